@@ -1,0 +1,254 @@
+#include "core/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QStringList>
+#include <cstring>
+#include <mutex>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <time.h>
+
+namespace pwk {
+
+PathError::PathError(const QString& meldung) : std::runtime_error(meldung.toStdString()), meldung_(meldung) {}
+
+QString arbeitsordner() { return QDir::currentPath(); }
+
+namespace {
+
+bool istTrenner(QChar c) { return c == u'/' || c == u'\\'; }
+
+// A name for messages: control characters shown as "?".
+QString zeigbar(const QString& name) {
+    QString s = name;
+    for (QChar& c : s) {
+        if (c.category() == QChar::Other_Control) c = u'?';
+    }
+    return s;
+}
+
+PathError nameNichtErlaubt(const QString& name) {
+    if (name.isEmpty()) return PathError(QStringLiteral("Ein leerer Name ist als Dateiname nicht erlaubt."));
+    return PathError(QStringLiteral("Der Name „%1“ ist als Dateiname nicht erlaubt.").arg(zeigbar(name)));
+}
+
+QByteArray lokal(const QString& path) { return QFile::encodeName(path); }
+
+struct Stempel {
+    bool gibt = false;
+    bool ordner = false;
+    // Which folder, and when its entries last changed: the status change time moves with
+    // every entry created, removed or renamed and, unlike the modification time, cannot be
+    // set back by a program.
+    dev_t geraet = 0;
+    ino_t inode = 0;
+    qint64 geaendertNs = 0;
+
+    bool gleicherStand(const Stempel& o) const {
+        return geraet == o.geraet && inode == o.inode && geaendertNs == o.geaendertNs;
+    }
+};
+
+Stempel stempel(const QString& path) {
+    struct stat st;
+    if (::stat(lokal(path).constData(), &st) != 0) return {};
+    return {true, S_ISDIR(st.st_mode), st.st_dev, st.st_ino,
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+qint64 jetztNs() {
+    timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Folder listings for the case-insensitive lookup. File times have a coarse granularity
+// (2 s on FAT drives), so a file may be created in a folder without moving the folder's
+// change time. A listing is therefore kept only for a folder that has not changed for a
+// while before the listing was taken, and only as long as its change time stays the same;
+// a younger folder is searched afresh at each lookup, so a file created a moment ago is
+// never missed.
+struct Verzeichnis {
+    Stempel stand;
+    QHash<QByteArray, QByteArray> nachFaltung;  // case-folded name -> first real name in byte order
+};
+
+std::mutex g_mutex;
+QHash<QString, Verzeichnis> g_cache;
+
+bool istAscii(const char* p, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
+    }
+    return true;
+}
+
+char klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+// The comparison key of a name: ASCII lowered byte by byte (the same as case folding for
+// ASCII, and cheap), other names case-folded.
+QByteArray faltung(const char* p, std::size_t n) {
+    if (istAscii(p, n)) {
+        QByteArray k(p, static_cast<qsizetype>(n));
+        for (char& c : k) c = klein(c);
+        return k;
+    }
+    return QFile::decodeName(QByteArray(p, static_cast<qsizetype>(n))).toCaseFolded().toUtf8();
+}
+
+bool passt(const char* name, std::size_t n, const QByteArray& key) {
+    if (istAscii(name, n)) {
+        if (static_cast<qsizetype>(n) != key.size()) return false;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (klein(name[i]) != key[static_cast<qsizetype>(i)]) return false;
+        }
+        return true;
+    }
+    return faltung(name, n) == key;
+}
+
+// Calls f(name, length) for each entry of the folder.
+template <class F>
+void eintraege(const QString& dir, F f) {
+    DIR* d = ::opendir(lokal(dir).constData());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        f(e->d_name, std::strlen(e->d_name));
+    }
+    ::closedir(d);
+}
+
+void merken(QByteArray& bester, const char* name, std::size_t n) {
+    const QByteArray b(name, static_cast<qsizetype>(n));
+    if (bester.isEmpty() || b < bester) bester = b;
+}
+
+// The real name in `dir` that equals `name` without regard to case, or an empty string.
+// The caller has found no exact match.
+QString suchen(const QString& dir, const QString& name) {
+    const Stempel s = stempel(dir);
+    if (!s.gibt || !s.ordner) return {};
+    const QByteArray lokalerName = lokal(name);
+    const QByteArray key = faltung(lokalerName.constData(), static_cast<std::size_t>(lokalerName.size()));
+    QByteArray treffer;
+    {
+        std::lock_guard lock(g_mutex);
+        auto it = g_cache.find(dir);
+        if (it != g_cache.end() && it->stand.gleicherStand(s)) {
+            treffer = it->nachFaltung.value(key);
+            return treffer.isEmpty() ? QString() : QFile::decodeName(treffer);
+        }
+        if (it != g_cache.end()) g_cache.erase(it);
+    }
+    constexpr qint64 kRuhe = 3'000'000'000;  // 3 s
+    if (jetztNs() - s.geaendertNs > kRuhe) {
+        Verzeichnis v;
+        v.stand = s;
+        eintraege(dir, [&](const char* n, std::size_t len) { merken(v.nachFaltung[faltung(n, len)], n, len); });
+        treffer = v.nachFaltung.value(key);
+        std::lock_guard lock(g_mutex);
+        if (g_cache.size() > 256) g_cache.clear();
+        g_cache.insert(dir, std::move(v));
+    } else {
+        eintraege(dir, [&](const char* n, std::size_t len) {
+            if (passt(n, len, key)) merken(treffer, n, len);
+        });
+    }
+    return treffer.isEmpty() ? QString() : QFile::decodeName(treffer);
+}
+
+// Appends the components to `base` one by one, each matched without regard to case
+// when it exists; once a component does not exist, the rest keep their spelling.
+QString aufloesen(QString path, const QStringList& teile) {
+    bool gibtEs = true;
+    for (const QString& teil : teile) {
+        const QString exakt = path + u'/' + teil;
+        if (gibtEs && !stempel(exakt).gibt) {
+            const QString real = suchen(path, teil);
+            if (real.isEmpty()) {
+                gibtEs = false;
+                path = exakt;
+            } else {
+                path += u'/' + real;
+            }
+        } else {
+            path = exakt;
+        }
+    }
+    return path;
+}
+
+}  // namespace
+
+bool nameIstSicher(const QString& name) {
+    if (name.isEmpty() || name == u"." || name == u"..") return false;
+    for (const QChar c : name) {
+        if (istTrenner(c) || c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString pfad(const QString& literal, const QStringList& names) {
+    QStringList teile;
+    QString teil;
+    for (const QChar c : literal) {
+        if (istTrenner(c)) {
+            if (!teil.isEmpty()) teile << teil;
+            teil.clear();
+        } else {
+            teil += c;
+        }
+    }
+    for (const QString& t : std::as_const(teile)) {
+        if (t == u"." || t == u"..") throw PathError(QStringLiteral("Der Pfad „%1“ ist nicht erlaubt.").arg(literal));
+    }
+    for (const QString& name : names) {
+        if (!nameIstSicher(name)) throw nameNichtErlaubt(name);
+        teil += name;
+    }
+    if (teil == u"." || teil == u"..") throw nameNichtErlaubt(teil);
+    if (!teil.isEmpty()) {
+        for (const QChar c : std::as_const(teil)) {
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F) throw nameNichtErlaubt(teil);
+        }
+        teile << teil;
+    }
+    return aufloesen(arbeitsordner(), teile);
+}
+
+namespace {
+
+// A real path resolved by the same case rule below the working folder; other paths as given.
+QString nachRegel(const QString& realPath) {
+    const QString base = arbeitsordner();
+    if (!realPath.startsWith(base + u'/')) return realPath;
+    const QStringList teile = realPath.mid(base.size() + 1).split(u'/', Qt::SkipEmptyParts);
+    for (const QString& t : teile) {
+        if (t == u"..") return realPath;
+    }
+    return aufloesen(base, teile);
+}
+
+}  // namespace
+
+bool dateiExistiert(const QString& realPath) {
+    const Stempel s = stempel(realPath);
+    if (s.gibt) return !s.ordner;
+    const Stempel r = stempel(nachRegel(realPath));
+    return r.gibt && !r.ordner;
+}
+
+bool ordnerExistiert(const QString& realPath) {
+    const Stempel s = stempel(realPath);
+    if (s.gibt) return s.ordner;
+    const Stempel r = stempel(nachRegel(realPath));
+    return r.gibt && r.ordner;
+}
+
+}  // namespace pwk

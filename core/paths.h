@@ -1,0 +1,47 @@
+// Paths below the working folder.
+//
+// Every path the program uses is the working folder, then a literal that starts with
+// "\" or "/" ("\liga\spielerkader\spielerkader_details_"), then names read from other
+// files appended without a separator. pfad() turns that into a real path:
+//  - both separators work;
+//  - each existing component is matched without regard to case, so "\liga\spieltage"
+//    finds the folder created as "\Liga\Spieltage"; the exact spelling wins, and among
+//    names that differ only by case the first in sorted order; a component that does not
+//    exist keeps the spelling given;
+//  - a name that would leave its folder (a separator, "." or "..", an empty name, a control
+//    character) is refused with PathError, and nothing is read or written; so is a literal
+//    with a ".." component and a last component that comes out as "." or "..".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace pwk {
+
+class PathError : public std::runtime_error {
+public:
+    explicit PathError(const QString& meldung);
+    QString meldung() const { return meldung_; }  // German text for a message box
+
+private:
+    QString meldung_;
+};
+
+// The working folder: the current folder of the process.
+QString arbeitsordner();
+
+// literal + names, resolved below the working folder. Throws PathError.
+QString pfad(const QString& literal, const QStringList& names = {});
+inline QString pfad(const QString& literal, const QString& name) {
+    return pfad(literal, QStringList{name});
+}
+
+// True when the name may become (part of) a file name inside its folder.
+bool nameIstSicher(const QString& name);
+
+// File and folder tests that follow the same case rule.
+bool dateiExistiert(const QString& realPath);
+bool ordnerExistiert(const QString& realPath);
+
+}  // namespace pwk

@@ -1,0 +1,621 @@
+#include "core/record.h"
+
+#include "core/numbers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace pwk {
+
+// ---------------------------------------------------------------------------------------
+// Errors
+
+namespace {
+
+// The sentence for the user always names the file: a message that does not is put behind
+// a sentence that does.
+QString meldungFuer(const QString& file, const QString& message, qint64 position) {
+    const QString name = FileError::anzeigeName(file);
+    if (!message.isEmpty() && (message.contains(name) || message.contains(file))) return message;
+    QString s = position >= 0 ? QStringLiteral("Die Datei %1 ist beschädigt (Position %2).").arg(name).arg(position)
+                : message.isEmpty() ? QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(name)
+                                    : QStringLiteral("Fehler in der Datei %1:").arg(name);
+    if (!message.isEmpty()) s += u' ' + message;
+    return s;
+}
+
+}  // namespace
+
+FileError::FileError(const QString& file, const QString& message, qint64 position)
+    : std::runtime_error(meldungFuer(file, message, position).toStdString()),
+      file_(file),
+      position_(position),
+      meldung_(QString::fromUtf8(what())) {}
+
+QString FileError::anzeigeName(const QString& file) {
+    const QString base = QDir::currentPath() + u'/';
+    return file.startsWith(base) ? file.mid(base.size()) : file;
+}
+
+FileError FileError::nichtLesbar(const QString& file) {
+    return FileError(file, QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(anzeigeName(file)));
+}
+
+FileError FileError::nichtGeschrieben(const QString& file) {
+    return FileError(file, QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(anzeigeName(file)));
+}
+
+FileError FileError::beschaedigt(const QString& file, qint64 position, const QString& detail) {
+    return FileError(file, detail, position);
+}
+
+// ---------------------------------------------------------------------------------------
+// Encodings
+
+namespace {
+
+// Windows-1252 from 0x80 to 0x9F; the five unassigned bytes keep their C1 code points.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString decodeCp1252(const char* p, qsizetype n) {
+    QString out(n, Qt::Uninitialized);
+    QChar* dst = out.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(p[i]);
+        dst[i] = (b >= 0x80 && b < 0xA0) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
+    }
+    return out;
+}
+
+bool isAscii(const char* p, qsizetype n) {
+    std::uint64_t acc = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        acc |= w;
+    }
+    for (; i < n; ++i) acc |= static_cast<unsigned char>(p[i]);
+    return (acc & 0x8080808080808080ULL) == 0;
+}
+
+bool hasBom(const QByteArray& b) { return b.size() >= 3 && std::memcmp(b.constData(), "\xEF\xBB\xBF", 3) == 0; }
+
+}  // namespace
+
+QString decodeFileText(const QByteArray& bytes) {
+    const qsizetype start = hasBom(bytes) ? 3 : 0;
+    const QByteArrayView view(bytes.constData() + start, bytes.size() - start);
+    if (view.isValidUtf8()) return QString::fromUtf8(view);
+    return decodeCp1252(view.data(), view.size());
+}
+
+// ---------------------------------------------------------------------------------------
+// Parsing helpers shared by the reader and the item conversions
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Plain decimals as the writer writes them ("12", "-0.45"): the digits as a whole number
+// divided by a power of ten, which is exact and correctly rounded while both fit a double's
+// mantissa. Anything else (long, exponent) is left to from_chars.
+bool parseSimpleNumber(const char* b, const char* e, double& out) {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool neg = b < e && *b == '-';
+    const char* p = neg ? b + 1 : b;
+    if (p == e || e - p > 16) return false;
+    std::uint64_t m = 0;
+    int frac = -1;
+    int digits = 0;
+    for (; p < e; ++p) {
+        const char c = *p;
+        if (c >= '0' && c <= '9') {
+            m = m * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digits;
+            if (frac >= 0) ++frac;
+        } else if (c == '.' && frac < 0) {
+            frac = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > 15) return false;  // below 2^53
+    double v = static_cast<double>(m);
+    if (frac > 0) v /= kPow10[frac];
+    out = neg ? -v : v;
+    return true;
+}
+
+// The reader's fast path: a plain decimal at p, followed directly by a separator or the end.
+// On success p is moved to the separator.
+inline bool scanSimpleNumber(const char*& p, const char* end, double& out) {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* s = p;
+    const bool neg = *s == '-';
+    if (neg) ++s;
+    std::uint64_t m = 0;
+    int digits = 0;
+    int frac = -1;
+    for (; s < end; ++s) {
+        const char c = *s;
+        if (c >= '0' && c <= '9') {
+            m = m * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digits;
+            frac += frac >= 0 ? 1 : 0;
+        } else if (c == '.' && frac < 0) {
+            frac = 0;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 || digits > 15 || (s < end && *s != ',' && *s != '\r' && *s != '\n')) return false;
+    double v = static_cast<double>(m);
+    if (frac > 0) v /= kPow10[frac];
+    out = neg ? -v : v;
+    p = s;
+    return true;
+}
+
+// A plain number: optional sign, digits with an optional point (or, when allowed, one
+// decimal comma), optional exponent. The whole range must be the number.
+bool parseNumber(const char* b, const char* e, double& out, bool allowComma) {
+    if (b < e && *b == '+') ++b;
+    if (b == e) return false;
+    const char* digits = (*b == '-') ? b + 1 : b;
+    if (digits == e || !((*digits >= '0' && *digits <= '9') || *digits == '.' || (allowComma && *digits == ','))) {
+        return false;
+    }
+    if (allowComma) {
+        const void* comma = std::memchr(b, ',', static_cast<std::size_t>(e - b));
+        if (comma) {
+            if (std::memchr(b, '.', static_cast<std::size_t>(e - b))) return false;
+            std::string copy(b, e);
+            copy[static_cast<std::size_t>(static_cast<const char*>(comma) - b)] = '.';
+            return parseNumber(copy.data(), copy.data() + copy.size(), out, false);
+        }
+    }
+    const auto res = std::from_chars(b, e, out);
+    return res.ec == std::errc() && res.ptr == e;
+}
+
+int twoDigits(const char* p) {
+    if (p[0] < '0' || p[0] > '9' || p[1] < '0' || p[1] > '9') return -1;
+    return (p[0] - '0') * 10 + (p[1] - '0');
+}
+
+// "hh:mm:ss" or "hh:mm" (hours may have one digit) -> seconds since midnight, or -1.
+int parseTime(const char* b, const char* e) {
+    const qsizetype n = e - b;
+    int h = -1;
+    const char* p = b;
+    if (n >= 4 && p[1] == ':') {
+        if (p[0] < '0' || p[0] > '9') return -1;
+        h = p[0] - '0';
+        p += 2;
+    } else if (n >= 5 && p[2] == ':') {
+        h = twoDigits(p);
+        p += 3;
+    } else {
+        return -1;
+    }
+    if (e - p < 2) return -1;
+    const int m = twoDigits(p);
+    p += 2;
+    int s = 0;
+    if (p != e) {
+        if (e - p != 3 || *p != ':') return -1;
+        s = twoDigits(p + 1);
+        p += 3;
+    }
+    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return -1;
+    return h * 3600 + m * 60 + s;
+}
+
+// The inside of #...#: "yyyy-mm-dd", "yyyy-mm-dd hh:mm:ss" or a time alone.
+bool parseDateItem(const char* b, const char* e, DateTime& out) {
+    while (b < e && isBlank(*b)) ++b;
+    while (e > b && isBlank(e[-1])) --e;
+    const qsizetype n = e - b;
+    if (n >= 10 && b[4] == '-' && b[7] == '-') {
+        int y = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (b[i] < '0' || b[i] > '9') return false;
+            y = y * 10 + (b[i] - '0');
+        }
+        const int m = twoDigits(b + 5);
+        const int d = twoDigits(b + 8);
+        if (!Date::isValidYmd(y, m, d)) return false;
+        out.date = Date::fromYmd(y, m, d);
+        out.seconds = -1;
+        if (n == 10) return true;
+        if (b[10] != ' ') return false;
+        out.seconds = parseTime(b + 11, e);
+        return out.seconds >= 0;
+    }
+    out.date = Date();
+    out.seconds = parseTime(b, e);
+    return out.seconds >= 0;
+}
+
+void appendTime(QString& out, int seconds) {
+    out += QStringLiteral("%1:%2:%3")
+               .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+               .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+               .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+[[noreturn]] void invalid(const char* what) { throw std::invalid_argument(what); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Items
+
+Item Item::text(const QString& s) {
+    Item i;
+    i.kind_ = Kind::Text;
+    i.text_ = s;
+    return i;
+}
+
+Item Item::number(double v) {
+    Item i;
+    i.kind_ = Kind::Number;
+    i.number_ = v;
+    return i;
+}
+
+Item Item::date(const DateTime& d) {
+    Item i;
+    i.kind_ = Kind::Date;
+    i.date_ = d;
+    return i;
+}
+
+QString Item::toText() const {
+    switch (kind_) {
+    case Kind::Empty: return {};
+    case Kind::Text: return text_;
+    case Kind::Number: return dateiForm(number_);
+    case Kind::Date: {
+        QString s = date_.date.toString();
+        if (date_.hasTime()) {
+            s += u' ';
+            appendTime(s, date_.seconds);
+        }
+        return s;
+    }
+    }
+    return {};
+}
+
+double Item::toNumber() const {
+    switch (kind_) {
+    case Kind::Empty: return 0;
+    case Kind::Number: return number_;
+    case Kind::Date: return date_.date.serial() + (date_.hasTime() ? date_.seconds / 86400.0 : 0.0);
+    case Kind::Text: {
+        const QByteArray t = text_.trimmed().toLatin1();
+        if (t.isEmpty()) return 0;
+        double v = 0;
+        if (!parseNumber(t.constData(), t.constData() + t.size(), v, true) || !std::isfinite(v)) {
+            invalid("text is no number");
+        }
+        return v;
+    }
+    }
+    return 0;
+}
+
+int Item::toInt() const {
+    const double v = toNumber();
+    double r = std::round(v);  // halves away from zero ...
+    if (std::fabs(v - std::trunc(v)) == 0.5) r = 2.0 * std::round(v / 2.0);  // ... but to even
+    if (!(r >= INT_MIN && r <= INT_MAX)) invalid("number out of range");
+    return static_cast<int>(r);
+}
+
+DateTime Item::toDateTime() const {
+    switch (kind_) {
+    case Kind::Empty: return {};
+    case Kind::Date: return date_;
+    case Kind::Number: {
+        if (!std::isfinite(number_) || std::fabs(number_) > 3e6) invalid("number is no date");
+        const double day = std::floor(number_);
+        const int seconds = static_cast<int>(std::lround((number_ - day) * 86400.0));
+        DateTime dt{Date(static_cast<int>(day)), seconds > 0 ? seconds : -1};
+        if (seconds >= 86400) dt = DateTime{Date(static_cast<int>(day) + 1), 0};
+        return dt;
+    }
+    case Kind::Text: {
+        const QString t = text_.trimmed();
+        if (t.isEmpty()) return {};
+        const qsizetype blank = t.indexOf(u' ');
+        const auto d = Date::parseGerman(blank < 0 ? t : t.left(blank));
+        if (!d) invalid("text is no date");
+        if (blank < 0) return DateTime{*d, -1};
+        const QByteArray time = t.mid(blank + 1).trimmed().toLatin1();
+        const int s = parseTime(time.constData(), time.constData() + time.size());
+        if (s < 0) invalid("text is no date");
+        return DateTime{*d, s};
+    }
+    }
+    return {};
+}
+
+QString Item::encoded() const {
+    switch (kind_) {
+    case Kind::Empty: return {};
+    case Kind::Text: {
+        QString s = text_;
+        s.replace(u'"', u'\'');
+        return u'"' + s + u'"';
+    }
+    case Kind::Number: return dateiForm(number_);
+    case Kind::Date: {
+        QString s = u'#' + date_.date.isoString();
+        if (date_.hasTime()) {
+            s += u' ';
+            appendTime(s, date_.seconds);
+        }
+        return s + u'#';
+    }
+    }
+    return {};
+}
+
+bool Item::operator==(const Item& o) const {
+    if (kind_ != o.kind_) return false;
+    switch (kind_) {
+    case Kind::Empty: return true;
+    case Kind::Text: return text_ == o.text_;
+    case Kind::Number: return number_ == o.number_;
+    case Kind::Date: return date_ == o.date_;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Writer
+
+namespace {
+
+// Item::encoded() straight into the file's bytes.
+void anhaengen(QByteArray& out, const Item& i) {
+    switch (i.kind()) {
+    case Item::Kind::Empty: break;
+    case Item::Kind::Text: {
+        out += '"';
+        const qsizetype start = out.size();
+        out += i.toText().toUtf8();
+        for (qsizetype k = start; k < out.size(); ++k) {
+            if (out[k] == '"') out[k] = '\'';
+        }
+        out += '"';
+        break;
+    }
+    case Item::Kind::Number: {
+        const double v = i.toNumber();
+        if (v == std::trunc(v) && std::fabs(v) < 1e15) {
+            char buf[24];
+            const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+            out.append(buf, res.ptr - buf);
+        } else {
+            out += dateiForm(v).toLatin1();
+        }
+        break;
+    }
+    case Item::Kind::Date: out += i.encoded().toLatin1(); break;
+    }
+}
+
+template <class Items>
+void zeileAnhaengen(QByteArray& out, const Items& items) {
+    bool first = true;
+    for (const Item& i : items) {
+        if (!first) out += ',';
+        first = false;
+        anhaengen(out, i);
+    }
+    out += "\r\n";
+}
+
+}  // namespace
+
+RecordWriter& RecordWriter::line(std::initializer_list<Item> items) {
+    zeileAnhaengen(data_, items);
+    return *this;
+}
+
+RecordWriter& RecordWriter::line(const std::vector<Item>& items) {
+    zeileAnhaengen(data_, items);
+    return *this;
+}
+
+// ---------------------------------------------------------------------------------------
+// Reader
+
+struct RecordReader::Token {
+    Item::Kind kind = Item::Kind::Empty;
+    qint64 start = 0;  // where the item begins (for messages)
+    const char* begin = nullptr;  // the item's content (without quotes or number signs)
+    const char* end = nullptr;
+    double number = 0;
+};
+
+RecordReader::RecordReader(const QByteArray& content, const QString& fileName)
+    : data_(content), file_(fileName), pos_(hasBom(content) ? 3 : 0) {
+    cp1252_ = !QByteArrayView(data_.constData() + pos_, data_.size() - pos_).isValidUtf8();
+}
+
+void RecordReader::fail(const QString& what, qint64 position) const {
+    throw FileError::beschaedigt(file_, position, what);
+}
+
+// scan and materialize are inlined into next(), the loaders' hot path.
+[[gnu::always_inline]] inline RecordReader::Token RecordReader::scan() {
+    if (atEnd()) fail(QStringLiteral("Sie endet, bevor alle Einträge gelesen sind."), pos_);
+    const char* const base = data_.constData();
+    const char* const end = base + data_.size();
+    const char* p = base + pos_;
+    while (p < end && isBlank(*p)) ++p;
+
+    Token t;
+    t.start = p - base;
+    if (p < end && *p == '"') {
+        const char* close = static_cast<const char*>(std::memchr(p + 1, '"', static_cast<std::size_t>(end - p - 1)));
+        if (!close) fail(QStringLiteral("Ein Text in Anführungszeichen ist nicht abgeschlossen."), t.start);
+        t.kind = Item::Kind::Text;
+        t.begin = p + 1;
+        t.end = close;
+        p = close + 1;
+        while (p < end && isBlank(*p)) ++p;
+        if (p < end && *p != ',' && *p != '\r' && *p != '\n') {
+            fail(QStringLiteral("Nach einem Text folgen unerwartete Zeichen."), p - base);
+        }
+    } else if (p < end && ((*p >= '0' && *p <= '9') || *p == '-') && scanSimpleNumber(p, end, t.number)) {
+        // p now stands on the separator
+        t.kind = Item::Kind::Number;
+    } else {
+        const char* q = p;
+        while (q < end && *q != ',' && *q != '\r' && *q != '\n') ++q;
+        const char* e = q;
+        while (e > p && isBlank(e[-1])) --e;
+        t.begin = p;
+        t.end = e;
+        if (p == e) {
+            t.kind = Item::Kind::Empty;
+        } else if (*p == '#') {
+            if (e - p < 2 || e[-1] != '#') fail(QStringLiteral("Ein Datum ist nicht abgeschlossen."), t.start);
+            t.kind = Item::Kind::Date;
+            t.begin = p + 1;
+            t.end = e - 1;
+        } else if (parseSimpleNumber(p, e, t.number) || parseNumber(p, e, t.number, false)) {
+            t.kind = Item::Kind::Number;
+        } else {
+            t.kind = Item::Kind::Text;
+        }
+        p = q;
+    }
+
+    // The separator: a comma, a line end, or the end of the file.
+    afterComma_ = false;
+    if (p < end) {
+        if (*p == ',') {
+            afterComma_ = true;
+            ++p;
+        } else if (*p == '\r') {
+            ++p;
+            if (p < end && *p == '\n') ++p;
+        } else {
+            ++p;  // '\n'
+        }
+    }
+    pos_ = p - base;
+    return t;
+}
+
+QString RecordReader::decodeText(const char* p, qsizetype n) const {
+    if (isAscii(p, n)) return QString::fromLatin1(p, n);
+    return cp1252_ ? decodeCp1252(p, n) : QString::fromUtf8(p, n);
+}
+
+[[gnu::always_inline]] inline Item RecordReader::materialize(const Token& t) const {
+    Item i;
+    i.kind_ = t.kind;
+    switch (t.kind) {
+    case Item::Kind::Empty: break;
+    case Item::Kind::Number: i.number_ = t.number; break;
+    case Item::Kind::Text: {
+        const auto n = static_cast<qsizetype>(t.end - t.begin);
+        i.text_ = decodeText(t.begin, n);
+        break;
+    }
+    case Item::Kind::Date:
+        if (!parseDateItem(t.begin, t.end, i.date_)) fail(QStringLiteral("Ein Datum ist ungültig."), t.start);
+        break;
+    }
+    return i;
+}
+
+Item RecordReader::next() { return materialize(scan()); }
+
+QString RecordReader::nextText() {
+    const Token t = scan();
+    if (t.kind == Item::Kind::Text) {
+        const auto n = static_cast<qsizetype>(t.end - t.begin);
+        return decodeText(t.begin, n);
+    }
+    return materialize(t).toText();
+}
+
+double RecordReader::nextNumber() {
+    const Token t = scan();
+    if (t.kind == Item::Kind::Number) return t.number;
+    try {
+        return materialize(t).toNumber();
+    } catch (const std::invalid_argument&) {
+        fail(QStringLiteral("Statt einer Zahl steht dort etwas anderes."), t.start);
+    }
+}
+
+int RecordReader::nextInt() {
+    const Token t = scan();
+    try {
+        return materialize(t).toInt();
+    } catch (const std::invalid_argument&) {
+        fail(QStringLiteral("Statt einer ganzen Zahl steht dort etwas anderes."), t.start);
+    }
+}
+
+DateTime RecordReader::nextDateTime() {
+    const Token t = scan();
+    try {
+        return materialize(t).toDateTime();
+    } catch (const std::invalid_argument&) {
+        fail(QStringLiteral("Statt eines Datums steht dort etwas anderes."), t.start);
+    }
+}
+
+Date RecordReader::nextDate() { return nextDateTime().date; }
+
+void RecordReader::skip(int n) {
+    for (int i = 0; i < n; ++i) scan();
+}
+
+// ---------------------------------------------------------------------------------------
+// Whole files
+
+RecordReader readRecords(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw FileError::nichtLesbar(path);
+    QByteArray content = f.readAll();
+    if (f.error() != QFileDevice::NoError) throw FileError::nichtLesbar(path);
+    return RecordReader(content, path);
+}
+
+void writeRecords(const QString& path, const RecordWriter& content) { writeBytes(path, content.bytes()); }
+
+void writeBytes(const QString& path, const QByteArray& content) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) throw FileError::nichtGeschrieben(path);
+    if (f.write(content) != content.size()) {
+        f.cancelWriting();
+        throw FileError::nichtGeschrieben(path);
+    }
+    if (!f.commit()) throw FileError::nichtGeschrieben(path);
+}
+
+}  // namespace pwk

@@ -1,0 +1,160 @@
+// Record files: the one reader and the one writer of the program's data files.
+//
+// A data file is a sequence of items separated by commas and line ends:
+//   "text"        text in double quotes (may span lines; no escape for the quote itself)
+//   12 / -0.5     a number, plain, with a point
+//   #2024-03-05#  a date, optionally with a time: #2024-03-05 14:30:00#
+//   (nothing)     an empty item, between two commas or before a line end
+// One write statement is one line, ended by CR LF. Files are written in UTF-8; a file
+// that is not valid UTF-8 is read as Windows-1252. Items keep their kind, so a file that
+// is read and written back has the same bytes.
+#pragma once
+
+#include "core/date.h"
+
+#include <QByteArray>
+#include <QString>
+#include <initializer_list>
+#include <stdexcept>
+#include <vector>
+
+namespace pwk {
+
+// A data file that cannot be opened, read, written or parsed.
+class FileError : public std::runtime_error {
+public:
+    // message: a German sentence about the fault. meldung() always names the file: a message
+    // that does not name it follows "Die Datei <name> ist beschädigt (Position <n>)." when a
+    // position is given, else "Fehler in der Datei <name>:"; an empty message gives "Die Datei
+    // <name> konnte nicht gelesen werden.". <name> is the path below the working folder.
+    FileError(const QString& file, const QString& message, qint64 position = -1);
+    // The program's standard sentences.
+    static FileError nichtLesbar(const QString& file);  // "... konnte nicht gelesen werden."
+    static FileError nichtGeschrieben(const QString& file);  // "... konnte nicht gespeichert werden."
+    // "Die Datei <name> ist beschädigt (Position <n>)." and the detail, if any.
+    static FileError beschaedigt(const QString& file, qint64 position, const QString& detail = {});
+    // The file's name as messages show it: relative to the working folder when below it.
+    static QString anzeigeName(const QString& file);
+
+    const QString& file() const { return file_; }
+    qint64 position() const { return position_; }  // byte offset of the fault, -1 if none
+    // A German sentence for a message box, naming the file.
+    QString meldung() const { return meldung_; }
+
+private:
+    QString file_;
+    qint64 position_;
+    QString meldung_;
+};
+
+class Item {
+public:
+    enum class Kind { Empty, Text, Number, Date };
+
+    Item() = default;  // empty item
+    static Item text(const QString& s);
+    static Item number(double v);
+    static Item date(const DateTime& d);
+    static Item date(const Date& d) { return date(DateTime{d, -1}); }
+
+    Kind kind() const { return kind_; }
+    bool isEmpty() const { return kind_ == Kind::Empty; }
+    bool isText() const { return kind_ == Kind::Text; }
+    bool isNumber() const { return kind_ == Kind::Number; }
+    bool isDate() const { return kind_ == Kind::Date; }
+
+    // Conversions as the program's readers use them. A text that holds a number (with a
+    // decimal point or a German decimal comma; blanks only count as 0) or a German or ISO
+    // date (optionally with a time "hh:mm" or "hh:mm:ss" after a blank) converts; an empty
+    // item is 0, the empty text, or the zero date; a date is its serial as a number (the
+    // time as the fraction of a day) and a number is the date of that serial. Anything else
+    // throws std::invalid_argument (the reader turns it into a FileError).
+    QString toText() const;  // numbers in their plain form, dates as dd.mm.yyyy [hh:mm:ss]
+    double toNumber() const;
+    int toInt() const;  // rounded half to even, as the runtime converts
+    DateTime toDateTime() const;
+    Date toDate() const { return toDateTime().date; }
+
+    // The item as it stands in a file (with quotes and number signs). The format has no
+    // escape for a double quote inside a text: it is written as an apostrophe, so the file
+    // stays readable.
+    QString encoded() const;
+
+    bool operator==(const Item& o) const;
+
+private:
+    friend class RecordReader;
+
+    Kind kind_ = Kind::Empty;
+    QString text_;
+    double number_ = 0;
+    DateTime date_{};
+};
+
+// Builds a file's content line by line.
+class RecordWriter {
+public:
+    // One write statement: the items separated by commas, then CR LF. A line without items
+    // is an empty line, which reads back as one empty item.
+    RecordWriter& line(std::initializer_list<Item> items);
+    RecordWriter& line(const std::vector<Item>& items);
+    // Convenience for the many one-item lines.
+    RecordWriter& text(const QString& s) { return line({Item::text(s)}); }
+    RecordWriter& number(double v) { return line({Item::number(v)}); }
+    RecordWriter& date(const Date& d) { return line({Item::date(d)}); }
+
+    const QByteArray& bytes() const { return data_; }
+
+private:
+    QByteArray data_;
+};
+
+// Reads a file's items one after the other, regardless of line breaks.
+//
+// Items are split at commas and line ends (CR LF, LF or CR); a line end inside quotes
+// belongs to the text. Every line holds at least one item, so a comma before a line end
+// leaves an empty item, and an empty line (or one of blanks only) is one empty item; the
+// line end after the last line adds nothing. Thus a file that RecordWriter wrote reads back
+// as exactly the items written. Blanks around an item are ignored. An unquoted item that is
+// neither a number nor a date is read as text. A UTF-8 BOM is skipped.
+class RecordReader {
+public:
+    RecordReader(const QByteArray& content, const QString& fileName);
+
+    bool atEnd() const { return pos_ >= data_.size() && !afterComma_; }
+    Item next();  // throws FileError at the end of the file or on a damaged item
+    // Typed reads: the item converted as Item does; a wrong kind throws FileError.
+    QString nextText();
+    double nextNumber();
+    int nextInt();
+    Date nextDate();
+    DateTime nextDateTime();
+    void skip(int n = 1);
+
+    const QString& fileName() const { return file_; }
+    qint64 position() const { return pos_; }  // byte offset of the next item
+
+private:
+    struct Token;
+    Token scan();
+    Item materialize(const Token& t) const;
+    QString decodeText(const char* p, qsizetype n) const;
+    [[noreturn]] void fail(const QString& what, qint64 position) const;
+
+    QByteArray data_;  // the file's bytes; the separators are ASCII in both encodings
+    bool cp1252_ = false;  // texts are decoded as Windows-1252 instead of UTF-8
+    QString file_;
+    qint64 pos_ = 0;
+    bool afterComma_ = false;  // a comma was read, so one more item follows
+};
+
+// Whole-file access. Paths are real paths (see core/paths.h).
+RecordReader readRecords(const QString& path);  // throws FileError when it cannot be read
+// Rewrites the file whole through a temporary file and a rename; throws FileError.
+void writeRecords(const QString& path, const RecordWriter& content);
+void writeBytes(const QString& path, const QByteArray& content);
+
+// Decodes file content: UTF-8 when valid, else Windows-1252.
+QString decodeFileText(const QByteArray& bytes);
+
+}  // namespace pwk

@@ -1,0 +1,49 @@
+#include "core/exchange_sort.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pwk {
+namespace {
+
+// Sorts parallel arrays (names and points, places 1..n as the program counts them) and
+// returns the names in their final order.
+std::string sortieren(std::vector<std::pair<char, int>> zeilen, Tauschschleife schleife, bool groesserTauscht) {
+    std::vector<char> name(zeilen.size() + 1);
+    std::vector<int> punkte(zeilen.size() + 1);
+    for (std::size_t k = 0; k < zeilen.size(); ++k) {
+        name[k + 1] = zeilen[k].first;
+        punkte[k + 1] = zeilen[k].second;
+    }
+    tauschsortieren(
+        1, static_cast<int>(zeilen.size()), schleife,
+        [&](int i, int j) { return groesserTauscht ? punkte[i] > punkte[j] : punkte[i] < punkte[j]; },
+        [&](int i, int j) {
+            std::swap(name[i], name[j]);
+            std::swap(punkte[i], punkte[j]);
+        });
+    return std::string(name.begin() + 1, name.end());
+}
+
+TEST(Tauschsortieren, FullLoopLeavesEqualRowsInItsOwnOrder) {
+    // Points a 1, b 2, c 1, d 2. A stable sort by points, highest first, would give
+    // b d a c; the full loop leaves the rows with 1 point the other way round.
+    EXPECT_EQ(sortieren({{'a', 1}, {'b', 2}, {'c', 1}, {'d', 2}}, Tauschschleife::Voll, true), "bdca");
+    EXPECT_EQ(sortieren({{'a', 1}, {'b', 1}, {'c', 2}}, Tauschschleife::Voll, true), "cba");
+    // Rows already in order still move: the equal b and c come out as c b.
+    EXPECT_EQ(sortieren({{'a', 3}, {'b', 2}, {'c', 2}, {'d', 1}}, Tauschschleife::Voll, true), "acbd");
+}
+
+TEST(Tauschsortieren, UpperLoopLeavesEqualRowsInItsOwnOrder) {
+    // Stable would be b d a c, c a b, d a c b.
+    EXPECT_EQ(sortieren({{'a', 1}, {'b', 2}, {'c', 1}, {'d', 2}}, Tauschschleife::Oberhalb, false), "bdca");
+    EXPECT_EQ(sortieren({{'a', 1}, {'b', 1}, {'c', 2}}, Tauschschleife::Oberhalb, false), "cba");
+    EXPECT_EQ(sortieren({{'a', 2}, {'b', 1}, {'c', 2}, {'d', 3}}, Tauschschleife::Oberhalb, false), "dcab");
+}
+
+}  // namespace
+}  // namespace pwk

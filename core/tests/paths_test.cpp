@@ -1,0 +1,130 @@
+#include "core/paths.h"
+
+#include "core/record.h"
+#include "core/tests/testhilfe.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace pwk {
+namespace {
+
+using test::ArbeitsordnerTest;
+
+void anlegen(const QString& relativ) {
+    const QString pfad = QDir::currentPath() + u'/' + relativ;
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << relativ.toStdString();
+}
+
+TEST_F(ArbeitsordnerTest, ExistingComponentsMatchWithoutRegardToCase) {
+    anlegen("Liga/Spieltage/Spieltag_einsdefault");
+    const QString wd = arbeitsordner();
+    EXPECT_EQ(wd, QDir::currentPath());
+    EXPECT_EQ(pfad("\\liga\\spieltage\\Spieltag_eins", "default"), wd + "/Liga/Spieltage/Spieltag_einsdefault");
+    EXPECT_EQ(pfad("/liga/SPIELTAGE/spieltag_eins", "DEFAULT"), wd + "/Liga/Spieltage/Spieltag_einsdefault");
+    // What does not exist keeps its spelling, also below it.
+    EXPECT_EQ(pfad("\\liga\\neu\\Datei_", QStringList{"a", "b"}), wd + "/Liga/neu/Datei_ab");
+    EXPECT_EQ(pfad("\\liga\\spielerkader\\", "kader1"), wd + "/Liga/spielerkader/kader1");
+    EXPECT_EQ(pfad("\\liga\\"), wd + "/Liga");
+    EXPECT_EQ(pfad("\\starter"), wd + "/starter");
+}
+
+TEST_F(ArbeitsordnerTest, ExactSpellingWinsOverOtherCases) {
+    QDir().mkdir("daten");
+    QDir().mkdir("Daten");
+    const QString wd = arbeitsordner();
+    EXPECT_EQ(pfad("\\daten"), wd + "/daten");
+    EXPECT_EQ(pfad("\\Daten"), wd + "/Daten");
+    EXPECT_EQ(pfad("\\DATEN"), wd + "/Daten");  // the first in sorted order
+}
+
+TEST_F(ArbeitsordnerTest, FileCreatedAfterALookupIsFound) {
+    QDir().mkpath("Liga/Spiele");
+    const QString wd = arbeitsordner();
+    EXPECT_EQ(pfad("\\liga\\spiele\\noten"), wd + "/Liga/Spiele/noten");
+    anlegen("Liga/Spiele/Noten");
+    EXPECT_EQ(pfad("\\liga\\spiele\\noten"), wd + "/Liga/Spiele/Noten");
+
+    // The same once the folder has not changed for a while, so its listing may be kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    EXPECT_EQ(pfad("\\liga\\spiele\\sp106_a"), wd + "/Liga/Spiele/sp106_a");
+    EXPECT_EQ(pfad("\\liga\\spiele\\NOTEN"), wd + "/Liga/Spiele/Noten");
+    anlegen("Liga/Spiele/SP106_A");
+    EXPECT_EQ(pfad("\\liga\\spiele\\sp106_a"), wd + "/Liga/Spiele/SP106_A");
+    ASSERT_TRUE(QFile::rename("Liga/Spiele/Noten", "Liga/Spiele/NOTEN_alt"));
+    EXPECT_EQ(pfad("\\liga\\spiele\\noten"), wd + "/Liga/Spiele/noten");
+}
+
+TEST_F(ArbeitsordnerTest, UnsafeNamesAreRefused) {
+    const char* const schlecht[] = {"", ".", "..", "a/b", "a\\b", "../x", "x\ny", "tab\t", "\x7f", "nul\x01"};
+    for (const char* name : schlecht) {
+        EXPECT_FALSE(nameIstSicher(QString::fromUtf8(name))) << name;
+        EXPECT_THROW(pfad("\\liga\\", QString::fromUtf8(name)), PathError) << name;
+        EXPECT_THROW(pfad("\\liga\\spielerkader\\spielerkader_details_", QString::fromUtf8(name)), PathError) << name;
+    }
+    const char* const gut[] = {"default", "Grün-Weiß 1899", "a.b", "...", "Kreisliga A (2024)"};
+    for (const char* name : gut) {
+        EXPECT_TRUE(nameIstSicher(QString::fromUtf8(name))) << name;
+        EXPECT_NO_THROW(pfad("\\liga\\", QString::fromUtf8(name))) << name;
+    }
+    // The names must not make "." or ".." together with the literal, and the literal
+    // itself must not climb.
+    EXPECT_THROW(pfad("\\liga\\.", "."), PathError);
+    EXPECT_THROW(pfad("\\liga\\.", QStringList{}), PathError);
+    EXPECT_THROW(pfad("\\..\\liga"), PathError);
+    EXPECT_THROW(pfad("/liga/../x"), PathError);
+
+    try {
+        pfad("\\liga\\", "a/b");
+        ADD_FAILURE() << "no error";
+    } catch (const PathError& e) {
+        EXPECT_EQ(e.meldung(), QString::fromUtf8("Der Name „a/b“ ist als Dateiname nicht erlaubt."));
+    }
+    try {
+        pfad("\\liga\\", "");
+        ADD_FAILURE() << "no error";
+    } catch (const PathError& e) {
+        EXPECT_EQ(e.meldung(), QString::fromUtf8("Ein leerer Name ist als Dateiname nicht erlaubt."));
+    }
+}
+
+TEST_F(ArbeitsordnerTest, NothingIsWrittenOutsideTheWorkingFolder) {
+    const QString aussen = QDir::currentPath();
+    QDir().mkdir("innen");
+    ASSERT_TRUE(QDir::setCurrent("innen"));
+    const QString namen[] = {"../draussen", "..", "/tmp/draussen", "a\\..\\..\\draussen"};
+    for (const QString& name : namen) {
+        try {
+            writeRecords(pfad("\\", name), RecordWriter().number(1));
+            ADD_FAILURE() << name.toStdString();
+        } catch (const PathError&) {
+        }
+        try {
+            writeRecords(pfad("\\liga\\", name), RecordWriter().number(1));
+            ADD_FAILURE() << name.toStdString();
+        } catch (const PathError&) {
+        }
+    }
+    EXPECT_TRUE(QDir::current().isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_EQ(QDir(aussen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"innen"});
+}
+
+TEST_F(ArbeitsordnerTest, ExistenceTestsFollowTheCaseRule) {
+    anlegen("Liga/Spiele/SP106_Gegner2024_(Heim)");
+    const QString wd = arbeitsordner();
+    EXPECT_TRUE(dateiExistiert(wd + "/Liga/Spiele/SP106_Gegner2024_(Heim)"));
+    EXPECT_TRUE(dateiExistiert(wd + "/liga/spiele/sp106_gegner2024_(heim)"));
+    EXPECT_FALSE(dateiExistiert(wd + "/liga/spiele"));
+    EXPECT_FALSE(dateiExistiert(wd + "/liga/spiele/fehlt"));
+    EXPECT_TRUE(ordnerExistiert(wd + "/LIGA/Spiele"));
+    EXPECT_FALSE(ordnerExistiert(wd + "/liga/spiele/sp106_gegner2024_(heim)"));
+    EXPECT_FALSE(ordnerExistiert(wd + "/bilder"));
+}
+
+}  // namespace
+}  // namespace pwk

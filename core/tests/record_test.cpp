@@ -1,0 +1,299 @@
+#include "core/record.h"
+
+#include "core/tests/testhilfe.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace pwk {
+
+namespace {
+
+using test::ArbeitsordnerTest;
+
+Item T(const char* s) { return Item::text(QString::fromUtf8(s)); }
+Item N(double v) { return Item::number(v); }
+Item D(int y, int m, int d, int seconds = -1) { return Item::date(DateTime{Date::fromYmd(y, m, d), seconds}); }
+const Item E;
+
+std::vector<Item> alleLesen(const QByteArray& bytes) {
+    RecordReader r(bytes, QStringLiteral("test"));
+    std::vector<Item> items;
+    while (!r.atEnd()) items.push_back(r.next());
+    return items;
+}
+
+TEST(RecordWriter, WritesEachKindInItsForm) {
+    RecordWriter w;
+    w.line({T("Müller"), N(1), N(0.01), N(-2.5), D(2024, 3, 5), E});
+    w.line({T("1"), D(2024, 3, 5, 14 * 3600 + 30 * 60 + 5)});
+    w.line({E});
+    w.line({});
+    w.line({E, E});
+    w.line({T(""), N(2), N(1e-5), N(123456789012)});
+    w.text("mit \"Zitat\"");
+    EXPECT_EQ(w.bytes(), QByteArray("\"Müller\",1,0.01,-2.5,#2024-03-05#,\r\n"
+                                    "\"1\",#2024-03-05 14:30:05#\r\n"
+                                    "\r\n"
+                                    "\r\n"
+                                    ",\r\n"
+                                    "\"\",2,1E-05,123456789012\r\n"
+                                    "\"mit 'Zitat'\"\r\n"));
+}
+
+TEST(RecordReader, ReadsBackExactlyWhatWasWritten) {
+    const std::vector<std::vector<Item>> zeilen = {
+        {T("1"), N(1), E, T("")},
+        {E},
+        {N(0.1), N(-0.45), N(1.0 / 3.0), N(1e20), N(-7)},
+        {D(1899, 12, 30), D(2024, 2, 29, 0), D(2024, 2, 29, 86399)},
+        {T("zwei\r\nZeilen, mit Komma"), E, E},
+        {T("  Blanks bleiben  "), T("#2024-01-01#")},
+    };
+    RecordWriter w;
+    std::vector<Item> erwartet;
+    for (const auto& z : zeilen) {
+        w.line(z);
+        erwartet.insert(erwartet.end(), z.begin(), z.end());
+    }
+    const std::vector<Item> gelesen = alleLesen(w.bytes());
+    EXPECT_EQ(gelesen, erwartet);
+
+    // Written back, the same bytes.
+    RecordWriter zurueck;
+    std::size_t i = 0;
+    for (const auto& z : zeilen) {
+        zurueck.line(std::vector<Item>(gelesen.begin() + static_cast<long>(i), gelesen.begin() + static_cast<long>(i + z.size())));
+        i += z.size();
+    }
+    EXPECT_EQ(zurueck.bytes(), w.bytes());
+}
+
+TEST(RecordReader, SplitsItemsAtCommasAndLineEnds) {
+    struct Fall {
+        const char* name;
+        QByteArray bytes;
+        std::vector<Item> items;
+    };
+    const Fall faelle[] = {
+        {"CR LF", "1\r\n2\r\n", {N(1), N(2)}},
+        {"LF", "1\n2\n", {N(1), N(2)}},
+        {"CR", "1\r2\r", {N(1), N(2)}},
+        {"no final line end", "1\r\n2", {N(1), N(2)}},
+        {"nothing", "", {}},
+        {"comma before line end", "1,\r\n", {N(1), E}},
+        {"comma at the end", "1,", {N(1), E}},
+        {"empty line", "\r\n", {E}},
+        {"empty line between", "1\r\n\r\n2\r\n", {N(1), E, N(2)}},
+        {"blank line", "   \r\n", {E}},
+        {"only commas", ",,\n", {E, E, E}},
+        {"blanks around items", "  7 , \"x y\" ,\t#2024-03-05# \r\n", {N(7), T("x y"), D(2024, 3, 5)}},
+        {"text across lines", "\"a\r\nb\",3\r\n", {T("a\r\nb"), N(3)}},
+        {"text with commas", "\"a,b\"\n", {T("a,b")}},
+        {"empty text", "\"\"\r\n", {T("")}},
+        {"UTF-8 BOM", "\xEF\xBB\xBF\"a\"\r\n", {T("a")}},
+        {"unquoted text", "abc def,x1\r\n", {T("abc def"), T("x1")}},
+        {"number forms", "-0.5,.5,1E-05,+3,2.\r\n", {N(-0.5), N(0.5), N(1e-5), N(3), N(2)}},
+        {"date with time", "#2024-03-05 14:30:00#", {D(2024, 3, 5, 52200)}},
+        {"time alone", "#08:15:00#", {Item::date(DateTime{Date(), 8 * 3600 + 15 * 60})}},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(alleLesen(f.bytes), f.items) << f.name;
+}
+
+TEST(RecordReader, FallsBackToWindows1252) {
+    EXPECT_EQ(alleLesen("\"B\xE4r \x80 \x84Zitat\x93\",\"\xDF\"\r\n"),
+              (std::vector<Item>{T("Bär € „Zitat“"), T("ß")}));
+    // Valid UTF-8 stays UTF-8, also with a BOM.
+    EXPECT_EQ(alleLesen("\"B\xC3\xA4r\""), (std::vector<Item>{T("Bär")}));
+    EXPECT_EQ(decodeFileText("\xEF\xBB\xBF\xE2\x82\xAC"), QString::fromUtf8("€"));
+    // One byte that is no UTF-8 makes the whole file Windows-1252.
+    EXPECT_EQ(decodeFileText("\xC3\xA4 \xE4"), QString::fromUtf8("Ã¤ ä"));
+}
+
+TEST_F(ArbeitsordnerTest, DamagedFileReportsFileAndPosition) {
+    struct Fall {
+        const char* name;
+        QByteArray bytes;
+        int gut;  // items read without fault before the faulty read
+        qint64 position;
+    };
+    const Fall faelle[] = {
+        {"missing closing quote", "1,\"abc\r\n", 1, 2},
+        {"reading past the end", "1\r\n", 1, 3},
+        {"reading past the end of an empty file", "", 0, 0},
+        {"characters after a text", "\"a\" x\r\n", 0, 4},
+        {"date not closed", "1, #2024-03-05\r\n", 1, 3},
+        {"invalid date", "#2024-02-30#", 0, 0},
+    };
+    const QString datei = unten("liga/ligen");
+    for (const Fall& f : faelle) {
+        RecordReader r(f.bytes, datei);
+        for (int i = 0; i < f.gut; ++i) r.next();
+        try {
+            r.next();
+            ADD_FAILURE() << f.name << ": no error";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.file(), datei) << f.name;
+            EXPECT_EQ(e.position(), f.position) << f.name;
+            EXPECT_TRUE(e.meldung().startsWith(
+                QStringLiteral("Die Datei liga/ligen ist beschädigt (Position %1).").arg(f.position)))
+                << f.name << ": " << e.meldung().toStdString();
+        }
+    }
+}
+
+TEST(RecordReader, TypedReadOfTheWrongKindFails) {
+    RecordReader r("3,\"drei\",\"17.3.2024\",x,#2024-03-17#\r\n", QStringLiteral("datei"));
+    EXPECT_EQ(r.nextInt(), 3);
+    EXPECT_THROW(r.nextNumber(), FileError);
+    EXPECT_EQ(r.nextDate(), Date::fromYmd(2024, 3, 17));
+    try {
+        r.nextDate();
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.position(), 21);
+    }
+    EXPECT_EQ(r.nextText(), QStringLiteral("17.03.2024"));
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(RecordReader, SkipAndPosition) {
+    RecordReader r("\"a\",1\r\n\"b\"\r\n", QStringLiteral("datei"));
+    r.skip(2);
+    EXPECT_EQ(r.position(), 7);
+    EXPECT_EQ(r.nextText(), QStringLiteral("b"));
+    EXPECT_THROW(r.skip(), FileError);
+}
+
+TEST(Item, Conversions) {
+    struct Fall {
+        Item item;
+        std::optional<QString> text;
+        std::optional<double> zahl;
+        std::optional<int> ganz;
+        std::optional<DateTime> datum;
+    };
+    const auto dt = [](int y, int m, int d, int s = -1) { return DateTime{Date::fromYmd(y, m, d), s}; };
+    const std::nullopt_t no = std::nullopt;
+    const Fall faelle[] = {
+        {E, QString(), 0, 0, DateTime{}},
+        {T(""), QString(), 0, 0, DateTime{}},
+        {T("2"), QStringLiteral("2"), 2, 2, no},
+        {T(" 3.5 "), QStringLiteral(" 3.5 "), 3.5, 4, no},
+        {T("2,5"), QStringLiteral("2,5"), 2.5, 2, no},
+        {T("-1,5"), QStringLiteral("-1,5"), -1.5, -2, no},
+        {T("abc"), QStringLiteral("abc"), no, no, no},
+        {T("1.000,5"), QStringLiteral("1.000,5"), no, no, no},
+        {T("17.03.2024"), QStringLiteral("17.03.2024"), no, no, dt(2024, 3, 17)},
+        {T("2024-03-17"), QStringLiteral("2024-03-17"), no, no, dt(2024, 3, 17)},
+        {T("17.3.2024 18:30"), QStringLiteral("17.3.2024 18:30"), no, no, dt(2024, 3, 17, 66600)},
+        {N(0.01), QStringLiteral("0.01"), 0.01, 0, no},
+        {N(2.5), QStringLiteral("2.5"), 2.5, 2, dt(1900, 1, 1, 43200)},
+        {N(-2.5), QStringLiteral("-2.5"), -2.5, -2, no},
+        {N(0.5), QStringLiteral("0.5"), 0.5, 0, no},
+        {N(1.5), QStringLiteral("1.5"), 1.5, 2, no},
+        {N(45368), QStringLiteral("45368"), 45368, 45368, dt(2024, 3, 17)},
+        {N(1e10), QStringLiteral("10000000000"), 1e10, no, no},
+        {D(2024, 3, 17), QStringLiteral("17.03.2024"), 45368, 45368, dt(2024, 3, 17)},
+        {D(2024, 3, 17, 43200), QStringLiteral("17.03.2024 12:00:00"), 45368.5, 45368, dt(2024, 3, 17, 43200)},
+    };
+    for (const Fall& f : faelle) {
+        const std::string name = f.item.encoded().toStdString();
+        if (f.text) {
+            EXPECT_EQ(f.item.toText(), *f.text) << name;
+        }
+        if (f.zahl) {
+            EXPECT_EQ(f.item.toNumber(), *f.zahl) << name;
+        }
+        if (f.ganz) {
+            EXPECT_EQ(f.item.toInt(), *f.ganz) << name;
+        }
+        if (f.datum) {
+            EXPECT_EQ(f.item.toDateTime(), *f.datum) << name;
+        }
+        if (f.item.isText() && !f.zahl) {
+            EXPECT_THROW(f.item.toNumber(), std::invalid_argument) << name;
+        }
+        if (!f.ganz) {
+            EXPECT_THROW(f.item.toInt(), std::invalid_argument) << name;
+        }
+        if (f.item.isText() && !f.datum) {
+            EXPECT_THROW(f.item.toDateTime(), std::invalid_argument) << name;
+        }
+    }
+}
+
+TEST_F(ArbeitsordnerTest, WholeFilesAreWrittenAndRead) {
+    const QString datei = unten("ligen");
+    RecordWriter w;
+    w.number(2).text("Kreisliga A").text("Bezirksliga");
+    writeRecords(datei, w);
+    RecordReader r = readRecords(datei);
+    EXPECT_EQ(r.nextInt(), 2);
+    EXPECT_EQ(r.nextText(), QStringLiteral("Kreisliga A"));
+    EXPECT_EQ(r.nextText(), QStringLiteral("Bezirksliga"));
+    EXPECT_TRUE(r.atEnd());
+
+    // A rewrite replaces the whole content.
+    writeRecords(datei, RecordWriter().number(0));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("0\r\n"));
+}
+
+TEST_F(ArbeitsordnerTest, MissingFilesAndFoldersFail) {
+    try {
+        readRecords(unten("liga/fehlt"));
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.meldung(), QStringLiteral("Die Datei liga/fehlt konnte nicht gelesen werden."));
+    }
+    try {
+        writeRecords(unten("fehlt/datei"), RecordWriter().number(1));
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.meldung(), QStringLiteral("Die Datei fehlt/datei konnte nicht gespeichert werden."));
+    }
+    EXPECT_TRUE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+TEST_F(ArbeitsordnerTest, FailedWriteKeepsTheOldFile) {
+    const QString datei = unten("kader");
+    writeBytes(datei, "\"alt\"\r\n");
+
+    // Let the disk fill up after 4 KB.
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit klein = vorher;
+    klein.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    EXPECT_THROW(writeBytes(datei, QByteArray(64 * 1024, 'x')), FileError);
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, altesSignal);
+
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\"alt\"\r\n"));
+    EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"kader"});
+}
+
+TEST(FileError, MessageAlwaysNamesTheFile) {
+    const QString datei = QStringLiteral("/daten/liga/ligen");
+    EXPECT_EQ(FileError(datei, QStringLiteral("Eine Anzahl ist negativ."), 4).meldung(),
+              QStringLiteral("Die Datei /daten/liga/ligen ist beschädigt (Position 4). Eine Anzahl ist negativ."));
+    EXPECT_EQ(FileError(datei, QStringLiteral("Die Datei endet zu früh.")).meldung(),
+              QStringLiteral("Fehler in der Datei /daten/liga/ligen: Die Datei endet zu früh."));
+    EXPECT_EQ(FileError(datei, QString()).meldung(),
+              QStringLiteral("Die Datei /daten/liga/ligen konnte nicht gelesen werden."));
+    EXPECT_EQ(FileError::nichtLesbar(datei).meldung(),
+              QStringLiteral("Die Datei /daten/liga/ligen konnte nicht gelesen werden."));
+    EXPECT_STREQ(FileError::beschaedigt(datei, 7).what(),
+                 "Die Datei /daten/liga/ligen ist beschädigt (Position 7).");
+}
+
+}  // namespace
+}  // namespace pwk
