@@ -1,0 +1,183 @@
+// A large data folder for the benchmarks that load the data store: 10 leagues of 20 teams
+// with all 38 match days, cup and friendly lists, 38 recorded games a league of 30 events
+// each, a squad of 45 players with details and absences, 300 training sessions, messages,
+// special dates, holidays, and the start flag and layout file of the main window.
+//
+//   pwk::bench::grosser_datenordner()  makes the folder once per process in a temporary
+//                                      folder and sets it as the working folder.
+#pragma once
+
+#include "core/date.h"
+#include "core/paths.h"
+#include "core/record.h"
+#include "core/spieltag_wort.h"
+#include "core/store.h"
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace pwk::bench {
+
+inline constexpr int kLigen = 10;
+inline constexpr int kTeams = 20;
+inline constexpr int kSpiele = 38;
+inline constexpr int kEreignisse = 30;
+inline constexpr int kSpieler = 45;
+inline constexpr int kSitzungen = 300;
+
+namespace detail {
+
+inline Item T(const QString& s) { return Item::text(s); }
+inline Item N(double v) { return Item::number(v); }
+
+inline void datei(const QString& literal, const RecordWriter& w) { writeRecords(pfad(literal), w); }
+
+inline void liste(const QString& literal, int anzahl, const std::function<std::vector<Item>(int)>& zeile) {
+    RecordWriter w;
+    w.number(anzahl);
+    for (int i = 1; i <= anzahl; ++i) w.line(zeile(i));
+    datei(literal, w);
+}
+
+inline void ordnerFuellen() {
+    for (const char* f : {"Bilder", "Liga/Spieltage", "Liga/Spiele", "Liga/Trainingsbeteiligung",
+                          "Liga/Trainingsplanung", "Liga/Taktiken", "Liga/Sondertermine", "Liga/Spielerkader",
+                          "Liga/Tendenz", "temp"}) {
+        QDir().mkpath(QString::fromUtf8(f));
+    }
+    const Date start = Date::fromYmd(2023, 8, 1);
+    datei(QStringLiteral("\\liga\\WPK_aktuelle_liga"), RecordWriter().text(QStringLiteral("Liga1")));
+    datei(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), RecordWriter().text(QStringLiteral("Liga1-Team1")));
+    datei(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), RecordWriter().text(QStringLiteral("erste")));
+    datei(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("td")));
+    datei(QStringLiteral("\\temp\\bundesland.txt"), RecordWriter().text(QStringLiteral("Zezaru")));
+    datei(QStringLiteral("\\temp\\temp_kalendertag"), RecordWriter().number(1));
+    datei(QStringLiteral("\\starter"), RecordWriter().number(1));
+
+    liste(QStringLiteral("\\liga\\ligen"), kLigen,
+          [](int l) { return std::vector<Item>{T(QStringLiteral("Liga%1").arg(l))}; });
+    for (int l = 1; l <= kLigen; ++l) {
+        const QString liga = QStringLiteral("Liga%1").arg(l);
+        RecordWriter kopf;
+        kopf.line({T(liga), T(QStringLiteral("2023/2024")), N(kTeams)});
+        for (int t = 1; t <= kTeams; ++t) kopf.text(QStringLiteral("%1-Team%2").arg(liga).arg(t));
+        datei(QStringLiteral("\\liga\\") + liga, kopf);
+        for (int d = 1; d <= spieltage_fuer_teams(kTeams); ++d) {
+            RecordWriter tag;
+            for (int r = 1; r <= 10; ++r) {
+                tag.line({Item::date(start.addDays(7 * d)), T(QStringLiteral("%1-Team%2").arg(liga).arg(r)),
+                          T(QStringLiteral("%1-Team%2").arg(liga).arg(r + 10)), N(r % 4), N(d % 3)});
+            }
+            datei(QStringLiteral("\\liga\\Spieltage\\Spieltag") + spieltag_wort(d) + liga, tag);
+        }
+        auto spielliste = [&](int k) {
+            return std::vector<Item>{T(QStringLiteral("%1_%2").arg(liga).arg(k)), Item::date(start.addDays(k))};
+        };
+        liste(QStringLiteral("/liga/spiele/Pokalspiele_") + liga, 5, spielliste);
+        liste(QStringLiteral("/liga/spiele/Freundschaftsspiele_") + liga, 10, spielliste);
+        liste(QStringLiteral("\\liga\\spiele\\allespiele_") + liga, kSpiele,
+              [&](int g) { return std::vector<Item>{T(QStringLiteral("%1_S%2").arg(liga).arg(g))}; });
+        for (int g = 1; g <= kSpiele; ++g) {
+            RecordWriter w;
+            w.number(kEreignisse);
+            for (int e = 1; e <= kEreignisse; ++e) {
+                w.line({N(e % 9), N(e * 3)});
+                w.line({T(QStringLiteral("Spieler%1").arg(e % 11 + 1)), T(QStringLiteral("Spieler%1").arg(e % 7 + 1)),
+                        T(QString()), T(QString()), T(QString())});
+                w.line({N(0.25), N(0.5)});
+                w.line({N(0.1), N(0.2), N(0.3), N(0.4), N(0.5), N(0.6), N(0.7), N(0.8)});
+            }
+            for (int k = 1; k <= 11; ++k) w.text(QStringLiteral("Spieler%1").arg(k));
+            w.line({T(QStringLiteral("4-4-2")), T(QStringLiteral("Gegner"))});
+            datei(QStringLiteral("\\liga\\spiele\\SP106_%1_S%2").arg(liga).arg(g), w);
+        }
+    }
+
+    liste(QStringLiteral("\\liga\\spielerkader\\erste"), kSpieler, [&](int p) {
+        return std::vector<Item>{T(QStringLiteral("Spieler%1").arg(p)), T(QStringLiteral("Weg %1").arg(p)),
+                                 T(QStringLiteral("Ort")), T(QStringLiteral("0123")), T(QString()), T(QString()),
+                                 Item::date(Date::fromYmd(1990, 1, 1).addDays(p * 40)), Item()};
+    });
+    liste(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_erste"), kSpieler, [&](int p) {
+        std::vector<Item> z{T(QStringLiteral("Spieler%1").arg(p))};
+        for (int i = 1; i <= 30; ++i) z.push_back(N(i % 10));
+        for (int i = 1; i <= 5; ++i) z.push_back(Item::date(start));
+        return z;
+    });
+    liste(QStringLiteral("\\liga\\spielerkader\\spielerkader_info_erste"), 20, [&](int n) {
+        return std::vector<Item>{N(n), T(QStringLiteral("Verletzung")), T(QStringLiteral("Spieler%1").arg(n)),
+                                 T(QStringLiteral("Knie")), N(1), Item::date(start.addDays(n)),
+                                 Item::date(start.addDays(n + 14))};
+    });
+    liste(QStringLiteral("\\liga\\Spielerkader_alle"), 3, [](int n) {
+        return std::vector<Item>{T(n == 1 ? QStringLiteral("erste") : QStringLiteral("k%1").arg(n))};
+    });
+    for (const char* kader : {"erste", "k2", "k3"}) {
+        datei(QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_") + QString::fromUtf8(kader),
+              RecordWriter().number(0));
+    }
+    liste(QStringLiteral("\\ferien.txt"), 200, [&](int n) {
+        return std::vector<Item>{T(QStringLiteral("Land%1").arg(n % 16)), T(QStringLiteral("Ferien")),
+                                 Item::date(start.addDays(n)), Item::date(start.addDays(n + 10))};
+    });
+    liste(QStringLiteral("\\feiertage.txt"), 100, [&](int n) {
+        return std::vector<Item>{T(QStringLiteral("Feiertag")), Item::date(start.addDays(n * 3))};
+    });
+    liste(QStringLiteral("\\liga\\sondertermine\\nachricht_termine"), 50,
+          [&](int n) { return std::vector<Item>{Item::date(start.addDays(n))}; });
+    for (int n = 1; n <= 50; ++n) {
+        datei(QStringLiteral("\\liga\\sondertermine\\nachricht") + start.addDays(n).toString(),
+              RecordWriter().text(QStringLiteral("Nachricht %1").arg(n)));
+    }
+    liste(QStringLiteral("\\WPK_sondertermine"), 100, [&](int n) {
+        return std::vector<Item>{Item::date(start.addDays(n)), T(QStringLiteral("Termin %1").arg(n))};
+    });
+    liste(QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"), 1,
+          [](int) { return std::vector<Item>{T(QStringLiteral("td"))}; });
+    liste(QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), 150,
+          [&](int n) { return std::vector<Item>{Item::date(start.addDays(2 * n))}; });
+    liste(QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), 100, [&](int n) {
+        return std::vector<Item>{Item::date(start.addDays(2 * n)), T(QStringLiteral("Einheit")), T(QString()), N(1),
+                                 N(n), T(QStringLiteral("-"))};
+    });
+    liste(QStringLiteral("\\liga\\taktiken\\taktiken_pos.txt"), 9, [](int n) {
+        return std::vector<Item>{T(QStringLiteral("Z%1").arg(n)), N(0), N(0.1), N(1), N(0.3)};
+    });
+    RecordWriter sitzungen;
+    sitzungen.number(kSitzungen);
+    for (int s = 1; s <= kSitzungen; ++s) {
+        sitzungen.line({Item::date(start.addDays(s)), T(QStringLiteral("Training"))});
+        sitzungen.line({N(1), N(3), N(2)});
+        for (int k = 1; k <= 50; ++k) {
+            sitzungen.line({T(k <= kSpieler ? QStringLiteral("Spieler%1").arg(k) : QString()), N(k % 3), N(k % 5),
+                            T(QStringLiteral("A"))});
+        }
+    }
+    datei(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"), sitzungen);
+}
+
+}  // namespace detail
+
+// The data folder, made once per process and set as the working folder.
+inline const QTemporaryDir& grosser_datenordner() {
+    static QTemporaryDir dir;
+    static const bool fertig = [] {
+        if (!dir.isValid() || !QDir::setCurrent(dir.path())) std::abort();
+        detail::ordnerFuellen();
+        // Files changed in the last moments are parsed anew at every read (their times
+        // are too coarse to trust); let the new folder rest like a user's folder does.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        return true;
+    }();
+    (void)fertig;
+    return dir;
+}
+
+}  // namespace pwk::bench

@@ -1,0 +1,48 @@
+// The start-up loader plus the games loader, as every activation of the main window runs
+// them, on a large data folder: 10 leagues of 20 teams with all 38 match days, cup and
+// friendly lists, 38 recorded games a league of 30 events each, a squad of 45 players
+// with details and absences, 300 training sessions, messages and special dates.
+//   Kalt: the first run (nothing parsed yet).  Warm: a later run with unchanged files.
+#include "bench/large_folder.h"
+#include "core/loaders.h"
+#include "core/record_cache.h"
+#include "core/store.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using pwk::bench::kLigen;
+using pwk::bench::kSpiele;
+
+const QTemporaryDir& datenordner() { return pwk::bench::grosser_datenordner(); }
+
+void laden(benchmark::State& state) {
+    const pwk::LadeErgebnis e = pwk::aktuelle_daten_laden();
+    pwk::LadeErgebnis s = pwk::spiele_laden();
+    if (!e.fehlerfrei() || !s.fehlerfrei()) state.SkipWithError("the data folder did not load cleanly");
+    benchmark::DoNotOptimize(pwk::datenbestand().spiele_daten.spiel(kLigen, kSpiele).ereignisse);
+}
+
+void BM_StartladerKalt(benchmark::State& state) {
+    datenordner();
+    for (auto _ : state) {
+        state.PauseTiming();
+        pwk::dateiinhalte_vergessen();
+        pwk::datenbestand_zuruecksetzen();
+        state.ResumeTiming();
+        laden(state);
+    }
+}
+BENCHMARK(BM_StartladerKalt)->Unit(benchmark::kMillisecond);
+
+void BM_StartladerWarm(benchmark::State& state) {
+    datenordner();
+    laden(state);
+    for (auto _ : state) laden(state);
+}
+BENCHMARK(BM_StartladerWarm)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,557 @@
+#include "core/loaders.h"
+
+#include "core/paths.h"
+#include "core/record_cache.h"
+#include "core/spieltag_wort.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <optional>
+
+namespace pwk {
+
+void LadeErgebnis::uebernehmen(const LadeErgebnis& anderes) {
+    meldungen.insert(meldungen.end(), anderes.meldungen.begin(), anderes.meldungen.end());
+    for (const QString& t : anderes.dateifehler) {
+        if (!dateifehler.contains(t)) dateifehler.append(t);
+    }
+    programm_beenden = programm_beenden || anderes.programm_beenden;
+}
+
+namespace {
+
+// Slots 1 to 45 of kader_name are emptied before each squad load (the largest squad the
+// squad editor allows).
+constexpr int kGeleerteKaderplaetze = 45;
+constexpr int kDetailWerte = 30;
+constexpr int kDetailDaten = 5;
+constexpr int kEreignisItems = 17;
+
+// What to do when a file is not there.
+enum class WennFehlt {
+    Melden,  // a file the data folder always holds: report it
+    Leer,    // a list that may be absent: it counts as empty, silently
+};
+
+enum class Gelesen { Ganz, Fehlt, Beschaedigt, Unbenennbar };
+
+void melden(LadeErgebnis& e, const QString& text) {
+    if (!e.dateifehler.contains(text)) e.dateifehler.append(text);
+}
+
+QString anzeigename(const QString& realPath) {
+    return QDir(arbeitsordner()).relativeFilePath(realPath);
+}
+
+QString alsText(const Item& item) {
+    try {
+        return item.toText();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// A value that enters a loop bound or an index: a whole number, also when written as text.
+int ganzzahl(const Item& item, const Dateileser& r) {
+    try {
+        return item.toInt();
+    } catch (const std::exception&) {
+        throw FileError(r.fileName(), QStringLiteral("Eine Anzahl ist keine Zahl."));
+    }
+}
+
+std::optional<QString> aufloesen(LadeErgebnis& e, const QString& literal, const QStringList& namen) {
+    try {
+        return pfad(literal, namen);
+    } catch (const PathError& f) {
+        melden(e, f.meldung());
+        return std::nullopt;
+    }
+}
+
+// Opens the file and runs `lesenFn` on it. A fault inside (too few items, a wrong kind)
+// stops this file only; what was stored before the fault stays.
+template <class Lesen>
+Gelesen lesen(LadeErgebnis& e, const QString& literal, const QStringList& namen, WennFehlt wennFehlt,
+              Lesen lesenFn) {
+    const std::optional<QString> real = aufloesen(e, literal, namen);
+    if (!real) return Gelesen::Unbenennbar;
+    std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(*real);
+    if (!inhalt) {
+        if (wennFehlt == WennFehlt::Melden) {
+            melden(e, QStringLiteral("Die Datei „%1“ fehlt; ihre Daten wurden nicht geladen.")
+                          .arg(anzeigename(*real)));
+        }
+        return Gelesen::Fehlt;
+    }
+    Dateileser r(std::move(inhalt), *real);
+    try {
+        lesenFn(r);
+        return Gelesen::Ganz;
+    } catch (const FileError&) {
+        melden(e, QStringLiteral("Die Datei „%1“ ist beschädigt oder nicht lesbar; sie wurde nur "
+                                 "bis zur fehlerhaften Stelle gelesen.")
+                      .arg(anzeigename(*real)));
+        return Gelesen::Beschaedigt;
+    }
+}
+
+// A list file: its count, then `eintrag(r, n)` for n = 1 to the count. Each entry reads
+// all its items before it stores them, so a fault never leaves half an entry. `anzahl`
+// becomes the number of complete entries (0 when the file is missing).
+template <class Eintrag>
+Gelesen liste_lesen(LadeErgebnis& e, const QString& literal, const QStringList& namen,
+                    WennFehlt wennFehlt, int& anzahl, Eintrag eintrag) {
+    int fertig = 0;
+    const Gelesen g = lesen(e, literal, namen, wennFehlt, [&](Dateileser& r) {
+        const int n = ganzzahl(r.next(), r);
+        for (int i = 1; i <= n; ++i) {
+            eintrag(r, i);
+            fertig = i;
+        }
+    });
+    anzahl = fertig;
+    return g;
+}
+
+// One item of a file into `ziel` (the selection files, the federal state).
+void wert_lesen(LadeErgebnis& e, const QString& literal, Item& ziel) {
+    lesen(e, literal, {}, WennFehlt::Melden, [&](Dateileser& r) { ziel = r.next(); });
+}
+
+// Runs the loader body; anything unforeseen becomes a report instead of an exception.
+template <class Koerper>
+LadeErgebnis abgesichert(Koerper koerper) {
+    LadeErgebnis e;
+    try {
+        koerper(e);
+    } catch (const std::exception& f) {
+        melden(e, QStringLiteral("Beim Laden der Daten ist ein Fehler aufgetreten: %1")
+                      .arg(QString::fromUtf8(f.what())));
+    }
+    return e;
+}
+
+// --- squad ---------------------------------------------------------------------------
+
+void kader_lesen(LadeErgebnis& e, Datenbestand& ds) {
+    KaderDaten& k = ds.kader_daten;
+    for (int p = 1; p <= kGeleerteKaderplaetze; ++p) k.kader_name.slot(p) = Item::text(QString());
+    const QString kader = alsText(ds.aktuelle_auswahl.aktueller_kader);
+    if (kader.isEmpty()) {
+        // No squad named (its selection file is missing, which is reported): no players.
+        k.kader_anzahl = 0;
+        return;
+    }
+    liste_lesen(e, QStringLiteral("\\liga\\spielerkader\\"), {kader}, WennFehlt::Melden, k.kader_anzahl,
+                [&](Dateileser& r, int p) {
+                    std::array<Item, 8> z;
+                    for (Item& x : z) x = r.next();
+                    k.kader_name.slot(p) = z[0];
+                    k.kader_strasse.slot(p) = z[1];
+                    k.kader_ort.slot(p) = z[2];
+                    k.kader_telefon1.slot(p) = z[3];
+                    k.kader_telefon2.slot(p) = z[4];
+                    k.kader_handy.slot(p) = z[5];
+                    k.kader_geburtstag.slot(p) = z[6];
+                    k.kader_reserve.slot(p) = z[7];
+                });
+}
+
+// Writes the details file of the store's squad: one record per player with the name,
+// twenty 0, ten empty texts and five times today. On success the result asks for the
+// restart message and the end of the program.
+bool details_anlegen(LadeErgebnis& e, const QString& realPath) {
+    const KaderDaten& k = datenbestand().kader_daten;
+    const Date tag = heute();
+    RecordWriter w;
+    w.number(k.kader_anzahl);
+    for (int p = 1; p <= k.kader_anzahl; ++p) {
+        std::vector<Item> z;
+        z.reserve(1 + 20 + 10 + kDetailDaten);
+        z.push_back(k.kader_name[p]);
+        for (int i = 0; i < 20; ++i) z.push_back(Item::number(0));
+        for (int i = 0; i < 10; ++i) z.push_back(Item::text(QString()));
+        for (int i = 0; i < kDetailDaten; ++i) z.push_back(Item::date(tag));
+        w.line(z);
+    }
+    try {
+        writeRecords(realPath, w);
+    } catch (const FileError& f) {
+        melden(e, f.meldung());
+        return false;
+    }
+    e.meldungen.push_back({kMeldungNeueDetails, kTitelInfo});
+    e.programm_beenden = true;
+    return true;
+}
+
+void details_lesen(LadeErgebnis& e, const QString& kader, DetailsDaten& d) {
+    liste_lesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_details_"), {kader},
+                WennFehlt::Melden, d.details_anzahl, [&](Dateileser& r, int n) {
+                    Item name = r.next();
+                    std::array<Item, kDetailWerte> werte;
+                    for (Item& x : werte) x = r.next();
+                    std::array<Date, kDetailDaten> daten;
+                    for (Date& x : daten) x = r.nextDate();
+                    d.details_name.slot(n) = std::move(name);
+                    for (int i = 1; i <= kDetailWerte; ++i) {
+                        d.details_wert[static_cast<std::size_t>(i)].slot(n) =
+                            werte[static_cast<std::size_t>(i - 1)];
+                    }
+                    for (int i = 1; i <= kDetailDaten; ++i) {
+                        d.details_datum[static_cast<std::size_t>(i)].slot(n) =
+                            daten[static_cast<std::size_t>(i - 1)];
+                    }
+                });
+}
+
+void ausfaelle_lesen(LadeErgebnis& e, const QString& kader, AusfallDaten& a) {
+    liste_lesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_info_"), {kader},
+                WennFehlt::Melden, a.ausfall_anzahl, [&](Dateileser& r, int n) {
+                    std::array<Item, 7> z;
+                    for (Item& x : z) x = r.next();
+                    a.ausfall_nummer.slot(n) = z[0];
+                    a.ausfall_art.slot(n) = z[1];
+                    a.ausfall_spieler.slot(n) = z[2];
+                    a.ausfall_text.slot(n) = z[3];
+                    a.ausfall_kennung.slot(n) = z[4];
+                    a.ausfall_von.slot(n) = z[5];
+                    a.ausfall_bis.slot(n) = z[6];
+                });
+}
+
+// The squad's details and absences (steps that may create a missing file). Returns true
+// when a file was created and the program must end; nothing further may run then.
+bool kaderdateien_laden(LadeErgebnis& e, Datenbestand& ds) {
+    const QString kader = alsText(ds.aktuelle_auswahl.aktueller_kader);
+    // Without a squad name no file can be tested or created (the missing selection file
+    // has been reported).
+    if (kader.isEmpty()) return false;
+
+    if (const auto real = aufloesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_details_"), {kader})) {
+        if (!dateiExistiert(*real)) {
+            if (details_anlegen(e, *real)) return true;
+        } else {
+            details_lesen(e, kader, ds.details_daten);
+        }
+    }
+    if (const auto real = aufloesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_info_"), {kader})) {
+        if (!dateiExistiert(*real)) {
+            try {
+                writeRecords(*real, RecordWriter().number(0));
+            } catch (const FileError& f) {
+                melden(e, f.meldung());  // not created: no restart message, the load goes on
+                return false;
+            }
+            e.meldungen.push_back({kMeldungNeueInfo, kTitelInfo});
+            e.programm_beenden = true;
+            return true;
+        }
+        ausfaelle_lesen(e, kader, ds.ausfall_daten);
+    }
+    return false;
+}
+
+// Creates the empty deployment grid (the single item 0) of every squad that has none.
+void einsatzplanungen_anlegen(LadeErgebnis& e, const AlleKader& alle) {
+    for (int n = 1; n <= alle.alle_kader_anzahl; ++n) {
+        const std::optional<QString> real =
+            aufloesen(e, QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_"),
+                      {alsText(alle.alle_kader_name[n])});
+        if (!real || dateiExistiert(*real)) continue;
+        try {
+            writeRecords(*real, RecordWriter().number(0));
+        } catch (const FileError& f) {
+            melden(e, f.meldung());
+        }
+    }
+}
+
+// --- fixtures --------------------------------------------------------------------------
+
+void spieltag_lesen(LadeErgebnis& e, const QString& liga, int tag, LigaSpieltage& lg) {
+    lesen(e, QStringLiteral("\\liga\\Spieltage\\Spieltag"), {spieltag_wort(tag), liga},
+          WennFehlt::Melden, [&](Dateileser& r) {
+              for (int z = 1; z <= kZeilenJeSpieltag; ++z) {
+                  Paarung p;
+                  p.datum = r.next();
+                  p.heim = r.next();
+                  p.gast = r.next();
+                  p.tore_heim = r.next();
+                  p.tore_gast = r.next();
+                  lg.spieltag.slot(tag)[static_cast<std::size_t>(z)] = std::move(p);
+              }
+          });
+}
+
+void spielliste_lesen(LadeErgebnis& e, const QString& literal, const QString& liga, Spielliste& liste) {
+    liste_lesen(e, literal, {liga}, WennFehlt::Leer, liste.anzahl, [&](Dateileser& r, int k) {
+        Listenspiel s;
+        s.schluessel = r.next();
+        s.datum = r.next();
+        liste.eintrag.slot(k) = std::move(s);
+    });
+}
+
+// --- games -----------------------------------------------------------------------------
+
+void spiel_lesen(LadeErgebnis& e, Spiel& spiel) {
+    const Gelesen g = lesen(
+        e, QStringLiteral("\\liga\\spiele\\SP106_"), {alsText(spiel.schluessel)}, WennFehlt::Melden,
+        [&](Dateileser& r) {
+            spiel.ereignisse = 0;
+            const int n = ganzzahl(r.next(), r);
+            for (int i = 1; i <= n; ++i) {
+                // Four records of 2, 5, 2 and 8 items: kind and minute; five texts; the
+                // goal-mouth point; eight pitch coordinates. Kind and texts 1, 2 are kept.
+                Ereignis ev;
+                ev.art = r.next();
+                r.skip(1);
+                ev.text1 = r.next();
+                ev.text2 = r.next();
+                r.skip(kEreignisItems - 4);
+                spiel.ereignis.slot(i) = std::move(ev);
+                spiel.ereignisse = i;
+            }
+            for (int k = 1; k <= kAufstellungsplaetze; ++k) {
+                spiel.aufstellung[static_cast<std::size_t>(k)] = r.next();
+            }
+            // The tactic and the opponent follow; they are not kept.
+        });
+    if (g == Gelesen::Fehlt || g == Gelesen::Unbenennbar) {
+        // No line-up or events of an earlier game may stand under this game's key.
+        spiel.ereignisse = 0;
+        spiel.aufstellung = {};
+    }
+}
+
+}  // namespace
+
+bool ligadatei_lesen(const QString& liga, LigaKopf& kopf, LadeErgebnis& ergebnis) {
+    bool kopfGelesen = false;
+    lesen(ergebnis, QStringLiteral("\\liga\\"), {liga}, WennFehlt::Melden, [&](Dateileser& r) {
+        Item name = r.next();
+        Item saison = r.next();
+        Item anzahl = r.next();
+        const int teams = ganzzahl(anzahl, r);
+        kopf.liga_name = std::move(name);
+        kopf.liga_saison = std::move(saison);
+        kopf.liga_teamanzahl = std::move(anzahl);
+        kopfGelesen = true;
+        for (int t = 1; t <= teams; ++t) kopf.liga_teams.slot(t) = r.next();
+    });
+    return kopfGelesen;
+}
+
+LadeErgebnis spieltage_laden() {
+    return abgesichert([](LadeErgebnis& e) {
+        Datenbestand& ds = datenbestand();
+        const LigenListe& ligen = ds.ligen_liste;
+        SpieltageDaten& sd = ds.spieltage_daten;
+        for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
+            const QString liga = alsText(ligen.ligen_name[l]);
+            LigaSpieltage& lg = sd.liga.slot(l);
+            if (!ligadatei_lesen(liga, ds.liga_kopf, e)) {
+                // Without its header the league has no match days to read.
+                lg.spieltage = 0;
+                lg.saison = Item();
+                continue;
+            }
+            ds.liga_kopf.liga_spieltage = spieltage_fuer_teams(ds.liga_kopf.liga_teamanzahl.toInt());
+            lg.spieltage = ds.liga_kopf.liga_spieltage;
+            lg.saison = ds.liga_kopf.liga_saison;
+            // Days above 38 have no file name, so there is nothing to read for them.
+            const int lesbar = std::min(lg.spieltage, kSpieltagWorteAnzahl);
+            for (int d = 1; d <= lesbar; ++d) {
+                sd.paarung_basis = SpieltageDaten::paarung_basis_von(l, d);
+                spieltag_lesen(e, liga, d, lg);
+            }
+        }
+        for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
+            spielliste_lesen(e, QStringLiteral("/liga/spiele/Pokalspiele_"), alsText(ligen.ligen_name[l]),
+                             sd.liga.slot(l).pokalspiele);
+        }
+        for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
+            spielliste_lesen(e, QStringLiteral("/liga/spiele/Freundschaftsspiele_"),
+                             alsText(ligen.ligen_name[l]), sd.liga.slot(l).freundschaftsspiele);
+        }
+    });
+}
+
+LadeErgebnis nachrichten_laden() {
+    return abgesichert([](LadeErgebnis& e) {
+        NachrichtenDaten& nd = datenbestand().nachrichten_daten;
+        std::vector<Item> schluessel(1);
+        int anzahl = 0;
+        liste_lesen(e, QStringLiteral("\\liga\\sondertermine\\nachricht_termine"), {}, WennFehlt::Leer,
+                    anzahl, [&](Dateileser& r, int) { schluessel.push_back(r.next()); });
+        nd.nachrichten_anzahl = anzahl;
+        for (int i = 1; i <= anzahl; ++i) {
+            const Item& tag = schluessel[static_cast<std::size_t>(i)];
+            // A missing message file leaves no text of another day in this slot.
+            Item text;
+            lesen(e, QStringLiteral("\\liga\\sondertermine\\nachricht"), {alsText(tag)}, WennFehlt::Melden,
+                  [&](Dateileser& r) { text = r.next(); });
+            nd.nachricht_text.slot(i) = std::move(text);
+            nd.nachricht_tag.slot(i) = tag;
+        }
+        liste_lesen(e, QStringLiteral("\\WPK_sondertermine"), {}, WennFehlt::Leer, nd.sondertermine_anzahl,
+                    [&](Dateileser& r, int i) {
+                        Item datum = r.next();
+                        Item text = r.next();
+                        nd.sondertermin_datum.slot(i) = std::move(datum);
+                        nd.sondertermin_text.slot(i) = std::move(text);
+                    });
+    });
+}
+
+LadeErgebnis trainingsdaten_laden() {
+    return abgesichert([](LadeErgebnis& e) {
+        Datenbestand& ds = datenbestand();
+        BeteiligungDaten& b = ds.beteiligung_daten;
+        liste_lesen(e, QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"), {}, WennFehlt::Leer,
+                    b.trainingsdateien_anzahl,
+                    [&](Dateileser& r, int n) { b.trainingsdateien_name.slot(n) = r.next(); });
+
+        TrainingstageListe& tl = ds.trainingstage_liste;
+        liste_lesen(e, QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), {}, WennFehlt::Leer,
+                    tl.trainingstage_anzahl,
+                    [&](Dateileser& r, int n) { tl.trainingstage_datum.slot(n) = r.next(); });
+
+        VerplantDaten& v = ds.verplant_daten;
+        liste_lesen(e, QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), {},
+                    WennFehlt::Leer, v.verplant_anzahl, [&](Dateileser& r, int n) {
+                        std::array<Item, 6> z;
+                        for (Item& x : z) x = r.next();
+                        v.verplant_datum.slot(n) = z[0];
+                        v.verplant_einheit.slot(n) = z[1];
+                        v.verplant_plan.slot(n) = z[2];
+                        v.verplant_woche.slot(n) = z[3];
+                        v.verplant_nummer.slot(n) = z[4];
+                        v.verplant_farbe.slot(n) = z[5];
+                    });
+
+        const QString literal = QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_");
+        const QString td = alsText(ds.aktuelle_auswahl.aktuelle_trainingsdatei);
+        const QStringList namen{td};
+        const std::optional<QString> real = td.isEmpty() ? std::nullopt : aufloesen(e, literal, namen);
+        if (!td.isEmpty() && !real) return;  // a name that cannot be a file name: reported
+        if (!real || !dateiExistiert(*real)) {
+            // The sessions in the store stay as they were.
+            e.meldungen.push_back({kMeldungKeineTrainingsdatei, kTitelInfo});
+            return;
+        }
+        liste_lesen(e, literal, namen, WennFehlt::Melden, b.sitzungen_anzahl, [&](Dateileser& r, int s) {
+            const Date datum = r.nextDate();
+            std::array<Item, 4> kopf;
+            for (Item& x : kopf) x = r.next();
+            std::array<std::array<Item, 4>, kZeilenJeSitzung> zeilen;
+            for (auto& zeile : zeilen) {
+                for (Item& x : zeile) x = r.next();
+            }
+            b.sitzung_datum.slot(s) = datum;
+            b.sitzung_titel.slot(s) = kopf[0];
+            b.sitzung_abschlussspiel.slot(s) = kopf[1];
+            b.sitzung_tore_a.slot(s) = kopf[2];
+            b.sitzung_tore_b.slot(s) = kopf[3];
+            for (int k = 1; k <= kZeilenJeSitzung; ++k) {
+                const auto& zeile = zeilen[static_cast<std::size_t>(k - 1)];
+                const int z = BeteiligungDaten::zeile(s, k);
+                b.zeile_spieler.slot(z) = zeile[0];
+                b.zeile_anwesenheit.slot(z) = zeile[1];
+                b.zeile_leistung.slot(z) = zeile[2];
+                b.zeile_team.slot(z) = zeile[3];
+            }
+        });
+    });
+}
+
+LadeErgebnis spiele_laden() {
+    return abgesichert([](LadeErgebnis& e) {
+        Datenbestand& ds = datenbestand();
+        SpieleDaten& sp = ds.spiele_daten;
+        for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
+            LigaSpiele& lg = sp.liga.slot(l);
+            liste_lesen(e, QStringLiteral("\\liga\\spiele\\allespiele_"), {alsText(ds.ligen_liste.ligen_name[l])},
+                        WennFehlt::Leer, lg.spiele_anzahl,
+                        [&](Dateileser& r, int g) { lg.spiel.slot(g).schluessel = r.next(); });
+            for (int g = 1; g <= lg.spiele_anzahl; ++g) spiel_lesen(e, lg.spiel.slot(g));
+        }
+        liste_lesen(e, QStringLiteral("\\liga\\taktiken\\taktiken_pos.txt"), {}, WennFehlt::Leer, sp.zonen_anzahl,
+                    [&](Dateileser& r, int z) {
+                        std::array<Item, 5> w;
+                        for (Item& x : w) x = r.next();
+                        sp.zone_position.slot(z) = w[0];
+                        sp.zone_x1.slot(z) = w[1];
+                        sp.zone_y1.slot(z) = w[2];
+                        sp.zone_x2.slot(z) = w[3];
+                        sp.zone_y2.slot(z) = w[4];
+                    });
+    });
+}
+
+LadeErgebnis details_datei_pruefen() {
+    return abgesichert([](LadeErgebnis& e) {
+        const QString kader = alsText(datenbestand().aktuelle_auswahl.aktueller_kader);
+        if (kader.isEmpty()) return;
+        const std::optional<QString> real =
+            aufloesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_details_"), {kader});
+        if (real && !dateiExistiert(*real)) details_anlegen(e, *real);
+    });
+}
+
+LadeErgebnis aktuelle_daten_laden() {
+    return abgesichert([](LadeErgebnis& e) {
+        Datenbestand& ds = datenbestand();
+        AktuelleAuswahl& a = ds.aktuelle_auswahl;
+        wert_lesen(e, QStringLiteral("\\liga\\WPK_aktuelle_liga"), a.aktuelle_liga);
+        wert_lesen(e, QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), a.aktuelle_mannschaft);
+        wert_lesen(e, QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), a.aktueller_kader);
+        wert_lesen(e, QStringLiteral("\\liga\\trainingsdatei"), a.aktuelle_trainingsdatei);
+
+        // An empty selection (its file missing or holding no name) names no file to read.
+        const QString liga = alsText(a.aktuelle_liga);
+        if (!liga.isEmpty()) ligadatei_lesen(liga, ds.liga_kopf, e);
+        kader_lesen(e, ds);
+
+        if (kaderdateien_laden(e, ds)) return;  // a file was created: the program ends
+
+        AlleKader& alle = ds.alle_kader;
+        liste_lesen(e, QStringLiteral("\\liga\\Spielerkader_alle"), {}, WennFehlt::Melden, alle.alle_kader_anzahl,
+                    [&](Dateileser& r, int n) { alle.alle_kader_name.slot(n) = r.next(); });
+        einsatzplanungen_anlegen(e, alle);
+
+        LigenListe& ligen = ds.ligen_liste;
+        liste_lesen(e, QStringLiteral("\\liga\\ligen"), {}, WennFehlt::Melden, ligen.ligen_anzahl,
+                    [&](Dateileser& r, int n) { ligen.ligen_name.slot(n) = r.next(); });
+
+        FerienDaten& f = ds.ferien_daten;
+        liste_lesen(e, QStringLiteral("\\ferien.txt"), {}, WennFehlt::Leer, f.ferien_anzahl,
+                    [&](Dateileser& r, int n) {
+                        std::array<Item, 4> z;
+                        for (Item& x : z) x = r.next();
+                        f.ferien_land.slot(n) = z[0];
+                        f.ferien_name.slot(n) = z[1];
+                        f.ferien_von.slot(n) = z[2];
+                        f.ferien_bis.slot(n) = z[3];
+                    });
+        liste_lesen(e, QStringLiteral("\\feiertage.txt"), {}, WennFehlt::Leer, f.feiertage_anzahl,
+                    [&](Dateileser& r, int n) {
+                        Item name = r.next();
+                        Item datum = r.next();
+                        f.feiertag_name.slot(n) = std::move(name);
+                        f.feiertag_datum.slot(n) = std::move(datum);
+                    });
+        wert_lesen(e, QStringLiteral("\\temp\\bundesland.txt"), f.bundesland);
+
+        e.uebernehmen(spieltage_laden());
+        e.uebernehmen(nachrichten_laden());
+        e.uebernehmen(trainingsdaten_laden());
+    });
+}
+
+}  // namespace pwk

@@ -1,0 +1,85 @@
+// The start-up loaders: they fill the data store (core/store.h) from the data files.
+//
+//   aktuelle_daten_laden   the selection, current league, squad with details and absences,
+//                          all squads, league list, holidays and federal state; creates
+//                          missing deployment files; then runs spieltage_laden,
+//                          nachrichten_laden and trainingsdaten_laden
+//   spieltage_laden        fixtures, seasons, cup and friendly lists of every league
+//   nachrichten_laden      message days with their texts, special dates
+//   trainingsdaten_laden   training files, planned days, assignments, training sessions
+//   spiele_laden           recorded games of every league, tactic zones
+//   details_datei_pruefen  creates the current squad's details file when it is missing
+//
+// core shows nothing. Where the program shows a message or ends, the loader does the file
+// work and says so in its LadeErgebnis; the window that called it shows the messages (in
+// order, each in a box with OK and the given title) and then, when programm_beenden is
+// set, ends the program at once (no unload handling, no further writing).
+//
+// No loader throws. Lists that may be absent (holidays, cup, friendly and game lists,
+// message index, special dates, training-file list, planned days, assignments, tactic
+// zones) count as empty when missing, silently. Any other missing file, a damaged file,
+// or a name from a file that cannot become a file name is reported in dateifehler; the
+// loader then goes on with the next file. A list keeps the complete entries read before
+// a fault and its count says how many; a missing list has the count 0; a missing value
+// file (selection, federal state, league header) leaves the value as it was.
+//
+// Files are parsed once and kept while unchanged (core/record_cache.h), so a reload with
+// unchanged files costs only the filling of the store.
+#pragma once
+
+#include "core/store.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace pwk {
+
+struct LadeMeldung {
+    QString text;
+    QString titel;
+    bool operator==(const LadeMeldung&) const = default;
+};
+
+struct LadeErgebnis {
+    // The program's own messages, to show in this order, each with an OK button.
+    std::vector<LadeMeldung> meldungen;
+    // Files that are missing or damaged, one German sentence each, without repeats. The
+    // window may show them together in one box titled "Info".
+    QStringList dateifehler;
+    // Show the messages, then end the program at once (a system file was created).
+    bool programm_beenden = false;
+
+    bool fehlerfrei() const { return meldungen.empty() && dateifehler.isEmpty(); }
+    void uebernehmen(const LadeErgebnis& anderes);
+};
+
+// The message and title after a squad's details or absences file was created.
+inline const QString kMeldungNeueDetails = QStringLiteral(
+    "Es wurde eine neue Systemdatei [Spielerkader-Details] angelegt. Bitte Programm neustarten.");
+inline const QString kMeldungNeueInfo = QStringLiteral(
+    "Es wurde eine neue Systemdatei [Spielerkader-Info] angelegt. Bitte Programm neustarten.");
+inline const QString kMeldungKeineTrainingsdatei = QStringLiteral("Trainingsdatei nicht vorhanden.");
+inline const QString kTitelInfo = QStringLiteral("Info");
+
+// Each returns what the window must show; see above. The squad-details and absences
+// steps of aktuelle_daten_laden stop the load with programm_beenden set.
+LadeErgebnis aktuelle_daten_laden();
+LadeErgebnis spieltage_laden();
+LadeErgebnis nachrichten_laden();
+LadeErgebnis trainingsdaten_laden();
+LadeErgebnis spiele_laden();
+
+// The squad-details test of the squad that the store holds as current: when its details
+// file is missing, creates it from the store's squad (one record per player: the name,
+// twenty 0, ten empty texts, five times today) and returns the restart message with
+// programm_beenden set; when it is there, returns an empty result.
+LadeErgebnis details_datei_pruefen();
+
+// Reads a league file \liga\<liga> into a header group: name, season, number of teams and
+// the team names (liga_spieltage is left alone). For views that re-read a league. Returns
+// false when the file is missing or damaged before the end of its header (reported in
+// ergebnis); teams read before a fault are kept.
+bool ligadatei_lesen(const QString& liga, LigaKopf& kopf, LadeErgebnis& ergebnis);
+
+}  // namespace pwk

@@ -1,0 +1,58 @@
+// Parsed data files kept in memory between reads.
+//
+// The main window reloads the whole store at every activation, so the same few hundred
+// files are read again and again. A file's items are parsed once (with the one record
+// reader) and kept while the file stays the same: same inode, size, modification and
+// change time. A file changed in the last two seconds is not kept, since file times
+// advance in coarse steps; so every write is seen by the next read.
+#pragma once
+
+#include "core/record.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace pwk {
+
+struct Dateiinhalt {
+    std::vector<Item> items;          // the items of the file, in order
+    std::optional<FileError> fehler;  // set when reading stopped at a fault after `items`
+};
+
+// The items of the file at the real path (see core/paths.h); nullptr when there is no
+// ordinary file there. Never throws for a damaged or unreadable file: the fault stands
+// in `fehler`, the items before it are kept.
+std::shared_ptr<const Dateiinhalt> dateiinhalt(const QString& realPath);
+
+// Reads kept content item by item, as RecordReader reads a file: a read past the last
+// item throws the file's own fault (or "too few items"), a wrong kind throws FileError.
+class Dateileser {
+public:
+    Dateileser(std::shared_ptr<const Dateiinhalt> inhalt, QString dateiname);
+
+    bool atEnd() const { return pos_ >= inhalt_->items.size(); }
+    const Item& next();
+    QString nextText();
+    double nextNumber();
+    int nextInt();
+    Date nextDate();
+    void skip(int n = 1);
+
+    const QString& fileName() const { return datei_; }
+
+private:
+    [[noreturn]] void falscheArt() const;
+    template <class Umwandlung>
+    auto umgewandelt(Umwandlung umwandeln);
+
+    std::shared_ptr<const Dateiinhalt> inhalt_;
+    QString datei_;
+    std::size_t pos_ = 0;
+};
+
+// Forgets every kept file (benchmarks measure a cold read with it).
+void dateiinhalte_vergessen();
+
+}  // namespace pwk

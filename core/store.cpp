@@ -1,0 +1,51 @@
+#include "core/store.h"
+
+namespace pwk {
+
+namespace {
+
+const Paarung& leerePaarung() {
+    static const Paarung leer{};
+    return leer;
+}
+
+const Item& leererWert() {
+    static const Item leer{};
+    return leer;
+}
+
+}  // namespace
+
+int spieltage_fuer_teams(int teams) {
+    if (teams <= 0) return 0;
+    return teams % 2 == 0 ? 2 * (teams - 1) : 2 * teams;
+}
+
+const Paarung& SpieltageDaten::paarung(int l, int tag, int zeile) const {
+    if (zeile < 1 || zeile > kZeilenJeSpieltag) return leerePaarung();
+    return liga[l].spieltag[tag][static_cast<std::size_t>(zeile)];
+}
+
+const Paarung& SpieltageDaten::paarung_an(int slot) const {
+    if (slot < 1) return leerePaarung();
+    // A league spans 380 slots (38 match days of 10 rows), a match day 10.
+    const int l = (slot - 1) / 380 + 1;
+    const int imLiga = slot - 380 * (l - 1);  // 1..380
+    const int tag = (imLiga - 1) / kZeilenJeSpieltag + 1;
+    const int zeile = imLiga - kZeilenJeSpieltag * (tag - 1);
+    return paarung(l, tag, zeile);
+}
+
+const Item& SpieleDaten::aufstellung(int l, int g, int k) const {
+    if (k < 1 || k > kAufstellungsplaetze) return leererWert();
+    return spiel(l, g).aufstellung[static_cast<std::size_t>(k)];
+}
+
+Datenbestand& datenbestand() {
+    static Datenbestand bestand;
+    return bestand;
+}
+
+void datenbestand_zuruecksetzen() { datenbestand() = Datenbestand{}; }
+
+}  // namespace pwk
