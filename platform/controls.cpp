@@ -1,0 +1,491 @@
+#include "platform/controls.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <algorithm>
+#include <limits>
+
+#include "platform/picture_box.h"  // kTwipsProPixel
+
+namespace pwk {
+namespace {
+
+// The first entry equal to text: an exact match first, else one differing only in case.
+template <class TextAt>
+int passendeZeile(int anzahl, TextAt textAt, const QString& text) {
+    for (int i = 0; i < anzahl; ++i)
+        if (textAt(i) == text) return i;
+    for (int i = 0; i < anzahl; ++i)
+        if (textAt(i).compare(text, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+double nachTwips(double pixel) { return pixel * kTwipsProPixel; }
+int nachPixel(double twips) { return qRound(twips / kTwipsProPixel); }
+
+}  // namespace
+
+// --- Mouse -----------------------------------------------------------------------------------
+
+int mausKnopf(Qt::MouseButtons knoepfe) {
+    return (knoepfe.testFlag(Qt::LeftButton) ? 1 : 0) | (knoepfe.testFlag(Qt::RightButton) ? 2 : 0) |
+           (knoepfe.testFlag(Qt::MiddleButton) ? 4 : 0);
+}
+
+int umschaltTasten(Qt::KeyboardModifiers tasten) {
+    return (tasten.testFlag(Qt::ShiftModifier) ? 1 : 0) | (tasten.testFlag(Qt::ControlModifier) ? 2 : 0) |
+           (tasten.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+// --- ListBox -----------------------------------------------------------------------------------
+
+ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
+    setObjectName(name);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // The keyboard moves the selection: that is a click. Mouse clicks come with the
+    // release (itemClicked), also on the entry already selected.
+    connect(this, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (programm_ || maus_ || zeile < 0) return;
+        if (QListWidgetItem* it = item(zeile); it && it->isSelected()) emit click();
+    });
+    connect(this, &QListWidget::itemClicked, this, [this] { emit click(); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit dblClick(); });
+}
+
+void ListBox::waehle(int index) {
+    QScopedValueRollback<bool> programm(programm_, true);
+    if (index < 0) clearSelection();
+    setCurrentRow(index);  // single selection: selects the row, or none for -1
+}
+
+void ListBox::addItem(const QString& text, int index) {
+    QScopedValueRollback<bool> programm(programm_, true);
+    if (index >= 0 && index < count())
+        insertItem(index, text);
+    else
+        QListWidget::addItem(text);
+}
+
+void ListBox::removeItem(int index) {
+    if (index < 0 || index >= count()) return;
+    const bool gewaehlt = index == listIndex();
+    {
+        QScopedValueRollback<bool> programm(programm_, true);
+        delete takeItem(index);
+    }
+    if (gewaehlt) waehle(-1);
+}
+
+QString ListBox::list(int index) const {
+    const QListWidgetItem* it = item(index);
+    return it ? it->text() : QString();
+}
+
+int ListBox::listIndex() const {
+    const QListWidgetItem* it = currentItem();
+    return it && it->isSelected() ? currentRow() : -1;
+}
+
+void ListBox::setListIndex(int index) {
+    if (index == -1) {
+        waehle(-1);
+        return;
+    }
+    if (index < 0 || index >= count()) return;
+    waehle(index);
+    emit click();
+}
+
+QString ListBox::text() const { return list(listIndex()); }
+
+void ListBox::setText(const QString& text) {
+    const int zeile = passendeZeile(count(), [this](int i) { return item(i)->text(); }, text);
+    waehle(zeile);
+    if (zeile >= 0) emit click();
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e) {
+    const QPointF p = e->position();
+    emit mouseDown(mausKnopf(e->button()), umschaltTasten(e->modifiers()), nachTwips(p.x()), nachTwips(p.y()));
+    // Only the left button selects, as in the Windows list box.
+    if (e->button() != Qt::LeftButton) {
+        e->accept();
+        return;
+    }
+    maus_ = true;
+    QListWidget::mousePressEvent(e);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        QListWidget::mouseReleaseEvent(e);  // itemClicked: the click
+        maus_ = false;
+    } else {
+        e->accept();
+    }
+    const QPointF p = e->position();
+    emit mouseUp(mausKnopf(e->button()), umschaltTasten(e->modifiers()), nachTwips(p.x()), nachTwips(p.y()));
+}
+
+// --- ComboBox ----------------------------------------------------------------------------------
+
+ComboBox::ComboBox(QWidget* parent, const QString& name, bool editierbar) : QComboBox(parent) {
+    setObjectName(name);
+    setEditable(editierbar);
+    if (editierbar) {
+        setCompleter(nullptr);  // typed text stays as typed
+        setInsertPolicy(QComboBox::NoInsert);  // and never becomes an entry by itself
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit change(); });
+    }
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!programm_) emit click();
+    });
+}
+
+void ComboBox::addItem(const QString& text, int index) {
+    QScopedValueRollback<bool> programm(programm_, true);
+    const int vorher = currentIndex();
+    const QString textVorher = currentText();
+    insertItem(index >= 0 && index < count() ? index : count(), text);
+    // Qt chooses the first entry of a list that was empty; the program's lists do not.
+    if (vorher < 0 && currentIndex() >= 0) {
+        setCurrentIndex(-1);
+        if (isEditable()) setEditText(textVorher);
+    }
+}
+
+void ComboBox::removeItem(int index) {
+    if (index < 0 || index >= count()) return;
+    QScopedValueRollback<bool> programm(programm_, true);
+    const bool gewaehlt = index == currentIndex();
+    QComboBox::removeItem(index);
+    if (gewaehlt) setCurrentIndex(-1);
+}
+
+QString ComboBox::list(int index) const { return index >= 0 && index < count() ? itemText(index) : QString(); }
+
+int ComboBox::listIndex() const {
+    const int i = currentIndex();
+    if (i >= 0 && isEditable() && currentText() != itemText(i)) return -1;
+    return i;
+}
+
+void ComboBox::setListIndex(int index) {
+    if (index < -1 || index >= count()) return;
+    const QString vorher = currentText();
+    {
+        QScopedValueRollback<bool> programm(programm_, true);
+        setCurrentIndex(index);
+    }
+    if (isEditable() && currentText() != vorher) emit change();
+    if (index >= 0) emit click();
+}
+
+QString ComboBox::text() const { return currentText(); }
+
+void ComboBox::setText(const QString& text) {
+    const QString vorher = currentText();
+    QScopedValueRollback<bool> programm(programm_, true);
+    if (isEditable()) {
+        int zeile = -1;
+        for (int i = 0; i < count() && zeile < 0; ++i)
+            if (itemText(i) == text) zeile = i;
+        setCurrentIndex(zeile);
+        setEditText(text);
+        if (text != vorher) emit change();
+        return;
+    }
+    const int zeile = passendeZeile(count(), [this](int i) { return itemText(i); }, text);
+    if (zeile >= 0) setCurrentIndex(zeile);
+}
+
+// --- Timer -------------------------------------------------------------------------------------
+
+Timer::Timer(QObject* parent, const QString& name) : QObject(parent) {
+    setObjectName(name);
+    connect(&qt_, &QTimer::timeout, this, &Timer::timer);
+}
+
+void Timer::setInterval(int ms) {
+    intervall_ = std::max(0, ms);
+    neuStarten();
+}
+
+void Timer::setEnabled(bool an) {
+    if (an == an_) return;
+    an_ = an;
+    neuStarten();
+}
+
+void Timer::neuStarten() {
+    if (an_ && intervall_ > 0)
+        qt_.start(intervall_);
+    else
+        qt_.stop();
+}
+
+// --- TextBox -----------------------------------------------------------------------------------
+
+namespace {
+QString mitLf(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+}  // namespace
+
+TextBox::TextBox(QWidget* parent, const QString& name, bool mehrzeilig) : QWidget(parent) {
+    setObjectName(name);
+    QWidget* feld = nullptr;
+    if (mehrzeilig) {
+        mehrzeilig_ = new QPlainTextEdit(this);
+        connect(mehrzeilig_, &QPlainTextEdit::textChanged, this, [this] {
+            if (!programm_) emit change();
+        });
+        feld = mehrzeilig_;
+    } else {
+        einzeilig_ = new QLineEdit(this);
+        einzeilig_->setMaxLength(std::numeric_limits<int>::max());
+        connect(einzeilig_, &QLineEdit::textChanged, this, [this] {
+            if (!programm_) emit change();
+        });
+        feld = einzeilig_;
+    }
+    setFocusProxy(feld);
+}
+
+QString TextBox::text() const {
+    if (einzeilig_) return einzeilig_->text();
+    QString t = mehrzeilig_->toPlainText();
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return t;
+}
+
+void TextBox::setText(const QString& text) {
+    if (einzeilig_) {
+        if (einzeilig_->text() == text) return;
+        QScopedValueRollback<bool> programm(programm_, true);
+        einzeilig_->setText(text);
+    } else {
+        const QString t = mitLf(text);
+        if (mehrzeilig_->toPlainText() == t) return;
+        QScopedValueRollback<bool> programm(programm_, true);
+        mehrzeilig_->setPlainText(t);
+    }
+    emit change();
+}
+
+bool TextBox::locked() const { return einzeilig_ ? einzeilig_->isReadOnly() : mehrzeilig_->isReadOnly(); }
+
+void TextBox::setLocked(bool gesperrt) {
+    if (einzeilig_)
+        einzeilig_->setReadOnly(gesperrt);
+    else
+        mehrzeilig_->setReadOnly(gesperrt);
+}
+
+void TextBox::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (einzeilig_)
+        einzeilig_->setGeometry(rect());
+    else
+        mehrzeilig_->setGeometry(rect());
+}
+
+// --- Label -------------------------------------------------------------------------------------
+
+Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLabel(parent) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setText(caption);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit click();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLabel::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton) emit dblClick();
+}
+
+// --- CheckBox, OptionButton ----------------------------------------------------------------
+
+CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption) : QCheckBox(caption, parent) {
+    setObjectName(name);
+    connect(this, &QCheckBox::stateChanged, this, [this] { emit click(); });
+}
+
+int CheckBox::value() const {
+    switch (checkState()) {
+        case Qt::Checked:
+            return 1;
+        case Qt::PartiallyChecked:
+            return 2;
+        case Qt::Unchecked:
+            break;
+    }
+    return 0;
+}
+
+void CheckBox::setValue(int wert) {
+    setCheckState(wert == 1 ? Qt::Checked : wert == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+
+OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption)
+    : QRadioButton(caption, parent) {
+    setObjectName(name);
+    connect(this, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) emit click();
+    });
+}
+
+void OptionButton::setValue(bool an) {
+    if (an || !isChecked()) {
+        setChecked(an);
+        return;
+    }
+    // Qt keeps one button of an exclusive group on; the program may switch all off.
+    const bool exklusiv = autoExclusive();
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(exklusiv);
+}
+
+// --- ProgressBar, Slider, TabStrip ---------------------------------------------------------
+
+ProgressBar::ProgressBar(QWidget* parent, const QString& name) : QProgressBar(parent) {
+    setObjectName(name);
+    setRange(0, 100);
+    QProgressBar::setValue(0);
+    setTextVisible(false);
+}
+
+void ProgressBar::setMin(int wert) { setMinimum(wert); }
+void ProgressBar::setMax(int wert) { setMaximum(wert); }
+void ProgressBar::setValue(int wert) { QProgressBar::setValue(std::clamp(wert, minimum(), maximum())); }
+
+Slider::Slider(QWidget* parent, const QString& name) : QSlider(Qt::Horizontal, parent) {
+    setObjectName(name);
+    setRange(0, 10);
+    setTickPosition(QSlider::TicksBelow);
+    setTickInterval(1);
+    connect(this, &QSlider::valueChanged, this, [this] { emit change(); });
+    connect(this, &QSlider::sliderMoved, this, [this] { emit scroll(); });
+}
+
+void Slider::setMin(int wert) { setMinimum(wert); }
+void Slider::setMax(int wert) { setMaximum(wert); }
+
+void Slider::mouseReleaseEvent(QMouseEvent* e) {
+    QSlider::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) emit click();
+}
+
+TabStrip::TabStrip(QWidget* parent, const QString& name) : QTabBar(parent) {
+    setObjectName(name);
+    connect(this, &QTabBar::currentChanged, this, [this](int index) {
+        if (!fuellen_ && index >= 0) emit click();
+    });
+}
+
+int TabStrip::addTab(const QString& caption) {
+    QScopedValueRollback<bool> fuellen(fuellen_, true);
+    return QTabBar::addTab(caption) + 1;
+}
+
+void TabStrip::setSelectedIndex(int nummer) {
+    if (nummer >= 1 && nummer <= count()) setCurrentIndex(nummer - 1);
+}
+
+// --- Geometry ------------------------------------------------------------------------------
+
+void setzeLageTwips(QWidget* w, double left, double top, double width, double height) {
+    const int links = nachPixel(left);
+    const int oben = nachPixel(top);
+    const int breite = std::max(0, nachPixel(left + width) - links);
+    const int hoehe = std::max(0, nachPixel(top + height) - oben);
+    if (!w->isWindow()) {
+        w->setGeometry(links, oben, breite, hoehe);
+        return;
+    }
+    // A window: position and size include its border, which a shown window knows.
+    const QRect innen = w->geometry();
+    const QRect aussen = w->frameGeometry();
+    w->move(links, oben);
+    w->resize(std::max(0, breite - (aussen.width() - innen.width())),
+              std::max(0, hoehe - (aussen.height() - innen.height())));
+}
+
+QRectF lageTwips(const QWidget* w) {
+    const QRect r = w->isWindow() ? w->frameGeometry() : w->geometry();
+    return {nachTwips(r.x()), nachTwips(r.y()), nachTwips(r.width()), nachTwips(r.height())};
+}
+
+namespace {
+// Without a screen (no window toolkit) the program still gets a usable size.
+QSize bildschirmPixel() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().size() : QSize(1024, 768);
+}
+}  // namespace
+
+double bildschirmBreiteTwips() { return nachTwips(bildschirmPixel().width()); }
+double bildschirmHoeheTwips() { return nachTwips(bildschirmPixel().height()); }
+
+Sanduhr::Sanduhr() : aktiv_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    if (aktiv_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+Sanduhr::~Sanduhr() {
+    if (aktiv_ && QCoreApplication::instance()) QGuiApplication::restoreOverrideCursor();
+}
+
+// --- Menus ---------------------------------------------------------------------------------
+
+namespace {
+QAction* eintragAnlegen(QWidget* behaelter, const MenuEintrag& e) {
+    QAction* a = nullptr;
+    if (e.caption == QLatin1String("-")) {
+        a = new QAction(behaelter);
+        a->setSeparator(true);
+    } else if (!e.unter.empty()) {
+        auto* menu = new QMenu(e.caption, behaelter);
+        menu->setObjectName(e.name);
+        for (const MenuEintrag& u : e.unter) eintragAnlegen(menu, u);
+        a = menu->menuAction();
+    } else {
+        a = new QAction(e.caption, behaelter);
+        if (e.klick) QObject::connect(a, &QAction::triggered, behaelter, [klick = e.klick] { klick(); });
+    }
+    a->setObjectName(e.name);
+    behaelter->addAction(a);
+    return a;
+}
+}  // namespace
+
+QMenuBar* baueMenueleiste(QWidget* fenster, const std::vector<MenuEintrag>& menues) {
+    auto* leiste = new QMenuBar(fenster);
+    leiste->setObjectName(QStringLiteral("Menueleiste"));
+    for (const MenuEintrag& m : menues) eintragAnlegen(leiste, m);
+    return leiste;
+}
+
+QAction* menueEintrag(const QObject* wurzel, const QString& name) {
+    return wurzel ? wurzel->findChild<QAction*>(name) : nullptr;
+}
+
+}  // namespace pwk

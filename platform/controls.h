@@ -1,0 +1,399 @@
+// Controls with the behaviour the program's windows rely on, where plain Qt differs.
+//
+// Plain Qt is used where it already matches: QPushButton is the command button (its
+// clicked signal is the Click), QGroupBox the frame with a caption. The classes here are
+// thin: a list box whose setText() selects an entry and runs Click at once, a combo box
+// whose setText() does not, a timer whose interval 0 means off, a check box whose
+// Value set from code runs Click, and so on. Events are signals named after the events of
+// the program (click, change, timer, mouseDown).
+//
+// Sizes and places are in twips (1440 per inch, 15 per screen pixel), the unit of the
+// program's windows.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QObject>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRectF>
+#include <QSlider>
+#include <QString>
+#include <QTabBar>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+class QAction;
+class QLineEdit;
+class QMenuBar;
+class QPlainTextEdit;
+
+namespace pwk {
+
+// --- Mouse ---------------------------------------------------------------------------------
+
+// The numbers the program's mouse handlers receive: button 1 left, 2 right, 4 middle
+// (for a move, the sum of the buttons held); shift 1 Shift, 2 Ctrl, 4 Alt.
+int mausKnopf(Qt::MouseButtons knoepfe);
+int umschaltTasten(Qt::KeyboardModifiers tasten);
+
+// --- List box ------------------------------------------------------------------------------
+
+// A list of texts with at most one selected entry. Setting the selection from code
+// (setText, setListIndex) runs click at once, before the call returns, as a user's click
+// does. clear() is QListWidget's: it empties the list without click.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr, const QString& name = {});
+
+    // Appends, or inserts before index when 0 <= index < listCount().
+    void addItem(const QString& text, int index = -1);
+    // Removes an entry; removing the selected entry leaves none selected.
+    void removeItem(int index);
+    int listCount() const { return count(); }
+    // The entry's text; empty outside the list.
+    QString list(int index) const;
+
+    // The selected entry, -1 for none.
+    int listIndex() const;
+    // Selects the entry and runs click; -1 clears the selection without click; an index
+    // outside the list changes nothing.
+    void setListIndex(int index);
+    // The selected entry's text, empty when none is selected.
+    QString text() const;
+    // Selects the first entry equal to text (an exact match first, else one that differs
+    // only in case, as the Windows list box matches) and runs click. Without a match no
+    // entry stays selected and click does not run.
+    void setText(const QString& text);
+
+Q_SIGNALS:
+    void click();
+    void dblClick();
+    // x, y in twips from the list's top-left corner.
+    void mouseDown(int button, int shift, double x, double y);
+    void mouseUp(int button, int shift, double x, double y);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void waehle(int index);  // selects without click
+    bool programm_ = false;  // a change made from code is running
+    bool maus_ = false;  // a mouse button is down: the click comes with its release
+};
+
+// --- Combo box -----------------------------------------------------------------------------
+
+// An editable combo box (editierbar) or a drop-down list. Choosing an entry runs click;
+// setText() changes the text without click; setListIndex() runs click as a choice does.
+// change runs when the text of an editable box changes by typing or by setText().
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr, const QString& name = {}, bool editierbar = true);
+
+    // Appends, or inserts before index; the choice and the text stay as they were.
+    void addItem(const QString& text, int index = -1);
+    // Removes an entry; removing the chosen entry leaves none chosen.
+    void removeItem(int index);
+    int listCount() const { return count(); }
+    QString list(int index) const;
+    // The chosen entry; -1 when none, or when the typed text is no entry's.
+    int listIndex() const;
+    // Chooses the entry and runs click; -1 clears the choice without click.
+    void setListIndex(int index);
+    QString text() const;
+    // Sets the text without click. An entry equal to it becomes the chosen one; in a
+    // drop-down list a text that is no entry's changes nothing.
+    void setText(const QString& text);
+
+Q_SIGNALS:
+    void click();
+    void change();
+
+private:
+    bool programm_ = false;
+};
+
+// --- Timer ---------------------------------------------------------------------------------
+
+// Ticks every interval milliseconds while enabled; interval 0 is off. Setting the
+// interval or enabling the timer starts counting afresh. Ticks run on the message loop;
+// a tick that falls due while the previous tick's handler is still running (it waits in
+// a message box or lets the loop run) is dropped by Qt, so a handler never runs inside
+// itself.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent = nullptr, const QString& name = {});
+
+    int interval() const { return intervall_; }
+    void setInterval(int ms);
+    bool enabled() const { return an_; }
+    void setEnabled(bool an);
+    bool laeuft() const { return qt_.isActive(); }
+
+Q_SIGNALS:
+    void timer();
+
+private:
+    void neuStarten();
+    QTimer qt_;
+    int intervall_ = 0;
+    bool an_ = true;
+};
+
+// --- Text box ------------------------------------------------------------------------------
+
+// A text field, single-line (QLineEdit) or multi-line (QPlainTextEdit). change runs
+// whenever the text changes, by typing or by setText(). A multi-line box returns its lines
+// joined with CR LF, as the program keeps them; setText() takes CR LF, LF or CR. There is
+// no length limit: hidden boxes hold values of any length.
+class TextBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr, const QString& name = {}, bool mehrzeilig = false);
+
+    QString text() const;
+    void setText(const QString& text);
+    bool locked() const;
+    void setLocked(bool gesperrt);  // read-only for the user; code still sets the text
+    bool mehrzeilig() const { return mehrzeilig_ != nullptr; }
+    // The editor inside, for its look and keys: exactly one of the two is set.
+    QLineEdit* einzeilig() const { return einzeilig_; }
+    QPlainTextEdit* mehrzeiligesFeld() const { return mehrzeilig_; }
+
+Q_SIGNALS:
+    void change();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;  // the editor fills the box
+
+private:
+    QLineEdit* einzeilig_ = nullptr;
+    QPlainTextEdit* mehrzeilig_ = nullptr;
+    bool programm_ = false;
+};
+
+// --- Label ---------------------------------------------------------------------------------
+
+// A caption shown as written (never read as markup), from the top-left corner, wrapped
+// at word ends as the program's labels are. Reacts to click and double click.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr, const QString& name = {}, const QString& caption = {});
+
+Q_SIGNALS:
+    void click();
+    void dblClick();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+// --- Buttons and frames --------------------------------------------------------------------
+
+using CommandButton = QPushButton;  // clicked is the Click
+using Frame = QGroupBox;  // title() is the caption; children are placed from its corner
+
+// A check box with the value 0 (off), 1 (on) or 2 (greyed). click runs whenever the value
+// changes, by the user or by setValue(). (click here is the event, a signal; it does not
+// toggle the box as QAbstractButton::click() would.)
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent = nullptr, const QString& name = {}, const QString& caption = {});
+    int value() const;
+    void setValue(int wert);
+
+Q_SIGNALS:
+    void click();
+
+protected:
+    // The user's click switches between 0 and 1; greyed is set from code only.
+    void nextCheckState() override;
+};
+
+// An option button: among the option buttons of one container at most one is on. click
+// runs when it is switched on, by the user or by setValue(true). setValue(false) switches
+// it off, leaving none of its group on.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent = nullptr, const QString& name = {}, const QString& caption = {});
+    bool value() const { return isChecked(); }
+    void setValue(bool an);
+
+Q_SIGNALS:
+    void click();
+};
+
+// --- Progress bar, slider, tab strip ---------------------------------------------------------
+
+// A progress bar from min to max (0 to 100 at first). A value outside is held at the
+// nearest end.
+class ProgressBar : public QProgressBar {
+    Q_OBJECT
+public:
+    explicit ProgressBar(QWidget* parent = nullptr, const QString& name = {});
+    int min() const { return minimum(); }
+    int max() const { return maximum(); }
+    void setMin(int wert);
+    void setMax(int wert);
+    void setValue(int wert);
+};
+
+// A horizontal slider from min to max (0 to 10 at first). change runs when the value
+// changes, by the user or by setValue(); scroll while the user drags the knob; click when
+// the user releases the mouse on it. setValue() (QAbstractSlider's) holds a value outside
+// the range at the nearest end.
+class Slider : public QSlider {
+    Q_OBJECT
+public:
+    explicit Slider(QWidget* parent = nullptr, const QString& name = {});
+    int min() const { return minimum(); }
+    int max() const { return maximum(); }
+    void setMin(int wert);
+    void setMax(int wert);
+
+Q_SIGNALS:
+    void click();
+    void change();
+    void scroll();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// A row of tabs, counted from 1 as the program counts them. Choosing a tab, by the user
+// or by setSelectedIndex(), runs click when the choice changes; adding tabs does not.
+class TabStrip : public QTabBar {
+    Q_OBJECT
+public:
+    explicit TabStrip(QWidget* parent = nullptr, const QString& name = {});
+    // Appends a tab; returns its number (from 1).
+    int addTab(const QString& caption);
+    int tabCount() const { return count(); }
+    // The chosen tab's number, 0 when there is no tab.
+    int selectedIndex() const { return currentIndex() + 1; }
+    void setSelectedIndex(int nummer);
+
+Q_SIGNALS:
+    void click();
+
+private:
+    bool fuellen_ = false;
+};
+
+// --- Indexed control arrays ------------------------------------------------------------------
+
+// Controls of one kind under one name, indexed from a lower bound (0 unless given), as
+// Combo3(0) to Combo3(9). Holds pointers; the controls belong to their window.
+template <class T>
+class KontrollFeld {
+public:
+    explicit KontrollFeld(int untergrenze = 0) : unten_(untergrenze) {}
+
+    // Appends the control with the next index and returns that index.
+    int add(T* element) {
+        elemente_.push_back(element);
+        return obergrenze();
+    }
+    // The control with the index; nullptr outside the bounds.
+    T* operator()(int index) const {
+        return enthaelt(index) ? elemente_[static_cast<std::size_t>(index - unten_)] : nullptr;
+    }
+    bool enthaelt(int index) const {
+        return index >= unten_ && index - unten_ < static_cast<int>(elemente_.size());
+    }
+    int untergrenze() const { return unten_; }
+    int obergrenze() const { return unten_ + static_cast<int>(elemente_.size()) - 1; }
+    int anzahl() const { return static_cast<int>(elemente_.size()); }
+    // The index of a control of the array, if it is one.
+    std::optional<int> indexVon(const QObject* element) const {
+        for (std::size_t k = 0; k < elemente_.size(); ++k)
+            if (elemente_[k] == element) return unten_ + static_cast<int>(k);
+        return std::nullopt;
+    }
+    auto begin() const { return elemente_.begin(); }
+    auto end() const { return elemente_.end(); }
+
+    // Connects a signal of every control now in the array to one handler, which gets the
+    // control's index first and then the signal's arguments (or only the index):
+    //     feld.verbinde(&ComboBox::click, this, [this](int index) { combo3Click(index); });
+    // kontext ends the connections when it is destroyed.
+    template <class Sender, class... Args, class Handler>
+    void verbinde(void (Sender::*signal)(Args...), QObject* kontext, Handler handler) const {
+        static_assert(std::is_base_of_v<Sender, T>, "the signal must belong to the control");
+        for (std::size_t k = 0; k < elemente_.size(); ++k) {
+            const int index = unten_ + static_cast<int>(k);
+            QObject::connect(elemente_[k], signal, kontext, [handler, index](Args... args) mutable {
+                if constexpr (std::is_invocable_v<Handler&, int, Args...>)
+                    handler(index, args...);
+                else
+                    handler(index);
+            });
+        }
+    }
+
+private:
+    int unten_;
+    std::vector<T*> elemente_;
+};
+
+// --- Geometry in twips -------------------------------------------------------------------------
+
+// Places a control (twips of its container) or a window (twips of the screen, outer size
+// with its border). Edges are rounded to whole pixels, so controls that touch in twips
+// touch on screen.
+void setzeLageTwips(QWidget* w, double left, double top, double width, double height);
+// Left, top, width and height in twips, as set (rounded to whole pixels).
+QRectF lageTwips(const QWidget* w);
+// The whole screen (the task bar included), in twips.
+double bildschirmBreiteTwips();
+double bildschirmHoeheTwips();
+
+// The busy mouse pointer for as long as the object lives (nests).
+class Sanduhr {
+public:
+    Sanduhr();
+    ~Sanduhr();
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+
+private:
+    bool aktiv_ = false;  // false without a window toolkit
+};
+
+// --- Menus ---------------------------------------------------------------------------------
+
+// One menu or menu entry. The caption stands exactly as written: "&" marks the access
+// key of the letter behind it, "&&" a literal ampersand, trailing blanks stay; the caption
+// "-" makes a separator. An entry with entries below opens them as its submenu.
+struct MenuEintrag {
+    QString name;  // the QAction's objectName
+    QString caption;
+    std::function<void()> klick = {};  // the Click; empty: nothing happens
+    std::vector<MenuEintrag> unter = {};
+};
+
+// Builds a menu bar, child of fenster, from its menus in order. Placing it (and the
+// window's controls below it) is the window's business.
+QMenuBar* baueMenueleiste(QWidget* fenster, const std::vector<MenuEintrag>& menues);
+// The entry with this name among the descendants of wurzel (a menu bar or a window);
+// a menu or submenu is found by its QMenu::menuAction(). nullptr when none.
+QAction* menueEintrag(const QObject* wurzel, const QString& name);
+
+}  // namespace pwk

@@ -1,0 +1,50 @@
+// The program's fonts, and the one place text is measured.
+//
+// The program names "Tahoma", "Small Fonts", "MS Sans Serif", "Arial" and "courier new".
+// The first three come from the free fonts of Debian's fonts-wine, registered at start;
+// "Arial" and "courier new" (any case) are drawn with Liberation Sans and Liberation Mono,
+// which have their metrics. Text is always measured at 96 dots per inch (1 point = 20
+// twips), on screen, in tests and in print, so a text takes the same room everywhere.
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+#include <QStringList>
+
+class QPaintDevice;
+
+namespace pwk {
+
+// What the registration found: the font files added, and the ones missing or unreadable.
+struct SchriftRegistrierung {
+    QStringList registriert;  // file paths
+    QStringList fehlend;  // file paths
+};
+
+// The folder Debian's fonts-wine installs into.
+QString standardSchriftOrdner();
+
+// Registers tahoma.ttf, tahomabd.ttf, small_fonts.ttf and ms_sans_serif.ttf from the
+// folder and sets the substitutes for "Arial" and "Courier New". A missing file is
+// reported, never an error. Each file is registered once per process, however often this
+// runs; the result lists every file of this call.
+SchriftRegistrierung schriftenRegistrieren(const QString& ordner = standardSchriftOrdner());
+
+// The family a name of the program is drawn with ("courier new" -> "Liberation Mono").
+QString schriftFamilie(const QString& name);
+
+// The font a picture box draws with: name as the program spells it, size in points.
+QFont zeichenSchrift(const QString& name, double punkte, bool fett = false, bool kursiv = false,
+                     bool unterstrichen = false);
+
+// The paint device of 96 dots per inch that every text measurement is taken at.
+const QPaintDevice& messGeraet();
+
+// Metrics of a font at the measuring resolution, in pixels of 1/96 inch.
+QFontMetricsF schriftMetrik(const QFont& schrift);
+
+// Height of one text line in pixels: ascent and descent, plus a positive leading.
+double zeilenHoehe(const QFontMetricsF& metrik);
+
+}  // namespace pwk

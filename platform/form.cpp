@@ -1,0 +1,273 @@
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/modal_guard.h"
+
+namespace pwk {
+namespace {
+
+// What the activation rules need to know about the window the program had active last.
+//
+// Activate runs when the program shows a window (Show) and when the window system moves
+// activation from one of our windows to another. The window system reports activation
+// late and not always: a Show() runs Activate at once, and the report that follows is
+// only its confirmation. A report right after the user comes back from another
+// application, or after a modal dialog closes, is no move between our windows.
+struct AktivierungsStand {
+    QPointer<QWidget> fenster;  // the window active last (null: outside, or destroyed)
+    bool istForm = false;  // it is, or was before it was destroyed, one of our windows
+    unsigned stand = 0;  // counts the activations the program made with Show()
+    int modalTiefe = 0;  // modal dialogs open under a ModalSchutz
+    // Windows activated by Show() whose report from the window system is still to come,
+    // in order. Reports arrive in this order; one that never comes (the system refused)
+    // is dropped when a later one arrives.
+    std::vector<const Form*> erwartet;
+
+    void nichtMehrErwarten(const Form* f) { erwartet.erase(std::remove(erwartet.begin(), erwartet.end(), f), erwartet.end()); }
+    // True when the report for f confirms a Show(): it and all reports due before it are done.
+    bool bestaetigt(const Form* f) {
+        auto it = std::find(erwartet.begin(), erwartet.end(), f);
+        if (it == erwartet.end()) return false;
+        erwartet.erase(erwartet.begin(), it + 1);
+        return true;
+    }
+};
+
+AktivierungsStand& aktivierung() {
+    static AktivierungsStand a;
+    return a;
+}
+
+void vergiss(AktivierungsStand& a) {
+    a.fenster = nullptr;
+    a.istForm = false;
+    a.erwartet.clear();
+}
+
+// A window of ours lost activation. Records where it went, unless that is one of our
+// windows (its WindowActivate came first and was recorded then).
+void deaktiviert(const Form* f) {
+    AktivierungsStand& a = aktivierung();
+    if (a.modalTiefe > 0) return;
+    QWidget* jetzt = QApplication::activeWindow();
+    if (!jetzt) {
+        // Nothing of ours is active. A window that is being hidden or closed loses
+        // activation this way too; only a visible one means the user went elsewhere.
+        if (!f->isHidden()) vergiss(a);
+        return;
+    }
+    if (qobject_cast<Form*>(jetzt) || jetzt->isHidden()) return;
+    a.fenster = jetzt;  // a dialog or box that is not one of our windows
+    a.istForm = false;
+}
+
+struct RegistryEintrag {
+    Forms::Factory fabrik;
+    QPointer<Form> instanz;
+};
+
+// Window names are compared without regard to case ("form1", "Form1").
+std::map<QString, RegistryEintrag>& registry() {
+    // Never destroyed: windows may outlive the static objects when the program ends.
+    static auto* r = new std::map<QString, RegistryEintrag>;
+    return *r;
+}
+
+QString schluessel(const QString& name) { return name.toLower(); }
+
+bool endeWirft = false;
+
+}  // namespace
+
+// --- Form --------------------------------------------------------------------------------
+
+Form::Form(const QString& name) : QWidget(nullptr), name_(name) {
+    setObjectName(name);
+    setWindowTitle(name);
+    // The program ends through End or by closing the main window, never because the last
+    // visible window was closed: hidden windows stay loaded and keep the program alive.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+Form::~Form() {
+    Forms::forget(this);
+    aktivierung().nichtMehrErwarten(this);
+}
+
+void Form::runLoad() {
+    if (loaded_) return;
+    loaded_ = true;  // first, so that Load may refer to its own window
+    Load();
+}
+
+void Form::aktivieren() {
+    if (imActivate_ || entladen_) return;
+    QPointer<Form> selbst(this);
+    imActivate_ = true;
+    try {
+        Activate();
+    } catch (...) {
+        if (selbst) imActivate_ = false;
+        throw;
+    }
+    if (selbst) imActivate_ = false;
+}
+
+void Form::Show() {
+    if (entladen_) {
+        // An old pointer to an unloaded window: the next use loads the window anew.
+        Forms::show(name_);
+        return;
+    }
+    runLoad();
+    if (entladen_) return;  // Load unloaded it
+
+    AktivierungsStand& a = aktivierung();
+    const bool nachVorn = !isVisible() || !(a.istForm && a.fenster == this);
+    a.fenster = this;
+    a.istForm = true;
+    ++a.stand;
+    // The window system will report this activation later; that report is no new move.
+    if (!isActiveWindow()) a.erwartet.push_back(this);
+
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+    if (nachVorn) aktivieren();
+}
+
+void Form::Hide() {
+    aktivierung().nichtMehrErwarten(this);
+    hide();
+}
+
+void Form::Unload() {
+    if (entladen_) return;
+    entladen_ = true;
+    Forms::forget(this);
+    aktivierung().nichtMehrErwarten(this);
+    hide();
+    deleteLater();
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    // The title-bar close box (or close() from code): QueryUnload may keep the window.
+    if (!entladen_ && !QueryUnload()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    Unload();
+}
+
+bool Form::event(QEvent* e) {
+    const bool ergebnis = QWidget::event(e);
+    if (e->type() == QEvent::WindowDeactivate) {
+        deaktiviert(this);
+    } else if (e->type() == QEvent::WindowActivate) {
+        AktivierungsStand& a = aktivierung();
+        if (a.modalTiefe > 0 || isHidden() || entladen_ || !loaded_) return ergebnis;
+        if (a.bestaetigt(this)) return ergebnis;  // confirms a Show()
+        // A move the program did not make: reports still expected are void now.
+        a.erwartet.clear();
+        const bool vonUnseremFenster = a.istForm && a.fenster != this;
+        a.fenster = this;
+        a.istForm = true;
+        if (vonUnseremFenster) aktivieren();
+    }
+    return ergebnis;
+}
+
+// --- Forms -------------------------------------------------------------------------------
+
+void Forms::registerForm(const QString& name, Factory factory) {
+    registry()[schluessel(name)].fabrik = std::move(factory);
+}
+
+bool Forms::isRegistered(const QString& name) { return registry().count(schluessel(name)) > 0; }
+
+Form* Forms::get(const QString& name) {
+    auto& r = registry();
+    auto it = r.find(schluessel(name));
+    if (it == r.end()) return nullptr;
+    if (it->second.instanz) return it->second.instanz;
+    if (!it->second.fabrik) return nullptr;
+    Form* f = it->second.fabrik();
+    if (!f) return nullptr;
+    // Registered before Load runs, so that Load finds its own window by name.
+    it->second.instanz = f;
+    f->runLoad();
+    return f;
+}
+
+bool Forms::isLoaded(const QString& name) {
+    auto it = registry().find(schluessel(name));
+    return it != registry().end() && it->second.instanz && !it->second.instanz->entladen_;
+}
+
+void Forms::unloadAll() {
+    std::vector<QPointer<Form>> alle;
+    for (auto& [name, eintrag] : registry()) {
+        if (eintrag.instanz) alle.push_back(eintrag.instanz);
+        eintrag.instanz = nullptr;
+    }
+    for (const QPointer<Form>& f : alle) delete f.data();
+    // Windows unloaded earlier wait for the event loop to destroy them; do it now.
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    vergiss(aktivierung());
+}
+
+void Forms::forget(Form* f) {
+    for (auto& [name, eintrag] : registry())
+        if (eintrag.instanz == f) eintrag.instanz = nullptr;
+}
+
+// --- ModalSchutz -------------------------------------------------------------------------
+
+ModalSchutz::ModalSchutz() {
+    AktivierungsStand& a = aktivierung();
+    ++a.modalTiefe;
+    vorher_ = a.fenster;
+    vorherForm_ = a.istForm;
+    stand_ = a.stand;
+}
+
+ModalSchutz::~ModalSchutz() {
+    AktivierungsStand& a = aktivierung();
+    --a.modalTiefe;
+    // The window below gets activation back: it counts as still active, unless the
+    // program showed another window while the dialog was open.
+    if (a.stand == stand_) {
+        a.fenster = vorher_;
+        a.istForm = vorherForm_;
+    }
+}
+
+// --- End and DoEvents ----------------------------------------------------------------------
+
+void programmBeenden(int code) {
+    if (endeWirft) throw ProgrammEnde{code};
+    // End stops the program where it stands: no further handler runs and nothing is
+    // written on the way out (each window saved its files when the user confirmed).
+    // Leaving the event loop would mean returning into the handler that called End, so
+    // the process ends here; std::exit flushes the standard streams.
+    std::exit(code);
+}
+
+void setEndThrows(bool throws) { endeWirft = throws; }
+
+void ereignisseVerarbeiten() {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+}  // namespace pwk

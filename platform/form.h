@@ -1,0 +1,98 @@
+// Windows of the program and their lifecycle.
+//
+// Each window class has one instance, created on first use. Creating it runs Load();
+// reading a control of a window that is not loaded loads it hidden. Hide() keeps the
+// instance; closing it with the title-bar close box unloads it, so the next use runs
+// Load() again. Activate() runs when activation moves from one of our windows to
+// another (or a window is shown), not when the user returns from another application
+// and not when a message box closes.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace pwk {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const QString& name);
+    ~Form() override;
+
+    const QString& formName() const { return name_; }
+
+    // Shows the window modeless and activates it (runs Activate when activation moves).
+    void Show();
+    // Hides the window; it stays loaded.
+    void Hide();
+    // Unloads the window: it is destroyed after the current event; the next use loads it.
+    void Unload();
+
+protected:
+    // Overridden by each window: its Load and Activate handlers.
+    virtual void Load() {}
+    virtual void Activate() {}
+    // QueryUnload: return false to keep the window when the user closes it.
+    virtual bool QueryUnload() { return true; }
+
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    friend class Forms;
+    void runLoad();
+    // Runs Activate unless it is already running for this window (no recursion when
+    // Activate shows a message box or another window that shows this one).
+    void aktivieren();
+    QString name_;
+    bool loaded_ = false;
+    bool entladen_ = false;  // unloaded, waiting to be destroyed
+    bool imActivate_ = false;
+};
+
+// The registry of all windows. Windows of one folder open windows of another folder by
+// name, so the folders need not link against each other both ways.
+class Forms {
+public:
+    using Factory = std::function<Form*()>;
+
+    static void registerForm(const QString& name, Factory factory);
+    static bool isRegistered(const QString& name);
+
+    // The instance, loading it (hidden) when it is not loaded. nullptr for an unknown name.
+    static Form* get(const QString& name);
+    static bool isLoaded(const QString& name);
+    static void show(const QString& name) {
+        if (Form* f = get(name)) f->Show();
+    }
+
+    // Typed access for windows a folder may link against.
+    template <class T>
+    static T& of(const QString& name) {
+        Form* f = get(name);
+        return *static_cast<T*>(f);
+    }
+
+    // Destroys every window (end of the program, end of a test).
+    static void unloadAll();
+
+private:
+    friend class Form;
+    static void forget(Form* f);
+};
+
+// Ends the program at once (the runtime's End).
+[[noreturn]] void programmBeenden(int code = 0);
+// For tests: End throws this instead of leaving the process.
+struct ProgrammEnde {
+    int code;
+};
+void setEndThrows(bool throws);
+
+// Lets the message loop run pending events (the runtime's DoEvents).
+void ereignisseVerarbeiten();
+
+}  // namespace pwk

@@ -1,0 +1,163 @@
+#include "platform/msgbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdio>
+#include <utility>
+
+#include "platform/modal_guard.h"
+
+namespace pwk {
+namespace {
+
+// The buttons of a box, left to right, with their German texts.
+std::vector<std::pair<Antwort, QString>> knoepfeVon(Knoepfe k) {
+    switch (k) {
+        case Knoepfe::Ok:
+            return {{Antwort::Ok, QStringLiteral("OK")}};
+        case Knoepfe::OkAbbrechen:
+            return {{Antwort::Ok, QStringLiteral("OK")}, {Antwort::Abbrechen, QStringLiteral("Abbrechen")}};
+        case Knoepfe::JaNein:
+            return {{Antwort::Ja, QStringLiteral("Ja")}, {Antwort::Nein, QStringLiteral("Nein")}};
+        case Knoepfe::JaNeinAbbrechen:
+            return {{Antwort::Ja, QStringLiteral("Ja")},
+                    {Antwort::Nein, QStringLiteral("Nein")},
+                    {Antwort::Abbrechen, QStringLiteral("Abbrechen")}};
+        case Knoepfe::WiederholenAbbrechen:
+            return {{Antwort::Wiederholen, QStringLiteral("Wiederholen")},
+                    {Antwort::Abbrechen, QStringLiteral("Abbrechen")}};
+    }
+    return {{Antwort::Ok, QStringLiteral("OK")}};
+}
+
+QMessageBox::ButtonRole rolle(Antwort a) {
+    switch (a) {
+        case Antwort::Ok:
+            return QMessageBox::AcceptRole;
+        case Antwort::Abbrechen:
+            return QMessageBox::RejectRole;
+        case Antwort::Ja:
+            return QMessageBox::YesRole;
+        case Antwort::Nein:
+            return QMessageBox::NoRole;
+        case Antwort::Wiederholen:
+            return QMessageBox::AcceptRole;
+    }
+    return QMessageBox::AcceptRole;
+}
+
+QMessageBox::Icon symbolVon(Symbol s) {
+    switch (s) {
+        case Symbol::Keines:
+            return QMessageBox::NoIcon;
+        case Symbol::Info:
+            return QMessageBox::Information;
+        case Symbol::Frage:
+            return QMessageBox::Question;
+        case Symbol::Warnung:
+            return QMessageBox::Warning;
+        case Symbol::Fehler:
+            return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The answer of a box closed without a button (Escape, close box): the one that changes
+// nothing. Questions act only on "Ja", so "Abbrechen" or "Nein" is always safe.
+Antwort ohneWahl(Knoepfe k) {
+    switch (k) {
+        case Knoepfe::Ok:
+            return Antwort::Ok;
+        case Knoepfe::JaNein:
+            return Antwort::Nein;
+        case Knoepfe::OkAbbrechen:
+        case Knoepfe::JaNeinAbbrechen:
+        case Knoepfe::WiederholenAbbrechen:
+            return Antwort::Abbrechen;
+    }
+    return Antwort::Ok;
+}
+
+// The real dialogs.
+class EchteMeldungen : public MeldungsDienst {
+public:
+    Antwort zeigen(const Meldung& m) override {
+        const QString titel = m.titel.isEmpty() ? QStringLiteral("Pitchwerk") : m.titel;
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            // No window toolkit (a program without windows): the message goes to stderr.
+            std::fprintf(stderr, "%s: %s\n", qUtf8Printable(titel), qUtf8Printable(m.text));
+            return ohneWahl(m.knoepfe);
+        }
+        QString text = m.text;
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));  // line ends as the program writes them
+        QMessageBox box(symbolVon(m.symbol), titel, text, QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);  // names from data files are shown as written
+        box.setWindowModality(Qt::ApplicationModal);
+        std::vector<std::pair<QAbstractButton*, Antwort>> knoepfe;
+        for (const auto& [antwort, beschriftung] : knoepfeVon(m.knoepfe)) {
+            QPushButton* b = box.addButton(beschriftung, rolle(antwort));
+            if (knoepfe.empty()) box.setDefaultButton(b);  // the first button, as usual
+            knoepfe.emplace_back(b, antwort);
+        }
+        // Escape is the button that changes nothing.
+        for (const auto& [b, antwort] : knoepfe)
+            if (antwort == ohneWahl(m.knoepfe)) box.setEscapeButton(b);
+
+        {
+            ModalSchutz schutz;
+            box.exec();
+        }
+        for (const auto& [b, antwort] : knoepfe)
+            if (box.clickedButton() == b) return antwort;
+        return ohneWahl(m.knoepfe);
+    }
+};
+
+MeldungsDienst* installiert = nullptr;  // nullptr: the real dialogs
+
+}  // namespace
+
+MeldungsDienst& MeldungsDienst::current() {
+    if (installiert) return *installiert;
+    static EchteMeldungen echt;
+    return echt;
+}
+
+void MeldungsDienst::install(MeldungsDienst* dienst) { installiert = dienst; }
+
+Antwort msgbox(const QString& text, Knoepfe knoepfe, const QString& titel, Symbol symbol) {
+    Meldung m;
+    m.text = text;
+    m.titel = titel;
+    m.knoepfe = knoepfe;
+    m.symbol = symbol;
+    return MeldungsDienst::current().zeigen(m);
+}
+
+// --- SkriptMeldungen -----------------------------------------------------------------------
+
+SkriptMeldungen::SkriptMeldungen() : vorher_(installiert) { install(this); }
+
+SkriptMeldungen::~SkriptMeldungen() {
+    // Only the service installed now hands back to its predecessor (nested scripts).
+    if (installiert == this) install(vorher_);
+}
+
+Antwort SkriptMeldungen::zeigen(const Meldung& m) {
+    gezeigt.push_back(m);
+    if (skript_.empty()) return standard;
+    const Antwort a = skript_.front();
+    skript_.pop_front();
+    return a;
+}
+
+std::vector<QString> SkriptMeldungen::texte() const {
+    std::vector<QString> t;
+    t.reserve(gezeigt.size());
+    for (const Meldung& m : gezeigt) t.push_back(m.text);
+    return t;
+}
+
+}  // namespace pwk

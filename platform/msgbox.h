@@ -1,0 +1,52 @@
+// Message boxes go through one replaceable service. Tests install a scripted service
+// that records each message and answers from a script, so no test blocks on a dialog.
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+namespace pwk {
+
+enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen, WiederholenAbbrechen };
+enum class Antwort { Ok, Abbrechen, Ja, Nein, Wiederholen };
+enum class Symbol { Keines, Info, Frage, Warnung, Fehler };
+
+struct Meldung {
+    QString text;
+    QString titel;  // empty: the program's name stands in the title bar
+    Knoepfe knoepfe = Knoepfe::Ok;
+    Symbol symbol = Symbol::Keines;
+};
+
+class MeldungsDienst {
+public:
+    virtual ~MeldungsDienst() = default;
+    virtual Antwort zeigen(const Meldung& m) = 0;
+
+    static MeldungsDienst& current();
+    static void install(MeldungsDienst* dienst);  // nullptr: the real dialogs
+};
+
+// Shows a message the way the program's MsgBox does.
+Antwort msgbox(const QString& text, Knoepfe knoepfe = Knoepfe::Ok, const QString& titel = {},
+               Symbol symbol = Symbol::Keines);
+
+// The test double: records every message, answers from a script (then the default).
+class SkriptMeldungen : public MeldungsDienst {
+public:
+    SkriptMeldungen();  // installs itself
+    ~SkriptMeldungen() override;  // restores the previous service
+    Antwort zeigen(const Meldung& m) override;
+
+    void antworte(Antwort a) { skript_.push_back(a); }
+    Antwort standard = Antwort::Ok;  // when the script is used up (Ja for Yes/No boxes: set it)
+    std::vector<Meldung> gezeigt;
+    std::vector<QString> texte() const;
+
+private:
+    std::deque<Antwort> skript_;
+    MeldungsDienst* vorher_;
+};
+
+}  // namespace pwk

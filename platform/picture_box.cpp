@@ -1,0 +1,814 @@
+#include "platform/picture_box.h"
+
+#include "platform/fonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPen>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace pwk {
+
+namespace {
+
+constexpr double kVollkreis = 2 * std::numbers::pi;
+// Coordinates far outside any picture are held here, so that conversions to whole
+// pixels cannot overflow; everything beyond is clipped anyway.
+constexpr double kPixelGrenze = 1e7;
+constexpr int kPunkteProMeter96 = 3780;
+// A picture drawn into for a long time without clearing (an animation) keeps at most
+// this many entries; then what is drawn so far becomes one picture entry.
+constexpr std::size_t kListenGrenze = 100000;
+
+// The pixel a mapped coordinate falls on: the nearest whole pixel.
+int pixelIndex(double v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::floor(std::clamp(v, -kPixelGrenze, kPixelGrenze) + 0.5));
+}
+
+QPoint pixelPunkt(const Abbildung& a, QPointF p) {
+    const QPointF q = a.nachPixel(p.x(), p.y());
+    return {pixelIndex(q.x()), pixelIndex(q.y())};
+}
+
+// The pixels a box covers: both corners' pixels included, so a box whose corners fall on
+// one pixel column is a bar one pixel wide.
+QRect pixelRechteck(const Abbildung& a, QPointF p1, QPointF p2) {
+    const QPoint a1 = pixelPunkt(a, p1);
+    const QPoint a2 = pixelPunkt(a, p2);
+    return QRect(QPoint(std::min(a1.x(), a2.x()), std::min(a1.y(), a2.y())),
+                 QPoint(std::max(a1.x(), a2.x()), std::max(a1.y(), a2.y())));
+}
+
+// Radii of a circle in pixels: the radius runs along the horizontal axis, the aspect is
+// height to width; above 1 the radius is the vertical half-axis.
+QSizeF kreisRadien(const ZeichenBefehl& b) {
+    const double r = std::abs(b.radius) / std::abs(b.skala.proPixelX);
+    const double aspekt = std::abs(b.aspekt);
+    if (aspekt > 1.0) return {r / aspekt, r};
+    return {r, r * aspekt};
+}
+
+// An angle in radians as the drawing engine takes it: degrees, counter-clockwise.
+double grad(double rad) { return rad * 180.0 / std::numbers::pi; }
+
+double winkelNormal(double rad) {
+    double w = std::fmod(std::abs(rad), kVollkreis);
+    return w;
+}
+
+QPen stift(const ZeichenBefehl& b) {
+    if (b.linienStil == LinienStil::Unsichtbar) return QPen(Qt::NoPen);
+    const int breite = std::max(1, b.linienBreite);
+    QPen pen(b.farbe);
+    pen.setWidth(breite);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (breite > 1) {
+        // Patterns apply to thin lines only; wide lines are solid with round ends.
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        return pen;
+    }
+    switch (b.linienStil) {
+        case LinienStil::Strich:
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setDashPattern({18, 6});
+            break;
+        case LinienStil::Punkt:
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setDashPattern({3, 3});
+            break;
+        case LinienStil::StrichPunkt:
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setDashPattern({9, 6, 3, 6});
+            break;
+        default:
+            // The end point belongs to the line.
+            pen.setCapStyle(Qt::SquareCap);
+            break;
+    }
+    return pen;
+}
+
+QFont befehlsSchrift(const ZeichenBefehl& b) {
+    return zeichenSchrift(b.schrift, b.schriftGroesse, b.fett, b.kursiv, b.unterstrichen);
+}
+
+// The family drawn in place of a font that has no outlines (a bitmap font) where text is
+// drawn as vectors.
+const QString& vektorErsatz() {
+    static const QString name = QStringLiteral("Tahoma");
+    return name;
+}
+
+bool hatUmrisse(const QFont& f) {
+    const QFontInfo info(f);
+    return QFontDatabase::isScalable(info.family(), info.styleName());
+}
+
+// Text on the raster: top left at the mapped position, in the measuring font.
+void textRaster(QPainter& p, const ZeichenBefehl& b) {
+    const QFont f = befehlsSchrift(b);
+    const QFontMetricsF m = schriftMetrik(f);
+    const QPointF pos = b.skala.nachPixel(b.p1.x(), b.p1.y());
+    p.setFont(f);
+    p.setPen(b.farbe);
+    p.drawText(QPointF(pos.x(), pos.y() + m.ascent()), b.text);
+}
+
+// Text as vectors on any device: the same top left and the same width and height as on
+// the raster, so columns set with the measured widths stay in line on paper. The glyphs
+// are stretched by the small difference between the device's font metrics and the
+// measuring ones.
+void textVektor(QPainter& p, const ZeichenBefehl& b) {
+    const QFont f = befehlsSchrift(b);
+    const QFontMetricsF m = schriftMetrik(f);
+    const double breite = m.horizontalAdvance(b.text);
+    const double hoehe = m.ascent() + m.descent();
+    if (breite <= 0 || hoehe <= 0) return;
+
+    QPaintDevice* geraet = p.device();
+    const double dpi = geraet && geraet->logicalDpiY() > 0 ? geraet->logicalDpiY() : 96.0;
+    QFont z = f;
+    if (!hatUmrisse(f)) {
+        z = zeichenSchrift(vektorErsatz(), b.schriftGroesse, b.fett, b.kursiv, b.unterstrichen);
+        const QFontMetricsF e = schriftMetrik(z);
+        const double eh = e.ascent() + e.descent();
+        if (eh > 0) z.setPointSizeF(z.pointSizeF() * hoehe / eh);
+    }
+    // The size in the picture's pixels, whatever the device's resolution.
+    z.setPointSizeF(z.pointSizeF() * 96.0 / dpi);
+    const QFontMetricsF mz(z, geraet);
+    const double bz = mz.horizontalAdvance(b.text);
+    const double hz = mz.ascent() + mz.descent();
+    if (bz <= 0 || hz <= 0) return;
+
+    const QPointF pos = b.skala.nachPixel(b.p1.x(), b.p1.y());
+    p.save();
+    p.translate(pos);
+    p.scale(breite / bz, hoehe / hz);
+    p.setFont(z);
+    p.setPen(b.farbe);
+    p.drawText(QPointF(0, mz.ascent()), b.text);
+    p.restore();
+}
+
+// Draws one entry of the display list in pixels of the picture's inner area. On the
+// raster (vektor false) lines run through whole pixels; as vectors they run through the
+// pixels' centres, which covers the same pixels at any scale.
+void zeichneBefehl(QPainter& p, const ZeichenBefehl& b, bool vektor) {
+    const double m = vektor ? 0.5 : 0.0;
+    const QPointF mitte(m, m);
+    const Abbildung& a = b.skala;
+    switch (b.art) {
+        case ZeichenBefehl::Art::Linie: {
+            p.setPen(stift(b));
+            p.drawLine(QPointF(pixelPunkt(a, b.p1)) + mitte, QPointF(pixelPunkt(a, b.p2)) + mitte);
+            break;
+        }
+        case ZeichenBefehl::Art::Rechteck: {
+            const QRect r = pixelRechteck(a, b.p1, b.p2);
+            if (b.gefuellt) p.fillRect(QRectF(r), b.fuellFarbe);
+            const QPen pen = stift(b);
+            if (pen.style() == Qt::NoPen) break;
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            if (r.width() == 1 || r.height() == 1) {
+                p.drawLine(QPointF(r.topLeft()) + mitte, QPointF(r.bottomRight()) + mitte);
+            } else {
+                p.drawRect(QRectF(r.x() + m, r.y() + m, r.width() - 1, r.height() - 1));
+            }
+            break;
+        }
+        case ZeichenBefehl::Art::Punkt: {
+            const QPoint q = pixelPunkt(a, b.p1);
+            const int breite = std::max(1, b.linienBreite);
+            if (breite == 1) {
+                p.fillRect(QRectF(q.x(), q.y(), 1, 1), b.farbe);
+            } else {
+                p.setPen(Qt::NoPen);
+                p.setBrush(b.farbe);
+                p.drawEllipse(QPointF(q) + QPointF(0.5, 0.5), breite / 2.0, breite / 2.0);
+            }
+            break;
+        }
+        case ZeichenBefehl::Art::Kreis: {
+            const QPointF c = QPointF(pixelPunkt(a, b.p1)) + mitte;
+            const QSizeF r = kreisRadien(b);
+            const QRectF rahmen(c.x() - r.width(), c.y() - r.height(), 2 * r.width(),
+                                2 * r.height());
+            p.setPen(stift(b));
+            p.setBrush(Qt::NoBrush);
+            if (!b.bogen) {
+                if (b.gefuellt) p.setBrush(b.fuellFarbe);
+                p.drawEllipse(rahmen);
+                break;
+            }
+            const double s = winkelNormal(b.start);
+            const double e = winkelNormal(b.ende);
+            double spanne = e - s;
+            if (spanne <= 0) spanne += kVollkreis;
+            const int s16 = static_cast<int>(std::lround(grad(s) * 16));
+            const int spanne16 = static_cast<int>(std::lround(grad(spanne) * 16));
+            const bool torte = b.start < 0 && b.ende < 0;
+            if (torte) {
+                if (b.gefuellt) p.setBrush(b.fuellFarbe);
+                p.drawPie(rahmen, s16, spanne16);
+                break;
+            }
+            p.drawArc(rahmen, s16, spanne16);
+            auto randpunkt = [&](double w) {
+                return QPointF(c.x() + r.width() * std::cos(w), c.y() - r.height() * std::sin(w));
+            };
+            if (b.start < 0) p.drawLine(c, randpunkt(s));
+            if (b.ende < 0) p.drawLine(c, randpunkt(e));
+            break;
+        }
+        case ZeichenBefehl::Art::Text:
+            if (vektor) {
+                textVektor(p, b);
+            } else {
+                textRaster(p, b);
+            }
+            break;
+        case ZeichenBefehl::Art::Bild: {
+            if (b.bild.isNull()) break;
+            const QPoint a1 = pixelPunkt(a, b.p1);
+            const QPoint a2 = pixelPunkt(a, b.p2);
+            const QRect ziel = QRect(a1, a2 - QPoint(1, 1)).normalized();
+            p.drawImage(QRectF(ziel), b.bild);
+            break;
+        }
+    }
+}
+
+// The pixels of the inner area an entry of the display list touches.
+QRectF befehlsGrenzen(const ZeichenBefehl& b) {
+    const Abbildung& a = b.skala;
+    const double halb = std::max(1, b.linienBreite) / 2.0;
+    switch (b.art) {
+        case ZeichenBefehl::Art::Linie: {
+            const QRectF r = QRectF(QPointF(pixelPunkt(a, b.p1)), QPointF(pixelPunkt(a, b.p2)))
+                                 .normalized();
+            return r.adjusted(-halb, -halb, 1 + halb, 1 + halb);
+        }
+        case ZeichenBefehl::Art::Rechteck:
+            return QRectF(pixelRechteck(a, b.p1, b.p2)).adjusted(-halb, -halb, halb, halb);
+        case ZeichenBefehl::Art::Punkt: {
+            const QPointF q(pixelPunkt(a, b.p1));
+            return QRectF(q, QSizeF(1, 1)).adjusted(-halb, -halb, halb, halb);
+        }
+        case ZeichenBefehl::Art::Kreis: {
+            const QPointF c = QPointF(pixelPunkt(a, b.p1)) + QPointF(0.5, 0.5);
+            const QSizeF r = kreisRadien(b);
+            return QRectF(c.x() - r.width(), c.y() - r.height(), 2 * r.width(), 2 * r.height())
+                .adjusted(-halb, -halb, halb, halb);
+        }
+        case ZeichenBefehl::Art::Text:
+        case ZeichenBefehl::Art::Bild:
+            return QRectF(a.nachPixel(b.p1.x(), b.p1.y()), a.nachPixel(b.p2.x(), b.p2.y()))
+                .normalized();
+    }
+    return {};
+}
+
+void hintergrundZeichnen(QPainter& p, const QSize& groesse, const QColor& farbe,
+                         const QImage& bild, bool strecken) {
+    if (farbe.isValid()) p.fillRect(QRect(QPoint(0, 0), groesse), farbe);
+    if (bild.isNull()) return;
+    if (strecken) {
+        p.drawImage(QRect(QPoint(0, 0), groesse), bild);
+    } else {
+        p.drawImage(QPoint(0, 0), bild);
+    }
+}
+
+int maustaste(Qt::MouseButton taste) {
+    switch (taste) {
+        case Qt::LeftButton: return 1;
+        case Qt::RightButton: return 2;
+        case Qt::MiddleButton: return 4;
+        default: return 0;
+    }
+}
+
+int maustasten(Qt::MouseButtons tasten) {
+    int ergebnis = 0;
+    if (tasten & Qt::LeftButton) ergebnis |= 1;
+    if (tasten & Qt::RightButton) ergebnis |= 2;
+    if (tasten & Qt::MiddleButton) ergebnis |= 4;
+    return ergebnis;
+}
+
+int umschalter(Qt::KeyboardModifiers mod) {
+    int ergebnis = 0;
+    if (mod & Qt::ShiftModifier) ergebnis |= 1;
+    if (mod & Qt::ControlModifier) ergebnis |= 2;
+    if (mod & Qt::AltModifier) ergebnis |= 4;
+    return ergebnis;
+}
+
+bool hatZeilenumbruch(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+QStringList zeilen(const QString& text) {
+    if (!hatZeilenumbruch(text)) return {text};
+    QString einheitlich = text;
+    einheitlich.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    einheitlich.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return einheitlich.split(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+// --- Zeichnung ------------------------------------------------------------------------
+
+QRectF Zeichnung::inhalt() const {
+    const QRectF flaeche(QPointF(0, 0), QSizeF(groesse));
+    QRectF grenzen;
+    auto dazu = [&](const QRectF& r) {
+        const QRectF teil = r.intersected(flaeche);
+        if (!teil.isEmpty()) grenzen = grenzen.isNull() ? teil : grenzen.united(teil);
+    };
+    if (!hintergrund.isNull()) {
+        dazu(hintergrundStrecken ? flaeche : QRectF(QPointF(0, 0), QSizeF(hintergrund.size())));
+    }
+    for (const ZeichenBefehl& b : befehle) dazu(befehlsGrenzen(b));
+    for (const Kind& k : kinder) dazu(QRectF(k.rahmen));
+    return grenzen;
+}
+
+void zeichnungAbspielen(QPainter& p, const Zeichnung& z, const QRectF& target) {
+    if (z.groesse.isEmpty() || target.isEmpty()) return;
+    p.save();
+    p.setClipRect(target, Qt::IntersectClip);
+    p.translate(target.topLeft());
+    p.scale(target.width() / z.groesse.width(), target.height() / z.groesse.height());
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    hintergrundZeichnen(p, z.groesse, z.hintergrundFarbe, z.hintergrund, z.hintergrundStrecken);
+    for (const ZeichenBefehl& b : z.befehle) zeichneBefehl(p, b, true);
+    for (const Zeichnung::Kind& k : z.kinder) {
+        if (k.bild) {
+            zeichnungAbspielen(p, *k.bild, QRectF(k.rahmen));
+            continue;
+        }
+        p.save();
+        p.setClipRect(QRectF(k.rahmen), Qt::IntersectClip);
+        p.translate(k.rahmen.topLeft());
+        // A recorded control scales itself by the device's resolution; undo that, the
+        // transformation set above already maps the picture's pixels onto the device.
+        const QPaintDevice* geraet = p.device();
+        if (geraet && geraet->logicalDpiX() > 0 && geraet->logicalDpiY() > 0) {
+            p.scale(double(k.steuerelement.logicalDpiX()) / geraet->logicalDpiX(),
+                    double(k.steuerelement.logicalDpiY()) / geraet->logicalDpiY());
+        }
+        p.drawPicture(0, 0, k.steuerelement);
+        p.restore();
+    }
+    p.restore();
+}
+
+// --- PictureBox: size and scale --------------------------------------------------------
+
+PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent) {
+    setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    breite_ = width() * kTwipsProPixel;
+    hoehe_ = height() * kTwipsProPixel;
+    rasterAnpassen();
+}
+
+PictureBox::~PictureBox() { malerBeenden(); }
+
+void PictureBox::setzeLage(double left, double top, double width, double height) {
+    breite_ = std::isfinite(width) ? std::max(0.0, width) : 0.0;
+    hoehe_ = std::isfinite(height) ? std::max(0.0, height) : 0.0;
+    const int w = pixelIndex(breite_ / kTwipsProPixel);
+    const int h = pixelIndex(hoehe_ / kTwipsProPixel);
+    setGeometry(pixelIndex(left / kTwipsProPixel), pixelIndex(top / kTwipsProPixel), w, h);
+    rasterAnpassen();
+}
+
+double PictureBox::breite() const { return breite_; }
+double PictureBox::hoehe() const { return hoehe_; }
+
+QSize PictureBox::innenPixel() const {
+    const int rand = 2 * randPixel();
+    return {std::max(0, pixelIndex(breite_ / kTwipsProPixel) - rand),
+            std::max(0, pixelIndex(hoehe_ / kTwipsProPixel) - rand)};
+}
+
+Abbildung PictureBox::abbildung() const {
+    Abbildung a;
+    a.links = scaleLeft_;
+    a.oben = scaleTop_;
+    const QSize innen = innenPixel();
+    if (scaleWidth_) a.proPixelX = *scaleWidth_ / std::max(1, innen.width());
+    if (scaleHeight_) a.proPixelY = *scaleHeight_ / std::max(1, innen.height());
+    return a;
+}
+
+void PictureBox::setScale(double left, double top, double width, double height) {
+    // A scale of no extent maps nothing; the call is ignored.
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(width) ||
+        !std::isfinite(height) || width == 0 || height == 0) {
+        return;
+    }
+    scaleLeft_ = left;
+    scaleTop_ = top;
+    scaleWidth_ = width;
+    scaleHeight_ = height;
+}
+
+void PictureBox::scaleTwips() {
+    scaleLeft_ = 0;
+    scaleTop_ = 0;
+    scaleWidth_.reset();
+    scaleHeight_.reset();
+}
+
+double PictureBox::scaleWidth() const {
+    return scaleWidth_ ? *scaleWidth_ : innenPixel().width() * kTwipsProPixel;
+}
+
+double PictureBox::scaleHeight() const {
+    return scaleHeight_ ? *scaleHeight_ : innenPixel().height() * kTwipsProPixel;
+}
+
+QPointF PictureBox::nachPixel(double x, double y) const { return abbildung().nachPixel(x, y); }
+
+QPointF PictureBox::nachSkala(QPointF pixel) const { return abbildung().nachSkala(pixel); }
+
+// --- Appearance -------------------------------------------------------------------------
+
+void PictureBox::setBackColor(const QColor& c) {
+    // A new background colour erases all drawing, as clearing does.
+    backColor_ = c;
+    clear();
+}
+
+void PictureBox::setBorder(bool fixedSingle) {
+    if (rand_ == fixedSingle) return;
+    rand_ = fixedSingle;
+    rasterAnpassen();
+    update();
+}
+
+bool PictureBox::loadPicture(const QString& path) {
+    QImageReader leser(path);
+    leser.setDecideFormatFromContent(true);
+    QImage bild = leser.read();
+    if (bild.isNull()) return false;
+    setPicture(bild);
+    return true;
+}
+
+void PictureBox::setPicture(const QImage& img) {
+    hintergrund_ = img.hasAlphaChannel() ? img.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                         : img.convertToFormat(QImage::Format_RGB32);
+    update();
+}
+
+void PictureBox::clearPicture() {
+    hintergrund_ = QImage();
+    update();
+}
+
+void PictureBox::setPictureStretch(bool strecken) {
+    strecken_ = strecken;
+    update();
+}
+
+// --- Drawing ------------------------------------------------------------------------------
+
+void PictureBox::clear() {
+    malerBeenden();
+    if (!raster_.isNull()) raster_.fill(Qt::transparent);
+    liste_.clear();
+    currentX = scaleLeft_;
+    currentY = scaleTop_;
+    update();
+}
+
+ZeichenBefehl PictureBox::neuerBefehl(ZeichenBefehl::Art art, std::optional<QColor> farbe) const {
+    ZeichenBefehl b;
+    b.art = art;
+    b.farbe = farbe.value_or(foreColor);
+    b.linienBreite = std::max(1, drawWidth);
+    b.linienStil = drawStyle;
+    b.skala = abbildung();
+    return b;
+}
+
+void PictureBox::line(double x1, double y1, double x2, double y2, std::optional<QColor> farbe) {
+    ZeichenBefehl b = neuerBefehl(ZeichenBefehl::Art::Linie, farbe);
+    b.p1 = {x1, y1};
+    b.p2 = {x2, y2};
+    add(std::move(b));
+    currentX = x2;
+    currentY = y2;
+}
+
+void PictureBox::box(double x1, double y1, double x2, double y2, std::optional<QColor> farbe) {
+    ZeichenBefehl b = neuerBefehl(ZeichenBefehl::Art::Rechteck, farbe);
+    b.p1 = {x1, y1};
+    b.p2 = {x2, y2};
+    b.gefuellt = fillStyle == FuellStil::Ausgefuellt;
+    b.fuellFarbe = fillColor;
+    add(std::move(b));
+    currentX = x2;
+    currentY = y2;
+}
+
+void PictureBox::filledBox(double x1, double y1, double x2, double y2,
+                           std::optional<QColor> farbe) {
+    ZeichenBefehl b = neuerBefehl(ZeichenBefehl::Art::Rechteck, farbe);
+    b.p1 = {x1, y1};
+    b.p2 = {x2, y2};
+    b.gefuellt = true;
+    b.fuellFarbe = b.farbe;
+    add(std::move(b));
+    currentX = x2;
+    currentY = y2;
+}
+
+void PictureBox::pset(double x, double y, std::optional<QColor> farbe) {
+    ZeichenBefehl b = neuerBefehl(ZeichenBefehl::Art::Punkt, farbe);
+    b.p1 = {x, y};
+    b.p2 = b.p1;
+    add(std::move(b));
+    currentX = x;
+    currentY = y;
+}
+
+void PictureBox::circle(double x, double y, double r, std::optional<QColor> farbe,
+                        std::optional<double> start, std::optional<double> ende, double aspekt) {
+    ZeichenBefehl b = neuerBefehl(ZeichenBefehl::Art::Kreis, farbe);
+    b.p1 = {x, y};
+    b.p2 = b.p1;
+    b.radius = r;
+    b.aspekt = aspekt;
+    b.start = start.value_or(0.0);
+    b.ende = ende.value_or(start ? kVollkreis : 0.0);
+    b.bogen = (start || ende) && !(b.start == 0 && b.ende == 0);
+    b.gefuellt = fillStyle == FuellStil::Ausgefuellt;
+    b.fuellFarbe = fillColor;
+    add(std::move(b));
+    currentX = x;
+    currentY = y;
+}
+
+void PictureBox::print(const QString& text, bool newline) {
+    const QFontMetricsF& m = aktuelleMetrik();
+    const Abbildung a = abbildung();
+    const double zeile = zeilenHoehe(m) * a.proPixelY;
+    const QStringList teile = zeilen(text);
+    for (qsizetype i = 0; i < teile.size(); ++i) {
+        const QString& teil = teile[i];
+        const double breite = m.horizontalAdvance(teil) * a.proPixelX;
+        if (!teil.isEmpty()) {
+            ZeichenBefehl b = neuerBefehl(ZeichenBefehl::Art::Text, foreColor);
+            b.text = teil;
+            b.schrift = fontName;
+            b.schriftGroesse = fontSize;
+            b.fett = fontBold;
+            b.kursiv = fontItalic;
+            b.unterstrichen = fontUnderline;
+            b.p1 = {currentX, currentY};
+            b.p2 = {currentX + breite, currentY + zeile};
+            add(std::move(b));
+        }
+        if (i + 1 < teile.size() || newline) {
+            currentX = scaleLeft_;
+            currentY += zeile;
+        } else {
+            currentX += breite;
+        }
+    }
+}
+
+void PictureBox::paintPicture(const QImage& img, double x, double y, double w, double h) {
+    ZeichenBefehl b = neuerBefehl(ZeichenBefehl::Art::Bild, std::nullopt);
+    b.bild = img;
+    const double breite = w < 0 ? img.width() * b.skala.proPixelX : w;
+    const double hoehe = h < 0 ? img.height() * b.skala.proPixelY : h;
+    b.p1 = {x, y};
+    b.p2 = {x + breite, y + hoehe};
+    add(std::move(b));
+}
+
+double PictureBox::textWidth(const QString& text) const {
+    const QFontMetricsF& m = aktuelleMetrik();
+    double breite = 0;
+    for (const QString& teil : zeilen(text)) breite = std::max(breite, m.horizontalAdvance(teil));
+    return breite * abbildung().proPixelX;
+}
+
+double PictureBox::textHeight(const QString& text) const {
+    const auto anzahl = static_cast<double>(zeilen(text).size());
+    return anzahl * zeilenHoehe(aktuelleMetrik()) * abbildung().proPixelY;
+}
+
+QFont PictureBox::aktuelleSchrift() const {
+    return zeichenSchrift(fontName, fontSize, fontBold, fontItalic, fontUnderline);
+}
+
+const QFontMetricsF& PictureBox::aktuelleMetrik() const {
+    QFont f = aktuelleSchrift();
+    if (!metrik_ || !(metrik_->schrift == f)) {
+        QFontMetricsF m = schriftMetrik(f);
+        metrik_.emplace(MetrikSpeicher{std::move(f), m});
+    }
+    return metrik_->metrik;
+}
+
+void PictureBox::add(ZeichenBefehl b) {
+    if (liste_.size() >= kListenGrenze) verdichten();
+    liste_.push_back(std::move(b));
+    rasterisieren(liste_.back());
+    update();
+}
+
+void PictureBox::verdichten() {
+    if (raster_.isNull()) {
+        liste_.clear();
+        return;
+    }
+    malerBeenden();
+    ZeichenBefehl b = neuerBefehl(ZeichenBefehl::Art::Bild, std::nullopt);
+    b.bild = raster_.copy();
+    b.p1 = b.skala.nachSkala(QPointF(0, 0));
+    b.p2 = b.skala.nachSkala(QPointF(raster_.width(), raster_.height()));
+    liste_.clear();
+    liste_.push_back(std::move(b));
+}
+
+void PictureBox::rasterisieren(const ZeichenBefehl& b) {
+    if (raster_.isNull()) return;
+    zeichneBefehl(maler(), b, false);
+}
+
+QPainter& PictureBox::maler() {
+    if (!maler_) {
+        maler_ = std::make_unique<QPainter>(&raster_);
+        maler_->setRenderHint(QPainter::TextAntialiasing, true);
+    }
+    return *maler_;
+}
+
+void PictureBox::malerBeenden() const {
+    if (maler_) {
+        maler_->end();
+        maler_.reset();
+    }
+}
+
+void PictureBox::rasterAnpassen() {
+    const QSize groesse = innenPixel();
+    if (raster_.size() == groesse) return;
+    malerBeenden();
+    if (groesse.isEmpty()) {
+        raster_ = QImage();
+        return;
+    }
+    raster_ = QImage(groesse, QImage::Format_ARGB32_Premultiplied);
+    raster_.setDotsPerMeterX(kPunkteProMeter96);
+    raster_.setDotsPerMeterY(kPunkteProMeter96);
+    raster_.fill(Qt::transparent);
+    for (const ZeichenBefehl& b : liste_) rasterisieren(b);
+}
+
+// --- Reading back -----------------------------------------------------------------------
+
+std::vector<QString> PictureBox::texte() const {
+    std::vector<QString> ergebnis;
+    for (const ZeichenBefehl& b : liste_) {
+        if (b.art == ZeichenBefehl::Art::Text) ergebnis.push_back(b.text);
+    }
+    return ergebnis;
+}
+
+QImage PictureBox::image() const {
+    const QSize groesse = innenPixel();
+    if (groesse.isEmpty()) return {};
+    malerBeenden();
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.setDotsPerMeterX(kPunkteProMeter96);
+    bild.setDotsPerMeterY(kPunkteProMeter96);
+    QPainter p(&bild);
+    hintergrundZeichnen(p, groesse, backColor_, hintergrund_, strecken_);
+    if (!raster_.isNull()) p.drawImage(QPoint(0, 0), raster_);
+    p.end();
+    return bild;
+}
+
+bool PictureBox::saveBitmap(const QString& path) const {
+    const QImage bild = image();
+    if (bild.isNull()) return false;
+    return bild.save(path, "BMP");
+}
+
+Zeichnung PictureBox::zeichnung() const {
+    Zeichnung z;
+    z.groesse = innenPixel();
+    z.hintergrundFarbe = backColor_;
+    z.hintergrund = hintergrund_;
+    z.hintergrundStrecken = strecken_;
+    z.befehle = liste_;
+    const QPoint ursprung = innenUrsprung();
+    const auto kinder = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* kind : kinder) {
+        if (kind->isHidden() || kind->isWindow()) continue;
+        Zeichnung::Kind k;
+        k.rahmen = kind->geometry().translated(-ursprung);
+        if (auto* bild = qobject_cast<PictureBox*>(kind)) {
+            // A picture inside is replayed as vectors over its own inner area.
+            k.rahmen = QRect(k.rahmen.topLeft() + bild->innenUrsprung(), bild->innenPixel());
+            k.bild = std::make_shared<const Zeichnung>(bild->zeichnung());
+        } else {
+            QPainter p(&k.steuerelement);
+            kind->render(&p, QPoint(), QRegion(),
+                         QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            p.end();
+        }
+        z.kinder.push_back(std::move(k));
+    }
+    return z;
+}
+
+void PictureBox::replay(QPainter& p, const QRectF& target) const {
+    zeichnungAbspielen(p, zeichnung(), target);
+}
+
+// --- Events --------------------------------------------------------------------------------
+
+void PictureBox::paintEvent(QPaintEvent* e) {
+    malerBeenden();
+    QPainter p(this);
+    p.setClipRegion(e->region());
+    if (rand_) {
+        p.setPen(palette().color(QPalette::Dark));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(0, 0, width() - 1, height() - 1));
+    }
+    const QPoint ursprung = innenUrsprung();
+    const QSize groesse = innenPixel();
+    p.setClipRect(QRect(ursprung, groesse), Qt::IntersectClip);
+    p.translate(ursprung);
+    hintergrundZeichnen(p, groesse, backColor_, hintergrund_, strecken_);
+    if (!raster_.isNull()) p.drawImage(QPoint(0, 0), raster_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // Sized by other means than setzeLage (a layout, the window): take the new size.
+    const QSize neu = e->size();
+    if (neu.width() != pixelIndex(breite_ / kTwipsProPixel)) breite_ = neu.width() * kTwipsProPixel;
+    if (neu.height() != pixelIndex(hoehe_ / kTwipsProPixel)) hoehe_ = neu.height() * kTwipsProPixel;
+    rasterAnpassen();
+}
+
+void PictureBox::mausMelden(QMouseEvent* e, int art) {
+    const QPointF skala = nachSkala(e->position() - QPointF(innenUrsprung()));
+    const int shift = umschalter(e->modifiers());
+    switch (art) {
+        case 0: emit mouseDown(maustaste(e->button()), shift, skala.x(), skala.y()); break;
+        case 1: emit mouseUp(maustaste(e->button()), shift, skala.x(), skala.y()); break;
+        default: emit mouseMove(maustasten(e->buttons()), shift, skala.x(), skala.y()); break;
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+    doppelklick_ = false;
+    mausMelden(e, 0);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    mausMelden(e, 1);
+    // A click is a press and release over the picture; the release that ends a double
+    // click reports no second click.
+    if (!doppelklick_ && rect().contains(e->position().toPoint())) emit click();
+    doppelklick_ = false;
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) { mausMelden(e, 2); }
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    doppelklick_ = true;
+    emit dblClick();
+    e->accept();
+}
+
+}  // namespace pwk

@@ -1,0 +1,592 @@
+// Controls: the behaviour the program's windows rely on where plain Qt differs.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <memory>
+
+#include "platform/controls.h"
+#include "platform/tests/qt_app.h"
+
+namespace pwk {
+namespace {
+
+// Counts how often a signal is emitted.
+template <class Sender, class Signal>
+std::shared_ptr<int> zaehle(Sender* s, Signal signal) {
+    auto n = std::make_shared<int>(0);
+    QObject::connect(s, signal, s, [n] { ++*n; });
+    return n;
+}
+
+// A mouse press and release on a point of a widget, as the user clicks.
+void mausKlick(QWidget* w, QPoint p, Qt::MouseButton knopf = Qt::LeftButton) {
+    QMouseEvent druck(QEvent::MouseButtonPress, p, w->mapToGlobal(p), knopf, knopf, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), knopf, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &los);
+}
+
+void taste(QWidget* w, Qt::Key t) {
+    QKeyEvent druck(QEvent::KeyPress, t, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &druck);
+}
+
+std::unique_ptr<ListBox> liste(std::initializer_list<const char*> eintraege) {
+    auto l = std::make_unique<ListBox>(nullptr, "List1");
+    for (const char* e : eintraege) l->addItem(QString::fromUtf8(e));
+    return l;
+}
+
+// --- ListBox ---------------------------------------------------------------------------------
+
+struct SetTextFall {
+    const char* was;
+    QString text;
+    int index;  // selected afterwards
+    int klicks;
+};
+
+TEST(ListBoxTest, SetTextWaehltDenErstenGleichenEintragUndKlicktSofort) {
+    const std::vector<SetTextFall> faelle = {
+        {"genau", "Bayern", 1, 1},
+        {"erster von zweien", "Werder", 2, 1},
+        {"nur Gross-/Kleinschreibung anders", "bayern", 1, 1},
+        {"genauer Treffer vor anders geschriebenem", "werder", 4, 1},
+        {"kein Treffer", "Schalke", -1, 0},
+        {"leer", "", -1, 0},
+    };
+    for (const SetTextFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        auto l = liste({"Aachen", "Bayern", "Werder", "Werder", "werder"});
+        l->setListIndex(0);
+        int klicks = 0;
+        int indexImKlick = -2;
+        QObject::connect(l.get(), &ListBox::click, [&] {
+            ++klicks;
+            indexImKlick = l->listIndex();
+        });
+        l->setText(f.text);
+        EXPECT_EQ(klicks, f.klicks);  // synchronously, before setText returned
+        EXPECT_EQ(l->listIndex(), f.index);
+        if (f.klicks) {
+            EXPECT_EQ(indexImKlick, f.index);
+        }
+        EXPECT_EQ(l->text(), f.index >= 0 ? l->list(f.index) : QString());
+    }
+}
+
+TEST(ListBoxTest, ListIndexSetzenKlicktAusserBeiMinusEins) {
+    auto l = liste({"a", "b", "c"});
+    auto klicks = zaehle(l.get(), &ListBox::click);
+    EXPECT_EQ(l->listIndex(), -1);
+    l->setListIndex(2);
+    EXPECT_EQ(l->listIndex(), 2);
+    EXPECT_EQ(l->text(), "c");
+    EXPECT_EQ(*klicks, 1);
+    l->setListIndex(2);  // again: the program's lists run Click again
+    EXPECT_EQ(*klicks, 2);
+    l->setListIndex(-1);
+    EXPECT_EQ(l->listIndex(), -1);
+    EXPECT_EQ(l->text(), "");
+    EXPECT_EQ(*klicks, 2);
+    l->setListIndex(7);  // outside: nothing changes
+    l->setListIndex(-5);
+    EXPECT_EQ(l->listIndex(), -1);
+    EXPECT_EQ(*klicks, 2);
+}
+
+TEST(ListBoxTest, EintraegeHinzufuegenEntfernenLeerenOhneKlick) {
+    auto l = liste({"a", "b", "c"});
+    auto klicks = zaehle(l.get(), &ListBox::click);
+    l->addItem("vorn", 0);
+    l->addItem("hinten", 99);
+    EXPECT_EQ(l->listCount(), 5);
+    EXPECT_EQ(l->list(0), "vorn");
+    EXPECT_EQ(l->list(4), "hinten");
+    EXPECT_EQ(l->list(5), "");
+    EXPECT_EQ(l->list(-1), "");
+
+    l->setListIndex(2);  // "b"
+    l->removeItem(0);  // before the selection: it moves up with its entry
+    EXPECT_EQ(l->listIndex(), 1);
+    EXPECT_EQ(l->text(), "b");
+    l->removeItem(1);  // the selected entry: none stays selected
+    EXPECT_EQ(l->listIndex(), -1);
+    l->removeItem(17);
+    EXPECT_EQ(l->listCount(), 3);
+    l->clear();
+    EXPECT_EQ(l->listCount(), 0);
+    EXPECT_EQ(*klicks, 1);  // only setListIndex
+}
+
+TEST(ListBoxTest, BenutzerKlickUndTastaturKlicken) {
+    auto l = liste({"a", "b", "c"});
+    l->resize(200, 200);
+    l->show();
+    auto klicks = zaehle(l.get(), &ListBox::click);
+    std::vector<int> knoepfe;
+    QObject::connect(l.get(), &ListBox::mouseDown, [&](int knopf, int, double, double) { knoepfe.push_back(knopf); });
+
+    const QPoint b = l->visualItemRect(l->item(1)).center();
+    mausKlick(l->viewport(), b);
+    EXPECT_EQ(l->listIndex(), 1);
+    EXPECT_EQ(*klicks, 1);
+    mausKlick(l->viewport(), b);  // the selected entry again
+    EXPECT_EQ(*klicks, 2);
+    // The right button reports MouseDown but does not select.
+    mausKlick(l->viewport(), l->visualItemRect(l->item(2)).center(), Qt::RightButton);
+    EXPECT_EQ(l->listIndex(), 1);
+    EXPECT_EQ(*klicks, 2);
+    EXPECT_EQ(knoepfe, (std::vector<int>{1, 1, 2}));
+    taste(l.get(), Qt::Key_Down);
+    EXPECT_EQ(l->listIndex(), 2);
+    EXPECT_EQ(*klicks, 3);
+}
+
+// --- ComboBox --------------------------------------------------------------------------------
+
+TEST(ComboBoxTest, SetTextKlicktNicht) {
+    for (bool editierbar : {true, false}) {
+        SCOPED_TRACE(editierbar ? "editierbar" : "Liste");
+        ComboBox c(nullptr, "Combo1", editierbar);
+        for (const char* e : {"Liga A", "Liga B"}) c.addItem(e);
+        auto klicks = zaehle(&c, &ComboBox::click);
+        c.setText("Liga B");
+        EXPECT_EQ(c.text(), "Liga B");
+        EXPECT_EQ(c.listIndex(), 1);
+        EXPECT_EQ(*klicks, 0);
+    }
+}
+
+TEST(ComboBoxTest, NeueEintraegeWaehlenNichtsAus) {
+    for (bool editierbar : {true, false}) {
+        SCOPED_TRACE(editierbar ? "editierbar" : "Liste");
+        ComboBox c(nullptr, "Combo1", editierbar);
+        c.addItem("b");
+        c.addItem("a", 0);
+        EXPECT_EQ(c.listCount(), 2);
+        EXPECT_EQ(c.list(0), "a");
+        EXPECT_EQ(c.list(2), "");
+        EXPECT_EQ(c.listIndex(), -1);
+        EXPECT_EQ(c.text(), "");
+    }
+}
+
+TEST(ComboBoxTest, EditierbarBehaeltFreienText) {
+    ComboBox c(nullptr, "Combo1", true);
+    c.addItem("Liga A");
+    auto aenderungen = zaehle(&c, &ComboBox::change);
+    c.setText("Kreisliga");
+    EXPECT_EQ(c.text(), "Kreisliga");
+    EXPECT_EQ(c.listIndex(), -1);
+    EXPECT_EQ(*aenderungen, 1);
+    c.setText("Kreisliga");
+    EXPECT_EQ(*aenderungen, 1);
+    c.setText("liga a");  // not an entry: the text stays as written
+    EXPECT_EQ(c.text(), "liga a");
+    EXPECT_EQ(c.listIndex(), -1);
+}
+
+TEST(ComboBoxTest, ListeOhnePassendenEintragBleibtWieSie) {
+    ComboBox c(nullptr, "Combo1", false);
+    for (const char* e : {"Januar", "Februar"}) c.addItem(e);
+    c.setText("februar");
+    EXPECT_EQ(c.listIndex(), 1);
+    c.setText("Mai");
+    EXPECT_EQ(c.listIndex(), 1);
+    EXPECT_EQ(c.text(), "Februar");
+}
+
+TEST(ComboBoxTest, WahlDesBenutzersUndListIndexKlicken) {
+    ComboBox c(nullptr, "Combo1", false);
+    for (const char* e : {"a", "b", "c"}) c.addItem(e);
+    auto klicks = zaehle(&c, &ComboBox::click);
+    c.setListIndex(0);
+    EXPECT_EQ(*klicks, 1);
+    taste(&c, Qt::Key_Down);  // the user picks the next entry
+    EXPECT_EQ(c.listIndex(), 1);
+    EXPECT_EQ(*klicks, 2);
+    c.setListIndex(-1);
+    EXPECT_EQ(c.listIndex(), -1);
+    EXPECT_EQ(*klicks, 2);
+    c.setListIndex(2);
+    c.removeItem(2);
+    EXPECT_EQ(c.listIndex(), -1);
+    EXPECT_EQ(*klicks, 3);
+}
+
+// --- Timer -------------------------------------------------------------------------------------
+
+TEST(TimerTest, IntervallNullIstAus) {
+    struct Fall {
+        const char* was;
+        std::function<void(Timer&)> tun;
+        bool laeuft;
+        int intervall;
+    };
+    Timer t(nullptr, "Timer1");
+    const std::vector<Fall> faelle = {
+        {"neu", [](Timer&) {}, false, 0},
+        {"Intervall 60", [](Timer& x) { x.setInterval(60); }, true, 60},
+        {"abgeschaltet", [](Timer& x) { x.setEnabled(false); }, false, 60},
+        {"wieder an", [](Timer& x) { x.setEnabled(true); }, true, 60},
+        {"Intervall 0", [](Timer& x) { x.setInterval(0); }, false, 0},
+        {"an mit Intervall 0", [](Timer& x) { x.setEnabled(true); }, false, 0},
+        {"negativ", [](Timer& x) { x.setInterval(-5); }, false, 0},
+        {"aus, dann Intervall", [](Timer& x) { x.setEnabled(false); x.setInterval(1000); }, false, 1000},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.tun(t);
+        EXPECT_EQ(t.laeuft(), f.laeuft);
+        EXPECT_EQ(t.interval(), f.intervall);
+    }
+}
+
+// Runs the message loop until stop() returns true (at most a few seconds).
+void laufeBis(const std::function<bool()>& stop) {
+    QEventLoop schleife;
+    QTimer pruefen;
+    QObject::connect(&pruefen, &QTimer::timeout, &schleife, [&] {
+        if (stop()) schleife.quit();
+    });
+    pruefen.start(1);
+    QTimer::singleShot(5000, &schleife, &QEventLoop::quit);
+    schleife.exec();
+}
+
+TEST(TimerTest, TicksLaufenAufDerNachrichtenschleife) {
+    Timer t(nullptr, "Timer1");
+    int ticks = 0;
+    QObject::connect(&t, &Timer::timer, [&] { ++ticks; });
+    t.setInterval(1);
+    EXPECT_EQ(ticks, 0);  // nothing ticks before the loop runs
+    laufeBis([&] { return ticks >= 3; });
+    EXPECT_GE(ticks, 3);
+    t.setInterval(0);
+    const int danach = ticks;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, danach);
+}
+
+TEST(TimerTest, EinTickLaeuftNieInSichSelbst) {
+    Timer t(nullptr, "Timer1");
+    int ticks = 0;
+    int verschachtelt = 0;
+    bool imTick = false;
+    QObject::connect(&t, &Timer::timer, [&] {
+        if (imTick) ++verschachtelt;
+        ++ticks;
+        if (ticks > 1) return;
+        // The first tick waits in its own loop, as a message box would, for many intervals.
+        imTick = true;
+        QEventLoop warten;
+        QTimer::singleShot(50, &warten, &QEventLoop::quit);
+        warten.exec();
+        imTick = false;
+    });
+    t.setInterval(1);
+    laufeBis([&] { return ticks >= 2; });
+    EXPECT_EQ(verschachtelt, 0);
+    EXPECT_GE(ticks, 2);  // and ticks go on afterwards
+}
+
+// --- TextBox -----------------------------------------------------------------------------------
+
+TEST(TextBoxTest, SetTextMeldetJedeAenderungEinmal) {
+    for (bool mehrzeilig : {false, true}) {
+        SCOPED_TRACE(mehrzeilig ? "mehrzeilig" : "einzeilig");
+        TextBox t(nullptr, "Text9", mehrzeilig);
+        auto aenderungen = zaehle(&t, &TextBox::change);
+        t.setText("Text9");
+        EXPECT_EQ(t.text(), "Text9");
+        EXPECT_EQ(*aenderungen, 1);
+        t.setText("Text9");
+        EXPECT_EQ(*aenderungen, 1);
+        t.setText("");
+        EXPECT_EQ(*aenderungen, 2);
+    }
+}
+
+TEST(TextBoxTest, TippenMeldetAenderung) {
+    TextBox t(nullptr, "Text1");
+    auto aenderungen = zaehle(&t, &TextBox::change);
+    ASSERT_NE(t.einzeilig(), nullptr);
+    t.einzeilig()->insert("x");
+    EXPECT_EQ(t.text(), "x");
+    EXPECT_EQ(*aenderungen, 1);
+}
+
+TEST(TextBoxTest, MehrzeiligGibtZeilenMitCrLfZurueck) {
+    struct Fall {
+        QString gesetzt;
+        QString gelesen;
+    };
+    for (const Fall& f : {Fall{"a\r\nb", "a\r\nb"}, Fall{"a\nb", "a\r\nb"}, Fall{"a\rb\r\n", "a\r\nb\r\n"}}) {
+        TextBox t(nullptr, "Text1", true);
+        t.setText(f.gesetzt);
+        EXPECT_EQ(t.text(), f.gelesen);
+    }
+}
+
+TEST(TextBoxTest, LangeWerteBleibenGanz) {
+    TextBox t(nullptr, "Text5");
+    const QString lang(100000, QLatin1Char('x'));
+    t.setText(lang);
+    EXPECT_EQ(t.text(), lang);
+}
+
+TEST(TextBoxTest, GesperrtNurFuerDenBenutzer) {
+    TextBox t(nullptr, "Text1");
+    t.setLocked(true);
+    EXPECT_TRUE(t.locked());
+    EXPECT_TRUE(t.einzeilig()->isReadOnly());
+    t.setText("vom Programm");
+    EXPECT_EQ(t.text(), "vom Programm");
+}
+
+// --- Label, check box, option button -----------------------------------------------------------
+
+TEST(LabelTest, ZeigtDenTextWieGeschriebenUndKlickt) {
+    Label l(nullptr, "Label1", "<b>Spielername:</b>");
+    EXPECT_EQ(l.textFormat(), Qt::PlainText);
+    EXPECT_EQ(l.text(), "<b>Spielername:</b>");
+    l.resize(100, 20);
+    auto klicks = zaehle(&l, &Label::click);
+    mausKlick(&l, QPoint(5, 5));
+    mausKlick(&l, QPoint(5, 5), Qt::RightButton);
+    EXPECT_EQ(*klicks, 1);
+}
+
+TEST(CheckBoxTest, WertVomProgrammUndVomBenutzerKlickt) {
+    CheckBox c(nullptr, "Check1");
+    auto klicks = zaehle(&c, &CheckBox::click);
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+        int wert;
+        int klicks;
+    };
+    const std::vector<Fall> faelle = {
+        {"Programm setzt 1", [&] { c.setValue(1); }, 1, 1},
+        {"noch einmal 1", [&] { c.setValue(1); }, 1, 1},
+        {"Benutzer klickt", [&] { c.QCheckBox::click(); }, 0, 2},
+        {"grau", [&] { c.setValue(2); }, 2, 3},
+        {"Benutzer klickt grau an", [&] { c.QCheckBox::click(); }, 1, 4},
+        {"Benutzer klickt wieder", [&] { c.QCheckBox::click(); }, 0, 5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.tun();
+        EXPECT_EQ(c.value(), f.wert);
+        EXPECT_EQ(*klicks, f.klicks);
+    }
+}
+
+TEST(OptionButtonTest, EinerJeBehaelterUndAlleAusMoeglich) {
+    QWidget behaelter;
+    OptionButton a(&behaelter, "Option1", "A");
+    OptionButton b(&behaelter, "Option2", "B");
+    auto klicksA = zaehle(&a, &OptionButton::click);
+    auto klicksB = zaehle(&b, &OptionButton::click);
+    a.setValue(true);
+    EXPECT_EQ(*klicksA, 1);
+    b.QRadioButton::click();  // the user
+    EXPECT_TRUE(b.value());
+    EXPECT_FALSE(a.value());
+    EXPECT_EQ(*klicksB, 1);
+    b.setValue(false);
+    EXPECT_FALSE(a.value());
+    EXPECT_FALSE(b.value());
+    EXPECT_EQ(*klicksA, 1);
+    EXPECT_EQ(*klicksB, 1);
+    a.setValue(true);  // the group still works afterwards
+    b.setValue(true);
+    EXPECT_FALSE(a.value());
+}
+
+// --- Progress bar, slider, tab strip --------------------------------------------------------
+
+TEST(ProgressBarTest, WerteAusserhalbBleibenAmRand) {
+    ProgressBar p(nullptr, "ProgressBar1");
+    EXPECT_EQ(p.min(), 0);
+    EXPECT_EQ(p.max(), 100);
+    EXPECT_EQ(p.value(), 0);
+    struct Fall {
+        int setzen;
+        int wert;
+    };
+    for (const Fall& f : {Fall{40, 40}, Fall{150, 100}, Fall{-5, 0}, Fall{100, 100}}) {
+        p.setValue(f.setzen);
+        EXPECT_EQ(p.value(), f.wert) << f.setzen;
+    }
+    p.setMax(38);
+    EXPECT_EQ(p.max(), 38);
+    p.setValue(39);
+    EXPECT_EQ(p.value(), 38);
+}
+
+TEST(SliderTest, ChangeBeiJederWertaenderung) {
+    Slider s(nullptr, "Slider1");
+    EXPECT_EQ(s.min(), 0);
+    EXPECT_EQ(s.max(), 10);
+    auto aenderungen = zaehle(&s, &Slider::change);
+    s.setValue(4);
+    s.setValue(4);
+    s.setValue(99);
+    EXPECT_EQ(s.value(), 10);
+    EXPECT_EQ(*aenderungen, 2);
+    s.setMax(5);
+    EXPECT_EQ(s.value(), 5);
+}
+
+TEST(TabStripTest, ZaehltAbEinsUndKlicktBeiNeuerWahl) {
+    TabStrip t(nullptr, "TabStrip1");
+    auto klicks = zaehle(&t, &TabStrip::click);
+    EXPECT_EQ(t.selectedIndex(), 0);
+    EXPECT_EQ(t.addTab("Montag"), 1);
+    EXPECT_EQ(t.addTab("Dienstag"), 2);
+    EXPECT_EQ(t.tabCount(), 2);
+    EXPECT_EQ(t.selectedIndex(), 1);
+    EXPECT_EQ(*klicks, 0);  // adding tabs is no choice
+    t.setSelectedIndex(2);
+    EXPECT_EQ(t.selectedIndex(), 2);
+    EXPECT_EQ(*klicks, 1);
+    t.setSelectedIndex(2);
+    t.setSelectedIndex(3);
+    t.setSelectedIndex(0);
+    EXPECT_EQ(t.selectedIndex(), 2);
+    EXPECT_EQ(*klicks, 1);
+}
+
+// --- Control arrays ----------------------------------------------------------------------------
+
+TEST(KontrollFeldTest, IndexAbUntergrenzeUndHandlerMitIndex) {
+    QWidget fenster;
+    KontrollFeld<ComboBox> combo3(1);
+    for (int i = 0; i < 3; ++i) combo3.add(new ComboBox(&fenster, "Combo3", false));
+    EXPECT_EQ(combo3.untergrenze(), 1);
+    EXPECT_EQ(combo3.obergrenze(), 3);
+    EXPECT_EQ(combo3.anzahl(), 3);
+    EXPECT_EQ(combo3(0), nullptr);
+    EXPECT_EQ(combo3(4), nullptr);
+    ASSERT_NE(combo3(3), nullptr);
+    EXPECT_EQ(combo3.indexVon(combo3(2)), 2);
+    EXPECT_EQ(combo3.indexVon(&fenster), std::nullopt);
+
+    std::vector<int> geklickt;
+    combo3.verbinde(&ComboBox::click, &fenster, [&](int index) { geklickt.push_back(index); });
+    for (ComboBox* c : combo3) c->addItem("x");
+    combo3(3)->setListIndex(0);
+    combo3(1)->setListIndex(0);
+    EXPECT_EQ(geklickt, (std::vector<int>{3, 1}));
+}
+
+TEST(KontrollFeldTest, HandlerBekommtIndexUndArgumente) {
+    QWidget fenster;
+    KontrollFeld<ListBox> listen;
+    listen.add(new ListBox(&fenster));
+    listen.add(new ListBox(&fenster));
+    int index = -1;
+    int knopf = 0;
+    listen.verbinde(&ListBox::mouseDown, &fenster, [&](int i, int k, int, double, double) {
+        index = i;
+        knopf = k;
+    });
+    emit listen(1)->mouseDown(2, 0, 15, 30);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(knopf, 2);
+}
+
+// --- Geometry, busy pointer ----------------------------------------------------------------
+
+TEST(GeometrieTest, TwipsWerdenZuGanzenPixeln) {
+    QWidget fenster;
+    QWidget a(&fenster), b(&fenster);
+    setzeLageTwips(&a, 150, 300, 1500, 450);
+    EXPECT_EQ(a.geometry(), QRect(10, 20, 100, 30));
+    EXPECT_EQ(lageTwips(&a), QRectF(150, 300, 1500, 450));
+    // Fractions of twips: controls that touch in twips touch on screen.
+    const double links = 2304.0 + 1854.44 / 3, breite = 1854.44 / 4;
+    setzeLageTwips(&a, links, 0, breite, 100);
+    setzeLageTwips(&b, links + breite, 0, breite, 100);
+    EXPECT_EQ(a.geometry().right() + 1, b.geometry().left());
+    setzeLageTwips(&a, 0, 0, -100, 100);  // a negative size is no size
+    EXPECT_EQ(a.width(), 0);
+}
+
+TEST(GeometrieTest, BildschirmInTwips) {
+    const QSize s = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(bildschirmBreiteTwips(), s.width() * 15.0);
+    EXPECT_EQ(bildschirmHoeheTwips(), s.height() * 15.0);
+}
+
+TEST(SanduhrTest, ZeigerNurSolangeDasObjektLebt) {
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    {
+        Sanduhr aussen;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        { Sanduhr innen; }
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// --- Menus ---------------------------------------------------------------------------------
+
+TEST(MenueTest, LeisteAusNamenBeschriftungenUndHandlern) {
+    QWidget fenster;
+    std::vector<QString> geklickt;
+    auto klick = [&](const char* name) { return [&geklickt, name] { geklickt.emplace_back(name); }; };
+    QMenuBar* leiste = baueMenueleiste(
+        &fenster, {
+                      {"Datei",
+                       "&Datei",
+                       {},
+                       {{"Optionen", "Optionen", klick("Optionen")},
+                        {"Drucken",
+                         "Print-Outs",
+                         {},
+                         {{"Sp2", "Spielerkader (Adresse, Telefon, ...) ", klick("Sp2")},
+                          {"Kalender", "Kalender", {}, {{"monateweiter", "die nächsten 6 Monate (1 Seite)", klick("monateweiter")}}}}},
+                        {"Trenner", "-"},
+                        {"Ende", "&Ende", klick("Ende")}}},
+                      {"Statistik", "Statistik", {}, {{"spielerpass", "Spielerpass", {}}}},
+                      {"Frage", "?", {}, {{"Info", "Info", klick("Info")}}},
+                  });
+    ASSERT_EQ(leiste->actions().size(), 3);
+    EXPECT_EQ(leiste->actions()[0]->text(), "&Datei");
+    EXPECT_EQ(leiste->actions()[2]->text(), "?");
+    EXPECT_EQ(leiste->actions()[0]->objectName(), "Datei");
+
+    QMenu* datei = leiste->actions()[0]->menu();
+    ASSERT_NE(datei, nullptr);
+    std::vector<QString> namen;
+    for (QAction* a : datei->actions()) namen.push_back(a->objectName());
+    EXPECT_EQ(namen, (std::vector<QString>{"Optionen", "Drucken", "Trenner", "Ende"}));
+    EXPECT_TRUE(menueEintrag(&fenster, "Trenner")->isSeparator());
+
+    QAction* sp2 = menueEintrag(leiste, "Sp2");
+    ASSERT_NE(sp2, nullptr);
+    EXPECT_EQ(sp2->text(), "Spielerkader (Adresse, Telefon, ...) ");  // trailing blank kept
+    ASSERT_NE(menueEintrag(&fenster, "Drucken"), nullptr);
+    EXPECT_NE(menueEintrag(&fenster, "Drucken")->menu(), nullptr);
+    EXPECT_EQ(menueEintrag(&fenster, "GibtEsNicht"), nullptr);
+
+    for (const char* name : {"Sp2", "monateweiter", "Ende", "Info", "spielerpass", "Drucken"})
+        menueEintrag(&fenster, name)->trigger();
+    EXPECT_EQ(geklickt, (std::vector<QString>{"Sp2", "monateweiter", "Ende", "Info"}));
+}
+
+}  // namespace
+}  // namespace pwk

@@ -1,0 +1,309 @@
+#include "platform/printer.h"
+
+#include "platform/picture_box.h"
+#include "platform/tests/zeichen_testumgebung.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace pwk {
+namespace {
+
+// A word of a PDF page as pdftotext finds it, in points from the sheet's top left.
+struct Wort {
+    QString text;
+    QRectF rahmen;
+    int seite;
+};
+
+QString pdfText(const QString& pfad) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext fehlgeschlagen>");
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+std::vector<Wort> pdfWoerter(const QString& pfad) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pfad, QStringLiteral("-")});
+    std::vector<Wort> woerter;
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return woerter;
+    QXmlStreamReader xml(p.readAllStandardOutput());
+    int seite = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("page")) ++seite;
+        if (xml.name() != QLatin1String("word")) continue;
+        const auto a = xml.attributes();
+        const double x1 = a.value(QLatin1String("xMin")).toDouble();
+        const double y1 = a.value(QLatin1String("yMin")).toDouble();
+        const double x2 = a.value(QLatin1String("xMax")).toDouble();
+        const double y2 = a.value(QLatin1String("yMax")).toDouble();
+        woerter.push_back({xml.readElementText(), QRectF(QPointF(x1, y1), QPointF(x2, y2)), seite});
+    }
+    return woerter;
+}
+
+std::optional<Wort> finde(const std::vector<Wort>& woerter, const QString& text) {
+    for (const Wort& w : woerter) {
+        if (w.text == text) return w;
+    }
+    return std::nullopt;
+}
+
+int seitenzahl(const QString& pfad) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pfad});
+    if (!p.waitForFinished(30000)) return -1;
+    const QRegularExpression re(QStringLiteral("Pages:\\s+(\\d+)"));
+    const auto m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Twips to points, with the PDF page's margin of 6.35 mm (18 points).
+constexpr double kRandPunkte = 18.0;
+double punkte(double twips) { return kRandPunkte + twips / 20.0; }
+
+class DruckAuftragTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::zeichenUmgebung();
+        ASSERT_TRUE(ordner_.isValid());
+        DruckAuftrag::setZiel(DruckZiel::Pdf);
+        DruckAuftrag::setAusgabeOrdner(ordner_.filePath(QStringLiteral("Ausdrucke")));
+    }
+    void TearDown() override {
+        DruckAuftrag::setAusgabeOrdner(QString());
+        DruckAuftrag::setZiel(DruckZiel::Automatisch);
+    }
+
+    // A page picture of 12240 x 27360 twips, as the print page windows have it.
+    static std::unique_ptr<PictureBox> seite() {
+        auto b = std::make_unique<PictureBox>(nullptr, QStringLiteral("Picture1"));
+        b->setzeLage(0, 0, 12240, 27360);
+        return b;
+    }
+
+    QStringList pdfDateien() const {
+        return QDir(DruckAuftrag::ausgabeOrdner())
+            .entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir ordner_;
+};
+
+TEST_F(DruckAuftragTest, APagePictureBecomesAPdfWithItsTexts) {
+    auto b = seite();
+    b->currentX = 1440;
+    b->currentY = 1440;
+    b->fontSize = 14;
+    b->fontBold = true;
+    b->print(QStringLiteral("Tabelle"));
+    b->fontSize = 8;
+    b->fontBold = false;
+    b->print(QStringLiteral("Mannschaft Punkte"));
+
+    QString pfad;
+    QString fehler;
+    ASSERT_TRUE(druckeBild(*b, &pfad, &fehler)) << fehler.toStdString();
+    EXPECT_TRUE(fehler.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(pfad));
+    EXPECT_EQ(QFileInfo(pfad).absolutePath(), QFileInfo(DruckAuftrag::ausgabeOrdner()).absoluteFilePath());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Ausdruck_\\d{4}-\\d\\d-\\d\\d_\\d{6}(_\\d+)?\\.pdf$"))
+                    .match(QFileInfo(pfad).fileName())
+                    .hasMatch())
+        << pfad.toStdString();
+    EXPECT_EQ(seitenzahl(pfad), 1);
+
+    const QString text = pdfText(pfad);
+    EXPECT_TRUE(text.contains(QStringLiteral("Tabelle"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Mannschaft Punkte"))) << text.toStdString();
+
+    // Drawn at its own size from the page origin: 1440 twips are one inch.
+    const auto woerter = pdfWoerter(pfad);
+    const auto tabelle = finde(woerter, QStringLiteral("Tabelle"));
+    ASSERT_TRUE(tabelle);
+    EXPECT_NEAR(tabelle->rahmen.left(), punkte(1440), 2.0);
+    EXPECT_NEAR(tabelle->rahmen.top(), punkte(1440), 4.0);
+}
+
+TEST_F(DruckAuftragTest, ColumnsSetWithTextWidthStayInLineOnPaper) {
+    auto b = seite();
+    const double rechts = 6000;
+    const QString zahlen[] = {QStringLiteral("7"), QStringLiteral("1234"),
+                              QStringLiteral("Tabellenführer"), QStringLiteral("WWWWWWWWWWW")};
+    b->currentY = 1000;
+    for (const QString& z : zahlen) {
+        b->currentX = rechts - b->textWidth(z);
+        b->print(z);
+    }
+    b->currentX = rechts;
+    b->currentY = 3000;
+    b->print(QStringLiteral("Anfang"), false);
+    b->print(QStringLiteral("Fortsetzung"));
+
+    QString pfad;
+    ASSERT_TRUE(druckeBild(*b, &pfad));
+    const auto woerter = pdfWoerter(pfad);
+    for (const QString& z : zahlen) {
+        SCOPED_TRACE(z.toStdString());
+        const auto w = finde(woerter, z);
+        ASSERT_TRUE(w);
+        EXPECT_NEAR(w->rahmen.right(), punkte(rechts), 1.0);
+    }
+    // The continued line joins without a gap: one word on paper.
+    const auto zeile = finde(woerter, QStringLiteral("AnfangFortsetzung"));
+    ASSERT_TRUE(zeile);
+    EXPECT_NEAR(zeile->rahmen.left(), punkte(rechts), 1.0);
+    EXPECT_NEAR(zeile->rahmen.right(),
+                punkte(rechts + b->textWidth(QStringLiteral("AnfangFortsetzung"))), 1.0);
+}
+
+TEST_F(DruckAuftragTest, ControlsAndBitmapFontTextsArePrintedAsText) {
+    auto b = seite();
+    auto* notiz = new QLabel(QStringLiteral("Notiz vom Trainer"), b.get());
+    notiz->setGeometry(100, 100, 300, 20);
+    b->fontName = QStringLiteral("Small Fonts");
+    b->fontSize = 6;
+    b->currentX = 1440;
+    b->currentY = 4000;
+    b->print(QStringLiteral("Passweg"));
+
+    QString pfad;
+    ASSERT_TRUE(druckeBild(*b, &pfad));
+    const QString text = pdfText(pfad);
+    EXPECT_TRUE(text.contains(QStringLiteral("Notiz vom Trainer"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Passweg"))) << text.toStdString();
+}
+
+TEST_F(DruckAuftragTest, TwoJobsGiveTwoFilesAndNewPageGivesTwoPages) {
+    auto b = seite();
+    b->print(QStringLiteral("Erste"));
+    QString eins;
+    QString zwei;
+    ASSERT_TRUE(druckeBild(*b, &eins));
+    ASSERT_TRUE(druckeBild(*b, &zwei));
+    EXPECT_NE(eins, zwei);
+    EXPECT_EQ(pdfDateien().size(), 2);
+
+    DruckAuftrag auftrag;
+    ASSERT_TRUE(auftrag.start());
+    EXPECT_TRUE(auftrag.drawPicture(*b, 0, 0));
+    EXPECT_TRUE(auftrag.neuSeite());
+    b->clear();
+    b->print(QStringLiteral("Zweite"));
+    EXPECT_TRUE(auftrag.drawPicture(*b, 0, 0));
+    ASSERT_TRUE(auftrag.ende()) << auftrag.fehler().toStdString();
+    EXPECT_EQ(auftrag.seiten(), 2);
+    EXPECT_EQ(seitenzahl(auftrag.pdfPfad()), 2);
+    const auto woerter = pdfWoerter(auftrag.pdfPfad());
+    ASSERT_TRUE(finde(woerter, QStringLiteral("Erste")));
+    ASSERT_TRUE(finde(woerter, QStringLiteral("Zweite")));
+    EXPECT_EQ(finde(woerter, QStringLiteral("Erste"))->seite, 1);
+    EXPECT_EQ(finde(woerter, QStringLiteral("Zweite"))->seite, 2);
+}
+
+TEST_F(DruckAuftragTest, APageIsTheDrawingAsItWasWhenPainted) {
+    auto b = seite();
+    b->print(QStringLiteral("Vorher"));
+    DruckAuftrag auftrag;
+    ASSERT_TRUE(auftrag.start());
+    ASSERT_TRUE(auftrag.drawPicture(*b, 0, 0));
+    b->clear();
+    b->print(QStringLiteral("Nachher"));
+    ASSERT_TRUE(auftrag.ende());
+    const QString text = pdfText(auftrag.pdfPfad());
+    EXPECT_TRUE(text.contains(QStringLiteral("Vorher")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Nachher")));
+}
+
+TEST_F(DruckAuftragTest, APageReachingBeyondThePaperIsScaledDownToFit) {
+    DruckAuftrag auftrag;
+    const double breite = auftrag.seitenBreite();
+    const double hoehe = auftrag.seitenHoehe();
+    // A4 less 6.35 mm on every side.
+    EXPECT_NEAR(breite, (210 - 12.7) / 25.4 * 1440, 1.0);
+    EXPECT_NEAR(hoehe, (297 - 12.7) / 25.4 * 1440, 1.0);
+
+    struct Fall {
+        const char* name;
+        double unten;  // lowest drawing, twips
+        double massstab;  // expected
+    };
+    const Fall faelle[] = {
+        {"fits: own size", 13680, 1.0},
+        {"beyond the paper: scaled to fit", 27000, hoehe / 27000},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto b = seite();
+        b->currentX = 2000;
+        b->currentY = 2000;
+        b->print(QStringLiteral("Oben"));
+        b->line(0, f.unten, 5000, f.unten);
+        QString pfad;
+        ASSERT_TRUE(druckeBild(*b, &pfad));
+        const auto oben = finde(pdfWoerter(pfad), QStringLiteral("Oben"));
+        ASSERT_TRUE(oben);
+        EXPECT_NEAR(oben->rahmen.left(), kRandPunkte + 2000 / 20.0 * f.massstab, 1.5);
+    }
+}
+
+TEST_F(DruckAuftragTest, FailuresAreReportedNotAnnouncedAsSuccess) {
+    // The output folder cannot be created below a file.
+    QFile sperre(ordner_.filePath(QStringLiteral("datei")));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    DruckAuftrag::setAusgabeOrdner(ordner_.filePath(QStringLiteral("datei/Ausdrucke")));
+    auto b = seite();
+    QString pfad = QStringLiteral("alt");
+    QString fehler;
+    EXPECT_FALSE(druckeBild(*b, &pfad, &fehler));
+    EXPECT_TRUE(pfad.isEmpty());
+    EXPECT_TRUE(fehler.contains(QStringLiteral("konnte nicht angelegt werden"))) << fehler.toStdString();
+
+    DruckAuftrag ohneStart;
+    EXPECT_FALSE(ohneStart.drawPicture(*b, 0, 0));
+    EXPECT_FALSE(ohneStart.neuSeite());
+    EXPECT_FALSE(ohneStart.ende());
+    EXPECT_EQ(ohneStart.fehler(), QStringLiteral("Es wurde kein Druckauftrag begonnen."));
+}
+
+TEST_F(DruckAuftragTest, StartTextAndImagesAreOnThePage) {
+    DruckAuftrag auftrag;
+    ASSERT_TRUE(auftrag.start(QStringLiteral("Kopfzeile")));
+    QImage bild(100, 50, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    EXPECT_TRUE(auftrag.drawImage(bild, 1440, 1440, 2880, 1440));
+    ASSERT_TRUE(auftrag.ende());
+    EXPECT_TRUE(pdfText(auftrag.pdfPfad()).contains(QStringLiteral("Kopfzeile")));
+
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), auftrag.pdfPfad(), ordner_.filePath(QStringLiteral("bild"))});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QImage seite(ordner_.filePath(QStringLiteral("bild.png")));
+    ASSERT_FALSE(seite.isNull());
+    // At 72 dpi a twip is 1/20 point: with the margin of 18 points the image spans
+    // points 90 to 234 across and 90 to 162 down.
+    auto blau = [&](int x, int y) {
+        const QRgb farbe = seite.pixel(x, y);
+        return qBlue(farbe) > 230 && qRed(farbe) < 25 && qGreen(farbe) < 25;
+    };
+    EXPECT_TRUE(blau(150, 110));
+    EXPECT_FALSE(blau(250, 110));
+    EXPECT_TRUE(blau(150, 155));
+    EXPECT_FALSE(blau(150, 170));
+}
+
+}  // namespace
+}  // namespace pwk
