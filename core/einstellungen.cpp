@@ -1,0 +1,84 @@
+#include "core/einstellungen.h"
+
+#include "core/paths.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+namespace pwk {
+
+namespace {
+
+const char* const kIniName = "\\pitchwerk.ini";
+const char* const kPasswortVariable = "PWK_FTP_PASSWORT";
+
+// A value of the INI file as one text. QSettings splits an unquoted value with commas
+// into a list; an address never means a list, so the parts are joined back.
+QString wert(const QSettings& ini, const char* schluessel) {
+    const QVariant v = ini.value(QString::fromLatin1(schluessel));
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(',')).trimmed();
+    return v.toString().trimmed();
+}
+
+void lesen(const QSettings& ini, const char* schluessel, QString& ziel) {
+    const QString w = wert(ini, schluessel);
+    if (!w.isEmpty()) ziel = w;
+}
+
+// The INI file's real path, or empty when it does not exist.
+QString iniPfad() {
+    try {
+        const QString p = pfad(QString::fromLatin1(kIniName));
+        return dateiExistiert(p) ? p : QString();
+    } catch (const PathError&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+Einstellungen Einstellungen::standard() {
+    Einstellungen e;
+    e.webServer_ = QStringLiteral("http://www.example.org/pitchwerk");
+    e.uebungsServer_ = QStringLiteral("http://www.example.org/pitchwerk");
+    e.ftpServer_ = QStringLiteral("ftp://ftp.example.org");
+    e.ftpBenutzer_ = QStringLiteral("pitchwerk");
+    e.produktWebadresse_ = QStringLiteral("http://www.example.org/pitchwerk");
+    e.email_ = QStringLiteral("pitchwerk@example.org");
+    e.autor_ = QStringLiteral("Pitchwerk-Team");
+    e.datenaustauschAdresse_ = QStringLiteral("http://www.example.org/pitchwerk");
+    return e;
+}
+
+Einstellungen einstellungen() {
+    Einstellungen e = Einstellungen::standard();
+    const QString p = iniPfad();
+    if (p.isEmpty()) return e;
+    const QSettings ini(p, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError) return e;
+    lesen(ini, "server/web", e.webServer_);
+    lesen(ini, "server/uebungen", e.uebungsServer_);
+    lesen(ini, "server/ftp", e.ftpServer_);
+    lesen(ini, "server/ftp_benutzer", e.ftpBenutzer_);
+    lesen(ini, "produkt/webadresse", e.produktWebadresse_);
+    lesen(ini, "produkt/email", e.email_);
+    lesen(ini, "produkt/autor", e.autor_);
+    lesen(ini, "datenaustausch/adresse", e.datenaustauschAdresse_);
+    return e;
+}
+
+QString ftpPasswort() {
+    const QString aus_umgebung = qEnvironmentVariable(kPasswortVariable);
+    if (!aus_umgebung.isEmpty()) return aus_umgebung;
+    const QString p = iniPfad();
+    if (p.isEmpty()) return {};
+    const QSettings ini(p, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError) return {};
+    // Not trimmed: a password may begin or end with a blank.
+    const QVariant v = ini.value(QStringLiteral("server/ftp_passwort"));
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
+}
+
+}  // namespace pwk

@@ -1,0 +1,64 @@
+// The settings of this installation: the addresses of the maker's servers, the FTP
+// account and the product's contact data. They live in the INI file "pitchwerk.ini" in
+// the working folder; every key that is missing or empty there takes a compiled-in
+// default (neutral placeholders under the reserved domain example.org).
+//
+// No password is compiled in. The FTP password comes only from the environment variable
+// PWK_FTP_PASSWORT or the INI file's key "server/ftp_passwort"; the program never writes,
+// logs or shows it.
+//
+// INI layout (all keys optional):
+//   [server]
+//   web=http://www.example.org/pitchwerk          news and program updates
+//   uebungen=http://www.example.org/pitchwerk     exercise download
+//   ftp=ftp://ftp.example.org                     exercise upload
+//   ftp_benutzer=pitchwerk
+//   ftp_passwort=...
+//   [produkt]
+//   webadresse=http://www.example.org/pitchwerk
+//   email=pitchwerk@example.org
+//   autor=Pitchwerk-Team
+//   [datenaustausch]
+//   adresse=http://www.example.org/pitchwerk      written into \liga\INTV at the first start
+#pragma once
+
+#include <QString>
+
+namespace pwk {
+
+class Einstellungen {
+public:
+    // The compiled-in defaults alone.
+    static Einstellungen standard();
+
+    const QString& webServer() const { return webServer_; }
+    const QString& uebungsServer() const { return uebungsServer_; }
+    const QString& ftpServer() const { return ftpServer_; }
+    const QString& ftpBenutzer() const { return ftpBenutzer_; }
+    const QString& produktWebadresse() const { return produktWebadresse_; }
+    const QString& email() const { return email_; }
+    const QString& autor() const { return autor_; }
+    // The placeholder base address of the data exchange for a new data folder.
+    const QString& datenaustauschAdresse() const { return datenaustauschAdresse_; }
+
+private:
+    friend Einstellungen einstellungen();
+    QString webServer_;
+    QString uebungsServer_;
+    QString ftpServer_;
+    QString ftpBenutzer_;
+    QString produktWebadresse_;
+    QString email_;
+    QString autor_;
+    QString datenaustauschAdresse_;
+};
+
+// Reads "pitchwerk.ini" in the current working folder. A missing or unreadable file
+// gives the defaults.
+Einstellungen einstellungen();
+
+// The FTP password: PWK_FTP_PASSWORT when set and not empty, else the INI file's
+// "server/ftp_passwort", else empty. Keep it out of every message and log.
+QString ftpPasswort();
+
+}  // namespace pwk

@@ -1,0 +1,150 @@
+#include "core/pakete.h"
+
+#include <stdexcept>
+
+namespace pwk {
+
+namespace {
+
+// Reads a member count: a whole number of at least 0, kept as stored.
+int anzahlLesen(RecordReader& r, Item& ziel) {
+    const qint64 stelle = r.position();
+    ziel = r.next();
+    int n = 0;
+    try {
+        n = ziel.toInt();
+    } catch (const std::invalid_argument&) {
+        throw FileError(r.fileName(), QStringLiteral("Eine Anzahl ist keine Zahl."), stelle);
+    }
+    if (n < 0) throw FileError(r.fileName(), QStringLiteral("Eine Anzahl ist negativ."), stelle);
+    return n;
+}
+
+template <std::size_t N>
+void lesen(RecordReader& r, std::array<Item, N>& ziel) {
+    for (Item& i : ziel) i = r.next();
+}
+
+template <std::size_t N>
+std::vector<Item> zeile(const std::array<Item, N>& items) {
+    return std::vector<Item>(items.begin(), items.end());
+}
+
+}  // namespace
+
+Taktikenpaket taktikenpaketLesen(RecordReader& r) {
+    Taktikenpaket p;
+    const int n = anzahlLesen(r, p.anzahl);
+    for (int i = 0; i < n; ++i) {
+        PaketTaktik t;
+        t.name = r.next();
+        const int c = anzahlLesen(r, t.anzahl);
+        for (int k = 0; k < c; ++k) lesen(r, t.positionen.emplace_back());
+        p.taktiken.push_back(std::move(t));
+    }
+    return p;
+}
+
+Uebungenpaket uebungenpaketLesen(RecordReader& r) {
+    Uebungenpaket p;
+    const int n = anzahlLesen(r, p.anzahl);
+    for (int i = 0; i < n; ++i) {
+        PaketUebung u;
+        u.name = r.next();
+        lesen(r, u.kategorien);
+        lesen(r, u.bewertungen);
+        u.beschreibung = r.next();
+        u.feldart = r.next();
+        const int c = anzahlLesen(r, u.anzahl);
+        for (int k = 0; k < c; ++k) lesen(r, u.elemente.emplace_back());
+        p.uebungen.push_back(std::move(u));
+    }
+    return p;
+}
+
+Einheitenpaket einheitenpaketLesen(RecordReader& r) {
+    Einheitenpaket p;
+    const int n = anzahlLesen(r, p.anzahl);
+    for (int i = 0; i < n; ++i) {
+        PaketEinheit& e = p.einheiten.emplace_back();
+        e.name = r.next();
+        e.kategorie = r.next();
+    }
+    // All exercise names follow the list: the five of the first unit first.
+    for (PaketEinheit& e : p.einheiten) lesen(r, e.uebungen);
+    return p;
+}
+
+Planpaket planpaketLesen(RecordReader& r) {
+    Planpaket p;
+    const int n = anzahlLesen(r, p.anzahl);
+    for (int i = 0; i < n; ++i) lesen(r, p.plaene.emplace_back().listeneintrag);
+    // Then each plan's header and its own 56 slots, in list order.
+    for (PaketPlan& plan : p.plaene) {
+        lesen(r, plan.kopf);
+        for (auto& zelle : plan.zellen) lesen(r, zelle);
+    }
+    return p;
+}
+
+RecordWriter taktikDatei(const PaketTaktik& t) {
+    RecordWriter w;
+    w.line({t.anzahl});
+    for (const auto& pos : t.positionen) w.line(zeile(pos));
+    return w;
+}
+
+RecordWriter taktikenListe(const Taktikenpaket& p) {
+    RecordWriter w;
+    w.line({p.anzahl});
+    for (const PaketTaktik& t : p.taktiken) w.line({t.name});
+    return w;
+}
+
+RecordWriter uebungDatei(const PaketUebung& u) {
+    RecordWriter w;
+    w.line(zeile(u.kategorien));
+    w.line(zeile(u.bewertungen));
+    w.line({u.beschreibung});
+    w.line({u.feldart});
+    w.line({u.anzahl});
+    for (const auto& e : u.elemente) w.line(zeile(e));
+    return w;
+}
+
+RecordWriter uebungenListe(const Uebungenpaket& p) {
+    RecordWriter w;
+    w.line({p.anzahl});
+    for (const PaketUebung& u : p.uebungen) w.line({u.name});
+    return w;
+}
+
+RecordWriter einheitDatei(const PaketEinheit& e) {
+    RecordWriter w;
+    w.line({e.kategorie});
+    for (const Item& u : e.uebungen) w.line({u});
+    return w;
+}
+
+RecordWriter einheitenListe(const Einheitenpaket& p) {
+    RecordWriter w;
+    w.line({p.anzahl});
+    for (const PaketEinheit& e : p.einheiten) w.line({e.name});
+    return w;
+}
+
+RecordWriter planDatei(const PaketPlan& p) {
+    RecordWriter w;
+    w.line(zeile(p.kopf));
+    for (const auto& zelle : p.zellen) w.line(zeile(zelle));
+    return w;
+}
+
+RecordWriter planListe(const Planpaket& p) {
+    RecordWriter w;
+    w.line({p.anzahl});
+    for (const PaketPlan& plan : p.plaene) w.line(zeile(plan.listeneintrag));
+    return w;
+}
+
+}  // namespace pwk

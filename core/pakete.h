@@ -1,0 +1,95 @@
+// The four exchange packages: tactics, exercises, training units and training plans,
+// each a group's index followed by every member's file, item for item. They are read
+// whole into memory before anything is written from them; every item keeps its kind, so
+// the member files made from a package hold exactly the package's items.
+//
+//   Taktikenpaket                  N; per tactic: name; count c; c lines (x, y)
+//   uebungenpaket                  M; per exercise: name; 5 categories; 3 ratings;
+//                                  description; pitch kind; count c; c lines of 7 items
+//   trainingseinheiten_paket.txt   U; U lines (name, category); 5 x U exercise names,
+//                                  the five of the first unit first
+//   trainingsplan_paket.txt        P; P plan-list records of 3 items (name first); per
+//                                  plan in list order: header of 3 items, 56 slots of 2
+//                                  items (week 1 units 1 to 7, then week 2, ... week 8)
+//
+// The stores grow with the package: no member count is cut off.
+#pragma once
+
+#include "core/record.h"
+
+#include <array>
+#include <vector>
+
+namespace pwk {
+
+inline constexpr int kPlanWochen = 8;
+inline constexpr int kPlanEinheitenProWoche = 7;
+inline constexpr int kPlanZellen = kPlanWochen * kPlanEinheitenProWoche;  // 56
+
+struct PaketTaktik {
+    Item name;
+    Item anzahl;  // the position count as stored
+    std::vector<std::array<Item, 2>> positionen;
+};
+
+struct Taktikenpaket {
+    Item anzahl;
+    std::vector<PaketTaktik> taktiken;
+};
+
+struct PaketUebung {
+    Item name;
+    std::array<Item, 5> kategorien;
+    std::array<Item, 3> bewertungen;  // intensity, extent, fun
+    Item beschreibung;
+    Item feldart;  // "ganz", "halb" or "viertel"
+    Item anzahl;  // the element count as stored
+    std::vector<std::array<Item, 7>> elemente;
+};
+
+struct Uebungenpaket {
+    Item anzahl;
+    std::vector<PaketUebung> uebungen;
+};
+
+struct PaketEinheit {
+    Item name;
+    Item kategorie;
+    std::array<Item, 5> uebungen;
+};
+
+struct Einheitenpaket {
+    Item anzahl;
+    std::vector<PaketEinheit> einheiten;
+};
+
+struct PaketPlan {
+    std::array<Item, 3> listeneintrag;  // name, weeks, units per week
+    std::array<Item, 3> kopf;  // weeks, units per week, colour
+    std::array<std::array<Item, 2>, kPlanZellen> zellen;  // (unit category, unit name)
+    const Item& name() const { return listeneintrag[0]; }
+};
+
+struct Planpaket {
+    Item anzahl;
+    std::vector<PaketPlan> plaene;
+};
+
+// Readers: throw FileError when the package ends early or a count is not a whole number
+// of at least 0. Items after the last member are ignored.
+Taktikenpaket taktikenpaketLesen(RecordReader& r);
+Uebungenpaket uebungenpaketLesen(RecordReader& r);
+Einheitenpaket einheitenpaketLesen(RecordReader& r);
+Planpaket planpaketLesen(RecordReader& r);
+
+// The member files and indexes made from a package, one write statement a line.
+RecordWriter taktikDatei(const PaketTaktik& t);  // \liga\taktiken\TK_<name>
+RecordWriter taktikenListe(const Taktikenpaket& p);  // \liga\taktiken\taktiken_alle
+RecordWriter uebungDatei(const PaketUebung& u);  // \liga\uebungen\<name>
+RecordWriter uebungenListe(const Uebungenpaket& p);  // \liga\uebungen\alle_uebungen
+RecordWriter einheitDatei(const PaketEinheit& e);  // \liga\trainingseinheiten\<name>
+RecordWriter einheitenListe(const Einheitenpaket& p);  // \liga\trainingseinheiten\alle_tes
+RecordWriter planDatei(const PaketPlan& p);  // \liga\trainingsplanung\Trainingsplan_<name>.txt
+RecordWriter planListe(const Planpaket& p);  // \liga\trainingsplanung\training_plan.txt
+
+}  // namespace pwk

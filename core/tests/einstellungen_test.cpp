@@ -1,0 +1,94 @@
+#include "core/einstellungen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each test runs in a fresh working folder, without PWK_FTP_PASSWORT.
+class EinstellungenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp_.isValid());
+        vorher_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(tmp_.path()));
+        passwortVorher_ = qgetenv("PWK_FTP_PASSWORT");
+        hattePasswort_ = qEnvironmentVariableIsSet("PWK_FTP_PASSWORT");
+        qunsetenv("PWK_FTP_PASSWORT");
+    }
+    void TearDown() override {
+        QDir::setCurrent(vorher_);
+        if (hattePasswort_) qputenv("PWK_FTP_PASSWORT", passwortVorher_);
+        else qunsetenv("PWK_FTP_PASSWORT");
+    }
+    void ini(const QByteArray& inhalt, const QString& name = QStringLiteral("pitchwerk.ini")) {
+        QFile f(tmp_.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+
+    QTemporaryDir tmp_;
+    QString vorher_;
+    QByteArray passwortVorher_;
+    bool hattePasswort_ = false;
+};
+
+TEST_F(EinstellungenTest, OhneIniGeltenDieNeutralenVorgaben) {
+    const pwk::Einstellungen e = pwk::einstellungen();
+    EXPECT_EQ(e.datenaustauschAdresse(), QStringLiteral("http://www.example.org/pitchwerk"));
+    EXPECT_EQ(e.webServer(), QStringLiteral("http://www.example.org/pitchwerk"));
+    EXPECT_EQ(e.ftpServer(), QStringLiteral("ftp://ftp.example.org"));
+    EXPECT_EQ(e.ftpBenutzer(), QStringLiteral("pitchwerk"));
+    // Every default lies under the reserved example domain.
+    for (const QString& adresse : {e.webServer(), e.uebungsServer(), e.ftpServer(),
+                                   e.produktWebadresse(), e.email(), e.datenaustauschAdresse()}) {
+        EXPECT_TRUE(adresse.contains(QStringLiteral("example.org"))) << adresse.toStdString();
+    }
+    EXPECT_TRUE(pwk::ftpPasswort().isEmpty());
+}
+
+TEST_F(EinstellungenTest, IniUeberschreibtVorgabenLeereSchluesselBehaltenSie) {
+    ini("[server]\n"
+        "web=http://verein.example.net/pwk\n"
+        "ftp=ftp://upload.example.net\n"
+        "ftp_benutzer=trainer\n"
+        "ftp_passwort=geheim\n"
+        "uebungen=\n"
+        "[produkt]\n"
+        "autor=\"Müller, Hans\"\n"
+        "[datenaustausch]\n"
+        "adresse=http://daten.example.net/liga\n");
+    const pwk::Einstellungen e = pwk::einstellungen();
+    EXPECT_EQ(e.webServer(), QStringLiteral("http://verein.example.net/pwk"));
+    EXPECT_EQ(e.ftpServer(), QStringLiteral("ftp://upload.example.net"));
+    EXPECT_EQ(e.ftpBenutzer(), QStringLiteral("trainer"));
+    EXPECT_EQ(e.uebungsServer(), pwk::Einstellungen::standard().uebungsServer());
+    EXPECT_EQ(e.autor(), QStringLiteral("Müller, Hans"));
+    EXPECT_EQ(e.datenaustauschAdresse(), QStringLiteral("http://daten.example.net/liga"));
+    EXPECT_EQ(e.email(), pwk::Einstellungen::standard().email());
+    EXPECT_EQ(pwk::ftpPasswort(), QStringLiteral("geheim"));
+}
+
+TEST_F(EinstellungenTest, IniNameOhneRuecksichtAufGrossschreibung) {
+    ini("[datenaustausch]\nadresse=http://gross.example.net\n", QStringLiteral("PitchWerk.INI"));
+    EXPECT_EQ(pwk::einstellungen().datenaustauschAdresse(), QStringLiteral("http://gross.example.net"));
+}
+
+TEST_F(EinstellungenTest, UmgebungsvariableGehtVorIni) {
+    ini("[server]\nftp_passwort=aus_der_datei\n");
+    qputenv("PWK_FTP_PASSWORT", "aus_der_umgebung");
+    EXPECT_EQ(pwk::ftpPasswort(), QStringLiteral("aus_der_umgebung"));
+    qputenv("PWK_FTP_PASSWORT", "");
+    EXPECT_EQ(pwk::ftpPasswort(), QStringLiteral("aus_der_datei"));
+}
+
+TEST_F(EinstellungenTest, BeschaedigteIniGibtVorgabenStattAbsturz) {
+    ini(QByteArray("\xff\xfe[server\nweb\x01=\n=\n[[["));
+    const pwk::Einstellungen e = pwk::einstellungen();
+    EXPECT_FALSE(e.webServer().isEmpty());
+    EXPECT_FALSE(e.datenaustauschAdresse().isEmpty());
+}
+
+}  // namespace

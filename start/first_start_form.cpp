@@ -1,0 +1,27 @@
+#include "start/first_start_form.h"
+
+#include "platform/msgbox.h"
+#include "start/first_start.h"
+
+namespace pwk {
+
+Form55::Form55() : Form(QStringLiteral("Form55")) {
+    setWindowTitle(QStringLiteral("Form55"));
+}
+
+void Form55::Load() {
+    if (istErsterStart()) {
+        msgbox(QStringLiteral(
+            "Herzlich Willkommen und Viel Spass mit Pitchwerk... Es wird der erste Start vorbereitet..."));
+        const ErsterStartErgebnis ergebnis = erster_start_ausfuehren();
+        if (!ergebnis.ok) {
+            // Without a prepared folder the program cannot go on; the next start tries again.
+            msgbox(ergebnis.meldung, Knoepfe::Ok, QStringLiteral("Info"), Symbol::Fehler);
+            programmBeenden(1);
+        }
+    }
+    Hide();
+    Forms::show(QStringLiteral("Form27"));
+}
+
+}  // namespace pwk
