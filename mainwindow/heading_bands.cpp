@@ -1,0 +1,159 @@
+#include "mainwindow/heading_bands.h"
+
+#include "core/numbers.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pwk {
+
+namespace {
+
+// Target tables of the two styles: window, picture, band height, title size, title offset.
+constexpr std::array<BalkenZiel, 6> kZieleErsterStil{{
+    {1, 1, 0.08, 14, 0.035},   // main window, centre picture
+    {14, 1, 0.08, 14, 0.035},  // own team's statistics
+    {20, 1, 0.08, 14, 0.035},  // squad editor
+    {25, 1, 0.08, 14, 0.035},  // cross table
+    {26, 1, 0.08, 10, 0.035},  // current match day
+    {51, 1, 0.08, 14, 0.035},  // shirt and pass numbers
+}};
+
+constexpr std::array<BalkenZiel, 5> kZieleZweiterStil{{
+    {1, 1, 0.08, 14, 0.035},  // main window, centre picture
+    {1, 2, 0.2, 10, 0.075},   // main window, match-day panel
+    {8, 1, 0.08, 14, 0.035},  // results entry
+    {14, 1, 0.08, 14, 0.035}, // own team's statistics
+    {26, 1, 0.12, 10, 0.035}, // current match day
+}};
+
+constexpr int kSegmente = 80;
+constexpr int kErstesZeichenSegment = 8;
+
+const QColor kWeiss(255, 255, 255);
+const QColor kBlau(0, 0, 255);
+const QColor kHellgrau(210, 210, 210);
+const QColor kSchwarz(0, 0, 0);
+
+template <std::size_t N>
+const BalkenZiel* suche(const std::array<BalkenZiel, N>& tabelle, int fenster_nr, int bild_nr) {
+    auto it = std::find_if(tabelle.begin(), tabelle.end(), [&](const BalkenZiel& z) {
+        return z.fenster_nr == fenster_nr && z.bild_nr == bild_nr;
+    });
+    return it == tabelle.end() ? nullptr : &*it;
+}
+
+void zeichnen(BalkenStil stil, int fenster_nr, int bild_nr, const QString& streifentext,
+              const QString& titel, double oberkante) {
+    const BalkenZiel* ziel = titelbalken_ziel(stil, fenster_nr, bild_nr);
+    if (!ziel) return;
+    PictureBox* bild = titelbalken_bild(fenster_nr, bild_nr);
+    if (!bild) return;
+    titelbalken_auf_bild(*bild, *ziel, streifentext, titel, oberkante);
+}
+
+}  // namespace
+
+const BalkenZiel* titelbalken_ziel(BalkenStil stil, int fenster_nr, int bild_nr) {
+    return stil == BalkenStil::Erster ? suche(kZieleErsterStil, fenster_nr, bild_nr)
+                                      : suche(kZieleZweiterStil, fenster_nr, bild_nr);
+}
+
+QColor titelbalken_segmentfarbe(int i) {
+    const int rotGruen = static_cast<int>(rundeGerade(i / 4.0));
+    const int blau = static_cast<int>(rundeGerade(155 + 1.25 * i));
+    return QColor(rotGruen, rotGruen, blau);
+}
+
+QString titelbalken_segmentzeichen(const QString& streifentext, int i) {
+    const auto laenge = static_cast<int>(streifentext.size());
+    if (i < kErstesZeichenSegment || i > kSegmente || i - 7 > laenge) return {};
+    // Texts longer than the strip show their end: the first of the last
+    // min(L, 80) - i + 8 characters.
+    const int position = laenge - std::min(laenge, kSegmente) + i - 7;  // 1-based
+    return streifentext.mid(position - 1, 1);
+}
+
+void titelbalken_auf_bild(PictureBox& bild, const BalkenZiel& ziel, const QString& streifentext,
+                          const QString& titel, double oberkante) {
+    const double W = bild.breite();
+    const double H = bild.hoehe();
+    const double T = oberkante * H;
+    const double B = ziel.bandHoehe * H;
+
+    bild.fontName = QStringLiteral("courier new");
+
+    // Band and its two hairlines.
+    bild.filledBox(0, T, 1.5 * W, T + B, kWeiss);
+    bild.filledBox(0, T, 1.5 * W, T + 0.01 * B, kBlau);
+    bild.filledBox(0, T + 0.99 * B, 1.5 * W, T + B, kBlau);
+
+    // Colour strip with the strip text, one character a segment from segment 8 on.
+    const double r = 1.2 * W / kSegmente;
+    for (int i = 1; i <= kSegmente; ++i) {
+        const QColor farbe = titelbalken_segmentfarbe(i);
+        const double links = (i - 1) * r;
+        const double rechts = i * r;
+        bild.filledBox(links, T + 0.1 * B, rechts, T + 0.4 * B, farbe);
+        const QString zeichen = titelbalken_segmentzeichen(streifentext, i);
+        if (!zeichen.isEmpty()) {
+            bild.currentX = links;
+            bild.currentY = T + 0.1 * B;
+            bild.foreColor = kHellgrau;
+            bild.fontBold = true;
+            bild.print(zeichen);
+            bild.fontBold = false;
+        }
+        bild.line(links, T + 0.06 * B, rechts, T + 0.06 * B, farbe);
+        bild.line(links, T + 0.44 * B, rechts, T + 0.44 * B, farbe);
+    }
+
+    // Bracket and rule.
+    bild.filledBox(0.1 * W, T + 0.5 * B, 0.103 * W, T + 0.9 * B, kBlau);
+    bild.filledBox(0.1 * W, T + 0.9 * B, 0.95 * W, T + 0.9 * B + 0.0001 * H, kBlau);
+
+    // Title on the rule.
+    bild.currentX = 0.11 * W;
+    bild.currentY = T + 0.9 * B - ziel.titelAbstand * H;
+    bild.foreColor = kSchwarz;
+    bild.fontSize = ziel.titelGroesse;
+    bild.fontBold = true;
+    bild.print(titel);
+
+    // Text settings the views go on drawing in.
+    bild.fontName = QStringLiteral("Tahoma");
+    bild.foreColor = kSchwarz;
+    bild.fontSize = 8;
+    bild.fontBold = false;
+}
+
+bool titelbalken_auf_bild(PictureBox& bild, BalkenStil stil, int fenster_nr, int bild_nr,
+                          const QString& streifentext, const QString& titel, double oberkante) {
+    const BalkenZiel* ziel = titelbalken_ziel(stil, fenster_nr, bild_nr);
+    if (!ziel) return false;
+    titelbalken_auf_bild(bild, *ziel, streifentext, titel, oberkante);
+    return true;
+}
+
+PictureBox* titelbalken_bild(int fenster_nr, int bild_nr) {
+    const QString fenster =
+        fenster_nr == 1 ? QStringLiteral("form1") : QStringLiteral("Form%1").arg(fenster_nr);
+    if (!Forms::isRegistered(fenster)) return nullptr;
+    Form* form = Forms::get(fenster);
+    if (!form) return nullptr;
+    return form->findChild<PictureBox*>(QStringLiteral("Picture%1").arg(bild_nr));
+}
+
+void titelbalken_zeichnen(int fenster_nr, int bild_nr, const QString& streifentext,
+                          const QString& titel, double oberkante) {
+    zeichnen(BalkenStil::Erster, fenster_nr, bild_nr, streifentext, titel, oberkante);
+}
+
+void titelbalken2_zeichnen(int fenster_nr, int bild_nr, const QString& streifentext,
+                           const QString& titel, double oberkante) {
+    zeichnen(BalkenStil::Zweiter, fenster_nr, bild_nr, streifentext, titel, oberkante);
+}
+
+}  // namespace pwk

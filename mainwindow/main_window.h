@@ -1,0 +1,196 @@
+// The main window "form1": the frame of the program. It takes the whole screen and holds
+// the menu bar and the button bar through which nearly every function is reached, the
+// centre picture in which every view is drawn, the side panels around it (match day,
+// "Heute und die nächsten Tage", training attendance, right-hand calendar, exercise
+// preview), the monitor box and the three quick-info lists of players, teams and matches.
+// Other windows exchange values with it through its hidden text boxes and its lists.
+//
+// It is loaded hidden by the start screen, shown at the end of the start sequence, and
+// brings the data up to date each time it becomes active (hauptfenster_starten). Closing
+// it ends the program.
+//
+// Handlers of other parts of the program hang on its controls by name: a part attaches
+// its handler with hauptfenster_ereignis_setzen("Command5_Click", ...); an event without
+// a handler does nothing, except the entries that only open a window, which open it.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QMenuBar;
+class QAction;
+
+namespace pwk {
+
+struct LadeErgebnis;
+
+class form1 : public Form {
+    Q_OBJECT
+public:
+    form1();
+
+    // --- Controls -----------------------------------------------------------------------
+    QMenuBar* Menueleiste;  // the nine menus
+    QWidget* Flaeche;  // the client area below the menu bar; the window's controls lie on it
+
+    Frame* Frame1;  // button bar: 17 buttons and the monitor box
+    Frame* Frame2;  // "Schnell-Info": the three quick-info lists
+    Frame* Frame3;  // "Online": Command12
+
+    PictureBox* Picture1;  // centre picture: every view; background \hintergrund.jpg
+    PictureBox* Picture2;  // match-day panel
+    PictureBox* Picture3;  // next-days panel "Heute und die nächsten Tage"
+    PictureBox* Picture4;  // attendance panel
+    PictureBox* Picture5;  // right calendar panel
+    PictureBox* Picture6;  // monitor box (in Frame1)
+    PictureBox* Picture7;  // screenshot picture of the web page generator, never shown
+    PictureBox* Picture8;  // exercise preview (in the attendance panel's place)
+
+    ListBox* List1;  // player quick list
+    ListBox* List2;  // team quick list
+    ListBox* List3;  // match quick list
+    Label* Label1;  // "Spielername:"
+    Label* Label2;  // "Mannschaft:"
+
+    // Hidden boxes; each holds its name until code writes it.
+    TextBox* Text1;  // first entry of the shown page of the all-squads address list
+    TextBox* Text2;  // counter of the opening animation
+    TextBox* Text3;  // counter of the squad animation
+    TextBox* Text4;  // calendar day last clicked
+    TextBox* Text5;  // the working folder
+    TextBox* Text6;  // no role
+    TextBox* Text7;  // number of the match day shown in the match-day panel
+    TextBox* Text8;  // first day of the next-days and right calendar panels
+    TextBox* Text9;  // refresh flag: anything but "1" makes the next activation refresh fully
+
+    Timer* Timer1;  // opening and squad animation, 60 ms
+    Timer* Timer2;  // monitor box, 9000 ms when on
+    Timer* Timer3;  // screenshot sequence of the web page generator
+    Timer* Timer4;  // exercise slideshow of layout 6
+
+    CommandButton* Command1;  // "aktueller Spieltag"
+    CommandButton* Command2;  // "SpK A"
+    CommandButton* Command3;  // "Spielernoten"
+    CommandButton* Command4;  // "Training - Inhalt"
+    CommandButton* Command5;  // "Tabelle"
+    CommandButton* Command6;  // "Spielplan"
+    CommandButton* Command7;  // "Bildschirmausdruck"
+    CommandButton* Command8;  // "Adressen"
+    CommandButton* Command9;  // "Kalender aktuell"
+    CommandButton* Command10;  // "<" month back
+    CommandButton* Command11;  // ">" month on
+    CommandButton* Command12;  // "Übungen herunterladen" (in Frame3)
+    CommandButton* Command13;  // "Training - Beteiligung"
+    CommandButton* Command17;  // "Jahreskalender"
+    CommandButton* Command18;  // "<" year back
+    CommandButton* Command19;  // ">" year on
+    CommandButton* Command20;  // "SpK B"
+    CommandButton* Command21;  // "Ansichten"
+
+    // The window's shared drawing colour: the colour its drawing procedures (the
+    // animations, the star symbols, the exercise preview) leave for the next filled box.
+    QColor zeichenFarbe = Qt::black;
+
+    // A menu or menu entry by its name ("Tgesamt", "Ende"); nullptr when there is none.
+    QAction* menue(const QString& name) const;
+
+    // Runs the handler of an event ("Command5_Click", "Tgesamt_Click", "List2_Click",
+    // "Timer1_Timer"): the attached one, else the window's own (opening a window for the
+    // entries that only open one), else nothing. A failure inside is shown as a German
+    // message; the data stay as they were.
+    void ereignisAusloesen(const QString& ereignis);
+    void mausEreignisAusloesen(const QString& ereignis, int knopf, int umschalt, double x, double y);
+
+    // "&Ende": asks, and ends the program on "Ja".
+    void Ende_Click();
+
+    // Closing the window by its close box ends the program at once.
+    bool QueryUnload() override;
+
+    // Shows what a loader reports: its messages in order, then ends the program when it
+    // asks for that; files found missing or damaged are shown together in one box, each
+    // fault once for as long as it lasts (not again at every return to the window).
+    void ladeErgebnisZeigen(const LadeErgebnis& ergebnis);
+    void dateifehlerZeigen(const QStringList& dateifehler);
+
+    // The panel layouts as the main-window start applies them from the layout number:
+    // 1 and 3 show the match-day, next-days and attendance panels and hide the right
+    // calendar; 2 and 4 the other way round; any other number changes nothing.
+    void panelsFuerAnsicht(int ansicht);
+
+protected:
+    void Load() override;
+    void Activate() override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void steuerelementeAnlegen();
+    void ereignisseVerbinden();
+    void menueleisteAnlegen();  // main_window_menus.cpp
+    // main_window_layout.cpp: fonts by screen width, then the places of every control.
+    void schriftenNachBildschirm(double bildschirmBreite);
+    void anordnen();
+    void onlineKnopfAnordnen();
+    void fensterAufBildschirm();
+    void monitorRuhebild();
+
+    QStringList gemeldeteDateifehler_;  // the faults shown last
+    bool aussenGroesseAngepasst_ = false;
+};
+
+// The main window, loading it (hidden) at its first use.
+form1& hauptfenster();
+
+// --- What other parts of the program attach to the main window ----------------------------
+
+// A handler of an event of the window's controls, by the event's name: the control or
+// menu entry, "_", and the event ("Command5_Click", "Tgesamt_Click", "List2_Click",
+// "List1_MouseDown", "Picture2_MouseDown", "Timer1_Timer"). An empty function removes it.
+using Behandlung = std::function<void()>;
+using MausBehandlung = std::function<void(int knopf, int umschalt, double x, double y)>;
+void hauptfenster_ereignis_setzen(const QString& ereignis, Behandlung handler);
+void hauptfenster_maus_ereignis_setzen(const QString& ereignis, MausBehandlung handler);
+bool hauptfenster_ereignis_gesetzt(const QString& ereignis);
+
+// The window that an event opens when nothing else is attached to it ("Command1_Click"
+// opens "Form26"); empty when the event opens no window.
+QString hauptfenster_ereignis_fenster(const QString& ereignis);
+
+// Procedures of other parts that the main window's own code runs. Each part sets its
+// procedure when it registers; until then the call does nothing and the panel stays
+// as it is.
+struct HauptfensterProzeduren {
+    // The match-day panel Picture2, moved by the step (0: the same match day).
+    std::function<void(int schritt)> spieltag_zeichnen;
+    // "Heute und die nächsten Tage" in Picture3 from the date in Text8.
+    std::function<void()> naechste_tage_zeichnen;
+    // The monthly attendance chart in Picture4.
+    std::function<void()> beteiligung_monate_zeichnen;
+    // A star in the monitor box Picture6 around (xxx, yyy), sized by groesse, with the
+    // text noten_ausgabe near its centre.
+    std::function<void(double xxx, double yyy, const QColor& stern_Farbe, const QString& noten_ausgabe,
+                       double groesse)>
+        stern_p6;
+};
+HauptfensterProzeduren& hauptfenster_prozeduren();
+
+// --- The main-window start (every activation) ---------------------------------------------
+
+// Reloads the data store, applies the panels of the layout, and, unless Text9 holds
+// exactly "1", does the full refresh: draws the attendance, match-day and next-days panels,
+// selects the current league's first team in List2 (which draws its short info) and
+// rebuilds the three quick-info lists from the squad file, the league file and the
+// league's game list, leaving none selected. Ends with Text9 = "1".
+void hauptfenster_starten();
+
+// Draws the attendance panel (beteiligung_monate_zeichnen); the full refresh's only step
+// for that panel.
+void beteiligung_monate_aktualisieren();
+
+}  // namespace pwk

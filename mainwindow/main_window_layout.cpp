@@ -1,0 +1,147 @@
+// The main window's layout: fonts by the screen width, then every control at fixed
+// fractions of the screen, or of the frame that holds it. Runs once, in the load.
+//
+// Values are computed unrounded (a frame's width and height as assigned, not as the
+// screen's pixels round them); only the final placement rounds edges to whole pixels.
+#include "mainwindow/main_window.h"
+
+#include "platform/fonts.h"
+
+#include <QMenuBar>
+#include <QShowEvent>
+
+namespace pwk {
+
+namespace {
+
+// Screens narrower than this (833 1/3 pixels) get the small font.
+constexpr double kSchmalerBildschirm = 12500;
+
+struct Lage {
+    double links, oben, breite, hoehe;
+};
+
+void setze(QWidget* w, const Lage& l) { setzeLageTwips(w, l.links, l.oben, l.breite, l.hoehe); }
+void setze(PictureBox* p, const Lage& l) { p->setzeLage(l.links, l.oben, l.breite, l.hoehe); }
+
+}  // namespace
+
+void form1::schriftenNachBildschirm(double bildschirmBreite) {
+    const QString klein = QStringLiteral("Small Fonts");
+    for (PictureBox* p : {Picture1, Picture2, Picture3, Picture4}) {
+        if (bildschirmBreite < kSchmalerBildschirm) {
+            p->fontName = klein;
+            p->fontSize = 7;
+        } else {
+            p->fontSize = 8;
+        }
+    }
+    if (bildschirmBreite < kSchmalerBildschirm) Picture8->fontName = klein;
+}
+
+void form1::fensterAufBildschirm() {
+    const double sw = bildschirmBreiteTwips();
+    const double sh = bildschirmHoeheTwips();
+    // The window: the whole screen, outer size, from the top-left corner; fixed.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setzeLageTwips(this, 0, 0, sw, sh);
+    setFixedSize(size());
+    // The menu bar across the top; the client area below it carries the controls.
+    const int leiste = Menueleiste->sizeHint().height();
+    Menueleiste->setGeometry(0, 0, width(), leiste);
+    Flaeche->setGeometry(0, leiste, width(), std::max(0, height() - leiste));
+}
+
+void form1::anordnen() {
+    const double sw = bildschirmBreiteTwips();
+    const double sh = bildschirmHoeheTwips();
+
+    fensterAufBildschirm();
+
+    // The frames, at fractions of the screen.
+    const Lage f1{0, 0, 0.99 * sw, 0.09 * sh};
+    const Lage f2{0.005 * sw, 0.1 * sh, 0.135 * sw, 0.66 * sh};
+    setze(Frame1, f1);
+    setze(Frame2, f2);
+    setze(Frame3, Lage{0.005 * sw, 0.76 * sh, 0.135 * sw, 0.1 * sh});
+
+    // The quick-info frame, top to bottom. List2 reaches below the frame's lower edge;
+    // the frame clips it.
+    Label1->setText(QStringLiteral("Spielername:"));
+    Label2->setText(QStringLiteral("Mannschaft:"));
+    const double fw2 = f2.breite;
+    const double fh2 = f2.hoehe;
+    setze(List3, Lage{0.05 * fw2, 0.05 * fh2, 0.9 * fw2, 0.3 * fh2});
+    setze(Label1, Lage{0.05 * fw2, 0.36 * fh2, 0.9 * fw2, 0.03 * fh2});
+    setze(List1, Lage{0.03 * fw2, 0.39 * fh2, 0.9 * fw2, 0.3 * fh2});
+    setze(Label2, Lage{0.05 * fw2, 0.7 * fh2, 0.9 * fw2, 0.03 * fh2});
+    setze(List2, Lage{0.05 * fw2, 0.73 * fh2, 0.9 * fw2, 0.3 * fh2});
+
+    // The side panels of the standard layout.
+    Picture2->setVisible(true);
+    Picture3->setVisible(true);
+    Picture4->setVisible(true);
+    Picture5->setVisible(false);
+    Picture8->setVisible(false);
+
+    // The pictures. Picture8 lies exactly in Picture4's place and Picture5 covers the
+    // column of Picture2 to Picture4: the layouts only show and hide them.
+    setze(Picture1, Lage{0.15 * sw, 0.1 * sh, 0.49 * sw, 0.77 * sh});
+    setze(Picture2, Lage{0.65 * sw, 0.1 * sh, 0.34 * sw, 0.25 * sh});
+    setze(Picture3, Lage{0.65 * sw, 0.36 * sh, 0.34 * sw, 0.25 * sh});
+    setze(Picture4, Lage{0.65 * sw, 0.62 * sh, 0.34 * sw, 0.25 * sh});
+    setze(Picture8, Lage{0.65 * sw, 0.62 * sh, 0.34 * sw, 0.25 * sh});
+    setze(Picture5, Lage{0.65 * sw, 0.1 * sh, 0.34 * sw, 0.77 * sh});
+    // The centre picture's coordinates start at 500, 500 in its top-left corner; the
+    // unit stays the twip.
+    Picture1->setScale(500, 500, Picture1->scaleWidth(), Picture1->scaleHeight());
+
+    // The button bar: two rows in the button unit u and the left margin m.
+    const double fw1 = f1.breite;
+    const double fh1 = f1.hoehe;
+    const double u = fw1 / 8.2;
+    const double m = 0.01 * fw1;
+    struct Knopf {
+        CommandButton* knopf;
+        double links;  // in u
+        double breite;  // in u
+    };
+    const Knopf reihe1[] = {
+        {Command1, 0, 1},     {Command2, 1, 0.5},    {Command20, 1.5, 0.5}, {Command3, 2, 1},
+        {Command4, 3, 0.5},   {Command13, 3.5, 0.5}, {Command5, 4, 1},      {Command6, 5, 1},
+    };
+    const Knopf reihe2[] = {
+        {Command9, 0, 1},      {Command10, 1, 0.25}, {Command11, 1.25, 0.25}, {Command17, 1.5, 1},
+        {Command18, 2.5, 0.25}, {Command19, 2.75, 0.25}, {Command8, 3, 1},   {Command21, 4, 1},
+        {Command7, 5, 1},
+    };
+    for (const Knopf& k : reihe1) setze(k.knopf, Lage{k.links * u + m, 0.15 * fh1, k.breite * u, 0.4 * fh1});
+    for (const Knopf& k : reihe2) setze(k.knopf, Lage{k.links * u + m, 0.55 * fh1, k.breite * u, 0.4 * fh1});
+
+    // The monitor box to the right of both rows.
+    setze(Picture6, Lage{6 * u + m, 0.14 * fh1, 2 * u, 0.81 * fh1});
+}
+
+void form1::onlineKnopfAnordnen() {
+    const double sw = bildschirmBreiteTwips();
+    const double sh = bildschirmHoeheTwips();
+    const double fw3 = 0.135 * sw;
+    const double fh3 = 0.1 * sh;
+    setze(Command12, Lage{0.1 * fw3, 0.3 * fh3, 0.8 * fw3, 0.5 * fh3});
+    QFont schrift = Command12->font();
+    schrift.setFamily(schriftFamilie(QStringLiteral("Tahoma")));
+    Command12->setFont(schrift);
+}
+
+void form1::showEvent(QShowEvent* e) {
+    Form::showEvent(e);
+    // The window system adds its border only when the window is first shown; the outer
+    // size is fitted to the screen once it is known.
+    if (!aussenGroesseAngepasst_ && !e->spontaneous()) {
+        aussenGroesseAngepasst_ = true;
+        if (frameGeometry().size() != geometry().size()) fensterAufBildschirm();
+    }
+}
+
+}  // namespace pwk

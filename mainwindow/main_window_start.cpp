@@ -1,0 +1,236 @@
+// The main-window start: what every activation of the main window does, and the full
+// refresh of its side panels and quick-info lists.
+#include "mainwindow/main_window.h"
+
+#include "core/date.h"
+#include "core/loaders.h"
+#include "core/paths.h"
+#include "core/record_cache.h"
+#include "core/store.h"
+#include "platform/msgbox.h"
+
+#include <QDir>
+
+#include <exception>
+#include <optional>
+
+namespace pwk {
+
+namespace {
+
+QString alsText(const Item& item) {
+    try {
+        return item.toText();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// The file as the user knows it: its path below the working folder.
+QString anzeigename(const QString& realPath) { return QDir(arbeitsordner()).relativeFilePath(realPath); }
+
+void melden(LadeErgebnis& e, const QString& text) {
+    if (!e.dateifehler.contains(text)) e.dateifehler.append(text);
+}
+
+// The loader's words for a missing file, so that the same fault is reported once.
+void fehltMelden(LadeErgebnis& e, const QString& realPath) {
+    melden(e, QStringLiteral("Die Datei „%1“ fehlt; ihre Daten wurden nicht geladen.").arg(anzeigename(realPath)));
+}
+
+// A list file: its count, then entries of `breite` items; the first item of each entry
+// is taken as text. A fault ends the list after the last complete entry; a missing file
+// gives an empty list and is reported unless the list may be absent.
+struct Liste {
+    std::optional<int> anzahl;  // the complete entries; none when the file was not read
+    QStringList namen;
+};
+
+Liste listeLesen(LadeErgebnis& e, const QString& literal, const QString& name, int breite, bool darfFehlen) {
+    Liste liste;
+    QString real;
+    try {
+        real = pfad(literal, name);
+    } catch (const PathError& f) {
+        melden(e, f.meldung());
+        return liste;
+    }
+    std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(real);
+    if (!inhalt) {
+        if (!darfFehlen) fehltMelden(e, real);
+        return liste;
+    }
+    Dateileser r(std::move(inhalt), real);
+    liste.anzahl = 0;
+    try {
+        const int n = r.nextInt();
+        for (int i = 1; i <= n; ++i) {
+            const QString erstes = alsText(r.next());
+            r.skip(breite - 1);
+            liste.namen.append(erstes);
+            liste.anzahl = i;
+        }
+    } catch (const FileError&) {
+        melden(e, QStringLiteral("Die Datei „%1“ ist beschädigt oder nicht lesbar; sie wurde nur bis zur "
+                                 "fehlerhaften Stelle gelesen.")
+                      .arg(anzeigename(real)));
+    }
+    return liste;
+}
+
+// The first item of a one-value file into `ziel`; a missing or empty file leaves it.
+void wertLesen(LadeErgebnis& e, const QString& literal, Item& ziel) {
+    try {
+        const QString real = pfad(literal);
+        const auto inhalt = dateiinhalt(real);
+        if (!inhalt) {
+            fehltMelden(e, real);
+        } else if (!inhalt->items.empty()) {
+            ziel = inhalt->items.front();
+        }
+    } catch (const PathError& f) {
+        melden(e, f.meldung());
+    }
+}
+
+// The layout number (first item of \temp\temp_kalendertag); 0 when it cannot be read.
+int ansichtLesen() {
+    try {
+        const auto inhalt = dateiinhalt(pfad(QStringLiteral("\\temp\\temp_kalendertag")));
+        if (inhalt && !inhalt->items.empty()) return inhalt->items.front().toInt();
+    } catch (const std::exception&) {
+    }
+    return 0;
+}
+
+// The current league's file: header and teams. `teams` are the names read, at most as
+// many as the header announces.
+struct Liga {
+    bool gelesen = false;
+    LigaKopf kopf;
+    QStringList teams;
+};
+
+Liga ligaLesen(LadeErgebnis& e, const QString& liga) {
+    Liga l;
+    if (liga.isEmpty()) return l;
+    l.gelesen = ligadatei_lesen(liga, l.kopf, e);
+    if (!l.gelesen) return l;
+    int anzahl = 0;
+    try {
+        anzahl = l.kopf.liga_teamanzahl.toInt();
+    } catch (const std::exception&) {
+    }
+    // The slots written by the reader: a damaged file stops before the announced count.
+    const int gelesen = std::min(anzahl, l.kopf.liga_teams.groesse() - 1);
+    for (int t = 1; t <= gelesen; ++t) l.teams.append(alsText(l.kopf.liga_teams[t]));
+    return l;
+}
+
+// Season, number of teams and match days of the current league into the store; its name
+// and teams stay as the loaders left them.
+void ligaKopfUebernehmen(const Liga& l) {
+    if (!l.gelesen) return;
+    LigaKopf& kopf = datenbestand().liga_kopf;
+    kopf.liga_saison = l.kopf.liga_saison;
+    kopf.liga_teamanzahl = l.kopf.liga_teamanzahl;
+    int teams = 0;
+    try {
+        teams = l.kopf.liga_teamanzahl.toInt();
+    } catch (const std::exception&) {
+    }
+    kopf.liga_spieltage = spieltage_fuer_teams(teams);
+}
+
+void anhaengen(ListBox& liste, const QStringList& namen) {
+    for (const QString& n : namen) liste.addItem(n);
+}
+
+// Empties the list (without click, leaving none selected) and fills it anew.
+void listeFuellen(ListBox& liste, const QStringList& namen) {
+    liste.clear();
+    anhaengen(liste, namen);
+}
+
+void vollstaendigAktualisieren(form1& f, LadeErgebnis& e, const Liga& liga) {
+    Datenbestand& ds = datenbestand();
+    const HauptfensterProzeduren& p = hauptfenster_prozeduren();
+
+    // The three side panels of the standard layout.
+    beteiligung_monate_aktualisieren();
+    if (p.spieltag_zeichnen) p.spieltag_zeichnen(0);
+    f.Text8->setText(heute().toString());
+    if (p.naechste_tage_zeichnen) p.naechste_tage_zeichnen();
+
+    // The first team of the current league: appended after what the team list holds and
+    // selected, so that its click handling draws the team's short info.
+    if (!liga.teams.isEmpty()) {
+        anhaengen(*f.List2, liga.teams);
+        f.List2->setText(liga.teams.front());
+    }
+
+    // The quick-info lists from the files, none selected. The selection is read again,
+    // since the click handling above may have re-read files into the store.
+    AktuelleAuswahl& a = ds.aktuelle_auswahl;
+    wertLesen(e, QStringLiteral("\\liga\\WPK_aktuelle_liga"), a.aktuelle_liga);
+    wertLesen(e, QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), a.aktuelle_mannschaft);
+    wertLesen(e, QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), a.aktueller_kader);
+
+    const QString ligaName = alsText(a.aktuelle_liga);
+    const Liga neu = ligaLesen(e, ligaName);
+    ligaKopfUebernehmen(neu);
+    listeFuellen(*f.List2, neu.teams);
+
+    const QString kader = alsText(a.aktueller_kader);
+    const Liste spieler =
+        kader.isEmpty() ? Liste{} : listeLesen(e, QStringLiteral("\\liga\\spielerkader\\"), kader, 8, false);
+    if (spieler.anzahl) ds.kader_daten.kader_anzahl = *spieler.anzahl;
+    listeFuellen(*f.List1, spieler.namen);
+
+    // A league without recorded games may have no game list yet.
+    const Liste spiele = ligaName.isEmpty()
+                             ? Liste{}
+                             : listeLesen(e, QStringLiteral("\\liga\\spiele\\allespiele_"), ligaName, 1, true);
+    listeFuellen(*f.List3, spiele.namen);
+}
+
+}  // namespace
+
+void beteiligung_monate_aktualisieren() {
+    if (const auto& zeichnen = hauptfenster_prozeduren().beteiligung_monate_zeichnen) zeichnen();
+}
+
+void hauptfenster_starten() {
+    form1& f = hauptfenster();
+
+    // Reload the data store. A created system file ends the program here.
+    LadeErgebnis e = aktuelle_daten_laden();
+    if (e.programm_beenden) f.ladeErgebnisZeigen(e);
+    e.uebernehmen(spiele_laden());
+    for (const LadeMeldung& m : e.meldungen) msgbox(m.text, Knoepfe::Ok, m.titel);
+    e.meldungen.clear();
+
+    // The panels of the layout.
+    f.panelsFuerAnsicht(ansichtLesen());
+
+    // The hidden boxes stay hidden.
+    for (TextBox* t : {f.Text2, f.Text4, f.Text5, f.Text6, f.Text7, f.Text8, f.Text9}) t->setVisible(false);
+
+    // The pictures' font; the size stays.
+    for (PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4, f.Picture5}) {
+        p->fontName = QStringLiteral("Tahoma");
+    }
+
+    // The current league's header.
+    const Liga liga = ligaLesen(e, alsText(datenbestand().aktuelle_auswahl.aktuelle_liga));
+    ligaKopfUebernehmen(liga);
+
+    // Only exactly "1" spares the full refresh.
+    if (f.Text9->text() != QLatin1String("1")) vollstaendigAktualisieren(f, e, liga);
+
+    f.Text9->setText(QStringLiteral("1"));
+
+    f.dateifehlerZeigen(e.dateifehler);
+}
+
+}  // namespace pwk

@@ -1,0 +1,406 @@
+#include "mainwindow/print_preview.h"
+
+#include "core/paths.h"
+#include "core/record.h"
+#include "platform/controls.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/printer.h"
+
+#include <QDir>
+#include <QPalette>
+#include <map>
+
+namespace pwk {
+
+namespace {
+
+const QString kDruckDatei = QStringLiteral("\\temp\\druck_aktuell");
+const QString kKeineAuswahl = QStringLiteral("keine Auswahl");
+
+constexpr double kBreitenTeiler = 1.2;
+constexpr double kVorschauHoehenTeiler = 1.3;
+
+constexpr std::array<DruckSchluessel, 23> kSchluesselTabelle{{
+    {"Ergebnisverteilung", "ergebnisverteilung_drucken"},
+    {"Kreuztabelle", "kreuztabelle_drucken"},
+    {"serien", "serien_drucken"},
+    {"meisten", "die_meisten_drucken"},
+    {"top6", "top6_tabelle_drucken"},
+    {"Saisontabellen", "saisontabellen_drucken"},
+    {"ewig", "ewige_bilanz_drucken"},
+    {"Trainingsleistungen", "trainingsleistungen_drucken"},
+    {"Diagramm", "trainingsdiagramm_drucken"},
+    {"Mannschaftsstatistik", "mannschaftsstatistik_drucken"},
+    {"wanntore", "wann_fielen_tore_drucken"},
+    {"wiefielen", "wie_fielen_tore_drucken"},
+    {"wasvorlagen", "vorlagen_drucken"},
+    {"spiele", "spieluebersicht_drucken"},
+    {"Saisonspiegel", "saisonspiegel_drucken"},
+    {"Notenaktuell", "noten_aktuell_drucken"},
+    {"Torjager", "torjaeger_drucken"},
+    {"Jahreskalender", "jahreskalender_drucken"},
+    {"ligauber", "mannschaft_kurzinfo_drucken"},
+    {"ligauber2", "spielplan_mannschaft_drucken"},
+    {"tabellegesamt", "tabelle_gesamt_drucken"},
+    {"trainingsweltmeister", "trainingsweltmeister_drucken"},
+    {"training", "trainingsuebersicht_drucken"},
+}};
+
+// The page procedures the printout folders have registered, by keyword.
+std::map<QString, DruckSeite>& seiten() {
+    static std::map<QString, DruckSeite> s;
+    return s;
+}
+
+bool inTabelle(const QString& schluessel) {
+    for (const DruckSchluessel& z : kSchluesselTabelle)
+        if (schluessel == QLatin1String(z.schluessel)) return true;
+    return false;
+}
+
+QString druckSchluesselLesen() {
+    RecordReader leser = readRecords(pfad(kDruckDatei));
+    return leser.nextText();
+}
+
+void vorschauVerbergen() {
+    if (Forms::isLoaded(QStringLiteral("Form75"))) {
+        if (Form* vorschau = Forms::get(QStringLiteral("Form75"))) vorschau->Hide();
+    }
+}
+
+// The dispatch's error path: the keyword file says "keine Auswahl", the user is told, and
+// the preview is hidden (also when the printer window failed).
+void fehlerpfad() {
+    try {
+        writeRecords(pfad(kDruckDatei), RecordWriter().text(kKeineAuswahl));
+    } catch (const FileError& e) {
+        msgbox(e.meldung(), Knoepfe::Ok, QStringLiteral("Info"));
+    } catch (const PathError& e) {
+        msgbox(e.meldung(), Knoepfe::Ok, QStringLiteral("Info"));
+    }
+    msgbox(QStringLiteral("Sie haben keine Auswahl getätigt."), Knoepfe::Ok, QStringLiteral("info"));
+    vorschauVerbergen();
+}
+
+// Twips to the pixels the window system places widgets in.
+int px(double twips) { return static_cast<int>(twips / kTwipsProPixel + 0.5); }
+
+bool istTwips(const Abbildung& a) {
+    return a.links == 0 && a.oben == 0 && a.proPixelX == kTwipsProPixel && a.proPixelY == kTwipsProPixel;
+}
+
+bool hatSichtbareKinder(const PictureBox& bild) {
+    const auto kinder = bild.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QWidget* kind : kinder)
+        if (!kind->isHidden() && !kind->isWindow()) return true;
+    return false;
+}
+
+}  // namespace
+
+// --- Page geometry -----------------------------------------------------------------------
+
+double seiten_einheit_breite(const SeitenZiel& ziel) { return ziel.bild.breite() / kBreitenTeiler; }
+
+double seiten_einheit_hoehe(const SeitenZiel& ziel, double druckerTeiler) {
+    const double teiler = ziel.art == DruckFensterArt::Vorschau ? kVorschauHoehenTeiler : druckerTeiler;
+    return ziel.bild.hoehe() / teiler;
+}
+
+// --- Keywords and pages ------------------------------------------------------------------
+
+const std::array<DruckSchluessel, 23>& druck_schluessel_tabelle() { return kSchluesselTabelle; }
+
+QString meldung_keine_druckseite() {
+    return QStringLiteral("Für diese Ansicht gibt es noch keine Druckseite.");
+}
+
+bool druckseite_registrieren(const QString& schluessel, DruckSeite seite) {
+    if (!inTabelle(schluessel)) return false;
+    if (seite)
+        seiten()[schluessel] = std::move(seite);
+    else
+        seiten().erase(schluessel);
+    return true;
+}
+
+bool druckseite_registriert(const QString& schluessel) { return seiten().count(schluessel) > 0; }
+
+SeitenErgebnis druckseite_zeichnen(const SeitenZiel& ziel, QString* fehler) {
+    if (fehler) fehler->clear();
+    try {
+        const QString schluessel = druckSchluesselLesen();
+        SeitenErgebnis ergebnis = SeitenErgebnis::KeinSchluessel;
+        // Every row is compared on its own, in the table's order; equality is exact.
+        for (const DruckSchluessel& zeile : kSchluesselTabelle) {
+            if (schluessel != QLatin1String(zeile.schluessel)) continue;
+            auto it = seiten().find(schluessel);
+            if (it == seiten().end()) {
+                if (ergebnis != SeitenErgebnis::Gezeichnet) ergebnis = SeitenErgebnis::KeineSeite;
+                continue;
+            }
+            // A copy: the page may register or remove pages while it runs.
+            const DruckSeite seite = it->second;
+            seite(ziel);
+            ergebnis = SeitenErgebnis::Gezeichnet;
+        }
+        return ergebnis;
+    } catch (const FileError& e) {
+        if (fehler) *fehler = e.meldung();
+    } catch (const PathError& e) {
+        if (fehler) *fehler = e.meldung();
+    } catch (const std::exception&) {
+        // The page failed in some other way; the error path says that nothing was chosen.
+    }
+    fehlerpfad();
+    return SeitenErgebnis::Fehler;
+}
+
+// --- Print page windows and the print pass -----------------------------------------------
+
+DruckSeitenFenster::DruckSeitenFenster(const QString& name) : Form(name) {
+    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
+    Picture2 = new PictureBox(this, QStringLiteral("Picture2"));
+    // The copy is printed, never looked at: the page picture stays in front.
+    Picture2->hide();
+    Picture1->raise();
+}
+
+SeitenErgebnis DruckSeitenFenster::seiteNeuZeichnen() {
+    seitenFehler.clear();
+    ergebnis_ = seiteZeichnen();
+    ++zeichnungen_;
+    return ergebnis_;
+}
+
+void DruckSeitenFenster::Load() { seite_drucken(*this); }
+
+void DruckSeitenFenster::Activate() { seiteNeuZeichnen(); }
+
+void seite_kopieren(const PictureBox& von, PictureBox& nach) {
+    nach.setBorder(von.border());
+    nach.setBackColor(von.backColor());  // also clears
+    if (von.picture().isNull())
+        nach.clearPicture();
+    else
+        nach.setPicture(von.picture());
+    nach.setPictureStretch(von.pictureStretch());
+
+    const QSize innen = nach.innenPixel();
+    for (const ZeichenBefehl& b : von.anzeigeliste()) {
+        // Each call in the scale it was made in.
+        if (istTwips(b.skala))
+            nach.scaleTwips();
+        else
+            nach.setScale(b.skala.links, b.skala.oben, b.skala.proPixelX * std::max(1, innen.width()),
+                          b.skala.proPixelY * std::max(1, innen.height()));
+        nach.drawWidth = b.linienBreite;
+        nach.drawStyle = b.linienStil;
+        switch (b.art) {
+            case ZeichenBefehl::Art::Linie:
+                nach.line(b.p1.x(), b.p1.y(), b.p2.x(), b.p2.y(), b.farbe);
+                break;
+            case ZeichenBefehl::Art::Rechteck:
+                nach.fillStyle = b.gefuellt ? FuellStil::Ausgefuellt : FuellStil::Transparent;
+                nach.fillColor = b.fuellFarbe;
+                nach.box(b.p1.x(), b.p1.y(), b.p2.x(), b.p2.y(), b.farbe);
+                break;
+            case ZeichenBefehl::Art::Punkt:
+                nach.pset(b.p1.x(), b.p1.y(), b.farbe);
+                break;
+            case ZeichenBefehl::Art::Kreis:
+                nach.fillStyle = b.gefuellt ? FuellStil::Ausgefuellt : FuellStil::Transparent;
+                nach.fillColor = b.fuellFarbe;
+                if (b.bogen)
+                    nach.circle(b.p1.x(), b.p1.y(), b.radius, b.farbe, b.start, b.ende, b.aspekt);
+                else
+                    nach.circle(b.p1.x(), b.p1.y(), b.radius, b.farbe, std::nullopt, std::nullopt,
+                                b.aspekt);
+                break;
+            case ZeichenBefehl::Art::Text:
+                nach.fontName = b.schrift;
+                nach.fontSize = b.schriftGroesse;
+                nach.fontBold = b.fett;
+                nach.fontItalic = b.kursiv;
+                nach.fontUnderline = b.unterstrichen;
+                nach.foreColor = b.farbe;
+                nach.currentX = b.p1.x();
+                nach.currentY = b.p1.y();
+                nach.print(b.text, false);
+                break;
+            case ZeichenBefehl::Art::Bild:
+                nach.paintPicture(b.bild, b.p1.x(), b.p1.y(), b.p2.x() - b.p1.x(), b.p2.y() - b.p1.y());
+                break;
+        }
+    }
+    // The copy's own state afterwards: the source's scale and text settings.
+    if (istTwips(von.abbildung()))
+        nach.scaleTwips();
+    else
+        nach.setScale(von.scaleLeft(), von.scaleTop(), von.scaleWidth(), von.scaleHeight());
+    nach.fontName = von.fontName;
+    nach.fontSize = von.fontSize;
+    nach.fontBold = von.fontBold;
+    nach.fontItalic = von.fontItalic;
+    nach.fontUnderline = von.fontUnderline;
+    nach.foreColor = von.foreColor;
+    nach.fillColor = von.fillColor;
+    nach.fillStyle = von.fillStyle;
+    nach.drawWidth = von.drawWidth;
+    nach.drawStyle = von.drawStyle;
+    nach.currentX = von.currentX;
+    nach.currentY = von.currentY;
+}
+
+SeitenErgebnis seite_vorbereiten(DruckSeitenFenster& fenster) {
+    // Window and both pictures take the page's size.
+    fenster.resize(px(kSeitenBreite), px(kSeitenHoehe));
+    fenster.Picture1->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    fenster.Picture2->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+
+    // Making the window visible runs its activation, which draws the page. When activation
+    // does not move (the window was in front already), the page is drawn here.
+    const int vorher = fenster.zeichnungen();
+    fenster.Show();
+    ereignisseVerarbeiten();
+    if (fenster.zeichnungen() == vorher) fenster.seiteNeuZeichnen();
+
+    fenster.Picture1->setFocus();
+    seite_kopieren(*fenster.Picture1, *fenster.Picture2);
+    return fenster.letztesErgebnis();
+}
+
+DruckErgebnis seite_drucken(DruckSeitenFenster& fenster) {
+    DruckErgebnis ergebnis;
+    const SeitenErgebnis seite = seite_vorbereiten(fenster);
+
+    switch (seite) {
+        case SeitenErgebnis::Gezeichnet:
+            break;
+        case SeitenErgebnis::KeinSchluessel:
+            ergebnis.fehler = QStringLiteral(
+                "Für die zuletzt gezeigte Ansicht gibt es keine Druckseite. Es wurde nichts gedruckt.");
+            break;
+        case SeitenErgebnis::KeineSeite:
+            ergebnis.fehler = meldung_keine_druckseite() + QStringLiteral(" Es wurde nichts gedruckt.");
+            break;
+        case SeitenErgebnis::Fehler:
+            ergebnis.fehler =
+                QStringLiteral("Die Druckseite konnte nicht gezeichnet werden. Es wurde nichts gedruckt.");
+            if (!fenster.letzterFehler().isEmpty())
+                ergebnis.fehler += QStringLiteral("\r\n\r\n") + fenster.letzterFehler();
+            break;
+    }
+    if (seite != SeitenErgebnis::Gezeichnet) {
+        msgbox(ergebnis.fehler, Knoepfe::Ok, QStringLiteral("Info"));
+        return ergebnis;
+    }
+
+    // One job: an empty text opens it, the copy is drawn at the page origin at its own
+    // size, the end sends the page. Controls placed inside the page picture cannot be
+    // copied; such a page is printed from the page picture itself, which is the same page.
+    const PictureBox& druckbild =
+        hatSichtbareKinder(*fenster.Picture1) ? *fenster.Picture1 : *fenster.Picture2;
+    QString fehler;
+    ergebnis.gedruckt = druckeBild(druckbild, &ergebnis.pdfPfad, &fehler);
+    if (!ergebnis.gedruckt) {
+        ergebnis.fehler = QStringLiteral("Der Ausdruck ist fehlgeschlagen. ") + fehler;
+        msgbox(ergebnis.fehler, Knoepfe::Ok, QStringLiteral("Info"));
+    } else if (!ergebnis.pdfPfad.isEmpty()) {
+        msgbox(QStringLiteral("Der Ausdruck wurde als PDF gespeichert: ") +
+                   QDir::toNativeSeparators(ergebnis.pdfPfad),
+               Knoepfe::Ok, QStringLiteral("Info"));
+    }
+    return ergebnis;
+}
+
+// --- Print preview -----------------------------------------------------------------------
+
+Form75::Form75() : Form(QStringLiteral("Form75")) {
+    setWindowTitle(QStringLiteral("Drucken"));
+    Frame1 = new Frame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
+    Command1 = new CommandButton(QStringLiteral("Drucken"), Frame1);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new CommandButton(QStringLiteral("Schliessen"), Frame1);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void Form75::Load() {
+    // 0.4 x 0.6 of the main window, centred on the screen. Before the main window exists
+    // the screen stands in for it (the main window takes the whole screen).
+    double W = bildschirmBreiteTwips();
+    double H = bildschirmHoeheTwips();
+    if (Forms::isLoaded(QStringLiteral("form1"))) {
+        if (const Form* haupt = Forms::get(QStringLiteral("form1"))) {
+            const QRectF lage = lageTwips(haupt);
+            if (lage.width() > 0 && lage.height() > 0) {
+                W = lage.width();
+                H = lage.height();
+            }
+        }
+    }
+    const double w = 0.4 * W;
+    const double h = 0.6 * H;
+    setzeLageTwips(this, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
+
+    setzeLageTwips(Frame1, 0.01 * w, 0.01 * h, 0.95 * w, 0.88 * h);
+    Picture1->setzeLage(0.05 * w, 0.05 * h, 0.85 * w, 0.7 * h);
+    Picture1->setBackColor(palette().color(QPalette::Base));
+    setzeLageTwips(Command1, 0.05 * w, 0.76 * h, 0.2 * w, 0.1 * h);
+    setzeLageTwips(Command2, 0.7 * w, 0.76 * h, 0.2 * w, 0.1 * h);
+}
+
+void Form75::Activate() {
+    ergebnis_ = druckseite_zeichnen({*this, *Picture1, DruckFensterArt::Vorschau});
+    if (ergebnis_ == SeitenErgebnis::KeineSeite) {
+        // The view has a keyword, but its page is not there: show no stale page.
+        Picture1->clear();
+        msgbox(meldung_keine_druckseite(), Knoepfe::Ok, QStringLiteral("Info"));
+    }
+}
+
+void Form75::Command1_Click() {
+    // Every "Drucken" prints: a printer window still loaded prints again.
+    const bool geladen = Forms::isLoaded(QStringLiteral("Form74"));
+    Form* fenster = Forms::get(QStringLiteral("Form74"));  // loading it prints
+    auto* drucker = qobject_cast<Form74*>(fenster);
+    if (drucker && geladen) drucker->drucken();
+}
+
+void Form75::Command2_Click() { Hide(); }
+
+// --- Printer window ----------------------------------------------------------------------
+
+Form74::Form74() : DruckSeitenFenster(QStringLiteral("Form74")) {
+    setWindowTitle(QStringLiteral("Drucken"));
+    setAutoFillBackground(true);
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, farben.color(QPalette::Base));
+    setPalette(farben);
+}
+
+SeitenErgebnis Form74::seiteZeichnen() {
+    return druckseite_zeichnen({*this, *Picture1, DruckFensterArt::Drucker}, &seitenFehler);
+}
+
+void Form74::Load() { letzterDruck_ = seite_drucken(*this); }
+
+DruckErgebnis Form74::drucken() {
+    letzterDruck_ = seite_drucken(*this);
+    return letzterDruck_;
+}
+
+// --- Registration ------------------------------------------------------------------------
+
+void druckfenster_registrieren() {
+    Forms::registerForm(QStringLiteral("Form75"), [] { return new Form75; });
+    Forms::registerForm(QStringLiteral("Form74"), [] { return new Form74; });
+}
+
+}  // namespace pwk

@@ -1,0 +1,191 @@
+// Printing the view drawn last.
+//
+// A printable view writes its print keyword into \temp\druck_aktuell. The print preview
+// window Form75 ("Drucken") reads it at every activation and draws the matching page into
+// its picture; its button "Drucken" opens the printer window Form74, which draws the same
+// page into a page picture of 12240 x 27360 twips and prints it as one page (on the
+// default printer, or into a PDF file when no printer is set up).
+//
+// The pages are drawn by page procedures of the printout folders. Each registers itself
+// under its keyword with druckseite_registrieren(); the dispatch calls the page whose
+// keyword the file holds. The print pass seite_drucken() is also the Load of every other
+// print page window (derive from DruckSeitenFenster).
+#pragma once
+
+#include "platform/form.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class QPushButton;
+
+namespace pwk {
+
+class PictureBox;
+
+// --- Page geometry -----------------------------------------------------------------------
+
+// The page picture of a print page window: 8.5 x 19 inches.
+inline constexpr double kSeitenBreite = 12240;  // twips
+inline constexpr double kSeitenHoehe = 27360;  // twips
+
+// The window a page is drawn for: the preview shows it, the printer window prints it.
+enum class DruckFensterArt { Vorschau, Drucker };
+
+// What a page procedure is given: the target window and its picture Picture1.
+struct SeitenZiel {
+    Form& fenster;
+    PictureBox& bild;
+    DruckFensterArt art;
+};
+
+// Page units, read from the target picture's size when a page starts: across the width
+// / 1.2; down the height / 1.3 in the preview and the height / druckerTeiler on the printer
+// (2, or 2.1 for the pages of the player's year calendar). On the page picture: 10200
+// across and 13680 down.
+double seiten_einheit_breite(const SeitenZiel& ziel);
+double seiten_einheit_hoehe(const SeitenZiel& ziel, double druckerTeiler = 2.0);
+
+// --- Keywords and pages ------------------------------------------------------------------
+
+// A page procedure: clears ziel.bild and draws its page in the target's page units. It
+// reports a failure by throwing (a file that cannot be read, ...); the dispatch catches it.
+using DruckSeite = std::function<void(const SeitenZiel&)>;
+
+struct DruckSchluessel {
+    const char* schluessel;  // as views write it into \temp\druck_aktuell
+    const char* seite;  // the page procedure's name
+};
+
+// The 23 keywords in the order the dispatch compares them.
+const std::array<DruckSchluessel, 23>& druck_schluessel_tabelle();
+
+// Registers the page procedure of a keyword of the table (an empty function removes it).
+// Returns false, and registers nothing, for a keyword that is not in the table.
+bool druckseite_registrieren(const QString& schluessel, DruckSeite seite);
+bool druckseite_registriert(const QString& schluessel);
+
+// How drawing a page went.
+enum class SeitenErgebnis {
+    Gezeichnet,  // a page was drawn
+    KeinSchluessel,  // the keyword is in no row of the table: nothing drawn
+    KeineSeite,  // the keyword's page procedure is not registered: nothing drawn
+    Fehler,  // no keyword file, an empty one, or drawing failed: error path taken
+};
+
+// The dispatch: reads the keyword and calls its page procedure with the target. On a
+// failure it rewrites the keyword file with "keine Auswahl", shows "Sie haben keine Auswahl
+// getätigt." (title "info") and hides the print preview window.
+// fehler, when given, receives the German reason of a failure as far as it is known.
+SeitenErgebnis druckseite_zeichnen(const SeitenZiel& ziel, QString* fehler = nullptr);
+
+// The note when the keyword's page procedure does not exist yet.
+QString meldung_keine_druckseite();
+
+// --- Print page windows and the print pass -----------------------------------------------
+
+// A window that draws a page into Picture1 when it is activated and prints it through
+// seite_drucken() when it is loaded. Derived windows implement seiteZeichnen().
+class DruckSeitenFenster : public Form {
+    Q_OBJECT
+public:
+    explicit DruckSeitenFenster(const QString& name);
+
+    PictureBox* Picture1;  // the page picture the page is drawn into
+    PictureBox* Picture2;  // the copy of the page that is printed
+
+    // How the most recent drawing went, and how many drawings there have been.
+    SeitenErgebnis letztesErgebnis() const { return ergebnis_; }
+    int zeichnungen() const { return zeichnungen_; }
+    const QString& letzterFehler() const { return seitenFehler; }
+
+    // Draws the page into Picture1 (what Activate does).
+    SeitenErgebnis seiteNeuZeichnen();
+
+protected:
+    // Draws the page into Picture1. A failure may leave its German reason in seitenFehler.
+    virtual SeitenErgebnis seiteZeichnen() = 0;
+    QString seitenFehler;
+
+    void Load() override;
+    void Activate() override;
+
+private:
+    SeitenErgebnis ergebnis_ = SeitenErgebnis::KeinSchluessel;
+    int zeichnungen_ = 0;
+};
+
+// The result of one print pass.
+struct DruckErgebnis {
+    bool gedruckt = false;  // a page went to the printer or into a PDF
+    QString pdfPfad;  // the PDF written when no printer is set up
+    QString fehler;  // why nothing was printed
+};
+
+// Copies a page picture into another of the same size: background, scale and every
+// drawing call of its display list, so the copy prints as vector drawing.
+void seite_kopieren(const PictureBox& von, PictureBox& nach);
+
+// Steps of the print pass before printing: window and both pictures 12240 x 27360 twips,
+// the window made visible (its activation draws the page into Picture1; when activation
+// does not move, the page is drawn directly), and the page copied into Picture2. Returns
+// how drawing went. Windows that print several pages begin their Load with this.
+SeitenErgebnis seite_vorbereiten(DruckSeitenFenster& fenster);
+
+// The print pass: window and both pictures 12240 x 27360 twips; making the window visible
+// draws the page into Picture1; the page is copied into Picture2, and Picture2 is printed
+// as one page at the page origin. A page that was not drawn (drawing failed, or there is no
+// page for the keyword) is not printed; the user is told so. When the page went into a PDF
+// the user is told where.
+DruckErgebnis seite_drucken(DruckSeitenFenster& fenster);
+
+// --- The two windows ---------------------------------------------------------------------
+
+// Print preview: shows the page of the view drawn last; "Drucken" prints it.
+class Form75 : public Form {
+    Q_OBJECT
+public:
+    Form75();
+
+    QGroupBox* Frame1;  // frame without a caption
+    PictureBox* Picture1;
+    QPushButton* Command1;  // "Drucken"
+    QPushButton* Command2;  // "Schliessen"
+
+    void Command1_Click();
+    void Command2_Click();
+
+    SeitenErgebnis letztesErgebnis() const { return ergebnis_; }
+
+protected:
+    void Load() override;
+    void Activate() override;
+
+private:
+    SeitenErgebnis ergebnis_ = SeitenErgebnis::KeinSchluessel;
+};
+
+// Printer window: draws the page of the keyword into its page picture and prints it.
+class Form74 : public DruckSeitenFenster {
+    Q_OBJECT
+public:
+    Form74();
+
+    // Prints the page again (every "Drucken" of the preview prints).
+    DruckErgebnis drucken();
+    const DruckErgebnis& letzterDruck() const { return letzterDruck_; }
+
+protected:
+    SeitenErgebnis seiteZeichnen() override;
+    void Load() override;
+
+private:
+    DruckErgebnis letzterDruck_;
+};
+
+// Registers Form75 and Form74 with the window registry.
+void druckfenster_registrieren();
+
+}  // namespace pwk

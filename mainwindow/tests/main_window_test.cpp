@@ -1,0 +1,693 @@
+// The main window: its load (controls, menus, layout, background, state files), its
+// activation (the main-window start with and without the full refresh) and its end.
+#include "core/date.h"
+#include "core/loaders.h"
+#include "core/paths.h"
+#include "core/record.h"
+#include "core/record_cache.h"
+#include "core/spieltag_wort.h"
+#include "core/store.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/mainwindow_forms.h"
+#include "platform/controls.h"
+#include "platform/msgbox.h"
+#include "platform/tests/qt_app.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace pwk {
+namespace {
+
+Item T(const QString& s) { return Item::text(s); }
+Item N(double v) { return Item::number(v); }
+
+void schreiben(const QString& literal, const RecordWriter& w) { writeRecords(pfad(literal), w); }
+
+QByteArray lesen(const QString& literal) {
+    QFile f(pfad(literal));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QStringList kTeams = {QStringLiteral("SV Nord"), QStringLiteral("FC Süd"), QStringLiteral("TuS West"),
+                            QStringLiteral("VfB Ost")};
+const QStringList kSpieler = {QStringLiteral("Anton Adler"), QStringLiteral("Bernd Bär"),
+                              QStringLiteral("Carl Clausen")};
+const QStringList kSpiele = {QStringLiteral("FC Süd2024_(Heim)"), QStringLiteral("TuS West2024_(Ausw)")};
+
+void kaderSchreiben(const QStringList& spieler) {
+    RecordWriter w;
+    w.number(spieler.size());
+    for (const QString& s : spieler) {
+        w.line({T(s), T(QStringLiteral("Weg 1")), T(QStringLiteral("Ort")), T(QStringLiteral("0123")), T(QString()),
+                T(QString()), Item::date(Date::fromYmd(1995, 5, 5)), Item()});
+    }
+    schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
+}
+
+// A small data folder as the first start leaves it, with one league of four teams, a
+// squad of three players and two recorded games.
+void datenordnerAnlegen() {
+    for (const char* o : {"Bilder", "Liga/Spieltage", "Liga/Spiele", "Liga/Spielerkader", "Liga/Trainingsbeteiligung",
+                          "Liga/Trainingsplanung", "Liga/Taktiken", "Liga/Sondertermine", "Liga/Tendenz", "temp"}) {
+        ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(o)));
+    }
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_liga"), RecordWriter().text(QStringLiteral("Kreisliga")));
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), RecordWriter().text(QStringLiteral("SV Nord")));
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), RecordWriter().text(QStringLiteral("erste")));
+    schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("td")));
+    schreiben(QStringLiteral("\\temp\\bundesland.txt"), RecordWriter().text(QStringLiteral("Zezaru")));
+    schreiben(QStringLiteral("\\temp\\temp_kalendertag"), RecordWriter().number(1));
+    schreiben(QStringLiteral("\\starter"), RecordWriter().number(1));
+
+    RecordWriter liga;
+    liga.line({T(QStringLiteral("Kreisliga")), T(QStringLiteral("2024/2025")), N(kTeams.size())});
+    for (const QString& t : kTeams) liga.text(t);
+    schreiben(QStringLiteral("\\liga\\Kreisliga"), liga);
+    for (int d = 1; d <= spieltage_fuer_teams(static_cast<int>(kTeams.size())); ++d) {
+        RecordWriter tag;
+        for (int r = 1; r <= 10; ++r) {
+            tag.line({Item::date(Date::fromYmd(2024, 8, 1).addDays(7 * d)), T(r <= 2 ? kTeams[2 * r - 2] : QString()),
+                      T(r <= 2 ? kTeams[2 * r - 1] : QString()), Item(), Item()});
+        }
+        schreiben(QStringLiteral("\\liga\\Spieltage\\Spieltag") + spieltag_wort(d) + QStringLiteral("Kreisliga"), tag);
+    }
+    schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(1).text(QStringLiteral("Kreisliga")));
+    schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), RecordWriter().number(1).text(QStringLiteral("erste")));
+
+    kaderSchreiben(kSpieler);
+    schreiben(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_erste"), RecordWriter().number(0));
+    schreiben(QStringLiteral("\\liga\\spielerkader\\spielerkader_info_erste"), RecordWriter().number(0));
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_erste"), RecordWriter().number(0));
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"),
+              RecordWriter().number(1).text(QStringLiteral("td")));
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"), RecordWriter().number(0));
+
+    RecordWriter spiele;
+    spiele.number(kSpiele.size());
+    for (const QString& s : kSpiele) spiele.text(s);
+    schreiben(QStringLiteral("\\liga\\spiele\\allespiele_Kreisliga"), spiele);
+    for (const QString& s : kSpiele) {
+        RecordWriter spiel;
+        spiel.number(0);
+        for (int k = 1; k <= 11; ++k) spiel.text(QStringLiteral("Spieler%1").arg(k));
+        spiel.line({T(QStringLiteral("4-4-2")), T(QStringLiteral("Gegner"))});
+        schreiben(QStringLiteral("\\liga\\spiele\\SP106_") + s, spiel);
+    }
+}
+
+QStringList eintraege(const ListBox& l) {
+    QStringList namen;
+    for (int i = 0; i < l.listCount(); ++i) namen.append(l.list(i));
+    return namen;
+}
+
+class HauptfensterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner_.isValid());
+        vorher_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(ordner_.path()));
+        Clock::install(&uhr_);
+        datenbestand_zuruecksetzen();
+        dateiinhalte_vergessen();
+        hauptfenster_formulare_registrieren();
+        meldungen_ = std::make_unique<SkriptMeldungen>();
+        datenordnerAnlegen();
+    }
+
+    void TearDown() override {
+        Forms::unloadAll();
+        for (const QString& e : gesetzt_) {
+            hauptfenster_ereignis_setzen(e, {});
+            hauptfenster_maus_ereignis_setzen(e, {});
+        }
+        hauptfenster_prozeduren() = {};
+        meldungen_.reset();
+        Clock::install(nullptr);
+        QDir::setCurrent(vorher_);
+    }
+
+    // Attaches a handler for the length of the test.
+    void anhaengen(const QString& ereignis, Behandlung b) {
+        gesetzt_.append(ereignis);
+        hauptfenster_ereignis_setzen(ereignis, std::move(b));
+    }
+
+    void anhaengenMaus(const QString& ereignis, MausBehandlung b) {
+        gesetzt_.append(ereignis);
+        hauptfenster_maus_ereignis_setzen(ereignis, std::move(b));
+    }
+
+    // The main window, loaded and shown: showing it runs its activation.
+    form1& zeigen() {
+        form1& f = hauptfenster();
+        f.Show();
+        return f;
+    }
+
+    std::vector<QString> texte() const { return meldungen_->texte(); }
+
+    FixedClock uhr_{Date::fromYmd(2024, 3, 17)};
+    std::unique_ptr<SkriptMeldungen> meldungen_;
+
+private:
+    QTemporaryDir ordner_;
+    QString vorher_;
+    QStringList gesetzt_;
+};
+
+// --- Load ------------------------------------------------------------------------------------
+
+TEST_F(HauptfensterTest, LaedtVerborgenMitBenanntenSteuerelementenUndStartwerten) {
+    form1& f = hauptfenster();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.objectName(), QStringLiteral("form1"));
+    EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("PWK - Pitchwerk")));
+    EXPECT_TRUE(texte().empty()) << texte().front().toStdString();
+
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_NE(f.findChild<PictureBox*>(QStringLiteral("Picture%1").arg(n)), nullptr) << n;
+    }
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_NE(f.findChild<ListBox*>(QStringLiteral("List%1").arg(n)), nullptr) << n;
+    }
+
+    // The hidden boxes: their design texts, except those the load writes; none shown.
+    const std::vector<std::pair<TextBox*, QString>> boxen = {
+        {f.Text1, QStringLiteral("Text1")}, {f.Text2, QStringLiteral("10")},         {f.Text3, QStringLiteral("1")},
+        {f.Text4, QStringLiteral("Text4")}, {f.Text5, QStringLiteral("Text5")},      {f.Text6, QStringLiteral("Text6")},
+        {f.Text7, QStringLiteral("Text7")}, {f.Text8, QStringLiteral("17.03.2024")}, {f.Text9, QStringLiteral("Text9")},
+    };
+    for (const auto& [box, text] : boxen) {
+        EXPECT_EQ(box->text(), text) << box->objectName().toStdString();
+        EXPECT_TRUE(box->isHidden()) << box->objectName().toStdString();
+    }
+
+    EXPECT_EQ(f.Timer1->interval(), 60);
+    EXPECT_EQ(f.Timer2->interval(), 0);
+    EXPECT_EQ(lesen(QStringLiteral("\\timer")), QByteArray("\"Menu\"\r\n"));
+
+    // The side panels of the standard layout.
+    for (PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4, f.Picture6}) {
+        EXPECT_FALSE(p->isHidden()) << p->objectName().toStdString();
+    }
+    for (PictureBox* p : {f.Picture5, f.Picture7, f.Picture8}) {
+        EXPECT_TRUE(p->isHidden()) << p->objectName().toStdString();
+    }
+
+    // The quick-info lists stay empty until the first activation.
+    for (ListBox* l : {f.List1, f.List2, f.List3}) EXPECT_EQ(l->listCount(), 0);
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Spielername:"));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("Mannschaft:"));
+    EXPECT_EQ(f.Frame2->title(), QStringLiteral("Schnell-Info"));
+    EXPECT_EQ(f.Frame3->title(), QStringLiteral("Online"));
+}
+
+TEST_F(HauptfensterTest, KnoepfeTragenIhreBeschriftungen) {
+    form1& f = hauptfenster();
+    const std::vector<std::pair<QString, QString>> knoepfe = {
+        {QStringLiteral("Command1"), QStringLiteral("aktueller Spieltag")},
+        {QStringLiteral("Command2"), QStringLiteral("SpK A")},
+        {QStringLiteral("Command20"), QStringLiteral("SpK B")},
+        {QStringLiteral("Command3"), QStringLiteral("Spielernoten")},
+        {QStringLiteral("Command4"), QStringLiteral("Training - Inhalt")},
+        {QStringLiteral("Command13"), QStringLiteral("Training - Beteiligung")},
+        {QStringLiteral("Command5"), QStringLiteral("Tabelle")},
+        {QStringLiteral("Command6"), QStringLiteral("Spielplan")},
+        {QStringLiteral("Command9"), QStringLiteral("Kalender aktuell")},
+        {QStringLiteral("Command10"), QStringLiteral("<")},
+        {QStringLiteral("Command11"), QStringLiteral(">")},
+        {QStringLiteral("Command17"), QStringLiteral("Jahreskalender")},
+        {QStringLiteral("Command18"), QStringLiteral("<")},
+        {QStringLiteral("Command19"), QStringLiteral(">")},
+        {QStringLiteral("Command8"), QStringLiteral("Adressen")},
+        {QStringLiteral("Command21"), QStringLiteral("Ansichten")},
+        {QStringLiteral("Command7"), QStringLiteral("Bildschirmausdruck")},
+        {QStringLiteral("Command12"), QStringLiteral("Übungen herunterladen")},
+    };
+    for (const auto& [name, caption] : knoepfe) {
+        const auto* k = f.findChild<QPushButton*>(name);
+        ASSERT_NE(k, nullptr) << name.toStdString();
+        EXPECT_EQ(k->text(), caption) << name.toStdString();
+        // Seventeen in the button bar, the download button in the online frame.
+        EXPECT_EQ(k->parentWidget(), name == QLatin1String("Command12") ? f.Frame3 : f.Frame1) << name.toStdString();
+    }
+}
+
+TEST_F(HauptfensterTest, MenueleisteHatNeunMenuesInIhrerReihenfolge) {
+    form1& f = hauptfenster();
+    QStringList titel;
+    for (QAction* a : f.Menueleiste->actions()) titel.append(a->text());
+    EXPECT_EQ(titel, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Liga"), QStringLiteral("&Training"),
+                                  QStringLiteral("Aufstellung/Taktik"), QStringLiteral("Statistik"),
+                                  QStringLiteral("Sonstiges"), QStringLiteral("Internet"),
+                                  QStringLiteral("Datensicherung"), QStringLiteral("?")}));
+
+    // The entries of "&Datei" in their order, "Drucken" apart from "Print-Outs".
+    QStringList datei;
+    for (QAction* a : f.menue(QStringLiteral("Datei"))->menu()->actions()) datei.append(a->objectName());
+    EXPECT_EQ(datei, (QStringList{QStringLiteral("Optionen"), QStringLiteral("UpdatesNews"),
+                                  QStringLiteral("Ansichten"), QStringLiteral("NeueLiga"),
+                                  QStringLiteral("Ergebnisseingeben"), QStringLiteral("Spielerkadereditieren"),
+                                  QStringLiteral("Drucken222"), QStringLiteral("Drucken"), QStringLiteral("Notd"),
+                                  QStringLiteral("Ende")}));
+
+    // Captions exactly as shown, trailing blanks included, found by the entry's name.
+    const std::vector<std::pair<QString, QString>> eintraege = {
+        {QStringLiteral("Ende"), QStringLiteral("&Ende")},
+        {QStringLiteral("Drucken222"), QStringLiteral("Drucken")},
+        {QStringLiteral("Drucken"), QStringLiteral("Print-Outs")},
+        {QStringLiteral("Spielerkaderdrucken"), QStringLiteral("Spielerkader (Einsätze, Tore, ...) ")},
+        {QStringLiteral("Sp2"), QStringLiteral("Spielerkader (Adresse, Telefon, ...) ")},
+        {QStringLiteral("monateweiter"), QStringLiteral("die nächsten 6 Monate (1 Seite)")},
+        {QStringLiteral("Tabelle"), QStringLiteral("&Tabelle")},
+        {QStringLiteral("Kreutabelle"), QStringLiteral("Kreuztabelle")},
+        {QStringLiteral("Übersicht"), QStringLiteral("Übersicht")},
+        {QStringLiteral("Torjäger"), QStringLiteral("Torschützenliste")},
+        {QStringLiteral("Spieleloeschen"), QStringLiteral("Spiele löschen")},
+        {QStringLiteral("Trainingseinheit_eintragen"), QStringLiteral("Trainingseinheit/-plan eintragen")},
+        {QStringLiteral("Internetaktualisierungen"), QStringLiteral("Internet")},
+        {QStringLiteral("Frage"), QStringLiteral("?")},
+        {QStringLiteral("Info"), QStringLiteral("Info")},
+    };
+    for (const auto& [name, caption] : eintraege) {
+        QAction* a = f.menue(name);
+        ASSERT_NE(a, nullptr) << name.toStdString();
+        EXPECT_EQ(a->text(), caption) << name.toStdString();
+    }
+
+    // Every entry's name names one entry only.
+    const QList<QAction*> alle = f.Menueleiste->findChildren<QAction*>();
+    QStringList namen;
+    for (QAction* a : alle) {
+        if (a->objectName().isEmpty() || namen.contains(a->objectName())) continue;
+        namen.append(a->objectName());
+        int gleich = 0;
+        for (QAction* b : alle) gleich += b->objectName() == a->objectName() ? 1 : 0;
+        EXPECT_EQ(gleich, 1) << a->objectName().toStdString();
+    }
+    EXPECT_GE(namen.size(), 100);
+}
+
+TEST_F(HauptfensterTest, SteuerelementeLiegenAnIhrenBruchteilenDesBildschirms) {
+    form1& f = hauptfenster();
+    const double sw = bildschirmBreiteTwips();
+    const double sh = bildschirmHoeheTwips();
+    // Edges in pixels of the container, as rounded from unrounded twips.
+    auto px = [](double twips) { return qRound(twips / kTwipsProPixel); };
+    auto erwartet = [&](double l, double o, double b, double h) {
+        return QRect(px(l), px(o), px(l + b) - px(l), px(o + h) - px(o));
+    };
+    // A picture box rounds its corner and its size (it keeps the size in twips as set).
+    auto bild = [&](double l, double o, double b, double h) { return QRect(px(l), px(o), px(b), px(h)); };
+
+    EXPECT_EQ(lageTwips(&f), QRectF(0, 0, sw, sh));
+
+    EXPECT_EQ(f.Frame1->geometry(), erwartet(0, 0, 0.99 * sw, 0.09 * sh));
+    EXPECT_EQ(f.Frame2->geometry(), erwartet(0.005 * sw, 0.1 * sh, 0.135 * sw, 0.66 * sh));
+    EXPECT_EQ(f.Picture1->geometry(), bild(0.15 * sw, 0.1 * sh, 0.49 * sw, 0.77 * sh));
+    EXPECT_DOUBLE_EQ(f.Picture1->breite(), 0.49 * sw);
+    EXPECT_DOUBLE_EQ(f.Picture1->hoehe(), 0.77 * sh);
+    EXPECT_EQ(f.Picture5->geometry(), bild(0.65 * sw, 0.1 * sh, 0.34 * sw, 0.77 * sh));
+    EXPECT_EQ(f.Picture8->geometry(), f.Picture4->geometry());
+
+    // Inside the quick-info frame: List1 sits 0.02 of the frame's width further left.
+    const double fw2 = 0.135 * sw;
+    const double fh2 = 0.66 * sh;
+    EXPECT_EQ(f.List3->geometry(), erwartet(0.05 * fw2, 0.05 * fh2, 0.9 * fw2, 0.3 * fh2));
+    EXPECT_EQ(f.List1->geometry(), erwartet(0.03 * fw2, 0.39 * fh2, 0.9 * fw2, 0.3 * fh2));
+    EXPECT_EQ(f.List2->geometry(), erwartet(0.05 * fw2, 0.73 * fh2, 0.9 * fw2, 0.3 * fh2));
+
+    // The button bar in units of u = FW / 8.2 with the margin m = 0.01 FW.
+    const double fw1 = 0.99 * sw;
+    const double fh1 = 0.09 * sh;
+    const double u = fw1 / 8.2;
+    const double m = 0.01 * fw1;
+    EXPECT_EQ(f.Command1->geometry(), erwartet(m, 0.15 * fh1, u, 0.4 * fh1));
+    EXPECT_EQ(f.Command13->geometry(), erwartet(3.5 * u + m, 0.15 * fh1, 0.5 * u, 0.4 * fh1));
+    EXPECT_EQ(f.Command19->geometry(), erwartet(2.75 * u + m, 0.55 * fh1, 0.25 * u, 0.4 * fh1));
+    EXPECT_EQ(f.Command7->geometry(), erwartet(5 * u + m, 0.55 * fh1, u, 0.4 * fh1));
+    EXPECT_EQ(f.Picture6->geometry(), bild(6 * u + m, 0.14 * fh1, 2 * u, 0.81 * fh1));
+    EXPECT_EQ(f.Command12->geometry(), erwartet(0.1 * fw2, 0.3 * 0.1 * sh, 0.8 * fw2, 0.5 * 0.1 * sh));
+
+    // The centre picture counts from 500, 500 in twips.
+    EXPECT_EQ(f.Picture1->scaleLeft(), 500);
+    EXPECT_EQ(f.Picture1->scaleTop(), 500);
+}
+
+TEST_F(HauptfensterTest, SchriftDerBilderRichtetSichNachDerBildschirmbreite) {
+    form1& f = hauptfenster();
+    const bool schmal = bildschirmBreiteTwips() < 12500;
+    for (PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4}) {
+        EXPECT_EQ(p->fontName, schmal ? QStringLiteral("Small Fonts") : QStringLiteral("Tahoma"));
+        EXPECT_EQ(p->fontSize, schmal ? 7 : 8);
+    }
+    EXPECT_EQ(f.Picture8->fontName, schmal ? QStringLiteral("Small Fonts") : QStringLiteral("Tahoma"));
+    EXPECT_EQ(f.Picture5->fontName, QStringLiteral("Tahoma"));
+    EXPECT_EQ(f.Picture5->fontSize, 8.25);
+
+    // The activation sets the name back to "Tahoma"; the size stays.
+    zeigen();
+    for (PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4}) {
+        EXPECT_EQ(p->fontName, QStringLiteral("Tahoma"));
+        EXPECT_EQ(p->fontSize, schmal ? 7 : 8);
+    }
+}
+
+TEST_F(HauptfensterTest, MonitorboxZeigtDasRuhebild) {
+    form1& f = hauptfenster();
+    EXPECT_EQ(f.Picture6->texte(), std::vector<QString>{QStringLiteral("PWK-Monitor [Start - Klick]")});
+    const double h = f.Picture6->hoehe();
+    int baender = 0;
+    for (const ZeichenBefehl& b : f.Picture6->anzeigeliste()) {
+        if (b.art == ZeichenBefehl::Art::Rechteck && b.gefuellt) {
+            ++baender;
+            EXPECT_EQ(b.fuellFarbe, QColor(0, 0, 255));
+        }
+        if (b.art == ZeichenBefehl::Art::Text) {
+            EXPECT_TRUE(b.fett);
+            EXPECT_EQ(b.farbe, QColor(Qt::white));
+            EXPECT_DOUBLE_EQ(b.p1.y(), 0.37 * h);
+        }
+    }
+    EXPECT_EQ(baender, 3);
+    EXPECT_FALSE(f.Picture6->fontBold);
+    EXPECT_EQ(f.Picture6->foreColor, QColor(Qt::black));
+    EXPECT_EQ(f.zeichenFarbe, QColor(210, 210, 255));
+}
+
+TEST_F(HauptfensterTest, DerSternDerMonitorboxKommtVonIhremTeil) {
+    std::vector<double> aufrufe;
+    hauptfenster_prozeduren().stern_p6 = [&](double x, double y, const QColor& farbe, const QString& text, double g) {
+        EXPECT_EQ(farbe, QColor(210, 210, 255));
+        EXPECT_TRUE(text.isEmpty());
+        aufrufe = {x, y, g};
+    };
+    form1& f = hauptfenster();
+    EXPECT_EQ(aufrufe, (std::vector<double>{0.06 * f.Picture6->breite(), 0.58 * f.Picture6->hoehe(), 1.2}));
+}
+
+TEST_F(HauptfensterTest, HintergrundbildFehltOderIstBeschaedigtOhneAbsturz) {
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;  // empty: no file
+    };
+    for (const Fall& fall : {Fall{"fehlt", {}}, Fall{"beschädigt", QByteArray("kein Bild")}}) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(QStringLiteral("hintergrund.jpg"));
+        if (!fall.inhalt.isEmpty()) writeBytes(pfad(QStringLiteral("\\hintergrund.jpg")), fall.inhalt);
+        form1& f = hauptfenster();
+        EXPECT_TRUE(texte().empty());
+        EXPECT_EQ(f.Picture1->image().pixelColor(2, 2), QColor(Qt::white));
+        Forms::unloadAll();
+    }
+}
+
+TEST_F(HauptfensterTest, HintergrundbildStehtImMittelbildUndBleibtBeimLoeschen) {
+    QImage bild(40, 40, QImage::Format_RGB32);
+    bild.fill(QColor(0, 128, 0));
+    ASSERT_TRUE(bild.save(QStringLiteral("hintergrund.jpg"), "JPG"));
+    form1& f = hauptfenster();
+    f.Picture1->clear();
+    const QColor c = f.Picture1->image().pixelColor(10, 10);
+    EXPECT_LT(c.red(), 30);
+    EXPECT_GT(c.green(), 100);
+}
+
+TEST_F(HauptfensterTest, StartladerDerEinDateiAnlegtBeendetDasLaden) {
+    QFile::remove(pfad(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_erste")));
+    EXPECT_THROW(hauptfenster(), ProgrammEnde);
+    EXPECT_EQ(texte(), std::vector<QString>{kMeldungNeueDetails});
+    EXPECT_TRUE(dateiExistiert(pfad(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_erste"))));
+    // Nothing after the loader ran: \timer was not written.
+    EXPECT_FALSE(dateiExistiert(pfad(QStringLiteral("\\timer"))));
+}
+
+// --- End ----------------------------------------------------------------------------------
+
+TEST_F(HauptfensterTest, EndeFragtUndBeendetNurAufJa) {
+    form1& f = hauptfenster();
+    meldungen_->antworte(Antwort::Nein);
+    f.Ende_Click();
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_EQ(meldungen_->gezeigt[0].text, QStringLiteral("Wollen Sie wirklich PWK beenden?"));
+    EXPECT_EQ(meldungen_->gezeigt[0].titel, QStringLiteral("Info"));
+    EXPECT_EQ(meldungen_->gezeigt[0].knoepfe, Knoepfe::JaNein);
+    EXPECT_EQ(meldungen_->gezeigt[0].symbol, Symbol::Keines);
+
+    meldungen_->antworte(Antwort::Ja);
+    EXPECT_THROW(f.Ende_Click(), ProgrammEnde);
+    EXPECT_EQ(meldungen_->gezeigt.size(), 2u);
+}
+
+TEST_F(HauptfensterTest, DasMenueEndeFuehrtZurSelbenFrage) {
+    form1& f = hauptfenster();
+    meldungen_->antworte(Antwort::Nein);
+    f.menue(QStringLiteral("Ende"))->trigger();
+    EXPECT_EQ(texte(), std::vector<QString>{QStringLiteral("Wollen Sie wirklich PWK beenden?")});
+}
+
+TEST_F(HauptfensterTest, SchliessenBeendetOhneFrage) {
+    form1& f = hauptfenster();
+    EXPECT_THROW(f.QueryUnload(), ProgrammEnde);
+    EXPECT_TRUE(texte().empty());
+}
+
+// --- Activation ---------------------------------------------------------------------------
+
+TEST_F(HauptfensterTest, ErsteAktivierungFuelltDieListenOhneAuswahl) {
+    form1& f = zeigen();
+    EXPECT_EQ(eintraege(*f.List1), kSpieler);
+    EXPECT_EQ(eintraege(*f.List2), kTeams);
+    EXPECT_EQ(eintraege(*f.List3), kSpiele);
+    for (ListBox* l : {f.List1, f.List2, f.List3}) EXPECT_EQ(l->listIndex(), -1) << l->objectName().toStdString();
+    EXPECT_EQ(f.Text9->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.Text8->text(), QStringLiteral("17.03.2024"));
+    EXPECT_TRUE(texte().empty()) << texte().front().toStdString();
+
+    const Datenbestand& ds = datenbestand();
+    EXPECT_EQ(ds.kader_daten.kader_anzahl, 3);
+    EXPECT_EQ(ds.liga_kopf.liga_saison, T(QStringLiteral("2024/2025")));
+    EXPECT_EQ(ds.liga_kopf.liga_spieltage, 6);
+}
+
+TEST_F(HauptfensterTest, VolleAktualisierungZeichnetDiePanelsUndWaehltDieErsteMannschaft) {
+    QStringList ablauf;
+    auto& p = hauptfenster_prozeduren();
+    p.beteiligung_monate_zeichnen = [&] { ablauf << QStringLiteral("Beteiligung"); };
+    p.spieltag_zeichnen = [&](int schritt) { ablauf << QStringLiteral("Spieltag %1").arg(schritt); };
+    p.naechste_tage_zeichnen = [&] { ablauf << QStringLiteral("Tage ab ") + hauptfenster().Text8->text(); };
+    anhaengen(QStringLiteral("List2_Click"), [&] {
+        const ListBox& l = *hauptfenster().List2;
+        ablauf << QStringLiteral("Kurzinfo %1 (%2 Einträge)").arg(l.text()).arg(l.listCount());
+    });
+    // The user had moved the day panels away from today.
+    hauptfenster().Text8->setText(QStringLiteral("01.01.2024"));
+
+    zeigen();
+    EXPECT_EQ(ablauf, (QStringList{QStringLiteral("Beteiligung"), QStringLiteral("Spieltag 0"),
+                                   QStringLiteral("Tage ab 17.03.2024"),
+                                   QStringLiteral("Kurzinfo SV Nord (4 Einträge)")}));
+}
+
+TEST_F(HauptfensterTest, NurGenauEinsErspartDieVolleAktualisierung) {
+    struct Fall {
+        QString flag;
+        bool voll;
+    };
+    const std::vector<Fall> faelle = {
+        {QStringLiteral("1"), false}, {QStringLiteral("2"), true},   {QString(), true},
+        {QStringLiteral(" 1"), true}, {QStringLiteral("Text9"), true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.flag.toStdString());
+        form1& f = zeigen();
+        kaderSchreiben(kSpieler);
+        int klicks = 0;
+        anhaengen(QStringLiteral("List2_Click"), [&] { ++klicks; });
+        // The user picked a player; then a fourth player joined the squad.
+        f.List1->setListIndex(1);
+        kaderSchreiben(kSpieler + QStringList{QStringLiteral("Dieter Dorn")});
+        f.Text9->setText(fall.flag);
+
+        hauptfenster_starten();
+        EXPECT_EQ(f.Text9->text(), QStringLiteral("1"));
+        // The store is reloaded either way.
+        EXPECT_EQ(datenbestand().kader_daten.kader_anzahl, 4);
+        if (fall.voll) {
+            EXPECT_EQ(f.List1->listCount(), 4);
+            EXPECT_EQ(f.List1->listIndex(), -1);
+            EXPECT_EQ(klicks, 1);
+        } else {
+            EXPECT_EQ(f.List1->listCount(), 3);
+            EXPECT_EQ(f.List1->listIndex(), 1);
+            EXPECT_EQ(klicks, 0);
+        }
+        hauptfenster_ereignis_setzen(QStringLiteral("List2_Click"), {});
+        Forms::unloadAll();
+    }
+}
+
+TEST_F(HauptfensterTest, OhneStarterEinsTutDieAktivierungNichts) {
+    for (const char* inhalt : {"0", "2", "\"x\"", ""}) {
+        SCOPED_TRACE(inhalt);
+        writeBytes(pfad(QStringLiteral("\\starter")), QByteArray(inhalt) + (*inhalt ? "\r\n" : ""));
+        form1& f = zeigen();
+        EXPECT_EQ(f.List1->listCount(), 0);
+        EXPECT_EQ(f.Text9->text(), QStringLiteral("Text9"));
+        Forms::unloadAll();
+    }
+    QFile::remove(pfad(QStringLiteral("\\starter")));
+    EXPECT_EQ(zeigen().Text9->text(), QStringLiteral("Text9"));
+}
+
+TEST_F(HauptfensterTest, DieAnsichtZeigtUndVerbirgtDieSeitenbilder) {
+    struct Fall {
+        QByteArray ansicht;
+        bool linkeSpalte;  // Picture2 to Picture4 shown
+        bool kalender;  // Picture5 shown
+    };
+    // After the load the standard panels are shown; 5, 6 and unreadable numbers keep them.
+    const std::vector<Fall> faelle = {
+        {"1", true, false}, {"2", false, true}, {"3", true, false}, {"4", false, true},
+        {"5", true, false}, {"6", true, false}, {"\"x\"", true, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.ansicht.toStdString());
+        writeBytes(pfad(QStringLiteral("\\temp\\temp_kalendertag")), fall.ansicht + "\r\n");
+        form1& f = zeigen();
+        for (PictureBox* p : {f.Picture2, f.Picture3, f.Picture4}) EXPECT_EQ(!p->isHidden(), fall.linkeSpalte);
+        EXPECT_EQ(!f.Picture5->isHidden(), fall.kalender);
+        Forms::unloadAll();
+    }
+}
+
+TEST_F(HauptfensterTest, LigaOhneSpieleUndKaderOhneSpielerLassenIhreListenLeer) {
+    schreiben(QStringLiteral("\\liga\\spiele\\allespiele_Kreisliga"), RecordWriter().number(0));
+    kaderSchreiben({});
+    form1& f = zeigen();
+    EXPECT_EQ(f.List1->listCount(), 0);
+    EXPECT_EQ(f.List3->listCount(), 0);
+    EXPECT_EQ(eintraege(*f.List2), kTeams);
+    EXPECT_TRUE(texte().empty());
+}
+
+TEST_F(HauptfensterTest, FehlendeDateiWirdEinmalGemeldetUndDieListeBleibtLeer) {
+    form1& f = hauptfenster();
+    QFile::remove(pfad(QStringLiteral("\\liga\\spielerkader\\erste")));
+    f.Show();
+    EXPECT_EQ(f.List1->listCount(), 0);
+    EXPECT_EQ(eintraege(*f.List2), kTeams);
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QStringLiteral("liga/spielerkader/erste"), Qt::CaseInsensitive))
+        << meldungen_->gezeigt[0].text.toStdString();
+    EXPECT_EQ(meldungen_->gezeigt[0].titel, QStringLiteral("Info"));
+
+    // Every return to the window reloads, but the same fault is not shown again.
+    hauptfenster_starten();
+    f.Text9->setText(QStringLiteral("2"));
+    hauptfenster_starten();
+    EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
+
+    // Once repaired and broken again, it is shown again.
+    kaderSchreiben(kSpieler);
+    hauptfenster_starten();
+    QFile::remove(pfad(QStringLiteral("\\liga\\spielerkader\\erste")));
+    hauptfenster_starten();
+    EXPECT_EQ(meldungen_->gezeigt.size(), 2u);
+}
+
+// --- Menu entries and buttons ----------------------------------------------------------------
+
+class Testfenster : public Form {
+public:
+    explicit Testfenster(const QString& name) : Form(name) {}
+};
+
+TEST_F(HauptfensterTest, EintraegeOeffnenIhrFensterWennEsDaIst) {
+    Forms::registerForm(QStringLiteral("Form26"), [] { return new Testfenster(QStringLiteral("Form26")); });
+    Forms::registerForm(QStringLiteral("Form62"), [] { return new Testfenster(QStringLiteral("Form62")); });
+    form1& f = hauptfenster();
+
+    f.Command1->click();
+    EXPECT_TRUE(Forms::isLoaded(QStringLiteral("Form26")));
+    EXPECT_TRUE(Forms::get(QStringLiteral("Form26"))->isVisible());
+    f.menue(QStringLiteral("Info"))->trigger();
+    EXPECT_TRUE(Forms::get(QStringLiteral("Form62"))->isVisible());
+
+    // A window that is not there yet: nothing happens, nothing is said.
+    f.menue(QStringLiteral("Optionen"))->trigger();
+    f.menue(QStringLiteral("spielerpass"))->trigger();
+    f.Command5->click();
+    EXPECT_TRUE(texte().empty());
+
+    Forms::registerForm(QStringLiteral("Form26"), {});
+    Forms::registerForm(QStringLiteral("Form62"), {});
+}
+
+TEST_F(HauptfensterTest, EreignisseOeffnenDieFensterIhrerTeile) {
+    const std::vector<std::pair<QString, QString>> faelle = {
+        {QStringLiteral("Command1_Click"), QStringLiteral("Form26")},
+        {QStringLiteral("Drucken222_Click"), QStringLiteral("Form75")},
+        {QStringLiteral("Notd_Click"), QStringLiteral("Form33")},
+        {QStringLiteral("Datensichern_Click"), QStringLiteral("form72")},
+        {QStringLiteral("Hauptbildspeichern_Click"), QStringLiteral("Form81")},
+        {QStringLiteral("Command5_Click"), QString()},
+        {QStringLiteral("spielerpass_Click"), QString()},
+        {QStringLiteral("Drucken_Click"), QString()},
+    };
+    for (const auto& [ereignis, fenster] : faelle) {
+        EXPECT_EQ(hauptfenster_ereignis_fenster(ereignis), fenster) << ereignis.toStdString();
+    }
+}
+
+TEST_F(HauptfensterTest, AngehaengteHandlerLaufenUndIhreFehlerWerdenGemeldet) {
+    Forms::registerForm(QStringLiteral("Form26"), [] { return new Testfenster(QStringLiteral("Form26")); });
+    form1& f = hauptfenster();
+    QStringList gelaufen;
+    anhaengen(QStringLiteral("Command1_Click"), [&] { gelaufen << QStringLiteral("Command1"); });
+    anhaengen(QStringLiteral("Tgesamt_Click"), [&] { gelaufen << QStringLiteral("Tgesamt"); });
+    anhaengen(QStringLiteral("Timer1_Timer"), [&] { gelaufen << QStringLiteral("Timer1"); });
+    anhaengen(QStringLiteral("Command5_Click"),
+              [] { throw FileError(QStringLiteral("x"), QStringLiteral("Die Datei fehlt.")); });
+
+    f.Command1->click();
+    f.menue(QStringLiteral("Tgesamt"))->trigger();
+    f.Command5->click();
+    emit f.Timer1->timer();
+    EXPECT_EQ(gelaufen, (QStringList{QStringLiteral("Command1"), QStringLiteral("Tgesamt"), QStringLiteral("Timer1")}));
+    // The attached handler replaces the window the button would open.
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form26")));
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    const FileError fehler(QStringLiteral("x"), QStringLiteral("Die Datei fehlt."));
+    EXPECT_EQ(meldungen_->gezeigt[0].text, fehler.meldung());
+
+    Forms::registerForm(QStringLiteral("Form26"), {});
+}
+
+TEST_F(HauptfensterTest, MausklicksGehenAnIhreHandler) {
+    form1& f = hauptfenster();
+    std::vector<int> knoepfe;
+    anhaengenMaus(QStringLiteral("Picture2_MouseDown"),
+                  [&](int knopf, int, double, double) { knoepfe.push_back(knopf); });
+    emit f.Picture2->mouseDown(2, 0, 10, 10);
+    emit f.Picture3->mouseDown(1, 0, 10, 10);  // nothing attached
+    EXPECT_EQ(knoepfe, std::vector<int>{2});
+}
+
+}  // namespace
+}  // namespace pwk
