@@ -1,0 +1,176 @@
+#include "start/start_helpers.h"
+
+#include "core/date.h"
+#include "core/paths.h"
+#include "platform/controls.h"
+#include "platform/msgbox.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace pwk {
+
+namespace {
+
+const QString kInfo = QStringLiteral("Info");
+
+// A write or a name that failed: the user learns which file, and the helper goes on.
+void fehlerMelden(const QString& meldung) { msgbox(meldung, Knoepfe::Ok, kInfo); }
+
+void hilfsfensterAnlegen(Form* f, const QString& name) {
+    f->setWindowTitle(name);
+    setzeLageTwips(f, 0, 0, 4680, 3090);
+}
+
+}  // namespace
+
+// --- Shared readers --------------------------------------------------------------------------
+
+std::optional<Item> erstes_item(const QString& realPath) {
+    if (!dateiExistiert(realPath)) return std::nullopt;
+    try {
+        RecordReader r = readRecords(realPath);
+        if (r.atEnd()) return std::nullopt;
+        return r.next();
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> erstes_item_als_zahl(const QString& realPath) {
+    const std::optional<Item> item = erstes_item(realPath);
+    if (!item) return std::nullopt;
+    try {
+        return item->toNumber();
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+NamensListe namensliste_lesen(const QString& literal, int hoechstens) {
+    NamensListe liste;
+    try {
+        const QString p = pfad(literal);
+        if (!dateiExistiert(p)) {
+            liste.fehlt = true;
+            return liste;
+        }
+        RecordReader r = readRecords(p);
+        const int anzahl = r.nextInt();
+        liste.ueberGrenze = anzahl > hoechstens;
+        const int lesen = std::min(anzahl, hoechstens);
+        for (int i = 1; i <= lesen; ++i) liste.namen.append(r.next().toText());
+        liste.vollstaendig = true;
+    } catch (const FileError&) {
+    } catch (const PathError&) {
+    }
+    return liste;
+}
+
+// --- Form70 ----------------------------------------------------------------------------------
+
+bool layout_mit_rechtem_kalender(double layout) { return layout == 2 || layout == 4; }
+
+Form70::Form70() : Form(QStringLiteral("Form70")) { hilfsfensterAnlegen(this, QStringLiteral("Form70")); }
+
+void Form70::Load() {
+    try {
+        const QString datei = pfad(QStringLiteral("\\temp\\temp_kalendertag"));
+        const std::optional<double> layout = erstes_item_als_zahl(datei);
+        if (!layout) {
+            // Missing, empty or no number: the main window starts in layout 1. The file is
+            // written first, so the message never announces a file that is not there.
+            writeRecords(datei, RecordWriter().number(1));
+            msgbox(kMeldungAnsichten, Knoepfe::Ok, kInfo);
+        } else if (layout_mit_rechtem_kalender(*layout)) {
+            // Here the main window's right-hand calendar panel is drawn once
+            // (kalender_rechts_zeichnen), as soon as the main-window calendars exist.
+        }
+    } catch (const FileError& e) {
+        fehlerMelden(e.meldung());
+    } catch (const PathError& e) {
+        fehlerMelden(e.meldung());
+    }
+    Hide();
+}
+
+// --- Form65 ----------------------------------------------------------------------------------
+
+Form65::Form65() : Form(QStringLiteral("Form65")) { hilfsfensterAnlegen(this, QStringLiteral("Form65")); }
+
+void Form65::Load() {
+    // A missing or damaged list counts as empty (or as the names read before the fault);
+    // every name listed is looked after, however many there are.
+    const NamensListe kader = namensliste_lesen(QStringLiteral("\\liga\\Spielerkader_alle"));
+    const NamensListe ligen = namensliste_lesen(QStringLiteral("\\liga\\ligen"));
+    for (const QString& liga : ligen.namen) spiellistenSichern(liga);
+    for (const QString& k : kader.namen) rueckennummernSichern(k);
+    Hide();
+}
+
+void Form65::spiellistenSichern(const QString& liga) {
+    try {
+        const QString freundschaft = pfad(QStringLiteral("/liga/spiele/Freundschaftsspiele_"), liga);
+        if (erstes_item(freundschaft)) return;
+        // Checked before the first write, so that a cup list that is there stays as it is.
+        const QString pokal = pfad(QStringLiteral("/liga/spiele/Pokalspiele_"), liga);
+        const bool pokalFehlt = !dateiExistiert(pokal);
+        writeRecords(freundschaft, RecordWriter().number(0));
+        if (pokalFehlt) writeRecords(pokal, RecordWriter().number(0));
+        msgbox(kMeldungSpiellisten, Knoepfe::Ok, kInfo);
+    } catch (const FileError& e) {
+        // Reported once; the next league follows (no second attempt that would fail again).
+        fehlerMelden(e.meldung());
+    } catch (const PathError& e) {
+        fehlerMelden(e.meldung());
+    }
+}
+
+void Form65::rueckennummernSichern(const QString& kader) {
+    try {
+        const QString datei = pfad(QStringLiteral("/liga/rueckennummern_"), kader);
+        if (dateiExistiert(datei)) return;
+        RecordWriter w;
+        for (int nummer = 1; nummer <= 25; ++nummer) w.number(nummer);
+        writeRecords(datei, w);
+        msgbox(kMeldungRueckennummern, Knoepfe::Ok, kInfo);
+    } catch (const FileError& e) {
+        fehlerMelden(e.meldung());
+    } catch (const PathError& e) {
+        fehlerMelden(e.meldung());
+    }
+}
+
+// --- Form60 ----------------------------------------------------------------------------------
+
+Form60::Form60() : Form(QStringLiteral("Form60")) { hilfsfensterAnlegen(this, QStringLiteral("Form60")); }
+
+void Form60::Load() {
+    try {
+        const QString index = pfad(QStringLiteral("/liga/spiele/noten"));
+        if (!erstes_item(index)) writeRecords(index, RecordWriter().number(0));
+    } catch (const FileError& e) {
+        fehlerMelden(e.meldung());
+    } catch (const PathError& e) {
+        fehlerMelden(e.meldung());
+    }
+    Hide();
+}
+
+// --- Form45 ----------------------------------------------------------------------------------
+
+Form45::Form45() : Form(QStringLiteral("Form45")) { hilfsfensterAnlegen(this, QStringLiteral("Form45")); }
+
+void Form45::Load() {
+    try {
+        const QString datei = pfad(QStringLiteral("/temp/kalenderjahr"));
+        if (!erstes_item_als_zahl(datei)) writeRecords(datei, RecordWriter().number(heute().year()));
+    } catch (const FileError& e) {
+        fehlerMelden(e.meldung());
+    } catch (const PathError& e) {
+        fehlerMelden(e.meldung());
+    }
+    Hide();
+}
+
+}  // namespace pwk

@@ -1,0 +1,109 @@
+// The four hidden helper windows that the start screen's timer loads once, at its first
+// tick, before the main window is shown. Each does its whole job in its Load, creating a
+// small system file that is missing, and hides itself:
+//
+//   Form70  next-days helper: makes sure the layout file \temp\temp_kalendertag can be read
+//           (writes layout 1 when it cannot); in the layouts with the right-hand calendar
+//           it is the place where that panel is drawn before the main window appears
+//   Form65  system-files helper: the cup and friendly game lists of every league and the
+//           shirt-number file of every squad
+//   Form60  grades-file helper: the index of the grade files /liga/spiele/noten
+//   Form45  calendar-year helper: the year of the year calendars, /temp/kalenderjahr
+//
+// Also the small readers the start-up windows share: the first item of a file and the
+// name lists (a count, then that many names).
+#pragma once
+
+#include "core/record.h"
+#include "platform/form.h"
+
+#include <QString>
+#include <QStringList>
+#include <limits>
+#include <optional>
+
+namespace pwk {
+
+// --- Shared readers --------------------------------------------------------------------------
+
+// The first item of the file at the real path; nothing when the file is missing, cannot be
+// read, holds no item or its first item is damaged.
+std::optional<Item> erstes_item(const QString& realPath);
+
+// The first item as a number ("2" counts as 2); nothing when there is no first item or it
+// is no number.
+std::optional<double> erstes_item_als_zahl(const QString& realPath);
+
+// A list file of a count and then that many names, one item each (\liga\ligen,
+// \liga\Spielerkader_alle, \liga\trainingsbeteiligung\Tdateien).
+struct NamensListe {
+    QStringList namen;  // the names read, in file order, at most the bound asked for
+    bool fehlt = false;  // there is no such file
+    bool vollstaendig = false;  // the count and every name up to the bound were read
+    bool ueberGrenze = false;  // the count is larger than the bound
+};
+inline constexpr int kOhneGrenze = std::numeric_limits<int>::max();
+// Reads the list below the working folder (literal as pfad() takes it). Never throws: a
+// missing or damaged file gives the names read before the fault.
+NamensListe namensliste_lesen(const QString& literal, int hoechstens = kOhneGrenze);
+
+// --- Form70: next-days helper ----------------------------------------------------------------
+
+// True for the layouts that show the main window's right-hand calendar panel (2 and 4).
+bool layout_mit_rechtem_kalender(double layout);
+
+class Form70 : public Form {
+    Q_OBJECT
+public:
+    Form70();
+
+protected:
+    void Load() override;
+};
+
+// --- Form65: system-files helper -------------------------------------------------------------
+
+class Form65 : public Form {
+    Q_OBJECT
+public:
+    Form65();
+
+protected:
+    void Load() override;
+
+private:
+    // The friendly-game list of the league, and its cup list when that is missing too.
+    void spiellistenSichern(const QString& liga);
+    // The shirt-number file of the squad.
+    void rueckennummernSichern(const QString& kader);
+};
+
+// --- Form60: grades-file helper --------------------------------------------------------------
+
+class Form60 : public Form {
+    Q_OBJECT
+public:
+    Form60();
+
+protected:
+    void Load() override;
+};
+
+// --- Form45: calendar-year helper ------------------------------------------------------------
+
+class Form45 : public Form {
+    Q_OBJECT
+public:
+    Form45();
+
+protected:
+    void Load() override;
+};
+
+// The messages of the helpers (OK, title "Info").
+inline const QString kMeldungSpiellisten =
+    QStringLiteral("Wichtige Systemdateien erstellt [Pokal-Freundschaftsspiele].");
+inline const QString kMeldungRueckennummern = QStringLiteral("Wichtige Systemdateien erstellt [Rueckennummern].");
+inline const QString kMeldungAnsichten = QStringLiteral("Wichtige Systemdateien [Ansichten] erstellt.");
+
+}  // namespace pwk

@@ -1,0 +1,327 @@
+#include "start/start_screen.h"
+
+#include "core/date.h"
+#include "core/einstellungen.h"
+#include "core/paths.h"
+#include "core/record.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "start/start_helpers.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPen>
+#include <functional>
+#include <optional>
+
+namespace pwk {
+
+namespace {
+
+const QString kHauptfenster = QStringLiteral("form1");
+const QString kErsterStartDialog = QStringLiteral("Form33");
+const QString kInfo = QStringLiteral("Info");
+const QString kErledigt = QStringLiteral("HH");
+
+const QColor kGruen = RGB(0, 128, 0);
+const QColor kHellgruen = RGB(128, 255, 128);
+
+void farben(QWidget* w, const QColor& hintergrund, const QColor& schrift) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, hintergrund);
+    p.setColor(QPalette::Base, hintergrund);
+    p.setColor(QPalette::WindowText, schrift);
+    p.setColor(QPalette::Text, schrift);
+    w->setPalette(p);
+}
+
+Label* beschriftung(QWidget* eltern, const QString& name, const QString& text, double links, double oben,
+                    double breite, double hoehe, const QFont& schrift) {
+    auto* l = new Label(eltern, name, text);
+    l->setFont(schrift);
+    setzeLageTwips(l, links, oben, breite, hoehe);
+    return l;
+}
+
+// The counter as a number; 0 while it holds no number (its design text).
+int zaehlerWert(const QString& text) {
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+bool starter2IstEins() {
+    try {
+        const std::optional<double> wert = erstes_item_als_zahl(pfad(QStringLiteral("\\starter2")));
+        return wert && *wert == 1;
+    } catch (const PathError&) {
+        return false;
+    }
+}
+
+// Runs a step with the main window. Returns empty when the step reports success, else the
+// German text of what failed; a main window left half loaded is unloaded.
+QString mitHauptfenster(const std::function<bool()>& schritt) {
+    QString fehler = kMeldungHauptfenster;
+    try {
+        if (schritt()) return {};
+    } catch (const ProgrammEnde&) {
+        throw;  // the main window's load ended the program on purpose
+    } catch (const FileError& e) {
+        fehler += u'\n' + e.meldung();
+    } catch (const PathError& e) {
+        fehler += u'\n' + e.meldung();
+    } catch (...) {
+    }
+    if (Forms::isLoaded(kHauptfenster)) {
+        if (Form* f = Forms::get(kHauptfenster)) f->Unload();
+    }
+    return fehler;
+}
+
+}  // namespace
+
+// --- Start picture -----------------------------------------------------------------------------
+
+QImage startbild(QSize pixel) {
+    if (pixel.isEmpty()) return {};
+    QImage bild;
+    try {
+        const QString datei = pfad(QStringLiteral("\\hintergrund.jpg"));
+        if (dateiExistiert(datei)) bild.load(datei);
+    } catch (const PathError&) {
+    }
+    if (!bild.isNull()) {
+        const QImage z = bild.scaled(pixel, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        return z.copy((z.width() - pixel.width()) / 2, (z.height() - pixel.height()) / 2, pixel.width(),
+                      pixel.height());
+    }
+    // A pitch seen from above: touch lines, half-way line, centre circle and both penalty areas.
+    QImage z(pixel, QImage::Format_RGB32);
+    z.fill(kGruen);
+    QPainter p(&z);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 2));
+    const double w = pixel.width(), h = pixel.height();
+    const double rand = std::max(4.0, h * 0.08);
+    const QRectF feld(rand, rand, w - 2 * rand, h - 2 * rand);
+    p.drawRect(feld);
+    p.drawLine(QPointF(w / 2, feld.top()), QPointF(w / 2, feld.bottom()));
+    const double r = feld.height() * 0.22;
+    p.drawEllipse(QPointF(w / 2, h / 2), r, r);
+    const double tiefe = feld.width() * 0.12, breite = feld.height() * 0.55;
+    p.drawRect(QRectF(feld.left(), h / 2 - breite / 2, tiefe, breite));
+    p.drawRect(QRectF(feld.right() - tiefe, h / 2 - breite / 2, tiefe, breite));
+    return z;
+}
+
+// --- Main window -------------------------------------------------------------------------------
+
+QString hauptfenster_laden(const QString& arbeitsordnerText) {
+    return mitHauptfenster([&] {
+        Form* f = Forms::get(kHauptfenster);
+        if (!f || !Forms::isLoaded(kHauptfenster)) return false;
+        if (auto* box = f->findChild<TextBox*>(QStringLiteral("Text5")))
+            box->setText(arbeitsordnerText);
+        else if (auto* zeile = f->findChild<QLineEdit*>(QStringLiteral("Text5")))
+            zeile->setText(arbeitsordnerText);
+        return true;
+    });
+}
+
+bool hauptfenster_zeigen() {
+    const QString fehler = mitHauptfenster([] {
+        Forms::show(kHauptfenster);
+        return Forms::isLoaded(kHauptfenster);
+    });
+    if (fehler.isEmpty()) return true;
+    msgbox(fehler, Knoepfe::Ok, kInfo);
+    return false;
+}
+
+// --- Form27 ------------------------------------------------------------------------------------
+
+Form27::Form27() : Form(QStringLiteral("Form27")) {
+    setWindowTitle(QStringLiteral("PWK"));
+    // No border, no buttons, no task-bar entry.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    steuerelementeAnlegen();
+}
+
+void Form27::steuerelementeAnlegen() {
+    // The frame of the right-hand area lies below everything placed on it.
+    Label3 = new Label(this, QStringLiteral("Label3"));
+    Label3->setFrameShape(QFrame::Box);
+    Label3->setLineWidth(1);
+    Label3->setAutoFillBackground(true);
+    setzeLageTwips(Label3, 1920, 0, 6135, 4695);
+
+    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
+    Picture1->setBorder(false);
+    Picture1->setBackColor(kGruen);
+    Picture1->setzeLage(0, 0, 1935, 4695);
+
+    const QFont arialFett = zeichenSchrift(QStringLiteral("Arial"), 8.25, true);
+    const QFont arial = zeichenSchrift(QStringLiteral("Arial"), 8.25);
+    Label9.add(beschriftung(Picture1, QStringLiteral("Label9"), QStringLiteral("aktuelle Liga"), 0, 3120, 1935,
+                            255, arialFett));
+    Label10 = beschriftung(Picture1, QStringLiteral("Label10"), QStringLiteral("aktueller Mannschaft"), 0, 3600,
+                           1935, 255, arialFett);
+    Label11 = beschriftung(Picture1, QStringLiteral("Label11"), QStringLiteral("akt. Spielerkader"), 0, 4080, 1935,
+                           255, arialFett);
+    for (Label* l : {Label9(0), Label10, Label11}) farben(l, kGruen, kHellgruen);
+
+    const double text2Oben[] = {3360, 3840, 4320};
+    for (double oben : text2Oben) {
+        auto* t = new TextBox(Picture1, QStringLiteral("Text2"));
+        t->einzeilig()->setFrame(false);
+        t->einzeilig()->setFont(arial);
+        t->setLocked(true);
+        farben(t->einzeilig(), kGruen, kHellgruen);
+        setzeLageTwips(t, 120, oben, 1695, 255);
+        Text2.add(t);
+    }
+
+    Picture2 = new PictureBox(this, QStringLiteral("Picture2"));
+    Picture2->setBorder(false);
+    Picture2->setzeLage(1920, 1440, 6135, 1935);
+    Picture2->setPicture(startbild(Picture2->innenPixel()));
+
+    Label4 = beschriftung(this, QStringLiteral("Label4"), QStringLiteral("PWK 2012"), 2160, 360, 3135, 975,
+                          zeichenSchrift(QStringLiteral("Tahoma"), 27.75, true));
+    Label16 = beschriftung(this, QStringLiteral("Label16"), QStringLiteral(" Pitchwerk 2012"), 3960, 1080, 3495,
+                           255, zeichenSchrift(QStringLiteral("Tahoma"), 9.75, true));
+    Label16->setFrameShape(QFrame::Box);
+    Label16->setLineWidth(1);
+    Label16->setAutoFillBackground(true);
+    farben(Label16, kGruen, Qt::white);
+    Label6 = beschriftung(this, QStringLiteral("Label6"), QStringLiteral("Pitchwerk"), 2280, 3480, 5295, 255,
+                          zeichenSchrift(QStringLiteral("Tahoma"), 8.25, true, false, true));
+
+    // Author, years and web address come from the installation's settings.
+    const Einstellungen e = einstellungen();
+    const QFont tahoma = zeichenSchrift(QStringLiteral("Tahoma"), 8.25);
+    Label1 = beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Entwickelt von ") + e.autor(), 2280,
+                          3720, 5295, 255, tahoma);
+    Label2 = beschriftung(this, QStringLiteral("Label2"),
+                          QStringLiteral("2012 - ") + QString::number(heute().year()), 2280, 3960, 5295, 255,
+                          tahoma);
+    Label5 = beschriftung(this, QStringLiteral("Label5"), e.produktWebadresse(), 2280, 4200, 5295, 255, tahoma);
+
+    Timer1 = new Timer(this, QStringLiteral("Timer1"));  // interval 0: not ticking yet
+    connect(Timer1, &Timer::timer, this, &Form27::Timer1_Timer);
+
+    auto verborgen = [this](const QString& name) {
+        auto* t = new TextBox(this, name);
+        t->setText(name);
+        setzeLageTwips(t, 2160, 4320, 735, 285);
+        t->hide();
+        return t;
+    };
+    Text1 = verborgen(QStringLiteral("Text1"));
+    Text3 = verborgen(QStringLiteral("Text3"));
+    Text4 = verborgen(QStringLiteral("Text4"));
+    Text5 = verborgen(QStringLiteral("Text5"));
+    Text6 = verborgen(QStringLiteral("Text6"));
+    Text7 = verborgen(QStringLiteral("Text7"));
+
+    setzeLageTwips(this, (bildschirmBreiteTwips() - kStartbildBreite) / 2,
+                   (bildschirmHoeheTwips() - kStartbildHoehe) / 2, kStartbildBreite, kStartbildHoehe);
+}
+
+void Form27::Load() {
+    for (TextBox* t : {Text1, Text3, Text4, Text5, Text6, Text7}) t->hide();
+    const QString ordner = QDir::toNativeSeparators(arbeitsordner());
+    try {
+        writeRecords(pfad(QStringLiteral("\\starter2")), RecordWriter().number(0));
+        writeRecords(pfad(QStringLiteral("\\Laufwerk")), RecordWriter().text(ordner));
+    } catch (const FileError& e) {
+        fehlerpfad(e.meldung());
+        return;
+    } catch (const PathError& e) {
+        fehlerpfad(e.meldung());
+        return;
+    }
+
+    // The first use of the main window: it is created hidden and its load runs to its end
+    // here, while \starter2 still holds 0.
+    const QString fehler = hauptfenster_laden(ordner);
+    if (!fehler.isEmpty()) {
+        fehlerpfad(fehler);
+        return;
+    }
+
+    Text3->setText(QString());
+    Timer1->setInterval(1000);
+    Text1->setText(QStringLiteral("1"));
+    try {
+        writeRecords(pfad(QStringLiteral("\\starter2")), RecordWriter().number(1));
+    } catch (const FileError& e) {
+        fehlerpfad(e.meldung());
+    } catch (const PathError& e) {
+        fehlerpfad(e.meldung());
+    }
+}
+
+void Form27::fehlerpfad(const QString& meldung) {
+    msgbox(meldung, Knoepfe::Ok, kInfo);
+    Text3->setText(QStringLiteral("1"));
+    // Whatever step failed, the timer runs, so the dialog comes back at every tick and the
+    // start screen never waits for nothing.
+    Text1->setText(QStringLiteral("1"));
+    if (Timer1->interval() != 1000) Timer1->setInterval(1000);
+    Forms::show(kErsterStartDialog);
+}
+
+void Form27::Activate() {
+    Text3->hide();
+    try {
+        const std::optional<Item> liga = erstes_item(pfad(QStringLiteral("\\liga\\WPK_aktuelle_liga")));
+        const std::optional<Item> team = erstes_item(pfad(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft")));
+        const std::optional<Item> kader =
+            erstes_item(pfad(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit")));
+        if (liga && team && kader) {
+            Text2(0)->setText(liga->toText());
+            Text2(1)->setText(team->toText());
+            Text2(2)->setText(kader->toText());
+        }
+    } catch (const PathError&) {
+        // The boxes keep what they showed.
+    }
+    Text1->hide();
+}
+
+void Form27::helferAusfuehren(TextBox* marke, const QString& fenster) {
+    if (marke->text() != kErledigt) Forms::get(fenster);  // its load does the work
+    marke->setText(kErledigt);
+    if (Forms::isLoaded(fenster)) {
+        if (Form* f = Forms::get(fenster)) f->Hide();
+    }
+}
+
+void Form27::Timer1_Timer() {
+    helferAusfuehren(Text7, QStringLiteral("Form70"));
+    helferAusfuehren(Text6, QStringLiteral("Form65"));
+    helferAusfuehren(Text5, QStringLiteral("Form60"));
+    helferAusfuehren(Text4, QStringLiteral("Form45"));
+
+    const bool gestartet = starter2IstEins();
+    Text1->setText(QString::number(zaehlerWert(Text1->text()) + 1));
+    if (gestartet && zaehlerWert(Text1->text()) == 3) {
+        Hide();
+        if (!hauptfenster_zeigen()) {
+            // Without a main window the start screen stays and offers the dialog.
+            Show();
+            Text3->setText(QStringLiteral("1"));
+        }
+    }
+    // The error mark alone brings the dialog back: after a failed start \starter2 may
+    // never have reached 1.
+    if (Text3->text() == QStringLiteral("1")) {
+        Text1->setText(QStringLiteral("1"));
+        Forms::show(kErsterStartDialog);
+    }
+}
+
+}  // namespace pwk

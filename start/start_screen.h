@@ -1,0 +1,85 @@
+// Form27, the start screen: a small borderless window outside the task bar that shows the
+// current league, team and squad while the program starts. Its load creates the main window
+// hidden (whose load runs the start-up loader); its timer then runs the four hidden helper
+// windows once and, at the second tick, hides the start screen and shows the main window.
+// When starting fails, it offers the first-start dialog Form33 instead, at every tick.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace pwk {
+
+// The start screen's size in twips; the first-start dialog sizes itself from it.
+inline constexpr double kStartbildBreite = 8055;
+inline constexpr double kStartbildHoehe = 4695;
+
+class Form27 : public Form {
+    Q_OBJECT
+public:
+    Form27();
+
+    // --- Visible controls ----------------------------------------------------------------
+    PictureBox* Picture1;  // green panel on the left
+    KontrollFeld<Label> Label9;  // Label9(0) "aktuelle Liga" (in Picture1)
+    Label* Label10;  // "aktueller Mannschaft" (in Picture1)
+    Label* Label11;  // "akt. Spielerkader" (in Picture1)
+    KontrollFeld<TextBox> Text2;  // Text2(0..2): current league, team, squad (in Picture1)
+    Label* Label3;  // frame of the right-hand area
+    PictureBox* Picture2;  // the start picture
+    Label* Label4;  // "PWK 2012"
+    Label* Label16;  // " Pitchwerk 2012"
+    Label* Label6;  // "Pitchwerk"
+    Label* Label1;  // author credit
+    Label* Label2;  // years
+    Label* Label5;  // web address
+
+    // --- Controls of the sequence, hidden --------------------------------------------------
+    Timer* Timer1;  // 1000 ms from the end of the load; never stopped
+    TextBox* Text1;  // tick counter
+    TextBox* Text3;  // error mark: "1" after a failure
+    TextBox* Text7;  // done mark of Form70 ("HH" once it ran)
+    TextBox* Text6;  // done mark of Form65
+    TextBox* Text5;  // done mark of Form60
+    TextBox* Text4;  // done mark of Form45
+
+    // One tick of Timer1: the helpers at the first tick, the main window at the second,
+    // the first-start dialog at every tick while the error mark stands.
+    void Timer1_Timer();
+
+protected:
+    void Load() override;
+    void Activate() override;
+
+private:
+    void steuerelementeAnlegen();
+    // The failure of a start step: shows why, sets the error mark and lets the timer bring
+    // the first-start dialog back every second.
+    void fehlerpfad(const QString& meldung);
+    // Loads the helper window once (its Load does its work) and hides it.
+    void helferAusfuehren(TextBox* marke, const QString& fenster);
+};
+
+// The start picture at the given size in pixels: the shipped background picture
+// \hintergrund.jpg, cut to the size's proportions and scaled; a drawn pitch when it cannot
+// be read.
+QImage startbild(QSize pixel);
+
+// Loads the main window "form1" hidden and writes the working folder into its box Text5.
+// Returns a German text of what failed (its load failed, or there is no main window), empty
+// when it is loaded. A main window whose load failed is unloaded, so its next use loads it
+// anew.
+QString hauptfenster_laden(const QString& arbeitsordnerText);
+
+// Shows the main window (loading it first when needed). On a failure it shows why (OK,
+// "Info") and returns false.
+bool hauptfenster_zeigen();
+
+inline const QString kMeldungHauptfenster = QStringLiteral("Das Hauptfenster konnte nicht geladen werden.");
+
+}  // namespace pwk

@@ -1,0 +1,564 @@
+#include "core/date.h"
+#include "core/paths.h"
+#include "core/record.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "start/first_start.h"
+#include "start/first_start_dialog.h"
+#include "start/start_forms.h"
+#include "start/start_helpers.h"
+#include "start/start_screen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using pwk::Antwort;
+using pwk::Date;
+using pwk::Forms;
+using pwk::Knoepfe;
+
+// The main window as far as the start sequence sees it: a window with the box Text5,
+// whose load can be made to fail.
+class TestHauptfenster : public pwk::Form {
+public:
+    TestHauptfenster() : pwk::Form(QStringLiteral("form1")) {
+        Text5 = new pwk::TextBox(this, QStringLiteral("Text5"));
+        Text5->setText(QStringLiteral("Text5"));
+    }
+    pwk::TextBox* Text5;
+    static inline int geladen = 0;
+    static inline bool ladenScheitert = false;
+
+protected:
+    void Load() override {
+        ++geladen;
+        if (ladenScheitert) throw pwk::FileError::nichtLesbar(pwk::pfad(QStringLiteral("\\liga\\ligen")));
+    }
+};
+
+QByteArray zeilen(std::initializer_list<const char*> z) {
+    QByteArray b;
+    for (const char* s : z) b += QByteArray(s) + "\r\n";
+    return b;
+}
+
+QByteArray einsBisFuenfundzwanzig() {
+    QByteArray b;
+    for (int i = 1; i <= 25; ++i) b += QByteArray::number(i) + "\r\n";
+    return b;
+}
+
+// Each test works in <tmp>/arbeit, prepared by a first start with empty packages, so a
+// write that leaves the working folder would show in <tmp>. "Today" is 17.03.2024; messages
+// are recorded, not shown.
+class StartAblaufTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "start_tests";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(tmp_.isValid());
+        wurzel_ = QDir(tmp_.path());
+        ASSERT_TRUE(wurzel_.mkdir(QStringLiteral("arbeit")));
+        vorher_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(wurzel_.filePath(QStringLiteral("arbeit"))));
+        uhr_ = std::make_unique<pwk::FixedClock>(Date::fromYmd(2024, 3, 17));
+        pwk::Clock::install(uhr_.get());
+        pwk::setEndThrows(true);
+        pwk::start_formulare_registrieren();
+        Forms::registerForm(QStringLiteral("form1"), [] { return new TestHauptfenster; });
+        TestHauptfenster::geladen = 0;
+        TestHauptfenster::ladenScheitert = false;
+
+        for (const char* paket :
+             {"Taktikenpaket", "uebungenpaket", "trainingseinheiten_paket.txt", "trainingsplan_paket.txt"})
+            schreibe(QStringLiteral("\\") + QLatin1String(paket), "0\r\n");
+        const pwk::ErsterStartErgebnis e = pwk::erster_start_ausfuehren();
+        ASSERT_TRUE(e.ok) << e.meldung.toStdString();
+        meldungen_ = std::make_unique<pwk::SkriptMeldungen>();
+    }
+
+    void TearDown() override {
+        Forms::unloadAll();
+        meldungen_.reset();
+        pwk::Clock::install(nullptr);
+        QDir::setCurrent(vorher_);
+    }
+
+    // Files by the program's paths ("\liga\ligen"), matched without regard to case.
+    static void schreibe(const QString& literal, const QByteArray& inhalt) {
+        QFile f(pwk::pfad(literal));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << literal.toStdString();
+        f.write(inhalt);
+    }
+    static QByteArray lies(const QString& literal) {
+        QFile f(pwk::pfad(literal));
+        if (!f.open(QIODevice::ReadOnly)) return QByteArray("<fehlt>");
+        return f.readAll();
+    }
+    static void entferne(const QString& literal) { QFile::remove(pwk::pfad(literal)); }
+
+    std::vector<QString> texte() const { return meldungen_->texte(); }
+
+    static void helferLaden(const char* name) { ASSERT_NE(Forms::get(QString::fromLatin1(name)), nullptr); }
+
+    static pwk::Form27& startbild() { return Forms::of<pwk::Form27>(QStringLiteral("Form27")); }
+    static pwk::Form33& dialog() { return Forms::of<pwk::Form33>(QStringLiteral("Form33")); }
+    static bool sichtbar(const char* name) {
+        return Forms::isLoaded(QString::fromLatin1(name)) && Forms::get(QString::fromLatin1(name))->isVisible();
+    }
+
+    QTemporaryDir tmp_;
+    QDir wurzel_;
+    QString vorher_;
+    std::unique_ptr<pwk::FixedClock> uhr_;
+    std::unique_ptr<pwk::SkriptMeldungen> meldungen_;
+};
+
+// ---------------------------------------------------------------------------------------
+// System-files helper Form65
+
+TEST_F(StartAblaufTest, Form65LegtFehlendeSpiellistenAnUndBehaeltVorhandenePokalliste) {
+    schreibe(QStringLiteral("\\liga\\ligen"), zeilen({"3", "\"Ohne\"", "\"MitPokal\"", "\"Komplett\""}));
+    const QByteArray pokal = zeilen({"1", "\"P1\",#2024-05-01#"});
+    schreibe(QStringLiteral("/liga/spiele/Pokalspiele_MitPokal"), pokal);
+    schreibe(QStringLiteral("/liga/spiele/Pokalspiele_Komplett"), pokal);
+    schreibe(QStringLiteral("/liga/spiele/Freundschaftsspiele_Komplett"), pokal);
+    schreibe(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
+
+    helferLaden("Form65");
+
+    EXPECT_EQ(lies(QStringLiteral("/liga/spiele/Freundschaftsspiele_Ohne")), "0\r\n");
+    EXPECT_EQ(lies(QStringLiteral("/liga/spiele/Pokalspiele_Ohne")), "0\r\n");
+    EXPECT_EQ(lies(QStringLiteral("/liga/spiele/Freundschaftsspiele_MitPokal")), "0\r\n");
+    EXPECT_EQ(lies(QStringLiteral("/liga/spiele/Pokalspiele_MitPokal")), pokal);
+    EXPECT_EQ(lies(QStringLiteral("/liga/spiele/Freundschaftsspiele_Komplett")), pokal);
+    // One message for each league whose lists were created, none for the complete one.
+    ASSERT_EQ(meldungen_->gezeigt.size(), 2u);
+    for (const pwk::Meldung& m : meldungen_->gezeigt) {
+        EXPECT_EQ(m.text, "Wichtige Systemdateien erstellt [Pokal-Freundschaftsspiele].");
+        EXPECT_EQ(m.titel, "Info");
+        EXPECT_EQ(m.knoepfe, Knoepfe::Ok);
+    }
+    EXPECT_FALSE(Forms::get(QStringLiteral("Form65"))->isVisible());
+}
+
+TEST_F(StartAblaufTest, Form65SchreibtRueckennummernJedesKadersOhneDatei) {
+    schreibe(QStringLiteral("\\liga\\Spielerkader_alle"), zeilen({"3", "\"default\"", "\"Neu\"", "\"Da\""}));
+    const QByteArray eigene = zeilen({"7", "9", "10"});
+    schreibe(QStringLiteral("/liga/rueckennummern_Da"), eigene);
+
+    helferLaden("Form65");
+
+    EXPECT_EQ(lies(QStringLiteral("/liga/rueckennummern_default")), einsBisFuenfundzwanzig());
+    EXPECT_EQ(lies(QStringLiteral("/liga/rueckennummern_Neu")), einsBisFuenfundzwanzig());
+    EXPECT_EQ(lies(QStringLiteral("/liga/rueckennummern_Da")), eigene);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("passnummern_Neu")));
+    EXPECT_EQ(texte(), (std::vector<QString>{"Wichtige Systemdateien erstellt [Rueckennummern].",
+                                             "Wichtige Systemdateien erstellt [Rueckennummern]."}));
+}
+
+TEST_F(StartAblaufTest, Form65MeldetEinenMisslungenenSchreibvorgangEinmalUndMachtWeiter) {
+    schreibe(QStringLiteral("\\liga\\ligen"), zeilen({"3", "\"Kaputt\"", "\"../draussen\"", "\"Gut\""}));
+    schreibe(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
+    // A folder where the friendly list belongs: it can be neither read nor written.
+    ASSERT_TRUE(QDir().mkpath(pwk::pfad(QStringLiteral("/liga/spiele/Freundschaftsspiele_Kaputt"))));
+
+    helferLaden("Form65");
+
+    const std::vector<QString> t = texte();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Freundschaftsspiele_Kaputt"))) << t[0].toStdString();
+    EXPECT_NE(t[0], "Wichtige Systemdateien erstellt [Pokal-Freundschaftsspiele].");
+    EXPECT_TRUE(t[1].contains(QStringLiteral("../draussen"))) << t[1].toStdString();  // the refused name
+    EXPECT_EQ(t[2], "Wichtige Systemdateien erstellt [Pokal-Freundschaftsspiele].");
+    EXPECT_EQ(lies(QStringLiteral("/liga/spiele/Freundschaftsspiele_Gut")), "0\r\n");
+    EXPECT_FALSE(QFile::exists(pwk::pfad(QStringLiteral("/liga/spiele/Pokalspiele_Kaputt"))));
+    EXPECT_EQ(QDir(wurzel_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{QStringLiteral("arbeit")});
+}
+
+TEST_F(StartAblaufTest, Form65OhneListenDateienTutNichts) {
+    entferne(QStringLiteral("\\liga\\Spielerkader_alle"));
+    entferne(QStringLiteral("\\liga\\ligen"));
+
+    helferLaden("Form65");
+
+    EXPECT_TRUE(texte().empty());
+    EXPECT_FALSE(QFile::exists(pwk::pfad(QStringLiteral("/liga/rueckennummern_default"))));
+}
+
+// ---------------------------------------------------------------------------------------
+// Grades-file helper Form60 and calendar-year helper Form45
+
+struct KleineDateiFall {
+    const char* name;
+    std::optional<QByteArray> vorher;  // nothing: the file is missing
+    QByteArray nachher;
+};
+
+void PrintTo(const KleineDateiFall& f, std::ostream* os) { *os << f.name; }
+
+class Form60Test : public StartAblaufTest, public ::testing::WithParamInterface<KleineDateiFall> {};
+
+TEST_P(Form60Test, NotenIndex) {
+    const KleineDateiFall& fall = GetParam();
+    entferne(QStringLiteral("/liga/spiele/noten"));
+    if (fall.vorher) schreibe(QStringLiteral("/liga/spiele/noten"), *fall.vorher);
+
+    helferLaden("Form60");
+
+    EXPECT_EQ(lies(QStringLiteral("/liga/spiele/noten")), fall.nachher);
+    EXPECT_TRUE(texte().empty());  // never a message
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Form60Test,
+    ::testing::Values(KleineDateiFall{"fehlt", std::nullopt, "0\r\n"}, KleineDateiFall{"leer", QByteArray(), "0\r\n"},
+                      KleineDateiFall{"vorhanden", zeilen({"2", "\"N_a\"", "\"N_b\""}), zeilen({"2", "\"N_a\"", "\"N_b\""})}),
+    [](const auto& fall) { return std::string(fall.param.name); });
+
+class Form45Test : public StartAblaufTest, public ::testing::WithParamInterface<KleineDateiFall> {};
+
+TEST_P(Form45Test, Kalenderjahr) {
+    const KleineDateiFall& fall = GetParam();
+    if (fall.vorher) schreibe(QStringLiteral("/temp/kalenderjahr"), *fall.vorher);
+
+    helferLaden("Form45");
+
+    EXPECT_EQ(lies(QStringLiteral("/temp/kalenderjahr")), fall.nachher);
+    EXPECT_TRUE(texte().empty());
+    EXPECT_FALSE(Forms::get(QStringLiteral("Form45"))->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Form45Test,
+                         ::testing::Values(KleineDateiFall{"fehlt", std::nullopt, "2024\r\n"},
+                                           KleineDateiFall{"leer", QByteArray(), "2024\r\n"},
+                                           KleineDateiFall{"keineZahl", "\"abc\"\r\n", "2024\r\n"},
+                                           KleineDateiFall{"vorhanden", "2008\r\n", "2008\r\n"}),
+                         [](const auto& fall) { return std::string(fall.param.name); });
+
+// ---------------------------------------------------------------------------------------
+// Next-days helper Form70
+
+struct AnsichtFall {
+    const char* name;
+    std::optional<QByteArray> vorher;
+    QByteArray nachher;
+    bool meldung;
+};
+
+void PrintTo(const AnsichtFall& f, std::ostream* os) { *os << f.name; }
+
+class Form70Test : public StartAblaufTest, public ::testing::WithParamInterface<AnsichtFall> {};
+
+TEST_P(Form70Test, Ansichtsdatei) {
+    const AnsichtFall& fall = GetParam();
+    entferne(QStringLiteral("\\temp\\temp_kalendertag"));
+    if (fall.vorher) schreibe(QStringLiteral("\\temp\\temp_kalendertag"), *fall.vorher);
+
+    helferLaden("Form70");
+
+    EXPECT_EQ(lies(QStringLiteral("\\temp\\temp_kalendertag")), fall.nachher);
+    if (fall.meldung) {
+        ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+        EXPECT_EQ(meldungen_->gezeigt[0].text, "Wichtige Systemdateien [Ansichten] erstellt.");
+        EXPECT_EQ(meldungen_->gezeigt[0].titel, "Info");
+        EXPECT_EQ(meldungen_->gezeigt[0].knoepfe, Knoepfe::Ok);
+    } else {
+        EXPECT_TRUE(texte().empty());
+    }
+    EXPECT_FALSE(Forms::get(QStringLiteral("Form70"))->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Form70Test,
+                         ::testing::Values(AnsichtFall{"fehlt", std::nullopt, "1\r\n", true},
+                                           AnsichtFall{"leer", QByteArray(), "1\r\n", true},
+                                           AnsichtFall{"Wort", "\"Kalender\"\r\n", "1\r\n", true},
+                                           AnsichtFall{"zwei", "2\r\n", "2\r\n", false},
+                                           AnsichtFall{"vierAlsText", "\"4\"\r\n", "\"4\"\r\n", false},
+                                           AnsichtFall{"sechs", "6\r\n", "6\r\n", false}),
+                         [](const auto& fall) { return std::string(fall.param.name); });
+
+TEST(Form70Ansicht, NurDieAnsichtenZweiUndVierZeigenDenRechtenKalender) {
+    const std::pair<double, bool> faelle[] = {{1, false}, {2, true},  {3, false}, {4, true},
+                                              {5, false}, {6, false}, {2.5, false}, {0, false}};
+    for (const auto& [ansicht, rechts] : faelle)
+        EXPECT_EQ(pwk::layout_mit_rechtem_kalender(ansicht), rechts) << ansicht;
+}
+
+// ---------------------------------------------------------------------------------------
+// Start screen Form27 and its timer
+
+TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
+    schreibe(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
+    pwk::Form27& s = startbild();
+
+    // The load: flags, working folder, hidden main window, timer running, counter 1.
+    EXPECT_EQ(lies(QStringLiteral("\\starter2")), "1\r\n");
+    EXPECT_EQ(lies(QStringLiteral("\\Laufwerk")), "\"" + QDir::toNativeSeparators(QDir::currentPath()).toUtf8() + "\"\r\n");
+    ASSERT_EQ(TestHauptfenster::geladen, 1);
+    auto& haupt = Forms::of<TestHauptfenster>(QStringLiteral("form1"));
+    EXPECT_EQ(haupt.Text5->text(), QDir::toNativeSeparators(QDir::currentPath()));
+    EXPECT_FALSE(haupt.isVisible());
+    EXPECT_EQ(s.Timer1->interval(), 1000);
+    EXPECT_EQ(s.Text1->text(), "1");
+    EXPECT_EQ(s.Text3->text(), "");
+    EXPECT_EQ(s.Text7->text(), "Text7");
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form33")));
+
+    Forms::show(QStringLiteral("Form27"));
+    ASSERT_TRUE(s.isVisible());
+
+    // First tick: the four helpers once each, nothing shown yet.
+    entferne(QStringLiteral("/liga/spiele/noten"));
+    s.Timer1_Timer();
+    for (pwk::TextBox* marke : {s.Text7, s.Text6, s.Text5, s.Text4}) EXPECT_EQ(marke->text(), "HH");
+    for (const char* helfer : {"Form70", "Form65", "Form60", "Form45"}) {
+        EXPECT_TRUE(Forms::isLoaded(QString::fromLatin1(helfer))) << helfer;
+        EXPECT_FALSE(sichtbar(helfer)) << helfer;
+    }
+    EXPECT_EQ(lies(QStringLiteral("/temp/kalenderjahr")), "2024\r\n");
+    EXPECT_EQ(lies(QStringLiteral("/liga/spiele/noten")), "0\r\n");
+    EXPECT_EQ(s.Text1->text(), "2");
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_FALSE(haupt.isVisible());
+
+    // Second tick: the start screen makes way for the main window.
+    s.Timer1_Timer();
+    EXPECT_EQ(s.Text1->text(), "3");
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_TRUE(haupt.isVisible());
+
+    // Later ticks count on and run no helper again.
+    entferne(QStringLiteral("/temp/kalenderjahr"));
+    s.Timer1_Timer();
+    EXPECT_EQ(s.Text1->text(), "4");
+    EXPECT_EQ(lies(QStringLiteral("/temp/kalenderjahr")), "<fehlt>");
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_TRUE(texte().empty());
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form33")));
+    EXPECT_EQ(TestHauptfenster::geladen, 1);
+}
+
+TEST_F(StartAblaufTest, AktivierungZeigtAktuelleAuswahl) {
+    schreibe(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Kreisliga A\"\r\n");
+    schreibe(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), "\"SV Musterdorf\"\r\n");
+    Forms::show(QStringLiteral("Form27"));
+    pwk::Form27& s = startbild();
+    EXPECT_EQ(s.Text2(0)->text(), "Kreisliga A");
+    EXPECT_EQ(s.Text2(1)->text(), "SV Musterdorf");
+    EXPECT_EQ(s.Text2(2)->text(), "default");
+    EXPECT_FALSE(s.Text1->isVisible());
+    EXPECT_FALSE(s.Text3->isVisible());
+    EXPECT_EQ(s.windowTitle(), "PWK");
+    EXPECT_TRUE(s.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(s.Label4->text(), "PWK 2012");
+    EXPECT_EQ(s.Label16->text(), " Pitchwerk 2012");
+    EXPECT_FALSE(s.Picture2->picture().isNull());
+}
+
+TEST_F(StartAblaufTest, AktivierungMitFehlenderAuswahlLaesstDieFelderStehen) {
+    entferne(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"));
+    Forms::show(QStringLiteral("Form27"));
+    pwk::Form27& s = startbild();
+    for (int i = 0; i <= 2; ++i) EXPECT_EQ(s.Text2(i)->text(), "") << i;
+}
+
+// The main window cannot be loaded (its load fails, or there is none), or the start flag
+// cannot be written: the start screen offers the first-start dialog, at every tick again,
+// and the main window is reached only through the dialog.
+struct FehlerFall {
+    const char* name;
+    void (*vorbereiten)();
+    const char* meldungEnthaelt;
+};
+
+void PrintTo(const FehlerFall& f, std::ostream* os) { *os << f.name; }
+
+class StartFehlerTest : public StartAblaufTest, public ::testing::WithParamInterface<FehlerFall> {};
+
+TEST_P(StartFehlerTest, ErsterStartDialogKommtBeiJedemTaktWieder) {
+    const FehlerFall& fall = GetParam();
+    schreibe(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
+    fall.vorbereiten();
+    pwk::Form27& s = startbild();
+
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QLatin1String(fall.meldungEnthaelt)))
+        << meldungen_->gezeigt[0].text.toStdString();
+    EXPECT_EQ(meldungen_->gezeigt[0].titel, "Info");
+    EXPECT_EQ(s.Text3->text(), "1");
+    EXPECT_TRUE(sichtbar("Form33"));
+    EXPECT_FALSE(sichtbar("form1"));
+    Forms::show(QStringLiteral("Form27"));
+
+    for (int takt = 1; takt <= 4; ++takt) {
+        dialog().Command1->click();  // "Formular schliessen"
+        ASSERT_FALSE(sichtbar("Form33"));
+        s.Timer1_Timer();
+        EXPECT_EQ(s.Text1->text(), "1") << takt;
+        EXPECT_TRUE(sichtbar("Form33")) << takt;
+        EXPECT_TRUE(s.isVisible()) << takt;
+        EXPECT_FALSE(sichtbar("form1")) << takt;
+    }
+    EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
+
+    // "Daten überschreiben" brings up the main window once it can be loaded.
+    TestHauptfenster::ladenScheitert = false;
+    Forms::registerForm(QStringLiteral("form1"), [] { return new TestHauptfenster; });
+    meldungen_->antworte(Antwort::Ja);
+    dialog().Command2->click();
+    EXPECT_TRUE(sichtbar("form1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, StartFehlerTest,
+    ::testing::Values(
+        FehlerFall{"LadenScheitert", [] { TestHauptfenster::ladenScheitert = true; },
+                   "Das Hauptfenster konnte nicht geladen werden."},
+        FehlerFall{"KeinHauptfenster",
+                   [] { Forms::registerForm(QStringLiteral("form1"), []() -> pwk::Form* { return nullptr; }); },
+                   "Das Hauptfenster konnte nicht geladen werden."},
+        FehlerFall{"Starter2NichtSchreibbar", [] { QDir().mkdir(QStringLiteral("starter2")); }, "starter2"}),
+    [](const auto& fall) { return std::string(fall.param.name); });
+
+TEST_F(StartAblaufTest, GescheitertesHauptfensterWirdEntladenUndSpaeterNeuGeladen) {
+    TestHauptfenster::ladenScheitert = true;
+    startbild();
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("form1")));
+    EXPECT_EQ(lies(QStringLiteral("\\starter2")), "0\r\n");
+    TestHauptfenster::ladenScheitert = false;
+    meldungen_->antworte(Antwort::Ja);
+    dialog().Command2->click();
+    EXPECT_EQ(TestHauptfenster::geladen, 2);
+    EXPECT_TRUE(sichtbar("form1"));
+}
+
+// ---------------------------------------------------------------------------------------
+// First-start dialog Form33
+
+TEST_F(StartAblaufTest, Form33NachErstemStart) {
+    pwk::Form33& d = dialog();
+    EXPECT_EQ(d.windowTitle(), "Erster Start oder Fehlermeldung");
+    EXPECT_EQ(d.List1->listCount(), 0);
+    EXPECT_EQ(d.List1->listIndex(), -1);
+    EXPECT_EQ(d.List3->listCount(), 0);
+    EXPECT_EQ(d.List3->listIndex(), -1);
+    ASSERT_EQ(d.List2->listCount(), 1);
+    EXPECT_EQ(d.List2->text(), "default");
+    ASSERT_EQ(d.List4->listCount(), 1);
+    EXPECT_EQ(d.List4->text(), "default");
+    EXPECT_EQ(d.Command2->text(), "Daten überschreiben");
+    EXPECT_EQ(d.Command1->text(), "Formular schliessen");
+    const QRectF lage = pwk::lageTwips(&d);
+    EXPECT_NEAR(lage.width(), 0.6 * 8055, 15);
+    EXPECT_NEAR(lage.height(), 1.2 * 4695, 15);
+    EXPECT_TRUE(texte().empty());
+}
+
+TEST_F(StartAblaufTest, Form33DatenUeberschreibenMitNeinSchreibtNichts) {
+    pwk::Form33& d = dialog();
+    const QByteArray vorher = "\"vorher\"\r\n";
+    const QString dateien[] = {"\\liga\\WPK_aktuelle_liga", "\\liga\\WPK_aktuelle_mannschaft",
+                               "\\liga\\WPK_aktuelle_spielerkadereinheit", "\\liga\\trainingsdatei"};
+    for (const QString& datei : dateien) schreibe(datei, vorher);
+
+    meldungen_->antworte(Antwort::Nein);
+    d.Command2->click();
+
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_EQ(meldungen_->gezeigt[0].text, "Wollen Sie wirklich diese Dateien speichern?");
+    EXPECT_EQ(meldungen_->gezeigt[0].titel, "Info");
+    EXPECT_EQ(meldungen_->gezeigt[0].knoepfe, Knoepfe::JaNein);
+    for (const QString& datei : dateien) EXPECT_EQ(lies(datei), vorher) << datei.toStdString();
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("form1")));
+}
+
+TEST_F(StartAblaufTest, Form33DatenUeberschreibenMitJaSchreibtNurListenMitAuswahl) {
+    Forms::show(QStringLiteral("Form33"));
+    pwk::Form33& d = dialog();
+    const QByteArray vorher = "\"vorher\"\r\n";
+    const QString dateien[] = {"\\liga\\WPK_aktuelle_liga", "\\liga\\WPK_aktuelle_mannschaft",
+                               "\\liga\\WPK_aktuelle_spielerkadereinheit", "\\liga\\trainingsdatei"};
+    for (const QString& datei : dateien) schreibe(datei, vorher);
+
+    meldungen_->antworte(Antwort::Ja);
+    d.Command2->click();
+
+    EXPECT_EQ(lies(dateien[0]), vorher);
+    EXPECT_EQ(lies(dateien[1]), vorher);
+    EXPECT_EQ(lies(dateien[2]), "\"default\"\r\n");
+    EXPECT_EQ(lies(dateien[3]), "\"default\"\r\n");
+    EXPECT_TRUE(sichtbar("form1"));
+    EXPECT_TRUE(d.isVisible());  // the dialog stays open beside the main window
+}
+
+TEST_F(StartAblaufTest, Form33ListetLigaTeamsUndWaehltDieAktuelleAuswahl) {
+    schreibe(QStringLiteral("\\liga\\ligen"), zeilen({"2", "\"Kreisliga A\"", "\"Pokal\""}));
+    schreibe(QStringLiteral("\\liga\\Kreisliga A"),
+             zeilen({"\"Kreisliga A\",\"2023/2024\",4", "\"Nord\"", "\"Ost\"", "\"Sued\"", "\"West\""}));
+    schreibe(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Kreisliga A\"\r\n");
+    schreibe(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), "\"Sued\"\r\n");
+    schreibe(QStringLiteral("\\liga\\Spielerkader_alle"), zeilen({"2", "\"default\"", "\"Erste\""}));
+    schreibe(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), "\"Erste\"\r\n");
+
+    pwk::Form33& d = dialog();
+    EXPECT_EQ(d.List1->listCount(), 2);
+    EXPECT_EQ(d.List1->text(), "Kreisliga A");
+    ASSERT_EQ(d.List3->listCount(), 4);
+    EXPECT_EQ(d.List3->list(0), "Nord");
+    EXPECT_EQ(d.List3->text(), "Sued");
+    EXPECT_EQ(d.List2->text(), "Erste");
+    EXPECT_EQ(d.List4->text(), "default");
+}
+
+TEST_F(StartAblaufTest, Form33MitFehlenderLigadateiFuelltNurDieLigaliste) {
+    schreibe(QStringLiteral("\\liga\\ligen"), zeilen({"1", "\"Weg\""}));
+    schreibe(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Weg\"\r\n");
+
+    pwk::Form33& d = dialog();
+    ASSERT_EQ(d.List1->listCount(), 1);
+    EXPECT_EQ(d.List1->text(), "Weg");
+    EXPECT_EQ(d.List3->listCount(), 0);
+    EXPECT_EQ(d.List2->listCount(), 0);
+    EXPECT_EQ(d.List4->listCount(), 0);
+    EXPECT_EQ(d.List2->listIndex(), -1);
+}
+
+TEST_F(StartAblaufTest, Form33MitMehrAlsSechzigLigenHoertNachDerSechzigstenAuf) {
+    QByteArray ligen = "61\r\n";
+    for (int i = 1; i <= 61; ++i) ligen += "\"L" + QByteArray::number(i) + "\"\r\n";
+    ligen += "\"default\"\r\n";
+    schreibe(QStringLiteral("\\liga\\ligen"), ligen);
+
+    pwk::Form33& d = dialog();
+    EXPECT_EQ(d.List1->listCount(), 60);
+    EXPECT_EQ(d.List1->listIndex(), -1);
+    EXPECT_EQ(d.List2->listCount(), 0);
+}
+
+TEST_F(StartAblaufTest, Form33LegtFehlendeSpiellisteVonDefaultAn) {
+    entferne(QStringLiteral("\\liga\\spiele\\allespiele_default"));
+    dialog();
+    EXPECT_EQ(lies(QStringLiteral("\\liga\\spiele\\allespiele_default")), "0\r\n");
+}
+
+}  // namespace
