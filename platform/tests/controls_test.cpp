@@ -196,6 +196,20 @@ TEST(ComboBoxTest, EditierbarBehaeltFreienText) {
     EXPECT_EQ(c.listIndex(), -1);
 }
 
+TEST(ComboBoxTest, GetippterTextWirdNichtErgaenzt) {
+    ComboBox c(nullptr, "Combo1", true);
+    c.addItem("Liga A");
+    c.show();
+    c.activateWindow();
+    QCoreApplication::processEvents();
+    c.lineEdit()->setFocus();
+    for (const char* zeichen : {"L", "i"}) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(zeichen));
+        QCoreApplication::sendEvent(c.lineEdit(), &druck);
+    }
+    EXPECT_EQ(c.text(), "Li");
+}
+
 TEST(ComboBoxTest, ListeOhnePassendenEintragBleibtWieSie) {
     ComboBox c(nullptr, "Combo1", false);
     for (const char* e : {"Januar", "Februar"}) c.addItem(e);
@@ -383,6 +397,7 @@ TEST(CheckBoxTest, WertVomProgrammUndVomBenutzerKlickt) {
         {"grau", [&] { c.setValue(2); }, 2, 3},
         {"Benutzer klickt grau an", [&] { c.QCheckBox::click(); }, 1, 4},
         {"Benutzer klickt wieder", [&] { c.QCheckBox::click(); }, 0, 5},
+        {"nach grau nie wieder grau", [&] { c.QCheckBox::click(); }, 1, 6},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
