@@ -1,5 +1,6 @@
 // The program's entry: registers the windows and loads the start-up form, whose load
 // handler carries the start on.
+#include "league/league_forms.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     pwk::schriftenRegistrieren();
     pwk::hauptfenster_formulare_registrieren();
     pwk::start_formulare_registrieren();
+    pwk::liga_formulare_registrieren();
     pwk::Forms::get(QStringLiteral("Form55"));
     return QApplication::exec();
 }
