@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
 
+#include "bench/qt_bench_main.h"
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -137,16 +138,4 @@ BENCHMARK(BM_SeiteInSeitenbildMitKopie)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    char name[] = "heading_bands_bench";
-    char* qtArgv[] = {name, nullptr};
-    QApplication app(qtArgc, qtArgv);
-    pwk::schriftenRegistrieren();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+PWK_QT_BENCHMARK_MAIN([] {})

@@ -11,6 +11,7 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 
+#include "bench/qt_bench_main.h"
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -60,16 +61,8 @@ BENCHMARK(BM_HauptfensterStartOhneAktualisierung)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    pwk::schriftenRegistrieren();
-    pwk::SkriptMeldungen skript;
+PWK_QT_BENCHMARK_MAIN([] {
+    static pwk::SkriptMeldungen skript;
     meldungen = &skript;
     pwk::hauptfenster_formulare_registrieren();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    pwk::Forms::unloadAll();
-    return 0;
-}
+})

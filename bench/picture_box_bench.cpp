@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
 
+#include "bench/qt_bench_main.h"
 #include <QApplication>
 #include <QPainter>
 
@@ -111,16 +112,4 @@ BENCHMARK(BM_KopfbandAbspielen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    char name[] = "picture_box_bench";
-    char* qtArgv[] = {name, nullptr};
-    QApplication app(qtArgc, qtArgv);
-    pwk::schriftenRegistrieren();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+PWK_QT_BENCHMARK_MAIN([] {})
