@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <stdexcept>
 
 namespace pwk {
 
@@ -38,7 +39,10 @@ struct Paarung {
     Item tore_heim;
     Item tore_gast;
 
-    bool hatErgebnis() const;  // both goals present (not empty, not the empty text)
+    // Both goals present: neither is an empty item or the empty text (nor blanks only),
+    // and both hold a number; a goal that holds no number (a damaged file) leaves the
+    // fixture unplayed, so no view fails on it.
+    bool hatErgebnis() const;
     int toreHeim() const;  // the goals as numbers; 0 when there is no result
     int toreGast() const;
     bool operator==(const Paarung&) const = default;
@@ -73,9 +77,58 @@ void liga_schreiben(const Liga& liga);
 Spieltag spieltag_lesen(const QString& liga, int tag);
 void spieltag_schreiben(const QString& liga, int tag, const Spieltag& paarungen);
 
+// --- The layouts, for every reader of these files ----------------------------------------
+// Leser is any item reader with next() and fileName(): the record reader, or the cached
+// reader of the start-up loaders. They read the items in layout order and throw FileError
+// at a fault.
+
+// One fixture row: date, home, away, home goals, away goals. Teams are kept as texts.
+template <class Leser>
+Paarung paarung_lesen(Leser& r) {
+    Paarung p;
+    p.datum = r.next();
+    p.heim = r.next().toText();
+    p.gast = r.next().toText();
+    p.tore_heim = r.next();
+    p.tore_gast = r.next();
+    return p;
+}
+
+// The first record of a league file: name, season and team count (whose numeric value
+// must be readable); the team names follow it, liga.anzahlTeams() of them.
+template <class Leser>
+Liga ligakopf_lesen(Leser& r) {
+    Liga l;
+    l.name = r.next().toText();
+    l.saison = r.next();
+    l.teamanzahl = r.next();
+    try {
+        (void)l.teamanzahl.toInt();
+    } catch (const std::invalid_argument&) {
+        throw FileError(r.fileName(), QStringLiteral("Die Anzahl der Mannschaften ist keine Zahl."));
+    }
+    return l;
+}
+
 // Why a new league name may not be used, or an empty text when it may: blanks and "/" (the
 // program's own messages), names that would leave the folder, and names of the files and
 // folders the program keeps in \liga.
+//
+// In detail, in this order: a blank or "/" (kMeldungLiganameZeichen); an empty name; a name
+// that cannot be a file name of its own (a backslash, a control character, "." or "..") or
+// that the record files cannot keep (a double quote); a name whose match-day file names
+// would be too long for the file system; a name of the program's own files and folders in
+// \liga (compared without regard to case: ligen, menu, aufsteiger, INTV, the current-
+// selection files and every name beginning with "WPK_" or "rueckennummern_", the
+// placeholder league "default", the data folders, ...); any other existing file or folder
+// of \liga that is not a league file (a league file left behind by a league taken off the
+// list may be used again); and
+// a name whose match-day files would replace those of a listed league ("undzwanzigX" day 2
+// is "Spieltag_zweiundzwanzigX", day 22 of the league "X"). A name that a listed league
+// has already is not refused here: the league save reports it with its own message.
 QString liganame_pruefen(const QString& name);
+
+inline const QString kMeldungLiganameZeichen =
+    QStringLiteral("Bitte verwenden Sie keine Leerzeichen oder Schrägstriche in den Liganamen.");
 
 }  // namespace pwk

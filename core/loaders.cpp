@@ -1,5 +1,6 @@
 #include "core/loaders.h"
 
+#include "core/liga_dateien.h"
 #include "core/paths.h"
 #include "core/record_cache.h"
 #include "core/spieltag_wort.h"
@@ -273,17 +274,15 @@ void einsatzplanungen_anlegen(LadeErgebnis& e, const AlleKader& alle) {
 
 // --- fixtures --------------------------------------------------------------------------
 
-void spieltag_lesen(LadeErgebnis& e, const QString& liga, int tag, LigaSpieltage& lg) {
+void spieltag_laden(LadeErgebnis& e, const QString& liga, int tag, LigaSpieltage& lg) {
     lesen(e, QStringLiteral("\\liga\\Spieltage\\Spieltag"), {spieltag_wort(tag), liga},
           WennFehlt::Melden, [&](Dateileser& r) {
               for (int z = 1; z <= kZeilenJeSpieltag; ++z) {
-                  Paarung p;
-                  p.datum = r.next();
-                  p.heim = r.next();
-                  p.gast = r.next();
-                  p.tore_heim = r.next();
-                  p.tore_gast = r.next();
-                  lg.spieltag.slot(tag)[static_cast<std::size_t>(z)] = std::move(p);
+                  // The layout of a row is read where every reader of match days reads it.
+                  Paarung p = paarung_lesen(r);
+                  lg.spieltag.slot(tag)[static_cast<std::size_t>(z)] =
+                      PaarungImSpeicher{std::move(p.datum), Item::text(p.heim), Item::text(p.gast),
+                                        std::move(p.tore_heim), std::move(p.tore_gast)};
               }
           });
 }
@@ -334,15 +333,14 @@ void spiel_lesen(LadeErgebnis& e, Spiel& spiel) {
 bool ligadatei_lesen(const QString& liga, LigaKopf& kopf, LadeErgebnis& ergebnis) {
     bool kopfGelesen = false;
     lesen(ergebnis, QStringLiteral("\\liga\\"), {liga}, WennFehlt::Melden, [&](Dateileser& r) {
-        Item name = r.next();
-        Item saison = r.next();
-        Item anzahl = r.next();
-        const int teams = ganzzahl(anzahl, r);
-        kopf.liga_name = std::move(name);
-        kopf.liga_saison = std::move(saison);
-        kopf.liga_teamanzahl = std::move(anzahl);
+        // The layout of the header is read where every reader of league files reads it.
+        Liga gelesen = ligakopf_lesen(r);
+        const int teams = gelesen.anzahlTeams();
+        kopf.liga_name = Item::text(gelesen.name);
+        kopf.liga_saison = std::move(gelesen.saison);
+        kopf.liga_teamanzahl = std::move(gelesen.teamanzahl);
         kopfGelesen = true;
-        for (int t = 1; t <= teams; ++t) kopf.liga_teams.slot(t) = r.next();
+        for (int t = 1; t <= teams; ++t) kopf.liga_teams.slot(t) = Item::text(r.next().toText());
     });
     return kopfGelesen;
 }
@@ -368,7 +366,7 @@ LadeErgebnis spieltage_laden() {
             const int lesbar = std::min(lg.spieltage, kSpieltagWorteAnzahl);
             for (int d = 1; d <= lesbar; ++d) {
                 sd.paarung_basis = SpieltageDaten::paarung_basis_von(l, d);
-                spieltag_lesen(e, liga, d, lg);
+                spieltag_laden(e, liga, d, lg);
             }
         }
         for (int l = 1; l <= ligen.ligen_anzahl; ++l) {

@@ -1,11 +1,13 @@
 #include "core/store.h"
 
+#include "core/liga_dateien.h"
+
 namespace pwk {
 
 namespace {
 
-const Paarung& leerePaarung() {
-    static const Paarung leer{};
+const PaarungImSpeicher& leerePaarung() {
+    static const PaarungImSpeicher leer{};
     return leer;
 }
 
@@ -16,17 +18,14 @@ const Item& leererWert() {
 
 }  // namespace
 
-int spieltage_fuer_teams(int teams) {
-    if (teams <= 0) return 0;
-    return teams % 2 == 0 ? 2 * (teams - 1) : 2 * teams;
-}
+int spieltage_fuer_teams(int teams) { return spieltage_anzahl(teams); }
 
-const Paarung& SpieltageDaten::paarung(int l, int tag, int zeile) const {
+const PaarungImSpeicher& SpieltageDaten::paarung(int l, int tag, int zeile) const {
     if (zeile < 1 || zeile > kZeilenJeSpieltag) return leerePaarung();
     return liga[l].spieltag[tag][static_cast<std::size_t>(zeile)];
 }
 
-const Paarung& SpieltageDaten::paarung_an(int slot) const {
+const PaarungImSpeicher& SpieltageDaten::paarung_an(int slot) const {
     if (slot < 1) return leerePaarung();
     // A league spans 380 slots (38 match days of 10 rows), a match day 10.
     const int l = (slot - 1) / 380 + 1;

@@ -74,7 +74,8 @@ struct LigaKopf {
 };
 
 // Number of match days of a league of t teams: 2 x (t - 1) for an even, 2 x t for an odd
-// number; 0 for a league without teams (no negative count reaches a loop or a view).
+// number; 0 for a league of fewer than two teams (no negative count reaches a loop or a
+// view). The same rule as spieltage_anzahl of core/liga_dateien.h, which it calls.
 int spieltage_fuer_teams(int teams);
 
 // --- the current squad ---------------------------------------------------------------
@@ -136,9 +137,10 @@ struct FerienDaten {
 };
 
 // --- fixtures, cup and friendly lists of every league -----------------------------------
-// One row of a match-day file (paarung_datum, paarung_heim, paarung_gast,
-// paarung_tore_heim, paarung_tore_gast).
-struct Paarung {
+// One row of a match-day file as the store keeps it (paarung_datum, paarung_heim,
+// paarung_gast, paarung_tore_heim, paarung_tore_gast), every value an item; the teams are
+// text items. (The rows that core/liga_dateien.h reads and writes are Paarung.)
+struct PaarungImSpeicher {
     Item datum;
     Item heim;
     Item gast;
@@ -162,7 +164,7 @@ inline constexpr int kZeilenJeSpieltag = 10;
 struct LigaSpieltage {
     int spieltage = 0;  // spieltage_je_liga
     Item saison;        // saison_je_liga
-    Slots<std::array<Paarung, kZeilenJeSpieltag + 1>> spieltag;  // [d][r], r = 1..10
+    Slots<std::array<PaarungImSpeicher, kZeilenJeSpieltag + 1>> spieltag;  // [d][r], r = 1..10
     Spielliste pokalspiele;
     Spielliste freundschaftsspiele;
 };
@@ -176,9 +178,9 @@ struct SpieltageDaten {
     static int paarung_basis_von(int l, int tag) { return 380 * (l - 1) + 10 * (tag - 1); }
 
     // Row r (1..10) of match day d of league L.
-    const Paarung& paarung(int l, int tag, int zeile) const;
+    const PaarungImSpeicher& paarung(int l, int tag, int zeile) const;
     // The same by the slot number F = 380 x (L - 1) + 10 x (d - 1) + r (d 1..38, r 1..10).
-    const Paarung& paarung_an(int slot) const;
+    const PaarungImSpeicher& paarung_an(int slot) const;
     int spieltage_je_liga(int l) const { return liga[l].spieltage; }
     const Item& saison_je_liga(int l) const { return liga[l].saison; }
     // Cup and friendly lists: the count and entry k (1..count) of league L.

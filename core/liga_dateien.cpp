@@ -1,0 +1,242 @@
+#include "core/liga_dateien.h"
+
+#include "core/paths.h"
+#include "core/spieltag_wort.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <exception>
+
+namespace pwk {
+
+namespace {
+
+// A goal item that stands for a result: a number, or a text that holds one. An empty
+// item, a text of blanks only and a text that holds no number (a damaged file) do not.
+bool torVorhanden(const Item& tor) {
+    if (tor.isEmpty()) return false;
+    if (tor.isText() && tor.toText().trimmed().isEmpty()) return false;
+    try {
+        (void)tor.toInt();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The longest name a file system keeps in one folder, in bytes.
+constexpr int kMaxDateinamenBytes = 255;
+
+// Names of the program's own files and folders in \liga, compared without regard to case.
+const QStringList& reservierteNamen() {
+    static const QStringList namen = {
+        // files
+        QStringLiteral("ligen"), QStringLiteral("menu"), QStringLiteral("menu_sta"), QStringLiteral("aufsteiger"),
+        QStringLiteral("INTV"), QStringLiteral("trainingsdatei"), QStringLiteral("temp_monat"),
+        QStringLiteral("temp_trainn"), QStringLiteral("Spielerkader_alle"), QStringLiteral("tempspielf"),
+        // the placeholder league, which stands for "no league chosen"
+        QStringLiteral("default"),
+        // folders
+        QStringLiteral("Spieltage"), QStringLiteral("Spiele"), QStringLiteral("Statistik"),
+        QStringLiteral("Trainingsbeteiligung"), QStringLiteral("Trainingseinheiten"),
+        QStringLiteral("Trainingsplanung"), QStringLiteral("Tendenz"), QStringLiteral("Uebungen"),
+        QStringLiteral("Taktiken"), QStringLiteral("Sondertermine"), QStringLiteral("Spielerkader"),
+        QStringLiteral("Internetaktualisierungen")};
+    return namen;
+}
+
+// Families of program files: the current-selection files and the shirt numbers of a squad.
+const QStringList& reservierteAnfaenge() {
+    static const QStringList anfaenge = {QStringLiteral("WPK_"), QStringLiteral("rueckennummern_")};
+    return anfaenge;
+}
+
+bool istReserviert(const QString& name) {
+    for (const QString& n : reservierteNamen()) {
+        if (name.compare(n, Qt::CaseInsensitive) == 0) return true;
+    }
+    for (const QString& a : reservierteAnfaenge()) {
+        if (name.startsWith(a, Qt::CaseInsensitive)) return true;
+    }
+    return false;
+}
+
+// True when the file reads as a league file that carries its own file name (a league
+// left behind when it was taken off the league list).
+bool istLigadatei(const QString& realPath, const QString& dateiname) {
+    try {
+        RecordReader r = readRecords(realPath);
+        const Liga kopf = ligakopf_lesen(r);
+        for (int t = 0; t < kopf.anzahlTeams(); ++t) r.next();
+        return kopf.name.compare(dateiname, Qt::CaseInsensitive) == 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QStringList gelisteteLigen() {
+    try {
+        return ligen_lesen();
+    } catch (const std::exception&) {
+        // An unreadable list is reported by the save when it reads the list itself.
+        return {};
+    }
+}
+
+}  // namespace
+
+// --- Fixtures -------------------------------------------------------------------------
+
+bool Paarung::hatErgebnis() const { return torVorhanden(tore_heim) && torVorhanden(tore_gast); }
+
+int Paarung::toreHeim() const { return hatErgebnis() ? tore_heim.toInt() : 0; }
+
+int Paarung::toreGast() const { return hatErgebnis() ? tore_gast.toInt() : 0; }
+
+int spieltage_anzahl(int teams) {
+    if (teams < 2) return 0;
+    return teams % 2 == 0 ? 2 * (teams - 1) : 2 * teams;
+}
+
+int Liga::anzahlTeams() const {
+    try {
+        return std::max(0, teamanzahl.toInt());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// --- Paths ----------------------------------------------------------------------------
+
+QString ligen_pfad() { return pfad(QStringLiteral("\\liga\\ligen")); }
+
+QString liga_pfad(const QString& liga) { return pfad(QStringLiteral("\\liga\\"), liga); }
+
+QString spieltag_pfad(const QString& liga, int tag) {
+    const QString wort = spieltag_wort(tag);
+    if (wort.isEmpty()) throw PathError(QStringLiteral("Einen %1. Spieltag gibt es nicht.").arg(tag));
+    return pfad(QStringLiteral("\\liga\\Spieltage\\Spieltag"), QStringList{wort, liga});
+}
+
+// --- League list ----------------------------------------------------------------------
+
+QStringList ligen_lesen() {
+    RecordReader r = readRecords(ligen_pfad());
+    const qint64 stelle = r.position();
+    const int anzahl = r.nextInt();
+    if (anzahl < 0) throw FileError::beschaedigt(r.fileName(), stelle, QStringLiteral("Die Anzahl ist negativ."));
+    QStringList namen;
+    namen.reserve(anzahl);
+    for (int i = 0; i < anzahl; ++i) namen.append(r.next().toText());
+    return namen;
+}
+
+void ligen_schreiben(const QStringList& namen) {
+    RecordWriter w;
+    w.number(static_cast<double>(namen.size()));
+    for (const QString& n : namen) w.text(n);
+    writeRecords(ligen_pfad(), w);
+}
+
+// --- League file ----------------------------------------------------------------------
+
+Liga liga_lesen(const QString& liga) {
+    RecordReader r = readRecords(liga_pfad(liga));
+    Liga l = ligakopf_lesen(r);
+    const int teams = l.anzahlTeams();
+    for (int t = 0; t < teams; ++t) l.teams.append(r.next().toText());
+    return l;
+}
+
+void liga_schreiben(const Liga& liga) {
+    RecordWriter w;
+    w.line({Item::text(liga.name), liga.saison, liga.teamanzahl});
+    for (const QString& t : liga.teams) w.text(t);
+    writeRecords(liga_pfad(liga.name), w);
+}
+
+// --- Match days -----------------------------------------------------------------------
+
+Spieltag spieltag_lesen(const QString& liga, int tag) {
+    RecordReader r = readRecords(spieltag_pfad(liga, tag));
+    Spieltag s;
+    for (Paarung& p : s) p = paarung_lesen(r);
+    return s;
+}
+
+void spieltag_schreiben(const QString& liga, int tag, const Spieltag& paarungen) {
+    const QString ziel = spieltag_pfad(liga, tag);
+    RecordWriter w;
+    for (const Paarung& p : paarungen) {
+        w.line({p.datum, Item::text(p.heim), Item::text(p.gast), p.tore_heim, p.tore_gast});
+    }
+    writeRecords(ziel, w);
+}
+
+// --- League names ---------------------------------------------------------------------
+
+QString liganame_pruefen(const QString& name) {
+    if (name.contains(u' ') || name.contains(u'/')) return kMeldungLiganameZeichen;
+    if (name.isEmpty()) return QStringLiteral("Bitte geben Sie einen Namen für die Liga ein.");
+    if (!nameIstSicher(name) || name.contains(u'"')) {
+        return QStringLiteral(
+            "Dieser Liganame ist nicht möglich: Er darf keinen umgekehrten Schrägstrich, keine "
+            "Anführungszeichen und keine Steuerzeichen enthalten und nicht „.“ oder „..“ lauten.");
+    }
+
+    // The longest file name the league gets is that of one of its match-day files.
+    int laengster = QStringLiteral("Freundschaftsspiele_").toUtf8().size();
+    for (int tag = 1; tag <= kMaxSpieltage; ++tag) {
+        const QString datei = QStringLiteral("Spieltag") + spieltag_wort(tag);
+        laengster = std::max(laengster, static_cast<int>(datei.toUtf8().size()));
+    }
+    if (laengster + name.toUtf8().size() > kMaxDateinamenBytes) {
+        return QStringLiteral("Dieser Liganame ist zu lang. Bitte wählen Sie einen kürzeren Namen.");
+    }
+
+    const QString belegt =
+        QStringLiteral("Dieser Liganame ist nicht möglich: Eine Datei des Programms trägt bereits diesen Namen.");
+    if (istReserviert(name)) return belegt;
+
+    const QStringList ligen = gelisteteLigen();
+    auto gelistet = [&ligen](const QString& n) {
+        return std::any_of(ligen.begin(), ligen.end(),
+                           [&n](const QString& l) { return l.compare(n, Qt::CaseInsensitive) == 0; });
+    };
+
+    // Any other file or folder of \liga of that name, unless it is a listed league (the
+    // save's duplicate test answers that) or a league file left behind.
+    const QString ordner = pfad(QStringLiteral("\\liga"));
+    if (ordnerExistiert(ordner) && !gelistet(name)) {
+        const QDir dir(ordner);
+        const QStringList eintraege =
+            dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        for (const QString& e : eintraege) {
+            if (e.compare(name, Qt::CaseInsensitive) != 0) continue;
+            const QString real = dir.filePath(e);
+            if (QFileInfo(real).isDir() || !istLigadatei(real, e)) return belegt;
+        }
+    }
+
+    // The match-day file names of the listed leagues, which this league's must not meet.
+    QHash<QString, QString> ligaDerDatei;
+    for (const QString& l : ligen) {
+        if (l.compare(name, Qt::CaseInsensitive) == 0) continue;
+        for (int tag = 1; tag <= kMaxSpieltage; ++tag) ligaDerDatei.insert((spieltag_wort(tag) + l).toLower(), l);
+    }
+    for (int tag = 1; tag <= kMaxSpieltage; ++tag) {
+        const auto it = ligaDerDatei.constFind((spieltag_wort(tag) + name).toLower());
+        if (it != ligaDerDatei.constEnd()) {
+            return QStringLiteral(
+                       "Dieser Liganame ist nicht möglich: Die Dateien seiner Spieltage trügen dieselben Namen "
+                       "wie die der Liga „%1“.")
+                .arg(*it);
+        }
+    }
+    return {};
+}
+
+}  // namespace pwk

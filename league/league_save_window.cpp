@@ -1,0 +1,81 @@
+// Form7, the wizard's last step: saves the league entered and makes it the current league.
+#include "league/league_wizard.h"
+
+#include "league/league_common.h"
+#include "league/league_wizard_intern.h"
+#include "mainwindow/main_window.h"
+#include "platform/msgbox.h"
+
+namespace pwk {
+
+using namespace assistent;
+
+Form7::Form7() : Form(QStringLiteral("Form7")) {
+    setWindowTitle(QStringLiteral("Liga - Speichern"));
+    setFont(standardSchrift());
+    Label1 = new Label(this, QStringLiteral("Label1"));
+    Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("Speichern"));
+    Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral("Formular schliessen"));
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void Form7::Load() {
+    for (const char* name : {"Form5", "Form6"}) {
+        if (Form* f = Forms::get(QString::fromLatin1(name))) f->Hide();
+    }
+    const QSizeF groesse = fensterGroesseSetzen(this, 0.3, 0.25);
+    const double W = groesse.width();
+    const double H = groesse.height();
+    setzeLageTwips(Label1, 0.1 * W, 0.15 * H, 0.8 * W, 0.3 * H);
+    setzeLageTwips(Command1, 0.1 * W, 0.55 * H, 0.3 * W, 0.15 * H);
+    setzeLageTwips(Command2, 0.6 * W, 0.55 * H, 0.3 * W, 0.15 * H);
+    Label1->setText(kFrageLigaSpeichern);
+}
+
+void Form7::Command1_Click() {
+    ereignis_abgesichert([] {
+        // What the match-day entry window shows and has not stored yet belongs to the league.
+        const QString eingabe = QStringLiteral("Form5");
+        if (Forms::isLoaded(eingabe) && !Forms::of<Form5>(eingabe).temp_spieltag_speichern()) return;
+
+        // The dialog closed with its close box has lost its entries; reading it would load
+        // it afresh and save its placeholders as a league.
+        const QString dialogName = QStringLiteral("Form4");
+        if (!Forms::isLoaded(dialogName)) {
+            msgbox(kMeldungDialogGeschlossen, Knoepfe::Ok, kInfo);
+            return;
+        }
+        Form4& d = Forms::of<Form4>(dialogName);
+        NeueLiga neu;
+        neu.name = d.Text1->text();
+        neu.saison = d.Combo1->text();
+        neu.teamanzahl = d.Text2->text();
+        for (TextBox* t : d.Text3) neu.teams.append(t->text());
+        const LigaSpeicherung ergebnis = neue_liga_speichern(neu);
+        if (!ergebnis.gespeichert) {
+            msgbox(ergebnis.meldung, Knoepfe::Ok, kInfo);
+            return;
+        }
+        msgbox(kMeldungLigaGespeichert, Knoepfe::Ok);
+
+        for (const char* name : {"Form4", "Form5", "Form6", "Form7"}) {
+            const QString n = QString::fromLatin1(name);
+            if (Forms::isLoaded(n)) Forms::get(n)->Hide();
+        }
+
+        // The main window's quick lists: the new teams, the last one selected (its click
+        // runs once, as a user's pick would), and no recorded match.
+        if (!Forms::isLoaded(QStringLiteral("form1"))) return;
+        form1& haupt = hauptfenster();
+        for (int i = haupt.List2->listCount() - 1; i >= 0; --i) haupt.List2->removeItem(i);
+        const int teams = teamanzahl_aus_text(neu.teamanzahl).value_or(0);
+        for (int i = 0; i < teams; ++i) haupt.List2->addItem(neu.teams.at(i));
+        haupt.List2->setListIndex(haupt.List2->listCount() - 1);
+        for (int i = haupt.List3->listCount() - 1; i >= 0; --i) haupt.List3->removeItem(i);
+    });
+}
+
+void Form7::Command2_Click() { Hide(); }
+
+}  // namespace pwk

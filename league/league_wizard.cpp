@@ -1,0 +1,283 @@
+// Form4, the new-league dialog: league data, team rows, the import of a stored league's
+// teams and the four wizard steps; and the registration of the wizard's windows.
+#include "league/league_wizard.h"
+
+#include "core/liga_dateien.h"
+#include "core/paths.h"
+#include "core/record.h"
+#include "league/league_common.h"
+#include "league/league_wizard_intern.h"
+#include "mainwindow/main_window.h"
+#include "platform/msgbox.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pwk {
+
+using namespace assistent;
+
+namespace assistent {
+
+QSizeF fensterGroesseSetzen(QWidget* fenster, double breite, double hoehe) {
+    const QSizeF haupt = hauptfenster_groesse_twips();
+    const double w = breite * haupt.width();
+    const double h = hoehe * haupt.height();
+    setzeLageTwips(fenster, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
+    return lageTwips(fenster).size();
+}
+
+}  // namespace assistent
+
+namespace {
+
+constexpr int kTeamzeilen = 20;
+constexpr int kSchritte = 4;
+
+const QString kInfoKlein = QStringLiteral("info");
+
+const std::array<const char*, 8> kSaisons = {"2008/2009", "2009/2010", "2010/2011", "2011/2012",
+                                             "2012/2013", "2013/2014", "2014/2015", "2015/2016"};
+
+// The wizard's step file \Help1: one number, the current step.
+QString schrittdatei() { return pfad(QStringLiteral("\\Help1")); }
+
+// The step in the file; a missing or damaged file, or a number outside the steps, counts
+// as the first step.
+int schrittLesen() {
+    try {
+        const int s = readRecords(schrittdatei()).nextInt();
+        return std::clamp(s, 1, kSchritte);
+    } catch (const FileError&) {
+        return 1;
+    }
+}
+
+void schrittSchreiben(int schritt) { writeRecords(schrittdatei(), RecordWriter().number(schritt)); }
+
+}  // namespace
+
+Form4::Form4() : Form(QStringLiteral("Form4")), Text4(0), Text3(0) {
+    setWindowTitle(QStringLiteral("neue Liga"));
+    setFont(standardSchrift());
+
+    // Frames first: what lies over them is created after them.
+    Frame1 = benannt(new Frame(QStringLiteral("Daten für die Liga"), this), QStringLiteral("Frame1"));
+    Frame2 = benannt(new Frame(QStringLiteral("Mannschaften"), this), QStringLiteral("Frame2"));
+    Frame3 = benannt(new Frame(QStringLiteral("Ablauf der Eingabe"), this), QStringLiteral("Frame3"));
+
+    Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Name der Liga:"));
+    Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
+    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Spielzeit:"));
+    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"), true);
+    Label3 = new Label(Frame1, QStringLiteral("Label3"), QStringLiteral("Anzahl der Mannschaften (4-20)"));
+    Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
+    Command1 = knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("Mannschaft weniger"));
+    Command2 = knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("Mannschaft hinzufügen"));
+    Label4 = new Label(Frame1, QStringLiteral("Label4"),
+                       QStringLiteral("Mannschaften aus vorhanden Ligen importieren"));
+    Combo2 = new ComboBox(Frame1, QStringLiteral("Combo2"), false);
+
+    Label5 = new Label(Frame3, QStringLiteral("Label5"),
+                       QStringLiteral("nur, wenn Sie bereits eine Liga erfasst haben"));
+    QFont fett = Label5->font();
+    fett.setBold(true);
+    Label5->setFont(fett);
+
+    Check1 = new CheckBox(this, QStringLiteral("Check1"), QStringLiteral("bestehende Liga weiter bearbeiten"));
+    Text5 = new TextBox(this, QStringLiteral("Text5"));
+    Text6 = new TextBox(this, QStringLiteral("Text6"));
+    Text7 = new TextBox(this, QStringLiteral("Text7"));
+    Text8 = new TextBox(this, QStringLiteral("Text8"));
+    Command4 = knopf(this, QStringLiteral("Command4"), QStringLiteral("vorheriger Schritt"));
+    Command5 = knopf(this, QStringLiteral("Command5"), QStringLiteral("nächster Schritt"));
+    Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Formular schliessen"));
+
+    for (int k = 0; k < kTeamzeilen; ++k) {
+        Text4.add(new TextBox(this, QStringLiteral("Text4")));
+        Text3.add(new TextBox(this, QStringLiteral("Text3")));
+    }
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Combo2, &ComboBox::click, this, [this] { Combo2_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+}
+
+void Form4::Load() {
+    for (const char* s : kSaisons) Combo1->addItem(QString::fromUtf8(s));
+    Combo1->setText(QStringLiteral("2011/2012"));
+    Text1->setText(kPlatzhalterLiganame);
+    Text2->setText(QStringLiteral("20"));
+
+    const QSizeF groesse = fensterGroesseSetzen(this, 0.85, 0.85);
+    const double W = groesse.width();
+    const double H = groesse.height();
+    setzeLageTwips(Frame1, 0.01 * W, 0.01 * H, 0.95 * W, 0.17 * H);
+    setzeLageTwips(Label1, 0.03 * W, 0.05 * H, 0.1 * W, 0.03 * H);
+    setzeLageTwips(Text1, 0.15 * W, 0.05 * H, 0.15 * W, 0.03 * H);
+    setzeLageTwips(Label2, 0.03 * W, 0.1 * H, 0.1 * W, 0.03 * H);
+    ohneHoeheSetzen(Combo1, 0.15 * W, 0.1 * H, 0.15 * W);
+    setzeLageTwips(Label3, 0.35 * W, 0.05 * H, 0.15 * W, 0.05 * H);
+    setzeLageTwips(Text2, 0.51 * W, 0.05 * H, 0.15 * W, 0.03 * H);
+    setzeLageTwips(Command1, 0.35 * W, 0.1 * H, 0.15 * W, 0.03 * H);
+    setzeLageTwips(Command2, 0.51 * W, 0.1 * H, 0.15 * W, 0.03 * H);
+    setzeLageTwips(Label4, 0.7 * W, 0.05 * H, 0.2 * W, 0.05 * H);
+    ohneHoeheSetzen(Combo2, 0.7 * W, 0.1 * H, 0.2 * W);
+    setzeLageTwips(Frame2, 0.01 * W, 0.18 * H, 0.75 * W, 0.7 * H);
+    setzeLageTwips(Frame3, 0.76 * W, 0.18 * H, 0.2 * W, 0.7 * H);
+    setzeLageTwips(Label5, 0.01 * W, 0.09 * H, 0.15 * W, 0.15 * H);
+    setzeLageTwips(Check1, 0.78 * W, 0.22 * H, 0.17 * W, 0.05 * H);
+    setzeLageTwips(Text5, 0.78 * W, 0.4 * H, 0.17 * W, 0.05 * H);
+    setzeLageTwips(Text6, 0.78 * W, 0.5 * H, 0.17 * W, 0.05 * H);
+    setzeLageTwips(Text7, 0.78 * W, 0.6 * H, 0.17 * W, 0.05 * H);
+    setzeLageTwips(Text8, 0.78 * W, 0.7 * H, 0.17 * W, 0.05 * H);
+    setzeLageTwips(Command4, 0.78 * W, 0.82 * H, 0.08 * W, 0.05 * H);
+    setzeLageTwips(Command5, 0.87 * W, 0.82 * H, 0.08 * W, 0.05 * H);
+    setzeLageTwips(Command3, 0.8 * W, 0.9 * H, 0.15 * W, 0.04 * H);
+
+    Text5->setText(QStringLiteral("Allgemeine Ligadaten"));
+    Text6->setText(QStringLiteral("Spieltage eingeben"));
+    Text7->setText(QStringLiteral("Prüfung der Eingabe"));
+    Text8->setText(QStringLiteral("Speichern der Datei"));
+    schrittMarkieren(1);
+
+    // The stored leagues; a missing list is one without leagues.
+    ereignis_abgesichert([this] {
+        if (!dateiExistiert(ligen_pfad())) return;
+        for (const QString& liga : ligen_lesen()) Combo2->addItem(liga);
+    });
+    Combo2->setText(Combo2->listCount() > 0 ? Combo2->list(0) : QString());
+
+    for (int k = 0; k < kTeamzeilen; ++k) {
+        const double oben = (0.25 + 0.031 * k) * H;
+        setzeLageTwips(Text4(k), 0.05 * W, oben, 0.03 * W, 0.02 * H);
+        setzeLageTwips(Text3(k), 0.1 * W, oben, 0.25 * W, 0.03 * H);
+        Text4(k)->setText(QString::number(k + 1));
+        hintergrundSetzen(Text4(k), kGruen);
+        Text4(k)->einzeilig()->setFrame(true);
+        Text3(k)->setText(kPlatzhalterMannschaftsname);
+    }
+    zeilenZeigen(kTeamzeilen);
+
+    ereignis_abgesichert([] { schrittSchreiben(1); });
+}
+
+void Form4::zeilenZeigen(int anzahl) {
+    for (int k = 0; k < kTeamzeilen; ++k) {
+        Text4(k)->setVisible(false);
+        Text3(k)->setVisible(false);
+    }
+    for (int k = 0; k < std::min(anzahl, kTeamzeilen); ++k) {
+        Text4(k)->setVisible(true);
+        Text3(k)->setVisible(true);
+    }
+}
+
+void Form4::schrittMarkieren(int schritt) {
+    const std::array<TextBox*, kSchritte> kaesten = {Text5, Text6, Text7, Text8};
+    for (int s = 1; s <= kSchritte; ++s) {
+        hintergrundSetzen(kaesten[static_cast<std::size_t>(s - 1)], s == schritt ? kGruen : kWeiss);
+    }
+}
+
+void Form4::Command1_Click() {
+    const std::optional<int> n = teamanzahl();
+    if (!n) {
+        msgbox(kMeldungTeamanzahl, Knoepfe::Ok, kInfo);
+        return;
+    }
+    if (*n > kMinTeams) Text2->setText(QString::number(*n - 1));
+    zeilenZeigen(*teamanzahl());
+}
+
+void Form4::Command2_Click() {
+    const std::optional<int> n = teamanzahl();
+    if (!n) {
+        msgbox(kMeldungTeamanzahl, Knoepfe::Ok, kInfo);
+        return;
+    }
+    if (*n < kMaxTeams) Text2->setText(QString::number(*n + 1));
+    zeilenZeigen(*teamanzahl());
+}
+
+void Form4::Combo2_Click() {
+    ereignis_abgesichert([this] {
+        const Liga liga = liga_lesen(Combo2->text());
+        const int n = liga.anzahlTeams();
+        if (n < kMinTeams || n > kMaxTeams) {
+            // The dialog has twenty team rows, and the wizard needs 4 to 20 teams.
+            msgbox(QStringLiteral("Die Liga „%1“ hat %2 Mannschaften. Übernommen werden können nur die "
+                                  "Mannschaften einer Liga mit 4 bis 20 Mannschaften.")
+                       .arg(Combo2->text())
+                       .arg(n),
+                   Knoepfe::Ok, kInfo);
+            return;
+        }
+        for (int i = 0; i < n; ++i) Text3(i)->setText(liga.teams.at(i));
+        zeilenZeigen(n);
+        Text2->setText(QString::number(n));
+    });
+}
+
+void Form4::Command4_Click() {
+    ereignis_abgesichert([this] {
+        int s = schrittLesen();
+        if (s > 1) --s;
+        schrittSchreiben(s);
+        schrittMarkieren(s);
+    });
+}
+
+void Form4::Command5_Click() {
+    // Team names: each box with a "/" gives one message and becomes "[Ändern]".
+    bool schraegstrich = false;
+    for (int k = 0; k < kTeamzeilen; ++k) {
+        if (!Text3(k)->text().contains(u'/')) continue;
+        Text3(k)->setText(QStringLiteral("[Ändern]"));
+        msgbox(kMeldungMannschaftsnameSchraegstrich, Knoepfe::Ok, kInfo);
+        schraegstrich = true;
+    }
+    if (schraegstrich) return;
+
+    // The league name: the program's own message for a blank or "/", which also resets the
+    // box; a clear message for the other names that cannot become a league's file name.
+    const QString meldung = liganame_pruefen(Text1->text());
+    if (!meldung.isEmpty()) {
+        msgbox(meldung, Knoepfe::Ok, kInfoKlein);
+        if (meldung == kMeldungLiganameZeichen) Text1->setText(kPlatzhalterLiganame);
+        return;
+    }
+    if (!teamanzahl()) {
+        msgbox(kMeldungTeamanzahl, Knoepfe::Ok, kInfo);
+        return;
+    }
+
+    int s = 1;
+    if (!ereignis_abgesichert([&s] {
+            s = schrittLesen();
+            if (s < kSchritte) ++s;
+            schrittSchreiben(s);
+        })) {
+        return;
+    }
+    schrittMarkieren(s);
+    static const std::array<const char*, kSchritte + 1> fenster = {"", "", "Form5", "Form6", "Form7"};
+    if (s >= 2) Forms::show(QString::fromLatin1(fenster[static_cast<std::size_t>(s)]));
+}
+
+void Form4::Command3_Click() { Hide(); }
+
+// --- Registration ----------------------------------------------------------------------------
+
+void liga_assistent_registrieren() {
+    Forms::registerForm(QStringLiteral("Form4"), [] { return new Form4; });
+    Forms::registerForm(QStringLiteral("Form5"), [] { return new Form5; });
+    Forms::registerForm(QStringLiteral("Form6"), [] { return new Form6; });
+    Forms::registerForm(QStringLiteral("Form7"), [] { return new Form7; });
+    hauptfenster_ereignis_setzen(QStringLiteral("NeueLiga_Click"), [] { Forms::show(QStringLiteral("Form4")); });
+}
+
+}  // namespace pwk

@@ -1,0 +1,603 @@
+// The new-league wizard: the dialog's steps and team rows, the match-day entry with its
+// navigation, the second half, the input check and the save with every file it writes.
+#include "league/league_wizard.h"
+
+#include "core/date.h"
+#include "core/liga_dateien.h"
+#include "core/paths.h"
+#include "core/record.h"
+#include "core/spieltag_wort.h"
+#include "league/results_entry.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/mainwindow_forms.h"
+#include "platform/msgbox.h"
+#include "platform/tests/qt_app.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace pwk {
+namespace {
+
+const Date kHeute = Date::fromYmd(2024, 3, 5);  // a Tuesday
+const QString kPlatz = kMannschaftEingeben;
+
+QByteArray bytes(const QString& relativ) {
+    QFile f(QDir::current().filePath(relativ));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+void roh(const QString& relativ, const RecordWriter& w) { writeBytes(QDir::current().filePath(relativ), w.bytes()); }
+
+// Every file below the working folder with its bytes.
+std::map<QString, QByteArray> alleDateien() {
+    std::map<QString, QByteArray> dateien;
+    QDirIterator it(QDir::currentPath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        dateien[QDir::current().relativeFilePath(pfad)] = bytes(QDir::current().relativeFilePath(pfad));
+    }
+    return dateien;
+}
+
+// A scratch or match-day row as the files hold it.
+std::vector<Item> zeile(const Item& datum, const QString& heim, const QString& gast, bool mitToren) {
+    std::vector<Item> z{datum, Item::text(heim), Item::text(gast)};
+    if (mitToren) {
+        z.push_back(Item());
+        z.push_back(Item());
+    }
+    return z;
+}
+
+// A scratch day whose rows are the given pairings, the others placeholders.
+RecordWriter tempTag(const Date& datum, const std::vector<std::pair<QString, QString>>& paare) {
+    RecordWriter w;
+    for (std::size_t r = 0; r < 10; ++r) {
+        const auto [heim, gast] = r < paare.size() ? paare[r] : std::pair{kPlatz, kPlatz};
+        w.line(zeile(Item::date(datum), heim, gast, false));
+    }
+    return w;
+}
+
+QString tempDatei(int n) { return QStringLiteral("temp/Temp_Spieltag_%1").arg(n); }
+
+QStringList eintraege(const ListBox* l) {
+    QStringList z;
+    for (int i = 0; i < l->listCount(); ++i) z.append(l->list(i));
+    return z;
+}
+
+class AssistentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner_.isValid());
+        vorher_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(ordner_.path()));
+        // The folders and files of a first start that the wizard uses.
+        for (const char* o : {"Liga/Spieltage", "Liga/Spiele", "temp"}) {
+            ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(o)));
+        }
+        roh("Liga/ligen", RecordWriter().number(0));
+        roh("Liga/WPK_aktuelle_liga", RecordWriter().text(QStringLiteral("default")));
+        roh("Help1", RecordWriter().number(1));
+        Clock::install(&uhr_);
+        meldungen_ = std::make_unique<SkriptMeldungen>();
+        hauptfenster_formulare_registrieren();
+        liga_assistent_registrieren();
+    }
+    void TearDown() override {
+        Forms::unloadAll();
+        hauptfenster_ereignis_setzen(QStringLiteral("NeueLiga_Click"), {});
+        meldungen_.reset();
+        Clock::install(nullptr);
+        QDir::setCurrent(vorher_);
+    }
+
+    Form4& dialog() {
+        Forms::show(QStringLiteral("Form4"));
+        return Forms::of<Form4>(QStringLiteral("Form4"));
+    }
+    static Form5& eingabe() { return Forms::of<Form5>(QStringLiteral("Form5")); }
+    static Form6& pruefung() { return Forms::of<Form6>(QStringLiteral("Form6")); }
+    static Form7& speichern() { return Forms::of<Form7>(QStringLiteral("Form7")); }
+
+    // Name, season and teams into the dialog.
+    Form4& ligaEingeben(const QString& name, const QStringList& teams, const QString& saison = "2011/2012") {
+        Form4& d = dialog();
+        d.Text1->setText(name);
+        d.Combo1->setText(saison);
+        d.Text2->setText(QString::number(teams.size()));
+        for (int i = 0; i < teams.size(); ++i) d.Text3(i)->setText(teams[i]);
+        return d;
+    }
+    // "nächster Schritt" until the step is reached.
+    void bisSchritt(int schritt) {
+        for (int s = 2; s <= schritt; ++s) dialog().Command5_Click();
+    }
+    std::vector<Meldung> gezeigt() const { return meldungen_->gezeigt; }
+    QStringList texte() const {
+        QStringList t;
+        for (const Meldung& m : meldungen_->gezeigt) t.append(m.text);
+        return t;
+    }
+    void vergessen() { meldungen_->gezeigt.clear(); }
+    SkriptMeldungen& meldungen() { return *meldungen_; }
+
+private:
+    QTemporaryDir ordner_;
+    QString vorher_;
+    FixedClock uhr_{kHeute};
+    std::unique_ptr<SkriptMeldungen> meldungen_;
+};
+
+const QStringList kABCD = {"A", "B", "C", "D"};
+
+// --- Saving ---------------------------------------------------------------------------------
+
+TEST_F(AssistentTest, GespeicherteLigaHatListeneintragLigadatei38SpieltageUndLeereSpiellisten) {
+    form1& haupt = hauptfenster();
+    haupt.List3->addItem(QStringLiteral("ein altes Spiel"));
+    vergessen();
+
+    // The menu entry opens the dialog.
+    haupt.ereignisAusloesen(QStringLiteral("NeueLiga_Click"));
+    ASSERT_TRUE(Forms::isLoaded(QStringLiteral("Form4")));
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_EQ(dialog().windowTitle(), "neue Liga");
+
+    ligaEingeben("Kreisliga", kABCD);
+    bisSchritt(4);
+    EXPECT_TRUE(speichern().isVisible());
+    EXPECT_EQ(bytes("Help1"), "4\r\n");
+    speichern().Command1_Click();
+
+    ASSERT_EQ(texte(), QStringList{kMeldungLigaGespeichert});
+    EXPECT_EQ(gezeigt()[0].titel, QString());
+    EXPECT_EQ(bytes("Liga/ligen"), "1\r\n\"Kreisliga\"\r\n");
+    EXPECT_EQ(bytes("Liga/Kreisliga"), "\"Kreisliga\",\"2011/2012\",\"4\"\r\n\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n");
+    EXPECT_EQ(bytes("Liga/WPK_aktuelle_liga"), "\"Kreisliga\"\r\n");
+    for (int d = 1; d <= 38; ++d) {
+        RecordWriter erwartet;
+        const Item datum = Item::date(kHeute.addDays(7 * (d - 1)));
+        for (int r = 0; r < 10; ++r) erwartet.line(zeile(datum, kPlatz, kPlatz, true));
+        EXPECT_EQ(bytes("Liga/Spieltage/Spieltag" + spieltag_wort(d) + "Kreisliga"), erwartet.bytes()) << d;
+    }
+    for (const char* liste : {"allespiele_Kreisliga", "Kreisliga_spiele", "Freundschaftsspiele_Kreisliga",
+                              "Pokalspiele_Kreisliga"}) {
+        EXPECT_EQ(bytes(QStringLiteral("Liga/Spiele/") + QString::fromUtf8(liste)), "0\r\n") << liste;
+    }
+
+    for (const char* f : {"Form4", "Form5", "Form6", "Form7"}) {
+        EXPECT_FALSE(Forms::get(QString::fromLatin1(f))->isVisible()) << f;
+    }
+    EXPECT_EQ(eintraege(haupt.List2), kABCD);
+    EXPECT_EQ(haupt.List2->text(), "D");
+    EXPECT_EQ(haupt.List3->listCount(), 0);
+
+    // The same name again, also in another letter case: refused, nothing changes.
+    for (const char* name : {"Kreisliga", "KREISLIGA"}) {
+        SCOPED_TRACE(name);
+        dialog().Text1->setText(QString::fromUtf8(name));
+        const auto vorher = alleDateien();
+        vergessen();
+        speichern().Command1_Click();
+        ASSERT_EQ(texte(), QStringList{kMeldungLiganameVorhanden});
+        EXPECT_EQ(gezeigt()[0].titel, "Info");
+        EXPECT_TRUE(alleDateien() == vorher);
+    }
+}
+
+TEST_F(AssistentTest, DerAngezeigteSpieltagWirdOhneBlaetternMitGespeichert) {
+    ligaEingeben("Kreisliga", kABCD);
+    bisSchritt(2);
+    Form5& e = eingabe();
+    e.Combo1(0)->setText("A");
+    e.Combo2(0)->setText("B");
+    e.Combo1(1)->setText("C");
+    e.Combo2(1)->setText("D");
+    e.Text2(0)->setText("6.3.24");
+    bisSchritt(4);
+    speichern().Command1_Click();
+    ASSERT_EQ(texte(), QStringList{kMeldungLigaGespeichert});
+
+    const Spieltag tag = spieltag_lesen("Kreisliga", 1);
+    EXPECT_EQ(tag[0].heim, "A");
+    EXPECT_EQ(tag[0].gast, "B");
+    EXPECT_EQ(tag[0].datum.toDate(), Date::fromYmd(2024, 3, 6));
+    EXPECT_EQ(tag[1].heim, "C");
+    EXPECT_EQ(tag[1].gast, "D");
+    EXPECT_EQ(tag[2].heim, kPlatz);
+}
+
+TEST_F(AssistentTest, EinFehlerBeimSchreibenLaesstDieLigaUngelistetUndNichtAktuell) {
+    // A folder where a file of the league must go makes that write fail.
+    const char* blockiert[] = {"Liga/Spieltage/Spieltag_zehnKreisliga", "Liga/Spiele/Pokalspiele_Kreisliga"};
+    for (const char* b : blockiert) {
+        SCOPED_TRACE(b);
+        ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(b)));
+        ligaEingeben("Kreisliga", kABCD);
+        bisSchritt(4);
+        vergessen();
+        speichern().Command1_Click();
+        ASSERT_EQ(gezeigt().size(), 1u);
+        EXPECT_TRUE(gezeigt()[0].text.contains(QFileInfo(QString::fromUtf8(b)).fileName()))
+            << gezeigt()[0].text.toStdString();
+        EXPECT_EQ(bytes("Liga/ligen"), "0\r\n");
+        EXPECT_EQ(bytes("Liga/WPK_aktuelle_liga"), "\"default\"\r\n");
+        EXPECT_TRUE(speichern().isVisible());
+        ASSERT_TRUE(QDir().rmdir(QString::fromUtf8(b)));
+    }
+}
+
+TEST_F(AssistentTest, UngueltigeNamenUndTeamzahlenSpeichernNichts) {
+    ligaEingeben("Kreisliga", kABCD);
+    bisSchritt(4);
+    struct Fall {
+        QString name;
+        QString anzahl;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {"ligen", "4", "Dieser Liganame ist nicht möglich: Eine Datei des Programms trägt bereits diesen Namen."},
+        {"default", "4", "Dieser Liganame ist nicht möglich: Eine Datei des Programms trägt bereits diesen Namen."},
+        {"Kreis liga", "4", kMeldungLiganameZeichen},
+        {"Kreisliga", "3", kMeldungTeamanzahl},
+        {"Kreisliga", "21", kMeldungTeamanzahl},
+        {"Kreisliga", "vier", kMeldungTeamanzahl},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name.toStdString() + " " + f.anzahl.toStdString());
+        dialog().Text1->setText(f.name);
+        dialog().Text2->setText(f.anzahl);
+        const auto vorher = alleDateien();
+        vergessen();
+        speichern().Command1_Click();
+        EXPECT_EQ(texte(), QStringList{f.meldung});
+        EXPECT_TRUE(alleDateien() == vorher);
+    }
+
+    // The dialog closed by its close box has lost its entries: its placeholders are no league.
+    dialog().Text1->setText("Kreisliga");
+    dialog().Text2->setText("4");
+    dialog().Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto vorher = alleDateien();
+    vergessen();
+    speichern().Command1_Click();
+    EXPECT_EQ(texte(), QStringList{kMeldungDialogGeschlossen});
+    EXPECT_TRUE(alleDateien() == vorher);
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form4")));
+}
+
+// --- The dialog -----------------------------------------------------------------------------
+
+TEST_F(AssistentTest, SchrittknoepfePruefenNamenUndTeamzahl) {
+    Form4& d = ligaEingeben("Kreis liga", kABCD);
+    d.Text3(1)->setText("B/C");
+    d.Text3(15)->setText("x/y/z");  // a hidden row is checked as well
+    d.Command5_Click();
+    EXPECT_EQ(texte(), (QStringList{kMeldungMannschaftsnameSchraegstrich, kMeldungMannschaftsnameSchraegstrich}));
+    EXPECT_EQ(d.Text3(1)->text(), QStringLiteral("[Ändern]"));
+    EXPECT_EQ(d.Text3(15)->text(), QStringLiteral("[Ändern]"));
+    EXPECT_EQ(d.Text1->text(), "Kreis liga");  // not examined yet
+    EXPECT_EQ(bytes("Help1"), "1\r\n");
+
+    vergessen();
+    d.Command5_Click();
+    ASSERT_EQ(texte(), QStringList{kMeldungLiganameZeichen});
+    EXPECT_EQ(gezeigt()[0].titel, "info");
+    EXPECT_EQ(d.Text1->text(), "[Liganame]");
+
+    // A count outside 4 to 20 is refused, whatever the user typed.
+    for (const char* anzahl : {"3", "21", "", "zwanzig", "4.5"}) {
+        vergessen();
+        d.Text2->setText(QString::fromUtf8(anzahl));
+        d.Command5_Click();
+        EXPECT_EQ(texte(), QStringList{kMeldungTeamanzahl}) << anzahl;
+        EXPECT_EQ(bytes("Help1"), "1\r\n");
+    }
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form5")));
+
+    // The default name passes; the step marker moves between 1 and 4.
+    vergessen();
+    d.Text2->setText("4");
+    d.Command4_Click();
+    EXPECT_EQ(bytes("Help1"), "1\r\n");
+    for (int s = 2; s <= 5; ++s) d.Command5_Click();
+    EXPECT_EQ(bytes("Help1"), "4\r\n");
+    EXPECT_TRUE(texte().isEmpty()) << texte().join('|').toStdString();
+    EXPECT_TRUE(speichern().isVisible());
+    EXPECT_EQ(Form5::hintergrund(d.Text8), QColor(0, 255, 0));
+    EXPECT_EQ(Form5::hintergrund(d.Text5), QColor(255, 255, 255));
+    d.Command4_Click();
+    EXPECT_EQ(bytes("Help1"), "3\r\n");
+    EXPECT_EQ(Form5::hintergrund(d.Text7), QColor(0, 255, 0));
+}
+
+TEST_F(AssistentTest, TeamzahlknoepfeHaltenDieGrenzenUndZeigenGenauNZeilen) {
+    Form4& d = dialog();
+    d.Text3(5)->setText("Sechster");
+    struct Fall {
+        const char* start;
+        bool weniger;
+        int danach;
+    };
+    const Fall faelle[] = {{"4", true, 4}, {"20", false, 20}, {"5", true, 4}, {"19", false, 20}, {"6", true, 5}};
+    for (const Fall& f : faelle) {
+        d.Text2->setText(QString::fromUtf8(f.start));
+        f.weniger ? d.Command1_Click() : d.Command2_Click();
+        EXPECT_EQ(d.Text2->text(), QString::number(f.danach)) << f.start;
+        for (int k = 0; k < 20; ++k) EXPECT_EQ(d.Text3(k)->isVisibleTo(&d), k < f.danach) << f.start << " " << k;
+    }
+    // Rows hidden keep their names.
+    d.Text2->setText("6");
+    d.Command2_Click();
+    EXPECT_EQ(d.Text3(5)->text(), "Sechster");
+    EXPECT_TRUE(texte().isEmpty());
+}
+
+TEST_F(AssistentTest, ImportUebernimmtDieMannschaftenEinerGespeichertenLiga) {
+    roh("Liga/ligen", RecordWriter().number(2).text("Bezirksliga").text("Riesenliga"));
+    RecordWriter bezirk;
+    bezirk.line({Item::text("Bezirksliga"), Item::text("2010/2011"), Item::text("6")});
+    for (int t = 1; t <= 6; ++t) bezirk.text(QStringLiteral("Team %1").arg(t));
+    roh("Liga/Bezirksliga", bezirk);
+    RecordWriter riesen;
+    riesen.line({Item::text("Riesenliga"), Item::text("2010/2011"), Item::number(22)});
+    for (int t = 1; t <= 22; ++t) riesen.text(QStringLiteral("R%1").arg(t));
+    roh("Liga/Riesenliga", riesen);
+
+    Form4& d = dialog();
+    EXPECT_EQ(d.Combo2->text(), "Bezirksliga");
+    d.Text1->setText("Neu");
+    d.Combo2->setListIndex(0);
+    EXPECT_EQ(d.Text2->text(), "6");
+    for (int k = 0; k < 20; ++k) {
+        EXPECT_EQ(d.Text3(k)->isVisibleTo(&d), k < 6) << k;
+        EXPECT_EQ(d.Text3(k)->text(), k < 6 ? QStringLiteral("Team %1").arg(k + 1) : kPlatzhalterMannschaftsname);
+    }
+    EXPECT_EQ(d.Text1->text(), "Neu");
+    EXPECT_EQ(d.Combo1->text(), "2011/2012");
+
+    // 22 teams do not fit the twenty rows: refused, nothing changes.
+    d.Combo2->setListIndex(1);
+    ASSERT_EQ(gezeigt().size(), 1u);
+    EXPECT_TRUE(gezeigt()[0].text.contains("22 Mannschaften"));
+    EXPECT_EQ(d.Text2->text(), "6");
+    EXPECT_EQ(d.Text3(0)->text(), "Team 1");
+}
+
+// --- Match-day entry ---------------------------------------------------------------------------
+
+TEST_F(AssistentTest, BlaetternSpeichertDenAngezeigtenTagUndZeigtDenNaechsten) {
+    ligaEingeben("Kreisliga", kABCD);
+    bisSchritt(2);
+    Form5& e = eingabe();
+    EXPECT_EQ(e.windowTitle(), "Spieltage eingeben");
+    EXPECT_EQ(e.Text4->text(), "1");
+    // 4 teams: two rows, and a ruler of 3 + 3 days.
+    for (int r = 0; r < 10; ++r) EXPECT_EQ(e.Combo1(r)->isVisibleTo(&e), r < 2) << r;
+    EXPECT_EQ(e.Picture1->texte(), (std::vector<QString>{" 1 ", " 4 ", " 2 ", " 5 ", " 3 ", " 6 "}));
+    EXPECT_EQ(e.Text1(0)->text(), "Dienstag, den");
+    EXPECT_EQ(Form5::hintergrund(e.Text1(0)), QColor(255, 0, 0));
+    EXPECT_EQ(e.Combo1(0)->count(), 4);
+
+    e.Combo1(0)->setText("A");
+    e.Combo2(0)->setText("B");
+    e.Text2(1)->setText("9.3.2024 15:30");  // a Saturday, with a time
+    e.Command5_Click();
+    EXPECT_EQ(e.Text4->text(), "2");
+    EXPECT_EQ(e.Text2(0)->text(), "12.03.2024");
+    EXPECT_EQ(e.Combo1(0)->text(), kPlatz);
+    const Spieltag tag1 = temp_spieltag_lesen(1);
+    EXPECT_EQ(tag1[0].heim, "A");
+    EXPECT_EQ(tag1[0].gast, "B");
+    EXPECT_EQ(tag1[1].datum.toDateTime(), (DateTime{Date::fromYmd(2024, 3, 9), 15 * 3600 + 30 * 60}));
+
+    // Back to day 1: the time comes back with the date.
+    e.Command4_Click();
+    EXPECT_EQ(e.Text4->text(), "1");
+    EXPECT_EQ(e.Text2(1)->text(), "09.03.2024 15:30:00");
+    EXPECT_EQ(e.Combo1(0)->text(), "A");
+    e.Command4_Click();
+    EXPECT_EQ(e.Text4->text(), "1");
+
+    // The last day of 4 teams is 6.
+    for (int i = 0; i < 8; ++i) e.Command5_Click();
+    EXPECT_EQ(e.Text4->text(), "6");
+    EXPECT_TRUE(texte().isEmpty()) << texte().join('|').toStdString();
+}
+
+TEST_F(AssistentTest, EinDatumsfeldOhneDatumSpeichertNichtsUndSetztHeute) {
+    ligaEingeben("Kreisliga", kABCD);
+    bisSchritt(2);
+    Form5& e = eingabe();
+    e.Combo1(0)->setText("A");
+    e.Text2(3)->setText(QString());  // a hidden row
+    const QByteArray vorher = bytes(tempDatei(1));
+    e.Command5_Click();
+    ASSERT_EQ(texte(), QStringList{kMeldungFalschesDatum});
+    EXPECT_EQ(gezeigt()[0].titel, QString());
+    EXPECT_EQ(e.Text4->text(), "1");
+    EXPECT_EQ(bytes(tempDatei(1)), vorher);
+    for (int r = 0; r < 10; ++r) EXPECT_EQ(e.Text2(r)->text(), "05.03.2024") << r;
+    EXPECT_EQ(e.Combo1(0)->text(), "A");
+}
+
+TEST_F(AssistentTest, DatumsknoepfeVerschiebenUndZeigenDenWochentag) {
+    ligaEingeben("Kreisliga", kABCD);
+    bisSchritt(2);
+    Form5& e = eingabe();
+    e.Text2(0)->setText("01.03.2024");
+    e.Command2_Click(0);
+    EXPECT_EQ(e.Text2(0)->text(), "29.02.2024");
+    EXPECT_EQ(e.Text1(0)->text(), "Donnerstag, den");
+    e.Text3->setText("13.8.11");
+    e.Command1_Click();
+    for (int r = 0; r < 10; ++r) {
+        EXPECT_EQ(e.Text2(r)->text(), "13.8.11");
+        EXPECT_EQ(e.Text1(r)->text(), "Samstag, den");
+        EXPECT_EQ(Form5::hintergrund(e.Text1(r)), QColor(255, 255, 255));
+    }
+    e.Command9_Click();
+    EXPECT_EQ(e.Text3->text(), "20.08.2011");
+    EXPECT_EQ(e.Text2(0)->text(), "13.8.11");
+}
+
+TEST_F(AssistentTest, OhneTempDateiBeginntDerAssistentNeu) {
+    Form4& d = ligaEingeben("Kreisliga", kABCD);
+    d.Check1->setValue(1);
+    d.Command5_Click();
+    ASSERT_EQ(texte(), QStringList{kMeldungKeineTempDatei});
+    EXPECT_EQ(d.Check1->value(), 0);
+    for (int n = 1; n <= 38; ++n) EXPECT_NE(bytes(tempDatei(n)), "<fehlt>") << n;
+    // The rows show the new day 1, never texts that are no team.
+    EXPECT_EQ(eingabe().Combo1(0)->text(), kPlatz);
+    EXPECT_EQ(eingabe().Combo2(0)->text(), kPlatz);
+
+    // Ticked with the files there: day 1 is shown as stored and nothing is written.
+    roh(tempDatei(1), tempTag(Date::fromYmd(2024, 4, 6), {{"C", "D"}}));
+    const auto vorher = alleDateien();
+    Forms::unloadAll();
+    Form4& neu = ligaEingeben("Kreisliga", kABCD);
+    neu.Check1->setValue(1);
+    vergessen();
+    neu.Command5_Click();
+    EXPECT_TRUE(texte().isEmpty());
+    EXPECT_EQ(eingabe().Combo1(0)->text(), "C");
+    EXPECT_EQ(eingabe().Text2(0)->text(), "06.04.2024");
+    auto nachher = alleDateien();
+    nachher.erase("Help1");
+    auto erwartet = vorher;
+    erwartet.erase("Help1");
+    EXPECT_TRUE(nachher == erwartet);
+}
+
+// --- Second half ---------------------------------------------------------------------------
+
+TEST_F(AssistentTest, RueckrundeVertauschtHeimUndGastMitNeuemDatum) {
+    struct Fall {
+        int teams;
+        Rueckrundenfolge folge;
+        std::vector<int> ziel;  // the day written from first-half day 1, 2, ...
+    };
+    const Fall faelle[] = {
+        {4, Rueckrundenfolge::Normal, {4, 5, 6}},
+        {4, Rueckrundenfolge::Zezaru, {6, 5, 4}},
+        {5, Rueckrundenfolge::Normal, {6, 7, 8, 9, 10}},
+        {5, Rueckrundenfolge::Zezaru, {10, 9, 8, 7, 6}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.teams);
+        QStringList teams;
+        for (int t = 1; t <= f.teams; ++t) teams << QStringLiteral("T%1").arg(t);
+        ligaEingeben("Kreisliga", teams);
+        bisSchritt(2);
+        const int a = static_cast<int>(f.ziel.size());
+        for (int i = 1; i <= a; ++i) {
+            roh(tempDatei(i), tempTag(kHeute, {{QStringLiteral("H%1").arg(i), QStringLiteral("G%1").arg(i)},
+                                               {QStringLiteral("X%1").arg(i), QStringLiteral("X%1").arg(i)}}));
+        }
+        const QByteArray danach = bytes(tempDatei(2 * a + 1));
+
+        // No: nothing written, no note.
+        vergessen();
+        meldungen().antworte(Antwort::Nein);
+        f.folge == Rueckrundenfolge::Normal ? eingabe().Command11_Click() : eingabe().Command12_Click();
+        EXPECT_EQ(texte(), QStringList{kFrageRueckrunde});
+        EXPECT_EQ(bytes(tempDatei(f.ziel[0])).count("[Mannschaft eingeben]"), 20);
+
+        vergessen();
+        meldungen().antworte(Antwort::Ja);
+        f.folge == Rueckrundenfolge::Normal ? eingabe().Command11_Click() : eingabe().Command12_Click();
+        EXPECT_EQ(texte(), (QStringList{kFrageRueckrunde, kMeldungDatenbestandGeaendert}));
+        for (int i = 1; i <= a; ++i) {
+            const int t = f.ziel[static_cast<std::size_t>(i - 1)];
+            const DateTime datum{kHeute.addDays(7 * f.teams / 2 + i), f.teams % 2 ? 12 * 3600 : -1};
+            const Spieltag tag = temp_spieltag_lesen(t);
+            EXPECT_EQ(tag[0].heim, QStringLiteral("G%1").arg(i)) << t;
+            EXPECT_EQ(tag[0].gast, QStringLiteral("H%1").arg(i)) << t;
+            EXPECT_EQ(tag[1].heim, QStringLiteral("X%1").arg(i)) << t;
+            EXPECT_EQ(tag[9].heim, kPlatz) << t;
+            for (const Paarung& p : tag) EXPECT_EQ(p.datum.toDateTime(), datum) << t;
+        }
+        EXPECT_EQ(bytes(tempDatei(2 * a + 1)), danach);
+
+        // Generating again over what was generated: the same pairings ask no more; the
+        // other order would replace them, which the question says.
+        vergessen();
+        meldungen().antworte(Antwort::Nein);
+        f.folge == Rueckrundenfolge::Normal ? eingabe().Command12_Click() : eingabe().Command11_Click();
+        EXPECT_EQ(texte(), QStringList{kFrageRueckrundeEingaben});
+        vergessen();
+        meldungen().antworte(Antwort::Ja);
+        f.folge == Rueckrundenfolge::Normal ? eingabe().Command11_Click() : eingabe().Command12_Click();
+        EXPECT_EQ(texte(), (QStringList{kFrageRueckrunde, kMeldungDatenbestandGeaendert}));
+        Forms::unloadAll();  // the next case starts a new league with fresh scratch files
+    }
+}
+
+// --- Input check -----------------------------------------------------------------------------
+
+TEST_F(AssistentTest, PruefungFindetDoppeltePaarungen) {
+    QStringList teams;
+    for (int t = 1; t <= 20; ++t) teams << QStringLiteral("T%1").arg(t);
+    ligaEingeben("Kreisliga", teams);
+    bisSchritt(2);
+    roh(tempDatei(3), tempTag(kHeute, {{"Nord", "Süd"}}));
+    roh(tempDatei(20), tempTag(kHeute, {{"Nord", "Süd"}, {"Süd", "Nord"}, {"nord", "Süd"}, {"Nord ", "Süd"}}));
+    roh(tempDatei(5), tempTag(kHeute, {{"A", "B"}, {"Ost", "West"}, {"C", "D"}, {"E", "F"}, {"G", "H"}, {"I", "J"},
+                                       {"Ost", "West"}}));
+    roh(tempDatei(8), tempTag(kHeute, {{"Nord", kPlatz}}));
+    roh(tempDatei(9), tempTag(kHeute, {{"Nord", kPlatz}, {kPlatz, "Süd"}, {kPlatz, "Süd"}}));
+    bisSchritt(3);
+    Form6& p = pruefung();
+    EXPECT_EQ(p.Text1->text(), "20");
+    EXPECT_EQ(p.Text2->text(), "38");
+    p.Command2_Click();
+    const QStringList erwartet = {"3_20_Nord_Süd",
+                                  "5_5_Ost_West",
+                                  "5_5_Ost_West",
+                                  "8_9_Nord_[Mannschaft eingeben]",
+                                  "9_8_Nord_[Mannschaft eingeben]",
+                                  "20_3_Nord_Süd"};
+    EXPECT_EQ(eintraege(p.List1), erwartet);
+    EXPECT_EQ(p.List2->listCount(), 0);
+    EXPECT_EQ(p.ProgressBar1->value(), 100);
+    EXPECT_EQ(p.Text3->text(), "[Status]");
+    EXPECT_TRUE(texte().isEmpty());
+
+    // A second check adds the lines again; coming back to the window empties the list.
+    p.Command2_Click();
+    EXPECT_EQ(p.List1->listCount(), 12);
+    Forms::show(QStringLiteral("Form5"));
+    Forms::show(QStringLiteral("Form6"));
+    EXPECT_EQ(p.List1->listCount(), 0);
+
+    // More days than there are scratch files: a message, no line.
+    p.Text2->setText("39");
+    p.Command2_Click();
+    EXPECT_EQ(texte(), QStringList{kMeldungSpieltageAnzahl});
+    EXPECT_EQ(p.List1->listCount(), 0);
+}
+
+TEST(PruefungFortschritt, RundetHalbeZurGeradenZahl) {
+    std::vector<int> sechs;
+    for (int i = 1; i <= 6; ++i) sechs.push_back(pruefung_fortschritt(i, 6));
+    EXPECT_EQ(sechs, (std::vector<int>{17, 33, 50, 67, 83, 100}));
+    EXPECT_EQ(pruefung_fortschritt(1, 38), 3);
+    EXPECT_EQ(pruefung_fortschritt(4, 38), 11);
+    EXPECT_EQ(pruefung_fortschritt(1, 8), 12);  // 12.5 to the even neighbour
+}
+
+}  // namespace
+}  // namespace pwk
