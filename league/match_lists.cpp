@@ -1,0 +1,279 @@
+#include "league/match_lists.h"
+
+#include "core/paths.h"
+#include "league/league_common.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+
+#include <QWidget>
+#include <stdexcept>
+
+namespace pwk {
+
+// --- The list files ----------------------------------------------------------------------
+
+namespace {
+
+const QString kLigaspiele = QStringLiteral("Ligaspiele");
+const QString kFreundschaftsspiele = QStringLiteral("Freundschaftsspiele");
+const QString kPokalspiele = QStringLiteral("Pokalspiele");
+const QString kInfo = QStringLiteral("Info");
+
+bool mitDatum(SpielArt art) { return art != SpielArt::Ligaspiele; }
+
+}  // namespace
+
+std::optional<SpielArt> spielart_aus_text(const QString& text) {
+    if (text == kLigaspiele) return SpielArt::Ligaspiele;
+    if (text == kFreundschaftsspiele) return SpielArt::Freundschaftsspiele;
+    if (text == kPokalspiele) return SpielArt::Pokalspiele;
+    return std::nullopt;
+}
+
+QString spielliste_pfad(SpielArt art, const QString& liga) {
+    switch (art) {
+    case SpielArt::Ligaspiele: return pfad(QStringLiteral("\\liga\\spiele\\allespiele_"), liga);
+    case SpielArt::Freundschaftsspiele: return pfad(QStringLiteral("/liga/spiele/Freundschaftsspiele_"), liga);
+    case SpielArt::Pokalspiele: return pfad(QStringLiteral("/liga/spiele/Pokalspiele_"), liga);
+    }
+    return {};
+}
+
+std::vector<SpielEintrag> spielliste_lesen(SpielArt art, const QString& liga) {
+    const QString datei = spielliste_pfad(art, liga);
+    RecordReader r = readRecords(datei);
+    const qint64 anfang = r.position();
+    const Item anzahlItem = r.next();
+    int anzahl = 0;
+    try {
+        anzahl = anzahlItem.isEmpty() ? 0 : anzahlItem.toInt();
+    } catch (const std::invalid_argument&) {
+        throw FileError::beschaedigt(datei, anfang, QStringLiteral("Die Anzahl ist keine Zahl."));
+    }
+    if (anzahl < 0) throw FileError::beschaedigt(datei, anfang, QStringLiteral("Die Anzahl ist negativ."));
+
+    std::vector<SpielEintrag> eintraege;
+    eintraege.reserve(static_cast<std::size_t>(anzahl));
+    for (int i = 0; i < anzahl; ++i) {
+        SpielEintrag e;
+        e.schluessel = r.next().toText();
+        if (mitDatum(art)) e.datum = r.next();
+        eintraege.push_back(std::move(e));
+    }
+    return eintraege;
+}
+
+void spielliste_schreiben(SpielArt art, const QString& liga, const std::vector<SpielEintrag>& eintraege) {
+    RecordWriter w;
+    w.number(static_cast<double>(eintraege.size()));
+    for (const SpielEintrag& e : eintraege) {
+        if (mitDatum(art))
+            w.line({Item::text(e.schluessel), e.datum});
+        else
+            w.text(e.schluessel);
+    }
+    writeRecords(spielliste_pfad(art, liga), w);
+}
+
+Entfernung spiele_entfernen(SpielArt art, const QString& liga,
+                            const std::function<bool(const SpielEintrag&)>& weg) {
+    Entfernung ergebnis;
+    const std::vector<SpielEintrag> alle = spielliste_lesen(art, liga);
+    ergebnis.behalten.reserve(alle.size());
+    for (const SpielEintrag& e : alle) {
+        if (weg(e))
+            ++ergebnis.entfernt;
+        else
+            ergebnis.behalten.push_back(e);
+    }
+    if (ergebnis.entfernt > 0) spielliste_schreiben(art, liga, ergebnis.behalten);
+    return ergebnis;
+}
+
+Entfernung spiel_entfernen(SpielArt art, const QString& liga, const QString& schluessel) {
+    return spiele_entfernen(art, liga, [&](const SpielEintrag& e) { return e.schluessel == schluessel; });
+}
+
+// --- Form77 ------------------------------------------------------------------------------
+
+namespace {
+
+const QString kMeldungAuswaehlen = QStringLiteral("Sie müssen eine Partie auswählen.");
+const QString kFrageLoeschen = QStringLiteral("Wollen Sie wirklich dieses Spiel unwiderruflich löschen?");
+
+void schluesselZeigen(ListBox* liste, const std::vector<SpielEintrag>& eintraege) {
+    liste->clear();
+    for (const SpielEintrag& e : eintraege) liste->addItem(e.schluessel);
+}
+
+}  // namespace
+
+Form77::Form77() : Form(QStringLiteral("Form77")) {
+    setWindowTitle(QStringLiteral("Spiele löschen"));
+    setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+
+    Frame1 = new Frame(QStringLiteral("Spiele löschen/editieren"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Auswahl Liga/Freundschaftsspiel/Pokalspiel"));
+    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"), true);
+    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Spielauswahl"));
+    List1 = new ListBox(Frame1, QStringLiteral("List1"));
+    Command1 = new CommandButton(QStringLiteral("Löschen"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new CommandButton(QStringLiteral("Schliessen"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+
+    connect(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void Form77::Load() {
+    setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+    const QSizeF haupt = hauptfenster_groesse_twips();
+    const double w = 0.4 * haupt.width();
+    const double h = 0.4 * haupt.height();
+    setzeLageTwips(this, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
+
+    setzeLageTwips(Frame1, 0.03 * w, 0.03 * h, 0.92 * w, 0.71 * h);
+    setzeLageTwips(Command1, 0.55 * w, 0.75 * h, 0.19 * w, 0.1 * h);
+    setzeLageTwips(Command2, 0.75 * w, 0.75 * h, 0.19 * w, 0.1 * h);
+
+    const double fw = 0.92 * w;
+    const double fh = 0.71 * h;
+    setzeLageTwips(Label1, 0.05 * fw, 0.1 * fh, 0.9 * fw, 0.1 * fh);
+    setzeLageTwips(Combo1, 0.05 * fw, 0.21 * fh, 0.9 * fw, Combo1->sizeHint().height() * kTwipsProPixel);
+    setzeLageTwips(Label2, 0.05 * fw, 0.41 * fh, 0.9 * fw, 0.1 * fh);
+    setzeLageTwips(List1, 0.05 * fw, 0.51 * fh, 0.9 * fw, 0.4 * fh);
+
+    Combo1->addItem(kLigaspiele);
+    Combo1->addItem(kFreundschaftsspiele);
+    Combo1->addItem(kPokalspiele);
+    Combo1->setText(kLigaspiele);
+}
+
+void Form77::Combo1_Click() {
+    ereignis_abgesichert([this] {
+        const QString liga = aktuelle_liga_lesen();
+        const std::optional<SpielArt> art = spielart_aus_text(Combo1->text());
+        if (!art) return;
+        schluesselZeigen(List1, spielliste_lesen(*art, liga));
+    });
+}
+
+void Form77::Command1_Click() {
+    const QString schluessel = List1->text();
+    if (List1->listIndex() < 0) {
+        msgbox(kMeldungAuswaehlen, Knoepfe::OkAbbrechen);
+        return;
+    }
+    if (msgbox(kFrageLoeschen, Knoepfe::JaNein) != Antwort::Ja) return;
+    ereignis_abgesichert([&] {
+        const QString liga = aktuelle_liga_lesen();
+        const std::optional<SpielArt> art = spielart_aus_text(Combo1->text());
+        if (!art) {
+            List1->clear();
+            return;
+        }
+        const Entfernung e = spiel_entfernen(*art, liga, schluessel);
+        // Only a removal is announced; a key no longer listed leaves the file as it was.
+        if (e.entfernt > 0) msgbox(kMeldungSpielGeloescht);
+        schluesselZeigen(List1, e.behalten);
+    });
+}
+
+void Form77::Command2_Click() { Hide(); }
+
+// --- Form64 ------------------------------------------------------------------------------
+
+namespace {
+
+const QString kFragePokalspiel = QStringLiteral("Wollen Sie wirklich dieses Pokalspiel löschen?");
+const QString kFrageFreundschaftsspiel = QStringLiteral("Wollen Sie wirklich dieses Freundschaftsspiel löschen?");
+const QString kLoeschMarke = QStringLiteral("[]");
+
+}  // namespace
+
+Form64::Form64() : Form(QStringLiteral("Form64")) {
+    setWindowTitle(QStringLiteral("Pokal- und Freundss."));
+    setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+
+    Frame1 = new Frame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Pokalspiele"));
+    List1 = new ListBox(Frame1, QStringLiteral("List1"));
+    Command2 = new CommandButton(QStringLiteral("Löschen"), Frame1);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Freundschaftsspiele"));
+    List2 = new ListBox(Frame1, QStringLiteral("List2"));
+    Command3 = new CommandButton(QStringLiteral("Löschen"), Frame1);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command1 = new CommandButton(QStringLiteral("schliessen"), Frame1);
+    Command1->setObjectName(QStringLiteral("Command1"));
+
+    // The design size, centred on the screen; there is no load handler that changes it.
+    const double w = 3465;
+    const double h = 4740;
+    setzeLageTwips(this, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
+    setzeLageTwips(Frame1, 60, 0, 3255, 4200);
+    setzeLageTwips(Label1, 180, 240, 2895, 255);
+    setzeLageTwips(List1, 180, 480, 2895, 840);
+    setzeLageTwips(Command2, 1980, 1380, 1095, 375);
+    setzeLageTwips(Label2, 180, 1860, 2895, 255);
+    setzeLageTwips(List2, 180, 2100, 2895, 840);
+    setzeLageTwips(Command3, 1980, 3000, 1095, 375);
+    setzeLageTwips(Command1, 1980, 3600, 1095, 375);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+}
+
+bool Form64::listeFuellen(SpielArt art, const QString& liga, ListBox* liste) {
+    if (!dateiExistiert(spielliste_pfad(art, liga))) return false;
+    // A list that exists but cannot be read is reported by the boundary and never replaced.
+    const std::vector<SpielEintrag> eintraege = spielliste_lesen(art, liga);
+    schluesselZeigen(liste, eintraege);
+    return true;
+}
+
+void Form64::listenAnlegen(const QString& liga) {
+    for (SpielArt art : {SpielArt::Freundschaftsspiele, SpielArt::Pokalspiele}) {
+        if (!dateiExistiert(spielliste_pfad(art, liga))) spielliste_schreiben(art, liga, {});
+    }
+    msgbox(kMeldungListenErstellt, Knoepfe::Ok, kInfo);
+    Hide();
+}
+
+void Form64::Activate() {
+    ereignis_abgesichert([this] {
+        const QString liga = aktuelle_liga_lesen();
+        if (!listeFuellen(SpielArt::Freundschaftsspiele, liga, List2) ||
+            !listeFuellen(SpielArt::Pokalspiele, liga, List1)) {
+            listenAnlegen(liga);
+        }
+    });
+}
+
+void Form64::loeschen(SpielArt art, ListBox* liste, const QString& frage) {
+    ereignis_abgesichert([&] {
+        const QString liga = aktuelle_liga_lesen();
+        const bool gewaehlt = liste->listIndex() >= 0;
+        const QString schluessel = liste->text();
+        const Entfernung e = spiele_entfernen(art, liga, [&](const SpielEintrag& eintrag) {
+            if (eintrag.schluessel == kLoeschMarke) return true;
+            if (!gewaehlt || eintrag.schluessel != schluessel) return false;
+            return msgbox(frage, Knoepfe::JaNein, kInfo) == Antwort::Ja;
+        });
+        schluesselZeigen(liste, e.behalten);
+    });
+}
+
+void Form64::Command1_Click() { Hide(); }
+
+void Form64::Command2_Click() { loeschen(SpielArt::Pokalspiele, List1, kFragePokalspiel); }
+
+void Form64::Command3_Click() { loeschen(SpielArt::Freundschaftsspiele, List2, kFrageFreundschaftsspiel); }
+
+}  // namespace pwk

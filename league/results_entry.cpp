@@ -1,0 +1,519 @@
+#include "league/results_entry.h"
+
+#include "league/league_common.h"
+#include "league/match_lists.h"
+#include "league/results_logic.h"
+#include "mainwindow/heading_bands.h"
+#include "mainwindow/main_window.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+
+#include <QLineEdit>
+#include <QPalette>
+#include <QResizeEvent>
+#include <QSet>
+#include <algorithm>
+#include <stdexcept>
+
+namespace pwk {
+
+namespace {
+
+const QString kInfo = QStringLiteral("Info");
+const QString kStandardLiga = QStringLiteral("default");
+constexpr int kZeilen = kPaarungenProSpieltag;
+constexpr int kAlleZeilen = 10;  // element 10 of the date arrays: the all-rows line
+constexpr int kOeffnungstagSpaetestens = 30;
+
+void hintergrundSetzen(TextBox* box, const QColor& farbe) {
+    QLineEdit* feld = box->einzeilig();
+    QPalette p = feld->palette();
+    p.setColor(QPalette::Base, farbe);
+    feld->setPalette(p);
+}
+
+void randSetzen(TextBox* box, bool rand) { box->einzeilig()->setFrame(rand); }
+
+// A team box that holds the placeholder is grey and regular, any other black and bold.
+void teamMarkieren(ComboBox* box) {
+    const bool platzhalter = box->text() == kMannschaftEingeben;
+    const QColor farbe = platzhalter ? QColor(100, 100, 100) : QColor(Qt::black);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Text, farbe);
+    p.setColor(QPalette::ButtonText, farbe);
+    box->setPalette(p);
+    QFont f = box->font();
+    f.setBold(!platzhalter);
+    box->setFont(f);
+}
+
+// The date of a record as a date, when it holds one.
+std::optional<DateTime> datumVon(const Item& datum) {
+    if (datum.isEmpty() || datum.toText().trimmed().isEmpty()) return std::nullopt;
+    try {
+        return datum.toDateTime();
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+// The opening day is the first whose fourth fixture lies after today.
+bool vierteNachHeute(const Spieltag& tag) {
+    const std::optional<DateTime> d = datumVon(tag[3].datum);
+    return d && d->date > heute();
+}
+
+int spieltageVon(const Liga& liga) { return std::min(liga.anzahlSpieltage(), kMaxSpieltage); }
+
+CommandButton* knopf(QWidget* eltern, const QString& name, const QString& caption) {
+    auto* k = new CommandButton(caption, eltern);
+    k->setObjectName(name);
+    return k;
+}
+
+}  // namespace
+
+QColor wochentag_hintergrund(const TextBox* box) { return box->einzeilig()->palette().color(QPalette::Base); }
+
+// --- Window --------------------------------------------------------------------------------
+
+Form8::Form8() : Form(QStringLiteral("Form8")) {
+    setWindowTitle(QStringLiteral("Ergebnisse eingeben"));
+    setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+    steuerelementeAnlegen();
+}
+
+void Form8::steuerelementeAnlegen() {
+    // The drawing surface first, so that every control lies above it.
+    Flaeche = new PictureBox(this, QStringLiteral("Flaeche"));
+    Flaeche->setBorder(false);
+    Flaeche->setBackColor(palette().color(QPalette::Window));
+
+    Frame2 = new Frame(QStringLiteral("Spielpaarungen"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame1 = new Frame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Picture1 = new PictureBox(Frame2, QStringLiteral("Picture1"));
+    Picture1->setzeLage(1920, 120, 735, 375);
+    Picture1->setVisible(false);
+
+    const QFont torSchrift = zeichenSchrift(QStringLiteral("Tahoma"), 8);
+    for (int r = 0; r <= kAlleZeilen; ++r) {
+        const QString n = QString::number(r);
+        Text3.add(new TextBox(this, QStringLiteral("Text3(%1)").arg(n)));
+        Command6.add(knopf(this, QStringLiteral("Command6(%1)").arg(n), QStringLiteral("-1W")));
+        Command5.add(knopf(this, QStringLiteral("Command5(%1)").arg(n), QStringLiteral("-1T")));
+        Text5.add(new TextBox(this, QStringLiteral("Text5(%1)").arg(n)));
+        Command7.add(knopf(this, QStringLiteral("Command7(%1)").arg(n), QStringLiteral("+1T")));
+        Command8.add(knopf(this, QStringLiteral("Command8(%1)").arg(n), QStringLiteral("+1W")));
+        if (r == kAlleZeilen) break;
+        Combo1.add(new ComboBox(Frame2, QStringLiteral("Combo1(%1)").arg(n), true));
+        Combo2.add(new ComboBox(Frame2, QStringLiteral("Combo2(%1)").arg(n), true));
+        auto* heimTore = new ComboBox(this, QStringLiteral("Combo3(%1)").arg(n), true);
+        auto* gastTore = new ComboBox(this, QStringLiteral("Combo4(%1)").arg(n), true);
+        heimTore->setFont(torSchrift);
+        gastTore->setFont(torSchrift);
+        Combo3.add(heimTore);
+        Combo4.add(gastTore);
+    }
+
+    Text4 = new TextBox(this, QStringLiteral("Text4"));
+    Text4->setVisible(false);
+    Label4 = new Label(this, QStringLiteral("Label4"));
+    Label4->setVisible(false);
+    Label5 = new Label(this, QStringLiteral("Label5"), QStringLiteral("Spieltag"));
+    Label5->setVisible(false);
+
+    Command10 = knopf(this, QStringLiteral("Command10"), QStringLiteral("Rückrunde generieren"));
+    Command9 = knopf(this, QStringLiteral("Command9"), QStringLiteral("Datum übernehmen"));
+    Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("vorheriger Spieltag"));
+    Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral("nächster Spieltag"));
+    Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Änderungen speichern"));
+    Command4 = knopf(this, QStringLiteral("Command4"), QStringLiteral("Formular schliessen"));
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+    Command5.verbinde(&QPushButton::clicked, this, [this](int i) { Command5_Click(i); });
+    Command6.verbinde(&QPushButton::clicked, this, [this](int i) { Command6_Click(i); });
+    Command7.verbinde(&QPushButton::clicked, this, [this](int i) { Command7_Click(i); });
+    Command8.verbinde(&QPushButton::clicked, this, [this](int i) { Command8_Click(i); });
+    Combo1.verbinde(&ComboBox::click, this, [this](int i) { Combo1_Click(i); });
+    Combo2.verbinde(&ComboBox::click, this, [this](int i) { Combo2_Click(i); });
+}
+
+void Form8::anordnen(double w, double h) {
+    Flaeche->setzeLage(0, 0, w, h);
+    setzeLageTwips(Frame2, 0, 0.12 * h, 0.99 * w, 0.63 * h);
+    setzeLageTwips(Frame1, 0, 0.76 * h, 0.99 * w, 0.18 * h);
+    const double f = 0.99 * w;
+
+    for (int r = 0; r <= kAlleZeilen; ++r) {
+        // The all-rows line stands where a twelfth row would.
+        const double oben = r == kAlleZeilen ? 0.82 * h : 0.1 * h + 0.06 * h * (r + 1);
+        const double hoch = 0.03 * h;
+        setzeLageTwips(Text3(r), 0.01 * w, oben, 0.10 * w, hoch);
+        setzeLageTwips(Command6(r), 0.115 * w, oben, 0.04 * w, hoch);
+        setzeLageTwips(Command5(r), 0.16 * w, oben, 0.04 * w, hoch);
+        setzeLageTwips(Text5(r), 0.21 * w, oben, 0.10 * w, hoch);
+        setzeLageTwips(Command7(r), 0.32 * w, oben, 0.04 * w, hoch);
+        setzeLageTwips(Command8(r), 0.365 * w, oben, 0.04 * w, hoch);
+        randSetzen(Text3(r), false);
+        if (r == kAlleZeilen) break;
+        const double comboHoch = Combo3(r)->sizeHint().height() * kTwipsProPixel;
+        setzeLageTwips(Combo3(r), 0.82 * w, oben, 0.06 * w, comboHoch);
+        setzeLageTwips(Combo4(r), 0.89 * w, oben, 0.06 * w, comboHoch);
+        const double obenImRahmen = 0.06 * h * (r + 1) - 0.02 * h;
+        setzeLageTwips(Combo1(r), 0.42 * f, obenImRahmen, 0.18 * f, comboHoch);
+        setzeLageTwips(Combo2(r), 0.63 * f, obenImRahmen, 0.18 * f, comboHoch);
+    }
+
+    const double knopfOben = 0.88 * h;
+    const double knopfHoch = 0.05 * h;
+    setzeLageTwips(Command10, 0.01 * w, knopfOben, 0.10 * w, knopfHoch);
+    setzeLageTwips(Command9, 0.15 * w, knopfOben, 0.20 * w, knopfHoch);
+    setzeLageTwips(Command1, 0.45 * w, knopfOben, 0.10 * w, knopfHoch);
+    setzeLageTwips(Command2, 0.56 * w, knopfOben, 0.10 * w, knopfHoch);
+    setzeLageTwips(Command3, 0.73 * w, knopfOben, 0.12 * w, knopfHoch);
+    setzeLageTwips(Command4, 0.86 * w, knopfOben, 0.12 * w, knopfHoch);
+}
+
+void Form8::resizeEvent(QResizeEvent* e) {
+    Form::resizeEvent(e);
+    // The drawing surface covers the whole window, whatever size the user gives it.
+    Flaeche->setzeLage(0, 0, std::max(Flaeche->breite(), width() * kTwipsProPixel),
+                       std::max(Flaeche->hoehe(), height() * kTwipsProPixel));
+}
+
+void Form8::Load() {
+    for (CommandButton* k : {Command3, Command9, Command1, Command2}) k->setVisible(true);
+
+    const QSizeF haupt = hauptfenster_groesse_twips();
+    const double breite = 0.75 * haupt.width();
+    const double hoehe = 0.75 * haupt.height();
+    setzeLageTwips(this, (bildschirmBreiteTwips() - breite) / 2, (bildschirmHoeheTwips() - hoehe) / 2, breite,
+                   hoehe);
+    const QRectF lage = lageTwips(this);
+    Picture1->setVisible(false);
+    anordnen(lage.width(), lage.height());
+
+    for (int r = 0; r < kZeilen; ++r) {
+        for (ComboBox* tore : {Combo3(r), Combo4(r)}) {
+            tore->clear();
+            for (int t = 0; t <= 50; ++t) tore->addItem(QString::number(t));
+        }
+    }
+
+    Text4->setText(QString());
+    Text3(kAlleZeilen)->setText(QString());
+    Text5(kAlleZeilen)->setText(heute().toString());
+
+    const bool gelesen = ereignis_abgesichert([this] { ligaLaden(); });
+    // Without a league (or with one whose files cannot be read) there is no match day.
+    if (!gelesen || liga_ == kStandardLiga) keineDatenZeigen();
+    if (gelesen) ereignis_abgesichert([this] { team_auswahl_aendern(0, 0); });
+}
+
+void Form8::ligaLaden() {
+    liga_.clear();
+    const QString liga = aktuelle_liga_lesen();
+    Label4->setText(liga);
+    liga_ = liga;
+    ergebniskopf_zeichnen(liga, Text4->text());
+    const Liga daten = liga_lesen(liga);
+    const int spieltage = spieltageVon(daten);
+
+    // Every day is read; the first whose fourth fixture lies after today is shown, at the
+    // latest day 30. When none qualifies the season is over, and its last day is shown.
+    int gezeigt = 0;
+    Spieltag letzter;
+    for (int d = 1; d <= spieltage; ++d) {
+        letzter = spieltag_lesen(liga, d);
+        if (gezeigt == 0 && (d == kOeffnungstagSpaetestens || vierteNachHeute(letzter))) {
+            gezeigt = d;
+            Text4->setText(QString::number(d));
+            zeilenSichtbar(daten.anzahlTeams() / 2);
+            spieltag_anzeigen(letzter);
+        }
+    }
+    if (gezeigt == 0 && spieltage > 0) {
+        Text4->setText(QString::number(spieltage));
+        zeilenSichtbar(daten.anzahlTeams() / 2);
+        spieltag_anzeigen(letzter);
+    }
+    ergebniskopf_zeichnen(liga, Text4->text());
+
+    for (int r = 0; r < kZeilen; ++r) {
+        for (ComboBox* box : {Combo1(r), Combo2(r)}) {
+            box->clear();
+            for (const QString& t : daten.teams) box->addItem(t);
+        }
+    }
+}
+
+void Form8::zeilenSichtbar(int zeilen) {
+    for (int r = 0; r < kZeilen; ++r) {
+        const bool sichtbar = r < zeilen;
+        for (QWidget* w : std::initializer_list<QWidget*>{Text3(r), Command5(r), Command6(r), Command7(r), Command8(r),
+                                                          Text5(r), Combo1(r), Combo2(r), Combo3(r), Combo4(r)}) {
+            w->setVisible(sichtbar);
+        }
+        hintergrundSetzen(Text3(r), Qt::white);
+        randSetzen(Text3(r), true);
+    }
+}
+
+void Form8::keineDatenZeigen() {
+    zeilenSichtbar(0);
+    Text4->setVisible(false);
+    Picture1->setVisible(true);
+    titelbalken2_zeichnen(8, 1, kInfo, QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+    for (CommandButton* k : {Command3, Command9, Command1, Command2}) k->setVisible(false);
+}
+
+void Form8::spieltag_anzeigen(const Spieltag& tag) {
+    for (int r = 0; r < kZeilen; ++r) {
+        const Paarung& p = tag[static_cast<std::size_t>(r)];
+        Combo1(r)->setText(p.heim);
+        Combo2(r)->setText(p.gast);
+        if (const std::optional<DateTime> d = datumVon(p.datum)) {
+            Text5(r)->setText(datum_text(*d));
+            Text3(r)->setText(wochentag_text(d->date));
+        } else {
+            // No date to show a weekday for; the box shows what the file holds.
+            Text5(r)->setText(p.datum.toText());
+            Text3(r)->setText(QString());
+        }
+        Combo3(r)->setText(p.tore_heim.toText());
+        Combo4(r)->setText(p.tore_gast.toText());
+    }
+}
+
+void Form8::ergebniskopf_zeichnen(const QString& liga, const QString& spieltag) {
+    const QRectF lage = lageTwips(this);
+    const double w = lage.width();
+    const double h = lage.height();
+    PictureBox& b = *Flaeche;
+    b.fontName = QStringLiteral("Tahoma");
+    b.filledBox(0, 0.03 * h, w, 0.12 * h, QColor(120, 120, 120));
+    b.box(0, 0.03 * h, w, 0.12 * h, QColor(Qt::black));
+    b.foreColor = Qt::white;
+    b.fontSize = 14;
+    b.fontBold = true;
+    b.currentX = 0.1 * w;
+    b.currentY = 0.03 * h;
+    b.print(QStringLiteral("Liga: ") + liga);
+    b.fontSize = 8;
+    b.fontBold = false;
+    // Without a match day shown there is no number to stand before ".Spieltag".
+    if (!spieltag.isEmpty()) {
+        b.currentX = 0.1 * w;
+        b.currentY = 0.07 * h;
+        b.print(spieltag + QStringLiteral(".Spieltag"));
+    }
+    b.foreColor = Qt::black;
+}
+
+void Form8::team_auswahl_aendern(int position, int position2) {
+    if (auswahl_sperre) return;
+    const QStringList teams = liga_.isEmpty() ? QStringList() : liga_lesen(liga_).teams;
+
+    QString gewaehlt;
+    if (position == 1 || position == 2) {
+        if (const ComboBox* box = (position == 1 ? Combo1 : Combo2)(position2)) gewaehlt = box->text();
+    }
+
+    // The picked team leaves every other row.
+    if (gewaehlt != kMannschaftEingeben) {
+        for (int r = 0; r < kZeilen; ++r) {
+            if (r == position2) continue;
+            for (ComboBox* box : {Combo1(r), Combo2(r)}) {
+                if (box->text() == gewaehlt) box->setText(kMannschaftEingeben);
+            }
+        }
+    }
+
+    QStringList texte;
+    QSet<QString> gezeigt;
+    for (int r = 0; r < kZeilen; ++r) {
+        for (ComboBox* box : {Combo1(r), Combo2(r)}) {
+            teamMarkieren(box);
+            texte << box->text();
+            gezeigt.insert(box->text());
+        }
+    }
+
+    QStringList frei;
+    for (const QString& t : teams) {
+        if (!gezeigt.contains(t) && t != gewaehlt) frei << t;
+    }
+
+    // Every list offers the free teams and the placeholder; writing the texts back keeps
+    // each box showing what it showed.
+    int i = 0;
+    for (int r = 0; r < kZeilen; ++r) {
+        for (ComboBox* box : {Combo1(r), Combo2(r)}) {
+            box->clear();
+            for (const QString& t : frei) box->addItem(t);
+            box->addItem(kMannschaftEingeben);
+            auswahl_sperre = true;
+            box->setText(texte[i++]);
+            auswahl_sperre = false;
+        }
+    }
+}
+
+// --- Match days ----------------------------------------------------------------------------
+
+void Form8::tagWechseln(int schritt) {
+    ereignis_abgesichert([&] {
+        bool zahl = false;
+        int d = Text4->text().trimmed().toInt(&zahl);
+        if (!zahl) d = 0;
+        if (schritt < 0) {
+            if (d > 1)
+                --d;
+            else if (d < 1)
+                d = 1;
+            Text4->setText(QString::number(d));
+        }
+        const QString liga = aktuelle_liga_lesen();
+        Label4->setText(liga);
+        const int spieltage = spieltageVon(liga_lesen(liga));
+        if (schritt > 0) {
+            if (d < spieltage) ++d;
+            Text4->setText(QString::number(d));
+        }
+        if (d >= 1 && d <= spieltage) {
+            spieltag_anzeigen(spieltag_lesen(liga, d));
+            liga_ = liga;
+        }
+        ergebniskopf_zeichnen(liga, Text4->text());
+        team_auswahl_aendern(0, 0);
+    });
+}
+
+void Form8::Command1_Click() { tagWechseln(-1); }
+
+void Form8::Command2_Click() { tagWechseln(+1); }
+
+void Form8::Command4_Click() { Hide(); }
+
+// --- Saving --------------------------------------------------------------------------------
+
+void Form8::Command3_Click() {
+    ereignis_abgesichert([this] {
+        // The rows hold the fixtures of the league shown; they are saved into that league,
+        // even when another window has made another league current meanwhile.
+        Label4->setText(liga_);
+        bool zahl = false;
+        const int d = Text4->text().trimmed().toInt(&zahl);
+        if (!zahl || liga_.isEmpty()) return;
+
+        ErgebnisZeilen zeilen;
+        for (int r = 0; r < kZeilen; ++r) {
+            zeilen[static_cast<std::size_t>(r)] = {Text5(r)->text(), Combo1(r)->text(), Combo2(r)->text(),
+                                                   Combo3(r)->text(), Combo4(r)->text()};
+        }
+        const SpeicherErgebnis e = ergebnisse_speichern(liga_, d, zeilen);
+        if (e.fehler == SpeicherFehler::Tore)
+            msgbox(kMeldungFehlerhafteErgebnisse);
+        else if (e.fehler == SpeicherFehler::Datum)
+            msgbox(kMeldungFehlerhaftesDatum.arg(e.zeile + 1));
+    });
+}
+
+// --- Dates ---------------------------------------------------------------------------------
+
+void Form8::wochentagSetzen(int index, const Date& datum) {
+    Text3(index)->setText(wochentag_text(datum));
+    hintergrundSetzen(Text3(index), wochentag_farbe(datum));
+}
+
+void Form8::datumVerschieben(int index, int tage) {
+    if (!Text5.enthaelt(index)) return;
+    const std::optional<DateTime> neu = datum_verschieben(Text5(index)->text(), tage);
+    if (!neu) {
+        msgbox(kMeldungKeinDatum, Knoepfe::Ok, kInfo);
+        return;
+    }
+    wochentagSetzen(index, neu->date);
+    Text5(index)->setText(datum_text(*neu));
+}
+
+void Form8::Command5_Click(int index) { datumVerschieben(index, -1); }
+
+void Form8::Command6_Click(int index) { datumVerschieben(index, -7); }
+
+void Form8::Command7_Click(int index) { datumVerschieben(index, 1); }
+
+void Form8::Command8_Click(int index) { datumVerschieben(index, 7); }
+
+void Form8::Command9_Click() {
+    const QString text = Text5(kAlleZeilen)->text();
+    const std::optional<DateTime> datum = datum_lesen(text);
+    if (!datum) {
+        msgbox(kMeldungKeinDatum, Knoepfe::Ok, kInfo);
+        return;
+    }
+    for (int r = 0; r < kZeilen; ++r) {
+        Text5(r)->setText(text);
+        wochentagSetzen(r, datum->date);
+    }
+}
+
+// --- Team boxes ----------------------------------------------------------------------------
+
+void Form8::Combo1_Click(int index) {
+    if (auswahl_sperre) return;
+    ereignis_abgesichert([&] { team_auswahl_aendern(1, index); });
+}
+
+void Form8::Combo2_Click(int index) {
+    if (auswahl_sperre) return;
+    ereignis_abgesichert([&] { team_auswahl_aendern(2, index); });
+}
+
+// --- Second half ---------------------------------------------------------------------------
+
+void Form8::Command10_Click() {
+    ereignis_abgesichert([] {
+        const QString liga = aktuelle_liga_lesen();
+        if (msgbox(kFrageRueckrunde, Knoepfe::JaNein, kInfo) != Antwort::Ja) return;
+        const Rueckrunde r = rueckrunde_berechnen(liga);
+        if (r.spieltage > kMaxSpieltage) {
+            msgbox(kMeldungZuVieleSpieltage, Knoepfe::Ok, kInfo);
+            return;
+        }
+        if (r.tage.empty()) {
+            msgbox(kMeldungKeineSpieltage, Knoepfe::Ok, kInfo);
+            return;
+        }
+        if (!r.tageMitErgebnissen.empty()) {
+            QStringList tage;
+            for (int t : r.tageMitErgebnissen) tage << QString::number(t);
+            if (msgbox(kFrageRueckrundeErgebnisse.arg(tage.join(QStringLiteral(", "))), Knoepfe::JaNein, kInfo) !=
+                Antwort::Ja)
+                return;
+        }
+        rueckrunde_schreiben(liga, r);
+        msgbox(kMeldungDatenbestandGeaendert, Knoepfe::Ok, kInfo);
+    });
+}
+
+// --- Registration --------------------------------------------------------------------------
+
+void ergebnisse_registrieren() {
+    Forms::registerForm(QStringLiteral("Form8"), [] { return new Form8; });
+    Forms::registerForm(QStringLiteral("Form64"), [] { return new Form64; });
+    Forms::registerForm(QStringLiteral("Form77"), [] { return new Form77; });
+    hauptfenster_ereignis_setzen(QStringLiteral("Ergebnisseingeben_Click"),
+                                 [] { Forms::show(QStringLiteral("Form8")); });
+    hauptfenster_ereignis_setzen(QStringLiteral("Spieleloeschen_Click"),
+                                 [] { Forms::show(QStringLiteral("Form77")); });
+}
+
+}  // namespace pwk
