@@ -3,6 +3,7 @@
 #include "league/league_forms.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "platform/fonts.h"
+#include "printouts/printouts_forms.h"
 #include "platform/form.h"
 #include "start/start_forms.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     pwk::hauptfenster_formulare_registrieren();
     pwk::start_formulare_registrieren();
     pwk::liga_formulare_registrieren();
+    pwk::druckseiten_registrieren();
     pwk::Forms::get(QStringLiteral("Form55"));
     return QApplication::exec();
 }

@@ -1,0 +1,270 @@
+#include "core/tabelle.h"
+
+#include "core/exchange_sort.h"
+#include "core/liga_dateien.h"
+#include "core/paths.h"
+#include "core/store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <exception>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+namespace pwk {
+
+namespace {
+
+const QString kFormOrdner = QStringLiteral("\\liga\\tendenz\\");
+
+// One fixture of a match day as the counting sees it.
+struct Begegnung {
+    bool zaehlt = false;  // both goals entered (and the fixture passes the caller's test)
+    int toreHeim = 0;
+    int toreGast = 0;
+};
+
+// What one counted side adds to its row: the result from the side's point of view.
+void zaehlen(Tabellenzeile& z, int eigene, int fremde) {
+    ++z.spiele;
+    z.tore += eigene;
+    z.gegentore += fremde;
+    if (eigene > fremde) {
+        ++z.gewonnen;
+        z.punkte += 3;
+    } else if (eigene == fremde) {
+        ++z.unentschieden;
+        z.punkte += 1;
+    } else {
+        ++z.verloren;
+    }
+}
+
+// 1 won, 2 drawn, 3 lost.
+int ergebnisAus(int eigene, int fremde) { return eigene > fremde ? 1 : eigene == fremde ? 2 : 3; }
+
+RecordWriter forminhalt(const std::vector<int>& codes) {
+    RecordWriter w;
+    w.number(static_cast<double>(codes.size()));
+    for (int c : codes) w.number(c);
+    return w;
+}
+
+bool haeltSchon(const QString& datei, const QByteArray& inhalt) {
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) && f.size() == inhalt.size() && f.readAll() == inhalt;
+}
+
+// Writes form files (real paths). A file that already holds its bytes stays as it is. The
+// others are rewritten safely, each waiting for the disk, so they are written side by side
+// on a few threads; all are done (or failed) before this returns, and the first failure
+// is thrown.
+void formdateien_schreiben(const std::vector<std::pair<QString, std::vector<int>>>& dateien) {
+    std::vector<std::pair<QString, RecordWriter>> auftraege;
+    for (const auto& [datei, codes] : dateien) {
+        RecordWriter w = forminhalt(codes);
+        if (!haeltSchon(datei, w.bytes())) auftraege.emplace_back(datei, std::move(w));
+    }
+    if (auftraege.empty()) return;
+    // The folder belongs to the data tree; a tree that lost it gets it back.
+    QDir().mkpath(QFileInfo(auftraege.front().first).path());
+
+    std::vector<std::exception_ptr> fehler(auftraege.size());
+    std::atomic<std::size_t> naechster{0};
+    const auto arbeiten = [&] {
+        for (std::size_t k = naechster++; k < auftraege.size(); k = naechster++) {
+            try {
+                writeRecords(auftraege[k].first, auftraege[k].second);
+            } catch (...) {
+                fehler[k] = std::current_exception();
+            }
+        }
+    };
+    constexpr std::size_t kHoechstens = 8;
+    std::vector<std::thread> helfer;
+    for (std::size_t t = 1; t < std::min(kHoechstens, auftraege.size()); ++t) helfer.emplace_back(arbeiten);
+    arbeiten();
+    for (std::thread& t : helfer) t.join();
+    for (const std::exception_ptr& f : fehler)
+        if (f) std::rethrow_exception(f);
+}
+
+}  // namespace
+
+QString tabellenart_titel(Tabellenart art) {
+    switch (art) {
+        case Tabellenart::Gesamt:
+            return QStringLiteral("Tabelle (Gesamt)");
+        case Tabellenart::Heim:
+            return QStringLiteral("Tabelle (Heim)");
+        case Tabellenart::Auswaerts:
+            return QStringLiteral("Tabelle (Auswärts)");
+        case Tabellenart::Hinrunde:
+            return QStringLiteral("Tabelle (Hinrunde)");
+        case Tabellenart::Rueckrunde:
+            return QStringLiteral("Tabelle (Rückrunde)");
+    }
+    return {};
+}
+
+void tabelle_ordnen(std::vector<Tabellenzeile>& z) {
+    const int letzte = static_cast<int>(z.size()) - 1;
+    const auto tauschen = [&z](int a, int b) { std::swap(z[static_cast<std::size_t>(a)], z[static_cast<std::size_t>(b)]); };
+    const auto zeile = [&z](int k) -> const Tabellenzeile& { return z[static_cast<std::size_t>(k)]; };
+    tauschsortieren(
+        0, letzte, Tauschschleife::Voll, [&](int a, int b) { return zeile(a).punkte > zeile(b).punkte; }, tauschen);
+    tauschsortieren(
+        0, letzte, Tauschschleife::Voll,
+        [&](int a, int b) {
+            return zeile(a).punkte == zeile(b).punkte && zeile(a).differenz() > zeile(b).differenz();
+        },
+        tauschen);
+    tauschsortieren(
+        0, letzte, Tauschschleife::Voll,
+        [&](int a, int b) {
+            return zeile(a).punkte == zeile(b).punkte && zeile(a).differenz() == zeile(b).differenz() &&
+                   zeile(a).tore > zeile(b).tore;
+        },
+        tauschen);
+}
+
+std::vector<int> formdatei_lesen(const QString& mannschaft) {
+    const QString datei = pfad(kFormOrdner, mannschaft);
+    if (!dateiExistiert(datei)) return {};
+    RecordReader leser = readRecords(datei);
+    const int anzahl = leser.nextInt();
+    if (anzahl < 0) throw FileError::beschaedigt(datei, 0);
+    std::vector<int> codes;
+    codes.reserve(static_cast<std::size_t>(anzahl));
+    for (int k = 0; k < anzahl; ++k) codes.push_back(leser.nextInt());
+    return codes;
+}
+
+void formdatei_schreiben(const QString& mannschaft, const std::vector<int>& codes) {
+    formdateien_schreiben({{pfad(kFormOrdner, mannschaft), codes}});
+}
+
+void tabelle_in_liga_kopf(const TabellenErgebnis& ergebnis) {
+    LigaKopf& kopf = datenbestand().liga_kopf;
+    kopf.liga_name = Item::text(ergebnis.liga);
+    kopf.liga_saison = ergebnis.saison;
+    kopf.liga_teamanzahl = ergebnis.teamanzahl;
+    if (ergebnis.keineDaten()) return;  // the match-day count keeps its earlier value
+    kopf.liga_spieltage = ergebnis.spieltage;
+    // Slots 1 to N in table order; the slots above N keep what they held.
+    for (int k = 1; k <= ergebnis.teams; ++k) {
+        kopf.liga_teams.slot(k) = Item::text(ergebnis.zeilen[static_cast<std::size_t>(k - 1)].mannschaft);
+    }
+}
+
+TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& opt) {
+    const Liga kopf = liga_lesen(liga);
+
+    TabellenErgebnis e;
+    e.liga = kopf.name;
+    e.saison = kopf.saison;
+    e.teamanzahl = kopf.teamanzahl;
+    const QStringList namen = opt.startreihenfolge ? *opt.startreihenfolge : kopf.teams;
+    e.teams = static_cast<int>(namen.size());
+    if (e.keineDaten()) {
+        // Nothing to count: no match day is read and no form file touched.
+        if (opt.liga_kopf_setzen) tabelle_in_liga_kopf(e);
+        return e;
+    }
+    e.spieltage = spieltage_anzahl(e.teams);
+
+    e.zeilen.resize(static_cast<std::size_t>(e.teams));
+    for (int k = 0; k < e.teams; ++k) {
+        e.zeilen[static_cast<std::size_t>(k)].mannschaft = namen[k];
+        // A team without a name has no form file and counts for nobody.
+        if (!namen[k].isEmpty()) e.formcodes[namen[k]];
+    }
+
+    // Every form file's path is found before anything is read or written, so a name that
+    // cannot become a file name leaves all files as they were.
+    std::map<QString, QString> formpfad;
+    std::map<QString, std::vector<int>> bisherige;
+    if (opt.formdateien != Formdateien::Keine) {
+        for (const auto& eintrag : e.formcodes) formpfad[eintrag.first] = pfad(kFormOrdner, eintrag.first);
+        if (opt.formdateien == Formdateien::Anhaengen) {
+            for (const auto& eintrag : e.formcodes) bisherige[eintrag.first] = formdatei_lesen(eintrag.first);
+        }
+    }
+
+    // The match days of the kind: the first half ends at D / 2, the second begins after it.
+    const int haelfte = e.spieltage / 2;
+    int erster = 1;
+    int letzter = std::min(e.spieltage, kMaxSpieltage);
+    if (opt.art == Tabellenart::Hinrunde) letzter = std::min(letzter, haelfte);
+    if (opt.art == Tabellenart::Rueckrunde) erster = haelfte + 1;
+    if (opt.bis_spieltag > 0) letzter = std::min(letzter, opt.bis_spieltag);
+    const bool heimseiten = opt.art != Tabellenart::Auswaerts;
+    const bool gastseiten = opt.art != Tabellenart::Heim;
+
+    for (int tag = erster; tag <= letzter; ++tag) {
+        const Spieltag paarungen = spieltag_lesen(liga, tag);
+        std::array<Begegnung, kPaarungenProSpieltag> begegnung{};
+        std::array<Date, kPaarungenProSpieltag> datum{};
+        for (std::size_t j = 0; j < paarungen.size(); ++j) {
+            const Paarung& p = paarungen[j];
+            if (!p.hatErgebnis()) continue;
+            if (opt.paarung_zaehlt && !opt.paarung_zaehlt(p.heim, p.gast)) continue;
+            begegnung[j] = {true, p.toreHeim(), p.toreGast()};
+            try {
+                datum[j] = p.datum.toDate();
+            } catch (const std::invalid_argument&) {
+                throw FileError::beschaedigt(spieltag_pfad(liga, tag), -1,
+                                             QStringLiteral("Das Datum eines Spiels ist kein Datum."));
+            }
+        }
+
+        // Row by row, and within a row fixture by fixture, home side before away side: the
+        // order in which the counted matches are listed and the codes appended.
+        for (Tabellenzeile& z : e.zeilen) {
+            if (z.mannschaft.isEmpty()) continue;
+            std::vector<int>& codes = e.formcodes[z.mannschaft];
+            for (std::size_t j = 0; j < paarungen.size(); ++j) {
+                const Begegnung& b = begegnung[j];
+                if (!b.zaehlt) continue;
+                const Paarung& p = paarungen[j];
+                if (heimseiten && p.heim == z.mannschaft) {
+                    zaehlen(z, b.toreHeim, b.toreGast);
+                    const int ergebnis = ergebnisAus(b.toreHeim, b.toreGast);
+                    e.ergebnisliste.push_back({QStringLiteral("H_") + p.heim, tag, datum[j], ergebnis});
+                    codes.push_back(ergebnis);  // 1, 2, 3
+                }
+                if (gastseiten && p.gast == z.mannschaft) {
+                    zaehlen(z, b.toreGast, b.toreHeim);
+                    const int ergebnis = ergebnisAus(b.toreGast, b.toreHeim);
+                    e.ergebnisliste.push_back({QStringLiteral("A_") + p.gast, tag, datum[j], ergebnis});
+                    codes.push_back(ergebnis + 3);  // 4, 5, 6
+                }
+            }
+        }
+
+        if (opt.nach_jedem_spieltag_ordnen) tabelle_ordnen(e.zeilen);
+        if (opt.nach_spieltag) opt.nach_spieltag(tag, e.zeilen);
+    }
+    if (!opt.nach_jedem_spieltag_ordnen) tabelle_ordnen(e.zeilen);
+
+    // Each form file is written once, holding what appending code by code would leave.
+    if (opt.formdateien != Formdateien::Keine) {
+        std::vector<std::pair<QString, std::vector<int>>> dateien;
+        for (const auto& [name, codes] : e.formcodes) {
+            std::vector<int> alle = opt.formdateien == Formdateien::Anhaengen ? bisherige[name] : std::vector<int>{};
+            alle.insert(alle.end(), codes.begin(), codes.end());
+            dateien.emplace_back(formpfad[name], std::move(alle));
+        }
+        formdateien_schreiben(dateien);
+    }
+
+    if (opt.liga_kopf_setzen) tabelle_in_liga_kopf(e);
+    return e;
+}
+
+}  // namespace pwk

@@ -1,0 +1,262 @@
+#include "league/table_view.h"
+
+#include "core/exchange_sort.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "core/record.h"
+#include "core/store.h"
+#include "mainwindow/heading_bands.h"
+#include "mainwindow/main_window.h"
+#include "platform/picture_box.h"
+
+#include <QStringView>
+#include <utility>
+#include <vector>
+
+namespace pwk {
+
+namespace {
+
+const QColor kSchwarz = RGB(0, 0, 0);
+const QColor kWeiss = RGB(255, 255, 255);
+const QColor kBlau = RGB(0, 0, 255);
+const QColor kRot = RGB(255, 0, 0);
+const QColor kKopfzeile = RGB(160, 160, 160);
+const QColor kToreFeld = RGB(240, 240, 240);
+const QColor kKante = RGB(140, 140, 140);
+
+// The trend column: five cells from 0.375 W to 0.53 W.
+constexpr double kTrendLinks = 0.375;
+constexpr double kTrendRechts = 0.53;
+
+struct Ergebnisfarben {
+    QColor fuellung;
+    QColor licht;
+};
+
+Ergebnisfarben farbenFuer(int ergebnis) {
+    switch (ergebnis) {
+        case 1:
+            return {RGB(0, 255, 0), RGB(140, 255, 140)};
+        case 2:
+            return {RGB(255, 255, 0), RGB(255, 255, 140)};
+        default:
+            return {RGB(255, 0, 0), RGB(255, 140, 140)};
+    }
+}
+
+// The grey of the trend cells: each cell turns the toggle (unset or 2 to 1, 1 to 2), so
+// neighbouring cells and rows alternate like a checkerboard.
+class Schattierung {
+public:
+    QColor naechste() {
+        stand_ = stand_ == 1 ? 2 : 1;
+        return stand_ == 1 ? RGB(210, 210, 210) : RGB(180, 180, 180);
+    }
+
+private:
+    int stand_ = 0;
+};
+
+// A filled box and its black outline.
+void kasten(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& farbe) {
+    b.filledBox(x1, y1, x2, y2, farbe);
+    b.box(x1, y1, x2, y2, kSchwarz);
+}
+
+void text(PictureBox& b, double x, double y, const QString& t) {
+    b.currentX = x;
+    b.currentY = y;
+    b.print(t);
+}
+
+QString zahl(int n) { return druckForm(n); }
+
+// The grey heading row with the column titles, in the picture's current colour and size.
+void kopfzeile(PictureBox& b, double W, double H) {
+    kasten(b, 0, 0.16 * H, 1.5 * W, 0.19 * H, kKopfzeile);
+    const std::pair<double, QString> titel[] = {
+        {0.08, QStringLiteral("TAB")},
+        {0.135, QStringLiteral("Mannschaft")},
+        {0.37, QStringLiteral("Tendenz")},
+        {0.55, QStringLiteral("Sp   Ge   Un   Ve")},
+        {0.765, QStringLiteral("Tore      Diff.")},
+        {0.91, QStringLiteral("Punkte")},
+    };
+    for (const auto& [x, t] : titel) {
+        b.fontName = QStringLiteral("Tahoma");
+        b.fontBold = true;
+        text(b, x * W, 0.17 * H, t);
+    }
+    b.fontBold = false;
+}
+
+void ueberschrift(PictureBox& b, Tabellenart art) {
+    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Ligastatistik"), tabellenart_titel(art), 0.075);
+}
+
+}  // namespace
+
+void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, const QString& eigene) {
+    b.clear();
+    const double W = b.breite();
+    const double H = b.hoehe();
+    kopfzeile(b, W, H);
+    if (e.keineDaten()) {
+        titelbalken_auf_bild(b, BalkenStil::Zweiter, 1, 1, QStringLiteral("Info"),
+                             QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+        ueberschrift(b, art);
+        return;
+    }
+
+    const int N = e.teams;
+    const double r = 0.8 / N;  // row height, fraction of H
+    const double c = (kTrendRechts - kTrendLinks) * W / 5;  // width of a trend cell
+    const auto oben = [&](int i) { return (0.2 + (i - 1) * r) * H; };
+    const auto unten = [&](int i) { return (0.2 + i * r) * H; };
+    const auto zelleLinks = [&](int m) { return kTrendLinks * W + (m - 1) * c; };
+    Schattierung grau;
+
+    // Legend over cells 4 and 5: the upper part of a cell is the home match, the lower
+    // part the away match.
+    for (int m = 4; m <= 5; ++m) {
+        kasten(b, zelleLinks(m), oben(0) + 0.005 * H, zelleLinks(m + 1), unten(0) - 0.005 * H, grau.naechste());
+        b.box(zelleLinks(m), oben(0) + 0.005 * H, zelleLinks(m + 1), oben(0) + 0.6 * r * H - 0.005 * H, kSchwarz);
+    }
+    const double legendeX = kTrendLinks * W + 3 * c + 0.006 * W;
+    b.fontBold = true;
+    text(b, legendeX, oben(0) + 0.005 * H, QStringLiteral("Heim"));
+    b.fontBold = false;
+    b.fontBold = true;
+    text(b, legendeX, oben(0) + 0.4 * r * H + 0.005 * H, QStringLiteral("Ausw"));
+    b.fontBold = false;
+
+    // The counted matches in order of date; equal dates stay where the exchange loop
+    // leaves them, which decides the trend column's order among them.
+    // The loop exchanges positions in a list of entry numbers; the entries follow once.
+    std::vector<Ergebniseintrag>& liste = e.ergebnisliste;
+    {
+        std::vector<std::size_t> stelle(liste.size());
+        for (std::size_t k = 0; k < stelle.size(); ++k) stelle[k] = k;
+        const auto datum = [&](int k) { return liste[stelle[static_cast<std::size_t>(k)]].datum; };
+        tauschsortieren(
+            0, static_cast<int>(stelle.size()) - 1, Tauschschleife::Voll,
+            [&](int a, int x) { return datum(a) < datum(x); },
+            [&](int a, int x) { std::swap(stelle[static_cast<std::size_t>(a)], stelle[static_cast<std::size_t>(x)]); });
+        std::vector<Ergebniseintrag> sortiert;
+        sortiert.reserve(liste.size());
+        for (std::size_t k : stelle) sortiert.push_back(std::move(liste[k]));
+        liste = std::move(sortiert);
+    }
+
+    for (int i = 1; i <= N; ++i) {
+        const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(i - 1)];
+        const double T = oben(i);
+        const double B = unten(i);
+        const double textY = T + 0.01 * H;
+
+        // Place.
+        kasten(b, 0.07 * W, T + 0.005 * H, 0.11 * W, B - 0.005 * H, kBlau);
+        b.foreColor = kWeiss;
+        b.fontBold = true;
+        text(b, 0.0705 * W, textY, zahl(i));
+        b.fontBold = false;
+        b.foreColor = kSchwarz;
+
+        // Name; the own team white and bold on red.
+        const bool eigen = z.mannschaft == eigene;
+        if (eigen) {
+            b.foreColor = kWeiss;
+            b.fontBold = true;
+        }
+        kasten(b, 0.11 * W, T + 0.005 * H, 0.365 * W, B - 0.005 * H, eigen ? kRot : kWeiss);
+        text(b, 0.12 * W, textY, z.mannschaft);
+        b.foreColor = kSchwarz;
+        b.fontBold = false;
+
+        kasten(b, 0.54 * W, T + 0.005 * H, 0.74 * W, B - 0.005 * H, kWeiss);
+        kasten(b, 0.75 * W, T + 0.005 * H, 0.90 * W, B - 0.005 * H, kToreFeld);
+        kasten(b, 0.91 * W, T + 0.005 * H, 0.98 * W, B - 0.005 * H, kWeiss);
+
+        // The row's most recent five matches, most recent first.
+        std::vector<std::size_t> neueste;
+        for (std::size_t k = liste.size(); k-- > 0 && neueste.size() < 5;) {
+            if (QStringView(liste[k].kennung).mid(2) == z.mannschaft) neueste.push_back(k);
+        }
+
+        text(b, 0.55 * W, textY, zahl(z.spiele));
+        text(b, 0.60 * W, textY, zahl(z.gewonnen));
+        text(b, 0.64 * W, textY, zahl(z.unentschieden));
+        text(b, 0.68 * W, textY, zahl(z.verloren));
+        text(b, 0.77 * W, textY, zahl(z.tore) + QStringLiteral(":") + zahl(z.gegentore));
+        text(b, 0.85 * W, textY, zahl(z.differenz()));
+        b.fontBold = true;
+        text(b, 0.93 * W, textY, zahl(z.punkte));
+        b.fontBold = false;
+
+        // Trend background, the column's outline and its lower half.
+        for (int m = 1; m <= 5; ++m) {
+            kasten(b, zelleLinks(m), T + 0.005 * H, zelleLinks(m + 1), B - 0.005 * H, grau.naechste());
+        }
+        b.box(kTrendLinks * W, T, kTrendRechts * W, B, kSchwarz);
+        b.box(kTrendLinks * W, (0.2 + (i - 0.5) * r) * H, kTrendRechts * W, B, kSchwarz);
+
+        // The results, oldest of the shown in cell 1: home results in the upper part of
+        // the cell, away results in the lower part, with the match day in small print.
+        const int k = static_cast<int>(neueste.size());
+        for (int m = 1; m <= k; ++m) {
+            const Ergebniseintrag& x = liste[neueste[static_cast<std::size_t>(k - m)]];
+            const Ergebnisfarben f = farbenFuer(x.ergebnis);
+            const double x1 = zelleLinks(m) + 0.003 * W;
+            const double x2 = zelleLinks(m + 1) - 0.003 * W;
+            const double y1 = x.heim() ? T + 0.04 * r * H + 0.005 * H : T + 0.46 * r * H + 0.005 * H;
+            const double y2 = x.heim() ? T + 0.55 * r * H - 0.005 * H : T + 0.96 * r * H - 0.005 * H;
+            b.filledBox(x1, y1, x2, y2, f.fuellung);
+            b.line(x1, y1, x1, y2, kKante);
+            b.line(x1, y2, x2, y2, kKante);
+            b.line(x1, y1, x2, y1, f.licht);
+            b.line(x2, y1, x2, y2, f.licht);
+            b.fontSize = 6;
+            text(b, x1, y1, zahl(x.spieltag));
+            b.fontSize = 8;
+        }
+    }
+
+    ueberschrift(b, art);
+}
+
+void tabelle_zeichnen(Tabellenart art, bool nur_berechnen) {
+    if (!nur_berechnen) {
+        writeRecords(pfad(QStringLiteral("\\temp\\druck_aktuell")), RecordWriter().text(QStringLiteral("tabellegesamt")));
+        writeRecords(pfad(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Tabelle")));
+    }
+    PictureBox& bild = *hauptfenster().Picture1;
+    bild.fontName = QStringLiteral("Tahoma");
+    if (!nur_berechnen) {
+        // The heading row stands while the table is computed.
+        bild.clear();
+        kopfzeile(bild, bild.breite(), bild.hoehe());
+    }
+
+    const AktuelleAuswahl& auswahl = datenbestand().aktuelle_auswahl;
+    TabellenOptionen optionen;
+    optionen.art = art;
+    optionen.formdateien = Formdateien::Neu;
+    optionen.liga_kopf_setzen = true;
+    TabellenErgebnis ergebnis = tabelle_berechnen(auswahl.aktuelle_liga.toText(), optionen);
+    if (nur_berechnen) return;
+    tabelle_bild_zeichnen(bild, art, ergebnis, auswahl.aktuelle_mannschaft.toText());
+}
+
+void tabelle_gesamt_anzeigen() { tabelle_zeichnen(Tabellenart::Gesamt); }
+
+void tabellen_registrieren() {
+    hauptfenster_ereignis_setzen(QStringLiteral("Command5_Click"), tabelle_gesamt_anzeigen);
+    hauptfenster_ereignis_setzen(QStringLiteral("Tgesamt_Click"), tabelle_gesamt_anzeigen);
+    hauptfenster_ereignis_setzen(QStringLiteral("THeim_Click"), [] { tabelle_zeichnen(Tabellenart::Heim); });
+    hauptfenster_ereignis_setzen(QStringLiteral("TAuswaerts_Click"), [] { tabelle_zeichnen(Tabellenart::Auswaerts); });
+    hauptfenster_ereignis_setzen(QStringLiteral("THinrunde_Click"), [] { tabelle_zeichnen(Tabellenart::Hinrunde); });
+    hauptfenster_ereignis_setzen(QStringLiteral("TRueckrunde_Click"), [] { tabelle_zeichnen(Tabellenart::Rueckrunde); });
+}
+
+}  // namespace pwk

@@ -1,0 +1,221 @@
+// The league table view and its commands: the state files and heading band of each kind,
+// the rows in table order with the own team marked, the trend column of the most recent
+// five matches by date, and the no-data form.
+#include "league/tests/ansichten_testhilfe.h"
+
+#include "core/numbers.h"
+#include "core/tabelle.h"
+#include "league/table_view.h"
+
+#include <QRectF>
+
+#include <cmath>
+
+namespace pwk::test {
+namespace {
+
+const QString kA = QStringLiteral("SV Nord");  // the own team
+const QString kB = QStringLiteral("FC Süd");
+const QString kC = QStringLiteral("TuS West");
+const QString kD = QStringLiteral("VfB Ost");
+const QStringList kVier = {kA, kB, kC, kD};
+
+const QByteArray kTabellegesamt = "\"tabellegesamt\"\r\n";
+const QByteArray kTabelle = "\"Tabelle\"\r\n";
+
+class TabellenAnsichtTest : public LigaAnsichtTest {
+protected:
+    void SetUp() override {
+        LigaAnsichtTest::SetUp();
+        tabellen_registrieren();
+    }
+    void TearDown() override {
+        for (const char* e :
+             {"Command5_Click", "Tgesamt_Click", "THeim_Click", "TAuswaerts_Click", "THinrunde_Click", "TRueckrunde_Click"})
+            hauptfenster_ereignis_setzen(QString::fromUtf8(e), {});
+        LigaAnsichtTest::TearDown();
+    }
+
+    static PictureBox& bild() { return *fenster().Picture1; }
+    static void ausloesen(const QString& ereignis) { fenster().ereignisAusloesen(ereignis); }
+
+    // The texts of the table rows (below 0.2 of the height) drawn at the given fraction of
+    // the width, top to bottom.
+    static std::vector<QString> spalte(double x) {
+        const double W = bild().breite();
+        const double H = bild().hoehe();
+        std::vector<const ZeichenBefehl*> treffer;
+        for (const ZeichenBefehl& z : bild().anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && std::abs(z.p1.x() - x * W) < 1 && z.p1.y() >= 0.2 * H)
+                treffer.push_back(&z);
+        std::stable_sort(treffer.begin(), treffer.end(),
+                         [](const auto* a, const auto* b) { return a->p1.y() < b->p1.y(); });
+        std::vector<QString> t;
+        for (const auto* z : treffer) t.push_back(z->text);
+        return t;
+    }
+
+    static const ZeichenBefehl* textBefehl(const QString& text) {
+        for (const ZeichenBefehl& z : bild().anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.text == text) return &z;
+        return nullptr;
+    }
+
+    // The fill of the last filled box before the text that holds its top left corner.
+    static std::optional<QColor> fuellungUnter(const ZeichenBefehl* text) {
+        std::optional<QColor> farbe;
+        for (const ZeichenBefehl& z : bild().anzeigeliste()) {
+            if (&z == text) return farbe;
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && QRectF(z.p1, z.p2).normalized().contains(text->p1))
+                farbe = z.fuellFarbe;
+        }
+        return std::nullopt;
+    }
+
+    // The match-day numbers in the trend column of table row i, left to right, each with
+    // whether its box stands in the row's upper (home) half and its fill.
+    struct Trendzelle {
+        QString tag;
+        bool heim;
+        QColor farbe;
+    };
+    static std::vector<Trendzelle> trend(int i, int teams) {
+        const double H = bild().hoehe();
+        const double r = 0.8 / teams;
+        const double oben = (0.2 + (i - 1) * r) * H;
+        // Home boxes begin in the upper quarter of the row, away boxes below its middle.
+        const double mitte = oben + 0.25 * r * H;
+        const double unten = (0.2 + i * r) * H;
+        std::vector<const ZeichenBefehl*> treffer;
+        for (const ZeichenBefehl& z : bild().anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.schriftGroesse == 6 && z.p1.y() >= oben && z.p1.y() < unten)
+                treffer.push_back(&z);
+        std::stable_sort(treffer.begin(), treffer.end(),
+                         [](const auto* a, const auto* b) { return a->p1.x() < b->p1.x(); });
+        std::vector<Trendzelle> zellen;
+        for (const auto* z : treffer) zellen.push_back({z->text, z->p1.y() < mitte, fuellungUnter(z).value_or(QColor())});
+        return zellen;
+    }
+};
+
+// A: SV Nord, B: FC Süd, C: TuS West, D: VfB Ost. Day 1: A-B 1:1, C-D 1:0.
+Spielplan einSpieltag() { return {{{kA, kB, std::make_pair(1, 1)}, {kC, kD, std::make_pair(1, 0)}}}; }
+
+TEST_F(TabellenAnsichtTest, JedeArtSchreibtDieZustandsdateienUndIhrenTitel) {
+    ligaSchreiben(QStringLiteral("Kreisliga"), kVier, einSpieltag());
+    const std::vector<std::pair<const char*, const char*>> faelle = {
+        {"Command5_Click", "Tabelle (Gesamt)"},    {"Tgesamt_Click", "Tabelle (Gesamt)"},
+        {"THeim_Click", "Tabelle (Heim)"},         {"TAuswaerts_Click", "Tabelle (Auswärts)"},
+        {"THinrunde_Click", "Tabelle (Hinrunde)"}, {"TRueckrunde_Click", "Tabelle (Rückrunde)"},
+    };
+    for (const auto& [ereignis, titel] : faelle) {
+        SCOPED_TRACE(ereignis);
+        schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("vorher")));
+        schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text(QStringLiteral("Kalender")));
+        ausloesen(QString::fromUtf8(ereignis));
+        EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), kTabellegesamt);
+        EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), kTabelle);
+        EXPECT_TRUE(enthaelt(texte(bild()), QString::fromUtf8(titel)));
+    }
+    EXPECT_TRUE(meldungen_->texte().empty());
+}
+
+TEST_F(TabellenAnsichtTest, ZeilenInTabellenordnungMitEigenerMannschaftUndFormdateien) {
+    ligaSchreiben(QStringLiteral("Kreisliga"), kVier, einSpieltag());
+    ausloesen(QStringLiteral("Command5_Click"));
+
+    EXPECT_EQ(spalte(0.12), (std::vector<QString>{kC, kB, kA, kD}));
+    EXPECT_EQ(spalte(0.0705), (std::vector<QString>{" 1 ", " 2 ", " 3 ", " 4 "}));
+    EXPECT_EQ(spalte(0.93), (std::vector<QString>{" 3 ", " 1 ", " 1 ", " 0 "}));
+    EXPECT_EQ(spalte(0.77), (std::vector<QString>{" 1 : 0 ", " 1 : 1 ", " 1 : 1 ", " 0 : 1 "}));
+    EXPECT_EQ(spalte(0.85), (std::vector<QString>{" 1 ", " 0 ", " 0 ", "-1 "}));
+    for (const char* kopf : {"TAB", "Mannschaft", "Tendenz", "Sp   Ge   Un   Ve", "Tore      Diff.", "Punkte"})
+        EXPECT_TRUE(enthaelt(texte(bild()), QString::fromUtf8(kopf))) << kopf;
+
+    // The own team white and bold on red, the others black on white.
+    const ZeichenBefehl* eigen = textBefehl(kA);
+    ASSERT_NE(eigen, nullptr);
+    EXPECT_EQ(eigen->farbe, QColor(255, 255, 255));
+    EXPECT_TRUE(eigen->fett);
+    EXPECT_EQ(fuellungUnter(eigen), QColor(255, 0, 0));
+    const ZeichenBefehl* fremd = textBefehl(kB);
+    EXPECT_EQ(fremd->farbe, QColor(0, 0, 0));
+    EXPECT_FALSE(fremd->fett);
+    EXPECT_EQ(fuellungUnter(fremd), QColor(255, 255, 255));
+
+    // A home win: green in the upper half; an away loss: red in the lower half.
+    const auto c = trend(1, 4);
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].tag, druckForm(1));
+    EXPECT_TRUE(c[0].heim);
+    EXPECT_EQ(c[0].farbe, QColor(0, 255, 0));
+    const auto d = trend(4, 4);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_FALSE(d[0].heim);
+    EXPECT_EQ(d[0].farbe, QColor(255, 0, 0));
+
+    EXPECT_EQ(lesen(QStringLiteral("\\liga\\tendenz\\") + kB), QByteArray("1\r\n5\r\n"));
+    EXPECT_EQ(datenbestand().liga_kopf.liga_teams[1].toText(), kC);
+
+    // The home table: B played away and its form file holds nothing.
+    ausloesen(QStringLiteral("THeim_Click"));
+    EXPECT_EQ(lesen(QStringLiteral("\\liga\\tendenz\\") + kB), QByteArray("0\r\n"));
+    EXPECT_EQ(spalte(0.12), (std::vector<QString>{kC, kA, kB, kD}));
+    EXPECT_TRUE(trend(3, 4).empty());
+}
+
+TEST_F(TabellenAnsichtTest, TrendZeigtDieFuenfNeuestenNachDatum) {
+    Spielplan plan = rundenplan(kVier);
+    ergebnisseBis(plan, 6);
+    ligaSchreiben(QStringLiteral("Kreisliga"), kVier, plan);
+    // Day 2 was put off to after day 6: its fixtures are the most recent by date.
+    const Date spaeter = ersterSpieltag().addDays(7 * 6);
+    RecordWriter tag2;
+    for (std::size_t r = 0; r < 10; ++r) {
+        if (r < plan[1].size())
+            tag2.line({Item::date(spaeter), T(plan[1][r].heim), T(plan[1][r].gast), T("2"), T("1")});
+        else
+            tag2.line({Item::date(spaeter), T("[Mannschaft eingeben]"), T("[Mannschaft eingeben]"), Item(), Item()});
+    }
+    schreiben(QStringLiteral("\\liga\\Spieltage\\Spieltag_zweiKreisliga"), tag2);
+
+    ausloesen(QStringLiteral("Tgesamt_Click"));
+
+    for (int i = 1; i <= 4; ++i) {
+        std::vector<QString> tage;
+        for (const Trendzelle& z : trend(i, 4)) tage.push_back(z.tag);
+        EXPECT_EQ(tage, (std::vector<QString>{" 3 ", " 4 ", " 5 ", " 6 ", " 2 "})) << i;
+    }
+}
+
+TEST_F(TabellenAnsichtTest, LigaOhneMannschaftenZeigtKeineDaten) {
+    schreiben(QStringLiteral("\\liga\\Kreisliga"), RecordWriter().line({T("Kreisliga"), T("1998/1999"), N(0)}));
+    schreiben(QStringLiteral("\\liga\\tendenz\\") + kA, RecordWriter().number(1).number(4));
+
+    ausloesen(QStringLiteral("THinrunde_Click"));
+
+    const auto t = texte(bild());
+    EXPECT_TRUE(enthaelt(t, QStringLiteral("[KEINE DATEN VORHANDEN]")));
+    EXPECT_TRUE(enthaelt(t, QStringLiteral("Tabelle (Hinrunde)")));
+    EXPECT_TRUE(enthaelt(t, QStringLiteral("Mannschaft")));
+    EXPECT_TRUE(spalte(0.0705).empty());  // no place numbers: no rows
+    EXPECT_EQ(lesen(QStringLiteral("\\liga\\tendenz\\") + kA), QByteArray("1\r\n4\r\n"));
+    EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), kTabellegesamt);
+    EXPECT_TRUE(meldungen_->texte().empty());
+}
+
+TEST_F(TabellenAnsichtTest, FehlenderSpieltagWirdGemeldetUndAendertKeineFormdatei) {
+    ligaSchreiben(QStringLiteral("Kreisliga"), kVier, einSpieltag());
+    schreiben(QStringLiteral("\\liga\\tendenz\\") + kA, RecordWriter().number(1).number(4));
+    QFile::remove(pfad(QStringLiteral("\\liga\\spieltage\\Spieltag_dreiKreisliga")));
+
+    ausloesen(QStringLiteral("Command5_Click"));
+
+    const auto m = meldungen_->texte();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_TRUE(m[0].contains(QStringLiteral("Spieltag_dreiKreisliga"))) << m[0].toStdString();
+    EXPECT_EQ(lesen(QStringLiteral("\\liga\\tendenz\\") + kA), QByteArray("1\r\n4\r\n"));
+}
+
+}  // namespace
+}  // namespace pwk::test

@@ -1,0 +1,219 @@
+#include "printouts/table_page.h"
+
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "core/record.h"
+#include "core/tabelle.h"
+#include "mainwindow/print_preview.h"
+#include "platform/picture_box.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace pwk {
+
+namespace {
+
+const QColor kSchwarz = RGB(0, 0, 0);
+const QColor kWeiss = RGB(255, 255, 255);
+const QColor kBlau = RGB(0, 0, 255);
+const QColor kRot = RGB(255, 0, 0);
+
+QColor grau(int g) { return RGB(g, g, g); }
+
+// A filled box and its outline.
+void kasten(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& farbe,
+            const QColor& rand = kSchwarz) {
+    b.filledBox(x1, y1, x2, y2, farbe);
+    b.box(x1, y1, x2, y2, rand);
+}
+
+void text(PictureBox& b, double x, double y, const QString& t) {
+    b.currentX = x;
+    b.currentY = y;
+    b.print(t);
+}
+
+QString zahl(int n) { return druckForm(n); }
+
+// The band with the league's name and the band with the column titles.
+void seitenkopf(PictureBox& b, double W, double H, const QString& liga) {
+    b.filledBox(0, 0.1 * H, 1.5 * W, 0.15 * H, grau(140));
+    b.fontBold = true;
+    text(b, 0.1 * W, 0.11 * H, liga);
+    b.filledBox(0, 0.15 * H, 1.5 * W, 0.19 * H, grau(160));
+    const std::pair<double, QString> titel[] = {
+        {0.08, QStringLiteral("TAB")},
+        {0.135, QStringLiteral("Mannschaft")},
+        {0.37, QStringLiteral("Tendenz")},
+        {0.55, QStringLiteral("Sp   Ge   Un   Ve")},
+        {0.765, QStringLiteral("Tore      Diff.")},
+        {0.91, QStringLiteral("Punkte")},
+    };
+    for (const auto& [x, t] : titel) text(b, x * W, 0.17 * H, t);
+    b.fontBold = false;
+}
+
+// The blue band with the three-coloured emblem and "[Keine Daten vorhanden]".
+void keineDaten(PictureBox& b, double W, double H) {
+    kasten(b, 0, 0.45 * H, 1.5 * W, 0.55 * H, kBlau);
+    kasten(b, 0.18 * W, 0.45 * H, 0.22 * W, 0.55 * H, RGB(255, 255, 0), grau(100));
+    kasten(b, 0.22 * W, 0.45 * H, 0.245 * W, 0.55 * H, kRot, grau(100));
+    kasten(b, 0.245 * W, 0.45 * H, 0.255 * W, 0.55 * H, kSchwarz, grau(100));
+    b.foreColor = kWeiss;
+    text(b, 0.3 * W, 0.47 * H, QStringLiteral("[Keine Daten vorhanden]"));
+    b.foreColor = kSchwarz;
+}
+
+QColor codeFarbe(int code) {
+    switch (code) {
+        case 1:
+        case 4:
+            return RGB(0, 255, 0);
+        case 2:
+        case 5:
+            return RGB(255, 255, 0);
+        case 3:
+        case 6:
+            return kRot;
+        default:
+            return {};
+    }
+}
+
+// One table row: place, name, form squares (the newest leftmost), figures. A team without
+// a counted match shows an empty games cell.
+void zeile(PictureBox& b, double W, double H, int i, double h, const Tabellenzeile& z, const std::vector<int>& codes,
+           const QString& eigene) {
+    const double T = (0.2 + (i - 1) * h) * H;
+    const double B = (0.2 + i * h) * H;
+    const double y = T + 0.01 * H;
+
+    kasten(b, 0.075 * W, T + 0.005 * H, 0.125 * W, B - 0.005 * H, kBlau);
+    b.foreColor = kWeiss;
+    text(b, 0.08 * W, y, zahl(i) + QStringLiteral("."));
+    b.foreColor = kSchwarz;
+
+    kasten(b, 0.135 * W, T + 0.005 * H, 0.365 * W, B - 0.005 * H, z.mannschaft == eigene ? kRot : kWeiss);
+    text(b, 0.15 * W, y, z.mannschaft);
+
+    kasten(b, 0.375 * W, T + 0.005 * H, 0.53 * W, B - 0.005 * H, grau(160));
+    kasten(b, 0.54 * W, T + 0.005 * H, 0.74 * W, B - 0.005 * H, kWeiss);
+    kasten(b, 0.75 * W, T + 0.005 * H, 0.9 * W, B - 0.005 * H, grau(240));
+    kasten(b, 0.91 * W, T + 0.005 * H, 0.98 * W, B - 0.005 * H, kWeiss);
+
+    const int c = static_cast<int>(codes.size());
+    for (int k = std::min(4, c); k >= 0; --k) {
+        const int nummer = c - k;  // 1-based; 0 holds no code
+        if (nummer < 1) continue;
+        const QColor farbe = codeFarbe(codes[static_cast<std::size_t>(nummer - 1)]);
+        if (!farbe.isValid()) continue;
+        b.filledBox((0.38 + 0.03 * k) * W, T + 0.01 * H, (0.40 + 0.03 * k) * W, B - 0.01 * H, farbe);
+    }
+
+    if (z.spiele > 0) text(b, 0.55 * W, y, zahl(z.spiele));
+    text(b, 0.60 * W, y, zahl(z.gewonnen));
+    text(b, 0.64 * W, y, zahl(z.unentschieden));
+    text(b, 0.68 * W, y, zahl(z.verloren));
+    text(b, 0.77 * W, y, zahl(z.tore) + QStringLiteral(":") + zahl(z.gegentore));
+    text(b, 0.85 * W, y, zahl(z.differenz()));
+    b.fontBold = true;
+    text(b, 0.93 * W, y, zahl(z.punkte));
+    b.fontBold = false;
+}
+
+// A rounded label: caps of outer radius R (twips) around (x0, y0) and (x0 + 0.3 W, y0),
+// with a blue rim fading to grey and a white body.
+void titelschild(PictureBox& b, double W, double x0, double y0, int R, double rechtsVon, double rechtsBis) {
+    const auto innen = [](int i) { return i < 60 ? grau(static_cast<int>(rundeGerade(180 + i / 2.0))) : kWeiss; };
+    const double x1 = x0 + 0.3 * W;
+    for (int i = 1; i <= 35; ++i) b.circle(x0, y0, R - i, kBlau, 1.5, 4.9);
+    for (int i = 35; i <= R; ++i) b.circle(x0, y0, R - i, innen(i), 1.5, 4.9);
+    b.drawWidth = 1;
+    b.filledBox(x0, y0 - 0.9 * R, x1, y0 + 0.9 * R, kWeiss);
+    for (int i = 1; i <= 35; ++i) b.line(x0, y0 - R + i, x1, y0 - R + i, i <= 20 ? kBlau : grau(180 + i));
+    for (int i = 1; i <= 35; ++i) b.line(x0, y0 + R - i, x1, y0 + R - i, i <= 25 ? kBlau : grau(180 + i));
+    for (int i = 1; i <= 35; ++i) b.circle(x1, y0, R - i, kBlau, rechtsVon, rechtsBis);
+    for (int i = 35; i <= R; ++i) b.circle(x1, y0, R - i, innen(i), rechtsVon, rechtsBis);
+}
+
+// "Ligastatistik" and "Tabelle (Gesamt)" over the upper band.
+void titelband(PictureBox& b, double W, double H) {
+    const double y0 = 0.115 * H;
+
+    double x0 = 0.1 * W;
+    titelschild(b, W, x0, y0, 150, 4.7, 1.5);
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    b.fontBold = true;
+    b.foreColor = kSchwarz;
+    text(b, x0 + 0.01 * W, y0 - 0.75 * 150, QStringLiteral("Ligastatistik"));
+    b.fontSize = 8;
+    b.fontBold = false;
+
+    x0 = 0.33 * W;
+    titelschild(b, W, x0, y0, 200, 4.6, 1.6);
+    b.fontSize = 13;
+    b.fontBold = true;
+    b.foreColor = grau(210);
+    text(b, x0 + 0.01 * W, y0 - 0.75 * 200, QStringLiteral("Tabelle (Gesamt)"));
+    b.foreColor = kSchwarz;
+    text(b, x0 + 0.014 * W, y0 - 0.758 * 200, QStringLiteral("Tabelle (Gesamt)"));
+    b.fontSize = 8;
+    b.fontBold = false;
+}
+
+QString einWert(const QString& literal) { return readRecords(pfad(literal)).nextText(); }
+
+}  // namespace
+
+void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
+    PictureBox& b = ziel.bild;
+    writeRecords(pfad(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Tabelle")));
+    const QString liga = einWert(QStringLiteral("\\liga\\WPK_aktuelle_liga"));
+    const QString eigene = einWert(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"));
+
+    // The page's text: "Tahoma" at 8 points, black.
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
+    b.drawWidth = 1;
+
+    b.clear();
+    double W = seiten_einheit_breite(ziel);
+    double H = seiten_einheit_hoehe(ziel);
+    seitenkopf(b, W, H, liga);
+
+    // The overall table with the form files rebuilt; the data store stays as it is.
+    TabellenOptionen optionen;
+    optionen.art = Tabellenart::Gesamt;
+    optionen.formdateien = Formdateien::Neu;
+    const TabellenErgebnis e = tabelle_berechnen(liga, optionen);
+
+    W = seiten_einheit_breite(ziel);
+    H = seiten_einheit_hoehe(ziel);
+    if (e.keineDaten()) {
+        keineDaten(b, W, H);
+        titelband(b, W, H);
+        return;
+    }
+
+    b.clear();
+    seitenkopf(b, W, H, liga);
+    const double h = 0.8 / e.teams;
+    for (int i = 1; i <= e.teams; ++i) {
+        const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(i - 1)];
+        const auto it = e.formcodes.find(z.mannschaft);
+        static const std::vector<int> keine;
+        zeile(b, W, H, i, h, z, it == e.formcodes.end() ? keine : it->second, eigene);
+    }
+    titelband(b, W, H);
+}
+
+void tabellen_druckseiten_registrieren() {
+    druckseite_registrieren(QStringLiteral("tabellegesamt"), tabelle_gesamt_drucken);
+}
+
+}  // namespace pwk

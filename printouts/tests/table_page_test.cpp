@@ -1,0 +1,218 @@
+// The printed overall table: the page in table order with its form squares, the own team,
+// the empty games cell, the no-data page, the printed PDF, and the failure path.
+#include "printouts/table_page.h"
+
+#include "core/paths.h"
+#include "core/record.h"
+#include "core/store.h"
+#include "core/tests/liga_testdaten.h"
+#include "core/tests/testhilfe.h"
+#include "mainwindow/print_preview.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/printer.h"
+#include "platform/tests/zeichen_testumgebung.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QRectF>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace pwk {
+namespace {
+
+using test::Begegnung;
+
+const QString kLiga = QStringLiteral("Kreisliga");
+
+class TabellenSeiteTest : public test::ArbeitsordnerTest {
+protected:
+    void SetUp() override {
+        test::ArbeitsordnerTest::SetUp();
+        test::zeichenUmgebung();
+        test::ligaOrdnerAnlegen();
+        datenbestand_zuruecksetzen();
+        ausgabe_ = unten("Ausdrucke_Test");
+        DruckAuftrag::setZiel(DruckZiel::Pdf);
+        DruckAuftrag::setAusgabeOrdner(ausgabe_);
+        meldungen_ = std::make_unique<SkriptMeldungen>();
+        druckfenster_registrieren();
+        tabellen_druckseiten_registrieren();
+        auswahl(kLiga, "A");
+        writeRecords(pfad("\\temp\\druck_aktuell"), RecordWriter().text("tabellegesamt"));
+        writeRecords(pfad("\\liga\\menu"), RecordWriter().text("Kalender"));
+        seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    }
+
+    void TearDown() override {
+        Forms::unloadAll();
+        druckseite_registrieren("tabellegesamt", {});
+        meldungen_.reset();
+        DruckAuftrag::setAusgabeOrdner({});
+        datenbestand_zuruecksetzen();
+        test::ArbeitsordnerTest::TearDown();
+    }
+
+    static void auswahl(const QString& liga, const QString& team) {
+        writeRecords(pfad("\\liga\\WPK_aktuelle_liga"), RecordWriter().text(liga));
+        writeRecords(pfad("\\liga\\WPK_aktuelle_mannschaft"), RecordWriter().text(team));
+    }
+
+    // The page drawn through the dispatch into a page picture of the printer's size.
+    SeitenErgebnis zeichnen() {
+        return druckseite_zeichnen({*Forms::get("Form75"), seite_, DruckFensterArt::Drucker});
+    }
+
+    static constexpr double W = kSeitenBreite / 1.2;
+    static constexpr double H = kSeitenHoehe / 2;
+
+    // The texts drawn at x (fraction of W) in the rows, top to bottom.
+    std::vector<QString> spalte(double x) const {
+        std::vector<const ZeichenBefehl*> t;
+        for (const ZeichenBefehl& z : seite_.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && std::abs(z.p1.x() - x * W) < 1 && z.p1.y() >= 0.2 * H)
+                t.push_back(&z);
+        std::stable_sort(t.begin(), t.end(), [](const auto* a, const auto* b) { return a->p1.y() < b->p1.y(); });
+        std::vector<QString> texte;
+        for (const auto* z : t) texte.push_back(z->text);
+        return texte;
+    }
+
+    // The form squares of row i of n (boxes without outline in the form cell), left to
+    // right, as their colours.
+    std::vector<QColor> quadrate(int i, int n) const {
+        const double oben = (0.2 + (i - 1) * 0.8 / n) * H;
+        std::vector<const ZeichenBefehl*> q;
+        for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt) continue;
+            if (std::abs(z.p1.y() - (oben + 0.01 * H)) > 1 || z.p1.x() < 0.379 * W || z.p2.x() > 0.53 * W) continue;
+            q.push_back(&z);
+        }
+        std::stable_sort(q.begin(), q.end(), [](const auto* a, const auto* b) { return a->p1.x() < b->p1.x(); });
+        std::vector<QColor> farben;
+        for (const auto* z : q) farben.push_back(z->fuellFarbe);
+        return farben;
+    }
+
+    QString pdfText() const {
+        const QStringList pdfs = QDir(ausgabe_).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        if (pdfs.size() != 1) return QStringLiteral("<%1 PDF>").arg(pdfs.size());
+        QProcess p;
+        p.start("pdftotext", {"-layout", QDir(ausgabe_).filePath(pdfs.front()), "-"});
+        if (!p.waitForFinished(30000)) return {};
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    PictureBox seite_;
+    QString ausgabe_;
+    std::unique_ptr<SkriptMeldungen> meldungen_;
+};
+
+const QColor kGruen(0, 255, 0);
+const QColor kGelb(255, 255, 0);
+const QColor kRot(255, 0, 0);
+
+TEST_F(TabellenSeiteTest, GedruckteSeiteHaeltDieMannschaftenInTabellenordnung) {
+    test::ligaSchreiben(kLiga, {"SV Nord", "FC Süd", "TuS West", "VfB Ost"}, 6,
+                        {{1, {{"SV Nord", "FC Süd", "1", "1"}, {"TuS West", "VfB Ost", "1", "0"}}}});
+    auswahl(kLiga, "SV Nord");
+
+    Forms::show("Form75");
+    Forms::of<Form75>("Form75").Command1->click();
+
+    const QString text = pdfText();
+    const QStringList ordnung = {"TuS West", "FC Süd", "SV Nord", "VfB Ost"};
+    qsizetype vorher = -1;
+    for (const QString& team : ordnung) {
+        const qsizetype stelle = text.indexOf(team);
+        EXPECT_GT(stelle, vorher) << team.toStdString() << "\n" << text.toStdString();
+        vorher = stelle;
+    }
+    EXPECT_TRUE(text.contains("Tabelle (Gesamt)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Ligastatistik")) << text.toStdString();
+    EXPECT_EQ(test::dateiBytes("\\liga\\menu"), QByteArray("\"Tabelle\"\r\n"));
+    EXPECT_EQ(test::formdateiBytes("FC Süd"), test::formBytes({5}));
+}
+
+TEST_F(TabellenSeiteTest, ZeilenMitFormquadratenEigenerMannschaftUndLeeremSpielfeld) {
+    // A plays every day: days 1 to 6 won, drawn, lost, won, won, drawn (newest: drawn).
+    test::ligaSchreiben(kLiga, {"A", "B", "C", "D", "E"}, 10,
+                        {{1, {{"A", "B", "2", "0"}}},
+                         {2, {{"C", "A", "1", "1"}}},
+                         {3, {{"A", "D", "0", "3"}}},
+                         {4, {{"B", "A", "0", "1"}}},
+                         {5, {{"A", "C", "4", "0"}}},
+                         {6, {{"D", "A", "2", "2"}}}});
+    datenbestand().liga_kopf.liga_teams.slot(1) = Item::text("vorher");
+
+    ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
+
+    // B and E have no points; E's difference of 0 puts it above B's -3.
+    EXPECT_EQ(spalte(0.15), (std::vector<QString>{"A", "D", "C", "E", "B"}));
+    EXPECT_EQ(spalte(0.08), (std::vector<QString>{" 1 .", " 2 .", " 3 .", " 4 .", " 5 ."}));
+    // E has no counted match: its games cell stays empty, the other figures show 0.
+    EXPECT_EQ(spalte(0.55), (std::vector<QString>{" 6 ", " 2 ", " 2 ", " 2 "}));
+    EXPECT_EQ(spalte(0.60), (std::vector<QString>{" 3 ", " 1 ", " 0 ", " 0 ", " 0 "}));
+    EXPECT_EQ(spalte(0.77).front(), " 10 : 6 ");
+    EXPECT_EQ(spalte(0.85), (std::vector<QString>{" 4 ", " 3 ", "-4 ", " 0 ", "-3 "}));
+
+    // The newest five, newest leftmost: drawn, won, won, lost, drawn.
+    EXPECT_EQ(quadrate(1, 5), (std::vector<QColor>{kGelb, kGruen, kGruen, kRot, kGelb}));
+    EXPECT_EQ(quadrate(2, 5), (std::vector<QColor>{kGelb, kGruen}));  // D: 2:2, 3:0
+    EXPECT_TRUE(quadrate(4, 5).empty());  // E
+
+    // The own team's name box is red, the others white.
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt || std::abs(z.p1.x() - 0.135 * W) > 1) continue;
+        const bool zeileA = z.p1.y() < (0.2 + 0.16) * H;
+        EXPECT_EQ(z.fuellFarbe, zeileA ? kRot : QColor(255, 255, 255)) << z.p1.y();
+    }
+    // The page leaves the data store alone and rebuilds the form files.
+    EXPECT_EQ(datenbestand().liga_kopf.liga_teams[1], Item::text("vorher"));
+    EXPECT_EQ(test::formdateiBytes("A"), test::formBytes({1, 5, 3, 4, 1, 5}));
+    EXPECT_EQ(test::formdateiBytes("E"), test::formBytes({}));
+}
+
+TEST_F(TabellenSeiteTest, LigaOhneMannschaftenGibtDieSeiteOhneDaten) {
+    writeRecords(pfad("\\liga\\default"),
+                 RecordWriter().line({Item::text("default"), Item::text("1998/1999"), Item::number(0)}));
+    auswahl("default", "default");
+    writeRecords(pfad("\\liga\\tendenz\\A"), RecordWriter().number(1).number(4));
+
+    ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
+
+    const auto t = seite_.texte();
+    const auto zahl = [&t](const QString& s) { return std::count(t.begin(), t.end(), s); };
+    EXPECT_EQ(zahl("default"), 1);
+    EXPECT_EQ(zahl("[Keine Daten vorhanden]"), 1);
+    EXPECT_EQ(zahl("Ligastatistik"), 1);
+    EXPECT_EQ(zahl("Tabelle (Gesamt)"), 2);  // its grey shadow and the black text
+    EXPECT_EQ(zahl("Mannschaft"), 1);
+    EXPECT_EQ(test::formdateiBytes("A"), test::formBytes({4}));
+    EXPECT_EQ(test::dateiBytes("\\liga\\menu"), QByteArray("\"Tabelle\"\r\n"));
+    // The page leaves "Tahoma", 8 points, not bold, black.
+    EXPECT_EQ(seite_.fontName, "Tahoma");
+    EXPECT_EQ(seite_.fontSize, 8);
+    EXPECT_FALSE(seite_.fontBold);
+    EXPECT_EQ(seite_.foreColor, QColor(0, 0, 0));
+}
+
+TEST_F(TabellenSeiteTest, FehlenderSpieltagNimmtDenFehlerpfadDesDruckens) {
+    test::ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6, {{1, {{"A", "B", "1", "0"}}}});
+    QFile::remove(pfad("\\liga\\spieltage\\Spieltag_sechs" + kLiga));
+
+    EXPECT_EQ(zeichnen(), SeitenErgebnis::Fehler);
+    EXPECT_EQ(test::dateiBytes("\\temp\\druck_aktuell"), QByteArray("\"keine Auswahl\"\r\n"));
+    ASSERT_FALSE(meldungen_->gezeigt.empty());
+    EXPECT_EQ(meldungen_->gezeigt.back().text, "Sie haben keine Auswahl getätigt.");
+}
+
+}  // namespace
+}  // namespace pwk
