@@ -1,9 +1,17 @@
 #include "league/league_forms.h"
 
+#include "league/league_wizard.h"
+#include "league/matchday_panel.h"
+#include "league/results_entry.h"
+#include "league/table_view.h"
+
 namespace pwk {
 
 void liga_formulare_registrieren() {
-    // Each part of the league folder adds its registration call here.
+    ergebnisse_registrieren();
+    tabellen_registrieren();
+    liga_assistent_registrieren();
+    ligaansichten_registrieren();
 }
 
 }  // namespace pwk

@@ -1,0 +1,60 @@
+#include "league/matchday_files.h"
+
+#include "core/liga_dateien.h"
+#include "core/record_cache.h"
+
+#include <algorithm>
+
+namespace pwk {
+
+namespace {
+
+bool leer(const Item& i) { return i.isEmpty() || (i.isText() && i.toText().isEmpty()); }
+
+// A match day through the parsed-file cache: the panel is redrawn at every click and
+// every full refresh, and reads all days of the league each time.
+Spieltag tagLesen(const QString& liga, int tag) {
+    const QString datei = spieltag_pfad(liga, tag);
+    auto inhalt = dateiinhalt(datei);
+    if (!inhalt) throw FileError::nichtLesbar(datei);
+    Dateileser r(std::move(inhalt), datei);
+    Spieltag s;
+    for (Paarung& p : s) p = paarung_lesen(r);
+    return s;
+}
+
+}  // namespace
+
+PanelLiga panel_liga_lesen(const QString& liga) {
+    static_assert(std::tuple_size_v<PanelTag> == kPaarungenProSpieltag);
+    const Liga kopf = liga_lesen(liga);
+    PanelLiga l;
+    l.saison = kopf.saison;
+    l.teamanzahl = kopf.teamanzahl;
+    l.teams = kopf.anzahlTeams();
+    l.spieltage = kopf.anzahlSpieltage();
+    const int n = std::min(l.spieltage, kMaxSpieltage);
+    l.tage.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    for (int d = 1; d <= n; ++d) {
+        const Spieltag s = tagLesen(liga, d);
+        PanelTag t;
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            const Paarung& p = s[k];
+            PanelBegegnung& b = t[k];
+            b.datum = p.datum.toDate();
+            b.heim = p.heim;
+            b.gast = p.gast;
+            b.heimOffen = p.heim == kMannschaftEingeben;
+            b.gastOffen = p.gast == kMannschaftEingeben;
+            b.gespielt = !leer(p.tore_heim);
+            b.toreHeimText = p.tore_heim.toText();
+            b.toreGastText = p.tore_gast.toText();
+            b.toreHeim = p.tore_heim.toNumber();
+            b.toreGast = p.tore_gast.toNumber();
+        }
+        l.tage.push_back(t);
+    }
+    return l;
+}
+
+}  // namespace pwk

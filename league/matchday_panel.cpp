@@ -1,0 +1,215 @@
+#include "league/matchday_panel.h"
+
+#include "core/numbers.h"
+#include "core/record.h"
+#include "core/store.h"
+#include "league/matchday_files.h"
+#include "league/player_record_view.h"
+#include "league/season_tables_view.h"
+#include "mainwindow/heading_bands.h"
+#include "mainwindow/main_window.h"
+#include "platform/controls.h"
+#include "platform/picture_box.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <vector>
+
+namespace pwk {
+
+namespace {
+
+std::optional<int> gezeigterTag;
+
+const QColor kSchwarz(0, 0, 0);
+const QColor kWeiss(255, 255, 255);
+const QColor kBlau(0, 0, 255);
+const QColor kGrau(210, 210, 210);
+
+using Begegnung = PanelBegegnung;
+using Tag = PanelTag;
+
+// The vertical band of fixture row i (1 to 10).
+double zeileOben(int i, double H) { return (0.9 * (i - 0.25) / 11 + 0.11) * H; }
+double zeileUnten(int i, double H) { return (0.9 * (i + 0.6) / 11 + 0.11) * H; }
+
+void zelle(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& fuellung) {
+    b.filledBox(x1, y1, x2, y2, fuellung);
+    b.box(x1, y1, x2, y2, kSchwarz);
+}
+
+void text(PictureBox& b, double x, double y, const QString& t, const QColor& farbe, bool fett) {
+    b.currentX = x;
+    b.currentY = y;
+    b.foreColor = farbe;
+    b.fontBold = fett;
+    b.print(t, false);
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
+}
+
+// A team cell: white (or the given shade), blue with bold white text for the own team.
+void teamZelle(PictureBox& b, double x1, double y1, double x2, double y2, double W, double H,
+               const QString& team, const QString& eigenesTeam, const QColor& fuellung) {
+    const bool eigen = team == eigenesTeam;
+    zelle(b, x1, y1, x2, y2, eigen ? kBlau : fuellung);
+    text(b, x1 + 0.005 * W, y1 + 0.005 * H, team, eigen ? kWeiss : kSchwarz, eigen);
+}
+
+struct Arbeitszeile {
+    QString heim;
+    QString gast;
+};
+
+// Draws day `tag` and returns its working rows (home of every row, away of rows drawn).
+std::vector<Arbeitszeile> tagZeichnen(PictureBox& b, int nummer, const Tag& tag, int zeilen,
+                                      const QString& eigenesTeam) {
+    const double W = b.breite();
+    const double H = b.hoehe();
+    b.clear();
+
+    zelle(b, 0, 0, W, 0.1 * H, kBlau);
+    text(b, 0.01 * W, 0.01 * H,
+         druckForm(nummer) + QStringLiteral(".Spieltag (") + tag[0].datum.toString() + QStringLiteral(")"), kWeiss,
+         true);
+
+    std::vector<Arbeitszeile> arbeit(static_cast<std::size_t>(zeilen));
+    for (int i = 1; i <= zeilen; ++i) {
+        const Begegnung& f = tag[static_cast<std::size_t>(i - 1)];
+        const double y1 = zeileOben(i, H);
+        const double y2 = zeileUnten(i, H);
+        if (!f.heimOffen) {
+            const QString wt = f.datum.format(QStringLiteral("DDD"));
+            const QColor datumFarbe = wt == QLatin1String("Fr")   ? QColor(255, 255, 0)
+                                      : wt == QLatin1String("Sa") ? QColor(200, 200, 255)
+                                                                  : kGrau;
+            zelle(b, 0.01 * W, y1, 0.09 * W, y2, datumFarbe);
+            text(b, 0.015 * W, y1 + 0.005 * H, f.datum.format(QStringLiteral("DD.MM. (DDD)")), kSchwarz, false);
+            teamZelle(b, 0.10 * W, y1, 0.30 * W, y2, W, H, f.heim, eigenesTeam, kWeiss);
+        }
+        arbeit[static_cast<std::size_t>(i - 1)].heim = f.heim;
+    }
+    for (int i = 1; i <= zeilen; ++i) {
+        const Begegnung& f = tag[static_cast<std::size_t>(i - 1)];
+        if (f.gastOffen) continue;
+        teamZelle(b, 0.31 * W, zeileOben(i, H), 0.51 * W, zeileUnten(i, H), W, H, f.gast, eigenesTeam,
+                  i % 2 == 1 ? kWeiss : kGrau);
+        arbeit[static_cast<std::size_t>(i - 1)].gast = f.gast;
+    }
+    return arbeit;
+}
+
+// A result box in the band of row i, coloured from the side of that row's home team.
+void ergebnisZeichnen(PictureBox& b, int i, double x1, double x2, const QString& t, double eigene, double andere,
+                      const std::array<QColor, 3>& farben) {
+    const double W = b.breite();
+    const double H = b.hoehe();
+    const double y1 = zeileOben(i, H);
+    const QColor& f = eigene > andere ? farben[0] : eigene == andere ? farben[1] : farben[2];
+    zelle(b, x1 * W, y1, x2 * W, zeileUnten(i, H), f);
+    text(b, (x1 + 0.01) * W, y1, t, kSchwarz, false);
+}
+
+// For every working row, the box of this fixture and the box of the other leg between
+// the same teams, from every played fixture of the league's days. A pairing played more
+// than once gives the same box again at the same place; only the last one shows, so only
+// the last one is drawn.
+void ergebnisseZeichnen(PictureBox& b, const std::vector<Arbeitszeile>& arbeit, const std::vector<Tag>& tage,
+                        int zeilen) {
+    static const std::array<QColor, 3> kDieses{QColor(0, 255, 0), QColor(255, 255, 0), QColor(255, 0, 0)};
+    static const std::array<QColor, 3> kRueck{QColor(120, 255, 120), QColor(255, 255, 125), QColor(255, 125, 125)};
+    for (int i = 1; i <= static_cast<int>(arbeit.size()); ++i) {
+        const Arbeitszeile& a = arbeit[static_cast<std::size_t>(i - 1)];
+        const Begegnung* dieses = nullptr;
+        const Begegnung* rueck = nullptr;
+        for (const Tag& tag : tage) {
+            for (int k = 1; k <= zeilen; ++k) {
+                const Begegnung& f = tag[static_cast<std::size_t>(k - 1)];
+                if (!f.gespielt) continue;
+                if (f.heim == a.heim && f.gast == a.gast) dieses = &f;
+                if (f.heim == a.gast && f.gast == a.heim) rueck = &f;
+            }
+        }
+        if (dieses) {
+            ergebnisZeichnen(b, i, 0.52, 0.60, dieses->toreHeimText + u':' + dieses->toreGastText, dieses->toreHeim,
+                             dieses->toreGast, kDieses);
+        }
+        if (rueck) {
+            ergebnisZeichnen(b, i, 0.61, 0.69, u'(' + rueck->toreGastText + u':' + rueck->toreHeimText + u')',
+                             rueck->toreGast, rueck->toreHeim, kRueck);
+        }
+        b.foreColor = kSchwarz;
+    }
+}
+
+void keineDaten() {
+    titelbalken2_zeichnen(1, 2, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+}
+
+}  // namespace
+
+std::optional<int> angezeigter_spieltag() { return gezeigterTag; }
+void angezeigter_spieltag_setzen(std::optional<int> tag) { gezeigterTag = tag; }
+
+void spieltag_zeichnen(int schritt) {
+    form1& f = hauptfenster();
+    PictureBox& bild = *f.Picture2;
+    Datenbestand& ds = datenbestand();
+    const QString liga = ds.aktuelle_auswahl.aktuelle_liga.toText();
+    const QString eigenesTeam = ds.aktuelle_auswahl.aktuelle_mannschaft.toText();
+
+    // The league's header and all its match days. A league that cannot be read shows the
+    // no-data band over a cleared panel; the day shown stays as it was.
+    PanelLiga l;
+    try {
+        l = panel_liga_lesen(liga);
+    } catch (const std::exception&) {
+        bild.clear();
+        keineDaten();
+        return;
+    }
+    LigaKopf& lk = ds.liga_kopf;
+    lk.liga_saison = l.saison;
+    lk.liga_teamanzahl = l.teamanzahl;
+    lk.liga_spieltage = l.spieltage;
+    const int n = static_cast<int>(l.tage.size());
+    const std::vector<Tag>& tage = l.tage;
+    if (n < 1) {
+        keineDaten();
+        return;
+    }
+
+    // The day: stepped and kept within the league's days, or at the first drawing the
+    // first day whose first two fixtures have no result (else the last day).
+    if (gezeigterTag) {
+        gezeigterTag = std::clamp(*gezeigterTag + schritt, 1, n);
+    } else {
+        for (int d = 1; d <= n; ++d) {
+            const Tag& t = tage[static_cast<std::size_t>(d - 1)];
+            if (!t[0].gespielt && !t[1].gespielt) {
+                gezeigterTag = d;
+                f.Text7->setText(QString::number(d));
+                break;
+            }
+        }
+        if (!gezeigterTag) gezeigterTag = n;
+    }
+
+    const int zeilen = std::min(l.teams / 2, static_cast<int>(std::tuple_size_v<Tag>));
+    const auto arbeit =
+        tagZeichnen(bild, *gezeigterTag, tage[static_cast<std::size_t>(*gezeigterTag - 1)], zeilen, eigenesTeam);
+    ergebnisseZeichnen(bild, arbeit, tage, zeilen);
+}
+
+void ligaansichten_registrieren() {
+    hauptfenster_prozeduren().spieltag_zeichnen = [](int schritt) { spieltag_zeichnen(schritt); };
+    hauptfenster_maus_ereignis_setzen(QStringLiteral("Picture2_MouseDown"), [](int knopf, int, double, double) {
+        // Left one day on, right one day back; any other button redraws the same day.
+        spieltag_zeichnen(knopf == 1 ? 1 : knopf == 2 ? -1 : 0);
+    });
+    hauptfenster_ereignis_setzen(QStringLiteral("Saisontabellen_Click"), [] { saisontabellen_zeichnen(); });
+    hauptfenster_ereignis_setzen(QStringLiteral("Ewig_Spieler_Click"), [] { ewige_bilanz_spieler_zeichnen(); });
+}
+
+}  // namespace pwk

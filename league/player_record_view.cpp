@@ -1,0 +1,123 @@
+#include "league/player_record_view.h"
+
+#include "core/numbers.h"
+#include "core/store.h"
+#include "mainwindow/main_window.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace pwk {
+
+namespace {
+
+constexpr int kZeilenJeSpalte = 40;
+constexpr int kSpalten = 2;
+
+const QColor kSchwarz(0, 0, 0);
+const QColor kWeiss(255, 255, 255);
+const QColor kBlau(0, 0, 255);
+const QColor kGrau(210, 210, 210);
+
+// A cell: the rectangle filled in its colour and outlined in black, its text at (tx, ty).
+void zelle(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& fuellung, double tx,
+           double ty, const QString& text, const QColor& schrift, bool fett) {
+    b.filledBox(x1, y1, x2, y2, fuellung);
+    b.box(x1, y1, x2, y2, kSchwarz);
+    b.currentX = tx;
+    b.currentY = ty;
+    b.foreColor = schrift;
+    b.fontBold = fett;
+    b.print(text, false);
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
+}
+
+}  // namespace
+
+void spielerbilanz_zeichnen(PictureBox& bild, const Spielerbilanz& bilanz, const QStringList& kader) {
+    const double W = bild.breite();
+    const double H = bild.hoehe();
+    bild.clear();
+    bild.fontSize = 8;
+
+    const double h = 0.9 * H / kZeilenJeSpalte;
+    const QSet<QString> kaderNamen(kader.begin(), kader.end());
+
+    // Heading rows of both columns.
+    for (int spalte = 0; spalte < kSpalten; ++spalte) {
+        const double c = spalte * 0.45 * W;
+        const double y1 = 0.0825 * H;
+        const double y2 = 0.1 * H;
+        zelle(bild, c + 0.11 * W, y1, c + 0.29 * W, y2, kBlau, c + 0.12 * W, y1 + 0.001 * H,
+              QStringLiteral("Spieler Name"), kWeiss, true);
+        zelle(bild, c + 0.295 * W, y1, c + 0.47 * W, y2, kBlau, c + 0.296 * W, y1 + 0.001 * H,
+              QStringLiteral(" Spiele Einwe Auswe To.    Vo."), kWeiss, true);
+    }
+
+    // The places that fit the two columns; the rest (fewest games) are named in a note.
+    const int anzahl = static_cast<int>(bilanz.zeilen.size());
+    const int gezeigt = std::min(anzahl, kSpalten * kZeilenJeSpalte);
+    for (int p = 1; p <= gezeigt; ++p) {
+        const SpielerbilanzZeile& z = bilanz.zeilen[static_cast<std::size_t>(p - 1)];
+        const double c = p > kZeilenJeSpalte ? 0.45 * W : 0.0;
+        const int r = p > kZeilenJeSpalte ? p - kZeilenJeSpalte : p;
+        const double y1 = 0.105 * H + (r - 1) * h;
+        const double y2 = 0.1 * H + r * h;
+        const double ty = y1 + 0.001 * H;
+
+        zelle(bild, c + 0.07 * W, y1, c + 0.10 * W, y2, kBlau, c + 0.071 * W, ty, druckForm(p), kWeiss, false);
+        const bool imKader = kaderNamen.contains(z.name);
+        zelle(bild, c + 0.11 * W, y1, c + 0.29 * W, y2, imKader ? kWeiss : kGrau, c + 0.12 * W, ty, z.name,
+              kSchwarz, imKader);
+
+        const struct {
+            int wert;
+            QColor farbe;
+        } zahlen[] = {
+            {z.spiele, QColor(200, 200, 255)}, {z.einwechslungen, kWeiss}, {z.auswechslungen, kWeiss},
+            {z.tore, QColor(200, 255, 200)},   {z.vorlagen, kWeiss},
+        };
+        for (int k = 1; k <= 5; ++k) {
+            const auto& zahl = zahlen[k - 1];
+            if (zahl.wert <= 0) continue;
+            const double x1 = c + 0.3 * W + (k - 1) * 0.035 * W;
+            const double x2 = c + 0.3 * W + k * 0.035 * W - 0.0035 * W;
+            zelle(bild, x1, y1, x2, y2, zahl.farbe, x1 + 0.001 * W, ty, druckForm(zahl.wert), kSchwarz, false);
+        }
+    }
+
+    if (anzahl > gezeigt) {
+        bild.currentX = 0.07 * W;
+        bild.currentY = 0.05 * H;
+        bild.foreColor = kSchwarz;
+        bild.print(QStringLiteral("Weitere %1 Spieler mit weniger Spielen sind nicht aufgeführt.")
+                       .arg(anzahl - gezeigt),
+                   false);
+    }
+}
+
+void ewige_bilanz_spieler_zeichnen() {
+    const Spielerbilanz bilanz = spielerbilanz_aller_ligen();
+
+    // The league list read, also into the data store.
+    LigenListe& liste = datenbestand().ligen_liste;
+    liste.ligen_anzahl = static_cast<int>(bilanz.ligen.size());
+    for (int l = 1; l <= liste.ligen_anzahl; ++l) liste.ligen_name.slot(l) = Item::text(bilanz.ligen[l - 1]);
+
+    const KaderDaten& kd = datenbestand().kader_daten;
+    QStringList kader;
+    for (int k = 1; k <= kd.kader_anzahl; ++k) kader.append(kd.kader_name[k].toText());
+
+    spielerbilanz_zeichnen(*hauptfenster().Picture1, bilanz, kader);
+
+    if (!bilanz.dateifehler.isEmpty()) {
+        msgbox(QStringLiteral("Einige Spiele konnten nicht gezählt werden:\n") + bilanz.dateifehler.join(u'\n'),
+               Knoepfe::Ok, QStringLiteral("Info"));
+    }
+}
+
+}  // namespace pwk
