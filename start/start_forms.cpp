@@ -2,6 +2,8 @@
 
 #include "start/first_start_dialog.h"
 #include "start/first_start_form.h"
+#include "start/options_dialog.h"
+#include "start/resolution.h"
 #include "start/start_helpers.h"
 #include "start/start_screen.h"
 
@@ -15,6 +17,9 @@ void start_formulare_registrieren() {
     Forms::registerForm(QStringLiteral("Form65"), [] { return new Form65; });
     Forms::registerForm(QStringLiteral("Form60"), [] { return new Form60; });
     Forms::registerForm(QStringLiteral("Form45"), [] { return new Form45; });
+    Forms::registerForm(QStringLiteral("Form9"), [] { return new Form9; });
+    Forms::registerForm(QStringLiteral("Form56"), [] { return new Form56; });
+    optionen_menue_anbinden();
 }
 
 }  // namespace pwk

@@ -1,0 +1,374 @@
+#include "start/options_files.h"
+
+#include "core/liga_dateien.h"
+#include "core/paths.h"
+#include "start/start_helpers.h"
+
+#include <QFile>
+#include <stdexcept>
+
+namespace pwk {
+
+namespace {
+
+const QString kSpielerkaderOrdner = QStringLiteral("\\liga\\spielerkader\\");
+const QString kDetailsPraefix = QStringLiteral("\\liga\\spielerkader\\spielerkader_details_");
+const QString kInfoPraefix = QStringLiteral("\\liga\\spielerkader\\spielerkader_info_");
+const QString kAltPraefix = QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_");
+const QString kNeuPraefix = QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_");
+
+FileError beschaedigt(const QString& realPath) {
+    return FileError(realPath,
+                     QStringLiteral("Die Datei %1 ist beschädigt.").arg(FileError::anzeigeName(realPath)));
+}
+
+// A list file read for a rewrite: a missing file is an empty list, a damaged one throws, so
+// a rewrite never drops the names after a fault.
+QStringList liste_fuer_neuschreiben(const QString& literal) {
+    const NamensListe l = namensliste_lesen(literal);
+    if (l.fehlt) return {};
+    if (!l.vollstaendig) throw beschaedigt(pfad(literal));
+    return l.namen;
+}
+
+// A list file that must be there (the deletions).
+QStringList vorhandene_liste(const QString& literal) {
+    const QString p = pfad(literal);
+    const NamensListe l = namensliste_lesen(literal);
+    if (l.fehlt) throw FileError::nichtLesbar(p);
+    if (!l.vollstaendig) throw beschaedigt(p);
+    return l.namen;
+}
+
+// A list file: the count, then the names one a line; with no name left, the list's empty
+// form, the single item 0 (as \liga\ligen is written).
+void liste_schreiben(const QString& literal, const QStringList& namen) {
+    RecordWriter w;
+    w.number(namen.size());
+    for (const QString& n : namen) w.text(n);
+    writeRecords(pfad(literal), w);
+}
+
+bool enthaelt_ohne_gross_klein(const QStringList& namen, const QString& name) {
+    return namen.contains(name, Qt::CaseInsensitive);
+}
+
+// The empty form of a list: the single item 0.
+void leere_liste_anlegen(const QString& realPath) { writeRecords(realPath, RecordWriter().number(0)); }
+
+// Removes every entry equal to name; writes only when one was removed.
+template <class Lesen, class Schreiben>
+LoeschErgebnis namen_loeschen(Lesen lesen, Schreiben schreiben, const QString& name) {
+    const QStringList namen = lesen();
+    LoeschErgebnis e;
+    for (const QString& n : namen) {
+        if (n != name) e.liste.append(n);
+    }
+    if (e.liste.size() == namen.size()) {
+        e.liste = namen;
+        return e;
+    }
+    schreiben(e.liste);
+    e.geloescht = true;
+    return e;
+}
+
+void eintraege_schreiben(const QString& realPath, const std::vector<Trainingseintrag>& eintraege) {
+    RecordWriter w;
+    w.number(static_cast<double>(eintraege.size()));
+    for (const Trainingseintrag& t : eintraege) {
+        const std::vector<Item>& v = t.werte;
+        const Item datum = v[0].isDate() ? v[0] : Item::date(v[0].toDateTime());
+        w.line({datum, v[1]});
+        w.line({v[2], v[3], v[4]});
+        for (std::size_t k = 5; k < v.size(); k += 4) w.line({v[k], v[k + 1], v[k + 2], v[k + 3]});
+    }
+    writeRecords(realPath, w);
+}
+
+}  // namespace
+
+// --- Readers of the boxes --------------------------------------------------------------------------
+
+QString einzelwert_lesen(const QString& literal) {
+    try {
+        const std::optional<Item> item = erstes_item(pfad(literal));
+        return item ? item->toText() : QString();
+    } catch (const PathError&) {
+        return {};
+    }
+}
+
+QStringList namen_lesen(const QString& literal) { return namensliste_lesen(literal).namen; }
+
+QStringList teams_lesen(const QString& liga) {
+    try {
+        return liga_lesen(liga).teams;
+    } catch (const FileError&) {
+    } catch (const PathError&) {
+    }
+    return {};
+}
+
+Wochentage trainingstage_lesen() {
+    Wochentage tage{};
+    try {
+        RecordReader r = readRecords(pfad(kTrainingstageDatei));
+        const int anzahl = r.nextInt();
+        for (int i = 0; i < anzahl; ++i) {
+            const int nummer = r.nextInt();
+            if (nummer == 1)
+                tage[6] = true;
+            else if (nummer >= 2 && nummer <= 7)
+                tage[static_cast<std::size_t>(nummer - 2)] = true;
+        }
+    } catch (const FileError&) {
+        // The days read before the fault stay ticked.
+    } catch (const PathError&) {
+    }
+    return tage;
+}
+
+std::vector<int> trainingstage_nummern(const Wochentage& tage) {
+    std::vector<int> nummern;
+    for (std::size_t k = 0; k < tage.size(); ++k) {
+        if (tage[k]) nummern.push_back(k == 6 ? 1 : static_cast<int>(k) + 2);
+    }
+    return nummern;
+}
+
+std::array<QString, 2> aufsteiger_lesen() {
+    std::array<QString, 2> werte;
+    try {
+        RecordReader r = readRecords(pfad(kAufsteigerDatei));
+        for (QString& w : werte) w = r.next().toText();
+    } catch (const FileError&) {
+    } catch (const PathError&) {
+    } catch (const std::invalid_argument&) {
+    }
+    return werte;
+}
+
+QStringList bundeslaender_lesen() {
+    QStringList laender;
+    try {
+        RecordReader r = readRecords(pfad(QStringLiteral("\\ferien.txt")));
+        const int anzahl = r.nextInt();
+        for (int i = 0; i < anzahl; ++i) {
+            const QString land = r.nextText();
+            r.skip(3);
+            if (!laender.contains(land)) laender.append(land);
+        }
+    } catch (const FileError&) {
+        // The states of the entries read before the fault are offered.
+    } catch (const PathError&) {
+    }
+    return laender;
+}
+
+// --- The old attendance file ------------------------------------------------------------------------
+
+QString alte_trainingsdatei_pfad(const QString& td) { return pfad(kAltPraefix, td); }
+
+std::vector<Trainingseintrag> trainingseintraege_lesen(const QString& td) {
+    const QString p = alte_trainingsdatei_pfad(td);
+    RecordReader r = readRecords(p);
+    const int anzahl = r.nextInt();
+    std::vector<Trainingseintrag> eintraege;
+    for (int i = 0; i < anzahl; ++i) {
+        Trainingseintrag t;
+        const qint64 position = r.position();
+        t.werte.reserve(Trainingseintrag::kWerte);
+        for (int k = 0; k < Trainingseintrag::kWerte; ++k) t.werte.push_back(r.next());
+        try {
+            t.datum = t.werte[0].toDate();
+        } catch (const std::invalid_argument&) {
+            throw FileError::beschaedigt(p, position, QStringLiteral("Ein Eintrag beginnt nicht mit einem Datum."));
+        }
+        eintraege.push_back(std::move(t));
+    }
+    return eintraege;
+}
+
+QStringList trainingseintrag_daten(const QString& td) {
+    QStringList daten;
+    try {
+        for (const Trainingseintrag& t : trainingseintraege_lesen(td)) daten.append(t.datum.toString());
+    } catch (const FileError&) {
+        return {};
+    } catch (const PathError&) {
+        return {};
+    }
+    return daten;
+}
+
+// --- "OK" -----------------------------------------------------------------------------------------
+
+bool trainingsdatei_vorhanden(const QString& td) {
+    if (!nameIstSicher(td)) return false;
+    return dateiExistiert(pfad(kAltPraefix, td)) && dateiExistiert(pfad(kNeuPraefix, td));
+}
+
+AuswahlPruefung auswahl_pruefen(const OptionenEingabe& e) {
+    using Fehler = AuswahlPruefung::Fehler;
+    AuswahlPruefung p;
+    const auto erstes = [](const QStringList& l) { return l.isEmpty() ? kOptStandard : l.first(); };
+
+    const QStringList ligen = namen_lesen(kLigenDatei);
+    if (e.liga != kOptStandard && !ligen.contains(e.liga)) {
+        p = {Fehler::Liga, kMeldungLigaAusListe, erstes(ligen), {}};
+        return p;
+    }
+    // The own team must be a team of the league that becomes current, whatever league the
+    // team box was filled from.
+    if (e.mannschaft != kOptStandard) {
+        const QStringList teams = liga_lesen(e.liga).teams;
+        if (!teams.contains(e.mannschaft)) {
+            p = {Fehler::Mannschaft, kMeldungMannschaftAusListe, erstes(teams), teams};
+            return p;
+        }
+    }
+    const QStringList kader = namen_lesen(kKaderListe);
+    if (e.kader != kOptStandard && !kader.contains(e.kader)) {
+        p = {Fehler::Kader, kMeldungKaderAusListe, erstes(kader), {}};
+        return p;
+    }
+    // Only a training file with its attendance files may become current: never a
+    // placeholder or a name typed into the box.
+    if (!trainingsdatei_vorhanden(e.trainingsdatei)) {
+        const QString aktuell = einzelwert_lesen(kAuswahlTraining);
+        p = {Fehler::Trainingsdatei, kMeldungTrainingsdateiAusListe,
+             trainingsdatei_vorhanden(aktuell) ? aktuell : kOptStandard, {}};
+        return p;
+    }
+    return p;
+}
+
+void auswahl_schreiben(const OptionenEingabe& e) {
+    writeRecords(pfad(kAuswahlLiga), RecordWriter().text(e.liga));
+    writeRecords(pfad(kAuswahlMannschaft), RecordWriter().text(e.mannschaft));
+    writeRecords(pfad(kAuswahlKader), RecordWriter().text(e.kader));
+    writeRecords(pfad(kAuswahlTraining), RecordWriter().text(e.trainingsdatei));
+
+    RecordWriter tage;
+    const std::vector<int> nummern = trainingstage_nummern(e.wochentage);
+    if (nummern.empty())
+        tage.line({Item()});
+    else
+        tage.number(static_cast<double>(nummern.size()));
+    for (int n : nummern) tage.number(n);
+    writeRecords(pfad(kTrainingstageDatei), tage);
+
+    writeRecords(pfad(kAufsteigerDatei), RecordWriter().line({Item::text(e.aufsteiger), Item::text(e.absteiger)}));
+    writeRecords(pfad(kBundeslandDatei), RecordWriter().text(e.bundesland));
+}
+
+// --- New squad, new training file --------------------------------------------------------------------
+
+bool dateiname_erlaubt(const QString& name) {
+    if (name.isEmpty()) return true;
+    if (name.contains(QLatin1Char(' ')) || name.contains(QLatin1Char('/'))) return false;
+    return nameIstSicher(name);
+}
+
+AnlageErgebnis kader_anlegen(const QString& name) {
+    using Art = AnlageErgebnis::Art;
+    AnlageErgebnis e;
+    if (name.isEmpty() || name == kNeuerKaderPlatzhalter) {
+        e.art = Art::NameFehlt;
+        return e;
+    }
+    if (!dateiname_erlaubt(name)) {
+        e.art = Art::NameUngueltig;
+        return e;
+    }
+    const QStringList namen = liste_fuer_neuschreiben(kKaderListe);
+    e.liste = namen;
+    // A squad deleted from the list keeps its files; a new squad of that name must not
+    // take them over or replace them.
+    const QString kaderdatei = pfad(kSpielerkaderOrdner, name);
+    if (enthaelt_ohne_gross_klein(namen, name) || dateiExistiert(kaderdatei) ||
+        dateiExistiert(pfad(kDetailsPraefix, name)) || dateiExistiert(pfad(kInfoPraefix, name))) {
+        e.art = Art::Vorhanden;
+        return e;
+    }
+    leere_liste_anlegen(kaderdatei);
+    QStringList neu = namen;
+    neu.append(name);
+    try {
+        liste_schreiben(kKaderListe, neu);
+    } catch (const FileError&) {
+        QFile::remove(kaderdatei);  // no squad file without its entry in the list
+        throw;
+    }
+    e.liste = neu;
+    return e;
+}
+
+AnlageErgebnis trainingsdatei_anlegen(const QString& name) {
+    using Art = AnlageErgebnis::Art;
+    AnlageErgebnis e;
+    if (name.isEmpty() || name == kNeueTrainingsdateiPlatzhalter || name == kTrainingsdateiPlatzhalter) {
+        e.art = Art::NameFehlt;
+        return e;
+    }
+    if (!dateiname_erlaubt(name)) {
+        e.art = Art::NameUngueltig;
+        return e;
+    }
+    const QStringList namen = liste_fuer_neuschreiben(kTrainingsdateienListe);
+    e.liste = namen;
+    const QString alt = pfad(kAltPraefix, name);
+    const QString neuDatei = pfad(kNeuPraefix, name);
+    if (enthaelt_ohne_gross_klein(namen, name) || dateiExistiert(alt) || dateiExistiert(neuDatei)) {
+        e.art = Art::Vorhanden;
+        return e;
+    }
+    QStringList neu = namen;
+    neu.append(name);
+    try {
+        leere_liste_anlegen(alt);
+        leere_liste_anlegen(neuDatei);
+        liste_schreiben(kTrainingsdateienListe, neu);
+    } catch (const FileError&) {
+        // No attendance files without their entry in the list.
+        QFile::remove(alt);
+        QFile::remove(neuDatei);
+        throw;
+    }
+    e.liste = neu;
+    writeRecords(pfad(kAuswahlTraining), RecordWriter().text(name));
+    return e;
+}
+
+// --- Deletions ---------------------------------------------------------------------------------------
+
+LoeschErgebnis liga_loeschen(const QString& name) {
+    // The league list is read and written by the league-file module, which owns its layout.
+    return namen_loeschen([] { return ligen_lesen(); }, [](const QStringList& l) { ligen_schreiben(l); }, name);
+}
+
+LoeschErgebnis kader_loeschen(const QString& name) {
+    return namen_loeschen([] { return vorhandene_liste(kKaderListe); },
+                          [](const QStringList& l) { liste_schreiben(kKaderListe, l); }, name);
+}
+
+LoeschErgebnis trainingseintraege_loeschen(const Date& datum) {
+    const QString td = einzelwert_lesen(kAuswahlTraining);
+    if (td.isEmpty()) throw FileError::nichtLesbar(pfad(kAuswahlTraining));
+    const QString p = alte_trainingsdatei_pfad(td);
+    const std::vector<Trainingseintrag> eintraege = trainingseintraege_lesen(td);
+    std::vector<Trainingseintrag> bleiben;
+    LoeschErgebnis e;
+    for (const Trainingseintrag& t : eintraege) {
+        if (t.datum == datum) continue;
+        bleiben.push_back(t);
+        e.liste.append(t.datum.toString());
+    }
+    if (bleiben.size() == eintraege.size()) return e;
+    eintraege_schreiben(p, bleiben);
+    e.geloescht = true;
+    return e;
+}
+
+}  // namespace pwk
