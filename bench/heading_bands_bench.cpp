@@ -8,28 +8,18 @@
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
 
+#include "bench/bench_setup.h"
 #include "bench/qt_bench_main.h"
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using pwk::PictureBox;
-
-constexpr double kBildschirmBreite = 1920 * pwk::kTwipsProPixel;
-constexpr double kBildschirmHoehe = 1080 * pwk::kTwipsProPixel;
-
-// The centre picture: 0.49 x 0.77 of the screen, origin 500, 500.
-std::unique_ptr<PictureBox> mittelbild() {
-    auto b = std::make_unique<PictureBox>(nullptr, QStringLiteral("Picture1"));
-    b->setzeLage(0, 0, 0.49 * kBildschirmBreite, 0.77 * kBildschirmHoehe);
-    b->setScale(500, 500, b->scaleWidth(), b->scaleHeight());
-    return b;
-}
+using pwk::bench::mittelbild;
 
 const pwk::BalkenZiel& hauptbildZiel() {
     return *pwk::titelbalken_ziel(pwk::BalkenStil::Erster, 1, 1);
@@ -89,34 +79,19 @@ void tabellenseite(const pwk::SeitenZiel& ziel) {
 }
 
 // The working folder with the keyword file, and the page registered under its keyword.
-struct Druckumgebung {
-    QTemporaryDir ordner;
-    QString vorher = QDir::currentPath();
+struct Druckumgebung : pwk::bench::Arbeitsordner {
     Druckumgebung() {
-        QDir::setCurrent(ordner.path());
         QDir().mkpath(QStringLiteral("temp"));
         pwk::writeRecords(pwk::pfad(QStringLiteral("\\temp\\druck_aktuell")),
                           pwk::RecordWriter().text(QStringLiteral("tabellegesamt")));
         pwk::druckseite_registrieren(QStringLiteral("tabellegesamt"), tabellenseite);
     }
-    ~Druckumgebung() { QDir::setCurrent(vorher); }
 };
 
-// The dispatch (reading the keyword file) and the page drawn into the preview's picture,
-// 0.85 x 0.7 of a preview of 0.4 x 0.6 of the screen, with the image the screen shows.
+// The page through the dispatch into the preview's picture.
 void BM_SeiteInVorschau(benchmark::State& state) {
     Druckumgebung umgebung;
-    pwk::Form75 vorschau;
-    vorschau.Picture1->setzeLage(0, 0, 0.85 * 0.4 * kBildschirmBreite, 0.7 * 0.6 * kBildschirmHoehe);
-    const pwk::SeitenZiel ziel{vorschau, *vorschau.Picture1, pwk::DruckFensterArt::Vorschau};
-    for (auto _ : state) {
-        if (pwk::druckseite_zeichnen(ziel) != pwk::SeitenErgebnis::Gezeichnet) {
-            state.SkipWithError("page not drawn");
-            break;
-        }
-        QImage bild = vorschau.Picture1->image();
-        benchmark::DoNotOptimize(bild.constBits());
-    }
+    pwk::bench::seiteInVorschauMessen(state);
 }
 BENCHMARK(BM_SeiteInVorschau)->Unit(benchmark::kMillisecond);
 

@@ -7,8 +7,9 @@
 #include "core/record.h"
 #include "league/league_wizard_data.h"
 
+#include "bench/bench_setup.h"
+
 #include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace pwk;
@@ -17,13 +18,10 @@ namespace {
 
 // A working folder as the first start leaves it, with the scratch days of a full season
 // of 20 teams entered.
-struct Ordner {
-    QTemporaryDir dir;
-    QString vorher = QDir::currentPath();
+struct Ordner : bench::Arbeitsordner {
     QStringList teams;
 
     Ordner() {
-        QDir::setCurrent(dir.path());
         for (const char* o : {"Liga/Spieltage", "Liga/Spiele", "temp"}) QDir().mkpath(QString::fromUtf8(o));
         for (int t = 1; t <= 20; ++t) teams << QStringLiteral("SV Mannschaft %1").arg(t);
         const Date heute = Date::fromYmd(2024, 8, 3);
@@ -39,8 +37,6 @@ struct Ordner {
         }
         ligenLeeren();
     }
-    ~Ordner() { QDir::setCurrent(vorher); }
-
     static void ligenLeeren() {
         ligen_schreiben({});
         writeRecords(pfad(QStringLiteral("\\liga\\WPK_aktuelle_liga")), RecordWriter().text(QStringLiteral("default")));

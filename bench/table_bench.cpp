@@ -11,10 +11,10 @@
 #include "platform/picture_box.h"
 #include "printouts/table_page.h"
 
+#include "bench/bench_setup.h"
 #include "bench/qt_bench_main.h"
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -23,35 +23,20 @@
 namespace {
 
 using pwk::PictureBox;
+using pwk::bench::mittelbild;
 
-constexpr double kBildschirmBreite = 1920 * pwk::kTwipsProPixel;
-constexpr double kBildschirmHoehe = 1080 * pwk::kTwipsProPixel;
 const QString kLiga = QStringLiteral("Bundesliga");
 
 // A working folder with the league and the selection files.
-struct Ligaordner {
-    QTemporaryDir ordner;
-    QString vorher = QDir::currentPath();
+struct Ligaordner : pwk::bench::Arbeitsordner {
     Ligaordner() {
-        QDir::setCurrent(ordner.path());
         pwk::test::ligaOrdnerAnlegen();
         pwk::test::vollstaendigeSaisonSchreiben(kLiga, 20);
-        pwk::writeRecords(pwk::pfad(QStringLiteral("\\liga\\WPK_aktuelle_liga")), pwk::RecordWriter().text(kLiga));
-        pwk::writeRecords(pwk::pfad(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft")),
-                          pwk::RecordWriter().text(QStringLiteral("Team 07")));
-        pwk::writeRecords(pwk::pfad(QStringLiteral("\\temp\\druck_aktuell")),
-                          pwk::RecordWriter().text(QStringLiteral("tabellegesamt")));
+        pwk::test::auswahldateienSchreiben(kLiga, QStringLiteral("Team 07"));
+        pwk::test::schreiben(QStringLiteral("\\temp\\druck_aktuell"),
+                             pwk::RecordWriter().text(QStringLiteral("tabellegesamt")));
     }
-    ~Ligaordner() { QDir::setCurrent(vorher); }
 };
-
-// The centre picture: 0.49 x 0.77 of the screen, origin 500, 500.
-std::unique_ptr<PictureBox> mittelbild() {
-    auto b = std::make_unique<PictureBox>(nullptr, QStringLiteral("Picture1"));
-    b->setzeLage(0, 0, 0.49 * kBildschirmBreite, 0.77 * kBildschirmHoehe);
-    b->setScale(500, 500, b->scaleWidth(), b->scaleHeight());
-    return b;
-}
 
 pwk::TabellenOptionen ansichtOptionen() {
     pwk::TabellenOptionen o;
@@ -140,17 +125,7 @@ BENCHMARK(BM_TabellenAnsichtMitBild)->Unit(benchmark::kMillisecond);
 void BM_TabellenSeiteInVorschau(benchmark::State& state) {
     Ligaordner ordner;
     pwk::tabellen_druckseiten_registrieren();
-    pwk::Form75 vorschau;
-    vorschau.Picture1->setzeLage(0, 0, 0.85 * 0.4 * kBildschirmBreite, 0.7 * 0.6 * kBildschirmHoehe);
-    const pwk::SeitenZiel ziel{vorschau, *vorschau.Picture1, pwk::DruckFensterArt::Vorschau};
-    for (auto _ : state) {
-        if (pwk::druckseite_zeichnen(ziel) != pwk::SeitenErgebnis::Gezeichnet) {
-            state.SkipWithError("page not drawn");
-            break;
-        }
-        QImage b = vorschau.Picture1->image();
-        benchmark::DoNotOptimize(b.constBits());
-    }
+    pwk::bench::seiteInVorschauMessen(state);
 }
 BENCHMARK(BM_TabellenSeiteInVorschau)->Unit(benchmark::kMillisecond);
 

@@ -118,6 +118,16 @@ Gelesen liste_lesen(LadeErgebnis& e, const QString& literal, const QStringList& 
     return g;
 }
 
+// One entry of a list file into slot n of each list, in order: all its items are read
+// before any is stored, so a fault never leaves half an entry.
+template <class... Listen>
+void eintrag_lesen(Dateileser& r, int n, Listen&... listen) {
+    std::array<Item, sizeof...(Listen)> z;
+    for (Item& x : z) x = r.next();
+    std::size_t k = 0;
+    ((listen.slot(n) = std::move(z[k++])), ...);
+}
+
 // One item of a file into `ziel` (the selection files, the federal state).
 void wert_lesen(LadeErgebnis& e, const QString& literal, Item& ziel) {
     lesen(e, literal, {}, WennFehlt::Melden, [&](Dateileser& r) { ziel = r.next(); });
@@ -149,16 +159,8 @@ void kader_lesen(LadeErgebnis& e, Datenbestand& ds) {
     }
     liste_lesen(e, QStringLiteral("\\liga\\spielerkader\\"), {kader}, WennFehlt::Melden, k.kader_anzahl,
                 [&](Dateileser& r, int p) {
-                    std::array<Item, 8> z;
-                    for (Item& x : z) x = r.next();
-                    k.kader_name.slot(p) = z[0];
-                    k.kader_strasse.slot(p) = z[1];
-                    k.kader_ort.slot(p) = z[2];
-                    k.kader_telefon1.slot(p) = z[3];
-                    k.kader_telefon2.slot(p) = z[4];
-                    k.kader_handy.slot(p) = z[5];
-                    k.kader_geburtstag.slot(p) = z[6];
-                    k.kader_reserve.slot(p) = z[7];
+                    eintrag_lesen(r, p, k.kader_name, k.kader_strasse, k.kader_ort, k.kader_telefon1,
+                                  k.kader_telefon2, k.kader_handy, k.kader_geburtstag, k.kader_reserve);
                 });
 }
 
@@ -213,15 +215,8 @@ void details_lesen(LadeErgebnis& e, const QString& kader, DetailsDaten& d) {
 void ausfaelle_lesen(LadeErgebnis& e, const QString& kader, AusfallDaten& a) {
     liste_lesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_info_"), {kader},
                 WennFehlt::Melden, a.ausfall_anzahl, [&](Dateileser& r, int n) {
-                    std::array<Item, 7> z;
-                    for (Item& x : z) x = r.next();
-                    a.ausfall_nummer.slot(n) = z[0];
-                    a.ausfall_art.slot(n) = z[1];
-                    a.ausfall_spieler.slot(n) = z[2];
-                    a.ausfall_text.slot(n) = z[3];
-                    a.ausfall_kennung.slot(n) = z[4];
-                    a.ausfall_von.slot(n) = z[5];
-                    a.ausfall_bis.slot(n) = z[6];
+                    eintrag_lesen(r, n, a.ausfall_nummer, a.ausfall_art, a.ausfall_spieler, a.ausfall_text,
+                                  a.ausfall_kennung, a.ausfall_von, a.ausfall_bis);
                 });
 }
 
@@ -398,12 +393,7 @@ LadeErgebnis nachrichten_laden() {
             nd.nachricht_tag.slot(i) = tag;
         }
         liste_lesen(e, QStringLiteral("\\WPK_sondertermine"), {}, WennFehlt::Leer, nd.sondertermine_anzahl,
-                    [&](Dateileser& r, int i) {
-                        Item datum = r.next();
-                        Item text = r.next();
-                        nd.sondertermin_datum.slot(i) = std::move(datum);
-                        nd.sondertermin_text.slot(i) = std::move(text);
-                    });
+                    [&](Dateileser& r, int i) { eintrag_lesen(r, i, nd.sondertermin_datum, nd.sondertermin_text); });
     });
 }
 
@@ -423,14 +413,8 @@ LadeErgebnis trainingsdaten_laden() {
         VerplantDaten& v = ds.verplant_daten;
         liste_lesen(e, QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), {},
                     WennFehlt::Leer, v.verplant_anzahl, [&](Dateileser& r, int n) {
-                        std::array<Item, 6> z;
-                        for (Item& x : z) x = r.next();
-                        v.verplant_datum.slot(n) = z[0];
-                        v.verplant_einheit.slot(n) = z[1];
-                        v.verplant_plan.slot(n) = z[2];
-                        v.verplant_woche.slot(n) = z[3];
-                        v.verplant_nummer.slot(n) = z[4];
-                        v.verplant_farbe.slot(n) = z[5];
+                        eintrag_lesen(r, n, v.verplant_datum, v.verplant_einheit, v.verplant_plan,
+                                      v.verplant_woche, v.verplant_nummer, v.verplant_farbe);
                     });
 
         const QString literal = QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_");
@@ -481,13 +465,7 @@ LadeErgebnis spiele_laden() {
         }
         liste_lesen(e, QStringLiteral("\\liga\\taktiken\\taktiken_pos.txt"), {}, WennFehlt::Leer, sp.zonen_anzahl,
                     [&](Dateileser& r, int z) {
-                        std::array<Item, 5> w;
-                        for (Item& x : w) x = r.next();
-                        sp.zone_position.slot(z) = w[0];
-                        sp.zone_x1.slot(z) = w[1];
-                        sp.zone_y1.slot(z) = w[2];
-                        sp.zone_x2.slot(z) = w[3];
-                        sp.zone_y2.slot(z) = w[4];
+                        eintrag_lesen(r, z, sp.zone_position, sp.zone_x1, sp.zone_y1, sp.zone_x2, sp.zone_y2);
                     });
     });
 }
@@ -530,20 +508,10 @@ LadeErgebnis aktuelle_daten_laden() {
         FerienDaten& f = ds.ferien_daten;
         liste_lesen(e, QStringLiteral("\\ferien.txt"), {}, WennFehlt::Leer, f.ferien_anzahl,
                     [&](Dateileser& r, int n) {
-                        std::array<Item, 4> z;
-                        for (Item& x : z) x = r.next();
-                        f.ferien_land.slot(n) = z[0];
-                        f.ferien_name.slot(n) = z[1];
-                        f.ferien_von.slot(n) = z[2];
-                        f.ferien_bis.slot(n) = z[3];
+                        eintrag_lesen(r, n, f.ferien_land, f.ferien_name, f.ferien_von, f.ferien_bis);
                     });
         liste_lesen(e, QStringLiteral("\\feiertage.txt"), {}, WennFehlt::Leer, f.feiertage_anzahl,
-                    [&](Dateileser& r, int n) {
-                        Item name = r.next();
-                        Item datum = r.next();
-                        f.feiertag_name.slot(n) = std::move(name);
-                        f.feiertag_datum.slot(n) = std::move(datum);
-                    });
+                    [&](Dateileser& r, int n) { eintrag_lesen(r, n, f.feiertag_name, f.feiertag_datum); });
         wert_lesen(e, QStringLiteral("\\temp\\bundesland.txt"), f.bundesland);
 
         e.uebernehmen(spieltage_laden());

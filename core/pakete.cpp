@@ -30,6 +30,15 @@ std::vector<Item> zeile(const std::array<Item, N>& items) {
     return std::vector<Item>(items.begin(), items.end());
 }
 
+// A package's list file: the member count as stored, then each member's name.
+template <class Glieder>
+RecordWriter namensliste(const Item& anzahl, const Glieder& glieder) {
+    RecordWriter w;
+    w.line({anzahl});
+    for (const auto& g : glieder) w.line({g.name});
+    return w;
+}
+
 }  // namespace
 
 Taktikenpaket taktikenpaketLesen(RecordReader& r) {
@@ -94,12 +103,7 @@ RecordWriter taktikDatei(const PaketTaktik& t) {
     return w;
 }
 
-RecordWriter taktikenListe(const Taktikenpaket& p) {
-    RecordWriter w;
-    w.line({p.anzahl});
-    for (const PaketTaktik& t : p.taktiken) w.line({t.name});
-    return w;
-}
+RecordWriter taktikenListe(const Taktikenpaket& p) { return namensliste(p.anzahl, p.taktiken); }
 
 RecordWriter uebungDatei(const PaketUebung& u) {
     RecordWriter w;
@@ -112,12 +116,7 @@ RecordWriter uebungDatei(const PaketUebung& u) {
     return w;
 }
 
-RecordWriter uebungenListe(const Uebungenpaket& p) {
-    RecordWriter w;
-    w.line({p.anzahl});
-    for (const PaketUebung& u : p.uebungen) w.line({u.name});
-    return w;
-}
+RecordWriter uebungenListe(const Uebungenpaket& p) { return namensliste(p.anzahl, p.uebungen); }
 
 RecordWriter einheitDatei(const PaketEinheit& e) {
     RecordWriter w;
@@ -126,12 +125,7 @@ RecordWriter einheitDatei(const PaketEinheit& e) {
     return w;
 }
 
-RecordWriter einheitenListe(const Einheitenpaket& p) {
-    RecordWriter w;
-    w.line({p.anzahl});
-    for (const PaketEinheit& e : p.einheiten) w.line({e.name});
-    return w;
-}
+RecordWriter einheitenListe(const Einheitenpaket& p) { return namensliste(p.anzahl, p.einheiten); }
 
 RecordWriter planDatei(const PaketPlan& p) {
     RecordWriter w;

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/record.h"
 #include "core/store.h"
+#include "league/league_drawing.h"
 #include "league/matchday_files.h"
 #include "league/player_record_view.h"
 #include "league/season_tables_view.h"
@@ -34,27 +35,12 @@ using Tag = PanelTag;
 double zeileOben(int i, double H) { return (0.9 * (i - 0.25) / 11 + 0.11) * H; }
 double zeileUnten(int i, double H) { return (0.9 * (i + 0.6) / 11 + 0.11) * H; }
 
-void zelle(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& fuellung) {
-    b.filledBox(x1, y1, x2, y2, fuellung);
-    b.box(x1, y1, x2, y2, kSchwarz);
-}
-
-void text(PictureBox& b, double x, double y, const QString& t, const QColor& farbe, bool fett) {
-    b.currentX = x;
-    b.currentY = y;
-    b.foreColor = farbe;
-    b.fontBold = fett;
-    b.print(t, false);
-    b.fontBold = false;
-    b.foreColor = kSchwarz;
-}
-
 // A team cell: white (or the given shade), blue with bold white text for the own team.
 void teamZelle(PictureBox& b, double x1, double y1, double x2, double y2, double W, double H,
                const QString& team, const QString& eigenesTeam, const QColor& fuellung) {
     const bool eigen = team == eigenesTeam;
-    zelle(b, x1, y1, x2, y2, eigen ? kBlau : fuellung);
-    text(b, x1 + 0.005 * W, y1 + 0.005 * H, team, eigen ? kWeiss : kSchwarz, eigen);
+    kasten_zeichnen(b, x1, y1, x2, y2, eigen ? kBlau : fuellung);
+    farbtext_an(b, x1 + 0.005 * W, y1 + 0.005 * H, team, eigen ? kWeiss : kSchwarz, eigen);
 }
 
 struct Arbeitszeile {
@@ -69,8 +55,8 @@ std::vector<Arbeitszeile> tagZeichnen(PictureBox& b, int nummer, const Tag& tag,
     const double H = b.hoehe();
     b.clear();
 
-    zelle(b, 0, 0, W, 0.1 * H, kBlau);
-    text(b, 0.01 * W, 0.01 * H,
+    kasten_zeichnen(b, 0, 0, W, 0.1 * H, kBlau);
+    farbtext_an(b, 0.01 * W, 0.01 * H,
          druckForm(nummer) + QStringLiteral(".Spieltag (") + tag[0].datum.toString() + QStringLiteral(")"), kWeiss,
          true);
 
@@ -84,8 +70,9 @@ std::vector<Arbeitszeile> tagZeichnen(PictureBox& b, int nummer, const Tag& tag,
             const QColor datumFarbe = wt == QLatin1String("Fr")   ? QColor(255, 255, 0)
                                       : wt == QLatin1String("Sa") ? QColor(200, 200, 255)
                                                                   : kGrau;
-            zelle(b, 0.01 * W, y1, 0.09 * W, y2, datumFarbe);
-            text(b, 0.015 * W, y1 + 0.005 * H, f.datum.format(QStringLiteral("DD.MM. (DDD)")), kSchwarz, false);
+            kasten_zeichnen(b, 0.01 * W, y1, 0.09 * W, y2, datumFarbe);
+            farbtext_an(b, 0.015 * W, y1 + 0.005 * H, f.datum.format(QStringLiteral("DD.MM. (DDD)")), kSchwarz,
+                        false);
             teamZelle(b, 0.10 * W, y1, 0.30 * W, y2, W, H, f.heim, eigenesTeam, kWeiss);
         }
         arbeit[static_cast<std::size_t>(i - 1)].heim = f.heim;
@@ -107,8 +94,8 @@ void ergebnisZeichnen(PictureBox& b, int i, double x1, double x2, const QString&
     const double H = b.hoehe();
     const double y1 = zeileOben(i, H);
     const QColor& f = eigene > andere ? farben[0] : eigene == andere ? farben[1] : farben[2];
-    zelle(b, x1 * W, y1, x2 * W, zeileUnten(i, H), f);
-    text(b, (x1 + 0.01) * W, y1, t, kSchwarz, false);
+    kasten_zeichnen(b, x1 * W, y1, x2 * W, zeileUnten(i, H), f);
+    farbtext_an(b, (x1 + 0.01) * W, y1, t, kSchwarz, false);
 }
 
 // For every working row, the box of this fixture and the box of the other leg between

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/store.h"
+#include "league/league_drawing.h"
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
@@ -25,15 +26,8 @@ const QColor kGrau(210, 210, 210);
 // A cell: the rectangle filled in its colour and outlined in black, its text at (tx, ty).
 void zelle(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& fuellung, double tx,
            double ty, const QString& text, const QColor& schrift, bool fett) {
-    b.filledBox(x1, y1, x2, y2, fuellung);
-    b.box(x1, y1, x2, y2, kSchwarz);
-    b.currentX = tx;
-    b.currentY = ty;
-    b.foreColor = schrift;
-    b.fontBold = fett;
-    b.print(text, false);
-    b.fontBold = false;
-    b.foreColor = kSchwarz;
+    kasten_zeichnen(b, x1, y1, x2, y2, fuellung);
+    farbtext_an(b, tx, ty, text, schrift, fett);
 }
 
 }  // namespace

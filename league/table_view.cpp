@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "core/record.h"
 #include "core/store.h"
+#include "league/league_drawing.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
@@ -22,7 +23,6 @@ const QColor kWeiss = RGB(255, 255, 255);
 const QColor kBlau = RGB(0, 0, 255);
 const QColor kRot = RGB(255, 0, 0);
 const QColor kKopfzeile = RGB(160, 160, 160);
-const QColor kToreFeld = RGB(240, 240, 240);
 const QColor kKante = RGB(140, 140, 140);
 
 // The trend column: five cells from 0.375 W to 0.53 W.
@@ -58,36 +58,14 @@ private:
     int stand_ = 0;
 };
 
-// A filled box and its black outline.
-void kasten(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& farbe) {
-    b.filledBox(x1, y1, x2, y2, farbe);
-    b.box(x1, y1, x2, y2, kSchwarz);
-}
-
-void text(PictureBox& b, double x, double y, const QString& t) {
-    b.currentX = x;
-    b.currentY = y;
-    b.print(t);
-}
-
 QString zahl(int n) { return druckForm(n); }
 
 // The grey heading row with the column titles, in the picture's current colour and size.
 void kopfzeile(PictureBox& b, double W, double H) {
-    kasten(b, 0, 0.16 * H, 1.5 * W, 0.19 * H, kKopfzeile);
-    const std::pair<double, QString> titel[] = {
-        {0.08, QStringLiteral("TAB")},
-        {0.135, QStringLiteral("Mannschaft")},
-        {0.37, QStringLiteral("Tendenz")},
-        {0.55, QStringLiteral("Sp   Ge   Un   Ve")},
-        {0.765, QStringLiteral("Tore      Diff.")},
-        {0.91, QStringLiteral("Punkte")},
-    };
-    for (const auto& [x, t] : titel) {
-        b.fontName = QStringLiteral("Tahoma");
-        b.fontBold = true;
-        text(b, x * W, 0.17 * H, t);
-    }
+    kasten_zeichnen(b, 0, 0.16 * H, 1.5 * W, 0.19 * H, kKopfzeile);
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontBold = true;
+    tabellen_spaltentitel(b, W, 0.17 * H);
     b.fontBold = false;
 }
 
@@ -120,15 +98,16 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
     // Legend over cells 4 and 5: the upper part of a cell is the home match, the lower
     // part the away match.
     for (int m = 4; m <= 5; ++m) {
-        kasten(b, zelleLinks(m), oben(0) + 0.005 * H, zelleLinks(m + 1), unten(0) - 0.005 * H, grau.naechste());
+        kasten_zeichnen(b, zelleLinks(m), oben(0) + 0.005 * H, zelleLinks(m + 1), unten(0) - 0.005 * H,
+                        grau.naechste());
         b.box(zelleLinks(m), oben(0) + 0.005 * H, zelleLinks(m + 1), oben(0) + 0.6 * r * H - 0.005 * H, kSchwarz);
     }
     const double legendeX = kTrendLinks * W + 3 * c + 0.006 * W;
     b.fontBold = true;
-    text(b, legendeX, oben(0) + 0.005 * H, QStringLiteral("Heim"));
+    text_an(b, legendeX, oben(0) + 0.005 * H, QStringLiteral("Heim"));
     b.fontBold = false;
     b.fontBold = true;
-    text(b, legendeX, oben(0) + 0.4 * r * H + 0.005 * H, QStringLiteral("Ausw"));
+    text_an(b, legendeX, oben(0) + 0.4 * r * H + 0.005 * H, QStringLiteral("Ausw"));
     b.fontBold = false;
 
     // The counted matches in order of date; equal dates stay where the exchange loop
@@ -156,10 +135,10 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
         const double textY = T + 0.01 * H;
 
         // Place.
-        kasten(b, 0.07 * W, T + 0.005 * H, 0.11 * W, B - 0.005 * H, kBlau);
+        kasten_zeichnen(b, 0.07 * W, T + 0.005 * H, 0.11 * W, B - 0.005 * H, kBlau);
         b.foreColor = kWeiss;
         b.fontBold = true;
-        text(b, 0.0705 * W, textY, zahl(i));
+        text_an(b, 0.0705 * W, textY, zahl(i));
         b.fontBold = false;
         b.foreColor = kSchwarz;
 
@@ -169,14 +148,12 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
             b.foreColor = kWeiss;
             b.fontBold = true;
         }
-        kasten(b, 0.11 * W, T + 0.005 * H, 0.365 * W, B - 0.005 * H, eigen ? kRot : kWeiss);
-        text(b, 0.12 * W, textY, z.mannschaft);
+        kasten_zeichnen(b, 0.11 * W, T + 0.005 * H, 0.365 * W, B - 0.005 * H, eigen ? kRot : kWeiss);
+        text_an(b, 0.12 * W, textY, z.mannschaft);
         b.foreColor = kSchwarz;
         b.fontBold = false;
 
-        kasten(b, 0.54 * W, T + 0.005 * H, 0.74 * W, B - 0.005 * H, kWeiss);
-        kasten(b, 0.75 * W, T + 0.005 * H, 0.90 * W, B - 0.005 * H, kToreFeld);
-        kasten(b, 0.91 * W, T + 0.005 * H, 0.98 * W, B - 0.005 * H, kWeiss);
+        tabellen_zahlenfelder(b, W, H, T, B);
 
         // The row's most recent five matches, most recent first.
         std::vector<std::size_t> neueste;
@@ -184,19 +161,11 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
             if (QStringView(liste[k].kennung).mid(2) == z.mannschaft) neueste.push_back(k);
         }
 
-        text(b, 0.55 * W, textY, zahl(z.spiele));
-        text(b, 0.60 * W, textY, zahl(z.gewonnen));
-        text(b, 0.64 * W, textY, zahl(z.unentschieden));
-        text(b, 0.68 * W, textY, zahl(z.verloren));
-        text(b, 0.77 * W, textY, zahl(z.tore) + QStringLiteral(":") + zahl(z.gegentore));
-        text(b, 0.85 * W, textY, zahl(z.differenz()));
-        b.fontBold = true;
-        text(b, 0.93 * W, textY, zahl(z.punkte));
-        b.fontBold = false;
+        tabellen_zahlen(b, W, textY, z, false);
 
         // Trend background, the column's outline and its lower half.
         for (int m = 1; m <= 5; ++m) {
-            kasten(b, zelleLinks(m), T + 0.005 * H, zelleLinks(m + 1), B - 0.005 * H, grau.naechste());
+            kasten_zeichnen(b, zelleLinks(m), T + 0.005 * H, zelleLinks(m + 1), B - 0.005 * H, grau.naechste());
         }
         b.box(kTrendLinks * W, T, kTrendRechts * W, B, kSchwarz);
         b.box(kTrendLinks * W, (0.2 + (i - 0.5) * r) * H, kTrendRechts * W, B, kSchwarz);
@@ -217,7 +186,7 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
             b.line(x1, y1, x2, y1, f.licht);
             b.line(x2, y1, x2, y2, f.licht);
             b.fontSize = 6;
-            text(b, x1, y1, zahl(x.spieltag));
+            text_an(b, x1, y1, zahl(x.spieltag));
             b.fontSize = 8;
         }
     }

@@ -91,6 +91,17 @@ bool istTwips(const Abbildung& a) {
     return a.links == 0 && a.oben == 0 && a.proPixelX == kTwipsProPixel && a.proPixelY == kTwipsProPixel;
 }
 
+// The text settings of a picture: font name, size and style, and colour.
+void schriftSetzen(PictureBox& bild, const QString& name, double groesse, bool fett, bool kursiv, bool unterstrichen,
+                   const QColor& farbe) {
+    bild.fontName = name;
+    bild.fontSize = groesse;
+    bild.fontBold = fett;
+    bild.fontItalic = kursiv;
+    bild.fontUnderline = unterstrichen;
+    bild.foreColor = farbe;
+}
+
 bool hatSichtbareKinder(const PictureBox& bild) {
     const auto kinder = bild.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (const QWidget* kind : kinder)
@@ -220,12 +231,7 @@ void seite_kopieren(const PictureBox& von, PictureBox& nach) {
                                 b.aspekt);
                 break;
             case ZeichenBefehl::Art::Text:
-                nach.fontName = b.schrift;
-                nach.fontSize = b.schriftGroesse;
-                nach.fontBold = b.fett;
-                nach.fontItalic = b.kursiv;
-                nach.fontUnderline = b.unterstrichen;
-                nach.foreColor = b.farbe;
+                schriftSetzen(nach, b.schrift, b.schriftGroesse, b.fett, b.kursiv, b.unterstrichen, b.farbe);
                 nach.currentX = b.p1.x();
                 nach.currentY = b.p1.y();
                 nach.print(b.text, false);
@@ -240,12 +246,7 @@ void seite_kopieren(const PictureBox& von, PictureBox& nach) {
         nach.scaleTwips();
     else
         nach.setScale(von.scaleLeft(), von.scaleTop(), von.scaleWidth(), von.scaleHeight());
-    nach.fontName = von.fontName;
-    nach.fontSize = von.fontSize;
-    nach.fontBold = von.fontBold;
-    nach.fontItalic = von.fontItalic;
-    nach.fontUnderline = von.fontUnderline;
-    nach.foreColor = von.foreColor;
+    schriftSetzen(nach, von.fontName, von.fontSize, von.fontBold, von.fontItalic, von.fontUnderline, von.foreColor);
     nach.fillColor = von.fillColor;
     nach.fillStyle = von.fillStyle;
     nach.drawWidth = von.drawWidth;

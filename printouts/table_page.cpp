@@ -4,11 +4,11 @@
 #include "core/paths.h"
 #include "core/record.h"
 #include "core/tabelle.h"
+#include "league/league_drawing.h"
 #include "mainwindow/print_preview.h"
 #include "platform/picture_box.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace pwk {
@@ -22,47 +22,26 @@ const QColor kRot = RGB(255, 0, 0);
 
 QColor grau(int g) { return RGB(g, g, g); }
 
-// A filled box and its outline.
-void kasten(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& farbe,
-            const QColor& rand = kSchwarz) {
-    b.filledBox(x1, y1, x2, y2, farbe);
-    b.box(x1, y1, x2, y2, rand);
-}
-
-void text(PictureBox& b, double x, double y, const QString& t) {
-    b.currentX = x;
-    b.currentY = y;
-    b.print(t);
-}
-
 QString zahl(int n) { return druckForm(n); }
 
 // The band with the league's name and the band with the column titles.
 void seitenkopf(PictureBox& b, double W, double H, const QString& liga) {
     b.filledBox(0, 0.1 * H, 1.5 * W, 0.15 * H, grau(140));
     b.fontBold = true;
-    text(b, 0.1 * W, 0.11 * H, liga);
+    text_an(b, 0.1 * W, 0.11 * H, liga);
     b.filledBox(0, 0.15 * H, 1.5 * W, 0.19 * H, grau(160));
-    const std::pair<double, QString> titel[] = {
-        {0.08, QStringLiteral("TAB")},
-        {0.135, QStringLiteral("Mannschaft")},
-        {0.37, QStringLiteral("Tendenz")},
-        {0.55, QStringLiteral("Sp   Ge   Un   Ve")},
-        {0.765, QStringLiteral("Tore      Diff.")},
-        {0.91, QStringLiteral("Punkte")},
-    };
-    for (const auto& [x, t] : titel) text(b, x * W, 0.17 * H, t);
+    tabellen_spaltentitel(b, W, 0.17 * H);
     b.fontBold = false;
 }
 
 // The blue band with the three-coloured emblem and "[Keine Daten vorhanden]".
 void keineDaten(PictureBox& b, double W, double H) {
-    kasten(b, 0, 0.45 * H, 1.5 * W, 0.55 * H, kBlau);
-    kasten(b, 0.18 * W, 0.45 * H, 0.22 * W, 0.55 * H, RGB(255, 255, 0), grau(100));
-    kasten(b, 0.22 * W, 0.45 * H, 0.245 * W, 0.55 * H, kRot, grau(100));
-    kasten(b, 0.245 * W, 0.45 * H, 0.255 * W, 0.55 * H, kSchwarz, grau(100));
+    kasten_zeichnen(b, 0, 0.45 * H, 1.5 * W, 0.55 * H, kBlau);
+    kasten_zeichnen(b, 0.18 * W, 0.45 * H, 0.22 * W, 0.55 * H, RGB(255, 255, 0), grau(100));
+    kasten_zeichnen(b, 0.22 * W, 0.45 * H, 0.245 * W, 0.55 * H, kRot, grau(100));
+    kasten_zeichnen(b, 0.245 * W, 0.45 * H, 0.255 * W, 0.55 * H, kSchwarz, grau(100));
     b.foreColor = kWeiss;
-    text(b, 0.3 * W, 0.47 * H, QStringLiteral("[Keine Daten vorhanden]"));
+    text_an(b, 0.3 * W, 0.47 * H, QStringLiteral("[Keine Daten vorhanden]"));
     b.foreColor = kSchwarz;
 }
 
@@ -90,18 +69,16 @@ void zeile(PictureBox& b, double W, double H, int i, double h, const Tabellenzei
     const double B = (0.2 + i * h) * H;
     const double y = T + 0.01 * H;
 
-    kasten(b, 0.075 * W, T + 0.005 * H, 0.125 * W, B - 0.005 * H, kBlau);
+    kasten_zeichnen(b, 0.075 * W, T + 0.005 * H, 0.125 * W, B - 0.005 * H, kBlau);
     b.foreColor = kWeiss;
-    text(b, 0.08 * W, y, zahl(i) + QStringLiteral("."));
+    text_an(b, 0.08 * W, y, zahl(i) + QStringLiteral("."));
     b.foreColor = kSchwarz;
 
-    kasten(b, 0.135 * W, T + 0.005 * H, 0.365 * W, B - 0.005 * H, z.mannschaft == eigene ? kRot : kWeiss);
-    text(b, 0.15 * W, y, z.mannschaft);
+    kasten_zeichnen(b, 0.135 * W, T + 0.005 * H, 0.365 * W, B - 0.005 * H, z.mannschaft == eigene ? kRot : kWeiss);
+    text_an(b, 0.15 * W, y, z.mannschaft);
 
-    kasten(b, 0.375 * W, T + 0.005 * H, 0.53 * W, B - 0.005 * H, grau(160));
-    kasten(b, 0.54 * W, T + 0.005 * H, 0.74 * W, B - 0.005 * H, kWeiss);
-    kasten(b, 0.75 * W, T + 0.005 * H, 0.9 * W, B - 0.005 * H, grau(240));
-    kasten(b, 0.91 * W, T + 0.005 * H, 0.98 * W, B - 0.005 * H, kWeiss);
+    kasten_zeichnen(b, 0.375 * W, T + 0.005 * H, 0.53 * W, B - 0.005 * H, grau(160));
+    tabellen_zahlenfelder(b, W, H, T, B);
 
     const int c = static_cast<int>(codes.size());
     for (int k = std::min(4, c); k >= 0; --k) {
@@ -112,15 +89,7 @@ void zeile(PictureBox& b, double W, double H, int i, double h, const Tabellenzei
         b.filledBox((0.38 + 0.03 * k) * W, T + 0.01 * H, (0.40 + 0.03 * k) * W, B - 0.01 * H, farbe);
     }
 
-    if (z.spiele > 0) text(b, 0.55 * W, y, zahl(z.spiele));
-    text(b, 0.60 * W, y, zahl(z.gewonnen));
-    text(b, 0.64 * W, y, zahl(z.unentschieden));
-    text(b, 0.68 * W, y, zahl(z.verloren));
-    text(b, 0.77 * W, y, zahl(z.tore) + QStringLiteral(":") + zahl(z.gegentore));
-    text(b, 0.85 * W, y, zahl(z.differenz()));
-    b.fontBold = true;
-    text(b, 0.93 * W, y, zahl(z.punkte));
-    b.fontBold = false;
+    tabellen_zahlen(b, W, y, z, true);
 }
 
 // A rounded label: caps of outer radius R (twips) around (x0, y0) and (x0 + 0.3 W, y0),
@@ -148,7 +117,7 @@ void titelband(PictureBox& b, double W, double H) {
     b.fontSize = 8;
     b.fontBold = true;
     b.foreColor = kSchwarz;
-    text(b, x0 + 0.01 * W, y0 - 0.75 * 150, QStringLiteral("Ligastatistik"));
+    text_an(b, x0 + 0.01 * W, y0 - 0.75 * 150, QStringLiteral("Ligastatistik"));
     b.fontSize = 8;
     b.fontBold = false;
 
@@ -157,9 +126,9 @@ void titelband(PictureBox& b, double W, double H) {
     b.fontSize = 13;
     b.fontBold = true;
     b.foreColor = grau(210);
-    text(b, x0 + 0.01 * W, y0 - 0.75 * 200, QStringLiteral("Tabelle (Gesamt)"));
+    text_an(b, x0 + 0.01 * W, y0 - 0.75 * 200, QStringLiteral("Tabelle (Gesamt)"));
     b.foreColor = kSchwarz;
-    text(b, x0 + 0.014 * W, y0 - 0.758 * 200, QStringLiteral("Tabelle (Gesamt)"));
+    text_an(b, x0 + 0.014 * W, y0 - 0.758 * 200, QStringLiteral("Tabelle (Gesamt)"));
     b.fontSize = 8;
     b.fontBold = false;
 }

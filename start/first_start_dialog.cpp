@@ -20,11 +20,6 @@ namespace {
 const QString kStandard = QStringLiteral("default");
 const QString kInfo = QStringLiteral("Info");
 
-const QString kDateiLiga = QStringLiteral("\\liga\\WPK_aktuelle_liga");
-const QString kDateiMannschaft = QStringLiteral("\\liga\\WPK_aktuelle_mannschaft");
-const QString kDateiKader = QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit");
-const QString kDateiTraining = QStringLiteral("\\liga\\trainingsdatei");
-
 Label* beschriftung(QWidget* eltern, const QString& name, const QString& text, double links, double oben) {
     auto* l = new Label(eltern, name, text);
     setzeLageTwips(l, links, oben, 1695, 255);
@@ -44,14 +39,6 @@ bool listeFuellen(ListBox* liste, const NamensListe& namen, const QString& aktue
     if (!namen.vollstaendig || namen.ueberGrenze) return false;
     liste->setText(aktuell);
     return true;
-}
-
-std::optional<Item> auswahlLesen(const QString& datei) {
-    try {
-        return erstes_item(pfad(datei));
-    } catch (const PathError&) {
-        return std::nullopt;
-    }
 }
 
 }  // namespace
@@ -116,12 +103,12 @@ void Form33::listenFuellen() {
         return;
     }
 
-    const std::optional<Item> liga = auswahlLesen(kDateiLiga);
-    const std::optional<Item> team = auswahlLesen(kDateiMannschaft);
-    const std::optional<Item> kader = auswahlLesen(kDateiKader);
+    const std::optional<Item> liga = einzelwert(kAuswahlLiga);
+    const std::optional<Item> team = einzelwert(kAuswahlMannschaft);
+    const std::optional<Item> kader = einzelwert(kAuswahlKader);
     if (!liga || !team || !kader) return;
 
-    if (!listeFuellen(List1, namensliste_lesen(QStringLiteral("\\liga\\ligen"), kForm33MaxLigen), liga->toText()))
+    if (!listeFuellen(List1, namensliste_lesen(kLigenDatei, kForm33MaxLigen), liga->toText()))
         return;
 
     // The teams of the current league, read as every league file is read.
@@ -133,22 +120,21 @@ void Form33::listenFuellen() {
     if (!ergebnis.dateifehler.isEmpty() || gelesen > kForm33MaxTeams) return;
     List3->setText(team->toText());
 
-    if (!listeFuellen(List2, namensliste_lesen(QStringLiteral("\\liga\\Spielerkader_alle"), kForm33MaxKader),
+    if (!listeFuellen(List2, namensliste_lesen(kKaderListe, kForm33MaxKader),
                       kader->toText()))
         return;
 
-    const std::optional<Item> training = auswahlLesen(kDateiTraining);
+    const std::optional<Item> training = einzelwert(kAuswahlTraining);
     if (!training) return;
     listeFuellen(List4,
-                 namensliste_lesen(QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"),
-                                   kForm33MaxTrainingsdateien),
+                 namensliste_lesen(kTrainingsdateienListe, kForm33MaxTrainingsdateien),
                  training->toText());
 }
 
 void Form33::Command2_Click() {
     if (msgbox(kFrageDatenSpeichern, Knoepfe::JaNein, kInfo) != Antwort::Ja) return;
     const std::pair<ListBox*, QString> ziele[] = {
-        {List1, kDateiLiga}, {List3, kDateiMannschaft}, {List2, kDateiKader}, {List4, kDateiTraining}};
+        {List1, kAuswahlLiga}, {List3, kAuswahlMannschaft}, {List2, kAuswahlKader}, {List4, kAuswahlTraining}};
     try {
         for (const auto& [liste, datei] : ziele) {
             if (liste->listIndex() >= 0) writeRecords(pfad(datei), RecordWriter().text(liste->text()));

@@ -91,12 +91,8 @@ void eintraege_schreiben(const QString& realPath, const std::vector<Trainingsein
 // --- Readers of the boxes --------------------------------------------------------------------------
 
 QString einzelwert_lesen(const QString& literal) {
-    try {
-        const std::optional<Item> item = erstes_item(pfad(literal));
-        return item ? item->toText() : QString();
-    } catch (const PathError&) {
-        return {};
-    }
+    const std::optional<Item> item = einzelwert(literal);
+    return item ? item->toText() : QString();
 }
 
 QStringList namen_lesen(const QString& literal) { return namensliste_lesen(literal).namen; }

@@ -11,6 +11,7 @@
 
 #include "core/date.h"
 #include "core/record.h"
+#include "start/start_helpers.h"
 
 #include <QString>
 #include <QStringList>
@@ -75,13 +76,8 @@ inline const QString kEintragKeiner = QStringLiteral("n.n");
 
 // --- The lists and files ---------------------------------------------------------------------------
 
-inline const QString kLigenDatei = QStringLiteral("\\liga\\ligen");
-inline const QString kKaderListe = QStringLiteral("\\liga\\Spielerkader_alle");
-inline const QString kTrainingsdateienListe = QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien");
-inline const QString kAuswahlLiga = QStringLiteral("\\liga\\WPK_aktuelle_liga");
-inline const QString kAuswahlMannschaft = QStringLiteral("\\liga\\WPK_aktuelle_mannschaft");
-inline const QString kAuswahlKader = QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit");
-inline const QString kAuswahlTraining = QStringLiteral("\\liga\\trainingsdatei");
+// The name lists and the selection files (kLigenDatei, kAuswahlLiga, ...) come with
+// start_helpers.h; these are the dialog's own.
 inline const QString kTrainingstageDatei = QStringLiteral("\\liga\\trainingsbeteiligung\\trainingstage");
 inline const QString kAufsteigerDatei = QStringLiteral("\\liga\\aufsteiger");
 inline const QString kBundeslandDatei = QStringLiteral("\\temp\\bundesland.txt");

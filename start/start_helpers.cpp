@@ -37,6 +37,14 @@ std::optional<Item> erstes_item(const QString& realPath) {
     }
 }
 
+std::optional<Item> einzelwert(const QString& literal) {
+    try {
+        return erstes_item(pfad(literal));
+    } catch (const PathError&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<double> erstes_item_als_zahl(const QString& realPath) {
     const std::optional<Item> item = erstes_item(realPath);
     if (!item) return std::nullopt;
@@ -101,8 +109,8 @@ Form65::Form65() : Form(QStringLiteral("Form65")) { hilfsfensterAnlegen(this, QS
 void Form65::Load() {
     // A missing or damaged list counts as empty (or as the names read before the fault);
     // every name listed is looked after, however many there are.
-    const NamensListe kader = namensliste_lesen(QStringLiteral("\\liga\\Spielerkader_alle"));
-    const NamensListe ligen = namensliste_lesen(QStringLiteral("\\liga\\ligen"));
+    const NamensListe kader = namensliste_lesen(kKaderListe);
+    const NamensListe ligen = namensliste_lesen(kLigenDatei);
     for (const QString& liga : ligen.namen) spiellistenSichern(liga);
     for (const QString& k : kader.namen) rueckennummernSichern(k);
     Hide();

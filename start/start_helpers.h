@@ -26,16 +26,29 @@ namespace pwk {
 
 // --- Shared readers --------------------------------------------------------------------------
 
+// The name lists and the files of the current selection, as pfad() takes them.
+inline const QString kLigenDatei = QStringLiteral("\\liga\\ligen");
+inline const QString kKaderListe = QStringLiteral("\\liga\\Spielerkader_alle");
+inline const QString kTrainingsdateienListe = QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien");
+inline const QString kAuswahlLiga = QStringLiteral("\\liga\\WPK_aktuelle_liga");
+inline const QString kAuswahlMannschaft = QStringLiteral("\\liga\\WPK_aktuelle_mannschaft");
+inline const QString kAuswahlKader = QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit");
+inline const QString kAuswahlTraining = QStringLiteral("\\liga\\trainingsdatei");
+
 // The first item of the file at the real path; nothing when the file is missing, cannot be
 // read, holds no item or its first item is damaged.
 std::optional<Item> erstes_item(const QString& realPath);
+
+// The same for a file below the working folder (literal as pfad() takes it, a selection
+// file); also nothing when the literal cannot become a path. Never throws.
+std::optional<Item> einzelwert(const QString& literal);
 
 // The first item as a number ("2" counts as 2); nothing when there is no first item or it
 // is no number.
 std::optional<double> erstes_item_als_zahl(const QString& realPath);
 
-// A list file of a count and then that many names, one item each (\liga\ligen,
-// \liga\Spielerkader_alle, \liga\trainingsbeteiligung\Tdateien).
+// A list file of a count and then that many names, one item each (kLigenDatei,
+// kKaderListe, kTrainingsdateienListe).
 struct NamensListe {
     QStringList namen;  // the names read, in file order, at most the bound asked for
     bool fehlt = false;  // there is no such file

@@ -276,18 +276,14 @@ void Form27::fehlerpfad(const QString& meldung) {
 
 void Form27::Activate() {
     Text3->hide();
-    try {
-        const std::optional<Item> liga = erstes_item(pfad(QStringLiteral("\\liga\\WPK_aktuelle_liga")));
-        const std::optional<Item> team = erstes_item(pfad(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft")));
-        const std::optional<Item> kader =
-            erstes_item(pfad(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit")));
-        if (liga && team && kader) {
-            Text2(0)->setText(liga->toText());
-            Text2(1)->setText(team->toText());
-            Text2(2)->setText(kader->toText());
-        }
-    } catch (const PathError&) {
-        // The boxes keep what they showed.
+    // The boxes keep what they showed unless all three selection files can be read.
+    const std::optional<Item> liga = einzelwert(kAuswahlLiga);
+    const std::optional<Item> team = einzelwert(kAuswahlMannschaft);
+    const std::optional<Item> kader = einzelwert(kAuswahlKader);
+    if (liga && team && kader) {
+        Text2(0)->setText(liga->toText());
+        Text2(1)->setText(team->toText());
+        Text2(2)->setText(kader->toText());
     }
     Text1->hide();
 }

@@ -1,36 +1,34 @@
 #include "core/einstellungen.h"
 
+#include "core/tests/testhilfe.h"
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 // Each test runs in a fresh working folder, without PWK_FTP_PASSWORT.
-class EinstellungenTest : public ::testing::Test {
+class EinstellungenTest : public pwk::test::ArbeitsordnerTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(tmp_.isValid());
-        vorher_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(tmp_.path()));
+        ArbeitsordnerTest::SetUp();
+        if (HasFatalFailure()) return;
         passwortVorher_ = qgetenv("PWK_FTP_PASSWORT");
         hattePasswort_ = qEnvironmentVariableIsSet("PWK_FTP_PASSWORT");
         qunsetenv("PWK_FTP_PASSWORT");
     }
     void TearDown() override {
-        QDir::setCurrent(vorher_);
+        ArbeitsordnerTest::TearDown();
         if (hattePasswort_) qputenv("PWK_FTP_PASSWORT", passwortVorher_);
         else qunsetenv("PWK_FTP_PASSWORT");
     }
     void ini(const QByteArray& inhalt, const QString& name = QStringLiteral("pitchwerk.ini")) {
-        QFile f(tmp_.filePath(name));
+        QFile f(arbeit_.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inhalt);
     }
 
-    QTemporaryDir tmp_;
-    QString vorher_;
     QByteArray passwortVorher_;
     bool hattePasswort_ = false;
 };

@@ -27,11 +27,6 @@ protected:
         ASSERT_TRUE(QDir().mkpath(QStringLiteral("Liga/Spiele")));
     }
 
-    static void roh(const QString& relativ, const QByteArray& bytes) { writeBytes(unten(relativ), bytes); }
-    static QByteArray bytes(const QString& relativ) {
-        QFile f(unten(relativ));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-    }
 };
 
 // --- Layouts: read, write back, same bytes ------------------------------------------------
@@ -64,14 +59,14 @@ TEST_F(LigaDateienTest, DreiLayoutsMitAllenTorformenBleibenBeimZurueckschreibenG
     };
     for (const UmlaufFall& f : faelle) {
         SCOPED_TRACE(f.was);
-        roh(f.datei, f.inhalt);
+        schreibeUnten(f.datei, f.inhalt);
         f.lesenUndSchreiben();
-        EXPECT_EQ(bytes(f.datei), f.inhalt);
+        EXPECT_EQ(liesUnten(f.datei), f.inhalt);
     }
 }
 
 TEST_F(LigaDateienTest, TorformenLesenSichAlsErgebnisOderAlsUngespielt) {
-    roh("Liga/Spieltage/Spieltag_einsKreisliga",
+    schreibeUnten("Liga/Spieltage/Spieltag_einsKreisliga",
         "#2011-08-13#,\"A\",\"B\",,\r\n"
         "#2011-08-13 15:30:00#,\"C\",\"D\",\"2\",\"0\"\r\n"
         "#2011-08-14#,\"E\",\"F\",\"\",\"\"\r\n"
@@ -100,7 +95,7 @@ TEST_F(LigaDateienTest, TorformenLesenSichAlsErgebnisOderAlsUngespielt) {
     EXPECT_EQ(s[1].datum.toDateTime(), (DateTime{Date::fromYmd(2011, 8, 13), 15 * 3600 + 30 * 60}));
 
     const Liga l = [&] {
-        roh("Liga/default", "\"default\",\"1998/1999\",0\r\n");
+        schreibeUnten("Liga/default", "\"default\",\"1998/1999\",0\r\n");
         return liga_lesen("default");
     }();
     EXPECT_EQ(l.anzahlTeams(), 0);
@@ -128,7 +123,7 @@ TEST_F(LigaDateienTest, BeschaedigteDateienMeldenDieDatei) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        if (!f.inhalt.isEmpty()) roh(f.datei, f.inhalt);
+        if (!f.inhalt.isEmpty()) schreibeUnten(f.datei, f.inhalt);
         try {
             f.lesen();
             ADD_FAILURE() << "kein Fehler";
@@ -164,10 +159,10 @@ TEST(SpieltageAnzahl, NachTeamzahl) {
 TEST_F(LigaDateienTest, LiganamenDieKeineEigenenDateinamenSeinKoennenWerdenAbgelehnt) {
     const QString belegt =
         QStringLiteral("Dieser Liganame ist nicht möglich: Eine Datei des Programms trägt bereits diesen Namen.");
-    roh("Liga/ligen", "1\r\n\"Kreisliga\"\r\n");
-    roh("Liga/Kreisliga", "\"Kreisliga\",\"2011/2012\",\"4\"\r\n\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n");
-    roh("Liga/notizen", "\"etwas anderes\"\r\n");
-    roh("Liga/Altliga", "\"Altliga\",\"2009/2010\",\"4\"\r\n\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n");
+    schreibeUnten("Liga/ligen", "1\r\n\"Kreisliga\"\r\n");
+    schreibeUnten("Liga/Kreisliga", "\"Kreisliga\",\"2011/2012\",\"4\"\r\n\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n");
+    schreibeUnten("Liga/notizen", "\"etwas anderes\"\r\n");
+    schreibeUnten("Liga/Altliga", "\"Altliga\",\"2009/2010\",\"4\"\r\n\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n");
     ASSERT_TRUE(QDir().mkpath(unten("Liga/Archiv")));
 
     struct Fall {

@@ -1,5 +1,6 @@
-// Small leagues written in the real file layouts, for the tests and benchmarks of the
-// league table: the league file \liga\<liga> and its match-day files.
+// Test data written in the real file layouts, for the tests and benchmarks: files by the
+// program's paths, small leagues (the league file \liga\<liga> and its match-day files),
+// list files and the data tree of a working folder with its selection and squad files.
 #pragma once
 
 #include "core/date.h"
@@ -15,6 +16,34 @@
 #include <vector>
 
 namespace pwk::test {
+
+inline Item T(const QString& s) { return Item::text(s); }
+inline Item N(double v) { return Item::number(v); }
+
+// A file by the program's path ("\liga\ligen"), written whole: records or raw bytes.
+inline void schreiben(const QString& literal, const RecordWriter& w) { writeRecords(pfad(literal), w); }
+inline void schreiben(const QString& literal, const QByteArray& bytes) { writeBytes(pfad(literal), bytes); }
+
+// The bytes of a file by the program's path, or `wennFehlt` when it cannot be read.
+inline QByteArray dateiBytes(const QString& literal, const QByteArray& wennFehlt = QByteArray("<fehlt>")) {
+    QFile f(pfad(literal));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : wennFehlt;
+}
+
+// The same, empty for a file that cannot be read.
+inline QByteArray lesen(const QString& literal) { return dateiBytes(literal, QByteArray()); }
+
+// A list file: the count, then one name a line (\liga\ligen, \liga\Spielerkader_alle).
+inline RecordWriter namensliste(const QStringList& namen) {
+    RecordWriter w;
+    w.number(namen.size());
+    for (const QString& n : namen) w.text(n);
+    return w;
+}
+
+inline QString spieltagDatei(const QString& liga, int tag) {
+    return QStringLiteral("\\liga\\Spieltage\\Spieltag") + spieltag_wort(tag) + liga;
+}
 
 // A fixture: home, away and the goals as the results entry stores them (texts); an empty
 // goal text is a goal not entered.
@@ -38,15 +67,16 @@ inline void ligadateiSchreiben(const QString& liga, const QStringList& teams, co
     RecordWriter w;
     w.line({Item::text(liga), Item::text(saison), Item::text(QString::number(teams.size()))});
     for (const QString& t : teams) w.text(t);
-    writeRecords(pfad(QStringLiteral("\\liga\\") + liga), w);
+    schreiben(QStringLiteral("\\liga\\") + liga, w);
 }
 
 // The date of match day d: one week after the other from the first Saturday in August.
 inline Date spieltagDatum(int tag) { return Date::fromYmd(2024, 8, 3).addDays(7 * (tag - 1)); }
 
-// One match-day file: the fixtures given, the rest of the ten rows without teams or goals.
+// One match-day file: the fixtures given, the rest of the ten rows with the team name
+// `frei` (empty, or the wizard's placeholder) and no goals.
 inline void spieltagSchreiben(const QString& liga, int tag, const std::vector<Begegnung>& spiele,
-                              Date datum = Date()) {
+                              Date datum = Date(), const QString& frei = QString()) {
     if (datum == Date()) datum = spieltagDatum(tag);
     auto tor = [](const QString& t) { return t.isEmpty() ? Item() : Item::text(t); };
     RecordWriter w;
@@ -55,10 +85,10 @@ inline void spieltagSchreiben(const QString& liga, int tag, const std::vector<Be
             const Begegnung& b = spiele[r];
             w.line({Item::date(datum), Item::text(b.heim), Item::text(b.gast), tor(b.toreHeim), tor(b.toreGast)});
         } else {
-            w.line({Item::date(datum), Item::text(QString()), Item::text(QString()), Item(), Item()});
+            w.line({Item::date(datum), Item::text(frei), Item::text(frei), Item(), Item()});
         }
     }
-    writeRecords(pfad(QStringLiteral("\\liga\\Spieltage\\Spieltag") + spieltag_wort(tag) + liga), w);
+    schreiben(spieltagDatei(liga, tag), w);
 }
 
 // A whole league: the league file and match days 1 to tage, each with the fixtures the
@@ -93,12 +123,6 @@ inline QStringList vollstaendigeSaisonSchreiben(const QString& liga, int n) {
     return teams;
 }
 
-// The bytes of a file below the working folder, or "<fehlt>".
-inline QByteArray dateiBytes(const QString& literal) {
-    QFile f(pfad(literal));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
 inline QByteArray formdateiBytes(const QString& team) { return dateiBytes(QStringLiteral("\\liga\\tendenz\\") + team); }
 
 // The bytes a form file holds with these codes.
@@ -106,6 +130,48 @@ inline QByteArray formBytes(const std::vector<int>& codes) {
     QByteArray b = QByteArray::number(static_cast<int>(codes.size())) + "\r\n";
     for (int c : codes) b += QByteArray::number(c) + "\r\n";
     return b;
+}
+
+// The selection files of the current league and team.
+inline void auswahldateienSchreiben(const QString& liga, const QString& team) {
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_liga"), RecordWriter().text(liga));
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), RecordWriter().text(team));
+}
+
+// The squad file of `kader`: one line a player with address, phone and birthday.
+inline void kaderSchreiben(const QString& kader, const QStringList& spieler, const QString& telefon = QString()) {
+    RecordWriter w;
+    w.number(spieler.size());
+    for (const QString& s : spieler) {
+        w.line({T(s), T(QStringLiteral("Weg 1")), T(QStringLiteral("Ort")), T(telefon), T(QString()), T(QString()),
+                Item::date(Date::fromYmd(1995, 5, 5)), Item()});
+    }
+    schreiben(QStringLiteral("\\liga\\spielerkader\\") + kader, w);
+}
+
+// A working folder as the first start leaves it, holding the squad "erste" (without
+// players) and the training file "td": the folders, the selection files of league, team,
+// squad and training file, the federal state, the calendar day, the squad list with the
+// squad's files, and the training-file list with its empty attendance file. No league file
+// and no league list. False when a folder could not be made.
+inline bool datenordnerAnlegen(const QString& liga, const QString& team) {
+    for (const char* o : {"Bilder", "Liga/Spieltage", "Liga/Spiele", "Liga/Spielerkader", "Liga/Trainingsbeteiligung",
+                          "Liga/Trainingsplanung", "Liga/Taktiken", "Liga/Sondertermine", "Liga/Tendenz", "temp"}) {
+        if (!QDir().mkpath(QString::fromUtf8(o))) return false;
+    }
+    auswahldateienSchreiben(liga, team);
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), RecordWriter().text(QStringLiteral("erste")));
+    schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("td")));
+    schreiben(QStringLiteral("\\temp\\bundesland.txt"), RecordWriter().text(QStringLiteral("Zezaru")));
+    schreiben(QStringLiteral("\\temp\\temp_kalendertag"), RecordWriter().number(1));
+    schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), namensliste({QStringLiteral("erste")}));
+    kaderSchreiben(QStringLiteral("erste"), {});
+    schreiben(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_erste"), RecordWriter().number(0));
+    schreiben(QStringLiteral("\\liga\\spielerkader\\spielerkader_info_erste"), RecordWriter().number(0));
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_erste"), RecordWriter().number(0));
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"), namensliste({QStringLiteral("td")}));
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"), RecordWriter().number(0));
+    return true;
 }
 
 }  // namespace pwk::test

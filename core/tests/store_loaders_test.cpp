@@ -5,10 +5,11 @@
 #include "core/record_cache.h"
 #include "core/spieltag_wort.h"
 #include "core/store.h"
+#include "core/tests/liga_testdaten.h"
+#include "core/tests/testhilfe.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,18 +24,19 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
-Item T(const QString& s) { return Item::text(s); }
-Item N(double v) { return Item::number(v); }
+using test::dateiBytes;
+using test::N;
+using test::schreiben;
+using test::T;
 Item D(int y, int m, int d) { return Item::date(Date::fromYmd(y, m, d)); }
 
 const Date kHeute = Date::fromYmd(2024, 3, 5);
 
-class Datenordner : public ::testing::Test {
+class Datenordner : public test::ArbeitsordnerTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        vorher_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+        ArbeitsordnerTest::SetUp();
+        if (HasFatalFailure()) return;
         // The folders as the first start creates them (mixed case, read in lower case).
         for (const char* f : {"Liga/Spieltage", "Liga/Spiele", "Liga/Trainingsbeteiligung",
                               "Liga/Trainingsplanung", "Liga/Taktiken", "Liga/Sondertermine",
@@ -47,28 +49,22 @@ protected:
     }
     void TearDown() override {
         Clock::install(nullptr);
-        QDir::setCurrent(vorher_);
+        ArbeitsordnerTest::TearDown();
         datenbestand_zuruecksetzen();
     }
 
-    static void datei(const QString& literal, const RecordWriter& w) { writeRecords(pfad(literal), w); }
-    static void roh(const QString& literal, const QByteArray& bytes) { writeBytes(pfad(literal), bytes); }
-    static QByteArray inhalt(const QString& literal) {
-        QFile f(pfad(literal));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-    }
     // A list file: the count, then one line per entry.
     static void liste(const QString& literal, const std::vector<std::vector<Item>>& zeilen) {
         RecordWriter w;
         w.number(static_cast<double>(zeilen.size()));
         for (const auto& z : zeilen) w.line(z);
-        datei(literal, w);
+        schreiben(literal, w);
     }
     static void liga(const QString& name, int teams, const QString& saison = QStringLiteral("2023/2024")) {
         RecordWriter w;
         w.line({T(name), T(saison), N(teams)});
         for (int t = 1; t <= teams; ++t) w.text(QStringLiteral("%1-Team%2").arg(name).arg(t));
-        datei(QStringLiteral("\\liga\\") + name, w);
+        schreiben(QStringLiteral("\\liga\\") + name, w);
         // Every match day: ten rows, the home goals telling day and row apart.
         for (int d = 1; d <= spieltage_fuer_teams(teams); ++d) {
             RecordWriter s;
@@ -76,7 +72,7 @@ protected:
                 s.line({D(2023, 8, 1), T(QStringLiteral("H%1").arg(r)), T(QStringLiteral("G%1").arg(r)),
                         N(100 * d + r), N(r % 3)});
             }
-            datei(QStringLiteral("\\liga\\Spieltage\\Spieltag") + spieltag_wort(d) + name, s);
+            schreiben(QStringLiteral("\\liga\\Spieltage\\Spieltag") + spieltag_wort(d) + name, s);
         }
     }
     static void spiel(const QString& key, int ereignisse) {
@@ -91,7 +87,7 @@ protected:
         }
         for (int k = 1; k <= 11; ++k) w.text(QStringLiteral("%1-P%2").arg(key).arg(k));
         w.line({T(QStringLiteral("4-4-2")), T(QStringLiteral("Gegner"))});
-        datei(QStringLiteral("\\liga\\spiele\\SP106_") + key, w);
+        schreiben(QStringLiteral("\\liga\\spiele\\SP106_") + key, w);
     }
     static void sitzungen(const QString& td, int anzahl) {
         RecordWriter w;
@@ -103,7 +99,7 @@ protected:
                 w.line({T(QStringLiteral("S%1Z%2").arg(s).arg(k)), N(1), N(2), T(QStringLiteral("A"))});
             }
         }
-        datei(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_") + td, w);
+        schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_") + td, w);
     }
     static void kader(const QString& name, int spieler, const QString& ort = QStringLiteral("Ort")) {
         std::vector<std::vector<Item>> z;
@@ -118,10 +114,10 @@ protected:
     // A complete data folder: leagues A (4 teams) and B (5 teams), A current; a squad of two
     // with details and one absence; cup, friendly and game lists; messages; training data.
     void grundordner() {
-        datei(QStringLiteral("\\liga\\WPK_aktuelle_liga"), RecordWriter().text(QStringLiteral("A")));
-        datei(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), RecordWriter().text(QStringLiteral("A-Team1")));
-        datei(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), RecordWriter().text(QStringLiteral("erste")));
-        datei(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("td")));
+        schreiben(QStringLiteral("\\liga\\WPK_aktuelle_liga"), RecordWriter().text(QStringLiteral("A")));
+        schreiben(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), RecordWriter().text(QStringLiteral("A-Team1")));
+        schreiben(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), RecordWriter().text(QStringLiteral("erste")));
+        schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("td")));
         liga(QStringLiteral("A"), 4);
         liga(QStringLiteral("B"), 5, QStringLiteral("2024/2025"));
         liste(QStringLiteral("\\liga\\ligen"), {{T(QStringLiteral("A"))}, {T(QStringLiteral("B"))}});
@@ -134,7 +130,7 @@ protected:
             for (int i = 1; i <= 5; ++i) z.push_back(D(2020, p, i));
             details.line(z);
         }
-        datei(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_erste"), details);
+        schreiben(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_erste"), details);
         liste(QStringLiteral("\\liga\\spielerkader\\spielerkader_info_erste"),
               {{N(1), T(QStringLiteral("Verletzung")), T(QStringLiteral("Spieler2")), T(QStringLiteral("Knie")),
                 N(1), D(2024, 2, 1), D(2024, 2, 20)}});
@@ -142,7 +138,7 @@ protected:
         liste(QStringLiteral("\\ferien.txt"), {{T(QStringLiteral("Zezaru")), T(QStringLiteral("Sommer")),
                                                 D(2024, 7, 1), D(2024, 8, 10)}});
         liste(QStringLiteral("\\feiertage.txt"), {{T(QStringLiteral("Neujahr")), D(2024, 1, 1)}});
-        datei(QStringLiteral("\\temp\\bundesland.txt"), RecordWriter().text(QStringLiteral("Zezaru")));
+        schreiben(QStringLiteral("\\temp\\bundesland.txt"), RecordWriter().text(QStringLiteral("Zezaru")));
         liste(QStringLiteral("/liga/spiele/Pokalspiele_A"), {});
         liste(QStringLiteral("/liga/spiele/Pokalspiele_B"),
               {{T(QStringLiteral("P1")), D(2024, 3, 1)}, {T(QStringLiteral("P2")), D(2024, 3, 2)},
@@ -154,7 +150,7 @@ protected:
         liste(QStringLiteral("\\liga\\taktiken\\taktiken_pos.txt"),
               {{T(QStringLiteral("ST")), N(0), N(0.01), N(1), N(0.3)}});
         liste(QStringLiteral("\\liga\\sondertermine\\nachricht_termine"), {{D(2024, 3, 17)}});
-        datei(QStringLiteral("\\liga\\sondertermine\\nachricht17.03.2024"),
+        schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht17.03.2024"),
               RecordWriter().text(QStringLiteral("Mannschaftsabend")));
         liste(QStringLiteral("\\WPK_sondertermine"), {{D(2024, 5, 1), T(QStringLiteral("Turnier"))}});
         liste(QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"), {{T(QStringLiteral("td"))}});
@@ -173,8 +169,6 @@ protected:
     const Datenbestand& ds() const { return datenbestand(); }
 
 private:
-    QTemporaryDir dir_;
-    QString vorher_;
     FixedClock uhr_{kHeute};
 };
 
@@ -268,7 +262,7 @@ TEST_F(Datenordner, VollstaendigerOrdnerFuelltJedeGruppe) {
     EXPECT_EQ(b.zeile_spieler[100], T(QStringLiteral("S2Z50")));
 
     // The deployment grid of the squad was created silently as the single item 0.
-    EXPECT_EQ(inhalt(QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_erste")), QByteArray("0\r\n"));
+    EXPECT_EQ(dateiBytes(QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_erste")), QByteArray("0\r\n"));
 }
 
 TEST_F(Datenordner, LeereLigenlisteLaesstKopfDerAktuellenLiga) {
@@ -292,7 +286,7 @@ TEST_F(Datenordner, FehlendeDetailsWerdenAngelegtUndBeendenDasProgramm) {
     const QByteArray satz = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
                             "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
                             "#2024-03-05#,#2024-03-05#,#2024-03-05#,#2024-03-05#,#2024-03-05#\r\n";
-    EXPECT_EQ(inhalt(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_erste")),
+    EXPECT_EQ(dateiBytes(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_erste")),
               "2\r\n\"Spieler1\"," + satz + "\"Spieler2\"," + satz);
     // Nothing after the step ran: no absences, no league list, no deployment grid.
     EXPECT_EQ(ds().ausfall_daten.ausfall_anzahl, 0);
@@ -312,7 +306,7 @@ TEST_F(Datenordner, DetailsPruefungLegtNurFehlendeDateiAn) {
     EXPECT_TRUE(e.programm_beenden);
     ASSERT_EQ(e.meldungen.size(), 1u);
     EXPECT_EQ(e.meldungen[0].text, kMeldungNeueDetails);
-    EXPECT_EQ(inhalt(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_neu")), QByteArray("0\r\n"));
+    EXPECT_EQ(dateiBytes(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_neu")), QByteArray("0\r\n"));
 }
 
 TEST_F(Datenordner, FehlendeAusfalldateiWirdAngelegtUndBeendetDasProgramm) {
@@ -323,7 +317,7 @@ TEST_F(Datenordner, FehlendeAusfalldateiWirdAngelegtUndBeendetDasProgramm) {
         QStringLiteral("Es wurde eine neue Systemdatei [Spielerkader-Info] angelegt. Bitte Programm neustarten."),
         QStringLiteral("Info")}));
     EXPECT_TRUE(e.programm_beenden);
-    EXPECT_EQ(inhalt(QStringLiteral("\\liga\\spielerkader\\spielerkader_info_erste")), QByteArray("0\r\n"));
+    EXPECT_EQ(dateiBytes(QStringLiteral("\\liga\\spielerkader\\spielerkader_info_erste")), QByteArray("0\r\n"));
     EXPECT_EQ(ds().details_daten.details_anzahl, 2);  // read before
     EXPECT_EQ(ds().alle_kader.alle_kader_anzahl, 0);  // not read after
 }
@@ -333,12 +327,12 @@ TEST_F(Datenordner, FehlendeEinsatzplanungenEntstehenOhneMeldung) {
     liste(QStringLiteral("\\liga\\Spielerkader_alle"),
           {{T(QStringLiteral("erste"))}, {T(QStringLiteral("zweite"))}, {T(QStringLiteral("dritte"))}});
     // The second one exists under another case and with content: it is found and kept.
-    roh(QStringLiteral("\\liga\\trainingsbeteiligung\\Einsatzplanung_ZWEITE"), "3\r\n");
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\Einsatzplanung_ZWEITE"), "3\r\n");
     const LadeErgebnis e = aktuelle_daten_laden();
     EXPECT_TRUE(e.fehlerfrei()) << e.dateifehler.join(u'\n').toStdString();
-    EXPECT_EQ(inhalt(QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_erste")), QByteArray("0\r\n"));
-    EXPECT_EQ(inhalt(QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_dritte")), QByteArray("0\r\n"));
-    EXPECT_EQ(inhalt(QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_zweite")), QByteArray("3\r\n"));
+    EXPECT_EQ(dateiBytes(QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_erste")), QByteArray("0\r\n"));
+    EXPECT_EQ(dateiBytes(QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_dritte")), QByteArray("0\r\n"));
+    EXPECT_EQ(dateiBytes(QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_zweite")), QByteArray("3\r\n"));
     std::vector<std::string> namen;
     for (const QString& n : QDir(pfad(QStringLiteral("\\liga\\trainingsbeteiligung"))).entryList(QDir::Files)) {
         namen.push_back(n.toStdString());
@@ -350,7 +344,7 @@ TEST_F(Datenordner, FehlendeEinsatzplanungenEntstehenOhneMeldung) {
 TEST_F(Datenordner, FehlendeAnwesenheitsdateiMeldetUndLaesstSitzungen) {
     grundordner();
     ASSERT_TRUE(allesLaden().fehlerfrei());
-    datei(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("andere")));
+    schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("andere")));
     liste(QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), {{D(2024, 4, 1)}});
     const LadeErgebnis e = aktuelle_daten_laden();
     EXPECT_THAT(e.meldungen, ElementsAre(LadeMeldung{QStringLiteral("Trainingsdatei nicht vorhanden."),
@@ -510,7 +504,7 @@ TEST_F(Datenordner, BeschaedigteDateienWerfenNichtUndWerdenGemeldet) {
         SCOPED_TRACE(f.literal);
         datenbestand_zuruecksetzen();
         grundordner();
-        roh(QString::fromUtf8(f.literal), f.bytes);
+        schreiben(QString::fromUtf8(f.literal), f.bytes);
         LadeErgebnis e;
         EXPECT_NO_THROW(e = allesLaden());
         EXPECT_FALSE(e.programm_beenden);
@@ -567,7 +561,7 @@ TEST_F(Datenordner, SpielOhneDateiBehaeltNichtsVomVorigenSpiel) {
 TEST_F(Datenordner, UnsichereNamenVerlassenDenOrdnerNicht) {
     grundordner();
     liste(QStringLiteral("\\liga\\ligen"), {{T(QStringLiteral("../../x"))}, {T(QStringLiteral("B"))}});
-    datei(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("a/b")));
+    schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("a/b")));
     LadeErgebnis e;
     EXPECT_NO_THROW(e = allesLaden());
     EXPECT_FALSE(e.dateifehler.isEmpty());
@@ -581,7 +575,7 @@ TEST_F(Datenordner, GeaenderteDateiWirdBeimNaechstenLadenGelesen) {
     grundordner();
     ASSERT_TRUE(allesLaden().fehlerfrei());
     // The same size, at once: by a safe rewrite, then in place.
-    datei(QStringLiteral("\\temp\\bundesland.txt"), RecordWriter().text(QStringLiteral("Hessen")));
+    schreiben(QStringLiteral("\\temp\\bundesland.txt"), RecordWriter().text(QStringLiteral("Hessen")));
     ASSERT_TRUE(aktuelle_daten_laden().fehlerfrei());
     EXPECT_EQ(ds().ferien_daten.bundesland, T(QStringLiteral("Hessen")));
     {

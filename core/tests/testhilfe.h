@@ -6,6 +6,7 @@
 #include "core/record.h"
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -30,18 +31,43 @@ inline void PrintTo(const Item& i, std::ostream* os) {
 
 namespace test {
 
-// A fresh, empty working folder for each test; the previous current folder comes back after.
+// A fresh, empty working folder for each test: <tmp>/arbeit, so that a write which leaves
+// the working folder shows in <tmp>. The previous current folder comes back after.
 class ArbeitsordnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ordner_.isValid());
+        wurzel_ = QDir(ordner_.path());
+        arbeit_ = QDir(wurzel_.filePath(QStringLiteral("arbeit")));
         vorher_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(ordner_.path()));
+        ASSERT_TRUE(wurzel_.mkdir(QStringLiteral("arbeit")));
+        ASSERT_TRUE(QDir::setCurrent(arbeit_.path()));
     }
     void TearDown() override { QDir::setCurrent(vorher_); }
 
-    // An absolute path below the working folder ("liga/ligen").
+    // Replaces the working folder with an empty one, as for the next case of a table.
+    void arbeitsordnerErneuern() {
+        ASSERT_TRUE(arbeit_.removeRecursively());
+        ASSERT_TRUE(wurzel_.mkdir(QStringLiteral("arbeit")));
+        ASSERT_TRUE(QDir::setCurrent(arbeit_.path()));
+    }
+
+public:
+    // An absolute path below the working folder ("liga/ligen"), taken exactly as written.
     static QString unten(const QString& relativ) { return QDir::currentPath() + u'/' + relativ; }
+
+    // A file by its exact path below the working folder: written whole, or its bytes
+    // ("<fehlt>" when it cannot be read).
+    static void schreibeUnten(const QString& relativ, const QByteArray& bytes) { writeBytes(unten(relativ), bytes); }
+    static void schreibeUnten(const QString& relativ, const RecordWriter& w) { writeRecords(unten(relativ), w); }
+    static QByteArray liesUnten(const QString& relativ) {
+        QFile f(unten(relativ));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+    }
+
+protected:
+    QDir wurzel_;  // the temporary folder that holds the working folder
+    QDir arbeit_;  // the working folder
 
 private:
     QTemporaryDir ordner_;

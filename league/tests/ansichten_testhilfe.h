@@ -6,42 +6,22 @@
 #include "core/date.h"
 #include "core/paths.h"
 #include "core/record.h"
-#include "core/record_cache.h"
-#include "core/spieltag_wort.h"
 #include "core/store.h"
+#include "core/tests/liga_testdaten.h"
 #include "league/matchday_panel.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/mainwindow_forms.h"
-#include "platform/msgbox.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/picture_box.h"
-#include "platform/tests/qt_app.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <ostream>
 #include <utility>
 #include <vector>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace pwk::test {
-
-inline Item T(const QString& s) { return Item::text(s); }
-inline Item N(double v) { return Item::number(v); }
-
-inline void schreiben(const QString& literal, const RecordWriter& w) { writeRecords(pfad(literal), w); }
-
-inline QByteArray lesen(const QString& literal) {
-    QFile f(pfad(literal));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // One fixture of a match day: home, away and the goals (none: not played).
 struct Spiel {
@@ -84,27 +64,17 @@ inline Spielplan rundenplan(const QStringList& teams) {
 // placeholders); goals as the results entry writes them, text or nothing.
 inline void ligaSchreiben(const QString& liga, const QStringList& teams, const Spielplan& plan,
                           const QString& saison = QStringLiteral("2024/2025")) {
-    RecordWriter kopf;
-    kopf.line({T(liga), T(saison), T(QString::number(teams.size()))});
-    for (const QString& t : teams) kopf.text(t);
-    schreiben(QStringLiteral("\\liga\\") + liga, kopf);
-    const QString offen = QStringLiteral("[Mannschaft eingeben]");
+    ligadateiSchreiben(liga, teams, saison);
     for (int d = 1; d <= 38; ++d) {
-        RecordWriter tag;
-        const Date datum = ersterSpieltag().addDays(7 * (d - 1));
-        const std::vector<Spiel> leer;
-        const auto& spiele = d <= static_cast<int>(plan.size()) ? plan[static_cast<std::size_t>(d - 1)] : leer;
-        for (std::size_t r = 0; r < 10; ++r) {
-            if (r < spiele.size()) {
-                const Spiel& s = spiele[r];
-                tag.line({Item::date(datum), T(s.heim), T(s.gast),
-                          s.tore ? T(QString::number(s.tore->first)) : Item(),
-                          s.tore ? T(QString::number(s.tore->second)) : Item()});
-            } else {
-                tag.line({Item::date(datum), T(offen), T(offen), Item(), Item()});
+        std::vector<Begegnung> spiele;
+        if (d <= static_cast<int>(plan.size())) {
+            for (const Spiel& s : plan[static_cast<std::size_t>(d - 1)]) {
+                spiele.push_back({s.heim, s.gast, s.tore ? QString::number(s.tore->first) : QString(),
+                                  s.tore ? QString::number(s.tore->second) : QString()});
             }
         }
-        schreiben(QStringLiteral("\\liga\\Spieltage\\Spieltag") + spieltag_wort(d) + liga, tag);
+        spieltagSchreiben(liga, d, spiele, ersterSpieltag().addDays(7 * (d - 1)),
+                          QStringLiteral("[Mannschaft eingeben]"));
     }
 }
 
@@ -120,20 +90,21 @@ inline bool enthaelt(const std::vector<QString>& texte, const QString& t) {
     return std::find(texte.begin(), texte.end(), t) != texte.end();
 }
 
-class LigaAnsichtTest : public ::testing::Test {
+class LigaAnsichtTest : public HauptfensterOrdnerTest {
 protected:
+    LigaAnsichtTest() : HauptfensterOrdnerTest(Date::fromYmd(2024, 10, 1)) {}
+
     void SetUp() override {
-        ASSERT_TRUE(ordner_.isValid());
-        vorher_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(ordner_.path()));
-        Clock::install(&uhr_);
-        datenbestand_zuruecksetzen();
-        dateiinhalte_vergessen();
-        hauptfenster_formulare_registrieren();
-        meldungen_ = std::make_unique<SkriptMeldungen>();
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
         angezeigter_spieltag_setzen(std::nullopt);
         ligaansichten_registrieren();
-        datenordnerAnlegen();
+        // The data tree with the selection files, a squad and an empty league list.
+        ASSERT_TRUE(datenordnerAnlegen(QStringLiteral("Kreisliga"), QStringLiteral("SV Nord")));
+        auswahlSchreiben(QStringLiteral("Kreisliga"), QStringLiteral("SV Nord"));  // also into the data store
+        schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("vorher")));
+        schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text(QStringLiteral("Kalender")));
+        schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(0));
     }
 
     void TearDown() override {
@@ -141,65 +112,22 @@ protected:
         for (const char* e : {"Saisontabellen_Click", "Ewig_Spieler_Click"})
             hauptfenster_ereignis_setzen(QString::fromUtf8(e), {});
         hauptfenster_maus_ereignis_setzen(QStringLiteral("Picture2_MouseDown"), {});
-        hauptfenster_prozeduren() = {};
         angezeigter_spieltag_setzen(std::nullopt);
-        meldungen_.reset();
-        Clock::install(nullptr);
-        QDir::setCurrent(vorher_);
+        HauptfensterOrdnerTest::TearDown();
     }
 
-    // The data tree with the selection files, a squad and an empty league list.
-    static void datenordnerAnlegen() {
-        for (const char* o : {"Bilder", "Liga/Spieltage", "Liga/Spiele", "Liga/Spielerkader",
-                              "Liga/Trainingsbeteiligung", "Liga/Trainingsplanung", "Liga/Taktiken",
-                              "Liga/Sondertermine", "Liga/Tendenz", "temp"}) {
-            ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(o)));
-        }
-        auswahlSchreiben(QStringLiteral("Kreisliga"), QStringLiteral("SV Nord"));
-        schreiben(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), RecordWriter().text(QStringLiteral("erste")));
-        schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("td")));
-        schreiben(QStringLiteral("\\temp\\bundesland.txt"), RecordWriter().text(QStringLiteral("Zezaru")));
-        schreiben(QStringLiteral("\\temp\\temp_kalendertag"), RecordWriter().number(1));
-        schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("vorher")));
-        schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text(QStringLiteral("Kalender")));
-        schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(0));
-        schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), RecordWriter().number(1).text(QStringLiteral("erste")));
-        kaderSchreiben({});
-        schreiben(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_erste"), RecordWriter().number(0));
-        schreiben(QStringLiteral("\\liga\\spielerkader\\spielerkader_info_erste"), RecordWriter().number(0));
-        schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_erste"), RecordWriter().number(0));
-        schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"),
-                  RecordWriter().number(1).text(QStringLiteral("td")));
-        schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"), RecordWriter().number(0));
-    }
-
+    // The selection files and the data store's current selection.
     static void auswahlSchreiben(const QString& liga, const QString& team) {
-        schreiben(QStringLiteral("\\liga\\WPK_aktuelle_liga"), RecordWriter().text(liga));
-        schreiben(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), RecordWriter().text(team));
+        auswahldateienSchreiben(liga, team);
         AktuelleAuswahl& a = datenbestand().aktuelle_auswahl;
         a.aktuelle_liga = T(liga);
         a.aktuelle_mannschaft = T(team);
     }
 
-    static void kaderSchreiben(const QStringList& spieler) {
-        RecordWriter w;
-        w.number(spieler.size());
-        for (const QString& s : spieler) {
-            w.line({T(s), T(QStringLiteral("Weg 1")), T(QStringLiteral("Ort")), T(QString()), T(QString()),
-                    T(QString()), Item::date(Date::fromYmd(1995, 5, 5)), Item()});
-        }
-        schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
-    }
+    static void kaderSchreiben(const QStringList& spieler) { test::kaderSchreiben(QStringLiteral("erste"), spieler); }
 
     // The main window, loaded (hidden): its load fills the data store from the files.
     static form1& fenster() { return hauptfenster(); }
-
-    FixedClock uhr_{Date::fromYmd(2024, 10, 1)};
-    std::unique_ptr<SkriptMeldungen> meldungen_;
-
-private:
-    QTemporaryDir ordner_;
-    QString vorher_;
 };
 
 }  // namespace pwk::test

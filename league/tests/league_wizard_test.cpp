@@ -7,6 +7,7 @@
 #include "core/paths.h"
 #include "core/record.h"
 #include "core/spieltag_wort.h"
+#include "core/tests/testhilfe.h"
 #include "league/results_entry.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
@@ -17,7 +18,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -30,20 +30,14 @@ namespace {
 const Date kHeute = Date::fromYmd(2024, 3, 5);  // a Tuesday
 const QString kPlatz = kMannschaftEingeben;
 
-QByteArray bytes(const QString& relativ) {
-    QFile f(QDir::current().filePath(relativ));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
-void roh(const QString& relativ, const RecordWriter& w) { writeBytes(QDir::current().filePath(relativ), w.bytes()); }
-
 // Every file below the working folder with its bytes.
 std::map<QString, QByteArray> alleDateien() {
     std::map<QString, QByteArray> dateien;
     QDirIterator it(QDir::currentPath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString pfad = it.next();
-        dateien[QDir::current().relativeFilePath(pfad)] = bytes(QDir::current().relativeFilePath(pfad));
+        const QString relativ = QDir::current().relativeFilePath(pfad);
+        dateien[relativ] = test::ArbeitsordnerTest::liesUnten(relativ);
     }
     return dateien;
 }
@@ -76,19 +70,18 @@ QStringList eintraege(const ListBox* l) {
     return z;
 }
 
-class AssistentTest : public ::testing::Test {
+class AssistentTest : public test::ArbeitsordnerTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(ordner_.isValid());
-        vorher_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(ordner_.path()));
+        ArbeitsordnerTest::SetUp();
+        if (HasFatalFailure()) return;
         // The folders and files of a first start that the wizard uses.
         for (const char* o : {"Liga/Spieltage", "Liga/Spiele", "temp"}) {
             ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(o)));
         }
-        roh("Liga/ligen", RecordWriter().number(0));
-        roh("Liga/WPK_aktuelle_liga", RecordWriter().text(QStringLiteral("default")));
-        roh("Help1", RecordWriter().number(1));
+        schreibeUnten("Liga/ligen", RecordWriter().number(0));
+        schreibeUnten("Liga/WPK_aktuelle_liga", RecordWriter().text(QStringLiteral("default")));
+        schreibeUnten("Help1", RecordWriter().number(1));
         Clock::install(&uhr_);
         meldungen_ = std::make_unique<SkriptMeldungen>();
         hauptfenster_formulare_registrieren();
@@ -99,7 +92,7 @@ protected:
         hauptfenster_ereignis_setzen(QStringLiteral("NeueLiga_Click"), {});
         meldungen_.reset();
         Clock::install(nullptr);
-        QDir::setCurrent(vorher_);
+        ArbeitsordnerTest::TearDown();
     }
 
     Form4& dialog() {
@@ -133,8 +126,6 @@ protected:
     SkriptMeldungen& meldungen() { return *meldungen_; }
 
 private:
-    QTemporaryDir ordner_;
-    QString vorher_;
     FixedClock uhr_{kHeute};
     std::unique_ptr<SkriptMeldungen> meldungen_;
 };
@@ -157,23 +148,23 @@ TEST_F(AssistentTest, GespeicherteLigaHatListeneintragLigadatei38SpieltageUndLee
     ligaEingeben("Kreisliga", kABCD);
     bisSchritt(4);
     EXPECT_TRUE(speichern().isVisible());
-    EXPECT_EQ(bytes("Help1"), "4\r\n");
+    EXPECT_EQ(liesUnten("Help1"), "4\r\n");
     speichern().Command1_Click();
 
     ASSERT_EQ(texte(), QStringList{kMeldungLigaGespeichert});
     EXPECT_EQ(gezeigt()[0].titel, QString());
-    EXPECT_EQ(bytes("Liga/ligen"), "1\r\n\"Kreisliga\"\r\n");
-    EXPECT_EQ(bytes("Liga/Kreisliga"), "\"Kreisliga\",\"2011/2012\",\"4\"\r\n\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n");
-    EXPECT_EQ(bytes("Liga/WPK_aktuelle_liga"), "\"Kreisliga\"\r\n");
+    EXPECT_EQ(liesUnten("Liga/ligen"), "1\r\n\"Kreisliga\"\r\n");
+    EXPECT_EQ(liesUnten("Liga/Kreisliga"), "\"Kreisliga\",\"2011/2012\",\"4\"\r\n\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n");
+    EXPECT_EQ(liesUnten("Liga/WPK_aktuelle_liga"), "\"Kreisliga\"\r\n");
     for (int d = 1; d <= 38; ++d) {
         RecordWriter erwartet;
         const Item datum = Item::date(kHeute.addDays(7 * (d - 1)));
         for (int r = 0; r < 10; ++r) erwartet.line(zeile(datum, kPlatz, kPlatz, true));
-        EXPECT_EQ(bytes("Liga/Spieltage/Spieltag" + spieltag_wort(d) + "Kreisliga"), erwartet.bytes()) << d;
+        EXPECT_EQ(liesUnten("Liga/Spieltage/Spieltag" + spieltag_wort(d) + "Kreisliga"), erwartet.bytes()) << d;
     }
     for (const char* liste : {"allespiele_Kreisliga", "Kreisliga_spiele", "Freundschaftsspiele_Kreisliga",
                               "Pokalspiele_Kreisliga"}) {
-        EXPECT_EQ(bytes(QStringLiteral("Liga/Spiele/") + QString::fromUtf8(liste)), "0\r\n") << liste;
+        EXPECT_EQ(liesUnten(QStringLiteral("Liga/Spiele/") + QString::fromUtf8(liste)), "0\r\n") << liste;
     }
 
     for (const char* f : {"Form4", "Form5", "Form6", "Form7"}) {
@@ -231,8 +222,8 @@ TEST_F(AssistentTest, EinFehlerBeimSchreibenLaesstDieLigaUngelistetUndNichtAktue
         ASSERT_EQ(gezeigt().size(), 1u);
         EXPECT_TRUE(gezeigt()[0].text.contains(QFileInfo(QString::fromUtf8(b)).fileName()))
             << gezeigt()[0].text.toStdString();
-        EXPECT_EQ(bytes("Liga/ligen"), "0\r\n");
-        EXPECT_EQ(bytes("Liga/WPK_aktuelle_liga"), "\"default\"\r\n");
+        EXPECT_EQ(liesUnten("Liga/ligen"), "0\r\n");
+        EXPECT_EQ(liesUnten("Liga/WPK_aktuelle_liga"), "\"default\"\r\n");
         EXPECT_TRUE(speichern().isVisible());
         ASSERT_TRUE(QDir().rmdir(QString::fromUtf8(b)));
     }
@@ -289,7 +280,7 @@ TEST_F(AssistentTest, SchrittknoepfePruefenNamenUndTeamzahl) {
     EXPECT_EQ(d.Text3(1)->text(), QStringLiteral("[Ändern]"));
     EXPECT_EQ(d.Text3(15)->text(), QStringLiteral("[Ändern]"));
     EXPECT_EQ(d.Text1->text(), "Kreis liga");  // not examined yet
-    EXPECT_EQ(bytes("Help1"), "1\r\n");
+    EXPECT_EQ(liesUnten("Help1"), "1\r\n");
 
     vergessen();
     d.Command5_Click();
@@ -303,7 +294,7 @@ TEST_F(AssistentTest, SchrittknoepfePruefenNamenUndTeamzahl) {
         d.Text2->setText(QString::fromUtf8(anzahl));
         d.Command5_Click();
         EXPECT_EQ(texte(), QStringList{kMeldungTeamanzahl}) << anzahl;
-        EXPECT_EQ(bytes("Help1"), "1\r\n");
+        EXPECT_EQ(liesUnten("Help1"), "1\r\n");
     }
     EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form5")));
 
@@ -311,15 +302,15 @@ TEST_F(AssistentTest, SchrittknoepfePruefenNamenUndTeamzahl) {
     vergessen();
     d.Text2->setText("4");
     d.Command4_Click();
-    EXPECT_EQ(bytes("Help1"), "1\r\n");
+    EXPECT_EQ(liesUnten("Help1"), "1\r\n");
     for (int s = 2; s <= 5; ++s) d.Command5_Click();
-    EXPECT_EQ(bytes("Help1"), "4\r\n");
+    EXPECT_EQ(liesUnten("Help1"), "4\r\n");
     EXPECT_TRUE(texte().isEmpty()) << texte().join('|').toStdString();
     EXPECT_TRUE(speichern().isVisible());
     EXPECT_EQ(Form5::hintergrund(d.Text8), QColor(0, 255, 0));
     EXPECT_EQ(Form5::hintergrund(d.Text5), QColor(255, 255, 255));
     d.Command4_Click();
-    EXPECT_EQ(bytes("Help1"), "3\r\n");
+    EXPECT_EQ(liesUnten("Help1"), "3\r\n");
     EXPECT_EQ(Form5::hintergrund(d.Text7), QColor(0, 255, 0));
 }
 
@@ -346,15 +337,15 @@ TEST_F(AssistentTest, TeamzahlknoepfeHaltenDieGrenzenUndZeigenGenauNZeilen) {
 }
 
 TEST_F(AssistentTest, ImportUebernimmtDieMannschaftenEinerGespeichertenLiga) {
-    roh("Liga/ligen", RecordWriter().number(2).text("Bezirksliga").text("Riesenliga"));
+    schreibeUnten("Liga/ligen", RecordWriter().number(2).text("Bezirksliga").text("Riesenliga"));
     RecordWriter bezirk;
     bezirk.line({Item::text("Bezirksliga"), Item::text("2010/2011"), Item::text("6")});
     for (int t = 1; t <= 6; ++t) bezirk.text(QStringLiteral("Team %1").arg(t));
-    roh("Liga/Bezirksliga", bezirk);
+    schreibeUnten("Liga/Bezirksliga", bezirk);
     RecordWriter riesen;
     riesen.line({Item::text("Riesenliga"), Item::text("2010/2011"), Item::number(22)});
     for (int t = 1; t <= 22; ++t) riesen.text(QStringLiteral("R%1").arg(t));
-    roh("Liga/Riesenliga", riesen);
+    schreibeUnten("Liga/Riesenliga", riesen);
 
     Form4& d = dialog();
     EXPECT_EQ(d.Combo2->text(), "Bezirksliga");
@@ -423,12 +414,12 @@ TEST_F(AssistentTest, EinDatumsfeldOhneDatumSpeichertNichtsUndSetztHeute) {
     Form5& e = eingabe();
     e.Combo1(0)->setText("A");
     e.Text2(3)->setText(QString());  // a hidden row
-    const QByteArray vorher = bytes(tempDatei(1));
+    const QByteArray vorher = liesUnten(tempDatei(1));
     e.Command5_Click();
     ASSERT_EQ(texte(), QStringList{kMeldungFalschesDatum});
     EXPECT_EQ(gezeigt()[0].titel, QString());
     EXPECT_EQ(e.Text4->text(), "1");
-    EXPECT_EQ(bytes(tempDatei(1)), vorher);
+    EXPECT_EQ(liesUnten(tempDatei(1)), vorher);
     for (int r = 0; r < 10; ++r) EXPECT_EQ(e.Text2(r)->text(), "05.03.2024") << r;
     EXPECT_EQ(e.Combo1(0)->text(), "A");
 }
@@ -459,13 +450,13 @@ TEST_F(AssistentTest, OhneTempDateiBeginntDerAssistentNeu) {
     d.Command5_Click();
     ASSERT_EQ(texte(), QStringList{kMeldungKeineTempDatei});
     EXPECT_EQ(d.Check1->value(), 0);
-    for (int n = 1; n <= 38; ++n) EXPECT_NE(bytes(tempDatei(n)), "<fehlt>") << n;
+    for (int n = 1; n <= 38; ++n) EXPECT_NE(liesUnten(tempDatei(n)), "<fehlt>") << n;
     // The rows show the new day 1, never texts that are no team.
     EXPECT_EQ(eingabe().Combo1(0)->text(), kPlatz);
     EXPECT_EQ(eingabe().Combo2(0)->text(), kPlatz);
 
     // Ticked with the files there: day 1 is shown as stored and nothing is written.
-    roh(tempDatei(1), tempTag(Date::fromYmd(2024, 4, 6), {{"C", "D"}}));
+    schreibeUnten(tempDatei(1), tempTag(Date::fromYmd(2024, 4, 6), {{"C", "D"}}));
     const auto vorher = alleDateien();
     Forms::unloadAll();
     Form4& neu = ligaEingeben("Kreisliga", kABCD);
@@ -504,17 +495,17 @@ TEST_F(AssistentTest, RueckrundeVertauschtHeimUndGastMitNeuemDatum) {
         bisSchritt(2);
         const int a = static_cast<int>(f.ziel.size());
         for (int i = 1; i <= a; ++i) {
-            roh(tempDatei(i), tempTag(kHeute, {{QStringLiteral("H%1").arg(i), QStringLiteral("G%1").arg(i)},
+            schreibeUnten(tempDatei(i), tempTag(kHeute, {{QStringLiteral("H%1").arg(i), QStringLiteral("G%1").arg(i)},
                                                {QStringLiteral("X%1").arg(i), QStringLiteral("X%1").arg(i)}}));
         }
-        const QByteArray danach = bytes(tempDatei(2 * a + 1));
+        const QByteArray danach = liesUnten(tempDatei(2 * a + 1));
 
         // No: nothing written, no note.
         vergessen();
         meldungen().antworte(Antwort::Nein);
         f.folge == Rueckrundenfolge::Normal ? eingabe().Command11_Click() : eingabe().Command12_Click();
         EXPECT_EQ(texte(), QStringList{kFrageRueckrunde});
-        EXPECT_EQ(bytes(tempDatei(f.ziel[0])).count("[Mannschaft eingeben]"), 20);
+        EXPECT_EQ(liesUnten(tempDatei(f.ziel[0])).count("[Mannschaft eingeben]"), 20);
 
         vergessen();
         meldungen().antworte(Antwort::Ja);
@@ -530,7 +521,7 @@ TEST_F(AssistentTest, RueckrundeVertauschtHeimUndGastMitNeuemDatum) {
             EXPECT_EQ(tag[9].heim, kPlatz) << t;
             for (const Paarung& p : tag) EXPECT_EQ(p.datum.toDateTime(), datum) << t;
         }
-        EXPECT_EQ(bytes(tempDatei(2 * a + 1)), danach);
+        EXPECT_EQ(liesUnten(tempDatei(2 * a + 1)), danach);
 
         // Generating again over what was generated: the same pairings ask no more; the
         // other order would replace them, which the question says.
@@ -553,12 +544,12 @@ TEST_F(AssistentTest, PruefungFindetDoppeltePaarungen) {
     for (int t = 1; t <= 20; ++t) teams << QStringLiteral("T%1").arg(t);
     ligaEingeben("Kreisliga", teams);
     bisSchritt(2);
-    roh(tempDatei(3), tempTag(kHeute, {{"Nord", "Süd"}}));
-    roh(tempDatei(20), tempTag(kHeute, {{"Nord", "Süd"}, {"Süd", "Nord"}, {"nord", "Süd"}, {"Nord ", "Süd"}}));
-    roh(tempDatei(5), tempTag(kHeute, {{"A", "B"}, {"Ost", "West"}, {"C", "D"}, {"E", "F"}, {"G", "H"}, {"I", "J"},
+    schreibeUnten(tempDatei(3), tempTag(kHeute, {{"Nord", "Süd"}}));
+    schreibeUnten(tempDatei(20), tempTag(kHeute, {{"Nord", "Süd"}, {"Süd", "Nord"}, {"nord", "Süd"}, {"Nord ", "Süd"}}));
+    schreibeUnten(tempDatei(5), tempTag(kHeute, {{"A", "B"}, {"Ost", "West"}, {"C", "D"}, {"E", "F"}, {"G", "H"}, {"I", "J"},
                                        {"Ost", "West"}}));
-    roh(tempDatei(8), tempTag(kHeute, {{"Nord", kPlatz}}));
-    roh(tempDatei(9), tempTag(kHeute, {{"Nord", kPlatz}, {kPlatz, "Süd"}, {kPlatz, "Süd"}}));
+    schreibeUnten(tempDatei(8), tempTag(kHeute, {{"Nord", kPlatz}}));
+    schreibeUnten(tempDatei(9), tempTag(kHeute, {{"Nord", kPlatz}, {kPlatz, "Süd"}, {kPlatz, "Süd"}}));
     bisSchritt(3);
     Form6& p = pruefung();
     EXPECT_EQ(p.Text1->text(), "20");

@@ -20,11 +20,9 @@ namespace {
 using test::lesen;
 using test::schreiben;
 using test::spieltagDatei;
+using test::spieltagDatum;
 
 const QString kLiga = QStringLiteral("Kreisliga");
-
-// Day d of the test leagues is played on a Saturday, one week after the other.
-Date spieltagDatum(int d) { return Date::fromYmd(2024, 8, 3).addDays(7 * (d - 1)); }
 
 class ErgebnisTest : public test::LigaOrdnerTest {
 protected:

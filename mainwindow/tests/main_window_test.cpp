@@ -4,14 +4,11 @@
 #include "core/loaders.h"
 #include "core/paths.h"
 #include "core/record.h"
-#include "core/record_cache.h"
-#include "core/spieltag_wort.h"
 #include "core/store.h"
+#include "core/tests/liga_testdaten.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/mainwindow_forms.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/controls.h"
-#include "platform/msgbox.h"
-#include "platform/tests/qt_app.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,28 +16,18 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace pwk {
 namespace {
 
-Item T(const QString& s) { return Item::text(s); }
-Item N(double v) { return Item::number(v); }
-
-void schreiben(const QString& literal, const RecordWriter& w) { writeRecords(pfad(literal), w); }
-
-QByteArray lesen(const QString& literal) {
-    QFile f(pfad(literal));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::lesen;
+using test::N;
+using test::schreiben;
+using test::T;
 
 const QStringList kTeams = {QStringLiteral("SV Nord"), QStringLiteral("FC Süd"), QStringLiteral("TuS West"),
                             QStringLiteral("VfB Ost")};
@@ -49,28 +36,13 @@ const QStringList kSpieler = {QStringLiteral("Anton Adler"), QStringLiteral("Ber
 const QStringList kSpiele = {QStringLiteral("FC Süd2024_(Heim)"), QStringLiteral("TuS West2024_(Ausw)")};
 
 void kaderSchreiben(const QStringList& spieler) {
-    RecordWriter w;
-    w.number(spieler.size());
-    for (const QString& s : spieler) {
-        w.line({T(s), T(QStringLiteral("Weg 1")), T(QStringLiteral("Ort")), T(QStringLiteral("0123")), T(QString()),
-                T(QString()), Item::date(Date::fromYmd(1995, 5, 5)), Item()});
-    }
-    schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
+    test::kaderSchreiben(QStringLiteral("erste"), spieler, QStringLiteral("0123"));
 }
 
 // A small data folder as the first start leaves it, with one league of four teams, a
 // squad of three players and two recorded games.
 void datenordnerAnlegen() {
-    for (const char* o : {"Bilder", "Liga/Spieltage", "Liga/Spiele", "Liga/Spielerkader", "Liga/Trainingsbeteiligung",
-                          "Liga/Trainingsplanung", "Liga/Taktiken", "Liga/Sondertermine", "Liga/Tendenz", "temp"}) {
-        ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(o)));
-    }
-    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_liga"), RecordWriter().text(QStringLiteral("Kreisliga")));
-    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), RecordWriter().text(QStringLiteral("SV Nord")));
-    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), RecordWriter().text(QStringLiteral("erste")));
-    schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("td")));
-    schreiben(QStringLiteral("\\temp\\bundesland.txt"), RecordWriter().text(QStringLiteral("Zezaru")));
-    schreiben(QStringLiteral("\\temp\\temp_kalendertag"), RecordWriter().number(1));
+    ASSERT_TRUE(test::datenordnerAnlegen(QStringLiteral("Kreisliga"), QStringLiteral("SV Nord")));
     schreiben(QStringLiteral("\\starter"), RecordWriter().number(1));
 
     RecordWriter liga;
@@ -78,28 +50,14 @@ void datenordnerAnlegen() {
     for (const QString& t : kTeams) liga.text(t);
     schreiben(QStringLiteral("\\liga\\Kreisliga"), liga);
     for (int d = 1; d <= spieltage_fuer_teams(static_cast<int>(kTeams.size())); ++d) {
-        RecordWriter tag;
-        for (int r = 1; r <= 10; ++r) {
-            tag.line({Item::date(Date::fromYmd(2024, 8, 1).addDays(7 * d)), T(r <= 2 ? kTeams[2 * r - 2] : QString()),
-                      T(r <= 2 ? kTeams[2 * r - 1] : QString()), Item(), Item()});
-        }
-        schreiben(QStringLiteral("\\liga\\Spieltage\\Spieltag") + spieltag_wort(d) + QStringLiteral("Kreisliga"), tag);
+        test::spieltagSchreiben(QStringLiteral("Kreisliga"), d,
+                                {{kTeams[0], kTeams[1], {}, {}}, {kTeams[2], kTeams[3], {}, {}}},
+                                Date::fromYmd(2024, 8, 1).addDays(7 * d));
     }
-    schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(1).text(QStringLiteral("Kreisliga")));
-    schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), RecordWriter().number(1).text(QStringLiteral("erste")));
-
+    schreiben(QStringLiteral("\\liga\\ligen"), test::namensliste({QStringLiteral("Kreisliga")}));
     kaderSchreiben(kSpieler);
-    schreiben(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_erste"), RecordWriter().number(0));
-    schreiben(QStringLiteral("\\liga\\spielerkader\\spielerkader_info_erste"), RecordWriter().number(0));
-    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_erste"), RecordWriter().number(0));
-    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"),
-              RecordWriter().number(1).text(QStringLiteral("td")));
-    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"), RecordWriter().number(0));
 
-    RecordWriter spiele;
-    spiele.number(kSpiele.size());
-    for (const QString& s : kSpiele) spiele.text(s);
-    schreiben(QStringLiteral("\\liga\\spiele\\allespiele_Kreisliga"), spiele);
+    schreiben(QStringLiteral("\\liga\\spiele\\allespiele_Kreisliga"), test::namensliste(kSpiele));
     for (const QString& s : kSpiele) {
         RecordWriter spiel;
         spiel.number(0);
@@ -115,17 +73,13 @@ QStringList eintraege(const ListBox& l) {
     return namen;
 }
 
-class HauptfensterTest : public ::testing::Test {
+class HauptfensterTest : public test::HauptfensterOrdnerTest {
 protected:
+    HauptfensterTest() : HauptfensterOrdnerTest(Date::fromYmd(2024, 3, 17)) {}
+
     void SetUp() override {
-        ASSERT_TRUE(ordner_.isValid());
-        vorher_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(ordner_.path()));
-        Clock::install(&uhr_);
-        datenbestand_zuruecksetzen();
-        dateiinhalte_vergessen();
-        hauptfenster_formulare_registrieren();
-        meldungen_ = std::make_unique<SkriptMeldungen>();
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
         datenordnerAnlegen();
     }
 
@@ -135,10 +89,7 @@ protected:
             hauptfenster_ereignis_setzen(e, {});
             hauptfenster_maus_ereignis_setzen(e, {});
         }
-        hauptfenster_prozeduren() = {};
-        meldungen_.reset();
-        Clock::install(nullptr);
-        QDir::setCurrent(vorher_);
+        HauptfensterOrdnerTest::TearDown();
     }
 
     // Attaches a handler for the length of the test.
@@ -161,12 +112,7 @@ protected:
 
     std::vector<QString> texte() const { return meldungen_->texte(); }
 
-    FixedClock uhr_{Date::fromYmd(2024, 3, 17)};
-    std::unique_ptr<SkriptMeldungen> meldungen_;
-
 private:
-    QTemporaryDir ordner_;
-    QString vorher_;
     QStringList gesetzt_;
 };
 

@@ -45,7 +45,7 @@ protected:
         meldungen_ = std::make_unique<SkriptMeldungen>();
         druckfenster_registrieren();
         tabellen_druckseiten_registrieren();
-        auswahl(kLiga, "A");
+        test::auswahldateienSchreiben(kLiga, "A");
         writeRecords(pfad("\\temp\\druck_aktuell"), RecordWriter().text("tabellegesamt"));
         writeRecords(pfad("\\liga\\menu"), RecordWriter().text("Kalender"));
         seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
@@ -58,11 +58,6 @@ protected:
         DruckAuftrag::setAusgabeOrdner({});
         datenbestand_zuruecksetzen();
         test::ArbeitsordnerTest::TearDown();
-    }
-
-    static void auswahl(const QString& liga, const QString& team) {
-        writeRecords(pfad("\\liga\\WPK_aktuelle_liga"), RecordWriter().text(liga));
-        writeRecords(pfad("\\liga\\WPK_aktuelle_mannschaft"), RecordWriter().text(team));
     }
 
     // The page drawn through the dispatch into a page picture of the printer's size.
@@ -122,7 +117,7 @@ const QColor kRot(255, 0, 0);
 TEST_F(TabellenSeiteTest, GedruckteSeiteHaeltDieMannschaftenInTabellenordnung) {
     test::ligaSchreiben(kLiga, {"SV Nord", "FC Süd", "TuS West", "VfB Ost"}, 6,
                         {{1, {{"SV Nord", "FC Süd", "1", "1"}, {"TuS West", "VfB Ost", "1", "0"}}}});
-    auswahl(kLiga, "SV Nord");
+    test::auswahldateienSchreiben(kLiga, "SV Nord");
 
     Forms::show("Form75");
     Forms::of<Form75>("Form75").Command1->click();
@@ -183,7 +178,7 @@ TEST_F(TabellenSeiteTest, ZeilenMitFormquadratenEigenerMannschaftUndLeeremSpielf
 TEST_F(TabellenSeiteTest, LigaOhneMannschaftenGibtDieSeiteOhneDaten) {
     writeRecords(pfad("\\liga\\default"),
                  RecordWriter().line({Item::text("default"), Item::text("1998/1999"), Item::number(0)}));
-    auswahl("default", "default");
+    test::auswahldateienSchreiben("default", "default");
     writeRecords(pfad("\\liga\\tendenz\\A"), RecordWriter().number(1).number(4));
 
     ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);

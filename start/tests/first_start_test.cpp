@@ -6,28 +6,26 @@
 #include "platform/msgbox.h"
 #include "start/first_start_form.h"
 #include "start/start_forms.h"
+#include "start/tests/start_testhilfe.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <set>
 
 namespace {
 
 using pwk::Date;
+using pwk::test::crlf;
+using pwk::test::kPaketNamen;
+using pwk::test::wiederholt;
 
 const char* const kWillkommen =
     "Herzlich Willkommen und Viel Spass mit Pitchwerk... Es wird der erste Start vorbereitet...";
-
-const char* const kPaketNamen[] = {"Taktikenpaket", "uebungenpaket", "trainingseinheiten_paket.txt",
-                                   "trainingsplan_paket.txt"};
 
 // Stands in for the start screen, so the hand-over can be seen.
 class TestStartbild : public pwk::Form {
@@ -39,70 +37,13 @@ protected:
     void Load() override { ++geladen; }
 };
 
-QByteArray crlf(std::initializer_list<const char*> zeilen) {
-    QByteArray b;
-    for (const char* z : zeilen) b += QByteArray(z) + "\r\n";
-    return b;
-}
-
-QByteArray wiederholt(const char* zeile, int n) {
-    QByteArray b;
-    for (int i = 0; i < n; ++i) b += QByteArray(zeile) + "\r\n";
-    return b;
-}
-
-// Each test runs in <tmp>/arbeit as working folder, so a write that leaves the working
-// folder would show in <tmp>. "Today" is 17.03.2024; messages are recorded, not shown.
-class ErsterStartTest : public ::testing::Test {
+// Each test runs in a fresh working folder; files are named by their exact path below it
+// (liesUnten("Liga/ligen")), so a name in the wrong case shows.
+class ErsterStartTest : public pwk::test::StartOrdnerTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "start_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
-
     void SetUp() override {
-        ASSERT_TRUE(tmp_.isValid());
-        wurzel_ = QDir(tmp_.path());
-        ASSERT_TRUE(wurzel_.mkdir(QStringLiteral("arbeit")));
-        arbeit_ = QDir(wurzel_.filePath(QStringLiteral("arbeit")));
-        vorher_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(arbeit_.path()));
-        uhr(Date::fromYmd(2024, 3, 17));
-        pwk::setEndThrows(true);
-        meldungen_ = std::make_unique<pwk::SkriptMeldungen>();
+        StartOrdnerTest::SetUp();
         TestStartbild::geladen = 0;
-    }
-
-    void TearDown() override {
-        pwk::Forms::unloadAll();
-        meldungen_.reset();
-        pwk::Clock::install(nullptr);
-        QDir::setCurrent(vorher_);
-    }
-
-    void uhr(Date heute) {
-        uhr_ = std::make_unique<pwk::FixedClock>(heute);
-        pwk::Clock::install(uhr_.get());
-    }
-
-    void schreibe(const QString& relativ, const QByteArray& inhalt) {
-        QFile f(arbeit_.filePath(relativ));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << relativ.toStdString();
-        f.write(inhalt);
-    }
-
-    QByteArray lies(const QString& relativ) const {
-        QFile f(arbeit_.filePath(relativ));
-        if (!f.open(QIODevice::ReadOnly)) return QByteArray("<fehlt>");
-        return f.readAll();
-    }
-
-    void leerePakete() {
-        for (const char* n : kPaketNamen) schreibe(QString::fromLatin1(n), "0\r\n");
     }
 
     static std::set<QString> eintraege(const QDir& dir, QDir::Filters art) {
@@ -128,20 +69,13 @@ protected:
     }
 
     pwk::ErsterStartErgebnis ausfuehren() { return pwk::erster_start_ausfuehren(); }
-
-    QTemporaryDir tmp_;
-    QDir wurzel_;
-    QDir arbeit_;
-    QString vorher_;
-    std::unique_ptr<pwk::FixedClock> uhr_;
-    std::unique_ptr<pwk::SkriptMeldungen> meldungen_;
 };
 
 // ---------------------------------------------------------------------------------------
 // A fresh folder
 
 TEST_F(ErsterStartTest, FrischerOrdnerEnthaeltGenauDieVorgabedateien) {
-    leerePakete();
+    leerePaketeSchreiben();
     ASSERT_TRUE(pwk::istErsterStart());
     const auto e = ausfuehren();
     ASSERT_TRUE(e.ok) << e.meldung.toStdString();
@@ -207,7 +141,7 @@ TEST_F(ErsterStartTest, FrischerOrdnerEnthaeltGenauDieVorgabedateien) {
     std::set<QString> erwartetePfade;
     for (const auto& [pfad, inhalt] : erwartet) {
         erwartetePfade.insert(pfad);
-        EXPECT_EQ(lies(pfad), inhalt) << pfad.toStdString();
+        EXPECT_EQ(liesUnten(pfad), inhalt) << pfad.toStdString();
     }
     EXPECT_EQ(dateien(), erwartetePfade);
 
@@ -235,68 +169,65 @@ TEST_F(ErsterStartTest, DatumsdateienFolgenDemTagDesErstenStarts) {
         {Date::fromYmd(2023, 12, 31), "#2023-12-01#\r\n", "#2021-04-05#"},
     };
     for (const Fall& f : faelle) {
-        QDir alt(arbeit_);
-        ASSERT_TRUE(alt.removeRecursively());
-        ASSERT_TRUE(wurzel_.mkdir(QStringLiteral("arbeit")));
-        ASSERT_TRUE(QDir::setCurrent(arbeit_.path()));
-        leerePakete();
+        ASSERT_NO_FATAL_FAILURE(arbeitsordnerErneuern());
+        leerePaketeSchreiben();
         uhr(f.heute);
         ASSERT_TRUE(ausfuehren().ok);
-        EXPECT_EQ(lies("Liga/temp_monat"), QByteArray(f.monat)) << f.monat;
+        EXPECT_EQ(liesUnten("Liga/temp_monat"), QByteArray(f.monat)) << f.monat;
         const QByteArray zeile = QByteArray(f.spieltagDatum) + ",\"A\",\"B\",2,1\r\n";
-        EXPECT_EQ(lies("Liga/Spieltage/Spieltag_dreidefault"), zeile.repeated(10)) << f.spieltagDatum;
+        EXPECT_EQ(liesUnten("Liga/Spieltage/Spieltag_dreidefault"), zeile.repeated(10)) << f.spieltagDatum;
     }
 }
 
 TEST_F(ErsterStartTest, PlatzhalteradresseKommtAusDenEinstellungen) {
-    leerePakete();
-    schreibe("pitchwerk.ini", "[datenaustausch]\nadresse=http://liga.example.net/pwk\n");
+    leerePaketeSchreiben();
+    schreibeUnten("pitchwerk.ini", "[datenaustausch]\nadresse=http://liga.example.net/pwk\n");
     ASSERT_TRUE(ausfuehren().ok);
-    EXPECT_EQ(lies("Liga/INTV"), QByteArray("\"http://liga.example.net/pwk\"\r\n"));
+    EXPECT_EQ(liesUnten("Liga/INTV"), QByteArray("\"http://liga.example.net/pwk\"\r\n"));
 }
 
 // ---------------------------------------------------------------------------------------
 // Package imports
 
 TEST_F(ErsterStartTest, LeerePaketeErgebenVierLeereIndexdateien) {
-    leerePakete();
+    leerePaketeSchreiben();
     ASSERT_TRUE(ausfuehren().ok);
     for (const char* index : {"Liga/Taktiken/taktiken_alle", "Liga/Uebungen/alle_uebungen",
                               "Liga/Trainingseinheiten/alle_tes", "Liga/Trainingsplanung/training_plan.txt"}) {
-        EXPECT_EQ(lies(index), QByteArray("0\r\n")) << index;
+        EXPECT_EQ(liesUnten(index), QByteArray("0\r\n")) << index;
     }
 }
 
 TEST_F(ErsterStartTest, TaktikenpaketOhneTrennerZwischenDenTaktiken) {
-    leerePakete();
+    leerePaketeSchreiben();
     QByteArray paket = "3\r\n\"4-4-2\"\r\n2\r\n0.1,0.9\r\n0.9,0.9\r\n";
     // The next tactic follows at once; a name listed twice is written twice, the last wins.
     paket += "\"Leer\"\r\n0\r\n\"4-4-2\"\r\n1\r\n0.5,0.25\r\n";
-    schreibe("Taktikenpaket", paket);
+    schreibeUnten("Taktikenpaket", paket);
     ASSERT_TRUE(ausfuehren().ok);
 
-    EXPECT_EQ(lies("Liga/Taktiken/TK_Leer"), QByteArray("0\r\n"));
-    EXPECT_EQ(lies("Liga/Taktiken/TK_4-4-2"), QByteArray("1\r\n0.5,0.25\r\n"));
-    EXPECT_EQ(lies("Liga/Taktiken/taktiken_alle"), crlf({"3", "\"4-4-2\"", "\"Leer\"", "\"4-4-2\""}));
+    EXPECT_EQ(liesUnten("Liga/Taktiken/TK_Leer"), QByteArray("0\r\n"));
+    EXPECT_EQ(liesUnten("Liga/Taktiken/TK_4-4-2"), QByteArray("1\r\n0.5,0.25\r\n"));
+    EXPECT_EQ(liesUnten("Liga/Taktiken/taktiken_alle"), crlf({"3", "\"4-4-2\"", "\"Leer\"", "\"4-4-2\""}));
 }
 
 TEST_F(ErsterStartTest, TaktikMitElfPositionenErgibtZwoelfZeilen) {
-    leerePakete();
+    leerePaketeSchreiben();
     QByteArray positionen;
     for (int i = 0; i < 11; ++i) positionen += QByteArray::number(i) + ",0.5\r\n";
-    schreibe("Taktikenpaket", "2\r\n\"Elf\"\r\n11\r\n" + positionen + "\"Zwei\"\r\n2\r\n1,1\r\n0,0\r\n");
+    schreibeUnten("Taktikenpaket", "2\r\n\"Elf\"\r\n11\r\n" + positionen + "\"Zwei\"\r\n2\r\n1,1\r\n0,0\r\n");
     ASSERT_TRUE(ausfuehren().ok);
-    const QByteArray tk = lies("Liga/Taktiken/TK_Elf");
+    const QByteArray tk = liesUnten("Liga/Taktiken/TK_Elf");
     EXPECT_EQ(tk, "11\r\n" + positionen);
     EXPECT_EQ(tk.count("\r\n"), 12);
-    EXPECT_EQ(lies("Liga/Taktiken/TK_Zwei"), crlf({"2", "1,1", "0,0"}));
+    EXPECT_EQ(liesUnten("Liga/Taktiken/TK_Zwei"), crlf({"2", "1,1", "0,0"}));
 }
 
 TEST_F(ErsterStartTest, UebungenBehaltenArtUndReihenfolgeIhrerItems) {
-    leerePakete();
+    leerePaketeSchreiben();
     // The first exercise: a quoted "3" stays text, an empty item stays empty; its two
     // elements are its own, the second exercise has none.
-    schreibe("uebungenpaket",
+    schreibeUnten("uebungenpaket",
              crlf({"2",
                    "\"Kondition_ABCDEFGH_3_2_1\"",
                    "\"Kondition\",\"\",,\"3\",\"x\"",
@@ -313,30 +244,30 @@ TEST_F(ErsterStartTest, UebungenBehaltenArtUndReihenfolgeIhrerItems) {
                    "\"viertel\"",
                    "0"}));
     ASSERT_TRUE(ausfuehren().ok);
-    EXPECT_EQ(lies("Liga/Uebungen/Kondition_ABCDEFGH_3_2_1"),
+    EXPECT_EQ(liesUnten("Liga/Uebungen/Kondition_ABCDEFGH_3_2_1"),
               crlf({"\"Kondition\",\"\",,\"3\",\"x\"", "3,2,1", "\"Zwei Reihen,\r\nim Wechsel\"", "\"halb\"",
                     "2", "\"Passweg\",1,0.1,0.2,0.3,0.4,\"\"", "\"Spieler\",2,0.5,0.5,,,\"A\""}));
-    EXPECT_EQ(lies("Liga/Uebungen/Technik_HGFEDCBA_1_1_1"),
+    EXPECT_EQ(liesUnten("Liga/Uebungen/Technik_HGFEDCBA_1_1_1"),
               crlf({"\"Technik\",\"\",\"\",\"\",\"\"", "1,1,1", "\"\"", "\"viertel\"", "0"}));
-    EXPECT_EQ(lies("Liga/Uebungen/alle_uebungen"),
+    EXPECT_EQ(liesUnten("Liga/Uebungen/alle_uebungen"),
               crlf({"2", "\"Kondition_ABCDEFGH_3_2_1\"", "\"Technik_HGFEDCBA_1_1_1\""}));
 }
 
 TEST_F(ErsterStartTest, EinheitenpaketTeiltDieUebungsnamenInFuenferbloecke) {
-    leerePakete();
-    schreibe("trainingseinheiten_paket.txt",
+    leerePaketeSchreiben();
+    schreibeUnten("trainingseinheiten_paket.txt",
              crlf({"2", "\"TE_A\",\"Kondition\"", "\"TE_B\",\"Technik\"", "\"e1\"", "\"e2\"", "\"e3\"",
                    "\"e4\"", "\"e5\"", "\"e6\"", "\"e7\"", "\"e8\"", "\"e9\"", "\"e10\""}));
     ASSERT_TRUE(ausfuehren().ok);
-    EXPECT_EQ(lies("Liga/Trainingseinheiten/alle_tes"), crlf({"2", "\"TE_A\"", "\"TE_B\""}));
-    EXPECT_EQ(lies("Liga/Trainingseinheiten/TE_A"),
+    EXPECT_EQ(liesUnten("Liga/Trainingseinheiten/alle_tes"), crlf({"2", "\"TE_A\"", "\"TE_B\""}));
+    EXPECT_EQ(liesUnten("Liga/Trainingseinheiten/TE_A"),
               crlf({"\"Kondition\"", "\"e1\"", "\"e2\"", "\"e3\"", "\"e4\"", "\"e5\""}));
-    EXPECT_EQ(lies("Liga/Trainingseinheiten/TE_B"),
+    EXPECT_EQ(liesUnten("Liga/Trainingseinheiten/TE_B"),
               crlf({"\"Technik\"", "\"e6\"", "\"e7\"", "\"e8\"", "\"e9\"", "\"e10\""}));
 }
 
 TEST_F(ErsterStartTest, DreiPlaeneErhaltenJeIhreEigenenSechsundfuenfzigZellen) {
-    leerePakete();
+    leerePaketeSchreiben();
     const char* namen[] = {"Herbst", "Winter", "Fruehjahr"};
     QByteArray paket = "3\r\n";
     for (const char* n : namen) paket += "\"" + QByteArray(n) + "\",8,7\r\n";
@@ -358,14 +289,14 @@ TEST_F(ErsterStartTest, DreiPlaeneErhaltenJeIhreEigenenSechsundfuenfzigZellen) {
         erwartet[QStringLiteral("Liga/Trainingsplanung/Trainingsplan_") + QString::fromLatin1(namen[p]) +
                  QStringLiteral(".txt")] = plan;
     }
-    schreibe("trainingsplan_paket.txt", paket);
+    schreibeUnten("trainingsplan_paket.txt", paket);
     ASSERT_TRUE(ausfuehren().ok);
 
-    EXPECT_EQ(lies("Liga/Trainingsplanung/training_plan.txt"),
+    EXPECT_EQ(liesUnten("Liga/Trainingsplanung/training_plan.txt"),
               crlf({"3", "\"Herbst\",8,7", "\"Winter\",8,7", "\"Fruehjahr\",8,7"}));
     for (const auto& [pfad, inhalt] : erwartet) {
-        EXPECT_EQ(lies(pfad), inhalt) << pfad.toStdString();
-        EXPECT_EQ(lies(pfad).count("\r\n"), 57) << pfad.toStdString();
+        EXPECT_EQ(liesUnten(pfad), inhalt) << pfad.toStdString();
+        EXPECT_EQ(liesUnten(pfad).count("\r\n"), 57) << pfad.toStdString();
     }
 }
 
@@ -382,7 +313,7 @@ TEST_F(ErsterStartTest, MitgeliefertePaketeLassenSichEinlesen) {
     }
     const auto e = ausfuehren();
     ASSERT_TRUE(e.ok) << e.meldung.toStdString();
-    EXPECT_EQ(lies("starter"), QByteArray("1\r\n"));
+    EXPECT_EQ(liesUnten("starter"), QByteArray("1\r\n"));
     // Every index names at least one member, and every name listed has its file.
     struct Index {
         const char* datei;
@@ -414,11 +345,9 @@ TEST_F(ErsterStartTest, MitgeliefertePaketeLassenSichEinlesen) {
 
 TEST_F(ErsterStartTest, OrdnerMitBilderWirdNieWiederVorbereitet) {
     for (const char* bilder : {"Bilder", "bilder", "BILDER"}) {
-        ASSERT_TRUE(arbeit_.removeRecursively());
-        ASSERT_TRUE(wurzel_.mkdir(QStringLiteral("arbeit")));
-        ASSERT_TRUE(QDir::setCurrent(arbeit_.path()));
+        ASSERT_NO_FATAL_FAILURE(arbeitsordnerErneuern());
         ASSERT_TRUE(arbeit_.mkdir(QString::fromLatin1(bilder)));
-        leerePakete();
+        leerePaketeSchreiben();
         pwk::Forms::unloadAll();
         meldungen_->gezeigt.clear();
         TestStartbild::geladen = 0;
@@ -433,13 +362,13 @@ TEST_F(ErsterStartTest, OrdnerMitBilderWirdNieWiederVorbereitet) {
 }
 
 TEST_F(ErsterStartTest, Form55BegruesstBereitetVorUndUebergibt) {
-    leerePakete();
+    leerePaketeSchreiben();
     EXPECT_FALSE(form55Laden());
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->gezeigt[0].text, QString::fromUtf8(kWillkommen));
     EXPECT_TRUE(meldungen_->gezeigt[0].titel.isEmpty());
     EXPECT_EQ(meldungen_->gezeigt[0].knoepfe, pwk::Knoepfe::Ok);
-    EXPECT_EQ(lies("starter"), QByteArray("1\r\n"));
+    EXPECT_EQ(liesUnten("starter"), QByteArray("1\r\n"));
     EXPECT_EQ(TestStartbild::geladen, 1);
 
     pwk::Form* f = pwk::Forms::get(QStringLiteral("Form55"));
@@ -450,10 +379,8 @@ TEST_F(ErsterStartTest, Form55BegruesstBereitetVorUndUebergibt) {
 
 TEST_F(ErsterStartTest, FehlendesPaketMeldetUndLegtNichtsAn) {
     for (const char* fehlt : kPaketNamen) {
-        ASSERT_TRUE(arbeit_.removeRecursively());
-        ASSERT_TRUE(wurzel_.mkdir(QStringLiteral("arbeit")));
-        ASSERT_TRUE(QDir::setCurrent(arbeit_.path()));
-        leerePakete();
+        ASSERT_NO_FATAL_FAILURE(arbeitsordnerErneuern());
+        leerePaketeSchreiben();
         ASSERT_TRUE(arbeit_.remove(QString::fromLatin1(fehlt)));
         pwk::Forms::unloadAll();
         meldungen_->gezeigt.clear();
@@ -487,11 +414,9 @@ TEST_F(ErsterStartTest, BeschaedigtesPaketMeldetUndLegtNichtsAn) {
         {"trainingsplan_paket.txt", ""},  // empty file
     };
     for (const Fall& f : faelle) {
-        ASSERT_TRUE(arbeit_.removeRecursively());
-        ASSERT_TRUE(wurzel_.mkdir(QStringLiteral("arbeit")));
-        ASSERT_TRUE(QDir::setCurrent(arbeit_.path()));
-        leerePakete();
-        schreibe(QString::fromLatin1(f.paket), f.inhalt);
+        ASSERT_NO_FATAL_FAILURE(arbeitsordnerErneuern());
+        leerePaketeSchreiben();
+        schreibeUnten(QString::fromLatin1(f.paket), f.inhalt);
 
         const auto e = ausfuehren();
         EXPECT_FALSE(e.ok) << f.paket << ": " << f.inhalt;
@@ -519,11 +444,9 @@ TEST_F(ErsterStartTest, NamenDieIhrenOrdnerVerlassenWerdenAbgewiesen) {
         {"Taktikenpaket", "1\r\n\"\"\r\n0\r\n", ""},
     };
     for (const Fall& f : faelle) {
-        ASSERT_TRUE(arbeit_.removeRecursively());
-        ASSERT_TRUE(wurzel_.mkdir(QStringLiteral("arbeit")));
-        ASSERT_TRUE(QDir::setCurrent(arbeit_.path()));
-        leerePakete();
-        schreibe(QString::fromLatin1(f.paket), f.inhalt);
+        ASSERT_NO_FATAL_FAILURE(arbeitsordnerErneuern());
+        leerePaketeSchreiben();
+        schreibeUnten(QString::fromLatin1(f.paket), f.inhalt);
 
         const auto e = ausfuehren();
         EXPECT_FALSE(e.ok) << f.paket << ": " << f.name;
@@ -538,10 +461,10 @@ TEST_F(ErsterStartTest, NamenDieIhrenOrdnerVerlassenWerdenAbgewiesen) {
 }
 
 TEST_F(ErsterStartTest, PlannameDerSeinenOrdnerVerlaesstWirdAbgewiesen) {
-    leerePakete();
+    leerePaketeSchreiben();
     QByteArray paket = "1\r\n\"../../plan\",8,7\r\n8,7,0\r\n";
     paket += wiederholt("\"\",\"\"", 56);
-    schreibe("trainingsplan_paket.txt", paket);
+    schreibeUnten("trainingsplan_paket.txt", paket);
     const auto e = ausfuehren();
     EXPECT_FALSE(e.ok);
     EXPECT_TRUE(e.meldung.contains(QStringLiteral("„../../plan“")));
@@ -553,29 +476,29 @@ TEST_F(ErsterStartTest, PlannameDerSeinenOrdnerVerlaesstWirdAbgewiesen) {
 // A folder that was prepared before
 
 TEST_F(ErsterStartTest, VorhandeneDatenWerdenNichtUeberschrieben) {
-    leerePakete();
+    leerePaketeSchreiben();
     // A data folder from which only "Bilder" was removed, in other cases than created.
     ASSERT_TRUE(arbeit_.mkpath(QStringLiteral("liga/uebungen")));
     ASSERT_TRUE(arbeit_.mkdir(QStringLiteral("TEMP")));
-    schreibe("liga/MENU", "\"Tabelle\"\r\n");
-    schreibe("liga/ligen", "1\r\n\"Kreisliga\"\r\n");
-    schreibe("liga/uebungen/alle_uebungen", "1\r\n\"Eigene\"\r\n");
-    schreibe("TEMP/Bundesland.txt", "\"Bayern\"\r\n");
-    schreibe("Starter", "1\r\n");
-    schreibe("uebungenpaket", crlf({"1", "\"Neu\"", "\"a\",\"b\",\"c\",\"d\",\"e\"", "1,2,3", "\"x\"",
+    schreibeUnten("liga/MENU", "\"Tabelle\"\r\n");
+    schreibeUnten("liga/ligen", "1\r\n\"Kreisliga\"\r\n");
+    schreibeUnten("liga/uebungen/alle_uebungen", "1\r\n\"Eigene\"\r\n");
+    schreibeUnten("TEMP/Bundesland.txt", "\"Bayern\"\r\n");
+    schreibeUnten("Starter", "1\r\n");
+    schreibeUnten("uebungenpaket", crlf({"1", "\"Neu\"", "\"a\",\"b\",\"c\",\"d\",\"e\"", "1,2,3", "\"x\"",
                                     "\"halb\"", "0"}));
 
     const auto e = ausfuehren();
     ASSERT_TRUE(e.ok) << e.meldung.toStdString();
-    EXPECT_EQ(lies("liga/MENU"), QByteArray("\"Tabelle\"\r\n"));
-    EXPECT_EQ(lies("liga/ligen"), QByteArray("1\r\n\"Kreisliga\"\r\n"));
-    EXPECT_EQ(lies("liga/uebungen/alle_uebungen"), QByteArray("1\r\n\"Eigene\"\r\n"));
-    EXPECT_EQ(lies("TEMP/Bundesland.txt"), QByteArray("\"Bayern\"\r\n"));
-    EXPECT_EQ(lies("Starter"), QByteArray("1\r\n"));
+    EXPECT_EQ(liesUnten("liga/MENU"), QByteArray("\"Tabelle\"\r\n"));
+    EXPECT_EQ(liesUnten("liga/ligen"), QByteArray("1\r\n\"Kreisliga\"\r\n"));
+    EXPECT_EQ(liesUnten("liga/uebungen/alle_uebungen"), QByteArray("1\r\n\"Eigene\"\r\n"));
+    EXPECT_EQ(liesUnten("TEMP/Bundesland.txt"), QByteArray("\"Bayern\"\r\n"));
+    EXPECT_EQ(liesUnten("Starter"), QByteArray("1\r\n"));
     // What was missing is made, in the folders that are there.
-    EXPECT_EQ(lies("liga/WPK_aktuelle_liga"), QByteArray("\"default\"\r\n"));
-    EXPECT_EQ(lies("TEMP/takt"), wiederholt("0,0", 11));
-    EXPECT_EQ(lies("liga/uebungen/Neu"), crlf({"\"a\",\"b\",\"c\",\"d\",\"e\"", "1,2,3", "\"x\"", "\"halb\"", "0"}));
+    EXPECT_EQ(liesUnten("liga/WPK_aktuelle_liga"), QByteArray("\"default\"\r\n"));
+    EXPECT_EQ(liesUnten("TEMP/takt"), wiederholt("0,0", 11));
+    EXPECT_EQ(liesUnten("liga/uebungen/Neu"), crlf({"\"a\",\"b\",\"c\",\"d\",\"e\"", "1,2,3", "\"x\"", "\"halb\"", "0"}));
     const std::set<QString> o = ordner();
     EXPECT_EQ(o.count("Liga"), 0u);
     EXPECT_EQ(o.count("temp"), 0u);
@@ -585,21 +508,21 @@ TEST_F(ErsterStartTest, VorhandeneDatenWerdenNichtUeberschrieben) {
 }
 
 TEST_F(ErsterStartTest, AbgebrochenerErsterStartWirdBeimNaechstenStartWiederholt) {
-    leerePakete();
+    leerePaketeSchreiben();
     // A file where the folder "temp" belongs: the folder cannot be made.
-    schreibe("temp", "");
+    schreibeUnten("temp", "");
     const auto e = ausfuehren();
     EXPECT_FALSE(e.ok);
     EXPECT_TRUE(e.meldung.endsWith(QStringLiteral(" Der erste Start konnte nicht abgeschlossen werden.")))
         << e.meldung.toStdString();
     EXPECT_TRUE(pwk::istErsterStart());
-    EXPECT_EQ(lies("starter"), QByteArray("<fehlt>"));
+    EXPECT_EQ(liesUnten("starter"), QByteArray("<fehlt>"));
 
     ASSERT_TRUE(arbeit_.remove(QStringLiteral("temp")));
     const auto zweiter = ausfuehren();
     ASSERT_TRUE(zweiter.ok) << zweiter.meldung.toStdString();
-    EXPECT_EQ(lies("temp/bundesland.txt"), QByteArray("\"Zezaru\"\r\n"));
-    EXPECT_EQ(lies("starter"), QByteArray("1\r\n"));
+    EXPECT_EQ(liesUnten("temp/bundesland.txt"), QByteArray("\"Zezaru\"\r\n"));
+    EXPECT_EQ(liesUnten("starter"), QByteArray("1\r\n"));
 }
 
 }  // namespace

@@ -22,10 +22,7 @@ const QString kOkDateien[] = {
 
 std::map<QString, QByteArray> okDateienLesen() {
     std::map<QString, QByteArray> m;
-    for (const QString& d : kOkDateien) {
-        QFile f(pfad(d));
-        m[d] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-    }
+    for (const QString& d : kOkDateien) m[d] = dateiBytes(d);
     return m;
 }
 
@@ -82,7 +79,7 @@ TEST_P(EintragsboxTest, ZeigtDieDatenDerAktuellenTrainingsdatei) {
     if (fall.datei == "<fehlt>")
         QFile::remove(pfad(kTd2023));
     else
-        roh(kTd2023, fall.datei);
+        schreiben(kTd2023, fall.datei);
     Form9& f = dialog();
     EXPECT_EQ(boxListe(f.Combo6), fall.daten);
     EXPECT_EQ(f.Combo6->text(), fall.text);
@@ -114,7 +111,7 @@ TEST_P(WochentageLadenTest, HaktDieGespeichertenTageAn) {
     if (fall.datei == "<fehlt>")
         QFile::remove(pfad(datei));
     else
-        roh(datei, fall.datei);
+        schreiben(datei, fall.datei);
     Form9& f = dialog();
     for (int i = 0; i < 7; ++i) EXPECT_EQ(f.Check1(i)->value(), fall.tage[static_cast<std::size_t>(i)] ? 1 : 0) << i;
 }
@@ -150,7 +147,7 @@ TEST_F(OptionenTest, AktivierungSetztLigaUndKaderZurueckNichtDieMannschaft) {
     f.Combo1->setListIndex(1);
     f.Combo3->setText(QStringLiteral("Falken"));
     f.Combo2->setText(QStringLiteral("Erste"));
-    schreibe(kLigen, namen({QStringLiteral("Kreisliga"), QStringLiteral("Bezirksliga"), QStringLiteral("Neu")}));
+    schreiben(kLigen, namensliste({QStringLiteral("Kreisliga"), QStringLiteral("Bezirksliga"), QStringLiteral("Neu")}));
 
     Forms::show(QStringLiteral("TestAnderes"));
     Forms::show(QStringLiteral("Form9"));
@@ -286,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
         AbweisungFall{"ligaKleingeschrieben", {}, [](Form9& f) { f.Combo1->setText(QStringLiteral("kreisliga")); },
                       kMeldungLigaAusListe, kLigaBox, "Kreisliga"},
         AbweisungFall{"ligaBeiLeererListe",
-                      [] { OptionenTest::schreibe(kLigen, RecordWriter().number(0)); },
+                      [] { schreiben(kLigen, RecordWriter().number(0)); },
                       [](Form9& f) { f.Combo1->setText(QStringLiteral("Kreisliga")); }, kMeldungLigaAusListe,
                       kLigaBox, "default"},
         AbweisungFall{"mannschaftNichtInListe", {},
@@ -312,8 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
     fallName);
 
 TEST_F(OptionenTest, DefaultBestehtJedeNamenspruefungAuchOhneListeneintrag) {
-    schreibe(kLigen, RecordWriter().number(0));
-    schreibe(kKader, namen({QStringLiteral("Erste")}));
+    schreiben(kLigen, RecordWriter().number(0));
+    schreiben(kKader, namensliste({QStringLiteral("Erste")}));
     Form9& f = dialog();
     f.Combo1->setText(QStringLiteral("default"));
     f.Combo3->setText(QStringLiteral("default"));
@@ -350,7 +347,8 @@ class TrainingsdateiAbweisungTest : public OptionenTest, public ::testing::WithP
 TEST_P(TrainingsdateiAbweisungTest, MeldetUndSchreibtNichts) {
     const TrainingsdateiFall& fall = GetParam();
     // A training file taken off the list keeps its files; they are not replaced.
-    roh(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_alt"), alteDatei({{tag(2023, 5, 2), QStringLiteral("a")}}));
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_alt"),
+              alteDatei({{tag(2023, 5, 2), QStringLiteral("a")}}));
     const QByteArray altInhalt = lies(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_alt"));
     const QByteArray liste = lies(kTdateien);
     const QByteArray td2024 = lies(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td2024"));
@@ -428,8 +426,8 @@ class KaderAbweisungTest : public OptionenTest, public ::testing::WithParamInter
 TEST_P(KaderAbweisungTest, MeldetUndSchreibtNichts) {
     const KaderFall& fall = GetParam();
     // A squad taken off the list keeps its file; a new squad of that name does not replace it.
-    roh(QStringLiteral("\\liga\\spielerkader\\Alt"), "1\r\n\"Meier\",\"\",\"\",\"\",\"\",\"\",,\r\n");
-    roh(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_Geist"), "0\r\n");
+    schreiben(QStringLiteral("\\liga\\spielerkader\\Alt"), "1\r\n\"Meier\",\"\",\"\",\"\",\"\",\"\",,\r\n");
+    schreiben(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_Geist"), "0\r\n");
     const QByteArray altInhalt = lies(QStringLiteral("\\liga\\spielerkader\\Alt"));
     const QByteArray liste = lies(kKader);
     const QByteArray erste = lies(QStringLiteral("\\liga\\spielerkader\\Erste"));
@@ -511,7 +509,7 @@ class NamenLoeschenTest : public OptionenTest, public ::testing::WithParamInterf
 TEST_P(NamenLoeschenTest, Loeschen) {
     const LoeschFall& fall = GetParam();
     const QString datei = fall.liga ? kLigen : kKader;
-    schreibe(datei, namen(fall.vorher));
+    schreiben(datei, namensliste(fall.vorher));
     const QByteArray vorher = lies(datei);
     Form9& f = dialog();
     ComboBox* box = fall.liga ? f.Combo1 : f.Combo2;
@@ -573,7 +571,7 @@ INSTANTIATE_TEST_SUITE_P(
     fallName);
 
 TEST_F(OptionenTest, LoeschenEinerBeschaedigtenListeSchreibtNichts) {
-    roh(kKader, "3\r\n\"default\"\r\n\"Erste\r\n");
+    schreiben(kKader, "3\r\n\"default\"\r\n\"Erste\r\n");
     Form9& f = dialog();
     f.Combo2->setText(QStringLiteral("default"));
     meldungen_->standard = Antwort::Ja;
@@ -645,7 +643,7 @@ TEST_F(OptionenTest, EintragLoeschenFuelltDieBoxMitDenUebrigenDaten) {
 }
 
 TEST_F(OptionenTest, EintragLoeschenSchreibtEinDatumAlsTextAlsDatumZurueck) {
-    roh(kTd2023, alteDatei({{Item::text(QStringLiteral("12.03.2024")), QStringLiteral("Technik")},
+    schreiben(kTd2023, alteDatei({{Item::text(QStringLiteral("12.03.2024")), QStringLiteral("Technik")},
                             {tag(2024, 3, 5), QStringLiteral("Kondition")}}));
     Form9& f = dialog();
     f.Combo6->setText(QStringLiteral("05.03.2024"));
@@ -657,7 +655,7 @@ TEST_F(OptionenTest, EintragLoeschenSchreibtEinDatumAlsTextAlsDatumZurueck) {
 TEST_F(OptionenTest, EintragLoeschenWirktAufDieTrainingsdateiDieBeimKlickAktuellIst) {
     Form9& f = dialog();  // the entry box lists the dates of td2023
     const QByteArray td2023 = lies(kTd2023);
-    schreibe(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("td2024")));
+    schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("td2024")));
     f.Combo6->setText(QStringLiteral("09.01.2024"));
     meldungen_->standard = Antwort::Ja;
     f.Command8_Click();

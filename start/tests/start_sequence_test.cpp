@@ -9,14 +9,12 @@
 #include "start/start_forms.h"
 #include "start/start_helpers.h"
 #include "start/start_screen.h"
+#include "start/tests/start_testhilfe.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <optional>
 #include <vector>
@@ -27,6 +25,8 @@ using pwk::Antwort;
 using pwk::Date;
 using pwk::Forms;
 using pwk::Knoepfe;
+using pwk::test::crlf;
+using pwk::test::schreiben;
 
 // The main window as far as the start sequence sees it: a window with the box Text5,
 // whose load can be made to fail.
@@ -47,75 +47,27 @@ protected:
     }
 };
 
-QByteArray zeilen(std::initializer_list<const char*> z) {
-    QByteArray b;
-    for (const char* s : z) b += QByteArray(s) + "\r\n";
-    return b;
-}
-
 QByteArray einsBisFuenfundzwanzig() {
     QByteArray b;
     for (int i = 1; i <= 25; ++i) b += QByteArray::number(i) + "\r\n";
     return b;
 }
 
-// Each test works in <tmp>/arbeit, prepared by a first start with empty packages, so a
-// write that leaves the working folder would show in <tmp>. "Today" is 17.03.2024; messages
-// are recorded, not shown.
-class StartAblaufTest : public ::testing::Test {
+// Each test works in a working folder prepared by a first start with empty packages, with
+// the main window's stand-in registered.
+class StartAblaufTest : public pwk::test::StartOrdnerTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "start_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
-
     void SetUp() override {
-        ASSERT_TRUE(tmp_.isValid());
-        wurzel_ = QDir(tmp_.path());
-        ASSERT_TRUE(wurzel_.mkdir(QStringLiteral("arbeit")));
-        vorher_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(wurzel_.filePath(QStringLiteral("arbeit"))));
-        uhr_ = std::make_unique<pwk::FixedClock>(Date::fromYmd(2024, 3, 17));
-        pwk::Clock::install(uhr_.get());
-        pwk::setEndThrows(true);
+        StartOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
         pwk::start_formulare_registrieren();
         Forms::registerForm(QStringLiteral("form1"), [] { return new TestHauptfenster; });
         TestHauptfenster::geladen = 0;
         TestHauptfenster::ladenScheitert = false;
-
-        for (const char* paket :
-             {"Taktikenpaket", "uebungenpaket", "trainingseinheiten_paket.txt", "trainingsplan_paket.txt"})
-            schreibe(QStringLiteral("\\") + QLatin1String(paket), "0\r\n");
-        const pwk::ErsterStartErgebnis e = pwk::erster_start_ausfuehren();
-        ASSERT_TRUE(e.ok) << e.meldung.toStdString();
-        meldungen_ = std::make_unique<pwk::SkriptMeldungen>();
+        ersterStartMitLeerenPaketen();
     }
 
-    void TearDown() override {
-        Forms::unloadAll();
-        meldungen_.reset();
-        pwk::Clock::install(nullptr);
-        QDir::setCurrent(vorher_);
-    }
-
-    // Files by the program's paths ("\liga\ligen"), matched without regard to case.
-    static void schreibe(const QString& literal, const QByteArray& inhalt) {
-        QFile f(pwk::pfad(literal));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << literal.toStdString();
-        f.write(inhalt);
-    }
-    static QByteArray lies(const QString& literal) {
-        QFile f(pwk::pfad(literal));
-        if (!f.open(QIODevice::ReadOnly)) return QByteArray("<fehlt>");
-        return f.readAll();
-    }
     static void entferne(const QString& literal) { QFile::remove(pwk::pfad(literal)); }
-
-    std::vector<QString> texte() const { return meldungen_->texte(); }
 
     static void helferLaden(const char* name) { ASSERT_NE(Forms::get(QString::fromLatin1(name)), nullptr); }
 
@@ -124,24 +76,50 @@ protected:
     static bool sichtbar(const char* name) {
         return Forms::isLoaded(QString::fromLatin1(name)) && Forms::get(QString::fromLatin1(name))->isVisible();
     }
-
-    QTemporaryDir tmp_;
-    QDir wurzel_;
-    QString vorher_;
-    std::unique_ptr<pwk::FixedClock> uhr_;
-    std::unique_ptr<pwk::SkriptMeldungen> meldungen_;
 };
+
+// ---------------------------------------------------------------------------------------
+// The one-value reader of the selection files
+
+TEST_F(StartAblaufTest, EinzelwertLiestDasErsteItemOderNichts) {
+    struct Fall {
+        const char* name;
+        std::optional<QByteArray> inhalt;  // nothing: the file is missing
+        std::optional<pwk::Item> erwartet;
+    };
+    const Fall faelle[] = {
+        {"Text", QByteArray("\"Kreisliga\"\r\n\"Rest\"\r\n"), pwk::Item::text(QStringLiteral("Kreisliga"))},
+        {"Zahl", QByteArray("3\r\n"), pwk::Item::number(3)},
+        {"leer", QByteArray(""), std::nullopt},
+        {"beschaedigt", QByteArray("\"offen\r\n"), std::nullopt},
+        {"fehlt", std::nullopt, std::nullopt},
+    };
+    const QString datei = QStringLiteral("\\liga\\WPK_aktuelle_liga");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        entferne(datei);
+        if (f.inhalt) schreiben(datei, *f.inhalt);
+        const std::optional<pwk::Item> item = pwk::einzelwert(datei);
+        ASSERT_EQ(item.has_value(), f.erwartet.has_value());
+        if (item) {
+            EXPECT_EQ(item->kind(), f.erwartet->kind());
+            EXPECT_EQ(item->encoded(), f.erwartet->encoded());
+        }
+    }
+    // A literal that would leave the working folder gives nothing and does not throw.
+    EXPECT_EQ(pwk::einzelwert(QStringLiteral("\\liga\\..\\..\\WPK_aktuelle_liga")), std::nullopt);
+}
 
 // ---------------------------------------------------------------------------------------
 // System-files helper Form65
 
 TEST_F(StartAblaufTest, Form65LegtFehlendeSpiellistenAnUndBehaeltVorhandenePokalliste) {
-    schreibe(QStringLiteral("\\liga\\ligen"), zeilen({"3", "\"Ohne\"", "\"MitPokal\"", "\"Komplett\""}));
-    const QByteArray pokal = zeilen({"1", "\"P1\",#2024-05-01#"});
-    schreibe(QStringLiteral("/liga/spiele/Pokalspiele_MitPokal"), pokal);
-    schreibe(QStringLiteral("/liga/spiele/Pokalspiele_Komplett"), pokal);
-    schreibe(QStringLiteral("/liga/spiele/Freundschaftsspiele_Komplett"), pokal);
-    schreibe(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
+    schreiben(QStringLiteral("\\liga\\ligen"), crlf({"3", "\"Ohne\"", "\"MitPokal\"", "\"Komplett\""}));
+    const QByteArray pokal = crlf({"1", "\"P1\",#2024-05-01#"});
+    schreiben(QStringLiteral("/liga/spiele/Pokalspiele_MitPokal"), pokal);
+    schreiben(QStringLiteral("/liga/spiele/Pokalspiele_Komplett"), pokal);
+    schreiben(QStringLiteral("/liga/spiele/Freundschaftsspiele_Komplett"), pokal);
+    schreiben(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
 
     helferLaden("Form65");
 
@@ -161,9 +139,9 @@ TEST_F(StartAblaufTest, Form65LegtFehlendeSpiellistenAnUndBehaeltVorhandenePokal
 }
 
 TEST_F(StartAblaufTest, Form65SchreibtRueckennummernJedesKadersOhneDatei) {
-    schreibe(QStringLiteral("\\liga\\Spielerkader_alle"), zeilen({"3", "\"default\"", "\"Neu\"", "\"Da\""}));
-    const QByteArray eigene = zeilen({"7", "9", "10"});
-    schreibe(QStringLiteral("/liga/rueckennummern_Da"), eigene);
+    schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), crlf({"3", "\"default\"", "\"Neu\"", "\"Da\""}));
+    const QByteArray eigene = crlf({"7", "9", "10"});
+    schreiben(QStringLiteral("/liga/rueckennummern_Da"), eigene);
 
     helferLaden("Form65");
 
@@ -176,8 +154,8 @@ TEST_F(StartAblaufTest, Form65SchreibtRueckennummernJedesKadersOhneDatei) {
 }
 
 TEST_F(StartAblaufTest, Form65MeldetEinenMisslungenenSchreibvorgangEinmalUndMachtWeiter) {
-    schreibe(QStringLiteral("\\liga\\ligen"), zeilen({"3", "\"Kaputt\"", "\"../draussen\"", "\"Gut\""}));
-    schreibe(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
+    schreiben(QStringLiteral("\\liga\\ligen"), crlf({"3", "\"Kaputt\"", "\"../draussen\"", "\"Gut\""}));
+    schreiben(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
     // A folder where the friendly list belongs: it can be neither read nor written.
     ASSERT_TRUE(QDir().mkpath(pwk::pfad(QStringLiteral("/liga/spiele/Freundschaftsspiele_Kaputt"))));
 
@@ -221,7 +199,7 @@ class Form60Test : public StartAblaufTest, public ::testing::WithParamInterface<
 TEST_P(Form60Test, NotenIndex) {
     const KleineDateiFall& fall = GetParam();
     entferne(QStringLiteral("/liga/spiele/noten"));
-    if (fall.vorher) schreibe(QStringLiteral("/liga/spiele/noten"), *fall.vorher);
+    if (fall.vorher) schreiben(QStringLiteral("/liga/spiele/noten"), *fall.vorher);
 
     helferLaden("Form60");
 
@@ -232,14 +210,14 @@ TEST_P(Form60Test, NotenIndex) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Form60Test,
     ::testing::Values(KleineDateiFall{"fehlt", std::nullopt, "0\r\n"}, KleineDateiFall{"leer", QByteArray(), "0\r\n"},
-                      KleineDateiFall{"vorhanden", zeilen({"2", "\"N_a\"", "\"N_b\""}), zeilen({"2", "\"N_a\"", "\"N_b\""})}),
+                      KleineDateiFall{"vorhanden", crlf({"2", "\"N_a\"", "\"N_b\""}), crlf({"2", "\"N_a\"", "\"N_b\""})}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
 class Form45Test : public StartAblaufTest, public ::testing::WithParamInterface<KleineDateiFall> {};
 
 TEST_P(Form45Test, Kalenderjahr) {
     const KleineDateiFall& fall = GetParam();
-    if (fall.vorher) schreibe(QStringLiteral("/temp/kalenderjahr"), *fall.vorher);
+    if (fall.vorher) schreiben(QStringLiteral("/temp/kalenderjahr"), *fall.vorher);
 
     helferLaden("Form45");
 
@@ -272,7 +250,7 @@ class Form70Test : public StartAblaufTest, public ::testing::WithParamInterface<
 TEST_P(Form70Test, Ansichtsdatei) {
     const AnsichtFall& fall = GetParam();
     entferne(QStringLiteral("\\temp\\temp_kalendertag"));
-    if (fall.vorher) schreibe(QStringLiteral("\\temp\\temp_kalendertag"), *fall.vorher);
+    if (fall.vorher) schreiben(QStringLiteral("\\temp\\temp_kalendertag"), *fall.vorher);
 
     helferLaden("Form70");
 
@@ -308,7 +286,7 @@ TEST(Form70Ansicht, NurDieAnsichtenZweiUndVierZeigenDenRechtenKalender) {
 // Start screen Form27 and its timer
 
 TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
-    schreibe(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
+    schreiben(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
     pwk::Form27& s = startbild();
 
     // The load: flags, working folder, hidden main window, timer running, counter 1.
@@ -359,8 +337,8 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
 }
 
 TEST_F(StartAblaufTest, AktivierungZeigtAktuelleAuswahl) {
-    schreibe(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Kreisliga A\"\r\n");
-    schreibe(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), "\"SV Musterdorf\"\r\n");
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Kreisliga A\"\r\n");
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), "\"SV Musterdorf\"\r\n");
     Forms::show(QStringLiteral("Form27"));
     pwk::Form27& s = startbild();
     EXPECT_EQ(s.Text2(0)->text(), "Kreisliga A");
@@ -397,7 +375,7 @@ class StartFehlerTest : public StartAblaufTest, public ::testing::WithParamInter
 
 TEST_P(StartFehlerTest, ErsterStartDialogKommtBeiJedemTaktWieder) {
     const FehlerFall& fall = GetParam();
-    schreibe(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
+    schreiben(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
     fall.vorbereiten();
     pwk::Form27& s = startbild();
 
@@ -479,7 +457,7 @@ TEST_F(StartAblaufTest, Form33DatenUeberschreibenMitNeinSchreibtNichts) {
     const QByteArray vorher = "\"vorher\"\r\n";
     const QString dateien[] = {"\\liga\\WPK_aktuelle_liga", "\\liga\\WPK_aktuelle_mannschaft",
                                "\\liga\\WPK_aktuelle_spielerkadereinheit", "\\liga\\trainingsdatei"};
-    for (const QString& datei : dateien) schreibe(datei, vorher);
+    for (const QString& datei : dateien) schreiben(datei, vorher);
 
     meldungen_->antworte(Antwort::Nein);
     d.Command2->click();
@@ -498,7 +476,7 @@ TEST_F(StartAblaufTest, Form33DatenUeberschreibenMitJaSchreibtNurListenMitAuswah
     const QByteArray vorher = "\"vorher\"\r\n";
     const QString dateien[] = {"\\liga\\WPK_aktuelle_liga", "\\liga\\WPK_aktuelle_mannschaft",
                                "\\liga\\WPK_aktuelle_spielerkadereinheit", "\\liga\\trainingsdatei"};
-    for (const QString& datei : dateien) schreibe(datei, vorher);
+    for (const QString& datei : dateien) schreiben(datei, vorher);
 
     meldungen_->antworte(Antwort::Ja);
     d.Command2->click();
@@ -512,13 +490,13 @@ TEST_F(StartAblaufTest, Form33DatenUeberschreibenMitJaSchreibtNurListenMitAuswah
 }
 
 TEST_F(StartAblaufTest, Form33ListetLigaTeamsUndWaehltDieAktuelleAuswahl) {
-    schreibe(QStringLiteral("\\liga\\ligen"), zeilen({"2", "\"Kreisliga A\"", "\"Pokal\""}));
-    schreibe(QStringLiteral("\\liga\\Kreisliga A"),
-             zeilen({"\"Kreisliga A\",\"2023/2024\",4", "\"Nord\"", "\"Ost\"", "\"Sued\"", "\"West\""}));
-    schreibe(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Kreisliga A\"\r\n");
-    schreibe(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), "\"Sued\"\r\n");
-    schreibe(QStringLiteral("\\liga\\Spielerkader_alle"), zeilen({"2", "\"default\"", "\"Erste\""}));
-    schreibe(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), "\"Erste\"\r\n");
+    schreiben(QStringLiteral("\\liga\\ligen"), crlf({"2", "\"Kreisliga A\"", "\"Pokal\""}));
+    schreiben(QStringLiteral("\\liga\\Kreisliga A"),
+             crlf({"\"Kreisliga A\",\"2023/2024\",4", "\"Nord\"", "\"Ost\"", "\"Sued\"", "\"West\""}));
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Kreisliga A\"\r\n");
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), "\"Sued\"\r\n");
+    schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), crlf({"2", "\"default\"", "\"Erste\""}));
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), "\"Erste\"\r\n");
 
     pwk::Form33& d = dialog();
     EXPECT_EQ(d.List1->listCount(), 2);
@@ -531,8 +509,8 @@ TEST_F(StartAblaufTest, Form33ListetLigaTeamsUndWaehltDieAktuelleAuswahl) {
 }
 
 TEST_F(StartAblaufTest, Form33MitFehlenderLigadateiFuelltNurDieLigaliste) {
-    schreibe(QStringLiteral("\\liga\\ligen"), zeilen({"1", "\"Weg\""}));
-    schreibe(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Weg\"\r\n");
+    schreiben(QStringLiteral("\\liga\\ligen"), crlf({"1", "\"Weg\""}));
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Weg\"\r\n");
 
     pwk::Form33& d = dialog();
     ASSERT_EQ(d.List1->listCount(), 1);
@@ -547,7 +525,7 @@ TEST_F(StartAblaufTest, Form33MitMehrAlsSechzigLigenHoertNachDerSechzigstenAuf) 
     QByteArray ligen = "61\r\n";
     for (int i = 1; i <= 61; ++i) ligen += "\"L" + QByteArray::number(i) + "\"\r\n";
     ligen += "\"default\"\r\n";
-    schreibe(QStringLiteral("\\liga\\ligen"), ligen);
+    schreiben(QStringLiteral("\\liga\\ligen"), ligen);
 
     pwk::Form33& d = dialog();
     EXPECT_EQ(d.List1->listCount(), 60);

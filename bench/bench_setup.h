@@ -1,0 +1,57 @@
+// Set-up shared by the benchmarks: a temporary working folder for the length of a
+// benchmark, the main window's centre picture on a 1920 x 1080 screen, and the page named
+// in \temp\druck_aktuell drawn through the print dispatch into the print preview.
+#pragma once
+
+#include "mainwindow/print_preview.h"
+#include "platform/picture_box.h"
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace pwk::bench {
+
+inline constexpr double kBildschirmBreite = 1920 * kTwipsProPixel;
+inline constexpr double kBildschirmHoehe = 1080 * kTwipsProPixel;
+
+// A temporary folder as the working folder while the object lives; the previous one comes
+// back after.
+struct Arbeitsordner {
+    QTemporaryDir ordner;
+    QString vorher = QDir::currentPath();
+    Arbeitsordner() { QDir::setCurrent(ordner.path()); }
+    ~Arbeitsordner() { QDir::setCurrent(vorher); }
+    Arbeitsordner(const Arbeitsordner&) = delete;
+    Arbeitsordner& operator=(const Arbeitsordner&) = delete;
+};
+
+// The centre picture: 0.49 x 0.77 of the screen, origin 500, 500.
+inline std::unique_ptr<PictureBox> mittelbild() {
+    auto b = std::make_unique<PictureBox>(nullptr, QStringLiteral("Picture1"));
+    b->setzeLage(0, 0, 0.49 * kBildschirmBreite, 0.77 * kBildschirmHoehe);
+    b->setScale(500, 500, b->scaleWidth(), b->scaleHeight());
+    return b;
+}
+
+// The dispatch (reading the keyword file) and the page drawn into the preview's picture,
+// 0.85 x 0.7 of a preview of 0.4 x 0.6 of the screen, with the image the screen shows.
+inline void seiteInVorschauMessen(benchmark::State& state) {
+    Form75 vorschau;
+    vorschau.Picture1->setzeLage(0, 0, 0.85 * 0.4 * kBildschirmBreite, 0.7 * 0.6 * kBildschirmHoehe);
+    const SeitenZiel ziel{vorschau, *vorschau.Picture1, DruckFensterArt::Vorschau};
+    for (auto _ : state) {
+        if (druckseite_zeichnen(ziel) != SeitenErgebnis::Gezeichnet) {
+            state.SkipWithError("page not drawn");
+            break;
+        }
+        QImage bild = vorschau.Picture1->image();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+
+}  // namespace pwk::bench

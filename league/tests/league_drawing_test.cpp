@@ -1,0 +1,171 @@
+// The drawing pieces shared by the league table view and the printed table page, read
+// back from the picture's display list.
+#include "league/league_drawing.h"
+
+#include "core/tabelle.h"
+#include "platform/picture_box.h"
+#include "platform/tests/zeichen_testumgebung.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace pwk {
+namespace {
+
+using Art = ZeichenBefehl::Art;
+
+constexpr double kW = 10000;
+constexpr double kH = 8000;
+
+class LigaZeichnungTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::zeichenUmgebung();
+        bild_.setzeLage(0, 0, kW, kH);
+    }
+
+    std::vector<ZeichenBefehl> befehle(Art art) const {
+        std::vector<ZeichenBefehl> r;
+        for (const ZeichenBefehl& b : bild_.anzeigeliste()) {
+            if (b.art == art) r.push_back(b);
+        }
+        return r;
+    }
+
+    PictureBox bild_{nullptr, QStringLiteral("Picture1")};
+};
+
+TEST_F(LigaZeichnungTest, KastenIstGefuelltUndUmrandet) {
+    struct Fall {
+        const char* name;
+        QColor rand;
+        QColor erwarteterRand;
+    };
+    const Fall faelle[] = {
+        {"ohne Randfarbe schwarz", QColor(), QColor(0, 0, 0)},
+        {"mit Randfarbe", QColor(100, 100, 100), QColor(100, 100, 100)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bild_.clear();
+        if (f.rand.isValid())
+            kasten_zeichnen(bild_, 10, 20, 300, 400, QColor(0, 0, 255), f.rand);
+        else
+            kasten_zeichnen(bild_, 10, 20, 300, 400, QColor(0, 0, 255));
+        const std::vector<ZeichenBefehl> k = befehle(Art::Rechteck);
+        ASSERT_EQ(k.size(), 2u);
+        EXPECT_TRUE(k[0].gefuellt);
+        EXPECT_EQ(k[0].fuellFarbe, QColor(0, 0, 255));
+        EXPECT_FALSE(k[1].gefuellt);
+        EXPECT_EQ(k[1].farbe, f.erwarteterRand);
+        for (const ZeichenBefehl& b : k) {
+            EXPECT_EQ(b.p1, QPointF(10, 20));
+            EXPECT_EQ(b.p2, QPointF(300, 400));
+        }
+    }
+}
+
+TEST_F(LigaZeichnungTest, TextAnStehtAmPunktUndGehtZurNaechstenZeile) {
+    text_an(bild_, 120, 340, QStringLiteral("TAB"));
+    const std::vector<ZeichenBefehl> t = befehle(Art::Text);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].p1, QPointF(120, 340));
+    EXPECT_EQ(bild_.currentX, 0);
+    EXPECT_GT(bild_.currentY, 340);
+}
+
+TEST_F(LigaZeichnungTest, FarbtextBleibtAufDerZeileUndSetztSchwarzUndNormalZurueck) {
+    struct Fall {
+        const char* name;
+        QColor farbe;
+        bool fett;
+    };
+    const Fall faelle[] = {
+        {"weiss und fett", QColor(255, 255, 255), true},
+        {"rot und normal", QColor(255, 0, 0), false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bild_.clear();
+        bild_.foreColor = QColor(0, 0, 255);
+        bild_.fontBold = !f.fett;
+        farbtext_an(bild_, 50, 60, QStringLiteral("SV Nord"), f.farbe, f.fett);
+        const std::vector<ZeichenBefehl> t = befehle(Art::Text);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].farbe, f.farbe);
+        EXPECT_EQ(t[0].fett, f.fett);
+        EXPECT_EQ(t[0].p1, QPointF(50, 60));
+        EXPECT_EQ(bild_.currentY, 60);  // stays on the line
+        EXPECT_EQ(bild_.foreColor, QColor(0, 0, 0));
+        EXPECT_FALSE(bild_.fontBold);
+    }
+}
+
+TEST_F(LigaZeichnungTest, SpaltentitelInDerReihenfolgeDerSpalten) {
+    tabellen_spaltentitel(bild_, kW, 1360);
+    EXPECT_EQ(bild_.texte(), (std::vector<QString>{"TAB", "Mannschaft", "Tendenz", "Sp   Ge   Un   Ve",
+                                                   "Tore      Diff.", "Punkte"}));
+    const std::vector<ZeichenBefehl> t = befehle(Art::Text);
+    ASSERT_EQ(t.size(), 6u);
+    const double links[] = {0.08, 0.135, 0.37, 0.55, 0.765, 0.91};
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        EXPECT_DOUBLE_EQ(t[k].p1.x(), links[k] * kW) << k;
+        EXPECT_DOUBLE_EQ(t[k].p1.y(), 1360) << k;
+    }
+}
+
+TEST_F(LigaZeichnungTest, ZahlenfelderWeissGrauWeissMitRand) {
+    tabellen_zahlenfelder(bild_, kW, kH, 2000, 3000);
+    const std::vector<ZeichenBefehl> k = befehle(Art::Rechteck);
+    ASSERT_EQ(k.size(), 6u);
+    const struct {
+        double links, rechts;
+        QColor farbe;
+    } erwartet[] = {{0.54, 0.74, QColor(255, 255, 255)},
+                    {0.75, 0.90, QColor(240, 240, 240)},
+                    {0.91, 0.98, QColor(255, 255, 255)}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const ZeichenBefehl& fuellung = k[2 * i];
+        const ZeichenBefehl& rand = k[2 * i + 1];
+        EXPECT_EQ(fuellung.fuellFarbe, erwartet[i].farbe) << i;
+        EXPECT_EQ(rand.farbe, QColor(0, 0, 0)) << i;
+        EXPECT_DOUBLE_EQ(fuellung.p1.x(), erwartet[i].links * kW) << i;
+        EXPECT_DOUBLE_EQ(fuellung.p2.x(), erwartet[i].rechts * kW) << i;
+        EXPECT_DOUBLE_EQ(fuellung.p1.y(), 2000 + 0.005 * kH) << i;
+        EXPECT_DOUBLE_EQ(fuellung.p2.y(), 3000 - 0.005 * kH) << i;
+    }
+}
+
+TEST_F(LigaZeichnungTest, ZahlenMitLeeremSpielfeldNurWennGewuenscht) {
+    struct Fall {
+        const char* name;
+        Tabellenzeile zeile;
+        bool leerOhneSpiel;
+        std::vector<QString> texte;
+    };
+    const Tabellenzeile gespielt{QStringLiteral("A"), 3, 2, 1, 0, 7, 2, 7};
+    const Tabellenzeile ohneSpiel{QStringLiteral("B"), 0, 0, 0, 0, 0, 0, 0};
+    const Fall faelle[] = {
+        {"gespielt, Ansicht", gespielt, false, {" 3 ", " 2 ", " 1 ", " 0 ", " 7 : 2 ", " 5 ", " 7 "}},
+        {"gespielt, Seite", gespielt, true, {" 3 ", " 2 ", " 1 ", " 0 ", " 7 : 2 ", " 5 ", " 7 "}},
+        {"ohne Spiel, Ansicht", ohneSpiel, false, {" 0 ", " 0 ", " 0 ", " 0 ", " 0 : 0 ", " 0 ", " 0 "}},
+        {"ohne Spiel, Seite", ohneSpiel, true, {" 0 ", " 0 ", " 0 ", " 0 : 0 ", " 0 ", " 0 "}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bild_.clear();
+        tabellen_zahlen(bild_, kW, 2100, f.zeile, f.leerOhneSpiel);
+        EXPECT_EQ(bild_.texte(), f.texte);
+        const std::vector<ZeichenBefehl> t = befehle(Art::Text);
+        ASSERT_FALSE(t.empty());
+        for (std::size_t k = 0; k + 1 < t.size(); ++k) EXPECT_FALSE(t[k].fett) << k;
+        EXPECT_TRUE(t.back().fett);  // the points
+        EXPECT_DOUBLE_EQ(t.back().p1.x(), 0.93 * kW);
+        EXPECT_FALSE(bild_.fontBold);
+    }
+}
+
+}  // namespace
+}  // namespace pwk
