@@ -162,6 +162,13 @@ TEST_F(AssistentTest, GespeicherteLigaHatListeneintragLigadatei38SpieltageUndLee
         for (int r = 0; r < 10; ++r) erwartet.line(zeile(datum, kPlatz, kPlatz, true));
         EXPECT_EQ(liesUnten("Liga/Spieltage/Spieltag" + spieltag_wort(d) + "Kreisliga"), erwartet.bytes()) << d;
     }
+    // The 38 files and no other, named by the words as stored, never by digits.
+    EXPECT_EQ(QDir(QStringLiteral("Liga/Spieltage")).entryList(QDir::Files).size(), 38);
+    for (const char* datei : {"Spieltag_einsKreisliga", "Spieltag_fünfKreisliga", "Spieltag_fuenfzehnKreisliga",
+                              "Spieltag_deiundzwanzigKreisliga", "Spieltag_dreizigKreisliga",
+                              "Spieltag_achtunddreizigKreisliga"}) {
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral("Liga/Spieltage/") + QString::fromUtf8(datei))) << datei;
+    }
     for (const char* liste : {"allespiele_Kreisliga", "Kreisliga_spiele", "Freundschaftsspiele_Kreisliga",
                               "Pokalspiele_Kreisliga"}) {
         EXPECT_EQ(liesUnten(QStringLiteral("Liga/Spiele/") + QString::fromUtf8(liste)), "0\r\n") << liste;
@@ -267,6 +274,40 @@ TEST_F(AssistentTest, UngueltigeNamenUndTeamzahlenSpeichernNichts) {
     EXPECT_EQ(texte(), QStringList{kMeldungDialogGeschlossen});
     EXPECT_TRUE(alleDateien() == vorher);
     EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form4")));
+}
+
+// --- Menu entries ---------------------------------------------------------------------------
+
+TEST_F(AssistentTest, DieMenueeintraegeOeffnenIhreFenster) {
+    schreibeUnten("Liga/default", RecordWriter().line({Item::text(QStringLiteral("default")),
+                                                       Item::text(QStringLiteral("1998/1999")), Item::number(0)}));
+    ergebnisse_registrieren();
+    form1& haupt = hauptfenster();
+    vergessen();  // what the main window's load reports of the files this folder lacks
+    struct Fall {
+        const char* eintrag;
+        const char* fenster;
+        QString titel;
+    };
+    const Fall faelle[] = {
+        {"NeueLiga", "Form4", QStringLiteral("neue Liga")},
+        {"Ergebnisseingeben", "Form8", QStringLiteral("Ergebnisse eingeben")},
+        {"Spieleloeschen", "Form77", QStringLiteral("Spiele löschen")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        QAction* eintrag = haupt.menue(QString::fromUtf8(f.eintrag));
+        ASSERT_NE(eintrag, nullptr);
+        eintrag->trigger();
+        const QString fenster = QString::fromUtf8(f.fenster);
+        ASSERT_TRUE(Forms::isLoaded(fenster));
+        EXPECT_TRUE(Forms::get(fenster)->isVisible());
+        EXPECT_EQ(Forms::get(fenster)->windowTitle(), f.titel);
+    }
+    EXPECT_TRUE(texte().isEmpty()) << texte().join('|').toStdString();
+    for (const char* e : {"Ergebnisseingeben_Click", "Spieleloeschen_Click"}) {
+        hauptfenster_ereignis_setzen(QString::fromLatin1(e), {});
+    }
 }
 
 // --- The dialog -----------------------------------------------------------------------------
@@ -480,12 +521,19 @@ TEST_F(AssistentTest, RueckrundeVertauschtHeimUndGastMitNeuemDatum) {
         int teams;
         Rueckrundenfolge folge;
         std::vector<int> ziel;  // the day written from first-half day 1, 2, ...
+        std::vector<int> tageSpaeter;  // its date: today plus these days
+        bool mittag;  // the date falls at 12:00
+        const char* ersteZeile;  // the first record of the day made from day 1, as written
     };
+    // 4 teams write today + 15, 16, 17 days; 5 teams today + 18 to 22 days at noon (half a
+    // week more); the date follows the first-half day, also in the mirrored order.
     const Fall faelle[] = {
-        {4, Rueckrundenfolge::Normal, {4, 5, 6}},
-        {4, Rueckrundenfolge::Zezaru, {6, 5, 4}},
-        {5, Rueckrundenfolge::Normal, {6, 7, 8, 9, 10}},
-        {5, Rueckrundenfolge::Zezaru, {10, 9, 8, 7, 6}},
+        {4, Rueckrundenfolge::Normal, {4, 5, 6}, {15, 16, 17}, false, "#2024-03-20#,\"G1\",\"H1\"\r\n"},
+        {4, Rueckrundenfolge::Zezaru, {6, 5, 4}, {15, 16, 17}, false, "#2024-03-20#,\"G1\",\"H1\"\r\n"},
+        {5, Rueckrundenfolge::Normal, {6, 7, 8, 9, 10}, {18, 19, 20, 21, 22}, true,
+         "#2024-03-23 12:00:00#,\"G1\",\"H1\"\r\n"},
+        {5, Rueckrundenfolge::Zezaru, {10, 9, 8, 7, 6}, {18, 19, 20, 21, 22}, true,
+         "#2024-03-23 12:00:00#,\"G1\",\"H1\"\r\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.teams);
@@ -513,7 +561,8 @@ TEST_F(AssistentTest, RueckrundeVertauschtHeimUndGastMitNeuemDatum) {
         EXPECT_EQ(texte(), (QStringList{kFrageRueckrunde, kMeldungDatenbestandGeaendert}));
         for (int i = 1; i <= a; ++i) {
             const int t = f.ziel[static_cast<std::size_t>(i - 1)];
-            const DateTime datum{kHeute.addDays(7 * f.teams / 2 + i), f.teams % 2 ? 12 * 3600 : -1};
+            const DateTime datum{kHeute.addDays(f.tageSpaeter[static_cast<std::size_t>(i - 1)]),
+                                 f.mittag ? 12 * 3600 : -1};
             const Spieltag tag = temp_spieltag_lesen(t);
             EXPECT_EQ(tag[0].heim, QStringLiteral("G%1").arg(i)) << t;
             EXPECT_EQ(tag[0].gast, QStringLiteral("H%1").arg(i)) << t;
@@ -521,6 +570,8 @@ TEST_F(AssistentTest, RueckrundeVertauschtHeimUndGastMitNeuemDatum) {
             EXPECT_EQ(tag[9].heim, kPlatz) << t;
             for (const Paarung& p : tag) EXPECT_EQ(p.datum.toDateTime(), datum) << t;
         }
+        EXPECT_TRUE(liesUnten(tempDatei(f.ziel[0])).startsWith(f.ersteZeile))
+            << liesUnten(tempDatei(f.ziel[0])).left(60).toStdString();
         EXPECT_EQ(liesUnten(tempDatei(2 * a + 1)), danach);
 
         // Generating again over what was generated: the same pairings ask no more; the

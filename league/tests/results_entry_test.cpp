@@ -368,6 +368,11 @@ TEST_F(ErgebnisTest, DieRueckrundeWiederholtDieHinrundeGetauscht180TageSpaeter) 
         if (fall.letzter < 38) {
             EXPECT_EQ(lesen(spieltagDatei(kLiga, fall.letzter + 1)), danach);
         }
+        if (fall.teams == 4) {
+            // T1 against T2 on 20 August 2011, day 1, becomes T2 against T1 on
+            // 16 February 2012, day 4, without goals.
+            EXPECT_TRUE(lesen(spieltagDatei(kLiga, 4)).startsWith("#2012-02-16#,\"T2\",\"T1\",\"\",\"\"\r\n"));
+        }
         Forms::unloadAll();
     }
     // The example: 20.08.2011 on day 1 becomes 16.02.2012 on day 4 in a league of four.

@@ -1,0 +1,89 @@
+// A whole start in a fresh folder with the real windows: the start-up form prepares the
+// folder, the start screen creates the main window and shows it at its second tick, and
+// Datei > "Drucken" then finds no print keyword.
+#include "core/paths.h"
+#include "core/record_cache.h"
+#include "core/store.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/mainwindow_forms.h"
+#include "mainwindow/print_preview.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "start/start_forms.h"
+#include "start/start_helpers.h"
+#include "start/start_screen.h"
+#include "start/tests/start_testhilfe.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using pwk::Forms;
+
+class StartBisDruckenTest : public pwk::test::StartOrdnerTest {
+protected:
+    void SetUp() override {
+        StartOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        pwk::datenbestand_zuruecksetzen();
+        pwk::dateiinhalte_vergessen();
+        pwk::hauptfenster_formulare_registrieren();
+        pwk::start_formulare_registrieren();
+    }
+
+    static bool sichtbar(const char* name) {
+        return Forms::isLoaded(QString::fromLatin1(name)) && Forms::get(QString::fromLatin1(name))->isVisible();
+    }
+};
+
+TEST_F(StartBisDruckenTest, FrischerOrdnerBisZumHauptfensterUndDateiDruckenOhneAuswahl) {
+    leerePaketeSchreiben();
+
+    // The program's entry: the start-up form, which hands over to the start screen.
+    ASSERT_NE(Forms::get(QStringLiteral("Form55")), nullptr);
+    ASSERT_TRUE(sichtbar("Form27"));
+    ASSERT_TRUE(Forms::isLoaded(QStringLiteral("form1")));
+    EXPECT_FALSE(sichtbar("form1"));
+    EXPECT_EQ(lies(QStringLiteral("\\starter")), "1\r\n");
+    EXPECT_EQ(lies(QStringLiteral("\\starter2")), "1\r\n");
+
+    auto& startbild = Forms::of<pwk::Form27>(QStringLiteral("Form27"));
+    startbild.Timer1_Timer();
+    startbild.Timer1_Timer();
+    EXPECT_FALSE(startbild.isVisible());
+    ASSERT_TRUE(sichtbar("form1"));
+    EXPECT_FALSE(sichtbar("Form33"));
+
+    // The welcome, then the default squad's shirt numbers made by the system-files helper.
+    EXPECT_EQ(texte(), (std::vector<QString>{
+                           QStringLiteral("Herzlich Willkommen und Viel Spass mit Pitchwerk... Es wird der "
+                                          "erste Start vorbereitet..."),
+                           pwk::kMeldungRueckennummern,
+                       }));
+    meldungen_->gezeigt.clear();
+
+    // No view has written a print keyword yet.
+    pwk::form1& haupt = pwk::hauptfenster();
+    ASSERT_NE(haupt.menue(QStringLiteral("Drucken222")), nullptr);
+    EXPECT_EQ(haupt.menue(QStringLiteral("Drucken222"))->text(), QStringLiteral("Drucken"));
+    EXPECT_EQ(lies(QStringLiteral("\\temp\\druck_aktuell")), "<fehlt>");
+
+    haupt.menue(QStringLiteral("Drucken222"))->trigger();
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_EQ(meldungen_->gezeigt[0].text, QStringLiteral("Sie haben keine Auswahl getätigt."));
+    EXPECT_EQ(meldungen_->gezeigt[0].titel, QStringLiteral("info"));
+    EXPECT_EQ(meldungen_->gezeigt[0].knoepfe, pwk::Knoepfe::Ok);
+    EXPECT_EQ(lies(QStringLiteral("\\temp\\druck_aktuell")), "\"keine Auswahl\"\r\n");
+    EXPECT_FALSE(sichtbar("Form75"));
+
+    // The next "Drucken" shows the empty preview without a message.
+    haupt.menue(QStringLiteral("Drucken222"))->trigger();
+    EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_TRUE(sichtbar("Form75"));
+    EXPECT_TRUE(Forms::of<pwk::Form75>(QStringLiteral("Form75")).Picture1->anzeigeliste().empty());
+}
+
+}  // namespace
