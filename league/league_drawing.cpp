@@ -9,8 +9,6 @@ namespace pwk {
 
 namespace {
 
-const QColor kSchwarz = RGB(0, 0, 0);
-const QColor kWeiss = RGB(255, 255, 255);
 const QColor kToreFeld = RGB(240, 240, 240);
 
 QString zahl(int n) { return druckForm(n); }

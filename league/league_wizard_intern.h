@@ -15,8 +15,6 @@ namespace pwk::assistent {
 
 inline const QString kInfo = QStringLiteral("Info");
 inline const QColor kGruen = QColor(0, 255, 0);
-inline const QColor kWeiss = QColor(255, 255, 255);
-inline const QColor kRot = QColor(255, 0, 0);
 
 // The window's standard font, which every control of the wizard keeps.
 inline QFont standardSchrift() { return zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25); }

@@ -23,9 +23,6 @@ namespace {
 
 std::optional<int> gezeigterTag;
 
-const QColor kSchwarz(0, 0, 0);
-const QColor kWeiss(255, 255, 255);
-const QColor kBlau(0, 0, 255);
 const QColor kGrau(210, 210, 210);
 
 using Begegnung = PanelBegegnung;

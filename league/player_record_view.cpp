@@ -18,9 +18,6 @@ namespace {
 constexpr int kZeilenJeSpalte = 40;
 constexpr int kSpalten = 2;
 
-const QColor kSchwarz(0, 0, 0);
-const QColor kWeiss(255, 255, 255);
-const QColor kBlau(0, 0, 255);
 const QColor kGrau(210, 210, 210);
 
 // A cell: the rectangle filled in its colour and outlined in black, its text at (tx, ty).

@@ -14,12 +14,9 @@ namespace pwk {
 
 namespace {
 
-const QColor kSchwarz(0, 0, 0);
-const QColor kWeiss(255, 255, 255);
 const QColor kHellgrau(230, 230, 230);
 const QColor kGrau(210, 210, 210);
 const QColor kDunkelgrau(80, 80, 80);
-const QColor kBlau(0, 0, 255);
 
 constexpr int kNamenLaenge = 20;
 

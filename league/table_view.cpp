@@ -18,10 +18,6 @@ namespace pwk {
 
 namespace {
 
-const QColor kSchwarz = RGB(0, 0, 0);
-const QColor kWeiss = RGB(255, 255, 255);
-const QColor kBlau = RGB(0, 0, 255);
-const QColor kRot = RGB(255, 0, 0);
 const QColor kKopfzeile = RGB(160, 160, 160);
 const QColor kKante = RGB(140, 140, 140);
 

@@ -32,10 +32,7 @@ constexpr std::array<BalkenZiel, 5> kZieleZweiterStil{{
 constexpr int kSegmente = 80;
 constexpr int kErstesZeichenSegment = 8;
 
-const QColor kWeiss(255, 255, 255);
-const QColor kBlau(0, 0, 255);
 const QColor kHellgrau(210, 210, 210);
-const QColor kSchwarz(0, 0, 0);
 
 template <std::size_t N>
 const BalkenZiel* suche(const std::array<BalkenZiel, N>& tabelle, int fenster_nr, int bild_nr) {

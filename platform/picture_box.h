@@ -33,6 +33,12 @@ constexpr double kTwipsProZoll = 1440.0;
 // A colour as the program writes it: RGB(r, g, b).
 inline QColor RGB(int r, int g, int b) { return QColor(r, g, b); }
 
+// The colours the drawings name most often.
+inline const QColor kSchwarz = RGB(0, 0, 0);
+inline const QColor kWeiss = RGB(255, 255, 255);
+inline const QColor kBlau = RGB(0, 0, 255);
+inline const QColor kRot = RGB(255, 0, 0);
+
 enum class FuellStil { Ausgefuellt = 0, Transparent = 1 };  // FillStyle 0 / 1
 enum class LinienStil { Durchgezogen = 0, Strich = 1, Punkt = 2, StrichPunkt = 3, Unsichtbar = 5 };
 

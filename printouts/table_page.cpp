@@ -15,10 +15,6 @@ namespace pwk {
 
 namespace {
 
-const QColor kSchwarz = RGB(0, 0, 0);
-const QColor kWeiss = RGB(255, 255, 255);
-const QColor kBlau = RGB(0, 0, 255);
-const QColor kRot = RGB(255, 0, 0);
 
 QColor grau(int g) { return RGB(g, g, g); }
 

@@ -22,10 +22,7 @@ namespace pwk {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-const QColor kWeiss(255, 255, 255);
-const QColor kRot(255, 0, 0);
 const QColor kGruen(0, 160, 0);
-const QColor kBlau(0, 0, 255);
 
 class PictureBoxTest : public ::testing::Test {
 protected:

@@ -112,7 +112,6 @@ protected:
 
 const QColor kGruen(0, 255, 0);
 const QColor kGelb(255, 255, 0);
-const QColor kRot(255, 0, 0);
 
 TEST_F(TabellenSeiteTest, GedruckteSeiteHaeltDieMannschaftenInTabellenordnung) {
     test::ligaSchreiben(kLiga, {"SV Nord", "FC Süd", "TuS West", "VfB Ost"}, 6,
