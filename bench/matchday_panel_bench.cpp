@@ -7,7 +7,7 @@
 #include "core/paths.h"
 #include "core/record_cache.h"
 #include "league/matchday_panel.h"
-#include "league/player_record_view.h"
+#include "squad/player_record_view.h"
 #include "league/season_tables_view.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"

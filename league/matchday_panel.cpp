@@ -5,7 +5,6 @@
 #include "core/store.h"
 #include "league/league_drawing.h"
 #include "league/matchday_files.h"
-#include "league/player_record_view.h"
 #include "league/season_tables_view.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
@@ -193,7 +192,6 @@ void ligaansichten_registrieren() {
         spieltag_zeichnen(knopf == 1 ? 1 : knopf == 2 ? -1 : 0);
     });
     hauptfenster_ereignis_setzen(QStringLiteral("Saisontabellen_Click"), [] { saisontabellen_zeichnen(); });
-    hauptfenster_ereignis_setzen(QStringLiteral("Ewig_Spieler_Click"), [] { ewige_bilanz_spieler_zeichnen(); });
 }
 
 }  // namespace pwk

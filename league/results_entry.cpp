@@ -1,7 +1,6 @@
 #include "league/results_entry.h"
 
 #include "league/league_common.h"
-#include "league/match_lists.h"
 #include "league/results_logic.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
@@ -508,12 +507,8 @@ void Form8::Command10_Click() {
 
 void ergebnisse_registrieren() {
     Forms::registerForm(QStringLiteral("Form8"), [] { return new Form8; });
-    Forms::registerForm(QStringLiteral("Form64"), [] { return new Form64; });
-    Forms::registerForm(QStringLiteral("Form77"), [] { return new Form77; });
     hauptfenster_ereignis_setzen(QStringLiteral("Ergebnisseingeben_Click"),
                                  [] { Forms::show(QStringLiteral("Form8")); });
-    hauptfenster_ereignis_setzen(QStringLiteral("Spieleloeschen_Click"),
-                                 [] { Forms::show(QStringLiteral("Form77")); });
 }
 
 }  // namespace pwk

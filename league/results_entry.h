@@ -114,8 +114,8 @@ inline const QString kMeldungZuVieleSpieltage = QStringLiteral(
     "Die aktuelle Liga hat mehr als 20 Mannschaften; ihre Rückrunde kann nicht generiert werden. "
     "Es wurde nichts geändert.");
 
-// Registers Form8, Form64 and Form77 and attaches the main window's menu entries that open
-// them ("Ergebnisse eingeben", "Spiele löschen").
+// Registers Form8 and attaches the main window's menu entry that opens it ("Ergebnisse
+// eingeben").
 void ergebnisse_registrieren();
 
 }  // namespace pwk

@@ -292,7 +292,6 @@ TEST_F(AssistentTest, DieMenueeintraegeOeffnenIhreFenster) {
     const Fall faelle[] = {
         {"NeueLiga", "Form4", QStringLiteral("neue Liga")},
         {"Ergebnisseingeben", "Form8", QStringLiteral("Ergebnisse eingeben")},
-        {"Spieleloeschen", "Form77", QStringLiteral("Spiele löschen")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eintrag);
@@ -305,7 +304,7 @@ TEST_F(AssistentTest, DieMenueeintraegeOeffnenIhreFenster) {
         EXPECT_EQ(Forms::get(fenster)->windowTitle(), f.titel);
     }
     EXPECT_TRUE(texte().isEmpty()) << texte().join('|').toStdString();
-    for (const char* e : {"Ergebnisseingeben_Click", "Spieleloeschen_Click"}) {
+    for (const char* e : {"Ergebnisseingeben_Click"}) {
         hauptfenster_ereignis_setzen(QString::fromLatin1(e), {});
     }
 }

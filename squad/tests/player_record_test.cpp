@@ -4,7 +4,8 @@
 
 #include "core/numbers.h"
 #include "core/spielerbilanz.h"
-#include "league/player_record_view.h"
+#include "squad/player_record_view.h"
+#include "squad/squad_forms.h"
 
 #include <map>
 
@@ -58,7 +59,13 @@ std::map<QString, SpielerbilanzZeile> nachName(const Spielerbilanz& b) {
     return m;
 }
 
-using SpielerbilanzTest = LigaAnsichtTest;
+class SpielerbilanzTest : public LigaAnsichtTest {
+protected:
+    void SetUp() override {
+        LigaAnsichtTest::SetUp();
+        kader_formulare_registrieren();
+    }
+};
 
 TEST_F(SpielerbilanzTest, ZaehltAufstellungWechselToreUndVorlagen) {
     const QString S = QStringLiteral("Auswechslungen");

@@ -1,4 +1,4 @@
-#include "league/player_record_view.h"
+#include "squad/player_record_view.h"
 
 #include "core/numbers.h"
 #include "core/store.h"

@@ -7,55 +7,13 @@
 // Only the list entry goes; the game file and the grade file of the match stay on disk.
 #pragma once
 
-#include "core/record.h"
+#include "core/spielliste.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 #include <QString>
-#include <functional>
-#include <optional>
-#include <vector>
 
 namespace pwk {
-
-// --- The list files ----------------------------------------------------------------------
-
-enum class SpielArt { Ligaspiele, Freundschaftsspiele, Pokalspiele };
-
-// The kind named exactly by "Ligaspiele", "Freundschaftsspiele" or "Pokalspiele".
-std::optional<SpielArt> spielart_aus_text(const QString& text);
-
-// One entry: the match's key and, for friendly and cup games, its date as stored (a league
-// game has none: an empty item).
-struct SpielEintrag {
-    QString schluessel;
-    Item datum;
-    bool operator==(const SpielEintrag&) const = default;
-};
-
-// \liga\spiele\allespiele_<liga>, /liga/spiele/Freundschaftsspiele_<liga> or
-// /liga/spiele/Pokalspiele_<liga>. Throws PathError for a league name that cannot be part
-// of a file name.
-QString spielliste_pfad(SpielArt art, const QString& liga);
-
-// The count (an empty count is 0), then that many entries. Throws FileError when the file
-// is missing or holds fewer entries than its count.
-std::vector<SpielEintrag> spielliste_lesen(SpielArt art, const QString& liga);
-// Rewrites the list whole: the count, then one entry a line.
-void spielliste_schreiben(SpielArt art, const QString& liga, const std::vector<SpielEintrag>& eintraege);
-
-struct Entfernung {
-    int entfernt = 0;  // entries taken off
-    std::vector<SpielEintrag> behalten;  // the others, in their order
-};
-
-// Reads the whole list, takes off every entry for which weg answers true (asked once per
-// entry, in file order) and rewrites the list with all the others, only when one was
-// taken off. Throws FileError or PathError.
-Entfernung spiele_entfernen(SpielArt art, const QString& liga,
-                            const std::function<bool(const SpielEintrag&)>& weg);
-// Takes off every entry with exactly this key.
-Entfernung spiel_entfernen(SpielArt art, const QString& liga, const QString& schluessel);
 
 // --- Form77: "Spiele löschen" --------------------------------------------------------------
 

@@ -1,7 +1,7 @@
 // The lists of recorded matches: taking a match off its list keeps every other entry,
 // through the deletion dialog Form77 and the cup and friendly window Form64.
-#include "league/match_lists.h"
-#include "league/results_entry.h"
+#include "match/match_lists.h"
+#include "match/match_forms.h"
 #include "league/tests/ergebnis_testhilfe.h"
 #include "platform/msgbox.h"
 #include "platform/tests/qt_app.h"
@@ -46,7 +46,7 @@ class SpiellistenTest : public test::LigaOrdnerTest {
 protected:
     void SetUp() override {
         LigaOrdnerTest::SetUp();
-        ergebnisse_registrieren();
+        spiel_formulare_registrieren();
         aktuelleLiga(kLiga);
     }
     void TearDown() override {

@@ -1,0 +1,21 @@
+#include "app/app_registrierung.h"
+
+#include "league/league_forms.h"
+#include "mainwindow/mainwindow_forms.h"
+#include "match/match_forms.h"
+#include "printouts/printouts_forms.h"
+#include "squad/squad_forms.h"
+#include "start/start_forms.h"
+
+namespace pwk {
+
+void programm_registrieren() {
+    hauptfenster_formulare_registrieren();
+    start_formulare_registrieren();
+    liga_formulare_registrieren();
+    kader_formulare_registrieren();
+    spiel_formulare_registrieren();
+    druckseiten_registrieren();
+}
+
+}  // namespace pwk

@@ -1,0 +1,16 @@
+// The program's entry: registers every folder and loads the start-up form, whose load
+// handler carries the start on.
+#include "app/app_registrierung.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pitchwerk"));
+    pwk::schriftenRegistrieren();
+    pwk::programm_registrieren();
+    pwk::Forms::get(QStringLiteral("Form55"));
+    return QApplication::exec();
+}

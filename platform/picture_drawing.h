@@ -1,0 +1,24 @@
+// Small drawing helpers on a picture box: a filled box with its outline and text placed
+// at a point, plainly or in a colour.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+namespace pwk {
+
+class PictureBox;
+
+// A filled box and its outline (black unless another colour is given).
+void kasten_zeichnen(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& fuellung,
+                     const QColor& rand = QColor(0, 0, 0));
+
+// Prints t at (x, y) in the picture's current font and colour; the current position then
+// moves to the next line, as Print does.
+void text_an(PictureBox& b, double x, double y, const QString& t);
+
+// Prints t at (x, y) in the colour, bold when asked, and stays on the line; the picture's
+// text is black and not bold afterwards.
+void farbtext_an(PictureBox& b, double x, double y, const QString& t, const QColor& farbe, bool fett);
+
+}  // namespace pwk

@@ -1,0 +1,12 @@
+#include "squad/squad_forms.h"
+
+#include "mainwindow/main_window.h"
+#include "squad/player_record_view.h"
+
+namespace pwk {
+
+void kader_formulare_registrieren() {
+    hauptfenster_ereignis_setzen(QStringLiteral("Ewig_Spieler_Click"), [] { ewige_bilanz_spieler_zeichnen(); });
+}
+
+}  // namespace pwk
