@@ -1,3 +1,4 @@
+#include "core/gemeinsame_dateien.h"
 #include "core/liga_dateien.h"
 
 #include "core/paths.h"
@@ -111,7 +112,7 @@ int Liga::anzahlTeams() const {
 
 // --- Paths ----------------------------------------------------------------------------
 
-QString ligen_pfad() { return pfad(QStringLiteral("\\liga\\ligen")); }
+QString ligen_pfad() { return pfad(dateien::ligen); }
 
 QString liga_pfad(const QString& liga) { return pfad(QStringLiteral("\\liga\\"), liga); }
 

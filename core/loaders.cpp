@@ -1,3 +1,4 @@
+#include "core/gemeinsame_dateien.h"
 #include "core/loaders.h"
 
 #include "core/liga_dateien.h"
@@ -325,6 +326,10 @@ void spiel_lesen(LadeErgebnis& e, Spiel& spiel) {
 
 }  // namespace
 
+void einzelwert_laden(LadeErgebnis& ergebnis, const QString& literal, Item& ziel) {
+    wert_lesen(ergebnis, literal, ziel);
+}
+
 bool ligadatei_lesen(const QString& liga, LigaKopf& kopf, LadeErgebnis& ergebnis) {
     bool kopfGelesen = false;
     lesen(ergebnis, QStringLiteral("\\liga\\"), {liga}, WennFehlt::Melden, [&](Dateileser& r) {
@@ -484,10 +489,10 @@ LadeErgebnis aktuelle_daten_laden() {
     return abgesichert([](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
         AktuelleAuswahl& a = ds.aktuelle_auswahl;
-        wert_lesen(e, QStringLiteral("\\liga\\WPK_aktuelle_liga"), a.aktuelle_liga);
-        wert_lesen(e, QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), a.aktuelle_mannschaft);
-        wert_lesen(e, QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), a.aktueller_kader);
-        wert_lesen(e, QStringLiteral("\\liga\\trainingsdatei"), a.aktuelle_trainingsdatei);
+        wert_lesen(e, dateien::aktuelle_liga, a.aktuelle_liga);
+        wert_lesen(e, dateien::aktuelle_mannschaft, a.aktuelle_mannschaft);
+        wert_lesen(e, dateien::aktueller_kader, a.aktueller_kader);
+        wert_lesen(e, dateien::trainingsdatei, a.aktuelle_trainingsdatei);
 
         // An empty selection (its file missing or holding no name) names no file to read.
         const QString liga = alsText(a.aktuelle_liga);
@@ -497,12 +502,12 @@ LadeErgebnis aktuelle_daten_laden() {
         if (kaderdateien_laden(e, ds)) return;  // a file was created: the program ends
 
         AlleKader& alle = ds.alle_kader;
-        liste_lesen(e, QStringLiteral("\\liga\\Spielerkader_alle"), {}, WennFehlt::Melden, alle.alle_kader_anzahl,
+        liste_lesen(e, dateien::spielerkader_alle, {}, WennFehlt::Melden, alle.alle_kader_anzahl,
                     [&](Dateileser& r, int n) { alle.alle_kader_name.slot(n) = r.next(); });
         einsatzplanungen_anlegen(e, alle);
 
         LigenListe& ligen = ds.ligen_liste;
-        liste_lesen(e, QStringLiteral("\\liga\\ligen"), {}, WennFehlt::Melden, ligen.ligen_anzahl,
+        liste_lesen(e, dateien::ligen, {}, WennFehlt::Melden, ligen.ligen_anzahl,
                     [&](Dateileser& r, int n) { ligen.ligen_name.slot(n) = r.next(); });
 
         FerienDaten& f = ds.ferien_daten;

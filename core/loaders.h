@@ -82,4 +82,8 @@ LadeErgebnis details_datei_pruefen();
 // ergebnis); teams read before a fault are kept.
 bool ligadatei_lesen(const QString& liga, LigaKopf& kopf, LadeErgebnis& ergebnis);
 
+// The first item of a one-value file (a selection file) into `ziel`, as the start-up loader
+// reads it: a missing or damaged file is reported in `ergebnis` and leaves `ziel` as it was.
+void einzelwert_laden(LadeErgebnis& ergebnis, const QString& literal, Item& ziel);
+
 }  // namespace pwk

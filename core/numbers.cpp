@@ -131,7 +131,9 @@ QString allgemein(const Dezimal& d, char komma, bool fuehrendeNull) {
     } else {
         std::string ganz = ganzzahlTeil(d);
         const std::string bruch = bruchTeil(d);
-        if (ganz.empty() && fuehrendeNull) ganz = "0";
+        // push_back rather than assigning "0": g++ 12 at -O3 warns falsely (-Wrestrict) on the
+        // literal assignment.
+        if (ganz.empty() && fuehrendeNull) ganz.push_back('0');
         out = ganz;
         if (!bruch.empty()) {
             out += komma;

@@ -30,7 +30,8 @@ QString textForm(double value);
 // all four switch to an exponent from 1E+15 up and below 0.0001 ("1E-05"), as the runtime
 // does. A value that is not finite shows as 0.
 
-// How formatZahl rounds an exact half: to the even neighbour, or away from zero.
+// How formatZahl rounds an exact half: to the even neighbour, or away from zero (the
+// default, as the runtime's format patterns round; Round and CInt go half to even).
 enum class Rundung { HalbGerade, HalbWeg };
 
 // A format pattern as the views use them: "0", "00", "000", "0.0", "0.00", "0%", "00%",
@@ -40,6 +41,6 @@ enum class Rundung { HalbGerade, HalbWeg };
 // or a character after "\" stands as it is. Rounding is done on the decimal digits
 // (0.125 with "0.00" gives "0,12"); a result that rounds to zero has no minus sign.
 // An empty pattern gives textForm.
-QString formatZahl(double value, const QString& pattern, Rundung rundung = Rundung::HalbGerade);
+QString formatZahl(double value, const QString& pattern, Rundung rundung = Rundung::HalbWeg);
 
 }  // namespace pwk

@@ -10,11 +10,6 @@
 
 namespace pwk {
 
-QString aktuelle_liga_lesen() {
-    RecordReader r = readRecords(pfad(QStringLiteral("\\liga\\WPK_aktuelle_liga")));
-    return r.next().toText();
-}
-
 QSizeF hauptfenster_groesse_twips() {
     const QString name = QStringLiteral("form1");
     if (Forms::isLoaded(name)) {

@@ -1,6 +1,7 @@
 // Saving a new league from the wizard's scratch match days.
 #include "league/league_wizard_data.h"
 
+#include "core/gemeinsame_dateien.h"
 #include "core/paths.h"
 #include "core/record.h"
 
@@ -68,7 +69,7 @@ LigaSpeicherung neue_liga_speichern(const NeueLiga& neu) {
         // Only now the league enters the list and becomes the current league.
         ligen.append(neu.name);
         ligen_schreiben(ligen);
-        writeRecords(pfad(QStringLiteral("\\liga\\WPK_aktuelle_liga")), RecordWriter().text(neu.name));
+        dateien::aktuelle_liga_schreiben(neu.name);
         return {true, {}};
     } catch (const FileError& e) {
         return abgelehnt(e.meldung());

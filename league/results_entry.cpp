@@ -1,5 +1,7 @@
 #include "league/results_entry.h"
 
+#include "core/gemeinsame_dateien.h"
+
 #include "platform/fehlergrenze.h"
 #include "league/league_common.h"
 #include "league/results_logic.h"
@@ -219,7 +221,7 @@ void Form8::Load() {
 
 void Form8::ligaLaden() {
     liga_.clear();
-    const QString liga = aktuelle_liga_lesen();
+    const QString liga = dateien::aktuelle_liga_lesen();
     Label4->setText(liga);
     liga_ = liga;
     ergebniskopf_zeichnen(liga, Text4->text());
@@ -380,7 +382,7 @@ void Form8::tagWechseln(int schritt) {
                 d = 1;
             Text4->setText(QString::number(d));
         }
-        const QString liga = aktuelle_liga_lesen();
+        const QString liga = dateien::aktuelle_liga_lesen();
         Label4->setText(liga);
         const int spieltage = spieltageVon(liga_lesen(liga));
         if (schritt > 0) {
@@ -481,7 +483,7 @@ void Form8::Combo2_Click(int index) {
 
 void Form8::Command10_Click() {
     abgesichert([] {
-        const QString liga = aktuelle_liga_lesen();
+        const QString liga = dateien::aktuelle_liga_lesen();
         if (msgbox(kFrageRueckrunde, Knoepfe::JaNein, kInfo) != Antwort::Ja) return;
         const Rueckrunde r = rueckrunde_berechnen(liga);
         if (r.spieltage > kMaxSpieltage) {

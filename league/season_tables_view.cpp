@@ -1,5 +1,6 @@
 #include "league/season_tables_view.h"
 
+#include "core/gemeinsame_dateien.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/record.h"
@@ -119,11 +120,7 @@ void punkteChart(Seite& s, const std::vector<int>& verlauf, int spieltage) {
     b.box(links, oben, rechts, basis, kSchwarz);
 }
 
-QString wertLesen(const QString& literal) { return readRecords(pfad(literal)).next().toText(); }
 
-void zustandSchreiben(const QString& literal, const QString& wert) {
-    writeRecords(pfad(literal), RecordWriter().text(wert));
-}
 
 }  // namespace
 
@@ -160,14 +157,14 @@ void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, c
 }
 
 void saisontabellen_zeichnen() {
-    const QString liga = aktuelle_liga_lesen();
-    const QString eigenesTeam = wertLesen(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"));
+    const QString liga = dateien::aktuelle_liga_lesen();
+    const QString eigenesTeam = dateien::aktuelle_mannschaft_lesen();
 
     // Computed before anything is written, so a league that cannot be read changes nothing.
     const Saisontabellen st = saisontabellen_berechnen(liga, eigenesTeam, Formdateien::Neu);
 
-    zustandSchreiben(QStringLiteral("\\temp\\druck_aktuell"), druck::Saisontabellen);
-    zustandSchreiben(QStringLiteral("\\liga\\menu"), QStringLiteral("Tabelle"));
+    dateien::druck_schluessel_schreiben(druck::Saisontabellen);
+    dateien::menue_schreiben(QStringLiteral("Tabelle"));
 
     PictureBox& bild = *hauptfenster().Picture1;
     if (st.keineDaten()) {

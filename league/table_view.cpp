@@ -1,5 +1,6 @@
 #include "league/table_view.h"
 
+#include "core/gemeinsame_dateien.h"
 #include "core/exchange_sort.h"
 #include "core/numbers.h"
 #include "core/paths.h"
@@ -193,8 +194,8 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
 
 void tabelle_zeichnen(Tabellenart art, bool nur_berechnen) {
     if (!nur_berechnen) {
-        writeRecords(pfad(QStringLiteral("\\temp\\druck_aktuell")), RecordWriter().text(druck::tabellegesamt));
-        writeRecords(pfad(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Tabelle")));
+        dateien::druck_schluessel_schreiben(druck::tabellegesamt);
+        dateien::menue_schreiben(QStringLiteral("Tabelle"));
     }
     PictureBox& bild = *hauptfenster().Picture1;
     bild.fontName = QStringLiteral("Tahoma");

@@ -2,6 +2,7 @@
 // refresh of its side panels and quick-info lists.
 #include "mainwindow/main_window.h"
 
+#include "core/gemeinsame_dateien.h"
 #include "core/date.h"
 #include "core/loaders.h"
 #include "core/paths.h"
@@ -78,25 +79,10 @@ Liste listeLesen(LadeErgebnis& e, const QString& literal, const QString& name, i
     return liste;
 }
 
-// The first item of a one-value file into `ziel`; a missing or empty file leaves it.
-void wertLesen(LadeErgebnis& e, const QString& literal, Item& ziel) {
-    try {
-        const QString real = pfad(literal);
-        const auto inhalt = dateiinhalt(real);
-        if (!inhalt) {
-            fehltMelden(e, real);
-        } else if (!inhalt->items.empty()) {
-            ziel = inhalt->items.front();
-        }
-    } catch (const PathError& f) {
-        melden(e, f.meldung());
-    }
-}
-
 // The layout number (first item of \temp\temp_kalendertag); 0 when it cannot be read.
 int ansichtLesen() {
     try {
-        const auto inhalt = dateiinhalt(pfad(QStringLiteral("\\temp\\temp_kalendertag")));
+        const auto inhalt = dateiinhalt(pfad(dateien::temp_kalendertag));
         if (inhalt && !inhalt->items.empty()) return inhalt->items.front().toInt();
     } catch (const std::exception&) {
     }
@@ -172,9 +158,9 @@ void vollstaendigAktualisieren(form1& f, LadeErgebnis& e, const Liga& liga) {
     // The quick-info lists from the files, none selected. The selection is read again,
     // since the click handling above may have re-read files into the store.
     AktuelleAuswahl& a = ds.aktuelle_auswahl;
-    wertLesen(e, QStringLiteral("\\liga\\WPK_aktuelle_liga"), a.aktuelle_liga);
-    wertLesen(e, QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), a.aktuelle_mannschaft);
-    wertLesen(e, QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), a.aktueller_kader);
+    einzelwert_laden(e, dateien::aktuelle_liga, a.aktuelle_liga);
+    einzelwert_laden(e, dateien::aktuelle_mannschaft, a.aktuelle_mannschaft);
+    einzelwert_laden(e, dateien::aktueller_kader, a.aktueller_kader);
 
     const QString ligaName = alsText(a.aktuelle_liga);
     const Liga neu = ligaLesen(e, ligaName);

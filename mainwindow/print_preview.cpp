@@ -1,6 +1,8 @@
 #include "mainwindow/print_preview.h"
 
 #include "platform/fehlergrenze.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/gemeinsame_dateien.h"
 #include "core/paths.h"
 #include "core/record.h"
 #include "platform/controls.h"
@@ -16,7 +18,6 @@ namespace pwk {
 
 namespace {
 
-const QString kDruckDatei = QStringLiteral("\\temp\\druck_aktuell");
 const QString kKeineAuswahl = QStringLiteral("keine Auswahl");
 
 constexpr double kBreitenTeiler = 1.2;
@@ -40,11 +41,6 @@ bool inTabelle(const QString& schluessel) {
     return false;
 }
 
-QString druckSchluesselLesen() {
-    RecordReader leser = readRecords(pfad(kDruckDatei));
-    return leser.nextText();
-}
-
 void vorschauVerbergen() {
     if (Forms::isLoaded<Form75>()) {
         Forms::of<Form75>().Hide();
@@ -55,7 +51,7 @@ void vorschauVerbergen() {
 // the preview is hidden (also when the printer window failed).
 void fehlerpfad() {
     try {
-        writeRecords(pfad(kDruckDatei), RecordWriter().text(kKeineAuswahl));
+        dateien::druck_schluessel_schreiben(kKeineAuswahl);
     } catch (const FileError& e) {
         msgbox(e.meldung(), Knoepfe::Ok, QStringLiteral("Info"));
     } catch (const PathError& e) {
@@ -125,7 +121,7 @@ bool druckseite_registriert(const QString& schluessel) { return seiten().count(s
 SeitenErgebnis druckseite_zeichnen(const SeitenZiel& ziel, QString* fehler) {
     if (fehler) fehler->clear();
     try {
-        const QString schluessel = druckSchluesselLesen();
+        const QString schluessel = dateien::druck_schluessel_lesen();
         SeitenErgebnis ergebnis = SeitenErgebnis::KeinSchluessel;
         // Every row is compared on its own, in the table's order; equality is exact.
         for (const DruckSchluessel& zeile : kSchluesselTabelle) {

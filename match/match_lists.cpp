@@ -1,6 +1,7 @@
 #include "match/match_lists.h"
 
 #include "platform/fehlergrenze.h"
+#include "core/gemeinsame_dateien.h"
 #include "core/paths.h"
 #include "league/league_common.h"
 #include "platform/fonts.h"
@@ -81,7 +82,7 @@ void Form77::Load() {
 
 void Form77::Combo1_Click() {
     abgesichert([this] {
-        const QString liga = aktuelle_liga_lesen();
+        const QString liga = dateien::aktuelle_liga_lesen();
         const std::optional<SpielArt> art = spielart_aus_text(Combo1->text());
         if (!art) return;
         schluesselZeigen(List1, spielliste_lesen(*art, liga));
@@ -96,7 +97,7 @@ void Form77::Command1_Click() {
     }
     if (msgbox(kFrageLoeschen, Knoepfe::JaNein) != Antwort::Ja) return;
     abgesichert([&] {
-        const QString liga = aktuelle_liga_lesen();
+        const QString liga = dateien::aktuelle_liga_lesen();
         const std::optional<SpielArt> art = spielart_aus_text(Combo1->text());
         if (!art) {
             List1->clear();
@@ -174,7 +175,7 @@ void Form64::listenAnlegen(const QString& liga) {
 
 void Form64::Activate() {
     abgesichert([this] {
-        const QString liga = aktuelle_liga_lesen();
+        const QString liga = dateien::aktuelle_liga_lesen();
         if (!listeFuellen(SpielArt::Freundschaftsspiele, liga, List2) ||
             !listeFuellen(SpielArt::Pokalspiele, liga, List1)) {
             listenAnlegen(liga);
@@ -184,7 +185,7 @@ void Form64::Activate() {
 
 void Form64::loeschen(SpielArt art, ListBox* liste, const QString& frage) {
     abgesichert([&] {
-        const QString liga = aktuelle_liga_lesen();
+        const QString liga = dateien::aktuelle_liga_lesen();
         const bool gewaehlt = liste->listIndex() >= 0;
         const QString schluessel = liste->text();
         const Entfernung e = spiele_entfernen(art, liga, [&](const SpielEintrag& eintrag) {

@@ -1,5 +1,6 @@
 #include "printouts/table_page.h"
 
+#include "core/gemeinsame_dateien.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/record.h"
@@ -130,15 +131,14 @@ void titelband(PictureBox& b, double W, double H) {
     b.fontBold = false;
 }
 
-QString einWert(const QString& literal) { return readRecords(pfad(literal)).nextText(); }
 
 }  // namespace
 
 void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
     PictureBox& b = ziel.bild;
-    writeRecords(pfad(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Tabelle")));
-    const QString liga = einWert(QStringLiteral("\\liga\\WPK_aktuelle_liga"));
-    const QString eigene = einWert(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"));
+    dateien::menue_schreiben(QStringLiteral("Tabelle"));
+    const QString liga = dateien::aktuelle_liga_lesen();
+    const QString eigene = dateien::aktuelle_mannschaft_lesen();
 
     // The page's text: "Tahoma" at 8 points, black.
     b.fontName = QStringLiteral("Tahoma");

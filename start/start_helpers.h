@@ -14,6 +14,7 @@
 // name lists (a count, then that many names).
 #pragma once
 
+#include "core/gemeinsame_dateien.h"
 #include "core/record.h"
 #include "platform/form.h"
 
@@ -27,12 +28,12 @@ namespace pwk {
 // --- Shared readers --------------------------------------------------------------------------
 
 // The name lists and the files of the current selection, as pfad() takes them.
-inline const QString kLigenDatei = QStringLiteral("\\liga\\ligen");
+inline const QString kLigenDatei = dateien::ligen;
 inline const QString kKaderListe = QStringLiteral("\\liga\\Spielerkader_alle");
 inline const QString kTrainingsdateienListe = QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien");
-inline const QString kAuswahlLiga = QStringLiteral("\\liga\\WPK_aktuelle_liga");
-inline const QString kAuswahlMannschaft = QStringLiteral("\\liga\\WPK_aktuelle_mannschaft");
-inline const QString kAuswahlKader = QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit");
+inline const QString kAuswahlLiga = dateien::aktuelle_liga;
+inline const QString kAuswahlMannschaft = dateien::aktuelle_mannschaft;
+inline const QString kAuswahlKader = dateien::aktueller_kader;
 inline const QString kAuswahlTraining = QStringLiteral("\\liga\\trainingsdatei");
 
 // The first item of the file at the real path; nothing when the file is missing, cannot be

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace pwk {
 namespace {
 
@@ -45,44 +47,54 @@ TEST(Zahlformen, FormatPatterns) {
         double wert;
         const char* muster;
         const char* text;
-        Rundung rundung = Rundung::HalbGerade;
+        std::optional<Rundung> rundung;  // none: the default
     };
     const Fall faelle[] = {
-        {0.05, "00%", "05%"},
-        {1, "00%", "100%"},
-        {0.05, "0%", "5%"},
-        {2.0 / 3.0, "0%", "67%"},
-        {0.125, "0%", "12%"},
-        {0.375, "0%", "38%"},
+        {0.05, "00%", "05%", Rundung::HalbGerade},
+        {1, "00%", "100%", Rundung::HalbGerade},
+        {0.05, "0%", "5%", Rundung::HalbGerade},
+        {2.0 / 3.0, "0%", "67%", Rundung::HalbGerade},
+        {0.125, "0%", "12%", Rundung::HalbGerade},
+        {0.375, "0%", "38%", Rundung::HalbGerade},
         {0.125, "0 %", "13 %", Rundung::HalbWeg},
         {0.145, "0 %", "15 %", Rundung::HalbWeg},
-        {0.12345, "0.0%", "12,3%"},
-        {0.1235, "0.0%", "12,4%"},
-        {0.1225, "0.0%", "12,2%"},
-        {0.5, "0.00%", "50,00%"},
-        {0.125, "0.00", "0,12"},
-        {2.675, "0.00", "2,68"},
-        {1.005, "0.00", "1,00"},
-        {3, "0.0", "3,0"},
-        {7, "000", "007"},
-        {1234, "000", "1234"},
-        {1, "00", "01"},
-        {13, "00", "13"},
-        {2.5, "0", "2"},
-        {3.5, "0", "4"},
-        {-0.4, "0", "0"},
-        {-1.5, "0", "-2"},
-        {1234567.891, "#,##0", "1.234.568"},
-        {999, "#,##0", "999"},
-        {0, "#,##0", "0"},
-        {-1234, "#,##0", "-1.234"},
-        {3, "0.##", "3"},
-        {3.14159, "0.##", "3,14"},
-        {5, "\"Nr. \"0", "Nr. 5"},
-        {0.5, "", "0,5"},
+        {0.12345, "0.0%", "12,3%", Rundung::HalbGerade},
+        {0.1235, "0.0%", "12,4%", Rundung::HalbGerade},
+        {0.1225, "0.0%", "12,2%", Rundung::HalbGerade},
+        {0.5, "0.00%", "50,00%", Rundung::HalbGerade},
+        {0.125, "0.00", "0,12", Rundung::HalbGerade},
+        {2.675, "0.00", "2,68", Rundung::HalbGerade},
+        {1.005, "0.00", "1,00", Rundung::HalbGerade},
+        {3, "0.0", "3,0", Rundung::HalbGerade},
+        {7, "000", "007", Rundung::HalbGerade},
+        {1234, "000", "1234", Rundung::HalbGerade},
+        {1, "00", "01", Rundung::HalbGerade},
+        {13, "00", "13", Rundung::HalbGerade},
+        {2.5, "0", "2", Rundung::HalbGerade},
+        {3.5, "0", "4", Rundung::HalbGerade},
+        {-0.4, "0", "0", Rundung::HalbGerade},
+        {-1.5, "0", "-2", Rundung::HalbGerade},
+        {1234567.891, "#,##0", "1.234.568", Rundung::HalbGerade},
+        {999, "#,##0", "999", Rundung::HalbGerade},
+        {0, "#,##0", "0", Rundung::HalbGerade},
+        {-1234, "#,##0", "-1.234", Rundung::HalbGerade},
+        {3, "0.##", "3", Rundung::HalbGerade},
+        {3.14159, "0.##", "3,14", Rundung::HalbGerade},
+        {5, "\"Nr. \"0", "Nr. 5", Rundung::HalbGerade},
+        {0.5, "", "0,5", Rundung::HalbGerade},
+
+        // Without an argument a pattern rounds an exact half away from zero, as the runtime's
+        // format patterns do.
+        {0.125, "0%", "13%", std::nullopt},
+        {2.5, "0", "3", std::nullopt},
+        {0.375, "0%", "38%", std::nullopt},
+        {-1.5, "0", "-2", std::nullopt},
+        {0.1225, "0.0%", "12,3%", std::nullopt},
     };
     for (const Fall& f : faelle) {
-        EXPECT_EQ(formatZahl(f.wert, QString::fromUtf8(f.muster), f.rundung), QString::fromUtf8(f.text))
+        const QString text = f.rundung ? formatZahl(f.wert, QString::fromUtf8(f.muster), *f.rundung)
+                                       : formatZahl(f.wert, QString::fromUtf8(f.muster));
+        EXPECT_EQ(text, QString::fromUtf8(f.text))
             << f.wert << " " << f.muster;
     }
 }
