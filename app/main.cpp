@@ -3,6 +3,7 @@
 #include "app/app_registrierung.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
+#include "start/first_start_form.h"
 
 #include <QApplication>
 
@@ -11,6 +12,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Pitchwerk"));
     pwk::schriftenRegistrieren();
     pwk::programm_registrieren();
-    pwk::Forms::get(QStringLiteral("Form55"));
+    pwk::Forms::of<pwk::Form55>();
     return QApplication::exec();
 }

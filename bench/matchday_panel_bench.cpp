@@ -7,11 +7,11 @@
 #include "core/paths.h"
 #include "core/record_cache.h"
 #include "league/matchday_panel.h"
-#include "squad/player_record_view.h"
 #include "league/season_tables_view.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "platform/msgbox.h"
+#include "squad/player_record_view.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>

@@ -74,7 +74,7 @@ BENCHMARK(BM_Tagwechsel)->Unit(benchmark::kMillisecond);
 
 void BM_Laden(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Forms::get(QStringLiteral("Form8")));
+        benchmark::DoNotOptimize(&Forms::of<Form8>());
         state.PauseTiming();
         Forms::unloadAll();
         state.ResumeTiming();

@@ -47,4 +47,17 @@ Datenbestand& datenbestand() {
 
 void datenbestand_zuruecksetzen() { datenbestand() = Datenbestand{}; }
 
+void liga_kopf_aktualisieren(const Item& saison, const Item& teamanzahl, int spieltage) {
+    LigaKopf& kopf = datenbestand().liga_kopf;
+    kopf.liga_saison = saison;
+    kopf.liga_teamanzahl = teamanzahl;
+    kopf.liga_spieltage = spieltage;
+}
+
+void ligen_liste_aktualisieren(const QStringList& ligen) {
+    LigenListe& liste = datenbestand().ligen_liste;
+    liste.ligen_anzahl = static_cast<int>(ligen.size());
+    for (int l = 1; l <= liste.ligen_anzahl; ++l) liste.ligen_name.slot(l) = Item::text(ligen[l - 1]);
+}
+
 }  // namespace pwk

@@ -296,6 +296,15 @@ struct Datenbestand {
 
 // The program's one store. Empty at start; the loaders fill it.
 Datenbestand& datenbestand();
+// The store as the views read it.
+inline const Datenbestand& daten() { return datenbestand(); }
+
+// The updates that views make and other parts read afterwards.
+// The current league's season, team count and match days, as a view read them from the
+// league's files (the match-day panel, the main-window start).
+void liga_kopf_aktualisieren(const Item& saison, const Item& teamanzahl, int spieltage);
+// The league list, as the all-time player record read it.
+void ligen_liste_aktualisieren(const QStringList& ligen);
 // Empties every group (tests, and a fresh working folder).
 void datenbestand_zuruecksetzen();
 

@@ -38,9 +38,7 @@ Form6::Form6() : Form(kName) {
 }
 
 void Form6::Load() {
-    for (const char* name : {"Form5", "Form7"}) {
-        if (Form* f = Forms::get(QString::fromLatin1(name))) f->Hide();
-    }
+    verbergen<Form5, Form7>();
 
     const QSizeF groesse = fensterGroesseSetzen(this, 0.3, 0.5);
     const double W = groesse.width();

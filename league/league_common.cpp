@@ -1,6 +1,7 @@
 #include "league/league_common.h"
 
 #include "core/paths.h"
+#include "mainwindow/main_window.h"
 #include "core/record.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -11,7 +12,7 @@
 namespace pwk {
 
 QSizeF hauptfenster_groesse_twips() {
-    const QString name = QStringLiteral("form1");
+    const QString name = QString::fromLatin1(form1::kName);
     if (Forms::isLoaded(name)) {
         if (const QWidget* f = Forms::get(name)) {
             const QRectF lage = lageTwips(f);

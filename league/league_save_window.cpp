@@ -1,7 +1,7 @@
 // Form7, the wizard's last step: saves the league entered and makes it the current league.
 
-#include "platform/fehlergrenze.h"
 #include "league/league_wizard.h"
+#include "platform/fehlergrenze.h"
 
 #include "league/league_common.h"
 #include "league/league_wizard_intern.h"
@@ -23,9 +23,7 @@ Form7::Form7() : Form(kName) {
 }
 
 void Form7::Load() {
-    for (const char* name : {"Form5", "Form6"}) {
-        if (Form* f = Forms::get(QString::fromLatin1(name))) f->Hide();
-    }
+    verbergen<Form5, Form6>();
     const QSizeF groesse = fensterGroesseSetzen(this, 0.3, 0.25);
     const double W = groesse.width();
     const double H = groesse.height();
@@ -59,14 +57,11 @@ void Form7::Command1_Click() {
         }
         msgbox(kMeldungLigaGespeichert, Knoepfe::Ok);
 
-        for (const char* name : {"Form4", "Form5", "Form6", "Form7"}) {
-            const QString n = QString::fromLatin1(name);
-            if (Forms::isLoaded(n)) Forms::get(n)->Hide();
-        }
+        verbergenWennGeladen<Form4, Form5, Form6, Form7>();
 
         // The main window's quick lists: the new teams, the last one selected (its click
         // runs once, as a user's pick would), and no recorded match.
-        if (!Forms::isLoaded(QStringLiteral("form1"))) return;
+        if (!Forms::isLoaded<form1>()) return;
         form1& haupt = hauptfenster();
         for (int i = haupt.List2->listCount() - 1; i >= 0; --i) haupt.List2->removeItem(i);
         const int teams = teamanzahl_aus_text(neu.teamanzahl).value_or(0);

@@ -266,8 +266,13 @@ void Form4::Command5_Click() {
         return;
     }
     schrittMarkieren(s);
-    static const std::array<const char*, kSchritte + 1> fenster = {"", "", "Form5", "Form6", "Form7"};
-    if (s >= 2) Forms::show(QString::fromLatin1(fenster[static_cast<std::size_t>(s)]));
+    // The window of each step from the second on.
+    switch (s) {
+    case 2: oeffnen<Form5>(); break;
+    case 3: oeffnen<Form6>(); break;
+    case 4: oeffnen<Form7>(); break;
+    default: break;
+    }
 }
 
 void Form4::Command3_Click() { Hide(); }

@@ -104,9 +104,7 @@ void Form5::Load() {
 }
 
 void Form5::laden() {
-    for (const char* name : {"Form6", "Form7"}) {
-        if (Form* f = Forms::get(QString::fromLatin1(name))) f->Hide();
-    }
+    verbergen<Form6, Form7>();
 
     const QSizeF groesse = fensterGroesseSetzen(this, 0.7, 0.85);
     const double W = groesse.width();

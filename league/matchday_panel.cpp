@@ -138,7 +138,7 @@ void angezeigter_spieltag_setzen(std::optional<int> tag) { gezeigterTag = tag; }
 void spieltag_zeichnen(int schritt) {
     form1& f = hauptfenster();
     PictureBox& bild = *f.Picture2;
-    Datenbestand& ds = datenbestand();
+    const Datenbestand& ds = daten();
     const QString liga = ds.aktuelle_auswahl.aktuelle_liga.toText();
     const QString eigenesTeam = ds.aktuelle_auswahl.aktuelle_mannschaft.toText();
 
@@ -152,10 +152,7 @@ void spieltag_zeichnen(int schritt) {
         keineDaten();
         return;
     }
-    LigaKopf& lk = ds.liga_kopf;
-    lk.liga_saison = l.saison;
-    lk.liga_teamanzahl = l.teamanzahl;
-    lk.liga_spieltage = l.spieltage;
+    liga_kopf_aktualisieren(l.saison, l.teamanzahl, l.spieltage);
     const int n = static_cast<int>(l.tage.size());
     const std::vector<Tag>& tage = l.tage;
     if (n < 1) {

@@ -2,11 +2,11 @@
 
 #include "core/gemeinsame_dateien.h"
 
-#include "platform/fehlergrenze.h"
 #include "league/league_common.h"
 #include "league/results_logic.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
+#include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 

@@ -1,7 +1,7 @@
 #include "league/table_view.h"
 
-#include "core/gemeinsame_dateien.h"
 #include "core/exchange_sort.h"
+#include "core/gemeinsame_dateien.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/record.h"
@@ -205,7 +205,7 @@ void tabelle_zeichnen(Tabellenart art, bool nur_berechnen) {
         kopfzeile(bild, bild.breite(), bild.hoehe());
     }
 
-    const AktuelleAuswahl& auswahl = datenbestand().aktuelle_auswahl;
+    const AktuelleAuswahl& auswahl = daten().aktuelle_auswahl;
     TabellenOptionen optionen;
     optionen.art = art;
     optionen.formdateien = Formdateien::Neu;

@@ -2,8 +2,8 @@
 // refresh of its side panels and quick-info lists.
 #include "mainwindow/main_window.h"
 
-#include "core/gemeinsame_dateien.h"
 #include "core/date.h"
+#include "core/gemeinsame_dateien.h"
 #include "core/loaders.h"
 #include "core/paths.h"
 #include "core/record_cache.h"
@@ -117,15 +117,12 @@ Liga ligaLesen(LadeErgebnis& e, const QString& liga) {
 // and teams stay as the loaders left them.
 void ligaKopfUebernehmen(const Liga& l) {
     if (!l.gelesen) return;
-    LigaKopf& kopf = datenbestand().liga_kopf;
-    kopf.liga_saison = l.kopf.liga_saison;
-    kopf.liga_teamanzahl = l.kopf.liga_teamanzahl;
     int teams = 0;
     try {
         teams = l.kopf.liga_teamanzahl.toInt();
     } catch (const std::exception&) {
     }
-    kopf.liga_spieltage = spieltage_fuer_teams(teams);
+    liga_kopf_aktualisieren(l.kopf.liga_saison, l.kopf.liga_teamanzahl, spieltage_fuer_teams(teams));
 }
 
 void anhaengen(ListBox& liste, const QStringList& namen) {
@@ -208,7 +205,7 @@ void hauptfenster_starten() {
     }
 
     // The current league's header.
-    const Liga liga = ligaLesen(e, alsText(datenbestand().aktuelle_auswahl.aktuelle_liga));
+    const Liga liga = ligaLesen(e, alsText(daten().aktuelle_auswahl.aktuelle_liga));
     ligaKopfUebernehmen(liga);
 
     // Only exactly "1" spares the full refresh.

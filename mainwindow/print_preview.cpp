@@ -1,11 +1,11 @@
 #include "mainwindow/print_preview.h"
 
-#include "platform/fehlergrenze.h"
-#include "core/gemeinsame_dateien.h"
 #include "core/gemeinsame_dateien.h"
 #include "core/paths.h"
 #include "core/record.h"
+#include "mainwindow/main_window.h"
 #include "platform/controls.h"
+#include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
 #include "platform/printer.h"
@@ -316,8 +316,8 @@ void Form75::Load() {
     // the screen stands in for it (the main window takes the whole screen).
     double W = bildschirmBreiteTwips();
     double H = bildschirmHoeheTwips();
-    if (Forms::isLoaded(QStringLiteral("form1"))) {
-        if (const Form* haupt = Forms::get(QStringLiteral("form1"))) {
+    if (Forms::isLoaded(QString::fromLatin1(form1::kName))) {
+        if (const Form* haupt = Forms::get(QString::fromLatin1(form1::kName))) {
             const QRectF lage = lageTwips(haupt);
             if (lage.width() > 0 && lage.height() > 0) {
                 W = lage.width();
@@ -347,8 +347,8 @@ void Form75::Activate() {
 
 void Form75::Command1_Click() {
     // Every "Drucken" prints: a printer window still loaded prints again.
-    const bool geladen = Forms::isLoaded(QStringLiteral("Form74"));
-    Form* fenster = Forms::get(QStringLiteral("Form74"));  // loading it prints
+    const bool geladen = Forms::isLoaded<Form74>();
+    Form* fenster = Forms::get(QString::fromLatin1(Form74::kName));  // loading it prints
     auto* drucker = qobject_cast<Form74*>(fenster);
     if (drucker && geladen) drucker->drucken();
 }

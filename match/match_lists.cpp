@@ -1,9 +1,9 @@
 #include "match/match_lists.h"
 
-#include "platform/fehlergrenze.h"
 #include "core/gemeinsame_dateien.h"
 #include "core/paths.h"
 #include "league/league_common.h"
+#include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"

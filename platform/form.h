@@ -116,6 +116,18 @@ T& oeffnen() {
     return f;
 }
 
+// Hides windows, loading each first when needed (as hiding an unloaded window does).
+template <class... T>
+void verbergen() {
+    (Forms::of<T>().Hide(), ...);
+}
+
+// Hides those of the windows that are loaded; the others stay unloaded.
+template <class... T>
+void verbergenWennGeladen() {
+    ((Forms::isLoaded<T>() ? Forms::of<T>().Hide() : void()), ...);
+}
+
 // Ends the program at once (the runtime's End).
 [[noreturn]] void programmBeenden(int code = 0);
 // For tests: End throws this instead of leaving the process.

@@ -95,11 +95,9 @@ void ewige_bilanz_spieler_zeichnen() {
     const Spielerbilanz bilanz = spielerbilanz_aller_ligen();
 
     // The league list read, also into the data store.
-    LigenListe& liste = datenbestand().ligen_liste;
-    liste.ligen_anzahl = static_cast<int>(bilanz.ligen.size());
-    for (int l = 1; l <= liste.ligen_anzahl; ++l) liste.ligen_name.slot(l) = Item::text(bilanz.ligen[l - 1]);
+    ligen_liste_aktualisieren(bilanz.ligen);
 
-    const KaderDaten& kd = datenbestand().kader_daten;
+    const KaderDaten& kd = daten().kader_daten;
     QStringList kader;
     for (int k = 1; k <= kd.kader_anzahl; ++k) kader.append(kd.kader_name[k].toText());
 

@@ -1,10 +1,10 @@
 #include "start/first_start_dialog.h"
 
-#include "platform/fehlergrenze.h"
 #include "core/loaders.h"
 #include "core/paths.h"
 #include "core/record.h"
 #include "core/store.h"
+#include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "start/start_helpers.h"

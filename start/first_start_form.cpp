@@ -2,6 +2,7 @@
 
 #include "platform/msgbox.h"
 #include "start/first_start.h"
+#include "start/start_screen.h"
 
 namespace pwk {
 
@@ -21,7 +22,7 @@ void Form55::Load() {
         }
     }
     Hide();
-    Forms::show(QStringLiteral("Form27"));
+    Forms::show(QString::fromLatin1(Form27::kName));  // by name: tests stand in their own start screen
 }
 
 }  // namespace pwk

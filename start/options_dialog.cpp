@@ -1,9 +1,9 @@
 #include "start/options_dialog.h"
 
-#include "platform/fehlergrenze.h"
 #include "core/liga_dateien.h"
 #include "core/paths.h"
 #include "mainwindow/main_window.h"
+#include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "start/options_files.h"

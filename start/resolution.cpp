@@ -124,7 +124,7 @@ Form56::Form56() : Form(kName) {
 
 Aufloesungswechsel Form56::aufloesung_anwenden() {
     // The mode wanted is the options dialog's selected mode button.
-    const QString gewuenscht = Forms::isLoaded(QStringLiteral("Form9"))
+    const QString gewuenscht = Forms::isLoaded<Form9>()
                                    ? Forms::of<Form9>().gewaehlterModus()
                                    : QString();
     return aufloesung_umschalten(gewuenscht, List1);

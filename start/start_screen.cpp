@@ -1,10 +1,12 @@
 #include "start/start_screen.h"
 
-#include "platform/fehlergrenze.h"
 #include "core/date.h"
 #include "core/einstellungen.h"
 #include "core/paths.h"
 #include "core/record.h"
+#include "mainwindow/main_window.h"
+#include "start/first_start_dialog.h"
+#include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "start/start_helpers.h"
@@ -20,8 +22,9 @@ namespace pwk {
 
 namespace {
 
-const QString kHauptfenster = QStringLiteral("form1");
-const QString kErsterStartDialog = QStringLiteral("Form33");
+// By name, not by type: tests stand other windows in for these two.
+const QString kHauptfenster = QString::fromLatin1(form1::kName);
+const QString kErsterStartDialog = QString::fromLatin1(Form33::kName);
 const QString kInfo = QStringLiteral("Info");
 const QString kErledigt = QStringLiteral("HH");
 

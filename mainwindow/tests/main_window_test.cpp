@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 #include <vector>
 
 namespace pwk {
@@ -604,6 +608,61 @@ TEST_F(HauptfensterTest, JederMenueeintragStehtGenauEinmalImMenue) {
         EXPECT_TRUE(menue_ereignis(a->objectName()).has_value()) << a->objectName().toStdString();
     }
     EXPECT_EQ(eintraege, menueEreignisse);
+}
+
+TEST_F(HauptfensterTest, JedeArtVonHandlerEndetAnDerFehlergrenze) {
+    form1& f = hauptfenster();
+    const FileError datenfehler(QStringLiteral("x"), QStringLiteral("Die Datei fehlt."));
+    struct Ausloeser {
+        const char* art;
+        Hauptereignis ereignis;
+        std::function<void()> ausloesen;
+    };
+    const Ausloeser ausloeser[] = {
+        {"Menü", Hauptereignis::Tgesamt_Click, [&] { f.menue(Hauptereignis::Tgesamt_Click)->trigger(); }},
+        {"Knopf", Hauptereignis::Command5_Click, [&] { f.Command5->click(); }},
+        {"Liste", Hauptereignis::List2_Click, [&] { emit f.List2->click(); }},
+        {"Takt", Hauptereignis::Timer2_Timer, [&] { emit f.Timer2->timer(); }},
+    };
+    struct Fehler {
+        const char* art;
+        std::function<void()> werfen;
+        QString meldung;
+    };
+    const Fehler fehler[] = {
+        {"Datenfehler", [&] { throw datenfehler; }, datenfehler.meldung()},
+        {"Pfadfehler", [] { throw PathError(QStringLiteral("Der Name „a/b“ ist kein Dateiname.")); },
+         QStringLiteral("Der Name „a/b“ ist kein Dateiname.")},
+        {"Speicher", [] { throw std::bad_alloc(); },
+         QStringLiteral("Nicht genug Speicher, um diese Aktion auszuführen.")},
+        {"anderer", [] { throw std::runtime_error("vector::_M_range_check"); },
+         QStringLiteral("Bei dieser Aktion ist ein unerwarteter Fehler aufgetreten; sie wurde abgebrochen.")},
+    };
+    for (const Ausloeser& a : ausloeser) {
+        for (const Fehler& x : fehler) {
+            SCOPED_TRACE(std::string(a.art) + " / " + x.art);
+            hauptfenster_ereignis_setzen(a.ereignis, {});
+            int danach = 0;
+            hauptfenster_ereignis_setzen(a.ereignis, [&] {
+                x.werfen();
+                ++danach;  // never reached: the handler stops at the failure
+            });
+            meldungen_->gezeigt.clear();
+            EXPECT_NO_THROW(a.ausloesen());
+            ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+            EXPECT_EQ(meldungen_->gezeigt[0].text, x.meldung);
+            EXPECT_EQ(meldungen_->gezeigt[0].titel, QStringLiteral("Info"));
+            // No English technical text reaches the user.
+            EXPECT_FALSE(meldungen_->gezeigt[0].text.contains(QStringLiteral("vector")));
+            EXPECT_EQ(danach, 0);
+        }
+    }
+    // The program goes on: a handler attached afterwards runs normally.
+    hauptfenster_ereignis_setzen(Hauptereignis::Command5_Click, {});
+    bool gelaufen = false;
+    hauptfenster_ereignis_setzen(Hauptereignis::Command5_Click, [&] { gelaufen = true; });
+    f.Command5->click();
+    EXPECT_TRUE(gelaufen);
 }
 
 TEST_F(HauptfensterTest, AngehaengteHandlerLaufenUndIhreFehlerWerdenGemeldet) {

@@ -1,8 +1,8 @@
 // The lists of recorded matches: taking a match off its list keeps every other entry,
 // through the deletion dialog Form77 and the cup and friendly window Form64.
-#include "match/match_lists.h"
-#include "match/match_forms.h"
 #include "league/tests/ergebnis_testhilfe.h"
+#include "match/match_forms.h"
+#include "match/match_lists.h"
 #include "platform/msgbox.h"
 #include "platform/tests/qt_app.h"
 
