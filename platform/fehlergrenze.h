@@ -16,17 +16,23 @@ namespace pwk {
 // Runs the body inside the boundary; false when it failed (and the failure was shown).
 bool abgesichert(const std::function<void()>& koerper);
 
+// Calls a handler with the signal's arguments, or with none when it takes none (a button's
+// "checked").
+template <class Handler, class... Args>
+void handler_aufrufen(const Handler& h, Args&&... args) {
+    if constexpr (std::is_invocable_v<const Handler&, Args...>)
+        h(std::forward<Args>(args)...);
+    else
+        h();
+}
+
 // connect() with the handler inside the boundary: every window connects its controls so.
 template <class Sender, class Signal, class Handler>
 QMetaObject::Connection verbinden(Sender* sender, Signal signal, const QObject* kontext, Handler handler) {
-    return QObject::connect(sender, signal, kontext, [h = std::move(handler)](auto... args) {
-        abgesichert([&] {
-            // A handler takes the signal's arguments or none (a button's "checked").
-            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
-                h(args...);
-            else
-                h();
-        });
+    // The explicit return type keeps Qt's probing of the argument count from instantiating
+    // the body.
+    return QObject::connect(sender, signal, kontext, [h = std::move(handler)](auto... args) -> void {
+        abgesichert([&] { handler_aufrufen(h, args...); });
     });
 }
 
