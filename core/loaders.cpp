@@ -3,6 +3,8 @@
 #include "core/liga_dateien.h"
 #include "core/paths.h"
 #include "core/record_cache.h"
+#include "core/spieldatei.h"
+#include "core/spielliste.h"
 #include "core/spieltag_wort.h"
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <functional>
 #include <optional>
 
 namespace pwk {
@@ -29,7 +32,6 @@ namespace {
 constexpr int kGeleerteKaderplaetze = 45;
 constexpr int kDetailWerte = 30;
 constexpr int kDetailDaten = 5;
-constexpr int kEreignisItems = 17;
 
 // What to do when a file is not there.
 enum class WennFehlt {
@@ -76,26 +78,35 @@ std::optional<QString> aufloesen(LadeErgebnis& e, const QString& literal, const 
 // Opens the file and runs `lesenFn` on it. A fault inside (too few items, a wrong kind)
 // stops this file only; what was stored before the fault stays.
 template <class Lesen>
+Gelesen real_lesen(LadeErgebnis& e, const QString& real, WennFehlt wennFehlt, Lesen lesenFn);
+
+template <class Lesen>
 Gelesen lesen(LadeErgebnis& e, const QString& literal, const QStringList& namen, WennFehlt wennFehlt,
               Lesen lesenFn) {
     const std::optional<QString> real = aufloesen(e, literal, namen);
     if (!real) return Gelesen::Unbenennbar;
-    std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(*real);
+    return real_lesen(e, *real, wennFehlt, lesenFn);
+}
+
+// The same for a path already resolved.
+template <class Lesen>
+Gelesen real_lesen(LadeErgebnis& e, const QString& real, WennFehlt wennFehlt, Lesen lesenFn) {
+    std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(real);
     if (!inhalt) {
         if (wennFehlt == WennFehlt::Melden) {
             melden(e, QStringLiteral("Die Datei „%1“ fehlt; ihre Daten wurden nicht geladen.")
-                          .arg(anzeigename(*real)));
+                          .arg(anzeigename(real)));
         }
         return Gelesen::Fehlt;
     }
-    Dateileser r(std::move(inhalt), *real);
+    Dateileser r(std::move(inhalt), real);
     try {
         lesenFn(r);
         return Gelesen::Ganz;
     } catch (const FileError&) {
         melden(e, QStringLiteral("Die Datei „%1“ ist beschädigt oder nicht lesbar; sie wurde nur "
                                  "bis zur fehlerhaften Stelle gelesen.")
-                      .arg(anzeigename(*real)));
+                      .arg(anzeigename(real)));
         return Gelesen::Beschaedigt;
     }
 }
@@ -282,40 +293,63 @@ void spieltag_laden(LadeErgebnis& e, const QString& liga, int tag, LigaSpieltage
           });
 }
 
-void spielliste_lesen(LadeErgebnis& e, const QString& literal, const QString& liga, Spielliste& liste) {
-    liste_lesen(e, literal, {liga}, WennFehlt::Leer, liste.anzahl, [&](Dateileser& r, int k) {
-        Listenspiel s;
-        s.schluessel = r.next();
-        s.datum = r.next();
-        liste.eintrag.slot(k) = std::move(s);
+// A game list into the store; the entries read before a fault are kept.
+void spielliste_laden(LadeErgebnis& e, SpielArt art, const QString& liga, int& anzahl,
+                      const std::function<void(int, SpielEintrag&&)>& ablegen) {
+    std::vector<SpielEintrag> eintraege;
+    const std::optional<QString> real = [&]() -> std::optional<QString> {
+        try {
+            return spielliste_pfad(art, liga);
+        } catch (const PathError& f) {
+            melden(e, f.meldung());
+            return std::nullopt;
+        }
+    }();
+    anzahl = 0;
+    if (!real) return;
+    real_lesen(e, *real, WennFehlt::Leer, [&](Dateileser& r) {
+              try {
+                  spielliste_einlesen(r, art, eintraege);
+              } catch (const FileError&) {
+                  for (SpielEintrag& x : eintraege) ablegen(++anzahl, std::move(x));
+                  throw;
+              }
+              for (SpielEintrag& x : eintraege) ablegen(++anzahl, std::move(x));
+          });
+}
+
+void spielliste_lesen(LadeErgebnis& e, SpielArt art, const QString& liga, Spielliste& liste) {
+    spielliste_laden(e, art, liga, liste.anzahl, [&](int k, SpielEintrag&& x) {
+        liste.eintrag.slot(k) = Listenspiel{Item::text(x.schluessel), std::move(x.datum)};
     });
 }
 
 // --- games -----------------------------------------------------------------------------
 
+// The store keeps of a game its events' kinds and first two texts and its line-up.
+void spiel_ablegen(const Spieldatei& gelesen, Spiel& spiel) {
+    spiel.ereignisse = 0;
+    for (const Spielereignis& x : gelesen.ereignisse) {
+        ++spiel.ereignisse;
+        spiel.ereignis.slot(spiel.ereignisse) =
+            Ereignis{Item::text(x.art), Item::text(x.angabe[0]), Item::text(x.angabe[1])};
+    }
+    for (int k = 1; k <= kAufstellungsplaetze; ++k)
+        spiel.aufstellung[static_cast<std::size_t>(k)] = Item::text(gelesen.aufstellung[static_cast<std::size_t>(k - 1)]);
+}
+
 void spiel_lesen(LadeErgebnis& e, Spiel& spiel) {
-    const Gelesen g = lesen(
-        e, QStringLiteral("\\liga\\spiele\\SP106_"), {alsText(spiel.schluessel)}, WennFehlt::Melden,
-        [&](Dateileser& r) {
-            spiel.ereignisse = 0;
-            const int n = ganzzahl(r.next(), r);
-            for (int i = 1; i <= n; ++i) {
-                // Four records of 2, 5, 2 and 8 items: kind and minute; five texts; the
-                // goal-mouth point; eight pitch coordinates. Kind and texts 1, 2 are kept.
-                Ereignis ev;
-                ev.art = r.next();
-                r.skip(1);
-                ev.text1 = r.next();
-                ev.text2 = r.next();
-                r.skip(kEreignisItems - 4);
-                spiel.ereignis.slot(i) = std::move(ev);
-                spiel.ereignisse = i;
-            }
-            for (int k = 1; k <= kAufstellungsplaetze; ++k) {
-                spiel.aufstellung[static_cast<std::size_t>(k)] = r.next();
-            }
-            // The tactic and the opponent follow; they are not kept.
-        });
+    const Gelesen g = lesen(e, QStringLiteral("\\liga\\spiele\\SP106_"), {alsText(spiel.schluessel)},
+                            WennFehlt::Melden, [&](Dateileser& r) {
+                                Spieldatei gelesen;
+                                try {
+                                    spieldatei_einlesen(r, gelesen);
+                                } catch (const FileError&) {
+                                    spiel_ablegen(gelesen, spiel);
+                                    throw;
+                                }
+                                spiel_ablegen(gelesen, spiel);
+                            });
     if (g == Gelesen::Fehlt || g == Gelesen::Unbenennbar) {
         // No line-up or events of an earlier game may stand under this game's key.
         spiel.ereignisse = 0;
@@ -365,12 +399,11 @@ LadeErgebnis spieltage_laden() {
             }
         }
         for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
-            spielliste_lesen(e, QStringLiteral("/liga/spiele/Pokalspiele_"), alsText(ligen.ligen_name[l]),
-                             sd.liga.slot(l).pokalspiele);
+            spielliste_lesen(e, SpielArt::Pokalspiele, alsText(ligen.ligen_name[l]), sd.liga.slot(l).pokalspiele);
         }
         for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
-            spielliste_lesen(e, QStringLiteral("/liga/spiele/Freundschaftsspiele_"),
-                             alsText(ligen.ligen_name[l]), sd.liga.slot(l).freundschaftsspiele);
+            spielliste_lesen(e, SpielArt::Freundschaftsspiele, alsText(ligen.ligen_name[l]),
+                             sd.liga.slot(l).freundschaftsspiele);
         }
     });
 }
@@ -458,9 +491,8 @@ LadeErgebnis spiele_laden() {
         SpieleDaten& sp = ds.spiele_daten;
         for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
             LigaSpiele& lg = sp.liga.slot(l);
-            liste_lesen(e, QStringLiteral("\\liga\\spiele\\allespiele_"), {alsText(ds.ligen_liste.ligen_name[l])},
-                        WennFehlt::Leer, lg.spiele_anzahl,
-                        [&](Dateileser& r, int g) { lg.spiel.slot(g).schluessel = r.next(); });
+            spielliste_laden(e, SpielArt::Ligaspiele, alsText(ds.ligen_liste.ligen_name[l]), lg.spiele_anzahl,
+                             [&](int g, SpielEintrag&& x) { lg.spiel.slot(g).schluessel = Item::text(x.schluessel); });
             for (int g = 1; g <= lg.spiele_anzahl; ++g) spiel_lesen(e, lg.spiel.slot(g));
         }
         liste_lesen(e, QStringLiteral("\\liga\\taktiken\\taktiken_pos.txt"), {}, WennFehlt::Leer, sp.zonen_anzahl,
