@@ -168,11 +168,7 @@ void kader_lesen(LadeErgebnis& e, Datenbestand& ds) {
         k.kader_anzahl = 0;
         return;
     }
-    liste_lesen(e, QStringLiteral("\\liga\\spielerkader\\"), {kader}, WennFehlt::Melden, k.kader_anzahl,
-                [&](Dateileser& r, int p) {
-                    eintrag_lesen(r, p, k.kader_name, k.kader_strasse, k.kader_ort, k.kader_telefon1,
-                                  k.kader_telefon2, k.kader_handy, k.kader_geburtstag, k.kader_reserve);
-                });
+    kaderdatei_lesen(kader, k, e);
 }
 
 // Writes the details file of the store's squad: one record per player with the name,
@@ -203,8 +199,8 @@ bool details_anlegen(LadeErgebnis& e, const QString& realPath) {
     return true;
 }
 
-void details_lesen(LadeErgebnis& e, const QString& kader, DetailsDaten& d) {
-    liste_lesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_details_"), {kader},
+bool details_lesen(LadeErgebnis& e, const QString& kader, DetailsDaten& d) {
+    return Gelesen::Ganz == liste_lesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_details_"), {kader},
                 WennFehlt::Melden, d.details_anzahl, [&](Dateileser& r, int n) {
                     Item name = r.next();
                     std::array<Item, kDetailWerte> werte;
@@ -223,8 +219,8 @@ void details_lesen(LadeErgebnis& e, const QString& kader, DetailsDaten& d) {
                 });
 }
 
-void ausfaelle_lesen(LadeErgebnis& e, const QString& kader, AusfallDaten& a) {
-    liste_lesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_info_"), {kader},
+bool ausfaelle_lesen(LadeErgebnis& e, const QString& kader, AusfallDaten& a) {
+    return Gelesen::Ganz == liste_lesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_info_"), {kader},
                 WennFehlt::Melden, a.ausfall_anzahl, [&](Dateileser& r, int n) {
                     eintrag_lesen(r, n, a.ausfall_nummer, a.ausfall_art, a.ausfall_spieler, a.ausfall_text,
                                   a.ausfall_kennung, a.ausfall_von, a.ausfall_bis);
@@ -358,6 +354,29 @@ void spiel_lesen(LadeErgebnis& e, Spiel& spiel) {
 }
 
 }  // namespace
+
+bool kaderdatei_lesen(const QString& kader, KaderDaten& k, LadeErgebnis& ergebnis) {
+    return Gelesen::Ganz ==
+           liste_lesen(ergebnis, QStringLiteral("\\liga\\spielerkader\\"), {kader}, WennFehlt::Melden,
+                       k.kader_anzahl, [&](Dateileser& r, int p) {
+                           eintrag_lesen(r, p, k.kader_name, k.kader_strasse, k.kader_ort, k.kader_telefon1,
+                                         k.kader_telefon2, k.kader_handy, k.kader_geburtstag, k.kader_reserve);
+                       });
+}
+
+bool alle_kader_lesen(AlleKader& alle, LadeErgebnis& ergebnis) {
+    return Gelesen::Ganz == liste_lesen(ergebnis, QStringLiteral("\\liga\\Spielerkader_alle"), {},
+                                        WennFehlt::Melden, alle.alle_kader_anzahl,
+                                        [&](Dateileser& r, int n) { alle.alle_kader_name.slot(n) = r.next(); });
+}
+
+bool detailsdatei_lesen(const QString& kader, DetailsDaten& d, LadeErgebnis& ergebnis) {
+    return details_lesen(ergebnis, kader, d);
+}
+
+bool ausfalldatei_lesen(const QString& kader, AusfallDaten& a, LadeErgebnis& ergebnis) {
+    return ausfaelle_lesen(ergebnis, kader, a);
+}
 
 bool ligadatei_lesen(const QString& liga, LigaKopf& kopf, LadeErgebnis& ergebnis) {
     bool kopfGelesen = false;
@@ -529,8 +548,7 @@ LadeErgebnis aktuelle_daten_laden() {
         if (kaderdateien_laden(e, ds)) return;  // a file was created: the program ends
 
         AlleKader& alle = ds.alle_kader;
-        liste_lesen(e, QStringLiteral("\\liga\\Spielerkader_alle"), {}, WennFehlt::Melden, alle.alle_kader_anzahl,
-                    [&](Dateileser& r, int n) { alle.alle_kader_name.slot(n) = r.next(); });
+        alle_kader_lesen(alle, e);
         einsatzplanungen_anlegen(e, alle);
 
         LigenListe& ligen = ds.ligen_liste;
