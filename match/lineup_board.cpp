@@ -4,11 +4,12 @@
 #include "league/league_common.h"
 #include "match/match_common.h"
 #include "match/match_recorder.h"
+#include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 
 namespace pwk {
 
-Form11::Form11() : Form(QString::fromLatin1(kName)) {
+Form11::Form11() : Form(kName) {
     setWindowTitle(QStringLiteral("Aufstellung"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
@@ -21,8 +22,8 @@ Form11::Form11() : Form(QString::fromLatin1(kName)) {
         box->hide();
         Combo1.add(box);
     }
-    connect(List1, &ListBox::click, this, [this] { List1_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 void Form11::Load() {
@@ -43,9 +44,8 @@ void Form11::Load() {
         List1->setCurrentRow(0);
         try {
             positionen = taktik_lesen(taktiken.first());
-        } catch (const FileError&) {
+        } catch (const PwkFehler&) {
             // A listed tactic without its file shows no boxes.
-        } catch (const PathError&) {
         }
     }
     // Every box offers the squad, so a tactic with more positions shows filled lists too.
@@ -93,7 +93,7 @@ void Form11::List1_Click() {
 
 void Form11::Command1_Click() {
     Hide();
-    Forms::show(QStringLiteral("Form79"));
+    oeffnen<Form79>();
 }
 
 void Form11::aufstellung_ausblenden() { Hide(); }

@@ -12,8 +12,7 @@ QStringList aktuelle_kadernamen() {
         const QString kader = readRecords(pfad(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"))).nextText();
         const KaderDaten k = kader_lesen(kader);
         for (int p = 1; p <= k.kader_anzahl; ++p) namen.append(k.kader_name[p].toText());
-    } catch (const FileError&) {
-    } catch (const PathError&) {
+    } catch (const PwkFehler&) {
     } catch (const std::invalid_argument&) {
     }
     return namen;

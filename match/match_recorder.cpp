@@ -10,6 +10,9 @@
 #include "match/lineup_board.h"
 #include "match/match_common.h"
 #include "match/match_drawings.h"
+#include "match/game_create.h"
+#include "match/grade_entry.h"
+#include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 
@@ -54,18 +57,17 @@ bool gelesen(Lesen lesen) {
     try {
         lesen();
         return true;
-    } catch (const FileError&) {
-    } catch (const PathError&) {
+    } catch (const PwkFehler&) {
     }
     msgbox(kMeldungTaktikFehlt);
     return false;
 }
 
-Form11& brett() { return Forms::of<Form11>(QString::fromLatin1(Form11::kName)); }
+Form11& brett() { return Forms::of<Form11>(); }
 
 }  // namespace
 
-Form79::Form79() : Form(QString::fromLatin1(kName)) {
+Form79::Form79() : Form(kName) {
     setWindowTitle(QStringLiteral("Spielereignisse erfassen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
 
@@ -117,37 +119,37 @@ Form79::Form79() : Form(QString::fromLatin1(kName)) {
     Frame2 = rahmen(this, "Frame2");
     Command11 = knopf(Frame2, "Command11", QStringLiteral("Schliessen"));
 
-    connect(Command18, &QPushButton::clicked, this, [this] { spielenamen(kLiga); });
-    connect(Command19, &QPushButton::clicked, this, [this] { spielenamen(kPokal); });
-    connect(Command20, &QPushButton::clicked, this, [this] { spielenamen(kFreundschaft); });
-    connect(Combo6, &ComboBox::click, this, [this] { Combo6_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { ereignisKnopf_Click(QStringLiteral("Tor"), QStringLiteral("Tor")); });
-    connect(Command3, &QPushButton::clicked, this,
+    verbinden(Command18, &QPushButton::clicked, this, [this] { spielenamen(kLiga); });
+    verbinden(Command19, &QPushButton::clicked, this, [this] { spielenamen(kPokal); });
+    verbinden(Command20, &QPushButton::clicked, this, [this] { spielenamen(kFreundschaft); });
+    verbinden(Combo6, &ComboBox::click, this, [this] { Combo6_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { ereignisKnopf_Click(QStringLiteral("Tor"), QStringLiteral("Tor")); });
+    verbinden(Command3, &QPushButton::clicked, this,
             [this] { ereignisKnopf_Click(QStringLiteral("Gegentor"), QStringLiteral("Gegentor")); });
-    connect(Command4, &QPushButton::clicked, this,
+    verbinden(Command4, &QPushButton::clicked, this,
             [this] { ereignisKnopf_Click(QStringLiteral("Wechsel"), QStringLiteral("Auswechslungen")); });
-    connect(Command17, &QPushButton::clicked, this,
+    verbinden(Command17, &QPushButton::clicked, this,
             [this] { ereignisKnopf_Click(QStringLiteral("Karte"), QStringLiteral("Karten")); });
     const std::array<ComboBox*, 5> combos{Combo1, Combo2, Combo3, Combo4, Combo5};
     for (std::size_t k = 0; k < combos.size(); ++k)
-        connect(combos[k], &ComboBox::click, this, [this, k] { elemente_einordnen(QStringLiteral("C%1").arg(k + 1)); });
-    connect(Slider1, &Slider::change, this, [this] { Slider1_Change(); });
-    connect(Command21, &QPushButton::clicked, this, [this] { Command21_Click(); });
-    connect(Command22, &QPushButton::clicked, this, [this] { Command22_Click(); });
-    connect(Command25, &QPushButton::clicked, this, [this] { Command25_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(Picture1, &PictureBox::mouseDown, this,
+        verbinden(combos[k], &ComboBox::click, this, [this, k] { elemente_einordnen(QStringLiteral("C%1").arg(k + 1)); });
+    verbinden(Slider1, &Slider::change, this, [this] { Slider1_Change(); });
+    verbinden(Command21, &QPushButton::clicked, this, [this] { Command21_Click(); });
+    verbinden(Command22, &QPushButton::clicked, this, [this] { Command22_Click(); });
+    verbinden(Command25, &QPushButton::clicked, this, [this] { Command25_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    verbinden(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    verbinden(Picture1, &PictureBox::mouseDown, this,
             [this](int k, int u, double x, double y) { Picture1_MouseDown(k, u, x, y); });
-    connect(Picture2, &PictureBox::mouseDown, this,
+    verbinden(Picture2, &PictureBox::mouseDown, this,
             [this](int k, int u, double x, double y) { Picture2_MouseDown(k, u, x, y); });
-    connect(Command23, &QPushButton::clicked, this, [this] { Command23_Click(); });
-    connect(Command24, &QPushButton::clicked, this, [this] { Command24_Click(); });
-    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-    connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
+    verbinden(Command23, &QPushButton::clicked, this, [this] { Command23_Click(); });
+    verbinden(Command24, &QPushButton::clicked, this, [this] { Command24_Click(); });
+    verbinden(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    verbinden(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    verbinden(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    verbinden(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
 }
 
 void Form79::Load() {
@@ -252,9 +254,7 @@ void Form79::spiel_laden(const QString& button3) {
     std::optional<QString> fehler;
     try {
         spiel_ = spieldatei_lesen(datei);
-    } catch (const FileError& f) {
-        fehler = f.meldung();
-    } catch (const PathError& f) {
+    } catch (const PwkFehler& f) {
         fehler = f.meldung();
     }
     if (fehler) {
@@ -483,7 +483,7 @@ void Form79::Activate() {
     if (Combo6->text().isEmpty()) return;
     // A board closed with its close box comes back in its load state: give it the game's
     // line-up and tactic again before taking them over.
-    if (!Forms::isLoaded(QString::fromLatin1(Form11::kName))) brett().aufstellung_setzen(spiel_.aufstellung, spiel_.taktik);
+    if (!Forms::isLoaded<Form11>()) brett().aufstellung_setzen(spiel_.aufstellung, spiel_.taktik);
     Form11& b = brett();
     spiel_.aufstellung = b.aufstellung();
     spiel_.taktik = b.taktik();
@@ -496,7 +496,7 @@ void Form79::Command9_Click() {
     Hide();
 }
 
-void Form79::Command7_Click() { Forms::show(QStringLiteral("Form80")); }
+void Form79::Command7_Click() { oeffnen<Form80>(); }
 
 void Form79::Command8_Click() {
     if (spieltyp_ != kLiga) {
@@ -510,7 +510,7 @@ void Form79::Command8_Click() {
     const LadeErgebnis e = aktuelle_daten_laden();
     for (const LadeMeldung& m : e.meldungen) msgbox(m.text, Knoepfe::Ok, m.titel);
     if (e.programm_beenden) programmBeenden(0);
-    Forms::show(QStringLiteral("Form61"));
+    oeffnen<Form61>();
 }
 
 void Form79::Command11_Click() { Hide(); }

@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "league/league_common.h"
+#include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"
@@ -58,7 +59,7 @@ void marke(PictureBox& b, double x, double y, const QColor& fuellung, const QStr
 
 }  // namespace
 
-Form10::Form10() : Form(QString::fromLatin1(kName)) {
+Form10::Form10() : Form(kName) {
     setWindowTitle(QStringLiteral("Neue Taktik eingeben"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
@@ -79,20 +80,20 @@ Form10::Form10() : Form(QString::fromLatin1(kName)) {
     Command2 = knopf(this, "Command2", QStringLiteral("Speichern"));
     Command10 = knopf(this, "Command10", QStringLiteral("Formular schliessen"));
 
-    connect(Picture1, &PictureBox::mouseDown, this,
+    verbinden(Picture1, &PictureBox::mouseDown, this,
             [this](int k, int u, double x, double y) { Picture1_MouseDown(k, u, x, y); });
-    connect(Picture1, &PictureBox::mouseMove, this,
+    verbinden(Picture1, &PictureBox::mouseMove, this,
             [this](int k, int u, double x, double y) { Picture1_MouseMove(k, u, x, y); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { voreinstellung(kTorwart); });
-    connect(Command4, &QPushButton::clicked, this, [this] { voreinstellung(kViererkette); });
-    connect(Command5, &QPushButton::clicked, this, [this] { voreinstellung(kLibero); });
-    connect(Command6, &QPushButton::clicked, this, [this] { voreinstellung(vierVierZwei()); });
-    connect(Command7, &QPushButton::clicked, this, [this] { voreinstellung(kViererMittelfeld); });
-    connect(Command8, &QPushButton::clicked, this, [this] { voreinstellung(kDefensivesMittelfeld); });
-    connect(Command9, &QPushButton::clicked, this, [this] { voreinstellung(kZweiStuermer); });
-    connect(Command10, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { voreinstellung(kTorwart); });
+    verbinden(Command4, &QPushButton::clicked, this, [this] { voreinstellung(kViererkette); });
+    verbinden(Command5, &QPushButton::clicked, this, [this] { voreinstellung(kLibero); });
+    verbinden(Command6, &QPushButton::clicked, this, [this] { voreinstellung(vierVierZwei()); });
+    verbinden(Command7, &QPushButton::clicked, this, [this] { voreinstellung(kViererMittelfeld); });
+    verbinden(Command8, &QPushButton::clicked, this, [this] { voreinstellung(kDefensivesMittelfeld); });
+    verbinden(Command9, &QPushButton::clicked, this, [this] { voreinstellung(kZweiStuermer); });
+    verbinden(Command10, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void Form10::Load() {
