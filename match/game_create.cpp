@@ -182,17 +182,17 @@ void Form80::Command1_Click() {
         // A league key whose game file is already there is listed again; the file stays.
         if (!dateiExistiert(spieldatei_pfad(datei))) spieldatei_schreiben(datei, Spieldatei::neu(gegner));
     } else {
-        const bool gelistet =
-            std::any_of(liste.begin(), liste.end(), [&](const SpielEintrag& e) { return e.schluessel == key; });
-        if (gelistet || dateiExistiert(spieldatei_pfad(datei))) {
-            msgbox(kMeldungSpielVorhanden);
-            return;
-        }
         // A game named like a league would take the name of that league's list.
         const QStringList ligen = dateiExistiert(ligen_pfad()) ? ligen_lesen() : QStringList{};
         if (std::any_of(ligen.begin(), ligen.end(),
                         [&](const QString& l) { return l.compare(key, Qt::CaseInsensitive) == 0; })) {
             msgbox(kMeldungLiganame);
+            return;
+        }
+        const bool gelistet =
+            std::any_of(liste.begin(), liste.end(), [&](const SpielEintrag& e) { return e.schluessel == key; });
+        if (gelistet || dateiExistiert(spieldatei_pfad(datei))) {
+            msgbox(kMeldungSpielVorhanden);
             return;
         }
         spieldatei_schreiben(datei, Spieldatei::neu(gegner));
