@@ -6,7 +6,7 @@
 #include "core/record.h"
 #include "core/spieldatei.h"
 #include "core/spielliste.h"
-#include "league/league_common.h"
+#include "match/match_common.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -56,12 +56,6 @@ bool auswahlLesen(Auswahl& a) {
     });
 }
 
-CommandButton* knopf(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new CommandButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 }  // namespace
 
 Form80::Form80() : Form(kName) {
@@ -93,17 +87,9 @@ Form80::Form80() : Form(kName) {
 }
 
 void Form80::Load() {
-    const QSizeF haupt = hauptfenster_groesse_twips();
-    const double W = 0.4 * haupt.width();
-    const double H = 0.4 * haupt.height();
-    setzeLageTwips(this, (bildschirmBreiteTwips() - W) / 2, (bildschirmHoeheTwips() - H) / 2, W, H);
-    setzeLageTwips(Frame1, 0.03 * W, 0.03 * H, 0.92 * W, 0.71 * H);
-    setzeLageTwips(Command1, 0.55 * W, 0.75 * H, 0.19 * W, 0.1 * H);
-    setzeLageTwips(Command2, 0.75 * W, 0.75 * H, 0.19 * W, 0.1 * H);
-    const double fw = 0.92 * W;
-    const double fh = 0.71 * H;
-    setzeLageTwips(Label1, 0.05 * fw, 0.1 * fh, 0.9 * fw, 0.1 * fh);
-    setzeLageTwips(Combo1, 0.05 * fw, 0.21 * fh, 0.9 * fw, Combo1->sizeHint().height() * kTwipsProPixel);
+    const QSizeF rahmen = spielart_dialog_legen(this, Frame1, Label1, Combo1, Command1, Command2);
+    const double fw = rahmen.width();
+    const double fh = rahmen.height();
     setzeLageTwips(List1, 0.05 * fw, 0.4 * fh, 0.9 * fw, 0.5 * fh);
     setzeLageTwips(Label2, 0.05 * fw, 0.4 * fh, 0.5 * fw, 0.05 * fh);
     setzeLageTwips(Text1, 0.05 * fw, 0.45 * fh, 0.9 * fw, 0.05 * fh);
@@ -116,8 +102,6 @@ void Form80::Load() {
 
     Text1->setText(QStringLiteral("[Gegner]"));
     Text2->setText(heute().toString());
-    for (const char* art : {"Ligaspiele", "Freundschaftsspiele", "Pokalspiele"}) Combo1->addItem(QString::fromLatin1(art));
-    Combo1->setText(kLigaspiele);
     ligaModus(true);
 }
 

@@ -5,8 +5,8 @@
 #include "core/paths.h"
 #include "core/spieldatei.h"
 #include "core/store.h"
-#include "league/league_common.h"
 #include "match/match_recorder.h"
+#include "match/match_common.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -220,10 +220,9 @@ Form61::Form61() : Form(kName) {
 }
 
 void Form61::Load() {
-    const QSizeF haupt = hauptfenster_groesse_twips();
-    const double W = 0.8 * haupt.width();
-    const double H = 0.9 * haupt.height();
-    setzeLageTwips(this, (bildschirmBreiteTwips() - W) / 2, (bildschirmHoeheTwips() - H) / 2, W, H);
+    const QSizeF groesse = fenster_mittig_setzen(this, 0.8, 0.9);
+    const double W = groesse.width();
+    const double H = groesse.height();
     const double fw = 0.95 * W;
     const double fh = 0.9 * H;
     setzeLageTwips(Frame1, 0.01 * W, 0.01 * H, fw, fh);

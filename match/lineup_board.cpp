@@ -1,7 +1,6 @@
 #include "match/lineup_board.h"
 
 #include "core/paths.h"
-#include "league/league_common.h"
 #include "match/match_common.h"
 #include "match/match_recorder.h"
 #include "platform/fehlergrenze.h"
@@ -27,10 +26,9 @@ Form11::Form11() : Form(kName) {
 }
 
 void Form11::Load() {
-    const QSizeF haupt = hauptfenster_groesse_twips();
-    const double W = 0.8 * haupt.width();
-    const double H = 0.8 * haupt.height();
-    setzeLageTwips(this, (bildschirmBreiteTwips() - W) / 2, (bildschirmHoeheTwips() - H) / 2, W, H);
+    const QSizeF groesse = fenster_mittig_setzen(this, 0.8, 0.8);
+    const double W = groesse.width();
+    const double H = groesse.height();
     setzeLageTwips(Picture1, 0.05 * W, 0.05 * H, 0.7 * W, 0.8 * H);
     setzeLageTwips(Label1, 0.76 * W, 0.05 * H, 0.15 * W, 0.05 * H);
     setzeLageTwips(List1, 0.76 * W, 0.07 * H, 0.15 * W, 0.5 * H);

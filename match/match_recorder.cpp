@@ -34,12 +34,6 @@ std::optional<SpielArt> art_des_typs(const QString& spieltyp) {
     return std::nullopt;
 }
 
-CommandButton* knopf(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new CommandButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 Frame* rahmen(QWidget* parent, const char* name, const QString& caption = {}) {
     auto* f = new Frame(caption, parent);
     f->setObjectName(QString::fromLatin1(name));
@@ -153,10 +147,9 @@ Form79::Form79() : Form(kName) {
 }
 
 void Form79::Load() {
-    const QSizeF haupt = hauptfenster_groesse_twips();
-    const double W = 0.8 * haupt.width();
-    const double H = 0.8 * haupt.height();
-    setzeLageTwips(this, (bildschirmBreiteTwips() - W) / 2, (bildschirmHoeheTwips() - H) / 2, W, H);
+    const QSizeF groesse = fenster_mittig_setzen(this, 0.8, 0.8);
+    const double W = groesse.width();
+    const double H = groesse.height();
 
     struct Lage {
         QWidget* w;

@@ -1,7 +1,7 @@
 #include "match/tactic_editor.h"
 
 #include "core/paths.h"
-#include "league/league_common.h"
+#include "match/match_common.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -32,12 +32,6 @@ Preset vierVierZwei() {
     for (const Preset* teil : {&kTorwart, &kViererkette, &kViererMittelfeld, &kZweiStuermer})
         p.insert(p.end(), teil->begin(), teil->end());
     return p;
-}
-
-CommandButton* knopf(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new CommandButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
 }
 
 // A marker centred on (x, y): 0.2 of the picture wide, 0.06 high, light top and left
@@ -97,10 +91,9 @@ Form10::Form10() : Form(kName) {
 }
 
 void Form10::Load() {
-    const QSizeF haupt = hauptfenster_groesse_twips();
-    const double W = 0.75 * haupt.width();
-    const double H = 0.5 * haupt.height();
-    setzeLageTwips(this, (bildschirmBreiteTwips() - W) / 2, (bildschirmHoeheTwips() - H) / 2, W, H);
+    const QSizeF groesse = fenster_mittig_setzen(this, 0.75, 0.5);
+    const double W = groesse.width();
+    const double H = groesse.height();
     setzeLageTwips(Picture1, 0.05 * W, 0.05 * H, 0.45 * W, 0.8 * H);
     setzeLageTwips(Label1, 0.51 * W, 0.05 * H, 0.2 * W, 0.03 * H);
     setzeLageTwips(List1, 0.51 * W, 0.09 * H, 0.35 * W, 0.09 * H);
