@@ -47,6 +47,19 @@ TEST_F(Spielerstellung, LigaspielWirdAngebotenAngelegtUndGelistet) {
     EXPECT_EQ(f.List1->listCount(), 0);
 }
 
+TEST_F(Spielerstellung, EinLigaspielMitVorhandenerDateiWirdWiederGelistetUndDieDateiBleibt) {
+    Spieldatei alt = spiel({QStringLiteral("Tor")});
+    spieldatei_schreiben(QStringLiteral("SP106_Nord2013_(Heim)"), alt);
+    Form80& f = oeffnen<Form80>();
+    f.Combo1->setListIndex(0);
+    f.List1->setText(QStringLiteral("Nord2013_(Heim)"));
+    meldungen.antworte(Antwort::Ja);
+    f.Command1->click();
+    EXPECT_EQ(spieldatei_lesen(QStringLiteral("SP106_Nord2013_(Heim)")), alt);
+    EXPECT_EQ(spielliste_lesen(SpielArt::Ligaspiele, test::kTestLiga).back().schluessel,
+              QStringLiteral("Nord2013_(Heim)"));
+}
+
 TEST_F(Spielerstellung, DatumsschritteUndFalschesDatum) {
     Form80& f = oeffnen<Form80>();
     f.Text2->setText(QStringLiteral("31.01.2024"));

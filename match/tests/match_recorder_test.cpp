@@ -153,6 +153,18 @@ TEST_F(Spielerfassung, EinGelistetesSpielOhneDateiWirdNichtGeladen) {
     EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\spiele\\Pokalspiele_Pokal1")), QByteArray("3\r\n\"Tor\",1\r\n"));
 }
 
+TEST_F(Spielerfassung, UngespeicherteMinuteGehtMitDemWechselDesSpielsVerloren) {
+    spielAnlegen(SpielArt::Ligaspiele, kKey, spiel({QStringLiteral("Tor")}));
+    spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("Sued"), spiel({}));
+    const QByteArray vorher = test::lesen(QStringLiteral("\\liga\\spiele\\SP106_") + kKey);
+    Form79& f = geladen();
+    f.Slider1->setValue(45);
+    EXPECT_EQ(f.spiel().ereignisse.at(0).minute, 45);
+    EXPECT_EQ(f.Label6->text(), QStringLiteral(" 45. Spielminute"));
+    f.Combo6->setListIndex(1);
+    EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\spiele\\SP106_") + kKey), vorher);
+}
+
 TEST_F(Spielerfassung, NeuesElementWirdGeschriebenUndGezeigt) {
     spielAnlegen(SpielArt::Ligaspiele, kKey, spiel({}));
     Form79& f = geladen();
