@@ -12,6 +12,8 @@
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"
 
+#include <QFileInfo>
+
 namespace pwk {
 
 namespace {
@@ -84,7 +86,8 @@ void notendatei_laden() {
         msgbox(kMeldungKeineSpieldatei, Knoepfe::Ok, kInfo);
         return;
     }
-    if (!dateiExistiert(notendatei_pfad(key))) {
+    const QString pfadNoten = notendatei_pfad(key);
+    if (!dateiExistiert(pfadNoten) || QFileInfo(pfadNoten).size() == 0) {
         std::vector<Notenzeile> neu;
         for (int i = 1; i <= kaderAnzahl(); ++i) neu.push_back({kaderName(i), Item::number(1), QString()});
         notendatei_schreiben(key, neu);
