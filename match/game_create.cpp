@@ -6,6 +6,7 @@
 #include "core/record.h"
 #include "core/spieldatei.h"
 #include "core/spielliste.h"
+#include "league/league_common.h"
 #include "match/match_common.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
@@ -49,7 +50,7 @@ struct Auswahl {
 
 bool auswahlLesen(Auswahl& a) {
     return dateienDa([&] {
-        a.liga = einWert(QStringLiteral("\\liga\\WPK_aktuelle_liga"));
+        a.liga = aktuelle_liga_lesen();
         a.mannschaft = einWert(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"));
         (void)einWert(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"));
         a.ligadatei = liga_lesen(a.liga);
