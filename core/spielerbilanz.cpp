@@ -5,6 +5,8 @@
 #include "core/paths.h"
 #include "core/record.h"
 #include "core/record_cache.h"
+#include "core/spieldatei.h"
+#include "core/spielliste.h"
 
 #include <QHash>
 
@@ -15,74 +17,30 @@ namespace pwk {
 
 namespace {
 
-constexpr int kAufstellung = 11;
-// An event: (kind, minute), five texts, the goal-mouth point, eight pitch coordinates.
-constexpr int kEreignisItems = 2 + 5 + 2 + 8;
-
 const QString kAuswechslung = QStringLiteral("Auswechslungen");
 const QString kTor = QStringLiteral("Tor");
 
-struct Ereignis {
-    QString art;
-    QString text1;  // scorer / player taken off
-    QString text2;  // player brought on
-    QString text3;  // player who gave the assist
-};
-
-struct Spiel {
-    std::vector<Ereignis> ereignisse;
-    std::array<QString, kAufstellung> aufstellung;
-};
-
-int anzahlLesen(Dateileser& r) {
-    const int n = r.nextInt();
-    if (n < 0) throw FileError::beschaedigt(r.fileName(), -1, QStringLiteral("Negative Anzahl."));
-    return n;
-}
-
 // The keys of a league's game list; empty when the league has none.
 QStringList spielliste(const QString& liga) {
-    const QString datei = pfad(QStringLiteral("\\liga\\spiele\\allespiele_"), liga);
-    auto daten = dateiinhalt(datei);
-    if (!daten) return {};
-    Dateileser r(daten, datei);
-    const int n = anzahlLesen(r);
+    if (!dateiExistiert(spielliste_pfad(SpielArt::Ligaspiele, liga))) return {};
     QStringList schluessel;
-    for (int k = 0; k < n; ++k) schluessel.append(r.next().toText());
+    for (const SpielEintrag& e : spielliste_lesen(SpielArt::Ligaspiele, liga)) schluessel.append(e.schluessel);
     return schluessel;
 }
 
 // A league game file, read whole before anything is counted, so a damaged file adds
 // nothing.
-Spiel spielLesen(const QString& schluessel) {
-    const QString datei = pfad(QStringLiteral("\\liga\\spiele\\SP106_"), schluessel);
-    auto daten = dateiinhalt(datei);
-    if (!daten) throw FileError::nichtLesbar(datei);
-    Dateileser r(daten, datei);
-    Spiel s;
-    const int n = anzahlLesen(r);
-    s.ereignisse.reserve(static_cast<std::size_t>(n));
-    for (int e = 0; e < n; ++e) {
-        Ereignis ev;
-        ev.art = r.next().toText();
-        r.skip(1);
-        ev.text1 = r.next().toText();
-        ev.text2 = r.next().toText();
-        ev.text3 = r.next().toText();
-        r.skip(kEreignisItems - 5);
-        s.ereignisse.push_back(std::move(ev));
-    }
-    for (QString& name : s.aufstellung) name = r.next().toText();
-    return s;
+Spieldatei spielLesen(const QString& schluessel) {
+    return spieldatei_lesen(spieldatei_praefix(SpielArt::Ligaspiele) + schluessel);
 }
 
 class Bilanz {
 public:
-    void spielZaehlen(const Spiel& s) {
+    void spielZaehlen(const Spieldatei& s) {
         // Rows: the line-up, then every player brought on.
         for (const QString& name : s.aufstellung) zeile(name);
-        for (const Ereignis& ev : s.ereignisse)
-            if (ev.art == kAuswechslung) zeile(ev.text2);
+        for (const Spielereignis& ev : s.ereignisse)
+            if (ev.art == kAuswechslung) zeile(ev.angabe[1]);
 
         for (const QString& name : s.aufstellung) ++zeilen_[static_cast<std::size_t>(index_.value(name))].spiele;
 
@@ -94,25 +52,25 @@ public:
                 if (a == name) return true;
             return false;
         };
-        for (const Ereignis& ev : s.ereignisse) {
+        for (const Spielereignis& ev : s.ereignisse) {
             if (ev.art != kAuswechslung) continue;
-            if (SpielerbilanzZeile* z = finde(ev.text2)) {
+            if (SpielerbilanzZeile* z = finde(ev.angabe[1])) {
                 ++z->einwechslungen;
-                if (!markiert.contains(ev.text2)) {
-                    markiert.insert(ev.text2, true);
-                    if (!inAufstellung(ev.text2)) ++z->spiele;
+                if (!markiert.contains(ev.angabe[1])) {
+                    markiert.insert(ev.angabe[1], true);
+                    if (!inAufstellung(ev.angabe[1])) ++z->spiele;
                 }
             }
-            if (SpielerbilanzZeile* z = finde(ev.text1)) {
+            if (SpielerbilanzZeile* z = finde(ev.angabe[0])) {
                 ++z->auswechslungen;
-                markiert.insert(ev.text1, true);
+                markiert.insert(ev.angabe[0], true);
             }
         }
 
-        for (const Ereignis& ev : s.ereignisse) {
+        for (const Spielereignis& ev : s.ereignisse) {
             if (ev.art != kTor) continue;
-            if (SpielerbilanzZeile* z = finde(ev.text1)) ++z->tore;
-            if (SpielerbilanzZeile* z = finde(ev.text3)) ++z->vorlagen;
+            if (SpielerbilanzZeile* z = finde(ev.angabe[0])) ++z->tore;
+            if (SpielerbilanzZeile* z = finde(ev.angabe[2])) ++z->vorlagen;
         }
     }
 
@@ -164,7 +122,7 @@ Spielerbilanz spielerbilanz_berechnen(const QStringList& ligen) {
         QStringList schluessel;
         if (!versuchen(ergebnis.dateifehler, [&] { schluessel = spielliste(liga); })) continue;
         for (const QString& s : schluessel) {
-            Spiel spiel;
+            Spieldatei spiel;
             if (versuchen(ergebnis.dateifehler, [&] { spiel = spielLesen(s); })) bilanz.spielZaehlen(spiel);
         }
     }
