@@ -4,7 +4,11 @@
 #include "core/paths.h"
 #include "core/record_cache.h"
 
+#include "core/exchange_sort.h"
+
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace pwk {
 
@@ -273,6 +277,55 @@ int ausfall_loeschen(AusfallDaten& a, int nummer) {
     const int entfernt = a.ausfall_anzahl - behalten;
     a.ausfall_anzahl = behalten;
     return entfernt;
+}
+
+// --- the profile chart of the player details ---------------------------------------------
+
+const std::array<QString, kBewertungen>& bewertungs_kategorien() {
+    static const std::array<QString, kBewertungen> kNamen{
+        QStringLiteral("Zweikampf"),   QStringLiteral("Passen"),        QStringLiteral("Taktik"),
+        QStringLiteral("Abschluss"),   QStringLiteral("Schnelligkeit"), QStringLiteral("Ausdauer"),
+        QStringLiteral("Gewicht"),     QStringLiteral("Größe"),         QStringLiteral("Spielstärke"),
+        QStringLiteral("Fitness"),     QStringLiteral("Erfahrung"),     QStringLiteral("Kopfball"),
+        QStringLiteral("Form")};
+    return kNamen;
+}
+
+int kategorie_nummer(const QString& name) {
+    const auto& namen = bewertungs_kategorien();
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (namen[i] == name) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+std::vector<ProfilZeile> profil_zeilen_bilden(const KaderDaten& k, const DetailsDaten& d, int kategorie) {
+    std::vector<ProfilZeile> zeilen;
+    zeilen.reserve(static_cast<std::size_t>(std::max(0, k.kader_anzahl)));
+    for (int i = 1; i <= k.kader_anzahl; ++i) {
+        ProfilZeile z;
+        z.name = alsText(k.kader_name[i]);
+        int wert = 0;
+        if (const int n = details_platz(d, z.name); n > 0) {
+            if (kategorie >= 1 && kategorie <= kDetailWerteAnzahl) {
+                try {
+                    wert = d.details_wert[static_cast<std::size_t>(kategorie)][n].toInt();
+                } catch (const std::exception&) {
+                    wert = 0;  // a rating that is no number counts as unrated
+                }
+            }
+            z.position = alsText(d.details_wert[21][n]);
+        }
+        z.bewertung = wert == 0 ? 5 : wert;
+        zeilen.push_back(std::move(z));
+    }
+    tauschsortieren(
+        0, static_cast<int>(zeilen.size()) - 1, Tauschschleife::Voll,
+        [&](int i, int j) {
+            return zeilen[static_cast<std::size_t>(i)].bewertung > zeilen[static_cast<std::size_t>(j)].bewertung;
+        },
+        [&](int i, int j) { std::swap(zeilen[static_cast<std::size_t>(i)], zeilen[static_cast<std::size_t>(j)]); });
+    return zeilen;
 }
 
 }  // namespace pwk
