@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/store.h"
 #include "mainwindow/heading_bands.h"
+#include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"
 #include "squad/squad_common.h"
@@ -42,9 +43,9 @@ Form51::Form51() : Form(QString::fromUtf8(kName)) {
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new CommandButton(QStringLiteral("Formular schliessen"), Frame1);
     Command2->setObjectName(QStringLiteral("Command2"));
-    connect(Picture1, &PictureBox::mouseDown, this, [this](int, int, double x, double y) { passnummer_klick(x, y); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(Picture1, &PictureBox::mouseDown, this, [this](int, int, double x, double y) { passnummer_klick(x, y); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void Form51::Load() {

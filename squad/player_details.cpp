@@ -3,6 +3,7 @@
 #include "core/exchange_sort.h"
 #include "core/numbers.h"
 #include "core/store.h"
+#include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"
 #include "squad/squad_common.h"
@@ -81,19 +82,19 @@ Form91::Form91() : Form(QString::fromUtf8(kName)) {
     }
     Label6->setFrameShape(QFrame::Box);
 
-    connect(Combo1, &ComboBox::click, this, [this] { spielerprofil_zeichnen(); });
-    connect(Picture1, &PictureBox::mouseDown, this, [this](int, int, double x, double y) { spielerprofil_klick(x, y); });
-    connect(Combo4, &ComboBox::click, this, [this] { spielerposition_setzen(); });
-    connect(Command9, &QPushButton::clicked, this, [this] { ausfall_hinzufuegen(); });
-    connect(Command10, &QPushButton::clicked, this, [this] { ausfall_loeschen(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { datumsfeld_verschieben(*Text2, -1); });
-    connect(Command6, &QPushButton::clicked, this, [this] { datumsfeld_verschieben(*Text2, 1); });
-    connect(Command7, &QPushButton::clicked, this, [this] { datumsfeld_verschieben(*Text3, -1); });
-    connect(Command8, &QPushButton::clicked, this, [this] { datumsfeld_verschieben(*Text3, 1); });
-    connect(Command3, &QPushButton::clicked, this, [this] { datumsfeld_verschieben(*Text3, 7); });
-    connect(Command4, &QPushButton::clicked, this, [this] { datumsfeld_verschieben(*Text3, 14); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(Combo1, &ComboBox::click, this, [this] { spielerprofil_zeichnen(); });
+    verbinden(Picture1, &PictureBox::mouseDown, this, [this](int, int, double x, double y) { spielerprofil_klick(x, y); });
+    verbinden(Combo4, &ComboBox::click, this, [this] { spielerposition_setzen(); });
+    verbinden(Command9, &QPushButton::clicked, this, [this] { ausfall_hinzufuegen(); });
+    verbinden(Command10, &QPushButton::clicked, this, [this] { ausfall_loeschen(); });
+    verbinden(Command5, &QPushButton::clicked, this, [this] { datumsfeld_verschieben(*Text2, -1); });
+    verbinden(Command6, &QPushButton::clicked, this, [this] { datumsfeld_verschieben(*Text2, 1); });
+    verbinden(Command7, &QPushButton::clicked, this, [this] { datumsfeld_verschieben(*Text3, -1); });
+    verbinden(Command8, &QPushButton::clicked, this, [this] { datumsfeld_verschieben(*Text3, 1); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { datumsfeld_verschieben(*Text3, 7); });
+    verbinden(Command4, &QPushButton::clicked, this, [this] { datumsfeld_verschieben(*Text3, 14); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void Form91::Load() {

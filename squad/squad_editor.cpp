@@ -5,6 +5,7 @@
 #include "core/store.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
+#include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"
 #include "squad/squad_common.h"
@@ -73,14 +74,14 @@ Form20::Form20() : Form(QString::fromUtf8(kName)) {
     Command6 = knopf(QStringLiteral("Command6"), QStringLiteral("neuer Spieler"));
     Command3 = knopf(QStringLiteral("Command3"), QStringLiteral("Formular schliessen"));
 
-    connect(Command1, &QPushButton::clicked, this, [this] { spielerdaten_speichern(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { spieler_entfernen(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { spieler_hinzufuegen(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    Command5.verbinde(&QPushButton::clicked, this, [this](int k) { Command5_Click(k); });
-    connect(List1, &ListBox::click, this, [this] { ehemaligen_uebernehmen(); });
-    connect(Picture1, &PictureBox::mouseDown, this,
+    verbinden(Command1, &QPushButton::clicked, this, [this] { spielerdaten_speichern(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { spieler_entfernen(); });
+    verbinden(Command4, &QPushButton::clicked, this, [this] { spieler_hinzufuegen(); });
+    verbinden(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    for (int k = 0; k <= 5; ++k) verbinden(Command5(k), &QPushButton::clicked, this, [this, k] { Command5_Click(k); });
+    verbinden(List1, &ListBox::click, this, [this] { ehemaligen_uebernehmen(); });
+    verbinden(Picture1, &PictureBox::mouseDown, this,
             [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); });
 }
 
