@@ -73,6 +73,9 @@ void Form51::passnummern_zeichnen() {
     const double w = b.scaleWidth();
     const double h = b.scaleHeight();
 
+    // The band, the rows and the heads are painted over what was there; clearing first keeps
+    // the display list from growing with each redraw.
+    b.clear();
     b.fontName = QStringLiteral("Tahoma");
     titelbalken_auf_bild(b, BalkenStil::Erster, 51, 1, QStringLiteral("Team"),
                          QStringLiteral("Rückennummern/Passnummern"), 0.01);

@@ -162,6 +162,9 @@ void Form91::spielerprofil_zeichnen() {
 
     PictureBox& b = *Picture1;
     const ProfilRaster g(b, static_cast<int>(zeilen_.size()));
+    // Every cell is painted over; clearing first keeps the display list from growing with
+    // each redraw and takes away rows of players no longer in the squad.
+    b.clear();
     b.fontName = QStringLiteral("Tahoma");
     bool hell = false;  // the alternating grey: one switch for the whole drawing
     const auto naechstesGrau = [&] {
