@@ -37,6 +37,9 @@ struct Spielerfelder {
     QString geburtstag;
 };
 
+// An item's text form (numbers plain, dates dd.mm.yyyy); empty for an item that has none.
+QString item_text(const Item& item);
+
 // --- squad file -----------------------------------------------------------------------------
 
 // The whole squad file of the squad named kader into k. Throws FileError when it is

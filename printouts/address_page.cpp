@@ -18,13 +18,6 @@ namespace {
 
 const QString kInfo = QStringLiteral("Info");
 
-QString alsText(const Item& i) {
-    try {
-        return i.toText();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 // One page: players erster to letzter (1-based) in page rows 1, 2, ...
 void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter) {
@@ -53,13 +46,13 @@ void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter)
         b.line(0.1 * W, y, 1.1 * W, y, RGB(120, 120, 120));
         const double z1 = y + 0.0001 * H;
         text_an(b, 0.11 * W, z1, QStringLiteral("[ %1 ]").arg(i));
-        text_an(b, 0.17 * W, z1, alsText(k.kader_name[i]));
-        text_an(b, 0.34 * W, z1, alsText(k.kader_strasse[i]));
-        text_an(b, 0.63 * W, z1, alsText(k.kader_telefon1[i]));
-        text_an(b, 0.85 * W, z1, alsText(k.kader_handy[i]));
+        text_an(b, 0.17 * W, z1, item_text(k.kader_name[i]));
+        text_an(b, 0.34 * W, z1, item_text(k.kader_strasse[i]));
+        text_an(b, 0.63 * W, z1, item_text(k.kader_telefon1[i]));
+        text_an(b, 0.85 * W, z1, item_text(k.kader_handy[i]));
         const double z2 = m + 0.0001 * H;
-        text_an(b, 0.34 * W, z2, alsText(k.kader_ort[i]));
-        text_an(b, 0.63 * W, z2, alsText(k.kader_telefon2[i]));
+        text_an(b, 0.34 * W, z2, item_text(k.kader_ort[i]));
+        text_an(b, 0.63 * W, z2, item_text(k.kader_telefon2[i]));
     }
 
     b.fillStyle = FuellStil::Transparent;

@@ -19,13 +19,6 @@ namespace {
 constexpr int kTrikotnummer = 20;
 constexpr int kPassnummer = 30;
 
-QString alsText(const Item& i) {
-    try {
-        return i.toText();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 // Row height: 0.8 h over the players, at least 1 and at most 45 rows.
 double zeilenhoehe(double h, int spieler) { return 0.8 * h / std::clamp(spieler, 1, kKaderHoechstzahl); }
@@ -86,11 +79,11 @@ void Form51::passnummern_zeichnen() {
         kasten_zeichnen(b, 0.01 * w, o + 0.2 * r, 0.09 * w, o + 0.9 * r, kBlau);
         const double ty = o + 0.199 * r;
         farbtext_an(b, (i <= 9 ? 0.02 : 0.01) * w, ty, druckForm(i), kWeiss, false);
-        const QString name = alsText(k.kader_name[i]);
+        const QString name = item_text(k.kader_name[i]);
         text_an(b, 0.1 * w, ty, name);
         if (const int n = details_platz(ds.details_daten, name)) {
-            text_an(b, 0.42 * w, ty, alsText(ds.details_daten.details_wert[kPassnummer][n]));
-            text_an(b, 0.72 * w, ty, alsText(ds.details_daten.details_wert[kTrikotnummer][n]));
+            text_an(b, 0.42 * w, ty, item_text(ds.details_daten.details_wert[kPassnummer][n]));
+            text_an(b, 0.72 * w, ty, item_text(ds.details_daten.details_wert[kTrikotnummer][n]));
         }
     }
     for (const auto& [links, text] : {std::pair{0.4, QStringLiteral("Passnummer")},
@@ -122,10 +115,10 @@ void Form51::passnummer_klick(double x, double y) {
         const double o = 0.15 * h + (i - 1) * r;
         if (x < 0 || x > w || y < o || y > o + r) continue;
         zeile_ = i;
-        const QString name = alsText(k.kader_name[i]);
+        const QString name = item_text(k.kader_name[i]);
         const int n = details_platz(ds.details_daten, name);
-        Text1->setText(n ? alsText(ds.details_daten.details_wert[kPassnummer][n]) : QString());
-        Combo1->setText(n ? alsText(ds.details_daten.details_wert[kTrikotnummer][n]) : QString());
+        Text1->setText(n ? item_text(ds.details_daten.details_wert[kPassnummer][n]) : QString());
+        Combo1->setText(n ? item_text(ds.details_daten.details_wert[kTrikotnummer][n]) : QString());
         setzeLageTwips(Text1, 0.4 * w, o, 0.25 * w, r);
         setzeLageTwips(Combo1, 0.7 * w, o, 0.25 * w, Combo1->sizeHint().height() * kTwipsProPixel);
         Text1->setVisible(true);

@@ -17,13 +17,6 @@ namespace {
 
 const QString kInfo = QStringLiteral("Info");
 
-QString alsText(const Item& i) {
-    try {
-        return i.toText();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 // Chart geometry: rows of 0.9 h / r from 0.05 h, r the player count between 1 and 45.
 struct ProfilRaster {
@@ -226,8 +219,8 @@ void Form91::spielerdetails_fuellen() {
     Combo2->clear();
     Combo5->clear();
     for (int i = 1; i <= k.kader_anzahl; ++i) {
-        Combo2->addItem(alsText(k.kader_name[i]));
-        Combo5->addItem(alsText(k.kader_name[i]));
+        Combo2->addItem(item_text(k.kader_name[i]));
+        Combo5->addItem(item_text(k.kader_name[i]));
     }
     Combo3->clear();
     for (const char* a : {"Verletzung", "Urlaub", "Info"}) Combo3->addItem(QString::fromUtf8(a));
@@ -250,7 +243,7 @@ void Form91::ausfaelle_liste_fuellen() {
         }
         List1->addItem(QStringLiteral("%1 %2 %3")
                            .arg(nummer, 4, 10, QLatin1Char('0'))
-                           .arg(alsText(a.ausfall_spieler[m]), alsText(a.ausfall_text[m])));
+                           .arg(item_text(a.ausfall_spieler[m]), item_text(a.ausfall_text[m])));
     }
 }
 

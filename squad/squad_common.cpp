@@ -49,13 +49,7 @@ namespace pwk {
 
 namespace {
 
-QString kaderImSpeicher() {
-    try {
-        return datenbestand().aktuelle_auswahl.aktueller_kader.toText();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
+QString kaderImSpeicher() { return item_text(datenbestand().aktuelle_auswahl.aktueller_kader); }
 
 }  // namespace
 

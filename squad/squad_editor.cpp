@@ -24,17 +24,10 @@ const QString kStandardGeburtstag = QStringLiteral("01.01.1975");
 // The day shifts of the date buttons: a month is 30 days, a year 365.
 constexpr std::array<int, 6> kTage{-1, -30, -365, 365, 30, 1};
 
-QString alsText(const Item& i) {
-    try {
-        return i.toText();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 // A stored birthday that is no date counts as empty.
 QString geburtstagText(const Item& i) {
-    const QString t = alsText(i);
+    const QString t = item_text(i);
     return ist_datum(t) ? t : QString();
 }
 
@@ -184,7 +177,7 @@ void Form20::felderSetzen(const Spielerfelder& f) {
 void Form20::kader_erfassung_zeichnen(double y) {
     Datenbestand& ds = datenbestand();
     KaderDaten& k = ds.kader_daten;
-    kader_lesen(alsText(ds.aktuelle_auswahl.aktueller_kader), k);
+    kader_lesen(item_text(ds.aktuelle_auswahl.aktueller_kader), k);
 
     PictureBox& b = *Picture1;
     const double W = b.scaleWidth();
@@ -211,10 +204,10 @@ void Form20::kader_erfassung_zeichnen(double y) {
         kasten_zeichnen(b, 0.09 * W, 0.15 * H + (i - 0.9) * r, 0.13 * W, 0.15 * H + (i - 0.1) * r, kBlau);
         const double ty = 0.15 * H + (i - 0.9) * r + 0.002 * H;
         farbtext_an(b, (i >= 10 ? 0.095 : 0.1) * W, ty, druckForm(i), kWeiss, true);
-        text_an(b, 0.15 * W, ty, alsText(k.kader_name[i]));
-        text_an(b, 0.35 * W, ty, alsText(k.kader_strasse[i]));
-        text_an(b, 0.63 * W, ty, alsText(k.kader_telefon1[i]));
-        text_an(b, 0.8 * W, ty, alsText(k.kader_handy[i]));
+        text_an(b, 0.15 * W, ty, item_text(k.kader_name[i]));
+        text_an(b, 0.35 * W, ty, item_text(k.kader_strasse[i]));
+        text_an(b, 0.63 * W, ty, item_text(k.kader_telefon1[i]));
+        text_an(b, 0.8 * W, ty, item_text(k.kader_handy[i]));
     }
     b.line(0.33 * W, 0.16 * H, 0.33 * W, 0.15 * H + k.kader_anzahl * r, kSchwarz);
     b.line(0.62 * W, 0.16 * H, 0.62 * W, 0.15 * H + k.kader_anzahl * r, kSchwarz);
