@@ -43,10 +43,6 @@ QSizeF fenster_nach_hauptfenster(QWidget& fenster, double breite, double hoehe) 
     return lageTwips(&fenster).size();
 }
 
-}  // namespace pwk
-
-namespace pwk {
-
 namespace {
 
 QString kaderImSpeicher() { return item_text(datenbestand().aktuelle_auswahl.aktueller_kader); }

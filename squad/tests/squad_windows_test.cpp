@@ -370,6 +370,29 @@ TEST_F(KaderFensterTest, AbwesenheitenAnlegenUndLoeschen) {
     EXPECT_TRUE(dateiBytes(kInfoDatei).startsWith("2\r\n1,\"\",\"A\",\"eins\"\r\n0,\"20.05.2011\",\"20.05.2011\"\r\n"));
 }
 
+TEST_F(KaderFensterTest, DetailsDatumsknoepfe) {
+    kader({{QStringLiteral("A"), Item()}});
+    laden();
+    Form91& f = oeffnen<Form91>();
+    f.Command3->click();
+    f.Command3->click();
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("03.06.2011"));  // "1 Woche" twice: the to date 14 days on
+    EXPECT_EQ(f.Text2->text(), QStringLiteral("20.05.2011"));
+    f.Command4->click();
+    f.Command7->click();
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("16.06.2011"));
+    f.Command5->click();
+    f.Command6->click();
+    f.Command6->click();
+    EXPECT_EQ(f.Text2->text(), QStringLiteral("21.05.2011"));
+    meldungen_->gezeigt.clear();
+    f.Text2->setText(QStringLiteral("morgen"));
+    f.Command6->click();
+    EXPECT_EQ(f.Text2->text(), QStringLiteral("morgen"));
+    EXPECT_EQ(meldungen_->texte(),
+              std::vector<QString>{QStringLiteral("Es ist ein Fehler aufgetreten. Überprüfen Sie die Datumseingabe.")});
+}
+
 // --- number table -------------------------------------------------------------------------------
 
 TEST_F(KaderFensterTest, RueckennummerSiebenWirdAlsTextGespeichert) {
