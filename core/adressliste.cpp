@@ -1,6 +1,7 @@
 #include "core/adressliste.h"
 
 #include "core/exchange_sort.h"
+#include "core/kader.h"
 #include "core/loaders.h"
 #include "core/store.h"
 
@@ -8,18 +9,6 @@
 #include <utility>
 
 namespace pwk {
-
-namespace {
-
-QString alsText(const Item& item) {
-    try {
-        return item.toText();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-}  // namespace
 
 void name_teilen(const QString& name, QString& nachname, QString& vornamen) {
     nachname.clear();
@@ -48,15 +37,15 @@ Adressliste adressliste_sammeln() {
     alle_kader_lesen(alle, e);
     for (int s = 1; s <= alle.alle_kader_anzahl; ++s) {
         KaderDaten k;
-        kaderdatei_lesen(alsText(alle.alle_kader_name[s]), k, e);
+        kaderdatei_lesen(item_text(alle.alle_kader_name[s]), k, e);
         for (int p = 1; p <= k.kader_anzahl; ++p) {
             Adresseintrag a;
-            name_teilen(alsText(k.kader_name[p]), a.nachname, a.vornamen);
-            a.strasse = alsText(k.kader_strasse[p]);
-            a.ort = alsText(k.kader_ort[p]);
-            a.telefon1 = alsText(k.kader_telefon1[p]);
-            a.telefon2 = alsText(k.kader_telefon2[p]);
-            a.handy = alsText(k.kader_handy[p]);
+            name_teilen(item_text(k.kader_name[p]), a.nachname, a.vornamen);
+            a.strasse = item_text(k.kader_strasse[p]);
+            a.ort = item_text(k.kader_ort[p]);
+            a.telefon1 = item_text(k.kader_telefon1[p]);
+            a.telefon2 = item_text(k.kader_telefon2[p]);
+            a.handy = item_text(k.kader_handy[p]);
             ergebnis.eintraege.push_back(std::move(a));
         }
     }

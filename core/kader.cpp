@@ -4,7 +4,11 @@
 #include "core/paths.h"
 #include "core/record_cache.h"
 
+#include "core/exchange_sort.h"
+
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace pwk {
 
@@ -15,18 +19,11 @@ const QString kDetailsLiteral = QStringLiteral("\\liga\\spielerkader\\spielerkad
 const QString kAusfallLiteral = QStringLiteral("\\liga\\spielerkader\\spielerkader_info_");
 const QString kEhemalige = QStringLiteral("\\temp\\ehemalige");
 
-QString alsText(const Item& item) {
-    try {
-        return item.toText();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 // Items 1 to 7 come from text boxes: always quoted texts.
-Item textItem(const Item& item) { return Item::text(alsText(item)); }
+Item textItem(const Item& item) { return Item::text(item_text(item)); }
 
-QString aktuellerKader(const Datenbestand& ds) { return alsText(ds.aktuelle_auswahl.aktueller_kader); }
+QString aktuellerKader(const Datenbestand& ds) { return item_text(ds.aktuelle_auswahl.aktueller_kader); }
 
 // The fault of a reader's report as an exception for the window.
 [[noreturn]] void werfen(const QString& real, const LadeErgebnis& e) {
@@ -34,6 +31,14 @@ QString aktuellerKader(const Datenbestand& ds) { return alsText(ds.aktuelle_ausw
 }
 
 }  // namespace
+
+QString item_text(const Item& item) {
+    try {
+        return item.toText();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
 
 // --- squad file -----------------------------------------------------------------------------
 
@@ -61,16 +66,16 @@ void kader_schreiben(const QString& kader, const KaderDaten& k) {
 }
 
 Spielerfelder spielerfelder(const KaderDaten& k, int p) {
-    return {alsText(k.kader_name[p]),     alsText(k.kader_strasse[p]), alsText(k.kader_ort[p]),
-            alsText(k.kader_telefon1[p]), alsText(k.kader_telefon2[p]), alsText(k.kader_handy[p]),
-            alsText(k.kader_geburtstag[p])};
+    return {item_text(k.kader_name[p]),     item_text(k.kader_strasse[p]), item_text(k.kader_ort[p]),
+            item_text(k.kader_telefon1[p]), item_text(k.kader_telefon2[p]), item_text(k.kader_handy[p]),
+            item_text(k.kader_geburtstag[p])};
 }
 
 bool ist_datum(const QString& text) { return Date::parseGerman(text).has_value(); }
 
 int kader_platz(const KaderDaten& k, const QString& name) {
     for (int p = 1; p <= k.kader_anzahl; ++p) {
-        if (alsText(k.kader_name[p]) == name) return p;
+        if (item_text(k.kader_name[p]) == name) return p;
     }
     return 0;
 }
@@ -102,8 +107,8 @@ int kader_spieler_anfuegen(Datenbestand& ds, const Spielerfelder& f) {
     DetailsDaten& d = ds.details_daten;
     int angefuegt = 0;
     for (int q = 1; q <= k.kader_anzahl; ++q) {
-        if (details_platz(d, alsText(k.kader_name[q])) == 0) {
-            details_anhaengen(d, Item::text(alsText(k.kader_name[q])), heute());
+        if (details_platz(d, item_text(k.kader_name[q])) == 0) {
+            details_anhaengen(d, Item::text(item_text(k.kader_name[q])), heute());
             ++angefuegt;
         }
     }
@@ -146,7 +151,7 @@ bool kader_spieler_entfernen(const QString& kader, KaderDaten kopie, const QStri
 
 // --- former players -----------------------------------------------------------------------
 
-QString Ehemaliger::name() const { return alsText(items[0]); }
+QString Ehemaliger::name() const { return item_text(items[0]); }
 
 std::vector<Ehemaliger> ehemalige_lesen() {
     const QString real = pfad(kEhemalige);
@@ -179,7 +184,7 @@ std::optional<Spielerfelder> ehemaligen_suchen(const QString& name) {
     std::optional<Spielerfelder> gefunden;
     for (const Ehemaliger& e : ehemalige_lesen()) {
         if (e.name() != name) continue;
-        const auto t = [&](int i) { return alsText(e.items[static_cast<std::size_t>(i)]); };
+        const auto t = [&](int i) { return item_text(e.items[static_cast<std::size_t>(i)]); };
         gefunden = Spielerfelder{t(0), t(1), t(2), t(3), t(4), t(5), t(6)};
     }
     return gefunden;
@@ -190,7 +195,7 @@ std::optional<Spielerfelder> ehemaligen_suchen(const QString& name) {
 int details_platz(const DetailsDaten& d, const QString& name) {
     int platz = 0;
     for (int n = 1; n <= d.details_anzahl; ++n) {
-        if (alsText(d.details_name[n]) == name) platz = n;
+        if (item_text(d.details_name[n]) == name) platz = n;
     }
     return platz;
 }
@@ -208,7 +213,7 @@ int details_anhaengen(DetailsDaten& d, const Item& name, const Date& tag) {
 
 void details_wert_setzen(DetailsDaten& d, const QString& name, int wert, const Item& inhalt) {
     for (int n = 1; n <= d.details_anzahl; ++n) {
-        if (alsText(d.details_name[n]) == name) d.details_wert[static_cast<std::size_t>(wert)].slot(n) = inhalt;
+        if (item_text(d.details_name[n]) == name) d.details_wert[static_cast<std::size_t>(wert)].slot(n) = inhalt;
     }
 }
 
@@ -273,6 +278,55 @@ int ausfall_loeschen(AusfallDaten& a, int nummer) {
     const int entfernt = a.ausfall_anzahl - behalten;
     a.ausfall_anzahl = behalten;
     return entfernt;
+}
+
+// --- the profile chart of the player details ---------------------------------------------
+
+const std::array<QString, kBewertungen>& bewertungs_kategorien() {
+    static const std::array<QString, kBewertungen> kNamen{
+        QStringLiteral("Zweikampf"),   QStringLiteral("Passen"),        QStringLiteral("Taktik"),
+        QStringLiteral("Abschluss"),   QStringLiteral("Schnelligkeit"), QStringLiteral("Ausdauer"),
+        QStringLiteral("Gewicht"),     QStringLiteral("Größe"),         QStringLiteral("Spielstärke"),
+        QStringLiteral("Fitness"),     QStringLiteral("Erfahrung"),     QStringLiteral("Kopfball"),
+        QStringLiteral("Form")};
+    return kNamen;
+}
+
+int kategorie_nummer(const QString& name) {
+    const auto& namen = bewertungs_kategorien();
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (namen[i] == name) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+std::vector<ProfilZeile> profil_zeilen_bilden(const KaderDaten& k, const DetailsDaten& d, int kategorie) {
+    std::vector<ProfilZeile> zeilen;
+    zeilen.reserve(static_cast<std::size_t>(std::max(0, k.kader_anzahl)));
+    for (int i = 1; i <= k.kader_anzahl; ++i) {
+        ProfilZeile z;
+        z.name = item_text(k.kader_name[i]);
+        int wert = 0;
+        if (const int n = details_platz(d, z.name); n > 0) {
+            if (kategorie >= 1 && kategorie <= kDetailWerteAnzahl) {
+                try {
+                    wert = d.details_wert[static_cast<std::size_t>(kategorie)][n].toInt();
+                } catch (const std::exception&) {
+                    wert = 0;  // a rating that is no number counts as unrated
+                }
+            }
+            z.position = item_text(d.details_wert[21][n]);
+        }
+        z.bewertung = wert == 0 ? 5 : wert;
+        zeilen.push_back(std::move(z));
+    }
+    tauschsortieren(
+        0, static_cast<int>(zeilen.size()) - 1, Tauschschleife::Voll,
+        [&](int i, int j) {
+            return zeilen[static_cast<std::size_t>(i)].bewertung > zeilen[static_cast<std::size_t>(j)].bewertung;
+        },
+        [&](int i, int j) { std::swap(zeilen[static_cast<std::size_t>(i)], zeilen[static_cast<std::size_t>(j)]); });
+    return zeilen;
 }
 
 }  // namespace pwk

@@ -37,6 +37,9 @@ struct Spielerfelder {
     QString geburtstag;
 };
 
+// An item's text form (numbers plain, dates dd.mm.yyyy); empty for an item that has none.
+QString item_text(const Item& item);
+
 // --- squad file -----------------------------------------------------------------------------
 
 // The whole squad file of the squad named kader into k. Throws FileError when it is
@@ -113,5 +116,21 @@ void ausfall_anhaengen(AusfallDaten& a, const Ausfall& neu);
 // Keeps the records whose number differs from nummer, in their order, numbered 1 to M
 // again. Returns the number of records removed.
 int ausfall_loeschen(AusfallDaten& a, int nummer);
+
+// --- the profile chart of the player details ---------------------------------------------
+
+// The 13 rating categories in the order of values 1 to 13 of a details record.
+const std::array<QString, kBewertungen>& bewertungs_kategorien();
+// The number (1 to 13) of the category of that exact name; 0 when there is none.
+int kategorie_nummer(const QString& name);
+
+struct ProfilZeile {
+    QString name;
+    int bewertung = 5;  // 1 to 10; an unrated player (0, or no record) is shown with 5
+    QString position;  // empty when none
+};
+// One row per squad player in squad order, with the rating of category k and the position
+// of his last details record, then ordered by the exchange sort highest rating first.
+std::vector<ProfilZeile> profil_zeilen_bilden(const KaderDaten& k, const DetailsDaten& d, int kategorie);
 
 }  // namespace pwk

@@ -1,5 +1,6 @@
 #include "printouts/printouts_forms.h"
 
+#include "printouts/address_page.h"
 #include "printouts/table_page.h"
 
 namespace pwk {
@@ -7,6 +8,7 @@ namespace pwk {
 void druckseiten_registrieren() {
     // Each part of the printout folder adds its registration call here.
     tabellen_druckseiten_registrieren();
+    adressliste_registrieren();
 }
 
 }  // namespace pwk

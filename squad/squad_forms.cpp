@@ -2,12 +2,24 @@
 
 #include "league/league_forms.h"
 #include "mainwindow/main_window.h"
+#include "platform/form.h"
+#include "squad/address_list_view.h"
+#include "squad/number_table.h"
+#include "squad/player_details.h"
 #include "squad/player_record_view.h"
+#include "squad/squad_editor.h"
 
 namespace pwk {
 
 void kader_formulare_registrieren() {
+    Forms::registerForm<Form20>();
+    Forms::registerForm<Form91>();
+    Forms::registerForm<Form51>();
     hauptfenster_ereignis_setzen(Hauptereignis::Ewig_Spieler_Click, [] { ewige_bilanz_spieler_zeichnen(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Spielerkadereditieren_Click, [] { oeffnen<Form20>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::SpielerDetails_Click, [] { oeffnen<Form91>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Passnummern_Click, [] { oeffnen<Form51>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Command8_Click, [] { alle_adressen_anzeigen(); });
 }
 
 void kader_zuruecksetzen() { liga_zuruecksetzen(); }

@@ -1,0 +1,131 @@
+// The printed address list of the current squad: the menu entry's checks, the page
+// layout, the second page from the 27th player on, and a print at every confirmation.
+#include "printouts/address_page.h"
+
+#include "core/paths.h"
+#include "core/record.h"
+#include "core/tests/liga_testdaten.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/printer.h"
+#include "platform/tests/zeichen_testumgebung.h"
+
+#include <QDir>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace pwk::test {
+namespace {
+
+class AdressSeiteTest : public HauptfensterOrdnerTest {
+protected:
+    AdressSeiteTest() : HauptfensterOrdnerTest(Date::fromYmd(2011, 5, 20)) {}
+
+    void SetUp() override {
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        zeichenUmgebung();
+        ASSERT_TRUE(datenordnerAnlegen(QStringLiteral("default"), QStringLiteral("SV Nord")));
+        ausgabe_ = unten(QStringLiteral("Ausdrucke_Test"));
+        DruckAuftrag::setZiel(DruckZiel::Pdf);
+        DruckAuftrag::setAusgabeOrdner(ausgabe_);
+        adressliste_registrieren();
+        hauptfenster();  // loaded first: its own notes about the missing league are shown now
+        meldungen_->gezeigt.clear();
+    }
+
+    void TearDown() override {
+        Forms::unloadAll();
+        DruckAuftrag::setAusgabeOrdner({});
+        HauptfensterOrdnerTest::TearDown();
+    }
+
+    static void spieler(int n) {
+        QStringList namen;
+        for (int i = 1; i <= n; ++i) namen.append(QStringLiteral("Spieler%1").arg(i));
+        kaderSchreiben(QStringLiteral("erste"), namen, QStringLiteral("0711"));
+    }
+
+    QStringList pdfs() const { return QDir(ausgabe_).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name); }
+
+    // The text of one page of the only PDF.
+    QString seitenText(int seite) const {
+        const QStringList p = pdfs();
+        if (p.size() != 1) return QStringLiteral("<%1 PDF>").arg(p.size());
+        QProcess prozess;
+        prozess.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"),
+                                                   QString::number(seite), QStringLiteral("-layout"),
+                                                   QDir(ausgabe_).filePath(p.front()), QStringLiteral("-")});
+        if (!prozess.waitForFinished(30000)) return {};
+        return QString::fromUtf8(prozess.readAllStandardOutput());
+    }
+
+    void drucken(Antwort antwort = Antwort::Ja) {
+        meldungen_->antworte(antwort);
+        hauptfenster().ereignisAusloesen(Hauptereignis::Sp2_Click);
+    }
+
+    QString ausgabe_;
+};
+
+TEST_F(AdressSeiteTest, SiebenundzwanzigSpielerAufZweiSeiten) {
+    spieler(27);
+    drucken();
+    const QString eins = seitenText(1);
+    const QString zwei = seitenText(2);
+    EXPECT_TRUE(eins.contains(QStringLiteral("[ 25 ]"))) << eins.toStdString();
+    EXPECT_TRUE(eins.contains(QStringLiteral("[ 26 ]")));
+    EXPECT_FALSE(eins.contains(QStringLiteral("[ 27 ]")));
+    EXPECT_TRUE(zwei.contains(QStringLiteral("[ 27 ]"))) << zwei.toStdString();
+    EXPECT_TRUE(zwei.contains(QStringLiteral("Spieler27")));
+    EXPECT_TRUE(zwei.contains(QStringLiteral("Spielerkader - Adressen")));
+    EXPECT_FALSE(zwei.contains(QStringLiteral("[ 1 ]")));
+    // The window shows the first page again.
+    const Form21& f = Forms::of<Form21>();
+    EXPECT_EQ(f.seite(), 1);
+    EXPECT_TRUE(f.letzterDruck().gedruckt);
+}
+
+TEST_F(AdressSeiteTest, EinSpielerEineZeile) {
+    spieler(1);
+    drucken();
+    EXPECT_TRUE(seitenText(1).contains(QStringLiteral("Spieler1")));
+    EXPECT_TRUE(seitenText(2).isEmpty());
+    const PictureBox& b = *Forms::of<Form21>().Picture1;
+    const double W = b.scaleWidth() / 1.25;
+    const double H = b.scaleHeight() / 2.25;
+    bool zeile = false;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == RGB(230, 230, 230)) {
+            EXPECT_NEAR(z.p1.x(), 0.1 * W, 1);
+            EXPECT_NEAR(z.p1.y(), 0.2 * H, 1);
+            EXPECT_NEAR(z.p2.y(), 0.216 * H, 1);
+            zeile = true;
+        }
+    }
+    EXPECT_TRUE(zeile);
+    const auto texte = b.texte();
+    EXPECT_NE(std::find(texte.begin(), texte.end(), QStringLiteral("0711")), texte.end());
+    EXPECT_NE(std::find(texte.begin(), texte.end(), QStringLiteral("[ 1 ]")), texte.end());
+}
+
+TEST_F(AdressSeiteTest, JederBestaetigteDruckDruckt) {
+    spieler(3);
+    drucken();
+    ASSERT_EQ(pdfs().size(), 1);
+    drucken();  // the window is still open
+    EXPECT_EQ(pdfs().size(), 2);
+    drucken(Antwort::Nein);
+    EXPECT_EQ(pdfs().size(), 2);
+}
+
+TEST_F(AdressSeiteTest, LeererKaderWirdAbgewiesen) {
+    spieler(0);
+    hauptfenster().ereignisAusloesen(Hauptereignis::Sp2_Click);
+    EXPECT_EQ(meldungen_->texte(),
+              std::vector<QString>{QStringLiteral("Es sind keine Spielerdaten im Datenbestand gefunden wurden.")});
+    EXPECT_FALSE(Forms::isLoaded<Form21>());
+    EXPECT_TRUE(pdfs().isEmpty());
+}
+
+}  // namespace
+}  // namespace pwk::test

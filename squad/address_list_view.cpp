@@ -1,0 +1,77 @@
+#include "squad/address_list_view.h"
+
+#include "core/gemeinsame_dateien.h"
+#include "mainwindow/heading_bands.h"
+#include "mainwindow/main_window.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "squad/squad_common.h"
+
+#include <algorithm>
+
+namespace pwk {
+
+namespace {
+
+constexpr int kZeilenJeSeite = 15;
+
+}  // namespace
+
+int adressseite_zeichnen(PictureBox& b, const std::vector<Adresseintrag>& liste, std::size_t erster) {
+    const double w = b.scaleWidth();
+    const double h = b.scaleHeight();
+    const double r = 0.85 * h / kZeilenJeSeite;
+    int k = 0;
+    for (std::size_t i = erster; i < liste.size() && k < kZeilenJeSeite; ++i) {
+        ++k;
+        const Adresseintrag& e = liste[i];
+        const double t = 0.2 * h + (k - 1) * r;
+        kasten_zeichnen(b, 0.01 * w, t, 1.5 * w, t + 0.8 * r, k % 2 == 1 ? RGB(210, 210, 210) : kWeiss);
+        if (neue_person(liste, i)) {
+            b.filledBox(0.075 * w, t, 0.11 * w, t + 0.37 * r, kBlau);
+            kasten_zeichnen(b, 0.09 * w, t, 0.11 * w, t + 0.2 * r, kWeiss);
+            b.box(0.075 * w, t, 0.11 * w, t + 0.37 * r, kSchwarz);
+        }
+        kasten_zeichnen(b, 0.14 * w, t, 0.44 * w, t + 0.37 * r, RGB(80, 80, 80));
+        farbtext_an(b, 0.15 * w, t, e.nachname + QStringLiteral(", ") + e.vornamen, kWeiss, false);
+        text_an(b, 0.45 * w, t, e.strasse);
+        text_an(b, 0.8 * w, t, e.ort);
+        text_an(b, 0.15 * w, t + 0.4 * r, e.telefon1);
+        text_an(b, 0.45 * w, t + 0.4 * r, e.telefon2);
+        text_an(b, 0.8 * w, t + 0.4 * r, e.handy);
+    }
+    return k;
+}
+
+int alle_adressen_zeichnen(PictureBox& b, const std::vector<Adresseintrag>& liste) {
+    const double w = b.scaleWidth();
+    const double h = b.scaleHeight();
+    b.clear();
+    b.fontName = QStringLiteral("Tahoma");
+    kasten_zeichnen(b, 0, 0.16 * h, 1.5 * w, 0.19 * h, RGB(160, 160, 160));
+    farbtext_an(b, 0.1 * w, 0.165 * h, QStringLiteral("[historischen Spielerkader berücksichtigt]"), kSchwarz, true);
+    int gezeichnet = 0;
+    if (liste.empty()) {
+        titelbalken_auf_bild(b, BalkenStil::Zweiter, 1, 1, QStringLiteral("Info"),
+                             QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+    } else {
+        gezeichnet = adressseite_zeichnen(b, liste, 0);
+    }
+    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"), QStringLiteral("Adressen (alle)"),
+                         0.075);
+    return gezeichnet;
+}
+
+void alle_adressen_anzeigen() {
+    const Adressliste liste = adressliste_sammeln();
+    form1& haupt = hauptfenster();
+    const int gezeichnet = alle_adressen_zeichnen(*haupt.Picture1, liste.eintraege);
+    if (gezeichnet > 0) {
+        haupt.Text1->setText(QString::number(gezeichnet));
+        dateien::menue_schreiben(QStringLiteral("Alle Adressen"));
+    }
+    if (!liste.dateifehler.isEmpty()) msgbox(liste.dateifehler.join(QStringLiteral("\r\n")), Knoepfe::Ok, QStringLiteral("Info"));
+}
+
+}  // namespace pwk

@@ -1,0 +1,139 @@
+#include "squad/number_table.h"
+
+#include "core/kader.h"
+#include "core/numbers.h"
+#include "core/store.h"
+#include "mainwindow/heading_bands.h"
+#include "platform/fehlergrenze.h"
+#include "platform/msgbox.h"
+#include "platform/picture_drawing.h"
+#include "squad/squad_common.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace pwk {
+
+namespace {
+
+constexpr int kTrikotnummer = 20;
+constexpr int kPassnummer = 30;
+
+
+// Row height: 0.8 h over the players, at least 1 and at most 45 rows.
+double zeilenhoehe(double h, int spieler) { return 0.8 * h / std::clamp(spieler, 1, kKaderHoechstzahl); }
+
+}  // namespace
+
+Form51::Form51() : Form(QString::fromUtf8(kName)) {
+    setWindowTitle(QStringLiteral("Passnummern-Verwaltung"));
+    Frame1 = new Frame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
+    Text1 = new TextBox(Picture1, QStringLiteral("Text1"));
+    Combo1 = new ComboBox(Picture1, QStringLiteral("Combo1"), true);
+    Command1 = new CommandButton(QStringLiteral("Änderungen speichern"), Frame1);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new CommandButton(QStringLiteral("Formular schliessen"), Frame1);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    verbinden(Picture1, &PictureBox::mouseDown, this, [this](int, int, double x, double y) { passnummer_klick(x, y); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Hide(); });
+}
+
+void Form51::Load() {
+    const QSizeF g = fenster_nach_hauptfenster(*this, 0.55, 0.95);
+    const double fw = 0.9 * g.width();
+    const double fh = 0.95 * g.height();
+    setzeLageTwips(Frame1, 0.02 * g.width(), 0.01 * g.height(), fw, fh);
+    Picture1->setzeLage(0.01 * fw, 0.02 * fh, 0.95 * fw, 0.9 * fh);
+    Picture1->setBackColor(palette().color(QPalette::Window));
+    setzeLageTwips(Command1, 0.5 * fw, 0.93 * fh, 0.2 * fw, 0.05 * fh);
+    setzeLageTwips(Command2, 0.71 * fw, 0.93 * fh, 0.2 * fw, 0.05 * fh);
+    Text1->setVisible(false);
+    Combo1->setVisible(false);
+    Combo1->clear();
+    for (int n = 1; n <= 99; ++n) Combo1->addItem(QString::number(n));
+    boxenSpieler_.reset();
+}
+
+void Form51::Activate() { passnummern_zeichnen(); }
+
+void Form51::passnummern_zeichnen() {
+    const Datenbestand& ds = datenbestand();
+    const KaderDaten& k = ds.kader_daten;
+    PictureBox& b = *Picture1;
+    const double w = b.scaleWidth();
+    const double h = b.scaleHeight();
+
+    // The band, the rows and the heads are painted over what was there; clearing first keeps
+    // the display list from growing with each redraw.
+    b.clear();
+    b.fontName = QStringLiteral("Tahoma");
+    titelbalken_auf_bild(b, BalkenStil::Erster, 51, 1, QStringLiteral("Team"),
+                         QStringLiteral("Rückennummern/Passnummern"), 0.01);
+    const double r = zeilenhoehe(h, k.kader_anzahl);
+    for (int i = 1; i <= k.kader_anzahl; ++i) {
+        const double o = 0.15 * h + (i - 1) * r;
+        b.filledBox(0, o, w, o + r, i % 2 == 1 ? RGB(210, 210, 210) : RGB(230, 230, 230));
+        kasten_zeichnen(b, 0.01 * w, o + 0.2 * r, 0.09 * w, o + 0.9 * r, kBlau);
+        const double ty = o + 0.199 * r;
+        farbtext_an(b, (i <= 9 ? 0.02 : 0.01) * w, ty, druckForm(i), kWeiss, false);
+        const QString name = item_text(k.kader_name[i]);
+        text_an(b, 0.1 * w, ty, name);
+        if (const int n = details_platz(ds.details_daten, name)) {
+            text_an(b, 0.42 * w, ty, item_text(ds.details_daten.details_wert[kPassnummer][n]));
+            text_an(b, 0.72 * w, ty, item_text(ds.details_daten.details_wert[kTrikotnummer][n]));
+        }
+    }
+    for (const auto& [links, text] : {std::pair{0.4, QStringLiteral("Passnummer")},
+                                      std::pair{0.7, QStringLiteral("Rueckennummer")}}) {
+        kasten_zeichnen(b, links * w, 0.12 * h, (links + 0.25) * w, 0.14 * h, kBlau);
+        farbtext_an(b, (links + 0.01) * w, 0.12 * h - 0.001 * r, text, kWeiss, true);
+    }
+    b.line(0.4 * w, 0.12 * h, 0.4 * w, h, kSchwarz);
+    b.line(0.7 * w, 0.12 * h, 0.7 * w, h, kSchwarz);
+}
+
+void Form51::boxenUebernehmen() {
+    if (!boxenSpieler_) return;
+    DetailsDaten& d = datenbestand().details_daten;
+    details_wert_setzen(d, *boxenSpieler_, kPassnummer, Item::text(Text1->text()));
+    details_wert_setzen(d, *boxenSpieler_, kTrikotnummer, Item::text(Combo1->text()));
+}
+
+void Form51::passnummer_klick(double x, double y) {
+    boxenUebernehmen();
+    const Datenbestand& ds = datenbestand();
+    const KaderDaten& k = ds.kader_daten;
+    PictureBox& b = *Picture1;
+    b.fontName = QStringLiteral("Tahoma");
+    const double w = b.scaleWidth();
+    const double h = b.scaleHeight();
+    const double r = zeilenhoehe(h, k.kader_anzahl);
+    for (int i = 1; i <= k.kader_anzahl; ++i) {
+        const double o = 0.15 * h + (i - 1) * r;
+        if (x < 0 || x > w || y < o || y > o + r) continue;
+        zeile_ = i;
+        const QString name = item_text(k.kader_name[i]);
+        const int n = details_platz(ds.details_daten, name);
+        Text1->setText(n ? item_text(ds.details_daten.details_wert[kPassnummer][n]) : QString());
+        Combo1->setText(n ? item_text(ds.details_daten.details_wert[kTrikotnummer][n]) : QString());
+        setzeLageTwips(Text1, 0.4 * w, o, 0.25 * w, r);
+        setzeLageTwips(Combo1, 0.7 * w, o, 0.25 * w, Combo1->sizeHint().height() * kTwipsProPixel);
+        Text1->setVisible(true);
+        Combo1->setVisible(true);
+        boxenSpieler_ = name;
+    }
+    passnummern_zeichnen();
+}
+
+void Form51::Command1_Click() {
+    // What the boxes hold is taken in first, so a number typed after the last click is saved.
+    boxenUebernehmen();
+    if (spielerdetails_speichern())
+        msgbox(QStringLiteral("Daten wurden gespeichert."), Knoepfe::Ok, QStringLiteral("Info"));
+    Hide();
+}
+
+}  // namespace pwk

@@ -1,0 +1,48 @@
+// Form51, "Passnummern-Verwaltung": the players of the current squad in a table with
+// their pass and shirt numbers. A click on a row puts the two boxes on it; what they hold
+// goes into that player's details with the next click or with "Änderungen speichern",
+// which writes the details file after a question.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+
+#include <optional>
+
+namespace pwk {
+
+class Form51 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form51";
+    Form51();
+
+    Frame* Frame1;
+    PictureBox* Picture1;  // the table
+    TextBox* Text1;  // pass number box (inside Picture1)
+    ComboBox* Combo1;  // shirt number box (inside Picture1), "1" to "99" or typed
+    CommandButton* Command1;  // "Änderungen speichern"
+    CommandButton* Command2;  // "Formular schliessen"
+
+    void passnummern_zeichnen();
+    void passnummer_klick(double x, double y);
+    void Command1_Click();
+
+    // The row chosen last (0: none) and the player the boxes were filled for.
+    int aktuelleZeile() const { return zeile_; }
+    const std::optional<QString>& boxenSpieler() const { return boxenSpieler_; }
+
+protected:
+    void Load() override;
+    void Activate() override;
+
+private:
+    void boxenUebernehmen();
+    int zeile_ = 0;
+    // The boxes always belong to the player they were filled for, whoever holds their row
+    // after a reload of the store; none after the window was loaded.
+    std::optional<QString> boxenSpieler_;
+};
+
+}  // namespace pwk

@@ -1,0 +1,53 @@
+#include "squad/squad_common.h"
+
+#include "core/date.h"
+#include "core/kader.h"
+#include "core/store.h"
+#include "core/paths.h"
+#include "core/record.h"
+#include "league/league_common.h"
+#include "platform/controls.h"
+#include "platform/msgbox.h"
+
+#include <exception>
+
+namespace pwk {
+
+bool datumsfeld_verschieben(TextBox& feld, int tage) {
+    const std::optional<Date> d = Date::parseGerman(feld.text());
+    if (d) {
+        const Date neu = d->addDays(tage);
+        if (neu.year() >= 100 && neu.year() <= 9999) {
+            feld.setText(neu.toString());
+            return true;
+        }
+    }
+    msgbox(QStringLiteral("Es ist ein Fehler aufgetreten. Überprüfen Sie die Datumseingabe."));
+    return false;
+}
+
+QSizeF fenster_nach_hauptfenster(QWidget& fenster, double breite, double hoehe) {
+    const QSizeF haupt = hauptfenster_groesse_twips();
+    const double w = breite * haupt.width();
+    const double h = hoehe * haupt.height();
+    setzeLageTwips(&fenster, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
+    return lageTwips(&fenster).size();
+}
+
+namespace {
+
+QString kaderImSpeicher() { return item_text(datenbestand().aktuelle_auswahl.aktueller_kader); }
+
+}  // namespace
+
+bool spielerdetails_speichern() {
+    if (msgbox(QStringLiteral("Wollen Sie wirklich diese Details speichern?"), Knoepfe::JaNein,
+               QStringLiteral("Info")) != Antwort::Ja)
+        return false;
+    details_schreiben(kaderImSpeicher(), datenbestand().details_daten);
+    return true;
+}
+
+void ausfaelle_speichern() { ausfaelle_schreiben(kaderImSpeicher(), datenbestand().ausfall_daten); }
+
+}  // namespace pwk

@@ -1,0 +1,306 @@
+#include "squad/squad_editor.h"
+
+#include "core/gemeinsame_dateien.h"
+#include "core/kader.h"
+#include "core/numbers.h"
+#include "core/store.h"
+#include "mainwindow/heading_bands.h"
+#include "mainwindow/main_window.h"
+#include "platform/fehlergrenze.h"
+#include "platform/msgbox.h"
+#include "platform/picture_drawing.h"
+#include "squad/squad_common.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pwk {
+
+namespace {
+
+const QString kInfo = QStringLiteral("Info");
+const QString kKeinDatum = QStringLiteral("Bitte Datum beim Geburtstag eingeben.");
+const QString kStandardGeburtstag = QStringLiteral("01.01.1975");
+
+// The day shifts of the date buttons: a month is 30 days, a year 365.
+constexpr std::array<int, 6> kTage{-1, -30, -365, 365, 30, 1};
+
+
+// A stored birthday that is no date counts as empty.
+QString geburtstagText(const Item& i) {
+    const QString t = item_text(i);
+    return ist_datum(t) ? t : QString();
+}
+
+}  // namespace
+
+Form20::Form20() : Form(QString::fromUtf8(kName)) {
+    setWindowTitle(QStringLiteral("Spielerkader editieren"));
+    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
+    Frame1 = new Frame(QStringLiteral("Spielerinformationen"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Label1 = new Label(Frame1, QStringLiteral("Label1"));
+    Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
+    Label2 = new Label(Frame1, QStringLiteral("Label2"));
+    Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
+    Text3 = new TextBox(Frame1, QStringLiteral("Text3"));
+    Label3 = new Label(Frame1, QStringLiteral("Label3"));
+    Text4 = new TextBox(Frame1, QStringLiteral("Text4"));
+    for (const char* t : {"-1T", "-1M", "-1J", "+1J", "+1M", "+1T"}) {
+        auto* k = new CommandButton(QString::fromUtf8(t), Frame1);
+        k->setObjectName(QStringLiteral("Command5"));
+        Command5.add(k);
+    }
+    Label4 = new Label(Frame1, QStringLiteral("Label4"));
+    Text5 = new TextBox(Frame1, QStringLiteral("Text5"));
+    Text6 = new TextBox(Frame1, QStringLiteral("Text6"));
+    Text7 = new TextBox(Frame1, QStringLiteral("Text7"));
+    Label5 = new Label(Frame1, QStringLiteral("Label5"));
+    List1 = new ListBox(Frame1, QStringLiteral("List1"));
+    const auto knopf = [this](const QString& name, const QString& text) {
+        auto* k = new CommandButton(text, Frame1);
+        k->setObjectName(name);
+        return k;
+    };
+    Command1 = knopf(QStringLiteral("Command1"), QStringLiteral("Änderungen speichern"));
+    Command2 = knopf(QStringLiteral("Command2"), QStringLiteral("Spieler löschen"));
+    Command4 = knopf(QStringLiteral("Command4"), QStringLiteral("Spieler hinzufügen"));
+    Command6 = knopf(QStringLiteral("Command6"), QStringLiteral("neuer Spieler"));
+    Command3 = knopf(QStringLiteral("Command3"), QStringLiteral("Formular schliessen"));
+
+    verbinden(Command1, &QPushButton::clicked, this, [this] { spielerdaten_speichern(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { spieler_entfernen(); });
+    verbinden(Command4, &QPushButton::clicked, this, [this] { spieler_hinzufuegen(); });
+    verbinden(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    for (int k = 0; k <= 5; ++k) verbinden(Command5(k), &QPushButton::clicked, this, [this, k] { Command5_Click(k); });
+    verbinden(List1, &ListBox::click, this, [this] { ehemaligen_uebernehmen(); });
+    verbinden(Picture1, &PictureBox::mouseDown, this,
+            [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); });
+}
+
+void Form20::Load() {
+    // 1. Size and places.
+    const QSizeF g = fenster_nach_hauptfenster(*this, 0.9, 0.9);
+    const double W = g.width();
+    const double H = g.height();
+    Picture1->setzeLage(0.01 * W, 0.01 * H, 0.7 * W, 0.92 * H);
+    Picture1->setBackColor(palette().color(QPalette::Window));
+    setzeLageTwips(Frame1, 0.72 * W, 0.01 * H, 0.23 * W, 0.92 * H);
+    const double fw = 0.23 * W;
+    const double fh = 0.92 * H;
+    const auto lage = [&](QWidget* w, double l, double b, double o, double h) {
+        setzeLageTwips(w, l * fw, o * fh, b * fw, h * fh);
+    };
+    lage(Label1, 0.1, 0.8, 0.12, 0.03);
+    lage(Text1, 0.1, 0.8, 0.15, 0.03);
+    lage(Label2, 0.1, 0.8, 0.22, 0.03);
+    lage(Text2, 0.1, 0.8, 0.25, 0.03);
+    lage(Text3, 0.1, 0.8, 0.29, 0.03);
+    lage(Label3, 0.1, 0.8, 0.33, 0.04);
+    lage(Text4, 0.1, 0.8, 0.38, 0.03);
+    for (int k = 0; k <= 5; ++k) lage(Command5(k), 0.05 + 0.15 * k, 0.15, 0.42, 0.03);
+    lage(Label4, 0.1, 0.8, 0.47, 0.03);
+    lage(Text5, 0.1, 0.8, 0.50, 0.03);
+    lage(Text6, 0.1, 0.8, 0.54, 0.03);
+    lage(Text7, 0.1, 0.8, 0.58, 0.03);
+    lage(Label5, 0.1, 0.8, 0.64, 0.03);
+    lage(List1, 0.1, 0.8, 0.67, 0.08);
+    lage(Command1, 0.1, 0.39, 0.77, 0.07);
+    lage(Command2, 0.5, 0.39, 0.77, 0.07);
+    lage(Command4, 0.1, 0.39, 0.84, 0.07);
+    lage(Command6, 0.5, 0.39, 0.84, 0.07);
+    lage(Command3, 0.5, 0.39, 0.92, 0.07);
+    Label1->setText(QStringLiteral("Spielername"));
+    Label2->setText(QStringLiteral("Anschrift"));
+    Label3->setText(QStringLiteral("Geburtstag Format TT/MM/JJJJ"));
+    Label4->setText(QStringLiteral("Telefonnummern"));
+    Label5->setText(QStringLiteral("Ehemalige"));
+    for (Label* l : {Label1, Label2, Label3, Label4, Label5}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    Picture1->fontName = QStringLiteral("Tahoma");
+
+    // 2. The birthday field's default, 3. the view name.
+    Text4->setText(kStandardGeburtstag);
+    dateien::menue_schreiben(QStringLiteral("Spielerkader"));
+
+    // 4. The first player of the squad named by the selection file.
+    const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
+    for (TextBox* t : {Text1, Text2, Text3, Text5, Text6, Text7}) t->setText(QString());
+    if (k.kader_anzahl >= 1) {
+        const Spielerfelder f = spielerfelder(k, 1);
+        Text1->setText(f.name);
+        Text2->setText(f.strasse);
+        Text3->setText(f.ort);
+        Text5->setText(f.telefon1);
+        Text6->setText(f.telefon2);
+        Text7->setText(f.handy);
+        const QString geb = geburtstagText(k.kader_geburtstag[1]);
+        if (!geb.isEmpty()) Text4->setText(geb);
+    }
+
+    // 5. The former players, in file order.
+    List1->clear();
+    for (const Ehemaliger& e : ehemalige_lesen()) List1->addItem(e.name());
+
+    // 6. Placeholders for what stayed empty.
+    const std::array<std::pair<TextBox*, const char*>, 6> platzhalter{{{Text1, "[Spielername]"},
+                                                                      {Text2, "[Strasse]"},
+                                                                      {Text3, "[Anschrift]"},
+                                                                      {Text5, "[Telefon1]"},
+                                                                      {Text6, "[Telefon2]"},
+                                                                      {Text7, "[Handy]"}}};
+    for (const auto& [feld, text] : platzhalter) {
+        if (feld->text().isEmpty()) feld->setText(QString::fromUtf8(text));
+    }
+
+    // 7. The list.
+    kader_erfassung_zeichnen(0);
+}
+
+Spielerfelder Form20::felder() const {
+    return {Text1->text(), Text2->text(), Text3->text(), Text5->text(), Text6->text(), Text7->text(), Text4->text()};
+}
+
+void Form20::felderSetzen(const Spielerfelder& f) {
+    Text1->setText(f.name);
+    Text2->setText(f.strasse);
+    Text3->setText(f.ort);
+    Text4->setText(f.geburtstag);
+    Text5->setText(f.telefon1);
+    Text6->setText(f.telefon2);
+    Text7->setText(f.handy);
+}
+
+void Form20::kader_erfassung_zeichnen(double y) {
+    Datenbestand& ds = datenbestand();
+    KaderDaten& k = ds.kader_daten;
+    kader_lesen(item_text(ds.aktuelle_auswahl.aktueller_kader), k);
+
+    PictureBox& b = *Picture1;
+    const double W = b.scaleWidth();
+    const double H = b.scaleHeight();
+    b.clear();
+    titelbalken_auf_bild(b, BalkenStil::Erster, 20, 1, QStringLiteral("Mannschaft"),
+                         QStringLiteral("Spielerkader - Erfassung"), 0);
+
+    // Column header; its right edge lies outside the picture.
+    kasten_zeichnen(b, 0, 0.10 * H, 1.1 * W, 0.14 * H, RGB(160, 160, 160));
+    farbtext_an(b, 0.12 * W, 0.10 * H, QStringLiteral("Nr. / Name"), kSchwarz, true);
+    farbtext_an(b, 0.34 * W, 0.10 * H, QStringLiteral("Adresse"), kSchwarz, true);
+    farbtext_an(b, 0.34 * W, 0.12 * H, QStringLiteral("Straße"), kSchwarz, false);
+    farbtext_an(b, 0.63 * W, 0.10 * H, QStringLiteral("Telefonnummern"), kSchwarz, true);
+    farbtext_an(b, 0.63 * W, 0.12 * H, QStringLiteral("Festnetz und Handy"), kSchwarz, false);
+
+    // Rows: a squad of more than 45 players (not written by the editor) gets rows sized by
+    // its real count, so every player stays inside the picture.
+    const int n = std::max(1, k.kader_anzahl);
+    const double r = 0.8 * H / n;
+    const auto oben = [&](int i) { return 0.15 * H + (i - 1) * r; };
+    for (int i = 1; i <= k.kader_anzahl; ++i) {
+        b.filledBox(0, oben(i), W, oben(i) + r, i % 2 == 1 ? RGB(210, 210, 210) : kWeiss);
+        kasten_zeichnen(b, 0.09 * W, 0.15 * H + (i - 0.9) * r, 0.13 * W, 0.15 * H + (i - 0.1) * r, kBlau);
+        const double ty = 0.15 * H + (i - 0.9) * r + 0.002 * H;
+        farbtext_an(b, (i >= 10 ? 0.095 : 0.1) * W, ty, druckForm(i), kWeiss, true);
+        text_an(b, 0.15 * W, ty, item_text(k.kader_name[i]));
+        text_an(b, 0.35 * W, ty, item_text(k.kader_strasse[i]));
+        text_an(b, 0.63 * W, ty, item_text(k.kader_telefon1[i]));
+        text_an(b, 0.8 * W, ty, item_text(k.kader_handy[i]));
+    }
+    b.line(0.33 * W, 0.16 * H, 0.33 * W, 0.15 * H + k.kader_anzahl * r, kSchwarz);
+    b.line(0.62 * W, 0.16 * H, 0.62 * W, 0.15 * H + k.kader_anzahl * r, kSchwarz);
+
+    // Selection: strictly inside a row.
+    for (int i = 1; i <= k.kader_anzahl; ++i) {
+        if (y > oben(i) && y < oben(i) + r) {
+            Spielerfelder f = spielerfelder(k, i);
+            f.geburtstag = geburtstagText(k.kader_geburtstag[i]);
+            felderSetzen(f);
+            b.box(0.05 * W, oben(i), 0.95 * W, oben(i) + r, kRot);
+        }
+    }
+}
+
+void Form20::Picture1_MouseDown(int, int, double, double y) {
+    letzteY_ = y;
+    kader_erfassung_zeichnen(y);
+}
+
+void Form20::spieler_hinzufuegen() {
+    Datenbestand& ds = datenbestand();
+    if (ds.kader_daten.kader_anzahl + 1 > kKaderHoechstzahl) {
+        msgbox(QStringLiteral("Sie haben bereits 45 Spieler erfasst. Dies ist die maximale Obergrenze für "
+                              "einen Spielerkader."));
+        return;
+    }
+    if (msgbox(QStringLiteral("Wollen Sie den eingebenen Spieler dem Spielerkader hinzufügen?"), Knoepfe::JaNein,
+               kInfo) != Antwort::Ja) {
+        kader_erfassung_zeichnen(0);
+        return;
+    }
+    const Spielerfelder f = felder();
+    if (kader_platz(ds.kader_daten, f.name) > 0) {
+        msgbox(QStringLiteral("Spieler bereits erfasst. Bitte einen anderen Namen verwenden."), Knoepfe::Ok, kInfo);
+        return;
+    }
+    if (!ist_datum(f.geburtstag)) {
+        msgbox(kKeinDatum);
+        return;
+    }
+    if (kader_spieler_anfuegen(ds, f) > 0) {
+        msgbox(QStringLiteral("Neuer Spieler den Spielerdetails hinzugefügt."), Knoepfe::Ok, kInfo);
+    }
+    kader_erfassung_zeichnen(0);
+}
+
+void Form20::spielerdaten_speichern() {
+    if (msgbox(QStringLiteral("Wollen Sie die Änderungen an den Spielerdaten speichern ?"), Knoepfe::JaNein, kInfo) !=
+        Antwort::Ja) {
+        kader_erfassung_zeichnen(0);
+        return;
+    }
+    const Spielerfelder f = felder();
+    // The birthday is checked before anything changes: a refusal leaves store and file.
+    if (!ist_datum(f.geburtstag)) {
+        msgbox(kKeinDatum);
+        return;
+    }
+    kader_spieler_aendern(datenbestand(), f);
+    kader_erfassung_zeichnen(0);
+}
+
+void Form20::spieler_entfernen() {
+    const QString kader = dateien::aktueller_kader_lesen();
+    KaderDaten kopie = kader_lesen(kader);
+    if (msgbox(QStringLiteral("Wollen Sie wirklich den ausgewählten Spieler aus den Spielerkader nehmen ?"),
+               Knoepfe::JaNein, kInfo) != Antwort::Ja) {
+        kader_erfassung_zeichnen(letzteY_.value_or(0));
+        return;
+    }
+    kader_spieler_entfernen(kader, std::move(kopie), Text1->text());
+    kader_erfassung_zeichnen(letzteY_.value_or(0));
+}
+
+void Form20::ehemaligen_uebernehmen() {
+    if (const std::optional<Spielerfelder> f = ehemaligen_suchen(List1->text())) felderSetzen(*f);
+}
+
+void Form20::Command5_Click(int index) {
+    if (index < 0 || index > 5) return;
+    datumsfeld_verschieben(*Text4, kTage[static_cast<std::size_t>(index)]);
+}
+
+void Form20::Command6_Click() {
+    felderSetzen({QStringLiteral("[Neuer Spieler]"), QStringLiteral("[Strasse]"), QStringLiteral("[Anschrift]"),
+                  QStringLiteral("[Tel1]"), QStringLiteral("[Tel2]"), QStringLiteral("[Tel3]"), kStandardGeburtstag});
+}
+
+void Form20::Command3_Click() {
+    hauptfenster().Text9->setText(QStringLiteral("2"));
+    Hide();
+}
+
+}  // namespace pwk

@@ -1,0 +1,542 @@
+// The squad windows on a small data folder: the squad editor's removal, taking back and
+// saving, its list and date buttons; the player details chart, positions, absences and
+// the five-line details file; the number table; the address list of all squads; the tab
+// labels; and the menu entries that open them.
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+
+#include "core/kader.h"
+#include "core/loaders.h"
+#include "core/tests/liga_testdaten.h"
+#include "platform/picture_box.h"
+#include "squad/address_list_view.h"
+#include "squad/number_table.h"
+#include "squad/player_details.h"
+#include "squad/squad_editor.h"
+#include "squad/squad_forms.h"
+#include "squad/tab_labels.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pwk::test {
+namespace {
+
+const QString kKader = QStringLiteral("\\liga\\spielerkader\\erste");
+const QString kDetails = QStringLiteral("\\liga\\spielerkader\\spielerkader_details_erste");
+const QString kInfoDatei = QStringLiteral("\\liga\\spielerkader\\spielerkader_info_erste");
+
+struct Spieler {
+    QString name;
+    Item reserve;
+};
+
+class KaderFensterTest : public HauptfensterOrdnerTest {
+protected:
+    KaderFensterTest() : HauptfensterOrdnerTest(Date::fromYmd(2011, 5, 20)) {}
+
+    void SetUp() override {
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(datenordnerAnlegen(QStringLiteral("default"), QStringLiteral("SV Nord")));
+        schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(0));
+        schreiben(QStringLiteral("\\temp\\ehemalige"), RecordWriter().number(0));
+        schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text(QStringLiteral("Kalender")));
+        kader_formulare_registrieren();
+    }
+
+    // The squad "erste" with these players and a one-line details record each.
+    static void kader(const std::vector<Spieler>& spieler, bool details = true) {
+        RecordWriter w;
+        w.number(static_cast<double>(spieler.size()));
+        int n = 0;
+        for (const Spieler& s : spieler) {
+            ++n;
+            w.line({T(s.name), T(QStringLiteral("Weg %1").arg(n)), T(QStringLiteral("Ort %1").arg(n)),
+                    T(QStringLiteral("T%1").arg(n)), T(QString()), T(QStringLiteral("H%1").arg(n)),
+                    T(QStringLiteral("01.01.1990")), s.reserve});
+        }
+        schreiben(kKader, w);
+        RecordWriter d;
+        d.number(details ? static_cast<double>(spieler.size()) : 0);
+        for (const Spieler& s : spieler) {
+            if (!details) break;
+            std::vector<Item> z{T(s.name)};
+            for (int i = 0; i < 20; ++i) z.push_back(N(0));
+            for (int i = 0; i < 10; ++i) z.push_back(T(QString()));
+            for (int i = 0; i < 5; ++i) z.push_back(Item::date(Date::fromYmd(2010, 1, 1)));
+            d.line(z);
+        }
+        schreiben(kDetails, d);
+    }
+
+    static void laden() {
+        dateiinhalte_vergessen();
+        const LadeErgebnis e = aktuelle_daten_laden();
+        ASSERT_TRUE(e.meldungen.empty());
+    }
+
+    // The middle of list row i of n in a picture.
+    static double zeilenMitte(const PictureBox& b, double start, double hoehe, int i, int n) {
+        return start * b.scaleHeight() + (i - 0.5) * hoehe * b.scaleHeight() / n;
+    }
+
+    static int anzahlTexte(const PictureBox& b, const QString& t) {
+        const auto v = b.texte();
+        return static_cast<int>(std::count(v.begin(), v.end(), t));
+    }
+
+    static const ZeichenBefehl* text(const PictureBox& b, const QString& t) {
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.text == t) return &z;
+        return nullptr;
+    }
+};
+
+// --- squad editor ------------------------------------------------------------------------------
+
+TEST_F(KaderFensterTest, EntfernenUndZuruecknehmenUeberDenEditor) {
+    kader({{QStringLiteral("A"), N(7)}, {QStringLiteral("B"), Item()}, {QStringLiteral("C"), Item()}});
+    laden();
+    const QByteArray details = dateiBytes(kDetails);
+
+    Form20& f = oeffnen<Form20>();
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("A"));  // the first player fills the fields
+    f.Picture1_MouseDown(1, 0, 100, 0.5 * f.Picture1->scaleHeight());  // row 2 of 3
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("B"));
+    meldungen_->antworte(Antwort::Ja);
+    f.Command2->click();
+
+    EXPECT_EQ(dateiBytes(kKader), QByteArray("2\r\n"
+                                             "\"A\",\"Weg 1\",\"Ort 1\",\"T1\",\"\",\"H1\",\"01.01.1990\",7\r\n"
+                                             "\"C\",\"Weg 3\",\"Ort 3\",\"T3\",\"\",\"H3\",\"01.01.1990\",\r\n"));
+    EXPECT_EQ(dateiBytes(QStringLiteral("\\temp\\ehemalige")),
+              QByteArray("1\r\n\"B\",\"Weg 2\",\"Ort 2\",\"T2\",\"\",\"H2\",\"01.01.1990\"\r\n"));
+    EXPECT_EQ(dateiBytes(kDetails), details);
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("A"));  // the row now under the press: row 1 of 2
+    EXPECT_EQ(f.List1->listCount(), 0);  // former players are listed from the next load on
+
+    // Taken back: loaded again, chosen among the former players, added.
+    f.Unload();
+    ereignisseVerarbeiten();
+    Form20& g = oeffnen<Form20>();
+    ASSERT_EQ(g.List1->listCount(), 1);
+    g.List1->setText(QStringLiteral("B"));
+    EXPECT_EQ(g.Text2->text(), QStringLiteral("Weg 2"));
+    meldungen_->gezeigt.clear();
+    meldungen_->antworte(Antwort::Ja);
+    g.Command4->click();
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1U);  // the question only: no details note
+    EXPECT_EQ(dateiBytes(kDetails), details);
+    EXPECT_TRUE(dateiBytes(kKader).startsWith("3\r\n"));
+}
+
+TEST_F(KaderFensterTest, SpeichernMitFalschemDatumAendertNichts) {
+    kader({{QStringLiteral("A"), N(7)}, {QStringLiteral("B"), Item()}});
+    laden();
+    const QByteArray vorher = dateiBytes(kKader);
+    Form20& f = oeffnen<Form20>();
+    f.Text2->setText(QStringLiteral("Neue Strasse"));
+    f.Text4->setText(QStringLiteral("31.02.2011"));
+    meldungen_->gezeigt.clear();
+    meldungen_->antworte(Antwort::Ja);
+    f.Command1->click();
+    EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Wollen Sie die Änderungen an den Spielerdaten speichern ?"),
+                                                         QStringLiteral("Bitte Datum beim Geburtstag eingeben.")}));
+    EXPECT_EQ(dateiBytes(kKader), vorher);
+    EXPECT_EQ(datenbestand().kader_daten.kader_strasse[1], T(QStringLiteral("Weg 1")));
+
+    // With a date the save goes through, keeping item 8.
+    f.Text4->setText(QStringLiteral("02.03.1990"));
+    meldungen_->antworte(Antwort::Ja);
+    f.Command1->click();
+    EXPECT_TRUE(dateiBytes(kKader).contains("\"A\",\"Neue Strasse\",\"Ort 1\",\"T1\",\"[Telefon2]\",\"H1\",\"02.03.1990\",7\r\n"));
+}
+
+TEST_F(KaderFensterTest, HinzufuegenWirdAbgewiesen) {
+    struct Fall {
+        const char* was;
+        int spieler;
+        QString name;
+        QString geburtstag;
+        std::vector<QString> meldungen;
+    };
+    const QString frage = QStringLiteral("Wollen Sie den eingebenen Spieler dem Spielerkader hinzufügen?");
+    const std::vector<Fall> faelle{
+        {"voll", 45, QStringLiteral("Neu"), QStringLiteral("01.01.1975"),
+         {QStringLiteral("Sie haben bereits 45 Spieler erfasst. Dies ist die maximale Obergrenze für einen "
+                         "Spielerkader.")}},
+        {"doppelt", 3, QStringLiteral("S2"), QStringLiteral("01.01.1975"),
+         {frage, QStringLiteral("Spieler bereits erfasst. Bitte einen anderen Namen verwenden.")}},
+        {"kein Datum", 3, QStringLiteral("Neu"), QStringLiteral("[Datum]"),
+         {frage, QStringLiteral("Bitte Datum beim Geburtstag eingeben.")}},
+    };
+    for (const Fall& fall : faelle) {
+        std::vector<Spieler> s;
+        for (int i = 1; i <= fall.spieler; ++i) s.push_back({QStringLiteral("S%1").arg(i), Item()});
+        kader(s);
+        laden();
+        const QByteArray vorher = dateiBytes(kKader);
+        Form20& f = oeffnen<Form20>();
+        f.Text1->setText(fall.name);
+        f.Text4->setText(fall.geburtstag);
+        meldungen_->gezeigt.clear();
+        meldungen_->antworte(Antwort::Ja);
+        f.Command4->click();
+        EXPECT_EQ(meldungen_->texte(), fall.meldungen) << fall.was;
+        EXPECT_EQ(dateiBytes(kKader), vorher) << fall.was;
+        Forms::unloadAll();
+    }
+}
+
+TEST_F(KaderFensterTest, HinzufuegenGibtFehlendeDetailsMitEinerNotiz) {
+    kader({{QStringLiteral("A"), Item()}}, false);
+    laden();
+    Form20& f = oeffnen<Form20>();
+    f.Command6->click();
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("[Neuer Spieler]"));
+    f.Text1->setText(QStringLiteral("Neu"));
+    meldungen_->gezeigt.clear();
+    meldungen_->antworte(Antwort::Ja);
+    f.Command4->click();
+    EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Neuer Spieler den Spielerdetails hinzugefügt."));
+    EXPECT_EQ(meldungen_->gezeigt.size(), 2U);
+    const QByteArray d = dateiBytes(kDetails);
+    EXPECT_TRUE(d.startsWith("2\r\n\"A\"\r\n")) << d.toStdString();
+    EXPECT_TRUE(d.contains("\"Neu\"\r\n"));
+    // The placeholders are stored as data.
+    EXPECT_TRUE(dateiBytes(kKader).contains("\"Neu\",\"[Strasse]\",\"[Anschrift]\",\"[Tel1]\",\"[Tel2]\",\"[Tel3]\",\"01.01.1975\",\r\n"));
+}
+
+TEST_F(KaderFensterTest, ListeZeilenNummernUndAuswahl) {
+    struct Fall {
+        int spieler;
+        double zeilenhoehe;  // of H
+    };
+    for (const Fall& fall : {Fall{1, 0.8}, Fall{45, 0.8 / 45}, Fall{50, 0.8 / 50}}) {
+        std::vector<Spieler> s;
+        for (int i = 1; i <= fall.spieler; ++i) s.push_back({QStringLiteral("S%1").arg(i), Item()});
+        kader(s);
+        laden();
+        Form20& f = oeffnen<Form20>();
+        const PictureBox& b = *f.Picture1;
+        const double H = b.scaleHeight();
+        const double W = b.scaleWidth();
+        // The bands: the last one ends at 0.95 H whatever the count.
+        std::vector<QRectF> baender;
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.p1.x() == 0 && z.p1.y() >= 0.15 * H - 1)
+                baender.push_back(QRectF(z.p1, z.p2));
+        ASSERT_EQ(static_cast<int>(baender.size()), fall.spieler);
+        EXPECT_NEAR(baender.back().bottom(), 0.95 * H, 1) << fall.spieler;
+        EXPECT_NEAR(baender.front().height(), fall.zeilenhoehe * H, 1) << fall.spieler;
+        ASSERT_NE(text(b, QStringLiteral(" 1 ")), nullptr);
+        EXPECT_NEAR(text(b, QStringLiteral(" 1 "))->p1.x(), 0.1 * W, 1);
+        if (fall.spieler >= 10) {
+            EXPECT_NEAR(text(b, QStringLiteral(" 10 "))->p1.x(), 0.095 * W, 1);
+        }
+
+        // A press on a border or in the header selects nothing; inside the last row it does.
+        f.Text1->setText(QStringLiteral("unverändert"));
+        f.Picture1_MouseDown(1, 0, 10, 0.15 * H + fall.zeilenhoehe * H);
+        f.Picture1_MouseDown(1, 0, 10, 0.12 * H);
+        EXPECT_EQ(f.Text1->text(), QStringLiteral("unverändert"));
+        f.Picture1_MouseDown(1, 0, 10, zeilenMitte(b, 0.15, 0.8, fall.spieler, fall.spieler));
+        EXPECT_EQ(f.Text1->text(), QStringLiteral("S%1").arg(fall.spieler));
+        Forms::unloadAll();
+    }
+}
+
+TEST_F(KaderFensterTest, LeererKaderZeigtPlatzhalter) {
+    kader({});
+    laden();
+    Form20& f = oeffnen<Form20>();
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("[Spielername]"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral("01.01.1975"));
+    EXPECT_EQ(f.Text7->text(), QStringLiteral("[Handy]"));
+    EXPECT_EQ(dateiBytes(QStringLiteral("\\liga\\menu")), QByteArray("\"Spielerkader\"\r\n"));
+    f.Command3->click();
+    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(KaderFensterTest, DatumsknoepfeRechnenMitTagen) {
+    kader({});
+    laden();
+    Form20& f = oeffnen<Form20>();
+    struct Fall {
+        const char* vorher;
+        int knopf;
+        const char* nachher;
+        bool meldung;
+    };
+    for (const Fall& fall : {Fall{"01.03.2011", 3, "29.02.2012", false}, Fall{"31.01.2011", 4, "02.03.2011", false},
+                             Fall{"01.01.2011", 0, "31.12.2010", false}, Fall{"", 5, "", true},
+                             Fall{"kein Datum", 2, "kein Datum", true}}) {
+        f.Text4->setText(QString::fromUtf8(fall.vorher));
+        meldungen_->gezeigt.clear();
+        f.Command5(fall.knopf)->click();
+        EXPECT_EQ(f.Text4->text(), QString::fromUtf8(fall.nachher)) << fall.vorher;
+        EXPECT_EQ(meldungen_->gezeigt.size(), fall.meldung ? 1U : 0U) << fall.vorher;
+    }
+    EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Es ist ein Fehler aufgetreten. Überprüfen Sie die Datumseingabe."));
+}
+
+// --- player details -------------------------------------------------------------------------------
+
+TEST_F(KaderFensterTest, DetailsEinzeiligWerdenFuenfzeiligGespeichert) {
+    kader({{QStringLiteral("A"), Item()}});
+    laden();
+    Form91& f = oeffnen<Form91>();
+    meldungen_->antworte(Antwort::Ja);
+    f.Command2->click();
+    EXPECT_EQ(dateiBytes(kDetails), QByteArray("1\r\n\"A\"\r\n0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0,0,0\r\n"
+                                               "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+                                               "#2010-01-01#,#2010-01-01#,#2010-01-01#,#2010-01-01#,#2010-01-01#\r\n"));
+    EXPECT_EQ(dateiBytes(kInfoDatei), QByteArray("0\r\n"));
+}
+
+TEST_F(KaderFensterTest, ProfilOrdnetSetztUndSpeichertBewertungen) {
+    kader({{QStringLiteral("A"), Item()}, {QStringLiteral("B"), Item()}, {QStringLiteral("C"), Item()},
+           {QStringLiteral("D"), Item()}});
+    laden();
+    DetailsDaten& d = datenbestand().details_daten;
+    // Abschluss is value 4: A 7, B 3, C 9, D unrated.
+    details_wert_setzen(d, QStringLiteral("A"), 4, N(7));
+    details_wert_setzen(d, QStringLiteral("B"), 4, N(3));
+    details_wert_setzen(d, QStringLiteral("C"), 4, N(9));
+    Form91& f = oeffnen<Form91>();
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("Abschluss"));
+    EXPECT_EQ(f.Combo1->list(12), QStringLiteral("Zweikampf"));
+    const auto reihe = [&] {
+        QString s;
+        for (const ProfilZeile& z : f.profil_zeilen()) s += QStringLiteral("%1%2 ").arg(z.name).arg(z.bewertung);
+        return s.trimmed();
+    };
+    EXPECT_EQ(reihe(), QStringLiteral("C9 A7 D5 B3"));
+
+    // A press on cell 8 of row 2 (A): A gets 8, D the 5 he is shown with.
+    const PictureBox& b = *f.Picture1;
+    const double w = b.scaleWidth();
+    f.spielerprofil_klick(0.35 * w + 7.5 * 0.06 * w, zeilenMitte(b, 0.05, 0.9, 2, 4));
+    EXPECT_EQ(reihe(), QStringLiteral("C9 A8 D5 B3"));
+    EXPECT_EQ(d.details_wert[4][1], N(8));
+    EXPECT_EQ(d.details_wert[4][4], N(5));
+
+    // A position shows in the chart.
+    f.Combo5->setText(QStringLiteral("B"));
+    f.Combo4->setText(QStringLiteral("IV"));
+    emit f.Combo4->click();
+    EXPECT_EQ(d.details_wert[21][2], T(QStringLiteral("IV")));
+    EXPECT_GE(anzahlTexte(b, QStringLiteral("IV")), 1);
+}
+
+TEST_F(KaderFensterTest, AbwesenheitenAnlegenUndLoeschen) {
+    kader({{QStringLiteral("A"), Item()}});
+    laden();
+    Form91& f = oeffnen<Form91>();
+    EXPECT_EQ(f.Text2->text(), QStringLiteral("20.05.2011"));
+    f.Combo2->setText(QStringLiteral("A"));
+    for (const char* t : {"eins", "zwei", "drei"}) {
+        f.Text1->setText(QString::fromUtf8(t));
+        f.Command9->click();
+    }
+    ASSERT_EQ(f.List1->listCount(), 3);
+    EXPECT_EQ(f.List1->list(0), QStringLiteral("0003 A drei"));
+
+    meldungen_->gezeigt.clear();
+    f.List1->setText(QStringLiteral("0002 A zwei"));
+    f.Command10->click();
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Datensatz gelöscht.")});
+    ASSERT_EQ(f.List1->listCount(), 2);
+    EXPECT_EQ(f.List1->list(0), QStringLiteral("0002 A drei"));
+    EXPECT_EQ(f.List1->list(1), QStringLiteral("0001 A eins"));
+
+    // The refusals.
+    meldungen_->gezeigt.clear();
+    f.Text3->setText(QStringLiteral("kein Datum"));
+    f.Command9->click();
+    f.Combo2->setText(QString());
+    f.Command9->click();
+    f.List1->setListIndex(-1);
+    f.Command10->click();
+    EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Datumsangaben ungültig."),
+                                                         QStringLiteral("Kein Spielername angegeben."),
+                                                         QStringLiteral("Keinen Datensatz ausgewählt.")}));
+    // "Speichern" answered No still writes the absences.
+    meldungen_->antworte(Antwort::Nein);
+    f.Command2->click();
+    EXPECT_TRUE(dateiBytes(kInfoDatei).startsWith("2\r\n1,\"\",\"A\",\"eins\"\r\n0,\"20.05.2011\",\"20.05.2011\"\r\n"));
+}
+
+TEST_F(KaderFensterTest, DetailsDatumsknoepfe) {
+    kader({{QStringLiteral("A"), Item()}});
+    laden();
+    Form91& f = oeffnen<Form91>();
+    f.Command3->click();
+    f.Command3->click();
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("03.06.2011"));  // "1 Woche" twice: the to date 14 days on
+    EXPECT_EQ(f.Text2->text(), QStringLiteral("20.05.2011"));
+    f.Command4->click();
+    f.Command7->click();
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("16.06.2011"));
+    f.Command5->click();
+    f.Command6->click();
+    f.Command6->click();
+    EXPECT_EQ(f.Text2->text(), QStringLiteral("21.05.2011"));
+    meldungen_->gezeigt.clear();
+    f.Text2->setText(QStringLiteral("morgen"));
+    f.Command6->click();
+    EXPECT_EQ(f.Text2->text(), QStringLiteral("morgen"));
+    EXPECT_EQ(meldungen_->texte(),
+              std::vector<QString>{QStringLiteral("Es ist ein Fehler aufgetreten. Überprüfen Sie die Datumseingabe.")});
+}
+
+// --- number table -------------------------------------------------------------------------------
+
+TEST_F(KaderFensterTest, RueckennummerSiebenWirdAlsTextGespeichert) {
+    kader({{QStringLiteral("A"), Item()}, {QStringLiteral("B"), Item()}, {QStringLiteral("C"), Item()}});
+    laden();
+    Form51& f = oeffnen<Form51>();
+    const PictureBox& b = *f.Picture1;
+    f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 2, 3));
+    EXPECT_TRUE(f.Combo1->isVisible());
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.Text1->text(), QString());
+    f.Combo1->setText(QStringLiteral("7"));
+    meldungen_->antworte(Antwort::Ja);
+    f.Command1->click();  // typed after the last click, taken in by the save
+    EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Daten wurden gespeichert."));
+    const QByteArray d = dateiBytes(kDetails);
+    EXPECT_TRUE(d.contains("\"B\"\r\n0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0,0,\"7\"\r\n\"\",")) << d.toStdString();
+    EXPECT_EQ(d.count(",\"7\"\r\n"), 1);
+    EXPECT_EQ(d.count("0,0,0,0,0,0,0,0,0,0\r\n"), 3 + 2);
+}
+
+TEST_F(KaderFensterTest, BoxenBleibenBeiIhremSpielerNachNeuemLaden) {
+    kader({{QStringLiteral("A"), Item()}, {QStringLiteral("B"), Item()}});
+    laden();
+    Form51& f = oeffnen<Form51>();
+    const PictureBox& b = *f.Picture1;
+    f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 1, 2));  // A
+    f.Text1->setText(QStringLiteral("P-A"));
+    // The squad changes under the table: B now holds row 1.
+    RecordWriter w;
+    w.number(2);
+    w.line({T("B"), T(""), T(""), T(""), T(""), T(""), T("01.01.1990"), Item()});
+    w.line({T("A"), T(""), T(""), T(""), T(""), T(""), T("01.01.1990"), Item()});
+    schreiben(kKader, w);
+    laden();
+    f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 1, 2));
+    const DetailsDaten& d = datenbestand().details_daten;
+    EXPECT_EQ(d.details_wert[30][1], T(QStringLiteral("P-A")));  // A's record
+    EXPECT_EQ(d.details_wert[30][2], T(QString()));  // B untouched
+    EXPECT_EQ(f.boxenSpieler(), QStringLiteral("B"));
+
+    // A window loaded afresh stores nothing at its first click.
+    f.Text1->setText(QStringLiteral("weg"));
+    f.Unload();
+    ereignisseVerarbeiten();
+    Form51& g = oeffnen<Form51>();
+    g.passnummer_klick(10, zeilenMitte(*g.Picture1, 0.15, 0.8, 2, 2));
+    EXPECT_EQ(d.details_wert[30][2], T(QString()));
+    EXPECT_NE(text(*g.Picture1, QStringLiteral("Rueckennummer")), nullptr);
+}
+
+// --- address list of all squads --------------------------------------------------------------
+
+TEST_F(KaderFensterTest, AdressenAllerKaderNachNachnamen) {
+    kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Karl Bauer"), QStringLiteral("Rudi")});
+    kaderSchreiben(QStringLiteral("zweite"), {QStringLiteral("Hans Peter Meier"), QStringLiteral("Lisa Bauer"),
+                                              QStringLiteral("Anton Adler")});
+    schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), namensliste({QStringLiteral("erste"), QStringLiteral("zweite")}));
+    laden();
+    form1& haupt = hauptfenster();
+    haupt.ereignisAusloesen(Hauptereignis::Command8_Click);
+
+    const PictureBox& b = *haupt.Picture1;
+    const std::vector<QString> namen{QStringLiteral(", "), QStringLiteral("Adler, Anton"), QStringLiteral("Bauer, Lisa"),
+                                     QStringLiteral("Bauer, Karl"), QStringLiteral("Meier, Hans Peter")};
+    double vorher = -1;
+    for (const QString& n : namen) {
+        const ZeichenBefehl* z = text(b, n);
+        ASSERT_NE(z, nullptr) << n.toStdString();
+        EXPECT_GT(z->p1.y(), vorher) << n.toStdString();
+        vorher = z->p1.y();
+    }
+    // The new-person mark: blue boxes at Adler, Lisa Bauer and Meier only.
+    int marken = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kBlau &&
+            std::abs(z.p1.x() - 0.075 * b.scaleWidth()) < 1)
+            ++marken;
+    EXPECT_EQ(marken, 3);
+    EXPECT_EQ(haupt.Text1->text(), QStringLiteral("5"));
+    EXPECT_EQ(dateiBytes(QStringLiteral("\\liga\\menu")), QByteArray("\"Alle Adressen\"\r\n"));
+    EXPECT_NE(text(b, QStringLiteral("[historischen Spielerkader berücksichtigt]")), nullptr);
+}
+
+TEST_F(KaderFensterTest, AdressenOhneSpielerZeigenDasInfoband) {
+    laden();
+    form1& haupt = hauptfenster();
+    haupt.Text1->setText(QStringLiteral("Text1"));
+    haupt.ereignisAusloesen(Hauptereignis::Command8_Click);
+    EXPECT_NE(text(*haupt.Picture1, QStringLiteral("[KEINE DATEN VORHANDEN]")), nullptr);
+    EXPECT_EQ(haupt.Text1->text(), QStringLiteral("Text1"));
+    EXPECT_EQ(dateiBytes(QStringLiteral("\\liga\\menu")), QByteArray("\"Kalender\"\r\n"));
+}
+
+TEST_F(KaderFensterTest, AdressseiteMitMehrAlsFuenfzehn) {
+    QStringList spieler;
+    for (int i = 0; i < 17; ++i) spieler.append(QStringLiteral("Vor Name%1").arg(QChar(u'A' + i)));
+    kaderSchreiben(QStringLiteral("erste"), spieler);
+    laden();
+    form1& haupt = hauptfenster();
+    haupt.ereignisAusloesen(Hauptereignis::Command8_Click);
+    EXPECT_EQ(haupt.Text1->text(), QStringLiteral("15"));
+    EXPECT_EQ(text(*haupt.Picture1, QStringLiteral("NameP, Vor")), nullptr);
+    // The later pages draw from any index with the same rows.
+    PictureBox& b = *haupt.Picture1;
+    b.clear();
+    EXPECT_EQ(adressseite_zeichnen(b, adressliste_sammeln().eintraege, 14), 3);
+    EXPECT_NE(text(b, QStringLiteral("NameQ, Vor")), nullptr);
+}
+
+// --- tab labels and menu entries ------------------------------------------------------------------
+
+TEST_F(KaderFensterTest, ReiterZweimalGleichUndSchriftZurueck) {
+    PictureBox b;
+    b.setzeLage(0, 0, 12000, 8000);
+    reiter_zeichnen(b);
+    const auto erste = b.anzeigeliste().size();
+    const auto texte = b.texte();
+    reiter_zeichnen(b);
+    EXPECT_EQ(b.anzeigeliste().size(), erste);
+    EXPECT_EQ(b.texte(), (std::vector<QString>{QStringLiteral("Mannschaft"), QStringLiteral("Training"),
+                                               QStringLiteral("Training")}));
+    EXPECT_EQ(texte, b.texte());
+    EXPECT_EQ(b.fontName, QStringLiteral("Tahoma"));
+    EXPECT_EQ(b.fontSize, 8);
+    EXPECT_FALSE(b.fontBold);
+    EXPECT_EQ(b.foreColor, kSchwarz);
+    EXPECT_EQ(text(b, QStringLiteral("Training"))->schriftGroesse, 13);
+}
+
+TEST_F(KaderFensterTest, MenueeintraegeOeffnenDieFenster) {
+    kader({{QStringLiteral("A"), Item()}});
+    laden();
+    form1& haupt = hauptfenster();
+    haupt.ereignisAusloesen(Hauptereignis::Spielerkadereditieren_Click);
+    haupt.ereignisAusloesen(Hauptereignis::SpielerDetails_Click);
+    haupt.ereignisAusloesen(Hauptereignis::Passnummern_Click);
+    EXPECT_TRUE(Forms::isLoaded<Form20>());
+    EXPECT_TRUE(Forms::isLoaded<Form91>());
+    ASSERT_TRUE(Forms::isLoaded<Form51>());
+    EXPECT_TRUE(Forms::of<Form51>().isVisible());
+    EXPECT_EQ(Forms::of<Form20>().windowTitle(), QStringLiteral("Spielerkader editieren"));
+    EXPECT_EQ(Forms::of<Form91>().windowTitle(), QStringLiteral("Spieler Details"));
+}
+
+}  // namespace
+}  // namespace pwk::test
