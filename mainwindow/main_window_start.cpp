@@ -7,6 +7,7 @@
 #include "core/paths.h"
 #include "core/record_cache.h"
 #include "core/store.h"
+#include "mainwindow/layouts.h"
 #include "platform/msgbox.h"
 
 #include <QDir>
@@ -91,16 +92,6 @@ void wertLesen(LadeErgebnis& e, const QString& literal, Item& ziel) {
     } catch (const PathError& f) {
         melden(e, f.meldung());
     }
-}
-
-// The layout number (first item of \temp\temp_kalendertag); 0 when it cannot be read.
-int ansichtLesen() {
-    try {
-        const auto inhalt = dateiinhalt(pfad(QStringLiteral("\\temp\\temp_kalendertag")));
-        if (inhalt && !inhalt->items.empty()) return inhalt->items.front().toInt();
-    } catch (const std::exception&) {
-    }
-    return 0;
 }
 
 // The current league's file: header and teams. `teams` are the names read, at most as
@@ -211,7 +202,7 @@ void hauptfenster_starten() {
     e.meldungen.clear();
 
     // The panels of the layout.
-    f.panelsFuerAnsicht(ansichtLesen());
+    f.panelsFuerAnsicht(ansicht_lesen());
 
     // The hidden boxes stay hidden.
     for (TextBox* t : {f.Text2, f.Text4, f.Text5, f.Text6, f.Text7, f.Text8, f.Text9}) t->setVisible(false);
