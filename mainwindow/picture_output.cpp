@@ -3,6 +3,7 @@
 #include "core/paths.h"
 #include "mainwindow/main_window.h"
 #include "platform/controls.h"
+#include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
 #include "platform/printer.h"
@@ -73,8 +74,8 @@ Form81::Form81() : Form(QString::fromLatin1(kName)) {
     Command2->setObjectName(QStringLiteral("Command2"));
     Command3 = new CommandButton(QStringLiteral("Schliessen"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
 
 void Form81::Load() {

@@ -3,6 +3,7 @@
 #include "core/einstellungen.h"
 #include "core/paths.h"
 #include "mainwindow/main_window.h"
+#include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
 #include "start/start_screen.h"
@@ -41,8 +42,8 @@ Form62::Form62() : Form(QString::fromLatin1(kName)) {
     Picture2 = new PictureBox(Frame1, QStringLiteral("Picture2"));
     Picture2->setzeLage(360, 1200, 6135, 2535);
     Picture2->setPicture(startbild(Picture2->innenPixel()));
-    connect(Picture2, &PictureBox::mouseDown, this,
-            [this](int knopf, int umschalt, double x, double y) { Picture2_MouseDown(knopf, umschalt, x, y); });
+    verbinden(Picture2, &PictureBox::mouseDown, this,
+              [this](int knopf, int umschalt, double x, double y) { Picture2_MouseDown(knopf, umschalt, x, y); });
 
     // The credit and the contact come from the installation's settings.
     const Einstellungen e = einstellungen();
@@ -58,7 +59,7 @@ Form62::Form62() : Form(QString::fromLatin1(kName)) {
     Command1 = new CommandButton(QStringLiteral("OK"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
     setzeLageTwips(Command1, 4680, 4080, 1575, 495);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 void Form62::Command1_Click() { Hide(); }
