@@ -138,15 +138,6 @@ bool istZahl(const QString& t) {
     return zahl.match(t).hasMatch();
 }
 
-// A box in one colour with white top and left edges and grey bottom and right edges.
-void reliefKasten(PictureBox& b, double l, double o, double r, double u, const QColor& fuellung) {
-    b.filledBox(l, o, r, u, fuellung);
-    b.line(l, o, r, o, kWeiss);
-    b.line(l, o, l, u, kWeiss);
-    b.line(l, u, r, u, kGrau);
-    b.line(r, o, r, u, kGrau);
-}
-
 void wegZeichnen(PictureBox& b, double W, double H, double s, const QString& art, double x1, double y1, double x2,
                  double y2, int pass_nummer, int beschriften) {
     const bool pass = art == u"Passweg";
@@ -230,10 +221,10 @@ void textZeichnen(PictureBox& b, double W, double H, double s, bool druckziel, d
         b.circle(x, y, 0.013 * W, kGrau);
         break;
     case Art::Start:
-        reliefKasten(b, x - s * 0.005 * W, y, x + s * 0.075 * W, y + s * 0.033 * H, kRot);
+        reliefkasten_zeichnen(b, x - s * 0.005 * W, y, x + s * 0.075 * W, y + s * 0.033 * H, kRot);
         break;
     case Art::Kurz:
-        reliefKasten(b, x - s * 0.005 * W, y, x + s * (t.size() <= 2 ? 0.04 : 0.05) * W, y + s * 0.033 * H,
+        reliefkasten_zeichnen(b, x - s * 0.005 * W, y, x + s * (t.size() <= 2 ? 0.04 : 0.05) * W, y + s * 0.033 * H,
                      kLabelgrau);
         break;
     case Art::Schlicht: break;
@@ -291,6 +282,14 @@ const Tor kTorGross{0.06, 0.035, 0.03, 0.055, 0.02, -0.055, -0.035, 0.06, 0.08};
 const Tor kTorGross2{0.12, 0.07, 0.06, 0.11, 0.06, -0.11, -0.07, 0.12, 0.08};
 
 }  // namespace
+
+void reliefkasten_zeichnen(PictureBox& b, double l, double o, double r, double u, const QColor& fuellung) {
+    b.filledBox(l, o, r, u, fuellung);
+    b.line(l, o, r, o, kWeiss);
+    b.line(l, o, l, u, kWeiss);
+    b.line(l, u, r, u, kGrau);
+    b.line(r, o, r, u, kGrau);
+}
 
 std::optional<UebungsZiel> uebung_ziel(const QString& ziel) {
     for (const Einzelziel& e : kEinzelziele) {
@@ -359,7 +358,7 @@ void element_zeichnen(PictureBox& b, bool druckziel, const QString& art, double 
         const double o = y - s * 0.0225 * H;
         const double u = y + s * 0.0175 * H;
         b.fontBold = true;
-        reliefKasten(b, l, o, r, u, f.kasten);
+        reliefkasten_zeichnen(b, l, o, r, u, f.kasten);
         b.foreColor = f.buchstabe;
         b.currentX = l + 0.008 * W;
         b.currentY = o;

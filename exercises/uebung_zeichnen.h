@@ -15,6 +15,7 @@
 
 #include "core/uebung.h"
 
+#include <QColor>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -52,6 +53,11 @@ void uebung_zeichnen(const QString& ziel, const QString& element_art, const QStr
 void spielfeld_zeichnen(PictureBox& bild, const QString& spielfeld, bool druckfarben);
 void element_zeichnen(PictureBox& bild, bool druckziel, const QString& element_art, double x1, double y1, double x2,
                       double y2, const QString& text, const QString& farbe, int pass_nummer, int beschriften);
+
+// A box in one colour with white top and left edges and grey (80, 80, 80) bottom and right
+// edges, as players, coaches and label boxes are drawn.
+void reliefkasten_zeichnen(PictureBox& bild, double links, double oben, double rechts, double unten,
+                           const QColor& fuellung);
 
 // The whole exercise into the key's picture: line style solid and cleared (unless
 // vorbereiten is false), the pitch, then every element with its pass number.
