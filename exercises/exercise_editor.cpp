@@ -4,6 +4,7 @@
 #include "core/uebung.h"
 #include "exercises/fenster_hilfe.h"
 #include "exercises/uebung_zeichnen.h"
+#include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 
@@ -160,18 +161,18 @@ Form2::Form2() : Form(QString::fromLatin1(kName)) {
     Command1 = knopf(this, "Command1", QStringLiteral("Speichern"));
     Command2 = knopf(this, "Command2", QStringLiteral("Schliessen"));
 
-    connect(Picture2, &PictureBox::mouseDown, this,
-            [this](int k, int u, double x, double y) { Picture2_MouseDown(k, u, x, y); });
-    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
-    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Picture2, &PictureBox::mouseDown, this,
+              [this](int k, int u, double x, double y) { Picture2_MouseDown(k, u, x, y); });
+    verbinden(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    verbinden(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    verbinden(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    verbinden(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 void Form2::Load() {
@@ -317,74 +318,70 @@ void Form2::koordinatenZuruecksetzen() {
 }
 
 void Form2::Picture2_MouseDown(int knopf, int, double x, double y) {
-    abgesichert([&] {
-        const double W = Picture2->breite();
-        const double H = Picture2->hoehe();
-        Picture2->drawStyle = LinienStil::Durchgezogen;
-        const QString art = List1->text();
-        if (istWeg(art)) {
-            if (knopf == 2) {
-                koordinatenZuruecksetzen();
-                return;
-            }
-            for (TextBox* t : Text1) t->setVisible(true);
-            if (zahl_aus_text(Text1(0)->text()) == 0) {
-                Text1(0)->setText(zahlText(x));
-                Text1(1)->setText(zahlText(y));
-            } else {
-                Text1(2)->setText(zahlText(x));
-                Text1(3)->setText(zahlText(y));
-            }
-            if (zahl_aus_text(Text1(3)->text()) != 0) {
-                Picture2->drawStyle = wegStil(art);
-                uebung_zeichnen(kZiel, art, {}, zahl_aus_text(Text1(0)->text()) / W,
-                                zahl_aus_text(Text1(1)->text()) / H, zahl_aus_text(Text1(2)->text()) / W,
-                                zahl_aus_text(Text1(3)->text()) / H, {}, {}, 0, 1);
-            }
+    const double W = Picture2->breite();
+    const double H = Picture2->hoehe();
+    Picture2->drawStyle = LinienStil::Durchgezogen;
+    const QString art = List1->text();
+    if (istWeg(art)) {
+        if (knopf == 2) {
+            koordinatenZuruecksetzen();
             return;
         }
-        if (!istPunkt(art)) return;
-        const QString beschriftung = Text4->text();
-        if (art == u"Text" && beschriftung == kOhneText) return;
-        if (static_cast<int>(arbeitselemente_lesen().size()) >= kMaxElemente) {
-            msgbox(kMeldungElementeVoll, Knoepfe::Ok, kTitel);
-            return;
-        }
-        if (art == u"Text") {
+        for (TextBox* t : Text1) t->setVisible(true);
+        if (zahl_aus_text(Text1(0)->text()) == 0) {
             Text1(0)->setText(zahlText(x));
             Text1(1)->setText(zahlText(y));
+        } else {
+            Text1(2)->setText(zahlText(x));
+            Text1(3)->setText(zahlText(y));
         }
-        QString text;
-        if (art == u"Spieler") text = QStringLiteral("S");
-        if (art == u"Trainer") text = QStringLiteral("T");
-        if (art == u"Text") text = beschriftung;
-        const bool mitFarbe = art == u"Spieler" || art == u"Trainer" || art == u"Markierung";
-        uebung_zeichnen(kZiel, art, {}, x / W, y / H, 0, 0, text, mitFarbe ? List2->text() : QString(), 0, 1);
-        elementAnhaengen(UebungsElement::punkt(art, List2->text(), rundeGerade(x / W, 2), rundeGerade(y / H, 2),
-                                               beschriftung));
-    });
+        if (zahl_aus_text(Text1(3)->text()) != 0) {
+            Picture2->drawStyle = wegStil(art);
+            uebung_zeichnen(kZiel, art, {}, zahl_aus_text(Text1(0)->text()) / W,
+                            zahl_aus_text(Text1(1)->text()) / H, zahl_aus_text(Text1(2)->text()) / W,
+                            zahl_aus_text(Text1(3)->text()) / H, {}, {}, 0, 1);
+        }
+        return;
+    }
+    if (!istPunkt(art)) return;
+    const QString beschriftung = Text4->text();
+    if (art == u"Text" && beschriftung == kOhneText) return;
+    if (static_cast<int>(arbeitselemente_lesen().size()) >= kMaxElemente) {
+        msgbox(kMeldungElementeVoll, Knoepfe::Ok, kTitel);
+        return;
+    }
+    if (art == u"Text") {
+        Text1(0)->setText(zahlText(x));
+        Text1(1)->setText(zahlText(y));
+    }
+    QString text;
+    if (art == u"Spieler") text = QStringLiteral("S");
+    if (art == u"Trainer") text = QStringLiteral("T");
+    if (art == u"Text") text = beschriftung;
+    const bool mitFarbe = art == u"Spieler" || art == u"Trainer" || art == u"Markierung";
+    uebung_zeichnen(kZiel, art, {}, x / W, y / H, 0, 0, text, mitFarbe ? List2->text() : QString(), 0, 1);
+    elementAnhaengen(UebungsElement::punkt(art, List2->text(), rundeGerade(x / W, 2), rundeGerade(y / H, 2),
+                                           beschriftung));
 }
 
 void Form2::Command9_Click() {
-    abgesichert([this] {
-        const double W = Picture2->breite();
-        const double H = Picture2->hoehe();
-        const QString art = List1->text();
-        if (!istWeg(art)) return;
-        double k[4];
-        for (int i = 0; i < 4; ++i) {
-            k[i] = zahl_aus_text(Text1(i)->text());
-            if (k[i] <= 0) return;
-        }
-        const UebungsElement weg = UebungsElement::weg(art, List2->text(), rundeGerade(k[0] / W, 2),
-                                                       rundeGerade(k[1] / H, 2), rundeGerade(k[2] / W, 2),
-                                                       rundeGerade(k[3] / H, 2));
-        if (elementAnhaengen(weg)) koordinatenZuruecksetzen();
-    });
+    const double W = Picture2->breite();
+    const double H = Picture2->hoehe();
+    const QString art = List1->text();
+    if (!istWeg(art)) return;
+    double k[4];
+    for (int i = 0; i < 4; ++i) {
+        k[i] = zahl_aus_text(Text1(i)->text());
+        if (k[i] <= 0) return;
+    }
+    const UebungsElement weg = UebungsElement::weg(art, List2->text(), rundeGerade(k[0] / W, 2),
+                                                   rundeGerade(k[1] / H, 2), rundeGerade(k[2] / W, 2),
+                                                   rundeGerade(k[3] / H, 2));
+    if (elementAnhaengen(weg)) koordinatenZuruecksetzen();
 }
 
 void Form2::Command8_Click() {
-    abgesichert([] { uebung_darstellen(kZiel, spielfeldart_lesen(), arbeitselemente_lesen(), 1); });
+    uebung_darstellen(kZiel, spielfeldart_lesen(), arbeitselemente_lesen(), 1);
 }
 
 void Form2::elementEigenZeichnen(const UebungsElement& e) {
@@ -431,15 +428,13 @@ void Form2::elementEigenZeichnen(const UebungsElement& e) {
 }
 
 void Form2::Command10_Click() {
-    abgesichert([this] {
-        Picture2->drawStyle = LinienStil::Durchgezogen;
-        Picture2->clear();
-        spielfeld_zeichnen(*Picture2, spielfeldart_lesen(), false);
-        std::vector<UebungsElement> elemente = arbeitselemente_lesen();
-        if (!elemente.empty()) elemente.pop_back();
-        arbeitselemente_schreiben(elemente);
-        for (const UebungsElement& e : elemente) elementEigenZeichnen(e);
-    });
+    Picture2->drawStyle = LinienStil::Durchgezogen;
+    Picture2->clear();
+    spielfeld_zeichnen(*Picture2, spielfeldart_lesen(), false);
+    std::vector<UebungsElement> elemente = arbeitselemente_lesen();
+    if (!elemente.empty()) elemente.pop_back();
+    arbeitselemente_schreiben(elemente);
+    for (const UebungsElement& e : elemente) elementEigenZeichnen(e);
 }
 
 void Form2::spielfeldNeu(const QString& art) {
@@ -449,10 +444,8 @@ void Form2::spielfeldNeu(const QString& art) {
 }
 
 void Form2::spielfeldWaehlen(const QString& art) {
-    abgesichert([&] {
-        spielfeldNeu(art);
-        spielfeldart_schreiben(art);
-    });
+    spielfeldNeu(art);
+    spielfeldart_schreiben(art);
 }
 
 void Form2::Command3_Click() { spielfeldWaehlen(QStringLiteral("ganz")); }
@@ -471,39 +464,35 @@ void Form2::Command11_Click() {
 void Form2::Command2_Click() { Hide(); }
 
 void Form2::Command7_Click() {
-    abgesichert([this] {
-        arbeitselemente_schreiben({});
-        spielfeldNeu(spielfeldart_lesen());
-        Text3->setText(dateizusatz_erzeugen());
-        List3->setText(kVorbereitung);
-        Text2->setText(kOhneBeschreibung);
-        for (ComboBox* c : Combo1) c->setText(kOhneKategorie);
-    });
+    arbeitselemente_schreiben({});
+    spielfeldNeu(spielfeldart_lesen());
+    Text3->setText(dateizusatz_erzeugen());
+    List3->setText(kVorbereitung);
+    Text2->setText(kOhneBeschreibung);
+    for (ComboBox* c : Combo1) c->setText(kOhneKategorie);
 }
 
 void Form2::Command1_Click() {
-    abgesichert([this] {
-        Uebung u;
-        u.elemente = arbeitselemente_lesen();
-        for (int k = 0; k < 5; ++k) u.kategorien[static_cast<std::size_t>(k)] = Item::text(Combo1(k)->text());
-        u.bewertungen = {Item::number(Slider1->value()), Item::number(Slider2->value()),
-                         Item::number(Slider3->value())};
-        u.beschreibung = Item::text(Text2->text());
-        u.feldart = Item::text(spielfeldart_lesen());
-        const QString name =
-            uebungsname(List3->text(), Text3->text(), Slider1->value(), Slider2->value(), Slider3->value());
-        switch (uebung_speichern(name, u)) {
-        case Eintragung::Gespeichert:
-            msgbox(kMeldungUebungGespeichert, Knoepfe::Ok, kTitel);
-            Text3->setText(dateizusatz_erzeugen());
-            break;
-        case Eintragung::NameVorhanden: msgbox(kMeldungNameVorhanden, Knoepfe::Ok, QStringLiteral("info")); break;
-        case Eintragung::ListeVoll: msgbox(kMeldungUebungenVoll, Knoepfe::Ok, kTitel); break;
-        case Eintragung::NameUnzulaessig:
-            msgbox(QStringLiteral("Der Name %1 kann nicht als Dateiname dienen.").arg(name), Knoepfe::Ok, kTitel);
-            break;
-        }
-    });
+    Uebung u;
+    u.elemente = arbeitselemente_lesen();
+    for (int k = 0; k < 5; ++k) u.kategorien[static_cast<std::size_t>(k)] = Item::text(Combo1(k)->text());
+    u.bewertungen = {Item::number(Slider1->value()), Item::number(Slider2->value()),
+                     Item::number(Slider3->value())};
+    u.beschreibung = Item::text(Text2->text());
+    u.feldart = Item::text(spielfeldart_lesen());
+    const QString name =
+        uebungsname(List3->text(), Text3->text(), Slider1->value(), Slider2->value(), Slider3->value());
+    switch (uebung_speichern(name, u)) {
+    case Eintragung::Gespeichert:
+        msgbox(kMeldungUebungGespeichert, Knoepfe::Ok, kTitel);
+        Text3->setText(dateizusatz_erzeugen());
+        break;
+    case Eintragung::NameVorhanden: msgbox(kMeldungNameVorhanden, Knoepfe::Ok, QStringLiteral("info")); break;
+    case Eintragung::ListeVoll: msgbox(kMeldungUebungenVoll, Knoepfe::Ok, kTitel); break;
+    case Eintragung::NameUnzulaessig:
+        msgbox(QStringLiteral("Der Name %1 kann nicht als Dateiname dienen.").arg(name), Knoepfe::Ok, kTitel);
+        break;
+    }
 }
 
 }  // namespace pwk

@@ -1,10 +1,8 @@
 #include "exercises/fenster_hilfe.h"
 
-#include "core/paths.h"
 #include "core/record.h"
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "platform/msgbox.h"
 
 namespace pwk {
 
@@ -25,19 +23,6 @@ QSizeF fenster_bemessen(QWidget* fenster, double anteilBreite, double anteilHoeh
     const double h = anteilHoehe * haupt.height();
     setzeLageTwips(fenster, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
     return lageTwips(fenster).size();
-}
-
-bool abgesichert(const std::function<void()>& koerper) {
-    const QString titel = QStringLiteral("Info");
-    try {
-        koerper();
-        return true;
-    } catch (const FileError& f) {
-        msgbox(f.meldung(), Knoepfe::Ok, titel);
-    } catch (const PathError& f) {
-        msgbox(f.meldung(), Knoepfe::Ok, titel);
-    }
-    return false;
 }
 
 double zahl_aus_text(const QString& text) {

@@ -1,9 +1,9 @@
-// What the exercise and training windows share: their size taken from the main window's
-// and the boundary around their handlers.
+// What the exercise and training windows share: their size taken from the main window's,
+// read through the window registry so these folders need not reach into the main window.
 #pragma once
 
 #include <QSizeF>
-#include <functional>
+#include <QString>
 
 class QWidget;
 
@@ -15,10 +15,6 @@ QSizeF hauptfenster_masse();
 // Sizes the window to the given shares of the main window, centred on the screen; returns
 // its outer width and height as set.
 QSizeF fenster_bemessen(QWidget* fenster, double anteilBreite, double anteilHoehe);
-
-// Runs a handler's body; a missing or damaged file or a name that cannot be a file name is
-// shown as its German message (title "Info") and the handler stops there.
-bool abgesichert(const std::function<void()>& koerper);
 
 // The number in a text box as the editor reads it: a text that is no number is 0.
 double zahl_aus_text(const QString& text);
