@@ -28,12 +28,12 @@ std::optional<QString> auswahl(const QString& literal) {
     return std::nullopt;
 }
 
-// The count at the head of a list file; 0 when the file is missing or its name cannot
-// be a file. A count that is no number throws the file's FileError.
-int anzahl(const QString& literal, const QString& name = {}) {
+// The count at the head of a list file (its name appended to the literal, when given); 0
+// when the file is missing or the name cannot be a file. A count that is no number throws the file's FileError.
+int anzahl(const QString& literal, const std::optional<QString>& name = std::nullopt) {
     QString datei;
     try {
-        datei = pfad(literal, name);
+        datei = name ? pfad(literal, *name) : pfad(literal);
     } catch (const PathError&) {
         return 0;
     }
