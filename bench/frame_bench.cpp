@@ -132,19 +132,24 @@ void BM_AnsichtSechs(benchmark::State& state) {
 }
 BENCHMARK(BM_AnsichtSechs)->Unit(benchmark::kMillisecond);
 
+// Argument 0: the centre picture of a 1920 x 1080 screen (940 x 831 pixels); 1: a picture of
+// 1500 x 900 pixels.
 void bildSpeichern(benchmark::State& state, const QString& name) {
     pwk::form1& f = fenster();
+    const QRectF vorher(f.Picture1->x() * 15.0, f.Picture1->y() * 15.0, f.Picture1->breite(), f.Picture1->hoehe());
+    if (state.range(0) == 1) f.Picture1->setzeLage(vorher.x(), vorher.y(), 1502 * 15.0, 902 * 15.0);
     mittelbildFuellen(*f.Picture1);
     QTemporaryDir ziel;
     const QString datei = ziel.filePath(name);
     for (auto _ : state) {
         if (!f.Picture1->saveImage(datei)) state.SkipWithError("not saved");
     }
+    f.Picture1->setzeLage(vorher.x(), vorher.y(), vorher.width(), vorher.height());
 }
 void BM_HauptbildJpeg(benchmark::State& state) { bildSpeichern(state, QStringLiteral("bild.jpg")); }
 void BM_HauptbildPng(benchmark::State& state) { bildSpeichern(state, QStringLiteral("bild.png")); }
-BENCHMARK(BM_HauptbildJpeg)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HauptbildPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HauptbildJpeg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HauptbildPng)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_BildschirmausdruckPdf(benchmark::State& state) {
     pwk::form1& f = fenster();
