@@ -44,19 +44,13 @@ BildschirmausdruckErgebnis bildschirmausdruck() {
                                           auftrag.seitenHoehe());
         ok = auftrag.drawPicture(bild, 0, 0, ergebnis.groesse.breite, ergebnis.groesse.hoehe) && auftrag.ende();
     }
-    if (!ok) {
-        ergebnis.fehler = pixel.isEmpty() ? QStringLiteral("Das Hauptbild hat keine Fläche.") : auftrag.fehler();
-        msgbox(QStringLiteral("Der Ausdruck ist fehlgeschlagen. ") + ergebnis.fehler, Knoepfe::Ok,
-               QStringLiteral("Info"));
-        return ergebnis;
-    }
-    ergebnis.gedruckt = true;
-    ergebnis.pdfPfad = auftrag.pdfPfad();
-    if (ergebnis.pdfPfad.isEmpty())
-        msgbox(QStringLiteral("Druckauftrag gesendet."), Knoepfe::Ok, QStringLiteral("Info"));
+    ergebnis.gedruckt = ok;
+    if (ok)
+        ergebnis.pdfPfad = auftrag.pdfPfad();
     else
-        msgbox(QStringLiteral("Der Ausdruck wurde als PDF gespeichert: ") + QDir::toNativeSeparators(ergebnis.pdfPfad),
-               Knoepfe::Ok, QStringLiteral("Info"));
+        ergebnis.fehler = meldung_druck_fehlgeschlagen(
+            pixel.isEmpty() ? QStringLiteral("Das Hauptbild hat keine Fläche.") : auftrag.fehler());
+    druckergebnis_melden(ergebnis, QStringLiteral("Druckauftrag gesendet."));
     return ergebnis;
 }
 

@@ -3,6 +3,7 @@
 // ("Hauptbild speichern") saves it as a picture file under a path the user types.
 #pragma once
 
+#include "mainwindow/print_preview.h"
 #include "platform/form.h"
 
 #include <QString>
@@ -25,11 +26,8 @@ struct Einpassung {
 };
 Einpassung bild_einpassen(double seitenverhaeltnis, double druckBreite, double druckHoehe);
 
-struct BildschirmausdruckErgebnis {
+struct BildschirmausdruckErgebnis : DruckErgebnis {
     bool gefragt = false;  // the question was answered with "Ja"
-    bool gedruckt = false;
-    QString pdfPfad;  // the PDF written when no printer is set up
-    QString fehler;
     Einpassung groesse;  // twips on the page
 };
 

@@ -127,6 +127,12 @@ struct DruckErgebnis {
     QString fehler;  // why nothing was printed
 };
 
+// The text of a failed print: "Der Ausdruck ist fehlgeschlagen. " and the reason.
+QString meldung_druck_fehlgeschlagen(const QString& grund);
+// Tells the user how a print went (OK, "Info"): the failure in ergebnis.fehler, or where the
+// PDF went, or on a printer the given text (nothing when it is empty).
+void druckergebnis_melden(const DruckErgebnis& ergebnis, const QString& aufDrucker = {});
+
 // Copies a page picture into another of the same size: background, scale and every
 // drawing call of its display list, so the copy prints as vector drawing.
 void seite_kopieren(const PictureBox& von, PictureBox& nach);

@@ -4,7 +4,7 @@
 #include "core/tests/liga_testdaten.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/picture_output.h"
-#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "platform/printer.h"
@@ -27,23 +27,13 @@ QByteArray anfang(const QString& datei, int n) {
     return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray("<fehlt>");
 }
 
-class BildAusgabeTest : public test::HauptfensterOrdnerTest {
+class BildAusgabeTest : public test::PdfDruckTest {
 protected:
-    BildAusgabeTest() : HauptfensterOrdnerTest(Date::fromYmd(2024, 3, 17)) {}
-
     void SetUp() override {
-        HauptfensterOrdnerTest::SetUp();
+        PdfDruckTest::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(test::datenordnerAnlegen(QStringLiteral("Kreisliga"), QStringLiteral("SV Nord")));
-        DruckAuftrag::setZiel(DruckZiel::Pdf);
-        DruckAuftrag::setAusgabeOrdner(QDir::current().filePath(QStringLiteral("Ausdrucke")));
         hauptfenster();
         meldungen_->gezeigt.clear();
-    }
-    void TearDown() override {
-        DruckAuftrag::setAusgabeOrdner(QString());
-        DruckAuftrag::setZiel(DruckZiel::Automatisch);
-        HauptfensterOrdnerTest::TearDown();
     }
 
     // The centre picture at w x h twips with a heading drawn into it.
@@ -55,10 +45,6 @@ protected:
         b.currentY = 600;
         b.print(QStringLiteral("Tabellenstand"));
         return b;
-    }
-
-    QStringList pdfs() const {
-        return QDir(DruckAuftrag::ausgabeOrdner()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
     }
 };
 

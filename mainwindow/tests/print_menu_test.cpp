@@ -6,7 +6,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_menu.h"
 #include "mainwindow/print_preview.h"
-#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/picture_box.h"
 #include "platform/printer.h"
 
@@ -42,16 +42,11 @@ public:
 const QStringList kSeiten = {"Form15", "Form66", "Form21", "Form49", "Form54", "Form67", "Form68", "Form22"};
 const QStringList kDialoge = {"Form28", "Form30", "Form43", "Form44", "Form47"};
 
-class DruckmenueTest : public test::HauptfensterOrdnerTest {
+class DruckmenueTest : public test::PdfDruckTest {
 protected:
-    DruckmenueTest() : HauptfensterOrdnerTest(Date::fromYmd(2024, 3, 17)) {}
-
     void SetUp() override {
-        HauptfensterOrdnerTest::SetUp();
+        PdfDruckTest::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(test::datenordnerAnlegen(QStringLiteral("Kreisliga"), QStringLiteral("SV Nord")));
-        DruckAuftrag::setZiel(DruckZiel::Pdf);
-        DruckAuftrag::setAusgabeOrdner(QDir::current().filePath(QStringLiteral("Ausdrucke")));
         test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Zorn"), QStringLiteral("Abel")});
         schreiben(QStringLiteral("\\liga\\ligen"), test::namensliste({QStringLiteral("Kreisliga")}));
         schreiben(QStringLiteral("\\liga\\spiele\\allespiele_Kreisliga"), test::namensliste({QStringLiteral("X")}));
@@ -59,12 +54,6 @@ protected:
         for (const QString& n : kDialoge) Forms::registerForm(n, [n] { return new SondenDialog(n); });
         hauptfenster().List1->addItem(QStringLiteral("Zorn"));
         meldungen_->gezeigt.clear();
-    }
-    void TearDown() override {
-        Forms::unloadAll();
-        DruckAuftrag::setAusgabeOrdner(QString());
-        DruckAuftrag::setZiel(DruckZiel::Automatisch);
-        HauptfensterOrdnerTest::TearDown();
     }
 
     // The windows open now, in the order of the lists above.
@@ -75,10 +64,7 @@ protected:
                 if (Forms::isLoaded(n) && !Forms::get(n)->isHidden()) o << n;
         return o;
     }
-    static int ausdrucke() {
-        return static_cast<int>(
-            QDir(DruckAuftrag::ausgabeOrdner()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
-    }
+    static int ausdrucke() { return static_cast<int>(pdfs().size()); }
     static void klick(Hauptereignis e) { hauptfenster().menue(e)->trigger(); }
     QStringList texte() const {
         QStringList t;
