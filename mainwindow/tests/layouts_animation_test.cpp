@@ -9,6 +9,8 @@
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/picture_box.h"
 
+#include <QAction>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -143,6 +145,20 @@ TEST_F(AnsichtenTest, MenueeintraegeSchreibenIhreAnsichtUndZeichnen) {
     leere_prozedur2();
     leere_prozedur(QStringLiteral("x"));
     EXPECT_EQ(ansichtBytes(), QByteArray("4\r\n"));
+}
+
+TEST_F(AnsichtenTest, DieEintraegeUndTimerSindAngehaengt) {
+    for (Hauptereignis e : {Hauptereignis::Command21_Click, Hauptereignis::StandardView_Click,
+                            Hauptereignis::Kalenderview_Click, Hauptereignis::monats_Click, Hauptereignis::KV2_Click,
+                            Hauptereignis::Timer1_Timer, Hauptereignis::Timer4_Timer, Hauptereignis::Command7_Click,
+                            Hauptereignis::Hauptbildspeichern_Click, Hauptereignis::Sp2_Click,
+                            Hauptereignis::Jahreskalenderdrucken_Click}) {
+        EXPECT_TRUE(hauptfenster_ereignis_gesetzt(e)) << ereignis_name(e).toStdString();
+    }
+    form1& f = hauptfenster();
+    f.menue(Hauptereignis::KV2_Click)->trigger();
+    EXPECT_EQ(ansichtBytes(), QByteArray("4\r\n"));
+    EXPECT_EQ(aufrufe, QStringList{QStringLiteral("kalender_rechts_zeichnen")});
 }
 
 // --- Animations ---------------------------------------------------------------------------------
