@@ -10,10 +10,8 @@
 #include "platform/picture_box.h"
 
 #include <QAction>
-
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 namespace pwk {
 namespace {
