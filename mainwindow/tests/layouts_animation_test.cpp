@@ -10,8 +10,8 @@
 #include "platform/picture_box.h"
 
 #include <QAction>
-#include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
 
 namespace pwk {
 namespace {
