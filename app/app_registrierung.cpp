@@ -1,5 +1,6 @@
 #include "app/app_registrierung.h"
 
+#include "exercises/exercises_forms.h"
 #include "league/league_forms.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "match/match_forms.h"
@@ -16,6 +17,7 @@ void programm_registrieren() {
     kader_formulare_registrieren();
     spiel_formulare_registrieren();
     druckseiten_registrieren();
+    uebungen_formulare_registrieren();
 }
 
 }  // namespace pwk

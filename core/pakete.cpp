@@ -60,12 +60,7 @@ Uebungenpaket uebungenpaketLesen(RecordReader& r) {
     for (int i = 0; i < n; ++i) {
         PaketUebung u;
         u.name = r.next();
-        lesen(r, u.kategorien);
-        lesen(r, u.bewertungen);
-        u.beschreibung = r.next();
-        u.feldart = r.next();
-        const int c = anzahlLesen(r, u.anzahl);
-        for (int k = 0; k < c; ++k) lesen(r, u.elemente.emplace_back());
+        u.uebung = uebungLesen(r);
         p.uebungen.push_back(std::move(u));
     }
     return p;
@@ -77,10 +72,10 @@ Einheitenpaket einheitenpaketLesen(RecordReader& r) {
     for (int i = 0; i < n; ++i) {
         PaketEinheit& e = p.einheiten.emplace_back();
         e.name = r.next();
-        e.kategorie = r.next();
+        e.einheit.kategorie = r.next();
     }
     // All exercise names follow the list: the five of the first unit first.
-    for (PaketEinheit& e : p.einheiten) lesen(r, e.uebungen);
+    for (PaketEinheit& e : p.einheiten) lesen(r, e.einheit.uebungen);
     return p;
 }
 
@@ -105,25 +100,7 @@ RecordWriter taktikDatei(const PaketTaktik& t) {
 
 RecordWriter taktikenListe(const Taktikenpaket& p) { return namensliste(p.anzahl, p.taktiken); }
 
-RecordWriter uebungDatei(const PaketUebung& u) {
-    RecordWriter w;
-    w.line(zeile(u.kategorien));
-    w.line(zeile(u.bewertungen));
-    w.line({u.beschreibung});
-    w.line({u.feldart});
-    w.line({u.anzahl});
-    for (const auto& e : u.elemente) w.line(zeile(e));
-    return w;
-}
-
 RecordWriter uebungenListe(const Uebungenpaket& p) { return namensliste(p.anzahl, p.uebungen); }
-
-RecordWriter einheitDatei(const PaketEinheit& e) {
-    RecordWriter w;
-    w.line({e.kategorie});
-    for (const Item& u : e.uebungen) w.line({u});
-    return w;
-}
 
 RecordWriter einheitenListe(const Einheitenpaket& p) { return namensliste(p.anzahl, p.einheiten); }
 

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "core/record.h"
+#include "core/uebung.h"
 
 #include <array>
 #include <vector>
@@ -39,12 +40,7 @@ struct Taktikenpaket {
 
 struct PaketUebung {
     Item name;
-    std::array<Item, 5> kategorien;
-    std::array<Item, 3> bewertungen;  // intensity, extent, fun
-    Item beschreibung;
-    Item feldart;  // "ganz", "halb" or "viertel"
-    Item anzahl;  // the element count as stored
-    std::vector<std::array<Item, 7>> elemente;
+    Uebung uebung;
 };
 
 struct Uebungenpaket {
@@ -54,8 +50,7 @@ struct Uebungenpaket {
 
 struct PaketEinheit {
     Item name;
-    Item kategorie;
-    std::array<Item, 5> uebungen;
+    Einheit einheit;
 };
 
 struct Einheitenpaket {
@@ -82,12 +77,12 @@ Uebungenpaket uebungenpaketLesen(RecordReader& r);
 Einheitenpaket einheitenpaketLesen(RecordReader& r);
 Planpaket planpaketLesen(RecordReader& r);
 
-// The member files and indexes made from a package, one write statement a line.
+// The member files and indexes made from a package, one write statement a line. An
+// exercise's file is uebungDatei(u.uebung, KategorienZeilen::Eine), a unit's
+// einheitDatei(e.einheit) (core/uebung.h).
 RecordWriter taktikDatei(const PaketTaktik& t);  // \liga\taktiken\TK_<name>
 RecordWriter taktikenListe(const Taktikenpaket& p);  // \liga\taktiken\taktiken_alle
-RecordWriter uebungDatei(const PaketUebung& u);  // \liga\uebungen\<name>
 RecordWriter uebungenListe(const Uebungenpaket& p);  // \liga\uebungen\alle_uebungen
-RecordWriter einheitDatei(const PaketEinheit& e);  // \liga\trainingseinheiten\<name>
 RecordWriter einheitenListe(const Einheitenpaket& p);  // \liga\trainingseinheiten\alle_tes
 RecordWriter planDatei(const PaketPlan& p);  // \liga\trainingsplanung\Trainingsplan_<name>.txt
 RecordWriter planListe(const Planpaket& p);  // \liga\trainingsplanung\training_plan.txt

@@ -3,6 +3,7 @@
 #include "core/date.h"
 #include "core/record_cache.h"
 #include "core/store.h"
+#include "core/zufall.h"
 
 namespace pwk {
 
@@ -10,6 +11,7 @@ void kern_zuruecksetzen() {
     datenbestand_zuruecksetzen();
     dateiinhalte_vergessen();
     Clock::install(nullptr);
+    Zufall::install(nullptr);
 }
 
 }  // namespace pwk

@@ -181,6 +181,12 @@ struct HauptfensterProzeduren {
     std::function<void(double xxx, double yyy, const QColor& stern_Farbe, const QString& noten_ausgabe,
                        double groesse)>
         stern_p6;
+    // A random exercise of the catalogue in the exercise preview Picture8.
+    std::function<void()> uebungen_menu;
+    // The month calendar of the month in \liga\temp_monat in the centre picture.
+    std::function<void()> monatskalender_zeichnen;
+    // The right-hand calendar in Picture5 from the date in Text8.
+    std::function<void()> kalender_rechts_zeichnen;
 };
 HauptfensterProzeduren& hauptfenster_prozeduren();
 

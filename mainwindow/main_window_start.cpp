@@ -8,6 +8,7 @@
 #include "core/paths.h"
 #include "core/record_cache.h"
 #include "core/store.h"
+#include "mainwindow/layouts.h"
 #include "platform/msgbox.h"
 
 #include <QDir>
@@ -77,16 +78,6 @@ Liste listeLesen(LadeErgebnis& e, const QString& literal, const QString& name, i
                       .arg(anzeigename(real)));
     }
     return liste;
-}
-
-// The layout number (first item of \temp\temp_kalendertag); 0 when it cannot be read.
-int ansichtLesen() {
-    try {
-        const auto inhalt = dateiinhalt(pfad(dateien::temp_kalendertag));
-        if (inhalt && !inhalt->items.empty()) return inhalt->items.front().toInt();
-    } catch (const std::exception&) {
-    }
-    return 0;
 }
 
 // The current league's file: header and teams. `teams` are the names read, at most as
@@ -194,7 +185,7 @@ void hauptfenster_starten() {
     e.meldungen.clear();
 
     // The panels of the layout.
-    f.panelsFuerAnsicht(ansichtLesen());
+    f.panelsFuerAnsicht(ansicht_lesen());
 
     // The hidden boxes stay hidden.
     for (TextBox* t : {f.Text2, f.Text4, f.Text5, f.Text6, f.Text7, f.Text8, f.Text9}) t->setVisible(false);

@@ -1,6 +1,10 @@
 #include "mainwindow/mainwindow_forms.h"
 
+#include "mainwindow/layouts.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/opening_animation.h"
+#include "mainwindow/picture_output.h"
+#include "mainwindow/print_menu.h"
 #include "mainwindow/print_preview.h"
 #include "platform/form.h"
 #include "platform/zustand.h"
@@ -9,7 +13,34 @@ namespace pwk {
 
 void hauptfenster_formulare_registrieren() {
     Forms::registerForm<form1>();
+    Forms::registerForm<Form81>();
     druckfenster_registrieren();
+
+    // The frame's own buttons, timers and menu entries.
+    const std::pair<Hauptereignis, Behandlung> eigene[] = {
+        {Hauptereignis::Command21_Click, Command21_Click},
+        {Hauptereignis::StandardView_Click, StandardView_Click},
+        {Hauptereignis::Kalenderview_Click, Kalenderview_Click},
+        {Hauptereignis::monats_Click, monats_Click},
+        {Hauptereignis::KV2_Click, KV2_Click},
+        {Hauptereignis::Timer1_Timer, Timer1_Timer},
+        {Hauptereignis::Timer4_Timer, Timer4_Timer},
+        {Hauptereignis::Command7_Click, Command7_Click},
+        {Hauptereignis::Hauptbildspeichern_Click, [] { oeffnen<Form81>(); }},
+        {Hauptereignis::Spielerkaderdrucken_Click, Spielerkaderdrucken_Click},
+        {Hauptereignis::FSPSDrucken_Click, FSPSDrucken_Click},
+        {Hauptereignis::Sp2_Click, Sp2_Click},
+        {Hauptereignis::Tabellendrucken_Click, Tabellendrucken_Click},
+        {Hauptereignis::spielplandrucken_Click, spielplandrucken_Click},
+        {Hauptereignis::TabelleSpieltag_Click, TabelleSpieltag_Click},
+        {Hauptereignis::SpielplanD_Click, SpielplanD_Click},
+        {Hauptereignis::TabTraining_Click, TabTraining_Click},
+        {Hauptereignis::aktuellerMonatDrucken_Click, aktuellerMonatDrucken_Click},
+        {Hauptereignis::monateweiter_Click, monateweiter_Click},
+        {Hauptereignis::SpielernotenDrucken_Click, SpielernotenDrucken_Click},
+        {Hauptereignis::Jahreskalenderdrucken_Click, Jahreskalenderdrucken_Click},
+    };
+    for (const auto& [ereignis, behandlung] : eigene) hauptfenster_ereignis_setzen(ereignis, behandlung);
 }
 
 void hauptfenster_zuruecksetzen() {

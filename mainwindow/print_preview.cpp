@@ -150,6 +150,8 @@ SeitenErgebnis druckseite_zeichnen(const SeitenZiel& ziel, QString* fehler) {
 
 // --- Print page windows and the print pass -----------------------------------------------
 
+DruckErgebnis DruckSeitenFenster::drucken() { return seite_drucken(*this); }
+
 DruckSeitenFenster::DruckSeitenFenster(const QString& name) : Form(name) {
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
     Picture2 = new PictureBox(this, QStringLiteral("Picture2"));
@@ -285,15 +287,23 @@ DruckErgebnis seite_drucken(DruckSeitenFenster& fenster) {
         hatSichtbareKinder(*fenster.Picture1) ? *fenster.Picture1 : *fenster.Picture2;
     QString fehler;
     ergebnis.gedruckt = druckeBild(druckbild, &ergebnis.pdfPfad, &fehler);
-    if (!ergebnis.gedruckt) {
-        ergebnis.fehler = QStringLiteral("Der Ausdruck ist fehlgeschlagen. ") + fehler;
-        msgbox(ergebnis.fehler, Knoepfe::Ok, QStringLiteral("Info"));
-    } else if (!ergebnis.pdfPfad.isEmpty()) {
-        msgbox(QStringLiteral("Der Ausdruck wurde als PDF gespeichert: ") +
-                   QDir::toNativeSeparators(ergebnis.pdfPfad),
-               Knoepfe::Ok, QStringLiteral("Info"));
-    }
+    if (!ergebnis.gedruckt) ergebnis.fehler = meldung_druck_fehlgeschlagen(fehler);
+    druckergebnis_melden(ergebnis);
     return ergebnis;
+}
+
+QString meldung_druck_fehlgeschlagen(const QString& grund) {
+    return QStringLiteral("Der Ausdruck ist fehlgeschlagen. ") + grund;
+}
+
+void druckergebnis_melden(const DruckErgebnis& ergebnis, const QString& aufDrucker) {
+    if (!ergebnis.gedruckt)
+        msgbox(ergebnis.fehler, Knoepfe::Ok, QStringLiteral("Info"));
+    else if (!ergebnis.pdfPfad.isEmpty())
+        msgbox(QStringLiteral("Der Ausdruck wurde als PDF gespeichert: ") + QDir::toNativeSeparators(ergebnis.pdfPfad),
+               Knoepfe::Ok, QStringLiteral("Info"));
+    else if (!aufDrucker.isEmpty())
+        msgbox(aufDrucker, Knoepfe::Ok, QStringLiteral("Info"));
 }
 
 // --- Print preview -----------------------------------------------------------------------

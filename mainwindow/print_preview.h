@@ -89,6 +89,13 @@ QString meldung_keine_druckseite();
 
 // --- Print page windows and the print pass -----------------------------------------------
 
+// The result of one print pass.
+struct DruckErgebnis {
+    bool gedruckt = false;  // a page went to the printer or into a PDF
+    QString pdfPfad;  // the PDF written when no printer is set up
+    QString fehler;  // why nothing was printed
+};
+
 // A window that draws a page into Picture1 when it is activated and prints it through
 // seite_drucken() when it is loaded. Derived windows implement seiteZeichnen().
 class DruckSeitenFenster : public Form {
@@ -107,6 +114,9 @@ public:
     // Draws the page into Picture1 (what Activate does).
     SeitenErgebnis seiteNeuZeichnen();
 
+    // Prints the window's page (a window of several pages prints them all as one job).
+    virtual DruckErgebnis drucken();
+
 protected:
     // Draws the page into Picture1. A failure may leave its German reason in seitenFehler.
     virtual SeitenErgebnis seiteZeichnen() = 0;
@@ -120,12 +130,12 @@ private:
     int zeichnungen_ = 0;
 };
 
-// The result of one print pass.
-struct DruckErgebnis {
-    bool gedruckt = false;  // a page went to the printer or into a PDF
-    QString pdfPfad;  // the PDF written when no printer is set up
-    QString fehler;  // why nothing was printed
-};
+
+// The text of a failed print: "Der Ausdruck ist fehlgeschlagen. " and the reason.
+QString meldung_druck_fehlgeschlagen(const QString& grund);
+// Tells the user how a print went (OK, "Info"): the failure in ergebnis.fehler, or where the
+// PDF went, or on a printer the given text (nothing when it is empty).
+void druckergebnis_melden(const DruckErgebnis& ergebnis, const QString& aufDrucker = {});
 
 // Copies a page picture into another of the same size: background, scale and every
 // drawing call of its display list, so the copy prints as vector drawing.
@@ -179,7 +189,7 @@ public:
     Form74();
 
     // Prints the page again (every "Drucken" of the preview prints).
-    DruckErgebnis drucken();
+    DruckErgebnis drucken() override;
     const DruckErgebnis& letzterDruck() const { return letzterDruck_; }
 
 protected:

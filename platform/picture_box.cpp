@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImageReader>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QResizeEvent>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -718,6 +720,25 @@ bool PictureBox::saveBitmap(const QString& path) const {
     const QImage bild = image();
     if (bild.isNull()) return false;
     return bild.save(path, "BMP");
+}
+
+const char* bildFormat(const QString& dateiname) {
+    const QString endung = QFileInfo(dateiname).suffix().toLower();
+    if (endung == QLatin1String("png")) return "PNG";
+    if (endung == QLatin1String("jpg") || endung == QLatin1String("jpeg")) return "JPEG";
+    return "BMP";
+}
+
+bool PictureBox::saveImage(const QString& path) const {
+    const QImage bild = image();
+    if (bild.isNull() || path.isEmpty()) return false;
+    QSaveFile datei(path);
+    if (!datei.open(QIODevice::WriteOnly)) return false;
+    if (!bild.save(&datei, bildFormat(path))) {
+        datei.cancelWriting();
+        return false;
+    }
+    return datei.commit();
 }
 
 Zeichnung PictureBox::zeichnung() const {

@@ -102,6 +102,10 @@ struct Zeichnung {
     QRectF inhalt() const;
 };
 
+// The picture format a file name asks for by its extension, in any case: ".png" PNG,
+// ".jpg" and ".jpeg" JPEG, ".bmp" and any other or no extension a Windows bitmap ("BMP").
+const char* bildFormat(const QString& dateiname);
+
 // Replays a frozen picture as vector drawing into target (its inner area scaled to fill
 // target), clipped to target. Text is drawn as text at the positions and widths it had
 // in the picture.
@@ -194,6 +198,9 @@ public:
     std::vector<QString> texte() const;  // every printed text, in drawing order
     QImage image() const;  // background + drawing, as shown
     bool saveBitmap(const QString& path) const;  // BMP, whatever the name's extension
+    // Saves the image as shown in the format its name's extension asks for (bildFormat);
+    // the file is written whole or not at all. False when it cannot be written.
+    bool saveImage(const QString& path) const;
     // Replays background and display list as vector drawing into target (print pass).
     void replay(QPainter& p, const QRectF& target) const;
     // Background, display list and the visible controls inside, frozen for printing.

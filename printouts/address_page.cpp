@@ -116,23 +116,8 @@ DruckErgebnis Form21::drucken() {
     return letzterDruck_;
 }
 
-void adressliste_drucken_menue() {
-    const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
-    if (k.kader_anzahl < 1) {
-        msgbox(QStringLiteral("Es sind keine Spielerdaten im Datenbestand gefunden wurden."), Knoepfe::Ok, kInfo);
-        return;
-    }
-    if (msgbox(QStringLiteral("Wollen Sie wirklich den Spielerkader (mit Adressen, Telefonnumern, ...) drucken?"),
-               Knoepfe::JaNein, kInfo) != Antwort::Ja)
-        return;
-    const bool geladen = Forms::isLoaded<Form21>();
-    Form21& fenster = oeffnen<Form21>();  // loading it prints
-    if (geladen) fenster.drucken();
-}
-
 void adressliste_registrieren() {
     Forms::registerForm<Form21>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Sp2_Click, [] { adressliste_drucken_menue(); });
 }
 
 }  // namespace pwk

@@ -18,7 +18,7 @@ public:
     Form21();
 
     // Draws every page in turn and prints them as one job; the window then shows page 1.
-    DruckErgebnis drucken();
+    DruckErgebnis drucken() override;
     const DruckErgebnis& letzterDruck() const { return letzterDruck_; }
     // The page the window draws (1 while it is not printing).
     int seite() const { return seite_; }
@@ -33,11 +33,7 @@ private:
     DruckErgebnis letzterDruck_;
 };
 
-// The handler of the menu entry Sp2: refuses an empty squad, asks, and prints the list;
-// every confirmed print prints, also while the window is open.
-void adressliste_drucken_menue();
-
-// Registers Form21 and attaches the menu entry.
+// Registers Form21; the print menu's entry opens it.
 void adressliste_registrieren();
 
 }  // namespace pwk

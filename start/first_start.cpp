@@ -231,7 +231,7 @@ void spieltageSchreiben(Anlage& a) {
 void einheitenSchreiben(Anlage& a, const Einheitenpaket& p) {
     a.datei(QStringLiteral("\\liga\\trainingseinheiten\\alle_tes"), einheitenListe(p));
     for (const PaketEinheit& e : p.einheiten) {
-        a.datei(QStringLiteral("\\liga\\trainingseinheiten\\"), {e.name.toText()}, einheitDatei(e));
+        a.datei(QStringLiteral("\\liga\\trainingseinheiten\\"), {e.name.toText()}, einheitDatei(e.einheit));
     }
 }
 
@@ -266,7 +266,7 @@ void zonenSchreiben(Anlage& a) {
 
 void uebungenSchreiben(Anlage& a, const Uebungenpaket& p) {
     for (const PaketUebung& u : p.uebungen) {
-        a.datei(QStringLiteral("\\liga\\uebungen\\"), {u.name.toText()}, uebungDatei(u));
+        a.datei(QStringLiteral("\\liga\\uebungen\\"), {u.name.toText()}, uebungDatei(u.uebung, KategorienZeilen::Eine));
     }
     a.datei(QStringLiteral("\\liga\\uebungen\\alle_uebungen"), uebungenListe(p));
 }

@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
+#include "start/about_box.h"
 #include "start/first_start_dialog.h"
 #include "start/first_start_form.h"
 #include "start/options_dialog.h"
@@ -21,8 +22,11 @@ void start_formulare_registrieren() {
     Forms::registerForm<Form45>();
     Forms::registerForm<Form9>();
     Forms::registerForm<Form56>();
+    Forms::registerForm<Form62>();
+    Forms::registerForm<Form89>();
     optionen_menue_anbinden();
     hauptfenster_ereignis_setzen(Hauptereignis::Notd_Click, [] { oeffnen<Form33>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Info_Click, [] { oeffnen<Form62>(); });
 }
 
 void start_zuruecksetzen() { hauptfenster_zuruecksetzen(); }

@@ -671,15 +671,15 @@ TEST_F(HauptfensterTest, AngehaengteHandlerLaufenUndIhreFehlerWerdenGemeldet) {
     QStringList gelaufen;
     anhaengen(Hauptereignis::Command1_Click, [&] { gelaufen << QStringLiteral("Command1"); });
     anhaengen(Hauptereignis::Tgesamt_Click, [&] { gelaufen << QStringLiteral("Tgesamt"); });
-    anhaengen(Hauptereignis::Timer1_Timer, [&] { gelaufen << QStringLiteral("Timer1"); });
+    anhaengen(Hauptereignis::Timer2_Timer, [&] { gelaufen << QStringLiteral("Timer2"); });
     anhaengen(Hauptereignis::Command5_Click,
               [] { throw FileError(QStringLiteral("x"), QStringLiteral("Die Datei fehlt.")); });
 
     f.Command1->click();
     f.menue(Hauptereignis::Tgesamt_Click)->trigger();
     f.Command5->click();
-    emit f.Timer1->timer();
-    EXPECT_EQ(gelaufen, (QStringList{QStringLiteral("Command1"), QStringLiteral("Tgesamt"), QStringLiteral("Timer1")}));
+    emit f.Timer2->timer();
+    EXPECT_EQ(gelaufen, (QStringList{QStringLiteral("Command1"), QStringLiteral("Tgesamt"), QStringLiteral("Timer2")}));
     EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form26")));
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     const FileError fehler(QStringLiteral("x"), QStringLiteral("Die Datei fehlt."));

@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/picture_box.h"
+#include "platform/tests/pdf_lesen.h"
 #include "platform/tests/zeichen_testumgebung.h"
 
 #include <QDir>
@@ -23,13 +24,6 @@ struct Wort {
     QRectF rahmen;
     int seite;
 };
-
-QString pdfText(const QString& pfad) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext fehlgeschlagen>");
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 std::vector<Wort> pdfWoerter(const QString& pfad) {
     QProcess p;
@@ -57,15 +51,6 @@ std::optional<Wort> finde(const std::vector<Wort>& woerter, const QString& text)
         if (w.text == text) return w;
     }
     return std::nullopt;
-}
-
-int seitenzahl(const QString& pfad) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pfad});
-    if (!p.waitForFinished(30000)) return -1;
-    const QRegularExpression re(QStringLiteral("Pages:\\s+(\\d+)"));
-    const auto m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 // Twips to points, with the PDF page's margin of 6.35 mm (18 points).
@@ -121,9 +106,9 @@ TEST_F(DruckAuftragTest, APagePictureBecomesAPdfWithItsTexts) {
                     .match(QFileInfo(pfad).fileName())
                     .hasMatch())
         << pfad.toStdString();
-    EXPECT_EQ(seitenzahl(pfad), 1);
+    EXPECT_EQ(test::pdfSeiten(pfad), 1);
 
-    const QString text = pdfText(pfad);
+    const QString text = test::pdfTextLesen(pfad);
     EXPECT_TRUE(text.contains(QStringLiteral("Tabelle"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Mannschaft Punkte"))) << text.toStdString();
 
@@ -179,7 +164,7 @@ TEST_F(DruckAuftragTest, ControlsAndBitmapFontTextsArePrintedAsText) {
 
     QString pfad;
     ASSERT_TRUE(druckeBild(*b, &pfad));
-    const QString text = pdfText(pfad);
+    const QString text = test::pdfTextLesen(pfad);
     EXPECT_TRUE(text.contains(QStringLiteral("Notiz vom Trainer"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Passweg"))) << text.toStdString();
 }
@@ -203,7 +188,7 @@ TEST_F(DruckAuftragTest, TwoJobsGiveTwoFilesAndNewPageGivesTwoPages) {
     EXPECT_TRUE(auftrag.drawPicture(*b, 0, 0));
     ASSERT_TRUE(auftrag.ende()) << auftrag.fehler().toStdString();
     EXPECT_EQ(auftrag.seiten(), 2);
-    EXPECT_EQ(seitenzahl(auftrag.pdfPfad()), 2);
+    EXPECT_EQ(test::pdfSeiten(auftrag.pdfPfad()), 2);
     const auto woerter = pdfWoerter(auftrag.pdfPfad());
     ASSERT_TRUE(finde(woerter, QStringLiteral("Erste")));
     ASSERT_TRUE(finde(woerter, QStringLiteral("Zweite")));
@@ -220,7 +205,7 @@ TEST_F(DruckAuftragTest, APageIsTheDrawingAsItWasWhenPainted) {
     b->clear();
     b->print(QStringLiteral("Nachher"));
     ASSERT_TRUE(auftrag.ende());
-    const QString text = pdfText(auftrag.pdfPfad());
+    const QString text = test::pdfTextLesen(auftrag.pdfPfad());
     EXPECT_TRUE(text.contains(QStringLiteral("Vorher")));
     EXPECT_FALSE(text.contains(QStringLiteral("Nachher")));
 }
@@ -284,7 +269,7 @@ TEST_F(DruckAuftragTest, StartTextAndImagesAreOnThePage) {
     bild.fill(Qt::blue);
     EXPECT_TRUE(auftrag.drawImage(bild, 1440, 1440, 2880, 1440));
     ASSERT_TRUE(auftrag.ende());
-    EXPECT_TRUE(pdfText(auftrag.pdfPfad()).contains(QStringLiteral("Kopfzeile")));
+    EXPECT_TRUE(test::pdfTextLesen(auftrag.pdfPfad()).contains(QStringLiteral("Kopfzeile")));
 
     QProcess p;
     p.start(QStringLiteral("pdftoppm"),

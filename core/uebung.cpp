@@ -1,0 +1,230 @@
+#include "core/uebung.h"
+
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "core/zufall.h"
+
+#include <stdexcept>
+
+namespace pwk {
+
+namespace {
+
+// A count: a whole number from 0 to hoechstens.
+int anzahlLesen(RecordReader& r, int hoechstens) {
+    const qint64 stelle = r.position();
+    const Item i = r.next();
+    double v = 0;
+    try {
+        v = i.toNumber();
+    } catch (const std::invalid_argument&) {
+        throw FileError::beschaedigt(r.fileName(), stelle, QStringLiteral("Eine Anzahl ist keine Zahl."));
+    }
+    if (v != static_cast<double>(static_cast<long long>(v)) || v < 0 || v > hoechstens) {
+        throw FileError::beschaedigt(r.fileName(), stelle,
+                                     QStringLiteral("Die Anzahl %1 liegt nicht zwischen 0 und %2.")
+                                         .arg(i.toText())
+                                         .arg(hoechstens));
+    }
+    return static_cast<int>(v);
+}
+
+// An item that must read as a number (an empty item counts as 0).
+Item zahlLesen(RecordReader& r) {
+    const qint64 stelle = r.position();
+    Item i = r.next();
+    try {
+        (void)i.toNumber();
+    } catch (const std::invalid_argument&) {
+        throw FileError::beschaedigt(r.fileName(), stelle, QStringLiteral("Statt einer Zahl steht dort etwas anderes."));
+    }
+    return i;
+}
+
+template <std::size_t N>
+std::vector<Item> zeile(const std::array<Item, N>& items) {
+    return std::vector<Item>(items.begin(), items.end());
+}
+
+UebungsElement elementLesen(RecordReader& r) {
+    UebungsElement e;
+    e.items[0] = r.next();
+    e.items[1] = r.next();
+    for (std::size_t k = 2; k < 6; ++k) e.items[k] = zahlLesen(r);
+    e.items[6] = r.next();
+    return e;
+}
+
+const QString kUebungen = QStringLiteral("\\liga\\uebungen\\");
+const QString kEinheiten = QStringLiteral("\\liga\\trainingseinheiten\\");
+
+// The one way a new member enters its list: refusals first, then the member's file, then
+// the list with the name appended.
+Eintragung eintragen(const QString& indexPfad, const QString& verzeichnis, const QString& name, int hoechstens,
+                     const RecordWriter& inhalt) {
+    if (!nameIstSicher(name)) return Eintragung::NameUnzulaessig;
+    QStringList namen = namensliste_lesen(indexPfad);
+    const QString datei = pfad(verzeichnis, name);
+    if (namen.contains(name) || dateiExistiert(datei)) return Eintragung::NameVorhanden;
+    if (namen.size() >= hoechstens) return Eintragung::ListeVoll;
+    writeRecords(datei, inhalt);
+    namen << name;
+    namensliste_schreiben(indexPfad, namen);
+    return Eintragung::Gespeichert;
+}
+
+}  // namespace
+
+UebungsElement UebungsElement::punkt(const QString& art, const QString& farbe, double x, double y,
+                                     const QString& text) {
+    return {{Item::text(art), Item::text(farbe), Item::number(x), Item::number(y), Item(), Item(), Item::text(text)}};
+}
+
+UebungsElement UebungsElement::weg(const QString& art, const QString& farbe, double x1, double y1, double x2,
+                                   double y2) {
+    return {{Item::text(art), Item::text(farbe), Item::number(x1), Item::number(y1), Item::number(x2),
+             Item::number(y2), Item()}};
+}
+
+Uebung uebungLesen(RecordReader& r) {
+    Uebung u;
+    for (Item& k : u.kategorien) k = r.next();
+    for (Item& b : u.bewertungen) b = zahlLesen(r);
+    u.beschreibung = r.next();
+    u.feldart = r.next();
+    const int n = anzahlLesen(r, kMaxElemente);
+    u.elemente.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) u.elemente.push_back(elementLesen(r));
+    return u;
+}
+
+RecordWriter uebungDatei(const Uebung& u, KategorienZeilen zeilen) {
+    RecordWriter w;
+    if (zeilen == KategorienZeilen::Eine) {
+        w.line(zeile(u.kategorien));
+    } else {
+        for (const Item& k : u.kategorien) w.line({k});
+    }
+    w.line(zeile(u.bewertungen));
+    w.line({u.beschreibung});
+    w.line({u.feldart});
+    w.number(static_cast<double>(u.elemente.size()));
+    for (const UebungsElement& e : u.elemente) w.line(zeile(e.items));
+    return w;
+}
+
+QString uebung_pfad(const QString& name) { return pfad(kUebungen, name); }
+
+Uebung uebung_lesen(const QString& name) {
+    RecordReader r = readRecords(uebung_pfad(name));
+    return uebungLesen(r);
+}
+
+UebungsKopf uebungskopf_lesen(const QString& name) {
+    RecordReader r = readRecords(uebung_pfad(name));
+    UebungsKopf k;
+    for (QString& kat : k.kategorien) kat = r.nextText();
+    for (int& b : k.bewertungen) b = r.nextInt();
+    return k;
+}
+
+QStringList namensliste_lesen(const QString& realPath) {
+    if (!dateiExistiert(realPath)) return {};
+    RecordReader r = readRecords(realPath);
+    const int n = anzahlLesen(r, 1 << 30);
+    QStringList namen;
+    namen.reserve(n);
+    for (int i = 0; i < n; ++i) namen << r.nextText();
+    return namen;
+}
+
+void namensliste_schreiben(const QString& realPath, const QStringList& namen) {
+    RecordWriter w;
+    w.number(namen.size());
+    for (const QString& n : namen) w.text(n);
+    writeRecords(realPath, w);
+}
+
+QString uebungsindex_pfad() { return pfad(QStringLiteral("\\liga\\uebungen\\alle_uebungen")); }
+
+QStringList uebungsindex_lesen() { return namensliste_lesen(uebungsindex_pfad()); }
+
+QString arbeitselemente_pfad() { return pfad(QStringLiteral("\\liga\\temp_trainn")); }
+QString spielfeldart_pfad() { return pfad(QStringLiteral("\\liga\\tempspielf")); }
+
+std::vector<UebungsElement> arbeitselemente_lesen() {
+    const QString datei = arbeitselemente_pfad();
+    if (!dateiExistiert(datei)) return {};
+    RecordReader r = readRecords(datei);
+    const int n = anzahlLesen(r, kMaxElemente);
+    std::vector<UebungsElement> elemente;
+    elemente.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) elemente.push_back(elementLesen(r));
+    return elemente;
+}
+
+void arbeitselemente_schreiben(const std::vector<UebungsElement>& elemente) {
+    RecordWriter w;
+    w.number(static_cast<double>(elemente.size()));
+    for (const UebungsElement& e : elemente) w.line(zeile(e.items));
+    writeRecords(arbeitselemente_pfad(), w);
+}
+
+QString spielfeldart_lesen() {
+    const QString datei = spielfeldart_pfad();
+    if (!dateiExistiert(datei)) return {};
+    RecordReader r = readRecords(datei);
+    return r.atEnd() ? QString() : r.nextText();
+}
+
+void spielfeldart_schreiben(const QString& art) { writeRecords(spielfeldart_pfad(), RecordWriter().text(art)); }
+
+QString dateizusatz_erzeugen() {
+    QString zusatz = QStringLiteral("_");
+    Zufall& zufall = Zufall::current();
+    while (zusatz.size() < 9) {
+        const int c = static_cast<int>(rundeGerade(100.0 * zufall.naechste()));
+        if (c <= 65 || c > 90) continue;
+        zusatz += QChar(c);
+    }
+    return zusatz;
+}
+
+QString uebungsname(const QString& hauptkategorie, const QString& zusatz, int intensitaet, int umfang, int spass) {
+    return hauptkategorie + zusatz + QStringLiteral("_%1_%2_%3").arg(intensitaet).arg(umfang).arg(spass);
+}
+
+QString hauptkategorie(const QString& name) {
+    const qsizetype s = name.indexOf(u'_');
+    return s < 0 ? name : name.left(s);
+}
+
+Eintragung uebung_speichern(const QString& name, const Uebung& u) {
+    return eintragen(uebungsindex_pfad(), kUebungen, name, kMaxUebungen, uebungDatei(u));
+}
+
+RecordWriter einheitDatei(const Einheit& e) {
+    RecordWriter w;
+    w.line({e.kategorie});
+    for (const Item& u : e.uebungen) w.line({u});
+    return w;
+}
+
+QString einheit_pfad(const QString& name) { return pfad(kEinheiten, name); }
+QString einheitenindex_pfad() { return pfad(QStringLiteral("\\liga\\trainingseinheiten\\alle_tes")); }
+
+Einheit einheit_lesen(const QString& name) {
+    RecordReader r = readRecords(einheit_pfad(name));
+    Einheit e;
+    e.kategorie = r.next();
+    for (Item& u : e.uebungen) u = r.next();
+    return e;
+}
+
+QStringList einheitenindex_lesen() { return namensliste_lesen(einheitenindex_pfad()); }
+
+Eintragung einheit_speichern(const QString& name, const Einheit& e) {
+    return eintragen(einheitenindex_pfad(), kEinheiten, name, kMaxEinheiten, einheitDatei(e));
+}
+
+}  // namespace pwk

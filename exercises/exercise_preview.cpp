@@ -1,0 +1,112 @@
+#include "exercises/exercise_preview.h"
+
+#include "core/fehler.h"
+#include "core/numbers.h"
+#include "core/uebung.h"
+#include "core/zufall.h"
+#include "exercises/uebung_zeichnen.h"
+#include "mainwindow/main_window.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+
+namespace pwk {
+
+namespace {
+
+const QString kZiel = QStringLiteral("Uebungen_Titel");
+
+// The band at the bottom of the preview: "Datenbank-Übungen" and the exercise's name.
+void band(PictureBox& bild, const QString& name) {
+    const double w = bild.breite();
+    const double h = bild.hoehe();
+    bild.filledBox(0, 0.92 * h, w, 1.02 * h, kBlau);
+    bild.box(0, 0.92 * h, w, 1.02 * h, kSchwarz);
+    bild.fontBold = true;
+    bild.foreColor = kWeiss;
+    bild.currentX = 0.01 * w;
+    bild.currentY = 0.93 * h;
+    bild.print(QStringLiteral("Datenbank-Übungen"));
+    bild.filledBox(0.6 * w, 0.93 * h, w, 1.01 * h, kWeiss);
+    bild.fontBold = false;
+    bild.foreColor = kSchwarz;
+    bild.currentX = 0.61 * w;
+    bild.currentY = 0.94 * h;
+    bild.print(name);
+}
+
+}  // namespace
+
+int zufallsEintrag(int n, double r) {
+    if (n < 1) return 0;
+    const int i = static_cast<int>(rundeGerade(n * r));
+    return i == 0 ? 1 : i;
+}
+
+QString& gemerkte_uebung() {
+    static QString name;
+    return name;
+}
+
+void uebungen_menu(const UebungsZeichner& zeichner) {
+    const UebungsZeichner& zeichnen = zeichner ? zeichner : UebungsZeichner(uebung_zeichnen);
+
+    // The index; a damaged one shows nothing rather than a message every ten seconds.
+    QStringList namen;
+    try {
+        namen = uebungsindex_lesen();
+    } catch (const PwkFehler&) {
+    }
+    const int i = zufallsEintrag(static_cast<int>(namen.size()), Zufall::current().naechste());
+    const QString name = i >= 1 ? namen[i - 1] : QString();
+
+    std::optional<Uebung> uebung;
+    if (!name.isEmpty()) {
+        try {
+            uebung = uebung_lesen(name);
+        } catch (const PwkFehler&) {
+        }
+    }
+
+    form1& f = hauptfenster();
+    PictureBox& bild = *f.Picture8;
+    bild.drawStyle = LinienStil::Durchgezogen;
+    bild.clear();
+    if (uebung) {
+        int passwege = 0;
+        try {
+            zeichnen(kZiel, {}, uebung->feldart.toText(), 0, 0, 0, 0, {}, {}, 0, 0);
+            for (const UebungsElement& e : uebung->elemente) {
+                const QString art = e.art();
+                if (art == QLatin1String("Passweg")) ++passwege;
+                zeichnen(kZiel, art, {}, e.x1(), e.y1(), e.x2(), e.y2(), e.text(), e.farbe(), passwege, 0);
+            }
+        } catch (const PwkFehler&) {
+            // An item of the wrong kind ends the drawing there; the band follows.
+        }
+    }
+    band(bild, name);
+    f.zeichenFarbe = kWeiss;
+
+    if (!name.isEmpty()) uebung_merken_anzeigen(name);
+}
+
+void uebung_merken_anzeigen(const QString& name) {
+    if (name != QLatin1String("Anzeigen")) {
+        gemerkte_uebung() = name;
+        return;
+    }
+    // The exercise manager by name, until it is built; without it nothing opens.
+    Form* verwaltung = Forms::get(QStringLiteral("Form13"));
+    if (!verwaltung) return;
+    verwaltung->Show();
+    if (auto* liste = verwaltung->findChild<ListBox*>(QStringLiteral("List1"))) liste->setText(gemerkte_uebung());
+}
+
+void uebungsvorschau_anbinden() {
+    hauptfenster_prozeduren().uebungen_menu = [] { uebungen_menu(); };
+    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture8_MouseDown,
+                                      [](int, int, double, double) { uebung_merken_anzeigen(QStringLiteral("Anzeigen")); });
+}
+
+}  // namespace pwk

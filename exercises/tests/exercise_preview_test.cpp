@@ -1,0 +1,204 @@
+// The exercise preview of the main window: the draw of an exercise, the renderer calls, the
+// band, remembering the exercise and opening the exercise manager at it.
+#include "core/paths.h"
+#include "core/record.h"
+#include "core/tests/liga_testdaten.h"
+#include "core/uebung.h"
+#include "exercises/exercise_preview.h"
+#include "exercises/tests/editor_testhilfe.h"
+#include "mainwindow/layouts.h"
+#include "platform/controls.h"
+#include "platform/picture_box.h"
+
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using test::schreiben;
+
+Uebung uebungMit(const std::vector<UebungsElement>& elemente) {
+    Uebung u;
+    for (auto& k : u.kategorien) k = Item::text(QStringLiteral("Technik"));
+    for (auto& b : u.bewertungen) b = Item::number(2);
+    u.beschreibung = Item::text(QStringLiteral("Passen"));
+    u.feldart = Item::text(QStringLiteral("halb"));
+    u.elemente = elemente;
+    return u;
+}
+
+class VorschauTest : public test::UebungsfensterTest {
+protected:
+    void SetUp() override {
+        UebungsfensterTest::SetUp();
+        if (HasFatalFailure()) return;
+        namen = {QStringLiteral("Technik_A"), QStringLiteral("Technik_B"), QStringLiteral("Technik_C"),
+                 QStringLiteral("Technik_D")};
+        namensliste_schreiben(uebungsindex_pfad(), namen);
+        for (const QString& n : namen) writeRecords(uebung_pfad(n), uebungDatei(uebungMit({})));
+        hauptfenster();
+        meldungen_->gezeigt.clear();  // what the main window's load said of the small folder
+    }
+
+    // A renderer that records each call: kind (or "Feld:<pitch>"), pass count, last argument.
+    UebungsZeichner sonde() {
+        return [this](const QString& ziel, const QString& art, const QString& feld, double, double, double, double,
+                      const QString&, const QString&, int pass, int beschriften) {
+            aufrufe.append(QStringLiteral("%1|%2|%3|%4")
+                               .arg(ziel, art.isEmpty() ? QStringLiteral("Feld:") + feld : art)
+                               .arg(pass)
+                               .arg(beschriften));
+        };
+    }
+
+    QStringList namen;
+    QStringList aufrufe;
+};
+
+TEST(ZufallsEintrag, RundetZurGeradenZahlUndNimmtEinsFuerNull) {
+    struct Fall {
+        int n;
+        double r;
+        int eintrag;
+    };
+    const Fall faelle[] = {{4, 0.125, 1}, {4, 0.375, 2}, {4, 0.625, 2}, {4, 0.875, 4}, {2, 0.7499, 1},
+                           {2, 0.75, 2},  {1, 0.99, 1},  {4, 0.0, 1},   {0, 0.5, 0}};
+    for (const Fall& f : faelle) EXPECT_EQ(zufallsEintrag(f.n, f.r), f.eintrag) << f.n << " " << f.r;
+}
+
+TEST_F(VorschauTest, GezogeneUebungMitFeldElementenUndBand) {
+    writeRecords(uebung_pfad(namen[1]),
+                 uebungDatei(uebungMit({UebungsElement::punkt(QStringLiteral("Spieler"), QStringLiteral("Rot"), 0.2,
+                                                              0.3, QStringLiteral("A")),
+                                        UebungsElement::weg(QStringLiteral("Passweg"), QStringLiteral("Blau"), 0.1,
+                                                            0.1, 0.5, 0.5),
+                                        UebungsElement::punkt(QStringLiteral("Hütchen"), QStringLiteral("Gelb"), 0.6,
+                                                              0.6, QString()),
+                                        UebungsElement::weg(QStringLiteral("Passweg"), QStringLiteral("Blau"), 0.5,
+                                                            0.5, 0.9, 0.2)})));
+    zufall_ = FolgeZufall({0.375});
+    form1& f = hauptfenster();
+    uebungen_menu(sonde());
+
+    EXPECT_EQ(aufrufe, QStringList({QStringLiteral("Uebungen_Titel|Feld:halb|0|0"),
+                                    QStringLiteral("Uebungen_Titel|Spieler|0|0"),
+                                    QStringLiteral("Uebungen_Titel|Passweg|1|0"),
+                                    QStringLiteral("Uebungen_Titel|Hütchen|1|0"),
+                                    QStringLiteral("Uebungen_Titel|Passweg|2|0")}));
+    EXPECT_EQ(gemerkte_uebung(), namen[1]);
+    EXPECT_EQ(f.zeichenFarbe, kWeiss);
+
+    // The band: blue box with black outline, the caption, the white name box and the name.
+    const PictureBox& bild = *f.Picture8;
+    const double w = bild.breite(), h = bild.hoehe();
+    const auto& liste = bild.anzeigeliste();
+    ASSERT_EQ(liste.size(), 5u);
+    EXPECT_TRUE(liste[0].gefuellt);
+    EXPECT_EQ(liste[0].fuellFarbe, kBlau);
+    EXPECT_NEAR(liste[0].p1.y(), 0.92 * h, 0.01);
+    EXPECT_NEAR(liste[0].p2.x(), w, 0.01);
+    EXPECT_NEAR(liste[0].p2.y(), 1.02 * h, 0.01);
+    EXPECT_FALSE(liste[1].gefuellt);
+    EXPECT_EQ(liste[1].farbe, kSchwarz);
+    EXPECT_EQ(liste[2].text, QStringLiteral("Datenbank-Übungen"));
+    EXPECT_TRUE(liste[2].fett);
+    EXPECT_EQ(liste[2].farbe, kWeiss);
+    EXPECT_NEAR(liste[2].p1.x(), 0.01 * w, 0.01);
+    EXPECT_NEAR(liste[2].p1.y(), 0.93 * h, 0.01);
+    EXPECT_EQ(liste[3].fuellFarbe, kWeiss);
+    EXPECT_NEAR(liste[3].p1.x(), 0.6 * w, 0.01);
+    EXPECT_NEAR(liste[3].p2.y(), 1.01 * h, 0.01);
+    EXPECT_EQ(liste[4].text, namen[1]);
+    EXPECT_FALSE(liste[4].fett);
+    EXPECT_EQ(liste[4].farbe, kSchwarz);
+    EXPECT_NEAR(liste[4].p1.x(), 0.61 * w, 0.01);
+    EXPECT_NEAR(liste[4].p1.y(), 0.94 * h, 0.01);
+}
+
+TEST_F(VorschauTest, DerEchteRendererZeichntInsVorschaubild) {
+    zufall_ = FolgeZufall({0.875});
+    uebungen_menu();
+    const auto texte = hauptfenster().Picture8->texte();
+    EXPECT_EQ(texte.back(), namen[3]);
+    EXPECT_GT(hauptfenster().Picture8->anzeigeliste().size(), 5u);  // the pitch lies under the band
+}
+
+TEST_F(VorschauTest, LeererIndexUndFehlendeDateienZeigenNurDasBand) {
+    struct Fall {
+        const char* was;
+        std::function<void()> vorbereiten;
+        QString name;  // in the band and remembered
+    };
+    const Fall faelle[] = {
+        {"leerer Index", [] { namensliste_schreiben(uebungsindex_pfad(), {}); }, QString()},
+        {"kaputter Index", [] { schreiben(QStringLiteral("\\liga\\uebungen\\alle_uebungen"), QByteArray("x\r\n")); },
+         QString()},
+        {"fehlende Datei", [this] { QFile::remove(uebung_pfad(namen[0])); }, QStringLiteral("Technik_A")},
+        {"kaputte Datei",
+         [this] { writeBytes(uebung_pfad(namen[0]), QByteArray("\"a\",\"b\",\"c\",\"d\",\"e\"\r\nx,y,z\r\n")); },
+         QStringLiteral("Technik_A")},
+        {"verbotener Name",
+         [] { namensliste_schreiben(uebungsindex_pfad(), {QStringLiteral("../weg")}); },
+         QStringLiteral("../weg")},
+    };
+    for (const Fall& fall : faelle) {
+        namensliste_schreiben(uebungsindex_pfad(), namen);
+        gemerkte_uebung() = QStringLiteral("vorher");
+        aufrufe.clear();
+        fall.vorbereiten();
+        zufall_ = FolgeZufall({0.1});
+        uebungen_menu(sonde());
+        EXPECT_TRUE(aufrufe.isEmpty()) << fall.was;
+        std::vector<QString> band = {QStringLiteral("Datenbank-Übungen")};
+        if (!fall.name.isEmpty()) band.push_back(fall.name);
+        EXPECT_EQ(hauptfenster().Picture8->texte(), band) << fall.was;
+        EXPECT_EQ(gemerkte_uebung(), fall.name.isEmpty() ? QStringLiteral("vorher") : fall.name) << fall.was;
+    }
+    EXPECT_TRUE(meldungen_->gezeigt.empty());
+}
+
+// The exercise manager by its name: a list of exercises whose click records the choice.
+class Verwaltung : public Form {
+public:
+    Verwaltung() : Form(QStringLiteral("Form13")) {
+        liste = new ListBox(this, QStringLiteral("List1"));
+        for (const char* n : {"Technik_A", "Technik_B", "Technik_C"}) liste->addItem(QString::fromLatin1(n));
+        connect(liste, &ListBox::click, this, [this] { gezeigt.append(liste->text()); });
+    }
+    ListBox* liste;
+    QStringList gezeigt;
+};
+
+TEST_F(VorschauTest, KlickAufDieVorschauOeffnetDieVerwaltungBeiDerUebung) {
+    form1& f = hauptfenster();
+    uebung_merken_anzeigen(QStringLiteral("Technik_C"));
+    EXPECT_EQ(gemerkte_uebung(), QStringLiteral("Technik_C"));
+
+    // Without the exercise manager nothing opens.
+    emit f.Picture8->mouseDown(1, 0, 10, 10);
+    EXPECT_TRUE(meldungen_->gezeigt.empty());
+
+    Forms::registerForm(QStringLiteral("Form13"), [] { return new Verwaltung; });
+    for (int knopf : {1, 2, 4}) emit f.Picture8->mouseDown(knopf, 0, 10, 10);
+    auto& v = *static_cast<Verwaltung*>(Forms::get(QStringLiteral("Form13")));
+    EXPECT_FALSE(v.isHidden());
+    EXPECT_EQ(v.gezeigt, QStringList({QStringLiteral("Technik_C"), QStringLiteral("Technik_C"),
+                                      QStringLiteral("Technik_C")}));
+    EXPECT_EQ(gemerkte_uebung(), QStringLiteral("Technik_C"));
+    Forms::unloadAll();
+    Forms::registerForm(QStringLiteral("Form13"), {});
+}
+
+TEST_F(VorschauTest, AnsichtSechsZeigtDieDiaschau) {
+    form1& f = hauptfenster();
+    ansicht_schreiben(5);
+    f.Command21->click();
+    EXPECT_FALSE(f.Picture8->isHidden());
+    EXPECT_EQ(f.Picture8->texte().front(), QStringLiteral("Datenbank-Übungen"));
+    EXPECT_FALSE(gemerkte_uebung().isEmpty());
+    emit f.Timer4->timer();
+    EXPECT_FALSE(f.Picture8->texte().empty());
+}
+
+}  // namespace
+}  // namespace pwk

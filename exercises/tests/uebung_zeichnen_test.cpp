@@ -1,0 +1,332 @@
+// The exercise renderer: which picture each key draws into, the three pitches in screen
+// and print colours, and every element kind, read back from the display list.
+#include "exercises/tests/zielfenster.h"
+#include "exercises/uebung_zeichnen.h"
+#include "platform/picture_box.h"
+#include "platform/tests/zeichen_testumgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace pwk {
+namespace {
+
+using test::zielbild;
+
+QString zahl(double v) { return QString::number(std::round(v * 10) / 10, 'g', 10); }
+QString farbe(const QColor& c) { return c.name(); }
+
+// One display-list entry as a line: "L x1,y1 x2,y2 #colour sStyle wWidth", "F" a filled box,
+// "B" a box outline, "K x,y r #colour [fill #colour]", "T x,y 'text' #colour font size [bold]".
+QString zeile(const ZeichenBefehl& b) {
+    const QString p1 = zahl(b.p1.x()) + u',' + zahl(b.p1.y());
+    const QString p2 = zahl(b.p2.x()) + u',' + zahl(b.p2.y());
+    switch (b.art) {
+    case ZeichenBefehl::Art::Linie:
+        return QStringLiteral("L %1 %2 %3 s%4 w%5")
+            .arg(p1, p2, farbe(b.farbe))
+            .arg(static_cast<int>(b.linienStil))
+            .arg(b.linienBreite);
+    case ZeichenBefehl::Art::Rechteck:
+        if (b.gefuellt && b.fuellFarbe == b.farbe) return QStringLiteral("F %1 %2 %3").arg(p1, p2, farbe(b.farbe));
+        return QStringLiteral("B %1 %2 %3").arg(p1, p2, farbe(b.farbe));
+    case ZeichenBefehl::Art::Kreis:
+        return QStringLiteral("K %1 %2 %3").arg(p1, zahl(b.radius), farbe(b.farbe)) +
+               (b.gefuellt ? QStringLiteral(" fill ") + farbe(b.fuellFarbe) : QString());
+    case ZeichenBefehl::Art::Text:
+        return QStringLiteral("T %1 '%2' %3 %4 %5").arg(p1, b.text, farbe(b.farbe), b.schrift, zahl(b.schriftGroesse)) +
+               (b.fett ? QStringLiteral(" bold") : QString());
+    default: return QStringLiteral("?");
+    }
+}
+
+QStringList zeilen(const PictureBox& b) {
+    QStringList z;
+    for (const ZeichenBefehl& c : b.anzeigeliste()) z << zeile(c);
+    return z;
+}
+
+// A renderer call and what it must leave in the display list of one picture: each entry
+// is the beginning of a line, found in this order; "!X" means no line begins with X;
+// exakt means the lines are exactly these.
+struct Fall {
+    const char* name;
+    const char* ziel;
+    const char* fenster;
+    const char* bild;
+    const char* art;
+    const char* spielfeld;
+    double x1, y1, x2, y2;
+    const char* text;
+    const char* farbe;
+    int pass;
+    int beschriften;
+    std::vector<const char*> erwartet;
+    bool exakt = false;
+};
+
+const QString kGruen = QStringLiteral("#00ff00");
+
+class UebungZeichnenTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        test::zeichenUmgebung();
+        auto reihe = [](const QString& bild, int von, int bis) {
+            QStringList l;
+            for (int i = von; i <= bis; ++i) l << bild + QStringLiteral("(%1)").arg(i);
+            return l;
+        };
+        test::zielfensterRegistrieren(QStringLiteral("Form2"), {QStringLiteral("Picture2")});
+        test::zielfensterRegistrieren(QStringLiteral("Form82"), {QStringLiteral("Picture1")});
+        test::zielfensterRegistrieren(QStringLiteral("Form16"),
+                                      QStringList{QStringLiteral("Picture2")} + reihe(QStringLiteral("Picture1"), 0, 4));
+        test::zielfensterRegistrieren(QStringLiteral("Form19"), reihe(QStringLiteral("Picture1"), 0, 4));
+        test::zielfensterRegistrieren(QStringLiteral("Form87"), reihe(QStringLiteral("Picture1"), 0, 5));
+        test::zielfensterRegistrieren(QStringLiteral("Form90"), reihe(QStringLiteral("Picture3"), 0, 4));
+        test::zielfensterRegistrieren(QStringLiteral("Form95"), reihe(QStringLiteral("Picture3"), 0, 59));
+        test::zielfensterRegistrieren(QStringLiteral("Form96"), reihe(QStringLiteral("Picture3"), 0, 4));
+        QStringList raster{QStringLiteral("Picture1")};
+        for (int c = 2; c <= 6; ++c) raster += reihe(QStringLiteral("Picture%1").arg(c), 0, 9);
+        test::zielfensterRegistrieren(QStringLiteral("Form94"), raster);
+    }
+    void TearDown() override { Forms::unloadAll(); }
+};
+
+TEST_F(UebungZeichnenTest, SchluesselZielenAufIhrBild) {
+    struct Z {
+        const char* ziel;
+        const char* fenster;
+        const char* bild;
+    };
+    const Z faelle[] = {
+        {"Uebungenerstellen", "Form2", "Picture2"},
+        {"Uebungen_Titel", "form1", "Picture8"},
+        {"Trainingsplan-System", "Form94", "Picture1"},
+        {"Trainingsplan-System-Uebersicht 1", "Form94", "Picture2(0)"},
+        {"Trainingsplan-System-Uebersicht 17", "Form94", "Picture3(3)"},
+        {"Trainingsplan-System-Uebersicht 50", "Form94", "Picture6(9)"},
+        {"Trainingsplanung_eintragen 1", "Form87", "Picture1(1)"},
+        {"TE_erstellen 0", "Form16", "Picture1(0)"},
+        {"TeDruckenForm 1", "Form19", "Picture1(0)"},
+        {"EBOOK 0", "Form96", "Picture3(0)"},
+        {"Drucken Plain 5", "Form90", "Picture3(4)"},
+        {"Drucken Plain_Plan 60", "Form93", "Picture3(59)"},
+        {"Drucken Plain_PlanNeu 1", "Form95", "Picture3(0)"},
+    };
+    for (const Z& z : faelle) {
+        const auto ziel = uebung_ziel(QString::fromUtf8(z.ziel));
+        ASSERT_TRUE(ziel) << z.ziel;
+        EXPECT_EQ(*ziel, (UebungsZiel{QString::fromUtf8(z.fenster), QString::fromUtf8(z.bild)})) << z.ziel;
+    }
+    for (const char* falsch : {"Trainingsplan-System-Uebersicht 51", "TE_erstellen 5", "TeDruckenForm 0",
+                               "Trainingsplan-System-Uebersicht 03", "uebungenerstellen", "EBOOK  1",
+                               "Trainingsplanung_eintragen 0", "Trainingsplan-System-Uebersicht"}) {
+        EXPECT_FALSE(uebung_ziel(QString::fromUtf8(falsch))) << falsch;
+    }
+    const auto alle = uebung_ziel_schluessel();
+    EXPECT_EQ(alle.size(), 212u);
+    for (const QString& s : alle) EXPECT_TRUE(uebung_ziel(s)) << s.toStdString();
+}
+
+TEST_F(UebungZeichnenTest, AnzeigelisteJeAufruf) {
+    const std::vector<Fall> faelle = {
+        // Pitches: screen and print colours, the halfway lines, exact kinds only.
+        {"Uebersicht 17 halb", "Trainingsplan-System-Uebersicht 17", "Form94", "Picture3(3)", "", "halb", 0, 0, 0, 0,
+         "", "", 0, 0,
+         {"F 30,20 2970,1980 #00ff00", "B 150,100 2850,1800 #ffffff", "B 150,1800 2850,2000 #ffffff",
+          "B 1350,100 1650,300 #ffffff", "B 900,100 2100,600 #ffffff", "K 1500,1800 300 #ffffff"},
+         true},
+        {"Uebersicht 50 ganz", "Trainingsplan-System-Uebersicht 50", "Form94", "Picture6(9)", "", "ganz", 0, 0, 0, 0,
+         "", "", 0, 0, {"F 30,20 2970,1980 #00ff00", "B 1500,100 1500,1900 #ffffff", "K 1500,1000 300 #ffffff"}},
+        {"Plain_PlanNeu druckt weiss und schwarz", "Drucken Plain_PlanNeu 5", "Form95", "Picture3(4)", "", "viertel",
+         0, 0, 0, 0, "", "", 0, 0,
+         {"F 30,20 2970,1980 #ffffff", "B 30,100 900,400 #000000", "B 30,100 1860,1000 #000000",
+          "B 30,100 2850,1800 #000000", "F 30,20 60,1980 #ffffff", "B 30,1800 2850,2000 #000000",
+          "K 300,1800 300 #000000"},
+         true},
+        {"EBOOK-Feld in Druckfarben", "EBOOK 2", "Form96", "Picture3(2)", "", "halb", 0, 0, 0, 0, "", "", 0, 0,
+         {"F 30,20 2970,1980 #ffffff"}},
+        {"Bild speichern in Bildschirmfarben", "Uebungen speichern", "Form82", "Picture1", "", "ganz", 0, 0, 0, 0, "",
+         "", 0, 0, {"F 30,20 2970,1980 #00ff00"}},
+        {"Viertel mit grossem V zeichnet nichts", "Uebungenerstellen", "Form2", "Picture2", "", "Viertel", 0, 0, 0, 0,
+         "", "", 0, 1, {}, true},
+        // Paths.
+        {"Pass ohne Beschriftung", "Uebungenerstellen", "Form2", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
+         3, 0, {"L 600,1000 1800,1000 #000000 s0 w2", "F 1770,980 1845,1040 #000000", "B 1770,980 1845,1040 #505050"},
+         true},
+        {"Pass 9 am linken Rand", "Uebungenerstellen", "Form2", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
+         9, 1, {"F 1770,980", "T 1770,980 ' 9 ' #ffffff Tahoma 6 bold"}},
+        {"Pass 10 weiter links", "Uebungenerstellen", "Form2", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
+         10, 1, {"T 1755,980 ' 10 ' #ffffff Tahoma 6 bold"}},
+        {"Pass 0 beim Setzen", "Uebungenerstellen", "Form2", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "", 0,
+         1, {"T 1770,980 ' 0 '"}},
+        {"Laufweg nach rechts", "Uebungenerstellen", "Form2", "Picture2", "Laufweg", "", 0.2, 0.5, 0.6, 0.5, "", "", 0,
+         1,
+         {"L 600,1000 1800,1000 #787878 s1 w1", "F 1770,980 1830,1020 #ffffff", "B 1770,980 1830,1020 #505050",
+          "F 1807.5,980 1830,1020 #000000", "B 1807.5,980 1830,1020 #505050"},
+         true},
+        {"Sprint nach links unten", "Uebungenerstellen", "Form2", "Picture2", "Sprint", "", 0.6, 0.2, 0.3, 0.7, "", "",
+         0, 1,
+         {"L 1800,400 900,1400 #787878 s2 w1", "F 870,1380 930,1420 #ffffff", "B 870,1380 930,1420 #505050",
+          "F 870,1380 892.5,1420 #000000", "B 870,1380 892.5,1420", "F 870,1410 930,1420 #000000",
+          "B 870,1410 930,1420"},
+         true},
+        {"kurzer Weg ohne Streifen", "Uebungenerstellen", "Form2", "Picture2", "Laufweg", "", 0.50, 0.50, 0.51, 0.51,
+         "", "", 0, 1, {"L 1500,1000 1530,1020", "F 1500,1000 1560,1040 #ffffff", "B 1500,1000 1560,1040"}, true},
+        {"Dribbling strichpunktiert", "Uebungenerstellen", "Form2", "Picture2", "Dribbling", "", 0.2, 0.5, 0.6, 0.5,
+         "", "", 0, 1, {"L 600,1000 1800,1000 #000000 s3 w1", "F 1770,980 1830,1020 #ffffff"}},
+        {"passweg klein ist ein schwarzer Weg ohne Nummer", "Uebungenerstellen", "Form2", "Picture2", "passweg", "",
+         0.2, 0.5, 0.6, 0.5, "", "", 4, 1,
+         {"L 600,1000 1800,1000 #000000 s0 w1", "F 1770,980 1830,1020 #ffffff", "!T "}},
+        // Points.
+        {"Spieler mit Buchstaben", "Uebungenerstellen", "Form2", "Picture2", "Spieler", "", 0.5, 0.5, 0, 0, "", "Blau",
+         0, 1,
+         {"F 1455,955 1537.5,1035 #0000ff", "L 1455,955 1537.5,955 #ffffff", "L 1455,955 1455,1035 #ffffff",
+          "L 1455,1035 1537.5,1035 #505050", "L 1537.5,955 1537.5,1035 #505050", "T 1479,955 'S' #ffffff"}},
+        {"Trainer ohne Beschriftung ohne Buchstaben", "Uebungenerstellen", "Form2", "Picture2", "Trainer", "", 0.5,
+         0.5, 0, 0, "", "Gelb", 0, 0, {"F 1455,955 1537.5,1035 #ffff00", "!T "}},
+        {"Spieler in fremder Farbe", "Uebungenerstellen", "Form2", "Picture2", "Spieler", "", 0.5, 0.5, 0, 0, "",
+         "Lila", 0, 1, {"F 1455,955 1537.5,1035 #000000", "T 1479,955 'S' #505050"}},
+        {"Markierung gruen", "Uebungenerstellen", "Form2", "Picture2", "Markierung", "", 0.5, 0.5, 0, 0, "", "Grün", 0,
+         1, {"K 1500,1000 22.5 #64ff64 fill #64ff64", "K 1500,1000 22.5 #c8ffc8", "F 1485,990 1515,1010 #c8ffc8"},
+         true},
+        {"Ball", "Uebungenerstellen", "Form2", "Picture2", "Ball", "", 0.5, 0.5, 0, 0, "", "Rot", 0, 1,
+         {"K 1500,1000 30 #ffffff fill #ffffff", "K 1500,1000 30 #505050", "F 1485,990 1515,1010 #d2d2d2"}, true},
+        {"Huetchen am Bildschirm weiss", "Uebungenerstellen", "Form2", "Picture2", "Hütchen", "", 0.5, 0.5, 0, 0, "",
+         "", 0, 1,
+         {"F 1470,1014 1530,1030 #ff8000", "F 1476,998 1524,1014 #ffffff", "F 1482,982 1518,998 #ff8000",
+          "F 1488,966 1512,982 #ffffff", "F 1494,950 1506,966 #ff8000"},
+         true},
+        {"Fahne", "Uebungenerstellen", "Form2", "Picture2", "Fahne", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
+         {"F 1499.3,960 1500.8,1040 #969600", "F 1491,940 1522.5,960 #ffdc00", "F 1500,950 1525.5,960 #ffff00",
+          "F 1491,960 1491,1030 #ffffff"},
+         true},
+        {"Stange", "Uebungenerstellen", "Form2", "Picture2", "Stange", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
+         {"F 1470,960 1470,1040 #ff0000", "F 1530,940 1530,1020 #ff0000", "L 1470,1020 1530,1000 #ff0000"}, true},
+        {"Tor klein", "Uebungenerstellen", "Form2", "Picture2", "Tor - klein", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
+         {"F 1380,940 1620,950 #b4b4b4", "F 1380,940 1395,1040 #b4b4b4", "F 1605,940 1620,1040 #b4b4b4",
+          "L 1395,940 1455,1040 #b4b4b4", "L 1620,940 1680,1040 #b4b4b4"},
+         true},
+        {"Tor gross", "Uebungenerstellen", "Form2", "Picture2", "Tor - gross", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
+         {"F 1320,930 1680,940", "F 1320,930 1335,1040", "F 1665,930 1680,1040", "L 1335,930 1395,1040",
+          "L 1680,930 1740,1040"},
+         true},
+        {"Tor gross2 am Rand ragt hinaus", "Uebungenerstellen", "Form2", "Picture2", "Tor - gross2", "", 0.05, 0.5, 0,
+         0, "", "", 0, 1,
+         {"F -210,860 510,880 #b4b4b4", "F -210,860 -180,1120", "F 480,860 510,1120", "L -180,860 -60,1120",
+          "L 510,860 390,1120"},
+         true},
+        {"unbekannte Art zeichnet nichts", "Uebungenerstellen", "Form2", "Picture2", "Kegel", "", 0.5, 0.5, 0, 0,
+         "", "Rot", 0, 1, {}, true},
+        // Texts.
+        {"zweistellige Zahl im Kreis", "Uebungenerstellen", "Form2", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "12", "",
+         0, 1,
+         {"K 1500,1000 39 #ffffff fill #ffffff", "K 1500,1000 39 #505050",
+          "T 1476,972 '12' #000000 Small Fonts 6 bold"},
+         true},
+        {"vierstellige Zahl schlicht", "Uebungenerstellen", "Form2", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "1234",
+         "", 0, 1, {"T 1500,1000 '1234' #505050 Tahoma 8 bold"}, true},
+        {"zwei Buchstaben grauer Kasten", "Uebungenerstellen", "Form2", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "AB",
+         "", 0, 1, {"F 1485,1000 1620,1066 #a0a0a0", "T 1500,1000 'AB' #ffffff Small Fonts 6 bold"}},
+        {"drei Buchstaben laengerer Kasten", "Uebungenerstellen", "Form2", "Picture2", "Text", "", 0.5, 0.5, 0, 0,
+         "ABC", "", 0, 1, {"F 1485,1000 1650,1066 #a0a0a0"}},
+        {"START roter Kasten", "Uebungenerstellen", "Form2", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "START", "", 0, 1,
+         {"F 1485,1000 1725,1066 #ff0000", "T 1500,1000 'START' #ffffff"}},
+        {"Start schlicht", "Uebungenerstellen", "Form2", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "Start", "", 0, 1,
+         {"T 1500,1000 'Start' #505050 Tahoma 8 bold"}, true},
+        {"leerer Text leerer Kasten", "Uebungenerstellen", "Form2", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "", "", 0,
+         1, {"F 1485,1000 1620,1066 #a0a0a0", "L 1485,1000 1620,1000 #ffffff"}},
+        {"Text ohne Beschriftung zeichnet nichts", "Uebungenerstellen", "Form2", "Picture2", "Text", "", 0.5, 0.5, 0,
+         0, "12", "", 0, 0, {}, true},
+        // Print targets.
+        {"Plain: Spieler anderthalbfach", "Drucken Plain 1", "Form90", "Picture3(0)", "Spieler", "", 0.5, 0.5, 0, 0, "",
+         "Rot", 0, 1, {"F 1432.5,932.5 1556.3,1052.5 #ff0000", "T 1456.5,932.5 'S' #ffffff"}},
+        {"Plain: Huetchen rot", "Drucken Plain 1", "Form90", "Picture3(0)", "Hütchen", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
+         {"F 1470,1014 1530,1030 #ff8000", "F 1476,998 1524,1014 #ff0000"}},
+        {"Plain: Texte schwarz", "Drucken Plain 1", "Form90", "Picture3(0)", "Text", "", 0.5, 0.5, 0, 0, "AB", "", 0, 1,
+         {"F 1477.5,1000 1680,1099 #a0a0a0", "T 1500,1000 'AB' #000000"}},
+        {"Plain: Passnummer bleibt weiss", "Drucken Plain 1", "Form90", "Picture3(0)", "Passweg", "", 0.2, 0.5, 0.6,
+         0.5, "", "", 1, 1, {"F 1755,970 1867.5,1060 #000000", "T 1755,970 ' 1 ' #ffffff"}},
+        {"EBOOK-Elemente wie am Bildschirm", "EBOOK 0", "Form96", "Picture3(0)", "Hütchen", "", 0.5, 0.5, 0, 0, "", "",
+         0, 1, {"F 1470,1014 1530,1030 #ff8000", "F 1476,998 1524,1014 #ffffff"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Forms::unloadAll();
+        PictureBox* bild = zielbild(QString::fromUtf8(f.fenster), QString::fromUtf8(f.bild));
+        ASSERT_TRUE(bild);
+        uebung_zeichnen(QString::fromUtf8(f.ziel), QString::fromUtf8(f.art), QString::fromUtf8(f.spielfeld), f.x1,
+                        f.y1, f.x2, f.y2, QString::fromUtf8(f.text), QString::fromUtf8(f.farbe), f.pass,
+                        f.beschriften);
+        const QStringList ist = zeilen(*bild);
+        if (f.exakt) {
+            EXPECT_EQ(ist.size(), static_cast<qsizetype>(f.erwartet.size())) << ist.join(u'\n').toStdString();
+        }
+        qsizetype pos = 0;
+        for (const char* e : f.erwartet) {
+            const QString erwartet = QString::fromUtf8(e);
+            if (erwartet.startsWith(u'!')) {
+                for (const QString& z : ist) EXPECT_FALSE(z.startsWith(erwartet.mid(1))) << z.toStdString();
+                continue;
+            }
+            while (pos < ist.size() && !ist[pos].startsWith(erwartet)) ++pos;
+            EXPECT_LT(pos, ist.size()) << "fehlt: " << e << "\nin:\n" << ist.join(u'\n').toStdString();
+            if (pos < ist.size()) ++pos;
+        }
+    }
+}
+
+TEST_F(UebungZeichnenTest, ZustandBleibtFuerSpaetereAufrufe) {
+    PictureBox* bild = zielbild(QStringLiteral("Form2"), QStringLiteral("Picture2"));
+    bild->fontName = QStringLiteral("Arial");
+    bild->fontSize = 10;
+    // A player's letter takes the picture's font until a path has set "Tahoma"; the pass
+    // number is 2 points below the current size.
+    uebung_zeichnen(QStringLiteral("Uebungenerstellen"), QStringLiteral("Spieler"), {}, 0.5, 0.5, 0, 0, {},
+                    QStringLiteral("Rot"), 0, 1);
+    EXPECT_EQ(bild->texte().back(), QStringLiteral("S"));
+    EXPECT_EQ(bild->anzeigeliste().back().schrift, QStringLiteral("Arial"));
+    uebung_zeichnen(QStringLiteral("Uebungenerstellen"), QStringLiteral("Passweg"), {}, 0.1, 0.1, 0.2, 0.2, {}, {}, 1,
+                    1);
+    EXPECT_EQ(bild->anzeigeliste().back().schriftGroesse, 8);
+    EXPECT_EQ(bild->fontName, QStringLiteral("Tahoma"));
+    EXPECT_EQ(bild->fontSize, 10);
+    EXPECT_EQ(bild->drawStyle, LinienStil::Durchgezogen);
+    EXPECT_EQ(bild->drawWidth, 1);
+    uebung_zeichnen(QStringLiteral("Uebungenerstellen"), QStringLiteral("Text"), {}, 0.5, 0.5, 0, 0,
+                    QStringLiteral("AB"), {}, 0, 1);
+    EXPECT_EQ(bild->fontSize, 8);
+    EXPECT_FALSE(bild->fontBold);
+    EXPECT_EQ(bild->foreColor, kSchwarz);
+    uebung_zeichnen(QStringLiteral("Uebungenerstellen"), QStringLiteral("Markierung"), {}, 0.5, 0.5, 0, 0, {},
+                    QStringLiteral("Blau"), 0, 1);
+    EXPECT_EQ(bild->fillStyle, FuellStil::Transparent);
+    EXPECT_EQ(bild->fillColor, RGB(100, 100, 255));
+}
+
+TEST_F(UebungZeichnenTest, UnbekanntesFensterZeichnetNichts) {
+    // Form13 is not registered in this binary: the key is in the table, nothing happens.
+    EXPECT_EQ(uebung_zielbild(QStringLiteral("Uebungen verwalten")), nullptr);
+    uebung_zeichnen(QStringLiteral("Uebungen verwalten"), {}, QStringLiteral("ganz"), 0, 0, 0, 0, {}, {}, 0, 1);
+    uebung_zeichnen(QStringLiteral("gibt es nicht"), QStringLiteral("Ball"), {}, 0.5, 0.5, 0, 0, {}, {}, 0, 1);
+}
+
+TEST_F(UebungZeichnenTest, DarstellenZaehltPaesseUndBereitetVor) {
+    PictureBox* bild = zielbild(QStringLiteral("Form16"), QStringLiteral("Picture1(2)"));
+    bild->drawStyle = LinienStil::Punkt;
+    bild->print(QStringLiteral("alt"));
+    const std::vector<UebungsElement> elemente = {
+        UebungsElement::weg(QStringLiteral("Passweg"), QStringLiteral("Rot"), 0.1, 0.1, 0.2, 0.1),
+        UebungsElement::punkt(QStringLiteral("Spieler"), QStringLiteral("Rot"), 0.5, 0.5, kOhneText),
+        UebungsElement::weg(QStringLiteral("Passweg"), QStringLiteral("Rot"), 0.3, 0.3, 0.4, 0.3),
+    };
+    uebung_darstellen(QStringLiteral("TE_erstellen 2"), QStringLiteral("halb"), elemente, 1);
+    EXPECT_EQ(bild->texte(), (std::vector<QString>{QStringLiteral(" 1 "), QStringLiteral("S"), QStringLiteral(" 2 ")}));
+    EXPECT_EQ(zeile(bild->anzeigeliste().front()), QStringLiteral("F 30,20 2970,1980 #00ff00"));
+    uebung_darstellen(QStringLiteral("TE_erstellen 2"), QStringLiteral("halb"), elemente, 0);
+    EXPECT_TRUE(bild->texte().empty());
+}
+
+}  // namespace
+}  // namespace pwk

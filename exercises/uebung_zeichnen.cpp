@@ -1,0 +1,433 @@
+#include "exercises/uebung_zeichnen.h"
+
+#include "core/numbers.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace pwk {
+
+namespace {
+
+// --- Target keys --------------------------------------------------------------------------
+
+struct Einzelziel {
+    const char16_t* schluessel;
+    const char16_t* fenster;
+    const char16_t* bild;
+};
+
+const Einzelziel kEinzelziele[] = {
+    {u"Uebungenerstellen", u"Form2", u"Picture2"},
+    {u"Uebungen verwalten", u"Form13", u"Picture1"},
+    {u"Uebungen anzeigen", u"Form88", u"Picture1"},
+    {u"Uebungen speichern", u"Form82", u"Picture1"},
+    {u"Uebungen_Titel", u"form1", u"Picture8"},
+    {u"TE_erstellen_picture2", u"Form16", u"Picture2"},
+    {u"Trainingsplan-System", u"Form94", u"Picture1"},
+};
+
+// A numbered family: prefix, blank, n from erste to letzte; the picture is bild with the
+// item n - versatz, except the overview grid, whose column chooses the picture.
+struct Familie {
+    const char16_t* praefix;
+    int erste;
+    int letzte;
+    const char16_t* fenster;
+    const char16_t* bild;  // nullptr: the overview grid of Form94
+    int versatz;
+};
+
+const Familie kFamilien[] = {
+    {u"TE_erstellen", 0, 4, u"Form16", u"Picture1", 0},
+    {u"TeDruckenForm", 1, 5, u"Form19", u"Picture1", 1},
+    {u"Drucken Plain", 1, 5, u"Form90", u"Picture3", 1},
+    {u"EBOOK", 0, 4, u"Form96", u"Picture3", 0},
+    {u"Trainingsplanung_neu", 1, 5, u"Form86", u"Picture1", 1},
+    {u"Trainingsplanung_eintragen", 1, 5, u"Form87", u"Picture1", 0},
+    {u"Trainingsplan-System-Trainingseinheit", 1, 5, u"Form94", u"Picture7", 1},
+    {u"Trainingsplan-System-Uebersicht", 1, 50, u"Form94", nullptr, 1},
+    {u"Drucken Plain_Plan", 1, 60, u"Form93", u"Picture3", 1},
+    {u"Drucken Plain_PlanNeu", 1, 60, u"Form95", u"Picture3", 1},
+};
+
+QString element(const QString& bild, int index) { return bild + u'(' + QString::number(index) + u')'; }
+
+UebungsZiel familienZiel(const Familie& f, int n) {
+    const QString fenster = QString::fromUtf16(f.fenster);
+    if (!f.bild) {
+        const int k = n - 1;
+        return {fenster, element(QStringLiteral("Picture%1").arg(2 + k % 5), k / 5)};
+    }
+    return {fenster, element(QString::fromUtf16(f.bild), n - f.versatz)};
+}
+
+// --- Colours ------------------------------------------------------------------------------
+
+const QColor kGrau = RGB(80, 80, 80);
+const QColor kWeggrau = RGB(120, 120, 120);
+const QColor kLabelgrau = RGB(160, 160, 160);
+const QColor kTorgrau = RGB(180, 180, 180);
+const QColor kBallgrau = RGB(210, 210, 210);
+const QColor kOrange = RGB(255, 128, 0);
+
+struct Farbsatz {
+    QColor kasten;  // player and coach box, marker disc
+    QColor buchstabe;  // letter on the box
+    QColor ring;  // marker ring and centre
+};
+
+Farbsatz farbsatz(const QString& farbe) {
+    if (farbe == u"Rot") return {RGB(255, 0, 0), kWeiss, RGB(255, 100, 100)};
+    if (farbe == u"Grün") return {RGB(100, 255, 100), kSchwarz, RGB(200, 255, 200)};
+    if (farbe == u"Blau") return {RGB(0, 0, 255), kWeiss, RGB(100, 100, 255)};
+    if (farbe == u"Gelb") return {RGB(255, 255, 0), kSchwarz, RGB(255, 255, 100)};
+    if (farbe == u"Orange") return {RGB(255, 128, 0), kSchwarz, RGB(255, 128, 100)};
+    return {kSchwarz, kGrau, kSchwarz};
+}
+
+// --- The pitch ------------------------------------------------------------------------------
+
+enum class Gestalt { Flaeche, Rahmen, Kreis };
+struct Schritt {
+    Gestalt form;
+    double x1, y1, x2, y2;  // corners; a circle: centre (x1, y1), radius x2 of W
+    bool linie;  // drawn in the line colour, else the surface colour
+};
+
+const Schritt kViertel[] = {
+    {Gestalt::Flaeche, 0.01, 0.01, 0.99, 0.99, false}, {Gestalt::Rahmen, 0.01, 0.05, 0.30, 0.20, true},
+    {Gestalt::Rahmen, 0.01, 0.05, 0.62, 0.50, true},   {Gestalt::Rahmen, 0.01, 0.05, 0.95, 0.90, true},
+    {Gestalt::Flaeche, 0.01, 0.01, 0.02, 0.99, false}, {Gestalt::Rahmen, 0.01, 0.90, 0.95, 1.00, true},
+    {Gestalt::Kreis, 0.10, 0.90, 0.10, 0, true},
+};
+const Schritt kHalb[] = {
+    {Gestalt::Flaeche, 0.01, 0.01, 0.99, 0.99, false}, {Gestalt::Rahmen, 0.05, 0.05, 0.95, 0.90, true},
+    {Gestalt::Rahmen, 0.05, 0.90, 0.95, 1.00, true},   {Gestalt::Rahmen, 0.45, 0.05, 0.55, 0.15, true},
+    {Gestalt::Rahmen, 0.30, 0.05, 0.70, 0.30, true},   {Gestalt::Kreis, 0.50, 0.90, 0.10, 0, true},
+};
+const Schritt kGanz[] = {
+    {Gestalt::Flaeche, 0.01, 0.01, 0.99, 0.99, false}, {Gestalt::Rahmen, 0.07, 0.05, 0.93, 0.95, true},
+    {Gestalt::Rahmen, 0.07, 0.45, 0.10, 0.55, true},   {Gestalt::Rahmen, 0.07, 0.33, 0.18, 0.68, true},
+    {Gestalt::Rahmen, 0.93, 0.45, 0.90, 0.55, true},   {Gestalt::Rahmen, 0.93, 0.33, 0.82, 0.68, true},
+    {Gestalt::Rahmen, 0.50, 0.05, 0.50, 0.95, true},   {Gestalt::Kreis, 0.50, 0.50, 0.10, 0, true},
+};
+
+template <std::size_t N>
+void feldZeichnen(PictureBox& b, const Schritt (&schritte)[N], const QColor& flaeche, const QColor& linie) {
+    const double W = b.breite();
+    const double H = b.hoehe();
+    for (const Schritt& s : schritte) {
+        const QColor& farbe = s.linie ? linie : flaeche;
+        switch (s.form) {
+        case Gestalt::Flaeche: b.filledBox(s.x1 * W, s.y1 * H, s.x2 * W, s.y2 * H, farbe); break;
+        case Gestalt::Rahmen: b.box(s.x1 * W, s.y1 * H, s.x2 * W, s.y2 * H, farbe); break;
+        case Gestalt::Kreis: b.circle(s.x1 * W, s.y1 * H, s.x2 * W, farbe); break;
+        }
+    }
+}
+
+// --- Elements -------------------------------------------------------------------------------
+
+// A text that converts to a number: digits with an optional sign and decimal separator,
+// blanks around them allowed.
+bool istZahl(const QString& t) {
+    static const QRegularExpression zahl(QStringLiteral(R"(^\s*[+-]?\s*(\d+([.,]\d*)?|[.,]\d+)\s*$)"));
+    return zahl.match(t).hasMatch();
+}
+
+void wegZeichnen(PictureBox& b, double W, double H, double s, const QString& art, double x1, double y1, double x2,
+                 double y2, int pass_nummer, int beschriften) {
+    const bool pass = art == u"Passweg";
+    const double X2 = W * x2;
+    const double Y2 = H * y2;
+    QColor farbe = kSchwarz;
+    if (pass) {
+        b.drawStyle = LinienStil::Durchgezogen;
+        b.drawWidth = 2;  // 1.5 pixels become 2 on a surface of whole pixels
+    } else if (art == u"Laufweg") {
+        b.drawStyle = LinienStil::Strich;
+        b.drawWidth = 1;
+        farbe = kWeggrau;
+    } else if (art == u"Sprint") {
+        b.drawStyle = LinienStil::Punkt;
+        b.drawWidth = 1;
+        farbe = kWeggrau;
+    } else if (art == u"Dribbling") {
+        // Dash-dot, as in the editor's legend and its preview of a dribbling path.
+        b.drawStyle = LinienStil::StrichPunkt;
+    }
+    b.line(W * x1, H * y1, X2, Y2, farbe);
+    b.drawWidth = 1;
+
+    const double l = X2 - s * 0.01 * W;
+    const double o = Y2 - s * 0.01 * H;
+    const double r = X2 + s * (pass ? 0.015 : 0.01) * W;
+    const double u = Y2 + s * (pass ? 0.02 : 0.01) * H;
+    b.drawStyle = LinienStil::Durchgezogen;
+
+    if (pass) {
+        b.filledBox(l, o, r, u, kSchwarz);
+        b.box(l, o, r, u, kGrau);
+    } else {
+        b.filledBox(l, o, r, u, kWeiss);
+        b.box(l, o, r, u, kGrau);
+        auto streifen = [&](double sl, double so, double sr, double su) {
+            b.filledBox(sl, so, sr, su, kSchwarz);
+            b.box(sl, so, sr, su, kGrau);
+        };
+        if (x1 - x2 > 0.02) streifen(l, o, l + 0.0075 * W, u);
+        if (x2 - x1 > 0.02) streifen(r - 0.0075 * W, o, r, u);
+        if (y1 - y2 > 0.02) streifen(l, o, r, o + 0.005 * H);
+        if (y2 - y1 > 0.02) streifen(l, u - 0.005 * H, r, u);
+    }
+
+    b.currentX = pass_nummer >= 10 ? l - 0.005 * W : l;
+    b.currentY = o;
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize -= 2;
+    if (beschriften == 1 && pass) {
+        b.foreColor = kWeiss;
+        b.fontBold = true;
+        b.print(druckForm(pass_nummer));
+        b.foreColor = kSchwarz;
+        b.fontBold = false;
+    }
+    b.fontSize += 2;
+}
+
+void textZeichnen(PictureBox& b, double W, double H, double s, bool druckziel, double x, double y,
+                  const QString& t) {
+    enum class Art { Kreis, Start, Kurz, Schlicht };
+    const bool zahl = istZahl(t);
+    Art art = Art::Schlicht;
+    if (zahl && t.size() <= 3) {
+        art = Art::Kreis;
+    } else if (!zahl && t == u"START") {
+        art = Art::Start;
+    } else if (!zahl && t.size() <= 3) {
+        art = Art::Kurz;
+    }
+
+    switch (art) {
+    case Art::Kreis:
+        b.drawStyle = LinienStil::Durchgezogen;
+        b.fillStyle = FuellStil::Ausgefuellt;
+        b.fillColor = kWeiss;
+        b.circle(x, y, 0.013 * W, kWeiss);
+        b.fillStyle = FuellStil::Transparent;
+        b.circle(x, y, 0.013 * W, kGrau);
+        break;
+    case Art::Start:
+        reliefkasten_zeichnen(b, x - s * 0.005 * W, y, x + s * 0.075 * W, y + s * 0.033 * H, kRot);
+        break;
+    case Art::Kurz:
+        reliefkasten_zeichnen(b, x - s * 0.005 * W, y, x + s * (t.size() <= 2 ? 0.04 : 0.05) * W, y + s * 0.033 * H,
+                     kLabelgrau);
+        break;
+    case Art::Schlicht: break;
+    }
+
+    b.foreColor = kGrau;
+    b.fontBold = true;
+    switch (art) {
+    case Art::Kreis:
+        b.currentX = x - 0.008 * W;
+        b.currentY = y - 0.014 * H;
+        b.fontName = QStringLiteral("Small Fonts");
+        b.fontSize = 6;
+        b.foreColor = kSchwarz;
+        break;
+    case Art::Start:
+    case Art::Kurz:
+        b.fontName = QStringLiteral("Small Fonts");
+        b.fontSize = 6;
+        b.foreColor = kWeiss;
+        b.currentX = x;
+        b.currentY = y;
+        break;
+    case Art::Schlicht:
+        b.currentX = x;
+        b.currentY = y;
+        break;
+    }
+    if (druckziel) b.foreColor = kSchwarz;
+    b.print(t);
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
+    b.fontSize = 8;
+}
+
+struct Tor {
+    double balken, balkenOben, balkenUnten;  // crossbar half width; its top and bottom
+    double pfostenInnen;  // inner edge of each post, from the centre
+    double unten;  // bottom of the posts
+    double linksVon, linksBis, rechtsVon, rechtsBis;  // side lines: x at the top and at the bottom
+};
+
+// Crossbar, posts, two side lines, all in goal grey.
+void torZeichnen(PictureBox& b, double W, double H, double x, double y, const Tor& t) {
+    b.filledBox(x - t.balken * W, y - t.balkenOben * H, x + t.balken * W, y - t.balkenUnten * H, kTorgrau);
+    b.filledBox(x - t.balken * W, y - t.balkenOben * H, x - t.pfostenInnen * W, y + t.unten * H, kTorgrau);
+    b.filledBox(x + t.pfostenInnen * W, y - t.balkenOben * H, x + t.balken * W, y + t.unten * H, kTorgrau);
+    b.line(x + t.linksVon * W, y - t.balkenOben * H, x + t.linksBis * W, y + t.unten * H, kTorgrau);
+    b.line(x + t.rechtsVon * W, y - t.balkenOben * H, x + t.rechtsBis * W, y + t.unten * H, kTorgrau);
+}
+
+const Tor kTorKlein{0.04, 0.03, 0.025, 0.035, 0.02, -0.035, -0.015, 0.04, 0.06};
+const Tor kTorGross{0.06, 0.035, 0.03, 0.055, 0.02, -0.055, -0.035, 0.06, 0.08};
+const Tor kTorGross2{0.12, 0.07, 0.06, 0.11, 0.06, -0.11, -0.07, 0.12, 0.08};
+
+}  // namespace
+
+void reliefkasten_zeichnen(PictureBox& b, double l, double o, double r, double u, const QColor& fuellung) {
+    b.filledBox(l, o, r, u, fuellung);
+    b.line(l, o, r, o, kWeiss);
+    b.line(l, o, l, u, kWeiss);
+    b.line(l, u, r, u, kGrau);
+    b.line(r, o, r, u, kGrau);
+}
+
+std::optional<UebungsZiel> uebung_ziel(const QString& ziel) {
+    for (const Einzelziel& e : kEinzelziele) {
+        if (ziel == QStringView(e.schluessel)) return UebungsZiel{QString::fromUtf16(e.fenster), QString::fromUtf16(e.bild)};
+    }
+    const qsizetype blank = ziel.lastIndexOf(u' ');
+    if (blank < 0) return std::nullopt;
+    const QStringView praefix = QStringView(ziel).left(blank);
+    const QStringView zahl = QStringView(ziel).mid(blank + 1);
+    bool ok = false;
+    const int n = zahl.toInt(&ok);
+    if (!ok || zahl != QString::number(n)) return std::nullopt;
+    for (const Familie& f : kFamilien) {
+        if (praefix == QStringView(f.praefix) && n >= f.erste && n <= f.letzte) return familienZiel(f, n);
+    }
+    return std::nullopt;
+}
+
+std::vector<QString> uebung_ziel_schluessel() {
+    std::vector<QString> alle;
+    for (const Einzelziel& e : kEinzelziele) alle.push_back(QString::fromUtf16(e.schluessel));
+    for (const Familie& f : kFamilien) {
+        for (int n = f.erste; n <= f.letzte; ++n) alle.push_back(QString::fromUtf16(f.praefix) + u' ' + QString::number(n));
+    }
+    return alle;
+}
+
+PictureBox* uebung_zielbild(const QString& ziel) {
+    const auto z = uebung_ziel(ziel);
+    if (!z || !Forms::isRegistered(z->fenster)) return nullptr;
+    Form* f = Forms::get(z->fenster);
+    return f ? f->findChild<PictureBox*>(z->bild) : nullptr;
+}
+
+void spielfeld_zeichnen(PictureBox& bild, const QString& spielfeld, bool druckfarben) {
+    const QColor flaeche = druckfarben ? kWeiss : RGB(0, 255, 0);
+    const QColor linie = druckfarben ? kSchwarz : kWeiss;
+    if (spielfeld == u"viertel") feldZeichnen(bild, kViertel, flaeche, linie);
+    if (spielfeld == u"halb") feldZeichnen(bild, kHalb, flaeche, linie);
+    if (spielfeld == u"ganz") feldZeichnen(bild, kGanz, flaeche, linie);
+}
+
+void element_zeichnen(PictureBox& b, bool druckziel, const QString& art, double x1, double y1, double x2, double y2,
+                      const QString& text, const QString& farbe, int pass_nummer, int beschriften) {
+    const double W = b.breite();
+    const double H = b.hoehe();
+    const double s = druckziel ? 1.5 : 1.0;
+    const double x = W * x1;
+    const double y = H * y1;
+
+    if (art.contains(u"weg") || art == u"Sprint" || art == u"Dribbling") {
+        wegZeichnen(b, W, H, s, art, x1, y1, x2, y2, pass_nummer, beschriften);
+    } else if (art == u"Fahne") {
+        b.filledBox(x - 0.00025 * W, y - 0.02 * H, x + 0.00025 * W, y + 0.02 * H, RGB(150, 150, 0));
+        b.filledBox(x - 0.003 * W, y - 0.03 * H, x + 0.0075 * W, y - 0.02 * H, RGB(255, 220, 0));
+        b.filledBox(x, y - 0.025 * H, x + 0.0085 * W, y - 0.02 * H, RGB(255, 255, 0));
+        b.filledBox(x - 0.003 * W, y - 0.02 * H, x - 0.003 * W, y + 0.015 * H, kWeiss);
+    } else if (art == u"Stange") {
+        b.filledBox(x - 0.01 * W, y - 0.02 * H, x - 0.01 * W, y + 0.02 * H, kRot);
+        b.filledBox(x + 0.01 * W, y - 0.03 * H, x + 0.01 * W, y + 0.01 * H, kRot);
+        b.line(x - 0.01 * W, y + 0.01 * H, x + 0.01 * W, y, kRot);
+    } else if (art == u"Spieler" || art == u"Trainer") {
+        const Farbsatz f = farbsatz(farbe);
+        const double l = x - s * 0.015 * W;
+        const double r = x + s * 0.0125 * W;
+        const double o = y - s * 0.0225 * H;
+        const double u = y + s * 0.0175 * H;
+        b.fontBold = true;
+        reliefkasten_zeichnen(b, l, o, r, u, f.kasten);
+        b.foreColor = f.buchstabe;
+        b.currentX = l + 0.008 * W;
+        b.currentY = o;
+        if (beschriften == 1) b.print(art == u"Spieler" ? QStringLiteral("S") : QStringLiteral("T"));
+        b.foreColor = kSchwarz;
+        b.fontBold = false;
+    } else if (art == u"Hütchen") {
+        for (int i = 1; i <= 5; ++i) {
+            const QColor farbeStufe = i % 2 == 1 ? kOrange : (druckziel ? kRot : kWeiss);
+            b.filledBox(x - 0.01 * W + (i - 1) * 0.002 * W, y + 0.015 * H - i * 0.008 * H,
+                        x + 0.01 * W - (i - 1) * 0.002 * W, y + 0.015 * H - (i - 1) * 0.008 * H, farbeStufe);
+        }
+    } else if (art == u"Text") {
+        if (beschriften == 1) textZeichnen(b, W, H, s, druckziel, x, y, text);
+    } else if (art == u"Ball") {
+        b.drawStyle = LinienStil::Durchgezogen;
+        b.fillStyle = FuellStil::Ausgefuellt;
+        b.fillColor = kWeiss;
+        b.circle(x, y, 0.01 * W, kWeiss);
+        b.fillStyle = FuellStil::Transparent;
+        b.circle(x, y, 0.01 * W, kGrau);
+        b.filledBox(x - 0.005 * W, y - 0.005 * H, x + 0.005 * W, y + 0.005 * H, kBallgrau);
+    } else if (art == u"Markierung") {
+        const Farbsatz f = farbsatz(farbe);
+        b.drawStyle = LinienStil::Durchgezogen;
+        b.fillStyle = FuellStil::Ausgefuellt;
+        b.fillColor = f.kasten;
+        b.circle(x, y, 0.0075 * W, f.kasten);
+        b.fillColor = f.ring;
+        b.fillStyle = FuellStil::Transparent;
+        b.circle(x, y, 0.0075 * W, f.ring);
+        b.filledBox(x - 0.005 * W, y - 0.005 * H, x + 0.005 * W, y + 0.005 * H, f.ring);
+    } else if (art == u"Tor - klein") {
+        torZeichnen(b, W, H, x, y, kTorKlein);
+    } else if (art == u"Tor - gross") {
+        torZeichnen(b, W, H, x, y, kTorGross);
+    } else if (art == u"Tor - gross2") {
+        torZeichnen(b, W, H, x, y, kTorGross2);
+    }
+}
+
+void uebung_zeichnen(const QString& ziel, const QString& element_art, const QString& spielfeld, double x1,
+                     double y1, double x2, double y2, const QString& text, const QString& farbe, int pass_nummer,
+                     int beschriften) {
+    PictureBox* bild = uebung_zielbild(ziel);
+    if (!bild) return;
+    if (spielfeld.isEmpty()) {
+        element_zeichnen(*bild, ziel.contains(u"Plain"), element_art, x1, y1, x2, y2, text, farbe, pass_nummer,
+                         beschriften);
+        return;
+    }
+    spielfeld_zeichnen(*bild, spielfeld, ziel.contains(u"Plain") || ziel.contains(u"EBOOK"));
+}
+
+void uebung_darstellen(const QString& ziel, const QString& feldart, const std::vector<UebungsElement>& elemente,
+                       int beschriften, bool vorbereiten) {
+    PictureBox* bild = uebung_zielbild(ziel);
+    if (!bild) return;
+    if (vorbereiten) {
+        bild->drawStyle = LinienStil::Durchgezogen;
+        bild->clear();
+    }
+    uebung_zeichnen(ziel, {}, feldart, 0, 0, 0, 0, {}, {}, 0, beschriften);
+    int pass = 0;
+    for (const UebungsElement& e : elemente) {
+        const QString art = e.art();
+        if (art == u"Passweg") ++pass;
+        uebung_zeichnen(ziel, art, {}, e.x1(), e.y1(), e.x2(), e.y2(), e.text(), e.farbe(), pass, beschriften);
+    }
+}
+
+}  // namespace pwk

@@ -1,0 +1,70 @@
+// The exercise renderer: draws the pitch or one drawing element of an exercise into a
+// picture named by a target key, at fractions of that picture's outer width W and height
+// H, so one exercise looks the same in a large editor box, a small preview or on paper.
+//
+// A caller draws a stored exercise as one pitch call followed by one element call per
+// element in file order (uebung_darstellen does exactly that). The renderer keeps nothing
+// between calls; the drawing state it sets (line style and width, fill, font, text colour,
+// position) stays set in the picture, and later calls inherit it.
+//
+// Target keys: 212 keys in 14 windows. A key names a window by its registered name and a
+// picture box by its object name; an item of a control array is the object named
+// "Picture3(4)". An unregistered window, a missing picture or a key outside the table
+// draws nothing.
+#pragma once
+
+#include "core/uebung.h"
+
+#include <QColor>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace pwk {
+
+class PictureBox;
+
+// Where a key draws: the window's name and the picture's object name.
+struct UebungsZiel {
+    QString fenster;
+    QString bild;
+    bool operator==(const UebungsZiel&) const = default;
+};
+
+// The table entry of a key (exact, case-sensitive, whole string); nothing for a key
+// outside the table.
+std::optional<UebungsZiel> uebung_ziel(const QString& ziel);
+// The picture box of a key, loading its window hidden when it is not loaded; nullptr when
+// the key, the window or the picture does not exist.
+PictureBox* uebung_zielbild(const QString& ziel);
+// All 212 keys, in table order.
+std::vector<QString> uebung_ziel_schluessel();
+
+// The renderer. A call with a non-empty spielfeld draws that pitch ("ganz", "halb",
+// "viertel"; anything else nothing); a call with an empty spielfeld draws the element
+// element_art. pass_nummer is the running number of "Passweg" elements; beschriften 1
+// draws pass numbers, the letters of players and coaches and "Text" elements.
+void uebung_zeichnen(const QString& ziel, const QString& element_art, const QString& spielfeld, double x1,
+                     double y1, double x2, double y2, const QString& text, const QString& farbe, int pass_nummer,
+                     int beschriften);
+
+// The same into a given picture: druckziel is true for a plain print target (enlarged
+// boxes, red cone stripes, black texts), druckfarben for print colours of the pitch.
+void spielfeld_zeichnen(PictureBox& bild, const QString& spielfeld, bool druckfarben);
+void element_zeichnen(PictureBox& bild, bool druckziel, const QString& element_art, double x1, double y1, double x2,
+                      double y2, const QString& text, const QString& farbe, int pass_nummer, int beschriften);
+
+// A box in one colour with white top and left edges and grey (80, 80, 80) bottom and right
+// edges, as players, coaches and label boxes are drawn.
+void reliefkasten_zeichnen(PictureBox& bild, double links, double oben, double rechts, double unten,
+                           const QColor& fuellung);
+
+// The whole exercise into the key's picture: line style solid and cleared (unless
+// vorbereiten is false), the pitch, then every element with its pass number.
+void uebung_darstellen(const QString& ziel, const QString& feldart, const std::vector<UebungsElement>& elemente,
+                       int beschriften, bool vorbereiten = true);
+inline void uebung_darstellen(const QString& ziel, const Uebung& u, int beschriften, bool vorbereiten = true) {
+    uebung_darstellen(ziel, u.feldart.toText(), u.elemente, beschriften, vorbereiten);
+}
+
+}  // namespace pwk

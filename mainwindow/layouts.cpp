@@ -1,0 +1,116 @@
+#include "mainwindow/layouts.h"
+
+#include "core/paths.h"
+#include "core/record.h"
+#include "core/record_cache.h"
+#include "mainwindow/main_window.h"
+
+#include <exception>
+
+namespace pwk {
+
+namespace {
+
+const QString kAnsichtDatei = QStringLiteral("\\temp\\temp_kalendertag");
+
+void aufrufen(const std::function<void()>& prozedur) {
+    if (prozedur) prozedur();
+}
+
+// The preview of layout 6 lies in the attendance panel's place and stays on top of it.
+void vorschauZeigen(form1& f, bool sichtbar) {
+    f.Picture8->setVisible(sichtbar);
+    if (sichtbar) f.Picture8->raise();
+}
+
+// A menu entry of Datei > "Ansichten": the number, the column's panels, the drawing.
+void ansichtWaehlen(int ansicht, const std::function<void()>& zeichnen) {
+    ansicht_schreiben(ansicht);
+    form1& f = hauptfenster();
+    f.panelsFuerAnsicht(ansicht);
+    // A preview left visible by layout 6 stays above the attendance panel.
+    if (!f.Picture8->isHidden()) f.Picture8->raise();
+    aufrufen(zeichnen);
+}
+
+}  // namespace
+
+int ansicht_lesen() {
+    try {
+        const auto inhalt = dateiinhalt(pfad(kAnsichtDatei));
+        if (!inhalt || inhalt->items.empty()) return 0;
+        const double zahl = inhalt->items.front().toNumber();
+        const int ansicht = static_cast<int>(zahl);
+        if (ansicht != zahl || ansicht < 1 || ansicht > 6) return 0;
+        return ansicht;
+    } catch (const std::exception&) {
+        return 0;  // missing, unreadable, or no number
+    }
+}
+
+void ansicht_schreiben(int ansicht) { writeRecords(pfad(kAnsichtDatei), RecordWriter().number(ansicht)); }
+
+void Command21_Click() {
+    form1& f = hauptfenster();
+    const HauptfensterProzeduren& p = hauptfenster_prozeduren();
+
+    int ansicht = ansicht_lesen() + 1;
+    if (ansicht == 7) ansicht = 1;
+    ansicht_schreiben(ansicht);
+
+    // The slideshow stops, whatever comes next; layout 6 starts it again.
+    f.Timer4->setInterval(0);
+
+    switch (ansicht) {
+        case 1:
+            f.panelsFuerAnsicht(1);
+            vorschauZeigen(f, false);
+            leere_prozedur2();
+            break;
+        case 2:
+            f.panelsFuerAnsicht(2);
+            vorschauZeigen(f, false);
+            aufrufen(p.kalender_rechts_zeichnen);
+            break;
+        case 3:
+            f.panelsFuerAnsicht(3);
+            vorschauZeigen(f, false);
+            aufrufen(p.monatskalender_zeichnen);
+            break;
+        case 4:
+            f.panelsFuerAnsicht(4);
+            vorschauZeigen(f, false);
+            kalender_rechts_neuzeichnen();
+            break;
+        case 5:
+            break;  // the panels stay as they are
+        case 6:
+            f.Picture2->setVisible(true);
+            f.Picture3->setVisible(true);
+            f.Picture4->setVisible(false);
+            f.Picture5->setVisible(false);
+            vorschauZeigen(f, true);
+            f.Timer4->setInterval(kDiaschauIntervall);
+            aufrufen(p.uebungen_menu);
+            aufrufen(p.monatskalender_zeichnen);
+            break;
+    }
+}
+
+void StandardView_Click() { ansichtWaehlen(1, {}); }
+
+void Kalenderview_Click() { ansichtWaehlen(2, hauptfenster_prozeduren().kalender_rechts_zeichnen); }
+
+void monats_Click() { ansichtWaehlen(3, hauptfenster_prozeduren().monatskalender_zeichnen); }
+
+void KV2_Click() { ansichtWaehlen(4, kalender_rechts_neuzeichnen); }
+
+void Timer4_Timer() { aufrufen(hauptfenster_prozeduren().uebungen_menu); }
+
+void kalender_rechts_neuzeichnen() { aufrufen(hauptfenster_prozeduren().kalender_rechts_zeichnen); }
+
+void leere_prozedur2() {}
+
+void leere_prozedur(const QString&) {}
+
+}  // namespace pwk

@@ -1,0 +1,124 @@
+#include "mainwindow/picture_output.h"
+
+#include "core/paths.h"
+#include "mainwindow/main_window.h"
+#include "platform/controls.h"
+#include "platform/fehlergrenze.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/printer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace pwk {
+
+// --- Screen print ----------------------------------------------------------------------------
+
+Einpassung bild_einpassen(double a, double pw, double ph) {
+    ph *= 0.9;
+    if (a <= 0 || pw <= 0 || ph <= 0) return {};
+    if (a >= pw / ph) return {pw, pw / a};
+    return {a * ph, ph};
+}
+
+BildschirmausdruckErgebnis bildschirmausdruck() {
+    BildschirmausdruckErgebnis ergebnis;
+    if (msgbox(QStringLiteral("Wollen Sie wirklich das mittlere Ausgabefenster drucken?"), Knoepfe::JaNein) !=
+        Antwort::Ja)
+        return ergebnis;
+    ergebnis.gefragt = true;
+
+    const PictureBox& bild = *hauptfenster().Picture1;
+    const QSize pixel = bild.innenPixel();
+
+    // The picture's own drawing goes onto the page as vectors; nothing passes through a
+    // picture file on the way.
+    DruckAuftrag auftrag;
+    bool ok = !pixel.isEmpty() && auftrag.start();
+    if (ok) {
+        ergebnis.groesse = bild_einpassen(double(pixel.width()) / pixel.height(), auftrag.seitenBreite(),
+                                          auftrag.seitenHoehe());
+        ok = auftrag.drawPicture(bild, 0, 0, ergebnis.groesse.breite, ergebnis.groesse.hoehe) && auftrag.ende();
+    }
+    ergebnis.gedruckt = ok;
+    if (ok)
+        ergebnis.pdfPfad = auftrag.pdfPfad();
+    else
+        ergebnis.fehler = meldung_druck_fehlgeschlagen(
+            pixel.isEmpty() ? QStringLiteral("Das Hauptbild hat keine Fläche.") : auftrag.fehler());
+    druckergebnis_melden(ergebnis, QStringLiteral("Druckauftrag gesendet."));
+    return ergebnis;
+}
+
+void Command7_Click() { bildschirmausdruck(); }
+
+// --- Saving the centre picture ---------------------------------------------------------------
+
+Form81::Form81() : Form(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Hauptbildspeichern"));
+    Frame1 = new Frame(QStringLiteral("Hauptbild"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Speicherort:"));
+    Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
+    Command2 = new CommandButton(QStringLiteral("Bild Speichern"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command3 = new CommandButton(QStringLiteral("Schliessen"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+}
+
+void Form81::Load() {
+    setFont(QFont(QStringLiteral("Tahoma")));
+    // 0.4 x 0.2 of the main window, centred on the screen.
+    const QRectF haupt = lageTwips(&hauptfenster());
+    const double W = haupt.width() > 0 ? haupt.width() : bildschirmBreiteTwips();
+    const double H = haupt.height() > 0 ? haupt.height() : bildschirmHoeheTwips();
+    const double w = 0.4 * W;
+    const double h = 0.2 * H;
+    setzeLageTwips(this, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
+    setzeLageTwips(Frame1, 0.03 * w, 0.03 * h, 0.92 * w, 0.51 * h);
+    setzeLageTwips(Label2, 0.1 * w, 0.2 * h, 0.75 * w, 0.1 * h);
+    setzeLageTwips(Text1, 0.1 * w, 0.3 * h, 0.75 * w, 0.1 * h);
+    setzeLageTwips(Command2, 0.55 * w, 0.55 * h, 0.19 * w, 0.2 * h);
+    setzeLageTwips(Command3, 0.75 * w, 0.55 * h, 0.19 * w, 0.2 * h);
+
+    // The default: "[bildname].jpg" in the folder the first start made for saved pictures.
+    QString vorgabe;
+    try {
+        vorgabe = QDir::toNativeSeparators(pfad(QStringLiteral("\\bilder\\[bildname].jpg")));
+    } catch (const PathError&) {
+        vorgabe = QDir::toNativeSeparators(QDir(arbeitsordner()).filePath(QStringLiteral("Bilder/[bildname].jpg")));
+    }
+    Text1->setText(vorgabe);
+}
+
+QString Form81::zielpfad(const QString& getippt) {
+    QString p = getippt.trimmed();
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (p.isEmpty()) return {};
+    return QDir::cleanPath(QDir(arbeitsordner()).absoluteFilePath(p));
+}
+
+void Form81::Command2_Click() {
+    const QString getippt = Text1->text();
+    const QString ziel = zielpfad(getippt);
+    // A name that is only a folder ("Bilder/") is no file to write.
+    const bool gespeichert = !ziel.isEmpty() && !getippt.trimmed().endsWith(QLatin1Char('/')) &&
+                             !getippt.trimmed().endsWith(QLatin1Char('\\')) && !QFileInfo(ziel).isDir() &&
+                             hauptfenster().Picture1->saveImage(ziel);
+    if (!gespeichert) {
+        msgbox(QStringLiteral("Es ist ein Fehler aufgetreten."));
+        return;
+    }
+    msgbox(QStringLiteral("Bild gespeichert."));
+    Hide();
+}
+
+void Form81::Command3_Click() { Hide(); }
+
+}  // namespace pwk

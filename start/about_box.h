@@ -1,0 +1,51 @@
+// The about box "Info" (Form62): the program's name and version year over the start
+// picture, the author and a contact address. Its picture is also the hidden entrance to the
+// web page generator: a left press starts the main window's screenshot sequence, a right
+// press opens the generator's window.
+//
+// The picture window Form89: one picture file under a blue band. Nothing opens it yet.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace pwk {
+
+class PictureBox;
+
+class Form62 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form62";
+    Form62();
+
+    Frame* Frame1;
+    Label* Label4;  // "PWK 2013"
+    Label* Label2;  // "Pitchwerk"
+    PictureBox* Picture2;  // the start picture
+    KontrollFeld<Label> Label1;  // credit, rights, "Kontaktadresse: ", the address
+    CommandButton* Command1;  // "OK"
+
+    void Command1_Click();
+    // Button 1 left: hide, screenshot timer on at 2000 ms; 2 right: hide, show the web page
+    // generator Form83; any other: nothing.
+    void Picture2_MouseDown(int knopf, int umschalt, double x, double y);
+};
+
+class Form89 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form89";
+    Form89();
+
+    PictureBox* Picture1;
+    PictureBox* Image1;  // the picture, stretched to its size, with a single border
+
+protected:
+    void Load() override;
+};
+
+// The interval of the screenshot sequence the about box starts, ms.
+inline constexpr int kBildschirmfotoIntervall = 2000;
+
+}  // namespace pwk

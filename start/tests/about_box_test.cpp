@@ -1,0 +1,119 @@
+// The about box "Info" and the picture window.
+#include "core/einstellungen.h"
+#include "core/paths.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/controls.h"
+#include "platform/picture_box.h"
+#include "start/about_box.h"
+#include "start/start_forms.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+class InfoTest : public test::HauptfensterOrdnerTest {
+protected:
+    InfoTest() : HauptfensterOrdnerTest(Date::fromYmd(2024, 3, 17)) {}
+
+    void SetUp() override {
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        start_formulare_registrieren();
+        Forms::registerForm(QStringLiteral("Form83"), [] { return new Form(QStringLiteral("Form83")); });
+    }
+    void TearDown() override {
+        Forms::unloadAll();
+        Forms::registerForm(QStringLiteral("Form83"), {});
+        HauptfensterOrdnerTest::TearDown();
+    }
+
+    static Form62& info() {
+        hauptfenster().menue(Hauptereignis::Info_Click)->trigger();
+        return Forms::of<Form62>();
+    }
+    static bool generatorOffen() {
+        return Forms::isLoaded(QStringLiteral("Form83")) && !Forms::get(QStringLiteral("Form83"))->isHidden();
+    }
+};
+
+TEST_F(InfoTest, InfoZeigtEinFensterMitAutorUndKontakt) {
+    Form62& a = info();
+    Form62& b = info();
+    EXPECT_EQ(&a, &b);
+    EXPECT_FALSE(a.isHidden());
+    EXPECT_EQ(a.windowTitle(), QStringLiteral("Info"));
+    EXPECT_EQ(a.Label4->text(), QStringLiteral("PWK 2013"));
+    EXPECT_EQ(a.Label2->text(), QStringLiteral("Pitchwerk"));
+    const Einstellungen e = einstellungen();
+    EXPECT_TRUE(a.Label1(0)->text().contains(e.autor()));
+    EXPECT_EQ(a.Label1(2)->text(), QStringLiteral("Kontaktadresse: "));
+    EXPECT_EQ(a.Label1(3)->text(), e.email());
+    EXPECT_FALSE(a.Picture2->picture().isNull());
+
+    a.Command1->click();
+    EXPECT_TRUE(a.isHidden());
+}
+
+TEST_F(InfoTest, MausknoepfeAufDemBild) {
+    form1& f = hauptfenster();
+
+    Form62& box = info();
+    emit box.Picture2->mouseDown(4, 0, 100, 100);  // middle: nothing
+    EXPECT_FALSE(box.isHidden());
+    EXPECT_FALSE(f.Timer3->laeuft());
+    EXPECT_FALSE(generatorOffen());
+
+    emit box.Picture2->mouseDown(1, 0, 100, 100);
+    EXPECT_TRUE(box.isHidden());
+    EXPECT_TRUE(f.Timer3->enabled());
+    EXPECT_EQ(f.Timer3->interval(), kBildschirmfotoIntervall);
+    EXPECT_TRUE(f.Timer3->laeuft());
+    EXPECT_FALSE(generatorOffen());
+
+    info();
+    emit box.Picture2->mouseDown(2, 0, 100, 100);
+    EXPECT_TRUE(box.isHidden());
+    EXPECT_TRUE(generatorOffen());
+}
+
+TEST_F(InfoTest, BildfensterZeigtDenHintergrundUnterDemBand) {
+    for (const bool mitBild : {true, false}) {
+        SCOPED_TRACE(mitBild);
+        QFile::remove(QStringLiteral("hintergrund.jpg"));
+        if (mitBild) {
+            QImage bild(40, 30, QImage::Format_RGB32);
+            bild.fill(Qt::red);
+            ASSERT_TRUE(bild.save(QStringLiteral("hintergrund.jpg"), "JPEG"));
+        }
+        Form89& f = oeffnen<Form89>();
+        const QRectF lage = lageTwips(&f);
+        constexpr double kRand = 8 * 15;  // the window frame the platform adds
+        EXPECT_NEAR(lage.width(), 0.5 * bildschirmBreiteTwips(), kRand);
+        EXPECT_NEAR(lage.height(), 0.3 * bildschirmBreiteTwips(), kRand);
+        EXPECT_EQ(f.Image1->isHidden(), !mitBild);
+        EXPECT_EQ(f.Image1->picture().isNull(), !mitBild);
+
+        const PictureBox& p = *f.Picture1;
+        const double pw = p.breite(), ph = p.hoehe();
+        const auto& liste = p.anzeigeliste();
+        ASSERT_EQ(liste.size(), 2u);
+        EXPECT_TRUE(liste[0].gefuellt);
+        EXPECT_EQ(liste[0].fuellFarbe, kBlau);
+        EXPECT_NEAR(liste[0].p1.x(), 0.05 * pw, 0.01);
+        EXPECT_NEAR(liste[0].p1.y(), 0.02 * ph, 0.01);
+        EXPECT_NEAR(liste[0].p2.x(), 0.9 * pw, 0.01);
+        EXPECT_NEAR(liste[0].p2.y(), 0.09 * ph, 0.01);
+        EXPECT_FALSE(liste[1].gefuellt);
+        EXPECT_EQ(liste[1].farbe, kSchwarz);
+        Forms::unloadAll();
+    }
+}
+
+}  // namespace
+}  // namespace pwk
