@@ -49,6 +49,8 @@ protected:
 };
 
 TEST_F(NichtGebautTest, ReadmeNenntJedenEintragOhneHandler) {
+    // The whole program's registration, as at start (the fixture registered the frame).
+    hauptfenster_ereignisse_zuruecksetzen();
     programm_registrieren();
     form1& f = hauptfenster();
     std::set<QString> ohne;
