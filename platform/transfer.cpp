@@ -294,11 +294,10 @@ BereichErgebnis bereichHolen(const QString& adresse, const std::function<bool(co
         return s == 200 || (s == 206 && a.bereichsAnfang() == 0);
     };
     a.annehmen = angenommen;
-    Zerteiler teile(chunk);
     bool unterbrochen = false;
-    a.daten = [&](const char* p, std::size_t n) {
-        if (!teile.hinzu(p, n, a.laenge())) return false;
-        // The windows get their turn between chunks; a cancel stops at once.
+    // The windows get their turn after every chunk; a cancel stops at once.
+    const std::function<bool(const Chunk&)> jeChunk = [&](const Chunk& c) {
+        if (!chunk(c)) return false;
         if (rueck.warten) rueck.warten();
         if (rueck.abbrechen && rueck.abbrechen()) {
             unterbrochen = true;
@@ -306,6 +305,8 @@ BereichErgebnis bereichHolen(const QString& adresse, const std::function<bool(co
         }
         return true;
     };
+    Zerteiler teile(jeChunk);
+    a.daten = [&](const char* p, std::size_t n) { return teile.hinzu(p, n, a.laenge()); };
     e.fehler = a.ausfuehren(rueck);
     if (unterbrochen) e.fehler = TransferFehler::Abgebrochen;
     e.status = a.status();
@@ -313,7 +314,8 @@ BereichErgebnis bereichHolen(const QString& adresse, const std::function<bool(co
     // An empty answer or an error page that sent no body byte was never looked at.
     if (e.ok() && !angenommen()) e.fehler = TransferFehler::Status;
     if (e.ok() && e.laenge >= 0 && teile.empfangen() != e.laenge) e.fehler = TransferFehler::Kurz;
-    if (e.ok() && !teile.abschliessen(e.laenge)) e.fehler = TransferFehler::Schreiben;
+    if (e.ok() && !teile.abschliessen(e.laenge))
+        e.fehler = unterbrochen ? TransferFehler::Abgebrochen : TransferFehler::Schreiben;
     e.empfangen = teile.empfangen();
     return e;
 }

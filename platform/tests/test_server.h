@@ -70,12 +70,8 @@ public:
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;
 
-    // The server script: from the source folder the tests run with, else beside this header.
-    static QString skript() {
-        const QString quelle = qEnvironmentVariable("PWK_SOURCE_DIR");
-        if (!quelle.isEmpty()) return quelle + QStringLiteral("/platform/tests/http_testserver.py");
-        return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/http_testserver.py");
-    }
+    // The server script in the source tree.
+    static QString skript() { return QStringLiteral(PWK_QUELLORDNER "/platform/tests/http_testserver.py"); }
 
     int port() const { return port_; }
     // scheme, host and port: "http://127.0.0.1:<port>"
