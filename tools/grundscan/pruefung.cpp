@@ -91,6 +91,7 @@ QString name(const Item& i) {
 class Pruefung {
 public:
     QString pruefstufe;
+    int geoeffnet = 0;
 
     void lauf() {
         const std::vector<Item> ligen = liste(QStringLiteral("Ligen"), QStringLiteral("\\liga\\ligen"));
@@ -111,8 +112,12 @@ public:
 private:
     // The file of literal + names, read whole; only one is open at a time. A name that would
     // leave its folder fails the stage before anything is opened.
-    static RecordReader oeffnen(const QString& literal, const QStringList& namen = {}) {
-        return readRecords(pfad(literal, namen));
+    RecordReader oeffnen(const QString& literal, const QStringList& namen = {}) {
+        return lesen(pfad(literal, namen));
+    }
+    RecordReader lesen(const QString& datei) {
+        ++geoeffnet;
+        return readRecords(datei);
     }
 
     // A count and that many names.
@@ -142,7 +147,7 @@ private:
     }
 
     // A game file: events of kind, minute and 15 values; line-up, tactic and opponent.
-    static void spieldatei(const QString& literal, const QString& schluessel) {
+    void spieldatei(const QString& literal, const QString& schluessel) {
         RecordReader r = oeffnen(literal, {schluessel});
         const std::int64_t ereignisse = anzahl(r);
         for (std::int64_t k = 0; k < ereignisse; ++k) {
@@ -207,7 +212,7 @@ private:
         for (const Item& k : kader) {
             const QString datei = pfad(QStringLiteral("\\passnummern_"), {name(k)});
             if (!QFileInfo::exists(datei)) continue;
-            RecordReader r = readRecords(datei);
+            RecordReader r = lesen(datei);
             ueberspringen(r, kPassnummern);
         }
         for (const Item& k : kader) {
@@ -313,13 +318,13 @@ PruefErgebnis datenstruktur_pruefen() {
     Pruefung p;
     try {
         p.lauf();
-        return {};
+        return {true, {}, p.geoeffnet};
     } catch (const Fehlschlag&) {
     } catch (const std::exception&) {
         // FileError (missing, short or damaged file), PathError (a name that cannot become a
         // file name), or running out of memory: the stage fails.
     }
-    return {false, p.pruefstufe};
+    return {false, p.pruefstufe, p.geoeffnet};
 }
 
 }  // namespace pwk

@@ -26,6 +26,7 @@ namespace pwk {
 struct PruefErgebnis {
     bool bestanden = true;
     QString pruefstufe;  // the stage that failed; empty when every stage passed
+    int dateien = 0;  // the files opened
 };
 
 // One whole run, from the first stage.
