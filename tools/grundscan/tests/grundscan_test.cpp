@@ -2,7 +2,6 @@
 // stage fail (or, where the folder is sound, still pass), seen through the window.
 #include <gtest/gtest.h>
 
-#include <QDirIterator>
 #include <QPalette>
 #include <functional>
 #include <map>
@@ -125,19 +124,6 @@ void kleinerOrdner() {
     datei("\\liga\\WPK_aktuelle_mannschaft", {{T("A")}});
     datei("\\liga\\WPK_aktuelle_spielerkadereinheit", {{T("default")}});
     datei("\\liga\\trainingsdatei", {{T("td")}});
-}
-
-// Every file and folder below the working folder with its bytes.
-std::map<QString, QByteArray> abbild() {
-    std::map<QString, QByteArray> m;
-    QDirIterator it(QDir::currentPath(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        QFile f(p);
-        m[p] = QFileInfo(p).isDir() ? QByteArray("<ordner>") : (f.open(QIODevice::ReadOnly) ? f.readAll() : "?");
-    }
-    return m;
 }
 
 class GrundscanTest : public test::ArbeitsordnerTest {
@@ -276,12 +262,12 @@ TEST_F(GrundscanTest, JeEineAenderung) {
         Forms::unloadAll();
         kleinerOrdner();
         f.aendern();
-        const auto vorher = abbild();
+        const auto vorher = ordnerAbbild();
         SkriptMeldungen m;
         grundscan::Form1& w = fenster();
         EXPECT_EQ(w.Text1->text(), "[Fehlermeldung]");
         w.Command1->click();
-        EXPECT_EQ(abbild(), vorher);  // nothing written
+        EXPECT_EQ(ordnerAbbild(), vorher);  // nothing written
         if (f.stufe.isEmpty()) {
             EXPECT_EQ(m.texte(), std::vector<QString>{"Es sind keine Fehler gefunden wurden."});
             EXPECT_EQ(w.Text1->text(), "[Fehlermeldung]");

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
-#include <QDirIterator>
 #include <map>
 
 #include "core/paths.h"
@@ -46,18 +45,6 @@ public:
         if (beiFortschritt) beiFortschritt(*this);
     }
 };
-
-std::map<QString, QByteArray> abbild() {
-    std::map<QString, QByteArray> m;
-    QDirIterator it(QDir::currentPath(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        QFile f(p);
-        m[QFileInfo(p).fileName()] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ordner>");
-    }
-    return m;
-}
 
 class NachladerTest : public test::ArbeitsordnerTest {
 protected:
@@ -123,7 +110,7 @@ TEST_F(NachladerTest, MillionBytesGeprueftUndGetauscht) {
     EXPECT_EQ(liesUnten("_pitchwerk"), "ALTES PROGRAMM");
     EXPECT_EQ(liesUnten("pitchwerk"), neu);
     EXPECT_EQ(QFile::permissions(unten("pitchwerk")) & kUnix, k0755);
-    EXPECT_EQ(abbild().size(), 3u);  // pitchwerk.ini, pitchwerk, _pitchwerk: no _update_pitchwerk
+    EXPECT_EQ(ordnerAbbild().size(), 3u);  // pitchwerk.ini, pitchwerk, _pitchwerk: no _update_pitchwerk
 
     const std::vector<test::Anfrage> anfragen = s.anfragen();
     ASSERT_EQ(anfragen.size(), 2u);
@@ -201,11 +188,11 @@ TEST_F(NachladerTest, FehlschlaegeAendernNichts) {
         f.server(s);
         programmeAnlegen();
         schreibeUnten("_update_pitchwerk", QByteArray("REST"));
-        const auto vorher = abbild();
+        const auto vorher = ordnerAbbild();
         SkriptMeldungen m;
         EXPECT_FALSE(klicken());
         EXPECT_EQ(m.texte(), std::vector<QString>{f.meldung});
-        EXPECT_EQ(abbild(), vorher);
+        EXPECT_EQ(ordnerAbbild(), vorher);
         EXPECT_TRUE(fenster().Command1->isEnabled());
     }
 }
@@ -252,7 +239,7 @@ TEST_F(NachladerTest, TauschMitFehlschlagendemUmbenennen) {
         EXPECT_FALSE(nachlader::programm_tauschen(a));
         EXPECT_EQ(liesUnten("pitchwerk"), "ALTES PROGRAMM");
         EXPECT_EQ(liesUnten("_pitchwerk"), "NOCH AELTER");
-        EXPECT_EQ(abbild().size(), 2u);
+        EXPECT_EQ(ordnerAbbild().size(), 2u);
     }
 }
 
@@ -280,7 +267,7 @@ TEST_F(NachladerTest, FensterSchliessenWaehrendDesTransfers) {
     serverEinstellen(s);
     anbieten(s, muster(400000));
     programmeAnlegen();
-    const auto vorher = abbild();
+    const auto vorher = ordnerAbbild();
     SkriptMeldungen m;
     fenster().Show();
     fenster().beiFortschritt = [](ProtokollFenster& w) {
@@ -290,7 +277,7 @@ TEST_F(NachladerTest, FensterSchliessenWaehrendDesTransfers) {
     };
     EXPECT_TRUE(klicken());
     EXPECT_TRUE(m.gezeigt.empty());
-    EXPECT_EQ(abbild(), vorher);
+    EXPECT_EQ(ordnerAbbild(), vorher);
     EXPECT_EQ(fenster().fortschritte.size(), 3u);  // stopped at once
 }
 
