@@ -1,6 +1,7 @@
 #include "tools/grundscan/grundscan_fenster.h"
 
 #include "core/einstellungen.h"
+#include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "tools/grundscan/pruefung.h"
@@ -45,8 +46,8 @@ Form1::Form1() : Form(QString::fromLatin1(kName)) {
     // The tab order of the window's design.
     setTabOrder(Command1, Text1);
     setTabOrder(Text1, Command2);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
 void Form1::Load() { Text1->setText(QStringLiteral("[Fehlermeldung]")); }
@@ -81,7 +82,7 @@ QIcon grundscan_symbol() {
 
 void grundscan_registrieren() {
     programmTitelSetzen(QStringLiteral("grundscan"));
-    Forms::registerForm(QString::fromLatin1(Form1::kName), [] { return new Form1; });
+    Forms::registerForm<Form1>();
 }
 
 }  // namespace pwk::grundscan

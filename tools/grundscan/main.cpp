@@ -11,6 +11,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("grundscan"));
     pwk::schriftenRegistrieren();
     pwk::grundscan::grundscan_registrieren();
-    pwk::Forms::show(QString::fromLatin1(pwk::grundscan::Form1::kName));
+    pwk::oeffnen<pwk::grundscan::Form1>();
     return QApplication::exec();
 }

@@ -11,6 +11,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("nachlader"));
     pwk::schriftenRegistrieren();
     pwk::nachlader::nachlader_registrieren();
-    pwk::Forms::show(QString::fromLatin1(pwk::nachlader::Form1::kName));
+    pwk::oeffnen<pwk::nachlader::Form1>();
     return QApplication::exec();
 }

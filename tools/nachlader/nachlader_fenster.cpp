@@ -1,6 +1,7 @@
 #include "tools/nachlader/nachlader_fenster.h"
 
 #include "core/paths.h"
+#include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 #include "tools/nachlader/programm_tausch.h"
 
@@ -30,7 +31,7 @@ Form1::Form1() : Form(QString::fromLatin1(kName)) {
     Command1 = new CommandButton(QStringLiteral("Download - Update"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     setzeLageTwips(Command1, 960, 720, 3015, 495);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 void Form1::Load() { ProgressBar1->setVisible(true); }
@@ -43,13 +44,7 @@ bool Form1::QueryUnload() {
 
 void Form1::Command1_Click() {
     if (laeuft_) return;
-    QString ziel;
-    try {
-        ziel = pfad(kDownload);
-    } catch (const PathError& f) {
-        msgbox(f.meldung());
-        return;
-    }
+    const QString ziel = pfad(kDownload);
     DownloadErgebnis e;
     {
         Sanduhr sanduhr;
@@ -120,7 +115,7 @@ QIcon nachlader_symbol() {
 
 void nachlader_registrieren() {
     programmTitelSetzen(QStringLiteral("nachlader"));
-    Forms::registerForm(QString::fromLatin1(Form1::kName), [] { return new Form1; });
+    Forms::registerForm<Form1>();
 }
 
 }  // namespace pwk::nachlader

@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/tests/qt_app.h"
+#include "platform/zustand.h"
 #include "tools/grundscan/grundscan_fenster.h"
 #include "tools/grundscan/pruefung.h"
 
@@ -130,14 +131,14 @@ class GrundscanTest : public test::ArbeitsordnerTest {
 protected:
     void SetUp() override {
         test::ArbeitsordnerTest::SetUp();
-        Forms::unloadAll();
+        plattform_zuruecksetzen();
         grundscan::grundscan_registrieren();
     }
     void TearDown() override {
-        Forms::unloadAll();
+        plattform_zuruecksetzen();
         test::ArbeitsordnerTest::TearDown();
     }
-    static grundscan::Form1& fenster() { return Forms::of<grundscan::Form1>(grundscan::Form1::kName); }
+    static grundscan::Form1& fenster() { return Forms::of<grundscan::Form1>(); }
 };
 
 TEST_F(GrundscanTest, KleinerOrdnerBestehtJedeStufe) {

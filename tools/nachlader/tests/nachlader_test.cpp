@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/tests/qt_app.h"
 #include "platform/tests/test_server.h"
+#include "platform/zustand.h"
 #include "tools/nachlader/nachlader_fenster.h"
 #include "tools/nachlader/programm_tausch.h"
 
@@ -50,18 +51,18 @@ class NachladerTest : public test::ArbeitsordnerTest {
 protected:
     void SetUp() override {
         test::ArbeitsordnerTest::SetUp();
-        Forms::unloadAll();
+        plattform_zuruecksetzen();
         nachlader::nachlader_registrieren();
-        Forms::registerForm(Form1::kName, [] { return new ProtokollFenster; });
+        Forms::registerForm<ProtokollFenster>();  // in place of Form1
         zeiten_ = transferZeiten();
         transferZeitenSetzen({3000, 800});
     }
     void TearDown() override {
         transferZeitenSetzen(zeiten_);
-        Forms::unloadAll();
+        plattform_zuruecksetzen();
         test::ArbeitsordnerTest::TearDown();
     }
-    static ProtokollFenster& fenster() { return Forms::of<ProtokollFenster>(Form1::kName); }
+    static ProtokollFenster& fenster() { return Forms::of<ProtokollFenster>(); }
 
     void serverEinstellen(const TestServer& s) {
         schreibeUnten("pitchwerk.ini", QByteArray("[server]\nweb=" + s.basis().toUtf8() + "/pitchwerk\n"));
