@@ -1,7 +1,9 @@
 // A large data folder for the benchmarks that load the data store: 10 leagues of 20 teams
 // with all 38 match days, cup and friendly lists, 38 recorded games a league of 30 events
 // each, a squad of 45 players with details and absences, 300 training sessions, messages,
-// special dates, holidays, and the start flag and layout file of the main window.
+// special dates, holidays, the start flag and layout file of the main window, and the rest
+// of a full folder (old attendance file, grade files, contacts, tactics, exercises, units,
+// cup and friendly game files) so that the data check passes.
 //
 //   pwk::bench::grosser_datenordner()  makes the folder once per process in a temporary
 //                                      folder and sets it as the working folder.
@@ -46,10 +48,26 @@ inline void liste(const QString& literal, int anzahl, const std::function<std::v
     datei(literal, w);
 }
 
+// A recorded game of kEreignisse events.
+inline void spieldatei(const QString& literal) {
+    RecordWriter w;
+    w.number(kEreignisse);
+    for (int e = 1; e <= kEreignisse; ++e) {
+        w.line({N(e % 9), N(e * 3)});
+        w.line({T(QStringLiteral("Spieler%1").arg(e % 11 + 1)), T(QStringLiteral("Spieler%1").arg(e % 7 + 1)),
+                T(QString()), T(QString()), T(QString())});
+        w.line({N(0.25), N(0.5)});
+        w.line({N(0.1), N(0.2), N(0.3), N(0.4), N(0.5), N(0.6), N(0.7), N(0.8)});
+    }
+    for (int k = 1; k <= 11; ++k) w.text(QStringLiteral("Spieler%1").arg(k));
+    w.line({T(QStringLiteral("4-4-2")), T(QStringLiteral("Gegner"))});
+    datei(literal, w);
+}
+
 inline void ordnerFuellen() {
     for (const char* f : {"Bilder", "Liga/Spieltage", "Liga/Spiele", "Liga/Trainingsbeteiligung",
                           "Liga/Trainingsplanung", "Liga/Taktiken", "Liga/Sondertermine", "Liga/Spielerkader",
-                          "Liga/Tendenz", "temp"}) {
+                          "Liga/Tendenz", "Liga/Uebungen", "Liga/Trainingseinheiten", "temp"}) {
         QDir().mkpath(QString::fromUtf8(f));
     }
     const Date start = Date::fromYmd(2023, 8, 1);
@@ -84,20 +102,11 @@ inline void ordnerFuellen() {
         liste(QStringLiteral("/liga/spiele/Freundschaftsspiele_") + liga, 10, spielliste);
         liste(QStringLiteral("\\liga\\spiele\\allespiele_") + liga, kSpiele,
               [&](int g) { return std::vector<Item>{T(QStringLiteral("%1_S%2").arg(liga).arg(g))}; });
-        for (int g = 1; g <= kSpiele; ++g) {
-            RecordWriter w;
-            w.number(kEreignisse);
-            for (int e = 1; e <= kEreignisse; ++e) {
-                w.line({N(e % 9), N(e * 3)});
-                w.line({T(QStringLiteral("Spieler%1").arg(e % 11 + 1)), T(QStringLiteral("Spieler%1").arg(e % 7 + 1)),
-                        T(QString()), T(QString()), T(QString())});
-                w.line({N(0.25), N(0.5)});
-                w.line({N(0.1), N(0.2), N(0.3), N(0.4), N(0.5), N(0.6), N(0.7), N(0.8)});
-            }
-            for (int k = 1; k <= 11; ++k) w.text(QStringLiteral("Spieler%1").arg(k));
-            w.line({T(QStringLiteral("4-4-2")), T(QStringLiteral("Gegner"))});
-            datei(QStringLiteral("\\liga\\spiele\\SP106_%1_S%2").arg(liga).arg(g), w);
-        }
+        for (int g = 1; g <= kSpiele; ++g)
+            spieldatei(QStringLiteral("\\liga\\spiele\\SP106_%1_S%2").arg(liga).arg(g));
+        for (int k = 1; k <= 5; ++k) spieldatei(QStringLiteral("\\liga\\spiele\\Pokalspiele_%1_%2").arg(liga).arg(k));
+        for (int k = 1; k <= 10; ++k)
+            spieldatei(QStringLiteral("\\liga\\spiele\\Freundschaftsspiele_%1_%2").arg(liga).arg(k));
     }
 
     liste(QStringLiteral("\\liga\\spielerkader\\erste"), kSpieler, [&](int p) {
@@ -176,6 +185,63 @@ inline void ordnerFuellen() {
         }
     }
     datei(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"), sitzungen);
+
+    // The rest of a full folder, so the data check passes: the old attendance file, squads,
+    // pass numbers, grade files, contacts, tactics, exercises and units.
+    RecordWriter alt;
+    alt.number(kSitzungen);
+    for (int s = 1; s <= kSitzungen; ++s) {
+        alt.line({Item::date(start.addDays(s)), T(QStringLiteral("Training"))});
+        alt.line({T(QStringLiteral("J")), N(3), N(2)});
+        for (int k = 1; k <= 25; ++k) {
+            alt.line({T(QStringLiteral("Spieler%1").arg(k)), T(QStringLiteral("anwesend")), T(QStringLiteral("gut")),
+                      T(QStringLiteral("A"))});
+        }
+    }
+    datei(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td"), alt);
+    for (const char* kader : {"k2", "k3"}) {
+        datei(QStringLiteral("\\liga\\spielerkader\\") + QString::fromUtf8(kader), RecordWriter().number(0));
+    }
+    RecordWriter pass;
+    for (int k = 1; k <= 25; ++k) pass.number(k);
+    datei(QStringLiteral("\\passnummern_erste"), pass);
+    liste(QStringLiteral("/liga/spiele/noten"), kSpiele,
+          [](int g) { return std::vector<Item>{T(QStringLiteral("Noten_Liga1_S%1").arg(g))}; });
+    for (int g = 1; g <= kSpiele; ++g) {
+        liste(QStringLiteral("/liga/spiele/Noten_Liga1_S%1").arg(g), kSpieler, [](int p) {
+            return std::vector<Item>{T(QStringLiteral("Spieler%1").arg(p)), N(2 + p % 6), T(QString())};
+        });
+    }
+    liste(QStringLiteral("\\wichtige_telefonnumern"), 200, [](int n) {
+        return std::vector<Item>{T(QStringLiteral("Kontakt %1").arg(n)), T(QStringLiteral("Weg")), T(QStringLiteral("Ort")),
+                                 T(QStringLiteral("0123")), T(QString()), T(QString()), T(QString())};
+    });
+    liste(QStringLiteral("\\liga\\taktiken\\taktiken_alle"), 20,
+          [](int n) { return std::vector<Item>{T(QStringLiteral("T%1").arg(n))}; });
+    for (int n = 1; n <= 20; ++n) {
+        liste(QStringLiteral("\\liga\\taktiken\\TK_T%1").arg(n), 11,
+              [](int p) { return std::vector<Item>{N(p / 12.0), N(0.5)}; });
+    }
+    liste(QStringLiteral("\\liga\\uebungen\\alle_uebungen"), 300,
+          [](int n) { return std::vector<Item>{T(QStringLiteral("U_%1").arg(n))}; });
+    for (int n = 1; n <= 300; ++n) {
+        RecordWriter u;
+        u.line({T(QStringLiteral("Technik")), T(QString()), T(QString()), T(QString()), T(QString())});
+        u.line({N(3), N(2), N(4)});
+        u.text(QStringLiteral("Beschreibung"));
+        u.text(QStringLiteral("halb"));
+        u.number(12);
+        for (int e = 1; e <= 12; ++e) u.line({N(e), N(0.1), N(0.2), N(0.3), N(0.4), T(QString()), N(0)});
+        datei(QStringLiteral("\\liga\\uebungen\\U_%1").arg(n), u);
+    }
+    liste(QStringLiteral("\\liga\\trainingseinheiten\\alle_tes"), 100,
+          [](int n) { return std::vector<Item>{T(QStringLiteral("E_%1").arg(n))}; });
+    for (int n = 1; n <= 100; ++n) {
+        RecordWriter e;
+        e.text(QStringLiteral("Technik"));
+        for (int k = 1; k <= 5; ++k) e.text(QStringLiteral("U_%1").arg(k));
+        datei(QStringLiteral("\\liga\\trainingseinheiten\\E_%1").arg(n), e);
+    }
 }
 
 }  // namespace detail

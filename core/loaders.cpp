@@ -432,6 +432,8 @@ LadeErgebnis spieltage_laden() {
     });
 }
 
+QString nachricht_name(const Item& tag) { return alsText(tag); }
+
 LadeErgebnis nachrichten_laden() {
     return abgesichert([](LadeErgebnis& e) {
         NachrichtenDaten& nd = datenbestand().nachrichten_daten;
@@ -444,7 +446,7 @@ LadeErgebnis nachrichten_laden() {
             const Item& tag = schluessel[static_cast<std::size_t>(i)];
             // A missing message file leaves no text of another day in this slot.
             Item text;
-            lesen(e, QStringLiteral("\\liga\\sondertermine\\nachricht"), {alsText(tag)}, WennFehlt::Melden,
+            lesen(e, kNachrichtLiteral, {nachricht_name(tag)}, WennFehlt::Melden,
                   [&](Dateileser& r) { text = r.next(); });
             nd.nachricht_text.slot(i) = std::move(text);
             nd.nachricht_tag.slot(i) = tag;

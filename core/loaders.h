@@ -67,6 +67,12 @@ inline const QString kTitelInfo = QStringLiteral("Info");
 LadeErgebnis aktuelle_daten_laden();
 LadeErgebnis spieltage_laden();
 LadeErgebnis nachrichten_laden();
+
+// The message file of a day: this literal followed by nachricht_name() of the day's key
+// from "\liga\sondertermine\nachricht_termine". Every reader of the message files names
+// them so: the key in its general text form (a date as dd.mm.yyyy, a text as written).
+inline const QString kNachrichtLiteral = QStringLiteral("\\liga\\sondertermine\\nachricht");
+QString nachricht_name(const Item& tag);
 LadeErgebnis trainingsdaten_laden();
 LadeErgebnis spiele_laden();
 

@@ -83,7 +83,7 @@ Antwort ohneWahl(Knoepfe k) {
 class EchteMeldungen : public MeldungsDienst {
 public:
     Antwort zeigen(const Meldung& m) override {
-        const QString titel = m.titel.isEmpty() ? QStringLiteral("Pitchwerk") : m.titel;
+        const QString titel = m.titel.isEmpty() ? programmTitel() : m.titel;
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
             // No window toolkit (a program without windows): the message goes to stderr.
             std::fprintf(stderr, "%s: %s\n", qUtf8Printable(titel), qUtf8Printable(m.text));
@@ -117,6 +117,11 @@ public:
 
 MeldungsDienst* installiert = nullptr;  // nullptr: the real dialogs
 
+QString& titelSpeicher() {
+    static QString titel = QStringLiteral("Pitchwerk");
+    return titel;
+}
+
 }  // namespace
 
 MeldungsDienst& MeldungsDienst::current() {
@@ -124,6 +129,9 @@ MeldungsDienst& MeldungsDienst::current() {
     static EchteMeldungen echt;
     return echt;
 }
+
+void programmTitelSetzen(const QString& titel) { titelSpeicher() = titel; }
+QString programmTitel() { return titelSpeicher(); }
 
 void MeldungsDienst::install(MeldungsDienst* dienst) { installiert = dienst; }
 

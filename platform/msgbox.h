@@ -28,6 +28,11 @@ public:
     static void install(MeldungsDienst* dienst);  // nullptr: the real dialogs
 };
 
+// The title of a message without a title of its own: the program's name ("Pitchwerk"
+// unless a separate program sets its own).
+void programmTitelSetzen(const QString& titel);
+QString programmTitel();
+
 // Shows a message the way the program's MsgBox does.
 Antwort msgbox(const QString& text, Knoepfe knoepfe = Knoepfe::Ok, const QString& titel = {},
                Symbol symbol = Symbol::Keines);

@@ -607,3 +607,18 @@ TEST(Slots, LesenJenseitsDerGefuelltenPlaetzeGibtLeer) {
 
 }  // namespace
 }  // namespace pwk
+
+namespace pwk {
+namespace {
+
+// The message files are named after the day key in its general text form; the loader and
+// the data check both name them through nachricht_name().
+TEST(NachrichtNameTest, SchluesselInTextform) {
+    EXPECT_EQ(nachricht_name(Item::date(Date::fromYmd(2024, 3, 17))), "17.03.2024");
+    EXPECT_EQ(nachricht_name(Item::text("17.03.2024")), "17.03.2024");
+    EXPECT_EQ(nachricht_name(Item::number(45368)), "45368");
+    EXPECT_EQ(nachricht_name(Item()), "");
+}
+
+}  // namespace
+}  // namespace pwk

@@ -6,10 +6,12 @@
 #include "core/record.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -63,6 +65,23 @@ public:
     static QByteArray liesUnten(const QString& relativ) {
         QFile f(unten(relativ));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+    }
+
+    // Every file and folder below the working folder (hidden ones too), by its path relative
+    // to it, with its bytes ("<ordner>" for a folder): to show that a run changed nothing.
+    static std::map<QString, QByteArray> ordnerAbbild() {
+        std::map<QString, QByteArray> m;
+        const QDir basis = QDir::current();
+        QDirIterator it(basis.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString p = it.next();
+            QFile f(p);
+            m[basis.relativeFilePath(p)] = QFileInfo(p).isDir() ? QByteArray("<ordner>")
+                                           : f.open(QIODevice::ReadOnly) ? f.readAll()
+                                                                         : QByteArray("<unlesbar>");
+        }
+        return m;
     }
 
 protected:

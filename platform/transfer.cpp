@@ -1,0 +1,371 @@
+#include "platform/transfer.h"
+
+#include "core/numbers.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+namespace pwk {
+
+namespace {
+
+constexpr int kChunk = 1024;
+constexpr long kWarteMs = 50;
+const char* const kProtokolle = "http,https,ftp,ftps";
+
+TransferZeiten& zeitenSpeicher() {
+    static TransferZeiten z;
+    return z;
+}
+
+void curlStarten() {
+    struct Global {
+        Global() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+        ~Global() { curl_global_cleanup(); }
+    };
+    static Global global;
+}
+
+bool istHttp(const QString& adresse) {
+    const QString schema = QUrl(adresse).scheme().toLower();
+    return schema == QLatin1String("http") || schema == QLatin1String("https");
+}
+
+// One request on its own easy handle, run on a multi handle so that the caller's wait
+// function and cancel test get their turns while it runs.
+class Anfrage {
+public:
+    explicit Anfrage(const QString& adresse) : url_(adresse.toUtf8()) {
+        curlStarten();
+        easy_ = curl_easy_init();
+        curl_easy_setopt(easy_, CURLOPT_URL, url_.constData());
+        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtokolle);
+        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtokolle);
+        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(zeitenSpeicher().verbinden));
+        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Anfrage::schreiben);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &Anfrage::kopfzeile);
+        curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+    }
+    ~Anfrage() {
+        if (kopf_) curl_slist_free_all(kopf_);
+        curl_easy_cleanup(easy_);
+    }
+    Anfrage(const Anfrage&) = delete;
+    Anfrage& operator=(const Anfrage&) = delete;
+
+    void bereichAbNull() {
+        kopf_ = curl_slist_append(kopf_, "Range: bytes=0-");
+        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, kopf_);
+    }
+
+    // The body's bytes as they arrive; false stops the transfer.
+    std::function<bool(const char*, std::size_t)> daten;
+
+    long status() const {
+        long s = 0;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &s);
+        return s;
+    }
+    std::int64_t laenge() const {
+        curl_off_t l = -1;
+        curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &l);
+        return static_cast<std::int64_t>(l);
+    }
+    // The start of a Content-Range answer, -1 when the answer had none.
+    std::int64_t bereichsAnfang() const { return bereichsAnfang_; }
+
+    // Runs the request to its end. Returns the transfer's failure class (before looking at
+    // status and length).
+    TransferFehler ausfuehren(const TransferRueckmeldung& rueck) {
+        CURLM* multi = curl_multi_init();
+        curl_multi_add_handle(multi, easy_);
+        CURLcode ergebnis = CURLE_OK;
+        bool fertig = false;
+        bool abgebrochen = false;
+        bool stillstand = false;
+        using Uhr = std::chrono::steady_clock;
+        letzteBewegung_ = Uhr::now();
+        while (true) {
+            int laufend = 0;
+            curl_multi_perform(multi, &laufend);
+            int rest = 0;
+            while (CURLMsg* m = curl_multi_info_read(multi, &rest)) {
+                if (m->msg == CURLMSG_DONE) {
+                    ergebnis = m->data.result;
+                    fertig = true;
+                }
+            }
+            if (fertig || laufend == 0) break;
+            if (rueck.warten) rueck.warten();
+            if (rueck.abbrechen && rueck.abbrechen()) {
+                abgebrochen = true;
+                break;
+            }
+            const auto still = std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - letzteBewegung_);
+            if (still.count() > zeitenSpeicher().stillstand) {
+                stillstand = true;
+                break;
+            }
+            curl_multi_poll(multi, nullptr, 0, kWarteMs, nullptr);
+        }
+        curl_multi_remove_handle(multi, easy_);
+        curl_multi_cleanup(multi);
+        if (abgebrochen) return TransferFehler::Abgebrochen;
+        if (stillstand) return TransferFehler::Verbindung;
+        if (abgelehnt_) return TransferFehler::Status;
+        if (datenFehler_) return TransferFehler::Schreiben;
+        switch (ergebnis) {
+            case CURLE_OK:
+                return TransferFehler::Keiner;
+            case CURLE_PARTIAL_FILE:
+                return TransferFehler::Kurz;
+            default:
+                return TransferFehler::Verbindung;
+        }
+    }
+
+    // Set before the body arrives: answers that are not taken stop at their first byte.
+    std::function<bool()> annehmen;
+
+private:
+    static std::size_t schreiben(char* p, std::size_t size, std::size_t n, void* selbst) {
+        auto* a = static_cast<Anfrage*>(selbst);
+        const std::size_t anzahl = size * n;
+        a->letzteBewegung_ = std::chrono::steady_clock::now();
+        if (!a->geprueft_) {
+            a->geprueft_ = true;
+            if (a->annehmen && !a->annehmen()) {
+                a->abgelehnt_ = true;
+                return 0;
+            }
+        }
+        if (a->daten && !a->daten(p, anzahl)) {
+            a->datenFehler_ = true;
+            return 0;
+        }
+        return anzahl;
+    }
+
+    static std::size_t kopfzeile(char* p, std::size_t size, std::size_t n, void* selbst) {
+        auto* a = static_cast<Anfrage*>(selbst);
+        const std::size_t anzahl = size * n;
+        a->letzteBewegung_ = std::chrono::steady_clock::now();
+        const QByteArray zeile = QByteArray(p, static_cast<qsizetype>(anzahl)).trimmed();
+        if (zeile.startsWith("HTTP/")) {
+            a->bereichsAnfang_ = -1;  // a new answer (after a redirect or a 100)
+        } else if (zeile.toLower().startsWith("content-range:")) {
+            // "Content-Range: bytes 0-999/1000"
+            QByteArray wert = zeile.mid(14).trimmed();
+            if (wert.toLower().startsWith("bytes")) wert = wert.mid(5).trimmed();
+            bool ok = false;
+            const qint64 anfang = wert.left(wert.indexOf('-')).toLongLong(&ok);
+            a->bereichsAnfang_ = ok ? anfang : -2;
+        }
+        return anzahl;
+    }
+
+    QByteArray url_;
+    CURL* easy_ = nullptr;
+    curl_slist* kopf_ = nullptr;
+    std::int64_t bereichsAnfang_ = -1;
+    bool geprueft_ = false;
+    bool abgelehnt_ = false;
+    bool datenFehler_ = false;
+    std::chrono::steady_clock::time_point letzteBewegung_{};
+};
+
+// Cuts the body into chunks of 1024 bytes as it arrives.
+class Zerteiler {
+public:
+    explicit Zerteiler(const std::function<bool(const Chunk&)>& ziel) : ziel_(ziel) {}
+
+    bool hinzu(const char* p, std::size_t n, std::int64_t laenge) {
+        while (n > 0) {
+            const std::size_t frei = static_cast<std::size_t>(kChunk - fuellung_);
+            const std::size_t teil = n < frei ? n : frei;
+            std::memcpy(puffer_ + fuellung_, p, teil);
+            fuellung_ += static_cast<int>(teil);
+            p += teil;
+            n -= teil;
+            if (fuellung_ == kChunk && !abgeben(laenge)) return false;
+        }
+        return true;
+    }
+    // The last bytes, then the empty chunk unless the last chunk held a single byte.
+    bool abschliessen(std::int64_t laenge) {
+        const bool einzeln = fuellung_ == 1;
+        if (fuellung_ > 0 && !abgeben(laenge)) return false;
+        if (!einzeln) return abgeben(laenge);
+        return true;
+    }
+    std::int64_t empfangen() const { return empfangen_ + fuellung_; }
+
+private:
+    bool abgeben(std::int64_t laenge) {
+        empfangen_ += fuellung_;
+        const Chunk c{puffer_, fuellung_, empfangen_, laenge};
+        fuellung_ = 0;
+        return ziel_(c);
+    }
+    const std::function<bool(const Chunk&)>& ziel_;
+    char puffer_[kChunk];
+    int fuellung_ = 0;
+    std::int64_t empfangen_ = 0;
+};
+
+// The first word of a checksum file as 32 bytes, or nothing.
+std::optional<QByteArray> pruefsummeLesen(const QByteArray& inhalt) {
+    const QByteArray wort = inhalt.trimmed().split(' ').value(0).split('\t').value(0).trimmed().toLower();
+    if (wort.size() != 64) return std::nullopt;
+    for (char c : wort)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+    return QByteArray::fromHex(wort);
+}
+
+}  // namespace
+
+TransferZeiten transferZeiten() { return zeitenSpeicher(); }
+void transferZeitenSetzen(const TransferZeiten& zeiten) { zeitenSpeicher() = zeiten; }
+
+QString adresseName(const QString& name) { return QString::fromLatin1(QUrl::toPercentEncoding(name)); }
+
+bool adresseErlaubt(const QString& adresse) {
+    const QUrl url(adresse, QUrl::StrictMode);
+    const QString schema = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (schema == QLatin1String("http") || schema == QLatin1String("https") || schema == QLatin1String("ftp") ||
+            schema == QLatin1String("ftps"));
+}
+
+int fortschrittProzent(std::int64_t empfangen, std::int64_t laenge) {
+    if (laenge <= 0) return 0;
+    const std::int64_t p = rundeVerhaeltnis(100 * empfangen, laenge);
+    return static_cast<int>(p > 100 ? 100 : (p < 0 ? 0 : p));
+}
+
+GanzesErgebnis ganzHolen(const QString& adresse, const TransferRueckmeldung& rueck) {
+    GanzesErgebnis e;
+    if (!adresseErlaubt(adresse)) {
+        e.fehler = TransferFehler::Verbindung;
+        return e;
+    }
+    Anfrage a(adresse);
+    const bool http = istHttp(adresse);
+    a.annehmen = [&] { return !http || a.status() < 400; };
+    a.daten = [&](const char* p, std::size_t n) {
+        e.inhalt.append(p, static_cast<qsizetype>(n));
+        return true;
+    };
+    e.fehler = a.ausfuehren(rueck);
+    e.status = a.status();
+    if (e.ok() && http && e.status >= 400) e.fehler = TransferFehler::Status;
+    if (e.ok() && a.laenge() >= 0 && a.laenge() != e.inhalt.size()) e.fehler = TransferFehler::Kurz;
+    if (!e.ok()) e.inhalt.clear();
+    return e;
+}
+
+BereichErgebnis bereichHolen(const QString& adresse, const std::function<bool(const Chunk&)>& chunk,
+                             const TransferRueckmeldung& rueck) {
+    BereichErgebnis e;
+    if (!adresseErlaubt(adresse)) {
+        e.fehler = TransferFehler::Verbindung;
+        return e;
+    }
+    Anfrage a(adresse);
+    const bool http = istHttp(adresse);
+    if (http) a.bereichAbNull();
+    auto angenommen = [&] {
+        if (!http) return true;
+        const long s = a.status();
+        return s == 200 || (s == 206 && a.bereichsAnfang() == 0);
+    };
+    a.annehmen = angenommen;
+    bool unterbrochen = false;
+    // The windows get their turn after every chunk; a cancel stops at once.
+    const std::function<bool(const Chunk&)> jeChunk = [&](const Chunk& c) {
+        if (!chunk(c)) return false;
+        if (rueck.warten) rueck.warten();
+        if (rueck.abbrechen && rueck.abbrechen()) {
+            unterbrochen = true;
+            return false;
+        }
+        return true;
+    };
+    Zerteiler teile(jeChunk);
+    a.daten = [&](const char* p, std::size_t n) { return teile.hinzu(p, n, a.laenge()); };
+    e.fehler = a.ausfuehren(rueck);
+    if (unterbrochen) e.fehler = TransferFehler::Abgebrochen;
+    e.status = a.status();
+    e.laenge = a.laenge();
+    // An empty answer or an error page that sent no body byte was never looked at.
+    if (e.ok() && !angenommen()) e.fehler = TransferFehler::Status;
+    if (e.ok() && e.laenge >= 0 && teile.empfangen() != e.laenge) e.fehler = TransferFehler::Kurz;
+    if (e.ok() && !teile.abschliessen(e.laenge))
+        e.fehler = unterbrochen ? TransferFehler::Abgebrochen : TransferFehler::Schreiben;
+    e.empfangen = teile.empfangen();
+    return e;
+}
+
+DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,
+                                    const std::function<void(int prozent)>& fortschritt,
+                                    const TransferRueckmeldung& rueck) {
+    DownloadErgebnis e;
+    const GanzesErgebnis summe = ganzHolen(adresse + QStringLiteral(".sha256"), rueck);
+    if (!summe.ok()) {
+        e.fehler = summe.fehler;
+        return e;
+    }
+    const std::optional<QByteArray> erwartet = pruefsummeLesen(summe.inhalt);
+    if (!erwartet) {
+        e.fehler = TransferFehler::Verbindung;  // no usable checksum: the download is not offered
+        return e;
+    }
+
+    // A fresh, empty file beside the target: a longer leftover keeps no tail, and the target
+    // is touched only after every check.
+    const QFileInfo info(ziel);
+    const QString teil = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".teil");
+    QFile datei(teil);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        e.fehler = TransferFehler::Schreiben;
+        return e;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const BereichErgebnis b = bereichHolen(
+        adresse,
+        [&](const Chunk& c) {
+            if (c.groesse > 0) {
+                if (datei.write(c.daten, c.groesse) != c.groesse) return false;
+                hash.addData(QByteArrayView(c.daten, c.groesse));
+            }
+            if (fortschritt) fortschritt(fortschrittProzent(c.empfangen, c.laenge));
+            return true;
+        },
+        rueck);
+    datei.close();
+    e.bytes = b.empfangen;
+    e.fehler = b.fehler;
+    if (e.ok() && datei.error() != QFileDevice::NoError) e.fehler = TransferFehler::Schreiben;
+    if (e.ok() && b.empfangen == 0) e.fehler = TransferFehler::Kurz;
+    if (e.ok() && hash.result() != *erwartet) e.fehler = TransferFehler::Pruefsumme;
+    if (e.ok() && std::rename(QFile::encodeName(teil).constData(), QFile::encodeName(ziel).constData()) != 0)
+        e.fehler = TransferFehler::Schreiben;
+    if (!e.ok()) QFile::remove(teil);
+    return e;
+}
+
+}  // namespace pwk

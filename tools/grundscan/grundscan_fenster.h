@@ -1,0 +1,38 @@
+// The window of grundscan, "PWK Daten Prüfung": a button that checks the data files below
+// the working folder, a box that keeps the last failed stage, the support address to send
+// it to, and a button that ends the program.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <QIcon>
+
+namespace pwk::grundscan {
+
+class Form1 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form1";
+    Form1();
+
+    CommandButton* Command1;  // "Datenstruktur prüfen"
+    TextBox* Text1;  // the failed stage, "[Fehlermeldung]" at first
+    CommandButton* Command2;  // "Beenden"
+    Label* Label1;  // the request to send the message
+    Label* Label2;  // a blank and the support e-mail address
+
+    void Command1_Click();
+    void Command2_Click();
+
+protected:
+    void Load() override;
+};
+
+// The window's icon: a small magnifier over a data sheet, drawn here.
+QIcon grundscan_symbol();
+
+// Registers Form1 and sets the program's title for message boxes.
+void grundscan_registrieren();
+
+}  // namespace pwk::grundscan

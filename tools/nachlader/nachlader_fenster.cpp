@@ -1,0 +1,121 @@
+#include "tools/nachlader/nachlader_fenster.h"
+
+#include "core/paths.h"
+#include "platform/fehlergrenze.h"
+#include "platform/msgbox.h"
+#include "tools/nachlader/programm_tausch.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+namespace pwk::nachlader {
+
+namespace {
+constexpr int kTwipsProPixel = 15;
+}
+
+Form1::Form1() : Form(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("PWK Update-Download Final 2012"));
+    setWindowIcon(nachlader_symbol());
+    resize(4920 / kTwipsProPixel, 1425 / kTwipsProPixel);
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect r = s->availableGeometry();
+        move(r.center() - rect().center());
+    }
+    ProgressBar1 = new ProgressBar(this, QStringLiteral("ProgressBar1"));
+    ProgressBar1->setMin(0);
+    ProgressBar1->setMax(100);
+    setzeLageTwips(ProgressBar1, 120, 240, 4695, 375);
+    Command1 = new CommandButton(QStringLiteral("Download - Update"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    setzeLageTwips(Command1, 960, 720, 3015, 495);
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void Form1::Load() { ProgressBar1->setVisible(true); }
+
+bool Form1::QueryUnload() {
+    if (!laeuft_) return true;
+    abbrechen_ = true;
+    return false;
+}
+
+void Form1::Command1_Click() {
+    if (laeuft_) return;
+    const QString ziel = pfad(kDownload);
+    DownloadErgebnis e;
+    {
+        Sanduhr sanduhr;
+        ProgressBar1->setValue(0);
+        ProgressBar1->setVisible(true);
+        laeuft_ = true;
+        abbrechen_ = false;
+        Command1->setEnabled(false);
+        e = DownloadFile(download_adresse(), ziel);
+        laeuft_ = false;
+        Command1->setEnabled(true);
+    }
+    switch (e.fehler) {
+        case TransferFehler::Keiner:
+            break;
+        case TransferFehler::Abgebrochen:
+            programmBeenden(0);  // the window was closed: nothing was changed
+        case TransferFehler::Pruefsumme:
+            msgbox(kMeldungFehlerhaft);
+            return;
+        case TransferFehler::Schreiben:
+            msgbox(kMeldungNichtErsetzt);
+            return;
+        case TransferFehler::Verbindung:
+        case TransferFehler::Status:
+        case TransferFehler::Kurz:
+            msgbox(kMeldungVerbindung);
+            return;
+    }
+    // Without a Content-Length the bar stood at 0; the whole file is there now.
+    if (ProgressBar1->value() != 100) DownloadProgress(QStringLiteral("100"));
+    if (!programm_tauschen(aktionen)) {
+        msgbox(kMeldungNichtErsetzt);
+        return;
+    }
+    msgbox(kMeldungFertig);
+    programmBeenden(0);
+}
+
+DownloadErgebnis Form1::DownloadFile(const QString& strURL, const QString& strDestination) {
+    ereignisseVerarbeiten();
+    TransferRueckmeldung rueck;
+    rueck.warten = [] { ereignisseVerarbeiten(); };
+    rueck.abbrechen = [this] { return abbrechen_; };
+    return gepruefterDownload(
+        strURL, strDestination, [this](int prozent) { DownloadProgress(QString::number(prozent)); }, rueck);
+}
+
+void Form1::DownloadProgress(const QString& intPercent) {
+    ProgressBar1->setValue(qRound(intPercent.toFloat()));
+}
+
+QIcon nachlader_symbol() {
+    QPixmap bild(32, 32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(50, 50, 50), 2));
+    p.setBrush(QColor(220, 220, 220));
+    p.drawRect(4, 22, 24, 7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 140, 60));
+    p.drawRect(12, 2, 8, 12);
+    const QPointF pfeil[] = {{6, 13}, {26, 13}, {16, 24}};
+    p.drawPolygon(pfeil, 3);
+    return QIcon(bild);
+}
+
+void nachlader_registrieren() {
+    programmTitelSetzen(QStringLiteral("nachlader"));
+    Forms::registerForm<Form1>();
+}
+
+}  // namespace pwk::nachlader

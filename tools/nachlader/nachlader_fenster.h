@@ -1,0 +1,61 @@
+// The window of nachlader, "PWK Update-Download Final 2012": one button fetches the new
+// program from the maker's web server, checks it against its published checksum and puts
+// it in place of the program in the working folder, keeping the former one as a backup.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/transfer.h"
+#include "tools/nachlader/programm_tausch.h"
+
+#include <QIcon>
+
+namespace pwk::nachlader {
+
+inline const QString kMeldungFertig =
+    QStringLiteral("Datei heruntergeladen und installiert. Das Programm jetzt starten.");
+inline const QString kMeldungVerbindung =
+    QStringLiteral("Es ist ein Fehler aufgetreten. Möglichweiser keine Internet-Verbindung?");
+inline const QString kMeldungFehlerhaft =
+    QStringLiteral("Die heruntergeladene Datei ist fehlerhaft. Das Programm wurde nicht ersetzt.");
+inline const QString kMeldungNichtErsetzt =
+    QStringLiteral("Das Programm konnte nicht ersetzt werden. Das bisherige Programm ist unverändert.");
+
+class Form1 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form1";
+    Form1();
+
+    ProgressBar* ProgressBar1;
+    CommandButton* Command1;  // "Download - Update"
+
+    void Command1_Click();
+    // Fetches strURL, checked, into strDestination; the window stays responsive and the
+    // button off while it runs.
+    DownloadErgebnis DownloadFile(const QString& strURL, const QString& strDestination);
+    // Sets the bar to the whole number the text holds.
+    virtual void DownloadProgress(const QString& intPercent);
+
+    bool laeuft() const { return laeuft_; }
+    // The file operations of the swap (tests replace them).
+    Dateiaktionen aktionen = Dateiaktionen::echt();
+
+protected:
+    void Load() override;
+    // Closing the window during a transfer cancels it; the click handler then ends the
+    // program once the partial file is gone.
+    bool QueryUnload() override;
+
+private:
+    bool laeuft_ = false;
+    bool abbrechen_ = false;
+};
+
+// The window's icon: a green arrow down into a tray, drawn here.
+QIcon nachlader_symbol();
+
+// Registers Form1 and sets the program's title for message boxes.
+void nachlader_registrieren();
+
+}  // namespace pwk::nachlader
