@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "core/record.h"
 #include "core/record_cache.h"
+#include "core/spieldatei.h"
 
 #include <QHash>
 
@@ -15,66 +16,8 @@ namespace pwk {
 
 namespace {
 
-constexpr int kAufstellung = 11;
-// An event: (kind, minute), five texts, the goal-mouth point, eight pitch coordinates.
-constexpr int kEreignisItems = 2 + 5 + 2 + 8;
-
-const QString kAuswechslung = QStringLiteral("Auswechslungen");
-const QString kTor = QStringLiteral("Tor");
-
-struct Ereignis {
-    QString art;
-    QString text1;  // scorer / player taken off
-    QString text2;  // player brought on
-    QString text3;  // player who gave the assist
-};
-
-struct Spiel {
-    std::vector<Ereignis> ereignisse;
-    std::array<QString, kAufstellung> aufstellung;
-};
-
-int anzahlLesen(Dateileser& r) {
-    const int n = r.nextInt();
-    if (n < 0) throw FileError::beschaedigt(r.fileName(), -1, QStringLiteral("Negative Anzahl."));
-    return n;
-}
-
-// The keys of a league's game list; empty when the league has none.
-QStringList spielliste(const QString& liga) {
-    const QString datei = pfad(QStringLiteral("\\liga\\spiele\\allespiele_"), liga);
-    auto daten = dateiinhalt(datei);
-    if (!daten) return {};
-    Dateileser r(daten, datei);
-    const int n = anzahlLesen(r);
-    QStringList schluessel;
-    for (int k = 0; k < n; ++k) schluessel.append(r.next().toText());
-    return schluessel;
-}
-
-// A league game file, read whole before anything is counted, so a damaged file adds
-// nothing.
-Spiel spielLesen(const QString& schluessel) {
-    const QString datei = pfad(QStringLiteral("\\liga\\spiele\\SP106_"), schluessel);
-    auto daten = dateiinhalt(datei);
-    if (!daten) throw FileError::nichtLesbar(datei);
-    Dateileser r(daten, datei);
-    Spiel s;
-    const int n = anzahlLesen(r);
-    s.ereignisse.reserve(static_cast<std::size_t>(n));
-    for (int e = 0; e < n; ++e) {
-        Ereignis ev;
-        ev.art = r.next().toText();
-        r.skip(1);
-        ev.text1 = r.next().toText();
-        ev.text2 = r.next().toText();
-        ev.text3 = r.next().toText();
-        r.skip(kEreignisItems - 5);
-        s.ereignisse.push_back(std::move(ev));
-    }
-    for (QString& name : s.aufstellung) name = r.next().toText();
-    return s;
-}
+using Ereignis = SpielEreignis;
+using Spiel = SpielDatei;
 
 class Bilanz {
 public:
@@ -82,7 +25,7 @@ public:
         // Rows: the line-up, then every player brought on.
         for (const QString& name : s.aufstellung) zeile(name);
         for (const Ereignis& ev : s.ereignisse)
-            if (ev.art == kAuswechslung) zeile(ev.text2);
+            if (ev.art == kEreignisWechsel) zeile(ev.texte[1]);
 
         for (const QString& name : s.aufstellung) ++zeilen_[static_cast<std::size_t>(index_.value(name))].spiele;
 
@@ -95,24 +38,24 @@ public:
             return false;
         };
         for (const Ereignis& ev : s.ereignisse) {
-            if (ev.art != kAuswechslung) continue;
-            if (SpielerbilanzZeile* z = finde(ev.text2)) {
+            if (ev.art != kEreignisWechsel) continue;
+            if (SpielerbilanzZeile* z = finde(ev.texte[1])) {
                 ++z->einwechslungen;
-                if (!markiert.contains(ev.text2)) {
-                    markiert.insert(ev.text2, true);
-                    if (!inAufstellung(ev.text2)) ++z->spiele;
+                if (!markiert.contains(ev.texte[1])) {
+                    markiert.insert(ev.texte[1], true);
+                    if (!inAufstellung(ev.texte[1])) ++z->spiele;
                 }
             }
-            if (SpielerbilanzZeile* z = finde(ev.text1)) {
+            if (SpielerbilanzZeile* z = finde(ev.texte[0])) {
                 ++z->auswechslungen;
-                markiert.insert(ev.text1, true);
+                markiert.insert(ev.texte[0], true);
             }
         }
 
         for (const Ereignis& ev : s.ereignisse) {
-            if (ev.art != kTor) continue;
-            if (SpielerbilanzZeile* z = finde(ev.text1)) ++z->tore;
-            if (SpielerbilanzZeile* z = finde(ev.text3)) ++z->vorlagen;
+            if (ev.art != kEreignisTor) continue;
+            if (SpielerbilanzZeile* z = finde(ev.texte[0])) ++z->tore;
+            if (SpielerbilanzZeile* z = finde(ev.texte[2])) ++z->vorlagen;
         }
     }
 
@@ -141,19 +84,6 @@ private:
     QHash<QString, int> index_;
 };
 
-template <class Koerper>
-bool versuchen(QStringList& fehler, Koerper koerper) {
-    try {
-        koerper();
-        return true;
-    } catch (const FileError& f) {
-        if (!fehler.contains(f.meldung())) fehler.append(f.meldung());
-    } catch (const PathError& f) {
-        if (!fehler.contains(f.meldung())) fehler.append(f.meldung());
-    }
-    return false;
-}
-
 }  // namespace
 
 Spielerbilanz spielerbilanz_berechnen(const QStringList& ligen) {
@@ -162,11 +92,9 @@ Spielerbilanz spielerbilanz_berechnen(const QStringList& ligen) {
     Bilanz bilanz;
     for (const QString& liga : ligen) {
         QStringList schluessel;
-        if (!versuchen(ergebnis.dateifehler, [&] { schluessel = spielliste(liga); })) continue;
-        for (const QString& s : schluessel) {
-            Spiel spiel;
-            if (versuchen(ergebnis.dateifehler, [&] { spiel = spielLesen(s); })) bilanz.spielZaehlen(spiel);
-        }
+        if (!dateifehler_sammeln(ergebnis.dateifehler, [&] { schluessel = ligaspiel_schluessel(liga); })) continue;
+        ligaspiele_durchgehen(schluessel, ergebnis.dateifehler,
+                              [&](const QString&, const SpielDatei& spiel) { bilanz.spielZaehlen(spiel); });
     }
     ergebnis.zeilen = std::move(bilanz).geordnet();
     return ergebnis;
