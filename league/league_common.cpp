@@ -26,6 +26,14 @@ QSizeF hauptfenster_groesse_twips() {
     return {bildschirmBreiteTwips(), bildschirmHoeheTwips()};
 }
 
+QSizeF fenster_groesse_setzen(QWidget* fenster, double breite, double hoehe) {
+    const QSizeF haupt = hauptfenster_groesse_twips();
+    const double w = breite * haupt.width();
+    const double h = hoehe * haupt.height();
+    setzeLageTwips(fenster, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
+    return lageTwips(fenster).size();
+}
+
 bool ereignis_abgesichert(const std::function<void()>& koerper) {
     const QString titel = QStringLiteral("Info");
     try {

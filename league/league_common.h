@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace pwk {
 
 // The first item of \liga\WPK_aktuelle_liga, the current league's name ("default" when
@@ -15,6 +17,10 @@ QString aktuelle_liga_lesen();
 // The main window's outer size in twips, which the league dialogs size themselves from;
 // the whole screen while the main window is not loaded, which is the size its load gives it.
 QSizeF hauptfenster_groesse_twips();
+
+// Gives the window the given fractions of the main window's outer size and centres it on
+// the screen; returns its outer size in twips.
+QSizeF fenster_groesse_setzen(QWidget* fenster, double breite, double hoehe);
 
 // Runs an event handler's body. A missing or damaged data file, a name that cannot become
 // a file name, or any other failure below is shown as a German message (title "Info");
