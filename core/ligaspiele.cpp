@@ -1,9 +1,12 @@
 #include "core/ligaspiele.h"
 
 #include "core/exchange_sort.h"
+#include "core/kader.h"
 #include "core/ligastatistik.h"
 #include "core/paths.h"
 #include "core/record.h"
+#include "core/record_cache.h"
+#include "core/spielliste.h"
 
 #include <algorithm>
 #include <utility>
@@ -30,17 +33,45 @@ void zaehlen(const std::array<QString, N>& texte, const QString& t, std::array<i
 
 }  // namespace
 
-QStringList kader_namen_lesen(const QString& kader) {
-    RecordReader r = readRecords(pfad(QStringLiteral("\\liga\\spielerkader\\"), kader));
-    const int n = r.nextInt();
-    if (n < 0) throw FileError::beschaedigt(r.fileName(), -1, QStringLiteral("Negative Anzahl."));
-    QStringList namen;
-    namen.reserve(n);
-    constexpr int kKaderzeile = 8;
-    for (int p = 0; p < n; ++p) {
-        namen.append(r.next().toText());
-        r.skip(kKaderzeile - 1);
+QStringList ligaspiel_schluessel(const QString& liga) {
+    if (!dateiExistiert(spielliste_pfad(SpielArt::Ligaspiele, liga))) return {};
+    QStringList schluessel;
+    for (const SpielEintrag& e : spielliste_lesen(SpielArt::Ligaspiele, liga)) schluessel.append(e.schluessel);
+    return schluessel;
+}
+
+bool dateifehler_sammeln(QStringList& dateifehler, const std::function<void()>& koerper) {
+    auto merken = [&dateifehler](const QString& meldung) {
+        if (!dateifehler.contains(meldung)) dateifehler.append(meldung);
+    };
+    try {
+        koerper();
+        return true;
+    } catch (const FileError& f) {
+        merken(f.meldung());
+    } catch (const PathError& f) {
+        merken(f.meldung());
     }
+    return false;
+}
+
+Spieldatei ligaspiel_lesen(const QString& schluessel) {
+    return spieldatei_lesen(spieldatei_praefix(SpielArt::Ligaspiele) + schluessel);
+}
+
+void ligaspiele_durchgehen(const QStringList& schluessel, QStringList& dateifehler,
+                           const std::function<void(const QString& schluessel, const Spieldatei& spiel)>& schritt) {
+    for (const QString& s : schluessel) {
+        Spieldatei spiel;
+        if (dateifehler_sammeln(dateifehler, [&] { spiel = ligaspiel_lesen(s); })) schritt(s, spiel);
+    }
+}
+
+QStringList kader_namen_lesen(const QString& kader) {
+    const KaderDaten k = kader_lesen(kader);
+    QStringList namen;
+    namen.reserve(k.kader_anzahl);
+    for (int p = 1; p <= k.kader_anzahl; ++p) namen.append(k.kader_name[p].toText());
     return namen;
 }
 
@@ -62,12 +93,12 @@ int torzeit_periode(int minute) {
     return (minute - 1) / 15;
 }
 
-void Torzeiten::spiel(const SpielDatei& s) {
+void Torzeiten::spiel(const Spieldatei& s) {
     auto plus = [](Periodenzaehler& z, int minute) {
         auto& p = z[static_cast<std::size_t>(torzeit_periode(minute))];
         p = p.value_or(0) + 1;
     };
-    for (const SpielEreignis& e : s.ereignisse) {
+    for (const Spielereignis& e : s.ereignisse) {
         if (e.art == kEreignisTor) plus(tore, e.minute);
         if (e.art == kEreignisGegentor) plus(gegentore, e.minute);
         if (e.art == kEreignisWechsel) plus(wechsel, e.minute);
@@ -93,22 +124,22 @@ Torjaeger::Torjaeger(const QStringList& spieler) {
     for (const QString& n : spieler) zeilen_.push_back(TorjaegerZeile{n, {}});
 }
 
-void Torjaeger::spiel(const QString& schluessel, const SpielDatei& s) {
+void Torjaeger::spiel(const QString& schluessel, const Spieldatei& s) {
     const bool heim = schluessel.endsWith(QStringLiteral("Heim)"));
     const bool auswaerts = schluessel.endsWith(QStringLiteral("Ausw)"));
     static const std::array<QString, 4> kAbschluesse = {QStringLiteral("Schuss mit rechts"),
                                                        QStringLiteral("Schuss mit links"), QStringLiteral("Kopfball"),
                                                        QStringLiteral("Elfmeter")};
     for (TorjaegerZeile& z : zeilen_) {
-        for (const SpielEreignis& e : s.ereignisse) {
-            if (e.art != kEreignisTor || e.texte[0] != z.name) continue;
+        for (const Spielereignis& e : s.ereignisse) {
+            if (e.art != kEreignisTor || e.angabe[0] != z.name) continue;
             auto& w = z.werte;
             ++w[0];
             if (heim) ++w[1];
             if (auswaerts) ++w[2];
             ++w[e.minute <= 45 ? 3 : 4];
             for (std::size_t k = 0; k < kAbschluesse.size(); ++k) {
-                if (e.texte[1] == kAbschluesse[k]) ++w[5 + k];
+                if (e.angabe[1] == kAbschluesse[k]) ++w[5 + k];
             }
         }
     }
@@ -165,27 +196,27 @@ const std::array<QString, kVorlagenZeilen>& vorlagen_arten() {
     return t;
 }
 
-void Abschluss::spiel(const SpielDatei& s) {
-    for (const SpielEreignis& e : s.ereignisse) {
+void Abschluss::spiel(const Spieldatei& s) {
+    for (const Spielereignis& e : s.ereignisse) {
         if (e.art == kEreignisTor) {
-            zaehlen(abschluss_arten(), e.texte[1], art_tore);
-            zaehlen(abschluss_entfernungen(), e.texte[4], entfernung_tore);
+            zaehlen(abschluss_arten(), e.angabe[1], art_tore);
+            zaehlen(abschluss_entfernungen(), e.angabe[4], entfernung_tore);
         }
     }
-    for (const SpielEreignis& e : s.ereignisse) {
+    for (const Spielereignis& e : s.ereignisse) {
         if (e.art == kEreignisGegentor) {
-            zaehlen(abschluss_arten(), e.texte[1], art_gegentore);
-            zaehlen(abschluss_entfernungen(), e.texte[4], entfernung_gegentore);
+            zaehlen(abschluss_arten(), e.angabe[1], art_gegentore);
+            zaehlen(abschluss_entfernungen(), e.angabe[4], entfernung_gegentore);
         }
     }
 }
 
-void Vorlagen::spiel(const SpielDatei& s) {
-    for (const SpielEreignis& e : s.ereignisse) {
-        if (e.art == kEreignisTor) zaehlen(vorlagen_arten(), e.texte[3], tore);
+void Vorlagen::spiel(const Spieldatei& s) {
+    for (const Spielereignis& e : s.ereignisse) {
+        if (e.art == kEreignisTor) zaehlen(vorlagen_arten(), e.angabe[3], tore);
     }
-    for (const SpielEreignis& e : s.ereignisse) {
-        if (e.art == kEreignisGegentor) zaehlen(vorlagen_arten(), e.texte[3], gegentore);
+    for (const Spielereignis& e : s.ereignisse) {
+        if (e.art == kEreignisGegentor) zaehlen(vorlagen_arten(), e.angabe[3], gegentore);
     }
 }
 
@@ -206,17 +237,17 @@ std::optional<QString> spieltag_schluessel(const Spieltag& tag, const QString& m
     return schluessel;
 }
 
-void spiegel_spiel_anwenden(const QStringList& spieler, const SpielDatei& s, std::vector<SpiegelZelle>& zellen) {
+void spiegel_spiel_anwenden(const QStringList& spieler, const Spieldatei& s, std::vector<SpiegelZelle>& zellen) {
     zellen.resize(static_cast<std::size_t>(spieler.size()));
     for (qsizetype p = 0; p < spieler.size(); ++p) {
         SpiegelZelle& z = zellen[static_cast<std::size_t>(p)];
         const QString& name = spieler[p];
         if (std::find(s.aufstellung.begin(), s.aufstellung.end(), name) != s.aufstellung.end())
             z.zustand = SpiegelZustand::Durchgespielt;
-        for (const SpielEreignis& e : s.ereignisse) {
-            if (e.art == kEreignisWechsel && e.texte[0] == name) z.zustand = SpiegelZustand::Ausgewechselt;
-            if (e.art == kEreignisWechsel && e.texte[1] == name) z.zustand = SpiegelZustand::Eingewechselt;
-            if (e.art == kEreignisTor && e.texte[0] == name) ++z.tore;
+        for (const Spielereignis& e : s.ereignisse) {
+            if (e.art == kEreignisWechsel && e.angabe[0] == name) z.zustand = SpiegelZustand::Ausgewechselt;
+            if (e.art == kEreignisWechsel && e.angabe[1] == name) z.zustand = SpiegelZustand::Eingewechselt;
+            if (e.art == kEreignisTor && e.angabe[0] == name) ++z.tore;
         }
     }
 }
@@ -233,8 +264,8 @@ Saisonspiegel saisonspiegel_berechnen(LigaspielBasis& basis, const Liga& liga) {
         if (const auto schluessel = spieltag_schluessel(tag, basis.mannschaft, saison)) {
             for (const QString& k : basis.schluessel) {
                 if (k != *schluessel) continue;
-                SpielDatei spiel;
-                if (dateifehler_sammeln(basis.dateifehler, [&] { spiel = spieldatei_lesen(k); }))
+                Spieldatei spiel;
+                if (dateifehler_sammeln(basis.dateifehler, [&] { spiel = ligaspiel_lesen(k); }))
                     spiegel_spiel_anwenden(basis.spieler, spiel, zellen);
             }
         }

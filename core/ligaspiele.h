@@ -9,10 +9,31 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace pwk {
+
+// Event kinds as stored; compared as whole texts, letter case included.
+inline const QString kEreignisTor = QStringLiteral("Tor");
+inline const QString kEreignisGegentor = QStringLiteral("Gegentor");
+inline const QString kEreignisWechsel = QStringLiteral("Auswechslungen");
+
+// The keys of the league's game list \liga\spiele\allespiele_<liga>, in list order (the
+// order the games were created in). A league without a list has no recorded game: empty.
+// Throws FileError for a damaged list, PathError for a bad league name.
+QStringList ligaspiel_schluessel(const QString& liga);
+
+// Runs koerper; a FileError or PathError it throws is added to dateifehler (each message
+// once) and false returned.
+bool dateifehler_sammeln(QStringList& dateifehler, const std::function<void()>& koerper);
+
+// The game-file walk: reads the league game of each key in order and hands it to schritt
+// with its key. A game that cannot be read adds nothing; its message goes to dateifehler
+// once.
+void ligaspiele_durchgehen(const QStringList& schluessel, QStringList& dateifehler,
+                           const std::function<void(const QString& schluessel, const Spieldatei& spiel)>& schritt);
 
 // What every statistic reads before its games: the current selection, the squad's names
 // (squad order) and the keys of the league's game list.
@@ -26,8 +47,8 @@ struct LigaspielBasis {
     QStringList dateifehler;
 };
 
-// The names of the squad file \liga\spielerkader\<kader>: its count, then eight items a
-// player of which the first is the name. Throws FileError or PathError.
+// The players' names of the squad file \liga\spielerkader\<kader>, in squad order.
+// Throws FileError or PathError.
 QStringList kader_namen_lesen(const QString& kader);
 
 // Reads the three selection files, then the squad, then (when mit_spielliste) the game
@@ -58,7 +79,7 @@ struct Torzeiten {
     Periodenzaehler gegentore;
     Periodenzaehler wechsel;
 
-    void spiel(const SpielDatei& s);  // the per-game step
+    void spiel(const Spieldatei& s);  // the per-game step
     static int summe(const Periodenzaehler& z);
     static int hoechster(const Periodenzaehler& z);
 };
@@ -76,7 +97,7 @@ struct TorjaegerZeile {
 class Torjaeger {
 public:
     explicit Torjaeger(const QStringList& spieler);
-    void spiel(const QString& schluessel, const SpielDatei& s);  // the per-game step
+    void spiel(const QString& schluessel, const Spieldatei& s);  // the per-game step
     // Orders the rows by all goals with the exchange passes over all pairs.
     void ordnen();
     const std::vector<TorjaegerZeile>& zeilen() const { return zeilen_; }
@@ -103,13 +124,13 @@ struct Abschluss {
     std::array<int, kAbschlussZeilen> art_gegentore{};
     std::array<int, kAbschlussZeilen> entfernung_tore{};
     std::array<int, kAbschlussZeilen> entfernung_gegentore{};
-    void spiel(const SpielDatei& s);
+    void spiel(const Spieldatei& s);
 };
 
 struct Vorlagen {
     std::array<int, kVorlagenZeilen> tore{};
     std::array<int, kVorlagenZeilen> gegentore{};
-    void spiel(const SpielDatei& s);
+    void spiel(const Spieldatei& s);
 };
 
 // --- Season mirror ---------------------------------------------------------------------------
@@ -133,7 +154,7 @@ std::optional<QString> spieltag_schluessel(const Spieltag& tag, const QString& m
 
 // Applies one game to the squad's cells of a match day: the line-up sets "played
 // through"; then, event by event, taken off, brought on and goals.
-void spiegel_spiel_anwenden(const QStringList& spieler, const SpielDatei& s, std::vector<SpiegelZelle>& zellen);
+void spiegel_spiel_anwenden(const QStringList& spieler, const Spieldatei& s, std::vector<SpiegelZelle>& zellen);
 
 struct Saisonspiegel {
     int teams = 0;

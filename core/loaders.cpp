@@ -3,6 +3,8 @@
 #include "core/liga_dateien.h"
 #include "core/paths.h"
 #include "core/record_cache.h"
+#include "core/spieldatei.h"
+#include "core/spielliste.h"
 #include "core/spieltag_wort.h"
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <functional>
 #include <optional>
 
 namespace pwk {
@@ -29,7 +32,6 @@ namespace {
 constexpr int kGeleerteKaderplaetze = 45;
 constexpr int kDetailWerte = 30;
 constexpr int kDetailDaten = 5;
-constexpr int kEreignisItems = 17;
 
 // What to do when a file is not there.
 enum class WennFehlt {
@@ -76,26 +78,35 @@ std::optional<QString> aufloesen(LadeErgebnis& e, const QString& literal, const 
 // Opens the file and runs `lesenFn` on it. A fault inside (too few items, a wrong kind)
 // stops this file only; what was stored before the fault stays.
 template <class Lesen>
+Gelesen real_lesen(LadeErgebnis& e, const QString& real, WennFehlt wennFehlt, Lesen lesenFn);
+
+template <class Lesen>
 Gelesen lesen(LadeErgebnis& e, const QString& literal, const QStringList& namen, WennFehlt wennFehlt,
               Lesen lesenFn) {
     const std::optional<QString> real = aufloesen(e, literal, namen);
     if (!real) return Gelesen::Unbenennbar;
-    std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(*real);
+    return real_lesen(e, *real, wennFehlt, lesenFn);
+}
+
+// The same for a path already resolved.
+template <class Lesen>
+Gelesen real_lesen(LadeErgebnis& e, const QString& real, WennFehlt wennFehlt, Lesen lesenFn) {
+    std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(real);
     if (!inhalt) {
         if (wennFehlt == WennFehlt::Melden) {
             melden(e, QStringLiteral("Die Datei „%1“ fehlt; ihre Daten wurden nicht geladen.")
-                          .arg(anzeigename(*real)));
+                          .arg(anzeigename(real)));
         }
         return Gelesen::Fehlt;
     }
-    Dateileser r(std::move(inhalt), *real);
+    Dateileser r(std::move(inhalt), real);
     try {
         lesenFn(r);
         return Gelesen::Ganz;
     } catch (const FileError&) {
         melden(e, QStringLiteral("Die Datei „%1“ ist beschädigt oder nicht lesbar; sie wurde nur "
                                  "bis zur fehlerhaften Stelle gelesen.")
-                      .arg(anzeigename(*real)));
+                      .arg(anzeigename(real)));
         return Gelesen::Beschaedigt;
     }
 }
@@ -157,11 +168,7 @@ void kader_lesen(LadeErgebnis& e, Datenbestand& ds) {
         k.kader_anzahl = 0;
         return;
     }
-    liste_lesen(e, QStringLiteral("\\liga\\spielerkader\\"), {kader}, WennFehlt::Melden, k.kader_anzahl,
-                [&](Dateileser& r, int p) {
-                    eintrag_lesen(r, p, k.kader_name, k.kader_strasse, k.kader_ort, k.kader_telefon1,
-                                  k.kader_telefon2, k.kader_handy, k.kader_geburtstag, k.kader_reserve);
-                });
+    kaderdatei_lesen(kader, k, e);
 }
 
 // Writes the details file of the store's squad: one record per player with the name,
@@ -192,8 +199,8 @@ bool details_anlegen(LadeErgebnis& e, const QString& realPath) {
     return true;
 }
 
-void details_lesen(LadeErgebnis& e, const QString& kader, DetailsDaten& d) {
-    liste_lesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_details_"), {kader},
+bool details_lesen(LadeErgebnis& e, const QString& kader, DetailsDaten& d) {
+    return Gelesen::Ganz == liste_lesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_details_"), {kader},
                 WennFehlt::Melden, d.details_anzahl, [&](Dateileser& r, int n) {
                     Item name = r.next();
                     std::array<Item, kDetailWerte> werte;
@@ -212,8 +219,8 @@ void details_lesen(LadeErgebnis& e, const QString& kader, DetailsDaten& d) {
                 });
 }
 
-void ausfaelle_lesen(LadeErgebnis& e, const QString& kader, AusfallDaten& a) {
-    liste_lesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_info_"), {kader},
+bool ausfaelle_lesen(LadeErgebnis& e, const QString& kader, AusfallDaten& a) {
+    return Gelesen::Ganz == liste_lesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_info_"), {kader},
                 WennFehlt::Melden, a.ausfall_anzahl, [&](Dateileser& r, int n) {
                     eintrag_lesen(r, n, a.ausfall_nummer, a.ausfall_art, a.ausfall_spieler, a.ausfall_text,
                                   a.ausfall_kennung, a.ausfall_von, a.ausfall_bis);
@@ -282,40 +289,63 @@ void spieltag_laden(LadeErgebnis& e, const QString& liga, int tag, LigaSpieltage
           });
 }
 
-void spielliste_lesen(LadeErgebnis& e, const QString& literal, const QString& liga, Spielliste& liste) {
-    liste_lesen(e, literal, {liga}, WennFehlt::Leer, liste.anzahl, [&](Dateileser& r, int k) {
-        Listenspiel s;
-        s.schluessel = r.next();
-        s.datum = r.next();
-        liste.eintrag.slot(k) = std::move(s);
+// A game list into the store; the entries read before a fault are kept.
+void spielliste_laden(LadeErgebnis& e, SpielArt art, const QString& liga, int& anzahl,
+                      const std::function<void(int, SpielEintrag&&)>& ablegen) {
+    std::vector<SpielEintrag> eintraege;
+    const std::optional<QString> real = [&]() -> std::optional<QString> {
+        try {
+            return spielliste_pfad(art, liga);
+        } catch (const PathError& f) {
+            melden(e, f.meldung());
+            return std::nullopt;
+        }
+    }();
+    anzahl = 0;
+    if (!real) return;
+    real_lesen(e, *real, WennFehlt::Leer, [&](Dateileser& r) {
+              try {
+                  spielliste_einlesen(r, art, eintraege);
+              } catch (const FileError&) {
+                  for (SpielEintrag& x : eintraege) ablegen(++anzahl, std::move(x));
+                  throw;
+              }
+              for (SpielEintrag& x : eintraege) ablegen(++anzahl, std::move(x));
+          });
+}
+
+void spielliste_lesen(LadeErgebnis& e, SpielArt art, const QString& liga, Spielliste& liste) {
+    spielliste_laden(e, art, liga, liste.anzahl, [&](int k, SpielEintrag&& x) {
+        liste.eintrag.slot(k) = Listenspiel{Item::text(x.schluessel), std::move(x.datum)};
     });
 }
 
 // --- games -----------------------------------------------------------------------------
 
+// The store keeps of a game its events' kinds and first two texts and its line-up.
+void spiel_ablegen(const Spieldatei& gelesen, Spiel& spiel) {
+    spiel.ereignisse = 0;
+    for (const Spielereignis& x : gelesen.ereignisse) {
+        ++spiel.ereignisse;
+        spiel.ereignis.slot(spiel.ereignisse) =
+            Ereignis{Item::text(x.art), Item::text(x.angabe[0]), Item::text(x.angabe[1])};
+    }
+    for (int k = 1; k <= kAufstellungsplaetze; ++k)
+        spiel.aufstellung[static_cast<std::size_t>(k)] = Item::text(gelesen.aufstellung[static_cast<std::size_t>(k - 1)]);
+}
+
 void spiel_lesen(LadeErgebnis& e, Spiel& spiel) {
-    const Gelesen g = lesen(
-        e, QStringLiteral("\\liga\\spiele\\SP106_"), {alsText(spiel.schluessel)}, WennFehlt::Melden,
-        [&](Dateileser& r) {
-            spiel.ereignisse = 0;
-            const int n = ganzzahl(r.next(), r);
-            for (int i = 1; i <= n; ++i) {
-                // Four records of 2, 5, 2 and 8 items: kind and minute; five texts; the
-                // goal-mouth point; eight pitch coordinates. Kind and texts 1, 2 are kept.
-                Ereignis ev;
-                ev.art = r.next();
-                r.skip(1);
-                ev.text1 = r.next();
-                ev.text2 = r.next();
-                r.skip(kEreignisItems - 4);
-                spiel.ereignis.slot(i) = std::move(ev);
-                spiel.ereignisse = i;
-            }
-            for (int k = 1; k <= kAufstellungsplaetze; ++k) {
-                spiel.aufstellung[static_cast<std::size_t>(k)] = r.next();
-            }
-            // The tactic and the opponent follow; they are not kept.
-        });
+    const Gelesen g = lesen(e, QStringLiteral("\\liga\\spiele\\SP106_"), {alsText(spiel.schluessel)},
+                            WennFehlt::Melden, [&](Dateileser& r) {
+                                Spieldatei gelesen;
+                                try {
+                                    spieldatei_einlesen(r, gelesen);
+                                } catch (const FileError&) {
+                                    spiel_ablegen(gelesen, spiel);
+                                    throw;
+                                }
+                                spiel_ablegen(gelesen, spiel);
+                            });
     if (g == Gelesen::Fehlt || g == Gelesen::Unbenennbar) {
         // No line-up or events of an earlier game may stand under this game's key.
         spiel.ereignisse = 0;
@@ -324,6 +354,29 @@ void spiel_lesen(LadeErgebnis& e, Spiel& spiel) {
 }
 
 }  // namespace
+
+bool kaderdatei_lesen(const QString& kader, KaderDaten& k, LadeErgebnis& ergebnis) {
+    return Gelesen::Ganz ==
+           liste_lesen(ergebnis, QStringLiteral("\\liga\\spielerkader\\"), {kader}, WennFehlt::Melden,
+                       k.kader_anzahl, [&](Dateileser& r, int p) {
+                           eintrag_lesen(r, p, k.kader_name, k.kader_strasse, k.kader_ort, k.kader_telefon1,
+                                         k.kader_telefon2, k.kader_handy, k.kader_geburtstag, k.kader_reserve);
+                       });
+}
+
+bool alle_kader_lesen(AlleKader& alle, LadeErgebnis& ergebnis) {
+    return Gelesen::Ganz == liste_lesen(ergebnis, QStringLiteral("\\liga\\Spielerkader_alle"), {},
+                                        WennFehlt::Melden, alle.alle_kader_anzahl,
+                                        [&](Dateileser& r, int n) { alle.alle_kader_name.slot(n) = r.next(); });
+}
+
+bool detailsdatei_lesen(const QString& kader, DetailsDaten& d, LadeErgebnis& ergebnis) {
+    return details_lesen(ergebnis, kader, d);
+}
+
+bool ausfalldatei_lesen(const QString& kader, AusfallDaten& a, LadeErgebnis& ergebnis) {
+    return ausfaelle_lesen(ergebnis, kader, a);
+}
 
 bool ligadatei_lesen(const QString& liga, LigaKopf& kopf, LadeErgebnis& ergebnis) {
     bool kopfGelesen = false;
@@ -365,12 +418,11 @@ LadeErgebnis spieltage_laden() {
             }
         }
         for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
-            spielliste_lesen(e, QStringLiteral("/liga/spiele/Pokalspiele_"), alsText(ligen.ligen_name[l]),
-                             sd.liga.slot(l).pokalspiele);
+            spielliste_lesen(e, SpielArt::Pokalspiele, alsText(ligen.ligen_name[l]), sd.liga.slot(l).pokalspiele);
         }
         for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
-            spielliste_lesen(e, QStringLiteral("/liga/spiele/Freundschaftsspiele_"),
-                             alsText(ligen.ligen_name[l]), sd.liga.slot(l).freundschaftsspiele);
+            spielliste_lesen(e, SpielArt::Freundschaftsspiele, alsText(ligen.ligen_name[l]),
+                             sd.liga.slot(l).freundschaftsspiele);
         }
     });
 }
@@ -458,9 +510,8 @@ LadeErgebnis spiele_laden() {
         SpieleDaten& sp = ds.spiele_daten;
         for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
             LigaSpiele& lg = sp.liga.slot(l);
-            liste_lesen(e, QStringLiteral("\\liga\\spiele\\allespiele_"), {alsText(ds.ligen_liste.ligen_name[l])},
-                        WennFehlt::Leer, lg.spiele_anzahl,
-                        [&](Dateileser& r, int g) { lg.spiel.slot(g).schluessel = r.next(); });
+            spielliste_laden(e, SpielArt::Ligaspiele, alsText(ds.ligen_liste.ligen_name[l]), lg.spiele_anzahl,
+                             [&](int g, SpielEintrag&& x) { lg.spiel.slot(g).schluessel = Item::text(x.schluessel); });
             for (int g = 1; g <= lg.spiele_anzahl; ++g) spiel_lesen(e, lg.spiel.slot(g));
         }
         liste_lesen(e, QStringLiteral("\\liga\\taktiken\\taktiken_pos.txt"), {}, WennFehlt::Leer, sp.zonen_anzahl,
@@ -497,8 +548,7 @@ LadeErgebnis aktuelle_daten_laden() {
         if (kaderdateien_laden(e, ds)) return;  // a file was created: the program ends
 
         AlleKader& alle = ds.alle_kader;
-        liste_lesen(e, QStringLiteral("\\liga\\Spielerkader_alle"), {}, WennFehlt::Melden, alle.alle_kader_anzahl,
-                    [&](Dateileser& r, int n) { alle.alle_kader_name.slot(n) = r.next(); });
+        alle_kader_lesen(alle, e);
         einsatzplanungen_anlegen(e, alle);
 
         LigenListe& ligen = ds.ligen_liste;

@@ -76,6 +76,18 @@ LadeErgebnis spiele_laden();
 // programm_beenden set; when it is there, returns an empty result.
 LadeErgebnis details_datei_pruefen();
 
+// The readers of the squad's files, for every window that reads them. Each reads its file
+// into the given group, as the loader does: a missing or damaged file is reported in
+// ergebnis and gives false; entries read before a fault are kept and counted.
+//   kaderdatei_lesen    \liga\spielerkader\<kader>: count, then 8 items per player
+//   alle_kader_lesen    \liga\Spielerkader_alle: count, then the squad names
+//   detailsdatei_lesen  spielerkader_details_<kader>: count, then 36 items per record
+//   ausfalldatei_lesen  spielerkader_info_<kader>: count, then 7 items per absence
+bool kaderdatei_lesen(const QString& kader, KaderDaten& k, LadeErgebnis& ergebnis);
+bool alle_kader_lesen(AlleKader& alle, LadeErgebnis& ergebnis);
+bool detailsdatei_lesen(const QString& kader, DetailsDaten& d, LadeErgebnis& ergebnis);
+bool ausfalldatei_lesen(const QString& kader, AusfallDaten& a, LadeErgebnis& ergebnis);
+
 // Reads a league file \liga\<liga> into a header group: name, season, number of teams and
 // the team names (liga_spieltage is left alone). For views that re-read a league. Returns
 // false when the file is missing or damaged before the end of its header (reported in

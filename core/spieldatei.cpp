@@ -1,74 +1,85 @@
 #include "core/spieldatei.h"
 
 #include "core/paths.h"
-#include "core/record.h"
-#include "core/record_cache.h"
+
+#include <algorithm>
 
 namespace pwk {
 
-QString spieldatei_pfad(const QString& schluessel) {
-    return pfad(QStringLiteral("\\liga\\spiele\\SP106_"), schluessel);
+Spielereignis Spielereignis::neu(const QString& art) {
+    Spielereignis e;
+    e.art = art;
+    return e;
 }
 
-SpielDatei spieldatei_lesen(const QString& schluessel) {
-    const QString datei = spieldatei_pfad(schluessel);
-    auto daten = dateiinhalt(datei);
-    if (!daten) throw FileError::nichtLesbar(datei);
-    Dateileser r(daten, datei);
-    SpielDatei s;
-    const int n = r.nextInt();
-    if (n < 0) throw FileError::beschaedigt(r.fileName(), -1, QStringLiteral("Negative Anzahl."));
-    s.ereignisse.reserve(static_cast<std::size_t>(n));
-    for (int e = 0; e < n; ++e) {
-        SpielEreignis ev;
-        ev.art = r.next().toText();
-        ev.minute = r.nextInt();
-        for (QString& t : ev.texte) t = r.next().toText();
-        for (double& p : ev.torpunkt) p = r.nextNumber();
-        for (double& p : ev.feldpunkte) p = r.nextNumber();
-        s.ereignisse.push_back(std::move(ev));
-    }
-    for (QString& name : s.aufstellung) name = r.next().toText();
-    // Older files may end after the line-up.
-    if (!r.atEnd()) s.taktik = r.next().toText();
-    if (!r.atEnd()) s.gegner = r.next().toText();
+Spieldatei Spieldatei::neu(const QString& gegner) {
+    Spieldatei s;
+    s.aufstellung.fill(kSpielerPlatzhalter);
+    s.gegner = gegner;
     return s;
 }
 
-QStringList ligaspiel_schluessel(const QString& liga) {
-    const QString datei = pfad(QStringLiteral("\\liga\\spiele\\allespiele_"), liga);
-    auto daten = dateiinhalt(datei);
-    if (!daten) return {};
-    Dateileser r(daten, datei);
+QString spieldatei_praefix(SpielArt art) {
+    switch (art) {
+    case SpielArt::Ligaspiele: return QStringLiteral("SP106_");
+    case SpielArt::Freundschaftsspiele: return QStringLiteral("Freundschaftsspiele_");
+    case SpielArt::Pokalspiele: return QStringLiteral("Pokalspiele_");
+    }
+    return {};
+}
+
+QString spieldatei_pfad(const QString& dateiname) { return pfad(QStringLiteral("\\liga\\spiele\\"), dateiname); }
+
+void spieldatei_einlesen(Dateileser& r, Spieldatei& ziel) {
+    ziel = Spieldatei{};
     const int n = r.nextInt();
-    if (n < 0) throw FileError::beschaedigt(r.fileName(), -1, QStringLiteral("Negative Anzahl."));
-    QStringList schluessel;
-    schluessel.reserve(n);
-    for (int k = 0; k < n; ++k) schluessel.append(r.next().toText());
-    return schluessel;
+    if (n < 0) throw FileError::beschaedigt(r.fileName(), -1, QStringLiteral("Negative Anzahl der Ereignisse."));
+    ziel.ereignisse.reserve(static_cast<std::size_t>(std::min(n, 10000)));
+    for (int i = 0; i < n; ++i) {
+        Spielereignis e;
+        e.art = r.nextText();
+        e.minute = r.nextInt();
+        for (QString& a : e.angabe) a = r.nextText();
+        e.torpunkt_x = r.nextNumber();
+        e.torpunkt_y = r.nextNumber();
+        for (double& p : e.punkte) p = r.nextNumber();
+        ziel.ereignisse.push_back(std::move(e));
+    }
+    for (QString& name : ziel.aufstellung) name = r.nextText();
+    ziel.taktik = r.nextText();
+    ziel.gegner = r.nextText();
 }
 
-bool dateifehler_sammeln(QStringList& dateifehler, const std::function<void()>& koerper) {
-    auto merken = [&dateifehler](const QString& meldung) {
-        if (!dateifehler.contains(meldung)) dateifehler.append(meldung);
-    };
-    try {
-        koerper();
-        return true;
-    } catch (const FileError& f) {
-        merken(f.meldung());
-    } catch (const PathError& f) {
-        merken(f.meldung());
-    }
-    return false;
+Spieldatei spieldatei_lesen(const QString& dateiname) {
+    const QString datei = spieldatei_pfad(dateiname);
+    auto inhalt = dateiinhalt(datei);
+    if (!inhalt) throw FileError::nichtLesbar(datei);
+    Dateileser r(std::move(inhalt), datei);
+    Spieldatei s;
+    spieldatei_einlesen(r, s);
+    return s;
 }
 
-void ligaspiele_durchgehen(const QStringList& schluessel, QStringList& dateifehler,
-                           const std::function<void(const QString& schluessel, const SpielDatei& spiel)>& schritt) {
-    for (const QString& s : schluessel) {
-        SpielDatei spiel;
-        if (dateifehler_sammeln(dateifehler, [&] { spiel = spieldatei_lesen(s); })) schritt(s, spiel);
+void spieldatei_schreiben(const QString& dateiname, const Spieldatei& spiel) {
+    const QString datei = spieldatei_pfad(dateiname);
+    RecordWriter w;
+    w.number(static_cast<double>(spiel.ereignisse.size()));
+    for (const Spielereignis& e : spiel.ereignisse) {
+        w.line({Item::text(e.art), Item::number(e.minute)});
+        w.line({Item::text(e.angabe[0]), Item::text(e.angabe[1]), Item::text(e.angabe[2]), Item::text(e.angabe[3]),
+                Item::text(e.angabe[4])});
+        w.line({Item::number(e.torpunkt_x), Item::number(e.torpunkt_y)});
+        std::vector<Item> punkte;
+        punkte.reserve(e.punkte.size());
+        for (double p : e.punkte) punkte.push_back(Item::number(p));
+        w.line(punkte);
     }
+    for (const QString& name : spiel.aufstellung) w.text(name);
+    w.text(spiel.taktik);
+    w.text(spiel.gegner);
+    writeRecords(datei, w);
 }
+
+QString ligaspiel_gegner(const QString& schluessel) { return schluessel.left(std::max<qsizetype>(0, schluessel.size() - 11)); }
 
 }  // namespace pwk

@@ -1,64 +1,76 @@
-// A recorded league game: the file \liga\spiele\SP106_<key>, read whole. Every view and
-// statistic that looks into a recorded game reads it through spieldatei_lesen.
+// A recorded game: \liga\spiele\<prefix><key> with prefix "SP106_" (league game),
+// "Pokalspiele_" (cup game) or "Freundschaftsspiele_" (friendly).
 //
-// Layout: the event count, then per event four lines (kind and minute; five texts; the
-// goal-mouth point x, y; eight pitch coordinates), then the 11 line-up names, the tactic
-// and the opponent.
+// The file holds, item by item: the number of events N; N events of four records each
+// (kind and minute; five texts; the goal-mouth point; the pitch points of the shot and of
+// the three passes before it); the 11 line-up names; the tactic; the opponent. This is the
+// one reader and the one writer of that layout.
 #pragma once
 
+#include "core/record_cache.h"
+#include "core/spielliste.h"
+
 #include <QString>
-#include <QStringList>
-#include <functional>
 #include <array>
 #include <vector>
 
 namespace pwk {
 
-inline constexpr int kAufstellungsNamen = 11;
+inline const QString kSpielerPlatzhalter = QStringLiteral("[Spielername]");
+inline const QString kKeineAngabe = QStringLiteral("[keine Angabe]");
+inline constexpr int kAufstellungGroesse = 11;
 
-// Event kinds as stored; compared as whole texts, letter case included.
-inline const QString kEreignisTor = QStringLiteral("Tor");
-inline const QString kEreignisGegentor = QStringLiteral("Gegentor");
-inline const QString kEreignisWechsel = QStringLiteral("Auswechslungen");
-inline const QString kEreignisKarten = QStringLiteral("Karten");
-
-struct SpielEreignis {
+// One event. Its texts by kind:
+//   "Tor":            scorer, kind of goal, assist giver, kind of assist, distance
+//   "Gegentor":       -, kind of goal, -, kind of assist, distance
+//   "Auswechslungen": player taken off, player brought on, reason, -, -
+//   "Karten":         kind of card, player, reason, -, -
+// Points are fractions 0 to 1 of the picker's width and height; 0 means not set.
+struct Spielereignis {
     QString art;
-    int minute = 0;
-    // "Tor"/"Gegentor": scorer, kind of finish, assist giver, kind of assist, distance;
-    // "Auswechslungen": player taken off, player brought on, reason; "Karten": kind of
-    // card, player, reason.
-    std::array<QString, 5> texte;
-    std::array<double, 2> torpunkt{};
-    std::array<double, 8> feldpunkte{};
+    int minute = 1;
+    std::array<QString, 5> angabe{kSpielerPlatzhalter, kKeineAngabe, kSpielerPlatzhalter, kKeineAngabe,
+                                  kKeineAngabe};
+    double torpunkt_x = 0;
+    double torpunkt_y = 0;
+    // T, V1, V2, V3 as (x, y) pairs: punkte[0] = T x, punkte[1] = T y, ...
+    std::array<double, 8> punkte{};
+
+    // A new event of the kind: minute 1, the default texts, no points.
+    static Spielereignis neu(const QString& art);
+    bool operator==(const Spielereignis&) const = default;
 };
 
-struct SpielDatei {
-    std::vector<SpielEreignis> ereignisse;
-    std::array<QString, kAufstellungsNamen> aufstellung;
+struct Spieldatei {
+    std::vector<Spielereignis> ereignisse;
+    std::array<QString, kAufstellungGroesse> aufstellung;
     QString taktik;
     QString gegner;
+
+    // A new game's content: no events, eleven placeholders, no tactic, the opponent.
+    static Spieldatei neu(const QString& gegner);
+    bool operator==(const Spieldatei&) const = default;
 };
 
-// The real path of SP106_<key>. Throws PathError for a key that cannot be a file name.
-QString spieldatei_pfad(const QString& schluessel);
+// "SP106_", "Freundschaftsspiele_" or "Pokalspiele_".
+QString spieldatei_praefix(SpielArt art);
+// The real path of \liga\spiele\<dateiname>; throws PathError for a name that cannot be a
+// file name (an empty one included).
+QString spieldatei_pfad(const QString& dateiname);
 
-// Reads the game file whole. Throws FileError when it is missing or damaged (a count or
-// minute that is no number, too few items) and PathError for a bad key.
-SpielDatei spieldatei_lesen(const QString& schluessel);
+// Reads the items of a game file into `ziel`, in the order of the layout; what was read
+// before a fault stays in `ziel` (events are added whole). Throws FileError when the file
+// ends early or an item has the wrong kind. An empty numeric item reads as 0.
+void spieldatei_einlesen(Dateileser& r, Spieldatei& ziel);
 
-// The keys of the league's game list \liga\spiele\allespiele_<liga>, in list order (the
-// order the games were created in). A league without a list has no recorded game: empty.
-// Throws FileError for a damaged list, PathError for a bad league name.
-QStringList ligaspiel_schluessel(const QString& liga);
+// Reads \liga\spiele\<dateiname> whole. Throws FileError when the file is missing, ends
+// early or is damaged, PathError for an unusable name.
+Spieldatei spieldatei_lesen(const QString& dateiname);
+// Rewrites \liga\spiele\<dateiname> whole. Throws FileError or PathError.
+void spieldatei_schreiben(const QString& dateiname, const Spieldatei& spiel);
 
-// Runs koerper; a FileError or PathError it throws is added to dateifehler (each message
-// once) and false returned.
-bool dateifehler_sammeln(QStringList& dateifehler, const std::function<void()>& koerper);
-
-// The game-file walk: reads the game of each key in order and hands it to schritt with its
-// key. A game that cannot be read adds nothing; its message goes to dateifehler once.
-void ligaspiele_durchgehen(const QStringList& schluessel, QStringList& dateifehler,
-                           const std::function<void(const QString& schluessel, const SpielDatei& spiel)>& schritt);
+// The league game's opponent: the key without its last 11 characters (season part and
+// "_(Heim)"/"_(Ausw)").
+QString ligaspiel_gegner(const QString& schluessel);
 
 }  // namespace pwk

@@ -2,10 +2,12 @@
 
 #include "core/exchange_sort.h"
 #include "core/liga_dateien.h"
+#include "core/ligaspiele.h"
 #include "core/paths.h"
 #include "core/record.h"
 #include "core/record_cache.h"
 #include "core/spieldatei.h"
+#include "core/spielliste.h"
 
 #include <QHash>
 
@@ -16,16 +18,14 @@ namespace pwk {
 
 namespace {
 
-using Ereignis = SpielEreignis;
-using Spiel = SpielDatei;
 
 class Bilanz {
 public:
-    void spielZaehlen(const Spiel& s) {
+    void spielZaehlen(const Spieldatei& s) {
         // Rows: the line-up, then every player brought on.
         for (const QString& name : s.aufstellung) zeile(name);
-        for (const Ereignis& ev : s.ereignisse)
-            if (ev.art == kEreignisWechsel) zeile(ev.texte[1]);
+        for (const Spielereignis& ev : s.ereignisse)
+            if (ev.art == kEreignisWechsel) zeile(ev.angabe[1]);
 
         for (const QString& name : s.aufstellung) ++zeilen_[static_cast<std::size_t>(index_.value(name))].spiele;
 
@@ -37,25 +37,25 @@ public:
                 if (a == name) return true;
             return false;
         };
-        for (const Ereignis& ev : s.ereignisse) {
+        for (const Spielereignis& ev : s.ereignisse) {
             if (ev.art != kEreignisWechsel) continue;
-            if (SpielerbilanzZeile* z = finde(ev.texte[1])) {
+            if (SpielerbilanzZeile* z = finde(ev.angabe[1])) {
                 ++z->einwechslungen;
-                if (!markiert.contains(ev.texte[1])) {
-                    markiert.insert(ev.texte[1], true);
-                    if (!inAufstellung(ev.texte[1])) ++z->spiele;
+                if (!markiert.contains(ev.angabe[1])) {
+                    markiert.insert(ev.angabe[1], true);
+                    if (!inAufstellung(ev.angabe[1])) ++z->spiele;
                 }
             }
-            if (SpielerbilanzZeile* z = finde(ev.texte[0])) {
+            if (SpielerbilanzZeile* z = finde(ev.angabe[0])) {
                 ++z->auswechslungen;
-                markiert.insert(ev.texte[0], true);
+                markiert.insert(ev.angabe[0], true);
             }
         }
 
-        for (const Ereignis& ev : s.ereignisse) {
+        for (const Spielereignis& ev : s.ereignisse) {
             if (ev.art != kEreignisTor) continue;
-            if (SpielerbilanzZeile* z = finde(ev.texte[0])) ++z->tore;
-            if (SpielerbilanzZeile* z = finde(ev.texte[2])) ++z->vorlagen;
+            if (SpielerbilanzZeile* z = finde(ev.angabe[0])) ++z->tore;
+            if (SpielerbilanzZeile* z = finde(ev.angabe[2])) ++z->vorlagen;
         }
     }
 
@@ -94,7 +94,7 @@ Spielerbilanz spielerbilanz_berechnen(const QStringList& ligen) {
         QStringList schluessel;
         if (!dateifehler_sammeln(ergebnis.dateifehler, [&] { schluessel = ligaspiel_schluessel(liga); })) continue;
         ligaspiele_durchgehen(schluessel, ergebnis.dateifehler,
-                              [&](const QString&, const SpielDatei& spiel) { bilanz.spielZaehlen(spiel); });
+                              [&](const QString&, const Spieldatei& spiel) { bilanz.spielZaehlen(spiel); });
     }
     ergebnis.zeilen = std::move(bilanz).geordnet();
     return ergebnis;

@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pwk {
@@ -32,27 +33,31 @@ QString spielliste_pfad(SpielArt art, const QString& liga) {
     return {};
 }
 
-std::vector<SpielEintrag> spielliste_lesen(SpielArt art, const QString& liga) {
-    const QString datei = spielliste_pfad(art, liga);
-    RecordReader r = readRecords(datei);
-    const qint64 anfang = r.position();
+void spielliste_einlesen(Dateileser& r, SpielArt art, std::vector<SpielEintrag>& ziel) {
     const Item anzahlItem = r.next();
     int anzahl = 0;
     try {
         anzahl = anzahlItem.isEmpty() ? 0 : anzahlItem.toInt();
     } catch (const std::invalid_argument&) {
-        throw FileError::beschaedigt(datei, anfang, QStringLiteral("Die Anzahl ist keine Zahl."));
+        throw FileError::beschaedigt(r.fileName(), -1, QStringLiteral("Die Anzahl ist keine Zahl."));
     }
-    if (anzahl < 0) throw FileError::beschaedigt(datei, anfang, QStringLiteral("Die Anzahl ist negativ."));
-
-    std::vector<SpielEintrag> eintraege;
-    eintraege.reserve(static_cast<std::size_t>(anzahl));
+    if (anzahl < 0) throw FileError::beschaedigt(r.fileName(), -1, QStringLiteral("Die Anzahl ist negativ."));
+    ziel.reserve(ziel.size() + static_cast<std::size_t>(std::min(anzahl, 10000)));
     for (int i = 0; i < anzahl; ++i) {
         SpielEintrag e;
-        e.schluessel = r.next().toText();
+        e.schluessel = r.nextText();
         if (mitDatum(art)) e.datum = r.next();
-        eintraege.push_back(std::move(e));
+        ziel.push_back(std::move(e));
     }
+}
+
+std::vector<SpielEintrag> spielliste_lesen(SpielArt art, const QString& liga) {
+    const QString datei = spielliste_pfad(art, liga);
+    auto inhalt = dateiinhalt(datei);
+    if (!inhalt) throw FileError::nichtLesbar(datei);
+    Dateileser r(std::move(inhalt), datei);
+    std::vector<SpielEintrag> eintraege;
+    spielliste_einlesen(r, art, eintraege);
     return eintraege;
 }
 

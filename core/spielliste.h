@@ -4,7 +4,7 @@
 // its date.
 #pragma once
 
-#include "core/record.h"
+#include "core/record_cache.h"
 
 #include <QString>
 #include <functional>
@@ -31,6 +31,9 @@ struct SpielEintrag {
 // of a file name.
 QString spielliste_pfad(SpielArt art, const QString& liga);
 
+// The count (an empty count is 0), then that many entries, each added whole to `ziel`, so
+// that what was read before a fault stays. Throws FileError on a fault.
+void spielliste_einlesen(Dateileser& r, SpielArt art, std::vector<SpielEintrag>& ziel);
 // The count (an empty count is 0), then that many entries. Throws FileError when the file
 // is missing or holds fewer entries than its count.
 std::vector<SpielEintrag> spielliste_lesen(SpielArt art, const QString& liga);

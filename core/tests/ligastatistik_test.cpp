@@ -119,7 +119,7 @@ TEST_F(LigastatistikTest, TorzeitPerioden) {
 
 TEST_F(LigastatistikTest, TorjaegerRangfolgeUndSpalten) {
     Torjaeger t({"A", "B", "C", "D"});
-    SpielDatei s;
+    Spieldatei s;
     s.ereignisse = {{"Tor", 45, {"A", "direkter Freistoss"}}, {"Tor", 46, {"B", "Kopfball"}},
                     {"Tor", 10, {"C", "Schuss mit rechts"}}, {"Tor", 10, {"[Spielername]", "Elfmeter"}},
                     {"Gegentor", 10, {"D", "Elfmeter"}}};
@@ -137,7 +137,7 @@ TEST_F(LigastatistikTest, TorjaegerRangfolgeUndSpalten) {
 }
 
 TEST_F(LigastatistikTest, AbschlussUndVorlagenNurBeiGleichemText) {
-    SpielDatei s;
+    Spieldatei s;
     s.ereignisse = {{"Tor", 1, {"A", "Schuss mit rechts", "", "Flanke", "5 Meter"}},
                     {"Tor", 1, {"A", "Torschuss (rechts)", "", "flanke", "[keine Angabe]"}},
                     {"Gegentor", 1, {"", "Kopfball", "", "Eckball", "40 Meter"}},
@@ -189,7 +189,7 @@ TEST_F(LigastatistikTest, SpieldateiUndSpiellisteFehlend) {
     test::spieldateiSchreiben("A2024_(Heim)", {test::tor("X", 12)}, {}, "A");
     QStringList fehler;
     int gelesen = 0;
-    ligaspiele_durchgehen(ligaspiel_schluessel("L"), fehler, [&](const QString& k, const SpielDatei& s) {
+    ligaspiele_durchgehen(ligaspiel_schluessel("L"), fehler, [&](const QString& k, const Spieldatei& s) {
         ++gelesen;
         EXPECT_EQ(k, "A2024_(Heim)");
         ASSERT_EQ(s.ereignisse.size(), 1u);

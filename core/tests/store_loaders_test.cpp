@@ -238,7 +238,7 @@ TEST_F(Datenordner, VollstaendigerOrdnerFuelltJedeGruppe) {
     EXPECT_EQ(g.spiel(1, 1).ereignisse, 0);
     EXPECT_EQ(g.aufstellung(1, 1, 1), T(QStringLiteral("k1-P1")));  // line-up of a game without events
     EXPECT_EQ(g.spiel(1, 2).ereignisse, 3);
-    EXPECT_EQ(g.ereignis(1, 2, 3).art, N(3));
+    EXPECT_EQ(g.ereignis(1, 2, 3).art, T(QStringLiteral("3")));  // kinds are texts, as the game reader reads them
     EXPECT_EQ(g.ereignis(1, 2, 3).text1, T(QStringLiteral("k2-a3")));
     EXPECT_EQ(g.ereignis(1, 2, 3).text2, T(QStringLiteral("k2-b3")));
     EXPECT_EQ(g.aufstellung(1, 2, 11), T(QStringLiteral("k2-P11")));

@@ -1,0 +1,138 @@
+#include "core/noten.h"
+
+#include "core/paths.h"
+#include "core/record_cache.h"
+
+#include <array>
+#include <cmath>
+
+namespace pwk {
+
+namespace {
+
+const std::array<QString, 6> kNotenworte{QStringLiteral("Sehr Gut"),     QStringLiteral("Gut"),
+                                          QStringLiteral("Befriedigend"), QStringLiteral("Ausreichend"),
+                                          QStringLiteral("Mangelhaft"),   QStringLiteral("Ungenügend")};
+
+const QString kIndex = QStringLiteral("/liga/spiele/noten");
+
+// The whole number the item holds, or -1.
+int ganzeZahl(const Item& note) {
+    if (!note.isNumber()) return -1;
+    const double v = note.toNumber();
+    if (v != std::floor(v) || v < 0 || v > 1000) return -1;
+    return static_cast<int>(v);
+}
+
+int wortnote(const Item& note) {
+    if (!note.isText()) return 0;
+    const QString t = note.toText();
+    for (std::size_t i = 0; i < kNotenworte.size(); ++i)
+        if (t == kNotenworte[i]) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+Notenzeile zeileLesen(Dateileser& r) {
+    Notenzeile z;
+    z.spieler = r.nextText();
+    z.note = r.next();
+    z.kommentar = r.nextText();
+    return z;
+}
+
+}  // namespace
+
+int notenwert(const Item& note) {
+    const int code = ganzeZahl(note);
+    if (code >= 2 && code <= 7) return code - 1;
+    return wortnote(note);
+}
+
+int notencode(const Item& note) {
+    const int code = ganzeZahl(note);
+    if (note.isNumber()) return code >= 0 && code <= 7 ? code : 0;
+    const int wort = wortnote(note);
+    return wort > 0 ? wort + 1 : 1;
+}
+
+QString notendatei_pfad(const QString& schluessel) { return pfad(QStringLiteral("/liga/spiele/Noten_"), schluessel); }
+
+Notendatei notendatei_lesen(const QString& schluessel) {
+    const QString datei = notendatei_pfad(schluessel);
+    auto inhalt = dateiinhalt(datei);
+    if (!inhalt) throw FileError::nichtLesbar(datei);
+    Dateileser r(inhalt, datei);
+    Notendatei d;
+    if (r.atEnd()) throw FileError::beschaedigt(datei, -1, QStringLiteral("Die Datei ist leer."));
+    const Item erstes = r.next();
+    int n = kNotenAeltereZeilen;
+    if (erstes.isNumber()) {
+        n = ganzeZahl(erstes);
+        if (n < 0) throw FileError::beschaedigt(datei, -1, QStringLiteral("Die Anzahl ist keine ganze Zahl."));
+    } else {
+        d.aeltere_form = true;
+        r = Dateileser(inhalt, datei);
+    }
+    d.zeilen.reserve(static_cast<std::size_t>(std::min(n, 10000)));
+    for (int i = 0; i < n; ++i) d.zeilen.push_back(zeileLesen(r));
+    return d;
+}
+
+std::vector<Spielernote> noten_des_spiels(const QString& schluessel) {
+    std::vector<Spielernote> noten;
+    Notendatei d;
+    try {
+        d = notendatei_lesen(schluessel);
+    } catch (const FileError&) {
+        return noten;
+    } catch (const PathError&) {
+        return noten;
+    }
+    for (const Notenzeile& z : d.zeilen) {
+        const int note = notenwert(z.note);
+        if (note == 0) continue;
+        bool gefunden = false;
+        for (Spielernote& s : noten) {
+            if (s.spieler == z.spieler) {
+                s.note = note;
+                gefunden = true;
+            }
+        }
+        if (!gefunden) noten.push_back({z.spieler, note});
+    }
+    return noten;
+}
+
+void notendatei_schreiben(const QString& schluessel, const std::vector<Notenzeile>& zeilen) {
+    const QString datei = notendatei_pfad(schluessel);
+    RecordWriter w;
+    w.number(static_cast<double>(zeilen.size()));
+    for (const Notenzeile& z : zeilen) w.line({Item::text(z.spieler), z.note, Item::text(z.kommentar)});
+    writeRecords(datei, w);
+    notenindex_eintragen(QStringLiteral("Noten_") + schluessel);
+}
+
+QStringList notenindex_lesen() {
+    const QString datei = pfad(kIndex);
+    auto inhalt = dateiinhalt(datei);
+    if (!inhalt) return {};
+    Dateileser r(std::move(inhalt), datei);
+    if (r.atEnd()) return {};
+    const int n = r.nextInt();
+    if (n < 0) throw FileError::beschaedigt(datei, -1, QStringLiteral("Negative Anzahl."));
+    QStringList namen;
+    for (int i = 0; i < n; ++i) namen.append(r.nextText());
+    return namen;
+}
+
+void notenindex_eintragen(const QString& dateiname) {
+    QStringList namen = notenindex_lesen();
+    if (namen.contains(dateiname)) return;
+    namen.append(dateiname);
+    RecordWriter w;
+    w.number(static_cast<double>(namen.size()));
+    for (const QString& n : namen) w.text(n);
+    writeRecords(pfad(kIndex), w);
+}
+
+}  // namespace pwk

@@ -1,0 +1,68 @@
+// Grade files of recorded league games: /liga/spiele/Noten_<key>, and their index
+// /liga/spiele/noten.
+//
+// A grade file comes in two layouts, told apart by its first item:
+//  - a number n: n records (player, grade, comment) follow;
+//  - anything else (a name or an empty item): an older file of exactly 25 such records
+//    without a count.
+// The grade item is judged by its form in both layouts: a number 2 to 7 is the grade 1 to 6
+// (code minus 1; 0 and 1 give no grade), one of the words "Sehr Gut", "Gut",
+// "Befriedigend", "Ausreichend", "Mangelhaft", "Ungenügend" is that grade, anything else
+// (the empty item included) gives no grade.
+#pragma once
+
+#include "core/record.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace pwk {
+
+inline constexpr int kNotenAeltereZeilen = 25;
+
+struct Notenzeile {
+    QString spieler;
+    Item note;  // as stored: a grade code or a grade word
+    QString kommentar;
+    bool operator==(const Notenzeile&) const = default;
+};
+
+struct Notendatei {
+    bool aeltere_form = false;  // read in the older layout without a count
+    std::vector<Notenzeile> zeilen;
+};
+
+// The grade 1 to 6 the item stands for, 0 for none.
+int notenwert(const Item& note);
+// The grade code 0 to 7 as the grade entry keeps it: a number is taken as it is (0 when it
+// is not a whole number from 0 to 7), a grade word is its grade plus 1, anything else 1
+// (no grade).
+int notencode(const Item& note);
+
+// /liga/spiele/Noten_<key>. Throws PathError for a key that cannot be part of a file name.
+QString notendatei_pfad(const QString& schluessel);
+// Reads the grade file by the layout rule above. Throws FileError when it is missing, ends
+// early or is damaged, PathError for an unusable key.
+Notendatei notendatei_lesen(const QString& schluessel);
+// The grade of each player in the file, by exact name: the last record with a grade wins;
+// records without a grade are skipped. Missing or damaged files give no grades.
+struct Spielernote {
+    QString spieler;
+    int note = 0;
+};
+std::vector<Spielernote> noten_des_spiels(const QString& schluessel);
+
+// Writes the current layout: the count, then (player, grade code, comment) per row; then
+// lists "Noten_<key>" in the index when it is not listed yet (the grade file first, the
+// index after). Throws FileError or PathError; when the grade file cannot be written, the
+// index is not touched.
+void notendatei_schreiben(const QString& schluessel, const std::vector<Notenzeile>& zeilen);
+
+// The names in /liga/spiele/noten; a missing index is empty. Throws FileError when it is
+// damaged.
+QStringList notenindex_lesen();
+// Appends the name when the index does not hold it (creates the index when missing).
+void notenindex_eintragen(const QString& dateiname);
+
+}  // namespace pwk
