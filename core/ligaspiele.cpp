@@ -1,6 +1,7 @@
 #include "core/ligaspiele.h"
 
 #include "core/exchange_sort.h"
+#include "core/fehler.h"
 #include "core/kader.h"
 #include "core/ligastatistik.h"
 #include "core/paths.h"
@@ -47,9 +48,7 @@ bool dateifehler_sammeln(QStringList& dateifehler, const std::function<void()>& 
     try {
         koerper();
         return true;
-    } catch (const FileError& f) {
-        merken(f.meldung());
-    } catch (const PathError& f) {
+    } catch (const PwkFehler& f) {
         merken(f.meldung());
     }
     return false;

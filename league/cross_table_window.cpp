@@ -7,6 +7,7 @@
 #include "league/league_common.h"
 #include "league/league_drawing.h"
 #include "mainwindow/heading_bands.h"
+#include "platform/fehlergrenze.h"
 #include "platform/picture_drawing.h"
 
 namespace pwk {
@@ -25,7 +26,7 @@ Form25::Form25() : Form(QString::fromLatin1(kName)) {
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
     Command1 = new CommandButton(QStringLiteral("Formular schliessen"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    connect(Command1, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void Form25::Load() {
@@ -35,7 +36,7 @@ void Form25::Load() {
 }
 
 void Form25::Activate() {
-    if (!ereignis_abgesichert([this] { zeichnen(); })) {
+    if (!abgesichert([this] { zeichnen(); })) {
         meldeband_zeichnen(*Picture1, Picture1->breite(), Picture1->hoehe(), QStringLiteral("[Keine Daten vorhanden]"));
     }
 }

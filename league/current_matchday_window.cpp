@@ -7,6 +7,7 @@
 #include "league/league_common.h"
 #include "league/league_drawing.h"
 #include "mainwindow/heading_bands.h"
+#include "platform/fehlergrenze.h"
 #include "platform/picture_drawing.h"
 
 #include <algorithm>
@@ -48,10 +49,10 @@ Form26::Form26() : Form(QString::fromLatin1(kName)) {
     Command3 = knopf(QStringLiteral("Command3"), QStringLiteral("Formular schliessen"));
     Text1 = new TextBox(Picture1, QStringLiteral("Text1"));
     Text1->setVisible(false);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Hide(); });
-    connect(List1, &ListBox::click, this, [this] { List1_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
 }
 
 void Form26::Load() {
@@ -85,7 +86,7 @@ void Form26::Load() {
 }
 
 void Form26::Activate() {
-    if (!ereignis_abgesichert([this] { aktivieren_zeichnen(); })) {
+    if (!abgesichert([this] { aktivieren_zeichnen(); })) {
         for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, List1, List2}) w->setVisible(false);
         titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
     }

@@ -1,5 +1,5 @@
-// Helpers of the league windows: the name of the current league and the boundary of an
-// event handler.
+// Helpers of the league windows: the name of the current league and the sizes of the
+// windows.
 #pragma once
 
 #include <QSizeF>
@@ -21,10 +21,5 @@ QSizeF hauptfenster_groesse_twips();
 // Gives the window the given fractions of the main window's outer size and centres it on
 // the screen; returns its outer size in twips.
 QSizeF fenster_groesse_setzen(QWidget* fenster, double breite, double hoehe);
-
-// Runs an event handler's body. A missing or damaged data file, a name that cannot become
-// a file name, or any other failure below is shown as a German message (title "Info");
-// the handler stops there and the data stay as they were. Returns false after a failure.
-bool ereignis_abgesichert(const std::function<void()>& koerper);
 
 }  // namespace pwk

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "league/league_common.h"
 #include "league/league_drawing.h"
+#include "platform/fehlergrenze.h"
 #include "platform/picture_drawing.h"
 
 namespace pwk {
@@ -21,7 +22,7 @@ Form24::Form24() : Form(QString::fromLatin1(kName)) {
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
     Command1 = new CommandButton(QStringLiteral("Formular schliessen"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    connect(Command1, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void Form24::Load() {
@@ -31,7 +32,7 @@ void Form24::Load() {
 }
 
 void Form24::Activate() {
-    if (!ereignis_abgesichert([this] { zeichnen(); })) {
+    if (!abgesichert([this] { zeichnen(); })) {
         meldeband_zeichnen(*Picture1, Picture1->breite(), Picture1->hoehe(), QStringLiteral("[Keine Daten vorhanden]"));
     }
 }
