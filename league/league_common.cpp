@@ -15,6 +15,10 @@ QString aktuelle_liga_lesen() {
     return r.next().toText();
 }
 
+void druckschluessel_schreiben(const QString& schluessel) {
+    writeRecords(pfad(QStringLiteral("\\temp\\druck_aktuell")), RecordWriter().text(schluessel));
+}
+
 QSizeF hauptfenster_groesse_twips() {
     const QString name = QStringLiteral("form1");
     if (Forms::isLoaded(name)) {

@@ -1,5 +1,5 @@
-// Helpers of the league windows: the name of the current league and the sizes of the
-// windows.
+// Helpers of the league windows and statistics views: the name of the current league, the
+// print keyword file and the sizes of the windows.
 #pragma once
 
 #include <QSizeF>
@@ -13,6 +13,10 @@ namespace pwk {
 // The first item of \liga\WPK_aktuelle_liga, the current league's name ("default" when
 // none is chosen). Throws FileError when the file is missing or damaged.
 QString aktuelle_liga_lesen();
+
+// Rewrites \temp\druck_aktuell with the print keyword of the view or window shown last.
+// Throws FileError or PathError.
+void druckschluessel_schreiben(const QString& schluessel);
 
 // The main window's outer size in twips, which the league dialogs size themselves from;
 // the whole screen while the main window is not loaded, which is the size its load gives it.
