@@ -86,13 +86,13 @@ void Form26::Load() {
 }
 
 void Form26::Activate() {
-    if (!abgesichert([this] { aktivieren_zeichnen(); })) {
+    if (!abgesichert([this] { aktivierung_zeichnen(); })) {
         for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, List1, List2}) w->setVisible(false);
         titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
     }
 }
 
-void Form26::aktivieren_zeichnen() {
+void Form26::aktivierung_zeichnen() {
     Text1->setVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, List1, List2}) w->setVisible(true);
     const QString liga = aktuelle_liga_lesen();

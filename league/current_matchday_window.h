@@ -37,6 +37,10 @@ public:
     // The strip of match days 1 to `tage`, the day in Text1 marked.
     void spieltagsleiste_zeichnen(int tage);
 
+    // The activation's work: the current match day of the current league, found by date,
+    // or the no-data picture.
+    void aktivierung_zeichnen();
+
     void Command1_Click();  // "<"
     void Command2_Click();  // ">"
     void List1_Click();
@@ -46,7 +50,6 @@ protected:
     void Activate() override;
 
 private:
-    void aktivieren_zeichnen();
     // Steps the day in Text1 by schritt within 1 to the league's days and redraws.
     void schritt(int richtung);
     int angezeigterTag() const;
