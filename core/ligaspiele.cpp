@@ -16,11 +16,6 @@ namespace pwk {
 
 namespace {
 
-QString auswahlLesen(const QString& literal) {
-    RecordReader r = readRecords(pfad(literal));
-    return r.next().toText();
-}
-
 // The tally of the row whose text equals t, when one does.
 template <std::size_t N>
 void zaehlen(const std::array<QString, N>& texte, const QString& t, std::array<int, N>& tally) {
@@ -33,6 +28,11 @@ void zaehlen(const std::array<QString, N>& texte, const QString& t, std::array<i
 }
 
 }  // namespace
+
+QString auswahl_lesen(const QString& literal) {
+    RecordReader r = readRecords(pfad(literal));
+    return r.next().toText();
+}
 
 QStringList ligaspiel_schluessel(const QString& liga) {
     if (!dateiExistiert(spielliste_pfad(SpielArt::Ligaspiele, liga))) return {};
@@ -76,9 +76,9 @@ QStringList kader_namen_lesen(const QString& kader) {
 
 LigaspielBasis ligaspiel_basis_lesen(bool mit_spielliste) {
     LigaspielBasis b;
-    b.liga = auswahlLesen(QStringLiteral("\\liga\\WPK_aktuelle_liga"));
-    b.mannschaft = auswahlLesen(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"));
-    b.kader = auswahlLesen(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"));
+    b.liga = auswahl_lesen(QStringLiteral("\\liga\\WPK_aktuelle_liga"));
+    b.mannschaft = auswahl_lesen(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"));
+    b.kader = auswahl_lesen(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"));
     b.spieler = kader_namen_lesen(b.kader);
     if (mit_spielliste) b.schluessel = ligaspiel_schluessel(b.liga);
     return b;

@@ -35,6 +35,10 @@ bool dateifehler_sammeln(QStringList& dateifehler, const std::function<void()>& 
 void ligaspiele_durchgehen(const QStringList& schluessel, QStringList& dateifehler,
                            const std::function<void(const QString& schluessel, const Spieldatei& spiel)>& schritt);
 
+// The one value of a current-selection file (\liga\WPK_aktuelle_liga, ..._mannschaft,
+// ..._spielerkadereinheit). Throws FileError or PathError.
+QString auswahl_lesen(const QString& literal);
+
 // What every statistic reads before its games: the current selection, the squad's names
 // (squad order) and the keys of the league's game list.
 struct LigaspielBasis {

@@ -1,9 +1,8 @@
 #include "league/cross_table_window.h"
 
 #include "core/liga_dateien.h"
+#include "core/ligaspiele.h"
 #include "core/ligastatistik.h"
-#include "core/paths.h"
-#include "core/record.h"
 #include "league/league_common.h"
 #include "league/league_drawing.h"
 #include "mainwindow/heading_bands.h"
@@ -12,28 +11,7 @@
 
 namespace pwk {
 
-namespace {
-
-QString eigeneMannschaftLesen() {
-    RecordReader r = readRecords(pfad(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft")));
-    return r.next().toText();
-}
-
-}  // namespace
-
-Form25::Form25() : Form(QString::fromLatin1(kName)) {
-    setWindowTitle(QStringLiteral("Ligastatistik - Kreuztabelle"));
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Command1 = new CommandButton(QStringLiteral("Formular schliessen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
-}
-
-void Form25::Load() {
-    const QSizeF f = fenster_groesse_setzen(this, 0.85, 0.85);
-    Picture1->setzeLage(0.01 * f.width(), 0.01 * f.height(), 0.95 * f.width(), 0.85 * f.height());
-    setzeLageTwips(Command1, 0.78 * f.width(), 0.89 * f.height(), 0.15 * f.width(), 0.05 * f.height());
-}
+Form25::Form25() : StatistikFenster(kName, QStringLiteral("Ligastatistik - Kreuztabelle"), 0.85, 0.85, 0.95) {}
 
 void Form25::Activate() {
     if (!abgesichert([this] { zeichnen(); })) {
@@ -44,7 +22,7 @@ void Form25::Activate() {
 void Form25::zeichnen() {
     PictureBox& b = *Picture1;
     const QString liga = aktuelle_liga_lesen();
-    const QString eigenes = eigeneMannschaftLesen();
+    const QString eigenes = auswahl_lesen(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"));
     b.clear();
     const double W = b.breite();
     const double H = b.hoehe();

@@ -5,26 +5,20 @@
 // file \liga\spiele\alle_spiele.
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/picture_box.h"
+#include "league/statistics_window.h"
 
 namespace pwk {
 
-class Form25 : public Form {
+class Form25 : public StatistikFenster {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Form25";
     Form25();
 
-    PictureBox* Picture1;
-    CommandButton* Command1;  // "Formular schliessen"
-
     // Draws the whole window from the files and rewrites alle_spiele (the activation's work).
     void zeichnen();
 
 protected:
-    void Load() override;
     void Activate() override;
 };
 

@@ -1,5 +1,6 @@
 #include "league/league_common.h"
 
+#include "core/ligaspiele.h"
 #include "core/paths.h"
 #include "core/record.h"
 #include "platform/controls.h"
@@ -10,10 +11,7 @@
 
 namespace pwk {
 
-QString aktuelle_liga_lesen() {
-    RecordReader r = readRecords(pfad(QStringLiteral("\\liga\\WPK_aktuelle_liga")));
-    return r.next().toText();
-}
+QString aktuelle_liga_lesen() { return auswahl_lesen(QStringLiteral("\\liga\\WPK_aktuelle_liga")); }
 
 void druckschluessel_schreiben(const QString& schluessel) {
     writeRecords(pfad(QStringLiteral("\\temp\\druck_aktuell")), RecordWriter().text(schluessel));

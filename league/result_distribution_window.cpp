@@ -17,19 +17,7 @@ QString schnitt(int zaehler, int nenner) { return druckForm(rundeVerhaeltnis(100
 
 }  // namespace
 
-Form24::Form24() : Form(QString::fromLatin1(kName)) {
-    setWindowTitle(QStringLiteral("Ligastatistik - Ergebnisverteilung"));
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Command1 = new CommandButton(QStringLiteral("Formular schliessen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
-}
-
-void Form24::Load() {
-    const QSizeF f = fenster_groesse_setzen(this, 0.5, 0.85);
-    Picture1->setzeLage(0.01 * f.width(), 0.01 * f.height(), 0.9 * f.width(), 0.85 * f.height());
-    setzeLageTwips(Command1, 0.78 * f.width(), 0.89 * f.height(), 0.15 * f.width(), 0.05 * f.height());
-}
+Form24::Form24() : StatistikFenster(kName, QStringLiteral("Ligastatistik - Ergebnisverteilung"), 0.5, 0.85, 0.9) {}
 
 void Form24::Activate() {
     if (!abgesichert([this] { zeichnen(); })) {

@@ -5,26 +5,20 @@
 // front.
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/picture_box.h"
+#include "league/statistics_window.h"
 
 namespace pwk {
 
-class Form24 : public Form {
+class Form24 : public StatistikFenster {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Form24";
     Form24();
 
-    PictureBox* Picture1;
-    CommandButton* Command1;  // "Formular schliessen"
-
     // Draws the whole window from the files (the activation's work).
     void zeichnen();
 
 protected:
-    void Load() override;
     void Activate() override;
 };
 

@@ -2,30 +2,16 @@
 
 #include "core/fehler.h"
 #include "core/ligaspiele.h"
-#include "league/league_common.h"
 #include "league/league_drawing.h"
 #include "mainwindow/main_window.h"
 #include "match/team_statistics.h"
-#include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 
 #include <optional>
 
 namespace pwk {
 
-Form23::Form23() : Form(QString::fromLatin1(kName)) {
-    setWindowTitle(QStringLiteral("Wann fielen die Tore?"));
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Command1 = new CommandButton(QStringLiteral("Formular schliessen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
-}
-
-void Form23::Load() {
-    const QSizeF f = fenster_groesse_setzen(this, 0.5, 0.85);
-    Picture1->setzeLage(0.01 * f.width(), 0.01 * f.height(), 0.9 * f.width(), 0.85 * f.height());
-    setzeLageTwips(Command1, 0.78 * f.width(), 0.89 * f.height(), 0.15 * f.width(), 0.05 * f.height());
-}
+Form23::Form23() : StatistikFenster(kName, QStringLiteral("Wann fielen die Tore?"), 0.5, 0.85, 0.9) {}
 
 void Form23::Activate() {
     // No keyword and no no-data band: a file that cannot be read leaves empty charts under

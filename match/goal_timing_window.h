@@ -4,23 +4,17 @@
 // whenever it comes to the front.
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/picture_box.h"
+#include "league/statistics_window.h"
 
 namespace pwk {
 
-class Form23 : public Form {
+class Form23 : public StatistikFenster {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Form23";
     Form23();
 
-    PictureBox* Picture1;
-    CommandButton* Command1;  // "Formular schliessen"
-
 protected:
-    void Load() override;
     void Activate() override;
 };
 
