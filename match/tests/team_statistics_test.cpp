@@ -297,5 +297,22 @@ TEST_F(StatistikTest, FehlendeSpieldateiWirdEinmalGenannt) {
     EXPECT_TRUE(enthaelt(bild().texte(), "Schnitt: bei Spielen x  1 "));  // still one of n
 }
 
+TEST_F(StatistikTest, FehlenderKaderZeigtDieMeldungUndDasInfoband) {
+    test::schreiben("\\liga\\WPK_aktuelle_spielerkadereinheit", RecordWriter().text("fehlt"));
+    waehle(Hauptereignis::Wiefielen_Click);
+    EXPECT_EQ(druckSchluessel(), "wiefielen");  // the keyword comes first
+    EXPECT_TRUE(enthaelt(bild().texte(), "[KEINE DATEN VORHANDEN]"));
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_EQ(meldungen_->gezeigt[0].titel, "Info");
+    EXPECT_TRUE(meldungen_->texte()[0].contains("fehlt"));
+    // A game key that cannot become a file name counts as a missing game file.
+    meldungen_->gezeigt.clear();
+    test::schreiben("\\liga\\WPK_aktuelle_spielerkadereinheit", RecordWriter().text("erste"));
+    spiellisteSchreiben("Kreisliga", {"../Borna2024_(Heim)"});
+    waehle(Hauptereignis::Wiefielen_Click);
+    EXPECT_TRUE(enthaelt(bild().texte(), "Entfernung Abschluss"));
+    EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
+}
+
 }  // namespace
 }  // namespace pwk::test
