@@ -150,6 +150,21 @@ inline void ordnerFuellen() {
     liste(QStringLiteral("\\liga\\taktiken\\taktiken_pos.txt"), 9, [](int n) {
         return std::vector<Item>{T(QStringLiteral("Z%1").arg(n)), N(0), N(0.1), N(1), N(0.3)};
     });
+    // Tactics: the list and "4-4-2", the tactic of every recorded game; grade files of the
+    // games of the first league, each listed in the grade index.
+    liste(QStringLiteral("\\liga\\taktiken\\taktiken_alle"), 20, [](int n) {
+        return std::vector<Item>{T(n == 1 ? QStringLiteral("4-4-2") : QStringLiteral("Taktik%1").arg(n))};
+    });
+    liste(QStringLiteral("\\liga\\taktiken\\TK_4-4-2"), 11, [](int n) {
+        return std::vector<Item>{N(0.08 * n), N(0.1 + 0.07 * n)};
+    });
+    for (int g = 1; g <= kSpiele; ++g) {
+        liste(QStringLiteral("/liga/spiele/Noten_Liga1_S%1").arg(g), kSpieler, [&](int p) {
+            return std::vector<Item>{T(QStringLiteral("Spieler%1").arg(p)), N(1 + (p + g) % 7), T(QStringLiteral("gut"))};
+        });
+    }
+    liste(QStringLiteral("/liga/spiele/noten"), kSpiele,
+          [](int g) { return std::vector<Item>{T(QStringLiteral("Noten_Liga1_S%1").arg(g))}; });
     RecordWriter sitzungen;
     sitzungen.number(kSitzungen);
     for (int s = 1; s <= kSitzungen; ++s) {

@@ -65,7 +65,7 @@ void taktiken_alle_schreiben(const QStringList& namen) {
     writeRecords(pfad(kAlle), w);
 }
 
-QString taktik_pfad(const QString& name) { return pfad(QStringLiteral("\\liga\\taktiken\\TK_"), name); }
+QString taktik_pfad(const QString& name) { return pfad(QStringLiteral("\\liga\\taktiken\\"), QStringLiteral("TK_") + name); }
 
 std::vector<Taktikposition> taktik_lesen(const QString& name) {
     const QString datei = taktik_pfad(name);

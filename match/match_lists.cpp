@@ -1,5 +1,6 @@
 #include "match/match_lists.h"
 
+#include "match/match_common.h"
 #include "platform/fehlergrenze.h"
 #include "core/paths.h"
 #include "league/league_common.h"
@@ -57,26 +58,11 @@ Form77::Form77() : Form(kName) {
 
 void Form77::Load() {
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    const QSizeF haupt = hauptfenster_groesse_twips();
-    const double w = 0.4 * haupt.width();
-    const double h = 0.4 * haupt.height();
-    setzeLageTwips(this, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
-
-    setzeLageTwips(Frame1, 0.03 * w, 0.03 * h, 0.92 * w, 0.71 * h);
-    setzeLageTwips(Command1, 0.55 * w, 0.75 * h, 0.19 * w, 0.1 * h);
-    setzeLageTwips(Command2, 0.75 * w, 0.75 * h, 0.19 * w, 0.1 * h);
-
-    const double fw = 0.92 * w;
-    const double fh = 0.71 * h;
-    setzeLageTwips(Label1, 0.05 * fw, 0.1 * fh, 0.9 * fw, 0.1 * fh);
-    setzeLageTwips(Combo1, 0.05 * fw, 0.21 * fh, 0.9 * fw, Combo1->sizeHint().height() * kTwipsProPixel);
+    const QSizeF rahmen = spielart_dialog_legen(this, Frame1, Label1, Combo1, Command1, Command2);
+    const double fw = rahmen.width();
+    const double fh = rahmen.height();
     setzeLageTwips(Label2, 0.05 * fw, 0.41 * fh, 0.9 * fw, 0.1 * fh);
     setzeLageTwips(List1, 0.05 * fw, 0.51 * fh, 0.9 * fw, 0.4 * fh);
-
-    Combo1->addItem(kLigaspiele);
-    Combo1->addItem(kFreundschaftsspiele);
-    Combo1->addItem(kPokalspiele);
-    Combo1->setText(kLigaspiele);
 }
 
 void Form77::Combo1_Click() {

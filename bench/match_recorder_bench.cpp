@@ -1,0 +1,109 @@
+// The match windows on a large data folder (bench/large_folder.h): picking a game of 30
+// events in the recorder (read, event list, pickers, overview), adding an event (write and
+// redraw), a mouse move over the tactic editor's pitch, and the grade entry's activation
+// for 45 players and a game of 50 events.
+#include "bench/large_folder.h"
+#include "core/loaders.h"
+#include "core/spieldatei.h"
+#include "core/spielliste.h"
+#include "match/grade_entry.h"
+#include "match/match_forms.h"
+#include "match/match_recorder.h"
+#include "match/tactic_editor.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+
+#include "bench/qt_bench_main.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Messages are recorded, never shown: a box would block the benchmark.
+pwk::SkriptMeldungen* meldungen = nullptr;
+
+pwk::Form79& rekorder() {
+    pwk::bench::grosser_datenordner();
+    pwk::Form79& f = pwk::oeffnen<pwk::Form79>();
+    f.spielenamen(QStringLiteral("Liga"));
+    return f;
+}
+
+void BM_SpielWaehlen(benchmark::State& state) {
+    pwk::Form79& f = rekorder();
+    int i = 0;
+    for (auto _ : state) {
+        f.Combo6->setListIndex(i++ % 2);  // another game each time
+        benchmark::DoNotOptimize(f.spiel().ereignisse.size());
+    }
+    if (f.spiel().ereignisse.size() != 30) state.SkipWithError("the game was not loaded");
+}
+BENCHMARK(BM_SpielWaehlen)->Unit(benchmark::kMillisecond);
+
+void BM_EreignisHinzufuegen(benchmark::State& state) {
+    pwk::Form79& f = rekorder();
+    // A game of its own, so that the other games stay as the folder made them.
+    const QString key = QStringLiteral("Liga1_Bank");
+    pwk::spieldatei_schreiben(QStringLiteral("SP106_") + key, pwk::spieldatei_lesen(QStringLiteral("SP106_Liga1_S1")));
+    auto liste = pwk::spielliste_lesen(pwk::SpielArt::Ligaspiele, QStringLiteral("Liga1"));
+    liste.push_back({key, pwk::Item()});
+    pwk::spielliste_schreiben(pwk::SpielArt::Ligaspiele, QStringLiteral("Liga1"), liste);
+    f.spielenamen(QStringLiteral("Liga"));
+    const int index = f.Combo6->listCount() - 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pwk::spieldatei_schreiben(QStringLiteral("SP106_") + key, pwk::spieldatei_lesen(QStringLiteral("SP106_Liga1_S1")));
+        f.Combo6->setListIndex(index);
+        state.ResumeTiming();
+        f.neues_element(QStringLiteral("Tor"));
+    }
+    if (f.spiel().ereignisse.size() != 31) state.SkipWithError("the event was not added");
+}
+BENCHMARK(BM_EreignisHinzufuegen)->Unit(benchmark::kMillisecond);
+
+void BM_TaktikMausbewegung(benchmark::State& state) {
+    pwk::bench::grosser_datenordner();
+    pwk::Form10& e = pwk::oeffnen<pwk::Form10>();
+    e.Command6->click();  // "4-4-2": eleven markers
+    const double w = e.Picture1->breite(), h = e.Picture1->hoehe();
+    int i = 0;
+    for (auto _ : state) {
+        ++i;
+        e.Picture1_MouseMove(0, 0, (i % 100) / 100.0 * w, 0.5 * h);
+        benchmark::DoNotOptimize(e.Picture1->anzeigeliste().size());
+    }
+}
+BENCHMARK(BM_TaktikMausbewegung)->Unit(benchmark::kMillisecond);
+
+void BM_NotenAktivierung(benchmark::State& state) {
+    pwk::Form79& f = rekorder();
+    // A game of 50 events with substitutions of the squad's players.
+    pwk::Spieldatei s = pwk::spieldatei_lesen(QStringLiteral("SP106_Liga1_S2"));
+    while (s.ereignisse.size() < 50) {
+        pwk::Spielereignis e = pwk::Spielereignis::neu(QStringLiteral("Auswechslungen"));
+        e.angabe[0] = QStringLiteral("Spieler%1").arg(s.ereignisse.size() % 45 + 1);
+        e.angabe[1] = QStringLiteral("Spieler%1").arg(s.ereignisse.size() % 40 + 3);
+        s.ereignisse.push_back(e);
+    }
+    pwk::spieldatei_schreiben(QStringLiteral("SP106_Liga1_S2"), s);
+    (void)pwk::aktuelle_daten_laden();
+    f.Combo6->setListIndex(1);
+    pwk::Form61& g = pwk::Forms::of<pwk::Form61>();
+    for (auto _ : state) {
+        pwk::notendatei_laden();
+        g.Label1->setText(pwk::kNotenTitel + f.Combo6->text());
+        pwk::notenerfassung_zeichnen();
+        g.noten_durchschnitt();
+        benchmark::DoNotOptimize(g.Picture2->anzeigeliste().size());
+    }
+    if (!meldungen->gezeigt.empty()) state.SkipWithError("a message came up");
+}
+BENCHMARK(BM_NotenAktivierung)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+PWK_QT_BENCHMARK_MAIN([] {
+    static pwk::SkriptMeldungen skript;
+    meldungen = &skript;
+    pwk::spiel_formulare_registrieren();
+})

@@ -1,0 +1,288 @@
+#include "match/grade_entry.h"
+
+#include "core/noten.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "core/spieldatei.h"
+#include "core/store.h"
+#include "match/match_recorder.h"
+#include "match/match_common.h"
+#include "platform/fehlergrenze.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/picture_drawing.h"
+
+#include <QFileInfo>
+
+namespace pwk {
+
+namespace {
+
+const QString kInfo = QStringLiteral("Info");
+
+Form61& fenster() { return Forms::of<Form61>(); }
+QString schluessel() { return Forms::of<Form79>().Combo6->text(); }
+
+int kaderAnzahl() { return datenbestand().kader_daten.kader_anzahl; }
+QString kaderName(int i) { return datenbestand().kader_daten.kader_name[i].toText(); }
+
+// The grid's geometry, the same for drawing and clicking: R rows fit the picture (25 up to
+// 29 players, 45 above), row height 0.8 H / R from 0.05 H; seven grade columns of
+// 0.4 H / 7 from 0.25 W.
+struct Raster {
+    double W, H, rh, cw;
+    explicit Raster(const PictureBox& b, int spieler)
+        : W(b.breite()), H(b.hoehe()), rh(0.8 * H / (spieler <= 29 ? 25 : 45)), cw(0.4 * H / 7) {}
+    double y1(int i) const { return 0.05 * H + (i - 1) * rh; }
+    double y2(int i) const { return 0.05 * H + i * rh; }
+    double x1(int k) const { return 0.25 * W + (k - 1) * cw; }
+    double x2(int k) const { return 0.25 * W + k * cw; }
+};
+
+void zeilenLeeren(NotenDaten& d, int code) {
+    const std::size_t n = static_cast<std::size_t>(std::max(kaderAnzahl(), 50)) + 1;
+    d.code.assign(n, code);
+    d.kommentar.assign(n, QString());
+}
+
+// The status colour of a player: in the line-up blue, then the last substitution that
+// names him decides (taken off red, brought on green); else dark grey.
+QColor statusfarbe(const QString& name, const Spieldatei& spiel) {
+    QColor c = RGB(80, 80, 80);
+    for (const QString& a : spiel.aufstellung)
+        if (a == name) c = kBlau;
+    for (const Spielereignis& e : spiel.ereignisse) {
+        if (e.art != QLatin1String("Auswechslungen")) continue;
+        if (e.angabe[0] == name) c = kRot;
+        if (e.angabe[1] == name) c = RGB(0, 255, 0);
+    }
+    return c;
+}
+
+void kommentarUebernehmen(Form61& f) {
+    NotenDaten& d = f.noten_daten;
+    if (d.aktuelle_zeile > 0 && d.aktuelle_zeile < static_cast<int>(d.kommentar.size()))
+        d.kommentar[static_cast<std::size_t>(d.aktuelle_zeile)] = f.Text1->text();
+}
+
+}  // namespace
+
+// --- the grade procedures ---------------------------------------------------------------------
+
+void notendatei_laden() {
+    Form61& f = fenster();
+    NotenDaten& d = f.noten_daten;
+    // A comment box left from an earlier game never writes into this one's rows.
+    d.aktuelle_zeile = 0;
+    f.Text1->setText(QString());
+    f.Text1->hide();
+    zeilenLeeren(d, 1);
+
+    const QString key = schluessel();
+    d.spiel_vorhanden = !key.isEmpty() && nameIstSicher(spieldatei_praefix(SpielArt::Ligaspiele) + key) &&
+                        dateiExistiert(spieldatei_pfad(spieldatei_praefix(SpielArt::Ligaspiele) + key));
+    if (!d.spiel_vorhanden) {
+        zeilenLeeren(d, 0);
+        msgbox(kMeldungKeineSpieldatei, Knoepfe::Ok, kInfo);
+        return;
+    }
+    const QString pfadNoten = notendatei_pfad(key);
+    if (!dateiExistiert(pfadNoten) || QFileInfo(pfadNoten).size() == 0) {
+        std::vector<Notenzeile> neu;
+        for (int i = 1; i <= kaderAnzahl(); ++i) neu.push_back({kaderName(i), Item::number(1), QString()});
+        notendatei_schreiben(key, neu);
+        zeilenLeeren(d, 0);
+        msgbox(kMeldungNeueNotendatei, Knoepfe::Ok, kInfo);
+        return;
+    }
+    // Both layouts, grade words included, are read as they stand; the file is rewritten
+    // only by "Speichern". A damaged file is reported and left as it is.
+    Notendatei datei;
+    try {
+        datei = notendatei_lesen(key);
+    } catch (const PwkFehler& fehler) {
+        zeilenLeeren(d, 0);
+        msgbox(fehler.meldung(), Knoepfe::Ok, kInfo);
+        return;
+    }
+    for (const Notenzeile& z : datei.zeilen) {
+        for (int i = 1; i <= kaderAnzahl(); ++i) {
+            if (kaderName(i) != z.spieler) continue;
+            d.code[static_cast<std::size_t>(i)] = notencode(z.note);
+            d.kommentar[static_cast<std::size_t>(i)] = z.kommentar;
+        }
+    }
+}
+
+void notenerfassung_zeichnen() {
+    Form61& f = fenster();
+    PictureBox& b = *f.Picture2;
+    const NotenDaten& d = f.noten_daten;
+    b.clear();
+    Spieldatei spiel;
+    try {
+        spiel = spieldatei_lesen(spieldatei_praefix(SpielArt::Ligaspiele) + schluessel());
+    } catch (const PwkFehler&) {
+        // Without its game file every player is drawn without a status.
+    }
+    const int n = std::min(kaderAnzahl(), static_cast<int>(d.code.size()) - 1);
+    const Raster r(b, n);
+    b.fontName = QStringLiteral("Tahoma");
+    for (int i = 1; i <= n; ++i) {
+        const QString name = kaderName(i);
+        const QColor ton = i % 2 == 1 ? RGB(210, 210, 210) : RGB(230, 230, 230);
+        const double y1 = r.y1(i), y2 = r.y2(i);
+        kasten_zeichnen(b, 0.01 * r.W, y1, 0.04 * r.W, y2, kBlau);
+        farbtext_an(b, 0.01 * r.W, y1, druckForm(i), kWeiss, true);
+        kasten_zeichnen(b, 0.04 * r.W, y1, 0.24 * r.W, y2, ton);
+        farbtext_an(b, 0.05 * r.W, y1, name, kSchwarz, false);
+        kasten_zeichnen(b, 0.2 * r.W, y1, 0.24 * r.W, y2, statusfarbe(name, spiel));
+        for (int k = 1; k <= 7; ++k) {
+            const bool gewaehlt = d.code[static_cast<std::size_t>(i)] == k;
+            kasten_zeichnen(b, r.x1(k), y1, r.x2(k), y2, gewaehlt ? RGB(0, 255, 0) : ton);
+            farbtext_an(b, r.x1(k) + 0.005 * r.W, y1, k == 1 ? QStringLiteral("KB") : QString::number(k - 1),
+                        RGB(100, 100, 100), false);
+        }
+        b.line(0.52 * r.W, y2, 0.95 * r.W, y2, kSchwarz);
+        farbtext_an(b, 0.525 * r.W, y1, d.kommentar[static_cast<std::size_t>(i)], RGB(100, 100, 100), false);
+    }
+}
+
+void note_klick(double x, double y) {
+    Form61& f = fenster();
+    NotenDaten& d = f.noten_daten;
+    kommentarUebernehmen(f);
+    f.Text1->show();
+    const int n = std::min(kaderAnzahl(), static_cast<int>(d.code.size()) - 1);
+    const Raster r(*f.Picture2, n);
+    for (int i = 1; i <= n; ++i) {
+        for (int k = 1; k <= 7; ++k) {
+            if (!(r.x1(k) <= x && x <= r.x2(k) && r.y1(i) <= y && y <= r.y2(i))) continue;
+            d.code[static_cast<std::size_t>(i)] = k;
+            d.aktuelle_zeile = i;
+            setzeLageTwips(f.Text1, 0.53 * r.W, r.y1(i), 0.35 * r.W, r.rh);
+            f.Text1->setText(d.kommentar[static_cast<std::size_t>(i)]);
+        }
+    }
+    notenerfassung_zeichnen();
+}
+
+void noten_speichern() {
+    Form61& f = fenster();
+    NotenDaten& d = f.noten_daten;
+    if (!d.spiel_vorhanden) {
+        msgbox(kMeldungKeineSpieldatei, Knoepfe::Ok, kInfo);
+        return;
+    }
+    kommentarUebernehmen(f);
+    std::vector<Notenzeile> zeilen;
+    const int n = std::min(kaderAnzahl(), static_cast<int>(d.code.size()) - 1);
+    for (int i = 1; i <= n; ++i)
+        zeilen.push_back({kaderName(i), Item::number(d.code[static_cast<std::size_t>(i)]),
+                          d.kommentar[static_cast<std::size_t>(i)]});
+    notendatei_schreiben(schluessel(), zeilen);
+    msgbox(kMeldungNotenGespeichert);
+    f.Hide();
+}
+
+Notenschnitt notenschnitt(const QString& schluessel) {
+    Notenschnitt s;
+    try {
+        for (const Notenzeile& z : notendatei_lesen(schluessel).zeilen) {
+            const int note = notenwert(z.note);
+            if (note == 0) continue;
+            s.summe += note;
+            ++s.anzahl;
+        }
+    } catch (const PwkFehler&) {
+        return {};
+    }
+    return s;
+}
+
+// --- the window ------------------------------------------------------------------------------
+
+Form61::Form61() : Form(kName) {
+    setWindowTitle(QStringLiteral("Notenerfassung"));
+    setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+    Frame1 = new Frame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Label1 = new Label(Frame1, QStringLiteral("Label1"));
+    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
+    Picture2 = new PictureBox(Frame1, QStringLiteral("Picture2"));
+    Text1 = new TextBox(Picture2, QStringLiteral("Text1"));
+    Command1 = new CommandButton(QStringLiteral("Speichern"), Frame1);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new CommandButton(QStringLiteral("schliessen"), Frame1);
+    Command2->setObjectName(QStringLiteral("Command2"));
+
+    verbinden(Picture2, &PictureBox::mouseDown, this,
+              [this](int k, int u, double x, double y) { Picture2_MouseDown(k, u, x, y); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void Form61::Load() {
+    const QSizeF groesse = fenster_mittig_setzen(this, 0.8, 0.9);
+    const double W = groesse.width();
+    const double H = groesse.height();
+    const double fw = 0.95 * W;
+    const double fh = 0.9 * H;
+    setzeLageTwips(Frame1, 0.01 * W, 0.01 * H, fw, fh);
+    setzeLageTwips(Label1, 0.01 * fw, 0.025 * fh, 0.9 * fw, 0.025 * fh);
+    setzeLageTwips(Picture1, 0.01 * fw, 0.06 * fh, 0.9 * fw, 0.08 * fh);
+    setzeLageTwips(Picture2, 0.01 * fw, 0.15 * fh, 0.9 * fw, 0.75 * fh);
+    setzeLageTwips(Command1, 0.75 * fw, 0.92 * fh, 0.1 * fw, 0.05 * fh);
+    setzeLageTwips(Command2, 0.86 * fw, 0.92 * fh, 0.1 * fw, 0.05 * fh);
+    Label1->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8.25, true));
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Picture1->setBackColor(palette().color(QPalette::Window));
+    Picture2->setBackColor(palette().color(QPalette::Window));
+    Text1->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+    Text1->hide();
+}
+
+void Form61::Activate() {
+    notendatei_laden();
+    Label1->setText(kNotenTitel + schluessel());
+    notenerfassung_zeichnen();
+    noten_durchschnitt();
+}
+
+void Form61::Picture2_MouseDown(int, int, double x, double y) { note_klick(x, y); }
+void Form61::Command1_Click() { noten_speichern(); }
+void Form61::Command2_Click() { Hide(); }
+
+void Form61::noten_durchschnitt() {
+    PictureBox& b = *Picture1;
+    b.fontName = QStringLiteral("Tahoma");
+    const QString key = schluessel();
+    if (key.isEmpty()) return;
+    const Notenschnitt s = notenschnitt(key);
+    if (s.anzahl < 1) return;
+    const double a = s.mittel();
+    const double w = b.breite();
+    const double h = b.hoehe();
+    b.clear();
+    kasten_zeichnen(b, 0.1 * w, 0.1 * h, 0.9 * w, 0.3 * h, kBlau);
+    farbtext_an(b, 0.11 * w, 0.1 * h, QStringLiteral("Durschnittsnote: "), kWeiss, true);
+    kasten_zeichnen(b, 0.1 * w, 0.3 * h, 0.9 * w, 0.9 * h, kWeiss);
+    const double zelle = 0.8 * w / 6;
+    for (int k = 0; k < 6; ++k) {
+        const double x1 = 0.1 * w + k * zelle;
+        b.box(x1, 0.3 * h, x1 + zelle, 0.9 * h, kSchwarz);
+        kasten_zeichnen(b, x1, 0.35 * h, x1 + zelle, 0.85 * h, kWeiss);
+    }
+    const double ende = 0.1 * w + a * zelle;
+    kasten_zeichnen(b, 0.11 * w, 0.4 * h, ende, 0.8 * h, kRot);
+    farbtext_an(b, ende + 0.01 * w, 0.4 * h, druckForm(rundeGerade(a, 2)), kSchwarz, true);
+}
+
+void Form61::spieler_eintragen() {
+    const Spieldatei gelesen = spieldatei_lesen(spieldatei_praefix(SpielArt::Ligaspiele) + schluessel());
+    (void)gelesen;
+}
+
+void Form61::durchschnitt_zeigen() { noten_durchschnitt(); }
+
+}  // namespace pwk

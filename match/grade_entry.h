@@ -1,0 +1,77 @@
+// The grade entry "Notenerfassung": one row per player of the current squad with his game
+// status, seven grade cells ("KB", 1 to 6) and a comment, for the league game chosen in the
+// match recorder; "Speichern" writes the game's grade file.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+
+#include <QString>
+#include <vector>
+
+namespace pwk {
+
+inline const QString kMeldungNeueNotendatei = QStringLiteral("Neue Notendatei erstellt");
+inline const QString kMeldungNotenGespeichert = QStringLiteral("Daten wurden erfolgreich gespeichert.");
+inline const QString kMeldungKeineSpieldatei =
+    QStringLiteral("Zu diesem Spiel gibt es keine Spieldatei. Es werden keine Noten angelegt oder gespeichert.");
+inline const QString kNotenTitel = QStringLiteral("Notenerfassung für das Ligaspiel: ");
+
+// The grade rows: row i belongs to the i-th player of the current squad in the data store.
+// Codes: 0 not graded since the file was created, 1 "KB", 2 to 7 the grades 1 to 6.
+struct NotenDaten {
+    std::vector<int> code;  // slots 0 to the squad count (slot 0 unused)
+    std::vector<QString> kommentar;
+    int aktuelle_zeile = 0;  // the row whose comment the comment box holds; 0 for none
+    bool spiel_vorhanden = false;  // the chosen game has its game file: grades may be written
+};
+
+class Form61 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form61";
+    Form61();
+
+    Frame* Frame1;
+    Label* Label1;  // heading
+    PictureBox* Picture1;  // average band
+    PictureBox* Picture2;  // grade grid
+    TextBox* Text1;  // the comment box, inside Picture2
+    CommandButton* Command1;  // "Speichern"
+    CommandButton* Command2;  // "schliessen"
+
+    NotenDaten noten_daten;
+
+    void Picture2_MouseDown(int knopf, int umschalt, double x, double y);
+    void Command1_Click();
+    void Command2_Click();
+    // The average band of the game's saved grades.
+    void noten_durchschnitt();
+    // Reads the chosen game's file and keeps nothing (nothing calls it).
+    void spieler_eintragen();
+
+protected:
+    void Load() override;
+    void Activate() override;
+
+private:
+    void durchschnitt_zeigen();  // runs noten_durchschnitt; nothing triggers it
+};
+
+// The grade procedures on the grade window and the game chosen in the match recorder.
+void notendatei_laden();
+void notenerfassung_zeichnen();
+void note_klick(double x, double y);
+void noten_speichern();
+
+// The average grade of the saved grade file of a game: the grades 1 to 6 it holds ("KB"
+// and no grade do not count); 0 with n = 0 when there is none.
+struct Notenschnitt {
+    double summe = 0;
+    int anzahl = 0;
+    double mittel() const { return anzahl > 0 ? summe / anzahl : 0; }
+};
+Notenschnitt notenschnitt(const QString& schluessel);
+
+}  // namespace pwk

@@ -1,0 +1,33 @@
+// What the match windows share: the current squad's player names and the size of the
+// main window they take theirs from.
+#pragma once
+
+#include "platform/controls.h"
+
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace pwk {
+
+// The names of the current squad (\liga\WPK_aktuelle_spielerkadereinheit names it) in
+// squad-file order; none when the selection or the squad file is missing or damaged.
+QStringList aktuelle_kadernamen();
+
+// Sizes the window to the fractions of the main window's outer size and centres it on the
+// screen; returns its size in twips.
+QSizeF fenster_mittig_setzen(QWidget* fenster, double anteilBreite, double anteilHoehe);
+
+// The layout of the two game-kind dialogs (creating and deleting games): 0.4 x 0.4 of the
+// main window, centred; the frame with the kind label and the kind combo, which offers
+// "Ligaspiele", "Freundschaftsspiele" and "Pokalspiele" and shows the first; the two
+// buttons below the frame. Returns the frame's size in twips.
+QSizeF spielart_dialog_legen(QWidget* fenster, QWidget* rahmen, QWidget* beschriftung, ComboBox* art,
+                             QWidget* knopfLinks, QWidget* knopfRechts);
+
+// A button with its caption and control name.
+CommandButton* knopf(QWidget* parent, const char* name, const QString& caption);
+
+}  // namespace pwk

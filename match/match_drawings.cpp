@@ -1,0 +1,202 @@
+#include "match/match_drawings.h"
+
+#include "core/numbers.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+
+namespace pwk {
+
+namespace {
+
+const QColor kHellgrau = RGB(210, 210, 210);
+const QColor kDunkelgrau = RGB(160, 160, 160);
+const QColor kKante = RGB(80, 80, 80);
+const QColor kKanteHell = RGB(200, 200, 255);
+
+// The edges of a marker as a bevel: top and right light, bottom and left dark.
+void fase(PictureBox& b, double x1, double y1, double x2, double y2) {
+    b.line(x1, y1, x2, y1, kKanteHell);
+    b.line(x2, y1, x2, y2, kKanteHell);
+    b.line(x1, y2, x2, y2, kKante);
+    b.line(x1, y1, x1, y2, kKante);
+}
+
+// The kind and score cells switch between two greys in the order they are drawn.
+class Wechselton {
+public:
+    QColor naechster() {
+        const QColor c = hell_ ? kHellgrau : kDunkelgrau;
+        hell_ = !hell_;
+        return c;
+    }
+
+private:
+    bool hell_ = true;
+};
+
+QString nachErstemLeerzeichen(const QString& name) {
+    const qsizetype i = name.indexOf(u' ');
+    return i < 0 ? name : name.mid(i + 1);
+}
+
+}  // namespace
+
+QColor spieltyp_farbe(const QString& spieltyp) {
+    if (spieltyp == QLatin1String("Liga")) return RGB(0, 255, 0);
+    if (spieltyp == QLatin1String("Pokal")) return RGB(255, 255, 0);
+    if (spieltyp == QLatin1String("Freundschaft")) return RGB(255, 0, 0);
+    return RGB(0, 0, 0);
+}
+
+void ereignisliste_zeichnen(PictureBox& b, const QString& titel, const QString& spieltyp,
+                            const std::vector<Spielereignis>& ereignisse, int aktuell) {
+    const QColor typfarbe = spieltyp_farbe(spieltyp);
+    const double W = b.breite();
+    const double H = b.hoehe();
+    b.fontName = QStringLiteral("Tahoma");
+    b.clear();
+    kasten_zeichnen(b, 0.05 * W, 0.01 * H, 0.65 * W, 0.06 * H, kHellgrau);
+    text_an(b, 0.06 * W, 0.015 * H, titel);
+    kasten_zeichnen(b, 0.75 * W, 0.01 * H, 0.95 * W, 0.06 * H, typfarbe);
+    text_an(b, 0.76 * W, 0.015 * H, spieltyp);
+
+    const int n = static_cast<int>(ereignisse.size());
+    if (n < 1) return;
+    const auto ereignis = [&](int i) -> const Spielereignis& { return ereignisse[static_cast<std::size_t>(i - 1)]; };
+
+    const double c = 0.9 * W / n;
+    for (int i = 1; i <= n; ++i) {
+        const int g = static_cast<int>(rundeVerhaeltnis(90LL * n + 100LL * i, n));
+        const double links = 0.05 * W + (i - 1) * c;
+        kasten_zeichnen(b, links, 0.06 * H, 0.05 * W + i * c, 0.14 * H, i == aktuell ? typfarbe : RGB(g, g, g));
+        text_an(b, links + 0.01 * W, 0.07 * H, druckForm(i));
+    }
+    const Spielereignis& jetzt = ereignis(std::clamp(aktuell, 1, n));
+    kasten_zeichnen(b, 0.05 * W, 0.14 * H, 0.95 * W, 0.2 * H, kHellgrau);
+    text_an(b, 0.06 * W, 0.15 * H, jetzt.art);
+
+    const int s = aktuell <= 10 ? 1 : aktuell - 9;
+    const double h = 0.7 * H / 11;
+    Wechselton ton;
+    int tore = 0;
+    int gegentore = 0;
+    // The running score counts from event 1, also for events above the first row.
+    for (int i = 1; i < s && i <= n; ++i) {
+        if (ereignis(i).art == QLatin1String("Tor")) ++tore;
+        if (ereignis(i).art == QLatin1String("Gegentor")) ++gegentore;
+    }
+    for (int r = 1; r <= 10; ++r) {
+        const int i = s + r - 1;
+        if (i > n) break;
+        const Spielereignis& e = ereignis(i);
+        const double oben = 0.22 * H + (r - 1) * h + r * 0.01 * H;
+        const double unten = 0.22 * H + r * h + r * 0.01 * H;
+        const double z1 = oben + 0.05 * h;
+        const double z2 = unten - 0.05 * h;
+        const double ty = z1 + 0.01 * H;
+        const QColor zeile = i == aktuell ? typfarbe : kWeiss;
+        kasten_zeichnen(b, 0.05 * W, oben, 0.95 * W, unten, zeile);
+        kasten_zeichnen(b, 0.06 * W, z1, 0.12 * W, z2, kBlau);
+        farbtext_an(b, 0.07 * W, ty, druckForm(i), kWeiss, false);
+        kasten_zeichnen(b, 0.13 * W, z1, 0.30 * W, z2, zeile);
+        text_an(b, 0.14 * W, ty, strForm(e.minute) + QStringLiteral(".Min"));
+        kasten_zeichnen(b, 0.31 * W, z1, 0.42 * W, z2, ton.naechster());
+        text_an(b, 0.32 * W, ty, u'[' + e.art.left(3) + u']');
+        if (e.angabe[0] != kSpielerPlatzhalter) {
+            const QString spieler = e.art == QLatin1String("Karten")
+                                        ? e.angabe[0] + QStringLiteral(" (") + nachErstemLeerzeichen(e.angabe[1]) + u')'
+                                        : e.angabe[0];
+            text_an(b, 0.44 * W, ty, spieler);
+        }
+        if (e.art == QLatin1String("Tor")) ++tore;
+        if (e.art == QLatin1String("Gegentor")) ++gegentore;
+        if (e.art == QLatin1String("Tor") || e.art == QLatin1String("Gegentor")) {
+            kasten_zeichnen(b, 0.88 * W, z1, 0.95 * W, z2, ton.naechster());
+            text_an(b, 0.89 * W, ty, QStringLiteral("%1:%2").arg(tore).arg(gegentore));
+        }
+    }
+}
+
+void torbild_zeichnen(PictureBox& b, bool mitMarke, double px, double py) {
+    const double W = b.breite();
+    const double H = b.hoehe();
+    b.clear();
+    b.drawWidth = 3;
+    b.box(0.1 * W, 0.2 * H, 0.9 * W, 0.8 * H, kSchwarz);
+    b.line(0.05 * W, 0.8 * H, 0.95 * W, 0.8 * H, kWeiss);
+    b.drawWidth = 1;
+    if (!mitMarke) return;
+    const double x1 = px - 0.02 * W, y1 = py - 0.02 * H, x2 = px + 0.02 * W, y2 = py + 0.02 * H;
+    b.filledBox(x1, y1, x2, y2, kBlau);
+    fase(b, x1, y1, x2, y2);
+}
+
+void feldbild_zeichnen(PictureBox& b, const std::array<double, 8>& punkte) {
+    const double W = b.breite();
+    const double H = b.hoehe();
+    b.clear();
+    b.drawWidth = 1;
+    b.line(0.05 * W, 0.1 * H, 0.95 * W, 0.1 * H, kWeiss);
+    b.box(0.25 * W, 0.1 * H, 0.75 * W, 0.4 * H, kWeiss);
+    b.box(0.4 * W, 0.1 * H, 0.6 * W, 0.2 * H, kWeiss);
+    b.line(0.05 * W, 0.8 * H, 0.95 * W, 0.8 * H, kWeiss);
+    b.box(0.05 * W, 0.1 * H, 0.95 * W, 1.1 * H, kWeiss);
+
+    // Points 1 to 4: T, V1, V2, V3.
+    const auto px = [&](int i) { return punkte[static_cast<std::size_t>(2 * (i - 1))]; };
+    const auto py = [&](int i) { return punkte[static_cast<std::size_t>(2 * (i - 1) + 1)]; };
+    b.drawStyle = LinienStil::Punkt;
+    for (int i = 4; i >= 2; --i)
+        if (px(i) > 0 && px(i - 1) > 0) b.line(px(i) * W, py(i) * H, px(i - 1) * W, py(i - 1) * H, kSchwarz);
+    if (px(1) > 0) b.line(px(1) * W, py(1) * H, 0.5 * W, 0.1 * H, kSchwarz);
+    b.drawStyle = LinienStil::Durchgezogen;
+
+    static const char* const kMarken[] = {"T", "V1", "V2", "V3"};
+    for (int i = 1; i <= 4; ++i) {
+        if (!(px(i) > 0 && py(i) > 0)) continue;
+        const double x = px(i) * W, y = py(i) * H;
+        const double x1 = x - 0.03 * W, y1 = y - 0.05 * H, x2 = x + 0.03 * W, y2 = y + 0.05 * H;
+        b.filledBox(x1, y1, x2, y2, i == 1 ? kRot : kBlau);
+        fase(b, x1, y1, x2, y2);
+        farbtext_an(b, x1, y1, QString::fromLatin1(kMarken[i - 1]), kWeiss, false);
+    }
+}
+
+QString kartenname(const QString& name) { return nachErstemLeerzeichen(name).left(10); }
+
+void uebersicht_feld_zeichnen(PictureBox& b) {
+    b.fontName = QStringLiteral("Tahoma");
+    b.clear();
+    const double W = b.breite();
+    const double H = b.hoehe();
+    kasten_zeichnen(b, 0.05 * W, 0.05 * H, 0.95 * W, 0.95 * H, RGB(130, 255, 130));
+}
+
+void uebersicht_karten_zeichnen(PictureBox& b, const std::array<QString, kAufstellungGroesse>& aufstellung,
+                                const std::vector<Taktikposition>& positionen, const std::vector<Spielernote>& noten) {
+    const double W = b.breite();
+    const double H = b.hoehe();
+    b.fontSize = 8;
+    for (std::size_t k = 1; k <= positionen.size(); ++k) {
+        const Taktikposition& p = positionen[k - 1];
+        const double x0 = 0.95 * W * (p.leer ? 0 : p.x) - 0.05 * W;
+        const double y0 = 0.9 * H * (p.leer ? 0 : p.y) + 0.05 * H;
+        const QString name = k <= aufstellung.size() ? aufstellung[k - 1] : QString();
+        kasten_zeichnen(b, x0, y0, x0 + 0.2 * W, y0 + 0.1 * H, kWeiss);
+        text_an(b, x0 + 0.054 * W, y0, kartenname(name));
+        kasten_zeichnen(b, x0, y0, x0 + 0.04 * W, y0 + 0.05 * H, kBlau);
+        farbtext_an(b, x0, y0, druckForm(static_cast<double>(k)), kWeiss, false);
+        kasten_zeichnen(b, x0, y0 + 0.05 * H, x0 + 0.2 * W, y0 + 0.1 * H, kHellgrau);
+        int note = 0;
+        if (!name.isEmpty())
+            for (const Spielernote& s : noten)
+                if (s.spieler == name) note = s.note;
+        if (note == 0) continue;
+        kasten_zeichnen(b, x0 + 0.02 * W, y0 + 0.05 * H, x0 + 0.12 * W, y0 + 0.1 * H, RGB(180, 180, 180));
+        text_an(b, x0 + 0.03 * W, y0 + 0.05 * H, QStringLiteral("Note:"));
+        kasten_zeichnen(b, x0 + 0.14 * W, y0 + 0.05 * H, x0 + 0.198 * W, y0 + 0.1 * H, RGB(255, 255, 0));
+        text_an(b, x0 + 0.15 * W, y0 + 0.05 * H, QString::number(note));
+    }
+}
+
+}  // namespace pwk

@@ -1,0 +1,41 @@
+// The drawings of the match recorder: the event list, the goal-mouth and pitch pickers and
+// the line-up overview on the game's tactic. Each draws from the values it is given and
+// reads no file, so the recorder and the tests call them alike.
+#pragma once
+
+#include "core/noten.h"
+#include "core/spieldatei.h"
+#include "core/taktik.h"
+
+#include <QColor>
+#include <QString>
+#include <vector>
+
+namespace pwk {
+
+class PictureBox;
+
+// The colour of a game type: "Liga" green, "Pokal" yellow, "Freundschaft" red, else black.
+QColor spieltyp_farbe(const QString& spieltyp);
+
+// The event list: title (the game's key), type, the strip of events, the current event's
+// kind and ten rows around the current event (1-based). With no events only title and type.
+void ereignisliste_zeichnen(PictureBox& bild, const QString& titel, const QString& spieltyp,
+                            const std::vector<Spielereignis>& ereignisse, int aktuell);
+
+// The goal seen from the front, with a marker at (px, py) in the picture's units when
+// mitMarke is set.
+void torbild_zeichnen(PictureBox& bild, bool mitMarke, double px = 0, double py = 0);
+// The attacking part of the pitch with the points T, V1, V2, V3 (fractions, as stored).
+void feldbild_zeichnen(PictureBox& bild, const std::array<double, 8>& punkte);
+
+// The line-up overview: cards on the tactic's positions, card k carrying line-up name k
+// (shortened to the part behind its first blank, 10 characters), with the grade of
+// players found in `noten`. Clears the picture and draws the pitch first.
+void uebersicht_feld_zeichnen(PictureBox& bild);
+void uebersicht_karten_zeichnen(PictureBox& bild, const std::array<QString, kAufstellungGroesse>& aufstellung,
+                                const std::vector<Taktikposition>& positionen, const std::vector<Spielernote>& noten);
+// The name a card shows.
+QString kartenname(const QString& name);
+
+}  // namespace pwk

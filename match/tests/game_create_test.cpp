@@ -1,0 +1,125 @@
+// The game creation: keys on offer, the new list entry and game file, the date steps and
+// refused names.
+#include "core/liga_dateien.h"
+#include "match/game_create.h"
+#include "spiel_testhilfe.h"
+
+namespace pwk {
+namespace {
+
+using test::SpielFensterTest;
+
+class Spielerstellung : public SpielFensterTest {
+protected:
+    void SetUp() override {
+        SpielFensterTest::SetUp();
+        if (HasFatalFailure()) return;
+        test::ligadateiSchreiben(test::kTestLiga, {QStringLiteral("Heim"), QStringLiteral("Nord"), QStringLiteral("Süd")},
+                                 QStringLiteral("2013/2014"));
+        test::schreiben(QStringLiteral("\\liga\\ligen"), test::namensliste({test::kTestLiga}));
+        spielliste_schreiben(SpielArt::Ligaspiele, test::kTestLiga, {{QStringLiteral("Nord2013_(Ausw)"), Item()}});
+    }
+    static std::vector<QString> eintraege(const ListBox* l) {
+        std::vector<QString> z;
+        for (int i = 0; i < l->listCount(); ++i) z.push_back(l->list(i));
+        return z;
+    }
+};
+
+TEST_F(Spielerstellung, LigaspielWirdAngebotenAngelegtUndGelistet) {
+    Form80& f = oeffnen<Form80>();
+    EXPECT_EQ(f.List1->listCount(), 0);  // until a kind is picked
+    f.Combo1->setListIndex(0);
+    EXPECT_EQ(eintraege(f.List1), (std::vector<QString>{QStringLiteral("Nord2013_(Heim)"), QStringLiteral("Süd2013_(Ausw)"),
+                                                        QStringLiteral("Süd2013_(Heim)")}));
+    f.List1->setListIndex(1);
+    meldungen.antworte(Antwort::Ja);
+    f.Command1->click();
+    const std::vector<SpielEintrag> liste = spielliste_lesen(SpielArt::Ligaspiele, test::kTestLiga);
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste.back().schluessel, QStringLiteral("Süd2013_(Ausw)"));
+    QByteArray erwartet = "0\r\n";
+    for (int i = 0; i < 11; ++i) erwartet += "\"[Spielername]\"\r\n";
+    erwartet += "\"\"\r\n\"S\xc3\xbc" "d\"\r\n";
+    EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\spiele\\SP106_Süd2013_(Ausw)")), erwartet);
+    EXPECT_EQ(meldungen.texte().back(), kMeldungSpielErstellt);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.List1->listCount(), 0);
+}
+
+TEST_F(Spielerstellung, EinLigaspielMitVorhandenerDateiWirdWiederGelistetUndDieDateiBleibt) {
+    Spieldatei alt = spiel({QStringLiteral("Tor")});
+    spieldatei_schreiben(QStringLiteral("SP106_Nord2013_(Heim)"), alt);
+    Form80& f = oeffnen<Form80>();
+    f.Combo1->setListIndex(0);
+    f.List1->setText(QStringLiteral("Nord2013_(Heim)"));
+    meldungen.antworte(Antwort::Ja);
+    f.Command1->click();
+    EXPECT_EQ(spieldatei_lesen(QStringLiteral("SP106_Nord2013_(Heim)")), alt);
+    EXPECT_EQ(spielliste_lesen(SpielArt::Ligaspiele, test::kTestLiga).back().schluessel,
+              QStringLiteral("Nord2013_(Heim)"));
+}
+
+TEST_F(Spielerstellung, DatumsschritteUndFalschesDatum) {
+    Form80& f = oeffnen<Form80>();
+    f.Text2->setText(QStringLiteral("31.01.2024"));
+    f.Command6->click();
+    EXPECT_EQ(f.Text2->text(), QStringLiteral("01.03.2024"));
+    f.Command4->click();
+    EXPECT_EQ(f.Text2->text(), QStringLiteral("29.02.2024"));
+    f.Text2->setText(QStringLiteral("morgen"));
+    f.Command5->click();
+    EXPECT_EQ(meldungen.texte().back(), kMeldungDatum);
+    EXPECT_EQ(f.Text2->text(), heute().toString());
+}
+
+TEST_F(Spielerstellung, FreundschaftsspieleMitUnbrauchbaremOderVergebenemNamenWerdenAbgelehnt) {
+    spielliste_schreiben(SpielArt::Freundschaftsspiele, test::kTestLiga, {{QStringLiteral("Ost"), Item::text("1.1.2024")}});
+    spieldatei_schreiben(QStringLiteral("Freundschaftsspiele_West"), Spieldatei::neu(QStringLiteral("West")));
+    const QByteArray liste = test::lesen(QStringLiteral("/liga/spiele/Freundschaftsspiele_Kreisliga"));
+    struct Fall {
+        const char* name;
+        QString meldung;
+        bool gefragt;
+    };
+    const Fall faelle[] = {
+        {"", kMeldungMannschaftWaehlen, false},
+        {"a/b", kMeldungSchraegstriche, false},
+        {"a\\b", kMeldungSpielname, false},
+        {"Ost", kMeldungSpielVorhanden, true},
+        {"West", kMeldungSpielVorhanden, true},
+        {"kreisliga", kMeldungLiganame, true},
+    };
+    Form80& f = oeffnen<Form80>();
+    f.Combo1->setListIndex(1);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        meldungen.gezeigt.clear();
+        if (fall.gefragt) meldungen.antworte(Antwort::Ja);
+        f.Text1->setText(QString::fromUtf8(fall.name));
+        f.Command1->click();
+        EXPECT_EQ(meldungen.texte().back(), fall.meldung);
+        EXPECT_EQ(meldungen.gezeigt.size(), fall.gefragt ? 2u : 1u);
+    }
+    EXPECT_EQ(test::lesen(QStringLiteral("/liga/spiele/Freundschaftsspiele_Kreisliga")), liste);
+
+    // "[Gegner]" with a blank-free date goes in: file first, then the list.
+    meldungen.antworte(Antwort::Ja);
+    f.Text1->setText(QStringLiteral("[Gegner]"));
+    f.Command1->click();
+    EXPECT_EQ(spielliste_lesen(SpielArt::Freundschaftsspiele, test::kTestLiga).back(),
+              (SpielEintrag{QStringLiteral("[Gegner]"), Item::text(heute().toString())}));
+    EXPECT_EQ(spieldatei_lesen(QStringLiteral("Freundschaftsspiele_[Gegner]")).gegner, QStringLiteral("[Gegner]"));
+}
+
+TEST_F(Spielerstellung, FehlendeLigadateiWirdGenannt) {
+    QFile::remove(liga_pfad(test::kTestLiga));
+    Form80& f = oeffnen<Form80>();
+    f.Combo1->setListIndex(0);
+    ASSERT_EQ(meldungen.texte().size(), 1u);
+    EXPECT_TRUE(meldungen.texte()[0].startsWith(QStringLiteral("Datei nicht gefunden.")));
+    EXPECT_TRUE(meldungen.texte()[0].contains(test::kTestLiga));
+}
+
+}  // namespace
+}  // namespace pwk

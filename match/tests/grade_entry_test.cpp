@@ -1,0 +1,160 @@
+// The grade entry: heading and average band, the grid's clicks and comments, new and
+// older grade files, and saving with the index.
+#include "core/loaders.h"
+#include "core/noten.h"
+#include "match/grade_entry.h"
+#include "match/match_recorder.h"
+#include "spiel_testhilfe.h"
+
+namespace pwk {
+namespace {
+
+using test::SpielFensterTest;
+
+class Notenerfassung : public SpielFensterTest {
+protected:
+    // The league game K of the current squad, listed and with its game file; the recorder
+    // shows it.
+    Form79& spielK() {
+        spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("K"), spiel({}));
+        Form79& f = oeffnen<Form79>();
+        f.spielenamen(QStringLiteral("Liga"));
+        f.Combo6->setListIndex(0);
+        return f;
+    }
+    static void notenSchreiben(const std::vector<std::pair<QString, Item>>& zeilen) {
+        RecordWriter w;
+        w.number(static_cast<double>(zeilen.size()));
+        for (const auto& [name, note] : zeilen) w.line({Item::text(name), note, Item::text(QString())});
+        test::schreiben(QStringLiteral("/liga/spiele/Noten_K"), w);
+    }
+    static Form61& grade() { return Forms::of<Form61>(); }
+};
+
+TEST_F(Notenerfassung, UeberschriftUndDurchschnittsbalken) {
+    struct Fall {
+        std::vector<int> codes;
+        double balkenende;  // fraction of the band's width; 0 for no band
+    };
+    const Fall faelle[] = {{{3, 4, 7, 1}, 0.1 + (11.0 / 3) * 0.8 / 6}, {{1, 0}, 0}};
+    for (const Fall& fall : faelle) {
+        std::vector<std::pair<QString, Item>> zeilen;
+        int i = 0;
+        for (int c : fall.codes) zeilen.push_back({QStringLiteral("P%1").arg(++i), Item::number(c)});
+        notenSchreiben(zeilen);
+        Form79& f = spielK();
+        f.Command8_Click();
+        EXPECT_EQ(grade().Label1->text(), QStringLiteral("Notenerfassung für das Ligaspiel: K"));
+        const PictureBox& band = *grade().Picture1;
+        const auto rot = test::gefuellteKaesten(band, kRot);
+        if (fall.balkenende == 0) {
+            EXPECT_TRUE(band.anzeigeliste().empty());
+        } else {
+            ASSERT_EQ(rot.size(), 1u);
+            EXPECT_NEAR(rot[0].right() / band.breite(), fall.balkenende, 1e-9);
+            EXPECT_NEAR(rot[0].right() / band.breite(), 0.589, 5e-4);
+        }
+        Forms::unloadAll();
+        QFile::remove(pfad(QStringLiteral("\\liga\\spiele\\allespiele_Kreisliga")));
+    }
+}
+
+TEST_F(Notenerfassung, KlicksImRasterUndNeueDatei) {
+    QStringList zwanzig;
+    for (int i = 1; i <= 20; ++i) zwanzig << QStringLiteral("Spieler %1").arg(i);
+    test::kaderSchreiben(QStringLiteral("erste"), zwanzig);
+    Form79& f = spielK();
+    f.Command8_Click();
+    EXPECT_EQ(meldungen.texte().back(), kMeldungNeueNotendatei);
+    EXPECT_EQ(meldungen.gezeigt.back().titel, QStringLiteral("Info"));
+    Form61& g = grade();
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(g.noten_daten.code[static_cast<std::size_t>(i)], 0) << i;
+    EXPECT_TRUE(test::gefuellteKaesten(*g.Picture2, RGB(0, 255, 0)).empty());  // nothing marked
+
+    g.Picture2->setzeLage(0, 0, 9000, 7000);
+    note_klick(3450, 400);  // on the border of the cells labelled 2 and 3: the later wins
+    EXPECT_EQ(g.noten_daten.code[1], 4);
+    note_klick(2400, 574);  // "KB" on the border of rows 1 and 2
+    EXPECT_EQ(g.noten_daten.code[1], 1);
+    EXPECT_EQ(g.noten_daten.code[2], 1);
+    EXPECT_EQ(g.noten_daten.aktuelle_zeile, 2);
+    const QRectF kasten = lageTwips(g.Text1);
+    EXPECT_NEAR(kasten.left(), 4770, 15);
+    EXPECT_NEAR(kasten.top(), 574, 15);
+    EXPECT_NEAR(kasten.width(), 3150, 15);
+    EXPECT_NEAR(kasten.height(), 224, 15);
+    EXPECT_TRUE(g.Text1->isVisibleTo(g.Picture2));
+
+    g.Text1->setText(QStringLiteral("stark"));
+    g.Command1->click();  // the comment being typed is saved too
+    const Notendatei d = notendatei_lesen(QStringLiteral("K"));
+    ASSERT_EQ(d.zeilen.size(), 20u);
+    EXPECT_EQ(d.zeilen[1].kommentar, QStringLiteral("stark"));
+    EXPECT_EQ(d.zeilen[0].note, Item::number(1));
+    EXPECT_EQ(d.zeilen[5].note, Item::number(0));  // not graded since the file was created
+    EXPECT_EQ(meldungen.texte().back(), kMeldungNotenGespeichert);
+    EXPECT_FALSE(g.isVisible());
+    oeffnen<Form61>();
+    g.Command1->click();
+    EXPECT_EQ(notenindex_lesen(), QStringList{QStringLiteral("Noten_K")});  // listed once
+}
+
+TEST_F(Notenerfassung, AeltereDateiWirdGelesenUndErstBeimSpeichernUmgeschrieben) {
+    RecordWriter alt;
+    alt.line({Item::text(QStringLiteral("Ede Wolf")), Item::text(QStringLiteral("Gut")), Item::text(QStringLiteral("ok"))});
+    for (int i = 1; i < 25; ++i) alt.line({Item(), Item(), Item()});
+    test::schreiben(QStringLiteral("/liga/spiele/Noten_K"), alt);
+    const QByteArray vorher = test::lesen(QStringLiteral("/liga/spiele/Noten_K"));
+    Form79& f = spielK();
+    f.Command8_Click();
+    Form61& g = grade();
+    EXPECT_EQ(g.noten_daten.code[2], 3);  // Ede Wolf is player 2: the cell labelled "2"
+    EXPECT_EQ(g.noten_daten.code[1], 1);
+    EXPECT_EQ(g.noten_daten.kommentar[2], QStringLiteral("ok"));
+    EXPECT_EQ(test::lesen(QStringLiteral("/liga/spiele/Noten_K")), vorher);
+    EXPECT_TRUE(meldungen.texte().empty());
+    g.Command1->click();
+    const Notendatei d = notendatei_lesen(QStringLiteral("K"));
+    EXPECT_FALSE(d.aeltere_form);
+    EXPECT_EQ(d.zeilen.at(1), (Notenzeile{QStringLiteral("Ede Wolf"), Item::number(3), QStringLiteral("ok")}));
+}
+
+TEST_F(Notenerfassung, StatusfarbenNachAufstellungUndLetzterAuswechslung) {
+    Spieldatei s = spiel({QStringLiteral("Auswechslungen"), QStringLiteral("Auswechslungen")});
+    s.aufstellung[0] = QStringLiteral("Jan Sommerfelder");
+    s.ereignisse[0].angabe[0] = QStringLiteral("Jan Sommerfelder");
+    s.ereignisse[0].angabe[1] = QStringLiteral("Ede Wolf");
+    s.ereignisse[1].angabe[0] = QStringLiteral("Ede Wolf");
+    s.ereignisse[1].angabe[1] = QStringLiteral("S2");
+    spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("K"), s);
+    test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Jan Sommerfelder"), QStringLiteral("Ede Wolf"),
+                                             QStringLiteral("Udo Bauer"), QStringLiteral("S3"), QStringLiteral("S2")});
+    Form79& f = oeffnen<Form79>();
+    f.spielenamen(QStringLiteral("Liga"));
+    f.Combo6->setListIndex(0);
+    f.Command8_Click();
+    const PictureBox& b = *grade().Picture2;
+    // Status cells span 0.2 W to 0.24 W, one per row, in row order.
+    std::vector<QColor> status;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && std::abs(z.p1.x() - 0.2 * b.breite()) < 1e-6)
+            status.push_back(z.fuellFarbe);
+    EXPECT_EQ(status, (std::vector<QColor>{kRot, kRot, RGB(80, 80, 80), kBlau, RGB(0, 255, 0)}));
+}
+
+TEST_F(Notenerfassung, OhneSpieldateiWirdNichtsAngelegt) {
+    spielliste_schreiben(SpielArt::Ligaspiele, test::kTestLiga, {{QStringLiteral("K"), Item()}});
+    Form79& f = oeffnen<Form79>();
+    f.spielenamen(QStringLiteral("Liga"));
+    f.Combo6->setListIndex(0);  // its file is missing: not loaded
+    ASSERT_TRUE(f.spieldatei().isEmpty());
+    (void)aktuelle_daten_laden();
+    oeffnen<Form61>();
+    grade().Command1->click();
+    EXPECT_EQ(meldungen.texte().back(), kMeldungKeineSpieldatei);
+    EXPECT_FALSE(dateiExistiert(notendatei_pfad(QStringLiteral("K"))));
+    EXPECT_FALSE(dateiExistiert(pfad(QStringLiteral("/liga/spiele/Noten_"), QStringList{})));
+}
+
+}  // namespace
+}  // namespace pwk

@@ -1,0 +1,125 @@
+// The recorder's drawings: the event list's strip, rows and running score; the pickers'
+// markers and lines; and the menu entries that open the match windows.
+#include "mainwindow/main_window.h"
+#include "match/grade_entry.h"
+#include "match/lineup_board.h"
+#include "match/match_drawings.h"
+#include "match/match_forms.h"
+#include "match/match_recorder.h"
+#include "match/tactic_editor.h"
+#include "spiel_testhilfe.h"
+
+namespace pwk {
+namespace {
+
+std::vector<Spielereignis> ereignisse(const QStringList& arten) {
+    std::vector<Spielereignis> e;
+    for (const QString& a : arten) e.push_back(Spielereignis::neu(a));
+    return e;
+}
+
+std::unique_ptr<PictureBox> bild() {
+    auto b = std::make_unique<PictureBox>();
+    b->setzeLage(0, 0, 6000, 4000);
+    return b;
+}
+
+std::vector<QString> texteMit(const PictureBox& b, const QString& teil) {
+    std::vector<QString> t;
+    for (const QString& s : b.texte())
+        if (s.contains(teil)) t.push_back(s);
+    return t;
+}
+
+TEST(Ereignisliste, StreifenZeilenUndSpielstand) {
+    auto b = bild();
+    // Four events: greys 115, 140, 165, 190 except the current (third) in the type colour.
+    ereignisliste_zeichnen(*b, QStringLiteral("K"), QStringLiteral("Pokal"),
+                           ereignisse({QStringLiteral("Gegentor"), QStringLiteral("Tor"), QStringLiteral("Karten"),
+                                       QStringLiteral("Auswechslungen")}),
+                           3);
+    std::vector<int> grau;
+    for (const ZeichenBefehl& z : b->anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && std::abs(z.p1.y() - 0.06 * b->hoehe()) < 1e-6)
+            grau.push_back(z.fuellFarbe == RGB(255, 255, 0) ? 0 : z.fuellFarbe.red());
+    EXPECT_EQ(grau, (std::vector<int>{115, 140, 0, 190}));
+    EXPECT_EQ(texteMit(*b, QStringLiteral(":")), (std::vector<QString>{QStringLiteral("0:1"), QStringLiteral("1:1")}));
+    EXPECT_EQ(texteMit(*b, QStringLiteral("[")),
+              (std::vector<QString>{QStringLiteral("[Geg]"), QStringLiteral("[Tor]"), QStringLiteral("[Kar]"),
+                                    QStringLiteral("[Aus]")}));
+    EXPECT_EQ(texteMit(*b, QStringLiteral(".Min")).front(), QStringLiteral(" 1.Min"));
+    // The current row is yellow for a cup game.
+    EXPECT_EQ(test::gefuellteKaesten(*b, RGB(255, 255, 0)).size(), 4u);  // type, strip cell, row, minute cell
+
+    // Twelve goals, current 12: rows show events 3 to 12, the score counted from event 1.
+    QStringList zwoelf;
+    for (int i = 0; i < 12; ++i) zwoelf << QStringLiteral("Tor");
+    ereignisliste_zeichnen(*b, QStringLiteral("K"), QStringLiteral("Liga"), ereignisse(zwoelf), 12);
+    const std::vector<QString> stand = texteMit(*b, QStringLiteral(":"));
+    ASSERT_EQ(stand.size(), 10u);
+    EXPECT_EQ(stand.front(), QStringLiteral("3:0"));
+    EXPECT_EQ(stand.back(), QStringLiteral("12:0"));
+
+    // A card shows its kind and the player's surname; a card without a kind shows nobody.
+    std::vector<Spielereignis> karten = ereignisse({QStringLiteral("Karten"), QStringLiteral("Karten")});
+    karten[0].angabe[0] = QStringLiteral("Gelb");
+    karten[0].angabe[1] = QStringLiteral("Ede Wolf");
+    ereignisliste_zeichnen(*b, QStringLiteral("K"), QStringLiteral("Liga"), karten, 1);
+    EXPECT_EQ(texteMit(*b, QStringLiteral("(")), std::vector<QString>{QStringLiteral("Gelb (Wolf)")});
+
+    // No events: title and type only.
+    ereignisliste_zeichnen(*b, QStringLiteral("K"), QStringLiteral("Liga"), {}, 1);
+    EXPECT_EQ(b->texte(), (std::vector<QString>{QStringLiteral("K"), QStringLiteral("Liga")}));
+}
+
+TEST(Punktwahl, MarkenUndLinienNachGesetztenPunkten) {
+    struct Fall {
+        std::array<double, 8> punkte;
+        std::vector<QString> marken;
+        int punktlinien;  // dotted lines: connections and the shot line
+    };
+    const Fall faelle[] = {
+        {{0, 0, 0, 0, 0.5, 0.5, 0, 0}, {"V2"}, 0},
+        {{0.5, 0.5, 0, 0, 0.3, 0.6, 0, 0}, {"T", "V2"}, 1},
+        {{0.5, 0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8}, {"T", "V1", "V2", "V3"}, 4},
+        {{0.5, 0, 0, 0, 0, 0, 0, 0}, {}, 1},  // y = 0: no marker, still a line
+    };
+    auto b = bild();
+    for (const Fall& f : faelle) {
+        feldbild_zeichnen(*b, f.punkte);
+        EXPECT_EQ(b->texte(), f.marken);
+        int punktiert = 0;
+        for (const ZeichenBefehl& z : b->anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Linie && z.linienStil == LinienStil::Punkt) ++punktiert;
+        EXPECT_EQ(punktiert, f.punktlinien);
+    }
+    torbild_zeichnen(*b, false);
+    EXPECT_TRUE(test::gefuellteKaesten(*b, kBlau).empty());
+    torbild_zeichnen(*b, true, 3000, 2000);
+    ASSERT_EQ(test::gefuellteKaesten(*b, kBlau).size(), 1u);
+    EXPECT_NEAR(test::gefuellteKaesten(*b, kBlau)[0].left(), 3000 - 0.02 * b->breite(), 1e-6);
+}
+
+class SpielMenues : public test::SpielFensterTest {};
+
+TEST_F(SpielMenues, EintraegeOeffnenDieFenster) {
+    form1& h = hauptfenster();
+    h.menue(Hauptereignis::Ligaspiel_Click)->trigger();
+    EXPECT_TRUE(Forms::of<Form79>().isVisible());
+    h.menue(Hauptereignis::neueTaktik_Click)->trigger();
+    EXPECT_TRUE(Forms::of<Form10>().isVisible());
+    aufstellung_zeigen();
+    EXPECT_TRUE(Forms::of<Form11>().isVisible());
+    Forms::of<Form11>().aufstellung_ausblenden();
+    EXPECT_FALSE(Forms::of<Form11>().isVisible());
+    // The grade window's game reader keeps nothing and writes nothing.
+    spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("K"), spiel({QStringLiteral("Tor")}));
+    Forms::of<Form79>().spielenamen(QStringLiteral("Liga"));
+    Forms::of<Form79>().Combo6->setListIndex(0);
+    const QByteArray vorher = test::lesen(QStringLiteral("\\liga\\spiele\\SP106_K"));
+    EXPECT_NO_THROW(Forms::of<Form61>().spieler_eintragen());
+    EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\spiele\\SP106_K")), vorher);
+}
+
+}  // namespace
+}  // namespace pwk

@@ -1,0 +1,203 @@
+// The match recorder: removing events, taking over the line-up from the board, the items a
+// pick goes into, the messages when no game is loaded, and the line-up overview.
+#include "match/event_fields.h"
+#include "match/grade_entry.h"
+#include "match/lineup_board.h"
+#include "match/match_drawings.h"
+#include "match/match_recorder.h"
+#include "spiel_testhilfe.h"
+
+namespace pwk {
+namespace {
+
+using test::SpielFensterTest;
+
+const QString kKey = QStringLiteral("Nord2024_(Heim)");
+
+class Spielerfassung : public SpielFensterTest {
+protected:
+    // Opens the recorder and picks the only game of the kind.
+    Form79& geladen(const QString& typ = QStringLiteral("Liga")) {
+        Form79& f = oeffnen<Form79>();
+        f.spielenamen(typ);
+        f.Combo6->setListIndex(0);
+        return f;
+    }
+    static int zeilen(const QByteArray& b) { return static_cast<int>(b.count("\r\n")); }
+};
+
+TEST_F(Spielerfassung, EntfernenLaesstZweiundzwanzigZeilenUndDieAufstellung) {
+    spielAnlegen(SpielArt::Ligaspiele, kKey,
+                 spiel({QStringLiteral("Gegentor"), QStringLiteral("Tor"), QStringLiteral("Karten")}));
+    Form79& f = geladen();
+    f.Command22_Click();
+    ASSERT_EQ(f.aktuelles_element(), 2);
+    meldungen.antworte(Antwort::Ja);
+    f.Command25_Click();
+
+    const Spieldatei s = spieldatei_lesen(QStringLiteral("SP106_") + kKey);
+    EXPECT_EQ(zeilen(test::lesen(QStringLiteral("\\liga\\spiele\\SP106_") + kKey)), 22);
+    ASSERT_EQ(s.ereignisse.size(), 2u);
+    EXPECT_EQ(s.ereignisse[0].art, QStringLiteral("Gegentor"));
+    EXPECT_EQ(s.ereignisse[1].art, QStringLiteral("Karten"));
+    const Spieldatei vorher = spiel({});
+    EXPECT_EQ(s.aufstellung, vorher.aufstellung);
+    EXPECT_EQ(s.taktik, QStringLiteral("4-4-2"));
+    EXPECT_EQ(s.gegner, QStringLiteral("Nord"));
+    EXPECT_EQ(f.aktuelles_element(), 1);
+}
+
+TEST_F(Spielerfassung, AktivierungNachGeschlossenemBrettBehaeltAufstellungUndTaktik) {
+    // A listed tactic, and one the list does not hold.
+    for (const QString& taktik : {QStringLiteral("3er"), QStringLiteral("Geheim")}) {
+        SCOPED_TRACE(taktik.toStdString());
+        spielAnlegen(SpielArt::Ligaspiele, kKey + taktik, spiel({QStringLiteral("Tor")}, taktik));
+        Form79& f = oeffnen<Form79>();
+        f.spielenamen(QStringLiteral("Liga"));
+        f.Combo6->setListIndex(f.Combo6->listCount() - 1);
+        f.Command9_Click();  // to the board
+        EXPECT_TRUE(Forms::of<Form11>().isVisible());
+        Forms::of<Form11>().close();  // the title-bar close box unloads the board
+        ASSERT_FALSE(Forms::isLoaded<Form11>());
+        oeffnen<Form79>();  // activation takes the board's line-up
+
+        const Spieldatei s = spieldatei_lesen(QStringLiteral("SP106_") + kKey + taktik);
+        EXPECT_EQ(s.aufstellung, spiel({}).aufstellung);
+        EXPECT_EQ(s.taktik, taktik);
+        Forms::unloadAll();
+    }
+}
+
+TEST_F(Spielerfassung, DieTaktikDesBrettsGehtBeiDerAktivierungInsSpiel) {
+    spielAnlegen(SpielArt::Ligaspiele, kKey, spiel({}, QString()));
+    Form79& f = geladen();
+    f.Command9_Click();  // "Aufstellung": the board comes, the recorder goes
+    Form11& brett = Forms::of<Form11>();
+    brett.List1->setText(QStringLiteral("3er"));
+    brett.Combo1(0)->setText(QStringLiteral("Ede Wolf"));
+    brett.Command1_Click();  // "Ereignisse erfassen": back to the recorder
+    EXPECT_TRUE(f.isVisible());
+    const Spieldatei s = spieldatei_lesen(QStringLiteral("SP106_") + kKey);
+    EXPECT_EQ(s.taktik, QStringLiteral("3er"));
+    EXPECT_EQ(s.aufstellung[0], QStringLiteral("Ede Wolf"));
+}
+
+TEST_F(Spielerfassung, EineAuswahlGehtInDieAngabeNachDerArtDesEreignisses) {
+    struct Fall {
+        const char* art;
+        const char* knopf;  // a kind button answered with No first, or nullptr
+        int combo;
+        const char* wahl;
+        int angabe;  // 0-based
+    };
+    const Fall faelle[] = {
+        {"Karten", nullptr, 2, "Gelb/Rot", 0},
+        {"Karten", nullptr, 1, "Ede Wolf", 1},
+        {"Auswechslungen", nullptr, 4, "Udo Bauer", 1},
+        {"Tor", nullptr, 3, "20 Meter", 4},
+        {"Tor", "Wechsel", 2, "Verletzung", 1},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wahl);
+        spieldatei_schreiben(QStringLiteral("SP106_") + kKey, spiel({QString::fromUtf8(fall.art)}));
+        if (!dateiExistiert(spielliste_pfad(SpielArt::Ligaspiele, test::kTestLiga)))
+            spielliste_schreiben(SpielArt::Ligaspiele, test::kTestLiga, {{kKey, Item()}});
+        Form79& f = geladen();
+        if (fall.knopf) {
+            meldungen.antworte(Antwort::Nein);
+            f.ereignisKnopf_Click(QString::fromUtf8(fall.knopf), QString());
+        }
+        ComboBox* combos[] = {f.Combo1, f.Combo2, f.Combo3, f.Combo4, f.Combo5};
+        ComboBox* c = combos[fall.combo - 1];
+        const int i = c->findText(QString::fromUtf8(fall.wahl));
+        ASSERT_GE(i, 0);
+        c->setListIndex(i);
+        EXPECT_EQ(f.spiel().ereignisse.at(0).angabe[static_cast<std::size_t>(fall.angabe)], QString::fromUtf8(fall.wahl));
+        // Only the window's memory changes until the next write.
+        EXPECT_EQ(spieldatei_lesen(QStringLiteral("SP106_") + kKey).ereignisse.at(0).angabe,
+                  Spielereignis::neu(QString()).angabe);
+        Forms::unloadAll();
+    }
+    EXPECT_EQ(angabe_speichern(QStringLiteral("Auswechslungen"), 3), 3);  // shows angabe5, stores angabe4
+    EXPECT_EQ(angabe_anzeigen(QStringLiteral("Auswechslungen"), 3), 4);
+    EXPECT_EQ(angabe_speichern(QStringLiteral("Karten"), 5), -1);
+}
+
+TEST_F(Spielerfassung, OhneGeladenesSpielSagtDasFensterEsUndOeffnetNichts) {
+    Form79& f = oeffnen<Form79>();
+    f.Command1_Click();
+    f.spielenamen(QStringLiteral("Liga"));
+    f.Command8_Click();
+    f.spielenamen(QStringLiteral("Pokal"));
+    f.Command8_Click();
+    EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kMeldungKeinSpiel, kMeldungKeinSpiel, kMeldungNurLiga}));
+    EXPECT_FALSE(Forms::isLoaded<Form61>());
+    // Picker clicks, slider and "löschen" without an event change nothing.
+    f.Picture1_MouseDown(1, 0, 100, 100);
+    f.Picture2_MouseDown(1, 0, 100, 100);
+    f.Slider1->setValue(45);
+    f.Command5_Click();
+    EXPECT_TRUE(f.spiel().ereignisse.empty());
+    EXPECT_TRUE(f.Combo6->isEditable() == false);  // picks only
+}
+
+TEST_F(Spielerfassung, EinGelistetesSpielOhneDateiWirdNichtGeladen) {
+    spielAnlegen(SpielArt::Pokalspiele, QStringLiteral("Pokal1"), spiel({QStringLiteral("Tor")}));
+    test::schreiben(QStringLiteral("\\liga\\spiele\\Pokalspiele_Pokal1"), QByteArray("3\r\n\"Tor\",1\r\n"));
+    Form79& f = geladen(QStringLiteral("Pokal"));
+    ASSERT_EQ(meldungen.gezeigt.size(), 1u);
+    EXPECT_TRUE(f.spieldatei().isEmpty());
+    EXPECT_TRUE(f.Combo6->text().isEmpty());
+    Forms::of<Form11>().Show();
+    f.Show();  // the activation writes nothing
+    EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\spiele\\Pokalspiele_Pokal1")), QByteArray("3\r\n\"Tor\",1\r\n"));
+}
+
+TEST_F(Spielerfassung, UngespeicherteMinuteGehtMitDemWechselDesSpielsVerloren) {
+    spielAnlegen(SpielArt::Ligaspiele, kKey, spiel({QStringLiteral("Tor")}));
+    spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("Sued"), spiel({}));
+    const QByteArray vorher = test::lesen(QStringLiteral("\\liga\\spiele\\SP106_") + kKey);
+    Form79& f = geladen();
+    f.Slider1->setValue(45);
+    EXPECT_EQ(f.spiel().ereignisse.at(0).minute, 45);
+    EXPECT_EQ(f.Label6->text(), QStringLiteral(" 45. Spielminute"));
+    f.Combo6->setListIndex(1);
+    EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\spiele\\SP106_") + kKey), vorher);
+}
+
+TEST_F(Spielerfassung, NeuesElementWirdGeschriebenUndGezeigt) {
+    spielAnlegen(SpielArt::Ligaspiele, kKey, spiel({}));
+    Form79& f = geladen();
+    EXPECT_EQ(f.Label1->text(), kBitteEintrag);
+    meldungen.antworte(Antwort::Ja);
+    f.ereignisKnopf_Click(QStringLiteral("Karte"), QStringLiteral("Karten"));
+    const Spieldatei s = spieldatei_lesen(QStringLiteral("SP106_") + kKey);
+    ASSERT_EQ(s.ereignisse.size(), 1u);
+    EXPECT_EQ(s.ereignisse[0], Spielereignis::neu(QStringLiteral("Karten")));
+    EXPECT_EQ(f.Frame1->title(), QStringLiteral("Karte"));
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Spieler:"));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("Art der Karte:"));
+    EXPECT_TRUE(test::enthaeltText(*f.Picture4, QStringLiteral("[Kar]")));
+}
+
+TEST(Spieluebersicht, KarteAufDerPositionMitNachnameUndNote) {
+    PictureBox b;
+    b.setzeLage(0, 0, 6000, 4000);
+    std::array<QString, kAufstellungGroesse> aufstellung;
+    aufstellung[0] = QStringLiteral("Jan Sommerfelder");
+    aufstellung[1] = QStringLiteral("Ede Wolf");
+    uebersicht_feld_zeichnen(b);
+    uebersicht_karten_zeichnen(b, aufstellung, {Taktikposition::bei(0.5, 0.9), Taktikposition{}},
+                               {{QStringLiteral("Ede Wolf"), 3}});
+    const std::vector<QRectF> karten = test::gefuellteKaesten(b, kWeiss);
+    ASSERT_EQ(karten.size(), 2u);
+    EXPECT_NEAR(karten[0].left(), 0.425 * b.breite(), 1e-6);
+    EXPECT_NEAR(karten[0].top(), 0.86 * b.hoehe(), 1e-6);
+    EXPECT_NEAR(karten[1].left(), -0.05 * b.breite(), 1e-6);  // never placed: the top-left corner
+    EXPECT_TRUE(test::enthaeltText(b, QStringLiteral("Sommerfeld")));
+    EXPECT_TRUE(test::enthaeltText(b, QStringLiteral("3")));  // Wolf's grade
+    EXPECT_EQ(test::gefuellteKaesten(b, RGB(255, 255, 0)).size(), 1u);
+}
+
+}  // namespace
+}  // namespace pwk
