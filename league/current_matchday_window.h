@@ -50,7 +50,8 @@ protected:
     void Activate() override;
 
 private:
-    // Steps the day in Text1 by schritt within 1 to the league's days and redraws.
+    // Steps the day in Text1 one back (richtung < 0) or on, within 1 to the league's days
+    // (a day above them is kept going on and lowered going back), and redraws.
     void schritt(int richtung);
     int angezeigterTag() const;
 };
