@@ -2,10 +2,22 @@
 
 #include "core/paths.h"
 #include "core/record.h"
+#include "core/record_cache.h"
+
+#include <exception>
 
 namespace pwk::dateien {
 
 QString wert_lesen(const QString& datei) { return readRecords(pfad(datei)).nextText(); }
+
+std::optional<Item> wert_wenn_lesbar(const QString& datei) {
+    try {
+        const auto inhalt = dateiinhalt(pfad(datei));
+        if (inhalt && !inhalt->items.empty()) return inhalt->items.front();
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
 
 void wert_schreiben(const QString& datei, const QString& wert) {
     writeRecords(pfad(datei), RecordWriter().text(wert));

@@ -3,7 +3,11 @@
 // view drawn last, the view the main window shows.
 #pragma once
 
+#include "core/record.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace pwk::dateien {
 
@@ -22,6 +26,9 @@ inline const QString timer = QStringLiteral("\\timer");
 // The first item of a one-value file as text. Throws FileError when the file is missing or
 // empty, PathError when the name cannot be formed.
 QString wert_lesen(const QString& datei);
+// The first item of a one-value file as the file cache holds it; none when the file is
+// missing, empty or cannot be read (for checks that only ask whether a value is there).
+std::optional<Item> wert_wenn_lesbar(const QString& datei);
 // Rewrites a one-value file with the text.
 void wert_schreiben(const QString& datei, const QString& wert);
 

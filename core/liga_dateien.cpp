@@ -2,6 +2,7 @@
 #include "core/liga_dateien.h"
 
 #include "core/paths.h"
+#include "core/record_cache.h"
 #include "core/spieltag_wort.h"
 
 #include <QDir>
@@ -162,7 +163,12 @@ void liga_schreiben(const Liga& liga) {
 // --- Match days -----------------------------------------------------------------------
 
 Spieltag spieltag_lesen(const QString& liga, int tag) {
-    RecordReader r = readRecords(spieltag_pfad(liga, tag));
+    // Every table, statistic and window reads the same match days again and again: the
+    // parsed content is kept while the file stays unchanged.
+    const QString datei = spieltag_pfad(liga, tag);
+    auto inhalt = dateiinhalt(datei);
+    if (!inhalt) throw FileError::nichtLesbar(datei);
+    Dateileser r(std::move(inhalt), datei);
     Spieltag s;
     for (Paarung& p : s) p = paarung_lesen(r);
     return s;

@@ -2,6 +2,7 @@
 
 #include "core/exchange_sort.h"
 #include "core/liga_dateien.h"
+#include "core/ligaspiele.h"
 #include "core/paths.h"
 #include "core/record.h"
 #include "core/record_cache.h"
@@ -17,22 +18,6 @@ namespace pwk {
 
 namespace {
 
-const QString kAuswechslung = QStringLiteral("Auswechslungen");
-const QString kTor = QStringLiteral("Tor");
-
-// The keys of a league's game list; empty when the league has none.
-QStringList spielliste(const QString& liga) {
-    if (!dateiExistiert(spielliste_pfad(SpielArt::Ligaspiele, liga))) return {};
-    QStringList schluessel;
-    for (const SpielEintrag& e : spielliste_lesen(SpielArt::Ligaspiele, liga)) schluessel.append(e.schluessel);
-    return schluessel;
-}
-
-// A league game file, read whole before anything is counted, so a damaged file adds
-// nothing.
-Spieldatei spielLesen(const QString& schluessel) {
-    return spieldatei_lesen(spieldatei_praefix(SpielArt::Ligaspiele) + schluessel);
-}
 
 class Bilanz {
 public:
@@ -40,7 +25,7 @@ public:
         // Rows: the line-up, then every player brought on.
         for (const QString& name : s.aufstellung) zeile(name);
         for (const Spielereignis& ev : s.ereignisse)
-            if (ev.art == kAuswechslung) zeile(ev.angabe[1]);
+            if (ev.art == kEreignisWechsel) zeile(ev.angabe[1]);
 
         for (const QString& name : s.aufstellung) ++zeilen_[static_cast<std::size_t>(index_.value(name))].spiele;
 
@@ -53,7 +38,7 @@ public:
             return false;
         };
         for (const Spielereignis& ev : s.ereignisse) {
-            if (ev.art != kAuswechslung) continue;
+            if (ev.art != kEreignisWechsel) continue;
             if (SpielerbilanzZeile* z = finde(ev.angabe[1])) {
                 ++z->einwechslungen;
                 if (!markiert.contains(ev.angabe[1])) {
@@ -68,7 +53,7 @@ public:
         }
 
         for (const Spielereignis& ev : s.ereignisse) {
-            if (ev.art != kTor) continue;
+            if (ev.art != kEreignisTor) continue;
             if (SpielerbilanzZeile* z = finde(ev.angabe[0])) ++z->tore;
             if (SpielerbilanzZeile* z = finde(ev.angabe[2])) ++z->vorlagen;
         }
@@ -99,19 +84,6 @@ private:
     QHash<QString, int> index_;
 };
 
-template <class Koerper>
-bool versuchen(QStringList& fehler, Koerper koerper) {
-    try {
-        koerper();
-        return true;
-    } catch (const FileError& f) {
-        if (!fehler.contains(f.meldung())) fehler.append(f.meldung());
-    } catch (const PathError& f) {
-        if (!fehler.contains(f.meldung())) fehler.append(f.meldung());
-    }
-    return false;
-}
-
 }  // namespace
 
 Spielerbilanz spielerbilanz_berechnen(const QStringList& ligen) {
@@ -120,11 +92,9 @@ Spielerbilanz spielerbilanz_berechnen(const QStringList& ligen) {
     Bilanz bilanz;
     for (const QString& liga : ligen) {
         QStringList schluessel;
-        if (!versuchen(ergebnis.dateifehler, [&] { schluessel = spielliste(liga); })) continue;
-        for (const QString& s : schluessel) {
-            Spieldatei spiel;
-            if (versuchen(ergebnis.dateifehler, [&] { spiel = spielLesen(s); })) bilanz.spielZaehlen(spiel);
-        }
+        if (!dateifehler_sammeln(ergebnis.dateifehler, [&] { schluessel = ligaspiel_schluessel(liga); })) continue;
+        ligaspiele_durchgehen(schluessel, ergebnis.dateifehler,
+                              [&](const QString&, const Spieldatei& spiel) { bilanz.spielZaehlen(spiel); });
     }
     ergebnis.zeilen = std::move(bilanz).geordnet();
     return ergebnis;

@@ -1,16 +1,21 @@
-// Helpers of the league windows: the name of the current league and the boundary of an
-// event handler.
+// Helpers of the league windows and statistics views: the name of the current league, the
+// print keyword file and the sizes of the windows.
 #pragma once
 
 #include <QSizeF>
 #include <QString>
 #include <functional>
 
-namespace pwk {
+class QWidget;
 
+namespace pwk {
 
 // The main window's outer size in twips, which the league dialogs size themselves from;
 // the whole screen while the main window is not loaded, which is the size its load gives it.
 QSizeF hauptfenster_groesse_twips();
+
+// Gives the window the given fractions of the main window's outer size and centres it on
+// the screen; returns its outer size in twips.
+QSizeF fenster_groesse_setzen(QWidget* fenster, double breite, double hoehe);
 
 }  // namespace pwk

@@ -1,5 +1,6 @@
 #include "league/league_drawing.h"
 
+#include "core/ligastatistik.h"
 #include "core/numbers.h"
 #include "platform/picture_box.h"
 
@@ -43,6 +44,44 @@ void tabellen_zahlen(PictureBox& b, double W, double y, const Tabellenzeile& z, 
     b.fontBold = true;
     text_an(b, 0.93 * W, y, zahl(z.punkte));
     b.fontBold = false;
+}
+
+void graue_streifen(PictureBox& b, double W, double H, int anzahl) {
+    const double s = 0.85 / 25 * H;
+    for (int i = 1; i <= anzahl; ++i) {
+        b.filledBox(0, 0.1 * H + (i - 1) * s, W, 0.1 * H + i * s, i % 2 == 1 ? RGB(200, 200, 200) : RGB(210, 210, 210));
+    }
+}
+
+void grauer_kopf(PictureBox& b, double W, double H, const QString& text) {
+    b.filledBox(0, 0.01 * H, W, 0.075 * H, RGB(140, 140, 140));
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontBold = true;
+    b.foreColor = kSchwarz;
+    text_an(b, 0.1 * W, 0.02 * H, text);
+    b.filledBox(0, 0.075 * H, W, 0.1 * H, RGB(160, 160, 160));
+}
+
+void meldeband_zeichnen(PictureBox& b, double W, double H, const QString& meldung) {
+    const QColor rand = RGB(100, 100, 100);
+    kasten_zeichnen(b, 0, 0.45 * H, 1.5 * W, 0.55 * H, kBlau);
+    kasten_zeichnen(b, 0.245 * W, 0.45 * H, 0.255 * W, 0.55 * H, kSchwarz, rand);
+    kasten_zeichnen(b, 0.22 * W, 0.45 * H, 0.245 * W, 0.55 * H, kRot, rand);
+    kasten_zeichnen(b, 0.18 * W, 0.45 * H, 0.22 * W, 0.55 * H, RGB(255, 255, 0), rand);
+    kasten_zeichnen(b, 0.245 * W, 0.45 * H, 0.255 * W, 0.55 * H, kSchwarz, rand);
+    b.foreColor = kWeiss;
+    text_an(b, 0.3 * W, 0.47 * H, meldung);
+    b.foreColor = kSchwarz;
+}
+
+QColor ergebnis_farbe(int position) {
+    const ErgebnisPosition& p = ergebnis_positionen()[static_cast<std::size_t>(position)];
+    const int wert = 255 - 20 * p.rang;
+    switch (p.gruppe) {
+    case 0: return RGB(0, wert, 0);
+    case 1: return RGB(wert, 0, 0);
+    default: return RGB(wert, wert, 0);
+    }
 }
 
 }  // namespace pwk

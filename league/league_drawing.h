@@ -1,6 +1,7 @@
 // Drawing pieces shared by the league views and the printed league table: the pieces of a
 // table row that the table view and the printed page draw alike (the column titles, the
-// boxes behind the figures and the figures).
+// boxes behind the figures and the figures); the grey stripes, the grey heading and the
+// blue message band of the statistics windows; the colours of the 21 scores.
 #pragma once
 
 #include "core/tabelle.h"
@@ -26,5 +27,24 @@ void tabellen_zahlenfelder(PictureBox& b, double W, double H, double oben, doubl
 // in bold. With spiele_leer_ohne_spiel, a team without a counted match has an empty
 // matches cell.
 void tabellen_zahlen(PictureBox& b, double W, double y, const Tabellenzeile& z, bool spiele_leer_ohne_spiel);
+
+// Grey stripes across the whole width from 0.1 H down, each 0.034 H high (0.85 / 25 of
+// the height), odd ones RGB(200,200,200), even ones RGB(210,210,210), without outline; the
+// stripes that reach past the bottom are cut off.
+void graue_streifen(PictureBox& b, double W, double H, int anzahl);
+
+// The grey heading of the statistics windows: a band from 0.01 H to 0.075 H, the text in
+// bold at (0.1 W, 0.02 H), a lighter band from 0.075 H to 0.1 H. Bold stays on.
+void grauer_kopf(PictureBox& b, double W, double H, const QString& text);
+
+// The blue message band across the middle (0.45 H to 0.55 H, reaching past the right
+// edge) with its yellow, red and black marks and the message in white at (0.3 W, 0.47 H);
+// the text colour is black again afterwards.
+void meldeband_zeichnen(PictureBox& b, double W, double H, const QString& meldung);
+
+// The bar colour of a score position of the result distribution: within its group the
+// k-th position has 255 - 20 k in the group's channels (green home wins, red away wins,
+// red and green draws).
+QColor ergebnis_farbe(int position);
 
 }  // namespace pwk

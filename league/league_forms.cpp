@@ -1,14 +1,38 @@
 #include "league/league_forms.h"
 
+#include "core/gemeinsame_dateien.h"
+#include "league/cross_table_window.h"
+#include "league/current_matchday_window.h"
+#include "league/league_common.h"
 #include "league/league_wizard.h"
+#include "league/result_distribution_window.h"
 #include "league/matchday_panel.h"
 #include "league/results_entry.h"
 #include "league/table_view.h"
+#include "mainwindow/druck_schluessel.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 
 namespace pwk {
 
+void ligastatistik_fenster_registrieren() {
+    Forms::registerForm<Form24>();
+    Forms::registerForm<Form25>();
+    Forms::registerForm<Form26>();
+    hauptfenster_ereignis_setzen(Hauptereignis::Command1_Click, [] { oeffnen<Form26>(); });
+    // The window is shown first; the keyword it leaves makes Datei > "Drucken" print its page.
+    hauptfenster_ereignis_setzen(Hauptereignis::Ergebnisverteilung_Click, [] {
+        oeffnen<Form24>();
+        dateien::druck_schluessel_schreiben(druck::Ergebnisverteilung);
+    });
+    hauptfenster_ereignis_setzen(Hauptereignis::Kreutabelle_Click, [] {
+        oeffnen<Form25>();
+        dateien::druck_schluessel_schreiben(druck::Kreuztabelle);
+    });
+}
+
 void liga_formulare_registrieren() {
+    ligastatistik_fenster_registrieren();
     ergebnisse_registrieren();
     tabellen_registrieren();
     liga_assistent_registrieren();

@@ -5,6 +5,10 @@ namespace pwk {
 
 void liga_formulare_registrieren();
 
+// The league statistics windows (result distribution, cross table, current match day) and
+// the main window's entries that open them.
+void ligastatistik_fenster_registrieren();
+
 // Puts the process-wide state of the league windows (the match day shown) and everything
 // below back to the start.
 void liga_zuruecksetzen();

@@ -19,18 +19,6 @@ namespace pwk {
 
 using namespace assistent;
 
-namespace assistent {
-
-QSizeF fensterGroesseSetzen(QWidget* fenster, double breite, double hoehe) {
-    const QSizeF haupt = hauptfenster_groesse_twips();
-    const double w = breite * haupt.width();
-    const double h = hoehe * haupt.height();
-    setzeLageTwips(fenster, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
-    return lageTwips(fenster).size();
-}
-
-}  // namespace assistent
-
 namespace {
 
 constexpr int kTeamzeilen = 20;

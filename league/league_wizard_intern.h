@@ -1,6 +1,8 @@
 // Small helpers that the four windows of the new-league wizard share.
 #pragma once
 
+#include "league/league_common.h"
+
 #include "platform/controls.h"
 #include "platform/fonts.h"
 
@@ -28,9 +30,9 @@ inline void hintergrundSetzen(TextBox* box, const QColor& farbe) {
 
 inline QColor hintergrundVon(const TextBox* box) { return box->einzeilig()->palette().color(QPalette::Base); }
 
-// A window of the given fractions of the main window's size, centred on the screen; gives
-// back its outer size in twips.
-QSizeF fensterGroesseSetzen(QWidget* fenster, double breite, double hoehe);
+inline QSizeF fensterGroesseSetzen(QWidget* fenster, double breite, double hoehe) {
+    return fenster_groesse_setzen(fenster, breite, hoehe);
+}
 
 // Places a control whose height follows its font (a drop-down box): left, top, width.
 inline void ohneHoeheSetzen(QWidget* w, double links, double oben, double breite) {

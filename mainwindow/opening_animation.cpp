@@ -1,5 +1,6 @@
 #include "mainwindow/opening_animation.h"
 
+#include "core/gemeinsame_dateien.h"
 #include "core/paths.h"
 #include "core/record_cache.h"
 #include "mainwindow/layouts.h"
@@ -15,21 +16,11 @@ namespace {
 constexpr int kEroeffnungEnde = 100;
 constexpr int kKaderEnde = 250;
 
-// The first item of a one-value file below the working folder; none when it cannot be read.
-std::optional<Item> ersterWert(const QString& literal) {
-    try {
-        const auto inhalt = dateiinhalt(pfad(literal));
-        if (inhalt && !inhalt->items.empty()) return inhalt->items.front();
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 QString erster_spieler() {
     try {
-        const auto kader = ersterWert(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"));
+        const auto kader = dateien::wert_wenn_lesbar(dateien::aktueller_kader);
         if (!kader) return {};
         const QString datei = pfad(QStringLiteral("\\liga\\spielerkader\\"), kader->toText());
         auto inhalt = dateiinhalt(datei);
@@ -43,14 +34,14 @@ QString erster_spieler() {
 }
 
 void Timer1_Timer() {
-    const auto starter2 = ersterWert(QStringLiteral("\\starter2"));
+    const auto starter2 = dateien::wert_wenn_lesbar(QStringLiteral("\\starter2"));
     if (!starter2) return;
     try {
         if (starter2->toNumber() == 0) return;
     } catch (const std::exception&) {
         return;
     }
-    const auto art = ersterWert(QStringLiteral("\\timer"));
+    const auto art = dateien::wert_wenn_lesbar(dateien::timer);
     if (!art) return;
     QString name;
     try {

@@ -1,5 +1,6 @@
 #include "mainwindow/print_menu.h"
 
+#include "core/gemeinsame_dateien.h"
 #include "core/paths.h"
 #include "core/record_cache.h"
 #include "mainwindow/main_window.h"
@@ -19,13 +20,14 @@ const QString kInfo = QStringLiteral("Info");
 void hinweis(const QString& text) { msgbox(text, Knoepfe::Ok, kInfo); }
 
 // The first item of a current-selection file as text; none when it is missing or empty.
-std::optional<QString> auswahl(const QString& literal) {
+std::optional<QString> auswahl(const QString& datei) {
+    const auto wert = dateien::wert_wenn_lesbar(datei);
+    if (!wert) return std::nullopt;
     try {
-        const auto inhalt = dateiinhalt(pfad(literal));
-        if (inhalt && !inhalt->items.empty()) return inhalt->items.front().toText();
+        return wert->toText();
     } catch (const std::exception&) {
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 // The count at the head of a list file (its name appended to the literal, when given); 0
@@ -56,14 +58,14 @@ void frageDruck(const QString& frage, const QString& fenster) {
 }  // namespace
 
 int kader_anzahl() {
-    const auto kader = auswahl(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"));
+    const auto kader = auswahl(dateien::aktueller_kader);
     return kader ? anzahl(QStringLiteral("\\liga\\spielerkader\\"), *kader) : 0;
 }
 
 int ligen_anzahl() { return anzahl(QStringLiteral("\\liga\\ligen")); }
 
 int spiele_anzahl() {
-    const auto liga = auswahl(QStringLiteral("\\liga\\WPK_aktuelle_liga"));
+    const auto liga = auswahl(dateien::aktuelle_liga);
     return liga ? anzahl(QStringLiteral("\\liga\\spiele\\allespiele_"), *liga) : 0;
 }
 

@@ -1,0 +1,209 @@
+#include "league/current_matchday_window.h"
+
+#include "core/gemeinsame_dateien.h"
+#include "core/date.h"
+#include "core/liga_dateien.h"
+#include "core/ligastatistik.h"
+#include "core/numbers.h"
+#include "league/league_common.h"
+#include "league/league_drawing.h"
+#include "mainwindow/heading_bands.h"
+#include "platform/fehlergrenze.h"
+#include "platform/picture_drawing.h"
+
+#include <algorithm>
+
+namespace pwk {
+
+namespace {
+
+const QString kKeiner = QStringLiteral("[Keine]");
+
+QString tagTitel(int tag) { return QStringLiteral(" ") + QString::number(tag) + QStringLiteral(".Spieltag"); }
+
+// The date as the window shows it: dd.mm.yyyy and the weekday in brackets.
+QString datumMitWochentag(const Item& datum) {
+    try {
+        const Date d = datum.toDate();
+        return d.toString() + QStringLiteral(" (") + Date::weekdayName(d.weekday()) + QStringLiteral(")");
+    } catch (const std::exception&) {
+        return datum.toText();
+    }
+}
+
+}  // namespace
+
+Form26::Form26() : Form(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Ligastatistik - aktueller Spieltag"));
+    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
+    Label1 = new Label(this, QStringLiteral("Label1"));
+    List1 = new ListBox(this, QStringLiteral("List1"));
+    Label2 = new Label(this, QStringLiteral("Label2"));
+    List2 = new ListBox(this, QStringLiteral("List2"));
+    auto knopf = [this](const QString& name, const QString& caption) {
+        auto* k = new CommandButton(caption, this);
+        k->setObjectName(name);
+        return k;
+    };
+    Command1 = knopf(QStringLiteral("Command1"), QStringLiteral("<"));
+    Command2 = knopf(QStringLiteral("Command2"), QStringLiteral(">"));
+    Command3 = knopf(QStringLiteral("Command3"), QStringLiteral("Formular schliessen"));
+    Text1 = new TextBox(Picture1, QStringLiteral("Text1"));
+    Text1->setVisible(false);
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
+}
+
+void Form26::Load() {
+    const QSizeF f = fenster_groesse_setzen(this, 0.7, 0.7);
+    const double w = f.width();
+    const double h = f.height();
+    Picture1->setzeLage(0.025 * w, 0.025 * h, 0.925 * w, 0.8 * h);
+    setzeLageTwips(Label1, 0.025 * w, 0.83 * h, 0.15 * w, 0.03 * h);
+    setzeLageTwips(List1, 0.035 * w, 0.86 * h, 0.2 * w, 0.07 * h);
+    setzeLageTwips(Label2, 0.25 * w, 0.83 * h, 0.35 * w, 0.03 * h);
+    setzeLageTwips(List2, 0.25 * w, 0.86 * h, 0.25 * w, 0.07 * h);
+    setzeLageTwips(Command1, 0.55 * w, 0.85 * h, 0.1 * w, 0.08 * h);
+    setzeLageTwips(Command2, 0.66 * w, 0.85 * h, 0.1 * w, 0.08 * h);
+    setzeLageTwips(Command3, 0.77 * w, 0.85 * h, 0.15 * w, 0.08 * h);
+    Label1->setText(QStringLiteral("Spieltag:"));
+    Label2->setText(QStringLiteral("Hervorheben:"));
+
+    // The lists keep the league current at loading until the window is unloaded. A league
+    // that cannot be read leaves them with "[Keine]" only; the activation says why.
+    List2->addItem(kKeiner);
+    List2->setText(kKeiner);
+    Liga l;
+    try {
+        l = liga_lesen(dateien::aktuelle_liga_lesen());
+    } catch (const std::exception&) {
+        return;
+    }
+    for (const QString& t : l.teams) List2->addItem(t);
+    const int tage = lesbare_spieltage(l.anzahlTeams());
+    for (int d = 1; d <= tage; ++d) List1->addItem(QStringLiteral("Spieltag Nr. ") + QString::number(d));
+}
+
+void Form26::Activate() {
+    if (!abgesichert([this] { aktivierung_zeichnen(); })) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, List1, List2}) w->setVisible(false);
+        titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+    }
+}
+
+void Form26::aktivierung_zeichnen() {
+    Text1->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, List1, List2}) w->setVisible(true);
+    const QString liga = dateien::aktuelle_liga_lesen();
+    const int n = liga_lesen(liga).anzahlTeams();
+    PictureBox& b = *Picture1;
+    const double W = b.breite();
+    const double H = b.hoehe();
+    titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(0), 0);
+    b.filledBox(0, 0.075 * H, W, 0.1 * H, RGB(160, 160, 160));
+    graue_streifen(b, W, H, 30);
+    if (n < 1) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Text1, Command1, Command2, List1, List2}) w->setVisible(false);
+        titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+        return;
+    }
+    const int tag = aktueller_spieltag_nach_datum(ligatage_lesen(liga, n), heute());
+    spieltag_ansicht_zeichnen(liga, n, tag, List2->text());
+    spieltagsleiste_zeichnen(lesbare_spieltage(n));
+}
+
+void Form26::spieltag_ansicht_zeichnen(const QString& liga, int teams, int tag, const QString& hervorheben,
+                                       bool fette_daten) {
+    const Spieltag s = spieltag_lesen(liga, tag);
+    PictureBox& b = *Picture1;
+    const double W = b.breite();
+    const double H = b.hoehe();
+    graue_streifen(b, W, H, 30);
+    Text1->setText(QString::number(tag));
+    titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
+
+    const int zeilen = std::min(teams / 2, kPaarungenProSpieltag);
+    const double rowH = 0.7 * H / (teams / 2.0);
+    auto y0 = [&](int k) { return 0.215 * H + (k - 1) * rowH; };
+    for (int k = 1; k <= zeilen; ++k) {
+        kasten_zeichnen(b, 0.05 * W, y0(k), 0.35 * W, y0(k) + 0.4 * rowH, kBlau);
+        farbtext_an(b, 0.052 * W, y0(k) + 0.001 * H, datumMitWochentag(s[static_cast<std::size_t>(k - 1)].datum),
+                    kWeiss, fette_daten);
+    }
+    for (int k = 1; k <= zeilen; ++k) {
+        const Paarung& p = s[static_cast<std::size_t>(k - 1)];
+        const double oben = y0(k) + 0.4 * rowH;
+        const double unten = y0(k) + 0.75 * rowH;
+        b.line(0.05 * W, y0(k), 1.08 * W, y0(k), kSchwarz);
+        const bool markiert = hervorheben == p.heim || hervorheben == p.gast;
+        kasten_zeichnen(b, 0.2 * W, oben, 0.8 * W, unten, markiert ? kBlau : kWeiss);
+        b.fontName = QStringLiteral("Tahoma");
+        b.fontSize = 8;
+        farbtext_an(b, 0.21 * W, oben, p.heim, kSchwarz, false);
+        farbtext_an(b, 0.48 * W, oben, QStringLiteral(" - ") + p.gast, kSchwarz, false);
+        if (!p.hatErgebnis()) continue;
+        const int h = p.toreHeim();
+        const int a = p.toreGast();
+        const double o = h > a ? 0 : h == a ? 0.02 * W : 0.04 * W;
+        const QColor farbe = h > a ? RGB(0, 255, 0) : h == a ? RGB(255, 255, 0) : kRot;
+        kasten_zeichnen(b, 0.85 * W + o, oben, 0.92 * W + o, unten, farbe);
+        farbtext_an(b, 0.86 * W + o, oben, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kSchwarz,
+                    true);
+    }
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    b.fontBold = false;
+}
+
+void Form26::spieltagsleiste_zeichnen(int tage) {
+    if (tage < 1) return;
+    PictureBox& b = *Picture1;
+    const double W = b.breite();
+    const double H = b.hoehe();
+    const double c = 0.91 * W / tage;
+    const int gezeigt = angezeigterTag();
+    for (int e = 1; e <= tage; ++e) {
+        const double x = 0.05 * W + (e - 1) * c;
+        kasten_zeichnen(b, x, 0.16 * H, x + c, 0.2 * H, e == gezeigt ? RGB(150, 150, 255) : kBlau);
+        farbtext_an(b, x, 0.16 * H, druckForm(e), kWeiss, false);
+    }
+}
+
+int Form26::angezeigterTag() const {
+    bool ok = false;
+    const int t = Text1->text().trimmed().toInt(&ok);
+    return ok ? t : 0;
+}
+
+void Form26::schritt(int richtung) {
+    const QString liga = dateien::aktuelle_liga_lesen();
+    const int n = liga_lesen(liga).anzahlTeams();
+    const int tage = lesbare_spieltage(n);
+    int tag = angezeigterTag();
+    if (richtung < 0 && tag > 1) --tag;
+    if (richtung > 0 && tag < tage) ++tag;
+    Text1->setText(QString::number(tag));
+    titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
+    if (tag >= 1 && tag <= tage) spieltag_ansicht_zeichnen(liga, n, tag, List2->text());
+    spieltagsleiste_zeichnen(tage);
+}
+
+void Form26::Command1_Click() { schritt(-1); }
+void Form26::Command2_Click() { schritt(1); }
+
+void Form26::List1_Click() {
+    const QString ende = List1->text().right(2);
+    std::optional<int> gewaehlt;
+    for (int d = 1; d <= kMaxSpieltage; ++d) {
+        if (ende == QString::number(d).rightJustified(2, u' ')) gewaehlt = d;
+    }
+    const QString liga = dateien::aktuelle_liga_lesen();
+    const int n = liga_lesen(liga).anzahlTeams();
+    const int tage = lesbare_spieltage(n);
+    if (gewaehlt && *gewaehlt <= tage) spieltag_ansicht_zeichnen(liga, n, *gewaehlt, List2->text(), true);
+    spieltagsleiste_zeichnen(tage);
+}
+
+}  // namespace pwk

@@ -1,0 +1,270 @@
+// The league statistics windows: result distribution, cross table and current match day.
+#include "core/tests/liga_testdaten.h"
+#include "league/cross_table_window.h"
+#include "league/current_matchday_window.h"
+#include "league/league_forms.h"
+#include "league/result_distribution_window.h"
+#include "league/tests/ansichten_testhilfe.h"
+#include "mainwindow/ereignisse.h"
+
+#include <gtest/gtest.h>
+
+namespace pwk::test {
+namespace {
+
+using Befehle = std::vector<ZeichenBefehl>;
+
+// The filled boxes of this fill colour, from the first drawing command on.
+Befehle kaesten(const PictureBox& b, const QColor& fuellung, std::size_t ab = 0) {
+    Befehle r;
+    const auto& l = b.anzeigeliste();
+    for (std::size_t i = ab; i < l.size(); ++i)
+        if (l[i].art == ZeichenBefehl::Art::Rechteck && l[i].gefuellt && l[i].fuellFarbe == fuellung) r.push_back(l[i]);
+    return r;
+}
+
+const ZeichenBefehl* textBefehl(const PictureBox& b, const QString& t, std::size_t ab = 0) {
+    const auto& l = b.anzeigeliste();
+    for (std::size_t i = ab; i < l.size(); ++i)
+        if (l[i].art == ZeichenBefehl::Art::Text && l[i].text == t) return &l[i];
+    return nullptr;
+}
+
+std::vector<QString> texteAb(const PictureBox& b, std::size_t ab) {
+    std::vector<QString> r;
+    const auto& l = b.anzeigeliste();
+    for (std::size_t i = ab; i < l.size(); ++i)
+        if (l[i].art == ZeichenBefehl::Art::Text) r.push_back(l[i].text);
+    return r;
+}
+
+constexpr double kToleranz = 2.0;  // twips
+
+class LigastatistikFensterTest : public LigaAnsichtTest {
+protected:
+    void SetUp() override {
+        LigaAnsichtTest::SetUp();
+        if (HasFatalFailure()) return;
+        ligastatistik_fenster_registrieren();
+        fenster();
+    }
+
+    // A league of these teams whose match days hold the fixtures given (results as text),
+    // day d dated d - 3 weeks from today, the spare rows in the wizard's form.
+    void ligaMit(const QString& liga, const QStringList& teams, const std::map<int, std::vector<Begegnung>>& tage,
+                 Date (*datum)(int) = nullptr) {
+        ligadateiSchreiben(liga, teams);
+        for (int d = 1; d <= 38; ++d) {
+            const auto it = tage.find(d);
+            spieltagSchreiben(liga, d, it == tage.end() ? std::vector<Begegnung>{} : it->second,
+                              datum ? datum(d) : spieltagDatum(d), QStringLiteral("[Mannschaft eingeben]"));
+        }
+    }
+
+    static QString druckSchluessel() { return readRecords(pfad("\\temp\\druck_aktuell")).next().toText(); }
+};
+
+// --- Result distribution -------------------------------------------------------------------
+
+TEST_F(LigastatistikFensterTest, ErgebnisverteilungZaehltTeiltUndMittelt) {
+    ligaMit("Kreisliga", {"A", "B", "C", "D"},
+            {{1, {{"A", "B", "1", "0"}, {"C", "D", "0", "0"}}},
+             {2, {{"A", "C", "0", "0"}, {"B", "D", "0", "0"}}},
+             {3, {{"A", "D", "0", "1"}, {"B", "C", "0", "1"}}},
+             {4, {{"B", "A", "0", "1"}, {"D", "C", "0", "1"}}}});
+    fenster().ereignisAusloesen(Hauptereignis::Ergebnisverteilung_Click);
+    ASSERT_TRUE(Forms::isLoaded<Form24>());
+    EXPECT_TRUE(Forms::of<Form24>().isVisible());
+    EXPECT_EQ(druckSchluessel(), "Ergebnisverteilung");
+
+    const PictureBox& b = *Forms::of<Form24>().Picture1;
+    const double W = b.breite();
+    const double H = b.hoehe();
+    const auto t = b.texte();
+    for (const char* s : {" 1 ", " 3 ", " 4 ", " 12 %", " 38 %", " 50 %", " 5 ( 0,62 )", " 0,12 : 0,5 "})
+        EXPECT_TRUE(enthaelt(t, QString::fromUtf8(s))) << s;
+    const Befehle balken = kaesten(b, RGB(235, 0, 0));  // the bar of "0:1"
+    ASSERT_EQ(balken.size(), 1u);
+    EXPECT_NEAR(balken[0].p2.y() - balken[0].p1.y(), 0.5 * H, kToleranz);
+    const Befehle anteile = kaesten(b, kBlau);
+    const auto heim = std::find_if(anteile.begin(), anteile.end(),
+                                   [&](const ZeichenBefehl& k) { return std::abs(k.p1.y() - 0.81 * H) < kToleranz; });
+    ASSERT_NE(heim, anteile.end());
+    EXPECT_NEAR(heim->p2.x(), 0.3 * W, kToleranz);
+}
+
+TEST_F(LigastatistikFensterTest, ErgebnisverteilungOhneTeamsOderOhneTabellenergebnis) {
+    struct Fall {
+        QStringList teams;
+        std::map<int, std::vector<Begegnung>> tage;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {{}, {}, "[Keine Daten vorhanden]"},
+        {{"A", "B", "C", "D"}, {{1, {{"A", "B", "4", "0"}}}}, "[Keine Spiele vorhanden]"},
+    };
+    for (const Fall& f : faelle) {
+        ligaMit("Kreisliga", f.teams, f.tage);
+        oeffnen<Form24>();
+        const PictureBox& b = *Forms::of<Form24>().Picture1;
+        EXPECT_TRUE(enthaelt(b.texte(), QString::fromUtf8(f.meldung))) << f.meldung;
+        EXPECT_TRUE(kaesten(b, RGB(0, 235, 0)).empty());  // no bar
+        EXPECT_TRUE(enthaelt(b.texte(), "4:4"));  // the frame with the labels stays
+        Forms::of<Form24>().Hide();
+    }
+}
+
+// --- Cross table ---------------------------------------------------------------------------
+
+TEST_F(LigastatistikFensterTest, KreuztabelleZelleUndArbeitsdatei) {
+    auswahlSchreiben("Kreisliga", "C");
+    ligaMit("Kreisliga", {"A", "B", "C", "D"},
+            {{1, {{"A", "B", "2", "1"}, {"C", "D", "", ""}}}, {2, {{"B", "A", "", ""}}}},
+            [](int d) { return Date::fromYmd(2024, 8, 10).addDays(7 * (d - 1)); });
+    fenster().ereignisAusloesen(Hauptereignis::Kreutabelle_Click);
+    EXPECT_EQ(druckSchluessel(), "Kreuztabelle");
+    const PictureBox& b = *Forms::of<Form25>().Picture1;
+    const double W = b.breite();
+    const double H = b.hoehe();
+    const ZeichenBefehl* ergebnis = textBefehl(b, "2:1");
+    ASSERT_TRUE(ergebnis);
+    EXPECT_NEAR(ergebnis->p1.x(), 0.41 * W, kToleranz);
+    EXPECT_NEAR(ergebnis->p1.y(), 0.178 * H, 0.001 * H);
+    EXPECT_TRUE(ergebnis->fett);
+    EXPECT_EQ(ergebnis->schriftGroesse, 14);
+    const ZeichenBefehl* offen = textBefehl(b, "10. Aug.");
+    ASSERT_TRUE(offen);
+    EXPECT_EQ(offen->farbe, RGB(90, 90, 90));  // the own team's open game
+    const ZeichenBefehl* fremd = textBefehl(b, "17. Aug.");
+    ASSERT_TRUE(fremd);
+    EXPECT_EQ(fremd->farbe, RGB(210, 210, 210));
+
+    const QList<QByteArray> zeilen = lesen("\\liga\\spiele\\alle_spiele").split('\n');
+    ASSERT_EQ(zeilen.size(), 451);
+    EXPECT_EQ(zeilen[0], "#2024-08-10#,\"A\",\"B\",\"2\",\"1\"\r");
+    EXPECT_EQ(zeilen[2], "#2024-08-10#,\"[Mannschaft eingeben]\",\"[Mannschaft eingeben]\",,\r");
+    EXPECT_EQ(zeilen[59], "#2024-09-14#,\"[Mannschaft eingeben]\",\"[Mannschaft eingeben]\",,\r");
+    EXPECT_EQ(zeilen[60], "#1899-12-30#,,,,\r");
+    EXPECT_EQ(zeilen[449], "#1899-12-30#,,,,\r");
+}
+
+TEST_F(LigastatistikFensterTest, KreuztabelleOhneTeamsLaesstDieArbeitsdatei) {
+    ligaMit("Kreisliga", {}, {});
+    schreiben("\\liga\\spiele\\alle_spiele", QByteArray("alt\r\n"));
+    oeffnen<Form25>();
+    EXPECT_TRUE(enthaelt(Forms::of<Form25>().Picture1->texte(), "[Keine Daten vorhanden]"));
+    EXPECT_EQ(lesen("\\liga\\spiele\\alle_spiele"), QByteArray("alt\r\n"));
+}
+
+// --- Current match day ---------------------------------------------------------------------
+
+// Day d three weeks apart, day 3 one week after today (01.10.2024).
+Date umHeute(int d) { return Date::fromYmd(2024, 10, 1).addDays(7 * (d - 3) + 7); }
+
+class AktuellerSpieltagTest : public LigastatistikFensterTest {
+protected:
+    void SetUp() override {
+        LigastatistikFensterTest::SetUp();
+        if (HasFatalFailure()) return;
+        ligaMit("Kreisliga", {"A", "B", "C", "D", "E", "F", "G", "H"},
+                {{3, {{"A", "B", "10", "9"}, {"C", "D", "2", "2"}, {"E", "F", "0", "3"}, {"G", "H", "1", ""}}}},
+                &umHeute);
+    }
+    Form26& f() { return Forms::of<Form26>(); }
+    // The team boxes (from 0.2 W) of this colour drawn from command ab on.
+    std::size_t teamkaesten(const QColor& farbe, std::size_t ab) {
+        const Befehle k = kaesten(bild(), farbe, ab);
+        return static_cast<std::size_t>(std::count_if(k.begin(), k.end(), [&](const ZeichenBefehl& z) {
+            return std::abs(z.p1.x() - 0.2 * bild().breite()) < kToleranz;
+        }));
+    }
+    PictureBox& bild() { return *f().Picture1; }
+};
+
+TEST_F(AktuellerSpieltagTest, ZeigtDenTagNachDatumMitErgebniskaesten) {
+    fenster().ereignisAusloesen(Hauptereignis::Command1_Click);
+    ASSERT_TRUE(f().isVisible());
+    EXPECT_TRUE(enthaelt(bild().texte(), " 3.Spieltag"));
+    EXPECT_EQ(f().Text1->text(), "3");
+    EXPECT_EQ(kaesten(bild(), RGB(150, 150, 255)).size(), 1u);
+    const double W = bild().breite();
+    const std::pair<QColor, double> kaestenErwartet[] = {
+        {RGB(0, 255, 0), 0.85}, {RGB(255, 255, 0), 0.87}, {kRot, 0.89}};
+    for (const auto& [farbe, x] : kaestenErwartet) {
+        const Befehle k = kaesten(bild(), farbe);
+        ASSERT_EQ(k.size(), 1u) << farbe.name().toStdString();
+        EXPECT_NEAR(k[0].p1.x(), x * W, kToleranz);
+    }
+    EXPECT_TRUE(enthaelt(bild().texte(), "10:9"));
+    EXPECT_FALSE(enthaelt(bild().texte(), "1:"));  // home goal without away goal: open
+    EXPECT_EQ(f().List1->listCount(), 14);
+    EXPECT_EQ(f().List2->text(), "[Keine]");
+}
+
+TEST_F(AktuellerSpieltagTest, BlaetternUndTagesliste) {
+    oeffnen<Form26>();
+    f().Text1->setText("1");
+    f().Command1_Click();
+    EXPECT_EQ(f().Text1->text(), "1");  // no wrap-around
+    std::size_t ab = bild().anzeigeliste().size();
+    f().List1->setText("Spieltag Nr. 12");
+    EXPECT_EQ(f().Text1->text(), "12");
+    const QString datum12 = umHeute(12).toString() + " (" + Date::weekdayName(umHeute(12).weekday()) + ")";
+    const ZeichenBefehl* fett = textBefehl(bild(), datum12, ab);
+    ASSERT_TRUE(fett);
+    EXPECT_TRUE(fett->fett);
+    ab = bild().anzeigeliste().size();
+    f().Command2_Click();
+    EXPECT_EQ(f().Text1->text(), "13");
+    const QString datum13 = umHeute(13).toString() + " (" + Date::weekdayName(umHeute(13).weekday()) + ")";
+    const ZeichenBefehl* normal = textBefehl(bild(), datum13, ab);
+    ASSERT_TRUE(normal);
+    EXPECT_FALSE(normal->fett);
+    EXPECT_TRUE(datum13.endsWith("(Dienstag)"));
+}
+
+TEST_F(AktuellerSpieltagTest, MarkiertDieGewaehlteMannschaft) {
+    oeffnen<Form26>();
+    EXPECT_TRUE(kaesten(bild(), kBlau).size() > 0);
+    const std::size_t vorher = kaesten(bild(), kBlau).size();
+    f().List2->setText("C");
+    EXPECT_EQ(kaesten(bild(), kBlau).size(), vorher);  // the choice alone draws nothing
+    const std::size_t ab = bild().anzeigeliste().size();
+    f().List1->setText("Spieltag Nr. 3");  // the entry ends in " 3"
+    EXPECT_EQ(f().Text1->text(), "3");
+    EXPECT_EQ(teamkaesten(kBlau, ab), 1u);  // the one row of "C"
+    EXPECT_EQ(teamkaesten(kWeiss, ab), 3u);
+}
+
+TEST_F(AktuellerSpieltagTest, OhneLigaVersteckteBedienung) {
+    auswahlSchreiben("default", "default");
+    ligadateiSchreiben("default", {});
+    oeffnen<Form26>();
+    EXPECT_TRUE(enthaelt(bild().texte(), "[KEINE DATEN VORHANDEN]"));
+    EXPECT_TRUE(enthaelt(bild().texte(), " 0.Spieltag"));
+    for (QWidget* w : std::initializer_list<QWidget*>{f().Command1, f().Command2, f().List1, f().List2})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_TRUE(f().Command3->isVisible());
+    EXPECT_EQ(f().List2->listCount(), 1);
+}
+
+TEST_F(AktuellerSpieltagTest, AndereLigaNachDemLadenMitTagUeberIhremEnde) {
+    oeffnen<Form26>();
+    f().List1->setText("Spieltag Nr. 12");
+    ligaMit("Klein", {"A", "B", "C", "D"}, {}, &umHeute);  // 6 days
+    auswahlSchreiben("Klein", "A");
+    std::size_t ab = bild().anzeigeliste().size();
+    f().Command2_Click();
+    EXPECT_EQ(f().Text1->text(), "12");
+    f().Command1_Click();
+    EXPECT_EQ(f().Text1->text(), "11");
+    const auto t = texteAb(bild(), ab);
+    EXPECT_TRUE(enthaelt(t, " 11.Spieltag"));
+    EXPECT_TRUE(enthaelt(t, " 6 "));
+    EXPECT_FALSE(enthaelt(t, " 7 "));
+    EXPECT_TRUE(kaesten(bild(), RGB(150, 150, 255), ab).empty());
+    EXPECT_EQ(teamkaesten(kWeiss, ab) + teamkaesten(kBlau, ab), 0u);  // no fixture row
+}
+
+}  // namespace
+}  // namespace pwk::test
