@@ -10,41 +10,15 @@ artifacts="$3"
 mkdir -p "$artifacts"
 
 work="$(mktemp -d)"
-display=":$((100 + RANDOM % 800))"
-xvfb_pid=""
-pwk_pid=""
-cleanup() {
-  [ -n "$pwk_pid" ] && kill "$pwk_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+aufraeumen_extra() { rm -rf "$work"; }
+source "$(dirname "$0")/../../scripts/xvfb_hilfe.sh"
 
 cp "$shipped"/* "$work"/
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
 (cd "$work" && exec env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb "$binary") >"$artifacts/pitchwerk.log" 2>&1 &
-pwk_pid=$!
-
-# Waits until a visible window whose title matches appears; prints its id.
-wait_window() {
-  local pattern="$1" tries="$2"
-  for _ in $(seq 1 "$tries"); do
-    if id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    kill -0 "$pwk_pid" 2>/dev/null || { echo "pitchwerk ended early" >&2; return 1; }
-    sleep 0.2
-  done
-  return 1
-}
+prog_pid=$!
 
 # The welcome message of the first start.
-wait_window "Pitchwerk" 100 >/dev/null || { echo "no welcome message" >&2; exit 1; }
+fenster_warten "Pitchwerk" 100 >/dev/null || { echo "no welcome message" >&2; exit 1; }
 sleep 0.5
 import -window root "$artifacts/welcome.png" 2>/dev/null || true
 xdotool key Return
@@ -56,7 +30,7 @@ for _ in $(seq 1 60); do
   if main_id=$(xdotool search --onlyvisible --name "^PWK - Pitchwerk" 2>/dev/null | head -n 1) && [ -n "$main_id" ]; then
     break
   fi
-  kill -0 "$pwk_pid" 2>/dev/null || { echo "pitchwerk ended early" >&2; exit 1; }
+  kill -0 "$prog_pid" 2>/dev/null || { echo "pitchwerk ended early" >&2; exit 1; }
   xdotool key Return 2>/dev/null || true
   sleep 0.5
 done

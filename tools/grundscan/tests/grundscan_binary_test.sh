@@ -8,7 +8,7 @@ binary="$1"
 artefakte="$2"
 mkdir -p "$artefakte"
 work="$(mktemp -d)"
-source "$(dirname "$0")/../../tests/xvfb_hilfe.sh"
+source "$(dirname "$0")/../../../scripts/xvfb_hilfe.sh"
 aufraeumen_extra() { rm -rf "$work"; }
 
 (cd "$work" && exec env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb "$binary") >"$artefakte/grundscan.log" 2>&1 &

@@ -10,7 +10,7 @@ mkdir -p "$artefakte"
 work="$(mktemp -d)"
 wurzel="$(mktemp -d)"
 server_pid=""
-source "$(dirname "$0")/../../tests/xvfb_hilfe.sh"
+source "$(dirname "$0")/../../../scripts/xvfb_hilfe.sh"
 aufraeumen_extra() {
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
   rm -rf "$work" "$wurzel"

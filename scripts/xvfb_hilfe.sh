@@ -1,5 +1,6 @@
-# Shared by the binary tests of grundscan and nachlader: a virtual screen and waiting for
-# windows. Source it; it sets DISPLAY and cleans up on exit.
+# Shared by the tests that drive the real programs (pitchwerk, grundscan, nachlader): a
+# virtual screen and waiting for windows. Source it after setting prog_pid's program up;
+# it sets DISPLAY and cleans up on exit (aufraeumen_extra adds a test's own clean-up).
 xvfb_pid=""
 prog_pid=""
 aufraeumen_extra() { :; }
@@ -10,10 +11,13 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number, so parallel runs never collide.
+display_datei="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 "${XVFB_GROESSE:-1280x1024x24}" -nolisten tcp 3>"$display_datei" >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY="$display"
+for _ in $(seq 1 50); do [ -s "$display_datei" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$display_datei")"
+rm -f "$display_datei"
 for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Waits until a visible window whose title matches appears; prints its id.
