@@ -19,7 +19,6 @@ const QString kDruckDatei = QStringLiteral("\\temp\\druck_aktuell");
 const QString kKeineAuswahl = QStringLiteral("keine Auswahl");
 
 constexpr double kBreitenTeiler = 1.2;
-constexpr double kVorschauHoehenTeiler = 1.3;
 
 constexpr std::array<DruckSchluessel, 23> kSchluesselTabelle{{
     {"Ergebnisverteilung", "ergebnisverteilung_drucken"},
@@ -116,8 +115,8 @@ bool hatSichtbareKinder(const PictureBox& bild) {
 double seiten_einheit_breite(const SeitenZiel& ziel) { return ziel.bild.breite() / kBreitenTeiler; }
 
 double seiten_einheit_hoehe(const SeitenZiel& ziel, double druckerTeiler) {
-    const double teiler = ziel.art == DruckFensterArt::Vorschau ? kVorschauHoehenTeiler : druckerTeiler;
-    return ziel.bild.hoehe() / teiler;
+    // The preview draws the printed page itself, so both windows divide alike.
+    return ziel.bild.hoehe() / druckerTeiler;
 }
 
 // --- Keywords and pages ------------------------------------------------------------------
@@ -239,6 +238,9 @@ void seite_kopieren(const PictureBox& von, PictureBox& nach) {
             case ZeichenBefehl::Art::Bild:
                 nach.paintPicture(b.bild, b.p1.x(), b.p1.y(), b.p2.x() - b.p1.x(), b.p2.y() - b.p1.y());
                 break;
+            case ZeichenBefehl::Art::Zeichnung:
+                nach.zeichnungEinfuegen(b.zeichnung, b.p1.x(), b.p1.y(), b.p2.x(), b.p2.y());
+                break;
         }
     }
     // The copy's own state afterwards: the source's scale and text settings.
@@ -261,14 +263,9 @@ SeitenErgebnis seite_vorbereiten(DruckSeitenFenster& fenster) {
     fenster.Picture1->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
     fenster.Picture2->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
 
-    // Making the window visible runs its activation, which draws the page. When activation
-    // does not move (the window was in front already), the page is drawn here.
-    const int vorher = fenster.zeichnungen();
-    fenster.Show();
-    ereignisseVerarbeiten();
-    if (fenster.zeichnungen() == vorher) fenster.seiteNeuZeichnen();
-
-    fenster.Picture1->setFocus();
+    // The page picture is drawn on hidden: a window of the page's size would cover the
+    // screen and run off it. The user sees only the outcome of printing.
+    fenster.seiteNeuZeichnen();
     seite_kopieren(*fenster.Picture1, *fenster.Picture2);
     return fenster.letztesErgebnis();
 }
@@ -324,6 +321,8 @@ Form75::Form75() : Form(QStringLiteral("Form75")) {
     Frame1 = new Frame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
+    Seite = new PictureBox(this, QStringLiteral("Seite"));
+    Seite->hide();
     Command1 = new CommandButton(QStringLiteral("Drucken"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new CommandButton(QStringLiteral("Schliessen"), Frame1);
@@ -358,12 +357,46 @@ void Form75::Load() {
 }
 
 void Form75::Activate() {
-    ergebnis_ = druckseite_zeichnen({*this, *Picture1, DruckFensterArt::Vorschau});
+    // The page is drawn at the page's own size, as the printer window draws it, and shown
+    // scaled down as a whole: text, lines and boxes shrink together, so nothing overlaps
+    // in the preview that does not overlap on paper.
+    Seite->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    ergebnis_ = druckseite_zeichnen({*this, *Seite, DruckFensterArt::Vorschau});
+    Picture1->clear();
+    // A page that failed shows what it drew up to the failure.
+    if (ergebnis_ == SeitenErgebnis::Fehler) {
+        seiteZeigen();
+        return;
+    }
     if (ergebnis_ == SeitenErgebnis::KeineSeite) {
         // The view has a keyword, but its page is not there: show no stale page.
-        Picture1->clear();
         msgbox(meldung_keine_druckseite(), Knoepfe::Ok, QStringLiteral("Info"));
+        return;
     }
+    if (ergebnis_ != SeitenErgebnis::Gezeichnet) return;
+    seiteZeigen();
+}
+
+double Form75::vorschauMassstab() const {
+    const QSize innen = Picture1->innenPixel();
+    const QSize seite = Seite->innenPixel();
+    if (seite.isEmpty() || innen.isEmpty()) return 1.0;
+    // The page's width across the picture, or less where what is drawn reaches further
+    // down than the picture shows at that scale.
+    double massstab = double(innen.width()) / seite.width();
+    const QRectF inhalt = Seite->zeichnung().inhalt();
+    if (!inhalt.isEmpty() && inhalt.bottom() * massstab > innen.height())
+        massstab = innen.height() / inhalt.bottom();
+    return massstab;
+}
+
+void Form75::seiteZeigen() {
+    auto z = std::make_shared<const Zeichnung>(Seite->zeichnung());
+    const double massstab = vorschauMassstab();
+    const QSizeF gezeigt(z->groesse.width() * massstab, z->groesse.height() * massstab);
+    Picture1->scaleTwips();
+    Picture1->zeichnungEinfuegen(std::move(z), 0, 0, gezeigt.width() * kTwipsProPixel,
+                                 gezeigt.height() * kTwipsProPixel);
 }
 
 void Form75::Command1_Click() {

@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/fonts.h"
 #include "platform/picture_box.h"  // kTwipsProPixel
+
+#include <QStyledItemDelegate>
 
 namespace pwk {
 namespace {
@@ -26,6 +29,29 @@ int passendeZeile(int anzahl, TextAt textAt, const QString& text) {
         if (textAt(i).compare(text, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
+
+// Entries of a list set one line lower by the tall letters' overshoot, with the row that
+// much taller, so the dots of "Ö" or "Ü" stay inside the row instead of being cut at its
+// top edge.
+class ZeilenDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(s.height() + ueberstand(option.font));
+        return s;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignLeft | Qt::AlignBottom;
+    }
+
+private:
+    static int ueberstand(const QFont& f) { return static_cast<int>(oberlaengenUeberstand(f)); }
+};
 
 double nachTwips(double pixel) { return pixel * kTwipsProPixel; }
 int nachPixel(double twips) { return qRound(twips / kTwipsProPixel); }
@@ -49,6 +75,7 @@ int umschaltTasten(Qt::KeyboardModifiers tasten) {
 ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     setObjectName(name);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new ZeilenDelegate(this));
     // The keyboard moves the selection: that is a click. Mouse clicks come with the
     // release (itemClicked), also on the entry already selected.
     connect(this, &QListWidget::currentRowChanged, this, [this](int zeile) {

@@ -162,9 +162,9 @@ TEST_F(PictureBoxTest, MissingFontFilesAreReportedNotFatal) {
     QTemporaryDir leer;
     const SchriftRegistrierung r = schriftenRegistrieren(leer.path());
     EXPECT_TRUE(r.registriert.isEmpty());
-    EXPECT_EQ(r.fehlend.size(), 4);
+    EXPECT_EQ(r.fehlend.size(), 3);
     const SchriftRegistrierung wein = schriftenRegistrieren();
-    EXPECT_EQ(wein.registriert.size(), 4) << wein.fehlend.join(", ").toStdString();
+    EXPECT_EQ(wein.registriert.size(), 3) << wein.fehlend.join(", ").toStdString();
 }
 
 TEST_F(PictureBoxTest, TextIsMeasuredAtNinetySixDotsPerInchInScaleUnits) {
