@@ -3,6 +3,7 @@
 
 #include "core/paths.h"
 #include "core/record.h"
+#include "core/store.h"
 
 #include <algorithm>
 #include <array>
@@ -69,6 +70,8 @@ LigaSpeicherung neue_liga_speichern(const NeueLiga& neu) {
         ligen.append(neu.name);
         ligen_schreiben(ligen);
         writeRecords(pfad(QStringLiteral("\\liga\\WPK_aktuelle_liga")), RecordWriter().text(neu.name));
+        // The store follows the file, so the views drawn next show the new league.
+        datenbestand().aktuelle_auswahl.aktuelle_liga = Item::text(neu.name);
         return {true, {}};
     } catch (const FileError& e) {
         return abgelehnt(e.meldung());

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -170,10 +171,27 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, bool editierbar) : QCom
         setCompleter(nullptr);  // typed text stays as typed
         setInsertPolicy(QComboBox::NoInsert);  // and never becomes an entry by itself
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit change(); });
+        lineEdit()->installEventFilter(this);
     }
     connect(this, &QComboBox::activated, this, [this] {
-        if (!programm_) emit click();
+        if (!programm_ && !eingabeTaste_) emit click();
     });
+}
+
+bool ComboBox::eventFilter(QObject* o, QEvent* e) {
+    // Return in the text field makes Qt choose the entry equal to the typed text; that is
+    // typing, not a pick from the list, so it runs no click. The key is marked while it
+    // is down.
+    if (o == lineEdit() && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) eingabeTaste_ = e->type() == QEvent::KeyPress;
+    }
+    return QComboBox::eventFilter(o, e);
+}
+
+void ComboBox::showPopup() {
+    eingabeTaste_ = false;
+    QComboBox::showPopup();
 }
 
 void ComboBox::addItem(const QString& text, int index) {

@@ -94,7 +94,8 @@ private:
 
 // --- Combo box -----------------------------------------------------------------------------
 
-// An editable combo box (editierbar) or a drop-down list. Choosing an entry runs click;
+// An editable combo box (editierbar) or a drop-down list. Choosing an entry from the list
+// runs click (typing a text equal to an entry and pressing Return does not);
 // setText() changes the text without click; setListIndex() runs click as a choice does.
 // change runs when the text of an editable box changes by typing or by setText().
 class ComboBox : public QComboBox {
@@ -121,8 +122,15 @@ Q_SIGNALS:
     void click();
     void change();
 
+public:
+    void showPopup() override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     bool programm_ = false;
+    bool eingabeTaste_ = false;  // Return is down in the text field
 };
 
 // --- Timer ---------------------------------------------------------------------------------
