@@ -105,6 +105,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::Paint) return false;
+        if (auto* feld = qobject_cast<QCheckBox*>(o)) return feldMalen(feld);
         auto* knopf = qobject_cast<QPushButton*>(o);
         if (!knopf) return false;
         const QString umbruch = knopf->property(kUmbruch).toString();
@@ -120,6 +121,23 @@ protected:
         opt.text = umbruch;
         QStylePainter p(knopf);
         p.drawControl(QStyle::CE_PushButton, opt);
+        return true;
+    }
+
+private:
+    static bool feldMalen(QCheckBox* feld) {
+        const QString umbruch = feld->property(kUmbruch).toString();
+        if (umbruch.isEmpty()) return false;
+        QStyleOptionButton opt;
+        opt.initFrom(feld);
+        opt.iconSize = feld->iconSize();
+        opt.state |= feld->checkState() == Qt::Checked            ? QStyle::State_On
+                     : feld->checkState() == Qt::PartiallyChecked ? QStyle::State_NoChange
+                                                                  : QStyle::State_Off;
+        if (feld->isDown()) opt.state |= QStyle::State_Sunken;
+        opt.text = umbruch;
+        QStylePainter p(feld);
+        p.drawControl(QStyle::CE_CheckBox, opt);
         return true;
     }
 };
@@ -183,7 +201,7 @@ void beschriftungenEinpassen(const std::vector<QWidget*>& gruppe) {
     for (QWidget* w : mit) {
         const QString text = eigeneBeschriftung(w);
         const QFont kleinste = fuer(w, kKleinstePunkte);
-        if (passt(w, kleinste, text) || !qobject_cast<QPushButton*>(w)) {
+        if (passt(w, kleinste, text) || (!qobject_cast<QPushButton*>(w) && !qobject_cast<QCheckBox*>(w))) {
             einzeilig.push_back(w);
             continue;
         }
