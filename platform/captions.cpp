@@ -233,7 +233,21 @@ void beschriftungenEinpassen(const std::vector<QWidget*>& gruppe) {
     }
 }
 
+void fetteBitmapSchriftenErsetzen(QWidget* fenster) {
+    std::vector<QWidget*> alle{fenster};
+    for (QWidget* w : fenster->findChildren<QWidget*>()) alle.push_back(w);
+    for (QWidget* w : alle) {
+        // Only fonts set on the control itself; inherited ones follow their parent.
+        if (!w->testAttribute(Qt::WA_SetFont) || !w->font().bold()) continue;
+        if (istSkalierbareSchrift(w->font().family())) continue;
+        QFont f = w->font();
+        f.setFamily(QStringLiteral("Tahoma"));
+        w->setFont(f);
+    }
+}
+
 void fensterBeschriftungenEinpassen(QWidget* fenster) {
+    fetteBitmapSchriftenErsetzen(fenster);
     std::vector<QWidget*> behaelter{fenster};
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
         if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLabel*>(w) && !w->isWindow()) behaelter.push_back(w);

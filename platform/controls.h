@@ -392,8 +392,13 @@ QString gezeigteBeschriftung(const QWidget* w);
 // lines, broken at the blank that balances them. Run it again after the layout changes.
 void beschriftungenEinpassen(const std::vector<QWidget*>& gruppe);
 
+// Bold asked of a control in a one-size bitmap face ("MS Sans Serif", "Small Fonts"), which
+// has no bold, is set in Tahoma bold.
+void fetteBitmapSchriftenErsetzen(QWidget* fenster);
+
 // The same for every container of a window: its buttons form one group, its check boxes
-// and option buttons another; each label is fitted on its own. Runs after every Load.
+// and option buttons another; each label is fitted on its own. Bold bitmap faces become
+// Tahoma bold first. Runs after every Load.
 void fensterBeschriftungenEinpassen(QWidget* fenster);
 
 // The busy mouse pointer for as long as the object lives (nests).
