@@ -339,7 +339,9 @@ void Form75::Load() {
     setzeLageTwips(Command2, 0.7 * w, 0.76 * h, 0.2 * w, 0.1 * h);
 }
 
-void Form75::Activate() {
+void Form75::Activate() { seiteAnzeigen(); }
+
+SeitenErgebnis Form75::seiteAnzeigen() {
     // The page is drawn at the page's own size, as the printer window draws it, and shown
     // scaled down as a whole: text, lines and boxes shrink together, so nothing overlaps
     // in the preview that does not overlap on paper.
@@ -349,15 +351,15 @@ void Form75::Activate() {
     // A page that failed shows what it drew up to the failure.
     if (ergebnis_ == SeitenErgebnis::Fehler) {
         seiteZeigen();
-        return;
+        return ergebnis_;
     }
     if (ergebnis_ == SeitenErgebnis::KeineSeite) {
         // The view has a keyword, but its page is not there: show no stale page.
         msgbox(meldung_keine_druckseite(), Knoepfe::Ok, QStringLiteral("Info"));
-        return;
+        return ergebnis_;
     }
-    if (ergebnis_ != SeitenErgebnis::Gezeichnet) return;
-    seiteZeigen();
+    if (ergebnis_ == SeitenErgebnis::Gezeichnet) seiteZeigen();
+    return ergebnis_;
 }
 
 double Form75::vorschauMassstab() const {

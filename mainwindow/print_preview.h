@@ -162,6 +162,8 @@ public:
     PictureBox* Seite;  // the page at its printed size, never shown itself
 
     void Command1_Click();
+    // Draws the page of the keyword and shows it (what each activation does).
+    SeitenErgebnis seiteAnzeigen();
     // The scale from the page picture's pixels to the preview picture's: the page's width
     // fills the picture, or less where the drawing reaches further down than it shows.
     double vorschauMassstab() const;
