@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 
 namespace pwk {
@@ -263,7 +264,11 @@ void fensterBeschriftungenEinpassen(QWidget* fenster) {
             else if (qobject_cast<QLabel*>(kind))
                 labels.push_back(kind);
         }
-        beschriftungenEinpassen(knoepfe);
+        // Buttons of one height form a group (a bar, a dialog's row of buttons); the small
+        // step buttons beside the fields of a dialog are a group of their own.
+        std::map<int, std::vector<QWidget*>> nachHoehe;
+        for (QWidget* k : knoepfe) nachHoehe[k->height()].push_back(k);
+        for (auto& [hoehe, gruppe] : nachHoehe) beschriftungenEinpassen(gruppe);
         beschriftungenEinpassen(felder);
         // Labels of one container differ in size on purpose (a heading, its notes): each
         // is fitted on its own.

@@ -396,8 +396,8 @@ void beschriftungenEinpassen(const std::vector<QWidget*>& gruppe);
 // has no bold, is set in Tahoma bold.
 void fetteBitmapSchriftenErsetzen(QWidget* fenster);
 
-// The same for every container of a window: its buttons form one group, its check boxes
-// and option buttons another; each label is fitted on its own. Bold bitmap faces become
+// The same for every container of a window: its buttons of one height form a group, its
+// check boxes and option buttons another; each label is fitted on its own. Bold bitmap faces become
 // Tahoma bold first. Runs after every Load.
 void fensterBeschriftungenEinpassen(QWidget* fenster);
 
