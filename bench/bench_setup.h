@@ -38,14 +38,14 @@ inline std::unique_ptr<PictureBox> mittelbild() {
     return b;
 }
 
-// The dispatch (reading the keyword file) and the page drawn into the preview's picture,
-// 0.85 x 0.7 of a preview of 0.4 x 0.6 of the screen, with the image the screen shows.
+// What the print preview does on each activation: the dispatch (reading the keyword file),
+// the page drawn at its printed size and shown scaled in the preview's picture (0.85 x 0.7
+// of a preview of 0.4 x 0.6 of the screen), with the image the screen shows.
 inline void seiteInVorschauMessen(benchmark::State& state) {
     Form75 vorschau;
     vorschau.Picture1->setzeLage(0, 0, 0.85 * 0.4 * kBildschirmBreite, 0.7 * 0.6 * kBildschirmHoehe);
-    const SeitenZiel ziel{vorschau, *vorschau.Picture1, DruckFensterArt::Vorschau};
     for (auto _ : state) {
-        if (druckseite_zeichnen(ziel) != SeitenErgebnis::Gezeichnet) {
+        if (vorschau.seiteAnzeigen() != SeitenErgebnis::Gezeichnet) {
             state.SkipWithError("page not drawn");
             break;
         }

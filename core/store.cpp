@@ -54,6 +54,8 @@ void liga_kopf_aktualisieren(const Item& saison, const Item& teamanzahl, int spi
     kopf.liga_spieltage = spieltage;
 }
 
+void aktuelle_liga_aktualisieren(const QString& liga) { datenbestand().aktuelle_auswahl.aktuelle_liga = Item::text(liga); }
+
 void ligen_liste_aktualisieren(const QStringList& ligen) {
     LigenListe& liste = datenbestand().ligen_liste;
     liste.ligen_anzahl = static_cast<int>(ligen.size());

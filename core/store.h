@@ -303,6 +303,8 @@ inline const Datenbestand& daten() { return datenbestand(); }
 // The current league's season, team count and match days, as a view read them from the
 // league's files (the match-day panel, the main-window start).
 void liga_kopf_aktualisieren(const Item& saison, const Item& teamanzahl, int spieltage);
+// The current league's name, after a new league became the current one.
+void aktuelle_liga_aktualisieren(const QString& liga);
 // The league list, as the all-time player record read it.
 void ligen_liste_aktualisieren(const QStringList& ligen);
 // Empties every group (tests, and a fresh working folder).

@@ -4,6 +4,7 @@
 #include "core/gemeinsame_dateien.h"
 #include "core/paths.h"
 #include "core/record.h"
+#include "core/store.h"
 
 #include <algorithm>
 #include <array>
@@ -70,6 +71,8 @@ LigaSpeicherung neue_liga_speichern(const NeueLiga& neu) {
         ligen.append(neu.name);
         ligen_schreiben(ligen);
         dateien::aktuelle_liga_schreiben(neu.name);
+        // The store follows the file, so the views drawn next show the new league.
+        aktuelle_liga_aktualisieren(neu.name);
         return {true, {}};
     } catch (const FileError& e) {
         return abgelehnt(e.meldung());

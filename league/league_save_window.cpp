@@ -5,6 +5,7 @@
 
 #include "league/league_common.h"
 #include "league/league_wizard_intern.h"
+#include "league/matchday_panel.h"
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"
 
@@ -68,6 +69,11 @@ void Form7::Command1_Click() {
         for (int i = 0; i < teams; ++i) haupt.List2->addItem(neu.teams.at(i));
         haupt.List2->setListIndex(haupt.List2->listCount() - 1);
         for (int i = haupt.List3->listCount() - 1; i >= 0; --i) haupt.List3->removeItem(i);
+
+        // Back in the main window, the match-day panel shows the new league from its first
+        // match day without results.
+        angezeigter_spieltag_setzen(std::nullopt);
+        spieltag_zeichnen(0);
     });
 }
 

@@ -67,8 +67,8 @@ std::vector<Arbeitszeile> tagZeichnen(PictureBox& b, int nummer, const Tag& tag,
                                       : wt == QLatin1String("Sa") ? QColor(200, 200, 255)
                                                                   : kGrau;
             kasten_zeichnen(b, 0.01 * W, y1, 0.09 * W, y2, datumFarbe);
-            farbtext_an(b, 0.015 * W, y1 + 0.005 * H, f.datum.format(QStringLiteral("DD.MM. (DDD)")), kSchwarz,
-                        false);
+            zellentext_an(b, 0.015 * W, y1 + 0.005 * H, 0.09 * W, y2, f.datum.format(QStringLiteral("DD.MM. (DDD)")),
+                          kSchwarz, false);
             teamZelle(b, 0.10 * W, y1, 0.30 * W, y2, W, H, f.heim, eigenesTeam, kWeiss);
         }
         arbeit[static_cast<std::size_t>(i - 1)].heim = f.heim;

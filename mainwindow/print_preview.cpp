@@ -21,7 +21,6 @@ namespace {
 const QString kKeineAuswahl = QStringLiteral("keine Auswahl");
 
 constexpr double kBreitenTeiler = 1.2;
-constexpr double kVorschauHoehenTeiler = 1.3;
 
 constexpr std::array<DruckSchluessel, druck::kAnzahl> kSchluesselTabelle{{
 #define PWK_X(schluessel, seite) {#schluessel, seite},
@@ -93,8 +92,8 @@ bool hatSichtbareKinder(const PictureBox& bild) {
 double seiten_einheit_breite(const SeitenZiel& ziel) { return ziel.bild.breite() / kBreitenTeiler; }
 
 double seiten_einheit_hoehe(const SeitenZiel& ziel, double druckerTeiler) {
-    const double teiler = ziel.art == DruckFensterArt::Vorschau ? kVorschauHoehenTeiler : druckerTeiler;
-    return ziel.bild.hoehe() / teiler;
+    // The preview draws the printed page itself, so both windows divide alike.
+    return ziel.bild.hoehe() / druckerTeiler;
 }
 
 // --- Keywords and pages ------------------------------------------------------------------
@@ -220,6 +219,9 @@ void seite_kopieren(const PictureBox& von, PictureBox& nach) {
             case ZeichenBefehl::Art::Bild:
                 nach.paintPicture(b.bild, b.p1.x(), b.p1.y(), b.p2.x() - b.p1.x(), b.p2.y() - b.p1.y());
                 break;
+            case ZeichenBefehl::Art::Zeichnung:
+                nach.zeichnungEinfuegen(b.zeichnung, b.p1.x(), b.p1.y(), b.p2.x(), b.p2.y());
+                break;
         }
     }
     // The copy's own state afterwards: the source's scale and text settings.
@@ -242,14 +244,9 @@ SeitenErgebnis seite_vorbereiten(DruckSeitenFenster& fenster) {
     fenster.Picture1->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
     fenster.Picture2->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
 
-    // Making the window visible runs its activation, which draws the page. When activation
-    // does not move (the window was in front already), the page is drawn here.
-    const int vorher = fenster.zeichnungen();
-    fenster.Show();
-    ereignisseVerarbeiten();
-    if (fenster.zeichnungen() == vorher) fenster.seiteNeuZeichnen();
-
-    fenster.Picture1->setFocus();
+    // The page picture is drawn on hidden: a window of the page's size would cover the
+    // screen and run off it. The user sees only the outcome of printing.
+    fenster.seiteNeuZeichnen();
     seite_kopieren(*fenster.Picture1, *fenster.Picture2);
     return fenster.letztesErgebnis();
 }
@@ -313,6 +310,8 @@ Form75::Form75() : Form(kName) {
     Frame1 = new Frame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
+    Seite = new PictureBox(this, QStringLiteral("Seite"));
+    Seite->hide();
     Command1 = new CommandButton(QStringLiteral("Drucken"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new CommandButton(QStringLiteral("Schliessen"), Frame1);
@@ -346,13 +345,49 @@ void Form75::Load() {
     setzeLageTwips(Command2, 0.7 * w, 0.76 * h, 0.2 * w, 0.1 * h);
 }
 
-void Form75::Activate() {
-    ergebnis_ = druckseite_zeichnen({*this, *Picture1, DruckFensterArt::Vorschau});
+void Form75::Activate() { seiteAnzeigen(); }
+
+SeitenErgebnis Form75::seiteAnzeigen() {
+    // The page is drawn at the page's own size, as the printer window draws it, and shown
+    // scaled down as a whole: text, lines and boxes shrink together, so nothing overlaps
+    // in the preview that does not overlap on paper.
+    Seite->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    ergebnis_ = druckseite_zeichnen({*this, *Seite, DruckFensterArt::Vorschau});
+    Picture1->clear();
+    // A page that failed shows what it drew up to the failure.
+    if (ergebnis_ == SeitenErgebnis::Fehler) {
+        seiteZeigen();
+        return ergebnis_;
+    }
     if (ergebnis_ == SeitenErgebnis::KeineSeite) {
         // The view has a keyword, but its page is not there: show no stale page.
-        Picture1->clear();
         msgbox(meldung_keine_druckseite(), Knoepfe::Ok, QStringLiteral("Info"));
+        return ergebnis_;
     }
+    if (ergebnis_ == SeitenErgebnis::Gezeichnet) seiteZeigen();
+    return ergebnis_;
+}
+
+double Form75::vorschauMassstab() const {
+    const QSize innen = Picture1->innenPixel();
+    const QSize seite = Seite->innenPixel();
+    if (seite.isEmpty() || innen.isEmpty()) return 1.0;
+    // The page's width across the picture, or less where what is drawn reaches further
+    // down than the picture shows at that scale.
+    double massstab = double(innen.width()) / seite.width();
+    const QRectF inhalt = Seite->zeichnung().inhalt();
+    if (!inhalt.isEmpty() && inhalt.bottom() * massstab > innen.height())
+        massstab = innen.height() / inhalt.bottom();
+    return massstab;
+}
+
+void Form75::seiteZeigen() {
+    auto z = std::make_shared<const Zeichnung>(Seite->zeichnung());
+    const double massstab = vorschauMassstab();
+    const QSizeF gezeigt(z->groesse.width() * massstab, z->groesse.height() * massstab);
+    Picture1->scaleTwips();
+    Picture1->zeichnungEinfuegen(std::move(z), 0, 0, gezeigt.width() * kTwipsProPixel,
+                                 gezeigt.height() * kTwipsProPixel);
 }
 
 void Form75::Command1_Click() {

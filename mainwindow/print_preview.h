@@ -43,9 +43,9 @@ struct SeitenZiel {
 };
 
 // Page units, read from the target picture's size when a page starts: across the width
-// / 1.2; down the height / 1.3 in the preview and the height / druckerTeiler on the printer
-// (2, or 2.1 for the pages of the player's year calendar). On the page picture: 10200
-// across and 13680 down.
+// / 1.2; down the height / druckerTeiler (2, or 2.1 for the pages of the player's year
+// calendar), in the preview as on the printer, since the preview shows the printed page.
+// On the page picture: 10200 across and 13680 down.
 double seiten_einheit_breite(const SeitenZiel& ziel);
 double seiten_einheit_hoehe(const SeitenZiel& ziel, double druckerTeiler = 2.0);
 
@@ -142,13 +142,13 @@ void druckergebnis_melden(const DruckErgebnis& ergebnis, const QString& aufDruck
 void seite_kopieren(const PictureBox& von, PictureBox& nach);
 
 // Steps of the print pass before printing: window and both pictures 12240 x 27360 twips,
-// the window made visible (its activation draws the page into Picture1; when activation
-// does not move, the page is drawn directly), and the page copied into Picture2. Returns
+// the page drawn into Picture1 with the window left hidden (a window of the page's size
+// would cover the screen), and the page copied into Picture2. Returns
 // how drawing went. Windows that print several pages begin their Load with this.
 SeitenErgebnis seite_vorbereiten(DruckSeitenFenster& fenster);
 
-// The print pass: window and both pictures 12240 x 27360 twips; making the window visible
-// draws the page into Picture1; the page is copied into Picture2, and Picture2 is printed
+// The print pass: window and both pictures 12240 x 27360 twips; the page is drawn into
+// Picture1 of the hidden window; the page is copied into Picture2, and Picture2 is printed
 // as one page at the page origin. A page that was not drawn (drawing failed, or there is no
 // page for the keyword) is not printed; the user is told so. When the page went into a PDF
 // the user is told where.
@@ -156,7 +156,9 @@ DruckErgebnis seite_drucken(DruckSeitenFenster& fenster);
 
 // --- The two windows ---------------------------------------------------------------------
 
-// Print preview: shows the page of the view drawn last; "Drucken" prints it.
+// Print preview: shows the page of the view drawn last; "Drucken" prints it. The page is
+// drawn at its printed size into the hidden picture Seite and shown in Picture1 scaled
+// down through one scale.
 class Form75 : public Form {
     Q_OBJECT
 public:
@@ -167,8 +169,14 @@ public:
     PictureBox* Picture1;
     QPushButton* Command1;  // "Drucken"
     QPushButton* Command2;  // "Schliessen"
+    PictureBox* Seite;  // the page at its printed size, never shown itself
 
     void Command1_Click();
+    // Draws the page of the keyword and shows it (what each activation does).
+    SeitenErgebnis seiteAnzeigen();
+    // The scale from the page picture's pixels to the preview picture's: the page's width
+    // fills the picture, or less where the drawing reaches further down than it shows.
+    double vorschauMassstab() const;
     void Command2_Click();
 
     SeitenErgebnis letztesErgebnis() const { return ergebnis_; }
@@ -178,10 +186,12 @@ protected:
     void Activate() override;
 
 private:
+    void seiteZeigen();
     SeitenErgebnis ergebnis_ = SeitenErgebnis::KeinSchluessel;
 };
 
-// Printer window: draws the page of the keyword into its page picture and prints it.
+// Printer window: draws the page of the keyword into its page picture and prints it. It
+// stays hidden; the user sees only the outcome.
 class Form74 : public DruckSeitenFenster {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,7 +13,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/fonts.h"
 #include "platform/picture_box.h"  // kTwipsProPixel
+
+#include <QStyledItemDelegate>
 
 namespace pwk {
 namespace {
@@ -26,6 +30,29 @@ int passendeZeile(int anzahl, TextAt textAt, const QString& text) {
         if (textAt(i).compare(text, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
+
+// Entries of a list set one line lower by the tall letters' overshoot, with the row that
+// much taller, so the dots of "Ö" or "Ü" stay inside the row instead of being cut at its
+// top edge.
+class ZeilenDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(s.height() + ueberstand(option.font));
+        return s;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignLeft | Qt::AlignBottom;
+    }
+
+private:
+    static int ueberstand(const QFont& f) { return static_cast<int>(oberlaengenUeberstand(f)); }
+};
 
 double nachTwips(double pixel) { return pixel * kTwipsProPixel; }
 int nachPixel(double twips) { return qRound(twips / kTwipsProPixel); }
@@ -49,6 +76,7 @@ int umschaltTasten(Qt::KeyboardModifiers tasten) {
 ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     setObjectName(name);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new ZeilenDelegate(this));
     // The keyboard moves the selection: that is a click. Mouse clicks come with the
     // release (itemClicked), also on the entry already selected.
     connect(this, &QListWidget::currentRowChanged, this, [this](int zeile) {
@@ -143,10 +171,27 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, bool editierbar) : QCom
         setCompleter(nullptr);  // typed text stays as typed
         setInsertPolicy(QComboBox::NoInsert);  // and never becomes an entry by itself
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit change(); });
+        lineEdit()->installEventFilter(this);
     }
     connect(this, &QComboBox::activated, this, [this] {
-        if (!programm_) emit click();
+        if (!programm_ && !eingabeTaste_) emit click();
     });
+}
+
+bool ComboBox::eventFilter(QObject* o, QEvent* e) {
+    // Return in the text field makes Qt choose the entry equal to the typed text; that is
+    // typing, not a pick from the list, so it runs no click. The key is marked while it
+    // is down.
+    if (o == lineEdit() && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) eingabeTaste_ = e->type() == QEvent::KeyPress;
+    }
+    return QComboBox::eventFilter(o, e);
+}
+
+void ComboBox::showPopup() {
+    eingabeTaste_ = false;
+    QComboBox::showPopup();
 }
 
 void ComboBox::addItem(const QString& text, int index) {

@@ -94,7 +94,8 @@ private:
 
 // --- Combo box -----------------------------------------------------------------------------
 
-// An editable combo box (editierbar) or a drop-down list. Choosing an entry runs click;
+// An editable combo box (editierbar) or a drop-down list. Choosing an entry from the list
+// runs click (typing a text equal to an entry and pressing Return does not);
 // setText() changes the text without click; setListIndex() runs click as a choice does.
 // change runs when the text of an editable box changes by typing or by setText().
 class ComboBox : public QComboBox {
@@ -121,8 +122,15 @@ Q_SIGNALS:
     void click();
     void change();
 
+public:
+    void showPopup() override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     bool programm_ = false;
+    bool eingabeTaste_ = false;  // Return is down in the text field
 };
 
 // --- Timer ---------------------------------------------------------------------------------
@@ -364,6 +372,34 @@ QRectF lageTwips(const QWidget* w);
 // The whole screen (the task bar included), in twips.
 double bildschirmBreiteTwips();
 double bildschirmHoeheTwips();
+
+// --- Captions that fit ----------------------------------------------------------------------------
+
+// Whether the caption of a button, check box, option button or label fits the control at
+// its current font (a label wraps at word ends, so its lines must fit its height). A
+// caption set on two lines by beschriftungenEinpassen counts as those two lines.
+bool beschriftungPasst(const QWidget* w);
+
+// The caption as shown: with a line break where beschriftungenEinpassen set one, else the
+// control's own caption (text() keeps the caption as the program set it).
+QString gezeigteBeschriftung(const QWidget* w);
+
+// Fits the captions of one group of controls (a button bar, a dialog's buttons) to the
+// sizes the layout gave them. When every caption fits at the group's own font nothing
+// changes. Otherwise the whole group gets one size of a scalable face (its own face, or
+// Tahoma for a one-size bitmap face): the largest, from its own size down to 6 pt, at
+// which every caption fits; a caption that would need less than 6 pt is set on two
+// lines, broken at the blank that balances them. Run it again after the layout changes.
+void beschriftungenEinpassen(const std::vector<QWidget*>& gruppe);
+
+// Bold asked of a control in a one-size bitmap face ("MS Sans Serif", "Small Fonts"), which
+// has no bold, is set in Tahoma bold.
+void fetteBitmapSchriftenErsetzen(QWidget* fenster);
+
+// The same for every container of a window: its buttons of one height form a group, its
+// check boxes and option buttons another; each label is fitted on its own. Bold bitmap faces become
+// Tahoma bold first. Runs after every Load.
+void fensterBeschriftungenEinpassen(QWidget* fenster);
 
 // The busy mouse pointer for as long as the object lives (nests).
 class Sanduhr {

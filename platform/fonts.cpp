@@ -2,10 +2,14 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QSet>
 
+#include <QHash>
+
 #include <algorithm>
+#include <cmath>
 
 namespace pwk {
 
@@ -14,8 +18,15 @@ namespace {
 // Dots per metre of 96 dots per inch.
 constexpr int kPunkteProMeter96 = 3780;
 
-const char* const kWeinSchriften[] = {"tahoma.ttf", "tahomabd.ttf", "small_fonts.ttf",
-                                      "ms_sans_serif.ttf"};
+// The bold Tahoma of the same package has the ink of the regular face, only wider; without
+// it the regular face is emboldened by the font engine, which is visibly bold on screen
+// and in a PDF.
+const char* const kWeinSchriften[] = {"tahoma.ttf", "small_fonts.ttf", "ms_sans_serif.ttf"};
+
+// One-size bitmap faces without a bold variant: bold text in them is set in Tahoma.
+bool ohneFett(const QString& klein) {
+    return klein == QLatin1String("small fonts") || klein == QLatin1String("ms sans serif");
+}
 
 // Names of the program that are drawn with a font of the same metrics, in lower case.
 struct Ersatz {
@@ -65,7 +76,8 @@ QString schriftFamilie(const QString& name) {
 
 QFont zeichenSchrift(const QString& name, double punkte, bool fett, bool kursiv,
                      bool unterstrichen) {
-    QFont f(schriftFamilie(name));
+    const bool tahomaStatt = fett && ohneFett(name.trimmed().toLower());
+    QFont f(tahomaStatt ? QStringLiteral("Tahoma") : schriftFamilie(name));
     f.setPointSizeF(std::clamp(punkte, 1.0, 1000.0));
     f.setBold(fett);
     f.setItalic(kursiv);
@@ -74,6 +86,11 @@ QFont zeichenSchrift(const QString& name, double punkte, bool fett, bool kursiv,
     // width of a text is the sum of its characters everywhere.
     f.setKerning(false);
     return f;
+}
+
+bool istSkalierbareSchrift(const QString& name) {
+    const QFontInfo info(zeichenSchrift(name, 8));
+    return QFontDatabase::isSmoothlyScalable(info.family(), info.styleName());
 }
 
 const QPaintDevice& messGeraet() {
@@ -92,6 +109,24 @@ QFontMetricsF schriftMetrik(const QFont& schrift) {
 
 double zeilenHoehe(const QFontMetricsF& metrik) {
     return metrik.ascent() + metrik.descent() + std::max(0.0, metrik.leading());
+}
+
+double oberlaengenUeberstand(const QFont& schrift) {
+    static QHash<QString, double> speicher;
+    // Taken from the regular face: the engine's bold grows the letters by a fraction of a
+    // pixel, and setting bold text lower than regular text would push its descenders
+    // out of tight cells.
+    QFont regulaer = schrift;
+    regulaer.setBold(false);
+    const QString schluessel = regulaer.key();
+    const auto it = speicher.constFind(schluessel);
+    if (it != speicher.constEnd()) return *it;
+    const QFontMetricsF m = schriftMetrik(regulaer);
+    // The accented capitals of the texts the program shows (team and place names).
+    const QRectF grenzen = m.tightBoundingRect(QStringLiteral("\u00c4\u00d6\u00dc\u00c2\u00ca\u00c9\u00c8\u00c5"));
+    const double ueber = std::max(0.0, std::ceil(-grenzen.top() - m.ascent()));
+    speicher.insert(schluessel, ueber);
+    return ueber;
 }
 
 }  // namespace pwk

@@ -25,8 +25,8 @@ struct SchriftRegistrierung {
 // The folder Debian's fonts-wine installs into.
 QString standardSchriftOrdner();
 
-// Registers tahoma.ttf, tahomabd.ttf, small_fonts.ttf and ms_sans_serif.ttf from the
-// folder and sets the substitutes for "Arial" and "Courier New". A missing file is
+// Registers tahoma.ttf, small_fonts.ttf and ms_sans_serif.ttf from the folder (the bold
+// Tahoma is left out on purpose: the engine's emboldened regular face is the bold shown) and sets the substitutes for "Arial" and "Courier New". A missing file is
 // reported, never an error. Each file is registered once per process, however often this
 // runs; the result lists every file of this call.
 SchriftRegistrierung schriftenRegistrieren(const QString& ordner = standardSchriftOrdner());
@@ -35,8 +35,13 @@ SchriftRegistrierung schriftenRegistrieren(const QString& ordner = standardSchri
 QString schriftFamilie(const QString& name);
 
 // The font a picture box draws with: name as the program spells it, size in points.
+// Bold asked of "Small Fonts" or "MS Sans Serif", which have no bold, is Tahoma bold.
 QFont zeichenSchrift(const QString& name, double punkte, bool fett = false, bool kursiv = false,
                      bool unterstrichen = false);
+
+// Whether the font of this name has outlines that scale to any size (not a one-size
+// bitmap face such as "Small Fonts").
+bool istSkalierbareSchrift(const QString& name);
 
 // The paint device of 96 dots per inch that every text measurement is taken at.
 const QPaintDevice& messGeraet();
@@ -46,5 +51,11 @@ QFontMetricsF schriftMetrik(const QFont& schrift);
 
 // Height of one text line in pixels: ascent and descent, plus a positive leading.
 double zeilenHoehe(const QFontMetricsF& metrik);
+
+// How far, in pixels of 1/96 inch, the tallest letters (accented capitals such as "Ö",
+// "Ü") reach above the font's ascent; 0 when they stay below it. Text is set this much
+// lower within its line so the dots stay inside the line's own rectangle; the line
+// height and the measured text height stay as they are.
+double oberlaengenUeberstand(const QFont& schrift);
 
 }  // namespace pwk

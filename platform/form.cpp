@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include "platform/controls.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
@@ -103,7 +105,10 @@ Form::~Form() {
 void Form::runLoad() {
     if (loaded_) return;
     loaded_ = true;  // first, so that Load may refer to its own window
+    QPointer<Form> selbst(this);
     Load();
+    // The layout is done: captions are fitted to the sizes it gave.
+    if (selbst && !entladen_) fensterBeschriftungenEinpassen(this);
 }
 
 void Form::aktivieren() {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace pwk {
@@ -123,7 +124,7 @@ void textRaster(QPainter& p, const ZeichenBefehl& b) {
     const QPointF pos = b.skala.nachPixel(b.p1.x(), b.p1.y());
     p.setFont(f);
     p.setPen(b.farbe);
-    p.drawText(QPointF(pos.x(), pos.y() + m.ascent()), b.text);
+    p.drawText(QPointF(pos.x(), pos.y() + m.ascent() + oberlaengenUeberstand(f)), b.text);
 }
 
 // Text as vectors on any device: the same top left and the same width and height as on
@@ -155,7 +156,7 @@ void textVektor(QPainter& p, const ZeichenBefehl& b) {
 
     const QPointF pos = b.skala.nachPixel(b.p1.x(), b.p1.y());
     p.save();
-    p.translate(pos);
+    p.translate(pos + QPointF(0, oberlaengenUeberstand(f)));
     p.scale(breite / bz, hoehe / hz);
     p.setFont(z);
     p.setPen(b.farbe);
@@ -241,6 +242,12 @@ void zeichneBefehl(QPainter& p, const ZeichenBefehl& b, bool vektor) {
                 textRaster(p, b);
             }
             break;
+        case ZeichenBefehl::Art::Zeichnung: {
+            if (!b.zeichnung) break;
+            const QRectF ziel = QRectF(a.nachPixel(b.p1.x(), b.p1.y()), a.nachPixel(b.p2.x(), b.p2.y())).normalized();
+            zeichnungAbspielen(p, *b.zeichnung, ziel);
+            break;
+        }
         case ZeichenBefehl::Art::Bild: {
             if (b.bild.isNull()) break;
             const QPoint a1 = pixelPunkt(a, b.p1);
@@ -275,7 +282,12 @@ QRectF befehlsGrenzen(const ZeichenBefehl& b) {
                 .adjusted(-halb, -halb, halb, halb);
         }
         case ZeichenBefehl::Art::Text:
+            // The glyphs are set lower by the tall letters' overshoot.
+            return QRectF(a.nachPixel(b.p1.x(), b.p1.y()), a.nachPixel(b.p2.x(), b.p2.y()))
+                .normalized()
+                .adjusted(0, 0, 0, oberlaengenUeberstand(befehlsSchrift(b)));
         case ZeichenBefehl::Art::Bild:
+        case ZeichenBefehl::Art::Zeichnung:
             return QRectF(a.nachPixel(b.p1.x(), b.p1.y()), a.nachPixel(b.p2.x(), b.p2.y()))
                 .normalized();
     }
@@ -611,6 +623,16 @@ void PictureBox::paintPicture(const QImage& img, double x, double y, double w, d
     add(std::move(b));
 }
 
+void PictureBox::zeichnungEinfuegen(std::shared_ptr<const Zeichnung> z, double x1, double y1, double x2,
+                                    double y2) {
+    if (!z) return;
+    ZeichenBefehl b = neuerBefehl(ZeichenBefehl::Art::Zeichnung, std::nullopt);
+    b.zeichnung = std::move(z);
+    b.p1 = {x1, y1};
+    b.p2 = {x2, y2};
+    add(std::move(b));
+}
+
 double PictureBox::textWidth(const QString& text) const {
     const QFontMetricsF& m = aktuelleMetrik();
     double breite = 0;
@@ -694,11 +716,43 @@ void PictureBox::rasterAnpassen() {
 
 // --- Reading back -----------------------------------------------------------------------
 
+namespace {
+
+// The texts of a display list with their rectangles, mapped by `abbilden` from pixels of
+// the list's own area.
+void textLaeufeSammeln(const std::vector<ZeichenBefehl>& liste, const std::function<QRectF(const QRectF&)>& abbilden,
+                       std::vector<PictureBox::TextLauf>& ergebnis) {
+    for (const ZeichenBefehl& b : liste) {
+        const Abbildung& a = b.skala;
+        const QRectF rahmen =
+            QRectF(a.nachPixel(b.p1.x(), b.p1.y()), a.nachPixel(b.p2.x(), b.p2.y())).normalized();
+        if (b.art == ZeichenBefehl::Art::Text) {
+            ergebnis.push_back({b.text, abbilden(rahmen)});
+        } else if (b.art == ZeichenBefehl::Art::Zeichnung && b.zeichnung && !b.zeichnung->groesse.isEmpty()) {
+            const double sx = rahmen.width() / b.zeichnung->groesse.width();
+            const double sy = rahmen.height() / b.zeichnung->groesse.height();
+            textLaeufeSammeln(
+                b.zeichnung->befehle,
+                [&](const QRectF& r) {
+                    return abbilden(QRectF(rahmen.left() + r.left() * sx, rahmen.top() + r.top() * sy,
+                                           r.width() * sx, r.height() * sy));
+                },
+                ergebnis);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<PictureBox::TextLauf> PictureBox::textLaeufe() const {
+    std::vector<TextLauf> ergebnis;
+    textLaeufeSammeln(liste_, [](const QRectF& r) { return r; }, ergebnis);
+    return ergebnis;
+}
+
 std::vector<QString> PictureBox::texte() const {
     std::vector<QString> ergebnis;
-    for (const ZeichenBefehl& b : liste_) {
-        if (b.art == ZeichenBefehl::Art::Text) ergebnis.push_back(b.text);
-    }
+    for (const TextLauf& t : textLaeufe()) ergebnis.push_back(t.text);
     return ergebnis;
 }
 

@@ -55,9 +55,11 @@ struct Abbildung {
     }
 };
 
+struct Zeichnung;
+
 // One entry of the display list, in the picture's own scale units as drawn.
 struct ZeichenBefehl {
-    enum class Art { Linie, Rechteck, Punkt, Kreis, Text, Bild };
+    enum class Art { Linie, Rechteck, Punkt, Kreis, Text, Bild, Zeichnung };
     Art art = Art::Linie;
     QPointF p1, p2;  // line/box corners, point, circle centre (p1); text: top left (p1)
     double radius = 0;  // circle
@@ -76,6 +78,8 @@ struct ZeichenBefehl {
     bool kursiv = false;
     bool unterstrichen = false;
     QImage bild;  // Bild: a picture drawn at p1 (size p2 - p1 when given)
+    // Zeichnung: a frozen picture replayed as vectors into the box p1 - p2.
+    std::shared_ptr<const Zeichnung> zeichnung;
     // Text: p2 is the bottom right of the text (top left plus text width and height).
     // Bild: p2 is the bottom right, also when drawn at the picture's own size.
     Abbildung skala;  // the scale in force when the call was made
@@ -188,6 +192,9 @@ public:
     void print(const QString& text, bool newline = true);
     // Draws a picture with its top left at (x, y), optionally scaled to (w, h).
     void paintPicture(const QImage& img, double x, double y, double w = -1, double h = -1);
+    // Draws a frozen picture (another picture's content) into the box (x1, y1)-(x2, y2)
+    // as vectors through one scale, so its text, lines and boxes shrink or grow together.
+    void zeichnungEinfuegen(std::shared_ptr<const Zeichnung> z, double x1, double y1, double x2, double y2);
     double textWidth(const QString& text) const;  // in scale units
     double textHeight(const QString& text = QStringLiteral("X")) const;
 
@@ -195,7 +202,15 @@ public:
     // The display list since the last clear(). A picture drawn into without clearing
     // for 100000 calls (an animation) has its drawing so far turned into one Bild entry.
     const std::vector<ZeichenBefehl>& anzeigeliste() const { return liste_; }
-    std::vector<QString> texte() const;  // every printed text, in drawing order
+    // Every printed text in drawing order, also those of inserted frozen pictures.
+    std::vector<QString> texte() const;
+    // A text as shown: where it stands and how wide and high its line is, in pixels of
+    // the inner area (texts of inserted frozen pictures mapped through their scale).
+    struct TextLauf {
+        QString text;
+        QRectF rahmen;
+    };
+    std::vector<TextLauf> textLaeufe() const;
     QImage image() const;  // background + drawing, as shown
     bool saveBitmap(const QString& path) const;  // BMP, whatever the name's extension
     // Saves the image as shown in the format its name's extension asks for (bildFormat);

@@ -180,6 +180,11 @@ TEST_F(AssistentTest, GespeicherteLigaHatListeneintragLigadatei38SpieltageUndLee
     EXPECT_EQ(eintraege(haupt.List2), kABCD);
     EXPECT_EQ(haupt.List2->text(), "D");
     EXPECT_EQ(haupt.List3->listCount(), 0);
+    // Back in the main window the match-day panel shows the new league's first day.
+    const std::vector<QString> panel = haupt.Picture2->texte();
+    ASSERT_FALSE(panel.empty());
+    EXPECT_TRUE(panel.front().contains(QStringLiteral(".Spieltag (") + kHeute.toString())) << panel.front().toStdString();
+    EXPECT_EQ(std::count(panel.begin(), panel.end(), QStringLiteral("[KEINE DATEN VORHANDEN]")), 0);
 
     // The same name again, also in another letter case: refused, nothing changes.
     for (const char* name : {"Kreisliga", "KREISLIGA"}) {

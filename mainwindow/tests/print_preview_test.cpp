@@ -146,7 +146,9 @@ TEST_F(DruckTest, LeereSchluesseldateiNimmtDenFehlerpfad) {
     EXPECT_FALSE(vorschau.isVisible());
 }
 
-TEST_F(DruckTest, VorschauZeigtDieSeiteInIhrenEinheiten) {
+// (overrides the preview's own height divisor of 1.3: the preview draws the printed page
+// at its own size, in the printer's units, and shows it scaled down.)
+TEST_F(DruckTest, VorschauZeichnetDieSeiteInDenEinheitenDesAusdrucks) {
     testseiteRegistrieren("tabellegesamt", "Tabelle (Gesamt)");
     schluesselSchreiben("tabellegesamt");
     Form75& vorschau = vorschauZeigen();
@@ -156,10 +158,10 @@ TEST_F(DruckTest, VorschauZeigtDieSeiteInIhrenEinheiten) {
     EXPECT_EQ(vorschau.Picture1->texte(), (std::vector<QString>{"Tabelle (Gesamt)", "Eintracht Musterstadt"}));
     ASSERT_EQ(aufrufe_.size(), 1u);
     EXPECT_EQ(aufrufe_[0].art, DruckFensterArt::Vorschau);
-    // Width / 1.2 across; height / 1.3 down for every page in the preview.
-    EXPECT_DOUBLE_EQ(aufrufe_[0].einheitBreite, vorschau.Picture1->breite() / 1.2);
-    EXPECT_DOUBLE_EQ(aufrufe_[0].einheitHoehe, vorschau.Picture1->hoehe() / 1.3);
-    EXPECT_DOUBLE_EQ(aufrufe_[0].einheitHoeheJahreskalender, vorschau.Picture1->hoehe() / 1.3);
+    // The page picture's width / 1.2 across and height / 2 (2.1) down, as on the printer.
+    EXPECT_DOUBLE_EQ(aufrufe_[0].einheitBreite, 10200);
+    EXPECT_DOUBLE_EQ(aufrufe_[0].einheitHoehe, 13680);
+    EXPECT_NEAR(aufrufe_[0].einheitHoeheJahreskalender, 13028.571, 1e-3);
     // The keyword stays.
     EXPECT_EQ(schluesselDatei(), QByteArray("\"tabellegesamt\"\r\n"));
 }
@@ -218,9 +220,10 @@ TEST_F(DruckTest, JedesDruckenDrucktEineSeite) {
     EXPECT_TRUE(gezeigt()[0].text.endsWith(QDir::toNativeSeparators(QDir(ausgabe_).filePath(pdfs()[0]))) ||
                 gezeigt()[0].text.endsWith(QDir::toNativeSeparators(QDir(ausgabe_).filePath(pdfs()[1]))));
 
-    // The printer window stays open at the page's size.
+    // The printer window does its work hidden (overrides the shown printer window): a
+    // window of the page's size would cover the screen.
     auto& drucker = Forms::of<Form74>();
-    EXPECT_TRUE(drucker.isVisible());
+    EXPECT_FALSE(drucker.isVisible());
     EXPECT_EQ(drucker.windowTitle(), "Drucken");
     EXPECT_TRUE(drucker.letzterDruck().gedruckt);
 }

@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/tests/zeichen_testumgebung.h"
 #include "platform/tests/qt_app.h"
 
 namespace pwk {
@@ -601,6 +603,63 @@ TEST(MenueTest, LeisteAusNamenBeschriftungenUndHandlern) {
     for (const char* name : {"Sp2", "monateweiter", "Ende", "Info", "spielerpass", "Drucken"})
         menueEintrag(&fenster, name)->trigger();
     EXPECT_EQ(geklickt, (std::vector<QString>{"Sp2", "monateweiter", "Ende", "Info"}));
+}
+
+}  // namespace
+}  // namespace pwk
+
+namespace pwk {
+namespace {
+
+// A group of buttons whose captions do not all fit: one smaller size for the whole group;
+// a caption too long even at 6 pt on two lines, its text() as the program set it.
+TEST(BeschriftungenTest, GruppeBekommtEineGroesseUndZuLangesWirdUmgebrochen) {
+    test::zeichenUmgebung();
+    QWidget fenster;
+    fenster.setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+    auto* kurz = new QPushButton(QStringLiteral("OK"), &fenster);
+    auto* knapp = new QPushButton(QStringLiteral("Formular schliessen"), &fenster);
+    auto* lang = new QPushButton(QStringLiteral("Training - Beteiligung"), &fenster);
+    kurz->setGeometry(0, 0, 60, 36);
+    lang->setGeometry(0, 40, 60, 36);
+    knapp->setGeometry(0, 80, 100, 36);
+    ASSERT_FALSE(beschriftungPasst(knapp));
+
+    fensterBeschriftungenEinpassen(&fenster);
+    for (QPushButton* k : {kurz, knapp, lang}) {
+        SCOPED_TRACE(k->text().toStdString());
+        EXPECT_TRUE(beschriftungPasst(k)) << gezeigteBeschriftung(k).toStdString();
+        EXPECT_EQ(k->font().pointSizeF(), knapp->font().pointSizeF());
+        EXPECT_GE(k->font().pointSizeF(), 6.0);
+    }
+    EXPECT_LT(knapp->font().pointSizeF(), 8.0);
+    EXPECT_EQ(lang->text(), QStringLiteral("Training - Beteiligung"));
+    EXPECT_EQ(gezeigteBeschriftung(lang), QStringLiteral("Training -\nBeteiligung"));
+    EXPECT_EQ(gezeigteBeschriftung(knapp), QStringLiteral("Formular schliessen"));
+
+    // Captions that fit keep their font untouched.
+    QWidget anderes;
+    anderes.setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25));
+    auto* passt = new QPushButton(QStringLiteral("OK"), &anderes);
+    passt->setGeometry(0, 0, 80, 30);
+    fensterBeschriftungenEinpassen(&anderes);
+    EXPECT_EQ(passt->font().family(), anderes.font().family());
+    EXPECT_FALSE(passt->testAttribute(Qt::WA_SetFont));
+}
+
+TEST(BeschriftungenTest, FettInEinerBitmapschriftWirdTahomaFett) {
+    test::zeichenUmgebung();
+    QWidget fenster;
+    auto* label = new Label(&fenster, QStringLiteral("Label5"), QStringLiteral("nur, wenn"));
+    QFont fett = zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25);
+    fett.setBold(true);
+    label->setFont(fett);
+    auto* normal = new Label(&fenster, QStringLiteral("Label1"), QStringLiteral("Name"));
+    normal->setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25));
+    fetteBitmapSchriftenErsetzen(&fenster);
+    EXPECT_EQ(label->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_EQ(normal->font().family(), QStringLiteral("MS Sans Serif"));
 }
 
 }  // namespace

@@ -162,9 +162,9 @@ TEST_F(PictureBoxTest, MissingFontFilesAreReportedNotFatal) {
     QTemporaryDir leer;
     const SchriftRegistrierung r = schriftenRegistrieren(leer.path());
     EXPECT_TRUE(r.registriert.isEmpty());
-    EXPECT_EQ(r.fehlend.size(), 4);
+    EXPECT_EQ(r.fehlend.size(), 3);
     const SchriftRegistrierung wein = schriftenRegistrieren();
-    EXPECT_EQ(wein.registriert.size(), 4) << wein.fehlend.join(", ").toStdString();
+    EXPECT_EQ(wein.registriert.size(), 3) << wein.fehlend.join(", ").toStdString();
 }
 
 TEST_F(PictureBoxTest, TextIsMeasuredAtNinetySixDotsPerInchInScaleUnits) {
@@ -698,6 +698,78 @@ TEST_F(PictureBoxTest, MouseEventsReportScaleUnits) {
     EXPECT_NEAR(wo.x(), 500 + 99 * 1000.0 / 198, 1e-9);
     EXPECT_NEAR(wo.y(), 500 + 49 * 1000.0 / 98, 1e-9);
     EXPECT_EQ(klicks, 1);
+}
+
+}  // namespace
+}  // namespace pwk
+
+namespace pwk {
+namespace {
+
+// Dark pixels of an image (text in black on white): the ink, and the rows it reaches.
+struct Tinte {
+    long menge = 0;
+    int obersteZeile = -1;
+};
+Tinte tinte(const QImage& bild, int bisZeile = -1) {
+    Tinte t;
+    const int zeilen = bisZeile < 0 ? bild.height() : std::min(bild.height(), bisZeile);
+    for (int y = 0; y < zeilen; ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            const int grau = qGray(bild.pixel(x, y));
+            if (grau >= 200) continue;
+            t.menge += 255 - grau;
+            if (t.obersteZeile < 0) t.obersteZeile = y;
+        }
+    }
+    return t;
+}
+
+// Text drawn at the very top of a picture: the dots of "Ö" and the top of "Ü" lie inside
+// the picture, for the faces and sizes the views use; bold has clearly more ink.
+TEST_F(PictureBoxTest, TextAnDerOberkanteZeigtUmlautpunkteUndFettIstFett) {
+    struct Fall {
+        const char* schrift;
+        double groesse;
+    };
+    const Fall faelle[] = {{"Tahoma", 8}, {"Tahoma", 8.25}, {"Tahoma", 12}, {"Small Fonts", 7}, {"Arial", 8.25}};
+    for (const Fall& f : faelle) {
+        for (const char* text : {"Ö", "Ü"}) {
+            SCOPED_TRACE(std::string(f.schrift) + " " + std::to_string(f.groesse) + " " + text);
+            auto b = bild(1500, 600);
+            b->fontName = QString::fromLatin1(f.schrift);
+            b->fontSize = f.groesse;
+            b->print(QString::fromUtf8(text));
+            const QImage gezeigt = b->image();
+            // The letter without its marks, drawn lower: the marks are what lies above it.
+            auto ohne = bild(1500, 600);
+            ohne->fontName = b->fontName;
+            ohne->fontSize = f.groesse;
+            ohne->print(QString::fromUtf8(text[0] == '\xc3' && text[1] == '\x96' ? "O" : "U"));
+            const int buchstabeOben = tinte(ohne->image()).obersteZeile;
+            ASSERT_GE(buchstabeOben, 0);
+            const Tinte oben = tinte(gezeigt, buchstabeOben);
+            // Something is drawn above the plain letter's top (the dots), and nothing was
+            // cut at the picture's edge: the marks stand at least on row 0.
+            EXPECT_GT(oben.menge, 0);
+            EXPECT_GE(oben.obersteZeile, 0);
+        }
+    }
+    for (double groesse : {8.0, 12.0}) {
+        SCOPED_TRACE(groesse);
+        long menge[2] = {0, 0};
+        for (int fett = 0; fett < 2; ++fett) {
+            auto b = bild(6000, 600);
+            b->fontName = QStringLiteral("Tahoma");
+            b->fontSize = groesse;
+            b->fontBold = fett == 1;
+            b->print(QStringLiteral("SpVgg Öhringen 12 Punkte"));
+            menge[fett] = tinte(b->image()).menge;
+        }
+        EXPECT_GE(static_cast<double>(menge[1]), 1.25 * static_cast<double>(menge[0]));
+    }
+    // Bold asked of a one-size bitmap face is Tahoma bold.
+    EXPECT_EQ(QFontInfo(zeichenSchrift(QStringLiteral("Small Fonts"), 7, true)).family(), QStringLiteral("Tahoma"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include "platform/fonts.h"
 #include "platform/picture_box.h"
 #include "platform/tests/pdf_lesen.h"
 #include "platform/tests/zeichen_testumgebung.h"
@@ -112,12 +113,14 @@ TEST_F(DruckAuftragTest, APagePictureBecomesAPdfWithItsTexts) {
     EXPECT_TRUE(text.contains(QStringLiteral("Tabelle"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Mannschaft Punkte"))) << text.toStdString();
 
-    // Drawn at its own size from the page origin: 1440 twips are one inch.
+    // Drawn at its own size from the page origin: 1440 twips are one inch. The glyphs
+    // stand lower in their line by the tall letters' overshoot (pixels of 1/96 inch).
     const auto woerter = pdfWoerter(pfad);
     const auto tabelle = finde(woerter, QStringLiteral("Tabelle"));
     ASSERT_TRUE(tabelle);
+    const double ueberstand = oberlaengenUeberstand(zeichenSchrift(QStringLiteral("Tahoma"), 14, true)) * 72.0 / 96.0;
     EXPECT_NEAR(tabelle->rahmen.left(), punkte(1440), 2.0);
-    EXPECT_NEAR(tabelle->rahmen.top(), punkte(1440), 4.0);
+    EXPECT_NEAR(tabelle->rahmen.top(), punkte(1440) + ueberstand, 4.0);
 }
 
 TEST_F(DruckAuftragTest, ColumnsSetWithTextWidthStayInLineOnPaper) {

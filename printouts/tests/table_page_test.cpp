@@ -14,7 +14,10 @@
 #include "platform/printer.h"
 #include "platform/tests/zeichen_testumgebung.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QProcess>
 #include <QPushButton>
 #include <QRectF>
@@ -206,6 +209,59 @@ TEST_F(TabellenSeiteTest, FehlenderSpieltagNimmtDenFehlerpfadDesDruckens) {
     EXPECT_EQ(test::dateiBytes("\\temp\\druck_aktuell"), QByteArray("\"keine Auswahl\"\r\n"));
     ASSERT_FALSE(meldungen_->gezeigt.empty());
     EXPECT_EQ(meldungen_->gezeigt.back().text, "Sie haben keine Auswahl getätigt.");
+}
+
+}  // namespace
+}  // namespace pwk
+
+namespace pwk {
+namespace {
+
+// The preview on the screens coaches use: the printed page scaled down as a whole.
+// (overrides the preview's own height divisor of 1.3: the page is drawn in the printer's
+// units and shown through one scale, so its texts stand where they stand on paper.)
+// Runs under a configured virtual screen (PWK_BILDSCHIRM); skipped on the default one.
+class VorschauBildschirmTest : public TabellenSeiteTest {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM")) GTEST_SKIP() << "runs on a configured screen only";
+        TabellenSeiteTest::SetUp();
+    }
+};
+
+TEST_F(VorschauBildschirmTest, TexteDerVorschauSindDieDerSeiteVerkleinert) {
+    test::vollstaendigeSaisonSchreiben(kLiga, 16);
+    test::auswahldateienSchreiben(kLiga, "Team 03");
+    Forms::show("Form75");
+    Form75& vorschau = Forms::of<Form75>();
+    ASSERT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::Gezeichnet);
+    const double massstab = vorschau.vorschauMassstab();
+    ASSERT_GT(massstab, 0.1);
+    const auto gezeigt = vorschau.Picture1->textLaeufe();
+
+    // The page as the printer window draws it.
+    vorschau.Command1->click();
+    const auto& drucker = Forms::of<Form74>();
+    const auto gedruckt = drucker.Picture1->textLaeufe();
+    ASSERT_EQ(gezeigt.size(), gedruckt.size());
+    ASSERT_GT(gedruckt.size(), 50u);
+    for (std::size_t k = 0; k < gedruckt.size(); ++k) {
+        SCOPED_TRACE(gedruckt[k].text.toStdString());
+        EXPECT_EQ(gezeigt[k].text, gedruckt[k].text);
+        const QRectF zurueck(gezeigt[k].rahmen.topLeft() / massstab, gezeigt[k].rahmen.size() / massstab);
+        EXPECT_NEAR(zurueck.left(), gedruckt[k].rahmen.left(), 1.0);
+        EXPECT_NEAR(zurueck.top(), gedruckt[k].rahmen.top(), 1.0);
+        EXPECT_NEAR(zurueck.width(), gedruckt[k].rahmen.width(), 0.02 * gedruckt[k].rahmen.width());
+    }
+    // Printing shows no window larger than the screen.
+    const QSize bildschirm = QGuiApplication::primaryScreen()->geometry().size();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_LE(w->frameGeometry().width(), bildschirm.width());
+        EXPECT_LE(w->frameGeometry().height(), bildschirm.height());
+    }
+    EXPECT_FALSE(drucker.isVisible());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "start/options_files.h"
 #include "start/tests/options_testhilfe.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <functional>
 #include <map>
 
@@ -197,6 +200,37 @@ TEST_F(OptionenTest, OkSchreibtDieAuswahlUndBittetUmVolleAktualisierung) {
     EXPECT_EQ(haupt.List2->listIndex(), 1);
     EXPECT_EQ(haupt.Text9->text(), QStringLiteral("2"));
     EXPECT_FALSE(f.isVisible());
+}
+
+// A league name typed into the league box (Return included) is no pick from the list: the
+// team box stays as it was, and OK refuses the own team that is not one of the league's.
+TEST_F(OptionenTest, GetippteLigaLaesstDieMannschaftUndOkWeistSieAb) {
+    Form9& f = dialog();
+    ASSERT_EQ(f.Combo3->text(), QStringLiteral("SV Süd"));
+    QLineEdit* feld = f.Combo1->lineEdit();
+    ASSERT_NE(feld, nullptr);
+    feld->setFocus();
+    feld->selectAll();
+    for (const QChar c : QStringLiteral("Bezirksliga")) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(feld, &druck);
+    }
+    for (const QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent taste(art, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(feld, &taste);
+    }
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("Bezirksliga"));
+    EXPECT_EQ(f.Combo3->text(), QStringLiteral("SV Süd"));
+
+    f.Command1_Click();
+    ASSERT_EQ(texte().size(), 1u);
+    EXPECT_EQ(texte()[0], pwk::kMeldungMannschaftAusListe);
+    EXPECT_EQ(lies(kOkDateien[0]), "\"Kreisliga\"\r\n");
+    EXPECT_EQ(lies(kOkDateien[1]), "\"SV Süd\"\r\n");
+
+    // A pick from the list still offers the league's teams.
+    f.Combo1->setListIndex(1);
+    EXPECT_EQ(f.Combo3->text(), QStringLiteral("Adler"));
 }
 
 TEST_F(OptionenTest, OkLaesstDieTeamlisteOhneDenNamenUnveraendert) {
