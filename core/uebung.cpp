@@ -1,6 +1,7 @@
 #include "core/uebung.h"
 
 #include "core/numbers.h"
+#include "core/fehler.h"
 #include "core/paths.h"
 #include "core/zufall.h"
 
@@ -165,12 +166,39 @@ Uebung uebung_lesen(const QString& name) {
     return uebungLesen(r);
 }
 
-UebungsKopf uebungskopf_lesen(const QString& name) {
-    RecordReader r = readRecords(uebung_pfad(name));
+namespace {
+
+UebungsKopf kopfLesen(RecordReader r) {
     UebungsKopf k;
     for (QString& kat : k.kategorien) kat = r.nextText();
     for (int& b : k.bewertungen) b = r.nextInt();
     return k;
+}
+
+}  // namespace
+
+UebungsKopf uebungskopf_lesen(const QString& name) { return kopfLesen(readRecords(uebung_pfad(name))); }
+
+Uebungsordner::Uebungsordner() {
+    const QString ordner = pfad(QStringLiteral("\\liga\\uebungen"));
+    if (ordnerExistiert(ordner)) ordner_ = ordner;
+}
+
+std::optional<UebungsKopf> Uebungsordner::kopf(const QString& name) const {
+    if (ordner_.isEmpty() || !nameIstSicher(name)) return std::nullopt;
+    try {
+        // The name as written first: one open instead of a lookup per path component.
+        return kopfLesen(readRecords(ordner_ + u'/' + name));
+    } catch (const FileError&) {
+    }
+    try {
+        // The name in another case, as paths go.
+        const QString datei = uebung_pfad(name);
+        if (datei == ordner_ + u'/' + name || !dateiExistiert(datei)) return std::nullopt;
+        return kopfLesen(readRecords(datei));
+    } catch (const PwkFehler&) {
+        return std::nullopt;
+    }
 }
 
 QStringList namensliste_lesen(const QString& realPath) {
