@@ -15,15 +15,4 @@ QString aktuelle_liga_lesen() {
     return r.next().toText();
 }
 
-QSizeF hauptfenster_groesse_twips() {
-    const QString name = QStringLiteral("form1");
-    if (Forms::isLoaded(name)) {
-        if (const QWidget* f = Forms::get(name)) {
-            const QRectF lage = lageTwips(f);
-            if (lage.width() > 0 && lage.height() > 0) return lage.size();
-        }
-    }
-    return {bildschirmBreiteTwips(), bildschirmHoeheTwips()};
-}
-
 }  // namespace pwk

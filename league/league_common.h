@@ -2,6 +2,8 @@
 // event handler.
 #pragma once
 
+#include "platform/controls.h"  // hauptfenster_groesse_twips
+
 #include <QSizeF>
 #include <QString>
 #include <functional>
@@ -11,9 +13,5 @@ namespace pwk {
 // The first item of \liga\WPK_aktuelle_liga, the current league's name ("default" when
 // none is chosen). Throws FileError when the file is missing or damaged.
 QString aktuelle_liga_lesen();
-
-// The main window's outer size in twips, which the league dialogs size themselves from;
-// the whole screen while the main window is not loaded, which is the size its load gives it.
-QSizeF hauptfenster_groesse_twips();
 
 }  // namespace pwk
