@@ -6,6 +6,7 @@
 #include "core/zufall.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace pwk {
@@ -22,7 +23,7 @@ int anzahlLesen(RecordReader& r, int hoechstens) {
     } catch (const std::invalid_argument&) {
         throw FileError::beschaedigt(r.fileName(), stelle, QStringLiteral("Eine Anzahl ist keine Zahl."));
     }
-    if (v != static_cast<double>(static_cast<long long>(v)) || v < 0 || v > hoechstens) {
+    if (!(v >= 0 && v <= hoechstens) || v != std::floor(v)) {
         throw FileError::beschaedigt(r.fileName(), stelle,
                                      QStringLiteral("Die Anzahl %1 liegt nicht zwischen 0 und %2.")
                                          .arg(i.toText())
