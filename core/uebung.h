@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace pwk {
@@ -33,6 +34,17 @@ inline const QString kOhneKategorie = QStringLiteral("[Kategorisierung]");
 inline const QString kLeererPlatz = QStringLiteral("[Name der Übung]");
 inline const QString kOhneText = QStringLiteral("[Text]");
 inline const QString kOhneBeschreibung = QStringLiteral("[Beschreibung der Übung]");
+
+// Names sorted ascending by character code, case-sensitive (capitals before small letters).
+QStringList nach_zeichencode(QStringList namen);
+
+// The 15 element kinds (the four paths first) and the 5 colours, in the editor's order; the
+// 19 categories of the category boxes and the 20 main categories (the first part of an
+// exercise's name, and the composer's tabs), each ascending by character code.
+const QStringList& element_arten();
+const QStringList& element_farben();
+const QStringList& kategorie_liste();
+const QStringList& hauptkategorie_liste();
 
 // One drawing element: kind, colour, x1, y1, x2, y2 (fractions of the drawing box; x2 and
 // y2 empty for a point element) and the label text (empty for a path).
@@ -87,6 +99,17 @@ QString uebung_pfad(const QString& name);
 // Throws FileError (missing or damaged) or PathError.
 Uebung uebung_lesen(const QString& name);
 UebungsKopf uebungskopf_lesen(const QString& name);
+
+// Reading many exercises at once (filters, overviews): the folder is resolved once; a
+// listed exercise whose file is missing, damaged or unsafe gives nothing.
+class Uebungsordner {
+public:
+    Uebungsordner();
+    std::optional<UebungsKopf> kopf(const QString& name) const;
+
+private:
+    QString ordner_;  // the real folder, empty when there is none
+};
 
 // --- Name lists: alle_uebungen and alle_tes -------------------------------------------------
 

@@ -57,7 +57,7 @@ Form26::Form26() : Form(QString::fromLatin1(kName)) {
 }
 
 void Form26::Load() {
-    const QSizeF f = fenster_groesse_setzen(this, 0.7, 0.7);
+    const QSizeF f = fenster_mittig_setzen(this, 0.7, 0.7);
     const double w = f.width();
     const double h = f.height();
     Picture1->setzeLage(0.025 * w, 0.025 * h, 0.925 * w, 0.8 * h);

@@ -40,7 +40,7 @@ Form6::Form6() : Form(kName) {
 void Form6::Load() {
     verbergen<Form5, Form7>();
 
-    const QSizeF groesse = fensterGroesseSetzen(this, 0.3, 0.5);
+    const QSizeF groesse = fenster_mittig_setzen(this, 0.3, 0.5);
     const double W = groesse.width();
     const double H = groesse.height();
     setzeLageTwips(Command1, 0.5 * W, 0.8 * H, 0.35 * W, 0.08 * H);

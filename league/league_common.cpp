@@ -12,23 +12,4 @@
 
 namespace pwk {
 
-QSizeF hauptfenster_groesse_twips() {
-    const QString name = QString::fromLatin1(form1::kName);
-    if (Forms::isLoaded(name)) {
-        if (const QWidget* f = Forms::get(name)) {
-            const QRectF lage = lageTwips(f);
-            if (lage.width() > 0 && lage.height() > 0) return lage.size();
-        }
-    }
-    return {bildschirmBreiteTwips(), bildschirmHoeheTwips()};
-}
-
-QSizeF fenster_groesse_setzen(QWidget* fenster, double breite, double hoehe) {
-    const QSizeF haupt = hauptfenster_groesse_twips();
-    const double w = breite * haupt.width();
-    const double h = hoehe * haupt.height();
-    setzeLageTwips(fenster, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
-    return lageTwips(fenster).size();
-}
-
 }  // namespace pwk

@@ -25,7 +25,7 @@ Form7::Form7() : Form(kName) {
 
 void Form7::Load() {
     verbergen<Form5, Form6>();
-    const QSizeF groesse = fensterGroesseSetzen(this, 0.3, 0.25);
+    const QSizeF groesse = fenster_mittig_setzen(this, 0.3, 0.25);
     const double W = groesse.width();
     const double H = groesse.height();
     setzeLageTwips(Label1, 0.1 * W, 0.15 * H, 0.8 * W, 0.3 * H);

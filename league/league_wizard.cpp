@@ -102,7 +102,7 @@ void Form4::Load() {
     Text1->setText(kPlatzhalterLiganame);
     Text2->setText(QStringLiteral("20"));
 
-    const QSizeF groesse = fensterGroesseSetzen(this, 0.85, 0.85);
+    const QSizeF groesse = fenster_mittig_setzen(this, 0.85, 0.85);
     const double W = groesse.width();
     const double H = groesse.height();
     setzeLageTwips(Frame1, 0.01 * W, 0.01 * H, 0.95 * W, 0.17 * H);

@@ -30,9 +30,6 @@ inline void hintergrundSetzen(TextBox* box, const QColor& farbe) {
 
 inline QColor hintergrundVon(const TextBox* box) { return box->einzeilig()->palette().color(QPalette::Base); }
 
-inline QSizeF fensterGroesseSetzen(QWidget* fenster, double breite, double hoehe) {
-    return fenster_groesse_setzen(fenster, breite, hoehe);
-}
 
 // Places a control whose height follows its font (a drop-down box): left, top, width.
 inline void ohneHoeheSetzen(QWidget* w, double links, double oben, double breite) {

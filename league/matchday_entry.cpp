@@ -106,7 +106,7 @@ void Form5::Load() {
 void Form5::laden() {
     verbergen<Form6, Form7>();
 
-    const QSizeF groesse = fensterGroesseSetzen(this, 0.7, 0.85);
+    const QSizeF groesse = fenster_mittig_setzen(this, 0.7, 0.85);
     const double W = groesse.width();
     const double H = groesse.height();
     setzeLageTwips(Frame1, 0.01 * W, 0.02 * H, 0.98 * W, 0.19 * H);

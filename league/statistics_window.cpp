@@ -16,7 +16,7 @@ StatistikFenster::StatistikFenster(const char* name, const QString& titel, doubl
 }
 
 void StatistikFenster::Load() {
-    const QSizeF f = fenster_groesse_setzen(this, breite_, hoehe_);
+    const QSizeF f = fenster_mittig_setzen(this, breite_, hoehe_);
     Picture1->setzeLage(0.01 * f.width(), 0.01 * f.height(), bildbreite_ * f.width(), 0.85 * f.height());
     setzeLageTwips(Command1, 0.78 * f.width(), 0.89 * f.height(), 0.15 * f.width(), 0.05 * f.height());
 }

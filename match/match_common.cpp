@@ -21,14 +21,6 @@ QStringList aktuelle_kadernamen() {
     return namen;
 }
 
-QSizeF fenster_mittig_setzen(QWidget* fenster, double anteilBreite, double anteilHoehe) {
-    const QSizeF haupt = hauptfenster_groesse_twips();
-    const QSizeF g(anteilBreite * haupt.width(), anteilHoehe * haupt.height());
-    setzeLageTwips(fenster, (bildschirmBreiteTwips() - g.width()) / 2, (bildschirmHoeheTwips() - g.height()) / 2,
-                   g.width(), g.height());
-    return g;
-}
-
 QSizeF spielart_dialog_legen(QWidget* fenster, QWidget* rahmen, QWidget* beschriftung, ComboBox* art,
                              QWidget* knopfLinks, QWidget* knopfRechts) {
     const QSizeF g = fenster_mittig_setzen(fenster, 0.4, 0.4);

@@ -16,10 +16,6 @@ namespace pwk {
 // squad-file order; none when the selection or the squad file is missing or damaged.
 QStringList aktuelle_kadernamen();
 
-// Sizes the window to the fractions of the main window's outer size and centres it on the
-// screen; returns its size in twips.
-QSizeF fenster_mittig_setzen(QWidget* fenster, double anteilBreite, double anteilHoehe);
-
 // The layout of the two game-kind dialogs (creating and deleting games): 0.4 x 0.4 of the
 // main window, centred; the frame with the kind label and the kind combo, which offers
 // "Ligaspiele", "Freundschaftsspiele" and "Pokalspiele" and shows the first; the two

@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/picture_box.h"  // kTwipsProPixel
 
 #include <QStyledItemDelegate>
@@ -305,6 +306,16 @@ TextBox::TextBox(QWidget* parent, const QString& name, bool mehrzeilig) : QWidge
         feld = einzeilig_;
     }
     setFocusProxy(feld);
+    (mehrzeilig_ ? mehrzeilig_->viewport() : feld)->installEventFilter(this);
+}
+
+bool TextBox::eventFilter(QObject* objekt, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        auto* w = qobject_cast<QWidget*>(objekt);
+        if (m->button() == Qt::LeftButton && w && w->rect().contains(m->position().toPoint())) emit click();
+    }
+    return QWidget::eventFilter(objekt, e);
 }
 
 QString TextBox::text() const {
@@ -452,6 +463,11 @@ int TabStrip::addTab(const QString& caption) {
     return QTabBar::addTab(caption) + 1;
 }
 
+void TabStrip::clearTabs() {
+    QScopedValueRollback<bool> fuellen(fuellen_, true);
+    while (count() > 0) removeTab(count() - 1);
+}
+
 void TabStrip::setSelectedIndex(int nummer) {
     if (nummer >= 1 && nummer <= count()) setCurrentIndex(nummer - 1);
 }
@@ -493,6 +509,25 @@ double bildschirmHoeheTwips() { return nachTwips(bildschirmPixel().height()); }
 
 Sanduhr::Sanduhr() : aktiv_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
     if (aktiv_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+QSizeF hauptfenster_groesse_twips() {
+    const QString name = QStringLiteral("form1");
+    if (Forms::isLoaded(name)) {
+        if (const QWidget* f = Forms::get(name)) {
+            const QRectF lage = lageTwips(f);
+            if (lage.width() > 0 && lage.height() > 0) return lage.size();
+        }
+    }
+    return {bildschirmBreiteTwips(), bildschirmHoeheTwips()};
+}
+
+QSizeF fenster_mittig_setzen(QWidget* fenster, double anteilBreite, double anteilHoehe) {
+    const QSizeF haupt = hauptfenster_groesse_twips();
+    const double w = anteilBreite * haupt.width();
+    const double h = anteilHoehe * haupt.height();
+    setzeLageTwips(fenster, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
+    return lageTwips(fenster).size();
 }
 
 Sanduhr::~Sanduhr() {

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRectF>
+#include <QSizeF>
 #include <QSlider>
 #include <QString>
 #include <QTabBar>
@@ -183,9 +184,12 @@ public:
 
 Q_SIGNALS:
     void change();
+    // A mouse click into the box (released over it).
+    void click();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;  // the editor fills the box
+    bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
     QLineEdit* einzeilig_ = nullptr;
@@ -294,6 +298,11 @@ public:
     // Appends a tab; returns its number (from 1).
     int addTab(const QString& caption);
     int tabCount() const { return count(); }
+    // Removes every tab; no click runs.
+    void clearTabs();
+    // A tab's caption, by its number (from 1); empty outside the strip.
+    QString caption(int nummer) const { return tabText(nummer - 1); }
+    void setCaption(int nummer, const QString& text) { setTabText(nummer - 1, text); }
     // The chosen tab's number, 0 when there is no tab.
     int selectedIndex() const { return currentIndex() + 1; }
     void setSelectedIndex(int nummer);
@@ -372,6 +381,12 @@ QRectF lageTwips(const QWidget* w);
 // The whole screen (the task bar included), in twips.
 double bildschirmBreiteTwips();
 double bildschirmHoeheTwips();
+// The main window's ("form1") outer size in twips, which dialogs size themselves from; the
+// whole screen while the main window is not loaded, which is the size its load gives it.
+QSizeF hauptfenster_groesse_twips();
+// Gives a window the given fractions of the main window's outer size and centres it on the
+// screen; returns its outer size in twips.
+QSizeF fenster_mittig_setzen(QWidget* fenster, double anteilBreite, double anteilHoehe);
 
 // --- Captions that fit ----------------------------------------------------------------------------
 

@@ -42,7 +42,7 @@ Form51::Form51() : Form(QString::fromUtf8(kName)) {
 }
 
 void Form51::Load() {
-    const QSizeF g = fenster_nach_hauptfenster(*this, 0.55, 0.95);
+    const QSizeF g = fenster_mittig_setzen(this, 0.55, 0.95);
     const double fw = 0.9 * g.width();
     const double fh = 0.95 * g.height();
     setzeLageTwips(Frame1, 0.02 * g.width(), 0.01 * g.height(), fw, fh);

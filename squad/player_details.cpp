@@ -91,7 +91,7 @@ Form91::Form91() : Form(QString::fromUtf8(kName)) {
 }
 
 void Form91::Load() {
-    const QSizeF g = fenster_nach_hauptfenster(*this, 1.0, 0.85);
+    const QSizeF g = fenster_mittig_setzen(this, 1.0, 0.85);
     const double W = g.width();
     const double H = g.height();
     setzeLageTwips(Frame1, 0.01 * W, 0.01 * H, 0.6 * W, 0.9 * H);

@@ -26,14 +26,6 @@ bool datumsfeld_verschieben(TextBox& feld, int tage) {
     return false;
 }
 
-QSizeF fenster_nach_hauptfenster(QWidget& fenster, double breite, double hoehe) {
-    const QSizeF haupt = hauptfenster_groesse_twips();
-    const double w = breite * haupt.width();
-    const double h = hoehe * haupt.height();
-    setzeLageTwips(&fenster, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
-    return lageTwips(&fenster).size();
-}
-
 namespace {
 
 QString kaderImSpeicher() { return item_text(datenbestand().aktuelle_auswahl.aktueller_kader); }

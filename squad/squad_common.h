@@ -16,10 +16,6 @@ class TextBox;
 // Datumseingabe." and keeps the field. Returns false then.
 bool datumsfeld_verschieben(TextBox& feld, int tage);
 
-// Places a window of the given fractions of the main window's size, centred on the screen.
-// Returns the window's size in twips.
-QSizeF fenster_nach_hauptfenster(QWidget& fenster, double breite, double hoehe);
-
 }  // namespace pwk
 
 namespace pwk {

@@ -81,7 +81,7 @@ Form20::Form20() : Form(QString::fromUtf8(kName)) {
 
 void Form20::Load() {
     // 1. Size and places.
-    const QSizeF g = fenster_nach_hauptfenster(*this, 0.9, 0.9);
+    const QSizeF g = fenster_mittig_setzen(this, 0.9, 0.9);
     const double W = g.width();
     const double H = g.height();
     Picture1->setzeLage(0.01 * W, 0.01 * H, 0.7 * W, 0.92 * H);
