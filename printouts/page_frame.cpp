@@ -18,7 +18,7 @@ QColor grau(int g) { return RGB(g, g, g); }
 }  // namespace
 
 SeitenEinheiten einheiten_setzen(const SeitenZiel& ziel, Einheitenpaar paar) {
-    if (paar == Einheitenpaar::Voll) return {ziel.bild.scaleWidth(), ziel.bild.scaleHeight()};
+    if (paar == Einheitenpaar::Voll) return {ziel.bild.breite(), ziel.bild.hoehe()};
     return {seiten_einheit_breite(ziel), seiten_einheit_hoehe(ziel)};
 }
 
