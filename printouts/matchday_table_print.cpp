@@ -37,7 +37,7 @@ struct Einheiten {
     double W;
     double H;
 };
-Einheiten einheiten(const PictureBox& b) { return {b.scaleWidth() / 1.25, b.scaleHeight() / 2.25}; }
+Einheiten einheiten(const PictureBox& b) { return {b.breite() / 1.25, b.hoehe() / 2.25}; }
 
 void seitenrahmen(PictureBox& b, const Einheiten& u) {
     b.fillStyle = FuellStil::Transparent;
@@ -309,8 +309,8 @@ void Form43::Combo1_Click() {
 
     PictureBox& b = *Picture1;
     b.clear();
-    const double wp = b.scaleWidth();
-    const double hp = b.scaleHeight();
+    const double wp = b.breite();
+    const double hp = b.hoehe();
     b.fontName = QStringLiteral("Tahoma");
     for (int r = 1; r <= paarungszeilen(n); ++r) {
         const Paarung& p = tag[static_cast<std::size_t>(r - 1)];

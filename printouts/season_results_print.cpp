@@ -53,8 +53,8 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
     const int d = druck_spieltage(l.anzahlTeams());
 
     b.clear();
-    const double W = b.scaleWidth() / 1.25;
-    const double H = b.scaleHeight() / 2.25;
+    const double W = b.breite() / 1.25;
+    const double H = b.hoehe() / 2.25;
     b.fontSize = 8;
     b.fontBold = false;
     b.foreColor = kSchwarz;
