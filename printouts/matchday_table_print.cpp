@@ -325,11 +325,7 @@ void Form43::Command1_Click() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich die Tabelle drucken?"), Knoepfe::JaNein, QStringLiteral("Info")) !=
         Antwort::Ja)
         return;
-    // Every confirmed print prints, also while the page window is open.
-    if (Forms::isLoaded<Form42>())
-        Forms::of<Form42>().drucken();
-    else
-        oeffnen<Form42>();
+    druckfenster_drucken<Form42>();
 }
 
 // --- Form42 --------------------------------------------------------------------------------
@@ -337,14 +333,8 @@ void Form43::Command1_Click() {
 Form42::Form42() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Form42")); }
 
 SeitenErgebnis Form42::seiteZeichnen() {
-    try {
-        tabelle_spieltag_zeichnen(*Picture1, Forms::of<Form43>().Combo1->text());
-        return SeitenErgebnis::Gezeichnet;
-    } catch (const PwkFehler& f) {
-        // The print pass prints nothing and shows why.
-        seitenFehler = f.meldung();
-        return SeitenErgebnis::Fehler;
-    }
+    return seite_zeichnen_oder_fehler(
+        seitenFehler, [this] { tabelle_spieltag_zeichnen(*Picture1, Forms::of<Form43>().Combo1->text()); });
 }
 
 void tabelle_spieltag_registrieren() {

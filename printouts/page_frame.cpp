@@ -1,5 +1,6 @@
 #include "printouts/page_frame.h"
 
+#include "core/fehler.h"
 #include "core/numbers.h"
 #include "core/tabelle.h"
 #include "league/league_drawing.h"
@@ -20,6 +21,16 @@ QColor grau(int g) { return RGB(g, g, g); }
 SeitenEinheiten einheiten_setzen(const SeitenZiel& ziel, Einheitenpaar paar) {
     if (paar == Einheitenpaar::Voll) return {ziel.bild.breite(), ziel.bild.hoehe()};
     return {seiten_einheit_breite(ziel), seiten_einheit_hoehe(ziel)};
+}
+
+SeitenErgebnis seite_zeichnen_oder_fehler(QString& grund, const std::function<void()>& zeichnen) {
+    try {
+        zeichnen();
+        return SeitenErgebnis::Gezeichnet;
+    } catch (const PwkFehler& f) {
+        grund = f.meldung();
+        return SeitenErgebnis::Fehler;
+    }
 }
 
 void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel) {

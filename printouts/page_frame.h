@@ -3,7 +3,10 @@
 // the two title capsules on their grey background, and one capsule with its text.
 #pragma once
 
+#include "mainwindow/print_preview.h"
+
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace pwk {
@@ -76,6 +79,22 @@ struct Kapselband {
 // large one with the title at 0.33 b (R 200), which covers the small one's right end.
 void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel,
                               const Kapselband& band = {});
+
+// --- Print page windows -------------------------------------------------------------------
+
+// Draws a print page window's page: a FileError or PathError while drawing gives Fehler
+// with its message in grund (the print pass then prints nothing and shows it).
+SeitenErgebnis seite_zeichnen_oder_fehler(QString& grund, const std::function<void()>& zeichnen);
+
+// Prints a print page window: loading it prints, and an open one prints again, so every
+// confirmed print prints.
+template <class Fenster>
+void druckfenster_drucken() {
+    if (Forms::isLoaded<Fenster>())
+        Forms::of<Fenster>().drucken();
+    else
+        oeffnen<Fenster>();
+}
 
 // --- Rows of a printed league table ----------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 #include "printouts/matchday_table_print.h"
+#include "printouts/page_frame.h"
 
 #include <QPushButton>
 
@@ -125,11 +126,7 @@ void Form30::Command1_Click() {
                QStringLiteral("Info")) != Antwort::Ja)
         return;
     Hide();
-    // Every confirmed print prints, also while the page window is open.
-    if (Forms::isLoaded<Form31>())
-        Forms::of<Form31>().drucken();
-    else
-        oeffnen<Form31>();
+    druckfenster_drucken<Form31>();
 }
 
 QString gewaehlte_liga() { return Forms::of<Form30>().List1->text(); }
@@ -139,14 +136,8 @@ QString gewaehlte_liga() { return Forms::of<Form30>().List1->text(); }
 Form31::Form31() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Form31")); }
 
 SeitenErgebnis Form31::seiteZeichnen() {
-    try {
-        saisonergebnisse_zeichnen(*Picture1, gewaehlte_liga());
-        return SeitenErgebnis::Gezeichnet;
-    } catch (const PwkFehler& f) {
-        // The print pass prints nothing and shows why.
-        seitenFehler = f.meldung();
-        return SeitenErgebnis::Fehler;
-    }
+    return seite_zeichnen_oder_fehler(seitenFehler,
+                                      [this] { saisonergebnisse_zeichnen(*Picture1, gewaehlte_liga()); });
 }
 
 void saisonergebnisse_registrieren() {
