@@ -167,6 +167,11 @@ TEST_F(TabelleSpieltagTest, FormmarkenNeuesteLinks) {
     EXPECT_TRUE(kastenDa(seite_, kRotF, 0.38 * W, oben, 0.40 * W, unten));
     EXPECT_TRUE(kastenDa(seite_, QColor(255, 255, 0), 0.41 * W, oben, 0.43 * W, unten));
     EXPECT_TRUE(kastenDa(seite_, QColor(0, 255, 0), 0.44 * W, oben, 0.46 * W, unten));
+
+    // A home win on day 1 and an away draw on day 2: the form file holds 2, 1, 5.
+    ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6, {{1, {{"B", "C", "1", "0"}}}, {2, {{"D", "B", "1", "1"}}}});
+    zeichnen();
+    EXPECT_EQ(formdateiBytes("B"), QByteArray("2\r\n1\r\n5\r\n"));
 }
 
 // Days 1 to 3 played, 4 to 6 ahead.
