@@ -15,6 +15,8 @@
 #include "printouts/page_frame.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 
 #include <algorithm>
@@ -270,6 +272,8 @@ Form43::Form43() : Form(kName) {
     Command2->setObjectName(QStringLiteral("Command2"));
 
     setzeLageTwips(this, 0, 0, 5565, 5865);
+    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+        move(schirm->availableGeometry().center() - rect().center());
     setzeLageTwips(Frame1, 120, 120, 5175, 5535);
     setzeLageTwips(Check1, 240, 480, 4215, 255);
     setzeLageTwips(Combo1, 480, 840, 3975, 315);
