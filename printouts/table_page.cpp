@@ -21,7 +21,6 @@ namespace {
 
 QColor grau(int g) { return RGB(g, g, g); }
 
-
 // The band with the league's name and the band with the column titles.
 void seitenkopf(PictureBox& b, double W, double H, const QString& liga) {
     b.filledBox(0, 0.1 * H, 1.5 * W, 0.15 * H, grau(140));
