@@ -1,10 +1,12 @@
 #include "core/gemeinsame_dateien.h"
 
+#include "core/fehler.h"
 #include "core/paths.h"
 #include "core/record.h"
 #include "core/record_cache.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace pwk::dateien {
 
@@ -21,6 +23,17 @@ std::optional<Item> wert_wenn_lesbar(const QString& datei) {
 
 void wert_schreiben(const QString& datei, const QString& wert) {
     writeRecords(pfad(datei), RecordWriter().text(wert));
+}
+
+std::array<QString, 2> aufsteiger_lesen() {
+    std::array<QString, 2> werte;
+    try {
+        RecordReader r = readRecords(pfad(aufsteiger));
+        for (QString& w : werte) w = r.next().toText();
+    } catch (const PwkFehler&) {
+    } catch (const std::invalid_argument&) {
+    }
+    return werte;
 }
 
 }  // namespace pwk::dateien

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace pwk::dateien {
@@ -22,6 +23,7 @@ inline const QString menu_sta = QStringLiteral("\\liga\\menu_sta");
 inline const QString druck_aktuell = QStringLiteral("\\temp\\druck_aktuell");
 inline const QString temp_kalendertag = QStringLiteral("\\temp\\temp_kalendertag");
 inline const QString timer = QStringLiteral("\\timer");
+inline const QString aufsteiger = QStringLiteral("\\liga\\aufsteiger");
 
 // The first item of a one-value file as text. Throws FileError when the file is missing or
 // empty, PathError when the name cannot be formed.
@@ -40,6 +42,10 @@ inline void aktuelle_liga_schreiben(const QString& liga) { wert_schreiben(aktuel
 
 // The print keyword of the view drawn last, and the view shown in the centre picture
 // ("Tabelle", "Kalender", ...).
+// The promotion and relegation places of \liga\aufsteiger as texts, as the options write
+// them; empty texts for what cannot be read.
+std::array<QString, 2> aufsteiger_lesen();
+
 inline QString druck_schluessel_lesen() { return wert_lesen(druck_aktuell); }
 inline void druck_schluessel_schreiben(const QString& schluessel) { wert_schreiben(druck_aktuell, schluessel); }
 inline QString menue_lesen() { return wert_lesen(menu); }

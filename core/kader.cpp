@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 namespace pwk {
@@ -51,6 +52,21 @@ void kader_lesen(const QString& kader, KaderDaten& k) {
 KaderDaten kader_lesen(const QString& kader) {
     KaderDaten k;
     kader_lesen(kader, k);
+    return k;
+}
+
+KaderDaten kader_lesen(const QString& kader, Geburtstagsform form) {
+    KaderDaten k = kader_lesen(kader);
+    if (form == Geburtstagsform::WieGelesen) return k;
+    for (int p = 1; p <= k.kader_anzahl; ++p) {
+        const Item& g = k.kader_geburtstag[p];
+        try {
+            (void)g.toDate();
+        } catch (const std::invalid_argument&) {
+            throw FileError(pfad(kKaderOrdner, kader),
+                            QStringLiteral("Der Geburtstag von %1 ist kein Datum.").arg(item_text(k.kader_name[p])));
+        }
+    }
     return k;
 }
 

@@ -46,6 +46,15 @@ QString item_text(const Item& item);
 // missing or damaged, PathError when the name cannot be a file name.
 void kader_lesen(const QString& kader, KaderDaten& k);
 KaderDaten kader_lesen(const QString& kader);
+
+// How the printed statistics pages take a player's birthday (item 7).
+enum class Geburtstagsform {
+    AlsDatum,  // it must be a date: a player whose item 7 is none stops the reading
+    WieGelesen,  // kept as read
+};
+// The squad file for a printed page. With AlsDatum a birthday that is no date throws
+// FileError naming the file and the player.
+KaderDaten kader_lesen(const QString& kader, Geburtstagsform form);
 // Rewrites the squad file whole: the count, then one line of 8 items per player; items 1
 // to 7 as quoted texts, item 8 as it was read (empty for a player added here).
 void kader_schreiben(const QString& kader, const KaderDaten& k);

@@ -16,9 +16,9 @@ QString zahl(int n) { return druckForm(n); }
 
 }  // namespace
 
-void tabellen_spaltentitel(PictureBox& b, double W, double y) {
+void tabellen_spaltentitel(PictureBox& b, double W, double y, double tabX) {
     const std::pair<double, QString> titel[] = {
-        {0.08, QStringLiteral("TAB")},
+        {tabX, QStringLiteral("TAB")},
         {0.135, QStringLiteral("Mannschaft")},
         {0.37, QStringLiteral("Tendenz")},
         {0.55, QStringLiteral("Sp   Ge   Un   Ve")},

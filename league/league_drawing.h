@@ -15,8 +15,9 @@ namespace pwk {
 class PictureBox;
 
 // The column titles of a league table ("TAB", "Mannschaft", "Tendenz", the match counts,
-// goals and difference, "Punkte") at height y of a picture W wide, in the current font.
-void tabellen_spaltentitel(PictureBox& b, double W, double y);
+// goals and difference, "Punkte") at height y of a picture W wide, in the current font;
+// "TAB" at tabX W.
+void tabellen_spaltentitel(PictureBox& b, double W, double y, double tabX = 0.08);
 
 // The boxes behind a row's figures, between the row's top and bottom (less a margin of
 // 0.005 H): white for the match counts, light grey for goals and difference, white for

@@ -1,6 +1,9 @@
 #include "printouts/printouts_forms.h"
 
 #include "printouts/address_page.h"
+#include "printouts/goal_pages.h"
+#include "printouts/matchday_table_print.h"
+#include "printouts/season_results_print.h"
 #include "printouts/table_page.h"
 
 namespace pwk {
@@ -9,6 +12,9 @@ void druckseiten_registrieren() {
     // Each part of the printout folder adds its registration call here.
     tabellen_druckseiten_registrieren();
     adressliste_registrieren();
+    torstatistik_druckseiten_registrieren();
+    tabelle_spieltag_registrieren();
+    saisonergebnisse_registrieren();
 }
 
 }  // namespace pwk

@@ -1,5 +1,6 @@
 #include "start/options_files.h"
 
+#include "core/gemeinsame_dateien.h"
 #include "core/liga_dateien.h"
 #include "core/paths.h"
 #include "start/start_helpers.h"
@@ -133,17 +134,7 @@ std::vector<int> trainingstage_nummern(const Wochentage& tage) {
     return nummern;
 }
 
-std::array<QString, 2> aufsteiger_lesen() {
-    std::array<QString, 2> werte;
-    try {
-        RecordReader r = readRecords(pfad(kAufsteigerDatei));
-        for (QString& w : werte) w = r.next().toText();
-    } catch (const FileError&) {
-    } catch (const PathError&) {
-    } catch (const std::invalid_argument&) {
-    }
-    return werte;
-}
+std::array<QString, 2> aufsteiger_lesen() { return dateien::aufsteiger_lesen(); }
 
 QStringList bundeslaender_lesen() {
     QStringList laender;

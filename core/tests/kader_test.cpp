@@ -273,3 +273,27 @@ TEST_F(KaderTest, AdresslisteOhneKaderlisteIstLeer) {
 
 }  // namespace
 }  // namespace pwk
+
+namespace pwk {
+namespace {
+
+// The printed pages' two forms of the birthday: as a date, or as read.
+TEST_F(KaderTest, GeburtstagAlsDatumOderWieGelesen) {
+    RecordWriter w;
+    w.number(2);
+    w.line({Item::text("A"), Item::text(""), Item::text(""), Item::text(""), Item::text(""), Item::text(""),
+            Item::text("05.05.1995"), Item()});
+    w.line({Item::text("B"), Item::text(""), Item::text(""), Item::text(""), Item::text(""), Item::text(""),
+            Item::text("abc"), Item()});
+    writeRecords(pfad("\\liga\\spielerkader\\erste"), w);
+    EXPECT_EQ(kader_lesen("erste", Geburtstagsform::WieGelesen).kader_anzahl, 2);
+    try {
+        (void)kader_lesen("erste", Geburtstagsform::AlsDatum);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& f) {
+        EXPECT_TRUE(f.meldung().contains("Der Geburtstag von B ist kein Datum.")) << f.meldung().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace pwk

@@ -1,0 +1,349 @@
+#include "printouts/matchday_table_print.h"
+
+#include "core/date.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/liga_dateien.h"
+#include "core/numbers.h"
+#include "core/saisonverlauf.h"
+#include "core/tabelle.h"
+#include "league/league_drawing.h"
+#include "platform/controls.h"
+#include "platform/fehlergrenze.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "printouts/page_frame.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QPushButton>
+
+#include <algorithm>
+#include <optional>
+
+namespace pwk {
+
+namespace {
+
+QColor grau(int g) { return RGB(g, g, g); }
+
+// The two-character form of a match day: " 1" to " 9", "10" to "38".
+QString tagesform(int tag) { return tag < 10 ? QStringLiteral(" ") + QString::number(tag) : QString::number(tag); }
+
+// A goal item as the file holds it ("2"; nothing when it is empty).
+QString tor(const Item& i) { return i.toText(); }
+
+// The page units of the table and match-day page: width / 1.25, height / 2.25.
+struct Einheiten {
+    double W;
+    double H;
+};
+Einheiten einheiten(const PictureBox& b) { return {b.breite() / 1.25, b.hoehe() / 2.25}; }
+
+void seitenrahmen(PictureBox& b, const Einheiten& u) {
+    b.fillStyle = FuellStil::Transparent;
+    b.box(0.09 * u.W, 0.09 * u.H, 1.11 * u.W, 1.28 * u.H, kSchwarz);
+}
+
+// The chosen day's fixtures: a band with the day's number, then R rows of home team, away
+// team and result on alternating stripes; no dates. Texts black and bold.
+void spieltagsblock(PictureBox& b, const Einheiten& u, const Spieltag& tag, int nummer, int zeilen) {
+    const double W = u.W;
+    const double H = u.H;
+    const double rh = 0.03 * H;
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    b.fontBold = true;
+    b.foreColor = kSchwarz;
+    kasten_zeichnen(b, 0.09 * W, 0.11 * H, 1.11 * W, 0.14 * H, grau(200));
+    b.currentX = 0.19 * W;
+    b.currentY = 0.115 * H;
+    b.print(druckForm(nummer), false);
+    b.print(QStringLiteral(". Spieltag"));
+    for (int r = 1; r <= zeilen; ++r) {
+        const Paarung& p = tag[static_cast<std::size_t>(r - 1)];
+        const double y0 = 0.15 * H + (r - 1) * rh;
+        const double y1 = 0.15 * H + r * rh;
+        const double t = y0 + 0.1 * rh;
+        const double u1 = y1 - 0.1 * rh;
+        b.filledBox(0.09 * W, y0, 1.11 * W, y1, r % 2 == 1 ? grau(250) : grau(240));
+        kasten_zeichnen(b, 0.10 * W, t, 0.45 * W, u1, kWeiss);
+        text_an(b, 0.11 * W, t + 0.001 * H, p.heim);
+        text_an(b, 0.48 * W, t + 0.001 * H, QStringLiteral("-"));
+        kasten_zeichnen(b, 0.50 * W, t, 0.85 * W, u1, kWeiss);
+        text_an(b, 0.51 * W, t + 0.001 * H, p.gast);
+        kasten_zeichnen(b, 0.90 * W, t, 0.99 * W, u1, kWeiss);
+        text_an(b, 0.91 * W, t + 0.001 * H, tor(p.tore_heim) + QStringLiteral(" : ") + tor(p.tore_gast));
+    }
+}
+
+// The league table from 0.445 H to 1.0 H: heading band with the league's name and the
+// column titles, then one row per team, the rows sharing 0.5 H.
+void tabellenblock(PictureBox& b, const Einheiten& u, const QString& liga, const QString& eigene,
+                   const TabellenErgebnis& e) {
+    const double W = u.W;
+    const double H = u.H;
+    kasten_zeichnen(b, 0.09 * W, 0.445 * H, 1.11 * W, 0.49 * H, grau(200));
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontBold = true;
+    text_an(b, 0.15 * W, 0.45 * H, liga);
+    b.fontSize = 8;
+    tabellen_spaltentitel(b, W, 0.47 * H, 0.095);
+    b.fontBold = false;
+    const int n = e.teams;
+    static const std::vector<int> keine;
+    for (int i = 1; i <= n; ++i) {
+        const double oben = H * (0.5 + (i - 1) * 0.5 / n);
+        const double unten = H * (0.5 + i * 0.5 / n);
+        b.filledBox(0.09 * W, oben, 1.11 * W, unten, i % 2 == 1 ? grau(210) : kWeiss);
+        const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(i - 1)];
+        const auto it = e.formcodes.find(z.mannschaft);
+        tabellenzeile_drucken(b, W, H, oben, unten, i, z, it == e.formcodes.end() ? keine : it->second, eigene,
+                              {0.095, 0.095, false});
+    }
+}
+
+// A place of \liga\aufsteiger when the item is a whole number.
+std::optional<int> platzzahl(const QString& text) {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
+
+// The season course chart from 1.03 H to 1.275 H: one column per match day, one row per
+// team; the promotion and relegation boundaries; a bar for every day before the next one
+// to come, from the own team's place down, and a red line joining the bars' tops.
+void saisonverlauf_zeichnen(PictureBox& b, const Einheiten& u, const QString& eigene, int n, int d,
+                            const Saisonverlauf& v) {
+    const double W = u.W;
+    const double H = u.H;
+    kasten_zeichnen(b, 0.09 * W, 1.03 * H, 1.11 * W, 1.05 * H, grau(200));
+    b.fontBold = true;
+    text_an(b, 0.19 * W, 1.031 * H, eigene + QStringLiteral("  : Saisonverlauf - alle Spieltage"));
+    b.fontBold = false;
+    kasten_zeichnen(b, 0.2 * W, 1.06 * H, 0.9 * W, 1.25 * H, kWeiss);
+
+    double dx = 0;
+    double dy = 0;
+    if (d > 0 && n > 0) {
+        dx = 0.7 * W / d;
+        dy = 0.19 * H / n;
+    }
+    const auto gepunktet = [&b](double x, double y1, double y2, const QColor& farbe) {
+        b.drawStyle = LinienStil::Punkt;
+        b.line(x, y1, x, y2, farbe);
+        b.drawStyle = LinienStil::Durchgezogen;
+    };
+    int zaehler = 0;
+    for (int j = 1; j <= d - 1; ++j) {
+        const double x = 0.2 * W + j * dx;
+        gepunktet(x, 1.06 * H, 1.25 * H, grau(210));
+        if (++zaehler == 5) {
+            zaehler = 0;
+            gepunktet(x, 1.06 * H, 1.25 * H, kSchwarz);
+            kasten_zeichnen(b, x - 0.02 * W, 1.255 * H, x + 0.02 * W, 1.275 * H, grau(210));
+            b.foreColor = kSchwarz;
+            text_an(b, x - 0.02 * W, 1.255 * H, druckForm(j));
+        }
+    }
+
+    const std::array<QString, 2> grenzen = dateien::aufsteiger_lesen();
+    const std::optional<int> aufstieg = platzzahl(grenzen[0]);
+    const std::optional<int> abstieg = platzzahl(grenzen[1]);
+    const auto y = [&](int p) { return 1.06 * H + (p - 1) * dy; };
+    const auto grenze = [&](int p, const QString& text) {
+        b.line(0.205 * W, y(p), 0.895 * W, y(p), kRot);
+        kasten_zeichnen(b, 0.905 * W, y(p) - 0.7 * dy + 0.0025 * H, 0.99 * W, y(p) + 1.2 * dy - 0.0025 * H, grau(210));
+        text_an(b, 0.915 * W, y(p) - 0.7 * dy + 0.0025 * H, text);
+    };
+    if (d > 0) {
+        for (int p = 1; p <= n; ++p) {
+            b.line(0.205 * W, y(p), 0.895 * W, y(p), grau(210));
+            if (aufstieg && p == *aufstieg + 1) grenze(p, QStringLiteral("Aufstieg"));
+            if (abstieg && p - 1 == n - *abstieg) grenze(p, QStringLiteral("Abstieg"));
+            if (p == 1 || p == n) {
+                kasten_zeichnen(b, 0.165 * W, y(p) + 0.0025 * H, 0.195 * W, y(p) + 2 * dy - 0.0025 * H, kBlau);
+                b.foreColor = kWeiss;
+                text_an(b, 0.165 * W, y(p) + 0.0025 * H, druckForm(p));
+                b.foreColor = kSchwarz;
+            }
+        }
+    }
+
+    // Days before the next one to come were played; with none to come, all of them. An own
+    // team outside the league has no place and gets neither bars nor line.
+    const int c = v.naechster_spieltag < 1 ? d + 1 : v.naechster_spieltag;
+    const auto platz = [&v](int tag) {
+        return tag >= 1 && tag <= static_cast<int>(v.platz_nach_spieltag.size())
+                   ? v.platz_nach_spieltag[static_cast<std::size_t>(tag - 1)]
+                   : 0;
+    };
+    for (int t = 1; t <= d && t < c; ++t) {
+        const int q = platz(t);
+        if (q < 1) continue;
+        kasten_zeichnen(b, 0.2 * W + (t - 1) * dx + 0.005 * W, 1.06 * H + (q - 0.5) * dy, 0.2 * W + t * dx - 0.005 * W,
+                        1.25 * H, kBlau);
+    }
+    for (int t = 1; t <= d - 1 && t < c - 1; ++t) {
+        const int q1 = platz(t);
+        const int q2 = platz(t + 1);
+        if (q1 < 1 || q2 < 1) continue;
+        b.drawWidth = 3;
+        b.line(0.2 * W + (t - 0.5) * dx, 1.06 * H + (q1 - 0.5) * dy, 0.2 * W + (t + 0.5) * dx,
+               1.06 * H + (q2 - 0.5) * dy, kRot);
+        b.drawWidth = 1;
+    }
+    b.fillStyle = FuellStil::Transparent;
+    b.box(0.2 * W, 1.06 * H, 0.9 * W, 1.25 * H, kSchwarz);
+}
+
+}  // namespace
+
+int gewaehlter_spieltag(const QString& text) {
+    const QString ende = text.right(2);
+    for (int tag = 1; tag <= kMaxSpieltage; ++tag)
+        if (tagesform(tag) == ende) return tag;
+    return 0;
+}
+
+int paarungszeilen(int teams) {
+    return std::clamp(static_cast<int>(rundeGerade(teams / 2.0)), 0, kPaarungenProSpieltag);
+}
+
+int druck_spieltage(int teams) { return std::min(spieltage_anzahl(teams), kMaxSpieltage); }
+
+void tabelle_spieltag_zeichnen(PictureBox& b, const QString& combo_text) {
+    b.clear();
+    Einheiten u = einheiten(b);
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
+    b.drawWidth = 1;
+    seitenrahmen(b, u);
+
+    const int k = gewaehlter_spieltag(combo_text);
+    const QString liga = dateien::aktuelle_liga_lesen();
+    const QString eigene = dateien::aktuelle_mannschaft_lesen();
+    const Liga l = liga_lesen(liga);
+    const int n = l.anzahlTeams();
+    const int d = druck_spieltage(n);
+    if (k >= 1 && k <= d) spieltagsblock(b, u, spieltag_lesen(liga, k), k, paarungszeilen(n));
+
+    b.fontBold = false;
+    TabellenOptionen optionen;
+    optionen.art = Tabellenart::Gesamt;
+    optionen.formdateien = Formdateien::Neu;
+    const TabellenErgebnis e = tabelle_berechnen(liga, optionen);
+    if (e.keineDaten()) {
+        // Drawn in the page's units, so the season chart below does not cover it.
+        keine_daten_zeichnen(b, {u.W, u.H});
+    } else {
+        tabellenblock(b, u, liga, eigene, e);
+    }
+
+    // The season course starts from the table's order.
+    QStringList start;
+    for (const Tabellenzeile& z : e.zeilen) start.append(z.mannschaft);
+    const Saisonverlauf v = saisonverlauf_berechnen(liga, eigene, start, heute());
+    u = einheiten(b);
+    seitenrahmen(b, u);
+    saisonverlauf_zeichnen(b, u, eigene, e.teams, e.keineDaten() ? 0 : d, v);
+}
+
+// --- Form43 --------------------------------------------------------------------------------
+
+Form43::Form43() : Form(kName) {
+    setWindowTitle(QStringLiteral("Tabelle und Spieltag"));
+    Frame1 = new QGroupBox(QStringLiteral("Tabelle und Spieltag Drucken"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Check1 = new CheckBox(Frame1, QStringLiteral("Check1"), QStringLiteral("aktueller Spieltag"));
+    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"));
+    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
+    Picture1->setBackColor(palette().color(QPalette::Highlight));
+    Check2 = new CheckBox(Frame1, QStringLiteral("Check2"), QStringLiteral("aktuelle Tabelle"));
+    Check3 = new CheckBox(Frame1, QStringLiteral("Check3"), QStringLiteral("Bemerkung"));
+    Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
+    Command1 = new CommandButton(QStringLiteral("Drucken"), Frame1);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new CommandButton(QStringLiteral("Schliessen"), Frame1);
+    Command2->setObjectName(QStringLiteral("Command2"));
+
+    setzeLageTwips(this, 0, 0, 5565, 5865);
+    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+        move(schirm->availableGeometry().center() - rect().center());
+    setzeLageTwips(Frame1, 120, 120, 5175, 5535);
+    setzeLageTwips(Check1, 240, 480, 4215, 255);
+    setzeLageTwips(Combo1, 480, 840, 3975, 315);
+    Picture1->setzeLage(480, 1440, 3975, 2175);
+    setzeLageTwips(Check2, 240, 3600, 4215, 375);
+    setzeLageTwips(Check3, 240, 4080, 2895, 255);
+    setzeLageTwips(Text1, 480, 4440, 3375, 285);
+    setzeLageTwips(Command1, 2400, 4920, 1215, 495);
+    setzeLageTwips(Command2, 3720, 4920, 1215, 495);
+
+    verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Hide(); });
+}
+
+void Form43::Load() {
+    // The check boxes and the remark are shown with their defaults; nothing reads them.
+    Check1->setValue(1);
+    Check2->setValue(1);
+    Check3->setValue(1);
+    Text1->setText(QStringLiteral("Bemerkung"));
+    // A league that cannot be read leaves the list empty; the boundary names the file.
+    abgesichert([this] {
+        const Liga l = liga_lesen(dateien::aktuelle_liga_lesen());
+        for (int tag = 1; tag <= druck_spieltage(l.anzahlTeams()); ++tag)
+            Combo1->addItem(QStringLiteral("Spieltag Nr. ") + QString::number(tag));
+    });
+    Combo1->setText(QStringLiteral("Spieltag 01"));
+}
+
+void Form43::Combo1_Click() {
+    const int k = gewaehlter_spieltag(Combo1->text());
+    const QString liga = dateien::aktuelle_liga_lesen();
+    const int n = liga_lesen(liga).anzahlTeams();
+    if (k < 1 || k > druck_spieltage(n)) return;
+    const Spieltag tag = spieltag_lesen(liga, k);
+
+    PictureBox& b = *Picture1;
+    b.clear();
+    const double wp = b.breite();
+    const double hp = b.hoehe();
+    b.fontName = QStringLiteral("Tahoma");
+    for (int r = 1; r <= paarungszeilen(n); ++r) {
+        const Paarung& p = tag[static_cast<std::size_t>(r - 1)];
+        const double y = 0.1 * hp + (r - 1) * 0.08 * hp;
+        text_an(b, 0.05 * wp, y, p.heim);
+        text_an(b, 0.45 * wp, y, p.gast);
+        text_an(b, 0.9 * wp, y, tor(p.tore_heim) + QStringLiteral(":") + tor(p.tore_gast));
+    }
+}
+
+void Form43::Command1_Click() {
+    if (msgbox(QStringLiteral("Wollen Sie wirklich die Tabelle drucken?"), Knoepfe::JaNein, QStringLiteral("Info")) !=
+        Antwort::Ja)
+        return;
+    druckfenster_drucken<Form42>();
+}
+
+// --- Form42 --------------------------------------------------------------------------------
+
+Form42::Form42() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Form42")); }
+
+SeitenErgebnis Form42::seiteZeichnen() {
+    return seite_zeichnen_oder_fehler(
+        seitenFehler, [this] { tabelle_spieltag_zeichnen(*Picture1, Forms::of<Form43>().Combo1->text()); });
+}
+
+void tabelle_spieltag_registrieren() {
+    Forms::registerForm<Form43>();
+    Forms::registerForm<Form42>();
+}
+
+}  // namespace pwk

@@ -1,0 +1,76 @@
+// The table and match-day printout. Form43 "Tabelle und Spieltag" lets the user pick a
+// match day of the current league and preview its fixtures; its "Drucken" prints Form42:
+// the chosen day's fixtures, the league table with each team's last five results as
+// coloured marks (the own team red), and the own team's place after every match day as
+// bars and a red line between the promotion and relegation places.
+#pragma once
+
+#include "mainwindow/print_preview.h"
+
+#include <QString>
+
+class QGroupBox;
+class QPushButton;
+
+namespace pwk {
+
+class CheckBox;
+class ComboBox;
+class PictureBox;
+class TextBox;
+
+// The match day a text names: the day 1 to 38 whose two-character form (" 1" to " 9",
+// "10" to "38") equals the text's last two characters; 0 when none does.
+int gewaehlter_spieltag(const QString& text);
+
+// The fixture rows of a match day of a league of n teams: n / 2, a half to the even
+// neighbour, at most 10.
+int paarungszeilen(int teams);
+
+// The number of match days shown and printed: the league's, at most 38.
+int druck_spieltage(int teams);
+
+class Form43 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form43";
+    Form43();
+
+    QGroupBox* Frame1;
+    CheckBox* Check1;  // "aktueller Spieltag"
+    ComboBox* Combo1;  // the match days
+    PictureBox* Picture1;  // the preview
+    CheckBox* Check2;  // "aktuelle Tabelle"
+    CheckBox* Check3;  // "Bemerkung"
+    TextBox* Text1;  // the remark
+    QPushButton* Command1;  // "Drucken"
+    QPushButton* Command2;  // "Schliessen"
+
+    // Draws the preview of the chosen day's fixtures.
+    void Combo1_Click();
+    // Asks, and on "Ja" prints the page (again, when its window is open).
+    void Command1_Click();
+
+protected:
+    void Load() override;
+};
+
+class Form42 : public DruckSeitenFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form42";
+    Form42();
+
+protected:
+    SeitenErgebnis seiteZeichnen() override;
+};
+
+// Draws the whole page into the picture: frame, the match day chosen in Form43's Combo1,
+// the league table (rewriting every team's form file) and the season course. Throws
+// FileError or PathError for a missing or damaged file.
+void tabelle_spieltag_zeichnen(PictureBox& bild, const QString& combo_text);
+
+// Registers Form43 and Form42; the print menu opens Form43.
+void tabelle_spieltag_registrieren();
+
+}  // namespace pwk

@@ -1,0 +1,148 @@
+#include "printouts/season_results_print.h"
+
+#include "core/date.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/liga_dateien.h"
+#include "core/numbers.h"
+#include "league/league_common.h"
+#include "platform/controls.h"
+#include "platform/fehlergrenze.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "printouts/matchday_table_print.h"
+#include "printouts/page_frame.h"
+
+#include <QPushButton>
+
+#include <stdexcept>
+
+namespace pwk {
+
+namespace {
+
+QColor grau(int g) { return RGB(g, g, g); }
+
+// A goal item counts as stored unless it is empty or blank.
+bool gespeichert(const Item& tor) { return !tor.toText().trimmed().isEmpty(); }
+
+// The fixture's date as "dd.mm.yyyy"; nothing for an item that is no date.
+QString datum(const Item& d) {
+    try {
+        return d.toDate().toString();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// The result cell's colour from the own team's side; white while only one goal is stored.
+QColor ergebnisfarbe(const Paarung& p, const QString& eigene) {
+    if (!p.hatErgebnis()) return kWeiss;
+    const int eigen = p.heim == eigene ? p.toreHeim() : p.toreGast();
+    const int gegner = p.heim == eigene ? p.toreGast() : p.toreHeim();
+    if (eigen > gegner) return RGB(0, 255, 0);
+    if (eigen < gegner) return kRot;
+    return RGB(255, 255, 0);
+}
+
+}  // namespace
+
+void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
+    b.fontName = QStringLiteral("Tahoma");
+    const QString eigene = dateien::aktuelle_mannschaft_lesen();
+    const Liga l = liga_lesen(liga);
+    const int d = druck_spieltage(l.anzahlTeams());
+
+    b.clear();
+    const double W = b.breite() / 1.25;
+    const double H = b.hoehe() / 2.25;
+    b.fontSize = 8;
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
+    b.drawWidth = 1;
+    b.fillStyle = FuellStil::Transparent;
+    b.box(0.09 * W, 0.09 * H, 1.11 * W, 1.28 * H, kSchwarz);
+    b.filledBox(0.10 * W, 0.10 * H, 1.10 * W, 0.15 * H, grau(210));
+    b.fontBold = true;
+    text_an(b, 0.10 * W, 0.11 * H,
+            QStringLiteral("Spieltage: für ") + l.name + QStringLiteral("  (") + l.saison.toText() +
+                QStringLiteral(")"));
+    b.fontBold = false;
+    text_an(b, 0.10 * W, 0.13 * H, QStringLiteral("für die Mannschaft ") + eigene);
+
+    // A league without teams has no match day, so no row and no division by it.
+    if (d < 1) return;
+    const double r = 0.9 * H / d;
+    for (int tag = 1; tag <= d; ++tag) {
+        const Spieltag paarungen = spieltag_lesen(liga, tag);
+        const double y = 0.2 * H + (tag - 1) * r;
+        const double u = y + r / 2;
+        for (const Paarung& p : paarungen) {
+            if (p.heim != eigene && p.gast != eigene) continue;
+            kasten_zeichnen(b, 0.11 * W, y, 0.25 * W, u, grau(210));
+            text_an(b, 0.12 * W, y, druckForm(tag) + QStringLiteral(".Spieltag"));
+            kasten_zeichnen(b, 0.25 * W, y, 0.50 * W, u, kWeiss);
+            text_an(b, 0.26 * W, y, datum(p.datum));
+            text_an(b, 0.53 * W, y, p.heim + QStringLiteral(" - ") + p.gast);
+            if (!gespeichert(p.tore_heim)) continue;
+            kasten_zeichnen(b, 0.90 * W, y, 0.97 * W, u, ergebnisfarbe(p, eigene));
+            text_an(b, 0.92 * W, y, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText());
+        }
+    }
+}
+
+// --- Form30 --------------------------------------------------------------------------------
+
+Form30::Form30() : Form(kName) {
+    setWindowTitle(QStringLiteral("Spieltage drucken"));
+    Label1 = new Label(this, QStringLiteral("Label1"));
+    List1 = new ListBox(this, QStringLiteral("List1"));
+    Command1 = new CommandButton(QStringLiteral("Tabellen drucken"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new CommandButton(QStringLiteral("Formular schliessen"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Hide(); });
+}
+
+void Form30::Load() {
+    const QSizeF f = fenster_mittig_setzen(this, 0.2, 0.3);
+    const double w = f.width();
+    const double h = f.height();
+    setzeLageTwips(Label1, 0.01 * w, 0.05 * h, 0.9 * w, 0.1 * h);
+    setzeLageTwips(List1, 0.01 * w, 0.12 * h, 0.9 * w, 0.5 * h);
+    setzeLageTwips(Command1, 0.1 * w, 0.7 * h, 0.35 * w, 0.15 * h);
+    setzeLageTwips(Command2, 0.5 * w, 0.7 * h, 0.35 * w, 0.15 * h);
+    Label1->setText(QStringLiteral("vorhandene Ligen:"));
+    // A league list that cannot be read leaves the list empty; the boundary names the file.
+    abgesichert([this] {
+        for (const QString& name : ligen_lesen()) List1->addItem(name);
+    });
+    if (List1->listCount() > 0) List1->setListIndex(0);
+}
+
+void Form30::Command1_Click() {
+    if (msgbox(QStringLiteral("Wollen Sie wirklich diesen Spielplan drucken?"), Knoepfe::JaNein,
+               QStringLiteral("Info")) != Antwort::Ja)
+        return;
+    Hide();
+    druckfenster_drucken<Form31>();
+}
+
+QString gewaehlte_liga() { return Forms::of<Form30>().List1->text(); }
+
+// --- Form31 --------------------------------------------------------------------------------
+
+Form31::Form31() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Form31")); }
+
+SeitenErgebnis Form31::seiteZeichnen() {
+    return seite_zeichnen_oder_fehler(seitenFehler,
+                                      [this] { saisonergebnisse_zeichnen(*Picture1, gewaehlte_liga()); });
+}
+
+void saisonergebnisse_registrieren() {
+    Forms::registerForm<Form30>();
+    Forms::registerForm<Form31>();
+}
+
+}  // namespace pwk

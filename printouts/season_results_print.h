@@ -1,0 +1,58 @@
+// The season results printout. Form30 "Spieltage drucken" lists the stored leagues; its
+// "Tabellen drucken" prints Form31: for every match day of the chosen league one row with
+// the own team's fixture, its date and its result, the result cell green for a win, yellow
+// for a draw and red for a defeat.
+#pragma once
+
+#include "mainwindow/print_preview.h"
+
+#include <QString>
+
+class QPushButton;
+
+namespace pwk {
+
+class Label;
+class ListBox;
+class PictureBox;
+
+class Form30 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form30";
+    Form30();
+
+    Label* Label1;  // "vorhandene Ligen:"
+    ListBox* List1;  // the league names
+    QPushButton* Command1;  // "Tabellen drucken"
+    QPushButton* Command2;  // "Formular schliessen"
+
+    // Asks, and on "Ja" hides the dialog and prints the page (again, when it is open).
+    void Command1_Click();
+
+protected:
+    void Load() override;
+};
+
+// The league chosen in Form30's list; loads the dialog hidden when it is not loaded, which
+// selects the first league. Other printouts read the chosen league through this too.
+QString gewaehlte_liga();
+
+class Form31 : public DruckSeitenFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form31";
+    Form31();
+
+protected:
+    SeitenErgebnis seiteZeichnen() override;
+};
+
+// Draws the season results page of the league into the picture. Throws FileError or
+// PathError for a missing or damaged file.
+void saisonergebnisse_zeichnen(PictureBox& bild, const QString& liga);
+
+// Registers Form30 and Form31; the print menu opens Form30.
+void saisonergebnisse_registrieren();
+
+}  // namespace pwk

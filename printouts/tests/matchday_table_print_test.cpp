@@ -1,0 +1,319 @@
+// The table and match-day printout: the dialog's list, chosen day and preview, the question
+// and the printing, the page's match-day block, table and season course chart, and the
+// page of a league without teams.
+#include "printouts/matchday_table_print.h"
+
+#include "core/saisonverlauf.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "printouts/tests/druckseiten_testhilfe.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using namespace test;
+
+const QString kLiga = QStringLiteral("Kreisliga");
+const QColor kBlauF(0, 0, 255);
+const QColor kRotF(255, 0, 0);
+
+constexpr double W = kSeitenBreite / 1.25;  // 9792
+constexpr double H = kSeitenHoehe / 2.25;  // 12160
+
+QStringList teams(int n) {
+    QStringList t;
+    for (int i = 1; i <= n; ++i) t.append(QStringLiteral("Team %1").arg(i));
+    return t;
+}
+
+class TabelleSpieltagTest : public DruckseitenTest {
+protected:
+    void SetUp() override {
+        DruckseitenTest::SetUp();
+        if (HasFatalFailure()) return;
+        seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    }
+    void zeichnen(const QString& combo = QStringLiteral("Spieltag 01")) { tabelle_spieltag_zeichnen(seite_, combo); }
+
+    // The width-3 red lines of the course, as their end points.
+    std::vector<QLineF> verlauf() const {
+        std::vector<QLineF> l;
+        for (const ZeichenBefehl& z : seite_.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Linie && z.linienBreite == 3 && z.farbe == kRotF) l.emplace_back(z.p1, z.p2);
+        return l;
+    }
+    // The bars of the course (blue boxes inside the plot area).
+    std::vector<QRectF> balken() const {
+        std::vector<QRectF> b;
+        for (const QRectF& r : kaesten(seite_, kBlauF))
+            if (r.left() > 0.2 * W && r.top() >= 1.0 * H) b.push_back(r);
+        return b;
+    }
+
+    PictureBox seite_;
+};
+
+TEST_F(TabelleSpieltagTest, GewaehlterSpieltagUndZeilenzahl) {
+    const std::pair<QString, int> tage[] = {{"Spieltag 01", 0}, {"x07", 0},  {"x 7", 7}, {"Spieltag Nr. 12", 12},
+                                            {"Spieltag Nr. 5", 5}, {"7", 0}, {"", 0},   {"Spieltag Nr. 38", 38}};
+    for (const auto& [text, tag] : tage) EXPECT_EQ(gewaehlter_spieltag(text), tag) << text.toStdString();
+    const std::pair<int, int> zeilen[] = {{20, 10}, {18, 9}, {7, 4}, {9, 4}, {11, 6}, {13, 6}, {19, 10}, {24, 10}};
+    for (const auto& [n, r] : zeilen) EXPECT_EQ(paarungszeilen(n), r) << n;
+    EXPECT_EQ(druck_spieltage(18), 34);
+    EXPECT_EQ(druck_spieltage(17), 34);
+    EXPECT_EQ(druck_spieltage(24), 38);
+}
+
+TEST_F(TabelleSpieltagTest, DialogListeUndVorschau) {
+    ligaSchreiben(kLiga, teams(18), 34);
+    auswahldateienSchreiben(kLiga, "Team 1");
+    Form43& f = Forms::of<Form43>();
+    ASSERT_EQ(f.Combo1->listCount(), 34);
+    EXPECT_EQ(f.Combo1->list(0), "Spieltag Nr. 1");
+    EXPECT_EQ(f.Combo1->list(33), "Spieltag Nr. 34");
+    EXPECT_EQ(f.Combo1->text(), "Spieltag 01");
+    EXPECT_EQ(f.Text1->text(), "Bemerkung");
+    EXPECT_EQ(f.Check1->value(), 1);
+    Forms::unloadAll();
+
+    ligaSchreiben(kLiga, teams(7), 14, {{5, {{"Team 1", "Team 2", "2", "1"}, {"Team 3", "Team 4", "", ""}}}});
+    Form43& g = Forms::of<Form43>();
+    ASSERT_EQ(g.Combo1->listCount(), 14);
+    g.Combo1->setListIndex(4);
+    const PictureBox& p = *g.Picture1;
+    const double wp = p.breite();
+    const double hp = p.hoehe();
+    EXPECT_TRUE(textAn(p, "Team 1", 0.05 * wp, 0.1 * hp));
+    EXPECT_TRUE(textAn(p, "2:1", 0.9 * wp, 0.1 * hp));
+    EXPECT_TRUE(textAn(p, ":", 0.9 * wp, 0.18 * hp));
+    int zeilen = 0;
+    for (const ZeichenBefehl& z : p.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && nahe(z.p1.x(), 0.9 * wp)) ++zeilen;
+    EXPECT_EQ(zeilen, 4);
+}
+
+TEST_F(TabelleSpieltagTest, JedesJaDruckt) {
+    ligaSchreiben(kLiga, teams(4), 6);
+    auswahldateienSchreiben(kLiga, "Team 1");
+    Form43& f = oeffnen<Form43>();
+    meldungen_->antworte(Antwort::Nein);
+    f.Command1->click();
+    EXPECT_EQ(meldungen_->gezeigt.back().text, "Wollen Sie wirklich die Tabelle drucken?");
+    EXPECT_EQ(meldungen_->gezeigt.back().titel, "Info");
+    EXPECT_FALSE(Forms::isLoaded<Form42>());
+    EXPECT_TRUE(pdfs().isEmpty());
+
+    for (int i = 0; i < 2; ++i) {
+        meldungen_->antworte(Antwort::Ja);
+        meldungen_->antworte(Antwort::Ok);
+        f.Command1->click();
+    }
+    EXPECT_TRUE(Forms::isLoaded<Form42>());
+    EXPECT_EQ(pdfs().size(), 2);
+}
+
+TEST_F(TabelleSpieltagTest, SpieltagsblockMitTorenWieGespeichert) {
+    const QStringList t = teams(20);
+    ligaSchreiben(kLiga, t, 38, {{12, {{"Team 1", "Team 2", "2", "1"}, {"Team 3", "Team 4", "", ""}}}});
+    auswahldateienSchreiben(kLiga, "Team 1");
+    zeichnen("Spieltag Nr. 12");
+    EXPECT_TRUE(textAn(seite_, " 12 ", 1860.48, 1398.4));
+    EXPECT_EQ(texte(seite_, ". Spieltag").size(), 1u);
+    EXPECT_TRUE(textAn(seite_, "Team 1", 1077.12, 1872.64));
+    EXPECT_FALSE(texte(seite_, "2 : 1").empty());
+    EXPECT_FALSE(texte(seite_, " : ").empty());
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.p1.y() > 0.11 * H && z.p1.y() < 0.445 * H) {
+            EXPECT_EQ(z.farbe, QColor(0, 0, 0)) << z.text.toStdString();
+        }
+
+    // A text naming no day, or a day beyond the league's, leaves the block out.
+    for (const QString& combo : {QStringLiteral("Spieltag 01"), QStringLiteral("Spieltag Nr. 39")}) {
+        zeichnen(combo);
+        EXPECT_TRUE(texte(seite_, ". Spieltag").empty());
+    }
+}
+
+TEST_F(TabelleSpieltagTest, TabelleInTabellenordnungMitFormmarken) {
+    ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6,
+                  {{1, {{"A", "B", "1", "0"}, {"C", "D", "1", "0"}}}, {2, {{"B", "A", "1", "0"}, {"D", "C", "0", "1"}}}});
+    auswahldateienSchreiben(kLiga, "A");
+    zeichnen();
+    // Rows 0.5 H / 4 = 1520 high: C, B, A, D.
+    std::vector<QString> namen;
+    for (int i = 1; i <= 4; ++i) namen.push_back(textBei(seite_, 0.15 * W, H * (0.5 + (i - 1) * 0.125) + 0.01 * H));
+    EXPECT_EQ(namen, (std::vector<QString>{"C", "B", "A", "D"}));
+    ASSERT_TRUE(textAn(seite_, " 1 .", 930.24, 6201.6));
+    EXPECT_EQ(texte(seite_, " 1 .").front()->farbe, QColor(255, 255, 255));
+    EXPECT_TRUE(kastenDa(seite_, kRotF, 0.135 * W, H * 0.75 + 0.005 * H, 0.365 * W, H * 0.875 - 0.005 * H));
+    EXPECT_EQ(formdateiBytes("A"), formBytes({1, 6}));
+    EXPECT_EQ(formdateiBytes("D"), formBytes({6, 3}));
+    EXPECT_TRUE(textAn(seite_, "TAB", 0.095 * W, 0.47 * H));
+    EXPECT_TRUE(textAn(seite_, "-2 ", 0.85 * W, H * 0.875 + 0.01 * H));  // D's difference
+}
+
+TEST_F(TabelleSpieltagTest, FormmarkenNeuesteLinks) {
+    ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6,
+                  {{1, {{"A", "B", "1", "0"}}}, {2, {{"A", "C", "1", "1"}}}, {3, {{"A", "D", "0", "1"}}}});
+    auswahldateienSchreiben(kLiga, "A");
+    zeichnen();
+    // A: 4 points, 2:2, place 1 (D also 3 points, 1:0 ... A first by points).
+    const double oben = 0.5 * H + 0.01 * H;
+    const double unten = 0.625 * H - 0.01 * H;
+    EXPECT_TRUE(kastenDa(seite_, kRotF, 0.38 * W, oben, 0.40 * W, unten));
+    EXPECT_TRUE(kastenDa(seite_, QColor(255, 255, 0), 0.41 * W, oben, 0.43 * W, unten));
+    EXPECT_TRUE(kastenDa(seite_, QColor(0, 255, 0), 0.44 * W, oben, 0.46 * W, unten));
+
+    // A home win on day 1 and an away draw on day 2: the form file holds 2, 1, 5.
+    ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6, {{1, {{"B", "C", "1", "0"}}}, {2, {{"D", "B", "1", "1"}}}});
+    zeichnen();
+    EXPECT_EQ(formdateiBytes("B"), QByteArray("2\r\n1\r\n5\r\n"));
+}
+
+// Days 1 to 3 played, 4 to 6 ahead.
+void saisonSchreiben(bool allesVorbei) {
+    ligadateiSchreiben(kLiga, {"A", "B", "C", "D"});
+    const std::map<int, std::vector<Begegnung>> spiele = {
+        {1, {{"A", "B", "2", "0"}, {"C", "D", "1", "1"}}},
+        {2, {{"A", "C", "0", "1"}, {"B", "D", "3", "0"}}},
+        {3, {{"A", "D", "1", "0"}, {"B", "C", "0", "0"}}},
+    };
+    for (int d = 1; d <= 6; ++d) {
+        const auto it = spiele.find(d);
+        const Date datum = allesVorbei || d <= 3 ? Date::fromYmd(2024, 3, 1).addDays(7 * (d - 1) - 28)
+                                                 : Date::fromYmd(2024, 3, 22).addDays(7 * (d - 4));
+        spieltagSchreiben(kLiga, d, it == spiele.end() ? std::vector<Begegnung>{} : it->second, datum);
+    }
+    auswahldateienSchreiben(kLiga, "A");
+}
+
+TEST_F(TabelleSpieltagTest, SaisonverlaufMitBalkenLinieUndGrenzen) {
+    saisonSchreiben(false);
+    schreiben(QStringLiteral("\\liga\\aufsteiger"), RecordWriter().line({T("1"), T("1")}));
+    zeichnen();
+    const std::vector<QRectF> b = balken();
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_NEAR(b[0].top(), 13178.4, 0.5);
+    EXPECT_NEAR(b[1].top(), 14333.6, 0.5);
+    EXPECT_NEAR(b[2].top(), 13178.4, 0.5);
+    EXPECT_NEAR(b[0].bottom(), 15200, 0.5);
+    const std::vector<QLineF> l = verlauf();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_TRUE(nahe(l[0].x1(), 2529.6) && nahe(l[0].y1(), 13178.4));
+    EXPECT_TRUE(nahe(l[0].x2(), 3672) && nahe(l[0].y2(), 14333.6));
+    EXPECT_TRUE(nahe(l[1].x2(), 4814.4) && nahe(l[1].y2(), 13178.4));
+    EXPECT_TRUE(textAn(seite_, "Aufstieg", 8959.68, 13093.28));
+    EXPECT_TRUE(textAn(seite_, "Abstieg", 8959.68, 14248.48));
+    EXPECT_TRUE(textAn(seite_, " 5 ", 7474.56, 15260.8));
+    EXPECT_TRUE(textAn(seite_, "A  : Saisonverlauf - alle Spieltage", 0.19 * W, 1.031 * H));
+
+    // With no fixture ahead every day has its bar.
+    saisonSchreiben(true);
+    zeichnen();
+    EXPECT_EQ(balken().size(), 6u);
+    EXPECT_EQ(verlauf().size(), 5u);
+
+    // An own team outside the league: no bars, no line.
+    auswahldateienSchreiben(kLiga, "Z");
+    zeichnen();
+    EXPECT_TRUE(balken().empty());
+    EXPECT_TRUE(verlauf().empty());
+}
+
+TEST_F(TabelleSpieltagTest, GrenzenDesSaisonverlaufs) {
+    ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6);
+    auswahldateienSchreiben(kLiga, "A");
+    const double dy = 0.19 * H / 4;
+    const auto y = [&](int p) { return 1.06 * H + (p - 1) * dy; };
+    struct Fall {
+        QString aufstieg, abstieg;
+        std::optional<double> aufstiegY, abstiegY;  // the boundary's place, none when absent
+    };
+    const Fall faelle[] = {
+        {"0", "5", y(1), std::nullopt},  // P = 0 on the top edge; R > N none
+        {"4", "0", std::nullopt, std::nullopt},  // P >= N none; R = 0 none
+        {"2", "4", y(3), y(1)},  // R = N on the top edge
+        {"x", "2.5", std::nullopt, std::nullopt},  // no whole numbers: not drawn
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.aufstieg.toStdString() + "/" + f.abstieg.toStdString());
+        schreiben(QStringLiteral("\\liga\\aufsteiger"), RecordWriter().line({T(f.aufstieg), T(f.abstieg)}));
+        zeichnen();
+        const auto pruefen = [&](const QString& text, const std::optional<double>& grenze) {
+            const auto t = texte(seite_, text);
+            ASSERT_EQ(t.size(), grenze ? 1u : 0u) << text.toStdString();
+            if (grenze) {
+                EXPECT_NEAR(t.front()->p1.y(), *grenze - 0.7 * dy + 0.0025 * H, 0.5);
+            }
+        };
+        pruefen("Aufstieg", f.aufstiegY);
+        pruefen("Abstieg", f.abstiegY);
+    }
+    // Before any result the games cell shows 0.
+    EXPECT_TRUE(textAn(seite_, " 0 ", 0.55 * W, 0.51 * H));
+
+    // 30 match days (15 teams): labels 5 to 25 only.
+    ligaSchreiben(kLiga, teams(15), 30);
+    zeichnen();
+    for (int j : {5, 10, 15, 20, 25}) EXPECT_EQ(texte(seite_, QStringLiteral(" %1 ").arg(j)).size() >= 1, true) << j;
+    int beschriftet = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && nahe(z.p1.y(), 1.255 * H)) ++beschriftet;
+    EXPECT_EQ(beschriftet, 5);
+}
+
+TEST_F(TabelleSpieltagTest, LigaOhneMannschaften) {
+    ligadateiSchreiben(QStringLiteral("default"), {});
+    auswahldateienSchreiben(QStringLiteral("default"), "SV Nord");
+    zeichnen("Spieltag Nr. 1");
+    EXPECT_TRUE(kastenDa(seite_, kBlauF, 0, 5472, 1.5 * W, 6688));
+    EXPECT_TRUE(textAn(seite_, "[Keine Daten vorhanden]", 2937.6, 5715.2));
+    EXPECT_TRUE(textAn(seite_, "SV Nord  : Saisonverlauf - alle Spieltage", 0.19 * W, 1.031 * H));
+    EXPECT_TRUE(kastenDa(seite_, QColor(255, 255, 255), 0.2 * W, 1.06 * H, 0.9 * W, 1.25 * H));
+    EXPECT_TRUE(balken().empty());
+    EXPECT_TRUE(QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files).isEmpty());
+
+    auswahldateienSchreiben(QStringLiteral("default"), "SV Nord");
+    oeffnen<Form43>();
+    meldungen_->antworte(Antwort::Ja);
+    Forms::of<Form43>().Command1->click();
+    EXPECT_TRUE(pdfText().contains("[Keine Daten vorhanden]")) << pdfText().toStdString();
+}
+
+// A match-day file that is missing: the page is not printed and the reason is shown.
+TEST_F(TabelleSpieltagTest, FehlenderSpieltagDruecktNichts) {
+    ligaSchreiben(kLiga, teams(4), 6);
+    QFile::remove(pfad(spieltagDatei(kLiga, 4)));
+    auswahldateienSchreiben(kLiga, "Team 1");
+    oeffnen<Form43>();
+    meldungen_->antworte(Antwort::Ja);
+    Forms::of<Form43>().Command1->click();
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_TRUE(meldungen_->gezeigt.back().text.contains("Es wurde nichts gedruckt."));
+    EXPECT_TRUE(QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files).isEmpty());
+}
+
+// The season course after each day from the given starting order: tied teams change
+// places on every day, as the exchange passes leave them; the next day to come.
+TEST_F(TabelleSpieltagTest, SaisonverlaufBeiGleichstand) {
+    ligadateiSchreiben(kLiga, {"A", "B", "C", "D"});
+    for (int d = 1; d <= 6; ++d)
+        spieltagSchreiben(kLiga, d, d == 1 ? std::vector<Begegnung>{{"A", "C", "1", "0"}, {"B", "D", "1", "0"}}
+                                           : std::vector<Begegnung>{},
+                          Date::fromYmd(2024, 3, 1).addDays(7 * (d - 1)));
+    const Saisonverlauf v = saisonverlauf_berechnen(kLiga, "A", {"A", "B", "C", "D"}, Date::fromYmd(2024, 3, 17));
+    EXPECT_EQ(v.platz_nach_spieltag, (std::vector<int>{2, 1, 2, 1, 2, 1}));
+    EXPECT_EQ(v.naechster_spieltag, 4);  // 22.03. is the first date after the 17th
+    const Saisonverlauf fremd = saisonverlauf_berechnen(kLiga, "Z", {"A", "B", "C", "D"}, Date::fromYmd(2024, 3, 17));
+    EXPECT_EQ(fremd.platz_nach_spieltag, (std::vector<int>(6, 0)));
+    EXPECT_EQ(fremd.naechster_spieltag, 0);
+    EXPECT_EQ(saisonverlauf_berechnen(kLiga, "A", {"A", "B", "C", "D"}, Date::fromYmd(2024, 4, 5)).naechster_spieltag,
+              0);  // the last day, 05.04., is not after today
+}
+
+}  // namespace
+}  // namespace pwk

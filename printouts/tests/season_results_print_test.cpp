@@ -1,0 +1,119 @@
+// The season results printout: the dialog's question and league list, the rows of the own
+// team's fixtures with their dates and coloured results, and a league without teams.
+#include "printouts/season_results_print.h"
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "printouts/tests/druckseiten_testhilfe.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using namespace test;
+
+const QString kLiga = QStringLiteral("Kreisliga");
+constexpr double W = kSeitenBreite / 1.25;
+constexpr double H = kSeitenHoehe / 2.25;
+
+class SaisonergebnisseTest : public DruckseitenTest {
+protected:
+    void SetUp() override {
+        DruckseitenTest::SetUp();
+        if (HasFatalFailure()) return;
+        seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+        schreiben(QStringLiteral("\\liga\\ligen"), namensliste({kLiga, QStringLiteral("default")}));
+        auswahldateienSchreiben(kLiga, "Heim");
+    }
+
+    // The fill of the result cell of day d of D, or an invalid colour when there is none.
+    QColor ergebnisfeld(int d, int tage) const {
+        const double y = 0.2 * H + (d - 1) * 0.9 * H / tage;
+        for (const ZeichenBefehl& z : seite_.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && nahe(z.p1.x(), 0.9 * W) && nahe(z.p1.y(), y))
+                return z.fuellFarbe;
+        return {};
+    }
+
+    PictureBox seite_;
+};
+
+TEST_F(SaisonergebnisseTest, ZeilenMitDatumUndErgebnisfarben) {
+    ligaSchreiben(kLiga, {"Heim", "Nord", "Süd", "West"}, 6,
+                  {{1, {{"Heim", "Nord", "2", "1"}}},
+                   {2, {{"Süd", "Heim", "1", "3"}}},
+                   {3, {{"Heim", "West", "2", "2"}}},
+                   {4, {{"Nord", "Heim", "2", ""}}},
+                   {5, {{"Heim", "Süd", "", "1"}}},
+                   {6, {{"West", "Heim", "10", "9"}}}});
+    spieltagSchreiben(kLiga, 1, {{"Heim", "Nord", "2", "1"}}, Date::fromYmd(2024, 8, 10));
+    saisonergebnisse_zeichnen(seite_, kLiga);
+
+    EXPECT_TRUE(textAn(seite_, " 1 .Spieltag", 0.12 * W, 0.2 * H));
+    EXPECT_TRUE(textAn(seite_, "10.08.2024", 0.26 * W, 0.2 * H));
+    EXPECT_TRUE(textAn(seite_, "Heim - Nord", 0.53 * W, 0.2 * H));
+    EXPECT_TRUE(textAn(seite_, "2:1", 0.92 * W, 0.2 * H));
+    EXPECT_EQ(ergebnisfeld(1, 6), QColor(0, 255, 0));
+    EXPECT_EQ(ergebnisfeld(2, 6), QColor(0, 255, 0));  // away 1:3
+    EXPECT_EQ(ergebnisfeld(3, 6), QColor(255, 255, 0));
+    EXPECT_EQ(ergebnisfeld(4, 6), QColor(255, 255, 255));  // only the home goal stored
+    EXPECT_TRUE(textAn(seite_, "2:", 0.92 * W, 0.2 * H + 3 * 0.15 * H));
+    EXPECT_FALSE(ergebnisfeld(5, 6).isValid());  // only the away goal: no cell
+    EXPECT_EQ(ergebnisfeld(6, 6), QColor(255, 0, 0));  // 10:9 for the home side
+    // 4 teams: 6 rows of 0.15 H.
+    EXPECT_TRUE(textAn(seite_, " 6 .Spieltag", 0.12 * W, 0.2 * H + 5 * 0.15 * H));
+    EXPECT_TRUE(textAn(seite_, "Spieltage: für Kreisliga  (2024/2025)", 0.1 * W, 0.11 * H));
+    EXPECT_TRUE(textAn(seite_, "für die Mannschaft Heim", 0.1 * W, 0.13 * H));
+}
+
+TEST_F(SaisonergebnisseTest, DatumOhneDatumLeer) {
+    ligaSchreiben(kLiga, {"Heim", "Nord", "Süd", "West"}, 6);
+    RecordWriter w;
+    w.line({T("kein Datum"), T("Heim"), T("Nord"), Item(), Item()});
+    for (int r = 1; r < 10; ++r) w.line({Item(), T(""), T(""), Item(), Item()});
+    schreiben(spieltagDatei(kLiga, 1), w);
+    saisonergebnisse_zeichnen(seite_, kLiga);
+    EXPECT_EQ(textBei(seite_, 0.26 * W, 0.2 * H), "<keiner>");
+    EXPECT_TRUE(textAn(seite_, "Heim - Nord", 0.53 * W, 0.2 * H));
+}
+
+TEST_F(SaisonergebnisseTest, LigaOhneMannschaftenHatKeineZeile) {
+    ligadateiSchreiben(QStringLiteral("default"), {});
+    saisonergebnisse_zeichnen(seite_, QStringLiteral("default"));
+    EXPECT_TRUE(textAn(seite_, "für die Mannschaft Heim", 0.1 * W, 0.13 * H));
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) EXPECT_FALSE(z.text.endsWith(".Spieltag"));
+}
+
+TEST_F(SaisonergebnisseTest, DialogFragtUndDrucktDieGewaehlteLiga) {
+    ligaSchreiben(kLiga, {"Heim", "Nord", "Süd", "West"}, 6, {{1, {{"Heim", "Nord", "2", "1"}}}});
+    EXPECT_EQ(gewaehlte_liga(), kLiga);  // loads the dialog hidden: the first league
+    Form30& f = oeffnen<Form30>();
+    ASSERT_EQ(f.List1->listCount(), 2);
+
+    meldungen_->antworte(Antwort::Nein);
+    f.Command1->click();
+    EXPECT_EQ(meldungen_->gezeigt.back().text, "Wollen Sie wirklich diesen Spielplan drucken?");
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(pdfs().isEmpty());
+
+    for (int i = 0; i < 2; ++i) {
+        meldungen_->antworte(Antwort::Ja);
+        meldungen_->antworte(Antwort::Ok);
+        f.Command1->click();
+    }
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(pdfs().size(), 2);
+    const QStringList alle = pdfs();
+    QProcess p;
+    p.start("pdftotext", {"-layout", QDir(DruckAuftrag::ausgabeOrdner()).filePath(alle.front()), "-"});
+    p.waitForFinished(30000);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains("Heim - Nord")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Spieltage: für Kreisliga")) << text.toStdString();
+}
+
+}  // namespace
+}  // namespace pwk
