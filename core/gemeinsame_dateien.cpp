@@ -23,4 +23,17 @@ void wert_schreiben(const QString& datei, const QString& wert) {
     writeRecords(pfad(datei), RecordWriter().text(wert));
 }
 
+std::optional<Date> gezeigter_monat_lesen() {
+    const std::optional<Item> wert = wert_wenn_lesbar(temp_monat);
+    if (!wert || wert->isEmpty()) return std::nullopt;
+    try {
+        if (wert->isText() && wert->toText().trimmed().isEmpty()) return std::nullopt;
+        return wert->toDate();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void gezeigter_monat_schreiben(const Date& erster) { writeRecords(pfad(temp_monat), RecordWriter().date(erster)); }
+
 }  // namespace pwk::dateien
