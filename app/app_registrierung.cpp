@@ -8,6 +8,7 @@
 #include "printouts/printouts_forms.h"
 #include "squad/squad_forms.h"
 #include "start/start_forms.h"
+#include "training/training_forms.h"
 
 namespace pwk {
 
@@ -19,6 +20,7 @@ void programm_registrieren() {
     spiel_formulare_registrieren();
     druckseiten_registrieren();
     uebungen_formulare_registrieren();
+    training_formulare_registrieren();
     kalender_registrieren();
 }
 

@@ -6,6 +6,7 @@
 #include "core/kader.h"
 #include "core/kalendertage.h"
 #include "core/store.h"
+#include "core/te_auswahl.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
 #include "platform/controls.h"
@@ -83,9 +84,9 @@ void hauptbild_klick(int knopf, double x, double y) {
         for (int n : verplant_am(v, *t.tag)) {
             const QString einheit = item_text(v.verplant_einheit[n]);
             if (einheit.isEmpty()) continue;
+            te_auswahl_merken(einheit);
             // The training-unit manager by name: it belongs to the training windows.
             if (!Forms::isRegistered(kEinheitenfenster)) continue;
-            // TE-AUSWAHL-PENDING te_auswahl_merken(einheit);
             Form* fenster = Forms::get(kEinheitenfenster);
             if (auto* datum = fenster->findChild<TextBox*>(QStringLiteral("Text4"))) datum->setText(t.tag->toString());
             fenster->Show();

@@ -234,7 +234,7 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
     b.fontBold = false;
 
     const Date letzter = lage.erster.addDays(Date::daysInMonth(lage.erster.year(), lage.erster.month()) - 1);
-    const std::map<int, QString> beteiligung;  // ATTENDANCE-PENDING
+    const std::map<int, QString> beteiligung = beteiligung_prozente(lage.erster, letzter);
     for (Date d = lage.erster; d <= letzter; d = d.addDays(1)) {
         const int n = lage.zelle(d);
         tageszelle_zeichnen(b, g, Monatslage::spalte(n), Monatslage::zeile(n), d, beteiligung);

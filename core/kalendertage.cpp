@@ -1,8 +1,11 @@
 #include "core/kalendertage.h"
 
+#include "core/beteiligung.h"
+#include "core/beteiligung_auswertung.h"
 #include "core/kader.h"
 #include "core/liga_dateien.h"
 #include "core/loaders.h"
+#include "core/numbers.h"
 #include "core/spielliste.h"
 
 #include <cmath>
@@ -253,6 +256,35 @@ Kalendertage kalendertage_sammeln(const KalenderOptionen& o) {
     Kalendertage t;
     if (geburtstage_sammeln(o, t) && ligaspiele_sammeln(o, t) && termine_sammeln(o, t)) listenspiele_sammeln(o, t);
     return t;
+}
+
+std::map<int, QString> beteiligung_prozente(Date von, Date bis) {
+    std::map<int, QString> prozente;
+    const BeteiligungDaten& b = daten().beteiligung_daten;
+    for (int i = 1; i <= b.trainingsdateien_anzahl; ++i) {
+        const QString td = item_text(b.trainingsdateien_name[i]);
+        Beteiligungsdatei datei;
+        try {
+            if (!kodierte_datei_vorhanden(td)) continue;
+            datei = beteiligung_lesen(BeteiligungsLayout::Kodiert, td);
+        } catch (const std::exception&) {
+            continue;
+        }
+        for (const Beteiligungssitzung& s : datei.sitzungen) {
+            const std::optional<Date> tag = kalender_datum(s.datum);
+            if (!tag || *tag < von || *tag > bis) continue;
+            int zeilen = 0, da = 0;
+            for (const Beteiligungszeile& z : s.zeilen) {
+                if (z.name().isEmpty()) continue;
+                ++zeilen;
+                if (anwesend(z, BeteiligungsLayout::Kodiert)) ++da;
+            }
+            if (zeilen > 0) {
+                prozente[tag->serial()] = formatZahl(static_cast<double>(da) / zeilen, QStringLiteral("0%"));
+            }
+        }
+    }
+    return prozente;
 }
 
 std::vector<int> ferien_am(const FerienDaten& f, Date tag) {

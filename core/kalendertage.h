@@ -11,6 +11,7 @@
 #include "core/store.h"
 
 #include <QString>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -106,6 +107,12 @@ bool listenspiele_sammeln(const KalenderOptionen& o, Kalendertage& ziel);
 
 // The whole collection, part by part; stops early only with BeiFehler::Abbrechen.
 Kalendertage kalendertage_sammeln(const KalenderOptionen& o);
+
+// The attendance share of the sessions held on the days von..bis, as "0%" by day serial:
+// for each training file of the store's list whose coded attendance file is there, each
+// session with at least one named row gives present / named; the later session of a day
+// (and the later file) wins. A file that cannot be read is passed over.
+std::map<int, QString> beteiligung_prozente(Date von, Date bis);
 
 // --- what the store holds for one day --------------------------------------------------------
 

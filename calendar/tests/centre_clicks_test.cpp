@@ -4,6 +4,7 @@
 
 #include "calendar/centre_clicks.h"
 #include "calendar/month_calendar.h"
+#include "core/te_auswahl.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -97,6 +98,7 @@ TEST_F(HauptbildKlickTest, TeMarkeOeffnetDieEinheitUndZeigtDenHinweis) {
     ASSERT_TRUE(Forms::isLoaded(QStringLiteral("Form19")));
     EXPECT_EQ(sonde("Form19").Text4->text(), QStringLiteral("05.09.2024"));
     EXPECT_EQ(sonde("Form19").gezeigt, 1);
+    EXPECT_EQ(te_auswahl(), QStringLiteral("Technik_ABCDEFGH"));
 
     const auto [x, y] = teMarke(11);
     f.mausEreignisAusloesen(MausEreignis::Picture1_MouseMove, 0, 0, x, y);

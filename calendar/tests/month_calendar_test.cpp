@@ -3,6 +3,7 @@
 #include "calendar/tests/kalender_testhilfe.h"
 
 #include "calendar/month_calendar.h"
+#include "core/beteiligung.h"
 #include "core/kalendertage.h"
 
 namespace pwk::test {
@@ -46,6 +47,11 @@ TEST_F(MonatskalenderTest, GitterTageUndTraining) {
     v.line({Item::date(Date::fromYmd(2024, 9, 5)), T("Technik_ABCDEFGH"), T("Herbst"), N(3), N(12), T("Rot")});
     v.line({Item::date(Date::fromYmd(2024, 9, 6)), T("Lauf_ABCDEFGH"), T(""), N(1), N(1), T("-")});
     schreiben(QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), v);
+    // A session of 8 named players, 1 present, on the planned day; one on 6 September.
+    Beteiligungssitzung sitzung = neue_sitzung(Date::fromYmd(2024, 9, 5), {"A", "B", "C", "D", "E", "F", "G", "H"});
+    for (int k = 1; k < 8; ++k) sitzung.zeilen[static_cast<std::size_t>(k)].anwesenheit = N(2);
+    beteiligung_schreiben({BeteiligungsLayout::Kodiert, {sitzung, neue_sitzung(Date::fromYmd(2024, 9, 6), {"A"})}},
+                          QStringLiteral("td"));
 
     PictureBox& b = zeichnen();
     const Monatsraster g = raster(b);
@@ -89,6 +95,11 @@ TEST_F(MonatskalenderTest, GitterTageUndTraining) {
     // 6 September holds an assignment but is no planned day: nothing.
     EXPECT_TRUE(fuellungen(b, g.x2(5) - 0.025 * g.Wp, g.y1(2)).empty());
     EXPECT_EQ(texte(b, QStringLiteral("TE")).size(), 2u);
+    const ZeichenBefehl* prozent = textBei(b, g.x2(4) - 0.049 * g.Wp, g.y1(2) - 0.014 * g.H);
+    ASSERT_NE(prozent, nullptr);
+    EXPECT_EQ(prozent->text, QStringLiteral("13%"));
+    EXPECT_EQ(prozent->schriftGroesse, 6);
+    EXPECT_EQ(text(b, QStringLiteral("100%")), nullptr);
 }
 
 TEST_F(MonatskalenderTest, SpieleMarkenNachrichtenUndListe) {
