@@ -98,9 +98,10 @@ void hauptbild_klick(int knopf, double x, double y) {
     }
 }
 
-void kalender_hinweis_zeigen(double x, double y) {
+void kalender_hinweis_zeigen(double x, double y) { kalender_hinweis_zeigen(*hauptfenster().Picture1, x, y); }
+
+void kalender_hinweis_zeigen(PictureBox& b, double x, double y) {
     if (ansicht() != QStringLiteral("Kalender")) return;
-    PictureBox& b = *hauptfenster().Picture1;
     const Treffer t = treffer_bei(b, x, y);
     if (!t.tag || !t.te_marke) return;
     const QString text = kalender_hinweis_text(*t.tag);

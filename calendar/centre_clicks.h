@@ -24,6 +24,7 @@ std::optional<Date> kalendertag_bei(double W, double H, const Date& erster, doub
 void hauptbild_klick(int knopf, double x, double y);
 // A pointer move over the centre picture: the tool tip of a day's TE mark.
 void kalender_hinweis_zeigen(double x, double y);
+void kalender_hinweis_zeigen(PictureBox& bild, double x, double y);
 // The tool tip text of a day's assignments ("PLAN: Herbst TE: Technik_ABCDEFGH (3/12)");
 // empty when the day has no assigned unit.
 QString kalender_hinweis_text(const Date& tag);

@@ -125,10 +125,6 @@ void panel_datum_schieben(TextBox& datum, int knopf) {
 }
 
 void naechste_tage_zeichnen(PictureBox& b, TextBox& datum) {
-    form1& f = hauptfenster();
-    for (PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4, f.Picture5}) {
-        p->fontName = QStringLiteral("Tahoma");
-    }
     b.fontName = QStringLiteral("Tahoma");
 
     KalenderOptionen o;
@@ -211,6 +207,9 @@ void naechste_tage_zeichnen(PictureBox& b, TextBox& datum) {
 
 void naechste_tage_zeichnen() {
     form1& f = hauptfenster();
+    for (PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4, f.Picture5}) {
+        p->fontName = QStringLiteral("Tahoma");
+    }
     naechste_tage_zeichnen(*f.Picture3, *f.Text8);
 }
 

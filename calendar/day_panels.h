@@ -18,6 +18,8 @@ class TextBox;
 // first fault (a file that cannot be read, an item that is no date) ends the drawing
 // silently; what is drawn stays.
 void naechste_tage_zeichnen(PictureBox& bild, TextBox& datum);
+// The same into Picture3 from Text8, after setting the font of Picture1 to Picture5 to
+// "Tahoma".
 void naechste_tage_zeichnen();
 
 // The right-hand calendar into `bild` from the date in `datum` (today when it holds none;

@@ -221,7 +221,7 @@ void kalendermarke_zeichnen(const QColor& farbe, const QString& beschriftung, in
 }
 
 void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
-    dateien::menue_schreiben(QStringLiteral("Kalender"));
+    dateien::menue_setzen(QStringLiteral("Kalender"));
     const Monatsraster g(b.scaleWidth(), b.scaleHeight());
     const Monatslage lage(monat);
     b.clear();
@@ -250,13 +250,16 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
 
     // Birthdays: one star per player and day; each name once a month, the names of a day
     // stepping down and to the right.
+    // A second star of the same colour at the same place would change no pixel, so each
+    // cell gets one.
     std::set<QString> geschrieben;
     std::map<int, int> namenJeTag;
+    std::set<int> sternZellen;
     for (const KalenderGeburtstag& gb : tage.geburtstage) {
         const int n = lage.zelle(gb.tag);
         const double X0 = g.x1(Monatslage::spalte(n)) + 0.2 * g.w;
         const double Y0 = g.y1(Monatslage::zeile(n)) + 0.8 * g.h;
-        tagstern_zeichnen(b, X0, Y0, kGruen);
+        if (sternZellen.insert(n).second) tagstern_zeichnen(b, X0, Y0, kGruen);
         if (!geschrieben.insert(gb.name).second) continue;
         const int m = ++namenJeTag[100 * gb.tag.day() + gb.tag.month()];
         farbtext_an(b, X0 - 0.04 * g.Wp + 0.02 * g.Wp * (m - 1), Y0 + 0.005 * g.H + 0.02 * g.H * (m - 1), gb.name,
@@ -265,31 +268,37 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
 
     for (const KalenderLigaspiel& s : tage.ligaspiele) ligaspiel_zeichnen(b, g, lage, s);
 
+    // The markers of a day all lie on one place, so only the last one drawn shows; it is
+    // the only one drawn.
     std::vector<Listeneintrag> monatsliste;
     for (Date d = lage.erster; d <= letzter; d = d.addDays(1)) {
         const int n = lage.zelle(d);
         const int c = Monatslage::spalte(n), r = Monatslage::zeile(n);
+        std::optional<QColor> marke;
         for (const KalenderTermin& t : tage.sondertermine) {
-            if (t.tag == d) kalendermarke_zeichnen(b, kGelb, t.text, c, r, 4);
+            if (t.tag == d) marke = kGelb;
         }
         for (const KalenderTermin& t : tage.nachrichten) {
             if (t.tag != d) continue;
-            const QString marke = nachricht_markierung(t.text);
-            if (marke == QStringLiteral("[Text]")) {
+            const QString tag = nachricht_markierung(t.text);
+            if (tag == QStringLiteral("[Text]")) {
+                // The band may cover the top of a marker drawn before it.
+                if (marke) kalendermarke_zeichnen(b, *marke, QString(), c, r, 4);
+                marke.reset();
                 const double mitte = g.y1(r) + 0.5 * g.h;
                 kasten_zeichnen(b, g.x1(c), mitte + 0.005 * g.H, g.x2(c), mitte + 0.03 * g.H, kRot);
-                farbtext_an(b, g.x1(c), mitte + 0.005 * g.H, t.text.mid(marke.size()), kWeiss, true);
+                farbtext_an(b, g.x1(c), mitte + 0.005 * g.H, t.text.mid(tag.size()), kWeiss, true);
                 continue;
             }
             bool in_liste = false;
-            const std::optional<QColor> farbe = nachrichtenfarbe(marke, d, in_liste);
-            if (farbe) kalendermarke_zeichnen(b, *farbe, marke, c, r, 4);
-            if (in_liste) monatsliste.push_back({d, t.text.mid(marke.size() + 1), *farbe});
+            const std::optional<QColor> farbe = nachrichtenfarbe(tag, d, in_liste);
+            if (farbe) marke = farbe;
+            if (in_liste) monatsliste.push_back({d, t.text.mid(tag.size() + 1), *farbe});
         }
         for (const KalenderListenspiel& s : tage.listenspiele) {
-            if (s.tag != d) continue;
-            kalendermarke_zeichnen(b, s.art == Listenart::Pokalspiel ? kMagenta : kHellcyan, s.name, c, r, 4);
+            if (s.tag == d) marke = s.art == Listenart::Pokalspiel ? kMagenta : kHellcyan;
         }
+        if (marke) kalendermarke_zeichnen(b, *marke, QString(), c, r, 4);
     }
 
     titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Kalender"),

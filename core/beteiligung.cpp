@@ -1,6 +1,7 @@
 #include "core/beteiligung.h"
 
 #include "core/paths.h"
+#include "core/record_cache.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,8 +99,12 @@ bool kodierte_datei_vorhanden(const QString& td) {
     return namen.contains(gesucht, Qt::CaseSensitive);
 }
 
-Beteiligungsdatei beteiligung_datei_lesen(BeteiligungsLayout layout, const QString& realPath) {
-    RecordReader r = readRecords(realPath);
+namespace {
+
+// The layout read item by item from either reader; `position` gives the reader's place for
+// the message of a session that does not start with a date (-1 when it has none).
+template <class Leser, class Position>
+Beteiligungsdatei datei_einlesen(Leser& r, BeteiligungsLayout layout, const QString& realPath, Position position) {
     Beteiligungsdatei d;
     d.layout = layout;
     const int anzahl = r.nextInt();
@@ -107,12 +112,12 @@ Beteiligungsdatei beteiligung_datei_lesen(BeteiligungsLayout layout, const QStri
     const int plaetze = slots_je_sitzung(layout);
     for (int n = 0; n < anzahl; ++n) {
         Beteiligungssitzung s;
-        const qint64 position = r.position();
+        const qint64 stelle = position();
         s.datum = r.next();
         try {
             s.datum = datum_item(s.datum);
         } catch (const std::invalid_argument&) {
-            throw FileError::beschaedigt(realPath, position, QStringLiteral("Eine Einheit beginnt nicht mit einem Datum."));
+            throw FileError::beschaedigt(realPath, stelle, QStringLiteral("Eine Einheit beginnt nicht mit einem Datum."));
         }
         s.titel = r.next();
         s.tore_a = r.next();
@@ -128,6 +133,21 @@ Beteiligungsdatei beteiligung_datei_lesen(BeteiligungsLayout layout, const QStri
         d.sitzungen.push_back(std::move(s));
     }
     return d;
+}
+
+}  // namespace
+
+Beteiligungsdatei beteiligung_datei_lesen(BeteiligungsLayout layout, const QString& realPath) {
+    RecordReader r = readRecords(realPath);
+    return datei_einlesen(r, layout, realPath, [&] { return r.position(); });
+}
+
+Beteiligungsdatei beteiligung_lesen_gepuffert(BeteiligungsLayout layout, const QString& td) {
+    const QString realPath = beteiligungsdatei_pfad(layout, td);
+    std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(realPath);
+    if (!inhalt) throw FileError::nichtLesbar(realPath);
+    Dateileser r(std::move(inhalt), realPath);
+    return datei_einlesen(r, layout, realPath, [] { return qint64(-1); });
 }
 
 Beteiligungsdatei beteiligung_lesen(BeteiligungsLayout layout, const QString& td) {

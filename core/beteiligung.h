@@ -86,6 +86,9 @@ bool kodierte_datei_vorhanden(const QString& td);
 // (a session that does not start with a date, too few items), PathError for a bad name.
 Beteiligungsdatei beteiligung_lesen(BeteiligungsLayout layout, const QString& td);
 Beteiligungsdatei beteiligung_datei_lesen(BeteiligungsLayout layout, const QString& realPath);
+// The same from the parsed-file cache (core/record_cache.h), for views that read the file
+// at every drawing; the fault's message names no position.
+Beteiligungsdatei beteiligung_lesen_gepuffert(BeteiligungsLayout layout, const QString& td);
 // The old file, or an empty one when it is missing (it is created by the next write).
 Beteiligungsdatei alte_datei_lesen_oder_leer(const QString& td);
 // Rewrites the whole file through a temporary file. Throws FileError or PathError.

@@ -23,6 +23,12 @@ void wert_schreiben(const QString& datei, const QString& wert) {
     writeRecords(pfad(datei), RecordWriter().text(wert));
 }
 
+void menue_setzen(const QString& ansicht) {
+    const std::optional<Item> wert = wert_wenn_lesbar(menu);
+    if (wert && wert->isText() && wert->toText() == ansicht) return;
+    menue_schreiben(ansicht);
+}
+
 std::optional<Date> gezeigter_monat_lesen() {
     const std::optional<Item> wert = wert_wenn_lesbar(temp_monat);
     if (!wert || wert->isEmpty()) return std::nullopt;

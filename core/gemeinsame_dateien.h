@@ -45,6 +45,9 @@ inline QString druck_schluessel_lesen() { return wert_lesen(druck_aktuell); }
 inline void druck_schluessel_schreiben(const QString& schluessel) { wert_schreiben(druck_aktuell, schluessel); }
 inline QString menue_lesen() { return wert_lesen(menu); }
 inline void menue_schreiben(const QString& ansicht) { wert_schreiben(menu, ansicht); }
+// The same, leaving the file alone when it already holds exactly that text (a view drawn
+// again and again does not rewrite the file each time).
+void menue_setzen(const QString& ansicht);
 
 // The month the month calendar shows: the date in \liga\temp_monat (any day of the month);
 // none when the file is missing or holds no date. Written as the month's first day.

@@ -266,7 +266,7 @@ std::map<int, QString> beteiligung_prozente(Date von, Date bis) {
         Beteiligungsdatei datei;
         try {
             if (!kodierte_datei_vorhanden(td)) continue;
-            datei = beteiligung_lesen(BeteiligungsLayout::Kodiert, td);
+            datei = beteiligung_lesen_gepuffert(BeteiligungsLayout::Kodiert, td);
         } catch (const std::exception&) {
             continue;
         }
