@@ -1,5 +1,6 @@
 #include "calendar/day_panels.h"
 
+#include "calendar/kalender_farben.h"
 #include "core/kader.h"
 #include "core/kalendertage.h"
 #include "core/store.h"
@@ -12,10 +13,6 @@ namespace pwk {
 
 namespace {
 
-const QColor kGruen = RGB(0, 255, 0);
-const QColor kGelb = RGB(255, 255, 0);
-const QColor kMagenta = RGB(255, 0, 255);
-const QColor kHellcyan = RGB(155, 255, 255);
 const QColor kNachricht = RGB(255, 150, 10);
 const QColor kWochengrau = RGB(150, 150, 150);
 
@@ -44,7 +41,7 @@ void planfarben(const QString& farbe, QColor& fuellung, QColor& text) {
         fuellung = kBlau;
         text = kWeiss;
     } else if (farbe == QStringLiteral("Grün")) {
-        fuellung = kGruen;
+        fuellung = kKalenderGruen;
     }
 }
 
@@ -163,7 +160,7 @@ void naechste_tage_zeichnen(PictureBox& b, TextBox& datum) {
     const bool geburtstageGanz = geburtstage_sammeln(o, tage);
     for (const KalenderGeburtstag& g : tage.geburtstage) {
         const int k = zeile(g.tag);
-        eintrag(b, W, 0.61 * W, E(k), 0.89 * W, B(k), kGruen, g.name, kSchwarz, false);
+        eintrag(b, W, 0.61 * W, E(k), 0.89 * W, B(k), kKalenderGruen, g.name, kSchwarz, false);
     }
     if (!geburtstageGanz) return;
 
@@ -185,7 +182,7 @@ void naechste_tage_zeichnen(PictureBox& b, TextBox& datum) {
     if (!termine_sammeln(o, tage)) return;
     for (int i = 1; i <= 10; ++i) {
         const Date d = d1->addDays(i - 1);
-        for (const auto& [liste, farbe] : {std::pair{&tage.sondertermine, kGelb}, std::pair{&tage.nachrichten, kNachricht}}) {
+        for (const auto& [liste, farbe] : {std::pair{&tage.sondertermine, kKalenderGelb}, std::pair{&tage.nachrichten, kNachricht}}) {
             for (const KalenderTermin& t : *liste) {
                 if (t.tag == d) kasten_zeichnen(b, 0.91 * W, (i - 1) * R + 0.17 * H, 0.96 * W, i * R + 0.15 * H, farbe);
             }
@@ -199,7 +196,7 @@ void naechste_tage_zeichnen(PictureBox& b, TextBox& datum) {
             for (const KalenderListenspiel& s : tage.listenspiele) {
                 if (s.art != art || s.tag != d) continue;
                 kasten_zeichnen(b, 0.93 * W, (i - 1) * R + 0.18 * H, 0.98 * W, i * R + 0.16 * H,
-                                art == Listenart::Pokalspiel ? kMagenta : kHellcyan);
+                                art == Listenart::Pokalspiel ? kKalenderMagenta : kKalenderHellcyan);
             }
         }
     }
@@ -251,7 +248,7 @@ void kalender_rechts_zeichnen(PictureBox& b, TextBox& datum) {
 
     for (const KalenderGeburtstag& g : tage.geburtstage) {
         const int d = zeile(g.tag);
-        eintrag(b, W, 0.61 * W, oben(d), 0.89 * W, u(d), kGruen, g.name, kSchwarz, true);
+        eintrag(b, W, 0.61 * W, oben(d), 0.89 * W, u(d), kKalenderGruen, g.name, kSchwarz, true);
     }
     for (const KalenderLigaspiel& s : tage.ligaspiele) {
         const int d = zeile(s.tag);
@@ -261,18 +258,13 @@ void kalender_rechts_zeichnen(PictureBox& b, TextBox& datum) {
     for (int d = 1; d <= 35; ++d) {
         const Date tag = D.addDays(d - 1);
         for (const KalenderTermin& s : tage.sondertermine) {
-            if (s.tag == tag) kasten_zeichnen(b, 0.91 * W, oben(d), 0.96 * W, u(d) - 0.005 * H, kGelb);
+            if (s.tag == tag) kasten_zeichnen(b, 0.91 * W, oben(d), 0.96 * W, u(d) - 0.005 * H, kKalenderGelb);
         }
         for (const KalenderTermin& n : tage.nachrichten) {
             if (n.tag != tag) continue;
+            // A message without a known tag, or whose file is missing, is orange.
             const QString marke = n.text_gelesen ? nachricht_markierung(n.text) : QString();
-            QColor farbe = kNachricht;
-            if (marke == QStringLiteral("[Pokalspiel]")) farbe = kMagenta;
-            else if (marke == QStringLiteral("[Freundschaftsspiel]")) farbe = kHellcyan;
-            else if (marke == QStringLiteral("[Ligaspiel]")) farbe = kRot;
-            else if (marke == QStringLiteral("[Sondertermin]")) farbe = kGelb;
-            else if (marke == QStringLiteral("[Geburtstag]")) farbe = kGruen;
-            else if (marke == QStringLiteral("[Trainingseinheit]")) farbe = kBlau;
+            const QColor farbe = nachrichtenfarbe(marke).value_or(kNachricht);
             kasten_zeichnen(b, 0.91 * W, oben(d), 0.96 * W, u(d) - 0.005 * H, farbe);
         }
     }
@@ -281,7 +273,7 @@ void kalender_rechts_zeichnen(PictureBox& b, TextBox& datum) {
             if (s.art != art) continue;
             const int d = zeile(s.tag);
             kasten_zeichnen(b, 0.925 * W, 0.122 * H + (d - 1.5) * r, 0.975 * W, u(d) + 0.002 * H,
-                            art == Listenart::Pokalspiel ? kMagenta : kHellcyan);
+                            art == Listenart::Pokalspiel ? kKalenderMagenta : kKalenderHellcyan);
         }
     }
     const Tagesspalten spalten{0.5, 0.21, 0.23, 0.6, 0.4, 0.23, QStringLiteral("Training"), 0.65, -1,

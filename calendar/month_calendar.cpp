@@ -1,5 +1,6 @@
 #include "calendar/month_calendar.h"
 
+#include "calendar/kalender_farben.h"
 #include "core/gemeinsame_dateien.h"
 #include "core/kader.h"
 #include "core/kalendertage.h"
@@ -16,10 +17,6 @@ namespace pwk {
 
 namespace {
 
-const QColor kGruen = RGB(0, 255, 0);
-const QColor kGelb = RGB(255, 255, 0);
-const QColor kMagenta = RGB(255, 0, 255);
-const QColor kHellcyan = RGB(155, 255, 255);
 const QColor kOrange = RGB(255, 128, 0);
 const QColor kDunkelgrau = RGB(100, 100, 100);
 const QColor kMittelgrau = RGB(180, 180, 180);
@@ -45,7 +42,7 @@ void fett_text(PictureBox& b, double x, double y, const QString& t, const QColor
 }
 
 QColor planfarbe(const QString& farbe, const QColor& sonst) {
-    if (farbe == QStringLiteral("Grün")) return kGruen;
+    if (farbe == QStringLiteral("Grün")) return kKalenderGruen;
     if (farbe == QStringLiteral("Rot")) return kRot;
     if (farbe == QStringLiteral("Blau")) return kBlau;
     return sonst;
@@ -89,7 +86,7 @@ void tageszelle_zeichnen(PictureBox& b, const Monatsraster& g, int c, int r, con
         }
     }
     if (d == heute()) {
-        kasten_zeichnen(b, x1, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, kGelb);
+        kasten_zeichnen(b, x1, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, kKalenderGelb);
         farbtext_an(b, x1 + 0.005 * g.Wp, y1 + 0.03 * g.H, QStringLiteral("Heute"), kSchwarz, true);
     }
     farbtext_an(b, x1 + 0.035 * g.Wp, y1 + 0.005 * g.H, d.format(QStringLiteral("DD.MM.")), kWeiss, true);
@@ -106,7 +103,7 @@ void ligaspiel_zeichnen(PictureBox& b, const Monatsraster& g, const Monatslage& 
     tagstern_zeichnen(b, x0, y0, kRot);
     QColor ergebnis;
     if (s.hat_ergebnis) {
-        ergebnis = s.eigene_tore > s.gegner_tore ? kGruen : s.eigene_tore == s.gegner_tore ? kGelb : kRot;
+        ergebnis = s.eigene_tore > s.gegner_tore ? kKalenderGruen : s.eigene_tore == s.gegner_tore ? kKalenderGelb : kRot;
         kasten_zeichnen(b, x0 + 100, y0 - 200, x0 + 250, y0 - 50, ergebnis);
     }
     const QString label = s.gegner() + (s.heimspiel ? QStringLiteral("_(H) ") : QStringLiteral("_(A) "));
@@ -116,7 +113,7 @@ void ligaspiel_zeichnen(PictureBox& b, const Monatsraster& g, const Monatslage& 
     if (!s.hat_ergebnis) {
         const int wt = s.tag.weekday();
         const double bx = x0 - 0.08 * g.Wp, by = y0 + 0.005 * g.H;
-        kasten_zeichnen(b, bx, by, x0 - 0.05 * g.Wp, y0 + 0.03 * g.H, wt == 1 || wt == 7 ? kHellgrau : kGelb);
+        kasten_zeichnen(b, bx, by, x0 - 0.05 * g.Wp, y0 + 0.03 * g.H, wt == 1 || wt == 7 ? kHellgrau : kKalenderGelb);
         fett_text(b, bx + 0.005 * g.Wp, by - 0.0005 * g.H, s.tag.format(QStringLiteral("DDD")), kSchwarz, 10);
     } else {
         const double bx = x0 + 0.13 * g.Wp, by = y0 + 0.005 * g.H;
@@ -133,18 +130,12 @@ struct Listeneintrag {
     QColor farbe;
 };
 
-// The marker colour of a message tag and whether it joins the month list; none for no
-// marker.
-std::optional<QColor> nachrichtenfarbe(const QString& marke, const Date& tag, bool& in_liste) {
-    in_liste = true;
-    if (marke == QStringLiteral("[Pokalspiel]")) return kMagenta;
-    if (marke == QStringLiteral("[Freundschaftsspiel]")) return kHellcyan;
-    if (marke == QStringLiteral("[Ligaspiel]")) return kRot;
-    if (marke == QStringLiteral("[Sondertermin]")) return kGelb;
-    if (marke == QStringLiteral("[Trainingseinheit]")) return kBlau;
-    in_liste = false;
-    if (marke == QStringLiteral("[Geburtstag]") && !(tag.day() == 1 && tag.month() == 1)) return kGruen;
-    return std::nullopt;
+// The marker colour of a message of the day and whether it joins the month list: every
+// tag but "[Geburtstag]" is listed; a birthday has no marker on 1 January.
+std::optional<QColor> monatsmarke(const QString& marke, const Date& tag, bool& in_liste) {
+    in_liste = marke != QStringLiteral("[Geburtstag]") && nachrichtenfarbe(marke).has_value();
+    if (marke == QStringLiteral("[Geburtstag]") && tag.day() == 1 && tag.month() == 1) return std::nullopt;
+    return nachrichtenfarbe(marke);
 }
 
 void legende_zeichnen(PictureBox& b, const Monatsraster& g) {
@@ -163,11 +154,11 @@ void legende_zeichnen(PictureBox& b, const Monatsraster& g) {
         text_an(b, m.x * W + 0.045 * W, m.y1 * H, QString::fromUtf16(m.text));
     }
     const Muster sterne[] = {{u"Ligaspiel", 0.15, 0.98, 0, kRot},
-                             {u"Pokalspiel", 0.35, 1.01, 0, kMagenta},
+                             {u"Pokalspiel", 0.35, 1.01, 0, kKalenderMagenta},
                              {u"Trainingseinheit", 0.35, 0.98, 0, kBlau},
-                             {u"Freundschaftss.", 0.55, 1.01, 0, kHellcyan},
-                             {u"Sondertermin", 0.55, 0.98, 0, kGelb},
-                             {u"Geburtstag", 0.75, 0.98, 0, kGruen},
+                             {u"Freundschaftss.", 0.55, 1.01, 0, kKalenderHellcyan},
+                             {u"Sondertermin", 0.55, 0.98, 0, kKalenderGelb},
+                             {u"Geburtstag", 0.75, 0.98, 0, kKalenderGruen},
                              {u"Nachricht", 0.75, 1.01, 0, kOrange}};
     for (const Muster& m : sterne) {
         tagstern_zeichnen(b, m.x * W, m.y1 * H, m.farbe);
@@ -259,7 +250,7 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
         const int n = lage.zelle(gb.tag);
         const double X0 = g.x1(Monatslage::spalte(n)) + 0.2 * g.w;
         const double Y0 = g.y1(Monatslage::zeile(n)) + 0.8 * g.h;
-        if (sternZellen.insert(n).second) tagstern_zeichnen(b, X0, Y0, kGruen);
+        if (sternZellen.insert(n).second) tagstern_zeichnen(b, X0, Y0, kKalenderGruen);
         if (!geschrieben.insert(gb.name).second) continue;
         const int m = ++namenJeTag[100 * gb.tag.day() + gb.tag.month()];
         farbtext_an(b, X0 - 0.04 * g.Wp + 0.02 * g.Wp * (m - 1), Y0 + 0.005 * g.H + 0.02 * g.H * (m - 1), gb.name,
@@ -276,7 +267,7 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
         const int c = Monatslage::spalte(n), r = Monatslage::zeile(n);
         std::optional<QColor> marke;
         for (const KalenderTermin& t : tage.sondertermine) {
-            if (t.tag == d) marke = kGelb;
+            if (t.tag == d) marke = kKalenderGelb;
         }
         for (const KalenderTermin& t : tage.nachrichten) {
             if (t.tag != d) continue;
@@ -291,12 +282,12 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
                 continue;
             }
             bool in_liste = false;
-            const std::optional<QColor> farbe = nachrichtenfarbe(tag, d, in_liste);
+            const std::optional<QColor> farbe = monatsmarke(tag, d, in_liste);
             if (farbe) marke = farbe;
             if (in_liste) monatsliste.push_back({d, t.text.mid(tag.size() + 1), *farbe});
         }
         for (const KalenderListenspiel& s : tage.listenspiele) {
-            if (s.tag == d) marke = s.art == Listenart::Pokalspiel ? kMagenta : kHellcyan;
+            if (s.tag == d) marke = s.art == Listenart::Pokalspiel ? kKalenderMagenta : kKalenderHellcyan;
         }
         if (marke) kalendermarke_zeichnen(b, *marke, QString(), c, r, 4);
     }

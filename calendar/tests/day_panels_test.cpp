@@ -41,13 +41,6 @@ protected:
         w.line({T("Erster"), T(""), T(""), T(""), T(""), T(""), geburtstag, Item()});
         schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
     }
-    static std::vector<QColor> fuellungen(const PictureBox& b, double x, double y) {
-        std::vector<QColor> v;
-        for (const ZeichenBefehl& z : b.anzeigeliste())
-            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && nahe(z.p1.x(), x) && nahe(z.p1.y(), y))
-                v.push_back(z.fuellFarbe);
-        return v;
-    }
 };
 
 TEST_F(TagesTafelTest, NaechsteTageZeilenSpieleUndMarken) {
@@ -128,6 +121,12 @@ TEST_F(TagesTafelTest, RechterKalenderFuenfunddreissigTage) {
     v.line({Item::date(Date::fromYmd(2024, 3, 4)), T("Kondition_ABCDEFGH"), T("Wochenplan-Herbst"), N(3), N(12),
             T("Grün")});
     schreiben(QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), v);
+    // Messages on 5, 6 (no message file) and 7 March.
+    schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht_termine"),
+              RecordWriter().number(3).date(Date::fromYmd(2024, 3, 5)).date(Date::fromYmd(2024, 3, 6)).date(
+                  Date::fromYmd(2024, 3, 7)));
+    schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht05.03.2024"), RecordWriter().text("[Trainingseinheit] a"));
+    schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht07.03.2024"), RecordWriter().text("[Text] b"));
     laden();
     form1& f = hauptfenster();
     f.Text8->setText(QStringLiteral("28.02.2024"));
@@ -152,6 +151,10 @@ TEST_F(TagesTafelTest, RechterKalenderFuenfunddreissigTage) {
     EXPECT_EQ(woche->farbe, QColor(150, 150, 150));
     EXPECT_NE(text(b, QStringLiteral("Nord(A)")), nullptr);
     EXPECT_EQ(daten().liga_kopf.liga_spieltage, 38);
+    auto marke = [&](int d) { return fuellungen(b, 0.91 * W, 0.115 * H + (d - 1.5) * r); };
+    EXPECT_EQ(marke(7), std::vector<QColor>{kBlau});
+    EXPECT_EQ(marke(8), std::vector<QColor>{kOrange});
+    EXPECT_EQ(marke(9), std::vector<QColor>{kOrange});
 }
 
 TEST_F(TagesTafelTest, PanelKlicksSchiebenDasDatum) {

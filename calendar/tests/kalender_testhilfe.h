@@ -67,6 +67,14 @@ protected:
             if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && nahe(z.p1.x(), x) && nahe(z.p1.y(), y)) k = &z;
         return k;
     }
+    // The fills of every filled box with its top left corner at (x, y), in drawing order.
+    static std::vector<QColor> fuellungen(const PictureBox& b, double x, double y) {
+        std::vector<QColor> v;
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && nahe(z.p1.x(), x) && nahe(z.p1.y(), y))
+                v.push_back(z.fuellFarbe);
+        return v;
+    }
     // The colour of the day star drawn last around (x0, y0); invalid when there is none.
     static QColor sternfarbe(const PictureBox& b, double x0, double y0) {
         QColor c;

@@ -29,14 +29,6 @@ protected:
     }
     static Monatsraster raster(const PictureBox& b) { return Monatsraster(b.scaleWidth(), b.scaleHeight()); }
 
-    // The fills of every filled box with its top left corner at (x, y), in drawing order.
-    static std::vector<QColor> fuellungen(const PictureBox& b, double x, double y) {
-        std::vector<QColor> v;
-        for (const ZeichenBefehl& z : b.anzeigeliste())
-            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && nahe(z.p1.x(), x) && nahe(z.p1.y(), y))
-                v.push_back(z.fuellFarbe);
-        return v;
-    }
 };
 
 TEST_F(MonatskalenderTest, GitterTageUndTraining) {
