@@ -81,7 +81,7 @@ struct Kalendertage {
     // files: the current league's friendly list, then its cup list.
     std::vector<KalenderListenspiel> listenspiele;
     // From the files: the current league's header as read (season, team count) and its
-    // number of match days; the number of squads and of special dates in their files.
+    // number of match days.
     std::optional<Item> liga_saison;
     std::optional<Item> liga_teamanzahl;
     int liga_spieltage = 0;
