@@ -1,5 +1,6 @@
 #include "app/app_registrierung.h"
 
+#include "calendar/calendar_forms.h"
 #include "exercises/exercises_forms.h"
 #include "league/league_forms.h"
 #include "mainwindow/mainwindow_forms.h"
@@ -20,6 +21,7 @@ void programm_registrieren() {
     druckseiten_registrieren();
     uebungen_formulare_registrieren();
     training_formulare_registrieren();
+    kalender_registrieren();
 }
 
 }  // namespace pwk

@@ -36,4 +36,23 @@ std::array<QString, 2> aufsteiger_lesen() {
     return werte;
 }
 
+void menue_setzen(const QString& ansicht) {
+    const std::optional<Item> wert = wert_wenn_lesbar(menu);
+    if (wert && wert->isText() && wert->toText() == ansicht) return;
+    menue_schreiben(ansicht);
+}
+
+std::optional<Date> gezeigter_monat_lesen() {
+    const std::optional<Item> wert = wert_wenn_lesbar(temp_monat);
+    if (!wert || wert->isEmpty()) return std::nullopt;
+    try {
+        if (wert->isText() && wert->toText().trimmed().isEmpty()) return std::nullopt;
+        return wert->toDate();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void gezeigter_monat_schreiben(const Date& erster) { writeRecords(pfad(temp_monat), RecordWriter().date(erster)); }
+
 }  // namespace pwk::dateien

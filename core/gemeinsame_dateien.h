@@ -24,6 +24,7 @@ inline const QString druck_aktuell = QStringLiteral("\\temp\\druck_aktuell");
 inline const QString temp_kalendertag = QStringLiteral("\\temp\\temp_kalendertag");
 inline const QString timer = QStringLiteral("\\timer");
 inline const QString aufsteiger = QStringLiteral("\\liga\\aufsteiger");
+inline const QString temp_monat = QStringLiteral("\\liga\\temp_monat");
 
 // The first item of a one-value file as text. Throws FileError when the file is missing or
 // empty, PathError when the name cannot be formed.
@@ -50,5 +51,13 @@ inline QString druck_schluessel_lesen() { return wert_lesen(druck_aktuell); }
 inline void druck_schluessel_schreiben(const QString& schluessel) { wert_schreiben(druck_aktuell, schluessel); }
 inline QString menue_lesen() { return wert_lesen(menu); }
 inline void menue_schreiben(const QString& ansicht) { wert_schreiben(menu, ansicht); }
+// The same, leaving the file alone when it already holds exactly that text (a view drawn
+// again and again does not rewrite the file each time).
+void menue_setzen(const QString& ansicht);
+
+// The month the month calendar shows: the date in \liga\temp_monat (any day of the month);
+// none when the file is missing or holds no date. Written as the month's first day.
+std::optional<Date> gezeigter_monat_lesen();
+void gezeigter_monat_schreiben(const Date& erster);
 
 }  // namespace pwk::dateien

@@ -434,25 +434,40 @@ LadeErgebnis spieltage_laden() {
 
 QString nachricht_name(const Item& tag) { return alsText(tag); }
 
+bool nachricht_termine_lesen(std::vector<Item>& tage, LadeErgebnis& e) {
+    int anzahl = 0;
+    return liste_lesen(e, QStringLiteral("\\liga\\sondertermine\\nachricht_termine"), {}, WennFehlt::Leer, anzahl,
+                       [&](Dateileser& r, int) { tage.push_back(r.next()); }) == Gelesen::Ganz;
+}
+
+bool nachricht_text_lesen(const Item& tag, Item& text, LadeErgebnis& e) {
+    return lesen(e, kNachrichtLiteral, {nachricht_name(tag)}, WennFehlt::Melden,
+                 [&](Dateileser& r) { text = r.next(); }) == Gelesen::Ganz;
+}
+
+bool sondertermine_lesen(NachrichtenDaten& nd, LadeErgebnis& e) {
+    return liste_lesen(e, QStringLiteral("\\WPK_sondertermine"), {}, WennFehlt::Leer, nd.sondertermine_anzahl,
+                       [&](Dateileser& r, int i) {
+                           eintrag_lesen(r, i, nd.sondertermin_datum, nd.sondertermin_text);
+                       }) == Gelesen::Ganz;
+}
+
 LadeErgebnis nachrichten_laden() {
     return abgesichert([](LadeErgebnis& e) {
         NachrichtenDaten& nd = datenbestand().nachrichten_daten;
-        std::vector<Item> schluessel(1);
-        int anzahl = 0;
-        liste_lesen(e, QStringLiteral("\\liga\\sondertermine\\nachricht_termine"), {}, WennFehlt::Leer,
-                    anzahl, [&](Dateileser& r, int) { schluessel.push_back(r.next()); });
+        std::vector<Item> schluessel;
+        nachricht_termine_lesen(schluessel, e);
+        const int anzahl = static_cast<int>(schluessel.size());
         nd.nachrichten_anzahl = anzahl;
         for (int i = 1; i <= anzahl; ++i) {
-            const Item& tag = schluessel[static_cast<std::size_t>(i)];
+            const Item& tag = schluessel[static_cast<std::size_t>(i - 1)];
             // A missing message file leaves no text of another day in this slot.
             Item text;
-            lesen(e, kNachrichtLiteral, {nachricht_name(tag)}, WennFehlt::Melden,
-                  [&](Dateileser& r) { text = r.next(); });
+            nachricht_text_lesen(tag, text, e);
             nd.nachricht_text.slot(i) = std::move(text);
             nd.nachricht_tag.slot(i) = tag;
         }
-        liste_lesen(e, QStringLiteral("\\WPK_sondertermine"), {}, WennFehlt::Leer, nd.sondertermine_anzahl,
-                    [&](Dateileser& r, int i) { eintrag_lesen(r, i, nd.sondertermin_datum, nd.sondertermin_text); });
+        sondertermine_lesen(nd, e);
     });
 }
 
@@ -496,9 +511,10 @@ LadeErgebnis trainingsdaten_laden() {
             }
             b.sitzung_datum.slot(s) = datum;
             b.sitzung_titel.slot(s) = kopf[0];
-            b.sitzung_abschlussspiel.slot(s) = kopf[1];
-            b.sitzung_tore_a.slot(s) = kopf[2];
-            b.sitzung_tore_b.slot(s) = kopf[3];
+            // The game line: goals of team A, goals of team B, then the final-game flag.
+            b.sitzung_tore_a.slot(s) = kopf[1];
+            b.sitzung_tore_b.slot(s) = kopf[2];
+            b.sitzung_abschlussspiel.slot(s) = kopf[3];
             for (int k = 1; k <= kZeilenJeSitzung; ++k) {
                 const auto& zeile = zeilen[static_cast<std::size_t>(k - 1)];
                 const int z = BeteiligungDaten::zeile(s, k);

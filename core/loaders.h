@@ -73,6 +73,15 @@ LadeErgebnis nachrichten_laden();
 // them so: the key in its general text form (a date as dd.mm.yyyy, a text as written).
 inline const QString kNachrichtLiteral = QStringLiteral("\\liga\\sondertermine\\nachricht");
 QString nachricht_name(const Item& tag);
+// The readers of nachrichten_laden, for views that read the messages afresh. Each returns
+// true when its file was read whole; a missing list is silent (false, nothing added), a
+// damaged one is reported in `ergebnis` and keeps the entries before the fault.
+//   nachricht_termine_lesen  \liga\sondertermine\nachricht_termine: the message days, appended
+//   nachricht_text_lesen     the message file of a day (missing: reported, `text` unchanged)
+//   sondertermine_lesen      \WPK_sondertermine into the special-date count, dates and texts
+bool nachricht_termine_lesen(std::vector<Item>& tage, LadeErgebnis& ergebnis);
+bool nachricht_text_lesen(const Item& tag, Item& text, LadeErgebnis& ergebnis);
+bool sondertermine_lesen(NachrichtenDaten& nd, LadeErgebnis& ergebnis);
 LadeErgebnis trainingsdaten_laden();
 LadeErgebnis spiele_laden();
 

@@ -187,6 +187,10 @@ struct HauptfensterProzeduren {
     std::function<void()> monatskalender_zeichnen;
     // The right-hand calendar in Picture5 from the date in Text8.
     std::function<void()> kalender_rechts_zeichnen;
+    // A press in the centre picture (button 1 left, 2 right, 4 middle) and a pointer move
+    // over it, in the picture's coordinates.
+    std::function<void(int knopf, double x, double y)> hauptbild_klick;
+    std::function<void(double x, double y)> kalender_hinweis_zeigen;
 };
 HauptfensterProzeduren& hauptfenster_prozeduren();
 

@@ -2,6 +2,7 @@
 
 #include "core/date.h"
 #include "core/paths.h"
+#include "mainwindow/layouts.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 
@@ -91,8 +92,8 @@ void Form70::Load() {
             writeRecords(datei, RecordWriter().number(1));
             msgbox(kMeldungAnsichten, Knoepfe::Ok, kInfo);
         } else if (layout_mit_rechtem_kalender(*layout)) {
-            // Here the main window's right-hand calendar panel is drawn once
-            // (kalender_rechts_zeichnen), as soon as the main-window calendars exist.
+            // The right-hand calendar panel of layouts 2 and 4 is drawn once at start.
+            kalender_rechts_neuzeichnen();
         }
     } catch (const FileError& e) {
         fehlerMelden(e.meldung());

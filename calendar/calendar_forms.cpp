@@ -1,0 +1,41 @@
+#include "calendar/calendar_forms.h"
+
+#include "calendar/centre_clicks.h"
+#include "calendar/day_panels.h"
+#include "calendar/month_calendar.h"
+#include "mainwindow/layouts.h"
+#include "mainwindow/main_window.h"
+#include "squad/squad_forms.h"
+
+namespace pwk {
+
+void kalender_registrieren() {
+    HauptfensterProzeduren& p = hauptfenster_prozeduren();
+    p.monatskalender_zeichnen = [] { monatskalender_zeichnen(); };
+    p.kalender_rechts_zeichnen = [] { kalender_rechts_zeichnen(); };
+    p.naechste_tage_zeichnen = [] { naechste_tage_zeichnen(); };
+    p.hauptbild_klick = [](int knopf, double x, double y) { hauptbild_klick(knopf, x, y); };
+    p.kalender_hinweis_zeigen = [](double x, double y) { kalender_hinweis_zeigen(x, y); };
+
+    hauptfenster_ereignis_setzen(Hauptereignis::Command9_Click, [] { kalender_aktuell_anzeigen(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Command10_Click, [] { monat_schalten(-1); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Command11_Click, [] { monat_schalten(1); });
+    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture1_MouseDown,
+                                      [](int knopf, int, double x, double y) { hauptbild_klick(knopf, x, y); });
+    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture1_MouseMove, [](int, int, double x, double y) {
+        hauptfenster().Picture1->setToolTip(QString());
+        kalender_hinweis_zeigen(x, y);
+    });
+    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture3_MouseDown, [](int knopf, int, double, double) {
+        panel_datum_schieben(*hauptfenster().Text8, knopf);
+        naechste_tage_zeichnen();
+    });
+    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture5_MouseDown, [](int knopf, int, double, double) {
+        panel_datum_schieben(*hauptfenster().Text8, knopf);
+        kalender_rechts_neuzeichnen();
+    });
+}
+
+void kalender_zuruecksetzen() { kader_zuruecksetzen(); }
+
+}  // namespace pwk

@@ -1,0 +1,30 @@
+// The colours the calendars share, and the marker colour of a tagged message.
+#pragma once
+
+#include "platform/picture_box.h"
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+namespace pwk {
+
+inline const QColor kKalenderGruen = RGB(0, 255, 0);
+inline const QColor kKalenderGelb = RGB(255, 255, 0);
+inline const QColor kKalenderMagenta = RGB(255, 0, 255);
+inline const QColor kKalenderHellcyan = RGB(155, 255, 255);
+
+// The colour of a message tag ("[Pokalspiel]" magenta, "[Freundschaftsspiel]" light cyan,
+// "[Ligaspiel]" red, "[Sondertermin]" yellow, "[Geburtstag]" green, "[Trainingseinheit]"
+// blue); none for any other text.
+inline std::optional<QColor> nachrichtenfarbe(const QString& marke) {
+    if (marke == QStringLiteral("[Pokalspiel]")) return kKalenderMagenta;
+    if (marke == QStringLiteral("[Freundschaftsspiel]")) return kKalenderHellcyan;
+    if (marke == QStringLiteral("[Ligaspiel]")) return kRot;
+    if (marke == QStringLiteral("[Sondertermin]")) return kKalenderGelb;
+    if (marke == QStringLiteral("[Geburtstag]")) return kKalenderGruen;
+    if (marke == QStringLiteral("[Trainingseinheit]")) return kBlau;
+    return std::nullopt;
+}
+
+}  // namespace pwk

@@ -1,0 +1,62 @@
+// The month calendar of the main window's centre picture: six weeks of day cells, Monday
+// first, with holidays, planned training days with their units, plans and attendance,
+// today's mark, birthdays of all squads, the own team's league games of every league,
+// special dates, tagged messages, friendly and cup games, the heading band, the list of
+// the month's messages and the legend.
+#pragma once
+
+#include "core/date.h"
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+namespace pwk {
+
+class PictureBox;
+
+// The grid of the month calendar in a picture of width W and height H, as the drawing and
+// the clicks use it: calendar width W' = 0.9 W, cell width W' / 7.5, cell height H / 8,
+// cell (c, r) from 0.1 W' + (c - 1) w across and 0.2 H + (r - 1) h down.
+struct Monatsraster {
+    double W = 0;
+    double H = 0;
+    double Wp = 0;  // W'
+    double w = 0;
+    double h = 0;
+    Monatsraster(double breite, double hoehe);
+    double x1(int c) const { return 0.1 * Wp + (c - 1) * w; }
+    double x2(int c) const { return 0.1 * Wp + c * w; }
+    double y1(int r) const { return 0.2 * H + (r - 1) * h; }
+    double y2(int r) const { return 0.2 * H + r * h; }
+    // The cell number 1 to 42 (row by row) that holds the point strictly inside; none on
+    // a grid line or outside the grid.
+    std::optional<int> zelle_bei(double x, double y) const;
+    // Strictly inside the TE mark of cell n (the top right corner of the cell).
+    bool in_te_marke(int n, double x, double y) const;
+};
+
+// The column of a day, Monday 1 ... Sunday 7.
+int montagsspalte(const Date& d);
+
+// The month shown: the first day of the month in \liga\temp_monat; the current month
+// when the file is missing or holds no date.
+Date gezeigter_monat();
+
+// The day star: two triangles of 150 lines each around (x0, y0), 300 units wide, from
+// y0 - 150 to y0 + 50.
+void tagstern_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe);
+
+// The day marker: the day star in cell (spalte, zeile) of the month grid, at (0.7, 0.8) of
+// the cell for kind 4, (0.7, 0.5) for kind 2, at its top left corner for any other kind.
+// The label is not drawn.
+void kalendermarke_zeichnen(PictureBox& bild, const QColor& farbe, const QString& beschriftung, int spalte,
+                            int zeile, int art);
+void kalendermarke_zeichnen(const QColor& farbe, const QString& beschriftung, int spalte, int zeile, int art);
+
+// Draws the month of `monat` into the picture (rewrites \liga\menu with "Kalender").
+void monatskalender_zeichnen(PictureBox& bild, const Date& monat);
+// The same into the centre picture, for the month in \liga\temp_monat.
+void monatskalender_zeichnen();
+
+}  // namespace pwk

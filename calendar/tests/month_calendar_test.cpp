@@ -1,0 +1,219 @@
+// The month calendar: grid, day cells, training marks, today, league games of every league,
+// markers, the "[Text]" band, the month's message list and the heading band.
+#include "calendar/tests/kalender_testhilfe.h"
+
+#include "calendar/month_calendar.h"
+#include "core/beteiligung.h"
+#include "core/kalendertage.h"
+
+namespace pwk::test {
+namespace {
+
+const QColor kTrainingsblau(100, 100, 255);
+
+class MonatskalenderTest : public KalenderTest {
+protected:
+    MonatskalenderTest() : KalenderTest(Date::fromYmd(2024, 9, 10)) {}
+
+    void SetUp() override {
+        KalenderTest::SetUp();
+        if (HasFatalFailure()) return;
+        schreiben(QStringLiteral("\\liga\\temp_monat"), RecordWriter().date(Date::fromYmd(2024, 9, 20)));
+    }
+
+    // Draws the calendar through the main window's procedure and gives the grid.
+    PictureBox& zeichnen() {
+        laden();
+        hauptfenster_prozeduren().monatskalender_zeichnen();
+        return *hauptfenster().Picture1;
+    }
+    static Monatsraster raster(const PictureBox& b) { return Monatsraster(b.scaleWidth(), b.scaleHeight()); }
+
+};
+
+TEST_F(MonatskalenderTest, GitterTageUndTraining) {
+    schreiben(QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"),
+              RecordWriter().number(1).date(Date::fromYmd(2024, 9, 5)));
+    RecordWriter v;
+    v.number(2);
+    v.line({Item::date(Date::fromYmd(2024, 9, 5)), T("Technik_ABCDEFGH"), T("Herbst"), N(3), N(12), T("Rot")});
+    v.line({Item::date(Date::fromYmd(2024, 9, 6)), T("Lauf_ABCDEFGH"), T(""), N(1), N(1), T("-")});
+    schreiben(QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), v);
+    // A session of 8 named players, 1 present, on the planned day; one on 6 September.
+    Beteiligungssitzung sitzung = neue_sitzung(Date::fromYmd(2024, 9, 5), {"A", "B", "C", "D", "E", "F", "G", "H"});
+    for (int k = 1; k < 8; ++k) sitzung.zeilen[static_cast<std::size_t>(k)].anwesenheit = N(2);
+    beteiligung_schreiben({BeteiligungsLayout::Kodiert, {sitzung, neue_sitzung(Date::fromYmd(2024, 9, 6), {"A"})}},
+                          QStringLiteral("td"));
+
+    PictureBox& b = zeichnen();
+    const Monatsraster g = raster(b);
+    EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), QByteArray("\"Kalender\"\r\n"));
+
+    // 1 September 2024 is a Sunday: cell 7; the 30th lies in row 6, column 1.
+    const ZeichenBefehl* erster = textBei(b, 0.935 * g.Wp, 0.205 * g.H);
+    ASSERT_NE(erster, nullptr);
+    EXPECT_EQ(erster->text, QStringLiteral("01.09."));
+    const ZeichenBefehl* dreissig = textBei(b, g.x1(1) + 0.035 * g.Wp, g.y1(6) + 0.005 * g.H);
+    ASSERT_NE(dreissig, nullptr);
+    EXPECT_EQ(dreissig->text, QStringLiteral("30.09."));
+    for (int n : {1, 2, 3, 4, 5, 6, 37, 38, 39, 40, 41, 42}) {
+        const int c = (n - 1) % 7 + 1, r = (n - 1) / 7 + 1;
+        EXPECT_TRUE(fuellungen(b, g.x1(c), g.y1(r)).empty()) << "cell " << n;
+    }
+    // Day 1: light cell, black strip; day 2: darker cell, dark grey strip.
+    EXPECT_EQ(fuellungen(b, g.x1(7), g.y1(1)), (std::vector<QColor>{QColor(190, 190, 190), QColor(0, 0, 0)}));
+    EXPECT_EQ(fuellungen(b, g.x1(1), g.y1(2)), (std::vector<QColor>{QColor(160, 160, 160), QColor(50, 50, 50)}));
+
+    // Today, 10 September, in row 3, column 2.
+    const ZeichenBefehl* heute = textBei(b, g.x1(2) + 0.005 * g.Wp, g.y1(3) + 0.03 * g.H);
+    ASSERT_NE(heute, nullptr);
+    EXPECT_EQ(heute->text, QStringLiteral("Heute"));
+    EXPECT_EQ(texte(b, QStringLiteral("Heute")).size(), 1u);
+    EXPECT_NE(text(b, QStringLiteral("September 2024")), nullptr);
+
+    // 5 September (row 2, column 4): the training box, then the red half box of plan "Herbst".
+    const double x = g.x2(4) - 0.025 * g.Wp;
+    EXPECT_EQ(fuellungen(b, x, g.y1(2)), (std::vector<QColor>{kTrainingsblau, kRot}));
+    const ZeichenBefehl* te = textBei(b, g.x2(4) - 0.02 * g.Wp, g.y1(2));
+    ASSERT_NE(te, nullptr);
+    EXPECT_EQ(te->text, QStringLiteral("TE"));
+    EXPECT_EQ(te->farbe, kWeiss);
+    EXPECT_TRUE(te->fett);
+    const ZeichenBefehl* klein = textBei(b, g.x2(4) - 0.024 * g.Wp, g.y1(2) + 0.001 * g.H);
+    ASSERT_NE(klein, nullptr);
+    EXPECT_EQ(klein->text, QStringLiteral("TE"));
+    EXPECT_EQ(klein->farbe, kWeiss);
+    EXPECT_EQ(klein->schriftGroesse, 6);
+    // 6 September holds an assignment but is no planned day: nothing.
+    EXPECT_TRUE(fuellungen(b, g.x2(5) - 0.025 * g.Wp, g.y1(2)).empty());
+    EXPECT_EQ(texte(b, QStringLiteral("TE")).size(), 2u);
+    const ZeichenBefehl* prozent = textBei(b, g.x2(4) - 0.049 * g.Wp, g.y1(2) - 0.014 * g.H);
+    ASSERT_NE(prozent, nullptr);
+    EXPECT_EQ(prozent->text, QStringLiteral("13%"));
+    EXPECT_EQ(prozent->schriftGroesse, 6);
+    EXPECT_EQ(text(b, QStringLiteral("100%")), nullptr);
+}
+
+TEST_F(MonatskalenderTest, SpieleMarkenNachrichtenUndListe) {
+    // Liga1: Heim-Nord on Saturday 7 September, not played.
+    spieltagSchreiben(QStringLiteral("Liga1"), 1, {{QStringLiteral("Heim"), QStringLiteral("Nord"), "", ""}},
+                      Date::fromYmd(2024, 9, 7));
+    // Liga2: Süd-Heim 1:3 on 14 September; Heim-X on 1 October is not drawn.
+    ligaSchreiben(QStringLiteral("Liga2"), {QStringLiteral("Süd"), QStringLiteral("Heim"), QStringLiteral("X"),
+                                           QStringLiteral("Y")},
+                  6);
+    spieltagSchreiben(QStringLiteral("Liga2"), 1, {{QStringLiteral("Süd"), QStringLiteral("Heim"), "1", "3"}},
+                      Date::fromYmd(2024, 9, 14));
+    spieltagSchreiben(QStringLiteral("Liga2"), 2, {{QStringLiteral("Heim"), QStringLiteral("X"), "", ""}},
+                      Date::fromYmd(2024, 10, 1));
+    schreiben(QStringLiteral("\\liga\\ligen"), namensliste({QStringLiteral("Liga1"), QStringLiteral("Liga2")}));
+    schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht_termine"),
+              RecordWriter().number(2).date(Date::fromYmd(2024, 9, 12)).date(Date::fromYmd(2024, 9, 20)));
+    schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht12.09.2024"), RecordWriter().text("[Ligaspiel] Derby"));
+    schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht20.09.2024"), RecordWriter().text("[Text] Grillen"));
+    RecordWriter s;
+    s.number(1);
+    s.line({Item::date(Date::fromYmd(2024, 9, 25)), T("Fest")});
+    schreiben(QStringLiteral("\\WPK_sondertermine"), s);
+    RecordWriter pokal;
+    pokal.number(1);
+    pokal.line({T("Pokal1"), T("25.09.2024")});
+    schreiben(QStringLiteral("/liga/spiele/Pokalspiele_Liga1"), pokal);
+    schreiben(QStringLiteral("/liga/spiele/Freundschaftsspiele_Liga1"), RecordWriter().number(0));
+
+    PictureBox& b = zeichnen();
+    const Monatsraster g = raster(b);
+
+    // 7 September: row 2, column 6.
+    double x0 = g.x1(6) + 0.2 * g.w, y0 = g.y1(2) + 0.5 * g.h;
+    EXPECT_EQ(sternfarbe(b, x0, y0), kRot);
+    const ZeichenBefehl* nord = text(b, QStringLiteral("Nord_(H) "));
+    ASSERT_NE(nord, nullptr);
+    EXPECT_TRUE(nahe(nord->p1.x(), x0 - 0.04 * g.Wp));
+    EXPECT_EQ(nord->farbe, kSchwarz);
+    EXPECT_EQ(kastenBei(b, x0 - 0.05 * g.Wp, y0 + 0.008 * g.H)->fuellFarbe, kWeiss);
+    EXPECT_EQ(kastenBei(b, x0 - 0.08 * g.Wp, y0 + 0.005 * g.H)->fuellFarbe, QColor(210, 210, 210));
+    const ZeichenBefehl* sa = textBei(b, x0 - 0.075 * g.Wp, y0 + 0.0045 * g.H);
+    ASSERT_NE(sa, nullptr);
+    EXPECT_EQ(sa->text, QStringLiteral("Sa"));
+
+    // 14 September: row 3, column 6, an away win of another league.
+    x0 = g.x1(6) + 0.2 * g.w;
+    y0 = g.y1(3) + 0.5 * g.h;
+    const ZeichenBefehl* sued = text(b, QStringLiteral("Süd_(A) "));
+    ASSERT_NE(sued, nullptr);
+    EXPECT_EQ(sued->farbe, kWeiss);
+    EXPECT_EQ(kastenBei(b, x0 - 0.05 * g.Wp, y0 + 0.008 * g.H)->fuellFarbe, QColor(100, 100, 100));
+    EXPECT_EQ(kastenBei(b, x0 + 100, y0 - 200)->fuellFarbe, QColor(0, 255, 0));
+    EXPECT_NE(text(b, QStringLiteral("1:3")), nullptr);
+    EXPECT_EQ(text(b, QStringLiteral("X_(H) ")), nullptr);
+
+    // "[Ligaspiel] Derby" on 12 September (row 3, column 4): red marker, first list row.
+    EXPECT_EQ(sternfarbe(b, g.x1(4) + 0.7 * g.w, g.y1(3) + 0.8 * g.h), kRot);
+    const double zeile = 0.8 * g.H + 0.001 * g.H;
+    ASSERT_NE(textBei(b, 0.59 * g.Wp, zeile), nullptr);
+    EXPECT_EQ(textBei(b, 0.59 * g.Wp, zeile)->text, QStringLiteral("12.09."));
+    ASSERT_NE(textBei(b, 0.64 * g.Wp, zeile), nullptr);
+    EXPECT_EQ(textBei(b, 0.64 * g.Wp, zeile)->text, QStringLiteral("Derby"));
+    EXPECT_EQ(kastenBei(b, 0.58 * g.Wp, 0.8 * g.H)->fuellFarbe, kRot);
+    // "[Text] Grillen" on 20 September (row 4, column 5): the red band with the rest.
+    const double mitte = g.y1(4) + 0.5 * g.h;
+    EXPECT_EQ(kastenBei(b, g.x1(5), mitte + 0.005 * g.H)->fuellFarbe, kRot);
+    ASSERT_NE(textBei(b, g.x1(5), mitte + 0.005 * g.H), nullptr);
+    EXPECT_EQ(textBei(b, g.x1(5), mitte + 0.005 * g.H)->text, QStringLiteral(" Grillen"));
+    EXPECT_EQ(text(b, QStringLiteral("Grillen")), nullptr);  // not in the list
+    // 25 September (row 5, column 3): the special date's yellow star under the cup's magenta.
+    EXPECT_EQ(sternfarbe(b, g.x1(3) + 0.7 * g.w, g.y1(5) + 0.8 * g.h), QColor(255, 0, 255));
+    // The legend is drawn last.
+    EXPECT_EQ(b.texte().back(), QStringLiteral("Nachricht"));
+}
+
+TEST_F(MonatskalenderTest, GeburtstageEinmalJeNameUndNichtAmNeujahr) {
+    auto kader = [](const QString& name, const std::vector<std::pair<QString, Date>>& spieler) {
+        RecordWriter w;
+        w.number(static_cast<double>(spieler.size()));
+        for (const auto& [n, geb] : spieler) w.line({T(n), T(""), T(""), T(""), T(""), T(""), Item::date(geb), Item()});
+        schreiben(QStringLiteral("\\liga\\spielerkader\\") + name, w);
+    };
+    kader(QStringLiteral("erste"), {{QStringLiteral("Anna"), Date::fromYmd(1990, 9, 3)},
+                                    {QStringLiteral("Bert"), Date::fromYmd(1991, 9, 3)},
+                                    {QStringLiteral("Neu"), Date::fromYmd(1991, 1, 1)}});
+    kader(QStringLiteral("alt"), {{QStringLiteral("Anna"), Date::fromYmd(1990, 9, 3)}});
+    schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), namensliste({QStringLiteral("erste"), QStringLiteral("alt")}));
+    PictureBox& b = zeichnen();
+    const Monatsraster g = raster(b);
+    // 3 September: row 2, column 2; two names stepping down and right, each once.
+    const double X0 = g.x1(2) + 0.2 * g.w, Y0 = g.y1(2) + 0.8 * g.h;
+    EXPECT_EQ(sternfarbe(b, X0, Y0), QColor(0, 255, 0));
+    ASSERT_EQ(texte(b, QStringLiteral("Anna")).size(), 1u);
+    EXPECT_TRUE(nahe(text(b, QStringLiteral("Anna"))->p1.x(), X0 - 0.04 * g.Wp));
+    const ZeichenBefehl* bert = text(b, QStringLiteral("Bert"));
+    ASSERT_NE(bert, nullptr);
+    EXPECT_TRUE(nahe(bert->p1.x(), X0 - 0.02 * g.Wp));
+    EXPECT_TRUE(nahe(bert->p1.y(), Y0 + 0.025 * g.H));
+
+    // January 2025: no star and no name on 1 January.
+    schreiben(QStringLiteral("\\liga\\temp_monat"), RecordWriter().date(Date::fromYmd(2025, 1, 1)));
+    monatskalender_zeichnen();
+    EXPECT_EQ(text(b, QStringLiteral("Neu")), nullptr);
+}
+
+TEST_F(MonatskalenderTest, OhneMonatsdateiDerLaufendeMonat) {
+    QFile::remove(unten(QStringLiteral("liga/temp_monat")));
+    PictureBox& b = zeichnen();
+    EXPECT_NE(text(b, QStringLiteral("September 2024")), nullptr);
+    EXPECT_EQ(gezeigter_monat(), Date::fromYmd(2024, 9, 1));
+}
+
+TEST(Kalendertage, MarkierungUndEinheit) {
+    EXPECT_EQ(nachricht_markierung(QStringLiteral("[Pokalspiel] x")), QStringLiteral("[Pokalspiel]"));
+    EXPECT_EQ(nachricht_markierung(QStringLiteral("[pokalspiel] x")), QString());
+    EXPECT_EQ(einheit_kategorie(QStringLiteral("Kondition_ABCDEFGH")), QStringLiteral("Kondition"));
+    EXPECT_EQ(einheit_kategorie(QStringLiteral("Kondition")), std::nullopt);
+    EXPECT_EQ(kalender_datum(Item::text(QString())), std::nullopt);
+    EXPECT_EQ(kalender_datum(Item::text(QStringLiteral("kein Datum"))), std::nullopt);
+    EXPECT_EQ(kalender_datum(Item::text(QStringLiteral("25.09.2024"))), Date::fromYmd(2024, 9, 25));
+}
+
+}  // namespace
+}  // namespace pwk::test
