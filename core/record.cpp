@@ -4,13 +4,22 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pwk {
 
@@ -53,7 +62,11 @@ FileError FileError::nichtGeschrieben(const QString& file) {
 }
 
 FileError FileError::beschaedigt(const QString& file, qint64 position, const QString& detail) {
-    return FileError(file, detail, position);
+    if (position >= 0) return FileError(file, detail, position);
+    // Without a position (a reader of kept items): the same sentence without it.
+    QString s = QStringLiteral("Die Datei %1 ist beschädigt.").arg(anzeigeName(file));
+    if (!detail.isEmpty()) s += u' ' + detail;
+    return FileError(file, s);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -91,12 +104,20 @@ bool isAscii(const char* p, qsizetype n) {
 
 bool hasBom(const QByteArray& b) { return b.size() >= 3 && std::memcmp(b.constData(), "\xEF\xBB\xBF", 3) == 0; }
 
+// UTF-8 as it stands: a BOM is a character like any other here (QString::fromUtf8 would
+// drop one at the start of every text). The file's own BOM is skipped by the callers.
+QString decodeUtf8(const char* p, qsizetype n) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(p, n));
+}
+
 }  // namespace
 
 QString decodeFileText(const QByteArray& bytes) {
     const qsizetype start = hasBom(bytes) ? 3 : 0;
     const QByteArrayView view(bytes.constData() + start, bytes.size() - start);
-    if (view.isValidUtf8()) return QString::fromUtf8(view);
+    if (view.isValidUtf8()) return decodeUtf8(view.data(), view.size());
     return decodeCp1252(view.data(), view.size());
 }
 
@@ -529,7 +550,7 @@ void RecordReader::fail(const QString& what, qint64 position) const {
 
 QString RecordReader::decodeText(const char* p, qsizetype n) const {
     if (isAscii(p, n)) return QString::fromLatin1(p, n);
-    return cp1252_ ? decodeCp1252(p, n) : QString::fromUtf8(p, n);
+    return cp1252_ ? decodeCp1252(p, n) : decodeUtf8(p, n);
 }
 
 [[gnu::always_inline]] inline Item RecordReader::materialize(const Token& t) const {
@@ -606,16 +627,224 @@ RecordReader readRecords(const QString& path) {
     return RecordReader(content, path);
 }
 
+// ---------------------------------------------------------------------------------------
+// Safe rewrites
+//
+// A rewrite writes "<name>.pwk~<pid>~XXXXXX" in the file's folder, makes it durable and
+// renames it over the file, then makes the folder's entry durable. The pid in the name lets
+// the next start tell a file left by a crash from one that a second running instance is
+// writing at that moment.
+
+namespace {
+
+std::function<void()>& beobachter() {
+    static std::function<void()> b;
+    return b;
+}
+
+void operation() {
+    if (const auto& b = beobachter()) b();
+}
+
+QByteArray lokal(const QString& path) { return QFile::encodeName(path); }
+
+struct Temporaer {
+    QString ziel;
+    QByteArray zielLokal;
+    QByteArray lokal;  // the temporary file
+    int fd = -1;
+};
+
+void schliessenUndEntfernen(Temporaer& t) {
+    if (t.fd >= 0) ::close(t.fd);
+    t.fd = -1;
+    if (!t.lokal.isEmpty()) ::unlink(t.lokal.constData());
+    t.lokal.clear();
+}
+
+// Creates the temporary file beside the target and writes the content into it. The file
+// gets the target's permissions, or those a new file gets. Throws FileError; nothing is
+// left behind then.
+Temporaer temporaerSchreiben(const QString& ziel, const QByteArray& inhalt) {
+    Temporaer t;
+    t.ziel = ziel;
+    t.zielLokal = lokal(ziel);
+    static constexpr char kZeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QByteArray vorn = t.zielLokal + kTemporaerMarke + QByteArray::number(::getpid()) + '~';
+    for (int versuch = 0; versuch < 100 && t.fd < 0; ++versuch) {
+        QByteArray name = vorn;
+        for (int i = 0; i < 6; ++i) name += kZeichen[QRandomGenerator::global()->bounded(62)];
+        t.fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (t.fd >= 0) t.lokal = name;
+        else if (errno != EEXIST) break;
+    }
+    if (t.fd < 0) throw FileError::nichtGeschrieben(ziel);
+    operation();
+    struct stat st {};
+    if (::stat(t.zielLokal.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(t.fd, st.st_mode & 07777);
+
+    const char* p = inhalt.constData();
+    std::size_t rest = static_cast<std::size_t>(inhalt.size());
+    while (rest > 0) {
+        const ssize_t n = ::write(t.fd, p, rest);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            schliessenUndEntfernen(t);
+            throw FileError::nichtGeschrieben(ziel);
+        }
+        p += n;
+        rest -= static_cast<std::size_t>(n);
+    }
+    operation();
+    return t;
+}
+
+// Closes the (synced) temporary file and renames it over the target.
+void umbenennen(Temporaer& t) {
+    const int fd = t.fd;
+    t.fd = -1;
+    if (::close(fd) != 0 || ::rename(t.lokal.constData(), t.zielLokal.constData()) != 0) {
+        schliessenUndEntfernen(t);
+        throw FileError::nichtGeschrieben(t.ziel);
+    }
+    t.lokal.clear();
+    operation();
+}
+
+QByteArray ordnerVon(const QByteArray& path) {
+    const qsizetype schnitt = path.lastIndexOf('/');
+    if (schnitt < 0) return QByteArrayLiteral(".");
+    if (schnitt == 0) return QByteArrayLiteral("/");
+    return path.left(schnitt);
+}
+
+// Makes the folder's entries durable (the rename itself). The file holds its new content
+// already, so a folder that cannot be synced (some file systems refuse it) is no failure.
+void ordnerSynchronisieren(const QByteArray& ordner) {
+    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    operation();
+}
+
+}  // namespace
+
 void writeRecords(const QString& path, const RecordWriter& content) { writeBytes(path, content.bytes()); }
 
 void writeBytes(const QString& path, const QByteArray& content) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) throw FileError::nichtGeschrieben(path);
-    if (f.write(content) != content.size()) {
-        f.cancelWriting();
+    Temporaer t = temporaerSchreiben(path, content);
+    if (::fsync(t.fd) != 0) {
+        schliessenUndEntfernen(t);
         throw FileError::nichtGeschrieben(path);
     }
-    if (!f.commit()) throw FileError::nichtGeschrieben(path);
+    operation();
+    umbenennen(t);
+    ordnerSynchronisieren(ordnerVon(t.zielLokal));
 }
+
+void Sammelspeicherung::hinzufuegen(const QString& path, const QByteArray& content) {
+    dateien_.emplace_back(path, content);
+}
+
+// One sync for the whole save instead of one per file: the temporary files are all written,
+// then one syncfs makes them durable together (a save of 45 files otherwise waits 45 times
+// for the disk), then every rename, then one sync per folder for the renames. The order
+// matters only for a power failure: a killed process leaves the page cache intact, so the
+// crash test, which kills the saving process, sees every order as safe and cannot check
+// this one.
+void Sammelspeicherung::speichern() {
+    std::vector<std::pair<QString, QByteArray>> dateien;
+    dateien.swap(dateien_);
+    std::vector<Temporaer> temporaere;
+    temporaere.reserve(dateien.size());
+    const auto aufgeben = [&temporaere](const QString& datei) {
+        for (Temporaer& t : temporaere) schliessenUndEntfernen(t);
+        throw FileError::nichtGeschrieben(datei);
+    };
+    try {
+        for (const auto& [pfad, inhalt] : dateien) temporaere.push_back(temporaerSchreiben(pfad, inhalt));
+    } catch (const FileError&) {
+        for (Temporaer& t : temporaere) schliessenUndEntfernen(t);
+        throw;
+    }
+    if (temporaere.empty()) return;
+    if (::syncfs(temporaere.front().fd) != 0) aufgeben(temporaere.front().ziel);
+    operation();
+
+    std::vector<QByteArray> ordner;
+    for (std::size_t k = 0; k < temporaere.size(); ++k) {
+        try {
+            umbenennen(temporaere[k]);
+        } catch (const FileError&) {
+            // The files renamed so far hold their new content; the others stay as they were.
+            for (std::size_t j = k + 1; j < temporaere.size(); ++j) schliessenUndEntfernen(temporaere[j]);
+            throw;
+        }
+        const QByteArray o = ordnerVon(temporaere[k].zielLokal);
+        if (std::find(ordner.begin(), ordner.end(), o) == ordner.end()) ordner.push_back(o);
+    }
+    for (const QByteArray& o : ordner) ordnerSynchronisieren(o);
+}
+
+bool istTemporaereDatei(const QString& dateiname) {
+    const qsizetype marke = dateiname.lastIndexOf(QLatin1String(kTemporaerMarke));
+    if (marke < 0) return false;
+    const QStringView rest = QStringView(dateiname).mid(marke + qsizetype(sizeof kTemporaerMarke) - 1);
+    const qsizetype tilde = rest.indexOf(u'~');
+    if (tilde <= 0 || rest.size() - tilde - 1 != 6) return false;
+    for (qsizetype i = 0; i < tilde; ++i)
+        if (!rest[i].isDigit() || rest[i].unicode() > 0x7F) return false;
+    for (qsizetype i = tilde + 1; i < rest.size(); ++i)
+        if (!(rest[i].unicode() < 0x80 && rest[i].isLetterOrNumber())) return false;
+    return true;
+}
+
+namespace {
+
+// The pid in a temporary file's name; 0 when there is none.
+pid_t pidAus(const QString& dateiname) {
+    const qsizetype marke = dateiname.lastIndexOf(QLatin1String(kTemporaerMarke));
+    const qsizetype anfang = marke + qsizetype(sizeof kTemporaerMarke) - 1;
+    bool ok = false;
+    const qlonglong pid = QStringView(dateiname).mid(anfang, dateiname.indexOf(u'~', anfang) - anfang).toLongLong(&ok);
+    return ok && pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+bool laeuft(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+int entfernenIn(const QByteArray& ordner, int tiefe) {
+    // Folders below the data tree are few levels deep; a link loop ends here.
+    if (tiefe > 32) return 0;
+    DIR* d = ::opendir(ordner.constData());
+    if (!d) return 0;
+    int entfernt = 0;
+    std::vector<QByteArray> unterordner;
+    while (const dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        const QByteArray voll = ordner + '/' + e->d_name;
+        struct stat st {};
+        if (::lstat(voll.constData(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            unterordner.push_back(voll);
+            continue;
+        }
+        const QString name = QFile::decodeName(e->d_name);
+        if (S_ISREG(st.st_mode) && istTemporaereDatei(name)) {
+            const pid_t pid = pidAus(name);
+            if (pid > 0 && !laeuft(pid) && ::unlink(voll.constData()) == 0) ++entfernt;
+        }
+    }
+    ::closedir(d);
+    for (const QByteArray& u : unterordner) entfernt += entfernenIn(u, tiefe + 1);
+    return entfernt;
+}
+
+}  // namespace
+
+int liegengebliebene_entfernen(const QString& ordner) { return entfernenIn(lokal(ordner), 0); }
+
+void dateioperationen_beobachten(std::function<void()> b) { beobachter() = std::move(b); }
 
 }  // namespace pwk

@@ -34,19 +34,13 @@ struct Spiel {
     std::array<QString, kAufstellung> aufstellung;
 };
 
-int anzahlLesen(Dateileser& r) {
-    const int n = r.nextInt();
-    if (n < 0) throw FileError::beschaedigt(r.fileName(), -1, QStringLiteral("Negative Anzahl."));
-    return n;
-}
-
 // The keys of a league's game list; empty when the league has none.
 QStringList spielliste(const QString& liga) {
     const QString datei = pfad(QStringLiteral("\\liga\\spiele\\allespiele_"), liga);
     auto daten = dateiinhalt(datei);
     if (!daten) return {};
     Dateileser r(daten, datei);
-    const int n = anzahlLesen(r);
+    const int n = anzahl_lesen(r);
     QStringList schluessel;
     for (int k = 0; k < n; ++k) schluessel.append(r.next().toText());
     return schluessel;
@@ -60,7 +54,7 @@ Spiel spielLesen(const QString& schluessel) {
     if (!daten) throw FileError::nichtLesbar(datei);
     Dateileser r(daten, datei);
     Spiel s;
-    const int n = anzahlLesen(r);
+    const int n = anzahl_lesen(r, kEreignisItems);
     s.ereignisse.reserve(static_cast<std::size_t>(n));
     for (int e = 0; e < n; ++e) {
         Ereignis ev;

@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 
+#include <climits>
 #include <stdexcept>
 
 namespace pwk {
@@ -43,7 +44,7 @@ std::vector<SpielEintrag> spielliste_lesen(SpielArt art, const QString& liga) {
     } catch (const std::invalid_argument&) {
         throw FileError::beschaedigt(datei, anfang, QStringLiteral("Die Anzahl ist keine Zahl."));
     }
-    if (anzahl < 0) throw FileError::beschaedigt(datei, anfang, QStringLiteral("Die Anzahl ist negativ."));
+    anzahl_pruefen(r, anfang, anzahl, mitDatum(art) ? 2 : 1, INT_MAX);
 
     std::vector<SpielEintrag> eintraege;
     eintraege.reserve(static_cast<std::size_t>(anzahl));

@@ -72,6 +72,18 @@ TEST(RecordReader, ReadsBackExactlyWhatWasWritten) {
     EXPECT_EQ(zurueck.bytes(), w.bytes());
 }
 
+// A byte-order mark belongs to the text it stands in; only the file's own, at its very
+// start, is skipped.
+TEST(RecordReader, ByteOrderMarkOnlySkippedAtTheStartOfTheFile) {
+    const QString bom = QStringLiteral("\uFEFF");
+    RecordWriter w;
+    w.text(bom + "abc").line({T("x"), Item::text(bom)}).text("a" + bom);
+    EXPECT_EQ(alleLesen(w.bytes()), (std::vector<Item>{Item::text(bom + "abc"), T("x"), Item::text(bom),
+                                                       Item::text("a" + bom)}));
+    EXPECT_EQ(alleLesen("\xEF\xBB\xBF\"\xEF\xBB\xBF" "abc\",1\r\n"), (std::vector<Item>{Item::text(bom + "abc"), N(1)}));
+    EXPECT_EQ(decodeFileText("\xEF\xBB\xBF\xEF\xBB\xBF" "abc"), bom + "abc");
+}
+
 TEST(RecordReader, SplitsItemsAtCommasAndLineEnds) {
     struct Fall {
         const char* name;
