@@ -49,7 +49,7 @@ void BM_SpieltagPanelKlick(benchmark::State& state) {
     for (auto _ : state) {
         const auto tag = pwk::angezeigter_spieltag();
         if (tag == 1 || tag == 38) schritt = -schritt;
-        f.mausEreignisAusloesen(QStringLiteral("Picture2_MouseDown"), schritt < 0 ? 2 : 1, 0, 0, 0);
+        f.mausEreignisAusloesen(pwk::MausEreignis::Picture2_MouseDown, schritt < 0 ? 2 : 1, 0, 0, 0);
         benchmark::DoNotOptimize(f.Picture2->anzeigeliste().data());
     }
     pruefen(state);

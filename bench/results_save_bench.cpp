@@ -61,7 +61,7 @@ void BM_ErgebnisseSpeichern(benchmark::State& state) {
 BENCHMARK(BM_ErgebnisseSpeichern)->Unit(benchmark::kMillisecond);
 
 void BM_Tagwechsel(benchmark::State& state) {
-    Form8& f = Forms::of<Form8>(QStringLiteral("Form8"));
+    Form8& f = Forms::of<Form8>();
     f.Text4->setText(QStringLiteral("10"));
     bool vor = true;
     for (auto _ : state) {

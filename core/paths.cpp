@@ -15,8 +15,6 @@
 
 namespace pwk {
 
-PathError::PathError(const QString& meldung) : std::runtime_error(meldung.toStdString()), meldung_(meldung) {}
-
 QString arbeitsordner() { return QDir::currentPath(); }
 
 namespace {

@@ -13,19 +13,17 @@
 //    with a ".." component and a last component that comes out as "." or "..".
 #pragma once
 
+#include "core/fehler.h"
+
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
 
 namespace pwk {
 
-class PathError : public std::runtime_error {
+class PathError : public PwkFehler {
 public:
-    explicit PathError(const QString& meldung);
-    QString meldung() const { return meldung_; }  // German text for a message box
-
-private:
-    QString meldung_;
+    explicit PathError(const QString& meldung) : PwkFehler(meldung) {}
 };
 
 // The working folder: the current folder of the process.

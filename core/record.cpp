@@ -43,10 +43,7 @@ QString meldungFuer(const QString& file, const QString& message, qint64 position
 }  // namespace
 
 FileError::FileError(const QString& file, const QString& message, qint64 position)
-    : std::runtime_error(meldungFuer(file, message, position).toStdString()),
-      file_(file),
-      position_(position),
-      meldung_(QString::fromUtf8(what())) {}
+    : PwkFehler(meldungFuer(file, message, position)), file_(file), position_(position) {}
 
 QString FileError::anzeigeName(const QString& file) {
     const QString base = QDir::currentPath() + u'/';

@@ -10,6 +10,8 @@
 // is read and written back has the same bytes.
 #pragma once
 
+#include "core/fehler.h"
+
 #include "core/date.h"
 
 #include <QByteArray>
@@ -23,7 +25,7 @@
 namespace pwk {
 
 // A data file that cannot be opened, read, written or parsed.
-class FileError : public std::runtime_error {
+class FileError : public PwkFehler {
 public:
     // message: a German sentence about the fault. meldung() always names the file: a message
     // that does not name it follows "Die Datei <name> ist beschädigt (Position <n>)." when a
@@ -40,13 +42,9 @@ public:
 
     const QString& file() const { return file_; }
     qint64 position() const { return position_; }  // byte offset of the fault, -1 if none
-    // A German sentence for a message box, naming the file.
-    QString meldung() const { return meldung_; }
-
 private:
     QString file_;
     qint64 position_;
-    QString meldung_;
 };
 
 class Item {

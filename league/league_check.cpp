@@ -1,4 +1,6 @@
 // Form6, the wizard's input check: lists every pairing of the scratch match days that
+
+#include "platform/fehlergrenze.h"
 // occurs more than once in the season.
 #include "league/league_wizard.h"
 
@@ -12,7 +14,7 @@ namespace pwk {
 
 using namespace assistent;
 
-Form6::Form6() : Form(QStringLiteral("Form6")) {
+Form6::Form6() : Form(kName) {
     setWindowTitle(QStringLiteral("Eingaben prüfen"));
     setFont(standardSchrift());
 
@@ -31,8 +33,8 @@ Form6::Form6() : Form(QStringLiteral("Form6")) {
     Label5 = new Label(Frame1, QStringLiteral("Label5"));
     Text3 = new TextBox(Frame1, QStringLiteral("Text3"));
 
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 void Form6::Load() {
@@ -68,7 +70,7 @@ void Form6::Load() {
 
     // The team count as the dialog holds it, and its number of match days; a count that
     // is not 4 to 20 has none, and the check then asks for one.
-    const QString teams = Forms::of<Form4>(QStringLiteral("Form4")).Text2->text();
+    const QString teams = Forms::of<Form4>().Text2->text();
     Text1->setText(teams);
     const std::optional<int> n = teamanzahl_aus_text(teams);
     Text2->setText(n ? QString::number(spieltage_anzahl(*n)) : QString());
@@ -90,7 +92,7 @@ void Form6::Command2_Click() {
         msgbox(kMeldungSpieltageAnzahl, Knoepfe::Ok, kInfo);
         return;
     }
-    ereignis_abgesichert([this, tage] {
+    abgesichert([this, tage] {
         // Each scratch file is read once; nothing changes them while the check runs.
         std::vector<Spieltag> spieltage;
         spieltage.reserve(static_cast<std::size_t>(tage));

@@ -26,20 +26,4 @@ QSizeF hauptfenster_groesse_twips() {
     return {bildschirmBreiteTwips(), bildschirmHoeheTwips()};
 }
 
-bool ereignis_abgesichert(const std::function<void()>& koerper) {
-    const QString titel = QStringLiteral("Info");
-    try {
-        koerper();
-        return true;
-    } catch (const FileError& f) {
-        msgbox(f.meldung(), Knoepfe::Ok, titel);
-    } catch (const PathError& f) {
-        msgbox(f.meldung(), Knoepfe::Ok, titel);
-    } catch (const std::exception& f) {
-        msgbox(QStringLiteral("Es ist ein Fehler aufgetreten: %1").arg(QString::fromLocal8Bit(f.what())),
-               Knoepfe::Ok, titel);
-    }
-    return false;
-}
-
 }  // namespace pwk

@@ -16,9 +16,4 @@ QString aktuelle_liga_lesen();
 // the whole screen while the main window is not loaded, which is the size its load gives it.
 QSizeF hauptfenster_groesse_twips();
 
-// Runs an event handler's body. A missing or damaged data file, a name that cannot become
-// a file name, or any other failure below is shown as a German message (title "Info");
-// the handler stops there and the data stay as they were. Returns false after a failure.
-bool ereignis_abgesichert(const std::function<void()>& koerper);
-
 }  // namespace pwk

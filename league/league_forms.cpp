@@ -4,6 +4,7 @@
 #include "league/matchday_panel.h"
 #include "league/results_entry.h"
 #include "league/table_view.h"
+#include "mainwindow/mainwindow_forms.h"
 
 namespace pwk {
 
@@ -12,6 +13,11 @@ void liga_formulare_registrieren() {
     tabellen_registrieren();
     liga_assistent_registrieren();
     ligaansichten_registrieren();
+}
+
+void liga_zuruecksetzen() {
+    angezeigter_spieltag_setzen(std::nullopt);
+    hauptfenster_zuruecksetzen();
 }
 
 }  // namespace pwk

@@ -5,4 +5,8 @@ namespace pwk {
 
 void liga_formulare_registrieren();
 
+// Puts the process-wide state of the league windows (the match day shown) and everything
+// below back to the start.
+void liga_zuruecksetzen();
+
 }  // namespace pwk

@@ -1,4 +1,6 @@
 // Form7, the wizard's last step: saves the league entered and makes it the current league.
+
+#include "platform/fehlergrenze.h"
 #include "league/league_wizard.h"
 
 #include "league/league_common.h"
@@ -10,14 +12,14 @@ namespace pwk {
 
 using namespace assistent;
 
-Form7::Form7() : Form(QStringLiteral("Form7")) {
+Form7::Form7() : Form(kName) {
     setWindowTitle(QStringLiteral("Liga - Speichern"));
     setFont(standardSchrift());
     Label1 = new Label(this, QStringLiteral("Label1"));
     Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("Speichern"));
     Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral("Formular schliessen"));
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
 void Form7::Load() {
@@ -34,19 +36,17 @@ void Form7::Load() {
 }
 
 void Form7::Command1_Click() {
-    ereignis_abgesichert([] {
+    abgesichert([] {
         // What the match-day entry window shows and has not stored yet belongs to the league.
-        const QString eingabe = QStringLiteral("Form5");
-        if (Forms::isLoaded(eingabe) && !Forms::of<Form5>(eingabe).temp_spieltag_speichern()) return;
+        if (Forms::isLoaded<Form5>() && !Forms::of<Form5>().temp_spieltag_speichern()) return;
 
         // The dialog closed with its close box has lost its entries; reading it would load
         // it afresh and save its placeholders as a league.
-        const QString dialogName = QStringLiteral("Form4");
-        if (!Forms::isLoaded(dialogName)) {
+        if (!Forms::isLoaded<Form4>()) {
             msgbox(kMeldungDialogGeschlossen, Knoepfe::Ok, kInfo);
             return;
         }
-        Form4& d = Forms::of<Form4>(dialogName);
+        Form4& d = Forms::of<Form4>();
         NeueLiga neu;
         neu.name = d.Text1->text();
         neu.saison = d.Combo1->text();

@@ -1,4 +1,6 @@
 // Form4, the new-league dialog: league data, team rows, the import of a stored league's
+
+#include "platform/fehlergrenze.h"
 // teams and the four wizard steps; and the registration of the wizard's windows.
 #include "league/league_wizard.h"
 
@@ -57,7 +59,7 @@ void schrittSchreiben(int schritt) { writeRecords(schrittdatei(), RecordWriter()
 
 }  // namespace
 
-Form4::Form4() : Form(QStringLiteral("Form4")), Text4(0), Text3(0) {
+Form4::Form4() : Form(kName), Text4(0), Text3(0) {
     setWindowTitle(QStringLiteral("neue Liga"));
     setFont(standardSchrift());
 
@@ -98,12 +100,12 @@ Form4::Form4() : Form(QStringLiteral("Form4")), Text4(0), Text3(0) {
         Text3.add(new TextBox(this, QStringLiteral("Text3")));
     }
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Combo2, &ComboBox::click, this, [this] { Combo2_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Combo2, &ComboBox::click, this, [this] { Combo2_Click(); });
+    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
 
 void Form4::Load() {
@@ -145,7 +147,7 @@ void Form4::Load() {
     schrittMarkieren(1);
 
     // The stored leagues; a missing list is one without leagues.
-    ereignis_abgesichert([this] {
+    abgesichert([this] {
         if (!dateiExistiert(ligen_pfad())) return;
         for (const QString& liga : ligen_lesen()) Combo2->addItem(liga);
     });
@@ -162,7 +164,7 @@ void Form4::Load() {
     }
     zeilenZeigen(kTeamzeilen);
 
-    ereignis_abgesichert([] { schrittSchreiben(1); });
+    abgesichert([] { schrittSchreiben(1); });
 }
 
 void Form4::zeilenZeigen(int anzahl) {
@@ -204,7 +206,7 @@ void Form4::Command2_Click() {
 }
 
 void Form4::Combo2_Click() {
-    ereignis_abgesichert([this] {
+    abgesichert([this] {
         const Liga liga = liga_lesen(Combo2->text());
         const int n = liga.anzahlTeams();
         if (n < kMinTeams || n > kMaxTeams) {
@@ -223,7 +225,7 @@ void Form4::Combo2_Click() {
 }
 
 void Form4::Command4_Click() {
-    ereignis_abgesichert([this] {
+    abgesichert([this] {
         int s = schrittLesen();
         if (s > 1) --s;
         schrittSchreiben(s);
@@ -256,7 +258,7 @@ void Form4::Command5_Click() {
     }
 
     int s = 1;
-    if (!ereignis_abgesichert([&s] {
+    if (!abgesichert([&s] {
             s = schrittLesen();
             if (s < kSchritte) ++s;
             schrittSchreiben(s);
@@ -273,11 +275,11 @@ void Form4::Command3_Click() { Hide(); }
 // --- Registration ----------------------------------------------------------------------------
 
 void liga_assistent_registrieren() {
-    Forms::registerForm(QStringLiteral("Form4"), [] { return new Form4; });
-    Forms::registerForm(QStringLiteral("Form5"), [] { return new Form5; });
-    Forms::registerForm(QStringLiteral("Form6"), [] { return new Form6; });
-    Forms::registerForm(QStringLiteral("Form7"), [] { return new Form7; });
-    hauptfenster_ereignis_setzen(QStringLiteral("NeueLiga_Click"), [] { Forms::show(QStringLiteral("Form4")); });
+    Forms::registerForm<Form4>();
+    Forms::registerForm<Form5>();
+    Forms::registerForm<Form6>();
+    Forms::registerForm<Form7>();
+    hauptfenster_ereignis_setzen(Hauptereignis::NeueLiga_Click, [] { oeffnen<Form4>(); });
 }
 
 }  // namespace pwk

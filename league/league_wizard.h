@@ -30,6 +30,7 @@ namespace pwk {
 class Form4 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form4";
     Form4();
 
     Frame* Frame1;  // "Daten für die Liga"
@@ -80,6 +81,7 @@ private:
 class Form5 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form5";
     Form5();
 
     Frame* Frame1;  // round the ruler
@@ -152,6 +154,7 @@ private:
 class Form6 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form6";
     Form6();
 
     CommandButton* Command2;  // "Prüfung"
@@ -182,6 +185,7 @@ protected:
 class Form7 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form7";
     Form7();
 
     Label* Label1;  // the question

@@ -1,4 +1,6 @@
 // Form5, the wizard's match-day entry window: its layout and load, the match-day ruler,
+
+#include "platform/fehlergrenze.h"
 // the rows of one scratch match day with their weekday words, the date buttons, the
 // navigation between match days and the two second-half buttons.
 #include "league/league_wizard.h"
@@ -21,13 +23,13 @@ namespace {
 
 constexpr int kZeilen = kPaarungenProSpieltag;
 
-Form4& dialog() { return Forms::of<Form4>(QStringLiteral("Form4")); }
+Form4& dialog() { return Forms::of<Form4>(); }
 
 }  // namespace
 
 QColor Form5::hintergrund(const TextBox* box) { return hintergrundVon(box); }
 
-Form5::Form5() : Form(QStringLiteral("Form5")), Text1(0), Text2(0), Command2(0), Command3(0), Combo1(0), Combo2(0) {
+Form5::Form5() : Form(kName), Text1(0), Text2(0), Command2(0), Command3(0), Combo1(0), Combo2(0) {
     setWindowTitle(QStringLiteral("Spieltage eingeben"));
     setFont(standardSchrift());
 
@@ -68,16 +70,16 @@ Form5::Form5() : Form(QStringLiteral("Form5")), Text1(0), Text2(0), Command2(0),
 
     Command2.verbinde(&QPushButton::clicked, this, [this](int index) { Command2_Click(index); });
     Command3.verbinde(&QPushButton::clicked, this, [this](int index) { Command3_Click(index); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
-    connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
-    connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
+    verbinden(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    verbinden(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    verbinden(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    verbinden(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    verbinden(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+    verbinden(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
+    verbinden(Command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
 }
 
 // --- Load ------------------------------------------------------------------------------------
@@ -92,7 +94,7 @@ void Form5::Load() {
         dialog().Check1->setValue(0);
         // Day 1 is shown from the new files, so that no text the rows held before (and no
         // date of another day) is stored as this league's fixtures at the next move.
-        ereignis_abgesichert([this] {
+        abgesichert([this] {
             temp_spieltage_anlegen();
             spieltag_ = 1;
             Text4->setText(QStringLiteral("1"));
@@ -246,7 +248,7 @@ bool Form5::temp_spieltag_speichern() {
         p.heim = Combo1(r)->text();
         p.gast = Combo2(r)->text();
     }
-    return ereignis_abgesichert([&] { temp_spieltag_schreiben(spieltag_, tag); });
+    return abgesichert([&] { temp_spieltag_schreiben(spieltag_, tag); });
 }
 
 // --- Date buttons ----------------------------------------------------------------------------
@@ -283,7 +285,7 @@ void Form5::Command1_Click() {
 
 void Form5::blaettern(int richtung) {
     if (!temp_spieltag_speichern()) return;
-    ereignis_abgesichert([&] {
+    abgesichert([&] {
         const std::optional<int> teams = dialog().teamanzahl();
         if (!teams) {
             msgbox(kMeldungTeamanzahl, Knoepfe::Ok, kInfo);
@@ -307,7 +309,7 @@ void Form5::Command10_Click() { Hide(); }
 // --- Second half -----------------------------------------------------------------------------
 
 void Form5::rueckrundeErzeugen(Rueckrundenfolge folge) {
-    ereignis_abgesichert([folge] {
+    abgesichert([folge] {
         const std::optional<int> teams = dialog().teamanzahl();
         if (!teams) {
             msgbox(kMeldungTeamanzahl, Knoepfe::Ok, kInfo);

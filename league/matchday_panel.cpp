@@ -187,11 +187,11 @@ void spieltag_zeichnen(int schritt) {
 
 void ligaansichten_registrieren() {
     hauptfenster_prozeduren().spieltag_zeichnen = [](int schritt) { spieltag_zeichnen(schritt); };
-    hauptfenster_maus_ereignis_setzen(QStringLiteral("Picture2_MouseDown"), [](int knopf, int, double, double) {
+    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture2_MouseDown, [](int knopf, int, double, double) {
         // Left one day on, right one day back; any other button redraws the same day.
         spieltag_zeichnen(knopf == 1 ? 1 : knopf == 2 ? -1 : 0);
     });
-    hauptfenster_ereignis_setzen(QStringLiteral("Saisontabellen_Click"), [] { saisontabellen_zeichnen(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Saisontabellen_Click, [] { saisontabellen_zeichnen(); });
 }
 
 }  // namespace pwk

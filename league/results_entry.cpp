@@ -1,5 +1,6 @@
 #include "league/results_entry.h"
 
+#include "platform/fehlergrenze.h"
 #include "league/league_common.h"
 #include "league/results_logic.h"
 #include "mainwindow/heading_bands.h"
@@ -76,7 +77,7 @@ QColor wochentag_hintergrund(const TextBox* box) { return box->einzeilig()->pale
 
 // --- Window --------------------------------------------------------------------------------
 
-Form8::Form8() : Form(QStringLiteral("Form8")) {
+Form8::Form8() : Form(kName) {
     setWindowTitle(QStringLiteral("Ergebnisse eingeben"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     steuerelementeAnlegen();
@@ -130,12 +131,12 @@ void Form8::steuerelementeAnlegen() {
     Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Änderungen speichern"));
     Command4 = knopf(this, QStringLiteral("Command4"), QStringLiteral("Formular schliessen"));
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
-    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    verbinden(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    verbinden(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
     Command5.verbinde(&QPushButton::clicked, this, [this](int i) { Command5_Click(i); });
     Command6.verbinde(&QPushButton::clicked, this, [this](int i) { Command6_Click(i); });
     Command7.verbinde(&QPushButton::clicked, this, [this](int i) { Command7_Click(i); });
@@ -210,10 +211,10 @@ void Form8::Load() {
     Text3(kAlleZeilen)->setText(QString());
     Text5(kAlleZeilen)->setText(heute().toString());
 
-    const bool gelesen = ereignis_abgesichert([this] { ligaLaden(); });
+    const bool gelesen = abgesichert([this] { ligaLaden(); });
     // Without a league (or with one whose files cannot be read) there is no match day.
     if (!gelesen || liga_ == kStandardLiga) keineDatenZeigen();
-    if (gelesen) ereignis_abgesichert([this] { team_auswahl_aendern(0, 0); });
+    if (gelesen) abgesichert([this] { team_auswahl_aendern(0, 0); });
 }
 
 void Form8::ligaLaden() {
@@ -368,7 +369,7 @@ void Form8::team_auswahl_aendern(int position, int position2) {
 // --- Match days ----------------------------------------------------------------------------
 
 void Form8::tagWechseln(int schritt) {
-    ereignis_abgesichert([&] {
+    abgesichert([&] {
         bool zahl = false;
         int d = Text4->text().trimmed().toInt(&zahl);
         if (!zahl) d = 0;
@@ -404,7 +405,7 @@ void Form8::Command4_Click() { Hide(); }
 // --- Saving --------------------------------------------------------------------------------
 
 void Form8::Command3_Click() {
-    ereignis_abgesichert([this] {
+    abgesichert([this] {
         // The rows hold the fixtures of the league shown; they are saved into that league,
         // even when another window has made another league current meanwhile.
         Label4->setText(liga_);
@@ -468,18 +469,18 @@ void Form8::Command9_Click() {
 
 void Form8::Combo1_Click(int index) {
     if (auswahl_sperre) return;
-    ereignis_abgesichert([&] { team_auswahl_aendern(1, index); });
+    abgesichert([&] { team_auswahl_aendern(1, index); });
 }
 
 void Form8::Combo2_Click(int index) {
     if (auswahl_sperre) return;
-    ereignis_abgesichert([&] { team_auswahl_aendern(2, index); });
+    abgesichert([&] { team_auswahl_aendern(2, index); });
 }
 
 // --- Second half ---------------------------------------------------------------------------
 
 void Form8::Command10_Click() {
-    ereignis_abgesichert([] {
+    abgesichert([] {
         const QString liga = aktuelle_liga_lesen();
         if (msgbox(kFrageRueckrunde, Knoepfe::JaNein, kInfo) != Antwort::Ja) return;
         const Rueckrunde r = rueckrunde_berechnen(liga);
@@ -506,9 +507,9 @@ void Form8::Command10_Click() {
 // --- Registration --------------------------------------------------------------------------
 
 void ergebnisse_registrieren() {
-    Forms::registerForm(QStringLiteral("Form8"), [] { return new Form8; });
-    hauptfenster_ereignis_setzen(QStringLiteral("Ergebnisseingeben_Click"),
-                                 [] { Forms::show(QStringLiteral("Form8")); });
+    Forms::registerForm<Form8>();
+    hauptfenster_ereignis_setzen(Hauptereignis::Ergebnisseingeben_Click,
+                                 [] { oeffnen<Form8>(); });
 }
 
 }  // namespace pwk

@@ -18,6 +18,7 @@ namespace pwk {
 class Form8 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form8";
     Form8();
 
     // The window's own drawing surface behind every control; the heading band is drawn

@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "core/record.h"
 #include "league/league_common.h"
+#include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
@@ -165,7 +166,7 @@ void saisontabellen_zeichnen() {
     // Computed before anything is written, so a league that cannot be read changes nothing.
     const Saisontabellen st = saisontabellen_berechnen(liga, eigenesTeam, Formdateien::Neu);
 
-    zustandSchreiben(QStringLiteral("\\temp\\druck_aktuell"), QStringLiteral("Saisontabellen"));
+    zustandSchreiben(QStringLiteral("\\temp\\druck_aktuell"), druck::Saisontabellen);
     zustandSchreiben(QStringLiteral("\\liga\\menu"), QStringLiteral("Tabelle"));
 
     PictureBox& bild = *hauptfenster().Picture1;

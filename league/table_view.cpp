@@ -6,6 +6,7 @@
 #include "core/record.h"
 #include "core/store.h"
 #include "league/league_drawing.h"
+#include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
@@ -192,7 +193,7 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
 
 void tabelle_zeichnen(Tabellenart art, bool nur_berechnen) {
     if (!nur_berechnen) {
-        writeRecords(pfad(QStringLiteral("\\temp\\druck_aktuell")), RecordWriter().text(QStringLiteral("tabellegesamt")));
+        writeRecords(pfad(QStringLiteral("\\temp\\druck_aktuell")), RecordWriter().text(druck::tabellegesamt));
         writeRecords(pfad(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Tabelle")));
     }
     PictureBox& bild = *hauptfenster().Picture1;
@@ -216,12 +217,12 @@ void tabelle_zeichnen(Tabellenart art, bool nur_berechnen) {
 void tabelle_gesamt_anzeigen() { tabelle_zeichnen(Tabellenart::Gesamt); }
 
 void tabellen_registrieren() {
-    hauptfenster_ereignis_setzen(QStringLiteral("Command5_Click"), tabelle_gesamt_anzeigen);
-    hauptfenster_ereignis_setzen(QStringLiteral("Tgesamt_Click"), tabelle_gesamt_anzeigen);
-    hauptfenster_ereignis_setzen(QStringLiteral("THeim_Click"), [] { tabelle_zeichnen(Tabellenart::Heim); });
-    hauptfenster_ereignis_setzen(QStringLiteral("TAuswaerts_Click"), [] { tabelle_zeichnen(Tabellenart::Auswaerts); });
-    hauptfenster_ereignis_setzen(QStringLiteral("THinrunde_Click"), [] { tabelle_zeichnen(Tabellenart::Hinrunde); });
-    hauptfenster_ereignis_setzen(QStringLiteral("TRueckrunde_Click"), [] { tabelle_zeichnen(Tabellenart::Rueckrunde); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Command5_Click, tabelle_gesamt_anzeigen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Tgesamt_Click, tabelle_gesamt_anzeigen);
+    hauptfenster_ereignis_setzen(Hauptereignis::THeim_Click, [] { tabelle_zeichnen(Tabellenart::Heim); });
+    hauptfenster_ereignis_setzen(Hauptereignis::TAuswaerts_Click, [] { tabelle_zeichnen(Tabellenart::Auswaerts); });
+    hauptfenster_ereignis_setzen(Hauptereignis::THinrunde_Click, [] { tabelle_zeichnen(Tabellenart::Hinrunde); });
+    hauptfenster_ereignis_setzen(Hauptereignis::TRueckrunde_Click, [] { tabelle_zeichnen(Tabellenart::Rueckrunde); });
 }
 
 }  // namespace pwk

@@ -7,13 +7,16 @@
 #include "core/record.h"
 #include "core/record_cache.h"
 #include "mainwindow/mainwindow_forms.h"
+#include "mainwindow/print_preview.h"
+#include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 
 #include <QMenuBar>
 
-#include <exception>
-#include <map>
+#include <array>
+#include <stdexcept>
+#include <utility>
 
 namespace pwk {
 
@@ -21,49 +24,46 @@ namespace pwk {
 
 namespace {
 
-std::map<QString, Behandlung>& ereignisse() {
-    static std::map<QString, Behandlung> tabelle;
+std::array<Behandlung, kEreignisAnzahl>& ereignisse() {
+    static std::array<Behandlung, kEreignisAnzahl> tabelle;
     return tabelle;
 }
 
-std::map<QString, MausBehandlung>& mausEreignisse() {
-    static std::map<QString, MausBehandlung> tabelle;
+std::array<MausBehandlung, kMausEreignisAnzahl>& mausEreignisse() {
+    static std::array<MausBehandlung, kMausEreignisAnzahl> tabelle;
     return tabelle;
 }
 
-// The boundary of an event: a failure below is shown, and the handler stops there.
-template <class Koerper>
-void abgesichert(Koerper koerper) {
-    try {
-        koerper();
-    } catch (const FileError& f) {
-        msgbox(f.meldung(), Knoepfe::Ok, QStringLiteral("Info"));
-    } catch (const PathError& f) {
-        msgbox(f.meldung(), Knoepfe::Ok, QStringLiteral("Info"));
-    } catch (const std::exception& f) {
-        msgbox(QStringLiteral("Es ist ein Fehler aufgetreten: %1").arg(QString::fromLocal8Bit(f.what())),
-               Knoepfe::Ok, QStringLiteral("Info"));
-    }
+template <class Tabelle, class Handler, class E>
+void setzen(Tabelle& tabelle, E ereignis, Handler handler) {
+    Handler& platz = tabelle[static_cast<std::size_t>(ereignis)];
+    if (handler && platz)
+        throw std::logic_error("handler attached twice: " + ereignis_name(ereignis).toStdString());
+    platz = std::move(handler);
 }
 
 }  // namespace
 
-void hauptfenster_ereignis_setzen(const QString& ereignis, Behandlung handler) {
-    if (handler)
-        ereignisse()[ereignis] = std::move(handler);
-    else
-        ereignisse().erase(ereignis);
+void hauptfenster_ereignis_setzen(Hauptereignis ereignis, Behandlung handler) {
+    setzen(ereignisse(), ereignis, std::move(handler));
 }
 
-void hauptfenster_maus_ereignis_setzen(const QString& ereignis, MausBehandlung handler) {
-    if (handler)
-        mausEreignisse()[ereignis] = std::move(handler);
-    else
-        mausEreignisse().erase(ereignis);
+void hauptfenster_maus_ereignis_setzen(MausEreignis ereignis, MausBehandlung handler) {
+    setzen(mausEreignisse(), ereignis, std::move(handler));
 }
 
-bool hauptfenster_ereignis_gesetzt(const QString& ereignis) {
-    return ereignisse().count(ereignis) > 0 || mausEreignisse().count(ereignis) > 0;
+bool hauptfenster_ereignis_gesetzt(Hauptereignis ereignis) {
+    return static_cast<bool>(ereignisse()[static_cast<std::size_t>(ereignis)]);
+}
+
+bool hauptfenster_ereignis_gesetzt(MausEreignis ereignis) {
+    return static_cast<bool>(mausEreignisse()[static_cast<std::size_t>(ereignis)]);
+}
+
+void hauptfenster_ereignisse_zuruecksetzen() {
+    for (Behandlung& b : ereignisse()) b = {};
+    for (MausBehandlung& b : mausEreignisse()) b = {};
+    hauptfenster_prozeduren() = HauptfensterProzeduren{};
 }
 
 HauptfensterProzeduren& hauptfenster_prozeduren() {
@@ -72,14 +72,13 @@ HauptfensterProzeduren& hauptfenster_prozeduren() {
 }
 
 form1& hauptfenster() {
-    const QString name = QStringLiteral("form1");
-    if (!Forms::isRegistered(name)) hauptfenster_formulare_registrieren();
-    return Forms::of<form1>(name);
+    if (!Forms::isRegistered<form1>()) hauptfenster_formulare_registrieren();
+    return Forms::of<form1>();
 }
 
 // --- The window ----------------------------------------------------------------------------
 
-form1::form1() : Form(QStringLiteral("form1")) {
+form1::form1() : Form(kName) {
     steuerelementeAnlegen();
     menueleisteAnlegen();
     ereignisseVerbinden();
@@ -167,61 +166,74 @@ void form1::steuerelementeAnlegen() {
 }
 
 void form1::ereignisseVerbinden() {
+    // Each control's event by its name: the list of events names every control that has one.
+    auto ereignisVon = [](const QObject* steuerelement) {
+        for (Hauptereignis e : alle_ereignisse())
+            if (ereignis_art(e) != EreignisArt::Menue && ereignis_steuerelement(e) == steuerelement->objectName())
+                return e;
+        throw std::logic_error("control without an event: " + steuerelement->objectName().toStdString());
+    };
     for (CommandButton* k : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8,
                              Command9, Command10, Command11, Command12, Command13, Command17, Command18,
                              Command19, Command20, Command21}) {
-        const QString ereignis = k->objectName() + QStringLiteral("_Click");
-        connect(k, &QPushButton::clicked, this, [this, ereignis] { ereignisAusloesen(ereignis); });
+        const Hauptereignis e = ereignisVon(k);
+        connect(k, &QPushButton::clicked, this, [this, e] { ereignisAusloesen(e); });
     }
-    for (ListBox* l : {List1, List2, List3}) {
-        const QString name = l->objectName();
-        connect(l, &ListBox::click, this, [this, name] { ereignisAusloesen(name + QStringLiteral("_Click")); });
-        connect(l, &ListBox::mouseDown, this, [this, name](int knopf, int umschalt, double x, double y) {
-            mausEreignisAusloesen(name + QStringLiteral("_MouseDown"), knopf, umschalt, x, y);
+    const std::pair<ListBox*, MausEreignis> listen[] = {
+        {List1, MausEreignis::List1_MouseDown},
+        {List2, MausEreignis::List2_MouseDown},
+        {List3, MausEreignis::List3_MouseDown},
+    };
+    for (const auto& [l, maus] : listen) {
+        const Hauptereignis e = ereignisVon(l);
+        connect(l, &ListBox::click, this, [this, e] { ereignisAusloesen(e); });
+        connect(l, &ListBox::mouseDown, this, [this, m = maus](int knopf, int umschalt, double x, double y) {
+            mausEreignisAusloesen(m, knopf, umschalt, x, y);
         });
     }
-    for (PictureBox* p : {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6, Picture8}) {
-        const QString name = p->objectName();
-        connect(p, &PictureBox::mouseDown, this, [this, name](int knopf, int umschalt, double x, double y) {
-            mausEreignisAusloesen(name + QStringLiteral("_MouseDown"), knopf, umschalt, x, y);
+    const std::pair<PictureBox*, MausEreignis> bilder[] = {
+        {Picture1, MausEreignis::Picture1_MouseDown}, {Picture2, MausEreignis::Picture2_MouseDown},
+        {Picture3, MausEreignis::Picture3_MouseDown}, {Picture4, MausEreignis::Picture4_MouseDown},
+        {Picture5, MausEreignis::Picture5_MouseDown}, {Picture6, MausEreignis::Picture6_MouseDown},
+        {Picture8, MausEreignis::Picture8_MouseDown},
+    };
+    for (const auto& [p, maus] : bilder) {
+        connect(p, &PictureBox::mouseDown, this, [this, m = maus](int knopf, int umschalt, double x, double y) {
+            mausEreignisAusloesen(m, knopf, umschalt, x, y);
         });
     }
     connect(Picture1, &PictureBox::mouseMove, this, [this](int knopf, int umschalt, double x, double y) {
-        mausEreignisAusloesen(QStringLiteral("Picture1_MouseMove"), knopf, umschalt, x, y);
+        mausEreignisAusloesen(MausEreignis::Picture1_MouseMove, knopf, umschalt, x, y);
     });
     for (Timer* t : {Timer1, Timer2, Timer3, Timer4}) {
-        const QString ereignis = t->objectName() + QStringLiteral("_Timer");
-        connect(t, &Timer::timer, this, [this, ereignis] { ereignisAusloesen(ereignis); });
+        const Hauptereignis e = ereignisVon(t);
+        connect(t, &Timer::timer, this, [this, e] { ereignisAusloesen(e); });
     }
 }
 
 QAction* form1::menue(const QString& name) const { return menueEintrag(Menueleiste, name); }
 
-void form1::ereignisAusloesen(const QString& ereignis) {
-    abgesichert([&] {
-        const auto it = ereignisse().find(ereignis);
-        if (it != ereignisse().end()) {
-            // A copy: the handler may replace itself while it runs.
-            const Behandlung handler = it->second;
-            handler();
-            return;
-        }
-        if (ereignis == QLatin1String("Ende_Click")) {
-            Ende_Click();
-            return;
-        }
-        const QString fenster = hauptfenster_ereignis_fenster(ereignis);
-        if (!fenster.isEmpty()) Forms::show(fenster);
-    });
+QAction* form1::menue(Hauptereignis ereignis) const { return menueEintrag(Menueleiste, ereignis_steuerelement(ereignis)); }
+
+void form1::ereignisAusloesen(Hauptereignis ereignis) {
+    // A copy: the handler may replace itself while it runs.
+    const Behandlung handler = ereignisse()[static_cast<std::size_t>(ereignis)];
+    if (handler) {
+        abgesichert(handler);
+        return;
+    }
+    // The frame's own entries, unless another handler took them.
+    if (ereignis == Hauptereignis::Ende_Click) abgesichert([this] { Ende_Click(); });
+    if (ereignis == Hauptereignis::Drucken222_Click) abgesichert([] { oeffnen<Form75>(); });
 }
 
-void form1::mausEreignisAusloesen(const QString& ereignis, int knopf, int umschalt, double x, double y) {
-    abgesichert([&] {
-        const auto it = mausEreignisse().find(ereignis);
-        if (it == mausEreignisse().end()) return;
-        const MausBehandlung handler = it->second;
-        handler(knopf, umschalt, x, y);
-    });
+bool hauptfenster_eigenes_ereignis(Hauptereignis ereignis) {
+    return ereignis == Hauptereignis::Ende_Click || ereignis == Hauptereignis::Drucken222_Click;
+}
+
+void form1::mausEreignisAusloesen(MausEreignis ereignis, int knopf, int umschalt, double x, double y) {
+    const MausBehandlung handler = mausEreignisse()[static_cast<std::size_t>(ereignis)];
+    if (handler) abgesichert([&] { handler(knopf, umschalt, x, y); });
 }
 
 void form1::Load() {

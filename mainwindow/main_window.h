@@ -9,11 +9,12 @@
 // brings the data up to date each time it becomes active (hauptfenster_starten). Closing
 // it ends the program.
 //
-// Handlers of other parts of the program hang on its controls by name: a part attaches
-// its handler with hauptfenster_ereignis_setzen("Command5_Click", ...); an event without
-// a handler does nothing, except the entries that only open a window, which open it.
+// Handlers of other parts of the program hang on its events by type: a part attaches its
+// handler with hauptfenster_ereignis_setzen(Hauptereignis::Command5_Click, ...); an event
+// without a handler does nothing.
 #pragma once
 
+#include "mainwindow/ereignisse.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
@@ -33,6 +34,7 @@ struct LadeErgebnis;
 class form1 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "form1";
     form1();
 
     // --- Controls -----------------------------------------------------------------------
@@ -99,13 +101,12 @@ public:
 
     // A menu or menu entry by its name ("Tgesamt", "Ende"); nullptr when there is none.
     QAction* menue(const QString& name) const;
+    QAction* menue(Hauptereignis ereignis) const;
 
-    // Runs the handler of an event ("Command5_Click", "Tgesamt_Click", "List2_Click",
-    // "Timer1_Timer"): the attached one, else the window's own (opening a window for the
-    // entries that only open one), else nothing. A failure inside is shown as a German
-    // message; the data stay as they were.
-    void ereignisAusloesen(const QString& ereignis);
-    void mausEreignisAusloesen(const QString& ereignis, int knopf, int umschalt, double x, double y);
+    // Runs the handler attached to an event, inside the error boundary; nothing when none
+    // is attached.
+    void ereignisAusloesen(Hauptereignis ereignis);
+    void mausEreignisAusloesen(MausEreignis ereignis, int knopf, int umschalt, double x, double y);
 
     // "&Ende": asks, and ends the program on "Ja".
     void Ende_Click();
@@ -149,18 +150,21 @@ form1& hauptfenster();
 
 // --- What other parts of the program attach to the main window ----------------------------
 
-// A handler of an event of the window's controls, by the event's name: the control or
-// menu entry, "_", and the event ("Command5_Click", "Tgesamt_Click", "List2_Click",
-// "List1_MouseDown", "Picture2_MouseDown", "Timer1_Timer"). An empty function removes it.
+// A handler of an event of the window (Hauptereignis::Command5_Click, Hauptereignis::Tgesamt_Click,
+// MausEreignis::Picture2_MouseDown, ...). Attaching a second handler to an event is a
+// programming error (std::logic_error); an empty function removes the handler.
 using Behandlung = std::function<void()>;
 using MausBehandlung = std::function<void(int knopf, int umschalt, double x, double y)>;
-void hauptfenster_ereignis_setzen(const QString& ereignis, Behandlung handler);
-void hauptfenster_maus_ereignis_setzen(const QString& ereignis, MausBehandlung handler);
-bool hauptfenster_ereignis_gesetzt(const QString& ereignis);
+void hauptfenster_ereignis_setzen(Hauptereignis ereignis, Behandlung handler);
+void hauptfenster_maus_ereignis_setzen(MausEreignis ereignis, MausBehandlung handler);
+bool hauptfenster_ereignis_gesetzt(Hauptereignis ereignis);
+bool hauptfenster_ereignis_gesetzt(MausEreignis ereignis);
 
-// The window that an event opens when nothing else is attached to it ("Command1_Click"
-// opens "Form26"); empty when the event opens no window.
-QString hauptfenster_ereignis_fenster(const QString& ereignis);
+// The events the frame handles itself when nothing else is attached ("&Ende", "Drucken").
+bool hauptfenster_eigenes_ereignis(Hauptereignis ereignis);
+
+// Forgets every attached handler and procedure (the state reset of tests).
+void hauptfenster_ereignisse_zuruecksetzen();
 
 // Procedures of other parts that the main window's own code runs. Each part sets its
 // procedure when it registers; until then the call does nothing and the panel stays

@@ -1,90 +1,17 @@
-// The main window's menu bar (nine menus) and the windows that menu entries and buttons
-// open when no other handler is attached to them.
+// The main window's menu bar (nine menus); each entry is named after its event.
 #include "mainwindow/main_window.h"
 
 #include <QMenuBar>
 
-#include <map>
 #include <vector>
 
 namespace pwk {
 
-namespace {
-
-// The events whose whole work is to show a window of the program (modeless; a window
-// that is already open only comes to the front).
-const std::map<QString, QString>& fensterTabelle() {
-    static const std::map<QString, QString> tabelle = {
-        // buttons
-        {QStringLiteral("Command1_Click"), QStringLiteral("Form26")},
-        // "&Datei"
-        {QStringLiteral("Optionen_Click"), QStringLiteral("Form9")},
-        {QStringLiteral("NeueLiga_Click"), QStringLiteral("Form4")},
-        {QStringLiteral("Ergebnisseingeben_Click"), QStringLiteral("Form8")},
-        {QStringLiteral("Spielerkadereditieren_Click"), QStringLiteral("Form20")},
-        {QStringLiteral("Drucken222_Click"), QStringLiteral("Form75")},
-        {QStringLiteral("Notd_Click"), QStringLiteral("Form33")},
-        // "&Liga"
-        {QStringLiteral("Ergebnisverteilung_Click"), QStringLiteral("Form24")},
-        {QStringLiteral("Kreutabelle_Click"), QStringLiteral("Form25")},
-        // "&Training"
-        {QStringLiteral("NeueTrainingseinheit_Click"), QStringLiteral("Form2")},
-        {QStringLiteral("neuesTraining_Click"), QStringLiteral("Form16")},
-        {QStringLiteral("Trainingsplan_Click"), QStringLiteral("Form94")},
-        {QStringLiteral("Uebsuchen_Click"), QStringLiteral("Form13")},
-        {QStringLiteral("uebungen_anzeigen_Click"), QStringLiteral("Form88")},
-        {QStringLiteral("Trainingseinheitdrucken_Click"), QStringLiteral("Form19")},
-        {QStringLiteral("Trainingsplan_starten_Click"), QStringLiteral("Form86")},
-        {QStringLiteral("Erfassung_Click"), QStringLiteral("Form3")},
-        {QStringLiteral("Einsatzplanung_Click"), QStringLiteral("Form97")},
-        {QStringLiteral("Trainingsplanung_Tage_Click"), QStringLiteral("Form85")},
-        {QStringLiteral("Trainingseinheit_eintragen_Click"), QStringLiteral("Form87")},
-        // "Aufstellung/Taktik"
-        {QStringLiteral("neueTaktik_Click"), QStringLiteral("Form10")},
-        {QStringLiteral("Ligaspiel_Click"), QStringLiteral("Form79")},
-        {QStringLiteral("Spieleloeschen_Click"), QStringLiteral("Form77")},
-        {QStringLiteral("AufstellungNaechstesSpiel_Click"), QStringLiteral("Form48")},
-        {QStringLiteral("SpielerDetails_Click"), QStringLiteral("Form91")},
-        // "Statistik"
-        {QStringLiteral("Mannschaftsstatistik_Click"), QStringLiteral("Form14")},
-        {QStringLiteral("Toruebersicht_Click"), QStringLiteral("Form69")},
-        {QStringLiteral("Spieleruebersicht_Click"), QStringLiteral("Form78")},
-        // "Sonstiges"
-        {QStringLiteral("Telefonkette_Click"), QStringLiteral("Form41")},
-        {QStringLiteral("Jahreskalender_Click"), QStringLiteral("Form59")},
-        {QStringLiteral("Sondertermine_Click"), QStringLiteral("Form35")},
-        {QStringLiteral("WTelefon_Click"), QStringLiteral("Form40")},
-        {QStringLiteral("Passnummern_Click"), QStringLiteral("Form51")},
-        {QStringLiteral("Hauptbildspeichern_Click"), QStringLiteral("Form81")},
-        {QStringLiteral("EBook_Click"), QStringLiteral("Form96")},
-        // "Internet"
-        {QStringLiteral("LigaInt_Click"), QStringLiteral("Form36")},
-        {QStringLiteral("SpielerkaderInternet_Click"), QStringLiteral("Form37")},
-        {QStringLiteral("SpielInternet_Click"), QStringLiteral("Form39")},
-        {QStringLiteral("UebunInt_Click"), QStringLiteral("Form38")},
-        {QStringLiteral("TrainInt_Click"), QStringLiteral("Form47")},
-        {QStringLiteral("Uebungensenden_Click"), QStringLiteral("Form76")},
-        // "Datensicherung"
-        {QStringLiteral("Datensichern_Click"), QStringLiteral("form72")},
-        {QStringLiteral("Datenwiederherstellen_Click"), QStringLiteral("Form73")},
-        // "?"
-        {QStringLiteral("Info_Click"), QStringLiteral("Form62")},
-    };
-    return tabelle;
-}
-
-}  // namespace
-
-QString hauptfenster_ereignis_fenster(const QString& ereignis) {
-    const auto& t = fensterTabelle();
-    const auto it = t.find(ereignis);
-    return it == t.end() ? QString() : it->second;
-}
-
 void form1::menueleisteAnlegen() {
-    // An entry: its Click runs the event "<name>_Click".
-    auto e = [this](const QString& name, const QString& caption) {
-        return MenuEintrag{name, caption, [this, name] { ereignisAusloesen(name + QStringLiteral("_Click")); }, {}};
+    // An entry: named after its event, whose handler its Click runs.
+    auto e = [this](Hauptereignis ereignis, const QString& caption) {
+        return MenuEintrag{ereignis_steuerelement(ereignis), caption, [this, ereignis] { ereignisAusloesen(ereignis); },
+                           {}};
     };
     // A menu or an entry that only opens its submenu.
     auto m = [](const QString& name, const QString& caption, std::vector<MenuEintrag> unter) {
@@ -96,147 +23,147 @@ void form1::menueleisteAnlegen() {
     const std::vector<MenuEintrag> menues = {
         m(s(u"Datei"), s(u"&Datei"),
           {
-              e(s(u"Optionen"), s(u"Optionen")),
-              m(s(u"UpdatesNews"), s(u"Updates/News"), {e(s(u"News"), s(u"News"))}),
+              e(Hauptereignis::Optionen_Click, s(u"Optionen")),
+              m(s(u"UpdatesNews"), s(u"Updates/News"), {e(Hauptereignis::News_Click, s(u"News"))}),
               m(s(u"Ansichten"), s(u"Ansichten"),
                 {
-                    e(s(u"StandardView"), s(u"Standard")),
-                    e(s(u"Kalenderview"), s(u"Kalender (rechts)")),
-                    e(s(u"monats"), s(u"Monatskalender (Mitte)")),
-                    e(s(u"KV2"), s(u"Kalender (rechts) V2")),
+                    e(Hauptereignis::StandardView_Click, s(u"Standard")),
+                    e(Hauptereignis::Kalenderview_Click, s(u"Kalender (rechts)")),
+                    e(Hauptereignis::monats_Click, s(u"Monatskalender (Mitte)")),
+                    e(Hauptereignis::KV2_Click, s(u"Kalender (rechts) V2")),
                 }),
-              e(s(u"NeueLiga"), s(u"neue Liga")),
-              e(s(u"Ergebnisseingeben"), s(u"Ergebnisse eingeben")),
-              e(s(u"Spielerkadereditieren"), s(u"Spielerkader editieren")),
-              e(s(u"Drucken222"), s(u"Drucken")),
+              e(Hauptereignis::NeueLiga_Click, s(u"neue Liga")),
+              e(Hauptereignis::Ergebnisseingeben_Click, s(u"Ergebnisse eingeben")),
+              e(Hauptereignis::Spielerkadereditieren_Click, s(u"Spielerkader editieren")),
+              e(Hauptereignis::Drucken222_Click, s(u"Drucken")),
               m(s(u"Drucken"), s(u"Print-Outs"),
                 {
-                    e(s(u"Spielerkaderdrucken"), s(u"Spielerkader (Einsätze, Tore, ...) ")),
-                    e(s(u"FSPSDrucken"), s(u"Spielerkader (Freundschaftsspiele und Pokalspiele)")),
-                    e(s(u"Sp2"), s(u"Spielerkader (Adresse, Telefon, ...) ")),
-                    e(s(u"Tabellendrucken"), s(u"Saisontabellen")),
-                    e(s(u"spielplandrucken"), s(u"Saisonergebnisse")),
-                    e(s(u"TabelleSpieltag"), s(u"Tabelle/Spieltag")),
-                    e(s(u"SpielplanD"), s(u"Spielplan (mit Uhrzeit)")),
-                    e(s(u"TabTraining"), s(u"Tabelle Trainingsweltmeister")),
+                    e(Hauptereignis::Spielerkaderdrucken_Click, s(u"Spielerkader (Einsätze, Tore, ...) ")),
+                    e(Hauptereignis::FSPSDrucken_Click, s(u"Spielerkader (Freundschaftsspiele und Pokalspiele)")),
+                    e(Hauptereignis::Sp2_Click, s(u"Spielerkader (Adresse, Telefon, ...) ")),
+                    e(Hauptereignis::Tabellendrucken_Click, s(u"Saisontabellen")),
+                    e(Hauptereignis::spielplandrucken_Click, s(u"Saisonergebnisse")),
+                    e(Hauptereignis::TabelleSpieltag_Click, s(u"Tabelle/Spieltag")),
+                    e(Hauptereignis::SpielplanD_Click, s(u"Spielplan (mit Uhrzeit)")),
+                    e(Hauptereignis::TabTraining_Click, s(u"Tabelle Trainingsweltmeister")),
                     m(s(u"Kalender"), s(u"Kalender"),
                       {
-                          e(s(u"aktuellerMonatDrucken"), s(u"aktueller Monat (letzte Ansicht)")),
-                          e(s(u"monateweiter"), s(u"die nächsten 6 Monate (1 Seite)")),
+                          e(Hauptereignis::aktuellerMonatDrucken_Click, s(u"aktueller Monat (letzte Ansicht)")),
+                          e(Hauptereignis::monateweiter_Click, s(u"die nächsten 6 Monate (1 Seite)")),
                       }),
-                    e(s(u"SpielernotenDrucken"), s(u"Spielernoten")),
-                    e(s(u"Jahreskalenderdrucken"), s(u"Jahreskalender (aktueller Spieler)")),
+                    e(Hauptereignis::SpielernotenDrucken_Click, s(u"Spielernoten")),
+                    e(Hauptereignis::Jahreskalenderdrucken_Click, s(u"Jahreskalender (aktueller Spieler)")),
                 }),
-              e(s(u"Notd"), s(u"Not-Dateien")),
-              e(s(u"Ende"), s(u"&Ende")),
+              e(Hauptereignis::Notd_Click, s(u"Not-Dateien")),
+              e(Hauptereignis::Ende_Click, s(u"&Ende")),
           }),
         m(s(u"Liga"), s(u"&Liga"),
           {
               m(s(u"Tabelle"), s(u"&Tabelle"),
                 {
-                    e(s(u"Tgesamt"), s(u"Gesamt")),
-                    e(s(u"THeim"), s(u"Heim")),
-                    e(s(u"TAuswaerts"), s(u"Auswaerts")),
-                    e(s(u"THinrunde"), s(u"Hinrunde")),
-                    e(s(u"TRueckrunde"), s(u"Rueckrunde")),
+                    e(Hauptereignis::Tgesamt_Click, s(u"Gesamt")),
+                    e(Hauptereignis::THeim_Click, s(u"Heim")),
+                    e(Hauptereignis::TAuswaerts_Click, s(u"Auswaerts")),
+                    e(Hauptereignis::THinrunde_Click, s(u"Hinrunde")),
+                    e(Hauptereignis::TRueckrunde_Click, s(u"Rueckrunde")),
                 }),
               m(s(u"Ligastatistik"), s(u"Ligastatistik"),
                 {
-                    e(s(u"Ergebnisverteilung"), s(u"Ergebnisverteilung")),
-                    e(s(u"Kreutabelle"), s(u"Kreuztabelle")),
-                    e(s(u"Serien"), s(u"Serien")),
-                    e(s(u"meisten"), s(u"die meisten ...")),
-                    e(s(u"top6"), s(u"Top6 Tabelle")),
+                    e(Hauptereignis::Ergebnisverteilung_Click, s(u"Ergebnisverteilung")),
+                    e(Hauptereignis::Kreutabelle_Click, s(u"Kreuztabelle")),
+                    e(Hauptereignis::Serien_Click, s(u"Serien")),
+                    e(Hauptereignis::meisten_Click, s(u"die meisten ...")),
+                    e(Hauptereignis::top6_Click, s(u"Top6 Tabelle")),
                 }),
-              e(s(u"Saisontabellen"), s(u"Saisontabellen")),
+              e(Hauptereignis::Saisontabellen_Click, s(u"Saisontabellen")),
               m(s(u"Ewig"), s(u"Ewige Bilanz"),
                 {
-                    e(s(u"Ewig_Tabellen"), s(u"Tabellen")),
-                    e(s(u"Ewig_Spieler"), s(u"Spieler")),
+                    e(Hauptereignis::Ewig_Tabellen_Click, s(u"Tabellen")),
+                    e(Hauptereignis::Ewig_Spieler_Click, s(u"Spieler")),
                 }),
               m(s(u"EwigeStatistiken"), s(u"Ewige Statistiken"),
-                {e(s(u"Diemeistenewig"), s(u"Die meisten..."))}),
+                {e(Hauptereignis::Diemeistenewig_Click, s(u"Die meisten..."))}),
           }),
         m(s(u"Training"), s(u"&Training"),
           {
               m(s(u"TrainingNEU"), s(u"neu"),
                 {
-                    e(s(u"NeueTrainingseinheit"), s(u"Übung")),
-                    e(s(u"neuesTraining"), s(u"Trainingseinheit")),
-                    e(s(u"Trainingsplan"), s(u"Trainingsplan")),
+                    e(Hauptereignis::NeueTrainingseinheit_Click, s(u"Übung")),
+                    e(Hauptereignis::neuesTraining_Click, s(u"Trainingseinheit")),
+                    e(Hauptereignis::Trainingsplan_Click, s(u"Trainingsplan")),
                 }),
-              e(s(u"Uebsuchen"), s(u"Übungen verwalten")),
-              e(s(u"uebungen_anzeigen"), s(u"Übungen anzeigen")),
-              e(s(u"Trainingseinheitdrucken"), s(u"Trainingseinheit verwalten")),
-              e(s(u"Trainingsplan_starten"), s(u"Trainingsplan verwalten")),
+              e(Hauptereignis::Uebsuchen_Click, s(u"Übungen verwalten")),
+              e(Hauptereignis::uebungen_anzeigen_Click, s(u"Übungen anzeigen")),
+              e(Hauptereignis::Trainingseinheitdrucken_Click, s(u"Trainingseinheit verwalten")),
+              e(Hauptereignis::Trainingsplan_starten_Click, s(u"Trainingsplan verwalten")),
               m(s(u"Trainingsbeteiligung"), s(u"Trainingsbeteiligung"),
                 {
-                    e(s(u"Erfassung"), s(u"Erfassung")),
-                    e(s(u"Übersicht"), s(u"Übersicht")),
-                    e(s(u"Einsatzplanung"), s(u"Einsatzplanung")),
+                    e(Hauptereignis::Erfassung_Click, s(u"Erfassung")),
+                    e(Hauptereignis::Uebersicht_Click, s(u"Übersicht")),
+                    e(Hauptereignis::Einsatzplanung_Click, s(u"Einsatzplanung")),
                 }),
               m(s(u"TrainingStatistik"), s(u"Training-Statistik"),
                 {
-                    e(s(u"Trainingsleistungen"), s(u"Trainingsleistungen")),
-                    e(s(u"Trainingsweltmeister"), s(u"Trainingsweltmeister")),
+                    e(Hauptereignis::Trainingsleistungen_Click, s(u"Trainingsleistungen")),
+                    e(Hauptereignis::Trainingsweltmeister_Click, s(u"Trainingsweltmeister")),
                 }),
               m(s(u"Trainingsplanung"), s(u"Trainingsplanung"),
                 {
-                    e(s(u"Trainingsplanung_Tage"), s(u"Trainingstage festlegen")),
-                    e(s(u"Trainingseinheit_eintragen"), s(u"Trainingseinheit/-plan eintragen")),
+                    e(Hauptereignis::Trainingsplanung_Tage_Click, s(u"Trainingstage festlegen")),
+                    e(Hauptereignis::Trainingseinheit_eintragen_Click, s(u"Trainingseinheit/-plan eintragen")),
                 }),
           }),
         m(s(u"AufstellungTaktik"), s(u"Aufstellung/Taktik"),
           {
-              e(s(u"neueTaktik"), s(u"neue Taktik")),
-              e(s(u"Ligaspiel"), s(u"Liga-, Pokal- oder Freundschaftsspiel erfassen")),
-              e(s(u"Spieleloeschen"), s(u"Spiele löschen")),
-              e(s(u"AufstellungNaechstesSpiel"), s(u"Matchplan")),
-              e(s(u"SpielerDetails"), s(u"Spieler Details")),
+              e(Hauptereignis::neueTaktik_Click, s(u"neue Taktik")),
+              e(Hauptereignis::Ligaspiel_Click, s(u"Liga-, Pokal- oder Freundschaftsspiel erfassen")),
+              e(Hauptereignis::Spieleloeschen_Click, s(u"Spiele löschen")),
+              e(Hauptereignis::AufstellungNaechstesSpiel_Click, s(u"Matchplan")),
+              e(Hauptereignis::SpielerDetails_Click, s(u"Spieler Details")),
           }),
         m(s(u"Statistik"), s(u"Statistik"),
           {
-              e(s(u"Mannschaftsstatistik"), s(u"Mannschaftsstatistik")),
-              e(s(u"Wanntore"), s(u"Wann fielen die Tore und wann wurde gewechselt?")),
-              e(s(u"Wiefielen"), s(u"Wie fielen die Tore?")),
-              e(s(u"WasVorlagen"), s(u"Was für Vorlagen führten zu den Toren?")),
-              e(s(u"Toruebersicht"), s(u"Torübersicht (Grafik)")),
-              e(s(u"Torjäger"), s(u"Torschützenliste")),
-              e(s(u"saisonspiegel"), s(u"Saisonspiegel")),
-              e(s(u"AktuelleSaisonNoten"), s(u"Noten (aktuelle Saison)")),
-              e(s(u"Spieleruebersicht"), s(u"Spielerübersicht")),
-              e(s(u"spielerpass"), s(u"Spielerpass")),
+              e(Hauptereignis::Mannschaftsstatistik_Click, s(u"Mannschaftsstatistik")),
+              e(Hauptereignis::Wanntore_Click, s(u"Wann fielen die Tore und wann wurde gewechselt?")),
+              e(Hauptereignis::Wiefielen_Click, s(u"Wie fielen die Tore?")),
+              e(Hauptereignis::WasVorlagen_Click, s(u"Was für Vorlagen führten zu den Toren?")),
+              e(Hauptereignis::Toruebersicht_Click, s(u"Torübersicht (Grafik)")),
+              e(Hauptereignis::Torjaeger_Click, s(u"Torschützenliste")),
+              e(Hauptereignis::saisonspiegel_Click, s(u"Saisonspiegel")),
+              e(Hauptereignis::AktuelleSaisonNoten_Click, s(u"Noten (aktuelle Saison)")),
+              e(Hauptereignis::Spieleruebersicht_Click, s(u"Spielerübersicht")),
+              e(Hauptereignis::spielerpass_Click, s(u"Spielerpass")),
           }),
         m(s(u"Sonstiges"), s(u"Sonstiges"),
           {
-              e(s(u"Telefonkette"), s(u"Telefonkette drucken")),
-              e(s(u"Jahreskalender"), s(u"Jahreskalender")),
-              e(s(u"Sondertermine"), s(u"Sondertermine")),
-              e(s(u"Uebungenpacken"), s(u"Uebungen packen")),
-              e(s(u"Trainingseinheiten_packen"), s(u"Trainingseinheiten/Trainingsplan packen")),
-              e(s(u"Taktikpack"), s(u"Taktiken packen")),
-              e(s(u"WTelefon"), s(u"Wichtige Telefonnummern")),
-              e(s(u"Passnummern"), s(u"Ruecken-Passnummern-Verwaltung")),
-              e(s(u"Datenexport_Excel"), s(u"Datenexport (nach Excel)")),
-              e(s(u"Hauptbildspeichern"), s(u"Hauptbild speichern")),
-              e(s(u"EBook"), s(u"EBook")),
+              e(Hauptereignis::Telefonkette_Click, s(u"Telefonkette drucken")),
+              e(Hauptereignis::Jahreskalender_Click, s(u"Jahreskalender")),
+              e(Hauptereignis::Sondertermine_Click, s(u"Sondertermine")),
+              e(Hauptereignis::Uebungenpacken_Click, s(u"Uebungen packen")),
+              e(Hauptereignis::Trainingseinheiten_packen_Click, s(u"Trainingseinheiten/Trainingsplan packen")),
+              e(Hauptereignis::Taktikpack_Click, s(u"Taktiken packen")),
+              e(Hauptereignis::WTelefon_Click, s(u"Wichtige Telefonnummern")),
+              e(Hauptereignis::Passnummern_Click, s(u"Ruecken-Passnummern-Verwaltung")),
+              e(Hauptereignis::Datenexport_Excel_Click, s(u"Datenexport (nach Excel)")),
+              e(Hauptereignis::Hauptbildspeichern_Click, s(u"Hauptbild speichern")),
+              e(Hauptereignis::EBook_Click, s(u"EBook")),
           }),
         m(s(u"Internetaktualisierungen"), s(u"Internet"),
           {
-              e(s(u"LigaInt"), s(u"Liga (Internet)")),
-              e(s(u"SpielerkaderInternet"), s(u"Spielerkader (Internet)")),
-              e(s(u"SpielInternet"), s(u"Spiele (Internet)")),
-              e(s(u"UebunInt"), s(u"Uebungen (Internet)")),
-              e(s(u"TrainInt"), s(u"Trainingsdatei (Internet)")),
-              e(s(u"Internetaktua"), s(u"Internetverzeichnis aktualisieren")),
-              e(s(u"Uebungensenden"), s(u"Uebungen an Datenbank senden")),
+              e(Hauptereignis::LigaInt_Click, s(u"Liga (Internet)")),
+              e(Hauptereignis::SpielerkaderInternet_Click, s(u"Spielerkader (Internet)")),
+              e(Hauptereignis::SpielInternet_Click, s(u"Spiele (Internet)")),
+              e(Hauptereignis::UebunInt_Click, s(u"Uebungen (Internet)")),
+              e(Hauptereignis::TrainInt_Click, s(u"Trainingsdatei (Internet)")),
+              e(Hauptereignis::Internetaktua_Click, s(u"Internetverzeichnis aktualisieren")),
+              e(Hauptereignis::Uebungensenden_Click, s(u"Uebungen an Datenbank senden")),
           }),
         m(s(u"Datensicherung"), s(u"Datensicherung"),
           {
-              e(s(u"Datensichern"), s(u"Daten sichern")),
-              e(s(u"Datenwiederherstellen"), s(u"Daten wiederherstellen")),
+              e(Hauptereignis::Datensichern_Click, s(u"Daten sichern")),
+              e(Hauptereignis::Datenwiederherstellen_Click, s(u"Daten wiederherstellen")),
           }),
-        m(s(u"Frage"), s(u"?"), {e(s(u"Info"), s(u"Info"))}),
+        m(s(u"Frage"), s(u"?"), {e(Hauptereignis::Info_Click, s(u"Info"))}),
     };
     Menueleiste = baueMenueleiste(this, menues);
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/print_preview.h"
 
+#include "platform/fehlergrenze.h"
 #include "core/paths.h"
 #include "core/record.h"
 #include "platform/controls.h"
@@ -21,30 +22,10 @@ const QString kKeineAuswahl = QStringLiteral("keine Auswahl");
 constexpr double kBreitenTeiler = 1.2;
 constexpr double kVorschauHoehenTeiler = 1.3;
 
-constexpr std::array<DruckSchluessel, 23> kSchluesselTabelle{{
-    {"Ergebnisverteilung", "ergebnisverteilung_drucken"},
-    {"Kreuztabelle", "kreuztabelle_drucken"},
-    {"serien", "serien_drucken"},
-    {"meisten", "die_meisten_drucken"},
-    {"top6", "top6_tabelle_drucken"},
-    {"Saisontabellen", "saisontabellen_drucken"},
-    {"ewig", "ewige_bilanz_drucken"},
-    {"Trainingsleistungen", "trainingsleistungen_drucken"},
-    {"Diagramm", "trainingsdiagramm_drucken"},
-    {"Mannschaftsstatistik", "mannschaftsstatistik_drucken"},
-    {"wanntore", "wann_fielen_tore_drucken"},
-    {"wiefielen", "wie_fielen_tore_drucken"},
-    {"wasvorlagen", "vorlagen_drucken"},
-    {"spiele", "spieluebersicht_drucken"},
-    {"Saisonspiegel", "saisonspiegel_drucken"},
-    {"Notenaktuell", "noten_aktuell_drucken"},
-    {"Torjager", "torjaeger_drucken"},
-    {"Jahreskalender", "jahreskalender_drucken"},
-    {"ligauber", "mannschaft_kurzinfo_drucken"},
-    {"ligauber2", "spielplan_mannschaft_drucken"},
-    {"tabellegesamt", "tabelle_gesamt_drucken"},
-    {"trainingsweltmeister", "trainingsweltmeister_drucken"},
-    {"training", "trainingsuebersicht_drucken"},
+constexpr std::array<DruckSchluessel, druck::kAnzahl> kSchluesselTabelle{{
+#define PWK_X(schluessel, seite) {#schluessel, seite},
+    PWK_DRUCK_SCHLUESSEL(PWK_X)
+#undef PWK_X
 }};
 
 // The page procedures the printout folders have registered, by keyword.
@@ -65,8 +46,8 @@ QString druckSchluesselLesen() {
 }
 
 void vorschauVerbergen() {
-    if (Forms::isLoaded(QStringLiteral("Form75"))) {
-        if (Form* vorschau = Forms::get(QStringLiteral("Form75"))) vorschau->Hide();
+    if (Forms::isLoaded<Form75>()) {
+        Forms::of<Form75>().Hide();
     }
 }
 
@@ -122,11 +103,13 @@ double seiten_einheit_hoehe(const SeitenZiel& ziel, double druckerTeiler) {
 
 // --- Keywords and pages ------------------------------------------------------------------
 
-const std::array<DruckSchluessel, 23>& druck_schluessel_tabelle() { return kSchluesselTabelle; }
+const std::array<DruckSchluessel, druck::kAnzahl>& druck_schluessel_tabelle() { return kSchluesselTabelle; }
 
 QString meldung_keine_druckseite() {
     return QStringLiteral("Für diese Ansicht gibt es noch keine Druckseite.");
 }
+
+void druckseiten_zuruecksetzen() { seiten().clear(); }
 
 bool druckseite_registrieren(const QString& schluessel, DruckSeite seite) {
     if (!inTabelle(schluessel)) return false;
@@ -319,7 +302,7 @@ DruckErgebnis seite_drucken(DruckSeitenFenster& fenster) {
 
 // --- Print preview -----------------------------------------------------------------------
 
-Form75::Form75() : Form(QStringLiteral("Form75")) {
+Form75::Form75() : Form(kName) {
     setWindowTitle(QStringLiteral("Drucken"));
     Frame1 = new Frame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -328,8 +311,8 @@ Form75::Form75() : Form(QStringLiteral("Form75")) {
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new CommandButton(QStringLiteral("Schliessen"), Frame1);
     Command2->setObjectName(QStringLiteral("Command2"));
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
 void Form75::Load() {
@@ -378,7 +361,7 @@ void Form75::Command2_Click() { Hide(); }
 
 // --- Printer window ----------------------------------------------------------------------
 
-Form74::Form74() : DruckSeitenFenster(QStringLiteral("Form74")) {
+Form74::Form74() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Drucken"));
     setAutoFillBackground(true);
     QPalette farben = palette();
@@ -400,8 +383,8 @@ DruckErgebnis Form74::drucken() {
 // --- Registration ------------------------------------------------------------------------
 
 void druckfenster_registrieren() {
-    Forms::registerForm(QStringLiteral("Form75"), [] { return new Form75; });
-    Forms::registerForm(QStringLiteral("Form74"), [] { return new Form74; });
+    Forms::registerForm<Form75>();
+    Forms::registerForm<Form74>();
 }
 
 }  // namespace pwk

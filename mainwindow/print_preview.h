@@ -12,6 +12,7 @@
 // print page window (derive from DruckSeitenFenster).
 #pragma once
 
+#include "mainwindow/druck_schluessel.h"
 #include "platform/form.h"
 
 #include <QString>
@@ -59,12 +60,14 @@ struct DruckSchluessel {
     const char* seite;  // the page procedure's name
 };
 
-// The 23 keywords in the order the dispatch compares them.
-const std::array<DruckSchluessel, 23>& druck_schluessel_tabelle();
+// The keywords in the order the dispatch compares them.
+const std::array<DruckSchluessel, druck::kAnzahl>& druck_schluessel_tabelle();
 
 // Registers the page procedure of a keyword of the table (an empty function removes it).
 // Returns false, and registers nothing, for a keyword that is not in the table.
 bool druckseite_registrieren(const QString& schluessel, DruckSeite seite);
+// Forgets every registered page.
+void druckseiten_zuruecksetzen();
 bool druckseite_registriert(const QString& schluessel);
 
 // How drawing a page went.
@@ -147,6 +150,7 @@ DruckErgebnis seite_drucken(DruckSeitenFenster& fenster);
 class Form75 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form75";
     Form75();
 
     QGroupBox* Frame1;  // frame without a caption
@@ -171,6 +175,7 @@ private:
 class Form74 : public DruckSeitenFenster {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form74";
     Form74();
 
     // Prints the page again (every "Drucken" of the preview prints).

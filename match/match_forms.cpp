@@ -3,14 +3,17 @@
 #include "mainwindow/main_window.h"
 #include "match/match_lists.h"
 #include "platform/form.h"
+#include "squad/squad_forms.h"
 
 namespace pwk {
 
 void spiel_formulare_registrieren() {
-    Forms::registerForm(QStringLiteral("Form64"), [] { return new Form64; });
-    Forms::registerForm(QStringLiteral("Form77"), [] { return new Form77; });
-    hauptfenster_ereignis_setzen(QStringLiteral("Spieleloeschen_Click"),
-                                 [] { Forms::show(QStringLiteral("Form77")); });
+    Forms::registerForm<Form64>();
+    Forms::registerForm<Form77>();
+    hauptfenster_ereignis_setzen(Hauptereignis::Spieleloeschen_Click,
+                                 [] { oeffnen<Form77>(); });
 }
+
+void spiel_zuruecksetzen() { kader_zuruecksetzen(); }
 
 }  // namespace pwk

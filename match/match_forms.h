@@ -5,4 +5,7 @@ namespace pwk {
 
 void spiel_formulare_registrieren();
 
+// Puts the process-wide state of the match windows and everything below back to the start.
+void spiel_zuruecksetzen();
+
 }  // namespace pwk

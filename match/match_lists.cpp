@@ -1,5 +1,6 @@
 #include "match/match_lists.h"
 
+#include "platform/fehlergrenze.h"
 #include "core/paths.h"
 #include "league/league_common.h"
 #include "platform/fonts.h"
@@ -34,7 +35,7 @@ void schluesselZeigen(ListBox* liste, const std::vector<SpielEintrag>& eintraege
 
 }  // namespace
 
-Form77::Form77() : Form(QStringLiteral("Form77")) {
+Form77::Form77() : Form(kName) {
     setWindowTitle(QStringLiteral("Spiele löschen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
 
@@ -49,9 +50,9 @@ Form77::Form77() : Form(QStringLiteral("Form77")) {
     Command2 = new CommandButton(QStringLiteral("Schliessen"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
 
-    connect(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
 void Form77::Load() {
@@ -79,7 +80,7 @@ void Form77::Load() {
 }
 
 void Form77::Combo1_Click() {
-    ereignis_abgesichert([this] {
+    abgesichert([this] {
         const QString liga = aktuelle_liga_lesen();
         const std::optional<SpielArt> art = spielart_aus_text(Combo1->text());
         if (!art) return;
@@ -94,7 +95,7 @@ void Form77::Command1_Click() {
         return;
     }
     if (msgbox(kFrageLoeschen, Knoepfe::JaNein) != Antwort::Ja) return;
-    ereignis_abgesichert([&] {
+    abgesichert([&] {
         const QString liga = aktuelle_liga_lesen();
         const std::optional<SpielArt> art = spielart_aus_text(Combo1->text());
         if (!art) {
@@ -120,7 +121,7 @@ const QString kLoeschMarke = QStringLiteral("[]");
 
 }  // namespace
 
-Form64::Form64() : Form(QStringLiteral("Form64")) {
+Form64::Form64() : Form(kName) {
     setWindowTitle(QStringLiteral("Pokal- und Freundss."));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
 
@@ -150,9 +151,9 @@ Form64::Form64() : Form(QStringLiteral("Form64")) {
     setzeLageTwips(Command3, 1980, 3000, 1095, 375);
     setzeLageTwips(Command1, 1980, 3600, 1095, 375);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
 
 bool Form64::listeFuellen(SpielArt art, const QString& liga, ListBox* liste) {
@@ -172,7 +173,7 @@ void Form64::listenAnlegen(const QString& liga) {
 }
 
 void Form64::Activate() {
-    ereignis_abgesichert([this] {
+    abgesichert([this] {
         const QString liga = aktuelle_liga_lesen();
         if (!listeFuellen(SpielArt::Freundschaftsspiele, liga, List2) ||
             !listeFuellen(SpielArt::Pokalspiele, liga, List1)) {
@@ -182,7 +183,7 @@ void Form64::Activate() {
 }
 
 void Form64::loeschen(SpielArt art, ListBox* liste, const QString& frage) {
-    ereignis_abgesichert([&] {
+    abgesichert([&] {
         const QString liga = aktuelle_liga_lesen();
         const bool gewaehlt = liste->listIndex() >= 0;
         const QString schluessel = liste->text();

@@ -20,6 +20,7 @@ namespace pwk {
 class Form77 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form77";
     Form77();
 
     Frame* Frame1;  // "Spiele löschen/editieren"
@@ -43,6 +44,7 @@ protected:
 class Form64 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form64";
     Form64();
 
     Frame* Frame1;

@@ -193,7 +193,10 @@ void Forms::registerForm(const QString& name, Factory factory) {
     registry()[schluessel(name)].fabrik = std::move(factory);
 }
 
-bool Forms::isRegistered(const QString& name) { return registry().count(schluessel(name)) > 0; }
+bool Forms::isRegistered(const QString& name) {
+    const auto it = registry().find(schluessel(name));
+    return it != registry().end() && static_cast<bool>(it->second.fabrik);
+}
 
 Form* Forms::get(const QString& name) {
     auto& r = registry();
@@ -225,6 +228,11 @@ void Forms::unloadAll() {
     if (QCoreApplication::instance())
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     vergiss(aktivierung());
+}
+
+void Forms::reset() {
+    unloadAll();
+    registry().clear();
 }
 
 void Forms::forget(Form* f) {

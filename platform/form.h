@@ -13,6 +13,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace pwk {
 
@@ -20,6 +22,7 @@ class Form : public QWidget {
     Q_OBJECT
 public:
     explicit Form(const QString& name);
+    explicit Form(const char* name) : Form(QString::fromLatin1(name)) {}
     ~Form() override;
 
     const QString& formName() const { return name_; }
@@ -53,15 +56,41 @@ private:
     bool imActivate_ = false;
 };
 
-// The registry of all windows. Windows of one folder open windows of another folder by
-// name, so the folders need not link against each other both ways.
+// The registry of all windows. Each window class carries its name as a constant
+// (`static constexpr const char* kName = "Form8";`) and is registered and fetched by type;
+// lookups by name remain only where the name comes from a file or a window number.
 class Forms {
 public:
     using Factory = std::function<Form*()>;
 
+    template <class T>
+    static void registerForm() {
+        registerForm(QString::fromLatin1(T::kName), [] { return new T; });
+    }
+    template <class T>
+    static bool isRegistered() {
+        return isRegistered(QString::fromLatin1(T::kName));
+    }
+    // The instance, loading it (hidden) when it is not loaded. Fetching a window whose
+    // type was never registered is a programming error.
+    template <class T>
+    static T& of() {
+        const QString name = QString::fromLatin1(T::kName);
+        if (!isRegistered(name))
+            throw std::logic_error("window type not registered: " + std::string(T::kName));
+        Form* f = get(name);
+        if (!f) throw std::logic_error("window could not be created: " + std::string(T::kName));
+        return *static_cast<T*>(f);
+    }
+    template <class T>
+    static bool isLoaded() {
+        return isLoaded(QString::fromLatin1(T::kName));
+    }
+
+    // By name, for names read from files or window numbers. registerForm by name with an
+    // empty factory removes a registration (tests).
     static void registerForm(const QString& name, Factory factory);
     static bool isRegistered(const QString& name);
-
     // The instance, loading it (hidden) when it is not loaded. nullptr for an unknown name.
     static Form* get(const QString& name);
     static bool isLoaded(const QString& name);
@@ -69,20 +98,23 @@ public:
         if (Form* f = get(name)) f->Show();
     }
 
-    // Typed access for windows a folder may link against.
-    template <class T>
-    static T& of(const QString& name) {
-        Form* f = get(name);
-        return *static_cast<T*>(f);
-    }
-
     // Destroys every window (end of the program, end of a test).
     static void unloadAll();
+    // Forgets every registration as well (the state reset of tests).
+    static void reset();
 
 private:
     friend class Form;
     static void forget(Form* f);
 };
+
+// Shows a window of the program (loading it first when needed).
+template <class T>
+T& oeffnen() {
+    T& f = Forms::of<T>();
+    f.Show();
+    return f;
+}
 
 // Ends the program at once (the runtime's End).
 [[noreturn]] void programmBeenden(int code = 0);

@@ -5,6 +5,7 @@
 #include "core/record.h"
 #include "core/tabelle.h"
 #include "league/league_drawing.h"
+#include "mainwindow/druck_schluessel.h"
 #include "mainwindow/print_preview.h"
 #include "platform/picture_box.h"
 
@@ -178,7 +179,7 @@ void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
 }
 
 void tabellen_druckseiten_registrieren() {
-    druckseite_registrieren(QStringLiteral("tabellegesamt"), tabelle_gesamt_drucken);
+    druckseite_registrieren(druck::tabellegesamt, tabelle_gesamt_drucken);
 }
 
 }  // namespace pwk

@@ -5,4 +5,7 @@ namespace pwk {
 
 void kader_formulare_registrieren();
 
+// Puts the process-wide state of the squad windows and everything below back to the start.
+void kader_zuruecksetzen();
+
 }  // namespace pwk

@@ -1,5 +1,6 @@
 #include "start/first_start_dialog.h"
 
+#include "platform/fehlergrenze.h"
 #include "core/loaders.h"
 #include "core/paths.h"
 #include "core/record.h"
@@ -43,7 +44,7 @@ bool listeFuellen(ListBox* liste, const NamensListe& namen, const QString& aktue
 
 }  // namespace
 
-Form33::Form33() : Form(QStringLiteral("Form33")) {
+Form33::Form33() : Form(kName) {
     setWindowTitle(QStringLiteral("Erster Start oder Fehlermeldung"));
     setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25));
 
@@ -75,8 +76,8 @@ Form33::Form33() : Form(QStringLiteral("Form33")) {
     Command1 = new CommandButton(QStringLiteral("Formular schliessen"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     setzeLageTwips(Command1, 2400, 4320, 1575, 615);
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 void Form33::Load() {

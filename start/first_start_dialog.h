@@ -13,6 +13,7 @@ namespace pwk {
 class Form33 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form33";
     Form33();
 
     Frame* Frame1;  // holds the labels

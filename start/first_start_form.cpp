@@ -5,7 +5,7 @@
 
 namespace pwk {
 
-Form55::Form55() : Form(QStringLiteral("Form55")) {
+Form55::Form55() : Form(kName) {
     setWindowTitle(QStringLiteral("Form55"));
 }
 

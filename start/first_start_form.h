@@ -10,6 +10,7 @@ namespace pwk {
 class Form55 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form55";
     Form55();
 
 protected:

@@ -147,7 +147,7 @@ void Form9::Command5_Click() {
         const Item wert = jedesMal && !modus.isEmpty() ? Item::text(modus) : Item();
         writeRecords(pfad(QStringLiteral("/aufloesung")), RecordWriter().line({wert}));
     });
-    const Aufloesungswechsel w = Forms::of<Form56>(QStringLiteral("Form56")).aufloesung_anwenden();
+    const Aufloesungswechsel w = Forms::of<Form56>().aufloesung_anwenden();
     // The note follows the change, and only a change that took place.
     if (!jedesMal && w == Aufloesungswechsel::Gewechselt) msgbox(kMeldungAufloesungGeaendert, Knoepfe::Ok, kOptInfo);
 }

@@ -1,5 +1,6 @@
 #include "start/options_dialog.h"
 
+#include "platform/fehlergrenze.h"
 #include "core/liga_dateien.h"
 #include "core/paths.h"
 #include "mainwindow/main_window.h"
@@ -44,7 +45,7 @@ void box_neu_fuellen(ComboBox* box, const QStringList& namen, const QString& tex
     box->setText(text);
 }
 
-Form9::Form9() : Form(QStringLiteral("Form9")) {
+Form9::Form9() : Form(kName) {
     setWindowTitle(QStringLiteral("Optionen"));
     setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25));
     steuerelementeAnlegen();
@@ -123,14 +124,14 @@ void Form9::steuerelementeAnlegen() {
     Command1 = knopf(Frame11, QStringLiteral("Command1"), QStringLiteral("OK"), 120, 240, 1095);
     Command2 = knopf(Frame11, QStringLiteral("Command2"), QStringLiteral("Abbrechen"), 1320, 240, 1095);
 
-    connect(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
+    verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
     const std::pair<CommandButton*, void (Form9::*)()> knoepfe[] = {
         {Command1, &Form9::Command1_Click}, {Command2, &Form9::Command2_Click}, {Command3, &Form9::Command3_Click},
         {Command4, &Form9::Command4_Click}, {Command5, &Form9::Command5_Click}, {Command6, &Form9::Command6_Click},
         {Command7, &Form9::Command7_Click}, {Command8, &Form9::Command8_Click},
     };
     for (const auto& [k, handler] : knoepfe) {
-        connect(k, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
+        verbinden(k, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
     }
 }
 
@@ -256,7 +257,7 @@ void Form9::Command1_Click() {
 void Form9::Command2_Click() { Hide(); }
 
 void optionen_menue_anbinden() {
-    hauptfenster_ereignis_setzen(QStringLiteral("Optionen_Click"), [] { Forms::show(QStringLiteral("Form9")); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Optionen_Click, [] { oeffnen<Form9>(); });
 }
 
 }  // namespace pwk

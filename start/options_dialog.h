@@ -19,6 +19,7 @@ namespace pwk {
 class Form9 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form9";
     Form9();
 
     // Left column

@@ -115,7 +115,7 @@ Aufloesungswechsel aufloesung_umschalten(const QString& gewuenscht, ListBox* lis
     return Aufloesungswechsel::Fehler;
 }
 
-Form56::Form56() : Form(QStringLiteral("Form56")) {
+Form56::Form56() : Form(kName) {
     setWindowTitle(QStringLiteral("Form56"));
     List1 = new ListBox(this, QStringLiteral("List1"));
     setzeLageTwips(List1, 0, 0, 2535, 255);
@@ -125,7 +125,7 @@ Form56::Form56() : Form(QStringLiteral("Form56")) {
 Aufloesungswechsel Form56::aufloesung_anwenden() {
     // The mode wanted is the options dialog's selected mode button.
     const QString gewuenscht = Forms::isLoaded(QStringLiteral("Form9"))
-                                   ? Forms::of<Form9>(QStringLiteral("Form9")).gewaehlterModus()
+                                   ? Forms::of<Form9>().gewaehlterModus()
                                    : QString();
     return aufloesung_umschalten(gewuenscht, List1);
 }

@@ -74,6 +74,7 @@ inline const QString kMeldungAufloesungGeaendert = QStringLiteral(
 class Form56 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form56";
     Form56();
 
     ListBox* List1;  // the mode texts found; grows with every run

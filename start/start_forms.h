@@ -5,4 +5,7 @@ namespace pwk {
 
 void start_formulare_registrieren();
 
+// Puts the process-wide state of the start-up and everything below back to the start.
+void start_zuruecksetzen();
+
 }  // namespace pwk

@@ -79,7 +79,7 @@ NamensListe namensliste_lesen(const QString& literal, int hoechstens) {
 
 bool layout_mit_rechtem_kalender(double layout) { return layout == 2 || layout == 4; }
 
-Form70::Form70() : Form(QStringLiteral("Form70")) { hilfsfensterAnlegen(this, QStringLiteral("Form70")); }
+Form70::Form70() : Form(kName) { hilfsfensterAnlegen(this, QStringLiteral("Form70")); }
 
 void Form70::Load() {
     try {
@@ -104,7 +104,7 @@ void Form70::Load() {
 
 // --- Form65 ----------------------------------------------------------------------------------
 
-Form65::Form65() : Form(QStringLiteral("Form65")) { hilfsfensterAnlegen(this, QStringLiteral("Form65")); }
+Form65::Form65() : Form(kName) { hilfsfensterAnlegen(this, QStringLiteral("Form65")); }
 
 void Form65::Load() {
     // A missing or damaged list counts as empty (or as the names read before the fault);
@@ -151,7 +151,7 @@ void Form65::rueckennummernSichern(const QString& kader) {
 
 // --- Form60 ----------------------------------------------------------------------------------
 
-Form60::Form60() : Form(QStringLiteral("Form60")) { hilfsfensterAnlegen(this, QStringLiteral("Form60")); }
+Form60::Form60() : Form(kName) { hilfsfensterAnlegen(this, QStringLiteral("Form60")); }
 
 void Form60::Load() {
     try {
@@ -167,7 +167,7 @@ void Form60::Load() {
 
 // --- Form45 ----------------------------------------------------------------------------------
 
-Form45::Form45() : Form(QStringLiteral("Form45")) { hilfsfensterAnlegen(this, QStringLiteral("Form45")); }
+Form45::Form45() : Form(kName) { hilfsfensterAnlegen(this, QStringLiteral("Form45")); }
 
 void Form45::Load() {
     try {

@@ -68,6 +68,7 @@ bool layout_mit_rechtem_kalender(double layout);
 class Form70 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form70";
     Form70();
 
 protected:
@@ -79,6 +80,7 @@ protected:
 class Form65 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form65";
     Form65();
 
 protected:
@@ -96,6 +98,7 @@ private:
 class Form60 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form60";
     Form60();
 
 protected:
@@ -107,6 +110,7 @@ protected:
 class Form45 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form45";
     Form45();
 
 protected:

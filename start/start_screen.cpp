@@ -1,5 +1,6 @@
 #include "start/start_screen.h"
 
+#include "platform/fehlergrenze.h"
 #include "core/date.h"
 #include "core/einstellungen.h"
 #include "core/paths.h"
@@ -142,7 +143,7 @@ bool hauptfenster_zeigen() {
 
 // --- Form27 ------------------------------------------------------------------------------------
 
-Form27::Form27() : Form(QStringLiteral("Form27")) {
+Form27::Form27() : Form(kName) {
     setWindowTitle(QStringLiteral("PWK"));
     // No border, no buttons, no task-bar entry.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -210,7 +211,7 @@ void Form27::steuerelementeAnlegen() {
     Label5 = beschriftung(this, QStringLiteral("Label5"), e.produktWebadresse(), 2280, 4200, 5295, 255, tahoma);
 
     Timer1 = new Timer(this, QStringLiteral("Timer1"));  // interval 0: not ticking yet
-    connect(Timer1, &Timer::timer, this, &Form27::Timer1_Timer);
+    verbinden(Timer1, &Timer::timer, this, [this] { Timer1_Timer(); });
 
     auto verborgen = [this](const QString& name) {
         auto* t = new TextBox(this, name);

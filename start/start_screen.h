@@ -22,6 +22,7 @@ inline constexpr double kStartbildHoehe = 4695;
 class Form27 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Form27";
     Form27();
 
     // --- Visible controls ----------------------------------------------------------------

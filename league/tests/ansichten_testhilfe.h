@@ -109,9 +109,6 @@ protected:
 
     void TearDown() override {
         Forms::unloadAll();
-        for (const char* e : {"Saisontabellen_Click", "Ewig_Spieler_Click"})
-            hauptfenster_ereignis_setzen(QString::fromUtf8(e), {});
-        hauptfenster_maus_ereignis_setzen(QStringLiteral("Picture2_MouseDown"), {});
         angezeigter_spieltag_setzen(std::nullopt);
         HauptfensterOrdnerTest::TearDown();
     }

@@ -89,7 +89,7 @@ protected:
     }
     void TearDown() override {
         Forms::unloadAll();
-        hauptfenster_ereignis_setzen(QStringLiteral("NeueLiga_Click"), {});
+        hauptfenster_ereignis_setzen(Hauptereignis::NeueLiga_Click, {});
         meldungen_.reset();
         Clock::install(nullptr);
         ArbeitsordnerTest::TearDown();
@@ -97,11 +97,11 @@ protected:
 
     Form4& dialog() {
         Forms::show(QStringLiteral("Form4"));
-        return Forms::of<Form4>(QStringLiteral("Form4"));
+        return Forms::of<Form4>();
     }
-    static Form5& eingabe() { return Forms::of<Form5>(QStringLiteral("Form5")); }
-    static Form6& pruefung() { return Forms::of<Form6>(QStringLiteral("Form6")); }
-    static Form7& speichern() { return Forms::of<Form7>(QStringLiteral("Form7")); }
+    static Form5& eingabe() { return Forms::of<Form5>(); }
+    static Form6& pruefung() { return Forms::of<Form6>(); }
+    static Form7& speichern() { return Forms::of<Form7>(); }
 
     // Name, season and teams into the dialog.
     Form4& ligaEingeben(const QString& name, const QStringList& teams, const QString& saison = "2011/2012") {
@@ -140,7 +140,7 @@ TEST_F(AssistentTest, GespeicherteLigaHatListeneintragLigadatei38SpieltageUndLee
     vergessen();
 
     // The menu entry opens the dialog.
-    haupt.ereignisAusloesen(QStringLiteral("NeueLiga_Click"));
+    haupt.ereignisAusloesen(Hauptereignis::NeueLiga_Click);
     ASSERT_TRUE(Forms::isLoaded(QStringLiteral("Form4")));
     EXPECT_TRUE(dialog().isVisible());
     EXPECT_EQ(dialog().windowTitle(), "neue Liga");
@@ -304,9 +304,6 @@ TEST_F(AssistentTest, DieMenueeintraegeOeffnenIhreFenster) {
         EXPECT_EQ(Forms::get(fenster)->windowTitle(), f.titel);
     }
     EXPECT_TRUE(texte().isEmpty()) << texte().join('|').toStdString();
-    for (const char* e : {"Ergebnisseingeben_Click"}) {
-        hauptfenster_ereignis_setzen(QString::fromLatin1(e), {});
-    }
 }
 
 // --- The dialog -----------------------------------------------------------------------------

@@ -56,7 +56,7 @@ protected:
     static QString erster(const PictureBox& b) { return b.texte().empty() ? QString() : b.texte().front(); }
 
     static void klicken(int knopf) {
-        hauptfenster().mausEreignisAusloesen(QStringLiteral("Picture2_MouseDown"), knopf, 0, 10, 10);
+        hauptfenster().mausEreignisAusloesen(MausEreignis::Picture2_MouseDown, knopf, 0, 10, 10);
     }
 };
 

@@ -39,7 +39,7 @@ protected:
     Form8& dialog(int teams = 4) {
         aktuelleLiga(kLiga);
         ligaAnlegen(kLiga, teams, spieltagDatum);
-        return Forms::of<Form8>(QStringLiteral("Form8"));
+        return Forms::of<Form8>();
     }
 
     SkriptMeldungen meldungen;
@@ -227,7 +227,7 @@ TEST_F(ErgebnisTest, OhneLigaZeigtDerDialogKeineDaten) {
     schreiben(QStringLiteral("\\liga\\default"),
               RecordWriter().line({Item::text(QStringLiteral("default")), Item::text(QStringLiteral("1998/1999")),
                                    Item::number(0)}));
-    Form8& f = Forms::of<Form8>(QStringLiteral("Form8"));
+    Form8& f = Forms::of<Form8>();
 
     EXPECT_FALSE(f.Picture1->isHidden());
     const std::vector<QString> hinweis = f.Picture1->texte();
@@ -349,7 +349,7 @@ TEST_F(ErgebnisTest, DieRueckrundeWiederholtDieHinrundeGetauscht180TageSpaeter) 
         aktuelleLiga(kLiga);
         ligaAnlegen(kLiga, fall.teams, [](int d) { return Date::fromYmd(2011, 8, 20).addDays(7 * (d - 1)); });
         const QByteArray danach = fall.letzter < 38 ? lesen(spieltagDatei(kLiga, fall.letzter + 1)) : QByteArray();
-        Form8& f = Forms::of<Form8>(QStringLiteral("Form8"));
+        Form8& f = Forms::of<Form8>();
         meldungen.gezeigt.clear();
         meldungen.antworte(Antwort::Ja);
         f.Command10->click();
@@ -415,7 +415,7 @@ TEST_F(ErgebnisTest, EineLigaOhneSpieltageMeldetKeineAenderung) {
     schreiben(QStringLiteral("\\liga\\default"),
               RecordWriter().line({Item::text(QStringLiteral("default")), Item::text(QStringLiteral("1998/1999")),
                                    Item::number(0)}));
-    Form8& f = Forms::of<Form8>(QStringLiteral("Form8"));
+    Form8& f = Forms::of<Form8>();
     meldungen.antworte(Antwort::Ja);
     f.Command10->click();
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageRueckrunde, kMeldungKeineSpieltage}));

@@ -112,7 +112,7 @@ TEST_F(SaisontabellenTest, GleicheZeilenEndenInDerOrdnungDerTauschdurchlaeufe) {
 TEST_F(SaisontabellenTest, MenueZeichnetDieSeiteUndSchreibtDieZustandsdateien) {
     auswahlSchreiben(QStringLiteral("Kreisliga"), kC);
     form1& f = fenster();
-    f.ereignisAusloesen(QStringLiteral("Saisontabellen_Click"));
+    f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
     ASSERT_TRUE(meldungen_->gezeigt.empty()) << meldungen_->texte().front().toStdString();
 
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), QByteArray("\"Saisontabellen\"\r\n"));
@@ -170,7 +170,7 @@ TEST_F(SaisontabellenTest, MenueZeichnetDieSeiteUndSchreibtDieZustandsdateien) {
 TEST_F(SaisontabellenTest, FormdateienWieNachDerGesamttabelle) {
     // Files of another computation are overwritten, not appended to.
     formdatei_schreiben(kA, {6, 6, 6});
-    fenster().ereignisAusloesen(QStringLiteral("Saisontabellen_Click"));
+    fenster().ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
     ASSERT_TRUE(meldungen_->gezeigt.empty());
     const auto nachUebersicht = formdateien();
 
@@ -190,7 +190,7 @@ TEST_F(SaisontabellenTest, LigaOhneMannschaftenZeigtKeineDaten) {
     auswahlSchreiben(QStringLiteral("default"), QStringLiteral("default"));
     const auto vorher = formdateien();
     form1& f = fenster();
-    f.ereignisAusloesen(QStringLiteral("Saisontabellen_Click"));
+    f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
 
     EXPECT_TRUE(enthaelt(f.Picture1->texte(), QStringLiteral("[KEINE DATEN VORHANDEN]")));
     EXPECT_FALSE(enthaelt(f.Picture1->texte(), QStringLiteral("Gesamt")));
@@ -203,7 +203,7 @@ TEST_F(SaisontabellenTest, FehlendeLigadateiMeldetUndAendertNichts) {
     auswahlSchreiben(QStringLiteral("Weg"), kA);
     form1& f = fenster();
     meldungen_->gezeigt.clear();
-    f.ereignisAusloesen(QStringLiteral("Saisontabellen_Click"));
+    f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
 
     ASSERT_EQ(meldungen_->gezeigt.size(), 1U);
     EXPECT_TRUE(meldungen_->gezeigt.front().text.contains(QStringLiteral("Weg")));

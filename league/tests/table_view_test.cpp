@@ -29,15 +29,8 @@ protected:
         LigaAnsichtTest::SetUp();
         tabellen_registrieren();
     }
-    void TearDown() override {
-        for (const char* e :
-             {"Command5_Click", "Tgesamt_Click", "THeim_Click", "TAuswaerts_Click", "THinrunde_Click", "TRueckrunde_Click"})
-            hauptfenster_ereignis_setzen(QString::fromUtf8(e), {});
-        LigaAnsichtTest::TearDown();
-    }
-
     static PictureBox& bild() { return *fenster().Picture1; }
-    static void ausloesen(const QString& ereignis) { fenster().ereignisAusloesen(ereignis); }
+    static void ausloesen(Hauptereignis ereignis) { fenster().ereignisAusloesen(ereignis); }
 
     // The texts of the table rows (below 0.2 of the height) drawn at the given fraction of
     // the width, top to bottom.
@@ -103,16 +96,17 @@ Spielplan einSpieltag() { return {{{kA, kB, std::make_pair(1, 1)}, {kC, kD, std:
 
 TEST_F(TabellenAnsichtTest, JedeArtSchreibtDieZustandsdateienUndIhrenTitel) {
     ligaSchreiben(QStringLiteral("Kreisliga"), kVier, einSpieltag());
-    const std::vector<std::pair<const char*, const char*>> faelle = {
-        {"Command5_Click", "Tabelle (Gesamt)"},    {"Tgesamt_Click", "Tabelle (Gesamt)"},
-        {"THeim_Click", "Tabelle (Heim)"},         {"TAuswaerts_Click", "Tabelle (Auswärts)"},
-        {"THinrunde_Click", "Tabelle (Hinrunde)"}, {"TRueckrunde_Click", "Tabelle (Rückrunde)"},
+    using E = Hauptereignis;
+    const std::vector<std::pair<E, const char*>> faelle = {
+        {E::Command5_Click, "Tabelle (Gesamt)"},    {E::Tgesamt_Click, "Tabelle (Gesamt)"},
+        {E::THeim_Click, "Tabelle (Heim)"},         {E::TAuswaerts_Click, "Tabelle (Auswärts)"},
+        {E::THinrunde_Click, "Tabelle (Hinrunde)"}, {E::TRueckrunde_Click, "Tabelle (Rückrunde)"},
     };
     for (const auto& [ereignis, titel] : faelle) {
-        SCOPED_TRACE(ereignis);
+        SCOPED_TRACE(ereignis_name(ereignis).toStdString());
         schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("vorher")));
         schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text(QStringLiteral("Kalender")));
-        ausloesen(QString::fromUtf8(ereignis));
+        ausloesen(ereignis);
         EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), kTabellegesamt);
         EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), kTabelle);
         EXPECT_TRUE(enthaelt(texte(bild()), QString::fromUtf8(titel)));
@@ -122,7 +116,7 @@ TEST_F(TabellenAnsichtTest, JedeArtSchreibtDieZustandsdateienUndIhrenTitel) {
 
 TEST_F(TabellenAnsichtTest, ZeilenInTabellenordnungMitEigenerMannschaftUndFormdateien) {
     ligaSchreiben(QStringLiteral("Kreisliga"), kVier, einSpieltag());
-    ausloesen(QStringLiteral("Command5_Click"));
+    ausloesen(Hauptereignis::Command5_Click);
 
     EXPECT_EQ(spalte(0.12), (std::vector<QString>{kC, kB, kA, kD}));
     EXPECT_EQ(spalte(0.0705), (std::vector<QString>{" 1 ", " 2 ", " 3 ", " 4 "}));
@@ -158,7 +152,7 @@ TEST_F(TabellenAnsichtTest, ZeilenInTabellenordnungMitEigenerMannschaftUndFormda
     EXPECT_EQ(datenbestand().liga_kopf.liga_teams[1].toText(), kC);
 
     // The home table: B played away and its form file holds nothing.
-    ausloesen(QStringLiteral("THeim_Click"));
+    ausloesen(Hauptereignis::THeim_Click);
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\tendenz\\") + kB), QByteArray("0\r\n"));
     EXPECT_EQ(spalte(0.12), (std::vector<QString>{kC, kA, kB, kD}));
     EXPECT_TRUE(trend(3, 4).empty());
@@ -179,7 +173,7 @@ TEST_F(TabellenAnsichtTest, TrendZeigtDieFuenfNeuestenNachDatum) {
     }
     schreiben(QStringLiteral("\\liga\\Spieltage\\Spieltag_zweiKreisliga"), tag2);
 
-    ausloesen(QStringLiteral("Tgesamt_Click"));
+    ausloesen(Hauptereignis::Tgesamt_Click);
 
     for (int i = 1; i <= 4; ++i) {
         std::vector<QString> tage;
@@ -192,7 +186,7 @@ TEST_F(TabellenAnsichtTest, LigaOhneMannschaftenZeigtKeineDaten) {
     schreiben(QStringLiteral("\\liga\\Kreisliga"), RecordWriter().line({T("Kreisliga"), T("1998/1999"), N(0)}));
     schreiben(QStringLiteral("\\liga\\tendenz\\") + kA, RecordWriter().number(1).number(4));
 
-    ausloesen(QStringLiteral("THinrunde_Click"));
+    ausloesen(Hauptereignis::THinrunde_Click);
 
     const auto t = texte(bild());
     EXPECT_TRUE(enthaelt(t, QStringLiteral("[KEINE DATEN VORHANDEN]")));
@@ -209,7 +203,7 @@ TEST_F(TabellenAnsichtTest, FehlenderSpieltagWirdGemeldetUndAendertKeineFormdate
     schreiben(QStringLiteral("\\liga\\tendenz\\") + kA, RecordWriter().number(1).number(4));
     QFile::remove(pfad(QStringLiteral("\\liga\\spieltage\\Spieltag_dreiKreisliga")));
 
-    ausloesen(QStringLiteral("Command5_Click"));
+    ausloesen(Hauptereignis::Command5_Click);
 
     const auto m = meldungen_->texte();
     ASSERT_EQ(m.size(), 1u);

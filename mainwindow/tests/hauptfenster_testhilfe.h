@@ -1,7 +1,7 @@
 // The fixture of the tests of the main window and the views drawn into it: a fresh
 // working folder, "today" pinned, the data store and the cached file contents forgotten,
-// the main window's forms registered and messages recorded. Afterwards every window is
-// unloaded and the main window's procedures are taken off again.
+// the main window's forms registered and messages recorded. Before and after, the frame's
+// whole process-wide state is reset (windows, handlers, pages, data store, file cache).
 #pragma once
 
 #include "core/date.h"
@@ -27,20 +27,16 @@ protected:
     void SetUp() override {
         ArbeitsordnerTest::SetUp();
         if (HasFatalFailure()) return;
+        hauptfenster_zuruecksetzen();
         Clock::install(&uhr_);
-        datenbestand_zuruecksetzen();
-        dateiinhalte_vergessen();
         hauptfenster_formulare_registrieren();
         meldungen_ = std::make_unique<SkriptMeldungen>();
     }
 
-    // A fixture that takes off handlers of its own does so after Forms::unloadAll() and
-    // before this.
     void TearDown() override {
         Forms::unloadAll();
-        hauptfenster_prozeduren() = {};
         meldungen_.reset();
-        Clock::install(nullptr);
+        hauptfenster_zuruecksetzen();
         ArbeitsordnerTest::TearDown();
     }
 

@@ -85,21 +85,13 @@ protected:
 
     void TearDown() override {
         Forms::unloadAll();
-        for (const QString& e : gesetzt_) {
-            hauptfenster_ereignis_setzen(e, {});
-            hauptfenster_maus_ereignis_setzen(e, {});
-        }
         HauptfensterOrdnerTest::TearDown();
     }
 
     // Attaches a handler for the length of the test.
-    void anhaengen(const QString& ereignis, Behandlung b) {
-        gesetzt_.append(ereignis);
-        hauptfenster_ereignis_setzen(ereignis, std::move(b));
-    }
+    void anhaengen(Hauptereignis ereignis, Behandlung b) { hauptfenster_ereignis_setzen(ereignis, std::move(b)); }
 
-    void anhaengenMaus(const QString& ereignis, MausBehandlung b) {
-        gesetzt_.append(ereignis);
+    void anhaengenMaus(MausEreignis ereignis, MausBehandlung b) {
         hauptfenster_maus_ereignis_setzen(ereignis, std::move(b));
     }
 
@@ -113,7 +105,6 @@ protected:
     std::vector<QString> texte() const { return meldungen_->texte(); }
 
 private:
-    QStringList gesetzt_;
 };
 
 // --- Load ------------------------------------------------------------------------------------
@@ -437,7 +428,7 @@ TEST_F(HauptfensterTest, VolleAktualisierungZeichnetDiePanelsUndWaehltDieErsteMa
     p.beteiligung_monate_zeichnen = [&] { ablauf << QStringLiteral("Beteiligung"); };
     p.spieltag_zeichnen = [&](int schritt) { ablauf << QStringLiteral("Spieltag %1").arg(schritt); };
     p.naechste_tage_zeichnen = [&] { ablauf << QStringLiteral("Tage ab ") + hauptfenster().Text8->text(); };
-    anhaengen(QStringLiteral("List2_Click"), [&] {
+    anhaengen(Hauptereignis::List2_Click, [&] {
         const ListBox& l = *hauptfenster().List2;
         ablauf << QStringLiteral("Kurzinfo %1 (%2 Einträge)").arg(l.text()).arg(l.listCount());
     });
@@ -464,7 +455,7 @@ TEST_F(HauptfensterTest, NurGenauEinsErspartDieVolleAktualisierung) {
         form1& f = zeigen();
         kaderSchreiben(kSpieler);
         int klicks = 0;
-        anhaengen(QStringLiteral("List2_Click"), [&] { ++klicks; });
+        anhaengen(Hauptereignis::List2_Click, [&] { ++klicks; });
         // The user picked a player; then a fourth player joined the squad.
         f.List1->setListIndex(1);
         kaderSchreiben(kSpieler + QStringList{QStringLiteral("Dieter Dorn")});
@@ -483,7 +474,7 @@ TEST_F(HauptfensterTest, NurGenauEinsErspartDieVolleAktualisierung) {
             EXPECT_EQ(f.List1->listIndex(), 1);
             EXPECT_EQ(klicks, 0);
         }
-        hauptfenster_ereignis_setzen(QStringLiteral("List2_Click"), {});
+        hauptfenster_ereignis_setzen(Hauptereignis::List2_Click, {});
         Forms::unloadAll();
     }
 }
@@ -564,59 +555,72 @@ public:
     explicit Testfenster(const QString& name) : Form(name) {}
 };
 
-TEST_F(HauptfensterTest, EintraegeOeffnenIhrFensterWennEsDaIst) {
+TEST_F(HauptfensterTest, EintraegeOhneHandlerTunNichtsDerRahmenDruckt) {
     Forms::registerForm(QStringLiteral("Form26"), [] { return new Testfenster(QStringLiteral("Form26")); });
-    Forms::registerForm(QStringLiteral("Form62"), [] { return new Testfenster(QStringLiteral("Form62")); });
     form1& f = hauptfenster();
 
+    // No handler attached: nothing opens, nothing is said, even where a window of the name
+    // exists; the part that owns a window attaches the entry that opens it.
     f.Command1->click();
-    EXPECT_TRUE(Forms::isLoaded(QStringLiteral("Form26")));
-    EXPECT_TRUE(Forms::get(QStringLiteral("Form26"))->isVisible());
-    f.menue(QStringLiteral("Info"))->trigger();
-    EXPECT_TRUE(Forms::get(QStringLiteral("Form62"))->isVisible());
-
-    // A window that is not there yet: nothing happens, nothing is said.
-    f.menue(QStringLiteral("Optionen"))->trigger();
-    f.menue(QStringLiteral("spielerpass"))->trigger();
+    f.menue(Hauptereignis::Optionen_Click)->trigger();
+    f.menue(Hauptereignis::spielerpass_Click)->trigger();
     f.Command5->click();
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form26")));
     EXPECT_TRUE(texte().empty());
 
-    Forms::registerForm(QStringLiteral("Form26"), {});
-    Forms::registerForm(QStringLiteral("Form62"), {});
+    // The frame's own entry: "Drucken" opens the print preview.
+    EXPECT_TRUE(hauptfenster_eigenes_ereignis(Hauptereignis::Drucken222_Click));
+    EXPECT_TRUE(hauptfenster_eigenes_ereignis(Hauptereignis::Ende_Click));
+    EXPECT_FALSE(hauptfenster_eigenes_ereignis(Hauptereignis::Command1_Click));
 }
 
-TEST_F(HauptfensterTest, EreignisseOeffnenDieFensterIhrerTeile) {
-    const std::vector<std::pair<QString, QString>> faelle = {
-        {QStringLiteral("Command1_Click"), QStringLiteral("Form26")},
-        {QStringLiteral("Drucken222_Click"), QStringLiteral("Form75")},
-        {QStringLiteral("Notd_Click"), QStringLiteral("Form33")},
-        {QStringLiteral("Datensichern_Click"), QStringLiteral("form72")},
-        {QStringLiteral("Hauptbildspeichern_Click"), QStringLiteral("Form81")},
-        {QStringLiteral("Command5_Click"), QString()},
-        {QStringLiteral("spielerpass_Click"), QString()},
-        {QStringLiteral("Drucken_Click"), QString()},
-    };
-    for (const auto& [ereignis, fenster] : faelle) {
-        EXPECT_EQ(hauptfenster_ereignis_fenster(ereignis), fenster) << ereignis.toStdString();
+TEST_F(HauptfensterTest, EinHandlerJeEreignis) {
+    anhaengen(Hauptereignis::Tgesamt_Click, [] {});
+    EXPECT_THROW(hauptfenster_ereignis_setzen(Hauptereignis::Tgesamt_Click, [] {}), std::logic_error);
+    anhaengenMaus(MausEreignis::Picture2_MouseDown, [](int, int, double, double) {});
+    EXPECT_THROW(hauptfenster_maus_ereignis_setzen(MausEreignis::Picture2_MouseDown, [](int, int, double, double) {}),
+                 std::logic_error);
+    // Taking a handler off and attaching another is fine.
+    hauptfenster_ereignis_setzen(Hauptereignis::Tgesamt_Click, {});
+    EXPECT_NO_THROW(hauptfenster_ereignis_setzen(Hauptereignis::Tgesamt_Click, [] {}));
+}
+
+TEST_F(HauptfensterTest, JederMenueeintragStehtGenauEinmalImMenue) {
+    form1& f = hauptfenster();
+    // Every menu event names exactly one entry of the menu tree, and the tree holds no entry
+    // with a Click that is not in the list of events.
+    int menueEreignisse = 0;
+    for (Hauptereignis e : alle_ereignisse()) {
+        if (ereignis_art(e) != EreignisArt::Menue) continue;
+        ++menueEreignisse;
+        const QString name = ereignis_steuerelement(e);
+        const QList<QAction*> treffer = f.Menueleiste->findChildren<QAction*>(name);
+        EXPECT_EQ(treffer.size(), 1) << name.toStdString();
     }
+    int eintraege = 0;
+    for (QAction* a : f.Menueleiste->findChildren<QAction*>()) {
+        if (a->objectName().isEmpty() || a->menu() || a->isSeparator()) continue;
+        ++eintraege;
+        EXPECT_TRUE(menue_ereignis(a->objectName()).has_value()) << a->objectName().toStdString();
+    }
+    EXPECT_EQ(eintraege, menueEreignisse);
 }
 
 TEST_F(HauptfensterTest, AngehaengteHandlerLaufenUndIhreFehlerWerdenGemeldet) {
     Forms::registerForm(QStringLiteral("Form26"), [] { return new Testfenster(QStringLiteral("Form26")); });
     form1& f = hauptfenster();
     QStringList gelaufen;
-    anhaengen(QStringLiteral("Command1_Click"), [&] { gelaufen << QStringLiteral("Command1"); });
-    anhaengen(QStringLiteral("Tgesamt_Click"), [&] { gelaufen << QStringLiteral("Tgesamt"); });
-    anhaengen(QStringLiteral("Timer1_Timer"), [&] { gelaufen << QStringLiteral("Timer1"); });
-    anhaengen(QStringLiteral("Command5_Click"),
+    anhaengen(Hauptereignis::Command1_Click, [&] { gelaufen << QStringLiteral("Command1"); });
+    anhaengen(Hauptereignis::Tgesamt_Click, [&] { gelaufen << QStringLiteral("Tgesamt"); });
+    anhaengen(Hauptereignis::Timer1_Timer, [&] { gelaufen << QStringLiteral("Timer1"); });
+    anhaengen(Hauptereignis::Command5_Click,
               [] { throw FileError(QStringLiteral("x"), QStringLiteral("Die Datei fehlt.")); });
 
     f.Command1->click();
-    f.menue(QStringLiteral("Tgesamt"))->trigger();
+    f.menue(Hauptereignis::Tgesamt_Click)->trigger();
     f.Command5->click();
     emit f.Timer1->timer();
     EXPECT_EQ(gelaufen, (QStringList{QStringLiteral("Command1"), QStringLiteral("Tgesamt"), QStringLiteral("Timer1")}));
-    // The attached handler replaces the window the button would open.
     EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form26")));
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     const FileError fehler(QStringLiteral("x"), QStringLiteral("Die Datei fehlt."));
@@ -628,7 +632,7 @@ TEST_F(HauptfensterTest, AngehaengteHandlerLaufenUndIhreFehlerWerdenGemeldet) {
 TEST_F(HauptfensterTest, MausklicksGehenAnIhreHandler) {
     form1& f = hauptfenster();
     std::vector<int> knoepfe;
-    anhaengenMaus(QStringLiteral("Picture2_MouseDown"),
+    anhaengenMaus(MausEreignis::Picture2_MouseDown,
                   [&](int knopf, int, double, double) { knoepfe.push_back(knopf); });
     emit f.Picture2->mouseDown(2, 0, 10, 10);
     emit f.Picture3->mouseDown(1, 0, 10, 10);  // nothing attached

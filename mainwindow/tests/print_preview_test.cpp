@@ -95,7 +95,7 @@ protected:
 
     Form75& vorschauZeigen() {
         Forms::show("Form75");
-        return Forms::of<Form75>("Form75");
+        return Forms::of<Form75>();
     }
 
     QStringList pdfs() const {
@@ -219,7 +219,7 @@ TEST_F(DruckTest, JedesDruckenDrucktEineSeite) {
                 gezeigt()[0].text.endsWith(QDir::toNativeSeparators(QDir(ausgabe_).filePath(pdfs()[1]))));
 
     // The printer window stays open at the page's size.
-    auto& drucker = Forms::of<Form74>("Form74");
+    auto& drucker = Forms::of<Form74>();
     EXPECT_TRUE(drucker.isVisible());
     EXPECT_EQ(drucker.windowTitle(), "Drucken");
     EXPECT_TRUE(drucker.letzterDruck().gedruckt);
@@ -230,7 +230,7 @@ TEST_F(DruckTest, DruckerfensterZeichnetInSeiteneinheitenDesSeitenbildes) {
     schluesselSchreiben("Jahreskalender");
     vorschauZeigen().Command1->click();
 
-    auto& drucker = Forms::of<Form74>("Form74");
+    auto& drucker = Forms::of<Form74>();
     EXPECT_EQ(drucker.Picture1->breite(), 12240);
     EXPECT_EQ(drucker.Picture1->hoehe(), 27360);
     EXPECT_EQ(drucker.Picture2->breite(), 12240);
@@ -248,7 +248,7 @@ TEST_F(DruckTest, DieKopieImZweitenBildIstDieGezeichneteSeite) {
     schluesselSchreiben("top6");
     vorschauZeigen().Command1->click();
 
-    auto& drucker = Forms::of<Form74>("Form74");
+    auto& drucker = Forms::of<Form74>();
     const auto& seite = drucker.Picture1->anzeigeliste();
     const auto& kopie = drucker.Picture2->anzeigeliste();
     ASSERT_EQ(kopie.size(), seite.size());
@@ -275,7 +275,7 @@ TEST_F(DruckTest, FehlgeschlagenerDruckWirdGemeldet) {
     pwk::DruckAuftrag::setAusgabeOrdner(unten("gesperrt/Ausdrucke"));
 
     vorschauZeigen().Command1->click();
-    EXPECT_FALSE(Forms::of<Form74>("Form74").letzterDruck().gedruckt);
+    EXPECT_FALSE(Forms::of<Form74>().letzterDruck().gedruckt);
     ASSERT_EQ(gezeigt().size(), 1u);
     EXPECT_TRUE(gezeigt()[0].text.startsWith("Der Ausdruck ist fehlgeschlagen. ")) << gezeigt()[0].text.toStdString();
     EXPECT_FALSE(gezeigt()[0].text.contains("als PDF gespeichert"));
@@ -387,7 +387,7 @@ TEST_F(DruckTest, UnbekannterSchluesselDrucktNichtsUndSagtEs) {
     ASSERT_EQ(gezeigt().size(), 1u);
     EXPECT_EQ(gezeigt()[0].text,
               "Für die zuletzt gezeigte Ansicht gibt es keine Druckseite. Es wurde nichts gedruckt.");
-    EXPECT_FALSE(Forms::of<Form74>("Form74").letzterDruck().gedruckt);
+    EXPECT_FALSE(Forms::of<Form74>().letzterDruck().gedruckt);
     // The keyword file is left as it was.
     EXPECT_EQ(schluesselDatei(), QByteArray("\"Tabellegesamt\"\r\n"));
 }
@@ -432,7 +432,7 @@ TEST_F(DruckTest, FehlerBeimZeichnenImDruckerfensterDrucktNichts) {
     EXPECT_EQ(schluesselDatei(), QByteArray("\"keine Auswahl\"\r\n"));
     // Also in the printer window the preview is the one hidden.
     EXPECT_FALSE(vorschau.isVisible());
-    EXPECT_FALSE(Forms::of<Form74>("Form74").letzterDruck().gedruckt);
+    EXPECT_FALSE(Forms::of<Form74>().letzterDruck().gedruckt);
 }
 
 TEST_F(DruckTest, FehlerInDerVorschauNimmtDenFehlerpfad) {

@@ -128,7 +128,7 @@ TEST_F(SpiellistenTest, DerLoeschdialogNimmtDasGewaehlteSpielVonSeinerListe) {
     schreiben(QStringLiteral("\\liga\\spiele\\SP106_Nord2024_(Heim)"), RecordWriter().number(0));
     const QByteArray spieldatei = lesen(QStringLiteral("\\liga\\spiele\\SP106_Nord2024_(Heim)"));
 
-    Form77& f = Forms::of<Form77>(QStringLiteral("Form77"));
+    Form77& f = Forms::of<Form77>();
     EXPECT_EQ(f.Combo1->text(), QStringLiteral("Ligaspiele"));
     EXPECT_EQ(f.List1->listCount(), 0);
     f.Combo1->setListIndex(0);
@@ -160,7 +160,7 @@ TEST_F(SpiellistenTest, DerLoeschdialogNimmtDasGewaehlteSpielVonSeinerListe) {
 
 TEST_F(SpiellistenTest, EinSchonEntferntesSpielMeldetNichtsUndSchreibtNichts) {
     schreiben(kFreundschaft, liste(gegner(2)));
-    Form77& f = Forms::of<Form77>(QStringLiteral("Form77"));
+    Form77& f = Forms::of<Form77>();
     f.Combo1->setListIndex(1);
     ASSERT_EQ(zeilen(f.List1), gegner(2));
     f.List1->setListIndex(1);
@@ -183,7 +183,7 @@ TEST_F(SpiellistenTest, FehlendeListenWerdenAngelegtVorhandeneBleiben) {
     const QByteArray freundschaft = lesen(kFreundschaft);
 
     Forms::show(QStringLiteral("Form64"));
-    Form64& f = Forms::of<Form64>(QStringLiteral("Form64"));
+    Form64& f = Forms::of<Form64>();
     EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungListenErstellt});
     EXPECT_EQ(meldungen.gezeigt[0].titel, QStringLiteral("Info"));
     EXPECT_TRUE(f.isHidden());
@@ -217,7 +217,7 @@ TEST_F(SpiellistenTest, DasFensterFragtJeEintragUndNimmtMarkierteMit) {
     schreiben(kFreundschaft, liste(gegner(2)));
     const QByteArray freundschaft = lesen(kFreundschaft);
     Forms::show(QStringLiteral("Form64"));
-    Form64& f = Forms::of<Form64>(QStringLiteral("Form64"));
+    Form64& f = Forms::of<Form64>();
     ASSERT_TRUE(meldungen.gezeigt.empty());
 
     // The first "A" stays (No), the second goes (Yes), the old mark goes without a question.

@@ -92,7 +92,7 @@ TEST_F(FensterTest, ErsterZugriffLaedtVerstecktUndNurEinmal) {
     // The same instance by any spelling of the name; Load does not run again.
     EXPECT_EQ(Forms::get("TestA"), a);
     EXPECT_EQ(Forms::get("testa"), a);
-    EXPECT_EQ(&Forms::of<TestFenster>("TESTA"), a);
+    EXPECT_EQ(static_cast<TestFenster*>(Forms::get("TESTA")), a);
     EXPECT_EQ(zaehler["TestA"].load, 1);
     EXPECT_EQ(zaehler["TestA"].activate, 0);
 }

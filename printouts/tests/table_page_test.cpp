@@ -119,7 +119,7 @@ TEST_F(TabellenSeiteTest, GedruckteSeiteHaeltDieMannschaftenInTabellenordnung) {
     test::auswahldateienSchreiben(kLiga, "SV Nord");
 
     Forms::show("Form75");
-    Forms::of<Form75>("Form75").Command1->click();
+    Forms::of<Form75>().Command1->click();
 
     const QString text = pdfText();
     const QStringList ordnung = {"TuS West", "FC Süd", "SV Nord", "VfB Ost"};

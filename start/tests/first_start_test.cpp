@@ -1,3 +1,4 @@
+#include "mainwindow/main_window.h"
 #include "start/first_start.h"
 
 #include "core/date.h"
@@ -57,6 +58,8 @@ protected:
 
     // Loads the start-up form as the program does; true when it ended the program.
     bool form55Laden() {
+        // A program start of its own: the handlers of an earlier one are gone.
+        pwk::hauptfenster_ereignisse_zuruecksetzen();
         pwk::start_formulare_registrieren();
         // After the real windows, so that the stand-in replaces the start screen.
         pwk::Forms::registerForm(QStringLiteral("Form27"), [] { return new TestStartbild; });

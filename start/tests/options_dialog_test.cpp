@@ -667,7 +667,7 @@ TEST_F(OptionenTest, EintragLoeschenWirktAufDieTrainingsdateiDieBeimKlickAktuell
 // The menu entry
 
 TEST_F(OptionenTest, MenueeintragOptionenZeigtDenDialog) {
-    hauptfenster().ereignisAusloesen(QStringLiteral("Optionen_Click"));
+    hauptfenster().ereignisAusloesen(Hauptereignis::Optionen_Click);
     ASSERT_TRUE(Forms::isLoaded(QStringLiteral("Form9")));
     EXPECT_TRUE(Forms::get(QStringLiteral("Form9"))->isVisible());
 }

@@ -134,7 +134,7 @@ public:
     // The dialog, opened as the menu entry opens it.
     static Form9& dialog() {
         Forms::show(QStringLiteral("Form9"));
-        return Forms::of<Form9>(QStringLiteral("Form9"));
+        return Forms::of<Form9>();
     }
 };
 

@@ -130,7 +130,7 @@ TEST_P(ModilisteTest, SchreibtDieAngebotenenModiNummeriert) {
     anzeige_.angeboten = fall.angeboten;
     dialog().Command5_Click();
     EXPECT_EQ(lies(QStringLiteral("\\resolutions")), fall.datei);
-    const Form56& s = Forms::of<Form56>(QStringLiteral("Form56"));
+    const Form56& s = Forms::of<Form56>();
     EXPECT_EQ(s.List1->listCount(), static_cast<int>(fall.angeboten.size()));
     EXPECT_FALSE(s.isVisible());
 }

@@ -71,8 +71,8 @@ protected:
 
     static void helferLaden(const char* name) { ASSERT_NE(Forms::get(QString::fromLatin1(name)), nullptr); }
 
-    static pwk::Form27& startbild() { return Forms::of<pwk::Form27>(QStringLiteral("Form27")); }
-    static pwk::Form33& dialog() { return Forms::of<pwk::Form33>(QStringLiteral("Form33")); }
+    static pwk::Form27& startbild() { return Forms::of<pwk::Form27>(); }
+    static pwk::Form33& dialog() { return Forms::of<pwk::Form33>(); }
     static bool sichtbar(const char* name) {
         return Forms::isLoaded(QString::fromLatin1(name)) && Forms::get(QString::fromLatin1(name))->isVisible();
     }
@@ -293,7 +293,7 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
     EXPECT_EQ(lies(QStringLiteral("\\starter2")), "1\r\n");
     EXPECT_EQ(lies(QStringLiteral("\\Laufwerk")), "\"" + QDir::toNativeSeparators(QDir::currentPath()).toUtf8() + "\"\r\n");
     ASSERT_EQ(TestHauptfenster::geladen, 1);
-    auto& haupt = Forms::of<TestHauptfenster>(QStringLiteral("form1"));
+    auto& haupt = *static_cast<TestHauptfenster*>(Forms::get(QStringLiteral("form1")));
     EXPECT_EQ(haupt.Text5->text(), QDir::toNativeSeparators(QDir::currentPath()));
     EXPECT_FALSE(haupt.isVisible());
     EXPECT_EQ(s.Timer1->interval(), 1000);

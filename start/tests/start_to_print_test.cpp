@@ -50,7 +50,7 @@ TEST_F(StartBisDruckenTest, FrischerOrdnerBisZumHauptfensterUndDateiDruckenOhneA
     EXPECT_EQ(lies(QStringLiteral("\\starter")), "1\r\n");
     EXPECT_EQ(lies(QStringLiteral("\\starter2")), "1\r\n");
 
-    auto& startbild = Forms::of<pwk::Form27>(QStringLiteral("Form27"));
+    auto& startbild = Forms::of<pwk::Form27>();
     startbild.Timer1_Timer();
     startbild.Timer1_Timer();
     EXPECT_FALSE(startbild.isVisible());
@@ -83,7 +83,7 @@ TEST_F(StartBisDruckenTest, FrischerOrdnerBisZumHauptfensterUndDateiDruckenOhneA
     haupt.menue(QStringLiteral("Drucken222"))->trigger();
     EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_TRUE(sichtbar("Form75"));
-    EXPECT_TRUE(Forms::of<pwk::Form75>(QStringLiteral("Form75")).Picture1->anzeigeliste().empty());
+    EXPECT_TRUE(Forms::of<pwk::Form75>().Picture1->anzeigeliste().empty());
 }
 
 }  // namespace

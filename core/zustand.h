@@ -1,0 +1,9 @@
+// The process-wide state of the shared module: the data store, the cached file contents
+// and the clock. One call puts all of it back to the start (tests call it between cases).
+#pragma once
+
+namespace pwk {
+
+void kern_zuruecksetzen();
+
+}  // namespace pwk
