@@ -1,6 +1,8 @@
 // The program's entry: registers every folder and loads the start-up form, whose load
 // handler carries the start on.
 #include "app/app_registrierung.h"
+#include "core/paths.h"
+#include "core/record.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 
@@ -9,6 +11,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pitchwerk"));
+    // Temporary files of a rewrite that a crash cut off.
+    pwk::liegengebliebene_entfernen(pwk::arbeitsordner());
     pwk::schriftenRegistrieren();
     pwk::programm_registrieren();
     pwk::Forms::get(QStringLiteral("Form55"));

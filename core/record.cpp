@@ -104,9 +104,55 @@ bool hasBom(const QByteArray& b) { return b.size() >= 3 && std::memcmp(b.constDa
 // UTF-8 as it stands: a BOM is a character like any other here (QString::fromUtf8 would
 // drop one at the start of every text). The file's own BOM is skipped by the callers.
 QString decodeUtf8(const char* p, qsizetype n) {
+    if (n < 3 || std::memcmp(p, "\xEF\xBB\xBF", 3) != 0) return QString::fromUtf8(p, n);
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                        QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(QByteArrayView(p, n));
+}
+
+// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF), as
+// QByteArrayView::isValidUtf8, but runs of ASCII are passed eight bytes at a time: data
+// files are nearly all ASCII.
+bool istGueltigesUtf8(const unsigned char* p, const unsigned char* e) {
+    while (p < e) {
+        if (e - p >= 16) {
+            std::uint64_t a, b;
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + 8, 8);
+            if (((a | b) & 0x8080808080808080ULL) == 0) {
+                p += 16;
+                continue;
+            }
+        }
+        const unsigned c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int folge;
+        unsigned min;
+        if (c >= 0xC2 && c <= 0xDF) {
+            folge = 1;
+            min = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            folge = 2;
+            min = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            folge = 3;
+            min = 0x10000;
+        } else {
+            return false;
+        }
+        if (e - p <= folge) return false;
+        unsigned cp = c & (0x3F >> folge);
+        for (int k = 1; k <= folge; ++k) {
+            if ((p[k] & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (p[k] & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        p += folge + 1;
+    }
+    return true;
 }
 
 }  // namespace
@@ -114,7 +160,8 @@ QString decodeUtf8(const char* p, qsizetype n) {
 QString decodeFileText(const QByteArray& bytes) {
     const qsizetype start = hasBom(bytes) ? 3 : 0;
     const QByteArrayView view(bytes.constData() + start, bytes.size() - start);
-    if (view.isValidUtf8()) return decodeUtf8(view.data(), view.size());
+    const auto* anfang = reinterpret_cast<const unsigned char*>(view.data());
+    if (istGueltigesUtf8(anfang, anfang + view.size())) return decodeUtf8(view.data(), view.size());
     return decodeCp1252(view.data(), view.size());
 }
 
@@ -475,7 +522,8 @@ struct RecordReader::Token {
 
 RecordReader::RecordReader(const QByteArray& content, const QString& fileName)
     : data_(content), file_(fileName), pos_(hasBom(content) ? 3 : 0) {
-    cp1252_ = !QByteArrayView(data_.constData() + pos_, data_.size() - pos_).isValidUtf8();
+    const auto* anfang = reinterpret_cast<const unsigned char*>(data_.constData());
+    cp1252_ = !istGueltigesUtf8(anfang + pos_, anfang + data_.size());
 }
 
 void RecordReader::fail(const QString& what, qint64 position) const {
@@ -546,8 +594,28 @@ void RecordReader::fail(const QString& what, qint64 position) const {
 }
 
 QString RecordReader::decodeText(const char* p, qsizetype n) const {
-    if (isAscii(p, n)) return QString::fromLatin1(p, n);
-    return cp1252_ ? decodeCp1252(p, n) : decodeUtf8(p, n);
+    // Data files repeat their short texts (names, teams, kinds of events) over and over; a
+    // text met a moment ago is shared instead of being decoded and allocated again. A text
+    // of up to 16 bytes is known by its length and its first and last eight bytes.
+    constexpr qsizetype kKurz = 16;
+    Gemerkt* platz = nullptr;
+    std::uint64_t a = 0, b = 0;
+    if (n > 0 && n <= kKurz) {
+        if (p + 8 <= data_.constData() + data_.size()) {
+            std::memcpy(&a, p, 8);
+            if (n < 8) a &= (std::uint64_t{1} << (8 * n)) - 1;
+        } else {
+            std::memcpy(&a, p, static_cast<std::size_t>(std::min<qsizetype>(n, 8)));
+        }
+        if (n >= 8) std::memcpy(&b, p + n - 8, 8);
+        const std::uint64_t h = ((a ^ (b << 1) ^ static_cast<std::uint64_t>(n)) * 0x9E3779B97F4A7C15ULL) >> 58;
+        if (gemerkt_.empty()) gemerkt_.resize(64);
+        platz = &gemerkt_[static_cast<std::size_t>(h)];
+        if (platz->laenge == n && platz->anfang == a && platz->ende == b) return platz->text;
+    }
+    QString text = isAscii(p, n) ? QString::fromLatin1(p, n) : cp1252_ ? decodeCp1252(p, n) : decodeUtf8(p, n);
+    if (platz) *platz = Gemerkt{a, b, n, text};
+    return text;
 }
 
 [[gnu::always_inline]] inline Item RecordReader::materialize(const Token& t) const {

@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QString>
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
@@ -143,6 +144,15 @@ private:
     Item materialize(const Token& t) const;
     QString decodeText(const char* p, qsizetype n) const;
     [[noreturn]] void fail(const QString& what, qint64 position) const;
+
+    // Short texts decoded a moment ago: their bytes (first and last eight), and the text.
+    struct Gemerkt {
+        std::uint64_t anfang = 0;
+        std::uint64_t ende = 0;
+        qsizetype laenge = 0;
+        QString text;
+    };
+    mutable std::vector<Gemerkt> gemerkt_;
 
     QByteArray data_;  // the file's bytes; the separators are ASCII in both encodings
     bool cp1252_ = false;  // texts are decoded as Windows-1252 instead of UTF-8
