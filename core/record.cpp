@@ -157,11 +157,15 @@ bool istGueltigesUtf8(const unsigned char* p, const unsigned char* e) {
 
 }  // namespace
 
+bool istUtf8(QByteArrayView bytes) {
+    const auto* anfang = reinterpret_cast<const unsigned char*>(bytes.data());
+    return istGueltigesUtf8(anfang, anfang + bytes.size());
+}
+
 QString decodeFileText(const QByteArray& bytes) {
     const qsizetype start = hasBom(bytes) ? 3 : 0;
     const QByteArrayView view(bytes.constData() + start, bytes.size() - start);
-    const auto* anfang = reinterpret_cast<const unsigned char*>(view.data());
-    if (istGueltigesUtf8(anfang, anfang + view.size())) return decodeUtf8(view.data(), view.size());
+    if (istUtf8(view)) return decodeUtf8(view.data(), view.size());
     return decodeCp1252(view.data(), view.size());
 }
 
@@ -522,8 +526,7 @@ struct RecordReader::Token {
 
 RecordReader::RecordReader(const QByteArray& content, const QString& fileName)
     : data_(content), file_(fileName), pos_(hasBom(content) ? 3 : 0) {
-    const auto* anfang = reinterpret_cast<const unsigned char*>(data_.constData());
-    cp1252_ = !istGueltigesUtf8(anfang + pos_, anfang + data_.size());
+    cp1252_ = !istUtf8(QByteArrayView(data_).sliced(pos_));
 }
 
 void RecordReader::fail(const QString& what, qint64 position) const {

@@ -210,6 +210,8 @@ void dateioperationen_beobachten(std::function<void()> beobachter);
 
 // Decodes file content: UTF-8 when valid, else Windows-1252; a BOM at the start is skipped.
 QString decodeFileText(const QByteArray& bytes);
+// The strict UTF-8 test that decides between the two (as QByteArrayView::isValidUtf8).
+bool istUtf8(QByteArrayView bytes);
 
 template <class Leser>
 void anzahl_pruefen(const Leser& r, qint64 stelle, qint64 n, int itemsJeEintrag, int hoechstens) {
