@@ -119,10 +119,14 @@ bool istGueltigesUtf8(const unsigned char* p, const unsigned char* e) {
             std::uint64_t a, b;
             std::memcpy(&a, p, 8);
             std::memcpy(&b, p + 8, 8);
-            if (((a | b) & 0x8080808080808080ULL) == 0) {
+            a &= 0x8080808080808080ULL;
+            b &= 0x8080808080808080ULL;
+            if ((a | b) == 0) {
                 p += 16;
                 continue;
             }
+            // Straight to the first byte that is not ASCII.
+            p += a ? __builtin_ctzll(a) >> 3 : 8 + (__builtin_ctzll(b) >> 3);
         }
         const unsigned c = *p;
         if (c < 0x80) {
@@ -516,6 +520,25 @@ RecordWriter& RecordWriter::line(const std::vector<Item>& items) {
 // ---------------------------------------------------------------------------------------
 // Reader
 
+namespace {
+
+// The closing double quote at or after p, or nullptr. Texts are mostly short: eight bytes
+// are tested at a time without a call.
+inline const char* schlussZeichen(const char* p, const char* end) {
+    constexpr std::uint64_t kEins = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHoch = 0x8080808080808080ULL;
+    for (int runde = 0; runde < 4 && end - p >= 8; ++runde, p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        const std::uint64_t x = w ^ (kEins * '"');
+        const std::uint64_t treffer = (x - kEins) & ~x & kHoch;
+        if (treffer) return p + (__builtin_ctzll(treffer) >> 3);
+    }
+    return static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
+}
+
+}  // namespace
+
 struct RecordReader::Token {
     Item::Kind kind = Item::Kind::Empty;
     qint64 start = 0;  // where the item begins (for messages)
@@ -544,7 +567,7 @@ void RecordReader::fail(const QString& what, qint64 position) const {
     Token t;
     t.start = p - base;
     if (p < end && *p == '"') {
-        const char* close = static_cast<const char*>(std::memchr(p + 1, '"', static_cast<std::size_t>(end - p - 1)));
+        const char* close = schlussZeichen(p + 1, end);
         if (!close) fail(QStringLiteral("Ein Text in Anführungszeichen ist nicht abgeschlossen."), t.start);
         t.kind = Item::Kind::Text;
         t.begin = p + 1;

@@ -3,6 +3,8 @@
 #include "core/record.h"
 #include "fuzz/fuzz_hilfe.h"
 
+#include <QStringDecoder>
+
 #include <vector>
 
 using namespace pwk;
@@ -50,8 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Once written, exactly the same items and bytes.
     if (lesen(schreiben(zweite)) != zweite || schreiben(zweite) != geschrieben) std::abort();
 
-    // The input as one text (its double quotes as apostrophes), alone and among others.
-    QString text = QString::fromUtf8(bytes);
+    // The input as one text (its double quotes as apostrophes, a byte-order mark at its start
+    // kept), alone and among others.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
     text.replace(u'"', u'\'');
     RecordWriter w;
     w.text(text).line({Item::text(text), Item(), Item::number(1), Item::text(text)});

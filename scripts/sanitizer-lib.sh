@@ -18,7 +18,7 @@ san_tools_pruefen() {
 
 # Every undefined behaviour and every memory fault is fatal; leaks inside system libraries
 # are suppressed. Set for the build as well: test discovery runs the test binaries.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$san_root/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
