@@ -8,6 +8,7 @@
 #include "core/record_cache.h"
 #include "core/spielerbilanz.h"
 #include "core/spielliste.h"
+#include "core/store.h"
 #include "core/tabelle.h"
 #include "core/tests/testhilfe.h"
 
@@ -93,6 +94,20 @@ TEST_F(AnzahlenTest, LaderMeldenDieLigadateiMitZuVielenMannschaften) {
     EXPECT_FALSE(ligadatei_lesen("Liga5", kopf, e));
     EXPECT_EQ(e.dateifehler, QStringList{"Die Datei „Liga/Liga5“ ist beschädigt oder nicht lesbar; sie wurde "
                                          "nur bis zur fehlerhaften Stelle gelesen."});
+}
+
+// A negative count in a list the loaders read is a damaged file, not an empty list.
+TEST_F(AnzahlenTest, LaderMeldenNegativeAnzahlen) {
+    Datenbestand& ds = datenbestand();
+    ds = Datenbestand{};
+    ds.ligen_liste.ligen_anzahl = 1;
+    ds.ligen_liste.ligen_name.slot(1) = Item::text("Liga1");
+    schreibeUnten("Liga/Spiele/allespiele_Liga1", "-2\r\n\"s1\"\r\n");
+    const LadeErgebnis e = spiele_laden();
+    EXPECT_EQ(e.dateifehler, QStringList{"Die Datei „Liga/Spiele/allespiele_Liga1“ ist beschädigt oder nicht "
+                                         "lesbar; sie wurde nur bis zur fehlerhaften Stelle gelesen."});
+    EXPECT_EQ(ds.spiele_daten.liga[1].spiele_anzahl, 0);
+    ds = Datenbestand{};
 }
 
 }  // namespace
