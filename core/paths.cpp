@@ -189,7 +189,7 @@ QString aufloesen(QString path, const QStringList& teile) {
 bool nameIstSicher(const QString& name) {
     if (name.isEmpty() || name == u"." || name == u"..") return false;
     // The marker of the safe rewrites' temporary files, which the start removes.
-    if (name.contains(QLatin1String(kTemporaerMarke + 1), Qt::CaseInsensitive)) return false;
+    if (name.contains(QLatin1String(kTemporaerMarke), Qt::CaseInsensitive)) return false;
     for (const QChar c : name) {
         if (istTrenner(c) || c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control) {
             return false;
@@ -218,7 +218,7 @@ QString pfad(const QString& literal, const QStringList& names) {
     }
     if (teil == u"." || teil == u"..") throw nameNichtErlaubt(teil);
     // Names joined to the literal may form the marker together.
-    if (!names.isEmpty() && teil.contains(QLatin1String(kTemporaerMarke + 1), Qt::CaseInsensitive)) {
+    if (!names.isEmpty() && teil.contains(QLatin1String(kTemporaerMarke), Qt::CaseInsensitive)) {
         throw nameNichtErlaubt(teil);
     }
     if (!teil.isEmpty()) {

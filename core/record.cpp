@@ -761,7 +761,7 @@ Temporaer temporaerSchreiben(const QString& ziel, const QByteArray& inhalt) {
     t.ziel = ziel;
     t.zielLokal = lokal(ziel);
     static constexpr char kZeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const QByteArray vorn = t.zielLokal + kTemporaerMarke + QByteArray::number(::getpid()) + '~';
+    const QByteArray vorn = t.zielLokal + '.' + kTemporaerMarke + QByteArray::number(::getpid()) + '~';
     for (int versuch = 0; versuch < 100 && t.fd < 0; ++versuch) {
         QByteArray name = vorn;
         for (int i = 0; i < 6; ++i) name += kZeichen[QRandomGenerator::global()->bounded(62)];
@@ -881,7 +881,7 @@ void Sammelspeicherung::speichern() {
 
 bool istTemporaereDatei(const QString& dateiname) {
     const qsizetype marke = dateiname.lastIndexOf(QLatin1String(kTemporaerMarke));
-    if (marke < 0) return false;
+    if (marke < 1 || dateiname[marke - 1] != u'.') return false;
     const QStringView rest = QStringView(dateiname).mid(marke + qsizetype(sizeof kTemporaerMarke) - 1);
     const qsizetype tilde = rest.indexOf(u'~');
     if (tilde <= 0 || rest.size() - tilde - 1 != 6) return false;

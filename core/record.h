@@ -194,8 +194,9 @@ private:
     std::vector<std::pair<QString, QByteArray>> dateien_;
 };
 
-// The marker of temporary file names; no data file name may contain it.
-inline constexpr char kTemporaerMarke[] = ".pwk~";
+// The marker of temporary file names ("<name>.pwk~<pid>~XXXXXX"); no data file name may
+// contain it.
+inline constexpr char kTemporaerMarke[] = "pwk~";
 // True for a temporary file name of a safe rewrite ("<name>.pwk~<pid>~XXXXXX"); folder walks
 // pass over them.
 bool istTemporaereDatei(const QString& dateiname);
