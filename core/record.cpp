@@ -374,7 +374,7 @@ QString Item::toText() const {
     return {};
 }
 
-double Item::toNumber() const {
+double Item::andereZahl() const {
     switch (kind_) {
     case Kind::Empty: return 0;
     case Kind::Number: return number_;
@@ -638,6 +638,10 @@ QString RecordReader::decodeText(const char* p, qsizetype n) const {
         if (gemerkt_.empty()) gemerkt_.resize(64);
         platz = &gemerkt_[static_cast<std::size_t>(h)];
         if (platz->laenge == n && platz->anfang == a && platz->ende == b) return platz->text;
+    }
+    if (n == 0) {
+        static const QString leer = QStringLiteral("");  // shared without a count
+        return leer;
     }
     QString text = isAscii(p, n) ? QString::fromLatin1(p, n) : cp1252_ ? decodeCp1252(p, n) : decodeUtf8(p, n);
     if (platz) *platz = Gemerkt{a, b, n, text};

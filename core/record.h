@@ -71,7 +71,7 @@ public:
     // time as the fraction of a day) and a number is the date of that serial. Anything else
     // throws std::invalid_argument (the reader turns it into a FileError).
     QString toText() const;  // numbers in their plain form, dates as dd.mm.yyyy [hh:mm:ss]
-    double toNumber() const;
+    double toNumber() const { return kind_ == Kind::Number ? number_ : andereZahl(); }
     int toInt() const;  // rounded half to even, as the runtime converts
     DateTime toDateTime() const;
     Date toDate() const { return toDateTime().date; }
@@ -85,6 +85,7 @@ public:
 
 private:
     friend class RecordReader;
+    double andereZahl() const;  // toNumber of the kinds other than Number
 
     Kind kind_ = Kind::Empty;
     QString text_;
