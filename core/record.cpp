@@ -557,6 +557,30 @@ void RecordReader::fail(const QString& what, qint64 position) const {
 }
 
 // scan and materialize are inlined into next(), the loaders' hot path.
+// An unquoted item that is not a plain number: a date, another number, a text (or blanks
+// only). Kept out of the hot path. Returns where its separator stands.
+[[gnu::noinline]] const char* RecordReader::sonstiges(const char* p, const char* end, Token& t) const {
+    const char* q = p;
+    while (q < end && *q != ',' && *q != '\r' && *q != '\n') ++q;
+    const char* e = q;
+    while (e > p && isBlank(e[-1])) --e;
+    t.begin = p;
+    t.end = e;
+    if (p == e) {
+        t.kind = Item::Kind::Empty;
+    } else if (*p == '#') {
+        if (e - p < 2 || e[-1] != '#') fail(QStringLiteral("Ein Datum ist nicht abgeschlossen."), t.start);
+        t.kind = Item::Kind::Date;
+        t.begin = p + 1;
+        t.end = e - 1;
+    } else if (parseSimpleNumber(p, e, t.number) || parseNumber(p, e, t.number, false)) {
+        t.kind = Item::Kind::Number;
+    } else {
+        t.kind = Item::Kind::Text;
+    }
+    return q;
+}
+
 [[gnu::always_inline]] inline RecordReader::Token RecordReader::scan() {
     if (atEnd()) fail(QStringLiteral("Sie endet, bevor alle Einträge gelesen sind."), pos_);
     const char* const base = data_.constData();
@@ -580,26 +604,10 @@ void RecordReader::fail(const QString& what, qint64 position) const {
     } else if (p < end && ((*p >= '0' && *p <= '9') || *p == '-') && scanSimpleNumber(p, end, t.number)) {
         // p now stands on the separator
         t.kind = Item::Kind::Number;
+    } else if (p == end || *p == ',' || *p == '\r' || *p == '\n') {
+        t.kind = Item::Kind::Empty;
     } else {
-        const char* q = p;
-        while (q < end && *q != ',' && *q != '\r' && *q != '\n') ++q;
-        const char* e = q;
-        while (e > p && isBlank(e[-1])) --e;
-        t.begin = p;
-        t.end = e;
-        if (p == e) {
-            t.kind = Item::Kind::Empty;
-        } else if (*p == '#') {
-            if (e - p < 2 || e[-1] != '#') fail(QStringLiteral("Ein Datum ist nicht abgeschlossen."), t.start);
-            t.kind = Item::Kind::Date;
-            t.begin = p + 1;
-            t.end = e - 1;
-        } else if (parseSimpleNumber(p, e, t.number) || parseNumber(p, e, t.number, false)) {
-            t.kind = Item::Kind::Number;
-        } else {
-            t.kind = Item::Kind::Text;
-        }
-        p = q;
+        p = sonstiges(p, end, t);
     }
 
     // The separator: a comma, a line end, or the end of the file.

@@ -142,6 +142,7 @@ public:
 private:
     struct Token;
     Token scan();
+    const char* sonstiges(const char* p, const char* end, Token& t) const;
     Item materialize(const Token& t) const;
     QString decodeText(const char* p, qsizetype n) const;
     [[noreturn]] void fail(const QString& what, qint64 position) const;
