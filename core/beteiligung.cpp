@@ -107,8 +107,7 @@ template <class Leser, class Position>
 Beteiligungsdatei datei_einlesen(Leser& r, BeteiligungsLayout layout, const QString& realPath, Position position) {
     Beteiligungsdatei d;
     d.layout = layout;
-    const int anzahl = r.nextInt();
-    if (anzahl < 0) throw FileError::beschaedigt(realPath, 0, QStringLiteral("Die Anzahl ist negativ."));
+    const int anzahl = anzahl_lesen(r);
     const int plaetze = slots_je_sitzung(layout);
     for (int n = 0; n < anzahl; ++n) {
         Beteiligungssitzung s;

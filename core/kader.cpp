@@ -175,7 +175,7 @@ std::vector<Ehemaliger> ehemalige_lesen() {
     std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(real);
     if (!inhalt) return liste;  // not there yet: no former players
     Dateileser r(std::move(inhalt), real);
-    const int n = r.nextInt();
+    const int n = anzahl_lesen(r);
     for (int i = 1; i <= n; ++i) {
         Ehemaliger e;
         for (Item& x : e.items) x = r.next();

@@ -127,21 +127,21 @@ QString spieltag_pfad(const QString& liga, int tag) {
 
 QStringList ligen_lesen() {
     RecordReader r = readRecords(ligen_pfad());
-    const qint64 stelle = r.position();
-    const int anzahl = r.nextInt();
-    if (anzahl < 0) throw FileError::beschaedigt(r.fileName(), stelle, QStringLiteral("Die Anzahl ist negativ."));
+    const int anzahl = anzahl_lesen(r);
     QStringList namen;
     namen.reserve(anzahl);
     for (int i = 0; i < anzahl; ++i) namen.append(r.next().toText());
     return namen;
 }
 
-void ligen_schreiben(const QStringList& namen) {
+RecordWriter ligen_inhalt(const QStringList& namen) {
     RecordWriter w;
     w.number(static_cast<double>(namen.size()));
     for (const QString& n : namen) w.text(n);
-    writeRecords(ligen_pfad(), w);
+    return w;
 }
+
+void ligen_schreiben(const QStringList& namen) { writeRecords(ligen_pfad(), ligen_inhalt(namen)); }
 
 // --- League file ----------------------------------------------------------------------
 
@@ -153,12 +153,14 @@ Liga liga_lesen(const QString& liga) {
     return l;
 }
 
-void liga_schreiben(const Liga& liga) {
+RecordWriter liga_inhalt(const Liga& liga) {
     RecordWriter w;
     w.line({Item::text(liga.name), liga.saison, liga.teamanzahl});
     for (const QString& t : liga.teams) w.text(t);
-    writeRecords(liga_pfad(liga.name), w);
+    return w;
 }
+
+void liga_schreiben(const Liga& liga) { writeRecords(liga_pfad(liga.name), liga_inhalt(liga)); }
 
 // --- Match days -----------------------------------------------------------------------
 
@@ -174,13 +176,16 @@ Spieltag spieltag_lesen(const QString& liga, int tag) {
     return s;
 }
 
-void spieltag_schreiben(const QString& liga, int tag, const Spieltag& paarungen) {
-    const QString ziel = spieltag_pfad(liga, tag);
+RecordWriter spieltag_inhalt(const Spieltag& paarungen) {
     RecordWriter w;
     for (const Paarung& p : paarungen) {
         w.line({p.datum, Item::text(p.heim), Item::text(p.gast), p.tore_heim, p.tore_gast});
     }
-    writeRecords(ziel, w);
+    return w;
+}
+
+void spieltag_schreiben(const QString& liga, int tag, const Spieltag& paarungen) {
+    writeRecords(spieltag_pfad(liga, tag), spieltag_inhalt(paarungen));
 }
 
 // --- League names ---------------------------------------------------------------------
@@ -222,7 +227,7 @@ QString liganame_pruefen(const QString& name) {
         const QStringList eintraege =
             dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         for (const QString& e : eintraege) {
-            if (e.compare(name, Qt::CaseInsensitive) != 0) continue;
+            if (e.compare(name, Qt::CaseInsensitive) != 0 || istTemporaereDatei(e)) continue;
             const QString real = dir.filePath(e);
             if (QFileInfo(real).isDir() || !istLigadatei(real, e)) return belegt;
         }

@@ -77,6 +77,12 @@ void liga_schreiben(const Liga& liga);
 Spieltag spieltag_lesen(const QString& liga, int tag);
 void spieltag_schreiben(const QString& liga, int tag, const Spieltag& paarungen);
 
+// The content each of the writers above writes, for saves of several files at once
+// (Sammelspeicherung).
+RecordWriter ligen_inhalt(const QStringList& namen);
+RecordWriter liga_inhalt(const Liga& liga);
+RecordWriter spieltag_inhalt(const Spieltag& paarungen);
+
 // --- The layouts, for every reader of these files ----------------------------------------
 // Leser is any item reader with next() and fileName(): the record reader, or the cached
 // reader of the start-up loaders. They read the items in layout order and throw FileError
@@ -94,19 +100,29 @@ Paarung paarung_lesen(Leser& r) {
     return p;
 }
 
-// The first record of a league file: name, season and team count (whose numeric value
-// must be readable); the team names follow it, liga.anzahlTeams() of them.
+// The first record of a league file: name, season and team count (a whole number from 0 to
+// kMaxTeams, else the file is damaged); the team names follow it, liga.anzahlTeams() of them.
 template <class Leser>
 Liga ligakopf_lesen(Leser& r) {
     Liga l;
     l.name = r.next().toText();
     l.saison = r.next();
+    const qint64 stelle = r.position();
     l.teamanzahl = r.next();
+    int n = 0;
     try {
-        (void)l.teamanzahl.toInt();
+        n = l.teamanzahl.toInt();
     } catch (const std::invalid_argument&) {
         throw FileError(r.fileName(), QStringLiteral("Die Anzahl der Mannschaften ist keine Zahl."));
     }
+    // Checked before any count is computed from it; the teams that follow are read (and
+    // their end found) by the caller.
+    if (n > kMaxTeams) {
+        throw FileError::beschaedigt(
+            r.fileName(), stelle,
+            QStringLiteral("Sie nennt %1 Mannschaften, höchstens %2 sind möglich.").arg(n).arg(kMaxTeams));
+    }
+    anzahl_pruefen(r, stelle, n, 0, kMaxTeams);
     return l;
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -58,13 +59,18 @@ QString alsText(const Item& item) {
     }
 }
 
-// A value that enters a loop bound or an index: a whole number, also when written as text.
+// A count that enters a loop bound or an index: a whole number, also when written as text,
+// and not negative. A count above the items left is found when the items run out, so the
+// complete entries before that are kept.
 int ganzzahl(const Item& item, const Dateileser& r) {
+    int n = 0;
     try {
-        return item.toInt();
+        n = item.toInt();
     } catch (const std::exception&) {
         throw FileError(r.fileName(), QStringLiteral("Eine Anzahl ist keine Zahl."));
     }
+    anzahl_pruefen(r, r.position(), n, 0, INT_MAX);
+    return n;
 }
 
 std::optional<QString> aufloesen(LadeErgebnis& e, const QString& literal, const QStringList& namen) {

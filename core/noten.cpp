@@ -3,6 +3,7 @@
 #include "core/paths.h"
 #include "core/record_cache.h"
 
+#include <climits>
 #include <array>
 #include <cmath>
 
@@ -73,7 +74,8 @@ Notendatei notendatei_lesen(const QString& schluessel) {
         d.aeltere_form = true;
         r = Dateileser(inhalt, datei);
     }
-    d.zeilen.reserve(static_cast<std::size_t>(std::min(n, 10000)));
+    anzahl_pruefen(r, -1, n, 1, INT_MAX);
+    d.zeilen.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) d.zeilen.push_back(zeileLesen(r));
     return d;
 }
@@ -118,8 +120,7 @@ QStringList notenindex_lesen() {
     if (!inhalt) return {};
     Dateileser r(std::move(inhalt), datei);
     if (r.atEnd()) return {};
-    const int n = r.nextInt();
-    if (n < 0) throw FileError::beschaedigt(datei, -1, QStringLiteral("Negative Anzahl."));
+    const int n = anzahl_lesen(r);
     QStringList namen;
     for (int i = 0; i < n; ++i) namen.append(r.nextText());
     return namen;

@@ -1,5 +1,7 @@
 #include "core/paths.h"
 
+#include "core/record.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -115,6 +117,8 @@ void eintraege(const QString& dir, F f) {
     if (!d) return;
     while (const dirent* e = ::readdir(d)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        // A safe rewrite's temporary file is no entry of the folder.
+        if (std::strstr(e->d_name, kTemporaerMarke) && istTemporaereDatei(QFile::decodeName(e->d_name))) continue;
         f(e->d_name, std::strlen(e->d_name));
     }
     ::closedir(d);
@@ -184,6 +188,8 @@ QString aufloesen(QString path, const QStringList& teile) {
 
 bool nameIstSicher(const QString& name) {
     if (name.isEmpty() || name == u"." || name == u"..") return false;
+    // The marker of the safe rewrites' temporary files, which the start removes.
+    if (name.contains(QLatin1String(kTemporaerMarke), Qt::CaseInsensitive)) return false;
     for (const QChar c : name) {
         if (istTrenner(c) || c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control) {
             return false;
@@ -211,6 +217,10 @@ QString pfad(const QString& literal, const QStringList& names) {
         teil += name;
     }
     if (teil == u"." || teil == u"..") throw nameNichtErlaubt(teil);
+    // Names joined to the literal may form the marker together.
+    if (!names.isEmpty() && teil.contains(QLatin1String(kTemporaerMarke), Qt::CaseInsensitive)) {
+        throw nameNichtErlaubt(teil);
+    }
     if (!teil.isEmpty()) {
         for (const QChar c : std::as_const(teil)) {
             if (c.unicode() < 0x20 || c.unicode() == 0x7F) throw nameNichtErlaubt(teil);

@@ -4,13 +4,22 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pwk {
 
@@ -50,7 +59,11 @@ FileError FileError::nichtGeschrieben(const QString& file) {
 }
 
 FileError FileError::beschaedigt(const QString& file, qint64 position, const QString& detail) {
-    return FileError(file, detail, position);
+    if (position >= 0) return FileError(file, detail, position);
+    // Without a position (a reader of kept items): the same sentence without it.
+    QString s = QStringLiteral("Die Datei %1 ist beschädigt.").arg(anzeigeName(file));
+    if (!detail.isEmpty()) s += u' ' + detail;
+    return FileError(file, s);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -88,12 +101,75 @@ bool isAscii(const char* p, qsizetype n) {
 
 bool hasBom(const QByteArray& b) { return b.size() >= 3 && std::memcmp(b.constData(), "\xEF\xBB\xBF", 3) == 0; }
 
+// UTF-8 as it stands: a BOM is a character like any other here (QString::fromUtf8 would
+// drop one at the start of every text). The file's own BOM is skipped by the callers.
+QString decodeUtf8(const char* p, qsizetype n) {
+    if (n < 3 || std::memcmp(p, "\xEF\xBB\xBF", 3) != 0) return QString::fromUtf8(p, n);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(p, n));
+}
+
+// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF), as
+// QByteArrayView::isValidUtf8, but runs of ASCII are passed eight bytes at a time: data
+// files are nearly all ASCII.
+bool istGueltigesUtf8(const unsigned char* p, const unsigned char* e) {
+    while (p < e) {
+        if (e - p >= 16) {
+            std::uint64_t a, b;
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + 8, 8);
+            a &= 0x8080808080808080ULL;
+            b &= 0x8080808080808080ULL;
+            if ((a | b) == 0) {
+                p += 16;
+                continue;
+            }
+            // Straight to the first byte that is not ASCII.
+            p += a ? __builtin_ctzll(a) >> 3 : 8 + (__builtin_ctzll(b) >> 3);
+        }
+        const unsigned c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int folge;
+        unsigned min;
+        if (c >= 0xC2 && c <= 0xDF) {
+            folge = 1;
+            min = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            folge = 2;
+            min = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            folge = 3;
+            min = 0x10000;
+        } else {
+            return false;
+        }
+        if (e - p <= folge) return false;
+        unsigned cp = c & (0x3F >> folge);
+        for (int k = 1; k <= folge; ++k) {
+            if ((p[k] & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (p[k] & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        p += folge + 1;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool istUtf8(QByteArrayView bytes) {
+    const auto* anfang = reinterpret_cast<const unsigned char*>(bytes.data());
+    return istGueltigesUtf8(anfang, anfang + bytes.size());
+}
 
 QString decodeFileText(const QByteArray& bytes) {
     const qsizetype start = hasBom(bytes) ? 3 : 0;
     const QByteArrayView view(bytes.constData() + start, bytes.size() - start);
-    if (view.isValidUtf8()) return QString::fromUtf8(view);
+    if (istUtf8(view)) return decodeUtf8(view.data(), view.size());
     return decodeCp1252(view.data(), view.size());
 }
 
@@ -298,7 +374,7 @@ QString Item::toText() const {
     return {};
 }
 
-double Item::toNumber() const {
+double Item::andereZahl() const {
     switch (kind_) {
     case Kind::Empty: return 0;
     case Kind::Number: return number_;
@@ -444,6 +520,25 @@ RecordWriter& RecordWriter::line(const std::vector<Item>& items) {
 // ---------------------------------------------------------------------------------------
 // Reader
 
+namespace {
+
+// The closing double quote at or after p, or nullptr. Texts are mostly short: eight bytes
+// are tested at a time without a call.
+inline const char* schlussZeichen(const char* p, const char* end) {
+    constexpr std::uint64_t kEins = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHoch = 0x8080808080808080ULL;
+    for (int runde = 0; runde < 4 && end - p >= 8; ++runde, p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        const std::uint64_t x = w ^ (kEins * '"');
+        const std::uint64_t treffer = (x - kEins) & ~x & kHoch;
+        if (treffer) return p + (__builtin_ctzll(treffer) >> 3);
+    }
+    return static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
+}
+
+}  // namespace
+
 struct RecordReader::Token {
     Item::Kind kind = Item::Kind::Empty;
     qint64 start = 0;  // where the item begins (for messages)
@@ -454,7 +549,7 @@ struct RecordReader::Token {
 
 RecordReader::RecordReader(const QByteArray& content, const QString& fileName)
     : data_(content), file_(fileName), pos_(hasBom(content) ? 3 : 0) {
-    cp1252_ = !QByteArrayView(data_.constData() + pos_, data_.size() - pos_).isValidUtf8();
+    cp1252_ = !istUtf8(QByteArrayView(data_).sliced(pos_));
 }
 
 void RecordReader::fail(const QString& what, qint64 position) const {
@@ -462,6 +557,30 @@ void RecordReader::fail(const QString& what, qint64 position) const {
 }
 
 // scan and materialize are inlined into next(), the loaders' hot path.
+// An unquoted item that is not a plain number: a date, another number, a text (or blanks
+// only). Kept out of the hot path. Returns where its separator stands.
+[[gnu::noinline]] const char* RecordReader::sonstiges(const char* p, const char* end, Token& t) const {
+    const char* q = p;
+    while (q < end && *q != ',' && *q != '\r' && *q != '\n') ++q;
+    const char* e = q;
+    while (e > p && isBlank(e[-1])) --e;
+    t.begin = p;
+    t.end = e;
+    if (p == e) {
+        t.kind = Item::Kind::Empty;
+    } else if (*p == '#') {
+        if (e - p < 2 || e[-1] != '#') fail(QStringLiteral("Ein Datum ist nicht abgeschlossen."), t.start);
+        t.kind = Item::Kind::Date;
+        t.begin = p + 1;
+        t.end = e - 1;
+    } else if (parseSimpleNumber(p, e, t.number) || parseNumber(p, e, t.number, false)) {
+        t.kind = Item::Kind::Number;
+    } else {
+        t.kind = Item::Kind::Text;
+    }
+    return q;
+}
+
 [[gnu::always_inline]] inline RecordReader::Token RecordReader::scan() {
     if (atEnd()) fail(QStringLiteral("Sie endet, bevor alle Einträge gelesen sind."), pos_);
     const char* const base = data_.constData();
@@ -472,7 +591,7 @@ void RecordReader::fail(const QString& what, qint64 position) const {
     Token t;
     t.start = p - base;
     if (p < end && *p == '"') {
-        const char* close = static_cast<const char*>(std::memchr(p + 1, '"', static_cast<std::size_t>(end - p - 1)));
+        const char* close = schlussZeichen(p + 1, end);
         if (!close) fail(QStringLiteral("Ein Text in Anführungszeichen ist nicht abgeschlossen."), t.start);
         t.kind = Item::Kind::Text;
         t.begin = p + 1;
@@ -485,26 +604,10 @@ void RecordReader::fail(const QString& what, qint64 position) const {
     } else if (p < end && ((*p >= '0' && *p <= '9') || *p == '-') && scanSimpleNumber(p, end, t.number)) {
         // p now stands on the separator
         t.kind = Item::Kind::Number;
+    } else if (p == end || *p == ',' || *p == '\r' || *p == '\n') {
+        t.kind = Item::Kind::Empty;
     } else {
-        const char* q = p;
-        while (q < end && *q != ',' && *q != '\r' && *q != '\n') ++q;
-        const char* e = q;
-        while (e > p && isBlank(e[-1])) --e;
-        t.begin = p;
-        t.end = e;
-        if (p == e) {
-            t.kind = Item::Kind::Empty;
-        } else if (*p == '#') {
-            if (e - p < 2 || e[-1] != '#') fail(QStringLiteral("Ein Datum ist nicht abgeschlossen."), t.start);
-            t.kind = Item::Kind::Date;
-            t.begin = p + 1;
-            t.end = e - 1;
-        } else if (parseSimpleNumber(p, e, t.number) || parseNumber(p, e, t.number, false)) {
-            t.kind = Item::Kind::Number;
-        } else {
-            t.kind = Item::Kind::Text;
-        }
-        p = q;
+        p = sonstiges(p, end, t);
     }
 
     // The separator: a comma, a line end, or the end of the file.
@@ -525,8 +628,32 @@ void RecordReader::fail(const QString& what, qint64 position) const {
 }
 
 QString RecordReader::decodeText(const char* p, qsizetype n) const {
-    if (isAscii(p, n)) return QString::fromLatin1(p, n);
-    return cp1252_ ? decodeCp1252(p, n) : QString::fromUtf8(p, n);
+    // Data files repeat their short texts (names, teams, kinds of events) over and over; a
+    // text met a moment ago is shared instead of being decoded and allocated again. A text
+    // of up to 16 bytes is known by its length and its first and last eight bytes.
+    constexpr qsizetype kKurz = 16;
+    Gemerkt* platz = nullptr;
+    std::uint64_t a = 0, b = 0;
+    if (n > 0 && n <= kKurz) {
+        if (p + 8 <= data_.constData() + data_.size()) {
+            std::memcpy(&a, p, 8);
+            if (n < 8) a &= (std::uint64_t{1} << (8 * n)) - 1;
+        } else {
+            std::memcpy(&a, p, static_cast<std::size_t>(std::min<qsizetype>(n, 8)));
+        }
+        if (n >= 8) std::memcpy(&b, p + n - 8, 8);
+        const std::uint64_t h = ((a ^ (b << 1) ^ static_cast<std::uint64_t>(n)) * 0x9E3779B97F4A7C15ULL) >> 58;
+        if (gemerkt_.empty()) gemerkt_.resize(64);
+        platz = &gemerkt_[static_cast<std::size_t>(h)];
+        if (platz->laenge == n && platz->anfang == a && platz->ende == b) return platz->text;
+    }
+    if (n == 0) {
+        static const QString leer = QStringLiteral("");  // shared without a count
+        return leer;
+    }
+    QString text = isAscii(p, n) ? QString::fromLatin1(p, n) : cp1252_ ? decodeCp1252(p, n) : decodeUtf8(p, n);
+    if (platz) *platz = Gemerkt{a, b, n, text};
+    return text;
 }
 
 [[gnu::always_inline]] inline Item RecordReader::materialize(const Token& t) const {
@@ -603,16 +730,224 @@ RecordReader readRecords(const QString& path) {
     return RecordReader(content, path);
 }
 
+// ---------------------------------------------------------------------------------------
+// Safe rewrites
+//
+// A rewrite writes "<name>.pwk~<pid>~XXXXXX" in the file's folder, makes it durable and
+// renames it over the file, then makes the folder's entry durable. The pid in the name lets
+// the next start tell a file left by a crash from one that a second running instance is
+// writing at that moment.
+
+namespace {
+
+std::function<void()>& beobachter() {
+    static std::function<void()> b;
+    return b;
+}
+
+void operation() {
+    if (const auto& b = beobachter()) b();
+}
+
+QByteArray lokal(const QString& path) { return QFile::encodeName(path); }
+
+struct Temporaer {
+    QString ziel;
+    QByteArray zielLokal;
+    QByteArray lokal;  // the temporary file
+    int fd = -1;
+};
+
+void schliessenUndEntfernen(Temporaer& t) {
+    if (t.fd >= 0) ::close(t.fd);
+    t.fd = -1;
+    if (!t.lokal.isEmpty()) ::unlink(t.lokal.constData());
+    t.lokal.clear();
+}
+
+// Creates the temporary file beside the target and writes the content into it. The file
+// gets the target's permissions, or those a new file gets. Throws FileError; nothing is
+// left behind then.
+Temporaer temporaerSchreiben(const QString& ziel, const QByteArray& inhalt) {
+    Temporaer t;
+    t.ziel = ziel;
+    t.zielLokal = lokal(ziel);
+    static constexpr char kZeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QByteArray vorn = t.zielLokal + '.' + kTemporaerMarke + QByteArray::number(::getpid()) + '~';
+    for (int versuch = 0; versuch < 100 && t.fd < 0; ++versuch) {
+        QByteArray name = vorn;
+        for (int i = 0; i < 6; ++i) name += kZeichen[QRandomGenerator::global()->bounded(62)];
+        t.fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (t.fd >= 0) t.lokal = name;
+        else if (errno != EEXIST) break;
+    }
+    if (t.fd < 0) throw FileError::nichtGeschrieben(ziel);
+    operation();
+    struct stat st {};
+    if (::stat(t.zielLokal.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(t.fd, st.st_mode & 07777);
+
+    const char* p = inhalt.constData();
+    std::size_t rest = static_cast<std::size_t>(inhalt.size());
+    while (rest > 0) {
+        const ssize_t n = ::write(t.fd, p, rest);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            schliessenUndEntfernen(t);
+            throw FileError::nichtGeschrieben(ziel);
+        }
+        p += n;
+        rest -= static_cast<std::size_t>(n);
+    }
+    operation();
+    return t;
+}
+
+// Closes the (synced) temporary file and renames it over the target.
+void umbenennen(Temporaer& t) {
+    const int fd = t.fd;
+    t.fd = -1;
+    if (::close(fd) != 0 || ::rename(t.lokal.constData(), t.zielLokal.constData()) != 0) {
+        schliessenUndEntfernen(t);
+        throw FileError::nichtGeschrieben(t.ziel);
+    }
+    t.lokal.clear();
+    operation();
+}
+
+QByteArray ordnerVon(const QByteArray& path) {
+    const qsizetype schnitt = path.lastIndexOf('/');
+    if (schnitt < 0) return QByteArrayLiteral(".");
+    if (schnitt == 0) return QByteArrayLiteral("/");
+    return path.left(schnitt);
+}
+
+// Makes the folder's entries durable (the rename itself). The file holds its new content
+// already, so a folder that cannot be synced (some file systems refuse it) is no failure.
+void ordnerSynchronisieren(const QByteArray& ordner) {
+    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    operation();
+}
+
+}  // namespace
+
 void writeRecords(const QString& path, const RecordWriter& content) { writeBytes(path, content.bytes()); }
 
 void writeBytes(const QString& path, const QByteArray& content) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) throw FileError::nichtGeschrieben(path);
-    if (f.write(content) != content.size()) {
-        f.cancelWriting();
+    Temporaer t = temporaerSchreiben(path, content);
+    if (::fsync(t.fd) != 0) {
+        schliessenUndEntfernen(t);
         throw FileError::nichtGeschrieben(path);
     }
-    if (!f.commit()) throw FileError::nichtGeschrieben(path);
+    operation();
+    umbenennen(t);
+    ordnerSynchronisieren(ordnerVon(t.zielLokal));
 }
+
+void Sammelspeicherung::hinzufuegen(const QString& path, const QByteArray& content) {
+    dateien_.emplace_back(path, content);
+}
+
+// One sync for the whole save instead of one per file: the temporary files are all written,
+// then one syncfs makes them durable together (a save of 45 files otherwise waits 45 times
+// for the disk), then every rename, then one sync per folder for the renames. The order
+// matters only for a power failure: a killed process leaves the page cache intact, so the
+// crash test, which kills the saving process, sees every order as safe and cannot check
+// this one.
+void Sammelspeicherung::speichern() {
+    std::vector<std::pair<QString, QByteArray>> dateien;
+    dateien.swap(dateien_);
+    std::vector<Temporaer> temporaere;
+    temporaere.reserve(dateien.size());
+    const auto aufgeben = [&temporaere](const QString& datei) {
+        for (Temporaer& t : temporaere) schliessenUndEntfernen(t);
+        throw FileError::nichtGeschrieben(datei);
+    };
+    try {
+        for (const auto& [pfad, inhalt] : dateien) temporaere.push_back(temporaerSchreiben(pfad, inhalt));
+    } catch (const FileError&) {
+        for (Temporaer& t : temporaere) schliessenUndEntfernen(t);
+        throw;
+    }
+    if (temporaere.empty()) return;
+    if (::syncfs(temporaere.front().fd) != 0) aufgeben(temporaere.front().ziel);
+    operation();
+
+    std::vector<QByteArray> ordner;
+    for (std::size_t k = 0; k < temporaere.size(); ++k) {
+        try {
+            umbenennen(temporaere[k]);
+        } catch (const FileError&) {
+            // The files renamed so far hold their new content; the others stay as they were.
+            for (std::size_t j = k + 1; j < temporaere.size(); ++j) schliessenUndEntfernen(temporaere[j]);
+            throw;
+        }
+        const QByteArray o = ordnerVon(temporaere[k].zielLokal);
+        if (std::find(ordner.begin(), ordner.end(), o) == ordner.end()) ordner.push_back(o);
+    }
+    for (const QByteArray& o : ordner) ordnerSynchronisieren(o);
+}
+
+bool istTemporaereDatei(const QString& dateiname) {
+    const qsizetype marke = dateiname.lastIndexOf(QLatin1String(kTemporaerMarke));
+    if (marke < 1 || dateiname[marke - 1] != u'.') return false;
+    const QStringView rest = QStringView(dateiname).mid(marke + qsizetype(sizeof kTemporaerMarke) - 1);
+    const qsizetype tilde = rest.indexOf(u'~');
+    if (tilde <= 0 || rest.size() - tilde - 1 != 6) return false;
+    for (qsizetype i = 0; i < tilde; ++i)
+        if (!rest[i].isDigit() || rest[i].unicode() > 0x7F) return false;
+    for (qsizetype i = tilde + 1; i < rest.size(); ++i)
+        if (!(rest[i].unicode() < 0x80 && rest[i].isLetterOrNumber())) return false;
+    return true;
+}
+
+namespace {
+
+// The pid in a temporary file's name; 0 when there is none.
+pid_t pidAus(const QString& dateiname) {
+    const qsizetype marke = dateiname.lastIndexOf(QLatin1String(kTemporaerMarke));
+    const qsizetype anfang = marke + qsizetype(sizeof kTemporaerMarke) - 1;
+    bool ok = false;
+    const qlonglong pid = QStringView(dateiname).mid(anfang, dateiname.indexOf(u'~', anfang) - anfang).toLongLong(&ok);
+    return ok && pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+bool laeuft(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+int entfernenIn(const QByteArray& ordner, int tiefe) {
+    // Folders below the data tree are few levels deep; a link loop ends here.
+    if (tiefe > 32) return 0;
+    DIR* d = ::opendir(ordner.constData());
+    if (!d) return 0;
+    int entfernt = 0;
+    std::vector<QByteArray> unterordner;
+    while (const dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        const QByteArray voll = ordner + '/' + e->d_name;
+        struct stat st {};
+        if (::lstat(voll.constData(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            unterordner.push_back(voll);
+            continue;
+        }
+        const QString name = QFile::decodeName(e->d_name);
+        if (S_ISREG(st.st_mode) && istTemporaereDatei(name)) {
+            const pid_t pid = pidAus(name);
+            if (pid > 0 && !laeuft(pid) && ::unlink(voll.constData()) == 0) ++entfernt;
+        }
+    }
+    ::closedir(d);
+    for (const QByteArray& u : unterordner) entfernt += entfernenIn(u, tiefe + 1);
+    return entfernt;
+}
+
+}  // namespace
+
+int liegengebliebene_entfernen(const QString& ordner) { return entfernenIn(lokal(ordner), 0); }
+
+void dateioperationen_beobachten(std::function<void()> b) { beobachter() = std::move(b); }
 
 }  // namespace pwk

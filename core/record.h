@@ -16,6 +16,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <climits>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <vector>
@@ -68,7 +71,7 @@ public:
     // time as the fraction of a day) and a number is the date of that serial. Anything else
     // throws std::invalid_argument (the reader turns it into a FileError).
     QString toText() const;  // numbers in their plain form, dates as dd.mm.yyyy [hh:mm:ss]
-    double toNumber() const;
+    double toNumber() const { return kind_ == Kind::Number ? number_ : andereZahl(); }
     int toInt() const;  // rounded half to even, as the runtime converts
     DateTime toDateTime() const;
     Date toDate() const { return toDateTime().date; }
@@ -82,6 +85,7 @@ public:
 
 private:
     friend class RecordReader;
+    double andereZahl() const;  // toNumber of the kinds other than Number
 
     Kind kind_ = Kind::Empty;
     QString text_;
@@ -114,7 +118,8 @@ private:
 // leaves an empty item, and an empty line (or one of blanks only) is one empty item; the
 // line end after the last line adds nothing. Thus a file that RecordWriter wrote reads back
 // as exactly the items written. Blanks around an item are ignored. An unquoted item that is
-// neither a number nor a date is read as text. A UTF-8 BOM is skipped.
+// neither a number nor a date is read as text. A UTF-8 BOM at the start of the file is
+// skipped; one inside a text belongs to the text.
 class RecordReader {
 public:
     RecordReader(const QByteArray& content, const QString& fileName);
@@ -131,13 +136,25 @@ public:
 
     const QString& fileName() const { return file_; }
     qint64 position() const { return pos_; }  // byte offset of the next item
+    // At least as many items as are left: every item but the last ends with a separator.
+    qint64 hoechstensNochItems() const { return atEnd() ? 0 : data_.size() - pos_ + 1; }
 
 private:
     struct Token;
     Token scan();
+    const char* sonstiges(const char* p, const char* end, Token& t) const;
     Item materialize(const Token& t) const;
     QString decodeText(const char* p, qsizetype n) const;
     [[noreturn]] void fail(const QString& what, qint64 position) const;
+
+    // Short texts decoded a moment ago: their bytes (first and last eight), and the text.
+    struct Gemerkt {
+        std::uint64_t anfang = 0;
+        std::uint64_t ende = 0;
+        qsizetype laenge = 0;
+        QString text;
+    };
+    mutable std::vector<Gemerkt> gemerkt_;
 
     QByteArray data_;  // the file's bytes; the separators are ASCII in both encodings
     bool cp1252_ = false;  // texts are decoded as Windows-1252 instead of UTF-8
@@ -146,13 +163,77 @@ private:
     bool afterComma_ = false;  // a comma was read, so one more item follows
 };
 
+// A count read from a file, checked before anything is computed from it or reserved for
+// it: a whole number from 0 to `hoechstens` (the largest the program writes) for which the
+// file still holds enough items, each entry taking `itemsJeEintrag` of them. Anything else
+// makes the file damaged (FileError naming it). Leser is RecordReader or the cached reader.
+template <class Leser>
+int anzahl_lesen(Leser& r, int itemsJeEintrag = 1, int hoechstens = INT_MAX);
+// The same test for a count read already (from position `stelle`); itemsJeEintrag 0 leaves
+// out the test against the items left.
+template <class Leser>
+void anzahl_pruefen(const Leser& r, qint64 stelle, qint64 n, int itemsJeEintrag, int hoechstens);
+
 // Whole-file access. Paths are real paths (see core/paths.h).
 RecordReader readRecords(const QString& path);  // throws FileError when it cannot be read
-// Rewrites the file whole through a temporary file and a rename; throws FileError.
+
+// Safe rewrites: the file is rewritten whole through a temporary file in its folder and a
+// rename, so a crash or a full disk leaves either the old or the new content, never half.
+// Temporary files are named "<name>.pwk~<pid>~XXXXXX". Throws FileError.
 void writeRecords(const QString& path, const RecordWriter& content);
 void writeBytes(const QString& path, const QByteArray& content);
 
-// Decodes file content: UTF-8 when valid, else Windows-1252.
+// Several files rewritten together (a league save): all temporary files are written, the
+// file system is synced once, all are renamed in the order they were added, and then each
+// folder is synced once. A failure before the renames leaves every file as it was.
+class Sammelspeicherung {
+public:
+    void hinzufuegen(const QString& path, const RecordWriter& content) { hinzufuegen(path, content.bytes()); }
+    void hinzufuegen(const QString& path, const QByteArray& content);
+    void speichern();  // throws FileError; afterwards the list is empty
+
+private:
+    std::vector<std::pair<QString, QByteArray>> dateien_;
+};
+
+// The marker of temporary file names ("<name>.pwk~<pid>~XXXXXX"); no data file name may
+// contain it.
+inline constexpr char kTemporaerMarke[] = "pwk~";
+// True for a temporary file name of a safe rewrite ("<name>.pwk~<pid>~XXXXXX"); folder walks
+// pass over them.
+bool istTemporaereDatei(const QString& dateiname);
+// Removes, in the folder and every folder below it, the temporary files of processes that
+// no longer run (a rewrite cut off by a crash); those of running processes stay. Returns
+// how many were removed.
+int liegengebliebene_entfernen(const QString& ordner);
+
+// For the crash test: called after each file operation of a safe rewrite (create, write,
+// sync, rename, folder sync). An empty function turns it off.
+void dateioperationen_beobachten(std::function<void()> beobachter);
+
+// Decodes file content: UTF-8 when valid, else Windows-1252; a BOM at the start is skipped.
 QString decodeFileText(const QByteArray& bytes);
+// The strict UTF-8 test that decides between the two (as QByteArrayView::isValidUtf8).
+bool istUtf8(QByteArrayView bytes);
+
+template <class Leser>
+void anzahl_pruefen(const Leser& r, qint64 stelle, qint64 n, int itemsJeEintrag, int hoechstens) {
+    QString fehler;
+    if (n < 0)
+        fehler = QStringLiteral("Die Anzahl %1 ist negativ.").arg(n);
+    else if (n > hoechstens)
+        fehler = QStringLiteral("Die Anzahl %1 ist größer als %2.").arg(n).arg(hoechstens);
+    else if (n * itemsJeEintrag > r.hoechstensNochItems())
+        fehler = QStringLiteral("Die Anzahl %1 ist größer, als die Datei Einträge hat.").arg(n);
+    if (!fehler.isEmpty()) throw FileError::beschaedigt(r.fileName(), stelle, fehler);
+}
+
+template <class Leser>
+int anzahl_lesen(Leser& r, int itemsJeEintrag, int hoechstens) {
+    const qint64 stelle = r.position();
+    const int n = r.nextInt();
+    anzahl_pruefen(r, stelle, n, itemsJeEintrag, hoechstens);
+    return n;
+}
 
 }  // namespace pwk

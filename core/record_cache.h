@@ -41,6 +41,9 @@ public:
     void skip(int n = 1);
 
     const QString& fileName() const { return datei_; }
+    // Kept items have no byte offset: messages name the file without a position.
+    qint64 position() const { return -1; }
+    qint64 hoechstensNochItems() const { return static_cast<qint64>(inhalt_->items.size() - pos_); }
 
 private:
     [[noreturn]] void falscheArt() const;

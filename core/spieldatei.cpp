@@ -47,9 +47,8 @@ int minute_lesen(const Item& item) {
 
 void spieldatei_einlesen(Dateileser& r, Spieldatei& ziel) {
     ziel = Spieldatei{};
-    const int n = r.nextInt();
-    if (n < 0) throw FileError::beschaedigt(r.fileName(), -1, QStringLiteral("Negative Anzahl der Ereignisse."));
-    ziel.ereignisse.reserve(static_cast<std::size_t>(std::min(n, 10000)));
+    const int n = anzahl_lesen(r);
+    ziel.ereignisse.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         Spielereignis e;
         e.art = r.nextText();

@@ -2,7 +2,7 @@
 
 #include "core/paths.h"
 
-#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 namespace pwk {
@@ -41,8 +41,9 @@ void spielliste_einlesen(Dateileser& r, SpielArt art, std::vector<SpielEintrag>&
     } catch (const std::invalid_argument&) {
         throw FileError::beschaedigt(r.fileName(), -1, QStringLiteral("Die Anzahl ist keine Zahl."));
     }
-    if (anzahl < 0) throw FileError::beschaedigt(r.fileName(), -1, QStringLiteral("Die Anzahl ist negativ."));
-    ziel.reserve(ziel.size() + static_cast<std::size_t>(std::min(anzahl, 10000)));
+    // Checked against the items the file still holds before anything is reserved.
+    anzahl_pruefen(r, 0, anzahl, mitDatum(art) ? 2 : 1, INT_MAX);  // the count is the first item
+    ziel.reserve(ziel.size() + static_cast<std::size_t>(anzahl));
     for (int i = 0; i < anzahl; ++i) {
         SpielEintrag e;
         e.schluessel = r.nextText();

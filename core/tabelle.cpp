@@ -137,8 +137,7 @@ std::vector<int> formdatei_lesen(const QString& mannschaft) {
     const QString datei = pfad(kFormOrdner, mannschaft);
     if (!dateiExistiert(datei)) return {};
     RecordReader leser = readRecords(datei);
-    const int anzahl = leser.nextInt();
-    if (anzahl < 0) throw FileError::beschaedigt(datei, 0);
+    const int anzahl = anzahl_lesen(leser);
     std::vector<int> codes;
     codes.reserve(static_cast<std::size_t>(anzahl));
     for (int k = 0; k < anzahl; ++k) codes.push_back(leser.nextInt());

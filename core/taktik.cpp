@@ -17,9 +17,7 @@ const QString kTakt = QStringLiteral("\\temp\\takt");
 const QString kZonen = QStringLiteral("\\liga\\taktiken\\taktiken_pos.txt");
 
 int anzahlLesen(Dateileser& r) {
-    const int n = r.nextInt();
-    if (n < 0) throw FileError::beschaedigt(r.fileName(), -1, QStringLiteral("Negative Anzahl."));
-    return n;
+    return anzahl_lesen(r);
 }
 
 Taktikposition positionLesen(Dateileser& r) {

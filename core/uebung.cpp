@@ -14,23 +14,9 @@ namespace pwk {
 namespace {
 
 // A count: a whole number from 0 to hoechstens.
-int anzahlLesen(RecordReader& r, int hoechstens) {
-    const qint64 stelle = r.position();
-    const Item i = r.next();
-    double v = 0;
-    try {
-        v = i.toNumber();
-    } catch (const std::invalid_argument&) {
-        throw FileError::beschaedigt(r.fileName(), stelle, QStringLiteral("Eine Anzahl ist keine Zahl."));
-    }
-    if (!(v >= 0 && v <= hoechstens) || v != std::floor(v)) {
-        throw FileError::beschaedigt(r.fileName(), stelle,
-                                     QStringLiteral("Die Anzahl %1 liegt nicht zwischen 0 und %2.")
-                                         .arg(i.toText())
-                                         .arg(hoechstens));
-    }
-    return static_cast<int>(v);
-}
+// A count, checked before anything is reserved: at most `hoechstens` and no more entries
+// than the file still holds items.
+int anzahlLesen(RecordReader& r, int hoechstens) { return anzahl_lesen(r, 1, hoechstens); }
 
 // An item that must read as a number (an empty item counts as 0).
 Item zahlLesen(RecordReader& r) {

@@ -48,29 +48,33 @@ LigaSpeicherung neue_liga_speichern(const NeueLiga& neu) {
         tage.reserve(kTempSpieltage);
         for (int d = 1; d <= kTempSpieltage; ++d) tage.push_back(temp_spieltag_lesen(d));
 
-        // The league's own files: match days (no goals yet), league file, game lists.
+        // The league's own files: match days (no goals yet), league file, game lists; all
+        // written together, and renamed in this order.
+        Sammelspeicherung speicherung;
         for (int d = 1; d <= kTempSpieltage; ++d) {
             Spieltag tag = tage[static_cast<std::size_t>(d - 1)];
             for (Paarung& p : tag) {
                 p.tore_heim = Item();
                 p.tore_gast = Item();
             }
-            spieltag_schreiben(neu.name, d, tag);
+            speicherung.hinzufuegen(spieltag_pfad(neu.name, d), spieltag_inhalt(tag));
         }
         Liga liga;
         liga.name = neu.name;
         liga.saison = Item::text(neu.saison);
         liga.teamanzahl = Item::text(QString::number(*n));
         liga.teams = neu.teams.mid(0, *n);
-        liga_schreiben(liga);
+        speicherung.hinzufuegen(liga_pfad(liga.name), liga_inhalt(liga));
         for (const auto& [vorn, hinten] : kSpiellisten) {
-            writeRecords(pfad(QString::fromUtf8(vorn), neu.name + QString::fromUtf8(hinten)), RecordWriter().number(0));
+            speicherung.hinzufuegen(pfad(QString::fromUtf8(vorn), neu.name + QString::fromUtf8(hinten)),
+                                    RecordWriter().number(0));
         }
 
-        // Only now the league enters the list and becomes the current league.
+        // Only after them the league enters the list and becomes the current league.
         ligen.append(neu.name);
-        ligen_schreiben(ligen);
-        dateien::aktuelle_liga_schreiben(neu.name);
+        speicherung.hinzufuegen(ligen_pfad(), ligen_inhalt(ligen));
+        speicherung.hinzufuegen(pfad(dateien::aktuelle_liga), RecordWriter().text(neu.name));
+        speicherung.speichern();
         // The store follows the file, so the views drawn next show the new league.
         aktuelle_liga_aktualisieren(neu.name);
         return {true, {}};

@@ -72,6 +72,37 @@ TEST(RecordReader, ReadsBackExactlyWhatWasWritten) {
     EXPECT_EQ(zurueck.bytes(), w.bytes());
 }
 
+// A byte-order mark belongs to the text it stands in; only the file's own, at its very
+// start, is skipped.
+TEST(RecordReader, ByteOrderMarkOnlySkippedAtTheStartOfTheFile) {
+    const QString bom = QStringLiteral("\uFEFF");
+    RecordWriter w;
+    w.text(bom + "abc").line({T("x"), Item::text(bom)}).text("a" + bom);
+    EXPECT_EQ(alleLesen(w.bytes()), (std::vector<Item>{Item::text(bom + "abc"), T("x"), Item::text(bom),
+                                                       Item::text("a" + bom)}));
+    EXPECT_EQ(alleLesen("\xEF\xBB\xBF\"\xEF\xBB\xBF" "abc\",1\r\n"), (std::vector<Item>{Item::text(bom + "abc"), N(1)}));
+    EXPECT_EQ(decodeFileText("\xEF\xBB\xBF\xEF\xBB\xBF" "abc"), bom + "abc");
+}
+
+// The test that decides between UTF-8 and Windows-1252: strict as Qt's, also for the
+// non-ASCII bytes that follow long ASCII runs.
+TEST(RecordReader, Utf8TestIstStreng) {
+    const QByteArray lang(40, 'a');
+    const struct {
+        QByteArray bytes;
+        bool utf8;
+    } faelle[] = {
+        {"", true},           {"Grün", true},           {"\xEF\xBF\xBE", true},      {"\xF4\x8F\xBF\xBF", true},
+        {"\xED\xA0\x80", false}, {"\xC0\x80", false},      {"\xE0\x80\x80", false}, {"\xF4\x90\x80\x80", false},
+        {"\xC3", false},       {lang + "\xC3\xBC" + lang, true}, {lang + "\xFC" + lang, false},
+        {lang + "\xC3", false},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(istUtf8(f.bytes), f.utf8) << f.bytes.toHex().toStdString();
+        EXPECT_EQ(istUtf8(f.bytes), QByteArrayView(f.bytes).isValidUtf8()) << f.bytes.toHex().toStdString();
+    }
+}
+
 TEST(RecordReader, SplitsItemsAtCommasAndLineEnds) {
     struct Fall {
         const char* name;
