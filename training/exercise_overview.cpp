@@ -106,7 +106,9 @@ void fehler_melden(const QStringList& fehler) {
 
 QStringList uebungsliste_lesen(QStringList* fehler) {
     try {
-        return namensliste_lesen(ube_temp_pfad()).mid(0, 2000);
+        const QString p = ube_temp_pfad();
+        if (!dateiExistiert(p)) throw FileError::nichtLesbar(p);
+        return namensliste_lesen(p).mid(0, 2000);
     } catch (const PwkFehler&) {
         if (fehler) fehler->append(QStringLiteral("temp/ube_temp"));
         return {};
