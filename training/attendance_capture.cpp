@@ -32,6 +32,8 @@ const char* const kStatusWorte[] = {"teilg.", "krank", "verl.", "verhind."};
 
 Form3& fenster() { return Forms::of<Form3>(); }
 
+void erfassung_zeichnen(double x, double y, const Beteiligungsdatei* bekannt);
+
 // The day box's text as a date; nothing for a text that is no date.
 std::optional<Date> tag_aus_text(const QString& text) { return Date::parseGerman(text); }
 
@@ -193,7 +195,7 @@ void waehlen(BeiNein beiNein) {
     }
     f.alsGespeichertMerken();
     f.sitzungenAuflisten(sitzungsdaten(d));
-    beteiligung_erfassung_zeichnen(0, 0);
+    erfassung_zeichnen(0, 0, &d);
 }
 
 // --- Grid geometry ---------------------------------------------------------------------------
@@ -226,6 +228,14 @@ Zeilenzellen zellen(double W, double oben, double unten) {
     return z;
 }
 
+// A filled cell with its black frame, as one drawing call.
+void kasten(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& fuellung) {
+    b.fillStyle = FuellStil::Ausgefuellt;
+    b.fillColor = fuellung;
+    b.box(x1, y1, x2, y2, kSchwarz);
+    b.fillStyle = FuellStil::Transparent;
+}
+
 void zellentext(PictureBox& b, double x, double y, const QString& t, const QColor& farbe, bool fett,
                 double groesse) {
     b.fontSize = groesse;
@@ -240,14 +250,14 @@ void tagesleiste_zeichnen(PictureBox& b, const std::vector<Date>& tage, int s, c
     for (int box = 1; box <= 10; ++box) {
         const double links = 0.01 * W + (box - 1) * 0.094 * W;
         const double rechts = links + 0.094 * W;
-        kasten_zeichnen(b, links, 0.01 * H, rechts, 0.04 * H, box == 5 ? kGelb : kHellgrau);
+        kasten(b, links, 0.01 * H, rechts, 0.04 * H, box == 5 ? kGelb : kHellgrau);
         const int pos = s + box - 5;
         if (pos < 1 || pos > n) continue;
         const Date tag = tage[static_cast<std::size_t>(pos - 1)];
         zellentext(b, links + 0.01 * W, 0.01 * H, tag.toString(), kSchwarz, true, 6);
-        kasten_zeichnen(b, links, 0.03 * H, rechts, 0.04 * H, d.finden(tag) >= 0 ? kGruen : kRot);
+        kasten(b, links, 0.03 * H, rechts, 0.04 * H, d.finden(tag) >= 0 ? kGruen : kRot);
         const bool gewaehlt = box == 5;
-        kasten_zeichnen(b, links, 0.04 * H, rechts, 0.06 * H, gewaehlt ? kRot : kWeiss);
+        kasten(b, links, 0.04 * H, rechts, 0.06 * H, gewaehlt ? kRot : kWeiss);
         farbtext_an(b, links + 0.01 * W, 0.04 * H, tagesquote(d, tag), gewaehlt ? kWeiss : kSchwarz, gewaehlt);
     }
 }
@@ -260,7 +270,7 @@ void kopfzeile_zeichnen(PictureBox& b) {
         double von, bis;
     } spalten[] = {{"Spielername", 0.06, 0.35}, {"Status", 0.42, 0.60}, {"Leistung", 0.73, 0.85}, {"Spiel", 0.89, 0.95}};
     for (const auto& s : spalten) {
-        kasten_zeichnen(b, s.von * W, 0.07 * H, s.bis * W, 0.095 * H, kBlau);
+        kasten(b, s.von * W, 0.07 * H, s.bis * W, 0.095 * H, kBlau);
         farbtext_an(b, (s.von + 0.01) * W, 0.07 * H, QString::fromLatin1(s.text), kWeiss, true);
     }
 }
@@ -281,28 +291,28 @@ bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y
         const double unten = oben + r;
         const QColor schatten = p % 2 == 1 ? kGrau : kHellgrau;
         const QColor anderer = p % 2 == 1 ? kHellgrau : kGrau;
-        kasten_zeichnen(b, 0.01 * W, oben, 0.95 * W, unten, schatten);
+        kasten(b, 0.01 * W, oben, 0.95 * W, unten, schatten);
         const double zo = oben + 0.003 * H;
         const double zu = unten - 0.003 * H;
-        kasten_zeichnen(b, 0.03 * W, zo, 0.06 * W, zu, kBlau);
+        kasten(b, 0.03 * W, zo, 0.06 * W, zu, kBlau);
         farbtext_an(b, 0.03 * W, zo, QString::number(p), kWeiss, true);
-        kasten_zeichnen(b, 0.06 * W, zo, 0.30 * W, zu, schatten);
+        kasten(b, 0.06 * W, zo, 0.30 * W, zu, schatten);
         farbtext_an(b, 0.07 * W, zo, namen[p - 1], kSchwarz, false);
         const Zeilenzellen z = zellen(W, zo, zu);
         int k = 0;
         auto schattierung = [&] { return (k++ % 2 == 0) ? anderer : schatten; };
-        for (const Zelle& c : z.leer) kasten_zeichnen(b, c.x1, c.y1, c.x2, c.y2, schattierung());
+        for (const Zelle& c : z.leer) kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
         for (std::size_t i = 0; i < z.status.size(); ++i) {
             const Zelle& c = z.status[i];
-            kasten_zeichnen(b, c.x1, c.y1, c.x2, c.y2, schattierung());
+            kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
             zellentext(b, c.x1 + 0.005 * W, c.y1, QString::fromLatin1(kStatusWorte[i]), kWeiss, true, 6);
         }
         for (std::size_t i = 0; i < z.leistung.size(); ++i) {
             const Zelle& c = z.leistung[i];
-            kasten_zeichnen(b, c.x1, c.y1, c.x2, c.y2, schattierung());
+            kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
             farbtext_an(b, c.x1 + 0.005 * W, c.y1, QString::number(i + 1), kWeiss, true);
         }
-        kasten_zeichnen(b, z.marke.x1, z.marke.y1, z.marke.x2, z.marke.y2, schattierung());
+        kasten(b, z.marke.x1, z.marke.y1, z.marke.x2, z.marke.y2, schattierung());
 
         const auto pp = static_cast<std::size_t>(p);
         for (std::size_t i = 0; i < z.status.size(); ++i) {
@@ -330,17 +340,17 @@ bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y
         const int a = e.anwesenheitscode[pp];
         if (a >= 1 && a <= 4) {
             const Zelle& c = z.status[static_cast<std::size_t>(a - 1)];
-            kasten_zeichnen(b, c.x1, c.y1, c.x2, c.y2, a == 1 ? kGruen : kRot);
+            kasten(b, c.x1, c.y1, c.x2, c.y2, a == 1 ? kGruen : kRot);
             zellentext(b, c.x1 + 0.005 * W, c.y1, QString::fromLatin1(kStatusWorte[a - 1]), a == 1 ? kSchwarz : kWeiss,
                        true, 6);
         }
         const int l = e.leistungscode[pp];
         if (l >= 1 && l <= 6) {
             const Zelle& c = z.leistung[static_cast<std::size_t>(l - 1)];
-            kasten_zeichnen(b, c.x1, c.y1, c.x2, c.y2, l <= 2 ? kGruen : (l <= 4 ? kGelb : kRot));
+            kasten(b, c.x1, c.y1, c.x2, c.y2, l <= 2 ? kGruen : (l <= 4 ? kGelb : kRot));
             farbtext_an(b, c.x1 + 0.005 * W, c.y1, QString::number(l), l <= 4 ? kSchwarz : kWeiss, true);
         }
-        if (e.team[pp] == 1) kasten_zeichnen(b, z.marke.x1, z.marke.y1, z.marke.x2, z.marke.y2, kGruen);
+        if (e.team[pp] == 1) kasten(b, z.marke.x1, z.marke.y1, z.marke.x2, z.marke.y2, kGruen);
     }
     return gesetzt;
 }
@@ -350,7 +360,7 @@ void statistik_zeichnen(PictureBox& b, const QStringList& namen) {
     const double H1 = b.scaleHeight();
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
-    kasten_zeichnen(b, 0.01 * W1, 0.02 * W1, 0.99 * W1, 0.1 * W1, kGrau);
+    kasten(b, 0.01 * W1, 0.02 * W1, 0.99 * W1, 0.1 * W1, kGrau);
     farbtext_an(b, 0.02 * W1, 0.02 * W1, QStringLiteral("Trainingsstatistik"), kSchwarz, false);
 
     const ErfassungDaten& e = erfassung_daten();
@@ -372,12 +382,12 @@ void statistik_zeichnen(PictureBox& b, const QStringList& namen) {
         const auto i = static_cast<std::size_t>(n - 1);
         const double oben = 0.2 * H1 + (n - 1) * h;
         const double unten = oben + 0.8 * h;
-        kasten_zeichnen(b, 0.05 * W1, oben, 0.5 * W1, unten, kGrau);
+        kasten(b, 0.05 * W1, oben, 0.5 * W1, unten, kGrau);
         farbtext_an(b, 0.06 * W1, oben, QString::fromLatin1(reihen[i].label), kSchwarz, false);
         const QColor& f = reihen[i].farbe;
         const QColor schrift = f == kRot ? kWeiss : kSchwarz;
-        kasten_zeichnen(b, 0.51 * W1, oben, 0.65 * W1, unten, f);
-        kasten_zeichnen(b, 0.66 * W1, oben, 0.84 * W1, unten, f);
+        kasten(b, 0.51 * W1, oben, 0.65 * W1, unten, f);
+        kasten(b, 0.66 * W1, oben, 0.84 * W1, unten, f);
         if (zahl[i] != 0) farbtext_an(b, 0.52 * W1, oben, QString::number(zahl[i]), schrift, false);
         QString quote;
         if (n <= 4 && gesamt > 0) {
@@ -636,8 +646,13 @@ void trainingstage_liste_fuellen() {
     erfassung_daten().zuruecksetzen();
 }
 
-void beteiligung_erfassung_zeichnen(double x, double y) {
-    const LadeErgebnis geladen = aktuelle_daten_laden();
+namespace {
+
+// The grid; bekannt, when given, is the attendance file as just written, so it need not be
+// read again (unless the drawing chooses another session first).
+void erfassung_zeichnen(double x, double y, const Beteiligungsdatei* bekannt) {
+    // What the grid reads: the selection, the squad and the planned days.
+    const LadeErgebnis geladen = erfassungsdaten_laden();
     hauptfenster().ladeErgebnisZeigen(geladen);
     Form3& f = fenster();
     const QString td = f.trainingsdatei();
@@ -684,10 +699,15 @@ void beteiligung_erfassung_zeichnen(double x, double y) {
         }
         const Date gewaehlt = tage[static_cast<std::size_t>(s - 1)];
         f.Combo1->setText(gewaehlt.toString());
-        if (!vorherTag || *vorherTag != gewaehlt) trainingseinheit_waehlen();
+        if (!vorherTag || *vorherTag != gewaehlt) {
+            trainingseinheit_waehlen();
+            bekannt = nullptr;
+        }
     }
 
-    const Beteiligungsdatei d = beteiligung_lesen(BeteiligungsLayout::Kodiert, td);
+    std::optional<Beteiligungsdatei> gelesen;
+    if (!bekannt) gelesen = beteiligung_lesen(BeteiligungsLayout::Kodiert, td);
+    const Beteiligungsdatei& d = bekannt ? *bekannt : *gelesen;
     b.clear();
     tagesleiste_zeichnen(b, tage, s, d);
     kopfzeile_zeichnen(b);
@@ -695,6 +715,10 @@ void beteiligung_erfassung_zeichnen(double x, double y) {
     if (zeilen_zeichnen(b, namen, x, y)) f.zeilenGeaendert();
     statistik_zeichnen(*f.Picture1, namen);
 }
+
+}  // namespace
+
+void beteiligung_erfassung_zeichnen(double x, double y) { erfassung_zeichnen(x, y, nullptr); }
 
 void trainingseinheit_waehlen() { waehlen(BeiNein::Nichts); }
 
@@ -719,7 +743,7 @@ void beteiligung_speichern() {
     }
     f.alsGespeichertMerken();
     f.sitzungenAuflisten(sitzungsdaten(d));
-    beteiligung_erfassung_zeichnen(0, 0);
+    erfassung_zeichnen(0, 0, &d);
 }
 
 void beteiligung_loeschen() {
@@ -734,7 +758,7 @@ void beteiligung_loeschen() {
     trainingstage_liste_fuellen();
     f.sitzungenAuflisten(sitzungsdaten(d));
     f.alsGespeichertMerken();
-    beteiligung_erfassung_zeichnen(0, 0);
+    erfassung_zeichnen(0, 0, &d);
 }
 
 Weiterschaltung datum_weiterschalten() {
