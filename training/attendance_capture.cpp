@@ -431,12 +431,6 @@ ErfassungDaten& erfassung_daten() {
 
 namespace {
 
-CommandButton* knopf(QWidget* eltern, const char* name, const QString& text) {
-    auto* k = new CommandButton(text, eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    return k;
-}
-
 Label* beschriftung(QWidget* eltern, const char* name, const QString& text, bool fett) {
     auto* l = new Label(eltern, QString::fromLatin1(name), text);
     l->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, fett));
@@ -448,10 +442,8 @@ Label* beschriftung(QWidget* eltern, const char* name, const QString& text, bool
 Form3::Form3() : Form(kName) {
     setWindowTitle(QStringLiteral("Trainingsbeteiligung - Erfassung"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Frame1 = new Frame(QStringLiteral("Trainingsbeteiligung"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame2 = new Frame(QStringLiteral("Trainingsbeteiligung erfassen"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Trainingsbeteiligung"));
+    Frame2 = neuer_rahmen(this, "Frame2", QStringLiteral("Trainingsbeteiligung erfassen"));
     Label1 = beschriftung(Frame1, "Label1", QStringLiteral("Datum"), true);
     Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"), true);
     Label2 = beschriftung(Frame1, "Label2", QStringLiteral("Titel"), true);
@@ -464,15 +456,15 @@ Form3::Form3() : Form(kName) {
     Text5 = new TextBox(Frame1, QStringLiteral("Text5"));
     Label7 = beschriftung(Frame1, "Label7", QStringLiteral(":"), false);
     Text6 = new TextBox(Frame1, QStringLiteral("Text6"));
-    Command4 = knopf(Frame1, "Command4", QStringLiteral("Tor TeamA"));
-    Command5 = knopf(Frame1, "Command5", QStringLiteral("Tor TeamB"));
+    Command4 = neuer_knopf(Frame1, "Command4", QStringLiteral("Tor TeamA"));
+    Command5 = neuer_knopf(Frame1, "Command5", QStringLiteral("Tor TeamB"));
     Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
     Label8 = beschriftung(Frame1, "Label8", QStringLiteral("Bereits erfasste Einheiten:"), false);
     Combo2 = new ComboBox(Frame1, QStringLiteral("Combo2"), true);
-    Command1 = knopf(Frame1, "Command1", QStringLiteral("Löschen"));
+    Command1 = neuer_knopf(Frame1, "Command1", QStringLiteral("Löschen"));
     Picture2 = new PictureBox(Frame2, QStringLiteral("Picture2"));
-    Command6 = knopf(Frame2, "Command6", QStringLiteral("TB speichern"));
-    Command7 = knopf(Frame2, "Command7", QStringLiteral("Formular schliessen"));
+    Command6 = neuer_knopf(Frame2, "Command6", QStringLiteral("TB speichern"));
+    Command7 = neuer_knopf(Frame2, "Command7", QStringLiteral("Formular schliessen"));
     for (PictureBox* p : {Picture1, Picture2}) p->setBackColor(RGB(255, 255, 255));
 
     verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });

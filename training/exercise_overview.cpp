@@ -135,8 +135,7 @@ bool uebungsvorschau_zeichnen(PictureBox& b, const QString& name) {
 Form63::Form63() : Form(kName) {
     setWindowTitle(QStringLiteral("Übersicht 2"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Frame1 = new Frame(QString(), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = neuer_rahmen(this, "Frame1");
     for (int k = 0; k < kVorschauenJeSeite; ++k) {
         auto* p = new PictureBox(Frame1, QStringLiteral("Picture1(%1)").arg(k));
         p->setBackColor(RGB(255, 255, 255));
@@ -144,12 +143,9 @@ Form63::Form63() : Form(kName) {
     }
     Text1 = new TextBox(this, QStringLiteral("Text1"));
     Text1->setText(QStringLiteral("1"));
-    Command1 = new CommandButton(QStringLiteral("<"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new CommandButton(QStringLiteral(">"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3 = new CommandButton(QStringLiteral("Schliessen"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
+    Command1 = neuer_knopf(this, "Command1", QStringLiteral("<"));
+    Command2 = neuer_knopf(this, "Command2", QStringLiteral(">"));
+    Command3 = neuer_knopf(this, "Command3", QStringLiteral("Schliessen"));
     for (int k = 0; k < kVorschauenJeSeite; ++k) {
         verbinden(Picture1(k), &PictureBox::click, this, [this, k] { Picture1_Click(k); });
     }

@@ -38,6 +38,8 @@ protected:
         test::schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td"), RecordWriter().number(0));
         geplant({5});
         training_formulare_registrieren();
+        hauptfenster();  // loaded first, as at program start: its own notes are shown now
+        meldungen_->gezeigt.clear();
         meldungen_->standard = Antwort::Ja;
     }
     void TearDown() override {
@@ -363,6 +365,21 @@ TEST_F(ErfassungTest, OhneTrainingstageNurDieMeldung) {
     Form3& f = oeffnen();
     EXPECT_EQ(texte(), std::vector<QString>{kMeldungKeineTrainingstage});
     EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(ErfassungTest, OhneSpielerUndMitUngelisteterTrainingsdatei) {
+    test::kaderSchreiben(QStringLiteral("erste"), {});
+    Form3& f = oeffnen();
+    EXPECT_EQ(f.Picture2->texte(), std::vector<QString>{QStringLiteral("[Keine Daten vorhanden]")});
+    EXPECT_TRUE(texte().empty());
+    f.Unload();
+
+    // \liga\trainingsdatei names a file that Tdateien does not list: a missing file.
+    test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Anna")});
+    test::schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("fremd")));
+    Form3& g = oeffnen();
+    EXPECT_EQ(g.List1->text(), QString());
+    EXPECT_EQ(anzahl(kMeldungKeineTrainingsdatei), 1);  // once, though the reload says it too
 }
 
 TEST_F(ErfassungTest, ToreZaehlenAuchOhneZahl) {
