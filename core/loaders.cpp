@@ -546,14 +546,23 @@ LadeErgebnis details_datei_pruefen() {
     });
 }
 
+namespace {
+
+// The four selection files.
+void auswahl_lesen(LadeErgebnis& e, AktuelleAuswahl& a) {
+    wert_lesen(e, dateien::aktuelle_liga, a.aktuelle_liga);
+    wert_lesen(e, dateien::aktuelle_mannschaft, a.aktuelle_mannschaft);
+    wert_lesen(e, dateien::aktueller_kader, a.aktueller_kader);
+    wert_lesen(e, dateien::trainingsdatei, a.aktuelle_trainingsdatei);
+}
+
+}  // namespace
+
 LadeErgebnis aktuelle_daten_laden() {
     return abgesichert([](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
         AktuelleAuswahl& a = ds.aktuelle_auswahl;
-        wert_lesen(e, dateien::aktuelle_liga, a.aktuelle_liga);
-        wert_lesen(e, dateien::aktuelle_mannschaft, a.aktuelle_mannschaft);
-        wert_lesen(e, dateien::aktueller_kader, a.aktueller_kader);
-        wert_lesen(e, dateien::trainingsdatei, a.aktuelle_trainingsdatei);
+        auswahl_lesen(e, a);
 
         // An empty selection (its file missing or holding no name) names no file to read.
         const QString liga = alsText(a.aktuelle_liga);
@@ -588,11 +597,7 @@ LadeErgebnis aktuelle_daten_laden() {
 LadeErgebnis erfassungsdaten_laden() {
     return abgesichert([](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
-        AktuelleAuswahl& a = ds.aktuelle_auswahl;
-        wert_lesen(e, dateien::aktuelle_liga, a.aktuelle_liga);
-        wert_lesen(e, dateien::aktuelle_mannschaft, a.aktuelle_mannschaft);
-        wert_lesen(e, dateien::aktueller_kader, a.aktueller_kader);
-        wert_lesen(e, dateien::trainingsdatei, a.aktuelle_trainingsdatei);
+        auswahl_lesen(e, ds.aktuelle_auswahl);
         kader_lesen(e, ds);
         trainingstage_lesen(e, ds);
     });
