@@ -8,6 +8,7 @@
 #include "training/attendance_capture.h"
 #include "training/training_forms.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -380,6 +381,21 @@ TEST_F(ErfassungTest, OhneSpielerUndMitUngelisteterTrainingsdatei) {
     Form3& g = oeffnen();
     EXPECT_EQ(g.List1->text(), QString());
     EXPECT_EQ(anzahl(kMeldungKeineTrainingsdatei), 1);  // once, though the reload says it too
+}
+
+TEST_F(ErfassungTest, AlteDateiNichtSchreibbarWirdGemeldetNichtAlsErfolg) {
+    Form3& f = oeffnen();
+    // A folder in the old file's place: the coded file is written, the old one cannot be.
+    QFile::remove(kAlt);
+    ASSERT_TRUE(QDir().mkpath(kAlt + QStringLiteral("/x")));
+    status(f, 1, 2);
+    meldungen_->gezeigt.clear();
+    f.Command6_Click();
+    ASSERT_EQ(texte().size(), 1u);
+    EXPECT_TRUE(texte()[0].contains(QStringLiteral("TDPWK_td")));
+    EXPECT_EQ(anzahl(kMeldungGespeichert), 0);
+    const Beteiligungsdatei k = beteiligung_lesen(BeteiligungsLayout::Kodiert, QStringLiteral("td"));
+    EXPECT_EQ(k.sitzungen[0].zeilen[0].anwesenheitscode(), 2);
 }
 
 TEST_F(ErfassungTest, ToreZaehlenAuchOhneZahl) {
