@@ -260,24 +260,13 @@ inline void ordnerFuellen() {
         liste(QStringLiteral("\\liga\\taktiken\\TK_T%1").arg(n), 11,
               [](int p) { return std::vector<Item>{N(p / 12.0), N(0.5)}; });
     }
-    liste(QStringLiteral("\\liga\\uebungen\\alle_uebungen"), 300,
-          [](int n) { return std::vector<Item>{T(QStringLiteral("U_%1").arg(n))}; });
-    for (int n = 1; n <= 300; ++n) {
-        RecordWriter u;
-        u.line({T(QStringLiteral("Technik")), T(QString()), T(QString()), T(QString()), T(QString())});
-        u.line({N(3), N(2), N(4)});
-        u.text(QStringLiteral("Beschreibung"));
-        u.text(QStringLiteral("halb"));
-        u.number(12);
-        for (int e = 1; e <= 12; ++e) u.line({N(e), N(0.1), N(0.2), N(0.3), N(0.4), T(QString()), N(0)});
-        datei(QStringLiteral("\\liga\\uebungen\\U_%1").arg(n), u);
-    }
+    uebungenFuellen();
     liste(QStringLiteral("\\liga\\trainingseinheiten\\alle_tes"), 100,
           [](int n) { return std::vector<Item>{T(QStringLiteral("E_%1").arg(n))}; });
     for (int n = 1; n <= 100; ++n) {
         RecordWriter e;
         e.text(QStringLiteral("Technik"));
-        for (int k = 1; k <= 5; ++k) e.text(QStringLiteral("U_%1").arg(k));
+        for (int k = 1; k <= 5; ++k) e.text(uebungsname_nr(k));
         datei(QStringLiteral("\\liga\\trainingseinheiten\\E_%1").arg(n), e);
     }
     uebungenFuellen();

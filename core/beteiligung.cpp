@@ -137,16 +137,15 @@ Beteiligungsdatei datei_einlesen(Leser& r, BeteiligungsLayout layout, const QStr
 }  // namespace
 
 Beteiligungsdatei beteiligung_datei_lesen(BeteiligungsLayout layout, const QString& realPath) {
-    RecordReader r = readRecords(realPath);
-    return datei_einlesen(r, layout, realPath, [&] { return r.position(); });
-}
-
-Beteiligungsdatei beteiligung_lesen_gepuffert(BeteiligungsLayout layout, const QString& td) {
-    const QString realPath = beteiligungsdatei_pfad(layout, td);
+    // Parsed once and kept while the file is unchanged: the capture reads it at every press.
     std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(realPath);
     if (!inhalt) throw FileError::nichtLesbar(realPath);
     Dateileser r(std::move(inhalt), realPath);
     return datei_einlesen(r, layout, realPath, [] { return qint64(-1); });
+}
+
+Beteiligungsdatei beteiligung_lesen_gepuffert(BeteiligungsLayout layout, const QString& td) {
+    return beteiligung_datei_lesen(layout, beteiligungsdatei_pfad(layout, td));
 }
 
 Beteiligungsdatei beteiligung_lesen(BeteiligungsLayout layout, const QString& td) {

@@ -5,6 +5,7 @@
 #include "printouts/matchday_table_print.h"
 #include "printouts/season_results_print.h"
 #include "printouts/table_page.h"
+#include "printouts/training_pages.h"
 
 namespace pwk {
 
@@ -15,6 +16,7 @@ void druckseiten_registrieren() {
     torstatistik_druckseiten_registrieren();
     tabelle_spieltag_registrieren();
     saisonergebnisse_registrieren();
+    trainingsseiten_registrieren();
 }
 
 }  // namespace pwk

@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"
 #include "training/exercise_filter.h"
+#include "training/exercise_overview.h"
 #include "training/unit_save_dialog.h"
 #include "training/unit_slots.h"
 
@@ -262,13 +263,10 @@ void Form16::Command2_Click() { Hide(); }
 void Form16::Command3_Click() { oeffnen<Form53>(); }
 
 void Form16::Command4_Click() {
-    // The exercise overview window, once the program has one: page 1, then shown.
-    const QString name = QStringLiteral("Form63");
-    if (!Forms::isRegistered(name)) return;
-    Form* f = Forms::get(name);
-    if (!f) return;
-    if (auto* seite = f->findChild<TextBox*>(QStringLiteral("Text1"))) seite->setText(QStringLiteral("1"));
-    f->Show();
+    // The exercise overview opens on page 1; its activation draws that page.
+    Form63& f = Forms::of<Form63>();
+    f.Text1->setText(QStringLiteral("1"));
+    f.Show();
 }
 
 }  // namespace pwk
