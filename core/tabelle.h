@@ -23,6 +23,7 @@
 #pragma once
 
 #include "core/date.h"
+#include "core/liga_dateien.h"
 #include "core/record.h"
 
 #include <QString>
@@ -99,6 +100,10 @@ struct TabellenOptionen {
     // Called after every match day read (and ordered, when ordering after each day), with
     // the day's number and the rows as they stand.
     std::function<void(int tag, const std::vector<Tabellenzeile>& zeilen)> nach_spieltag;
+    // The same, with the day's ten fixtures as read (a view that looks at the day's dates
+    // and unplayed fixtures gets them from this one pass).
+    std::function<void(int tag, const std::vector<Tabellenzeile>& zeilen, const Spieltag& paarungen)>
+        nach_spieltag_mit_paarungen;
     // When set, a fixture counts only when this says so (a table of some teams' matches
     // among each other).
     std::function<bool(const QString& heim, const QString& gast)> paarung_zaehlt;
