@@ -5,6 +5,7 @@
 #include "mainwindow/mainwindow_forms.h"
 #include "match/match_forms.h"
 #include "printouts/printouts_forms.h"
+#include "quickinfo/quickinfo_forms.h"
 #include "squad/squad_forms.h"
 #include "start/start_forms.h"
 
@@ -18,6 +19,7 @@ void programm_registrieren() {
     spiel_formulare_registrieren();
     druckseiten_registrieren();
     uebungen_formulare_registrieren();
+    quickinfo_registrieren();
 }
 
 }  // namespace pwk

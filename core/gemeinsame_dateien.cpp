@@ -23,4 +23,15 @@ void wert_schreiben(const QString& datei, const QString& wert) {
     writeRecords(pfad(datei), RecordWriter().text(wert));
 }
 
+std::array<Item, 2> aufsteiger_lesen() {
+    std::array<Item, 2> werte;
+    try {
+        RecordReader r = readRecords(pfad(aufsteiger));
+        for (Item& w : werte) w = r.next();
+    } catch (const std::exception&) {
+        // What was read before the fault stays; the rest is empty.
+    }
+    return werte;
+}
+
 }  // namespace pwk::dateien

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace pwk::dateien {
@@ -22,6 +23,7 @@ inline const QString menu_sta = QStringLiteral("\\liga\\menu_sta");
 inline const QString druck_aktuell = QStringLiteral("\\temp\\druck_aktuell");
 inline const QString temp_kalendertag = QStringLiteral("\\temp\\temp_kalendertag");
 inline const QString timer = QStringLiteral("\\timer");
+inline const QString aufsteiger = QStringLiteral("\\liga\\aufsteiger");
 
 // The first item of a one-value file as text. Throws FileError when the file is missing or
 // empty, PathError when the name cannot be formed.
@@ -44,5 +46,10 @@ inline QString druck_schluessel_lesen() { return wert_lesen(druck_aktuell); }
 inline void druck_schluessel_schreiben(const QString& schluessel) { wert_schreiben(druck_aktuell, schluessel); }
 inline QString menue_lesen() { return wert_lesen(menu); }
 inline void menue_schreiben(const QString& ansicht) { wert_schreiben(menu, ansicht); }
+
+// The two items of \liga\aufsteiger (promotion places, relegation places) as stored:
+// numbers from the first start, quoted texts from the options dialog; empty items for what
+// cannot be read.
+std::array<Item, 2> aufsteiger_lesen();
 
 }  // namespace pwk::dateien

@@ -145,7 +145,7 @@ int tabellenplatz(const QStringList& namen, const QString& mannschaft) {
     return platz;
 }
 
-std::optional<std::pair<int, int>> aufsteiger_lesen() {
+std::optional<std::pair<int, int>> auf_und_abstiegsplaetze() {
     const auto ganz = [](const Item& i) -> std::optional<int> {
         if (i.isNumber()) {
             const double v = i.toNumber();
@@ -159,15 +159,10 @@ std::optional<std::pair<int, int>> aufsteiger_lesen() {
         }
         return std::nullopt;
     };
-    try {
-        const QString datei = pfad(QStringLiteral("\\liga\\aufsteiger"));
-        if (!dateiExistiert(datei)) return std::nullopt;
-        RecordReader r = readRecords(datei);
-        const auto a = ganz(r.next());
-        const auto b = ganz(r.next());
-        if (a && b) return std::make_pair(*a, *b);
-    } catch (const PwkFehler&) {
-    }
+    const std::array<Item, 2> werte = dateien::aufsteiger_lesen();
+    const auto a = ganz(werte[0]);
+    const auto b = ganz(werte[1]);
+    if (a && b) return std::make_pair(*a, *b);
     return std::nullopt;
 }
 

@@ -89,7 +89,7 @@ int tabellenplatz(const QStringList& tabellen_namen, const QString& mannschaft);
 
 // \liga\aufsteiger: promotion and relegation places. None when the file is missing,
 // damaged or its items are not whole numbers (a quoted "2" is one).
-std::optional<std::pair<int, int>> aufsteiger_lesen();
+std::optional<std::pair<int, int>> auf_und_abstiegsplaetze();
 
 // --- The monitor box's figures ------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "league/league_drawing.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/print_preview.h"
+#include "mainwindow/titelschild.h"
 #include "platform/picture_box.h"
 
 #include <algorithm>
@@ -30,17 +31,6 @@ void seitenkopf(PictureBox& b, double W, double H, const QString& liga) {
     b.filledBox(0, 0.15 * H, 1.5 * W, 0.19 * H, grau(160));
     tabellen_spaltentitel(b, W, 0.17 * H);
     b.fontBold = false;
-}
-
-// The blue band with the three-coloured emblem and "[Keine Daten vorhanden]".
-void keineDaten(PictureBox& b, double W, double H) {
-    kasten_zeichnen(b, 0, 0.45 * H, 1.5 * W, 0.55 * H, kBlau);
-    kasten_zeichnen(b, 0.18 * W, 0.45 * H, 0.22 * W, 0.55 * H, RGB(255, 255, 0), grau(100));
-    kasten_zeichnen(b, 0.22 * W, 0.45 * H, 0.245 * W, 0.55 * H, kRot, grau(100));
-    kasten_zeichnen(b, 0.245 * W, 0.45 * H, 0.255 * W, 0.55 * H, kSchwarz, grau(100));
-    b.foreColor = kWeiss;
-    text_an(b, 0.3 * W, 0.47 * H, QStringLiteral("[Keine Daten vorhanden]"));
-    b.foreColor = kSchwarz;
 }
 
 QColor codeFarbe(int code) {
@@ -90,45 +80,13 @@ void zeile(PictureBox& b, double W, double H, int i, double h, const Tabellenzei
     tabellen_zahlen(b, W, y, z, true);
 }
 
-// A rounded label: caps of outer radius R (twips) around (x0, y0) and (x0 + 0.3 W, y0),
-// with a blue rim fading to grey and a white body.
-void titelschild(PictureBox& b, double W, double x0, double y0, int R, double rechtsVon, double rechtsBis) {
-    const auto innen = [](int i) { return i < 60 ? grau(static_cast<int>(rundeGerade(180 + i / 2.0))) : kWeiss; };
-    const double x1 = x0 + 0.3 * W;
-    for (int i = 1; i <= 35; ++i) b.circle(x0, y0, R - i, kBlau, 1.5, 4.9);
-    for (int i = 35; i <= R; ++i) b.circle(x0, y0, R - i, innen(i), 1.5, 4.9);
-    b.drawWidth = 1;
-    b.filledBox(x0, y0 - 0.9 * R, x1, y0 + 0.9 * R, kWeiss);
-    for (int i = 1; i <= 35; ++i) b.line(x0, y0 - R + i, x1, y0 - R + i, i <= 20 ? kBlau : grau(180 + i));
-    for (int i = 1; i <= 35; ++i) b.line(x0, y0 + R - i, x1, y0 + R - i, i <= 25 ? kBlau : grau(180 + i));
-    for (int i = 1; i <= 35; ++i) b.circle(x1, y0, R - i, kBlau, rechtsVon, rechtsBis);
-    for (int i = 35; i <= R; ++i) b.circle(x1, y0, R - i, innen(i), rechtsVon, rechtsBis);
-}
-
 // "Ligastatistik" and "Tabelle (Gesamt)" over the upper band.
 void titelband(PictureBox& b, double W, double H) {
     const double y0 = 0.115 * H;
-
-    double x0 = 0.1 * W;
-    titelschild(b, W, x0, y0, 150, 4.7, 1.5);
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize = 8;
-    b.fontBold = true;
-    b.foreColor = kSchwarz;
-    text_an(b, x0 + 0.01 * W, y0 - 0.75 * 150, QStringLiteral("Ligastatistik"));
-    b.fontSize = 8;
-    b.fontBold = false;
-
-    x0 = 0.33 * W;
-    titelschild(b, W, x0, y0, 200, 4.6, 1.6);
-    b.fontSize = 13;
-    b.fontBold = true;
-    b.foreColor = grau(210);
-    text_an(b, x0 + 0.01 * W, y0 - 0.75 * 200, QStringLiteral("Tabelle (Gesamt)"));
-    b.foreColor = kSchwarz;
-    text_an(b, x0 + 0.014 * W, y0 - 0.758 * 200, QStringLiteral("Tabelle (Gesamt)"));
-    b.fontSize = 8;
-    b.fontBold = false;
+    kapsel_zeichnen(b, W, 0.1 * W, y0, 150, {4.9, 4.7, 1.5, false});
+    kapsel_text(b, W, 0.1 * W, y0, 150, QStringLiteral("Ligastatistik"), KapselSchrift::Klein);
+    kapsel_zeichnen(b, W, 0.33 * W, y0, 200, {4.9, 4.6, 1.6, false});
+    kapsel_text(b, W, 0.33 * W, y0, 200, QStringLiteral("Tabelle (Gesamt)"), KapselSchrift::Gross);
 }
 
 
@@ -161,7 +119,7 @@ void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
     W = seiten_einheit_breite(ziel);
     H = seiten_einheit_hoehe(ziel);
     if (e.keineDaten()) {
-        keineDaten(b, W, H);
+        keine_daten_zeichnen(b, W, H);
         titelband(b, W, H);
         return;
     }

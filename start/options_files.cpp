@@ -135,13 +135,8 @@ std::vector<int> trainingstage_nummern(const Wochentage& tage) {
 
 std::array<QString, 2> aufsteiger_lesen() {
     std::array<QString, 2> werte;
-    try {
-        RecordReader r = readRecords(pfad(kAufsteigerDatei));
-        for (QString& w : werte) w = r.next().toText();
-    } catch (const FileError&) {
-    } catch (const PathError&) {
-    } catch (const std::invalid_argument&) {
-    }
+    const std::array<Item, 2> items = dateien::aufsteiger_lesen();
+    for (std::size_t k = 0; k < werte.size(); ++k) werte[k] = items[k].isEmpty() ? QString() : items[k].toText();
     return werte;
 }
 

@@ -159,7 +159,7 @@ TEST(Spielausgang, AusSichtDerMannschaft) {
 }
 
 TEST_F(KurzinfoTest, AufsteigerNurAusGanzenZahlen) {
-    EXPECT_FALSE(aufsteiger_lesen());
+    EXPECT_FALSE(auf_und_abstiegsplaetze());
     struct Fall {
         RecordWriter w;
         std::optional<std::pair<int, int>> erwartet;
@@ -173,7 +173,7 @@ TEST_F(KurzinfoTest, AufsteigerNurAusGanzenZahlen) {
     faelle.push_back({RecordWriter().number(2), std::nullopt});
     for (const Fall& f : faelle) {
         test::schreiben(QStringLiteral("\\liga\\aufsteiger"), f.w);
-        EXPECT_EQ(aufsteiger_lesen(), f.erwartet);
+        EXPECT_EQ(auf_und_abstiegsplaetze(), f.erwartet);
     }
 }
 
