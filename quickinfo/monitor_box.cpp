@@ -106,6 +106,8 @@ int monitor_nummer() { return gMonitorNummer; }
 
 void monitor_zuruecksetzen() { gMonitorNummer = 0; }
 
+void monitor_nummer_setzen(int nummer) { gMonitorNummer = nummer >= 0 && nummer <= 10 ? nummer : 0; }
+
 QString monitor_titel(int nummer) {
     static const std::array<QString, 10> titel = {
         QStringLiteral("Die letzte Gelbe-Karte:"),    QStringLiteral("Beste Durchschnittsnote:"),

@@ -35,5 +35,7 @@ void stern(double xxx, double yyy, const QColor& stern_Farbe, const QString& not
 
 // Forgets the figure shown last (the state reset).
 void monitor_zuruecksetzen();
+// Sets the figure shown last (0 to 10), so the next tick shows the one after it.
+void monitor_nummer_setzen(int nummer);
 
 }  // namespace pwk
