@@ -1,14 +1,16 @@
 // The quick-info views and the monitor box on the large folder (bench/large_folder.h) with
 // its current league filled: the team short info (which rebuilds every form file), the
 // fixture list from the button and from the right click, every tick of the monitor box by
-// figure, and the main-window start with its full refresh (which runs the team short info).
+// figure, the match report, and the main-window start with its full refresh (which runs the team short info).
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
 #include "core/gemeinsame_dateien.h"
+#include "core/ligaspiele.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "platform/msgbox.h"
 #include "quickinfo/fixture_list_view.h"
+#include "quickinfo/match_report_view.h"
 #include "quickinfo/monitor_box.h"
 #include "quickinfo/quickinfo_forms.h"
 #include "quickinfo/team_info_view.h"
@@ -62,6 +64,18 @@ void BM_SpielplanRechtsklick(benchmark::State& state) {
     pruefen(state);
 }
 BENCHMARK(BM_SpielplanRechtsklick)->Unit(benchmark::kMillisecond);
+
+// The report of the first recorded game: reading (the season's 38 game files) and drawing.
+void BM_Spielbericht(benchmark::State& state) {
+    pwk::form1& f = fenster();
+    const QString schluessel = pwk::ligaspiel_schluessel(QStringLiteral("Liga1")).front();
+    for (auto _ : state) {
+        pwk::spielbericht_zeichnen(*f.Picture1, schluessel);
+        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
+    }
+    pruefen(state);
+}
+BENCHMARK(BM_Spielbericht)->Unit(benchmark::kMillisecond);
 
 // One tick showing figure range(0).
 void BM_MonitorTakt(benchmark::State& state) {

@@ -3,11 +3,13 @@
 // and rotation, and the player list's clicks.
 #include "core/gemeinsame_dateien.h"
 #include "core/kurzinfo.h"
+#include "core/noten.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/picture_box.h"
+#include "quickinfo/match_report_view.h"
 #include "quickinfo/monitor_box.h"
 #include "quickinfo/quickinfo_forms.h"
 
@@ -359,6 +361,105 @@ TEST_F(KurzinfoAnsichtTest, RechtsklickAufSpielerFragtVorDemDruck) {
     fenster().mausEreignisAusloesen(MausEreignis::List1_MouseDown, 2, 0, 0, 0);
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->texte().front(), "Wollen Sie wirklich die Spielerübersicht drucken?");
+}
+
+}  // namespace
+}  // namespace pwk::test
+
+// --- Match report ------------------------------------------------------------------------------
+
+namespace pwk::test {
+namespace {
+
+class SpielberichtTest : public KurzinfoAnsichtTest {
+protected:
+    void SetUp() override {
+        KurzinfoAnsichtTest::SetUp();
+        if (HasFatalFailure()) return;
+        ligadateiSchreiben(kLiga, {"A", "B", "C", "D"}, "2024/2025");
+        tagSchreiben(1, {{Date::fromYmd(2024, 8, 3), "A", "B", "2", "1"}});
+        for (int d = 2; d <= 6; ++d) tagSchreiben(d, {});
+        kaderSchreiben(QStringLiteral("erste"), {"Ali", "Ben", "Cem", "Dan", "Eva", "Max", "Tom"});
+        spiellisteSchreiben(kLiga, {"B2024_(Heim)"});
+        spieldateiSchreiben("B2024_(Heim)",
+                            {tor("Max", 12, "Kopfball"), {"Karten", 30, {"Gelb", "Ben", ""}},
+                             {"Karten", 40, {"Gelb/Rot", "Ben", ""}}, wechsel("Ali", "Dan", 67)},
+                            {"Ali", "Ben", "Max"}, "B");
+        // Tactic 4-4-2 with three positions; position 1 lies in two zones.
+        schreiben(QStringLiteral("\\liga\\taktiken\\TK_4-4-2"),
+                  RecordWriter().number(3).line({N(0.5), N(0.9)}).line({N(0.3), N(0.5)}).line({N(0.7), N(0.2)}));
+        schreiben(QStringLiteral("\\liga\\taktiken\\taktiken_pos.txt"),
+                  RecordWriter().number(2).line({T("TW"), N(0), N(0.8), N(1), N(1)}).line({T("LIB"), N(0.4), N(0.85), N(0.6), N(1)}));
+        notendatei_schreiben("B2024_(Heim)", {{"Ali", N(1), ""}, {"Ben", N(3), ""}});
+    }
+    void zeigen(const QString& schluessel) {
+        fenster().List3->clear();
+        fenster().List3->addItem(schluessel);
+        fenster().List3->setText(schluessel);
+    }
+};
+
+TEST_F(SpielberichtTest, BerichtMitBrettNotenKartenUndKopf) {
+    zeigen("B2024_(Heim)");  // there is no TDPWK_ file: the full report all the same
+    EXPECT_TRUE(meldungen_->gezeigt.empty() || meldungen_->texte().back() != kMeldungSpielbericht);
+    EXPECT_EQ(menue(), "Spieleübersicht");
+    EXPECT_EQ(druckSchluessel(), "spiele");
+    PictureBox& b = bild();
+    // The test's game file fills the empty line-up places with "[Spielername]".
+    EXPECT_TRUE(b.texte().at(2).startsWith("Ali (67. Dan), Ben, Max, [Spielername],"));
+    EXPECT_TRUE(enthaelt(b, " 1:0 Max (12. Min, Kopfball)"));
+    EXPECT_TRUE(enthaelt(b, "LIB"));  // the later of two zones
+    EXPECT_FALSE(enthaelt(b, "TW"));
+    EXPECT_TRUE(enthaelt(b, "Spielverlauf"));
+    EXPECT_TRUE(enthaelt(b, " 1. Spieltag - 03.08.2024"));
+    EXPECT_TRUE(enthaelt(b, "A - B  1:0 (1:0)"));
+    // Ali's "KB" (code 1) gives no grade box; Ben's code 3 shows grade 2.
+    EXPECT_EQ(kaesten(b, RGB(255, 125, 0)).size(), 1u);
+    EXPECT_TRUE(enthaelt(b, " 2 "));
+    // Ben's yellow-red card: the red card offset behind the yellow one.
+    const double W = b.breite();
+    const double H = b.hoehe();
+    const double X = 0.8 * W * (0.3 - 0.05) + 0.01 * W + 0.15 * W;
+    const double Y = 0.5 * H * 0.5 + 0.2 * H + 0.07 * H;
+    const Befehle rot = kaesten(b, kRot);
+    const auto karte = std::find_if(rot.begin(), rot.end(), [&](const ZeichenBefehl& z) {
+        return std::abs(z.p1.x() - (X - 37.5)) < kToleranz && std::abs(z.p1.y() - (Y - 490)) < kToleranz;
+    });
+    ASSERT_NE(karte, rot.end());
+    EXPECT_NEAR(karte->p2.x(), X + 112.5, kToleranz);
+    EXPECT_NEAR(karte->p2.y(), Y - 290, kToleranz);
+    EXPECT_FALSE(kaesten(b, RGB(255, 255, 0)).empty());
+}
+
+TEST_F(SpielberichtTest, OhneAuswahlMeldungUndBildBleibt) {
+    fenster();
+    meldungen_->gezeigt.clear();
+    bild().print(QStringLiteral("vorige Ansicht"));
+    fenster().List3->clear();
+    fenster().ereignisAusloesen(Hauptereignis::List3_Click);
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_EQ(meldungen_->texte().front(), kMeldungSpielbericht);
+    EXPECT_TRUE(meldungen_->gezeigt.front().titel.isEmpty());
+    EXPECT_TRUE(enthaelt(bild(), "vorige Ansicht"));
+    EXPECT_EQ(menue(), "Spieleübersicht");
+    EXPECT_EQ(druckSchluessel(), "spiele");
+}
+
+TEST_F(SpielberichtTest, KartenSymbole) {
+    PictureBox& b = bild();
+    b.clear();
+    karten_zeichnen(b, 3, 1000, 2000);
+    const auto& l = b.anzeigeliste();
+    ASSERT_EQ(l.size(), 4u);  // red box and outline, then yellow box and outline
+    EXPECT_EQ(l[0].fuellFarbe, kRot);
+    EXPECT_EQ(l[0].p1, QPointF(962.5, 1510));
+    EXPECT_EQ(l[0].p2, QPointF(1112.5, 1710));
+    EXPECT_EQ(l[2].fuellFarbe, RGB(255, 255, 0));
+    EXPECT_EQ(l[2].p1, QPointF(925, 1560));
+    b.clear();
+    karten_zeichnen(b, 0, 1000, 2000);
+    karten_zeichnen(b, 4, 1000, 2000);
+    EXPECT_TRUE(b.anzeigeliste().empty());
 }
 
 }  // namespace
