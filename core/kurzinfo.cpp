@@ -196,14 +196,10 @@ MonitorDaten monitor_daten_lesen() {
     return d;
 }
 
-std::vector<std::pair<QString, Date>> letzte_ereignisse(const MonitorDaten& d, int figur) {
-    std::vector<std::pair<QString, Date>> liste;
-    QStringList schluessel;
-    try {
-        schluessel = ligaspiel_schluessel(d.liga);
-    } catch (const PwkFehler&) {
-        return liste;
-    }
+// For each match day of the league whose file can be read: the keys of the own team's
+// games of the day (home test before away test, row by row) and the date of the last one.
+template <class Schritt>
+void eigene_spiele_je_tag(const MonitorDaten& d, Schritt schritt) {
     const int letzter = std::min(kurzinfo_spieltage(d.mannschaften), kMaxSpieltage);
     const QString saison4 = d.saison.left(4);
     for (int tag = 1; tag <= letzter; ++tag) {
@@ -213,26 +209,40 @@ std::vector<std::pair<QString, Date>> letzte_ereignisse(const MonitorDaten& d, i
         } catch (const PwkFehler&) {
             continue;
         }
-        // A day on which the team stands in two rows joins both keys, as the list was
-        // always looked up; such a key is in no game list.
-        QString key;
+        QStringList keys;
         Date datum;
         for (const Paarung& p : paarungen) {
             if (p.heim == d.mannschaft) {
-                key += p.gast + saison4 + QStringLiteral("_(Heim)");
+                keys << p.gast + saison4 + QStringLiteral("_(Heim)");
                 datum = als_datum(p.datum).value_or(Date());
             }
             if (p.gast == d.mannschaft) {
-                key += p.heim + saison4 + QStringLiteral("_(Ausw)");
+                keys << p.heim + saison4 + QStringLiteral("_(Ausw)");
                 datum = als_datum(p.datum).value_or(Date());
             }
         }
-        if (key.isEmpty() || !schluessel.contains(key)) continue;
+        schritt(keys, datum);
+    }
+}
+
+std::vector<std::pair<QString, Date>> letzte_ereignisse(const MonitorDaten& d, int figur) {
+    std::vector<std::pair<QString, Date>> liste;
+    QStringList schluessel;
+    try {
+        schluessel = ligaspiel_schluessel(d.liga);
+    } catch (const PwkFehler&) {
+        return liste;
+    }
+    eigene_spiele_je_tag(d, [&](const QStringList& keys, const Date& datum) {
+        // A day on which the team stands in two rows joins both keys, as the list was
+        // always looked up; such a key is in no game list.
+        const QString key = keys.join(QString());
+        if (key.isEmpty() || !schluessel.contains(key)) return;
         Spieldatei spiel;
         try {
             spiel = spieldatei_lesen(spieldatei_praefix(SpielArt::Ligaspiele) + key);
         } catch (const PwkFehler&) {
-            continue;
+            return;
         }
         for (const Spielereignis& e : spiel.ereignisse) {
             const QString& a1 = e.angabe[0];
@@ -243,7 +253,7 @@ std::vector<std::pair<QString, Date>> letzte_ereignisse(const MonitorDaten& d, i
                 (a1 == QStringLiteral("Rot") || a1 == QStringLiteral("Gelb/Rot")))
                 liste.emplace_back(e.angabe[1], datum);
         }
-    }
+    });
     tauschsortieren(
         0, static_cast<int>(liste.size()) - 1, Tauschschleife::Voll,
         [&](int i, int j) { return liste[static_cast<std::size_t>(i)].second > liste[static_cast<std::size_t>(j)].second; },
@@ -265,20 +275,7 @@ std::vector<MonitorZeile> beste_noten(const MonitorDaten& d) {
     };
     std::vector<Platz> plaetze;
     for (const QString& n : d.spieler) plaetze.push_back({n});
-    const int letzter = std::min(kurzinfo_spieltage(d.mannschaften), kMaxSpieltage);
-    const QString saison4 = d.saison.left(4);
-    for (int tag = 1; tag <= letzter; ++tag) {
-        Spieltag paarungen;
-        try {
-            paarungen = spieltag_lesen(d.liga, tag);
-        } catch (const PwkFehler&) {
-            continue;
-        }
-        QStringList keys;
-        for (const Paarung& p : paarungen) {
-            if (p.heim == d.mannschaft) keys << p.gast + saison4 + QStringLiteral("_(Heim)");
-            if (p.gast == d.mannschaft) keys << p.heim + saison4 + QStringLiteral("_(Ausw)");
-        }
+    eigene_spiele_je_tag(d, [&](const QStringList& keys, const Date&) {
         for (const QString& key : keys) {
             if (!d.notendateien.contains(QStringLiteral("Noten_") + key)) continue;
             Notendatei datei;
@@ -297,7 +294,7 @@ std::vector<MonitorZeile> beste_noten(const MonitorDaten& d) {
                 }
             }
         }
-    }
+    });
     for (Platz& p : plaetze)
         if (p.anzahl > 0) p.schnitt100 = rundeVerhaeltnis(100LL * p.summe, p.anzahl);
     tauschsortieren(

@@ -41,6 +41,15 @@ void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QSt
     b.fontBold = false;
 }
 
+void kapselkopf_zeichnen(PictureBox& b, double W, double H, const QString& erster, const QString& zweiter,
+                         const KapselOptionen& erste_kapsel) {
+    const double y0 = 0.115 * H;
+    kapsel_zeichnen(b, W, 0.1 * W, y0, 150, erste_kapsel);
+    kapsel_text(b, W, 0.1 * W, y0, 150, erster, KapselSchrift::Klein);
+    kapsel_zeichnen(b, W, 0.33 * W, y0, 200, {4.9, 4.6, 1.6, false});
+    kapsel_text(b, W, 0.33 * W, y0, 200, zweiter, KapselSchrift::Gross);
+}
+
 void keine_daten_zeichnen(PictureBox& b, double W, double H) {
     kasten_zeichnen(b, 0, 0.45 * H, 1.5 * W, 0.55 * H, kBlau);
     kasten_zeichnen(b, 0.18 * W, 0.45 * H, 0.22 * W, 0.55 * H, RGB(255, 255, 0), grau(100));

@@ -25,6 +25,12 @@ void kapsel_zeichnen(PictureBox& b, double W, double x0, double y0, int R, const
 enum class KapselSchrift { Klein, Gross };
 void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QString& text, KapselSchrift schrift);
 
+// The heading of two capsules on the line 0.115 H: the first (0.1 W, radius 150) with its
+// title small, the second (0.33 W, radius 200, over the first's right end) with its title
+// large. The first capsule's ends are given; the second's are the standard ones.
+void kapselkopf_zeichnen(PictureBox& b, double W, double H, const QString& erster, const QString& zweiter,
+                         const KapselOptionen& erste_kapsel);
+
 // The blue band with the black, red and yellow stripes and "[Keine Daten vorhanden]" in
 // white, over whatever the picture shows (nothing is cleared).
 void keine_daten_zeichnen(PictureBox& b, double W, double H);

@@ -82,13 +82,8 @@ void zeile(PictureBox& b, double W, double H, int i, double h, const Tabellenzei
 
 // "Ligastatistik" and "Tabelle (Gesamt)" over the upper band.
 void titelband(PictureBox& b, double W, double H) {
-    const double y0 = 0.115 * H;
-    kapsel_zeichnen(b, W, 0.1 * W, y0, 150, {4.9, 4.7, 1.5, false});
-    kapsel_text(b, W, 0.1 * W, y0, 150, QStringLiteral("Ligastatistik"), KapselSchrift::Klein);
-    kapsel_zeichnen(b, W, 0.33 * W, y0, 200, {4.9, 4.6, 1.6, false});
-    kapsel_text(b, W, 0.33 * W, y0, 200, QStringLiteral("Tabelle (Gesamt)"), KapselSchrift::Gross);
+    kapselkopf_zeichnen(b, W, H, QStringLiteral("Ligastatistik"), QStringLiteral("Tabelle (Gesamt)"), {4.9, 4.7, 1.5, false});
 }
-
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/titelschild.h"
 #include "platform/picture_box.h"
+#include "quickinfo/quickinfo_drawing.h"
 #include "platform/picture_drawing.h"
 
 #include <algorithm>
@@ -18,21 +19,10 @@ namespace pwk {
 
 namespace {
 
-QColor grau(int g) { return RGB(g, g, g); }
-
 void fetttext(PictureBox& b, double x, double y, const QString& t) {
     b.fontBold = true;
     text_an(b, x, y, t);
     b.fontBold = false;
-}
-
-// The capsule heading "Mannschaft" / "Spielplan" of the right click's list.
-void kapselkopf(PictureBox& b, double W, double H) {
-    const double y0 = 0.115 * H;
-    kapsel_zeichnen(b, W, 0.1 * W, y0, 150, {4.7, 4.7, 1.5, true});
-    kapsel_text(b, W, 0.1 * W, y0, 150, QStringLiteral("Mannschaft"), KapselSchrift::Klein);
-    kapsel_zeichnen(b, W, 0.33 * W, y0, 200, {4.9, 4.6, 1.6, false});
-    kapsel_text(b, W, 0.33 * W, y0, 200, QStringLiteral("Spielplan"), KapselSchrift::Gross);
 }
 
 void rahmen(PictureBox& b, double W, double H, SpielplanArt art, const QString& liga, const QString& mannschaft) {
@@ -126,7 +116,8 @@ void spielplan_zeichnen(PictureBox& b, SpielplanArt art, const QString& liga, co
         titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"),
                              QStringLiteral("Spielplan [") + mannschaft + QStringLiteral("]"), 0.075);
     else
-        kapselkopf(b, W, H);
+        // The first capsule's right end flat grey.
+        kapselkopf_zeichnen(b, W, H, QStringLiteral("Mannschaft"), QStringLiteral("Spielplan"), {4.7, 4.7, 1.5, true});
 }
 
 void spielplan_anzeigen() {

@@ -13,6 +13,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
+#include "quickinfo/quickinfo_drawing.h"
 #include "platform/picture_drawing.h"
 
 #include <QDir>
@@ -27,18 +28,10 @@ namespace pwk {
 
 namespace {
 
-QColor grau(int g) { return RGB(g, g, g); }
-
 void schrift(PictureBox& b, double groesse, bool fett, const QColor& farbe) {
     b.fontSize = groesse;
     b.fontBold = fett;
     b.foreColor = farbe;
-}
-
-void drucken_an(PictureBox& b, double x, double y, const QString& t) {
-    b.currentX = x;
-    b.currentY = y;
-    b.print(t, false);
 }
 
 // The lower part: the line-up band, the line-up box with its lines, the goals box.

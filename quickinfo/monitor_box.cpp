@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
+#include "quickinfo/quickinfo_drawing.h"
 #include "platform/picture_drawing.h"
 
 #include <array>
@@ -15,12 +16,6 @@ namespace pwk {
 namespace {
 
 int gMonitorNummer = 0;
-
-void drucken_an(PictureBox& b, double x, double y, const QString& t) {
-    b.currentX = x;
-    b.currentY = y;
-    b.print(t, false);
-}
 
 // Result row k (1 to 3): the name, the blue value box over it, the value in white.
 void ergebniszeile(PictureBox& b, double W, double H, int k, const QString& name, const QString& wert) {

@@ -6,24 +6,12 @@
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
+#include "quickinfo/quickinfo_drawing.h"
 #include "platform/picture_drawing.h"
 
 #include <algorithm>
 
 namespace pwk {
-
-namespace {
-
-QColor grau(int g) { return RGB(g, g, g); }
-
-// Prints a text at a position and stays on the line.
-void drucken_an(PictureBox& b, double x, double y, const QString& t) {
-    b.currentX = x;
-    b.currentY = y;
-    b.print(t, false);
-}
-
-}  // namespace
 
 void mannschaft_kurzinfo_anzeigen() {
     form1& f = hauptfenster();

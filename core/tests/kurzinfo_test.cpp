@@ -21,20 +21,9 @@ const QString kLiga = QStringLiteral("Kreisliga");
 const Date kHeute = Date::fromYmd(2025, 3, 1);
 
 // A fixture row with its own date; a day is filled up to ten rows without teams.
-struct Zeile {
-    Date datum;
-    QString heim, gast, th, tg;
-};
+using Zeile = test::DatierteBegegnung;
 
-void tagSchreiben(int tag, std::vector<Zeile> zeilen) {
-    while (zeilen.size() < 10) zeilen.push_back({Date::fromYmd(2024, 8, 1), "", "", "", ""});
-    RecordWriter w;
-    for (const Zeile& z : zeilen) {
-        auto tor = [](const QString& t) { return t.isEmpty() ? Item() : Item::text(t); };
-        w.line({Item::date(z.datum), Item::text(z.heim), Item::text(z.gast), tor(z.th), tor(z.tg)});
-    }
-    test::schreiben(test::spieltagDatei(kLiga, tag), w);
-}
+void tagSchreiben(int tag, std::vector<Zeile> zeilen) { test::spieltagZeilenSchreiben(kLiga, tag, std::move(zeilen)); }
 
 class KurzinfoTest : public test::ArbeitsordnerTest {
 protected:

@@ -91,6 +91,21 @@ inline void spieltagSchreiben(const QString& liga, int tag, const std::vector<Be
     schreiben(spieltagDatei(liga, tag), w);
 }
 
+// A fixture row with its own date; goals as texts, empty for none.
+struct DatierteBegegnung {
+    Date datum;
+    QString heim, gast, toreHeim, toreGast;
+};
+// One match-day file from the rows given, filled up to ten rows without teams.
+inline void spieltagZeilenSchreiben(const QString& liga, int tag, std::vector<DatierteBegegnung> zeilen) {
+    while (zeilen.size() < 10) zeilen.push_back({Date::fromYmd(2024, 8, 1), QString(), QString(), QString(), QString()});
+    auto tor = [](const QString& t) { return t.isEmpty() ? Item() : Item::text(t); };
+    RecordWriter w;
+    for (const DatierteBegegnung& z : zeilen)
+        w.line({Item::date(z.datum), Item::text(z.heim), Item::text(z.gast), tor(z.toreHeim), tor(z.toreGast)});
+    schreiben(spieltagDatei(liga, tag), w);
+}
+
 // A whole league: the league file and match days 1 to tage, each with the fixtures the
 // map gives for it (none for the others).
 inline void ligaSchreiben(const QString& liga, const QStringList& teams, int tage,

@@ -52,20 +52,9 @@ const ZeichenBefehl* kastenBei(const PictureBox& b, double x, double y) {
     return r;
 }
 
-struct Zeile {
-    Date datum;
-    QString heim, gast, th, tg;
-};
+using Zeile = DatierteBegegnung;
 
-void tagSchreiben(int tag, std::vector<Zeile> zeilen) {
-    while (zeilen.size() < 10) zeilen.push_back({Date::fromYmd(2024, 8, 1), "", "", "", ""});
-    RecordWriter w;
-    for (const Zeile& z : zeilen) {
-        auto tor = [](const QString& t) { return t.isEmpty() ? Item() : Item::text(t); };
-        w.line({Item::date(z.datum), Item::text(z.heim), Item::text(z.gast), tor(z.th), tor(z.tg)});
-    }
-    schreiben(spieltagDatei(kLiga, tag), w);
-}
+void tagSchreiben(int tag, std::vector<Zeile> zeilen) { spieltagZeilenSchreiben(kLiga, tag, std::move(zeilen)); }
 
 class KurzinfoAnsichtTest : public HauptfensterOrdnerTest {
 protected:
