@@ -73,13 +73,7 @@ void eintrag(PictureBox& b, double W, double H, SpielplanArt art, int M, int k, 
     text_an(b, 0.26 * W + dx, yt, tor_text(s.datum));
 
     if (s.tore_heim.isEmpty()) return;
-    QColor farbe = kWeiss;
-    switch (spielausgang(s, mannschaft)) {
-        case Spielausgang::Remis: farbe = RGB(255, 255, 0); break;
-        case Spielausgang::Sieg: farbe = RGB(0, 255, 0); break;
-        case Spielausgang::Niederlage: farbe = kRot; break;
-        case Spielausgang::Offen: break;
-    }
+    const QColor farbe = ausgang_farbe(spielausgang(s, mannschaft));
     const double x1 = s.heimspiel ? 0.42 : 0.46;
     kasten_zeichnen(b, x1 * W + dx, ym, (x1 + 0.06) * W + dx, yb, farbe);
     text_an(b, (x1 + 0.01) * W + dx, ym, s.tore_heim + QStringLiteral(":") + s.tore_gast);

@@ -162,13 +162,7 @@ void letzte_naechste_spiele_zeichnen(PictureBox& b, const MannschaftSaison& sais
             b.fontBold = false;
         }
 
-        QColor farbe = kWeiss;
-        switch (spielausgang(sp, mannschaft)) {
-            case Spielausgang::Remis: farbe = RGB(255, 255, 0); break;
-            case Spielausgang::Sieg: farbe = RGB(0, 255, 0); break;
-            case Spielausgang::Niederlage: farbe = kRot; break;
-            case Spielausgang::Offen: break;
-        }
+        const QColor farbe = ausgang_farbe(spielausgang(sp, mannschaft));
         kasten_zeichnen(b, 0.94 * W, oben, 1.0 * W, unten, farbe);
         b.foreColor = kSchwarz;
         if (!sp.tore_heim.isEmpty()) drucken_an(b, 0.95 * W, oben, sp.tore_heim + QStringLiteral(":") + sp.tore_gast);

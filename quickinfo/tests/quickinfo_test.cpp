@@ -86,24 +86,7 @@ protected:
 
     // Four teams; day 1 A-D, B-D, C-D each 2:1; days 2 to 6 past and unplayed except one
     // day-2 fixture today and one day-3 fixture tomorrow.
-    static void vierTeams() {
-        ligadateiSchreiben(kLiga, {"A", "B", "C", "D"});
-        std::vector<Zeile> eins = {{kHeute.addDays(-10), "A", "D", "2", "1"},
-                                   {kHeute.addDays(-10), "B", "D", "2", "1"},
-                                   {kHeute.addDays(-10), "C", "D", "2", "1"}};
-        for (int r = 3; r < 10; ++r) eins.push_back({kHeute.addDays(-(r % 2)), "", "", "", ""});
-        tagSchreiben(1, eins);
-        for (int tag = 2; tag <= 6; ++tag) {
-            std::vector<Zeile> z;
-            for (int r = 0; r < 10; ++r) {
-                Date d = kHeute.addDays(-5);
-                if (tag == 2 && r == 0) d = kHeute;
-                if (tag == 3 && r == 1) d = kHeute.addDays(1);
-                z.push_back({d, r == 0 ? "A" : "", r == 0 ? "B" : "", "", ""});
-            }
-            tagSchreiben(tag, z);
-        }
-    }
+    static void vierTeams() { vierTeamsUmHeuteSchreiben(kLiga, kHeute); }
 };
 
 // --- Team short info ---------------------------------------------------------------------
