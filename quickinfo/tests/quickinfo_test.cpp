@@ -7,6 +7,7 @@
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/print_preview.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/picture_box.h"
 #include "quickinfo/match_report_view.h"
@@ -333,6 +334,13 @@ TEST_F(KurzinfoAnsichtTest, RechtsklickAufSpielerFragtVorDemDruck) {
     fenster().mausEreignisAusloesen(MausEreignis::List1_MouseDown, 2, 0, 0, 0);
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->texte().front(), "Wollen Sie wirklich die Spielerübersicht drucken?");
+    // "Ja" shows the season print page; where that page is not built, the print menu's
+    // notice says so.
+    meldungen_->gezeigt.clear();
+    meldungen_->antworte(Antwort::Ja);
+    fenster().mausEreignisAusloesen(MausEreignis::List1_MouseDown, 2, 0, 0, 0);
+    ASSERT_EQ(meldungen_->gezeigt.size(), 2u);
+    EXPECT_EQ(meldungen_->texte().back(), meldung_keine_druckseite());
 }
 
 }  // namespace
