@@ -6,6 +6,7 @@
 #include "mainwindow/mainwindow_forms.h"
 #include "match/match_forms.h"
 #include "printouts/printouts_forms.h"
+#include "quickinfo/quickinfo_forms.h"
 #include "squad/squad_forms.h"
 #include "start/start_forms.h"
 #include "training/training_forms.h"
@@ -22,6 +23,7 @@ void programm_registrieren() {
     uebungen_formulare_registrieren();
     training_formulare_registrieren();
     kalender_registrieren();
+    quickinfo_registrieren();
 }
 
 }  // namespace pwk

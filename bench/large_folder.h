@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/date.h"
+#include "core/ligaspiele.h"
 #include "core/paths.h"
 #include "core/record.h"
 #include "core/spieltag_wort.h"
@@ -20,6 +21,10 @@
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 #include <chrono>
 #include <cstdlib>
@@ -272,6 +277,102 @@ inline void ordnerFuellen() {
     uebungenFuellen();
 }
 
+// The current league Liga1 as a double round robin of 20 teams with 30 played match days;
+// the own team Liga1-Team1 has 38 recorded games keyed by opponent and season ("2023",
+// "_(Heim)"/"_(Ausw)"), 30 events each of all four kinds, line-ups and events naming the
+// 45 players of the squad, and a listed grade file per game in either layout.
+inline void ligaFuellen() {
+    const QString liga = QStringLiteral("Liga1");
+    const QString saison = QStringLiteral("2023/2024");
+    constexpr int n = kTeams;
+    auto team = [&](int t) { return QStringLiteral("%1-Team%2").arg(liga).arg(t + 1); };
+    // Circle method: team 0 stays, the others turn; the second half with home and away
+    // exchanged.
+    // Circle method: team 0 stays, the others turn; the second half with home and away
+    // exchanged.
+    std::vector<std::vector<std::pair<int, int>>> hinrunde;
+    std::vector<int> platz(n);
+    for (int i = 0; i < n; ++i) platz[static_cast<std::size_t>(i)] = i;
+    for (int r = 0; r < n - 1; ++r) {
+        std::vector<std::pair<int, int>> tag;
+        for (int k = 0; k < n / 2; ++k) {
+            int h = platz[static_cast<std::size_t>(k)];
+            int a = platz[static_cast<std::size_t>(n - 1 - k)];
+            if (r % 2 == 1) std::swap(h, a);
+            tag.emplace_back(h, a);
+        }
+        hinrunde.push_back(tag);
+        std::rotate(platz.begin() + 1, platz.end() - 1, platz.end());
+    }
+    QStringList schluessel;
+    const Date start = Date::fromYmd(2023, 8, 5);
+    static const QStringList abschluss = {"Schuss mit rechts", "Schuss mit links", "Kopfball", "direkter Freistoss",
+                                          "Elfmeter", "abgefälscht"};
+    static const QStringList vorlage = {"langer Pass", "kurzer Pass", "Flanke", "Eckball",
+                                        "Freistoss",   "Kopfball",    "Doppelpass"};
+    static const QStringList entfernung = {"1 Meter", "5 Meter", "10 Meter", "20 Meter", "25 Meter", "40 Meter"};
+    for (int d = 1; d <= 2 * (n - 1); ++d) {
+        const bool rueck = d > n - 1;
+        RecordWriter tag;
+        for (auto [h, a] : hinrunde[static_cast<std::size_t>((d - 1) % (n - 1))]) {
+            if (rueck) std::swap(h, a);
+            const bool gespielt = d <= 30;
+            tag.line({Item::date(start.addDays(7 * (d - 1))), Item::text(team(h)), Item::text(team(a)),
+                      gespielt ? Item::text(QString::number((h + d) % 5)) : Item::text(QString()),
+                      gespielt ? Item::text(QString::number((a + 2 * d) % 4)) : Item::text(QString())});
+            if (h == 0 || a == 0) {
+                const bool heim = h == 0;
+                const QString key = spielschluessel(team(heim ? a : h), saison, heim);
+                schluessel.append(key);
+                RecordWriter w;
+                w.number(kEreignisse);
+                static const std::array<const char*, 4> kArten = {"Tor", "Gegentor", "Auswechslungen", "Karten"};
+                for (int e = 0; e < kEreignisse; ++e) {
+                    const QString spieler = QStringLiteral("Spieler%1").arg((e * 7 + d) % kSpieler + 1);
+                    const QString zweiter = QStringLiteral("Spieler%1").arg((e * 5 + d) % kSpieler + 1);
+                    w.line({Item::text(QString::fromUtf8(kArten[static_cast<std::size_t>(e % 4)])),
+                            Item::number((e * 13 + d) % 95 + 1)});
+                    w.line({Item::text(spieler), Item::text(e % 4 == 2 ? zweiter : abschluss[e % 6]),
+                            Item::text(zweiter), Item::text(vorlage[e % 7]), Item::text(entfernung[e % 6])});
+                    w.line({Item::number(0.5), Item::number(0.5)});
+                    w.line({Item::number(0.1), Item::number(0.2), Item::number(0.3), Item::number(0.4),
+                            Item::number(0.5), Item::number(0.6), Item::number(0.7), Item::number(0.8)});
+                }
+                for (int p = 1; p <= 11; ++p) w.text(QStringLiteral("Spieler%1").arg((p + d) % kSpieler + 1));
+                w.text(QStringLiteral("4-4-2"));
+                w.text(team(heim ? a : h));
+                writeRecords(pfad(QStringLiteral("\\liga\\spiele\\SP106_"), key), w);
+            }
+        }
+        for (int k = n / 2; k < 10; ++k)
+            tag.line({Item::date(start.addDays(7 * (d - 1))), Item::text(QStringLiteral("[Mannschaft eingeben]")),
+                      Item::text(QStringLiteral("[Mannschaft eingeben]")), Item(), Item()});
+        writeRecords(pfad(QStringLiteral("\\liga\\Spieltage\\Spieltag"), QStringList{spieltag_wort(d), liga}), tag);
+    }
+    // A grade file per game, listed in the index: the current layout (count, code) for
+    // even, the older one (25 records of grade words) for odd games.
+    static const QStringList worte = {"Sehr Gut", "Gut", "Befriedigend", "Ausreichend", "Mangelhaft", "Ungenügend"};
+    QStringList index;
+    for (qsizetype g = 0; g < schluessel.size(); ++g) {
+        RecordWriter w;
+        if (g % 2 == 0) w.number(kSpieler);
+        for (int p = 1; p <= (g % 2 == 0 ? kSpieler : 25); ++p) {
+            const QString name = QStringLiteral("Spieler%1").arg(p);
+            w.line({T(name), g % 2 == 0 ? N(1 + (p + g) % 7) : T(worte[(p + g) % 6]), T(QStringLiteral("gut"))});
+        }
+        writeRecords(pfad(QStringLiteral("/liga/spiele/Noten_") + schluessel[g]), w);
+        index << QStringLiteral("Noten_") + schluessel[g];
+    }
+    for (int g = 1; g <= kSpiele; ++g) index << QStringLiteral("Noten_Liga1_S%1").arg(g);
+    liste(QStringLiteral("/liga/spiele/noten"), static_cast<int>(index.size()),
+          [&](int k) { return std::vector<Item>{T(index[k - 1])}; });
+
+    RecordWriter liste;
+    liste.number(schluessel.size());
+    for (const QString& k : schluessel) liste.text(k);
+    writeRecords(pfad(QStringLiteral("\\liga\\spiele\\allespiele_"), liga), liste);
+}
+
 }  // namespace detail
 
 // The data folder, made once per process and set as the working folder.
@@ -287,6 +388,17 @@ inline const QTemporaryDir& grosser_datenordner() {
     }();
     (void)fertig;
     return dir;
+}
+
+// Fills the current league of the large folder (once per process).
+inline void aktuelle_liga_einrichten() {
+    static const bool fertig = [] {
+        grosser_datenordner();
+        detail::ligaFuellen();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // let the files rest
+        return true;
+    }();
+    (void)fertig;
 }
 
 }  // namespace pwk::bench

@@ -25,13 +25,20 @@ void wert_schreiben(const QString& datei, const QString& wert) {
     writeRecords(pfad(datei), RecordWriter().text(wert));
 }
 
-std::array<QString, 2> aufsteiger_lesen() {
+std::array<QString, 2> aufsteiger_texte_lesen() {
     std::array<QString, 2> werte;
+    const std::array<Item, 2> items = aufsteiger_lesen();
+    for (std::size_t k = 0; k < werte.size(); ++k) werte[k] = items[k].isEmpty() ? QString() : items[k].toText();
+    return werte;
+}
+
+std::array<Item, 2> aufsteiger_lesen() {
+    std::array<Item, 2> werte;
     try {
         RecordReader r = readRecords(pfad(aufsteiger));
-        for (QString& w : werte) w = r.next().toText();
-    } catch (const PwkFehler&) {
-    } catch (const std::invalid_argument&) {
+        for (Item& w : werte) w = r.next();
+    } catch (const std::exception&) {
+        // What was read before the fault stays; the rest is empty.
     }
     return werte;
 }

@@ -43,10 +43,6 @@ inline void aktuelle_liga_schreiben(const QString& liga) { wert_schreiben(aktuel
 
 // The print keyword of the view drawn last, and the view shown in the centre picture
 // ("Tabelle", "Kalender", ...).
-// The promotion and relegation places of \liga\aufsteiger as texts, as the options write
-// them; empty texts for what cannot be read.
-std::array<QString, 2> aufsteiger_lesen();
-
 inline QString druck_schluessel_lesen() { return wert_lesen(druck_aktuell); }
 inline void druck_schluessel_schreiben(const QString& schluessel) { wert_schreiben(druck_aktuell, schluessel); }
 inline QString menue_lesen() { return wert_lesen(menu); }
@@ -59,5 +55,12 @@ void menue_setzen(const QString& ansicht);
 // none when the file is missing or holds no date. Written as the month's first day.
 std::optional<Date> gezeigter_monat_lesen();
 void gezeigter_monat_schreiben(const Date& erster);
+
+// The two items of \liga\aufsteiger (promotion places, relegation places) as stored:
+// numbers from the first start, quoted texts from the options dialog; empty items for what
+// cannot be read.
+std::array<Item, 2> aufsteiger_lesen();
+// The same as texts (empty for empty items), as the options dialog shows them.
+std::array<QString, 2> aufsteiger_texte_lesen();
 
 }  // namespace pwk::dateien

@@ -249,6 +249,7 @@ TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& 
 
         if (opt.nach_jedem_spieltag_ordnen) tabelle_ordnen(e.zeilen);
         if (opt.nach_spieltag) opt.nach_spieltag(tag, e.zeilen);
+        if (opt.nach_spieltag_mit_paarungen) opt.nach_spieltag_mit_paarungen(tag, e.zeilen, paarungen);
     }
     if (!opt.nach_jedem_spieltag_ordnen) tabelle_ordnen(e.zeilen);
 

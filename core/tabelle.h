@@ -103,6 +103,10 @@ struct TabellenOptionen {
     // Called with every match day's fixtures as soon as the day is read, before counting
     // (for what a computation needs of the fixtures beyond the results, such as dates).
     std::function<void(int tag, const Spieltag& paarungen)> spieltag_gelesen;
+    // The same, with the day's ten fixtures as read (a view that looks at the day's dates
+    // and unplayed fixtures gets them from this one pass).
+    std::function<void(int tag, const std::vector<Tabellenzeile>& zeilen, const Spieltag& paarungen)>
+        nach_spieltag_mit_paarungen;
     // When set, a fixture counts only when this says so (a table of some teams' matches
     // among each other).
     std::function<bool(const QString& heim, const QString& gast)> paarung_zaehlt;

@@ -62,18 +62,6 @@ void grauer_kopf(PictureBox& b, double W, double H, const QString& text) {
     b.filledBox(0, 0.075 * H, W, 0.1 * H, RGB(160, 160, 160));
 }
 
-void meldeband_zeichnen(PictureBox& b, double W, double H, const QString& meldung) {
-    const QColor rand = RGB(100, 100, 100);
-    kasten_zeichnen(b, 0, 0.45 * H, 1.5 * W, 0.55 * H, kBlau);
-    kasten_zeichnen(b, 0.245 * W, 0.45 * H, 0.255 * W, 0.55 * H, kSchwarz, rand);
-    kasten_zeichnen(b, 0.22 * W, 0.45 * H, 0.245 * W, 0.55 * H, kRot, rand);
-    kasten_zeichnen(b, 0.18 * W, 0.45 * H, 0.22 * W, 0.55 * H, RGB(255, 255, 0), rand);
-    kasten_zeichnen(b, 0.245 * W, 0.45 * H, 0.255 * W, 0.55 * H, kSchwarz, rand);
-    b.foreColor = kWeiss;
-    text_an(b, 0.3 * W, 0.47 * H, meldung);
-    b.foreColor = kSchwarz;
-}
-
 QColor ergebnis_farbe(int position) {
     const ErgebnisPosition& p = ergebnis_positionen()[static_cast<std::size_t>(position)];
     const int wert = 255 - 20 * p.rang;

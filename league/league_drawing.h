@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/tabelle.h"
+#include "mainwindow/titelschild.h"
 #include "platform/picture_drawing.h"
 
 #include <QColor>
@@ -38,10 +39,6 @@ void graue_streifen(PictureBox& b, double W, double H, int anzahl);
 // bold at (0.1 W, 0.02 H), a lighter band from 0.075 H to 0.1 H. Bold stays on.
 void grauer_kopf(PictureBox& b, double W, double H, const QString& text);
 
-// The blue message band across the middle (0.45 H to 0.55 H, reaching past the right
-// edge) with its yellow, red and black marks and the message in white at (0.3 W, 0.47 H);
-// the text colour is black again afterwards.
-void meldeband_zeichnen(PictureBox& b, double W, double H, const QString& meldung);
 
 // The bar colour of a score position of the result distribution: within its group the
 // k-th position has 255 - 20 k in the group's channels (green home wins, red away wins,

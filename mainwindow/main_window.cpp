@@ -266,9 +266,10 @@ void form1::Load() {
     }
 
     // The opening animation ticks every 60 ms once the load has returned; the monitor
-    // box is off.
+    // box is off (disabled, so its first press switches it on).
     Timer1->setInterval(60);
     Timer2->setInterval(0);
+    Timer2->setEnabled(false);
 
     // The idle monitor picture.
     monitorRuhebild();

@@ -125,6 +125,10 @@ public:
     // calendar; 2 and 4 the other way round; any other number changes nothing.
     void panelsFuerAnsicht(int ansicht);
 
+    // The idle monitor box: three blue strips, a pale blue star and "PWK-Monitor [Start -
+    // Klick]" (the load handler draws it, and the monitor box when switched off).
+    void monitorRuhebild();
+
 protected:
     void Load() override;
     void Activate() override;
@@ -139,7 +143,6 @@ private:
     void anordnen();
     void onlineKnopfAnordnen();
     void fensterAufBildschirm();
-    void monitorRuhebild();
 
     QStringList gemeldeteDateifehler_;  // the faults shown last
     bool aussenGroesseAngepasst_ = false;
@@ -191,6 +194,13 @@ struct HauptfensterProzeduren {
     // over it, in the picture's coordinates.
     std::function<void(int knopf, double x, double y)> hauptbild_klick;
     std::function<void(double x, double y)> kalender_hinweis_zeigen;
+    // The selected player's short info and season course in the centre picture, and the
+    // legend of that course (drawn without clearing).
+    std::function<void()> saisonverlauf_zeichnen;
+    std::function<void()> saisonverlauf_legende_zeichnen;
+    // The training attendance of one player ("Gesamt": all current players) by month and
+    // weekday in the centre picture.
+    std::function<void(const QString& spieler)> beteiligungsstruktur_zeichnen;
 };
 HauptfensterProzeduren& hauptfenster_prozeduren();
 

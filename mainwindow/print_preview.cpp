@@ -222,6 +222,9 @@ void seite_kopieren(const PictureBox& von, PictureBox& nach) {
             case ZeichenBefehl::Art::Zeichnung:
                 nach.zeichnungEinfuegen(b.zeichnung, b.p1.x(), b.p1.y(), b.p2.x(), b.p2.y());
                 break;
+            case ZeichenBefehl::Art::Vieleck:
+                nach.filledPolygon(b.punkte, b.fuellFarbe);
+                break;
         }
     }
     // The copy's own state afterwards: the source's scale and text settings.

@@ -1,5 +1,7 @@
 #include "platform/picture_box.h"
 
+#include <QPolygonF>
+
 #include "platform/fonts.h"
 
 #include <QFileInfo>
@@ -248,6 +250,14 @@ void zeichneBefehl(QPainter& p, const ZeichenBefehl& b, bool vektor) {
             zeichnungAbspielen(p, *b.zeichnung, ziel);
             break;
         }
+        case ZeichenBefehl::Art::Vieleck: {
+            QPolygonF ecken;
+            for (const QPointF& q : b.punkte) ecken << QPointF(pixelPunkt(a, q)) + mitte;
+            p.setPen(Qt::NoPen);
+            p.setBrush(b.fuellFarbe);
+            p.drawPolygon(ecken);
+            break;
+        }
         case ZeichenBefehl::Art::Bild: {
             if (b.bild.isNull()) break;
             const QPoint a1 = pixelPunkt(a, b.p1);
@@ -280,6 +290,11 @@ QRectF befehlsGrenzen(const ZeichenBefehl& b) {
             const QSizeF r = kreisRadien(b);
             return QRectF(c.x() - r.width(), c.y() - r.height(), 2 * r.width(), 2 * r.height())
                 .adjusted(-halb, -halb, halb, halb);
+        }
+        case ZeichenBefehl::Art::Vieleck: {
+            QPolygonF ecken;
+            for (const QPointF& q : b.punkte) ecken << QPointF(pixelPunkt(a, q));
+            return ecken.boundingRect().adjusted(-1, -1, 1, 1);
         }
         case ZeichenBefehl::Art::Text:
             // The glyphs are set lower by the tall letters' overshoot.
@@ -556,6 +571,19 @@ void PictureBox::filledBox(double x1, double y1, double x2, double y2,
     add(std::move(b));
     currentX = x2;
     currentY = y2;
+}
+
+void PictureBox::filledPolygon(const std::vector<QPointF>& ecken, const QColor& farbe) {
+    if (ecken.size() < 3) return;
+    ZeichenBefehl b = neuerBefehl(ZeichenBefehl::Art::Vieleck, farbe);
+    b.punkte = ecken;
+    b.gefuellt = true;
+    b.fuellFarbe = farbe;
+    QPolygonF p(QList<QPointF>(ecken.begin(), ecken.end()));
+    const QRectF r = p.boundingRect();
+    b.p1 = r.topLeft();
+    b.p2 = r.bottomRight();
+    add(std::move(b));
 }
 
 void PictureBox::pset(double x, double y, std::optional<QColor> farbe) {

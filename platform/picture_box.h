@@ -59,8 +59,9 @@ struct Zeichnung;
 
 // One entry of the display list, in the picture's own scale units as drawn.
 struct ZeichenBefehl {
-    enum class Art { Linie, Rechteck, Punkt, Kreis, Text, Bild, Zeichnung };
+    enum class Art { Linie, Rechteck, Punkt, Kreis, Text, Bild, Zeichnung, Vieleck };
     Art art = Art::Linie;
+    std::vector<QPointF> punkte;  // Vieleck: the corners of a filled polygon (fuellFarbe)
     QPointF p1, p2;  // line/box corners, point, circle centre (p1); text: top left (p1)
     double radius = 0;  // circle
     double start = 0, ende = 0;  // arc angles in radians (0 and 0: whole circle)
@@ -181,6 +182,9 @@ public:
     void box(double x1, double y1, double x2, double y2, std::optional<QColor> farbe = {});
     void filledBox(double x1, double y1, double x2, double y2, std::optional<QColor> farbe = {});
     void pset(double x, double y, std::optional<QColor> farbe = {});
+    // A polygon filled in the colour, without outline: one entry for an area that would
+    // otherwise be drawn as a bundle of one-unit lines.
+    void filledPolygon(const std::vector<QPointF>& ecken, const QColor& farbe);
     // Circle (x, y), r, colour, start, end, aspect. Angles in radians counter-clockwise;
     // a negative angle also draws the radius to that end. start == end == 0: whole circle.
     void circle(double x, double y, double r, std::optional<QColor> farbe = {},

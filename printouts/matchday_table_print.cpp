@@ -149,7 +149,7 @@ void saisonverlauf_zeichnen(PictureBox& b, const Einheiten& u, const QString& ei
         }
     }
 
-    const std::array<QString, 2> grenzen = dateien::aufsteiger_lesen();
+    const std::array<QString, 2> grenzen = dateien::aufsteiger_texte_lesen();
     const std::optional<int> aufstieg = platzzahl(grenzen[0]);
     const std::optional<int> abstieg = platzzahl(grenzen[1]);
     const auto y = [&](int p) { return 1.06 * H + (p - 1) * dy; };

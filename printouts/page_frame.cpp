@@ -3,6 +3,7 @@
 #include "core/fehler.h"
 #include "core/numbers.h"
 #include "core/tabelle.h"
+#include "mainwindow/titelschild.h"
 #include "league/league_drawing.h"
 #include "mainwindow/print_preview.h"
 #include "platform/picture_box.h"
@@ -52,34 +53,9 @@ void keine_daten_seite(const SeitenZiel& ziel, const QString& titel, bool streif
 }
 
 void kapsel_zeichnen(PictureBox& bild, double b, const Kapsel& k) {
-    const auto innen = [](int i) { return i < 60 ? grau(static_cast<int>(rundeGerade(180 + i / 2.0))) : kWeiss; };
-    const double x0 = k.x0;
-    const double y0 = k.y0;
-    const int R = k.R;
-    const double x1 = x0 + 0.3 * b;
-    for (int i = 1; i <= 35; ++i) bild.circle(x0, y0, R - i, kBlau, 1.5, 4.9);
-    for (int i = 35; i <= R; ++i) bild.circle(x0, y0, R - i, innen(i), 1.5, k.linksBis);
-    bild.drawWidth = 1;
-    bild.filledBox(x0, y0 - 0.9 * R, x1, y0 + 0.9 * R, kWeiss);
-    for (int i = 1; i <= 35; ++i) bild.line(x0, y0 - R + i, x1, y0 - R + i, i <= 20 ? kBlau : grau(180 + i));
-    for (int i = 1; i <= 35; ++i) bild.line(x0, y0 + R - i, x1, y0 + R - i, i <= 25 ? kBlau : grau(180 + i));
-    for (int i = 1; i <= 35; ++i) bild.circle(x1, y0, R - i, kBlau, k.rechtsVon, k.rechtsBis);
-    for (int i = 35; i <= R; ++i) bild.circle(x1, y0, R - i, innen(i), k.rechtsVon, k.rechtsBis);
-
-    bild.fontName = QStringLiteral("Tahoma");
-    bild.fontBold = true;
-    if (k.stil == KapselStil::Klein) {
-        bild.fontSize = 8;
-        text_an(bild, x0 + 0.01 * b, y0 - 0.75 * R, k.text);
-        bild.fontSize = 8;
-        bild.fontBold = false;
-        return;
-    }
-    bild.fontSize = 13;
-    bild.foreColor = grau(210);
-    text_an(bild, x0 + 0.01 * b, y0 - 0.75 * R, k.text);
-    bild.foreColor = kSchwarz;
-    text_an(bild, x0 + 0.014 * b, y0 - 0.758 * R, k.text);
+    kapsel_zeichnen(bild, b, k.x0, k.y0, k.R, KapselOptionen{k.linksBis, k.rechtsVon, k.rechtsBis, false});
+    kapsel_text(bild, b, k.x0, k.y0, k.R, k.text,
+                k.stil == KapselStil::Klein ? KapselSchrift::Klein : KapselSchrift::Gross);
 }
 
 void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel,

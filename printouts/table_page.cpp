@@ -8,6 +8,7 @@
 #include "league/league_drawing.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/print_preview.h"
+#include "mainwindow/titelschild.h"
 #include "platform/picture_box.h"
 #include "printouts/page_frame.h"
 
@@ -48,7 +49,6 @@ void titelband(PictureBox& b, double W, double H) {
     b.fontSize = 8;
     b.fontBold = false;
 }
-
 
 }  // namespace
 

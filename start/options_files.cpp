@@ -120,7 +120,7 @@ std::vector<int> trainingstage_nummern(const Wochentage& tage) {
     return nummern;
 }
 
-std::array<QString, 2> aufsteiger_lesen() { return dateien::aufsteiger_lesen(); }
+std::array<QString, 2> aufsteiger_lesen() { return dateien::aufsteiger_texte_lesen(); }
 
 QStringList bundeslaender_lesen() {
     QStringList laender;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/date.h"
+#include "core/gemeinsame_dateien.h"
 #include "core/record.h"
 #include "start/start_helpers.h"
 
@@ -79,7 +80,7 @@ inline const QString kEintragKeiner = QStringLiteral("n.n");
 // The name lists and the selection files (kLigenDatei, kAuswahlLiga, ...) come with
 // start_helpers.h; these are the dialog's own.
 inline const QString kTrainingstageDatei = QStringLiteral("\\liga\\trainingsbeteiligung\\trainingstage");
-inline const QString kAufsteigerDatei = QStringLiteral("\\liga\\aufsteiger");
+inline const QString& kAufsteigerDatei = dateien::aufsteiger;
 inline const QString kBundeslandDatei = QStringLiteral("\\temp\\bundesland.txt");
 
 // The text of a one-value file (a selection file, the federal state); empty when the file

@@ -91,6 +91,43 @@ inline void spieltagSchreiben(const QString& liga, int tag, const std::vector<Be
     schreiben(spieltagDatei(liga, tag), w);
 }
 
+// A fixture row with its own date; goals as texts, empty for none.
+struct DatierteBegegnung {
+    Date datum;
+    QString heim, gast, toreHeim, toreGast;
+};
+// One match-day file from the rows given, filled up to ten rows without teams.
+inline void spieltagZeilenSchreiben(const QString& liga, int tag, std::vector<DatierteBegegnung> zeilen) {
+    while (zeilen.size() < 10) zeilen.push_back({Date::fromYmd(2024, 8, 1), QString(), QString(), QString(), QString()});
+    auto tor = [](const QString& t) { return t.isEmpty() ? Item() : Item::text(t); };
+    RecordWriter w;
+    for (const DatierteBegegnung& z : zeilen)
+        w.line({Item::date(z.datum), Item::text(z.heim), Item::text(z.gast), tor(z.toreHeim), tor(z.toreGast)});
+    schreiben(spieltagDatei(liga, tag), w);
+}
+
+// Four teams A, B, C, D around `heute`: day 1 A-D, B-D, C-D each 2:1 (the other rows
+// dated today or earlier); days 2 to 6 unplayed and past, except one day-2 fixture today
+// and one day-3 fixture tomorrow.
+inline void vierTeamsUmHeuteSchreiben(const QString& liga, const Date& heute) {
+    ligadateiSchreiben(liga, {"A", "B", "C", "D"});
+    std::vector<DatierteBegegnung> eins = {{heute.addDays(-10), "A", "D", "2", "1"},
+                                           {heute.addDays(-10), "B", "D", "2", "1"},
+                                           {heute.addDays(-10), "C", "D", "2", "1"}};
+    for (int r = 3; r < 10; ++r) eins.push_back({heute.addDays(-(r % 2)), "", "", "", ""});
+    spieltagZeilenSchreiben(liga, 1, eins);
+    for (int tag = 2; tag <= 6; ++tag) {
+        std::vector<DatierteBegegnung> z;
+        for (int r = 0; r < 10; ++r) {
+            Date d = heute.addDays(-5);
+            if (tag == 2 && r == 0) d = heute;
+            if (tag == 3 && r == 1) d = heute.addDays(1);
+            z.push_back({d, r == 0 ? "A" : "", r == 0 ? "B" : "", "", ""});
+        }
+        spieltagZeilenSchreiben(liga, tag, z);
+    }
+}
+
 // A whole league: the league file and match days 1 to tage, each with the fixtures the
 // map gives for it (none for the others).
 inline void ligaSchreiben(const QString& liga, const QStringList& teams, int tage,

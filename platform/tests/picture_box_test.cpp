@@ -382,6 +382,28 @@ TEST_F(PictureBoxTest, BoxesCoverBothCornerPixels) {
     EXPECT_TRUE(istWeiss(img.pixel(50, 21)));
 }
 
+TEST_F(PictureBoxTest, FilledPolygonIsOneEntryDrawnAndReplayed) {
+    auto b = bild(1500, 750);  // 100 x 50 pixels
+    // A parallelogram leaning to the left, as the pitch is drawn.
+    b->filledPolygon({{450, 0}, {1350, 0}, {1050, 750}, {150, 750}}, kRot);
+    b->filledPolygon({{0, 0}, {10, 10}}, kBlau);  // fewer than three corners: nothing
+    ASSERT_EQ(b->anzeigeliste().size(), 1u);
+    EXPECT_EQ(b->anzeigeliste().front().art, ZeichenBefehl::Art::Vieleck);
+    EXPECT_EQ(b->anzeigeliste().front().punkte.size(), 4u);
+    const QImage img = b->image();
+    EXPECT_EQ(img.pixel(50, 25), kRot.rgb());
+    EXPECT_TRUE(istWeiss(img.pixel(5, 2)));  // left of the top edge
+    EXPECT_TRUE(istWeiss(img.pixel(95, 47)));  // right of the bottom edge
+
+    QImage kopie(100, 50, QImage::Format_RGB32);
+    kopie.fill(Qt::white);
+    QPainter p(&kopie);
+    b->replay(p, QRectF(0, 0, 100, 50));
+    p.end();
+    EXPECT_EQ(kopie.pixel(50, 25), kRot.rgb());
+    EXPECT_TRUE(istWeiss(kopie.pixel(5, 2)));
+}
+
 TEST_F(PictureBoxTest, DrawingBeyondTheEdgeIsCutOffThere) {
     auto b = bild(1500, 750);  // 100 x 50 pixels
     const double W = b->breite();

@@ -1,0 +1,150 @@
+#include "core/spielbericht.h"
+
+#include "core/ligaspiele.h"
+#include "core/record.h"
+
+namespace pwk {
+
+namespace {
+
+// The number text of an integer: a blank (or the minus sign) before the digits.
+QString zahltext(int n) { return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n); }
+
+const Spielereignis* letzte_auswechslung(const Spieldatei& s, const QString& name) {
+    const Spielereignis* letzte = nullptr;
+    for (const Spielereignis& e : s.ereignisse)
+        if (e.art == kEreignisWechsel && e.angabe[0] == name) letzte = &e;
+    return letzte;
+}
+
+}  // namespace
+
+QString aufstellung_text(const Spieldatei& s) {
+    QString t = s.aufstellung[0];
+    if (const Spielereignis* e = letzte_auswechslung(s, s.aufstellung[0]))
+        t += QStringLiteral(" (") + zahltext(e->minute) + QStringLiteral(". ") + e->angabe[1] + QStringLiteral(")");
+    for (std::size_t k = 1; k < s.aufstellung.size(); ++k) {
+        const QString& name = s.aufstellung[k];
+        if (name.isEmpty()) continue;
+        t += QStringLiteral(", ") + name;
+        if (const Spielereignis* e = letzte_auswechslung(s, name))
+            t += QStringLiteral("(") + zahltext(e->minute) + QStringLiteral(". ") + e->angabe[1] + QStringLiteral(")");
+    }
+    for (qsizetype i = 0; i + 1 < t.size(); ++i)
+        if (t[i] == u'(') t.remove(i + 1, 1);
+    return t;
+}
+
+Torverlauf torverlauf(const Spieldatei& s, bool heimspiel) {
+    Torverlauf v;
+    QString& t = v.text;
+    for (const Spielereignis& e : s.ereignisse) {
+        const bool halbzeit = e.minute < 46;
+        if (e.art == kEreignisTor) {
+            (heimspiel ? v.tore_heim : v.tore_gast) += 1;
+            if (halbzeit) (heimspiel ? v.halbzeit_heim : v.halbzeit_gast) += 1;
+            if (!t.isEmpty()) t += QStringLiteral(", ");
+            t += zahltext(v.tore_heim) + QStringLiteral(":") + zahltext(v.tore_gast) + QStringLiteral(" ") + e.angabe[0] +
+                 QStringLiteral(" (") + zahltext(e.minute) + QStringLiteral(". Min, ");
+            if (!e.angabe[1].isEmpty()) t += e.angabe[1];
+            if (!e.angabe[2].isEmpty() && e.angabe[2] != kSpielerPlatzhalter)
+                t += QStringLiteral("(") + e.angabe[2] + QStringLiteral(")");
+            t += QStringLiteral(")");
+        } else if (e.art == kEreignisGegentor) {
+            (heimspiel ? v.tore_gast : v.tore_heim) += 1;
+            if (halbzeit) (heimspiel ? v.halbzeit_gast : v.halbzeit_heim) += 1;
+            if (!t.isEmpty()) t += QStringLiteral(", ");
+            t += zahltext(v.tore_heim) + QStringLiteral(":") + zahltext(v.tore_gast) + QStringLiteral(" (") +
+                 zahltext(e.minute) + QStringLiteral(". Min) ");
+            if (e.angabe[1] != QStringLiteral("[Art]")) t += QStringLiteral(" ") + e.angabe[1];
+        }
+    }
+    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] == u':' || (t[i] == u'(' && t[i + 1] == u' ')) t.remove(i + 1, 1);
+    }
+    return v;
+}
+
+QString ergebnis_text(const Torverlauf& t) {
+    return zahltext(t.tore_heim) + QStringLiteral(":") + QString::number(t.tore_gast) + QStringLiteral(" (") +
+           QString::number(t.halbzeit_heim) + QStringLiteral(":") + QString::number(t.halbzeit_gast) +
+           QStringLiteral(")");
+}
+
+QStringList zeilen_umbrechen(const QString& text, int N) {
+    QStringList zeilen;
+    const qsizetype L = text.size();
+    qsizetype s = 0;
+    while (s < L) {
+        if (zeilen.size() >= 60)
+            throw FileError(QString(), QStringLiteral("Der Text hat mehr als 60 Zeilen."));
+        QString zeile = text.mid(s, N);
+        if (L - s < N) {
+            zeilen << zeile;
+            break;
+        }
+        int k = 1;
+        if (zeilen.size() + 1 != 30) {
+            for (; k <= 150; ++k) {
+                const qsizetype pos = std::max<qsizetype>(0, N - k);
+                if (pos < zeile.size() && zeile[pos] == u',') break;
+            }
+        }
+        if (k < N) zeile = zeile.left(N - k + 1);
+        if (k > N) s = 2000;
+        s = s + N - k + 2;
+        zeilen << zeile;
+    }
+    return zeilen;
+}
+
+std::vector<Saisonwerte> spieler_saisonwerte(const QStringList& kader, const QStringList& schluessel,
+                                             const QString& gezeigt) {
+    std::vector<Saisonwerte> w;
+    for (const QString& n : kader) w.push_back({n});
+    for (const QString& key : schluessel) {
+        const Spieldatei s = spieldatei_lesen(spieldatei_praefix(SpielArt::Ligaspiele) + key);
+        for (Saisonwerte& p : w) {
+            for (const QString& a : s.aufstellung)
+                if (a == p.name) ++p.einsaetze;
+            for (const Spielereignis& e : s.ereignisse) {
+                if (e.art == kEreignisWechsel) {
+                    if (e.angabe[0] == p.name) ++p.ausgewechselt;
+                    if (e.angabe[1] == p.name) {
+                        ++p.eingewechselt;
+                        ++p.einsaetze;
+                    }
+                }
+                if (e.art == kEreignisTor) {
+                    const bool hier = key == gezeigt;
+                    if (e.angabe[0] == p.name) {
+                        ++p.tore;
+                        if (hier) ++p.tore_im_spiel;
+                    }
+                    if (e.angabe[2] == p.name) {
+                        ++p.vorlagen;
+                        if (hier) ++p.vorlagen_im_spiel;
+                    }
+                }
+            }
+        }
+    }
+    return w;
+}
+
+std::vector<int> karten_im_spiel(const QStringList& kader, const Spieldatei& s) {
+    std::vector<int> karten(static_cast<std::size_t>(kader.size()), 0);
+    for (const Spielereignis& e : s.ereignisse) {
+        if (e.art != QStringLiteral("Karten")) continue;
+        int code = 0;
+        if (e.angabe[0] == QStringLiteral("Gelb")) code = 1;
+        if (e.angabe[0] == QStringLiteral("Rot")) code = 2;
+        if (e.angabe[0] == QStringLiteral("Gelb/Rot")) code = 3;
+        if (code == 0) continue;
+        for (qsizetype p = 0; p < kader.size(); ++p)
+            if (kader[p] == e.angabe[1]) karten[static_cast<std::size_t>(p)] = code;
+    }
+    return karten;
+}
+
+}  // namespace pwk

@@ -1,0 +1,69 @@
+#include "mainwindow/titelschild.h"
+
+#include "core/numbers.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+
+namespace pwk {
+
+namespace {
+QColor grau(int g) { return RGB(g, g, g); }
+}  // namespace
+
+void kapsel_zeichnen(PictureBox& b, double W, double x0, double y0, int R, const KapselOptionen& o) {
+    const auto innen = [](int i) { return i < 60 ? grau(static_cast<int>(rundeGerade(180 + i / 2.0))) : kWeiss; };
+    const double x1 = x0 + 0.3 * W;
+    b.drawWidth = 1;
+    for (int i = 1; i <= 35; ++i) b.circle(x0, y0, R - i, kBlau, 1.5, 4.9);
+    for (int i = 35; i <= R; ++i) b.circle(x0, y0, R - i, innen(i), 1.5, o.links_bis);
+    b.filledBox(x0, y0 - 0.9 * R, x1, y0 + 0.9 * R, kWeiss);
+    for (int i = 1; i <= 35; ++i) b.line(x0, y0 - R + i, x1, y0 - R + i, i <= 20 ? kBlau : grau(180 + i));
+    for (int i = 1; i <= 35; ++i) b.line(x0, y0 + R - i, x1, y0 + R - i, i <= 25 ? kBlau : grau(180 + i));
+    for (int i = 1; i <= 35; ++i) b.circle(x1, y0, R - i, kBlau, o.rechts_von, o.rechts_bis);
+    for (int i = 35; i <= R; ++i) b.circle(x1, y0, R - i, o.rechts_grau ? grau(215) : innen(i), o.rechts_von, o.rechts_bis);
+}
+
+void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QString& text, KapselSchrift schrift) {
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontBold = true;
+    if (schrift == KapselSchrift::Klein) {
+        b.fontSize = 8;
+        b.foreColor = kSchwarz;
+        text_an(b, x0 + 0.01 * W, y0 - 0.75 * R, text);
+    } else {
+        b.fontSize = 13;
+        b.foreColor = grau(210);
+        text_an(b, x0 + 0.01 * W, y0 - 0.75 * R, text);
+        b.foreColor = kSchwarz;
+        text_an(b, x0 + 0.014 * W, y0 - 0.758 * R, text);
+    }
+    b.fontSize = 8;
+    b.fontBold = false;
+}
+
+void kapselkopf_zeichnen(PictureBox& b, double W, double H, const QString& erster, const QString& zweiter,
+                         const KapselOptionen& erste_kapsel) {
+    const double y0 = 0.115 * H;
+    kapsel_zeichnen(b, W, 0.1 * W, y0, 150, erste_kapsel);
+    kapsel_text(b, W, 0.1 * W, y0, 150, erster, KapselSchrift::Klein);
+    kapsel_zeichnen(b, W, 0.33 * W, y0, 200, {4.9, 4.6, 1.6, false});
+    kapsel_text(b, W, 0.33 * W, y0, 200, zweiter, KapselSchrift::Gross);
+}
+
+void meldeband_zeichnen(PictureBox& b, double W, double H, const QString& meldung) {
+    const QColor rand = grau(100);
+    kasten_zeichnen(b, 0, 0.45 * H, 1.5 * W, 0.55 * H, kBlau);
+    kasten_zeichnen(b, 0.245 * W, 0.45 * H, 0.255 * W, 0.55 * H, kSchwarz, rand);
+    kasten_zeichnen(b, 0.22 * W, 0.45 * H, 0.245 * W, 0.55 * H, kRot, rand);
+    kasten_zeichnen(b, 0.18 * W, 0.45 * H, 0.22 * W, 0.55 * H, RGB(255, 255, 0), rand);
+    kasten_zeichnen(b, 0.245 * W, 0.45 * H, 0.255 * W, 0.55 * H, kSchwarz, rand);
+    b.foreColor = kWeiss;
+    text_an(b, 0.3 * W, 0.47 * H, meldung);
+    b.foreColor = kSchwarz;
+}
+
+void keine_daten_zeichnen(PictureBox& b, double W, double H) {
+    meldeband_zeichnen(b, W, H, QStringLiteral("[Keine Daten vorhanden]"));
+}
+
+}  // namespace pwk

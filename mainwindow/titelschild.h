@@ -1,0 +1,40 @@
+// The title badge of views and printed pages: a capsule-shaped bar (rounded ends with a
+// blue rim fading to grey, white body) with its title, and the no-data panel that a view
+// or page draws when there is nothing to show. Views in the main window and the printed
+// pages draw the same badge; the options are what their badges differ by.
+#pragma once
+
+#include <QString>
+
+namespace pwk {
+
+class PictureBox;
+
+struct KapselOptionen {
+    double links_bis = 4.9;  // end angle of the left end's filling (the rim runs 1.5 to 4.9)
+    double rechts_von = 4.7;  // angles of the right end, counter-clockwise
+    double rechts_bis = 1.5;
+    bool rechts_grau = false;  // right end's filling flat grey 215 instead of shaded
+};
+
+// A capsule on the centre line y0 from x0 to x0 + 0.3 W, outer radius R (picture units).
+void kapsel_zeichnen(PictureBox& b, double W, double x0, double y0, int R, const KapselOptionen& optionen = {});
+
+// The capsule's title: small (8 points, bold, black) or large (13 points, bold, a grey
+// shadow under black). The picture is left at 8 points, not bold, black.
+enum class KapselSchrift { Klein, Gross };
+void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QString& text, KapselSchrift schrift);
+
+// The heading of two capsules on the line 0.115 H: the first (0.1 W, radius 150) with its
+// title small, the second (0.33 W, radius 200, over the first's right end) with its title
+// large. The first capsule's ends are given; the second's are the standard ones.
+void kapselkopf_zeichnen(PictureBox& b, double W, double H, const QString& erster, const QString& zweiter,
+                         const KapselOptionen& erste_kapsel);
+
+// The blue band with the black, red and yellow stripes and the message in white at 0.3 W,
+// 0.47 H, over whatever the picture shows (nothing is cleared).
+void meldeband_zeichnen(PictureBox& b, double W, double H, const QString& meldung);
+// The band with "[Keine Daten vorhanden]".
+void keine_daten_zeichnen(PictureBox& b, double W, double H);
+
+}  // namespace pwk

@@ -1,0 +1,136 @@
+#include "quickinfo/fixture_list_view.h"
+
+#include "core/gemeinsame_dateien.h"
+#include "core/kurzinfo.h"
+#include "core/liga_dateien.h"
+#include "core/numbers.h"
+#include "mainwindow/druck_schluessel.h"
+#include "mainwindow/heading_bands.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/titelschild.h"
+#include "platform/picture_box.h"
+#include "quickinfo/quickinfo_drawing.h"
+#include "platform/picture_drawing.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace pwk {
+
+namespace {
+
+void fetttext(PictureBox& b, double x, double y, const QString& t) {
+    b.fontBold = true;
+    text_an(b, x, y, t);
+    b.fontBold = false;
+}
+
+void rahmen(PictureBox& b, double W, double H, SpielplanArt art, const QString& liga, const QString& mannschaft) {
+    b.foreColor = kSchwarz;
+    if (art == SpielplanArt::Knopf) {
+        kasten_zeichnen(b, 0, 0.16 * H, 1.1 * W, 0.19 * H, grau(160));
+        fetttext(b, 0.1 * W, 0.165 * H, QStringLiteral("aktuelle Liga: ") + liga);
+    } else {
+        b.filledBox(0, 0.10 * H, 1.1 * W, 0.15 * H, grau(140));
+        fetttext(b, 0.1 * W, 0.11 * H, QStringLiteral("Spielplan"));
+        b.filledBox(0, 0.15 * H, 1.1 * W, 0.20 * H, grau(160));
+        fetttext(b, 0.1 * W, 0.15 * H, QStringLiteral("aktuelle Liga: ") + liga);
+        b.fontSize = 24;
+        fetttext(b, 0.55 * W, 0.14 * H, mannschaft);
+        b.fontSize = 8;
+    }
+    kasten_zeichnen(b, 0.01 * W, 0.21 * H, 1.1 * W, 0.24 * H, grau(140));
+    fetttext(b, 0.075 * W, 0.22 * H, QStringLiteral("Hinrunde"));
+    fetttext(b, 0.42 * W, 0.22 * H, QStringLiteral("Heim/Ausw"));
+    fetttext(b, 0.575 * W, 0.22 * H, QStringLiteral("Rückrunde"));
+    kasten_zeichnen(b, 0.41 * W, 0.25 * H, 0.53 * W, 1.0 * H, grau(200));
+    kasten_zeichnen(b, 0.91 * W, 0.25 * H, 1.01 * W, 1.0 * H, grau(200));
+}
+
+void eintrag(PictureBox& b, double W, double H, SpielplanArt art, int M, int k, const MannschaftsSpiel& s,
+             const QString& mannschaft) {
+    const int haelfte = M / 2;
+    const bool rechts = k > haelfte;
+    const int j = rechts ? k - haelfte : k;
+    const double r = 0.75 * H / haelfte;
+    const double dx = rechts ? 0.5 * W : 0;
+    const double yt = 0.25 * H + (j - 1) * r;
+    const double ym = yt + r / 2;
+    const double yb = yt + r;
+    const bool klick = art == SpielplanArt::Rechtsklick;
+
+    kasten_zeichnen(b, 0.075 * W + dx, yt, 0.25 * W + dx, ym, kBlau);
+    b.foreColor = kWeiss;
+    b.fontBold = !klick;
+    text_an(b, 0.085 * W + dx, yt, druckForm(k) + QStringLiteral(". Spieltag"));
+    b.foreColor = kSchwarz;
+    b.fontBold = false;
+
+    kasten_zeichnen(b, 0.1 * W + dx, ym, (klick && s.heimspiel ? 0.35 : 0.4) * W + dx, yb, kWeiss);
+    text_an(b, 0.11 * W + dx, ym, s.gegner() + (s.heimspiel ? QStringLiteral(" (H)") : QStringLiteral(" (A)")));
+
+    kasten_zeichnen(b, 0.25 * W + dx, yt, (klick ? 0.37 : 0.38) * W + dx, ym, grau(210));
+    text_an(b, 0.26 * W + dx, yt, tor_text(s.datum));
+
+    if (s.tore_heim.isEmpty()) return;
+    const QColor farbe = ausgang_farbe(spielausgang(s, mannschaft));
+    const double x1 = s.heimspiel ? 0.42 : 0.46;
+    kasten_zeichnen(b, x1 * W + dx, ym, (x1 + 0.06) * W + dx, yb, farbe);
+    text_an(b, (x1 + 0.01) * W + dx, ym, s.tore_heim + QStringLiteral(":") + s.tore_gast);
+}
+
+}  // namespace
+
+void spielplan_zeichnen(PictureBox& b, SpielplanArt art, const QString& liga, const QString& mannschaft) {
+    b.fontName = QStringLiteral("Tahoma");
+    if (art == SpielplanArt::Knopf) b.clear();
+    double W = b.breite();
+    double H = b.hoehe();
+    const bool keineLiga = liga == QStringLiteral("default");
+    int M = 0;
+    if (!keineLiga) M = kurzinfo_spieltage(liga_lesen(liga).anzahlTeams());
+    if (keineLiga) {
+        if (art == SpielplanArt::Knopf)
+            titelbalken_auf_bild(b, BalkenStil::Zweiter, 1, 1, QStringLiteral("Info"),
+                                 QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+        else
+            keine_daten_zeichnen(b, W, H);
+    } else {
+        if (art == SpielplanArt::Rechtsklick) b.clear();
+        W = b.breite();
+        H = b.hoehe();
+        // An empty team (none selected, no own team) matches no fixture.
+        const std::vector<MannschaftsSpiel> spiele =
+            mannschaft.isEmpty() ? std::vector<MannschaftsSpiel>{} : mannschaftsspiele_sammeln(liga, M, mannschaft);
+        rahmen(b, W, H, art, liga, mannschaft);
+        int k = 0;
+        for (const MannschaftsSpiel& s : spiele) eintrag(b, W, H, art, std::min(M, 38), ++k, s, mannschaft);
+    }
+    if (art == SpielplanArt::Knopf)
+        titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"),
+                             QStringLiteral("Spielplan [") + mannschaft + QStringLiteral("]"), 0.075);
+    else
+        // The first capsule's right end flat grey.
+        kapselkopf_zeichnen(b, W, H, QStringLiteral("Mannschaft"), QStringLiteral("Spielplan"), {4.7, 4.7, 1.5, true});
+}
+
+void spielplan_anzeigen() {
+    form1& f = hauptfenster();
+    dateien::menue_schreiben(QStringLiteral("Spielplan"));
+    const QString liga = dateien::aktuelle_liga_lesen();
+    QString mannschaft = f.List2->text();
+    if (mannschaft.isEmpty()) mannschaft = dateien::aktuelle_mannschaft_lesen();
+    spielplan_zeichnen(*f.Picture1, SpielplanArt::Knopf, liga, mannschaft);
+}
+
+void spielplan_uebersicht() { spielplan_anzeigen(); }
+
+void spielplan_mannschaft_anzeigen(int knopf) {
+    if (knopf != 2) return;
+    form1& f = hauptfenster();
+    dateien::druck_schluessel_schreiben(druck::ligauber2);
+    const QString liga = dateien::aktuelle_liga_lesen();
+    spielplan_zeichnen(*f.Picture1, SpielplanArt::Rechtsklick, liga, f.List2->text());
+}
+
+}  // namespace pwk

@@ -1,0 +1,33 @@
+#include "quickinfo/quickinfo_forms.h"
+
+#include "mainwindow/main_window.h"
+#include "match/match_forms.h"
+#include "quickinfo/fixture_list_view.h"
+#include "quickinfo/match_report_view.h"
+#include "quickinfo/monitor_box.h"
+#include "quickinfo/player_list.h"
+#include "quickinfo/team_info_view.h"
+
+namespace pwk {
+
+void quickinfo_registrieren() {
+    hauptfenster_ereignis_setzen(Hauptereignis::List2_Click, [] { mannschaft_kurzinfo_anzeigen(); });
+    hauptfenster_maus_ereignis_setzen(MausEreignis::List2_MouseDown,
+                                      [](int knopf, int, double, double) { spielplan_mannschaft_anzeigen(knopf); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Command6_Click, [] { spielplan_anzeigen(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::List3_Click, [] { spieluebersicht_anzeigen(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::List1_Click, [] { spieler_anzeigen(); });
+    hauptfenster_maus_ereignis_setzen(MausEreignis::List1_MouseDown,
+                                      [](int knopf, int, double, double) { spieleruebersicht_drucken_fragen(knopf); });
+    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture6_MouseDown,
+                                      [](int, int, double, double) { monitor_umschalten(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Timer2_Timer, [] { monitor_weiterschalten(); });
+    hauptfenster_prozeduren().stern_p6 = stern_p6;
+}
+
+void quickinfo_zuruecksetzen() {
+    monitor_zuruecksetzen();
+    spiel_zuruecksetzen();
+}
+
+}  // namespace pwk

@@ -1,0 +1,172 @@
+#include "quickinfo/team_info_view.h"
+
+#include "core/gemeinsame_dateien.h"
+#include "core/numbers.h"
+#include "mainwindow/druck_schluessel.h"
+#include "mainwindow/heading_bands.h"
+#include "mainwindow/main_window.h"
+#include "platform/picture_box.h"
+#include "quickinfo/quickinfo_drawing.h"
+#include "platform/picture_drawing.h"
+
+#include <algorithm>
+
+namespace pwk {
+
+void mannschaft_kurzinfo_anzeigen() {
+    form1& f = hauptfenster();
+    PictureBox& bild = *f.Picture1;
+    dateien::druck_schluessel_schreiben(druck::ligauber);
+    bild.fontName = QStringLiteral("Tahoma");
+    const QString liga = dateien::aktuelle_liga_lesen();
+    dateien::menue_schreiben(QStringLiteral("Tabelle"));
+    const QString mannschaft = f.List2->text();
+    const MannschaftSaison saison = mannschaft_saison_berechnen(liga, mannschaft);
+    mannschaft_saisonkurve_zeichnen(bild, saison, mannschaft);
+    letzte_naechste_spiele_zeichnen(bild, saison, mannschaft);
+}
+
+void mannschaft_saisonkurve_zeichnen(PictureBox& b, const MannschaftSaison& saison, const QString& mannschaft) {
+    b.clear();
+    const double W = b.breite();
+    const double H = b.hoehe();
+    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Kurzinfo - Mannschaften"), mannschaft, 0.075);
+
+    // Season band, running on beyond the right edge.
+    kasten_zeichnen(b, 0, 0.56 * H, 1.2 * W, 0.59 * H, kBlau);
+    b.foreColor = kWeiss;
+    b.fontBold = true;
+    drucken_an(b, 0.1 * W, 0.561 * H, mannschaft);
+    b.print(QStringLiteral("  : Saisonverlauf - alle Spieltage"), false);
+    b.fontBold = false;
+
+    kasten_zeichnen(b, 0.2 * W, 0.6 * H, 0.9 * W, 0.95 * H, kWeiss);
+
+    const int N = saison.mannschaften;
+    // Over 38 match days only 38 have files; the chart shows those.
+    const int s = std::min(saison.spieltage, 38);
+    int c = saison.naechster_spieltag;
+    if (c < 1) c = s;
+    double sx = 0, sy = 0;
+    if (s > 0) {
+        sx = 0.7 * W / s;
+        sy = 0.35 * H / N;
+    }
+    const auto x = [&](int d) { return 0.2 * W + d * sx; };
+    const auto y = [&](int p) { return 0.605 * H + (p - 1) * sy; };
+    const auto m = [&](int p) { return 0.605 * H + (p - 0.5) * sy; };
+
+    int zaehler = 0;
+    for (int j = 1; j <= s - 1; ++j) {
+        b.drawStyle = LinienStil::Punkt;
+        b.line(x(j), 0.605 * H, x(j), 0.945 * H, grau(210));
+        b.drawStyle = LinienStil::Durchgezogen;
+        if (++zaehler == 5) {
+            zaehler = 0;
+            b.drawStyle = LinienStil::Punkt;
+            b.line(x(j), 0.605 * H, x(j), 0.945 * H, kSchwarz);
+            b.drawStyle = LinienStil::Durchgezogen;
+            kasten_zeichnen(b, x(j) - 0.02 * W, 0.955 * H, x(j) + 0.02 * W, 0.975 * H, grau(210));
+            b.foreColor = kSchwarz;
+            drucken_an(b, x(j) - 0.02 * W, 0.955 * H, druckForm(j));
+        }
+    }
+
+    // Promotion and relegation places; without them (no file, no whole numbers) no mark.
+    const auto auf = auf_und_abstiegsplaetze();
+    const auto marke = [&](int i, const QString& text) {
+        b.line(0.205 * W, y(i), 0.895 * W, y(i), kRot);
+        const double oben = y(i) - 0.7 * sy + 0.0025 * H;
+        kasten_zeichnen(b, 0.905 * W, oben, W, y(i) + 0.7 * sy - 0.0025 * H, grau(210));
+        drucken_an(b, 0.915 * W, oben, text);
+    };
+    for (int i = 1; i <= N; ++i) {
+        b.line(0.205 * W, y(i), 0.895 * W, y(i), grau(210));
+        if (auf && i == auf->first + 1) marke(i, QStringLiteral("Aufstieg"));
+        if (auf && i - 1 == N - auf->second) marke(i, QStringLiteral("Abstieg"));
+        kasten_zeichnen(b, 0.165 * W, y(i) + 0.0025 * H, 0.195 * W, y(i + 1) - 0.0025 * H, kBlau);
+        b.foreColor = kWeiss;
+        drucken_an(b, 0.165 * W, y(i) + 0.0015 * H, druckForm(i));
+        b.foreColor = kSchwarz;
+    }
+
+    for (int j = 1; j <= s; ++j) {
+        if (j < c) kasten_zeichnen(b, x(j - 1) + 0.005 * W, m(saison.platz(j)), x(j) - 0.005 * W, 0.945 * H, kBlau);
+    }
+    for (int j = 1; j <= s - 1; ++j) {
+        if (j >= c - 1) continue;
+        b.drawWidth = 3;
+        b.line(x(j) - sx / 2, m(saison.platz(j)), x(j) + sx / 2, m(saison.platz(j + 1)), kRot);
+        b.drawWidth = 1;
+    }
+}
+
+void letzte_naechste_spiele_zeichnen(PictureBox& b, const MannschaftSaison& saison, const QString& mannschaft) {
+    const double W = b.breite();
+    const double H = b.hoehe();
+    std::vector<MannschaftsSpiel> spiele = mannschaftsspiele_sammeln(saison.liga, saison.spieltage, mannschaft);
+    mannschaftsspiele_nach_datum(spiele);
+    const Date tag = heute();
+    const int E = endmarke(spiele, tag);
+
+    kasten_zeichnen(b, 0, 0.16 * H, 1.2 * W, 0.20 * H, kWeiss);
+    b.foreColor = kSchwarz;
+    drucken_an(b, 0.08 * W, 0.16 * H, QStringLiteral("Die letzten und nächsten Spiele"));
+    b.fontBold = true;
+    drucken_an(b, 0.08 * W, 0.18 * H, QStringLiteral("Sp    Datum              Tab    Paarung"));
+    b.fontBold = false;
+
+    for (int i = 1; i <= 10; ++i) {
+        if (i > E || spiele[static_cast<std::size_t>(i - 1)].heim.isEmpty()) continue;
+        const MannschaftsSpiel& sp = spiele[static_cast<std::size_t>(E - i)];
+        const double oben = (0.2 + (i - 1) / 30.0 + 0.003) * H;
+        const double unten = (0.2 + i / 30.0 - 0.003) * H;
+        const Date datum = sp.datumWert();
+        const bool heute_ = datum == tag;
+        const bool vorbei = datum < tag;
+        const QColor zelle = vorbei ? grau(160) : heute_ ? kRot : kWeiss;
+
+        kasten_zeichnen(b, 0.07 * W, oben, 0.12 * W, unten, kBlau);
+        b.foreColor = kWeiss;
+        b.fontBold = true;
+        drucken_an(b, 0.07 * W, oben, druckForm(sp.spieltag));
+        b.fontBold = false;
+
+        kasten_zeichnen(b, 0.13 * W, oben, 0.28 * W, unten, zelle);
+        b.foreColor = heute_ ? kWeiss : kSchwarz;
+        drucken_an(b, 0.14 * W, oben, datum.toString());
+
+        kasten_zeichnen(b, 0.35 * W, oben, 0.93 * W, unten, zelle);
+        const auto name = [&](const QString& team, double x1, double x2, double textX, double eigenX) {
+            if (team != mannschaft) {
+                kasten_zeichnen(b, x1 * W, oben, x2 * W, unten, kBlau);
+                b.foreColor = kWeiss;
+                b.fontBold = true;
+                drucken_an(b, textX * W, oben, team);
+                b.fontBold = false;
+            } else {
+                b.foreColor = grau(210);
+                drucken_an(b, eigenX * W, oben, team);
+            }
+        };
+        name(sp.heim, 0.35, 0.60, 0.36, 0.36);
+        name(sp.gast, 0.65, 0.90, 0.66, 0.65);
+
+        // The opponent's place; a name not in the table leaves the cell empty.
+        kasten_zeichnen(b, 0.29 * W, oben, 0.34 * W, unten, vorbei ? grau(250) : kWeiss);
+        const int platz = tabellenplatz(saison.tabellen_namen, sp.heim != mannschaft ? sp.heim : sp.gast);
+        b.foreColor = kSchwarz;
+        if (platz > 0) {
+            b.fontBold = true;
+            drucken_an(b, 0.29 * W, oben, druckForm(platz));
+            b.fontBold = false;
+        }
+
+        const QColor farbe = ausgang_farbe(spielausgang(sp, mannschaft));
+        kasten_zeichnen(b, 0.94 * W, oben, 1.0 * W, unten, farbe);
+        b.foreColor = kSchwarz;
+        if (!sp.tore_heim.isEmpty()) drucken_an(b, 0.95 * W, oben, sp.tore_heim + QStringLiteral(":") + sp.tore_gast);
+    }
+}
+
+}  // namespace pwk

@@ -1,0 +1,446 @@
+// The quick-info views in the main window: the team short info and its last and next
+// games, the fixture list from the button and the right click, the monitor box's switch
+// and rotation, and the player list's clicks.
+#include "core/gemeinsame_dateien.h"
+#include "core/kurzinfo.h"
+#include "core/noten.h"
+#include "core/tests/liga_testdaten.h"
+#include "core/tests/spieldatei_testdaten.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/print_preview.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/picture_box.h"
+#include "quickinfo/match_report_view.h"
+#include "quickinfo/monitor_box.h"
+#include "quickinfo/quickinfo_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pwk::test {
+namespace {
+
+using Befehle = std::vector<ZeichenBefehl>;
+constexpr double kToleranz = 2.0;  // twips
+const QString kLiga = QStringLiteral("Kreisliga");
+const Date kHeute = Date::fromYmd(2025, 3, 1);
+
+Befehle kaesten(const PictureBox& b, const QColor& fuellung) {
+    Befehle r;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == fuellung) r.push_back(z);
+    return r;
+}
+
+const ZeichenBefehl* textBefehl(const PictureBox& b, const QString& t) {
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.text == t) return &z;
+    return nullptr;
+}
+
+bool enthaelt(const PictureBox& b, const QString& t) { return textBefehl(b, t) != nullptr; }
+
+// The last filled box drawn over a point.
+const ZeichenBefehl* kastenBei(const PictureBox& b, double x, double y) {
+    const ZeichenBefehl* r = nullptr;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt) continue;
+        const QRectF q = QRectF(z.p1, z.p2).normalized();
+        if (q.contains(x, y)) r = &z;
+    }
+    return r;
+}
+
+using Zeile = DatierteBegegnung;
+
+void tagSchreiben(int tag, std::vector<Zeile> zeilen) { spieltagZeilenSchreiben(kLiga, tag, std::move(zeilen)); }
+
+class KurzinfoAnsichtTest : public HauptfensterOrdnerTest {
+protected:
+    KurzinfoAnsichtTest() : HauptfensterOrdnerTest(kHeute) {}
+    void SetUp() override {
+        quickinfo_zuruecksetzen();  // the frame's reset below pins the clock after it
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        quickinfo_registrieren();
+        ASSERT_TRUE(datenordnerAnlegen(kLiga, QStringLiteral("A")));
+        schreiben(dateien::druck_aktuell, RecordWriter().text(QStringLiteral("vorher")));
+        schreiben(dateien::menu, RecordWriter().text(QStringLiteral("Kalender")));
+        schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(0));
+        schreiben(QStringLiteral("\\liga\\aufsteiger"), RecordWriter().line({N(1), N(1)}));
+    }
+    void TearDown() override {
+        quickinfo_zuruecksetzen();
+        HauptfensterOrdnerTest::TearDown();
+    }
+    static form1& fenster() { return hauptfenster(); }
+    static PictureBox& bild() { return *fenster().Picture1; }
+    static QString druckSchluessel() { return dateien::wert_lesen(dateien::druck_aktuell); }
+    static QString menue() { return dateien::wert_lesen(dateien::menu); }
+    static void mannschaftWaehlen(const QString& t) {
+        fenster().List2->clear();
+        fenster().List2->addItem(t);
+        fenster().List2->setText(t);  // selects and clicks
+    }
+
+    // Four teams; day 1 A-D, B-D, C-D each 2:1; days 2 to 6 past and unplayed except one
+    // day-2 fixture today and one day-3 fixture tomorrow.
+    static void vierTeams() { vierTeamsUmHeuteSchreiben(kLiga, kHeute); }
+};
+
+// --- Team short info ---------------------------------------------------------------------
+
+TEST_F(KurzinfoAnsichtTest, KlickZeichnetSaisonkurveUndSchreibtSchluessel) {
+    vierTeams();
+    mannschaftWaehlen("A");
+    EXPECT_EQ(druckSchluessel(), "ligauber");
+    EXPECT_EQ(menue(), "Tabelle");
+    EXPECT_EQ(lesen("\\liga\\tendenz\\D"), formBytes({6, 6, 6}));
+    EXPECT_TRUE(enthaelt(bild(), "  : Saisonverlauf - alle Spieltage"));
+    EXPECT_TRUE(enthaelt(bild(), "Aufstieg"));
+    EXPECT_TRUE(enthaelt(bild(), "Abstieg"));
+
+    // Next match day 3: bars for days 1 and 2 (places 3 and 2), one curve segment.
+    const double W = bild().breite();
+    const double H = bild().hoehe();
+    const double sy = 0.35 * H / 4;
+    Befehle balken;
+    for (const ZeichenBefehl& k : kaesten(bild(), kBlau))
+        if (std::abs(k.p2.y() - 0.945 * H) < kToleranz) balken.push_back(k);
+    ASSERT_EQ(balken.size(), 2u);
+    EXPECT_NEAR(balken[0].p1.y(), 0.605 * H + 2.5 * sy, kToleranz);
+    EXPECT_NEAR(balken[1].p1.y(), 0.605 * H + 1.5 * sy, kToleranz);
+    EXPECT_NEAR(balken[0].p1.x(), 0.2 * W + 0.005 * W, kToleranz);
+    int kurve = 0;
+    for (const ZeichenBefehl& z : bild().anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Linie && z.linienBreite == 3 && z.farbe == kRot) ++kurve;
+    EXPECT_EQ(kurve, 1);
+}
+
+TEST_F(KurzinfoAnsichtTest, AchtzehnTeamsBeschriftenJedenFuenftenTagEinGespielterTagOhneKurve) {
+    QStringList teams;
+    for (int k = 1; k <= 18; ++k) teams << QStringLiteral("T%1").arg(k);
+    ligadateiSchreiben(kLiga, teams);
+    tagSchreiben(1, {{kHeute.addDays(-7), "T1", "T2", "1", "0"}});
+    tagSchreiben(2, {{kHeute.addDays(7), "T1", "T3", "", ""}});
+    for (int d = 3; d <= 34; ++d) tagSchreiben(d, {});
+    mannschaftWaehlen("T1");
+    for (int j : {5, 10, 15, 20, 25, 30}) EXPECT_TRUE(enthaelt(bild(), QStringLiteral(" %1 ").arg(j))) << j;
+    EXPECT_FALSE(textBefehl(bild(), " 35 "));
+    int balken = 0;
+    for (const ZeichenBefehl& k : kaesten(bild(), kBlau))
+        if (std::abs(k.p2.y() - 0.945 * bild().hoehe()) < kToleranz) ++balken;
+    EXPECT_EQ(balken, 1);
+    for (const ZeichenBefehl& z : bild().anzeigeliste()) EXPECT_FALSE(z.art == ZeichenBefehl::Art::Linie && z.linienBreite == 3);
+}
+
+TEST_F(KurzinfoAnsichtTest, LetzteUndNaechsteSpieleUmHeute) {
+    // 14 teams, A plays once a day: 6 past, 1 today, 7 future.
+    QStringList teams = {"A"};
+    for (int k = 1; k <= 13; ++k) teams << QStringLiteral("G%1").arg(k);
+    ligadateiSchreiben(kLiga, teams);
+    for (int d = 1; d <= 26; ++d) {
+        const int versatz = d <= 14 ? d - 7 : 30 + d;
+        QString th, tg;
+        if (d == 5) th = tg = "1";  // draw
+        if (d == 6) th = "2", tg = "1";  // A away: home win is A's loss
+        if (d == 4) th = "0", tg = "3";  // A at home: loss
+        const bool aHeim = d % 2 == 0;
+        const QString g = teams[(d - 1) % 13 + 1];
+        tagSchreiben(d, {{kHeute.addDays(versatz), aHeim ? "A" : g, aHeim ? g : "A", th, tg}});
+    }
+    mannschaftWaehlen("A");
+    const double W = bild().breite();
+    const double H = bild().hoehe();
+    const auto zeilenMitte = [&](int i) { return (0.2 + (i - 0.5) / 30.0) * H; };
+    // Row 1: the fifth next game (day 12), row 6: today's game (day 7); the match day
+    // stands at 0.07 W.
+    const auto spieltagIn = [&](int zeile) {
+        for (const ZeichenBefehl& z : bild().anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && std::abs(z.p1.x() - 0.07 * W) < kToleranz &&
+                std::abs(z.p1.y() - (0.2 + (zeile - 1) / 30.0 + 0.003) * H) < kToleranz)
+                return z.text;
+        return QString();
+    };
+    EXPECT_EQ(spieltagIn(1), " 12 ");
+    EXPECT_EQ(spieltagIn(6), " 7 ");
+    EXPECT_EQ(spieltagIn(10), " 3 ");
+    EXPECT_EQ(kastenBei(bild(), 0.2 * W, zeilenMitte(6))->fuellFarbe, kRot);
+    EXPECT_EQ(textBefehl(bild(), kHeute.toString())->farbe, kWeiss);
+    EXPECT_EQ(kastenBei(bild(), 0.3 * W, zeilenMitte(6))->fuellFarbe, kWeiss);
+    EXPECT_EQ(kastenBei(bild(), 0.2 * W, zeilenMitte(7))->fuellFarbe, RGB(160, 160, 160));
+    EXPECT_EQ(kastenBei(bild(), 0.3 * W, zeilenMitte(7))->fuellFarbe, RGB(250, 250, 250));
+    // Day 6 (row 7): a home win; day 5 a draw; day 4 a home loss.
+    EXPECT_EQ(kastenBei(bild(), 0.97 * W, zeilenMitte(7))->fuellFarbe, RGB(0, 255, 0));
+    EXPECT_EQ(kastenBei(bild(), 0.97 * W, zeilenMitte(8))->fuellFarbe, RGB(255, 255, 0));
+    EXPECT_EQ(kastenBei(bild(), 0.97 * W, zeilenMitte(9))->fuellFarbe, kRot);
+    EXPECT_TRUE(enthaelt(bild(), "2:1"));
+    EXPECT_TRUE(enthaelt(bild(), "Die letzten und nächsten Spiele"));
+}
+
+// --- Fixture list ---------------------------------------------------------------------------
+
+TEST_F(KurzinfoAnsichtTest, SpielplanFuenfTeamsZaehltSpieleNichtSpieltage) {
+    const QStringList teams = {"A", "B", "C", "D", "E"};
+    ligadateiSchreiben(kLiga, teams);
+    // A round robin of five: each day one team has a bye.
+    for (int d = 1; d <= 10; ++d) {
+        const int frei = (d - 1) % 5;
+        std::vector<Zeile> z;
+        QStringList spielend;
+        for (int k = 0; k < 5; ++k)
+            if (k != frei) spielend << teams[k];
+        z.push_back({kHeute, spielend[0], spielend[1], d == 2 ? "2" : "", d == 2 ? "1" : ""});
+        z.push_back({kHeute, spielend[2], spielend[3], "", ""});
+        tagSchreiben(d, z);
+    }
+    fenster().List2->clear();
+    fenster().ereignisAusloesen(Hauptereignis::Command6_Click);  // own team A
+    EXPECT_EQ(menue(), "Spielplan");
+    EXPECT_EQ(druckSchluessel(), "vorher");
+    const double W = bild().breite();
+    const double H = bild().hoehe();
+    const double r = 0.75 * H / 5;
+    for (int k = 1; k <= 8; ++k) {
+        const ZeichenBefehl* t = textBefehl(bild(), QStringLiteral(" %1 . Spieltag").arg(k));
+        ASSERT_TRUE(t) << k;
+        const int zeile = k <= 5 ? k : k - 5;
+        EXPECT_NEAR(t->p1.x(), (0.085 + (k > 5 ? 0.5 : 0)) * W, kToleranz) << k;
+        EXPECT_NEAR(t->p1.y(), 0.25 * H + (zeile - 1) * r, kToleranz) << k;
+    }
+    EXPECT_FALSE(textBefehl(bild(), " 9 . Spieltag"));
+    EXPECT_TRUE(enthaelt(bild(), "Spielplan [A]"));
+    // A's first game is on day 2 (a bye on day 1): at home against C, 2:1.
+    EXPECT_TRUE(enthaelt(bild(), "C (H)"));
+    EXPECT_EQ(kastenBei(bild(), 0.45 * W, 0.25 * H + 0.75 * r)->fuellFarbe, RGB(0, 255, 0));
+}
+
+TEST_F(KurzinfoAnsichtTest, SpielplanOhneLigaUndNurRechterKnopf) {
+    auswahldateienSchreiben(QStringLiteral("default"), QStringLiteral("A"));
+    fenster().List2->clear();
+    fenster().List2->addItem("T");
+    fenster().List2->setListIndex(0);  // its click draws the short info
+    schreiben(dateien::druck_aktuell, RecordWriter().text(QStringLiteral("vorher")));
+    // The left button does nothing.
+    fenster().mausEreignisAusloesen(MausEreignis::List2_MouseDown, 1, 0, 0, 0);
+    EXPECT_EQ(druckSchluessel(), "vorher");
+
+    fenster().ereignisAusloesen(Hauptereignis::Command6_Click);
+    EXPECT_TRUE(enthaelt(bild(), "[KEINE DATEN VORHANDEN]"));
+    EXPECT_TRUE(enthaelt(bild(), "Spielplan [T]"));
+    EXPECT_EQ(menue(), "Spielplan");
+
+    // The right click draws the no-data panel over the picture and the capsule heading.
+    const std::size_t vorher = bild().anzeigeliste().size();
+    fenster().mausEreignisAusloesen(MausEreignis::List2_MouseDown, 2, 0, 0, 0);
+    EXPECT_EQ(druckSchluessel(), "ligauber2");
+    EXPECT_GT(bild().anzeigeliste().size(), vorher);
+    EXPECT_TRUE(enthaelt(bild(), "Spielplan [T]"));  // not cleared
+    const ZeichenBefehl* t = textBefehl(bild(), "[Keine Daten vorhanden]");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->farbe, kWeiss);
+    EXPECT_NEAR(t->p1.x(), 0.3 * bild().breite(), kToleranz);
+    EXPECT_TRUE(enthaelt(bild(), "Mannschaft"));
+    EXPECT_TRUE(enthaelt(bild(), "Spielplan"));
+}
+
+// --- Monitor box ------------------------------------------------------------------------------
+
+TEST_F(KurzinfoAnsichtTest, MonitorSchaltetUndRotiert) {
+    form1& f = fenster();
+    PictureBox& box = *f.Picture6;
+    EXPECT_FALSE(f.Timer2->enabled());  // the load leaves it off
+    const auto druecken = [&] { f.mausEreignisAusloesen(MausEreignis::Picture6_MouseDown, 2, 0, 0, 0); };
+    druecken();
+    EXPECT_TRUE(f.Timer2->enabled());
+    EXPECT_EQ(f.Timer2->interval(), 9000);
+    EXPECT_EQ(textBefehl(box, "[an]")->farbe, kSchwarz);
+    EXPECT_FALSE(kaesten(box, RGB(0, 255, 0)).empty());
+    EXPECT_TRUE(enthaelt(box, "PWK-Monitor [Start - Klick]"));  // the idle box stays
+
+    for (int k = 1; k <= 11; ++k) {
+        f.ereignisAusloesen(Hauptereignis::Timer2_Timer);
+        const int nummer = k == 11 ? 1 : k;
+        EXPECT_TRUE(enthaelt(box, monitor_titel(nummer))) << k;
+        EXPECT_TRUE(enthaelt(box, QStringLiteral(" %1 ").arg(nummer))) << k;  // in the star
+    }
+    f.ereignisAusloesen(Hauptereignis::Timer2_Timer);  // figure 2
+    druecken();
+    EXPECT_FALSE(f.Timer2->enabled());
+    EXPECT_TRUE(enthaelt(box, "[aus]"));
+    EXPECT_FALSE(kaesten(box, kRot).empty());
+    EXPECT_TRUE(enthaelt(box, "PWK-Monitor [Start - Klick]"));
+    druecken();
+    EXPECT_TRUE(enthaelt(box, "[an]"));
+    f.ereignisAusloesen(Hauptereignis::Timer2_Timer);
+    EXPECT_TRUE(enthaelt(box, monitor_titel(3)));
+    EXPECT_EQ(monitor_nummer(), 3);
+}
+
+TEST_F(KurzinfoAnsichtTest, MonitorTendenzZeigtSterneDerLetztenSpiele) {
+    vierTeams();
+    fenster().List2->clear();
+    fenster().List2->addItem("D");
+    fenster().List2->setListIndex(0);
+    for (int k = 1; k <= 9; ++k) fenster().ereignisAusloesen(Hauptereignis::Timer2_Timer);
+    PictureBox& box = *fenster().Picture6;
+    EXPECT_TRUE(enthaelt(box, "D"));
+    EXPECT_TRUE(enthaelt(box, "H"));
+    // D lost three away games on day 1: three red stars with the match day.
+    int eins = 0;
+    for (const ZeichenBefehl& z : box.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.text == "1") ++eins;
+    EXPECT_EQ(eins, 3);
+}
+
+// --- Player list ----------------------------------------------------------------------------
+
+TEST_F(KurzinfoAnsichtTest, SpielerklickNachAnsicht) {
+    QStringList aufrufe;
+    hauptfenster_prozeduren().beteiligungsstruktur_zeichnen = [&](const QString& s) { aufrufe << "bet:" + s; };
+    hauptfenster_prozeduren().saisonverlauf_zeichnen = [&] { aufrufe << "verlauf"; };
+    hauptfenster_prozeduren().saisonverlauf_legende_zeichnen = [&] { aufrufe << "legende"; };
+    fenster().List1->addItem("Ali");
+    fenster().List1->setListIndex(0);
+    aufrufe.clear();
+    schreiben(dateien::druck_aktuell, RecordWriter().text(QStringLiteral("vorher")));
+
+    schreiben(dateien::menu, RecordWriter().text(QStringLiteral("Trainingsbeteiligung")));
+    fenster().ereignisAusloesen(Hauptereignis::List1_Click);
+    EXPECT_EQ(aufrufe, QStringList({"bet:Ali"}));
+    EXPECT_EQ(druckSchluessel(), "vorher");
+
+    aufrufe.clear();
+    schreiben(dateien::menu, RecordWriter().text(QStringLiteral("trainingsbeteiligung")));
+    fenster().ereignisAusloesen(Hauptereignis::List1_Click);
+    EXPECT_EQ(aufrufe, QStringList({"verlauf", "legende"}));
+    EXPECT_EQ(druckSchluessel(), "Jahreskalender");
+    EXPECT_EQ(menue(), "trainingsbeteiligung");
+
+    aufrufe.clear();
+    QFile::remove(pfad(dateien::menu));
+    fenster().ereignisAusloesen(Hauptereignis::List1_Click);
+    EXPECT_EQ(aufrufe, QStringList({"verlauf", "legende"}));
+}
+
+TEST_F(KurzinfoAnsichtTest, RechtsklickAufSpielerFragtVorDemDruck) {
+    fenster();
+    meldungen_->gezeigt.clear();  // what the load reported
+    fenster().mausEreignisAusloesen(MausEreignis::List1_MouseDown, 1, 0, 0, 0);
+    EXPECT_TRUE(meldungen_->gezeigt.empty());
+    meldungen_->antworte(Antwort::Nein);
+    fenster().mausEreignisAusloesen(MausEreignis::List1_MouseDown, 2, 0, 0, 0);
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_EQ(meldungen_->texte().front(), "Wollen Sie wirklich die Spielerübersicht drucken?");
+    // "Ja" shows the season print page; where that page is not built, the print menu's
+    // notice says so.
+    meldungen_->gezeigt.clear();
+    meldungen_->antworte(Antwort::Ja);
+    fenster().mausEreignisAusloesen(MausEreignis::List1_MouseDown, 2, 0, 0, 0);
+    ASSERT_EQ(meldungen_->gezeigt.size(), 2u);
+    EXPECT_EQ(meldungen_->texte().back(), meldung_keine_druckseite());
+}
+
+}  // namespace
+}  // namespace pwk::test
+
+// --- Match report ------------------------------------------------------------------------------
+
+namespace pwk::test {
+namespace {
+
+class SpielberichtTest : public KurzinfoAnsichtTest {
+protected:
+    void SetUp() override {
+        KurzinfoAnsichtTest::SetUp();
+        if (HasFatalFailure()) return;
+        ligadateiSchreiben(kLiga, {"A", "B", "C", "D"}, "2024/2025");
+        tagSchreiben(1, {{Date::fromYmd(2024, 8, 3), "A", "B", "2", "1"}});
+        for (int d = 2; d <= 6; ++d) tagSchreiben(d, {});
+        kaderSchreiben(QStringLiteral("erste"), {"Ali", "Ben", "Cem", "Dan", "Eva", "Max", "Tom"});
+        spiellisteSchreiben(kLiga, {"B2024_(Heim)"});
+        spieldateiSchreiben("B2024_(Heim)",
+                            {tor("Max", 12, "Kopfball"), {"Karten", 30, {"Gelb", "Ben", ""}},
+                             {"Karten", 40, {"Gelb/Rot", "Ben", ""}}, wechsel("Ali", "Dan", 67)},
+                            {"Ali", "Ben", "Max"}, "B");
+        // Tactic 4-4-2 with three positions; position 1 lies in two zones.
+        schreiben(QStringLiteral("\\liga\\taktiken\\TK_4-4-2"),
+                  RecordWriter().number(3).line({N(0.5), N(0.9)}).line({N(0.3), N(0.5)}).line({N(0.7), N(0.2)}));
+        schreiben(QStringLiteral("\\liga\\taktiken\\taktiken_pos.txt"),
+                  RecordWriter().number(2).line({T("TW"), N(0), N(0.8), N(1), N(1)}).line({T("LIB"), N(0.4), N(0.85), N(0.6), N(1)}));
+        notendatei_schreiben("B2024_(Heim)", {{"Ali", N(1), ""}, {"Ben", N(3), ""}});
+    }
+    void zeigen(const QString& schluessel) {
+        fenster().List3->clear();
+        fenster().List3->addItem(schluessel);
+        fenster().List3->setText(schluessel);
+    }
+};
+
+TEST_F(SpielberichtTest, BerichtMitBrettNotenKartenUndKopf) {
+    zeigen("B2024_(Heim)");  // there is no TDPWK_ file: the full report all the same
+    EXPECT_TRUE(meldungen_->gezeigt.empty() || meldungen_->texte().back() != kMeldungSpielbericht);
+    EXPECT_EQ(menue(), "Spieleübersicht");
+    EXPECT_EQ(druckSchluessel(), "spiele");
+    PictureBox& b = bild();
+    // The test's game file fills the empty line-up places with "[Spielername]".
+    EXPECT_TRUE(b.texte().at(2).startsWith("Ali (67. Dan), Ben, Max, [Spielername],"));
+    EXPECT_TRUE(enthaelt(b, " 1:0 Max (12. Min, Kopfball)"));
+    EXPECT_TRUE(enthaelt(b, "LIB"));  // the later of two zones
+    EXPECT_FALSE(enthaelt(b, "TW"));
+    EXPECT_TRUE(enthaelt(b, "Spielverlauf"));
+    EXPECT_TRUE(enthaelt(b, " 1. Spieltag - 03.08.2024"));
+    EXPECT_TRUE(enthaelt(b, "A - B  1:0 (1:0)"));
+    // Ali's "KB" (code 1) gives no grade box; Ben's code 3 shows grade 2.
+    EXPECT_EQ(kaesten(b, RGB(255, 125, 0)).size(), 1u);
+    EXPECT_TRUE(enthaelt(b, " 2 "));
+    // Ben's yellow-red card: the red card offset behind the yellow one.
+    const double W = b.breite();
+    const double H = b.hoehe();
+    const double X = 0.8 * W * (0.3 - 0.05) + 0.01 * W + 0.15 * W;
+    const double Y = 0.5 * H * 0.5 + 0.2 * H + 0.07 * H;
+    const Befehle rot = kaesten(b, kRot);
+    const auto karte = std::find_if(rot.begin(), rot.end(), [&](const ZeichenBefehl& z) {
+        return std::abs(z.p1.x() - (X - 37.5)) < kToleranz && std::abs(z.p1.y() - (Y - 490)) < kToleranz;
+    });
+    ASSERT_NE(karte, rot.end());
+    EXPECT_NEAR(karte->p2.x(), X + 112.5, kToleranz);
+    EXPECT_NEAR(karte->p2.y(), Y - 290, kToleranz);
+    EXPECT_FALSE(kaesten(b, RGB(255, 255, 0)).empty());
+}
+
+TEST_F(SpielberichtTest, OhneAuswahlMeldungUndBildBleibt) {
+    fenster();
+    meldungen_->gezeigt.clear();
+    bild().print(QStringLiteral("vorige Ansicht"));
+    fenster().List3->clear();
+    fenster().ereignisAusloesen(Hauptereignis::List3_Click);
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_EQ(meldungen_->texte().front(), kMeldungSpielbericht);
+    EXPECT_TRUE(meldungen_->gezeigt.front().titel.isEmpty());
+    EXPECT_TRUE(enthaelt(bild(), "vorige Ansicht"));
+    EXPECT_EQ(menue(), "Spieleübersicht");
+    EXPECT_EQ(druckSchluessel(), "spiele");
+}
+
+TEST_F(SpielberichtTest, KartenSymbole) {
+    PictureBox& b = bild();
+    b.clear();
+    karten_zeichnen(b, 3, 1000, 2000);
+    const auto& l = b.anzeigeliste();
+    ASSERT_EQ(l.size(), 4u);  // red box and outline, then yellow box and outline
+    EXPECT_EQ(l[0].fuellFarbe, kRot);
+    EXPECT_EQ(l[0].p1, QPointF(962.5, 1510));
+    EXPECT_EQ(l[0].p2, QPointF(1112.5, 1710));
+    EXPECT_EQ(l[2].fuellFarbe, RGB(255, 255, 0));
+    EXPECT_EQ(l[2].p1, QPointF(925, 1560));
+    b.clear();
+    karten_zeichnen(b, 0, 1000, 2000);
+    karten_zeichnen(b, 4, 1000, 2000);
+    EXPECT_TRUE(b.anzeigeliste().empty());
+}
+
+}  // namespace
+}  // namespace pwk::test
