@@ -7,6 +7,7 @@
 #include "printouts/printouts_forms.h"
 #include "squad/squad_forms.h"
 #include "start/start_forms.h"
+#include "training/training_forms.h"
 
 namespace pwk {
 
@@ -18,6 +19,7 @@ void programm_registrieren() {
     spiel_formulare_registrieren();
     druckseiten_registrieren();
     uebungen_formulare_registrieren();
+    training_formulare_registrieren();
 }
 
 }  // namespace pwk

@@ -55,11 +55,23 @@ Spieldatei ligaspiel_lesen(const QString& schluessel) {
 }
 
 void ligaspiele_durchgehen(const QStringList& schluessel, QStringList& dateifehler,
-                           const std::function<void(const QString& schluessel, const Spieldatei& spiel)>& schritt) {
+                           const std::function<void(const QString& schluessel, const Spieldatei& spiel)>& schritt,
+                           Lesefehler umgang) {
     for (const QString& s : schluessel) {
+        if (umgang == Lesefehler::Abbrechen) {
+            schritt(s, ligaspiel_lesen(s));
+            continue;
+        }
         Spieldatei spiel;
         if (dateifehler_sammeln(dateifehler, [&] { spiel = ligaspiel_lesen(s); })) schritt(s, spiel);
     }
+}
+
+Ligaspielliste ligaspielliste_lesen() {
+    Ligaspielliste l;
+    l.liga = dateien::aktuelle_liga_lesen();
+    for (const SpielEintrag& e : spielliste_lesen(SpielArt::Ligaspiele, l.liga)) l.schluessel.append(e.schluessel);
+    return l;
 }
 
 QStringList kader_namen_lesen(const QString& kader) {

@@ -29,11 +29,25 @@ QStringList ligaspiel_schluessel(const QString& liga);
 // once) and false returned.
 bool dateifehler_sammeln(QStringList& dateifehler, const std::function<void()>& koerper);
 
+// What the game-file walk does with a listed game that cannot be read.
+enum class Lesefehler {
+    Sammeln,  // the game adds nothing; its message goes to dateifehler once
+    Abbrechen,  // the walk ends there with the game's FileError or PathError
+};
+
 // The game-file walk: reads the league game of each key in order and hands it to schritt
-// with its key. A game that cannot be read adds nothing; its message goes to dateifehler
-// once.
+// with its key. A game that cannot be read is handled as umgang says.
 void ligaspiele_durchgehen(const QStringList& schluessel, QStringList& dateifehler,
-                           const std::function<void(const QString& schluessel, const Spieldatei& spiel)>& schritt);
+                           const std::function<void(const QString& schluessel, const Spieldatei& spiel)>& schritt,
+                           Lesefehler umgang = Lesefehler::Sammeln);
+
+// What the printed goal statistics read: the current league and its game list, without
+// the squad. A missing or damaged list throws FileError (the printed pages name it).
+struct Ligaspielliste {
+    QString liga;
+    QStringList schluessel;
+};
+Ligaspielliste ligaspielliste_lesen();
 
 // What every statistic reads before its games: the current selection, the squad's names
 // (squad order) and the keys of the league's game list.

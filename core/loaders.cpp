@@ -496,9 +496,10 @@ LadeErgebnis trainingsdaten_laden() {
             }
             b.sitzung_datum.slot(s) = datum;
             b.sitzung_titel.slot(s) = kopf[0];
-            b.sitzung_abschlussspiel.slot(s) = kopf[1];
-            b.sitzung_tore_a.slot(s) = kopf[2];
-            b.sitzung_tore_b.slot(s) = kopf[3];
+            // The game line: goals of team A, goals of team B, then the final-game flag.
+            b.sitzung_tore_a.slot(s) = kopf[1];
+            b.sitzung_tore_b.slot(s) = kopf[2];
+            b.sitzung_abschlussspiel.slot(s) = kopf[3];
             for (int k = 1; k <= kZeilenJeSitzung; ++k) {
                 const auto& zeile = zeilen[static_cast<std::size_t>(k - 1)];
                 const int z = BeteiligungDaten::zeile(s, k);

@@ -3,6 +3,7 @@
 #include "core/paths.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace pwk {
 
@@ -30,6 +31,20 @@ QString spieldatei_praefix(SpielArt art) {
 
 QString spieldatei_pfad(const QString& dateiname) { return pfad(QStringLiteral("\\liga\\spiele\\"), dateiname); }
 
+namespace {
+
+// A minute that is empty or holds no number counts as minute 0 (the statistics count it in
+// the first quarter of an hour) rather than making the whole game unreadable.
+int minute_lesen(const Item& item) {
+    try {
+        return item.toInt();
+    } catch (const std::invalid_argument&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
 void spieldatei_einlesen(Dateileser& r, Spieldatei& ziel) {
     ziel = Spieldatei{};
     const int n = r.nextInt();
@@ -38,7 +53,7 @@ void spieldatei_einlesen(Dateileser& r, Spieldatei& ziel) {
     for (int i = 0; i < n; ++i) {
         Spielereignis e;
         e.art = r.nextText();
-        e.minute = r.nextInt();
+        e.minute = minute_lesen(r.next());
         for (QString& a : e.angabe) a = r.nextText();
         e.torpunkt_x = r.nextNumber();
         e.torpunkt_y = r.nextNumber();

@@ -172,6 +172,7 @@ TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& 
 
     for (int tag = erster; tag <= letzter; ++tag) {
         const Spieltag paarungen = spieltag_lesen(liga, tag);
+        if (opt.spieltag_gelesen) opt.spieltag_gelesen(tag, paarungen);
         std::array<Begegnung, kPaarungenProSpieltag> begegnung{};
         std::array<Date, kPaarungenProSpieltag> datum{};
         for (std::size_t j = 0; j < paarungen.size(); ++j) {

@@ -23,6 +23,7 @@
 #pragma once
 
 #include "core/date.h"
+#include "core/liga_dateien.h"
 #include "core/record.h"
 
 #include <QString>
@@ -99,6 +100,9 @@ struct TabellenOptionen {
     // Called after every match day read (and ordered, when ordering after each day), with
     // the day's number and the rows as they stand.
     std::function<void(int tag, const std::vector<Tabellenzeile>& zeilen)> nach_spieltag;
+    // Called with every match day's fixtures as soon as the day is read, before counting
+    // (for what a computation needs of the fixtures beyond the results, such as dates).
+    std::function<void(int tag, const Spieltag& paarungen)> spieltag_gelesen;
     // When set, a fixture counts only when this says so (a table of some teams' matches
     // among each other).
     std::function<bool(const QString& heim, const QString& gast)> paarung_zaehlt;

@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "core/zufall.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pwk {
@@ -74,6 +75,50 @@ Eintragung eintragen(const QString& indexPfad, const QString& verzeichnis, const
 }
 
 }  // namespace
+
+QStringList nach_zeichencode(QStringList namen) {
+    std::sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) { return a < b; });
+    return namen;
+}
+
+const QStringList& element_arten() {
+    static const QStringList arten = {
+        QStringLiteral("Laufweg"), QStringLiteral("Sprint"),       QStringLiteral("Passweg"),
+        QStringLiteral("Dribbling"), QStringLiteral("Spieler"),    QStringLiteral("Trainer"),
+        QStringLiteral("Stange"),  QStringLiteral("Hütchen"),      QStringLiteral("Markierung"),
+        QStringLiteral("Fahne"),   QStringLiteral("Ball"),         QStringLiteral("Text"),
+        QStringLiteral("Tor - gross"), QStringLiteral("Tor - gross2"), QStringLiteral("Tor - klein")};
+    return arten;
+}
+
+const QStringList& element_farben() {
+    static const QStringList farben = {QStringLiteral("Rot"), QStringLiteral("Grün"), QStringLiteral("Blau"),
+                                       QStringLiteral("Gelb"), QStringLiteral("Orange")};
+    return farben;
+}
+
+const QStringList& kategorie_liste() {
+    static const QStringList liste = nach_zeichencode(
+        {QStringLiteral("Abschluss"), QStringLiteral("Abschlussspiel"), QStringLiteral("Antizipation"),
+         QStringLiteral("Auflockerung"), QStringLiteral("Flanken"), QStringLiteral("Freistoss"),
+         QStringLiteral("Fussballfremd"), QStringLiteral("Grundlagenausdauer"), QStringLiteral("Kopfball"),
+         QStringLiteral("Maximalkraft"), QStringLiteral("Passen"), QStringLiteral("Schnelligkeit"),
+         QStringLiteral("Schnellkraft"), QStringLiteral("Standards"), QStringLiteral("Straftraining"),
+         QStringLiteral("Taktik"), QStringLiteral("Technik"), QStringLiteral("Torwart"), QStringLiteral("Zweikampf")});
+    return liste;
+}
+
+const QStringList& hauptkategorie_liste() {
+    static const QStringList liste = nach_zeichencode(
+        {QStringLiteral("Aufwaermen"), QStringLiteral("Ausdauer"), QStringLiteral("Daddeln"),
+         QStringLiteral("Flanken"), QStringLiteral("Formationen"), QStringLiteral("Gruppen"),
+         QStringLiteral("Kopfball"), QStringLiteral("Normal"), QStringLiteral("Passen"),
+         QStringLiteral("Regeneration"), QStringLiteral("Spiel"), QStringLiteral("Sprint"),
+         QStringLiteral("Standards"), QStringLiteral("Taktik"), QStringLiteral("Technik"),
+         QStringLiteral("Torschuss"), QStringLiteral("Torwart"), QStringLiteral("Vorbereitung"),
+         QStringLiteral("Willenskraft"), QStringLiteral("Zweikampf")});
+    return liste;
+}
 
 UebungsElement UebungsElement::punkt(const QString& art, const QString& farbe, double x, double y,
                                      const QString& text) {

@@ -34,6 +34,17 @@ inline const QString kLeererPlatz = QStringLiteral("[Name der Übung]");
 inline const QString kOhneText = QStringLiteral("[Text]");
 inline const QString kOhneBeschreibung = QStringLiteral("[Beschreibung der Übung]");
 
+// Names sorted ascending by character code, case-sensitive (capitals before small letters).
+QStringList nach_zeichencode(QStringList namen);
+
+// The 15 element kinds (the four paths first) and the 5 colours, in the editor's order; the
+// 19 categories of the category boxes and the 20 main categories (the first part of an
+// exercise's name, and the composer's tabs), each ascending by character code.
+const QStringList& element_arten();
+const QStringList& element_farben();
+const QStringList& kategorie_liste();
+const QStringList& hauptkategorie_liste();
+
 // One drawing element: kind, colour, x1, y1, x2, y2 (fractions of the drawing box; x2 and
 // y2 empty for a point element) and the label text (empty for a path).
 struct UebungsElement {

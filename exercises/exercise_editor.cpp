@@ -9,7 +9,6 @@
 #include "platform/msgbox.h"
 
 #include <QLineEdit>
-#include <algorithm>
 
 namespace pwk {
 
@@ -20,11 +19,6 @@ const QString kTitel = QStringLiteral("Info");
 const QString kHinweis = QStringLiteral(" Koordinaten (Start/Ende) rechte Maustaste = 0; Speichern Weg speichern");
 const QString kVorbereitung = QStringLiteral("Vorbereitung");
 const QString kFarbeRot = QStringLiteral("Rot");
-
-QStringList sortiert(QStringList l) {
-    std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a < b; });
-    return l;
-}
 
 bool istWeg(const QString& art) {
     return art == u"Passweg" || art == u"Laufweg" || art == u"Sprint" || art == u"Dribbling";
@@ -75,44 +69,6 @@ void sliderEinrichten(Slider* s) {
 
 }  // namespace
 
-const QStringList& element_arten() {
-    static const QStringList arten = {
-        QStringLiteral("Laufweg"), QStringLiteral("Sprint"),       QStringLiteral("Passweg"),
-        QStringLiteral("Dribbling"), QStringLiteral("Spieler"),    QStringLiteral("Trainer"),
-        QStringLiteral("Stange"),  QStringLiteral("Hütchen"),      QStringLiteral("Markierung"),
-        QStringLiteral("Fahne"),   QStringLiteral("Ball"),         QStringLiteral("Text"),
-        QStringLiteral("Tor - gross"), QStringLiteral("Tor - gross2"), QStringLiteral("Tor - klein")};
-    return arten;
-}
-
-const QStringList& element_farben() {
-    static const QStringList farben = {QStringLiteral("Rot"), QStringLiteral("Grün"), QStringLiteral("Blau"),
-                                       QStringLiteral("Gelb"), QStringLiteral("Orange")};
-    return farben;
-}
-
-const QStringList& kategorie_liste() {
-    static const QStringList liste = sortiert(
-        {QStringLiteral("Abschluss"), QStringLiteral("Abschlussspiel"), QStringLiteral("Antizipation"),
-         QStringLiteral("Auflockerung"), QStringLiteral("Flanken"), QStringLiteral("Freistoss"),
-         QStringLiteral("Fussballfremd"), QStringLiteral("Grundlagenausdauer"), QStringLiteral("Kopfball"),
-         QStringLiteral("Maximalkraft"), QStringLiteral("Passen"), QStringLiteral("Schnelligkeit"),
-         QStringLiteral("Schnellkraft"), QStringLiteral("Standards"), QStringLiteral("Straftraining"),
-         QStringLiteral("Taktik"), QStringLiteral("Technik"), QStringLiteral("Torwart"), QStringLiteral("Zweikampf")});
-    return liste;
-}
-
-const QStringList& hauptkategorie_liste() {
-    static const QStringList liste = sortiert(
-        {QStringLiteral("Aufwaermen"), QStringLiteral("Ausdauer"), QStringLiteral("Daddeln"),
-         QStringLiteral("Flanken"), QStringLiteral("Formationen"), QStringLiteral("Gruppen"),
-         QStringLiteral("Kopfball"), QStringLiteral("Normal"), QStringLiteral("Passen"),
-         QStringLiteral("Regeneration"), QStringLiteral("Spiel"), QStringLiteral("Sprint"),
-         QStringLiteral("Standards"), QStringLiteral("Taktik"), QStringLiteral("Technik"),
-         QStringLiteral("Torschuss"), QStringLiteral("Torwart"), QStringLiteral("Vorbereitung"),
-         QStringLiteral("Willenskraft"), QStringLiteral("Zweikampf")});
-    return liste;
-}
 
 Form2::Form2() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Uebung erstellen"));

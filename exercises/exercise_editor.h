@@ -20,13 +20,6 @@ namespace pwk {
 
 struct UebungsElement;
 
-// The element kinds, colours, categories and main categories the editor offers, in the
-// order it shows them.
-const QStringList& element_arten();
-const QStringList& element_farben();
-const QStringList& kategorie_liste();
-const QStringList& hauptkategorie_liste();
-
 class Form2 : public Form {
     Q_OBJECT
 public:

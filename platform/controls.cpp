@@ -260,6 +260,16 @@ TextBox::TextBox(QWidget* parent, const QString& name, bool mehrzeilig) : QWidge
         feld = einzeilig_;
     }
     setFocusProxy(feld);
+    (mehrzeilig_ ? mehrzeilig_->viewport() : feld)->installEventFilter(this);
+}
+
+bool TextBox::eventFilter(QObject* objekt, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        auto* w = qobject_cast<QWidget*>(objekt);
+        if (m->button() == Qt::LeftButton && w && w->rect().contains(m->position().toPoint())) emit click();
+    }
+    return QWidget::eventFilter(objekt, e);
 }
 
 QString TextBox::text() const {
@@ -405,6 +415,11 @@ TabStrip::TabStrip(QWidget* parent, const QString& name) : QTabBar(parent) {
 int TabStrip::addTab(const QString& caption) {
     QScopedValueRollback<bool> fuellen(fuellen_, true);
     return QTabBar::addTab(caption) + 1;
+}
+
+void TabStrip::clearTabs() {
+    QScopedValueRollback<bool> fuellen(fuellen_, true);
+    while (count() > 0) removeTab(count() - 1);
 }
 
 void TabStrip::setSelectedIndex(int nummer) {

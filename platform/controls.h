@@ -175,9 +175,12 @@ public:
 
 Q_SIGNALS:
     void change();
+    // A mouse click into the box (released over it).
+    void click();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;  // the editor fills the box
+    bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
     QLineEdit* einzeilig_ = nullptr;
@@ -286,6 +289,11 @@ public:
     // Appends a tab; returns its number (from 1).
     int addTab(const QString& caption);
     int tabCount() const { return count(); }
+    // Removes every tab; no click runs.
+    void clearTabs();
+    // A tab's caption, by its number (from 1); empty outside the strip.
+    QString caption(int nummer) const { return tabText(nummer - 1); }
+    void setCaption(int nummer, const QString& text) { setTabText(nummer - 1, text); }
     // The chosen tab's number, 0 when there is no tab.
     int selectedIndex() const { return currentIndex() + 1; }
     void setSelectedIndex(int nummer);

@@ -9,6 +9,7 @@
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/print_preview.h"
 #include "platform/picture_box.h"
+#include "printouts/page_frame.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,7 +21,6 @@ namespace {
 
 QColor grau(int g) { return RGB(g, g, g); }
 
-QString zahl(int n) { return druckForm(n); }
 
 // The band with the league's name and the band with the column titles.
 void seitenkopf(PictureBox& b, double W, double H, const QString& liga) {
@@ -32,101 +32,20 @@ void seitenkopf(PictureBox& b, double W, double H, const QString& liga) {
     b.fontBold = false;
 }
 
-// The blue band with the three-coloured emblem and "[Keine Daten vorhanden]".
-void keineDaten(PictureBox& b, double W, double H) {
-    kasten_zeichnen(b, 0, 0.45 * H, 1.5 * W, 0.55 * H, kBlau);
-    kasten_zeichnen(b, 0.18 * W, 0.45 * H, 0.22 * W, 0.55 * H, RGB(255, 255, 0), grau(100));
-    kasten_zeichnen(b, 0.22 * W, 0.45 * H, 0.245 * W, 0.55 * H, kRot, grau(100));
-    kasten_zeichnen(b, 0.245 * W, 0.45 * H, 0.255 * W, 0.55 * H, kSchwarz, grau(100));
-    b.foreColor = kWeiss;
-    text_an(b, 0.3 * W, 0.47 * H, QStringLiteral("[Keine Daten vorhanden]"));
-    b.foreColor = kSchwarz;
-}
-
-QColor codeFarbe(int code) {
-    switch (code) {
-        case 1:
-        case 4:
-            return RGB(0, 255, 0);
-        case 2:
-        case 5:
-            return RGB(255, 255, 0);
-        case 3:
-        case 6:
-            return kRot;
-        default:
-            return {};
-    }
-}
-
 // One table row: place, name, form squares (the newest leftmost), figures. A team without
 // a counted match shows an empty games cell.
 void zeile(PictureBox& b, double W, double H, int i, double h, const Tabellenzeile& z, const std::vector<int>& codes,
            const QString& eigene) {
     const double T = (0.2 + (i - 1) * h) * H;
     const double B = (0.2 + i * h) * H;
-    const double y = T + 0.01 * H;
-
-    kasten_zeichnen(b, 0.075 * W, T + 0.005 * H, 0.125 * W, B - 0.005 * H, kBlau);
-    b.foreColor = kWeiss;
-    text_an(b, 0.08 * W, y, zahl(i) + QStringLiteral("."));
-    b.foreColor = kSchwarz;
-
-    kasten_zeichnen(b, 0.135 * W, T + 0.005 * H, 0.365 * W, B - 0.005 * H, z.mannschaft == eigene ? kRot : kWeiss);
-    text_an(b, 0.15 * W, y, z.mannschaft);
-
-    kasten_zeichnen(b, 0.375 * W, T + 0.005 * H, 0.53 * W, B - 0.005 * H, grau(160));
-    tabellen_zahlenfelder(b, W, H, T, B);
-
-    const int c = static_cast<int>(codes.size());
-    for (int k = std::min(4, c); k >= 0; --k) {
-        const int nummer = c - k;  // 1-based; 0 holds no code
-        if (nummer < 1) continue;
-        const QColor farbe = codeFarbe(codes[static_cast<std::size_t>(nummer - 1)]);
-        if (!farbe.isValid()) continue;
-        b.filledBox((0.38 + 0.03 * k) * W, T + 0.01 * H, (0.40 + 0.03 * k) * W, B - 0.01 * H, farbe);
-    }
-
-    tabellen_zahlen(b, W, y, z, true);
-}
-
-// A rounded label: caps of outer radius R (twips) around (x0, y0) and (x0 + 0.3 W, y0),
-// with a blue rim fading to grey and a white body.
-void titelschild(PictureBox& b, double W, double x0, double y0, int R, double rechtsVon, double rechtsBis) {
-    const auto innen = [](int i) { return i < 60 ? grau(static_cast<int>(rundeGerade(180 + i / 2.0))) : kWeiss; };
-    const double x1 = x0 + 0.3 * W;
-    for (int i = 1; i <= 35; ++i) b.circle(x0, y0, R - i, kBlau, 1.5, 4.9);
-    for (int i = 35; i <= R; ++i) b.circle(x0, y0, R - i, innen(i), 1.5, 4.9);
-    b.drawWidth = 1;
-    b.filledBox(x0, y0 - 0.9 * R, x1, y0 + 0.9 * R, kWeiss);
-    for (int i = 1; i <= 35; ++i) b.line(x0, y0 - R + i, x1, y0 - R + i, i <= 20 ? kBlau : grau(180 + i));
-    for (int i = 1; i <= 35; ++i) b.line(x0, y0 + R - i, x1, y0 + R - i, i <= 25 ? kBlau : grau(180 + i));
-    for (int i = 1; i <= 35; ++i) b.circle(x1, y0, R - i, kBlau, rechtsVon, rechtsBis);
-    for (int i = 35; i <= R; ++i) b.circle(x1, y0, R - i, innen(i), rechtsVon, rechtsBis);
+    tabellenzeile_drucken(b, W, H, T, B, i, z, codes, eigene, {0.075, 0.08, true});
 }
 
 // "Ligastatistik" and "Tabelle (Gesamt)" over the upper band.
 void titelband(PictureBox& b, double W, double H) {
-    const double y0 = 0.115 * H;
-
-    double x0 = 0.1 * W;
-    titelschild(b, W, x0, y0, 150, 4.7, 1.5);
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize = 8;
-    b.fontBold = true;
     b.foreColor = kSchwarz;
-    text_an(b, x0 + 0.01 * W, y0 - 0.75 * 150, QStringLiteral("Ligastatistik"));
-    b.fontSize = 8;
-    b.fontBold = false;
-
-    x0 = 0.33 * W;
-    titelschild(b, W, x0, y0, 200, 4.6, 1.6);
-    b.fontSize = 13;
-    b.fontBold = true;
-    b.foreColor = grau(210);
-    text_an(b, x0 + 0.01 * W, y0 - 0.75 * 200, QStringLiteral("Tabelle (Gesamt)"));
-    b.foreColor = kSchwarz;
-    text_an(b, x0 + 0.014 * W, y0 - 0.758 * 200, QStringLiteral("Tabelle (Gesamt)"));
+    mannschaftsband_zeichnen(b, {W, H}, QStringLiteral("Tabelle (Gesamt)"),
+                             {QStringLiteral("Ligastatistik"), 4.9, BandHintergrund::Keiner});
     b.fontSize = 8;
     b.fontBold = false;
 }
@@ -161,7 +80,7 @@ void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
     W = seiten_einheit_breite(ziel);
     H = seiten_einheit_hoehe(ziel);
     if (e.keineDaten()) {
-        keineDaten(b, W, H);
+        keine_daten_zeichnen(b, {W, H});
         titelband(b, W, H);
         return;
     }

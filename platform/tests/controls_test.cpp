@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
 #include <memory>
@@ -340,6 +341,26 @@ TEST(TextBoxTest, TippenMeldetAenderung) {
     EXPECT_EQ(*aenderungen, 1);
 }
 
+TEST(TextBoxTest, MausklickMeldetClick) {
+    for (bool mehrzeilig : {false, true}) {
+        TextBox t(nullptr, "Text2", mehrzeilig);
+        t.resize(200, 40);
+        t.show();
+        auto klicks = zaehle(&t, &TextBox::click);
+        QWidget* feld = mehrzeilig ? t.mehrzeiligesFeld()->viewport() : static_cast<QWidget*>(t.einzeilig());
+        const QPointF mitte(feld->width() / 2.0, feld->height() / 2.0);
+        QMouseEvent druck(QEvent::MouseButtonPress, mitte, feld->mapToGlobal(mitte), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent los(QEvent::MouseButtonRelease, mitte, feld->mapToGlobal(mitte), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(feld, &druck);
+        QApplication::sendEvent(feld, &los);
+        EXPECT_EQ(*klicks, 1) << mehrzeilig;
+        t.setText("x");  // text changes are no clicks
+        EXPECT_EQ(*klicks, 1);
+    }
+}
+
 TEST(TextBoxTest, MehrzeiligGibtZeilenMitCrLfZurueck) {
     struct Fall {
         QString gesetzt;
@@ -481,6 +502,20 @@ TEST(TabStripTest, ZaehltAbEinsUndKlicktBeiNeuerWahl) {
     t.setSelectedIndex(0);
     EXPECT_EQ(t.selectedIndex(), 2);
     EXPECT_EQ(*klicks, 1);
+}
+
+TEST(TabStripTest, AlleEntfernenOhneKlickUndBeschriftungen) {
+    TabStrip t(nullptr, "TabStrip1");
+    auto klicks = zaehle(&t, &TabStrip::click);
+    t.addTab("Montag");
+    t.addTab("Dienstag");
+    t.setSelectedIndex(2);
+    t.setCaption(2, "Dienstag (3)");
+    EXPECT_EQ(t.caption(2), "Dienstag (3)");
+    EXPECT_EQ(t.caption(3), "");
+    t.clearTabs();
+    EXPECT_EQ(t.tabCount(), 0);
+    EXPECT_EQ(*klicks, 1);  // only the choice of tab 2
 }
 
 // --- Control arrays ----------------------------------------------------------------------------

@@ -1,0 +1,139 @@
+#include "printouts/page_frame.h"
+
+#include "core/numbers.h"
+#include "core/tabelle.h"
+#include "league/league_drawing.h"
+#include "mainwindow/print_preview.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+
+#include <algorithm>
+
+namespace pwk {
+
+namespace {
+
+QColor grau(int g) { return RGB(g, g, g); }
+
+}  // namespace
+
+SeitenEinheiten einheiten_setzen(const SeitenZiel& ziel, Einheitenpaar paar) {
+    if (paar == Einheitenpaar::Voll) return {ziel.bild.scaleWidth(), ziel.bild.scaleHeight()};
+    return {seiten_einheit_breite(ziel), seiten_einheit_hoehe(ziel)};
+}
+
+void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel) {
+    grauer_kopf(bild, e.b, e.h, titel);
+}
+
+void streifen_zeichnen(PictureBox& bild, const SeitenEinheiten& e) { graue_streifen(bild, e.b, e.h, 25); }
+
+void keine_daten_zeichnen(PictureBox& bild, const SeitenEinheiten& e) {
+    meldeband_zeichnen(bild, e.b, e.h, QStringLiteral("[Keine Daten vorhanden]"));
+}
+
+void keine_daten_seite(const SeitenZiel& ziel, const QString& titel, bool streifen) {
+    ziel.bild.clear();
+    const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+    kopfleiste_zeichnen(ziel.bild, e, titel);
+    if (streifen) streifen_zeichnen(ziel.bild, e);
+    keine_daten_zeichnen(ziel.bild, e);
+}
+
+void kapsel_zeichnen(PictureBox& bild, double b, const Kapsel& k) {
+    const auto innen = [](int i) { return i < 60 ? grau(static_cast<int>(rundeGerade(180 + i / 2.0))) : kWeiss; };
+    const double x0 = k.x0;
+    const double y0 = k.y0;
+    const int R = k.R;
+    const double x1 = x0 + 0.3 * b;
+    for (int i = 1; i <= 35; ++i) bild.circle(x0, y0, R - i, kBlau, 1.5, 4.9);
+    for (int i = 35; i <= R; ++i) bild.circle(x0, y0, R - i, innen(i), 1.5, k.linksBis);
+    bild.drawWidth = 1;
+    bild.filledBox(x0, y0 - 0.9 * R, x1, y0 + 0.9 * R, kWeiss);
+    for (int i = 1; i <= 35; ++i) bild.line(x0, y0 - R + i, x1, y0 - R + i, i <= 20 ? kBlau : grau(180 + i));
+    for (int i = 1; i <= 35; ++i) bild.line(x0, y0 + R - i, x1, y0 + R - i, i <= 25 ? kBlau : grau(180 + i));
+    for (int i = 1; i <= 35; ++i) bild.circle(x1, y0, R - i, kBlau, k.rechtsVon, k.rechtsBis);
+    for (int i = 35; i <= R; ++i) bild.circle(x1, y0, R - i, innen(i), k.rechtsVon, k.rechtsBis);
+
+    bild.fontName = QStringLiteral("Tahoma");
+    bild.fontBold = true;
+    if (k.stil == KapselStil::Klein) {
+        bild.fontSize = 8;
+        text_an(bild, x0 + 0.01 * b, y0 - 0.75 * R, k.text);
+        bild.fontSize = 8;
+        bild.fontBold = false;
+        return;
+    }
+    bild.fontSize = 13;
+    bild.foreColor = grau(210);
+    text_an(bild, x0 + 0.01 * b, y0 - 0.75 * R, k.text);
+    bild.foreColor = kSchwarz;
+    text_an(bild, x0 + 0.014 * b, y0 - 0.758 * R, k.text);
+}
+
+void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel,
+                              const Kapselband& band) {
+    switch (band.hintergrund) {
+    case BandHintergrund::A:
+        bild.filledBox(0, 0.1 * e.h, 1.25 * e.b, 0.15 * e.h, grau(170));
+        bild.filledBox(0, 0.15 * e.h, 1.25 * e.b, 0.2 * e.h, grau(160));
+        break;
+    case BandHintergrund::B:
+        kasten_zeichnen(bild, 0, 0.1 * e.h, 1.1 * e.b, 0.19 * e.h, grau(180));
+        break;
+    case BandHintergrund::Keiner:
+        break;
+    }
+    const double y0 = 0.115 * e.h;
+    kapsel_zeichnen(bild, e.b, {0.1 * e.b, y0, 150, band.ersterLinksBis, 4.7, 1.5, band.erster, KapselStil::Klein});
+    kapsel_zeichnen(bild, e.b, {0.33 * e.b, y0, 200, 4.9, 4.6, 1.6, titel, KapselStil::Gross});
+}
+
+namespace {
+
+QColor codeFarbe(int code) {
+    switch (code) {
+    case kHeimSieg:
+    case kAuswaertsSieg:
+        return RGB(0, 255, 0);
+    case kHeimRemis:
+    case kAuswaertsRemis:
+        return RGB(255, 255, 0);
+    case kHeimNiederlage:
+    case kAuswaertsNiederlage:
+        return kRot;
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+void formmarken_zeichnen(PictureBox& bild, double W, double oben, double unten, const std::vector<int>& codes) {
+    const int c = static_cast<int>(codes.size());
+    for (int k = std::min(4, c - 1); k >= 0; --k) {
+        const QColor farbe = codeFarbe(codes[static_cast<std::size_t>(c - 1 - k)]);
+        if (!farbe.isValid()) continue;
+        bild.filledBox((0.38 + 0.03 * k) * W, oben, (0.40 + 0.03 * k) * W, unten, farbe);
+    }
+}
+
+void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
+                           const Tabellenzeile& z, const std::vector<int>& codes, const QString& eigene,
+                           const DruckzeilenArt& art) {
+    const double y = oben + 0.01 * H;
+    kasten_zeichnen(bild, art.platzLinks * W, oben + 0.005 * H, 0.125 * W, unten - 0.005 * H, kBlau);
+    bild.foreColor = kWeiss;
+    text_an(bild, art.platzText * W, y, druckForm(platz) + QStringLiteral("."));
+    bild.foreColor = kSchwarz;
+
+    kasten_zeichnen(bild, 0.135 * W, oben + 0.005 * H, 0.365 * W, unten - 0.005 * H, z.mannschaft == eigene ? kRot : kWeiss);
+    text_an(bild, 0.15 * W, y, z.mannschaft);
+
+    kasten_zeichnen(bild, 0.375 * W, oben + 0.005 * H, 0.53 * W, unten - 0.005 * H, grau(160));
+    tabellen_zahlenfelder(bild, W, H, oben, unten);
+    formmarken_zeichnen(bild, W, oben + 0.01 * H, unten - 0.01 * H, codes);
+    tabellen_zahlen(bild, W, y, z, art.spieleLeerOhneSpiel);
+}
+
+}  // namespace pwk

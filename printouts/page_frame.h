@@ -1,0 +1,101 @@
+// The frame that the printed statistics and table pages share: their units, the grey
+// heading strip, the band of 25 grey stripes, the blue no-data panel, the whole no-data page,
+// the two title capsules on their grey background, and one capsule with its text.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace pwk {
+
+class PictureBox;
+struct SeitenZiel;
+struct Tabellenzeile;
+
+// The units a stretch of a page is drawn in.
+struct SeitenEinheiten {
+    double b = 0;  // across
+    double h = 0;  // down
+};
+
+enum class Einheitenpaar {
+    Geteilt,  // width / 1.2; height / 2 on the printer, / 1.3 in the preview
+    Voll,  // the picture's full width and height
+};
+
+// The units of the target's picture in the pair asked for.
+SeitenEinheiten einheiten_setzen(const SeitenZiel& ziel, Einheitenpaar paar);
+
+// The grey heading strip: a band from 0.01 h to 0.075 h, the title in bold at (0.1 b,
+// 0.02 h) in the current size and colour, a lighter band to 0.1 h. Bold stays on.
+void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel);
+
+// 25 grey stripes from 0.1 h down to 0.95 h across the width b.
+void streifen_zeichnen(PictureBox& bild, const SeitenEinheiten& e);
+
+// The blue no-data panel from 0.45 h to 0.55 h with its black, red and yellow marks and
+// "[Keine Daten vorhanden]" in white at (0.3 b, 0.47 h) in the current font; black after.
+void keine_daten_zeichnen(PictureBox& bild, const SeitenEinheiten& e);
+
+// The no-data page of the goal statistics: cleared, in divided units, the heading strip
+// with the title, the stripes when asked, the no-data panel.
+void keine_daten_seite(const SeitenZiel& ziel, const QString& titel, bool streifen);
+
+// How a capsule's text is written: small (Tahoma 8 bold in the current colour) or large
+// (Tahoma 13 bold, a grey shadow, then black).
+enum class KapselStil { Klein, Gross };
+
+// One capsule: a left end about (x0, y0) and a right end about (x0 + 0.3 b, y0), outer
+// half-height R twips, a blue rim fading to grey and a white body; the left end's inner
+// arcs run from 1.5 to linksBis, both right-end arcs from rechtsVon to rechtsBis (radians).
+// Its text stands at (x0 + 0.01 b, y0 - 0.75 R). Afterwards the font is Tahoma 8, not bold
+// (the large style leaves 13 points: the page sets what follows).
+struct Kapsel {
+    double x0 = 0;
+    double y0 = 0;
+    int R = 150;
+    double linksBis = 4.9;
+    double rechtsVon = 4.7;
+    double rechtsBis = 1.5;
+    QString text;
+    KapselStil stil = KapselStil::Klein;
+};
+void kapsel_zeichnen(PictureBox& bild, double b, const Kapsel& k);
+
+// The grey background behind the capsules: A two bands from 0.1 h to 0.2 h reaching to
+// 1.25 b; B one outlined box from 0.1 h to 0.19 h reaching to 1.1 b; none.
+enum class BandHintergrund { A, B, Keiner };
+
+struct Kapselband {
+    QString erster = QStringLiteral("Mannschaft");  // the small capsule's text
+    double ersterLinksBis = 4.7;  // the inner arcs of the small capsule's left end
+    BandHintergrund hintergrund = BandHintergrund::A;
+};
+
+// The background and the two capsules at 0.115 h: the small one at 0.1 b (R 150), the
+// large one with the title at 0.33 b (R 200), which covers the small one's right end.
+void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel,
+                              const Kapselband& band = {});
+
+// --- Rows of a printed league table ----------------------------------------------------
+
+// The form marks of a row: the last five codes of a form file (the newest leftmost, at
+// 0.38 W, then 0.41 W, ...), each 0.02 W wide from oben to unten: a win green, a draw
+// yellow, a loss red.
+void formmarken_zeichnen(PictureBox& bild, double W, double oben, double unten, const std::vector<int>& codes);
+
+// Where the two printed tables differ in a row.
+struct DruckzeilenArt {
+    double platzLinks = 0.075;  // the place cell's left edge (fraction of W)
+    double platzText = 0.08;  // the place number's left edge
+    bool spieleLeerOhneSpiel = true;  // a team without a match shows an empty games cell
+};
+
+// One row of a printed league table from oben to unten: the blue place cell with the
+// place in white, the name cell (red for the own team), the grey form cell with the marks,
+// the cells and figures of the counts, goals and points. Texts stand 0.01 H below oben.
+void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
+                           const Tabellenzeile& z, const std::vector<int>& codes, const QString& eigene,
+                           const DruckzeilenArt& art);
+
+}  // namespace pwk

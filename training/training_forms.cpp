@@ -1,0 +1,25 @@
+#include "training/training_forms.h"
+
+#include "exercises/exercises_forms.h"
+#include "mainwindow/main_window.h"
+#include "platform/form.h"
+#include "training/exercise_filter.h"
+#include "training/unit_composer.h"
+#include "training/unit_save_dialog.h"
+#include "training/unit_slots.h"
+
+namespace pwk {
+
+void training_formulare_registrieren() {
+    Forms::registerForm<Form16>();
+    Forms::registerForm<Form17>();
+    Forms::registerForm<Form53>();
+    hauptfenster_ereignis_setzen(Hauptereignis::neuesTraining_Click, [] { oeffnen<Form16>(); });
+}
+
+void training_zuruecksetzen() {
+    uebungsnamen_leeren();
+    uebungen_zuruecksetzen();
+}
+
+}  // namespace pwk

@@ -1,0 +1,47 @@
+// Form17, "Trainingseinheit speichern": saves the unit being composed under a category and a
+// random name part ("Passen__KQWTBZMD"), with the five exercises of its slots.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace pwk {
+
+// The 16 unit categories, ascending by character code.
+const QStringList& einheit_kategorien();
+
+class Form17 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form17";
+    Form17();
+
+    Frame* Frame1;  // "Trainingseinheit speichern"
+    Label* Label2;  // "Kategorisierung:"
+    ListBox* List1;  // the unit categories
+    Label* Label3;  // "Zufallsnamen:"
+    TextBox* Text2;  // the name part, editable
+    CommandButton* Command1;  // "Speichern"
+    CommandButton* Command2;  // "Abbrechen"
+
+    void Command1_Click();
+    void Command2_Click();
+
+protected:
+    void Load() override;
+};
+
+inline const QString kMeldungKategorieWaehlen = QStringLiteral("Bitte eine Kategorie auswählen.");
+inline const QString kMeldungEinheitGespeichert =
+    QStringLiteral("Die Trainingseinheit wurde in den Datenbestand aufgenommen.");
+inline const QString kMeldungEinheitVorhanden =
+    QStringLiteral("Eine Trainingseinheit dieses Namens ist bereits vorhanden. Bitte wählen Sie einen anderen Namen.");
+inline const QString kMeldungEinheitName = QStringLiteral(
+    "Der Name der Trainingseinheit darf keine Schrägstriche, umgekehrten Schrägstriche oder Steuerzeichen enthalten.");
+inline const QString kMeldungEinheitenVoll = QStringLiteral(
+    "Es sind bereits 2000 Trainingseinheiten gespeichert. Weitere Einheiten können nicht aufgenommen werden.");
+
+}  // namespace pwk

@@ -1,0 +1,83 @@
+#include "training/unit_slots.h"
+
+#include "core/numbers.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "training/unit_composer.h"
+
+namespace pwk {
+
+namespace {
+
+std::array<QString, 5>& plaetze() {
+    static std::array<QString, 5> p = {kLeererPlatz, kLeererPlatz, kLeererPlatz, kLeererPlatz, kLeererPlatz};
+    return p;
+}
+
+const QColor kHellgrau = RGB(210, 210, 210);
+
+}  // namespace
+
+const std::array<QString, 5>& te_uebungen() { return plaetze(); }
+
+void uebungsnamen_leeren() { plaetze().fill(kLeererPlatz); }
+
+void te_zusammenstellung_zeichnen(const QString& name, int slot) {
+    if (slot < 0 || slot > 4) return;
+    plaetze()[static_cast<std::size_t>(slot)] = name;
+    zusammenstellung_zeichnen(*Forms::of<Form16>().Picture5, zusammenstellung_berechnen(plaetze()));
+}
+
+void zusammenstellung_zeichnen(PictureBox& b, const Zusammenstellung& z) {
+    const double W = b.breite();
+    const double H = b.hoehe();
+    b.clear();
+    b.fontName = QStringLiteral("Tahoma");
+    auto text = [&](double x, double y, const QString& t, const QColor& farbe, bool fett) {
+        farbtext_an(b, x + 0.01 * W, y + 0.01 * H, t, farbe, fett);
+    };
+
+    kasten_zeichnen(b, 0.01 * W, 0.01 * H, 0.6 * W, 0.15 * H, kBlau);
+    text(0.01 * W, 0.01 * H, QStringLiteral("Trainingsinhalt"), kWeiss, true);
+
+    for (int e = 0; e < 10; ++e) {
+        const int k = e % 5;
+        const double oben = (0.15 + 0.16 * k) * H;
+        const double unten = (0.15 + 0.16 * (k + 1)) * H;
+        const bool links = e < 5;
+        const double nameL = (links ? 0.01 : 0.35) * W;
+        const double zahlL = (links ? 0.29 : 0.58) * W;
+        kasten_zeichnen(b, nameL, oben, (links ? 0.31 : 0.6) * W, unten, kWeiss);
+        const bool belegt = static_cast<std::size_t>(e) < z.kategorien.size();
+        if (belegt) text(nameL, oben, z.kategorien[static_cast<std::size_t>(e)].first, kSchwarz, false);
+        kasten_zeichnen(b, zahlL, oben, (links ? 0.35 : 0.64) * W, unten, kHellgrau);
+        if (belegt) text(zahlL, oben, druckForm(z.kategorien[static_cast<std::size_t>(e)].second), kSchwarz, false);
+    }
+
+    const QString namen[] = {QStringLiteral("Intensität:"), QStringLiteral("Umfang:"), QStringLiteral("Spass:")};
+    const QColor balken[] = {kRot, RGB(0, 255, 0), RGB(255, 255, 0)};
+    for (int r = 0; r < 3; ++r) {
+        const double labelOben = (0.01 + 0.15 * (2 * r)) * H;
+        const double wertOben = (0.01 + 0.15 * (2 * r + 1)) * H;
+        const double wertUnten = (0.01 + 0.15 * (2 * r + 2)) * H;
+        kasten_zeichnen(b, 0.66 * W, labelOben, 0.95 * W, wertOben, kBlau);
+        text(0.66 * W, labelOben, namen[r], kWeiss, true);
+        kasten_zeichnen(b, 0.66 * W, wertOben, 0.95 * W, wertUnten, kWeiss);
+        const int summe = z.summen[static_cast<std::size_t>(r)];
+        if (z.anzahl > 0) {
+            const double laenge = 0.29 * W * summe / (10.0 * z.anzahl);
+            if (laenge > 0) kasten_zeichnen(b, 0.66 * W, wertOben, 0.66 * W + laenge, wertUnten, balken[r]);
+        }
+        text(0.66 * W, wertOben, druckForm(summe), kSchwarz, true);
+    }
+}
+
+Eintragung trainingseinheit_speichern(const QString& name, const QString& kategorie) {
+    Einheit e;
+    e.kategorie = Item::text(kategorie);
+    for (std::size_t k = 0; k < 5; ++k) e.uebungen[k] = Item::text(plaetze()[k]);
+    return einheit_speichern(name, e);
+}
+
+}  // namespace pwk
