@@ -1,0 +1,120 @@
+#include "core/trainingsstatistik.h"
+
+#include "core/numbers.h"
+#include "core/store.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace pwk {
+
+std::vector<Date> geplante_tage() {
+    const TrainingstageListe& tl = daten().trainingstage_liste;
+    std::vector<Date> tage;
+    tage.reserve(static_cast<std::size_t>(std::max(tl.trainingstage_anzahl, 0)));
+    for (int i = 1; i <= tl.trainingstage_anzahl; ++i) {
+        try {
+            tage.push_back(tl.trainingstage_datum[i].toDate());
+        } catch (const std::invalid_argument&) {
+            tage.push_back(Date());
+        }
+    }
+    return tage;
+}
+
+std::optional<Beteiligungsdatei> kodierte_datei_wenn_vorhanden(const QString& td) {
+    if (!kodierte_datei_vorhanden(td)) return std::nullopt;
+    return beteiligung_lesen(BeteiligungsLayout::Kodiert, td);
+}
+
+void beteiligung_daten_setzen(const Beteiligungsdatei& datei) {
+    BeteiligungDaten& b = datenbestand().beteiligung_daten;
+    b.sitzungen_anzahl = static_cast<int>(datei.sitzungen.size());
+    for (int s = 1; s <= b.sitzungen_anzahl; ++s) {
+        const Beteiligungssitzung& x = datei.sitzungen[static_cast<std::size_t>(s - 1)];
+        b.sitzung_datum.slot(s) = x.tag();
+        b.sitzung_titel.slot(s) = x.titel;
+        b.sitzung_tore_a.slot(s) = x.tore_a;
+        b.sitzung_tore_b.slot(s) = x.tore_b;
+        b.sitzung_abschlussspiel.slot(s) = x.abschluss;
+        for (int k = 1; k <= kZeilenJeSitzung && k <= static_cast<int>(x.zeilen.size()); ++k) {
+            const Beteiligungszeile& z = x.zeilen[static_cast<std::size_t>(k - 1)];
+            const int slot = BeteiligungDaten::zeile(s, k);
+            b.zeile_spieler.slot(slot) = z.spieler;
+            b.zeile_anwesenheit.slot(slot) = z.anwesenheit;
+            b.zeile_leistung.slot(slot) = z.leistung;
+            b.zeile_team.slot(slot) = z.team;
+        }
+    }
+}
+
+int Tageszaehlung::prozent() const { return static_cast<int>(rundeVerhaeltnis(100LL * anwesend, gelistet)); }
+
+double Tageszaehlung::anteil() const { return gelistet == 0 ? 0.0 : static_cast<double>(anwesend) / gelistet; }
+
+Tageszaehlung tag_zaehlen(const Beteiligungsdatei& datei, const Date& tag) {
+    Tageszaehlung z;
+    for (const Beteiligungssitzung& s : datei.sitzungen) {
+        if (s.tag() != tag) continue;
+        for (const Beteiligungszeile& zeile : s.zeilen) {
+            if (zeile.name().isEmpty()) continue;
+            ++z.gelistet;
+            z.notensumme += zeile.leistungscode();
+            if (zeile.anwesenheitscode() == 1) ++z.anwesend;
+        }
+    }
+    return z;
+}
+
+Beteiligungsdiagramm beteiligungsdiagramm_berechnen(const std::vector<Date>& tage, const Beteiligungsdatei& datei,
+                                                   Diagrammart art) {
+    Beteiligungsdiagramm d;
+    long long& summe = d.summe;
+    for (std::size_t i = 0; i < tage.size(); ++i) {
+        const Tageszaehlung z = tag_zaehlen(datei, tage[i]);
+        if (z.prozent() <= 0) continue;
+        Diagrammtag t;
+        t.tag_index = static_cast<int>(i);
+        t.prozent = z.prozent();
+        t.anwesend = z.anwesend;
+        t.wert = art == Diagrammart::Prozent ? t.prozent : t.anwesend;
+        summe += art == Diagrammart::Prozent ? t.prozent : t.anwesend;
+        d.tage.push_back(t);
+    }
+    if (!d.tage.empty()) d.mittel = static_cast<double>(summe) / static_cast<double>(d.tage.size());
+    d.trend = tage.size() > 5;
+    if (d.trend) {
+        for (std::size_t k = 4; k < d.tage.size(); ++k) {
+            double s = 0;
+            for (std::size_t j = k - 4; j <= k; ++j) s += d.tage[j].wert;
+            d.tage[k].trend = s / 5;
+        }
+    }
+    return d;
+}
+
+QString diagramm_monat(const Date& tag) {
+    static const char* const kMonate[] = {"Jan", "Feb", "Mar", "Apr", "Mai", "Jun",
+                                          "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    return QString::fromLatin1(kMonate[tag.month() - 1]) + QStringLiteral("/") +
+           QStringLiteral("%1").arg(tag.year() % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString gesamtschnitt_text(const Beteiligungsdiagramm& d, Diagrammart art) {
+    if (art == Diagrammart::Prozent) return formatZahl(d.mittel / 100.0, QStringLiteral("0%"));
+    const auto n = static_cast<std::int64_t>(d.tage.size());
+    return druckForm(static_cast<double>(rundeVerhaeltnis(d.summe * 100, n)) / 100.0);
+}
+
+int erster_gezeigter_tag(const std::vector<Date>& tage, const Date& heute) {
+    int naechster = 0;
+    for (std::size_t i = 0; i < tage.size(); ++i) {
+        if (!(tage[i] < heute)) {
+            naechster = static_cast<int>(i);
+            break;
+        }
+    }
+    return std::max(naechster - 5, 0);
+}
+
+}  // namespace pwk

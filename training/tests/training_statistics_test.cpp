@@ -1,0 +1,229 @@
+// The attendance chart of the side panel and the training content view: tallies per
+// planned day, bars, month labels, the two display modes, the eight rows around today with
+// their assignments, and the missing attendance file.
+#include "core/beteiligung.h"
+#include "core/store.h"
+#include "core/tests/liga_testdaten.h"
+#include "core/trainingsstatistik.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/picture_box.h"
+#include "training/attendance_chart.h"
+#include "training/training_content_view.h"
+#include "training/training_statistics.h"
+
+#include <QRectF>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pwk::test {
+namespace {
+
+// A session of the day listing `gelistet` players, the first `anwesend` of them present,
+// the others "krank"; grades as given (3 where none is given).
+Beteiligungssitzung sitzung(const Date& tag, int gelistet, int anwesend, const std::vector<int>& noten = {}) {
+    QStringList namen;
+    for (int k = 1; k <= gelistet; ++k) namen << QStringLiteral("Spieler %1").arg(k);
+    Beteiligungssitzung s = neue_sitzung(tag, namen);
+    for (int k = 0; k < gelistet; ++k) {
+        auto& z = s.zeilen[static_cast<std::size_t>(k)];
+        if (k >= anwesend) z.anwesenheit = Item::number(2);
+        if (k < static_cast<int>(noten.size())) z.leistung = Item::number(noten[static_cast<std::size_t>(k)]);
+    }
+    return s;
+}
+
+class TrainingsstatistikTest : public HauptfensterOrdnerTest {
+protected:
+    TrainingsstatistikTest() : HauptfensterOrdnerTest(Date::fromYmd(2024, 4, 20)) {}
+
+    void SetUp() override {
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        trainingsstatistik_zuruecksetzen();
+        trainingsstatistik_registrieren();
+        ASSERT_TRUE(datenordnerAnlegen(QStringLiteral("Kreisliga"), QStringLiteral("SV Nord")));
+        ligadateiSchreiben(QStringLiteral("Kreisliga"), {});
+        schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(0));
+        schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("vorher")));
+        // The main window's load fills the data store; the cases set their days after it.
+        hauptfenster();
+        meldungen_->gezeigt.clear();
+        datenbestand().aktuelle_auswahl.aktuelle_trainingsdatei = Item::text(QStringLiteral("td"));
+    }
+    void TearDown() override {
+        trainingsstatistik_zuruecksetzen();
+        HauptfensterOrdnerTest::TearDown();
+    }
+
+    static void geplant(const std::vector<Date>& tage) {
+        TrainingstageListe& tl = datenbestand().trainingstage_liste;
+        tl.trainingstage_anzahl = static_cast<int>(tage.size());
+        for (std::size_t k = 0; k < tage.size(); ++k) tl.trainingstage_datum.slot(static_cast<int>(k) + 1) = Item::date(tage[k]);
+    }
+    static void sitzungenSchreiben(const std::vector<Beteiligungssitzung>& s) {
+        Beteiligungsdatei d;
+        d.sitzungen = s;
+        beteiligung_schreiben(d, QStringLiteral("td"));
+    }
+    static std::vector<Date> woechentlich(Date von, int anzahl) {
+        std::vector<Date> t;
+        for (int k = 0; k < anzahl; ++k) t.push_back(von.addDays(7 * k));
+        return t;
+    }
+    static PictureBox& panel() { return *hauptfenster().Picture4; }
+    static PictureBox& mitte() { return *hauptfenster().Picture1; }
+    static bool enthaelt(const PictureBox& b, const QString& t) {
+        const auto x = b.texte();
+        return std::find(x.begin(), x.end(), t) != x.end();
+    }
+
+    // The values of the chart's bars, read back from their heights.
+    static std::vector<long> balken(double skala) {
+        const double H = panel().hoehe();
+        std::vector<long> v;
+        for (const ZeichenBefehl& z : panel().anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == RGB(120, 120, 255))
+                v.push_back(std::lround((0.85 * H - std::min(z.p1.y(), z.p2.y())) / (0.7 * H / skala)));
+        }
+        return v;
+    }
+
+    // The text printed after the last filled box of the given colour (the label on it).
+    static const ZeichenBefehl* text(const PictureBox& b, const QString& t) {
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.text == t) return &z;
+        return nullptr;
+    }
+};
+
+TEST_F(TrainingsstatistikTest, DiagrammProzentUndKoepfe) {
+    const std::vector<Date> tage = woechentlich(Date::fromYmd(2024, 3, 5), 6);
+    geplant(tage);
+    sitzungenSchreiben({sitzung(tage[0], 12, 9), sitzung(tage[1], 8, 1), sitzung(tage[3], 4, 0),
+                        sitzung(tage[4], 10, 10), sitzung(tage[5], 10, 5)});
+
+    beteiligung_monate_zeichnen();
+    EXPECT_EQ(balken(100), (std::vector<long>{75, 12, 100, 50}));
+    EXPECT_TRUE(enthaelt(panel(), QStringLiteral("Gesamtschnitt: ")));
+    EXPECT_TRUE(enthaelt(panel(), QStringLiteral("59%")));
+    EXPECT_TRUE(enthaelt(panel(), QStringLiteral("75%")));
+    // The month label stands after bar 3, in the first label row.
+    const ZeichenBefehl* april = text(panel(), QStringLiteral("Apr/24"));
+    ASSERT_NE(april, nullptr);
+    const double W = panel().breite();
+    EXPECT_NEAR(april->p1.x(), 0.1 * W + 3 * 0.85 * W / 4 - 0.05 * W, 1);
+    EXPECT_EQ(datenbestand().beteiligung_daten.sitzungen_anzahl, 5);
+
+    // A click redraws in head counts.
+    hauptfenster().mausEreignisAusloesen(MausEreignis::Picture4_MouseDown, 1, 0, 0, 0);
+    EXPECT_EQ(balken(38), (std::vector<long>{9, 1, 10, 5}));
+    for (const char* t : {"30", "20", "10", " 6,25 "}) EXPECT_TRUE(enthaelt(panel(), QString::fromLatin1(t))) << t;
+    EXPECT_FALSE(enthaelt(panel(), QStringLiteral("75%")));
+}
+
+TEST_F(TrainingsstatistikTest, DiagrammOhneDateiSchaltetTrotzdemUm) {
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
+    beteiligung_monate_zeichnen();
+    EXPECT_EQ(beteiligung_modus(), Diagrammart::Prozent);
+    EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Trainingsdatei nicht vorhanden.")}));
+    EXPECT_TRUE(panel().anzeigeliste().empty());
+
+    // A file whose name differs in case only is not the attendance file.
+    sitzungenSchreiben({});
+    QFile::rename(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")),
+                  QDir::current().filePath(QStringLiteral("Liga/Trainingsbeteiligung/Trainingsbeteiligung_td")));
+    beteiligung_monate_zeichnen();
+    EXPECT_EQ(beteiligung_modus(), Diagrammart::Kopfzahl);
+    EXPECT_EQ(meldungen_->texte().size(), 2u);
+
+    // A damaged file is reported; the panel stays as it was.
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"), QByteArray("2\r\n\"kein Datum\"\r\n"));
+    beteiligung_monate_zeichnen();
+    EXPECT_EQ(meldungen_->texte().size(), 3u);
+    EXPECT_TRUE(panel().anzeigeliste().empty());
+}
+
+TEST_F(TrainingsstatistikTest, DiagrammTrendUndMittel) {
+    // Seven planned days, all counted: two trend values, one segment.
+    const std::vector<Date> tage = woechentlich(Date::fromYmd(2024, 1, 2), 7);
+    std::vector<Beteiligungssitzung> s;
+    for (int k = 0; k < 7; ++k) s.push_back(sitzung(tage[static_cast<std::size_t>(k)], 10, k + 1));
+    Beteiligungsdatei d;
+    d.sitzungen = s;
+    const Beteiligungsdiagramm p = beteiligungsdiagramm_berechnen(tage, d, Diagrammart::Prozent);
+    ASSERT_EQ(p.tage.size(), 7u);
+    EXPECT_DOUBLE_EQ(p.tage[4].trend, 30);
+    EXPECT_DOUBLE_EQ(p.tage[6].trend, 50);
+    EXPECT_EQ(p.tage[3].trend, 0);
+    EXPECT_EQ(gesamtschnitt_text(p, Diagrammart::Prozent), QStringLiteral("40%"));
+    // 12.5 goes to the even neighbour.
+    EXPECT_EQ((Tageszaehlung{8, 1, 0}).prozent(), 12);
+    EXPECT_EQ(gesamtschnitt_text(Beteiligungsdiagramm{}, Diagrammart::Prozent), QStringLiteral("0%"));
+    EXPECT_EQ(diagramm_monat(Date::fromYmd(2013, 1, 8)), QStringLiteral("Jan/13"));
+    EXPECT_EQ(diagramm_monat(Date::fromYmd(2024, 3, 8)), QStringLiteral("Mar/24"));
+}
+
+TEST_F(TrainingsstatistikTest, InhaltAchtTageUmHeute) {
+    const std::vector<Date> fr = woechentlich(Date::fromYmd(2024, 3, 1), 10);  // Fridays to 03.05.
+    geplant(fr);
+    const Date tag12 = Date::fromYmd(2024, 4, 12);
+    sitzungenSchreiben({sitzung(tag12, 5, 3, {1, 2, 3, 3, 3})});
+    VerplantDaten& v = datenbestand().verplant_daten;
+    v.verplant_anzahl = 1;
+    v.verplant_datum.slot(1) = Item::date(tag12);
+    v.verplant_einheit.slot(1) = Item::text(QStringLiteral("Passspiel"));
+    v.verplant_plan.slot(1) = Item::text(QStringLiteral("Plan A"));
+    v.verplant_farbe.slot(1) = Item::text(QStringLiteral("Lila"));
+
+    hauptfenster().ereignisAusloesen(Hauptereignis::Command4_Click);
+    EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"training\"\r\n");
+    const double H = mitte().hoehe();
+    std::vector<QString> daten_;
+    for (const ZeichenBefehl& z : mitte().anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.text.size() == 10 && z.text[2] == u'.') daten_.push_back(z.text);
+    EXPECT_EQ(daten_, (std::vector<QString>{"22.03.2024", "29.03.2024", "05.04.2024", "12.04.2024", "19.04.2024",
+                                            "26.04.2024", "03.05.2024"}));
+    // Yellow date boxes from 26.04., white up to today.
+    for (const ZeichenBefehl& z : mitte().anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt) continue;
+        if (z.fuellFarbe == RGB(255, 255, 0) && std::abs(z.p2.x() - 0.30 * mitte().breite()) < 1) {
+            EXPECT_GE(z.p1.y(), 0.2 * H + 5 * 0.55 * H / 8 - 1);
+        }
+    }
+    for (const char* t : {" 3 ", "60%", " 2,4 ", "Passspiel", "Plan A", "Keine PLANUNG", "Fr", "12-04"})
+        EXPECT_TRUE(enthaelt(mitte(), QString::fromUtf8(t))) << t;
+    // The grade bar from 0.75 H + 0.28 x 0.2 H.
+    bool notenbalken = false;
+    for (const ZeichenBefehl& z : mitte().anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == RGB(255, 255, 0) &&
+            std::abs(std::min(z.p1.y(), z.p2.y()) - 0.806 * H) < 1)
+            notenbalken = true;
+    EXPECT_TRUE(notenbalken);
+    // The plan of an unknown colour stands on grey.
+    const ZeichenBefehl* plan = text(mitte(), QStringLiteral("Plan A"));
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->farbe, kSchwarz);
+    EXPECT_EQ(datenbestand().beteiligung_daten.sitzungen_anzahl, 1);
+}
+
+TEST_F(TrainingsstatistikTest, InhaltOhneDatei) {
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
+    hauptfenster().ereignisAusloesen(Hauptereignis::Uebersicht_Click);
+    EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"training\"\r\n");
+    EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Trainingsdatei nicht vorhanden.")}));
+    EXPECT_TRUE(mitte().anzeigeliste().empty());
+}
+
+TEST_F(TrainingsstatistikTest, ErsterGezeigterTag) {
+    const std::vector<Date> t = woechentlich(Date::fromYmd(2024, 3, 1), 10);
+    EXPECT_EQ(erster_gezeigter_tag(t, Date::fromYmd(2024, 4, 20)), 3);
+    EXPECT_EQ(erster_gezeigter_tag(t, Date::fromYmd(2024, 3, 8)), 0);  // today is a planned day
+    EXPECT_EQ(erster_gezeigter_tag(t, Date::fromYmd(2025, 1, 1)), 0);  // all past: the first eight
+    EXPECT_EQ(erster_gezeigter_tag({}, Date::fromYmd(2025, 1, 1)), 0);
+}
+
+}  // namespace
+}  // namespace pwk::test

@@ -1,0 +1,21 @@
+#include "training/training_statistics.h"
+
+#include "mainwindow/main_window.h"
+#include "training/attendance_chart.h"
+#include "training/training_content_view.h"
+
+namespace pwk {
+
+void trainingsstatistik_registrieren() {
+    hauptfenster_ereignis_setzen(Hauptereignis::Command4_Click, training_inhalt_zeichnen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Uebersicht_Click, training_inhalt_zeichnen);
+    hauptfenster_prozeduren().beteiligung_monate_zeichnen = beteiligung_monate_zeichnen;
+    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture4_MouseDown, [](int, int, double, double) {
+        hauptfenster().Picture4->clear();
+        beteiligung_monate_zeichnen();
+    });
+}
+
+void trainingsstatistik_zuruecksetzen() { beteiligung_modus_zuruecksetzen(); }
+
+}  // namespace pwk
