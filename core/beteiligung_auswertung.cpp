@@ -14,6 +14,25 @@ bool anwesend(const Beteiligungszeile& z, BeteiligungsLayout layout, const QStri
     return z.anwesenheit.isText() && worte.contains(z.anwesenheit.toText(), Qt::CaseSensitive);
 }
 
+namespace {
+
+// A goal count: a whole number, or a text of digits only (leading zeros allowed).
+std::optional<int> ganze_zahl(const Item& i) {
+    if (i.isNumber()) {
+        const double v = i.toNumber();
+        if (v >= 0 && v == static_cast<double>(static_cast<int>(v))) return static_cast<int>(v);
+        return std::nullopt;
+    }
+    if (!i.isText()) return std::nullopt;
+    const QString t = i.toText().trimmed();
+    if (t.isEmpty() || t.size() > 9) return std::nullopt;
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    return t.toInt();
+}
+
+}  // namespace
+
 std::vector<Weltmeisterzeile> weltmeister_tabelle(const QStringList& kader, const Beteiligungsdatei& datei,
                                                   const QStringList& worte) {
     std::vector<Weltmeisterzeile> zeilen(static_cast<std::size_t>(kader.size()));
@@ -21,8 +40,12 @@ std::vector<Weltmeisterzeile> weltmeister_tabelle(const QStringList& kader, cons
 
     for (const Beteiligungssitzung& s : datei.sitzungen) {
         if (!s.mitAbschlussspiel(datei.layout)) continue;
-        const int a = s.toreA();
-        const int b = s.toreB();
+        // A goal that is no whole number ("03" is 3) leaves the game uncounted.
+        const std::optional<int> ta = ganze_zahl(s.tore_a);
+        const std::optional<int> tb = ganze_zahl(s.tore_b);
+        if (!ta || !tb) continue;
+        const int a = *ta;
+        const int b = *tb;
         for (const Beteiligungszeile& slot : s.zeilen) {
             if (!anwesend(slot, datei.layout, worte)) continue;
             const QString name = slot.name();

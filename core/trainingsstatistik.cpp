@@ -1,10 +1,12 @@
 #include "core/trainingsstatistik.h"
 
+#include "core/exchange_sort.h"
 #include "core/numbers.h"
 #include "core/store.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace pwk {
 
@@ -104,6 +106,40 @@ QString gesamtschnitt_text(const Beteiligungsdiagramm& d, Diagrammart art) {
     if (art == Diagrammart::Prozent) return formatZahl(d.mittel / 100.0, QStringLiteral("0%"));
     const auto n = static_cast<std::int64_t>(d.tage.size());
     return druckForm(static_cast<double>(rundeVerhaeltnis(d.summe * 100, n)) / 100.0);
+}
+
+std::optional<double> Leistungszeile::mittel() const {
+    if (anzahl <= 0) return std::nullopt;
+    return static_cast<double>(notensumme) / anzahl;
+}
+
+std::vector<Leistungszeile> trainingsleistungen(const QStringList& kader, const Beteiligungsdatei& datei) {
+    std::vector<Leistungszeile> zeilen;
+    for (const QString& name : kader) {
+        Leistungszeile z;
+        z.name = name;
+        for (const Beteiligungssitzung& s : datei.sitzungen) {
+            for (const Beteiligungszeile& slot : s.zeilen) {
+                if (slot.name() != name || slot.anwesenheitscode() != 1) continue;
+                if (slot.leistung.isEmpty() || (slot.leistung.isText() && slot.leistung.toText().isEmpty())) continue;
+                z.notensumme += slot.leistungscode();
+                ++z.anzahl;
+            }
+        }
+        zeilen.push_back(z);
+    }
+    const auto wert = [&](int i) { return zeilen[static_cast<std::size_t>(i)].mittel().value_or(0.0); };
+    tauschsortieren(
+        0, static_cast<int>(zeilen.size()) - 1, Tauschschleife::Voll, [&](int i, int j) { return wert(i) < wert(j); },
+        [&](int i, int j) { std::swap(zeilen[static_cast<std::size_t>(i)], zeilen[static_cast<std::size_t>(j)]); });
+    return zeilen;
+}
+
+QStringList kader_namen_im_bestand() {
+    const KaderDaten& k = daten().kader_daten;
+    QStringList namen;
+    for (int i = 1; i <= k.kader_anzahl; ++i) namen.append(k.kader_name[i].toText());
+    return namen;
 }
 
 int erster_gezeigter_tag(const std::vector<Date>& tage, const Date& heute) {

@@ -68,6 +68,25 @@ QString diagramm_monat(const Date& tag);
 // decimals half to even and printed (" 6,25 ") in head-count mode.
 QString gesamtschnitt_text(const Beteiligungsdiagramm& d, Diagrammart art);
 
+// --- Training performance ------------------------------------------------------------------
+
+struct Leistungszeile {
+    QString name;
+    int notensumme = 0;
+    int anzahl = 0;  // sessions present with a grade
+    // The average grade; none without a graded session (it ranks as 0).
+    std::optional<double> mittel() const;
+};
+
+// One row per squad player in squad order, with every slot of exactly his name that is
+// present (code 1) and holds a grade, then ordered by the exchange loop over all pairs
+// (exchange when the average at i is smaller than at j): players without a grade first,
+// then the best average to the worst.
+std::vector<Leistungszeile> trainingsleistungen(const QStringList& kader, const Beteiligungsdatei& datei);
+
+// The squad of the data store, in its order.
+QStringList kader_namen_im_bestand();
+
 // --- Training content --------------------------------------------------------------------
 
 // The position (0-based) of the first of the eight shown days: five before the first day

@@ -3,12 +3,15 @@
 #include "mainwindow/main_window.h"
 #include "training/attendance_chart.h"
 #include "training/training_content_view.h"
+#include "training/training_rankings_view.h"
 
 namespace pwk {
 
 void trainingsstatistik_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::Command4_Click, training_inhalt_zeichnen);
     hauptfenster_ereignis_setzen(Hauptereignis::Uebersicht_Click, training_inhalt_zeichnen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsleistungen_Click, trainingsleistungen_zeichnen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsweltmeister_Click, trainingsweltmeister_zeichnen);
     hauptfenster_prozeduren().beteiligung_monate_zeichnen = beteiligung_monate_zeichnen;
     hauptfenster_maus_ereignis_setzen(MausEreignis::Picture4_MouseDown, [](int, int, double, double) {
         hauptfenster().Picture4->clear();

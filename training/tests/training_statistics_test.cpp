@@ -2,6 +2,7 @@
 // planned day, bars, month labels, the two display modes, the eight rows around today with
 // their assignments, and the missing attendance file.
 #include "core/beteiligung.h"
+#include "core/beteiligung_auswertung.h"
 #include "core/store.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/trainingsstatistik.h"
@@ -10,6 +11,8 @@
 #include "platform/picture_box.h"
 #include "training/attendance_chart.h"
 #include "training/training_content_view.h"
+#include "training/training_rankings_view.h"
+#include "core/loaders.h"
 #include "training/training_statistics.h"
 
 #include <QRectF>
@@ -223,6 +226,116 @@ TEST_F(TrainingsstatistikTest, ErsterGezeigterTag) {
     EXPECT_EQ(erster_gezeigter_tag(t, Date::fromYmd(2024, 3, 8)), 0);  // today is a planned day
     EXPECT_EQ(erster_gezeigter_tag(t, Date::fromYmd(2025, 1, 1)), 0);  // all past: the first eight
     EXPECT_EQ(erster_gezeigter_tag({}, Date::fromYmd(2025, 1, 1)), 0);
+}
+
+
+// A session of the day with these players present (code 1) and their grades and teams.
+struct Slot {
+    const char* name;
+    int note;
+    int team;
+    int code;
+};
+Beteiligungssitzung sitzungMit(const Date& tag, const std::vector<Slot>& belegung, const char* toreA = "0",
+                               const char* toreB = "0", int abschluss = 0) {
+    Beteiligungssitzung s = neue_sitzung(tag, {});
+    for (std::size_t k = 0; k < belegung.size(); ++k) {
+        auto& z = s.zeilen[k];
+        z.spieler = Item::text(QString::fromUtf8(belegung[k].name));
+        z.leistung = belegung[k].note == 0 ? Item::text(QString()) : Item::number(belegung[k].note);
+        z.team = Item::number(belegung[k].team);
+        z.anwesenheit = Item::number(belegung[k].code);
+    }
+    s.tore_a = Item::text(QString::fromUtf8(toreA));
+    s.tore_b = Item::text(QString::fromUtf8(toreB));
+    s.abschluss = Item::number(abschluss);
+    return s;
+}
+
+TEST_F(TrainingsstatistikTest, LeistungenReihenfolgeUndBalken) {
+    kaderSchreiben(QStringLiteral("erste"), {"P1", "P2", "P3", "P4"});
+    const Date d = Date::fromYmd(2024, 4, 2);
+    // P1 2, P2 2, P3 1.5 (1 and 2), P4 absent or ungraded; "p1" counts for nobody.
+    sitzungenSchreiben({sitzungMit(d, {{"P1", 2, 0, 1}, {"P2", 2, 0, 1}, {"P3", 1, 0, 1}, {"P4", 1, 0, 2}, {"p1", 6, 0, 1}}),
+                        sitzungMit(d.addDays(7), {{"P3", 2, 0, 1}, {"P4", 0, 0, 1}})});
+    const Beteiligungsdatei datei = beteiligung_lesen(BeteiligungsLayout::Kodiert, QStringLiteral("td"));
+    const auto z = trainingsleistungen({"P1", "P2", "P3", "P4"}, datei);
+    QStringList reihe;
+    for (const auto& x : z) reihe << x.name;
+    EXPECT_EQ(reihe.front(), QStringLiteral("P4"));  // no grade ranks first
+    EXPECT_FALSE(z[0].mittel());
+    QStringList drei;
+    for (const auto& x : trainingsleistungen({"P1", "P2", "P3"}, datei)) drei << x.name;
+    EXPECT_EQ(drei, (QStringList{"P3", "P2", "P1"}));
+
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"Trainingsleistungen\"\r\n");
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral(" 1,5  ( 2 )")));
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("Note (6 bis 1)")));
+
+    // 8/3: the text rounds, the bar does not.
+    sitzungenSchreiben({sitzungMit(d, {{"P1", 2, 0, 1}}), sitzungMit(d.addDays(1), {{"P1", 3, 0, 1}}),
+                        sitzungMit(d.addDays(2), {{"P1", 3, 0, 1}})});
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral(" 2,67  ( 3 )")));
+    const double W = mitte().breite();
+    bool balken = false;
+    for (const ZeichenBefehl& b : mitte().anzeigeliste())
+        if (b.art == ZeichenBefehl::Art::Rechteck && b.gefuellt && b.fuellFarbe == kBlau &&
+            std::abs(std::max(b.p1.x(), b.p2.x()) - 0.7367 * W) < 0.0005 * W)
+            balken = true;
+    EXPECT_TRUE(balken);
+}
+
+TEST_F(TrainingsstatistikTest, LeistungenOhneDateiUndOhneKader) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("[KEINE DATEN VORHANDEN]")));
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("Spielername")));
+    EXPECT_TRUE(meldungen_->texte().empty());
+
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
+    mitte().clear();
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Trainingsdatei nicht vorhanden."),
+                                                         QStringLiteral("Trainingsdatei nicht vorhanden.")}));
+    EXPECT_TRUE(mitte().anzeigeliste().empty());
+}
+
+TEST_F(TrainingsstatistikTest, Trainingsweltmeister) {
+    kaderSchreiben(QStringLiteral("erste"), {"A", "B", "C", "D"});
+    ASSERT_TRUE(aktuelle_daten_laden().meldungen.empty());
+    datenbestand().aktuelle_auswahl.aktuelle_trainingsdatei = Item::text(QStringLiteral("td"));
+    const Date d = Date::fromYmd(2024, 4, 2);
+    // A, B, C: 3 points and a difference of 1 each; D 4 points. "03" against "3" is a draw;
+    // a goal that is no number voids the game; a session without final game counts nothing.
+    sitzungenSchreiben({sitzungMit(d, {{"A", 3, 1, 1}, {"X", 3, 0, 1}}, "1", "0", 1),
+                        sitzungMit(d.addDays(1), {{"X", 3, 1, 1}, {"B", 3, 0, 1}}, "0", "1", 1),
+                        sitzungMit(d.addDays(2), {{"C", 3, 1, 1}, {"X", 3, 0, 1}}, "2", "1", 1),
+                        sitzungMit(d.addDays(3), {{"D", 3, 1, 1}, {"A", 3, 0, 2}}, "4", "0", 1),
+                        sitzungMit(d.addDays(4), {{"D", 3, 0, 1}}, "03", "3", 1),
+                        sitzungMit(d.addDays(5), {{"A", 3, 1, 1}}, "x", "0", 1),
+                        sitzungMit(d.addDays(6), {{"B", 3, 1, 1}}, "5", "0", 0)});
+    const Beteiligungsdatei datei = beteiligung_lesen(BeteiligungsLayout::Kodiert, QStringLiteral("td"));
+    const auto z = weltmeister_tabelle({"A", "B", "C", "D"}, datei);
+    QStringList reihe;
+    for (const auto& x : z) reihe << x.name;
+    EXPECT_EQ(reihe, (QStringList{"D", "B", "C", "A"}));
+    EXPECT_EQ(z[0].punkte, 4);
+    EXPECT_EQ(z[0].spiele, 2);
+    EXPECT_EQ(z[0].unentschieden, 1);
+    EXPECT_EQ(z[3].spiele, 1);  // the game of "x" goals is void
+
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsweltmeister_Click);
+    EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"trainingsweltmeister\"\r\n");
+    EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), "\"Trainingsweltmeister\"\r\n");
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen")));
+    // The last row ends inside the picture.
+    const double H = mitte().hoehe();
+    for (const ZeichenBefehl& b : mitte().anzeigeliste())
+        if (b.art == ZeichenBefehl::Art::Rechteck) {
+            EXPECT_LE(std::max(b.p1.y(), b.p2.y()), 0.995 * H + 1);
+        }
+    fct_Trainingsweltmeister();
 }
 
 }  // namespace
