@@ -142,6 +142,50 @@ QStringList kader_namen_im_bestand() {
     return namen;
 }
 
+QString Strukturzaehler::anteil_text() const {
+    return formatZahl(static_cast<double>(rundeVerhaeltnis(100LL * teilgenommen, gezaehlt)) / 100.0,
+                      QStringLiteral("0%"));
+}
+
+QString Strukturzaehler::anzahl_text() const {
+    return QStringLiteral(" %1/ %2").arg(teilgenommen).arg(gezaehlt);
+}
+
+std::array<Date, 13> saisonfenster(const Date& heute) {
+    const int y = heute.month() <= 6 ? heute.year() - 1 : heute.year();
+    std::array<Date, 13> monate{};
+    for (int i = 0; i < 13; ++i) monate[static_cast<std::size_t>(i)] = Date::fromYmd(y, 6, 1).addMonths(i);
+    return monate;
+}
+
+Beteiligungsstruktur beteiligungsstruktur_berechnen(const Beteiligungsdatei& datei, const QStringList& kader,
+                                                   const QString& spieler, const Date& heute) {
+    Beteiligungsstruktur b;
+    b.monate = saisonfenster(heute);
+    const QStringList namen = spieler == kAlleSpieler ? kader : QStringList{spieler};
+    for (const Beteiligungssitzung& s : datei.sitzungen) {
+        const Date tag = s.tag();
+        std::size_t spalte = b.monate.size();
+        for (std::size_t i = 0; i < b.monate.size(); ++i)
+            if (b.monate[i].month() == tag.month() && b.monate[i].year() == tag.year()) spalte = i;
+        if (spalte == b.monate.size()) continue;
+        Strukturzaehler& monat = b.spalten[spalte];
+        Strukturzaehler& wochentag = b.wochentage[static_cast<std::size_t>(tag.weekday() - 1)];
+        for (const QString& name : namen) {
+            if (name.isEmpty()) continue;  // an empty name is a free slot, nobody's
+            for (const Beteiligungszeile& z : s.zeilen) {
+                if (z.name() != name) continue;
+                const bool da = z.anwesenheitscode() == 1;
+                for (Strukturzaehler* x : {&monat, &wochentag}) {
+                    ++x->gezaehlt;
+                    if (da) ++x->teilgenommen;
+                }
+            }
+        }
+    }
+    return b;
+}
+
 int erster_gezeigter_tag(const std::vector<Date>& tage, const Date& heute) {
     int naechster = 0;
     for (std::size_t i = 0; i < tage.size(); ++i) {

@@ -7,6 +7,8 @@
 #include "core/beteiligung.h"
 #include "core/date.h"
 
+#include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -86,6 +88,38 @@ std::vector<Leistungszeile> trainingsleistungen(const QStringList& kader, const 
 
 // The squad of the data store, in its order.
 QStringList kader_namen_im_bestand();
+
+// --- Attendance structure ------------------------------------------------------------------
+
+struct Strukturzaehler {
+    int gezaehlt = 0;  // matching slots
+    int teilgenommen = 0;  // of those, attendance code 1
+
+    double anteil() const { return gezaehlt == 0 ? 0.0 : static_cast<double>(teilgenommen) / gezaehlt; }
+    // The share rounded to two decimals half to even, in "0%" ("67%", "12%", "38%").
+    QString anteil_text() const;
+    // The count text " 5/ 8".
+    QString anzahl_text() const;
+};
+
+inline const QString kAlleSpieler = QStringLiteral("Gesamt");
+
+struct Beteiligungsstruktur {
+    // The season window: June of year Y to June of Y + 1, Y the current year, less one in
+    // January to June.
+    std::array<Date, 13> monate{};  // the first of each month
+    std::array<Strukturzaehler, 13> spalten{};
+    std::array<Strukturzaehler, 7> wochentage{};  // 1 = Sunday at index 0
+};
+
+// The season window of the day.
+std::array<Date, 13> saisonfenster(const Date& heute);
+
+// Counts the sessions of the window for one player or, with kAlleSpieler, for every player
+// of the squad (a slot of a name not in the squad counts nowhere). A session outside the
+// window counts for no month and no weekday.
+Beteiligungsstruktur beteiligungsstruktur_berechnen(const Beteiligungsdatei& datei, const QStringList& kader,
+                                                   const QString& spieler, const Date& heute);
 
 // --- Training content --------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/picture_box.h"
 #include "training/attendance_chart.h"
+#include "training/attendance_structure_view.h"
 #include "training/training_content_view.h"
 #include "training/training_rankings_view.h"
 #include "core/loaders.h"
@@ -336,6 +337,50 @@ TEST_F(TrainingsstatistikTest, Trainingsweltmeister) {
             EXPECT_LE(std::max(b.p1.y(), b.p2.y()), 0.995 * H + 1);
         }
     fct_Trainingsweltmeister();
+}
+
+
+TEST_F(TrainingsstatistikTest, StrukturSaisonfensterUndTexte) {
+    EXPECT_EQ(saisonfenster(Date::fromYmd(2024, 6, 30)).front(), Date::fromYmd(2023, 6, 1));
+    EXPECT_EQ(saisonfenster(Date::fromYmd(2024, 6, 30)).back(), Date::fromYmd(2024, 6, 1));
+    EXPECT_EQ(saisonfenster(Date::fromYmd(2024, 7, 1)).front(), Date::fromYmd(2024, 6, 1));
+    EXPECT_EQ(saisonfenster(Date::fromYmd(2024, 7, 1)).back(), Date::fromYmd(2025, 6, 1));
+    const struct {
+        int teilgenommen, gezaehlt;
+        const char* anteil;
+    } faelle[] = {{2, 3, "67%"}, {1, 8, "12%"}, {3, 8, "38%"}, {0, 0, "0%"}};
+    for (const auto& f : faelle)
+        EXPECT_EQ((Strukturzaehler{f.gezaehlt, f.teilgenommen}).anteil_text(), QString::fromLatin1(f.anteil));
+    EXPECT_EQ((Strukturzaehler{8, 5}).anzahl_text(), QStringLiteral(" 5/ 8"));
+}
+
+TEST_F(TrainingsstatistikTest, StrukturGesamtUndEinSpieler) {
+    kaderSchreiben(QStringLiteral("erste"), {"A", "B"});
+    // Today 20.04.2024: window June 2023 to June 2024. Two Tuesdays in March, one session
+    // outside the window; "C" is not in the squad.
+    const Date maerz = Date::fromYmd(2024, 3, 5);
+    sitzungenSchreiben({sitzungMit(maerz, {{"A", 3, 0, 1}, {"B", 3, 0, 2}, {"C", 3, 0, 1}}),
+                        sitzungMit(maerz.addDays(7), {{"A", 3, 0, 1}, {"B", 3, 0, 1}}),
+                        sitzungMit(Date::fromYmd(2023, 5, 2), {{"A", 3, 0, 1}})});
+    hauptfenster().ereignisAusloesen(Hauptereignis::Command13_Click);
+    EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), "\"Trainingsbeteiligung\"\r\n");
+    EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"vorher\"\r\n");
+    for (const char* t : {"Alle aktuellen Spieler", "Mär", "Jun", " 2023", "75%", " 3/ 4", "Di", "So"})
+        EXPECT_TRUE(enthaelt(mitte(), QString::fromUtf8(t))) << t;
+
+    // The player list's procedure draws one player.
+    hauptfenster_prozeduren().beteiligungsstruktur_zeichnen(QStringLiteral("B"));
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("B")));
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral(" 1/ 2")));
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("50%")));
+    EXPECT_TRUE(meldungen_->texte().empty());
+
+    // Without the file: the heading band alone, after the message twice.
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
+    hauptfenster().ereignisAusloesen(Hauptereignis::Command13_Click);
+    EXPECT_EQ(meldungen_->texte().size(), 2u);
+    EXPECT_FALSE(enthaelt(mitte(), QStringLiteral("Trainingsbeteiligung")));
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("Training - Beteiligungsstruktur")));
 }
 
 }  // namespace
