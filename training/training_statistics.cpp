@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "training/attendance_chart.h"
+#include "training/attendance_overview.h"
 #include "training/attendance_structure_view.h"
 #include "training/training_content_view.h"
 #include "training/training_rankings_view.h"
@@ -16,6 +17,7 @@ void trainingsstatistik_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::Command13_Click, trainingsbeteiligung_gesamt_anzeigen);
     hauptfenster_prozeduren().beteiligung_monate_zeichnen = beteiligung_monate_zeichnen;
     hauptfenster_prozeduren().beteiligungsstruktur_zeichnen = beteiligungsstruktur_zeichnen;
+    hauptfenster_prozeduren().trainingsstatistik_gesamt = trainingsstatistik_gesamt;
     hauptfenster_maus_ereignis_setzen(MausEreignis::Picture4_MouseDown, [](int, int, double, double) {
         hauptfenster().Picture4->clear();
         beteiligung_monate_zeichnen();

@@ -10,6 +10,7 @@
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/picture_box.h"
 #include "training/attendance_chart.h"
+#include "training/attendance_overview.h"
 #include "training/attendance_structure_view.h"
 #include "training/training_content_view.h"
 #include "training/training_rankings_view.h"
@@ -381,6 +382,55 @@ TEST_F(TrainingsstatistikTest, StrukturGesamtUndEinSpieler) {
     EXPECT_EQ(meldungen_->texte().size(), 2u);
     EXPECT_FALSE(enthaelt(mitte(), QStringLiteral("Trainingsbeteiligung")));
     EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("Training - Beteiligungsstruktur")));
+}
+
+
+// A session of the older layouts: date, title, 25 slots of name and word (and a further
+// item in the third pair).
+void altsitzung(RecordWriter& w, const Date& tag, const std::vector<const char*>& worte, bool drittesPaar) {
+    w.line({Item::date(tag), Item::text(QStringLiteral("Titel"))});
+    for (std::size_t k = 0; k < 25; ++k) {
+        std::vector<Item> slot = {Item::text(k < worte.size() ? QStringLiteral("S%1").arg(k) : QString()),
+                                  Item::text(k < worte.size() ? QString::fromUtf8(worte[k]) : QString())};
+        if (drittesPaar) slot.push_back(Item::text(QString()));
+        w.line(slot);
+    }
+}
+
+TEST_F(TrainingsstatistikTest, AlleDatenUeberblick) {
+    const Date jan = Date::fromYmd(2023, 1, 3);
+    RecordWriter paar;
+    altsitzung(paar, jan, {"teilgenommen", "teilgenommen", "teilgenommen", "zu spät"}, false);
+    altsitzung(paar, jan.addDays(7), {"teilgenommen", "teilgenommen", "teilgenommen", "teilgenommen", "teilgenommen"}, false);
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\anzahl_te"), RecordWriter().number(2));
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingseinheiten"), paar);
+    RecordWriter wpk;
+    altsitzung(wpk, jan.addDays(7), {"teilgenommen"}, true);  // not later: passed over
+    altsitzung(wpk, jan.addDays(14), {"teilgenommen", "teilgenommen"}, true);
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\anzahl_te_wpk"), RecordWriter().number(2));
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingseinheiten_wpk"), wpk);
+    Beteiligungssitzung s = als_alte_sitzung(neue_sitzung(jan.addDays(21), {"X", "Y", "Z"}));
+    s.zeilen[1].anwesenheit = Item::text(QStringLiteral("zu spät"));
+    s.zeilen[2].anwesenheit = Item::text(QStringLiteral("zu spät"));
+    Beteiligungsdatei alt;
+    alt.layout = BeteiligungsLayout::Alt;
+    alt.sitzungen = {s};
+    beteiligung_schreiben(alt, QStringLiteral("td"));
+
+    meldungen_->antworte(Antwort::Ja);
+    trainingsstatistik_gesamt();
+    for (const char* t : {" 13  ( 3,25 )", " 5  (10.01.2023)", " 2  (17.01.2023)", " 4 "})
+        EXPECT_TRUE(enthaelt(mitte(), QString::fromUtf8(t))) << t;
+    // The question, then the print page (which does not exist yet and says so).
+    ASSERT_GE(meldungen_->texte().size(), 1u);
+    EXPECT_EQ(meldungen_->texte()[0], QStringLiteral("Wollen Sie wirklich die ganze Trainingsstatistik drucken?"));
+}
+
+TEST_F(TrainingsstatistikTest, AlleDatenOhneSitzung) {
+    trainingsstatistik_gesamt();
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("[Keine Daten vorhanden]")));
+    EXPECT_TRUE(meldungen_->texte().empty());
+    EXPECT_TRUE(static_cast<bool>(hauptfenster_prozeduren().trainingsstatistik_gesamt));
 }
 
 }  // namespace
