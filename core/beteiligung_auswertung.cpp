@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 
+#include <unordered_map>
 #include <utility>
 
 namespace pwk {
@@ -36,7 +37,12 @@ std::optional<int> ganze_zahl(const Item& i) {
 std::vector<Weltmeisterzeile> weltmeister_tabelle(const QStringList& kader, const Beteiligungsdatei& datei,
                                                   const QStringList& worte) {
     std::vector<Weltmeisterzeile> zeilen(static_cast<std::size_t>(kader.size()));
-    for (qsizetype p = 0; p < kader.size(); ++p) zeilen[static_cast<std::size_t>(p)].name = kader[p];
+    // The rows of each name (a name may stand twice in a squad), looked up once per slot.
+    std::unordered_map<QString, std::vector<std::size_t>> positionen;
+    for (qsizetype p = 0; p < kader.size(); ++p) {
+        zeilen[static_cast<std::size_t>(p)].name = kader[p];
+        positionen[kader[p]].push_back(static_cast<std::size_t>(p));
+    }
 
     for (const Beteiligungssitzung& s : datei.sitzungen) {
         if (!s.mitAbschlussspiel(datei.layout)) continue;
@@ -48,12 +54,13 @@ std::vector<Weltmeisterzeile> weltmeister_tabelle(const QStringList& kader, cons
         const int b = *tb;
         for (const Beteiligungszeile& slot : s.zeilen) {
             if (!anwesend(slot, datei.layout, worte)) continue;
-            const QString name = slot.name();
+            const auto treffer = positionen.find(slot.name());
+            if (treffer == positionen.end()) continue;
             const bool teamA = slot.teamcode() == 1;
             const int eigene = teamA ? a : b;
             const int andere = teamA ? b : a;
-            for (Weltmeisterzeile& z : zeilen) {
-                if (z.name != name) continue;
+            for (const std::size_t p : treffer->second) {
+                Weltmeisterzeile& z = zeilen[p];
                 ++z.spiele;
                 z.tore += eigene;
                 z.gegentore += andere;

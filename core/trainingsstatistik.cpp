@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 namespace pwk {
@@ -115,18 +116,22 @@ std::optional<double> Leistungszeile::mittel() const {
 
 std::vector<Leistungszeile> trainingsleistungen(const QStringList& kader, const Beteiligungsdatei& datei) {
     std::vector<Leistungszeile> zeilen;
+    std::unordered_map<QString, std::vector<std::size_t>> positionen;
     for (const QString& name : kader) {
-        Leistungszeile z;
-        z.name = name;
-        for (const Beteiligungssitzung& s : datei.sitzungen) {
-            for (const Beteiligungszeile& slot : s.zeilen) {
-                if (slot.name() != name || slot.anwesenheitscode() != 1) continue;
-                if (slot.leistung.isEmpty() || (slot.leistung.isText() && slot.leistung.toText().isEmpty())) continue;
-                z.notensumme += slot.leistungscode();
-                ++z.anzahl;
+        positionen[name].push_back(zeilen.size());
+        zeilen.push_back({name, 0, 0});
+    }
+    for (const Beteiligungssitzung& s : datei.sitzungen) {
+        for (const Beteiligungszeile& slot : s.zeilen) {
+            if (slot.anwesenheitscode() != 1) continue;
+            if (slot.leistung.isEmpty() || (slot.leistung.isText() && slot.leistung.toText().isEmpty())) continue;
+            const auto treffer = positionen.find(slot.name());
+            if (treffer == positionen.end()) continue;
+            for (const std::size_t p : treffer->second) {
+                zeilen[p].notensumme += slot.leistungscode();
+                ++zeilen[p].anzahl;
             }
         }
-        zeilen.push_back(z);
     }
     const auto wert = [&](int i) { return zeilen[static_cast<std::size_t>(i)].mittel().value_or(0.0); };
     tauschsortieren(
