@@ -1,40 +1,19 @@
 // The league statistics views of runs, record games and the top six on the large folder
 // (bench/large_folder.h): the current league Liga1 has 20 teams and 38 played match days.
-#include "bench/large_folder.h"
+#include "bench/ansicht_bench.h"
 #include "bench/qt_bench_main.h"
 #include "core/gemeinsame_dateien.h"
 #include "core/ligaserien.h"
 #include "league/league_forms.h"
 #include "league/league_statistics_views.h"
-#include "mainwindow/main_window.h"
-#include "mainwindow/mainwindow_forms.h"
-#include "platform/fehlergrenze.h"
-#include "platform/msgbox.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-pwk::SkriptMeldungen* meldungen = nullptr;
-
-pwk::form1& fenster() {
-    pwk::bench::grosser_datenordner();
-    return pwk::hauptfenster();
-}
-
-void pruefen(benchmark::State& state) {
-    if (!meldungen->gezeigt.empty()) state.SkipWithError(meldungen->gezeigt.front().text.toStdString().c_str());
-}
-
-template <void (*Ansicht)()>
-void ansichtMessen(benchmark::State& state) {
-    pwk::form1& f = fenster();
-    for (auto _ : state) {
-        pwk::abgesichert(Ansicht);
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
-    }
-    pruefen(state);
-}
+using pwk::bench::ansichtMessen;
+using pwk::bench::fenster;
+using pwk::bench::pruefen;
 
 // The runs alone, without work files and drawing.
 void BM_SerienBerechnen(benchmark::State& state) {
@@ -52,8 +31,4 @@ BENCHMARK(ansichtMessen<pwk::top6_anzeigen>)->Name("BM_Top6Tabelle")->Unit(bench
 
 }  // namespace
 
-PWK_QT_BENCHMARK_MAIN([] {
-    static pwk::SkriptMeldungen skript;
-    meldungen = &skript;
-    pwk::hauptfenster_formulare_registrieren();
-})
+PWK_QT_BENCHMARK_MAIN([] { pwk::bench::ansicht_bench_einrichten(); })

@@ -2,17 +2,12 @@
 // file of 300 sessions with 45 players each, 150 planned days and 100 assignments, a squad
 // of 45 players. The two views that reload the data store are measured with and without
 // the reload.
-#include "bench/large_folder.h"
+#include "bench/ansicht_bench.h"
 #include "bench/qt_bench_main.h"
 #include "core/beteiligung_auswertung.h"
 #include "core/loaders.h"
 #include "core/store.h"
 #include "core/trainingsstatistik.h"
-#include "mainwindow/main_window.h"
-#include "mainwindow/mainwindow_forms.h"
-#include "platform/fehlergrenze.h"
-#include "platform/msgbox.h"
-#include "platform/picture_box.h"
 #include "training/attendance_chart.h"
 #include "training/attendance_overview.h"
 #include "training/attendance_structure_view.h"
@@ -23,26 +18,9 @@
 
 namespace {
 
-pwk::SkriptMeldungen* meldungen = nullptr;
-
-pwk::form1& fenster() {
-    pwk::bench::grosser_datenordner();
-    return pwk::hauptfenster();
-}
-
-void pruefen(benchmark::State& state) {
-    if (!meldungen->gezeigt.empty()) state.SkipWithError(meldungen->gezeigt.front().text.toStdString().c_str());
-}
-
-template <void (*Ansicht)()>
-void ansichtMessen(benchmark::State& state) {
-    pwk::form1& f = fenster();
-    for (auto _ : state) {
-        pwk::abgesichert(Ansicht);
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
-    }
-    pruefen(state);
-}
+using pwk::bench::ansichtMessen;
+using pwk::bench::fenster;
+using pwk::bench::pruefen;
 
 void struktur() { pwk::beteiligungsstruktur_zeichnen(pwk::kAlleSpieler); }
 void reload() { (void)pwk::aktuelle_daten_laden(); }
@@ -68,11 +46,7 @@ BENCHMARK(BM_Trainingsuebersicht)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-PWK_QT_BENCHMARK_MAIN([] {
-    static pwk::SkriptMeldungen skript;
-    meldungen = &skript;
-    pwk::hauptfenster_formulare_registrieren();
-})
+PWK_QT_BENCHMARK_MAIN([] { pwk::bench::ansicht_bench_einrichten(); })
 
 namespace {
 void BM_DateiLesen(benchmark::State& state) {

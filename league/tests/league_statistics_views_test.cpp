@@ -27,21 +27,8 @@ protected:
                              {2, {{"B", "C", "0", "2"}, {"D", "A", "1", "1"}, {"F", "G", "2", "2"}, {"H", "E", "", ""}}}});
     }
 
-    static const ZeichenBefehl* textBefehl(const QString& text) {
-        for (const ZeichenBefehl& z : bild().anzeigeliste())
-            if (z.art == ZeichenBefehl::Art::Text && z.text == text) return &z;
-        return nullptr;
-    }
-    // The fill of the last filled box before the text that holds its top left corner.
-    static std::optional<QColor> fuellungUnter(const ZeichenBefehl* text) {
-        std::optional<QColor> farbe;
-        for (const ZeichenBefehl& z : bild().anzeigeliste()) {
-            if (&z == text) return farbe;
-            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && QRectF(z.p1, z.p2).normalized().contains(text->p1))
-                farbe = z.fuellFarbe;
-        }
-        return std::nullopt;
-    }
+    static const ZeichenBefehl* textBefehl(const QString& text) { return test::textBefehl(bild(), text); }
+    static std::optional<QColor> fuellungUnter(const ZeichenBefehl* text) { return test::fuellungUnter(bild(), text); }
 };
 
 TEST_F(LigastatistikAnsichtTest, ZustandsdateienJeEintrag) {
