@@ -433,5 +433,22 @@ TEST_F(TrainingsstatistikTest, AlleDatenOhneSitzung) {
     EXPECT_TRUE(static_cast<bool>(hauptfenster_prozeduren().trainingsstatistik_gesamt));
 }
 
+
+TEST_F(TrainingsstatistikTest, LadenUebernimmtNurGanzGeleseneDatei) {
+    const Date d = Date::fromYmd(2024, 4, 2);
+    sitzungenSchreiben({sitzung(d, 3, 2), sitzung(d.addDays(7), 4, 4)});
+    ASSERT_TRUE(aktuelle_daten_laden().dateifehler.isEmpty());
+    EXPECT_EQ(datenbestand().beteiligung_daten.sitzungen_anzahl, 2);
+
+    // A file that announces more sessions than it holds: reported, the store unchanged.
+    const QString datei = QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td");
+    QByteArray bytes = lesen(datei);
+    bytes.replace(0, 1, "3");
+    schreiben(datei, bytes);
+    datenbestand().beteiligung_daten.sitzungen_anzahl = 7;
+    EXPECT_EQ(aktuelle_daten_laden().dateifehler.size(), 1);
+    EXPECT_EQ(datenbestand().beteiligung_daten.sitzungen_anzahl, 7);
+}
+
 }  // namespace
 }  // namespace pwk::test
