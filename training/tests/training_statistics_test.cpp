@@ -450,5 +450,24 @@ TEST_F(TrainingsstatistikTest, LadenUebernimmtNurGanzGeleseneDatei) {
     EXPECT_EQ(datenbestand().beteiligung_daten.sitzungen_anzahl, 7);
 }
 
+
+TEST_F(TrainingsstatistikTest, AlleDatenMonatsmarken) {
+    // January to March: the end of January is labelled with its year; February only gets
+    // the grey line; the last session starts no marker.
+    RecordWriter paar;
+    for (const Date& d : {Date::fromYmd(2023, 1, 10), Date::fromYmd(2023, 1, 17), Date::fromYmd(2023, 2, 7),
+                          Date::fromYmd(2023, 3, 7)})
+        altsitzung(paar, d, {"teilgenommen"}, false);
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\kopie von anzahl_te"), RecordWriter().number(4));
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\kopie von trainingseinheiten"), paar);
+    meldungen_->antworte(Antwort::Nein);
+    trainingsstatistik_gesamt();
+    const auto t = mitte().texte();
+    EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral("Jan23")), 1);
+    EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral(" 2023 ")), 1);
+    EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral("Feb23")), 0);
+    EXPECT_EQ(meldungen_->texte().size(), 1u);  // the question only; No prints nothing
+}
+
 }  // namespace
 }  // namespace pwk::test
