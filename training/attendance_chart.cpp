@@ -1,10 +1,9 @@
 #include "training/attendance_chart.h"
 
 #include "core/fehler.h"
-#include "core/loaders.h"
 #include "core/store.h"
 #include "mainwindow/main_window.h"
-#include "platform/msgbox.h"
+#include "training/training_statistics.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 
@@ -83,21 +82,16 @@ void beteiligungsdiagramm_zeichnen(PictureBox& b, const std::vector<Date>& tage,
 void beteiligung_monate_zeichnen() {
     modus = modus == Diagrammart::Prozent ? Diagrammart::Kopfzahl : Diagrammart::Prozent;
     const Diagrammart art = *modus;
-    const QString td = daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText();
     // The panel is drawn on every activation, outside any command: a damaged file is
     // reported like the loader's file errors and leaves the panel as it is.
     std::optional<Beteiligungsdatei> datei;
     try {
-        datei = kodierte_datei_wenn_vorhanden(td);
+        datei = aktuelle_beteiligung_lesen();
     } catch (const PwkFehler& f) {
         hauptfenster().dateifehlerZeigen({f.meldung()});
         return;
     }
-    if (!datei) {
-        msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, QStringLiteral("Info"));
-        return;
-    }
-    beteiligung_daten_setzen(*datei);
+    if (!datei) return;
     const std::vector<Date> tage = geplante_tage();
     const Beteiligungsdiagramm d = beteiligungsdiagramm_berechnen(tage, *datei, art);
     PictureBox& b = *hauptfenster().Picture4;

@@ -7,9 +7,9 @@
 #include "core/trainingsstatistik.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
-#include "platform/msgbox.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
+#include "training/training_statistics.h"
 
 namespace pwk {
 
@@ -21,13 +21,8 @@ void beteiligungsstruktur_zeichnen(const QString& spieler) {
     const double H = b.hoehe();
     titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"),
                          QStringLiteral("Training - Beteiligungsstruktur"), 0.075);
-    const QString td = daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText();
-    const std::optional<Beteiligungsdatei> datei = kodierte_datei_wenn_vorhanden(td);
-    if (!datei) {
-        msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, QStringLiteral("Info"));
-        return;
-    }
-    beteiligung_daten_setzen(*datei);
+    const std::optional<Beteiligungsdatei> datei = aktuelle_beteiligung_lesen();
+    if (!datei) return;
     const Beteiligungsstruktur s = beteiligungsstruktur_berechnen(*datei, kader_namen_im_bestand(), spieler, heute());
 
     kasten_zeichnen(b, 0.10 * W, 0.17 * H, 0.95 * W, 0.19 * H, kWeiss);

@@ -1,16 +1,15 @@
 #include "training/training_content_view.h"
 
 #include "core/gemeinsame_dateien.h"
-#include "core/loaders.h"
 #include "core/numbers.h"
 #include "core/store.h"
 #include "core/trainingsstatistik.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
-#include "platform/msgbox.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
+#include "training/training_statistics.h"
 
 #include <stdexcept>
 
@@ -65,13 +64,8 @@ void zuordnung_zeichnen(PictureBox& b, double W, double T, double r, const Date&
 
 void training_inhalt_zeichnen() {
     dateien::druck_schluessel_schreiben(druck::training);
-    const QString td = daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText();
-    const std::optional<Beteiligungsdatei> datei = kodierte_datei_wenn_vorhanden(td);
-    if (!datei) {
-        msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, QStringLiteral("Info"));
-        return;
-    }
-    beteiligung_daten_setzen(*datei);
+    const std::optional<Beteiligungsdatei> datei = aktuelle_beteiligung_lesen();
+    if (!datei) return;
 
     PictureBox& b = *hauptfenster().Picture1;
     b.clear();

@@ -9,9 +9,9 @@
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
-#include "platform/msgbox.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
+#include "training/training_statistics.h"
 
 #include <algorithm>
 
@@ -20,14 +20,6 @@ namespace pwk {
 namespace {
 
 const QColor kHellgrau = RGB(210, 210, 210);
-
-// The current attendance file, or none after the message.
-std::optional<Beteiligungsdatei> datei_oder_meldung() {
-    const QString td = daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText();
-    std::optional<Beteiligungsdatei> datei = kodierte_datei_wenn_vorhanden(td);
-    if (!datei) msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, QStringLiteral("Info"));
-    return datei;
-}
 
 void keine_daten(PictureBox& b) {
     titelbalken_auf_bild(b, BalkenStil::Zweiter, 1, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"),
@@ -39,9 +31,8 @@ void keine_daten(PictureBox& b) {
 void trainingsleistungen_zeichnen() {
     hauptfenster().ladeErgebnisZeigen(aktuelle_daten_laden());
     dateien::druck_schluessel_schreiben(druck::Trainingsleistungen);
-    const std::optional<Beteiligungsdatei> datei = datei_oder_meldung();
+    const std::optional<Beteiligungsdatei> datei = aktuelle_beteiligung_lesen();
     if (!datei) return;
-    beteiligung_daten_setzen(*datei);
     const std::vector<Leistungszeile> zeilen = trainingsleistungen(kader_namen_im_bestand(), *datei);
 
     PictureBox& b = *hauptfenster().Picture1;
@@ -94,9 +85,8 @@ void trainingsweltmeister_zeichnen() {
     dateien::druck_schluessel_schreiben(druck::trainingsweltmeister);
     PictureBox& b = *hauptfenster().Picture1;
     b.clear();
-    const std::optional<Beteiligungsdatei> datei = datei_oder_meldung();
+    const std::optional<Beteiligungsdatei> datei = aktuelle_beteiligung_lesen();
     if (!datei) return;
-    beteiligung_daten_setzen(*datei);
     const std::vector<Weltmeisterzeile> zeilen = weltmeister_tabelle(kader_namen_im_bestand(), *datei);
 
     const double W = b.breite();

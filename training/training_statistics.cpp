@@ -1,6 +1,10 @@
 #include "training/training_statistics.h"
 
+#include "core/loaders.h"
+#include "core/store.h"
+#include "core/trainingsstatistik.h"
 #include "mainwindow/main_window.h"
+#include "platform/msgbox.h"
 #include "training/attendance_chart.h"
 #include "training/attendance_overview.h"
 #include "training/attendance_structure_view.h"
@@ -8,6 +12,17 @@
 #include "training/training_rankings_view.h"
 
 namespace pwk {
+
+std::optional<Beteiligungsdatei> aktuelle_beteiligung_lesen() {
+    const QString td = daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText();
+    std::optional<Beteiligungsdatei> datei = kodierte_datei_wenn_vorhanden(td);
+    if (!datei) {
+        msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, QStringLiteral("Info"));
+        return std::nullopt;
+    }
+    beteiligung_daten_setzen(*datei);
+    return datei;
+}
 
 void trainingsstatistik_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::Command4_Click, training_inhalt_zeichnen);

@@ -3,7 +3,15 @@
 // Trainingsbeteiligung and Training-Statistik, the attendance panel and its click.
 #pragma once
 
+#include "core/beteiligung.h"
+
+#include <optional>
+
 namespace pwk {
+
+// The current training file's attendance file, read whole and put into the data store; none
+// after the message "Trainingsdatei nicht vorhanden." when the folder does not list it.
+std::optional<Beteiligungsdatei> aktuelle_beteiligung_lesen();
 
 void trainingsstatistik_registrieren();
 // Forgets the attendance chart's display mode.
