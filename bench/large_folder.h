@@ -1,9 +1,10 @@
 // A large data folder for the benchmarks that load the data store: 10 leagues of 20 teams
 // with all 38 match days, cup and friendly lists, 38 recorded games a league of 30 events
 // each, a squad of 45 players with details and absences, 300 training sessions, messages,
-// special dates, holidays, the start flag and layout file of the main window, and the rest
-// of a full folder (old attendance file, grade files, contacts, tactics, exercises, units,
-// cup and friendly game files) so that the data check passes.
+// special dates, holidays, the start flag and layout file of the main window, 2000
+// exercises of 40 elements each with their index, and the rest of a full folder (old
+// attendance file, grade files, contacts, tactics, units, cup and friendly game files) so
+// that the data check passes.
 //
 //   pwk::bench::grosser_datenordner()  makes the folder once per process in a temporary
 //                                      folder and sets it as the working folder.
@@ -14,6 +15,7 @@
 #include "core/record.h"
 #include "core/spieltag_wort.h"
 #include "core/store.h"
+#include "core/uebung.h"
 
 #include <QDir>
 #include <QString>
@@ -33,6 +35,8 @@ inline constexpr int kSpiele = 38;
 inline constexpr int kEreignisse = 30;
 inline constexpr int kSpieler = 45;
 inline constexpr int kSitzungen = 300;
+inline constexpr int kUebungen = 2000;
+inline constexpr int kUebungsElemente = 40;
 
 namespace detail {
 
@@ -62,6 +66,40 @@ inline void spieldatei(const QString& literal) {
     for (int k = 1; k <= 11; ++k) w.text(QStringLiteral("Spieler%1").arg(k));
     w.line({T(QStringLiteral("4-4-2")), T(QStringLiteral("Gegner"))});
     datei(literal, w);
+}
+
+// The n-th exercise's name: its main category by turn, a random part made of its number.
+inline QString uebungsname_nr(int n) {
+    const QStringList& kategorien = hauptkategorie_liste();
+    QString zusatz = QStringLiteral("_");
+    for (int k = n, i = 0; i < 8; ++i, k /= 25) zusatz += QChar(u'B' + k % 25);
+    return uebungsname(kategorien[n % kategorien.size()], zusatz, n % 11, (n / 11) % 11, (n / 121) % 11);
+}
+
+// 2000 exercises of 40 elements, every kind in turn, and their index.
+inline void uebungenFuellen() {
+    QDir().mkpath(QStringLiteral("Liga/Uebungen"));
+    QDir().mkpath(QStringLiteral("Liga/Trainingseinheiten"));
+    const QStringList& kategorien = kategorie_liste();
+    QStringList namen;
+    for (int n = 0; n < kUebungen; ++n) {
+        Uebung u;
+        for (int k = 0; k < 5; ++k) u.kategorien[static_cast<std::size_t>(k)] = T(kategorien[(n + 3 * k) % kategorien.size()]);
+        u.bewertungen = {N(n % 11), N((n / 11) % 11), N((n / 121) % 11)};
+        u.beschreibung = T(QStringLiteral("Aufbau und Ablauf der Übung %1\r\nCoaching: offen annehmen").arg(n));
+        u.feldart = T(QStringLiteral("halb"));
+        for (int e = 0; e < kUebungsElemente; ++e) {
+            const QString art = element_arten()[e % element_arten().size()];
+            const double x = 0.05 + 0.02 * e;
+            const double y = 0.1 + 0.015 * e;
+            u.elemente.push_back(e % element_arten().size() < 4
+                                     ? UebungsElement::weg(art, QStringLiteral("Blau"), x, y, 0.9 - x, 0.9 - y)
+                                     : UebungsElement::punkt(art, QStringLiteral("Rot"), x, y, QStringLiteral("AB")));
+        }
+        namen << uebungsname_nr(n);
+        writeRecords(uebung_pfad(namen.back()), uebungDatei(u));
+    }
+    namensliste_schreiben(uebungsindex_pfad(), namen);
 }
 
 inline void ordnerFuellen() {
@@ -222,24 +260,13 @@ inline void ordnerFuellen() {
         liste(QStringLiteral("\\liga\\taktiken\\TK_T%1").arg(n), 11,
               [](int p) { return std::vector<Item>{N(p / 12.0), N(0.5)}; });
     }
-    liste(QStringLiteral("\\liga\\uebungen\\alle_uebungen"), 300,
-          [](int n) { return std::vector<Item>{T(QStringLiteral("U_%1").arg(n))}; });
-    for (int n = 1; n <= 300; ++n) {
-        RecordWriter u;
-        u.line({T(QStringLiteral("Technik")), T(QString()), T(QString()), T(QString()), T(QString())});
-        u.line({N(3), N(2), N(4)});
-        u.text(QStringLiteral("Beschreibung"));
-        u.text(QStringLiteral("halb"));
-        u.number(12);
-        for (int e = 1; e <= 12; ++e) u.line({N(e), N(0.1), N(0.2), N(0.3), N(0.4), T(QString()), N(0)});
-        datei(QStringLiteral("\\liga\\uebungen\\U_%1").arg(n), u);
-    }
+    uebungenFuellen();
     liste(QStringLiteral("\\liga\\trainingseinheiten\\alle_tes"), 100,
           [](int n) { return std::vector<Item>{T(QStringLiteral("E_%1").arg(n))}; });
     for (int n = 1; n <= 100; ++n) {
         RecordWriter e;
         e.text(QStringLiteral("Technik"));
-        for (int k = 1; k <= 5; ++k) e.text(QStringLiteral("U_%1").arg(k));
+        for (int k = 1; k <= 5; ++k) e.text(uebungsname_nr(k));
         datei(QStringLiteral("\\liga\\trainingseinheiten\\E_%1").arg(n), e);
     }
 }

@@ -1,9 +1,11 @@
 #include "core/beteiligung.h"
 
 #include "core/paths.h"
+#include "core/record_cache.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -105,26 +107,30 @@ bool kodierte_datei_vorhanden(const QString& td) {
 }
 
 Beteiligungsdatei beteiligung_datei_lesen(BeteiligungsLayout layout, const QString& realPath) {
-    RecordReader r = readRecords(realPath);
+    // Parsed once and kept while the file is unchanged: the capture reads it at every press.
+    std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(realPath);
+    if (!inhalt) throw FileError::nichtLesbar(realPath);
+    Dateileser r(inhalt, realPath);
     Beteiligungsdatei d;
     d.layout = layout;
     const int anzahl = r.nextInt();
-    if (anzahl < 0) throw FileError::beschaedigt(realPath, 0, QStringLiteral("Die Anzahl ist negativ."));
-    const int plaetze = slots_je_sitzung(layout);
+    if (anzahl < 0) throw FileError::beschaedigt(realPath, -1, QStringLiteral("Die Anzahl ist negativ."));
+    const std::size_t plaetze = static_cast<std::size_t>(slots_je_sitzung(layout));
+    d.sitzungen.reserve(static_cast<std::size_t>(std::min(anzahl, 100000)));
     for (int n = 0; n < anzahl; ++n) {
         Beteiligungssitzung s;
-        const qint64 position = r.position();
         s.datum = r.next();
         try {
             s.datum = datum_item(s.datum);
         } catch (const std::invalid_argument&) {
-            throw FileError::beschaedigt(realPath, position, QStringLiteral("Eine Einheit beginnt nicht mit einem Datum."));
+            throw FileError(realPath,
+                            QStringLiteral("Die Einheit %1 beginnt nicht mit einem Datum.").arg(n + 1));
         }
         s.titel = r.next();
         s.tore_a = r.next();
         s.tore_b = r.next();
         s.abschluss = r.next();
-        s.zeilen.resize(static_cast<std::size_t>(plaetze));
+        s.zeilen.resize(plaetze);
         for (Beteiligungszeile& z : s.zeilen) {
             z.spieler = r.next();
             z.anwesenheit = r.next();

@@ -458,6 +458,16 @@ LadeErgebnis nachrichten_laden() {
     });
 }
 
+namespace {
+
+void trainingstage_lesen(LadeErgebnis& e, Datenbestand& ds) {
+    TrainingstageListe& tl = ds.trainingstage_liste;
+    liste_lesen(e, QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), {}, WennFehlt::Leer,
+                tl.trainingstage_anzahl, [&](Dateileser& r, int n) { tl.trainingstage_datum.slot(n) = r.next(); });
+}
+
+}  // namespace
+
 LadeErgebnis trainingsdaten_laden() {
     return abgesichert([](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
@@ -466,10 +476,7 @@ LadeErgebnis trainingsdaten_laden() {
                     b.trainingsdateien_anzahl,
                     [&](Dateileser& r, int n) { b.trainingsdateien_name.slot(n) = r.next(); });
 
-        TrainingstageListe& tl = ds.trainingstage_liste;
-        liste_lesen(e, QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), {}, WennFehlt::Leer,
-                    tl.trainingstage_anzahl,
-                    [&](Dateileser& r, int n) { tl.trainingstage_datum.slot(n) = r.next(); });
+        trainingstage_lesen(e, ds);
 
         VerplantDaten& v = ds.verplant_daten;
         liste_lesen(e, QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), {},
@@ -527,14 +534,23 @@ LadeErgebnis details_datei_pruefen() {
     });
 }
 
+namespace {
+
+// The four selection files.
+void auswahl_lesen(LadeErgebnis& e, AktuelleAuswahl& a) {
+    wert_lesen(e, dateien::aktuelle_liga, a.aktuelle_liga);
+    wert_lesen(e, dateien::aktuelle_mannschaft, a.aktuelle_mannschaft);
+    wert_lesen(e, dateien::aktueller_kader, a.aktueller_kader);
+    wert_lesen(e, dateien::trainingsdatei, a.aktuelle_trainingsdatei);
+}
+
+}  // namespace
+
 LadeErgebnis aktuelle_daten_laden() {
     return abgesichert([](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
         AktuelleAuswahl& a = ds.aktuelle_auswahl;
-        wert_lesen(e, dateien::aktuelle_liga, a.aktuelle_liga);
-        wert_lesen(e, dateien::aktuelle_mannschaft, a.aktuelle_mannschaft);
-        wert_lesen(e, dateien::aktueller_kader, a.aktueller_kader);
-        wert_lesen(e, dateien::trainingsdatei, a.aktuelle_trainingsdatei);
+        auswahl_lesen(e, a);
 
         // An empty selection (its file missing or holding no name) names no file to read.
         const QString liga = alsText(a.aktuelle_liga);
@@ -563,6 +579,15 @@ LadeErgebnis aktuelle_daten_laden() {
         e.uebernehmen(spieltage_laden());
         e.uebernehmen(nachrichten_laden());
         e.uebernehmen(trainingsdaten_laden());
+    });
+}
+
+LadeErgebnis erfassungsdaten_laden() {
+    return abgesichert([](LadeErgebnis& e) {
+        Datenbestand& ds = datenbestand();
+        auswahl_lesen(e, ds.aktuelle_auswahl);
+        kader_lesen(e, ds);
+        trainingstage_lesen(e, ds);
     });
 }
 

@@ -65,6 +65,9 @@ inline const QString kTitelInfo = QStringLiteral("Info");
 // Each returns what the window must show; see above. The squad-details and absences
 // steps of aktuelle_daten_laden stop the load with programm_beenden set.
 LadeErgebnis aktuelle_daten_laden();
+// The part of aktuelle_daten_laden that the attendance capture reads at every press: the
+// four selection files, the current squad and the planned training days.
+LadeErgebnis erfassungsdaten_laden();
 LadeErgebnis spieltage_laden();
 LadeErgebnis nachrichten_laden();
 

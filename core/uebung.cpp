@@ -1,10 +1,12 @@
 #include "core/uebung.h"
 
 #include "core/numbers.h"
+#include "core/fehler.h"
 #include "core/paths.h"
 #include "core/zufall.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace pwk {
@@ -21,7 +23,7 @@ int anzahlLesen(RecordReader& r, int hoechstens) {
     } catch (const std::invalid_argument&) {
         throw FileError::beschaedigt(r.fileName(), stelle, QStringLiteral("Eine Anzahl ist keine Zahl."));
     }
-    if (v != static_cast<double>(static_cast<long long>(v)) || v < 0 || v > hoechstens) {
+    if (!(v >= 0 && v <= hoechstens) || v != std::floor(v)) {
         throw FileError::beschaedigt(r.fileName(), stelle,
                                      QStringLiteral("Die Anzahl %1 liegt nicht zwischen 0 und %2.")
                                          .arg(i.toText())
@@ -165,12 +167,39 @@ Uebung uebung_lesen(const QString& name) {
     return uebungLesen(r);
 }
 
-UebungsKopf uebungskopf_lesen(const QString& name) {
-    RecordReader r = readRecords(uebung_pfad(name));
+namespace {
+
+UebungsKopf kopfLesen(RecordReader r) {
     UebungsKopf k;
     for (QString& kat : k.kategorien) kat = r.nextText();
     for (int& b : k.bewertungen) b = r.nextInt();
     return k;
+}
+
+}  // namespace
+
+UebungsKopf uebungskopf_lesen(const QString& name) { return kopfLesen(readRecords(uebung_pfad(name))); }
+
+Uebungsordner::Uebungsordner() {
+    const QString ordner = pfad(QStringLiteral("\\liga\\uebungen"));
+    if (ordnerExistiert(ordner)) ordner_ = ordner;
+}
+
+std::optional<UebungsKopf> Uebungsordner::kopf(const QString& name) const {
+    if (ordner_.isEmpty() || !nameIstSicher(name)) return std::nullopt;
+    try {
+        // The name as written first: one open instead of a lookup per path component.
+        return kopfLesen(readRecords(ordner_ + u'/' + name));
+    } catch (const FileError&) {
+    }
+    try {
+        // The name in another case, as paths go.
+        const QString datei = uebung_pfad(name);
+        if (datei == ordner_ + u'/' + name || !dateiExistiert(datei)) return std::nullopt;
+        return kopfLesen(readRecords(datei));
+    } catch (const PwkFehler&) {
+        return std::nullopt;
+    }
 }
 
 QStringList namensliste_lesen(const QString& realPath) {

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace pwk {
@@ -98,6 +99,17 @@ QString uebung_pfad(const QString& name);
 // Throws FileError (missing or damaged) or PathError.
 Uebung uebung_lesen(const QString& name);
 UebungsKopf uebungskopf_lesen(const QString& name);
+
+// Reading many exercises at once (filters, overviews): the folder is resolved once; a
+// listed exercise whose file is missing, damaged or unsafe gives nothing.
+class Uebungsordner {
+public:
+    Uebungsordner();
+    std::optional<UebungsKopf> kopf(const QString& name) const;
+
+private:
+    QString ordner_;  // the real folder, empty when there is none
+};
 
 // --- Name lists: alle_uebungen and alle_tes -------------------------------------------------
 

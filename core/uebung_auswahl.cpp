@@ -10,20 +10,6 @@
 
 namespace pwk {
 
-namespace {
-
-// The head of a listed exercise; nothing when its file is missing, damaged or unsafe.
-std::optional<UebungsKopf> kopfOderNichts(const QString& name) {
-    try {
-        if (!dateiExistiert(uebung_pfad(name))) return std::nullopt;
-        return uebungskopf_lesen(name);
-    } catch (const PwkFehler&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 int tab_anzahl(const QString& tab, const QStringList& namen) {
     if (tab == kTabAlle) return static_cast<int>(namen.size());
     int n = 0;
@@ -48,8 +34,9 @@ QStringList tab_uebungen(const QString& caption, const QStringList& namen) {
 QStringList uebungen_filtern(const QStringList& index, const UebungsFilter& f) {
     QStringList treffer;
     if (!f.kategorieAn) return treffer;
+    const Uebungsordner ordner;
     for (const QString& name : index) {
-        const std::optional<UebungsKopf> k = kopfOderNichts(name);
+        const std::optional<UebungsKopf> k = ordner.kopf(name);
         if (!k) continue;
         if (f.intensitaetAn && f.intensitaet > k->bewertungen[0]) continue;
         if (f.umfangAn && f.umfang > k->bewertungen[1]) continue;
@@ -63,9 +50,10 @@ QStringList uebungen_filtern(const QStringList& index, const UebungsFilter& f) {
 
 Zusammenstellung zusammenstellung_berechnen(const std::array<QString, 5>& plaetze) {
     Zusammenstellung z;
+    const Uebungsordner ordner;
     for (const QString& slot : plaetze) {
         if (slot == kLeererPlatz) continue;
-        const std::optional<UebungsKopf> k = kopfOderNichts(slot);
+        const std::optional<UebungsKopf> k = ordner.kopf(slot);
         if (!k) continue;
         ++z.anzahl;
         for (std::size_t r = 0; r < 3; ++r) z.summen[r] += k->bewertungen[r];

@@ -45,18 +45,6 @@ QColor eigeneKastenfarbe(const QString& farbe) {
 
 QString zahlText(double v) { return QString::number(v, 'g', 15); }
 
-CommandButton* knopf(QWidget* eltern, const char* name, const QString& text) {
-    auto* k = new CommandButton(text, eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    return k;
-}
-
-Frame* rahmen(QWidget* eltern, const char* name) {
-    auto* r = new Frame(eltern);
-    r->setObjectName(QString::fromLatin1(name));
-    return r;
-}
-
 void sliderEinrichten(Slider* s) {
     s->setMin(0);
     s->setMax(10);
@@ -74,18 +62,18 @@ Form2::Form2() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Uebung erstellen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
 
-    Frame1 = rahmen(this, "Frame1");
-    Frame2 = rahmen(this, "Frame2");
-    Frame3 = rahmen(this, "Frame3");
+    Frame1 = neuer_rahmen(this, "Frame1");
+    Frame2 = neuer_rahmen(this, "Frame2");
+    Frame3 = neuer_rahmen(this, "Frame3");
     Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Auswahl"));
     Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Farbe"));
     List2 = new ListBox(Frame1, QStringLiteral("List2"));
-    Command3 = knopf(Frame1, "Command3", QStringLiteral("ganzes Spielfeld"));
-    Command4 = knopf(Frame1, "Command4", QStringLiteral("halbes Spielfeld"));
-    Command5 = knopf(Frame1, "Command5", QStringLiteral("Ecke"));
-    Command6 = knopf(Frame1, "Command6", QStringLiteral("Halle"));
+    Command3 = neuer_knopf(Frame1, "Command3", QStringLiteral("ganzes Spielfeld"));
+    Command4 = neuer_knopf(Frame1, "Command4", QStringLiteral("halbes Spielfeld"));
+    Command5 = neuer_knopf(Frame1, "Command5", QStringLiteral("Ecke"));
+    Command6 = neuer_knopf(Frame1, "Command6", QStringLiteral("Halle"));
     Label9 = new Label(Frame1, QStringLiteral("Label9"), QStringLiteral("Text:"));
-    Command10 = knopf(Frame1, "Command10", QStringLiteral("letztes Element löschen"));
+    Command10 = neuer_knopf(Frame1, "Command10", QStringLiteral("letztes Element löschen"));
     Label10 = new Label(Frame1, QStringLiteral("Label10"));
     Picture2 = new PictureBox(Frame1, QStringLiteral("Picture2"));
 
@@ -97,7 +85,7 @@ Form2::Form2() : Form(QString::fromLatin1(kName)) {
     Slider1 = new Slider(Frame2, QStringLiteral("Slider1"));
     Slider2 = new Slider(Frame2, QStringLiteral("Slider2"));
     Slider3 = new Slider(Frame2, QStringLiteral("Slider3"));
-    Command11 = knopf(Frame2, "Command11", QStringLiteral("Alles zurücksetzen"));
+    Command11 = neuer_knopf(Frame2, "Command11", QStringLiteral("Alles zurücksetzen"));
 
     Label7 = new Label(Frame3, QStringLiteral("Label7"), QStringLiteral("Einordnung:"));
     List3 = new ListBox(Frame3, QStringLiteral("List3"));
@@ -108,14 +96,14 @@ Form2::Form2() : Form(QString::fromLatin1(kName)) {
     // Controls of the window itself that lie over the frames.
     List1 = new ListBox(this, QStringLiteral("List1"));
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Command9 = knopf(this, "Command9", QStringLiteral("\"Weg\" speichern"));
+    Command9 = neuer_knopf(this, "Command9", QStringLiteral("\"Weg\" speichern"));
     Text4 = new TextBox(this, QStringLiteral("Text4"));
     for (int k = 0; k < 4; ++k) Text1.add(new TextBox(this, QStringLiteral("Text1(%1)").arg(k)));
     for (int k = 0; k < 5; ++k) Combo1.add(new ComboBox(this, QStringLiteral("Combo1(%1)").arg(k), true));
-    Command7 = knopf(this, "Command7", QStringLiteral("neue Ü-Datei"));
-    Command8 = knopf(this, "Command8", QStringLiteral("neu Zeichnen"));
-    Command1 = knopf(this, "Command1", QStringLiteral("Speichern"));
-    Command2 = knopf(this, "Command2", QStringLiteral("Schliessen"));
+    Command7 = neuer_knopf(this, "Command7", QStringLiteral("neue Ü-Datei"));
+    Command8 = neuer_knopf(this, "Command8", QStringLiteral("neu Zeichnen"));
+    Command1 = neuer_knopf(this, "Command1", QStringLiteral("Speichern"));
+    Command2 = neuer_knopf(this, "Command2", QStringLiteral("Schliessen"));
 
     verbinden(Picture2, &PictureBox::mouseDown, this,
               [this](int k, int u, double x, double y) { Picture2_MouseDown(k, u, x, y); });

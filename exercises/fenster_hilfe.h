@@ -1,20 +1,22 @@
-// What the exercise and training windows share: their size taken from the main window's,
-// read through the window registry so these folders need not reach into the main window.
+// What the exercise and training windows share: their size taken from the main window's
+// (read through the window registry), new buttons and frames, and numbers typed into boxes.
 #pragma once
+
+#include "platform/controls.h"
 
 #include <QSizeF>
 #include <QString>
 
-class QWidget;
 
 namespace pwk {
-
-// The main window's outer size in twips (the whole screen while it is not loaded).
-QSizeF hauptfenster_masse();
 
 // Sizes the window to the given shares of the main window, centred on the screen; returns
 // its outer width and height as set.
 QSizeF fenster_bemessen(QWidget* fenster, double anteilBreite, double anteilHoehe);
+
+// A button and a frame with the caption, named for lookups by name.
+CommandButton* neuer_knopf(QWidget* eltern, const char* name, const QString& text);
+Frame* neuer_rahmen(QWidget* eltern, const char* name, const QString& titel = {});
 
 // The number in a text box as the editor reads it: a text that is no number is 0.
 double zahl_aus_text(const QString& text);

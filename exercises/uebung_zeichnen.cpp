@@ -131,6 +131,19 @@ void feldZeichnen(PictureBox& b, const Schritt (&schritte)[N], const QColor& fla
 
 // --- Elements -------------------------------------------------------------------------------
 
+// A disc: solid line, the circle filled and outlined in the disc colour, then outlined
+// again in the ring colour with the fill off; the fill colour is left at nachFuellung.
+void scheibe(PictureBox& b, double x, double y, double r, const QColor& farbe, const QColor& nachFuellung,
+             const QColor& ring) {
+    b.drawStyle = LinienStil::Durchgezogen;
+    b.fillStyle = FuellStil::Ausgefuellt;
+    b.fillColor = farbe;
+    b.circle(x, y, r, farbe);
+    b.fillColor = nachFuellung;
+    b.fillStyle = FuellStil::Transparent;
+    b.circle(x, y, r, ring);
+}
+
 // A text that converts to a number: digits with an optional sign and decimal separator,
 // blanks around them allowed.
 bool istZahl(const QString& t) {
@@ -213,12 +226,7 @@ void textZeichnen(PictureBox& b, double W, double H, double s, bool druckziel, d
 
     switch (art) {
     case Art::Kreis:
-        b.drawStyle = LinienStil::Durchgezogen;
-        b.fillStyle = FuellStil::Ausgefuellt;
-        b.fillColor = kWeiss;
-        b.circle(x, y, 0.013 * W, kWeiss);
-        b.fillStyle = FuellStil::Transparent;
-        b.circle(x, y, 0.013 * W, kGrau);
+        scheibe(b, x, y, 0.013 * W, kWeiss, kWeiss, kGrau);
         break;
     case Art::Start:
         reliefkasten_zeichnen(b, x - s * 0.005 * W, y, x + s * 0.075 * W, y + s * 0.033 * H, kRot);
@@ -374,22 +382,11 @@ void element_zeichnen(PictureBox& b, bool druckziel, const QString& art, double 
     } else if (art == u"Text") {
         if (beschriften == 1) textZeichnen(b, W, H, s, druckziel, x, y, text);
     } else if (art == u"Ball") {
-        b.drawStyle = LinienStil::Durchgezogen;
-        b.fillStyle = FuellStil::Ausgefuellt;
-        b.fillColor = kWeiss;
-        b.circle(x, y, 0.01 * W, kWeiss);
-        b.fillStyle = FuellStil::Transparent;
-        b.circle(x, y, 0.01 * W, kGrau);
+        scheibe(b, x, y, 0.01 * W, kWeiss, kWeiss, kGrau);
         b.filledBox(x - 0.005 * W, y - 0.005 * H, x + 0.005 * W, y + 0.005 * H, kBallgrau);
     } else if (art == u"Markierung") {
         const Farbsatz f = farbsatz(farbe);
-        b.drawStyle = LinienStil::Durchgezogen;
-        b.fillStyle = FuellStil::Ausgefuellt;
-        b.fillColor = f.kasten;
-        b.circle(x, y, 0.0075 * W, f.kasten);
-        b.fillColor = f.ring;
-        b.fillStyle = FuellStil::Transparent;
-        b.circle(x, y, 0.0075 * W, f.ring);
+        scheibe(b, x, y, 0.0075 * W, f.kasten, f.ring, f.ring);
         b.filledBox(x - 0.005 * W, y - 0.005 * H, x + 0.005 * W, y + 0.005 * H, f.ring);
     } else if (art == u"Tor - klein") {
         torZeichnen(b, W, H, x, y, kTorKlein);

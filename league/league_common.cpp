@@ -12,17 +12,6 @@
 
 namespace pwk {
 
-QSizeF hauptfenster_groesse_twips() {
-    const QString name = QString::fromLatin1(form1::kName);
-    if (Forms::isLoaded(name)) {
-        if (const QWidget* f = Forms::get(name)) {
-            const QRectF lage = lageTwips(f);
-            if (lage.width() > 0 && lage.height() > 0) return lage.size();
-        }
-    }
-    return {bildschirmBreiteTwips(), bildschirmHoeheTwips()};
-}
-
 QSizeF fenster_groesse_setzen(QWidget* fenster, double breite, double hoehe) {
     const QSizeF haupt = hauptfenster_groesse_twips();
     const double w = breite * haupt.width();

@@ -2,6 +2,8 @@
 // print keyword file and the sizes of the windows.
 #pragma once
 
+#include "platform/controls.h"  // hauptfenster_groesse_twips
+
 #include <QSizeF>
 #include <QString>
 #include <functional>
@@ -9,10 +11,6 @@
 class QWidget;
 
 namespace pwk {
-
-// The main window's outer size in twips, which the league dialogs size themselves from;
-// the whole screen while the main window is not loaded, which is the size its load gives it.
-QSizeF hauptfenster_groesse_twips();
 
 // Gives the window the given fractions of the main window's outer size and centres it on
 // the screen; returns its outer size in twips.

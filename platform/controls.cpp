@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/form.h"
 #include "platform/picture_box.h"  // kTwipsProPixel
 
 namespace pwk {
@@ -463,6 +464,17 @@ double bildschirmHoeheTwips() { return nachTwips(bildschirmPixel().height()); }
 
 Sanduhr::Sanduhr() : aktiv_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
     if (aktiv_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+QSizeF hauptfenster_groesse_twips() {
+    const QString name = QStringLiteral("form1");
+    if (Forms::isLoaded(name)) {
+        if (const QWidget* f = Forms::get(name)) {
+            const QRectF lage = lageTwips(f);
+            if (lage.width() > 0 && lage.height() > 0) return lage.size();
+        }
+    }
+    return {bildschirmBreiteTwips(), bildschirmHoeheTwips()};
 }
 
 Sanduhr::~Sanduhr() {

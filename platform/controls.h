@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRectF>
+#include <QSizeF>
 #include <QSlider>
 #include <QString>
 #include <QTabBar>
@@ -372,6 +373,9 @@ QRectF lageTwips(const QWidget* w);
 // The whole screen (the task bar included), in twips.
 double bildschirmBreiteTwips();
 double bildschirmHoeheTwips();
+// The main window's ("form1") outer size in twips, which dialogs size themselves from; the
+// whole screen while the main window is not loaded, which is the size its load gives it.
+QSizeF hauptfenster_groesse_twips();
 
 // The busy mouse pointer for as long as the object lives (nests).
 class Sanduhr {

@@ -3,7 +3,9 @@
 #include "exercises/exercises_forms.h"
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
+#include "training/attendance_capture.h"
 #include "training/exercise_filter.h"
+#include "training/exercise_overview.h"
 #include "training/training_statistics.h"
 #include "training/unit_composer.h"
 #include "training/unit_save_dialog.h"
@@ -15,6 +17,9 @@ void training_formulare_registrieren() {
     Forms::registerForm<Form16>();
     Forms::registerForm<Form17>();
     Forms::registerForm<Form53>();
+    Forms::registerForm<Form3>();
+    Forms::registerForm<Form63>();
+    hauptfenster_ereignis_setzen(Hauptereignis::Erfassung_Click, [] { oeffnen<Form3>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::neuesTraining_Click, [] { oeffnen<Form16>(); });
     trainingsstatistik_registrieren();
 }
@@ -22,6 +27,7 @@ void training_formulare_registrieren() {
 void training_zuruecksetzen() {
     trainingsstatistik_zuruecksetzen();
     uebungsnamen_leeren();
+    erfassung_daten().zuruecksetzen();
     uebungen_zuruecksetzen();
 }
 

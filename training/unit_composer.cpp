@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"
 #include "training/exercise_filter.h"
+#include "training/exercise_overview.h"
 #include "training/unit_save_dialog.h"
 #include "training/unit_slots.h"
 
@@ -25,18 +26,6 @@ const QString kBeschreibung = QStringLiteral("[Beschreibung]");
 
 const QColor kGrau240 = RGB(240, 240, 240);
 const QColor kGrau250 = RGB(250, 250, 250);
-
-CommandButton* knopf(QWidget* eltern, const char* name, const QString& text) {
-    auto* k = new CommandButton(text, eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    return k;
-}
-
-Frame* rahmen(QWidget* eltern, const char* name, const QString& titel) {
-    auto* r = new Frame(titel, eltern);
-    r->setObjectName(QString::fromLatin1(name));
-    return r;
-}
 
 // Background and text colour of a text box.
 void farben(TextBox* t, const QColor& hinten, const QColor& vorn) {
@@ -107,10 +96,10 @@ void bewertungen_zeichnen(PictureBox& b, int intensitaet, int umfang, int spass)
 Form16::Form16() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingseinheit zusammenstellen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Frame1 = rahmen(this, "Frame1", QStringLiteral("Auswahl der Übungen:"));
-    Frame2 = rahmen(this, "Frame2", QStringLiteral("weitere Informationen zur Übung"));
-    Frame4 = rahmen(this, "Frame4", QStringLiteral("Zusammenstellung:"));
-    Frame3 = rahmen(this, "Frame3", QStringLiteral("Trainingsplan für diese Trainingseinheit"));
+    Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Auswahl der Übungen:"));
+    Frame2 = neuer_rahmen(this, "Frame2", QStringLiteral("weitere Informationen zur Übung"));
+    Frame4 = neuer_rahmen(this, "Frame4", QStringLiteral("Zusammenstellung:"));
+    Frame3 = neuer_rahmen(this, "Frame3", QStringLiteral("Trainingsplan für diese Trainingseinheit"));
     TabStrip1 = new TabStrip(Frame1, QStringLiteral("TabStrip1"));
     List1 = new ListBox(Frame1, QStringLiteral("List1"));
     List1->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
@@ -119,10 +108,10 @@ Form16::Form16() : Form(QString::fromLatin1(kName)) {
     Text1 = new TextBox(Frame2, QStringLiteral("Text1"), true);
     schrift(Text1, false);
     Picture3 = new PictureBox(Frame2, QStringLiteral("Picture3"));
-    Command1 = knopf(Frame2, "Command1", QStringLiteral("Trainingseinheit speichern"));
-    Command2 = knopf(Frame2, "Command2", QStringLiteral("Formular schliesen"));
-    Command3 = knopf(Frame2, "Command3", QStringLiteral("UE-Suchen"));
-    Command4 = knopf(Frame2, "Command4", QStringLiteral("Übersicht 2"));
+    Command1 = neuer_knopf(Frame2, "Command1", QStringLiteral("Trainingseinheit speichern"));
+    Command2 = neuer_knopf(Frame2, "Command2", QStringLiteral("Formular schliesen"));
+    Command3 = neuer_knopf(Frame2, "Command3", QStringLiteral("UE-Suchen"));
+    Command4 = neuer_knopf(Frame2, "Command4", QStringLiteral("Übersicht 2"));
     Picture5 = new PictureBox(Frame4, QStringLiteral("Picture5"));
     for (int k = 0; k < 5; ++k) {
         Picture1.add(new PictureBox(Frame3, QStringLiteral("Picture1(%1)").arg(k)));
@@ -274,13 +263,10 @@ void Form16::Command2_Click() { Hide(); }
 void Form16::Command3_Click() { oeffnen<Form53>(); }
 
 void Form16::Command4_Click() {
-    // The exercise overview window, once the program has one: page 1, then shown.
-    const QString name = QStringLiteral("Form63");
-    if (!Forms::isRegistered(name)) return;
-    Form* f = Forms::get(name);
-    if (!f) return;
-    if (auto* seite = f->findChild<TextBox*>(QStringLiteral("Text1"))) seite->setText(QStringLiteral("1"));
-    f->Show();
+    // The exercise overview opens on page 1; its activation draws that page.
+    Form63& f = Forms::of<Form63>();
+    f.Text1->setText(QStringLiteral("1"));
+    f.Show();
 }
 
 }  // namespace pwk

@@ -99,6 +99,17 @@ TEST_F(EditorTest, SpeichernErzeugtNameDateiUndIndex) {
               QByteArray("2\r\n\"Alt_X_1_1_1\"\r\n\"Passen_BZFPKUCD_10_1_10\"\r\n"));
 }
 
+TEST_F(EditorTest, BeschaedigterIndexWirdGemeldetUndNichtsGeschrieben) {
+    schreibeUnten(QStringLiteral("Liga/Uebungen/alle_uebungen"), QByteArray("2\r\n\"A\"\r\n"));
+    Form2& f = editor();
+    f.Command1->click();
+    ASSERT_EQ(meldungen().size(), 1u);
+    EXPECT_TRUE(meldungen()[0].contains(QStringLiteral("alle_uebungen"))) << meldungen()[0].toStdString();
+    EXPECT_TRUE(meldungen()[0].endsWith(QStringLiteral("|Info")));
+    EXPECT_EQ(liesUnten(QStringLiteral("Liga/Uebungen/alle_uebungen")), QByteArray("2\r\n\"A\"\r\n"));
+    EXPECT_EQ(liesUnten(QStringLiteral("Liga/Uebungen/Vorbereitung_BZFPKUCD_5_5_5")), QByteArray("<fehlt>"));
+}
+
 TEST_F(EditorTest, WegeUeberDieKoordinatenfelder) {
     Form2& f = editor();
     // Nothing selected: a click does nothing.

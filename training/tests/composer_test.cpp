@@ -99,6 +99,15 @@ TEST_F(ComposerTest, LeererIndex) {
     EXPECT_EQ(meldungen(), std::vector<QString>{kMeldungUebungWaehlen + QStringLiteral("|Info")});
 }
 
+TEST_F(ComposerTest, BeschaedigterIndexWirdGemeldet) {
+    schreibeUnten(QStringLiteral("Liga/Uebungen/alle_uebungen"), QByteArray("\"viele\"\r\n"));
+    Form16& f = oeffnen<Form16>();
+    ASSERT_EQ(meldungen().size(), 1u);
+    EXPECT_TRUE(meldungen()[0].contains(QStringLiteral("alle_uebungen")));
+    EXPECT_EQ(f.List1->listCount(), 0);
+    EXPECT_EQ(liesUnten(QStringLiteral("Liga/Uebungen/alle_uebungen")), QByteArray("\"viele\"\r\n"));
+}
+
 TEST_F(ComposerTest, VorschauUndPlaetze) {
     uebungAnlegen(QStringLiteral("Spiel_A_1_1_1"), {"Technik", "Passen", "[Kategorisierung]", "[Kategorisierung]",
                                                     "[Kategorisierung]"},

@@ -1,0 +1,101 @@
+// From the attendance capture to the printed training-game ranking: a session recorded in
+// the capture window reaches the old attendance file, which the ranking page reads.
+#include "app/app_registrierung.h"
+#include "core/beteiligung.h"
+#include "core/beteiligung_auswertung.h"
+#include "core/loaders.h"
+#include "core/tests/liga_testdaten.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/printer.h"
+#include "platform/tests/pdf_lesen.h"
+#include "platform/tests/zeichen_testumgebung.h"
+#include "training/attendance_capture.h"
+#include "training/training_forms.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+class WeltmeisterTest : public test::HauptfensterOrdnerTest {
+protected:
+    WeltmeisterTest() : HauptfensterOrdnerTest(Date::fromYmd(2024, 3, 1)) {}
+    void SetUp() override {
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        test::zeichenUmgebung();
+        hauptfenster_ereignisse_zuruecksetzen();
+        programm_registrieren();
+        ASSERT_TRUE(test::datenordnerAnlegen(QStringLiteral("default"), QStringLiteral("SV Nord")));
+        test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Anna"), QStringLiteral("Ben"),
+                                                      QStringLiteral("Cem"), QStringLiteral("Dora")});
+        test::schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td"), RecordWriter().number(0));
+        RecordWriter tage;
+        tage.number(1);
+        tage.date(Date::fromYmd(2024, 3, 5));
+        test::schreiben(QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), tage);
+        ausgabe_ = unten(QStringLiteral("Ausdrucke_Test"));
+        DruckAuftrag::setZiel(DruckZiel::Pdf);
+        DruckAuftrag::setAusgabeOrdner(ausgabe_);
+        meldungen_->standard = Antwort::Ja;
+    }
+    void TearDown() override {
+        Forms::unloadAll();
+        DruckAuftrag::setAusgabeOrdner({});
+        training_zuruecksetzen();
+        HauptfensterOrdnerTest::TearDown();
+    }
+    QString ausgabe_;
+};
+
+TEST_F(WeltmeisterTest, ErfassteEinheitErgibtDieGedruckteRangliste) {
+    aktuelle_daten_laden();
+    Form3& f = Forms::of<Form3>();
+    f.Show();  // the 5th, recorded after Yes
+    // Anna plays for A, Ben and Dora for B (team 0), Cem is ill; B wins 3:1.
+    ErfassungDaten& e = erfassung_daten();
+    e.team[1] = 1;
+    e.anwesenheitscode[3] = 2;
+    f.zeilenGeaendert();
+    f.Check1->setValue(1);
+    f.Text5->setText(QStringLiteral("1"));
+    f.Text6->setText(QStringLiteral("3"));
+    f.Command6_Click();
+
+    const Beteiligungsdatei alt = beteiligung_lesen(BeteiligungsLayout::Alt, QStringLiteral("td"));
+    ASSERT_EQ(alt.sitzungen.size(), 1u);
+    EXPECT_EQ(alt.sitzungen[0].abschluss.toText(), QStringLiteral("J"));
+    const std::vector<Weltmeisterzeile> t =
+        weltmeister_tabelle({QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cem"), QStringLiteral("Dora")}, alt);
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0].name, QStringLiteral("Ben"));
+    EXPECT_EQ(t[0].spiele, 1);
+    EXPECT_EQ(t[0].siege, 1);
+    EXPECT_EQ(t[0].punkte, 3);
+    EXPECT_EQ(t[0].tore, 3);
+    EXPECT_EQ(t[0].gegentore, 1);
+    EXPECT_EQ(t[1].name, QStringLiteral("Dora"));  // team 0 plays for B
+    EXPECT_EQ(t[3].name, QStringLiteral("Anna"));
+    EXPECT_EQ(t[3].punkte, 0);
+    EXPECT_EQ(t[3].tore, 1);
+    EXPECT_EQ(t[3].gegentore, 3);
+    EXPECT_EQ(t[2].name, QStringLiteral("Cem"));  // ill: no game
+    EXPECT_EQ(t[2].spiele, 0);
+
+    meldungen_->antworte(Antwort::Ja);
+    hauptfenster().ereignisAusloesen(Hauptereignis::TabTraining_Click);
+    const QStringList pdfs = QDir(ausgabe_).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = test::pdfTextLesen(QDir(ausgabe_).filePath(pdfs.front()));
+    const qsizetype ben = text.indexOf(QStringLiteral("Ben"));
+    const qsizetype dora = text.indexOf(QStringLiteral("Dora"));
+    const qsizetype cem = text.indexOf(QStringLiteral("Cem"));
+    const qsizetype anna = text.indexOf(QStringLiteral("Anna"));
+    EXPECT_TRUE(ben >= 0 && ben < dora && dora < cem && cem < anna) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen")));
+}
+
+}  // namespace
+}  // namespace pwk

@@ -1,0 +1,118 @@
+// The printed attendance pages: the all-time attendance history and the training-game
+// ranking, drawn from the old attendance file and printed when the window is loaded.
+#include "printouts/training_pages.h"
+
+#include "core/beteiligung.h"
+#include "core/tests/liga_testdaten.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/printer.h"
+#include "platform/tests/pdf_lesen.h"
+#include "platform/tests/zeichen_testumgebung.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace pwk::test {
+namespace {
+
+Date tag(int t) { return Date::fromYmd(2024, 3, t); }
+
+// A session of the old layout: the eintraege given as (name, word), team empty, flag empty.
+Beteiligungssitzung alt(int t, const std::vector<std::pair<QString, QString>>& eintraege) {
+    Beteiligungssitzung s = als_alte_sitzung(neue_sitzung(tag(t), {}));
+    for (std::size_t k = 0; k < eintraege.size(); ++k) {
+        s.zeilen[k].spieler = Item::text(eintraege[k].first);
+        s.zeilen[k].anwesenheit = Item::text(eintraege[k].second);
+    }
+    return s;
+}
+
+class TrainingsseitenTest : public HauptfensterOrdnerTest {
+protected:
+    TrainingsseitenTest() : HauptfensterOrdnerTest(Date::fromYmd(2024, 3, 20)) {}
+
+    void SetUp() override {
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        zeichenUmgebung();
+        ASSERT_TRUE(datenordnerAnlegen(QStringLiteral("default"), QStringLiteral("SV Nord")));
+        ausgabe_ = unten(QStringLiteral("Ausdrucke_Test"));
+        DruckAuftrag::setZiel(DruckZiel::Pdf);
+        DruckAuftrag::setAusgabeOrdner(ausgabe_);
+        trainingsseiten_registrieren();
+    }
+    void TearDown() override {
+        Forms::unloadAll();
+        DruckAuftrag::setAusgabeOrdner({});
+        HauptfensterOrdnerTest::TearDown();
+    }
+    QStringList pdfs() const { return QDir(ausgabe_).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
+    QString pdfText() const {
+        const QStringList p = pdfs();
+        return p.size() == 1 ? pdfTextLesen(QDir(ausgabe_).filePath(p.front())) : QStringLiteral("<%1 PDF>").arg(p.size());
+    }
+    static bool enthaelt(const std::vector<QString>& texte, const QString& t) {
+        return std::find(texte.begin(), texte.end(), t) != texte.end();
+    }
+    QString ausgabe_;
+};
+
+TEST_F(TrainingsseitenTest, GesamtseiteAusAltpaarUndAlterDatei) {
+    RecordWriter paar;
+    for (auto [t, da] : {std::pair{4, 3}, std::pair{11, 5}}) {
+        paar.line({Item::date(tag(t)), Item::text(QStringLiteral("x"))});
+        for (int k = 1; k <= 25; ++k) {
+            paar.line({Item::text(k <= da ? QStringLiteral("S%1").arg(k) : QString()), Item::text(QStringLiteral("teilgenommen"))});
+        }
+    }
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\anzahl_te"), RecordWriter().number(2));
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingseinheiten"), paar);
+    beteiligung_schreiben(
+        Beteiligungsdatei{BeteiligungsLayout::Alt,
+                          {alt(8, {{"A", "teilgenommen"}}),
+                           alt(18, {{"A", "teilgenommen"}, {"B", "teilgenommen"}, {"C", "zu spät"}, {"D", "krank"}})}},
+        QStringLiteral("td"));
+
+    Form34& f = Forms::of<Form34>();
+    f.Show();
+    const std::vector<QString> t = f.Picture1->texte();
+    EXPECT_TRUE(enthaelt(t, QStringLiteral(" 11  ( 3,67 )")));
+    EXPECT_TRUE(enthaelt(t, QStringLiteral(" 5  (11.03.2024)")));
+    EXPECT_TRUE(enthaelt(t, QStringLiteral(" 3  (04.03.2024)")));  // the first of the equal lowest
+    EXPECT_TRUE(enthaelt(t, QStringLiteral(" 3 ")));  // sessions
+    EXPECT_TRUE(enthaelt(t, QStringLiteral("Mo")));
+    const QString pdf = pdfText();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Gesamtteilnahme absolut (durchschnitt):"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("3,67")));
+}
+
+TEST_F(TrainingsseitenTest, GesamtseiteOhneSitzungUndMitBeschaedigterDatei) {
+    Form34& f = Forms::of<Form34>();
+    f.Show();  // no legacy pairs, no TDPWK_td: no session
+    const std::vector<QString> t = f.Picture1->texte();
+    EXPECT_TRUE(enthaelt(t, QStringLiteral("Trainingsplan")));
+    EXPECT_TRUE(enthaelt(t, QStringLiteral("[Keine Daten vorhanden]")));
+    EXPECT_EQ(pdfs().size(), 1);
+
+    f.Unload();
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td"), QByteArray("2\r\n#2024-03-01#,\"x\"\r\n"));
+    meldungen_->gezeigt.clear();
+    Forms::of<Form34>().Show();
+    EXPECT_EQ(pdfs().size(), 1);  // nothing printed
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QStringLiteral("TDPWK_td")));
+}
+
+TEST_F(TrainingsseitenTest, RanglisteOhneSpielerZeigtDasLeerfeld) {
+    Form49& f = Forms::of<Form49>();
+    f.Show();
+    const std::vector<QString> t = f.Picture1->texte();
+    EXPECT_TRUE(enthaelt(t, QStringLiteral("[Keine Daten vorhanden]")));
+    EXPECT_TRUE(enthaelt(t, QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen")));
+    EXPECT_TRUE(enthaelt(t, QStringLiteral("Trainingsspiele")));
+    EXPECT_TRUE(enthaelt(t, QStringLiteral("Mannschaft")));
+    EXPECT_EQ(pdfs().size(), 1);
+}
+
+}  // namespace
+}  // namespace pwk::test

@@ -1,0 +1,251 @@
+#include "printouts/training_pages.h"
+
+#include "core/beteiligung.h"
+#include "core/beteiligung_auswertung.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/kader.h"
+#include "core/numbers.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "printouts/page_frame.h"
+
+namespace pwk {
+
+namespace {
+
+QColor grau(int g) { return RGB(g, g, g); }
+
+void gepunktet(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& farbe) {
+    b.drawStyle = LinienStil::Punkt;
+    b.line(x1, y1, x2, y2, farbe);
+    b.drawStyle = LinienStil::Durchgezogen;
+}
+
+void breit(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& farbe) {
+    b.drawWidth = 3;
+    b.line(x1, y1, x2, y2, farbe);
+    b.drawWidth = 1;
+}
+
+void umriss(PictureBox& b, double x1, double y1, double x2, double y2) {
+    b.fillStyle = FuellStil::Transparent;
+    b.box(x1, y1, x2, y2, kSchwarz);
+}
+
+QString zahl(double v) { return druckForm(v); }
+
+void text_fett(PictureBox& b, double x, double y, const QString& t, bool fett) {
+    b.fontBold = fett;
+    text_an(b, x, y, t);
+    b.fontBold = false;
+}
+
+const char* const kQuartal[] = {"Jan", "", "", "Apr", "", "", "Jul", "", "", "Okt"};
+
+void verlauf_zeichnen(PictureBox& b, double W, double H, const Trainingsreihe& r) {
+    const int n = r.n();
+    const double s = 0.8 * W / n;
+    const double u = 0.55 * H / 25;
+    auto x = [&](int i) { return 0.1 * W + (i - 1) * s; };
+    auto y = [&](double v) { return 0.7 * H - v * u; };
+    kasten_zeichnen(b, 0.1 * W, 0.15 * H, 0.9 * W, 0.7 * H, grau(210));
+    for (int i = 1; i <= n; ++i) {
+        b.filledBox(0.1 * W + (i - 1) * s, 0.15 * H, 0.1 * W + i * s, 0.7 * H, i % 2 == 1 ? grau(220) : grau(230));
+    }
+    umriss(b, 0.1 * W, 0.15 * H, 0.9 * W, 0.7 * H);
+
+    int m = r.sitzungen.front().datum.month();
+    for (int i = 1; i <= n - 1; ++i) {
+        b.line(x(i), y(r.c(i)), x(i + 1), y(r.c(i + 1)), kBlau);
+        if (gd5(r, i) > 0) breit(b, x(i), y(gd5(r, i)), x(i + 1), y(gd5(r, i + 1)), kRot);
+        if (gd20(r, i) > 0) breit(b, x(i), y(gd20(r, i)), x(i + 1), y(gd20(r, i + 1)), RGB(0, 255, 0));
+        const Date tag = r.sitzungen[static_cast<std::size_t>(i - 1)].datum;
+        if (tag.month() == m) continue;
+        const double xm = 0.1 * W + i * s;
+        if (m == 1 || m == 4 || m == 7 || m == 10) {
+            text_an(b, x(i), 0.72 * H,
+                    QString::fromLatin1(kQuartal[m - 1]) + QStringLiteral("%1").arg(tag.year() % 100, 2, 10, QLatin1Char('0')));
+        }
+        b.line(xm, 0.15 * H, xm, 0.7 * H, grau(120));
+        if (m == 1) {
+            text_fett(b, xm, 0.74 * H, QString::number(tag.year()), true);
+            breit(b, xm, 0.15 * H, xm, 0.7 * H, kSchwarz);
+        }
+        m = tag.month();
+    }
+    for (int k = 1; k <= 5; ++k) {
+        gepunktet(b, 0.1 * W, y(5 * k), 0.9 * W, y(5 * k), grau(80));
+        text_an(b, 0.07 * W, y(5 * k) - 0.01 * H, zahl(5 * k));
+    }
+}
+
+void kennzahlen_zeichnen(PictureBox& b, double W, double H, const Reihenwerte& w) {
+    kasten_zeichnen(b, 0.09 * W, 0.77 * H, 0.54 * W, 0.97 * H, grau(200));
+    auto datum = [](const std::optional<Date>& d) { return d ? d->toString() : QString(); };
+    const struct {
+        double y1, y2;
+        QString label, wert;
+    } reihen[] = {
+        {0.775, 0.8, QStringLiteral("Gesamtteilnahme absolut (durchschnitt):"),
+         zahl(w.gesamt) + QStringLiteral(" (") + zahl(w.durchschnitt) + QStringLiteral(")")},
+        {0.825, 0.85, QStringLiteral("höchste Trainingsbeteiligung:"),
+         (w.hoechste ? zahl(*w.hoechste) : QString()) + QStringLiteral(" (") + datum(w.hoechste_datum) + QStringLiteral(")")},
+        {0.875, 0.9, QStringLiteral("niedrigste Trainingsbeteiligung:"),
+         zahl(w.niedrigste) + QStringLiteral(" (") + datum(w.niedrigste_datum) + QStringLiteral(")")},
+        {0.925, 0.95, QStringLiteral("Anzahl der erfassten Trainingseinheiten:"), zahl(w.n)},
+    };
+    for (const auto& r : reihen) {
+        kasten_zeichnen(b, 0.1 * W, r.y1 * H, 0.53 * W, r.y2 * H, grau(210));
+        text_an(b, 0.11 * W, r.y1 * H, r.label);
+        text_an(b, 0.3 * W, r.y2 * H, r.wert);
+    }
+    const struct {
+        double x;
+        QColor farbe;
+        const char* text;
+    } legende[] = {{0.1, kBlau, "Anzahl der Teilnehmer"},
+                   {0.45, kRot, "GD5 - Durchschnitt über 5 TE"},
+                   {0.85, RGB(0, 255, 0), "GD20"}};
+    for (const auto& l : legende) {
+        kasten_zeichnen(b, l.x * W, 0.98 * H, (l.x + 0.05) * W, 1.0 * H, l.farbe);
+        text_an(b, (l.x + 0.06) * W, 0.98 * H, QString::fromUtf8(l.text));
+    }
+}
+
+void wochentage_zeichnen(PictureBox& b, double W, double H, const Reihenwerte& w) {
+    const double wb = 0.29 * W / 7;
+    const double p = 0.16 * H / 25;
+    kasten_zeichnen(b, 0.57 * W, 0.77 * H, 0.9 * W, 0.97 * H, grau(210));
+    kasten_zeichnen(b, 0.6 * W, 0.78 * H, 0.89 * W, 0.94 * H, grau(200));
+    const char* const tage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    for (int k = 1; k <= 7; ++k) {
+        if (k < 7) gepunktet(b, 0.6 * W + k * wb, 0.78 * H, 0.6 * W + k * wb, 0.94 * H, grau(80));
+        text_an(b, 0.6 * W + k * wb - 0.03 * W, 0.9475 * H, QString::fromLatin1(tage[k - 1]));
+    }
+    for (int k = 1; k <= 7; ++k) {
+        const double a = w.wochentag_schnitt(k - 1);
+        kasten_zeichnen(b, 0.6 * W + (k - 1) * wb + 0.1 * wb, 0.935 * H - a * p, 0.6 * W + k * wb - 0.1 * wb,
+                        0.935 * H, kBlau);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        const double y = 0.94 * H - 5 * k * p;
+        if (k < 5) gepunktet(b, 0.6 * W, y, 0.89 * W, y, kSchwarz);
+        text_an(b, 0.57 * W, y - 0.01 * H, zahl(5 * k));
+    }
+}
+
+void weltmeister_tabelle_zeichnen(PictureBox& b, double w, double h, const std::vector<Weltmeisterzeile>& t) {
+    const int n = static_cast<int>(t.size());
+    const double r = 0.75 * h / n;
+    b.fontSize = 8;
+    for (int i = 1; i <= n; ++i) {
+        const Weltmeisterzeile& z = t[static_cast<std::size_t>(i - 1)];
+        const double oben = 0.25 * h + (i - 1) * r;
+        const double unten = 0.25 * h + i * r - 0.005 * h;
+        kasten_zeichnen(b, 0.1 * w, oben, 0.15 * w, unten, kBlau);
+        farbtext_an(b, 0.11 * w, oben, zahl(i), kWeiss, false);
+        kasten_zeichnen(b, 0.15 * w, oben, 0.4 * w, unten, kWeiss);
+        text_an(b, 0.16 * w, oben, z.name);
+        kasten_zeichnen(b, 0.41 * w, oben, 0.65 * w, unten, kWeiss);
+        text_an(b, 0.44 * w, oben, zahl(z.spiele));
+        text_an(b, 0.5 * w, oben, zahl(z.siege));
+        text_an(b, 0.54 * w, oben, zahl(z.unentschieden));
+        text_an(b, 0.58 * w, oben, zahl(z.niederlagen));
+        kasten_zeichnen(b, 0.66 * w, oben, 0.9 * w, unten, grau(210));
+        text_an(b, 0.69 * w, oben, zahl(z.tore) + QStringLiteral(":") + zahl(z.gegentore));
+        text_an(b, 0.78 * w, oben, zahl(z.differenz()));
+        text_fett(b, 0.85 * w, oben, zahl(z.punkte), true);
+    }
+}
+
+// Draws; a source that cannot be read fails the page with its message, so nothing prints.
+template <class Zeichnen>
+SeitenErgebnis seite_oder_fehler(Zeichnen zeichnen, QString& fehler) {
+    try {
+        zeichnen();
+        return SeitenErgebnis::Gezeichnet;
+    } catch (const PwkFehler& e) {
+        fehler = e.meldung();
+        return SeitenErgebnis::Fehler;
+    }
+}
+
+}  // namespace
+
+void trainingsbeteiligung_gesamt_zeichnen(PictureBox& b) {
+    const double W = b.scaleWidth() / 1.25;
+    const double H = b.scaleHeight() / 2.25;
+    b.clear();
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
+    const Trainingsreihe reihe = trainingsreihe_lesen(dateien::wert_lesen(dateien::trainingsdatei));
+
+    b.filledBox(0, 0.075 * H, 1.1 * W, 0.1 * H, grau(140));
+    text_fett(b, 0.1 * W, 0.075 * H, QStringLiteral("Trainingsplan"), true);
+    b.filledBox(0, 0.1 * H, 1.1 * W, 0.125 * H, grau(120));
+    text_an(b, 0.1 * W, 0.1 * H, QStringLiteral("Überblick über Gesamtheit der Daten für die Trainingsbeteiligung"));
+    if (reihe.n() == 0) {
+        // Without a session there is nothing to divide by: the no-data panel.
+        keine_daten_zeichnen(b, {W, H});
+        return;
+    }
+    const Reihenwerte werte = reihenwerte(reihe);
+    verlauf_zeichnen(b, W, H, reihe);
+    kennzahlen_zeichnen(b, W, H, werte);
+    wochentage_zeichnen(b, W, H, werte);
+}
+
+void trainingsweltmeister_zeichnen(PictureBox& b) {
+    const double W = b.scaleWidth();
+    const double H = b.scaleHeight();
+    const double w = W / 1.25;
+    const double h = H / 2.25;
+    b.clear();
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
+
+    const QString kader = dateien::aktueller_kader_lesen();
+    const QString td = dateien::wert_lesen(dateien::trainingsdatei);
+    const KaderDaten k = kader_lesen(kader);
+    QStringList namen;
+    for (int p = 1; p <= std::min(k.kader_anzahl, 50); ++p) namen << (k.kader_name[p].isEmpty() ? QString() : k.kader_name[p].toText());
+    const std::vector<Weltmeisterzeile> tabelle = weltmeister_tabelle(namen, alte_datei_lesen_oder_leer(td));
+
+    b.filledBox(0.09 * w, 0.1 * h, 1.11 * w, 0.15 * h, grau(140));
+    kasten_zeichnen(b, 0, 0.16 * h, 1.11 * w, 0.19 * h, grau(160));
+    farbtext_an(b, 0.1 * w, 0.165 * h, QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"), kSchwarz, true);
+    if (!tabelle.empty()) {
+        weltmeister_tabelle_zeichnen(b, w, h, tabelle);
+    } else {
+        keine_daten_zeichnen(b, {W, H});
+    }
+    Kapselband band;
+    band.hintergrund = BandHintergrund::Keiner;
+    mannschaftsband_zeichnen(b, {w, h}, QStringLiteral("Trainingsspiele"), band);
+    b.fontSize = 8;
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
+    umriss(b, 0.09 * w, 0.09 * h, 1.11 * w, 1.28 * h);
+}
+
+Form34::Form34() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Trainingsbeteiligung - alle Daten")); }
+
+SeitenErgebnis Form34::seiteZeichnen() {
+    return seite_oder_fehler([this] { trainingsbeteiligung_gesamt_zeichnen(*Picture1); }, seitenFehler);
+}
+
+Form49::Form49() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Trainingsweltmeister drucken")); }
+
+SeitenErgebnis Form49::seiteZeichnen() {
+    return seite_oder_fehler([this] { trainingsweltmeister_zeichnen(*Picture1); }, seitenFehler);
+}
+
+void trainingsseiten_registrieren() {
+    Forms::registerForm<Form34>();
+    Forms::registerForm<Form49>();
+}
+
+}  // namespace pwk

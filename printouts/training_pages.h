@@ -1,0 +1,46 @@
+// The two printed attendance pages.
+//
+// Form34, "Trainingsbeteiligung - alle Daten": the whole attendance history (three older
+// file pairs and the old attendance file of the current training file) as a curve of the
+// participants with the averages over 5 and 20 sessions, the totals, the highest and
+// lowest attendance and the average per weekday.
+//
+// Form49, "Trainingsweltmeister drucken": the ranking of the final training games of the
+// current squad, by points and goal difference.
+//
+// Both print when they are loaded and redraw at every activation.
+#pragma once
+
+#include "mainwindow/print_preview.h"
+
+namespace pwk {
+
+class Form34 : public DruckSeitenFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form34";
+    Form34();
+
+protected:
+    SeitenErgebnis seiteZeichnen() override;
+};
+
+class Form49 : public DruckSeitenFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form49";
+    Form49();
+
+protected:
+    SeitenErgebnis seiteZeichnen() override;
+};
+
+// The all-time attendance page and the ranking page into a picture, in the page's units
+// (width / 1.25, height / 2.25). Throw FileError or PathError when a source cannot be read.
+void trainingsbeteiligung_gesamt_zeichnen(PictureBox& bild);
+void trainingsweltmeister_zeichnen(PictureBox& bild);
+
+// Registers both windows (the print menu's "Tabelle Trainingsweltmeister" opens Form49).
+void trainingsseiten_registrieren();
+
+}  // namespace pwk

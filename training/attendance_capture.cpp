@@ -1,0 +1,766 @@
+#include "training/attendance_capture.h"
+
+#include "core/beteiligung.h"
+#include "core/beteiligung_auswertung.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/kader.h"
+#include "core/loaders.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "core/uebung.h"
+#include "exercises/fenster_hilfe.h"
+#include "mainwindow/main_window.h"
+#include "platform/fehlergrenze.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/picture_drawing.h"
+
+#include <optional>
+
+namespace pwk {
+
+namespace {
+
+const QString kInfo = QStringLiteral("Info");
+const QString kTdateien = QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien");
+const QColor kGruen = RGB(0, 255, 0);
+const QColor kGelb = RGB(255, 255, 0);
+const QColor kGrau = RGB(210, 210, 210);
+const QColor kHellgrau = RGB(230, 230, 230);
+
+const char* const kStatusWorte[] = {"teilg.", "krank", "verl.", "verhind."};
+
+Form3& fenster() { return Forms::of<Form3>(); }
+
+void erfassung_zeichnen(double x, double y, const Beteiligungsdatei* bekannt);
+
+// The day box's text as a date; nothing for a text that is no date.
+std::optional<Date> tag_aus_text(const QString& text) { return Date::parseGerman(text); }
+
+// The planned training days in ascending order, empty dates passed over.
+std::vector<Date> geplante_tage() {
+    const TrainingstageListe& t = daten().trainingstage_liste;
+    std::vector<Date> tage;
+    for (int i = 1; i <= t.trainingstage_anzahl; ++i) {
+        const Item& d = t.trainingstage_datum[i];
+        if (d.isEmpty() || (d.isText() && d.toText().isEmpty())) continue;
+        try {
+            tage.push_back(d.toDate());
+        } catch (const std::invalid_argument&) {
+        }
+    }
+    return tage;
+}
+
+// The names of the current squad in squad order (at most the 50 slots of a session).
+QStringList kadernamen() {
+    const KaderDaten& k = daten().kader_daten;
+    QStringList namen;
+    for (int p = 1; p <= std::min(k.kader_anzahl, ErfassungDaten::kPlaetze); ++p) {
+        const Item& n = k.kader_name[p];
+        namen.append(n.isEmpty() ? QString() : n.toText());
+    }
+    return namen;
+}
+
+// The session as the window shows it: day, head boxes and the capture rows of the squad.
+Beteiligungssitzung sitzung_aus_fenster(const Date& tag) {
+    Form3& f = fenster();
+    Beteiligungssitzung s = neue_sitzung(tag, kadernamen());
+    s.titel = Item::text(f.Text3->text());
+    s.tore_a = Item::text(f.Text5->text());
+    s.tore_b = Item::text(f.Text6->text());
+    s.abschluss = Item::number(f.Check1->value() == 1 ? 1 : 0);
+    const ErfassungDaten& e = erfassung_daten();
+    for (int j = 1; j <= kSlotsKodiert; ++j) {
+        Beteiligungszeile& z = s.zeilen[static_cast<std::size_t>(j - 1)];
+        z.anwesenheit = Item::number(e.anwesenheitscode[static_cast<std::size_t>(j)]);
+        z.leistung = Item::number(e.leistungscode[static_cast<std::size_t>(j)]);
+        z.team = Item::number(e.team[static_cast<std::size_t>(j)]);
+    }
+    return s;
+}
+
+// Puts a session's head into the boxes.
+void kopf_zeigen(const Beteiligungssitzung& s) {
+    Form3& f = fenster();
+    f.Text3->setText(s.titel.isEmpty() ? QString() : s.titel.toText());
+    f.Text5->setText(s.tore_a.isEmpty() ? QString() : s.tore_a.toText());
+    f.Text6->setText(s.tore_b.isEmpty() ? QString() : s.tore_b.toText());
+    f.Check1->setValue(s.mitAbschlussspiel(BeteiligungsLayout::Kodiert) ? 1 : 0);
+}
+
+// The capture rows from a session: positions whose player the session does not name start
+// again at 1, 3, 0, so no other session's codes are carried into this one.
+void zeilen_aus_sitzung(const Beteiligungssitzung& s) {
+    ErfassungDaten& e = erfassung_daten();
+    e.zuruecksetzen();
+    const QStringList namen = kadernamen();
+    for (const Beteiligungszeile& z : s.zeilen) {
+        const QString name = z.name();
+        for (qsizetype k = 0; k < namen.size(); ++k) {
+            if (namen[k] != name) continue;
+            const auto p = static_cast<std::size_t>(k + 1);
+            e.anwesenheitscode[p] = z.anwesenheitscode();
+            e.leistungscode[p] = z.leistungscode();
+            e.team[p] = z.teamcode();
+        }
+    }
+}
+
+std::vector<Date> sitzungsdaten(const Beteiligungsdatei& d) {
+    std::vector<Date> tage;
+    for (const Beteiligungssitzung& s : d.sitzungen) tage.push_back(s.tag());
+    return tage;
+}
+
+// The last session of the date (the one the capture works on), -1 for none.
+int letzte_sitzung(const Beteiligungsdatei& d, const Date& tag) {
+    for (int i = static_cast<int>(d.sitzungen.size()) - 1; i >= 0; --i) {
+        if (d.sitzungen[static_cast<std::size_t>(i)].tag() == tag) return i;
+    }
+    return -1;
+}
+
+// Writes the coded file, then keeps the old file in step. True when both were written;
+// a failure of the old file is said, the coded file stays written.
+bool dateien_schreiben(const Beteiligungsdatei& d, const QString& td, const std::function<void()>& alteDatei) {
+    beteiligung_schreiben(d, td);
+    try {
+        alteDatei();
+    } catch (const PwkFehler& f) {
+        msgbox(QStringLiteral("Die Trainingseinheit wurde in trainingsbeteiligung_%1 gespeichert, die Datei "
+                              "TDPWK_%1 konnte aber nicht angepasst werden. %2")
+                   .arg(td, f.meldung()),
+               Knoepfe::Ok, kInfo);
+        return false;
+    }
+    return true;
+}
+
+// The training file of the window when its coded file is there; else the message.
+std::optional<QString> vorhandene_datei() {
+    const QString td = fenster().trainingsdatei();
+    if (td.isEmpty() || !kodierte_datei_vorhanden(td)) {
+        msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, kInfo);
+        return std::nullopt;
+    }
+    return td;
+}
+
+std::optional<Date> tag_oder_meldung() {
+    const std::optional<Date> tag = tag_aus_text(fenster().Combo1->text());
+    if (!tag) msgbox(kMeldungDatumFalsch, Knoepfe::Ok, kInfo);
+    return tag;
+}
+
+bool platz_fuer_sitzung(const Beteiligungsdatei& d) {
+    if (static_cast<int>(d.sitzungen.size()) < kMaxSitzungen) return true;
+    msgbox(kMeldungZuVieleSitzungen, Knoepfe::Ok, kInfo);
+    return false;
+}
+
+enum class BeiNein { Nichts, ZeilenZuruecksetzen };
+
+void waehlen(BeiNein beiNein) {
+    const std::optional<QString> td = vorhandene_datei();
+    if (!td) return;
+    const std::optional<Date> tag = tag_oder_meldung();
+    if (!tag) return;
+    Form3& f = fenster();
+    Beteiligungsdatei d = beteiligung_lesen(BeteiligungsLayout::Kodiert, *td);
+    const int i = letzte_sitzung(d, *tag);
+    if (i < 0) {
+        if (msgbox(kFrageNichtErfasst, Knoepfe::JaNein, kInfo) != Antwort::Ja) {
+            if (beiNein == BeiNein::ZeilenZuruecksetzen) {
+                erfassung_daten().zuruecksetzen();
+                f.alsGespeichertMerken();
+                beteiligung_erfassung_zeichnen(0, 0);
+            }
+            return;
+        }
+        if (!platz_fuer_sitzung(d)) return;
+        // A new session starts with its own head, not the one of the session shown before.
+        const Beteiligungssitzung neu = neue_sitzung(*tag, kadernamen());
+        d.sitzungen.push_back(neu);
+        dateien_schreiben(d, *td, [&] { alte_datei_sitzung_setzen(*td, neu); });
+        const QString text = f.Combo1->text();
+        trainingstage_liste_fuellen();
+        f.Combo1->setText(text);
+        kopf_zeigen(neu);
+    } else {
+        const Beteiligungssitzung& s = d.sitzungen[static_cast<std::size_t>(i)];
+        kopf_zeigen(s);
+        zeilen_aus_sitzung(s);
+    }
+    f.alsGespeichertMerken();
+    f.sitzungenAuflisten(sitzungsdaten(d));
+    erfassung_zeichnen(0, 0, &d);
+}
+
+// --- Grid geometry ---------------------------------------------------------------------------
+
+struct Zelle {
+    double x1, y1, x2, y2;
+    bool trifft(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+// The 17 cells after the name: six empty, four status, six performance, the mark.
+struct Zeilenzellen {
+    std::array<Zelle, 6> leer;
+    std::array<Zelle, 4> status;
+    std::array<Zelle, 6> leistung;
+    Zelle marke;
+};
+
+Zeilenzellen zellen(double W, double oben, double unten) {
+    Zeilenzellen z{};
+    auto teilen = [&](auto& feld, double von, double bis) {
+        const double breite = (bis - von) / static_cast<double>(feld.size());
+        for (std::size_t k = 0; k < feld.size(); ++k) {
+            feld[k] = {(von + k * breite) * W, oben, (von + (k + 1) * breite) * W, unten};
+        }
+    };
+    teilen(z.leer, 0.31, 0.41);
+    teilen(z.status, 0.42, 0.72);
+    teilen(z.leistung, 0.73, 0.88);
+    z.marke = {0.89 * W, oben, 0.94 * W, unten};
+    return z;
+}
+
+// A filled cell with its black frame, as one drawing call.
+void kasten(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& fuellung) {
+    b.fillStyle = FuellStil::Ausgefuellt;
+    b.fillColor = fuellung;
+    b.box(x1, y1, x2, y2, kSchwarz);
+    b.fillStyle = FuellStil::Transparent;
+}
+
+void zellentext(PictureBox& b, double x, double y, const QString& t, const QColor& farbe, bool fett,
+                double groesse) {
+    b.fontSize = groesse;
+    farbtext_an(b, x, y, t, farbe, fett);
+    b.fontSize = 8;
+}
+
+void tagesleiste_zeichnen(PictureBox& b, const std::vector<Date>& tage, int s, const Beteiligungsdatei& d) {
+    const double W = b.scaleWidth();
+    const double H = b.scaleHeight();
+    const int n = static_cast<int>(tage.size());
+    for (int box = 1; box <= 10; ++box) {
+        const double links = 0.01 * W + (box - 1) * 0.094 * W;
+        const double rechts = links + 0.094 * W;
+        kasten(b, links, 0.01 * H, rechts, 0.04 * H, box == 5 ? kGelb : kHellgrau);
+        const int pos = s + box - 5;
+        if (pos < 1 || pos > n) continue;
+        const Date tag = tage[static_cast<std::size_t>(pos - 1)];
+        zellentext(b, links + 0.01 * W, 0.01 * H, tag.toString(), kSchwarz, true, 6);
+        kasten(b, links, 0.03 * H, rechts, 0.04 * H, d.finden(tag) >= 0 ? kGruen : kRot);
+        const bool gewaehlt = box == 5;
+        kasten(b, links, 0.04 * H, rechts, 0.06 * H, gewaehlt ? kRot : kWeiss);
+        farbtext_an(b, links + 0.01 * W, 0.04 * H, tagesquote(d, tag), gewaehlt ? kWeiss : kSchwarz, gewaehlt);
+    }
+}
+
+void kopfzeile_zeichnen(PictureBox& b) {
+    const double W = b.scaleWidth();
+    const double H = b.scaleHeight();
+    const struct {
+        const char* text;
+        double von, bis;
+    } spalten[] = {{"Spielername", 0.06, 0.35}, {"Status", 0.42, 0.60}, {"Leistung", 0.73, 0.85}, {"Spiel", 0.89, 0.95}};
+    for (const auto& s : spalten) {
+        kasten(b, s.von * W, 0.07 * H, s.bis * W, 0.095 * H, kBlau);
+        farbtext_an(b, (s.von + 0.01) * W, 0.07 * H, QString::fromLatin1(s.text), kWeiss, true);
+    }
+}
+
+// Draws the rows and applies a press on a row cell to the capture rows; true when it set a
+// value.
+bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y) {
+    const double W = b.scaleWidth();
+    const double H = b.scaleHeight();
+    const int anzahl = static_cast<int>(namen.size());
+    if (anzahl < 1) return false;
+    const double r = 0.88 * H / anzahl;
+    ErfassungDaten& e = erfassung_daten();
+    bool gesetzt = false;
+    std::vector<Zeilenzellen> alle;
+    for (int p = 1; p <= anzahl; ++p) {
+        const double oben = 0.1 * H + (p - 1) * r;
+        const double unten = oben + r;
+        const QColor schatten = p % 2 == 1 ? kGrau : kHellgrau;
+        const QColor anderer = p % 2 == 1 ? kHellgrau : kGrau;
+        kasten(b, 0.01 * W, oben, 0.95 * W, unten, schatten);
+        const double zo = oben + 0.003 * H;
+        const double zu = unten - 0.003 * H;
+        kasten(b, 0.03 * W, zo, 0.06 * W, zu, kBlau);
+        farbtext_an(b, 0.03 * W, zo, QString::number(p), kWeiss, true);
+        kasten(b, 0.06 * W, zo, 0.30 * W, zu, schatten);
+        farbtext_an(b, 0.07 * W, zo, namen[p - 1], kSchwarz, false);
+        const Zeilenzellen z = zellen(W, zo, zu);
+        int k = 0;
+        auto schattierung = [&] { return (k++ % 2 == 0) ? anderer : schatten; };
+        for (const Zelle& c : z.leer) kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
+        for (std::size_t i = 0; i < z.status.size(); ++i) {
+            const Zelle& c = z.status[i];
+            kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
+            zellentext(b, c.x1 + 0.005 * W, c.y1, QString::fromLatin1(kStatusWorte[i]), kWeiss, true, 6);
+        }
+        for (std::size_t i = 0; i < z.leistung.size(); ++i) {
+            const Zelle& c = z.leistung[i];
+            kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
+            farbtext_an(b, c.x1 + 0.005 * W, c.y1, QString::number(i + 1), kWeiss, true);
+        }
+        kasten(b, z.marke.x1, z.marke.y1, z.marke.x2, z.marke.y2, schattierung());
+
+        const auto pp = static_cast<std::size_t>(p);
+        for (std::size_t i = 0; i < z.status.size(); ++i) {
+            if (z.status[i].trifft(x, y)) {
+                e.anwesenheitscode[pp] = static_cast<int>(i) + 1;
+                gesetzt = true;
+            }
+        }
+        for (std::size_t i = 0; i < z.leistung.size(); ++i) {
+            if (z.leistung[i].trifft(x, y)) {
+                e.leistungscode[pp] = static_cast<int>(i) + 1;
+                gesetzt = true;
+            }
+        }
+        if (z.marke.trifft(x, y)) {
+            e.team[pp] = e.team[pp] == 1 ? 0 : 1;
+            gesetzt = true;
+        }
+        alle.push_back(z);
+    }
+    // The values, over the cells.
+    for (int p = 1; p <= anzahl; ++p) {
+        const Zeilenzellen& z = alle[static_cast<std::size_t>(p - 1)];
+        const auto pp = static_cast<std::size_t>(p);
+        const int a = e.anwesenheitscode[pp];
+        if (a >= 1 && a <= 4) {
+            const Zelle& c = z.status[static_cast<std::size_t>(a - 1)];
+            kasten(b, c.x1, c.y1, c.x2, c.y2, a == 1 ? kGruen : kRot);
+            zellentext(b, c.x1 + 0.005 * W, c.y1, QString::fromLatin1(kStatusWorte[a - 1]), a == 1 ? kSchwarz : kWeiss,
+                       true, 6);
+        }
+        const int l = e.leistungscode[pp];
+        if (l >= 1 && l <= 6) {
+            const Zelle& c = z.leistung[static_cast<std::size_t>(l - 1)];
+            kasten(b, c.x1, c.y1, c.x2, c.y2, l <= 2 ? kGruen : (l <= 4 ? kGelb : kRot));
+            farbtext_an(b, c.x1 + 0.005 * W, c.y1, QString::number(l), l <= 4 ? kSchwarz : kWeiss, true);
+        }
+        if (e.team[pp] == 1) kasten(b, z.marke.x1, z.marke.y1, z.marke.x2, z.marke.y2, kGruen);
+    }
+    return gesetzt;
+}
+
+void statistik_zeichnen(PictureBox& b, const QStringList& namen) {
+    const double W1 = b.scaleWidth();
+    const double H1 = b.scaleHeight();
+    b.clear();
+    b.fontName = QStringLiteral("Tahoma");
+    kasten(b, 0.01 * W1, 0.02 * W1, 0.99 * W1, 0.1 * W1, kGrau);
+    farbtext_an(b, 0.02 * W1, 0.02 * W1, QStringLiteral("Trainingsstatistik"), kSchwarz, false);
+
+    const ErfassungDaten& e = erfassung_daten();
+    const int gesamt = static_cast<int>(namen.size());
+    std::array<int, 5> zahl{};  // teilg., krank, verletzt, verhindert; the sum of the grades
+    for (int p = 1; p <= gesamt; ++p) {
+        if (namen[p - 1].isEmpty()) continue;
+        const auto pp = static_cast<std::size_t>(p);
+        const int a = e.anwesenheitscode[pp];
+        if (a >= 1 && a <= 4) ++zahl[static_cast<std::size_t>(a - 1)];
+        if (a == 1) zahl[4] += e.leistungscode[pp];
+    }
+    const double h = 0.7 * H1 / 5;
+    const struct {
+        const char* label;
+        QColor farbe;
+    } reihen[] = {{"teilg.", kGruen}, {"krank", kRot}, {"verletzt", kRot}, {"verhindert", kRot}, {"D-Note:", kGelb}};
+    for (int n = 1; n <= 5; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        const double oben = 0.2 * H1 + (n - 1) * h;
+        const double unten = oben + 0.8 * h;
+        kasten(b, 0.05 * W1, oben, 0.5 * W1, unten, kGrau);
+        farbtext_an(b, 0.06 * W1, oben, QString::fromLatin1(reihen[i].label), kSchwarz, false);
+        const QColor& f = reihen[i].farbe;
+        const QColor schrift = f == kRot ? kWeiss : kSchwarz;
+        kasten(b, 0.51 * W1, oben, 0.65 * W1, unten, f);
+        kasten(b, 0.66 * W1, oben, 0.84 * W1, unten, f);
+        if (zahl[i] != 0) farbtext_an(b, 0.52 * W1, oben, QString::number(zahl[i]), schrift, false);
+        QString quote;
+        if (n <= 4 && gesamt > 0) {
+            quote = formatZahl(static_cast<double>(zahl[i]) / gesamt, QStringLiteral("0%"));
+        } else if (n == 5 && zahl[0] > 0) {
+            quote = textForm(rundeGerade(static_cast<double>(zahl[4]) / zahl[0], 2));
+        }
+        if (!quote.isEmpty()) farbtext_an(b, 0.67 * W1, oben, quote, schrift, true);
+    }
+}
+
+// What the last reload already said, so the grid does not say it twice in one press.
+bool keine_datei_gemeldet(const LadeErgebnis& e) {
+    for (const LadeMeldung& m : e.meldungen) {
+        if (m.text == kMeldungKeineTrainingsdatei) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ErfassungDaten::zuruecksetzen() {
+    for (int p = 1; p <= kPlaetze; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        anwesenheitscode[i] = 1;
+        leistungscode[i] = 3;
+        team[i] = 0;
+    }
+}
+
+ErfassungDaten& erfassung_daten() {
+    static ErfassungDaten d = [] {
+        ErfassungDaten e;
+        e.zuruecksetzen();
+        return e;
+    }();
+    return d;
+}
+
+// --- The window ------------------------------------------------------------------------------
+
+namespace {
+
+Label* beschriftung(QWidget* eltern, const char* name, const QString& text, bool fett) {
+    auto* l = new Label(eltern, QString::fromLatin1(name), text);
+    l->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, fett));
+    return l;
+}
+
+}  // namespace
+
+Form3::Form3() : Form(kName) {
+    setWindowTitle(QStringLiteral("Trainingsbeteiligung - Erfassung"));
+    setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+    Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Trainingsbeteiligung"));
+    Frame2 = neuer_rahmen(this, "Frame2", QStringLiteral("Trainingsbeteiligung erfassen"));
+    Label1 = beschriftung(Frame1, "Label1", QStringLiteral("Datum"), true);
+    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"), true);
+    Label2 = beschriftung(Frame1, "Label2", QStringLiteral("Titel"), true);
+    Text3 = new TextBox(Frame1, QStringLiteral("Text3"), true);
+    Label3 = beschriftung(Frame1, "Label3", QStringLiteral("Datei"), true);
+    List1 = new ListBox(Frame1, QStringLiteral("List1"));
+    Label5 = beschriftung(Frame1, "Label5", QStringLiteral("Abschlusspiel"), true);
+    Check1 = new CheckBox(Frame1, QStringLiteral("Check1"), QStringLiteral("Ja"));
+    Label6 = beschriftung(Frame1, "Label6", QStringLiteral("Ergebnis:"), true);
+    Text5 = new TextBox(Frame1, QStringLiteral("Text5"));
+    Label7 = beschriftung(Frame1, "Label7", QStringLiteral(":"), false);
+    Text6 = new TextBox(Frame1, QStringLiteral("Text6"));
+    Command4 = neuer_knopf(Frame1, "Command4", QStringLiteral("Tor TeamA"));
+    Command5 = neuer_knopf(Frame1, "Command5", QStringLiteral("Tor TeamB"));
+    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
+    Label8 = beschriftung(Frame1, "Label8", QStringLiteral("Bereits erfasste Einheiten:"), false);
+    Combo2 = new ComboBox(Frame1, QStringLiteral("Combo2"), true);
+    Command1 = neuer_knopf(Frame1, "Command1", QStringLiteral("Löschen"));
+    Picture2 = new PictureBox(Frame2, QStringLiteral("Picture2"));
+    Command6 = neuer_knopf(Frame2, "Command6", QStringLiteral("TB speichern"));
+    Command7 = neuer_knopf(Frame2, "Command7", QStringLiteral("Formular schliessen"));
+    for (PictureBox* p : {Picture1, Picture2}) p->setBackColor(RGB(255, 255, 255));
+
+    verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
+    verbinden(Combo2, &ComboBox::click, this, [this] { Combo2_Click(); });
+    verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
+    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    verbinden(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    verbinden(Picture2, &PictureBox::mouseDown, this,
+              [this](int, int, double x, double y) { Picture2_MouseDown(x, y); });
+}
+
+void Form3::Load() {
+    const QSizeF g = fenster_bemessen(this, 1.0, 1.0);
+    const double W = g.width();
+    const double H = g.height();
+    setzeLageTwips(Frame1, 0.01 * W, 0.02 * H, 0.23 * W, 0.9 * H);
+    setzeLageTwips(Frame2, 0.24 * W, 0.02 * H, 0.74 * W, 0.9 * H);
+    const double w = 0.23 * W;
+    const double h = 0.9 * H;
+    const double combo = Combo1->sizeHint().height() * 15.0;
+    const double check = Check1->sizeHint().height() * 15.0;
+    setzeLageTwips(Label1, 0.02 * w, 0.05 * h, 0.8 * w, 0.03 * h);
+    setzeLageTwips(Combo1, 0.02 * w, 0.08 * h, 0.8 * w, combo);
+    setzeLageTwips(Label2, 0.02 * w, 0.15 * h, 0.8 * w, 0.03 * h);
+    setzeLageTwips(Text3, 0.02 * w, 0.18 * h, 0.8 * w, 0.03 * h);
+    setzeLageTwips(Label3, 0.02 * w, 0.22 * h, 0.8 * w, 0.03 * h);
+    setzeLageTwips(List1, 0.02 * w, 0.25 * h, 0.8 * w, 0.1 * h);
+    setzeLageTwips(Label5, 0.02 * w, 0.4 * h, 0.8 * w, 0.03 * h);
+    setzeLageTwips(Check1, 0.02 * w, 0.43 * h, 0.2 * w, check);
+    setzeLageTwips(Label6, 0.02 * w, 0.46 * h, 0.8 * w, 0.03 * h);
+    setzeLageTwips(Text5, 0.02 * w, 0.48 * h, 0.2 * w, 0.03 * h);
+    setzeLageTwips(Label7, 0.23 * w, 0.48 * h, 0.02 * w, 0.03 * h);
+    setzeLageTwips(Text6, 0.26 * w, 0.48 * h, 0.2 * w, 0.03 * h);
+    setzeLageTwips(Command4, 0.02 * w, 0.52 * h, 0.3 * w, 0.03 * h);
+    setzeLageTwips(Command5, 0.35 * w, 0.52 * h, 0.3 * w, 0.03 * h);
+    setzeLageTwips(Picture1, 0.02 * w, 0.6 * h, 0.8 * w, 0.2 * h);
+    setzeLageTwips(Label8, 0.02 * w, 0.82 * h, 0.8 * w, 0.03 * h);
+    setzeLageTwips(Combo2, 0.02 * w, 0.85 * h, 0.8 * w, combo);
+    setzeLageTwips(Command1, 0.02 * w, 0.93 * h, 0.35 * w, 0.05 * h);
+    const double w2 = 0.74 * W;
+    setzeLageTwips(Picture2, 0.01 * w2, 0.02 * h, 0.95 * w2, 0.9 * h);
+    setzeLageTwips(Command6, 0.65 * w2, 0.93 * h, 0.15 * w2, 0.05 * h);
+    setzeLageTwips(Command7, 0.81 * w2, 0.93 * h, 0.15 * w2, 0.05 * h);
+
+    Text5->setText(QStringLiteral("0"));
+    Text6->setText(QStringLiteral("0"));
+    Text3->setText(kTitelNeueSitzung);
+
+    // The training files, the current one selected; filling the list is no user's pick.
+    dateiVorAuswahl_ = QStringLiteral("\x01");  // marks the load: List1_Click does nothing
+    List1->clear();
+    for (const QString& n : namensliste_lesen(pfad(kTdateien)).mid(0, 2000)) List1->addItem(n);
+    const std::optional<Item> aktuell = dateien::wert_wenn_lesbar(dateien::trainingsdatei);
+    if (aktuell) {
+        const QString name = aktuell->toText();
+        // Only an exact entry: a name not in the list selects nothing, as a missing file.
+        for (int i = 0; i < List1->listCount(); ++i) {
+            if (List1->list(i) == name) {
+                List1->setListIndex(i);
+                break;
+            }
+        }
+    }
+    dateiVorAuswahl_ = List1->text();
+    alsGespeichertMerken();
+}
+
+void Form3::Activate() {
+    if (!trainingstage_pruefen()) return;
+    const int spieler = kader_lesen(dateien::aktueller_kader_lesen()).kader_anzahl;
+    if (spieler < 1) {
+        Picture2->clear();
+        Picture2->fontName = QStringLiteral("Tahoma");
+        farbtext_an(*Picture2, 0.3 * Picture2->scaleWidth(), 0.47 * Picture2->scaleHeight(),
+                    QStringLiteral("[Keine Daten vorhanden]"), kSchwarz, true);
+        return;
+    }
+    if (ungespeichert()) {
+        // Keep the session being edited: the day list is brought up to date, the day stays.
+        const QString text = Combo1->text();
+        const ErfassungDaten zeilen = erfassung_daten();
+        trainingstage_liste_fuellen();
+        erfassung_daten() = zeilen;
+        Combo1->setText(text);
+        beteiligung_erfassung_zeichnen(0, 0);
+        return;
+    }
+    trainingstage_liste_fuellen();
+    beteiligung_erfassung_zeichnen(0, 0);
+}
+
+Form3::Kopf Form3::kopf() const { return {Text3->text(), Text5->text(), Text6->text(), Check1->value()}; }
+
+bool Form3::ungespeichert() const { return zeilenGeaendert_ || kopf() != geladenerKopf_; }
+
+void Form3::alsGespeichertMerken() {
+    geladenerKopf_ = kopf();
+    zeilenGeaendert_ = false;
+}
+
+void Form3::sitzungenAuflisten(const std::vector<Date>& tage) {
+    Combo2->clear();
+    for (const Date& t : tage) Combo2->addItem(t.toString());
+}
+
+void Form3::Combo1_Click() { trainingseinheit_waehlen(); }
+
+void Form3::Combo2_Click() {
+    Combo1->setText(Combo2->text());
+    trainingseinheit_waehlen();
+}
+
+void Form3::List1_Click() {
+    if (dateiVorAuswahl_ == QStringLiteral("\x01")) return;  // the load fills the list
+    const QString gewaehlt = List1->text();
+    if (gewaehlt == dateiVorAuswahl_) return;
+    if (ungespeichert() && msgbox(kFrageVerwerfen, Knoepfe::JaNein, kInfo) != Antwort::Ja) {
+        // Back to the file the edits belong to, without running this again.
+        const QString vorher = dateiVorAuswahl_;
+        dateiVorAuswahl_ = QStringLiteral("\x01");
+        List1->setText(vorher);
+        dateiVorAuswahl_ = vorher;
+        return;
+    }
+    dateiVorAuswahl_ = gewaehlt;
+    dateien::wert_schreiben(dateien::trainingsdatei, gewaehlt);
+    alsGespeichertMerken();
+    // The picked file's session of the day on screen.
+    if (tag_aus_text(Combo1->text())) waehlen(BeiNein::ZeilenZuruecksetzen);
+}
+
+namespace {
+
+void tor_zaehlen(TextBox* box) {
+    // A box without a number counts as 0.
+    const double v = zahl_aus_text(box->text());
+    box->setText(textForm(v + 1));
+}
+
+}  // namespace
+
+void Form3::Command4_Click() { tor_zaehlen(Text5); }
+void Form3::Command5_Click() { tor_zaehlen(Text6); }
+void Form3::Command6_Click() { beteiligung_speichern(); }
+
+void Form3::Command1_Click() {
+    if (msgbox(kFrageLoeschen, Knoepfe::JaNein, kInfo) == Antwort::Ja) beteiligung_loeschen();
+}
+
+void Form3::Command7_Click() { Hide(); }
+
+void Form3::Picture2_MouseDown(double x, double y) { beteiligung_erfassung_zeichnen(x, y); }
+
+// --- Procedures ------------------------------------------------------------------------------
+
+bool trainingstage_pruefen() {
+    if (daten().trainingstage_liste.trainingstage_anzahl != 0) return true;
+    msgbox(kMeldungKeineTrainingstage, Knoepfe::Ok, kInfo);
+    fenster().Hide();
+    return false;
+}
+
+void trainingstage_liste_fuellen() {
+    Form3& f = fenster();
+    f.Combo1->clear();
+    f.Combo1->setText(QString());
+    for (const Date& t : geplante_tage()) f.Combo1->addItem(t.toString());
+    erfassung_daten().zuruecksetzen();
+}
+
+namespace {
+
+// The grid; bekannt, when given, is the attendance file as just written, so it need not be
+// read again (unless the drawing chooses another session first).
+void erfassung_zeichnen(double x, double y, const Beteiligungsdatei* bekannt) {
+    // What the grid reads: the selection, the squad and the planned days.
+    const LadeErgebnis geladen = erfassungsdaten_laden();
+    hauptfenster().ladeErgebnisZeigen(geladen);
+    Form3& f = fenster();
+    const QString td = f.trainingsdatei();
+    if (td.isEmpty()) {
+        // A training file that is not among the listed ones counts as missing.
+        if (f.List1->listCount() > 0 && !keine_datei_gemeldet(geladen)) {
+            msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, kInfo);
+        }
+        return;
+    }
+    if (!kodierte_datei_vorhanden(td)) {
+        if (!keine_datei_gemeldet(geladen)) msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, kInfo);
+        return;
+    }
+    PictureBox& b = *f.Picture2;
+    b.clear();
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    const double W = b.scaleWidth();
+    const double H = b.scaleHeight();
+
+    const std::vector<Date> tage = geplante_tage();
+    const QString vorher = f.Combo1->text();
+    const std::optional<Date> vorherTag = tag_aus_text(vorher);
+    int s = 0;
+    if (!tage.empty()) {
+        // The first planned day on or after the start date; none: the last planned day.
+        auto suchen = [&](const Date& start) {
+            for (std::size_t i = 0; i < tage.size(); ++i) {
+                if (!(tage[i] < start)) return static_cast<int>(i) + 1;
+            }
+            return static_cast<int>(tage.size());
+        };
+        s = suchen(vorherTag.value_or(heute()));
+        int getroffen = 0;
+        for (int box = 1; box <= 10; ++box) {
+            const double links = 0.01 * W + (box - 1) * 0.094 * W;
+            if (x >= links && x <= links + 0.094 * W && y >= 0.01 * H && y <= 0.04 * H) getroffen = box;
+        }
+        if (getroffen > 0) {
+            const int pos = s + getroffen - 5;
+            if (pos > static_cast<int>(tage.size())) s = 1;
+            else if (pos >= 1) s = suchen(tage[static_cast<std::size_t>(pos - 1)]);
+        }
+        const Date gewaehlt = tage[static_cast<std::size_t>(s - 1)];
+        f.Combo1->setText(gewaehlt.toString());
+        if (!vorherTag || *vorherTag != gewaehlt) {
+            trainingseinheit_waehlen();
+            bekannt = nullptr;
+        }
+    }
+
+    std::optional<Beteiligungsdatei> gelesen;
+    if (!bekannt) gelesen = beteiligung_lesen(BeteiligungsLayout::Kodiert, td);
+    const Beteiligungsdatei& d = bekannt ? *bekannt : *gelesen;
+    b.clear();
+    tagesleiste_zeichnen(b, tage, s, d);
+    kopfzeile_zeichnen(b);
+    const QStringList namen = kadernamen();
+    if (zeilen_zeichnen(b, namen, x, y)) f.zeilenGeaendert();
+    statistik_zeichnen(*f.Picture1, namen);
+}
+
+}  // namespace
+
+void beteiligung_erfassung_zeichnen(double x, double y) { erfassung_zeichnen(x, y, nullptr); }
+
+void trainingseinheit_waehlen() { waehlen(BeiNein::Nichts); }
+
+void beteiligung_speichern() {
+    const std::optional<QString> td = vorhandene_datei();
+    if (!td) return;
+    const std::optional<Date> tag = tag_oder_meldung();
+    if (!tag) return;
+    Form3& f = fenster();
+    Beteiligungsdatei d = beteiligung_lesen(BeteiligungsLayout::Kodiert, *td);
+    const Beteiligungssitzung neu = sitzung_aus_fenster(*tag);
+    const int i = letzte_sitzung(d, *tag);
+    if (i < 0) {
+        if (msgbox(kFrageNichtErfasst, Knoepfe::JaNein, kInfo) != Antwort::Ja) return;
+        if (!platz_fuer_sitzung(d)) return;
+        d.sitzungen.push_back(neu);
+    } else {
+        d.sitzungen[static_cast<std::size_t>(i)] = neu;
+    }
+    if (dateien_schreiben(d, *td, [&] { alte_datei_sitzung_setzen(*td, neu); })) {
+        msgbox(kMeldungGespeichert, Knoepfe::Ok, kInfo);
+    }
+    f.alsGespeichertMerken();
+    f.sitzungenAuflisten(sitzungsdaten(d));
+    erfassung_zeichnen(0, 0, &d);
+}
+
+void beteiligung_loeschen() {
+    const std::optional<QString> td = vorhandene_datei();
+    if (!td) return;
+    const std::optional<Date> tag = tag_oder_meldung();
+    if (!tag) return;
+    Form3& f = fenster();
+    Beteiligungsdatei d = beteiligung_lesen(BeteiligungsLayout::Kodiert, *td);
+    d.entfernen(*tag);
+    dateien_schreiben(d, *td, [&] { alte_datei_sitzung_entfernen(*td, *tag); });
+    trainingstage_liste_fuellen();
+    f.sitzungenAuflisten(sitzungsdaten(d));
+    f.alsGespeichertMerken();
+    erfassung_zeichnen(0, 0, &d);
+}
+
+Weiterschaltung datum_weiterschalten() {
+    static const char* const kPhrasen[] = {"Sonntag, den",    "Montag, den",  "Dienstag, den", "Mittwoch, den",
+                                           "Donnerstag, den", "Freitag, den", "Samstag, den"};
+    // Its date starts empty each time, read as the zero date.
+    Weiterschaltung w;
+    w.datum = Date().addDays(1);
+    w.phrase = QString::fromLatin1(kPhrasen[w.datum.weekday() - 1]);
+    return w;
+}
+
+}  // namespace pwk

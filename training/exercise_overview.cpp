@@ -1,0 +1,231 @@
+#include "training/exercise_overview.h"
+
+#include "core/paths.h"
+#include "core/uebung.h"
+#include "exercises/fenster_hilfe.h"
+#include "exercises/uebung_zeichnen.h"
+#include "platform/fehlergrenze.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "training/unit_composer.h"
+
+#include <algorithm>
+
+namespace pwk {
+
+namespace {
+
+const QColor kGrauTor = RGB(180, 180, 180);
+const QColor kOrange = RGB(255, 128, 0);
+
+QColor kachelfarbe(const QString& farbe) {
+    if (farbe == u"Rot") return RGB(255, 0, 0);
+    if (farbe == u"Grün") return RGB(0, 160, 0);
+    if (farbe == u"Blau") return RGB(0, 0, 255);
+    if (farbe == u"Gelb") return RGB(255, 255, 0);
+    if (farbe == u"Orange") return kOrange;
+    return kSchwarz;  // an unknown colour: black
+}
+
+void element_vorschau(PictureBox& b, const UebungsElement& e, double W, double H) {
+    const QString art = e.art();
+    const double X = e.x1() * W;
+    const double Y = e.y1() * H;
+    auto px = [&](double d) { return X + d * W; };
+    auto py = [&](double d) { return Y + d * H; };
+    auto weg = [&](LinienStil stil) {
+        b.drawStyle = stil;
+        b.line(X, Y, e.x2() * W, e.y2() * H, kSchwarz);
+    };
+    if (art == u"Passweg") {
+        weg(LinienStil::Durchgezogen);
+    } else if (art == u"Laufweg") {
+        weg(LinienStil::Strich);
+    } else if (art == u"Sprint") {
+        weg(LinienStil::Punkt);
+    } else if (art == u"Dribbling") {
+        weg(LinienStil::StrichPunkt);
+    } else if (art == u"Fahne") {
+        b.filledBox(px(-0.00025), py(0.02), px(0.00025), py(-0.02), RGB(150, 150, 0));
+        b.filledBox(px(-0.003), py(-0.03), px(0.0075), py(-0.02), RGB(255, 220, 0));
+        b.filledBox(X, py(-0.025), px(0.0085), py(-0.02), RGB(255, 255, 0));
+        b.filledBox(px(-0.003), py(0.015), px(-0.003), py(-0.02), kWeiss);
+    } else if (art == u"Spieler" || art == u"Trainer") {
+        reliefkasten_zeichnen(b, px(-0.015), py(-0.0225), px(0.0125), py(0.0225), kachelfarbe(e.farbe()));
+        b.foreColor = kWeiss;
+        b.fontBold = true;
+        b.currentX = px(-0.011);
+        b.currentY = py(-0.0225);
+        b.print(art == u"Spieler" ? QStringLiteral("S") : QStringLiteral("T"));
+        b.foreColor = kSchwarz;
+        b.fontBold = false;
+    } else if (art == u"Hütchen") {
+        b.filledBox(px(-0.01), py(0.02), px(0.01), py(0.01), kOrange);
+        b.filledBox(px(-0.0075), py(0.01), px(0.0075), Y, kWeiss);
+        b.filledBox(px(-0.0025), py(-0.01), px(0.0025), Y, kOrange);
+        b.filledBox(px(-0.0001), py(-0.02), px(0.0001), py(-0.01), kWeiss);
+    } else if (art == u"Tor - klein" || art == u"Tor - gross") {
+        const bool gross = art == u"Tor - gross";
+        const double a = gross ? 0.06 : 0.04;  // half the width
+        const double o = gross ? -0.035 : -0.03;  // the bar's top
+        const double i = gross ? 0.055 : 0.035;  // the inner edge of the posts
+        const double n = gross ? 0.08 : 0.06;  // where the right net line ends
+        b.filledBox(px(-a), py(gross ? -0.035 : -0.025), px(a), py(-0.03), kGrauTor);
+        b.filledBox(px(-a), py(o), px(-i), py(0.02), kGrauTor);
+        b.filledBox(px(a), py(o), px(i), py(0.02), kGrauTor);
+        b.line(px(-i), py(o), px(gross ? -0.035 : -0.015), py(0.02), kGrauTor);
+        b.line(px(a), py(o), px(n), py(0.02), kGrauTor);
+    } else if (art == u"Text") {
+        b.foreColor = kSchwarz;
+        b.fontBold = false;
+        b.currentX = X;
+        b.currentY = Y;
+        b.print(e.text());
+    } else if (art == u"Stange") {
+        b.filledBox(px(-0.01), py(0.02), px(-0.01), py(-0.02), kRot);
+        b.filledBox(px(0.01), py(0.01), px(0.01), py(-0.03), kRot);
+        b.line(px(-0.01), py(0.01), px(0.01), Y, kRot);
+    } else if (art == u"Ball") {
+        b.drawStyle = LinienStil::Durchgezogen;
+        b.circle(X, Y, 0.01 * W, kSchwarz);
+    }
+}
+
+// Names each file that failed once, in one message.
+void fehler_melden(const QStringList& fehler) {
+    if (fehler.isEmpty()) return;
+    QStringList einmal;
+    for (const QString& f : fehler) {
+        if (!einmal.contains(f)) einmal.append(f);
+    }
+    msgbox(QStringLiteral("Diese Dateien konnten nicht gelesen werden:\n") + einmal.join(u'\n'), Knoepfe::Ok,
+           QStringLiteral("Info"));
+}
+
+}  // namespace
+
+QStringList uebungsliste_lesen(QStringList* fehler) {
+    try {
+        const QString p = ube_temp_pfad();
+        if (!dateiExistiert(p)) throw FileError::nichtLesbar(p);
+        return namensliste_lesen(p).mid(0, 2000);
+    } catch (const PwkFehler&) {
+        if (fehler) fehler->append(QStringLiteral("temp/ube_temp"));
+        return {};
+    }
+}
+
+bool uebungsvorschau_zeichnen(PictureBox& b, const QString& name) {
+    b.drawStyle = LinienStil::Durchgezogen;
+    b.clear();
+    Uebung u;
+    try {
+        u = uebung_lesen(name);
+    } catch (const PwkFehler&) {
+        return false;
+    }
+    const double W = b.breite();
+    const double H = b.hoehe();
+    spielfeld_zeichnen(b, u.feldart.isText() ? u.feldart.toText() : QString(), false);
+    const std::size_t anzahl = std::min<std::size_t>(u.elemente.size(), kMaxElemente);
+    for (std::size_t i = 0; i < anzahl; ++i) element_vorschau(b, u.elemente[i], W, H);
+    return true;
+}
+
+Form63::Form63() : Form(kName) {
+    setWindowTitle(QStringLiteral("Übersicht 2"));
+    setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+    Frame1 = neuer_rahmen(this, "Frame1");
+    for (int k = 0; k < kVorschauenJeSeite; ++k) {
+        auto* p = new PictureBox(Frame1, QStringLiteral("Picture1(%1)").arg(k));
+        p->setBackColor(RGB(255, 255, 255));
+        Picture1.add(p);
+    }
+    Text1 = new TextBox(this, QStringLiteral("Text1"));
+    Text1->setText(QStringLiteral("1"));
+    Command1 = neuer_knopf(this, "Command1", QStringLiteral("<"));
+    Command2 = neuer_knopf(this, "Command2", QStringLiteral(">"));
+    Command3 = neuer_knopf(this, "Command3", QStringLiteral("Schliessen"));
+    for (int k = 0; k < kVorschauenJeSeite; ++k) {
+        verbinden(Picture1(k), &PictureBox::click, this, [this, k] { Picture1_Click(k); });
+    }
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+}
+
+void Form63::Load() {
+    const QSizeF g = fenster_bemessen(this, 0.8, 0.8);
+    const double w = g.width();
+    const double h = g.height();
+    setzeLageTwips(Frame1, 0.01 * w, 0.01 * h, 0.95 * w, 0.8 * h);
+    setzeLageTwips(Command1, 0.6 * w, 0.85 * h, 0.1 * w, 0.05 * h);
+    setzeLageTwips(Command2, 0.71 * w, 0.85 * h, 0.1 * w, 0.05 * h);
+    setzeLageTwips(Command3, 0.83 * w, 0.85 * h, 0.1 * w, 0.05 * h);
+    const double fw = 0.95 * w;
+    const double fh = 0.8 * h;
+    for (int k = 0; k < kVorschauenJeSeite; ++k) {
+        const int r = k / 4;
+        const int c = k % 4;
+        setzeLageTwips(Picture1(k), c * fw / 4 + 0.01 * fw, r * fh / 3 + 0.02 * fh, 0.9 * fw / 4, 0.85 * fh / 3);
+    }
+}
+
+int Form63::seite() const {
+    const int p = static_cast<int>(zahl_aus_text(Text1->text()));
+    return std::max(p, 1);
+}
+
+void Form63::seiteZeichnen(const QStringList& liste, int n) {
+    QStringList fehler;
+    for (int k = 0; k < kVorschauenJeSeite; ++k) Picture1(k)->clear();
+    for (int k = 0; k < kVorschauenJeSeite; ++k) {
+        const int i = (n - 1) * kVorschauenJeSeite + k;  // 0-based list position
+        if (i >= liste.size()) break;
+        if (!uebungsvorschau_zeichnen(*Picture1(k), liste[i])) fehler.append(QStringLiteral("liga/uebungen/") + liste[i]);
+    }
+    fehler_melden(fehler);
+}
+
+void Form63::Activate() {
+    Text1->setVisible(false);
+    // Every activation draws the page that Text1 names, so the previews and a click agree.
+    QStringList fehler;
+    const QStringList liste = uebungsliste_lesen(&fehler);
+    fehler_melden(fehler);
+    seiteZeichnen(liste, seite());
+}
+
+void Form63::Command1_Click() {
+    QStringList fehler;
+    const QStringList liste = uebungsliste_lesen(&fehler);
+    fehler_melden(fehler);
+    const int p = seite();
+    if (p <= 1) return;
+    Text1->setText(QString::number(p - 1));
+    seiteZeichnen(liste, p - 1);
+}
+
+void Form63::Command2_Click() {
+    QStringList fehler;
+    const QStringList liste = uebungsliste_lesen(&fehler);
+    fehler_melden(fehler);
+    const int p = seite();
+    if (liste.size() - p * kVorschauenJeSeite <= 0) return;
+    Text1->setText(QString::number(p + 1));
+    seiteZeichnen(liste, p + 1);
+}
+
+void Form63::Command3_Click() { Hide(); }
+
+void Form63::Picture1_Click(int k) {
+    QStringList fehler;
+    const QStringList liste = uebungsliste_lesen(&fehler);
+    fehler_melden(fehler);
+    const int n = (seite() - 1) * kVorschauenJeSeite + k;  // 0-based
+    if (n >= liste.size()) return;  // an empty preview
+    Forms::of<Form16>().List1->setText(liste[n]);
+    Hide();
+}
+
+}  // namespace pwk
