@@ -9,7 +9,7 @@
 #include "core/store.h"
 #include "core/trainingsstatistik.h"
 #include "training/attendance_chart.h"
-#include "training/attendance_overview.h"
+#include "printouts/training_pages.h"
 #include "training/attendance_structure_view.h"
 #include "training/training_content_view.h"
 #include "training/training_rankings_view.h"
@@ -38,7 +38,7 @@ void BM_Trainingsuebersicht(benchmark::State& state) {
     pwk::form1& f = fenster();
     for (auto _ : state) {
         const pwk::Trainingsreihe reihe = pwk::trainingsreihe_lesen(QStringLiteral("td"));
-        pwk::trainingsuebersicht_zeichnen(*f.Picture1, reihe);
+        pwk::trainingsuebersicht_zeichnen(*f.Picture1, f.Picture1->breite(), f.Picture1->hoehe(), reihe);
     }
     pruefen(state);
 }

@@ -68,7 +68,7 @@ void verlauf_zeichnen(PictureBox& b, double W, double H, const Trainingsreihe& r
         }
         b.line(xm, 0.15 * H, xm, 0.7 * H, grau(120));
         if (m == 1) {
-            text_fett(b, xm, 0.74 * H, QString::number(tag.year()), true);
+            text_fett(b, xm, 0.74 * H, zahl(tag.year()), true);
             breit(b, xm, 0.15 * H, xm, 0.7 * H, kSchwarz);
         }
         m = tag.month();
@@ -172,15 +172,11 @@ SeitenErgebnis seite_oder_fehler(Zeichnen zeichnen, QString& fehler) {
 
 }  // namespace
 
-void trainingsbeteiligung_gesamt_zeichnen(PictureBox& b) {
-    const double W = b.scaleWidth() / 1.25;
-    const double H = b.scaleHeight() / 2.25;
+void trainingsuebersicht_zeichnen(PictureBox& b, double W, double H, const Trainingsreihe& reihe) {
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = false;
     b.foreColor = kSchwarz;
-    const Trainingsreihe reihe = trainingsreihe_lesen(dateien::wert_lesen(dateien::trainingsdatei));
-
     b.filledBox(0, 0.075 * H, 1.1 * W, 0.1 * H, grau(140));
     text_fett(b, 0.1 * W, 0.075 * H, QStringLiteral("Trainingsplan"), true);
     b.filledBox(0, 0.1 * H, 1.1 * W, 0.125 * H, grau(120));
@@ -194,6 +190,11 @@ void trainingsbeteiligung_gesamt_zeichnen(PictureBox& b) {
     verlauf_zeichnen(b, W, H, reihe);
     kennzahlen_zeichnen(b, W, H, werte);
     wochentage_zeichnen(b, W, H, werte);
+}
+
+void trainingsbeteiligung_gesamt_zeichnen(PictureBox& b) {
+    const Trainingsreihe reihe = trainingsreihe_lesen(dateien::wert_lesen(dateien::trainingsdatei));
+    trainingsuebersicht_zeichnen(b, b.scaleWidth() / 1.25, b.scaleHeight() / 2.25, reihe);
 }
 
 void trainingsweltmeister_zeichnen(PictureBox& b) {

@@ -11,6 +11,7 @@
 // Both print when they are loaded and redraw at every activation.
 #pragma once
 
+#include "core/beteiligung_auswertung.h"
 #include "mainwindow/print_preview.h"
 
 namespace pwk {
@@ -38,6 +39,9 @@ protected:
 // The all-time attendance page and the ranking page into a picture, in the page's units
 // (width / 1.25, height / 2.25). Throw FileError or PathError when a source cannot be read.
 void trainingsbeteiligung_gesamt_zeichnen(PictureBox& bild);
+// The all-time overview of a series into a picture whose drawing area is W x H (the page
+// passes its units, the screen view the picture's size).
+void trainingsuebersicht_zeichnen(PictureBox& bild, double W, double H, const Trainingsreihe& reihe);
 void trainingsweltmeister_zeichnen(PictureBox& bild);
 
 // Registers both windows (the print menu's "Tabelle Trainingsweltmeister" opens Form49).

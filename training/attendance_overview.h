@@ -5,15 +5,9 @@
 
 namespace pwk {
 
-class PictureBox;
-struct Trainingsreihe;
-
 // Draws the overview into the main window's centre picture and asks whether to print it;
-// on Yes the print page shows (and prints on every Yes). Without any session it shows
-// "[Keine Daten vorhanden]" and asks nothing.
+// on Yes the print page shows (and prints on every Yes). Without any session it shows the
+// no-data panel and asks nothing. The drawing is the printed page's, at the picture's size.
 void trainingsstatistik_gesamt();
-
-// The drawing alone, into any picture.
-void trainingsuebersicht_zeichnen(PictureBox& b, const Trainingsreihe& reihe);
 
 }  // namespace pwk
