@@ -134,14 +134,16 @@ void wochentage_zeichnen(PictureBox& b, double W, double H, const Reihenwerte& w
     }
 }
 
-void weltmeister_tabelle_zeichnen(PictureBox& b, double w, double h, const std::vector<Weltmeisterzeile>& t) {
+}  // namespace
+
+void weltmeister_zeilen_zeichnen(PictureBox& b, double w, double h, const std::vector<Weltmeisterzeile>& t, double anfang,
+                                 double hoehe) {
     const int n = static_cast<int>(t.size());
-    const double r = 0.75 * h / n;
-    b.fontSize = 8;
+    const double r = hoehe * h / n;
     for (int i = 1; i <= n; ++i) {
         const Weltmeisterzeile& z = t[static_cast<std::size_t>(i - 1)];
-        const double oben = 0.25 * h + (i - 1) * r;
-        const double unten = 0.25 * h + i * r - 0.005 * h;
+        const double oben = anfang * h + (i - 1) * r;
+        const double unten = anfang * h + i * r - 0.005 * h;
         kasten_zeichnen(b, 0.1 * w, oben, 0.15 * w, unten, kBlau);
         farbtext_an(b, 0.11 * w, oben, zahl(i), kWeiss, false);
         kasten_zeichnen(b, 0.15 * w, oben, 0.4 * w, unten, kWeiss);
@@ -157,6 +159,8 @@ void weltmeister_tabelle_zeichnen(PictureBox& b, double w, double h, const std::
         text_fett(b, 0.85 * w, oben, zahl(z.punkte), true);
     }
 }
+
+namespace {
 
 // Draws; a source that cannot be read fails the page with its message, so nothing prints.
 template <class Zeichnen>
@@ -219,7 +223,8 @@ void trainingsweltmeister_zeichnen(PictureBox& b) {
     kasten_zeichnen(b, 0, 0.16 * h, 1.11 * w, 0.19 * h, grau(160));
     farbtext_an(b, 0.1 * w, 0.165 * h, QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"), kSchwarz, true);
     if (!tabelle.empty()) {
-        weltmeister_tabelle_zeichnen(b, w, h, tabelle);
+        b.fontSize = 8;
+        weltmeister_zeilen_zeichnen(b, w, h, tabelle, 0.25, 0.75);
     } else {
         keine_daten_zeichnen(b, {W, H});
     }

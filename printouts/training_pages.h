@@ -43,6 +43,10 @@ void trainingsbeteiligung_gesamt_zeichnen(PictureBox& bild);
 // passes its units, the screen view the picture's size).
 void trainingsuebersicht_zeichnen(PictureBox& bild, double W, double H, const Trainingsreihe& reihe);
 void trainingsweltmeister_zeichnen(PictureBox& bild);
+// The rows of the training-game table in a drawing area w x h, from anfang x h down over
+// hoehe x h (the page 0.25 and 0.75, the screen view 0.2 and 0.8).
+void weltmeister_zeilen_zeichnen(PictureBox& bild, double w, double h, const std::vector<Weltmeisterzeile>& tabelle,
+                                 double anfang, double hoehe);
 
 // Registers both windows (the print menu's "Tabelle Trainingsweltmeister" opens Form49).
 void trainingsseiten_registrieren();

@@ -11,6 +11,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
+#include "printouts/training_pages.h"
 #include "training/training_statistics.h"
 
 #include <algorithm>
@@ -98,24 +99,9 @@ void trainingsweltmeister_zeichnen() {
     const int n = std::min(static_cast<int>(zeilen.size()), 45);
     if (n < 1) keine_daten(b);
     // 0.8 of the height, so the last row ends at 0.995 H inside the picture.
-    const double h = n > 0 ? 0.8 * H / n : 0;
-    for (int i = 1; i <= n; ++i) {
-        const Weltmeisterzeile& z = zeilen[static_cast<std::size_t>(i - 1)];
-        const double T = 0.2 * H + (i - 1) * h;
-        const double B = 0.2 * H + i * h - 0.005 * H;
-        kasten_zeichnen(b, 0.10 * W, T, 0.15 * W, B, kBlau);
-        farbtext_an(b, 0.11 * W, T, druckForm(i), kWeiss, false);
-        kasten_zeichnen(b, 0.15 * W, T, 0.40 * W, B, kWeiss);
-        text_an(b, 0.16 * W, T, z.name);
-        kasten_zeichnen(b, 0.41 * W, T, 0.65 * W, B, kWeiss);
-        text_an(b, 0.44 * W, T, druckForm(z.spiele));
-        text_an(b, 0.50 * W, T, druckForm(z.siege));
-        text_an(b, 0.54 * W, T, druckForm(z.unentschieden));
-        text_an(b, 0.58 * W, T, druckForm(z.niederlagen));
-        kasten_zeichnen(b, 0.66 * W, T, 0.90 * W, B, kHellgrau);
-        text_an(b, 0.69 * W, T, druckForm(z.tore) + QStringLiteral(":") + druckForm(z.gegentore));
-        text_an(b, 0.78 * W, T, druckForm(z.differenz()));
-        farbtext_an(b, 0.85 * W, T, druckForm(z.punkte), kSchwarz, true);
+    if (n >= 1) {
+        weltmeister_zeilen_zeichnen(b, W, H, std::vector<Weltmeisterzeile>(zeilen.begin(), zeilen.begin() + n), 0.2,
+                                    0.8);
     }
     titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"), QStringLiteral("Trainingsspiele"),
                          0.075);
