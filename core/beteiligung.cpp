@@ -19,6 +19,12 @@ const QString kAltPraefix = QStringLiteral("TDPWK_");
 // A number held as a number or as a text of digits; anything else gives the fallback.
 int zahl_oder(const Item& i, int standard) {
     if (i.isEmpty()) return standard;
+    // A text that starts with a letter is no number; answered without the reader's
+    // exception, which is slow when a whole file's slots hold such texts.
+    if (i.isText()) {
+        const QString t = i.toText().trimmed();
+        if (!t.isEmpty() && t.front().isLetter()) return standard;
+    }
     try {
         const double v = i.toNumber();
         if (!std::isfinite(v)) return standard;

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 
+#include <unordered_map>
 #include <utility>
 
 namespace pwk {
@@ -14,23 +15,52 @@ bool anwesend(const Beteiligungszeile& z, BeteiligungsLayout layout, const QStri
     return z.anwesenheit.isText() && worte.contains(z.anwesenheit.toText(), Qt::CaseSensitive);
 }
 
+namespace {
+
+// A goal count: a whole number, or a text of digits only (leading zeros allowed).
+std::optional<int> ganze_zahl(const Item& i) {
+    if (i.isNumber()) {
+        const double v = i.toNumber();
+        if (v >= 0 && v == static_cast<double>(static_cast<int>(v))) return static_cast<int>(v);
+        return std::nullopt;
+    }
+    if (!i.isText()) return std::nullopt;
+    const QString t = i.toText().trimmed();
+    if (t.isEmpty() || t.size() > 9) return std::nullopt;
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    return t.toInt();
+}
+
+}  // namespace
+
 std::vector<Weltmeisterzeile> weltmeister_tabelle(const QStringList& kader, const Beteiligungsdatei& datei,
                                                   const QStringList& worte) {
     std::vector<Weltmeisterzeile> zeilen(static_cast<std::size_t>(kader.size()));
-    for (qsizetype p = 0; p < kader.size(); ++p) zeilen[static_cast<std::size_t>(p)].name = kader[p];
+    // The rows of each name (a name may stand twice in a squad), looked up once per slot.
+    std::unordered_map<QString, std::vector<std::size_t>> positionen;
+    for (qsizetype p = 0; p < kader.size(); ++p) {
+        zeilen[static_cast<std::size_t>(p)].name = kader[p];
+        positionen[kader[p]].push_back(static_cast<std::size_t>(p));
+    }
 
     for (const Beteiligungssitzung& s : datei.sitzungen) {
         if (!s.mitAbschlussspiel(datei.layout)) continue;
-        const int a = s.toreA();
-        const int b = s.toreB();
+        // A goal that is no whole number ("03" is 3) leaves the game uncounted.
+        const std::optional<int> ta = ganze_zahl(s.tore_a);
+        const std::optional<int> tb = ganze_zahl(s.tore_b);
+        if (!ta || !tb) continue;
+        const int a = *ta;
+        const int b = *tb;
         for (const Beteiligungszeile& slot : s.zeilen) {
             if (!anwesend(slot, datei.layout, worte)) continue;
-            const QString name = slot.name();
+            const auto treffer = positionen.find(slot.name());
+            if (treffer == positionen.end()) continue;
             const bool teamA = slot.teamcode() == 1;
             const int eigene = teamA ? a : b;
             const int andere = teamA ? b : a;
-            for (Weltmeisterzeile& z : zeilen) {
-                if (z.name != name) continue;
+            for (const std::size_t p : treffer->second) {
+                Weltmeisterzeile& z = zeilen[p];
                 ++z.spiele;
                 z.tore += eigene;
                 z.gegentore += andere;

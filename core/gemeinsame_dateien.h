@@ -62,5 +62,7 @@ void gezeigter_monat_schreiben(const Date& erster);
 std::array<Item, 2> aufsteiger_lesen();
 // The same as texts (empty for empty items), as the options dialog shows them.
 std::array<QString, 2> aufsteiger_texte_lesen();
+// The league statistics view shown last ("Serien").
+inline void menue_sta_schreiben(const QString& ansicht) { wert_schreiben(menu_sta, ansicht); }
 
 }  // namespace pwk::dateien

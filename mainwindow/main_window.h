@@ -201,6 +201,9 @@ struct HauptfensterProzeduren {
     // The training attendance of one player ("Gesamt": all current players) by month and
     // weekday in the centre picture.
     std::function<void(const QString& spieler)> beteiligungsstruktur_zeichnen;
+    // The overview of all attendance data ever recorded, with the question whether to
+    // print it; nothing of the window runs it.
+    std::function<void()> trainingsstatistik_gesamt;
 };
 HauptfensterProzeduren& hauptfenster_prozeduren();
 

@@ -68,7 +68,7 @@ void verlauf_zeichnen(PictureBox& b, double W, double H, const Trainingsreihe& r
         }
         b.line(xm, 0.15 * H, xm, 0.7 * H, grau(120));
         if (m == 1) {
-            text_fett(b, xm, 0.74 * H, QString::number(tag.year()), true);
+            text_fett(b, xm, 0.74 * H, zahl(tag.year()), true);
             breit(b, xm, 0.15 * H, xm, 0.7 * H, kSchwarz);
         }
         m = tag.month();
@@ -134,14 +134,16 @@ void wochentage_zeichnen(PictureBox& b, double W, double H, const Reihenwerte& w
     }
 }
 
-void weltmeister_tabelle_zeichnen(PictureBox& b, double w, double h, const std::vector<Weltmeisterzeile>& t) {
+}  // namespace
+
+void weltmeister_zeilen_zeichnen(PictureBox& b, double w, double h, const std::vector<Weltmeisterzeile>& t, double anfang,
+                                 double hoehe) {
     const int n = static_cast<int>(t.size());
-    const double r = 0.75 * h / n;
-    b.fontSize = 8;
+    const double r = hoehe * h / n;
     for (int i = 1; i <= n; ++i) {
         const Weltmeisterzeile& z = t[static_cast<std::size_t>(i - 1)];
-        const double oben = 0.25 * h + (i - 1) * r;
-        const double unten = 0.25 * h + i * r - 0.005 * h;
+        const double oben = anfang * h + (i - 1) * r;
+        const double unten = anfang * h + i * r - 0.005 * h;
         kasten_zeichnen(b, 0.1 * w, oben, 0.15 * w, unten, kBlau);
         farbtext_an(b, 0.11 * w, oben, zahl(i), kWeiss, false);
         kasten_zeichnen(b, 0.15 * w, oben, 0.4 * w, unten, kWeiss);
@@ -158,6 +160,8 @@ void weltmeister_tabelle_zeichnen(PictureBox& b, double w, double h, const std::
     }
 }
 
+namespace {
+
 // Draws; a source that cannot be read fails the page with its message, so nothing prints.
 template <class Zeichnen>
 SeitenErgebnis seite_oder_fehler(Zeichnen zeichnen, QString& fehler) {
@@ -172,15 +176,11 @@ SeitenErgebnis seite_oder_fehler(Zeichnen zeichnen, QString& fehler) {
 
 }  // namespace
 
-void trainingsbeteiligung_gesamt_zeichnen(PictureBox& b) {
-    const double W = b.scaleWidth() / 1.25;
-    const double H = b.scaleHeight() / 2.25;
+void trainingsuebersicht_zeichnen(PictureBox& b, double W, double H, const Trainingsreihe& reihe) {
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = false;
     b.foreColor = kSchwarz;
-    const Trainingsreihe reihe = trainingsreihe_lesen(dateien::wert_lesen(dateien::trainingsdatei));
-
     b.filledBox(0, 0.075 * H, 1.1 * W, 0.1 * H, grau(140));
     text_fett(b, 0.1 * W, 0.075 * H, QStringLiteral("Trainingsplan"), true);
     b.filledBox(0, 0.1 * H, 1.1 * W, 0.125 * H, grau(120));
@@ -194,6 +194,11 @@ void trainingsbeteiligung_gesamt_zeichnen(PictureBox& b) {
     verlauf_zeichnen(b, W, H, reihe);
     kennzahlen_zeichnen(b, W, H, werte);
     wochentage_zeichnen(b, W, H, werte);
+}
+
+void trainingsbeteiligung_gesamt_zeichnen(PictureBox& b) {
+    const Trainingsreihe reihe = trainingsreihe_lesen(dateien::wert_lesen(dateien::trainingsdatei));
+    trainingsuebersicht_zeichnen(b, b.scaleWidth() / 1.25, b.scaleHeight() / 2.25, reihe);
 }
 
 void trainingsweltmeister_zeichnen(PictureBox& b) {
@@ -218,7 +223,8 @@ void trainingsweltmeister_zeichnen(PictureBox& b) {
     kasten_zeichnen(b, 0, 0.16 * h, 1.11 * w, 0.19 * h, grau(160));
     farbtext_an(b, 0.1 * w, 0.165 * h, QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"), kSchwarz, true);
     if (!tabelle.empty()) {
-        weltmeister_tabelle_zeichnen(b, w, h, tabelle);
+        b.fontSize = 8;
+        weltmeister_zeilen_zeichnen(b, w, h, tabelle, 0.25, 0.75);
     } else {
         keine_daten_zeichnen(b, {W, H});
     }

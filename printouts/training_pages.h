@@ -11,6 +11,7 @@
 // Both print when they are loaded and redraw at every activation.
 #pragma once
 
+#include "core/beteiligung_auswertung.h"
 #include "mainwindow/print_preview.h"
 
 namespace pwk {
@@ -38,7 +39,14 @@ protected:
 // The all-time attendance page and the ranking page into a picture, in the page's units
 // (width / 1.25, height / 2.25). Throw FileError or PathError when a source cannot be read.
 void trainingsbeteiligung_gesamt_zeichnen(PictureBox& bild);
+// The all-time overview of a series into a picture whose drawing area is W x H (the page
+// passes its units, the screen view the picture's size).
+void trainingsuebersicht_zeichnen(PictureBox& bild, double W, double H, const Trainingsreihe& reihe);
 void trainingsweltmeister_zeichnen(PictureBox& bild);
+// The rows of the training-game table in a drawing area w x h, from anfang x h down over
+// hoehe x h (the page 0.25 and 0.75, the screen view 0.2 and 0.8).
+void weltmeister_zeilen_zeichnen(PictureBox& bild, double w, double h, const std::vector<Weltmeisterzeile>& tabelle,
+                                 double anfang, double hoehe);
 
 // Registers both windows (the print menu's "Tabelle Trainingsweltmeister" opens Form49).
 void trainingsseiten_registrieren();

@@ -6,6 +6,7 @@
 #include "training/attendance_capture.h"
 #include "training/exercise_filter.h"
 #include "training/exercise_overview.h"
+#include "training/training_statistics.h"
 #include "training/unit_composer.h"
 #include "training/unit_save_dialog.h"
 #include "training/unit_slots.h"
@@ -20,9 +21,11 @@ void training_formulare_registrieren() {
     Forms::registerForm<Form63>();
     hauptfenster_ereignis_setzen(Hauptereignis::Erfassung_Click, [] { oeffnen<Form3>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::neuesTraining_Click, [] { oeffnen<Form16>(); });
+    trainingsstatistik_registrieren();
 }
 
 void training_zuruecksetzen() {
+    trainingsstatistik_zuruecksetzen();
     uebungsnamen_leeren();
     erfassung_daten().zuruecksetzen();
     uebungen_zuruecksetzen();
