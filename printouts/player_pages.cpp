@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace pwk {
 
@@ -55,34 +56,41 @@ constexpr std::array<const char*, kTorjaegerSpalten> kSpaltenKoepfe = {"ALLE", "
 
 constexpr double kNamensbalken = 2000;  // twips on both targets
 
-int farbwert(double v) { return std::clamp(static_cast<int>(rundeGerade(v)), 0, 255); }
+// A colour component a - j / teiler as a whole number, halves to the even one.
+int farbwert(int a, int j, int teiler) {
+    return std::clamp(static_cast<int>(rundeVerhaeltnis(static_cast<std::int64_t>(a) * teiler - j, teiler)), 0, 255);
+}
 
 // The blue slanted ribbon behind the rank of rows 1 to 3.
 void rangband(PictureBox& b, double bb, double oben, double unten, double z) {
     for (int j = 1; j <= 500; ++j) {
-        const QColor farbe = (j < 20 || j > 480) ? kWeiss : RGB(0, 0, farbwert(255 - 0.2 * j));
+        const QColor farbe = (j < 20 || j > 480) ? kWeiss : RGB(0, 0, farbwert(255, j, 5));
         b.line(0.08 * bb + j, oben, 0.07 * bb + j, unten, farbe);
         b.line(0.08 * bb + j, oben, 0.078 * bb + j, oben + 0.02 * z, kWeiss);
     }
 }
 
 // The name bar: 2000 one-twip lines in grey 80, for rows 1 to 3 again in gold, silver or
-// bronze fading to the right. Each run of lines of one colour is one filled box.
+// bronze fading to the right (255 - 0.05 j). Each run of lines of one colour is one filled
+// box.
 void namensbalken(PictureBox& b, double bb, double oben, double unten, int rang) {
     const double x0 = 0.15 * bb;
     b.filledBox(x0 + 1, oben, x0 + kNamensbalken, unten, grau(80));
     if (rang <= 3) {
         const auto farbe = [rang](int j) {
-            const int a = farbwert(255 - 0.05 * j);
+            const int a = farbwert(255, j, 20);
             if (rang == 1) return RGB(a, a, 0);
             if (rang == 2) return RGB(a, a, a);
-            return RGB(a, farbwert(125 - 0.05 * j), farbwert(125 - 0.05 * j));
+            return RGB(a, farbwert(125, j, 20), farbwert(125, j, 20));
         };
         int von = 1;
+        QColor laufend = farbe(1);
         for (int j = 2; j <= 2001; ++j) {
-            if (j <= 2000 && farbe(j) == farbe(von)) continue;
-            b.filledBox(x0 + von, oben, x0 + j - 1, unten, farbe(von));
+            const QColor hier = j <= 2000 ? farbe(j) : QColor();
+            if (hier == laufend) continue;
+            b.filledBox(x0 + von, oben, x0 + j - 1, unten, laufend);
             von = j;
+            laufend = hier;
         }
     }
     b.box(x0, oben, x0 + kNamensbalken, unten, kWeiss);
