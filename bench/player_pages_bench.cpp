@@ -4,6 +4,7 @@
 // by opponent, season and place with goals, goals against, substitutions and cards and a
 // line-up of squad players, and per game a listed grade file, every other one in the older
 // layout; the squad of 45.
+#include "bench/bench_setup.h"
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
 #include "core/spieltag_wort.h"
@@ -97,11 +98,7 @@ pwk::PictureBox& seite() {
         return true;
     }();
     (void)fertig;
-    static auto bild = [] {
-        auto b = std::make_unique<pwk::PictureBox>();
-        b->setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
-        return b;
-    }();
+    static auto bild = pwk::bench::seitenbild();
     return *bild;
 }
 

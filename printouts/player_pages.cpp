@@ -21,16 +21,6 @@ namespace {
 
 QColor grau(int g) { return RGB(g, g, g); }
 
-// What every player page starts from: Tahoma 8, not bold, black, solid lines of width 1.
-void schrift_zuruecksetzen(PictureBox& b) {
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize = 8;
-    b.fontBold = false;
-    b.foreColor = kSchwarz;
-    b.drawWidth = 1;
-    b.drawStyle = LinienStil::Durchgezogen;
-}
-
 void text_in(PictureBox& b, double x, double y, const QString& t, const QColor& farbe, bool fett) {
     b.foreColor = farbe;
     b.fontBold = fett;
@@ -100,7 +90,7 @@ void namensbalken(PictureBox& b, double bb, double oben, double unten, int rang)
 
 void torjaeger_drucken(const SeitenZiel& ziel) {
     PictureBox& b = ziel.bild;
-    schrift_zuruecksetzen(b);
+    seitenschrift_setzen(b);
     LigaspielBasis basis = ligaspiel_basis_lesen();
     Torjaeger t(basis.spieler);
     ligaspiele_durchgehen(
@@ -113,7 +103,7 @@ void torjaeger_drucken(const SeitenZiel& ziel) {
     b.clear();
     const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
     mannschaftsband_zeichnen(b, e, QStringLiteral("Torjäger"));
-    schrift_zuruecksetzen(b);
+    seitenschrift_setzen(b);
 
     const double z = 0.5 * e.h / std::max(n, 10);
     const auto oben = [&](int k) { return 0.3 * e.h + (k - 0.75) * z; };
@@ -157,14 +147,14 @@ void torjaeger_drucken(const SeitenZiel& ziel) {
         kasten_zeichnen(b, x(c, 0), 0.27 * e.h, x(c, 1), 0.3 * e.h, grau(80), kWeiss);
         text_in(b, x(c, 0) + 0.01 * e.b, 0.27 * e.h, QString::fromUtf8(kSpaltenKoepfe[c]), kWeiss, false);
     }
-    schrift_zuruecksetzen(b);
+    seitenschrift_setzen(b);
 }
 
 // --- Season mirror -----------------------------------------------------------------------------
 
 void saisonspiegel_drucken(const SeitenZiel& ziel) {
     PictureBox& b = ziel.bild;
-    schrift_zuruecksetzen(b);
+    seitenschrift_setzen(b);
     LigaspielBasis basis = ligaspiel_basis_lesen(false);
     const Liga liga = liga_lesen(basis.liga);
 
@@ -174,7 +164,7 @@ void saisonspiegel_drucken(const SeitenZiel& ziel) {
         b.filledBox(0, 0.1 * g.h, 1.1 * g.b, 0.15 * g.h, grau(140));
         b.fontBold = true;
         keine_daten_zeichnen(b, einheiten_setzen(ziel, Einheitenpaar::Voll));
-        schrift_zuruecksetzen(b);
+        seitenschrift_setzen(b);
         return;
     }
 
@@ -186,7 +176,7 @@ void saisonspiegel_drucken(const SeitenZiel& ziel) {
     // Divided units in both windows: the preview shows the printed page through one scale.
     const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
     mannschaftsband_zeichnen(b, e, QStringLiteral("Saisonspiegel"));
-    schrift_zuruecksetzen(b);
+    seitenschrift_setzen(b);
 
     const int spieler = static_cast<int>(basis.spieler.size());
     const int tage = spiegel.spieltage;
@@ -226,7 +216,7 @@ void saisonspiegel_drucken(const SeitenZiel& ziel) {
         kasten_zeichnen(b, 0.75 * e.b, oben, 0.78 * e.b, 0.252 * e.h + r * zh - 0.08 * zh, kMarken[k + 1]);
         text_in(b, 0.79 * e.b, oben + 0.01 * e.h, QString::fromUtf8(legende[k].second), kSchwarz, true);
     }
-    schrift_zuruecksetzen(b);
+    seitenschrift_setzen(b);
 }
 
 // --- Current grades --------------------------------------------------------------------------
@@ -235,7 +225,7 @@ void notenseite_zeichnen(PictureBox& b, const SeitenEinheiten& e, const std::vec
     Kapselband band;
     band.hintergrund = BandHintergrund::B;
     mannschaftsband_zeichnen(b, e, QStringLiteral("Noten (aktuelle)"), band);
-    schrift_zuruecksetzen(b);
+    seitenschrift_setzen(b);
 
     const int reihen = std::max(static_cast<int>(zeilen.size()), 25);
     const double z = 0.8 * e.h / reihen;
@@ -269,12 +259,12 @@ void notenseite_zeichnen(PictureBox& b, const SeitenEinheiten& e, const std::vec
     text_an(b, 0.15 * e.b, 0.165 * e.h, QStringLiteral("Spielername"));
     text_an(b, 0.51 * e.b, 0.165 * e.h, QStringLiteral("Note (6 bis 1)"));
     text_an(b, 0.86 * e.b, 0.165 * e.h, QStringLiteral("Note (Spiele)"));
-    schrift_zuruecksetzen(b);
+    seitenschrift_setzen(b);
 }
 
 void noten_aktuell_drucken(const SeitenZiel& ziel) {
     PictureBox& b = ziel.bild;
-    schrift_zuruecksetzen(b);
+    seitenschrift_setzen(b);
     const LigaspielBasis basis = ligaspiel_basis_lesen(false);
     const Liga liga = liga_lesen(basis.liga);
     Notensammlung art;
