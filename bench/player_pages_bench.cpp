@@ -7,6 +7,7 @@
 #include "bench/bench_setup.h"
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
+#include "core/ligaspiele.h"
 #include "core/spieltag_wort.h"
 #include "mainwindow/print_preview.h"
 #include "platform/msgbox.h"
@@ -116,6 +117,21 @@ void spielerseite(benchmark::State& state) {
 BENCHMARK(spielerseite<pwk::torjaeger_drucken>)->Name("BM_TorjaegerSeite")->Unit(benchmark::kMillisecond);
 BENCHMARK(spielerseite<pwk::saisonspiegel_drucken>)->Name("BM_SaisonspiegelSeite")->Unit(benchmark::kMillisecond);
 BENCHMARK(spielerseite<pwk::noten_aktuell_drucken>)->Name("BM_NotenAktuellSeite")->Unit(benchmark::kMillisecond);
+
+// Probe: the scorer tally with its reading, without drawing.
+void BM_TorjaegerZaehlen(benchmark::State& state) {
+    seite();
+    for (auto _ : state) {
+        pwk::LigaspielBasis basis = pwk::ligaspiel_basis_lesen();
+        pwk::Torjaeger t(basis.spieler);
+        pwk::ligaspiele_durchgehen(
+            basis.schluessel, basis.dateifehler, [&](const QString& k, const pwk::Spieldatei& s) { t.spiel(k, s); },
+            pwk::Lesefehler::Abbrechen);
+        t.ordnen();
+        benchmark::DoNotOptimize(t.schuetzen());
+    }
+}
+BENCHMARK(BM_TorjaegerZaehlen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
