@@ -1,7 +1,5 @@
 #include "printouts/player_pages.h"
 
-#include "core/fehler.h"
-#include "core/gemeinsame_dateien.h"
 #include "core/liga_dateien.h"
 #include "core/ligaspiele.h"
 #include "core/numbers.h"
