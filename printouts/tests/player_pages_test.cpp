@@ -223,6 +223,15 @@ TEST_F(SpielerseitenTest, SpiegelLageLegendeUndVorschau) {
     EXPECT_LT(inhalt.bottom(), seite_.innenPixel().height());
     EXPECT_TRUE(textAn(seite_, "S45", 0.07 * W, 0.25 * H + 44.08 * 0.032 * H));
     EXPECT_LT(0.255 * W + 0.8 * W, kSeitenBreite);
+
+    // The preview window shows that page whole: its last column and row inside Picture1.
+    Form75& vorschau = Forms::of<Form75>();
+    ASSERT_EQ(vorschau.seiteAnzeigen(), SeitenErgebnis::Gezeichnet);
+    const QRectF gezeichnet = vorschau.Seite->zeichnung().inhalt();
+    const double m = vorschau.vorschauMassstab();
+    EXPECT_LE(gezeichnet.bottom() * m, vorschau.Picture1->innenPixel().height() + 1);
+    EXPECT_LE(gezeichnet.right() * m, vorschau.Picture1->innenPixel().width() + 1);
+    EXPECT_TRUE(textAn(*vorschau.Seite, "S45", 0.07 * W, 0.25 * H + 44.08 * 0.032 * H));
 }
 
 TEST_F(SpielerseitenTest, SpiegelLeererKaderInBeidenFenstern) {
