@@ -30,6 +30,13 @@ struct Arbeitsordner {
     Arbeitsordner& operator=(const Arbeitsordner&) = delete;
 };
 
+// A picture of the printed page's size (12240 x 27360 twips), as the print windows draw into.
+inline std::unique_ptr<PictureBox> seitenbild() {
+    auto b = std::make_unique<PictureBox>();
+    b->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    return b;
+}
+
 // The centre picture: 0.49 x 0.77 of the screen, origin 500, 500.
 inline std::unique_ptr<PictureBox> mittelbild() {
     auto b = std::make_unique<PictureBox>(nullptr, QStringLiteral("Picture1"));

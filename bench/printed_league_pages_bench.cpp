@@ -2,6 +2,7 @@
 // three printed goal statistics pages on the large folder (bench/large_folder.h: the
 // current league Liga1 has 20 teams and 38 match days, its game list 38 games of 30
 // events). Each page is drawn with its reading into a picture of the page's size.
+#include "bench/bench_setup.h"
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
 #include "core/ligaspiele.h"
@@ -30,11 +31,7 @@ pwk::PictureBox& seite() {
         return true;
     }();
     (void)fertig;
-    static auto bild = [] {
-        auto b = std::make_unique<pwk::PictureBox>();
-        b->setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
-        return b;
-    }();
+    static auto bild = pwk::bench::seitenbild();
     return *bild;
 }
 

@@ -20,7 +20,11 @@ namespace pwk {
 constexpr int kPaarungenProSpieltag = 10;
 constexpr int kMaxSpieltage = 38;
 constexpr int kMinTeams = 4;
-constexpr int kMaxTeams = 20;
+constexpr int kMaxTeams = 20;  // the most the new-league wizard writes
+// The most teams a league file may name and still be read: leagues that came from elsewhere
+// may have more than the wizard makes (their days past 38 have no file and are not read),
+// and the bound keeps every count computed from it far inside the integer range.
+constexpr int kMaxTeamsDatei = 100;
 
 // The text of a team not chosen yet.
 inline const QString kMannschaftEingeben = QStringLiteral("[Mannschaft eingeben]");
@@ -101,7 +105,7 @@ Paarung paarung_lesen(Leser& r) {
 }
 
 // The first record of a league file: name, season and team count (a whole number from 0 to
-// kMaxTeams, else the file is damaged); the team names follow it, liga.anzahlTeams() of them.
+// kMaxTeamsDatei, else the file is damaged); the team names follow it, liga.anzahlTeams() of them.
 template <class Leser>
 Liga ligakopf_lesen(Leser& r) {
     Liga l;
@@ -117,12 +121,12 @@ Liga ligakopf_lesen(Leser& r) {
     }
     // Checked before any count is computed from it; the teams that follow are read (and
     // their end found) by the caller.
-    if (n > kMaxTeams) {
+    if (n > kMaxTeamsDatei) {
         throw FileError::beschaedigt(
             r.fileName(), stelle,
-            QStringLiteral("Sie nennt %1 Mannschaften, höchstens %2 sind möglich.").arg(n).arg(kMaxTeams));
+            QStringLiteral("Sie nennt %1 Mannschaften, höchstens %2 sind möglich.").arg(n).arg(kMaxTeamsDatei));
     }
-    anzahl_pruefen(r, stelle, n, 0, kMaxTeams);
+    anzahl_pruefen(r, stelle, n, 0, kMaxTeamsDatei);
     return l;
 }
 

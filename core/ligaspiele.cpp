@@ -259,7 +259,7 @@ void spiegel_spiel_anwenden(const QStringList& spieler, const Spieldatei& s, std
     }
 }
 
-Saisonspiegel saisonspiegel_berechnen(LigaspielBasis& basis, const Liga& liga) {
+Saisonspiegel saisonspiegel_berechnen(LigaspielBasis& basis, const Liga& liga, Lesefehler umgang) {
     Saisonspiegel sp;
     sp.teams = liga.anzahlTeams();
     sp.spieltage = lesbare_spieltage(sp.teams);
@@ -269,12 +269,13 @@ Saisonspiegel saisonspiegel_berechnen(LigaspielBasis& basis, const Liga& liga) {
         std::vector<SpiegelZelle> zellen(static_cast<std::size_t>(basis.spieler.size()));
         const Spieltag tag = spieltag_lesen(basis.liga, d);
         if (const auto schluessel = spieltag_schluessel(tag, basis.mannschaft, saison)) {
-            for (const QString& k : basis.schluessel) {
-                if (k != *schluessel) continue;
-                Spieldatei spiel;
-                if (dateifehler_sammeln(basis.dateifehler, [&] { spiel = ligaspiel_lesen(k); }))
-                    spiegel_spiel_anwenden(basis.spieler, spiel, zellen);
-            }
+            QStringList treffer;
+            for (const QString& k : basis.schluessel)
+                if (k == *schluessel) treffer.append(k);
+            ligaspiele_durchgehen(
+                treffer, basis.dateifehler,
+                [&](const QString&, const Spieldatei& spiel) { spiegel_spiel_anwenden(basis.spieler, spiel, zellen); },
+                umgang);
         }
         sp.tage.push_back(std::move(zellen));
     }

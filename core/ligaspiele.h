@@ -179,8 +179,9 @@ struct Saisonspiegel {
 // The mirror of the squad (basis.spieler) over match days 1 to lesbare_spieltage of the
 // league: each day's own game is looked up by its exact key in basis.schluessel (every
 // entry with that key is applied, in list order) and read. Throws FileError or PathError
-// for a missing or damaged match-day file; a listed game that cannot
-// be read leaves its day empty and is named in basis.dateifehler.
-Saisonspiegel saisonspiegel_berechnen(LigaspielBasis& basis, const Liga& liga);
+// for a missing or damaged match-day file; a listed game that cannot be read is handled as
+// umgang says (collected: its day stays empty and it is named in basis.dateifehler).
+Saisonspiegel saisonspiegel_berechnen(LigaspielBasis& basis, const Liga& liga,
+                                      Lesefehler umgang = Lesefehler::Sammeln);
 
 }  // namespace pwk

@@ -34,6 +34,15 @@ SeitenErgebnis seite_zeichnen_oder_fehler(QString& grund, const std::function<vo
     }
 }
 
+void seitenschrift_setzen(PictureBox& bild) {
+    bild.fontName = QStringLiteral("Tahoma");
+    bild.fontSize = 8;
+    bild.fontBold = false;
+    bild.foreColor = kSchwarz;
+    bild.drawWidth = 1;
+    bild.drawStyle = LinienStil::Durchgezogen;
+}
+
 void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel) {
     grauer_kopf(bild, e.b, e.h, titel);
 }

@@ -3,6 +3,7 @@
 #include "printouts/address_page.h"
 #include "printouts/goal_pages.h"
 #include "printouts/matchday_table_print.h"
+#include "printouts/player_pages.h"
 #include "printouts/season_results_print.h"
 #include "printouts/table_page.h"
 #include "printouts/training_pages.h"
@@ -17,6 +18,7 @@ void druckseiten_registrieren() {
     tabelle_spieltag_registrieren();
     saisonergebnisse_registrieren();
     trainingsseiten_registrieren();
+    spielerstatistik_druckseiten_registrieren();
 }
 
 }  // namespace pwk

@@ -38,7 +38,10 @@ TEST_F(AnzahlenTest, UnmoeglicheAnzahlenMachenDieDateiBeschaedigt) {
     const Fall faelle[] = {
         // A team count whose match days overflowed an int.
         {"Liga/Liga5", "\"Liga5\",\"2023/2024\",2000000001\r\n", [] { liga_lesen("Liga5"); },
-         "Die Datei Liga/Liga5 ist beschädigt (Position 20). Sie nennt 2000000001 Mannschaften, höchstens 20 "
+         "Die Datei Liga/Liga5 ist beschädigt (Position 20). Sie nennt 2000000001 Mannschaften, höchstens 100 "
+         "sind möglich."},
+        {"Liga/Liga5", "\"Liga5\",\"2023/2024\",101\r\n", [] { liga_lesen("Liga5"); },
+         "Die Datei Liga/Liga5 ist beschädigt (Position 20). Sie nennt 101 Mannschaften, höchstens 100 "
          "sind möglich."},
         {"Liga/Liga5", "\"Liga5\",\"2023/2024\",-4\r\n", [] { liga_lesen("Liga5"); },
          "Die Datei Liga/Liga5 ist beschädigt (Position 20). Die Anzahl -4 ist negativ."},

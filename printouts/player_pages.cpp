@@ -1,0 +1,283 @@
+#include "printouts/player_pages.h"
+
+#include "core/liga_dateien.h"
+#include "core/ligaspiele.h"
+#include "core/numbers.h"
+#include "mainwindow/druck_schluessel.h"
+#include "mainwindow/print_preview.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "printouts/page_frame.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace pwk {
+
+namespace {
+
+QColor grau(int g) { return RGB(g, g, g); }
+
+void text_in(PictureBox& b, double x, double y, const QString& t, const QColor& farbe, bool fett) {
+    b.foreColor = farbe;
+    b.fontBold = fett;
+    text_an(b, x, y, t);
+}
+
+// --- Scorer list ---------------------------------------------------------------------------
+
+// The nine columns' left and right edges (fractions of b): ALLE, Heim, Ausw, HZ-1, HZ-2,
+// re., li., Kopf, Elfm.
+constexpr std::array<std::array<double, 2>, kTorjaegerSpalten> kSpalten = {{{0.40, 0.46},
+                                                                           {0.48, 0.54},
+                                                                           {0.55, 0.61},
+                                                                           {0.63, 0.69},
+                                                                           {0.70, 0.76},
+                                                                           {0.78, 0.84},
+                                                                           {0.85, 0.91},
+                                                                           {0.92, 0.98},
+                                                                           {0.99, 1.05}}};
+
+constexpr std::array<const char*, kTorjaegerSpalten> kSpaltenKoepfe = {"ALLE", "Heim", "Ausw", "HZ-1", "HZ-2",
+                                                                      "re.",  "li.",  "Kopf", "Elfm."};
+
+constexpr double kNamensbalken = 2000;  // twips on both targets
+
+// A colour component a - j / teiler as a whole number, halves to the even one.
+int farbwert(int a, int j, int teiler) {
+    return std::clamp(static_cast<int>(rundeVerhaeltnis(static_cast<std::int64_t>(a) * teiler - j, teiler)), 0, 255);
+}
+
+// The blue slanted ribbon behind the rank of rows 1 to 3.
+void rangband(PictureBox& b, double bb, double oben, double unten, double z) {
+    for (int j = 1; j <= 500; ++j) {
+        const QColor farbe = (j < 20 || j > 480) ? kWeiss : RGB(0, 0, farbwert(255, j, 5));
+        b.line(0.08 * bb + j, oben, 0.07 * bb + j, unten, farbe);
+        b.line(0.08 * bb + j, oben, 0.078 * bb + j, oben + 0.02 * z, kWeiss);
+    }
+}
+
+// The name bar: 2000 one-twip lines in grey 80, for rows 1 to 3 again in gold, silver or
+// bronze fading to the right (255 - 0.05 j). Each run of lines of one colour is one filled
+// box.
+void namensbalken(PictureBox& b, double bb, double oben, double unten, int rang) {
+    const double x0 = 0.15 * bb;
+    b.filledBox(x0 + 1, oben, x0 + kNamensbalken, unten, grau(80));
+    if (rang <= 3) {
+        const auto farbe = [rang](int j) {
+            const int a = farbwert(255, j, 20);
+            if (rang == 1) return RGB(a, a, 0);
+            if (rang == 2) return RGB(a, a, a);
+            return RGB(a, farbwert(125, j, 20), farbwert(125, j, 20));
+        };
+        int von = 1;
+        QColor laufend = farbe(1);
+        for (int j = 2; j <= 2001; ++j) {
+            const QColor hier = j <= 2000 ? farbe(j) : QColor();
+            if (hier == laufend) continue;
+            b.filledBox(x0 + von, oben, x0 + j - 1, unten, laufend);
+            von = j;
+            laufend = hier;
+        }
+    }
+    b.box(x0, oben, x0 + kNamensbalken, unten, kWeiss);
+}
+
+}  // namespace
+
+void torjaeger_drucken(const SeitenZiel& ziel) {
+    PictureBox& b = ziel.bild;
+    seitenschrift_setzen(b);
+    LigaspielBasis basis = ligaspiel_basis_lesen();
+    Torjaeger t(basis.spieler);
+    ligaspiele_durchgehen(
+        basis.schluessel, basis.dateifehler, [&](const QString& k, const Spieldatei& s) { t.spiel(k, s); },
+        Lesefehler::Abbrechen);
+    t.ordnen();
+    const int n = t.schuetzen();
+    const auto summen = t.summen();
+
+    b.clear();
+    const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+    mannschaftsband_zeichnen(b, e, QStringLiteral("Torjäger"));
+    seitenschrift_setzen(b);
+
+    const double z = 0.5 * e.h / std::max(n, 10);
+    const auto oben = [&](int k) { return 0.3 * e.h + (k - 0.75) * z; };
+    const auto unten = [&](int k) { return 0.3 * e.h + (k - 0.25) * z; };
+    const auto x = [&](std::size_t c, int rand) { return kSpalten[c][static_cast<std::size_t>(rand)] * e.b; };
+
+    for (int k = 1; k <= n; ++k) {
+        const TorjaegerZeile& zeile = t.zeilen()[static_cast<std::size_t>(k - 1)];
+        const double y1 = oben(k);
+        const double y2 = unten(k);
+        if (k <= 3)
+            rangband(b, e.b, y1, y2, z);
+        else
+            kasten_zeichnen(b, 0.08 * e.b, y1, 0.12 * e.b, y2, grau(180), kWeiss);
+        text_in(b, 0.09 * e.b, y1, druckForm(k), kWeiss, false);
+        namensbalken(b, e.b, y1, y2, k);
+        if (k <= 3)
+            text_in(b, 0.16 * e.b, y1, zeile.name, kSchwarz, true);
+        else
+            text_in(b, 0.16 * e.b, y1, zeile.name, kWeiss, false);
+        kasten_zeichnen(b, x(0, 0), y1, x(0, 1), y2, kSchwarz, kWeiss);
+        text_in(b, x(0, 0) + 0.01 * e.b, y1, druckForm(zeile.werte[0]), kWeiss, true);
+        for (std::size_t c = 1; c < kTorjaegerSpalten; ++c) {
+            kasten_zeichnen(b, x(c, 0), y1, x(c, 1), y2, grau(160), kWeiss);
+            text_in(b, x(c, 0) + 0.01 * e.b, y1, druckForm(zeile.werte[c]), kSchwarz, false);
+        }
+    }
+
+    kasten_zeichnen(b, 0, 0.27 * e.h, 1.2 * e.b, 0.3 * e.h, grau(180), kWeiss);
+    b.drawStyle = LinienStil::Punkt;
+    for (const double lx : {0.47, 0.62, 0.77}) b.line(lx * e.b, 0.3 * e.h, lx * e.b, 0.3 * e.h + (n + 1) * z, kSchwarz);
+    b.drawStyle = LinienStil::Durchgezogen;
+
+    // The totals row; a squad without players has no counter that received a value.
+    const int k = n + 1;
+    for (std::size_t c = 0; c < kTorjaegerSpalten; ++c) {
+        kasten_zeichnen(b, x(c, 0), oben(k), x(c, 1), unten(k), kSchwarz, kWeiss);
+        if (!basis.spieler.isEmpty()) text_in(b, x(c, 0) + 0.01 * e.b, oben(k), druckForm(summen[c]), kWeiss, c == 0);
+    }
+    for (std::size_t c = 0; c < kTorjaegerSpalten; ++c) {
+        kasten_zeichnen(b, x(c, 0), 0.27 * e.h, x(c, 1), 0.3 * e.h, grau(80), kWeiss);
+        text_in(b, x(c, 0) + 0.01 * e.b, 0.27 * e.h, QString::fromUtf8(kSpaltenKoepfe[c]), kWeiss, false);
+    }
+    seitenschrift_setzen(b);
+}
+
+// --- Season mirror -----------------------------------------------------------------------------
+
+void saisonspiegel_drucken(const SeitenZiel& ziel) {
+    PictureBox& b = ziel.bild;
+    seitenschrift_setzen(b);
+    LigaspielBasis basis = ligaspiel_basis_lesen(false);
+    const Liga liga = liga_lesen(basis.liga);
+
+    if (basis.spieler.isEmpty()) {
+        b.clear();
+        const SeitenEinheiten g = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+        b.filledBox(0, 0.1 * g.h, 1.1 * g.b, 0.15 * g.h, grau(140));
+        b.fontBold = true;
+        keine_daten_zeichnen(b, einheiten_setzen(ziel, Einheitenpaar::Voll));
+        seitenschrift_setzen(b);
+        return;
+    }
+
+    basis.schluessel = ligaspiel_schluessel(basis.liga);
+    // A listed game of one of the own team's fixtures that cannot be read ends the page.
+    const Saisonspiegel spiegel = saisonspiegel_berechnen(basis, liga, Lesefehler::Abbrechen);
+
+    b.clear();
+    // Divided units in both windows: the preview shows the printed page through one scale.
+    const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+    mannschaftsband_zeichnen(b, e, QStringLiteral("Saisonspiegel"));
+    seitenschrift_setzen(b);
+
+    const int spieler = static_cast<int>(basis.spieler.size());
+    const int tage = spiegel.spieltage;
+    const double zh = 0.8 * e.h / 25;
+    const double sb = tage > 0 ? 0.8 * e.b / tage : 0;
+    for (int i = 1; i <= spieler; ++i) {
+        const double yo = 0.25 * e.h + (i - 1) * zh + 0.08 * zh;
+        const double yu = 0.25 * e.h + i * zh - 0.08 * zh;
+        kasten_zeichnen(b, 0.02 * e.b, yo, 0.25 * e.b, yu, grau(240));
+        text_an(b, 0.07 * e.b, yo, basis.spieler[i - 1]);
+        const QColor fuellung = grau(i % 2 == 1 ? 240 : 210);
+        for (int d = 1; d <= tage; ++d)
+            kasten_zeichnen(b, 0.255 * e.b + (d - 1) * sb + 0.05 * sb, yo, 0.255 * e.b + d * sb - 0.05 * sb, yu,
+                            fuellung, grau(80));
+    }
+    for (int d = 1; d <= tage; ++d) text_an(b, 0.2555 * e.b + (d - 1 + 0.15) * sb, 0.22 * e.h, druckForm(d));
+
+    static const std::array<QColor, 4> kMarken = {QColor(), RGB(0, 255, 0), kRot, RGB(255, 255, 0)};
+    for (int d = 1; d <= tage; ++d) {
+        const auto& zellen = spiegel.tage[static_cast<std::size_t>(d - 1)];
+        const double xm = 0.2555 * e.b + (d - 1 + 0.15) * sb;
+        for (int i = 1; i <= spieler; ++i) {
+            const SpiegelZelle& c = zellen[static_cast<std::size_t>(i - 1)];
+            const double ym = 0.252 * e.h + (i - 1 + 0.18) * zh;
+            if (c.zustand != SpiegelZustand::Keiner)
+                kasten_zeichnen(b, xm, ym, 0.2555 * e.b + d * sb - 0.05 * sb, 0.252 * e.h + i * zh - 0.08 * zh,
+                                kMarken[static_cast<std::size_t>(c.zustand)]);
+            if (c.tore > 0) text_an(b, xm, ym, druckForm(c.tore));
+        }
+    }
+
+    const std::array<std::pair<double, const char*>, 3> legende = {
+        {{-3.7, "durchgespielt"}, {-2.7, "ausgewechselt"}, {-1.7, "eingwechselt"}}};
+    for (std::size_t k = 0; k < legende.size(); ++k) {
+        const double r = legende[k].first;
+        const double oben = 0.252 * e.h + (r - 1) * zh + 0.08 * zh;
+        kasten_zeichnen(b, 0.75 * e.b, oben, 0.78 * e.b, 0.252 * e.h + r * zh - 0.08 * zh, kMarken[k + 1]);
+        text_in(b, 0.79 * e.b, oben + 0.01 * e.h, QString::fromUtf8(legende[k].second), kSchwarz, true);
+    }
+    seitenschrift_setzen(b);
+}
+
+// --- Current grades --------------------------------------------------------------------------
+
+void notenseite_zeichnen(PictureBox& b, const SeitenEinheiten& e, const std::vector<Notenschnittzeile>& zeilen) {
+    Kapselband band;
+    band.hintergrund = BandHintergrund::B;
+    mannschaftsband_zeichnen(b, e, QStringLiteral("Noten (aktuelle)"), band);
+    seitenschrift_setzen(b);
+
+    const int reihen = std::max(static_cast<int>(zeilen.size()), 25);
+    const double z = 0.8 * e.h / reihen;
+    const auto y = [&](int r) { return 0.2 * e.h + (r - 1) * z; };
+    for (int r = 1; r <= static_cast<int>(zeilen.size()); ++r) {
+        const double u = y(r) + 0.85 * z;
+        kasten_zeichnen(b, 0.09 * e.b, y(r), 0.14 * e.b, u, kBlau);
+        text_in(b, 0.09 * e.b, y(r), druckForm(r), kWeiss, false);
+        b.foreColor = kSchwarz;
+        kasten_zeichnen(b, 0.15 * e.b, y(r), 0.5 * e.b, u, grau(r % 2 == 1 ? 210 : 180));
+        kasten_zeichnen(b, 0.51 * e.b, y(r), 0.85 * e.b, u, kWeiss);
+        kasten_zeichnen(b, 0.86 * e.b, y(r), 1.0 * e.b, u, kWeiss);
+    }
+    for (int r = 1; r <= static_cast<int>(zeilen.size()); ++r) {
+        const Notenschnittzeile& s = zeilen[static_cast<std::size_t>(r - 1)];
+        if (!s.name.isEmpty()) text_an(b, 0.18 * e.b, y(r), s.name);
+        if (s.schnitt > 0 && s.schnitt < 7) {
+            kasten_zeichnen(b, 0.51 * e.b, y(r) + 0.25 * z, 0.85 * e.b - (s.schnitt - 1) * 0.068 * e.b,
+                            y(r) + 0.8 * z, kBlau);
+            text_an(b, 0.86 * e.b, y(r),
+                    druckForm(s.schnitt) + QStringLiteral(" (") + druckForm(s.anzahl) + QStringLiteral(")"));
+        }
+    }
+    for (int r = 1; r <= static_cast<int>(zeilen.size()); ++r) {
+        const double u = y(r) + 0.85 * z;
+        for (int k = 1; k <= 5; ++k)
+            b.filledBox(0.848 * e.b - (k - 1) * 0.068 * e.b, y(r), 0.85 * e.b - (k - 1) * 0.068 * e.b, u, grau(210));
+        b.box(0.51 * e.b, y(r), 0.85 * e.b, u, kSchwarz);
+    }
+    b.fontBold = true;
+    text_an(b, 0.15 * e.b, 0.165 * e.h, QStringLiteral("Spielername"));
+    text_an(b, 0.51 * e.b, 0.165 * e.h, QStringLiteral("Note (6 bis 1)"));
+    text_an(b, 0.86 * e.b, 0.165 * e.h, QStringLiteral("Note (Spiele)"));
+    seitenschrift_setzen(b);
+}
+
+void noten_aktuell_drucken(const SeitenZiel& ziel) {
+    PictureBox& b = ziel.bild;
+    seitenschrift_setzen(b);
+    const LigaspielBasis basis = ligaspiel_basis_lesen(false);
+    const Liga liga = liga_lesen(basis.liga);
+    Notensammlung art;
+    art.nur_aus_index = true;
+    art.mindest_zeilen = 25;
+    const auto zeilen = notenschnitte_sammeln(basis.spieler, basis.liga, liga, basis.mannschaft, art);
+
+    b.clear();
+    notenseite_zeichnen(b, einheiten_setzen(ziel, Einheitenpaar::Geteilt), zeilen);
+}
+
+void spielerstatistik_druckseiten_registrieren() {
+    druckseite_registrieren(druck::Torjager, torjaeger_drucken);
+    druckseite_registrieren(druck::Saisonspiegel, saisonspiegel_drucken);
+    druckseite_registrieren(druck::Notenaktuell, noten_aktuell_drucken);
+}
+
+}  // namespace pwk
