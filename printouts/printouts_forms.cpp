@@ -4,6 +4,7 @@
 #include "printouts/goal_pages.h"
 #include "printouts/matchday_table_print.h"
 #include "printouts/season_results_print.h"
+#include "printouts/season_tables_print.h"
 #include "printouts/table_page.h"
 
 namespace pwk {
@@ -15,6 +16,7 @@ void druckseiten_registrieren() {
     torstatistik_druckseiten_registrieren();
     tabelle_spieltag_registrieren();
     saisonergebnisse_registrieren();
+    saisontabellen_druckseite_registrieren();
 }
 
 }  // namespace pwk
