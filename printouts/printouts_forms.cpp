@@ -2,6 +2,7 @@
 
 #include "printouts/address_page.h"
 #include "printouts/goal_pages.h"
+#include "printouts/league_statistics_print.h"
 #include "printouts/matchday_table_print.h"
 #include "printouts/season_results_print.h"
 #include "printouts/season_tables_print.h"
@@ -17,6 +18,7 @@ void druckseiten_registrieren() {
     tabelle_spieltag_registrieren();
     saisonergebnisse_registrieren();
     saisontabellen_druckseite_registrieren();
+    ligastatistik_druckseiten_registrieren();
 }
 
 }  // namespace pwk
