@@ -216,7 +216,7 @@ inline void ordnerFuellen() {
     sitzungen.number(kSitzungen);
     for (int s = 1; s <= kSitzungen; ++s) {
         sitzungen.line({Item::date(start.addDays(s)), T(QStringLiteral("Training"))});
-        sitzungen.line({N(1), N(3), N(2)});
+        sitzungen.line({T(QStringLiteral("3")), T(QStringLiteral("2")), N(1)});
         for (int k = 1; k <= 50; ++k) {
             sitzungen.line({T(k <= kSpieler ? QStringLiteral("Spieler%1").arg(k) : QString()), N(k % 3), N(k % 5),
                             T(QStringLiteral("A"))});
@@ -230,7 +230,7 @@ inline void ordnerFuellen() {
     alt.number(kSitzungen);
     for (int s = 1; s <= kSitzungen; ++s) {
         alt.line({Item::date(start.addDays(s)), T(QStringLiteral("Training"))});
-        alt.line({T(QStringLiteral("J")), N(3), N(2)});
+        alt.line({T(QStringLiteral("3")), T(QStringLiteral("2")), T(QStringLiteral("J"))});
         for (int k = 1; k <= 25; ++k) {
             alt.line({T(QStringLiteral("Spieler%1").arg(k)), T(QStringLiteral("anwesend")), T(QStringLiteral("gut")),
                       T(QStringLiteral("A"))});

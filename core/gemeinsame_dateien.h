@@ -50,5 +50,7 @@ inline QString druck_schluessel_lesen() { return wert_lesen(druck_aktuell); }
 inline void druck_schluessel_schreiben(const QString& schluessel) { wert_schreiben(druck_aktuell, schluessel); }
 inline QString menue_lesen() { return wert_lesen(menu); }
 inline void menue_schreiben(const QString& ansicht) { wert_schreiben(menu, ansicht); }
+// The league statistics view shown last ("Serien").
+inline void menue_sta_schreiben(const QString& ansicht) { wert_schreiben(menu_sta, ansicht); }
 
 }  // namespace pwk::dateien

@@ -1,12 +1,14 @@
 #include "core/gemeinsame_dateien.h"
 #include "core/loaders.h"
 
+#include "core/beteiligung.h"
 #include "core/liga_dateien.h"
 #include "core/paths.h"
 #include "core/record_cache.h"
 #include "core/spieldatei.h"
 #include "core/spielliste.h"
 #include "core/spieltag_wort.h"
+#include "core/trainingsstatistik.h"
 
 #include <QDir>
 
@@ -481,33 +483,20 @@ LadeErgebnis trainingsdaten_laden() {
         const QStringList namen{td};
         const std::optional<QString> real = td.isEmpty() ? std::nullopt : aufloesen(e, literal, namen);
         if (!td.isEmpty() && !real) return;  // a name that cannot be a file name: reported
-        if (!real || !dateiExistiert(*real)) {
+        if (!real || !kodierte_datei_vorhanden(td)) {
             // The sessions in the store stay as they were.
             e.meldungen.push_back({kMeldungKeineTrainingsdatei, kTitelInfo});
             return;
         }
-        liste_lesen(e, literal, namen, WennFehlt::Melden, b.sitzungen_anzahl, [&](Dateileser& r, int s) {
-            const Date datum = r.nextDate();
-            std::array<Item, 4> kopf;
-            for (Item& x : kopf) x = r.next();
-            std::array<std::array<Item, 4>, kZeilenJeSitzung> zeilen;
-            for (auto& zeile : zeilen) {
-                for (Item& x : zeile) x = r.next();
-            }
-            b.sitzung_datum.slot(s) = datum;
-            b.sitzung_titel.slot(s) = kopf[0];
-            b.sitzung_abschlussspiel.slot(s) = kopf[1];
-            b.sitzung_tore_a.slot(s) = kopf[2];
-            b.sitzung_tore_b.slot(s) = kopf[3];
-            for (int k = 1; k <= kZeilenJeSitzung; ++k) {
-                const auto& zeile = zeilen[static_cast<std::size_t>(k - 1)];
-                const int z = BeteiligungDaten::zeile(s, k);
-                b.zeile_spieler.slot(z) = zeile[0];
-                b.zeile_anwesenheit.slot(z) = zeile[1];
-                b.zeile_leistung.slot(z) = zeile[2];
-                b.zeile_team.slot(z) = zeile[3];
-            }
-        });
+        // The store takes the file only once it was read whole: a damaged file leaves the
+        // sessions read before as they were.
+        try {
+            beteiligung_daten_setzen(beteiligung_datei_lesen(BeteiligungsLayout::Kodiert, *real));
+        } catch (const FileError&) {
+            melden(e, QStringLiteral("Die Datei „%1“ ist beschädigt oder nicht lesbar; ihre Daten wurden nicht "
+                                     "geladen.")
+                          .arg(anzeigename(*real)));
+        }
     });
 }
 

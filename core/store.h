@@ -257,9 +257,9 @@ struct BeteiligungDaten {
     int sitzungen_anzahl = 0;
     Slots<Date> sitzung_datum;
     Slots<Item> sitzung_titel;
-    Slots<Item> sitzung_abschlussspiel;
     Slots<Item> sitzung_tore_a;
     Slots<Item> sitzung_tore_b;
+    Slots<Item> sitzung_abschlussspiel;  // 1 = the session ended with a final game
     // Row k (1..50) of session s lies in slot zeile(s, k) = 50 x (s - 1) + k.
     static int zeile(int sitzung, int k) { return kZeilenJeSitzung * (sitzung - 1) + k; }
     Slots<Item> zeile_spieler;

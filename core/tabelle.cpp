@@ -2,18 +2,13 @@
 
 #include "core/exchange_sort.h"
 #include "core/liga_dateien.h"
+#include "core/mehrere_dateien.h"
 #include "core/paths.h"
 #include "core/store.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <exception>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 namespace pwk {
@@ -55,43 +50,12 @@ RecordWriter forminhalt(const std::vector<int>& codes) {
     return w;
 }
 
-bool haeltSchon(const QString& datei, const QByteArray& inhalt) {
-    QFile f(datei);
-    return f.open(QIODevice::ReadOnly) && f.size() == inhalt.size() && f.readAll() == inhalt;
-}
-
-// Writes form files (real paths). A file that already holds its bytes stays as it is. The
-// others are rewritten safely, each waiting for the disk, so they are written side by side
-// on a few threads; all are done (or failed) before this returns, and the first failure
-// is thrown.
+// Writes form files (real paths), each with its codes.
 void formdateien_schreiben(const std::vector<std::pair<QString, std::vector<int>>>& dateien) {
-    std::vector<std::pair<QString, RecordWriter>> auftraege;
-    for (const auto& [datei, codes] : dateien) {
-        RecordWriter w = forminhalt(codes);
-        if (!haeltSchon(datei, w.bytes())) auftraege.emplace_back(datei, std::move(w));
-    }
-    if (auftraege.empty()) return;
-    // The folder belongs to the data tree; a tree that lost it gets it back.
-    QDir().mkpath(QFileInfo(auftraege.front().first).path());
-
-    std::vector<std::exception_ptr> fehler(auftraege.size());
-    std::atomic<std::size_t> naechster{0};
-    const auto arbeiten = [&] {
-        for (std::size_t k = naechster++; k < auftraege.size(); k = naechster++) {
-            try {
-                writeRecords(auftraege[k].first, auftraege[k].second);
-            } catch (...) {
-                fehler[k] = std::current_exception();
-            }
-        }
-    };
-    constexpr std::size_t kHoechstens = 8;
-    std::vector<std::thread> helfer;
-    for (std::size_t t = 1; t < std::min(kHoechstens, auftraege.size()); ++t) helfer.emplace_back(arbeiten);
-    arbeiten();
-    for (std::thread& t : helfer) t.join();
-    for (const std::exception_ptr& f : fehler)
-        if (f) std::rethrow_exception(f);
+    std::vector<std::pair<QString, RecordWriter>> inhalte;
+    inhalte.reserve(dateien.size());
+    for (const auto& [datei, codes] : dateien) inhalte.emplace_back(datei, forminhalt(codes));
+    dateien_schreiben(inhalte);
 }
 
 }  // namespace
@@ -251,7 +215,11 @@ TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& 
         if (opt.nach_jedem_spieltag_ordnen) tabelle_ordnen(e.zeilen);
         if (opt.nach_spieltag) opt.nach_spieltag(tag, e.zeilen);
     }
-    if (!opt.nach_jedem_spieltag_ordnen) tabelle_ordnen(e.zeilen);
+    if (opt.in_auswahl) {
+        for (Tabellenzeile& z : e.zeilen)
+            if (!opt.in_auswahl(z.mannschaft)) z.punkte = -1;
+    }
+    if (!opt.nach_jedem_spieltag_ordnen || opt.in_auswahl) tabelle_ordnen(e.zeilen);
 
     // Each form file is written once, holding what appending code by code would leave.
     if (opt.formdateien != Formdateien::Keine) {

@@ -106,6 +106,10 @@ struct TabellenOptionen {
     // When set, a fixture counts only when this says so (a table of some teams' matches
     // among each other).
     std::function<bool(const QString& heim, const QString& gast)> paarung_zaehlt;
+    // When set, every row whose team it refuses has its points set to -1 after the last
+    // match day, and the rows are ordered then (a table of some teams among each other,
+    // the others below them).
+    std::function<bool(const QString& mannschaft)> in_auswahl;
     // Leave the data store's liga_kopf as the main window's table view leaves it: the
     // league's name, season and team count, the match-day count and team slots 1 to N in
     // table order (slots above N are left alone).

@@ -3,6 +3,7 @@
 #include "core/date.h"
 #include "core/record_cache.h"
 #include "core/store.h"
+#include "core/te_auswahl.h"
 #include "core/zufall.h"
 
 namespace pwk {
@@ -12,6 +13,7 @@ void kern_zuruecksetzen() {
     dateiinhalte_vergessen();
     Clock::install(nullptr);
     Zufall::install(nullptr);
+    te_auswahl_zuruecksetzen();
 }
 
 }  // namespace pwk

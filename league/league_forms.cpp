@@ -4,6 +4,7 @@
 #include "league/cross_table_window.h"
 #include "league/current_matchday_window.h"
 #include "league/league_common.h"
+#include "league/league_statistics_views.h"
 #include "league/league_wizard.h"
 #include "league/result_distribution_window.h"
 #include "league/matchday_panel.h"
@@ -33,6 +34,7 @@ void ligastatistik_fenster_registrieren() {
 
 void liga_formulare_registrieren() {
     ligastatistik_fenster_registrieren();
+    ligastatistik_ansichten_registrieren();
     ergebnisse_registrieren();
     tabellen_registrieren();
     liga_assistent_registrieren();

@@ -187,6 +187,12 @@ struct HauptfensterProzeduren {
     std::function<void()> monatskalender_zeichnen;
     // The right-hand calendar in Picture5 from the date in Text8.
     std::function<void()> kalender_rechts_zeichnen;
+    // The training attendance of one player ("Gesamt": all current players) by month and
+    // weekday in the centre picture.
+    std::function<void(const QString& spieler)> beteiligungsstruktur_zeichnen;
+    // The overview of all attendance data ever recorded, with the question whether to
+    // print it; nothing of the window runs it.
+    std::function<void()> trainingsstatistik_gesamt;
 };
 HauptfensterProzeduren& hauptfenster_prozeduren();
 

@@ -1,5 +1,6 @@
 #include "start/options_files.h"
 
+#include "core/beteiligung.h"
 #include "core/gemeinsame_dateien.h"
 #include "core/liga_dateien.h"
 #include "core/paths.h"
@@ -15,8 +16,6 @@ namespace {
 const QString kSpielerkaderOrdner = QStringLiteral("\\liga\\spielerkader\\");
 const QString kDetailsPraefix = QStringLiteral("\\liga\\spielerkader\\spielerkader_details_");
 const QString kInfoPraefix = QStringLiteral("\\liga\\spielerkader\\spielerkader_info_");
-const QString kAltPraefix = QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_");
-const QString kNeuPraefix = QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_");
 
 FileError beschaedigt(const QString& realPath) {
     return FileError(realPath,
@@ -72,19 +71,6 @@ LoeschErgebnis namen_loeschen(Lesen lesen, Schreiben schreiben, const QString& n
     schreiben(e.liste);
     e.geloescht = true;
     return e;
-}
-
-void eintraege_schreiben(const QString& realPath, const std::vector<Trainingseintrag>& eintraege) {
-    RecordWriter w;
-    w.number(static_cast<double>(eintraege.size()));
-    for (const Trainingseintrag& t : eintraege) {
-        const std::vector<Item>& v = t.werte;
-        const Item datum = v[0].isDate() ? v[0] : Item::date(v[0].toDateTime());
-        w.line({datum, v[1]});
-        w.line({v[2], v[3], v[4]});
-        for (std::size_t k = 5; k < v.size(); k += 4) w.line({v[k], v[k + 1], v[k + 2], v[k + 3]});
-    }
-    writeRecords(realPath, w);
 }
 
 }  // namespace
@@ -155,32 +141,12 @@ QStringList bundeslaender_lesen() {
 
 // --- The old attendance file ------------------------------------------------------------------------
 
-QString alte_trainingsdatei_pfad(const QString& td) { return pfad(kAltPraefix, td); }
-
-std::vector<Trainingseintrag> trainingseintraege_lesen(const QString& td) {
-    const QString p = alte_trainingsdatei_pfad(td);
-    RecordReader r = readRecords(p);
-    const int anzahl = r.nextInt();
-    std::vector<Trainingseintrag> eintraege;
-    for (int i = 0; i < anzahl; ++i) {
-        Trainingseintrag t;
-        const qint64 position = r.position();
-        t.werte.reserve(Trainingseintrag::kWerte);
-        for (int k = 0; k < Trainingseintrag::kWerte; ++k) t.werte.push_back(r.next());
-        try {
-            t.datum = t.werte[0].toDate();
-        } catch (const std::invalid_argument&) {
-            throw FileError::beschaedigt(p, position, QStringLiteral("Ein Eintrag beginnt nicht mit einem Datum."));
-        }
-        eintraege.push_back(std::move(t));
-    }
-    return eintraege;
-}
-
 QStringList trainingseintrag_daten(const QString& td) {
     QStringList daten;
     try {
-        for (const Trainingseintrag& t : trainingseintraege_lesen(td)) daten.append(t.datum.toString());
+        for (const Beteiligungssitzung& s : beteiligung_lesen(BeteiligungsLayout::Alt, td).sitzungen) {
+            daten.append(s.tag().toString());
+        }
     } catch (const FileError&) {
         return {};
     } catch (const PathError&) {
@@ -193,7 +159,8 @@ QStringList trainingseintrag_daten(const QString& td) {
 
 bool trainingsdatei_vorhanden(const QString& td) {
     if (!nameIstSicher(td)) return false;
-    return dateiExistiert(pfad(kAltPraefix, td)) && dateiExistiert(pfad(kNeuPraefix, td));
+    return dateiExistiert(beteiligungsdatei_pfad(BeteiligungsLayout::Alt, td)) &&
+           dateiExistiert(beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, td));
 }
 
 AuswahlPruefung auswahl_pruefen(const OptionenEingabe& e) {
@@ -305,8 +272,8 @@ AnlageErgebnis trainingsdatei_anlegen(const QString& name) {
     }
     const QStringList namen = liste_fuer_neuschreiben(kTrainingsdateienListe);
     e.liste = namen;
-    const QString alt = pfad(kAltPraefix, name);
-    const QString neuDatei = pfad(kNeuPraefix, name);
+    const QString alt = beteiligungsdatei_pfad(BeteiligungsLayout::Alt, name);
+    const QString neuDatei = beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, name);
     if (enthaelt_ohne_gross_klein(namen, name) || dateiExistiert(alt) || dateiExistiert(neuDatei)) {
         e.art = Art::Vorhanden;
         return e;
@@ -343,18 +310,20 @@ LoeschErgebnis kader_loeschen(const QString& name) {
 LoeschErgebnis trainingseintraege_loeschen(const Date& datum) {
     const QString td = einzelwert_lesen(kAuswahlTraining);
     if (td.isEmpty()) throw FileError::nichtLesbar(pfad(kAuswahlTraining));
-    const QString p = alte_trainingsdatei_pfad(td);
-    const std::vector<Trainingseintrag> eintraege = trainingseintraege_lesen(td);
-    std::vector<Trainingseintrag> bleiben;
+    Beteiligungsdatei alt = beteiligung_lesen(BeteiligungsLayout::Alt, td);
     LoeschErgebnis e;
-    for (const Trainingseintrag& t : eintraege) {
-        if (t.datum == datum) continue;
-        bleiben.push_back(t);
-        e.liste.append(t.datum.toString());
+    if (kodierte_datei_vorhanden(td)) {
+        Beteiligungsdatei kodiert = beteiligung_lesen(BeteiligungsLayout::Kodiert, td);
+        if (kodiert.entfernen(datum)) {
+            beteiligung_schreiben(kodiert, td);
+            e.geloescht = true;
+        }
     }
-    if (bleiben.size() == eintraege.size()) return e;
-    eintraege_schreiben(p, bleiben);
-    e.geloescht = true;
+    if (alt.entfernen(datum)) {
+        beteiligung_schreiben(alt, td);
+        e.geloescht = true;
+    }
+    for (const Beteiligungssitzung& s : alt.sitzungen) e.liste.append(s.tag().toString());
     return e;
 }
 

@@ -108,20 +108,8 @@ QStringList bundeslaender_lesen();
 
 // --- The old attendance file TDPWK_<td> -------------------------------------------------------------
 
-// One training entry with every value as read: (date, title), (final game, goals A,
-// goals B), then 25 slots of (player, attendance, performance, team).
-struct Trainingseintrag {
-    static constexpr int kWerte = 2 + 3 + 25 * 4;
-    std::vector<Item> werte;
-    Date datum;  // the first value read as a date
-};
-
-// The real path of TDPWK_<td>; throws PathError for a name that cannot become a file name.
-QString alte_trainingsdatei_pfad(const QString& td);
-// Every entry of the file, strictly: throws FileError when it is missing or damaged.
-std::vector<Trainingseintrag> trainingseintraege_lesen(const QString& td);
-// The dates of the entries as the entry box lists them ("dd.mm.yyyy"); empty when the file
-// cannot be read or holds no entry.
+// The session dates of the old attendance file as the entry box lists them ("dd.mm.yyyy");
+// empty when the file cannot be read or holds no session.
 QStringList trainingseintrag_daten(const QString& td);
 
 // --- "OK": check everything, then write ------------------------------------------------------------
@@ -200,7 +188,9 @@ struct LoeschErgebnis {
 LoeschErgebnis liga_loeschen(const QString& name);
 LoeschErgebnis kader_loeschen(const QString& name);
 
-// Removes every entry of the date from TDPWK_<td> of the training file current on disk.
+// Removes every session of the date from both attendance files of the training file current
+// on disk (the coded file first; the two are kept in step, so removing it from the old file
+// alone would bring it back with the next save). liste: the old file's remaining dates.
 LoeschErgebnis trainingseintraege_loeschen(const Date& datum);
 
 }  // namespace pwk

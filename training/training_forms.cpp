@@ -4,6 +4,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
 #include "training/exercise_filter.h"
+#include "training/training_statistics.h"
 #include "training/unit_composer.h"
 #include "training/unit_save_dialog.h"
 #include "training/unit_slots.h"
@@ -15,9 +16,11 @@ void training_formulare_registrieren() {
     Forms::registerForm<Form17>();
     Forms::registerForm<Form53>();
     hauptfenster_ereignis_setzen(Hauptereignis::neuesTraining_Click, [] { oeffnen<Form16>(); });
+    trainingsstatistik_registrieren();
 }
 
 void training_zuruecksetzen() {
+    trainingsstatistik_zuruecksetzen();
     uebungsnamen_leeren();
     uebungen_zuruecksetzen();
 }

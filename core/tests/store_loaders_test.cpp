@@ -94,7 +94,7 @@ protected:
         w.number(anzahl);
         for (int s = 1; s <= anzahl; ++s) {
             w.line({D(2024, 1, s), T(QStringLiteral("Einheit %1").arg(s))});
-            w.line({N(1), N(s), N(0)});
+            w.line({T(QString::number(s)), T(QStringLiteral("0")), N(1)});
             for (int k = 1; k <= 50; ++k) {
                 w.line({T(QStringLiteral("S%1Z%2").arg(s).arg(k)), N(1), N(2), T(QStringLiteral("A"))});
             }
@@ -256,7 +256,9 @@ TEST_F(Datenordner, VollstaendigerOrdnerFuelltJedeGruppe) {
     EXPECT_EQ(b.trainingsdateien_name[1], T(QStringLiteral("td")));
     EXPECT_EQ(b.sitzungen_anzahl, 2);
     EXPECT_EQ(b.sitzung_datum[2], Date::fromYmd(2024, 1, 2));
-    EXPECT_EQ(b.sitzung_tore_a[2], N(2));
+    EXPECT_EQ(b.sitzung_tore_a[2], T(QStringLiteral("2")));
+    EXPECT_EQ(b.sitzung_tore_b[2], T(QStringLiteral("0")));
+    EXPECT_EQ(b.sitzung_abschlussspiel[2], N(1));
     EXPECT_EQ(BeteiligungDaten::zeile(2, 50), 100);
     EXPECT_EQ(b.zeile_spieler[51], T(QStringLiteral("S2Z1")));
     EXPECT_EQ(b.zeile_spieler[100], T(QStringLiteral("S2Z50")));

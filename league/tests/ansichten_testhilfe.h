@@ -13,6 +13,7 @@
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/picture_box.h"
 
+#include <QRectF>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,6 +86,24 @@ inline void ergebnisseBis(Spielplan& plan, int bis) {
 }
 
 inline std::vector<QString> texte(const PictureBox& b) { return b.texte(); }
+
+// The first text command of the picture with this text; nullptr when there is none.
+inline const ZeichenBefehl* textBefehl(const PictureBox& b, const QString& text) {
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.text == text) return &z;
+    return nullptr;
+}
+
+// The fill of the last filled box before the text that holds its top left corner.
+inline std::optional<QColor> fuellungUnter(const PictureBox& b, const ZeichenBefehl* text) {
+    std::optional<QColor> farbe;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (&z == text) return farbe;
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && QRectF(z.p1, z.p2).normalized().contains(text->p1))
+            farbe = z.fuellFarbe;
+    }
+    return std::nullopt;
+}
 
 inline bool enthaelt(const std::vector<QString>& texte, const QString& t) {
     return std::find(texte.begin(), texte.end(), t) != texte.end();

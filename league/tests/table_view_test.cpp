@@ -48,22 +48,8 @@ protected:
         return t;
     }
 
-    static const ZeichenBefehl* textBefehl(const QString& text) {
-        for (const ZeichenBefehl& z : bild().anzeigeliste())
-            if (z.art == ZeichenBefehl::Art::Text && z.text == text) return &z;
-        return nullptr;
-    }
-
-    // The fill of the last filled box before the text that holds its top left corner.
-    static std::optional<QColor> fuellungUnter(const ZeichenBefehl* text) {
-        std::optional<QColor> farbe;
-        for (const ZeichenBefehl& z : bild().anzeigeliste()) {
-            if (&z == text) return farbe;
-            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && QRectF(z.p1, z.p2).normalized().contains(text->p1))
-                farbe = z.fuellFarbe;
-        }
-        return std::nullopt;
-    }
+    static const ZeichenBefehl* textBefehl(const QString& text) { return test::textBefehl(bild(), text); }
+    static std::optional<QColor> fuellungUnter(const ZeichenBefehl* text) { return test::fuellungUnter(bild(), text); }
 
     // The match-day numbers in the trend column of table row i, left to right, each with
     // whether its box stands in the row's upper (home) half and its fill.

@@ -1,4 +1,5 @@
 // The options dialog's training files, squads and deletions.
+#include "core/beteiligung.h"
 #include "start/options_files.h"
 #include "start/tests/options_testhilfe.h"
 
@@ -325,6 +326,23 @@ TEST_F(OptionenTest, EintragLoeschenFuelltDieBoxMitDenUebrigenDaten) {
     EXPECT_EQ(lies(kTd2023), "0\r\n");
     EXPECT_TRUE(boxListe(f.Combo6).isEmpty());
     EXPECT_EQ(f.Combo6->text(), QStringLiteral("n.n"));
+}
+
+TEST_F(OptionenTest, EintragLoeschenEntferntDasDatumAuchAusDerKodiertenDatei) {
+    // Both files hold the 5th and the 12th; the coded file must lose the 5th as well, or the
+    // next save of the capture would write it back into the old file.
+    Beteiligungsdatei kodiert{BeteiligungsLayout::Kodiert,
+                              {neue_sitzung(Date::fromYmd(2024, 3, 12), {QStringLiteral("Anna")}),
+                               neue_sitzung(Date::fromYmd(2024, 3, 5), {QStringLiteral("Anna")})}};
+    beteiligung_schreiben(kodiert, QStringLiteral("td2023"));
+    Form9& f = dialog();
+    f.Combo6->setText(QStringLiteral("05.03.2024"));
+    meldungen_->standard = Antwort::Ja;
+    f.Command8_Click();
+    const Beteiligungsdatei danach = beteiligung_lesen(BeteiligungsLayout::Kodiert, QStringLiteral("td2023"));
+    ASSERT_EQ(danach.sitzungen.size(), 1u);
+    EXPECT_EQ(danach.sitzungen[0].tag(), Date::fromYmd(2024, 3, 12));
+    EXPECT_EQ(lies(kTd2023), alteDatei({{tag(2024, 3, 12), QStringLiteral("Technik")}}));
 }
 
 TEST_F(OptionenTest, EintragLoeschenSchreibtEinDatumAlsTextAlsDatumZurueck) {

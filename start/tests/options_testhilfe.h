@@ -30,7 +30,7 @@ namespace pwk::test {
 // goals B), 25 player slots. The date item is given as it stands in the file.
 inline void alterEintrag(RecordWriter& w, const Item& datum, const QString& titel) {
     w.line({datum, Item::text(titel)});
-    w.line({Item::text(QStringLiteral("0")), Item::number(1), Item::number(2)});
+    w.line({Item::text(QStringLiteral("1")), Item::text(QStringLiteral("2")), Item::text(QStringLiteral("J"))});
     for (int k = 1; k <= 25; ++k) {
         w.line({Item::text(QStringLiteral("Spieler%1").arg(k)), Item::text(QStringLiteral("anwesend")),
                 Item::text(QStringLiteral("gut")), Item::text(QStringLiteral("A"))});

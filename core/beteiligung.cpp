@@ -1,0 +1,245 @@
+#include "core/beteiligung.h"
+
+#include "core/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+#include <stdexcept>
+
+namespace pwk {
+
+namespace {
+
+const QString kOrdner = QStringLiteral("\\liga\\trainingsbeteiligung\\");
+const QString kKodiertPraefix = QStringLiteral("trainingsbeteiligung_");
+const QString kAltPraefix = QStringLiteral("TDPWK_");
+
+// A number held as a number or as a text of digits; anything else gives the fallback.
+int zahl_oder(const Item& i, int standard) {
+    if (i.isEmpty()) return standard;
+    // A text that starts with a letter is no number; answered without the reader's
+    // exception, which is slow when a whole file's slots hold such texts.
+    if (i.isText()) {
+        const QString t = i.toText().trimmed();
+        if (!t.isEmpty() && t.front().isLetter()) return standard;
+    }
+    try {
+        const double v = i.toNumber();
+        if (!std::isfinite(v)) return standard;
+        return i.toInt();
+    } catch (const std::invalid_argument&) {
+        return standard;
+    }
+}
+
+Item datum_item(const Item& i) {
+    if (i.isDate()) return i;
+    return Item::date(i.toDateTime());
+}
+
+}  // namespace
+
+int slots_je_sitzung(BeteiligungsLayout layout) {
+    return layout == BeteiligungsLayout::Kodiert ? kSlotsKodiert : kSlotsAlt;
+}
+
+QString Beteiligungszeile::name() const { return spieler.isEmpty() ? QString() : spieler.toText(); }
+int Beteiligungszeile::anwesenheitscode(int standard) const { return zahl_oder(anwesenheit, standard); }
+int Beteiligungszeile::leistungscode(int standard) const { return zahl_oder(leistung, standard); }
+int Beteiligungszeile::teamcode() const { return zahl_oder(team, 0) == 1 ? 1 : 0; }
+
+Date Beteiligungssitzung::tag() const { return datum.toDate(); }
+int Beteiligungssitzung::toreA() const { return zahl_oder(tore_a, 0); }
+int Beteiligungssitzung::toreB() const { return zahl_oder(tore_b, 0); }
+
+bool Beteiligungssitzung::mitAbschlussspiel(BeteiligungsLayout layout) const {
+    if (layout == BeteiligungsLayout::Alt) return abschluss.isText() && abschluss.toText() == QLatin1String("J");
+    return zahl_oder(abschluss, 0) == 1;
+}
+
+int Beteiligungsdatei::finden(const Date& tag) const {
+    for (std::size_t i = 0; i < sitzungen.size(); ++i) {
+        if (sitzungen[i].tag() == tag) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool Beteiligungsdatei::entfernen(const Date& tag) {
+    const std::size_t vorher = sitzungen.size();
+    std::erase_if(sitzungen, [&](const Beteiligungssitzung& s) { return s.tag() == tag; });
+    return sitzungen.size() != vorher;
+}
+
+Beteiligungssitzung neue_sitzung(const Date& tag, const QStringList& spieler) {
+    Beteiligungssitzung s;
+    s.datum = Item::date(tag);
+    s.titel = Item::text(kTitelNeueSitzung);
+    s.tore_a = Item::text(QStringLiteral("0"));
+    s.tore_b = Item::text(QStringLiteral("0"));
+    s.abschluss = Item::number(0);
+    s.zeilen.resize(kSlotsKodiert);
+    for (int j = 1; j <= kSlotsKodiert; ++j) {
+        Beteiligungszeile& z = s.zeilen[static_cast<std::size_t>(j - 1)];
+        // The squad store holds an empty text up to position 45 and nothing above it.
+        if (j <= spieler.size()) z.spieler = Item::text(spieler[j - 1]);
+        else if (j <= 45) z.spieler = Item::text(QString());
+        z.anwesenheit = Item::number(1);
+        z.leistung = Item::number(3);
+        z.team = Item::number(0);
+    }
+    return s;
+}
+
+QString beteiligungsdatei_pfad(BeteiligungsLayout layout, const QString& td) {
+    return pfad(kOrdner + (layout == BeteiligungsLayout::Kodiert ? kKodiertPraefix : kAltPraefix), td);
+}
+
+bool kodierte_datei_vorhanden(const QString& td) {
+    if (!nameIstSicher(td)) return false;
+    const QString ordner = pfad(kOrdner);
+    if (!ordnerExistiert(ordner)) return false;
+    const QString gesucht = kKodiertPraefix + td;
+    const QStringList namen = QDir(ordner).entryList(QDir::Files);
+    return namen.contains(gesucht, Qt::CaseSensitive);
+}
+
+Beteiligungsdatei beteiligung_datei_lesen(BeteiligungsLayout layout, const QString& realPath) {
+    RecordReader r = readRecords(realPath);
+    Beteiligungsdatei d;
+    d.layout = layout;
+    const int anzahl = r.nextInt();
+    if (anzahl < 0) throw FileError::beschaedigt(realPath, 0, QStringLiteral("Die Anzahl ist negativ."));
+    const int plaetze = slots_je_sitzung(layout);
+    for (int n = 0; n < anzahl; ++n) {
+        Beteiligungssitzung s;
+        const qint64 position = r.position();
+        s.datum = r.next();
+        try {
+            s.datum = datum_item(s.datum);
+        } catch (const std::invalid_argument&) {
+            throw FileError::beschaedigt(realPath, position, QStringLiteral("Eine Einheit beginnt nicht mit einem Datum."));
+        }
+        s.titel = r.next();
+        s.tore_a = r.next();
+        s.tore_b = r.next();
+        s.abschluss = r.next();
+        s.zeilen.resize(static_cast<std::size_t>(plaetze));
+        for (Beteiligungszeile& z : s.zeilen) {
+            z.spieler = r.next();
+            z.anwesenheit = r.next();
+            z.leistung = r.next();
+            z.team = r.next();
+        }
+        d.sitzungen.push_back(std::move(s));
+    }
+    return d;
+}
+
+Beteiligungsdatei beteiligung_lesen(BeteiligungsLayout layout, const QString& td) {
+    return beteiligung_datei_lesen(layout, beteiligungsdatei_pfad(layout, td));
+}
+
+Beteiligungsdatei alte_datei_lesen_oder_leer(const QString& td) {
+    const QString p = beteiligungsdatei_pfad(BeteiligungsLayout::Alt, td);
+    if (!dateiExistiert(p)) return Beteiligungsdatei{BeteiligungsLayout::Alt, {}};
+    return beteiligung_datei_lesen(BeteiligungsLayout::Alt, p);
+}
+
+void beteiligung_datei_schreiben(const Beteiligungsdatei& d, const QString& realPath) {
+    RecordWriter w;
+    w.number(static_cast<double>(d.sitzungen.size()));
+    const std::size_t plaetze = static_cast<std::size_t>(slots_je_sitzung(d.layout));
+    for (const Beteiligungssitzung& s : d.sitzungen) {
+        w.line({s.datum, s.titel});
+        w.line({s.tore_a, s.tore_b, s.abschluss});
+        for (std::size_t k = 0; k < plaetze; ++k) {
+            if (k < s.zeilen.size()) {
+                const Beteiligungszeile& z = s.zeilen[k];
+                w.line({z.spieler, z.anwesenheit, z.leistung, z.team});
+            } else {
+                w.line({Item(), Item(), Item(), Item()});
+            }
+        }
+    }
+    writeRecords(realPath, w);
+}
+
+void beteiligung_schreiben(const Beteiligungsdatei& d, const QString& td) {
+    beteiligung_datei_schreiben(d, beteiligungsdatei_pfad(d.layout, td));
+}
+
+QString anwesenheit_wort(int code) {
+    switch (code) {
+    case 1: return QStringLiteral("teilgenommen");
+    case 2: return QStringLiteral("krank");
+    case 3: return QStringLiteral("verletzt");
+    case 4: return QStringLiteral("verhindert");
+    default: return QString();
+    }
+}
+
+QString leistung_wort(int code) {
+    switch (code) {
+    case 1: return QStringLiteral("sehr gut");
+    case 2: return QStringLiteral("gut");
+    case 3: return QStringLiteral("unauffällig");
+    case 4: return QStringLiteral("schlecht");
+    case 5:
+    case 6: return QStringLiteral("sehr schlecht");
+    default: return QString();
+    }
+}
+
+Beteiligungssitzung als_alte_sitzung(const Beteiligungssitzung& k) {
+    Beteiligungssitzung a;
+    a.datum = k.datum;
+    a.titel = k.titel;
+    a.tore_a = k.tore_a;
+    a.tore_b = k.tore_b;
+    a.abschluss = Item::text(k.mitAbschlussspiel(BeteiligungsLayout::Kodiert) ? QStringLiteral("J") : QString());
+    a.zeilen.resize(kSlotsAlt);
+    for (std::size_t j = 0; j < static_cast<std::size_t>(kSlotsAlt); ++j) {
+        Beteiligungszeile& z = a.zeilen[j];
+        if (j < k.zeilen.size()) {
+            const Beteiligungszeile& q = k.zeilen[j];
+            z.spieler = Item::text(q.name());
+            z.anwesenheit = Item::text(anwesenheit_wort(q.anwesenheitscode()));
+            z.leistung = Item::text(leistung_wort(q.leistungscode()));
+            if (q.teamcode() == 1) z.team = Item::number(1);
+        } else {
+            z.spieler = Item::text(QString());
+            z.anwesenheit = Item::text(anwesenheit_wort(1));
+            z.leistung = Item::text(leistung_wort(3));
+        }
+    }
+    return a;
+}
+
+void alte_datei_sitzung_setzen(const QString& td, const Beteiligungssitzung& kodiert) {
+    Beteiligungsdatei d = alte_datei_lesen_oder_leer(td);
+    Beteiligungssitzung neu = als_alte_sitzung(kodiert);
+    const Date tag = neu.tag();
+    const int erste = d.finden(tag);
+    if (erste >= 0) {
+        d.sitzungen[static_cast<std::size_t>(erste)] = std::move(neu);
+        // Later sessions of the same date go: the one session stands for its date.
+        for (std::size_t i = d.sitzungen.size(); i-- > static_cast<std::size_t>(erste) + 1;) {
+            if (d.sitzungen[i].tag() == tag) d.sitzungen.erase(d.sitzungen.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    } else {
+        auto stelle = d.sitzungen.begin();
+        while (stelle != d.sitzungen.end() && !(tag < stelle->tag())) ++stelle;
+        d.sitzungen.insert(stelle, std::move(neu));
+    }
+    beteiligung_schreiben(d, td);
+}
+
+void alte_datei_sitzung_entfernen(const QString& td, const Date& tag) {
+    const QString p = beteiligungsdatei_pfad(BeteiligungsLayout::Alt, td);
+    if (!dateiExistiert(p)) return;
+    Beteiligungsdatei d = beteiligung_datei_lesen(BeteiligungsLayout::Alt, p);
+    if (d.entfernen(tag)) beteiligung_datei_schreiben(d, p);
+}
+
+}  // namespace pwk

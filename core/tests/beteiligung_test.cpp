@@ -1,0 +1,174 @@
+#include "core/beteiligung.h"
+#include "core/te_auswahl.h"
+#include "core/zustand.h"
+#include "testhilfe.h"
+
+#include <QDir>
+
+namespace pwk {
+namespace {
+
+const QString kKodiert = QStringLiteral("Liga/Trainingsbeteiligung/trainingsbeteiligung_td");
+const QString kAlt = QStringLiteral("Liga/Trainingsbeteiligung/TDPWK_td");
+
+Date tag(int t) { return Date::fromYmd(2024, 3, t); }
+
+class BeteiligungTest : public test::ArbeitsordnerTest {
+protected:
+    void SetUp() override {
+        test::ArbeitsordnerTest::SetUp();
+        kern_zuruecksetzen();
+        ASSERT_TRUE(QDir().mkpath(QStringLiteral("Liga/Trainingsbeteiligung")));
+    }
+    void TearDown() override {
+        kern_zuruecksetzen();
+        test::ArbeitsordnerTest::TearDown();
+    }
+    static Beteiligungssitzung sitzung(int t) {
+        return neue_sitzung(tag(t), {QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cem")});
+    }
+    static QList<QByteArray> zeilen(const QString& datei) {
+        QList<QByteArray> z = liesUnten(datei).split('\n');
+        if (!z.isEmpty() && z.last().isEmpty()) z.removeLast();
+        for (QByteArray& l : z) l.chop(1);  // CR
+        return z;
+    }
+};
+
+TEST_F(BeteiligungTest, NeueSitzungHatDasLayoutDerKodiertenDatei) {
+    Beteiligungsdatei d{BeteiligungsLayout::Kodiert, {sitzung(5)}};
+    beteiligung_schreiben(d, QStringLiteral("td"));
+    const QList<QByteArray> z = zeilen(kKodiert);
+    ASSERT_EQ(z.size(), 53);
+    EXPECT_EQ(z[0], "1");
+    EXPECT_EQ(z[1], "#2024-03-05#,\"Titel der Trainingseinheit\"");
+    EXPECT_EQ(z[2], "\"0\",\"0\",0");
+    EXPECT_EQ(z[3], "\"Anna\",1,3,0");
+    EXPECT_EQ(z[5], "\"Cem\",1,3,0");
+    for (int k = 6; k <= 47; ++k) EXPECT_EQ(z[k], "\"\",1,3,0") << k;
+    for (int k = 48; k <= 52; ++k) EXPECT_EQ(z[k], ",1,3,0") << k;
+
+    const Beteiligungsdatei zurueck = beteiligung_lesen(BeteiligungsLayout::Kodiert, QStringLiteral("td"));
+    ASSERT_EQ(zurueck.sitzungen.size(), 1u);
+    EXPECT_EQ(zurueck.sitzungen[0].tag(), tag(5));
+    EXPECT_EQ(zurueck.sitzungen[0].zeilen[1].name(), QStringLiteral("Ben"));
+    EXPECT_EQ(zurueck.sitzungen[0].zeilen[49].name(), QString());
+    beteiligung_schreiben(zurueck, QStringLiteral("td"));
+    EXPECT_EQ(zeilen(kKodiert).size(), 53);
+}
+
+TEST_F(BeteiligungTest, AlteDateiBekommtWorteUndAufsteigendeDaten) {
+    Beteiligungssitzung s = sitzung(10);
+    s.zeilen[1].anwesenheit = Item::number(2);
+    s.zeilen[0].leistung = Item::number(6);
+    s.zeilen[2].team = Item::number(1);
+    s.abschluss = Item::number(1);
+    alte_datei_sitzung_setzen(QStringLiteral("td"), s);  // a missing old file is created
+    alte_datei_sitzung_setzen(QStringLiteral("td"), sitzung(3));
+    alte_datei_sitzung_setzen(QStringLiteral("td"), sitzung(20));
+    const QList<QByteArray> z = zeilen(kAlt);
+    ASSERT_EQ(z.size(), 1 + 3 * 27);
+    EXPECT_EQ(z[0], "3");
+    EXPECT_EQ(z[1], "#2024-03-03#,\"Titel der Trainingseinheit\"");
+    EXPECT_EQ(z[2], "\"0\",\"0\",\"\"");
+    EXPECT_EQ(z[3], "\"Anna\",\"teilgenommen\",\"unauffällig\",");
+    EXPECT_EQ(z[28], "#2024-03-10#,\"Titel der Trainingseinheit\"");
+    EXPECT_EQ(z[29], "\"0\",\"0\",\"J\"");
+    EXPECT_EQ(z[30], "\"Anna\",\"teilgenommen\",\"sehr schlecht\",");
+    EXPECT_EQ(z[31], "\"Ben\",\"krank\",\"unauffällig\",");
+    EXPECT_EQ(z[32], "\"Cem\",\"teilgenommen\",\"unauffällig\",1");
+    EXPECT_EQ(z[55], "#2024-03-20#,\"Titel der Trainingseinheit\"");
+}
+
+TEST_F(BeteiligungTest, ErsetzenLaesstAndereSitzungenByteGleichUndFasstDoppelteDatenZusammen) {
+    // An old file written by hand: two sessions of the 5th, one of the 12th in a form the
+    // capture would not write (flag first, team "A").
+    RecordWriter w;
+    w.number(3);
+    for (int t : {5, 12, 5}) {
+        w.line({Item::date(tag(t)), Item::text(QStringLiteral("alt"))});
+        w.line({Item::text(QStringLiteral("J")), Item::number(1), Item::number(2)});
+        for (int k = 1; k <= 25; ++k) {
+            w.line({Item::text(QStringLiteral("S%1").arg(k)), Item::text(QStringLiteral("zu spät")),
+                    Item::text(QStringLiteral("gut")), Item::text(QStringLiteral("A"))});
+        }
+    }
+    schreibeUnten(kAlt, w);
+    const QList<QByteArray> vorher = zeilen(kAlt);
+    alte_datei_sitzung_setzen(QStringLiteral("td"), sitzung(5));
+    const QList<QByteArray> z = zeilen(kAlt);
+    ASSERT_EQ(z.size(), 1 + 2 * 27);
+    EXPECT_EQ(z[0], "2");
+    EXPECT_EQ(z[1], "#2024-03-05#,\"Titel der Trainingseinheit\"");
+    EXPECT_EQ(z.mid(28), vorher.mid(28, 27));  // the 12th, byte for byte
+
+    alte_datei_sitzung_entfernen(QStringLiteral("td"), tag(5));
+    alte_datei_sitzung_entfernen(QStringLiteral("td"), tag(12));
+    EXPECT_EQ(liesUnten(kAlt), "0\r\n");
+}
+
+TEST_F(BeteiligungTest, FindenUndEntfernenNachDatum) {
+    Beteiligungsdatei d{BeteiligungsLayout::Kodiert, {sitzung(10), sitzung(3), sitzung(10)}};
+    EXPECT_EQ(d.finden(tag(3)), 1);
+    EXPECT_EQ(d.finden(tag(4)), -1);
+    EXPECT_TRUE(d.entfernen(tag(10)));
+    ASSERT_EQ(d.sitzungen.size(), 1u);
+    EXPECT_FALSE(d.entfernen(tag(10)));
+}
+
+TEST_F(BeteiligungTest, KodierteDateiWirdGenauMitGrossUndKleinschreibungGesucht) {
+    schreibeUnten(QStringLiteral("Liga/Trainingsbeteiligung/trainingsbeteiligung_Td"), RecordWriter().number(0));
+    EXPECT_TRUE(kodierte_datei_vorhanden(QStringLiteral("Td")));
+    EXPECT_FALSE(kodierte_datei_vorhanden(QStringLiteral("td")));
+    EXPECT_FALSE(kodierte_datei_vorhanden(QStringLiteral("../x")));
+}
+
+TEST_F(BeteiligungTest, BeschaedigteUndFehlendeDateienWerfenFileError) {
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+    };
+    const Fall faelle[] = {
+        {"zuWenigSlots", "1\r\n#2024-03-05#,\"x\"\r\n\"0\",\"0\",0\r\n\"A\",1,3,0\r\n"},
+        {"keinDatum", "1\r\n\"kein Datum\",\"x\"\r\n"},
+        {"anzahlFehlt", ""},
+    };
+    for (const Fall& f : faelle) {
+        schreibeUnten(kKodiert, f.inhalt);
+        EXPECT_THROW(beteiligung_lesen(BeteiligungsLayout::Kodiert, QStringLiteral("td")), FileError) << f.name;
+    }
+    EXPECT_THROW(beteiligung_lesen(BeteiligungsLayout::Alt, QStringLiteral("td")), FileError);
+    EXPECT_TRUE(alte_datei_lesen_oder_leer(QStringLiteral("td")).sitzungen.empty());
+}
+
+TEST_F(BeteiligungTest, ToreAlsTextOderZahlUndFlaggeJeLayout) {
+    Beteiligungssitzung s;
+    s.tore_a = Item::text(QStringLiteral("3"));
+    s.tore_b = Item::number(1);
+    EXPECT_EQ(s.toreA(), 3);
+    EXPECT_EQ(s.toreB(), 1);
+    s.tore_a = Item::text(QStringLiteral("x"));
+    EXPECT_EQ(s.toreA(), 0);
+    s.abschluss = Item::text(QStringLiteral("J"));
+    EXPECT_TRUE(s.mitAbschlussspiel(BeteiligungsLayout::Alt));
+    s.abschluss = Item::text(QStringLiteral("j"));
+    EXPECT_FALSE(s.mitAbschlussspiel(BeteiligungsLayout::Alt));
+    s.abschluss = Item::number(1);
+    EXPECT_TRUE(s.mitAbschlussspiel(BeteiligungsLayout::Kodiert));
+}
+
+TEST_F(BeteiligungTest, TeAuswahlMerktNurNichtLeereNamen) {
+    QStringList gewaehlt;
+    te_auswahl_merken(QString());
+    EXPECT_TRUE(te_auswahl().isEmpty());
+    te_auswahl_anzeige_setzen([&](const QString& n) { gewaehlt.append(n); });
+    te_auswahl_merken(QString());
+    EXPECT_TRUE(gewaehlt.isEmpty());  // nothing remembered yet: no selection
+    te_auswahl_merken(QStringLiteral("Sprint__BCDEFGHI"));
+    te_auswahl_merken(QString());
+    EXPECT_EQ(te_auswahl(), QStringLiteral("Sprint__BCDEFGHI"));
+    EXPECT_EQ(gewaehlt, (QStringList{"Sprint__BCDEFGHI", "Sprint__BCDEFGHI"}));
+}
+
+}  // namespace
+}  // namespace pwk

@@ -1,0 +1,286 @@
+#include "league/league_statistics_views.h"
+
+#include "core/date.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/numbers.h"
+#include "core/tabelle.h"
+#include "mainwindow/druck_schluessel.h"
+#include "mainwindow/heading_bands.h"
+#include "mainwindow/main_window.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <stdexcept>
+
+namespace pwk {
+
+namespace {
+
+const QString kKeineDaten = QStringLiteral("[KEINE DATEN VORHANDEN]");
+const QColor kHellgrau = RGB(230, 230, 230);
+const QColor kGrau = RGB(210, 210, 210);
+
+PictureBox& mittelbild() { return *hauptfenster().Picture1; }
+
+void keine_daten(PictureBox& b) {
+    titelbalken_auf_bild(b, BalkenStil::Zweiter, 1, 1, QStringLiteral("Info"), kKeineDaten, 0.4);
+}
+
+// A date item in the short date form; an item that is no date as it stands.
+QString datum_text(const Item& datum) {
+    try {
+        return datum.toDate().format(QStringLiteral("dd.mm.yyyy"));
+    } catch (const std::invalid_argument&) {
+        return datum.toText();
+    }
+}
+
+// --- Runs --------------------------------------------------------------------------------
+
+struct Blockort {
+    double x;
+    double y;
+    QColor marke;
+};
+
+Blockort blockort(Serienart art) {
+    switch (art) {
+        case Serienart::Siege:
+            return {0.10, 0.15, RGB(0, 255, 0)};
+        case Serienart::Unentschieden:
+            return {0.10, 0.45, RGB(255, 255, 0)};
+        case Serienart::Niederlagen:
+            return {0.10, 0.75, RGB(255, 0, 0)};
+        case Serienart::NichtVerloren:
+            return {0.55, 0.15, RGB(0, 255, 0)};
+        case Serienart::ZuNull:
+            return {0.55, 0.45, RGB(0, 255, 0)};
+    }
+    return {0, 0, kSchwarz};
+}
+
+// --- Record games ------------------------------------------------------------------------
+
+void rekord_block(PictureBox& b, double W, double H, Rekordart art, double oben, const std::vector<Rekordspiel>& spiele) {
+    kasten_zeichnen(b, 0.1 * W, oben * H, W, (oben + 0.04) * H, kBlau);
+    farbtext_an(b, 0.2 * W, (oben + 0.001) * H, rekordart_titel(art), kWeiss, true);
+    for (int r = 1; r <= 5; ++r) {
+        const double y1 = (oben + 0.04 * r + 0.005) * H;
+        const double y2 = (oben + 0.04 * (r + 1) - 0.005) * H;
+        const double textY = y1 + 0.001 * H;
+        kasten_zeichnen(b, 0.1 * W, y1, 0.15 * W, y2, kBlau);
+        farbtext_an(b, 0.11 * W, textY, druckForm(r), kWeiss, true);
+        kasten_zeichnen(b, 0.16 * W, y1, W, y2, kWeiss);
+        kasten_zeichnen(b, 0.95 * W, y1, W, y2, kSchwarz);
+        if (r > static_cast<int>(spiele.size())) continue;
+        const Rekordspiel& s = spiele[static_cast<std::size_t>(r - 1)];
+        text_an(b, 0.17 * W, textY,
+                s.heim + QStringLiteral(" - ") + s.gast + QStringLiteral(" (") + s.datum.format(QStringLiteral("dd.mm.yyyy")) +
+                    QStringLiteral(")"));
+        // A game without a result shows its pairing and date only.
+        if (!s.hatErgebnis()) continue;
+        text_an(b, 0.86 * W, textY, druckForm(s.tore_heim) + QStringLiteral(":") + druckForm(s.tore_gast));
+        farbtext_an(b, 0.96 * W, textY, druckForm(s.schluessel), kWeiss, true);
+    }
+}
+
+// --- Top six -----------------------------------------------------------------------------
+
+QColor formfarbe(int code) {
+    switch (code) {
+        case 1:
+        case 4:
+            return RGB(0, 255, 0);
+        case 2:
+        case 5:
+            return RGB(255, 255, 0);
+        default:
+            return RGB(255, 0, 0);
+    }
+}
+
+void top6_spaltentitel(PictureBox& b, double W, double H) {
+    const double y = 0.17 * H;
+    b.fontBold = true;
+    text_an(b, 0.08 * W, y, QStringLiteral("TAB"));
+    text_an(b, 0.135 * W, y, QStringLiteral("Mannschaft"));
+    text_an(b, 0.37 * W, y, QStringLiteral("Tendenz"));
+    text_an(b, 0.55 * W, y, QStringLiteral("Sp   Ge   Un   Ve"));
+    text_an(b, 0.765 * W, y, QStringLiteral("Tore      Diff."));
+    text_an(b, 0.91 * W, y, QStringLiteral("Punkte"));
+    b.fontBold = false;
+}
+
+void top6_spiel_zeichnen(PictureBox& b, double W, double H, int g, bool ersterTon, const Top6Spiel& s,
+                         const QString& eigene) {
+    const int c = g > 15 ? 1 : 0;
+    const double versatz = c * 0.45 * W;
+    const double T = 0.5 * H + 0.02 * H * (g - 1 - 15 * c);
+    const double B = T + 0.02 * H;
+    const double textY = T + 0.001 * H;
+    const Paarung& p = s.paarung;
+
+    kasten_zeichnen(b, versatz + 0.10 * W, T, versatz + 0.12 * W, B, kBlau);
+    farbtext_an(b, versatz + 0.101 * W, textY, druckForm(s.spieltag), kWeiss, true);
+
+    const bool eigen = p.heim == eigene || p.gast == eigene;
+    kasten_zeichnen(b, versatz + 0.12 * W, T, versatz + 0.20 * W, B, eigen ? kRot : ersterTon ? kGrau : kHellgrau);
+    farbtext_an(b, versatz + 0.13 * W, textY, datum_text(p.datum), eigen ? kWeiss : kSchwarz, eigen);
+
+    kasten_zeichnen(b, versatz + 0.20 * W, T, versatz + 0.50 * W, B, kWeiss);
+    farbtext_an(b, versatz + 0.21 * W, textY, p.heim + QStringLiteral(" - ") + p.gast, kSchwarz, false);
+
+    if (!p.hatErgebnis()) return;
+    kasten_zeichnen(b, versatz + 0.48 * W, T, versatz + 0.52 * W, B, ersterTon ? RGB(80, 80, 80) : RGB(50, 50, 50));
+    farbtext_an(b, versatz + 0.49 * W, textY, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kWeiss,
+                true);
+}
+
+void top6_zeile_zeichnen(PictureBox& b, double W, double H, int i, const Tabellenzeile* z, const QString& eigene) {
+    const double T = (0.2 + 0.04 * (i - 1)) * H;
+    const double B = (0.2 + 0.04 * i) * H;
+    const double o = T + 0.005 * H;
+    const double u = B - 0.005 * H;
+    const double textY = T + 0.01 * H;
+
+    b.filledBox(0, T, W, B, i % 2 == 1 ? kGrau : kWeiss);
+    kasten_zeichnen(b, 0.075 * W, o, 0.125 * W, u, kBlau);
+    farbtext_an(b, 0.08 * W, textY, QString::number(i) + QStringLiteral("."), kWeiss, false);
+    // A row past the league's last team shows its band and rank only.
+    if (z == nullptr) return;
+
+    const bool eigen = !z->mannschaft.isEmpty() && z->mannschaft == eigene;
+    kasten_zeichnen(b, 0.135 * W, o, 0.365 * W, u, eigen ? kRot : kWeiss);
+    farbtext_an(b, 0.15 * W, textY, z->mannschaft, eigen ? kWeiss : kSchwarz, eigen);
+
+    kasten_zeichnen(b, 0.375 * W, o, 0.53 * W, u, RGB(160, 160, 160));
+    if (!z->mannschaft.isEmpty()) {
+        const std::vector<int> codes = formdatei_lesen(z->mannschaft);
+        const int n = static_cast<int>(codes.size());
+        const int m = std::min(n, 5);
+        for (int k = 0; k < m; ++k) {
+            b.filledBox((0.38 + 0.03 * k) * W, T + 0.01 * H, (0.40 + 0.03 * k) * W, B - 0.01 * H,
+                        formfarbe(codes[static_cast<std::size_t>(n - m + k)]));
+        }
+    }
+
+    kasten_zeichnen(b, 0.54 * W, o, 0.74 * W, u, kWeiss);
+    text_an(b, 0.55 * W, textY, druckForm(z->spiele));
+    text_an(b, 0.60 * W, textY, druckForm(z->gewonnen));
+    text_an(b, 0.64 * W, textY, druckForm(z->unentschieden));
+    text_an(b, 0.68 * W, textY, druckForm(z->verloren));
+    kasten_zeichnen(b, 0.75 * W, o, 0.90 * W, u, RGB(240, 240, 240));
+    text_an(b, 0.77 * W, textY, druckForm(z->tore) + QStringLiteral(":") + druckForm(z->gegentore));
+    text_an(b, 0.85 * W, textY, druckForm(z->differenz()));
+    kasten_zeichnen(b, 0.91 * W, o, 0.98 * W, u, kWeiss);
+    farbtext_an(b, 0.93 * W, textY, druckForm(z->punkte), kSchwarz, true);
+}
+
+}  // namespace
+
+void serien_ausgabe(PictureBox& b, Serienart art, const std::vector<SerienEintrag>& liste) {
+    const double W = b.breite();
+    const double H = b.hoehe();
+    const Blockort ort = blockort(art);
+    const double bx = ort.x;
+    const double by = ort.y;
+    const double r = 0.25 / 8;
+
+    kasten_zeichnen(b, bx * W, by * H, (bx + 0.43) * W, (by + 0.03) * H, kGrau);
+    farbtext_an(b, (bx + 0.06) * W, (by + 0.002) * H, serien_text(art), kSchwarz, true);
+    text_an(b, (bx + 0.25) * W, (by + 0.002) * H, QStringLiteral("Anzahl Spieltage"));
+    kasten_zeichnen(b, (bx + 0.01) * W, (by + 0.005) * H, (bx + 0.05) * W, (by + 0.025) * H, ort.marke);
+    kasten_zeichnen(b, bx * W, (by + 0.03) * H, (bx + 0.43) * W, (by + 0.28) * H, kWeiss);
+
+    for (int i = 1; i <= 8; ++i) {
+        const double y = by + 0.03 + (i - 1) * r;
+        b.filledBox(bx * W, y * H, (bx + 0.43) * W, (y + r) * H, i % 2 == 1 ? kHellgrau : kGrau);
+        if (i <= static_cast<int>(liste.size())) {
+            const SerienEintrag& e = liste[static_cast<std::size_t>(i - 1)];
+            text_an(b, (bx + 0.06) * W, y * H, e.mannschaft);
+            kasten_zeichnen(b, (bx + 0.30) * W, (y + 0.001) * H, (bx + 0.34) * W, (y + r - 0.005) * H, kWeiss);
+            text_an(b, (bx + 0.30) * W, y * H, druckForm(e.serie.laenge));
+            text_an(b, (bx + 0.35) * W, y * H,
+                    QStringLiteral("(%1-%2)").arg(e.serie.erster).arg(e.serie.letzter));
+        }
+        kasten_zeichnen(b, (bx + 0.01) * W, y * H, (bx + 0.05) * W, (y + r) * H, kBlau, kWeiss);
+        farbtext_an(b, (bx + 0.01) * W, y * H, druckForm(i), kWeiss, true);
+    }
+    b.box(bx * W, (by + 0.03) * H, (bx + 0.43) * W, (by + 0.28) * H, kSchwarz);
+}
+
+void serien_ausgabe(const QString& text, const std::vector<SerienEintrag>& liste) {
+    for (Serienart art : kAlleSerienarten)
+        if (serien_text(art) == text) serien_ausgabe(mittelbild(), art, liste);
+}
+
+void serien_anzeigen() {
+    dateien::druck_schluessel_schreiben(druck::serien);
+    dateien::menue_sta_schreiben(QStringLiteral("Serien"));
+    const SerienErgebnis e = serien_berechnen(dateien::aktuelle_liga_lesen());
+    PictureBox& b = mittelbild();
+    b.clear();
+    if (e.keineDaten()) {
+        keine_daten(b);
+        return;
+    }
+    serien_dateien_schreiben(e);
+    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Ligastatistik"), QStringLiteral("Serien"), 0.065);
+    for (Serienart art : kAlleSerienarten) serien_ausgabe(b, art, e.liste(art));
+}
+
+void meisten_anzeigen() {
+    dateien::druck_schluessel_schreiben(druck::meisten);
+    const QString liga = dateien::aktuelle_liga_lesen();
+    std::vector<Rekordspiel> spiele = rekordspiele_lesen(liga);
+    PictureBox& b = mittelbild();
+    b.clear();
+    const double W = b.breite();
+    const double H = b.hoehe();
+    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Ligastatistik: (") + liga + QStringLiteral(")"),
+                         QStringLiteral("meiste Tore und höchste Siege"), 0.075);
+    const struct {
+        Rekordart art;
+        double oben;
+    } bloecke[] = {{Rekordart::Heimsiege, 0.2}, {Rekordart::Auswaertssiege, 0.45}, {Rekordart::Tore, 0.7}};
+    for (const auto& block : bloecke) {
+        rekordspiele_ordnen(spiele, block.art);
+        rekord_block(b, W, H, block.art, block.oben, spiele);
+    }
+}
+
+void top6_anzeigen() {
+    dateien::druck_schluessel_schreiben(druck::top6);
+    dateien::menue_schreiben(QStringLiteral("Tabelle"));
+    const QString liga = dateien::aktuelle_liga_lesen();
+    const QString eigene = dateien::aktuelle_mannschaft_lesen();
+    const Top6Ergebnis e = top6_berechnen(liga);
+
+    PictureBox& b = mittelbild();
+    b.clear();
+    const double W = b.breite();
+    const double H = b.hoehe();
+    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Ligastatistik"), QStringLiteral("Top6-Tabelle"),
+                         0.075);
+    top6_spaltentitel(b, W, H);
+    if (e.keineDaten()) {
+        keine_daten(b);
+        return;
+    }
+    for (std::size_t g = 0; g < e.spiele.size(); ++g)
+        top6_spiel_zeichnen(b, W, H, static_cast<int>(g) + 1, g % 2 == 0, e.spiele[g], eigene);
+    for (int i = 1; i <= 6; ++i) {
+        const Tabellenzeile* z = i <= e.tabelle.teams ? &e.tabelle.zeilen[static_cast<std::size_t>(i - 1)] : nullptr;
+        top6_zeile_zeichnen(b, W, H, i, z, eigene);
+    }
+}
+
+void ligastatistik_ansichten_registrieren() {
+    hauptfenster_ereignis_setzen(Hauptereignis::Serien_Click, serien_anzeigen);
+    hauptfenster_ereignis_setzen(Hauptereignis::meisten_Click, meisten_anzeigen);
+    hauptfenster_ereignis_setzen(Hauptereignis::top6_Click, top6_anzeigen);
+}
+
+}  // namespace pwk

@@ -1,0 +1,34 @@
+// The league statistics views of Liga > Ligastatistik drawn into the main window's centre
+// picture: the longest runs of every kind ("Serien"), the record games ("die meisten ...")
+// and the table of the top six among each other ("Top6 Tabelle").
+#pragma once
+
+#include "core/ligaserien.h"
+
+namespace pwk {
+
+class PictureBox;
+
+// "Serien": writes "serien" into \temp\druck_aktuell and "Serien" into \liga\menu_sta,
+// computes the runs of the current league, rewrites their work files and draws the five
+// blocks. A league without teams shows "[KEINE DATEN VORHANDEN]".
+void serien_anzeigen();
+
+// One block of runs: the first eight entries of the kind's list at the kind's place.
+void serien_ausgabe(PictureBox& bild, Serienart art, const std::vector<SerienEintrag>& liste);
+// The same in the main window's centre picture, by the kind's text ("Siege", ...); an
+// unknown text draws nothing.
+void serien_ausgabe(const QString& serien_text, const std::vector<SerienEintrag>& liste);
+
+// "die meisten ...": writes "meisten", then draws the highest home wins, the highest away
+// wins and the games with the most goals of the current league.
+void meisten_anzeigen();
+
+// "Top6 Tabelle": writes "top6" and "Tabelle", rebuilds the form files with the games
+// among the top six and draws their table and games.
+void top6_anzeigen();
+
+// Attaches "Serien", "die meisten ..." and "Top6 Tabelle" to the main window.
+void ligastatistik_ansichten_registrieren();
+
+}  // namespace pwk

@@ -1,0 +1,86 @@
+#include "training/attendance_structure_view.h"
+
+#include "core/gemeinsame_dateien.h"
+#include "core/loaders.h"
+#include "core/numbers.h"
+#include "core/store.h"
+#include "core/trainingsstatistik.h"
+#include "mainwindow/heading_bands.h"
+#include "mainwindow/main_window.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+
+namespace pwk {
+
+void beteiligungsstruktur_zeichnen(const QString& spieler) {
+    hauptfenster().ladeErgebnisZeigen(aktuelle_daten_laden());
+    PictureBox& b = *hauptfenster().Picture1;
+    b.clear();
+    const double W = b.breite();
+    const double H = b.hoehe();
+    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"),
+                         QStringLiteral("Training - Beteiligungsstruktur"), 0.075);
+    const QString td = daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText();
+    const std::optional<Beteiligungsdatei> datei = kodierte_datei_wenn_vorhanden(td);
+    if (!datei) {
+        msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, QStringLiteral("Info"));
+        return;
+    }
+    beteiligung_daten_setzen(*datei);
+    const Beteiligungsstruktur s = beteiligungsstruktur_berechnen(*datei, kader_namen_im_bestand(), spieler, heute());
+
+    kasten_zeichnen(b, 0.10 * W, 0.17 * H, 0.95 * W, 0.19 * H, kWeiss);
+    text_an(b, 0.11 * W, 0.17 * H, QStringLiteral("Trainingsbeteiligung"));
+    kasten_zeichnen(b, 0.10 * W, 0.19 * H, 0.95 * W, 0.22 * H, kBlau);
+    b.fontSize = 10;
+    farbtext_an(b, 0.11 * W, 0.19 * H, spieler == kAlleSpieler ? QStringLiteral("Alle aktuellen Spieler") : spieler, kWeiss,
+                true);
+    b.fontSize = 8;
+    kasten_zeichnen(b, 0.10 * W, 0.25 * H, 0.95 * W, 0.60 * H, kWeiss);
+
+    const double c = (0.95 * W - 0.10 * W) / 13;
+    const double h = 0.60 * H - 0.25 * H;
+    for (int i = 1; i <= 13; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        const Strukturzaehler& z = s.spalten[k];
+        const double xl = 0.10 * W + (i - 1) * c;
+        const double xr = 0.10 * W + i * c;
+        const double t = 0.60 * H - z.anteil() * h;
+        kasten_zeichnen(b, xl, 0.25 * H, xr, 0.60 * H, i % 2 == 1 ? RGB(210, 210, 210) : RGB(230, 230, 230));
+        if (z.anteil() > 0) {
+            kasten_zeichnen(b, xl + 0.2 * c, t, xr - 0.2 * c, 0.60 * H, kBlau);
+            kasten_zeichnen(b, xl, t - 0.02 * H, xr, t, kWeiss);
+            text_an(b, xl + 0.004 * W, t - 0.02 * H, z.anteil_text());
+        }
+        kasten_zeichnen(b, xl, 0.60 * H, xr, 0.65 * H, kWeiss);
+        text_an(b, xl + 0.01 * W, 0.60 * H, s.monate[k].format(QStringLiteral("mmm")));
+        text_an(b, xl, 0.62 * H, strForm(s.monate[k].year()));
+    }
+
+    static const char* const kTage[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    const double L = 0.95 * W - 0.15 * W;
+    const double r = (0.90 * H - 0.70 * H) / 7;
+    kasten_zeichnen(b, 0.15 * W, 0.70 * H, 0.95 * W, 0.90 * H, kWeiss);
+    for (int d = 1; d <= 7; ++d) {
+        const Strukturzaehler& z = s.wochentage[static_cast<std::size_t>(d - 1)];
+        const double yt = 0.70 * H + (d - 1) * r;
+        const double yb = 0.70 * H + d * r;
+        const double e = 0.15 * W + z.anteil() * L;
+        if (z.anteil() > 0) {
+            kasten_zeichnen(b, 0.15 * W, yt, e, yb, kBlau);
+            farbtext_an(b, 0.16 * W, yt, z.anzahl_text(), kWeiss, false);
+            kasten_zeichnen(b, e, yt, e + 0.07 * W, yb, kWeiss);
+            text_an(b, e + 0.01 * W, yt, z.anteil_text());
+        }
+        kasten_zeichnen(b, 0.10 * W, yt, 0.15 * W, yb, kWeiss);
+        text_an(b, 0.11 * W, yt, QString::fromLatin1(kTage[d - 1]));
+    }
+}
+
+void trainingsbeteiligung_gesamt_anzeigen() {
+    dateien::menue_schreiben(QStringLiteral("Trainingsbeteiligung"));
+    beteiligungsstruktur_zeichnen(kAlleSpieler);
+}
+
+}  // namespace pwk

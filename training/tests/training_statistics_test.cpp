@@ -1,0 +1,473 @@
+// The attendance chart of the side panel and the training content view: tallies per
+// planned day, bars, month labels, the two display modes, the eight rows around today with
+// their assignments, and the missing attendance file.
+#include "core/beteiligung.h"
+#include "core/beteiligung_auswertung.h"
+#include "core/store.h"
+#include "core/tests/liga_testdaten.h"
+#include "core/trainingsstatistik.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/picture_box.h"
+#include "training/attendance_chart.h"
+#include "training/attendance_overview.h"
+#include "training/attendance_structure_view.h"
+#include "training/training_content_view.h"
+#include "training/training_rankings_view.h"
+#include "core/loaders.h"
+#include "training/training_statistics.h"
+
+#include <QRectF>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pwk::test {
+namespace {
+
+// A session of the day listing `gelistet` players, the first `anwesend` of them present,
+// the others "krank"; grades as given (3 where none is given).
+Beteiligungssitzung sitzung(const Date& tag, int gelistet, int anwesend, const std::vector<int>& noten = {}) {
+    QStringList namen;
+    for (int k = 1; k <= gelistet; ++k) namen << QStringLiteral("Spieler %1").arg(k);
+    Beteiligungssitzung s = neue_sitzung(tag, namen);
+    for (int k = 0; k < gelistet; ++k) {
+        auto& z = s.zeilen[static_cast<std::size_t>(k)];
+        if (k >= anwesend) z.anwesenheit = Item::number(2);
+        if (k < static_cast<int>(noten.size())) z.leistung = Item::number(noten[static_cast<std::size_t>(k)]);
+    }
+    return s;
+}
+
+class TrainingsstatistikTest : public HauptfensterOrdnerTest {
+protected:
+    TrainingsstatistikTest() : HauptfensterOrdnerTest(Date::fromYmd(2024, 4, 20)) {}
+
+    void SetUp() override {
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        trainingsstatistik_zuruecksetzen();
+        trainingsstatistik_registrieren();
+        ASSERT_TRUE(datenordnerAnlegen(QStringLiteral("Kreisliga"), QStringLiteral("SV Nord")));
+        ligadateiSchreiben(QStringLiteral("Kreisliga"), {});
+        schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(0));
+        schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("vorher")));
+        // The main window's load fills the data store; the cases set their days after it.
+        hauptfenster();
+        meldungen_->gezeigt.clear();
+        datenbestand().aktuelle_auswahl.aktuelle_trainingsdatei = Item::text(QStringLiteral("td"));
+    }
+    void TearDown() override {
+        trainingsstatistik_zuruecksetzen();
+        HauptfensterOrdnerTest::TearDown();
+    }
+
+    static void geplant(const std::vector<Date>& tage) {
+        TrainingstageListe& tl = datenbestand().trainingstage_liste;
+        tl.trainingstage_anzahl = static_cast<int>(tage.size());
+        for (std::size_t k = 0; k < tage.size(); ++k) tl.trainingstage_datum.slot(static_cast<int>(k) + 1) = Item::date(tage[k]);
+    }
+    static void sitzungenSchreiben(const std::vector<Beteiligungssitzung>& s) {
+        Beteiligungsdatei d;
+        d.sitzungen = s;
+        beteiligung_schreiben(d, QStringLiteral("td"));
+    }
+    static std::vector<Date> woechentlich(Date von, int anzahl) {
+        std::vector<Date> t;
+        for (int k = 0; k < anzahl; ++k) t.push_back(von.addDays(7 * k));
+        return t;
+    }
+    static PictureBox& panel() { return *hauptfenster().Picture4; }
+    static PictureBox& mitte() { return *hauptfenster().Picture1; }
+    static bool enthaelt(const PictureBox& b, const QString& t) {
+        const auto x = b.texte();
+        return std::find(x.begin(), x.end(), t) != x.end();
+    }
+
+    // The values of the chart's bars, read back from their heights.
+    static std::vector<long> balken(double skala) {
+        const double H = panel().hoehe();
+        std::vector<long> v;
+        for (const ZeichenBefehl& z : panel().anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == RGB(120, 120, 255))
+                v.push_back(std::lround((0.85 * H - std::min(z.p1.y(), z.p2.y())) / (0.7 * H / skala)));
+        }
+        return v;
+    }
+
+    // The text printed after the last filled box of the given colour (the label on it).
+    static const ZeichenBefehl* text(const PictureBox& b, const QString& t) {
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.text == t) return &z;
+        return nullptr;
+    }
+};
+
+TEST_F(TrainingsstatistikTest, DiagrammProzentUndKoepfe) {
+    const std::vector<Date> tage = woechentlich(Date::fromYmd(2024, 3, 5), 6);
+    geplant(tage);
+    sitzungenSchreiben({sitzung(tage[0], 12, 9), sitzung(tage[1], 8, 1), sitzung(tage[3], 4, 0),
+                        sitzung(tage[4], 10, 10), sitzung(tage[5], 10, 5)});
+
+    beteiligung_monate_zeichnen();
+    EXPECT_EQ(balken(100), (std::vector<long>{75, 12, 100, 50}));
+    EXPECT_TRUE(enthaelt(panel(), QStringLiteral("Gesamtschnitt: ")));
+    EXPECT_TRUE(enthaelt(panel(), QStringLiteral("59%")));
+    EXPECT_TRUE(enthaelt(panel(), QStringLiteral("75%")));
+    // The month label stands after bar 3, in the first label row.
+    const ZeichenBefehl* april = text(panel(), QStringLiteral("Apr/24"));
+    ASSERT_NE(april, nullptr);
+    const double W = panel().breite();
+    EXPECT_NEAR(april->p1.x(), 0.1 * W + 3 * 0.85 * W / 4 - 0.05 * W, 1);
+    EXPECT_EQ(datenbestand().beteiligung_daten.sitzungen_anzahl, 5);
+
+    // A click redraws in head counts.
+    hauptfenster().mausEreignisAusloesen(MausEreignis::Picture4_MouseDown, 1, 0, 0, 0);
+    EXPECT_EQ(balken(38), (std::vector<long>{9, 1, 10, 5}));
+    for (const char* t : {"30", "20", "10", " 6,25 "}) EXPECT_TRUE(enthaelt(panel(), QString::fromLatin1(t))) << t;
+    EXPECT_FALSE(enthaelt(panel(), QStringLiteral("75%")));
+}
+
+TEST_F(TrainingsstatistikTest, DiagrammOhneDateiSchaltetTrotzdemUm) {
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
+    beteiligung_monate_zeichnen();
+    EXPECT_EQ(beteiligung_modus(), Diagrammart::Prozent);
+    EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Trainingsdatei nicht vorhanden.")}));
+    EXPECT_TRUE(panel().anzeigeliste().empty());
+
+    // A file whose name differs in case only is not the attendance file.
+    sitzungenSchreiben({});
+    QFile::rename(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")),
+                  QDir::current().filePath(QStringLiteral("Liga/Trainingsbeteiligung/Trainingsbeteiligung_td")));
+    beteiligung_monate_zeichnen();
+    EXPECT_EQ(beteiligung_modus(), Diagrammart::Kopfzahl);
+    EXPECT_EQ(meldungen_->texte().size(), 2u);
+
+    // A damaged file is reported; the panel stays as it was.
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"), QByteArray("2\r\n\"kein Datum\"\r\n"));
+    beteiligung_monate_zeichnen();
+    EXPECT_EQ(meldungen_->texte().size(), 3u);
+    EXPECT_TRUE(panel().anzeigeliste().empty());
+}
+
+TEST_F(TrainingsstatistikTest, DiagrammTrendUndMittel) {
+    // Seven planned days, all counted: two trend values, one segment.
+    const std::vector<Date> tage = woechentlich(Date::fromYmd(2024, 1, 2), 7);
+    std::vector<Beteiligungssitzung> s;
+    for (int k = 0; k < 7; ++k) s.push_back(sitzung(tage[static_cast<std::size_t>(k)], 10, k + 1));
+    Beteiligungsdatei d;
+    d.sitzungen = s;
+    const Beteiligungsdiagramm p = beteiligungsdiagramm_berechnen(tage, d, Diagrammart::Prozent);
+    ASSERT_EQ(p.tage.size(), 7u);
+    EXPECT_DOUBLE_EQ(p.tage[4].trend, 30);
+    EXPECT_DOUBLE_EQ(p.tage[6].trend, 50);
+    EXPECT_EQ(p.tage[3].trend, 0);
+    EXPECT_EQ(gesamtschnitt_text(p, Diagrammart::Prozent), QStringLiteral("40%"));
+    // 12.5 goes to the even neighbour.
+    EXPECT_EQ((Tageszaehlung{8, 1, 0}).prozent(), 12);
+    EXPECT_EQ(gesamtschnitt_text(Beteiligungsdiagramm{}, Diagrammart::Prozent), QStringLiteral("0%"));
+    EXPECT_EQ(diagramm_monat(Date::fromYmd(2013, 1, 8)), QStringLiteral("Jan/13"));
+    EXPECT_EQ(diagramm_monat(Date::fromYmd(2024, 3, 8)), QStringLiteral("Mar/24"));
+}
+
+TEST_F(TrainingsstatistikTest, InhaltAchtTageUmHeute) {
+    const std::vector<Date> fr = woechentlich(Date::fromYmd(2024, 3, 1), 10);  // Fridays to 03.05.
+    geplant(fr);
+    const Date tag12 = Date::fromYmd(2024, 4, 12);
+    sitzungenSchreiben({sitzung(tag12, 5, 3, {1, 2, 3, 3, 3})});
+    VerplantDaten& v = datenbestand().verplant_daten;
+    v.verplant_anzahl = 1;
+    v.verplant_datum.slot(1) = Item::date(tag12);
+    v.verplant_einheit.slot(1) = Item::text(QStringLiteral("Passspiel"));
+    v.verplant_plan.slot(1) = Item::text(QStringLiteral("Plan A"));
+    v.verplant_farbe.slot(1) = Item::text(QStringLiteral("Lila"));
+
+    hauptfenster().ereignisAusloesen(Hauptereignis::Command4_Click);
+    EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"training\"\r\n");
+    const double H = mitte().hoehe();
+    std::vector<QString> daten_;
+    for (const ZeichenBefehl& z : mitte().anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.text.size() == 10 && z.text[2] == u'.') daten_.push_back(z.text);
+    EXPECT_EQ(daten_, (std::vector<QString>{"22.03.2024", "29.03.2024", "05.04.2024", "12.04.2024", "19.04.2024",
+                                            "26.04.2024", "03.05.2024"}));
+    // Yellow date boxes from 26.04., white up to today.
+    for (const ZeichenBefehl& z : mitte().anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt) continue;
+        if (z.fuellFarbe == RGB(255, 255, 0) && std::abs(z.p2.x() - 0.30 * mitte().breite()) < 1) {
+            EXPECT_GE(z.p1.y(), 0.2 * H + 5 * 0.55 * H / 8 - 1);
+        }
+    }
+    for (const char* t : {" 3 ", "60%", " 2,4 ", "Passspiel", "Plan A", "Keine PLANUNG", "Fr", "12-04"})
+        EXPECT_TRUE(enthaelt(mitte(), QString::fromUtf8(t))) << t;
+    // The grade bar from 0.75 H + 0.28 x 0.2 H.
+    bool notenbalken = false;
+    for (const ZeichenBefehl& z : mitte().anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == RGB(255, 255, 0) &&
+            std::abs(std::min(z.p1.y(), z.p2.y()) - 0.806 * H) < 1)
+            notenbalken = true;
+    EXPECT_TRUE(notenbalken);
+    // The plan of an unknown colour stands on grey.
+    const ZeichenBefehl* plan = text(mitte(), QStringLiteral("Plan A"));
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->farbe, kSchwarz);
+    EXPECT_EQ(datenbestand().beteiligung_daten.sitzungen_anzahl, 1);
+}
+
+TEST_F(TrainingsstatistikTest, InhaltOhneDatei) {
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
+    hauptfenster().ereignisAusloesen(Hauptereignis::Uebersicht_Click);
+    EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"training\"\r\n");
+    EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Trainingsdatei nicht vorhanden.")}));
+    EXPECT_TRUE(mitte().anzeigeliste().empty());
+}
+
+TEST_F(TrainingsstatistikTest, ErsterGezeigterTag) {
+    const std::vector<Date> t = woechentlich(Date::fromYmd(2024, 3, 1), 10);
+    EXPECT_EQ(erster_gezeigter_tag(t, Date::fromYmd(2024, 4, 20)), 3);
+    EXPECT_EQ(erster_gezeigter_tag(t, Date::fromYmd(2024, 3, 8)), 0);  // today is a planned day
+    EXPECT_EQ(erster_gezeigter_tag(t, Date::fromYmd(2025, 1, 1)), 0);  // all past: the first eight
+    EXPECT_EQ(erster_gezeigter_tag({}, Date::fromYmd(2025, 1, 1)), 0);
+}
+
+
+// A session of the day with these players present (code 1) and their grades and teams.
+struct Slot {
+    const char* name;
+    int note;
+    int team;
+    int code;
+};
+Beteiligungssitzung sitzungMit(const Date& tag, const std::vector<Slot>& belegung, const char* toreA = "0",
+                               const char* toreB = "0", int abschluss = 0) {
+    Beteiligungssitzung s = neue_sitzung(tag, {});
+    for (std::size_t k = 0; k < belegung.size(); ++k) {
+        auto& z = s.zeilen[k];
+        z.spieler = Item::text(QString::fromUtf8(belegung[k].name));
+        z.leistung = belegung[k].note == 0 ? Item::text(QString()) : Item::number(belegung[k].note);
+        z.team = Item::number(belegung[k].team);
+        z.anwesenheit = Item::number(belegung[k].code);
+    }
+    s.tore_a = Item::text(QString::fromUtf8(toreA));
+    s.tore_b = Item::text(QString::fromUtf8(toreB));
+    s.abschluss = Item::number(abschluss);
+    return s;
+}
+
+TEST_F(TrainingsstatistikTest, LeistungenReihenfolgeUndBalken) {
+    kaderSchreiben(QStringLiteral("erste"), {"P1", "P2", "P3", "P4"});
+    const Date d = Date::fromYmd(2024, 4, 2);
+    // P1 2, P2 2, P3 1.5 (1 and 2), P4 absent or ungraded; "p1" counts for nobody.
+    sitzungenSchreiben({sitzungMit(d, {{"P1", 2, 0, 1}, {"P2", 2, 0, 1}, {"P3", 1, 0, 1}, {"P4", 1, 0, 2}, {"p1", 6, 0, 1}}),
+                        sitzungMit(d.addDays(7), {{"P3", 2, 0, 1}, {"P4", 0, 0, 1}})});
+    const Beteiligungsdatei datei = beteiligung_lesen(BeteiligungsLayout::Kodiert, QStringLiteral("td"));
+    const auto z = trainingsleistungen({"P1", "P2", "P3", "P4"}, datei);
+    QStringList reihe;
+    for (const auto& x : z) reihe << x.name;
+    EXPECT_EQ(reihe.front(), QStringLiteral("P4"));  // no grade ranks first
+    EXPECT_FALSE(z[0].mittel());
+    QStringList drei;
+    for (const auto& x : trainingsleistungen({"P1", "P2", "P3"}, datei)) drei << x.name;
+    EXPECT_EQ(drei, (QStringList{"P3", "P2", "P1"}));
+
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"Trainingsleistungen\"\r\n");
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral(" 1,5  ( 2 )")));
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("Note (6 bis 1)")));
+
+    // 8/3: the text rounds, the bar does not.
+    sitzungenSchreiben({sitzungMit(d, {{"P1", 2, 0, 1}}), sitzungMit(d.addDays(1), {{"P1", 3, 0, 1}}),
+                        sitzungMit(d.addDays(2), {{"P1", 3, 0, 1}})});
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral(" 2,67  ( 3 )")));
+    const double W = mitte().breite();
+    bool balken = false;
+    for (const ZeichenBefehl& b : mitte().anzeigeliste())
+        if (b.art == ZeichenBefehl::Art::Rechteck && b.gefuellt && b.fuellFarbe == kBlau &&
+            std::abs(std::max(b.p1.x(), b.p2.x()) - 0.7367 * W) < 0.0005 * W)
+            balken = true;
+    EXPECT_TRUE(balken);
+}
+
+TEST_F(TrainingsstatistikTest, LeistungenOhneDateiUndOhneKader) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("[KEINE DATEN VORHANDEN]")));
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("Spielername")));
+    EXPECT_TRUE(meldungen_->texte().empty());
+
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
+    mitte().clear();
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Trainingsdatei nicht vorhanden."),
+                                                         QStringLiteral("Trainingsdatei nicht vorhanden.")}));
+    EXPECT_TRUE(mitte().anzeigeliste().empty());
+}
+
+TEST_F(TrainingsstatistikTest, Trainingsweltmeister) {
+    kaderSchreiben(QStringLiteral("erste"), {"A", "B", "C", "D"});
+    ASSERT_TRUE(aktuelle_daten_laden().meldungen.empty());
+    datenbestand().aktuelle_auswahl.aktuelle_trainingsdatei = Item::text(QStringLiteral("td"));
+    const Date d = Date::fromYmd(2024, 4, 2);
+    // A, B, C: 3 points and a difference of 1 each; D 4 points. "03" against "3" is a draw;
+    // a goal that is no number voids the game; a session without final game counts nothing.
+    sitzungenSchreiben({sitzungMit(d, {{"A", 3, 1, 1}, {"X", 3, 0, 1}}, "1", "0", 1),
+                        sitzungMit(d.addDays(1), {{"X", 3, 1, 1}, {"B", 3, 0, 1}}, "0", "1", 1),
+                        sitzungMit(d.addDays(2), {{"C", 3, 1, 1}, {"X", 3, 0, 1}}, "2", "1", 1),
+                        sitzungMit(d.addDays(3), {{"D", 3, 1, 1}, {"A", 3, 0, 2}}, "4", "0", 1),
+                        sitzungMit(d.addDays(4), {{"D", 3, 0, 1}}, "03", "3", 1),
+                        sitzungMit(d.addDays(5), {{"A", 3, 1, 1}}, "x", "0", 1),
+                        sitzungMit(d.addDays(6), {{"B", 3, 1, 1}}, "5", "0", 0)});
+    const Beteiligungsdatei datei = beteiligung_lesen(BeteiligungsLayout::Kodiert, QStringLiteral("td"));
+    const auto z = weltmeister_tabelle({"A", "B", "C", "D"}, datei);
+    QStringList reihe;
+    for (const auto& x : z) reihe << x.name;
+    EXPECT_EQ(reihe, (QStringList{"D", "B", "C", "A"}));
+    EXPECT_EQ(z[0].punkte, 4);
+    EXPECT_EQ(z[0].spiele, 2);
+    EXPECT_EQ(z[0].unentschieden, 1);
+    EXPECT_EQ(z[3].spiele, 1);  // the game of "x" goals is void
+
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsweltmeister_Click);
+    EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"trainingsweltmeister\"\r\n");
+    EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), "\"Trainingsweltmeister\"\r\n");
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen")));
+    // The last row ends inside the picture.
+    const double H = mitte().hoehe();
+    for (const ZeichenBefehl& b : mitte().anzeigeliste())
+        if (b.art == ZeichenBefehl::Art::Rechteck) {
+            EXPECT_LE(std::max(b.p1.y(), b.p2.y()), 0.995 * H + 1);
+        }
+    fct_Trainingsweltmeister();
+}
+
+
+TEST_F(TrainingsstatistikTest, StrukturSaisonfensterUndTexte) {
+    EXPECT_EQ(saisonfenster(Date::fromYmd(2024, 6, 30)).front(), Date::fromYmd(2023, 6, 1));
+    EXPECT_EQ(saisonfenster(Date::fromYmd(2024, 6, 30)).back(), Date::fromYmd(2024, 6, 1));
+    EXPECT_EQ(saisonfenster(Date::fromYmd(2024, 7, 1)).front(), Date::fromYmd(2024, 6, 1));
+    EXPECT_EQ(saisonfenster(Date::fromYmd(2024, 7, 1)).back(), Date::fromYmd(2025, 6, 1));
+    const struct {
+        int teilgenommen, gezaehlt;
+        const char* anteil;
+    } faelle[] = {{2, 3, "67%"}, {1, 8, "12%"}, {3, 8, "38%"}, {0, 0, "0%"}};
+    for (const auto& f : faelle)
+        EXPECT_EQ((Strukturzaehler{f.gezaehlt, f.teilgenommen}).anteil_text(), QString::fromLatin1(f.anteil));
+    EXPECT_EQ((Strukturzaehler{8, 5}).anzahl_text(), QStringLiteral(" 5/ 8"));
+}
+
+TEST_F(TrainingsstatistikTest, StrukturGesamtUndEinSpieler) {
+    kaderSchreiben(QStringLiteral("erste"), {"A", "B"});
+    // Today 20.04.2024: window June 2023 to June 2024. Two Tuesdays in March, one session
+    // outside the window; "C" is not in the squad.
+    const Date maerz = Date::fromYmd(2024, 3, 5);
+    sitzungenSchreiben({sitzungMit(maerz, {{"A", 3, 0, 1}, {"B", 3, 0, 2}, {"C", 3, 0, 1}}),
+                        sitzungMit(maerz.addDays(7), {{"A", 3, 0, 1}, {"B", 3, 0, 1}}),
+                        sitzungMit(Date::fromYmd(2023, 5, 2), {{"A", 3, 0, 1}})});
+    hauptfenster().ereignisAusloesen(Hauptereignis::Command13_Click);
+    EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), "\"Trainingsbeteiligung\"\r\n");
+    EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"vorher\"\r\n");
+    for (const char* t : {"Alle aktuellen Spieler", "Mär", "Jun", " 2023", "75%", " 3/ 4", "Di", "So"})
+        EXPECT_TRUE(enthaelt(mitte(), QString::fromUtf8(t))) << t;
+
+    // The player list's procedure draws one player.
+    hauptfenster_prozeduren().beteiligungsstruktur_zeichnen(QStringLiteral("B"));
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("B")));
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral(" 1/ 2")));
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("50%")));
+    EXPECT_TRUE(meldungen_->texte().empty());
+
+    // Without the file: the heading band alone, after the message twice.
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
+    hauptfenster().ereignisAusloesen(Hauptereignis::Command13_Click);
+    EXPECT_EQ(meldungen_->texte().size(), 2u);
+    EXPECT_FALSE(enthaelt(mitte(), QStringLiteral("Trainingsbeteiligung")));
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("Training - Beteiligungsstruktur")));
+}
+
+
+// A session of the older layouts: date, title, 25 slots of name and word (and a further
+// item in the third pair).
+void altsitzung(RecordWriter& w, const Date& tag, const std::vector<const char*>& worte, bool drittesPaar) {
+    w.line({Item::date(tag), Item::text(QStringLiteral("Titel"))});
+    for (std::size_t k = 0; k < 25; ++k) {
+        std::vector<Item> slot = {Item::text(k < worte.size() ? QStringLiteral("S%1").arg(k) : QString()),
+                                  Item::text(k < worte.size() ? QString::fromUtf8(worte[k]) : QString())};
+        if (drittesPaar) slot.push_back(Item::text(QString()));
+        w.line(slot);
+    }
+}
+
+TEST_F(TrainingsstatistikTest, AlleDatenUeberblick) {
+    const Date jan = Date::fromYmd(2023, 1, 3);
+    RecordWriter paar;
+    altsitzung(paar, jan, {"teilgenommen", "teilgenommen", "teilgenommen", "zu spät"}, false);
+    altsitzung(paar, jan.addDays(7), {"teilgenommen", "teilgenommen", "teilgenommen", "teilgenommen", "teilgenommen"}, false);
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\anzahl_te"), RecordWriter().number(2));
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingseinheiten"), paar);
+    RecordWriter wpk;
+    altsitzung(wpk, jan.addDays(7), {"teilgenommen"}, true);  // not later: passed over
+    altsitzung(wpk, jan.addDays(14), {"teilgenommen", "teilgenommen"}, true);
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\anzahl_te_wpk"), RecordWriter().number(2));
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingseinheiten_wpk"), wpk);
+    Beteiligungssitzung s = als_alte_sitzung(neue_sitzung(jan.addDays(21), {"X", "Y", "Z"}));
+    s.zeilen[1].anwesenheit = Item::text(QStringLiteral("zu spät"));
+    s.zeilen[2].anwesenheit = Item::text(QStringLiteral("zu spät"));
+    Beteiligungsdatei alt;
+    alt.layout = BeteiligungsLayout::Alt;
+    alt.sitzungen = {s};
+    beteiligung_schreiben(alt, QStringLiteral("td"));
+
+    meldungen_->antworte(Antwort::Ja);
+    trainingsstatistik_gesamt();
+    for (const char* t : {" 13  ( 3,25 )", " 5  (10.01.2023)", " 2  (17.01.2023)", " 4 "})
+        EXPECT_TRUE(enthaelt(mitte(), QString::fromUtf8(t))) << t;
+    // The question, then the print page (which does not exist yet and says so).
+    ASSERT_GE(meldungen_->texte().size(), 1u);
+    EXPECT_EQ(meldungen_->texte()[0], QStringLiteral("Wollen Sie wirklich die ganze Trainingsstatistik drucken?"));
+}
+
+TEST_F(TrainingsstatistikTest, AlleDatenOhneSitzung) {
+    trainingsstatistik_gesamt();
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("[Keine Daten vorhanden]")));
+    EXPECT_TRUE(meldungen_->texte().empty());
+    EXPECT_TRUE(static_cast<bool>(hauptfenster_prozeduren().trainingsstatistik_gesamt));
+}
+
+
+TEST_F(TrainingsstatistikTest, LadenUebernimmtNurGanzGeleseneDatei) {
+    const Date d = Date::fromYmd(2024, 4, 2);
+    sitzungenSchreiben({sitzung(d, 3, 2), sitzung(d.addDays(7), 4, 4)});
+    ASSERT_TRUE(aktuelle_daten_laden().dateifehler.isEmpty());
+    EXPECT_EQ(datenbestand().beteiligung_daten.sitzungen_anzahl, 2);
+
+    // A file that announces more sessions than it holds: reported, the store unchanged.
+    const QString datei = QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td");
+    QByteArray bytes = lesen(datei);
+    bytes.replace(0, 1, "3");
+    schreiben(datei, bytes);
+    datenbestand().beteiligung_daten.sitzungen_anzahl = 7;
+    EXPECT_EQ(aktuelle_daten_laden().dateifehler.size(), 1);
+    EXPECT_EQ(datenbestand().beteiligung_daten.sitzungen_anzahl, 7);
+}
+
+
+TEST_F(TrainingsstatistikTest, AlleDatenMonatsmarken) {
+    // January to March: the end of January is labelled with its year; February only gets
+    // the grey line; the last session starts no marker.
+    RecordWriter paar;
+    for (const Date& d : {Date::fromYmd(2023, 1, 10), Date::fromYmd(2023, 1, 17), Date::fromYmd(2023, 2, 7),
+                          Date::fromYmd(2023, 3, 7)})
+        altsitzung(paar, d, {"teilgenommen"}, false);
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\kopie von anzahl_te"), RecordWriter().number(4));
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\kopie von trainingseinheiten"), paar);
+    meldungen_->antworte(Antwort::Nein);
+    trainingsstatistik_gesamt();
+    const auto t = mitte().texte();
+    EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral("Jan23")), 1);
+    EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral(" 2023 ")), 1);
+    EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral("Feb23")), 0);
+    EXPECT_EQ(meldungen_->texte().size(), 1u);  // the question only; No prints nothing
+}
+
+}  // namespace
+}  // namespace pwk::test

@@ -1,0 +1,143 @@
+#include "training/training_content_view.h"
+
+#include "core/gemeinsame_dateien.h"
+#include "core/loaders.h"
+#include "core/numbers.h"
+#include "core/store.h"
+#include "core/trainingsstatistik.h"
+#include "mainwindow/druck_schluessel.h"
+#include "mainwindow/heading_bands.h"
+#include "mainwindow/main_window.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+
+#include <stdexcept>
+
+namespace pwk {
+
+namespace {
+
+const QColor kHellgrau = RGB(210, 210, 210);
+const QColor kGrau = RGB(230, 230, 230);
+
+struct Planfarbe {
+    QColor fuellung;
+    QColor text;
+};
+
+// The plan colours the planning writes; any other stands grey with black text.
+Planfarbe planfarbe(const QString& farbe) {
+    if (farbe == QStringLiteral("Grün")) return {RGB(0, 255, 0), kSchwarz};
+    if (farbe == QStringLiteral("Rot")) return {kRot, kWeiss};
+    if (farbe == QStringLiteral("Blau")) return {kBlau, kWeiss};
+    return {kHellgrau, kSchwarz};
+}
+
+std::optional<Date> als_datum(const Item& i) {
+    try {
+        return i.toDate();
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+void zuordnung_zeichnen(PictureBox& b, double W, double T, double r, const Date& tag) {
+    const VerplantDaten& v = daten().verplant_daten;
+    bool gefunden = false;
+    for (int k = 1; k <= v.verplant_anzahl; ++k) {
+        if (als_datum(v.verplant_datum[k]) != tag) continue;
+        gefunden = true;
+        kasten_zeichnen(b, 0.60 * W, T, 0.95 * W, T + 0.3 * r, kBlau);
+        farbtext_an(b, 0.61 * W, T, v.verplant_einheit[k].toText(), kWeiss, true);
+        const QString plan = v.verplant_plan[k].toText();
+        if (plan.isEmpty()) continue;
+        const Planfarbe f = planfarbe(v.verplant_farbe[k].toText());
+        kasten_zeichnen(b, 0.60 * W, T + 0.3 * r, 0.95 * W, T + 0.6 * r, f.fuellung);
+        farbtext_an(b, 0.61 * W, T + 0.3 * r, plan, f.text, true);
+    }
+    if (gefunden) return;
+    kasten_zeichnen(b, 0.60 * W, T, 0.95 * W, T + 0.3 * r, kRot);
+    farbtext_an(b, 0.61 * W, T, QStringLiteral("Keine PLANUNG"), kWeiss, true);
+}
+
+}  // namespace
+
+void training_inhalt_zeichnen() {
+    dateien::druck_schluessel_schreiben(druck::training);
+    const QString td = daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText();
+    const std::optional<Beteiligungsdatei> datei = kodierte_datei_wenn_vorhanden(td);
+    if (!datei) {
+        msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, QStringLiteral("Info"));
+        return;
+    }
+    beteiligung_daten_setzen(*datei);
+
+    PictureBox& b = *hauptfenster().Picture1;
+    b.clear();
+    const double W = b.breite();
+    const double H = b.hoehe();
+    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"), QStringLiteral("Training"), 0.075);
+
+    const Date tag_heute = heute();
+    const std::vector<Date> tage = geplante_tage();
+    const int erster = erster_gezeigter_tag(tage, tag_heute);
+    const double r = 0.55 * H / 8;
+    const double spalte = 0.8 * W / 8;
+    kasten_zeichnen(b, 0.15 * W, 0.75 * H, 0.95 * W, 0.95 * H, kWeiss);
+
+    for (int i = 1; i <= 8; ++i) {
+        const auto pos = static_cast<std::size_t>(erster + i - 1);
+        const bool geplant = pos < tage.size();
+        const Tageszaehlung z = geplant ? tag_zaehlen(*datei, tage[pos]) : Tageszaehlung{};
+        if (geplant) {
+            const Date& tag = tage[pos];
+            const double T = 0.2 * H + (i - 1) * r;
+            kasten_zeichnen(b, 0.10 * W, T, 0.15 * W, T + 0.3 * r, kBlau);
+            farbtext_an(b, 0.11 * W, T, tag.format(QStringLiteral("ddd")), kWeiss, true);
+            kasten_zeichnen(b, 0.15 * W, T, 0.95 * W, T + 0.9 * r, kHellgrau);
+            kasten_zeichnen(b, 0.15 * W, T, 0.90 * W, T + 0.3 * r, RGB(100, 100, 100));
+            kasten_zeichnen(b, 0.15 * W, T, 0.30 * W, T + 0.3 * r, tag_heute < tag ? RGB(255, 255, 0) : kWeiss);
+            farbtext_an(b, 0.16 * W, T, tag.toString(), kSchwarz, true);
+            zuordnung_zeichnen(b, W, T, r, tag);
+            if (!datei->sitzungen.empty()) {
+                kasten_zeichnen(b, 0.20 * W, T + 0.3 * r, 0.30 * W, T + 0.6 * r, kHellgrau);
+                farbtext_an(b, 0.21 * W, T + 0.3 * r, QStringLiteral("Spieler"), kSchwarz, false);
+                kasten_zeichnen(b, 0.30 * W, T + 0.3 * r, 0.35 * W, T + 0.6 * r, kGrau);
+                farbtext_an(b, 0.31 * W, T + 0.3 * r, druckForm(z.anwesend), kSchwarz, true);
+                kasten_zeichnen(b, 0.35 * W, T + 0.3 * r, 0.43 * W, T + 0.6 * r, kWeiss);
+                if (z.gelistet > 0)
+                    farbtext_an(b, 0.36 * W, T + 0.3 * r, formatZahl(z.anteil(), QStringLiteral("00%")), kSchwarz, true);
+            }
+        }
+
+        // The chart column of row i.
+        const double x = 0.15 * W + (i - 1) * spalte;
+        const bool ungerade = i % 2 == 1;
+        b.filledBox(x, 0.75 * H, x + spalte, 0.95 * H, ungerade ? kHellgrau : kGrau);
+        b.box(x, 0.75 * H, x + spalte, 0.95 * H, kSchwarz);
+        kasten_zeichnen(b, x, 0.95 * H, x + spalte, 0.98 * H, ungerade ? RGB(50, 50, 255) : kBlau);
+        if (geplant) farbtext_an(b, x + 0.01 * W, 0.955 * H, tage[pos].format(QStringLiteral("dd-mm")), kWeiss, true);
+        const double a = z.anteil();
+        const double balken = 0.95 * H - a * 0.2 * H;
+        kasten_zeichnen(b, x, balken, x + spalte / 2, 0.95 * H, RGB(0, 255, 0));
+        if (a > 0) {
+            farbtext_an(b, x + 0.01 * W, balken + 0.005 * H, formatZahl(a, QStringLiteral("0%")), kSchwarz, true);
+            const double g =
+                z.notensumme > 0 ? (static_cast<double>(z.notensumme) / z.gelistet - 1.0) / 5.0 : 0.0;
+            const double oben = 0.75 * H + g * 0.2 * H;
+            kasten_zeichnen(b, x + spalte / 2, oben, x + spalte, 0.95 * H, RGB(255, 255, 0));
+            const double note = static_cast<double>(rundeVerhaeltnis(10LL * z.notensumme, z.gelistet)) / 10.0;
+            farbtext_an(b, x + spalte / 2 + 0.01 * W, oben + 0.005 * H, druckForm(note), kSchwarz, true);
+        }
+    }
+
+    kasten_zeichnen(b, 0.15 * W, 0.99 * H, 0.20 * W, 1.02 * H, RGB(0, 255, 0));
+    kasten_zeichnen(b, 0.20 * W, 0.99 * H, 0.50 * W, 1.02 * H, kWeiss);
+    farbtext_an(b, 0.21 * W, 0.995 * H, QStringLiteral("Trainingsbeteiligung"), kSchwarz, true);
+    kasten_zeichnen(b, 0.60 * W, 0.99 * H, 0.65 * W, 1.02 * H, RGB(255, 255, 0));
+    kasten_zeichnen(b, 0.65 * W, 0.99 * H, 0.90 * W, 1.02 * H, kWeiss);
+    farbtext_an(b, 0.66 * W, 0.995 * H, QStringLiteral("Durchschnittsnote"), kSchwarz, true);
+}
+
+}  // namespace pwk

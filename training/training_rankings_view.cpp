@@ -1,0 +1,137 @@
+#include "training/training_rankings_view.h"
+
+#include "core/beteiligung_auswertung.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/loaders.h"
+#include "core/numbers.h"
+#include "core/store.h"
+#include "core/trainingsstatistik.h"
+#include "mainwindow/druck_schluessel.h"
+#include "mainwindow/heading_bands.h"
+#include "mainwindow/main_window.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+
+#include <algorithm>
+
+namespace pwk {
+
+namespace {
+
+const QColor kHellgrau = RGB(210, 210, 210);
+
+// The current attendance file, or none after the message.
+std::optional<Beteiligungsdatei> datei_oder_meldung() {
+    const QString td = daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText();
+    std::optional<Beteiligungsdatei> datei = kodierte_datei_wenn_vorhanden(td);
+    if (!datei) msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, QStringLiteral("Info"));
+    return datei;
+}
+
+void keine_daten(PictureBox& b) {
+    titelbalken_auf_bild(b, BalkenStil::Zweiter, 1, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"),
+                         0.4);
+}
+
+}  // namespace
+
+void trainingsleistungen_zeichnen() {
+    hauptfenster().ladeErgebnisZeigen(aktuelle_daten_laden());
+    dateien::druck_schluessel_schreiben(druck::Trainingsleistungen);
+    const std::optional<Beteiligungsdatei> datei = datei_oder_meldung();
+    if (!datei) return;
+    beteiligung_daten_setzen(*datei);
+    const std::vector<Leistungszeile> zeilen = trainingsleistungen(kader_namen_im_bestand(), *datei);
+
+    PictureBox& b = *hauptfenster().Picture1;
+    b.clear();
+    const double W = b.breite();
+    const double H = b.hoehe();
+    kasten_zeichnen(b, 0, 0.16 * H, 1.1 * W, 0.19 * H, RGB(180, 180, 180));
+    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Training"), QStringLiteral("Leistungen"), 0.075);
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    b.fontBold = false;
+
+    const int n = std::min(static_cast<int>(zeilen.size()), 45);
+    const double h = n > 0 ? 0.8 * H / n : 0;
+    const double u = 0.34 * W / 5;
+    const auto T = [&](int i) { return 0.2 * H + (i - 1) * h; };
+    const auto B = [&](int i) { return 0.2 * H + (i - 0.15) * h; };
+    for (int i = 1; i <= n; ++i) {
+        kasten_zeichnen(b, 0.09 * W, T(i), 0.14 * W, B(i), kBlau);
+        farbtext_an(b, 0.09 * W, T(i), druckForm(i), kWeiss, false);
+        kasten_zeichnen(b, 0.15 * W, T(i), 0.50 * W, B(i), i % 2 == 1 ? kHellgrau : RGB(180, 180, 180));
+        kasten_zeichnen(b, 0.51 * W, T(i), 0.85 * W, B(i), kWeiss);
+        kasten_zeichnen(b, 0.86 * W, T(i), 1.0 * W, B(i), kWeiss);
+    }
+    for (int i = 1; i <= n; ++i) {
+        const Leistungszeile& z = zeilen[static_cast<std::size_t>(i - 1)];
+        text_an(b, 0.18 * W, T(i), z.name);
+        const std::optional<double> a = z.mittel();
+        if (a && *a > 0 && *a < 7) {
+            kasten_zeichnen(b, 0.51 * W, 0.2 * H + (i - 0.75) * h, 0.85 * W - (*a - 1) * u, 0.2 * H + (i - 0.2) * h,
+                            kBlau);
+            const double gerundet = static_cast<double>(rundeVerhaeltnis(100LL * z.notensumme, z.anzahl)) / 100.0;
+            text_an(b, 0.86 * W, T(i), druckForm(gerundet) + QStringLiteral(" (") + druckForm(z.anzahl) + QStringLiteral(")"));
+        }
+    }
+    for (int i = 1; i <= n; ++i) {
+        for (int k = 1; k <= 5; ++k)
+            b.filledBox(0.848 * W - (k - 1) * u, T(i), 0.85 * W - (k - 1) * u, B(i), kHellgrau);
+        b.box(0.51 * W, T(i), 0.85 * W, B(i), kSchwarz);
+    }
+    b.fontBold = true;
+    text_an(b, 0.15 * W, 0.165 * H, QStringLiteral("Spielername"));
+    text_an(b, 0.51 * W, 0.165 * H, QStringLiteral("Note (6 bis 1)"));
+    text_an(b, 0.86 * W, 0.165 * H, QStringLiteral("Note (TEs)"));
+    b.fontBold = false;
+    if (n < 1) keine_daten(b);
+}
+
+void trainingsweltmeister_zeichnen() {
+    dateien::druck_schluessel_schreiben(druck::trainingsweltmeister);
+    PictureBox& b = *hauptfenster().Picture1;
+    b.clear();
+    const std::optional<Beteiligungsdatei> datei = datei_oder_meldung();
+    if (!datei) return;
+    beteiligung_daten_setzen(*datei);
+    const std::vector<Weltmeisterzeile> zeilen = weltmeister_tabelle(kader_namen_im_bestand(), *datei);
+
+    const double W = b.breite();
+    const double H = b.hoehe();
+    b.fontName = QStringLiteral("Tahoma");
+    kasten_zeichnen(b, 0, 0.16 * H, 1.11 * W, 0.19 * H, RGB(160, 160, 160));
+    farbtext_an(b, 0.1 * W, 0.165 * H, QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"), kSchwarz,
+                true);
+    const int n = std::min(static_cast<int>(zeilen.size()), 45);
+    if (n < 1) keine_daten(b);
+    // 0.8 of the height, so the last row ends at 0.995 H inside the picture.
+    const double h = n > 0 ? 0.8 * H / n : 0;
+    for (int i = 1; i <= n; ++i) {
+        const Weltmeisterzeile& z = zeilen[static_cast<std::size_t>(i - 1)];
+        const double T = 0.2 * H + (i - 1) * h;
+        const double B = 0.2 * H + i * h - 0.005 * H;
+        kasten_zeichnen(b, 0.10 * W, T, 0.15 * W, B, kBlau);
+        farbtext_an(b, 0.11 * W, T, druckForm(i), kWeiss, false);
+        kasten_zeichnen(b, 0.15 * W, T, 0.40 * W, B, kWeiss);
+        text_an(b, 0.16 * W, T, z.name);
+        kasten_zeichnen(b, 0.41 * W, T, 0.65 * W, B, kWeiss);
+        text_an(b, 0.44 * W, T, druckForm(z.spiele));
+        text_an(b, 0.50 * W, T, druckForm(z.siege));
+        text_an(b, 0.54 * W, T, druckForm(z.unentschieden));
+        text_an(b, 0.58 * W, T, druckForm(z.niederlagen));
+        kasten_zeichnen(b, 0.66 * W, T, 0.90 * W, B, kHellgrau);
+        text_an(b, 0.69 * W, T, druckForm(z.tore) + QStringLiteral(":") + druckForm(z.gegentore));
+        text_an(b, 0.78 * W, T, druckForm(z.differenz()));
+        farbtext_an(b, 0.85 * W, T, druckForm(z.punkte), kSchwarz, true);
+    }
+    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"), QStringLiteral("Trainingsspiele"),
+                         0.075);
+    dateien::menue_schreiben(QStringLiteral("Trainingsweltmeister"));
+}
+
+void fct_Trainingsweltmeister() {}
+
+}  // namespace pwk

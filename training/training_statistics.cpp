@@ -1,0 +1,29 @@
+#include "training/training_statistics.h"
+
+#include "mainwindow/main_window.h"
+#include "training/attendance_chart.h"
+#include "training/attendance_overview.h"
+#include "training/attendance_structure_view.h"
+#include "training/training_content_view.h"
+#include "training/training_rankings_view.h"
+
+namespace pwk {
+
+void trainingsstatistik_registrieren() {
+    hauptfenster_ereignis_setzen(Hauptereignis::Command4_Click, training_inhalt_zeichnen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Uebersicht_Click, training_inhalt_zeichnen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsleistungen_Click, trainingsleistungen_zeichnen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsweltmeister_Click, trainingsweltmeister_zeichnen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Command13_Click, trainingsbeteiligung_gesamt_anzeigen);
+    hauptfenster_prozeduren().beteiligung_monate_zeichnen = beteiligung_monate_zeichnen;
+    hauptfenster_prozeduren().beteiligungsstruktur_zeichnen = beteiligungsstruktur_zeichnen;
+    hauptfenster_prozeduren().trainingsstatistik_gesamt = trainingsstatistik_gesamt;
+    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture4_MouseDown, [](int, int, double, double) {
+        hauptfenster().Picture4->clear();
+        beteiligung_monate_zeichnen();
+    });
+}
+
+void trainingsstatistik_zuruecksetzen() { beteiligung_modus_zuruecksetzen(); }
+
+}  // namespace pwk
