@@ -149,5 +149,107 @@ TEST_F(LigastatistikDruckTest, KreuztabelleOhneMannschaftenOderSpieltag) {
     EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Sie haben keine Auswahl getätigt."));
 }
 
+// --- Series ---------------------------------------------------------------------------------
+
+void serienligaSchreiben() {
+    ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6,
+                  {{1, {{"A", "B", "2", "0"}, {"C", "D", "1", "1"}}},
+                   {2, {{"B", "C", "0", "0"}, {"D", "A", "0", "3"}}},
+                   {3, {{"A", "C", "1", "2"}, {"B", "D", "2", "2"}}},
+                   {4, {{"B", "A", "1", "0"}, {"D", "C", "0", "1"}}},
+                   {5, {{"C", "B", "3", "1"}, {"A", "D", "2", "0"}}},
+                   {6, {{"C", "A", "1", "1"}, {"D", "B", "0", "4"}}}});
+}
+
+QStringList statistikDateien() {
+    return QDir(pfad(QStringLiteral("\\liga\\statistik"))).entryList(QDir::Files);
+}
+
+TEST_F(LigastatistikDruckTest, SerienMitArbeitsdateienUndBloecken) {
+    serienligaSchreiben();
+    seite_.fontSize = 13;
+    ASSERT_EQ(zeichnen(druck::serien), SeitenErgebnis::Gezeichnet);
+
+    EXPECT_EQ(lesen("\\liga\\statistik\\temp_aus_siege"),
+              QByteArray("5\r\n\"C\",3,3,5\r\n\"A\",2,1,2\r\n\"B\",1,4,4\r\n\"B\",1,6,6\r\n\"A\",1,5,5\r\n"));
+    EXPECT_EQ(lesen("\\liga\\statistik\\temp_ausw_3_D"), QByteArray("2\r\n1,1,1\r\n1,3,3\r\n"));
+    EXPECT_EQ(lesen("\\liga\\menu_sta"), QByteArray("\"Serien\"\r\n"));
+
+    const double s = H / 40;
+    // Block 1 (wins): rank, team, length, days; row 6 is empty.
+    const double y1 = 0.15 * H;
+    EXPECT_EQ(textBei(seite_, 0.1 * W, y1), " 1 ");
+    EXPECT_EQ(textBei(seite_, 0.16 * W, y1), "C");
+    EXPECT_EQ(textBei(seite_, 0.4 * W, y1), " 3 ");
+    EXPECT_EQ(textBei(seite_, 0.45 * W, y1), "( 3 - 5 )");
+    EXPECT_EQ(textBei(seite_, 0.45 * W, y1 + 5 * s), "(-)");
+    EXPECT_EQ(textBei(seite_, 0.16 * W, y1 + 5 * s), "<keiner>");
+    // Block 3 (losses) led by D.
+    EXPECT_EQ(textBei(seite_, 0.16 * W, 0.65 * H), "D");
+    EXPECT_EQ(textBei(seite_, 0.45 * W, 0.65 * H), "( 4 - 6 )");
+    // Block 4 (not lost): no rank.
+    EXPECT_EQ(textBei(seite_, 0.57 * W, y1), "C");
+    EXPECT_EQ(textBei(seite_, 0.81 * W, y1), " 6 ");
+    EXPECT_EQ(textBei(seite_, 0.86 * W, y1), "( 1 - 6 )");
+    EXPECT_EQ(textBei(seite_, 0.56 * W, y1), "<keiner>");
+    EXPECT_TRUE(textAn(seite_, "Ligastatistik: Serien", 0.1 * W, 0.085 * H));
+    for (const ZeichenBefehl* z : texte(seite_, "C")) EXPECT_EQ(z->schriftGroesse, 8);
+
+    Forms::of<Form74>();
+    EXPECT_TRUE(pdfText().contains("Siegesserien: Anzahl (Spieltage)")) << pdfText().toStdString();
+}
+
+TEST_F(LigastatistikDruckTest, SerienOhneMannschaftenOderMitUntauglichemNamen) {
+    ligaSchreiben(kLiga, {}, 0);
+    ASSERT_EQ(zeichnen(druck::serien), SeitenErgebnis::Gezeichnet);
+    EXPECT_TRUE(textAn(seite_, "Siegesserien: Anzahl (Spieltage)", 0.16 * W, 0.125 * H));
+    EXPECT_TRUE(kastenDa(seite_, QColor(0, 255, 0), 0.11 * W, 0.125 * H, 0.14 * W, 0.145 * H));
+    EXPECT_TRUE(kastenDa(seite_, QColor(0, 0, 255), 0, 12312, 1.5 * kSeitenBreite, 0.55 * kSeitenHoehe));
+    EXPECT_TRUE(texte(seite_, "(-)").empty());
+    EXPECT_EQ(lesen("\\liga\\menu_sta"), QByteArray("\"Serien\"\r\n"));
+    EXPECT_TRUE(statistikDateien().isEmpty()) << statistikDateien().join(',').toStdString();
+
+    ligaSchreiben(kLiga, {"A", "x/..", "C", "D"}, 6, {{1, {{"A", "x/..", "1", "0"}}}});
+    EXPECT_EQ(zeichnen(druck::serien), SeitenErgebnis::Fehler);
+    EXPECT_TRUE(statistikDateien().isEmpty()) << statistikDateien().join(',').toStdString();
+}
+
+// --- Record games ----------------------------------------------------------------------------
+
+TEST_F(LigastatistikDruckTest, DieMeistenErsterHoechsterJeRangliste) {
+    ligaSchreiben(kLiga, kFuenf, 10,
+                  {{1, {{"A", "B", "4", ""}, {"C", "D", "1", "0"}}},
+                   {2, {{"B", "C", "5", "2"}, {"D", "E", "0", "2"}}},
+                   {3, {{"E", "A", "3", "0"}, {"B", "D", "2", "2"}, {"C", "E", "0", "9"}}},
+                   {4, {{"C", "A", "4", "4"}, {"B", "E", "1", "4"}}}});
+    ASSERT_EQ(zeichnen(druck::meisten), SeitenErgebnis::Gezeichnet);
+    const std::vector<std::pair<double, QString>> erwartet{
+        {0.18, "B - C"}, {0.23, "B - E"}, {0.28, "C - A"}};
+    const QStringList ergebnisse{" 5 : 2 ", " 1 : 4 ", " 4 : 4 "};
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        const double y = (erwartet[i].first + 0.02) * H;
+        EXPECT_EQ(textBei(seite_, 0.5 * W, y), erwartet[i].second);
+        EXPECT_EQ(textBei(seite_, 0.9 * W, y), ergebnisse[static_cast<int>(i)]);
+    }
+    EXPECT_EQ(textBei(seite_, 0.35 * W, 0.2 * H), spieltagDatum(2).toString());
+    EXPECT_TRUE(textAn(seite_, "Der höchste Heimsieg:", 0.1 * W, 0.18 * H));
+}
+
+TEST_F(LigastatistikDruckTest, DieMeistenOhneErgebnisseOderMitFehlendemSpieltag) {
+    for (const QStringList& teams : {QStringList{}, kFuenf}) {
+        ligaSchreiben(kLiga, teams, teams.isEmpty() ? 0 : 10);
+        ASSERT_EQ(zeichnen(druck::meisten), SeitenErgebnis::Gezeichnet);
+        EXPECT_EQ(kaesten(seite_, QColor(180, 180, 180)).size(), 3u);
+        for (const char* t : {"Der höchste Heimsieg:", "Der höchste Auswärtssieg:", "Die meisten Tore in einem Spiel:"})
+            EXPECT_EQ(texte(seite_, QString::fromUtf8(t)).size(), 1u) << t;
+        EXPECT_EQ(textBei(seite_, 0.5 * W, 0.2 * H), "<keiner>");
+        EXPECT_TRUE(texte(seite_, "[Keine Daten vorhanden]").empty());
+    }
+    QFile::remove(pfad(spieltagDatei(kLiga, 7)));
+    seite_.clear();
+    EXPECT_EQ(zeichnen(druck::meisten), SeitenErgebnis::Fehler);
+    EXPECT_TRUE(seite_.anzeigeliste().empty());
+}
+
 }  // namespace
 }  // namespace pwk
