@@ -2,7 +2,7 @@
 // three printed goal statistics pages on the large folder (bench/large_folder.h: the
 // current league Liga1 has 20 teams and 38 match days, its game list 38 games of 30
 // events). Each page is drawn with its reading into a picture of the page's size.
-#include "bench/large_folder.h"
+#include "bench/seitenbild.h"
 #include "bench/qt_bench_main.h"
 #include "core/ligaspiele.h"
 #include "core/tabelle.h"
@@ -15,28 +15,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <memory>
-#include <thread>
 
 namespace {
 
 pwk::SkriptMeldungen* meldungen = nullptr;
 
-pwk::PictureBox& seite() {
-    static const bool fertig = [] {
-        pwk::bench::grosser_datenordner();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // let the files rest
-        return true;
-    }();
-    (void)fertig;
-    static auto bild = [] {
-        auto b = std::make_unique<pwk::PictureBox>();
-        b->setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
-        return b;
-    }();
-    return *bild;
-}
+pwk::PictureBox& seite() { return pwk::bench::seitenbild(); }
 
 void pruefen(benchmark::State& state) {
     if (!meldungen->gezeigt.empty()) state.SkipWithError(meldungen->gezeigt.front().text.toStdString().c_str());

@@ -1,7 +1,7 @@
 // The printed season tables, result distribution, cross table, runs and record games on the
 // large folder (bench/large_folder.h: the current league Liga1 has 20 teams and 38 match
 // days), each drawn through the print dispatch into a page picture of the preview.
-#include "bench/large_folder.h"
+#include "bench/seitenbild.h"
 #include "bench/qt_bench_main.h"
 #include "core/gemeinsame_dateien.h"
 #include "core/saisontabellen.h"
@@ -12,28 +12,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <memory>
-#include <thread>
 
 namespace {
 
 pwk::SkriptMeldungen* meldungen = nullptr;
 
-pwk::PictureBox& seite() {
-    static const bool fertig = [] {
-        pwk::bench::grosser_datenordner();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // let the files rest
-        return true;
-    }();
-    (void)fertig;
-    static auto bild = [] {
-        auto b = std::make_unique<pwk::PictureBox>();
-        b->setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
-        return b;
-    }();
-    return *bild;
-}
+pwk::PictureBox& seite() { return pwk::bench::seitenbild(); }
 
 // The page of the keyword through the dispatch, reading and writing included.
 void seiteMessen(benchmark::State& state, const QString& schluessel) {

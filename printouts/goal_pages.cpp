@@ -18,15 +18,6 @@ namespace {
 
 QColor grau(int g) { return RGB(g, g, g); }
 
-// What every goal page starts from: Tahoma 8, not bold, black, line width 1.
-void schrift_zuruecksetzen(PictureBox& b) {
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize = 8;
-    b.fontBold = false;
-    b.foreColor = kSchwarz;
-    b.drawWidth = 1;
-}
-
 // Reads the game list and hands every listed game to schritt; an unreadable game throws.
 // Returns the number of listed games.
 template <class Schritt>
@@ -89,7 +80,7 @@ Einheitenpaar datenEinheiten(const SeitenZiel& ziel) {
 void wie_fielen_tore_drucken(const SeitenZiel& ziel) {
     const QString titel = QStringLiteral("Wie fielen die Tore?");
     PictureBox& b = ziel.bild;
-    schrift_zuruecksetzen(b);
+    seitenschrift_setzen(b);
     const Ligaspielliste liste = ligaspielliste_lesen();
     if (liste.schluessel.isEmpty()) {
         keine_daten_seite(ziel, titel, true);
@@ -111,7 +102,7 @@ void wie_fielen_tore_drucken(const SeitenZiel& ziel) {
 
 void vorlagen_drucken(const SeitenZiel& ziel) {
     PictureBox& b = ziel.bild;
-    schrift_zuruecksetzen(b);
+    seitenschrift_setzen(b);
     const Ligaspielliste liste = ligaspielliste_lesen();
     if (liste.schluessel.isEmpty()) {
         // Headed with the question its screen view asks.
@@ -186,7 +177,7 @@ void summe_und_schnitt(PictureBox& b, const SeitenEinheiten& e, double y, const 
 void wann_fielen_tore_drucken(const SeitenZiel& ziel) {
     const QString titel = QStringLiteral("Wann fielen die Tore? ");
     PictureBox& b = ziel.bild;
-    schrift_zuruecksetzen(b);
+    seitenschrift_setzen(b);
     const Ligaspielliste liste = ligaspielliste_lesen();
     if (liste.schluessel.isEmpty()) {
         keine_daten_seite(ziel, titel, false);

@@ -14,23 +14,11 @@
 
 namespace pwk {
 
-namespace {
-
-// Every statistics page starts in "Tahoma" 8, whatever size the page before it left.
-void seitenschrift(PictureBox& b) {
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize = 8;
-    b.fontBold = false;
-    b.foreColor = kSchwarz;
-}
-
-}  // namespace
-
 void ergebnisverteilung_drucken(const SeitenZiel& ziel) {
     const QString liga = dateien::aktuelle_liga_lesen();
     PictureBox& b = ziel.bild;
     b.clear();
-    seitenschrift(b);
+    seitenschrift_setzen(b);
     const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
     ergebnisverteilung_seite_zeichnen(b, e.b, e.h, liga);
 }
@@ -39,7 +27,7 @@ void kreuztabelle_drucken(const SeitenZiel& ziel) {
     const QString liga = dateien::aktuelle_liga_lesen();
     PictureBox& b = ziel.bild;
     b.clear();
-    seitenschrift(b);
+    seitenschrift_setzen(b);
     const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
     const double W = e.b, H = e.h;
     kopfleiste_zeichnen(b, e, QStringLiteral("Ligastatistik: Kreuztabelle "));
@@ -165,7 +153,7 @@ void serien_drucken(const SeitenZiel& ziel) {
 
     PictureBox& b = ziel.bild;
     b.clear();
-    seitenschrift(b);
+    seitenschrift_setzen(b);
     const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
     serien_kopf(b, e);
     serien_blockkopf(b, e, serienbloecke()[0]);
@@ -177,7 +165,7 @@ void serien_drucken(const SeitenZiel& ziel) {
     serien_dateien_schreiben(ergebnis);
 
     b.clear();
-    seitenschrift(b);
+    seitenschrift_setzen(b);
     serien_kopf(b, e);
     for (const Serienblock& k : serienbloecke()) {
         serien_blockkopf(b, e, k);
@@ -191,7 +179,7 @@ void die_meisten_drucken(const SeitenZiel& ziel) {
 
     PictureBox& b = ziel.bild;
     b.clear();
-    seitenschrift(b);
+    seitenschrift_setzen(b);
     const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
     const double W = e.b, H = e.h;
     b.filledBox(0, 0.1 * H, 1.1 * W, 0.15 * H, RGB(140, 140, 140));

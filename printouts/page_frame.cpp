@@ -39,6 +39,14 @@ void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QStri
 
 void streifen_zeichnen(PictureBox& bild, const SeitenEinheiten& e) { graue_streifen(bild, e.b, e.h, 25); }
 
+void seitenschrift_setzen(PictureBox& bild) {
+    bild.fontName = QStringLiteral("Tahoma");
+    bild.fontSize = 8;
+    bild.fontBold = false;
+    bild.foreColor = kSchwarz;
+    bild.drawWidth = 1;
+}
+
 void keine_daten_zeichnen(PictureBox& bild, const SeitenEinheiten& e) {
     meldeband_zeichnen(bild, e.b, e.h, QStringLiteral("[Keine Daten vorhanden]"));
 }

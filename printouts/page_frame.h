@@ -29,6 +29,10 @@ enum class Einheitenpaar {
 // The units of the target's picture in the pair asked for.
 SeitenEinheiten einheiten_setzen(const SeitenZiel& ziel, Einheitenpaar paar);
 
+// What a statistics page starts from, whatever the page before left: "Tahoma" 8, not
+// bold, black, line width 1.
+void seitenschrift_setzen(PictureBox& bild);
+
 // The grey heading strip: a band from 0.01 h to 0.075 h, the title in bold at (0.1 b,
 // 0.02 h) in the current size and colour, a lighter band to 0.1 h. Bold stays on.
 void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel);

@@ -10,16 +10,6 @@
 
 namespace pwk {
 
-namespace {
-
-void schrift_zuruecksetzen(PictureBox& b) {
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize = 8;
-    b.fontBold = false;
-}
-
-}  // namespace
-
 void saisontabellen_drucken(const SeitenZiel& ziel) {
     const QString liga = dateien::aktuelle_liga_lesen();
     const QString eigenes = dateien::aktuelle_mannschaft_lesen();
@@ -33,7 +23,7 @@ void saisontabellen_drucken(const SeitenZiel& ziel) {
     const SeitenEinheiten e{seiten_einheit_breite(ziel), seiten_einheit_hoehe(ziel)};
     if (st.keineDaten()) {
         b.clear();
-        schrift_zuruecksetzen(b);
+        seitenschrift_setzen(b);
         keine_daten_zeichnen(b, e);
         return;
     }
@@ -44,7 +34,7 @@ void saisontabellen_drucken(const SeitenZiel& ziel) {
     art.eigenesFett = true;
     art.schriftgroesse = 7;
     saisontabellen_seite_zeichnen(b, st, eigenes, art);
-    schrift_zuruecksetzen(b);
+    seitenschrift_setzen(b);
 }
 
 void saisontabellen_druckseite_registrieren() {
