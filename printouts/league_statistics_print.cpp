@@ -30,7 +30,7 @@ void kreuztabelle_drucken(const SeitenZiel& ziel) {
     seitenschrift_setzen(b);
     const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
     const double W = e.b, H = e.h;
-    kopfleiste_zeichnen(b, e, QStringLiteral("Ligastatistik: Kreuztabelle "));
+    statistik_kopf_zeichnen(b, e, StatistikKopf::Kreuztabelle);
 
     const Liga l = liga_lesen(liga);
     const QStringList& teams = l.teams;
@@ -100,11 +100,6 @@ const std::array<Serienblock, kSerienarten>& serienbloecke() {
     return bloecke;
 }
 
-void serien_kopf(PictureBox& b, const SeitenEinheiten& e) {
-    kasten_zeichnen(b, 0, 0.085 * e.h, 1.5 * e.b, 0.11 * e.h, RGB(120, 120, 120));
-    farbtext_an(b, 0.1 * e.b, 0.085 * e.h, QStringLiteral("Ligastatistik: Serien"), kSchwarz, true);
-}
-
 // The header box of a block with its heading and legend box.
 void serien_blockkopf(PictureBox& b, const SeitenEinheiten& e, const Serienblock& k) {
     const double L = (k.rechts ? 0.56 : 0.1) * e.b, R = (k.rechts ? 1.01 : 0.55) * e.b, T = k.T * e.h;
@@ -155,7 +150,7 @@ void serien_drucken(const SeitenZiel& ziel) {
     b.clear();
     seitenschrift_setzen(b);
     const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
-    serien_kopf(b, e);
+    statistik_kopf_zeichnen(b, e, StatistikKopf::Serien);
     serien_blockkopf(b, e, serienbloecke()[0]);
     if (ergebnis.keineDaten()) {
         keine_daten_zeichnen(b, einheiten_setzen(ziel, Einheitenpaar::Voll));
@@ -166,7 +161,7 @@ void serien_drucken(const SeitenZiel& ziel) {
 
     b.clear();
     seitenschrift_setzen(b);
-    serien_kopf(b, e);
+    statistik_kopf_zeichnen(b, e, StatistikKopf::Serien);
     for (const Serienblock& k : serienbloecke()) {
         serien_blockkopf(b, e, k);
         serien_blockzeilen(b, e, k, ergebnis.liste(k.art));
@@ -182,8 +177,7 @@ void die_meisten_drucken(const SeitenZiel& ziel) {
     seitenschrift_setzen(b);
     const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
     const double W = e.b, H = e.h;
-    b.filledBox(0, 0.1 * H, 1.1 * W, 0.15 * H, RGB(140, 140, 140));
-    farbtext_an(b, 0.1 * W, 0.11 * H, QStringLiteral("Ligastatistik: Die meisten ..."), kSchwarz, true);
+    statistik_kopf_zeichnen(b, e, StatistikKopf::DieMeisten);
 
     const struct {
         Rekordart art;
