@@ -165,6 +165,17 @@ TEST_F(SaisontabellenDruckTest, FehlenderSpieltagAendertKeineFormdatei) {
     EXPECT_TRUE(pdfs().isEmpty());
 }
 
+// The preview draws the printed page itself, in the same units.
+TEST_F(SaisontabellenDruckTest, VorschauZeigtDieGedruckteSeite) {
+    saisonSchreiben();
+    schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(druck::Saisontabellen));
+    oeffnen<Form75>();
+    Form75& vorschau = Forms::of<Form75>();
+    EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::Gezeichnet);
+    EXPECT_TRUE(textAn(*vorschau.Seite, "C", 1530, 2462.4));
+    EXPECT_TRUE(textAn(*vorschau.Seite, " 3 : 2 ", 4590, 12585.6));
+}
+
 // The printed page holds the tables' texts.
 TEST_F(SaisontabellenDruckTest, DruckEnthaeltDieTabellen) {
     saisonSchreiben();
