@@ -14,21 +14,28 @@
 
 namespace pwk {
 
+namespace {
+
+// Clears the page, sets its start font and returns its page units.
+SeitenEinheiten seite_beginnen(const SeitenZiel& ziel) {
+    ziel.bild.clear();
+    seitenschrift_setzen(ziel.bild);
+    return einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+}
+
+}  // namespace
+
 void ergebnisverteilung_drucken(const SeitenZiel& ziel) {
     const QString liga = dateien::aktuelle_liga_lesen();
     PictureBox& b = ziel.bild;
-    b.clear();
-    seitenschrift_setzen(b);
-    const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+    const SeitenEinheiten e = seite_beginnen(ziel);
     ergebnisverteilung_seite_zeichnen(b, e.b, e.h, liga);
 }
 
 void kreuztabelle_drucken(const SeitenZiel& ziel) {
     const QString liga = dateien::aktuelle_liga_lesen();
     PictureBox& b = ziel.bild;
-    b.clear();
-    seitenschrift_setzen(b);
-    const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+    const SeitenEinheiten e = seite_beginnen(ziel);
     const double W = e.b, H = e.h;
     statistik_kopf_zeichnen(b, e, StatistikKopf::Kreuztabelle);
 
@@ -147,9 +154,7 @@ void serien_drucken(const SeitenZiel& ziel) {
     const SerienErgebnis ergebnis = serien_berechnen(liga);
 
     PictureBox& b = ziel.bild;
-    b.clear();
-    seitenschrift_setzen(b);
-    const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+    const SeitenEinheiten e = seite_beginnen(ziel);
     statistik_kopf_zeichnen(b, e, StatistikKopf::Serien);
     serien_blockkopf(b, e, serienbloecke()[0]);
     if (ergebnis.keineDaten()) {
@@ -159,8 +164,7 @@ void serien_drucken(const SeitenZiel& ziel) {
     // Every name is checked before the first work file is written.
     serien_dateien_schreiben(ergebnis);
 
-    b.clear();
-    seitenschrift_setzen(b);
+    seite_beginnen(ziel);
     statistik_kopf_zeichnen(b, e, StatistikKopf::Serien);
     for (const Serienblock& k : serienbloecke()) {
         serien_blockkopf(b, e, k);
@@ -173,9 +177,7 @@ void die_meisten_drucken(const SeitenZiel& ziel) {
     const std::vector<Rekordspiel> spiele = rekordspiele_lesen(liga);
 
     PictureBox& b = ziel.bild;
-    b.clear();
-    seitenschrift_setzen(b);
-    const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+    const SeitenEinheiten e = seite_beginnen(ziel);
     const double W = e.b, H = e.h;
     statistik_kopf_zeichnen(b, e, StatistikKopf::DieMeisten);
 

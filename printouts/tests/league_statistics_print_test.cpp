@@ -16,8 +16,8 @@ namespace {
 using namespace test;
 
 const QString kLiga = QStringLiteral("Kreisliga");
-constexpr double W = kSeitenBreite / 1.2;  // 10200
-constexpr double H = kSeitenHoehe / 2;  // 13680
+constexpr double W = kDruckW;
+constexpr double H = kDruckH;
 
 class LigastatistikDruckTest : public DruckseitenTest {
 protected:
