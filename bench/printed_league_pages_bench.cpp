@@ -4,6 +4,7 @@
 // events). Each page is drawn with its reading into a picture of the page's size.
 #include "bench/bench_setup.h"
 #include "bench/large_folder.h"
+#include "bench/seitenbild.h"
 #include "bench/qt_bench_main.h"
 #include "core/ligaspiele.h"
 #include "core/tabelle.h"
@@ -16,24 +17,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <memory>
-#include <thread>
 
 namespace {
 
 pwk::SkriptMeldungen* meldungen = nullptr;
 
-pwk::PictureBox& seite() {
-    static const bool fertig = [] {
-        pwk::bench::grosser_datenordner();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // let the files rest
-        return true;
-    }();
-    (void)fertig;
-    static auto bild = pwk::bench::seitenbild();
-    return *bild;
-}
+pwk::PictureBox& seite() { return pwk::bench::seitenbild_im_grossen_ordner(); }
 
 void pruefen(benchmark::State& state) {
     if (!meldungen->gezeigt.empty()) state.SkipWithError(meldungen->gezeigt.front().text.toStdString().c_str());

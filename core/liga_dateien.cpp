@@ -99,7 +99,7 @@ int Paarung::toreHeim() const { return hatErgebnis() ? tore_heim.toInt() : 0; }
 int Paarung::toreGast() const { return hatErgebnis() ? tore_gast.toInt() : 0; }
 
 int spieltage_anzahl(int teams) {
-    if (teams < 2) return 0;
+    if (teams < 1) return 0;
     return teams % 2 == 0 ? 2 * (teams - 1) : 2 * teams;
 }
 

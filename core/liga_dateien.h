@@ -30,7 +30,7 @@ constexpr int kMaxTeamsDatei = 100;
 inline const QString kMannschaftEingeben = QStringLiteral("[Mannschaft eingeben]");
 
 // Number of match days of a league of n teams: 2 (n - 1) for an even, 2 n for an odd n;
-// 0 for fewer than 2 teams.
+// 0 for a league without teams (one team plays two days, on which it has no opponent).
 int spieltage_anzahl(int teams);
 
 // One fixture row of a match-day file: date, home, away, home goals, away goals. The

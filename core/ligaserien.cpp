@@ -245,20 +245,34 @@ std::vector<Rekordspiel> rekordspiele_lesen(const QString& liga) {
     return spiele;
 }
 
-void rekordspiele_ordnen(std::vector<Rekordspiel>& spiele, Rekordart art) {
-    for (Rekordspiel& s : spiele) {
-        switch (art) {
-            case Rekordart::Heimsiege:
-                s.schluessel = s.tore_heim - s.tore_gast;
-                break;
-            case Rekordart::Auswaertssiege:
-                s.schluessel = s.tore_gast - s.tore_heim;
-                break;
-            case Rekordart::Tore:
-                s.schluessel = s.tore_heim + s.tore_gast;
-                break;
+int rekord_mass(const Rekordspiel& s, Rekordart art) {
+    switch (art) {
+        case Rekordart::Heimsiege:
+            return s.tore_heim - s.tore_gast;
+        case Rekordart::Auswaertssiege:
+            return s.tore_gast - s.tore_heim;
+        case Rekordart::Tore:
+            return s.tore_heim + s.tore_gast;
+    }
+    return 0;
+}
+
+std::optional<std::size_t> rekordspiel_finden(const std::vector<Rekordspiel>& spiele, Rekordart art) {
+    std::optional<std::size_t> bestes;
+    int wert = 0;
+    for (std::size_t i = 0; i < spiele.size(); ++i) {
+        if (!spiele[i].hatErgebnis()) continue;
+        const int m = rekord_mass(spiele[i], art);
+        if (m > wert) {
+            wert = m;
+            bestes = i;
         }
     }
+    return bestes;
+}
+
+void rekordspiele_ordnen(std::vector<Rekordspiel>& spiele, Rekordart art) {
+    for (Rekordspiel& s : spiele) s.schluessel = rekord_mass(s, art);
     tauschsortieren(
         0, static_cast<int>(spiele.size()) - 1, Tauschschleife::Voll,
         [&](int a, int b) {

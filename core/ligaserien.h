@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace pwk {
@@ -108,6 +109,13 @@ struct Rekordspiel {
 // file order. A fixture with either goal missing has no result. Throws FileError for a
 // missing or damaged file (also a used row whose date is no date), PathError.
 std::vector<Rekordspiel> rekordspiele_lesen(const QString& liga);
+
+// The ranking's measure of a game: the home or the away goals' lead, or all goals.
+int rekord_mass(const Rekordspiel& spiel, Rekordart art);
+
+// The record game of the ranking: the first game with a result whose measure is greater
+// than that of every game before it, of at least 1; none when no game has such a measure.
+std::optional<std::size_t> rekordspiel_finden(const std::vector<Rekordspiel>& spiele, Rekordart art);
 
 // Computes every entry's key for the ranking and orders the whole list by the exchange
 // loop over all pairs (exchange when key(a) > key(b)), starting from the order it has.

@@ -31,9 +31,10 @@ void Form24::zeichnen() {
     const QString liga = dateien::aktuelle_liga_lesen();
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
-    const double W = b.breite();
-    const double H = b.hoehe();
+    ergebnisverteilung_seite_zeichnen(b, b.breite(), b.hoehe(), liga);
+}
 
+void ergebnisverteilung_seite_zeichnen(PictureBox& b, double W, double H, const QString& liga) {
     grauer_kopf(b, W, H, QStringLiteral("Ligastatistik: Ergebnisverteilung? "));
     graue_streifen(b, W, H, 30);
     kasten_zeichnen(b, 0.05 * W, 0.15 * H, 0.95 * W, 0.75 * H, RGB(180, 180, 180));

@@ -9,6 +9,14 @@
 
 namespace pwk {
 
+class PictureBox;
+
+// Draws the distribution of the league's results into the picture in the units W and H:
+// heading, stripes, the 21 score columns, then (for a league with teams) their counts and
+// bars, the shares and the goals; a league without teams or without a game of the 21
+// scores ends with the no-data band. Reads the league file and its match days.
+void ergebnisverteilung_seite_zeichnen(PictureBox& bild, double W, double H, const QString& liga);
+
 class Form24 : public StatistikFenster {
     Q_OBJECT
 public:

@@ -20,8 +20,6 @@ const QColor kHellgrau(230, 230, 230);
 const QColor kGrau(210, 210, 210);
 const QColor kDunkelgrau(80, 80, 80);
 
-constexpr int kNamenLaenge = 20;
-
 // A box of the page in the units u and v: left and right edge, top, bottom of its outline.
 struct Kasten {
     double x1, x2, y, unten;
@@ -62,15 +60,15 @@ void kastenRahmen(Seite& s, const Kasten& k, const QString& titel, int teams, do
 }
 
 void kastenZeilen(Seite& s, const Kasten& k, const std::vector<Tabellenzeile>& zeilen, double h,
-                  const QString& eigenesTeam) {
+                  const QString& eigenesTeam, const SaisonSeitenArt& art) {
     PictureBox& b = s.b;
     const double x1 = k.x1 * s.u;
     b.foreColor = kSchwarz;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const Tabellenzeile& z = zeilen[i];
         const double oben = k.y * s.v + 0.02 * s.v + static_cast<double>(i) * h;
-        b.fontBold = z.mannschaft == eigenesTeam;
-        s.text(x1 + 0.04 * s.u, oben, z.mannschaft.left(kNamenLaenge));
+        b.fontBold = art.eigenesFett && z.mannschaft == eigenesTeam;
+        s.text(x1 + 0.04 * s.u, oben, art.namenLaenge < 0 ? z.mannschaft : z.mannschaft.left(art.namenLaenge));
         b.fontBold = false;
         s.text(x1 + 0.22 * s.u, oben, druckForm(z.spiele));
         s.text(x1 + 0.255 * s.u, oben, druckForm(z.gewonnen));
@@ -124,10 +122,11 @@ void punkteChart(Seite& s, const std::vector<int>& verlauf, int spieltage) {
 
 }  // namespace
 
-void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, const QString& eigenesTeam) {
-    bild.fontSize = 7;
+void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, const QString& eigenesTeam,
+                                   const SaisonSeitenArt& art) {
+    if (art.schriftgroesse > 0) bild.fontSize = art.schriftgroesse;
     bild.clear();
-    Seite s{bild, bild.breite() / 1.15, bild.hoehe() / 1.25};
+    Seite s{bild, art.W > 0 ? art.W : bild.breite() / 1.15, art.H > 0 ? art.H : bild.hoehe() / 1.25};
     const double u = s.u, v = s.v;
 
     bild.box(0.09 * u, 0.09 * v, 1.11 * u, 1.28 * v, kSchwarz);
@@ -147,9 +146,9 @@ void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, c
     for (const Kasten& k : kKaesten) bild.box(k.x1 * u, k.y * v, k.x2 * u, k.unten * v, kSchwarz);
     bild.fontBold = false;
 
-    kastenZeilen(s, kKaesten[0], st.tabellen[0].zeilen, h, eigenesTeam);
+    kastenZeilen(s, kKaesten[0], st.tabellen[0].zeilen, h, eigenesTeam, art);
     punkteChart(s, st.punkteverlauf, st.spieltage);
-    for (std::size_t k = 1; k < kKaesten.size(); ++k) kastenZeilen(s, kKaesten[k], st.tabellen[k].zeilen, h, eigenesTeam);
+    for (std::size_t k = 1; k < kKaesten.size(); ++k) kastenZeilen(s, kKaesten[k], st.tabellen[k].zeilen, h, eigenesTeam, art);
 
     bild.fontName = QStringLiteral("Tahoma");
     bild.fontSize = 8;

@@ -12,10 +12,20 @@ namespace pwk {
 
 class PictureBox;
 
+// Where the drawings of the season tables differ: the view's are the defaults.
+struct SaisonSeitenArt {
+    // The units: W and H given, or (when 0) the picture's width / 1.15 and height / 1.25.
+    double W = 0;
+    double H = 0;
+    int namenLaenge = 20;  // characters of a name shown; < 0 shows the whole name
+    bool eigenesFett = true;  // the own team's name in bold
+    int schriftgroesse = 7;  // points, set before the picture is cleared; 0 keeps the current size
+};
+
 // Draws the page of computed season tables: title band, the five boxes with their rows
-// (names cut to 20 characters, the own team's in bold) and the points chart. Leaves the
-// picture's font at "Tahoma", 8 points, not bold.
-void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& s, const QString& eigenesTeam);
+// and the points chart. Leaves the picture's font at "Tahoma", 8 points, not bold.
+void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& s, const QString& eigenesTeam,
+                                   const SaisonSeitenArt& art = {});
 
 // The handler of the menu entry: computes the current league's season tables (the form
 // files end as the overall table leaves them), writes "Saisontabellen" into

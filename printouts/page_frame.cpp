@@ -47,6 +47,52 @@ void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QStri
     grauer_kopf(bild, e.b, e.h, titel);
 }
 
+QString statistik_kopf_titel(StatistikKopf kopf) {
+    switch (kopf) {
+        case StatistikKopf::Ergebnisverteilung:
+            return QStringLiteral("Ligastatistik: Ergebnisverteilung? ");
+        case StatistikKopf::Kreuztabelle:
+            return QStringLiteral("Ligastatistik: Kreuztabelle ");
+        case StatistikKopf::Serien:
+            return QStringLiteral("Ligastatistik: Serien");
+        case StatistikKopf::DieMeisten:
+            return QStringLiteral("Ligastatistik: Die meisten ...");
+        case StatistikKopf::KurzinfoLiga:
+        case StatistikKopf::KurzinfoAlle:
+            return QStringLiteral("Kurzinfo - Mannschaften");
+    }
+    return {};
+}
+
+void statistik_kopf_zeichnen(PictureBox& bild, const SeitenEinheiten& e, StatistikKopf kopf) {
+    const double w = e.b, h = e.h;
+    const QString titel = statistik_kopf_titel(kopf);
+    switch (kopf) {
+        case StatistikKopf::Ergebnisverteilung:
+        case StatistikKopf::Kreuztabelle:
+            kopfleiste_zeichnen(bild, e, titel);
+            break;
+        case StatistikKopf::Serien:
+            kasten_zeichnen(bild, 0, 0.085 * h, 1.5 * w, 0.11 * h, grau(120));
+            bild.fontName = QStringLiteral("Tahoma");
+            farbtext_an(bild, 0.1 * w, 0.085 * h, titel, kSchwarz, true);
+            break;
+        case StatistikKopf::DieMeisten:
+            bild.filledBox(0, 0.1 * h, 1.1 * w, 0.15 * h, grau(140));
+            bild.fontName = QStringLiteral("Tahoma");
+            farbtext_an(bild, 0.1 * w, 0.11 * h, titel, kSchwarz, true);
+            break;
+        case StatistikKopf::KurzinfoLiga:
+        case StatistikKopf::KurzinfoAlle:
+            kasten_zeichnen(bild, 0, 0.07 * h, 1.2 * w, 0.1 * h, grau(80));
+            if (kopf == StatistikKopf::KurzinfoLiga) bild.fontName = QStringLiteral("Tahoma");
+            farbtext_an(bild, 0.1 * w, 0.071 * h, titel, kWeiss, true);
+            break;
+    }
+    bild.fontBold = false;
+    bild.foreColor = kSchwarz;
+}
+
 void streifen_zeichnen(PictureBox& bild, const SeitenEinheiten& e) { graue_streifen(bild, e.b, e.h, 25); }
 
 void keine_daten_zeichnen(PictureBox& bild, const SeitenEinheiten& e) {

@@ -37,6 +37,23 @@ void seitenschrift_setzen(PictureBox& bild);
 // 0.02 h) in the current size and colour, a lighter band to 0.1 h. Bold stays on.
 void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel);
 
+// The headings of the league statistics and short-info pages, each with its title.
+enum class StatistikKopf {
+    Ergebnisverteilung,  // the grey heading strip, "Ligastatistik: Ergebnisverteilung? "
+    Kreuztabelle,  // the grey heading strip, "Ligastatistik: Kreuztabelle "
+    Serien,  // a band (120) from 0.085 h to 0.11 h reaching to 1.5 w, outlined black
+    DieMeisten,  // a band (140) from 0.1 h to 0.15 h reaching to 1.1 w, no outline
+    KurzinfoLiga,  // "Kurzinfo - Mannschaften" in white on a band (80) from 0.07 h to 0.1 h
+    KurzinfoAlle,  // the same heading; the title in the picture's current font name
+};
+
+// The title of a heading.
+QString statistik_kopf_titel(StatistikKopf kopf);
+
+// Draws the heading with its title in bold (in "Tahoma", except for KurzinfoAlle). Bold
+// is off and the text colour black afterwards.
+void statistik_kopf_zeichnen(PictureBox& bild, const SeitenEinheiten& e, StatistikKopf kopf);
+
 // 25 grey stripes from 0.1 h down to 0.95 h across the width b.
 void streifen_zeichnen(PictureBox& bild, const SeitenEinheiten& e);
 

@@ -2,9 +2,11 @@
 
 #include "printouts/address_page.h"
 #include "printouts/goal_pages.h"
+#include "printouts/league_statistics_print.h"
 #include "printouts/matchday_table_print.h"
 #include "printouts/player_pages.h"
 #include "printouts/season_results_print.h"
+#include "printouts/season_tables_print.h"
 #include "printouts/table_page.h"
 #include "printouts/training_pages.h"
 
@@ -19,6 +21,8 @@ void druckseiten_registrieren() {
     saisonergebnisse_registrieren();
     trainingsseiten_registrieren();
     spielerstatistik_druckseiten_registrieren();
+    saisontabellen_druckseite_registrieren();
+    ligastatistik_druckseiten_registrieren();
 }
 
 }  // namespace pwk

@@ -1,7 +1,7 @@
 #include "start/options_files.h"
 
-#include "core/gemeinsame_dateien.h"
 #include "core/beteiligung.h"
+#include "core/gemeinsame_dateien.h"
 #include "core/liga_dateien.h"
 #include "core/paths.h"
 #include "start/start_helpers.h"

@@ -150,7 +150,7 @@ TEST_F(LigaDateienTest, SpieltagsdateienHeissenNachDenZahlwoertern) {
 
 TEST(SpieltageAnzahl, NachTeamzahl) {
     const std::pair<int, int> faelle[] = {{4, 6},   {5, 10},  {6, 10}, {7, 14}, {17, 34}, {18, 34},
-                                          {19, 38}, {20, 38}, {2, 2},  {1, 0},  {0, 0},   {-4, 0}};
+                                          {19, 38}, {20, 38}, {2, 2},  {1, 2},  {0, 0},   {-4, 0}};
     for (auto [teams, tage] : faelle) EXPECT_EQ(spieltage_anzahl(teams), tage) << teams;
 }
 

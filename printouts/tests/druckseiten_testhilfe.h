@@ -38,6 +38,10 @@ protected:
     }
 };
 
+// The page units on a page picture of the printer's size.
+inline constexpr double kDruckW = kSeitenBreite / 1.2;  // 10200
+inline constexpr double kDruckH = kSeitenHoehe / 2;  // 13680
+
 inline bool nahe(double a, double b) { return std::abs(a - b) < 0.5; }
 
 // The texts drawn, each with its top left corner.

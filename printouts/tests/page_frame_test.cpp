@@ -58,6 +58,41 @@ TEST_F(SeitenrahmenTest, KapselbandMitBeidenHintergruenden) {
     EXPECT_TRUE(kaesten(bild_, QColor(170, 170, 170)).empty());
 }
 
+// The six headings: band, title place and colour, the font they leave.
+TEST_F(SeitenrahmenTest, StatistikKoepfe) {
+    struct Fall {
+        StatistikKopf kopf;
+        QColor band;
+        QRectF kasten;  // in fractions of b and h
+        QPointF titel;
+        QColor schrift;
+    };
+    const Fall faelle[] = {
+        {StatistikKopf::Ergebnisverteilung, QColor(140, 140, 140), {0, 0.01, 1, 0.065}, {0.1, 0.02}, kSchwarz},
+        {StatistikKopf::Kreuztabelle, QColor(140, 140, 140), {0, 0.01, 1, 0.065}, {0.1, 0.02}, kSchwarz},
+        {StatistikKopf::Serien, QColor(120, 120, 120), {0, 0.085, 1.5, 0.025}, {0.1, 0.085}, kSchwarz},
+        {StatistikKopf::DieMeisten, QColor(140, 140, 140), {0, 0.1, 1.1, 0.05}, {0.1, 0.11}, kSchwarz},
+        {StatistikKopf::KurzinfoLiga, QColor(80, 80, 80), {0, 0.07, 1.2, 0.03}, {0.1, 0.071}, kWeiss},
+        {StatistikKopf::KurzinfoAlle, QColor(80, 80, 80), {0, 0.07, 1.2, 0.03}, {0.1, 0.071}, kWeiss},
+    };
+    for (const Fall& f : faelle) {
+        bild_.clear();
+        bild_.fontName = QStringLiteral("Arial");
+        statistik_kopf_zeichnen(bild_, e_, f.kopf);
+        const QRectF& k = f.kasten;
+        EXPECT_TRUE(kastenDa(bild_, f.band, k.left() * e_.b, k.top() * e_.h, k.right() * e_.b, k.bottom() * e_.h))
+            << statistik_kopf_titel(f.kopf).toStdString();
+        const auto t = texte(bild_, statistik_kopf_titel(f.kopf));
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_TRUE(nahe(t[0]->p1.x(), f.titel.x() * e_.b) && nahe(t[0]->p1.y(), f.titel.y() * e_.h));
+        EXPECT_TRUE(t[0]->fett);
+        EXPECT_EQ(t[0]->farbe, f.schrift);
+        EXPECT_EQ(t[0]->schrift, f.kopf == StatistikKopf::KurzinfoAlle ? "Arial" : "Tahoma");
+        EXPECT_FALSE(bild_.fontBold);
+        EXPECT_EQ(bild_.foreColor, kSchwarz);
+    }
+}
+
 TEST_F(SeitenrahmenTest, MenueOeffnetDieDialoge) {
     ligaSchreiben(QStringLiteral("Kreisliga"), {"A", "B", "C", "D"}, 6);
     schreiben(QStringLiteral("\\liga\\ligen"), namensliste({QStringLiteral("Kreisliga")}));

@@ -1,0 +1,212 @@
+#include "printouts/league_statistics_print.h"
+
+#include "core/gemeinsame_dateien.h"
+#include "core/liga_dateien.h"
+#include "core/ligaserien.h"
+#include "core/ligastatistik.h"
+#include "core/numbers.h"
+#include "league/result_distribution_window.h"
+#include "mainwindow/druck_schluessel.h"
+#include "mainwindow/print_preview.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "printouts/page_frame.h"
+
+namespace pwk {
+
+namespace {
+
+// Clears the page, sets its start font and returns its page units.
+SeitenEinheiten seite_beginnen(const SeitenZiel& ziel) {
+    ziel.bild.clear();
+    seitenschrift_setzen(ziel.bild);
+    return einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+}
+
+}  // namespace
+
+void ergebnisverteilung_drucken(const SeitenZiel& ziel) {
+    const QString liga = dateien::aktuelle_liga_lesen();
+    PictureBox& b = ziel.bild;
+    const SeitenEinheiten e = seite_beginnen(ziel);
+    ergebnisverteilung_seite_zeichnen(b, e.b, e.h, liga);
+}
+
+void kreuztabelle_drucken(const SeitenZiel& ziel) {
+    const QString liga = dateien::aktuelle_liga_lesen();
+    PictureBox& b = ziel.bild;
+    const SeitenEinheiten e = seite_beginnen(ziel);
+    const double W = e.b, H = e.h;
+    statistik_kopf_zeichnen(b, e, StatistikKopf::Kreuztabelle);
+
+    const Liga l = liga_lesen(liga);
+    const QStringList& teams = l.teams;
+    const int n = static_cast<int>(teams.size());
+    if (n < 1) {
+        keine_daten_zeichnen(b, einheiten_setzen(ziel, Einheitenpaar::Voll));
+        return;
+    }
+    const double rh = 0.75 * H / n;
+    const double cw = 0.85 * W / n;
+    const auto oben = [&](int i) { return 0.15 * H + (i - 1) * rh; };
+    const auto links = [&](int j) { return 0.2 * W + (j - 1) * cw; };
+
+    for (int i = 1; i <= n + 1; ++i) b.line(0.07 * W, oben(i), 1.05 * W, oben(i), kSchwarz);
+    for (int j = 1; j <= n + 1; ++j) b.line(links(j), 0.1 * H, links(j), 0.9 * H, kSchwarz);
+    b.fontBold = false;
+    for (int i = 1; i <= n; ++i) {
+        kasten_zeichnen(b, 0.02 * W, oben(i) + 0.1 * rh, 0.19 * W, oben(i + 1) - 0.1 * rh, kBlau);
+        farbtext_an(b, 0.03 * W, oben(i) + 0.2 * rh, teams[i - 1], kWeiss, false);
+    }
+    for (int j = 1; j <= n; ++j) {
+        kasten_zeichnen(b, links(j), 0.11 * H, links(j + 1), 0.145 * H, kBlau);
+        farbtext_an(b, links(j) + 0.01 * W, 0.11 * H, teams[j - 1].left(5), kWeiss, false);
+    }
+    b.foreColor = kSchwarz;
+
+    // Every day is read before the work file is replaced, so a missing day leaves it whole.
+    const std::vector<Paarung> spiele = kreuztabelle_spielliste(ligatage_lesen(liga, n));
+    alle_spiele_schreiben(spiele);
+
+    for (const Paarung& p : spiele) {
+        const auto zelle = kreuz_zelle(teams, p);
+        if (!zelle) continue;
+        const double x = 0.2 * W + (zelle->spalte + 1 - 0.85) * cw;
+        const double y = 0.15 * H + (zelle->zeile + 1 - 0.85) * rh;
+        if (p.hatErgebnis()) {
+            farbtext_an(b, x, y, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kSchwarz, true);
+            b.fontSize = 8;
+        } else {
+            farbtext_an(b, x, y, p.datum.toDate().toString().left(5), RGB(210, 210, 210), false);
+        }
+    }
+    b.foreColor = kSchwarz;
+    b.fontBold = false;
+    for (int i = 1; i <= n; ++i)
+        kasten_zeichnen(b, links(i) + 0.1 * cw, oben(i) + 0.1 * rh, links(i + 1) - 0.1 * cw, oben(i + 1) - 0.1 * rh, kBlau);
+}
+
+namespace {
+
+struct Serienblock {
+    Serienart art;
+    QString titel;
+    QColor legende;
+    bool rechts;
+    double T;
+};
+
+const std::array<Serienblock, kSerienarten>& serienbloecke() {
+    static const std::array<Serienblock, kSerienarten> bloecke{{
+        {Serienart::Siege, QStringLiteral("Siegesserien: Anzahl (Spieltage)"), RGB(0, 255, 0), false, 0.12},
+        {Serienart::Unentschieden, QStringLiteral("Unentschieden: Anzahl (Spieltage)"), RGB(255, 255, 0), false, 0.37},
+        {Serienart::Niederlagen, QStringLiteral("Niederlagenserie: Anzahl (Spieltage)"), RGB(255, 0, 0), false, 0.62},
+        {Serienart::NichtVerloren, QStringLiteral("Nicht Verloren: Anzahl (Spieltage)"), RGB(0, 255, 0), true, 0.12},
+        {Serienart::ZuNull, QStringLiteral("ZuNull: Anzahl (Spieltage)"), RGB(0, 255, 0), true, 0.37},
+    }};
+    return bloecke;
+}
+
+// The header box of a block with its heading and legend box.
+void serien_blockkopf(PictureBox& b, const SeitenEinheiten& e, const Serienblock& k) {
+    const double L = (k.rechts ? 0.56 : 0.1) * e.b, R = (k.rechts ? 1.01 : 0.55) * e.b, T = k.T * e.h;
+    kasten_zeichnen(b, L, T, R, T + 0.03 * e.h, RGB(210, 210, 210));
+    farbtext_an(b, L + 0.06 * e.b, T + 0.005 * e.h, k.titel, kSchwarz, true);
+    kasten_zeichnen(b, L + 0.01 * e.b, T + 0.005 * e.h, L + 0.04 * e.b, T + 0.025 * e.h, k.legende);
+}
+
+// The eight rows of a block: the left column with the rank in a blue box, the right one
+// without (its row box covers where the rank would stand).
+void serien_blockzeilen(PictureBox& b, const SeitenEinheiten& e, const Serienblock& k,
+                        const std::vector<SerienEintrag>& liste) {
+    const double W = e.b, s = e.h / 40;
+    const double L = (k.rechts ? 0.56 : 0.1) * W, R = (k.rechts ? 1.01 : 0.55) * W, y0 = (k.T + 0.03) * e.h;
+    const double name = k.rechts ? 0.01 : 0.06, laenge = k.rechts ? 0.25 : 0.3, tage = k.rechts ? 0.3 : 0.35;
+    for (int i = 1; i <= 8; ++i) {
+        const double oben = y0 + (i - 1) * s, unten = y0 + i * s;
+        const QColor farbe = i % 2 == 1 ? RGB(230, 230, 230) : RGB(210, 210, 210);
+        if (!k.rechts) {
+            kasten_zeichnen(b, L, oben, L + 0.05 * W, unten, kBlau, kWeiss);
+            farbtext_an(b, L, oben, druckForm(i), kWeiss, false);
+            b.filledBox(L + 0.05 * W, oben, R, unten, farbe);
+        } else {
+            b.filledBox(L, oben, R, unten, farbe);
+        }
+        if (i > static_cast<int>(liste.size())) {
+            text_an(b, L + tage * W, oben, QStringLiteral("(-)"));
+            continue;
+        }
+        const SerienEintrag& z = liste[static_cast<std::size_t>(i - 1)];
+        text_an(b, L + name * W, oben, z.mannschaft);
+        text_an(b, L + laenge * W, oben, druckForm(z.serie.laenge));
+        text_an(b, L + tage * W, oben,
+                QStringLiteral("(") + druckForm(z.serie.erster) + QStringLiteral("-") + druckForm(z.serie.letzter) +
+                    QStringLiteral(")"));
+    }
+    b.box(L, y0, R, y0 + 8 * s, kSchwarz);
+}
+
+}  // namespace
+
+void serien_drucken(const SeitenZiel& ziel) {
+    const QString liga = dateien::aktuelle_liga_lesen();
+    dateien::menue_sta_schreiben(QStringLiteral("Serien"));
+    const SerienErgebnis ergebnis = serien_berechnen(liga);
+
+    PictureBox& b = ziel.bild;
+    const SeitenEinheiten e = seite_beginnen(ziel);
+    statistik_kopf_zeichnen(b, e, StatistikKopf::Serien);
+    serien_blockkopf(b, e, serienbloecke()[0]);
+    if (ergebnis.keineDaten()) {
+        keine_daten_zeichnen(b, einheiten_setzen(ziel, Einheitenpaar::Voll));
+        return;
+    }
+    // Every name is checked before the first work file is written.
+    serien_dateien_schreiben(ergebnis);
+
+    seite_beginnen(ziel);
+    statistik_kopf_zeichnen(b, e, StatistikKopf::Serien);
+    for (const Serienblock& k : serienbloecke()) {
+        serien_blockkopf(b, e, k);
+        serien_blockzeilen(b, e, k, ergebnis.liste(k.art));
+    }
+}
+
+void die_meisten_drucken(const SeitenZiel& ziel) {
+    const QString liga = dateien::aktuelle_liga_lesen();
+    const std::vector<Rekordspiel> spiele = rekordspiele_lesen(liga);
+
+    PictureBox& b = ziel.bild;
+    const SeitenEinheiten e = seite_beginnen(ziel);
+    const double W = e.b, H = e.h;
+    statistik_kopf_zeichnen(b, e, StatistikKopf::DieMeisten);
+
+    const struct {
+        Rekordart art;
+        const char16_t* titel;
+        double t;
+    } ranglisten[] = {{Rekordart::Heimsiege, u"Der höchste Heimsieg:", 0.18},
+                      {Rekordart::Auswaertssiege, u"Der höchste Auswärtssieg:", 0.23},
+                      {Rekordart::Tore, u"Die meisten Tore in einem Spiel:", 0.28}};
+    for (const auto& r : ranglisten) {
+        const double t = r.t * H;
+        b.filledBox(0, t, 1.1 * W, t + 0.02 * H, RGB(140, 140, 140));
+        farbtext_an(b, 0.1 * W, t, QString::fromUtf16(r.titel), kSchwarz, true);
+        b.filledBox(0, t + 0.02 * H, 1.1 * W, t + 0.04 * H, RGB(180, 180, 180));
+        const auto bestes = rekordspiel_finden(spiele, r.art);
+        if (!bestes) continue;
+        const Rekordspiel& s = spiele[*bestes];
+        text_an(b, 0.35 * W, t + 0.02 * H, s.datum.toString());
+        text_an(b, 0.5 * W, t + 0.02 * H, s.heim + QStringLiteral(" - ") + s.gast);
+        text_an(b, 0.9 * W, t + 0.02 * H, druckForm(s.tore_heim) + QStringLiteral(":") + druckForm(s.tore_gast));
+    }
+}
+
+void ligastatistik_druckseiten_registrieren() {
+    druckseite_registrieren(druck::Ergebnisverteilung, ergebnisverteilung_drucken);
+    druckseite_registrieren(druck::Kreuztabelle, kreuztabelle_drucken);
+    druckseite_registrieren(druck::serien, serien_drucken);
+    druckseite_registrieren(druck::meisten, die_meisten_drucken);
+}
+
+}  // namespace pwk

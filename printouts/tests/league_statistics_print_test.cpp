@@ -1,0 +1,255 @@
+// The printed result distribution and cross table: counts, bars, shares and goals in page
+// units at 8 points whatever the page before left, the no-data and no-games bands, the cross
+// table's cells and work file, and a missing match day.
+#include "printouts/league_statistics_print.h"
+
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "printouts/tests/druckseiten_testhilfe.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using namespace test;
+
+const QString kLiga = QStringLiteral("Kreisliga");
+constexpr double W = kDruckW;
+constexpr double H = kDruckH;
+
+class LigastatistikDruckTest : public DruckseitenTest {
+protected:
+    void SetUp() override {
+        DruckseitenTest::SetUp();
+        if (HasFatalFailure()) return;
+        seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+        auswahldateienSchreiben(kLiga, "A");
+        QDir().mkpath(QStringLiteral("Liga/Spiele"));
+    }
+
+    SeitenErgebnis zeichnen(const QString& schluessel) {
+        schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(schluessel));
+        return druckseite_zeichnen({Forms::of<Form75>(), seite_, DruckFensterArt::Drucker});
+    }
+
+    // The texts drawn at y, whatever their x.
+    int texteBei(double y) const {
+        int n = 0;
+        for (const ZeichenBefehl& z : seite_.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && nahe(z.p1.y(), y)) ++n;
+        return n;
+    }
+
+    PictureBox seite_;
+};
+
+const QStringList kFuenf{"A", "B", "C", "D", "E"};
+
+TEST_F(LigastatistikDruckTest, ErgebnisverteilungMitAnteilenUndToren) {
+    ligaSchreiben(kLiga, kFuenf, 10,
+                  {{1, {{"A", "B", "2", "1"}, {"C", "D", "2", "1"}}},
+                   {2, {{"A", "C", "3", "0"}, {"B", "D", "1", "0"}}},
+                   {3, {{"A", "D", "6", "2"}, {"B", "C", "2", "2"}}},
+                   {4, {{"E", "A", "0", "2"}, {"D", "C", "1", "4"}}},
+                   {5, {{"B", "E", "3", ""}}}});
+    seite_.fontSize = 13;
+    ASSERT_EQ(zeichnen(druck::Ergebnisverteilung), SeitenErgebnis::Gezeichnet);
+
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text) {
+            EXPECT_EQ(z.schriftGroesse, 8) << z.text.toStdString();
+        }
+    const double c = 0.9 * W / 21;
+    const double x7 = 0.05 * W + 6 * c;
+    EXPECT_TRUE(textAn(seite_, "2:1", x7 + 0.004 * W, 0.72 * H));
+    EXPECT_TRUE(textAn(seite_, " 2 ", x7 + 0.004 * W, 0.15 * H));
+    EXPECT_TRUE(kastenDa(seite_, QColor(0, 115, 0), x7 + 0.01 * W, 2941.2, x7 + c - 0.01 * W, 9781.2));
+    EXPECT_TRUE(textAn(seite_, " 62 %", 5100, 11080.8));
+    EXPECT_TRUE(textAn(seite_, " 12 %", 0.25 * W + 0.4 * W / 8, 0.86 * H));
+    EXPECT_TRUE(textAn(seite_, " 25 %", 0.25 * W + 0.4 * W * 2 / 8, 0.91 * H));
+    EXPECT_TRUE(textAn(seite_, " 29 ( 3,62 )", 0.67 * W, 0.84 * H));
+    EXPECT_TRUE(textAn(seite_, " 2,12 : 1,5 ", 0.67 * W, 0.93 * H));
+    EXPECT_TRUE(textAn(seite_, "Ligastatistik: Ergebnisverteilung? ", 0.1 * W, 0.02 * H));
+
+    Forms::of<Form74>();
+    EXPECT_TRUE(pdfText().contains("Auswärtssieg")) << pdfText().toStdString();
+}
+
+// Scores outside the table, no result at all, and a league without teams.
+TEST_F(LigastatistikDruckTest, ErgebnisverteilungOhneSpieleOderMannschaften) {
+    for (const auto& tage : std::vector<std::map<int, std::vector<Begegnung>>>{
+             {{1, {{"A", "B", "5", "0"}, {"C", "D", "6", "1"}}}}, {}}) {
+        ligaSchreiben(kLiga, kFuenf, 10, tage);
+        ASSERT_EQ(zeichnen(druck::Ergebnisverteilung), SeitenErgebnis::Gezeichnet);
+        EXPECT_EQ(texteBei(0.15 * H), 0);  // empty count boxes
+        EXPECT_EQ(texte(seite_, "[Keine Spiele vorhanden]").size(), 1u);
+        EXPECT_TRUE(texte(seite_, "Heimsieg").empty());
+        EXPECT_TRUE(texte(seite_, "Durchschnittsergebnis").empty());
+    }
+
+    ligaSchreiben(kLiga, {}, 0);
+    QFile::remove(pfad(spieltagDatei(kLiga, 1)));
+    ASSERT_EQ(zeichnen(druck::Ergebnisverteilung), SeitenErgebnis::Gezeichnet);
+    EXPECT_EQ(texteBei(0.72 * H), 21);  // the score labels
+    EXPECT_EQ(kaesten(seite_, kWeiss).size(), 21u);  // their boxes, no count boxes
+    EXPECT_TRUE(textAn(seite_, "[Keine Daten vorhanden]", 0.3 * W, 0.47 * H));
+    EXPECT_TRUE(kastenDa(seite_, QColor(0, 0, 255), 0, 0.45 * H, 1.5 * W, 0.55 * H));
+}
+
+void kreuzligaSchreiben() {
+    ligaSchreiben(kLiga, {"Eintracht", "Borussia", "Concordia", "Dynamo", "Fortuna"}, 10);
+    spieltagSchreiben(kLiga, 1, {{"Eintracht", "Borussia", "2", "1"}, {"Concordia", "Dynamo", "", ""}},
+                      Date::fromYmd(2024, 8, 10));
+}
+
+TEST_F(LigastatistikDruckTest, KreuztabelleZellenUndArbeitsdatei) {
+    kreuzligaSchreiben();
+    seite_.fontSize = 13;
+    ASSERT_EQ(zeichnen(druck::Kreuztabelle), SeitenErgebnis::Gezeichnet);
+
+    const auto ergebnis = texte(seite_, "2:1");
+    ASSERT_EQ(ergebnis.size(), 1u);
+    EXPECT_TRUE(nahe(ergebnis[0]->p1.x(), 4034.1) && nahe(ergebnis[0]->p1.y(), 2359.8));
+    EXPECT_TRUE(ergebnis[0]->fett);
+    EXPECT_EQ(ergebnis[0]->schriftGroesse, 8);
+    const auto datum = texte(seite_, "10.08");
+    ASSERT_EQ(datum.size(), 1u);
+    EXPECT_TRUE(nahe(datum[0]->p1.x(), 7502.1) && nahe(datum[0]->p1.y(), 6463.8));
+    EXPECT_EQ(datum[0]->farbe, QColor(210, 210, 210));
+    EXPECT_FALSE(texte(seite_, "Eintr").empty());
+    EXPECT_FALSE(texte(seite_, "Eintracht").empty());
+    int regeln = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Linie && nahe(z.p1.x(), 714) && nahe(z.p2.x(), 10710)) ++regeln;
+    EXPECT_EQ(regeln, 6);
+
+    const QList<QByteArray> zeilen = lesen("\\liga\\spiele\\alle_spiele").split('\n');
+    ASSERT_GE(zeilen.size(), 450);
+    EXPECT_TRUE(zeilen[0].startsWith("#2024-08-10#,\"Eintracht\",\"Borussia\",\"2\",\"1\"")) << zeilen[0].toStdString();
+    EXPECT_EQ(zeilen[100].trimmed(), QByteArray("#1899-12-30#,,,,"));
+    EXPECT_EQ(zeilen[449].trimmed(), QByteArray("#1899-12-30#,,,,"));
+}
+
+// No teams: the work file stays, the band over the whole picture. A missing day: the file
+// stays too, and the dispatch reports the failure.
+TEST_F(LigastatistikDruckTest, KreuztabelleOhneMannschaftenOderSpieltag) {
+    schreiben(QStringLiteral("\\liga\\spiele\\alle_spiele"), QByteArray("alt\r\n"));
+    ligaSchreiben(kLiga, {}, 0);
+    ASSERT_EQ(zeichnen(druck::Kreuztabelle), SeitenErgebnis::Gezeichnet);
+    EXPECT_EQ(lesen("\\liga\\spiele\\alle_spiele"), QByteArray("alt\r\n"));
+    EXPECT_TRUE(kastenDa(seite_, QColor(0, 0, 255), 0, 12312, 1.5 * kSeitenBreite, 0.55 * kSeitenHoehe));
+    EXPECT_TRUE(textAn(seite_, "[Keine Daten vorhanden]", 0.3 * kSeitenBreite, 0.47 * kSeitenHoehe));
+
+    kreuzligaSchreiben();
+    QFile::remove(pfad(spieltagDatei(kLiga, 4)));
+    EXPECT_EQ(zeichnen(druck::Kreuztabelle), SeitenErgebnis::Fehler);
+    EXPECT_EQ(lesen("\\liga\\spiele\\alle_spiele"), QByteArray("alt\r\n"));
+    EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Sie haben keine Auswahl getätigt."));
+}
+
+// --- Series ---------------------------------------------------------------------------------
+
+void serienligaSchreiben() {
+    ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6,
+                  {{1, {{"A", "B", "2", "0"}, {"C", "D", "1", "1"}}},
+                   {2, {{"B", "C", "0", "0"}, {"D", "A", "0", "3"}}},
+                   {3, {{"A", "C", "1", "2"}, {"B", "D", "2", "2"}}},
+                   {4, {{"B", "A", "1", "0"}, {"D", "C", "0", "1"}}},
+                   {5, {{"C", "B", "3", "1"}, {"A", "D", "2", "0"}}},
+                   {6, {{"C", "A", "1", "1"}, {"D", "B", "0", "4"}}}});
+}
+
+QStringList statistikDateien() {
+    return QDir(pfad(QStringLiteral("\\liga\\statistik"))).entryList(QDir::Files);
+}
+
+TEST_F(LigastatistikDruckTest, SerienMitArbeitsdateienUndBloecken) {
+    serienligaSchreiben();
+    seite_.fontSize = 13;
+    ASSERT_EQ(zeichnen(druck::serien), SeitenErgebnis::Gezeichnet);
+
+    EXPECT_EQ(lesen("\\liga\\statistik\\temp_aus_siege"),
+              QByteArray("5\r\n\"C\",3,3,5\r\n\"A\",2,1,2\r\n\"B\",1,4,4\r\n\"B\",1,6,6\r\n\"A\",1,5,5\r\n"));
+    EXPECT_EQ(lesen("\\liga\\statistik\\temp_ausw_3_D"), QByteArray("2\r\n1,1,1\r\n1,3,3\r\n"));
+    EXPECT_EQ(lesen("\\liga\\menu_sta"), QByteArray("\"Serien\"\r\n"));
+
+    const double s = H / 40;
+    // Block 1 (wins): rank, team, length, days; row 6 is empty.
+    const double y1 = 0.15 * H;
+    EXPECT_EQ(textBei(seite_, 0.1 * W, y1), " 1 ");
+    EXPECT_EQ(textBei(seite_, 0.16 * W, y1), "C");
+    EXPECT_EQ(textBei(seite_, 0.4 * W, y1), " 3 ");
+    EXPECT_EQ(textBei(seite_, 0.45 * W, y1), "( 3 - 5 )");
+    EXPECT_EQ(textBei(seite_, 0.45 * W, y1 + 5 * s), "(-)");
+    EXPECT_EQ(textBei(seite_, 0.16 * W, y1 + 5 * s), "<keiner>");
+    // Block 3 (losses) led by D.
+    EXPECT_EQ(textBei(seite_, 0.16 * W, 0.65 * H), "D");
+    EXPECT_EQ(textBei(seite_, 0.45 * W, 0.65 * H), "( 4 - 6 )");
+    // Block 4 (not lost): no rank.
+    EXPECT_EQ(textBei(seite_, 0.57 * W, y1), "C");
+    EXPECT_EQ(textBei(seite_, 0.81 * W, y1), " 6 ");
+    EXPECT_EQ(textBei(seite_, 0.86 * W, y1), "( 1 - 6 )");
+    EXPECT_EQ(textBei(seite_, 0.56 * W, y1), "<keiner>");
+    EXPECT_TRUE(textAn(seite_, "Ligastatistik: Serien", 0.1 * W, 0.085 * H));
+    for (const ZeichenBefehl* z : texte(seite_, "C")) EXPECT_EQ(z->schriftGroesse, 8);
+
+    Forms::of<Form74>();
+    EXPECT_TRUE(pdfText().contains("Siegesserien: Anzahl (Spieltage)")) << pdfText().toStdString();
+}
+
+TEST_F(LigastatistikDruckTest, SerienOhneMannschaftenOderMitUntauglichemNamen) {
+    ligaSchreiben(kLiga, {}, 0);
+    ASSERT_EQ(zeichnen(druck::serien), SeitenErgebnis::Gezeichnet);
+    EXPECT_TRUE(textAn(seite_, "Siegesserien: Anzahl (Spieltage)", 0.16 * W, 0.125 * H));
+    EXPECT_TRUE(kastenDa(seite_, QColor(0, 255, 0), 0.11 * W, 0.125 * H, 0.14 * W, 0.145 * H));
+    EXPECT_TRUE(kastenDa(seite_, QColor(0, 0, 255), 0, 12312, 1.5 * kSeitenBreite, 0.55 * kSeitenHoehe));
+    EXPECT_TRUE(texte(seite_, "(-)").empty());
+    EXPECT_EQ(lesen("\\liga\\menu_sta"), QByteArray("\"Serien\"\r\n"));
+    EXPECT_TRUE(statistikDateien().isEmpty()) << statistikDateien().join(',').toStdString();
+
+    ligaSchreiben(kLiga, {"A", "x/..", "C", "D"}, 6, {{1, {{"A", "x/..", "1", "0"}}}});
+    EXPECT_EQ(zeichnen(druck::serien), SeitenErgebnis::Fehler);
+    EXPECT_TRUE(statistikDateien().isEmpty()) << statistikDateien().join(',').toStdString();
+}
+
+// --- Record games ----------------------------------------------------------------------------
+
+TEST_F(LigastatistikDruckTest, DieMeistenErsterHoechsterJeRangliste) {
+    ligaSchreiben(kLiga, kFuenf, 10,
+                  {{1, {{"A", "B", "4", ""}, {"C", "D", "1", "0"}}},
+                   {2, {{"B", "C", "5", "2"}, {"D", "E", "0", "2"}}},
+                   {3, {{"E", "A", "3", "0"}, {"B", "D", "2", "2"}, {"C", "E", "0", "9"}}},
+                   {4, {{"C", "A", "4", "4"}, {"B", "E", "1", "4"}}}});
+    ASSERT_EQ(zeichnen(druck::meisten), SeitenErgebnis::Gezeichnet);
+    const std::vector<std::pair<double, QString>> erwartet{
+        {0.18, "B - C"}, {0.23, "B - E"}, {0.28, "C - A"}};
+    const QStringList ergebnisse{" 5 : 2 ", " 1 : 4 ", " 4 : 4 "};
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        const double y = (erwartet[i].first + 0.02) * H;
+        EXPECT_EQ(textBei(seite_, 0.5 * W, y), erwartet[i].second);
+        EXPECT_EQ(textBei(seite_, 0.9 * W, y), ergebnisse[static_cast<int>(i)]);
+    }
+    EXPECT_EQ(textBei(seite_, 0.35 * W, 0.2 * H), spieltagDatum(2).toString());
+    EXPECT_TRUE(textAn(seite_, "Der höchste Heimsieg:", 0.1 * W, 0.18 * H));
+}
+
+TEST_F(LigastatistikDruckTest, DieMeistenOhneErgebnisseOderMitFehlendemSpieltag) {
+    for (const QStringList& teams : {QStringList{}, kFuenf}) {
+        ligaSchreiben(kLiga, teams, teams.isEmpty() ? 0 : 10);
+        ASSERT_EQ(zeichnen(druck::meisten), SeitenErgebnis::Gezeichnet);
+        EXPECT_EQ(kaesten(seite_, QColor(180, 180, 180)).size(), 3u);
+        for (const char* t : {"Der höchste Heimsieg:", "Der höchste Auswärtssieg:", "Die meisten Tore in einem Spiel:"})
+            EXPECT_EQ(texte(seite_, QString::fromUtf8(t)).size(), 1u) << t;
+        EXPECT_EQ(textBei(seite_, 0.5 * W, 0.2 * H), "<keiner>");
+        EXPECT_TRUE(texte(seite_, "[Keine Daten vorhanden]").empty());
+    }
+    QFile::remove(pfad(spieltagDatei(kLiga, 7)));
+    seite_.clear();
+    EXPECT_EQ(zeichnen(druck::meisten), SeitenErgebnis::Fehler);
+    EXPECT_TRUE(seite_.anzeigeliste().empty());
+}
+
+}  // namespace
+}  // namespace pwk
