@@ -7,6 +7,7 @@
 #include "core/spieldatei.h"
 #include "core/spielliste.h"
 #include "core/spieltag_wort.h"
+#include "core/trainingstage.h"
 
 #include <QDir>
 
@@ -464,10 +465,13 @@ LadeErgebnis trainingsdaten_laden() {
                     b.trainingsdateien_anzahl,
                     [&](Dateileser& r, int n) { b.trainingsdateien_name.slot(n) = r.next(); });
 
+        // Planned days the planner changed and has not saved stay as they are.
         TrainingstageListe& tl = ds.trainingstage_liste;
-        liste_lesen(e, QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), {}, WennFehlt::Leer,
-                    tl.trainingstage_anzahl,
-                    [&](Dateileser& r, int n) { tl.trainingstage_datum.slot(n) = r.next(); });
+        if (!trainingstage_ungespeichert()) {
+            liste_lesen(e, QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), {}, WennFehlt::Leer,
+                        tl.trainingstage_anzahl,
+                        [&](Dateileser& r, int n) { tl.trainingstage_datum.slot(n) = r.next(); });
+        }
 
         VerplantDaten& v = ds.verplant_daten;
         liste_lesen(e, QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), {},

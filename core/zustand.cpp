@@ -3,12 +3,14 @@
 #include "core/date.h"
 #include "core/record_cache.h"
 #include "core/store.h"
+#include "core/trainingstage.h"
 #include "core/zufall.h"
 
 namespace pwk {
 
 void kern_zuruecksetzen() {
     datenbestand_zuruecksetzen();
+    trainingstage_zuruecksetzen();
     dateiinhalte_vergessen();
     Clock::install(nullptr);
     Zufall::install(nullptr);
