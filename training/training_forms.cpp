@@ -4,6 +4,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
 #include "training/exercise_filter.h"
+#include "training/training_days_planner.h"
 #include "training/unit_composer.h"
 #include "training/unit_save_dialog.h"
 #include "training/unit_slots.h"
@@ -14,7 +15,9 @@ void training_formulare_registrieren() {
     Forms::registerForm<Form16>();
     Forms::registerForm<Form17>();
     Forms::registerForm<Form53>();
+    Forms::registerForm<Form85>();
     hauptfenster_ereignis_setzen(Hauptereignis::neuesTraining_Click, [] { oeffnen<Form16>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplanung_Tage_Click, [] { oeffnen<Form85>(); });
 }
 
 void training_zuruecksetzen() {
