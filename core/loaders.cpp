@@ -8,6 +8,7 @@
 #include "core/spielliste.h"
 #include "core/spieltag_wort.h"
 #include "core/trainingstage.h"
+#include "core/verplant.h"
 
 #include <QDir>
 
@@ -473,12 +474,15 @@ LadeErgebnis trainingsdaten_laden() {
                         [&](Dateileser& r, int n) { tl.trainingstage_datum.slot(n) = r.next(); });
         }
 
+        // Assignments the dialog changed and has not saved stay as they are.
         VerplantDaten& v = ds.verplant_daten;
-        liste_lesen(e, QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), {},
-                    WennFehlt::Leer, v.verplant_anzahl, [&](Dateileser& r, int n) {
-                        eintrag_lesen(r, n, v.verplant_datum, v.verplant_einheit, v.verplant_plan,
-                                      v.verplant_woche, v.verplant_nummer, v.verplant_farbe);
-                    });
+        if (!verplant_ungespeichert()) {
+            liste_lesen(e, QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), {},
+                        WennFehlt::Leer, v.verplant_anzahl, [&](Dateileser& r, int n) {
+                            eintrag_lesen(r, n, v.verplant_datum, v.verplant_einheit, v.verplant_plan,
+                                          v.verplant_woche, v.verplant_nummer, v.verplant_farbe);
+                        });
+        }
 
         const QString literal = QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_");
         const QString td = alsText(ds.aktuelle_auswahl.aktuelle_trainingsdatei);

@@ -4,6 +4,8 @@
 #include "core/record_cache.h"
 #include "core/store.h"
 #include "core/trainingstage.h"
+#include "core/verplant.h"
+#include "core/wochenplan.h"
 #include "core/zufall.h"
 
 namespace pwk {
@@ -11,6 +13,8 @@ namespace pwk {
 void kern_zuruecksetzen() {
     datenbestand_zuruecksetzen();
     trainingstage_zuruecksetzen();
+    verplant_zuruecksetzen();
+    wochenplan_zuruecksetzen();
     dateiinhalte_vergessen();
     Clock::install(nullptr);
     Zufall::install(nullptr);
