@@ -123,5 +123,71 @@ TEST_F(Zuordnungen, WeeklyPlanFileKeepsNeverSetAndEmptiedSlotsApart) {
     EXPECT_EQ(gelesen->belegte_einheiten(), QStringList{QStringLiteral("Kat_X")});
 }
 
+
+class Wochenplaene : public Zuordnungen {
+protected:
+    static QByteArray liste() { return liesUnten(QStringLiteral("liga/trainingsplanung/training_plan.txt")); }
+    void SetUp() override {
+        Zuordnungen::SetUp();
+        schreibeUnten(QStringLiteral("liga/trainingsplanung/training_plan.txt"), QByteArray("0\r\n"));
+        Wochenplan& p = wochenplan_daten();
+        p.wochen = Item::text(QStringLiteral("2"));
+        p.einheiten = Item::text(QStringLiteral("3"));
+        p.farbe = Item::text(QStringLiteral("Rot"));
+    }
+};
+
+TEST_F(Wochenplaene, NamesAreRefusedWithTheirNotes) {
+    const struct {
+        const char* name;
+        const char* meldung;
+    } faelle[] = {
+        {"[Name des Traingsplans]", "Keine Leerzeichen im Namen benutzen."},
+        {"a /b", "Keine Leerzeichen im Namen benutzen."},
+        {"a\\b", "Keine Schrägstriche im Namen benutzen."},
+        {"a/b", "Keine Schrägstriche im Namen benutzen."},
+        {"", "Bitte einen Namen für den Trainingsplan eingeben."},
+        {"a\"b", "Dieser Name kann nicht als Dateiname verwendet werden."},
+        {"a\tb", "Dieser Name kann nicht als Dateiname verwendet werden."},
+    };
+    for (const auto& f : faelle) {
+        const PlanErgebnis e = trainingsplan_speichern(QString::fromUtf8(f.name));
+        EXPECT_FALSE(e.erledigt) << f.name;
+        EXPECT_EQ(e.meldung, QString::fromUtf8(f.meldung)) << f.name;
+    }
+    EXPECT_EQ(liste(), QByteArray("0\r\n"));
+}
+
+TEST_F(Wochenplaene, SaveDuplicateAndDelete) {
+    EXPECT_EQ(trainingsplan_speichern(QStringLiteral("abc")).meldung, QStringLiteral("Der Trainingsplan wurde gespeichert."));
+    EXPECT_EQ(liste(), QByteArray("1\r\n\"abc\",\"2\",\"3\"\r\n"));
+    const QByteArray plan = liesUnten(QStringLiteral("liga/trainingsplanung/Trainingsplan_abc.txt"));
+    EXPECT_TRUE(plan.startsWith("\"2\",\"3\",\"Rot\"\r\n,\r\n"));
+    EXPECT_EQ(plan.count(",\r\n"), 56);
+    const PlanErgebnis doppelt = trainingsplan_speichern(QStringLiteral("Abc"));
+    EXPECT_FALSE(doppelt.erledigt);
+    EXPECT_EQ(doppelt.meldung, QStringLiteral("Der Name wird bereits verwendet."));
+
+    const PlanErgebnis keiner = trainingsplan_loeschen(QStringLiteral("xyz"));
+    EXPECT_EQ(keiner.meldung, QStringLiteral("Kein Trainingsplan mit diesem Namen vorhanden."));
+    EXPECT_FALSE(keiner.erledigt);
+    const PlanErgebnis weg = trainingsplan_loeschen(QStringLiteral("abc"));
+    EXPECT_EQ(weg.meldung, QStringLiteral("Der Trainingsplan wurde herausgenommen."));
+    EXPECT_EQ(liste(), QByteArray("\r\n"));
+    EXPECT_TRUE(wochenplan_namen().isEmpty());
+    EXPECT_TRUE(trainingsplan_speichern(QStringLiteral("neu")).erledigt);
+    EXPECT_EQ(liste(), QByteArray("1\r\n\"neu\",\"2\",\"3\"\r\n"));
+}
+
+TEST_F(Wochenplaene, LoadReplacesThePlanOnlyWhenTheFileIsWhole) {
+    wochenplan_daten().kategorie[5] = Item::text(QStringLiteral("Kat"));
+    ASSERT_TRUE(trainingsplan_speichern(QStringLiteral("p")).erledigt);
+    wochenplan_zuruecksetzen();
+    EXPECT_FALSE(trainingsplan_laden(QStringLiteral("fehlt")));
+    EXPECT_TRUE(trainingsplan_laden(QStringLiteral("p")));
+    EXPECT_TRUE(wochenplan_daten().belegt(5));
+    EXPECT_EQ(wochenplan_daten().farbe, Item::text(QStringLiteral("Rot")));
+}
+
 }  // namespace
 }  // namespace pwk
