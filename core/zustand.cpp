@@ -3,6 +3,7 @@
 #include "core/date.h"
 #include "core/record_cache.h"
 #include "core/store.h"
+#include "core/tplan.h"
 #include "core/trainingstage.h"
 #include "core/verplant.h"
 #include "core/wochenplan.h"
@@ -15,6 +16,7 @@ void kern_zuruecksetzen() {
     trainingstage_zuruecksetzen();
     verplant_zuruecksetzen();
     wochenplan_zuruecksetzen();
+    tplan_zuruecksetzen();
     dateiinhalte_vergessen();
     Clock::install(nullptr);
     Zufall::install(nullptr);
