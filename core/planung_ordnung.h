@@ -1,0 +1,26 @@
+// Small shared rules of the training plans: the category of a unit or exercise name, the
+// order of tallies (largest count first, by the program's exchange sort) and a player's
+// name as "surname, first names".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace pwk {
+
+// How a view takes the category from a name: the whole name; the part before the first "_"
+// (empty for a leading "_", the whole name without one); or the first `laenge` characters.
+enum class KategorieAus { GanzerName, VorUnterstrich };
+QString kategorie_von(const QString& name, KategorieAus art);
+QString kategorie_von(const QString& name, int laenge);
+
+// Names with their counts, largest count first; ties end as the exchange passes leave them.
+QStringList nach_anzahl_ordnen(std::vector<std::pair<QString, int>> eintraege);
+
+// "Jan de Vries" -> "Vries, Jan de": the surname is the part after the last blank; a name
+// without a blank is all surname.
+QString nachname_zuerst(const QString& name);
+
+}  // namespace pwk
