@@ -1,10 +1,10 @@
 #include "core/trainingstage.h"
 
-#include "core/exchange_sort.h"
 #include "core/paths.h"
 #include "core/record.h"
 #include "core/store.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -84,16 +84,15 @@ bool ist_trainingstag(Date tag) {
 void trainingstage_speichern() {
     TrainingstageListe& l = liste();
     const int n = l.trainingstage_anzahl;
-    // Sort keys once; the exchange passes move the keys and the items together.
-    std::vector<int> schluessel(static_cast<std::size_t>(n) + 1);
-    for (int i = 1; i <= n; ++i) schluessel[static_cast<std::size_t>(i)] = datum(l.trainingstage_datum[i]).serial();
-    tauschsortieren(
-        1, n, Tauschschleife::Voll,
-        [&](int i, int j) { return schluessel[static_cast<std::size_t>(i)] < schluessel[static_cast<std::size_t>(j)]; },
-        [&](int i, int j) {
-            std::swap(schluessel[static_cast<std::size_t>(i)], schluessel[static_cast<std::size_t>(j)]);
-            std::swap(l.trainingstage_datum.slot(i), l.trainingstage_datum.slot(j));
-        });
+    // Ascending by calendar date. Equal dates stay next to each other in their order; the
+    // exchange passes the list was once sorted by give the same dates in the same places, but
+    // take the square of the count.
+    std::vector<std::pair<int, Item>> eintraege;
+    eintraege.reserve(static_cast<std::size_t>(std::max(0, n)));
+    for (int i = 1; i <= n; ++i) eintraege.emplace_back(datum(l.trainingstage_datum[i]).serial(), l.trainingstage_datum[i]);
+    std::stable_sort(eintraege.begin(), eintraege.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 1; i <= n; ++i) l.trainingstage_datum.slot(i) = std::move(eintraege[static_cast<std::size_t>(i - 1)].second);
     RecordWriter w;
     w.number(n);
     for (int i = 1; i <= n; ++i) w.line({l.trainingstage_datum[i]});
