@@ -1,5 +1,5 @@
 // The plan system's files: the plan file, names, load, colours and the print hand-over.
-#include "core/tests/testhilfe.h"
+#include "core/tests/planung_testhilfe.h"
 #include "core/tplan.h"
 #include "core/zustand.h"
 
@@ -9,17 +9,8 @@
 namespace pwk {
 namespace {
 
-class PlanSystem : public test::ArbeitsordnerTest {
+class PlanSystem : public test::PlanungsordnerTest {
 protected:
-    void SetUp() override {
-        ArbeitsordnerTest::SetUp();
-        kern_zuruecksetzen();
-        ASSERT_TRUE(QDir::current().mkpath(QStringLiteral("liga/trainingsplanung")));
-    }
-    void TearDown() override {
-        kern_zuruecksetzen();
-        ArbeitsordnerTest::TearDown();
-    }
     static void setzen(int platz, const QString& name) {
         tplan_daten().uebungen[static_cast<std::size_t>(platz)] = Item::text(name);
     }

@@ -3,7 +3,7 @@
 #include "core/loaders.h"
 #include "core/paths.h"
 #include "core/store.h"
-#include "core/tests/testhilfe.h"
+#include "core/tests/planung_testhilfe.h"
 #include "core/trainingstage.h"
 #include "core/zustand.h"
 
@@ -15,17 +15,11 @@ namespace {
 
 Date T(int y, int m, int d) { return Date::fromYmd(y, m, d); }
 
-class Trainingstage : public test::ArbeitsordnerTest {
+class Trainingstage : public test::PlanungsordnerTest {
 protected:
     void SetUp() override {
-        ArbeitsordnerTest::SetUp();
-        kern_zuruecksetzen();
+        PlanungsordnerTest::SetUp();
         Clock::install(&uhr_);
-        ASSERT_TRUE(QDir::current().mkpath(QStringLiteral("liga/trainingsplanung")));
-    }
-    void TearDown() override {
-        kern_zuruecksetzen();
-        ArbeitsordnerTest::TearDown();
     }
     static void setzen(std::initializer_list<Date> tage) {
         TrainingstageListe& l = datenbestand().trainingstage_liste;

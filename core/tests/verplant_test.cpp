@@ -2,7 +2,7 @@
 // units, a plan spread over planned days, removal.
 #include "core/loaders.h"
 #include "core/store.h"
-#include "core/tests/testhilfe.h"
+#include "core/tests/planung_testhilfe.h"
 #include "core/verplant.h"
 #include "core/wochenplan.h"
 #include "core/zustand.h"
@@ -17,17 +17,8 @@ Date T(int y, int m, int d) { return Date::fromYmd(y, m, d); }
 
 const QString kVerplant = QStringLiteral("liga/trainingsplanung/trainingsplanung_verplant.txt");
 
-class Zuordnungen : public test::ArbeitsordnerTest {
+class Zuordnungen : public test::PlanungsordnerTest {
 protected:
-    void SetUp() override {
-        ArbeitsordnerTest::SetUp();
-        kern_zuruecksetzen();
-        ASSERT_TRUE(QDir::current().mkpath(QStringLiteral("liga/trainingsplanung")));
-    }
-    void TearDown() override {
-        kern_zuruecksetzen();
-        ArbeitsordnerTest::TearDown();
-    }
     // Planned days: the first n days of October 2025.
     static void tage(int n) {
         TrainingstageListe& l = datenbestand().trainingstage_liste;
