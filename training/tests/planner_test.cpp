@@ -1,9 +1,11 @@
 // The training-day planner window: the drawn month, the presses, the weekday boxes, the
-// month removal and OK after an activation of the main window.
+// month removal, OK after an activation of the main window, and the plan print hand-over.
 #include "core/loaders.h"
+#include "core/tplan.h"
 #include "core/trainingstage.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/tests/zeichen_testumgebung.h"
+#include "training/plan_druck.h"
 #include "training/training_days_planner.h"
 #include "training/training_forms.h"
 
@@ -100,6 +102,20 @@ TEST_F(PlanerTest, OkAfterAMainWindowActivationKeepsTheEdits) {
     f.Command2->click();  // "schliessen" discards
     trainingsdaten_laden();
     EXPECT_EQ(trainingstage(), (std::vector<Date>{T(2025, 10, 3), T(2025, 10, 6)}));
+}
+
+}  // namespace
+}  // namespace pwk
+
+namespace pwk {
+namespace {
+
+TEST_F(PlanerTest, PlanPrintWritesTheHandOverAndOpensOnlyARegisteredPage) {
+    tplan_daten().anzahl = 1;
+    plan_druck_vorbereiten();
+    EXPECT_EQ(liesUnten(QStringLiteral("liga/trainingsplanung/temp_tp_drucken.txt")),
+              QByteArray("1\r\n\r\n\r\n\r\n\r\n\r\n"));
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form95")));
 }
 
 }  // namespace
