@@ -1,9 +1,12 @@
 #include "core/einsatzplanung.h"
 
+#include "core/exchange_sort.h"
 #include "core/paths.h"
 #include "core/record.h"
+#include "core/store.h"
 
 #include <QFileInfo>
+#include <optional>
 #include <stdexcept>
 
 namespace pwk {
@@ -147,6 +150,76 @@ void einsatzplanung_speichern(const QString& kader, const std::vector<EinsatzSpa
         for (std::size_t k = 0; k < kEinsatzPlaetze; ++k) w.line({Item::text(s.name[k]), Item::number(s.marke[k])});
     }
     writeRecords(einsatzplanung_pfad(kader), w);
+}
+
+}  // namespace pwk
+
+namespace pwk {
+
+namespace {
+QString text_von(const Item& i) { return i.isEmpty() ? QString() : i.toText(); }
+std::optional<Date> datum_von(const Item& i) {
+    if (i.isEmpty()) return std::nullopt;
+    try {
+        return i.toDate();
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+QString nachname(const QString& name) {
+    const qsizetype p = name.lastIndexOf(u' ');
+    return p < 0 ? name : name.mid(p + 1);
+}
+}  // namespace
+
+EinsatzGitter einsatz_spalten_bilden(Date heute) {
+    const Datenbestand& ds = daten();
+    EinsatzGitter g;
+    std::vector<QString> legende_je_spalte;
+    const TrainingstageListe& tl = ds.trainingstage_liste;
+    for (int i = 1; i <= tl.trainingstage_anzahl; ++i) {
+        const auto d = datum_von(tl.trainingstage_datum[i]);
+        if (d && *d > heute.addDays(-15)) g.spalten.push_back(EinsatzSpalte{*d, QStringLiteral("TE"), {}, {}});
+    }
+    const QString team = text_von(ds.aktuelle_auswahl.aktuelle_mannschaft);
+    for (int l = 1; l <= 10; ++l) {
+        for (int tag = 1; tag <= 38; ++tag) {
+            for (int z = 1; z <= 10; ++z) {
+                const PaarungImSpeicher& p = ds.spieltage_daten.paarung(l, tag, z);
+                const auto d = datum_von(p.datum);
+                if (!d || !(*d > heute.addDays(-15) && *d < heute.addDays(40))) continue;
+                const QString heim = text_von(p.heim);
+                const QString gast = text_von(p.gast);
+                if (team.isEmpty() || (heim != team && gast != team)) continue;
+                g.spalten.push_back(EinsatzSpalte{*d, QStringLiteral("SP"), {}, {}});
+                g.legende << d->format(QStringLiteral("dd.mm.")) + QStringLiteral(" Ligaspiel: ") +
+                                 (heim == team ? gast + QStringLiteral(" (H)") : heim + QStringLiteral(" (A)"));
+            }
+        }
+    }
+    if (g.spalten.size() > 1000) g.spalten.resize(1000);
+    tauschsortieren(
+        0, static_cast<int>(g.spalten.size()) - 1, Tauschschleife::Voll,
+        [&](int i, int j) {
+            return g.spalten[static_cast<std::size_t>(i)].schluessel < g.spalten[static_cast<std::size_t>(j)].schluessel;
+        },
+        [&](int i, int j) { std::swap(g.spalten[static_cast<std::size_t>(i)], g.spalten[static_cast<std::size_t>(j)]); });
+    return g;
+}
+
+QStringList kader_spieler() {
+    const KaderDaten& k = daten().kader_daten;
+    QStringList s;
+    for (int i = 1; i <= k.kader_anzahl; ++i) s << text_von(k.kader_name[i]);
+    return s;
+}
+
+QStringList nach_nachname(QStringList spieler) {
+    tauschsortieren(
+        0, static_cast<int>(spieler.size()) - 1, Tauschschleife::Voll,
+        [&](int i, int j) { return nachname(spieler[i]) < nachname(spieler[j]); },
+        [&](int i, int j) { spieler.swapItemsAt(i, j); });
+    return spieler;
 }
 
 }  // namespace pwk

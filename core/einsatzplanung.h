@@ -51,4 +51,20 @@ void einsatzplanung_speichern(const QString& kader, const std::vector<EinsatzSpa
 
 inline const QString kMeldungEinsatzGespeichert = QStringLiteral("Daten sind gespeichert.");
 
+
+// The grid's columns and the legend of its games, from the store: every planned day from 14
+// days ago on ("TE") and every league game of the own team from 14 days ago to 39 days ahead
+// ("SP", legend "14.03. Ligaspiel: Nord (H)"), ordered by date (a training day before a game
+// of the same date when it was listed first). Slots are not filled yet.
+struct EinsatzGitter {
+    std::vector<EinsatzSpalte> spalten;
+    QStringList legende;
+};
+EinsatzGitter einsatz_spalten_bilden(Date heute);
+
+// The current squad's players in file order, and their grid order: by surname (the part
+// after the last blank), by the exchange passes.
+QStringList kader_spieler();
+QStringList nach_nachname(QStringList spieler);
+
 }  // namespace pwk

@@ -3,6 +3,7 @@
 #include "exercises/exercises_forms.h"
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
+#include "training/deployment_grid.h"
 #include "training/exercise_filter.h"
 #include "training/training_days_planner.h"
 #include "training/unit_composer.h"
@@ -16,8 +17,10 @@ void training_formulare_registrieren() {
     Forms::registerForm<Form17>();
     Forms::registerForm<Form53>();
     Forms::registerForm<Form85>();
+    Forms::registerForm<Form97>();
     hauptfenster_ereignis_setzen(Hauptereignis::neuesTraining_Click, [] { oeffnen<Form16>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplanung_Tage_Click, [] { oeffnen<Form85>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Einsatzplanung_Click, [] { oeffnen<Form97>(); });
 }
 
 void training_zuruecksetzen() {
