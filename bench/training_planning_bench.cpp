@@ -6,7 +6,9 @@
 #include "core/einsatzplanung.h"
 #include "core/store.h"
 #include "core/trainingstage.h"
+#include "training/deployment_grid.h"
 #include "training/training_days_planner.h"
+#include "training/training_forms.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -70,6 +72,36 @@ void BM_EinsatzplanungSpeichern1000(benchmark::State& state) {
 }
 BENCHMARK(BM_EinsatzplanungSpeichern1000)->Unit(benchmark::kMillisecond);
 
+// The deployment grid: 45 players, 1000 planned days ahead, a file of 1000 columns; the
+// window's activation rebuilds the columns, reads the file and draws 25 columns.
+void BM_EinsatzGitter(benchmark::State& state) {
+    bench::Arbeitsordner ordner;
+    QDir().mkpath(QStringLiteral("liga/trainingsbeteiligung"));
+    Datenbestand& ds = datenbestand();
+    ds.aktuelle_auswahl.aktueller_kader = Item::text(QStringLiteral("K"));
+    QStringList kader;
+    ds.kader_daten.kader_anzahl = 45;
+    for (int i = 1; i <= 45; ++i) {
+        kader << QStringLiteral("Spieler Nummer%1").arg(i);
+        ds.kader_daten.kader_name.slot(i) = Item::text(kader.back());
+    }
+    TrainingstageListe& l = ds.trainingstage_liste;
+    l.trainingstage_anzahl = 1000;
+    const Date heute = Clock::current().today();
+    for (int i = 1; i <= 1000; ++i) l.trainingstage_datum.slot(i) = Item::date(heute.addDays(i));
+    std::vector<EinsatzSpalte> spalten(1000);
+    for (int c = 0; c < 1000; ++c) spalten[static_cast<std::size_t>(c)].schluessel = heute.addDays(c + 1);
+    einsatz_fuellen(spalten, kader, {});
+    einsatzplanung_speichern(QStringLiteral("K"), spalten, kader);
+    Form97& f = Forms::of<Form97>();
+    for (auto _ : state) {
+        f.einsatzplanung_zeichnen();
+        QImage i = f.Picture1->image();
+        benchmark::DoNotOptimize(i.constBits());
+    }
+}
+BENCHMARK(BM_EinsatzGitter)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv) { return pwk::bench::qtBenchmarksAusfuehren(argc, argv, [] {}); }
+int main(int argc, char** argv) { return pwk::bench::qtBenchmarksAusfuehren(argc, argv, [] { pwk::training_formulare_registrieren(); }); }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace pwk {
 
@@ -78,13 +79,16 @@ std::vector<EinsatzSpalte> einsatzplanung_lesen(const QString& kader) {
 
 void einsatz_fuellen(std::vector<EinsatzSpalte>& spalten, const QStringList& kader,
                      const std::vector<EinsatzSpalte>& gespeichert) {
+    // The last stored column of each date wins.
+    std::unordered_map<int, std::size_t> letzte;
+    for (std::size_t i = 0; i < gespeichert.size(); ++i) letzte[gespeichert[i].schluessel.serial()] = i;
     for (EinsatzSpalte& g : spalten) {
-        mit_kader(g, kader);
-        for (const EinsatzSpalte& s : gespeichert) {
-            if (s.schluessel == g.schluessel) {
-                g.name = s.name;
-                g.marke = s.marke;
-            }
+        const auto it = letzte.find(g.schluessel.serial());
+        if (it == letzte.end()) {
+            mit_kader(g, kader);
+        } else {
+            g.name = gespeichert[it->second].name;
+            g.marke = gespeichert[it->second].marke;
         }
     }
 }
@@ -198,12 +202,17 @@ EinsatzGitter einsatz_spalten_bilden(Date heute) {
         }
     }
     if (g.spalten.size() > 1000) g.spalten.resize(1000);
+    // The exchange passes move small (date, place) pairs; the columns follow once.
+    std::vector<std::pair<Date, std::size_t>> ordnung;
+    for (std::size_t i = 0; i < g.spalten.size(); ++i) ordnung.emplace_back(g.spalten[i].schluessel, i);
     tauschsortieren(
-        0, static_cast<int>(g.spalten.size()) - 1, Tauschschleife::Voll,
-        [&](int i, int j) {
-            return g.spalten[static_cast<std::size_t>(i)].schluessel < g.spalten[static_cast<std::size_t>(j)].schluessel;
-        },
-        [&](int i, int j) { std::swap(g.spalten[static_cast<std::size_t>(i)], g.spalten[static_cast<std::size_t>(j)]); });
+        0, static_cast<int>(ordnung.size()) - 1, Tauschschleife::Voll,
+        [&](int i, int j) { return ordnung[static_cast<std::size_t>(i)].first < ordnung[static_cast<std::size_t>(j)].first; },
+        [&](int i, int j) { std::swap(ordnung[static_cast<std::size_t>(i)], ordnung[static_cast<std::size_t>(j)]); });
+    std::vector<EinsatzSpalte> sortiert;
+    sortiert.reserve(ordnung.size());
+    for (const auto& [tag, platz] : ordnung) sortiert.push_back(std::move(g.spalten[platz]));
+    g.spalten = std::move(sortiert);
     return g;
 }
 
