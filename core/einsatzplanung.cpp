@@ -2,6 +2,7 @@
 
 #include "core/exchange_sort.h"
 #include "core/paths.h"
+#include "core/planung_ordnung.h"
 #include "core/record.h"
 #include "core/store.h"
 
@@ -162,18 +163,6 @@ namespace pwk {
 
 namespace {
 QString text_von(const Item& i) { return i.isEmpty() ? QString() : i.toText(); }
-std::optional<Date> datum_von(const Item& i) {
-    if (i.isEmpty()) return std::nullopt;
-    try {
-        return i.toDate();
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
-}
-QString nachname(const QString& name) {
-    const qsizetype p = name.lastIndexOf(u' ');
-    return p < 0 ? name : name.mid(p + 1);
-}
 }  // namespace
 
 EinsatzGitter einsatz_spalten_bilden(Date heute) {
@@ -182,7 +171,7 @@ EinsatzGitter einsatz_spalten_bilden(Date heute) {
     std::vector<QString> legende_je_spalte;
     const TrainingstageListe& tl = ds.trainingstage_liste;
     for (int i = 1; i <= tl.trainingstage_anzahl; ++i) {
-        const auto d = datum_von(tl.trainingstage_datum[i]);
+        const auto d = datum_wenn_gueltig(tl.trainingstage_datum[i]);
         if (d && *d > heute.addDays(-15)) g.spalten.push_back(EinsatzSpalte{*d, QStringLiteral("TE"), {}, {}});
     }
     const QString team = text_von(ds.aktuelle_auswahl.aktuelle_mannschaft);
@@ -190,7 +179,7 @@ EinsatzGitter einsatz_spalten_bilden(Date heute) {
         for (int tag = 1; tag <= 38; ++tag) {
             for (int z = 1; z <= 10; ++z) {
                 const PaarungImSpeicher& p = ds.spieltage_daten.paarung(l, tag, z);
-                const auto d = datum_von(p.datum);
+                const auto d = datum_wenn_gueltig(p.datum);
                 if (!d || !(*d > heute.addDays(-15) && *d < heute.addDays(40))) continue;
                 const QString heim = text_von(p.heim);
                 const QString gast = text_von(p.gast);
@@ -226,7 +215,7 @@ QStringList kader_spieler() {
 QStringList nach_nachname(QStringList spieler) {
     tauschsortieren(
         0, static_cast<int>(spieler.size()) - 1, Tauschschleife::Voll,
-        [&](int i, int j) { return nachname(spieler[i]) < nachname(spieler[j]); },
+        [&](int i, int j) { return nachname_von(spieler[i]) < nachname_von(spieler[j]); },
         [&](int i, int j) { spieler.swapItemsAt(i, j); });
     return spieler;
 }

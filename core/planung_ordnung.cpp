@@ -2,6 +2,8 @@
 
 #include "core/exchange_sort.h"
 
+#include <stdexcept>
+
 namespace pwk {
 
 QString kategorie_von(const QString& name, KategorieAus art) {
@@ -20,6 +22,20 @@ QStringList nach_anzahl_ordnen(std::vector<std::pair<QString, int>> e) {
     QStringList namen;
     for (const auto& [name, anzahl] : e) namen << name;
     return namen;
+}
+
+QString nachname_von(const QString& name) {
+    const qsizetype p = name.lastIndexOf(u' ');
+    return p < 0 ? name : name.mid(p + 1);
+}
+
+std::optional<Date> datum_wenn_gueltig(const Item& i) {
+    if (i.isEmpty()) return std::nullopt;
+    try {
+        return i.toDate();
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
 }
 
 QString nachname_zuerst(const QString& name) {

@@ -3,8 +3,12 @@
 // name as "surname, first names".
 #pragma once
 
+#include "core/date.h"
+#include "core/record.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,5 +26,9 @@ QStringList nach_anzahl_ordnen(std::vector<std::pair<QString, int>> eintraege);
 // "Jan de Vries" -> "Vries, Jan de": the surname is the part after the last blank; a name
 // without a blank is all surname.
 QString nachname_zuerst(const QString& name);
+QString nachname_von(const QString& name);
+
+// The date an item holds; nothing for an empty item or one that is no date.
+std::optional<Date> datum_wenn_gueltig(const Item& i);
 
 }  // namespace pwk

@@ -1,5 +1,6 @@
 #include "training/training_days_planner.h"
 
+#include "core/planung_ordnung.h"
 #include "core/store.h"
 #include "core/trainingstage.h"
 #include "exercises/fenster_hilfe.h"
@@ -14,15 +15,6 @@
 namespace pwk {
 
 namespace {
-
-std::optional<Date> als_datum(const Item& i) {
-    if (i.isEmpty()) return std::nullopt;
-    try {
-        return i.toDate();
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
-}
 
 QString als_text(const Item& i) {
     try {
@@ -68,8 +60,8 @@ QString trainingstage_zeichnen(PictureBox& bild, const QString& land, int schrit
         text_an(bild, 0.09 * w, oben, tag.toString());
 
         for (int i = 1; i <= f.ferien_anzahl; ++i) {
-            const auto von = als_datum(f.ferien_von[i]);
-            const auto bis = als_datum(f.ferien_bis[i]);
+            const auto von = datum_wenn_gueltig(f.ferien_von[i]);
+            const auto bis = datum_wenn_gueltig(f.ferien_bis[i]);
             if (!von || !bis || als_text(f.ferien_land[i]) != land || *von > tag || *bis < tag) continue;
             const bool rand = tag == *von || tag == *bis;
             kasten_zeichnen(bild, 0.3 * w, oben, (rand ? 0.6 : 0.35) * w, unten, RGB(255, 120, 120));
@@ -78,7 +70,7 @@ QString trainingstage_zeichnen(PictureBox& bild, const QString& land, int schrit
             if (tag == *bis) farbtext_an(bild, 0.31 * w, oben, name + QStringLiteral(" - Ende"), kWeiss, true);
         }
         for (int i = 1; i <= f.feiertage_anzahl; ++i) {
-            if (als_datum(f.feiertag_datum[i]) != tag) continue;
+            if (datum_wenn_gueltig(f.feiertag_datum[i]) != tag) continue;
             kasten_zeichnen(bild, 0.3 * w, oben, 0.6 * w, unten, kRot);
             farbtext_an(bild, 0.31 * w, oben, als_text(f.feiertag_name[i]), kWeiss, true);
         }
