@@ -9,6 +9,8 @@
 #include "core/spielliste.h"
 #include "core/spieltag_wort.h"
 #include "core/trainingsstatistik.h"
+#include "core/trainingstage.h"
+#include "core/verplant.h"
 
 #include <QDir>
 
@@ -482,6 +484,8 @@ LadeErgebnis nachrichten_laden() {
 namespace {
 
 void trainingstage_lesen(LadeErgebnis& e, Datenbestand& ds) {
+    // Planned days the planner changed and has not saved stay as they are.
+    if (trainingstage_ungespeichert()) return;
     TrainingstageListe& tl = ds.trainingstage_liste;
     liste_lesen(e, QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), {}, WennFehlt::Leer,
                 tl.trainingstage_anzahl, [&](Dateileser& r, int n) { tl.trainingstage_datum.slot(n) = r.next(); });
@@ -499,12 +503,15 @@ LadeErgebnis trainingsdaten_laden() {
 
         trainingstage_lesen(e, ds);
 
+        // Assignments the dialog changed and has not saved stay as they are.
         VerplantDaten& v = ds.verplant_daten;
-        liste_lesen(e, QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), {},
-                    WennFehlt::Leer, v.verplant_anzahl, [&](Dateileser& r, int n) {
-                        eintrag_lesen(r, n, v.verplant_datum, v.verplant_einheit, v.verplant_plan,
-                                      v.verplant_woche, v.verplant_nummer, v.verplant_farbe);
-                    });
+        if (!verplant_ungespeichert()) {
+            liste_lesen(e, QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), {},
+                        WennFehlt::Leer, v.verplant_anzahl, [&](Dateileser& r, int n) {
+                            eintrag_lesen(r, n, v.verplant_datum, v.verplant_einheit, v.verplant_plan,
+                                          v.verplant_woche, v.verplant_nummer, v.verplant_farbe);
+                        });
+        }
 
         const QString literal = QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_");
         const QString td = alsText(ds.aktuelle_auswahl.aktuelle_trainingsdatei);

@@ -4,8 +4,10 @@
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
 #include "training/attendance_capture.h"
+#include "training/deployment_grid.h"
 #include "training/exercise_filter.h"
 #include "training/exercise_overview.h"
+#include "training/training_days_planner.h"
 #include "training/training_statistics.h"
 #include "training/unit_composer.h"
 #include "training/unit_save_dialog.h"
@@ -19,8 +21,12 @@ void training_formulare_registrieren() {
     Forms::registerForm<Form53>();
     Forms::registerForm<Form3>();
     Forms::registerForm<Form63>();
+    Forms::registerForm<Form85>();
+    Forms::registerForm<Form97>();
     hauptfenster_ereignis_setzen(Hauptereignis::Erfassung_Click, [] { oeffnen<Form3>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::neuesTraining_Click, [] { oeffnen<Form16>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplanung_Tage_Click, [] { oeffnen<Form85>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Einsatzplanung_Click, [] { oeffnen<Form97>(); });
     trainingsstatistik_registrieren();
 }
 

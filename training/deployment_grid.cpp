@@ -1,0 +1,174 @@
+#include "training/deployment_grid.h"
+
+#include "core/planung_ordnung.h"
+#include "core/store.h"
+#include "exercises/fenster_hilfe.h"
+#include "platform/fehlergrenze.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/picture_drawing.h"
+
+#include <QCloseEvent>
+
+namespace pwk {
+
+namespace {
+
+constexpr int kSpaltenPlaetze = 25;
+const QColor kHellgrau = RGB(230, 230, 230);
+const QColor kMittelgrau = RGB(210, 210, 210);
+
+struct Masse {
+    double w, h;
+    int n;
+    double zeile() const { return 0.75 * h / std::max(1, std::min(n, 45)); }
+    double spalte() const { return 0.75 * w / kSpaltenPlaetze; }
+    double oben(int r) const { return 0.1 * h + (r - 1) * zeile() + 0.003 * h; }
+    double unten(int r) const { return 0.1 * h + r * zeile(); }
+    double links(int i) const { return 0.21 * w + (i - 1) * spalte() + 0.001 * w; }
+    double rechts(int i) const { return 0.21 * w + i * spalte() - 0.001 * w; }
+    double teilung(int i) const { return 0.21 * w + (i - 0.4) * spalte() + 0.001 * w; }
+};
+
+QString aktueller_kader() {
+    const Item& k = daten().aktuelle_auswahl.aktueller_kader;
+    return k.isEmpty() ? QString() : k.toText();
+}
+
+void kreuz(PictureBox& b, const Masse& m, int i, int r, int marke) {
+    if (marke != 1 && marke != 2) return;
+    b.drawWidth = marke == 1 ? 3 : 1;
+    b.line(m.links(i) + 0.001 * m.w, m.oben(r) + 0.002 * m.h, m.teilung(i) - 0.001 * m.w, m.unten(r) - 0.002 * m.h,
+           kSchwarz);
+    b.line(m.teilung(i) - 0.001 * m.w, m.oben(r) + 0.002 * m.h, m.links(i) + 0.001 * m.w, m.unten(r) - 0.002 * m.h,
+           kSchwarz);
+    b.drawWidth = 1;
+}
+
+}  // namespace
+
+Form97::Form97() : Form(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Einsatzplanung"));
+    setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
+    Command1 = neuer_knopf(this, "Command1", QStringLiteral("Drucken"));
+    Command2 = neuer_knopf(this, "Command2", QStringLiteral("Speichern"));
+    Command3 = neuer_knopf(this, "Command3", QStringLiteral("Schliessen"));
+    Command1->setEnabled(false);
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    verbinden(Picture1, &PictureBox::mouseDown, this,
+              [this](int, int, double x, double y) { einsatzplanung_klick(x, y); });
+}
+
+void Form97::Load() {
+    const QSizeF g = fenster_bemessen(this, 0.8, 0.95);
+    setzeLageTwips(Picture1, 0.02 * g.width(), 0.03 * g.height(), 0.91 * g.width(), 0.85 * g.height());
+    setzeLageTwips(Command1, 0.7 * g.width(), 0.9 * g.height(), 0.07 * g.width(), 0.04 * g.height());
+    setzeLageTwips(Command2, 0.78 * g.width(), 0.9 * g.height(), 0.07 * g.width(), 0.04 * g.height());
+    setzeLageTwips(Command3, 0.86 * g.width(), 0.9 * g.height(), 0.07 * g.width(), 0.04 * g.height());
+    Picture1->setBackColor(palette().color(QPalette::Base));
+    gitter_ = {};
+    ungespeichert_ = false;
+}
+
+void Form97::Activate() { einsatzplanung_zeichnen(); }
+
+void Form97::einsatzplanung_zeichnen() {
+    PictureBox& b = *Picture1;
+    b.clear();
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    b.fontBold = false;
+    const QStringList kader = kader_spieler();
+    EinsatzGitter neu = einsatz_spalten_bilden(Clock::current().today());
+    einsatz_fuellen(neu.spalten, kader, einsatzplanung_lesen(aktueller_kader()));
+    if (ungespeichert_) einsatz_marken_uebernehmen(gitter_.spalten, neu.spalten, kader);
+    gitter_ = std::move(neu);
+
+    const QStringList reihen = nach_nachname(kader);
+    const Masse m{b.scaleWidth(), b.scaleHeight(), static_cast<int>(reihen.size())};
+    for (int r = 1; r <= m.n; ++r) {
+        kasten_zeichnen(b, 0.04 * m.w, m.oben(r), 0.065 * m.w, m.unten(r), kBlau);
+        farbtext_an(b, 0.041 * m.w, m.oben(r) + 0.001 * m.h, QString::number(r), kWeiss, true);
+        kasten_zeichnen(b, 0.07 * m.w, m.oben(r), 0.2 * m.w, m.unten(r), kWeiss);
+        farbtext_an(b, 0.073 * m.w, m.oben(r) + 0.001 * m.h, nachname_zuerst(reihen[r - 1]), kSchwarz, false);
+    }
+    const Date heute = Clock::current().today();
+    const BeteiligungDaten& bt = daten().beteiligung_daten;
+    const int spalten = std::min(kSpaltenPlaetze, static_cast<int>(gitter_.spalten.size()));
+    for (int i = 1; i <= spalten; ++i) {
+        const EinsatzSpalte& s = gitter_.spalten[static_cast<std::size_t>(i - 1)];
+        const bool spiel = s.art == QStringLiteral("SP");
+        const double tx = m.links(i) + 0.003 * m.w;
+        if (spiel) {
+            kasten_zeichnen(b, m.links(i), 0.025 * m.h, m.rechts(i), 0.045 * m.h, kRot);
+            farbtext_an(b, tx, 0.026 * m.h, QStringLiteral("Liga"), kWeiss, false);
+        }
+        const bool wochenende = s.schluessel.weekday() == 1 || s.schluessel.weekday() == 7;
+        const QColor tagfarbe = !spiel ? kBlau : wochenende ? kMittelgrau : RGB(255, 255, 0);
+        kasten_zeichnen(b, m.links(i), 0.048 * m.h, m.rechts(i), 0.065 * m.h, tagfarbe);
+        farbtext_an(b, tx, 0.049 * m.h, s.schluessel.format(QStringLiteral("ddd")), spiel ? kSchwarz : kWeiss, false);
+        kasten_zeichnen(b, m.links(i), 0.07 * m.h, m.rechts(i), 0.09 * m.h, kWeiss);
+        farbtext_an(b, tx, 0.071 * m.h, s.schluessel.format(QStringLiteral("dd/mm")), kSchwarz, false);
+        for (int r = 1; r <= m.n; ++r) {
+            const QString& spieler = reihen[r - 1];
+            kasten_zeichnen(b, m.links(i), m.oben(r), m.rechts(i), m.unten(r), spiel ? kHellgrau : kWeiss);
+            if (s.schluessel <= heute) {
+                kasten_zeichnen(b, m.teilung(i), m.oben(r), m.rechts(i), m.unten(r),
+                                (i * m.n + r) % 2 == 1 ? kMittelgrau : kHellgrau);
+            }
+            for (int t = 1; t <= bt.sitzungen_anzahl; ++t) {
+                if (bt.sitzung_datum[t] != s.schluessel) continue;
+                for (int k = 1; k <= kZeilenJeSitzung; ++k) {
+                    const int z = BeteiligungDaten::zeile(t, k);
+                    if (bt.zeile_spieler[z].isEmpty() || bt.zeile_spieler[z].toText() != spieler) continue;
+                    const bool da = bt.zeile_anwesenheit[z].isNumber() && bt.zeile_anwesenheit[z].toInt() == 1;
+                    kasten_zeichnen(b, m.teilung(i) + 0.002 * m.w, m.oben(r) + 0.001 * m.h, m.rechts(i) - 0.001 * m.w,
+                                    m.unten(r) - 0.002 * m.h, da ? RGB(0, 255, 0) : kRot);
+                }
+            }
+            kreuz(b, m, i, r, einsatz_marke(s, spieler));
+        }
+    }
+    b.foreColor = kSchwarz;
+    for (int k = 1; k <= gitter_.legende.size(); ++k) {
+        text_an(b, 0.053 * m.w, 0.854 * m.h + (k - 1) * 0.015 * m.h, gitter_.legende[k - 1]);
+    }
+}
+
+void Form97::einsatzplanung_klick(double x, double y) {
+    PictureBox& b = *Picture1;
+    const QStringList reihen = nach_nachname(kader_spieler());
+    const Masse m{b.scaleWidth(), b.scaleHeight(), static_cast<int>(reihen.size())};
+    const int spalten = std::min(kSpaltenPlaetze, static_cast<int>(gitter_.spalten.size()));
+    for (int i = 1; i <= spalten; ++i) {
+        if (!(x > m.links(i) && x < m.teilung(i))) continue;
+        for (int r = 1; r <= m.n; ++r) {
+            if (!(y > m.oben(r) && y < m.unten(r))) continue;
+            einsatz_weiterschalten(gitter_.spalten, i - 1, reihen[r - 1]);
+            ungespeichert_ = true;
+            kasten_zeichnen(b, m.links(i), m.oben(r), m.teilung(i), m.unten(r), kWeiss);
+            kreuz(b, m, i, r, einsatz_marke(gitter_.spalten[static_cast<std::size_t>(i - 1)], reihen[r - 1]));
+            return;
+        }
+    }
+}
+
+void Form97::Command2_Click() {
+    einsatzplanung_speichern(aktueller_kader(), gitter_.spalten, kader_spieler());
+    ungespeichert_ = false;
+    msgbox(kMeldungEinsatzGespeichert, Knoepfe::Ok, QStringLiteral("Info"));
+}
+
+void Form97::Command3_Click() {
+    ungespeichert_ = false;
+    Hide();
+}
+
+void Form97::closeEvent(QCloseEvent* e) {
+    ungespeichert_ = false;
+    Form::closeEvent(e);
+}
+
+}  // namespace pwk

@@ -1,0 +1,42 @@
+// Form97, "Einsatzplanung": the squad's players (by surname) against the coming training
+// days and league games; a press in a cell's mark area cycles the player's mark, "Speichern"
+// merges the marks into the squad's deployment file. Marks not saved yet survive the
+// window's next activation; "Schliessen" and the close box discard them.
+#pragma once
+
+#include "core/einsatzplanung.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+
+namespace pwk {
+
+class Form97 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form97";
+    Form97();
+
+    PictureBox* Picture1;
+    CommandButton* Command1;  // "Drucken", without a function
+    CommandButton* Command2;  // "Speichern"
+    CommandButton* Command3;  // "Schliessen"
+
+    void einsatzplanung_zeichnen();
+    void einsatzplanung_klick(double x, double y);
+    void Command2_Click();
+    void Command3_Click();
+
+    const std::vector<EinsatzSpalte>& spalten() const { return gitter_.spalten; }
+
+protected:
+    void Load() override;
+    void Activate() override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    EinsatzGitter gitter_;
+    bool ungespeichert_ = false;
+};
+
+}  // namespace pwk

@@ -1,0 +1,122 @@
+// The training-day planner window: the drawn month, the presses, the weekday boxes, the
+// month removal, OK after an activation of the main window, and the plan print hand-over.
+#include "core/loaders.h"
+#include "core/tplan.h"
+#include "core/trainingstage.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/tests/zeichen_testumgebung.h"
+#include "training/plan_druck.h"
+#include "training/training_days_planner.h"
+#include "training/training_forms.h"
+
+#include <QDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+Date T(int y, int m, int d) { return Date::fromYmd(y, m, d); }
+
+class PlanerTest : public test::HauptfensterOrdnerTest {
+protected:
+    PlanerTest() : HauptfensterOrdnerTest(T(2025, 10, 14)) {}
+    void SetUp() override {
+        test::zeichenUmgebung();
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        training_formulare_registrieren();
+        ASSERT_TRUE(QDir::current().mkpath(QStringLiteral("liga/trainingsplanung")));
+        schreibeUnten(QStringLiteral("liga/trainingsplanung/trainingstage.txt"), QByteArray("1\r\n#2025-10-06#\r\n"));
+        trainingsdaten_laden();
+        FerienDaten& f = datenbestand().ferien_daten;
+        f.ferien_anzahl = 2;
+        f.ferien_land.slot(1) = Item::text(QStringLiteral("Bayern"));
+        f.ferien_name.slot(1) = Item::text(QStringLiteral("Herbstferien"));
+        f.ferien_von.slot(1) = Item::date(T(2025, 10, 27));
+        f.ferien_bis.slot(1) = Item::date(T(2025, 10, 31));
+        f.ferien_land.slot(2) = Item::text(QStringLiteral("Berlin"));
+        f.bundesland = Item::text(QStringLiteral("Bayern"));
+        f.feiertage_anzahl = 1;
+        f.feiertag_name.slot(1) = Item::text(QStringLiteral("Tag der Deutschen Einheit"));
+        f.feiertag_datum.slot(1) = Item::date(T(2025, 10, 3));
+    }
+    static int anzahl(const std::vector<QString>& texte, const QString& t) {
+        return static_cast<int>(std::count(texte.begin(), texte.end(), t));
+    }
+};
+
+TEST_F(PlanerTest, ShowsTheCurrentMonthWithHolidaysAndPlannedDays) {
+    Form85& f = oeffnen<Form85>();
+    EXPECT_EQ(f.Label1->text(), QStringLiteral(" Oktober 2025"));
+    EXPECT_EQ(f.Combo1->listCount(), 2);
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("Bayern"));
+    const std::vector<QString> t = f.Picture1->texte();
+    EXPECT_EQ(t.front(), QStringLiteral("Trainingsplanung: Trainingseinheiten eintragen"));
+    EXPECT_EQ(anzahl(t, QStringLiteral("TE")), 31 + 1);
+    EXPECT_EQ(anzahl(t, QStringLiteral("X")), 1);
+    EXPECT_EQ(anzahl(t, QStringLiteral("Herbstferien - Start")), 1);
+    EXPECT_EQ(anzahl(t, QStringLiteral("Herbstferien - Ende")), 1);
+    EXPECT_EQ(anzahl(t, QStringLiteral("Tag der Deutschen Einheit")), 1);
+    EXPECT_EQ(anzahl(t, QStringLiteral("Mi")), 5);
+    EXPECT_EQ(anzahl(t, QStringLiteral("01.10.2025")), 1);
+
+    f.Command4->click();  // February has 28 rows
+    f.Command4->click();
+    f.Command4->click();
+    f.Command4->click();
+    EXPECT_EQ(f.Label1->text(), QStringLiteral(" Februar 2026"));
+    EXPECT_EQ(anzahl(f.Picture1->texte(), QStringLiteral("TE")), 28);
+    f.Command2->click();
+    oeffnen<Form85>();  // the month shown last
+    EXPECT_EQ(f.Label1->text(), QStringLiteral(" Februar 2026"));
+}
+
+TEST_F(PlanerTest, WeekdayBoxesAndMonthRemoval) {
+    Form85& f = oeffnen<Form85>();
+    f.Check1(2)->setValue(1);  // Mittwoch
+    f.Check1(6)->setValue(1);  // Sonntag
+    f.Command5->click();
+    f.Command5->click();
+    EXPECT_EQ(trainingstage().size(), 10u);  // 6 October and nine Wednesdays and Sundays
+    EXPECT_EQ(f.Check1(2)->value(), 1);
+    f.Command6->click();
+    EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Trainingstage für diesen Monat entfernt")}));
+    EXPECT_TRUE(trainingstage().empty());
+}
+
+TEST_F(PlanerTest, OkAfterAMainWindowActivationKeepsTheEdits) {
+    Form85& f = oeffnen<Form85>();
+    const double w = f.Picture1->scaleWidth();
+    const double h = f.Picture1->scaleHeight();
+    const double zeile = 0.9 * h / 31;
+    f.Picture1_MouseDown(0.65 * w, 0.05 * h + 2.5 * zeile);  // TE of 3 October
+    trainingsdaten_laden();  // the main window's activation reloads the store
+    f.Command1->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(liesUnten(QStringLiteral("liga/trainingsplanung/trainingstage.txt")),
+              QByteArray("2\r\n#2025-10-03#\r\n#2025-10-06#\r\n"));
+
+    oeffnen<Form85>();
+    f.Picture1_MouseDown(0.72 * w, 0.05 * h + 5.5 * zeile);  // X of 6 October
+    f.Command2->click();  // "schliessen" discards
+    trainingsdaten_laden();
+    EXPECT_EQ(trainingstage(), (std::vector<Date>{T(2025, 10, 3), T(2025, 10, 6)}));
+}
+
+}  // namespace
+}  // namespace pwk
+
+namespace pwk {
+namespace {
+
+TEST_F(PlanerTest, PlanPrintWritesTheHandOverAndOpensOnlyARegisteredPage) {
+    tplan_daten().anzahl = 1;
+    plan_druck_vorbereiten();
+    EXPECT_EQ(liesUnten(QStringLiteral("liga/trainingsplanung/temp_tp_drucken.txt")),
+              QByteArray("1\r\n\r\n\r\n\r\n\r\n\r\n"));
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form95")));
+}
+
+}  // namespace
+}  // namespace pwk

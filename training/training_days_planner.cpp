@@ -1,0 +1,213 @@
+#include "training/training_days_planner.h"
+
+#include "core/planung_ordnung.h"
+#include "core/store.h"
+#include "core/trainingstage.h"
+#include "exercises/fenster_hilfe.h"
+#include "platform/fehlergrenze.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/picture_drawing.h"
+
+#include <QCloseEvent>
+#include <stdexcept>
+
+namespace pwk {
+
+namespace {
+
+QString als_text(const Item& i) {
+    try {
+        return i.toText();
+    } catch (const std::invalid_argument&) {
+        return {};
+    }
+}
+
+const QColor kHellgrau = RGB(210, 210, 210);
+
+}  // namespace
+
+QString trainingstage_zeichnen(PictureBox& bild, const QString& land, int schritt) {
+    const Date monat = planer_monat_schritt(schritt);
+    const double w = bild.scaleWidth();
+    const double h = bild.scaleHeight();
+    bild.clear();
+    bild.fontName = QStringLiteral("Tahoma");
+    bild.fontSize = 8;
+    bild.fontBold = false;
+    bild.foreColor = kSchwarz;
+
+    kasten_zeichnen(bild, 0.03 * w, 0.01 * h, 0.9 * w, 0.04 * h, kBlau);
+    farbtext_an(bild, 0.04 * w, 0.01 * h, QStringLiteral("Trainingsplanung: Trainingseinheiten eintragen"), kWeiss,
+                true);
+
+    const FerienDaten& f = daten().ferien_daten;
+    const std::vector<Date> geplant = trainingstage();
+    const double zeile = 0.9 * h / 31.0;
+    const int tage = Date::daysInMonth(monat.year(), monat.month());
+    for (int k = 0; k < tage; ++k) {
+        const Date tag = monat.addDays(k);
+        const double oben = 0.05 * h + k * zeile;
+        const double unten = oben + zeile;
+        QColor farbe = (k % 2 == 0) ? kHellgrau : RGB(180, 180, 180);
+        if (tag.weekday() == 7) farbe = RGB(80, 80, 255);
+        if (tag.weekday() == 1) farbe = RGB(120, 120, 255);
+        bild.box(0.03 * w, oben, 0.9 * w, unten, kSchwarz);
+        kasten_zeichnen(bild, 0.03 * w, oben, 0.3 * w, unten, farbe);
+        bild.foreColor = kSchwarz;
+        text_an(bild, 0.04 * w, oben, tag.format(QStringLiteral("ddd")).left(2));
+        text_an(bild, 0.09 * w, oben, tag.toString());
+
+        for (int i = 1; i <= f.ferien_anzahl; ++i) {
+            const auto von = datum_wenn_gueltig(f.ferien_von[i]);
+            const auto bis = datum_wenn_gueltig(f.ferien_bis[i]);
+            if (!von || !bis || als_text(f.ferien_land[i]) != land || *von > tag || *bis < tag) continue;
+            const bool rand = tag == *von || tag == *bis;
+            kasten_zeichnen(bild, 0.3 * w, oben, (rand ? 0.6 : 0.35) * w, unten, RGB(255, 120, 120));
+            const QString name = als_text(f.ferien_name[i]);
+            if (tag == *von) farbtext_an(bild, 0.31 * w, oben, name + QStringLiteral(" - Start"), kWeiss, true);
+            if (tag == *bis) farbtext_an(bild, 0.31 * w, oben, name + QStringLiteral(" - Ende"), kWeiss, true);
+        }
+        for (int i = 1; i <= f.feiertage_anzahl; ++i) {
+            if (datum_wenn_gueltig(f.feiertag_datum[i]) != tag) continue;
+            kasten_zeichnen(bild, 0.3 * w, oben, 0.6 * w, unten, kRot);
+            farbtext_an(bild, 0.31 * w, oben, als_text(f.feiertag_name[i]), kWeiss, true);
+        }
+
+        kasten_zeichnen(bild, 0.6 * w, oben, 0.7 * w, unten, kHellgrau);
+        farbtext_an(bild, 0.61 * w, oben, QStringLiteral("TE"), RGB(240, 240, 240), true);
+        kasten_zeichnen(bild, 0.7 * w, oben, 0.74 * w, unten, kHellgrau);
+        for (const Date& d : geplant) {
+            if (d != tag) continue;
+            kasten_zeichnen(bild, 0.6 * w, oben, 0.7 * w, unten, kBlau);
+            farbtext_an(bild, 0.61 * w, oben, QStringLiteral("TE"), kWeiss, true);
+            kasten_zeichnen(bild, 0.7 * w, oben, 0.74 * w, unten, kRot);
+            farbtext_an(bild, 0.71 * w, oben, QStringLiteral("X"), kWeiss, true);
+        }
+    }
+    return u' ' + monat.format(QStringLiteral("mmmm yyyy"));
+}
+
+Form85::Form85() : Form(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Trainingstage - Planung"));
+    setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+    Frame1 = new Frame(QStringLiteral("Kalender"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Label1 = new Label(Frame1, QStringLiteral("Label1"));
+    Command3 = neuer_knopf(Frame1, "Command3", QStringLiteral("<"));
+    Command4 = neuer_knopf(Frame1, "Command4", QStringLiteral(">"));
+    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
+    Frame2 = new Frame(QStringLiteral("Info"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Label2 = new Label(Frame2, QStringLiteral("Label2"), QStringLiteral(" Schulferien"));
+    Combo1 = new ComboBox(Frame2, QStringLiteral("Combo1"));
+    const QString tage[] = {QStringLiteral("Montag"),  QStringLiteral("Dienstag"), QStringLiteral("Mittwoch"),
+                            QStringLiteral("Donnerstag"), QStringLiteral("Freitag"), QStringLiteral("Samstag"),
+                            QStringLiteral("Sonntag")};
+    for (int i = 0; i < 7; ++i) {
+        Check1.add(new CheckBox(Frame2, QStringLiteral("Check1(%1)").arg(i), tage[i]));
+    }
+    Command5 = neuer_knopf(Frame2, "Command5", QStringLiteral("Trainingstage Eintragen"));
+    Command6 = neuer_knopf(Frame2, "Command6", QStringLiteral("Trainingstage löschen"));
+    Command1 = neuer_knopf(Frame2, "Command1", QStringLiteral("OK"));
+    Command2 = neuer_knopf(Frame2, "Command2", QStringLiteral("schliessen"));
+
+    verbinden(Command3, &QPushButton::clicked, this, [this] { zeichnen(-1); });
+    verbinden(Command4, &QPushButton::clicked, this, [this] { zeichnen(1); });
+    verbinden(Combo1, &ComboBox::click, this, [this] { zeichnen(0); });
+    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    verbinden(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Picture1, &PictureBox::mouseDown, this,
+              [this](int, int, double x, double y) { Picture1_MouseDown(x, y); });
+}
+
+void Form85::Load() {
+    const QSizeF g = fenster_bemessen(this, 0.8, 0.8);
+    setzeLageTwips(Frame1, 0.01 * g.width(), 0.01 * g.height(), 0.6 * g.width(), 0.9 * g.height());
+    setzeLageTwips(Frame2, 0.62 * g.width(), 0.01 * g.height(), 0.3 * g.width(), 0.9 * g.height());
+    const QSizeF f1 = lageTwips(Frame1).size();
+    const auto in1 = [&](QWidget* c, double l, double wd, double t, double ht) {
+        setzeLageTwips(c, l * f1.width(), t * f1.height(), wd * f1.width(), ht * f1.height());
+    };
+    in1(Label1, 0.03, 0.4, 0.05, 0.03);
+    in1(Command3, 0.03, 0.12, 0.09, 0.05);
+    in1(Command4, 0.16, 0.12, 0.09, 0.05);
+    in1(Picture1, 0.03, 0.7, 0.15, 0.8);
+    const QSizeF f2 = lageTwips(Frame2).size();
+    const auto in2 = [&](QWidget* c, double l, double wd, double t, double ht) {
+        setzeLageTwips(c, l * f2.width(), t * f2.height(), wd * f2.width(), ht * f2.height());
+    };
+    in2(Label2, 0.03, 0.8, 0.05, 0.03);
+    setzeLageTwips(Combo1, 0.03 * f2.width(), 0.09 * f2.height(), 0.8 * f2.width(), lageTwips(Combo1).height());
+    for (int i = 0; i < 7; ++i) {
+        in2(Check1(i), 0.03, 0.5, 0.14 + 0.04 * i, 0.05);
+        Check1(i)->setValue(0);
+    }
+    in2(Command5, 0.03, 0.8, 0.43, 0.05);
+    in2(Command6, 0.03, 0.8, 0.48, 0.05);
+    in2(Command1, 0.4, 0.28, 0.92, 0.05);
+    in2(Command2, 0.7, 0.28, 0.92, 0.05);
+
+    const QFont fett = zeichenSchrift(QStringLiteral("Tahoma"), 8, true);
+    Label1->setFont(fett);
+    Label2->setFont(fett);
+    for (QWidget* l : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)}) {
+        l->setStyleSheet(QStringLiteral("background-color: palette(base); color: palette(text); border: 1px solid;"));
+    }
+    Picture1->setBackColor(palette().color(QPalette::Base));
+
+    // The federal states of the holiday list once each, in the order of first appearance;
+    // the stored state is the first choice and a pick stays until the window loads again.
+    const FerienDaten& f = daten().ferien_daten;
+    QStringList laender;
+    for (int i = 1; i <= f.ferien_anzahl; ++i) {
+        const QString land = f.ferien_land[i].isText() ? f.ferien_land[i].toText() : QString();
+        if (!laender.contains(land)) laender.append(land);
+    }
+    Combo1->clear();
+    for (const QString& l : laender) Combo1->addItem(l);
+    Combo1->setText(f.bundesland.isText() ? f.bundesland.toText() : QString());
+}
+
+void Form85::Activate() { zeichnen(0); }
+
+void Form85::zeichnen(int schritt) { Label1->setText(trainingstage_zeichnen(*Picture1, Combo1->text(), schritt)); }
+
+void Form85::Command5_Click() {
+    std::array<int, 7> flags{};
+    for (int i = 0; i < 7; ++i) flags[static_cast<std::size_t>(i)] = Check1(i)->value() == 1 ? 1 : 0;
+    trainingstage_eintragen(flags);
+    zeichnen(0);
+}
+
+void Form85::Command6_Click() {
+    const QString meldung = trainingstage_entfernen();
+    msgbox(meldung, Knoepfe::Ok, QStringLiteral("Info"));
+    zeichnen(0);
+}
+
+void Form85::Command1_Click() {
+    // The save ends before the main window's activation reloads the planned days.
+    trainingstage_speichern();
+    Hide();
+}
+
+void Form85::Command2_Click() {
+    trainingstage_verwerfen();
+    Hide();
+}
+
+void Form85::Picture1_MouseDown(double x, double y) {
+    trainingstag_klick(x, y, Picture1->scaleWidth(), Picture1->scaleHeight());
+    zeichnen(0);
+}
+
+void Form85::closeEvent(QCloseEvent* e) {
+    trainingstage_verwerfen();
+    Form::closeEvent(e);
+}
+
+}  // namespace pwk

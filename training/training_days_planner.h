@@ -1,0 +1,53 @@
+// Form85, "Trainingstage - Planung": the training-day planner. One month as a list of day
+// rows with weekends, the school holidays of a federal state and the public holidays; a
+// press on a day's "TE" cell plans it, on its "X" cell removes it; the weekday boxes and
+// "Trainingstage Eintragen" plan whole weekdays of the month, "Trainingstage löschen"
+// removes the month, "<" and ">" move the month, "OK" saves.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+
+namespace pwk {
+
+// Draws the planner's day list of the month planer_monat moved by schritt (-1, 1, else
+// kept) into bild, with the school holidays of the federal state land; returns the title
+// of the month (" Oktober 2025").
+QString trainingstage_zeichnen(PictureBox& bild, const QString& land, int schritt);
+
+class Form85 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form85";
+    Form85();
+
+    Frame* Frame1;  // "Kalender"
+    Label* Label1;  // the month title
+    CommandButton* Command3;  // "<"
+    CommandButton* Command4;  // ">"
+    PictureBox* Picture1;  // the day list
+    Frame* Frame2;  // "Info"
+    Label* Label2;  // " Schulferien"
+    ComboBox* Combo1;  // the federal state
+    KontrollFeld<CheckBox> Check1;  // Montag to Sonntag
+    CommandButton* Command5;  // "Trainingstage Eintragen"
+    CommandButton* Command6;  // "Trainingstage löschen"
+    CommandButton* Command1;  // "OK"
+    CommandButton* Command2;  // "schliessen"
+
+    // Redraws the month, moved by schritt.
+    void zeichnen(int schritt);
+    void Command1_Click();
+    void Command2_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Picture1_MouseDown(double x, double y);
+
+protected:
+    void Load() override;
+    void Activate() override;
+    void closeEvent(QCloseEvent* e) override;
+};
+
+}  // namespace pwk
