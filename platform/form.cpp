@@ -74,14 +74,20 @@ struct RegistryEintrag {
     QPointer<Form> instanz;
 };
 
-// Window names are compared without regard to case ("form1", "Form1").
-std::map<QString, RegistryEintrag>& registry() {
+// Window names are compared without regard to case ("form1", "Form1"), without making a
+// lower-case copy at every lookup.
+struct OhneGrossKlein {
+    bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+};
+using Registry = std::map<QString, RegistryEintrag, OhneGrossKlein>;
+
+Registry& registry() {
     // Never destroyed: windows may outlive the static objects when the program ends.
-    static auto* r = new std::map<QString, RegistryEintrag>;
+    static auto* r = new Registry;
     return *r;
 }
 
-QString schluessel(const QString& name) { return name.toLower(); }
+const QString& schluessel(const QString& name) { return name; }
 
 bool endeWirft = false;
 

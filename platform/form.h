@@ -63,19 +63,26 @@ class Forms {
 public:
     using Factory = std::function<Form*()>;
 
+    // A window type's name, made once per type: the lookups by type run often (the main
+    // window is fetched by most drawing code).
+    template <class T>
+    static const QString& nameOf() {
+        static const QString name = QString::fromLatin1(T::kName);
+        return name;
+    }
     template <class T>
     static void registerForm() {
-        registerForm(QString::fromLatin1(T::kName), [] { return new T; });
+        registerForm(nameOf<T>(), [] { return new T; });
     }
     template <class T>
     static bool isRegistered() {
-        return isRegistered(QString::fromLatin1(T::kName));
+        return isRegistered(nameOf<T>());
     }
     // The instance, loading it (hidden) when it is not loaded. Fetching a window whose
     // type was never registered is a programming error.
     template <class T>
     static T& of() {
-        const QString name = QString::fromLatin1(T::kName);
+        const QString& name = nameOf<T>();
         if (!isRegistered(name))
             throw std::logic_error("window type not registered: " + std::string(T::kName));
         Form* f = get(name);
@@ -84,7 +91,7 @@ public:
     }
     template <class T>
     static bool isLoaded() {
-        return isLoaded(QString::fromLatin1(T::kName));
+        return isLoaded(nameOf<T>());
     }
 
     // By name, for names read from files or window numbers. registerForm by name with an
