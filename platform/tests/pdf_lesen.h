@@ -4,12 +4,18 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 namespace pwk::test {
 
-inline QString pdfTextLesen(const QString& pfad) {
+// The text of the whole PDF, or of one page (counted from 1).
+inline QString pdfTextLesen(const QString& pfad, int seite = 0) {
+    QStringList argumente{QStringLiteral("-layout")};
+    if (seite > 0)
+        argumente << QStringLiteral("-f") << QString::number(seite) << QStringLiteral("-l") << QString::number(seite);
+    argumente << pfad << QStringLiteral("-");
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), argumente);
     if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext fehlgeschlagen>");
     return QString::fromUtf8(p.readAllStandardOutput());
 }

@@ -5,38 +5,27 @@
 #include "core/paths.h"
 #include "core/record.h"
 #include "core/tests/liga_testdaten.h"
-#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/printer.h"
 #include "platform/tests/zeichen_testumgebung.h"
 
 #include <QDir>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace pwk::test {
 namespace {
 
-class AdressSeiteTest : public HauptfensterOrdnerTest {
+class AdressSeiteTest : public PdfDruckTest {
 protected:
-    AdressSeiteTest() : HauptfensterOrdnerTest(Date::fromYmd(2011, 5, 20)) {}
+    AdressSeiteTest() : PdfDruckTest(Date::fromYmd(2011, 5, 20), QStringLiteral("default")) {}
 
     void SetUp() override {
-        HauptfensterOrdnerTest::SetUp();
+        PdfDruckTest::SetUp();
         if (HasFatalFailure()) return;
         zeichenUmgebung();
-        ASSERT_TRUE(datenordnerAnlegen(QStringLiteral("default"), QStringLiteral("SV Nord")));
-        ausgabe_ = unten(QStringLiteral("Ausdrucke_Test"));
-        DruckAuftrag::setZiel(DruckZiel::Pdf);
-        DruckAuftrag::setAusgabeOrdner(ausgabe_);
         adressliste_registrieren();
         hauptfenster();  // loaded first: its own notes about the missing league are shown now
         meldungen_->gezeigt.clear();
-    }
-
-    void TearDown() override {
-        Forms::unloadAll();
-        DruckAuftrag::setAusgabeOrdner({});
-        HauptfensterOrdnerTest::TearDown();
     }
 
     static void spieler(int n) {
@@ -45,26 +34,13 @@ protected:
         kaderSchreiben(QStringLiteral("erste"), namen, QStringLiteral("0711"));
     }
 
-    QStringList pdfs() const { return QDir(ausgabe_).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name); }
-
     // The text of one page of the only PDF.
-    QString seitenText(int seite) const {
-        const QStringList p = pdfs();
-        if (p.size() != 1) return QStringLiteral("<%1 PDF>").arg(p.size());
-        QProcess prozess;
-        prozess.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"),
-                                                   QString::number(seite), QStringLiteral("-layout"),
-                                                   QDir(ausgabe_).filePath(p.front()), QStringLiteral("-")});
-        if (!prozess.waitForFinished(30000)) return {};
-        return QString::fromUtf8(prozess.readAllStandardOutput());
-    }
+    static QString seitenText(int seite) { return pdfText(seite); }
 
     void drucken(Antwort antwort = Antwort::Ja) {
         meldungen_->antworte(antwort);
         hauptfenster().ereignisAusloesen(Hauptereignis::Sp2_Click);
     }
-
-    QString ausgabe_;
 };
 
 TEST_F(AdressSeiteTest, SiebenundzwanzigSpielerAufZweiSeiten) {
@@ -89,7 +65,7 @@ TEST_F(AdressSeiteTest, EinSpielerEineZeile) {
     spieler(1);
     drucken();
     EXPECT_TRUE(seitenText(1).contains(QStringLiteral("Spieler1")));
-    EXPECT_TRUE(seitenText(2).isEmpty());
+    EXPECT_EQ(pdfSeitenzahl(), 1);  // no second page
     const PictureBox& b = *Forms::of<Form21>().Picture1;
     const double W = b.scaleWidth() / 1.25;
     const double H = b.scaleHeight() / 2.25;

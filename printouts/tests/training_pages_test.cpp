@@ -4,7 +4,7 @@
 
 #include "core/beteiligung.h"
 #include "core/tests/liga_testdaten.h"
-#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/printer.h"
 #include "platform/tests/pdf_lesen.h"
 #include "platform/tests/zeichen_testumgebung.h"
@@ -27,34 +27,19 @@ Beteiligungssitzung alt(int t, const std::vector<std::pair<QString, QString>>& e
     return s;
 }
 
-class TrainingsseitenTest : public HauptfensterOrdnerTest {
+class TrainingsseitenTest : public PdfDruckTest {
 protected:
-    TrainingsseitenTest() : HauptfensterOrdnerTest(Date::fromYmd(2024, 3, 20)) {}
+    TrainingsseitenTest() : PdfDruckTest(Date::fromYmd(2024, 3, 20), QStringLiteral("default")) {}
 
     void SetUp() override {
-        HauptfensterOrdnerTest::SetUp();
+        PdfDruckTest::SetUp();
         if (HasFatalFailure()) return;
         zeichenUmgebung();
-        ASSERT_TRUE(datenordnerAnlegen(QStringLiteral("default"), QStringLiteral("SV Nord")));
-        ausgabe_ = unten(QStringLiteral("Ausdrucke_Test"));
-        DruckAuftrag::setZiel(DruckZiel::Pdf);
-        DruckAuftrag::setAusgabeOrdner(ausgabe_);
         trainingsseiten_registrieren();
-    }
-    void TearDown() override {
-        Forms::unloadAll();
-        DruckAuftrag::setAusgabeOrdner({});
-        HauptfensterOrdnerTest::TearDown();
-    }
-    QStringList pdfs() const { return QDir(ausgabe_).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
-    QString pdfText() const {
-        const QStringList p = pdfs();
-        return p.size() == 1 ? pdfTextLesen(QDir(ausgabe_).filePath(p.front())) : QStringLiteral("<%1 PDF>").arg(p.size());
     }
     static bool enthaelt(const std::vector<QString>& texte, const QString& t) {
         return std::find(texte.begin(), texte.end(), t) != texte.end();
     }
-    QString ausgabe_;
 };
 
 TEST_F(TrainingsseitenTest, GesamtseiteAusAltpaarUndAlterDatei) {
