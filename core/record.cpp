@@ -212,28 +212,26 @@ bool parseSimpleNumber(const char* b, const char* e, double& out) {
 }
 
 // The reader's fast path: a plain decimal at p, followed directly by a separator or the end.
-// On success p is moved to the separator.
+// On success p is moved to the separator. The reader's content always ends with a '\0'
+// (see its constructor), so the digit loops stop there without a bound test.
 inline bool scanSimpleNumber(const char*& p, const char* end, double& out) {
     static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const auto ziffer = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
     const char* s = p;
     const bool neg = *s == '-';
-    if (neg) ++s;
-    std::uint64_t m = 0;
-    int digits = 0;
-    int frac = -1;
-    for (; s < end; ++s) {
-        const char c = *s;
-        if (c >= '0' && c <= '9') {
-            m = m * 10 + static_cast<std::uint64_t>(c - '0');
-            ++digits;
-            frac += frac >= 0 ? 1 : 0;
-        } else if (c == '.' && frac < 0) {
-            frac = 0;
-        } else {
-            break;
-        }
+    s += neg ? 1 : 0;
+    const char* const anfang = s;
+    std::uint64_t m = 0;  // wraps for long digit runs, which are refused below
+    for (; ziffer(*s); ++s) m = m * 10 + static_cast<std::uint64_t>(*s - '0');
+    qsizetype digits = s - anfang;
+    qsizetype frac = 0;
+    if (*s == '.') {
+        const char* const komma = ++s;
+        for (; ziffer(*s); ++s) m = m * 10 + static_cast<std::uint64_t>(*s - '0');
+        frac = s - komma;
+        digits += frac;
     }
-    if (digits == 0 || digits > 15 || (s < end && *s != ',' && *s != '\r' && *s != '\n')) return false;
+    if (digits <= 0 || digits > 15 || (s < end && *s != ',' && *s != '\r' && *s != '\n')) return false;
     double v = static_cast<double>(m);
     if (frac > 0) v /= kPow10[frac];
     out = neg ? -v : v;
@@ -549,6 +547,9 @@ struct RecordReader::Token {
 
 RecordReader::RecordReader(const QByteArray& content, const QString& fileName)
     : data_(content), file_(fileName), pos_(hasBom(content) ? 3 : 0) {
+    // The scanner relies on the '\0' after the last byte, which a QByteArray holds unless it
+    // was made from raw data; such content is copied.
+    if (!data_.data_ptr().d_ptr()) data_ = QByteArray(content.constData(), content.size());
     cp1252_ = !istUtf8(QByteArrayView(data_).sliced(pos_));
 }
 
@@ -586,7 +587,7 @@ void RecordReader::fail(const QString& what, qint64 position) const {
     const char* const base = data_.constData();
     const char* const end = base + data_.size();
     const char* p = base + pos_;
-    while (p < end && isBlank(*p)) ++p;
+    while (isBlank(*p)) ++p;  // stops at the closing '\0' at the latest
 
     Token t;
     t.start = p - base;
@@ -597,7 +598,7 @@ void RecordReader::fail(const QString& what, qint64 position) const {
         t.begin = p + 1;
         t.end = close;
         p = close + 1;
-        while (p < end && isBlank(*p)) ++p;
+        while (isBlank(*p)) ++p;
         if (p < end && *p != ',' && *p != '\r' && *p != '\n') {
             fail(QStringLiteral("Nach einem Text folgen unerwartete Zeichen."), p - base);
         }

@@ -130,8 +130,20 @@ TEST(RecordReader, SplitsItemsAtCommasAndLineEnds) {
         {"number forms", "-0.5,.5,1E-05,+3,2.\r\n", {N(-0.5), N(0.5), N(1e-5), N(3), N(2)}},
         {"date with time", "#2024-03-05 14:30:00#", {D(2024, 3, 5, 52200)}},
         {"time alone", "#08:15:00#", {Item::date(DateTime{Date(), 8 * 3600 + 15 * 60})}},
+        {"long digit run", "12345678901234567890123\r\n", {N(12345678901234567890123.0)}},
+        {"number then text", "12ab,1.5.2\r\n", {T("12ab"), T("1.5.2")}},
     };
     for (const Fall& f : faelle) EXPECT_EQ(alleLesen(f.bytes), f.items) << f.name;
+}
+
+// Content that does not own its bytes ends without a '\0'; the digits and blanks after the
+// last item must not be read past its end.
+TEST(RecordReader, ContentWithoutClosingZeroEndsAtItsSize) {
+    static const char puffer[] = "12,  34 56";
+    RecordReader r(QByteArray::fromRawData(puffer, 6), QStringLiteral("roh"));
+    EXPECT_EQ(r.next(), N(12));
+    EXPECT_EQ(r.next(), N(3));
+    EXPECT_TRUE(r.atEnd());
 }
 
 TEST(RecordReader, FallsBackToWindows1252) {
