@@ -415,6 +415,8 @@ void mannschaftsstatistik_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::WasVorlagen_Click, vorlagen_anzeigen);
     hauptfenster_ereignis_setzen(Hauptereignis::Torjaeger_Click, torjaeger_liste);
     hauptfenster_ereignis_setzen(Hauptereignis::saisonspiegel_Click, [] { saisonspiegel_anzeigen(true); });
+    // "Spielerpass" is an entry without a function: choosing it changes nothing.
+    hauptfenster_ereignis_setzen(Hauptereignis::spielerpass_Click, [] {});
     // The team statistics, goal overview and player overview windows belong to other parts
     // of the program; until one is registered its entry does nothing.
     const std::pair<Hauptereignis, const char*> fenster[] = {{Hauptereignis::Mannschaftsstatistik_Click, "Form14"},
