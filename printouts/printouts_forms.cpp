@@ -5,6 +5,7 @@
 #include "printouts/league_statistics_print.h"
 #include "printouts/matchday_table_print.h"
 #include "printouts/player_pages.h"
+#include "printouts/schedule_print.h"
 #include "printouts/season_results_print.h"
 #include "printouts/season_tables_print.h"
 #include "printouts/table_page.h"
@@ -23,6 +24,7 @@ void druckseiten_registrieren() {
     spielerstatistik_druckseiten_registrieren();
     saisontabellen_druckseite_registrieren();
     ligastatistik_druckseiten_registrieren();
+    spielplan_druck_registrieren();
 }
 
 }  // namespace pwk
