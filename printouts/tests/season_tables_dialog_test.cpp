@@ -208,6 +208,18 @@ TEST_F(SaisontabellenDialogTest, FehlenderSpieltagMeldetUndSchreibtKeineFormdate
     EXPECT_TRUE(pdfs().isEmpty());
 }
 
+// The print page of a league whose match day cannot be read prints nothing and says so.
+TEST_F(SaisontabellenDialogTest, DruckseiteMitFehlendemSpieltagDrucktNichts) {
+    QFile::remove(pfad("\\liga\\spieltage\\Spieltag_sechs" + kLiga));
+    Forms::of<Form29>();
+    EXPECT_TRUE(pdfs().isEmpty());
+    ASSERT_FALSE(meldungen_->gezeigt.empty());
+    EXPECT_TRUE(meldungen_->gezeigt.back().text.startsWith(
+        "Die Druckseite konnte nicht gezeichnet werden. Es wurde nichts gedruckt."));
+    EXPECT_TRUE(QDir(pfad("\\liga\\tendenz")).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(dateiBytes("\\temp\\druck_aktuell"), QByteArray("\"serien\"\r\n"));
+}
+
 // The points chart's scale: value lines every 10 below the largest value + 10 (at least
 // 60); a day mark after every fifth day.
 TEST_F(SaisontabellenDialogTest, PunkteSkala) {
