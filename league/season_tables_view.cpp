@@ -165,16 +165,20 @@ void saisontabellen_zeichnen() {
     dateien::druck_schluessel_schreiben(druck::Saisontabellen);
     dateien::menue_schreiben(QStringLiteral("Tabelle"));
 
-    PictureBox& bild = *hauptfenster().Picture1;
     if (st.keineDaten()) {
-        bild.clear();
-        titelbalken2_zeichnen(1, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
-        bild.fontName = QStringLiteral("Tahoma");
-        bild.fontSize = 8;
-        bild.fontBold = false;
+        saisontabellen_keine_daten();
         return;
     }
-    saisontabellen_seite_zeichnen(bild, st, eigenesTeam);
+    saisontabellen_seite_zeichnen(*hauptfenster().Picture1, st, eigenesTeam);
+}
+
+void saisontabellen_keine_daten() {
+    PictureBox& bild = *hauptfenster().Picture1;
+    bild.clear();
+    titelbalken2_zeichnen(1, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+    bild.fontName = QStringLiteral("Tahoma");
+    bild.fontSize = 8;
+    bild.fontBold = false;
 }
 
 }  // namespace pwk

@@ -27,6 +27,10 @@ struct SaisonSeitenArt {
 void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& s, const QString& eigenesTeam,
                                    const SaisonSeitenArt& art = {});
 
+// What the centre picture shows for a league without teams: cleared, the band "Info" /
+// "[KEINE DATEN VORHANDEN]"; "Tahoma" 8, not bold, afterwards.
+void saisontabellen_keine_daten();
+
 // The handler of the menu entry: computes the current league's season tables (the form
 // files end as the overall table leaves them), writes "Saisontabellen" into
 // \temp\druck_aktuell and "Tabelle" into \liga\menu, and draws the page, or the band

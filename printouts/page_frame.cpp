@@ -153,21 +153,30 @@ QColor codeFarbe(int code) {
 
 void formmarken_zeichnen(PictureBox& bild, double W, double oben, double unten, const std::vector<int>& codes) {
     const int c = static_cast<int>(codes.size());
+    // Oldest shown first, so that a code without a colour of its own takes the colour of
+    // the nearest older shown code; with none before it, it gets no mark.
+    QColor farbe;
     for (int k = std::min(4, c - 1); k >= 0; --k) {
-        const QColor farbe = codeFarbe(codes[static_cast<std::size_t>(c - 1 - k)]);
+        const QColor eigene = codeFarbe(codes[static_cast<std::size_t>(c - 1 - k)]);
+        if (eigene.isValid()) farbe = eigene;
         if (!farbe.isValid()) continue;
         bild.filledBox((0.38 + 0.03 * k) * W, oben, (0.40 + 0.03 * k) * W, unten, farbe);
     }
+}
+
+void platzkasten_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
+                         const DruckzeilenArt& art) {
+    kasten_zeichnen(bild, art.platzLinks * W, oben + 0.005 * H, 0.125 * W, unten - 0.005 * H, kBlau);
+    bild.foreColor = kWeiss;
+    text_an(bild, art.platzText * W, oben + 0.01 * H, druckForm(platz) + QStringLiteral("."));
+    bild.foreColor = kSchwarz;
 }
 
 void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
                            const Tabellenzeile& z, const std::vector<int>& codes, const QString& eigene,
                            const DruckzeilenArt& art) {
     const double y = oben + 0.01 * H;
-    kasten_zeichnen(bild, art.platzLinks * W, oben + 0.005 * H, 0.125 * W, unten - 0.005 * H, kBlau);
-    bild.foreColor = kWeiss;
-    text_an(bild, art.platzText * W, y, druckForm(platz) + QStringLiteral("."));
-    bild.foreColor = kSchwarz;
+    platzkasten_drucken(bild, W, H, oben, unten, platz, art);
 
     kasten_zeichnen(bild, 0.135 * W, oben + 0.005 * H, 0.365 * W, unten - 0.005 * H, z.mannschaft == eigene ? kRot : kWeiss);
     text_an(bild, 0.15 * W, y, z.mannschaft);

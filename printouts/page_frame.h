@@ -121,7 +121,8 @@ void druckfenster_drucken() {
 
 // The form marks of a row: the last five codes of a form file (the newest leftmost, at
 // 0.38 W, then 0.41 W, ...), each 0.02 W wide from oben to unten: a win green, a draw
-// yellow, a loss red.
+// yellow, a loss red. Another code takes the colour of the nearest older shown code that
+// has one, and has no mark when none has.
 void formmarken_zeichnen(PictureBox& bild, double W, double oben, double unten, const std::vector<int>& codes);
 
 // Where the two printed tables differ in a row.
@@ -130,6 +131,10 @@ struct DruckzeilenArt {
     double platzText = 0.08;  // the place number's left edge
     bool spieleLeerOhneSpiel = true;  // a team without a match shows an empty games cell
 };
+
+// The blue place cell of a row from oben to unten with the place and "." in white.
+void platzkasten_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
+                         const DruckzeilenArt& art);
 
 // One row of a printed league table from oben to unten: the blue place cell with the
 // place in white, the name cell (red for the own team), the grey form cell with the marks,

@@ -93,33 +93,7 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
 
 // --- Form30 --------------------------------------------------------------------------------
 
-Form30::Form30() : Form(kName) {
-    setWindowTitle(QStringLiteral("Spieltage drucken"));
-    Label1 = new Label(this, QStringLiteral("Label1"));
-    List1 = new ListBox(this, QStringLiteral("List1"));
-    Command1 = new CommandButton(QStringLiteral("Tabellen drucken"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new CommandButton(QStringLiteral("Formular schliessen"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Hide(); });
-}
-
-void Form30::Load() {
-    const QSizeF f = fenster_mittig_setzen(this, 0.2, 0.3);
-    const double w = f.width();
-    const double h = f.height();
-    setzeLageTwips(Label1, 0.01 * w, 0.05 * h, 0.9 * w, 0.1 * h);
-    setzeLageTwips(List1, 0.01 * w, 0.12 * h, 0.9 * w, 0.5 * h);
-    setzeLageTwips(Command1, 0.1 * w, 0.7 * h, 0.35 * w, 0.15 * h);
-    setzeLageTwips(Command2, 0.5 * w, 0.7 * h, 0.35 * w, 0.15 * h);
-    Label1->setText(QStringLiteral("vorhandene Ligen:"));
-    // A league list that cannot be read leaves the list empty; the boundary names the file.
-    abgesichert([this] {
-        for (const QString& name : ligen_lesen()) List1->addItem(name);
-    });
-    if (List1->listCount() > 0) List1->setListIndex(0);
-}
+Form30::Form30() : LigenDialog(kName, QStringLiteral("Spieltage drucken")) {}
 
 void Form30::Command1_Click() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich diesen Spielplan drucken?"), Knoepfe::JaNein,

@@ -5,33 +5,22 @@
 #pragma once
 
 #include "mainwindow/print_preview.h"
+#include "printouts/league_list_dialog.h"
 
 #include <QString>
 
-class QPushButton;
-
 namespace pwk {
 
-class Label;
-class ListBox;
 class PictureBox;
 
-class Form30 : public Form {
+class Form30 : public LigenDialog {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Form30";
     Form30();
 
-    Label* Label1;  // "vorhandene Ligen:"
-    ListBox* List1;  // the league names
-    QPushButton* Command1;  // "Tabellen drucken"
-    QPushButton* Command2;  // "Formular schliessen"
-
     // Asks, and on "Ja" hides the dialog and prints the page (again, when it is open).
-    void Command1_Click();
-
-protected:
-    void Load() override;
+    void Command1_Click() override;
 };
 
 // The league chosen in Form30's list; loads the dialog hidden when it is not loaded, which

@@ -4,41 +4,94 @@
 #include "core/saisontabellen.h"
 #include "league/season_tables_view.h"
 #include "mainwindow/druck_schluessel.h"
-#include "mainwindow/print_preview.h"
+#include "mainwindow/main_window.h"
+#include "platform/msgbox.h"
 #include "platform/picture_box.h"
 #include "printouts/page_frame.h"
 
 namespace pwk {
 
-void saisontabellen_drucken(const SeitenZiel& ziel) {
-    const QString liga = dateien::aktuelle_liga_lesen();
+void saisontabellen_seite(PictureBox& b, const QString& liga, const SeitenEinheiten& e, SaisonSeitenArt art) {
     const QString eigenes = dateien::aktuelle_mannschaft_lesen();
-    dateien::menue_schreiben(QStringLiteral("Tabelle"));
-
     // Computed whole before any form file is written: a match day that cannot be read
     // leaves the form files as they were.
     const Saisontabellen st = saisontabellen_berechnen(liga, eigenes, Formdateien::Neu);
-
-    PictureBox& b = ziel.bild;
-    const SeitenEinheiten e{seiten_einheit_breite(ziel), seiten_einheit_hoehe(ziel)};
     if (st.keineDaten()) {
         b.clear();
         seitenschrift_setzen(b);
         keine_daten_zeichnen(b, e);
         return;
     }
-    SaisonSeitenArt art;
-    art.W = e.b;
-    art.H = e.h;
-    art.namenLaenge = -1;
-    art.eigenesFett = true;
-    art.schriftgroesse = 7;
+    if (art.W <= 0) art.W = e.b;
+    if (art.H <= 0) art.H = e.h;
     saisontabellen_seite_zeichnen(b, st, eigenes, art);
     seitenschrift_setzen(b);
 }
 
+void saisontabellen_drucken(const SeitenZiel& ziel) {
+    const QString liga = dateien::aktuelle_liga_lesen();
+    dateien::menue_schreiben(QStringLiteral("Tabelle"));
+    SaisonSeitenArt art;
+    art.namenLaenge = -1;
+    art.eigenesFett = true;
+    art.schriftgroesse = 7;
+    saisontabellen_seite(ziel.bild, liga, {seiten_einheit_breite(ziel), seiten_einheit_hoehe(ziel)}, art);
+}
+
+// --- Form28 --------------------------------------------------------------------------------
+
+Form28::Form28() : LigenDialog(kName, QStringLiteral("Tabellen drucken")) {}
+
+void Form28::Command1_Click() {
+    dateien::menue_schreiben(QStringLiteral("Tabelle"));
+    const QString liga = List1->text();
+    const QString eigenes = dateien::aktuelle_mannschaft_lesen();
+    // Everything is read before a form file is written; a file that cannot be read ends
+    // here with its message and leaves the form files as they were.
+    const Saisontabellen st = saisontabellen_berechnen(liga, eigenes, Formdateien::Neu);
+    if (st.keineDaten()) {
+        saisontabellen_keine_daten();
+        return;
+    }
+    // The centre picture in the view's units; names whole and plain.
+    SaisonSeitenArt art;
+    art.namenLaenge = -1;
+    art.eigenesFett = false;
+    art.schriftgroesse = 7;
+    PictureBox& bild = *hauptfenster().Picture1;
+    saisontabellen_seite_zeichnen(bild, st, eigenes, art);
+
+    if (msgbox(QStringLiteral("Wollen Sie wirklich für diese Liga die Tabellen drucken?"), Knoepfe::JaNein,
+               QStringLiteral("Info")) != Antwort::Ja)
+        return;
+    bild.fontName = QStringLiteral("Tahoma");
+    Hide();
+    druckfenster_drucken<Form29>();
+}
+
+QString saisontabellen_liga() { return Forms::of<Form28>().List1->text(); }
+
+// --- Form29 --------------------------------------------------------------------------------
+
+Form29::Form29() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Form29")); }
+
+SeitenErgebnis Form29::seiteZeichnen() {
+    return seite_zeichnen_oder_fehler(seitenFehler, [this] {
+        PictureBox& b = *Picture1;
+        b.fontName = QStringLiteral("Tahoma");
+        dateien::menue_schreiben(QStringLiteral("Tabelle"));
+        SaisonSeitenArt art;
+        art.namenLaenge = -1;
+        art.eigenesFett = false;
+        art.schriftgroesse = 8;
+        saisontabellen_seite(b, saisontabellen_liga(), {b.breite() / 1.25, b.hoehe() / 2.25}, art);
+    });
+}
+
 void saisontabellen_druckseite_registrieren() {
     druckseite_registrieren(druck::Saisontabellen, saisontabellen_drucken);
+    Forms::registerForm<Form28>();
+    Forms::registerForm<Form29>();
 }
 
 }  // namespace pwk

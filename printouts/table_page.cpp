@@ -1,6 +1,7 @@
 #include "printouts/table_page.h"
 
 #include "core/gemeinsame_dateien.h"
+#include "core/ligaserien.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/record.h"
@@ -22,14 +23,38 @@ namespace {
 
 QColor grau(int g) { return RGB(g, g, g); }
 
-// The band with the league's name and the band with the column titles.
-void seitenkopf(PictureBox& b, double W, double H, const QString& liga) {
-    b.filledBox(0, 0.1 * H, 1.5 * W, 0.15 * H, grau(140));
+// The band with the league's name and the band with the column titles, both reaching to
+// bis W.
+void seitenkopf(PictureBox& b, double W, double H, const QString& liga, double bis = 1.5) {
+    b.filledBox(0, 0.1 * H, bis * W, 0.15 * H, grau(140));
     b.fontBold = true;
     text_an(b, 0.1 * W, 0.11 * H, liga);
-    b.filledBox(0, 0.15 * H, 1.5 * W, 0.19 * H, grau(160));
+    b.filledBox(0, 0.15 * H, bis * W, 0.19 * H, grau(160));
     tabellen_spaltentitel(b, W, 0.17 * H);
     b.fontBold = false;
+}
+
+// The codes of a team in a computed table (none for a team that counted nothing).
+const std::vector<int>& formcodes(const TabellenErgebnis& e, const QString& mannschaft) {
+    static const std::vector<int> keine;
+    const auto it = e.formcodes.find(mannschaft);
+    return it == e.formcodes.end() ? keine : it->second;
+}
+
+// Writes "Tabelle" into \liga\menu, reads the current league and own team, and draws the
+// page head before the table is computed.
+struct Seitenanfang {
+    QString liga;
+    QString eigene;
+};
+Seitenanfang seite_beginnen(const SeitenZiel& ziel) {
+    PictureBox& b = ziel.bild;
+    dateien::menue_schreiben(QStringLiteral("Tabelle"));
+    Seitenanfang a{dateien::aktuelle_liga_lesen(), dateien::aktuelle_mannschaft_lesen()};
+    seitenschrift_setzen(b);
+    b.clear();
+    seitenkopf(b, seiten_einheit_breite(ziel), seiten_einheit_hoehe(ziel), a.liga);
+    return a;
 }
 
 // One table row: place, name, form squares (the newest leftmost), figures. A team without
@@ -39,6 +64,21 @@ void zeile(PictureBox& b, double W, double H, int i, double h, const Tabellenzei
     const double T = (0.2 + (i - 1) * h) * H;
     const double B = (0.2 + i * h) * H;
     tabellenzeile_drucken(b, W, H, T, B, i, z, codes, eigene, {0.075, 0.08, true});
+}
+
+// Row r of the top-six table: 0.04 H high on a grey (odd rows) or white background; a row
+// past the league's last team shows its background and place cell only.
+void top6_zeile(PictureBox& b, double W, double H, int r, const TabellenErgebnis& e, const QString& eigene) {
+    const double T = (0.2 + 0.04 * (r - 1)) * H;
+    const double B = (0.2 + 0.04 * r) * H;
+    b.filledBox(0, T, W, B, r % 2 == 1 ? grau(210) : kWeiss);
+    const DruckzeilenArt art{0.075, 0.08, false};
+    if (r > e.teams) {
+        platzkasten_drucken(b, W, H, T, B, r, art);
+        return;
+    }
+    const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(r - 1)];
+    tabellenzeile_drucken(b, W, H, T, B, r, z, formcodes(e, z.mannschaft), eigene, art);
 }
 
 // "Ligastatistik" and "Tabelle (Gesamt)" over the upper band.
@@ -54,21 +94,9 @@ void titelband(PictureBox& b, double W, double H) {
 
 void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
     PictureBox& b = ziel.bild;
-    dateien::menue_schreiben(QStringLiteral("Tabelle"));
-    const QString liga = dateien::aktuelle_liga_lesen();
-    const QString eigene = dateien::aktuelle_mannschaft_lesen();
-
-    // The page's text: "Tahoma" at 8 points, black.
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize = 8;
-    b.fontBold = false;
-    b.foreColor = kSchwarz;
-    b.drawWidth = 1;
-
-    b.clear();
-    double W = seiten_einheit_breite(ziel);
-    double H = seiten_einheit_hoehe(ziel);
-    seitenkopf(b, W, H, liga);
+    const auto [liga, eigene] = seite_beginnen(ziel);
+    double W = 0;
+    double H = 0;
 
     // The overall table with the form files rebuilt; the data store stays as it is.
     TabellenOptionen optionen;
@@ -89,15 +117,34 @@ void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
     const double h = 0.8 / e.teams;
     for (int i = 1; i <= e.teams; ++i) {
         const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(i - 1)];
-        const auto it = e.formcodes.find(z.mannschaft);
-        static const std::vector<int> keine;
-        zeile(b, W, H, i, h, z, it == e.formcodes.end() ? keine : it->second, eigene);
+        zeile(b, W, H, i, h, z, formcodes(e, z.mannschaft), eigene);
     }
     titelband(b, W, H);
 }
 
+void top6_tabelle_drucken(const SeitenZiel& ziel) {
+    PictureBox& b = ziel.bild;
+    const auto [liga, eigene] = seite_beginnen(ziel);
+
+    // The six of the overall table and their table among each other; the form files end
+    // with the six teams' games among each other.
+    const Top6Ergebnis e = top6_berechnen(liga);
+    const double W = seiten_einheit_breite(ziel);
+    const double H = seiten_einheit_hoehe(ziel);
+    if (e.keineDaten()) {
+        keine_daten_zeichnen(b, {W, H});
+        return;
+    }
+
+    b.clear();
+    seitenkopf(b, W, H, liga, 1.0);
+    for (int r = 1; r <= 6; ++r) top6_zeile(b, W, H, r, e.tabelle, eigene);
+    seitenschrift_setzen(b);
+}
+
 void tabellen_druckseiten_registrieren() {
     druckseite_registrieren(druck::tabellegesamt, tabelle_gesamt_drucken);
+    druckseite_registrieren(druck::top6, top6_tabelle_drucken);
 }
 
 }  // namespace pwk

@@ -13,7 +13,15 @@ struct SeitenZiel;
 // missing or damaged file throws; the print dispatch reports it.
 void tabelle_gesamt_drucken(const SeitenZiel& ziel);
 
-// Registers the page under "tabellegesamt".
+// The printed table of the current league's top six among each other (print keyword
+// "top6"): the page head, and six rows on alternating grey and white backgrounds; with
+// fewer than six teams the rows past the last team show their place only. Writes "Tabelle"
+// into \liga\menu and leaves the six teams' form files with their games among each other
+// (the others' with none). A league without teams shows the page head and the no-data
+// panel and writes no form file. A missing or damaged file throws.
+void top6_tabelle_drucken(const SeitenZiel& ziel);
+
+// Registers the pages under "tabellegesamt" and "top6".
 void tabellen_druckseiten_registrieren();
 
 }  // namespace pwk

@@ -1,0 +1,262 @@
+// The season tables dialog and its print page: the league list, the five tables and the
+// points chart of the chosen league in the centre picture, the question, every "Ja"
+// printing the league then selected, a league without teams, a file that cannot be read,
+// and the chart's scale.
+#include "printouts/season_tables_print.h"
+
+#include "core/saisontabellen.h"
+#include "league/season_tables_view.h"
+#include "mainwindow/main_window.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "printouts/tests/druckseiten_testhilfe.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace pwk {
+namespace {
+
+using namespace test;
+
+const QString kLiga = QStringLiteral("Bezirksliga");
+const QString kZweite = QStringLiteral("Kreisklasse");
+const QString kFrage = QStringLiteral("Wollen Sie wirklich für diese Liga die Tabellen drucken?");
+const QColor kBlauF(0, 0, 255);
+
+class SaisontabellenDialogTest : public DruckseitenTest {
+protected:
+    void SetUp() override {
+        DruckseitenTest::SetUp();
+        if (HasFatalFailure()) return;
+        // A to D; day 1 A - B 0:0 and C - D 1:0, the rest open. The own team is C.
+        ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6, {{1, {{"A", "B", "0", "0"}, {"C", "D", "1", "0"}}}});
+        ligaSchreiben(kZweite, {"Nord", "Süd", "West", "Ost"}, 6, {{1, {{"Nord", "Süd", "4", "0"}}}});
+        ligadateiSchreiben(QStringLiteral("Leer"), {});
+        schreiben(QStringLiteral("\\liga\\ligen"), namensliste({kLiga, kZweite, QStringLiteral("Leer")}));
+        auswahldateienSchreiben(kZweite, "C");  // the current league is not the one printed
+        schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text("Kalender"));
+        schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text("serien"));
+    }
+
+    static PictureBox& mitte() { return *hauptfenster().Picture1; }
+
+    // The names in the box with left edge x1 and top y (fractions of the view's units), top
+    // to bottom; each with whether it is bold.
+    static QStringList boxNamen(double x1, double y, std::vector<bool>* fett = nullptr) {
+        const PictureBox& b = mitte();
+        const double u = b.breite() / 1.15;
+        const double v = b.hoehe() / 1.25;
+        std::vector<const ZeichenBefehl*> gefunden;
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && nahe(z.p1.x(), (x1 + 0.04) * u) && z.p1.y() >= (y + 0.02) * v &&
+                z.p1.y() < (y + 0.35) * v)
+                gefunden.push_back(&z);
+        std::stable_sort(gefunden.begin(), gefunden.end(), [](auto* a, auto* c) { return a->p1.y() < c->p1.y(); });
+        QStringList n;
+        for (const auto* z : gefunden) {
+            n.append(z->text);
+            if (fett) fett->push_back(z->fett);
+        }
+        return n;
+    }
+
+    void waehlen(Form28& f, const QString& liga) {
+        for (int i = 0; i < f.List1->listCount(); ++i)
+            if (f.List1->list(i) == liga) f.List1->setListIndex(i);
+        ASSERT_EQ(f.List1->text(), liga);
+    }
+
+    QStringList gezeigt() const {
+        QStringList t;
+        for (const Meldung& m : meldungen_->gezeigt) t.append(m.text);
+        return t;
+    }
+};
+
+TEST_F(SaisontabellenDialogTest, ListeInDateiordnungUndSchliessen) {
+    Form28& f = oeffnen<Form28>();
+    EXPECT_EQ(f.windowTitle(), "Tabellen drucken");
+    EXPECT_EQ(f.Label1->text(), "vorhandene Ligen:");
+    EXPECT_EQ(f.Command1->text(), "Tabellen drucken");
+    EXPECT_EQ(f.Command2->text(), "Formular schliessen");
+    ASSERT_EQ(f.List1->listCount(), 3);
+    EXPECT_EQ(f.List1->list(0), kLiga);
+    EXPECT_EQ(f.List1->list(1), kZweite);
+    EXPECT_EQ(f.List1->text(), kLiga);
+
+    // A league added now shows after the close box only; "Formular schliessen" keeps the list.
+    schreiben(QStringLiteral("\\liga\\ligen"), namensliste({kLiga, kZweite, QStringLiteral("Leer"), "Neu"}));
+    waehlen(f, kZweite);
+    f.Command2->click();
+    EXPECT_FALSE(f.isVisible());
+    oeffnen<Form28>();
+    EXPECT_EQ(f.List1->listCount(), 3);
+    EXPECT_EQ(f.List1->text(), kZweite);
+    f.close();
+    EXPECT_FALSE(Forms::isLoaded<Form28>());
+    EXPECT_EQ(oeffnen<Form28>().List1->listCount(), 4);
+    EXPECT_EQ(Forms::of<Form28>().List1->text(), kLiga);
+}
+
+TEST_F(SaisontabellenDialogTest, FuenfTabellenImMittelbildUndNein) {
+    Form28& f = oeffnen<Form28>();
+    meldungen_->antworte(Antwort::Nein);
+    f.Command1->click();
+
+    std::vector<bool> fett;
+    EXPECT_EQ(boxNamen(0.11, 0.16, &fett), (QStringList{"C", "B", "A", "D"}));
+    EXPECT_EQ(std::count(fett.begin(), fett.end(), true), 0);  // the own team is not bold here
+    EXPECT_EQ(boxNamen(0.11, 0.53), (QStringList{"C", "A", "B", "D"}));  // Hinrunde
+    EXPECT_EQ(boxNamen(0.6, 0.53), (QStringList{"C", "A", "B", "D"}));  // Rückrunde
+    EXPECT_EQ(boxNamen(0.11, 0.9), (QStringList{"C", "A", "B", "D"}));  // Heim
+    EXPECT_EQ(boxNamen(0.6, 0.9), (QStringList{"B", "C", "A", "D"}));  // Auswärts
+
+    // Bars of 3 points on days 1 to 6 (scale 60).
+    const PictureBox& b = mitte();
+    const double u = b.breite() / 1.15, v = b.hoehe() / 1.25;
+    const double c = 0.38 * u / 6, p = 0.3 * v / 60;
+    for (int d = 1; d <= 6; ++d)
+        EXPECT_TRUE(kastenDa(b, kBlauF, 0.65 * u + (d - 1) * c, 0.47 * v - 3 * p, 0.65 * u + d * c, 0.47 * v)) << d;
+
+    EXPECT_EQ(formdateiBytes("A"), formBytes({2}));
+    EXPECT_EQ(formdateiBytes("B"), formBytes({5}));
+    EXPECT_EQ(formdateiBytes("C"), formBytes({1}));
+    EXPECT_EQ(formdateiBytes("D"), formBytes({6}));
+    EXPECT_EQ(dateiBytes("\\liga\\menu"), QByteArray("\"Tabelle\"\r\n"));
+
+    ASSERT_FALSE(meldungen_->gezeigt.empty());
+    EXPECT_EQ(meldungen_->gezeigt.back().text, kFrage);
+    EXPECT_EQ(meldungen_->gezeigt.back().titel, "Info");
+    EXPECT_EQ(meldungen_->gezeigt.back().knoepfe, Knoepfe::JaNein);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_FALSE(Forms::isLoaded<Form29>());
+    EXPECT_EQ(dateiBytes("\\temp\\druck_aktuell"), QByteArray("\"serien\"\r\n"));
+}
+
+TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
+    Form28& f = oeffnen<Form28>();
+    meldungen_->antworte(Antwort::Ja);
+    meldungen_->antworte(Antwort::Ok);
+    f.Command1->click();
+    EXPECT_FALSE(f.isVisible()) << gezeigt().join("|").toStdString();
+    EXPECT_EQ(mitte().fontName, "Tahoma");
+    ASSERT_EQ(pdfs().size(), 1);
+    const QString text = pdfText();
+    // (the PDF's text has one blank where the page draws two)
+    for (const char* t : {"Tabellenübersicht: für Bezirksliga (2024/2025)", "Wann wurden die Punkte geholt?",
+                          "Gesamt", "Hinrunde", "Rückrunde", "Heim", "Auswärts"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+
+    // The page: width / 1.25 and height / 2.25, names plain, 8 points.
+    Form29& seite = Forms::of<Form29>();
+    EXPECT_EQ(seite.windowTitle(), "Form29");
+    const PictureBox& s = *seite.Picture1;
+    const double X = s.breite() / 1.25, Y = s.hoehe() / 2.25;
+    EXPECT_TRUE(textAn(s, "Tabellenübersicht: für Bezirksliga  (2024/2025)", 0.1 * X, 0.11 * Y));
+    EXPECT_TRUE(textAn(s, "C", 0.15 * X, 0.18 * Y));
+    for (const ZeichenBefehl* z : texte(s, "C")) EXPECT_FALSE(z->fett);
+    EXPECT_EQ(s.fontSize, 8);
+    EXPECT_EQ(dateiBytes("\\temp\\druck_aktuell"), QByteArray("\"serien\"\r\n"));
+
+    // A second "Ja" with the other league chosen prints again, that league.
+    oeffnen<Form28>();
+    waehlen(f, kZweite);
+    meldungen_->antworte(Antwort::Ja);
+    meldungen_->antworte(Antwort::Ok);
+    f.Command1->click();
+    ASSERT_EQ(pdfs().size(), 2);
+    const QString zweiter =
+        pdfTextLesen(QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdfs().back()), 0);
+    EXPECT_TRUE(zweiter.contains("Tabellenübersicht: für Kreisklasse")) << zweiter.toStdString();
+    EXPECT_TRUE(zweiter.contains("Nord"));
+    EXPECT_TRUE(textAn(s, "Nord", 0.15 * X, 0.18 * Y));
+    // The page window does not cover the screen.
+    EXPECT_FALSE(seite.isVisible() && seite.width() > 5000);
+}
+
+TEST_F(SaisontabellenDialogTest, LigaOhneMannschaften) {
+    Form28& f = oeffnen<Form28>();
+    waehlen(f, QStringLiteral("Leer"));
+    f.Command1->click();
+    EXPECT_EQ(texte(mitte(), "[KEINE DATEN VORHANDEN]").size(), 1u);
+    EXPECT_FALSE(gezeigt().contains(kFrage));
+    EXPECT_TRUE(pdfs().isEmpty());
+
+    // The print page, redrawn for a league without teams: the no-data panel alone.
+    Form29& seite = Forms::of<Form29>();  // loading prints the page of the list's league
+    ASSERT_EQ(pdfs().size(), 1);
+    EXPECT_EQ(texte(*seite.Picture1, "[Keine Daten vorhanden]").size(), 1u);
+    EXPECT_TRUE(texte(*seite.Picture1, "Gesamt").empty());
+    EXPECT_TRUE(QDir(pfad("\\liga\\tendenz")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(SaisontabellenDialogTest, FehlenderSpieltagMeldetUndSchreibtKeineFormdatei) {
+    QFile::remove(pfad("\\liga\\spieltage\\Spieltag_sechs" + kLiga));
+    Form28& f = oeffnen<Form28>();
+    f.Command1->click();
+    ASSERT_FALSE(meldungen_->gezeigt.empty());
+    EXPECT_EQ(meldungen_->gezeigt.back().titel, "Info");
+    EXPECT_NE(meldungen_->gezeigt.back().text, kFrage);
+    EXPECT_TRUE(QDir(pfad("\\liga\\tendenz")).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(dateiBytes("\\liga\\menu"), QByteArray("\"Tabelle\"\r\n"));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(pdfs().isEmpty());
+}
+
+// The print page of a league whose match day cannot be read prints nothing and says so.
+TEST_F(SaisontabellenDialogTest, DruckseiteMitFehlendemSpieltagDrucktNichts) {
+    QFile::remove(pfad("\\liga\\spieltage\\Spieltag_sechs" + kLiga));
+    Forms::of<Form29>();
+    EXPECT_TRUE(pdfs().isEmpty());
+    ASSERT_FALSE(meldungen_->gezeigt.empty());
+    EXPECT_TRUE(meldungen_->gezeigt.back().text.startsWith(
+        "Die Druckseite konnte nicht gezeichnet werden. Es wurde nichts gedruckt."));
+    EXPECT_TRUE(QDir(pfad("\\liga\\tendenz")).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(dateiBytes("\\temp\\druck_aktuell"), QByteArray("\"serien\"\r\n"));
+}
+
+// The points chart's scale: value lines every 10 below the largest value + 10 (at least
+// 60); a day mark after every fifth day.
+TEST_F(SaisontabellenDialogTest, PunkteSkala) {
+    const struct {
+        int spieltage;
+        int meiste;
+        int obersteLinie;
+        std::vector<int> marken;
+    } faelle[] = {
+        {6, 0, 50, {5}},
+        {10, 50, 50, {5, 10}},
+        {10, 51, 60, {5, 10}},
+        {38, 95, 100, {5, 10, 15, 20, 25, 30, 35}},
+    };
+    PictureBox b;
+    b.setzeLage(0, 0, 11500, 12500);
+    const double u = 10000, v = 10000;
+    for (const auto& f : faelle) {
+        Saisontabellen st;
+        st.liga = kLiga;
+        st.teams = 4;
+        st.spieltage = f.spieltage;
+        st.punkteverlauf.assign(static_cast<std::size_t>(f.spieltage), 0);
+        st.punkteverlauf[1] = f.meiste;
+        saisontabellen_seite_zeichnen(b, st, QStringLiteral("C"));
+        const double c = 0.38 * u / f.spieltage;
+        int oberste = 0;
+        std::vector<int> marken;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text) continue;
+            if (nahe(z.p1.x(), 0.64 * u - 2 * c)) oberste = std::max(oberste, z.text.trimmed().toInt());
+            if (nahe(z.p1.y(), 0.475 * v)) marken.push_back(z.text.trimmed().toInt());
+        }
+        EXPECT_EQ(oberste, f.obersteLinie) << f.meiste;
+        EXPECT_EQ(marken, f.marken) << f.spieltage;
+    }
+}
+
+}  // namespace
+}  // namespace pwk
