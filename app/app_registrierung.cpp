@@ -1,5 +1,6 @@
 #include "app/app_registrierung.h"
 
+#include "backup/backup_forms.h"
 #include "calendar/calendar_forms.h"
 #include "exercises/exercises_forms.h"
 #include "league/league_forms.h"
@@ -24,6 +25,7 @@ void programm_registrieren() {
     training_formulare_registrieren();
     kalender_registrieren();
     quickinfo_registrieren();
+    sicherung_registrieren();
 }
 
 }  // namespace pwk
