@@ -90,9 +90,20 @@ void SicherungsFenster::listenfarbe(bool gut) {
     Combo1->setPalette(p);
 }
 
-void SicherungsFenster::fortschritt(int wert) {
-    ProgressBar1->setValue(wert);
-    ProgressBar1->repaint();
+SicherungsRueckmeldung SicherungsFenster::rueckmeldung() {
+    SicherungsRueckmeldung r;
+    r.balken = [this](int wert) {
+        ProgressBar1->setValue(wert);
+        ProgressBar1->repaint();
+    };
+    r.beschriftung = [this](const QString& text) {
+        Label2->setText(text);
+        Label2->repaint();
+    };
+    r.frage = [](const QString& frage) {
+        return msgbox(frage, Knoepfe::JaNein, QStringLiteral("Info")) == Antwort::Ja;
+    };
+    return r;
 }
 
 void SicherungsFenster::Command4_Click() {
@@ -136,20 +147,7 @@ void form72::Command1_Click() {
         msgbox(QStringLiteral("Verzeichnis nicht vorhanden."));
         return;
     }
-    Sicherungsergebnis e;
-    {
-        // The run repaints the bar and the label but takes no input.
-        Sanduhr sanduhr;
-        setEnabled(false);
-        SicherungsRueckmeldung r;
-        r.balken = [this](int wert) { fortschritt(wert); };
-        r.beschriftung = [this](const QString& text) {
-            Label2->setText(text);
-            Label2->repaint();
-        };
-        e = daten_sichern(o, r);
-        setEnabled(true);
-    }
+    const Sicherungsergebnis e = ohne_eingabe([&] { return daten_sichern(o, rueckmeldung()); });
     if (e.ordner_fehlt) {
         msgbox(QStringLiteral("Verzeichnis nicht vorhanden."));
         return;
@@ -193,18 +191,7 @@ void Form73::Command1_Click() {
                Knoepfe::JaNein, QStringLiteral("Info")) != Antwort::Ja) {
         return;
     }
-    Wiederherstellungsergebnis e;
-    {
-        Sanduhr sanduhr;
-        setEnabled(false);
-        SicherungsRueckmeldung r;
-        r.balken = [this](int wert) { fortschritt(wert); };
-        r.frage = [](const QString& frage) {
-            return msgbox(frage, Knoepfe::JaNein, QStringLiteral("Info")) == Antwort::Ja;
-        };
-        e = daten_wiederherstellen(ordner(), r);
-        setEnabled(true);
-    }
+    Wiederherstellungsergebnis e = ohne_eingabe([&] { return daten_wiederherstellen(ordner(), rueckmeldung()); });
     if (!e.erfolgreich) {
         for (const QString& m : e.meldungen) msgbox(m);
         return;

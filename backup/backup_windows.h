@@ -4,6 +4,7 @@
 // backup dialog also writes the marker file and creates the backup tree.
 #pragma once
 
+#include "core/sicherung.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -40,7 +41,19 @@ protected:
     SicherungsFenster(const char* name, const QString& titel, const QString& fehlerText);
     void laden(const QString& label1, const QString& label2);
     void Command4_Click();
-    void fortschritt(int wert);
+    // The bar and the label repaint as a run goes; the question is a Yes/No box.
+    SicherungsRueckmeldung rueckmeldung();
+    // Runs a backup or restore with the busy pointer; the dialog takes no input meanwhile.
+    template <class Lauf>
+    auto ohne_eingabe(Lauf lauf) {
+        Sanduhr sanduhr;
+        struct Sperre {
+            QWidget* w;
+            explicit Sperre(QWidget* f) : w(f) { w->setEnabled(false); }
+            ~Sperre() { w->setEnabled(true); }
+        } sperre(this);
+        return lauf();
+    }
 
     QString fehlerText_;  // of "Verzeichnis erstellen"
 };
