@@ -3,6 +3,7 @@
 #include "core/date.h"
 #include "core/sicherung.h"
 #include "platform/fehlergrenze.h"
+#include "platform/fonts.h"
 #include "platform/msgbox.h"
 
 #include <QDir>
@@ -38,6 +39,7 @@ QStringList sicherungsordner_angebot() {
 SicherungsFenster::SicherungsFenster(const char* name, const QString& titel, const QString& fehlerText)
     : Form(name), fehlerText_(fehlerText) {
     setWindowTitle(titel);
+    setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25));
     Frame1 = benannt(new Frame(this), QStringLiteral("Frame1"));
     Label1 = new Label(Frame1, QStringLiteral("Label1"));
     Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"));

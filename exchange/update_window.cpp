@@ -3,6 +3,7 @@
 #include "core/einstellungen.h"
 #include "core/paths.h"
 #include "platform/fehlergrenze.h"
+#include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/transfer.h"
 
@@ -18,6 +19,7 @@ QString update_ziel() { return arbeitsordner() + QStringLiteral("/_update_2003_p
 
 Form84::Form84() : Form(kName) {
     setWindowTitle(QStringLiteral("Download-Update"));
+    setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25));
     ProgressBar1 = new ProgressBar(this, QStringLiteral("ProgressBar1"));
     Command1 = new CommandButton(QStringLiteral("Download"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
