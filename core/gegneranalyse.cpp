@@ -77,7 +77,7 @@ int staerke_aus_rang(int n, int rang) {
     return static_cast<int>(rundeVerhaeltnis(6LL * (n - rang), n - 1));
 }
 
-GegnerAnalyse gegner_analysieren(const QString& liga, const QString& eigene, const QString& gegner, bool heim,
+GegnerAnalyse gegner_analysieren(const QString& liga, const QString& eigene, const QString& gegner, const QString& seite,
                                  const Date& heute) {
     GegnerAnalyse a;
     const Liga kopf = liga_lesen(liga);
@@ -106,7 +106,8 @@ GegnerAnalyse gegner_analysieren(const QString& liga, const QString& eigene, con
     const int n = a.naechster_spieltag;
     for (int d = 1; d <= d_anzahl; ++d) {
         for (const Paarung& p : tage[static_cast<std::size_t>(d - 1)]) {
-            const bool passt = heim ? (p.heim == eigene && p.gast == gegner) : (p.gast == eigene && p.heim == gegner);
+            const bool passt = (seite == QStringLiteral("Heim") && p.heim == eigene && p.gast == gegner) ||
+                               (seite == QStringLiteral("Ausw") && p.gast == eigene && p.heim == gegner);
             if (passt) {
                 if (const std::optional<Date> datum = datum_von(p)) a.spieldatum = *datum;
             }

@@ -51,14 +51,15 @@ struct GegnerAnalyse {
     int teams = 0;
     int naechster_spieltag = 0;  // n: the first day with a fixture dated after today, else D
     // The match date for the date box: the own team's fixture on day n, then overwritten
-    // by the last fixture of the chosen side against the opponent; none when neither exists.
+    // by the last fixture of the side ("Heim": the own team at home against the opponent,
+    // "Ausw": away; any other text none) against the opponent; none when neither exists.
     std::optional<Date> spieldatum;
     // The opponent's first five fixtures from day n - 5 on, played or not; empty when n < 6.
     std::vector<Paarung> ergebnisliste;
     std::array<int, kRanglisten> rang{};  // 0 when the opponent is no team of the league
     std::array<int, kRanglisten> staerke{};
 };
-GegnerAnalyse gegner_analysieren(const QString& liga, const QString& eigene, const QString& gegner, bool heim,
+GegnerAnalyse gegner_analysieren(const QString& liga, const QString& eigene, const QString& gegner, const QString& seite,
                                  const Date& heute);
 
 }  // namespace pwk

@@ -126,7 +126,7 @@ protected:
 };
 
 TEST_F(GegneranalyseTest, ListeRaengeSterneUndDatum) {
-    const GegnerAnalyse a = gegner_analysieren(QStringLiteral("L1"), QStringLiteral("A"), QStringLiteral("C"), true, heute_);
+    const GegnerAnalyse a = gegner_analysieren(QStringLiteral("L1"), QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("Heim"), heute_);
     EXPECT_EQ(a.naechster_spieltag, 6);
     QStringList liste;
     for (const Paarung& p : a.ergebnisliste) liste.append(p.heim + u'-' + p.gast);
@@ -134,10 +134,10 @@ TEST_F(GegneranalyseTest, ListeRaengeSterneUndDatum) {
     EXPECT_EQ(a.rang, (std::array<int, 4>{3, 1, 3, 1}));
     EXPECT_EQ(a.staerke, (std::array<int, 4>{2, 6, 2, 6}));
     EXPECT_EQ(a.spieldatum, tag(3));
-    const GegnerAnalyse aus = gegner_analysieren(QStringLiteral("L1"), QStringLiteral("A"), QStringLiteral("C"), false, heute_);
+    const GegnerAnalyse aus = gegner_analysieren(QStringLiteral("L1"), QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("Ausw"), heute_);
     EXPECT_EQ(aus.spieldatum, tag(5));
     // An opponent outside the league: no rank, no stars; the own team's next fixture date.
-    const GegnerAnalyse fremd = gegner_analysieren(QStringLiteral("L1"), QStringLiteral("A"), QStringLiteral("Q"), true, heute_);
+    const GegnerAnalyse fremd = gegner_analysieren(QStringLiteral("L1"), QStringLiteral("A"), QStringLiteral("Q"), QStringLiteral("Heim"), heute_);
     EXPECT_EQ(fremd.rang, (std::array<int, 4>{}));
     EXPECT_EQ(fremd.staerke, (std::array<int, 4>{}));
     EXPECT_EQ(fremd.spieldatum, tag(6));
