@@ -3,6 +3,7 @@
 #include "core/fehler.h"
 #include "core/liga_dateien.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace pwk {
@@ -11,20 +12,19 @@ namespace {
 
 bool leer(const Item& tor) { return tor.toText().trimmed().isEmpty(); }
 
-}  // namespace
-
-int ewiger_aktueller_spieltag(const std::vector<Spieltag>& tage, const Date& heute) {
-    for (std::size_t d = 0; d < tage.size(); ++d) {
-        for (const Paarung& p : tage[d]) {
-            if (!leer(p.tore_heim) || !leer(p.tore_gast)) continue;
-            try {
-                if (p.datum.toDate() > heute) return static_cast<int>(d) + 1;
-            } catch (const std::invalid_argument&) {
-            }
+// A fixture of the day dated after today with both goal items empty.
+bool offen_nach(const Spieltag& tag, const Date& heute) {
+    for (const Paarung& p : tag) {
+        if (!leer(p.tore_heim) || !leer(p.tore_gast)) continue;
+        try {
+            if (p.datum.toDate() > heute) return true;
+        } catch (const std::invalid_argument&) {
         }
     }
-    return static_cast<int>(tage.size());
+    return false;
 }
+
+}  // namespace
 
 EwigeBilanz ewige_bilanz_berechnen(const QString& team, const QStringList& ligen, const Date& heute) {
     EwigeBilanz b;
@@ -34,15 +34,15 @@ EwigeBilanz ewige_bilanz_berechnen(const QString& team, const QStringList& ligen
         EwigeLiga e;
         e.liga = ligen[l];
         e.listenplatz = static_cast<int>(l) + 1;
-        std::vector<Spieltag> tage;
+        std::optional<int> aktueller;
         try {
             const Liga kopf = liga_lesen(e.liga);
             if (!kopf.teams.contains(team)) continue;
             TabellenOptionen opt;
             opt.formdateien = Formdateien::Keine;
             opt.nach_jedem_spieltag_ordnen = true;
-            opt.nach_spieltag_mit_paarungen = [&](int, const std::vector<Tabellenzeile>& zeilen, const Spieltag& tag) {
-                tage.push_back(tag);
+            opt.nach_spieltag_mit_paarungen = [&](int d, const std::vector<Tabellenzeile>& zeilen, const Spieltag& tag) {
+                if (!aktueller && offen_nach(tag, heute)) aktueller = d;
                 int platz = 0;
                 for (std::size_t k = 0; k < zeilen.size() && platz == 0; ++k)
                     if (zeilen[k].mannschaft == team) platz = static_cast<int>(k) + 1;
@@ -59,7 +59,7 @@ EwigeBilanz ewige_bilanz_berechnen(const QString& team, const QStringList& ligen
             continue;  // a league that cannot be read adds nothing
         }
         e.zeile = ++zeile;
-        e.aktueller_spieltag = ewiger_aktueller_spieltag(tage, heute);
+        e.aktueller_spieltag = aktueller.value_or(static_cast<int>(e.plaetze.size()));
         b.eintraege.push_back(std::move(e));
     }
     return b;

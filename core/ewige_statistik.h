@@ -45,11 +45,6 @@ struct EwigeBilanz {
 // compared exactly as stored. The tables write no form file.
 EwigeBilanz ewige_bilanz_berechnen(const QString& team, const QStringList& ligen, const Date& heute);
 
-// The current match day of a league by the all-time rule: the first of the days (1 to the
-// number given) holding a fixture dated after today whose goal items are both empty; the
-// last day when there is none. A row whose date is no date is passed over.
-int ewiger_aktueller_spieltag(const std::vector<Spieltag>& tage, const Date& heute);
-
 // The used fixtures of every league named, leagues in list order (each as
 // rekordspiele_lesen reads it); a league that cannot be read adds nothing.
 std::vector<Rekordspiel> ewige_rekordspiele(const QStringList& ligen);

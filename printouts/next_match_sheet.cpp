@@ -29,8 +29,9 @@ void text_bei(PictureBox& b, double x, double y, const QString& t, double groess
     b.foreColor = kSchwarz;
 }
 
-// A birthday in the short date form; nothing for an item that is no date.
+// A birthday in the short date form; nothing for an empty item or one that is no date.
 QString geburtstag(const Item& i) {
+    if (i.isEmpty() || i.toText().trimmed().isEmpty()) return QString();
     try {
         return i.toDate().format(QStringLiteral("dd.mm.yyyy"));
     } catch (const std::invalid_argument&) {
