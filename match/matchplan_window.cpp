@@ -101,16 +101,6 @@ void stern(PictureBox& b, double x, double y, const QColor& farbe) {
     for (int i = 1; i <= 150; ++i) b.line(x - 150 + i, y - 100 + i, x + 150 - i, y - 100 + i, farbe);
 }
 
-void text_bei(PictureBox& b, double x, double y, const QString& t, const QColor& farbe, bool fett) {
-    b.foreColor = farbe;
-    b.fontBold = fett;
-    b.currentX = x;
-    b.currentY = y;
-    b.print(t);
-    b.fontBold = false;
-    b.foreColor = kSchwarz;
-}
-
 }  // namespace
 
 const QStringList& matchplan_bewertungen() {
@@ -500,15 +490,15 @@ void gegner_analyse_zeichnen(Form48& f) {
         const Paarung& p = a.ergebnisliste[c];
         const double y = 0.02 * H + static_cast<double>(c) * s;
         b.filledBox(0.01 * W, y, 1.05 * W, y + s, c % 2 == 0 ? RGB(190, 190, 190) : RGB(210, 210, 210));
-        text_bei(b, 0.02 * W, y + 0.5 * s, p.heim + QStringLiteral(" - ") + p.gast, kSchwarz, false);
-        text_bei(b, 0.02 * W, y, item_text(p.datum), kSchwarz, true);
+        farbtext_an(b, 0.02 * W, y + 0.5 * s, p.heim + QStringLiteral(" - ") + p.gast, kSchwarz, false);
+        farbtext_an(b, 0.02 * W, y, item_text(p.datum), kSchwarz, true);
         QColor farbe = RGB(255, 255, 0);
         if (p.hatErgebnis() && p.toreHeim() != p.toreGast()) {
             const bool heimsieg = p.toreHeim() > p.toreGast();
             farbe = heimsieg == (p.heim == gegner) ? RGB(0, 255, 0) : RGB(255, 0, 0);
         }
         kasten_zeichnen(b, 0.85 * W, y + 0.5 * s, 0.99 * W, y + s, farbe);
-        text_bei(b, 0.86 * W, y + 0.5 * s, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kSchwarz,
+        farbtext_an(b, 0.86 * W, y + 0.5 * s, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kSchwarz,
                  false);
     }
 
@@ -519,7 +509,7 @@ void gegner_analyse_zeichnen(Form48& f) {
         const double band = 0.45 * H + (k - 1) * t;
         b.filledBox(0, band, W, band + t, kSchwarz);
         kasten_zeichnen(b, 0, band, 0.5 * W, band + 0.5 * t, kBlau, kWeiss);
-        text_bei(b, 0.02 * W, band, rangliste_titel(k - 1), kWeiss, true);
+        farbtext_an(b, 0.02 * W, band, rangliste_titel(k - 1), kWeiss, true);
         for (int j = 1; j <= 6; ++j) stern(b, 0.25 * W + (j - 1) * u, 0.535 * H + (k - 1) * t, RGB(210, 210, 210));
     }
     for (int k = 1; k <= kRanglisten; ++k) {
@@ -527,7 +517,7 @@ void gegner_analyse_zeichnen(Form48& f) {
         for (int j = 1; j <= a.staerke[static_cast<std::size_t>(k - 1)]; ++j)
             stern(b, 0.25 * W + (j - 1) * u, 0.535 * H + (k - 1) * t, RGB(255, 255, 0));
         if (rang > 0)
-            text_bei(b, 0.88 * W, 0.51 * H + (k - 1) * t, druckForm(rang) + QStringLiteral("."), RGB(255, 255, 0), false);
+            farbtext_an(b, 0.88 * W, 0.51 * H + (k - 1) * t, druckForm(rang) + QStringLiteral("."), RGB(255, 255, 0), false);
     }
 }
 

@@ -20,13 +20,7 @@ namespace {
 void text_bei(PictureBox& b, double x, double y, const QString& t, double groesse, bool fett,
               const QColor& farbe = kSchwarz) {
     b.fontSize = groesse;
-    b.fontBold = fett;
-    b.foreColor = farbe;
-    b.currentX = x;
-    b.currentY = y;
-    b.print(t);
-    b.fontBold = false;
-    b.foreColor = kSchwarz;
+    farbtext_an(b, x, y, t, farbe, fett);
 }
 
 // A birthday in the short date form; nothing for an empty item or one that is no date.

@@ -15,7 +15,6 @@ namespace pwk {
 namespace {
 
 using test::Begegnung;
-using test::DatierteBegegnung;
 
 class MatchplanKernTest : public test::ArbeitsordnerTest {
 protected:
@@ -112,17 +111,9 @@ class GegneranalyseTest : public MatchplanKernTest {
 protected:
     void SetUp() override {
         MatchplanKernTest::SetUp();
-        test::ligadateiSchreiben(QStringLiteral("L1"), {"A", "B", "C", "D"});
-        const std::vector<std::vector<DatierteBegegnung>> tage = {
-            {{tag(1), "A", "B", "2", "0"}, {tag(1), "C", "D", "1", "1"}},
-            {{tag(2), "B", "C", "0", "3"}, {tag(2), "D", "A", "2", "2"}},
-            {{tag(3), "A", "C", "1", "2"}, {tag(3), "B", "D", "0", "1"}},
-            {{tag(4), "B", "A", "1", "1"}, {tag(4), "D", "C", "2", "0"}},
-            {{tag(5), "C", "A", "", ""}, {tag(5), "D", "B", "3", "3"}},
-            {{tag(6), "A", "D", "", ""}, {tag(6), "C", "B", "", ""}}};
-        for (int d = 1; d <= 6; ++d) test::spieltagZeilenSchreiben(QStringLiteral("L1"), d, tage[d - 1]);
+        test::analyseLigaSchreiben(QStringLiteral("L1"), heute_);
     }
-    Date tag(int d) const { return d == 6 ? heute_.addDays(3) : heute_.addDays(-7 * (6 - d)); }
+    Date tag(int d) const { return test::analyseTag(heute_, d); }
 };
 
 TEST_F(GegneranalyseTest, ListeRaengeSterneUndDatum) {

@@ -169,17 +169,9 @@ TEST_F(MatchplanTest, AusdruckenFragtUndDrucktErneut) {
 
 TEST_F(MatchplanTest, GegneranalyseBeiWahlDerSeite) {
     const Date heute = Date::fromYmd(2024, 8, 10);
-    const auto tag = [&](int d) { return d == 6 ? heute.addDays(3) : heute.addDays(-7 * (6 - d)); };
-    ligadateiSchreiben(kTestLiga, {"A", "B", "C", "D"});
+    const auto tag = [&](int d) { return analyseTag(heute, d); };
+    analyseLigaSchreiben(kTestLiga, heute);
     auswahldateienSchreiben(kTestLiga, QStringLiteral("A"));
-    const std::vector<std::vector<DatierteBegegnung>> tage = {
-        {{tag(1), "A", "B", "2", "0"}, {tag(1), "C", "D", "1", "1"}},
-        {{tag(2), "B", "C", "0", "3"}, {tag(2), "D", "A", "2", "2"}},
-        {{tag(3), "A", "C", "1", "2"}, {tag(3), "B", "D", "0", "1"}},
-        {{tag(4), "B", "A", "1", "1"}, {tag(4), "D", "C", "2", "0"}},
-        {{tag(5), "C", "A", "", ""}, {tag(5), "D", "B", "3", "3"}},
-        {{tag(6), "A", "D", "", ""}, {tag(6), "C", "B", "", ""}}};
-    for (int d = 1; d <= 6; ++d) spieltagZeilenSchreiben(kTestLiga, d, tage[static_cast<std::size_t>(d - 1)]);
     Form48& f = plan();
     f.TabStrip1->setSelectedIndex(2);
     f.Combo2->setText(QStringLiteral("C"));
