@@ -21,6 +21,7 @@
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"
 
+#include <QLineEdit>
 #include <QPalette>
 
 namespace pwk {
@@ -255,7 +256,7 @@ void Form48::layout() {
     in3(Combo2, 0.02, 0.05, 0.5, 0);
     in3(Combo3, 0.55, 0.05, 0.4, 0);
     Picture2->setzeLage(0.02 * w3, 0.1 * h3, 0.95 * w3, 0.6 * h3);
-    in3(Text1, 0.02, 0.71, 0.95, 0);
+    setzeLageTwips(Text1, 0.02 * w3, 0.71 * h3, 0.95 * w3, Text1->einzeilig()->sizeHint().height() * 15.0);
     Picture3->setzeLage(0.02 * w3, 0.75 * h3, 0.95 * w3, 0.24 * h3);
     in3(Combo8, 0.02, 0.76, 0.95, 0);
     in3(Text6, 0.02, 0.8, 0.95, 0.18);
