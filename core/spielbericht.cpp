@@ -160,6 +160,7 @@ std::vector<AlteBeteiligung> alte_beteiligung_zaehlen(const QStringList& kader, 
             const QString wort = z.anwesenheit.toText();
             if (wort != QStringLiteral("teilgenommen") && wort != QStringLiteral("zu spät")) continue;
             const QString name = z.name();
+            if (name.isEmpty()) continue;  // a free slot names nobody
             for (qsizetype p = 0; p < kader.size(); ++p) {
                 if (kader[p] != name) continue;
                 ++werte[static_cast<std::size_t>(p)].einheiten;
