@@ -4,6 +4,7 @@
 #include "printouts/goal_pages.h"
 #include "printouts/league_statistics_print.h"
 #include "printouts/matchday_table_print.h"
+#include "printouts/next_match_sheet.h"
 #include "printouts/player_pages.h"
 #include "printouts/schedule_print.h"
 #include "printouts/season_results_print.h"
@@ -25,6 +26,7 @@ void druckseiten_registrieren() {
     saisontabellen_druckseite_registrieren();
     ligastatistik_druckseiten_registrieren();
     spielplan_druck_registrieren();
+    naechstes_spiel_registrieren();
 }
 
 }  // namespace pwk
