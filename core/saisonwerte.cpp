@@ -10,7 +10,6 @@
 #include "core/spielliste.h"
 #include "core/store.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -140,17 +139,25 @@ void spiele_durchgehen(SpielArt art, const QStringList& schluessel, QStringList&
     }
 }
 
-// True when the folder of the attendance files holds the file, compared exactly.
+// True when the folder of the attendance files holds the file under exactly this name,
+// letter case included (the path lookup finds names in any case).
 bool in_beteiligungsordner(const QString& dateiname) {
     if (!nameIstSicher(dateiname)) return false;
-    const QString ordner = pfad(kBeteiligungsordner);
-    if (!ordnerExistiert(ordner)) return false;
-    return QDir(ordner).entryList(QDir::Files).contains(dateiname, Qt::CaseSensitive);
+    const QFileInfo info(pfad(kBeteiligungsordner, dateiname));
+    return info.isFile() && info.fileName() == dateiname;
 }
 
 QString beteiligung_praefix(BeteiligungsLayout layout) {
     return layout == BeteiligungsLayout::Kodiert ? QStringLiteral("trainingsbeteiligung_") : QStringLiteral("TDPWK_");
 }
+
+}  // namespace
+
+bool beteiligungsdatei_vorhanden(BeteiligungsLayout layout, const QString& td) {
+    return !td.isEmpty() && in_beteiligungsordner(beteiligung_praefix(layout) + td);
+}
+
+namespace {
 
 bool hat_teilgenommen(const Beteiligungszeile& z, BeteiligungsLayout layout) {
     if (layout == BeteiligungsLayout::Kodiert) return z.anwesenheitscode() == 1;
@@ -171,24 +178,30 @@ std::vector<Date> geplante_tage_aus_speicher() {
     return tage;
 }
 
+// One session's rows for every name: listed, attended, and attended in the rule's second
+// window (the last four sessions, or the recent days).
+void sitzung_zaehlen(const Beteiligungssitzung& s, BeteiligungsLayout layout, bool leere_namen, bool zweites_fenster,
+                     std::vector<SpielerSaisonwerte>& spieler) {
+    for (const Beteiligungszeile& z : s.zeilen) {
+        const QString n = z.name();
+        if (n.isEmpty() && !leere_namen) continue;
+        const bool da = hat_teilgenommen(z, layout);
+        for (SpielerSaisonwerte& w : spieler) {
+            if (w.name != n) continue;
+            ++w.trainings_erfasst;
+            if (da) {
+                ++w.trainings_teilgenommen;
+                if (zweites_fenster) ++w.teilgenommen_letzte4;
+            }
+        }
+    }
+}
+
 void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOptionen& o, Saisonergebnis& e) {
     const int S = static_cast<int>(datei.sitzungen.size());
     if (o.beteiligung == Beteiligungsregel::LetzteVierSitzungen) {
         for (int s = 1; s <= S; ++s) {
-            const bool letzte4 = S - s < 4;
-            for (const Beteiligungszeile& z : datei.sitzungen[static_cast<std::size_t>(s - 1)].zeilen) {
-                const QString n = z.name();
-                if (n.isEmpty()) continue;
-                const bool da = hat_teilgenommen(z, datei.layout);
-                for (SpielerSaisonwerte& w : e.spieler) {
-                    if (w.name != n) continue;
-                    ++w.trainings_erfasst;
-                    if (da) {
-                        ++w.trainings_teilgenommen;
-                        if (letzte4) ++w.teilgenommen_letzte4;
-                    }
-                }
-            }
+            sitzung_zaehlen(datei.sitzungen[static_cast<std::size_t>(s - 1)], datei.layout, false, S - s < 4, e.spieler);
         }
         for (SpielerSaisonwerte& w : e.spieler) {
             if (w.trainings_erfasst > 1)
@@ -209,18 +222,7 @@ void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOption
         if (!geplant.contains(tag.serial())) continue;
         const bool neu = von <= tag && tag <= bis;
         if (neu) ++e.einheiten_2wo;
-        for (const Beteiligungszeile& z : s.zeilen) {
-            const QString n = z.name();
-            const bool da = hat_teilgenommen(z, datei.layout);
-            for (SpielerSaisonwerte& w : e.spieler) {
-                if (w.name != n) continue;
-                ++w.trainings_erfasst;
-                if (da) {
-                    ++w.trainings_teilgenommen;
-                    if (neu) ++w.teilgenommen_letzte4;
-                }
-            }
-        }
+        sitzung_zaehlen(s, datei.layout, true, neu, e.spieler);
     }
     for (SpielerSaisonwerte& w : e.spieler) {
         if (w.trainings_erfasst > 0)
@@ -291,8 +293,7 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
     }
 
     if (o.beteiligung != Beteiligungsregel::Keine) {
-        if (e.trainingsdatei.isEmpty() ||
-            !in_beteiligungsordner(beteiligung_praefix(o.beteiligungsdatei) + e.trainingsdatei)) {
+        if (!beteiligungsdatei_vorhanden(o.beteiligungsdatei, e.trainingsdatei)) {
             e.beteiligungsdatei_fehlt = true;
         } else {
             std::optional<Beteiligungsdatei> datei;
@@ -442,7 +443,7 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
 
     const Datenbestand& ds = daten();
     const QString td = alsText(ds.aktuelle_auswahl.aktuelle_trainingsdatei);
-    if (td.isEmpty() || !in_beteiligungsordner(beteiligung_praefix(BeteiligungsLayout::Kodiert) + td)) {
+    if (!beteiligungsdatei_vorhanden(BeteiligungsLayout::Kodiert, td)) {
         fehlt_ = true;
     } else {
         std::optional<Beteiligungsdatei> datei;

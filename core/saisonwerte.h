@@ -132,6 +132,11 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
 // One player.
 SpielerSaisonwerte spieler_saisonwerte(const QString& name, const SaisonwerteOptionen& optionen = {});
 
+// True when the attendance file of the training file (coded: trainingsbeteiligung_<td>,
+// old: TDPWK_<td>) lies in \liga\trainingsbeteiligung under exactly that name, letter
+// case included; false for an empty or unusable training-file name.
+bool beteiligungsdatei_vorhanden(BeteiligungsLayout layout, const QString& td);
+
 // --- Age ---------------------------------------------------------------------------------
 
 // Completed years on `heute`: the year difference, one less before the birthday in the

@@ -218,7 +218,7 @@ void tauschordnen(std::vector<Zeile>& z, Schluessel schluessel) {
 
 QStringList spielerkader_a_zeichnen(PictureBox& b) {
     const AktuelleAuswahl& a = daten().aktuelle_auswahl;
-    if (!kodierte_datei_vorhanden(txt(a.aktuelle_trainingsdatei))) {
+    if (!beteiligungsdatei_vorhanden(BeteiligungsLayout::Kodiert, txt(a.aktuelle_trainingsdatei))) {
         msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, kTitelInfo);
         return {};
     }
