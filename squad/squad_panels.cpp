@@ -721,7 +721,9 @@ QStringList noten_aktuell_zeichnen(PictureBox& b) {
     if (!dateifehler_sammeln(fehler, [&] {
             const Liga liga = liga_lesen(liga_name);
             liga_kopf_aktualisieren(liga.saison, liga.teamanzahl, liga.anzahlSpieltage());
-            zeilen = notenschnitte_sammeln(spieler, liga_name, liga, mannschaft, {});
+            Notensammlung art;
+            art.soweit_lesbar = 500;
+            zeilen = notenschnitte_sammeln(spieler, liga_name, liga, mannschaft, art);
         }))
         zeilen.resize(static_cast<std::size_t>(spieler.size()));
 

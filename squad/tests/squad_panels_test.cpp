@@ -3,6 +3,7 @@
 #include "league/tests/ansichten_testhilfe.h"
 
 #include "core/beteiligung.h"
+#include "core/saisonwerte.h"
 #include "core/spieldatei.h"
 #include "core/spielliste.h"
 #include "core/store.h"
@@ -238,6 +239,89 @@ TEST_F(KaderAnsichtTest, JahresansichtMonateSpieltagUndLegende) {
     EXPECT_NEAR(unten / H, 1.078, 1e-3);
 }
 
+// A fixture of the own team on 7 Oct 2000 (match day 3) in the store, with a recorded
+// game of its key when given.
+void ligaspielImSpeicher(const QString& gegner, const QString& th, const QString& tg, const pwk::Spiel* erfasst) {
+    Datenbestand& ds = datenbestand();
+    ds.ligen_liste.ligen_anzahl = 1;
+    ds.ligen_liste.ligen_name.slot(1) = T(kLiga);
+    LigaSpieltage& l = ds.spieltage_daten.liga.slot(1);
+    l.spieltage = 3;
+    l.saison = T(QStringLiteral("2000/2001"));
+    l.spieltag.slot(3)[1] = {Item::date(Date::fromYmd(2000, 10, 7)), T(kTeam), T(gegner), T(th), T(tg)};
+    ds.spiele_daten.liga.slot(1).spiele_anzahl = erfasst ? 1 : 0;
+    if (erfasst) ds.spiele_daten.liga.slot(1).spiel.slot(1) = *erfasst;
+}
+
+TEST_F(KaderAnsichtTest, TagesmarkenZustandUndErgebnis) {
+    pwk::Spiel g;
+    g.schluessel = T(QStringLiteral("Die2000_(Heim)"));
+    g.aufstellung[1] = T(QStringLiteral("X"));
+    g.ereignisse = 1;
+    g.ereignis.slot(1) = {T(QStringLiteral("Auswechslungen")), T(QStringLiteral("X")), T(QStringLiteral("Y"))};
+    const Date tag = Date::fromYmd(2000, 10, 7);
+    const double W = bild().scaleWidth(), H = bild().scaleHeight(), g6 = H * 0.6 / 6, c = 0.4 * W / 31;
+    const auto zeichnen = [&](const QString& spieler) {
+        bild().clear();
+        saisonverlauf_tag_zeichnen(bild(), Tagesmarkendaten(spieler), tag, 4, 0.1, W, H, c, g6);
+    };
+    struct Fall {
+        const char* was;
+        QString th, tg;
+        bool erfasst;
+        QString spieler;
+        QColor ergebnis;
+        QColor zustand;  // invalid: no state box
+    };
+    const Fall faelle[] = {
+        {"10:9, Starter ausgewechselt", "10", "9", true, "X", RGB(0, 255, 0), kRot},
+        {"9:10, eingewechselt", "9", "10", true, "Y", kRot, RGB(255, 255, 0)},
+        {"offen, nicht erfasst", "", "3", false, "X", kWeiss, QColor()},
+    };
+    for (const Fall& f : faelle) {
+        ligaspielImSpeicher(QStringLiteral("Die"), f.th, f.tg, f.erfasst ? &g : nullptr);
+        zeichnen(f.spieler);
+        const double y0 = 0.4 * H + 3 * g6;
+        bool strip = false, zustand = false;
+        for (const ZeichenBefehl& z : bild().anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt) continue;
+            if (std::abs(z.p1.y() - (y0 + 0.7 * g6)) < 1e-6) strip = z.fuellFarbe == f.ergebnis;
+            if (std::abs(z.p2.y() - (y0 + 0.7 * g6 - 0.0001 * H)) < 1e-6) zustand = z.fuellFarbe == f.zustand;
+        }
+        EXPECT_TRUE(strip) << f.was;
+        EXPECT_EQ(zustand, f.zustand.isValid()) << f.was;
+        EXPECT_TRUE(hatText(QStringLiteral(" 3 "))) << f.was;
+    }
+    zeichnen(QString());
+    EXPECT_TRUE(bild().anzeigeliste().empty());
+}
+
+TEST_F(KaderAnsichtTest, SaisonverlaufZeichnetGespiegelteSitzungEinmal) {
+    kader(QStringList{QStringLiteral("X")});
+    schreiben(QStringLiteral("/temp/kalenderjahr"), RecordWriter().number(2000));
+    const Date tag = Date::fromYmd(2000, 10, 4);
+    Datenbestand& ds = datenbestand();
+    ds.trainingstage_liste.trainingstage_anzahl = 1;
+    ds.trainingstage_liste.trainingstage_datum.slot(1) = Item::date(tag);
+    Beteiligungssitzung s = neue_sitzung(tag, {QStringLiteral("X")});
+    Beteiligungsdatei d;
+    d.sitzungen.push_back(s);
+    beteiligung_schreiben(d, QStringLiteral("td"));
+    Beteiligungsdatei alt;
+    alt.layout = BeteiligungsLayout::Alt;
+    alt.sitzungen.push_back(als_alte_sitzung(s));
+    beteiligung_schreiben(alt, QStringLiteral("td"));
+    const QStringList fehler = saisonverlauf_zeichnen(bild(), QStringLiteral("X"));
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
+    int blau = 0;
+    const double g6 = bild().scaleHeight() * 0.6 / 6;
+    for (const ZeichenBefehl& z : bild().anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kBlau &&
+            std::abs(std::abs(z.p2.y() - z.p1.y()) - (0.5 * g6 - 0.0002 * bild().scaleHeight())) < 1e-6)
+            ++blau;
+    EXPECT_EQ(blau, 1);
+}
+
 TEST_F(KaderAnsichtTest, NotenAktuellSchnittUndOrdnung) {
     ligadateiSchreiben(kLiga, {kTeam, QStringLiteral("Die"), QStringLiteral("Sie"), QStringLiteral("Es")}, "2024/2025");
     spieltagSchreiben(kLiga, 1, {{kTeam, QStringLiteral("Die"), QString(), QString()}}, Date::fromYmd(2024, 8, 1),
@@ -260,6 +344,15 @@ TEST_F(KaderAnsichtTest, NotenAktuellSchnittUndOrdnung) {
     EXPECT_EQ(reihe.front(), QStringLiteral("D"));
     EXPECT_EQ(reihe.back(), QStringLiteral("A"));
     EXPECT_TRUE(hatText(QStringLiteral(" 1  ( 1 )")));
+
+    // A grade file shorter than its count is read as far as it goes.
+    RecordWriter kurz;
+    kurz.number(5);
+    kurz.line({T(QStringLiteral("A")), N(2), T(QString())});
+    kurz.line({T(QStringLiteral("A")), N(3), T(QString())});
+    schreiben(QStringLiteral("/liga/spiele/Noten_Die2024_(Heim)"), kurz);
+    noten_aktuell_zeichnen(bild());
+    EXPECT_TRUE(hatText(QStringLiteral(" 1,5  ( 2 )")));
 }
 
 }  // namespace
