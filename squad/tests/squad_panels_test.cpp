@@ -208,16 +208,25 @@ TEST_F(KaderAnsichtTest, KurzinfoOhneSpieldateiZeichnetUndNenntSie) {
     EXPECT_TRUE(hatText(QStringLiteral("Kurzinfo - Spieler")) || hatText(QStringLiteral("X")));
 }
 
-TEST_F(KaderAnsichtTest, JahresansichtMonateSpieltagUndLegende) {
-    kader(QStringList{QStringLiteral("X")});
-    schreiben(QStringLiteral("/temp/kalenderjahr"), RecordWriter().number(1999));
+// A fixture of the own team on 7 Oct 2000 (match day `tag`) in the store, with a
+// recorded game of its key when given.
+void ligaspielImSpeicher(const QString& gegner, const QString& th, const QString& tg, const pwk::Spiel* erfasst,
+                         int tag = 3) {
     Datenbestand& ds = datenbestand();
     ds.ligen_liste.ligen_anzahl = 1;
     ds.ligen_liste.ligen_name.slot(1) = T(kLiga);
     LigaSpieltage& l = ds.spieltage_daten.liga.slot(1);
-    l.spieltage = 12;
+    l.spieltage = tag;
     l.saison = T(QStringLiteral("2000/2001"));
-    l.spieltag.slot(12)[1] = {Item::date(Date::fromYmd(2000, 10, 7)), T(kTeam), T(QStringLiteral("Die")), T("10"), T("9")};
+    l.spieltag.slot(tag)[1] = {Item::date(Date::fromYmd(2000, 10, 7)), T(kTeam), T(gegner), T(th), T(tg)};
+    ds.spiele_daten.liga.slot(1).spiele_anzahl = erfasst ? 1 : 0;
+    if (erfasst) ds.spiele_daten.liga.slot(1).spiel.slot(1) = *erfasst;
+}
+
+TEST_F(KaderAnsichtTest, JahresansichtMonateSpieltagUndLegende) {
+    kader(QStringList{QStringLiteral("X")});
+    schreiben(QStringLiteral("/temp/kalenderjahr"), RecordWriter().number(1999));
+    ligaspielImSpeicher(QStringLiteral("Die"), QStringLiteral("10"), QStringLiteral("9"), nullptr, 12);
     hauptfenster().List1->addItem(QStringLiteral("X"));
     hauptfenster().List1->setText(QStringLiteral("X"));
     hauptfenster().ereignisAusloesen(Hauptereignis::Command17_Click);
@@ -237,20 +246,6 @@ TEST_F(KaderAnsichtTest, JahresansichtMonateSpieltagUndLegende) {
         }
     EXPECT_NEAR(oben / H, 1.0045, 1e-3);
     EXPECT_NEAR(unten / H, 1.078, 1e-3);
-}
-
-// A fixture of the own team on 7 Oct 2000 (match day 3) in the store, with a recorded
-// game of its key when given.
-void ligaspielImSpeicher(const QString& gegner, const QString& th, const QString& tg, const pwk::Spiel* erfasst) {
-    Datenbestand& ds = datenbestand();
-    ds.ligen_liste.ligen_anzahl = 1;
-    ds.ligen_liste.ligen_name.slot(1) = T(kLiga);
-    LigaSpieltage& l = ds.spieltage_daten.liga.slot(1);
-    l.spieltage = 3;
-    l.saison = T(QStringLiteral("2000/2001"));
-    l.spieltag.slot(3)[1] = {Item::date(Date::fromYmd(2000, 10, 7)), T(kTeam), T(gegner), T(th), T(tg)};
-    ds.spiele_daten.liga.slot(1).spiele_anzahl = erfasst ? 1 : 0;
-    if (erfasst) ds.spiele_daten.liga.slot(1).spiel.slot(1) = *erfasst;
 }
 
 TEST_F(KaderAnsichtTest, TagesmarkenZustandUndErgebnis) {
