@@ -151,6 +151,25 @@ TEST_F(SaisonwerteBerechnungTest, PositionenNachStartsGeordnetUndOhneZoneLeer) {
               (std::vector<Positionseintrag>{{"ST", 5}, {"IV", 3}}));
 }
 
+TEST_F(SaisonwerteBerechnungTest, GleicheStartzahlenBleibenWoDieTauschschritteSieLassen) {
+    // Zones A to F side by side; tactic "Tk" puts place 1 into zone k.
+    std::vector<Positionszone> z;
+    const QString codes = QStringLiteral("ABCDEF");
+    for (int k = 0; k < 6; ++k) {
+        z.push_back({codes.mid(k, 1), 0.1 * k, 0.0, 0.1 * k + 0.05, 1.0});
+        taktik_schreiben(QStringLiteral("T") + codes[k], {Taktikposition::bei(0.1 * k + 0.02, 0.5)});
+    }
+    zonen(z);
+    std::vector<Spieldatei> s;
+    for (QChar c : QStringLiteral("ABCDEFABEFF")) s.push_back(spiel({"X"}, {}, QStringLiteral("T") + c));
+    ligaspiele(s);
+    SaisonwerteOptionen o;
+    o.beteiligung = Beteiligungsregel::Keine;
+    o.positionsregel = Positionsregel::JedeZone;
+    EXPECT_EQ(spieler_saisonwerte(QStringLiteral("X"), o).positionen,
+              (std::vector<Positionseintrag>{{"F", 3}, {"A", 2}, {"E", 2}, {"B", 2}, {"C", 1}, {"D", 1}}));
+}
+
 TEST_F(SaisonwerteBerechnungTest, PokalUndFreundschaftUndDefekteDateien) {
     Spieldatei p = spiel({"X"}, {ereignis("Tor", "X", "", "X")});
     spieldatei_schreiben(QStringLiteral("Pokalspiele_P1"), p);

@@ -350,5 +350,32 @@ TEST_F(KaderAnsichtTest, NotenAktuellSchnittUndOrdnung) {
     EXPECT_TRUE(hatText(QStringLiteral(" 1,5  ( 2 )")));
 }
 
+TEST_F(KaderAnsichtTest, NotenAktuellDurchschnittUndBalken) {
+    const QStringList gegner{"Die", "Sie", "Es", "Wer"};
+    ligadateiSchreiben(kLiga, QStringList{kTeam} + gegner.mid(0, 3), "2024/2025");
+    const int codes[] = {2, 3, 3, 1};  // grades 1, 2, 2 and "KB"
+    for (int t = 1; t <= 6; ++t) {
+        std::vector<Begegnung> spiele;
+        if (t <= 4) {
+            spiele.push_back({kTeam, gegner[t - 1], QString(), QString()});
+            RecordWriter w;
+            w.number(1);
+            w.line({T(QStringLiteral("A")), N(codes[t - 1]), T(QString())});
+            schreiben(QStringLiteral("/liga/spiele/Noten_") + gegner[t - 1] + QStringLiteral("2024_(Heim)"), w);
+        }
+        spieltagSchreiben(kLiga, t, spiele, Date::fromYmd(2024, 8, t), QStringLiteral("x"));
+    }
+    kader(QStringList{"A"});
+    noten_aktuell_zeichnen(bild());
+    EXPECT_TRUE(hatText(QStringLiteral(" 1,67  ( 3 )")));
+    const double W = bild().scaleWidth(), s = 0.34 * W / 5;
+    bool balken = false;
+    for (const ZeichenBefehl& z : bild().anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kBlau &&
+            std::abs(z.p2.x() - (0.85 * W - 0.67 * s)) < 1e-6)
+            balken = true;
+    EXPECT_TRUE(balken);
+}
+
 }  // namespace
 }  // namespace pwk::test
