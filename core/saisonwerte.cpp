@@ -6,6 +6,7 @@
 #include "core/ligaspiele.h"
 #include "core/numbers.h"
 #include "core/paths.h"
+#include "core/record_cache.h"
 #include "core/spieldatei.h"
 #include "core/spielliste.h"
 #include "core/store.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace pwk {
@@ -159,6 +161,24 @@ bool beteiligungsdatei_vorhanden(BeteiligungsLayout layout, const QString& td) {
 
 namespace {
 
+// The parsed attendance file, kept while the file's cached content (core/record_cache.h)
+// stays the same object: the figures and the day marks of one drawing, and the drawings
+// after it, parse the 15 000 rows once. A changed file has new content and is parsed anew.
+std::shared_ptr<const Beteiligungsdatei> beteiligung_geteilt(BeteiligungsLayout layout, const QString& td) {
+    struct Eintrag {
+        std::weak_ptr<const Dateiinhalt> inhalt;
+        std::shared_ptr<const Beteiligungsdatei> datei;
+    };
+    static std::map<QString, Eintrag> behalten;
+    const QString real = beteiligungsdatei_pfad(layout, td);
+    const std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(real);
+    Eintrag& e = behalten[real];
+    if (inhalt && e.datei && e.inhalt.lock() == inhalt) return e.datei;
+    auto datei = std::make_shared<const Beteiligungsdatei>(beteiligung_datei_lesen(layout, real));
+    e = {inhalt, datei};
+    return datei;
+}
+
 bool hat_teilgenommen(const Beteiligungszeile& z, BeteiligungsLayout layout) {
     if (layout == BeteiligungsLayout::Kodiert) return z.anwesenheitscode() == 1;
     return item_text(z.anwesenheit) == kTeilgenommen;
@@ -296,10 +316,9 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
         if (!beteiligungsdatei_vorhanden(o.beteiligungsdatei, e.trainingsdatei)) {
             e.beteiligungsdatei_fehlt = true;
         } else {
-            std::optional<Beteiligungsdatei> datei;
-            if (dateifehler_sammeln(e.dateifehler, [&] {
-                    datei = beteiligung_lesen_gepuffert(o.beteiligungsdatei, e.trainingsdatei);
-                }))
+            std::shared_ptr<const Beteiligungsdatei> datei;
+            if (dateifehler_sammeln(e.dateifehler,
+                                    [&] { datei = beteiligung_geteilt(o.beteiligungsdatei, e.trainingsdatei); }))
                 beteiligung_zaehlen(*datei, o, e);
         }
     }
@@ -371,9 +390,8 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
         for (int i = 0; i < n; ++i) tdateien << item_text(r.next());
     });
     for (const QString& td : tdateien) {
-        std::optional<Beteiligungsdatei> datei;
-        if (!dateifehler_sammeln(t.dateifehler,
-                                 [&] { datei = beteiligung_lesen_gepuffert(BeteiligungsLayout::Alt, td); }))
+        std::shared_ptr<const Beteiligungsdatei> datei;
+        if (!dateifehler_sammeln(t.dateifehler, [&] { datei = beteiligung_geteilt(BeteiligungsLayout::Alt, td); }))
             continue;
         for (const Beteiligungssitzung& s : datei->sitzungen) {
             Saisontag* st = tag(s.tag());
@@ -446,9 +464,8 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
     if (!beteiligungsdatei_vorhanden(BeteiligungsLayout::Kodiert, td)) {
         fehlt_ = true;
     } else {
-        std::optional<Beteiligungsdatei> datei;
-        if (dateifehler_sammeln(dateifehler_,
-                                [&] { datei = beteiligung_lesen_gepuffert(BeteiligungsLayout::Kodiert, td); })) {
+        std::shared_ptr<const Beteiligungsdatei> datei;
+        if (dateifehler_sammeln(dateifehler_, [&] { datei = beteiligung_geteilt(BeteiligungsLayout::Kodiert, td); })) {
             for (const Beteiligungssitzung& s : datei->sitzungen) {
                 bool da = false;
                 for (const Beteiligungszeile& z : s.zeilen)
