@@ -3,8 +3,9 @@
 #include "core/paths.h"
 #include "core/record_cache.h"
 
-#include <climits>
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 
 namespace pwk {
@@ -58,7 +59,11 @@ int notencode(const Item& note) {
 
 QString notendatei_pfad(const QString& schluessel) { return pfad(QStringLiteral("/liga/spiele/Noten_"), schluessel); }
 
-Notendatei notendatei_lesen(const QString& schluessel) {
+namespace {
+
+// hoechstens < 0: the whole count or a fault; else at most that many records, as far as
+// the file goes.
+Notendatei notendatei_einlesen(const QString& schluessel, int hoechstens) {
     const QString datei = notendatei_pfad(schluessel);
     auto inhalt = dateiinhalt(datei);
     if (!inhalt) throw FileError::nichtLesbar(datei);
@@ -74,10 +79,28 @@ Notendatei notendatei_lesen(const QString& schluessel) {
         d.aeltere_form = true;
         r = Dateileser(inhalt, datei);
     }
+    if (hoechstens >= 0) {
+        for (int i = 0; i < n && i < hoechstens; ++i) {
+            try {
+                d.zeilen.push_back(zeileLesen(r));
+            } catch (const FileError&) {
+                break;  // a short file: the records read so far
+            }
+        }
+        return d;
+    }
     anzahl_pruefen(r, -1, n, 1, INT_MAX);
     d.zeilen.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) d.zeilen.push_back(zeileLesen(r));
     return d;
+}
+
+}  // namespace
+
+Notendatei notendatei_lesen(const QString& schluessel) { return notendatei_einlesen(schluessel, -1); }
+
+Notendatei notendatei_lesen_soweit(const QString& schluessel, int hoechstens) {
+    return notendatei_einlesen(schluessel, std::max(hoechstens, 0));
 }
 
 std::vector<Spielernote> noten_des_spiels(const QString& schluessel) {

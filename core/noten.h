@@ -45,6 +45,10 @@ QString notendatei_pfad(const QString& schluessel);
 // Reads the grade file by the layout rule above. Throws FileError when it is missing, ends
 // early or is damaged, PathError for an unusable key.
 Notendatei notendatei_lesen(const QString& schluessel);
+// The same, but a file shorter than its count (or than 25 records in the older layout)
+// gives the whole records it holds, and at most `hoechstens` records are read. Throws
+// FileError only when the file is missing or empty, or its count is negative.
+Notendatei notendatei_lesen_soweit(const QString& schluessel, int hoechstens);
 // The grade of each player in the file, by exact name: the last record with a grade wins;
 // records without a grade are skipped. Missing or damaged files give no grades.
 struct Spielernote {

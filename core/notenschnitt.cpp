@@ -27,6 +27,7 @@ std::optional<Notendatei> gezaehlte_datei(const QString& schluessel, const Noten
     }
     if (!QFileInfo(notendatei_pfad(schluessel)).isFile()) return std::nullopt;
     try {
+        if (art.soweit_lesbar > 0) return notendatei_lesen_soweit(schluessel, art.soweit_lesbar);
         return notendatei_lesen(schluessel);
     } catch (const PwkFehler&) {
         return std::nullopt;

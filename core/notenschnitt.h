@@ -25,6 +25,9 @@ struct Notensammlung {
     // file that is missing or damaged throws FileError. Otherwise a game counts when its
     // grade file exists; a damaged one adds nothing.
     bool nur_aus_index = false;
+    // Without the index: a grade file is read as far as it goes, at most this many records
+    // (0: a damaged file adds nothing).
+    int soweit_lesbar = 0;
     // The rows are padded with empty names up to this number (their order among equal
     // averages follows from it).
     int mindest_zeilen = 0;

@@ -8,6 +8,7 @@
 #include "squad/player_details.h"
 #include "squad/player_record_view.h"
 #include "squad/squad_editor.h"
+#include "squad/squad_panels.h"
 
 namespace pwk {
 
@@ -20,8 +21,12 @@ void kader_formulare_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::SpielerDetails_Click, [] { oeffnen<Form91>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Passnummern_Click, [] { oeffnen<Form51>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Command8_Click, [] { alle_adressen_anzeigen(); });
+    kader_ansichten_registrieren();
 }
 
-void kader_zuruecksetzen() { liga_zuruecksetzen(); }
+void kader_zuruecksetzen() {
+    liga_zuruecksetzen();
+    kader_ansichten_zuruecksetzen();
+}
 
 }  // namespace pwk

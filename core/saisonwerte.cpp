@@ -1,0 +1,540 @@
+#include "core/saisonwerte.h"
+
+#include "core/exchange_sort.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/kader.h"
+#include "core/ligaspiele.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "core/record_cache.h"
+#include "core/spieldatei.h"
+#include "core/spielliste.h"
+#include "core/store.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace pwk {
+
+namespace {
+
+const QString kBeteiligungsordner = QStringLiteral("\\liga\\trainingsbeteiligung\\");
+const QString kKarten = QStringLiteral("Karten");
+const QString kTeilgenommen = QStringLiteral("teilgenommen");
+
+// The game figures of one game for one player (the same steps for every competition).
+void spiel_zaehlen(const Spieldatei& s, const QString& name, Spielwerte& w) {
+    bool aufgestellt = false;
+    for (const QString& a : s.aufstellung)
+        if (a == name) {
+            ++w.spiele;
+            aufgestellt = true;
+        }
+    bool behandelt = false;
+    for (const Spielereignis& e : s.ereignisse) {
+        if (e.art == kEreignisWechsel) {
+            if (e.angabe[1] == name) {
+                ++w.eingewechselt;
+                if (!behandelt && !aufgestellt) ++w.spiele;
+                behandelt = true;
+            }
+            if (e.angabe[0] == name) {
+                ++w.ausgewechselt;
+                behandelt = true;
+            }
+        } else if (e.art == kEreignisTor) {
+            if (e.angabe[0] == name) ++w.tore;
+            if (e.angabe[2] == name) ++w.vorlagen;
+        }
+    }
+}
+
+void karten_zaehlen(const Spieldatei& s, SpielerSaisonwerte& w) {
+    for (const Spielereignis& e : s.ereignisse) {
+        if (e.art != kKarten || e.angabe[1] != w.name) continue;
+        if (e.angabe[0] == QStringLiteral("Gelb")) ++w.liga_gelb;
+        if (e.angabe[0] == QStringLiteral("Gelb/Rot")) ++w.liga_gelb_rot;
+        if (e.angabe[0] == QStringLiteral("Rot")) ++w.liga_rot;
+    }
+}
+
+void position_zaehlen(std::vector<Positionseintrag>& liste, const QString& code) {
+    for (Positionseintrag& p : liste)
+        if (p.code == code) {
+            ++p.starts;
+            return;
+        }
+    liste.push_back({code, 1});
+}
+
+void positionen_ordnen(std::vector<Positionseintrag>& p) {
+    tauschsortieren(
+        0, static_cast<int>(p.size()) - 1, Tauschschleife::Voll,
+        [&](int i, int j) { return p[static_cast<std::size_t>(i)].starts > p[static_cast<std::size_t>(j)].starts; },
+        [&](int i, int j) { std::swap(p[static_cast<std::size_t>(i)], p[static_cast<std::size_t>(j)]); });
+}
+
+// The tactics of one computation, each file read once.
+class Taktiken {
+public:
+    explicit Taktiken(QStringList& dateifehler) : fehler_(dateifehler) {}
+    // The positions of the tactic; none for an empty name or a file that cannot be read
+    // (named once).
+    const std::vector<Taktikposition>* holen(const QString& name) {
+        if (name.isEmpty()) return nullptr;
+        auto it = cache_.find(name);
+        if (it == cache_.end()) {
+            std::optional<std::vector<Taktikposition>> p;
+            dateifehler_sammeln(fehler_, [&] { p = taktik_lesen(name); });
+            it = cache_.emplace(name, std::move(p)).first;
+        }
+        return it->second ? &*it->second : nullptr;
+    }
+
+private:
+    QStringList& fehler_;
+    std::map<QString, std::optional<std::vector<Taktikposition>>> cache_;
+};
+
+void positionen_eines_spiels(const Spieldatei& s, const std::vector<Positionszone>& zonen, Positionsregel regel,
+                             Taktiken& taktiken, SpielerSaisonwerte& w) {
+    int platz = 0;
+    for (int k = 0; k < kAufstellungGroesse; ++k)
+        if (s.aufstellung[static_cast<std::size_t>(k)] == w.name) platz = k + 1;
+    if (platz == 0) return;
+    const std::vector<Taktikposition>* t = taktiken.holen(s.taktik);
+    // No tactic, or a place beyond its positions: no position for this start.
+    if (!t || platz > static_cast<int>(t->size())) return;
+    const Taktikposition& pos = (*t)[static_cast<std::size_t>(platz - 1)];
+    if (regel == Positionsregel::LetzteZone) {
+        position_zaehlen(w.positionen, zone_von(zonen, pos.x, pos.y));
+        return;
+    }
+    for (const Positionszone& z : zonen)
+        if (z.x1 <= pos.x && pos.x <= z.x2 && z.y1 <= pos.y && pos.y <= z.y2) position_zaehlen(w.positionen, z.code);
+}
+
+// The keys of a competition's list; a missing list has no games and is no fault.
+QStringList schluessel_der_liste(SpielArt art, const QString& liga, QStringList& dateifehler) {
+    QStringList schluessel;
+    dateifehler_sammeln(dateifehler, [&] {
+        if (art == SpielArt::Ligaspiele) {
+            schluessel = ligaspiel_schluessel(liga);
+            return;
+        }
+        if (!QFileInfo(spielliste_pfad(art, liga)).isFile()) return;
+        for (const SpielEintrag& e : spielliste_lesen(art, liga)) schluessel << e.schluessel;
+    });
+    return schluessel;
+}
+
+void spiele_durchgehen(SpielArt art, const QStringList& schluessel, QStringList& dateifehler,
+                       const std::function<void(const Spieldatei&)>& schritt) {
+    for (const QString& key : schluessel) {
+        std::optional<Spieldatei> s;
+        if (dateifehler_sammeln(dateifehler, [&] { s = spieldatei_lesen(spieldatei_praefix(art) + key); })) schritt(*s);
+    }
+}
+
+// True when the folder of the attendance files holds the file under exactly this name,
+// letter case included (the path lookup finds names in any case).
+bool in_beteiligungsordner(const QString& dateiname) {
+    if (!nameIstSicher(dateiname)) return false;
+    const QFileInfo info(pfad(kBeteiligungsordner, dateiname));
+    return info.isFile() && info.fileName() == dateiname;
+}
+
+QString beteiligung_praefix(BeteiligungsLayout layout) {
+    return layout == BeteiligungsLayout::Kodiert ? QStringLiteral("trainingsbeteiligung_") : QStringLiteral("TDPWK_");
+}
+
+}  // namespace
+
+bool beteiligungsdatei_vorhanden(BeteiligungsLayout layout, const QString& td) {
+    return !td.isEmpty() && in_beteiligungsordner(beteiligung_praefix(layout) + td);
+}
+
+namespace {
+
+// The parsed attendance file, kept while the file's cached content (core/record_cache.h)
+// stays the same object: the figures and the day marks of one drawing, and the drawings
+// after it, parse the 15 000 rows once. A changed file has new content and is parsed anew.
+std::shared_ptr<const Beteiligungsdatei> beteiligung_geteilt(BeteiligungsLayout layout, const QString& td) {
+    struct Eintrag {
+        std::weak_ptr<const Dateiinhalt> inhalt;
+        std::shared_ptr<const Beteiligungsdatei> datei;
+    };
+    static std::map<QString, Eintrag> behalten;
+    const QString real = beteiligungsdatei_pfad(layout, td);
+    const std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(real);
+    Eintrag& e = behalten[real];
+    if (inhalt && e.datei && e.inhalt.lock() == inhalt) return e.datei;
+    auto datei = std::make_shared<const Beteiligungsdatei>(beteiligung_datei_lesen(layout, real));
+    e = {inhalt, datei};
+    return datei;
+}
+
+bool hat_teilgenommen(const Beteiligungszeile& z, BeteiligungsLayout layout) {
+    if (layout == BeteiligungsLayout::Kodiert) return z.anwesenheitscode() == 1;
+    return item_text(z.anwesenheit) == kTeilgenommen;
+}
+
+std::vector<Date> geplante_tage_aus_speicher() {
+    std::vector<Date> tage;
+    const TrainingstageListe& t = daten().trainingstage_liste;
+    for (int i = 1; i <= t.trainingstage_anzahl; ++i) {
+        const Item& d = t.trainingstage_datum[i];
+        try {
+            if (!d.isEmpty()) tage.push_back(d.toDate());
+        } catch (const std::exception&) {
+            // A planned day that is no date plans nothing.
+        }
+    }
+    return tage;
+}
+
+// One session's rows for every name: listed, attended, and attended in the rule's second
+// window (the last four sessions, or the recent days).
+void sitzung_zaehlen(const Beteiligungssitzung& s, BeteiligungsLayout layout, bool leere_namen, bool zweites_fenster,
+                     std::vector<SpielerSaisonwerte>& spieler) {
+    for (const Beteiligungszeile& z : s.zeilen) {
+        const QString n = z.name();
+        if (n.isEmpty() && !leere_namen) continue;
+        const bool da = hat_teilgenommen(z, layout);
+        for (SpielerSaisonwerte& w : spieler) {
+            if (w.name != n) continue;
+            ++w.trainings_erfasst;
+            if (da) {
+                ++w.trainings_teilgenommen;
+                if (zweites_fenster) ++w.teilgenommen_letzte4;
+            }
+        }
+    }
+}
+
+void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOptionen& o, Saisonergebnis& e) {
+    const int S = static_cast<int>(datei.sitzungen.size());
+    if (o.beteiligung == Beteiligungsregel::LetzteVierSitzungen) {
+        for (int s = 1; s <= S; ++s) {
+            sitzung_zaehlen(datei.sitzungen[static_cast<std::size_t>(s - 1)], datei.layout, false, S - s < 4, e.spieler);
+        }
+        for (SpielerSaisonwerte& w : e.spieler) {
+            if (w.trainings_erfasst > 1)
+                w.beteiligung_prozent = rundeGerade(100.0 * w.trainings_teilgenommen / w.trainings_erfasst, 2);
+            if (S > 4) w.beteiligung_prozent_letzte4 = rundeGerade(100.0 * w.teilgenommen_letzte4 / 4.0, 2);
+        }
+        return;
+    }
+    // Planned days: every date once, however often the list holds it.
+    std::vector<Date> tage = o.trainingstage ? *o.trainingstage : geplante_tage_aus_speicher();
+    QSet<int> geplant;
+    for (const Date& d : tage) geplant.insert(d.serial());
+    const Date heute = pwk::heute();
+    const Date von = heute.addDays(-14);
+    const Date bis = heute.addDays(1);
+    for (const Beteiligungssitzung& s : datei.sitzungen) {
+        const Date tag = s.tag();
+        if (!geplant.contains(tag.serial())) continue;
+        const bool neu = von <= tag && tag <= bis;
+        if (neu) ++e.einheiten_2wo;
+        sitzung_zaehlen(s, datei.layout, true, neu, e.spieler);
+    }
+    for (SpielerSaisonwerte& w : e.spieler) {
+        if (w.trainings_erfasst > 0)
+            w.beteiligung_prozent = rundeGerade(static_cast<double>(w.trainings_teilgenommen) / w.trainings_erfasst, 4);
+        if (e.einheiten_2wo > 0)
+            w.beteiligung_prozent_letzte4 = rundeGerade(static_cast<double>(w.teilgenommen_letzte4) / e.einheiten_2wo, 4);
+    }
+}
+
+QString alsText(const Item& i) { return item_text(i); }
+
+}  // namespace
+
+std::array<int, 10> SpielerSaisonwerte::zehn_werte() const {
+    return {pokal.spiele,        pokal.eingewechselt,        pokal.ausgewechselt,        pokal.tore,        pokal.vorlagen,
+            freundschaft.spiele, freundschaft.eingewechselt, freundschaft.ausgewechselt, freundschaft.tore, freundschaft.vorlagen};
+}
+
+Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOptionen& o) {
+    Saisonergebnis e;
+    for (const QString& n : namen) {
+        SpielerSaisonwerte w;
+        w.name = n;
+        e.spieler.push_back(std::move(w));
+    }
+    const AktuelleAuswahl& a = daten().aktuelle_auswahl;
+    if (o.auswahl_neu_lesen) {
+        dateifehler_sammeln(e.dateifehler, [&] {
+            e.liga = dateien::aktuelle_liga_lesen();
+            e.mannschaft = dateien::aktuelle_mannschaft_lesen();
+            e.kader = dateien::aktueller_kader_lesen();
+        });
+    } else {
+        e.liga = alsText(a.aktuelle_liga);
+        e.mannschaft = alsText(a.aktuelle_mannschaft);
+        e.kader = alsText(a.aktueller_kader);
+    }
+    e.trainingsdatei = alsText(a.aktuelle_trainingsdatei);
+
+    if (!e.liga.isEmpty()) {
+        if (o.liga) {
+            std::vector<Positionszone> zonen;
+            if (o.positionen) {
+                if (o.zonen)
+                    zonen = *o.zonen;
+                else
+                    dateifehler_sammeln(e.dateifehler, [&] { zonen = taktikzonen_lesen(); });
+            }
+            Taktiken taktiken(e.dateifehler);
+            const QStringList keys = schluessel_der_liste(SpielArt::Ligaspiele, e.liga, e.dateifehler);
+            spiele_durchgehen(SpielArt::Ligaspiele, keys, e.dateifehler, [&](const Spieldatei& s) {
+                for (SpielerSaisonwerte& w : e.spieler) {
+                    spiel_zaehlen(s, w.name, w.liga);
+                    if (o.karten) karten_zaehlen(s, w);
+                    if (o.positionen) positionen_eines_spiels(s, zonen, o.positionsregel, taktiken, w);
+                }
+            });
+            for (SpielerSaisonwerte& w : e.spieler) positionen_ordnen(w.positionen);
+        }
+        const auto wettbewerb = [&](SpielArt art, Spielwerte SpielerSaisonwerte::* feld) {
+            const QStringList keys = schluessel_der_liste(art, e.liga, e.dateifehler);
+            spiele_durchgehen(art, keys, e.dateifehler, [&](const Spieldatei& s) {
+                for (SpielerSaisonwerte& w : e.spieler) spiel_zaehlen(s, w.name, w.*feld);
+            });
+        };
+        if (o.pokal) wettbewerb(SpielArt::Pokalspiele, &SpielerSaisonwerte::pokal);
+        if (o.freundschaft) wettbewerb(SpielArt::Freundschaftsspiele, &SpielerSaisonwerte::freundschaft);
+    }
+
+    if (o.beteiligung != Beteiligungsregel::Keine) {
+        if (!beteiligungsdatei_vorhanden(o.beteiligungsdatei, e.trainingsdatei)) {
+            e.beteiligungsdatei_fehlt = true;
+        } else {
+            std::shared_ptr<const Beteiligungsdatei> datei;
+            if (dateifehler_sammeln(e.dateifehler,
+                                    [&] { datei = beteiligung_geteilt(o.beteiligungsdatei, e.trainingsdatei); }))
+                beteiligung_zaehlen(*datei, o, e);
+        }
+    }
+    return e;
+}
+
+SpielerSaisonwerte spieler_saisonwerte(const QString& name, const SaisonwerteOptionen& o) {
+    return spieler_saisonwerte(QStringList{name}, o).spieler.front();
+}
+
+// --- Age -------------------------------------------------------------------------------------
+
+int alter_in_jahren(const Date& g, const Date& heute) {
+    int alter = heute.year() - g.year();
+    if (g.month() > heute.month() || (g.month() == heute.month() && g.day() > heute.day())) --alter;
+    return alter;
+}
+
+std::optional<Date> geburtstag_lesen(const Item& g) {
+    if (g.isDate()) return g.toDate();
+    if (g.isText()) return Date::parseGerman(g.toText());
+    return std::nullopt;
+}
+
+std::optional<int> alter_in_jahren(const Item& g, const Date& heute) {
+    const auto d = geburtstag_lesen(g);
+    if (!d) return std::nullopt;
+    return alter_in_jahren(*d, heute);
+}
+
+// --- Year view ---------------------------------------------------------------------------------
+
+int saisonjahr_begrenzen(int jahr, const Date& heute) { return std::clamp(jahr, 2000, heute.year() + 1); }
+
+std::optional<int> kalenderjahr_lesen() {
+    try {
+        RecordReader r = readRecords(pfad(QStringLiteral("/temp/kalenderjahr")));
+        const Item& i = r.next();
+        if (i.isEmpty()) return std::nullopt;
+        const double v = i.toNumber();
+        if (v != static_cast<double>(static_cast<int>(v))) return std::nullopt;
+        return static_cast<int>(v);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+const Saisontag* Saisontabelle::tag(const Date& d) const {
+    if (tage.empty()) return nullptr;
+    const int i = d.serial() - tage.front().datum.serial();
+    if (i < 0 || i >= static_cast<int>(tage.size())) return nullptr;
+    return &tage[static_cast<std::size_t>(i)];
+}
+
+Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, const QStringList& ligen) {
+    Saisontabelle t;
+    t.saisonjahr = saisonjahr;
+    const Date start = Date::fromYmd(saisonjahr, 7, 1);
+    t.tage.resize(kSaisontage);
+    for (int i = 0; i < kSaisontage; ++i) t.tage[static_cast<std::size_t>(i)].datum = start.addDays(i);
+    const auto tag = [&](const Date& d) -> Saisontag* { return const_cast<Saisontag*>(t.tag(d)); };
+    const bool mit_spieler = !spieler.isEmpty();
+
+    // Old attendance files of every training file.
+    QStringList tdateien;
+    dateifehler_sammeln(t.dateifehler, [&] {
+        RecordReader r = readRecords(pfad(kBeteiligungsordner + QStringLiteral("Tdateien")));
+        const int n = anzahl_lesen(r);
+        for (int i = 0; i < n; ++i) tdateien << item_text(r.next());
+    });
+    for (const QString& td : tdateien) {
+        std::shared_ptr<const Beteiligungsdatei> datei;
+        if (!dateifehler_sammeln(t.dateifehler, [&] { datei = beteiligung_geteilt(BeteiligungsLayout::Alt, td); }))
+            continue;
+        for (const Beteiligungssitzung& s : datei->sitzungen) {
+            Saisontag* st = tag(s.tag());
+            if (!st) continue;
+            st->training = true;
+            if (!mit_spieler) continue;
+            for (const Beteiligungszeile& z : s.zeilen) {
+                if (z.name() != spieler) continue;
+                const QString wort = item_text(z.anwesenheit);
+                if (wort == kTeilgenommen) st->zustand = 1;
+                if (wort == QStringLiteral("verhindert")) st->zustand = 2;
+                if (wort == QStringLiteral("krank")) st->zustand = 3;
+                if (wort == QStringLiteral("verletzt")) st->zustand = 4;
+            }
+        }
+    }
+
+    // Cup and friendly games of every league.
+    const auto spiele = [&](SpielArt art, bool Saisontag::* marke, int Saisontag::* teil, int Saisontag::* tore) {
+        for (const QString& liga : ligen) {
+            std::vector<SpielEintrag> liste;
+            if (!dateifehler_sammeln(t.dateifehler, [&] { liste = spielliste_lesen(art, liga); })) continue;
+            for (const SpielEintrag& e : liste) {
+                Date d;
+                try {
+                    d = e.datum.toDate();
+                } catch (const std::exception&) {
+                    continue;  // an entry without a date marks no day
+                }
+                if (Saisontag* st = tag(d)) st->*marke = true;
+            }
+            for (const SpielEintrag& e : liste) {
+                std::optional<Spieldatei> s;
+                if (!dateifehler_sammeln(t.dateifehler,
+                                         [&] { s = spieldatei_lesen(spieldatei_praefix(art) + e.schluessel); }))
+                    continue;
+                Saisontag* st = nullptr;
+                try {
+                    st = tag(e.datum.toDate());
+                } catch (const std::exception&) {
+                }
+                if (!st || !mit_spieler) continue;
+                for (const QString& a : s->aufstellung)
+                    if (a == spieler) st->*teil = 1;
+                for (const Spielereignis& ev : s->ereignisse) {
+                    if (ev.art == kEreignisWechsel) {
+                        if (ev.angabe[0] == spieler) st->*teil = 2;
+                        if (ev.angabe[1] == spieler) st->*teil = 3;
+                    } else if (ev.art == kEreignisTor && ev.angabe[0] == spieler) {
+                        ++(st->*tore);
+                    }
+                }
+            }
+        }
+    };
+    spiele(SpielArt::Pokalspiele, &Saisontag::pokalspiel, &Saisontag::pokal_teil, &Saisontag::pokal_tore);
+    spiele(SpielArt::Freundschaftsspiele, &Saisontag::freundschaftsspiel, &Saisontag::freundschaft_teil,
+           &Saisontag::freundschaft_tore);
+    return t;
+}
+
+// --- Day marks -------------------------------------------------------------------------------
+
+Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
+    if (spieler.isEmpty()) return;
+    for (const Date& d : geplante_tage_aus_speicher()) geplant_.insert(d.serial(), true);
+
+    const Datenbestand& ds = daten();
+    const QString td = alsText(ds.aktuelle_auswahl.aktuelle_trainingsdatei);
+    if (!beteiligungsdatei_vorhanden(BeteiligungsLayout::Kodiert, td)) {
+        fehlt_ = true;
+    } else {
+        std::shared_ptr<const Beteiligungsdatei> datei;
+        if (dateifehler_sammeln(dateifehler_, [&] { datei = beteiligung_geteilt(BeteiligungsLayout::Kodiert, td); })) {
+            for (const Beteiligungssitzung& s : datei->sitzungen) {
+                bool da = false;
+                for (const Beteiligungszeile& z : s.zeilen)
+                    if (z.name() == spieler && z.anwesenheitscode() == 1) da = true;
+                sitzungen_[s.tag().serial()].push_back(da);
+            }
+        }
+    }
+
+    // The own team's fixtures of every stored league, and its recorded games.
+    const QString mannschaft = alsText(ds.aktuelle_auswahl.aktuelle_mannschaft);
+    const SpieltageDaten& sd = ds.spieltage_daten;
+    const SpieleDaten& sp = ds.spiele_daten;
+    for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
+        const QString saison = alsText(sd.saison_je_liga(l)).left(4);
+        for (int tagnr = 1; tagnr <= sd.spieltage_je_liga(l); ++tagnr) {
+            for (int z = 1; z <= kZeilenJeSpieltag; ++z) {
+                const PaarungImSpeicher& p = sd.paarung(l, tagnr, z);
+                MannschaftsSpiel m;
+                m.heim = alsText(p.heim);
+                m.gast = alsText(p.gast);
+                m.tore_heim = alsText(p.tore_heim);
+                m.tore_gast = alsText(p.tore_gast);
+                QString key;
+                if (m.heim == mannschaft)
+                    key = spielschluessel(m.gast, saison, true);
+                else if (m.gast == mannschaft)
+                    key = spielschluessel(m.heim, saison, false);
+                else
+                    continue;
+                Date datum;
+                try {
+                    datum = p.datum.toDate();
+                } catch (const std::exception&) {
+                    continue;
+                }
+                TagesLigaspiel g;
+                g.spieltag = tagnr;
+                g.ausgang = m.tore_heim.isEmpty() ? Spielausgang::Offen : spielausgang(m, mannschaft);
+                for (int s = 1; s <= sp.spiele_anzahl(l); ++s) {
+                    const Spiel& spiel = sp.spiel(l, s);
+                    if (alsText(spiel.schluessel) != key) continue;
+                    g.erfasst = true;
+                    for (int k = 1; k <= kAufstellungGroesse; ++k)
+                        if (alsText(spiel.aufstellung[static_cast<std::size_t>(k)]) == spieler) g.aufgestellt = true;
+                    for (int e = 1; e <= spiel.ereignisse; ++e) {
+                        const Ereignis& ev = spiel.ereignis[e];
+                        const QString art = alsText(ev.art);
+                        if (art == kEreignisWechsel) {
+                            if (alsText(ev.text1) == spieler) g.ausgewechselt = true;
+                            if (alsText(ev.text2) == spieler) g.eingewechselt = true;
+                        } else if (art == kEreignisTor && alsText(ev.text1) == spieler) {
+                            ++g.tore;
+                        }
+                    }
+                }
+                spiele_[datum.serial()].push_back(g);
+            }
+        }
+    }
+}
+
+Tagesmarken Tagesmarkendaten::marken(const Date& tag) const {
+    Tagesmarken m;
+    if (spieler_.isEmpty()) return m;
+    m.geplant = geplant_.contains(tag.serial());
+    if (m.geplant) m.sitzungen = sitzungen_.value(tag.serial());
+    m.ligaspiele = spiele_.value(tag.serial());
+    return m;
+}
+
+}  // namespace pwk

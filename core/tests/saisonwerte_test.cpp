@@ -1,0 +1,358 @@
+// The season figures of players: games, substitutions, goals, cards, positions and the two
+// attendance rules; the age; the year view's day table and day marks.
+#include "core/saisonwerte.h"
+
+#include "core/beteiligung.h"
+#include "core/spieldatei.h"
+#include "core/spielliste.h"
+#include "core/store.h"
+#include "core/taktik.h"
+#include "core/tests/liga_testdaten.h"
+#include "core/tests/testhilfe.h"
+
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using test::N;
+using test::T;
+
+const QString kLiga = QStringLiteral("Kreisliga");
+
+Spielereignis ereignis(const QString& art, const QString& t1, const QString& t2 = QString(),
+                       const QString& t3 = QString()) {
+    Spielereignis e = Spielereignis::neu(art);
+    e.angabe[0] = t1;
+    e.angabe[1] = t2;
+    e.angabe[2] = t3;
+    return e;
+}
+
+Spieldatei spiel(const QStringList& aufstellung, std::vector<Spielereignis> ereignisse,
+                 const QString& taktik = QStringLiteral("T")) {
+    Spieldatei s = Spieldatei::neu(QStringLiteral("Gegner"));
+    for (int k = 0; k < aufstellung.size() && k < kAufstellungGroesse; ++k)
+        s.aufstellung[static_cast<std::size_t>(k)] = aufstellung[k];
+    s.ereignisse = std::move(ereignisse);
+    s.taktik = taktik;
+    return s;
+}
+
+class SaisonwerteBerechnungTest : public test::ArbeitsordnerTest {
+protected:
+    void SetUp() override {
+        test::ArbeitsordnerTest::SetUp();
+        datenbestand_zuruecksetzen();
+        ASSERT_TRUE(test::datenordnerAnlegen(kLiga, QStringLiteral("Wir")));
+        datenbestand().aktuelle_auswahl.aktuelle_trainingsdatei = Item::text(QStringLiteral("td"));
+        // Every place of the tactic "T" stands at (0.3, 0.7): on the border of LV and IV.
+        taktik_schreiben(QStringLiteral("T"), std::vector<Taktikposition>(11, Taktikposition::bei(0.3, 0.7)));
+        zonen({{"LV", 0.0, 0.6, 0.3, 0.8}, {"IV", 0.3, 0.6, 0.7, 0.8}, {"ST", 0.3, 0.0, 0.7, 0.2}});
+    }
+    void TearDown() override {
+        Clock::install(nullptr);
+        datenbestand_zuruecksetzen();
+        test::ArbeitsordnerTest::TearDown();
+    }
+    static void zonen(const std::vector<Positionszone>& z) {
+        RecordWriter w;
+        w.number(static_cast<double>(z.size()));
+        for (const Positionszone& p : z) w.line({T(p.code), N(p.x1), N(p.y1), N(p.x2), N(p.y2)});
+        test::schreiben(QStringLiteral("\\liga\\taktiken\\taktiken_pos.txt"), w);
+    }
+    static void ligaspiele(const std::vector<Spieldatei>& spiele) {
+        QStringList keys;
+        for (std::size_t i = 0; i < spiele.size(); ++i) {
+            const QString key = QStringLiteral("G%1").arg(i);
+            spieldatei_schreiben(QStringLiteral("SP106_") + key, spiele[i]);
+            keys << key;
+        }
+        test::schreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + kLiga, test::namensliste(keys));
+    }
+    static void sitzungen(const std::vector<std::pair<Date, std::vector<std::pair<QString, int>>>>& s,
+                          BeteiligungsLayout layout = BeteiligungsLayout::Kodiert) {
+        Beteiligungsdatei d;
+        d.layout = layout;
+        for (const auto& [tag, zeilen] : s) {
+            Beteiligungssitzung b = neue_sitzung(tag, {});
+            for (std::size_t k = 0; k < zeilen.size(); ++k) {
+                b.zeilen[k].spieler = Item::text(zeilen[k].first);
+                b.zeilen[k].anwesenheit = Item::number(zeilen[k].second);
+            }
+            if (layout == BeteiligungsLayout::Alt) b = als_alte_sitzung(b);
+            d.sitzungen.push_back(b);
+        }
+        beteiligung_schreiben(d, QStringLiteral("td"));
+    }
+};
+
+TEST_F(SaisonwerteBerechnungTest, LigaspielePositionenUndKarten) {
+    const QString A = QStringLiteral("Ali"), B = QStringLiteral("Ben"), C = QStringLiteral("Cem"),
+                  D = QStringLiteral("Dan"), E = QStringLiteral("Eva");
+    ligaspiele({
+        // Ali in two places: 2 games, and the later place's position.
+        spiel({A, A, B}, {ereignis("Auswechslungen", B, C), ereignis("Tor", D, "", D), ereignis("Gegentor", A),
+                          ereignis("Karten", "Gelb", B), ereignis("Karten", "gelb", B), ereignis("Karten", "Rot", B)}),
+        // Cem outside: on, off, on = 1 game, 2 on, 1 off. Dan: off, then on = no game.
+        spiel({A}, {ereignis("Auswechslungen", E, C), ereignis("Auswechslungen", C, E), ereignis("Auswechslungen", E, C),
+                     ereignis("Auswechslungen", D, E), ereignis("Auswechslungen", E, D)}),
+        // No tactic: no position, the goal counts.
+        spiel({A}, {ereignis("Tor", A), ereignis("Karten", "Gelb/Rot", A)}, QString()),
+    });
+    SaisonwerteOptionen o;
+    o.karten = true;
+    o.pokal = o.freundschaft = false;
+    o.beteiligung = Beteiligungsregel::Keine;
+    const Saisonergebnis e = spieler_saisonwerte(QStringList{A, B, C, D}, o);
+    ASSERT_EQ(e.spieler.size(), 4u);
+    EXPECT_TRUE(e.dateifehler.isEmpty()) << e.dateifehler.join(u'|').toStdString();
+    EXPECT_EQ(e.liga, kLiga);
+    struct Fall {
+        int p;
+        Spielwerte w;
+        int gelb, gelbrot, rot;
+    };
+    const Fall faelle[] = {
+        {0, {4, 0, 0, 1, 0}, 0, 1, 0},
+        {1, {1, 0, 1, 0, 0}, 1, 0, 1},
+        {2, {2, 3, 1, 0, 0}, 0, 0, 0},
+        {3, {0, 1, 1, 1, 1}, 0, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        const SpielerSaisonwerte& w = e.spieler[static_cast<std::size_t>(f.p)];
+        EXPECT_EQ(w.liga, f.w) << w.name.toStdString();
+        EXPECT_EQ(w.liga_gelb, f.gelb) << w.name.toStdString();
+        EXPECT_EQ(w.liga_gelb_rot, f.gelbrot) << w.name.toStdString();
+        EXPECT_EQ(w.liga_rot, f.rot) << w.name.toStdString();
+    }
+    // (0.3, 0.7): the last zone ("IV") for the one rule; both for the other.
+    EXPECT_EQ(e.spieler[0].positionen, (std::vector<Positionseintrag>{{"IV", 2}}));
+    o.positionsregel = Positionsregel::JedeZone;
+    EXPECT_EQ(spieler_saisonwerte(A, o).positionen, (std::vector<Positionseintrag>{{"LV", 2}, {"IV", 2}}));
+}
+
+TEST_F(SaisonwerteBerechnungTest, PositionenNachStartsGeordnetUndOhneZoneLeer) {
+    taktik_schreiben(QStringLiteral("A"), {Taktikposition::bei(0.1, 0.1)});  // in no zone
+    taktik_schreiben(QStringLiteral("B"), {Taktikposition::bei(0.5, 0.1)});  // ST
+    taktik_schreiben(QStringLiteral("C"), {Taktikposition::bei(0.5, 0.7)});  // IV
+    std::vector<Spieldatei> s;
+    for (int i = 0; i < 3; ++i) s.push_back(spiel({"X"}, {}, "A"));
+    for (int i = 0; i < 5; ++i) s.push_back(spiel({"X"}, {}, "B"));
+    for (int i = 0; i < 3; ++i) s.push_back(spiel({"X"}, {}, "C"));
+    s.push_back(spiel({"Y", "X"}, {}, "B"));  // place 2 beyond the tactic's one position
+    ligaspiele(s);
+    SaisonwerteOptionen o;
+    o.beteiligung = Beteiligungsregel::Keine;
+    EXPECT_EQ(spieler_saisonwerte(QStringLiteral("X"), o).positionen,
+              (std::vector<Positionseintrag>{{"ST", 5}, {"", 3}, {"IV", 3}}));
+    o.positionsregel = Positionsregel::JedeZone;
+    EXPECT_EQ(spieler_saisonwerte(QStringLiteral("X"), o).positionen,
+              (std::vector<Positionseintrag>{{"ST", 5}, {"IV", 3}}));
+}
+
+TEST_F(SaisonwerteBerechnungTest, GleicheStartzahlenBleibenWoDieTauschschritteSieLassen) {
+    // Zones A to F side by side; tactic "Tk" puts place 1 into zone k.
+    std::vector<Positionszone> z;
+    const QString codes = QStringLiteral("ABCDEF");
+    for (int k = 0; k < 6; ++k) {
+        z.push_back({codes.mid(k, 1), 0.1 * k, 0.0, 0.1 * k + 0.05, 1.0});
+        taktik_schreiben(QStringLiteral("T") + codes[k], {Taktikposition::bei(0.1 * k + 0.02, 0.5)});
+    }
+    zonen(z);
+    std::vector<Spieldatei> s;
+    for (QChar c : QStringLiteral("ABCDEFABEFF")) s.push_back(spiel({"X"}, {}, QStringLiteral("T") + c));
+    ligaspiele(s);
+    SaisonwerteOptionen o;
+    o.beteiligung = Beteiligungsregel::Keine;
+    o.positionsregel = Positionsregel::JedeZone;
+    EXPECT_EQ(spieler_saisonwerte(QStringLiteral("X"), o).positionen,
+              (std::vector<Positionseintrag>{{"F", 3}, {"A", 2}, {"E", 2}, {"B", 2}, {"C", 1}, {"D", 1}}));
+}
+
+TEST_F(SaisonwerteBerechnungTest, PokalUndFreundschaftUndDefekteDateien) {
+    Spieldatei p = spiel({"X"}, {ereignis("Tor", "X", "", "X")});
+    spieldatei_schreiben(QStringLiteral("Pokalspiele_P1"), p);
+    spielliste_schreiben(SpielArt::Pokalspiele, kLiga,
+                         {{"P1", Item::date(Date::fromYmd(2024, 9, 1))}, {"fehlt", Item::date(Date::fromYmd(2024, 9, 2))}});
+    spieldatei_schreiben(QStringLiteral("Freundschaftsspiele_F1"), spiel({}, {ereignis("Auswechslungen", "Y", "X")}));
+    spielliste_schreiben(SpielArt::Freundschaftsspiele, kLiga, {{"F1", Item::date(Date::fromYmd(2024, 9, 3))}});
+    const SpielerSaisonwerte w = spieler_saisonwerte(QStringLiteral("X"));
+    EXPECT_EQ(w.pokal, (Spielwerte{1, 0, 0, 1, 1}));
+    EXPECT_EQ(w.freundschaft, (Spielwerte{1, 1, 0, 0, 0}));
+    EXPECT_EQ(w.zehn_werte(), (std::array<int, 10>{1, 0, 0, 1, 1, 1, 1, 0, 0, 0}));
+    const Saisonergebnis e = spieler_saisonwerte(QStringList{QStringLiteral("X")});
+    ASSERT_EQ(e.dateifehler.size(), 1);
+    EXPECT_TRUE(e.dateifehler[0].contains(QStringLiteral("Pokalspiele_fehlt"))) << e.dateifehler[0].toStdString();
+}
+
+TEST_F(SaisonwerteBerechnungTest, BeteiligungLetzteVierSitzungen) {
+    const Date d0 = Date::fromYmd(2024, 9, 1);
+    struct Fall {
+        const char* was;
+        std::vector<std::pair<Date, std::vector<std::pair<QString, int>>>> s;
+        int erfasst, teil, letzte4;
+        double prozent, prozent4;
+    };
+    std::vector<std::pair<Date, std::vector<std::pair<QString, int>>>> zweiunddreissig;
+    for (int i = 0; i < 32; ++i) zweiunddreissig.push_back({d0.addDays(i), {{"X", i == 0 ? 1 : 2}}});
+    const Fall faelle[] = {
+        {"Codes 1, 2", {{d0, {{"X", 1}}}, {d0.addDays(1), {{"X", 2}, {"", 1}}}}, 2, 1, 1, 50, 0},
+        {"eine Zeile", {{d0, {{"X", 1}}}}, 1, 1, 1, 0, 0},
+        {"1 von 32", zweiunddreissig, 32, 1, 0, 3.12, 0},
+        {"vier Sitzungen", {{d0, {{"X", 1}}}, {d0.addDays(1), {{"X", 1}}}, {d0.addDays(2), {{"X", 1}}}, {d0.addDays(3), {{"X", 1}}}},
+         4, 4, 4, 100, 0},
+        {"fünf, letzte drei",
+         {{d0, {{"X", 1}}}, {d0.addDays(1), {{"X", 2}}}, {d0.addDays(2), {{"X", 1}}}, {d0.addDays(3), {{"X", 1}}}, {d0.addDays(4), {{"X", 1}}}},
+         5, 4, 3, 80, 75},
+    };
+    for (const Fall& f : faelle) {
+        sitzungen(f.s);
+        const SpielerSaisonwerte w = spieler_saisonwerte(QStringLiteral("X"));
+        EXPECT_EQ(w.trainings_erfasst, f.erfasst) << f.was;
+        EXPECT_EQ(w.trainings_teilgenommen, f.teil) << f.was;
+        EXPECT_EQ(w.teilgenommen_letzte4, f.letzte4) << f.was;
+        EXPECT_DOUBLE_EQ(w.beteiligung_prozent, f.prozent) << f.was;
+        EXPECT_DOUBLE_EQ(w.beteiligung_prozent_letzte4, f.prozent4) << f.was;
+    }
+    // The empty name never counts in this rule.
+    EXPECT_EQ(spieler_saisonwerte(QString()).trainings_erfasst, 0);
+}
+
+TEST_F(SaisonwerteBerechnungTest, BeteiligungAnGeplantenTagen) {
+    const Date heute = Date::fromYmd(2026, 5, 10);
+    const FixedClock uhr(heute);
+    Clock::install(&uhr);
+    const Date morgen = heute.addDays(1), alt = Date::fromYmd(2026, 4, 25), frei = Date::fromYmd(2026, 5, 5);
+    sitzungen({{alt, {{"X", 1}, {"Y", 1}}}, {morgen, {{"X", 2}, {"Y", 1}}}, {frei, {{"X", 1}}}, {heute, {{"X", 1}}}});
+    SaisonwerteOptionen o;
+    o.beteiligung = Beteiligungsregel::GeplanteTage;
+    o.trainingstage = std::vector<Date>{alt, morgen, morgen, heute};  // listed twice: counts once
+    const Saisonergebnis e = spieler_saisonwerte(QStringList{"X", "Y"}, o);
+    EXPECT_EQ(e.einheiten_2wo, 2);
+    EXPECT_EQ(e.spieler[0].trainings_erfasst, 3);
+    EXPECT_EQ(e.spieler[0].trainings_teilgenommen, 2);
+    EXPECT_EQ(e.spieler[0].teilgenommen_letzte4, 1);
+    EXPECT_DOUBLE_EQ(e.spieler[0].beteiligung_prozent, 0.6667);
+    EXPECT_DOUBLE_EQ(e.spieler[0].beteiligung_prozent_letzte4, 0.5);
+    EXPECT_DOUBLE_EQ(e.spieler[1].beteiligung_prozent, 1.0);
+
+    // The old file as input, and a missing file.
+    sitzungen({{heute, {{"X", 1}}}}, BeteiligungsLayout::Alt);
+    o.beteiligungsdatei = BeteiligungsLayout::Alt;
+    EXPECT_EQ(spieler_saisonwerte(QStringLiteral("X"), o).trainings_teilgenommen, 1);
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
+    o.beteiligungsdatei = BeteiligungsLayout::Kodiert;
+    const Saisonergebnis ohne = spieler_saisonwerte(QStringList{"X"}, o);
+    EXPECT_TRUE(ohne.beteiligungsdatei_fehlt);
+    EXPECT_TRUE(ohne.dateifehler.isEmpty());
+    EXPECT_EQ(ohne.spieler[0].trainings_erfasst, 0);
+}
+
+TEST_F(SaisonwerteBerechnungTest, BeschaedigteBeteiligungsdateiLaesstDieSpieleZaehlen) {
+    ligaspiele({spiel({"X"}, {})});
+    test::schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"), QByteArray("3\r\n\"x\"\r\n"));
+    const Saisonergebnis e = spieler_saisonwerte(QStringList{"X"});
+    EXPECT_EQ(e.spieler[0].liga.spiele, 1);
+    EXPECT_EQ(e.dateifehler.size(), 1);
+}
+
+TEST(Alter, InJahren) {
+    const Date heute = Date::fromYmd(2026, 5, 10);
+    struct Fall {
+        Item geburtstag;
+        std::optional<int> alter;
+    };
+    const Fall faelle[] = {
+        {Item::date(Date::fromYmd(2000, 5, 9)), 26},   {Item::date(Date::fromYmd(2000, 5, 10)), 26},
+        {Item::date(Date::fromYmd(2000, 5, 11)), 25},  {Item::text(QStringLiteral("1.6.2000")), 25},
+        {Item::text(QStringLiteral("30.04.2000")), 26}, {Item::text(QString()), std::nullopt},
+        {Item(), std::nullopt},                        {Item::text(QStringLiteral("bald")), std::nullopt},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(alter_in_jahren(f.geburtstag, heute), f.alter) << f.geburtstag.toText().toStdString();
+    EXPECT_EQ(saisonjahr_begrenzen(1999, heute), 2000);
+    EXPECT_EQ(saisonjahr_begrenzen(2030, heute), 2027);
+    EXPECT_EQ(saisonjahr_begrenzen(2023, heute), 2023);
+}
+
+TEST_F(SaisonwerteBerechnungTest, SaisontabelleAusAltenDateienUndPokalspielen) {
+    const Date tag = Date::fromYmd(2023, 8, 5);
+    sitzungen({{tag, {{"X", 1}}}, {tag.addDays(1), {{"X", 0}}}}, BeteiligungsLayout::Alt);
+    Beteiligungsdatei alt = beteiligung_lesen(BeteiligungsLayout::Alt, QStringLiteral("td"));
+    alt.sitzungen[1].zeilen[0].anwesenheit = Item::text(QStringLiteral("zu spät"));
+    beteiligung_schreiben(alt, QStringLiteral("td"));
+    test::schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"), test::namensliste({"td", "fehlt"}));
+    spieldatei_schreiben(QStringLiteral("Pokalspiele_P1"),
+                         spiel({"X"}, {ereignis("Auswechslungen", "X", "Y"), ereignis("Tor", "X")}));
+    spielliste_schreiben(SpielArt::Pokalspiele, kLiga, {{"P1", Item::date(tag)}});
+    spieldatei_schreiben(QStringLiteral("Freundschaftsspiele_F1"), spiel({}, {ereignis("Auswechslungen", "Y", "X")}));
+    spielliste_schreiben(SpielArt::Freundschaftsspiele, kLiga, {{"F1", Item::date(tag)}});
+
+    const Saisontabelle t = saisontabelle_berechnen(QStringLiteral("X"), 2023, {kLiga});
+    ASSERT_EQ(t.tage.size(), static_cast<std::size_t>(kSaisontage));
+    EXPECT_EQ(t.tage.front().datum, Date::fromYmd(2023, 7, 1));
+    const Saisontag* s = t.tag(tag);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->training);
+    EXPECT_EQ(s->zustand, 1);
+    EXPECT_TRUE(s->pokalspiel);
+    EXPECT_EQ(s->pokal_teil, 2);
+    EXPECT_EQ(s->pokal_tore, 1);
+    EXPECT_EQ(s->freundschaft_teil, 3);
+    const Saisontag* spaet = t.tag(tag.addDays(1));
+    EXPECT_TRUE(spaet->training);
+    EXPECT_EQ(spaet->zustand, 0);  // "zu spät": a session without a state
+    ASSERT_EQ(t.dateifehler.size(), 1);  // TDPWK_fehlt, named once
+    EXPECT_EQ(t.tag(Date::fromYmd(2023, 6, 30)), nullptr);
+
+    // Nothing selected: the marks of the days, no part, state or goals.
+    const Saisontabelle leer = saisontabelle_berechnen(QString(), 2023, {kLiga});
+    EXPECT_TRUE(leer.tag(tag)->pokalspiel);
+    EXPECT_EQ(leer.tag(tag)->pokal_teil, 0);
+    EXPECT_EQ(leer.tag(tag)->zustand, 0);
+}
+
+TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusSpeicherUndKodierterDatei) {
+    const Date tag = Date::fromYmd(2023, 8, 5);
+    Datenbestand& ds = datenbestand();
+    ds.aktuelle_auswahl.aktuelle_mannschaft = Item::text(QStringLiteral("Wir"));
+    ds.trainingstage_liste.trainingstage_anzahl = 1;
+    ds.trainingstage_liste.trainingstage_datum.slot(1) = Item::date(tag);
+    ds.ligen_liste.ligen_anzahl = 1;
+    LigaSpieltage& l = ds.spieltage_daten.liga.slot(1);
+    l.spieltage = 12;
+    l.saison = Item::text(QStringLiteral("2023/2024"));
+    PaarungImSpeicher& p = l.spieltag.slot(12)[1];
+    p = {Item::date(tag), Item::text(QStringLiteral("Wir")), Item::text(QStringLiteral("Die")), Item::text(QStringLiteral("10")),
+         Item::text(QStringLiteral("9"))};
+    PaarungImSpeicher& q = l.spieltag.slot(12)[2];
+    q = {Item::date(tag), Item::text(QStringLiteral("Sie")), Item::text(QStringLiteral("Wir")), Item(), Item::text(QStringLiteral("3"))};
+    LigaSpiele& sp = ds.spiele_daten.liga.slot(1);
+    sp.spiele_anzahl = 1;
+    Spiel& g = sp.spiel.slot(1);
+    g.schluessel = Item::text(QStringLiteral("Die2023_(Heim)"));
+    g.aufstellung[1] = Item::text(QStringLiteral("X"));
+    g.ereignisse = 2;
+    g.ereignis.slot(1) = {Item::text(QStringLiteral("Auswechslungen")), Item::text(QStringLiteral("X")), Item::text(QStringLiteral("Y"))};
+    g.ereignis.slot(2) = {Item::text(QStringLiteral("Tor")), Item::text(QStringLiteral("X")), Item()};
+    sitzungen({{tag, {{"X", 1}}}, {tag, {{"X", 2}}}, {tag.addDays(1), {{"X", 1}}}});
+
+    const Tagesmarkendaten d(QStringLiteral("X"));
+    const Tagesmarken m = d.marken(tag);
+    EXPECT_TRUE(m.geplant);
+    EXPECT_EQ(m.sitzungen, (std::vector<bool>{true, false}));
+    ASSERT_EQ(m.ligaspiele.size(), 2u);
+    EXPECT_EQ(m.ligaspiele[0], (TagesLigaspiel{12, Spielausgang::Sieg, true, true, false, true, 1}));
+    EXPECT_EQ(m.ligaspiele[1], (TagesLigaspiel{12, Spielausgang::Offen, false, false, false, false, 0}));
+    EXPECT_TRUE(d.marken(tag.addDays(1)).sitzungen.empty());  // not planned
+
+    // Without the coded file only the session marks go.
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
+    const Tagesmarken ohne = Tagesmarkendaten(QStringLiteral("X")).marken(tag);
+    EXPECT_TRUE(ohne.sitzungen.empty());
+    EXPECT_EQ(ohne.ligaspiele.size(), 2u);
+    EXPECT_EQ(Tagesmarkendaten(QString()).marken(tag), Tagesmarken{});
+}
+
+}  // namespace
+}  // namespace pwk

@@ -1,0 +1,63 @@
+// The squad and player views of the main window's centre picture: the player's short info,
+// the squad overviews A and B, the player's season course with its day marks and legend,
+// and the current season's grades. The figures come from core/saisonwerte.h; these
+// procedures only draw. Each returns the files it could not read (one German sentence
+// each), which the caller shows once.
+#pragma once
+
+#include "core/date.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace pwk {
+
+class PictureBox;
+class Tagesmarkendaten;
+
+// Clears the picture and draws the short info of the player (the heading band carrying
+// his name, the figures line, positions, cup and friendly lines, frame, contact line).
+QStringList kurzinfo_spieler_zeichnen(PictureBox& bild, const QString& spieler);
+
+// "SpK A": the squad's league figures, top two positions, attendance on planned days,
+// cards and age, ordered by surname. Without the coded attendance file only the message
+// "Trainingsdatei nicht vorhanden." ("Info"). Writes \timer and \liga\menu.
+QStringList spielerkader_a_zeichnen(PictureBox& bild);
+
+// "SpK B": cup and friendly figures and the 13 ratings; every drawing with players
+// flips between surname order (1) and position order (2). Writes \timer and \liga\menu
+// and the ten figure arrays.
+QStringList spielerkader_b_zeichnen(PictureBox& bild);
+// The order of the last drawing: 0 before the first, then 1 or 2.
+int kader_b_sortierung();
+
+// The ten figure arrays of the main window (cup games, in, out, goals, assists, then the
+// friendly ones), per squad position 1 to kZehnWerteSlots; "SpK B" fills them, the year
+// view's button empties slots 1 to 30.
+inline constexpr int kZehnWerteSlots = 60;
+std::array<std::array<int, kZehnWerteSlots + 1>, 10>& zehn_werte_felder();
+void zehn_werte_leeren(int bis_slot);
+
+// One day of the season grid: planned day, coded sessions and the own team's league
+// games. Returns true when it drew a session.
+bool saisonverlauf_tag_zeichnen(PictureBox& bild, const Tagesmarkendaten& marken, const Date& tag, int r,
+                                double spalte, double W, double H, double c, double g);
+
+// The short info, then the season grid from 1 July of the season year of
+// /temp/kalenderjahr (2000 to next year).
+QStringList saisonverlauf_zeichnen(PictureBox& bild, const QString& spieler);
+
+// The legend below the grid, for a picture of width W and height H in its units; the
+// printed year calendar draws it into its page the same way.
+void saisonverlauf_legende_zeichnen(PictureBox& bild, double W, double H);
+
+// "Noten (aktuelle)": reloads the store, writes the print keyword "Notenaktuell" and draws
+// every squad player's average grade, best first.
+QStringList noten_aktuell_zeichnen(PictureBox& bild);
+
+// The main window's wiring of these views.
+void kader_ansichten_registrieren();
+void kader_ansichten_zuruecksetzen();
+
+}  // namespace pwk

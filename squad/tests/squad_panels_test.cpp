@@ -1,0 +1,381 @@
+// The squad and player views of the centre picture: squad overviews A and B, the short
+// info, the season course with its legend, and the current grades.
+#include "league/tests/ansichten_testhilfe.h"
+
+#include "core/beteiligung.h"
+#include "core/saisonwerte.h"
+#include "core/spieldatei.h"
+#include "core/spielliste.h"
+#include "core/store.h"
+#include "core/taktik.h"
+#include "platform/controls.h"
+#include "squad/squad_forms.h"
+#include "squad/squad_panels.h"
+
+#include <algorithm>
+
+namespace pwk::test {
+namespace {
+
+const QString kLiga = QStringLiteral("Kreisliga");
+const QString kTeam = QStringLiteral("SV Nord");
+
+class KaderAnsichtTest : public HauptfensterOrdnerTest {
+protected:
+    KaderAnsichtTest() : HauptfensterOrdnerTest(Date::fromYmd(2026, 5, 10)) {}
+    void SetUp() override {
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(datenordnerAnlegen(kLiga, kTeam));
+        kader_formulare_registrieren();
+        // The main window loads the store when it is made: make it before the store is set.
+        (void)bild();
+        Datenbestand& ds = datenbestand();
+        ds.aktuelle_auswahl.aktuelle_liga = T(kLiga);
+        ds.aktuelle_auswahl.aktuelle_mannschaft = T(kTeam);
+        ds.aktuelle_auswahl.aktueller_kader = T(QStringLiteral("erste"));
+        ds.aktuelle_auswahl.aktuelle_trainingsdatei = T(QStringLiteral("td"));
+        schreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + kLiga, RecordWriter().number(0));
+        schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text(QStringLiteral("vorher")));
+        schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("vorher")));
+    }
+    // The squad file and the store's squad: names with their birthdays.
+    static void kader(const std::vector<std::pair<QString, Item>>& spieler) {
+        RecordWriter w;
+        w.number(static_cast<double>(spieler.size()));
+        KaderDaten& k = datenbestand().kader_daten;
+        k.kader_anzahl = static_cast<int>(spieler.size());
+        int i = 0;
+        for (const auto& [name, geb] : spieler) {
+            ++i;
+            w.line({T(name), T(QStringLiteral("Weg %1").arg(i)), T(QStringLiteral("Ort")), T(QStringLiteral("T1")),
+                    T(QString()), T(QString()), geb, Item()});
+            k.kader_name.slot(i) = T(name);
+            k.kader_geburtstag.slot(i) = geb;
+        }
+        schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
+    }
+    static void kader(const QStringList& namen) {
+        std::vector<std::pair<QString, Item>> s;
+        for (const QString& n : namen) s.push_back({n, T(QString())});
+        kader(s);
+    }
+    static PictureBox& bild() { return *hauptfenster().Picture1; }
+    static bool hatText(const QString& t) {
+        const auto v = bild().texte();
+        return std::find(v.begin(), v.end(), t) != v.end();
+    }
+    // The filled boxes of a colour whose top lies at y (within a hair).
+    static int zellen(const QColor& farbe) {
+        int n = 0;
+        for (const ZeichenBefehl& z : bild().anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == farbe) ++n;
+        return n;
+    }
+    static QStringList namenInReihe(const QStringList& erwartet) {
+        std::vector<std::pair<double, QString>> gefunden;
+        for (const ZeichenBefehl& z : bild().anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && erwartet.contains(z.text)) gefunden.push_back({z.p1.y(), z.text});
+        std::sort(gefunden.begin(), gefunden.end());
+        QStringList r;
+        for (const auto& g : gefunden) r << g.second;
+        return r;
+    }
+};
+
+TEST_F(KaderAnsichtTest, SpkAOrdnetNachNachnamenUndFaerbtAnteile) {
+    kader({{QStringLiteral("A Meier"), Item::date(Date::fromYmd(2000, 5, 9))},
+           {QStringLiteral("B Abel"), Item::date(Date::fromYmd(2000, 5, 10))},
+           {QStringLiteral("C Meier"), Item::date(Date::fromYmd(2000, 5, 11))},
+           {QStringLiteral("D Zorn"), T(QStringLiteral("kein Datum"))},
+           {QStringLiteral("E abel"), T(QString())},
+           {QStringLiteral("F Öhm"), T(QString())}});
+    const Date heute = Date::fromYmd(2026, 5, 10);
+    const Date tage[] = {heute.addDays(1), Date::fromYmd(2026, 4, 25), heute.addDays(-3), heute.addDays(-5)};
+    TrainingstageListe& tl = datenbestand().trainingstage_liste;
+    tl.trainingstage_anzahl = 5;
+    for (int i = 0; i < 4; ++i) tl.trainingstage_datum.slot(i + 1) = Item::date(tage[i]);
+    tl.trainingstage_datum.slot(5) = Item::date(tage[0]);  // listed twice: counts once
+    Beteiligungsdatei d;
+    // A Meier: 1 of 3 (red), B Abel 2 of 3 (yellow), C Meier 4 of 4 (green).
+    const int codes[4][3] = {{1, 1, 1}, {2, 1, 1}, {2, 2, 1}, {0, 0, 1}};
+    for (int s = 0; s < 4; ++s) {
+        Beteiligungssitzung b = neue_sitzung(tage[s], {});
+        for (int p = 0; p < 3; ++p) {
+            if (codes[s][p] == 0) continue;
+            b.zeilen[static_cast<std::size_t>(p)].spieler = T(QStringList{"A Meier", "B Abel", "C Meier"}[p]);
+            b.zeilen[static_cast<std::size_t>(p)].anwesenheit = N(codes[s][p]);
+        }
+        d.sitzungen.push_back(b);
+    }
+    beteiligung_schreiben(d, QStringLiteral("td"));
+
+    const QStringList fehler = spielerkader_a_zeichnen(bild());
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
+    const QStringList reihe{"Abel, B", "Meier, C", "Meier, A", "Zorn, D", "abel, E", "Öhm, F"};
+    EXPECT_EQ(namenInReihe(reihe), reihe);
+    EXPECT_EQ(lesen(QStringLiteral("\\timer")), RecordWriter().text(QStringLiteral("spielerkader")).bytes());
+    EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Spielerkader")).bytes());
+    const ZeichenBefehl* rot = textBefehl(bild(), QStringLiteral("33%"));
+    ASSERT_NE(rot, nullptr);
+    EXPECT_EQ(rot->farbe, kWeiss);
+    EXPECT_NE(textBefehl(bild(), QStringLiteral("67%")), nullptr);
+    const ZeichenBefehl* voll = textBefehl(bild(), QStringLiteral("100%"));
+    ASSERT_NE(voll, nullptr);
+    const double W = bild().scaleWidth();
+    EXPECT_NEAR(voll->p1.x(), 0.641 * W, 1e-6);  // a share of 1 is not shifted
+    // Ages 26, 26, 25; none for the others.
+    const std::vector<QString> texte = bild().texte();
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), QStringLiteral(" 26 ")), 2);
+    EXPECT_TRUE(hatText(QStringLiteral(" 25 ")));
+}
+
+TEST_F(KaderAnsichtTest, SpkAOhneTrainingsdateiNurDieMeldung) {
+    kader(QStringList{QStringLiteral("A B")});
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
+    hauptfenster().ereignisAusloesen(Hauptereignis::Command2_Click);
+    const auto meldung = std::find_if(meldungen_->gezeigt.begin(), meldungen_->gezeigt.end(),
+                                      [](const Meldung& m) { return m.text == QStringLiteral("Trainingsdatei nicht vorhanden."); });
+    ASSERT_NE(meldung, meldungen_->gezeigt.end());
+    EXPECT_EQ(meldung->titel, QStringLiteral("Info"));
+    EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("vorher")).bytes());
+    EXPECT_TRUE(bild().anzeigeliste().empty());
+}
+
+TEST_F(KaderAnsichtTest, SpkBWechseltDieOrdnungUndFaerbtBewertungen) {
+    kader(QStringList{QStringLiteral("Zeno Stuermer"), QStringLiteral("Anton Wart"), QStringLiteral("Otto Ohne")});
+    DetailsDaten& d = datenbestand().details_daten;
+    d.details_anzahl = 2;
+    d.details_name.slot(1) = T(QStringLiteral("Zeno Stuermer"));
+    d.details_wert[21].slot(1) = T(QStringLiteral("ST"));
+    d.details_wert[1].slot(1) = N(7);
+    d.details_wert[2].slot(1) = N(9);
+    d.details_wert[3].slot(1) = N(0);
+    d.details_name.slot(2) = T(QStringLiteral("Anton Wart"));
+    d.details_wert[21].slot(2) = T(QStringLiteral("TW"));
+
+    spielerkader_b_zeichnen(bild());
+    EXPECT_EQ(kader_b_sortierung(), 1);
+    const QStringList namen{"Ohne, Otto", "Stuermer, Zeno", "Wart, Anton"};
+    EXPECT_EQ(namenInReihe(namen), namen);
+    EXPECT_EQ(zellen(RGB(210, 255, 210)), 1);  // rating 7
+    EXPECT_EQ(zellen(RGB(0, 255, 0)), 1);  // rating 9; 0 has no cell
+    // Games and goals drawn as 0, the other figures not: 3 players x 2 competitions x 2.
+    const std::vector<QString> texte = bild().texte();
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), QStringLiteral(" 0 ")), 12);
+
+    spielerkader_b_zeichnen(bild());
+    EXPECT_EQ(kader_b_sortierung(), 2);
+    EXPECT_EQ(namenInReihe(namen), (QStringList{"Ohne, Otto", "Wart, Anton", "Stuermer, Zeno"}));
+    EXPECT_EQ(zellen(RGB(255, 0, 0)), 1);  // TW
+    EXPECT_EQ(zellen(RGB(255, 255, 0)), 1);  // ST
+    spielerkader_b_zeichnen(bild());
+    EXPECT_EQ(kader_b_sortierung(), 1);
+}
+
+TEST_F(KaderAnsichtTest, SpkBLeererKader) {
+    kader(QStringList{});
+    hauptfenster().ereignisAusloesen(Hauptereignis::Command20_Click);
+    EXPECT_TRUE(hatText(QStringLiteral("[KEINE DATEN VORHANDEN]")));
+    EXPECT_EQ(kader_b_sortierung(), 0);
+    EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Spielerkader")).bytes());
+}
+
+TEST_F(KaderAnsichtTest, KurzinfoAlterKontaktzeileUndLeeresTg) {
+    std::vector<std::pair<QString, Item>> s;
+    for (int i = 1; i <= 30; ++i) s.push_back({QStringLiteral("P%1").arg(i), Item::date(Date::fromYmd(2000, 5, 11))});
+    kader(s);
+    const QStringList fehler = kurzinfo_spieler_zeichnen(bild(), QStringLiteral("P30"));
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
+    EXPECT_TRUE(hatText(QStringLiteral("P30")));
+    EXPECT_TRUE(hatText(QStringLiteral(" 25 ")));
+    EXPECT_TRUE(hatText(QStringLiteral("Weg 30")));  // position 30 has its contact line
+    EXPECT_EQ(textBefehl(bild(), QStringLiteral(" 0 ")) != nullptr, true);
+    // "TG" stays empty for 0: no number at its place.
+    const double W = bild().scaleWidth();
+    for (const ZeichenBefehl& z : bild().anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Text) {
+            EXPECT_GT(std::abs(z.p1.x() - 0.638 * W), 1e-6) << z.text.toStdString();
+        }
+    }
+}
+
+TEST_F(KaderAnsichtTest, KurzinfoOhneSpieldateiZeichnetUndNenntSie) {
+    kader(QStringList{QStringLiteral("X")});
+    schreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + kLiga, namensliste({QStringLiteral("weg")}));
+    const QStringList fehler = kurzinfo_spieler_zeichnen(bild(), QStringLiteral("X"));
+    EXPECT_EQ(fehler.size(), 1);
+    EXPECT_TRUE(hatText(QStringLiteral("Kurzinfo - Spieler")) || hatText(QStringLiteral("X")));
+}
+
+// A fixture of the own team on 7 Oct 2000 (match day `tag`) in the store, with a
+// recorded game of its key when given.
+void ligaspielImSpeicher(const QString& gegner, const QString& th, const QString& tg, const pwk::Spiel* erfasst,
+                         int tag = 3) {
+    Datenbestand& ds = datenbestand();
+    ds.ligen_liste.ligen_anzahl = 1;
+    ds.ligen_liste.ligen_name.slot(1) = T(kLiga);
+    LigaSpieltage& l = ds.spieltage_daten.liga.slot(1);
+    l.spieltage = tag;
+    l.saison = T(QStringLiteral("2000/2001"));
+    l.spieltag.slot(tag)[1] = {Item::date(Date::fromYmd(2000, 10, 7)), T(kTeam), T(gegner), T(th), T(tg)};
+    ds.spiele_daten.liga.slot(1).spiele_anzahl = erfasst ? 1 : 0;
+    if (erfasst) ds.spiele_daten.liga.slot(1).spiel.slot(1) = *erfasst;
+}
+
+TEST_F(KaderAnsichtTest, JahresansichtMonateSpieltagUndLegende) {
+    kader(QStringList{QStringLiteral("X")});
+    schreiben(QStringLiteral("/temp/kalenderjahr"), RecordWriter().number(1999));
+    ligaspielImSpeicher(QStringLiteral("Die"), QStringLiteral("10"), QStringLiteral("9"), nullptr, 12);
+    hauptfenster().List1->addItem(QStringLiteral("X"));
+    hauptfenster().List1->setText(QStringLiteral("X"));
+    hauptfenster().ereignisAusloesen(Hauptereignis::Command17_Click);
+
+    EXPECT_TRUE(hatText(QStringLiteral("Juli 00")));
+    EXPECT_TRUE(hatText(QStringLiteral("Juni 01")));
+    EXPECT_TRUE(hatText(QStringLiteral(" 12 ")));
+    EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Kalender")).bytes());
+    EXPECT_GE(zellen(RGB(0, 255, 0)), 1);  // the 10:9 home win's strip
+    // The legend's band from 1.009 H to 1.078 H, its goal sample from 1.0045 H.
+    const double H = bild().scaleHeight();
+    double oben = 1e9, unten = 0;
+    for (const ZeichenBefehl& z : bild().anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.p1.y() > H) {
+            oben = std::min(oben, std::min(z.p1.y(), z.p2.y()));
+            unten = std::max(unten, std::max(z.p1.y(), z.p2.y()));
+        }
+    EXPECT_NEAR(oben / H, 1.0045, 1e-3);
+    EXPECT_NEAR(unten / H, 1.078, 1e-3);
+}
+
+TEST_F(KaderAnsichtTest, TagesmarkenZustandUndErgebnis) {
+    pwk::Spiel g;
+    g.schluessel = T(QStringLiteral("Die2000_(Heim)"));
+    g.aufstellung[1] = T(QStringLiteral("X"));
+    g.ereignisse = 1;
+    g.ereignis.slot(1) = {T(QStringLiteral("Auswechslungen")), T(QStringLiteral("X")), T(QStringLiteral("Y"))};
+    const Date tag = Date::fromYmd(2000, 10, 7);
+    const double W = bild().scaleWidth(), H = bild().scaleHeight(), g6 = H * 0.6 / 6, c = 0.4 * W / 31;
+    const auto zeichnen = [&](const QString& spieler) {
+        bild().clear();
+        saisonverlauf_tag_zeichnen(bild(), Tagesmarkendaten(spieler), tag, 4, 0.1, W, H, c, g6);
+    };
+    struct Fall {
+        const char* was;
+        QString th, tg;
+        bool erfasst;
+        QString spieler;
+        QColor ergebnis;
+        QColor zustand;  // invalid: no state box
+    };
+    const Fall faelle[] = {
+        {"10:9, Starter ausgewechselt", "10", "9", true, "X", RGB(0, 255, 0), kRot},
+        {"9:10, eingewechselt", "9", "10", true, "Y", kRot, RGB(255, 255, 0)},
+        {"offen, nicht erfasst", "", "3", false, "X", kWeiss, QColor()},
+    };
+    for (const Fall& f : faelle) {
+        ligaspielImSpeicher(QStringLiteral("Die"), f.th, f.tg, f.erfasst ? &g : nullptr);
+        zeichnen(f.spieler);
+        const double y0 = 0.4 * H + 3 * g6;
+        bool strip = false, zustand = false;
+        for (const ZeichenBefehl& z : bild().anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt) continue;
+            if (std::abs(z.p1.y() - (y0 + 0.7 * g6)) < 1e-6) strip = z.fuellFarbe == f.ergebnis;
+            if (std::abs(z.p2.y() - (y0 + 0.7 * g6 - 0.0001 * H)) < 1e-6) zustand = z.fuellFarbe == f.zustand;
+        }
+        EXPECT_TRUE(strip) << f.was;
+        EXPECT_EQ(zustand, f.zustand.isValid()) << f.was;
+        EXPECT_TRUE(hatText(QStringLiteral(" 3 "))) << f.was;
+    }
+    zeichnen(QString());
+    EXPECT_TRUE(bild().anzeigeliste().empty());
+}
+
+TEST_F(KaderAnsichtTest, SaisonverlaufZeichnetGespiegelteSitzungEinmal) {
+    kader(QStringList{QStringLiteral("X")});
+    schreiben(QStringLiteral("/temp/kalenderjahr"), RecordWriter().number(2000));
+    const Date tag = Date::fromYmd(2000, 10, 4);
+    Datenbestand& ds = datenbestand();
+    ds.trainingstage_liste.trainingstage_anzahl = 1;
+    ds.trainingstage_liste.trainingstage_datum.slot(1) = Item::date(tag);
+    Beteiligungssitzung s = neue_sitzung(tag, {QStringLiteral("X")});
+    Beteiligungsdatei d;
+    d.sitzungen.push_back(s);
+    beteiligung_schreiben(d, QStringLiteral("td"));
+    Beteiligungsdatei alt;
+    alt.layout = BeteiligungsLayout::Alt;
+    alt.sitzungen.push_back(als_alte_sitzung(s));
+    beteiligung_schreiben(alt, QStringLiteral("td"));
+    const QStringList fehler = saisonverlauf_zeichnen(bild(), QStringLiteral("X"));
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
+    int blau = 0;
+    const double g6 = bild().scaleHeight() * 0.6 / 6;
+    for (const ZeichenBefehl& z : bild().anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kBlau &&
+            std::abs(std::abs(z.p2.y() - z.p1.y()) - (0.5 * g6 - 0.0002 * bild().scaleHeight())) < 1e-6)
+            ++blau;
+    EXPECT_EQ(blau, 1);
+}
+
+TEST_F(KaderAnsichtTest, NotenAktuellSchnittUndOrdnung) {
+    ligadateiSchreiben(kLiga, {kTeam, QStringLiteral("Die"), QStringLiteral("Sie"), QStringLiteral("Es")}, "2024/2025");
+    spieltagSchreiben(kLiga, 1, {{kTeam, QStringLiteral("Die"), QString(), QString()}}, Date::fromYmd(2024, 8, 1),
+                      QStringLiteral("x"));
+    for (int t = 2; t <= 6; ++t) spieltagSchreiben(kLiga, t, {}, Date::fromYmd(2024, 8, t), QStringLiteral("x"));
+    RecordWriter w;
+    w.number(4);
+    w.line({T(QStringLiteral("B")), N(3), T(QString())});
+    w.line({T(QStringLiteral("C")), N(3), T(QString())});
+    w.line({T(QStringLiteral("D")), N(2), T(QString())});
+    w.line({T(QStringLiteral("A")), N(1), T(QString())});
+    schreiben(QStringLiteral("/liga/spiele/Noten_Die2024_(Heim)"), w);
+    kader(QStringList{"A", "B", "C", "D"});
+    noten_aktuell_zeichnen(bild());
+    EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), RecordWriter().text(QStringLiteral("Notenaktuell")).bytes());
+    EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("vorher")).bytes());
+    const QStringList n{"A", "B", "C", "D"};
+    const QStringList reihe = namenInReihe(n);
+    ASSERT_EQ(reihe.size(), 4);
+    EXPECT_EQ(reihe.front(), QStringLiteral("D"));
+    EXPECT_EQ(reihe.back(), QStringLiteral("A"));
+    EXPECT_TRUE(hatText(QStringLiteral(" 1  ( 1 )")));
+
+    // A grade file shorter than its count is read as far as it goes.
+    RecordWriter kurz;
+    kurz.number(5);
+    kurz.line({T(QStringLiteral("A")), N(2), T(QString())});
+    kurz.line({T(QStringLiteral("A")), N(3), T(QString())});
+    schreiben(QStringLiteral("/liga/spiele/Noten_Die2024_(Heim)"), kurz);
+    noten_aktuell_zeichnen(bild());
+    EXPECT_TRUE(hatText(QStringLiteral(" 1,5  ( 2 )")));
+}
+
+TEST_F(KaderAnsichtTest, NotenAktuellDurchschnittUndBalken) {
+    const QStringList gegner{"Die", "Sie", "Es", "Wer"};
+    ligadateiSchreiben(kLiga, QStringList{kTeam} + gegner.mid(0, 3), "2024/2025");
+    const int codes[] = {2, 3, 3, 1};  // grades 1, 2, 2 and "KB"
+    for (int t = 1; t <= 6; ++t) {
+        std::vector<Begegnung> spiele;
+        if (t <= 4) {
+            spiele.push_back({kTeam, gegner[t - 1], QString(), QString()});
+            RecordWriter w;
+            w.number(1);
+            w.line({T(QStringLiteral("A")), N(codes[t - 1]), T(QString())});
+            schreiben(QStringLiteral("/liga/spiele/Noten_") + gegner[t - 1] + QStringLiteral("2024_(Heim)"), w);
+        }
+        spieltagSchreiben(kLiga, t, spiele, Date::fromYmd(2024, 8, t), QStringLiteral("x"));
+    }
+    kader(QStringList{"A"});
+    noten_aktuell_zeichnen(bild());
+    EXPECT_TRUE(hatText(QStringLiteral(" 1,67  ( 3 )")));
+    const double W = bild().scaleWidth(), s = 0.34 * W / 5;
+    bool balken = false;
+    for (const ZeichenBefehl& z : bild().anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kBlau &&
+            std::abs(z.p2.x() - (0.85 * W - 0.67 * s)) < 1e-6)
+            balken = true;
+    EXPECT_TRUE(balken);
+}
+
+}  // namespace
+}  // namespace pwk::test
