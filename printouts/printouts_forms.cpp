@@ -4,6 +4,7 @@
 #include "printouts/goal_pages.h"
 #include "printouts/league_statistics_print.h"
 #include "printouts/matchday_table_print.h"
+#include "printouts/month_calendar_print.h"
 #include "printouts/player_pages.h"
 #include "printouts/season_results_print.h"
 #include "printouts/season_tables_print.h"
@@ -23,6 +24,7 @@ void druckseiten_registrieren() {
     spielerstatistik_druckseiten_registrieren();
     saisontabellen_druckseite_registrieren();
     ligastatistik_druckseiten_registrieren();
+    monatskalender_druck_registrieren();
 }
 
 }  // namespace pwk

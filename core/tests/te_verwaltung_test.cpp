@@ -1,4 +1,5 @@
 // The training-unit manager's list work and the special-dates file.
+#include "core/monatsseite.h"
 #include "core/sondertermine.h"
 #include "core/te_verwaltung.h"
 #include "core/tests/testhilfe.h"
@@ -118,6 +119,41 @@ TEST_F(SonderterminDateiTest, BeschaedigteDateiWirdNieUeberschrieben) {
               SonderterminSpeicherung::Fehler);
     EXPECT_THROW(sondertermine_loeschen(QStringLiteral("a")), FileError);
     EXPECT_EQ(liesUnten(QStringLiteral("WPK_sondertermine")), kaputt);
+}
+
+}  // namespace
+}  // namespace pwk
+
+namespace pwk {
+namespace {
+
+TEST(Monatsseite, ZellenDerTage) {
+    const struct {
+        Date tag;
+        int zeile, spalte;
+    } faelle[] = {{Date::fromYmd(2024, 12, 1), 1, 7},  {Date::fromYmd(2024, 12, 31), 6, 2},
+                  {Date::fromYmd(2024, 12, 10), 3, 2}, {Date::fromYmd(2025, 9, 1), 1, 1},
+                  {Date::fromYmd(2027, 2, 28), 4, 7}};
+    for (const auto& f : faelle) {
+        const Monatszelle z = monatszelle(f.tag);
+        EXPECT_EQ(z.zeile, f.zeile) << f.tag.toString().toStdString();
+        EXPECT_EQ(z.spalte, f.spalte) << f.tag.toString().toStdString();
+    }
+}
+
+TEST(Monatsseite, TeilnahmeZaehltNurBenannteAnwesende) {
+    Beteiligungssitzung s;
+    auto zeile = [](const char* name, const char* wort) {
+        Beteiligungszeile z;
+        z.spieler = Item::text(QString::fromUtf8(name));
+        z.anwesenheit = Item::text(QString::fromUtf8(wort));
+        return z;
+    };
+    s.zeilen = {zeile("A", "teilgenommen"), zeile("B", "zu spät"), zeile("C", "krank"),
+                zeile("D", "Teilgenommen"), zeile("", "teilgenommen"), Beteiligungszeile{}};
+    const Teilnahme t = teilnahme(s);
+    EXPECT_EQ(t.gelistet, 4);
+    EXPECT_EQ(t.teilgenommen, 2);
 }
 
 }  // namespace
