@@ -1,6 +1,9 @@
 #include "core/te_verwaltung.h"
 
+#include "core/paths.h"
 #include "core/uebung.h"
+
+#include <QDir>
 
 namespace pwk {
 
@@ -53,11 +56,17 @@ QString datumszeile_wochentag(const Date& tag) {
     return Date::weekdayName(tag.weekday()) + QStringLiteral(", den ");
 }
 
+QSet<QString> vorhandene_uebungsdateien() {
+    const QStringList namen = QDir(pfad(QStringLiteral("\\liga\\uebungen"))).entryList(QDir::Files);
+    return QSet<QString>(namen.begin(), namen.end());
+}
+
 QString namensfeld_wort(const QString& uebung, Namenswort art) {
     if (art == Namenswort::Hauptkategorie) return hauptkategorie(uebung);
     const qsizetype strich = uebung.indexOf(u'_');
     if (strich < 0) return QString();
-    return strich == 0 ? uebung : uebung.left(strich);
+    if (strich == 0) return art == Namenswort::Druckzeile ? QString() : uebung;
+    return uebung.left(strich);
 }
 
 bool namensfeld_hell(const QString& wort) { return wort == u"Aufwaermen" || wort == u"Spiel"; }

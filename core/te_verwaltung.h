@@ -5,6 +5,7 @@
 
 #include "core/date.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -30,10 +31,15 @@ QStringList einheiten_ohne(const QStringList& namen, const QString& geloescht);
 // "Donnerstag, den ": the weekday of the printed date line, ending in a blank.
 QString datumszeile_wochentag(const Date& tag);
 
+// The exercise files as the folder \liga\uebungen lists them, for the exact, case-sensitive
+// test whether an exercise exists.
+QSet<QString> vorhandene_uebungsdateien();
+
 // The word of an exercise's name box, by the window that shows it.
 enum class Namenswort {
     VorUnterstrich,  // the text before the first "_"; empty without "_"; all of it when it begins with "_"
     Hauptkategorie,  // the text before the first "_"; the whole name without one
+    Druckzeile,  // the text before the first "_"; empty without "_" or when it begins with "_"
 };
 QString namensfeld_wort(const QString& uebung, Namenswort art);
 // True when the word takes the light box with black text ("Aufwaermen", "Spiel"), false for

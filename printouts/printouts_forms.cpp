@@ -10,6 +10,7 @@
 #include "printouts/season_tables_print.h"
 #include "printouts/table_page.h"
 #include "printouts/training_pages.h"
+#include "printouts/unit_print_pages.h"
 
 namespace pwk {
 
@@ -25,6 +26,7 @@ void druckseiten_registrieren() {
     saisontabellen_druckseite_registrieren();
     ligastatistik_druckseiten_registrieren();
     monatskalender_druck_registrieren();
+    einheiten_druck_registrieren();
 }
 
 }  // namespace pwk

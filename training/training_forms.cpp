@@ -2,6 +2,7 @@
 
 #include "core/te_auswahl.h"
 #include "exercises/exercises_forms.h"
+#include "printouts/unit_print_pages.h"
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
 #include "training/attendance_capture.h"
@@ -34,6 +35,9 @@ void training_formulare_registrieren() {
     // A unit remembered by a calendar click is selected in the manager while it is loaded.
     te_auswahl_anzeige_setzen([](const QString& name) {
         if (Forms::isLoaded<Form19>()) Forms::of<Form19>().einheit_waehlen(name);
+    });
+    einheit_druck_quelle_setzen([] {
+        return Forms::isLoaded<Form19>() ? Forms::of<Form19>().druck_angaben() : EinheitDruckAngaben{};
     });
     trainingsstatistik_registrieren();
 }

@@ -31,12 +31,6 @@ const QString kNichtVorhanden = QStringLiteral("Nicht vorhanden");
 
 void info(const QString& text) { msgbox(text, Knoepfe::Ok, QStringLiteral("Info")); }
 
-// The exercise files as the folder lists them, for the exact, case-sensitive test.
-QSet<QString> uebungsdateien() {
-    const QStringList namen = QDir(pfad(QStringLiteral("\\liga\\uebungen"))).entryList(QDir::Files);
-    return QSet<QString>(namen.begin(), namen.end());
-}
-
 // The number of sessions in the current training file's old attendance file; 0 when it is
 // missing.
 int alte_sitzungen() {
@@ -192,6 +186,22 @@ void Form19::einheit_waehlen(const QString& name) {
     }
 }
 
+EinheitDruckAngaben Form19::druck_angaben() const {
+    EinheitDruckAngaben a;
+    a.einheit = List1->text();
+    a.bemerkungen = Text1->text();
+    a.datumszeile = Check7->value() == 1;
+    a.wochentag = Text5->text();
+    a.datum = Text4->text();
+    a.naechster_links = Check5->value() == 1;
+    a.naechster_rechts = Check1->value() == 1;
+    a.letzter_links = Check6->value() == 1;
+    a.letzter_rechts = Check2->value() == 1;
+    a.tabelle = Check3->value() == 1;
+    a.beteiligung = Check4->value() == 1;
+    return a;
+}
+
 void Form19::wochentag_setzen() {
     const std::optional<Date> tag = Date::parseGerman(Text4->text());
     if (tag) Text5->setText(datumszeile_wochentag(*tag));
@@ -230,7 +240,7 @@ void Form19::List1_Click() {
         for (int k = 0; k < 5; ++k) platz_verbergen(k);
         throw;
     }
-    const QSet<QString> vorhanden = uebungsdateien();
+    const QSet<QString> vorhanden = vorhandene_uebungsdateien();
     std::array<QString, 5> gefunden;
     gefunden.fill(kLeererPlatz);
     std::exception_ptr fehler;

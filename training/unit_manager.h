@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "printouts/unit_print_pages.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
 
@@ -61,6 +62,9 @@ public:
     void Command4_Click();
     void Command5_Click();
     void Command6_Click();
+
+    // What the printed unit shows: the selection, remarks, date line and options.
+    EinheitDruckAngaben druck_angaben() const;
 
     // Selects a unit remembered by a calendar click, when the list holds it.
     void einheit_waehlen(const QString& name);

@@ -60,6 +60,9 @@ TEST(EinheitenListe, NamensfeldWort) {
         {"_Spiel_X", Namenswort::VorUnterstrich, "_Spiel_X"},
         {"Technik", Namenswort::Hauptkategorie, "Technik"},
         {"Spiel_X", Namenswort::Hauptkategorie, "Spiel"},
+        {"Kondition_BZFPKUCD_5_5_5", Namenswort::Druckzeile, "Kondition"},
+        {"_Spiel_X", Namenswort::Druckzeile, ""},
+        {"Kondition", Namenswort::Druckzeile, ""},
     };
     for (const auto& f : faelle) EXPECT_EQ(namensfeld_wort(QString::fromUtf8(f.name), f.art), f.wort) << f.name;
     EXPECT_TRUE(namensfeld_hell(QStringLiteral("Spiel")));

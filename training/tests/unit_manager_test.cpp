@@ -5,6 +5,8 @@
 #include "core/te_auswahl.h"
 #include "exercises/tests/editor_testhilfe.h"
 #include "platform/tests/zeichen_testumgebung.h"
+#include "platform/printer.h"
+#include "printouts/printouts_forms.h"
 #include "training/training_forms.h"
 #include "training/unit_manager.h"
 
@@ -222,6 +224,22 @@ TEST_F(UnitManagerTest, GemerkteEinheitUndDefekteDateien) {
     oeffnen<Form19>();
     EXPECT_EQ(meldungen().size(), 2u);
     EXPECT_EQ(liesUnten(QStringLiteral("Liga/Trainingseinheiten/alle_tes")), QByteArray("5\r\n\"a\"\r\n"));
+}
+
+TEST_F(UnitManagerTest, JedesJaDrucktEineSeite) {
+    druckseiten_registrieren();
+    DruckAuftrag::setZiel(DruckZiel::Pdf);
+    DruckAuftrag::setAusgabeOrdner(QDir::current().filePath(QStringLiteral("Ausdrucke")));
+    einheitAnlegen(QStringLiteral("Technik_A"), {kLeererPlatz, kLeererPlatz, kLeererPlatz, kLeererPlatz, kLeererPlatz});
+    namensliste_schreiben(einheitenindex_pfad(), {QStringLiteral("Technik_A")});
+    Form19& f = oeffnen<Form19>();
+    meldungen_->standard = Antwort::Ja;
+    f.Command6->click();
+    f.Command6->click();
+    const QStringList pdfs = QDir(QStringLiteral("Ausdrucke")).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    EXPECT_EQ(pdfs.size(), 2);
+    DruckAuftrag::setAusgabeOrdner(QString());
+    DruckAuftrag::setZiel(DruckZiel::Automatisch);
 }
 
 }  // namespace
