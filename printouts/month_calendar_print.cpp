@@ -207,7 +207,7 @@ QString monatswort(int monat) {
 }  // namespace
 
 Monatsraster54::Monatsraster54(const PictureBox& b)
-    : W(0.85 * b.scaleWidth()), H(0.45 * b.scaleHeight()), cw(W / 7.5), ch(H / 8) {}
+    : W(0.85 * b.breite()), H(0.45 * b.hoehe()), cw(W / 7.5), ch(H / 8) {}
 
 QPointF Monatsraster54::punkt(const Date& tag, double fx, double fy) const {
     const Monatszelle z = monatszelle(tag);

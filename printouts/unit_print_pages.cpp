@@ -2,15 +2,20 @@
 
 #include "core/einstellungen.h"
 #include "core/fehler.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/kader.h"
 #include "core/te_verwaltung.h"
 #include "core/uebung.h"
 #include "exercises/uebung_zeichnen.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
 #include "printouts/page_frame.h"
 
 #include <QFrame>
+#include <QPlainTextEdit>
+#include <QLineEdit>
 
 namespace pwk {
 
@@ -62,8 +67,8 @@ SeitenErgebnis Form90::seiteZeichnen() {
     QStringList fehlend;
     const SeitenErgebnis e = seite_zeichnen_oder_fehler(seitenFehler, [&] {
         PictureBox& p = *Picture1;
-        const double W = p.scaleWidth();
-        const double H = p.scaleHeight();
+        const double W = p.breite();
+        const double H = p.hoehe();
         // Every drawing starts afresh: a slot empty now shows nothing of an earlier unit.
         p.clear();
         p.fillStyle = FuellStil::Transparent;
@@ -110,6 +115,188 @@ SeitenErgebnis Form90::seiteZeichnen() {
     return e;
 }
 
-void einheiten_druck_registrieren() { Forms::registerForm<Form90>(); }
+// --- The training sheet ----------------------------------------------------------------------
+
+namespace {
+
+const QColor kHellgrau = RGB(240, 240, 240);
+const QColor kGrau = RGB(210, 210, 210);
+const QColor kKopfblau = RGB(200, 200, 255);
+
+void schrift(PictureBox& b, double groesse, bool fett) {
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = groesse;
+    b.fontBold = fett;
+}
+
+void text(PictureBox& b, double x, double y, const QString& t) {
+    b.currentX = x;
+    b.currentY = y;
+    b.print(t, false);
+}
+
+// The planned exercises of the left column; the files that failed go to fehlend.
+void uebungen_zeichnen(Form18& f, const EinheitSeite& s, const QString& einheit, QStringList& fehlend) {
+    PictureBox& b = *f.Picture1;
+    kasten_zeichnen(b, 0.11 * s.u, 0.37 * s.v, 0.69 * s.u, 0.4 * s.v, kGrau);
+    schrift(b, 8, true);
+    text(b, 0.12 * s.u, 0.375 * s.v, QStringLiteral("Geplante Übungen für diese Trainingseinheit"));
+    schrift(b, 8, false);
+    std::array<QString, 5> namen;
+    namen.fill(kLeererPlatz);
+    if (!einheit.isEmpty()) {
+        try {
+            const Einheit e = einheit_lesen(einheit);
+            for (std::size_t k = 0; k < 5; ++k) namen[k] = e.uebungen[k].toText();
+        } catch (const PwkFehler& fehler) {
+            fehlend << QString::fromUtf8(fehler.what());
+        }
+    }
+    const double W = b.breite();
+    const double H = b.hoehe();
+    const double bw = W / 4;
+    const double d = H / 15;
+    for (int k = 0; k < 5; ++k) {
+        TextBox* name = f.Text1(k);
+        TextBox* beschreibung = f.Text2(k);
+        const QString uebung = namen[static_cast<std::size_t>(k)];
+        if (uebung == kLeererPlatz) {
+            name->hide();
+            beschreibung->hide();
+            continue;
+        }
+        name->show();
+        beschreibung->show();
+        name->setText(uebung);
+        const double X0 = 0.1 * W;
+        const double Y0 = 0.4 * s.v + 0.17 * s.v * k;
+        b.drawStyle = LinienStil::Durchgezogen;
+        kasten_zeichnen(b, 0.11 * s.u, Y0, 0.69 * s.u, Y0 + 1.09 * d, kWeiss);
+        Uebung u;
+        try {
+            u = uebung_lesen(uebung);
+        } catch (const PwkFehler& fehler) {
+            fehlend << QString::fromUtf8(fehler.what());
+            beschreibung->setText(QStringLiteral("Nicht vorhanden"));
+            continue;
+        }
+        beschreibung->setText(u.beschreibung.toText());
+        kasten_zeichnen(b, X0, Y0 + 0.02 * d, X0 + bw, Y0 + 1.05 * d, RGB(160, 255, 160));
+        spielfeld_im_kasten(b, u.feldart.isText() ? u.feldart.toText() : QString(), X0, Y0, bw, d);
+        b.fillStyle = FuellStil::Transparent;
+        b.box(X0, Y0 + 0.02 * d, X0 + bw, Y0 + 1.05 * d, kSchwarz);
+        schrift(b, 8, false);
+        for (const UebungsElement& e : u.elemente) element_kachel_zeichnen(b, e, X0, Y0, bw, d, false);
+        b.drawStyle = LinienStil::Durchgezogen;
+    }
+}
+
+}  // namespace
+
+void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList& spieler) {
+    const double u = s.u;
+    const double v = s.v;
+    kasten_zeichnen(b, 0.7 * u, 0.37 * v, 1.08 * u, 0.4 * v, kGrau);
+    schrift(b, 8, true);
+    text(b, 0.701 * u, 0.375 * v, QStringLiteral(" Spielername"));
+    schrift(b, 8, false);
+    text(b, 0.901 * u, 0.375 * v, QStringLiteral("tg.  vh.  vl.  kr."));
+    text(b, 1.021 * u, 0.375 * v, QStringLiteral("Son."));
+    b.foreColor = kSchwarz;
+    if (spieler.isEmpty()) return;
+    const double r = 0.6 * v / spieler.size();
+    for (int i = 0; i < spieler.size(); ++i) {
+        const double y1 = 0.4 * v + i * r;
+        const double y2 = y1 + r;
+        kasten_zeichnen(b, 0.7 * u, y1, 1.01 * u, y2, kWeiss);
+        kasten_zeichnen(b, 0.7 * u, y1, 0.9 * u, y2, kWeiss);
+        text(b, 0.705 * u, y1 + 0.25 * r, spieler[i]);
+        b.fillStyle = FuellStil::Transparent;
+        b.box(0.9 * u, y1, 0.93 * u, y2, kSchwarz);
+        kasten_zeichnen(b, 0.93 * u, y1, 0.96 * u, y2, kHellgrau);
+        b.fillStyle = FuellStil::Transparent;
+        b.box(0.96 * u, y1, 0.99 * u, y2, kSchwarz);
+        kasten_zeichnen(b, 0.99 * u, y1, 1.02 * u, y2, kHellgrau);
+        kasten_zeichnen(b, 1.02 * u, y1, 1.08 * u, y2, kHellgrau);
+    }
+}
+
+Form18::Form18() : DruckSeitenFenster(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Trainingseinheit drucken"));
+    for (int k = 0; k < 5; ++k) {
+        Text1.add(new TextBox(Picture1, QStringLiteral("Text1(%1)").arg(k)));
+        Text2.add(new TextBox(Picture1, QStringLiteral("Text2(%1)").arg(k), true));
+    }
+    Text3 = new TextBox(Picture1, QStringLiteral("Text3"), true);
+}
+
+SeitenErgebnis Form18::seiteZeichnen() {
+    QStringList fehlend;
+    const SeitenErgebnis ergebnis = seite_zeichnen_oder_fehler(seitenFehler, [&] {
+        PictureBox& b = *Picture1;
+        const EinheitDruckAngaben a = einheit_druck_angaben();
+        // Every drawing starts afresh: nothing of an earlier unit stays on the page.
+        b.clear();
+        schrift(b, 8, false);
+        b.foreColor = kSchwarz;
+        b.drawStyle = LinienStil::Durchgezogen;
+        const EinheitSeite s{b.breite() / 1.25, b.hoehe() / 2.25};
+        const double u = s.u;
+        const double v = s.v;
+
+        for (int k = 0; k < 5; ++k) {
+            setzeLageTwips(Text1(k), 0.445 * u, 0.41 * v + 0.17 * v * k, 0.24 * u, 0.01 * v);
+            textfeld_farben(Text1(k), RGB(130, 130, 130), kWeiss);
+            Text1(k)->einzeilig()->setFrame(false);
+            Text1(k)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+            setzeLageTwips(Text2(k), 0.445 * u, 0.43 * v + 0.17 * v * k, 0.24 * u, 0.13 * v);
+            Text2(k)->setText(QStringLiteral("[Beschreibung]"));
+            textfeld_farben(Text2(k), kWeiss, kSchwarz);
+            Text2(k)->mehrzeiligesFeld()->setFrameStyle(0);
+            Text2(k)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+        }
+
+        b.fillStyle = FuellStil::Transparent;
+        b.box(0.09 * u, 0.09 * v, 1.11 * u, 1.28 * v, kSchwarz);
+        b.box(0.7 * u, 1.06 * v, 1.1 * u, 1.27 * v, kSchwarz);
+        kasten_zeichnen(b, 0.7 * u, 1.07 * v, 1.1 * u, 1.09 * v, kKopfblau);
+        schrift(b, 8, true);
+        text(b, 0.802 * u, 1.075 * v, QStringLiteral("Bemerkungen"));
+        schrift(b, 8, false);
+        setzeLageTwips(Text3, 0.71 * u, 1.1 * v, 0.38 * u, 0.15 * v);
+        Text3->setText(a.bemerkungen);
+
+        kasten_zeichnen(b, 0.11 * u, 0.11 * v, 1.1 * u, 0.36 * v, kWeiss);
+        kasten_zeichnen(b, 0.11 * u, 0.13 * v, 1.1 * u, 0.18 * v, kHellgrau);
+        schrift(b, 14, true);
+        text(b, 0.12 * u, 0.14 * v, QStringLiteral("Trainingseinheit"));
+        if (a.datumszeile) {
+            text(b, 0.56 * u, 0.14 * v, a.wochentag);
+            b.print(a.datum, false);
+        }
+        schrift(b, 8, false);
+
+        QStringList spieler;
+        try {
+            const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
+            for (int p = 1; p <= k.kader_anzahl; ++p) spieler << item_text(k.kader_name[p]);
+        } catch (const PwkFehler& fehler) {
+            fehlend << QString::fromUtf8(fehler.what());
+        }
+        kaderliste_zeichnen(b, s, spieler);
+
+        uebungen_zeichnen(*this, s, a.einheit, fehlend);
+        schrift(b, 8, false);
+        b.drawStyle = LinienStil::Durchgezogen;
+    });
+    if (!fehlend.isEmpty() && fehlend != gemeldet_) msgbox(fehlend.join(u'\n'), Knoepfe::Ok, QStringLiteral("Info"));
+    gemeldet_ = fehlend;
+    return ergebnis;
+}
+
+void einheiten_druck_registrieren() {
+    Forms::registerForm<Form18>();
+    Forms::registerForm<Form90>();
+}
 
 }  // namespace pwk

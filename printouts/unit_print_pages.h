@@ -1,5 +1,10 @@
 // The printed training units.
 //
+// Form18, "Trainingseinheit drucken": the training sheet of the unit chosen in the
+// training-unit manager: title band with the date line, the squad with empty attendance
+// boxes, the five planned exercises drawn, the coach's remarks, and as the manager's
+// options choose the next or last match day, the table and the attendance chart.
+//
 // Form90, "Trainingseinheit drucken (Plain)": the five exercises of the unit chosen in the
 // training-unit manager, each in a framed row with its drawing in print colours, the
 // first part of its name and its description, and a footer with the date.
@@ -40,6 +45,32 @@ EinheitDruckAngaben einheit_druck_angaben();
 
 // The footer of a printed unit: "16.12.2026 PWK Pitchwerk " and the product's web address.
 QString einheit_fusszeile();
+
+class Form18 : public DruckSeitenFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form18";
+    Form18();
+
+    KontrollFeld<TextBox> Text1;  // exercise names, on the page picture
+    KontrollFeld<TextBox> Text2;  // exercise descriptions
+    TextBox* Text3;  // the remarks
+
+protected:
+    SeitenErgebnis seiteZeichnen() override;
+
+private:
+    QStringList gemeldet_;  // the files named after the last drawing
+};
+
+// The parts of the training sheet, in the page's units u = width / 1.25, v = height / 2.25.
+struct EinheitSeite {
+    double u = 0;
+    double v = 0;
+};
+// The squad list of the right column: heading, and a row with five empty attendance boxes
+// for each player, the rows sharing 0.4 v to 1.0 v.
+void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList& spieler);
 
 class Form90 : public DruckSeitenFenster {
     Q_OBJECT

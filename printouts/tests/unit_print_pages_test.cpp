@@ -1,5 +1,6 @@
 // The plain printed training unit: its rows, labels, footer and the print.
 #include "core/einstellungen.h"
+#include "core/tests/liga_testdaten.h"
 #include "core/uebung.h"
 #include "exercises/exercises_forms.h"
 #include "mainwindow/tests/druck_testhilfe.h"
@@ -27,6 +28,10 @@ protected:
         einheit_druck_quelle_setzen([this] {
             EinheitDruckAngaben a;
             a.einheit = einheit_;
+            a.datumszeile = true;
+            a.wochentag = QStringLiteral("Donnerstag, den ");
+            a.datum = QStringLiteral("05.09.2024");
+            a.bemerkungen = QStringLiteral("Pünktlich sein");
             return a;
         });
     }
@@ -78,8 +83,8 @@ TEST_F(EinheitDruckTest, ZeilenFusszeileUndDruck) {
     EXPECT_FALSE(f.Picture3(0)->anzeigeliste().empty());
 
     // Each drawing lies inside its frame on the page picture.
-    const double W = f.Picture1->scaleWidth();
-    const double H = f.Picture1->scaleHeight();
+    const double W = f.Picture1->breite();
+    const double H = f.Picture1->hoehe();
     for (int k = 0; k < 5; ++k) {
         const QRectF bild = lageTwips(f.Picture3(k));
         const double t = 0.01 * H + 0.11 * k * H;
@@ -97,6 +102,91 @@ TEST_F(EinheitDruckTest, ZeilenFusszeileUndDruck) {
     EXPECT_TRUE(f.Picture3(0)->anzeigeliste().empty());
     EXPECT_EQ(f.Label4(0)->text(), QString());
     EXPECT_TRUE(meldungen_->gezeigt.size() <= 1u);  // where the PDF went
+}
+
+TEST_F(EinheitDruckTest, Trainingsblatt) {
+    test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cem")});
+    Uebung ue;
+    for (auto& k : ue.kategorien) k = Item::text(kOhneKategorie);
+    ue.bewertungen = {Item::number(5), Item::number(5), Item::number(5)};
+    ue.beschreibung = Item::text(QStringLiteral("Torschuss aus dem Lauf"));
+    ue.feldart = Item::text(QStringLiteral("halb"));
+    ue.elemente = {UebungsElement::punkt(QStringLiteral("Trainer"), QStringLiteral("Blau"), 0.5, 0.5, kOhneText),
+                   UebungsElement::weg(QStringLiteral("Laufweg"), QStringLiteral("Rot"), 0.1, 0.1, 0.3, 0.1),
+                   UebungsElement::punkt(QStringLiteral("Tor - klein"), QStringLiteral("Rot"), 0.7, 0.3, kOhneText)};
+    writeRecords(uebung_pfad(QStringLiteral("Technik_X")), uebungDatei(ue));
+    einheitAnlegen(QStringLiteral("Technik_A"), {QStringLiteral("Technik_X"), kLeererPlatz, kLeererPlatz,
+                                                 QStringLiteral("Fehlt_Y"), kLeererPlatz});
+    einheit_ = QStringLiteral("Technik_A");
+    Form18& f = oeffnen<Form18>();
+    EXPECT_EQ(pdfs().size(), 1);
+    const PictureBox& b = *f.Picture1;
+    const double u = b.breite() / 1.25;
+    const double v = b.hoehe() / 2.25;
+    ASSERT_NEAR(u, 9792, 1e-6);
+    ASSERT_NEAR(v, 12160, 1e-6);
+    auto textBei = [&](const QString& t) -> const ZeichenBefehl* {
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.text == t) return &z;
+        return nullptr;
+    };
+    const ZeichenBefehl* tag = textBei(QStringLiteral("Donnerstag, den "));
+    ASSERT_NE(tag, nullptr);
+    EXPECT_NEAR(tag->p1.x(), 0.56 * u, 1);
+    EXPECT_NEAR(tag->p1.y(), 0.14 * v, 1);
+    EXPECT_TRUE(tag->fett);
+    EXPECT_EQ(tag->schriftGroesse, 14);
+    const ZeichenBefehl* datum = textBei(QStringLiteral("05.09.2024"));
+    ASSERT_NE(datum, nullptr);
+    EXPECT_TRUE(datum->fett);
+    const ZeichenBefehl* anna = textBei(QStringLiteral("Anna"));
+    ASSERT_NE(anna, nullptr);
+    EXPECT_NEAR(anna->p1.x(), 0.705 * u, 1);
+    EXPECT_NEAR(anna->p1.y(), 0.45 * v, 1);
+    EXPECT_NE(textBei(QStringLiteral("Cem")), nullptr);
+
+    // Slot 2 empty: its boxes hidden, no row box at 0.57 v.
+    EXPECT_FALSE(f.Text1(1)->isVisibleTo(&f));
+    EXPECT_TRUE(f.Text1(0)->isVisibleTo(&f));
+    EXPECT_EQ(f.Text1(0)->text(), QStringLiteral("Technik_X"));
+    EXPECT_EQ(f.Text2(0)->text(), QStringLiteral("Torschuss aus dem Lauf"));
+    EXPECT_EQ(f.Text2(3)->text(), QStringLiteral("Nicht vorhanden"));
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Rechteck && std::abs(z.p1.y() - 0.57 * v) < 1 && std::abs(z.p1.x() - 0.11 * u) < 1)
+            ADD_FAILURE() << "Zeile 2 gezeichnet";
+    }
+
+    // The coach: a blue relief box without letter at (0.5, 0.5) of the first drawing box.
+    bool trainer = false;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == RGB(0, 0, 255) &&
+            std::abs(z.p1.x() - 2708.1) < 0.01 && std::abs(z.p1.y() - 5734.96) < 0.01 &&
+            std::abs(z.p2.x() - 2792.25) < 0.01 && std::abs(z.p2.y() - 5817.04) < 0.01) {
+            trainer = true;
+        }
+    }
+    EXPECT_TRUE(trainer);
+    EXPECT_EQ(textBei(QStringLiteral("T")), nullptr);
+    // The goal after the running path: its two slanting lines dashed, its boxes filled.
+    int schraeg = 0;
+    int tor = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.farbe != RGB(180, 180, 180) && z.fuellFarbe != RGB(180, 180, 180)) continue;
+        if (z.art == ZeichenBefehl::Art::Linie) {
+            ++schraeg;
+            EXPECT_EQ(z.linienStil, LinienStil::Strich);
+        }
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt) ++tor;
+    }
+    EXPECT_EQ(schraeg, 2);
+    EXPECT_EQ(tor, 3);
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("Pünktlich sein"));
+
+    // The missing exercise is named once.
+    int genannt = 0;
+    for (const Meldung& m : meldungen_->gezeigt) genannt += m.text.contains(QStringLiteral("Fehlt_Y")) ? 1 : 0;
+    EXPECT_EQ(genannt, 1);
+    EXPECT_TRUE(pdfText().contains(QStringLiteral("Trainingseinheit")));
 }
 
 }  // namespace
