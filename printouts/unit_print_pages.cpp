@@ -1,7 +1,11 @@
 #include "printouts/unit_print_pages.h"
 
 #include "core/einstellungen.h"
+#include "core/einheit_blatt.h"
 #include "core/fehler.h"
+#include "core/kalendertage.h"
+#include "core/numbers.h"
+#include "core/tabelle.h"
 #include "core/gemeinsame_dateien.h"
 #include "core/kader.h"
 #include "core/te_verwaltung.h"
@@ -191,6 +195,131 @@ void uebungen_zeichnen(Form18& f, const EinheitSeite& s, const QString& einheit,
     }
 }
 
+// A panel of the header area: filled white, its heading bar and heading.
+void panel_zeichnen(PictureBox& b, const EinheitSeite& s, bool links, const QString& titel) {
+    const double l = (links ? 0.12 : 0.6) * s.u;
+    const double r = (links ? 0.59 : 1.09) * s.u;
+    kasten_zeichnen(b, l, 0.185 * s.v, r, 0.35 * s.v, kWeiss);
+    kasten_zeichnen(b, l, 0.19 * s.v, r, 0.21 * s.v, kKopfblau);
+    schrift(b, 8, false);
+    b.foreColor = kSchwarz;
+    text(b, l + 0.01 * s.u, 0.195 * s.v, titel);
+}
+
+void spieltag_panel(PictureBox& b, const EinheitSeite& s, bool links, int tag, const BlattSpieltage& st) {
+    const double u = s.u;
+    const double v = s.v;
+    panel_zeichnen(b, s, links, druckForm(tag) + QStringLiteral(".Spieltag"));
+    const int zeilen = std::min(st.teams / 2, 10);
+    if (zeilen < 1) return;
+    const double r = 0.13 * v / (st.teams / 2.0);
+    const double bandL = (links ? 0.125 : 0.605) * u;
+    const double bandR = (links ? 0.585 : 1.085) * u;
+    const Spieltag& paarungen = st.tage[static_cast<std::size_t>(tag - 1)];
+    QString vorher;
+    for (int i = 1; i <= zeilen; ++i) {
+        const double oben = 0.215 * v + (i - 1) * r;
+        b.filledBox(bandL, oben, bandR, oben + r, i % 2 == 1 ? kGrau : kWeiss);
+        const std::optional<Date> d = kalender_datum(paarungen[static_cast<std::size_t>(i - 1)].datum);
+        const QString datum = d ? d->toString() : QString();
+        if (i == 1 || datum != vorher) text(b, (links ? 0.128 : 0.608) * u, oben + 0.001 * v, datum);
+        vorher = datum;
+    }
+    schrift(b, 8, false);
+    for (int i = 1; i <= zeilen; ++i) {
+        const double oben = 0.215 * v + (i - 1) * r + 0.001 * v;
+        const Paarung& p = paarungen[static_cast<std::size_t>(i - 1)];
+        text(b, (links ? 0.221 : 0.701) * u, oben, p.heim + u'-' + p.gast);
+        const QString heim = item_text(p.tore_heim);
+        if (!heim.isEmpty()) text(b, (links ? 0.545 : 1.05) * u, oben, heim + u':' + item_text(p.tore_gast));
+    }
+}
+
+void spieltage_zeichnen(PictureBox& b, const EinheitSeite& s, const EinheitDruckAngaben& a, QStringList& fehlend) {
+    if (!a.naechster_rechts && !a.letzter_rechts && !a.naechster_links && !a.letzter_links) return;
+    BlattSpieltage st;
+    try {
+        st = blatt_spieltage_lesen(dateien::aktuelle_liga_lesen(), heute());
+    } catch (const PwkFehler& f) {
+        fehlend << QString::fromUtf8(f.what());
+        return;
+    }
+    const SpieltagWahl w = spieltage_waehlen(st.naechster, a.letzter_rechts, a.letzter_links, st.D);
+    if ((a.naechster_rechts || a.letzter_rechts) && w.rechts >= 1) spieltag_panel(b, s, false, w.rechts, st);
+    if ((a.naechster_links || a.letzter_links) && w.links >= 1) spieltag_panel(b, s, true, w.links, st);
+}
+
+void tabelle_zeichnen(PictureBox& b, const EinheitSeite& s, QStringList& fehlend) {
+    TabellenErgebnis t;
+    try {
+        t = tabelle_berechnen(dateien::aktuelle_liga_lesen());
+    } catch (const PwkFehler& f) {
+        fehlend << QString::fromUtf8(f.what());
+        return;
+    }
+    const double u = s.u;
+    const double v = s.v;
+    panel_zeichnen(b, s, false, QStringLiteral("aktuelle Tabelle"));
+    const int n = static_cast<int>(t.zeilen.size());
+    if (n < 1) return;  // no teams: the panel alone
+    // An odd number of teams puts the extra place in the left column.
+    const int linke = (n + 1) / 2;
+    const double h = 0.13 * v / linke;
+    for (int p = 1; p <= n; ++p) {
+        const bool links = p <= linke;
+        const int k = links ? p : p - linke;
+        const double oben = 0.215 * v + (k - 1) * h;
+        const double x = links ? 0.605 * u : 0.845 * u;
+        const bool grau = (k % 2 == 1) == links;
+        b.filledBox(x, oben, x + 0.24 * u, oben + h, grau ? kGrau : kWeiss);
+        const Tabellenzeile& z = t.zeilen[static_cast<std::size_t>(p - 1)];
+        text(b, x + 0.003 * u, oben + 0.001 * v, druckForm(p) + u'.');
+        text(b, x + 0.03 * u, oben + 0.001 * v, z.mannschaft);
+        text(b, x + 0.21 * u, oben + 0.001 * v, druckForm(z.punkte));
+    }
+}
+
+void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, int kadergroesse, QStringList& fehlend) {
+    std::vector<Beteiligungsbalken> balken;
+    try {
+        const std::optional<Item> td = dateien::wert_wenn_lesbar(dateien::trainingsdatei);
+        if (td) balken = beteiligung_balken(alte_datei_lesen_oder_leer(td->toText()), kadergroesse);
+    } catch (const PwkFehler& f) {
+        fehlend << QString::fromUtf8(f.what());
+    }
+    const double u = s.u;
+    const double v = s.v;
+    panel_zeichnen(b, s, false, QStringLiteral("Trainingsbeteiligung"));
+    kasten_zeichnen(b, 0.65 * u, 0.23 * v, 1.08 * u, 0.33 * v, kWeiss);
+    const int n = static_cast<int>(balken.size());
+    if (n > 0) {
+        const double bw = 0.43 * u / n;
+        int monat = balken.front().tag.month();
+        for (int k = 1; k <= n; ++k) {
+            const Beteiligungsbalken& bk = balken[static_cast<std::size_t>(k - 1)];
+            kasten_zeichnen(b, 0.65 * u + (k - 1) * bw, 0.33 * v, 0.65 * u + k * bw, 0.33 * v - bk.prozent * 0.001 * v,
+                            kBlau);
+            if (bk.tag.month() != monat) {
+                b.line(0.65 * u + k * bw, 0.23 * v, 0.65 * u + k * bw, 0.33 * v, kSchwarz);
+                text(b, 0.65 * u + (k + 2) * bw, 0.33 * v,
+                     druckForm(bk.tag.month()) + u'-' + QString::number(bk.tag.year() % 100).rightJustified(2, u'0'));
+                monat = bk.tag.month();
+            }
+        }
+    }
+    b.drawStyle = LinienStil::Punkt;
+    const struct {
+        double y;
+        const char* text;
+    } linien[] = {{0.255, "75%"}, {0.28, "50%"}, {0.305, "25%"}};
+    for (const auto& l : linien) {
+        b.line(0.65 * u, l.y * v, 1.08 * u, l.y * v, RGB(150, 150, 150));
+        if (l.y > 0.3) b.drawStyle = LinienStil::Durchgezogen;
+        text(b, 0.61 * u, (l.y - 0.0075) * v, QString::fromLatin1(l.text));
+    }
+    b.drawStyle = LinienStil::Durchgezogen;
+}
+
 }  // namespace
 
 void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList& spieler) {
@@ -277,8 +406,10 @@ SeitenErgebnis Form18::seiteZeichnen() {
         schrift(b, 8, false);
 
         QStringList spieler;
+        int kadergroesse = 0;
         try {
             const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
+            kadergroesse = k.kader_anzahl;
             for (int p = 1; p <= k.kader_anzahl; ++p) spieler << item_text(k.kader_name[p]);
         } catch (const PwkFehler& fehler) {
             fehlend << QString::fromUtf8(fehler.what());
@@ -288,6 +419,9 @@ SeitenErgebnis Form18::seiteZeichnen() {
         uebungen_zeichnen(*this, s, a.einheit, fehlend);
         schrift(b, 8, false);
         b.drawStyle = LinienStil::Durchgezogen;
+        spieltage_zeichnen(b, s, a, fehlend);
+        if (a.tabelle) tabelle_zeichnen(b, s, fehlend);
+        if (a.beteiligung) beteiligung_zeichnen(b, s, kadergroesse, fehlend);
     });
     if (!fehlend.isEmpty() && fehlend != gemeldet_) msgbox(fehlend.join(u'\n'), Knoepfe::Ok, QStringLiteral("Info"));
     gemeldet_ = fehlend;

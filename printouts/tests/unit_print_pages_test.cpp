@@ -1,4 +1,6 @@
 // The plain printed training unit: its rows, labels, footer and the print.
+#include "core/beteiligung.h"
+#include "core/einheit_blatt.h"
 #include "core/einstellungen.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/uebung.h"
@@ -9,10 +11,15 @@
 #include "printouts/unit_print_pages.h"
 
 #include <QDir>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace pwk {
 namespace {
+
+using test::N;
+using test::schreiben;
+using test::T;
 
 class EinheitDruckTest : public test::PdfDruckTest {
 protected:
@@ -26,7 +33,7 @@ protected:
         QDir().mkpath(QStringLiteral("Liga/Uebungen"));
         QDir().mkpath(QStringLiteral("Liga/Trainingseinheiten"));
         einheit_druck_quelle_setzen([this] {
-            EinheitDruckAngaben a;
+            EinheitDruckAngaben a = optionen_;
             a.einheit = einheit_;
             a.datumszeile = true;
             a.wochentag = QStringLiteral("Donnerstag, den ");
@@ -57,7 +64,54 @@ protected:
     }
 
     QString einheit_;
+    EinheitDruckAngaben optionen_;
+
+    const ZeichenBefehl* textBei(const PictureBox& b, const QString& t) const {
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.text == t) return &z;
+        return nullptr;
+    }
+
+    // Whether a white box from (x, y) was drawn after the text, over it.
+    static bool zugedeckt(const PictureBox& b, const QString& t, double x, double y) {
+        int text = -1;
+        int kasten = -1;
+        int i = 0;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Text && z.text == t) text = i;
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kWeiss &&
+                std::abs(z.p1.x() - x) < 1 && std::abs(z.p1.y() - y) < 1) {
+                kasten = i;
+            }
+            ++i;
+        }
+        return text >= 0 && kasten > text;
+    }
+
+    // Four teams A to D; the seventh row of days 1 to 6 dated as given.
+    static void vierTeams(const std::array<Date, 6>& siebte, const std::map<int, std::vector<test::Begegnung>>& spiele) {
+        test::ligadateiSchreiben(QStringLiteral("Kreisliga"), {"A", "B", "C", "D"});
+        for (int d = 1; d <= 6; ++d) {
+            std::vector<test::DatierteBegegnung> z;
+            const auto it = spiele.find(d);
+            for (int r = 0; r < 10; ++r) {
+                test::DatierteBegegnung zeile{siebte[static_cast<std::size_t>(d - 1)].addDays(-1), "", "", "", ""};
+                if (r == 6) zeile.datum = siebte[static_cast<std::size_t>(d - 1)];
+                if (it != spiele.end() && r < static_cast<int>(it->second.size())) {
+                    const test::Begegnung& b = it->second[static_cast<std::size_t>(r)];
+                    zeile.heim = b.heim;
+                    zeile.gast = b.gast;
+                    zeile.toreHeim = b.toreHeim;
+                    zeile.toreGast = b.toreGast;
+                }
+                z.push_back(zeile);
+            }
+            test::spieltagZeilenSchreiben(QStringLiteral("Kreisliga"), d, z);
+        }
+    }
 };
+
+
 
 TEST_F(EinheitDruckTest, ZeilenFusszeileUndDruck) {
     uebungAnlegen(QStringLiteral("Kondition_BZFPKUCD_5_5_5"), QStringLiteral("Laufen im Kreis"));
@@ -187,6 +241,127 @@ TEST_F(EinheitDruckTest, Trainingsblatt) {
     for (const Meldung& m : meldungen_->gezeigt) genannt += m.text.contains(QStringLiteral("Fehlt_Y")) ? 1 : 0;
     EXPECT_EQ(genannt, 1);
     EXPECT_TRUE(pdfText().contains(QStringLiteral("Trainingseinheit")));
+}
+
+TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
+    const std::array<Date, 6> siebte = {Date::fromYmd(2026, 11, 20), Date::fromYmd(2026, 11, 27),
+                                        Date::fromYmd(2026, 12, 16), Date::fromYmd(2026, 12, 23),
+                                        Date::fromYmd(2026, 12, 30), Date::fromYmd(2027, 1, 6)};
+    vierTeams(siebte, {{1, {{"A", "B", "0", "2"}, {"C", "D", "1", "1"}}}, {2, {{"B", "C", "3", ""}, {"D", "A", "2", "0"}}}});
+    einheit_ = QString();
+    optionen_.naechster_rechts = true;
+    optionen_.letzter_links = true;
+    Form18& f = oeffnen<Form18>();
+    const PictureBox& b = *f.Picture1;
+    const double u = b.breite() / 1.25;
+    const double v = b.hoehe() / 2.25;
+    // Today 16.12.2026 is the seventh row's date of day 3: the next day is 4, the last 3.
+    const ZeichenBefehl* rechts = textBei(b, QStringLiteral(" 4 .Spieltag"));
+    ASSERT_NE(rechts, nullptr);
+    EXPECT_NEAR(rechts->p1.x(), 0.61 * u, 1);
+    const ZeichenBefehl* links = textBei(b, QStringLiteral(" 3 .Spieltag"));
+    ASSERT_NE(links, nullptr);
+    EXPECT_NEAR(links->p1.x(), 0.13 * u, 1);
+
+    // The table covers the right match day: D, B, C, A; B-C "3":"" does not count.
+    optionen_.tabelle = true;
+    f.seiteNeuZeichnen();
+    EXPECT_TRUE(zugedeckt(b, QStringLiteral(" 4 .Spieltag"), 0.6 * u, 0.185 * v));
+    const ZeichenBefehl* dritter = textBei(b, QStringLiteral(" 3 ."));
+    ASSERT_NE(dritter, nullptr);
+    EXPECT_NEAR(dritter->p1.x(), 0.848 * u, 1);
+    EXPECT_NEAR(dritter->p1.y(), 0.216 * v, 1);
+    const ZeichenBefehl* erster = textBei(b, QStringLiteral(" 1 ."));
+    ASSERT_NE(erster, nullptr);
+    const ZeichenBefehl* d = textBei(b, QStringLiteral("D"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_NEAR(d->p1.y(), erster->p1.y(), 1);
+    EXPECT_EQ(test::formdateiBytes(QStringLiteral("A")), test::formBytes({3, 6}));
+    EXPECT_EQ(test::formdateiBytes(QStringLiteral("D")), test::formBytes({5, 1}));
+
+    // The chart covers the table: squad 20; 15 present (one late), a nameless row not
+    // counted; then 8; then 3 in the next month.
+    QStringList spieler;
+    for (int i = 1; i <= 20; ++i) spieler << QStringLiteral("S%1").arg(i);
+    test::kaderSchreiben(QStringLiteral("erste"), spieler);
+    auto sitzung = [&](Date tag, int teil, int spaet, int krank) {
+        Beteiligungssitzung s = als_alte_sitzung(neue_sitzung(tag, spieler.mid(0, 25)));
+        for (int i = 0; i < 20; ++i) {
+            const char* wort = i < teil ? "teilgenommen" : i < teil + spaet ? "zu spät" : i < teil + spaet + krank ? "krank" : "verhindert";
+            s.zeilen[static_cast<std::size_t>(i)].anwesenheit = Item::text(QString::fromUtf8(wort));
+        }
+        s.zeilen[20].spieler = Item::text(QString());
+        s.zeilen[20].anwesenheit = Item::text(QStringLiteral("teilgenommen"));
+        return s;
+    };
+    Beteiligungsdatei alt;
+    alt.layout = BeteiligungsLayout::Alt;
+    alt.sitzungen = {sitzung(Date::fromYmd(2024, 5, 10), 14, 1, 3), sitzung(Date::fromYmd(2024, 5, 17), 8, 0, 0),
+                     sitzung(Date::fromYmd(2024, 6, 7), 3, 0, 0)};
+    beteiligung_schreiben(alt, QStringLiteral("td"));
+    optionen_.beteiligung = true;
+    f.seiteNeuZeichnen();
+    EXPECT_TRUE(zugedeckt(b, QStringLiteral(" 3 ."), 0.6 * u, 0.185 * v));
+    std::vector<double> oben;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kBlau) oben.push_back(z.p2.y() / v);
+    ASSERT_EQ(oben.size(), 3u);
+    EXPECT_NEAR(oben[0], 0.255, 1e-9);
+    EXPECT_NEAR(oben[1], 0.29, 1e-9);
+    EXPECT_NEAR(oben[2], 0.315, 1e-9);
+    const double bw = 0.43 * u / 3;
+    const ZeichenBefehl* juni = textBei(b, QStringLiteral(" 6 -24"));
+    ASSERT_NE(juni, nullptr);
+    EXPECT_NEAR(juni->p1.x(), 0.65 * u + 5 * bw, 1);
+    bool linie = false;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Linie && std::abs(z.p1.x() - 1.08 * u) < 1 && z.farbe == kSchwarz) linie = true;
+    EXPECT_TRUE(linie);
+}
+
+TEST_F(EinheitDruckTest, LigaOhneMannschaftenZeigtNurDasPanel) {
+    test::auswahldateienSchreiben(QStringLiteral("default"), QStringLiteral("default"));
+    schreiben(QStringLiteral("\\liga\\default"), RecordWriter().line({T(QStringLiteral("default")),
+                                                                      T(QStringLiteral("1998/1999")), N(0)}));
+    optionen_.naechster_rechts = true;
+    optionen_.tabelle = true;
+    const auto vorher = QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files);
+    Form18& f = oeffnen<Form18>();
+    EXPECT_NE(textBei(*f.Picture1, QStringLiteral("aktuelle Tabelle")), nullptr);
+    EXPECT_EQ(textBei(*f.Picture1, QStringLiteral(" 1 .Spieltag")), nullptr);
+    EXPECT_EQ(QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files), vorher);
+}
+
+TEST(EinheitBlatt, BalkenRundenUndLeererKader) {
+    Beteiligungssitzung s;
+    s.datum = Item::date(Date::fromYmd(2009, 6, 1));
+    for (int i = 0; i < 2; ++i) {
+        Beteiligungszeile z;
+        z.spieler = Item::text(QStringLiteral("X%1").arg(i));
+        z.anwesenheit = Item::text(QStringLiteral("teilgenommen"));
+        s.zeilen.push_back(z);
+    }
+    Beteiligungsdatei d;
+    d.layout = BeteiligungsLayout::Alt;
+    d.sitzungen = {s};
+    EXPECT_DOUBLE_EQ(beteiligung_balken(d, 3)[0].prozent, 66.67);
+    EXPECT_DOUBLE_EQ(beteiligung_balken(d, 0)[0].prozent, 0);
+}
+
+TEST(EinheitBlatt, SpieltagWahl) {
+    const struct {
+        int f;
+        bool lr, ll;
+        int D, rechts, links;
+    } faelle[] = {
+        {4, false, false, 6, 4, 4}, {4, true, true, 6, 3, 3}, {1, true, true, 6, 1, 0},
+        {0, false, false, 6, 1, 0}, {0, true, true, 6, 1, 0}, {0, false, false, 0, 0, 0},
+    };
+    for (const auto& c : faelle) {
+        const SpieltagWahl w = spieltage_waehlen(c.f, c.lr, c.ll, c.D);
+        EXPECT_EQ(w.rechts, c.rechts) << c.f << c.lr;
+        EXPECT_EQ(w.links, c.links) << c.f << c.ll;
+    }
 }
 
 }  // namespace
