@@ -250,9 +250,7 @@ SeitenErgebnis Form54::seiteZeichnen() {
         monatsseite_zeichnen(*Picture1, m);
         fehlend = m.tage.dateifehler;
     });
-    // One drawing of the print pass follows another: the same files are named once.
-    if (!fehlend.isEmpty() && fehlend != gemeldet_) msgbox(fehlend.join(u'\n'), Knoepfe::Ok, QStringLiteral("Info"));
-    gemeldet_ = fehlend;
+    ausgelassene_dateien_melden(fehlend, gemeldet_);
     return e;
 }
 

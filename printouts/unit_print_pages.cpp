@@ -114,8 +114,7 @@ SeitenErgebnis Form90::seiteZeichnen() {
             uebung_darstellen(QStringLiteral("Drucken Plain %1").arg(k + 1), u, 1);
         }
     });
-    if (!fehlend.isEmpty() && fehlend != gemeldet_) msgbox(fehlend.join(u'\n'), Knoepfe::Ok, QStringLiteral("Info"));
-    gemeldet_ = fehlend;
+    ausgelassene_dateien_melden(fehlend, gemeldet_);
     return e;
 }
 
@@ -423,8 +422,7 @@ SeitenErgebnis Form18::seiteZeichnen() {
         if (a.tabelle) tabelle_zeichnen(b, s, fehlend);
         if (a.beteiligung) beteiligung_zeichnen(b, s, kadergroesse, fehlend);
     });
-    if (!fehlend.isEmpty() && fehlend != gemeldet_) msgbox(fehlend.join(u'\n'), Knoepfe::Ok, QStringLiteral("Info"));
-    gemeldet_ = fehlend;
+    ausgelassene_dateien_melden(fehlend, gemeldet_);
     return ergebnis;
 }
 
