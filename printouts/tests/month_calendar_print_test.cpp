@@ -85,6 +85,7 @@ protected:
 
 TEST_F(MonatsdruckTest, GitterMonatSpielUndTraining) {
     test::spieltagZeilenSchreiben(QStringLiteral("Liga1"), 3, {{Date::fromYmd(2024, 12, 14), "Süd", "Heim", "3", "1"}});
+    test::spieltagZeilenSchreiben(QStringLiteral("Liga1"), 4, {{Date::fromYmd(2024, 12, 21), "Süd", "Heim", "3", ""}});
     // A session on 12.12. with 15 names: 10 present, 2 late, 3 ill.
     QStringList spieler;
     for (int i = 1; i <= 15; ++i) spieler << QStringLiteral("S%1").arg(i);
@@ -131,6 +132,12 @@ TEST_F(MonatsdruckTest, GitterMonatSpielUndTraining) {
     ASSERT_NE(ergebnis, nullptr);
     EXPECT_EQ(ergebnis->fuellFarbe, kRot);
     EXPECT_TRUE(hatText(b, QStringLiteral("Süd_(A) 3:1")));
+    // Only the home goals entered: the score as it stands and a white result box.
+    const QPointF q = g.punkt(Date::fromYmd(2024, 12, 21), 0.2, 0.5);
+    EXPECT_TRUE(hatText(b, QStringLiteral("Süd_(A) 3:")));
+    const ZeichenBefehl* offen = kastenBei(b, q.x() + 100, q.y() - 200);
+    ASSERT_NE(offen, nullptr);
+    EXPECT_EQ(offen->fuellFarbe, kWeiss);
 
     // The session: blue star and " 12 / 15 " in white; no other day is a training day.
     const QPointF t = g.punkt(Date::fromYmd(2024, 12, 12), 0.7, 0.5);

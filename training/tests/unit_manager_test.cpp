@@ -236,8 +236,10 @@ TEST_F(UnitManagerTest, JedesJaDrucktEineSeite) {
     meldungen_->standard = Antwort::Ja;
     f.Command6->click();
     f.Command6->click();
+    f.Command1->click();
+    f.Command1->click();
     const QStringList pdfs = QDir(QStringLiteral("Ausdrucke")).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    EXPECT_EQ(pdfs.size(), 2);
+    EXPECT_EQ(pdfs.size(), 4);
     DruckAuftrag::setAusgabeOrdner(QString());
     DruckAuftrag::setZiel(DruckZiel::Automatisch);
 }
