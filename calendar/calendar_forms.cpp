@@ -3,6 +3,7 @@
 #include "calendar/centre_clicks.h"
 #include "calendar/day_panels.h"
 #include "calendar/month_calendar.h"
+#include "calendar/special_dates.h"
 #include "mainwindow/layouts.h"
 #include "mainwindow/main_window.h"
 #include "squad/squad_forms.h"
@@ -10,6 +11,8 @@
 namespace pwk {
 
 void kalender_registrieren() {
+    Forms::registerForm<Form35>();
+    hauptfenster_ereignis_setzen(Hauptereignis::Sondertermine_Click, [] { oeffnen<Form35>(); });
     HauptfensterProzeduren& p = hauptfenster_prozeduren();
     p.monatskalender_zeichnen = [] { monatskalender_zeichnen(); };
     p.kalender_rechts_zeichnen = [] { kalender_rechts_zeichnen(); };

@@ -1,6 +1,6 @@
 #include "calendar/month_calendar.h"
 
-#include "calendar/kalender_farben.h"
+#include "mainwindow/kalender_farben.h"
 #include "core/gemeinsame_dateien.h"
 #include "core/kader.h"
 #include "core/kalendertage.h"
@@ -188,11 +188,6 @@ bool Monatsraster::in_te_marke(int n, double x, double y) const {
 int montagsspalte(const Date& d) { return (d.weekday() + 5) % 7 + 1; }
 
 Date gezeigter_monat() { return dateien::gezeigter_monat_lesen().value_or(heute()).firstOfMonth(); }
-
-void tagstern_zeichnen(PictureBox& b, double x0, double y0, const QColor& farbe) {
-    for (int k = 1; k <= 150; ++k) b.line(x0 - 150 + k, y0 - k, x0 + 150 - k, y0 - k, farbe);
-    for (int k = 1; k <= 150; ++k) b.line(x0 - 150 + k, y0 - 100 + k, x0 + 150 - k, y0 - 100 + k, farbe);
-}
 
 void kalendermarke_zeichnen(PictureBox& b, const QColor& farbe, const QString&, int spalte, int zeile, int art) {
     const Monatsraster g(b.scaleWidth(), b.scaleHeight());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/date.h"
+#include "mainwindow/kalender_farben.h"
 
 #include <QColor>
 #include <QString>
@@ -42,10 +43,6 @@ int montagsspalte(const Date& d);
 // The month shown: the first day of the month in \liga\temp_monat; the current month
 // when the file is missing or holds no date.
 Date gezeigter_monat();
-
-// The day star: two triangles of 150 lines each around (x0, y0), 300 units wide, from
-// y0 - 150 to y0 + 50.
-void tagstern_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe);
 
 // The day marker: the day star in cell (spalte, zeile) of the month grid, at (0.7, 0.8) of
 // the cell for kind 4, (0.7, 0.5) for kind 2, at its top left corner for any other kind.

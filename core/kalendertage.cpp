@@ -2,10 +2,12 @@
 
 #include "core/beteiligung.h"
 #include "core/beteiligung_auswertung.h"
+#include "core/gemeinsame_dateien.h"
 #include "core/kader.h"
 #include "core/liga_dateien.h"
 #include "core/loaders.h"
 #include "core/numbers.h"
+#include "core/paths.h"
 #include "core/spielliste.h"
 
 #include <cmath>
@@ -31,6 +33,15 @@ std::optional<int> ganze_tore(const Item& tore) {
 bool im_bereich(const KalenderOptionen& o, Date d) { return d >= o.von && d <= o.bis; }
 
 // Marks a fault: false with Abbrechen (the caller stops), true with Auslassen.
+bool fehler(const KalenderOptionen& o, Kalendertage& ziel);
+
+// The loader's file faults, added to the collection's.
+void uebernehmen(Kalendertage& ziel, const LadeErgebnis& e) {
+    for (const QString& satz : e.dateifehler) {
+        if (!ziel.dateifehler.contains(satz)) ziel.dateifehler << satz;
+    }
+}
+
 bool fehler(const KalenderOptionen& o, Kalendertage& ziel) {
     if (o.bei_fehler == BeiFehler::Auslassen) return true;
     ziel.abgebrochen = true;
@@ -47,6 +58,8 @@ void ligaspiel_pruefen(const KalenderOptionen& o, const QString& team, const Dat
     s.heim = heim;
     s.gast = gast;
     s.heimspiel = heim == team;
+    s.eintrag_heim = item_text(th).trimmed();
+    s.eintrag_gast = item_text(tg).trimmed();
     const auto h = ganze_tore(th);
     const auto g = ganze_tore(tg);
     s.hat_ergebnis = h && g;
@@ -57,6 +70,47 @@ void ligaspiel_pruefen(const KalenderOptionen& o, const QString& team, const Dat
         s.gegner_tore = s.heimspiel ? *g : *h;
     }
     ziel.ligaspiele.push_back(std::move(s));
+}
+
+// Notes a file that was left out.
+void melden(Kalendertage& ziel, const std::exception& f) {
+    const QString satz = QString::fromUtf8(f.what());
+    if (!ziel.dateifehler.contains(satz)) ziel.dateifehler << satz;
+}
+
+// The league list; a missing one is empty.
+bool ligen_lesen_oder_melden(QStringList& ligen, Kalendertage& ziel) {
+    try {
+        ligen = dateiExistiert(ligen_pfad()) ? ligen_lesen() : QStringList();
+        return true;
+    } catch (const PwkFehler& f) {
+        melden(ziel, f);
+        return false;
+    }
+}
+
+// The own team's fixtures on match days 1 to tage of a league's files.
+bool spieltage_sammeln(const KalenderOptionen& o, const QString& team, const QString& liga, int tage,
+                       Kalendertage& ziel) {
+    for (int t = 1; t <= tage; ++t) {
+        Spieltag tag;
+        try {
+            tag = spieltag_lesen(liga, t);
+        } catch (const std::exception& f) {
+            melden(ziel, f);
+            if (!fehler(o, ziel)) return false;
+            continue;
+        }
+        for (const Paarung& p : tag) {
+            const auto d = kalender_datum(p.datum);
+            if (!d) {
+                if (!fehler(o, ziel)) return false;
+                continue;
+            }
+            ligaspiel_pruefen(o, team, *d, p.heim, p.gast, p.tore_heim, p.tore_gast, ziel);
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -73,6 +127,11 @@ std::optional<Date> kalender_datum(const Item& item) {
 
 bool geburtstage_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
     LadeErgebnis e;
+    struct Melder {
+        Kalendertage& z;
+        LadeErgebnis& e;
+        ~Melder() { uebernehmen(z, e); }
+    } melder{ziel, e};
     AlleKader alle;
     if (o.aus_dateien) {
         if (!alle_kader_lesen(alle, e) && !fehler(o, ziel)) return false;
@@ -142,27 +201,31 @@ bool ligaspiele_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
         }
         return true;
     }
-    const QString liga = item_text(ds.aktuelle_auswahl.aktuelle_liga);
-    if (!ziel.liga_teamanzahl && !ligakopf_sammeln(o, ziel)) return false;
-    if (!ziel.liga_teamanzahl) return true;  // no header: no games
-    for (int t = 1; t <= ziel.liga_spieltage; ++t) {
-        Spieltag tag;
-        try {
-            tag = spieltag_lesen(liga, t);
-        } catch (const std::exception&) {
-            if (!fehler(o, ziel)) return false;
-            continue;
-        }
-        for (const Paarung& p : tag) {
-            const auto d = kalender_datum(p.datum);
-            if (!d) {
+    if (o.alle_ligen) {
+        // The own team as its file holds it now.
+        const std::optional<Item> eigene = dateien::wert_wenn_lesbar(dateien::aktuelle_mannschaft);
+        const QString mannschaft = eigene ? item_text(*eigene) : QString();
+        QStringList ligen;
+        if (!ligen_lesen_oder_melden(ligen, ziel) && !fehler(o, ziel)) return false;
+        for (const QString& liga : ligen) {
+            Liga kopf;
+            try {
+                kopf = liga_lesen(liga);
+            } catch (const PwkFehler& f) {
+                melden(ziel, f);
                 if (!fehler(o, ziel)) return false;
                 continue;
             }
-            ligaspiel_pruefen(o, team, *d, p.heim, p.gast, p.tore_heim, p.tore_gast, ziel);
+            if (!spieltage_sammeln(o, mannschaft, liga, std::min(kopf.anzahlSpieltage(), kMaxSpieltage), ziel)) {
+                return false;
+            }
         }
+        return true;
     }
-    return true;
+    const QString liga = item_text(ds.aktuelle_auswahl.aktuelle_liga);
+    if (!ziel.liga_teamanzahl && !ligakopf_sammeln(o, ziel)) return false;
+    if (!ziel.liga_teamanzahl) return true;  // no header: no games
+    return spieltage_sammeln(o, team, liga, ziel.liga_spieltage, ziel);
 }
 
 bool termine_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
@@ -179,6 +242,11 @@ bool termine_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
         return true;
     }
     LadeErgebnis e;
+    struct Melder {
+        Kalendertage& z;
+        LadeErgebnis& e;
+        ~Melder() { uebernehmen(z, e); }
+    } melder{ziel, e};
     NachrichtenDaten nd;
     const bool ganz = sondertermine_lesen(nd, e);
     for (int i = 1; i <= nd.sondertermine_anzahl; ++i) {
@@ -235,18 +303,23 @@ bool listenspiele_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
         }
         return true;
     }
-    const QString liga = item_text(ds.aktuelle_auswahl.aktuelle_liga);
+    QStringList ligen{item_text(ds.aktuelle_auswahl.aktuelle_liga)};
+    if (o.alle_ligen && !ligen_lesen_oder_melden(ligen, ziel) && !fehler(o, ziel)) return false;
     for (const auto& [art, liste] : {std::pair{SpielArt::Freundschaftsspiele, Listenart::Freundschaftsspiel},
                                      std::pair{SpielArt::Pokalspiele, Listenart::Pokalspiel}}) {
-        std::vector<SpielEintrag> eintraege;
-        try {
-            eintraege = spielliste_lesen(art, liga);
-        } catch (const std::exception&) {
-            if (!fehler(o, ziel)) return false;
-            continue;
-        }
-        for (const SpielEintrag& s : eintraege) {
-            if (!eintragen(s.datum, s.schluessel, liste)) return false;
+        for (const QString& liga : ligen) {
+            std::vector<SpielEintrag> eintraege;
+            try {
+                // A missing list holds no games.
+                if (!o.alle_ligen || dateiExistiert(spielliste_pfad(art, liga))) eintraege = spielliste_lesen(art, liga);
+            } catch (const std::exception& f) {
+                melden(ziel, f);
+                if (!fehler(o, ziel)) return false;
+                continue;
+            }
+            for (const SpielEintrag& s : eintraege) {
+                if (!eintragen(s.datum, s.schluessel, liste)) return false;
+            }
         }
     }
     return true;

@@ -11,6 +11,7 @@
 #include "core/store.h"
 
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <optional>
 #include <vector>
@@ -35,6 +36,9 @@ struct KalenderOptionen {
     // friendly lists, messages and special dates; true: the files of the current league,
     // \liga\Spielerkader_alle, \WPK_sondertermine and the message index, read afresh.
     bool aus_dateien = false;
+    // Files only: the league games and the friendly and cup lists of every league of
+    // \liga\ligen, instead of the current league's.
+    bool alle_ligen = false;
     bool ohne_neujahr = false;  // no birthdays on 1 January
     bool nachrichtentexte = true;  // read each message day's text (files only)
     BeiFehler bei_fehler = BeiFehler::Auslassen;
@@ -55,6 +59,9 @@ struct KalenderLigaspiel {
     QString tore_gast;
     int eigene_tore = 0;
     int gegner_tore = 0;
+    // The goals as the file holds them (trimmed), also when only one is entered.
+    QString eintrag_heim;
+    QString eintrag_gast;
     const QString& gegner() const { return heimspiel ? gast : heim; }
 };
 
@@ -86,6 +93,8 @@ struct Kalendertage {
     std::optional<Item> liga_teamanzahl;
     int liga_spieltage = 0;
     bool abgebrochen = false;  // a fault ended the collection (BeiFehler::Abbrechen)
+    // From the files: a German sentence for each file left out, without repeats.
+    QStringList dateifehler;
 };
 
 // The parts of a collection, each added to `ziel` in the order above. With
@@ -96,7 +105,8 @@ struct Kalendertage {
 //    days from its league file (a league without a readable file is left out). Files:
 //    the current league's header, then match days 1 to its count.
 //  - Termine: the special dates, then the message days (with their texts).
-//  - Listenspiele: the friendly and cup games (store: of every league).
+//  - Listenspiele: the friendly and cup games (store, and files with alle_ligen: of every
+//    league; files with alle_ligen: every friendly list, then every cup list).
 bool geburtstage_sammeln(const KalenderOptionen& o, Kalendertage& ziel);
 // Files only: the current league's header (season, team count, match-day count), which
 // ligaspiele_sammeln reads itself when it was not read before.

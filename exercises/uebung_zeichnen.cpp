@@ -115,16 +115,18 @@ const Schritt kGanz[] = {
     {Gestalt::Rahmen, 0.50, 0.05, 0.50, 0.95, true},   {Gestalt::Kreis, 0.50, 0.50, 0.10, 0, true},
 };
 
-template <std::size_t N>
-void feldZeichnen(PictureBox& b, const Schritt (&schritte)[N], const QColor& flaeche, const QColor& linie) {
-    const double W = b.breite();
-    const double H = b.hoehe();
+// The steps in a box of width W and height H from (x0, y0).
+template <class Schritte>
+void feldZeichnen(PictureBox& b, const Schritte& schritte, const QColor& flaeche, const QColor& linie, double x0 = 0,
+                  double y0 = 0, double W = -1, double H = -1) {
+    if (W < 0) W = b.breite();
+    if (H < 0) H = b.hoehe();
     for (const Schritt& s : schritte) {
         const QColor& farbe = s.linie ? linie : flaeche;
         switch (s.form) {
-        case Gestalt::Flaeche: b.filledBox(s.x1 * W, s.y1 * H, s.x2 * W, s.y2 * H, farbe); break;
-        case Gestalt::Rahmen: b.box(s.x1 * W, s.y1 * H, s.x2 * W, s.y2 * H, farbe); break;
-        case Gestalt::Kreis: b.circle(s.x1 * W, s.y1 * H, s.x2 * W, farbe); break;
+        case Gestalt::Flaeche: b.filledBox(x0 + s.x1 * W, y0 + s.y1 * H, x0 + s.x2 * W, y0 + s.y2 * H, farbe); break;
+        case Gestalt::Rahmen: b.box(x0 + s.x1 * W, y0 + s.y1 * H, x0 + s.x2 * W, y0 + s.y2 * H, farbe); break;
+        case Gestalt::Kreis: b.circle(x0 + s.x1 * W, y0 + s.y1 * H, s.x2 * W, farbe); break;
         }
     }
 }
@@ -338,6 +340,110 @@ void spielfeld_zeichnen(PictureBox& bild, const QString& spielfeld, bool druckfa
     if (spielfeld == u"viertel") feldZeichnen(bild, kViertel, flaeche, linie);
     if (spielfeld == u"halb") feldZeichnen(bild, kHalb, flaeche, linie);
     if (spielfeld == u"ganz") feldZeichnen(bild, kGanz, flaeche, linie);
+}
+
+void spielfeld_im_kasten(PictureBox& b, const QString& spielfeld, double x0, double y0, double breite,
+                         double hoehe) {
+    const QColor flaeche = RGB(160, 255, 160);
+    // The fill and the bottom box reach below the picture's edge, to 1.05 of the height;
+    // the quarter pitch's fill starts at 0.03.
+    auto gestreckt = [](const auto& schritte, bool viertel) {
+        std::vector<Schritt> v(std::begin(schritte), std::end(schritte));
+        for (Schritt& s : v) {
+            if (s.form == Gestalt::Flaeche && s.x2 > 0.5) {
+                if (viertel) s.y1 = 0.03;
+                s.y2 = 1.05;
+            } else if (s.form == Gestalt::Flaeche || (s.form == Gestalt::Rahmen && s.y1 == 0.90)) {
+                s.y2 = 1.05;
+            }
+        }
+        return v;
+    };
+    if (spielfeld == u"viertel") feldZeichnen(b, gestreckt(kViertel, true), flaeche, kWeiss, x0, y0, breite, hoehe);
+    if (spielfeld == u"halb") feldZeichnen(b, gestreckt(kHalb, false), flaeche, kWeiss, x0, y0, breite, hoehe);
+    if (spielfeld == u"ganz") feldZeichnen(b, kGanz, flaeche, kWeiss, x0, y0, breite, hoehe);
+}
+
+namespace {
+
+const QColor kGrauTor = RGB(180, 180, 180);
+
+QColor kachelfarbe(const QString& farbe) {
+    if (farbe == u"Rot") return RGB(255, 0, 0);
+    if (farbe == u"Grün") return RGB(0, 160, 0);
+    if (farbe == u"Blau") return RGB(0, 0, 255);
+    if (farbe == u"Gelb") return RGB(255, 255, 0);
+    if (farbe == u"Orange") return kOrange;
+    return kSchwarz;  // an unknown colour: black
+}
+
+}  // namespace
+
+void element_kachel_zeichnen(PictureBox& b, const UebungsElement& e, double x0, double y0, double W, double H,
+                             bool buchstaben) {
+    const QString art = e.art();
+    const double X = x0 + e.x1() * W;
+    const double Y = y0 + e.y1() * H;
+    auto px = [&](double d) { return X + d * W; };
+    auto py = [&](double d) { return Y + d * H; };
+    auto weg = [&](LinienStil stil) {
+        b.drawStyle = stil;
+        b.line(X, Y, x0 + e.x2() * W, y0 + e.y2() * H, kSchwarz);
+    };
+    if (art == u"Passweg") {
+        weg(LinienStil::Durchgezogen);
+    } else if (art == u"Laufweg") {
+        weg(LinienStil::Strich);
+    } else if (art == u"Sprint") {
+        weg(LinienStil::Punkt);
+    } else if (art == u"Dribbling") {
+        weg(LinienStil::StrichPunkt);
+    } else if (art == u"Fahne") {
+        b.filledBox(px(-0.00025), py(0.02), px(0.00025), py(-0.02), RGB(150, 150, 0));
+        b.filledBox(px(-0.003), py(-0.03), px(0.0075), py(-0.02), RGB(255, 220, 0));
+        b.filledBox(X, py(-0.025), px(0.0085), py(-0.02), RGB(255, 255, 0));
+        b.filledBox(px(-0.003), py(0.015), px(-0.003), py(-0.02), kWeiss);
+    } else if (art == u"Spieler" || art == u"Trainer") {
+        reliefkasten_zeichnen(b, px(-0.015), py(-0.0225), px(0.0125), py(0.0225), kachelfarbe(e.farbe()));
+        if (buchstaben) {
+            b.foreColor = kWeiss;
+            b.fontBold = true;
+            b.currentX = px(-0.011);
+            b.currentY = py(-0.0225);
+            b.print(art == u"Spieler" ? QStringLiteral("S") : QStringLiteral("T"));
+            b.foreColor = kSchwarz;
+            b.fontBold = false;
+        }
+    } else if (art == u"Hütchen") {
+        b.filledBox(px(-0.01), py(0.02), px(0.01), py(0.01), kOrange);
+        b.filledBox(px(-0.0075), py(0.01), px(0.0075), Y, kWeiss);
+        b.filledBox(px(-0.0025), py(-0.01), px(0.0025), Y, kOrange);
+        b.filledBox(px(-0.0001), py(-0.02), px(0.0001), py(-0.01), kWeiss);
+    } else if (art == u"Tor - klein" || art == u"Tor - gross") {
+        const bool gross = art == u"Tor - gross";
+        const double a = gross ? 0.06 : 0.04;  // half the width
+        const double o = gross ? -0.035 : -0.03;  // the bar's top
+        const double i = gross ? 0.055 : 0.035;  // the inner edge of the posts
+        const double n = gross ? 0.08 : 0.06;  // where the right net line ends
+        b.filledBox(px(-a), py(gross ? -0.035 : -0.025), px(a), py(-0.03), kGrauTor);
+        b.filledBox(px(-a), py(o), px(-i), py(0.02), kGrauTor);
+        b.filledBox(px(a), py(o), px(i), py(0.02), kGrauTor);
+        b.line(px(-i), py(o), px(gross ? -0.035 : -0.015), py(0.02), kGrauTor);
+        b.line(px(a), py(o), px(n), py(0.02), kGrauTor);
+    } else if (art == u"Text") {
+        b.foreColor = kSchwarz;
+        b.fontBold = false;
+        b.currentX = X;
+        b.currentY = Y;
+        b.print(e.text());
+    } else if (art == u"Stange") {
+        b.filledBox(px(-0.01), py(0.02), px(-0.01), py(-0.02), kRot);
+        b.filledBox(px(0.01), py(0.01), px(0.01), py(-0.03), kRot);
+        b.line(px(-0.01), py(0.01), px(0.01), Y, kRot);
+    } else if (art == u"Ball") {
+        b.drawStyle = LinienStil::Durchgezogen;
+        b.circle(X, Y, 0.01 * W, kSchwarz);
+    }
 }
 
 void element_zeichnen(PictureBox& b, bool druckziel, const QString& art, double x1, double y1, double x2, double y2,

@@ -54,6 +54,21 @@ void spielfeld_zeichnen(PictureBox& bild, const QString& spielfeld, bool druckfa
 void element_zeichnen(PictureBox& bild, bool druckziel, const QString& element_art, double x1, double y1, double x2,
                       double y2, const QString& text, const QString& farbe, int pass_nummer, int beschriften);
 
+// The pitch of a printed training sheet in the box (x0, y0) of width breite and height
+// hoehe: the renderer's pitch with white markings on RGB(160, 255, 160), its fill (and
+// the quarter pitch's left strip and the bottom boxes) reaching to 1.05 of the height,
+// the quarter pitch's fill from 0.03. Any other kind (letter case counts) draws nothing.
+void spielfeld_im_kasten(PictureBox& bild, const QString& spielfeld, double x0, double y0, double breite,
+                         double hoehe);
+
+// One element as the exercise tiles and the printed training sheet show it, in the box
+// (x0, y0) of width W and height H: paths black in their line style (which stays set),
+// players and coaches as relief boxes in their colour (black for an unknown one) with
+// their letter when buchstaben is set, cones, flags, poles, balls, small and large goals
+// and texts in fixed colours; every other kind nothing.
+void element_kachel_zeichnen(PictureBox& bild, const UebungsElement& e, double x0, double y0, double W, double H,
+                             bool buchstaben);
+
 // A box in one colour with white top and left edges and grey (80, 80, 80) bottom and right
 // edges, as players, coaches and label boxes are drawn.
 void reliefkasten_zeichnen(PictureBox& bild, double links, double oben, double rechts, double unten,

@@ -318,6 +318,14 @@ bool TextBox::eventFilter(QObject* objekt, QEvent* e) {
     return QWidget::eventFilter(objekt, e);
 }
 
+void textfeld_farben(TextBox* box, const QColor& hinten, const QColor& vorn) {
+    QWidget* feld = box->einzeilig() ? static_cast<QWidget*>(box->einzeilig()) : box->mehrzeiligesFeld();
+    QPalette p = feld->palette();
+    p.setColor(QPalette::Base, hinten);
+    p.setColor(QPalette::Text, vorn);
+    feld->setPalette(p);
+}
+
 QString TextBox::text() const {
     if (einzeilig_) return einzeilig_->text();
     QString t = mehrzeilig_->toPlainText();

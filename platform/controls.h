@@ -197,6 +197,9 @@ private:
     bool programm_ = false;
 };
 
+// The back colour and the text colour of a text box's editor.
+void textfeld_farben(TextBox* box, const QColor& hinten, const QColor& vorn);
+
 // --- Label ---------------------------------------------------------------------------------
 
 // A caption shown as written (never read as markup), from the top-left corner, wrapped

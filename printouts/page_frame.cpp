@@ -1,5 +1,7 @@
 #include "printouts/page_frame.h"
 
+#include "platform/msgbox.h"
+
 #include "core/fehler.h"
 #include "core/numbers.h"
 #include "core/tabelle.h"
@@ -185,6 +187,11 @@ void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, do
     tabellen_zahlenfelder(bild, W, H, oben, unten);
     formmarken_zeichnen(bild, W, oben + 0.01 * H, unten - 0.01 * H, codes);
     tabellen_zahlen(bild, W, y, z, art.spieleLeerOhneSpiel);
+}
+
+void ausgelassene_dateien_melden(const QStringList& fehlend, QStringList& gemeldet) {
+    if (!fehlend.isEmpty() && fehlend != gemeldet) msgbox(fehlend.join(u'\n'), Knoepfe::Ok, QStringLiteral("Info"));
+    gemeldet = fehlend;
 }
 
 }  // namespace pwk

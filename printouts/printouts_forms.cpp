@@ -5,12 +5,14 @@
 #include "printouts/league_statistics_print.h"
 #include "printouts/matchday_table_print.h"
 #include "printouts/next_match_sheet.h"
+#include "printouts/month_calendar_print.h"
 #include "printouts/player_pages.h"
 #include "printouts/schedule_print.h"
 #include "printouts/season_results_print.h"
 #include "printouts/season_tables_print.h"
 #include "printouts/table_page.h"
 #include "printouts/training_pages.h"
+#include "printouts/unit_print_pages.h"
 
 namespace pwk {
 
@@ -27,6 +29,8 @@ void druckseiten_registrieren() {
     ligastatistik_druckseiten_registrieren();
     spielplan_druck_registrieren();
     naechstes_spiel_registrieren();
+    monatskalender_druck_registrieren();
+    einheiten_druck_registrieren();
 }
 
 }  // namespace pwk

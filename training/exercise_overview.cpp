@@ -15,82 +15,6 @@ namespace pwk {
 
 namespace {
 
-const QColor kGrauTor = RGB(180, 180, 180);
-const QColor kOrange = RGB(255, 128, 0);
-
-QColor kachelfarbe(const QString& farbe) {
-    if (farbe == u"Rot") return RGB(255, 0, 0);
-    if (farbe == u"Grün") return RGB(0, 160, 0);
-    if (farbe == u"Blau") return RGB(0, 0, 255);
-    if (farbe == u"Gelb") return RGB(255, 255, 0);
-    if (farbe == u"Orange") return kOrange;
-    return kSchwarz;  // an unknown colour: black
-}
-
-void element_vorschau(PictureBox& b, const UebungsElement& e, double W, double H) {
-    const QString art = e.art();
-    const double X = e.x1() * W;
-    const double Y = e.y1() * H;
-    auto px = [&](double d) { return X + d * W; };
-    auto py = [&](double d) { return Y + d * H; };
-    auto weg = [&](LinienStil stil) {
-        b.drawStyle = stil;
-        b.line(X, Y, e.x2() * W, e.y2() * H, kSchwarz);
-    };
-    if (art == u"Passweg") {
-        weg(LinienStil::Durchgezogen);
-    } else if (art == u"Laufweg") {
-        weg(LinienStil::Strich);
-    } else if (art == u"Sprint") {
-        weg(LinienStil::Punkt);
-    } else if (art == u"Dribbling") {
-        weg(LinienStil::StrichPunkt);
-    } else if (art == u"Fahne") {
-        b.filledBox(px(-0.00025), py(0.02), px(0.00025), py(-0.02), RGB(150, 150, 0));
-        b.filledBox(px(-0.003), py(-0.03), px(0.0075), py(-0.02), RGB(255, 220, 0));
-        b.filledBox(X, py(-0.025), px(0.0085), py(-0.02), RGB(255, 255, 0));
-        b.filledBox(px(-0.003), py(0.015), px(-0.003), py(-0.02), kWeiss);
-    } else if (art == u"Spieler" || art == u"Trainer") {
-        reliefkasten_zeichnen(b, px(-0.015), py(-0.0225), px(0.0125), py(0.0225), kachelfarbe(e.farbe()));
-        b.foreColor = kWeiss;
-        b.fontBold = true;
-        b.currentX = px(-0.011);
-        b.currentY = py(-0.0225);
-        b.print(art == u"Spieler" ? QStringLiteral("S") : QStringLiteral("T"));
-        b.foreColor = kSchwarz;
-        b.fontBold = false;
-    } else if (art == u"Hütchen") {
-        b.filledBox(px(-0.01), py(0.02), px(0.01), py(0.01), kOrange);
-        b.filledBox(px(-0.0075), py(0.01), px(0.0075), Y, kWeiss);
-        b.filledBox(px(-0.0025), py(-0.01), px(0.0025), Y, kOrange);
-        b.filledBox(px(-0.0001), py(-0.02), px(0.0001), py(-0.01), kWeiss);
-    } else if (art == u"Tor - klein" || art == u"Tor - gross") {
-        const bool gross = art == u"Tor - gross";
-        const double a = gross ? 0.06 : 0.04;  // half the width
-        const double o = gross ? -0.035 : -0.03;  // the bar's top
-        const double i = gross ? 0.055 : 0.035;  // the inner edge of the posts
-        const double n = gross ? 0.08 : 0.06;  // where the right net line ends
-        b.filledBox(px(-a), py(gross ? -0.035 : -0.025), px(a), py(-0.03), kGrauTor);
-        b.filledBox(px(-a), py(o), px(-i), py(0.02), kGrauTor);
-        b.filledBox(px(a), py(o), px(i), py(0.02), kGrauTor);
-        b.line(px(-i), py(o), px(gross ? -0.035 : -0.015), py(0.02), kGrauTor);
-        b.line(px(a), py(o), px(n), py(0.02), kGrauTor);
-    } else if (art == u"Text") {
-        b.foreColor = kSchwarz;
-        b.fontBold = false;
-        b.currentX = X;
-        b.currentY = Y;
-        b.print(e.text());
-    } else if (art == u"Stange") {
-        b.filledBox(px(-0.01), py(0.02), px(-0.01), py(-0.02), kRot);
-        b.filledBox(px(0.01), py(0.01), px(0.01), py(-0.03), kRot);
-        b.line(px(-0.01), py(0.01), px(0.01), Y, kRot);
-    } else if (art == u"Ball") {
-        b.drawStyle = LinienStil::Durchgezogen;
-        b.circle(X, Y, 0.01 * W, kSchwarz);
-    }
-}
-
 // Names each file that failed once, in one message.
 void fehler_melden(const QStringList& fehler) {
     if (fehler.isEmpty()) return;
@@ -128,7 +52,7 @@ bool uebungsvorschau_zeichnen(PictureBox& b, const QString& name) {
     const double H = b.hoehe();
     spielfeld_zeichnen(b, u.feldart.isText() ? u.feldart.toText() : QString(), false);
     const std::size_t anzahl = std::min<std::size_t>(u.elemente.size(), kMaxElemente);
-    for (std::size_t i = 0; i < anzahl; ++i) element_vorschau(b, u.elemente[i], W, H);
+    for (std::size_t i = 0; i < anzahl; ++i) element_kachel_zeichnen(b, u.elemente[i], 0, 0, W, H, true);
     return true;
 }
 

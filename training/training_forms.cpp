@@ -1,6 +1,8 @@
 #include "training/training_forms.h"
 
+#include "core/te_auswahl.h"
 #include "exercises/exercises_forms.h"
+#include "printouts/unit_print_pages.h"
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
 #include "training/attendance_capture.h"
@@ -10,6 +12,7 @@
 #include "training/training_days_planner.h"
 #include "training/training_statistics.h"
 #include "training/unit_composer.h"
+#include "training/unit_manager.h"
 #include "training/unit_save_dialog.h"
 #include "training/unit_slots.h"
 
@@ -23,10 +26,19 @@ void training_formulare_registrieren() {
     Forms::registerForm<Form63>();
     Forms::registerForm<Form85>();
     Forms::registerForm<Form97>();
+    Forms::registerForm<Form19>();
     hauptfenster_ereignis_setzen(Hauptereignis::Erfassung_Click, [] { oeffnen<Form3>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::neuesTraining_Click, [] { oeffnen<Form16>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplanung_Tage_Click, [] { oeffnen<Form85>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Einsatzplanung_Click, [] { oeffnen<Form97>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheitdrucken_Click, [] { oeffnen<Form19>(); });
+    // A unit remembered by a calendar click is selected in the manager while it is loaded.
+    te_auswahl_anzeige_setzen([](const QString& name) {
+        if (Forms::isLoaded<Form19>()) Forms::of<Form19>().einheit_waehlen(name);
+    });
+    einheit_druck_quelle_setzen([] {
+        return Forms::isLoaded<Form19>() ? Forms::of<Form19>().druck_angaben() : EinheitDruckAngaben{};
+    });
     trainingsstatistik_registrieren();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/paths.h"
+#include "core/te_verwaltung.h"
 #include "core/uebung_auswahl.h"
 #include "exercises/fenster_hilfe.h"
 #include "exercises/uebung_zeichnen.h"
@@ -27,16 +28,6 @@ const QString kBeschreibung = QStringLiteral("[Beschreibung]");
 const QColor kGrau240 = RGB(240, 240, 240);
 const QColor kGrau250 = RGB(250, 250, 250);
 
-// Background and text colour of a text box.
-void farben(TextBox* t, const QColor& hinten, const QColor& vorn) {
-    QWidget* feld = t->einzeilig() ? static_cast<QWidget*>(t->einzeilig()) : t->mehrzeiligesFeld();
-    QPalette p = feld->palette();
-    p.setColor(QPalette::Base, hinten);
-    p.setColor(QPalette::Text, vorn);
-    feld->setPalette(p);
-}
-
-void schrift(TextBox* t, bool fett) { t->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, fett)); }
 
 std::array<QString, 5> kategorienVon(const Uebung& u) {
     std::array<QString, 5> k;
@@ -45,6 +36,20 @@ std::array<QString, 5> kategorienVon(const Uebung& u) {
 }
 
 }  // namespace
+
+void farben(TextBox* t, const QColor& hinten, const QColor& vorn) { textfeld_farben(t, hinten, vorn); }
+
+void schrift(TextBox* t, bool fett) { t->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, fett)); }
+
+void namensfeld_setzen(TextBox* t, const QString& wort) {
+    schrift(t, true);
+    t->setText(wort);
+    if (namensfeld_hell(wort)) {
+        farben(t, RGB(210, 210, 255), kSchwarz);
+    } else {
+        farben(t, kBlau, kWeiss);
+    }
+}
 
 QString ube_temp_pfad() { return pfad(QStringLiteral("/temp/ube_temp")); }
 
@@ -233,14 +238,7 @@ void Form16::Picture1_Click(int k) {
     const QString name = List1->text();
     const Uebung u = uebung_lesen(name);
     te_zusammenstellung_zeichnen(name, k);
-    const QString haupt = hauptkategorie(name);
-    schrift(Text2(k), true);
-    Text2(k)->setText(haupt);
-    if (haupt == u"Aufwaermen" || haupt == u"Spiel") {
-        farben(Text2(k), RGB(210, 210, 255), kSchwarz);
-    } else {
-        farben(Text2(k), kBlau, kWeiss);
-    }
+    namensfeld_setzen(Text2(k), namensfeld_wort(name, Namenswort::Hauptkategorie));
     schrift(Text3(k), false);
     Text3(k)->setText(u.beschreibung.toText());
     Picture4(k)->clear();

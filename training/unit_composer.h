@@ -25,6 +25,13 @@ void kategorisierung_zeichnen(PictureBox& bild, const std::array<QString, 5>& ka
 // height per point.
 void bewertungen_zeichnen(PictureBox& bild, int intensitaet, int umfang, int spass);
 
+// Background and text colour of a text box, and its face: Tahoma 8, bold or regular.
+void farben(TextBox* t, const QColor& hinten, const QColor& vorn);
+void schrift(TextBox* t, bool fett);
+// An exercise's name box: the word in bold, black on light blue for "Aufwaermen" and
+// "Spiel", white on blue for every other word.
+void namensfeld_setzen(TextBox* t, const QString& wort);
+
 // The composer's work file: the exercises its list shows, for the overview window.
 QString ube_temp_pfad();  // /temp/ube_temp
 

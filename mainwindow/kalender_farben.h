@@ -1,4 +1,5 @@
-// The colours the calendars share, and the marker colour of a tagged message.
+// The colours the calendars and the printed calendars share, the marker colour of a tagged
+// message, and the day star they mark days with.
 #pragma once
 
 #include "platform/picture_box.h"
@@ -26,5 +27,9 @@ inline std::optional<QColor> nachrichtenfarbe(const QString& marke) {
     if (marke == QStringLiteral("[Trainingseinheit]")) return kBlau;
     return std::nullopt;
 }
+
+// The day star: two triangles of 150 lines each around (x0, y0), 300 units wide, from
+// y0 - 150 to y0 + 50.
+void tagstern_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe);
 
 }  // namespace pwk

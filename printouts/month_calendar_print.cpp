@@ -1,0 +1,259 @@
+#include "printouts/month_calendar_print.h"
+
+#include "core/gemeinsame_dateien.h"
+#include "core/numbers.h"
+#include "mainwindow/kalender_farben.h"
+#include "mainwindow/main_window.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "printouts/page_frame.h"
+
+namespace pwk {
+
+namespace {
+
+QColor grauton(int g) { return RGB(g, g, g); }
+
+const QColor kOrange = RGB(255, 128, 0);
+
+// A number as it is printed: a blank before and after.
+QString zahl(int n) { return druckForm(n); }
+
+void weekdays(PictureBox& b, const Monatsraster54& g) {
+    static const char* const namen[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag",
+                                        "Freitag", "Sonnabend", "Sonntag"};
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
+    for (int c = 1; c <= 7; ++c) {
+        kasten_zeichnen(b, g.links(c), 0.175 * g.H, g.links(c) + g.cw, 0.2 * g.H, grauton(190));
+        text_an(b, g.links(c) + 0.01 * g.W, 0.18 * g.H, QString::fromLatin1(namen[c - 1]));
+    }
+}
+
+void monatsband(PictureBox& b, const Monatsraster54& g, const Date& erster) {
+    b.filledBox(0, 0.1 * g.H, 1.1 * g.W, 0.14 * g.H, grauton(140));
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontBold = true;
+    b.foreColor = kSchwarz;
+    QString name = Date::monthName(erster.month());
+    if (erster.month() == 12) name += u' ';
+    b.currentX = 0.1 * g.W;
+    b.currentY = 0.1 * g.H;
+    b.print(name, false);
+    b.print(zahl(erster.year()));
+    b.fontBold = false;
+    b.fontSize = 8;
+}
+
+void tage(PictureBox& b, const Monatsraster54& g, const Date& erster) {
+    const int n = Date::daysInMonth(erster.year(), erster.month());
+    for (int d = 1; d <= n; ++d) {
+        const Date tag = erster.addDays(d - 1);
+        const Monatszelle z = monatszelle(tag);
+        const double l = g.links(z.spalte);
+        const double o = g.oben(z.zeile);
+        const double r = l + g.cw;
+        const bool ungerade = d % 2 == 1;
+        kasten_zeichnen(b, l, o, r, o + g.ch, grauton(ungerade ? 190 : 160));
+        kasten_zeichnen(b, l, o, r, o + 0.03 * g.H, ungerade ? kSchwarz : grauton(50));
+        b.foreColor = grauton(160);
+        text_an(b, l + 0.01 * g.W, o + 0.005 * g.H, tag.toString());
+        kasten_zeichnen(b, l + 0.1 * g.W, o + 0.03 * g.H, r, o + 0.053 * g.H, grauton(210));
+        const bool wochenende = tag.weekday() == 1 || tag.weekday() == 7;
+        b.foreColor = wochenende ? kRot : grauton(50);
+        b.fontBold = wochenende;
+        text_an(b, l + 0.098 * g.W, o + 0.03 * g.H, zahl(d));
+        b.fontBold = false;
+        if (tag == heute()) {
+            b.drawWidth = 3;
+            b.box(l, o, r, o + g.ch, kRot);
+            b.drawWidth = 1;
+        }
+    }
+    b.foreColor = kSchwarz;
+    b.fontBold = false;
+}
+
+void training(PictureBox& b, const Monatsraster54& g, const Monatsseite& m) {
+    const int n = Date::daysInMonth(m.erster.year(), m.erster.month());
+    for (int d = 1; d <= n; ++d) {
+        const Date tag = m.erster.addDays(d - 1);
+        if (!ist_trainingstag(m, tag)) continue;
+        const QPointF p = g.punkt(tag, 0.7, 0.5);
+        tagstern_zeichnen(b, p.x(), p.y(), kBlau);
+        for (const MonatsSitzung& s : m.sitzungen) {
+            if (s.tag != tag) continue;
+            kasten_zeichnen(b, p.x() - 0.07 * g.W, p.y() + 0.005 * g.H, p.x() + 0.02 * g.W, p.y() + 0.03 * g.H, kBlau);
+            b.foreColor = kWeiss;
+            text_an(b, p.x() - 0.06 * g.W, p.y() + 0.005 * g.H,
+                    zahl(s.teilnahme.teilgenommen) + u'/' + zahl(s.teilnahme.gelistet));
+        }
+    }
+    b.foreColor = kSchwarz;
+}
+
+void geburtstage(PictureBox& b, const Monatsraster54& g, const Monatsseite& m) {
+    for (const KalenderGeburtstag& k : m.tage.geburtstage) {
+        const QPointF p = g.punkt(k.tag, 0.2, 0.8);
+        tagstern_zeichnen(b, p.x(), p.y(), kKalenderGruen);
+        markentext_zeichnen(b, g, p.x() - 0.05 * g.W, p.x() + 0.15 * g.W, p.y(), grauton(210), k.name);
+    }
+}
+
+// The result box's colour: the own team's win, draw or loss; white while the score cannot
+// be compared (the away goals missing or no number).
+QColor ergebnisfarbe(const KalenderLigaspiel& s) {
+    bool okH = false;
+    bool okG = false;
+    const double h = s.eintrag_heim.toDouble(&okH);
+    const double a = s.eintrag_gast.toDouble(&okG);
+    if (!okH || !okG) return kWeiss;
+    const double eigene = s.heimspiel ? h : a;
+    const double andere = s.heimspiel ? a : h;
+    if (eigene > andere) return RGB(0, 255, 0);
+    if (eigene == andere) return RGB(255, 255, 0);
+    return kRot;
+}
+
+void spiele(PictureBox& b, const Monatsraster54& g, const Monatsseite& m) {
+    for (const KalenderLigaspiel& s : m.tage.ligaspiele) {
+        const QPointF p = g.punkt(s.tag, 0.2, 0.5);
+        tagstern_zeichnen(b, p.x(), p.y(), kRot);
+        QString text = s.gegner() + (s.heimspiel ? QStringLiteral("_(H) ") : QStringLiteral("_(A) "));
+        if (!s.eintrag_heim.isEmpty()) {
+            kasten_zeichnen(b, p.x() + 100, p.y() - 200, p.x() + 250, p.y() - 50, ergebnisfarbe(s));
+            text += s.eintrag_heim + u':' + s.eintrag_gast;
+        }
+        markentext_zeichnen(b, g, p.x() - 0.18 * g.W, p.x() + 0.1 * g.W, p.y(), grauton(210), text);
+    }
+    for (const KalenderTermin& t : m.tage.sondertermine) {
+        const QPointF p = g.punkt(t.tag, 0.7, 0.8);
+        tagstern_zeichnen(b, p.x(), p.y(), kKalenderGelb);
+        markentext_zeichnen(b, g, p.x() - 0.18 * g.W, p.x() + 0.1 * g.W, p.y(), kKalenderGelb, t.text);
+    }
+    for (Listenart art : {Listenart::Pokalspiel, Listenart::Freundschaftsspiel}) {
+        const QColor farbe = art == Listenart::Pokalspiel ? kKalenderMagenta : kKalenderHellcyan;
+        for (const KalenderListenspiel& s : m.tage.listenspiele) {
+            if (s.art != art) continue;
+            const QPointF p = g.punkt(s.tag, 0.7, 0.5);
+            tagstern_zeichnen(b, p.x(), p.y(), farbe);
+            markentext_zeichnen(b, g, p.x() - 0.18 * g.W, p.x() + 0.1 * g.W, p.y(), farbe, s.name);
+        }
+    }
+}
+
+// The marker point of a message tag.
+QPointF markenpunkt(const QString& marke) {
+    if (marke == u"[Ligaspiel]") return {0.2, 0.5};
+    if (marke == u"[Geburtstag]") return {0.2, 0.8};
+    if (marke == u"[Sondertermin]") return {0.7, 0.8};
+    return {0.7, 0.5};
+}
+
+void nachrichten(PictureBox& b, const Monatsraster54& g, const Monatsseite& m) {
+    const int n = Date::daysInMonth(m.erster.year(), m.erster.month());
+    for (int d = 1; d <= n; ++d) {
+        const Date tag = m.erster.addDays(d - 1);
+        bool eine = false;
+        bool markiert = false;
+        for (const KalenderTermin& t : m.tage.nachrichten) {
+            if (t.tag != tag) continue;
+            eine = true;
+            const QString marke = nachricht_markierung(t.text);
+            const std::optional<QColor> farbe = nachrichtenfarbe(marke);
+            if (!farbe) continue;
+            markiert = true;
+            const QPointF f = markenpunkt(marke);
+            const QPointF p = g.punkt(tag, f.x(), f.y());
+            tagstern_zeichnen(b, p.x(), p.y(), *farbe);
+        }
+        if (eine && !markiert) {
+            const QPointF p = g.punkt(tag, 0.7, 0.8);
+            tagstern_zeichnen(b, p.x(), p.y(), kOrange);
+        }
+    }
+}
+
+void legende(PictureBox& b, const Monatsraster54& g) {
+    kasten_zeichnen(b, 0.1 * g.W, 0.96 * g.H, 1.031 * g.W, 0.98 * g.H, grauton(180));
+    kasten_zeichnen(b, 0.1 * g.W, 0.99 * g.H, 1.031 * g.W, 1.01 * g.H, grauton(180));
+    const struct {
+        const char* text;
+        QColor farbe;
+        double px, py;
+    } eintraege[] = {
+        {"Ligaspiel", kRot, 0.15, 0.98},
+        {"Pokalspiel", kKalenderMagenta, 0.35, 1.01},
+        {"Trainingseinheit", kBlau, 0.35, 0.98},
+        {"Freundschaftss.", kKalenderHellcyan, 0.55, 1.01},
+        {"Sondertermin", kKalenderGelb, 0.55, 0.98},
+        {"Geburtstag", kKalenderGruen, 0.75, 0.98},
+        {"Nachricht", kOrange, 0.75, 1.01},
+    };
+    b.foreColor = kSchwarz;
+    for (const auto& e : eintraege) {
+        tagstern_zeichnen(b, e.px * g.W, e.py * g.H, e.farbe);
+        text_an(b, e.px * g.W + 0.025 * g.W, e.py * g.H - 0.02 * g.H, QString::fromLatin1(e.text));
+    }
+}
+
+QString monatswort(int monat) {
+    return Date::monthName(monat) + u' ';
+}
+
+}  // namespace
+
+Monatsraster54::Monatsraster54(const PictureBox& b)
+    : W(0.85 * b.breite()), H(0.45 * b.hoehe()), cw(W / 7.5), ch(H / 8) {}
+
+QPointF Monatsraster54::punkt(const Date& tag, double fx, double fy) const {
+    const Monatszelle z = monatszelle(tag);
+    return {links(z.spalte) + fx * cw, oben(z.zeile) + fy * ch};
+}
+
+void markentext_zeichnen(PictureBox& b, const Monatsraster54& g, double x1, double x2, double cy,
+                         const QColor& fuellung, const QString& text, const QColor& schrift) {
+    kasten_zeichnen(b, x1, cy + 0.005 * g.H, x2, cy + 0.03 * g.H, fuellung);
+    b.foreColor = schrift;
+    text_an(b, x1 + 0.01 * g.W, cy + 0.005 * g.H, text);
+    b.foreColor = kSchwarz;
+}
+
+void monatsseite_zeichnen(PictureBox& b, const Monatsseite& m) {
+    b.clear();
+    const Monatsraster54 g(b);
+    weekdays(b, g);
+    monatsband(b, g, m.erster);
+    tage(b, g, m.erster);
+    training(b, g, m);
+    geburtstage(b, g, m);
+    spiele(b, g, m);
+    mannschaftsband_zeichnen(b, {g.W, g.H}, monatswort(m.erster.month()) + zahl(m.erster.year()),
+                             {QStringLiteral("Kalender"), 4.7, BandHintergrund::Keiner});
+    b.fontSize = 8;
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
+    nachrichten(b, g, m);
+    legende(b, g);
+}
+
+Form54::Form54() : DruckSeitenFenster(QString::fromLatin1(kName)) { setWindowTitle(QStringLiteral("Kalender Drucken")); }
+
+SeitenErgebnis Form54::seiteZeichnen() {
+    QStringList fehlend;
+    const SeitenErgebnis e = seite_zeichnen_oder_fehler(seitenFehler, [&] {
+        dateien::menue_schreiben(QStringLiteral("Kalender"));
+        const Monatsseite m = monatsseite_lesen(monatsseite_monat());
+        monatsseite_zeichnen(*Picture1, m);
+        fehlend = m.tage.dateifehler;
+    });
+    ausgelassene_dateien_melden(fehlend, gemeldet_);
+    return e;
+}
+
+void monatskalender_druck_registrieren() { Forms::registerForm<Form54>(); }
+
+}  // namespace pwk

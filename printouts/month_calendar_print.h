@@ -1,0 +1,55 @@
+// Form54, "Kalender Drucken": the printed month calendar of the month the main window's
+// calendar showed last: weekday header, month band, six weeks of day cells, training days
+// with attendance, birthdays of all squads, the own team's league, cup and friendly games
+// of every league, special dates, message markers, the heading band and the legend.
+// Prints when it is loaded; every activation draws the page again.
+#pragma once
+
+#include "core/monatsseite.h"
+#include "mainwindow/print_preview.h"
+
+#include <QColor>
+#include <QStringList>
+
+namespace pwk {
+
+class PictureBox;
+
+// The page's units in a picture: W = 0.85 of its width, H = 0.45 of its height, cells of
+// W / 7.5 by H / 8 from (0.1 W, 0.2 H), Monday first.
+struct Monatsraster54 {
+    double W = 0;
+    double H = 0;
+    double cw = 0;
+    double ch = 0;
+    explicit Monatsraster54(const PictureBox& b);
+    double links(int spalte) const { return 0.1 * W + (spalte - 1) * cw; }
+    double oben(int zeile) const { return 0.2 * H + (zeile - 1) * ch; }
+    // The marker point (fx, fy) of a day's cell.
+    QPointF punkt(const Date& tag, double fx, double fy) const;
+};
+
+// A label box under a marker point at height cy, from x1 to x2, with its text in black
+// (or the colour given) at (x1 + 0.01 W, cy + 0.005 H).
+void markentext_zeichnen(PictureBox& b, const Monatsraster54& g, double x1, double x2, double cy,
+                         const QColor& fuellung, const QString& text, const QColor& schrift = QColor(0, 0, 0));
+
+// The whole page of the month into the picture (cleared first).
+void monatsseite_zeichnen(PictureBox& b, const Monatsseite& m);
+
+class Form54 : public DruckSeitenFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form54";
+    Form54();
+
+protected:
+    SeitenErgebnis seiteZeichnen() override;
+
+private:
+    QStringList gemeldet_;  // the files named after the last drawing
+};
+
+void monatskalender_druck_registrieren();
+
+}  // namespace pwk

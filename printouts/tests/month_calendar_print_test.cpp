@@ -1,0 +1,231 @@
+// The printed month calendar: grid, month, training days, birthdays, games, special dates,
+// message markers and the print itself.
+#include "core/beteiligung.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/loaders.h"
+#include "core/record_cache.h"
+#include "mainwindow/print_menu.h"
+#include "mainwindow/tests/druck_testhilfe.h"
+#include "platform/tests/zeichen_testumgebung.h"
+#include "printouts/month_calendar_print.h"
+#include "printouts/printouts_forms.h"
+
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using test::schreiben;
+using test::T;
+
+class MonatsdruckTest : public test::PdfDruckTest {
+protected:
+    MonatsdruckTest() : PdfDruckTest(Date::fromYmd(2024, 12, 10), QStringLiteral("Liga1")) {}
+    void SetUp() override {
+        test::zeichenUmgebung();
+        PdfDruckTest::SetUp();
+        if (HasFatalFailure()) return;
+        druckseiten_registrieren();
+        test::auswahldateienSchreiben(QStringLiteral("Liga1"), QStringLiteral("Heim"));
+        schreiben(QStringLiteral("\\liga\\ligen"), test::namensliste({QStringLiteral("Liga1")}));
+        test::ligadateiSchreiben(QStringLiteral("Liga1"), {"Heim", "Süd", "Nord", "West"});
+        for (int t = 1; t <= 6; ++t) test::spieltagZeilenSchreiben(QStringLiteral("Liga1"), t, {});
+        monatSetzen(Date::fromYmd(2024, 12, 17));
+    }
+
+    static void monatSetzen(const Date& d) { schreiben(dateien::temp_monat, RecordWriter().date(d)); }
+
+    static void nachrichten(const std::vector<std::pair<Date, QString>>& n) {
+        RecordWriter liste;
+        liste.number(static_cast<double>(n.size()));
+        for (const auto& [tag, text] : n) {
+            liste.date(tag);
+            schreiben(kNachrichtLiteral + tag.toString(), RecordWriter().text(text));
+        }
+        schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht_termine"), liste);
+    }
+
+    // Draws the page into a picture of the page's size.
+    PictureBox& zeichnen() {
+        dateiinhalte_vergessen();
+        bild_.setzeLage(0, 0, 12240, 27360);
+        monatsseite_zeichnen(bild_, monatsseite_lesen(monatsseite_monat()));
+        return bild_;
+    }
+    PictureBox bild_{nullptr, QStringLiteral("Seite")};
+
+    static bool nahe(double a, double b) { return std::abs(a - b) < 2; }
+    static const ZeichenBefehl* textBei(const PictureBox& b, double x, double y) {
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && nahe(z.p1.x(), x) && nahe(z.p1.y(), y)) return &z;
+        return nullptr;
+    }
+    static bool hatText(const PictureBox& b, const QString& t) {
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.text == t) return true;
+        return false;
+    }
+    // The colour of the star drawn last around (x0, y0); invalid when there is none.
+    static QColor stern(const PictureBox& b, QPointF p) {
+        QColor c;
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Linie && nahe(z.p1.x(), p.x() - 149) && nahe(z.p1.y(), p.y() - 1)) c = z.farbe;
+        return c;
+    }
+    static const ZeichenBefehl* kastenBei(const PictureBox& b, double x, double y) {
+        const ZeichenBefehl* k = nullptr;
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Rechteck && nahe(z.p1.x(), x) && nahe(z.p1.y(), y) &&
+                (z.gefuellt || z.linienBreite > 1)) {
+                k = &z;
+            }
+        return k;
+    }
+};
+
+TEST_F(MonatsdruckTest, GitterMonatSpielUndTraining) {
+    test::spieltagZeilenSchreiben(QStringLiteral("Liga1"), 3, {{Date::fromYmd(2024, 12, 14), "Süd", "Heim", "3", "1"}});
+    test::spieltagZeilenSchreiben(QStringLiteral("Liga1"), 4, {{Date::fromYmd(2024, 12, 21), "Süd", "Heim", "3", ""}});
+    // A session on 12.12. with 15 names: 10 present, 2 late, 3 ill.
+    QStringList spieler;
+    for (int i = 1; i <= 15; ++i) spieler << QStringLiteral("S%1").arg(i);
+    Beteiligungssitzung s = als_alte_sitzung(neue_sitzung(Date::fromYmd(2024, 12, 12), spieler));
+    for (int i = 0; i < 15; ++i) {
+        const char* wort = i < 10 ? "teilgenommen" : i < 12 ? "zu spät" : "krank";
+        s.zeilen[static_cast<std::size_t>(i)].anwesenheit = T(QString::fromUtf8(wort));
+    }
+    Beteiligungsdatei d;
+    d.layout = BeteiligungsLayout::Alt;
+    d.sitzungen = {s};
+    beteiligung_schreiben(d, QStringLiteral("td"));
+
+    const PictureBox& b = zeichnen();
+    const Monatsraster54 g(b);
+    EXPECT_TRUE(hatText(b, QStringLiteral("Dezember ")));
+    EXPECT_TRUE(hatText(b, QStringLiteral(" 2024 ")));
+    EXPECT_TRUE(hatText(b, QStringLiteral("Dezember  2024 ")));  // the heading band
+
+    const ZeichenBefehl* eins = textBei(b, g.links(7) + 0.098 * g.W, g.oben(1) + 0.03 * g.H);
+    ASSERT_NE(eins, nullptr);
+    EXPECT_EQ(eins->text, QStringLiteral(" 1 "));
+    EXPECT_EQ(eins->farbe, kRot);
+    EXPECT_TRUE(eins->fett);
+    const ZeichenBefehl* zwei = textBei(b, g.links(1) + 0.098 * g.W, g.oben(1) + 0.03 * g.H + g.ch);
+    ASSERT_NE(zwei, nullptr);
+    EXPECT_EQ(zwei->text, QStringLiteral(" 2 "));
+    EXPECT_FALSE(zwei->fett);
+    const ZeichenBefehl* letzter = textBei(b, g.links(2) + 0.098 * g.W, g.oben(6) + 0.03 * g.H);
+    ASSERT_NE(letzter, nullptr);
+    EXPECT_EQ(letzter->text, QStringLiteral(" 31 "));
+
+    // Today (10.12.) framed in red, three pixels wide.
+    const ZeichenBefehl* heute = kastenBei(b, g.links(2), g.oben(3));
+    ASSERT_NE(heute, nullptr);
+    EXPECT_EQ(heute->farbe, kRot);
+    EXPECT_EQ(heute->linienBreite, 3);
+    EXPECT_FALSE(heute->gefuellt);
+
+    // The away game at Süd, lost 3:1: red star, red result box, the label.
+    const QPointF p = g.punkt(Date::fromYmd(2024, 12, 14), 0.2, 0.5);
+    EXPECT_EQ(stern(b, p), kRot);
+    const ZeichenBefehl* ergebnis = kastenBei(b, p.x() + 100, p.y() - 200);
+    ASSERT_NE(ergebnis, nullptr);
+    EXPECT_EQ(ergebnis->fuellFarbe, kRot);
+    EXPECT_TRUE(hatText(b, QStringLiteral("Süd_(A) 3:1")));
+    // Only the home goals entered: the score as it stands and a white result box.
+    const QPointF q = g.punkt(Date::fromYmd(2024, 12, 21), 0.2, 0.5);
+    EXPECT_TRUE(hatText(b, QStringLiteral("Süd_(A) 3:")));
+    const ZeichenBefehl* offen = kastenBei(b, q.x() + 100, q.y() - 200);
+    ASSERT_NE(offen, nullptr);
+    EXPECT_EQ(offen->fuellFarbe, kWeiss);
+
+    // The session: blue star and " 12 / 15 " in white; no other day is a training day.
+    const QPointF t = g.punkt(Date::fromYmd(2024, 12, 12), 0.7, 0.5);
+    EXPECT_EQ(stern(b, t), kBlau);
+    const ZeichenBefehl* teil = textBei(b, t.x() - 0.06 * g.W, t.y() + 0.005 * g.H);
+    ASSERT_NE(teil, nullptr);
+    EXPECT_EQ(teil->text, QStringLiteral(" 12 / 15 "));
+    EXPECT_EQ(teil->farbe, kWeiss);
+    EXPECT_FALSE(stern(b, g.punkt(Date::fromYmd(2024, 12, 11), 0.7, 0.5)).isValid());
+}
+
+TEST_F(MonatsdruckTest, MarkierungenDerNachrichtenUndListen) {
+    nachrichten({{Date::fromYmd(2024, 12, 3), QStringLiteral("[Ligaspiel]gegen Nord")},
+                 {Date::fromYmd(2024, 12, 4), QStringLiteral("[ligaspiel] klein")},
+                 {Date::fromYmd(2025, 1, 2), QStringLiteral("nächster Monat")}});
+    schreiben(QStringLiteral("/liga/spiele/Pokalspiele_Liga1"),
+              RecordWriter().number(1).line({T(QStringLiteral("Pokal")), T(QStringLiteral("20.12.2024"))}));
+    schreiben(QStringLiteral("/liga/spiele/Freundschaftsspiele_Liga1"),
+              RecordWriter().number(1).line({T(QStringLiteral("Freund")), T(QStringLiteral("20.12.2024"))}));
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingstage"), RecordWriter().number(2).number(2).number(4));
+    schreiben(QStringLiteral("\\WPK_sondertermine"),
+              RecordWriter().number(1).line({Item::date(Date::fromYmd(2024, 12, 24)), T(QStringLiteral("Feier"))}));
+
+    const PictureBox& b = zeichnen();
+    const Monatsraster54 g(b);
+    auto punkt = [&](int tag, double fx, double fy) { return g.punkt(Date::fromYmd(2024, 12, tag), fx, fy); };
+    EXPECT_EQ(stern(b, punkt(3, 0.2, 0.5)), kRot);
+    EXPECT_FALSE(stern(b, punkt(3, 0.7, 0.8)).isValid());
+    EXPECT_EQ(stern(b, punkt(4, 0.7, 0.8)), RGB(255, 128, 0));
+    // Cup and friendly game on one day: the friendly's star and label lie on top.
+    EXPECT_EQ(stern(b, punkt(20, 0.7, 0.5)), RGB(155, 255, 255));
+    const ZeichenBefehl* label = kastenBei(b, punkt(20, 0.7, 0.5).x() - 0.18 * g.W, punkt(20, 0.7, 0.5).y() + 0.005 * g.H);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->fuellFarbe, RGB(155, 255, 255));
+    EXPECT_EQ(stern(b, punkt(24, 0.7, 0.8)), RGB(255, 255, 0));
+    EXPECT_TRUE(hatText(b, QStringLiteral("Feier")));
+    // Weekdays 2 and 4: every Monday and Wednesday of December, nothing else.
+    for (int tag = 1; tag <= 31; ++tag) {
+        const int wt = Date::fromYmd(2024, 12, tag).weekday();
+        const bool erwartet = wt == 2 || wt == 4;
+        if (tag == 20) continue;  // the friendly game's star at the same point
+        EXPECT_EQ(stern(b, punkt(tag, 0.7, 0.5)) == kBlau, erwartet) << tag;
+    }
+    // The legend's seven names.
+    for (const char* n : {"Ligaspiel", "Pokalspiel", "Trainingseinheit", "Freundschaftss.", "Sondertermin",
+                          "Geburtstag", "Nachricht"}) {
+        EXPECT_TRUE(hatText(b, QString::fromLatin1(n))) << n;
+    }
+}
+
+TEST_F(MonatsdruckTest, GeburtstagAmNeunundzwanzigstenFebruar) {
+    RecordWriter w;
+    w.number(1).line({T(QStringLiteral("Schalt")), T(QString()), T(QString()), T(QString()), T(QString()), T(QString()),
+                      Item::date(Date::fromYmd(1996, 2, 29)), Item()});
+    schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
+    for (const auto& [jahr, markiert] : {std::pair{2024, true}, std::pair{2025, false}}) {
+        monatSetzen(Date::fromYmd(jahr, 2, 1));
+        const PictureBox& b = zeichnen();
+        EXPECT_EQ(hatText(b, QStringLiteral("Schalt")), markiert) << jahr;
+    }
+    const PictureBox& b = zeichnen();
+    const Monatsraster54 g(b);
+    EXPECT_EQ(stern(b, g.punkt(Date::fromYmd(2025, 2, 28), 0.2, 0.8)).isValid(), false);
+}
+
+TEST_F(MonatsdruckTest, MenueDrucktJedesMalUndSchreibtDieAnsicht) {
+    schreiben(dateien::menu, RecordWriter().text(QStringLiteral("Tabelle")));
+    meldungen_->standard = Antwort::Ja;
+    aktuellerMonatDrucken_Click();
+    ASSERT_TRUE(Forms::isLoaded<Form54>());
+    EXPECT_EQ(pdfs().size(), 1);
+    EXPECT_TRUE(pdfText().contains(QStringLiteral("Dezember")));
+    EXPECT_EQ(test::lesen(dateien::menu), QByteArray("\"Kalender\"\r\n"));
+    aktuellerMonatDrucken_Click();
+    EXPECT_EQ(pdfs().size(), 2);
+}
+
+TEST_F(MonatsdruckTest, DefekteDateiWirdGenannt) {
+    schreiben(QStringLiteral("\\WPK_sondertermine"), QByteArray("3\r\n#2024-12-24#,\"a\"\r\n"));
+    Form54& f = oeffnen<Form54>();
+    EXPECT_EQ(pdfs().size(), 1);
+    int genannt = 0;
+    for (const Meldung& m : meldungen_->gezeigt) {
+        if (m.text.contains(QStringLiteral("WPK_sondertermine")) && m.titel == QStringLiteral("Info")) ++genannt;
+    }
+    EXPECT_EQ(genannt, 1);
+    EXPECT_TRUE(hatText(*f.Picture1, QStringLiteral("Dezember  2024 ")));
+}
+
+}  // namespace
+}  // namespace pwk

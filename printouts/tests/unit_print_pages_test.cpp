@@ -1,0 +1,368 @@
+// The plain printed training unit: its rows, labels, footer and the print.
+#include "core/beteiligung.h"
+#include "core/einheit_blatt.h"
+#include "core/einstellungen.h"
+#include "core/tests/liga_testdaten.h"
+#include "core/uebung.h"
+#include "exercises/exercises_forms.h"
+#include "mainwindow/tests/druck_testhilfe.h"
+#include "platform/tests/zeichen_testumgebung.h"
+#include "printouts/printouts_forms.h"
+#include "printouts/unit_print_pages.h"
+
+#include <QDir>
+#include <map>
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using test::N;
+using test::schreiben;
+using test::T;
+
+class EinheitDruckTest : public test::PdfDruckTest {
+protected:
+    EinheitDruckTest() : PdfDruckTest(Date::fromYmd(2026, 12, 16)) {}
+    void SetUp() override {
+        test::zeichenUmgebung();
+        PdfDruckTest::SetUp();
+        if (HasFatalFailure()) return;
+        druckseiten_registrieren();
+        uebungen_formulare_registrieren();
+        QDir().mkpath(QStringLiteral("Liga/Uebungen"));
+        QDir().mkpath(QStringLiteral("Liga/Trainingseinheiten"));
+        einheit_druck_quelle_setzen([this] {
+            EinheitDruckAngaben a = optionen_;
+            a.einheit = einheit_;
+            a.datumszeile = true;
+            a.wochentag = QStringLiteral("Donnerstag, den ");
+            a.datum = QStringLiteral("05.09.2024");
+            a.bemerkungen = QStringLiteral("Pünktlich sein");
+            return a;
+        });
+    }
+    void TearDown() override {
+        einheit_druck_quelle_setzen(nullptr);
+        PdfDruckTest::TearDown();
+    }
+
+    static void uebungAnlegen(const QString& name, const QString& beschreibung) {
+        Uebung u;
+        for (auto& k : u.kategorien) k = Item::text(kOhneKategorie);
+        u.bewertungen = {Item::number(5), Item::number(5), Item::number(5)};
+        u.beschreibung = Item::text(beschreibung);
+        u.feldart = Item::text(QStringLiteral("halb"));
+        u.elemente = {UebungsElement::punkt(QStringLiteral("Spieler"), QStringLiteral("Rot"), 0.5, 0.5, kOhneText)};
+        writeRecords(uebung_pfad(name), uebungDatei(u));
+    }
+    static void einheitAnlegen(const QString& name, const std::array<QString, 5>& plaetze) {
+        Einheit e;
+        e.kategorie = Item::text(QStringLiteral("Kondition"));
+        for (std::size_t k = 0; k < 5; ++k) e.uebungen[k] = Item::text(plaetze[k]);
+        writeRecords(einheit_pfad(name), einheitDatei(e));
+    }
+
+    QString einheit_;
+    EinheitDruckAngaben optionen_;
+
+    const ZeichenBefehl* textBei(const PictureBox& b, const QString& t) const {
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.text == t) return &z;
+        return nullptr;
+    }
+
+    // Whether a white box from (x, y) was drawn after the text, over it.
+    static bool zugedeckt(const PictureBox& b, const QString& t, double x, double y) {
+        int text = -1;
+        int kasten = -1;
+        int i = 0;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Text && z.text == t) text = i;
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kWeiss &&
+                std::abs(z.p1.x() - x) < 1 && std::abs(z.p1.y() - y) < 1) {
+                kasten = i;
+            }
+            ++i;
+        }
+        return text >= 0 && kasten > text;
+    }
+
+    // Four teams A to D; the seventh row of days 1 to 6 dated as given.
+    static void vierTeams(const std::array<Date, 6>& siebte, const std::map<int, std::vector<test::Begegnung>>& spiele) {
+        test::ligadateiSchreiben(QStringLiteral("Kreisliga"), {"A", "B", "C", "D"});
+        for (int d = 1; d <= 6; ++d) {
+            std::vector<test::DatierteBegegnung> z;
+            const auto it = spiele.find(d);
+            for (int r = 0; r < 10; ++r) {
+                test::DatierteBegegnung zeile{siebte[static_cast<std::size_t>(d - 1)].addDays(-1), "", "", "", ""};
+                if (r == 6) zeile.datum = siebte[static_cast<std::size_t>(d - 1)];
+                if (it != spiele.end() && r < static_cast<int>(it->second.size())) {
+                    const test::Begegnung& b = it->second[static_cast<std::size_t>(r)];
+                    zeile.heim = b.heim;
+                    zeile.gast = b.gast;
+                    zeile.toreHeim = b.toreHeim;
+                    zeile.toreGast = b.toreGast;
+                }
+                z.push_back(zeile);
+            }
+            test::spieltagZeilenSchreiben(QStringLiteral("Kreisliga"), d, z);
+        }
+    }
+};
+
+
+
+TEST_F(EinheitDruckTest, ZeilenFusszeileUndDruck) {
+    uebungAnlegen(QStringLiteral("Kondition_BZFPKUCD_5_5_5"), QStringLiteral("Laufen im Kreis"));
+    uebungAnlegen(QStringLiteral("_Frei_X"), QStringLiteral("ohne Kategorie"));
+    einheitAnlegen(QStringLiteral("Kondition_A"), {QStringLiteral("Kondition_BZFPKUCD_5_5_5"),
+                                                   QStringLiteral("_Frei_X"), QStringLiteral("Weg_X"), kLeererPlatz,
+                                                   kLeererPlatz});
+    einheit_ = QStringLiteral("Kondition_A");
+    Form90& f = oeffnen<Form90>();
+    ASSERT_EQ(pdfs().size(), 1);
+    const QString text = pdfText();
+    EXPECT_TRUE(text.contains(QStringLiteral("16.12.2026 PWK Pitchwerk ") + einstellungen().produktWebadresse()))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Laufen im Kreis")));
+    EXPECT_EQ(f.Label4(0)->text(), QStringLiteral(" Kondition"));
+    EXPECT_EQ(f.Label4(1)->text(), QStringLiteral(" "));
+    EXPECT_EQ(f.Label3(0)->text(), QStringLiteral("Beschreibung: \nLaufen im Kreis"));
+    for (int k = 2; k < 5; ++k) {
+        EXPECT_EQ(f.Label4(k)->text(), QString()) << k;
+        EXPECT_EQ(f.Label3(k)->text(), QStringLiteral("Beschreibung: \n \n")) << k;
+        EXPECT_TRUE(f.Picture3(k)->anzeigeliste().empty()) << k;
+    }
+    EXPECT_FALSE(f.Picture3(0)->anzeigeliste().empty());
+
+    // Each drawing lies inside its frame on the page picture.
+    const double W = f.Picture1->breite();
+    const double H = f.Picture1->hoehe();
+    for (int k = 0; k < 5; ++k) {
+        const QRectF bild = lageTwips(f.Picture3(k));
+        const double t = 0.01 * H + 0.11 * k * H;
+        EXPECT_GE(bild.left(), 0.01 * W - 15) << k;
+        EXPECT_GE(bild.top(), t - 15) << k;
+        EXPECT_LE(bild.right(), 0.49 * W + 15) << k;
+        EXPECT_LE(bild.bottom(), t + 0.108 * H + 15) << k;
+    }
+
+    // Another unit with fewer exercises: the rows of the first are gone.
+    einheitAnlegen(QStringLiteral("Kondition_B"), {kLeererPlatz, kLeererPlatz, kLeererPlatz, kLeererPlatz,
+                                                   kLeererPlatz});
+    einheit_ = QStringLiteral("Kondition_B");
+    f.seiteNeuZeichnen();
+    EXPECT_TRUE(f.Picture3(0)->anzeigeliste().empty());
+    EXPECT_EQ(f.Label4(0)->text(), QString());
+    EXPECT_TRUE(meldungen_->gezeigt.size() <= 1u);  // where the PDF went
+}
+
+TEST_F(EinheitDruckTest, Trainingsblatt) {
+    test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cem")});
+    Uebung ue;
+    for (auto& k : ue.kategorien) k = Item::text(kOhneKategorie);
+    ue.bewertungen = {Item::number(5), Item::number(5), Item::number(5)};
+    ue.beschreibung = Item::text(QStringLiteral("Torschuss aus dem Lauf"));
+    ue.feldart = Item::text(QStringLiteral("halb"));
+    ue.elemente = {UebungsElement::punkt(QStringLiteral("Trainer"), QStringLiteral("Blau"), 0.5, 0.5, kOhneText),
+                   UebungsElement::weg(QStringLiteral("Laufweg"), QStringLiteral("Rot"), 0.1, 0.1, 0.3, 0.1),
+                   UebungsElement::punkt(QStringLiteral("Tor - klein"), QStringLiteral("Rot"), 0.7, 0.3, kOhneText)};
+    writeRecords(uebung_pfad(QStringLiteral("Technik_X")), uebungDatei(ue));
+    einheitAnlegen(QStringLiteral("Technik_A"), {QStringLiteral("Technik_X"), kLeererPlatz, kLeererPlatz,
+                                                 QStringLiteral("Fehlt_Y"), kLeererPlatz});
+    einheit_ = QStringLiteral("Technik_A");
+    Form18& f = oeffnen<Form18>();
+    EXPECT_EQ(pdfs().size(), 1);
+    const PictureBox& b = *f.Picture1;
+    const double u = b.breite() / 1.25;
+    const double v = b.hoehe() / 2.25;
+    ASSERT_NEAR(u, 9792, 1e-6);
+    ASSERT_NEAR(v, 12160, 1e-6);
+    auto textBei = [&](const QString& t) -> const ZeichenBefehl* {
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.text == t) return &z;
+        return nullptr;
+    };
+    const ZeichenBefehl* tag = textBei(QStringLiteral("Donnerstag, den "));
+    ASSERT_NE(tag, nullptr);
+    EXPECT_NEAR(tag->p1.x(), 0.56 * u, 1);
+    EXPECT_NEAR(tag->p1.y(), 0.14 * v, 1);
+    EXPECT_TRUE(tag->fett);
+    EXPECT_EQ(tag->schriftGroesse, 14);
+    const ZeichenBefehl* datum = textBei(QStringLiteral("05.09.2024"));
+    ASSERT_NE(datum, nullptr);
+    EXPECT_TRUE(datum->fett);
+    const ZeichenBefehl* anna = textBei(QStringLiteral("Anna"));
+    ASSERT_NE(anna, nullptr);
+    EXPECT_NEAR(anna->p1.x(), 0.705 * u, 1);
+    EXPECT_NEAR(anna->p1.y(), 0.45 * v, 1);
+    EXPECT_NE(textBei(QStringLiteral("Cem")), nullptr);
+
+    // Slot 2 empty: its boxes hidden, no row box at 0.57 v.
+    EXPECT_FALSE(f.Text1(1)->isVisibleTo(&f));
+    EXPECT_TRUE(f.Text1(0)->isVisibleTo(&f));
+    EXPECT_EQ(f.Text1(0)->text(), QStringLiteral("Technik_X"));
+    EXPECT_EQ(f.Text2(0)->text(), QStringLiteral("Torschuss aus dem Lauf"));
+    EXPECT_EQ(f.Text2(3)->text(), QStringLiteral("Nicht vorhanden"));
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Rechteck && std::abs(z.p1.y() - 0.57 * v) < 1 && std::abs(z.p1.x() - 0.11 * u) < 1)
+            ADD_FAILURE() << "Zeile 2 gezeichnet";
+    }
+
+    // The coach: a blue relief box without letter at (0.5, 0.5) of the first drawing box.
+    bool trainer = false;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == RGB(0, 0, 255) &&
+            std::abs(z.p1.x() - 2708.1) < 0.01 && std::abs(z.p1.y() - 5734.96) < 0.01 &&
+            std::abs(z.p2.x() - 2792.25) < 0.01 && std::abs(z.p2.y() - 5817.04) < 0.01) {
+            trainer = true;
+        }
+    }
+    EXPECT_TRUE(trainer);
+    EXPECT_EQ(textBei(QStringLiteral("T")), nullptr);
+    // The goal after the running path: its two slanting lines dashed, its boxes filled.
+    int schraeg = 0;
+    int tor = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.farbe != RGB(180, 180, 180) && z.fuellFarbe != RGB(180, 180, 180)) continue;
+        if (z.art == ZeichenBefehl::Art::Linie) {
+            ++schraeg;
+            EXPECT_EQ(z.linienStil, LinienStil::Strich);
+        }
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt) ++tor;
+    }
+    EXPECT_EQ(schraeg, 2);
+    EXPECT_EQ(tor, 3);
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("Pünktlich sein"));
+
+    // The missing exercise is named once.
+    int genannt = 0;
+    for (const Meldung& m : meldungen_->gezeigt) genannt += m.text.contains(QStringLiteral("Fehlt_Y")) ? 1 : 0;
+    EXPECT_EQ(genannt, 1);
+    EXPECT_TRUE(pdfText().contains(QStringLiteral("Trainingseinheit")));
+}
+
+TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
+    const std::array<Date, 6> siebte = {Date::fromYmd(2026, 11, 20), Date::fromYmd(2026, 11, 27),
+                                        Date::fromYmd(2026, 12, 16), Date::fromYmd(2026, 12, 23),
+                                        Date::fromYmd(2026, 12, 30), Date::fromYmd(2027, 1, 6)};
+    vierTeams(siebte, {{1, {{"A", "B", "0", "2"}, {"C", "D", "1", "1"}}}, {2, {{"B", "C", "3", ""}, {"D", "A", "2", "0"}}}});
+    einheit_ = QString();
+    optionen_.naechster_rechts = true;
+    optionen_.letzter_links = true;
+    Form18& f = oeffnen<Form18>();
+    const PictureBox& b = *f.Picture1;
+    const double u = b.breite() / 1.25;
+    const double v = b.hoehe() / 2.25;
+    // Today 16.12.2026 is the seventh row's date of day 3: the next day is 4, the last 3.
+    const ZeichenBefehl* rechts = textBei(b, QStringLiteral(" 4 .Spieltag"));
+    ASSERT_NE(rechts, nullptr);
+    EXPECT_NEAR(rechts->p1.x(), 0.61 * u, 1);
+    const ZeichenBefehl* links = textBei(b, QStringLiteral(" 3 .Spieltag"));
+    ASSERT_NE(links, nullptr);
+    EXPECT_NEAR(links->p1.x(), 0.13 * u, 1);
+
+    // The table covers the right match day: D, B, C, A; B-C "3":"" does not count.
+    optionen_.tabelle = true;
+    f.seiteNeuZeichnen();
+    EXPECT_TRUE(zugedeckt(b, QStringLiteral(" 4 .Spieltag"), 0.6 * u, 0.185 * v));
+    const ZeichenBefehl* dritter = textBei(b, QStringLiteral(" 3 ."));
+    ASSERT_NE(dritter, nullptr);
+    EXPECT_NEAR(dritter->p1.x(), 0.848 * u, 1);
+    EXPECT_NEAR(dritter->p1.y(), 0.216 * v, 1);
+    const ZeichenBefehl* erster = textBei(b, QStringLiteral(" 1 ."));
+    ASSERT_NE(erster, nullptr);
+    const ZeichenBefehl* d = textBei(b, QStringLiteral("D"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_NEAR(d->p1.y(), erster->p1.y(), 1);
+    EXPECT_EQ(test::formdateiBytes(QStringLiteral("A")), test::formBytes({3, 6}));
+    EXPECT_EQ(test::formdateiBytes(QStringLiteral("D")), test::formBytes({5, 1}));
+
+    // The chart covers the table: squad 20; 15 present (one late), a nameless row not
+    // counted; then 8; then 3 in the next month.
+    QStringList spieler;
+    for (int i = 1; i <= 20; ++i) spieler << QStringLiteral("S%1").arg(i);
+    test::kaderSchreiben(QStringLiteral("erste"), spieler);
+    auto sitzung = [&](Date tag, int teil, int spaet, int krank) {
+        Beteiligungssitzung s = als_alte_sitzung(neue_sitzung(tag, spieler.mid(0, 25)));
+        for (int i = 0; i < 20; ++i) {
+            const char* wort = i < teil ? "teilgenommen" : i < teil + spaet ? "zu spät" : i < teil + spaet + krank ? "krank" : "verhindert";
+            s.zeilen[static_cast<std::size_t>(i)].anwesenheit = Item::text(QString::fromUtf8(wort));
+        }
+        s.zeilen[20].spieler = Item::text(QString());
+        s.zeilen[20].anwesenheit = Item::text(QStringLiteral("teilgenommen"));
+        return s;
+    };
+    Beteiligungsdatei alt;
+    alt.layout = BeteiligungsLayout::Alt;
+    alt.sitzungen = {sitzung(Date::fromYmd(2024, 5, 10), 14, 1, 3), sitzung(Date::fromYmd(2024, 5, 17), 8, 0, 0),
+                     sitzung(Date::fromYmd(2024, 6, 7), 3, 0, 0)};
+    beteiligung_schreiben(alt, QStringLiteral("td"));
+    optionen_.beteiligung = true;
+    f.seiteNeuZeichnen();
+    EXPECT_TRUE(zugedeckt(b, QStringLiteral(" 3 ."), 0.6 * u, 0.185 * v));
+    std::vector<double> oben;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kBlau) oben.push_back(z.p2.y() / v);
+    ASSERT_EQ(oben.size(), 3u);
+    EXPECT_NEAR(oben[0], 0.255, 1e-9);
+    EXPECT_NEAR(oben[1], 0.29, 1e-9);
+    EXPECT_NEAR(oben[2], 0.315, 1e-9);
+    const double bw = 0.43 * u / 3;
+    const ZeichenBefehl* juni = textBei(b, QStringLiteral(" 6 -24"));
+    ASSERT_NE(juni, nullptr);
+    EXPECT_NEAR(juni->p1.x(), 0.65 * u + 5 * bw, 1);
+    bool linie = false;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Linie && std::abs(z.p1.x() - 1.08 * u) < 1 && z.farbe == kSchwarz) linie = true;
+    EXPECT_TRUE(linie);
+}
+
+TEST_F(EinheitDruckTest, LigaOhneMannschaftenZeigtNurDasPanel) {
+    test::auswahldateienSchreiben(QStringLiteral("default"), QStringLiteral("default"));
+    schreiben(QStringLiteral("\\liga\\default"), RecordWriter().line({T(QStringLiteral("default")),
+                                                                      T(QStringLiteral("1998/1999")), N(0)}));
+    optionen_.naechster_rechts = true;
+    optionen_.tabelle = true;
+    const auto vorher = QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files);
+    Form18& f = oeffnen<Form18>();
+    EXPECT_NE(textBei(*f.Picture1, QStringLiteral("aktuelle Tabelle")), nullptr);
+    EXPECT_EQ(textBei(*f.Picture1, QStringLiteral(" 1 .Spieltag")), nullptr);
+    EXPECT_EQ(QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files), vorher);
+}
+
+TEST(EinheitBlatt, BalkenRundenUndLeererKader) {
+    Beteiligungssitzung s;
+    s.datum = Item::date(Date::fromYmd(2009, 6, 1));
+    for (int i = 0; i < 2; ++i) {
+        Beteiligungszeile z;
+        z.spieler = Item::text(QStringLiteral("X%1").arg(i));
+        z.anwesenheit = Item::text(QStringLiteral("teilgenommen"));
+        s.zeilen.push_back(z);
+    }
+    Beteiligungsdatei d;
+    d.layout = BeteiligungsLayout::Alt;
+    d.sitzungen = {s};
+    EXPECT_DOUBLE_EQ(beteiligung_balken(d, 3)[0].prozent, 66.67);
+    EXPECT_DOUBLE_EQ(beteiligung_balken(d, 0)[0].prozent, 0);
+}
+
+TEST(EinheitBlatt, SpieltagWahl) {
+    const struct {
+        int f;
+        bool lr, ll;
+        int D, rechts, links;
+    } faelle[] = {
+        {4, false, false, 6, 4, 4}, {4, true, true, 6, 3, 3}, {1, true, true, 6, 1, 0},
+        {0, false, false, 6, 1, 0}, {0, true, true, 6, 1, 0}, {0, false, false, 0, 0, 0},
+    };
+    for (const auto& c : faelle) {
+        const SpieltagWahl w = spieltage_waehlen(c.f, c.lr, c.ll, c.D);
+        EXPECT_EQ(w.rechts, c.rechts) << c.f << c.lr;
+        EXPECT_EQ(w.links, c.links) << c.f << c.ll;
+    }
+}
+
+}  // namespace
+}  // namespace pwk

@@ -1,0 +1,434 @@
+#include "printouts/unit_print_pages.h"
+
+#include "core/einstellungen.h"
+#include "core/einheit_blatt.h"
+#include "core/fehler.h"
+#include "core/kalendertage.h"
+#include "core/numbers.h"
+#include "core/tabelle.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/kader.h"
+#include "core/te_verwaltung.h"
+#include "core/uebung.h"
+#include "exercises/uebung_zeichnen.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "printouts/page_frame.h"
+
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+
+namespace pwk {
+
+namespace {
+
+std::function<EinheitDruckAngaben()>& quelle() {
+    static std::function<EinheitDruckAngaben()> q;
+    return q;
+}
+
+void beschriftung(Label* l, const QColor& hinten, const QColor& vorn) {
+    l->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8.25, true));
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, hinten);
+    p.setColor(QPalette::WindowText, vorn);
+    l->setPalette(p);
+}
+
+const QString kBeschreibungLeer = QStringLiteral("Beschreibung: \n \n");
+
+}  // namespace
+
+void einheit_druck_quelle_setzen(std::function<EinheitDruckAngaben()> q) { quelle() = std::move(q); }
+
+EinheitDruckAngaben einheit_druck_angaben() { return quelle() ? quelle()() : EinheitDruckAngaben{}; }
+
+QString einheit_fusszeile() {
+    return heute().toString() + QStringLiteral(" PWK Pitchwerk ") + einstellungen().produktWebadresse();
+}
+
+Form90::Form90() : DruckSeitenFenster(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Trainingseinheit drucken (Plain)"));
+    setFont(zeichenSchrift(QStringLiteral("Tahoma"), 9.75));
+    for (int k = 0; k < 5; ++k) {
+        Picture3.add(new PictureBox(Picture1, QStringLiteral("Picture3(%1)").arg(k)));
+        Label3.add(new Label(Picture1, QStringLiteral("Label3(%1)").arg(k)));
+        Label4.add(new Label(Picture1, QStringLiteral("Label4(%1)").arg(k)));
+        beschriftung(Label3(k), kWeiss, kSchwarz);
+        beschriftung(Label4(k), kSchwarz, kWeiss);
+    }
+    Label5 = new Label(Picture1, QStringLiteral("Label5"));
+    beschriftung(Label5, RGB(160, 160, 160), kWeiss);
+    Label5->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+SeitenErgebnis Form90::seiteZeichnen() {
+    QStringList fehlend;
+    const SeitenErgebnis e = seite_zeichnen_oder_fehler(seitenFehler, [&] {
+        PictureBox& p = *Picture1;
+        const double W = p.breite();
+        const double H = p.hoehe();
+        // Every drawing starts afresh: a slot empty now shows nothing of an earlier unit.
+        p.clear();
+        p.fillStyle = FuellStil::Transparent;
+        for (int k = 0; k < 5; ++k) {
+            const double t = 0.01 * H + 0.11 * k * H;
+            Picture3(k)->setzeLage(0.01 * W, t, 0.42 * W, 0.1 * H);
+            Picture3(k)->clear();
+            p.box(0.01 * W, t, 0.49 * W, t + 0.108 * H, kSchwarz);
+            setzeLageTwips(Label4(k), 0.51 * W, t, 0.15 * W, 0.008 * H);
+            Label4(k)->setText(QString());
+            setzeLageTwips(Label3(k), 0.51 * W, t + 0.01 * H, 0.4 * W, 0.1 * H);
+            Label3(k)->setText(kBeschreibungLeer);
+        }
+        setzeLageTwips(Label5, 0.01 * W, 0.58 * H, 0.9 * W, 0.01 * H);
+        Label5->setText(einheit_fusszeile());
+
+        const QString name = einheit_druck_angaben().einheit;
+        if (name.isEmpty()) return;
+        Einheit einheit;
+        try {
+            einheit = einheit_lesen(name);
+        } catch (const PwkFehler& f) {
+            fehlend << QString::fromUtf8(f.what());
+            return;
+        }
+        const QSet<QString> vorhanden = vorhandene_uebungsdateien();
+        for (int k = 0; k < 5; ++k) {
+            const QString uebung = einheit.uebungen[static_cast<std::size_t>(k)].toText();
+            if (!vorhanden.contains(uebung)) continue;
+            Uebung u;
+            try {
+                u = uebung_lesen(uebung);
+            } catch (const PwkFehler& f) {
+                fehlend << QString::fromUtf8(f.what());
+                continue;
+            }
+            Label4(k)->setText(u' ' + namensfeld_wort(uebung, Namenswort::Druckzeile));
+            Label3(k)->setText(QStringLiteral("Beschreibung: \n") + u.beschreibung.toText());
+            uebung_darstellen(QStringLiteral("Drucken Plain %1").arg(k + 1), u, 1);
+        }
+    });
+    ausgelassene_dateien_melden(fehlend, gemeldet_);
+    return e;
+}
+
+// --- The training sheet ----------------------------------------------------------------------
+
+namespace {
+
+const QColor kHellgrau = RGB(240, 240, 240);
+const QColor kGrau = RGB(210, 210, 210);
+const QColor kKopfblau = RGB(200, 200, 255);
+
+void schrift(PictureBox& b, double groesse, bool fett) {
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = groesse;
+    b.fontBold = fett;
+}
+
+void text(PictureBox& b, double x, double y, const QString& t) {
+    b.currentX = x;
+    b.currentY = y;
+    b.print(t, false);
+}
+
+// The planned exercises of the left column; the files that failed go to fehlend.
+void uebungen_zeichnen(Form18& f, const EinheitSeite& s, const QString& einheit, QStringList& fehlend) {
+    PictureBox& b = *f.Picture1;
+    kasten_zeichnen(b, 0.11 * s.u, 0.37 * s.v, 0.69 * s.u, 0.4 * s.v, kGrau);
+    schrift(b, 8, true);
+    text(b, 0.12 * s.u, 0.375 * s.v, QStringLiteral("Geplante Übungen für diese Trainingseinheit"));
+    schrift(b, 8, false);
+    std::array<QString, 5> namen;
+    namen.fill(kLeererPlatz);
+    if (!einheit.isEmpty()) {
+        try {
+            const Einheit e = einheit_lesen(einheit);
+            for (std::size_t k = 0; k < 5; ++k) namen[k] = e.uebungen[k].toText();
+        } catch (const PwkFehler& fehler) {
+            fehlend << QString::fromUtf8(fehler.what());
+        }
+    }
+    const double W = b.breite();
+    const double H = b.hoehe();
+    const double bw = W / 4;
+    const double d = H / 15;
+    for (int k = 0; k < 5; ++k) {
+        TextBox* name = f.Text1(k);
+        TextBox* beschreibung = f.Text2(k);
+        const QString uebung = namen[static_cast<std::size_t>(k)];
+        if (uebung == kLeererPlatz) {
+            name->hide();
+            beschreibung->hide();
+            continue;
+        }
+        name->show();
+        beschreibung->show();
+        name->setText(uebung);
+        const double X0 = 0.1 * W;
+        const double Y0 = 0.4 * s.v + 0.17 * s.v * k;
+        b.drawStyle = LinienStil::Durchgezogen;
+        kasten_zeichnen(b, 0.11 * s.u, Y0, 0.69 * s.u, Y0 + 1.09 * d, kWeiss);
+        Uebung u;
+        try {
+            u = uebung_lesen(uebung);
+        } catch (const PwkFehler& fehler) {
+            fehlend << QString::fromUtf8(fehler.what());
+            beschreibung->setText(QStringLiteral("Nicht vorhanden"));
+            continue;
+        }
+        beschreibung->setText(u.beschreibung.toText());
+        kasten_zeichnen(b, X0, Y0 + 0.02 * d, X0 + bw, Y0 + 1.05 * d, RGB(160, 255, 160));
+        spielfeld_im_kasten(b, u.feldart.isText() ? u.feldart.toText() : QString(), X0, Y0, bw, d);
+        b.fillStyle = FuellStil::Transparent;
+        b.box(X0, Y0 + 0.02 * d, X0 + bw, Y0 + 1.05 * d, kSchwarz);
+        schrift(b, 8, false);
+        for (const UebungsElement& e : u.elemente) element_kachel_zeichnen(b, e, X0, Y0, bw, d, false);
+        b.drawStyle = LinienStil::Durchgezogen;
+    }
+}
+
+// A panel of the header area: filled white, its heading bar and heading.
+void panel_zeichnen(PictureBox& b, const EinheitSeite& s, bool links, const QString& titel) {
+    const double l = (links ? 0.12 : 0.6) * s.u;
+    const double r = (links ? 0.59 : 1.09) * s.u;
+    kasten_zeichnen(b, l, 0.185 * s.v, r, 0.35 * s.v, kWeiss);
+    kasten_zeichnen(b, l, 0.19 * s.v, r, 0.21 * s.v, kKopfblau);
+    schrift(b, 8, false);
+    b.foreColor = kSchwarz;
+    text(b, l + 0.01 * s.u, 0.195 * s.v, titel);
+}
+
+void spieltag_panel(PictureBox& b, const EinheitSeite& s, bool links, int tag, const BlattSpieltage& st) {
+    const double u = s.u;
+    const double v = s.v;
+    panel_zeichnen(b, s, links, druckForm(tag) + QStringLiteral(".Spieltag"));
+    const int zeilen = std::min(st.teams / 2, 10);
+    if (zeilen < 1) return;
+    const double r = 0.13 * v / (st.teams / 2.0);
+    const double bandL = (links ? 0.125 : 0.605) * u;
+    const double bandR = (links ? 0.585 : 1.085) * u;
+    const Spieltag& paarungen = st.tage[static_cast<std::size_t>(tag - 1)];
+    QString vorher;
+    for (int i = 1; i <= zeilen; ++i) {
+        const double oben = 0.215 * v + (i - 1) * r;
+        b.filledBox(bandL, oben, bandR, oben + r, i % 2 == 1 ? kGrau : kWeiss);
+        const std::optional<Date> d = kalender_datum(paarungen[static_cast<std::size_t>(i - 1)].datum);
+        const QString datum = d ? d->toString() : QString();
+        if (i == 1 || datum != vorher) text(b, (links ? 0.128 : 0.608) * u, oben + 0.001 * v, datum);
+        vorher = datum;
+    }
+    schrift(b, 8, false);
+    for (int i = 1; i <= zeilen; ++i) {
+        const double oben = 0.215 * v + (i - 1) * r + 0.001 * v;
+        const Paarung& p = paarungen[static_cast<std::size_t>(i - 1)];
+        text(b, (links ? 0.221 : 0.701) * u, oben, p.heim + u'-' + p.gast);
+        const QString heim = item_text(p.tore_heim);
+        if (!heim.isEmpty()) text(b, (links ? 0.545 : 1.05) * u, oben, heim + u':' + item_text(p.tore_gast));
+    }
+}
+
+void spieltage_zeichnen(PictureBox& b, const EinheitSeite& s, const EinheitDruckAngaben& a, QStringList& fehlend) {
+    if (!a.naechster_rechts && !a.letzter_rechts && !a.naechster_links && !a.letzter_links) return;
+    BlattSpieltage st;
+    try {
+        st = blatt_spieltage_lesen(dateien::aktuelle_liga_lesen(), heute());
+    } catch (const PwkFehler& f) {
+        fehlend << QString::fromUtf8(f.what());
+        return;
+    }
+    const SpieltagWahl w = spieltage_waehlen(st.naechster, a.letzter_rechts, a.letzter_links, st.D);
+    if ((a.naechster_rechts || a.letzter_rechts) && w.rechts >= 1) spieltag_panel(b, s, false, w.rechts, st);
+    if ((a.naechster_links || a.letzter_links) && w.links >= 1) spieltag_panel(b, s, true, w.links, st);
+}
+
+void tabelle_zeichnen(PictureBox& b, const EinheitSeite& s, QStringList& fehlend) {
+    TabellenErgebnis t;
+    try {
+        t = tabelle_berechnen(dateien::aktuelle_liga_lesen());
+    } catch (const PwkFehler& f) {
+        fehlend << QString::fromUtf8(f.what());
+        return;
+    }
+    const double u = s.u;
+    const double v = s.v;
+    panel_zeichnen(b, s, false, QStringLiteral("aktuelle Tabelle"));
+    const int n = static_cast<int>(t.zeilen.size());
+    if (n < 1) return;  // no teams: the panel alone
+    // An odd number of teams puts the extra place in the left column.
+    const int linke = (n + 1) / 2;
+    const double h = 0.13 * v / linke;
+    for (int p = 1; p <= n; ++p) {
+        const bool links = p <= linke;
+        const int k = links ? p : p - linke;
+        const double oben = 0.215 * v + (k - 1) * h;
+        const double x = links ? 0.605 * u : 0.845 * u;
+        const bool grau = (k % 2 == 1) == links;
+        b.filledBox(x, oben, x + 0.24 * u, oben + h, grau ? kGrau : kWeiss);
+        const Tabellenzeile& z = t.zeilen[static_cast<std::size_t>(p - 1)];
+        text(b, x + 0.003 * u, oben + 0.001 * v, druckForm(p) + u'.');
+        text(b, x + 0.03 * u, oben + 0.001 * v, z.mannschaft);
+        text(b, x + 0.21 * u, oben + 0.001 * v, druckForm(z.punkte));
+    }
+}
+
+void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, int kadergroesse, QStringList& fehlend) {
+    std::vector<Beteiligungsbalken> balken;
+    try {
+        const std::optional<Item> td = dateien::wert_wenn_lesbar(dateien::trainingsdatei);
+        if (td) balken = beteiligung_balken(alte_datei_lesen_oder_leer(td->toText()), kadergroesse);
+    } catch (const PwkFehler& f) {
+        fehlend << QString::fromUtf8(f.what());
+    }
+    const double u = s.u;
+    const double v = s.v;
+    panel_zeichnen(b, s, false, QStringLiteral("Trainingsbeteiligung"));
+    kasten_zeichnen(b, 0.65 * u, 0.23 * v, 1.08 * u, 0.33 * v, kWeiss);
+    const int n = static_cast<int>(balken.size());
+    if (n > 0) {
+        const double bw = 0.43 * u / n;
+        int monat = balken.front().tag.month();
+        for (int k = 1; k <= n; ++k) {
+            const Beteiligungsbalken& bk = balken[static_cast<std::size_t>(k - 1)];
+            kasten_zeichnen(b, 0.65 * u + (k - 1) * bw, 0.33 * v, 0.65 * u + k * bw, 0.33 * v - bk.prozent * 0.001 * v,
+                            kBlau);
+            if (bk.tag.month() != monat) {
+                b.line(0.65 * u + k * bw, 0.23 * v, 0.65 * u + k * bw, 0.33 * v, kSchwarz);
+                text(b, 0.65 * u + (k + 2) * bw, 0.33 * v,
+                     druckForm(bk.tag.month()) + u'-' + QString::number(bk.tag.year() % 100).rightJustified(2, u'0'));
+                monat = bk.tag.month();
+            }
+        }
+    }
+    b.drawStyle = LinienStil::Punkt;
+    const struct {
+        double y;
+        const char* text;
+    } linien[] = {{0.255, "75%"}, {0.28, "50%"}, {0.305, "25%"}};
+    for (const auto& l : linien) {
+        b.line(0.65 * u, l.y * v, 1.08 * u, l.y * v, RGB(150, 150, 150));
+        if (l.y > 0.3) b.drawStyle = LinienStil::Durchgezogen;
+        text(b, 0.61 * u, (l.y - 0.0075) * v, QString::fromLatin1(l.text));
+    }
+    b.drawStyle = LinienStil::Durchgezogen;
+}
+
+}  // namespace
+
+void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList& spieler) {
+    const double u = s.u;
+    const double v = s.v;
+    kasten_zeichnen(b, 0.7 * u, 0.37 * v, 1.08 * u, 0.4 * v, kGrau);
+    schrift(b, 8, true);
+    text(b, 0.701 * u, 0.375 * v, QStringLiteral(" Spielername"));
+    schrift(b, 8, false);
+    text(b, 0.901 * u, 0.375 * v, QStringLiteral("tg.  vh.  vl.  kr."));
+    text(b, 1.021 * u, 0.375 * v, QStringLiteral("Son."));
+    b.foreColor = kSchwarz;
+    if (spieler.isEmpty()) return;
+    const double r = 0.6 * v / spieler.size();
+    for (int i = 0; i < spieler.size(); ++i) {
+        const double y1 = 0.4 * v + i * r;
+        const double y2 = y1 + r;
+        kasten_zeichnen(b, 0.7 * u, y1, 1.01 * u, y2, kWeiss);
+        kasten_zeichnen(b, 0.7 * u, y1, 0.9 * u, y2, kWeiss);
+        text(b, 0.705 * u, y1 + 0.25 * r, spieler[i]);
+        b.fillStyle = FuellStil::Transparent;
+        b.box(0.9 * u, y1, 0.93 * u, y2, kSchwarz);
+        kasten_zeichnen(b, 0.93 * u, y1, 0.96 * u, y2, kHellgrau);
+        b.fillStyle = FuellStil::Transparent;
+        b.box(0.96 * u, y1, 0.99 * u, y2, kSchwarz);
+        kasten_zeichnen(b, 0.99 * u, y1, 1.02 * u, y2, kHellgrau);
+        kasten_zeichnen(b, 1.02 * u, y1, 1.08 * u, y2, kHellgrau);
+    }
+}
+
+Form18::Form18() : DruckSeitenFenster(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Trainingseinheit drucken"));
+    for (int k = 0; k < 5; ++k) {
+        Text1.add(new TextBox(Picture1, QStringLiteral("Text1(%1)").arg(k)));
+        Text2.add(new TextBox(Picture1, QStringLiteral("Text2(%1)").arg(k), true));
+    }
+    Text3 = new TextBox(Picture1, QStringLiteral("Text3"), true);
+}
+
+SeitenErgebnis Form18::seiteZeichnen() {
+    QStringList fehlend;
+    const SeitenErgebnis ergebnis = seite_zeichnen_oder_fehler(seitenFehler, [&] {
+        PictureBox& b = *Picture1;
+        const EinheitDruckAngaben a = einheit_druck_angaben();
+        // Every drawing starts afresh: nothing of an earlier unit stays on the page.
+        b.clear();
+        schrift(b, 8, false);
+        b.foreColor = kSchwarz;
+        b.drawStyle = LinienStil::Durchgezogen;
+        const EinheitSeite s{b.breite() / 1.25, b.hoehe() / 2.25};
+        const double u = s.u;
+        const double v = s.v;
+
+        for (int k = 0; k < 5; ++k) {
+            setzeLageTwips(Text1(k), 0.445 * u, 0.41 * v + 0.17 * v * k, 0.24 * u, 0.01 * v);
+            textfeld_farben(Text1(k), RGB(130, 130, 130), kWeiss);
+            Text1(k)->einzeilig()->setFrame(false);
+            Text1(k)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+            setzeLageTwips(Text2(k), 0.445 * u, 0.43 * v + 0.17 * v * k, 0.24 * u, 0.13 * v);
+            Text2(k)->setText(QStringLiteral("[Beschreibung]"));
+            textfeld_farben(Text2(k), kWeiss, kSchwarz);
+            Text2(k)->mehrzeiligesFeld()->setFrameStyle(0);
+            Text2(k)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+        }
+
+        b.fillStyle = FuellStil::Transparent;
+        b.box(0.09 * u, 0.09 * v, 1.11 * u, 1.28 * v, kSchwarz);
+        b.box(0.7 * u, 1.06 * v, 1.1 * u, 1.27 * v, kSchwarz);
+        kasten_zeichnen(b, 0.7 * u, 1.07 * v, 1.1 * u, 1.09 * v, kKopfblau);
+        schrift(b, 8, true);
+        text(b, 0.802 * u, 1.075 * v, QStringLiteral("Bemerkungen"));
+        schrift(b, 8, false);
+        setzeLageTwips(Text3, 0.71 * u, 1.1 * v, 0.38 * u, 0.15 * v);
+        Text3->setText(a.bemerkungen);
+
+        kasten_zeichnen(b, 0.11 * u, 0.11 * v, 1.1 * u, 0.36 * v, kWeiss);
+        kasten_zeichnen(b, 0.11 * u, 0.13 * v, 1.1 * u, 0.18 * v, kHellgrau);
+        schrift(b, 14, true);
+        text(b, 0.12 * u, 0.14 * v, QStringLiteral("Trainingseinheit"));
+        if (a.datumszeile) {
+            text(b, 0.56 * u, 0.14 * v, a.wochentag);
+            b.print(a.datum, false);
+        }
+        schrift(b, 8, false);
+
+        QStringList spieler;
+        int kadergroesse = 0;
+        try {
+            const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
+            kadergroesse = k.kader_anzahl;
+            for (int p = 1; p <= k.kader_anzahl; ++p) spieler << item_text(k.kader_name[p]);
+        } catch (const PwkFehler& fehler) {
+            fehlend << QString::fromUtf8(fehler.what());
+        }
+        kaderliste_zeichnen(b, s, spieler);
+
+        uebungen_zeichnen(*this, s, a.einheit, fehlend);
+        schrift(b, 8, false);
+        b.drawStyle = LinienStil::Durchgezogen;
+        spieltage_zeichnen(b, s, a, fehlend);
+        if (a.tabelle) tabelle_zeichnen(b, s, fehlend);
+        if (a.beteiligung) beteiligung_zeichnen(b, s, kadergroesse, fehlend);
+    });
+    ausgelassene_dateien_melden(fehlend, gemeldet_);
+    return ergebnis;
+}
+
+void einheiten_druck_registrieren() {
+    Forms::registerForm<Form18>();
+    Forms::registerForm<Form90>();
+}
+
+}  // namespace pwk

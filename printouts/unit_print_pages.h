@@ -1,0 +1,95 @@
+// The printed training units.
+//
+// Form18, "Trainingseinheit drucken": the training sheet of the unit chosen in the
+// training-unit manager: title band with the date line, the squad with empty attendance
+// boxes, the five planned exercises drawn, the coach's remarks, and as the manager's
+// options choose the next or last match day, the table and the attendance chart.
+//
+// Form90, "Trainingseinheit drucken (Plain)": the five exercises of the unit chosen in the
+// training-unit manager, each in a framed row with its drawing in print colours, the
+// first part of its name and its description, and a footer with the date.
+//
+// Both read what the manager shows while they draw; the manager's window hands it over
+// through einheit_druck_quelle_setzen, so this folder needs nothing of the training
+// windows.
+#pragma once
+
+#include "mainwindow/print_preview.h"
+#include "platform/controls.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace pwk {
+
+// What the manager shows for the printout.
+struct EinheitDruckAngaben {
+    QString einheit;  // the selected unit; empty for none
+    QString bemerkungen;
+    bool datumszeile = false;
+    QString wochentag;  // "Donnerstag, den "
+    QString datum;
+    bool naechster_links = false;
+    bool naechster_rechts = false;
+    bool letzter_links = false;
+    bool letzter_rechts = false;
+    bool tabelle = false;
+    bool beteiligung = false;
+};
+
+// The manager's window attaches where the pages read from; nullptr detaches. Without one
+// no unit is selected.
+void einheit_druck_quelle_setzen(std::function<EinheitDruckAngaben()> quelle);
+EinheitDruckAngaben einheit_druck_angaben();
+
+// The footer of a printed unit: "16.12.2026 PWK Pitchwerk " and the product's web address.
+QString einheit_fusszeile();
+
+class Form18 : public DruckSeitenFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form18";
+    Form18();
+
+    KontrollFeld<TextBox> Text1;  // exercise names, on the page picture
+    KontrollFeld<TextBox> Text2;  // exercise descriptions
+    TextBox* Text3;  // the remarks
+
+protected:
+    SeitenErgebnis seiteZeichnen() override;
+
+private:
+    QStringList gemeldet_;  // the files named after the last drawing
+};
+
+// The parts of the training sheet, in the page's units u = width / 1.25, v = height / 2.25.
+struct EinheitSeite {
+    double u = 0;
+    double v = 0;
+};
+// The squad list of the right column: heading, and a row with five empty attendance boxes
+// for each player, the rows sharing 0.4 v to 1.0 v.
+void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList& spieler);
+
+class Form90 : public DruckSeitenFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form90";
+    Form90();
+
+    KontrollFeld<PictureBox> Picture3;  // exercise drawings, inside the page picture
+    KontrollFeld<Label> Label3;  // descriptions
+    KontrollFeld<Label> Label4;  // first part of the exercise names
+    Label* Label5;  // footer
+
+protected:
+    SeitenErgebnis seiteZeichnen() override;
+
+private:
+    QStringList gemeldet_;  // the files named after the last drawing
+};
+
+void einheiten_druck_registrieren();
+
+}  // namespace pwk
