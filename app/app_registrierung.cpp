@@ -1,6 +1,7 @@
 #include "app/app_registrierung.h"
 
 #include "calendar/calendar_forms.h"
+#include "contacts/contacts_forms.h"
 #include "exercises/exercises_forms.h"
 #include "league/league_forms.h"
 #include "mainwindow/mainwindow_forms.h"
@@ -24,6 +25,7 @@ void programm_registrieren() {
     training_formulare_registrieren();
     kalender_registrieren();
     quickinfo_registrieren();
+    kontakte_registrieren();
 }
 
 }  // namespace pwk
