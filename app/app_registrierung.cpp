@@ -2,6 +2,7 @@
 
 #include "calendar/calendar_forms.h"
 #include "contacts/contacts_forms.h"
+#include "exchange/exchange_forms.h"
 #include "exercises/exercises_forms.h"
 #include "league/league_forms.h"
 #include "mainwindow/mainwindow_forms.h"
@@ -26,6 +27,7 @@ void programm_registrieren() {
     kalender_registrieren();
     quickinfo_registrieren();
     kontakte_registrieren();
+    austausch_registrieren();
 }
 
 }  // namespace pwk

@@ -1,0 +1,19 @@
+#include "exchange/exchange_forms.h"
+
+#include "exchange/packing.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/mainwindow_forms.h"
+
+namespace pwk {
+
+void austausch_registrieren() {
+    hauptfenster_ereignis_setzen(Hauptereignis::Uebungenpacken_Click, [] { Uebungenpacken_Click(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Taktikpack_Click, [] { Taktikpack_Click(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheiten_packen_Click,
+                                 [] { Trainingseinheiten_packen_Click(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::News_Click, [] { News_Click(); });
+}
+
+void austausch_zuruecksetzen() { hauptfenster_zuruecksetzen(); }
+
+}  // namespace pwk
