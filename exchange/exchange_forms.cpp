@@ -12,6 +12,7 @@ void austausch_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheiten_packen_Click,
                                  [] { Trainingseinheiten_packen_Click(); });
     hauptfenster_ereignis_setzen(Hauptereignis::News_Click, [] { News_Click(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Internetaktua_Click, [] { Internetaktua_Click(); });
 }
 
 void austausch_zuruecksetzen() { hauptfenster_zuruecksetzen(); }

@@ -4,6 +4,7 @@
 #include "core/pakete.h"
 #include "core/paths.h"
 #include "core/record.h"
+#include "core/spiegel.h"
 #include "platform/msgbox.h"
 #include "platform/transfer.h"
 
@@ -31,6 +32,13 @@ void Trainingseinheiten_packen_Click() {
     s.speichern();
     msgbox(QStringLiteral("Das Trainingseinheiten-Paket und das Trainingsplan-Paket wurden erstellt."), Knoepfe::Ok,
            QStringLiteral("Info"));
+}
+
+void Internetaktua_Click() {
+    spiegel_schreiben();
+    msgbox(QStringLiteral("Spielerkader, Ligen und Spiele sind im Ordner \\liga\\internetaktualisierungen\\... "
+                          "aktualisiert wurden..."),
+           Knoepfe::Ok, QStringLiteral("Info"));
 }
 
 QString news_erste_zeile(const QByteArray& inhalt) {

@@ -12,6 +12,9 @@ void Uebungenpacken_Click();  // \liga\uebungen\uebungenpaket and \uebungenpaket
 void Taktikpack_Click();  // \liga\taktiken\Taktikenpaket
 void Trainingseinheiten_packen_Click();  // \trainingseinheiten_paket.txt, \trainingsplan_paket.txt
 
+// "Internetverzeichnis aktualisieren": rebuilds the exchange mirror (core/spiegel.h).
+void Internetaktua_Click();
+
 // The news: fetches <web server>/pwk_news, keeps it in \temp\pwk_news and shows its first
 // line (a line ends at a carriage return; a line feed alone does not end it).
 void News_Click();
