@@ -1,6 +1,7 @@
 #include "contacts/contacts_forms.h"
 
 #include "contacts/contacts_book.h"
+#include "contacts/phone_chain.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 
@@ -9,6 +10,8 @@ namespace pwk {
 void kontakte_registrieren() {
     Forms::registerForm<Form40>();
     hauptfenster_ereignis_setzen(Hauptereignis::WTelefon_Click, [] { oeffnen<Form40>(); });
+    Forms::registerForm<Form41>();
+    hauptfenster_ereignis_setzen(Hauptereignis::Telefonkette_Click, [] { oeffnen<Form41>(); });
 }
 
 void kontakte_zuruecksetzen() { hauptfenster_zuruecksetzen(); }
