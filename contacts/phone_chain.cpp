@@ -1,5 +1,7 @@
 #include "contacts/phone_chain.h"
 
+#include "printouts/phone_chain_page.h"
+
 #include "core/gemeinsame_dateien.h"
 #include "core/kader.h"
 #include "core/kontakte.h"
@@ -7,6 +9,7 @@
 #include "core/paths.h"
 #include "core/record.h"
 #include "core/store.h"
+#include "core/uebung.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 
@@ -28,29 +31,6 @@ void hintergrund(ComboBox* c, const QColor& farbe) {
 }
 
 }  // namespace
-
-QStringList kettenliste_lesen(const QString& literal) {
-    QStringList namen;
-    try {
-        const QString p = pfad(literal);
-        if (!dateiExistiert(p)) return namen;
-        RecordReader r = readRecords(p);
-        const int n = anzahl_lesen(r);
-        for (int i = 0; i < n; ++i) namen << r.next().toText();
-    } catch (const PwkFehler&) {
-        namen.clear();
-    } catch (const std::invalid_argument&) {
-        namen.clear();
-    }
-    return namen;
-}
-
-void kettenliste_schreiben(const QString& literal, const QStringList& namen) {
-    RecordWriter w;
-    w.number(namen.size());
-    for (const QString& n : namen) w.text(n);
-    writeRecords(pfad(literal), w);
-}
 
 Form41::Form41() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Telefonkette drucken"));
@@ -185,16 +165,25 @@ void Form41::Command2_Click() {
                QStringLiteral("Info")) != Antwort::Ja)
         return;
     ketteSchreiben();
-    // The phone chain page, where the print pages are registered.
-    if (Forms::isRegistered(QStringLiteral("Form32"))) Forms::show(QStringLiteral("Form32"));
+    // Every confirmed press prints: the first showing prints as the page loads, an open
+    // page prints again.
+    const bool offen = Forms::isLoaded<Form32>();
+    Form32& seite = Forms::of<Form32>();
+    seite.kopf = Combo2->text();
+    if (offen) {
+        seite.Show();
+        seite.drucken();
+    } else {
+        seite.Show();
+    }
 }
 
 void Form41::List1_DblClick() {
     const QString name = List1->text();
     List2->addItem(name);
-    QStringList fuss = kettenliste_lesen(kJetzt2Datei);
+    QStringList fuss = namensliste_lesen(pfad(kJetzt2Datei));
     fuss << name;
-    kettenliste_schreiben(kJetzt2Datei, fuss);
+    namensliste_schreiben(pfad(kJetzt2Datei), fuss);
 }
 
 void Form41::List2_DblClick() {

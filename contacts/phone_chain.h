@@ -17,10 +17,6 @@ inline const QString kKetteDatei = QStringLiteral("\\temp\\kette");
 inline const QString kJetztDatei = QStringLiteral("\\temp\\jetzt");
 inline const QString kJetzt2Datei = QStringLiteral("\\temp\\jetzt2");
 
-// A list file of a count and that many texts; missing or damaged: empty.
-QStringList kettenliste_lesen(const QString& literal);
-void kettenliste_schreiben(const QString& literal, const QStringList& namen);
-
 class Form41 : public Form {
     Q_OBJECT
 public:

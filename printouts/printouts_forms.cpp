@@ -4,6 +4,7 @@
 #include "printouts/goal_pages.h"
 #include "printouts/league_statistics_print.h"
 #include "printouts/matchday_table_print.h"
+#include "printouts/phone_chain_page.h"
 #include "printouts/player_pages.h"
 #include "printouts/season_results_print.h"
 #include "printouts/season_tables_print.h"
@@ -20,6 +21,7 @@ void druckseiten_registrieren() {
     tabelle_spieltag_registrieren();
     saisonergebnisse_registrieren();
     trainingsseiten_registrieren();
+    telefonkette_registrieren();
     spielerstatistik_druckseiten_registrieren();
     saisontabellen_druckseite_registrieren();
     ligastatistik_druckseiten_registrieren();

@@ -4,6 +4,7 @@
 #include "contacts/contacts_forms.h"
 #include "contacts/phone_chain.h"
 #include "core/kontakte.h"
+#include "core/uebung.h"
 #include "core/tests/liga_testdaten.h"
 
 namespace pwk::test {
@@ -80,7 +81,7 @@ TEST_F(KetteTest, ZwoelfSpielerUndTauschZweierPlaetze) {
     f.List1->setText(QStringLiteral("Betreuer"));
     f.List1->dblClick();
     f.List1->dblClick();
-    EXPECT_EQ(kettenliste_lesen(kJetzt2Datei), (QStringList{"Betreuer", "Betreuer"}));
+    EXPECT_EQ(namensliste_lesen(pfad(kJetzt2Datei)), (QStringList{"Betreuer", "Betreuer"}));
     f.List2->dblClick();
     EXPECT_EQ(f.List2->listCount(), 0);
     EXPECT_EQ(lesen(kJetzt2Datei), QByteArray("0\r\n"));
