@@ -1,5 +1,6 @@
 #include "exchange/exchange_forms.h"
 
+#include "exchange/league_download.h"
 #include "exchange/packing.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
@@ -7,6 +8,8 @@
 namespace pwk {
 
 void austausch_registrieren() {
+    Forms::registerForm<Form36>();
+    hauptfenster_ereignis_setzen(Hauptereignis::LigaInt_Click, [] { oeffnen<Form36>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Uebungenpacken_Click, [] { Uebungenpacken_Click(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Taktikpack_Click, [] { Taktikpack_Click(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheiten_packen_Click,
