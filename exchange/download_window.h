@@ -32,22 +32,42 @@ public:
 class Austauschfenster : public Form {
     Q_OBJECT
 public:
+    // The controls every download window has; placed by the derived window's Load.
+    Frame* Frame1;  // "Welche Daten sind vorhanden?"
+    Label* Label1;  // "Internetadresse:"
     TextBox* Text1;  // the base address
+    Label* Label2;  // what the name box lists
+    ComboBox* Combo1;  // the names on the server; its text is the one to fetch
+    CommandButton* Command1;  // "Anfrage"
+    Frame* Frame2;  // "Download"
+    Label* Label3;  // "Fortschritt:"
+    ProgressBar* ProgressBar1;
+    CommandButton* Command2;  // "Download"
+    Label* Label5;  // what List1 shows
+    ListBox* List1;  // the entries of what was fetched
+    Frame* Frame3;  // "System-Info"
+    CommandButton* Command3;  // "Schliessen"
+
+    virtual void Command2_Click() = 0;
+    virtual void Command3_Click() { Hide(); }
 
     // "Anfrage": stores a changed address in \liga\INTV, then fills the name box from the
     // server's list (a count, then the names); a failure keeps the old list.
     void anfrage();
 
+    // A new name that differs from a listed one only in case: the same file on a
+    // case-blind path. The refusal text, or empty.
+    static QString schreibweiseFehler(const QString& name, const QStringList& namen);
+
 protected:
     // listenDatei: the list's name below /internetaktualisierungen/ ("ligen"); tempDatei: its
     // temporary file in \temp\ ("ligen_PWK").
-    Austauschfenster(const QString& name, QString listenDatei, QString tempDatei);
+    // beschriftung2 and beschriftung5: the captions of Label2 and Label5.
+    Austauschfenster(const QString& name, QString listenDatei, QString tempDatei, const QString& beschriftung2,
+                     const QString& beschriftung5);
 
     // Text1 from the first item of \liga\INTV (empty when the file is missing).
     void adresseLaden();
-    // The name box whose list "Anfrage" fills.
-    virtual ComboBox* namensfeld() const = 0;
-
     // Fetches <Text1>/internetaktualisierungen/<unten> into \temp\<temp> and reads it back.
     // Throws AustauschFehler.
     RecordReader holen(const QString& unten, const QString& temp) const;

@@ -2,6 +2,7 @@
 
 #include "exchange/league_download.h"
 #include "exchange/packing.h"
+#include "exchange/squad_download.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 
@@ -10,6 +11,8 @@ namespace pwk {
 void austausch_registrieren() {
     Forms::registerForm<Form36>();
     hauptfenster_ereignis_setzen(Hauptereignis::LigaInt_Click, [] { oeffnen<Form36>(); });
+    Forms::registerForm<Form37>();
+    hauptfenster_ereignis_setzen(Hauptereignis::SpielerkaderInternet_Click, [] { oeffnen<Form37>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Uebungenpacken_Click, [] { Uebungenpacken_Click(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Taktikpack_Click, [] { Taktikpack_Click(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheiten_packen_Click,

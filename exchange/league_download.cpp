@@ -19,45 +19,20 @@ namespace {
 QString neuerLiganameFehler(const QString& liga, const QStringList& ligen) {
     const QString eigen = liganame_pruefen(liga);
     if (!eigen.isEmpty()) return eigen;
-    const bool andereSchreibung = std::any_of(ligen.begin(), ligen.end(), [&](const QString& l) {
-        return l != liga && l.compare(liga, Qt::CaseInsensitive) == 0;
-    });
     const bool paket = liga.compare(QStringLiteral("uebungenpaket"), Qt::CaseInsensitive) == 0 ||
                        liga.compare(QStringLiteral("Taktikenpaket"), Qt::CaseInsensitive) == 0;
-    if (andereSchreibung || paket)
-        return QStringLiteral("Der Name „%1“ kann nicht als Liganame verwendet werden.").arg(liga);
-    return QString();
+    if (paket) return QStringLiteral("Der Name „%1“ kann nicht als Liganame verwendet werden.").arg(liga);
+    return Austauschfenster::schreibweiseFehler(liga, ligen);
 }
 
 }  // namespace
 
-Form36::Form36() : Austauschfenster(QString::fromUtf8(kName), QStringLiteral("ligen"), QStringLiteral("ligen_PWK")) {
+Form36::Form36()
+    : Austauschfenster(QString::fromUtf8(kName), QStringLiteral("ligen"), QStringLiteral("ligen_PWK"),
+                       QStringLiteral("vorhandene Ligen:"), QStringLiteral("Mannschaften:")) {
     setWindowTitle(QStringLiteral("Internetaktualisierungen"));
-    Frame1 = new Frame(QStringLiteral("Welche Daten sind vorhanden?"), this);
-    Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Internetadresse:"));
-    Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
-    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("vorhandene Ligen:"));
-    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"));
     Label4 = new Label(Frame1, QStringLiteral("Label4"), QStringLiteral("Anzahl Spieltage:"));
     Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
-    Command1 = new CommandButton(QStringLiteral("Anfrage"), Frame1);
-    Frame2 = new Frame(QStringLiteral("Download"), this);
-    Label3 = new Label(Frame2, QStringLiteral("Label3"), QStringLiteral("Fortschritt:"));
-    ProgressBar1 = new ProgressBar(Frame2, QStringLiteral("ProgressBar1"));
-    Command2 = new CommandButton(QStringLiteral("Download"), Frame2);
-    Label5 = new Label(Frame2, QStringLiteral("Label5"), QStringLiteral("Mannschaften:"));
-    List1 = new ListBox(Frame2, QStringLiteral("List1"));
-    Frame3 = new Frame(QStringLiteral("System-Info"), this);
-    Command3 = new CommandButton(QStringLiteral("Schliessen"), Frame3);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3->setObjectName(QStringLiteral("Command3"));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { anfrage(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void Form36::Load() {

@@ -14,27 +14,13 @@ public:
     static constexpr const char* kName = "Form36";
     Form36();
 
-    Frame* Frame1;
-    Label* Label1;
-    Label* Label2;
-    ComboBox* Combo1;  // the league to fetch
-    Label* Label4;
+    Label* Label4;  // "Anzahl Spieltage:"
     TextBox* Text2;  // "0"
-    CommandButton* Command1;  // "Anfrage"
-    Frame* Frame2;
-    Label* Label3;
-    ProgressBar* ProgressBar1;
-    CommandButton* Command2;  // "Download"
-    Label* Label5;
-    ListBox* List1;  // the teams of the league fetched
-    Frame* Frame3;
-    CommandButton* Command3;  // "Schliessen"
 
-    void Command2_Click();
+    void Command2_Click() override;
 
 protected:
     void Load() override;
-    ComboBox* namensfeld() const override { return Combo1; }
 };
 
 }  // namespace pwk

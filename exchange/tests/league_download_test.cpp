@@ -5,6 +5,7 @@
 #include "core/tests/liga_testdaten.h"
 #include "exchange/exchange_forms.h"
 #include "exchange/league_download.h"
+#include "exchange/squad_download.h"
 #include "platform/tests/test_server.h"
 #include "platform/transfer.h"
 
@@ -131,6 +132,40 @@ TEST_F(LigaDownloadTest, FehlschlagLaesstDenDatenbestandUnveraendert) {
     EXPECT_EQ(lesen("\\liga\\INTV"), RecordWriter().text(s_.basis()).bytes());
     f.Command1->click();
     EXPECT_EQ(lesen("\\liga\\INTV"), QByteArray("\"http://127.0.0.1:1\"\r\n"));
+}
+
+TEST_F(LigaDownloadTest, KaderVonDreiSpielern) {
+    const QByteArray kader("3\r\n\"A\",\"W\",\"O\",\"1\",\"2\",\"3\",\"01.01.1990\",\r\n"
+                           "\"B\",\"W\",\"O\",\"1\",\"2\",\"3\",\"[Geb.Datum]\",\r\n"
+                           "\"C\",\"W\",\"O\",\"1\",\"2\",\"3\",\"02.02.1990\",\r\n");
+    s_.datei(QStringLiteral("/internetaktualisierungen/spielerkader_alle"), "1\r\n\"zweite\"\r\n");
+    s_.datei(QStringLiteral("/internetaktualisierungen/spielerkader/zweite"), kader);
+    hauptfenster().ereignisAusloesen(Hauptereignis::SpielerkaderInternet_Click);
+    Form37& f = Forms::of<Form37>();
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("[Spielerkader]"));
+    f.Command1->click();
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("zweite"));
+    f.Command2->click();
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Der Spielerkader wurde aktualisiert...")});
+    EXPECT_EQ(f.List1->listCount(), 3);
+    EXPECT_EQ(f.ProgressBar1->value(), 100);
+    EXPECT_EQ(lesen("\\liga\\spielerkader\\zweite"), kader);
+    EXPECT_EQ(lesen("\\liga\\Spielerkader_alle"), QByteArray("2\r\n\"erste\"\r\n\"zweite\"\r\n"));
+    EXPECT_EQ(lesen("\\liga\\WPK_aktuelle_spielerkadereinheit"), QByteArray("\"zweite\"\r\n"));
+    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
+
+    // A new squad that differs from a listed one only in case is refused after the fetch.
+    s_.datei(QStringLiteral("/internetaktualisierungen/spielerkader/Erste"), kader);
+    const auto vorher = lesen("\\liga\\spielerkader\\erste");
+    oeffnen<Form37>();
+    f.Combo1->setText(QStringLiteral("Erste"));
+    f.Command2->click();
+    EXPECT_TRUE(meldungen_->texte().back().contains(QStringLiteral("Erste")));
+    EXPECT_EQ(lesen("\\liga\\spielerkader\\erste"), vorher);
+
+    hauptfenster().Text9->setText(QStringLiteral("1"));
+    f.Command3->click();
+    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2")) << "closing asks for a full refresh";
 }
 
 }  // namespace
