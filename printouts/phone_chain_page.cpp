@@ -56,11 +56,17 @@ QStringList liste(const QString& literal) { return namensliste_lesen(pfad(litera
 
 void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
     b.fontName = QStringLiteral("Tahoma");
-    const QString team = dateien::aktuelle_mannschaft_lesen();
-    const QString kader = dateien::aktueller_kader_lesen();
+    // A missing selection file leaves the heading without a team and the chain without players.
+    const auto wert = [](const QString& datei) {
+        const std::optional<Item> i = dateien::wert_wenn_lesbar(datei);
+        return i ? item_text(*i) : QString();
+    };
+    const QString team = wert(dateien::aktuelle_mannschaft);
+    const QString kader = wert(dateien::aktueller_kader);
     KaderDaten k;
     LadeErgebnis e;
-    if (!kaderdatei_lesen(kader, k, e) && !e.dateifehler.isEmpty()) throw PwkFehler(e.dateifehler.front());
+    if (!kader.isEmpty() && !kaderdatei_lesen(kader, k, e) && !e.dateifehler.isEmpty())
+        throw PwkFehler(e.dateifehler.front());
     QStringList kette;
     const QString kettenpfad = pfad(QStringLiteral("\\temp\\kette"));
     if (dateiExistiert(kettenpfad)) {
