@@ -155,15 +155,27 @@ QString name(const Item& i) { return i.isEmpty() ? QString() : i.toText(); }
 
 }  // namespace
 
+RecordReader ordnerdatei_lesen(const QString& ordner, const QString& literal, const QString& name) {
+    if (nameIstSicher(name)) {
+        const QString direkt = ordner + u'/' + name;
+        if (dateiExistiert(direkt)) return readRecords(direkt);
+    }
+    return readRecords(pfad(literal, name));
+}
+
 Uebungenpaket uebungenpaket_bauen() {
     const Index ix = indexLesen(QStringLiteral("\\liga\\uebungen\\alle_uebungen"));
     Uebungenpaket p;
     p.anzahl = ix.anzahl;
     const bool lesen = !ix.namen.empty() && !name(ix.namen.front()).isEmpty();
+    const QString literal = QStringLiteral("\\liga\\uebungen\\");
+    const QString ordner = lesen ? pfad(QStringLiteral("\\liga\\uebungen")) : QString();
     for (const Item& n : ix.namen) {
         PaketUebung& u = p.uebungen.emplace_back();
         u.name = n;
-        if (lesen) u.uebung = uebung_lesen(name(n));
+        if (!lesen) continue;
+        RecordReader r = ordnerdatei_lesen(ordner, literal, name(n));
+        u.uebung = uebungLesen(r);
     }
     return p;
 }

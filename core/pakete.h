@@ -97,6 +97,11 @@ Taktikenpaket taktikenpaket_bauen();
 Einheitenpaket einheitenpaket_bauen();
 Planpaket planpaket_bauen();
 
+// A file of a folder that holds many (exercises, games, match days): `ordner` is the
+// folder's real path, resolved once; the name is opened as written there, and only when
+// that file does not exist is it looked up as paths go (literal + name, case-blind).
+RecordReader ordnerdatei_lesen(const QString& ordner, const QString& literal, const QString& name);
+
 // The package files, in the layouts above.
 QByteArray uebungenpaketDatei(const Uebungenpaket& p);
 QByteArray taktikenpaketDatei(const Taktikenpaket& p);

@@ -71,8 +71,12 @@ public:
         }
     }
 
+    QString spieleOrdner = pfad(QStringLiteral("\\liga\\spiele"));
+    QString spieltageOrdner = pfad(QStringLiteral("\\liga\\Spieltage"));
+
     void spiel(const QString& key) {
-        RecordReader r = readRecords(pfad(QStringLiteral("\\liga\\spiele\\SP106_"), key));
+        RecordReader r = ordnerdatei_lesen(spieleOrdner, QStringLiteral("\\liga\\spiele\\"),
+                                           QStringLiteral("SP106_") + key);
         RecordWriter w;
         const int ereignisse = zaehler(r, w, 17);
         for (int e = 0; e < ereignisse; ++e) {
@@ -122,7 +126,8 @@ public:
             neu(kSpiegelOrdner, {liga}, w);
 
             for (int tag = 1; tag <= spieltage_anzahl(teams) && tag <= 38; ++tag) {
-                RecordReader s = readRecords(spieltag_pfad(liga, tag));
+                RecordReader s = ordnerdatei_lesen(spieltageOrdner, QStringLiteral("\\liga\\Spieltage\\"),
+                                                   QStringLiteral("Spieltag") + spieltag_wort(tag) + liga);
                 RecordWriter sw;
                 for (int p = 0; p < 10; ++p) satz(s, sw, 5);
                 neu(kSpiegelOrdner + QStringLiteral("spieltage\\Spieltag"), {spieltag_wort(tag), liga}, sw);
