@@ -54,10 +54,14 @@ void Austauschfenster::adresseLaden() {
     Text1->setText(adresse ? adresse->toText() : QString());
 }
 
-void Austauschfenster::anfrage() {
+void Austauschfenster::adresseSpeichern() {
     const std::optional<Item> gespeichert = dateien::wert_wenn_lesbar(kIntvDatei);
     if (!gespeichert || gespeichert->toText() != Text1->text())
         writeRecords(pfad(kIntvDatei), RecordWriter().text(Text1->text()));
+}
+
+void Austauschfenster::anfrage() {
+    adresseSpeichern();
     QStringList namen;
     if (!herunterladen([&] {
             RecordReader r = holen(listenDatei_, tempDatei_);

@@ -68,6 +68,9 @@ protected:
 
     // Text1 from the first item of \liga\INTV (empty when the file is missing).
     void adresseLaden();
+    // Rewrites \liga\INTV with Text1 when they differ (case-sensitive); "Anfrage" does it
+    // first, and the download windows whose "Download" stores the address call it there.
+    void adresseSpeichern();
     // Fetches <Text1>/internetaktualisierungen/<unten> into \temp\<temp> and reads it back.
     // Throws AustauschFehler.
     RecordReader holen(const QString& unten, const QString& temp) const;
