@@ -94,8 +94,10 @@ TEST_F(LigaDownloadTest, GelisteteLigaBehaeltIhreSpiellisten) {
     f.Command2->click();
     EXPECT_EQ(lesen("\\liga\\spiele\\allespiele_Nord"), QByteArray("1\r\n\"K1\"\r\n"));
     EXPECT_EQ(lesen("\\liga\\ligen"), QByteArray("1\r\n\"Nord\"\r\n"));
+    hauptfenster().Text9->setText(QStringLiteral("1"));
+    oeffnen<Form36>();
     f.Command3->click();
-    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
+    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("1")) << "closing leaves the refresh flag";
 }
 
 TEST_F(LigaDownloadTest, FehlschlagLaesstDenDatenbestandUnveraendert) {
