@@ -2,6 +2,7 @@
 
 #include "backup/backup_forms.h"
 #include "calendar/calendar_forms.h"
+#include "contacts/contacts_forms.h"
 #include "exchange/exchange_forms.h"
 #include "exercises/exercises_forms.h"
 #include "league/league_forms.h"
@@ -27,6 +28,7 @@ void programm_registrieren() {
     kalender_registrieren();
     quickinfo_registrieren();
     sicherung_registrieren();
+    kontakte_registrieren();
     austausch_registrieren();
 }
 

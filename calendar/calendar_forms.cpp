@@ -2,8 +2,10 @@
 
 #include "calendar/centre_clicks.h"
 #include "calendar/day_panels.h"
+#include "calendar/message_dialog.h"
 #include "calendar/month_calendar.h"
 #include "calendar/special_dates.h"
+#include "calendar/year_chooser.h"
 #include "mainwindow/layouts.h"
 #include "mainwindow/main_window.h"
 #include "squad/squad_forms.h"
@@ -13,6 +15,9 @@ namespace pwk {
 void kalender_registrieren() {
     Forms::registerForm<Form35>();
     hauptfenster_ereignis_setzen(Hauptereignis::Sondertermine_Click, [] { oeffnen<Form35>(); });
+    Forms::registerForm<Form57>();
+    Forms::registerForm<Form59>();
+    hauptfenster_ereignis_setzen(Hauptereignis::Jahreskalender_Click, [] { oeffnen<Form59>(); });
     HauptfensterProzeduren& p = hauptfenster_prozeduren();
     p.monatskalender_zeichnen = [] { monatskalender_zeichnen(); };
     p.kalender_rechts_zeichnen = [] { kalender_rechts_zeichnen(); };

@@ -83,4 +83,8 @@ private:
 
 inline Date heute() { return Clock::current().today(); }
 
+// The years the year lists and season limits offer: 2000 to the current year plus one.
+inline constexpr int kErstesListenjahr = 2000;
+inline int letztes_listenjahr() { return heute().year() + 1; }
+
 }  // namespace pwk

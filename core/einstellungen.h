@@ -14,6 +14,7 @@
 //   ftp=ftp://ftp.example.org                     exercise upload
 //   ftp_benutzer=pitchwerk
 //   ftp_passwort=...
+//   zeitlimit=30                                  seconds a transfer may wait for a byte
 //   [produkt]
 //   webadresse=http://www.example.org/pitchwerk
 //   email=pitchwerk@example.org
@@ -40,6 +41,8 @@ public:
     const QString& autor() const { return autor_; }
     // The placeholder base address of the data exchange for a new data folder.
     const QString& datenaustauschAdresse() const { return datenaustauschAdresse_; }
+    // The time-out of a transfer with no byte arriving, in seconds (at least 1).
+    int zeitlimitSekunden() const { return zeitlimitSekunden_; }
 
 private:
     friend Einstellungen einstellungen();
@@ -51,6 +54,7 @@ private:
     QString email_;
     QString autor_;
     QString datenaustauschAdresse_;
+    int zeitlimitSekunden_ = 30;
 };
 
 // Reads "pitchwerk.ini" in the current working folder. A missing or unreadable file

@@ -1,5 +1,9 @@
 #include "core/pakete.h"
 
+#include "core/paths.h"
+#include "core/taktik.h"
+#include "core/wochenplan.h"
+
 #include <stdexcept>
 
 namespace pwk {
@@ -116,6 +120,138 @@ RecordWriter planListe(const Planpaket& p) {
     w.line({p.anzahl});
     for (const PaketPlan& plan : p.plaene) w.line(zeile(plan.listeneintrag));
     return w;
+}
+
+namespace {
+
+// An index: the count as stored and the names; a missing file is the empty index.
+struct Index {
+    Item anzahl = Item::number(0);
+    std::vector<Item> namen;
+};
+
+Index indexLesen(const QString& literal, int itemsJeEintrag = 1) {
+    Index ix;
+    const QString p = pfad(literal);
+    if (!dateiExistiert(p)) return ix;
+    RecordReader r = readRecords(p);
+    const qint64 stelle = r.position();
+    ix.anzahl = r.next();
+    int n = 0;
+    try {
+        n = ix.anzahl.toInt();
+    } catch (const std::invalid_argument&) {
+        throw FileError::beschaedigt(r.fileName(), stelle);
+    }
+    anzahl_pruefen(r, stelle, n, itemsJeEintrag, INT_MAX);
+    for (int i = 0; i < n; ++i) {
+        ix.namen.push_back(r.next());
+        r.skip(itemsJeEintrag - 1);
+    }
+    return ix;
+}
+
+QString name(const Item& i) { return i.isEmpty() ? QString() : i.toText(); }
+
+}  // namespace
+
+RecordReader ordnerdatei_lesen(const QString& ordner, const QString& literal, const QString& name) {
+    if (nameIstSicher(name)) {
+        const QString direkt = ordner + u'/' + name;
+        if (dateiExistiert(direkt)) return readRecords(direkt);
+    }
+    return readRecords(pfad(literal, name));
+}
+
+Uebungenpaket uebungenpaket_bauen() {
+    const Index ix = indexLesen(QStringLiteral("\\liga\\uebungen\\alle_uebungen"));
+    Uebungenpaket p;
+    p.anzahl = ix.anzahl;
+    const bool lesen = !ix.namen.empty() && !name(ix.namen.front()).isEmpty();
+    const QString literal = QStringLiteral("\\liga\\uebungen\\");
+    const QString ordner = lesen ? pfad(QStringLiteral("\\liga\\uebungen")) : QString();
+    for (const Item& n : ix.namen) {
+        PaketUebung& u = p.uebungen.emplace_back();
+        u.name = n;
+        if (!lesen) continue;
+        RecordReader r = ordnerdatei_lesen(ordner, literal, name(n));
+        u.uebung = uebungLesen(r);
+    }
+    return p;
+}
+
+Taktikenpaket taktikenpaket_bauen() {
+    const Index ix = indexLesen(QStringLiteral("\\liga\\taktiken\\taktiken_alle"));
+    Taktikenpaket p;
+    p.anzahl = ix.anzahl;
+    for (const Item& n : ix.namen) {
+        PaketTaktik& t = p.taktiken.emplace_back();
+        t.name = n;
+        RecordReader r = readRecords(taktik_pfad(name(n)));
+        const int c = anzahlLesen(r, t.anzahl);
+        for (int k = 0; k < c; ++k) lesen(r, t.positionen.emplace_back());
+    }
+    return p;
+}
+
+Einheitenpaket einheitenpaket_bauen() {
+    const Index ix = indexLesen(QStringLiteral("\\liga\\trainingseinheiten\\alle_tes"));
+    Einheitenpaket p;
+    p.anzahl = ix.anzahl;
+    for (const Item& n : ix.namen) p.einheiten.push_back({n, einheit_lesen(name(n))});
+    return p;
+}
+
+Planpaket planpaket_bauen() {
+    const QString liste = QStringLiteral("\\liga\\trainingsplanung\\training_plan.txt");
+    Planpaket p;
+    const QString lp = pfad(liste);
+    if (!dateiExistiert(lp)) {
+        p.anzahl = Item::number(0);
+        return p;
+    }
+    RecordReader r = readRecords(lp);
+    const int n = anzahlLesen(r, p.anzahl);
+    for (int i = 0; i < n; ++i) lesen(r, p.plaene.emplace_back().listeneintrag);
+    for (PaketPlan& plan : p.plaene) {
+        RecordReader d = readRecords(wochenplan_pfad(name(plan.name())));
+        lesen(d, plan.kopf);
+        for (auto& zelle : plan.zellen) lesen(d, zelle);
+    }
+    return p;
+}
+
+QByteArray uebungenpaketDatei(const Uebungenpaket& p) {
+    QByteArray b = RecordWriter().line({p.anzahl}).bytes();
+    for (const PaketUebung& u : p.uebungen) {
+        b += RecordWriter().line({u.name}).bytes();
+        b += uebungDatei(u.uebung, KategorienZeilen::Eine).bytes();
+    }
+    return b;
+}
+
+QByteArray taktikenpaketDatei(const Taktikenpaket& p) {
+    QByteArray b = RecordWriter().line({p.anzahl}).bytes();
+    for (const PaketTaktik& t : p.taktiken) {
+        b += RecordWriter().line({t.name}).bytes();
+        b += taktikDatei(t).bytes();
+    }
+    return b;
+}
+
+QByteArray einheitenpaketDatei(const Einheitenpaket& p) {
+    RecordWriter w;
+    w.line({p.anzahl});
+    for (const PaketEinheit& e : p.einheiten) w.line({e.name, e.einheit.kategorie});
+    for (const PaketEinheit& e : p.einheiten)
+        for (const Item& u : e.einheit.uebungen) w.line({u});
+    return w.bytes();
+}
+
+QByteArray planpaketDatei(const Planpaket& p) {
+    QByteArray b = planListe(p).bytes();
+    for (const PaketPlan& plan : p.plaene) b += planDatei(plan).bytes();
+    return b;
 }
 
 }  // namespace pwk

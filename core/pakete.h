@@ -18,6 +18,7 @@
 #include "core/record.h"
 #include "core/uebung.h"
 
+#include <QByteArray>
 #include <array>
 #include <vector>
 
@@ -86,5 +87,33 @@ RecordWriter uebungenListe(const Uebungenpaket& p);  // \liga\uebungen\alle_uebu
 RecordWriter einheitenListe(const Einheitenpaket& p);  // \liga\trainingseinheiten\alle_tes
 RecordWriter planDatei(const PaketPlan& p);  // \liga\trainingsplanung\Trainingsplan_<name>.txt
 RecordWriter planListe(const Planpaket& p);  // \liga\trainingsplanung\training_plan.txt
+
+// Builders: a group's index and every member file, read from the data tree before anything
+// is written. A missing index is an empty group; a missing or damaged member file throws
+// FileError naming it. When the exercise index's first name is empty no exercise file is
+// read and every member has its name and empty items (no elements).
+Uebungenpaket uebungenpaket_bauen();
+Taktikenpaket taktikenpaket_bauen();
+Einheitenpaket einheitenpaket_bauen();
+Planpaket planpaket_bauen();
+
+// A file of a folder that holds many (exercises, games, match days): `ordner` is the
+// folder's real path, resolved once; the name is opened as written there, and only when
+// that file does not exist is it looked up as paths go (literal + name, case-blind).
+RecordReader ordnerdatei_lesen(const QString& ordner, const QString& literal, const QString& name);
+
+// The package files, in the layouts above.
+QByteArray uebungenpaketDatei(const Uebungenpaket& p);
+QByteArray taktikenpaketDatei(const Taktikenpaket& p);
+QByteArray einheitenpaketDatei(const Einheitenpaket& p);
+QByteArray planpaketDatei(const Planpaket& p);
+
+// Where the packing commands write (the first start reads \Taktikenpaket, which the
+// tactics command does not write).
+inline const QString kUebungenpaketDatei = QStringLiteral("\\liga\\uebungen\\uebungenpaket");
+inline const QString kUebungenpaketKopie = QStringLiteral("\\uebungenpaket");
+inline const QString kTaktikenpaketDatei = QStringLiteral("\\liga\\taktiken\\Taktikenpaket");
+inline const QString kEinheitenpaketDatei = QStringLiteral("\\trainingseinheiten_paket.txt");
+inline const QString kPlanpaketDatei = QStringLiteral("\\trainingsplan_paket.txt");
 
 }  // namespace pwk

@@ -1,11 +1,27 @@
 #include "exchange/exchange_forms.h"
 
 #include "exchange/update_window.h"
+#include "exchange/league_download.h"
+#include "exchange/packing.h"
+#include "exchange/squad_download.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 
 namespace pwk {
 
-void austausch_registrieren() { Forms::registerForm<Form84>(); }
+void austausch_registrieren() {
+    Forms::registerForm<Form84>();
+    Forms::registerForm<Form36>();
+    hauptfenster_ereignis_setzen(Hauptereignis::LigaInt_Click, [] { oeffnen<Form36>(); });
+    Forms::registerForm<Form37>();
+    hauptfenster_ereignis_setzen(Hauptereignis::SpielerkaderInternet_Click, [] { oeffnen<Form37>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Uebungenpacken_Click, [] { Uebungenpacken_Click(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Taktikpack_Click, [] { Taktikpack_Click(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheiten_packen_Click,
+                                 [] { Trainingseinheiten_packen_Click(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::News_Click, [] { News_Click(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Internetaktua_Click, [] { Internetaktua_Click(); });
+}
 
 void austausch_zuruecksetzen() { hauptfenster_zuruecksetzen(); }
 

@@ -1,4 +1,5 @@
-// Registration of the internet exchange's windows.
+// Registration of the internet exchange: the packing entries of "Sonstiges", the news, the
+// download windows and the update download.
 #pragma once
 
 namespace pwk {

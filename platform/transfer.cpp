@@ -1,5 +1,6 @@
 #include "platform/transfer.h"
 
+#include "core/einstellungen.h"
 #include "core/numbers.h"
 
 #include <QCryptographicHash>
@@ -26,6 +27,14 @@ TransferZeiten& zeitenSpeicher() {
     static TransferZeiten z;
     return z;
 }
+bool& zeitenGesetzt() {
+    static bool gesetzt = false;
+    return gesetzt;
+}
+// The stall time of a transfer: the test's own, else the installation's setting.
+int stillstandMs() {
+    return zeitenGesetzt() ? zeitenSpeicher().stillstand : einstellungen().zeitlimitSekunden() * 1000;
+}
 
 void curlStarten() {
     struct Global {
@@ -44,7 +53,7 @@ bool istHttp(const QString& adresse) {
 // function and cancel test get their turns while it runs.
 class Anfrage {
 public:
-    explicit Anfrage(const QString& adresse) : url_(adresse.toUtf8()) {
+    explicit Anfrage(const QString& adresse) : url_(adresse.toUtf8()), stillstandMs_(stillstandMs()) {
         curlStarten();
         easy_ = curl_easy_init();
         curl_easy_setopt(easy_, CURLOPT_URL, url_.constData());
@@ -139,7 +148,7 @@ public:
                 break;
             }
             const auto still = std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - letzteBewegung_);
-            if (still.count() > zeitenSpeicher().stillstand) {
+            if (still.count() > stillstandMs_) {
                 stillstand = true;
                 break;
             }
@@ -213,6 +222,7 @@ private:
 
     QByteArray url_;
     CURL* easy_ = nullptr;
+    int stillstandMs_;
     curl_slist* kopf_ = nullptr;
     std::int64_t bereichsAnfang_ = -1;
     bool geprueft_ = false;
@@ -276,8 +286,15 @@ std::optional<QByteArray> pruefsummeLesen(const QByteArray& inhalt) {
 
 }  // namespace
 
-TransferZeiten transferZeiten() { return zeitenSpeicher(); }
-void transferZeitenSetzen(const TransferZeiten& zeiten) { zeitenSpeicher() = zeiten; }
+TransferZeiten transferZeiten() {
+    TransferZeiten z = zeitenSpeicher();
+    z.stillstand = stillstandMs();
+    return z;
+}
+void transferZeitenSetzen(const TransferZeiten& zeiten) {
+    zeitenSpeicher() = zeiten;
+    zeitenGesetzt() = true;
+}
 
 QString adresseName(const QString& name) { return QString::fromLatin1(QUrl::toPercentEncoding(name)); }
 

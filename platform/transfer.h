@@ -20,7 +20,8 @@
 
 namespace pwk {
 
-// The time-outs of every transfer, in milliseconds.
+// The time-outs of every transfer, in milliseconds. The stall time is the setting
+// "[server] zeitlimit" of pitchwerk.ini (seconds, default 30) until a test sets its own.
 struct TransferZeiten {
     int verbinden = 15000;  // to make the connection
     int stillstand = 30000;  // with no byte arriving

@@ -3,6 +3,7 @@
 // the two title capsules on their grey background, and one capsule with its text.
 #pragma once
 
+#include "core/fehler.h"
 #include "mainwindow/print_preview.h"
 
 #include <QString>
@@ -11,6 +12,19 @@
 #include <vector>
 
 namespace pwk {
+
+// Draws a page; a source that cannot be read fails the page with its message, so nothing
+// prints.
+template <class Zeichnen>
+SeitenErgebnis seite_oder_fehler(Zeichnen zeichnen, QString& fehler) {
+    try {
+        zeichnen();
+        return SeitenErgebnis::Gezeichnet;
+    } catch (const PwkFehler& e) {
+        fehler = e.meldung();
+        return SeitenErgebnis::Fehler;
+    }
+}
 
 class PictureBox;
 struct SeitenZiel;

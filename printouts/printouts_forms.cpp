@@ -6,6 +6,7 @@
 #include "printouts/matchday_table_print.h"
 #include "printouts/next_match_sheet.h"
 #include "printouts/month_calendar_print.h"
+#include "printouts/phone_chain_page.h"
 #include "printouts/player_pages.h"
 #include "printouts/schedule_print.h"
 #include "printouts/season_results_print.h"
@@ -24,6 +25,7 @@ void druckseiten_registrieren() {
     tabelle_spieltag_registrieren();
     saisonergebnisse_registrieren();
     trainingsseiten_registrieren();
+    telefonkette_registrieren();
     spielerstatistik_druckseiten_registrieren();
     saisontabellen_druckseite_registrieren();
     ligastatistik_druckseiten_registrieren();

@@ -162,17 +162,6 @@ void weltmeister_zeilen_zeichnen(PictureBox& b, double w, double h, const std::v
 
 namespace {
 
-// Draws; a source that cannot be read fails the page with its message, so nothing prints.
-template <class Zeichnen>
-SeitenErgebnis seite_oder_fehler(Zeichnen zeichnen, QString& fehler) {
-    try {
-        zeichnen();
-        return SeitenErgebnis::Gezeichnet;
-    } catch (const PwkFehler& e) {
-        fehler = e.meldung();
-        return SeitenErgebnis::Fehler;
-    }
-}
 
 }  // namespace
 

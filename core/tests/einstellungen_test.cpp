@@ -69,6 +69,15 @@ TEST_F(EinstellungenTest, IniUeberschreibtVorgabenLeereSchluesselBehaltenSie) {
     EXPECT_EQ(pwk::ftpPasswort(), QStringLiteral("geheim"));
 }
 
+TEST_F(EinstellungenTest, ZeitlimitInSekundenMitVorgabe30) {
+    EXPECT_EQ(pwk::einstellungen().zeitlimitSekunden(), 30);
+    const std::pair<const char*, int> faelle[] = {{"5", 5}, {" 120 ", 120}, {"0", 30}, {"-3", 30}, {"abc", 30}, {"", 30}};
+    for (const auto& [wert, sekunden] : faelle) {
+        ini(QByteArray("[server]\nzeitlimit=") + wert + "\n");
+        EXPECT_EQ(pwk::einstellungen().zeitlimitSekunden(), sekunden) << wert;
+    }
+}
+
 TEST_F(EinstellungenTest, IniNameOhneRuecksichtAufGrossschreibung) {
     ini("[datenaustausch]\nadresse=http://gross.example.net\n", QStringLiteral("PitchWerk.INI"));
     EXPECT_EQ(pwk::einstellungen().datenaustauschAdresse(), QStringLiteral("http://gross.example.net"));

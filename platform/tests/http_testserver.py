@@ -14,6 +14,7 @@ A file <name>.verhalten beside a served file changes how <name> is answered:
   ohnelaenge    status 200 without Content-Length, the body ended by closing
   leer          status 204, no body
 """
+import urllib.parse
 import http.server
 import json
 import os
@@ -34,7 +35,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         rng = self.headers.get("Range")
         with open(log, "a", encoding="utf-8") as f:
             f.write(json.dumps({"pfad": self.path, "range": rng}) + "\n")
-        rel = self.path.split("?", 1)[0].lstrip("/")
+        rel = urllib.parse.unquote(self.path.split("?", 1)[0]).lstrip("/")
         path = os.path.normpath(os.path.join(root, rel))
         if not path.startswith(os.path.abspath(root)) or not os.path.isfile(path):
             self.antwort(404, b"<html><body>404 Not Found</body></html>")

@@ -1,0 +1,36 @@
+// Form59, "Jahreskalender": picks the year that the player year calendars show, kept as
+// the one item of /temp/kalenderjahr.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <optional>
+
+namespace pwk {
+
+inline const QString kKalenderjahrDatei = QStringLiteral("/temp/kalenderjahr");
+
+// The year of /temp/kalenderjahr; nothing when the file is missing or holds no number.
+std::optional<int> kalenderjahr_lesen();
+void kalenderjahr_schreiben(int jahr);
+
+class Form59 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form59";
+    Form59();
+
+    Frame* Frame1;  // "Kalenderjahr wählen"
+    Label* Label1;
+    ListBox* List1;  // the years of the year lists, ascending
+    CommandButton* Command1;  // "OK"
+
+    void Command1_Click();
+
+protected:
+    void Load() override;
+    void Activate() override;
+};
+
+}  // namespace pwk

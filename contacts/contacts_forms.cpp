@@ -1,0 +1,19 @@
+#include "contacts/contacts_forms.h"
+
+#include "contacts/contacts_book.h"
+#include "contacts/phone_chain.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/mainwindow_forms.h"
+
+namespace pwk {
+
+void kontakte_registrieren() {
+    Forms::registerForm<Form40>();
+    hauptfenster_ereignis_setzen(Hauptereignis::WTelefon_Click, [] { oeffnen<Form40>(); });
+    Forms::registerForm<Form41>();
+    hauptfenster_ereignis_setzen(Hauptereignis::Telefonkette_Click, [] { oeffnen<Form41>(); });
+}
+
+void kontakte_zuruecksetzen() { hauptfenster_zuruecksetzen(); }
+
+}  // namespace pwk

@@ -1,0 +1,134 @@
+// The contacts book on the contacts file: adding, stepping, changing and the date check.
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+
+#include "contacts/contacts_book.h"
+#include "contacts/contacts_forms.h"
+#include "core/tests/liga_testdaten.h"
+
+namespace pwk::test {
+namespace {
+
+class KontakteTest : public HauptfensterOrdnerTest {
+protected:
+    KontakteTest() : HauptfensterOrdnerTest(Date::fromYmd(2026, 5, 10)) {}
+    void SetUp() override {
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(datenordnerAnlegen(QStringLiteral("default"), QStringLiteral("SV Nord")));
+        schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(0));
+        kontakte_registrieren();
+    }
+
+    static void kontakte(int n) {
+        RecordWriter w;
+        w.number(n);
+        for (int i = 1; i <= n; ++i)
+            w.line({T(QStringLiteral("K%1").arg(i)), T("Weg"), T("Ort"), T("1"), T("0"), T("0"),
+                    Item::date(Date::fromYmd(1980, 1, i % 28 + 1))});
+        schreiben(kKontaktDatei, w);
+    }
+    // The book opened from the menu; the messages of the main window's start are dropped.
+    Form40& buch() {
+        hauptfenster().ereignisAusloesen(Hauptereignis::WTelefon_Click);
+        meldungen_->gezeigt.clear();
+        return Forms::of<Form40>();
+    }
+    // The number texts of the list's rows, top to bottom, and the rows filled red.
+    static QStringList nummern(const PictureBox& b) {
+        QStringList v;
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.farbe == QColor(Qt::white)) v << z.text.trimmed();
+        return v;
+    }
+    static int roteZellen(const PictureBox& b) {
+        return static_cast<int>(std::count_if(b.anzeigeliste().begin(), b.anzeigeliste().end(), [](const auto& z) {
+            return z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == QColor(255, 0, 0);
+        }));
+    }
+};
+
+TEST_F(KontakteTest, HinzufuegenInsLeereBuch) {
+    schreiben(kKontaktDatei, RecordWriter().number(0));
+    Form40& f = buch();
+    EXPECT_EQ(nummern(*f.Picture1).size(), 14);
+    EXPECT_EQ(roteZellen(*f.Picture1), 5) << "contact 1 is the selection";
+    f.Command1->click();
+    EXPECT_TRUE(meldungen_->gezeigt.empty()) << "\"[Name]\" is not added";
+    f.Text1->setText(QStringLiteral("Anna"));
+    f.Text3->setText(QStringLiteral("0421"));
+    f.Command1->click();
+    EXPECT_EQ(lesen(kKontaktDatei),
+              QByteArray("1\r\n\"Anna\",\"[Strassennamen]\",\"[Ort]\",\"0421\",\"0\",\"0\",#2026-05-10#\r\n"));
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Die Daten wurden gespeichert...")});
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("[Name]"));
+    EXPECT_EQ(f.Text6->text(), QStringLiteral("10.05.2026"));
+    EXPECT_EQ(roteZellen(*f.Picture1), 0);
+
+    // "Änderungen speichern" with the boxes at their defaults, or beyond the book, writes nothing.
+    const QByteArray vorher = lesen(kKontaktDatei);
+    f.Command5->click();
+    f.Text8->setText(QStringLiteral("2"));
+    f.Text1->setText(QStringLiteral("Bert"));
+    f.Command5->click();
+    EXPECT_EQ(lesen(kKontaktDatei), vorher);
+    EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
+}
+
+TEST_F(KontakteTest, BlaetternZeigtVierzehnZeilenBisZurAuswahl) {
+    kontakte(30);
+    Form40& f = buch();
+    f.Text8->setText(QStringLiteral("21"));
+    f.Command3->click();
+    EXPECT_EQ(f.Text8->text(), QStringLiteral("20"));
+    QStringList erwartet;
+    for (int k = 7; k <= 20; ++k) erwartet << QString::number(k);
+    EXPECT_EQ(nummern(*f.Picture1), erwartet);
+    EXPECT_EQ(roteZellen(*f.Picture1), 5);
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("K20"));
+    EXPECT_EQ(f.Text6->text(), QStringLiteral("21.01.1980"));
+    f.Text8->setText(QStringLiteral("30"));
+    f.Command4->click();
+    EXPECT_EQ(f.Text8->text(), QStringLiteral("30")) << "not past the count";
+    f.Text8->setText(QStringLiteral("1"));
+    f.Command3->click();
+    EXPECT_EQ(nummern(*f.Picture1).front(), QStringLiteral("1"));
+}
+
+TEST_F(KontakteTest, FalschesDatumSchreibtNichtsUndEinAltesBlockiertNichts) {
+    kontakte(2);
+    // Contact 1's stored birthday is no date: it is written back as it stands.
+    QByteArray b = lesen(kKontaktDatei);
+    b.replace("#1980-01-02#", "\"[Geb.Datum]\"");
+    schreiben(kKontaktDatei, b);
+    Form40& f = buch();
+    f.Command4->click();
+    ASSERT_EQ(f.Text1->text(), QStringLiteral("K2"));
+    f.Text6->setText(QStringLiteral("31.02.2020"));
+    f.Command5->click();
+    f.Text6->setText(QStringLiteral("31.02.2020"));
+    f.Command1->click();
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>(2, kKontaktDatumFehler));
+    EXPECT_EQ(f.Text6->text(), QStringLiteral("10.05.2026"));
+    EXPECT_EQ(lesen(kKontaktDatei), b);
+
+    f.Text2->setText(QStringLiteral("Neuer Weg"));
+    f.Command5->click();
+    EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Die Daten wurden geändert..."));
+    QByteArray erwartet = b;
+    erwartet.replace("\"K2\",\"Weg\"", "\"K2\",\"Neuer Weg\"");
+    erwartet.replace("#1980-01-03#", "#2026-05-10#");
+    EXPECT_EQ(lesen(kKontaktDatei), erwartet);
+}
+
+TEST_F(KontakteTest, FehlendeDateiIstEinLeeresBuch) {
+    Form40& f = buch();
+    f.Command4->click();
+    EXPECT_EQ(f.Text1->text(), QString());
+    EXPECT_EQ(f.Text6->text(), QStringLiteral("10.05.2026"));
+    f.Text1->setText(QStringLiteral("Anna"));
+    f.Command1->click();
+    EXPECT_TRUE(lesen(kKontaktDatei).startsWith("1\r\n\"Anna\""));
+}
+
+}  // namespace
+}  // namespace pwk::test

@@ -1,0 +1,127 @@
+#include "exchange/league_download.h"
+
+#include "core/gemeinsame_dateien.h"
+#include "core/liga_dateien.h"
+#include "core/paths.h"
+#include "core/spieltag_wort.h"
+#include "core/uebung.h"
+#include "mainwindow/main_window.h"
+#include "platform/fehlergrenze.h"
+#include "platform/msgbox.h"
+#include "platform/transfer.h"
+
+namespace pwk {
+
+namespace {
+
+// Leagues the download must not create: a name of the program's own files, one that a
+// listed league has but for case (paths are case-blind), one of the mirror's packages.
+QString neuerLiganameFehler(const QString& liga, const QStringList& ligen) {
+    const QString eigen = liganame_pruefen(liga);
+    if (!eigen.isEmpty()) return eigen;
+    const bool paket = liga.compare(QStringLiteral("uebungenpaket"), Qt::CaseInsensitive) == 0 ||
+                       liga.compare(QStringLiteral("Taktikenpaket"), Qt::CaseInsensitive) == 0;
+    if (paket) return QStringLiteral("Der Name „%1“ kann nicht als Liganame verwendet werden.").arg(liga);
+    return Austauschfenster::schreibweiseFehler(liga, ligen);
+}
+
+}  // namespace
+
+Form36::Form36()
+    : Austauschfenster(QString::fromUtf8(kName), QStringLiteral("ligen"), QStringLiteral("ligen_PWK"),
+                       QStringLiteral("vorhandene Ligen:"), QStringLiteral("Mannschaften:")) {
+    setWindowTitle(QStringLiteral("Internetaktualisierungen"));
+    Label4 = new Label(Frame1, QStringLiteral("Label4"), QStringLiteral("Anzahl Spieltage:"));
+    Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
+}
+
+void Form36::Load() {
+    setzeLageTwips(this, (bildschirmBreiteTwips() - 6750) / 2, (bildschirmHoeheTwips() - 4500) / 2, 6750, 4500);
+    setzeLageTwips(Frame1, 120, 240, 6375, 1815);
+    setzeLageTwips(Label1, 240, 360, 1455, 375);
+    setzeLageTwips(Text1, 240, 600, 5895, 285);
+    setzeLageTwips(Label2, 240, 1080, 1455, 255);
+    setzeLageTwips(Combo1, 240, 1320, 1935, 315);
+    setzeLageTwips(Label4, 2400, 1080, 1575, 255);
+    setzeLageTwips(Text2, 2400, 1320, 1935, 285);
+    setzeLageTwips(Command1, 4560, 1320, 1575, 375);
+    setzeLageTwips(Frame2, 120, 2160, 4095, 2175);
+    setzeLageTwips(Label3, 120, 360, 2175, 255);
+    setzeLageTwips(ProgressBar1, 120, 600, 3855, 375);
+    setzeLageTwips(Command2, 120, 1320, 1815, 615);
+    setzeLageTwips(Label5, 2040, 1080, 1335, 255);
+    setzeLageTwips(List1, 2040, 1320, 1815, 645);
+    setzeLageTwips(Frame3, 4320, 2160, 2175, 2175);
+    setzeLageTwips(Command3, 120, 1680, 1935, 375);
+    adresseLaden();
+    Text2->setText(QStringLiteral("0"));
+    Combo1->setText(QStringLiteral("[vorhandene Ligen]"));
+}
+
+void Form36::Command2_Click() {
+    const std::optional<QString> name = dateiname(Combo1->text());
+    if (!name) return;
+    const QString liga = *name;
+    std::vector<Item> kopf;
+    QStringList teams;
+    std::vector<RecordWriter> tage;
+    if (!herunterladen([&] {
+            RecordReader r = holen(liga, liga + QStringLiteral("_PWK"));
+            kopf = {r.next(), r.next()};
+            const Item anzahlTeams = r.next();
+            const int n = anzahlTeams.toInt();
+            if (n < 4 || n > 20 || static_cast<double>(n) != anzahlTeams.toNumber()) throw AustauschFehler();
+            kopf.push_back(anzahlTeams);
+            for (int t = 0; t < n; ++t) teams << r.next().toText();
+            List1->clear();
+            for (const QString& t : teams) List1->addItem(t);
+            const int N = spieltage_anzahl(n);
+            for (int d = 1; d <= N; ++d) {
+                const QString wort = spieltag_wort(d);
+                RecordReader s = holen(QStringLiteral("spieltage/spieltag") + wort + liga,
+                                       QStringLiteral("spieltag") + wort + liga);
+                RecordWriter w;
+                for (int p = 0; p < 10; ++p) w.line({s.next(), s.next(), s.next(), s.next(), s.next()});
+                tage.push_back(std::move(w));
+                ProgressBar1->setValue(fortschrittProzent(d, N));
+            }
+        }))
+        return;
+
+    QStringList ligen = namensliste_lesen(pfad(dateien::ligen));
+    const bool neu = !ligen.contains(liga);
+    if (neu) {
+        const QString fehler = neuerLiganameFehler(liga, ligen);
+        if (!fehler.isEmpty()) {
+            msgbox(fehler, Knoepfe::Ok, QStringLiteral("Info"));
+            return;
+        }
+    }
+    // Data files first, then the lists that name the league, then the selection.
+    Sammelspeicherung s;
+    RecordWriter ligadatei;
+    ligadatei.line(kopf);
+    for (const QString& t : teams) ligadatei.text(t);
+    s.hinzufuegen(pfad(QStringLiteral("\\liga\\"), liga), ligadatei);
+    for (int d = 1; d <= static_cast<int>(tage.size()); ++d)
+        s.hinzufuegen(spieltag_pfad(liga, d), tage[static_cast<std::size_t>(d - 1)]);
+    if (neu) {
+        s.hinzufuegen(pfad(QStringLiteral("\\liga\\spiele\\allespiele_"), liga), RecordWriter().number(0));
+        s.hinzufuegen(pfad(QStringLiteral("\\liga\\spiele\\"), {liga, QStringLiteral("_spiele")}),
+                      RecordWriter().number(0));
+        ligen << liga;
+        RecordWriter l;
+        l.number(ligen.size());
+        for (const QString& n : ligen) l.text(n);
+        s.hinzufuegen(pfad(dateien::ligen), l);
+    }
+    s.hinzufuegen(pfad(dateien::aktuelle_liga), RecordWriter().text(liga));
+    s.hinzufuegen(pfad(dateien::aktuelle_mannschaft), RecordWriter().text(teams.value(0)));
+    s.speichern();
+    msgbox(QStringLiteral("Die Liga wurde geladen und in den Datenbestand implementiert."), Knoepfe::Ok,
+           QStringLiteral("Info"));
+    hauptfenster().Text9->setText(QStringLiteral("2"));
+    Hide();
+}
+
+}  // namespace pwk

@@ -1,0 +1,26 @@
+// Form36, "Internetaktualisierungen": takes a whole league from the exchange server. "Anfrage"
+// lists the server's leagues; "Download" fetches the chosen league's file and match days,
+// then writes them, lists a new league with empty game lists, makes it the current league
+// with its first team, and hides.
+#pragma once
+
+#include "exchange/download_window.h"
+
+namespace pwk {
+
+class Form36 : public Austauschfenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form36";
+    Form36();
+
+    Label* Label4;  // "Anzahl Spieltage:"
+    TextBox* Text2;  // "0"
+
+    void Command2_Click() override;
+
+protected:
+    void Load() override;
+};
+
+}  // namespace pwk

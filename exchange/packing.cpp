@@ -1,0 +1,62 @@
+#include "exchange/packing.h"
+
+#include "core/einstellungen.h"
+#include "core/pakete.h"
+#include "core/paths.h"
+#include "core/record.h"
+#include "core/spiegel.h"
+#include "platform/msgbox.h"
+#include "platform/transfer.h"
+
+namespace pwk {
+
+void Uebungenpacken_Click() {
+    const QByteArray paket = uebungenpaketDatei(uebungenpaket_bauen());
+    writeBytes(pfad(kUebungenpaketDatei), paket);
+    writeBytes(pfad(kUebungenpaketKopie), paket);
+    msgbox(QStringLiteral("Uebungen wurden in die Datei: \\uebungen\\uebungenpaket gepackt..."));
+}
+
+void Taktikpack_Click() {
+    writeBytes(pfad(kTaktikenpaketDatei), taktikenpaketDatei(taktikenpaket_bauen()));
+    msgbox(QStringLiteral("Taktiken wurden in die Datei: \\Taktiken\\Taktikenpaket gepackt..."));
+}
+
+void Trainingseinheiten_packen_Click() {
+    // Both groups are read before either package is written.
+    const QByteArray einheiten = einheitenpaketDatei(einheitenpaket_bauen());
+    const QByteArray plaene = planpaketDatei(planpaket_bauen());
+    Sammelspeicherung s;
+    s.hinzufuegen(pfad(kEinheitenpaketDatei), einheiten);
+    s.hinzufuegen(pfad(kPlanpaketDatei), plaene);
+    s.speichern();
+    msgbox(QStringLiteral("Das Trainingseinheiten-Paket und das Trainingsplan-Paket wurden erstellt."), Knoepfe::Ok,
+           QStringLiteral("Info"));
+}
+
+void Internetaktua_Click() {
+    spiegel_schreiben();
+    msgbox(QStringLiteral("Spielerkader, Ligen und Spiele sind im Ordner \\liga\\internetaktualisierungen\\... "
+                          "aktualisiert wurden..."),
+           Knoepfe::Ok, QStringLiteral("Info"));
+}
+
+QString news_erste_zeile(const QByteArray& inhalt) {
+    const qsizetype ende = inhalt.indexOf('\r');
+    return decodeFileText(ende < 0 ? inhalt : inhalt.left(ende));
+}
+
+void News_Click() {
+    const GanzesErgebnis e = ganzHolen(einstellungen().webServer() + QStringLiteral("/pwk_news"));
+    try {
+        if (!e.ok()) throw FileError(QString(), QString());
+        writeBytes(pfad(QStringLiteral("\\temp\\pwk_news")), e.inhalt);
+    } catch (const PwkFehler&) {
+        msgbox(QStringLiteral("Es ist ein Fehler aufgetreten. Möglichweiser keine Internet-Verbindung?"), Knoepfe::Ok,
+               QStringLiteral("Info"));
+        return;
+    }
+    msgbox(news_erste_zeile(e.inhalt));
+}
+
+}  // namespace pwk

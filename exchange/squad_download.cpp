@@ -1,0 +1,92 @@
+#include "exchange/squad_download.h"
+
+#include "core/gemeinsame_dateien.h"
+#include "core/paths.h"
+#include "core/uebung.h"
+#include "mainwindow/main_window.h"
+#include "platform/msgbox.h"
+
+namespace pwk {
+
+Form37::Form37()
+    : Austauschfenster(QString::fromUtf8(kName), QStringLiteral("spielerkader_alle"),
+                       QStringLiteral("Spielerkader_pwk"), QStringLiteral("vorhandene Spielerkader:"),
+                       QStringLiteral("Spieler:")) {
+    setWindowTitle(QStringLiteral("Spielerkader (Internet)"));
+}
+
+void Form37::Load() {
+    setzeLageTwips(this, (bildschirmBreiteTwips() - 6540) / 2, (bildschirmHoeheTwips() - 4320) / 2, 6540, 4320);
+    setzeLageTwips(Frame1, 0, 120, 6375, 1815);
+    setzeLageTwips(Label1, 240, 360, 1455, 375);
+    setzeLageTwips(Text1, 240, 600, 5895, 285);
+    setzeLageTwips(Label2, 240, 1080, 3735, 255);
+    setzeLageTwips(Combo1, 240, 1320, 1935, 315);
+    setzeLageTwips(Command1, 4560, 1320, 1575, 375);
+    setzeLageTwips(Frame2, 0, 2040, 4095, 2175);
+    setzeLageTwips(Label3, 120, 360, 2175, 255);
+    setzeLageTwips(ProgressBar1, 120, 600, 3855, 375);
+    setzeLageTwips(Command2, 120, 1320, 1815, 615);
+    setzeLageTwips(Label5, 2040, 1080, 1335, 255);
+    setzeLageTwips(List1, 2040, 1320, 1815, 645);
+    setzeLageTwips(Frame3, 4200, 2040, 2175, 2175);
+    setzeLageTwips(Command3, 120, 1680, 1935, 375);
+    Combo1->setText(QStringLiteral("[Spielerkader]"));
+    adresseLaden();
+}
+
+void Form37::Command3_Click() {
+    hauptfenster().Text9->setText(QStringLiteral("2"));
+    Hide();
+}
+
+void Form37::Command2_Click() {
+    const std::optional<QString> name = dateiname(Combo1->text());
+    if (!name) return;
+    const QString kader = *name;
+    RecordWriter datei;
+    QStringList spieler;
+    if (!herunterladen([&] {
+            RecordReader r = holen(QStringLiteral("spielerkader/") + kader, kader + QStringLiteral("_PWK"));
+            const int n = anzahl(r);
+            datei.number(n);
+            for (int i = 0; i < n; ++i) {
+                std::vector<Item> satz;
+                for (int k = 0; k < 8; ++k) satz.push_back(r.next());
+                spieler << satz.front().toText();
+                datei.line(satz);
+            }
+        }))
+        return;
+    ProgressBar1->setValue(50);
+    List1->clear();
+    for (const QString& s : spieler) List1->addItem(s);
+
+    QStringList alle = namensliste_lesen(pfad(dateien::spielerkader_alle));
+    if (!alle.contains(kader)) {
+        QString fehler = schreibweiseFehler(kader, alle);
+        if (kader.startsWith(QStringLiteral("spielerkader_details_"), Qt::CaseInsensitive) ||
+            kader.startsWith(QStringLiteral("spielerkader_info_"), Qt::CaseInsensitive))
+            fehler = QStringLiteral("Der Name „%1“ ist einer Systemdatei vorbehalten.").arg(kader);
+        if (!fehler.isEmpty()) {
+            msgbox(fehler, Knoepfe::Ok, QStringLiteral("Info"));
+            return;
+        }
+        alle << kader;
+    }
+    // The squad file before the list that names it, then the selection.
+    RecordWriter liste;
+    liste.number(alle.size());
+    for (const QString& k : alle) liste.text(k);
+    Sammelspeicherung s;
+    s.hinzufuegen(pfad(QStringLiteral("\\liga\\spielerkader\\"), kader), datei);
+    s.hinzufuegen(pfad(dateien::spielerkader_alle), liste);
+    s.hinzufuegen(pfad(dateien::aktueller_kader), RecordWriter().text(kader));
+    s.speichern();
+    ProgressBar1->setValue(100);
+    msgbox(QStringLiteral("Der Spielerkader wurde aktualisiert..."), Knoepfe::Ok, QStringLiteral("Info"));
+    hauptfenster().Text9->setText(QStringLiteral("2"));
+    Hide();
+}
+
+}  // namespace pwk

@@ -1,0 +1,24 @@
+// Form37, "Spielerkader (Internet)": takes a squad from the exchange server. "Anfrage"
+// lists the server's squads; "Download" fetches the chosen squad file, writes it, lists a
+// new squad in \liga\Spielerkader_alle and makes it the current squad.
+#pragma once
+
+#include "exchange/download_window.h"
+
+namespace pwk {
+
+class Form37 : public Austauschfenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form37";
+    Form37();
+
+    void Command2_Click() override;
+    // "Schliessen" also asks the main window for a full refresh.
+    void Command3_Click() override;
+
+protected:
+    void Load() override;
+};
+
+}  // namespace pwk

@@ -1,0 +1,174 @@
+// The league download from a local server: the whole league or nothing.
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+
+#include "core/spieltag_wort.h"
+#include "core/tests/liga_testdaten.h"
+#include "exchange/exchange_forms.h"
+#include "exchange/league_download.h"
+#include "exchange/squad_download.h"
+#include "platform/tests/test_server.h"
+#include "platform/transfer.h"
+
+namespace pwk::test {
+namespace {
+
+class LigaDownloadTest : public HauptfensterOrdnerTest {
+protected:
+    LigaDownloadTest() : HauptfensterOrdnerTest(Date::fromYmd(2025, 3, 5)) {}
+    void SetUp() override {
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        zeiten_ = transferZeiten();
+        transferZeitenSetzen({3000, 700});
+        ASSERT_TRUE(datenordnerAnlegen(QStringLiteral("Nord"), QStringLiteral("N1")));
+        schreiben(QStringLiteral("\\liga\\ligen"), namensliste({"Nord"}));
+        ligaSchreiben(QStringLiteral("Nord"), {"N1", "N2", "N3", "N4"}, 6);
+        spiellisteSchreiben();
+        // The league "Sued" of 19 teams, as the server offers it.
+        QStringList teams;
+        for (int k = 1; k <= 19; ++k) teams << QStringLiteral("S%1").arg(k);
+        ligaSchreiben(QStringLiteral("Sued"), teams, 38);
+        s_.datei(QStringLiteral("/internetaktualisierungen/ligen"), "2\r\n\"Nord\"\r\n\"Sued\"\r\n");
+        s_.datei(QStringLiteral("/internetaktualisierungen/Sued"), lesen("\\liga\\Sued"));
+        for (int d = 1; d <= 38; ++d) {
+            tage_.push_back(lesen(spieltagDatei("Sued", d)));
+            s_.datei(QStringLiteral("/internetaktualisierungen/spieltage/spieltag") + spieltag_wort(d) +
+                         QStringLiteral("Sued"),
+                     tage_.back());
+            QFile::remove(pfad(spieltagDatei("Sued", d)));
+        }
+        QFile::remove(pfad(QStringLiteral("\\liga\\Sued")));
+        schreiben(QStringLiteral("\\liga\\INTV"), RecordWriter().text(s_.basis()));
+        austausch_registrieren();
+        (void)hauptfenster();
+        hauptfenster().Text9->setText(QStringLiteral("1"));
+        meldungen_->gezeigt.clear();
+    }
+    void TearDown() override {
+        transferZeitenSetzen(zeiten_);
+        HauptfensterOrdnerTest::TearDown();
+    }
+    static void spiellisteSchreiben() {
+        schreiben(QStringLiteral("\\liga\\spiele\\allespiele_Nord"), namensliste({"K1"}));
+    }
+    static Form36& fenster() {
+        hauptfenster().ereignisAusloesen(Hauptereignis::LigaInt_Click);
+        return Forms::of<Form36>();
+    }
+
+    TestServer s_;
+    std::vector<QByteArray> tage_;
+    TransferZeiten zeiten_;
+};
+
+TEST_F(LigaDownloadTest, NeueLigaWirdGanzGeladen) {
+    Form36& f = fenster();
+    EXPECT_EQ(f.Text1->text(), s_.basis());
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("[vorhandene Ligen]"));
+    f.Command1->click();
+    EXPECT_EQ(f.Combo1->listCount(), 2);
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("Nord"));
+    f.Combo1->setText(QStringLiteral("Sued"));
+    f.Command2->click();
+    EXPECT_EQ(meldungen_->texte(),
+              std::vector<QString>{QStringLiteral("Die Liga wurde geladen und in den Datenbestand implementiert.")});
+    for (int d = 1; d <= 38; ++d) EXPECT_EQ(lesen(spieltagDatei("Sued", d)), tage_[static_cast<std::size_t>(d - 1)]) << d;
+    EXPECT_EQ(lesen("\\liga\\ligen"), QByteArray("2\r\n\"Nord\"\r\n\"Sued\"\r\n"));
+    EXPECT_EQ(lesen("\\liga\\spiele\\allespiele_Sued"), QByteArray("0\r\n"));
+    EXPECT_EQ(lesen("\\liga\\spiele\\Sued_spiele"), QByteArray("0\r\n"));
+    EXPECT_EQ(lesen("\\liga\\WPK_aktuelle_liga"), QByteArray("\"Sued\"\r\n"));
+    EXPECT_EQ(lesen("\\liga\\WPK_aktuelle_mannschaft"), QByteArray("\"S1\"\r\n"));
+    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.ProgressBar1->value(), 100);
+    EXPECT_EQ(f.List1->listCount(), 19);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(LigaDownloadTest, GelisteteLigaBehaeltIhreSpiellisten) {
+    s_.datei(QStringLiteral("/internetaktualisierungen/Nord"), lesen("\\liga\\Nord"));
+    for (int d = 1; d <= 6; ++d)
+        s_.datei(QStringLiteral("/internetaktualisierungen/spieltage/spieltag") + spieltag_wort(d) + QStringLiteral("Nord"),
+                 lesen(spieltagDatei("Nord", d)));
+    Form36& f = fenster();
+    f.Combo1->setText(QStringLiteral("Nord"));
+    f.Command2->click();
+    EXPECT_EQ(lesen("\\liga\\spiele\\allespiele_Nord"), QByteArray("1\r\n\"K1\"\r\n"));
+    EXPECT_EQ(lesen("\\liga\\ligen"), QByteArray("1\r\n\"Nord\"\r\n"));
+    hauptfenster().Text9->setText(QStringLiteral("1"));
+    oeffnen<Form36>();
+    f.Command3->click();
+    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("1")) << "closing leaves the refresh flag";
+}
+
+TEST_F(LigaDownloadTest, FehlschlagLaesstDenDatenbestandUnveraendert) {
+    const QString tag17 = QStringLiteral("/internetaktualisierungen/spieltage/spieltag") + spieltag_wort(17) +
+                          QStringLiteral("Sued");
+    Form36& f = fenster();
+    for (const char* verhalten : {"404", "kurz", "stau"}) {
+        if (QByteArray(verhalten) == "404")
+            s_.verhalten(tag17, QStringLiteral("500"));
+        else
+            s_.verhalten(tag17, QString::fromLatin1(verhalten));
+        const auto vorher = ordnerAbbild();
+        meldungen_->gezeigt.clear();
+        f.Combo1->setText(QStringLiteral("Sued"));
+        f.Command2->click();
+        EXPECT_EQ(meldungen_->texte(), std::vector<QString>{kMeldungKeineVerbindung}) << verhalten;
+        auto nachher = ordnerAbbild();
+        std::erase_if(nachher, [](const auto& e) { return e.first.startsWith(QStringLiteral("temp/")); });
+        auto vorherOhneTemp = vorher;
+        std::erase_if(vorherOhneTemp, [](const auto& e) { return e.first.startsWith(QStringLiteral("temp/")); });
+        EXPECT_EQ(nachher, vorherOhneTemp) << verhalten;
+        EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("1"));
+    }
+    // A name that cannot be a file name requests nothing.
+    const std::size_t anfragen = s_.anfragen().size();
+    meldungen_->gezeigt.clear();
+    f.Combo1->setText(QStringLiteral("x:y"));
+    f.Command2->click();
+    EXPECT_EQ(s_.anfragen().size(), anfragen);
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{kMeldungKeinDateiname});
+    // A changed address is stored by "Anfrage" even when it fails; "Download" never stores it.
+    f.Text1->setText(QStringLiteral("http://127.0.0.1:1"));
+    f.Command2->click();
+    EXPECT_EQ(lesen("\\liga\\INTV"), RecordWriter().text(s_.basis()).bytes());
+    f.Command1->click();
+    EXPECT_EQ(lesen("\\liga\\INTV"), QByteArray("\"http://127.0.0.1:1\"\r\n"));
+}
+
+TEST_F(LigaDownloadTest, KaderVonDreiSpielern) {
+    const QByteArray kader("3\r\n\"A\",\"W\",\"O\",\"1\",\"2\",\"3\",\"01.01.1990\",\r\n"
+                           "\"B\",\"W\",\"O\",\"1\",\"2\",\"3\",\"[Geb.Datum]\",\r\n"
+                           "\"C\",\"W\",\"O\",\"1\",\"2\",\"3\",\"02.02.1990\",\r\n");
+    s_.datei(QStringLiteral("/internetaktualisierungen/spielerkader_alle"), "1\r\n\"zweite\"\r\n");
+    s_.datei(QStringLiteral("/internetaktualisierungen/spielerkader/zweite"), kader);
+    hauptfenster().ereignisAusloesen(Hauptereignis::SpielerkaderInternet_Click);
+    Form37& f = Forms::of<Form37>();
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("[Spielerkader]"));
+    f.Command1->click();
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("zweite"));
+    f.Command2->click();
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Der Spielerkader wurde aktualisiert...")});
+    EXPECT_EQ(f.List1->listCount(), 3);
+    EXPECT_EQ(f.ProgressBar1->value(), 100);
+    EXPECT_EQ(lesen("\\liga\\spielerkader\\zweite"), kader);
+    EXPECT_EQ(lesen("\\liga\\Spielerkader_alle"), QByteArray("2\r\n\"erste\"\r\n\"zweite\"\r\n"));
+    EXPECT_EQ(lesen("\\liga\\WPK_aktuelle_spielerkadereinheit"), QByteArray("\"zweite\"\r\n"));
+    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
+
+    // A new squad that differs from a listed one only in case is refused after the fetch.
+    s_.datei(QStringLiteral("/internetaktualisierungen/spielerkader/Erste"), kader);
+    const auto vorher = lesen("\\liga\\spielerkader\\erste");
+    oeffnen<Form37>();
+    f.Combo1->setText(QStringLiteral("Erste"));
+    f.Command2->click();
+    EXPECT_TRUE(meldungen_->texte().back().contains(QStringLiteral("Erste")));
+    EXPECT_EQ(lesen("\\liga\\spielerkader\\erste"), vorher);
+
+    hauptfenster().Text9->setText(QStringLiteral("1"));
+    f.Command3->click();
+    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2")) << "closing asks for a full refresh";
+}
+
+}  // namespace
+}  // namespace pwk::test

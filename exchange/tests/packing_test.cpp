@@ -1,0 +1,181 @@
+// The packing commands on a small data tree, read back by a first start in a fresh folder,
+// and the news from a local server.
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+
+#include "core/pakete.h"
+#include "core/taktik.h"
+#include "core/tests/liga_testdaten.h"
+#include "core/uebung.h"
+#include "exchange/exchange_forms.h"
+#include "exchange/packing.h"
+#include "platform/tests/test_server.h"
+#include "start/first_start.h"
+
+#include <QDir>
+
+namespace pwk::test {
+namespace {
+
+class PackenTest : public HauptfensterOrdnerTest {
+protected:
+    PackenTest() : HauptfensterOrdnerTest(Date::fromYmd(2025, 3, 5)) {}
+    void SetUp() override {
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* o : {"Liga/Uebungen", "Liga/Taktiken", "Liga/Trainingseinheiten", "Liga/Trainingsplanung", "temp"})
+            ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(o)));
+        austausch_registrieren();
+        // The main window's own start reports the missing selection files: not ours.
+        (void)hauptfenster();
+        meldungen_->gezeigt.clear();
+    }
+
+    // Two exercises (one without elements), two tactics (one without positions), two units
+    // and three plans, each plan with a slot of its own.
+    static void datenbaum() {
+        schreiben(QStringLiteral("\\liga\\uebungen\\alle_uebungen"), namensliste({"Pass", "Lauf"}));
+        Uebung pass;
+        pass.kategorien = {T("Technik"), T("Passen"), T("[Kategorisierung]"), T("1"), T("")};
+        pass.bewertungen = {N(3), N(2), N(5)};
+        pass.beschreibung = T("Doppelpass\r\nim Lauf");
+        pass.feldart = T("halb");
+        pass.elemente = {UebungsElement::punkt("Spieler", "rot", 0.25, 0.5, "A"),
+                         UebungsElement::weg("Pass", "blau", 0.25, 0.5, 0.75, 0.125)};
+        schreiben(QStringLiteral("\\liga\\uebungen\\Pass"), uebungDatei(pass, KategorienZeilen::Eine));
+        Uebung lauf = pass;
+        lauf.elemente.clear();
+        lauf.feldart = T("ganz");
+        schreiben(QStringLiteral("\\liga\\uebungen\\Lauf"), uebungDatei(lauf, KategorienZeilen::Eine));
+
+        schreiben(QStringLiteral("\\liga\\taktiken\\taktiken_alle"), namensliste({"442", "Leer"}));
+        schreiben(QStringLiteral("\\liga\\taktiken\\TK_442"),
+                  RecordWriter().number(2).line({N(0.5), N(0.1)}).line({N(0.25), N(0.75)}));
+        schreiben(QStringLiteral("\\liga\\taktiken\\TK_Leer"), RecordWriter().number(0));
+
+        schreiben(QStringLiteral("\\liga\\trainingseinheiten\\alle_tes"), namensliste({"TE1", "TE2"}));
+        for (const char* te : {"TE1", "TE2"}) {
+            Einheit e;
+            e.kategorie = T(QStringLiteral("Kat ") + QString::fromLatin1(te));
+            e.uebungen = {T("Pass"), T("Lauf"), T(kLeererPlatz), T(kLeererPlatz), T("Pass")};
+            schreiben(QStringLiteral("\\liga\\trainingseinheiten\\") + QString::fromLatin1(te), einheitDatei(e));
+        }
+
+        RecordWriter liste;
+        liste.number(3);
+        for (int p = 1; p <= 3; ++p) liste.line({T(QStringLiteral("Plan%1").arg(p)), N(8), N(p)});
+        schreiben(QStringLiteral("\\liga\\trainingsplanung\\training_plan.txt"), liste);
+        for (int p = 1; p <= 3; ++p) {
+            PaketPlan plan;
+            plan.kopf = {N(8), N(p), T("Rot")};
+            for (auto& z : plan.zellen) z = {T(""), T("")};
+            plan.zellen[static_cast<std::size_t>(p * 7)] = {T("Kat TE1"), T("TE1")};
+            schreiben(QStringLiteral("\\liga\\trainingsplanung\\Trainingsplan_Plan%1.txt").arg(p), planDatei(plan));
+        }
+    }
+
+    static const QStringList& mitglieder() {
+        static const QStringList m{"Liga/Uebungen/alle_uebungen", "Liga/Uebungen/Pass", "Liga/Uebungen/Lauf",
+                                   "Liga/Taktiken/taktiken_alle", "Liga/Taktiken/TK_442", "Liga/Taktiken/TK_Leer",
+                                   "Liga/Trainingseinheiten/alle_tes", "Liga/Trainingseinheiten/TE1",
+                                   "Liga/Trainingseinheiten/TE2", "Liga/Trainingsplanung/training_plan.txt",
+                                   "Liga/Trainingsplanung/Trainingsplan_Plan1.txt",
+                                   "Liga/Trainingsplanung/Trainingsplan_Plan2.txt",
+                                   "Liga/Trainingsplanung/Trainingsplan_Plan3.txt"};
+        return m;
+    }
+    void alleDreiPacken() {
+        for (Hauptereignis e : {Hauptereignis::Uebungenpacken_Click, Hauptereignis::Taktikpack_Click,
+                                Hauptereignis::Trainingseinheiten_packen_Click})
+            hauptfenster().ereignisAusloesen(e);
+    }
+};
+
+TEST_F(PackenTest, GepacktUndVomErstenStartEingelesen) {
+    datenbaum();
+    alleDreiPacken();
+    EXPECT_EQ(meldungen_->texte(),
+              (std::vector<QString>{QStringLiteral("Uebungen wurden in die Datei: \\uebungen\\uebungenpaket gepackt..."),
+                                    QStringLiteral("Taktiken wurden in die Datei: \\Taktiken\\Taktikenpaket gepackt..."),
+                                    QStringLiteral("Das Trainingseinheiten-Paket und das Trainingsplan-Paket wurden "
+                                                   "erstellt.")}));
+    EXPECT_EQ(lesen(kUebungenpaketDatei), lesen(kUebungenpaketKopie));
+    EXPECT_EQ(liesUnten("Taktikenpaket"), QByteArray("<fehlt>")) << "the command writes only the league copy";
+    EXPECT_EQ(lesen(kTaktikenpaketDatei),
+              QByteArray("2\r\n\"442\"\r\n2\r\n0.5,0.1\r\n0.25,0.75\r\n\"Leer\"\r\n0\r\n"));
+
+    std::map<QString, QByteArray> vorher;
+    for (const QString& m : mitglieder()) vorher[m] = liesUnten(m);
+    std::map<QString, QByteArray> pakete;
+    pakete["uebungenpaket"] = lesen(kUebungenpaketKopie);
+    pakete["Taktikenpaket"] = lesen(kTaktikenpaketDatei);
+    pakete["trainingseinheiten_paket.txt"] = lesen(kEinheitenpaketDatei);
+    pakete["trainingsplan_paket.txt"] = lesen(kPlanpaketDatei);
+
+    // A second run gives identical files.
+    alleDreiPacken();
+    EXPECT_EQ(lesen(kTaktikenpaketDatei), pakete["Taktikenpaket"]);
+    EXPECT_EQ(lesen(kPlanpaketDatei), pakete["trainingsplan_paket.txt"]);
+
+    arbeitsordnerErneuern();
+    for (const auto& [name, inhalt] : pakete) schreibeUnten(name, inhalt);
+    const ErsterStartErgebnis e = erster_start_ausfuehren();
+    ASSERT_TRUE(e.ok) << e.meldung.toStdString();
+    for (const QString& m : mitglieder()) EXPECT_EQ(liesUnten(m), vorher[m]) << m.toStdString();
+}
+
+TEST_F(PackenTest, FehlendesMitgliedHaeltAnUndSchreibtNichts) {
+    datenbaum();
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsplanung\\Trainingsplan_Plan2.txt")));
+    QFile::remove(pfad(QStringLiteral("\\liga\\taktiken\\TK_Leer")));
+    const auto vorher = ordnerAbbild();
+    hauptfenster().ereignisAusloesen(Hauptereignis::Taktikpack_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingseinheiten_packen_Click);
+    EXPECT_EQ(ordnerAbbild(), vorher);
+    ASSERT_EQ(meldungen_->texte().size(), 2u);
+    EXPECT_TRUE(meldungen_->texte()[0].contains(QStringLiteral("TK_Leer"))) << meldungen_->texte()[0].toStdString();
+    EXPECT_TRUE(meldungen_->texte()[1].contains(QStringLiteral("Trainingsplan_Plan2.txt")));
+}
+
+TEST_F(PackenTest, LeereIndexeUndLeererErsterName) {
+    Uebungenpacken_Click();
+    Taktikpack_Click();
+    Trainingseinheiten_packen_Click();
+    for (const QString& d : {kUebungenpaketDatei, kUebungenpaketKopie, kTaktikenpaketDatei, kEinheitenpaketDatei,
+                             kPlanpaketDatei})
+        EXPECT_EQ(lesen(d), QByteArray("0\r\n")) << d.toStdString();
+
+    schreiben(QStringLiteral("\\liga\\uebungen\\alle_uebungen"), RecordWriter().number(2).text("").text("Gibtsnicht"));
+    Uebungenpacken_Click();
+    EXPECT_EQ(lesen(kUebungenpaketDatei), QByteArray("2\r\n\"\"\r\n,,,,\r\n,,\r\n\r\n\r\n0\r\n"
+                                                     "\"Gibtsnicht\"\r\n,,,,\r\n,,\r\n\r\n\r\n0\r\n"));
+}
+
+TEST_F(PackenTest, NewsZeigtDieErsteZeile) {
+    TestServer s;
+    schreibeUnten("pitchwerk.ini", QStringLiteral("[server]\nweb=%1\n").arg(s.basis()).toUtf8());
+    struct Fall {
+        QByteArray body;
+        QString gezeigt;
+    };
+    const Fall faelle[] = {{"Training f\xc3\xa4llt aus\r\nmehr", QStringLiteral("Training fällt aus")},
+                           {"a\nb", QStringLiteral("a\nb")},
+                           {"x", QStringLiteral("x")},
+                           {"\r\nb", QString()},
+                           {"Gr\xfc\xdf" "e", QStringLiteral("Grüße")}};
+    for (const Fall& f : faelle) {
+        s.datei(QStringLiteral("/pwk_news"), f.body);
+        meldungen_->gezeigt.clear();
+        hauptfenster().ereignisAusloesen(Hauptereignis::News_Click);
+        EXPECT_EQ(meldungen_->texte(), std::vector<QString>{f.gezeigt});
+        EXPECT_EQ(liesUnten("temp/pwk_news"), f.body);
+    }
+    s.verhalten(QStringLiteral("/pwk_news"), QStringLiteral("500"));
+    meldungen_->gezeigt.clear();
+    News_Click();
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral(
+                                       "Es ist ein Fehler aufgetreten. Möglichweiser keine Internet-Verbindung?")});
+    EXPECT_EQ(meldungen_->gezeigt.back().titel, QStringLiteral("Info"));
+}
+
+}  // namespace
+}  // namespace pwk::test

@@ -1,0 +1,161 @@
+#include "printouts/phone_chain_page.h"
+
+#include "core/date.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/kader.h"
+#include "core/kontakte.h"
+#include "core/loaders.h"
+#include "core/paths.h"
+#include "core/record.h"
+#include "core/uebung.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "printouts/page_frame.h"
+
+namespace pwk {
+
+namespace {
+
+constexpr int kPlaetze = 35;
+const QColor kStreifen(240, 240, 240);
+
+// The chain's grid: columns measured on the vertical unit, rows on the horizontal one.
+struct Kettenraster {
+    double w, h, cp, rp, x0, y0;
+    Kettenraster(double breite, double hoehe)
+        : w(breite / 1.25), h(hoehe / 2.25), cp(0.75 * h / 4), rp(0.85 * w / 9), x0(0.12 * w), y0(0.3 * h) {}
+    double links(double c) const { return x0 + cp * (c - 1) + 0.005 * w; }
+    double rechts(double c) const { return x0 + cp * c - 0.005 * w; }
+    double oben(double r) const { return y0 + rp * (r - 1) + 0.005 * h; }
+    double unten(double r) const { return y0 + rp * r - 0.005 * h; }
+    double streifenUnten(double r) const { return y0 + rp * (r - 0.68) - 0.005 * h; }
+    double textX(double c, double g) const { return x0 + cp * (c - 1 + g) + 0.015 * w; }
+    double textY(double r, double f) const { return y0 + rp * (r - 1 + f) + 0.005 * h; }
+};
+
+// A box with its name strip; the head and end boxes are filled white first.
+void kettenkasten(PictureBox& b, const Kettenraster& g, double c, double r, bool weiss) {
+    if (weiss) b.filledBox(g.links(c), g.oben(r), g.rechts(c), g.unten(r), QColor(255, 255, 255));
+    b.box(g.links(c), g.oben(r), g.rechts(c), g.unten(r), kSchwarz);
+    kasten_zeichnen(b, g.links(c), g.oben(r), g.rechts(c), g.streifenUnten(r), kStreifen);
+}
+
+void feld(PictureBox& b, const Kettenraster& g, double c, double r, double spalte, double zeile, const QString& t,
+          bool fett = false) {
+    farbtext_an(b, g.textX(c, spalte), g.textY(r, zeile), t, kSchwarz, fett);
+}
+
+QString datumstext(const QString& t) {
+    const std::optional<Date> d = Date::parseGerman(t);
+    return d ? d->toString() : QString();
+}
+
+QStringList liste(const QString& literal) { return namensliste_lesen(pfad(literal)); }
+
+}  // namespace
+
+void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
+    b.fontName = QStringLiteral("Tahoma");
+    // A missing selection file leaves the heading without a team and the chain without players.
+    const auto wert = [](const QString& datei) {
+        const std::optional<Item> i = dateien::wert_wenn_lesbar(datei);
+        return i ? item_text(*i) : QString();
+    };
+    const QString team = wert(dateien::aktuelle_mannschaft);
+    const QString kader = wert(dateien::aktueller_kader);
+    KaderDaten k;
+    LadeErgebnis e;
+    if (!kader.isEmpty() && !kaderdatei_lesen(kader, k, e) && !e.dateifehler.isEmpty())
+        throw PwkFehler(e.dateifehler.front());
+    QStringList kette;
+    const QString kettenpfad = pfad(QStringLiteral("\\temp\\kette"));
+    if (dateiExistiert(kettenpfad)) {
+        RecordReader r = readRecords(kettenpfad);
+        while (!r.atEnd() && kette.size() < kPlaetze) kette << item_text(r.next());
+    }
+    const std::vector<Kontakt> kontakte = kontakte_lesen();
+    const QStringList fuss = liste(QStringLiteral("\\temp\\jetzt2"));
+
+    b.clear();
+    const Kettenraster g(b.scaleWidth(), b.scaleHeight());
+    const double w = g.w;
+    const double h = g.h;
+    b.box(0.09 * w, 0.09 * h, 1.11 * w, 1.28 * h, kSchwarz);
+    kasten_zeichnen(b, 0.1 * w, 0.1 * h, 1.1 * w, 0.15 * h, QColor(210, 210, 210));
+    b.fontSize = 24;
+    farbtext_an(b, 0.11 * w, 0.1 * h, QStringLiteral("Telefonkette ") + team, kSchwarz, true);
+    b.fontSize = 8;
+    kasten_zeichnen(b, 0.1 * w, 0.18 * h, 1.1 * w, 0.2 * h, QColor(160, 160, 160));
+    farbtext_an(b, 0.14 * w, 0.18 * h,
+                QStringLiteral("Hinweis: Immer den nächst-unten-stehenden anrufen... Die Letzten melden sich wieder "
+                               "beim Trainer..."),
+                QColor(255, 255, 255), true);
+
+    // Only the first 35 players of the squad file take part.
+    const int spieler = std::min(k.kader_anzahl, kPlaetze);
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            const int platz = 4 * (r - 1) + c;
+            if (platz > kPlaetze || platz > kette.size()) continue;
+            for (int i = 1; i <= spieler; ++i) {
+                const QString name = item_text(k.kader_name[i]);
+                if (name != kette[platz - 1]) continue;
+                kettenkasten(b, g, c, r, false);
+                const QString strasse = item_text(k.kader_strasse[i]);
+                const QString telefon = item_text(k.kader_telefon1[i]);
+                const QString handy = item_text(k.kader_handy[i]);
+                const QString geburtstag = datumstext(item_text(k.kader_geburtstag[i]));
+                if (!name.isEmpty()) feld(b, g, c, r, 0, 0, name, true);
+                if (strasse != QStringLiteral("[Strasse]")) feld(b, g, c, r, 0, 0.2, strasse);
+                if (telefon != QStringLiteral("[Telefon1]")) feld(b, g, c, r, 0.4, 0.35, telefon);
+                if (handy != QStringLiteral("[Handy]")) feld(b, g, c, r, 0, 0.5, handy);
+                if (!geburtstag.isEmpty()) feld(b, g, c, r, 0.4, 0.68, geburtstag);
+            }
+        }
+    }
+    b.circle(g.x0 + 2 * g.cp, g.y0, 0.35 * w, kSchwarz, 0.0, 3.18, 0.2);
+    b.circle(g.x0 + 2 * g.cp, g.y0 + 0.15 * h, 0.25 * w, kSchwarz, 0.85, 2.33, 1.05);
+
+    const Kontakt* kopfKontakt = nullptr;
+    for (const Kontakt& kontakt : kontakte)
+        if (kontakt.text(Kontakt::Name) == kopf) kopfKontakt = &kontakt;
+    kettenkasten(b, g, 2.5, 0, true);
+    if (kopfKontakt) {
+        feld(b, g, 2.5, 0, 0, 0, kopfKontakt->text(Kontakt::Name), true);
+        feld(b, g, 2.5, 0, 0, 0.2, kopfKontakt->text(Kontakt::Strasse));
+        feld(b, g, 2.5, 0, 0.35, 0.35, kopfKontakt->text(Kontakt::Telefon1));
+        feld(b, g, 2.5, 0, 0.35, 0.5, kopfKontakt->text(Kontakt::Telefon2));
+        feld(b, g, 2.5, 0, 0, 0.68, kopfKontakt->text(Kontakt::Geburtstag));
+    }
+    kettenkasten(b, g, 2.5, 10, true);
+    if (kopfKontakt) feld(b, g, 2.5, 10, 0, 0, kopfKontakt->text(Kontakt::Name), true);
+
+    b.box(0.11 * w, 1.05 * h, 1.1 * w, 1.24 * h, kSchwarz);
+    kasten_zeichnen(b, 0.11 * w, 1.06 * h, 1.1 * w, 1.08 * h, QColor(210, 210, 210));
+    farbtext_an(b, 0.12 * w, 1.06 * h, QStringLiteral("Wichtige Rufnummern:"), kSchwarz, true);
+    const double lp = 0.15 * h / 8;
+    for (int i = 1; i <= fuss.size(); ++i) {
+        const double y = 1.09 * h + lp * (i - 1);
+        kasten_zeichnen(b, 0.11 * w, y, 1.1 * w, 1.09 * h + lp * i, QColor(255, 255, 255));
+        for (const Kontakt& kontakt : kontakte) {
+            if (kontakt.text(Kontakt::Name) != fuss[i - 1]) continue;
+            farbtext_an(b, 0.12 * w, y, kontakt.text(Kontakt::Name), kSchwarz, false);
+            farbtext_an(b, 0.31 * w, y, kontakt.text(Kontakt::Strasse), kSchwarz, false);
+            farbtext_an(b, 0.61 * w, y, kontakt.text(Kontakt::Telefon1), kSchwarz, false);
+            if (kontakt.text(Kontakt::Telefon2) != QStringLiteral("0"))
+                farbtext_an(b, 0.76 * w, y, kontakt.text(Kontakt::Telefon2), kSchwarz, false);
+            if (kontakt.text(Kontakt::Telefon3) != QStringLiteral("0"))
+                farbtext_an(b, 0.91 * w, y, kontakt.text(Kontakt::Telefon3), kSchwarz, false);
+        }
+    }
+}
+
+Form32::Form32() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Form32")); }
+
+SeitenErgebnis Form32::seiteZeichnen() {
+    return seite_oder_fehler([this] { telefonkette_zeichnen(*Picture1, kopf); }, seitenFehler);
+}
+
+void telefonkette_registrieren() { Forms::registerForm<Form32>(); }
+
+}  // namespace pwk

@@ -1,0 +1,34 @@
+// Form32: the printed phone chain. A heading with the own team, a calling hint, the head
+// contact, the 35 places of the chain (\temp\kette) as boxes four to a row with each
+// player's street, phone, mobile and birthday, the head contact again at the end, and the
+// foot "Wichtige Rufnummern:" with the contacts listed in \temp\jetzt2.
+//
+// It prints whenever the chain dialog asks it to (drucken()), not only at its first showing.
+#pragma once
+
+#include "mainwindow/print_preview.h"
+
+namespace pwk {
+
+class PictureBox;
+
+// The page into a picture, in its units (width / 1.25, height / 2.25); `kopf` names the
+// contact at the head. Throws FileError or PathError when a source cannot be read; a
+// missing chain, foot or contacts file counts as empty.
+void telefonkette_zeichnen(PictureBox& bild, const QString& kopf);
+
+class Form32 : public DruckSeitenFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form32";
+    Form32();
+
+    QString kopf;  // the head contact's name, set by the chain dialog
+
+protected:
+    SeitenErgebnis seiteZeichnen() override;
+};
+
+void telefonkette_registrieren();
+
+}  // namespace pwk
