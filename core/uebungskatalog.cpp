@@ -14,9 +14,9 @@ bool uebung_vorhanden(const QString& name) {
     if (name.isEmpty() || !nameIstSicher(name)) return false;
     const QString ordner = pfad(QStringLiteral("\\liga\\uebungen"));
     if (!ordnerExistiert(ordner)) return false;
-    // The folder is found whatever its case; the name itself must stand exactly so.
-    const QFileInfo datei(ordner + u'/' + name);
-    return datei.isFile() && QDir(ordner).entryList({name}, QDir::Files).contains(name);
+    // The folder is found whatever its case; the name itself must stand exactly so (the
+    // file system compares names exactly).
+    return QFileInfo(ordner + u'/' + name).isFile();
 }
 
 namespace {
@@ -158,15 +158,32 @@ PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper) {
         klein.insert(name.toLower());
     }
 
-    if (!neu.isEmpty()) QDir().mkpath(pfad(QStringLiteral("\\liga\\uebungen")));
-    for (const QString& name : neu) {
-        try {
-            writeRecords(uebung_pfad(name), uebungDatei(*inhalt.value(name), KategorienZeilen::Eine));
-        } catch (const PwkFehler&) {
-            e.nichtGeschrieben = name;
-            break;
+    // The files in exactly their names (checked above), all synced together; when that
+    // fails, one after the other, to stop at the first that cannot be written.
+    const QString ordner = pfad(QStringLiteral("\\liga\\uebungen"));
+    if (!neu.isEmpty()) QDir().mkpath(ordner);
+    auto datei = [&](const QString& name) {
+        return std::pair{ordner + u'/' + name, uebungDatei(*inhalt.value(name), KategorienZeilen::Eine)};
+    };
+    try {
+        Sammelspeicherung alle;
+        for (const QString& name : neu) {
+            const auto [pfadName, inhaltName] = datei(name);
+            alle.hinzufuegen(pfadName, inhaltName);
         }
-        e.hinzugefuegt << name;
+        alle.speichern();
+        e.hinzugefuegt = neu;
+    } catch (const PwkFehler&) {
+        for (const QString& name : neu) {
+            try {
+                const auto [pfadName, inhaltName] = datei(name);
+                writeRecords(pfadName, inhaltName);
+            } catch (const PwkFehler&) {
+                e.nichtGeschrieben = name;
+                break;
+            }
+            e.hinzugefuegt << name;
+        }
     }
     if (!e.hinzugefuegt.isEmpty()) namensliste_schreiben(indexPfad, index + e.hinzugefuegt);
     return e;

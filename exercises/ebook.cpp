@@ -15,9 +15,6 @@ namespace pwk {
 
 namespace {
 
-constexpr double kSeiteBreite = 12240;
-constexpr double kSeiteHoehe = 27360;
-
 const QColor kGrauA = RGB(130, 130, 130);
 const QColor kGrauB = RGB(150, 150, 150);
 const QColor kHellgrau = RGB(210, 210, 210);
@@ -179,9 +176,9 @@ void Form96::ebook_uebungen_einzeichnen(int nr, const QString& ue_file, const QS
 DruckErgebnis Form96::drucken() {
     DruckErgebnis ergebnis;
     // The page picture and its boxes, as fractions of the page picture.
-    Picture1->setzeLage(0, 0, kSeiteBreite, kSeiteHoehe);
-    const double W = kSeiteBreite;
-    const double H = kSeiteHoehe;
+    Picture1->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    const double W = kSeitenBreite;
+    const double H = kSeitenHoehe;
     for (int k = 0; k < 5; ++k) {
         Picture3(k)->setzeLage(0.01 * W, (0.01 + 0.11 * k) * H, 0.42 * W, 0.1 * H);
         Picture4(k)->setzeLage(0.5 * W, (0.01 + 0.11 * k) * H, 0.42 * W, 0.1 * H);
