@@ -43,6 +43,29 @@ QStringList uebungsnamen_sortiert() {
     }
 }
 
+bool katalog_belegt() {
+    try {
+        const QStringList namen = uebungsindex_lesen();
+        return !namen.isEmpty() && !namen.front().isEmpty();
+    } catch (const PwkFehler& f) {
+        msgbox(f.meldung(), Knoepfe::Ok, kInfo);
+        return false;
+    }
+}
+
+std::optional<Uebung> uebung_zum_zeigen(const QString& name) {
+    if (!uebung_vorhanden(name)) {
+        msgbox(QStringLiteral("Datei nicht gefunden."), Knoepfe::Ok, kInfo);
+        return std::nullopt;
+    }
+    try {
+        return uebung_lesen(name);
+    } catch (const PwkFehler& f) {
+        msgbox(f.meldung(), Knoepfe::Ok, kInfo);
+        return std::nullopt;
+    }
+}
+
 Form13::Form13() : Form(kName) {
     setWindowTitle(QStringLiteral("Übungen suchen"));
     Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Auswahl der Übungen"));
@@ -177,17 +200,9 @@ void Form13::nichtsZeigen() {
 }
 
 bool Form13::zeigen(const QString& name) {
-    if (!uebung_vorhanden(name)) {
-        msgbox(QStringLiteral("Datei nicht gefunden."), Knoepfe::Ok, kInfo);
-        return false;
-    }
-    Uebung u;
-    try {
-        u = uebung_lesen(name);
-    } catch (const PwkFehler& f) {
-        msgbox(f.meldung(), Knoepfe::Ok, kInfo);
-        return false;
-    }
+    const std::optional<Uebung> gelesen = uebung_zum_zeigen(name);
+    if (!gelesen) return false;
+    const Uebung& u = *gelesen;
     for (int k = 0; k < 5; ++k) Combo1(k)->setText(u.kategorie(k));
     uebung_darstellen(kZiel, u, 1);
     Slider* schieber[] = {Slider1, Slider2, Slider3};
@@ -216,14 +231,7 @@ void Form13::TabStrip1_Click() {
 void Form13::List1_Click() {
     const QString name = List1->text();
     if (name.isEmpty()) return;
-    QStringList namen;
-    try {
-        namen = uebungsindex_lesen();
-    } catch (const PwkFehler& f) {
-        msgbox(f.meldung(), Knoepfe::Ok, kInfo);
-        return;
-    }
-    if (namen.isEmpty() || namen.front().isEmpty()) {
+    if (!katalog_belegt()) {
         nichtsZeigen();
         return;
     }

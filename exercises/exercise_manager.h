@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace pwk {
 
@@ -78,5 +79,13 @@ private:
 // The index, sorted by character code; a damaged index is reported ("Info") and lists
 // nothing.
 QStringList uebungsnamen_sortiert();
+
+// Whether the catalogue holds an exercise: the index read again and its first name not
+// empty. A damaged index is reported ("Info") and counts as empty.
+bool katalog_belegt();
+
+// The exercise of the name, to be shown: "Datei nicht gefunden." when there is no file of
+// exactly that name, the reader's message for a damaged one (both "Info"); nothing then.
+std::optional<Uebung> uebung_zum_zeigen(const QString& name);
 
 }  // namespace pwk

@@ -124,26 +124,11 @@ void Form88::Load() {
 }
 
 void Form88::Combo1_Click() {
-    QStringList namen;
-    try {
-        namen = uebungsindex_lesen();
-    } catch (const PwkFehler& f) {
-        msgbox(f.meldung(), Knoepfe::Ok, kInfo);
-        return;
-    }
-    if (namen.isEmpty() || namen.front().isEmpty()) return;
+    if (!katalog_belegt()) return;
     const QString name = Combo1->text();
-    if (!uebung_vorhanden(name)) {
-        msgbox(QStringLiteral("Datei nicht gefunden."), Knoepfe::Ok, kInfo);
-        return;
-    }
-    Uebung u;
-    try {
-        u = uebung_lesen(name);
-    } catch (const PwkFehler& f) {
-        msgbox(f.meldung(), Knoepfe::Ok, kInfo);
-        return;
-    }
+    const std::optional<Uebung> gelesen = uebung_zum_zeigen(name);
+    if (!gelesen) return;
+    const Uebung& u = *gelesen;
     Text1->setText(u.beschreibung.toText());
     uebung_darstellen(kZiel, u, 1);
     std::array<QString, 5> kategorien;
