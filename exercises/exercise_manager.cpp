@@ -123,6 +123,9 @@ void Form13::Load() {
     const double T = lageTwips(TabStrip1).width();
     const double U = lageTwips(TabStrip1).height();
     setzeLageTwips(List1, 0.05 * T, 0.4 * U, 0.95 * T, 0.55 * U);
+    // The tabs stand in one row at the top of their area (a tab bar as tall as the area
+    // would draw its tabs behind the list).
+    TabStrip1->resize(TabStrip1->width(), TabStrip1->sizeHint().height());
     List1->setFont(tahoma);
     List1->raise();
     Picture1->setzeLage(0.5 * W, 0.1 * H, 0.48 * W, 0.85 * H);
