@@ -135,19 +135,19 @@ void Form13::Load() {
         setzeLageTwips(c, 0.01 * W, (0.08 + 0.07 * (k + 1)) * H, 0.25 * W, lageTwips(c).height());
         c->setFont(tahoma);
     }
-    const Label* labels[] = {Label1, Label2, Label3};
+    Label* labels[] = {Label1, Label2, Label3};
     Slider* schieber[] = {Slider1, Slider2, Slider3};
     for (int i = 0; i < 3; ++i) {
-        setzeLageTwips(const_cast<Label*>(labels[i]), 0.3 * W, (0.1 + 0.15 * i) * H, 0.25 * W, 0.05 * H);
+        setzeLageTwips(labels[i], 0.3 * W, (0.1 + 0.15 * i) * H, 0.25 * W, 0.05 * H);
         setzeLageTwips(schieber[i], 0.3 * W, (0.15 + 0.15 * i) * H, 0.25 * W, 0.08 * H);
     }
     for (Label* l : {Label1, Label2, Label3, Label4, Label5}) l->setFont(fett);
     setzeLageTwips(Label5, 0.58 * W, 0.08 * H, 0.2 * W, 0.03 * H);
     setzeLageTwips(Text2, 0.58 * W, 0.12 * H, 0.39 * W, 0.2 * H);
     setzeLageTwips(Command4, 0.58 * W, 0.35 * H, 0.21 * W, 0.08 * H);
-    const CommandButton* reihe[] = {Command5, Command2, Command3, Command1};
+    CommandButton* reihe[] = {Command5, Command2, Command3, Command1};
     for (int i = 0; i < 4; ++i) {
-        setzeLageTwips(const_cast<CommandButton*>(reihe[i]), (0.58 + 0.1 * i) * W, 0.45 * H, 0.1 * W, 0.08 * H);
+        setzeLageTwips(reihe[i], (0.58 + 0.1 * i) * W, 0.45 * H, 0.1 * W, 0.08 * H);
     }
     for (CommandButton* b : {Command1, Command2, Command3, Command4, Command5}) b->setFont(tahoma);
 
