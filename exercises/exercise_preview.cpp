@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/uebung.h"
 #include "core/zufall.h"
+#include "exercises/exercise_manager.h"
 #include "exercises/uebung_zeichnen.h"
 #include "mainwindow/main_window.h"
 #include "platform/controls.h"
@@ -96,11 +97,8 @@ void uebung_merken_anzeigen(const QString& name) {
         gemerkte_uebung() = name;
         return;
     }
-    // The exercise manager by name, until it is built; without it nothing opens.
-    Form* verwaltung = Forms::get(QStringLiteral("Form13"));
-    if (!verwaltung) return;
-    verwaltung->Show();
-    if (auto* liste = verwaltung->findChild<ListBox*>(QStringLiteral("List1"))) liste->setText(gemerkte_uebung());
+    Form13& verwaltung = oeffnen<Form13>();
+    verwaltung.List1->setText(gemerkte_uebung());
 }
 
 void uebungsvorschau_anbinden() {

@@ -31,6 +31,14 @@ void farbtext_an(PictureBox& b, double x, double y, const QString& t, const QCol
     b.foreColor = kSchwarz;
 }
 
+void tahomatext_an(PictureBox& b, double x, double y, const QString& t, const QColor& farbe, bool fett,
+                   double groesse) {
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = groesse;
+    farbtext_an(b, x, y, t, farbe, fett);
+    b.fontSize = 8;
+}
+
 void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
                    const QColor& farbe, bool fett) {
     constexpr double kKleinste = 6.0;

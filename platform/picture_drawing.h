@@ -21,6 +21,11 @@ void text_an(PictureBox& b, double x, double y, const QString& t);
 // text is black and not bold afterwards.
 void farbtext_an(PictureBox& b, double x, double y, const QString& t, const QColor& farbe, bool fett);
 
+// farbtext_an in "Tahoma" of the given size; afterwards the picture's text is black, not
+// bold, "Tahoma" 8 point.
+void tahomatext_an(PictureBox& b, double x, double y, const QString& t, const QColor& farbe, bool fett,
+                   double groesse);
+
 // farbtext_an for text in a cell that ends at (rechts, unten): when t does not fit at the
 // picture's font, it is set in one smaller size of a scalable face (Tahoma for a one-size
 // bitmap face), the largest down to 6 pt at which it fits; text that would need less is

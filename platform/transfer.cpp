@@ -22,6 +22,7 @@ namespace {
 constexpr int kChunk = 1024;
 constexpr long kWarteMs = 50;
 const char* const kProtokolle = "http,https,ftp,ftps";
+const char* const kNurHttp = "http,https";
 
 TransferZeiten& zeitenSpeicher() {
     static TransferZeiten z;
@@ -53,12 +54,13 @@ bool istHttp(const QString& adresse) {
 // function and cancel test get their turns while it runs.
 class Anfrage {
 public:
-    explicit Anfrage(const QString& adresse) : url_(adresse.toUtf8()), stillstandMs_(stillstandMs()) {
+    explicit Anfrage(const QString& adresse, const char* protokolle = kProtokolle)
+        : url_(adresse.toUtf8()), stillstandMs_(stillstandMs()) {
         curlStarten();
         easy_ = curl_easy_init();
         curl_easy_setopt(easy_, CURLOPT_URL, url_.constData());
-        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtokolle);
-        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtokolle);
+        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, protokolle);
+        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, protokolle);
         curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
@@ -312,13 +314,14 @@ int fortschrittProzent(std::int64_t empfangen, std::int64_t laenge) {
     return static_cast<int>(p > 100 ? 100 : (p < 0 ? 0 : p));
 }
 
-GanzesErgebnis ganzHolen(const QString& adresse, const TransferRueckmeldung& rueck) {
+GanzesErgebnis ganzHolen(const QString& adresse, const TransferRueckmeldung& rueck, Schemata schemata) {
     GanzesErgebnis e;
-    if (!adresseErlaubt(adresse)) {
+    const bool nurHttp = schemata == Schemata::NurHttp;
+    if (!adresseErlaubt(adresse) || (nurHttp && !istHttp(adresse))) {
         e.fehler = TransferFehler::Verbindung;
         return e;
     }
-    Anfrage a(adresse);
+    Anfrage a(adresse, nurHttp ? kNurHttp : kProtokolle);
     const bool http = istHttp(adresse);
     a.annehmen = [&] { return !http || a.status() < 400; };
     a.daten = [&](const char* p, std::size_t n) {

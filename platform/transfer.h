@@ -61,8 +61,15 @@ struct GanzesErgebnis {
     bool ok() const { return fehler == TransferFehler::Keiner; }
 };
 
+// Which schemes a transfer may use, also after a redirect.
+enum class Schemata {
+    Alle,  // http, https, ftp, ftps
+    NurHttp,  // http and https: a web server's answer with its status
+};
+
 // Whole-body GET: the answer's body in memory. For small files (lists, news, checksums).
-GanzesErgebnis ganzHolen(const QString& adresse, const TransferRueckmeldung& rueck = {});
+GanzesErgebnis ganzHolen(const QString& adresse, const TransferRueckmeldung& rueck = {},
+                         Schemata schemata = Schemata::Alle);
 
 // Ranged GET from byte 0 ("Range: bytes=0-"), read in chunks of 1024 bytes. The answer is
 // taken when its status is 200, or 206 with a range from byte 0.

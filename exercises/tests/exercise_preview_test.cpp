@@ -4,6 +4,7 @@
 #include "core/record.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/uebung.h"
+#include "exercises/exercise_manager.h"
 #include "exercises/exercise_preview.h"
 #include "exercises/tests/editor_testhilfe.h"
 #include "mainwindow/layouts.h"
@@ -157,36 +158,28 @@ TEST_F(VorschauTest, LeererIndexUndFehlendeDateienZeigenNurDasBand) {
     EXPECT_TRUE(meldungen_->gezeigt.empty());
 }
 
-// The exercise manager by its name: a list of exercises whose click records the choice.
-class Verwaltung : public Form {
-public:
-    Verwaltung() : Form(QStringLiteral("Form13")) {
-        liste = new ListBox(this, QStringLiteral("List1"));
-        for (const char* n : {"Technik_A", "Technik_B", "Technik_C"}) liste->addItem(QString::fromLatin1(n));
-        connect(liste, &ListBox::click, this, [this] { gezeigt.append(liste->text()); });
-    }
-    ListBox* liste;
-    QStringList gezeigt;
-};
-
 TEST_F(VorschauTest, KlickAufDieVorschauOeffnetDieVerwaltungBeiDerUebung) {
     form1& f = hauptfenster();
+    writeRecords(uebung_pfad(QStringLiteral("Technik_C")), uebungDatei([] {
+                     Uebung u = uebungMit({});
+                     u.beschreibung = Item::text(QStringLiteral("die dritte"));
+                     return u;
+                 }()));
     uebung_merken_anzeigen(QStringLiteral("Technik_C"));
     EXPECT_EQ(gemerkte_uebung(), QStringLiteral("Technik_C"));
+    EXPECT_FALSE(Forms::isLoaded<Form13>());
 
-    // Without the exercise manager nothing opens.
-    emit f.Picture8->mouseDown(1, 0, 10, 10);
-    EXPECT_TRUE(meldungen_->gezeigt.empty());
-
-    Forms::registerForm(QStringLiteral("Form13"), [] { return new Verwaltung; });
-    for (int knopf : {1, 2, 4}) emit f.Picture8->mouseDown(knopf, 0, 10, 10);
-    auto& v = *static_cast<Verwaltung*>(Forms::get(QStringLiteral("Form13")));
-    EXPECT_FALSE(v.isHidden());
-    EXPECT_EQ(v.gezeigt, QStringList({QStringLiteral("Technik_C"), QStringLiteral("Technik_C"),
-                                      QStringLiteral("Technik_C")}));
+    for (int knopf : {1, 2, 4}) {
+        emit f.Picture8->mouseDown(knopf, 0, 10, 10);
+        Form13& v = Forms::of<Form13>();
+        EXPECT_FALSE(v.isHidden());
+        EXPECT_EQ(v.List1->text(), QStringLiteral("Technik_C"));
+        EXPECT_EQ(v.Text2->text(), QStringLiteral("die dritte"));
+        v.List1->setListIndex(0);
+        EXPECT_EQ(v.Text2->text(), QStringLiteral("Passen"));
+    }
     EXPECT_EQ(gemerkte_uebung(), QStringLiteral("Technik_C"));
-    Forms::unloadAll();
-    Forms::registerForm(QStringLiteral("Form13"), {});
+    EXPECT_TRUE(meldungen_->gezeigt.empty());
 }
 
 TEST_F(VorschauTest, AnsichtSechsZeigtDieDiaschau) {

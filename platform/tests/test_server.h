@@ -90,6 +90,8 @@ public:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(inhalt);
     }
+    // The real path of a served file, to remove or change it.
+    QString wurzelPfad(const QString& pfad) const { return wurzel_ + pfad; }
     // How the file is answered: "kurz", "500", "stau", "ohnelaenge", "leer".
     void verhalten(const QString& pfad, const QString& wort) const {
         datei(pfad + QStringLiteral(".verhalten"), wort.toUtf8());

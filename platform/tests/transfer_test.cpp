@@ -78,6 +78,14 @@ TEST_F(TransferTest, NurHttpHttpsFtpUndEinGeschlossenerPortIstKeineVerbindung) {
     EXPECT_EQ(ganzHolen("http://127.0.0.1:1/x").fehler, TransferFehler::Verbindung);
 }
 
+TEST_F(TransferTest, NurHttpLehntFtpAb) {
+    TestServer s;
+    s.datei("/a.txt", "Hallo");
+    EXPECT_TRUE(ganzHolen(s.adresse("/a.txt"), {}, Schemata::NurHttp).ok());
+    EXPECT_EQ(ganzHolen("ftp://127.0.0.1:1/x", {}, Schemata::NurHttp).fehler, TransferFehler::Verbindung);
+    EXPECT_EQ(ganzHolen("ftps://127.0.0.1:1/x", {}, Schemata::NurHttp).fehler, TransferFehler::Verbindung);
+}
+
 TEST_F(TransferTest, NamenInAdressenWerdenProzentKodiert) {
     EXPECT_EQ(adresseName("FC Süd/2?#&"), "FC%20S%C3%BCd%2F2%3F%23%26");
     EXPECT_EQ(adresseName("Liga-1_a.b~"), "Liga-1_a.b~");

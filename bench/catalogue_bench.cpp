@@ -1,0 +1,200 @@
+// Speed of the exercise catalogue on the large folder (2000 exercises of 40 elements): the
+// exercise manager's load and tab clicks, one e-book page drawn, the contents page, the
+// whole e-book printed into a PDF, and a package of 500 new exercises fetched from a
+// loopback web server and merged into the catalogue.
+#include "bench/bench_setup.h"
+#include "bench/large_folder.h"
+#include "bench/qt_bench_main.h"
+#include "core/record.h"
+#include "core/uebung.h"
+#include "core/uebungskatalog.h"
+#include "exercises/ebook.h"
+#include "exercises/exercise_manager.h"
+#include "exercises/exercises_forms.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "platform/transfer.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace pwk;
+
+void entladen(Form& f) {
+    f.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The manager's whole load: layout, category boxes, the sorted list, the first exercise
+// drawn and the 21 tab counts.
+void BM_VerwaltungLaden(benchmark::State& state) {
+    bench::grosser_datenordner();
+    SkriptMeldungen meldungen;
+    for (auto _ : state) {
+        Form13& f = Forms::of<Form13>();
+        benchmark::DoNotOptimize(f.List1->listCount());
+        state.PauseTiming();
+        entladen(f);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_VerwaltungLaden)->Unit(benchmark::kMillisecond);
+
+// A click on the tab "alle Übungen" and on a category tab: the index read and sorted
+// again and the list refilled.
+void BM_VerwaltungReiterKlick(benchmark::State& state) {
+    bench::grosser_datenordner();
+    SkriptMeldungen meldungen;
+    Form13& f = Forms::of<Form13>();
+    const int reiter = static_cast<int>(state.range(0));
+    f.TabStrip1->setSelectedIndex(reiter);
+    for (auto _ : state) {
+        f.TabStrip1_Click();
+        benchmark::DoNotOptimize(f.List1->listCount());
+    }
+    state.SetLabel(f.TabStrip1->caption(reiter).toStdString());
+    entladen(f);
+}
+BENCHMARK(BM_VerwaltungReiterKlick)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+
+// The e-book window with its boxes at their printed size. Its load prints the whole
+// e-book once (into a PDF, removed again).
+struct EbookBoxen {
+    SkriptMeldungen meldungen;
+    Form96& f;
+    EbookBoxen() : f(laden()) {}
+    ~EbookBoxen() { entladen(f); }
+    static Form96& laden() {
+        DruckAuftrag::setZiel(DruckZiel::Pdf);
+        Form96& f = Forms::of<Form96>();
+        QFile::remove(f.letzterDruck().pdfPfad);
+        return f;
+    }
+};
+
+// One exercise page: five exercises (drawing and texts) and the footer.
+void BM_EbookSeite(benchmark::State& state) {
+    bench::grosser_datenordner();
+    const QStringList index = uebungsindex_lesen();
+    EbookBoxen boxen;
+    Form96& f = boxen.f;
+    for (auto _ : state) {
+        for (int s = 0; s < 5; ++s) {
+            f.Picture3(s)->clear();
+            f.Picture4(s)->clear();
+            f.ebook_uebungen_einzeichnen(s, index[s], QStringLiteral("Passen"), s + 1);
+        }
+        f.seitenende(QStringLiteral("Passen"), 2);
+        benchmark::DoNotOptimize(f.Picture6->anzeigeliste().size());
+    }
+}
+BENCHMARK(BM_EbookSeite)->Unit(benchmark::kMillisecond);
+
+// The first page's contents: the index read and planned, 20 rows drawn.
+void BM_EbookInhalt(benchmark::State& state) {
+    bench::grosser_datenordner();
+    EbookBoxen boxen;
+    for (auto _ : state) {
+        boxen.f.titel_blatt();
+        benchmark::DoNotOptimize(boxen.f.Picture8->anzeigeliste().size());
+    }
+}
+BENCHMARK(BM_EbookInhalt)->Unit(benchmark::kMillisecond);
+
+// The whole e-book of the 2000 exercises into a PDF.
+void BM_EbookGanz(benchmark::State& state) {
+    bench::grosser_datenordner();
+    SkriptMeldungen meldungen;
+    DruckAuftrag::setZiel(DruckZiel::Pdf);
+    int seiten = 0;
+    for (auto _ : state) {
+        Form96& f = Forms::of<Form96>();
+        seiten = ebook_plan(uebungsindex_lesen()).letzteSeite + 1;
+        benchmark::DoNotOptimize(f.letzterDruck().gedruckt);
+        state.PauseTiming();
+        if (!f.letzterDruck().gedruckt) state.SkipWithError("not printed");
+        QFile::remove(f.letzterDruck().pdfPfad);
+        entladen(f);
+        state.ResumeTiming();
+    }
+    state.counters["Seiten"] = seiten;
+}
+BENCHMARK(BM_EbookGanz)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A web server on 127.0.0.1 serving a folder (Python's http.server), for the time the
+// object lives.
+struct Webserver {
+    QProcess prozess;
+    int port = 0;
+    explicit Webserver(const QString& ordner) {
+        prozess.setProcessChannelMode(QProcess::MergedChannels);
+        prozess.start(QStringLiteral("python3"), {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
+                                                  QStringLiteral("0"), QStringLiteral("--bind"),
+                                                  QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), ordner});
+        const QRegularExpression muster(QStringLiteral("port (\\d+)"));
+        QByteArray ausgabe;
+        while (port == 0 && prozess.waitForReadyRead(10000)) {
+            ausgabe += prozess.readAll();
+            const auto treffer = muster.match(QString::fromUtf8(ausgabe));
+            if (treffer.hasMatch()) port = treffer.captured(1).toInt();
+        }
+    }
+    ~Webserver() {
+        prozess.kill();
+        prozess.waitForFinished(5000);
+    }
+};
+
+// 500 exercises of 40 elements that the catalogue does not hold: fetched and merged (the
+// work file, 500 exercise files and the index of 2500 names written).
+void BM_Paket500Einfuegen(benchmark::State& state) {
+    bench::grosser_datenordner();
+    QTemporaryDir wurzel;
+    QDir().mkpath(wurzel.filePath(QStringLiteral("internetaktualisierungen")));
+    const Uebung vorlage = uebung_lesen(uebungsindex_lesen().front());
+    RecordWriter paket;
+    paket.number(500);
+    QByteArray text = paket.bytes();
+    for (int n = 0; n < 500; ++n) {
+        RecordWriter w;
+        w.text(QStringLiteral("Paket_%1_1_2_3").arg(n));
+        text += w.bytes() + uebungDatei(vorlage, KategorienZeilen::Eine).bytes();
+    }
+    text.replace("\r\n", "\n");
+    QFile datei(wurzel.filePath(QStringLiteral("internetaktualisierungen/uebungenpaket")));
+    if (!datei.open(QIODevice::WriteOnly)) std::abort();
+    datei.write(text);
+    datei.close();
+    Webserver server(wurzel.path());
+    if (server.port == 0) {
+        state.SkipWithError("no web server");
+        return;
+    }
+    const QString adresse =
+        QStringLiteral("http://127.0.0.1:%1/internetaktualisierungen/uebungenpaket").arg(server.port);
+    const QByteArray indexVorher = [] {
+        QFile f(uebungsindex_pfad());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    for (auto _ : state) {
+        const GanzesErgebnis antwort = ganzHolen(adresse, {}, Schemata::NurHttp);
+        const PaketEinfuegung e = uebungenpaket_einfuegen(antwort.inhalt);
+        state.PauseTiming();
+        if (e.hinzugefuegt.size() != 500) state.SkipWithError("not merged");
+        writeBytes(uebungsindex_pfad(), indexVorher);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Paket500Einfuegen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+PWK_QT_BENCHMARK_MAIN([] { pwk::uebungen_formulare_registrieren(); })

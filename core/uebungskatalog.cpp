@@ -1,0 +1,192 @@
+#include "core/uebungskatalog.h"
+
+#include "core/pakete.h"
+#include "core/paths.h"
+#include "core/record.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace pwk {
+
+bool uebung_vorhanden(const QString& name) {
+    if (name.isEmpty() || !nameIstSicher(name)) return false;
+    const QString ordner = pfad(QStringLiteral("\\liga\\uebungen"));
+    if (!ordnerExistiert(ordner)) return false;
+    // The folder is found whatever its case; the name itself must stand exactly so (the
+    // file system compares names exactly).
+    return QFileInfo(ordner + u'/' + name).isFile();
+}
+
+namespace {
+
+bool unterKategorie(const QString& name, const QString& wort) {
+    const qsizetype strich = name.indexOf(u'_');
+    return strich == wort.size() && name.startsWith(wort);
+}
+
+}  // namespace
+
+QStringList kategorie_namen(const QString& wort, const QStringList& namen) {
+    QStringList aus;
+    for (const QString& n : namen) {
+        if (unterKategorie(n, wort)) aus << n;
+    }
+    return aus;
+}
+
+int kategorie_anzahl(const QString& wort, const QStringList& namen) {
+    int n = 0;
+    for (const QString& name : namen) n += unterKategorie(name, wort) ? 1 : 0;
+    return n;
+}
+
+QStringList beschreibung_umbrechen(const QString& text, int laenge, Einrueckung einrueckung) {
+    QStringList zeilen;
+    if (laenge < 1) laenge = 1;
+    const int suchbeginn = laenge > 15 ? laenge - 15 : 0;  // the last 15 characters of a line
+    qsizetype p = 0;
+    const qsizetype L = text.size();
+    while (p < L) {
+        if (L - p <= laenge) {
+            zeilen << text.mid(p);
+            break;
+        }
+        const QString stueck = text.mid(p, laenge);
+        const qsizetype q = stueck.indexOf(u' ', suchbeginn);
+        if (q > 0) {
+            zeilen << stueck.left(q + 1);
+            p += q;  // the next line starts at the blank
+        } else {
+            zeilen << stueck;
+            p += laenge;
+        }
+    }
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        QString& z = zeilen[i];
+        const bool letzte = i + 1 == zeilen.size();
+        qsizetype n = 0;
+        while (n < z.size() && z[n] == u' ') ++n;
+        if (einrueckung == Einrueckung::DreiAusserLetzter) n = letzte ? 0 : std::min<qsizetype>(n, 3);
+        z.remove(0, n);
+    }
+    return zeilen;
+}
+
+EbookPlan ebook_plan(const QStringList& index) {
+    EbookPlan plan;
+    int seite = 0;
+    int nummer = 0;
+    for (const QString& wort : hauptkategorie_liste()) {
+        EbookKategorie k;
+        k.wort = wort;
+        for (const QString& name : index) {
+            if (name.contains(wort, Qt::CaseSensitive)) k.uebungen << name;
+        }
+        if (!k.uebungen.isEmpty()) {
+            const int n = static_cast<int>(k.uebungen.size());
+            k.deckblatt = seite + 1;
+            k.letzteSeite = k.deckblatt + (n + kEbookProSeite - 1) / kEbookProSeite;
+            k.ersteNummer = nummer + 1;
+            seite = k.letzteSeite;
+            nummer += n;
+        }
+        plan.kategorien.push_back(std::move(k));
+    }
+    plan.letzteSeite = seite;
+    return plan;
+}
+
+QString uebungenpaket_arbeitsdatei() { return pfad(QStringLiteral("\\temp\\Uebungenpaket")); }
+
+namespace {
+
+// The body split at every LF, a CR right before it dropped, and joined again with CR-LF.
+QByteArray zeilenendenCrLf(const QByteArray& koerper) {
+    QByteArray aus;
+    aus.reserve(koerper.size() + koerper.size() / 20 + 2);
+    qsizetype anfang = 0;
+    while (true) {
+        const qsizetype lf = koerper.indexOf('\n', anfang);
+        qsizetype ende = lf < 0 ? koerper.size() : lf;
+        if (lf >= 0 && ende > anfang && koerper[ende - 1] == '\r') --ende;
+        aus.append(koerper.constData() + anfang, ende - anfang);
+        aus.append("\r\n");
+        if (lf < 0) break;
+        anfang = lf + 1;
+    }
+    return aus;
+}
+
+bool reservierterName(const QString& name) {
+    return name.compare(QLatin1String("alle_uebungen"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("uebungenpaket"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper) {
+    const QString arbeitsdatei = uebungenpaket_arbeitsdatei();
+    const QByteArray text = zeilenendenCrLf(koerper);
+    RecordReader leser(text, arbeitsdatei);
+    const Uebungenpaket paket = uebungenpaketLesen(leser);
+    const QString indexPfad = uebungsindex_pfad();
+    QStringList index = namensliste_lesen(indexPfad);
+
+    QDir().mkpath(QFileInfo(arbeitsdatei).absolutePath());
+    writeBytes(arbeitsdatei, text);
+
+    QSet<QString> genau(index.begin(), index.end());
+    QSet<QString> klein;
+    for (const QString& n : index) klein.insert(n.toLower());
+
+    // The last content of every name, and the new names in the order they first appear.
+    QHash<QString, const Uebung*> inhalt;
+    for (const PaketUebung& u : paket.uebungen) inhalt.insert(u.name.toText(), &u.uebung);
+    PaketEinfuegung e;
+    QStringList neu;
+    for (const PaketUebung& u : paket.uebungen) {
+        const QString name = u.name.toText();
+        if (genau.contains(name)) continue;
+        if (!nameIstSicher(name) || reservierterName(name) || klein.contains(name.toLower())) {
+            if (!e.uebersprungen.contains(name)) e.uebersprungen << name;
+            continue;
+        }
+        neu << name;
+        genau.insert(name);
+        klein.insert(name.toLower());
+    }
+
+    // The files in exactly their names (checked above), all synced together; when that
+    // fails, one after the other, to stop at the first that cannot be written.
+    const QString ordner = pfad(QStringLiteral("\\liga\\uebungen"));
+    if (!neu.isEmpty()) QDir().mkpath(ordner);
+    auto datei = [&](const QString& name) {
+        return std::pair{ordner + u'/' + name, uebungDatei(*inhalt.value(name), KategorienZeilen::Eine)};
+    };
+    try {
+        Sammelspeicherung alle;
+        for (const QString& name : neu) {
+            const auto [pfadName, inhaltName] = datei(name);
+            alle.hinzufuegen(pfadName, inhaltName);
+        }
+        alle.speichern();
+        e.hinzugefuegt = neu;
+    } catch (const PwkFehler&) {
+        for (const QString& name : neu) {
+            try {
+                const auto [pfadName, inhaltName] = datei(name);
+                writeRecords(pfadName, inhaltName);
+            } catch (const PwkFehler&) {
+                e.nichtGeschrieben = name;
+                break;
+            }
+            e.hinzugefuegt << name;
+        }
+    }
+    if (!e.hinzugefuegt.isEmpty()) namensliste_schreiben(indexPfad, index + e.hinzugefuegt);
+    return e;
+}
+
+}  // namespace pwk

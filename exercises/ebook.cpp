@@ -1,0 +1,255 @@
+#include "exercises/ebook.h"
+
+#include "core/einstellungen.h"
+#include "core/fehler.h"
+#include "core/numbers.h"
+#include "core/uebung.h"
+#include "core/uebungskatalog.h"
+#include "exercises/uebung_zeichnen.h"
+#include "platform/msgbox.h"
+#include "platform/picture_drawing.h"
+#include "platform/printer.h"
+#include "start/start_screen.h"
+
+namespace pwk {
+
+namespace {
+
+const QColor kGrauA = RGB(130, 130, 130);
+const QColor kGrauB = RGB(150, 150, 150);
+const QColor kHellgrau = RGB(210, 210, 210);
+const QColor kDunkelgrau = RGB(50, 50, 50);
+
+// A text whose anchor is (x, y): its top-left corner 0.005 W to the right and 0.001 H below.
+void anker(PictureBox& b, double x, double y, const QString& t, const QColor& farbe, bool fett, double groesse) {
+    tahomatext_an(b, x + 0.005 * b.breite(), y + 0.001 * b.hoehe(), t, farbe, fett, groesse);
+}
+
+void weiss(PictureBox& b) {
+    b.clear();
+    b.filledBox(0, 0, b.breite(), b.hoehe(), kWeiss);
+}
+
+// A number with at least two (or three) digits.
+QString ziffern(int n, int stellen) { return QStringLiteral("%1").arg(n, stellen, 10, QLatin1Char('0')); }
+
+PictureBox* neuesBild(QWidget* eltern, const QString& name) {
+    auto* b = new PictureBox(eltern, name);
+    b->setBorder(false);
+    return b;
+}
+
+}  // namespace
+
+Form96::Form96() : Form(kName) {
+    setWindowTitle(QStringLiteral("Form96"));
+    Picture1 = neuesBild(this, QStringLiteral("Picture1"));
+    for (int k = 0; k < 5; ++k) {
+        Picture3.add(neuesBild(Picture1, QStringLiteral("Picture3(%1)").arg(k)));
+        Picture4.add(neuesBild(Picture1, QStringLiteral("Picture4(%1)").arg(k)));
+    }
+    Picture5 = neuesBild(Picture1, QStringLiteral("Picture5"));
+    Picture6 = neuesBild(Picture1, QStringLiteral("Picture6"));
+    Picture7 = neuesBild(Picture1, QStringLiteral("Picture7"));
+    Picture8 = neuesBild(Picture1, QStringLiteral("Picture8"));
+}
+
+void Form96::Load() { drucken(); }
+
+void Form96::titel_top() {
+    PictureBox& b = *Picture7;
+    const double W = b.breite();
+    const double H = b.hoehe();
+    const Einstellungen e = einstellungen();
+    anker(b, 0.01 * W, 0.1 * H, QStringLiteral("EBook - Uebungen"), kSchwarz, true, 12);
+    anker(b, 0.01 * W, 0.2 * H, QStringLiteral("PWK Pitchwerk"), kSchwarz, true, 24);
+    anker(b, 0.01 * W, 0.4 * H, e.produktWebadresse(), kSchwarz, true, 12);
+    anker(b, 0.01 * W, 0.5 * H, QStringLiteral("Kontakt: ") + e.email(), kBlau, true, 12);
+    anker(b, 0.01 * W, 0.6 * H, QStringLiteral("geschrieben von ") + e.autor(), kSchwarz, true, 12);
+}
+
+void Form96::titel_blatt() {
+    PictureBox& b = *Picture8;
+    const double W = b.breite();
+    const double H = b.hoehe();
+    QStringList index;
+    try {
+        index = uebungsindex_lesen();
+    } catch (const PwkFehler&) {
+        // The print reports a damaged index before it draws; drawn alone, the rows stay empty.
+    }
+    const EbookPlan plan = ebook_plan(index);
+    weiss(b);
+    const double r = 0.7 * H / 20;
+    for (std::size_t i = 0; i < plan.kategorien.size(); ++i) {
+        const EbookKategorie& k = plan.kategorien[i];
+        const double oben = 0.1 * H + static_cast<double>(i) * r;
+        const double unten = oben + r;
+        kasten_zeichnen(b, 0.01 * W, oben, 0.3 * W, unten, i % 2 == 0 ? kGrauA : kGrauB);
+        anker(b, 0.01 * W, oben, k.wort, kHellgrau, true, 12);
+        b.line(0.31 * W, unten, 0.6 * W, unten, kSchwarz);
+        b.line(0.61 * W, unten, 0.8 * W, unten, kSchwarz);
+        if (k.uebungen.isEmpty()) continue;
+        anker(b, 0.31 * W, oben, ziffern(static_cast<int>(k.uebungen.size()), 2) + QStringLiteral(" Uebungen"),
+              kDunkelgrau, false, 12);
+        anker(b, 0.61 * W, oben,
+              QStringLiteral("Seite ") + ziffern(k.deckblatt, 2) + QStringLiteral(" - ") + ziffern(k.letzteSeite, 2),
+              kDunkelgrau, false, 12);
+    }
+}
+
+void Form96::deckblatt(const QString& kategorie_text, int anzahl_ue_kat) {
+    PictureBox& b = *Picture5;
+    const double W = b.breite();
+    const double H = b.hoehe();
+    weiss(b);
+    anker(b, 0.2 * W, 0.46 * H, QStringLiteral("PWK Pitchwerk ") + einstellungen().produktWebadresse(), kHellgrau,
+          true, 8);
+    anker(b, 0.2 * W, 0.48 * H, QStringLiteral("EBook - Kategorie"), kHellgrau, true, 12);
+    anker(b, 0.2 * W, 0.5 * H, kategorie_text, kSchwarz, true, 24);
+    anker(b, 0.2 * W, 0.55 * H, QStringLiteral("Anzahl der Übungen: ") + strForm(anzahl_ue_kat), kHellgrau, true, 12);
+}
+
+void Form96::seitenende(const QString& kategorie_text, int seiten_ausgabe) {
+    PictureBox& b = *Picture6;
+    const double W = b.breite();
+    const double H = b.hoehe();
+    weiss(b);
+    const QStringList& woerter = hauptkategorie_liste();
+    for (int k = 1; k <= woerter.size(); ++k) {
+        const int c = (k - 1) % 7 + 1;
+        const int q = (k - 1) / 7;
+        const double x1 = 0.01 * W + (c - 1) * W / 8;
+        const double y1 = 0.01 * H + q * H / 4;
+        const bool gewaehlt = woerter[k - 1] == kategorie_text;
+        kasten_zeichnen(b, x1, y1, 0.01 * W + c * W / 8, 0.01 * H + (q + 1) * H / 4,
+                        gewaehlt ? kBlau : (k % 2 == 1 ? kGrauA : kGrauB));
+        anker(b, x1, y1, woerter[k - 1], gewaehlt ? kWeiss : kHellgrau, true, 8);
+    }
+    const Einstellungen e = einstellungen();
+    anker(b, 0.01 * W, 0.76 * H,
+          QStringLiteral("PWK Pitchwerk") + QString(9, u' ') + e.produktWebadresse() + QString(13, u' ') + e.email(),
+          kHellgrau, true, 6);
+    anker(b, 0.9 * W, 0.5 * H, QStringLiteral("Seite ") + ziffern(seiten_ausgabe, 2), kSchwarz, true, 10);
+}
+
+void Form96::ebook_uebungen_einzeichnen(int nr, const QString& ue_file, const QString& kategorie_text,
+                                        int anzahl_eingetragen) {
+    std::optional<Uebung> u;
+    if (!ue_file.isEmpty() && uebung_vorhanden(ue_file)) {
+        try {
+            u = uebung_lesen(ue_file);
+        } catch (const PwkFehler&) {
+            // A damaged file prints as a missing one: empty drawing, no description.
+        }
+    }
+    if (u) {
+        PictureBox& zeichnung = *Picture3(nr);
+        zeichnung.filledBox(0, 0, zeichnung.breite(), zeichnung.hoehe(), kWeiss);
+        uebung_darstellen(QStringLiteral("EBOOK") + strForm(nr), *u, 1, false);
+    }
+    const QStringList zeilen = u ? beschreibung_umbrechen(u->beschreibung.toText()) : QStringList();
+
+    PictureBox& b = *Picture4(nr);
+    const double w = b.breite();
+    const double h = b.hoehe();
+    b.filledBox(0, 0, w, h, kWeiss);
+    kasten_zeichnen(b, 0.005 * w, 0.01 * h, 0.5 * w, 0.08 * h, kHellgrau);
+    tahomatext_an(b, 0.01 * w, 0.011 * h, QStringLiteral("Beschreibung der Übung"), kSchwarz, true, 8);
+    kasten_zeichnen(b, 0.55 * w, 0.01 * h, 0.8 * w, 0.08 * h, kBlau);
+    tahomatext_an(b, 0.56 * w, 0.011 * h, kategorie_text, kWeiss, true, 8);
+    b.filledBox(0.9 * w, 0.01 * h, w, 0.08 * h, RGB(230, 230, 230));
+    tahomatext_an(b, 0.91 * w, 0.011 * h, ziffern(anzahl_eingetragen, 3), RGB(250, 250, 250), true, 8);
+    for (int j = 1; j <= 10; ++j) b.line(0.005 * w, (j + 1) * h / 10, 0.9 * w, (j + 1) * h / 10, kHellgrau);
+    for (int i = 1; i <= 5; ++i) {
+        const QString k = u ? u->kategorie(i - 1) : QString();
+        if (k == kOhneKategorie) continue;
+        const double oben = 0.3 * h + i * h / 14;
+        kasten_zeichnen(b, 0.7 * w, oben, w, 0.3 * h + (i + 1) * h / 14, RGB(240, 240, 240), kHellgrau);
+        tahomatext_an(b, 0.705 * w, oben + 0.001 * h, k, RGB(150, 150, 150), true, 6);
+    }
+    for (int j = 1; j <= zeilen.size(); ++j) {
+        tahomatext_an(b, 0.01 * w, 0.025 * h + 0.1 * h * j, zeilen[j - 1], kSchwarz, false, 8);
+    }
+}
+
+DruckErgebnis Form96::drucken() {
+    DruckErgebnis ergebnis;
+    // The page picture and its boxes, as fractions of the page picture.
+    Picture1->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    const double W = kSeitenBreite;
+    const double H = kSeitenHoehe;
+    for (int k = 0; k < 5; ++k) {
+        Picture3(k)->setzeLage(0.01 * W, (0.01 + 0.11 * k) * H, 0.42 * W, 0.1 * H);
+        Picture4(k)->setzeLage(0.5 * W, (0.01 + 0.11 * k) * H, 0.42 * W, 0.1 * H);
+    }
+    Picture5->setzeLage(0.1 * W, 0.1 * H, 0.8 * W, 0.4 * H);
+    Picture6->setzeLage(0.01 * W, 0.1 * H, 0.9 * W, 0.03 * H);
+    Picture7->setzeLage(0.01 * W, 0.1 * H, 0.7 * W, 0.1 * H);
+    Picture8->setzeLage(0.01 * W, 0.1 * H, 0.9 * W, 0.4 * H);
+    Picture7->setPicture(startbild(QSize(465, 303)));
+
+    QStringList index;
+    try {
+        index = uebungsindex_lesen();
+    } catch (const PwkFehler& f) {
+        msgbox(f.meldung(), Knoepfe::Ok, QStringLiteral("Info"));
+        ergebnis.fehler = f.meldung();
+        letzterDruck_ = ergebnis;
+        return ergebnis;
+    }
+    const EbookPlan plan = ebook_plan(index);
+
+    DruckAuftrag job;
+    auto fehlschlag = [&] {
+        ergebnis.fehler = job.fehler();
+        druckergebnis_melden(ergebnis);
+        letzterDruck_ = ergebnis;
+        return ergebnis;
+    };
+    if (!job.start()) return fehlschlag();
+    const double PW = job.seitenBreite();
+    const double PH = job.seitenHoehe();
+
+    titel_top();
+    job.drawPicture(*Picture7, 0.1 * PW, 0.1 * PH);
+    Picture7->clear();
+    titel_blatt();
+    job.drawPicture(*Picture8, 0.1 * PW, 0.3 * PH);
+    Picture8->clear();
+
+    int seite = 0;
+    for (const EbookKategorie& k : plan.kategorien) {
+        const int m = static_cast<int>(k.uebungen.size());
+        if (m == 0) continue;
+        job.neuSeite();
+        ++seite;
+        deckblatt(k.wort, m);
+        job.drawPicture(*Picture5, 0.1 * PW, 0.1 * PH);
+        Picture5->clear();
+        int nummer = k.ersteNummer - 1;
+        for (int i = 0; i < m; i += kEbookProSeite) {
+            job.neuSeite();
+            ++seite;
+            for (int s = 0; s < kEbookProSeite; ++s) {
+                Picture3(s)->clear();
+                Picture4(s)->clear();
+                if (i + s >= m) continue;
+                ebook_uebungen_einzeichnen(s, k.uebungen[i + s], k.wort, ++nummer);
+                job.drawPicture(*Picture3(s), 0.02 * PW, (0.02 + 0.18 * s) * PH);
+                job.drawPicture(*Picture4(s), 0.45 * PW, (0.02 + 0.18 * s) * PH);
+            }
+            seitenende(k.wort, seite);
+            job.drawPicture(*Picture6, 0.03 * PW, 0.92 * PH);
+            Picture6->clear();
+        }
+    }
+    if (!job.ende()) return fehlschlag();
+    ergebnis.gedruckt = true;
+    ergebnis.pdfPfad = job.pdfPfad();
+    druckergebnis_melden(ergebnis);
+    letzterDruck_ = ergebnis;
+    return ergebnis;
+}
+
+}  // namespace pwk

@@ -1,0 +1,91 @@
+// Form13, "Übungen suchen": the exercise manager. Lists the catalogue by main category
+// (tabs with counts), shows the chosen exercise with its categories, ratings and
+// description, writes changed categories, ratings and description back into its file,
+// removes an exercise from the index, and starts the package download and the picture
+// export.
+#pragma once
+
+#include "core/uebung.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace pwk {
+
+class Form13 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form13";
+    Form13();
+
+    Frame* Frame1;  // "Auswahl der Übungen"
+    TabStrip* TabStrip1;  // "alle Übungen" and the main categories with their counts
+    ListBox* List1;  // exercise names, sorted
+    PictureBox* Picture1;  // the exercise's drawing
+    Frame* Frame2;  // "weitere Informationen"
+    Label* Label4;  // "Kategorien:"
+    KontrollFeld<ComboBox> Combo1;  // the five categories, "Combo1(0)" to "Combo1(4)"
+    Label* Label1;  // "Intensität"
+    Label* Label2;  // "Umfang"
+    Label* Label3;  // "Spaß-Faktor"
+    Slider* Slider1;  // intensity, 1 to 10
+    Slider* Slider2;  // extent
+    Slider* Slider3;  // fun
+    Label* Label5;  // "Beschreibung:"
+    TextBox* Text2;  // description
+    CommandButton* Command4;  // "Online-Übungen suchen"
+    CommandButton* Command5;  // "als Bilder speichern"
+    CommandButton* Command2;  // "Einstellungen sichern"
+    CommandButton* Command3;  // "Uebung löschen"
+    CommandButton* Command1;  // "Formular schliessen"
+
+    void TabStrip1_Click();
+    void List1_Click();  // shows the selected exercise
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+
+    // Rebuilds the tabs from the 19 category words instead of the main categories, with
+    // their counts by the same rule. Nothing calls it.
+    void uebungsreiter_aufbauen();
+
+    // The words of the tabs after the first, in tab order.
+    const QStringList& tabWoerter() const { return tabWoerter_; }
+
+protected:
+    void Load() override;
+
+private:
+    // Shows the exercise: drawing, categories, ratings, description. False (after saying
+    // why) when its file is missing or damaged.
+    bool zeigen(const QString& name);
+    void nichtsZeigen();
+    void reiterAufbauen(const QStringList& woerter);
+
+    QStringList tabWoerter_;
+    // The ratings of the exercise shown as its file holds them, and as the sliders show
+    // them: a slider the user has not moved saves the stored value.
+    std::array<int, 3> gespeichert_{};
+    std::array<int, 3> angezeigt_{};
+};
+
+// The index, sorted by character code; a damaged index is reported ("Info") and lists
+// nothing.
+QStringList uebungsnamen_sortiert();
+
+// Whether the catalogue holds an exercise: the index read again and its first name not
+// empty. A damaged index is reported ("Info") and counts as empty.
+bool katalog_belegt();
+
+// The exercise of the name, to be shown: "Datei nicht gefunden." when there is no file of
+// exactly that name, the reader's message for a damaged one (both "Info"); nothing then.
+std::optional<Uebung> uebung_zum_zeigen(const QString& name);
+
+}  // namespace pwk

@@ -1,0 +1,106 @@
+#include "exercises/exercise_pictures.h"
+
+#include "core/einstellungen.h"
+#include "core/fehler.h"
+#include "core/paths.h"
+#include "core/uebung.h"
+#include "exercises/fenster_hilfe.h"
+#include "exercises/uebung_zeichnen.h"
+#include "platform/fehlergrenze.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/picture_drawing.h"
+
+#include <QDir>
+
+namespace pwk {
+
+namespace {
+
+const QString kZiel = QStringLiteral("Uebungen speichern");
+
+}  // namespace
+
+QString uebungsbild_pfad(const QString& name) {
+    return pfad(QStringLiteral("\\bilder_uebungen\\"), name + QStringLiteral(".bmp"));
+}
+
+Form82::Form82() : Form(kName) {
+    setWindowTitle(QStringLiteral("Uebungen als Bild speichern"));
+    setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+    Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Uebungen als Bild speichern"));
+    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
+    Command2 = neuer_knopf(this, "Command2", QStringLiteral("Bild Speichern"));
+    Command3 = neuer_knopf(this, "Command3", QStringLiteral("Schliessen"));
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+}
+
+void Form82::Load() {
+    const QSizeF g = fenster_bemessen(this, 0.5, 0.9);
+    const double W = g.width();
+    const double H = g.height();
+    setzeLageTwips(Frame1, 0.03 * W, 0.03 * H, 0.92 * W, 0.81 * H);
+    setzeLageTwips(Command2, 0.55 * W, 0.85 * H, 0.19 * W, 0.05 * H);
+    setzeLageTwips(Command3, 0.75 * W, 0.85 * H, 0.19 * W, 0.05 * H);
+    const QRectF f = lageTwips(Frame1);
+    Picture1->setzeLage(0.05 * f.width(), 0.05 * f.height(), 0.5 * f.width(), 0.5 * f.height());
+}
+
+void Form82::Command2_Click() {
+    QStringList namen;
+    try {
+        namen = uebungsindex_lesen();
+    } catch (const PwkFehler& f) {
+        msgbox(f.meldung(), Knoepfe::Ok, QStringLiteral("Info"));
+        return;
+    }
+    if (namen.isEmpty() || namen.front().isEmpty()) return;
+    QDir().mkpath(pfad(QStringLiteral("\\bilder_uebungen")));
+    const QString fuss = QStringLiteral("PWK Pitchwerk ") + einstellungen().produktWebadresse();
+    PictureBox& b = *Picture1;
+    QStringList fehlend;
+    for (const QString& name : namen) {
+        Uebung u;
+        QString datei;
+        try {
+            u = uebung_lesen(name);
+            datei = uebungsbild_pfad(name);
+        } catch (const PwkFehler&) {
+            fehlend << name;
+            continue;
+        }
+        uebung_darstellen(kZiel, u, 1);
+        const double w = b.breite();
+        const double h = b.hoehe();
+        tahomatext_an(b, 0.625 * w, 0.001 * h, QStringLiteral("Kategorie"), RGB(120, 120, 120), true, 6);
+        kasten_zeichnen(b, 0.75 * w, 0, w, 0.03 * h, kBlau);
+        tahomatext_an(b, 0.755 * w, 0.001 * h, hauptkategorie(name), kWeiss, true, 6);
+        kasten_zeichnen(b, 0.3 * w, 0.96 * h, w, h, RGB(200, 200, 200));
+        tahomatext_an(b, 0.305 * w, 0.961 * h, fuss, kWeiss, true, 6);
+        if (!b.saveBitmap(datei)) fehlend << name;
+    }
+    if (!fehlend.isEmpty()) {
+        msgbox(QStringLiteral("Diese Übungen konnten nicht gelesen oder nicht als Bild gespeichert werden:\n") +
+                   fehlend.join(QLatin1Char('\n')),
+               Knoepfe::Ok, QStringLiteral("Info"));
+    }
+}
+
+void Form82::Command3_Click() { Hide(); }
+
+void Form82::stern_bilder(double xxx, double yyy, const QColor& stern_Farbe, const QString& noten_ausgabe,
+                          double groesse) {
+    PictureBox& b = *Picture1;
+    const double a = 150 * groesse;
+    const double bb = 100 * groesse;
+    for (int i = 1; i <= static_cast<int>(a); ++i) b.line(xxx - a + i, yyy - i, xxx + a - i, yyy - i, stern_Farbe);
+    for (int i = 1; i <= static_cast<int>(a); ++i) {
+        b.line(xxx - a + i, yyy - bb + i, xxx + a - i, yyy - bb + i, stern_Farbe);
+    }
+    b.currentX = xxx - a / 2;
+    b.currentY = yyy - 1.25 * bb;
+    b.print(noten_ausgabe);
+}
+
+}  // namespace pwk

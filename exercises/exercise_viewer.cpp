@@ -1,0 +1,140 @@
+#include "exercises/exercise_viewer.h"
+
+#include "core/einstellungen.h"
+#include "core/fehler.h"
+#include "core/numbers.h"
+#include "core/uebung.h"
+#include "core/uebungskatalog.h"
+#include "exercises/exercise_manager.h"
+#include "exercises/uebung_zeichnen.h"
+#include "platform/fehlergrenze.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/picture_drawing.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+namespace pwk {
+
+namespace {
+
+const QString kZiel = QStringLiteral("Uebungen anzeigen");
+const QString kInfo = QStringLiteral("Info");
+
+void schrift(QWidget* w, double groesse, bool fett) { w->setFont(zeichenSchrift(QStringLiteral("Tahoma"), groesse, fett)); }
+
+}  // namespace
+
+void uebungsdetails_zeichnen(PictureBox& b, const QString& hauptkategorie, const std::array<QString, 5>& kategorien,
+                             const std::array<int, 3>& bewertungen) {
+    const double w = b.breite();
+    const double h = b.hoehe();
+    b.clear();
+    kasten_zeichnen(b, 0, 0.05 * h, w, 0.2 * h, kBlau);
+    tahomatext_an(b, 0.02 * w, 0.05 * h, hauptkategorie, kWeiss, true, 14);
+    tahomatext_an(b, 0.05 * w, 0.25 * h, QStringLiteral("Kategorien"), kSchwarz, true, 8);
+    for (int i = 1; i <= 5; ++i) {
+        const QString& k = kategorien[static_cast<std::size_t>(i - 1)];
+        if (k.isEmpty() || k == kOhneKategorie) continue;
+        const double y = 0.25 * h + (i - 1) * 0.08 * h;
+        kasten_zeichnen(b, 0.3 * w, y, 0.8 * w, y + 0.068 * h, RGB(80, 80, 80));
+        tahomatext_an(b, 0.32 * w, y, k, kWeiss, true, 8);
+    }
+    const char* namen[] = {"Intensität", "Umfang", "Motivation"};
+    const QColor farben[] = {RGB(255, 255, 0), RGB(0, 255, 0), RGB(255, 0, 0)};
+    for (int i = 1; i <= 3; ++i) {
+        const double y = 0.65 * h + (i - 1) * 0.1 * h;
+        const int r = std::clamp(bewertungen[static_cast<std::size_t>(i - 1)], 0, 10);
+        tahomatext_an(b, 0.05 * w, y, QString::fromUtf8(namen[i - 1]), kSchwarz, true, 8);
+        kasten_zeichnen(b, 0.3 * w, y, 0.9 * w, y + 0.085 * h, kWeiss);
+        if (r > 0) kasten_zeichnen(b, 0.3 * w, y, 0.3 * w + 0.06 * w * r, y + 0.085 * h, farben[i - 1]);
+        tahomatext_an(b, 0.32 * w, y, strForm(r) + QStringLiteral(" von 10"), RGB(140, 140, 140), true, 8);
+    }
+}
+
+Form88::Form88() : Form(kName) {
+    setWindowTitle(QStringLiteral("Übungen anzeigen"));
+    Label5 = new Label(this, QStringLiteral("Label5"));
+    Label1 = new Label(this, QStringLiteral("Label1"));
+    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
+    Label2 = new Label(this, QStringLiteral("Label2"));
+    Picture2 = new PictureBox(this, QStringLiteral("Picture2"));
+    Label4 = new Label(this, QStringLiteral("Label4"));
+    Text1 = new TextBox(this, QStringLiteral("Text1"), true);
+    Label6 = new Label(this, QStringLiteral("Label6"));
+    Label3 = new Label(this, QStringLiteral("Label3"));
+    Combo1 = new ComboBox(this, QStringLiteral("Combo1"));
+    Combo1->setText(QStringLiteral("Combo1"));
+    Text1->setText(QStringLiteral("Beschreibung der Übung"));
+    verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
+}
+
+void Form88::Load() {
+    // Six tenths of the screen, centred on it.
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    resize(static_cast<int>(0.6 * schirm.width()), static_cast<int>(0.6 * schirm.height()));
+    move(schirm.center() - rect().center());
+    const double W = width() * kTwipsProPixel;
+    const double H = height() * kTwipsProPixel;
+
+    Label5->setText(QStringLiteral(" PWK Pitchwerk"));
+    Label5->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label5->setAutoFillBackground(true);
+    QPalette band = Label5->palette();
+    band.setColor(QPalette::Window, kBlau);
+    band.setColor(QPalette::WindowText, kWeiss);
+    Label5->setPalette(band);
+    Label1->setText(QStringLiteral("Schematische Darstellung"));
+    Label2->setText(QStringLiteral("Details-Übung"));
+    Label4->setText(QStringLiteral("Übung-Beschreibung"));
+    Label6->setText(einstellungen().produktWebadresse());
+    QPalette grau = Label6->palette();
+    grau.setColor(QPalette::WindowText, RGB(80, 80, 80));
+    Label6->setPalette(grau);
+    Label3->setText(QStringLiteral("Auswahl-Übung"));
+
+    setzeLageTwips(Label5, 0.05 * W, 0.01 * H, 0.88 * W, 0.04 * H);
+    schrift(Label5, 10, true);
+    setzeLageTwips(Label1, 0.05 * W, 0.06 * H, 0.3 * W, 0.04 * H);
+    Picture1->setzeLage(0.05 * W, 0.1 * H, 0.45 * W, 0.65 * H);
+    setzeLageTwips(Label2, 0.51 * W, 0.06 * H, 0.3 * W, 0.04 * H);
+    Picture2->setzeLage(0.51 * W, 0.1 * H, 0.4 * W, 0.35 * H);
+    setzeLageTwips(Label4, 0.51 * W, 0.46 * H, 0.3 * W, 0.04 * H);
+    setzeLageTwips(Text1, 0.51 * W, 0.5 * H, 0.4 * W, 0.25 * H);
+    schrift(Text1, 8, false);
+    setzeLageTwips(Label6, 0.05 * W, 0.75 * H, 0.9 * W, 0.05 * H);
+    setzeLageTwips(Label3, 0.05 * W, 0.81 * H, 0.3 * W, 0.04 * H);
+    schrift(Label3, 8, false);
+    setzeLageTwips(Combo1, 0.05 * W, 0.85 * H, 0.3 * W, lageTwips(Combo1).height());
+    for (Label* l : {Label1, Label2, Label4, Label6}) schrift(l, 8, true);
+    const QColor hinten = palette().color(QPalette::Window);
+    Picture1->setBackColor(hinten);
+    Picture2->setBackColor(hinten);
+
+    // The list; nothing is drawn until a name is chosen.
+    const QStringList namen = uebungsnamen_sortiert();
+    for (const QString& n : namen) Combo1->addItem(n);
+    if (namen.isEmpty()) return;
+    Combo1->setText(namen.front());
+    if (!namen.front().isEmpty() && !uebung_vorhanden(namen.front())) {
+        msgbox(QStringLiteral("Datei nicht gefunden."), Knoepfe::Ok, kInfo);
+    }
+}
+
+void Form88::Combo1_Click() {
+    if (!katalog_belegt()) return;
+    const QString name = Combo1->text();
+    const std::optional<Uebung> gelesen = uebung_zum_zeigen(name);
+    if (!gelesen) return;
+    const Uebung& u = *gelesen;
+    Text1->setText(u.beschreibung.toText());
+    uebung_darstellen(kZiel, u, 1);
+    std::array<QString, 5> kategorien;
+    for (int i = 0; i < 5; ++i) kategorien[static_cast<std::size_t>(i)] = u.kategorie(i);
+    uebungsdetails_zeichnen(*Picture2, hauptkategorie(name), kategorien,
+                            {u.bewertung(0), u.bewertung(1), u.bewertung(2)});
+}
+
+}  // namespace pwk

@@ -1,0 +1,42 @@
+// Form88, "Übungen anzeigen": shows one exercise of the catalogue, read-only: its drawing,
+// its main category, categories and ratings, and its description.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+
+#include <QString>
+#include <array>
+
+namespace pwk {
+
+// The details picture of an exercise: the main category in a blue band, the categories
+// that are set (rows keep their slots), and the three ratings as bars of 0 to 10.
+void uebungsdetails_zeichnen(PictureBox& bild, const QString& hauptkategorie, const std::array<QString, 5>& kategorien,
+                             const std::array<int, 3>& bewertungen);
+
+class Form88 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form88";
+    Form88();
+
+    Label* Label5;  // title band " PWK Pitchwerk"
+    Label* Label1;  // "Schematische Darstellung"
+    PictureBox* Picture1;  // the drawing
+    Label* Label2;  // "Details-Übung"
+    PictureBox* Picture2;  // the details
+    Label* Label4;  // "Übung-Beschreibung"
+    TextBox* Text1;  // the description
+    Label* Label6;  // the product's web address
+    Label* Label3;  // "Auswahl-Übung"
+    ComboBox* Combo1;  // the exercise names
+
+    void Combo1_Click();
+
+protected:
+    void Load() override;
+};
+
+}  // namespace pwk

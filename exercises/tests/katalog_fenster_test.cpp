@@ -1,0 +1,368 @@
+// The catalogue windows: the exercise manager, the viewer, the picture export, the package
+// download and the e-book.
+#include "core/paths.h"
+#include "core/record.h"
+#include "core/uebung.h"
+#include "exercises/ebook.h"
+#include "exercises/exercise_manager.h"
+#include "exercises/exercise_pictures.h"
+#include "exercises/exercise_viewer.h"
+#include "exercises/exercises_forms.h"
+#include "exercises/tests/editor_testhilfe.h"
+#include "exercises/uebungspaket.h"
+#include "mainwindow/tests/druck_testhilfe.h"
+#include "platform/picture_box.h"
+#include "platform/tests/test_server.h"
+#include "platform/transfer.h"
+
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+Uebung uebung(const QString& beschreibung, std::array<const char*, 5> kategorien = {"Passen", "[Kategorisierung]",
+                                                                                    "Taktik", "", "x"},
+              std::array<int, 3> bewertungen = {3, 4, 5}) {
+    Uebung u;
+    for (int i = 0; i < 5; ++i) u.kategorien[static_cast<std::size_t>(i)] = Item::text(QString::fromUtf8(kategorien[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < 3; ++i) u.bewertungen[static_cast<std::size_t>(i)] = Item::number(bewertungen[static_cast<std::size_t>(i)]);
+    u.beschreibung = Item::text(beschreibung);
+    u.feldart = Item::text(QStringLiteral("halb"));
+    u.elemente = {UebungsElement::weg(QStringLiteral("Passweg"), QStringLiteral("Rot"), 0.1, 0.2, 0.3, 0.4),
+                  UebungsElement::punkt(QStringLiteral("Spieler"), QStringLiteral("Blau"), 0.5, 0.5, QStringLiteral("A"))};
+    return u;
+}
+
+void katalog(const QStringList& index, const QStringList& dateien) {
+    namensliste_schreiben(uebungsindex_pfad(), index);
+    for (const QString& n : dateien) writeRecords(uebung_pfad(n), uebungDatei(uebung(QStringLiteral("zu ") + n)));
+}
+
+QStringList eintraege(const ListBox& l) {
+    QStringList s;
+    for (int i = 0; i < l.listCount(); ++i) s << l.list(i);
+    return s;
+}
+
+class KatalogFensterTest : public test::UebungsfensterTest {};
+
+const QStringList kIndex{QStringLiteral("Taktik_A"), QStringLiteral("Kopfball_B"), QStringLiteral("Ausdauer_C"),
+                         QStringLiteral("S_D"),      QStringLiteral("_E"),         QStringLiteral("Spiel_F"),
+                         QStringLiteral("Kopfball_B")};
+
+TEST_F(KatalogFensterTest, VerwaltungListeReiterFilterSpeichernLoeschen) {
+    katalog(kIndex, kIndex);
+    Form13& f = oeffnen<Form13>();
+    EXPECT_EQ(eintraege(*f.List1),
+              (QStringList{QStringLiteral("Ausdauer_C"), QStringLiteral("Kopfball_B"), QStringLiteral("Kopfball_B"),
+                           QStringLiteral("S_D"), QStringLiteral("Spiel_F"), QStringLiteral("Taktik_A"),
+                           QStringLiteral("_E")}));
+    EXPECT_EQ(f.List1->text(), QStringLiteral("Ausdauer_C"));
+    EXPECT_EQ(f.Text2->text(), QStringLiteral("zu Ausdauer_C"));
+    EXPECT_EQ(f.Combo1(0)->text(), QStringLiteral("Passen"));
+    EXPECT_EQ(f.Combo1(1)->text(), QStringLiteral("[Kategorisierung]"));
+    EXPECT_EQ(f.Slider3->value(), 5);
+    EXPECT_EQ(f.Label3->text(), QStringLiteral("Spaß-Faktor"));
+    EXPECT_FALSE(f.Picture1->anzeigeliste().empty());
+    ASSERT_EQ(f.TabStrip1->tabCount(), 21);
+    EXPECT_EQ(f.TabStrip1->caption(1), QStringLiteral("alle Übungen ( 7)"));
+    EXPECT_EQ(f.TabStrip1->caption(7), QStringLiteral("Gruppen ( 0)"));
+    EXPECT_EQ(f.TabStrip1->caption(8), QStringLiteral("Kopfball ( 2)"));
+    EXPECT_EQ(f.TabStrip1->caption(12), QStringLiteral("Spiel ( 1)"));
+    EXPECT_EQ(f.TabStrip1->caption(13), QStringLiteral("Sprint ( 0)"));
+    EXPECT_TRUE(meldungen().empty());
+
+    // Saving: the boxes' texts as they stand, an untouched slider keeps the stored value.
+    writeRecords(uebung_pfad(QStringLiteral("Ausdauer_C")),
+                 uebungDatei(uebung(QStringLiteral("alt"), {"a", "b", "c", "d", "e"}, {0, 12, 5})));
+    f.List1->setListIndex(0);
+    EXPECT_EQ(f.Slider1->value(), 1);
+    EXPECT_EQ(f.Slider2->value(), 10);
+    f.Combo1(2)->setText(QStringLiteral("eigenes Wort"));
+    f.Slider3->setValue(9);
+    f.Text2->setText(QStringLiteral("neu"));
+    f.Command2->click();
+    const Uebung gespeichert = uebung_lesen(QStringLiteral("Ausdauer_C"));
+    EXPECT_EQ(gespeichert.kategorie(2), QStringLiteral("eigenes Wort"));
+    EXPECT_EQ(gespeichert.kategorie(0), QStringLiteral("a"));
+    EXPECT_EQ(gespeichert.bewertung(0), 0);
+    EXPECT_EQ(gespeichert.bewertung(1), 12);
+    EXPECT_EQ(gespeichert.bewertung(2), 9);
+    EXPECT_EQ(gespeichert.beschreibung.toText(), QStringLiteral("neu"));
+    EXPECT_EQ(gespeichert.elemente, uebung(QString()).elemente);
+    EXPECT_EQ(meldungen().back(), QStringLiteral("Die Änderungen wurden übernommen.|Info"));
+
+    // The Spiel tab: Spiel_F only (not S_D, not Sprint); afterwards nothing is selected.
+    f.TabStrip1->setSelectedIndex(12);
+    EXPECT_EQ(eintraege(*f.List1), QStringList{QStringLiteral("Spiel_F")});
+    f.TabStrip1->setSelectedIndex(1);
+    EXPECT_EQ(f.List1->listCount(), 7);
+    meldungen_->gezeigt.clear();
+    f.Command2->click();
+    f.Command3->click();
+    EXPECT_EQ(meldungen(), (std::vector<QString>{QStringLiteral("Fehlende Dateien. Bitte überprüfen Sie die Auswahl.|Info"),
+                                                 QStringLiteral("Sie müssen eine Übung auswählen|")}));
+
+    // Deleting a name that is listed twice removes both.
+    meldungen_->standard = Antwort::Ja;
+    f.List1->setListIndex(1);
+    f.Command3->click();
+    EXPECT_EQ(uebungsindex_lesen().size(), 5);
+    EXPECT_FALSE(uebungsindex_lesen().contains(QStringLiteral("Kopfball_B")));
+    EXPECT_EQ(meldungen().back(), QStringLiteral("Die Übung wurde gelöscht. Nehmen Sie eine neue Auswahl vor.|"));
+    EXPECT_TRUE(dateiExistiert(uebung_pfad(QStringLiteral("Kopfball_B"))));
+}
+
+TEST_F(KatalogFensterTest, VerwaltungOhneErsteDateiUndFehlgeschlagenesLoeschen) {
+    katalog({QStringLiteral("Taktik_A"), QStringLiteral("Ausdauer_C")}, {QStringLiteral("Taktik_A")});
+    QFile::copy(uebung_pfad(QStringLiteral("Taktik_A")), QStringLiteral("Liga/Uebungen/ausdauer_C"));
+    Form13& f = oeffnen<Form13>();
+    EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Datei nicht gefunden.|Info")});
+    EXPECT_EQ(f.List1->listCount(), 2);
+    EXPECT_EQ(f.TabStrip1->tabCount(), 15);  // as created
+    EXPECT_EQ(f.Combo1(0)->text(), QStringLiteral("[Kategorisierung]"));
+    EXPECT_TRUE(f.Picture1->anzeigeliste().empty());
+
+    // An index that cannot be rewritten: the deletion says so.
+    QFile::remove(uebungsindex_pfad());
+    QDir().mkpath(QStringLiteral("Liga/Uebungen/alle_uebungen/x"));
+    meldungen_->standard = Antwort::Ja;
+    f.List1->setListIndex(1);
+    f.Command3->click();
+    ASSERT_FALSE(meldungen().empty());
+    EXPECT_TRUE(meldungen().back().startsWith(QStringLiteral("Die Übung konnte nicht gelöscht werden."))) << meldungen().back().toStdString();
+}
+
+TEST_F(KatalogFensterTest, UebungsreiterAusDenKategorien) {
+    katalog({QStringLiteral("Passen_A"), QStringLiteral("Torwart_B"), QStringLiteral("Passen_C")},
+            {QStringLiteral("Passen_A"), QStringLiteral("Torwart_B"), QStringLiteral("Passen_C")});
+    Form13& f = Forms::of<Form13>();
+    f.uebungsreiter_aufbauen();
+    ASSERT_EQ(f.TabStrip1->tabCount(), 20);
+    EXPECT_EQ(f.TabStrip1->caption(1), QStringLiteral("alle Übungen ( 3)"));
+    EXPECT_EQ(f.TabStrip1->caption(2), QStringLiteral("Abschluss ( 0)"));
+    EXPECT_EQ(f.TabStrip1->caption(12), QStringLiteral("Passen ( 2)"));
+    f.TabStrip1->setSelectedIndex(12);
+    EXPECT_EQ(eintraege(*f.List1), (QStringList{QStringLiteral("Passen_A"), QStringLiteral("Passen_C")}));
+}
+
+TEST_F(KatalogFensterTest, BetrachterZeichnetErstNachDerWahl) {
+    katalog({QStringLiteral("Taktik_A"), QStringLiteral("Passen_B")}, {QStringLiteral("Taktik_A")});
+    writeRecords(uebung_pfad(QStringLiteral("Passen_B")),
+                 uebungDatei(uebung(QStringLiteral("b"),
+                                    {"[Kategorisierung]", "Kopfball", "", "Technik", "[Kategorisierung]"}, {0, 5, 10})));
+    Form88& f = oeffnen<Form88>();
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("Passen_B"));
+    EXPECT_TRUE(f.Picture1->anzeigeliste().empty());
+    EXPECT_TRUE(f.Picture2->anzeigeliste().empty());
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("Beschreibung der Übung"));
+    EXPECT_TRUE(meldungen().empty());
+
+    f.Combo1->setListIndex(0);
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("b"));
+    EXPECT_FALSE(f.Picture1->anzeigeliste().empty());
+    const PictureBox& d = *f.Picture2;
+    const double w = d.breite();
+    const double h = d.hoehe();
+    // Category rows: only slots 2 and 4 get a box.
+    std::vector<double> reihen;
+    std::vector<double> balken;
+    for (const ZeichenBefehl& b : d.anzeigeliste()) {
+        if (b.art != ZeichenBefehl::Art::Rechteck || !b.gefuellt) continue;
+        if (b.fuellFarbe == RGB(80, 80, 80)) reihen.push_back(b.p1.y() / h);
+        if (b.fuellFarbe == RGB(255, 255, 0) || b.fuellFarbe == RGB(0, 255, 0) || b.fuellFarbe == RGB(255, 0, 0)) {
+            balken.push_back((b.p2.x() - b.p1.x()) / (0.6 * w));
+        }
+    }
+    ASSERT_EQ(reihen.size(), 2u);
+    EXPECT_NEAR(reihen[0], 0.33, 0.01);
+    EXPECT_NEAR(reihen[1], 0.49, 0.01);
+    ASSERT_EQ(balken.size(), 2u);  // rating 0 has no bar
+    EXPECT_NEAR(balken[0], 0.5, 0.02);
+    EXPECT_NEAR(balken[1], 1.0, 0.02);
+    const auto texte = d.texte();
+    EXPECT_NE(std::find(texte.begin(), texte.end(), QStringLiteral(" 5 von 10")), texte.end());
+    EXPECT_NE(std::find(texte.begin(), texte.end(), QStringLiteral(" 0 von 10")), texte.end());
+    EXPECT_EQ(texte.front(), QStringLiteral("Passen"));
+
+    // A name whose file is missing: a message and nothing drawn.
+    QFile::remove(uebung_pfad(QStringLiteral("Taktik_A")));
+    f.Combo1->setListIndex(1);
+    EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Datei nicht gefunden.|Info")});
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("b"));
+}
+
+TEST_F(KatalogFensterTest, BilderJeUebungMitBandUndFehlendeGenannt) {
+    katalog({QStringLiteral("Taktik_A"), QStringLiteral("Fehlt_X"), QStringLiteral("Passen_B")},
+            {QStringLiteral("Taktik_A"), QStringLiteral("Passen_B")});
+    Form82& f = oeffnen<Form82>();
+    f.Command2->click();
+    const QSize groesse = f.Picture1->innenPixel();
+    for (const char* n : {"Taktik_A", "Passen_B"}) {
+        const QImage bild(uebungsbild_pfad(QString::fromLatin1(n)), "BMP");
+        ASSERT_FALSE(bild.isNull()) << n;
+        EXPECT_EQ(bild.size(), groesse);
+        EXPECT_EQ(bild.pixelColor(static_cast<int>(0.9 * bild.width()), 2), RGB(0, 0, 255)) << n;
+    }
+    EXPECT_TRUE(QDir(QStringLiteral("bilder_uebungen")).exists());
+    EXPECT_FALSE(QFile::exists(uebungsbild_pfad(QStringLiteral("Fehlt_X"))));
+    ASSERT_EQ(meldungen().size(), 1u);
+    EXPECT_TRUE(meldungen().front().contains(QStringLiteral("Fehlt_X")));
+    const auto texte = f.Picture1->texte();
+    EXPECT_NE(std::find(texte.begin(), texte.end(), QStringLiteral("Passen")), texte.end());
+}
+
+// --- The package download -----------------------------------------------------------------
+
+QByteArray paketUebung(const char* name, const char* beschreibung) {
+    return QByteArray("\"") + name + "\"\n\"Passen\",\"\",\"\",\"\",\"\"\n1,2,3\n\"" + beschreibung +
+           "\"\n\"ganz\"\n0\n";
+}
+
+class DownloadTest : public KatalogFensterTest {
+protected:
+    void SetUp() override {
+        KatalogFensterTest::SetUp();
+        if (HasFatalFailure()) return;
+        QFile ini(QStringLiteral("pitchwerk.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[server]\nuebungen=" + server.basis().toUtf8() + "\n");
+        hauptfenster();
+        meldungen_->gezeigt.clear();
+    }
+    void antwort(const QByteArray& body) const { server.datei(kPfad, body); }
+    static QByteArray index() { return test::ArbeitsordnerTest::liesUnten(QStringLiteral("Liga/Uebungen/alle_uebungen")); }
+
+    const QString kPfad = QStringLiteral("/internetaktualisierungen/uebungenpaket");
+    test::TestServer server;
+};
+
+TEST_F(DownloadTest, NeueUebungenDannNichtsNeuesUndFehlerSchreibenNichts) {
+    katalog({QStringLiteral("Alt_A")}, {QStringLiteral("Alt_A")});
+    antwort("5\n" + paketUebung("Alt_A", "x") + paketUebung("Neu_B", "erst") + paketUebung("Neu_B", "spaeter") +
+            paketUebung("Neu_C", "c") + paketUebung("../x", "nein"));
+    hauptfenster().Command12->click();
+    ASSERT_EQ(server.anfragen().size(), 1u);
+    EXPECT_EQ(server.anfragen().front().pfad, kPfad);
+    EXPECT_EQ(uebungsindex_lesen(), (QStringList{QStringLiteral("Alt_A"), QStringLiteral("Neu_B"), QStringLiteral("Neu_C")}));
+    EXPECT_EQ(uebung_lesen(QStringLiteral("Neu_B")).beschreibung.toText(), QStringLiteral("spaeter"));
+    ASSERT_EQ(meldungen().size(), 2u);
+    EXPECT_EQ(meldungen()[0], QStringLiteral("Die Daten ( 2 Uebungen) wurden erfolgreich heruntergeladen.|Info"));
+    EXPECT_TRUE(meldungen()[1].contains(QStringLiteral("../x")));
+
+    meldungen_->gezeigt.clear();
+    uebungspaket_herunterladen();
+    EXPECT_EQ(meldungen().front(), QStringLiteral("Es standen keine neuen Übungen zur Verfügung.|Info"));
+
+    // A failed request or a body that is no package: index and work file untouched.
+    const QByteArray indexVorher = index();
+    const QByteArray arbeitVorher = liesUnten(QStringLiteral("temp/Uebungenpaket"));
+    struct Fall {
+        const char* was;
+        QByteArray body;
+        const char* verhalten;
+        bool verbindung;
+    };
+    for (const Fall& fall : {Fall{"404", {}, nullptr, true}, Fall{"kurz", "1\n" + paketUebung("Neu_D", "d"), "kurz", true},
+                             Fall{"500", "1\n" + paketUebung("Neu_D", "d"), "500", true},
+                             Fall{"html", "<html>", nullptr, false}}) {
+        meldungen_->gezeigt.clear();
+        QFile::remove(server.wurzelPfad(kPfad));
+        if (!fall.body.isNull()) antwort(fall.body);
+        if (fall.verhalten) server.verhalten(kPfad, QString::fromLatin1(fall.verhalten));
+        uebungspaket_herunterladen();
+        ASSERT_EQ(meldungen().size(), 1u) << fall.was;
+        if (fall.verbindung) {
+            EXPECT_EQ(meldungen().front(), kMeldungKeineVerbindung + QStringLiteral("|Info")) << fall.was;
+        } else {
+            EXPECT_NE(meldungen().front(), kMeldungKeineVerbindung + QStringLiteral("|Info")) << fall.was;
+        }
+        EXPECT_EQ(index(), indexVorher) << fall.was;
+        EXPECT_EQ(liesUnten(QStringLiteral("temp/Uebungenpaket")), arbeitVorher) << fall.was;
+        EXPECT_FALSE(QFile::exists(QStringLiteral("Liga/Uebungen/Neu_D"))) << fall.was;
+        QFile::remove(server.wurzelPfad(kPfad + QStringLiteral(".verhalten")));
+    }
+}
+
+TEST_F(DownloadTest, NichtSchreibbareDateiMeldetUndIndiziertDasGeschriebene) {
+    katalog({}, {});
+    QDir().mkpath(QStringLiteral("Liga/Uebungen/Neu_B/x"));
+    antwort("3\n" + paketUebung("Neu_A", "a") + paketUebung("Neu_B", "b") + paketUebung("Neu_C", "c"));
+    uebungspaket_herunterladen();
+    EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Die Datei „Neu_B“ konnte nicht geschrieben werden.|Info")});
+    EXPECT_EQ(uebungsindex_lesen(), QStringList{QStringLiteral("Neu_A")});
+}
+
+TEST_F(DownloadTest, NurHttpAdressen) {
+    QFile ini(QStringLiteral("pitchwerk.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("[server]\nuebungen=ftp://127.0.0.1:1\n");
+    ini.close();
+    uebungspaket_herunterladen();
+    EXPECT_EQ(meldungen(), std::vector<QString>{kMeldungKeineVerbindung + QStringLiteral("|Info")});
+}
+
+// --- The e-book -------------------------------------------------------------------------------
+
+class EbookTest : public test::PdfDruckTest {
+protected:
+    void SetUp() override {
+        PdfDruckTest::SetUp();
+        if (HasFatalFailure()) return;
+        uebungen_formulare_registrieren();
+        QDir().mkpath(QStringLiteral("Liga/Uebungen"));
+        hauptfenster();
+        meldungen_->gezeigt.clear();
+    }
+};
+
+TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
+    QStringList index;
+    for (int i = 1; i <= 6; ++i) index << QStringLiteral("Passen_%1").arg(i);
+    index << QStringLiteral("Torwart_A");
+    katalog(index, index);
+    writeRecords(uebung_pfad(QStringLiteral("Passen_1")),
+                 uebungDatei(uebung(QString(60, u'x') + u' ' + QString(20, u'y'))));
+    meldungen_->gezeigt.clear();
+    hauptfenster().menue(Hauptereignis::EBook_Click)->trigger();
+    ASSERT_EQ(pdfSeitenzahl(), 6);
+    const QString titel = pdfText(1);
+    EXPECT_TRUE(titel.contains(QStringLiteral("06 Uebungen"))) << titel.toStdString();
+    EXPECT_TRUE(titel.contains(QStringLiteral("Seite 01 - 03")));
+    EXPECT_TRUE(titel.contains(QStringLiteral("01 Uebungen")));
+    EXPECT_TRUE(titel.contains(QStringLiteral("Seite 04 - 05")));
+    EXPECT_TRUE(titel.contains(QStringLiteral("PWK Pitchwerk")));
+    // (pdftotext joins the two blanks after the colon)
+    EXPECT_TRUE(pdfText(2).contains(QStringLiteral("Anzahl der Übungen: 6")));
+    const auto deckblatt = Forms::of<Form96>().Picture5->texte();
+    EXPECT_TRUE(deckblatt.empty());  // cleared after painting
+    const QString s2 = pdfText(3);
+    EXPECT_TRUE(s2.contains(QStringLiteral("Seite 02")));
+    EXPECT_TRUE(s2.contains(QStringLiteral("001")));
+    EXPECT_TRUE(s2.contains(QStringLiteral("005")));
+    EXPECT_TRUE(s2.contains(QString(60, u'x')));
+    EXPECT_TRUE(s2.contains(QString(20, u'y')));
+    EXPECT_FALSE(s2.contains(QString(60, u'x') + QStringLiteral(" y")));
+    const QString s3 = pdfText(4);
+    EXPECT_TRUE(s3.contains(QStringLiteral("Seite 03")));
+    EXPECT_TRUE(s3.contains(QStringLiteral("006")));
+    EXPECT_FALSE(s3.contains(QStringLiteral("007")));
+    const QString s5 = pdfText(6);
+    EXPECT_TRUE(s5.contains(QStringLiteral("Seite 05")));
+    EXPECT_TRUE(s5.contains(QStringLiteral("007")));
+    EXPECT_TRUE(Forms::isLoaded<Form96>());
+}
+
+TEST_F(EbookTest, KaputterIndexMeldetUndDrucktNichts) {
+    writeBytes(unten(QStringLiteral("Liga/Uebungen/alle_uebungen")), "3\r\n\"a\"\r\n");
+    meldungen_->gezeigt.clear();
+    hauptfenster().menue(Hauptereignis::EBook_Click)->trigger();
+    EXPECT_TRUE(pdfs().empty());
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_EQ(meldungen_->gezeigt.front().titel, QStringLiteral("Info"));
+}
+
+}  // namespace
+}  // namespace pwk
