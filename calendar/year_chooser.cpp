@@ -4,24 +4,13 @@
 #include "core/gemeinsame_dateien.h"
 #include "core/paths.h"
 #include "core/record.h"
+#include "core/saisonwerte.h"
 #include "platform/fehlergrenze.h"
 
 #include <cmath>
 #include <stdexcept>
 
 namespace pwk {
-
-std::optional<int> kalenderjahr_lesen() {
-    const std::optional<Item> wert = dateien::wert_wenn_lesbar(kKalenderjahrDatei);
-    if (!wert) return std::nullopt;
-    try {
-        return wert->toInt();
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
-}
-
-void kalenderjahr_schreiben(int jahr) { writeRecords(pfad(kKalenderjahrDatei), RecordWriter().number(jahr)); }
 
 Form59::Form59() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Jahreskalender"));

@@ -11,10 +11,6 @@ namespace pwk {
 
 inline const QString kKalenderjahrDatei = QStringLiteral("/temp/kalenderjahr");
 
-// The year of /temp/kalenderjahr; nothing when the file is missing or holds no number.
-std::optional<int> kalenderjahr_lesen();
-void kalenderjahr_schreiben(int jahr);
-
 class Form59 : public Form {
     Q_OBJECT
 public:

@@ -366,6 +366,10 @@ std::optional<int> kalenderjahr_lesen() {
     }
 }
 
+void kalenderjahr_schreiben(int jahr) {
+    writeRecords(pfad(QStringLiteral("/temp/kalenderjahr")), RecordWriter().number(jahr));
+}
+
 const Saisontag* Saisontabelle::tag(const Date& d) const {
     if (tage.empty()) return nullptr;
     const int i = d.serial() - tage.front().datum.serial();

@@ -152,6 +152,7 @@ std::optional<int> alter_in_jahren(const Item& geburtstag, const Date& heute);
 int saisonjahr_begrenzen(int jahr, const Date& heute);
 // /temp/kalenderjahr as a number; none when missing, damaged or not a number.
 std::optional<int> kalenderjahr_lesen();
+void kalenderjahr_schreiben(int jahr);
 
 inline constexpr int kSaisontage = 500;
 

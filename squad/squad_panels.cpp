@@ -785,7 +785,7 @@ void jahresansicht() {
 
 void jahr_schritt(int schritt) {
     const int jahr = kalenderjahr_lesen().value_or(pwk::heute().year());
-    writeRecords(pfad(QStringLiteral("/temp/kalenderjahr")), RecordWriter().number(jahr + schritt));
+    kalenderjahr_schreiben(jahr + schritt);
 }
 
 }  // namespace

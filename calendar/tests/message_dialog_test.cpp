@@ -3,6 +3,7 @@
 
 #include "calendar/message_dialog.h"
 #include "calendar/year_chooser.h"
+#include "core/saisonwerte.h"
 #include "core/nachrichten.h"
 #include "platform/controls.h"
 #include "platform/form.h"
