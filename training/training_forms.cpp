@@ -3,6 +3,7 @@
 #include "exercises/exercises_forms.h"
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
+#include "training/assignment_dialog.h"
 #include "training/attendance_capture.h"
 #include "training/deployment_grid.h"
 #include "training/exercise_filter.h"
@@ -22,10 +23,12 @@ void training_formulare_registrieren() {
     Forms::registerForm<Form3>();
     Forms::registerForm<Form63>();
     Forms::registerForm<Form85>();
+    Forms::registerForm<Form87>();
     Forms::registerForm<Form97>();
     hauptfenster_ereignis_setzen(Hauptereignis::Erfassung_Click, [] { oeffnen<Form3>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::neuesTraining_Click, [] { oeffnen<Form16>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplanung_Tage_Click, [] { oeffnen<Form85>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheit_eintragen_Click, [] { oeffnen<Form87>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Einsatzplanung_Click, [] { oeffnen<Form97>(); });
     trainingsstatistik_registrieren();
 }
