@@ -13,6 +13,7 @@
 #include "training/unit_composer.h"
 #include "training/unit_save_dialog.h"
 #include "training/unit_slots.h"
+#include "training/weekly_plan_editor.h"
 
 namespace pwk {
 
@@ -24,11 +25,13 @@ void training_formulare_registrieren() {
     Forms::registerForm<Form63>();
     Forms::registerForm<Form85>();
     Forms::registerForm<Form87>();
+    Forms::registerForm<Form86>();
     Forms::registerForm<Form97>();
     hauptfenster_ereignis_setzen(Hauptereignis::Erfassung_Click, [] { oeffnen<Form3>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::neuesTraining_Click, [] { oeffnen<Form16>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplanung_Tage_Click, [] { oeffnen<Form85>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheit_eintragen_Click, [] { oeffnen<Form87>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplan_starten_Click, [] { oeffnen<Form86>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Einsatzplanung_Click, [] { oeffnen<Form97>(); });
     trainingsstatistik_registrieren();
 }
