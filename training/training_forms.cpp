@@ -8,6 +8,7 @@
 #include "training/deployment_grid.h"
 #include "training/exercise_filter.h"
 #include "training/exercise_overview.h"
+#include "training/plan_system.h"
 #include "training/training_days_planner.h"
 #include "training/training_statistics.h"
 #include "training/unit_composer.h"
@@ -26,12 +27,14 @@ void training_formulare_registrieren() {
     Forms::registerForm<Form85>();
     Forms::registerForm<Form87>();
     Forms::registerForm<Form86>();
+    Forms::registerForm<Form94>();
     Forms::registerForm<Form97>();
     hauptfenster_ereignis_setzen(Hauptereignis::Erfassung_Click, [] { oeffnen<Form3>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::neuesTraining_Click, [] { oeffnen<Form16>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplanung_Tage_Click, [] { oeffnen<Form85>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheit_eintragen_Click, [] { oeffnen<Form87>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplan_starten_Click, [] { oeffnen<Form86>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplan_Click, [] { oeffnen<Form94>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Einsatzplanung_Click, [] { oeffnen<Form97>(); });
     trainingsstatistik_registrieren();
 }

@@ -4,6 +4,9 @@
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 namespace pwk {
 
 void etikett_farben(QWidget* etikett, const QColor& hinten, const QColor& vorn) {
@@ -12,6 +15,14 @@ void etikett_farben(QWidget* etikett, const QColor& hinten, const QColor& vorn) 
     p.setColor(QPalette::WindowText, vorn);
     etikett->setPalette(p);
     etikett->setAutoFillBackground(true);
+}
+
+void textfeld_farben(TextBox* t, const QColor& hinten, const QColor& vorn) {
+    QWidget* feld = t->einzeilig() ? static_cast<QWidget*>(t->einzeilig()) : t->mehrzeiligesFeld();
+    QPalette p = feld->palette();
+    p.setColor(QPalette::Base, hinten);
+    p.setColor(QPalette::Text, vorn);
+    feld->setPalette(p);
 }
 
 void kategorie_etikett(Label* etikett, const QString& kategorie) {

@@ -13,6 +13,7 @@
 #include "training/exercise_overview.h"
 #include "training/unit_save_dialog.h"
 #include "training/unit_slots.h"
+#include "training/uebungszeilen.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,15 +27,6 @@ const QString kBeschreibung = QStringLiteral("[Beschreibung]");
 
 const QColor kGrau240 = RGB(240, 240, 240);
 const QColor kGrau250 = RGB(250, 250, 250);
-
-// Background and text colour of a text box.
-void farben(TextBox* t, const QColor& hinten, const QColor& vorn) {
-    QWidget* feld = t->einzeilig() ? static_cast<QWidget*>(t->einzeilig()) : t->mehrzeiligesFeld();
-    QPalette p = feld->palette();
-    p.setColor(QPalette::Base, hinten);
-    p.setColor(QPalette::Text, vorn);
-    feld->setPalette(p);
-}
 
 void schrift(TextBox* t, bool fett) { t->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, fett)); }
 
@@ -170,7 +162,7 @@ void Form16::Load() {
         setzeLageTwips(Text2(k), 0.465 * f.width(), r, 0.25 * f.width(), 0.15 * p);
         setzeLageTwips(Text3(k), 0.465 * f.width(), r + 0.16 * p, 0.25 * f.width(), 0.78 * p);
         Picture4(k)->setzeLage(0.725 * f.width(), r, 0.24 * f.width(), 0.95 * p);
-        farben(Text2(k), kBlau, kWeiss);
+        textfeld_farben(Text2(k), kBlau, kWeiss);
         Text2(k)->setText(kLeererPlatz);
         Text3(k)->setText(kBeschreibung);
     }
@@ -237,9 +229,9 @@ void Form16::Picture1_Click(int k) {
     schrift(Text2(k), true);
     Text2(k)->setText(haupt);
     if (haupt == u"Aufwaermen" || haupt == u"Spiel") {
-        farben(Text2(k), RGB(210, 210, 255), kSchwarz);
+        textfeld_farben(Text2(k), RGB(210, 210, 255), kSchwarz);
     } else {
-        farben(Text2(k), kBlau, kWeiss);
+        textfeld_farben(Text2(k), kBlau, kWeiss);
     }
     schrift(Text3(k), false);
     Text3(k)->setText(u.beschreibung.toText());
