@@ -4,7 +4,7 @@
 #include "core/fehler.h"
 #include "core/paths.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace pwk {
@@ -38,26 +38,55 @@ void uebung_zaehlen(Zusammenstellung& z, const QString& name, const UebungsKopf&
     for (const QString& kat : k.kategorien) wert_zaehlen(z.kategorien, kat, o.auslassen);
 }
 
-OrdnerNamen::OrdnerNamen(const QString& literal) {
+namespace {
+
+QString ordner_oder_leer(const QString& literal) {
     try {
-        const QString ordner = pfad(literal);
-        if (!ordnerExistiert(ordner)) return;
-        const QStringList namen = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        namen_ = QSet<QString>(namen.begin(), namen.end());
+        const QString o = pfad(literal);
+        return ordnerExistiert(o) ? o : QString();
     } catch (const PathError&) {
+        return {};
     }
 }
 
-UebungsLeser::UebungsLeser(Namensregel regel) : regel_(regel) {
-    if (regel == Namensregel::Genau) {
-        namen_.emplace(QStringLiteral("\\liga\\uebungen"));
-        einheiten_.emplace(QStringLiteral("\\liga\\trainingseinheiten"));
+bool genau_vorhanden(const QString& ordner, const QString& name) {
+    return !ordner.isEmpty() && nameIstSicher(name) && QFileInfo(ordner + u'/' + name).isFile();
+}
+
+}  // namespace
+
+UebungsLeser::UebungsLeser(Namensregel regel)
+    : regel_(regel),
+      uebungen_(ordner_oder_leer(QStringLiteral("\\liga\\uebungen"))),
+      einheiten_(ordner_oder_leer(QStringLiteral("\\liga\\trainingseinheiten"))) {}
+
+namespace {
+
+// Reads the file of the name in the resolved folder; under the path rule a name in another
+// letter case is looked up as paths go.
+template <typename T, typename Lesen, typename Pfad>
+std::optional<T> lesen(Namensregel regel, const QString& ordner, const QString& name, Lesen lesen_aus, Pfad pfad_von) {
+    if (!nameIstSicher(name)) return std::nullopt;
+    try {
+        if (genau_vorhanden(ordner, name)) {
+            RecordReader r = readRecords(ordner + u'/' + name);
+            return lesen_aus(r);
+        }
+        if (regel == Namensregel::Genau) return std::nullopt;
+        const QString datei = pfad_von(name);
+        if (!dateiExistiert(datei)) return std::nullopt;
+        RecordReader r = readRecords(datei);
+        return lesen_aus(r);
+    } catch (const PwkFehler&) {
+        return std::nullopt;
     }
 }
+
+}  // namespace
 
 bool UebungsLeser::einheit_vorhanden(const QString& name) const {
+    if (regel_ == Namensregel::Genau) return genau_vorhanden(einheiten_, name);
     if (!nameIstSicher(name)) return false;
-    if (einheiten_) return einheiten_->enthaelt(name);
     try {
         return dateiExistiert(einheit_pfad(name));
     } catch (const PathError&) {
@@ -66,8 +95,8 @@ bool UebungsLeser::einheit_vorhanden(const QString& name) const {
 }
 
 bool UebungsLeser::vorhanden(const QString& name) const {
+    if (regel_ == Namensregel::Genau) return genau_vorhanden(uebungen_, name);
     if (!nameIstSicher(name)) return false;
-    if (namen_) return namen_->enthaelt(name);
     try {
         return dateiExistiert(uebung_pfad(name));
     } catch (const PathError&) {
@@ -76,17 +105,16 @@ bool UebungsLeser::vorhanden(const QString& name) const {
 }
 
 std::optional<UebungsKopf> UebungsLeser::kopf(const QString& name) const {
-    if (namen_ && !namen_->enthaelt(name)) return std::nullopt;
+    if (regel_ == Namensregel::Genau && !genau_vorhanden(uebungen_, name)) return std::nullopt;
     return ordner_.kopf(name);
 }
 
 std::optional<Uebung> UebungsLeser::uebung(const QString& name) const {
-    if (!vorhanden(name)) return std::nullopt;
-    try {
-        return uebung_lesen(name);
-    } catch (const PwkFehler&) {
-        return std::nullopt;
-    }
+    return lesen<Uebung>(regel_, uebungen_, name, [](RecordReader& r) { return uebungLesen(r); }, uebung_pfad);
+}
+
+std::optional<Einheit> UebungsLeser::einheit(const QString& name) const {
+    return lesen<Einheit>(regel_, einheiten_, name, [](RecordReader& r) { return einheitLesen(r); }, einheit_pfad);
 }
 
 Zusammenstellung zusammenstellung_berechnen(const std::array<QString, 5>& plaetze, const UebungsLeser& leser,
@@ -106,14 +134,10 @@ Zusammenstellung zusammenstellung_berechnen(const std::array<QString, 5>& plaetz
 
 std::optional<Zusammenstellung> einheit_zusammenstellung(const QString& einheit, const UebungsLeser& leser,
                                                          const ZaehlOptionen& o) {
-    if (!leser.einheit_vorhanden(einheit)) return std::nullopt;
+    const std::optional<Einheit> e = leser.einheit(einheit);
+    if (!e) return std::nullopt;
     std::array<QString, 5> plaetze;
-    try {
-        const Einheit e = einheit_lesen(einheit);
-        for (std::size_t k = 0; k < 5; ++k) plaetze[k] = e.uebungen[k].toText();
-    } catch (const PwkFehler&) {
-        return std::nullopt;
-    }
+    for (std::size_t k = 0; k < 5; ++k) plaetze[k] = e->uebungen[k].toText();
     return zusammenstellung_berechnen(plaetze, leser, o);
 }
 

@@ -6,7 +6,6 @@
 
 #include "core/uebung.h"
 
-#include <QSet>
 #include <QString>
 #include <array>
 #include <optional>
@@ -54,23 +53,15 @@ void nach_anzahl_ordnen(Zaehlliste& liste);
 // Adds one exercise (its name decides the main category) to the tally.
 void uebung_zaehlen(Zusammenstellung& z, const QString& name, const UebungsKopf& kopf, const ZaehlOptionen& o);
 
-// The names of one folder below the working folder, listed once, for exact name tests.
-class OrdnerNamen {
-public:
-    explicit OrdnerNamen(const QString& literal);
-    bool enthaelt(const QString& name) const { return namen_.contains(name); }
-
-private:
-    QSet<QString> namen_;
-};
-
-// Reads the exercises a tally looks at: the folder is resolved (and, for the exact rule,
-// listed) once. A missing, damaged or unsafe exercise gives nothing.
+// Reads the exercises a tally looks at: the folders are resolved once. The exact rule asks the
+// file system for the name as written, in the resolved folder (names are compared with their
+// letter case there). A missing, damaged or unsafe exercise gives nothing.
 class UebungsLeser {
 public:
     explicit UebungsLeser(Namensregel regel);
     std::optional<UebungsKopf> kopf(const QString& name) const;
     std::optional<Uebung> uebung(const QString& name) const;
+    std::optional<Einheit> einheit(const QString& name) const;
     bool vorhanden(const QString& name) const;
     // Whether a training unit of that name is there, by the same rule.
     bool einheit_vorhanden(const QString& name) const;
@@ -78,8 +69,8 @@ public:
 private:
     Namensregel regel_;
     Uebungsordner ordner_;
-    std::optional<OrdnerNamen> namen_;
-    std::optional<OrdnerNamen> einheiten_;
+    QString uebungen_;  // the resolved folders
+    QString einheiten_;
 };
 
 // Tallies the named exercises in order; "[Name der Übung]" and exercises without a readable

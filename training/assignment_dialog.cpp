@@ -341,14 +341,10 @@ void Form87::Combo1_Click() {
     Picture2->setVisible(false);
     const UebungsLeser leser(Namensregel::Genau);
     const QString name = Combo1->text();
-    if (!leser.einheit_vorhanden(name)) return;
+    const std::optional<Einheit> e = leser.einheit(name);
+    if (!e) return;
     std::array<QString, 5> uebungen;
-    try {
-        const Einheit e = einheit_lesen(name);
-        for (std::size_t k = 0; k < 5; ++k) uebungen[k] = e.uebungen[k].toText();
-    } catch (const FileError&) {
-        return;
-    }
+    for (std::size_t k = 0; k < 5; ++k) uebungen[k] = e->uebungen[k].toText();
     std::array<UebungsZeile, 5> zeilen{};
     for (int k = 1; k <= 5; ++k) zeilen[static_cast<std::size_t>(k - 1)] = {Picture1(k), Label1(k), Label5(k - 1)};
     uebungszeilen_zeigen(zeilen, uebungen, QStringLiteral("Trainingsplanung_eintragen"), FehlendeUebung::Verbergen,

@@ -78,15 +78,6 @@ void panel_zeichnen(PictureBox& b, const Uebung& u, bool& dunkel) {
     }
 }
 
-std::optional<Uebung> uebung_wenn_lesbar(const QString& name) {
-    if (name.isEmpty()) return std::nullopt;
-    try {
-        return uebung_lesen(name);
-    } catch (const PwkFehler&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 Form94::Form94() : Form(QString::fromLatin1(kName)) {
@@ -277,7 +268,7 @@ void Form94::TabStrip2_Click() {
 }
 
 void Form94::List1_Click() {
-    const std::optional<Uebung> u = uebung_wenn_lesbar(List1->text());
+    const std::optional<Uebung> u = UebungsLeser(Namensregel::WiePfade).uebung(List1->text());
     for (int i = 0; i < 5; ++i) {
         const QString wert = u ? u->kategorie(i) : QString();
         if (wert == kOhneKategorie) {
@@ -305,7 +296,7 @@ void Form94::Picture7_Click() {
     }
 }
 
-void Form94::zelle_zeichnen(int s) {
+void Form94::zelle_zeichnen(int s, const UebungsLeser& leser) {
     const int c = (s - 1) % kSpalten;
     const int r = (s - 1) / kSpalten;
     Label* l = slotLabel[static_cast<std::size_t>(c)](r);
@@ -320,7 +311,7 @@ void Form94::zelle_zeichnen(int s) {
     } else {
         etikett_farben(l, farbe(f.farbe), farbe(f.textfarbe));
     }
-    if (const std::optional<Uebung> u = uebung_wenn_lesbar(name)) {
+    if (const std::optional<Uebung> u = leser.uebung(name)) {
         uebung_darstellen(QStringLiteral("Trainingsplan-System-Uebersicht %1").arg(s), *u, 0);
     } else if (!name.isEmpty()) {
         b->clear();  // an exercise whose file is gone: its name's category and an empty pitch
@@ -347,7 +338,7 @@ void Form94::planuebersicht_zeichnen(int n, const QString& schluessel) {
         if (k >= 1 && k <= kSpalten && s >= 1 && s <= kEinheiten * kSpalten) {
             Item& platz = p.uebungen[static_cast<std::size_t>(s)];
             platz = Item::text(p.uebung(s) == gewaehlt ? QString() : gewaehlt);
-            zelle_zeichnen(s);
+            zelle_zeichnen(s, UebungsLeser(Namensregel::WiePfade));
         }
     }
     if (schluessel == u"TE") p.anzahl = std::clamp(p.anzahl.value_or(0) + n, 1, kEinheiten);
@@ -364,6 +355,7 @@ void Form94::plan_te_zeichnen(int d) {
     const int u = *p.einheit;
     Text12->setText(QStringLiteral("Einheit ") + strForm(u) + u'/' + strForm(anzahl));
     bool dunkel = true;
+    const UebungsLeser leser(Namensregel::WiePfade);
     for (int k = 1; k <= kSpalten; ++k) {
         const int s = TPlanDaten::platz(u, k);
         const QString name = s <= kTplanPlaetze ? p.uebung(s) : QString();
@@ -389,7 +381,7 @@ void Form94::plan_te_zeichnen(int d) {
         const Farbpaar f = kategorie_name(kategorie);
         kat->setText(kategorie);
         textfeld_farben(kat, farbe(f.farbe), farbe(f.textfarbe));
-        const std::optional<Uebung> ue = uebung_wenn_lesbar(name);
+        const std::optional<Uebung> ue = leser.uebung(name);
         if (!ue) {
             // An exercise whose file is gone: its name and an empty pitch.
             bild->clear();
@@ -403,7 +395,8 @@ void Form94::plan_te_zeichnen(int d) {
 }
 
 void Form94::planuebersicht_werte_zeichnen() {
-    for (int s = 1; s <= kEinheiten * kSpalten; ++s) zelle_zeichnen(s);
+    const UebungsLeser leser(Namensregel::WiePfade);
+    for (int s = 1; s <= kEinheiten * kSpalten; ++s) zelle_zeichnen(s, leser);
     const TPlanDaten& p = tplan_daten();
     const TPlanStatistik st = tplan_statistik(p);
 

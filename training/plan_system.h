@@ -14,6 +14,8 @@
 
 namespace pwk {
 
+class UebungsLeser;
+
 class Form94 : public Form {
     Q_OBJECT
 public:
@@ -68,7 +70,7 @@ protected:
     void Load() override;
 
 private:
-    void zelle_zeichnen(int s);
+    void zelle_zeichnen(int s, const UebungsLeser& leser);
     void zeilen_zeigen();
 };
 

@@ -341,14 +341,10 @@ void Form86::List1_Click() {
         return;
     }
     const UebungsLeser leser(Namensregel::Genau);
-    if (!leser.einheit_vorhanden(name)) return;
+    const std::optional<Einheit> e = leser.einheit(name);
+    if (!e) return;
     std::array<QString, 5> uebungen;
-    try {
-        const Einheit e = einheit_lesen(name);
-        for (std::size_t k = 0; k < 5; ++k) uebungen[k] = e.uebungen[k].toText();
-    } catch (const FileError&) {
-        return;
-    }
+    for (std::size_t k = 0; k < 5; ++k) uebungen[k] = e->uebungen[k].toText();
     std::array<UebungsZeile, 5> zeilen{};
     for (int k = 0; k < 5; ++k) zeilen[static_cast<std::size_t>(k)] = {Picture1(k), Label1(k), Label7(k)};
     const Zusammenstellung z =
