@@ -8,6 +8,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/tests/zeichen_testumgebung.h"
+#include "training/tests/planung_testdaten.h"
 #include "training/assignment_dialog.h"
 #include "training/training_forms.h"
 
@@ -40,20 +41,6 @@ protected:
         schreibeUnten(QStringLiteral("liga/trainingsplanung/trainingsplanung_verplant.txt"), QByteArray("0\r\n"));
         trainingsdaten_laden();
     }
-    static void uebung(const QString& name, std::array<QString, 5> kat, int i = 1, int u = 1, int s = 1) {
-        Uebung e;
-        for (std::size_t j = 0; j < 5; ++j) e.kategorien[j] = Item::text(kat[j]);
-        e.bewertungen = {Item::number(i), Item::number(u), Item::number(s)};
-        e.beschreibung = Item::text(QStringLiteral("Beschreibung ") + name);
-        e.feldart = Item::text(QStringLiteral("ganz"));
-        writeRecords(unten(QStringLiteral("liga/uebungen/") + name), uebungDatei(e));
-    }
-    static void einheit(const QString& name, std::array<QString, 5> u) {
-        Einheit e;
-        e.kategorie = Item::text(QStringLiteral("Technik"));
-        for (std::size_t j = 0; j < 5; ++j) e.uebungen[j] = Item::text(u[j]);
-        writeRecords(unten(QStringLiteral("liga/trainingseinheiten/") + name), einheitDatei(e));
-    }
     static void einheiten_liste(const QStringList& namen) { namensliste_schreiben(einheitenindex_pfad(), namen); }
     // A weekly plan of the given units in week 1 (and, past 7, the following weeks), saved and listed.
     static void plan(const QString& name, const QStringList& einheiten, const QString& farbe) {
@@ -82,13 +69,13 @@ protected:
 };
 
 TEST_F(EintragDialogTest, UnitsInCharacterCodeOrderFirstOneShown) {
-    uebung(QStringLiteral("Spiel_ABCDEFGH_3_2_1"), {k, k, k, k, k});
-    uebung(QStringLiteral("Technik_ABCDEFGH_3_2_1"), {k, k, k, k, k});
-    uebung(QStringLiteral("_ABCDEFGH_3_2_1"), {k, k, k, k, k});
-    uebung(QStringLiteral("technik_klein"), {k, k, k, k, k});
-    einheit(QStringLiteral("A_Y"), {"Spiel_ABCDEFGH_3_2_1", "Technik_ABCDEFGH_3_2_1", kLeererPlatz,
+    test::uebung_anlegen(QStringLiteral("Spiel_ABCDEFGH_3_2_1"), {k, k, k, k, k}, 1, 1, 1);
+    test::uebung_anlegen(QStringLiteral("Technik_ABCDEFGH_3_2_1"), {k, k, k, k, k}, 1, 1, 1);
+    test::uebung_anlegen(QStringLiteral("_ABCDEFGH_3_2_1"), {k, k, k, k, k}, 1, 1, 1);
+    test::uebung_anlegen(QStringLiteral("technik_klein"), {k, k, k, k, k}, 1, 1, 1);
+    test::einheit_anlegen(QStringLiteral("A_Y"), {"Spiel_ABCDEFGH_3_2_1", "Technik_ABCDEFGH_3_2_1", kLeererPlatz,
                                     "_ABCDEFGH_3_2_1", "Technik_klein"});
-    einheit(QStringLiteral("a_Z"), {"Technik_ABCDEFGH_3_2_1", k, k, k, k});
+    test::einheit_anlegen(QStringLiteral("a_Z"), {"Technik_ABCDEFGH_3_2_1", k, k, k, k});
     einheiten_liste({"b_X", "A_Y", "a_Z"});
 
     Form87& f = oeffnen<Form87>();
@@ -106,7 +93,7 @@ TEST_F(EintragDialogTest, UnitsInCharacterCodeOrderFirstOneShown) {
     EXPECT_EQ(f.Label1(2)->text(), QStringLiteral("Technik"));
     EXPECT_EQ(f.Label1(2)->palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_EQ(f.Label1(4)->text(), QStringLiteral("_ABCDEFGH_3_2_1"));
-    EXPECT_EQ(f.Label5(1)->text(), QStringLiteral("Beschreibung Technik_ABCDEFGH_3_2_1"));
+    EXPECT_EQ(f.Label5(1)->text(), QStringLiteral("Text Technik_ABCDEFGH_3_2_1"));
     EXPECT_FALSE(f.Picture1(2)->anzeigeliste().empty());
 
     // A unit file only under another letter case counts as missing: the rows stay.
@@ -117,7 +104,7 @@ TEST_F(EintragDialogTest, UnitsInCharacterCodeOrderFirstOneShown) {
 
 TEST_F(EintragDialogTest, GridPressesEnterAndClearDays) {
     einheiten_liste({"Technik_E"});
-    einheit(QStringLiteral("Technik_E"), {k, k, k, k, k});
+    test::einheit_anlegen(QStringLiteral("Technik_E"), {k, k, k, k, k});
     Form87& f = oeffnen<Form87>();
     std::vector<QString> t = f.Picture1(0)->texte();
     // The day equal to the start date is not shown; 21 rows from the 2nd.
@@ -189,11 +176,12 @@ TEST_F(EintragDialogTest, PlanPressSpreadsThePlanWithMarkersAndPlaces) {
 }
 
 TEST_F(EintragDialogTest, PlanPreviewRowsAndTallies) {
-    uebung(QStringLiteral("Technik_1"), {"A", k, k, k, k}, 2, 3, 4);
-    uebung(QStringLiteral("Technik_2"), {"B", "B", k, k, k}, 2, 3, 4);
-    uebung(QStringLiteral("Technik_3"), {"C", "C", "D", k, k}, 2, 3, 4);
-    uebung(QStringLiteral("Technik_4"), {"A", "Ein sehr langer Wert mit 25", k, k, k}, 2, 3, 4);
-    einheit(QStringLiteral("Technik_E"), {"Technik_1", "Technik_2", "Technik_3", "Technik_4", kLeererPlatz});
+    test::uebung_anlegen(QStringLiteral("Technik_1"), {"A", k, k, k, k}, 2, 3, 4);
+    test::uebung_anlegen(QStringLiteral("Technik_2"), {"B", "B", k, k, k}, 2, 3, 4);
+    test::uebung_anlegen(QStringLiteral("Technik_3"), {"C", "C", "D", k, k}, 2, 3, 4);
+    test::uebung_anlegen(QStringLiteral("Technik_4"), {"A", "Ein sehr langer Wert mit 25", k, k, k}, 2, 3, 4);
+    test::einheit_anlegen(QStringLiteral("Technik_E"),
+                          {"Technik_1", "Technik_2", "Technik_3", "Technik_4", kLeererPlatz});
     einheiten_liste({"Technik_E"});
     wochenplan_zuruecksetzen();
     Wochenplan& p = wochenplan_daten();

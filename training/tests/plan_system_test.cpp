@@ -5,6 +5,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/tests/zeichen_testumgebung.h"
+#include "training/tests/planung_testdaten.h"
 #include "training/plan_system.h"
 #include "training/training_forms.h"
 
@@ -29,23 +30,15 @@ protected:
         for (const char* o : {"liga/trainingsplanung", "liga/uebungen"}) {
             ASSERT_TRUE(QDir::current().mkpath(QString::fromLatin1(o)));
         }
-        uebung(QStringLiteral("Sprint_AAAAAAAA_4_5_6"), {"Tempo", k, k, k, k}, 4);
-        uebung(QStringLiteral("Spiel_BBBBBBBB_9_9_9"), {"Tempo", "Spass", k, k, k}, 9);
-        uebung(QStringLiteral("Technik_CCCCCCCC_2_2_2"), {k, k, k, k, k}, 2);
+        test::uebung_anlegen(QStringLiteral("Sprint_AAAAAAAA_4_5_6"), {"Tempo", k, k, k, k}, 4, 4, 4);
+        test::uebung_anlegen(QStringLiteral("Spiel_BBBBBBBB_9_9_9"), {"Tempo", "Spass", k, k, k}, 9, 9, 9);
+        test::uebung_anlegen(QStringLiteral("Technik_CCCCCCCC_2_2_2"), {k, k, k, k, k}, 2, 2, 2);
         namensliste_schreiben(uebungsindex_pfad(),
                               {"Technik_CCCCCCCC_2_2_2", "Sprint_AAAAAAAA_4_5_6", "Spiel_BBBBBBBB_9_9_9"});
     }
     void TearDown() override {
         HauptfensterOrdnerTest::TearDown();
         tplan_zuruecksetzen();
-    }
-    static void uebung(const QString& name, std::array<QString, 5> kat, int wert) {
-        Uebung e;
-        for (std::size_t j = 0; j < 5; ++j) e.kategorien[j] = Item::text(kat[j]);
-        e.bewertungen = {Item::number(wert), Item::number(wert), Item::number(wert)};
-        e.beschreibung = Item::text(QStringLiteral("Text ") + name);
-        e.feldart = Item::text(QStringLiteral("viertel"));
-        writeRecords(unten(QStringLiteral("liga/uebungen/") + name), uebungDatei(e));
     }
     static void waehlen(Form94& f, const QString& name) {
         f.TabStrip2->setSelectedIndex(1);

@@ -6,6 +6,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/tests/zeichen_testumgebung.h"
+#include "training/tests/planung_testdaten.h"
 #include "training/training_forms.h"
 #include "training/weekly_plan_editor.h"
 
@@ -30,26 +31,16 @@ protected:
             ASSERT_TRUE(QDir::current().mkpath(QString::fromLatin1(o)));
         }
         schreibeUnten(QStringLiteral("liga/trainingsplanung/training_plan.txt"), QByteArray("0\r\n"));
-        for (int i = 1; i <= 5; ++i) uebung(QStringLiteral("Technik_%1").arg(i), {"Flachpass", k, k, k, k}, 10);
-        uebung(QStringLiteral("Spiel_1"), {"Flachpass", "Abschluss", "Abschluss", k, k}, 2);
-        einheit(QStringLiteral("Technik_A"), {"Technik_1", "Technik_2", "Technik_3", "Technik_4", "Technik_5"});
-        einheit(QStringLiteral("Spiel_B"), {"Spiel_1", kLeererPlatz, "Fehlt_1", kLeererPlatz, kLeererPlatz});
+        for (int i = 1; i <= 5; ++i) {
+            test::uebung_anlegen(QStringLiteral("Technik_%1").arg(i), {"Flachpass", k, k, k, k}, 10, 10, 10);
+        }
+        test::uebung_anlegen(QStringLiteral("Spiel_1"), {"Flachpass", "Abschluss", "Abschluss", k, k}, 2, 2, 2);
+        test::einheit_anlegen(QStringLiteral("Technik_A"),
+                              {"Technik_1", "Technik_2", "Technik_3", "Technik_4", "Technik_5"});
+        test::einheit_anlegen(QStringLiteral("Spiel_B"),
+                              {"Spiel_1", kLeererPlatz, "Fehlt_1", kLeererPlatz, kLeererPlatz});
         namensliste_schreiben(einheitenindex_pfad(), {"Technik_A", "Spiel_B", "Flanken_C"});
         wochenplan_zuruecksetzen();
-    }
-    static void uebung(const QString& name, std::array<QString, 5> kat, int wert) {
-        Uebung e;
-        for (std::size_t j = 0; j < 5; ++j) e.kategorien[j] = Item::text(kat[j]);
-        e.bewertungen = {Item::number(wert), Item::number(wert), Item::number(wert)};
-        e.beschreibung = Item::text(QStringLiteral("Text ") + name);
-        e.feldart = Item::text(QStringLiteral("halb"));
-        writeRecords(unten(QStringLiteral("liga/uebungen/") + name), uebungDatei(e));
-    }
-    static void einheit(const QString& name, std::array<QString, 5> u) {
-        Einheit e;
-        e.kategorie = Item::text(QStringLiteral("Technik"));
-        for (std::size_t j = 0; j < 5; ++j) e.uebungen[j] = Item::text(u[j]);
-        writeRecords(unten(QStringLiteral("liga/trainingseinheiten/") + name), einheitDatei(e));
     }
     static int anzahl(const std::vector<QString>& t, const QString& s) {
         return static_cast<int>(std::count(t.begin(), t.end(), s));
