@@ -253,7 +253,11 @@ void Form94::TabStrip1_Click() {
         w->setVisible(speichern);
     }
     if (einheit) plan_te_zeichnen(0);
-    if (statistik) plan_tab_wechseln();
+    if (statistik) {
+        plan_tab_wechseln();
+        // A hidden picture takes its size when it is first shown: draw the statistics at it.
+        planuebersicht_werte_zeichnen();
+    }
 }
 
 void Form94::TabStrip2_Click() {
@@ -294,6 +298,7 @@ void Form94::Picture7_Click() {
         Text11(k)->setVisible(diagramm);
         Picture8(k)->setVisible(!diagramm);
     }
+    if (!diagramm) plan_te_zeichnen(0);  // the panels draw at the size they are shown at
 }
 
 void Form94::zelle_zeichnen(int s, const UebungsLeser& leser) {
@@ -395,6 +400,7 @@ void Form94::plan_te_zeichnen(int d) {
 }
 
 void Form94::planuebersicht_werte_zeichnen() {
+    zeilen_zeigen();  // before drawing: a hidden picture takes its size when it is shown
     const UebungsLeser leser(Namensregel::WiePfade);
     for (int s = 1; s <= kEinheiten * kSpalten; ++s) zelle_zeichnen(s, leser);
     const TPlanDaten& p = tplan_daten();
