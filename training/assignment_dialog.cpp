@@ -347,8 +347,7 @@ void Form87::Combo1_Click() {
     for (std::size_t k = 0; k < 5; ++k) uebungen[k] = e->uebungen[k].toText();
     std::array<UebungsZeile, 5> zeilen{};
     for (int k = 1; k <= 5; ++k) zeilen[static_cast<std::size_t>(k - 1)] = {Picture1(k), Label1(k), Label5(k - 1)};
-    uebungszeilen_zeigen(zeilen, uebungen, QStringLiteral("Trainingsplanung_eintragen"), FehlendeUebung::Verbergen,
-                         leser);
+    uebungszeilen_zeigen(zeilen, uebungen, QStringLiteral("Trainingsplanung_eintragen"), leser);
 }
 
 void Form87::Combo2_Click() {

@@ -41,18 +41,16 @@ QString zeilen_kategorie(const QString& uebung) {
 
 Zusammenstellung uebungszeilen_zeigen(const std::array<UebungsZeile, 5>& zeilen,
                                       const std::array<QString, 5>& uebungen, const QString& schluessel,
-                                      FehlendeUebung fehlt, const UebungsLeser& leser) {
+                                      const UebungsLeser& leser) {
     Zusammenstellung z;
     for (std::size_t k = 0; k < 5; ++k) {
         const UebungsZeile& zeile = zeilen[k];
         const QString& name = uebungen[k];
         const std::optional<Uebung> u = name == kLeererPlatz ? std::nullopt : leser.uebung(name);
         if (!u) {
-            if (name == kLeererPlatz || fehlt == FehlendeUebung::Verbergen) {
-                zeile.bild->setVisible(false);
-                zeile.kategorie->setVisible(false);
-                zeile.beschreibung->setVisible(false);
-            }
+            zeile.bild->setVisible(false);
+            zeile.kategorie->setVisible(false);
+            zeile.beschreibung->setVisible(false);
             continue;
         }
         zeile.bild->setVisible(true);

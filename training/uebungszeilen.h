@@ -28,16 +28,13 @@ struct UebungsZeile {
     Label* beschreibung;
 };
 
-// What happens to the row of an exercise that is named but has no readable file.
-enum class FehlendeUebung { Verbergen, Lassen };
-
-// Shows the unit's five exercises in the rows: a placeholder slot hides its row; an exercise
-// with a readable file shows its row with the category (the name before its first "_", the
+// Shows the unit's five exercises in the rows: a placeholder slot and an exercise without a
+// readable file hide their rows; an exercise with a readable file shows its row with the category (the name before its first "_", the
 // whole name for a leading "_"), the description and the drawing under the key
 // "<schluessel> k" (k = 1 to 5, no labels written). Returns the tally of the exercises shown.
 Zusammenstellung uebungszeilen_zeigen(const std::array<UebungsZeile, 5>& zeilen,
                                       const std::array<QString, 5>& uebungen, const QString& schluessel,
-                                      FehlendeUebung fehlt, const UebungsLeser& leser);
+                                      const UebungsLeser& leser);
 
 // The category a preview row shows for an exercise name.
 QString zeilen_kategorie(const QString& uebung);

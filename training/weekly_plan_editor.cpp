@@ -348,7 +348,7 @@ void Form86::List1_Click() {
     std::array<UebungsZeile, 5> zeilen{};
     for (int k = 0; k < 5; ++k) zeilen[static_cast<std::size_t>(k)] = {Picture1(k), Label1(k), Label7(k)};
     const Zusammenstellung z =
-        uebungszeilen_zeigen(zeilen, uebungen, QStringLiteral("Trainingsplanung_neu"), FehlendeUebung::Lassen, leser);
+        uebungszeilen_zeigen(zeilen, uebungen, QStringLiteral("Trainingsplanung_neu"), leser);
     Picture4->fontSize = 8;
     zusammenstellung_zeichnen(*Picture4, z);
 }

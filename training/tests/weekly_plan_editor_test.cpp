@@ -159,13 +159,13 @@ TEST_F(WochenplanEditorTest, UnitPreviewShowsExercisesAndTheContentChart) {
     std::vector<QString> t = f.Picture4->texte();
     EXPECT_EQ(t.front(), QStringLiteral("Trainingsinhalt"));
     EXPECT_EQ(anzahl(t, QStringLiteral("Flachpass")), 1);
-    // The game unit: placeholders hide their rows; the missing exercise keeps what it showed.
+    // The game unit: placeholders and the missing exercise hide their rows.
     waehlen(f, QStringLiteral("Spiel_B"));
     EXPECT_EQ(f.Label1(0)->text(), QStringLiteral("Spiel"));
     EXPECT_EQ(f.Label1(0)->palette().color(QPalette::Window), QColor(210, 210, 255));
     EXPECT_FALSE(f.Label1(1)->isVisibleTo(&f));
-    EXPECT_TRUE(f.Label1(2)->isVisibleTo(&f));
-    EXPECT_EQ(f.Label7(2)->text(), QStringLiteral("Text Technik_3"));
+    EXPECT_FALSE(f.Label1(2)->isVisibleTo(&f));
+    EXPECT_FALSE(f.Picture1(2)->isVisibleTo(&f));
     t = f.Picture4->texte();
     EXPECT_EQ(anzahl(t, QStringLiteral("Abschluss")), 1);
 }
