@@ -5,6 +5,9 @@
 // a full folder (old attendance file, grade files, contacts, tactics, units, cup and
 // friendly game files) so that the data check passes, and 2000 exercises of 40 elements
 // each with their index.
+//   pwk::bench::planung_einrichten()    adds the training planning of a full folder (5000
+//                                      exercises, 2000 units, weekly plan, plan system,
+//                                      planned days, deployment file).
 //
 //   pwk::bench::grosser_datenordner()  makes the folder once per process in a temporary
 //                                      folder and sets it as the working folder.
@@ -388,6 +391,91 @@ inline const QTemporaryDir& grosser_datenordner() {
     }();
     (void)fertig;
     return dir;
+}
+
+namespace detail {
+
+// The training planning of a full folder: 5000 exercises of 30 elements (the index rewritten),
+// 2000 training units of five exercises, a full weekly plan "Voll" of 8 weeks by 7 units,
+// a plan-system file "Voll" with slots 1 to 50 filled, 1000 planned days from tomorrow and a
+// deployment file of 1000 columns for the squad "erste".
+inline void planungFuellen() {
+    QDir().mkpath(QStringLiteral("Liga/Trainingsplanung"));
+    const QStringList& kategorien = kategorie_liste();
+    QStringList namen;
+    for (int n = 0; n < 5000; ++n) {
+        Uebung u;
+        for (int k = 0; k < 5; ++k) u.kategorien[static_cast<std::size_t>(k)] = T(kategorien[(n + 3 * k) % kategorien.size()]);
+        u.bewertungen = {N(n % 11), N((n / 11) % 11), N((n / 121) % 11)};
+        u.beschreibung = T(QStringLiteral("Aufbau und Ablauf der Übung %1").arg(n));
+        u.feldart = T(QStringLiteral("ganz"));
+        for (int e = 0; e < 30; ++e) {
+            const QString art = element_arten()[e % element_arten().size()];
+            const double x = 0.05 + 0.025 * e;
+            u.elemente.push_back(e % element_arten().size() < 4
+                                     ? UebungsElement::weg(art, QStringLiteral("Blau"), x, 0.2, 0.9 - x, 0.7)
+                                     : UebungsElement::punkt(art, QStringLiteral("Rot"), x, 0.5, QStringLiteral("AB")));
+        }
+        namen << uebungsname_nr(n);
+        writeRecords(uebung_pfad(namen.back()), uebungDatei(u));
+    }
+    namensliste_schreiben(uebungsindex_pfad(), namen);
+
+    QStringList einheiten;
+    for (int n = 1; n <= 2000; ++n) {
+        einheiten << QStringLiteral("Technik_E%1").arg(n, 4, 10, QChar(u'0'));
+        RecordWriter e;
+        e.text(QStringLiteral("Technik"));
+        for (int k = 0; k < 5; ++k) e.text(namen[(7 * n + 997 * k) % namen.size()]);
+        writeRecords(einheit_pfad(einheiten.back()), e);
+    }
+    namensliste_schreiben(einheitenindex_pfad(), einheiten);
+
+    RecordWriter plan;
+    plan.line({T(QStringLiteral("8")), T(QStringLiteral("7")), T(QStringLiteral("Blau"))});
+    for (int k = 1; k <= 56; ++k) plan.line({T(QStringLiteral("Technik")), T(einheiten[37 * k % einheiten.size()])});
+    datei(QStringLiteral("\\liga\\trainingsplanung\\Trainingsplan_Voll.txt"), plan);
+    RecordWriter planliste;
+    planliste.number(1);
+    planliste.line({T(QStringLiteral("Voll")), T(QStringLiteral("8")), T(QStringLiteral("7"))});
+    datei(QStringLiteral("\\liga\\trainingsplanung\\training_plan.txt"), planliste);
+
+    RecordWriter tplan;
+    tplan.number(10);
+    for (int s = 1; s <= 500; ++s) {
+        if (s <= 50) tplan.text(namen[(13 * s) % namen.size()]);
+        else tplan.line({Item()});
+    }
+    datei(QStringLiteral("\\liga\\trainingsplanung\\TPlan_Voll.txt"), tplan);
+
+    const Date heute = Clock::current().today();
+    RecordWriter tage;
+    tage.number(1000);
+    for (int i = 1; i <= 1000; ++i) tage.line({Item::date(heute.addDays(i))});
+    datei(QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), tage);
+
+    RecordWriter einsatz;
+    einsatz.number(1000);
+    for (int c = 1; c <= 1000; ++c) {
+        einsatz.line({Item::date(heute.addDays(c))});
+        for (int p = 1; p <= 50; ++p) {
+            einsatz.line({T(p <= kSpieler ? QStringLiteral("Spieler%1").arg(p) : QString()), N(c % 3)});
+        }
+    }
+    datei(QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_erste"), einsatz);
+}
+
+}  // namespace detail
+
+// The large folder with the training planning of detail::planungFuellen (once per process).
+inline void planung_einrichten() {
+    static const bool fertig = [] {
+        grosser_datenordner();
+        detail::planungFuellen();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // let the files rest
+        return true;
+    }();
+    (void)fertig;
 }
 
 // Fills the current league of the large folder (once per process).

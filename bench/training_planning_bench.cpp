@@ -1,12 +1,22 @@
 // Speed of the training planning: the planner's month with 1000 planned days ahead and a
-// full holiday list, saving 5000 planned days, and the deployment save of 1000 columns for
-// a squad of 45 players.
+// full holiday list, saving 5000 planned days, the deployment save of 1000 columns for a
+// squad of 45 players; in the large folder (5000 exercises, 2000 units) the assignment grid,
+// the plan preview, the weekly plan grid of a full 8 x 7 plan with the unit preview, and the
+// plan-system overview of 50 filled slots with its statistics.
 #include "bench/bench_setup.h"
+#include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
 #include "core/einsatzplanung.h"
+#include "core/loaders.h"
+#include "core/tplan.h"
+#include "core/verplant.h"
+#include "core/wochenplan.h"
 #include "core/store.h"
 #include "core/trainingstage.h"
+#include "training/assignment_dialog.h"
 #include "training/deployment_grid.h"
+#include "training/plan_system.h"
+#include "training/weekly_plan_editor.h"
 #include "training/training_days_planner.h"
 #include "training/training_forms.h"
 
@@ -101,6 +111,65 @@ void BM_EinsatzGitter(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EinsatzGitter)->Unit(benchmark::kMillisecond);
+
+template <typename Zeichnen>
+void zeichnen_messen(benchmark::State& state, PictureBox& bild, Zeichnen zeichnen) {
+    for (auto _ : state) {
+        zeichnen();
+        QImage i = bild.image();
+        benchmark::DoNotOptimize(i.constBits());
+    }
+}
+
+// The assignment grid: 21 of 1000 planned days, each row looking through 1000 assignments.
+void BM_EintragRaster(benchmark::State& state) {
+    bench::planung_einrichten();
+    trainingsdaten_laden();
+    Form87& f = Forms::of<Form87>();
+    plan_verteilen(1, QStringLiteral("Voll"));
+    for (int i = 0; i < 944; ++i) einheit_zuordnen(Clock::current().today().addDays(57 + i), QStringLiteral("Technik_E0001"));
+    zeichnen_messen(state, *f.Picture1(0), [&] { f.raster_zeichnen(0, 0); });
+    verplant_verwerfen();
+}
+BENCHMARK(BM_EintragRaster)->Unit(benchmark::kMillisecond);
+
+// The plan preview of the full weekly plan: 56 units, 280 exercise files.
+void BM_PlanVorschau(benchmark::State& state) {
+    bench::planung_einrichten();
+    Form87& f = Forms::of<Form87>();
+    zeichnen_messen(state, *f.Picture2, [&] { planvorschau_zeichnen(*f.Picture2, QStringLiteral("Voll")); });
+}
+BENCHMARK(BM_PlanVorschau)->Unit(benchmark::kMillisecond);
+
+// The weekly plan grid of the full 8 x 7 plan: 56 unit files, 280 exercise files.
+void BM_WochenplanRaster(benchmark::State& state) {
+    bench::planung_einrichten();
+    Form86& f = Forms::of<Form86>();
+    trainingsplan_laden(QStringLiteral("Voll"));
+    f.Combo1->setText(QStringLiteral("8"));
+    f.Combo2->setText(QStringLiteral("7"));
+    zeichnen_messen(state, *f.Picture2, [&] { f.zeichnen(); });
+}
+BENCHMARK(BM_WochenplanRaster)->Unit(benchmark::kMillisecond);
+
+// The weekly plan editor's unit preview: five exercises of 30 elements and the content chart.
+void BM_WochenplanEinheit(benchmark::State& state) {
+    bench::planung_einrichten();
+    Form86& f = Forms::of<Form86>();
+    f.List1->setListIndex(0);
+    zeichnen_messen(state, *f.Picture4, [&] { f.List1_Click(); });
+}
+BENCHMARK(BM_WochenplanEinheit)->Unit(benchmark::kMillisecond);
+
+// The plan-system overview of 10 units with all 50 slots filled: thumbnails, statistics
+// and the rating chart.
+void BM_PlanSystemUebersicht(benchmark::State& state) {
+    bench::planung_einrichten();
+    Form94& f = Forms::of<Form94>();
+    tplan_laden(QStringLiteral("Voll"));
+    zeichnen_messen(state, *f.Picture9, [&] { f.planuebersicht_werte_zeichnen(); });
+}
+BENCHMARK(BM_PlanSystemUebersicht)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "core/planung_ordnung.h"
 
-#include "core/exchange_sort.h"
-
 #include <stdexcept>
 
 namespace pwk {
@@ -13,16 +11,6 @@ QString kategorie_von(const QString& name, KategorieAus art) {
 }
 
 QString kategorie_von(const QString& name, int laenge) { return name.left(std::max(0, laenge)); }
-
-QStringList nach_anzahl_ordnen(std::vector<std::pair<QString, int>> e) {
-    tauschsortieren(
-        0, static_cast<int>(e.size()) - 1, Tauschschleife::Voll,
-        [&](int i, int j) { return e[static_cast<std::size_t>(i)].second > e[static_cast<std::size_t>(j)].second; },
-        [&](int i, int j) { std::swap(e[static_cast<std::size_t>(i)], e[static_cast<std::size_t>(j)]); });
-    QStringList namen;
-    for (const auto& [name, anzahl] : e) namen << name;
-    return namen;
-}
 
 QString nachname_von(const QString& name) {
     const qsizetype p = name.lastIndexOf(u' ');

@@ -1,6 +1,5 @@
-// Small shared rules of the training plans: the category of a unit or exercise name, the
-// order of tallies (largest count first, by the program's exchange sort) and a player's
-// name as "surname, first names".
+// Small shared rules of the training plans: the category of a unit or exercise name and a
+// player's name as "surname, first names".
 #pragma once
 
 #include "core/date.h"
@@ -19,9 +18,6 @@ namespace pwk {
 enum class KategorieAus { GanzerName, VorUnterstrich };
 QString kategorie_von(const QString& name, KategorieAus art);
 QString kategorie_von(const QString& name, int laenge);
-
-// Names with their counts, largest count first; ties end as the exchange passes leave them.
-QStringList nach_anzahl_ordnen(std::vector<std::pair<QString, int>> eintraege);
 
 // "Jan de Vries" -> "Vries, Jan de": the surname is the part after the last blank; a name
 // without a blank is all surname.

@@ -90,6 +90,35 @@ Farbpaar kategorie_name(const QString& k) {
     return {};
 }
 
+TPlanStatistik tplan_statistik(const TPlanDaten& p) {
+    TPlanStatistik st;
+    const UebungsLeser leser(Namensregel::WiePfade);
+    const ZaehlOptionen optionen{Auslassen::NurPlatzhalter, true, Namensregel::WiePfade};
+    for (int s = 1; s <= 10 * kTplanUebungenJeEinheit; ++s) {
+        const QString name = p.uebung(s);
+        if (name.isEmpty()) continue;
+        const int u = (s - 1) / kTplanUebungenJeEinheit + 1;
+        wert_zaehlen(st.kategorien, hauptkategorie(name), Auslassen::NurPlatzhalter);
+        const std::optional<UebungsKopf> k = leser.kopf(name);
+        if (!k) continue;
+        Zusammenstellung& e = st.einheiten[static_cast<std::size_t>(u)];
+        uebung_zaehlen(e, name, *k, optionen);
+        for (const QString& w : k->kategorien) wert_zaehlen(st.werte, w, Auslassen::NurPlatzhalter);
+    }
+    nach_anzahl_ordnen(st.kategorien);
+    nach_anzahl_ordnen(st.werte);
+    for (const auto& [n, c] : st.kategorien) st.kategorien_summe += c;
+    for (const auto& [n, c] : st.werte) st.werte_summe += c;
+    return st;
+}
+
+QString anteil_text(int anzahl, int summe) {
+    if (summe <= 0) return {};
+    // Whole per cent, a half away from zero: (200 a + s) div 2 s for counts of at least 0.
+    const long long prozent = (200LL * anzahl + summe) / (2LL * summe);
+    return QString::number(prozent) + QStringLiteral(" %");
+}
+
 QString tplan_druck_pfad() { return pfad(QStringLiteral("\\liga\\trainingsplanung\\temp_tp_drucken.txt")); }
 
 void plan_druck_datei_schreiben() {

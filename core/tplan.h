@@ -4,6 +4,7 @@
 // a slot never set), the category colours and the hand-over file for printing.
 #pragma once
 
+#include "core/inhalt_zaehlung.h"
 #include "core/record.h"
 
 #include <QStringList>
@@ -55,6 +56,22 @@ Farbpaar kategorie_name(const QString& kategorie);
 
 // The statistics tab's own procedure: it has nothing to do.
 inline void plan_tab_wechseln() {}
+
+// The statistics of slots 1 to 50: the exercises' main categories and the classification
+// values in their files ("[Kategorisierung]" and empty values left out), each largest count
+// first with its total, and per unit 1 to 10 the exercises rated (games and warm-ups left
+// out) with their rating sums. Exercises without a readable file count by name only.
+struct TPlanStatistik {
+    Zaehlliste kategorien;
+    int kategorien_summe = 0;
+    Zaehlliste werte;
+    int werte_summe = 0;
+    std::array<Zusammenstellung, 11> einheiten{};  // units 1 to 10
+};
+TPlanStatistik tplan_statistik(const TPlanDaten& p);
+
+// A share in whole per cent, a half rounded away from zero, as "13 %".
+QString anteil_text(int anzahl, int summe);
 
 QString tplan_druck_pfad();
 // Writes the hand-over file for the print page: the unit count n, then slots 1 to 5n.

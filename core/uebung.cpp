@@ -275,6 +275,10 @@ QString einheitenindex_pfad() { return pfad(QStringLiteral("\\liga\\trainingsein
 
 Einheit einheit_lesen(const QString& name) {
     RecordReader r = readRecords(einheit_pfad(name));
+    return einheitLesen(r);
+}
+
+Einheit einheitLesen(RecordReader& r) {
     Einheit e;
     e.kategorie = r.next();
     for (Item& u : e.uebungen) u = r.next();

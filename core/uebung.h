@@ -169,6 +169,7 @@ RecordWriter einheitDatei(const Einheit& e);
 QString einheit_pfad(const QString& name);  // \liga\trainingseinheiten\<name>
 QString einheitenindex_pfad();  // \liga\trainingseinheiten\alle_tes
 Einheit einheit_lesen(const QString& name);
+Einheit einheitLesen(RecordReader& r);
 QStringList einheitenindex_lesen();
 
 // Writes a new unit: the unit file first, then alle_tes with the name appended. The same

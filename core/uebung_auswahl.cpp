@@ -1,6 +1,5 @@
 #include "core/uebung_auswahl.h"
 
-#include "core/exchange_sort.h"
 #include "core/fehler.h"
 #include "core/paths.h"
 #include "core/uebung.h"
@@ -46,33 +45,6 @@ QStringList uebungen_filtern(const QStringList& index, const UebungsFilter& f) {
         }
     }
     return treffer;
-}
-
-Zusammenstellung zusammenstellung_berechnen(const std::array<QString, 5>& plaetze) {
-    Zusammenstellung z;
-    const Uebungsordner ordner;
-    for (const QString& slot : plaetze) {
-        if (slot == kLeererPlatz) continue;
-        const std::optional<UebungsKopf> k = ordner.kopf(slot);
-        if (!k) continue;
-        ++z.anzahl;
-        for (std::size_t r = 0; r < 3; ++r) z.summen[r] += k->bewertungen[r];
-        for (const QString& kat : k->kategorien) {
-            auto it = std::find_if(z.kategorien.begin(), z.kategorien.end(),
-                                   [&](const auto& e) { return e.first == kat; });
-            if (it != z.kategorien.end()) {
-                ++it->second;
-            } else if (!kat.contains(u"ategorisierung")) {
-                z.kategorien.emplace_back(kat, 1);
-            }
-        }
-    }
-    auto& t = z.kategorien;
-    tauschsortieren(
-        0, static_cast<int>(t.size()) - 1, Tauschschleife::Voll,
-        [&](int i, int j) { return t[static_cast<std::size_t>(i)].second > t[static_cast<std::size_t>(j)].second; },
-        [&](int i, int j) { std::swap(t[static_cast<std::size_t>(i)], t[static_cast<std::size_t>(j)]); });
-    return z;
 }
 
 }  // namespace pwk

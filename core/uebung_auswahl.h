@@ -1,6 +1,6 @@
 // Choosing exercises for a training unit: the exercises of a category tab, the counts on
-// the tabs, the filter by category and minimum ratings, and the overview of what the five
-// slots of a unit hold.
+// the tabs and the filter by category and minimum ratings. What the five slots of a unit hold
+// is counted in core/inhalt_zaehlung.h.
 #pragma once
 
 #include <QString>
@@ -40,18 +40,5 @@ struct UebungsFilter {
 // equals the chosen one (exact). A listed exercise whose file is missing, damaged or
 // unsafe is passed over.
 QStringList uebungen_filtern(const QStringList& index, const UebungsFilter& f);
-
-// What the five slots of a unit hold.
-struct Zusammenstellung {
-    int anzahl = 0;  // slots counted: filled, with a readable exercise file
-    std::array<int, 3> summen{};  // intensity, extent, fun
-    std::vector<std::pair<QString, int>> kategorien;  // category and count, most first
-};
-
-// Counts each filled slot whose exercise file can be read (the same exercise twice counts
-// twice), tallies its five categories (a text containing "ategorisierung" is left out),
-// and orders the tally by the program's exchange sort: for every place i, and inside it
-// every place j, i and j are exchanged when the count at i is greater than the count at j.
-Zusammenstellung zusammenstellung_berechnen(const std::array<QString, 5>& plaetze);
 
 }  // namespace pwk

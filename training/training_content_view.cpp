@@ -9,6 +9,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
+#include "training/plan_zellen.h"
 #include "training/training_statistics.h"
 
 #include <stdexcept>
@@ -19,19 +20,6 @@ namespace {
 
 const QColor kHellgrau = RGB(210, 210, 210);
 const QColor kGrau = RGB(230, 230, 230);
-
-struct Planfarbe {
-    QColor fuellung;
-    QColor text;
-};
-
-// The plan colours the planning writes; any other stands grey with black text.
-Planfarbe planfarbe(const QString& farbe) {
-    if (farbe == QStringLiteral("Grün")) return {RGB(0, 255, 0), kSchwarz};
-    if (farbe == QStringLiteral("Rot")) return {kRot, kWeiss};
-    if (farbe == QStringLiteral("Blau")) return {kBlau, kWeiss};
-    return {kHellgrau, kSchwarz};
-}
 
 std::optional<Date> als_datum(const Item& i) {
     try {
@@ -51,7 +39,8 @@ void zuordnung_zeichnen(PictureBox& b, double W, double T, double r, const Date&
         farbtext_an(b, 0.61 * W, T, v.verplant_einheit[k].toText(), kWeiss, true);
         const QString plan = v.verplant_plan[k].toText();
         if (plan.isEmpty()) continue;
-        const Planfarbe f = planfarbe(v.verplant_farbe[k].toText());
+        // Any other colour stands grey with black text.
+        const Planfarbe f = planfarbe(v.verplant_farbe[k].toText()).value_or(Planfarbe{kHellgrau, kSchwarz});
         kasten_zeichnen(b, 0.60 * W, T + 0.3 * r, 0.95 * W, T + 0.6 * r, f.fuellung);
         farbtext_an(b, 0.61 * W, T + 0.3 * r, plan, f.text, true);
     }

@@ -5,16 +5,19 @@
 #include "printouts/unit_print_pages.h"
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
+#include "training/assignment_dialog.h"
 #include "training/attendance_capture.h"
 #include "training/deployment_grid.h"
 #include "training/exercise_filter.h"
 #include "training/exercise_overview.h"
+#include "training/plan_system.h"
 #include "training/training_days_planner.h"
 #include "training/training_statistics.h"
 #include "training/unit_composer.h"
 #include "training/unit_manager.h"
 #include "training/unit_save_dialog.h"
 #include "training/unit_slots.h"
+#include "training/weekly_plan_editor.h"
 
 namespace pwk {
 
@@ -25,11 +28,17 @@ void training_formulare_registrieren() {
     Forms::registerForm<Form3>();
     Forms::registerForm<Form63>();
     Forms::registerForm<Form85>();
+    Forms::registerForm<Form87>();
+    Forms::registerForm<Form86>();
+    Forms::registerForm<Form94>();
     Forms::registerForm<Form97>();
     Forms::registerForm<Form19>();
     hauptfenster_ereignis_setzen(Hauptereignis::Erfassung_Click, [] { oeffnen<Form3>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::neuesTraining_Click, [] { oeffnen<Form16>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplanung_Tage_Click, [] { oeffnen<Form85>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheit_eintragen_Click, [] { oeffnen<Form87>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplan_starten_Click, [] { oeffnen<Form86>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplan_Click, [] { oeffnen<Form94>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Einsatzplanung_Click, [] { oeffnen<Form97>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheitdrucken_Click, [] { oeffnen<Form19>(); });
     // A unit remembered by a calendar click is selected in the manager while it is loaded.

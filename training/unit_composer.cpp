@@ -14,6 +14,7 @@
 #include "training/exercise_overview.h"
 #include "training/unit_save_dialog.h"
 #include "training/unit_slots.h"
+#include "training/uebungszeilen.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -175,7 +176,7 @@ void Form16::Load() {
         setzeLageTwips(Text2(k), 0.465 * f.width(), r, 0.25 * f.width(), 0.15 * p);
         setzeLageTwips(Text3(k), 0.465 * f.width(), r + 0.16 * p, 0.25 * f.width(), 0.78 * p);
         Picture4(k)->setzeLage(0.725 * f.width(), r, 0.24 * f.width(), 0.95 * p);
-        farben(Text2(k), kBlau, kWeiss);
+        textfeld_farben(Text2(k), kBlau, kWeiss);
         Text2(k)->setText(kLeererPlatz);
         Text3(k)->setText(kBeschreibung);
     }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/uebung.h"
-#include "core/uebung_auswahl.h"
+#include "core/inhalt_zaehlung.h"
 
 #include <QString>
 #include <array>

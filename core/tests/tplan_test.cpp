@@ -70,5 +70,46 @@ TEST_F(PlanSystem, HandOverWritesOnlyTheUnitsOfTheCount) {
     EXPECT_TRUE(b.endsWith("\"E_15\"\r\n"));
 }
 
+TEST(PlanSystemAnteile, WholePerCentHalfAwayFromZero) {
+    const struct {
+        int anzahl, summe;
+        const char* text;
+    } faelle[] = {{1, 8, "13 %"}, {1, 3, "33 %"}, {2, 3, "67 %"}, {1, 40, "3 %"}, {3, 3, "100 %"}, {0, 5, "0 %"},
+                  {1, 0, ""}};
+    for (const auto& f : faelle) EXPECT_EQ(anteil_text(f.anzahl, f.summe), QString::fromUtf8(f.text)) << f.text;
+}
+
+TEST_F(PlanSystem, StatisticsCountCategoriesValuesAndRatings) {
+    ASSERT_TRUE(QDir::current().mkpath(QStringLiteral("liga/uebungen")));
+    const auto uebung = [](const QString& name, std::array<QString, 5> kat, int wert) {
+        Uebung e;
+        for (std::size_t j = 0; j < 5; ++j) e.kategorien[j] = Item::text(kat[j]);
+        e.bewertungen = {Item::number(wert), Item::number(wert + 1), Item::number(wert + 2)};
+        e.feldart = Item::text(QStringLiteral("ganz"));
+        writeRecords(unten(QStringLiteral("liga/uebungen/") + name), uebungDatei(e));
+    };
+    const QString k = kOhneKategorie;
+    uebung(QStringLiteral("Sprint_A"), {"Tempo", "", k, "kategorisierung", k}, 4);
+    uebung(QStringLiteral("Spiel_B"), {"Tempo", k, k, k, k}, 9);
+    uebung(QStringLiteral("Technik_C"), {"Ball", "Tempo", k, k, k}, 2);
+    setzen(1, QStringLiteral("Sprint_A"));
+    setzen(2, QStringLiteral("Spiel_B"));
+    setzen(3, QStringLiteral("Sprint_A"));
+    setzen(6, QStringLiteral("Spiel_B"));  // unit 2: a game only
+    setzen(11, QStringLiteral("Technik_C"));
+    setzen(12, QStringLiteral("Fehlt_D"));  // counted by its name only
+    setzen(51, QStringLiteral("Sprint_A"));  // beyond the ten units
+    const TPlanStatistik st = tplan_statistik(tplan_daten());
+    // Equal counts end as the exchange passes leave them.
+    EXPECT_EQ(st.kategorien, (Zaehlliste{{"Spiel", 2}, {"Sprint", 2}, {"Technik", 1}, {"Fehlt", 1}}));
+    EXPECT_EQ(st.kategorien_summe, 6);
+    EXPECT_EQ(st.werte, (Zaehlliste{{"Tempo", 5}, {"kategorisierung", 2}, {"Ball", 1}}));
+    EXPECT_EQ(st.werte_summe, 8);
+    EXPECT_EQ(st.einheiten[1].anzahl, 2);
+    EXPECT_EQ(st.einheiten[1].summen, (std::array<int, 3>{8, 10, 12}));
+    EXPECT_EQ(st.einheiten[2].anzahl, 0);
+    EXPECT_EQ(st.einheiten[3].anzahl, 1);
+}
+
 }  // namespace
 }  // namespace pwk

@@ -1,0 +1,392 @@
+#include "training/assignment_dialog.h"
+
+#include "core/fehler.h"
+#include "core/inhalt_zaehlung.h"
+#include "core/numbers.h"
+#include "core/planung_ordnung.h"
+#include "core/store.h"
+#include "core/trainingstage.h"
+#include "core/uebung.h"
+#include "core/verplant.h"
+#include "core/wochenplan.h"
+#include "exercises/fenster_hilfe.h"
+#include "platform/fehlergrenze.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/picture_drawing.h"
+#include "training/plan_zellen.h"
+#include "training/uebungszeilen.h"
+
+#include <QCloseEvent>
+
+namespace pwk {
+
+namespace {
+
+const QColor kHellgrau = RGB(210, 210, 210);
+const QColor kGrau100 = RGB(100, 100, 100);
+constexpr int kZeilen = 21;
+
+// The one shade flag of a grid drawing: empty at the start, each flip gives 1, 2, 1, ...
+class Schattierung {
+public:
+    int kippen() { return stufe_ = stufe_ == 1 ? 2 : 1; }
+    int stufe() const { return stufe_; }
+    static QColor von(int stufe, const QColor& eins, const QColor& zwei) { return stufe == 1 ? eins : zwei; }
+
+private:
+    int stufe_ = 0;
+};
+
+struct Zeile {
+    int position;  // in the planned-day list, from 1
+    Date tag;
+};
+
+// The first 21 planned days later than the start date, in list order.
+std::vector<Zeile> gezeigte_tage(Date start) {
+    std::vector<Zeile> z;
+    const std::vector<Date> tage = trainingstage();
+    for (std::size_t i = 0; i < tage.size() && z.size() < kZeilen; ++i) {
+        if (tage[i] > start) z.push_back({static_cast<int>(i) + 1, tage[i]});
+    }
+    return z;
+}
+
+std::vector<int> eintraege_des_tages(Date tag) {
+    const VerplantDaten& v = daten().verplant_daten;
+    std::vector<int> k;
+    for (int i = 1; i <= v.verplant_anzahl; ++i) {
+        if (datum_wenn_gueltig(v.verplant_datum[i]) == tag) k.push_back(i);
+    }
+    return k;
+}
+
+QString als_text(const Item& i) { return i.toText(); }
+
+}  // namespace
+
+std::optional<QString> trainingseintrag_zeichnen(PictureBox& b, Date start, double x, double y,
+                                                 const QString& einheit, const QString& plan) {
+    const double w = b.scaleWidth();
+    const double h = b.scaleHeight();
+    b.clear();
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
+
+    kasten_zeichnen(b, 0.01 * w, 0.01 * h, 0.9 * w, 0.05 * h, kBlau);
+    farbtext_an(b, 0.02 * w, 0.015 * h, QStringLiteral("Geplante Trainingstage:"), kWeiss, true);
+    kasten_zeichnen(b, 0.3 * w, 0.06 * h, 0.6 * w, 0.1 * h, kBlau);
+    farbtext_an(b, 0.31 * w, 0.065 * h, QStringLiteral("TE eintragen"), kWeiss, true);
+    kasten_zeichnen(b, 0.6 * w, 0.06 * h, 0.9 * w, 0.1 * h, kBlau);
+    farbtext_an(b, 0.61 * w, 0.065 * h, QStringLiteral("PLAN eintragen"), kWeiss, true);
+
+    auto oben = [&](int r) { return 0.1 * h + (r - 1) * 0.04 * h; };
+    auto in_zeile = [&](int r) { return oben(r) < y && y < oben(r) + 0.04 * h; };
+
+    std::optional<QString> meldung;
+    const std::vector<Zeile> zeilen = gezeigte_tage(start);
+    if (x > 0) {
+        if (0.9 * w <= x && x <= 0.94 * w) {
+            for (int r = 1; r <= static_cast<int>(zeilen.size()); ++r) {
+                if (0.9 * w < x && x < 0.95 * w && in_zeile(r)) zuordnung_entfernen(zeilen[r - 1].tag);
+            }
+        }
+        for (int r = 1; r <= static_cast<int>(zeilen.size()); ++r) {
+            if (!in_zeile(r)) continue;
+            if (0.3 * w < x && x < 0.6 * w && !einheit.isEmpty()) einheit_zuordnen(zeilen[r - 1].tag, einheit);
+            if (0.6 * w < x && x < 0.8 * w && !plan.isEmpty()) {
+                const QString m = plan_verteilen(zeilen[r - 1].position, plan).meldung(plan);
+                if (!m.isEmpty()) meldung = m;
+            }
+        }
+    }
+
+    const VerplantDaten& v = daten().verplant_daten;
+    Schattierung s;
+    for (int r = 1; r <= static_cast<int>(zeilen.size()); ++r) {
+        const Date tag = zeilen[r - 1].tag;
+        const double t = oben(r);
+        const double u = t + 0.04 * h;
+        const double ty = t + 0.005 * h;
+        auto zelle = [&](double von, double bis, bool kippt, const QColor& eins, const QColor& zwei) {
+            const int st = kippt ? s.kippen() : s.stufe();
+            const QColor f = Schattierung::von(st, eins, zwei);
+            kasten_zeichnen(b, von * w, t, bis * w, u, f);
+            return f;
+        };
+        zelle(0.01, 0.9, true, kHellgrau, RGB(230, 230, 230));
+        zelle(0.01, 0.06, true, kHellgrau, RGB(230, 230, 230));
+        farbtext_an(b, 0.02 * w, ty, tag.format(QStringLiteral("ddd")), kSchwarz, false);
+        zelle(0.06, 0.25, true, kHellgrau, RGB(230, 230, 230));
+        farbtext_an(b, 0.08 * w, ty, tag.toString(), kSchwarz, false);
+        zelle(0.3, 0.6, true, RGB(240, 240, 240), RGB(250, 250, 250));
+        farbtext_an(b, 0.31 * w, ty, QStringLiteral("Training"), kGrau100, false);
+
+        const std::vector<int> eintraege = eintraege_des_tages(tag);
+        for (int k : eintraege) {
+            zelle(0.22, 0.26, true, kBlau, kBlau);
+            farbtext_an(b, 0.225 * w, ty, QStringLiteral("TE"), kWeiss, true);
+            if (!als_text(v.verplant_plan[k]).isEmpty()) {
+                const std::optional<Planfarbe> pf = planfarbe(als_text(v.verplant_farbe[k]));
+                const QColor grund = s.stufe() == 2 ? kWeiss : RGB(250, 250, 250);
+                const QColor fuellung = pf ? pf->fuellung : grund;
+                kasten_zeichnen(b, 0.26 * w, t, 0.3 * w, u, fuellung);
+                farbtext_an(b, 0.265 * w, ty, QStringLiteral("TP"), pf ? pf->text : grund, true);
+            }
+            zelle(0.3, 0.6, true, kWeiss, RGB(250, 250, 250));
+            farbtext_an(b, 0.31 * w, ty, als_text(v.verplant_einheit[k]), kSchwarz, false);
+            kasten_zeichnen(b, 0.9 * w, t, 0.93 * w, u, kRot);
+            farbtext_an(b, 0.91 * w, ty, QStringLiteral("X"), kWeiss, true);
+        }
+        zelle(0.6, 0.85, false, RGB(250, 250, 250), kWeiss);
+        farbtext_an(b, 0.61 * w, ty, QStringLiteral("Plan"), kGrau100, false);
+        for (int k : eintraege) {
+            const QColor zellfarbe = zelle(0.6, 0.8, true, RGB(250, 250, 250), kWeiss);
+            const std::optional<Planfarbe> pf = planfarbe(als_text(v.verplant_farbe[k]));
+            kasten_zeichnen(b, 0.6 * w, t, 0.62 * w, u, pf ? pf->fuellung : zellfarbe);
+            farbtext_an(b, 0.63 * w, ty, als_text(v.verplant_plan[k]).left(10), kSchwarz, true);
+        }
+        zelle(0.8, 0.9, true, RGB(250, 250, 250), kWeiss);
+        for (int k : eintraege) {
+            zelle(0.8, 0.9, true, RGB(250, 250, 250), kWeiss);
+            if (als_text(v.verplant_plan[k]).isEmpty()) continue;
+            QString stelle = als_text(v.verplant_woche[k]) + u'/' + als_text(v.verplant_nummer[k]);
+            stelle.remove(u' ');
+            farbtext_an(b, 0.81 * w, ty, stelle, kSchwarz, false);
+        }
+    }
+
+    kasten_zeichnen(b, 0.9 * w, 0.01 * h, 0.95 * w, 0.05 * h, kWeiss);
+    farbtext_an(b, 0.91 * w, 0.015 * h, strForm(v.verplant_anzahl), kSchwarz, true);
+    return meldung;
+}
+
+void planvorschau_zeichnen(PictureBox& b, const QString& plan) {
+    const double W = b.scaleWidth();
+    const double H = b.scaleHeight();
+    const std::optional<Wochenplan> p = wochenplan_lesen(plan);
+    std::vector<int> belegt;
+    if (p) {
+        for (int k = 1; k <= kPlanZellen; ++k) {
+            if (p->belegt(k)) belegt.push_back(k);
+        }
+    }
+    const int N = static_cast<int>(belegt.size());
+
+    b.clear();
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
+    // Any other colour stands grey with black writing.
+    const Planfarbe farbe = planfarbe(p ? als_text(p->farbe) : QString()).value_or(Planfarbe{kHellgrau, kSchwarz});
+    auto feld = [&](double l, double o, double r, double u, const QColor& fuellung, const QString& text,
+                    const QColor& schrift) {
+        kasten_zeichnen(b, l * W, o * H, r * W, u * H, fuellung);
+        farbtext_an(b, (l + 0.01) * W, (o + 0.001) * H, text, schrift, true);
+    };
+    feld(0.01, 0.02, 0.8, 0.05, kHellgrau, plan, kSchwarz);
+    feld(0.01, 0.08, 0.3, 0.11, kHellgrau, QStringLiteral("Anzahl Wochen"), kSchwarz);
+    feld(0.31, 0.08, 0.41, 0.11, kWeiss, p ? als_text(p->wochen) : QString(), kSchwarz);
+    feld(0.01, 0.12, 0.3, 0.15, kHellgrau, QStringLiteral("Anzahl Einheiten"), kSchwarz);
+    feld(0.31, 0.12, 0.41, 0.15, kWeiss, p ? als_text(p->einheiten) : QString(), kSchwarz);
+    feld(0.01, 0.16, 0.3, 0.19, kHellgrau, QStringLiteral("Farbe"), kSchwarz);
+    feld(0.31, 0.16, 0.41, 0.19, farbe.fuellung, p ? als_text(p->farbe) : QString(), farbe.text);
+    feld(0.01, 0.2, 0.3, 0.23, kHellgrau, QStringLiteral("Anzahl TE:"), kSchwarz);
+    feld(0.31, 0.2, 0.41, 0.23, kWeiss, strForm(N), kSchwarz);
+    if (N == 0) return;
+
+    const double R = 0.75 * H / N;
+    const ZaehlOptionen optionen{Auslassen::Ategorisierung, false, Namensregel::Genau};
+    const UebungsLeser leser(Namensregel::Genau);
+    for (int n = 1; n <= N; ++n) {
+        const auto k = static_cast<std::size_t>(belegt[static_cast<std::size_t>(n - 1)]);
+        const double y = 0.25 * H + (n - 1) * R;
+        b.box(0.01 * W, y, 0.9 * W, y + 0.95 * R, kHellgrau);
+        kasten_zeichnen(b, 0.01 * W, y, 0.08 * W, y + 0.03 * H, farbe.fuellung);
+        farbtext_an(b, 0.02 * W, y + 0.001 * H, strForm(n), farbe.text, true);
+        kasten_zeichnen(b, 0.08 * W, y, 0.5 * W, y + 0.03 * H, kWeiss);
+        farbtext_an(b, 0.09 * W, y + 0.001 * H, als_text(p->kategorie[k]), kSchwarz, true);
+        const std::optional<Zusammenstellung> z = einheit_zusammenstellung(als_text(p->einheit[k]), leser, optionen);
+        if (!z) continue;
+        bewertungszellen_zeichnen(b, z->summen, 0.5 * W, 0.05 * W, y, y + 0.03 * H, 0.005 * H);
+        rangzellen_zeichnen(b, z->kategorien, 0.01 * W, 0.25 * W, y + 0.04 * H, y + 0.07 * H, 0.005 * H);
+    }
+}
+
+Form87::Form87() : Form(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Trainingseinheiten/-plan eintragen"));
+    setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+    Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Training eintragen"));
+    Frame2 = neuer_rahmen(this, "Frame2", QStringLiteral("Übersicht"));
+    Label1.add(new Label(Frame1, QStringLiteral("Label1(0)")));
+    Command1 = neuer_knopf(Frame1, "Command1", QStringLiteral("+"));
+    Command2 = neuer_knopf(Frame1, "Command2", QStringLiteral("-"));
+    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Trainingseinheit:"));
+    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"));
+    Label3 = new Label(Frame1, QStringLiteral("Label3"), QStringLiteral("Trainingsplan:"));
+    Combo2 = new ComboBox(Frame1, QStringLiteral("Combo2"));
+    Picture1.add(new PictureBox(Frame1, QStringLiteral("Picture1(0)")));
+    Label4 = new Label(Frame2, QStringLiteral("Label4"), QStringLiteral("Traingseinheit"));
+    Picture2 = new PictureBox(Frame2, QStringLiteral("Picture2"));
+    for (int k = 1; k <= 5; ++k) {
+        Picture1.add(new PictureBox(Frame2, QStringLiteral("Picture1(%1)").arg(k)));
+        Label1.add(new Label(Frame2, QStringLiteral("Label1(%1)").arg(k)));
+        Label5.add(new Label(Frame2, QStringLiteral("Label5(%1)").arg(k - 1)));
+        Label5(k - 1)->setWordWrap(true);
+    }
+    Command3 = neuer_knopf(Frame2, "Command3", QStringLiteral("Speichern"));
+    Command4 = neuer_knopf(Frame2, "Command4", QStringLiteral("Schliessen"));
+
+    verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
+    verbinden(Combo2, &ComboBox::click, this, [this] { Combo2_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    verbinden(Picture1(0), &PictureBox::mouseDown, this,
+              [this](int, int, double x, double y) { raster_zeichnen(x, y); });
+}
+
+void Form87::Load() {
+    const QSizeF g = fenster_bemessen(this, 0.95, 0.95);
+    setzeLageTwips(Frame1, 0.01 * g.width(), 0.01 * g.height(), 0.5 * g.width(), 0.9 * g.height());
+    setzeLageTwips(Frame2, 0.52 * g.width(), 0.01 * g.height(), 0.45 * g.width(), 0.9 * g.height());
+    const QSizeF f1 = lageTwips(Frame1).size();
+    const auto in1 = [&](QWidget* c, double l, double t, double wd, double ht) {
+        setzeLageTwips(c, l * f1.width(), t * f1.height(), wd * f1.width(), ht * f1.height());
+    };
+    in1(Label1(0), 0.02, 0.03, 0.3, 0.025);
+    in1(Command1, 0.02, 0.06, 0.15, 0.04);
+    in1(Command2, 0.18, 0.06, 0.15, 0.04);
+    in1(Label2, 0.02, 0.11, 0.5, 0.025);
+    setzeLageTwips(Combo1, 0.02 * f1.width(), 0.135 * f1.height(), 0.8 * f1.width(), lageTwips(Combo1).height());
+    in1(Label3, 0.02, 0.17, 0.5, 0.025);
+    setzeLageTwips(Combo2, 0.02 * f1.width(), 0.195 * f1.height(), 0.8 * f1.width(), lageTwips(Combo2).height());
+    in1(Picture1(0), 0.02, 0.25, 0.9, 0.7);
+    const QSizeF f2 = lageTwips(Frame2).size();
+    const auto in2 = [&](QWidget* c, double l, double t, double wd, double ht) {
+        setzeLageTwips(c, l * f2.width(), t * f2.height(), wd * f2.width(), ht * f2.height());
+    };
+    in2(Label4, 0.02, 0.04, 0.8, 0.03);
+    in2(Picture2, 0.02, 0.1, 0.8, 0.8);
+    const double r = 0.7 / 5;
+    for (int k = 1; k <= 5; ++k) {
+        const double oben = 0.1 + (k - 1) * r;
+        in2(Picture1(k), 0.01, oben, 0.35, 0.9 * r);
+        in2(Label1(k), 0.36, oben, 0.54, 0.2 * r);
+        in2(Label5(k - 1), 0.36, oben + 0.2 * r, 0.54, 0.6 * r);
+        Picture1(k)->fontName = QStringLiteral("Tahoma");
+        Picture1(k)->fontSize = 6;
+        etikett_farben(Label1(k), kWeiss, kSchwarz);
+        etikett_farben(Label5(k - 1), kWeiss, kSchwarz);
+        Picture1(k)->clear();
+        Label1(k)->clear();
+        Label5(k - 1)->clear();
+    }
+    in2(Command3, 0.4, 0.94, 0.25, 0.05);
+    in2(Command4, 0.66, 0.94, 0.25, 0.05);
+
+    const QFont fett = zeichenSchrift(QStringLiteral("Tahoma"), 8, true);
+    for (Label* l : {Label1(0), Label2, Label3, Label4}) {
+        l->setFont(fett);
+        l->setFrameShape(QFrame::Box);
+    }
+    etikett_farben(Label1(0), kBlau, kWeiss);
+    etikett_farben(Label2, kBlau, kWeiss);
+    etikett_farben(Label3, RGB(0, 255, 0), kSchwarz);
+    etikett_farben(Label4, kBlau, kWeiss);
+    Picture1(0)->setBackColor(palette().color(QPalette::Base));
+    Picture2->setBackColor(palette().color(QPalette::Base));
+    Picture2->clear();
+    Label1(0)->setText(Clock::current().today().toString());
+}
+
+void Form87::Activate() {
+    Combo2->clear();
+    Combo2->setText(QString());
+    QStringList einheiten;
+    try {
+        for (const QString& n : wochenplan_namen()) Combo2->addItem(n);
+        einheiten = nach_zeichencode(einheitenindex_lesen());
+    } catch (const FileError& e) {
+        msgbox(e.meldung(), Knoepfe::Ok, QStringLiteral("Info"));
+    }
+    Combo1->clear();
+    Combo1->setText(QString());
+    for (const QString& n : einheiten) Combo1->addItem(n);
+    if (!einheiten.isEmpty()) {
+        Combo1->setText(einheiten.first());
+        Combo1_Click();
+    }
+    raster_zeichnen(0, 0);
+}
+
+Date Form87::startdatum() const {
+    return Date::parseGerman(Label1(0)->text()).value_or(Clock::current().today());
+}
+
+void Form87::raster_zeichnen(double x, double y) {
+    const std::optional<QString> meldung =
+        trainingseintrag_zeichnen(*Picture1(0), startdatum(), x, y, Combo1->text(), Combo2->text());
+    if (meldung) msgbox(*meldung, Knoepfe::Ok, QStringLiteral("Info"));
+}
+
+void Form87::Combo1_Click() {
+    etikett_farben(Label4, kBlau, kWeiss);
+    Label4->setText(QStringLiteral("Traingseinheit"));
+    Picture2->setVisible(false);
+    const UebungsLeser leser(Namensregel::Genau);
+    const QString name = Combo1->text();
+    const std::optional<Einheit> e = leser.einheit(name);
+    if (!e) return;
+    std::array<QString, 5> uebungen;
+    for (std::size_t k = 0; k < 5; ++k) uebungen[k] = e->uebungen[k].toText();
+    std::array<UebungsZeile, 5> zeilen{};
+    for (int k = 1; k <= 5; ++k) zeilen[static_cast<std::size_t>(k - 1)] = {Picture1(k), Label1(k), Label5(k - 1)};
+    uebungszeilen_zeigen(zeilen, uebungen, QStringLiteral("Trainingsplanung_eintragen"), leser);
+}
+
+void Form87::Combo2_Click() {
+    etikett_farben(Label4, RGB(0, 255, 0), kSchwarz);
+    Label4->setText(QStringLiteral("Trainingsplan"));
+    Picture2->setVisible(true);
+    for (int k = 1; k <= 5; ++k) {
+        Picture1(k)->setVisible(false);
+        Label1(k)->setVisible(false);
+        Label5(k - 1)->setVisible(false);
+    }
+    if (Combo2->text().isEmpty()) return;
+    planvorschau_zeichnen(*Picture2, Combo2->text());
+}
+
+void Form87::Command1_Click() {
+    Label1(0)->setText(startdatum().addDays(1).toString());
+    raster_zeichnen(0, 0);
+}
+
+void Form87::Command2_Click() {
+    Label1(0)->setText(startdatum().addDays(-1).toString());
+    raster_zeichnen(0, 0);
+}
+
+void Form87::Command3_Click() {
+    verplant_speichern();
+    Hide();
+}
+
+void Form87::Command4_Click() {
+    // The assignments changed since the last save go back to the loader.
+    verplant_verwerfen();
+    Hide();
+}
+
+void Form87::closeEvent(QCloseEvent* e) {
+    verplant_verwerfen();
+    Form::closeEvent(e);
+}
+
+}  // namespace pwk

@@ -1,0 +1,528 @@
+#include "training/plan_system.h"
+
+#include "core/inhalt_zaehlung.h"
+#include "core/numbers.h"
+#include "core/tplan.h"
+#include "core/uebung.h"
+#include "exercises/fenster_hilfe.h"
+#include "exercises/uebung_zeichnen.h"
+#include "platform/fehlergrenze.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/picture_drawing.h"
+#include "training/plan_druck.h"
+#include "training/uebungszeilen.h"
+
+#include <QDir>
+
+namespace pwk {
+
+namespace {
+
+constexpr int kEinheiten = 10;
+constexpr int kSpalten = 5;
+const QColor kDunkel = RGB(130, 130, 130);
+const QColor kHell = RGB(150, 150, 150);
+
+QColor farbe(const std::array<int, 3>& f) { return RGB(f[0], f[1], f[2]); }
+
+const QStringList& uebungs_kategorien() {
+    static const QStringList k = {
+        QStringLiteral("Aufwaermen"), QStringLiteral("Ausdauer"),     QStringLiteral("Daddeln"),
+        QStringLiteral("Flanken"),    QStringLiteral("Formationen"),  QStringLiteral("Gruppen"),
+        QStringLiteral("Kopfball"),   QStringLiteral("Normal"),       QStringLiteral("Passen"),
+        QStringLiteral("Regeneration"), QStringLiteral("Spiel"),      QStringLiteral("Sprint"),
+        QStringLiteral("Standards"),  QStringLiteral("Taktik"),       QStringLiteral("Technik"),
+        QStringLiteral("Torschuss"),  QStringLiteral("Torwart"),      QStringLiteral("Vorbereitung"),
+        QStringLiteral("Willenskraft"), QStringLiteral("Zweikampf")};
+    return k;
+}
+
+QStringList index_lesen() {
+    try {
+        return uebungsindex_lesen();
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
+// The panel of one exercise on the unit page: a band per classification value, shades
+// running on from panel to panel, and the rating columns after each chosen value.
+void panel_zeichnen(PictureBox& b, const Uebung& u, bool& dunkel) {
+    const double w = b.scaleWidth();
+    const double h = b.scaleHeight();
+    b.fontName = QStringLiteral("Tahoma");
+    const double q = 0.98 * h / 5;
+    const QColor balken[] = {kRot, RGB(0, 255, 0), RGB(255, 255, 0)};
+    const char* buchstaben[] = {"I", "U", "S"};
+    for (int r = 1; r <= 5; ++r) {
+        const QColor band = dunkel ? kDunkel : kHell;
+        const QColor andere = dunkel ? kHell : kDunkel;
+        dunkel = !dunkel;
+        kasten_zeichnen(b, 0.01 * w, 0.01 * h + (r - 1) * q, 0.7 * w, 0.01 * h + r * q, band);
+        const QString wert = u.kategorie(r - 1);
+        if (wert == kOhneKategorie) continue;
+        const double mo = 0.01 * h + (r - 1) * q + 0.1 * q;
+        kasten_zeichnen(b, 0.05 * w, mo, 0.07 * w, 0.01 * h + r * q - 0.1 * q, andere);
+        farbtext_an(b, 0.08 * w, mo + 0.02 * h, wert, kWeiss, true);
+        const double p = 0.28 * w / 3;
+        for (int t = 1; t <= 3; ++t) {
+            const double l = 0.7 * w + (t - 1) * p;
+            kasten_zeichnen(b, l, 0.01 * h, l + p, 0.99 * h, kDunkel);
+            farbtext_an(b, l + 0.025 * w, 0.03 * h, QString::fromLatin1(buchstaben[t - 1]), RGB(230, 230, 230), false);
+            const int v = u.bewertung(t - 1);
+            const double oben = 0.95 * h - v * 0.095 * h;
+            kasten_zeichnen(b, l + 0.1 * p, oben, l + p - 0.1 * p, 0.95 * h, balken[t - 1]);
+            farbtext_an(b, l + 0.1 * p + 0.02 * w, oben + 0.02 * h, strForm(v), kSchwarz, true);
+        }
+    }
+}
+
+}  // namespace
+
+Form94::Form94() : Form(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Trainingsplan"));
+    setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+    Frame1 = neuer_rahmen(this, "Frame1");
+    Frame2 = neuer_rahmen(Frame1, "Frame2");
+    Label1 = new Label(Frame2, QStringLiteral("Label1"), QStringLiteral("Anzahl Trainingseinheiten"));
+    Label2 = new Label(Frame2, QStringLiteral("Label2"));
+    Command1 = neuer_knopf(Frame2, "Command1", QStringLiteral("-"));
+    Command2 = neuer_knopf(Frame2, "Command2", QStringLiteral("+"));
+    for (int c = 0; c < kSpalten; ++c) {
+        for (int r = 0; r < kEinheiten; ++r) {
+            slotLabel[static_cast<std::size_t>(c)].add(new Label(Frame2, QStringLiteral("Label%1(%2)").arg(3 + c).arg(r)));
+            slotBild[static_cast<std::size_t>(c)].add(
+                new PictureBox(Frame2, QStringLiteral("Picture%1(%2)").arg(2 + c).arg(r)));
+            Label* l = slotLabel[static_cast<std::size_t>(c)](r);
+            verbinden(l, &Label::click, this,
+                      [this, c, r] { planuebersicht_zeichnen(r, QStringLiteral("UE%1").arg(c + 1)); });
+        }
+    }
+    TabStrip1 = new TabStrip(Frame1, QStringLiteral("TabStrip1"));
+    for (const char* t : {"Auswahl Uebungen ", "Ansicht Trainingseinheit", "Statistiken", "Speichern/Drucken"}) {
+        TabStrip1->addTab(QString::fromLatin1(t));
+    }
+    TabStrip2 = new TabStrip(Frame1, QStringLiteral("TabStrip2"));
+    List1 = new ListBox(Frame1, QStringLiteral("List1"));
+    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
+    Text1 = new TextBox(Frame1, QStringLiteral("Text1"), true);
+    Text2_9 = KontrollFeld<TextBox>(2);
+    for (int i = 2; i <= 9; ++i) Text2_9.add(new TextBox(Frame1, QStringLiteral("Text%1").arg(i)));
+    for (int k = 0; k < 5; ++k) {
+        Picture7.add(new PictureBox(Frame1, QStringLiteral("Picture7(%1)").arg(k)));
+        Text10.add(new TextBox(Frame1, QStringLiteral("Text10(%1)").arg(k)));
+        Text11.add(new TextBox(Frame1, QStringLiteral("Text11(%1)").arg(k), true));
+        Picture8.add(new PictureBox(Frame1, QStringLiteral("Picture8(%1)").arg(k)));
+        verbinden(Picture7(k), &PictureBox::click, this, [this] { Picture7_Click(); });
+    }
+    Text12 = new TextBox(Frame1, QStringLiteral("Text12"));
+    Command3 = neuer_knopf(Frame1, "Command3", QStringLiteral("<"));
+    Command4 = neuer_knopf(Frame1, "Command4", QStringLiteral(">"));
+    Picture9 = new PictureBox(Frame1, QStringLiteral("Picture9"));
+    Text13 = new TextBox(Frame1, QStringLiteral("Text13"));
+    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"));
+    Command5 = neuer_knopf(Frame1, "Command5", QStringLiteral("Speichern"));
+    Command6 = neuer_knopf(Frame1, "Command6", QStringLiteral("Laden"));
+    Command7 = neuer_knopf(Frame1, "Command7", QStringLiteral("Drucken"));
+    Command8 = neuer_knopf(Frame1, "Command8", QStringLiteral("Schliessen"));
+
+    verbinden(Command1, &QPushButton::clicked, this, [this] { planuebersicht_zeichnen(-1, QStringLiteral("TE")); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { planuebersicht_zeichnen(1, QStringLiteral("TE")); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { plan_te_zeichnen(-1); });
+    verbinden(Command4, &QPushButton::clicked, this, [this] { plan_te_zeichnen(1); });
+    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    verbinden(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    verbinden(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    verbinden(Command8, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(TabStrip1, &TabStrip::click, this, [this] { TabStrip1_Click(); });
+    verbinden(TabStrip2, &TabStrip::click, this, [this] { TabStrip2_Click(); });
+    verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
+}
+
+void Form94::Load() {
+    const QSizeF g = fenster_bemessen(this, 1.0, 1.0);
+    setzeLageTwips(Frame1, 0.02 * g.width(), 0.02 * g.height(), 0.95 * g.width(), 0.9 * g.height());
+    const QSizeF f = lageTwips(Frame1).size();
+    const double W = f.width();
+    const double H = f.height();
+    const auto lage = [&](QWidget* c, double l, double t, double wd, double ht) {
+        setzeLageTwips(c, l * W, t * H, wd * W, ht * H);
+    };
+    lage(TabStrip1, 0.5, 0.05, 0.45, 0.04);
+    lage(TabStrip2, 0.52, 0.1, 0.4, 0.12);
+    lage(List1, 0.53, 0.23, 0.35, 0.15);
+    lage(Picture1, 0.52, 0.42, 0.4, 0.35);
+    lage(Text1, 0.52, 0.78, 0.4, 0.1);
+    for (int i = 2; i <= 9; ++i) {
+        const double links = i <= 4 ? 0.52 : i <= 6 ? 0.6 : 0.75;
+        const int zeile = i <= 4 ? i - 2 : i <= 6 ? i - 5 : i - 7;
+        lage(Text2_9(i), links, 0.89 + 0.03 * zeile, i <= 6 ? 0.15 : 0.06, 0.02);
+        Text2_9(i)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 7.5));
+        Text2_9(i)->setText(QString());
+    }
+    Text1->setText(QStringLiteral("[Beschreibung der Übung]"));
+    lage(Command8, 0.84, 0.92, 0.08, 0.04);
+    lage(Frame2, 0.02, 0.02, 0.47, 0.9);
+    lage(Label1, 0.03, 0.05, 0.2, 0.02);
+    lage(Label2, 0.18, 0.05, 0.05, 0.02);
+    lage(Command1, 0.26, 0.05, 0.05, 0.03);
+    lage(Command2, 0.31, 0.05, 0.05, 0.03);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFrameShape(QFrame::Box);
+    Label2->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
+    etikett_farben(Label2, kBlau, kWeiss);
+
+    const double p = 0.8 * H / 5;
+    for (int k = 0; k < 5; ++k) {
+        const double oben = 0.1 * H + k * p;
+        setzeLageTwips(Picture7(k), 0.51 * W, oben, 0.2 * W, 0.9 * p);
+        setzeLageTwips(Text10(k), 0.71 * W, oben, 0.23 * W, 0.15 * p);
+        setzeLageTwips(Text11(k), 0.71 * W, oben + 0.15 * p, 0.23 * W, 0.75 * p);
+        setzeLageTwips(Picture8(k), 0.71 * W, oben, 0.23 * W, 0.9 * p);
+        Text10(k)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
+        Text11(k)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+        Picture7(k)->setBackColor(palette().color(QPalette::Light));
+    }
+    lage(Text12, 0.51, 0.9, 0.1, 0.02);
+    Text12->setText(QString());
+    Text12->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 7.5));
+    lage(Command3, 0.62, 0.89, 0.05, 0.04);
+    lage(Command4, 0.67, 0.89, 0.05, 0.04);
+
+    // The category tabs with the index's counts.
+    const QStringList index = index_lesen();
+    TabStrip2->clearTabs();
+    TabStrip2->addTab(QStringLiteral("alle Übungen (%1)").arg(index.size()));
+    for (const QString& k : uebungs_kategorien()) {
+        const auto n = std::count_if(index.begin(), index.end(), [&](const QString& e) { return e.startsWith(k); });
+        TabStrip2->addTab(k + QStringLiteral(" (%1)").arg(n));
+    }
+
+    lage(Picture9, 0.51, 0.1, 0.4, 0.8);
+    Picture9->setBackColor(palette().color(QPalette::Base));
+    lage(Text13, 0.51, 0.12, 0.1, 0.02);
+    Text13->setText(QStringLiteral(" Dateiname"));
+    setzeLageTwips(Combo1, 0.51 * W, 0.15 * H, 0.2 * W, lageTwips(Combo1).height());
+    lage(Command5, 0.51, 0.2, 0.09, 0.03);
+    lage(Command7, 0.51, 0.25, 0.09, 0.03);
+    lage(Command6, 0.61, 0.2, 0.09, 0.03);
+    Combo1->clear();
+    for (const QString& n : tplan_namen(QStringLiteral("TP*.*"))) Combo1->addItem(n);
+
+    const QSizeF f2 = lageTwips(Frame2).size();
+    const double q = 0.9 * f2.width() / kSpalten;
+    const double r = 0.9 * f2.height() / kEinheiten;
+    for (int c = 0; c < kSpalten; ++c) {
+        for (int i = 0; i < kEinheiten; ++i) {
+            const double links = 0.01 * f2.width() + c * q;
+            const double oben = 0.1 * f2.height() + i * r;
+            Label* l = slotLabel[static_cast<std::size_t>(c)](i);
+            PictureBox* b = slotBild[static_cast<std::size_t>(c)](i);
+            setzeLageTwips(l, links, oben, 0.01 * f2.width() + 0.9 * q, 0.2 * r);
+            setzeLageTwips(b, links, oben + 0.2 * r, 0.01 * f2.width() + 0.9 * q, 0.75 * r);
+            l->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 7, true));
+            l->setText(QString());
+            etikett_farben(l, kWeiss, kSchwarz);
+            b->setBackColor(kWeiss);
+        }
+    }
+    TabStrip1->setSelectedIndex(1);
+    TabStrip1_Click();
+    planuebersicht_zeichnen(1, QStringLiteral("TE"));
+    planuebersicht_werte_zeichnen();
+}
+
+void Form94::TabStrip1_Click() {
+    const QString seite = TabStrip1->caption(TabStrip1->selectedIndex());
+    const bool auswahl = seite == u"Auswahl Uebungen ";
+    const bool einheit = seite == u"Ansicht Trainingseinheit";
+    const bool statistik = seite == u"Statistiken";
+    const bool speichern = seite == u"Speichern/Drucken";
+    for (QWidget* w : std::initializer_list<QWidget*>{TabStrip2, List1, Picture1, Text1}) w->setVisible(auswahl);
+    for (int i = 2; i <= 9; ++i) Text2_9(i)->setVisible(auswahl);
+    for (int k = 0; k < 5; ++k) {
+        Picture7(k)->setVisible(einheit);
+        Text10(k)->setVisible(einheit);
+        Text11(k)->setVisible(einheit);
+        Picture8(k)->setVisible(false);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Text12, Command3, Command4}) w->setVisible(einheit);
+    Picture9->setVisible(statistik);
+    for (QWidget* w : std::initializer_list<QWidget*>{Text13, Combo1, Command5, Command6, Command7}) {
+        w->setVisible(speichern);
+    }
+    if (einheit) plan_te_zeichnen(0);
+    if (statistik) {
+        plan_tab_wechseln();
+        // A hidden picture takes its size when it is first shown: draw the statistics at it.
+        planuebersicht_werte_zeichnen();
+    }
+}
+
+void Form94::TabStrip2_Click() {
+    const QStringList namen = nach_zeichencode(index_lesen());
+    const QString caption = TabStrip2->caption(TabStrip2->selectedIndex());
+    List1->clear();
+    for (const QString& n : namen) {
+        const qsizetype p = n.indexOf(u'_');
+        // A name without "_" has no category word: it is listed under "alle Übungen" only.
+        if (caption.startsWith(u"alle") || (p > 0 && caption.left(p) == n.left(p))) List1->addItem(n);
+    }
+}
+
+void Form94::List1_Click() {
+    const std::optional<Uebung> u = UebungsLeser(Namensregel::WiePfade).uebung(List1->text());
+    for (int i = 0; i < 5; ++i) {
+        const QString wert = u ? u->kategorie(i) : QString();
+        if (wert == kOhneKategorie) {
+            Text2_9(2 + i)->setVisible(false);
+        } else {
+            Text2_9(2 + i)->setText(wert);
+            Text2_9(2 + i)->setVisible(true);
+        }
+    }
+    const char* marken[] = {"Int. ", "Umf. ", "Spa. "};
+    for (int i = 0; i < 3; ++i) {
+        Text2_9(7 + i)->setText(QString::fromLatin1(marken[i]) + QString::number(u ? u->bewertung(i) : 0));
+    }
+    Text1->setText(u ? u->beschreibung.toText() : QString());
+    Picture1->clear();
+    if (u) uebung_darstellen(QStringLiteral("Trainingsplan-System"), *u, 1);
+}
+
+void Form94::Picture7_Click() {
+    const bool diagramm = Picture8(0)->isVisible();
+    for (int k = 0; k < 5; ++k) {
+        Text10(k)->setVisible(diagramm);
+        Text11(k)->setVisible(diagramm);
+        Picture8(k)->setVisible(!diagramm);
+    }
+    if (!diagramm) plan_te_zeichnen(0);  // the panels draw at the size they are shown at
+}
+
+void Form94::zelle_zeichnen(int s, const UebungsLeser& leser) {
+    const int c = (s - 1) % kSpalten;
+    const int r = (s - 1) / kSpalten;
+    Label* l = slotLabel[static_cast<std::size_t>(c)](r);
+    PictureBox* b = slotBild[static_cast<std::size_t>(c)](r);
+    const QString name = tplan_daten().uebung(s);
+    const QString kategorie = hauptkategorie(name);
+    const Farbpaar f = kategorie_name(kategorie);
+    l->setText(u' ' + kategorie);
+    if (kategorie.isEmpty()) {
+        etikett_farben(l, kWeiss, farbe(f.textfarbe));
+        b->clear();
+    } else {
+        etikett_farben(l, farbe(f.farbe), farbe(f.textfarbe));
+    }
+    if (const std::optional<Uebung> u = leser.uebung(name)) {
+        uebung_darstellen(QStringLiteral("Trainingsplan-System-Uebersicht %1").arg(s), *u, 0);
+    } else if (!name.isEmpty()) {
+        b->clear();  // an exercise whose file is gone: its name's category and an empty pitch
+    }
+}
+
+void Form94::zeilen_zeigen() {
+    const int n = tplan_daten().anzahl.value_or(1);
+    Label2->setText(QString::number(n));
+    for (int c = 0; c < kSpalten; ++c) {
+        for (int r = 0; r < kEinheiten; ++r) {
+            slotLabel[static_cast<std::size_t>(c)](r)->setVisible(r < n);
+            slotBild[static_cast<std::size_t>(c)](r)->setVisible(r < n);
+        }
+    }
+}
+
+void Form94::planuebersicht_zeichnen(int n, const QString& schluessel) {
+    TPlanDaten& p = tplan_daten();
+    const QString gewaehlt = List1->text();
+    if (schluessel.startsWith(u"UE") && !gewaehlt.isEmpty()) {
+        const int k = schluessel.right(1).toInt();
+        const int s = kSpalten * n + k;
+        if (k >= 1 && k <= kSpalten && s >= 1 && s <= kEinheiten * kSpalten) {
+            Item& platz = p.uebungen[static_cast<std::size_t>(s)];
+            platz = Item::text(p.uebung(s) == gewaehlt ? QString() : gewaehlt);
+            zelle_zeichnen(s, UebungsLeser(Namensregel::WiePfade));
+        }
+    }
+    if (schluessel == u"TE") p.anzahl = std::clamp(p.anzahl.value_or(0) + n, 1, kEinheiten);
+    zeilen_zeigen();
+    plan_te_zeichnen(0);
+    planuebersicht_werte_zeichnen();
+}
+
+void Form94::plan_te_zeichnen(int d) {
+    TPlanDaten& p = tplan_daten();
+    if (!p.einheit) p.einheit = 1;
+    const int anzahl = p.anzahl.value_or(1);
+    if (*p.einheit + d > 0 && *p.einheit + d <= anzahl) *p.einheit += d;
+    const int u = *p.einheit;
+    Text12->setText(QStringLiteral("Einheit ") + strForm(u) + u'/' + strForm(anzahl));
+    bool dunkel = true;
+    const UebungsLeser leser(Namensregel::WiePfade);
+    for (int k = 1; k <= kSpalten; ++k) {
+        const int s = TPlanDaten::platz(u, k);
+        const QString name = s <= kTplanPlaetze ? p.uebung(s) : QString();
+        TextBox* kat = Text10(k - 1);
+        PictureBox* bild = Picture7(k - 1);
+        PictureBox* panel = Picture8(k - 1);
+        panel->clear();
+        if (name.isEmpty()) {
+            kat->setText(QString());
+            textfeld_farben(kat, kWeiss, kSchwarz);
+            bild->setBackColor(RGB(210, 210, 210));
+            bild->clear();
+            bild->fontName = QStringLiteral("Tahoma");
+            bild->fontSize = 8;
+            farbtext_an(*bild, 0.1 * bild->scaleWidth(), 0.1 * bild->scaleHeight(),
+                        QStringLiteral("Trainingseinheit ") + strForm(u), kSchwarz, true);
+            farbtext_an(*bild, 0.1 * bild->scaleWidth(), 0.2 * bild->scaleHeight(),
+                        QStringLiteral("Übung ") + strForm(k), kSchwarz, false);
+            Text11(k - 1)->setText(QString());
+            continue;
+        }
+        const QString kategorie = hauptkategorie(name);
+        const Farbpaar f = kategorie_name(kategorie);
+        kat->setText(kategorie);
+        textfeld_farben(kat, farbe(f.farbe), farbe(f.textfarbe));
+        const std::optional<Uebung> ue = leser.uebung(name);
+        if (!ue) {
+            // An exercise whose file is gone: its name and an empty pitch.
+            bild->clear();
+            Text11(k - 1)->setText(name);
+            continue;
+        }
+        Text11(k - 1)->setText(ue->beschreibung.toText());
+        uebung_darstellen(QStringLiteral("Trainingsplan-System-Trainingseinheit %1").arg(k), *ue, 0);
+        panel_zeichnen(*panel, *ue, dunkel);
+    }
+}
+
+void Form94::planuebersicht_werte_zeichnen() {
+    zeilen_zeigen();  // before drawing: a hidden picture takes its size when it is shown
+    const UebungsLeser leser(Namensregel::WiePfade);
+    for (int s = 1; s <= kEinheiten * kSpalten; ++s) zelle_zeichnen(s, leser);
+    const TPlanDaten& p = tplan_daten();
+    const TPlanStatistik st = tplan_statistik(p);
+
+    PictureBox& b = *Picture9;
+    b.clear();
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
+    const double W = b.scaleWidth();
+    const double H = b.scaleHeight();
+    const double t = 0.5 * H / 15;
+    auto text = [&](double x, double y, const QString& s, const QColor& c) { farbtext_an(b, x, y, s, c, true); };
+    for (std::size_t i = 0; i < st.kategorien.size(); ++i) {
+        const double o = 0.1 * H + static_cast<double>(i) * t;
+        const auto& [name, anzahl] = st.kategorien[i];
+        const Farbpaar f = kategorie_name(name);
+        kasten_zeichnen(b, 0.05 * W, o, 0.3 * W, o + t, farbe(f.farbe));
+        text(0.06 * W, o + 0.01 * H, name, farbe(f.textfarbe));
+        kasten_zeichnen(b, 0.3 * W, o, 0.35 * W, o + t, kWeiss);
+        text(0.301 * W, o + 0.01 * H, strForm(anzahl), kSchwarz);
+        if (st.kategorien_summe > 0) {
+            kasten_zeichnen(b, 0.35 * W, o, 0.45 * W, o + t, kWeiss);
+            text(0.36 * W, o + 0.01 * H, anteil_text(anzahl, st.kategorien_summe), kSchwarz);
+        }
+    }
+    for (std::size_t i = 0; i < st.werte.size(); ++i) {
+        const double o = 0.1 * H + static_cast<double>(i) * t;
+        const auto& [name, anzahl] = st.werte[i];
+        const QColor grau = i % 2 == 0 ? kDunkel : kHell;
+        kasten_zeichnen(b, 0.5 * W, o, 0.8 * W, o + t, grau);
+        text(0.51 * W, o + 0.01 * H, name, kWeiss);
+        kasten_zeichnen(b, 0.8 * W, o, 0.85 * W, o + t, kWeiss);
+        text(0.801 * W, o + 0.01 * H, strForm(anzahl), kSchwarz);
+        if (st.werte_summe > 0) {
+            kasten_zeichnen(b, 0.85 * W, o, 0.95 * W, o + t, grau);
+            text(0.86 * W, o + 0.01 * H, anteil_text(anzahl, st.werte_summe), kWeiss);
+        }
+    }
+
+    // The chart of the average ratings per unit.
+    const int n = std::clamp(p.anzahl.value_or(1), 1, kEinheiten);
+    const double v = 0.3 * H / 10;
+    const double breite = 0.8 * W / n;
+    const auto X = [&](int i) { return 0.1 * W + (i - 1) * breite; };
+    kasten_zeichnen(b, 0.1 * W, 0.6 * H, 0.9 * W, 0.9 * H, RGB(80, 80, 80));
+    const char* legende[] = {"Intensitaet", "Umfang", "Spass"};
+    const QColor linien[] = {kRot, RGB(0, 255, 0), RGB(255, 255, 0)};
+    const QColor balken[] = {RGB(255, 200, 200), RGB(200, 255, 200), RGB(255, 255, 200)};
+    for (int i = 0; i < 3; ++i) {
+        const double o = (0.91 + 0.03 * i) * H;
+        kasten_zeichnen(b, 0.1 * W, o, 0.15 * W, o + 0.02 * H, linien[i]);
+        text(0.16 * W, o + 0.001 * H, QString::fromLatin1(legende[i]), kSchwarz);
+    }
+    const double zeile = 0.9 * lageTwips(Frame2).height() / kEinheiten;
+    const double etikett = 0.2 * zeile * (H / std::max(1.0, Picture9->hoehe()));
+    for (int g = 1; g <= 9; ++g) {
+        const double y = 0.9 * H - g * v;
+        b.line(0.1 * W, y, 0.9 * W, y, RGB(210, 210, 210));
+        kasten_zeichnen(b, 0.05 * W, y, 0.1 * W, y + etikett, RGB(210, 210, 210));
+        text(0.06 * W, y + 0.001 * H, strForm(g), kSchwarz);
+    }
+    const double f1[] = {0.1, 0.4, 0.7};
+    const double f2[] = {0.3, 0.6, 0.9};
+    const double mitte[] = {0.2, 0.5, 0.8};
+    for (int i = 1; i <= n; ++i) {
+        const Zusammenstellung& e = st.einheiten[static_cast<std::size_t>(i)];
+        if (e.anzahl > 0) {
+            for (std::size_t r = 0; r < 3; ++r) {
+                const double a = static_cast<double>(e.summen[r]) / e.anzahl;
+                kasten_zeichnen(b, X(i) + f1[r] * breite, 0.9 * H - a * v, X(i) + f2[r] * breite, 0.9 * H, balken[r]);
+                const Zusammenstellung& vor = st.einheiten[static_cast<std::size_t>(i - 1)];
+                if (i >= 2 && vor.anzahl > 0 && vor.summen[r] > 0) {
+                    const double av = static_cast<double>(vor.summen[r]) / vor.anzahl;
+                    b.drawWidth = 5;
+                    b.line(X(i - 1) + mitte[r] * breite, 0.9 * H - (av - 0.2) * v, X(i) + mitte[r] * breite,
+                           0.9 * H - (a - 0.2) * v, linien[r]);
+                    b.drawWidth = 1;
+                }
+            }
+        }
+        b.box(X(i), 0.6 * H, X(i) + breite, 0.9 * H, kSchwarz);
+        kasten_zeichnen(b, X(i), 0.6 * H, X(i) + 0.8 * breite, 0.62 * H, kBlau);
+        text(X(i) + 0.01 * W, 0.6 * H + 0.001 * H, QStringLiteral("TE%1").arg(i), kWeiss);
+    }
+    zeilen_zeigen();
+}
+
+void Form94::Command5_Click() {
+    if (msgbox(QStringLiteral("Wollen Sie wirklich den aktuellen Trainingsplan speichern?"), Knoepfe::JaNein,
+               QStringLiteral("Info")) != Antwort::Ja) {
+        return;
+    }
+    const TPlanErgebnis e = tplan_speichern(Combo1->text());
+    if (e.erledigt) {
+        const QString name = Combo1->text();
+        Combo1->clear();
+        for (const QString& n : tplan_namen(QStringLiteral("TPlan*.*"))) Combo1->addItem(n);
+        Combo1->setText(name);
+    }
+    msgbox(e.meldung, Knoepfe::Ok, QStringLiteral("Info"));
+}
+
+void Form94::Command6_Click() {
+    if (msgbox(QStringLiteral("Wollen Sie wirklich diesen Trainingsplan laden?"), Knoepfe::JaNein,
+               QStringLiteral("Info")) != Antwort::Ja) {
+        return;
+    }
+    const TPlanErgebnis e = tplan_laden(Combo1->text());
+    msgbox(e.meldung, Knoepfe::Ok, QStringLiteral("Info"));
+    if (!e.erledigt) return;
+    plan_te_zeichnen(0);
+    planuebersicht_werte_zeichnen();
+}
+
+void Form94::Command7_Click() {
+    if (msgbox(QStringLiteral("Wollen Sie wirklich den aktuellen Trainingsplan drucken?"), Knoepfe::JaNein,
+               QStringLiteral("Info")) != Antwort::Ja) {
+        return;
+    }
+    plan_druck_vorbereiten();
+}
+
+}  // namespace pwk

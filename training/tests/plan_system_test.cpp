@@ -1,0 +1,187 @@
+// The plan system window: the first opening, the exercise selection, slot clicks, the unit
+// page with its paging, the statistics and save, load and print.
+#include "core/tplan.h"
+#include "core/uebung.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/tests/zeichen_testumgebung.h"
+#include "training/tests/planung_testdaten.h"
+#include "training/plan_system.h"
+#include "training/training_forms.h"
+
+#include <QDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+const QString k = kOhneKategorie;
+
+class PlanSystemFensterTest : public test::HauptfensterOrdnerTest {
+protected:
+    PlanSystemFensterTest() : HauptfensterOrdnerTest(Date::fromYmd(2025, 10, 1)) {}
+    void SetUp() override {
+        test::zeichenUmgebung();
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        tplan_zuruecksetzen();
+        training_formulare_registrieren();
+        for (const char* o : {"liga/trainingsplanung", "liga/uebungen"}) {
+            ASSERT_TRUE(QDir::current().mkpath(QString::fromLatin1(o)));
+        }
+        test::uebung_anlegen(QStringLiteral("Sprint_AAAAAAAA_4_5_6"), {"Tempo", k, k, k, k}, 4, 4, 4);
+        test::uebung_anlegen(QStringLiteral("Spiel_BBBBBBBB_9_9_9"), {"Tempo", "Spass", k, k, k}, 9, 9, 9);
+        test::uebung_anlegen(QStringLiteral("Technik_CCCCCCCC_2_2_2"), {k, k, k, k, k}, 2, 2, 2);
+        namensliste_schreiben(uebungsindex_pfad(),
+                              {"Technik_CCCCCCCC_2_2_2", "Sprint_AAAAAAAA_4_5_6", "Spiel_BBBBBBBB_9_9_9"});
+    }
+    void TearDown() override {
+        HauptfensterOrdnerTest::TearDown();
+        tplan_zuruecksetzen();
+    }
+    static void waehlen(Form94& f, const QString& name) {
+        f.TabStrip2->setSelectedIndex(1);
+        f.TabStrip2_Click();
+        for (int i = 0; i < f.List1->listCount(); ++i) {
+            if (f.List1->list(i) == name) f.List1->setListIndex(i);
+        }
+    }
+    static int anzahl(const std::vector<QString>& t, const QString& s) {
+        return static_cast<int>(std::count(t.begin(), t.end(), s));
+    }
+};
+
+TEST_F(PlanSystemFensterTest, FirstOpeningShowsOneUnit) {
+    hauptfenster().menue(Hauptereignis::Trainingsplan_Click)->trigger();
+    ASSERT_TRUE(Forms::isLoaded<Form94>());
+    Form94& f = Forms::of<Form94>();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Trainingsplan"));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.Text12->text(), QStringLiteral("Einheit  1/ 1"));
+    EXPECT_TRUE(f.slotLabel[0](0)->isVisibleTo(&f));
+    EXPECT_FALSE(f.slotLabel[0](1)->isVisibleTo(&f));
+    EXPECT_FALSE(f.slotBild[4](9)->isVisibleTo(&f));
+    ASSERT_EQ(f.TabStrip2->tabCount(), 21);
+    EXPECT_EQ(f.TabStrip2->caption(1), QStringLiteral("alle Übungen (3)"));
+    EXPECT_EQ(f.TabStrip2->caption(13), QStringLiteral("Sprint (1)"));
+    EXPECT_EQ(f.TabStrip2->caption(5), QStringLiteral("Flanken (0)"));
+    EXPECT_EQ(f.List1->listCount(), 0);
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("[Beschreibung der Übung]"));
+    // The statistics page shows only the statistics on the right.
+    f.TabStrip1->setSelectedIndex(3);
+    EXPECT_TRUE(f.Picture9->isVisibleTo(&f));
+    EXPECT_FALSE(f.List1->isVisibleTo(&f));
+    EXPECT_FALSE(f.Combo1->isVisibleTo(&f));
+    EXPECT_EQ(anzahl(f.Picture9->texte(), QStringLiteral("TE1")), 1);
+}
+
+TEST_F(PlanSystemFensterTest, SelectionPreviewAndSlotClicks) {
+    Form94& f = oeffnen<Form94>();
+    f.TabStrip2->setSelectedIndex(13);  // Sprint
+    ASSERT_EQ(f.List1->listCount(), 1);
+    f.TabStrip2->setSelectedIndex(1);
+    ASSERT_EQ(f.List1->listCount(), 3);
+    EXPECT_EQ(f.List1->list(0), QStringLiteral("Spiel_BBBBBBBB_9_9_9"));  // character-code order
+    waehlen(f, QStringLiteral("Spiel_BBBBBBBB_9_9_9"));
+    EXPECT_EQ(f.Text2_9(2)->text(), QStringLiteral("Tempo"));
+    EXPECT_EQ(f.Text2_9(3)->text(), QStringLiteral("Spass"));
+    EXPECT_FALSE(f.Text2_9(4)->isVisibleTo(&f));
+    EXPECT_EQ(f.Text2_9(7)->text(), QStringLiteral("Int. 9"));
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("Text Spiel_BBBBBBBB_9_9_9"));
+
+    // A click on a label puts the exercise in; a second takes it out; another replaces it.
+    f.slotLabel[1](0)->click();
+    EXPECT_EQ(tplan_daten().uebung(2), QStringLiteral("Spiel_BBBBBBBB_9_9_9"));
+    EXPECT_EQ(f.slotLabel[1](0)->text(), QStringLiteral(" Spiel"));
+    EXPECT_EQ(f.slotLabel[1](0)->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_FALSE(f.slotBild[1](0)->anzeigeliste().empty());
+    f.slotLabel[1](0)->click();
+    EXPECT_EQ(tplan_daten().uebung(2), QString());
+    EXPECT_EQ(f.slotLabel[1](0)->text(), QStringLiteral(" "));
+    EXPECT_EQ(f.slotLabel[1](0)->palette().color(QPalette::Window), QColor(255, 255, 255));
+    f.slotLabel[1](0)->click();
+    waehlen(f, QStringLiteral("Sprint_AAAAAAAA_4_5_6"));
+    f.slotLabel[0](0)->click();
+    f.slotLabel[2](0)->click();
+    waehlen(f, QStringLiteral("Technik_CCCCCCCC_2_2_2"));
+    f.slotLabel[3](0)->click();
+    EXPECT_EQ(f.slotLabel[0](0)->palette().color(QPalette::Window), QColor(100, 100, 255));
+
+    // Statistics: Sprint 2, Spiel 1, Technik 1 of 4; Tempo 3 and Spass 1 of 4.
+    const std::vector<QString> t = f.Picture9->texte();
+    const auto sprint = std::find(t.begin(), t.end(), QStringLiteral("Sprint"));
+    ASSERT_NE(sprint, t.end());
+    EXPECT_EQ(*(sprint + 1), QStringLiteral(" 2"));
+    EXPECT_EQ(*(sprint + 2), QStringLiteral("50 %"));
+    const auto tempo = std::find(t.begin(), t.end(), QStringLiteral("Tempo"));
+    ASSERT_NE(tempo, t.end());
+    EXPECT_EQ(*(tempo + 2), QStringLiteral("75 %"));
+    EXPECT_EQ(anzahl(t, QStringLiteral("25 %")), 3);
+
+    // The unit page: the panel of the game shows its two values; the empty fifth slot the
+    // grey placeholder.
+    f.TabStrip1->setSelectedIndex(2);
+    EXPECT_EQ(f.Text10(1)->text(), QStringLiteral("Spiel"));
+    EXPECT_EQ(f.Text11(1)->text(), QStringLiteral("Text Spiel_BBBBBBBB_9_9_9"));
+    EXPECT_EQ(f.Picture7(4)->texte(), (std::vector<QString>{"Trainingseinheit  1", "Übung  5"}));
+    EXPECT_EQ(anzahl(f.Picture8(1)->texte(), QStringLiteral("Spass")), 1);
+    EXPECT_FALSE(f.Picture8(0)->isVisibleTo(&f));
+    f.Picture7_Click();
+    EXPECT_TRUE(f.Picture8(0)->isVisibleTo(&f));
+    EXPECT_FALSE(f.Text10(0)->isVisibleTo(&f));
+}
+
+TEST_F(PlanSystemFensterTest, UnitPagingAndTheCount) {
+    Form94& f = oeffnen<Form94>();
+    for (int i = 0; i < 12; ++i) f.Command2->click();
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("10"));
+    EXPECT_TRUE(f.slotLabel[0](9)->isVisibleTo(&f));
+    for (int i = 0; i < 4; ++i) f.Command4->click();
+    EXPECT_EQ(f.Text12->text(), QStringLiteral("Einheit  5/ 10"));
+    for (int i = 0; i < 7; ++i) f.Command1->click();
+    EXPECT_EQ(f.Text12->text(), QStringLiteral("Einheit  5/ 3"));
+    EXPECT_FALSE(f.slotLabel[0](3)->isVisibleTo(&f));
+    f.Command4->click();
+    EXPECT_EQ(f.Text12->text(), QStringLiteral("Einheit  5/ 3"));
+    f.Command3->click();
+    EXPECT_EQ(f.Text12->text(), QStringLiteral("Einheit  5/ 3"));  // 4 is beyond the count too
+    for (int i = 0; i < 5; ++i) f.Command1->click();
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("1"));
+}
+
+TEST_F(PlanSystemFensterTest, SaveLoadAndPrintAskFirst) {
+    Form94& f = oeffnen<Form94>();
+    waehlen(f, QStringLiteral("Sprint_AAAAAAAA_4_5_6"));
+    f.slotLabel[0](0)->click();
+    f.Combo1->setText(QStringLiteral("Woche1"));
+    meldungen_->antworte(Antwort::Nein);
+    f.Command5->click();
+    EXPECT_FALSE(QFile::exists(unten(QStringLiteral("liga/trainingsplanung/TPlan_Woche1.txt"))));
+    meldungen_->antworte(Antwort::Ja);
+    f.Command5->click();
+    ASSERT_EQ(f.Combo1->listCount(), 1);
+    EXPECT_EQ(f.Combo1->list(0), QStringLiteral("Woche1"));
+
+    f.slotLabel[0](0)->click();  // taken out again
+    f.Command2->click();
+    meldungen_->antworte(Antwort::Ja);
+    f.Command6->click();
+    EXPECT_EQ(tplan_daten().uebung(1), QStringLiteral("Sprint_AAAAAAAA_4_5_6"));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.slotLabel[0](0)->text(), QStringLiteral(" Sprint"));
+
+    meldungen_->antworte(Antwort::Ja);
+    f.Command7->click();
+    EXPECT_EQ(liesUnten(QStringLiteral("liga/trainingsplanung/temp_tp_drucken.txt")),
+              QByteArray("1\r\n\"Sprint_AAAAAAAA_4_5_6\"\r\n\r\n\r\n\r\n\r\n"));
+    EXPECT_EQ(meldungen_->texte(),
+              (std::vector<QString>{"Wollen Sie wirklich den aktuellen Trainingsplan speichern?",
+                                    "Wollen Sie wirklich den aktuellen Trainingsplan speichern?",
+                                    "Plan wurde gespeichert.", "Wollen Sie wirklich diesen Trainingsplan laden?",
+                                    "Trainingplan wurde geladen.",
+                                    "Wollen Sie wirklich den aktuellen Trainingsplan drucken?"}));
+}
+
+}  // namespace
+}  // namespace pwk

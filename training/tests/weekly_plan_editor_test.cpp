@@ -1,0 +1,215 @@
+// The weekly plan editor: its boxes and tabs after the load, the grid with its presses and
+// unit figures, the unit preview, saving, loading, deleting and printing plans.
+#include "core/store.h"
+#include "core/uebung.h"
+#include "core/wochenplan.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/tests/zeichen_testumgebung.h"
+#include "training/tests/planung_testdaten.h"
+#include "training/training_forms.h"
+#include "training/weekly_plan_editor.h"
+
+#include <QDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+const QString k = kOhneKategorie;
+
+class WochenplanEditorTest : public test::HauptfensterOrdnerTest {
+protected:
+    WochenplanEditorTest() : HauptfensterOrdnerTest(Date::fromYmd(2025, 10, 1)) {}
+    void SetUp() override {
+        test::zeichenUmgebung();
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        training_formulare_registrieren();
+        for (const char* o : {"liga/trainingsplanung", "liga/uebungen", "liga/trainingseinheiten"}) {
+            ASSERT_TRUE(QDir::current().mkpath(QString::fromLatin1(o)));
+        }
+        schreibeUnten(QStringLiteral("liga/trainingsplanung/training_plan.txt"), QByteArray("0\r\n"));
+        for (int i = 1; i <= 5; ++i) {
+            test::uebung_anlegen(QStringLiteral("Technik_%1").arg(i), {"Flachpass", k, k, k, k}, 10, 10, 10);
+        }
+        test::uebung_anlegen(QStringLiteral("Spiel_1"), {"Flachpass", "Abschluss", "Abschluss", k, k}, 2, 2, 2);
+        test::einheit_anlegen(QStringLiteral("Technik_A"),
+                              {"Technik_1", "Technik_2", "Technik_3", "Technik_4", "Technik_5"});
+        test::einheit_anlegen(QStringLiteral("Spiel_B"),
+                              {"Spiel_1", kLeererPlatz, "Fehlt_1", kLeererPlatz, kLeererPlatz});
+        namensliste_schreiben(einheitenindex_pfad(), {"Technik_A", "Spiel_B", "Flanken_C"});
+        wochenplan_zuruecksetzen();
+    }
+    static int anzahl(const std::vector<QString>& t, const QString& s) {
+        return static_cast<int>(std::count(t.begin(), t.end(), s));
+    }
+    // A press in week i, unit j of the grid at x = anteil w (4 weeks of 3 units).
+    static void druecken(Form86& f, double anteil, int i, int j) {
+        const double h = f.Picture2->scaleHeight();
+        const double R = 0.9 * h / 4;
+        f.Picture2_MouseDown(anteil * f.Picture2->scaleWidth(), 0.05 * h + R * (i - 1) + R / 3 * (j - 0.5));
+    }
+    static void waehlen(Form86& f, const QString& einheit) {
+        for (int i = 0; i < f.List1->listCount(); ++i) {
+            if (f.List1->list(i) == einheit) f.List1->setListIndex(i);
+        }
+    }
+};
+
+TEST_F(WochenplanEditorTest, BoxesTabsAndGridAfterTheLoad) {
+    hauptfenster().menue(Hauptereignis::Trainingsplan_starten_Click)->trigger();
+    ASSERT_TRUE(Forms::isLoaded<Form86>());
+    Form86& f = Forms::of<Form86>();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Trainingsplanung Neu"));
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("4"));
+    EXPECT_EQ(f.Combo1->listCount(), 8);
+    EXPECT_EQ(f.Combo2->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.Combo2->listCount(), 7);
+    EXPECT_EQ(f.Combo4->text(), QStringLiteral("Rot"));
+    EXPECT_TRUE(f.Combo3->text().isEmpty());
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("[Name des Traingsplans]"));
+    ASSERT_EQ(f.TabStrip1->tabCount(), 17);
+    EXPECT_EQ(f.TabStrip1->caption(1), QStringLiteral("alle Trainingseinheiten ( 3)"));
+    EXPECT_EQ(f.TabStrip1->caption(2), QStringLiteral("Flanken ( 1)"));
+    EXPECT_EQ(f.TabStrip1->caption(3), QStringLiteral("Kondition ( 0)"));
+    // The print page finds the plan box by name.
+    EXPECT_EQ(Forms::get(QStringLiteral("Form86"))->findChild<ComboBox*>(QStringLiteral("Combo3")), f.Combo3);
+
+    EXPECT_EQ(f.List1->listCount(), 3);
+    EXPECT_EQ(f.List1->text(), QStringLiteral("Flanken_C"));  // the first in character-code order
+    const std::vector<QString> t = f.Picture2->texte();
+    EXPECT_EQ(anzahl(t, QStringLiteral("Woche  1")), 1);
+    EXPECT_EQ(anzahl(t, QStringLiteral("Woche  4")), 1);
+    EXPECT_EQ(anzahl(t, QStringLiteral("[TE]")), 12);
+
+    // A category tab lists its units, with nothing selected; the first tab all again.
+    f.TabStrip1->setSelectedIndex(12);  // "Technik"
+    EXPECT_EQ(f.TabStrip1->caption(12), QStringLiteral("Technik ( 1)"));
+    ASSERT_EQ(f.List1->listCount(), 1);
+    EXPECT_EQ(f.List1->listIndex(), -1);
+    f.TabStrip1->setSelectedIndex(1);
+    EXPECT_EQ(f.List1->listCount(), 3);
+
+    // Counts outside 1 to 8 and 1 to 7 give way to the last valid ones.
+    f.Combo1->setText(QStringLiteral("2"));
+    f.Combo2->setText(QStringLiteral("0"));
+    f.zeichnen();
+    f.Combo1->setText(QStringLiteral("9"));
+    f.Combo2->setText(QStringLiteral("x"));
+    f.zeichnen();
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.Combo2->text(), QStringLiteral("3"));
+    EXPECT_EQ(wochenplan_daten().wochen.toText(), QStringLiteral("2"));
+    EXPECT_EQ(anzahl(f.Picture2->texte(), QStringLiteral("[TE]")), 6);
+}
+
+TEST_F(WochenplanEditorTest, GridPressesSetClearAndShowSlots) {
+    Form86& f = oeffnen<Form86>();
+    waehlen(f, QStringLiteral("Technik_A"));
+    druecken(f, 0.3, 1, 2);
+    waehlen(f, QStringLiteral("Spiel_B"));
+    druecken(f, 0.26, 2, 1);  // the free strip before the unit cell sets too
+    const Wochenplan& p = wochenplan_daten();
+    EXPECT_EQ(p.einheit[2].toText(), QStringLiteral("Technik_A"));
+    EXPECT_EQ(p.kategorie[2].toText(), QStringLiteral("Technik"));
+    EXPECT_EQ(p.einheit[8].toText(), QStringLiteral("Spiel_B"));
+    std::vector<QString> t = f.Picture2->texte();
+    EXPECT_EQ(anzahl(t, QStringLiteral("[TE]")), 10);
+    EXPECT_EQ(anzahl(t, QStringLiteral("X")), 2);
+    // Five exercises rated 10 with one value each: sums 50, the value with 5.
+    EXPECT_EQ(anzahl(t, QStringLiteral(" 50")), 3);
+    const auto fp = std::find(t.begin(), t.end(), QStringLiteral("Flachpass"));
+    ASSERT_NE(fp, t.end());
+    EXPECT_EQ(*(fp + 1), QStringLiteral(" 5"));
+    // The game unit: its missing exercise adds nothing; Abschluss twice before Flachpass.
+    EXPECT_EQ(anzahl(t, QStringLiteral(" 2")), 4);  // three sums and Abschluss' count
+    const auto ab = std::find(t.begin(), t.end(), QStringLiteral("Abschluss"));
+    ASSERT_NE(ab, t.end());
+    EXPECT_EQ(*(ab + 2), QStringLiteral("Flachpass"));
+
+    // "[Anzeigen]" lists all units in file order and shows the slot's unit.
+    f.TabStrip1->setSelectedIndex(2);
+    druecken(f, 0.6, 1, 2);
+    ASSERT_EQ(f.List1->listCount(), 3);
+    EXPECT_EQ(f.List1->list(0), QStringLiteral("Technik_A"));
+    EXPECT_EQ(f.List1->text(), QStringLiteral("Technik_A"));
+    EXPECT_EQ(f.Label1(0)->text(), QStringLiteral("Technik"));
+    druecken(f, 0.6, 3, 3);  // an empty slot: nothing to show
+    EXPECT_EQ(f.List1->text(), QStringLiteral("Technik_A"));
+
+    // The clear cell empties a slot to the empty text; a press with no unit chosen sets nothing.
+    druecken(f, 0.51, 1, 2);
+    EXPECT_TRUE(p.einheit[2].isText());
+    EXPECT_TRUE(p.einheit[2].toText().isEmpty());
+    f.List1->setListIndex(-1);
+    druecken(f, 0.3, 4, 3);
+    EXPECT_FALSE(p.belegt(Wochenplan::zelle(4, 3)));
+}
+
+TEST_F(WochenplanEditorTest, UnitPreviewShowsExercisesAndTheContentChart) {
+    Form86& f = oeffnen<Form86>();
+    waehlen(f, QStringLiteral("Technik_A"));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(f.Label1(i)->isVisibleTo(&f));
+        EXPECT_EQ(f.Label7(i)->text(), QStringLiteral("Text Technik_%1").arg(i + 1));
+        EXPECT_FALSE(f.Picture1(i)->anzeigeliste().empty());
+    }
+    std::vector<QString> t = f.Picture4->texte();
+    EXPECT_EQ(t.front(), QStringLiteral("Trainingsinhalt"));
+    EXPECT_EQ(anzahl(t, QStringLiteral("Flachpass")), 1);
+    // The game unit: placeholders and the missing exercise hide their rows.
+    waehlen(f, QStringLiteral("Spiel_B"));
+    EXPECT_EQ(f.Label1(0)->text(), QStringLiteral("Spiel"));
+    EXPECT_EQ(f.Label1(0)->palette().color(QPalette::Window), QColor(210, 210, 255));
+    EXPECT_FALSE(f.Label1(1)->isVisibleTo(&f));
+    EXPECT_FALSE(f.Label1(2)->isVisibleTo(&f));
+    EXPECT_FALSE(f.Picture1(2)->isVisibleTo(&f));
+    t = f.Picture4->texte();
+    EXPECT_EQ(anzahl(t, QStringLiteral("Abschluss")), 1);
+}
+
+TEST_F(WochenplanEditorTest, SaveLoadDeleteAndPrintThroughTheButtons) {
+    Form86& f = oeffnen<Form86>();
+    waehlen(f, QStringLiteral("Technik_A"));
+    druecken(f, 0.3, 2, 2);
+    f.Command1->click();  // the initial name holds blanks
+    f.Text1->setText(QStringLiteral("a\\b"));
+    f.Command1->click();
+    f.Text1->setText(QStringLiteral("Basis"));
+    f.Command1->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(meldungen_->texte(),
+              (std::vector<QString>{"Keine Leerzeichen im Namen benutzen.", "Keine Schrägstriche im Namen benutzen.",
+                                    "Der Trainingsplan wurde gespeichert."}));
+
+    oeffnen<Form86>();
+    ASSERT_EQ(f.Combo3->listCount(), 1);
+    EXPECT_TRUE(f.Combo3->text().isEmpty());
+    wochenplan_zuruecksetzen();
+    f.Combo1->setText(QStringLiteral("1"));
+    f.Combo3->setListIndex(0);
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("4"));
+    EXPECT_EQ(wochenplan_daten().einheit[9].toText(), QStringLiteral("Technik_A"));
+    EXPECT_EQ(anzahl(f.Picture2->texte(), QStringLiteral("Technik")), 1);
+
+    meldungen_->gezeigt.clear();
+    meldungen_->antworte(Antwort::Ja);
+    f.Command4->click();  // no print page here: asked, nothing opens
+    meldungen_->antworte(Antwort::Ja);
+    f.Command3->click();
+    EXPECT_EQ(meldungen_->texte(),
+              (std::vector<QString>{"Wollen Sie wirklich diesen Wochenplan drucken?",
+                                    "Wollen Sie wirklich den Trainingsplan Basis löschen",
+                                    "Der Trainingsplan wurde herausgenommen."}));
+    EXPECT_EQ(f.Combo3->listCount(), 0);
+    EXPECT_EQ(liesUnten(QStringLiteral("liga/trainingsplanung/training_plan.txt")), QByteArray("\r\n"));
+    meldungen_->gezeigt.clear();
+    f.Command3->click();
+    f.Command4->click();
+    EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{"Kein Plan ausgewählt.", "Kein Plan ausgewählt."}));
+}
+
+}  // namespace
+}  // namespace pwk
