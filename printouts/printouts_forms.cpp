@@ -8,6 +8,7 @@
 #include "printouts/season_results_print.h"
 #include "printouts/season_tables_print.h"
 #include "printouts/table_page.h"
+#include "printouts/team_pages.h"
 #include "printouts/training_pages.h"
 
 namespace pwk {
@@ -23,6 +24,7 @@ void druckseiten_registrieren() {
     spielerstatistik_druckseiten_registrieren();
     saisontabellen_druckseite_registrieren();
     ligastatistik_druckseiten_registrieren();
+    mannschaftsseiten_registrieren();
 }
 
 }  // namespace pwk

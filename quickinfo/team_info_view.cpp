@@ -2,6 +2,8 @@
 
 #include "core/gemeinsame_dateien.h"
 #include "core/numbers.h"
+#include "core/paths.h"
+#include "core/record.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
@@ -31,7 +33,11 @@ void mannschaft_saisonkurve_zeichnen(PictureBox& b, const MannschaftSaison& sais
     const double W = b.breite();
     const double H = b.hoehe();
     titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Kurzinfo - Mannschaften"), mannschaft, 0.075);
+    saisonkurve_zeichnen(b, W, H, saison, mannschaft);
+}
 
+void saisonkurve_zeichnen(PictureBox& b, double W, double H, const MannschaftSaison& saison, const QString& mannschaft,
+                          const SaisonkurvenArt& art) {
     // Season band, running on beyond the right edge.
     kasten_zeichnen(b, 0, 0.56 * H, 1.2 * W, 0.59 * H, kBlau);
     b.foreColor = kWeiss;
@@ -39,6 +45,7 @@ void mannschaft_saisonkurve_zeichnen(PictureBox& b, const MannschaftSaison& sais
     drucken_an(b, 0.1 * W, 0.561 * H, mannschaft);
     b.print(QStringLiteral("  : Saisonverlauf - alle Spieltage"), false);
     b.fontBold = false;
+    if (art.schwarzNachBand) b.foreColor = kSchwarz;
 
     kasten_zeichnen(b, 0.2 * W, 0.6 * H, 0.9 * W, 0.95 * H, kWeiss);
 
@@ -74,10 +81,11 @@ void mannschaft_saisonkurve_zeichnen(PictureBox& b, const MannschaftSaison& sais
 
     // Promotion and relegation places; without them (no file, no whole numbers) no mark.
     const auto auf = auf_und_abstiegsplaetze();
+    if (!auf && art.markenPflicht) throw FileError::nichtLesbar(pfad(dateien::aufsteiger));
     const auto marke = [&](int i, const QString& text) {
         b.line(0.205 * W, y(i), 0.895 * W, y(i), kRot);
         const double oben = y(i) - 0.7 * sy + 0.0025 * H;
-        kasten_zeichnen(b, 0.905 * W, oben, W, y(i) + 0.7 * sy - 0.0025 * H, grau(210));
+        kasten_zeichnen(b, 0.905 * W, oben, art.markeRechts * W, y(i) + 0.7 * sy - 0.0025 * H, grau(210));
         drucken_an(b, 0.915 * W, oben, text);
     };
     for (int i = 1; i <= N; ++i) {
@@ -86,15 +94,16 @@ void mannschaft_saisonkurve_zeichnen(PictureBox& b, const MannschaftSaison& sais
         if (auf && i - 1 == N - auf->second) marke(i, QStringLiteral("Abstieg"));
         kasten_zeichnen(b, 0.165 * W, y(i) + 0.0025 * H, 0.195 * W, y(i + 1) - 0.0025 * H, kBlau);
         b.foreColor = kWeiss;
-        drucken_an(b, 0.165 * W, y(i) + 0.0015 * H, druckForm(i));
+        drucken_an(b, 0.165 * W, y(i) + art.platzTextUnter * H, druckForm(i));
         b.foreColor = kSchwarz;
     }
 
+    const auto ohnePlatz = [&](int j) { return art.ohnePlatzNichts && saison.platz(j) < 1; };
     for (int j = 1; j <= s; ++j) {
-        if (j < c) kasten_zeichnen(b, x(j - 1) + 0.005 * W, m(saison.platz(j)), x(j) - 0.005 * W, 0.945 * H, kBlau);
+        if (j < c && !ohnePlatz(j)) kasten_zeichnen(b, x(j - 1) + 0.005 * W, m(saison.platz(j)), x(j) - 0.005 * W, 0.945 * H, kBlau);
     }
     for (int j = 1; j <= s - 1; ++j) {
-        if (j >= c - 1) continue;
+        if (j >= c - 1 || ohnePlatz(j) || ohnePlatz(j + 1)) continue;
         b.drawWidth = 3;
         b.line(x(j) - sx / 2, m(saison.platz(j)), x(j) + sx / 2, m(saison.platz(j + 1)), kRot);
         b.drawWidth = 1;
