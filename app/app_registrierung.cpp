@@ -1,6 +1,8 @@
 #include "app/app_registrierung.h"
 
+#include "backup/backup_forms.h"
 #include "calendar/calendar_forms.h"
+#include "exchange/exchange_forms.h"
 #include "exercises/exercises_forms.h"
 #include "league/league_forms.h"
 #include "mainwindow/mainwindow_forms.h"
@@ -24,6 +26,8 @@ void programm_registrieren() {
     training_formulare_registrieren();
     kalender_registrieren();
     quickinfo_registrieren();
+    sicherung_registrieren();
+    austausch_registrieren();
 }
 
 }  // namespace pwk

@@ -26,3 +26,18 @@ void tauschsortieren(int first, int last, Tauschschleife schleife, Test test, Sw
 }
 
 }  // namespace pwk
+
+#include <vector>
+
+namespace pwk {
+
+// The order the full exchange loop (Voll, exchange when key(i) > key(j)) leaves on a list
+// of whole-number keys, greatest first, equal keys included, found in far fewer steps:
+// position k of the result is the index (0-based) of the entry that the loop leaves at
+// place k. The loop's first pass brings a smallest key to the front, exchanging at every
+// strictly smaller key on the way; every later pass i takes the entry at place i into the
+// ordered front, behind the keys not smaller than its own, and moves the first entry of
+// every run of equal smaller keys behind the others of its run.
+std::vector<int> tauschreihenfolge_absteigend(const std::vector<int>& schluessel);
+
+}  // namespace pwk

@@ -90,17 +90,27 @@ MannschaftSaison mannschaft_saison_berechnen(const QString& liga, const QString&
 Date MannschaftsSpiel::datumWert() const { return als_datum(datum).value_or(Date()); }
 
 std::vector<MannschaftsSpiel> mannschaftsspiele_sammeln(const QString& liga, int spieltage, const QString& mannschaft) {
+    return mannschaftsspiele_sammeln(liga, spieltage, mannschaft, SpieltagBereich{});
+}
+
+std::vector<MannschaftsSpiel> mannschaftsspiele_sammeln(const QString& liga, int spieltage, const QString& mannschaft,
+                                                        const SpieltagBereich& bereich) {
     std::vector<MannschaftsSpiel> spiele;
-    const int letzter = std::min(spieltage, kMaxSpieltage);
-    for (int tag = 1; tag <= letzter; ++tag) {
+    const int letzter = std::min({spieltage, kMaxSpieltage, bereich.bis});
+    for (int tag = std::max(1, bereich.von); tag <= letzter; ++tag) {
         const Spieltag paarungen = spieltag_lesen(liga, tag);
         for (const Paarung& p : paarungen) {
             const auto eintrag = [&](bool heim) {
-                MannschaftsSpiel s{p.heim, p.gast, tor_text(p.tore_heim), tor_text(p.tore_gast), p.datum, tag, heim};
+                MannschaftsSpiel s{p.heim, p.gast, tor_text(p.tore_heim), tor_text(p.tore_gast), p.datum, tag, heim, p};
                 spiele.push_back(std::move(s));
             };
-            if (p.heim == mannschaft) eintrag(true);
-            if (p.gast == mannschaft) eintrag(false);
+            const bool heim = p.heim == mannschaft, gast = p.gast == mannschaft;
+            if (bereich.zeileEinmal) {
+                if (heim || gast) eintrag(!gast);
+                continue;
+            }
+            if (heim) eintrag(true);
+            if (gast) eintrag(false);
         }
     }
     return spiele;

@@ -64,6 +64,7 @@ struct MannschaftsSpiel {
     Item datum;  // as stored
     int spieltag = 0;
     bool heimspiel = false;  // found by the home test (the team plays at home)
+    Paarung paarung{};  // the row as stored (goals and date with their kinds)
 
     Date datumWert() const;  // the date; FileError-free: a date that is none is the zero date
     QString gegner() const { return heimspiel ? gast : heim; }
@@ -73,6 +74,15 @@ struct MannschaftsSpiel {
 // by row, the home test before the away test (a team in both fields of a row gets two
 // entries). Throws FileError or PathError for a missing or damaged match-day file.
 std::vector<MannschaftsSpiel> mannschaftsspiele_sammeln(const QString& liga, int spieltage, const QString& mannschaft);
+// The same over match days von to bis only; with zeileEinmal a row that names the team on
+// both sides gives one entry, as an away game.
+struct SpieltagBereich {
+    int von = 1;
+    int bis = kMaxSpieltage;
+    bool zeileEinmal = false;
+};
+std::vector<MannschaftsSpiel> mannschaftsspiele_sammeln(const QString& liga, int spieltage, const QString& mannschaft,
+                                                        const SpieltagBereich& bereich);
 
 // Ascending by date with the exchange scheme over all pairs (its order for equal dates is
 // part of the result).

@@ -245,7 +245,8 @@ std::vector<Rekordspiel> rekordspiele_lesen(const QString& liga) {
     return spiele;
 }
 
-int rekord_mass(const Rekordspiel& s, Rekordart art) {
+int rekord_mass(const Rekordspiel& s, Rekordart art, bool ohne_ergebnis_null) {
+    if (ohne_ergebnis_null && !s.hatErgebnis()) return 0;
     switch (art) {
         case Rekordart::Heimsiege:
             return s.tore_heim - s.tore_gast;
@@ -271,14 +272,18 @@ std::optional<std::size_t> rekordspiel_finden(const std::vector<Rekordspiel>& sp
     return bestes;
 }
 
-void rekordspiele_ordnen(std::vector<Rekordspiel>& spiele, Rekordart art) {
-    for (Rekordspiel& s : spiele) s.schluessel = rekord_mass(s, art);
-    tauschsortieren(
-        0, static_cast<int>(spiele.size()) - 1, Tauschschleife::Voll,
-        [&](int a, int b) {
-            return spiele[static_cast<std::size_t>(a)].schluessel > spiele[static_cast<std::size_t>(b)].schluessel;
-        },
-        [&](int a, int b) { std::swap(spiele[static_cast<std::size_t>(a)], spiele[static_cast<std::size_t>(b)]); });
+void rekordspiele_ordnen(std::vector<Rekordspiel>& spiele, Rekordart art, bool ohne_ergebnis_null) {
+    std::vector<int> schluessel;
+    schluessel.reserve(spiele.size());
+    for (Rekordspiel& s : spiele) {
+        s.schluessel = rekord_mass(s, art, ohne_ergebnis_null);
+        schluessel.push_back(s.schluessel);
+    }
+    const std::vector<int> reihenfolge = tauschreihenfolge_absteigend(schluessel);
+    std::vector<Rekordspiel> geordnet;
+    geordnet.reserve(spiele.size());
+    for (int k : reihenfolge) geordnet.push_back(std::move(spiele[static_cast<std::size_t>(k)]));
+    spiele = std::move(geordnet);
 }
 
 // --- Top six -----------------------------------------------------------------------------

@@ -110,16 +110,19 @@ struct Rekordspiel {
 // missing or damaged file (also a used row whose date is no date), PathError.
 std::vector<Rekordspiel> rekordspiele_lesen(const QString& liga);
 
-// The ranking's measure of a game: the home or the away goals' lead, or all goals.
-int rekord_mass(const Rekordspiel& spiel, Rekordart art);
+// The ranking's measure of a game: the home or the away goals' lead, or all goals. A game
+// without a result measures 0 in the two leads and -2 in the goals, unless
+// ohne_ergebnis_null makes it 0 in every ranking (the records over all leagues).
+int rekord_mass(const Rekordspiel& spiel, Rekordart art, bool ohne_ergebnis_null = false);
 
 // The record game of the ranking: the first game with a result whose measure is greater
 // than that of every game before it, of at least 1; none when no game has such a measure.
 std::optional<std::size_t> rekordspiel_finden(const std::vector<Rekordspiel>& spiele, Rekordart art);
 
-// Computes every entry's key for the ranking and orders the whole list by the exchange
-// loop over all pairs (exchange when key(a) > key(b)), starting from the order it has.
-void rekordspiele_ordnen(std::vector<Rekordspiel>& spiele, Rekordart art);
+// Computes every entry's key for the ranking and orders the whole list as the exchange
+// loop over all pairs (exchange when key(a) > key(b)) orders it, starting from the order
+// it has, equal keys included (tauschreihenfolge_absteigend, in far fewer steps).
+void rekordspiele_ordnen(std::vector<Rekordspiel>& spiele, Rekordart art, bool ohne_ergebnis_null = false);
 
 // --- Top six -----------------------------------------------------------------------------
 

@@ -199,6 +199,12 @@ bool nameIstSicher(const QString& name) {
 }
 
 QString pfad(const QString& literal, const QStringList& names) {
+    return pfad_unter(arbeitsordner(), literal, names);
+}
+
+QString pfad_unter(const QString& wurzel, const QString& literal, const QStringList& names) {
+    QString basis = wurzel;
+    while (basis.size() > 1 && istTrenner(basis.back())) basis.chop(1);
     QStringList teile;
     QString teil;
     for (const QChar c : literal) {
@@ -227,7 +233,7 @@ QString pfad(const QString& literal, const QStringList& names) {
         }
         teile << teil;
     }
-    return aufloesen(arbeitsordner(), teile);
+    return aufloesen(basis, teile);
 }
 
 namespace {

@@ -34,6 +34,9 @@ QString pfad(const QString& literal, const QStringList& names = {});
 inline QString pfad(const QString& literal, const QString& name) {
     return pfad(literal, QStringList{name});
 }
+// The same below another root folder (a backup folder): literal and names follow the same
+// rules; trailing separators of the root do not matter. Throws PathError.
+QString pfad_unter(const QString& wurzel, const QString& literal, const QStringList& names = {});
 
 // True when the name may become (part of) a file name inside its folder.
 bool nameIstSicher(const QString& name);

@@ -148,3 +148,27 @@ std::vector<int> karten_im_spiel(const QStringList& kader, const Spieldatei& s) 
 }
 
 }  // namespace pwk
+
+namespace pwk {
+
+std::vector<AlteBeteiligung> alte_beteiligung_zaehlen(const QStringList& kader, const Beteiligungsdatei& alt) {
+    std::vector<AlteBeteiligung> werte(static_cast<std::size_t>(kader.size()));
+    const std::size_t s = alt.sitzungen.size();
+    for (std::size_t k = 0; k < s; ++k) {
+        const bool zuletzt = s - k <= 4;
+        for (const Beteiligungszeile& z : alt.sitzungen[k].zeilen) {
+            const QString wort = z.anwesenheit.toText();
+            if (wort != QStringLiteral("teilgenommen") && wort != QStringLiteral("zu spät")) continue;
+            const QString name = z.name();
+            if (name.isEmpty()) continue;  // a free slot names nobody
+            for (qsizetype p = 0; p < kader.size(); ++p) {
+                if (kader[p] != name) continue;
+                ++werte[static_cast<std::size_t>(p)].einheiten;
+                if (zuletzt) ++werte[static_cast<std::size_t>(p)].letzte_vier;
+            }
+        }
+    }
+    return werte;
+}
+
+}  // namespace pwk

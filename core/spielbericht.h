@@ -60,3 +60,20 @@ std::vector<Saisonwerte> spieler_saisonwerte(const QStringList& kader, const QSt
 std::vector<int> karten_im_spiel(const QStringList& kader, const Spieldatei& spiel);
 
 }  // namespace pwk
+
+#include "core/beteiligung.h"
+
+namespace pwk {
+
+// Training attendance of squad players from the old attendance file TDPWK_<td> (25 slots a
+// session, attendance as words): every slot naming the player with "teilgenommen" or
+// "zu spät" counts once, and again among the last four sessions in file order. Counts, not
+// percentages; the input of the season figures where the old file is read.
+struct AlteBeteiligung {
+    int einheiten = 0;
+    int letzte_vier = 0;
+    bool operator==(const AlteBeteiligung&) const = default;
+};
+std::vector<AlteBeteiligung> alte_beteiligung_zaehlen(const QStringList& kader, const Beteiligungsdatei& alt);
+
+}  // namespace pwk

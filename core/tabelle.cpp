@@ -211,7 +211,7 @@ TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& 
             }
         }
 
-        if (opt.nach_jedem_spieltag_ordnen) tabelle_ordnen(e.zeilen);
+        if (opt.nach_jedem_spieltag_ordnen && !opt.ungeordnet) tabelle_ordnen(e.zeilen);
         if (opt.nach_spieltag) opt.nach_spieltag(tag, e.zeilen);
         if (opt.nach_spieltag_mit_paarungen) opt.nach_spieltag_mit_paarungen(tag, e.zeilen, paarungen);
     }
@@ -219,7 +219,7 @@ TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& 
         for (Tabellenzeile& z : e.zeilen)
             if (!opt.in_auswahl(z.mannschaft)) z.punkte = -1;
     }
-    if (!opt.nach_jedem_spieltag_ordnen || opt.in_auswahl) tabelle_ordnen(e.zeilen);
+    if ((!opt.nach_jedem_spieltag_ordnen || opt.in_auswahl) && !opt.ungeordnet) tabelle_ordnen(e.zeilen);
 
     // Each form file is written once, holding what appending code by code would leave.
     if (opt.formdateien != Formdateien::Keine) {

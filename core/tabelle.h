@@ -118,6 +118,9 @@ struct TabellenOptionen {
     // league's name, season and team count, the match-day count and team slots 1 to N in
     // table order (slots above N are left alone).
     bool liga_kopf_setzen = false;
+    // Leave the rows in their starting order, counted but not put in order (a computation
+    // that orders them by passes of its own).
+    bool ungeordnet = false;
 };
 
 struct TabellenErgebnis {

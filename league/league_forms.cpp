@@ -1,6 +1,7 @@
 #include "league/league_forms.h"
 
 #include "core/gemeinsame_dateien.h"
+#include "league/all_time_views.h"
 #include "league/cross_table_window.h"
 #include "league/current_matchday_window.h"
 #include "league/league_common.h"
@@ -35,6 +36,7 @@ void ligastatistik_fenster_registrieren() {
 void liga_formulare_registrieren() {
     ligastatistik_fenster_registrieren();
     ligastatistik_ansichten_registrieren();
+    ewige_ansichten_registrieren();
     ergebnisse_registrieren();
     tabellen_registrieren();
     liga_assistent_registrieren();

@@ -61,31 +61,6 @@ Blockort blockort(Serienart art) {
     return {0, 0, kSchwarz};
 }
 
-// --- Record games ------------------------------------------------------------------------
-
-void rekord_block(PictureBox& b, double W, double H, Rekordart art, double oben, const std::vector<Rekordspiel>& spiele) {
-    kasten_zeichnen(b, 0.1 * W, oben * H, W, (oben + 0.04) * H, kBlau);
-    farbtext_an(b, 0.2 * W, (oben + 0.001) * H, rekordart_titel(art), kWeiss, true);
-    for (int r = 1; r <= 5; ++r) {
-        const double y1 = (oben + 0.04 * r + 0.005) * H;
-        const double y2 = (oben + 0.04 * (r + 1) - 0.005) * H;
-        const double textY = y1 + 0.001 * H;
-        kasten_zeichnen(b, 0.1 * W, y1, 0.15 * W, y2, kBlau);
-        farbtext_an(b, 0.11 * W, textY, druckForm(r), kWeiss, true);
-        kasten_zeichnen(b, 0.16 * W, y1, W, y2, kWeiss);
-        kasten_zeichnen(b, 0.95 * W, y1, W, y2, kSchwarz);
-        if (r > static_cast<int>(spiele.size())) continue;
-        const Rekordspiel& s = spiele[static_cast<std::size_t>(r - 1)];
-        text_an(b, 0.17 * W, textY,
-                s.heim + QStringLiteral(" - ") + s.gast + QStringLiteral(" (") + s.datum.format(QStringLiteral("dd.mm.yyyy")) +
-                    QStringLiteral(")"));
-        // A game without a result shows its pairing and date only.
-        if (!s.hatErgebnis()) continue;
-        text_an(b, 0.86 * W, textY, druckForm(s.tore_heim) + QStringLiteral(":") + druckForm(s.tore_gast));
-        farbtext_an(b, 0.96 * W, textY, druckForm(s.schluessel), kWeiss, true);
-    }
-}
-
 // --- Top six -----------------------------------------------------------------------------
 
 QColor formfarbe(int code) {
@@ -180,6 +155,33 @@ void top6_zeile_zeichnen(PictureBox& b, double W, double H, int i, const Tabelle
 
 }  // namespace
 
+// --- Record games ------------------------------------------------------------------------
+
+void rekord_block(PictureBox& b, double W, double H, Rekordart art, double oben, const std::vector<Rekordspiel>& spiele,
+                  bool schluessel_ohne_ergebnis) {
+    kasten_zeichnen(b, 0.1 * W, oben * H, W, (oben + 0.04) * H, kBlau);
+    farbtext_an(b, 0.2 * W, (oben + 0.001) * H, rekordart_titel(art), kWeiss, true);
+    for (int r = 1; r <= 5; ++r) {
+        const double y1 = (oben + 0.04 * r + 0.005) * H;
+        const double y2 = (oben + 0.04 * (r + 1) - 0.005) * H;
+        const double textY = y1 + 0.001 * H;
+        kasten_zeichnen(b, 0.1 * W, y1, 0.15 * W, y2, kBlau);
+        farbtext_an(b, 0.11 * W, textY, druckForm(r), kWeiss, true);
+        kasten_zeichnen(b, 0.16 * W, y1, W, y2, kWeiss);
+        kasten_zeichnen(b, 0.95 * W, y1, W, y2, kSchwarz);
+        if (r > static_cast<int>(spiele.size())) continue;
+        const Rekordspiel& s = spiele[static_cast<std::size_t>(r - 1)];
+        text_an(b, 0.17 * W, textY,
+                s.heim + QStringLiteral(" - ") + s.gast + QStringLiteral(" (") + s.datum.format(QStringLiteral("dd.mm.yyyy")) +
+                    QStringLiteral(")"));
+        // A game without a result shows its pairing and date, and its key where asked.
+        if (s.hatErgebnis())
+            text_an(b, 0.86 * W, textY, druckForm(s.tore_heim) + QStringLiteral(":") + druckForm(s.tore_gast));
+        if (s.hatErgebnis() || schluessel_ohne_ergebnis)
+            farbtext_an(b, 0.96 * W, textY, druckForm(s.schluessel), kWeiss, true);
+    }
+}
+
 void serien_ausgabe(PictureBox& b, Serienart art, const std::vector<SerienEintrag>& liste) {
     const double W = b.breite();
     const double H = b.hoehe();
@@ -247,7 +249,7 @@ void meisten_anzeigen() {
     } bloecke[] = {{Rekordart::Heimsiege, 0.2}, {Rekordart::Auswaertssiege, 0.45}, {Rekordart::Tore, 0.7}};
     for (const auto& block : bloecke) {
         rekordspiele_ordnen(spiele, block.art);
-        rekord_block(b, W, H, block.art, block.oben, spiele);
+        rekord_block(b, W, H, block.art, block.oben, spiele, false);
     }
 }
 

@@ -24,6 +24,13 @@ void serien_ausgabe(const QString& serien_text, const std::vector<SerienEintrag>
 // wins and the games with the most goals of the current league.
 void meisten_anzeigen();
 
+// One list of record games at the top `oben` (a fraction of H): its heading bar and five
+// rows with rank, pairing and date, result and key. A game without a result shows no
+// result, and its key only when schluessel_ohne_ergebnis is set; rows past the list show
+// their boxes and rank.
+void rekord_block(PictureBox& b, double W, double H, Rekordart art, double oben, const std::vector<Rekordspiel>& spiele,
+                  bool schluessel_ohne_ergebnis);
+
 // "Top6 Tabelle": writes "top6" and "Tabelle", rebuilds the form files with the games
 // among the top six and draws their table and games.
 void top6_anzeigen();

@@ -7,6 +7,7 @@
 #include "match/lineup_board.h"
 #include "match/match_lists.h"
 #include "match/match_recorder.h"
+#include "match/matchplan_window.h"
 #include "match/tactic_editor.h"
 #include "match/team_statistics.h"
 #include "platform/form.h"
@@ -27,11 +28,15 @@ void spiel_formulare_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::Ligaspiel_Click, [] { oeffnen<Form79>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::neueTaktik_Click, [] { oeffnen<Form10>(); });
     mannschaftsstatistik_registrieren();
+    matchplan_registrieren();
 }
 
 void aufstellung_zeigen() { oeffnen<Form11>(); }
 void pokal_und_freundschaftsspiele_zeigen() { oeffnen<Form64>(); }
 
-void spiel_zuruecksetzen() { kader_zuruecksetzen(); }
+void spiel_zuruecksetzen() {
+    kader_zuruecksetzen();
+    matchplan_zuruecksetzen();
+}
 
 }  // namespace pwk

@@ -113,6 +113,7 @@ void Form::runLoad() {
     loaded_ = true;  // first, so that Load may refer to its own window
     QPointer<Form> selbst(this);
     Load();
+    if (selbst && entladen_) imLoadEntladen_ = true;
     // The layout is done: captions are fitted to the sizes it gave.
     if (selbst && !entladen_) fensterBeschriftungenEinpassen(this);
 }
@@ -132,8 +133,9 @@ void Form::aktivieren() {
 
 void Form::Show() {
     if (entladen_) {
-        // An old pointer to an unloaded window: the next use loads the window anew.
-        Forms::show(name_);
+        // An old pointer to an unloaded window: the next use loads the window anew. A window
+        // whose Load unloaded it has decided not to be shown.
+        if (!imLoadEntladen_) Forms::show(name_);
         return;
     }
     runLoad();

@@ -53,6 +53,7 @@ private:
     QString name_;
     bool loaded_ = false;
     bool entladen_ = false;  // unloaded, waiting to be destroyed
+    bool imLoadEntladen_ = false;  // its own Load unloaded it (nothing to show)
     bool imActivate_ = false;
 };
 

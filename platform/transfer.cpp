@@ -9,6 +9,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -63,6 +64,7 @@ public:
     ~Anfrage() {
         if (kopf_) curl_slist_free_all(kopf_);
         curl_easy_cleanup(easy_);
+        passwort_.fill('\0');
     }
     Anfrage(const Anfrage&) = delete;
     Anfrage& operator=(const Anfrage&) = delete;
@@ -71,6 +73,27 @@ public:
         kopf_ = curl_slist_append(kopf_, "Range: bytes=0-");
         curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, kopf_);
     }
+
+    // An upload of the bytes with a login; over TLS where the address or the server asks.
+    void hochladen(const QByteArray& inhalt, const QString& benutzer, const QString& passwort, bool ftps) {
+        hoch_ = inhalt;
+        benutzer_ = benutzer.toUtf8();
+        passwort_ = passwort.toUtf8();
+        curl_easy_setopt(easy_, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(easy_, CURLOPT_READFUNCTION, &Anfrage::lesen);
+        curl_easy_setopt(easy_, CURLOPT_READDATA, this);
+        curl_easy_setopt(easy_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(inhalt.size()));
+        curl_easy_setopt(easy_, CURLOPT_USERNAME, benutzer_.constData());
+        curl_easy_setopt(easy_, CURLOPT_PASSWORD, passwort_.constData());
+        curl_easy_setopt(easy_, CURLOPT_USE_SSL, static_cast<long>(ftps ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, fehlertext_);
+    }
+    std::int64_t hochgeladen() const {
+        curl_off_t n = 0;
+        curl_easy_getinfo(easy_, CURLINFO_SIZE_UPLOAD_T, &n);
+        return static_cast<std::int64_t>(n);
+    }
+    QString fehlertext() const { return QString::fromUtf8(fehlertext_); }
 
     // The body's bytes as they arrive; false stops the transfer.
     std::function<bool(const char*, std::size_t)> daten;
@@ -160,6 +183,16 @@ private:
         return anzahl;
     }
 
+    static std::size_t lesen(char* p, std::size_t size, std::size_t n, void* selbst) {
+        auto* a = static_cast<Anfrage*>(selbst);
+        a->letzteBewegung_ = std::chrono::steady_clock::now();
+        const std::size_t rest = static_cast<std::size_t>(a->hoch_.size() - a->hochPos_);
+        const std::size_t teil = std::min(rest, size * n);
+        std::memcpy(p, a->hoch_.constData() + a->hochPos_, teil);
+        a->hochPos_ += static_cast<qsizetype>(teil);
+        return teil;
+    }
+
     static std::size_t kopfzeile(char* p, std::size_t size, std::size_t n, void* selbst) {
         auto* a = static_cast<Anfrage*>(selbst);
         const std::size_t anzahl = size * n;
@@ -186,6 +219,11 @@ private:
     bool abgelehnt_ = false;
     bool datenFehler_ = false;
     std::chrono::steady_clock::time_point letzteBewegung_{};
+    QByteArray hoch_;
+    qsizetype hochPos_ = 0;
+    QByteArray benutzer_;
+    QByteArray passwort_;
+    char fehlertext_[CURL_ERROR_SIZE] = {};
 };
 
 // Cuts the body into chunks of 1024 bytes as it arrives.
@@ -365,6 +403,25 @@ DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,
     if (e.ok() && std::rename(QFile::encodeName(teil).constData(), QFile::encodeName(ziel).constData()) != 0)
         e.fehler = TransferFehler::Schreiben;
     if (!e.ok()) QFile::remove(teil);
+    return e;
+}
+
+HochladeErgebnis ftpHochladen(const QString& adresse, const QString& benutzer, const QString& passwort,
+                              const QByteArray& inhalt, const TransferRueckmeldung& rueck) {
+    HochladeErgebnis e;
+    const QString schema = QUrl(adresse).scheme().toLower();
+    const bool ftps = schema == QLatin1String("ftps");
+    if (!adresseErlaubt(adresse) || (!ftps && schema != QLatin1String("ftp"))) {
+        e.fehler = TransferFehler::Verbindung;
+        e.meldung = QStringLiteral("Die Adresse ist keine FTP-Adresse.");
+        return e;
+    }
+    Anfrage a(adresse);
+    a.hochladen(inhalt, benutzer, passwort, ftps);
+    e.fehler = a.ausfuehren(rueck);
+    e.antwort = a.status();
+    e.meldung = a.fehlertext();
+    if (e.ok() && (a.hochgeladen() != inhalt.size() || e.antwort >= 400)) e.fehler = TransferFehler::Kurz;
     return e;
 }
 

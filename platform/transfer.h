@@ -108,4 +108,19 @@ DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,
                                     const std::function<void(int prozent)>& fortschritt,
                                     const TransferRueckmeldung& rueck = {});
 
+// FTP or FTPS upload of a whole file to the address (ftp://host/folder/name or ftps://...),
+// logged in with user and password. The password goes only to the server: never into the
+// address, a message or a log. An ftp:// address upgrades to TLS when the server offers
+// it; certificates are always checked. The upload counts only when the server confirmed
+// the whole file (all bytes sent and the transfer's closing answer below 400); otherwise
+// fehler tells why and meldung holds libcurl's text (which never holds the password).
+struct HochladeErgebnis {
+    TransferFehler fehler = TransferFehler::Keiner;
+    long antwort = 0;  // the server's last reply code
+    QString meldung;
+    bool ok() const { return fehler == TransferFehler::Keiner; }
+};
+HochladeErgebnis ftpHochladen(const QString& adresse, const QString& benutzer, const QString& passwort,
+                              const QByteArray& inhalt, const TransferRueckmeldung& rueck = {});
+
 }  // namespace pwk

@@ -4,7 +4,9 @@
 #include "printouts/goal_pages.h"
 #include "printouts/league_statistics_print.h"
 #include "printouts/matchday_table_print.h"
+#include "printouts/next_match_sheet.h"
 #include "printouts/player_pages.h"
+#include "printouts/schedule_print.h"
 #include "printouts/season_results_print.h"
 #include "printouts/season_tables_print.h"
 #include "printouts/table_page.h"
@@ -25,6 +27,8 @@ void druckseiten_registrieren() {
     saisontabellen_druckseite_registrieren();
     ligastatistik_druckseiten_registrieren();
     mannschaftsseiten_registrieren();
+    spielplan_druck_registrieren();
+    naechstes_spiel_registrieren();
 }
 
 }  // namespace pwk

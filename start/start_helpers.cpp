@@ -1,6 +1,7 @@
 #include "start/start_helpers.h"
 
 #include "core/date.h"
+#include "core/nummern.h"
 #include "core/paths.h"
 #include "mainwindow/layouts.h"
 #include "platform/controls.h"
@@ -137,12 +138,7 @@ void Form65::spiellistenSichern(const QString& liga) {
 
 void Form65::rueckennummernSichern(const QString& kader) {
     try {
-        const QString datei = pfad(QStringLiteral("/liga/rueckennummern_"), kader);
-        if (dateiExistiert(datei)) return;
-        RecordWriter w;
-        for (int nummer = 1; nummer <= 25; ++nummer) w.number(nummer);
-        writeRecords(datei, w);
-        msgbox(kMeldungRueckennummern, Knoepfe::Ok, kInfo);
+        if (rueckennummern_anlegen(kader)) msgbox(kMeldungRueckennummern, Knoepfe::Ok, kInfo);
     } catch (const FileError& e) {
         fehlerMelden(e.meldung());
     } catch (const PathError& e) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +45,33 @@ TEST(Tauschsortieren, UpperLoopLeavesEqualRowsInItsOwnOrder) {
     EXPECT_EQ(sortieren({{'a', 1}, {'b', 2}, {'c', 1}, {'d', 2}}, Tauschschleife::Oberhalb, false), "bdca");
     EXPECT_EQ(sortieren({{'a', 1}, {'b', 1}, {'c', 2}}, Tauschschleife::Oberhalb, false), "cba");
     EXPECT_EQ(sortieren({{'a', 2}, {'b', 1}, {'c', 2}, {'d', 3}}, Tauschschleife::Oberhalb, false), "dcab");
+}
+
+
+// The fast order against the loop itself, on keys drawn from narrow and wide ranges, with
+// the lengths around the edges (empty, one, two) and up to a few thousand entries.
+TEST(Tauschreihenfolge, GleichtDerVollenSchleife) {
+    std::mt19937 zufall(22);
+    for (const auto& [n, spanne] : std::vector<std::pair<int, int>>{
+             {0, 3}, {1, 3}, {2, 1}, {2, 2}, {5, 2}, {17, 3}, {60, 5}, {300, 12}, {1000, 40}, {2500, 3}, {6000, 25}}) {
+        std::vector<int> schluessel(static_cast<std::size_t>(n));
+        for (int& k : schluessel) k = static_cast<int>(zufall() % static_cast<unsigned>(2 * spanne + 1)) - spanne;
+        std::vector<int> platz(static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) platz[static_cast<std::size_t>(k)] = k;
+        tauschsortieren(
+            0, n - 1, Tauschschleife::Voll,
+            [&](int a, int b) {
+                return schluessel[static_cast<std::size_t>(platz[static_cast<std::size_t>(a)])] >
+                       schluessel[static_cast<std::size_t>(platz[static_cast<std::size_t>(b)])];
+            },
+            [&](int a, int b) { std::swap(platz[static_cast<std::size_t>(a)], platz[static_cast<std::size_t>(b)]); });
+        EXPECT_EQ(tauschreihenfolge_absteigend(schluessel), platz) << "n = " << n << ", spanne = " << spanne;
+    }
+}
+
+// The loop's own small case: keys 0, 0, 0, 1, 0 end as d, b, c, a, e.
+TEST(Tauschreihenfolge, GleicheSchluesselWieDieSchleife) {
+    EXPECT_EQ(tauschreihenfolge_absteigend({0, 0, 0, 1, 0}), (std::vector<int>{3, 1, 2, 0, 4}));
 }
 
 }  // namespace

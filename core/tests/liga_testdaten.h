@@ -106,6 +106,24 @@ inline void spieltagZeilenSchreiben(const QString& liga, int tag, std::vector<Da
     schreiben(spieltagDatei(liga, tag), w);
 }
 
+// The opponent analysis' league of four teams A, B, C, D around `heute`: days 1 to 5 played
+// weekly up to five weeks ago (day 5's C-A without result), day 6 three days after today:
+//   d1 A-B 2:0, C-D 1:1; d2 B-C 0:3, D-A 2:2; d3 A-C 1:2, B-D 0:1; d4 B-A 1:1, D-C 2:0;
+//   d5 C-A open, D-B 3:3; d6 A-D, C-B open.
+inline Date analyseTag(const Date& heute, int d) { return d == 6 ? heute.addDays(3) : heute.addDays(-7 * (6 - d)); }
+inline void analyseLigaSchreiben(const QString& liga, const Date& heute) {
+    ligadateiSchreiben(liga, {"A", "B", "C", "D"});
+    const auto t = [&](int d) { return analyseTag(heute, d); };
+    const std::vector<std::vector<DatierteBegegnung>> tage = {
+        {{t(1), "A", "B", "2", "0"}, {t(1), "C", "D", "1", "1"}},
+        {{t(2), "B", "C", "0", "3"}, {t(2), "D", "A", "2", "2"}},
+        {{t(3), "A", "C", "1", "2"}, {t(3), "B", "D", "0", "1"}},
+        {{t(4), "B", "A", "1", "1"}, {t(4), "D", "C", "2", "0"}},
+        {{t(5), "C", "A", "", ""}, {t(5), "D", "B", "3", "3"}},
+        {{t(6), "A", "D", "", ""}, {t(6), "C", "B", "", ""}}};
+    for (int d = 1; d <= 6; ++d) spieltagZeilenSchreiben(liga, d, tage[static_cast<std::size_t>(d - 1)]);
+}
+
 // Four teams A, B, C, D around `heute`: day 1 A-D, B-D, C-D each 2:1 (the other rows
 // dated today or earlier); days 2 to 6 unplayed and past, except one day-2 fixture today
 // and one day-3 fixture tomorrow.

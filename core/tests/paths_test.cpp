@@ -32,6 +32,11 @@ TEST_F(ArbeitsordnerTest, ExistingComponentsMatchWithoutRegardToCase) {
     EXPECT_EQ(pfad("\\liga\\spielerkader\\", "kader1"), wd + "/Liga/spielerkader/kader1");
     EXPECT_EQ(pfad("\\liga\\"), wd + "/Liga");
     EXPECT_EQ(pfad("\\starter"), wd + "/starter");
+    // Below another root (a backup folder) by the same rules; its trailing separators do not matter.
+    EXPECT_EQ(pfad_unter(wd + "/Liga/", "\\SPIELTAGE\\spieltag_eins", {"default"}),
+              wd + "/Liga/Spieltage/Spieltag_einsdefault");
+    EXPECT_EQ(pfad_unter(wd + "/Liga", "\\x"), wd + "/Liga/x");
+    EXPECT_THROW(pfad_unter(wd, "\\liga\\", {".."}), PathError);
 }
 
 TEST_F(ArbeitsordnerTest, ExactSpellingWinsOverOtherCases) {

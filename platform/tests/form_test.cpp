@@ -156,6 +156,20 @@ TEST_F(FensterTest, ShowEinesEntladenenFenstersLaedtEinNeues) {
     EXPECT_FALSE(a->isVisible());
 }
 
+// A window whose Load finds nothing to show unloads itself: showing it loads it once and
+// shows nothing, also through an old pointer, instead of loading again and again.
+TEST_F(FensterTest, LoadDasSichEntlaedtZeigtNichtsUndLaedtEinmal) {
+    vorbereiten["TestA"] = [](TestFenster& f) { f.beimLoad = [&f] { f.Unload(); }; };
+    Forms::show("TestA");
+    EXPECT_EQ(zaehler["TestA"].load, 1);
+    EXPECT_FALSE(Forms::isLoaded("TestA"));
+    Form* alt = Forms::get("TestA");  // loads (and unloads) a second one
+    EXPECT_EQ(zaehler["TestA"].load, 2);
+    alt->Show();
+    EXPECT_EQ(zaehler["TestA"].load, 2);
+    EXPECT_FALSE(alt->isVisible());
+}
+
 TEST_F(FensterTest, UnloadAllZerstoertAlleFenster) {
     QPointer<Form> a = fenster("TestA");
     QPointer<Form> b = fenster("TestB");

@@ -1,0 +1,89 @@
+// The backup dialog form72 ("Datensicherung - Sichern") and the restore dialog Form73
+// ("Daten wiederherstellen"), shown by the menu Datensicherung. Both offer a list of backup
+// folders (editable: any absolute folder can be typed), a progress bar and a label; the
+// backup dialog also writes the marker file and creates the backup tree.
+#pragma once
+
+#include "core/sicherung.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <QStringList>
+
+namespace pwk {
+
+class TextBox;
+
+// The backup folders offered: <home>/pwk_Sicherung/ (the preset), then pwk_Sicherung/ on
+// every drive mounted below /media/<user>/ and /run/media/<user>/.
+QStringList sicherungsordner_angebot();
+
+// What both dialogs share: the frame, the list, the label, the bar, the buttons.
+class SicherungsFenster : public Form {
+    Q_OBJECT
+public:
+    Frame* Frame1;
+    Label* Label1;
+    ComboBox* Combo1;
+    Label* Label2;
+    ProgressBar* ProgressBar1;
+    CommandButton* Command1;
+    CommandButton* Command2;
+    CommandButton* Command4;
+    TextBox* Text1;  // hidden
+
+    // The backup folder typed or chosen; empty when it is not an absolute folder.
+    QString ordner() const;
+    // Green or red, as the last test of the folder came out.
+    void listenfarbe(bool gut);
+
+protected:
+    SicherungsFenster(const char* name, const QString& titel, const QString& fehlerText);
+    void laden(const QString& label1, const QString& label2);
+    void Command4_Click();
+    // The bar and the label repaint as a run goes; the question is a Yes/No box.
+    SicherungsRueckmeldung rueckmeldung();
+    // Runs a backup or restore with the busy pointer; the dialog takes no input meanwhile.
+    template <class Lauf>
+    auto ohne_eingabe(Lauf lauf) {
+        Sanduhr sanduhr;
+        struct Sperre {
+            QWidget* w;
+            explicit Sperre(QWidget* f) : w(f) { w->setEnabled(false); }
+            ~Sperre() { w->setEnabled(true); }
+        } sperre(this);
+        return lauf();
+    }
+
+    QString fehlerText_;  // of "Verzeichnis erstellen"
+};
+
+class form72 : public SicherungsFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "form72";
+    form72();
+
+    CommandButton* Command3;
+
+    void Command1_Click();  // the backup run
+    void Command3_Click();  // writes the marker file
+
+protected:
+    void Load() override;
+};
+
+class Form73 : public SicherungsFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form73";
+    Form73();
+
+    void Command1_Click();  // the restore run; ends the program after it
+    void Combo1_Click();  // tests the marker file
+
+protected:
+    void Load() override;
+};
+
+}  // namespace pwk

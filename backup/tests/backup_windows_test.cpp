@@ -1,0 +1,162 @@
+#include "backup/backup_forms.h"
+#include "backup/backup_windows.h"
+#include "core/paths.h"
+#include "core/sicherung.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace pwk {
+namespace {
+
+class SicherungsFensterTest : public test::HauptfensterOrdnerTest {
+protected:
+    SicherungsFensterTest() : HauptfensterOrdnerTest(Date::fromYmd(2026, 3, 5)) {}
+
+    void SetUp() override {
+        HauptfensterOrdnerTest::SetUp();
+        heimVorher_ = qEnvironmentVariable("HOME");
+        qputenv("HOME", wurzel_.path().toUtf8());
+        sicherung_registrieren();
+        ziel_ = wurzel_.filePath(QStringLiteral("pwk_Sicherung/"));
+    }
+    void TearDown() override {
+        qputenv("HOME", heimVorher_.toUtf8());
+        HauptfensterOrdnerTest::TearDown();
+    }
+
+    // A working folder whose lists are all empty.
+    static void leereDaten() {
+        for (const char* o : {"liga/spiele", "liga/spielerkader", "liga/trainingsbeteiligung", "liga/sondertermine",
+                              "liga/taktiken", "liga/uebungen", "liga/trainingseinheiten", "liga/trainingsplanung"}) {
+            QDir().mkpath(o);
+        }
+        for (const char* l : {"liga/ligen", "liga/spiele/noten", "liga/Spielerkader_alle",
+                              "liga/trainingsbeteiligung/Tdateien", "WPK_sondertermine",
+                              "liga/sondertermine/nachricht_termine", "wichtige_telefonnumern",
+                              "liga/taktiken/taktiken_alle", "liga/uebungen/alle_uebungen",
+                              "liga/trainingseinheiten/alle_tes", "liga/trainingsplanung/training_plan.txt",
+                              "liga/trainingsplanung/trainingstage.txt",
+                              "liga/trainingsplanung/trainingsplanung_verplant.txt"}) {
+            schreibeUnten(l, RecordWriter().number(0));
+        }
+        for (const char* a : {"liga/WPK_aktuelle_liga", "liga/WPK_aktuelle_mannschaft",
+                              "liga/WPK_aktuelle_spielerkadereinheit", "liga/trainingsdatei"}) {
+            schreibeUnten(a, RecordWriter().text(QStringLiteral("default")));
+        }
+    }
+
+    QString heimVorher_;
+    QString ziel_;
+};
+
+QColor listenfarbe(const SicherungsFenster& f) { return f.Combo1->palette().color(QPalette::Base); }
+
+TEST_F(SicherungsFensterTest, MenuOpensBothDialogsWithTheOfferedFolders) {
+    hauptfenster().menue(Hauptereignis::Datensichern_Click)->trigger();
+    form72& s = Forms::of<form72>();
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(s.windowTitle(), "Datensicherung - Sichern");
+    EXPECT_EQ(s.Combo1->text(), ziel_);
+    EXPECT_EQ(s.Combo1->list(0), ziel_);
+    EXPECT_EQ(s.Label1->text(), "Speicherort");
+    EXPECT_EQ(s.Label2->text(), "Speicher-Fortschritt:");
+    EXPECT_FALSE(s.Text1->isVisible());
+
+    hauptfenster().menue(Hauptereignis::Datenwiederherstellen_Click)->trigger();
+    Form73& w = Forms::of<Form73>();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), "Daten wiederherstellen");
+    EXPECT_EQ(w.Label1->text(), "Ladeort:");
+    EXPECT_EQ(w.Label2->text(), "Laden-Fortschritt:");
+    EXPECT_EQ(w.Command4->parentWidget(), &w);
+}
+
+TEST_F(SicherungsFensterTest, FolderActions) {
+    form72& s = oeffnen<form72>();
+    // Checking a folder that does not exist: red, a message, no file.
+    s.Command3->click();
+    EXPECT_EQ(listenfarbe(s), QColor(255, 0, 0));
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{"Verzeichnis nicht vorhanden."});
+    EXPECT_FALSE(QFileInfo::exists(ziel_));
+
+    s.Command4->click();
+    EXPECT_EQ(meldungen_->texte().back(), "Verzeichnis wurde angelegt.");
+    for (const QString& teil : sicherungsbaum()) EXPECT_TRUE(QFileInfo(ziel_ + teil).isDir()) << teil.toStdString();
+    s.Command4->click();
+    EXPECT_EQ(meldungen_->texte().back(), "Es ist ein Fehler aufgetreten. Verzeichnis?.");
+
+    s.Command3->click();
+    EXPECT_EQ(listenfarbe(s), QColor(0, 255, 0));
+    EXPECT_EQ(liesUnten("../pwk_Sicherung/pwk_programm_sicherungsdateien.txt"),
+              "\"Verzeichnis angelegt.\",#2026-03-05#\r\n");
+
+    Form73& w = oeffnen<Form73>();
+    w.Command4->click();
+    EXPECT_EQ(meldungen_->texte().back(),
+              "Es ist ein Fehler aufgetreten. Diskette/Diskettenlaufwerk nicht vorhanden oder bereits Verzeichnis "
+              "angelegt.");
+    // Picking the entry tests the marker.
+    w.Combo1->setListIndex(0);
+    EXPECT_EQ(listenfarbe(w), QColor(0, 255, 0));
+    QFile::remove(ziel_ + "pwk_programm_sicherungsdateien.txt");
+    w.Combo1->setListIndex(-1);
+    w.Combo1->setListIndex(0);
+    EXPECT_EQ(listenfarbe(w), QColor(255, 0, 0));
+    EXPECT_EQ(meldungen_->texte().back(), "Keine Daten - Verzeichnis nicht vorhanden.");
+
+    // A relative folder is refused.
+    s.Combo1->setText(QStringLiteral("pwk_Sicherung"));
+    s.Command4->click();
+    EXPECT_EQ(meldungen_->texte().back(), "Es ist ein Fehler aufgetreten. Verzeichnis?.");
+    EXPECT_FALSE(QFileInfo::exists(unten("pwk_Sicherung")));
+}
+
+TEST_F(SicherungsFensterTest, BackupRunReportsAndHides) {
+    leereDaten();
+    form72& s = oeffnen<form72>();
+    s.Command1->click();
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{"Verzeichnis nicht vorhanden."});
+
+    ASSERT_TRUE(sicherungsbaum_anlegen(ziel_));
+    s.Command1->click();
+    EXPECT_EQ(meldungen_->texte().back(), "Daten wurden gesichert.");
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_EQ(s.ProgressBar1->value(), 100);
+    EXPECT_EQ(s.Label2->text(), "Speichern - Spiele");
+
+    QFile::remove(unten("liga/taktiken/taktiken_alle"));
+    s.Show();
+    s.Command1->click();
+    EXPECT_EQ(meldungen_->texte().back(),
+              "Die Datensicherung ist unvollständig. Nicht gesichert:\n\\liga\\taktiken\\taktiken_alle");
+}
+
+TEST_F(SicherungsFensterTest, RestoreRunAsksAndEndsTheProgram) {
+    leereDaten();
+    ASSERT_TRUE(sicherungsbaum_anlegen(ziel_));
+    ASSERT_TRUE(daten_sichern(ziel_).nicht_gesichert.isEmpty());
+    schreibeUnten("liga/trainingsdatei", RecordWriter().text(QStringLiteral("neu")));
+    Form73& w = oeffnen<Form73>();
+
+    meldungen_->antworte(Antwort::Nein);
+    w.Command1->click();
+    EXPECT_EQ(meldungen_->gezeigt.back().titel, "Info");
+    EXPECT_EQ(liesUnten("liga/trainingsdatei"), "\"neu\"\r\n");
+
+    meldungen_->antworte(Antwort::Ja);
+    EXPECT_THROW(w.Command1_Click(), ProgrammEnde);
+    EXPECT_EQ(meldungen_->texte().back(), "Daten eingelesen. Das Programm wird beendet, starten Sie es erneut.");
+    EXPECT_EQ(liesUnten("liga/trainingsdatei"), "\"default\"\r\n");
+    EXPECT_EQ(w.ProgressBar1->value(), 100);
+
+    // A folder without a backup.
+    w.Combo1->setText(wurzel_.filePath(QStringLiteral("leer")));
+    meldungen_->antworte(Antwort::Ja);
+    w.Command1_Click();
+    EXPECT_EQ(meldungen_->texte().back(), "Keine Daten - Verzeichnis nicht vorhanden.");
+}
+
+}  // namespace
+}  // namespace pwk

@@ -1,0 +1,185 @@
+// The all-time views over 14 full leagues of 20 teams with one team in all of them, the
+// record ordering (fast order and the plain exchange loop) on their 5320 fixtures, and the
+// match plan on the large folder (bench/large_folder.h) with its current league filled:
+// the window's load, the opponent analysis, the availability list, the next-match sheet
+// and the take-over of an earlier line-up.
+#include "bench/large_folder.h"
+#include "bench/qt_bench_main.h"
+#include "core/ewige_statistik.h"
+#include "core/exchange_sort.h"
+#include "core/liga_dateien.h"
+#include "league/all_time_views.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/mainwindow_forms.h"
+#include "match/availability_window.h"
+#include "match/matchplan_procedures.h"
+#include "match/matchplan_window.h"
+#include "platform/msgbox.h"
+#include "printouts/next_match_sheet.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace pwk;
+
+SkriptMeldungen* meldungen = nullptr;
+
+QStringList ewigeLigen() {
+    QStringList namen;
+    for (int l = 1; l <= 14; ++l) namen.append(QStringLiteral("Ewig%1").arg(l));
+    return namen;
+}
+
+form1& fenster() {
+    static const bool fertig = [] {
+        bench::grosser_datenordner();
+        bench::aktuelle_liga_einrichten();
+        // 14 leagues of 20 teams, all 38 days played, the team "Alle" in every one.
+        const Date start = Date::fromYmd(2023, 8, 5);
+        for (const QString& name : ewigeLigen()) {
+            Liga liga;
+            liga.name = name;
+            liga.saison = Item::text(QStringLiteral("2023/2024"));
+            liga.teamanzahl = Item::number(20);
+            for (int t = 1; t <= 20; ++t) liga.teams.append(t == 7 ? QStringLiteral("Alle") : name + QStringLiteral("-T%1").arg(t));
+            liga_schreiben(liga);
+            for (int d = 1; d <= 38; ++d) {
+                Spieltag tag;
+                for (int r = 0; r < 10; ++r) {
+                    const int h = (r + d) % 20, a = (r + d + 10) % 20;
+                    tag[static_cast<std::size_t>(r)] = {Item::date(start.addDays(7 * d)), liga.teams[h], liga.teams[a],
+                                                        Item::text(QString::number((h * 3 + d) % 6)),
+                                                        Item::text(QString::number((a + 2 * d) % 4))};
+                }
+                spieltag_schreiben(name, d, tag);
+            }
+        }
+        ligen_schreiben(ewigeLigen());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // let the files rest
+        return true;
+    }();
+    (void)fertig;
+    form1& f = hauptfenster();
+    if (f.List2->listCount() == 0) f.List2->addItem(QStringLiteral("Alle"));
+    f.List2->setText(QStringLiteral("Alle"));
+    return f;
+}
+
+void pruefen(benchmark::State& state) {
+    if (!meldungen->gezeigt.empty()) state.SkipWithError(meldungen->gezeigt.front().text.toStdString().c_str());
+}
+
+void BM_EwigeTabelle(benchmark::State& state) {
+    fenster();
+    for (auto _ : state) ewige_tabellen_anzeigen();
+    pruefen(state);
+}
+BENCHMARK(BM_EwigeTabelle)->Unit(benchmark::kMillisecond);
+
+void BM_EwigeRekorde(benchmark::State& state) {
+    fenster();
+    for (auto _ : state) ewige_rekorde_anzeigen();
+    pruefen(state);
+}
+BENCHMARK(BM_EwigeRekorde)->Unit(benchmark::kMillisecond);
+
+// The three orderings of the records on the 5320 fixtures: the fast order, and the plain
+// loop it stands in for.
+void BM_RekordordnungSchnell(benchmark::State& state) {
+    fenster();
+    const std::vector<Rekordspiel> alle = ewige_rekordspiele(ewigeLigen());
+    for (auto _ : state) {
+        std::vector<Rekordspiel> s = alle;
+        for (Rekordart art : {Rekordart::Heimsiege, Rekordart::Auswaertssiege, Rekordart::Tore})
+            rekordspiele_ordnen(s, art, true);
+        benchmark::DoNotOptimize(s.data());
+    }
+    state.counters["Eintraege"] = static_cast<double>(alle.size());
+}
+BENCHMARK(BM_RekordordnungSchnell)->Unit(benchmark::kMillisecond);
+
+void BM_RekordordnungSchleife(benchmark::State& state) {
+    fenster();
+    const std::vector<Rekordspiel> alle = ewige_rekordspiele(ewigeLigen());
+    for (auto _ : state) {
+        std::vector<Rekordspiel> s = alle;
+        for (Rekordart art : {Rekordart::Heimsiege, Rekordart::Auswaertssiege, Rekordart::Tore}) {
+            for (Rekordspiel& r : s) r.schluessel = rekord_mass(r, art, true);
+            tauschsortieren(
+                0, static_cast<int>(s.size()) - 1, Tauschschleife::Voll,
+                [&](int a, int b) { return s[static_cast<std::size_t>(a)].schluessel > s[static_cast<std::size_t>(b)].schluessel; },
+                [&](int a, int b) { std::swap(s[static_cast<std::size_t>(a)], s[static_cast<std::size_t>(b)]); });
+        }
+        benchmark::DoNotOptimize(s.data());
+    }
+}
+BENCHMARK(BM_RekordordnungSchleife)->Unit(benchmark::kMillisecond);
+
+void BM_MatchplanLaden(benchmark::State& state) {
+    fenster();
+    for (auto _ : state) {
+        Forms::of<Form48>().Unload();
+        Forms::of<Form48>();
+    }
+    pruefen(state);
+}
+BENCHMARK(BM_MatchplanLaden)->Unit(benchmark::kMillisecond);
+
+void BM_Gegneranalyse(benchmark::State& state) {
+    fenster();
+    Form48& f = Forms::of<Form48>();
+    f.Combo2->setText(QStringLiteral("Liga1-Team5"));
+    for (auto _ : state) {
+        f.Picture2->clear();
+        gegner_analyse_zeichnen(f);
+    }
+    pruefen(state);
+}
+BENCHMARK(BM_Gegneranalyse)->Unit(benchmark::kMillisecond);
+
+void BM_Verfuegbarkeitsliste(benchmark::State& state) {
+    fenster();
+    Form50& f = Forms::of<Form50>();
+    for (auto _ : state) f.liste_zeichnen();
+    pruefen(state);
+}
+BENCHMARK(BM_Verfuegbarkeitsliste)->Unit(benchmark::kMillisecond);
+
+void BM_NaechstesSpiel(benchmark::State& state) {
+    fenster();
+    Forms::of<Form48>();
+    Form52& f = Forms::of<Form52>();  // its load prints once, and says where the PDF went
+    meldungen->gezeigt.clear();
+    for (auto _ : state) f.seiteNeuZeichnen();
+    pruefen(state);
+}
+BENCHMARK(BM_NaechstesSpiel)->Unit(benchmark::kMillisecond);
+
+void BM_Uebernahme(benchmark::State& state) {
+    fenster();
+    Form48& f = Forms::of<Form48>();
+    int uebernommen = 0;
+    matchplan_prozeduren().aufstellung_uebernehmen = [&](const QStringList&, const QString&) { ++uebernommen; };
+    const QString letztes = f.List2->list(f.List2->listCount() - 1);
+    meldungen->gezeigt.clear();
+    for (auto _ : state) {
+        f.List2->setListIndex(-1);
+        f.List2->setText(letztes);
+    }
+    matchplan_prozeduren().aufstellung_uebernehmen = nullptr;
+    if (uebernommen == 0) state.SkipWithError("nichts übernommen");
+    pruefen(state);
+}
+BENCHMARK(BM_Uebernahme)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+PWK_QT_BENCHMARK_MAIN([] {
+    static SkriptMeldungen skript;
+    meldungen = &skript;
+    hauptfenster_formulare_registrieren();
+    ewige_ansichten_registrieren();
+    matchplan_registrieren();
+    naechstes_spiel_registrieren();
+})

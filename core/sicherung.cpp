@@ -1,0 +1,721 @@
+#include "core/sicherung.h"
+
+#include "core/paths.h"
+#include "core/spieltag_wort.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace pwk {
+
+namespace {
+
+using Zeilen = std::vector<std::vector<Item>>;
+
+// Reads a file line by line as its layout says and keeps the lines for writing them back.
+class Satzkopie {
+public:
+    explicit Satzkopie(RecordReader& r) : r_(r) {}
+
+    // k items as one line; bit i of `datum` makes item i a date, of `ganz` a whole number.
+    const std::vector<Item>& zeile(int k, unsigned datum = 0, unsigned ganz = 0) {
+        std::vector<Item> z;
+        z.reserve(static_cast<std::size_t>(k));
+        for (int i = 0; i < k; ++i) {
+            const qint64 stelle = r_.position();
+            Item it = r_.next();
+            try {
+                if (datum & (1u << i)) it = Item::date(it.toDate());
+                if (ganz & (1u << i)) it = Item::number(it.toInt());
+            } catch (const std::invalid_argument&) {
+                throw FileError::beschaedigt(r_.fileName(), stelle);
+            }
+            z.push_back(std::move(it));
+        }
+        zeilen_.push_back(std::move(z));
+        return zeilen_.back();
+    }
+    void zeilen(int n, int k, unsigned datum = 0) {
+        for (int i = 0; i < n; ++i) zeile(k, datum);
+    }
+    // A count on a line of its own, kept as stored; entries of `itemsJe` items follow.
+    int anzahl(int itemsJe) { return zahl_aus(zeile(1), 0, itemsJe); }
+    // Item i of a line just read as a count of entries that follow.
+    int zahl_aus(const std::vector<Item>& z, std::size_t i, int itemsJe) {
+        const qint64 stelle = r_.position();
+        int n = 0;
+        try {
+            n = z.at(i).toInt();
+        } catch (const std::invalid_argument&) {
+            throw FileError::beschaedigt(r_.fileName(), stelle);
+        }
+        if (n < 0) n = 0;
+        anzahl_pruefen(r_, stelle, n, itemsJe, INT_MAX);
+        return n;
+    }
+    Item vorschau() const {
+        RecordReader kopie = r_;
+        return kopie.next();
+    }
+    void voran(std::vector<Item> z) { zeilen_.push_back(std::move(z)); }
+    Zeilen ergebnis() { return std::move(zeilen_); }
+
+private:
+    RecordReader& r_;
+    Zeilen zeilen_;
+};
+
+using Layout = void (*)(Satzkopie&);
+
+template <int K>
+void liste(Satzkopie& s) {
+    s.zeilen(s.anzahl(K), K);
+}
+void termine(Satzkopie& s) { s.zeilen(s.anzahl(2), 2, 1); }
+void eins(Satzkopie& s) { s.zeile(1); }
+void spiel(Satzkopie& s) {
+    const int n = s.anzahl(17);
+    for (int e = 0; e < n; ++e) {
+        s.zeile(2, 0, 0b10);  // kind, minute
+        s.zeile(5);
+        s.zeile(2);
+        s.zeile(8);
+    }
+    s.zeilen(11, 1);
+    s.zeile(1);
+    s.zeile(1);
+}
+void ligadatei(Satzkopie& s) {
+    const auto& kopf = s.zeile(3);
+    s.zeilen(s.zahl_aus(kopf, 2, 1), 1);
+}
+void spieltag(Satzkopie& s) { s.zeilen(10, 5); }
+// A count only when the first item is a number; otherwise the older layout of 25 lines,
+// which is written with the count in front.
+void noten(Satzkopie& s) {
+    if (s.vorschau().isNumber()) {
+        s.zeilen(s.anzahl(3), 3);
+    } else {
+        s.voran({Item::number(25)});
+        s.zeilen(25, 3);
+    }
+}
+void rueckennummern(Satzkopie& s) { s.zeilen(25, 1); }
+void kader(Satzkopie& s) { s.zeilen(s.anzahl(8), 8); }
+void details(Satzkopie& s) {
+    const int n = s.anzahl(36);
+    for (int i = 0; i < n; ++i) {
+        s.zeile(1);
+        s.zeilen(3, 10);
+        s.zeile(5, 0b11111);
+    }
+}
+void ausfaelle(Satzkopie& s) {
+    const int n = s.anzahl(7);
+    for (int i = 0; i < n; ++i) {
+        s.zeile(4);
+        s.zeile(3);
+    }
+}
+template <int Plaetze>
+void beteiligung(Satzkopie& s) {
+    const int n = s.anzahl(5 + 4 * Plaetze);
+    for (int i = 0; i < n; ++i) {
+        s.zeile(2, 1);
+        s.zeile(3);
+        s.zeilen(Plaetze, 4);
+    }
+}
+void uebung(Satzkopie& s) {
+    s.zeile(5);
+    s.zeile(3);
+    s.zeile(1);
+    s.zeile(1);
+    s.zeilen(s.anzahl(7), 7);
+}
+void einheit(Satzkopie& s) { s.zeilen(6, 1); }
+void wochenplan(Satzkopie& s) {
+    s.zeile(3);
+    s.zeilen(56, 2);
+}
+
+QString alsText(const Item& it) {
+    try {
+        return it.toText();
+    } catch (const std::invalid_argument&) {
+        return {};
+    }
+}
+
+// The names of a list: the first item of each line after the count.
+QStringList namen(const std::optional<Zeilen>& z) {
+    QStringList n;
+    if (!z) return n;
+    for (std::size_t i = 1; i < z->size(); ++i) n << alsText((*z)[i].at(0));
+    return n;
+}
+
+RecordWriter schreiber(const Zeilen& z) {
+    RecordWriter w;
+    for (const auto& zeile : z) w.line(zeile);
+    return w;
+}
+
+// A relative path as messages and the list of unsaved files show it.
+QString anzeige(const QString& literal, const QStringList& names) {
+    QString s = literal;
+    s.replace(u'/', u'\\');
+    return s + names.join(QString());
+}
+
+enum class Richtung { Sichern, Laden };
+// What a missing source file means besides a fault.
+enum class Fehlen {
+    Pflicht,
+    BeimSichernErlaubt,  // a coded attendance file: no fault in a backup
+    BeimLadenErlaubt,  // restore keeps the working file
+    BeimLadenNull,  // restore writes the count 0
+};
+
+struct Abbruch {
+    QString meldung;
+};
+
+class Lauf {
+public:
+    Lauf(Richtung richtung, const QString& sicherung, const SicherungsRueckmeldung& r)
+        : richtung_(richtung), sicherung_(sicherung), r_(r) {}
+
+    bool sichern() const { return richtung_ == Richtung::Sichern; }
+    void balken(int wert) const {
+        if (r_.balken) r_.balken(wert);
+    }
+    void beschriftung(const QString& text) const {
+        if (sichern() && r_.beschriftung) r_.beschriftung(text);
+    }
+    bool frage(const QString& text) const { return r_.frage && r_.frage(text); }
+
+    QString quellpfad(const QString& literal, const QStringList& names) const {
+        return sichern() ? pfad(literal, names) : pfad_unter(sicherung_, literal, names);
+    }
+    QString zielpfad(const QString& literal, const QStringList& names) const {
+        return sichern() ? pfad_unter(sicherung_, literal, names) : pfad(literal, names);
+    }
+
+    void nicht_gesichert_setzen(const QStringList& liste) {
+        for (const QString& p : liste) frueher_nicht_gesichert_.insert(p.toCaseFolded());
+    }
+
+    std::optional<Zeilen> lesen(const QString& literal, const QStringList& names, Layout layout,
+                                Fehlen fehlen = Fehlen::Pflicht) {
+        const QString name = anzeige(literal, names);
+        try {
+            const QString p = quellpfad(literal, names);
+            if (!dateiExistiert(p)) {
+                if (sichern() && fehlen == Fehlen::BeimSichernErlaubt) return std::nullopt;
+                if (!sichern()) {
+                    if (frueher_nicht_gesichert_.contains(name.toCaseFolded())) {
+                        behalten_ << name;
+                        return std::nullopt;
+                    }
+                    if (fehlen == Fehlen::BeimLadenErlaubt) return std::nullopt;
+                    if (fehlen == Fehlen::BeimLadenNull) return Zeilen{{Item::number(0)}};
+                }
+            }
+            RecordReader rr = readRecords(p);
+            Satzkopie s(rr);
+            layout(s);
+            return s.ergebnis();
+        } catch (const PwkFehler& f) {
+            fehler(name, f.meldung());
+            return std::nullopt;
+        }
+    }
+
+    // Every target is staged first; abschliessen() writes them.
+    void schreiben(const QString& literal, const QStringList& names, const Zeilen& z) {
+        const QString name = anzeige(literal, names);
+        try {
+            stagen(zielpfad(literal, names), schreiber(z).bytes(), name);
+        } catch (const PwkFehler& f) {
+            fehler(name, f.meldung());
+        }
+    }
+
+    // The backup's writes: all together through temporary files and one sync; when that
+    // fails, file by file, so that only the files that cannot be written are missing. Every
+    // file is read back.
+    void sicherung_schreiben() {
+        Sammelspeicherung s;
+        for (const Gestaged& g : stage_) s.hinzufuegen(g.pfad, g.inhalt);
+        try {
+            s.speichern();
+        } catch (const FileError&) {
+            for (const Gestaged& g : stage_) {
+                try {
+                    writeBytes(g.pfad, g.inhalt);
+                } catch (const FileError&) {
+                }
+            }
+        }
+        for (const Gestaged& g : stage_) {
+            QFile f(g.pfad);
+            if (!f.open(QIODevice::ReadOnly) || f.readAll() != g.inhalt) fehler(g.name, {});
+        }
+    }
+
+    std::optional<Zeilen> kopieren(const QString& literal, const QStringList& names, Layout layout,
+                                   Fehlen fehlen = Fehlen::Pflicht) {
+        return kopieren(literal, literal, names, layout, fehlen);
+    }
+    std::optional<Zeilen> kopieren(const QString& lesenLiteral, const QString& schreibLiteral,
+                                   const QStringList& names, Layout layout, Fehlen fehlen = Fehlen::Pflicht) {
+        auto z = lesen(lesenLiteral, names, layout, fehlen);
+        if (z) schreiben(schreibLiteral, names, *z);
+        return z;
+    }
+
+    // A folder walk: whether the folder holds a file of exactly this name (letter case
+    // included). On the working side of a restore, the staged files count as present.
+    bool gefunden(bool sicherungsseite, const QString& ordnerLiteral, const QString& name) const {
+        QString ordner;
+        try {
+            ordner = sicherungsseite ? pfad_unter(sicherung_, ordnerLiteral) : pfad(ordnerLiteral);
+        } catch (const PathError&) {
+            return false;
+        }
+        if (!sicherungsseite && !sichern()) {
+            for (const Gestaged& g : stage_) {
+                const QFileInfo fi(g.pfad);
+                if (fi.fileName() == name && QFileInfo(fi.path()) == QFileInfo(ordner)) return true;
+            }
+        }
+        bool mark = false;
+        for (const QString& e : QDir(ordner).entryList(QDir::Files | QDir::Hidden)) {
+            if (e == name) mark = true;
+        }
+        return mark;
+    }
+
+    // The staged content of a working-folder file, else its bytes on disk.
+    QByteArray arbeitsinhalt(const QString& p) const {
+        const auto it = stageIndex_.find(p);
+        if (it != stageIndex_.end()) return stage_[*it].inhalt;
+        QFile f(p);
+        if (!f.open(QIODevice::ReadOnly)) throw FileError::nichtLesbar(p);
+        return f.readAll();
+    }
+    void stagen(const QString& ziel, const QByteArray& bytes, const QString& name) {
+        const auto it = stageIndex_.find(ziel);
+        if (it != stageIndex_.end()) {
+            stage_[*it].inhalt = bytes;
+            return;
+        }
+        stageIndex_.insert(ziel, stage_.size());
+        stage_.push_back({ziel, bytes, name});
+    }
+
+    bool schon_behalten(const QString& name) {
+        if (!frueher_nicht_gesichert_.contains(name.toCaseFolded())) return false;
+        behalten_ << name;
+        return true;
+    }
+
+    struct Gestaged {
+        QString pfad;  // real path
+        QByteArray inhalt;
+        QString name;  // relative, as messages show it
+    };
+    const std::vector<Gestaged>& stage() const { return stage_; }
+    const QStringList& nicht_gesichert() const { return nicht_gesichert_; }
+    const QStringList& behalten() const { return behalten_; }
+
+private:
+    void fehler(const QString& name, const QString& meldung) {
+        if (!sichern()) throw Abbruch{meldung.isEmpty() ? FileError::nichtLesbar(name).meldung() : meldung};
+        if (!nicht_gesichert_.contains(name)) nicht_gesichert_ << name;
+    }
+
+    Richtung richtung_;
+    QString sicherung_;
+    const SicherungsRueckmeldung& r_;
+    QStringList nicht_gesichert_;
+    QStringList behalten_;
+    QSet<QString> frueher_nicht_gesichert_;
+    std::vector<Gestaged> stage_;
+    QHash<QString, std::size_t> stageIndex_;
+};
+
+const QString kTbOrdner = QStringLiteral("\\liga\\trainingsbeteiligung\\");
+const QString kKaderOrdner = QStringLiteral("\\liga\\spielerkader\\");
+
+int spieltage(const Zeilen& liga) {
+    int n = 0;
+    try {
+        n = liga.at(0).at(2).toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+    const int d = n % 2 == 0 ? 2 * (n - 1) : 2 * n;
+    return std::min(d, kSpieltagWorteAnzahl);
+}
+
+void ligen_und_spiele(Lauf& l, const QStringList& ligen) {
+    l.beschriftung(QStringLiteral("Speichern - Spiele"));
+    for (const QString& liga : ligen) {
+        const auto spiele = l.kopieren(QStringLiteral("\\liga\\spiele\\allespiele_"), {liga}, liste<1>);
+        l.beschriftung(QStringLiteral("Speichern - Spieledaten"));
+        for (const QString& key : namen(spiele)) l.kopieren(QStringLiteral("\\liga\\spiele\\SP106_"), {key}, spiel);
+        const auto datei = l.kopieren(QStringLiteral("\\liga\\"), {liga}, ligadatei);
+        if (!datei) continue;
+        for (int d = 1; d <= spieltage(*datei); ++d) {
+            l.kopieren(QStringLiteral("\\liga\\Spieltage\\Spieltag"), QStringLiteral("\\liga\\spieltage\\Spieltag"),
+                       {spieltag_wort(d), liga}, spieltag);
+        }
+    }
+    l.balken(8);
+}
+
+void noten_gruppe(Lauf& l) {
+    const auto index = l.kopieren(QStringLiteral("/liga/spiele/noten"), {}, liste<1>);
+    for (const QString& name : namen(index)) l.kopieren(QStringLiteral("/liga/spiele/"), {name}, noten);
+    l.balken(15);
+}
+
+void kader_gruppe(Lauf& l) {
+    const auto liste_ = l.lesen(QStringLiteral("\\liga\\Spielerkader_alle"), {}, liste<1>);
+    const QStringList kader_namen = namen(liste_);
+    for (const QString& k : kader_namen) l.kopieren(QStringLiteral("\\liga\\rueckennummern_"), {k}, rueckennummern);
+    if (liste_) l.schreiben(QStringLiteral("\\liga\\spielerkader_alle"), {}, *liste_);
+    for (const QString& k : kader_namen) {
+        l.kopieren(kKaderOrdner, {k}, kader);
+        if (l.gefunden(!l.sichern(), kKaderOrdner, QStringLiteral("spielerkader_details_") + k))
+            l.kopieren(kKaderOrdner + QStringLiteral("spielerkader_details_"), {k}, details);
+        if (l.gefunden(!l.sichern(), kKaderOrdner, QStringLiteral("spielerkader_info_") + k))
+            l.kopieren(kKaderOrdner + QStringLiteral("spielerkader_info_"), {k}, ausfaelle);
+    }
+    l.balken(31);
+}
+
+const QString kAlt = kTbOrdner + QStringLiteral("TDPWK_");
+const QString kCodiert = kTbOrdner + QStringLiteral("trainingsbeteiligung_");
+
+void umwandeln(Lauf& l, const QString& td) {
+    const QString alt = pfad(kAlt, {td});
+    RecordReader r(l.arbeitsinhalt(alt), alt);
+    l.stagen(pfad(kCodiert, {td}), alte_trainingsdatei_umwandeln(r).bytes(), anzeige(kCodiert, {td}));
+}
+
+void beteiligung_gruppe(Lauf& l) {
+    const QStringList tds = namen(l.kopieren(kTbOrdner + QStringLiteral("Tdateien"), {}, liste<1>));
+    if (l.sichern()) {
+        for (const QString& td : tds) {
+            l.kopieren(kAlt, {td}, beteiligung<25>);
+            l.kopieren(kCodiert, {td}, beteiligung<50>, Fehlen::BeimSichernErlaubt);
+        }
+    } else {
+        for (const QString& td : tds) l.kopieren(kAlt, {td}, beteiligung<25>);
+        for (const QString& td : tds) {
+            if (l.gefunden(true, kTbOrdner, QStringLiteral("trainingsbeteiligung_") + td)) {
+                l.kopieren(kCodiert, {td}, beteiligung<50>);
+            } else if (l.schon_behalten(anzeige(kCodiert, {td}))) {
+                continue;
+            } else if (l.gefunden(false, kTbOrdner, QStringLiteral("TDPWK_") + td) &&
+                       !l.gefunden(false, kTbOrdner, QStringLiteral("trainingsbeteiligung_") + td)) {
+                if (l.frage(QStringLiteral("Alte Trainingsdatei vorhanden. [%1] Konvertieren?").arg(td))) {
+                    try {
+                        umwandeln(l, td);
+                    } catch (const PwkFehler& f) {
+                        throw Abbruch{f.meldung()};
+                    }
+                }
+            }
+        }
+    }
+    l.balken(38);
+}
+
+// A list and the member files it names.
+void liste_mit_mitgliedern(Lauf& l, const QString& liste_pfad, Layout listenLayout, const QString& mitglied,
+                           Layout mitgliedLayout, const QString& anhang = {}, Fehlen fehlen = Fehlen::Pflicht) {
+    for (const QString& name : namen(l.kopieren(liste_pfad, {}, listenLayout, fehlen))) {
+        QStringList teile{name};
+        if (!anhang.isEmpty()) teile << anhang;
+        l.kopieren(mitglied, teile, mitgliedLayout);
+    }
+}
+
+void uebrige_gruppen(Lauf& l) {
+    l.kopieren(QStringLiteral("\\WPK_sondertermine"), {}, termine);
+    l.balken(46);
+    liste_mit_mitgliedern(l, QStringLiteral("\\liga\\sondertermine\\nachricht_termine"), liste<1>,
+                          QStringLiteral("\\liga\\sondertermine\\nachricht"), eins);
+    l.balken(54);
+    l.kopieren(QStringLiteral("\\wichtige_telefonnumern"), {}, liste<7>);
+    l.balken(62);
+    liste_mit_mitgliedern(l, QStringLiteral("\\liga\\taktiken\\taktiken_alle"), liste<1>,
+                          QStringLiteral("\\liga\\taktiken\\TK_"), liste<2>);
+    l.balken(69);
+    liste_mit_mitgliedern(l, QStringLiteral("\\liga\\uebungen\\alle_uebungen"), liste<1>,
+                          QStringLiteral("\\liga\\uebungen\\"), uebung);
+    l.balken(77);
+    liste_mit_mitgliedern(l, QStringLiteral("\\liga\\trainingseinheiten\\alle_tes"), liste<1>,
+                          QStringLiteral("\\liga\\trainingseinheiten\\"), einheit);
+    l.balken(92);
+    liste_mit_mitgliedern(l, QStringLiteral("\\liga\\trainingsplanung\\training_plan.txt"), liste<3>,
+                          QStringLiteral("\\liga\\trainingsplanung\\Trainingsplan_"), wochenplan,
+                          QStringLiteral(".txt"), Fehlen::BeimLadenNull);
+    l.kopieren(QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), {}, liste<1>, Fehlen::BeimLadenErlaubt);
+    l.kopieren(QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), {}, liste<6>,
+               Fehlen::BeimLadenErlaubt);
+}
+
+void pokal_und_freundschaft(Lauf& l, const QStringList& ligen) {
+    for (const QString& liga : ligen) {
+        for (const QString& key : namen(l.kopieren(QStringLiteral("/liga/spiele/Pokalspiele_"), {liga}, liste<2>))) {
+            const QString lit = QStringLiteral("\\liga\\spiele\\Pokalspiele_");
+            const auto z = l.lesen(lit, {key}, spiel);
+            if (!z) continue;
+            l.beschriftung(QStringLiteral("Speichern - Freundschaftsspiele"));
+            l.schreiben(lit, {key}, *z);
+        }
+    }
+    for (const QString& liga : ligen) {
+        for (const QString& key :
+             namen(l.kopieren(QStringLiteral("/liga/spiele/freundschaftsspiele_"), {liga}, liste<2>))) {
+            l.kopieren(QStringLiteral("\\liga\\spiele\\freundschaftsspiele_"), {key}, spiel);
+        }
+    }
+    l.balken(100);
+}
+
+void auswahl_gruppe(Lauf& l) {
+    const QString dateien[] = {QStringLiteral("\\liga\\WPK_aktuelle_liga"), QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"),
+                               QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"),
+                               QStringLiteral("\\liga\\trainingsdatei")};
+    std::optional<Zeilen> gelesen[4];
+    for (int i = 0; i < 4; ++i) gelesen[i] = l.lesen(dateien[i], {}, eins);
+    for (int i = 0; i < 4; ++i) {
+        if (gelesen[i]) l.schreiben(dateien[i], {}, *gelesen[i]);
+    }
+}
+
+// The fourteen groups in their order.
+void alle_gruppen(Lauf& l) {
+    l.beschriftung(QStringLiteral("Speichern - Liga"));
+    const QStringList ligen = namen(l.kopieren(QStringLiteral("\\liga\\ligen"), {}, liste<1>));
+    ligen_und_spiele(l, ligen);
+    noten_gruppe(l);
+    kader_gruppe(l);
+    beteiligung_gruppe(l);
+    uebrige_gruppen(l);
+    pokal_und_freundschaft(l, ligen);
+    auswahl_gruppe(l);
+}
+
+QString nicht_gesichert_pfad(const QString& ordner) {
+    return pfad_unter(ordner, QStringLiteral("\\") + QLatin1String(kNichtGesichertDatei));
+}
+
+}  // namespace
+
+QStringList sicherungsbaum() {
+    return {QString(),
+            QStringLiteral("Liga"),
+            QStringLiteral("Liga/Spieltage"),
+            QStringLiteral("Liga/Spiele"),
+            QStringLiteral("Liga/Statistik"),
+            QStringLiteral("Liga/Trainingsbeteiligung"),
+            QStringLiteral("Liga/Trainingseinheiten"),
+            QStringLiteral("Liga/Trainingsplanung"),
+            QStringLiteral("Liga/Tendenz"),
+            QStringLiteral("Liga/Uebungen"),
+            QStringLiteral("Liga/Taktiken"),
+            QStringLiteral("Liga/Sondertermine"),
+            QStringLiteral("Liga/Spielerkader"),
+            QStringLiteral("Liga/Internetaktualisierungen"),
+            QStringLiteral("Liga/Internetaktualisierungen/spiele"),
+            QStringLiteral("Liga/Internetaktualisierungen/spielerkader"),
+            QStringLiteral("Liga/Internetaktualisierungen/spieltage"),
+            QStringLiteral("temp")};
+}
+
+bool sicherungsbaum_anlegen(const QString& sicherungsordner) {
+    if (sicherungsordner.isEmpty()) return false;
+    const QDir wurzel(sicherungsordner);
+    for (const QString& teil : sicherungsbaum()) {
+        const QString p = teil.isEmpty() ? wurzel.absolutePath() : wurzel.absoluteFilePath(teil);
+        if (QFileInfo::exists(p) || !QDir().mkdir(p)) return false;
+    }
+    return true;
+}
+
+QString sicherungsmarke_pfad(const QString& sicherungsordner) {
+    return pfad_unter(sicherungsordner, QStringLiteral("\\pwk_programm_sicherungsdateien.txt"));
+}
+
+bool sicherungsmarke_schreiben(const QString& sicherungsordner, const Date& heute) {
+    try {
+        if (sicherungsordner.isEmpty() || !QFileInfo(sicherungsordner).isDir()) return false;
+        RecordWriter w;
+        w.line({Item::text(QStringLiteral("Verzeichnis angelegt.")), Item::date(heute)});
+        writeRecords(sicherungsmarke_pfad(sicherungsordner), w);
+        return true;
+    } catch (const PwkFehler&) {
+        return false;
+    }
+}
+
+bool sicherungsmarke_pruefen(const QString& sicherungsordner) {
+    try {
+        if (sicherungsordner.isEmpty()) return false;
+        RecordReader r = readRecords(sicherungsmarke_pfad(sicherungsordner));
+        r.next();
+        r.next();
+        return true;
+    } catch (const PwkFehler&) {
+        return false;
+    }
+}
+
+Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const SicherungsRueckmeldung& r) {
+    Sicherungsergebnis e;
+    if (sicherungsordner.isEmpty() || !QFileInfo(sicherungsordner).isDir()) {
+        e.ordner_fehlt = true;
+        return e;
+    }
+    Lauf l(Richtung::Sichern, sicherungsordner, r);
+    alle_gruppen(l);
+    l.sicherung_schreiben();
+    e.nicht_gesichert = l.nicht_gesichert();
+    const QString liste = nicht_gesichert_pfad(sicherungsordner);
+    if (e.nicht_gesichert.isEmpty()) {
+        QFile::remove(liste);
+    } else {
+        RecordWriter w;
+        w.number(e.nicht_gesichert.size());
+        for (const QString& p : e.nicht_gesichert) w.text(p);
+        try {
+            writeRecords(liste, w);
+        } catch (const FileError&) {
+            // The run's result names the files all the same.
+        }
+    }
+    return e;
+}
+
+Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordner, const SicherungsRueckmeldung& r) {
+    Wiederherstellungsergebnis e;
+    const QString unveraendert = QStringLiteral("Es wurden keine Daten verändert.");
+    try {
+        if (sicherungsordner.isEmpty() || !dateiExistiert(pfad_unter(sicherungsordner, QStringLiteral("\\liga\\ligen")))) {
+            e.meldungen << QStringLiteral("Keine Daten - Verzeichnis nicht vorhanden.");
+            return e;
+        }
+    } catch (const PathError&) {
+        e.meldungen << QStringLiteral("Keine Daten - Verzeichnis nicht vorhanden.");
+        return e;
+    }
+    Lauf l(Richtung::Laden, sicherungsordner, r);
+    try {
+        const QString liste = nicht_gesichert_pfad(sicherungsordner);
+        if (dateiExistiert(liste)) {
+            RecordReader rr = readRecords(liste);
+            const int n = anzahl_lesen(rr, 1);
+            QStringList namen_;
+            for (int i = 0; i < n; ++i) namen_ << rr.nextText();
+            l.nicht_gesichert_setzen(namen_);
+        }
+    } catch (const PwkFehler& f) {
+        e.meldungen << f.meldung() << unveraendert;
+        return e;
+    }
+    try {
+        alle_gruppen(l);
+    } catch (const Abbruch& a) {
+        e.meldungen << a.meldung << unveraendert;
+        return e;
+    }
+
+    // The swap: the old contents are kept until every file has its new content.
+    std::vector<std::pair<QString, std::optional<QByteArray>>> vorher;
+    Sammelspeicherung s;
+    for (const auto& [p, bytes, name] : l.stage()) {
+        QFile f(p);
+        vorher.emplace_back(p, f.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(f.readAll()) : std::nullopt);
+        // A working folder that lacks a folder of the tree gets it.
+        QDir().mkpath(QFileInfo(p).path());
+        s.hinzufuegen(p, bytes);
+    }
+    try {
+        s.speichern();
+    } catch (const FileError& f) {
+        for (const auto& [p, alt] : vorher) {
+            try {
+                if (alt)
+                    writeBytes(p, *alt);
+                else
+                    QFile::remove(p);
+            } catch (const FileError&) {
+            }
+        }
+        e.meldungen << f.meldung() << unveraendert;
+        return e;
+    }
+    e.erfolgreich = true;
+    e.behalten = l.behalten();
+    return e;
+}
+
+RecordWriter alte_trainingsdatei_umwandeln(RecordReader& alt) {
+    Satzkopie s(alt);
+    const int n = s.anzahl(105);
+    for (int i = 0; i < n; ++i) {
+        s.zeile(2, 1);
+        s.zeile(3);
+        s.zeilen(25, 4);
+    }
+    const Zeilen z = s.ergebnis();
+    static const QHash<QString, int> anwesenheit{{QStringLiteral("teilgenommen"), 1}, {QStringLiteral("zu spät"), 1},
+                                                 {QStringLiteral("krank"), 2},        {QStringLiteral("verletzt"), 3},
+                                                 {QStringLiteral("verhindert"), 4}};
+    static const QHash<QString, int> leistung{{QStringLiteral("sehr gut"), 1},
+                                              {QStringLiteral("gut"), 2},
+                                              {QStringLiteral("unauffällig"), 3},
+                                              {QStringLiteral("schlecht"), 4},
+                                              {QStringLiteral("sehr schlecht"), 5}};
+    const auto code = [](const QHash<QString, int>& tabelle, const Item& it) {
+        if (!it.isText()) return it;
+        const auto f = tabelle.find(it.toText());
+        return f == tabelle.end() ? it : Item::number(*f);
+    };
+    RecordWriter w;
+    w.line(z[0]);
+    std::size_t k = 1;
+    for (int i = 0; i < n; ++i) {
+        w.line(z[k++]);
+        const auto& spiel_ = z[k++];
+        const bool finale = spiel_[2].isText() && spiel_[2].toText() == u"J";
+        w.line({spiel_[0], spiel_[1], Item::number(finale ? 1 : 0)});
+        for (int j = 0; j < 25; ++j) {
+            const auto& p = z[k++];
+            const bool leer = p[0].isEmpty() || (p[0].isText() && p[0].toText().isEmpty());
+            if (leer) {
+                w.line({p[0], Item::number(1), Item::number(3), Item::number(0)});
+            } else {
+                w.line({p[0], code(anwesenheit, p[1]), code(leistung, p[2]), p[3].isEmpty() ? Item::number(0) : p[3]});
+            }
+        }
+        for (int j = 25; j < 50; ++j) w.line({Item(), Item(), Item(), Item()});
+    }
+    return w;
+}
+
+}  // namespace pwk

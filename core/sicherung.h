@@ -1,0 +1,76 @@
+// Backup and restore of the data files: every data file of the working folder's tree,
+// record by record in its owner's layout, into a backup folder below which it keeps the
+// same relative name, and back.
+//
+// The files are copied in fourteen groups in one fixed order (leagues with their games and
+// match days; grades; squads; attendance files; special dates; messages; phone numbers;
+// tactics; exercises; training units; weekly plans; training planning; cup and friendly
+// games; the current selection). Every item keeps its kind, apart from the session and
+// special dates, the squad details' dates (always date literals) and an event's minute
+// (always a whole number); an older grade file arrives with its count 25 in front.
+//
+// The backup writes straight into the backup folder and reads every file back; a file that
+// cannot be read, is damaged or cannot be written is skipped and named in the result (and
+// in the backup folder's list of unsaved files). The restore reads everything first and
+// stages it, with the conversion of old attendance files, then replaces the working
+// folder's files in one go; a missing or damaged file stops it before anything changes.
+#pragma once
+
+#include "core/record.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace pwk {
+
+// What a run reports while it goes: the progress bar's value, the label's text (backup
+// only) and the question about converting an old attendance file (restore only; true for
+// Yes).
+struct SicherungsRueckmeldung {
+    std::function<void(int)> balken;
+    std::function<void(const QString&)> beschriftung;
+    std::function<bool(const QString& frage)> frage;
+};
+
+// The backup tree below a backup folder, in the order in which it is created: the folder
+// itself (empty relative name), then "Liga", "Liga/Spieltage", ... "temp".
+QStringList sicherungsbaum();
+// Creates the tree one folder after another; stops at the first folder that cannot be
+// created or exists already. Returns false then (the folders made so far stay).
+bool sicherungsbaum_anlegen(const QString& sicherungsordner);
+
+// The marker file in the backup folder: "Verzeichnis angelegt." and the date.
+QString sicherungsmarke_pfad(const QString& sicherungsordner);
+// Writes the marker with the date; false when the folder is missing or it cannot be written
+// (nothing is written then).
+bool sicherungsmarke_schreiben(const QString& sicherungsordner, const Date& heute);
+// True when the marker is there and holds two items.
+bool sicherungsmarke_pruefen(const QString& sicherungsordner);
+
+// The list of files a backup run could not save, in the backup folder (one relative path a
+// line after the count); removed by a complete run.
+inline constexpr char kNichtGesichertDatei[] = "pwk_nicht_gesichert.txt";
+
+struct Sicherungsergebnis {
+    bool ordner_fehlt = false;  // the backup folder does not exist: nothing was written
+    QStringList nicht_gesichert;  // relative paths, each once, in the order met
+};
+Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const SicherungsRueckmeldung& r = {});
+
+struct Wiederherstellungsergebnis {
+    bool erfolgreich = false;
+    // On failure: the messages to show, in order (nothing was changed).
+    QStringList meldungen;
+    // Files the backup had not saved: the working folder's copy was kept.
+    QStringList behalten;
+};
+Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordner,
+                                                  const SicherungsRueckmeldung& r = {});
+
+// Converts an old attendance file (session count; per session date and title, the three
+// game items, 25 slots of player, attendance word, performance word, team) into the coded
+// layout with 50 slots a session. Throws FileError when it is damaged.
+RecordWriter alte_trainingsdatei_umwandeln(RecordReader& alt);
+
+}  // namespace pwk

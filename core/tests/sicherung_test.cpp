@@ -1,0 +1,382 @@
+#include "core/sicherung.h"
+
+#include "core/paths.h"
+#include "core/tests/testhilfe.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace pwk {
+namespace {
+
+Item t(const char* s) { return Item::text(QString::fromUtf8(s)); }
+Item n(double v) { return Item::number(v); }
+Item d(int y, int m, int tag) { return Item::date(Date::fromYmd(y, m, tag)); }
+
+class SicherungTest : public test::ArbeitsordnerTest {
+protected:
+    void SetUp() override {
+        test::ArbeitsordnerTest::SetUp();
+        sicherung_ = wurzel_.filePath(QStringLiteral("pwk_Sicherung"));
+    }
+
+    static void w(const QString& rel, const RecordWriter& inhalt) {
+        QDir().mkpath(QFileInfo(unten(rel)).path());
+        schreibeUnten(rel, inhalt);
+    }
+    static RecordWriter liste(const QStringList& namen) {
+        RecordWriter r;
+        r.number(namen.size());
+        for (const QString& s : namen) r.text(s);
+        return r;
+    }
+    static RecordWriter spiel() {
+        RecordWriter r;
+        r.number(1);
+        r.line({t("Tor"), n(17)}).line({t("A"), t("B"), t(""), t(""), t("x")}).line({n(1), n(2)});
+        r.line({n(1), n(2), n(3), n(4), n(5), n(6), n(7), n(8)});
+        for (int i = 0; i < 11; ++i) r.text(QStringLiteral("S%1").arg(i));
+        r.text(QStringLiteral("4-4-2")).text(QStringLiteral("Gegner"));
+        return r;
+    }
+    static RecordWriter beteiligung(int sitzungen, int plaetze) {
+        RecordWriter r;
+        r.number(sitzungen);
+        for (int s = 0; s < sitzungen; ++s) {
+            r.line({d(2024, 1, 1), t("Training")}).line({t("2"), t("1"), t("J")});
+            for (int j = 0; j < plaetze; ++j) r.line({t("P"), n(1), n(3), n(0)});
+        }
+        return r;
+    }
+
+    // A working folder with every group filled.
+    void fuellen() {
+        w("liga/ligen", liste({"L"}));
+        RecordWriter liga;
+        liga.line({t("L"), t("2024"), n(5)});
+        for (int i = 0; i < 5; ++i) liga.text(QStringLiteral("Team%1").arg(i));
+        w("liga/L", liga);
+        for (int tag = 1; tag <= 11; ++tag) {
+            RecordWriter s;
+            for (int i = 0; i < 10; ++i) s.line({d(2024, 8, tag), t("A"), t("B"), Item(), Item()});
+            w(QStringLiteral("liga/Spieltage/Spieltag") + spieltag_wort_test(tag) + QStringLiteral("L"), s);
+        }
+        w("liga/spiele/allespiele_L", liste({"k1", "k1"}));
+        w("liga/spiele/SP106_k1", spiel());
+        w("liga/spiele/noten", liste({"Noten_k1"}));
+        RecordWriter alt;
+        for (int i = 0; i < 25; ++i) alt.line({Item::text(QStringLiteral("Sp%1").arg(i)), n(3), t("")});
+        w("liga/spiele/Noten_k1", alt);
+        RecordWriter pokal;
+        pokal.number(1).line({t("p1"), d(2024, 9, 1)});
+        w("liga/spiele/Pokalspiele_L", pokal);
+        w("liga/spiele/Pokalspiele_p1", spiel());
+        w("liga/spiele/Freundschaftsspiele_L", liste({}));
+        w("liga/Spielerkader_alle", liste({"K"}));
+        RecordWriter rn;
+        for (int i = 1; i <= 25; ++i) rn.number(i);
+        w("liga/rueckennummern_K", rn);
+        RecordWriter kader;
+        kader.number(1).line({t("Anna"), t("Weg"), t("Ort"), t(""), t(""), t(""), t("1.1.1990"), n(0)});
+        w("liga/spielerkader/K", kader);
+        RecordWriter det;
+        det.number(1).text(QStringLiteral("Anna"));
+        for (int z = 0; z < 3; ++z) det.line(std::vector<Item>(10, n(0)));
+        det.line({d(2012, 3, 4), d(2012, 3, 4), d(2012, 3, 4), d(2012, 3, 4), d(2012, 3, 4)});
+        w("liga/spielerkader/spielerkader_details_K", det);
+        w("liga/spielerkader/Spielerkader_Info_K", liste({}));  // other case: not found
+        w("liga/trainingsbeteiligung/Tdateien", liste({"td", "alt"}));
+        w("liga/trainingsbeteiligung/TDPWK_td", beteiligung(2, 25));
+        w("liga/trainingsbeteiligung/trainingsbeteiligung_td", beteiligung(150, 50));
+        w("liga/trainingsbeteiligung/TDPWK_alt", beteiligung(1, 25));
+        RecordWriter st;
+        st.number(1).line({d(2024, 5, 1), t("Fest")});
+        w("WPK_sondertermine", st);
+        RecordWriter nt;
+        nt.number(1).date(Date::fromYmd(2024, 3, 5));
+        w("liga/sondertermine/nachricht_termine", nt);
+        w("liga/sondertermine/nachricht05.03.2024", RecordWriter().text(QStringLiteral("Hallo")));
+        w("wichtige_telefonnumern", liste({}));
+        w("liga/taktiken/taktiken_alle", liste({"T"}));
+        w("liga/taktiken/TK_T", RecordWriter().number(1).line({n(0.5), n(0.25)}));
+        w("liga/uebungen/alle_uebungen", liste({"U"}));
+        RecordWriter ue;
+        for (int i = 0; i < 5; ++i) ue.text(QStringLiteral("Kat%1").arg(i));
+        ue.line({n(1), n(2), n(3)}).text(QStringLiteral("Beschreibung")).text(QStringLiteral("ganz")).number(1);
+        ue.line({n(1), n(2), n(3), n(4), n(5), n(6), t("x")});
+        w("liga/uebungen/U", ue);
+        w("liga/trainingseinheiten/alle_tes", liste({"E"}));
+        w("liga/trainingseinheiten/E", liste({"a", "b", "c", "d", "e"}));
+        RecordWriter pl;
+        pl.number(1).line({t("P"), n(8), n(7)});
+        w("liga/trainingsplanung/training_plan.txt", pl);
+        RecordWriter plan;
+        plan.line({n(8), n(7), n(3)});
+        for (int i = 0; i < 56; ++i) plan.line({t("k"), t("e")});
+        w("liga/trainingsplanung/Trainingsplan_P.txt", plan);
+        RecordWriter tage;
+        tage.number(1).date(Date::fromYmd(2024, 3, 5));
+        w("liga/trainingsplanung/trainingstage.txt", tage);
+        w("liga/trainingsplanung/trainingsplanung_verplant.txt", liste({}));
+        w("liga/WPK_aktuelle_liga", RecordWriter().text(QStringLiteral("L")));
+        w("liga/WPK_aktuelle_mannschaft", RecordWriter().text(QStringLiteral("Team0")));
+        w("liga/WPK_aktuelle_spielerkadereinheit", RecordWriter().text(QStringLiteral("K")));
+        w("liga/trainingsdatei", RecordWriter().text(QStringLiteral("td")));
+    }
+
+    static QString spieltag_wort_test(int tag) {
+        static const char* const w[] = {"_eins", "_zwei", "_drei", "_vier", "_fünf", "_sechs",
+                                        "_sieben", "_acht", "_neun", "_zehn", "_elf"};
+        return QString::fromUtf8(w[tag - 1]);
+    }
+
+    // A file of the backup by its relative path, folders matched without regard to case.
+    std::string inSicherung(const QString& rel) const {
+        QFile f(pfad_unter(sicherung_, rel));
+        return (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>")).toStdString();
+    }
+    static std::string lies(const QString& rel) { return liesUnten(rel).toStdString(); }
+
+    struct Protokoll {
+        std::vector<int> balken;
+        QStringList beschriftungen;
+        QStringList fragen;
+        bool antwort = true;
+        SicherungsRueckmeldung rueckmeldung() {
+            return {[this](int v) { balken.push_back(v); },
+                    [this](const QString& s) {
+                        if (beschriftungen.isEmpty() || beschriftungen.back() != s) beschriftungen << s;
+                    },
+                    [this](const QString& f) {
+                        fragen << f;
+                        return antwort;
+                    }};
+        }
+    };
+
+    Sicherungsergebnis sichern() {
+        Protokoll p;
+        return daten_sichern(sicherung_, p.rueckmeldung());
+    }
+
+    QString sicherung_;
+};
+
+TEST_F(SicherungTest, BackupTreeAndMarker) {
+    EXPECT_FALSE(sicherungsmarke_schreiben(sicherung_, Date::fromYmd(2026, 3, 5)));
+    EXPECT_FALSE(QFileInfo::exists(sicherung_));
+    EXPECT_FALSE(sicherungsmarke_pruefen(sicherung_));
+
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    EXPECT_EQ(sicherungsbaum().size(), 18);
+    for (const QString& teil : sicherungsbaum()) EXPECT_TRUE(QFileInfo(QDir(sicherung_).filePath(teil)).isDir()) << teil.toStdString();
+    EXPECT_FALSE(sicherungsbaum_anlegen(sicherung_));
+
+    ASSERT_TRUE(sicherungsmarke_schreiben(sicherung_, Date::fromYmd(2026, 3, 5)));
+    EXPECT_EQ(inSicherung("pwk_programm_sicherungsdateien.txt"), "\"Verzeichnis angelegt.\",#2026-03-05#\r\n");
+    EXPECT_TRUE(sicherungsmarke_pruefen(sicherung_));
+}
+
+TEST_F(SicherungTest, BackupCopiesEveryGroupInItsOwnersLayout) {
+    fuellen();
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    Protokoll p;
+    const Sicherungsergebnis e = daten_sichern(sicherung_, p.rueckmeldung());
+    EXPECT_FALSE(e.ordner_fehlt);
+    EXPECT_TRUE(e.nicht_gesichert.isEmpty()) << e.nicht_gesichert.join(u'\n').toStdString();
+    EXPECT_EQ(p.balken, (std::vector<int>{8, 15, 31, 38, 46, 54, 62, 69, 77, 92, 100}));
+    EXPECT_EQ(p.beschriftungen, (QStringList{"Speichern - Liga", "Speichern - Spiele", "Speichern - Spieledaten",
+                                             "Speichern - Freundschaftsspiele"}));
+    EXPECT_TRUE(p.fragen.isEmpty());
+
+    // Files kept as their owners write them.
+    for (const char* rel : {"liga/ligen", "liga/L", "liga/spiele/allespiele_L", "liga/spiele/SP106_k1", "liga/spiele/Pokalspiele_p1",
+                            "liga/trainingsbeteiligung/trainingsbeteiligung_td", "liga/trainingsbeteiligung/TDPWK_alt",
+                            "liga/spielerkader/spielerkader_details_K", "liga/trainingsplanung/Trainingsplan_P.txt",
+                            "liga/sondertermine/nachricht05.03.2024", "WPK_sondertermine", "liga/trainingsdatei"}) {
+        EXPECT_EQ(inSicherung(rel), lies(rel)) << rel;
+    }
+    // Ten match days for five teams: day 11 stays behind.
+    EXPECT_NE(inSicherung(QStringLiteral("Liga/Spieltage/Spieltag_zehnL")), "<fehlt>");
+    EXPECT_EQ(inSicherung(QStringLiteral("Liga/Spieltage/Spieltag_elfL")), "<fehlt>");
+    // The older grade file arrives with its count.
+    EXPECT_EQ(inSicherung("liga/spiele/Noten_k1"), "25\r\n" + lies("liga/spiele/Noten_k1"));
+    // The training file without a coded file is no fault; the other-case details name is not found.
+    EXPECT_EQ(inSicherung("liga/trainingsbeteiligung/trainingsbeteiligung_alt"), "<fehlt>");
+    EXPECT_FALSE(QDir(sicherung_ + "/Liga/Spielerkader").exists("Spielerkader_Info_K"));
+    EXPECT_FALSE(QDir(sicherung_ + "/Liga/Spielerkader").exists("spielerkader_info_K"));
+    // An exercise's categories on one line.
+    EXPECT_TRUE(QByteArray::fromStdString(inSicherung("liga/uebungen/U")).startsWith("\"Kat0\",\"Kat1\",\"Kat2\",\"Kat3\",\"Kat4\"\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(sicherung_).filePath(kNichtGesichertDatei)));
+}
+
+TEST_F(SicherungTest, BackupSkipsWhatItCannotSaveAndNamesIt) {
+    fuellen();
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    ASSERT_TRUE(QDir(sicherung_).mkdir("Liga/Spiele/SP106_k1"));
+    QFile::remove(unten("liga/taktiken/TK_T"));
+    const Sicherungsergebnis e = sichern();
+    // A file that cannot be read first, as it is met; one that cannot be written when all are written.
+    EXPECT_EQ(e.nicht_gesichert, (QStringList{"\\liga\\taktiken\\TK_T", "\\liga\\spiele\\SP106_k1"}));
+    // Everything else is saved.
+    EXPECT_EQ(inSicherung("liga/trainingsdatei"), lies("liga/trainingsdatei"));
+    EXPECT_EQ(inSicherung(kNichtGesichertDatei),
+              "2\r\n\"\\liga\\taktiken\\TK_T\"\r\n\"\\liga\\spiele\\SP106_k1\"\r\n");
+}
+
+TEST_F(SicherungTest, BackupIntoAMissingFolderWritesNothing) {
+    fuellen();
+    const auto vorher = ordnerAbbild();
+    const Sicherungsergebnis e = sichern();
+    EXPECT_TRUE(e.ordner_fehlt);
+    EXPECT_FALSE(QFileInfo::exists(sicherung_));
+    EXPECT_EQ(ordnerAbbild(), vorher);
+}
+
+TEST_F(SicherungTest, RestoreReplacesListedFilesAndKeepsOthers) {
+    fuellen();
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    ASSERT_TRUE(sichern().nicht_gesichert.isEmpty());
+    const QByteArray ligen = liesUnten("liga/ligen");
+    w("liga/ligen", liste({"L", "Neu"}));
+    w("liga/Neu", liste({}));
+    w("liga/trainingsdatei", RecordWriter().text(QStringLiteral("anders")));
+
+    Protokoll p;
+    const Wiederherstellungsergebnis e = daten_wiederherstellen(sicherung_, p.rueckmeldung());
+    ASSERT_TRUE(e.erfolgreich) << e.meldungen.join(u'\n').toStdString();
+    EXPECT_EQ(liesUnten("liga/ligen"), ligen);
+    EXPECT_EQ(liesUnten("liga/trainingsdatei"), "\"td\"\r\n");
+    EXPECT_NE(liesUnten("liga/Neu"), "<fehlt>");  // not listed, kept
+    EXPECT_EQ(p.balken, (std::vector<int>{8, 15, 31, 38, 46, 54, 62, 69, 77, 92, 100}));
+    EXPECT_TRUE(p.beschriftungen.isEmpty());
+    // The working folder already had the coded file of "alt"? No: it has none, so it is asked.
+    EXPECT_EQ(p.fragen, QStringList{"Alte Trainingsdatei vorhanden. [alt] Konvertieren?"});
+    // The restore writes nothing into the backup.
+    EXPECT_FALSE(QDir(sicherung_).exists("Liga/Trainingsplanung/trainingsbeteiligung_alt"));
+}
+
+TEST_F(SicherungTest, RestoreWithAMissingFileChangesNothing) {
+    fuellen();
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    ASSERT_TRUE(sichern().nicht_gesichert.isEmpty());
+    ASSERT_TRUE(QFile::remove(QDir(sicherung_).filePath("Liga/Spiele/SP106_k1")));
+    w("liga/ligen", liste({"X"}));
+    const auto vorher = ordnerAbbild();
+    const auto sicherung_vorher = [&] {
+        QDir::setCurrent(sicherung_);
+        auto m = ordnerAbbild();
+        QDir::setCurrent(arbeit_.path());
+        return m;
+    };
+    const auto sv = sicherung_vorher();
+
+    const Wiederherstellungsergebnis e = daten_wiederherstellen(sicherung_);
+    EXPECT_FALSE(e.erfolgreich);
+    ASSERT_EQ(e.meldungen.size(), 2);
+    EXPECT_TRUE(e.meldungen[0].contains("SP106_k1")) << e.meldungen[0].toStdString();
+    EXPECT_EQ(e.meldungen[1], "Es wurden keine Daten verändert.");
+    EXPECT_EQ(ordnerAbbild(), vorher);  // no staged file left either
+    EXPECT_EQ(sicherung_vorher(), sv);
+}
+
+TEST_F(SicherungTest, IncompleteBackupRestoresKeepingTheWorkingCopies) {
+    fuellen();
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    ASSERT_TRUE(QDir(sicherung_).mkdir("Liga/Spiele/SP106_k1"));
+    ASSERT_EQ(sichern().nicht_gesichert.size(), 1);
+    const QByteArray spiel_vorher = liesUnten("liga/spiele/SP106_k1");
+    const Wiederherstellungsergebnis e = daten_wiederherstellen(sicherung_);
+    ASSERT_TRUE(e.erfolgreich) << e.meldungen.join(u'\n').toStdString();
+    EXPECT_EQ(e.behalten, (QStringList{"\\liga\\spiele\\SP106_k1", "\\liga\\spiele\\SP106_k1"}));
+    EXPECT_EQ(liesUnten("liga/spiele/SP106_k1"), spiel_vorher);
+}
+
+TEST_F(SicherungTest, RestoreOptionalFiles) {
+    fuellen();
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    ASSERT_TRUE(sichern().nicht_gesichert.isEmpty());
+    // A coded file in the working folder but not in the backup: kept, nothing asked.
+    w("liga/trainingsbeteiligung/trainingsbeteiligung_alt", beteiligung(1, 50));
+    const QByteArray codiert = liesUnten("liga/trainingsbeteiligung/trainingsbeteiligung_alt");
+    // Planning files missing from an old backup.
+    for (const char* rel : {"Liga/Trainingsplanung/training_plan.txt", "Liga/Trainingsplanung/trainingstage.txt",
+                            "Liga/Trainingsplanung/trainingsplanung_verplant.txt"}) {
+        ASSERT_TRUE(QFile::remove(QDir(sicherung_).filePath(rel)));
+    }
+    const QByteArray tage = liesUnten("liga/trainingsplanung/trainingstage.txt");
+    Protokoll p;
+    const Wiederherstellungsergebnis e = daten_wiederherstellen(sicherung_, p.rueckmeldung());
+    ASSERT_TRUE(e.erfolgreich) << e.meldungen.join(u'\n').toStdString();
+    EXPECT_TRUE(p.fragen.isEmpty());
+    EXPECT_EQ(liesUnten("liga/trainingsbeteiligung/trainingsbeteiligung_alt"), codiert);
+    EXPECT_EQ(liesUnten("liga/trainingsplanung/training_plan.txt"), "0\r\n");
+    EXPECT_EQ(liesUnten("liga/trainingsplanung/trainingstage.txt"), tage);
+    EXPECT_FALSE(QFileInfo::exists(QDir(sicherung_).filePath("Liga/Trainingsplanung/training_plan.txt")));
+}
+
+TEST_F(SicherungTest, RestoreNeedsTheLeagueList) {
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    const Wiederherstellungsergebnis e = daten_wiederherstellen(sicherung_);
+    EXPECT_FALSE(e.erfolgreich);
+    EXPECT_EQ(e.meldungen, QStringList{"Keine Daten - Verzeichnis nicht vorhanden."});
+}
+
+class UmwandlungTest : public SicherungTest {
+protected:
+    // A backup of one training file "td" with only its old attendance file.
+    void vorbereiten() {
+        ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+        const QDir s(sicherung_);
+        const auto sw = [&](const QString& rel, const RecordWriter& r) { writeRecords(s.filePath(rel), r); };
+        sw("Liga/ligen", liste({}));
+        sw("Liga/Trainingsbeteiligung/Tdateien", liste({"td"}));
+        RecordWriter alt;
+        alt.number(1).line({d(2024, 3, 5), t("Training")}).line({t("2"), t("1"), t("J")});
+        alt.line({t("Anna"), t("verhindert"), t("sehr gut"), Item()});
+        alt.line({t("Ben"), t("krank"), t("sehr schlecht"), n(1)});
+        alt.line({t("Cem"), t("zu spät"), t("gut"), Item()});
+        for (int i = 0; i < 22; ++i) alt.line({t(""), t(""), t(""), Item()});
+        sw("Liga/Trainingsbeteiligung/TDPWK_td", alt);
+        sw("Liga/Spielerkader_alle", liste({}));
+        sw("Liga/Spiele/noten", liste({}));
+        sw("WPK_sondertermine", liste({}));
+        sw("wichtige_telefonnumern", liste({}));
+        sw("Liga/Sondertermine/nachricht_termine", liste({}));
+        sw("Liga/Taktiken/taktiken_alle", liste({}));
+        sw("Liga/Uebungen/alle_uebungen", liste({}));
+        sw("Liga/Trainingseinheiten/alle_tes", liste({}));
+        for (const char* a : {"WPK_aktuelle_liga", "WPK_aktuelle_mannschaft", "WPK_aktuelle_spielerkadereinheit",
+                              "trainingsdatei"}) {
+            sw(QStringLiteral("Liga/") + a, RecordWriter().text("x"));
+        }
+        QDir().mkpath(unten("liga"));
+    }
+};
+
+TEST_F(UmwandlungTest, YesWritesTheCodedFile) {
+    vorbereiten();
+    Protokoll p;
+    const Wiederherstellungsergebnis e = daten_wiederherstellen(sicherung_, p.rueckmeldung());
+    ASSERT_TRUE(e.erfolgreich) << e.meldungen.join(u'\n').toStdString();
+    EXPECT_EQ(p.fragen, QStringList{"Alte Trainingsdatei vorhanden. [td] Konvertieren?"});
+    QByteArray erwartet = "1\r\n#2024-03-05#,\"Training\"\r\n\"2\",\"1\",1\r\n\"Anna\",4,1,0\r\n\"Ben\",2,5,1\r\n"
+                          "\"Cem\",1,2,0\r\n";
+    for (int i = 0; i < 22; ++i) erwartet += "\"\",1,3,0\r\n";
+    for (int i = 0; i < 25; ++i) erwartet += ",,,\r\n";
+    EXPECT_EQ(liesUnten("liga/trainingsbeteiligung/trainingsbeteiligung_td"), erwartet);
+    EXPECT_EQ(erwartet.count("\r\n"), 53);
+}
+
+TEST_F(UmwandlungTest, NoWritesNoCodedFile) {
+    vorbereiten();
+    Protokoll p;
+    p.antwort = false;
+    ASSERT_TRUE(daten_wiederherstellen(sicherung_, p.rueckmeldung()).erfolgreich);
+    EXPECT_EQ(p.fragen.size(), 1);
+    EXPECT_EQ(liesUnten("liga/trainingsbeteiligung/trainingsbeteiligung_td"), "<fehlt>");
+    EXPECT_NE(liesUnten("liga/trainingsbeteiligung/TDPWK_td"), "<fehlt>");
+}
+
+}  // namespace
+}  // namespace pwk

@@ -1,0 +1,69 @@
+#include "exchange/update_window.h"
+
+#include "core/einstellungen.h"
+#include "core/paths.h"
+#include "platform/fehlergrenze.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/transfer.h"
+
+namespace pwk {
+
+QString update_adresse() {
+    QString basis = einstellungen().webServer();
+    while (basis.endsWith(u'/')) basis.chop(1);
+    return basis + QStringLiteral("/pwk_download/2003_pwk_106.exe");
+}
+
+QString update_ziel() { return arbeitsordner() + QStringLiteral("/_update_2003_pwk_106.exe"); }
+
+Form84::Form84() : Form(kName) {
+    setWindowTitle(QStringLiteral("Download-Update"));
+    setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25));
+    ProgressBar1 = new ProgressBar(this, QStringLiteral("ProgressBar1"));
+    Command1 = new CommandButton(QStringLiteral("Download"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void Form84::Load() {
+    setzeLageTwips(this, (bildschirmBreiteTwips() - 5100) / 2, (bildschirmHoeheTwips() - 1365) / 2, 5100, 1365);
+    setzeLageTwips(ProgressBar1, 240, 120, 4575, 375);
+    setzeLageTwips(Command1, 1200, 720, 2535, 495);
+    ProgressBar1->setVisible(true);
+}
+
+void Form84::Command1_Click() {
+    const QString ziel = update_ziel();
+    bool erfolg = false;
+    {
+        Sanduhr sanduhr;
+        msgbox(ziel);
+        ProgressBar1->setValue(0);
+        ProgressBar1->setVisible(true);
+        // The button is off while the download runs.
+        Command1->setEnabled(false);
+        erfolg = DownloadFile(update_adresse(), ziel);
+        Command1->setEnabled(true);
+    }
+    if (erfolg)
+        msgbox(QStringLiteral("Datei heruntergeladen"));
+    else
+        msgbox(QStringLiteral("Das Update konnte nicht heruntergeladen werden. Eine frühere Datei bleibt unverändert."));
+    ProgressBar1->setVisible(false);
+}
+
+bool Form84::DownloadFile(const QString& strURL, const QString& strDestination) {
+    const DownloadErgebnis e = gepruefterDownload(strURL, strDestination,
+                                                  [this](int prozent) { DownloadProgress(QString::number(prozent)); });
+    return e.ok();
+}
+
+void Form84::DownloadProgress(const QString& intPercent) {
+    bool ok = false;
+    const double wert = intPercent.trimmed().toDouble(&ok);
+    ProgressBar1->setValue(ok ? static_cast<int>(wert) : 0);
+    ProgressBar1->repaint();
+}
+
+}  // namespace pwk

@@ -1,0 +1,228 @@
+#include "league/all_time_views.h"
+
+#include "core/date.h"
+#include "core/ewige_statistik.h"
+#include "core/fehler.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/liga_dateien.h"
+#include "core/numbers.h"
+#include "league/league_statistics_views.h"
+#include "mainwindow/druck_schluessel.h"
+#include "mainwindow/heading_bands.h"
+#include "mainwindow/main_window.h"
+#include "platform/controls.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+namespace pwk {
+
+namespace {
+
+const QColor kGrau = RGB(210, 210, 210);
+
+std::optional<int> ganze_zahl(const Item& i) {
+    try {
+        const double v = i.toNumber();
+        if (v != static_cast<int>(v)) return std::nullopt;
+        return static_cast<int>(v);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+// Text at (x, y) in the picture's current colour and weight.
+void schreiben(PictureBox& b, double x, double y, const QString& t, bool fett) {
+    b.fontBold = fett;
+    b.currentX = x;
+    b.currentY = y;
+    b.print(t);
+}
+
+struct Raster {
+    double W = 0, H = 0;
+    double cw = 0, rh = 0;  // of the current league's grid; 0 without match days
+};
+
+void raster_zeichnen(PictureBox& b, Raster& r, int tc) {
+    const double W = r.W, H = r.H;
+    const int mc = spieltage_anzahl(tc);
+    if (mc > 0) {
+        r.cw = 0.7 * W / mc;
+        r.rh = 0.3 * H / tc;
+    }
+    for (int i = 1; i <= mc - 1; ++i) {
+        const double x = 0.2 * W + i * r.cw;
+        b.drawStyle = LinienStil::Punkt;
+        b.line(x, 0.655 * H, x, 0.945 * H, kGrau);
+        if (i % 5 != 0) continue;
+        b.line(x, 0.655 * H, x, 0.945 * H, kSchwarz);
+        b.drawStyle = LinienStil::Durchgezogen;
+        kasten_zeichnen(b, x - 0.02 * W, 0.955 * H, x + 0.02 * W, 0.975 * H, kGrau);
+        b.foreColor = kSchwarz;
+        schreiben(b, x - 0.02 * W, 0.955 * H, druckForm(i), false);
+    }
+    b.drawStyle = LinienStil::Durchgezogen;
+
+    // Promotion and relegation lines only from two whole numbers.
+    const std::array<Item, 2> auf = dateien::aufsteiger_lesen();
+    const std::optional<int> p = ganze_zahl(auf[0]);
+    const std::optional<int> rel = ganze_zahl(auf[1]);
+    const bool marken = p && rel;
+    for (int i = 1; i <= tc; ++i) {
+        const double y = 0.655 * H + (i - 1) * r.rh;
+        b.line(0.205 * W, y, 0.895 * W, y, kGrau);
+        for (const auto& [trifft, text] : {std::pair{marken && i == *p + 1, QStringLiteral("Aufstieg")},
+                                           std::pair{marken && i - 1 == tc - *rel, QStringLiteral("Abstieg")}}) {
+            if (!trifft) continue;
+            b.line(0.205 * W, y, 0.895 * W, y, kRot);
+            const double oben = y - 0.7 * r.rh + 0.0025 * H;
+            kasten_zeichnen(b, 0.905 * W, oben, 0.99 * W, y + 0.7 * r.rh - 0.0025 * H, kGrau);
+            b.foreColor = kSchwarz;
+            schreiben(b, 0.915 * W, oben, text, false);
+        }
+        kasten_zeichnen(b, 0.165 * W, y + 0.0025 * H, 0.195 * W, y + r.rh - 0.0025 * H, kBlau);
+        b.foreColor = kWeiss;
+        schreiben(b, 0.165 * W, y + 0.0025 * H, druckForm(i), false);
+        b.foreColor = kSchwarz;
+    }
+}
+
+void ligazeile_zeichnen(PictureBox& b, const Raster& r, double lh, const EwigeLiga& e) {
+    const double W = r.W, H = r.H;
+    const QColor farbe = ewige_zeilenfarbe(e.zeile, e.listenplatz);
+    const double top = 0.2 * H + (e.zeile - 1) * lh;
+    const double mid = top + 0.5 * lh;
+    kasten_zeichnen(b, 0.14 * W, top, 0.18 * W, mid, farbe);
+    b.fontSize = 14;
+    schreiben(b, 0.21 * W, top, e.liga, true);
+    b.fontSize = 10;
+    b.fontBold = false;
+    kasten_zeichnen(b, 0.08 * W, top, 0.13 * W, mid, kBlau);
+    farbtext_an(b, 0.08 * W, top, druckForm(e.endplatz) + QStringLiteral("."), kWeiss, true);
+    kasten_zeichnen(b, 0.5 * W, top, 0.98 * W, mid, kWeiss);
+    const Tabellenzeile& z = e.endstand;
+    const double y = top + 0.001 * H;
+    b.foreColor = kSchwarz;
+    schreiben(b, 0.511 * W, y, druckForm(z.spiele), false);
+    schreiben(b, 0.57 * W, y, druckForm(z.gewonnen), false);
+    schreiben(b, 0.61 * W, y, druckForm(z.unentschieden), false);
+    schreiben(b, 0.65 * W, y, druckForm(z.verloren), false);
+    schreiben(b, 0.70 * W, y, druckForm(z.tore) + QStringLiteral(":") + druckForm(z.gegentore), false);
+    schreiben(b, 0.82 * W, y, druckForm(z.differenz()), false);
+    schreiben(b, 0.87 * W, y, druckForm(z.punkte), true);
+    b.fontBold = false;
+
+    // The curve joins the days before the current match day's predecessor.
+    const auto punkt = [&](int d) {
+        const double platz = e.plaetze[static_cast<std::size_t>(d - 1)];
+        return std::pair{0.2 * W + (d - 0.5) * r.cw, 0.655 * H + (platz - 0.5) * r.rh};
+    };
+    const int m = static_cast<int>(e.plaetze.size());
+    b.drawWidth = 3;
+    for (int d = 1; d <= m - 1 && d < e.aktueller_spieltag - 1; ++d) {
+        const auto [x1, y1] = punkt(d);
+        const auto [x2, y2] = punkt(d + 1);
+        b.line(x1, y1, x2, y2, farbe);
+    }
+    b.drawWidth = 1;
+}
+
+}  // namespace
+
+QColor ewige_zeilenfarbe(int zeile, int listenplatz) {
+    switch (zeile) {
+        case 1:
+            return RGB(0, 255, 0);
+        case 2:
+            return RGB(255, 0, 0);
+        case 3:
+            return RGB(0, 0, 255);
+        case 4:
+            return RGB(255, 255, 0);
+        default:
+            return RGB(static_cast<int>(rundeVerhaeltnis(255LL * (listenplatz - 1), listenplatz)), 0, 0);
+    }
+}
+
+void ewige_tabellen_anzeigen() {
+    dateien::druck_schluessel_schreiben(druck::ewig);
+    form1& f = hauptfenster();
+    for (PictureBox* bild : {f.Picture1, f.Picture2, f.Picture3, f.Picture4}) bild->fontName = QStringLiteral("Tahoma");
+    const QString team = f.List2->text();
+    PictureBox& b = *f.Picture1;
+
+    // Without the league list or the current league's file there is no grid to draw on.
+    std::optional<Liga> aktuelle;
+    QStringList ligen;
+    try {
+        aktuelle = liga_lesen(dateien::aktuelle_liga_lesen());
+        ligen = ligen_lesen();
+    } catch (const PwkFehler&) {
+        aktuelle.reset();
+    }
+    b.clear();
+    Raster r{b.breite(), b.hoehe()};
+    if (!aktuelle) {
+        titelbalken_auf_bild(b, BalkenStil::Zweiter, 1, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"),
+                             0.4);
+        return;
+    }
+    const double W = r.W, H = r.H;
+    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Kurzinfo - Mannschaften"), team, 0.075);
+
+    kasten_zeichnen(b, 0, 0.59 * H, 1.2 * W, 0.62 * H, kBlau);
+    b.foreColor = kWeiss;
+    schreiben(b, 0.1 * W, 0.591 * H, QStringLiteral("Alle Ligen") + QStringLiteral("  : Saisonverlauf - alle Spieltage"),
+              true);
+    b.fontBold = false;
+    kasten_zeichnen(b, 0.2 * W, 0.65 * H, 0.9 * W, 0.95 * H, kWeiss);
+    raster_zeichnen(b, r, aktuelle->anzahlTeams());
+
+    const double y = 0.171 * H;
+    schreiben(b, 0.511 * W, y, QStringLiteral("Spiele  (S U V)"), false);
+    schreiben(b, 0.70 * W, y, QStringLiteral("Tore  (Tordiff.)"), false);
+    schreiben(b, 0.87 * W, y, QStringLiteral("Punkte"), true);
+    b.fontBold = false;
+
+    if (team.isEmpty()) return;
+    const EwigeBilanz bilanz = ewige_bilanz_berechnen(team, ligen, heute());
+    const double lh = 0.4 * H / std::max(7, bilanz.ligen);
+    for (const EwigeLiga& e : bilanz.eintraege)
+        if (e.gespielt()) ligazeile_zeichnen(b, r, lh, e);
+}
+
+void ewige_rekorde_anzeigen() {
+    dateien::druck_schluessel_schreiben(druck::meisten);
+    QStringList ligen;
+    try {
+        ligen = ligen_lesen();
+    } catch (const PwkFehler&) {
+    }
+    std::vector<Rekordspiel> spiele = ewige_rekordspiele(ligen);
+    PictureBox& b = *hauptfenster().Picture1;
+    b.clear();
+    b.fontName = QStringLiteral("Tahoma");
+    const double W = b.breite();
+    const double H = b.hoehe();
+    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Ligastatistik (alle Ligen):"),
+                         QStringLiteral("meisten Tore & höchste Siege"), 0.075);
+    const struct {
+        Rekordart art;
+        double oben;
+    } listen[] = {{Rekordart::Heimsiege, 0.2}, {Rekordart::Auswaertssiege, 0.45}, {Rekordart::Tore, 0.7}};
+    for (const auto& l : listen) {
+        rekordspiele_ordnen(spiele, l.art, true);
+        rekord_block(b, W, H, l.art, l.oben, spiele, true);
+    }
+}
+
+void ewige_ansichten_registrieren() {
+    hauptfenster_ereignis_setzen(Hauptereignis::Ewig_Tabellen_Click, ewige_tabellen_anzeigen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Diemeistenewig_Click, ewige_rekorde_anzeigen);
+}
+
+}  // namespace pwk

@@ -1,0 +1,34 @@
+// Form50, "Verfügbarkeit": the first 25 players of the current squad with their season
+// figures (league games, substitutions in and out, goals, training sessions attended and
+// among the last four); a click on a row marks that squad row as not available for the
+// next match (red) or available again. The marks live in \temp\verfug only; loading the
+// window clears them.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+
+namespace pwk {
+
+class Form50 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form50";
+    Form50();
+
+    Label* Label1;
+    PictureBox* Picture1;  // the list
+    CommandButton* Command1;  // "Schliessen"
+
+    // Draws the list afresh from the files (what each activation does).
+    void liste_zeichnen();
+    // A click at height y: switches the row hit, rewrites \temp\verfug and redraws.
+    void Picture1_MouseDown(double y);
+
+protected:
+    void Load() override;
+    void Activate() override;
+};
+
+}  // namespace pwk

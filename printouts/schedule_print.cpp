@@ -1,0 +1,479 @@
+#include "printouts/schedule_print.h"
+
+#include "core/gemeinsame_dateien.h"
+#include "core/liga_dateien.h"
+#include "core/spielplan_termine.h"
+#include "mainwindow/print_menu.h"
+#include "platform/fehlergrenze.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace pwk {
+
+namespace {
+
+const QString kInfo = QStringLiteral("Info");
+const QString kKeinDatum = QStringLiteral("[Datum]");
+const QStringList kVersaetze = {QStringLiteral("30 Minuten"), QStringLiteral("45 Minuten"),
+                                QStringLiteral("60 Minuten"), QStringLiteral("75 Minuten"),
+                                QStringLiteral("90 Minuten"), QStringLiteral("120 Minuten")};
+
+template <class T>
+T* benannt(T* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+CommandButton* knopf(QWidget* eltern, const QString& name, const QString& text) {
+    return benannt(new CommandButton(text, eltern), name);
+}
+
+// The match day of a day list's entry: its last two characters (" 7", "12"); 0 when none
+// is selected.
+int gewaehlter_tag(const ListBox* liste) {
+    if (liste->listIndex() < 0) return 0;
+    return liste->text().right(2).trimmed().toInt();
+}
+
+// The match day in the editor's box as a whole number; blanks around it are ignored.
+std::optional<int> tag_aus_text(const QString& text) {
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+QString eintrag_tag_text(const SpielplanEintrag& e) {
+    return e.spieltag.isNumber() ? QString::number(e.spieltag.toInt()) : e.spieltag.toText();
+}
+
+int eintrag_tag(const SpielplanEintrag& e) {
+    try {
+        return e.spieltag.toInt();
+    } catch (const std::invalid_argument&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+// --- Form44: the dialog ------------------------------------------------------------------
+
+Form44::Form44() : Form(kName) {
+    setWindowTitle(QStringLiteral("Spielplan drucken"));
+    Frame1 = benannt(new Frame(QStringLiteral("Titel:"), this), QStringLiteral("Frame1"));
+    Label5 = new Label(Frame1, QStringLiteral("Label5"), QStringLiteral("Titel:"));
+    Text3 = new TextBox(Frame1, QStringLiteral("Text3"));
+    QFont titel(QStringLiteral("Tahoma"));
+    titel.setPointSizeF(14.25);
+    titel.setBold(true);
+    Text3->setFont(titel);
+
+    Frame2 = benannt(new Frame(QStringLiteral("Spieltage"), this), QStringLiteral("Frame2"));
+    Label1 = new Label(Frame2, QStringLiteral("Label1"), QStringLiteral("Startspieltag:"));
+    List1 = new ListBox(Frame2, QStringLiteral("List1"));
+    Text1 = new TextBox(Frame2, QStringLiteral("Text1"));
+    Label2 = new Label(Frame2, QStringLiteral("Label2"), QStringLiteral("Endspieltag:"));
+    List2 = new ListBox(Frame2, QStringLiteral("List2"));
+    Text2 = new TextBox(Frame2, QStringLiteral("Text2"));
+
+    Frame3 = benannt(new Frame(QStringLiteral("Treffen:"), this), QStringLiteral("Frame3"));
+    Label3_0 = new Label(Frame3, QStringLiteral("Label3(0)"), QStringLiteral("Heimspiele: - X Stunden"));
+    List3 = new ListBox(Frame3, QStringLiteral("List3"));
+    Label3_1 = new Label(Frame3, QStringLiteral("Label3(1)"), QStringLiteral("Auswärts: - X Stunden"));
+    List5 = new ListBox(Frame3, QStringLiteral("List5"));
+    Label4 = new Label(Frame3, QStringLiteral("Label4"), QStringLiteral("Anstoss:"));
+    Combo1 = new ComboBox(Frame3, QStringLiteral("Combo1"));
+    Label6 = new Label(Frame3, QStringLiteral("Label6"), QStringLiteral(":"));
+    Combo2 = new ComboBox(Frame3, QStringLiteral("Combo2"));
+    Label7 = new Label(Frame3, QStringLiteral("Label7"), QStringLiteral("Uhr"));
+    Command1 = knopf(Frame3, QStringLiteral("Command1"), QStringLiteral("Schliessen"));
+    Command2 = knopf(Frame3, QStringLiteral("Command2"), QStringLiteral("Drucken"));
+
+    // Fixed places, in twips.
+    setzeLageTwips(Frame1, 120, 120, 7800, 1200);
+    setzeLageTwips(Label5, 120, 240, 3000, 255);
+    setzeLageTwips(Text3, 120, 540, 7560, 495);
+    setzeLageTwips(Frame2, 120, 1440, 7800, 2160);
+    setzeLageTwips(Label1, 120, 240, 2400, 255);
+    setzeLageTwips(List1, 120, 520, 2400, 1455);
+    setzeLageTwips(Text1, 2640, 520, 1200, 315);
+    setzeLageTwips(Label2, 3960, 240, 2400, 255);
+    setzeLageTwips(List2, 3960, 520, 2400, 1455);
+    setzeLageTwips(Text2, 6480, 520, 1200, 315);
+    setzeLageTwips(Frame3, 120, 3720, 7800, 2040);
+    setzeLageTwips(Label3_0, 120, 240, 2400, 255);
+    setzeLageTwips(List3, 120, 520, 2400, 1260);
+    setzeLageTwips(Label3_1, 2640, 240, 2400, 255);
+    setzeLageTwips(List5, 2640, 520, 2400, 1260);
+    setzeLageTwips(Label4, 5160, 240, 1200, 255);
+    setzeLageTwips(Combo1, 5160, 520, 700, 315);
+    setzeLageTwips(Label6, 5900, 560, 120, 255);
+    setzeLageTwips(Combo2, 6060, 520, 700, 315);
+    setzeLageTwips(Label7, 6800, 560, 500, 255);
+    setzeLageTwips(Command1, 5160, 1000, 1455, 375);
+    setzeLageTwips(Command2, 5160, 1440, 1455, 375);
+
+    verbinden(List1, &ListBox::click, this, [this] { tagDatumZeigen(List1, Text1); });
+    verbinden(List2, &ListBox::click, this, [this] { tagDatumZeigen(List2, Text2); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void Form44::Load() {
+    fenster_mittig_setzen(this, 0.65, 0.5);
+    const QString liga = dateien::aktuelle_liga_lesen();
+    const QString mannschaft = dateien::aktuelle_mannschaft_lesen();
+    dateien::menue_schreiben(QStringLiteral("Tabelle"));
+    Text3->setText(QStringLiteral("Spielplan: ") + mannschaft + QLatin1Char(' ') + liga);
+    Text1->setText(kKeinDatum);
+    Text2->setText(kKeinDatum);
+    for (const QString& v : kVersaetze) {
+        List3->addItem(v);
+        List5->addItem(v);
+    }
+    List3->setListIndex(2);
+    List5->setListIndex(3);
+    for (int h = 8; h <= 20; ++h) Combo1->addItem(QString::number(h));
+    for (const char* m : {"00", "15", "30", "45"}) Combo2->addItem(QString::fromLatin1(m));
+    Combo2->setText(QStringLiteral("00"));
+    Combo1->setText(QStringLiteral("15"));
+
+    const int tage = liga_lesen(liga).anzahlSpieltage();
+    for (int d = 1; d <= tage; ++d) {
+        List1->addItem(QStringLiteral("Spieltag Nr. %1").arg(d));
+        List2->addItem(QStringLiteral("Spieltag Nr. %1").arg(d));
+    }
+    // The whole season is chosen at first, its first and last fixture dates shown.
+    if (tage >= 1) {
+        List1->setListIndex(0);
+        List2->setListIndex(tage - 1);
+    }
+}
+
+void Form44::tagDatumZeigen(ListBox* liste, TextBox* datum) {
+    const int tag = gewaehlter_tag(liste);
+    if (tag < 1 || tag > kMaxSpieltage) return;
+    const QString mannschaft = dateien::aktuelle_mannschaft_lesen();
+    for (const Paarung& p : spieltag_lesen(dateien::aktuelle_liga_lesen(), tag)) {
+        if (p.heim == mannschaft || p.gast == mannschaft) datum->setText(p.datum.toText());
+    }
+}
+
+void Form44::Command2_Click() {
+    const std::optional<Uhrzeit> anstoss = anstoss_lesen(Combo1->text(), Combo2->text());
+    if (!anstoss) {
+        msgbox(QStringLiteral("Bitte eine gültige Anstosszeit eingeben."), Knoepfe::Ok, kInfo);
+        return;
+    }
+    spielplan_temp_schreiben({});
+    const QString liga = dateien::aktuelle_liga_lesen();
+    const QString mannschaft = dateien::aktuelle_mannschaft_lesen();
+    const int von = gewaehlter_tag(List1);
+    const int bis = gewaehlter_tag(List2);
+
+    Form58& editor = Forms::of<Form58>();
+    editor.Text1->setText(Text3->text());
+    editor.Text2->setText(Text1->text());
+    editor.Text3->setText(Text2->text());
+    editor.Text4->setText(von > 0 ? QString::number(von) : QString());
+
+    const std::vector<SpielplanEintrag> eintraege =
+        bis < 1 ? std::vector<SpielplanEintrag>{}
+                : spielplan_sammeln(liga, mannschaft, std::max(1, von), bis, Combo1->text() + QLatin1Char(':') + Combo2->text(),
+                                    *anstoss, treffen_versatz(List3->text()), treffen_versatz(List5->text()));
+    if (eintraege.empty()) {
+        msgbox(QStringLiteral("Keine Daten vorhanden."), Knoepfe::Ok, kInfo);
+        return;
+    }
+    spielplan_temp_schreiben(eintraege);
+    Hide();
+    editor.Show();
+}
+
+// --- Form58: the editor ------------------------------------------------------------------
+
+Form58::Form58() : Form(kName) {
+    setWindowTitle(QStringLiteral("Spielplan Daten"));
+    Frame2 = benannt(new Frame(this), QStringLiteral("Frame2"));
+    Label1 = new Label(Frame2, QStringLiteral("Label1"), QStringLiteral("Spielplantitel"));
+    Text1 = new TextBox(Frame2, QStringLiteral("Text1"));
+    Label2 = new Label(Frame2, QStringLiteral("Label2"), QStringLiteral("von:"));
+    Text2 = new TextBox(Frame2, QStringLiteral("Text2"));
+    Label3 = new Label(Frame2, QStringLiteral("Label3"), QStringLiteral("bis:"));
+    Text3 = new TextBox(Frame2, QStringLiteral("Text3"));
+    Label4 = new Label(Frame2, QStringLiteral("Label4"), QStringLiteral("Spieltag"));
+    Text4 = new TextBox(Frame2, QStringLiteral("Text4"));
+    Frame1 = benannt(new Frame(this), QStringLiteral("Frame1"));
+    Label6 = new Label(Frame1, QStringLiteral("Label6"), QStringLiteral("Datum:"));
+    Text6 = new TextBox(Frame1, QStringLiteral("Text6"));
+    Label5 = new Label(Frame1, QStringLiteral("Label5"), QStringLiteral("Spiel:"));
+    Text5 = new TextBox(Frame1, QStringLiteral("Text5"));
+    Label7 = new Label(Frame1, QStringLiteral("Label7"), QStringLiteral("Treffen:"));
+    Text7 = new TextBox(Frame1, QStringLiteral("Text7"));
+    Label8 = new Label(Frame1, QStringLiteral("Label8"), QStringLiteral("Spielbeginn:"));
+    Text8 = new TextBox(Frame1, QStringLiteral("Text8"));
+    Label9 = new Label(Frame1, QStringLiteral("Label9"), QStringLiteral("Kommentar:"));
+    Text9 = new TextBox(Frame1, QStringLiteral("Text9"));
+    Command5 = knopf(Frame1, QStringLiteral("Command5"), QStringLiteral("übernehmen"));
+    Command2 = knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("<"));
+    Command3 = knopf(Frame1, QStringLiteral("Command3"), QStringLiteral(">"));
+    Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("Drucken"));
+    Command4 = knopf(this, QStringLiteral("Command4"), QStringLiteral("Schliessen"));
+
+    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(Command4, &QPushButton::clicked, this, [this] { Hide(); });
+}
+
+void Form58::Load() {
+    const QSizeF g = fenster_mittig_setzen(this, 0.5, 0.5);
+    const double W = g.width(), H = g.height();
+    setzeLageTwips(Frame2, 0.02 * W, 0.02 * H, 0.93 * W, 0.31 * H);
+    setzeLageTwips(Frame1, 0.02 * W, 0.34 * H, 0.93 * W, 0.40 * H);
+    const auto imRahmen = [](Frame* rahmen, QWidget* w, double l, double o, double b, double h) {
+        const QRectF r = lageTwips(rahmen);
+        setzeLageTwips(w, l * r.width(), o * r.height(), b * r.width(), h * r.height());
+    };
+    imRahmen(Frame2, Label1, 0.05, 0.10, 0.40, 0.10);
+    imRahmen(Frame2, Text1, 0.05, 0.22, 0.80, 0.10);
+    imRahmen(Frame2, Label2, 0.05, 0.50, 0.20, 0.10);
+    imRahmen(Frame2, Text2, 0.05, 0.62, 0.20, 0.10);
+    imRahmen(Frame2, Label3, 0.35, 0.50, 0.20, 0.10);
+    imRahmen(Frame2, Text3, 0.35, 0.62, 0.20, 0.10);
+    imRahmen(Frame2, Label4, 0.65, 0.50, 0.20, 0.10);
+    imRahmen(Frame2, Text4, 0.65, 0.62, 0.20, 0.10);
+    imRahmen(Frame1, Label6, 0.05, 0.07, 0.50, 0.10);
+    imRahmen(Frame1, Text6, 0.05, 0.18, 0.50, 0.10);
+    imRahmen(Frame1, Label5, 0.05, 0.33, 0.90, 0.10);
+    imRahmen(Frame1, Text5, 0.05, 0.42, 0.50, 0.10);
+    imRahmen(Frame1, Label7, 0.05, 0.56, 0.90, 0.10);
+    imRahmen(Frame1, Text7, 0.05, 0.65, 0.30, 0.10);
+    imRahmen(Frame1, Label8, 0.40, 0.56, 0.30, 0.10);
+    imRahmen(Frame1, Text8, 0.40, 0.65, 0.30, 0.10);
+    imRahmen(Frame1, Label9, 0.05, 0.78, 0.75, 0.10);
+    imRahmen(Frame1, Text9, 0.05, 0.86, 0.65, 0.10);
+    imRahmen(Frame1, Command5, 0.75, 0.52, 0.20, 0.15);
+    imRahmen(Frame1, Command2, 0.75, 0.67, 0.10, 0.15);
+    imRahmen(Frame1, Command3, 0.85, 0.67, 0.10, 0.15);
+    setzeLageTwips(Command1, 3960, 4680, 1455, 375);
+    setzeLageTwips(Command4, 5520, 4680, 1455, 375);
+    Label9->hide();
+    Text9->hide();
+}
+
+void Form58::Activate() { eintragZeigen(); }
+
+// The entry whose match day is the text of Text4, compared as text ("4", never " 4").
+void Form58::eintragZeigen() {
+    for (const SpielplanEintrag& e : spielplan_temp_lesen()) {
+        if (Text4->text() != eintrag_tag_text(e)) continue;
+        Text6->setText(e.datum.toText());
+        Text5->setText(e.heim.toText() + QStringLiteral(" - ") + e.gast.toText());
+        Text7->setText(e.treffen.toText());
+        Text8->setText(e.anstoss.toText());
+    }
+}
+
+// "<" and ">": one match-day number back or on, not past the first and last entry's day.
+void Form58::schritt(int richtung) {
+    const std::vector<SpielplanEintrag> eintraege = spielplan_temp_lesen();
+    if (eintraege.empty()) return;
+    const int erster = eintrag_tag(eintraege.front());
+    const int letzter = eintrag_tag(eintraege.back());
+    // A box without a whole number starts at the first entry's day.
+    int m = tag_aus_text(Text4->text()).value_or(erster);
+    if (tag_aus_text(Text4->text())) {
+        if (richtung < 0 && m > erster) --m;
+        if (richtung > 0 && m < letzter) ++m;
+    }
+    Text4->setText(QString::number(m));
+    eintragZeigen();
+}
+
+void Form58::Command2_Click() { schritt(-1); }
+void Form58::Command3_Click() { schritt(+1); }
+
+void Form58::Command5_Click() {
+    std::vector<SpielplanEintrag> eintraege = spielplan_temp_lesen();
+    const std::optional<int> m = tag_aus_text(Text4->text());
+    for (SpielplanEintrag& e : eintraege) {
+        if (!m || eintrag_tag(e) != *m) continue;
+        e.treffen = Item::text(Text7->text());
+        e.anstoss = Item::text(Text8->text());
+    }
+    spielplan_temp_schreiben(eintraege);
+    msgbox(QStringLiteral("Änderung wurde gespeichert."), Knoepfe::Ok, kInfo);
+}
+
+void Form58::Command1_Click() {
+    if (msgbox(QStringLiteral("Wollen Sie wirklich den Spielplan drucken?"), Knoepfe::JaNein, kInfo) != Antwort::Ja)
+        return;
+    druckfenster_zeigen(QString::fromLatin1(Form46::kName));
+}
+
+// --- Form46: the print page --------------------------------------------------------------
+
+namespace {
+
+// The entries to print; none when the work file is missing or in its empty form.
+std::vector<SpielplanEintrag> druckbare_eintraege() {
+    if (!QFileInfo::exists(spielplan_temp_pfad())) return {};
+    return spielplan_temp_lesen();
+}
+
+bool nichts_zu_drucken() {
+    if (!druckbare_eintraege().empty()) return false;
+    msgbox(QStringLiteral("Es gibt keine Spiele mit Treffpunkt zum Drucken."), Knoepfe::Ok, kInfo);
+    return true;
+}
+
+}  // namespace
+
+Form46::Form46() : DruckSeitenFenster(kName) {
+    setWindowTitle(QStringLiteral("Spielplan drucken"));
+    Picture1->setBackColor(palette().color(QPalette::Window));
+}
+
+void Form46::Load() {
+    if (nichts_zu_drucken()) {
+        Unload();
+        return;
+    }
+    DruckSeitenFenster::Load();
+}
+
+DruckErgebnis Form46::drucken() {
+    if (nichts_zu_drucken()) return {};
+    return DruckSeitenFenster::drucken();
+}
+
+SeitenErgebnis Form46::seiteZeichnen() {
+    spielplan_seite_zeichnen(*Picture1, Forms::of<Form44>().Text3->text());
+    return SeitenErgebnis::Gezeichnet;
+}
+
+void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
+    const std::vector<SpielplanEintrag> eintraege = druckbare_eintraege();
+    const std::vector<Date> termine =
+        spieltermine_der_mannschaft(dateien::aktuelle_liga_lesen(), dateien::aktuelle_mannschaft_lesen());
+
+    b.clear();
+    const double W = b.scaleWidth() / 1.25;
+    const double H = b.scaleHeight() / 2.25;
+    const QColor schwarz(0, 0, 0), weiss(255, 255, 255), blau(0, 0, 255);
+    b.fontName = QStringLiteral("Tahoma");
+    b.drawWidth = 1;
+    b.drawStyle = LinienStil::Durchgezogen;
+
+    b.fillStyle = FuellStil::Transparent;
+    b.box(0.09 * W, 0.09 * H, 1.11 * W, 1.28 * H, schwarz);
+    kasten_zeichnen(b, 0.09 * W, 0.11 * H, 1.11 * W, 0.15 * H, QColor(210, 210, 210));
+    b.fontSize = 16;
+    farbtext_an(b, 0.12 * W, 0.12 * H, titel, schwarz, true);
+
+    const int n = static_cast<int>(eintraege.size());
+    const double rh = n < 15 ? 0.7 * H / 15 : 0.7 * H / (n + 1);
+    b.fontSize = 8;
+    struct Kopf {
+        const char* text;
+        double von, bis;
+        QColor farbe;
+    };
+    const Kopf koepfe[] = {{"Spieltag", 0.09, 0.20, QColor(60, 60, 60)},
+                           {"Datum", 0.21, 0.35, QColor(80, 80, 80)},
+                           {"Spielpaarung", 0.36, 0.81, QColor(60, 60, 60)},
+                           {"Anstoss", 0.82, 0.96, QColor(80, 80, 80)},
+                           {"Treffen", 0.97, 1.11, QColor(80, 80, 80)}};
+    for (const Kopf& k : koepfe) {
+        kasten_zeichnen(b, k.von * W, 0.21 * H, k.bis * W, 0.23 * H, k.farbe);
+        farbtext_an(b, (k.von + 0.01) * W, 0.21 * H, QString::fromLatin1(k.text), weiss, true);
+    }
+    b.fillStyle = FuellStil::Transparent;
+    b.box(0.09 * W, 0.21 * H, 1.11 * W, 0.23 * H, schwarz);
+
+    for (int i = 1; i <= n; ++i) {
+        const SpielplanEintrag& e = eintraege[static_cast<std::size_t>(i - 1)];
+        const double y1 = 0.25 * H + rh * (i - 1);
+        const double y2 = y1 + 0.75 * rh;
+        kasten_zeichnen(b, 0.09 * W, y1, 1.11 * W, y1 + rh, i % 2 ? weiss : QColor(240, 240, 240));
+        kasten_zeichnen(b, 0.08 * W, y1, 0.20 * W, y2, blau);
+        farbtext_an(b, 0.09 * W, y1, QStringLiteral(" %1 .Spieltag").arg(eintrag_tag_text(e)), weiss, true);
+        kasten_zeichnen(b, 0.21 * W, y1, 0.35 * W, y2, weiss);
+        farbtext_an(b, 0.22 * W, y1, e.datum.toText(), schwarz, false);
+        b.fontSize = 10;
+        farbtext_an(b, 0.36 * W, y1, e.heim.toText() + QStringLiteral(" - ") + e.gast.toText(), schwarz, true);
+        b.fontSize = 8;
+        farbtext_an(b, 0.83 * W, y1, e.anstoss.toText() + QStringLiteral(" Uhr"), schwarz, true);
+        farbtext_an(b, 0.98 * W, y1, e.treffen.toText() + QStringLiteral(" Uhr"), schwarz, true);
+    }
+
+    b.drawStyle = LinienStil::Punkt;
+    for (const double x : {0.82, 0.96, 0.97, 1.11}) b.line(x * W, 0.21 * H, x * W, 1.00 * H, QColor(80, 80, 80));
+    b.drawStyle = LinienStil::Durchgezogen;
+
+    // The calendar: six months from the first entry's month, the fixture days in blue.
+    b.fillStyle = FuellStil::Transparent;
+    b.box(0.09 * W, 1.00 * H, 1.11 * W, 1.27 * H, schwarz);
+    kasten_zeichnen(b, 0.09 * W, 1.01 * H, 1.11 * W, 1.03 * H, QColor(210, 210, 210));
+    farbtext_an(b, 0.10 * W, 1.01 * H, QStringLiteral("Kalender"), schwarz, true);
+    b.filledBox(0.09 * W, 1.04 * H, 1.11 * W, 1.27 * H, weiss);
+    b.fillStyle = FuellStil::Transparent;
+    b.box(0.09 * W, 1.04 * H, 1.11 * W, 1.27 * H, schwarz);
+
+    const double cw = 1.02 * W / 38;
+    const double mh = 0.21 * H / 6;
+    const auto spalteLinks = [&](int c) { return 0.09 * W + cw * (c - 1); };
+    static const char* const kTage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    for (int c = 1; c <= 38; ++c) {
+        const int wt = (c - 1) % 7;
+        const QColor fuellung = wt >= 5 ? QColor(180, 180, 180) : c % 2 ? QColor(220, 220, 220) : QColor(210, 210, 210);
+        kasten_zeichnen(b, spalteLinks(c), 1.04 * H, spalteLinks(c + 1), 1.06 * H, fuellung);
+        farbtext_an(b, spalteLinks(c) + 0.005 * W, 1.04 * H, QString::fromLatin1(kTage[wt]), schwarz, false);
+    }
+
+    if (n == 0) return;
+    Date erster;
+    try {
+        erster = eintraege.front().datum.toDate();
+    } catch (const std::invalid_argument&) {
+        throw FileError::beschaedigt(spielplan_temp_pfad(), -1, QStringLiteral("Das erste Datum ist kein Datum."));
+    }
+    const std::vector<KalenderMonat> monate = sechs_monate(erster);
+    for (std::size_t k = 1; k <= monate.size(); ++k) {
+        const KalenderMonat& m = monate[k - 1];
+        const double oben = 1.06 * H + mh * (static_cast<double>(k) - 0.5);
+        const double unten = 1.06 * H + mh * static_cast<double>(k);
+        for (int d = 1; d <= m.tage; ++d) {
+            const Date tag = Date::fromYmd(m.jahr, m.monat, d);
+            const int c = m.spalte + d - 1;
+            const int wt = wochentag_ab_montag(tag);
+            const bool spiel = std::find(termine.begin(), termine.end(), tag) != termine.end();
+            const QColor fuellung = spiel     ? blau
+                                    : wt == 6 ? QColor(160, 160, 160)
+                                    : wt == 7 ? QColor(140, 140, 140)
+                                              : QColor(250, 250, 250);
+            kasten_zeichnen(b, spalteLinks(c), oben, spalteLinks(c + 1), unten, fuellung, QColor(80, 80, 80));
+            farbtext_an(b, spalteLinks(c), oben, QStringLiteral(" %1 ").arg(d), spiel ? weiss : schwarz, false);
+        }
+        const double bandOben = 1.06 * H + mh * (static_cast<double>(k) - 1);
+        kasten_zeichnen(b, 0.09 * W, bandOben, 0.25 * W, oben, QColor(80, 80, 80));
+        farbtext_an(b, 0.10 * W, bandOben, Date::monthName(m.monat) + QStringLiteral(" %1 ").arg(m.jahr), weiss, true);
+    }
+}
+
+// --- Registration -------------------------------------------------------------------------
+
+void spielplan_druck_registrieren() {
+    Forms::registerForm<Form44>();
+    Forms::registerForm<Form58>();
+    Forms::registerForm<Form46>();
+}
+
+}  // namespace pwk

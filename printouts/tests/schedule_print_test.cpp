@@ -1,0 +1,185 @@
+// The printed schedule: the dialog's lists and "Drucken", the editor's steps and saves, and
+// the printed page with its table and calendar.
+#include "printouts/schedule_print.h"
+
+#include "core/spielplan_termine.h"
+#include "mainwindow/print_menu.h"
+#include "mainwindow/tests/druck_testhilfe.h"
+#include "platform/picture_box.h"
+#include "platform/tests/zeichen_testumgebung.h"
+
+#include <gtest/gtest.h>
+
+namespace pwk::test {
+namespace {
+
+const QString kLiga = QStringLiteral("Kreisliga");
+
+class SpielplanDruckTest : public PdfDruckTest {
+protected:
+    SpielplanDruckTest() : PdfDruckTest(Date::fromYmd(2024, 7, 20), kLiga) {}
+
+    void SetUp() override {
+        PdfDruckTest::SetUp();
+        if (HasFatalFailure()) return;
+        zeichenUmgebung();
+        // Four teams, six match days: SV Nord at home on day 1, away on day 2 (last row),
+        // free on day 3, at home on days 4 to 6.
+        ligadateiSchreiben(kLiga, {QStringLiteral("SV Nord"), QStringLiteral("FC Süd"), QStringLiteral("TuS Ost"),
+                                   QStringLiteral("VfB West")});
+        for (int tag = 1; tag <= 6; ++tag) {
+            std::vector<Begegnung> spiele;
+            if (tag == 1) spiele = {{"SV Nord", "FC Süd", "2", "1"}};
+            if (tag == 2) {
+                spiele.assign(9, Begegnung{});
+                spiele.push_back({"FC Süd", "SV Nord", "", ""});
+            }
+            if (tag >= 4) spiele = {{"SV Nord", "TuS Ost", "", ""}};
+            spieltagSchreiben(kLiga, tag, spiele);
+        }
+        spielplan_druck_registrieren();
+        hauptfenster();
+        meldungen_->gezeigt.clear();
+    }
+
+    static Form44& dialog() { return oeffnen<Form44>(); }
+    static Form58& editor() { return Forms::of<Form58>(); }
+};
+
+TEST_F(SpielplanDruckTest, DialogOpensWithTheWholeSeasonChosen) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::SpielplanD_Click);
+    ASSERT_TRUE(Forms::isLoaded<Form44>());
+    Form44& d = Forms::of<Form44>();
+    EXPECT_EQ(d.List1->listCount(), 6);
+    EXPECT_EQ(d.List1->list(5), QStringLiteral("Spieltag Nr. 6"));
+    EXPECT_EQ(d.List1->text(), QStringLiteral("Spieltag Nr. 1"));
+    EXPECT_EQ(d.List2->text(), QStringLiteral("Spieltag Nr. 6"));
+    EXPECT_EQ(d.Text1->text(), spieltagDatum(1).toString());
+    EXPECT_EQ(d.Text2->text(), spieltagDatum(6).toString());
+    EXPECT_EQ(d.Text3->text(), QStringLiteral("Spielplan: SV Nord Kreisliga"));
+    EXPECT_EQ(d.List3->text(), QStringLiteral("60 Minuten"));
+    EXPECT_EQ(d.List5->text(), QStringLiteral("75 Minuten"));
+    EXPECT_EQ(d.Combo1->text(), QStringLiteral("15"));
+    EXPECT_EQ(d.Combo2->text(), QStringLiteral("00"));
+    EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), QByteArray("\"Tabelle\"\r\n"));
+
+    // A free day leaves the date box as it stands; the last row of a day is found.
+    d.List2->setListIndex(2);
+    EXPECT_EQ(d.Text2->text(), spieltagDatum(6).toString());
+    d.List2->setListIndex(1);
+    EXPECT_EQ(d.Text2->text(), spieltagDatum(2).toString());
+}
+
+TEST_F(SpielplanDruckTest, DruckenWritesTheWorkFileAndOpensTheEditor) {
+    Form44& d = dialog();
+    d.Combo1->setText(QStringLiteral("8"));
+    d.Combo2->setText(QStringLiteral("30"));
+    d.List3->setListIndex(0);  // 30 minutes at home
+    d.Command2->click();
+    EXPECT_TRUE(meldungen_->texte().empty()) << meldungen_->texte().front().toStdString();
+    const std::vector<SpielplanEintrag> v = spielplan_temp_lesen();
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_EQ(v[0].anstoss, Item::text(QStringLiteral("8:30")));
+    EXPECT_EQ(v[0].treffen, Item::text(QStringLiteral("08:00")));
+    EXPECT_EQ(v[1].treffen, Item::text(QStringLiteral("07:15")));  // away: 75 minutes
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(editor().isVisible());
+    EXPECT_EQ(editor().Text4->text(), QStringLiteral("1"));
+    EXPECT_EQ(editor().Text1->text(), QStringLiteral("Spielplan: SV Nord Kreisliga"));
+    EXPECT_EQ(editor().Text5->text(), QStringLiteral("SV Nord - FC Süd"));
+}
+
+TEST_F(SpielplanDruckTest, NothingFoundOrNoValidKickOff) {
+    Form44& d = dialog();
+    d.List1->setListIndex(4);
+    d.List2->setListIndex(2);  // start after end
+    d.Command2->click();
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Keine Daten vorhanden.")});
+    EXPECT_EQ(lesen(QStringLiteral("/temp/Spielplan_temp")), QByteArray(",\r\n\r\n"));
+    EXPECT_FALSE(Forms::isLoaded<Form58>() && editor().isVisible());
+    EXPECT_EQ(editor().Text4->text(), QStringLiteral("5"));  // the boxes are filled all the same
+
+    meldungen_->gezeigt.clear();
+    spielplan_temp_schreiben({});
+    const QByteArray vorher = lesen(QStringLiteral("/temp/Spielplan_temp"));
+    for (const char* stunde : {"24", "x", ""}) {
+        d.Combo1->setText(QString::fromLatin1(stunde));
+        d.Command2->click();
+    }
+    EXPECT_EQ(meldungen_->texte().size(), 3);
+    EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Bitte eine gültige Anstosszeit eingeben."));
+    EXPECT_EQ(lesen(QStringLiteral("/temp/Spielplan_temp")), vorher);
+}
+
+TEST_F(SpielplanDruckTest, EditorStepsByMatchDayAndSavesTimes) {
+    dialog().Command2->click();
+    Form58& e = editor();
+    e.Text4->setText(QStringLiteral("1"));
+    e.Command2->click();  // "<" at the first entry stays
+    EXPECT_EQ(e.Text4->text(), QStringLiteral("1"));
+    e.Command3->click();
+    EXPECT_EQ(e.Text4->text(), QStringLiteral("2"));
+    EXPECT_EQ(e.Text5->text(), QStringLiteral("FC Süd - SV Nord"));
+    e.Command3->click();  // day 3: no entry, the boxes keep day 2's
+    EXPECT_EQ(e.Text4->text(), QStringLiteral("3"));
+    EXPECT_EQ(e.Text5->text(), QStringLiteral("FC Süd - SV Nord"));
+    for (int i = 0; i < 5; ++i) e.Command3->click();
+    EXPECT_EQ(e.Text4->text(), QStringLiteral("6"));  // the last entry's day
+
+    e.Text4->setText(QStringLiteral("4"));
+    e.Text7->setText(QStringLiteral("18:30"));
+    e.Text8->setText(QStringLiteral("19:00"));
+    const std::vector<SpielplanEintrag> vorher = spielplan_temp_lesen();
+    e.Command5_Click();
+    EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Änderung wurde gespeichert."));
+    const std::vector<SpielplanEintrag> nachher = spielplan_temp_lesen();
+    ASSERT_EQ(nachher.size(), vorher.size());
+    for (std::size_t i = 0; i < nachher.size(); ++i) {
+        SpielplanEintrag erwartet = vorher[i];
+        if (i == 2) {
+            erwartet.treffen = Item::text(QStringLiteral("18:30"));
+            erwartet.anstoss = Item::text(QStringLiteral("19:00"));
+        }
+        EXPECT_EQ(nachher[i], erwartet) << i;
+    }
+
+    // A box without a whole number starts at the first entry's day.
+    e.Text4->setText(QStringLiteral("x"));
+    e.Command3->click();
+    EXPECT_EQ(e.Text4->text(), QStringLiteral("1"));
+}
+
+TEST_F(SpielplanDruckTest, PrintedPageShowsTheTableAndTheMarkedCalendar) {
+    dialog().Command2->click();
+    meldungen_->gezeigt.clear();
+    meldungen_->antworte(Antwort::Ja);
+    editor().Command1_Click();
+    ASSERT_EQ(pdfs().size(), 1) << QStringList(meldungen_->texte().begin(), meldungen_->texte().end()).join(u'|').toStdString();
+    const QString text = pdfText();
+    for (const char* t : {"Spielplan: SV Nord Kreisliga", "Spieltag", "Spielpaarung", "Anstoss", "Treffen", "Kalender",
+                          "SV Nord - FC Süd", "15:00 Uhr", "14:00 Uhr", "13:45 Uhr", "August 2024", "Januar 2025"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Februar 2025")));
+
+    // The fixture days are blue: five own fixtures in August and September 2024.
+    int blau = 0;
+    for (const ZeichenBefehl& z : Forms::of<Form46>().Picture1->anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == QColor(0, 0, 255)) ++blau;
+    EXPECT_EQ(blau, 5 + 5);  // five match-day cells of the table, five calendar days
+
+    // Every confirmed print prints again.
+    meldungen_->antworte(Antwort::Ja);
+    editor().Command1_Click();
+    EXPECT_EQ(pdfs().size(), 2);
+}
+
+TEST_F(SpielplanDruckTest, NoEntriesNothingPrinted) {
+    spielplan_temp_schreiben({});
+    druckfenster_zeigen(QStringLiteral("Form46"));
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Es gibt keine Spiele mit Treffpunkt zum Drucken.")});
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_FALSE(Forms::isLoaded<Form46>());
+}
+
+}  // namespace
+}  // namespace pwk::test
