@@ -1,8 +1,11 @@
 #include "printouts/team_pages.h"
 
+#include "core/ewige_statistik.h"
 #include "core/gemeinsame_dateien.h"
 #include "core/kurzinfo.h"
+#include "core/liga_dateien.h"
 #include "core/numbers.h"
+#include "league/all_time_views.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
@@ -77,6 +80,16 @@ void seitenzustand_setzen(PictureBox& b) {
     b.drawStyle = LinienStil::Durchgezogen;
 }
 
+// The light grey band under the title with the team's name in 16 points bold; 8 points
+// after it.
+void mannschaftsband_zeichnen(PictureBox& b, double W, double H, const QString& mannschaft) {
+    kasten_zeichnen(b, 0, 0.1 * H, 1.2 * W, 0.15 * H, grau(210));
+    b.fontSize = 16;
+    farbtext_an(b, 0.1 * W, 0.101 * H, mannschaft, kSchwarz, true);
+    b.fontBold = false;
+    b.fontSize = 8;
+}
+
 }  // namespace
 
 void mannschaft_kurzinfo_drucken(const SeitenZiel& ziel) {
@@ -95,11 +108,7 @@ void mannschaft_kurzinfo_drucken(const SeitenZiel& ziel) {
     const double W = e.b;
     const double H = e.h;
     statistik_kopf_zeichnen(b, e, StatistikKopf::KurzinfoLiga);
-    kasten_zeichnen(b, 0, 0.1 * H, 1.2 * W, 0.15 * H, grau(210));
-    b.fontSize = 16;
-    farbtext_an(b, 0.1 * W, 0.101 * H, mannschaft, kSchwarz, true);
-    b.fontBold = false;
-    b.fontSize = 8;
+    mannschaftsband_zeichnen(b, W, H, mannschaft);
 
     SaisonkurvenArt art;
     art.markeRechts = 0.99;
@@ -116,6 +125,25 @@ void mannschaft_kurzinfo_drucken(const SeitenZiel& ziel) {
                           spiele_der_tage(spiele, N, N + 4), false, mannschaft);
 }
 
+void ewige_bilanz_drucken(const SeitenZiel& ziel) {
+    PictureBox& b = ziel.bild;
+    seitenzustand_setzen(b);
+    const QString liga = dateien::aktuelle_liga_lesen();
+    const QString eigene = dateien::aktuelle_mannschaft_lesen();
+    const int teams = liga_lesen(liga).anzahlTeams();
+    const QStringList ligen = ligen_lesen();
+
+    b.clear();
+    const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+    statistik_kopf_zeichnen(b, e, StatistikKopf::KurzinfoAlle);
+    mannschaftsband_zeichnen(b, e.b, e.h, eigene);
+    const EwigesRaster raster = ewigen_rahmen_zeichnen(b, e.b, e.h, teams, EwigeArt::Seite);
+    // Every league with its own next match day, so a running season cuts no other curve.
+    const EwigeBilanz bilanz = ewige_bilanz_berechnen(eigene, ligen, heute());
+    for (const EwigeLiga& l : bilanz.eintraege)
+        if (l.gespielt()) ewige_liga_zeichnen(b, raster, bilanz, l, EwigeArt::Seite);
+}
+
 void spielplan_mannschaft_drucken(const SeitenZiel& ziel) {
     seitenzustand_setzen(ziel.bild);
     const QString liga = dateien::aktuelle_liga_lesen();
@@ -126,6 +154,7 @@ void spielplan_mannschaft_drucken(const SeitenZiel& ziel) {
 void mannschaftsseiten_registrieren() {
     druckseite_registrieren(druck::ligauber, mannschaft_kurzinfo_drucken);
     druckseite_registrieren(druck::ligauber2, spielplan_mannschaft_drucken);
+    druckseite_registrieren(druck::ewig, ewige_bilanz_drucken);
 }
 
 }  // namespace pwk

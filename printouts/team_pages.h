@@ -19,6 +19,13 @@ void mannschaft_kurzinfo_drucken(const SeitenZiel& ziel);
 // league "default" gives the no-data band on a cleared page.
 void spielplan_mannschaft_drucken(const SeitenZiel& ziel);
 
+// The own team's record in every league of the league list: one row of figures and one
+// curve of its places per league in which it has played, each league at its place in the
+// list and in the red of that place, over the grid of the current league; each curve ends
+// before that league's own next match day. A league that cannot be read is passed over;
+// missing selection files, league list, current league or promotion places fail the page.
+void ewige_bilanz_drucken(const SeitenZiel& ziel);
+
 // Registers the pages under their keywords.
 void mannschaftsseiten_registrieren();
 

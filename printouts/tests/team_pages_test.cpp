@@ -211,6 +211,63 @@ TEST_F(MannschaftsseitenTest, OhnePlatzKeinBalkenUndFehlerLaesstFormdateien) {
     EXPECT_EQ(textBei(seite_, 0.21 * W, oben), "<keiner>");
 }
 
+// Width-3 lines in a colour, in drawing order.
+std::vector<const ZeichenBefehl*> dickeLinien(const PictureBox& b, const QColor& farbe) {
+    std::vector<const ZeichenBefehl*> r;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Linie && z.linienBreite == 3 && z.farbe == farbe) r.push_back(&z);
+    return r;
+}
+
+// A league of Nord, A, B and C whose days before `offen` are played (dated last week) and
+// whose day `offen` has a fixture tomorrow without result (none when offen is 0).
+void nordLiga(const QString& liga, int offen) {
+    ligadateiSchreiben(liga, {"Nord", "A", "B", "C"});
+    for (int d = 1; d <= 6; ++d) {
+        const bool gespielt = offen == 0 || d < offen;
+        const Date datum = gespielt ? kHeute.addDays(-7) : kHeute.addDays(d == offen ? 1 : 7 * d);
+        std::vector<DatierteBegegnung> z{{datum, "Nord", d % 2 ? "A" : "B", gespielt ? "2" : "", gespielt ? "1" : ""},
+                                         {datum, "C", d % 2 ? "B" : "A", gespielt ? "0" : "", gespielt ? "0" : ""}};
+        while (z.size() < 10) z.push_back({kHeute.addDays(-30), "", "", "", ""});
+        spieltagZeilenSchreiben(liga, d, z);
+    }
+}
+
+TEST_F(MannschaftsseitenTest, EwigeBilanzJedeLigaAnIhremPlatzMitEigenemSpieltag) {
+    schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(3).text("L3").text("L2").text("L1"));
+    auswahldateienSchreiben("L3", "Nord");
+    nordLiga("L3", 3);
+    ligadateiSchreiben("L2", {"X", "Y"});
+    nordLiga("L1", 0);
+    waehlen("A");  // the page shows the own team, not the selected one
+    ASSERT_EQ(zeichnen(druck::ewig), SeitenErgebnis::Gezeichnet);
+
+    EXPECT_TRUE(textAn(seite_, "Nord", 0.1 * W, 0.101 * H));
+    EXPECT_EQ(texte(seite_, "Nord").front()->schriftGroesse, 16);
+    const double R = 0.4 * H / 3;
+    // L3 runs: its black legend line and one segment up to the day before its day 3.
+    const auto schwarz = dickeLinien(seite_, kSchwarz);
+    ASSERT_EQ(schwarz.size(), 2u);
+    EXPECT_TRUE(nahe(schwarz[0]->p1.y(), 0.2 * H) && nahe(schwarz[0]->p1.x(), 0.1 * W) && nahe(schwarz[0]->p2.x(), 0.2 * W));
+    EXPECT_TRUE(textAn(seite_, "L3", 0.21 * W, 0.2 * H));
+    // L2 without Nord: its slot stays empty.
+    EXPECT_TRUE(texte(seite_, "L2").empty());
+    // L1 finished: its own last day ends its curve, whatever L3's next day is.
+    const auto rot = dickeLinien(seite_, RGB(170, 0, 0));
+    ASSERT_EQ(rot.size(), 5u);
+    EXPECT_TRUE(nahe(rot[0]->p1.y(), 0.2 * H + 2 * R));
+    EXPECT_TRUE(textAn(seite_, "L1", 0.21 * W, 0.2 * H + 2 * R));
+    EXPECT_TRUE(kastenDa(seite_, kBlau, 0.08 * W, 0.19 * H + 2 * R, 0.12 * W, 0.19 * H + 2.5 * R));
+    EXPECT_TRUE(textAn(seite_, " 1 .", 0.08 * W, 0.19 * H + 2 * R));
+    EXPECT_TRUE(textAn(seite_, " 6 ", 0.511 * W, 0.2 * H + 2 * R + 0.001 * H));
+    EXPECT_TRUE(textAn(seite_, " 12 : 6 ", 0.70 * W, 0.2 * H + 2 * R + 0.001 * H));
+    EXPECT_EQ(texte(seite_, "Spiele  (S U V)").front()->farbe, kSchwarz);
+
+    // Without readable promotion places the page fails.
+    QFile::remove(pfad(dateien::aufsteiger));
+    EXPECT_EQ(zeichnen(druck::ewig), SeitenErgebnis::Fehler);
+}
+
 TEST_F(MannschaftsseitenTest, SpielplanMitErgebnisfarbenUndOhneMannschaften) {
     ligadateiSchreiben(kLiga, {"A", "B", "C", "D"});
     tag(1, {{kHeute, "A", "B", "2", "1"}});
