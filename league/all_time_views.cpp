@@ -25,7 +25,6 @@ namespace pwk {
 
 namespace {
 
-const QColor kGrau = RGB(210, 210, 210);
 
 std::optional<int> ganze_zahl(const Item& i) {
     try {
@@ -45,56 +44,24 @@ void schreiben(PictureBox& b, double x, double y, const QString& t, bool fett) {
     b.print(t);
 }
 
-void raster_zeichnen(PictureBox& b, EwigesRaster& r, int tc, EwigeArt art) {
-    const double W = r.W, H = r.H;
-    const int mc = spieltage_anzahl(tc);
-    if (mc > 0) {
-        r.cw = 0.7 * W / mc;
-        r.rh = 0.3 * H / tc;
-    }
-    for (int i = 1; i <= mc - 1; ++i) {
-        const double x = 0.2 * W + i * r.cw;
-        b.drawStyle = LinienStil::Punkt;
-        b.line(x, 0.655 * H, x, 0.945 * H, kGrau);
-        if (i % 5 != 0) continue;
-        b.line(x, 0.655 * H, x, 0.945 * H, kSchwarz);
-        b.drawStyle = LinienStil::Durchgezogen;
-        kasten_zeichnen(b, x - 0.02 * W, 0.955 * H, x + 0.02 * W, 0.975 * H, kGrau);
-        b.foreColor = kSchwarz;
-        schreiben(b, x - 0.02 * W, 0.955 * H, druckForm(i), false);
-    }
-    b.drawStyle = LinienStil::Durchgezogen;
-
-    // Promotion and relegation lines only from two whole numbers; the printed page fails
-    // without them.
+// The grid of the current league. Promotion and relegation lines only from two whole
+// numbers; the printed page fails without them.
+Platzraster raster_zeichnen(PictureBox& b, double W, double H, int tc, EwigeArt art) {
     const std::array<Item, 2> auf = dateien::aufsteiger_lesen();
     const std::optional<int> p = ganze_zahl(auf[0]);
     const std::optional<int> rel = ganze_zahl(auf[1]);
-    const bool marken = p && rel;
-    if (art == EwigeArt::Seite && !auf_und_abstiegsplaetze()) throw FileError::nichtLesbar(pfad(dateien::aufsteiger));
-    for (int i = 1; i <= tc; ++i) {
-        const double y = 0.655 * H + (i - 1) * r.rh;
-        b.line(0.205 * W, y, 0.895 * W, y, kGrau);
-        for (const auto& [trifft, text] : {std::pair{marken && i == *p + 1, QStringLiteral("Aufstieg")},
-                                           std::pair{marken && i - 1 == tc - *rel, QStringLiteral("Abstieg")}}) {
-            if (!trifft) continue;
-            b.line(0.205 * W, y, 0.895 * W, y, kRot);
-            const double oben = y - 0.7 * r.rh + 0.0025 * H;
-            kasten_zeichnen(b, 0.905 * W, oben, 0.99 * W, y + 0.7 * r.rh - 0.0025 * H, kGrau);
-            b.foreColor = kSchwarz;
-            schreiben(b, 0.915 * W, oben, text, false);
-        }
-        kasten_zeichnen(b, 0.165 * W, y + 0.0025 * H, 0.195 * W, y + r.rh - 0.0025 * H, kBlau);
-        b.foreColor = kWeiss;
-        schreiben(b, 0.165 * W, y + 0.0025 * H, druckForm(i), false);
-        b.foreColor = kSchwarz;
+    std::optional<std::pair<int, int>> marken;
+    if (p && rel) marken = std::pair{*p, *rel};
+    if (art == EwigeArt::Seite) {
+        marken = auf_und_abstiegsplaetze();
+        if (!marken) throw FileError::nichtLesbar(pfad(dateien::aufsteiger));
     }
+    return platzraster_zeichnen(b, W, H, spieltage_anzahl(tc), tc, marken, {});
 }
 
 }  // namespace
 
-EwigesRaster ewigen_rahmen_zeichnen(PictureBox& b, double W, double H, int teams, EwigeArt art) {
-    EwigesRaster r{W, H};
+Platzraster ewigen_rahmen_zeichnen(PictureBox& b, double W, double H, int teams, EwigeArt art) {
     kasten_zeichnen(b, 0, 0.59 * H, 1.2 * W, 0.62 * H, kBlau);
     b.foreColor = kWeiss;
     schreiben(b, 0.1 * W, 0.591 * H, QStringLiteral("Alle Ligen") + QStringLiteral("  : Saisonverlauf - alle Spieltage"),
@@ -104,7 +71,7 @@ EwigesRaster ewigen_rahmen_zeichnen(PictureBox& b, double W, double H, int teams
     // until the grid sets black.
     if (art == EwigeArt::Seite) b.foreColor = kSchwarz;
     kasten_zeichnen(b, 0.2 * W, 0.65 * H, 0.9 * W, 0.95 * H, kWeiss);
-    raster_zeichnen(b, r, teams, art);
+    const Platzraster r = raster_zeichnen(b, W, H, teams, art);
 
     const double y = 0.171 * H;
     schreiben(b, 0.511 * W, y, QStringLiteral("Spiele  (S U V)"), false);
@@ -114,7 +81,7 @@ EwigesRaster ewigen_rahmen_zeichnen(PictureBox& b, double W, double H, int teams
     return r;
 }
 
-void ewige_liga_zeichnen(PictureBox& b, const EwigesRaster& r, const EwigeBilanz& bilanz, const EwigeLiga& e,
+void ewige_liga_zeichnen(PictureBox& b, const Platzraster& r, const EwigeBilanz& bilanz, const EwigeLiga& e,
                          EwigeArt art) {
     const double W = r.W, H = r.H;
     const bool seite = art == EwigeArt::Seite;
@@ -157,8 +124,8 @@ void ewige_liga_zeichnen(PictureBox& b, const EwigesRaster& r, const EwigeBilanz
 
     // The curve joins the days before the current match day's predecessor.
     const auto punkt = [&](int d) {
-        const double platz = e.plaetze[static_cast<std::size_t>(d - 1)];
-        return std::pair{0.2 * W + (d - 0.5) * r.cw, 0.655 * H + (platz - 0.5) * r.rh};
+        const int platz = e.plaetze[static_cast<std::size_t>(d - 1)];
+        return std::pair{r.spalte(d) - 0.5 * r.cw, r.mitte(platz)};
     };
     const int m = static_cast<int>(e.plaetze.size());
     b.drawWidth = 3;
@@ -213,7 +180,7 @@ void ewige_tabellen_anzeigen() {
         return;
     }
     titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Kurzinfo - Mannschaften"), team, 0.075);
-    const EwigesRaster r = ewigen_rahmen_zeichnen(b, W, H, aktuelle->anzahlTeams(), EwigeArt::Bild);
+    const Platzraster r = ewigen_rahmen_zeichnen(b, W, H, aktuelle->anzahlTeams(), EwigeArt::Bild);
 
     if (team.isEmpty()) return;
     const EwigeBilanz bilanz = ewige_bilanz_berechnen(team, ligen, heute());

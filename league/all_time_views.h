@@ -6,6 +6,8 @@
 // the meaning of the view drawn before.
 #pragma once
 
+#include "league/league_drawing.h"
+
 #include <QColor>
 
 namespace pwk {
@@ -28,19 +30,13 @@ QColor ewiges_rot(int listenplatz);
 // its place in the list, a legend line and the name in the current font.
 enum class EwigeArt { Bild, Seite };
 
-// The grid of the current league, in units W and H; cw and rh are 0 without match days.
-struct EwigesRaster {
-    double W = 0, H = 0;
-    double cw = 0, rh = 0;
-};
-
 // The band "Alle Ligen", the chart box, the grid of a league of `teams` teams with its
 // promotion and relegation marks and place numbers, and the column headings of the rows.
 // The page throws FileError when the promotion places are no whole numbers.
-EwigesRaster ewigen_rahmen_zeichnen(PictureBox& bild, double W, double H, int teams, EwigeArt art);
+Platzraster ewigen_rahmen_zeichnen(PictureBox& bild, double W, double H, int teams, EwigeArt art);
 
 // The row of figures and the curve of one league in which the team has played.
-void ewige_liga_zeichnen(PictureBox& bild, const EwigesRaster& raster, const EwigeBilanz& bilanz,
+void ewige_liga_zeichnen(PictureBox& bild, const Platzraster& raster, const EwigeBilanz& bilanz,
                          const EwigeLiga& liga, EwigeArt art);
 
 // Attaches both views to the Liga menu.

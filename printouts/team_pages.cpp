@@ -115,7 +115,6 @@ void mannschaft_kurzinfo_drucken(const SeitenZiel& ziel) {
     art.platzTextUnter = 0.0025;
     art.ohnePlatzNichts = true;
     art.markenPflicht = true;
-    art.schwarzNachBand = true;
     saisonkurve_zeichnen(b, W, H, saison, mannschaft, art);
 
     const int N = saison.naechster_spieltag < 1 ? M : saison.naechster_spieltag;
@@ -137,7 +136,7 @@ void ewige_bilanz_drucken(const SeitenZiel& ziel) {
     const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
     statistik_kopf_zeichnen(b, e, StatistikKopf::KurzinfoAlle);
     mannschaftsband_zeichnen(b, e.b, e.h, eigene);
-    const EwigesRaster raster = ewigen_rahmen_zeichnen(b, e.b, e.h, teams, EwigeArt::Seite);
+    const Platzraster raster = ewigen_rahmen_zeichnen(b, e.b, e.h, teams, EwigeArt::Seite);
     // Every league with its own next match day, so a running season cuts no other curve.
     const EwigeBilanz bilanz = ewige_bilanz_berechnen(eigene, ligen, heute());
     for (const EwigeLiga& l : bilanz.eintraege)

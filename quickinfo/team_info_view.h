@@ -26,7 +26,6 @@ struct SaisonkurvenArt {
     double platzTextUnter = 0.0015;  // the place number's distance below its box top, in H
     bool ohnePlatzNichts = false;  // a day without a place has no bar and no curve segment
     bool markenPflicht = false;  // unreadable promotion places fail (FileError), else no marks
-    bool schwarzNachBand = false;  // the text colour is black again after the season band
 };
 
 // The season band, the chart frame with its grid, the place rows with the promotion and
