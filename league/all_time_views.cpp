@@ -25,7 +25,6 @@ namespace pwk {
 
 namespace {
 
-
 std::optional<int> ganze_zahl(const Item& i) {
     try {
         const double v = i.toNumber();
