@@ -45,7 +45,7 @@ int kurzinfo_spieltage(int teams) { return teams % 2 == 0 ? 2 * (teams - 1) : 2 
 
 QString tor_text(const Item& tor) { return tor.isEmpty() ? QString() : tor.toText(); }
 
-MannschaftSaison mannschaft_saison_berechnen(const QString& liga, const QString& mannschaft) {
+MannschaftSaison mannschaft_saison_berechnen(const QString& liga, const QString& mannschaft, bool datum_pflicht) {
     MannschaftSaison s;
     s.liga = liga;
     const Date heute_ = heute();
@@ -55,6 +55,10 @@ MannschaftSaison mannschaft_saison_berechnen(const QString& liga, const QString&
     o.nach_jedem_spieltag_ordnen = true;
     bool gefunden = false;
     o.nach_spieltag_mit_paarungen = [&](int tag, const std::vector<Tabellenzeile>& zeilen, const Spieltag& paarungen) {
+        if (datum_pflicht)
+            for (const Paarung& p : paarungen)
+                if (!p.datum.isEmpty() && !als_datum(p.datum))
+                    throw FileError(spieltag_pfad(liga, tag), QStringLiteral("Ein Datum der Paarungen ist kein Datum."));
         if (!gefunden) {
             s.naechster_spieltag = s.spieltage;
             for (const Paarung& p : paarungen) {

@@ -48,8 +48,11 @@ struct MannschaftSaison {
 };
 
 // Replays the league day by day, ordering the table after each day from the order the day
-// before left, and rebuilds every team's form file. The team is compared as exact text.
-MannschaftSaison mannschaft_saison_berechnen(const QString& liga, const QString& mannschaft);
+// before left, and rebuilds every team's form file once every day is read. The team is
+// compared as exact text. With datum_pflicht a date item that is neither empty nor a date
+// throws FileError before any form file is written (an empty one is the zero date).
+MannschaftSaison mannschaft_saison_berechnen(const QString& liga, const QString& mannschaft,
+                                             bool datum_pflicht = false);
 
 // --- A team's games ---------------------------------------------------------------------
 

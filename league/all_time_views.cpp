@@ -4,8 +4,11 @@
 #include "core/ewige_statistik.h"
 #include "core/fehler.h"
 #include "core/gemeinsame_dateien.h"
+#include "core/kurzinfo.h"
 #include "core/liga_dateien.h"
 #include "core/numbers.h"
+#include "core/paths.h"
+#include "core/record.h"
 #include "league/league_statistics_views.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
@@ -21,8 +24,6 @@
 namespace pwk {
 
 namespace {
-
-const QColor kGrau = RGB(210, 210, 210);
 
 std::optional<int> ganze_zahl(const Item& i) {
     try {
@@ -42,67 +43,71 @@ void schreiben(PictureBox& b, double x, double y, const QString& t, bool fett) {
     b.print(t);
 }
 
-struct Raster {
-    double W = 0, H = 0;
-    double cw = 0, rh = 0;  // of the current league's grid; 0 without match days
-};
-
-void raster_zeichnen(PictureBox& b, Raster& r, int tc) {
-    const double W = r.W, H = r.H;
-    const int mc = spieltage_anzahl(tc);
-    if (mc > 0) {
-        r.cw = 0.7 * W / mc;
-        r.rh = 0.3 * H / tc;
-    }
-    for (int i = 1; i <= mc - 1; ++i) {
-        const double x = 0.2 * W + i * r.cw;
-        b.drawStyle = LinienStil::Punkt;
-        b.line(x, 0.655 * H, x, 0.945 * H, kGrau);
-        if (i % 5 != 0) continue;
-        b.line(x, 0.655 * H, x, 0.945 * H, kSchwarz);
-        b.drawStyle = LinienStil::Durchgezogen;
-        kasten_zeichnen(b, x - 0.02 * W, 0.955 * H, x + 0.02 * W, 0.975 * H, kGrau);
-        b.foreColor = kSchwarz;
-        schreiben(b, x - 0.02 * W, 0.955 * H, druckForm(i), false);
-    }
-    b.drawStyle = LinienStil::Durchgezogen;
-
-    // Promotion and relegation lines only from two whole numbers.
+// The grid of the current league. Promotion and relegation lines only from two whole
+// numbers; the printed page fails without them.
+Platzraster raster_zeichnen(PictureBox& b, double W, double H, int tc, EwigeArt art) {
     const std::array<Item, 2> auf = dateien::aufsteiger_lesen();
     const std::optional<int> p = ganze_zahl(auf[0]);
     const std::optional<int> rel = ganze_zahl(auf[1]);
-    const bool marken = p && rel;
-    for (int i = 1; i <= tc; ++i) {
-        const double y = 0.655 * H + (i - 1) * r.rh;
-        b.line(0.205 * W, y, 0.895 * W, y, kGrau);
-        for (const auto& [trifft, text] : {std::pair{marken && i == *p + 1, QStringLiteral("Aufstieg")},
-                                           std::pair{marken && i - 1 == tc - *rel, QStringLiteral("Abstieg")}}) {
-            if (!trifft) continue;
-            b.line(0.205 * W, y, 0.895 * W, y, kRot);
-            const double oben = y - 0.7 * r.rh + 0.0025 * H;
-            kasten_zeichnen(b, 0.905 * W, oben, 0.99 * W, y + 0.7 * r.rh - 0.0025 * H, kGrau);
-            b.foreColor = kSchwarz;
-            schreiben(b, 0.915 * W, oben, text, false);
-        }
-        kasten_zeichnen(b, 0.165 * W, y + 0.0025 * H, 0.195 * W, y + r.rh - 0.0025 * H, kBlau);
-        b.foreColor = kWeiss;
-        schreiben(b, 0.165 * W, y + 0.0025 * H, druckForm(i), false);
-        b.foreColor = kSchwarz;
+    std::optional<std::pair<int, int>> marken;
+    if (p && rel) marken = std::pair{*p, *rel};
+    if (art == EwigeArt::Seite) {
+        marken = auf_und_abstiegsplaetze();
+        if (!marken) throw FileError::nichtLesbar(pfad(dateien::aufsteiger));
     }
+    return platzraster_zeichnen(b, W, H, spieltage_anzahl(tc), tc, marken, {});
 }
 
-void ligazeile_zeichnen(PictureBox& b, const Raster& r, double lh, const EwigeLiga& e) {
-    const double W = r.W, H = r.H;
-    const QColor farbe = ewige_zeilenfarbe(e.zeile, e.listenplatz);
-    const double top = 0.2 * H + (e.zeile - 1) * lh;
-    const double mid = top + 0.5 * lh;
-    kasten_zeichnen(b, 0.14 * W, top, 0.18 * W, mid, farbe);
-    b.fontSize = 14;
-    schreiben(b, 0.21 * W, top, e.liga, true);
-    b.fontSize = 10;
+}  // namespace
+
+Platzraster ewigen_rahmen_zeichnen(PictureBox& b, double W, double H, int teams, EwigeArt art) {
+    kasten_zeichnen(b, 0, 0.59 * H, 1.2 * W, 0.62 * H, kBlau);
+    b.foreColor = kWeiss;
+    schreiben(b, 0.1 * W, 0.591 * H, QStringLiteral("Alle Ligen") + QStringLiteral("  : Saisonverlauf - alle Spieltage"),
+              true);
     b.fontBold = false;
-    kasten_zeichnen(b, 0.08 * W, top, 0.13 * W, mid, kBlau);
-    farbtext_an(b, 0.08 * W, top, druckForm(e.endplatz) + QStringLiteral("."), kWeiss, true);
+    // On the page everything below the band is black; on the screen the colour stays white
+    // until the grid sets black.
+    if (art == EwigeArt::Seite) b.foreColor = kSchwarz;
+    kasten_zeichnen(b, 0.2 * W, 0.65 * H, 0.9 * W, 0.95 * H, kWeiss);
+    const Platzraster r = raster_zeichnen(b, W, H, teams, art);
+
+    const double y = 0.171 * H;
+    schreiben(b, 0.511 * W, y, QStringLiteral("Spiele  (S U V)"), false);
+    schreiben(b, 0.70 * W, y, QStringLiteral("Tore  (Tordiff.)"), false);
+    schreiben(b, 0.87 * W, y, QStringLiteral("Punkte"), true);
+    b.fontBold = false;
+    return r;
+}
+
+void ewige_liga_zeichnen(PictureBox& b, const Platzraster& r, const EwigeBilanz& bilanz, const EwigeLiga& e,
+                         EwigeArt art) {
+    const double W = r.W, H = r.H;
+    const bool seite = art == EwigeArt::Seite;
+    // The centre picture fills its rows one after the other; the page keeps each league at
+    // its place in the list.
+    const QColor farbe = seite ? ewiges_rot(e.listenplatz) : ewige_zeilenfarbe(e.zeile, e.listenplatz);
+    const double lh = seite ? 0.4 * H / bilanz.ligen : 0.4 * H / std::max(7, bilanz.ligen);
+    const double top = 0.2 * H + ((seite ? e.listenplatz : e.zeile) - 1) * lh;
+    const double mid = top + 0.5 * lh;
+    if (seite) {
+        b.drawWidth = 3;
+        b.line(0.1 * W, top, 0.2 * W, top, farbe);
+        b.drawWidth = 1;
+        b.foreColor = kSchwarz;
+        schreiben(b, 0.21 * W, top, e.liga, false);
+        kasten_zeichnen(b, 0.08 * W, top - 0.01 * H, 0.12 * W, mid - 0.01 * H, kBlau);
+        farbtext_an(b, 0.08 * W, top - 0.01 * H, druckForm(e.endplatz) + QStringLiteral("."), kWeiss, true);
+    } else {
+        kasten_zeichnen(b, 0.14 * W, top, 0.18 * W, mid, farbe);
+        b.fontSize = 14;
+        schreiben(b, 0.21 * W, top, e.liga, true);
+        b.fontSize = 10;
+        b.fontBold = false;
+        kasten_zeichnen(b, 0.08 * W, top, 0.13 * W, mid, kBlau);
+        farbtext_an(b, 0.08 * W, top, druckForm(e.endplatz) + QStringLiteral("."), kWeiss, true);
+    }
+    b.fontBold = false;
     kasten_zeichnen(b, 0.5 * W, top, 0.98 * W, mid, kWeiss);
     const Tabellenzeile& z = e.endstand;
     const double y = top + 0.001 * H;
@@ -118,8 +123,8 @@ void ligazeile_zeichnen(PictureBox& b, const Raster& r, double lh, const EwigeLi
 
     // The curve joins the days before the current match day's predecessor.
     const auto punkt = [&](int d) {
-        const double platz = e.plaetze[static_cast<std::size_t>(d - 1)];
-        return std::pair{0.2 * W + (d - 0.5) * r.cw, 0.655 * H + (platz - 0.5) * r.rh};
+        const int platz = e.plaetze[static_cast<std::size_t>(d - 1)];
+        return std::pair{r.spalte(d) - 0.5 * r.cw, r.mitte(platz)};
     };
     const int m = static_cast<int>(e.plaetze.size());
     b.drawWidth = 3;
@@ -131,7 +136,9 @@ void ligazeile_zeichnen(PictureBox& b, const Raster& r, double lh, const EwigeLi
     b.drawWidth = 1;
 }
 
-}  // namespace
+QColor ewiges_rot(int listenplatz) {
+    return RGB(static_cast<int>(rundeVerhaeltnis(255LL * (listenplatz - 1), listenplatz)), 0, 0);
+}
 
 QColor ewige_zeilenfarbe(int zeile, int listenplatz) {
     switch (zeile) {
@@ -144,7 +151,7 @@ QColor ewige_zeilenfarbe(int zeile, int listenplatz) {
         case 4:
             return RGB(255, 255, 0);
         default:
-            return RGB(static_cast<int>(rundeVerhaeltnis(255LL * (listenplatz - 1), listenplatz)), 0, 0);
+            return ewiges_rot(listenplatz);
     }
 }
 
@@ -165,34 +172,19 @@ void ewige_tabellen_anzeigen() {
         aktuelle.reset();
     }
     b.clear();
-    Raster r{b.breite(), b.hoehe()};
+    const double W = b.breite(), H = b.hoehe();
     if (!aktuelle) {
         titelbalken_auf_bild(b, BalkenStil::Zweiter, 1, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"),
                              0.4);
         return;
     }
-    const double W = r.W, H = r.H;
     titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Kurzinfo - Mannschaften"), team, 0.075);
-
-    kasten_zeichnen(b, 0, 0.59 * H, 1.2 * W, 0.62 * H, kBlau);
-    b.foreColor = kWeiss;
-    schreiben(b, 0.1 * W, 0.591 * H, QStringLiteral("Alle Ligen") + QStringLiteral("  : Saisonverlauf - alle Spieltage"),
-              true);
-    b.fontBold = false;
-    kasten_zeichnen(b, 0.2 * W, 0.65 * H, 0.9 * W, 0.95 * H, kWeiss);
-    raster_zeichnen(b, r, aktuelle->anzahlTeams());
-
-    const double y = 0.171 * H;
-    schreiben(b, 0.511 * W, y, QStringLiteral("Spiele  (S U V)"), false);
-    schreiben(b, 0.70 * W, y, QStringLiteral("Tore  (Tordiff.)"), false);
-    schreiben(b, 0.87 * W, y, QStringLiteral("Punkte"), true);
-    b.fontBold = false;
+    const Platzraster r = ewigen_rahmen_zeichnen(b, W, H, aktuelle->anzahlTeams(), EwigeArt::Bild);
 
     if (team.isEmpty()) return;
     const EwigeBilanz bilanz = ewige_bilanz_berechnen(team, ligen, heute());
-    const double lh = 0.4 * H / std::max(7, bilanz.ligen);
     for (const EwigeLiga& e : bilanz.eintraege)
-        if (e.gespielt()) ligazeile_zeichnen(b, r, lh, e);
+        if (e.gespielt()) ewige_liga_zeichnen(b, r, bilanz, e, EwigeArt::Bild);
 }
 
 void ewige_rekorde_anzeigen() {

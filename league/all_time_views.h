@@ -6,9 +6,15 @@
 // the meaning of the view drawn before.
 #pragma once
 
+#include "league/league_drawing.h"
+
 #include <QColor>
 
 namespace pwk {
+
+class PictureBox;
+struct EwigeBilanz;
+struct EwigeLiga;
 
 void ewige_tabellen_anzeigen();
 void ewige_rekorde_anzeigen();
@@ -16,6 +22,22 @@ void ewige_rekorde_anzeigen();
 // The colour of league row r of the league at place l of the league list: green, red,
 // blue, yellow, then a dark red of 255 (l - 1) / l, rounded half to even.
 QColor ewige_zeilenfarbe(int zeile, int listenplatz);
+// The dark red of the league at place l of the list: 255 (l - 1) / l, half to even.
+QColor ewiges_rot(int listenplatz);
+
+// Where the printed page "ewig" differs from the centre picture's view: black texts below
+// the band, promotion places that must be readable, each league in the row and the red of
+// its place in the list, a legend line and the name in the current font.
+enum class EwigeArt { Bild, Seite };
+
+// The band "Alle Ligen", the chart box, the grid of a league of `teams` teams with its
+// promotion and relegation marks and place numbers, and the column headings of the rows.
+// The page throws FileError when the promotion places are no whole numbers.
+Platzraster ewigen_rahmen_zeichnen(PictureBox& bild, double W, double H, int teams, EwigeArt art);
+
+// The row of figures and the curve of one league in which the team has played.
+void ewige_liga_zeichnen(PictureBox& bild, const Platzraster& raster, const EwigeBilanz& bilanz,
+                         const EwigeLiga& liga, EwigeArt art);
 
 // Attaches both views to the Liga menu.
 void ewige_ansichten_registrieren();

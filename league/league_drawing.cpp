@@ -72,4 +72,41 @@ QColor ergebnis_farbe(int position) {
     }
 }
 
+Platzraster platzraster_zeichnen(PictureBox& b, double W, double H, int spieltage, int teams,
+                                 const std::optional<std::pair<int, int>>& marken, const PlatzrasterArt& art) {
+    Platzraster r{W, H, art.oben};
+    if (spieltage > 0) {
+        r.cw = 0.7 * W / spieltage;
+        r.rh = art.hoehe * H / teams;
+    }
+    const QColor grau = RGB(210, 210, 210);
+    for (int i = 1; i <= spieltage - 1; ++i) {
+        const double x = r.spalte(i);
+        b.drawStyle = LinienStil::Punkt;
+        b.line(x, art.oben * H, x, 0.945 * H, grau);
+        if (i % 5 == 0) {
+            b.line(x, art.oben * H, x, 0.945 * H, kSchwarz);
+            b.drawStyle = LinienStil::Durchgezogen;
+            kasten_zeichnen(b, x - 0.02 * W, 0.955 * H, x + 0.02 * W, 0.975 * H, grau);
+            farbtext_an(b, x - 0.02 * W, 0.955 * H, zahl(i), kSchwarz, false);
+        }
+        b.drawStyle = LinienStil::Durchgezogen;
+    }
+    const auto marke = [&](double y, const QString& text) {
+        b.line(0.205 * W, y, 0.895 * W, y, kRot);
+        const double oben = y - 0.7 * r.rh + 0.0025 * H;
+        kasten_zeichnen(b, 0.905 * W, oben, art.markeRechts * W, y + 0.7 * r.rh - 0.0025 * H, grau);
+        farbtext_an(b, 0.915 * W, oben, text, kSchwarz, false);
+    };
+    for (int i = 1; i <= teams; ++i) {
+        const double y = r.zeile(i);
+        b.line(0.205 * W, y, 0.895 * W, y, grau);
+        if (marken && i == marken->first + 1) marke(y, QStringLiteral("Aufstieg"));
+        if (marken && i - 1 == teams - marken->second) marke(y, QStringLiteral("Abstieg"));
+        kasten_zeichnen(b, 0.165 * W, y + 0.0025 * H, 0.195 * W, r.zeile(i + 1) - 0.0025 * H, kBlau);
+        farbtext_an(b, 0.165 * W, y + art.platzTextUnter * H, zahl(i), kWeiss, false);
+    }
+    return r;
+}
+
 }  // namespace pwk

@@ -1,7 +1,8 @@
 // Drawing pieces shared by the league views and the printed league table: the pieces of a
 // table row that the table view and the printed page draw alike (the column titles, the
 // boxes behind the figures and the figures); the grey stripes, the grey heading and the
-// blue message band of the statistics windows; the colours of the 21 scores.
+// blue message band of the statistics windows; the colours of the 21 scores; the grid of
+// the place charts (a team's season, the all-time record).
 #pragma once
 
 #include "core/tabelle.h"
@@ -10,6 +11,8 @@
 
 #include <QColor>
 #include <QString>
+#include <optional>
+#include <utility>
 
 namespace pwk {
 
@@ -44,5 +47,33 @@ void grauer_kopf(PictureBox& b, double W, double H, const QString& text);
 // k-th position has 255 - 20 k in the group's channels (green home wins, red away wins,
 // red and green draws).
 QColor ergebnis_farbe(int position);
+
+// Where the place charts differ: the top of place row 1 (also where the day lines start),
+// the rows' total height, the right edge of the "Aufstieg"/"Abstieg" boxes and the place
+// number's distance below its box top (all in W and H).
+struct PlatzrasterArt {
+    double oben = 0.655;
+    double hoehe = 0.3;
+    double markeRechts = 0.99;
+    double platzTextUnter = 0.0025;
+};
+
+// The steps of a place chart: the column of a match day and the row of a place.
+struct Platzraster {
+    double W = 0, H = 0, oben = 0;
+    double cw = 0, rh = 0;  // 0 without match days
+    double spalte(int tag) const { return 0.2 * W + tag * cw; }  // right edge of day `tag`
+    double zeile(int platz) const { return oben * H + (platz - 1) * rh; }  // top of row `platz`
+    double mitte(int platz) const { return oben * H + (platz - 0.5) * rh; }
+};
+
+// The grid of a place chart from 0.2 W to 0.9 W: dotted grey day lines down to 0.945 H,
+// every fifth once more in black and numbered in a grey box at 0.955 H; per place a grey
+// line from 0.205 W to 0.895 W, red with a grey "Aufstieg" box under the last promotion
+// place and an "Abstieg" box above the first relegation place (marken: promotion and
+// relegation places; none without), and the place number in white on blue from 0.165 W.
+// The text colour is black after any text and untouched without one.
+Platzraster platzraster_zeichnen(PictureBox& b, double W, double H, int spieltage, int teams,
+                                 const std::optional<std::pair<int, int>>& marken, const PlatzrasterArt& art);
 
 }  // namespace pwk

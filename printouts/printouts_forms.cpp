@@ -12,6 +12,7 @@
 #include "printouts/season_results_print.h"
 #include "printouts/season_tables_print.h"
 #include "printouts/table_page.h"
+#include "printouts/team_pages.h"
 #include "printouts/training_pages.h"
 #include "printouts/unit_print_pages.h"
 
@@ -29,6 +30,7 @@ void druckseiten_registrieren() {
     spielerstatistik_druckseiten_registrieren();
     saisontabellen_druckseite_registrieren();
     ligastatistik_druckseiten_registrieren();
+    mannschaftsseiten_registrieren();
     spielplan_druck_registrieren();
     naechstes_spiel_registrieren();
     monatskalender_druck_registrieren();

@@ -48,7 +48,7 @@ void rahmen(PictureBox& b, double W, double H, SpielplanArt art, const QString& 
 }
 
 void eintrag(PictureBox& b, double W, double H, SpielplanArt art, int M, int k, const MannschaftsSpiel& s,
-             const QString& mannschaft) {
+             const QString& mannschaft, bool gedruckt) {
     const int haelfte = M / 2;
     const bool rechts = k > haelfte;
     const int j = rechts ? k - haelfte : k;
@@ -73,7 +73,9 @@ void eintrag(PictureBox& b, double W, double H, SpielplanArt art, int M, int k, 
     text_an(b, 0.26 * W + dx, yt, tor_text(s.datum));
 
     if (s.tore_heim.isEmpty()) return;
-    const QColor farbe = ausgang_farbe(spielausgang(s, mannschaft));
+    // On paper a score with the away goals missing is not played yet: no colour.
+    const QColor farbe =
+        gedruckt && s.tore_gast.isEmpty() ? kWeiss : ausgang_farbe(spielausgang(s, mannschaft));
     const double x1 = s.heimspiel ? 0.42 : 0.46;
     kasten_zeichnen(b, x1 * W + dx, ym, (x1 + 0.06) * W + dx, yb, farbe);
     text_an(b, (x1 + 0.01) * W + dx, ym, s.tore_heim + QStringLiteral(":") + s.tore_gast);
@@ -81,11 +83,17 @@ void eintrag(PictureBox& b, double W, double H, SpielplanArt art, int M, int k, 
 
 }  // namespace
 
-void spielplan_zeichnen(PictureBox& b, SpielplanArt art, const QString& liga, const QString& mannschaft) {
+void spielplan_zeichnen(PictureBox& b, SpielplanArt art, const QString& liga, const QString& mannschaft,
+                        const std::optional<SpielplanDruck>& druck) {
     b.fontName = QStringLiteral("Tahoma");
-    if (art == SpielplanArt::Knopf) b.clear();
-    double W = b.breite();
-    double H = b.hoehe();
+    if (art == SpielplanArt::Knopf || druck) b.clear();
+    const auto einheiten = [&](double& W, double& H) {
+        W = druck ? druck->W : b.breite();
+        H = druck ? druck->H : b.hoehe();
+    };
+    double W = 0;
+    double H = 0;
+    einheiten(W, H);
     const bool keineLiga = liga == QStringLiteral("default");
     int M = 0;
     if (!keineLiga) M = kurzinfo_spieltage(liga_lesen(liga).anzahlTeams());
@@ -97,14 +105,13 @@ void spielplan_zeichnen(PictureBox& b, SpielplanArt art, const QString& liga, co
             keine_daten_zeichnen(b, W, H);
     } else {
         if (art == SpielplanArt::Rechtsklick) b.clear();
-        W = b.breite();
-        H = b.hoehe();
+        einheiten(W, H);
         // An empty team (none selected, no own team) matches no fixture.
         const std::vector<MannschaftsSpiel> spiele =
             mannschaft.isEmpty() ? std::vector<MannschaftsSpiel>{} : mannschaftsspiele_sammeln(liga, M, mannschaft);
         rahmen(b, W, H, art, liga, mannschaft);
         int k = 0;
-        for (const MannschaftsSpiel& s : spiele) eintrag(b, W, H, art, std::min(M, 38), ++k, s, mannschaft);
+        for (const MannschaftsSpiel& s : spiele) eintrag(b, W, H, art, std::min(M, 38), ++k, s, mannschaft, druck.has_value());
     }
     if (art == SpielplanArt::Knopf)
         titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"),

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace pwk {
 
@@ -22,9 +23,18 @@ void spielplan_mannschaft_anzeigen(int knopf);
 // How the list is headed: by the button or by the right click (the printed page draws the
 // latter).
 enum class SpielplanArt { Knopf, Rechtsklick };
+// The printed page of the right click's list: its units, the picture cleared also before
+// the no-data band, and a score with one goal only in a white box.
+struct SpielplanDruck {
+    double W = 0;
+    double H = 0;
+};
+
 // Draws the list of the team of the league into the picture; the league "default" draws
 // the no-data form of the kind. The button's form clears the picture, the right click's
-// only when there is a league.
-void spielplan_zeichnen(PictureBox& bild, SpielplanArt art, const QString& liga, const QString& mannschaft);
+// only when there is a league (a printed page always). On the screen the units are the
+// picture's width and height.
+void spielplan_zeichnen(PictureBox& bild, SpielplanArt art, const QString& liga, const QString& mannschaft,
+                        const std::optional<SpielplanDruck>& druck = {});
 
 }  // namespace pwk

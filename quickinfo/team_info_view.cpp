@@ -2,6 +2,9 @@
 
 #include "core/gemeinsame_dateien.h"
 #include "core/numbers.h"
+#include "core/paths.h"
+#include "core/record.h"
+#include "league/league_drawing.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
@@ -31,7 +34,11 @@ void mannschaft_saisonkurve_zeichnen(PictureBox& b, const MannschaftSaison& sais
     const double W = b.breite();
     const double H = b.hoehe();
     titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Kurzinfo - Mannschaften"), mannschaft, 0.075);
+    saisonkurve_zeichnen(b, W, H, saison, mannschaft);
+}
 
+void saisonkurve_zeichnen(PictureBox& b, double W, double H, const MannschaftSaison& saison, const QString& mannschaft,
+                          const SaisonkurvenArt& art) {
     // Season band, running on beyond the right edge.
     kasten_zeichnen(b, 0, 0.56 * H, 1.2 * W, 0.59 * H, kBlau);
     b.foreColor = kWeiss;
@@ -42,59 +49,25 @@ void mannschaft_saisonkurve_zeichnen(PictureBox& b, const MannschaftSaison& sais
 
     kasten_zeichnen(b, 0.2 * W, 0.6 * H, 0.9 * W, 0.95 * H, kWeiss);
 
-    const int N = saison.mannschaften;
     // Over 38 match days only 38 have files; the chart shows those.
     const int s = std::min(saison.spieltage, 38);
     int c = saison.naechster_spieltag;
     if (c < 1) c = s;
-    double sx = 0, sy = 0;
-    if (s > 0) {
-        sx = 0.7 * W / s;
-        sy = 0.35 * H / N;
-    }
-    const auto x = [&](int d) { return 0.2 * W + d * sx; };
-    const auto y = [&](int p) { return 0.605 * H + (p - 1) * sy; };
-    const auto m = [&](int p) { return 0.605 * H + (p - 0.5) * sy; };
-
-    int zaehler = 0;
-    for (int j = 1; j <= s - 1; ++j) {
-        b.drawStyle = LinienStil::Punkt;
-        b.line(x(j), 0.605 * H, x(j), 0.945 * H, grau(210));
-        b.drawStyle = LinienStil::Durchgezogen;
-        if (++zaehler == 5) {
-            zaehler = 0;
-            b.drawStyle = LinienStil::Punkt;
-            b.line(x(j), 0.605 * H, x(j), 0.945 * H, kSchwarz);
-            b.drawStyle = LinienStil::Durchgezogen;
-            kasten_zeichnen(b, x(j) - 0.02 * W, 0.955 * H, x(j) + 0.02 * W, 0.975 * H, grau(210));
-            b.foreColor = kSchwarz;
-            drucken_an(b, x(j) - 0.02 * W, 0.955 * H, druckForm(j));
-        }
-    }
-
     // Promotion and relegation places; without them (no file, no whole numbers) no mark.
     const auto auf = auf_und_abstiegsplaetze();
-    const auto marke = [&](int i, const QString& text) {
-        b.line(0.205 * W, y(i), 0.895 * W, y(i), kRot);
-        const double oben = y(i) - 0.7 * sy + 0.0025 * H;
-        kasten_zeichnen(b, 0.905 * W, oben, W, y(i) + 0.7 * sy - 0.0025 * H, grau(210));
-        drucken_an(b, 0.915 * W, oben, text);
-    };
-    for (int i = 1; i <= N; ++i) {
-        b.line(0.205 * W, y(i), 0.895 * W, y(i), grau(210));
-        if (auf && i == auf->first + 1) marke(i, QStringLiteral("Aufstieg"));
-        if (auf && i - 1 == N - auf->second) marke(i, QStringLiteral("Abstieg"));
-        kasten_zeichnen(b, 0.165 * W, y(i) + 0.0025 * H, 0.195 * W, y(i + 1) - 0.0025 * H, kBlau);
-        b.foreColor = kWeiss;
-        drucken_an(b, 0.165 * W, y(i) + 0.0015 * H, druckForm(i));
-        b.foreColor = kSchwarz;
-    }
+    if (!auf && art.markenPflicht) throw FileError::nichtLesbar(pfad(dateien::aufsteiger));
+    const Platzraster r = platzraster_zeichnen(b, W, H, s, saison.mannschaften, auf,
+                                               {0.605, 0.35, art.markeRechts, art.platzTextUnter});
+    const auto x = [&](int d) { return r.spalte(d); };
+    const auto m = [&](int p) { return r.mitte(p); };
+    const double sx = r.cw;
 
+    const auto ohnePlatz = [&](int j) { return art.ohnePlatzNichts && saison.platz(j) < 1; };
     for (int j = 1; j <= s; ++j) {
-        if (j < c) kasten_zeichnen(b, x(j - 1) + 0.005 * W, m(saison.platz(j)), x(j) - 0.005 * W, 0.945 * H, kBlau);
+        if (j < c && !ohnePlatz(j)) kasten_zeichnen(b, x(j - 1) + 0.005 * W, m(saison.platz(j)), x(j) - 0.005 * W, 0.945 * H, kBlau);
     }
     for (int j = 1; j <= s - 1; ++j) {
-        if (j >= c - 1) continue;
+        if (j >= c - 1 || ohnePlatz(j) || ohnePlatz(j + 1)) continue;
         b.drawWidth = 3;
         b.line(x(j) - sx / 2, m(saison.platz(j)), x(j) + sx / 2, m(saison.platz(j + 1)), kRot);
         b.drawWidth = 1;

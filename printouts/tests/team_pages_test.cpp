@@ -1,0 +1,324 @@
+// The printed team pages: the short info's places after every day (teams that swap places
+// without a new result), its bars, curve and form files, the last and next five games with
+// their colours, a failure that leaves the form files alone; the fixture list with its
+// no-data page on a page drawn before.
+#include "printouts/team_pages.h"
+
+#include "core/gemeinsame_dateien.h"
+#include "mainwindow/main_window.h"
+#include "platform/form.h"
+#include "printouts/tests/druckseiten_testhilfe.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using namespace test;
+
+const QString kLiga = QStringLiteral("Kreisliga");
+constexpr double W = kDruckW;
+constexpr double H = kDruckH;
+const Date kHeute = Date::fromYmd(2024, 3, 17);
+const QColor kGruen = RGB(0, 255, 0);
+const QColor kGelb = RGB(255, 255, 0);
+
+// A match day of ten rows: the fixtures given, then empty rows dated in the past.
+void tag(int d, std::vector<DatierteBegegnung> zeilen) {
+    while (zeilen.size() < 10) zeilen.push_back({kHeute.addDays(-30), "", "", "", ""});
+    spieltagZeilenSchreiben(kLiga, d, std::move(zeilen));
+}
+
+class MannschaftsseitenTest : public DruckseitenTest {
+protected:
+    void SetUp() override {
+        DruckseitenTest::SetUp();
+        if (HasFatalFailure()) return;
+        seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+        auswahldateienSchreiben(kLiga, "A");
+        schreiben(dateien::aufsteiger, RecordWriter().line({N(1), N(1)}));
+        schreiben(dateien::menu, RecordWriter().text(QStringLiteral("Kalender")));
+    }
+
+    static void waehlen(const QString& t) {
+        ListBox& l = *hauptfenster().List2;
+        l.clear();
+        if (!t.isEmpty()) {
+            l.addItem(t);
+            l.setText(t);
+        }
+    }
+
+    SeitenErgebnis zeichnen(const QString& schluessel) {
+        schreiben(dateien::druck_aktuell, RecordWriter().text(schluessel));
+        return druckseite_zeichnen({Forms::of<Form75>(), seite_, DruckFensterArt::Drucker});
+    }
+
+    // The blue bars of the season chart (they reach down to 0.945 H), in drawing order.
+    std::vector<QRectF> balken() const {
+        std::vector<QRectF> r;
+        for (const QRectF& k : kaesten(seite_, kBlau))
+            if (nahe(k.bottom(), 0.945 * H)) r.push_back(k);
+        return r;
+    }
+    int kurvenstuecke() const {
+        int n = 0;
+        for (const ZeichenBefehl& z : seite_.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Linie && z.linienBreite == 3 && z.farbe == kRot) ++n;
+        return n;
+    }
+    // The texts at x between y1 and y2, top to bottom.
+    QStringList texteSpalte(double x, double y1, double y2) const {
+        QStringList r;
+        for (const ZeichenBefehl& z : seite_.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && nahe(z.p1.x(), x) && z.p1.y() > y1 && z.p1.y() < y2) r << z.text;
+        return r;
+    }
+    // The fill of the last filled box over a point.
+    QColor fuellungBei(double x, double y) const {
+        QColor f;
+        for (const ZeichenBefehl& z : seite_.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && QRectF(z.p1, z.p2).normalized().contains(x, y))
+                f = z.fuellFarbe;
+        return f;
+    }
+
+    // Four teams: day 1 A-C 1:0 and B-D 1:0; days 2 and 3 unplayed, dated today; day 4 one
+    // unplayed fixture tomorrow; days 5 and 6 later still.
+    static void vierTeams() {
+        ligadateiSchreiben(kLiga, {"A", "B", "C", "D"});
+        tag(1, {{kHeute.addDays(-7), "A", "C", "1", "0"}, {kHeute.addDays(-7), "B", "D", "1", "0"}});
+        tag(2, {{kHeute, "A", "B", "", ""}, {kHeute, "C", "D", "", ""}});
+        tag(3, {{kHeute, "A", "D", "", ""}, {kHeute, "B", "C", "", ""}});
+        tag(4, {{kHeute.addDays(1), "C", "A", "", ""}});
+        for (int d = 5; d <= 6; ++d) tag(d, {{kHeute.addDays(7 * d), "B", "A", "", ""}});
+    }
+
+    PictureBox seite_;
+};
+
+TEST_F(MannschaftsseitenTest, KurzinfoPlaetzeBalkenKurveUndFormdateien) {
+    vierTeams();
+    schreiben(QStringLiteral("\\liga\\tendenz\\X"), formBytes({3, 3}));
+    waehlen("A");
+    seite_.fontSize = 13;  // what the page before left
+    ASSERT_EQ(zeichnen(druck::ligauber), SeitenErgebnis::Gezeichnet);
+
+    // A and B are equal after day 1; the passes swap them on every day: B A, A B, B A.
+    const std::vector<QRectF> b = balken();
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_NEAR(b[0].top(), 10071.9, 0.5);
+    EXPECT_NEAR(b[1].top(), 8874.9, 0.5);
+    EXPECT_NEAR(b[2].top(), 10071.9, 0.5);
+    EXPECT_NEAR(b[0].left(), 2091, 0.5);
+    EXPECT_NEAR(b[0].right(), 3179, 0.5);
+    EXPECT_EQ(kurvenstuecke(), 2);
+
+    EXPECT_EQ(formdateiBytes("A"), formBytes({1}));
+    EXPECT_EQ(formdateiBytes("B"), formBytes({1}));
+    EXPECT_EQ(formdateiBytes("C"), formBytes({6}));
+    EXPECT_EQ(formdateiBytes("D"), formBytes({6}));
+    EXPECT_EQ(formdateiBytes("X"), formBytes({3, 3}));
+    EXPECT_EQ(dateien::wert_lesen(dateien::menu), "Tabelle");
+    EXPECT_EQ(dateien::wert_lesen(dateien::druck_aktuell), "ligauber");
+
+    // Bands, the title in the size the page before left, the team in 16 points.
+    EXPECT_EQ(texte(seite_, "Kurzinfo - Mannschaften").front()->schriftGroesse, 13);
+    EXPECT_TRUE(textAn(seite_, "A", 0.1 * W, 0.101 * H));
+    EXPECT_EQ(texte(seite_, "A").front()->schriftGroesse, 16);
+    EXPECT_TRUE(kastenDa(seite_, RGB(210, 210, 210), 0.905 * W, 0.605 * H + 0.35 * H / 4 - 0.7 * 0.35 * H / 4 + 0.0025 * H,
+                         0.99 * W, 0.605 * H + 0.35 * H / 4 + 0.7 * 0.35 * H / 4 - 0.0025 * H));
+    EXPECT_EQ(texte(seite_, "Aufstieg").front()->farbe, kSchwarz);
+    EXPECT_TRUE(textAn(seite_, " 1 ", 0.165 * W, 0.605 * H + 0.0025 * H));
+    EXPECT_EQ(texte(seite_, "Die letzten 5 Spiele:").size(), 1u);
+    EXPECT_EQ(texte(seite_, "Die nächsten 5 Spiele:").size(), 1u);
+}
+
+TEST_F(MannschaftsseitenTest, LetzteUndNaechsteFuenfUmDenNaechstenSpieltag) {
+    ligadateiSchreiben(kLiga, {"A", "B", "C", "D", "E", "F"});
+    const Date vorher = kHeute.addDays(-3);
+    tag(1, {{vorher, "A", "B", "1", "0"}});
+    tag(2, {{vorher, "C", "A", "0", "1"}});
+    tag(3, {{vorher, "D", "A", "10", "9"}});  // away loss
+    tag(4, {{vorher, "A", "E", "2", ""}});  // one goal entered, at home
+    tag(5, {{vorher, "F", "A", "2", ""}});  // one goal entered, away
+    tag(6, {{vorher, "A", "B", "1", "1"}});
+    tag(7, {{vorher, "C", "A", "", ""}});  // not entered
+    tag(8, {{vorher, "A", "D", "3", "0"}, {kHeute.addDays(1), "B", "C", "", ""}});
+    tag(9, {{kHeute.addDays(8), "E", "A", "", ""}});
+    tag(10, {{kHeute.addDays(15), "A", "F", "", ""}});
+    waehlen("A");
+    ASSERT_EQ(zeichnen(druck::ligauber), SeitenErgebnis::Gezeichnet);
+
+    EXPECT_EQ(texteSpalte(0.165 * W, 0.19 * H, 0.35 * H), QStringList({" 3 ", " 4 ", " 5 ", " 6 ", " 7 "}));
+    EXPECT_EQ(texteSpalte(0.87 * W, 0.19 * H, 0.35 * H), QStringList({"10:9", "2:", "2:", "1:1"}));
+    const auto zeile = [](double basis, int i) { return basis + (i - 0.5) * 0.03 * H; };
+    const std::vector<QColor> farben{kRot, kGruen, kRot, kGelb, kGelb};
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(fuellungBei(0.9 * W, zeile(0.2 * H, i)), farben[i - 1]) << i;
+    EXPECT_TRUE(textAn(seite_, "D-A", 0.345 * W, 0.2 * H + 0.003 * H));
+    EXPECT_TRUE(textAn(seite_, vorher.toString(), 0.21 * W, 0.2 * H + 0.003 * H));
+
+    // From day 8 on: its result not shown, two rows with "-" alone, every result cell white.
+    EXPECT_EQ(texteSpalte(0.165 * W, 0.38 * H, 0.54 * H), QStringList({" 8 ", " 9 ", " 10 "}));
+    EXPECT_EQ(texteSpalte(0.345 * W, 0.38 * H, 0.54 * H), QStringList({"A-D", "E-A", "A-F", "-", "-"}));
+    EXPECT_TRUE(texteSpalte(0.87 * W, 0.38 * H, 0.54 * H).isEmpty());
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(fuellungBei(0.9 * W, zeile(0.39 * H, i)), kWeiss) << i;
+}
+
+// A team without a place draws no bar; a damaged or missing match day fails the page
+// before any form file changes; an empty date item is the zero date, an empty cell.
+TEST_F(MannschaftsseitenTest, OhnePlatzKeinBalkenUndFehlerLaesstFormdateien) {
+    vierTeams();
+    waehlen("Z");
+    ASSERT_EQ(zeichnen(druck::ligauber), SeitenErgebnis::Gezeichnet);
+    EXPECT_TRUE(balken().empty());
+    EXPECT_EQ(kurvenstuecke(), 0);
+
+    struct Fall {
+        const char* name;
+        std::function<void()> beschaedigen;
+    };
+    const std::vector<Fall> faelle{
+        {"fehlender Spieltag", [] { QFile::remove(pfad(spieltagDatei(kLiga, 3))); }},
+        {"leerer Datumstext",
+         [] {
+             RecordWriter w;
+             for (int r = 0; r < 10; ++r) w.line({T(""), T("A"), T("B"), Item(), Item()});
+             schreiben(spieltagDatei(kLiga, 3), w);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        vierTeams();
+        schreiben(QStringLiteral("\\liga\\tendenz\\A"), formBytes({3, 3}));
+        schreiben(QStringLiteral("\\liga\\tendenz\\C"), formBytes({2}));
+        f.beschaedigen();
+        waehlen("A");
+        EXPECT_EQ(zeichnen(druck::ligauber), SeitenErgebnis::Fehler) << f.name;
+        EXPECT_EQ(formdateiBytes("A"), formBytes({3, 3})) << f.name;
+        EXPECT_EQ(formdateiBytes("C"), formBytes({2})) << f.name;
+    }
+
+    vierTeams();
+    RecordWriter w;
+    w.line({Item(), T("C"), T("A"), T("0"), T("2")});
+    for (int r = 1; r < 10; ++r) w.line({Item::date(kHeute), T(""), T(""), Item(), Item()});
+    schreiben(spieltagDatei(kLiga, 3), w);
+    waehlen("A");
+    ASSERT_EQ(zeichnen(druck::ligauber), SeitenErgebnis::Gezeichnet);
+    const double oben = 0.2 * H + 2 * 0.03 * H + 0.003 * H;  // row 3: day 3
+    EXPECT_TRUE(textAn(seite_, "C-A", 0.345 * W, oben));
+    EXPECT_EQ(textBei(seite_, 0.21 * W, oben), "<keiner>");
+}
+
+// Width-3 lines in a colour, in drawing order.
+std::vector<const ZeichenBefehl*> dickeLinien(const PictureBox& b, const QColor& farbe) {
+    std::vector<const ZeichenBefehl*> r;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Linie && z.linienBreite == 3 && z.farbe == farbe) r.push_back(&z);
+    return r;
+}
+
+// A league of Nord, A, B and C whose days before `offen` are played (dated last week) and
+// whose day `offen` has a fixture tomorrow without result (none when offen is 0).
+void nordLiga(const QString& liga, int offen) {
+    ligadateiSchreiben(liga, {"Nord", "A", "B", "C"});
+    for (int d = 1; d <= 6; ++d) {
+        const bool gespielt = offen == 0 || d < offen;
+        const Date datum = gespielt ? kHeute.addDays(-7) : kHeute.addDays(d == offen ? 1 : 7 * d);
+        std::vector<DatierteBegegnung> z{{datum, "Nord", d % 2 ? "A" : "B", gespielt ? "2" : "", gespielt ? "1" : ""},
+                                         {datum, "C", d % 2 ? "B" : "A", gespielt ? "0" : "", gespielt ? "0" : ""}};
+        while (z.size() < 10) z.push_back({kHeute.addDays(-30), "", "", "", ""});
+        spieltagZeilenSchreiben(liga, d, z);
+    }
+}
+
+TEST_F(MannschaftsseitenTest, EwigeBilanzJedeLigaAnIhremPlatzMitEigenemSpieltag) {
+    schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(3).text("L3").text("L2").text("L1"));
+    auswahldateienSchreiben("L3", "Nord");
+    nordLiga("L3", 3);
+    ligadateiSchreiben("L2", {"X", "Y"});
+    nordLiga("L1", 0);
+    waehlen("A");  // the page shows the own team, not the selected one
+    ASSERT_EQ(zeichnen(druck::ewig), SeitenErgebnis::Gezeichnet);
+
+    EXPECT_TRUE(textAn(seite_, "Nord", 0.1 * W, 0.101 * H));
+    EXPECT_EQ(texte(seite_, "Nord").front()->schriftGroesse, 16);
+    const double R = 0.4 * H / 3;
+    // L3 runs: its black legend line and one segment up to the day before its day 3.
+    const auto schwarz = dickeLinien(seite_, kSchwarz);
+    ASSERT_EQ(schwarz.size(), 2u);
+    EXPECT_TRUE(nahe(schwarz[0]->p1.y(), 0.2 * H) && nahe(schwarz[0]->p1.x(), 0.1 * W) && nahe(schwarz[0]->p2.x(), 0.2 * W));
+    EXPECT_TRUE(textAn(seite_, "L3", 0.21 * W, 0.2 * H));
+    // L2 without Nord: its slot stays empty.
+    EXPECT_TRUE(texte(seite_, "L2").empty());
+    // L1 finished: its own last day ends its curve, whatever L3's next day is.
+    const auto rot = dickeLinien(seite_, RGB(170, 0, 0));
+    ASSERT_EQ(rot.size(), 5u);
+    EXPECT_TRUE(nahe(rot[0]->p1.y(), 0.2 * H + 2 * R));
+    EXPECT_TRUE(textAn(seite_, "L1", 0.21 * W, 0.2 * H + 2 * R));
+    EXPECT_TRUE(kastenDa(seite_, kBlau, 0.08 * W, 0.19 * H + 2 * R, 0.12 * W, 0.19 * H + 2.5 * R));
+    EXPECT_TRUE(textAn(seite_, " 1 .", 0.08 * W, 0.19 * H + 2 * R));
+    EXPECT_TRUE(textAn(seite_, " 6 ", 0.511 * W, 0.2 * H + 2 * R + 0.001 * H));
+    EXPECT_TRUE(textAn(seite_, " 12 : 6 ", 0.70 * W, 0.2 * H + 2 * R + 0.001 * H));
+    EXPECT_EQ(texte(seite_, "Spiele  (S U V)").front()->farbe, kSchwarz);
+
+    // Without readable promotion places the page fails.
+    QFile::remove(pfad(dateien::aufsteiger));
+    EXPECT_EQ(zeichnen(druck::ewig), SeitenErgebnis::Fehler);
+}
+
+TEST_F(MannschaftsseitenTest, SpielplanMitErgebnisfarbenUndOhneMannschaften) {
+    ligadateiSchreiben(kLiga, {"A", "B", "C", "D"});
+    tag(1, {{kHeute, "A", "B", "2", "1"}});
+    tag(2, {{kHeute, "C", "A", "2", ""}});
+    for (int d = 3; d <= 6; ++d) tag(d, {{kHeute, "A", "D", "", ""}});
+    waehlen("A");
+    ASSERT_EQ(zeichnen(druck::ligauber2), SeitenErgebnis::Gezeichnet);
+    const double r = 0.75 * H / 3;
+    EXPECT_TRUE(textAn(seite_, " 1 . Spieltag", 0.085 * W, 0.25 * H));
+    EXPECT_TRUE(textAn(seite_, "B (H)", 0.11 * W, 0.25 * H + r / 2));
+    EXPECT_TRUE(kastenDa(seite_, kGruen, 0.42 * W, 0.25 * H + r / 2, 0.48 * W, 0.25 * H + r));
+    // One goal only: the score stands in a white box.
+    EXPECT_TRUE(textAn(seite_, "2:", 0.47 * W, 0.25 * H + 1.5 * r));
+    EXPECT_TRUE(kastenDa(seite_, kWeiss, 0.46 * W, 0.25 * H + 1.5 * r, 0.52 * W, 0.25 * H + 2 * r));
+    EXPECT_TRUE(textAn(seite_, " 4 . Spieltag", 0.585 * W, 0.25 * H));
+    EXPECT_TRUE(textAn(seite_, "A", 0.55 * W, 0.14 * H));
+    EXPECT_EQ(texte(seite_, "A").front()->schriftGroesse, 24);
+
+    // Nothing selected: the heading without entries.
+    waehlen("");
+    ASSERT_EQ(zeichnen(druck::ligauber2), SeitenErgebnis::Gezeichnet);
+    EXPECT_TRUE(texte(seite_, "B (H)").empty());
+    EXPECT_EQ(texte(seite_, "Hinrunde").size(), 1u);
+
+    // A league without teams: no match day is read and nothing divides by zero.
+    ligadateiSchreiben(kLiga, {});
+    waehlen("A");
+    ASSERT_EQ(zeichnen(druck::ligauber2), SeitenErgebnis::Gezeichnet);
+    EXPECT_EQ(texte(seite_, "Rückrunde").size(), 1u);
+    EXPECT_TRUE(texte(seite_, "B (H)").empty());
+}
+
+TEST_F(MannschaftsseitenTest, SpielplanOhneLigaUeberDerKurzinfoDruckt) {
+    vierTeams();
+    waehlen("A");
+    schreiben(dateien::druck_aktuell, RecordWriter().text(druck::ligauber));
+    Forms::of<Form74>();
+    ASSERT_EQ(pdfs().size(), 1u);
+    EXPECT_TRUE(pdfText().contains("Die nächsten 5 Spiele:")) << pdfText().toStdString();
+    QFile::remove(QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdfs().front()));
+
+    auswahldateienSchreiben("default", "A");
+    ligadateiSchreiben("default", {});
+    schreiben(dateien::druck_aktuell, RecordWriter().text(druck::ligauber2));
+    EXPECT_TRUE(Forms::of<Form74>().drucken().gedruckt);
+    const QString text = pdfText();
+    EXPECT_TRUE(text.contains("[Keine Daten vorhanden]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Mannschaft"));
+    EXPECT_TRUE(text.contains("Spielplan"));
+    EXPECT_FALSE(text.contains("Kurzinfo"));
+}
+
+}  // namespace
+}  // namespace pwk
