@@ -17,14 +17,6 @@ void etikett_farben(QWidget* etikett, const QColor& hinten, const QColor& vorn) 
     etikett->setAutoFillBackground(true);
 }
 
-void textfeld_farben(TextBox* t, const QColor& hinten, const QColor& vorn) {
-    QWidget* feld = t->einzeilig() ? static_cast<QWidget*>(t->einzeilig()) : t->mehrzeiligesFeld();
-    QPalette p = feld->palette();
-    p.setColor(QPalette::Base, hinten);
-    p.setColor(QPalette::Text, vorn);
-    feld->setPalette(p);
-}
-
 void kategorie_etikett(Label* etikett, const QString& kategorie) {
     etikett->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
     if (kategorie == u"Spiel" || kategorie == u"Aufwaermen") {

@@ -16,8 +16,6 @@ class PictureBox;
 
 // Background and text colour of a label.
 void etikett_farben(QWidget* etikett, const QColor& hinten, const QColor& vorn);
-// Background and text colour of a text box.
-void textfeld_farben(TextBox* feld, const QColor& hinten, const QColor& vorn);
 // A category label: bold Tahoma; black on RGB(210, 210, 255) for "Spiel" and "Aufwaermen",
 // white on blue for any other category.
 void kategorie_etikett(Label* etikett, const QString& kategorie);
