@@ -13,6 +13,7 @@
 #include "core/uebung.h"
 #include "printouts/month_calendar_print.h"
 #include "printouts/printouts_forms.h"
+#include "printouts/six_month_print.h"
 #include "printouts/unit_print_pages.h"
 #include "training/training_forms.h"
 #include "training/unit_manager.h"
@@ -98,6 +99,24 @@ void BM_MonatsseiteLesen(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(monatsseite_lesen(monatsseite_monat()).tage.geburtstage.size());
 }
 BENCHMARK(BM_MonatsseiteLesen)->Unit(benchmark::kMillisecond);
+
+// The printed six months: the page with what it reads, and the reading alone.
+void BM_SechsMonateSeite(benchmark::State& state) {
+    vorbereiten();
+    auto bild = bench::seitenbild();
+    for (auto _ : state) {
+        sechs_monate_zeichnen(*bild, monatsseite_lesen(monatsseite_monat(), 6));
+        QImage i = bild->image();
+        benchmark::DoNotOptimize(i.constBits());
+    }
+}
+BENCHMARK(BM_SechsMonateSeite)->Unit(benchmark::kMillisecond);
+
+void BM_SechsMonateLesen(benchmark::State& state) {
+    vorbereiten();
+    for (auto _ : state) benchmark::DoNotOptimize(monatsseite_lesen(monatsseite_monat(), 6).tage.geburtstage.size());
+}
+BENCHMARK(BM_SechsMonateLesen)->Unit(benchmark::kMillisecond);
 
 void BM_MonatsseiteZeichnen(benchmark::State& state) {
     vorbereiten();

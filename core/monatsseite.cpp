@@ -29,9 +29,7 @@ std::vector<int> wochentage_lesen() {
     return tage;
 }
 
-bool im_monat(const Date& erster, const Date& tag) {
-    return tag.year() == erster.year() && tag.month() == erster.month();
-}
+bool im_bereich(const Monatsseite& m, const Date& tag) { return m.erster <= tag && tag <= m.letzter; }
 
 }  // namespace
 
@@ -51,10 +49,16 @@ Date monatsseite_monat() {
     return (d ? *d : heute()).firstOfMonth();
 }
 
-Monatsseite monatsseite_lesen(const Date& erster) {
+Monatsseite monatsseite_lesen(const Date& erster, int monate) {
+    const Date von = erster.firstOfMonth();
+    return tagesbereich_lesen(von, von.addMonths(std::max(1, monate)).addDays(-1));
+}
+
+Monatsseite tagesbereich_lesen(const Date& von, const Date& bis) {
     Monatsseite m;
-    m.erster = erster.firstOfMonth();
-    const Date letzter = m.erster.addDays(Date::daysInMonth(m.erster.year(), m.erster.month()) - 1);
+    m.erster = von;
+    m.letzter = bis;
+    const Date letzter = m.letzter;
 
     try {
         m.trainingswochentage = wochentage_lesen();
@@ -66,7 +70,7 @@ Monatsseite monatsseite_lesen(const Date& erster) {
         if (td) {
             for (const Beteiligungssitzung& s : alte_datei_lesen_oder_leer(td->toText()).sitzungen) {
                 const Date tag = s.tag();
-                if (im_monat(m.erster, tag)) m.sitzungen.push_back({tag, teilnahme(s)});
+                if (im_bereich(m, tag)) m.sitzungen.push_back({tag, teilnahme(s)});
             }
         }
     } catch (const PwkFehler& f) {
@@ -95,9 +99,12 @@ Monatsseite monatsseite_lesen(const Date& erster) {
         if (kader && kaderdatei_lesen(kader->toText(), k, e)) {
             for (int p = 1; p <= k.kader_anzahl; ++p) {
                 const std::optional<Date> geb = kalender_datum(k.kader_geburtstag[p]);
-                if (!geb || !Date::isValidYmd(m.erster.year(), geb->month(), geb->day())) continue;
-                const Date tag = Date::fromYmd(m.erster.year(), geb->month(), geb->day());
-                if (im_monat(m.erster, tag)) m.tage.geburtstage.push_back({tag, item_text(k.kader_name[p])});
+                if (!geb) continue;
+                for (int jahr = m.erster.year(); jahr <= m.letzter.year(); ++jahr) {
+                    if (!Date::isValidYmd(jahr, geb->month(), geb->day())) continue;
+                    const Date tag = Date::fromYmd(jahr, geb->month(), geb->day());
+                    if (im_bereich(m, tag)) m.tage.geburtstage.push_back({tag, item_text(k.kader_name[p])});
+                }
             }
         }
     }

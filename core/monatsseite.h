@@ -31,6 +31,7 @@ struct MonatsSitzung {
 
 struct Monatsseite {
     Date erster;  // the page month's first day
+    Date letzter;  // the last day read (the page month's, or that of the last month asked for)
     std::vector<int> trainingswochentage;  // 1 = Sunday to 7 = Saturday, as listed
     std::vector<MonatsSitzung> sitzungen;  // the page month's sessions, in file order
     Kalendertage tage;  // the page month's entries; dateifehler names every file left out
@@ -39,8 +40,11 @@ struct Monatsseite {
 // The first day of the month in \liga\temp_monat; the current month when the file is
 // missing or holds no date.
 Date monatsseite_monat();
-// Everything the page shows for the month that begins with erster.
-Monatsseite monatsseite_lesen(const Date& erster);
+// Everything the page shows for the month that begins with erster, or for that month and
+// the ones after it (monate in all), each source read once.
+Monatsseite monatsseite_lesen(const Date& erster, int monate = 1);
+// The same for the days von to bis (erster is von).
+Monatsseite tagesbereich_lesen(const Date& von, const Date& bis);
 
 // The day cell of a day of the month (row 1 to 6, column 1 to 7 with Monday first).
 struct Monatszelle {

@@ -2,9 +2,14 @@
 
 namespace pwk {
 
-void tagstern_zeichnen(PictureBox& b, double x0, double y0, const QColor& farbe) {
-    for (int k = 1; k <= 150; ++k) b.line(x0 - 150 + k, y0 - k, x0 + 150 - k, y0 - k, farbe);
-    for (int k = 1; k <= 150; ++k) b.line(x0 - 150 + k, y0 - 100 + k, x0 + 150 - k, y0 - 100 + k, farbe);
+void tagstern_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe, int a, int b) {
+    for (int k = 1; k <= a; ++k) bild.line(x0 - a + k, y0 - k, x0 + a - k, y0 - k, farbe);
+    for (int k = 1; k <= a; ++k) bild.line(x0 - a + k, y0 - b + k, x0 + a - k, y0 - b + k, farbe);
+}
+
+void tagstern_flaechig_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe, int a, int b) {
+    bild.filledPolygon({QPointF(x0 - a, y0), QPointF(x0 + a, y0), QPointF(x0, y0 - a)}, farbe);
+    bild.filledPolygon({QPointF(x0 - a, y0 - b), QPointF(x0 + a, y0 - b), QPointF(x0, y0 - b + a)}, farbe);
 }
 
 }  // namespace pwk

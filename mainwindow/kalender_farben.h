@@ -28,8 +28,12 @@ inline std::optional<QColor> nachrichtenfarbe(const QString& marke) {
     return std::nullopt;
 }
 
-// The day star: two triangles of 150 lines each around (x0, y0), 300 units wide, from
-// y0 - 150 to y0 + 50.
-void tagstern_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe);
+// The day star: two triangles of `a` lines each around (x0, y0), 2a units wide: one with its
+// base on y0 and its apex a above, one with its base `b` above y0 and its apex below (the
+// calendars: a 150, b 100, from y0 - 150 to y0 + 50).
+void tagstern_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe, int a = 150, int b = 100);
+// The same star as two filled triangles: two drawing calls instead of 2a lines, for pages
+// with hundreds of stars.
+void tagstern_flaechig_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe, int a, int b);
 
 }  // namespace pwk

@@ -1,5 +1,7 @@
 #include "mainwindow/titelschild.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
@@ -13,25 +15,28 @@ QColor grau(int g) { return RGB(g, g, g); }
 void kapsel_zeichnen(PictureBox& b, double W, double x0, double y0, int R, const KapselOptionen& o) {
     const auto innen = [](int i) { return i < 60 ? grau(static_cast<int>(rundeGerade(180 + i / 2.0))) : kWeiss; };
     const double x1 = x0 + 0.3 * W;
+    const int innenBis = o.innen_bis < 0 ? R : std::min(o.innen_bis, R);
     b.drawWidth = 1;
     for (int i = 1; i <= 35; ++i) b.circle(x0, y0, R - i, kBlau, 1.5, 4.9);
-    for (int i = 35; i <= R; ++i) b.circle(x0, y0, R - i, innen(i), 1.5, o.links_bis);
+    for (int i = 35; i <= innenBis; ++i) b.circle(x0, y0, R - i, innen(i), 1.5, o.links_bis);
     b.filledBox(x0, y0 - 0.9 * R, x1, y0 + 0.9 * R, kWeiss);
     for (int i = 1; i <= 35; ++i) b.line(x0, y0 - R + i, x1, y0 - R + i, i <= 20 ? kBlau : grau(180 + i));
     for (int i = 1; i <= 35; ++i) b.line(x0, y0 + R - i, x1, y0 + R - i, i <= 25 ? kBlau : grau(180 + i));
     for (int i = 1; i <= 35; ++i) b.circle(x1, y0, R - i, kBlau, o.rechts_von, o.rechts_bis);
-    for (int i = 35; i <= R; ++i) b.circle(x1, y0, R - i, o.rechts_grau ? grau(215) : innen(i), o.rechts_von, o.rechts_bis);
+    for (int i = 35; i <= innenBis; ++i)
+        b.circle(x1, y0, R - i, o.rechts_grau ? grau(215) : innen(i), o.rechts_von, o.rechts_bis);
 }
 
-void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QString& text, KapselSchrift schrift) {
+void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QString& text, KapselSchrift schrift,
+                 double punkte) {
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = true;
     if (schrift == KapselSchrift::Klein) {
-        b.fontSize = 8;
+        b.fontSize = punkte > 0 ? punkte : 8;
         b.foreColor = kSchwarz;
         text_an(b, x0 + 0.01 * W, y0 - 0.75 * R, text);
     } else {
-        b.fontSize = 13;
+        b.fontSize = punkte > 0 ? punkte : 13;
         b.foreColor = grau(210);
         text_an(b, x0 + 0.01 * W, y0 - 0.75 * R, text);
         b.foreColor = kSchwarz;

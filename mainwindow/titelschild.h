@@ -15,6 +15,7 @@ struct KapselOptionen {
     double rechts_von = 4.7;  // angles of the right end, counter-clockwise
     double rechts_bis = 1.5;
     bool rechts_grau = false;  // right end's filling flat grey 215 instead of shaded
+    int innen_bis = -1;  // the inner arcs of both ends stop at radius R - innen_bis; -1: at the centre
 };
 
 // A capsule on the centre line y0 from x0 to x0 + 0.3 W, outer radius R (picture units).
@@ -23,7 +24,9 @@ void kapsel_zeichnen(PictureBox& b, double W, double x0, double y0, int R, const
 // The capsule's title: small (8 points, bold, black) or large (13 points, bold, a grey
 // shadow under black). The picture is left at 8 points, not bold, black.
 enum class KapselSchrift { Klein, Gross };
-void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QString& text, KapselSchrift schrift);
+// punkte: another size than the kind's own (the printed six-month calendar sets both in 8).
+void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QString& text, KapselSchrift schrift,
+                 double punkte = 0);
 
 // The heading of two capsules on the line 0.115 H: the first (0.1 W, radius 150) with its
 // title small, the second (0.33 W, radius 200, over the first's right end) with its title

@@ -11,6 +11,7 @@
 #include "printouts/schedule_print.h"
 #include "printouts/season_results_print.h"
 #include "printouts/season_tables_print.h"
+#include "printouts/six_month_print.h"
 #include "printouts/table_page.h"
 #include "printouts/team_pages.h"
 #include "printouts/training_pages.h"
@@ -32,6 +33,7 @@ void druckseiten_registrieren() {
     ligastatistik_druckseiten_registrieren();
     mannschaftsseiten_registrieren();
     spielplan_druck_registrieren();
+    sechs_monate_druck_registrieren();
     naechstes_spiel_registrieren();
     monatskalender_druck_registrieren();
     einheiten_druck_registrieren();

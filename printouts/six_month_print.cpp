@@ -1,0 +1,224 @@
+#include "printouts/six_month_print.h"
+
+#include "core/gemeinsame_dateien.h"
+#include "mainwindow/kalender_farben.h"
+#include "mainwindow/titelschild.h"
+#include "platform/controls.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "printouts/page_frame.h"
+
+#include <algorithm>
+
+namespace pwk {
+
+namespace {
+
+const QColor kOrange = RGB(255, 128, 0);
+QColor grau(int g) { return RGB(g, g, g); }
+
+// The units of the page: month blocks in u and v, cells of cw by ch, the legend in u2, v2.
+struct Einheiten {
+    double W, H, u, v, cw, ch, u2, v2;
+    explicit Einheiten(const PictureBox& b)
+        : W(b.scaleWidth()), H(b.scaleHeight()), u(W / 2.2), v(H / 5), cw(u / 7.5), ch(v / 8), u2(W / 1.25),
+          v2(H / 2.25) {}
+};
+
+// One month block: its origin, its grid's origin and its month.
+struct Block {
+    double x0, y0, gx, gy;
+    Date erster;
+
+    // The top left corner of a day's cell.
+    QPointF zelle(const Einheiten& e, const Date& tag) const {
+        const Monatszelle z = monatszelle(tag);
+        return {gx + (z.spalte - 1) * e.cw, gy + (z.zeile - 1) * e.ch};
+    }
+    bool enthaelt(const Date& tag) const { return tag.year() == erster.year() && tag.month() == erster.month(); }
+};
+
+// A mark's star at (fx, fy) of the day's cell; returns its centre.
+QPointF stern(PictureBox& b, const Einheiten& e, const Block& k, const Date& tag, double fx, double fy,
+              const QColor& farbe) {
+    const QPointF z = k.zelle(e, tag);
+    const QPointF p(z.x() + fx * e.cw, z.y() + fy * e.ch);
+    tagstern_flaechig_zeichnen(b, p.x(), p.y(), farbe, 83, 60);
+    return p;
+}
+
+// A label box beside a star: from X + links u to X + rechts u, down to Y + unten v.
+void etikett(PictureBox& b, const Einheiten& e, QPointF p, double links, double rechts, double unten,
+             const QColor& farbe, const QString& text) {
+    const double x1 = p.x() + links * e.u;
+    const double y1 = p.y() + 0.005 * e.v;
+    kasten_zeichnen(b, x1, y1, p.x() + rechts * e.u, p.y() + unten * e.v, farbe);
+    farbtext_an(b, x1 + 0.01 * e.u, y1, text, kSchwarz, false);
+}
+
+void kopf_und_tage(PictureBox& b, const Einheiten& e, const Block& k) {
+    static const char* const kTage[] = {"MO", "DI", "MI", "DO", "FR", "SA", "SO"};
+    for (int c = 1; c <= 7; ++c) {
+        const double x1 = k.gx + (c - 1) * e.cw;
+        kasten_zeichnen(b, x1, k.y0 + 0.15 * e.v, x1 + e.cw, k.y0 + 0.2 * e.v, grau(190));
+        farbtext_an(b, x1 + 0.01 * e.u, k.y0 + 0.16 * e.v, QString::fromLatin1(kTage[c - 1]), kSchwarz, false);
+    }
+    b.filledBox(k.x0, k.y0 + 0.1 * e.v, k.x0 + 1.1 * e.u, k.y0 + 0.14 * e.v, grau(140));
+
+    const int tage = Date::daysInMonth(k.erster.year(), k.erster.month());
+    for (int d = 1; d <= tage; ++d) {
+        const Date tag = k.erster.addDays(d - 1);
+        const QPointF z = k.zelle(e, tag);
+        const bool ungerade = d % 2 == 1;
+        kasten_zeichnen(b, z.x(), z.y(), z.x() + e.cw, z.y() + e.ch, grau(ungerade ? 190 : 160));
+        kasten_zeichnen(b, z.x(), z.y(), z.x() + e.cw, z.y() + 0.03 * e.v, ungerade ? kSchwarz : grau(50));
+        farbtext_an(b, z.x() + 0.01 * e.u, z.y(), tag.toString().left(6), kWeiss, false);
+        const bool wochenende = tag.weekday() == 1 || tag.weekday() == 7;
+        farbtext_an(b, z.x() + 0.09 * e.u, z.y() + 0.03 * e.v, QStringLiteral(" %1 ").arg(d),
+                    wochenende ? kRot : grau(50), false);
+    }
+}
+
+void marken(PictureBox& b, const Einheiten& e, const Block& k, const Monatsseite& m) {
+    // Regular training days, with the attendance of each session held on one.
+    const int tage = Date::daysInMonth(k.erster.year(), k.erster.month());
+    for (int d = 1; d <= tage; ++d) {
+        const Date tag = k.erster.addDays(d - 1);
+        if (std::find(m.trainingswochentage.begin(), m.trainingswochentage.end(), tag.weekday()) ==
+            m.trainingswochentage.end()) {
+            continue;
+        }
+        const QPointF p = stern(b, e, k, tag, 0.7, 0.5, kBlau);
+        for (const MonatsSitzung& s : m.sitzungen) {
+            if (s.tag != tag) continue;
+            const double x1 = p.x() - 0.07 * e.u, y1 = p.y() + 0.005 * e.v;
+            kasten_zeichnen(b, x1, y1, p.x() + 0.02 * e.u, p.y() + 0.03 * e.v, kBlau);
+            farbtext_an(b, x1 + 0.01 * e.u, y1,
+                        QStringLiteral(" %1 / %2 ").arg(s.teilnahme.teilgenommen).arg(s.teilnahme.gelistet), kWeiss,
+                        false);
+        }
+    }
+    for (const KalenderGeburtstag& g : m.tage.geburtstage) {
+        if (!k.enthaelt(g.tag)) continue;
+        etikett(b, e, stern(b, e, k, g.tag, 0.2, 0.8, kKalenderGruen), -0.05, 0.2, 0.045, grau(210), g.name);
+    }
+    for (const KalenderLigaspiel& s : m.tage.ligaspiele) {
+        if (!k.enthaelt(s.tag)) continue;
+        const QPointF p = stern(b, e, k, s.tag, 0.2, 0.5, kRot);
+        QString text = s.gegner() + (s.heimspiel ? QStringLiteral("_(H) ") : QStringLiteral("_(A) "));
+        if (!s.eintrag_heim.isEmpty()) {
+            // Without a whole result (an away goal missing) the square stays white.
+            QColor farbe = kWeiss;
+            if (s.hat_ergebnis) {
+                farbe = s.eigene_tore > s.gegner_tore    ? kKalenderGruen
+                        : s.eigene_tore == s.gegner_tore ? kKalenderGelb
+                                                         : kRot;
+            }
+            kasten_zeichnen(b, p.x() + 58, p.y() - 110, p.x() + 133, p.y() - 35, farbe);
+            text += s.eintrag_heim + QLatin1Char(':') + s.eintrag_gast;
+        }
+        etikett(b, e, p, -0.18, 0.25, 0.045, grau(210), text);
+    }
+    for (const KalenderTermin& t : m.tage.sondertermine) {
+        if (!k.enthaelt(t.tag)) continue;
+        etikett(b, e, stern(b, e, k, t.tag, 0.7, 0.8, kKalenderGelb), -0.18, 0.1, 0.045, kKalenderGelb, t.text);
+    }
+    // Cup games, then friendly games, which cover them on the same day.
+    for (const Listenart art : {Listenart::Pokalspiel, Listenart::Freundschaftsspiel}) {
+        const QColor farbe = art == Listenart::Pokalspiel ? kKalenderMagenta : kKalenderHellcyan;
+        for (const KalenderListenspiel& s : m.tage.listenspiele) {
+            if (s.art != art || !k.enthaelt(s.tag)) continue;
+            etikett(b, e, stern(b, e, k, s.tag, 0.7, 0.5, farbe), -0.18, 0.1, 0.045, farbe, s.name);
+        }
+    }
+}
+
+void baender(PictureBox& b, const Einheiten& e, const Block& k) {
+    const double yc = k.y0 + 0.115 * e.v;
+    const double xk = k.x0 + 0.1 * e.u;
+    kapsel_zeichnen(b, e.u, xk, yc, 150, {4.7, 4.7, 1.5, false, 83});
+    kapsel_text(b, e.u, xk, yc, 150, QStringLiteral("Kalender"), KapselSchrift::Klein);
+    const double xm = k.x0 + 0.33 * e.u;
+    kapsel_zeichnen(b, e.u, xm, yc, 200, {4.9, 4.6, 1.6, false, -1});
+    kapsel_text(b, e.u, xm, yc, 200, Date::monthName(k.erster.month()) + QStringLiteral("  %1 ").arg(k.erster.year()),
+                KapselSchrift::Gross, 8);
+}
+
+void nachrichten(PictureBox& b, const Einheiten& e, const Block& k, const Monatsseite& m) {
+    for (const KalenderTermin& t : m.tage.nachrichten)
+        if (k.enthaelt(t.tag)) stern(b, e, k, t.tag, 0.7, 0.8, kOrange);
+}
+
+void legende(PictureBox& b, const Einheiten& e) {
+    const double unten = 5 * e.ch;
+    kasten_zeichnen(b, 0.1 * e.u2, 0.96 * e.v2 + unten, 1.031 * e.u2, 0.98 * e.v2 + unten, grau(180));
+    kasten_zeichnen(b, 0.1 * e.u2, 0.99 * e.v2 + unten, 1.031 * e.u2, 1.01 * e.v2 + unten, grau(180));
+    struct Eintrag {
+        double fx, fy;
+        QColor farbe;
+        const char* text;
+    };
+    const Eintrag eintraege[] = {{0.15, 0.98, kRot, "Ligaspiel"},
+                                 {0.35, 1.01, kKalenderMagenta, "Pokalspiel"},
+                                 {0.35, 0.98, kBlau, "Trainingseinheit"},
+                                 {0.55, 1.01, kKalenderHellcyan, "Freundschaftss."},
+                                 {0.55, 0.98, kKalenderGelb, "Sondertermin"},
+                                 {0.75, 0.98, kKalenderGruen, "Geburtstag"},
+                                 {0.75, 1.01, kOrange, "Nachricht"}};
+    for (const Eintrag& x : eintraege) {
+        const double X = x.fx * e.u2, Y = x.fy * e.v2 + unten;
+        tagstern_flaechig_zeichnen(b, X, Y, x.farbe, 150, 100);
+        farbtext_an(b, X + 0.025 * e.u2, Y - 0.02 * e.v2, QString::fromLatin1(x.text), kSchwarz, false);
+    }
+}
+
+}  // namespace
+
+void sechs_monate_zeichnen(PictureBox& b, const Monatsseite& m) {
+    b.clear();
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
+    b.drawWidth = 1;
+    const Einheiten e(b);
+    for (int k = 1; k <= 6; ++k) {
+        Block block;
+        block.x0 = k <= 3 ? 0 : 0.45 * e.W;
+        block.y0 = 0.85 * e.v * (k <= 3 ? k - 1 : k - 4);
+        block.gx = block.x0 + 0.1 * e.u;
+        block.gy = block.y0 + 0.2 * e.v;
+        block.erster = m.erster.addMonths(k - 1);
+        kopf_und_tage(b, e, block);
+        marken(b, e, block, m);
+        baender(b, e, block);
+        nachrichten(b, e, block, m);
+    }
+    legende(b, e);
+}
+
+Form67::Form67() : DruckSeitenFenster(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Form67"));
+    Label1 = new Label(this, QStringLiteral("Label1"));
+    Label2 = new Label(this, QStringLiteral("Label2"));
+    Label1->hide();
+    Label2->hide();
+}
+
+// The month cursor \liga\temp_monat is only read: the six months are worked out here, so
+// the file keeps its month also when a drawing fails half way.
+SeitenErgebnis Form67::seiteZeichnen() {
+    QStringList fehlend;
+    const SeitenErgebnis e = seite_zeichnen_oder_fehler(seitenFehler, [&] {
+        dateien::menue_schreiben(QStringLiteral("Kalender"));
+        const Monatsseite m = monatsseite_lesen(monatsseite_monat(), 6);
+        sechs_monate_zeichnen(*Picture1, m);
+        fehlend = m.tage.dateifehler;
+    });
+    ausgelassene_dateien_melden(fehlend, gemeldet_);
+    return e;
+}
+
+void sechs_monate_druck_registrieren() { Forms::registerForm<Form67>(); }
+
+}  // namespace pwk

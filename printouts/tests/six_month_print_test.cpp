@@ -1,0 +1,126 @@
+// The printed six-month calendar: its months across a year end, weekend days, the training
+// attendance, league games with and without a result, the state files, and the print.
+#include "core/beteiligung.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/record_cache.h"
+#include "mainwindow/print_menu.h"
+#include "mainwindow/tests/druck_testhilfe.h"
+#include "platform/tests/zeichen_testumgebung.h"
+#include "printouts/printouts_forms.h"
+#include "printouts/six_month_print.h"
+
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using test::schreiben;
+using test::T;
+
+class SechsMonateTest : public test::PdfDruckTest {
+protected:
+    SechsMonateTest() : PdfDruckTest(Date::fromYmd(2024, 11, 20), QStringLiteral("Liga1")) {}
+    void SetUp() override {
+        test::zeichenUmgebung();
+        PdfDruckTest::SetUp();
+        if (HasFatalFailure()) return;
+        druckseiten_registrieren();
+        test::auswahldateienSchreiben(QStringLiteral("Liga1"), QStringLiteral("Heim"));
+        schreiben(QStringLiteral("\\liga\\ligen"), test::namensliste({QStringLiteral("Liga1")}));
+        test::ligadateiSchreiben(QStringLiteral("Liga1"), {"Heim", "Süd", "Nord", "West"});
+        for (int t = 1; t <= 6; ++t) test::spieltagZeilenSchreiben(QStringLiteral("Liga1"), t, {});
+        // Day 2: at home against Nord, not played; day 3: at Süd, 1:1.
+        test::spieltagZeilenSchreiben(QStringLiteral("Liga1"), 2, {{Date::fromYmd(2024, 11, 23), "Heim", "Nord", "", ""}});
+        test::spieltagZeilenSchreiben(QStringLiteral("Liga1"), 3, {{Date::fromYmd(2025, 2, 8), "Süd", "Heim", "1", "1"}});
+        schreiben(dateien::temp_monat, RecordWriter().date(Date::fromYmd(2024, 11, 15)));
+        // Tuesday is a training day; a session on Tuesday 19.11. with 14 names: 10 present,
+        // 1 late, 3 ill.
+        schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingstage"), RecordWriter().number(1).number(3));
+        QStringList spieler;
+        for (int i = 1; i <= 14; ++i) spieler << QStringLiteral("S%1").arg(i);
+        Beteiligungssitzung s = als_alte_sitzung(neue_sitzung(Date::fromYmd(2024, 11, 19), spieler));
+        for (int i = 0; i < 14; ++i) {
+            const char* wort = i < 10 ? "teilgenommen" : i < 11 ? "zu spät" : "krank";
+            s.zeilen[static_cast<std::size_t>(i)].anwesenheit = T(QString::fromUtf8(wort));
+        }
+        Beteiligungsdatei d;
+        d.layout = BeteiligungsLayout::Alt;
+        d.sitzungen = {s};
+        beteiligung_schreiben(d, QStringLiteral("td"));
+        dateiinhalte_vergessen();
+    }
+
+    PictureBox& zeichnen() {
+        bild_.setzeLage(0, 0, 12240, 27360);
+        sechs_monate_zeichnen(bild_, monatsseite_lesen(monatsseite_monat(), 6));
+        return bild_;
+    }
+    PictureBox bild_{nullptr, QStringLiteral("Seite")};
+
+    static const ZeichenBefehl* text(const PictureBox& b, const QString& t) {
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.text == t) return &z;
+        return nullptr;
+    }
+};
+
+TEST_F(SechsMonateTest, SixMonthsAcrossTheYearWithTheirMarks) {
+    const PictureBox& b = zeichnen();
+    for (const char* monat : {"November  2024 ", "Dezember  2024 ", "Januar  2025 ", "Februar  2025 ", "März  2025 ",
+                              "April  2025 "})
+        EXPECT_NE(text(b, QString::fromUtf8(monat)), nullptr) << monat;
+    EXPECT_EQ(text(b, QStringLiteral("Mai  2025 ")), nullptr);
+    EXPECT_EQ(text(b, QStringLiteral("Oktober  2024 ")), nullptr);
+
+    // Saturday 2 November: a red day number in the first row's sixth column.
+    const double W = b.scaleWidth(), u = W / 2.2, v = b.scaleHeight() / 5, cw = u / 7.5, ch = v / 8;
+    bool rot = false;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.text == QStringLiteral(" 2 ") &&
+            std::abs(z.p1.x() - (0.1 * u + 5 * cw + 0.09 * u)) < 2 && std::abs(z.p1.y() - (0.2 * v + 0.03 * v)) < 2)
+            rot = z.farbe == kRot;
+    EXPECT_TRUE(rot);
+    EXPECT_NE(text(b, QStringLiteral("02.11.")), nullptr);
+
+    EXPECT_NE(text(b, QStringLiteral(" 11 / 14 ")), nullptr);  // 10 present and 1 late of 14
+    EXPECT_NE(text(b, QStringLiteral("Nord_(H) ")), nullptr);  // not played: no result, no square
+    EXPECT_NE(text(b, QStringLiteral("Süd_(A) 1:1")), nullptr);
+
+    // The draw's square is yellow, at (X + 58, Y - 110) of the star in February's block
+    // (block 4: the right column's top).
+    const Date tag = Date::fromYmd(2025, 2, 8);
+    const Monatszelle z = monatszelle(tag);
+    const double X = 0.45 * W + 0.1 * u + (z.spalte - 1) * cw + 0.2 * cw;
+    const double Y = 0.2 * v + (z.zeile - 1) * ch + 0.5 * ch;
+    bool gelb = false;
+    for (const ZeichenBefehl& k : b.anzeigeliste())
+        if (k.art == ZeichenBefehl::Art::Rechteck && k.gefuellt && std::abs(k.p1.x() - (X + 58)) < 2 &&
+            std::abs(k.p1.y() - (Y - 110)) < 2)
+            gelb = k.fuellFarbe == RGB(255, 255, 0);
+    EXPECT_TRUE(gelb);
+
+    for (const char* eintrag : {"Ligaspiel", "Pokalspiel", "Trainingseinheit", "Freundschaftss.", "Sondertermin",
+                                "Geburtstag", "Nachricht", "Kalender", "MO", "SO"})
+        EXPECT_NE(text(b, QString::fromLatin1(eintrag)), nullptr) << eintrag;
+}
+
+TEST_F(SechsMonateTest, PrintKeepsTheMonthFileAndEveryConfirmationPrints) {
+    const QByteArray monat = test::lesen(dateien::temp_monat);
+    meldungen_->antworte(Antwort::Ja);
+    hauptfenster().ereignisAusloesen(Hauptereignis::monateweiter_Click);
+    ASSERT_EQ(pdfs().size(), 1) << QStringList(meldungen_->texte().begin(), meldungen_->texte().end())
+                                       .join(u'|')
+                                       .toStdString();
+    const QString seite = pdfText();
+    EXPECT_TRUE(seite.contains(QStringLiteral("April"))) << seite.toStdString();
+    EXPECT_TRUE(seite.contains(QStringLiteral("11 / 14")));
+    EXPECT_EQ(test::lesen(dateien::temp_monat), monat);
+    EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\menu")), QByteArray("\"Kalender\"\r\n"));
+
+    meldungen_->antworte(Antwort::Ja);
+    hauptfenster().ereignisAusloesen(Hauptereignis::monateweiter_Click);
+    EXPECT_EQ(pdfs().size(), 2);
+}
+
+}  // namespace
+}  // namespace pwk
