@@ -419,4 +419,10 @@ QString nachricht_markierung(const QString& text) {
     return {};
 }
 
+QString ligaspiel_etikett(const KalenderLigaspiel& s) {
+    QString text = s.gegner() + (s.heimspiel ? QStringLiteral("_(H) ") : QStringLiteral("_(A) "));
+    if (!s.eintrag_heim.isEmpty()) text += s.eintrag_heim + QLatin1Char(':') + s.eintrag_gast;
+    return text;
+}
+
 }  // namespace pwk

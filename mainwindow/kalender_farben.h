@@ -2,6 +2,7 @@
 // message, and the day star they mark days with.
 #pragma once
 
+#include "core/kalendertage.h"
 #include "platform/picture_box.h"
 
 #include <QColor>
@@ -27,6 +28,10 @@ inline std::optional<QColor> nachrichtenfarbe(const QString& marke) {
     if (marke == QStringLiteral("[Trainingseinheit]")) return kBlau;
     return std::nullopt;
 }
+
+// The result square of a league game in the calendars: green won, yellow drawn, red lost for
+// the own team, the goals compared as numbers; white while a goal holds no number.
+QColor ligaspiel_ergebnisfarbe(const KalenderLigaspiel& s);
 
 // The day star: two triangles of `a` lines each around (x0, y0), 2a units wide: one with its
 // base on y0 and its apex a above, one with its base `b` above y0 and its apex below (the

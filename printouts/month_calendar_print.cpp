@@ -105,29 +105,13 @@ void geburtstage(PictureBox& b, const Monatsraster54& g, const Monatsseite& m) {
 
 // The result box's colour: the own team's win, draw or loss; white while the score cannot
 // be compared (the away goals missing or no number).
-QColor ergebnisfarbe(const KalenderLigaspiel& s) {
-    bool okH = false;
-    bool okG = false;
-    const double h = s.eintrag_heim.toDouble(&okH);
-    const double a = s.eintrag_gast.toDouble(&okG);
-    if (!okH || !okG) return kWeiss;
-    const double eigene = s.heimspiel ? h : a;
-    const double andere = s.heimspiel ? a : h;
-    if (eigene > andere) return RGB(0, 255, 0);
-    if (eigene == andere) return RGB(255, 255, 0);
-    return kRot;
-}
-
 void spiele(PictureBox& b, const Monatsraster54& g, const Monatsseite& m) {
     for (const KalenderLigaspiel& s : m.tage.ligaspiele) {
         const QPointF p = g.punkt(s.tag, 0.2, 0.5);
         tagstern_zeichnen(b, p.x(), p.y(), kRot);
-        QString text = s.gegner() + (s.heimspiel ? QStringLiteral("_(H) ") : QStringLiteral("_(A) "));
-        if (!s.eintrag_heim.isEmpty()) {
-            kasten_zeichnen(b, p.x() + 100, p.y() - 200, p.x() + 250, p.y() - 50, ergebnisfarbe(s));
-            text += s.eintrag_heim + u':' + s.eintrag_gast;
-        }
-        markentext_zeichnen(b, g, p.x() - 0.18 * g.W, p.x() + 0.1 * g.W, p.y(), grauton(210), text);
+        if (!s.eintrag_heim.isEmpty())
+            kasten_zeichnen(b, p.x() + 100, p.y() - 200, p.x() + 250, p.y() - 50, ligaspiel_ergebnisfarbe(s));
+        markentext_zeichnen(b, g, p.x() - 0.18 * g.W, p.x() + 0.1 * g.W, p.y(), grauton(210), ligaspiel_etikett(s));
     }
     for (const KalenderTermin& t : m.tage.sondertermine) {
         const QPointF p = g.punkt(t.tag, 0.7, 0.8);

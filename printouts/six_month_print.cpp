@@ -105,19 +105,9 @@ void marken(PictureBox& b, const Einheiten& e, const Block& k, const Monatsseite
     for (const KalenderLigaspiel& s : m.tage.ligaspiele) {
         if (!k.enthaelt(s.tag)) continue;
         const QPointF p = stern(b, e, k, s.tag, 0.2, 0.5, kRot);
-        QString text = s.gegner() + (s.heimspiel ? QStringLiteral("_(H) ") : QStringLiteral("_(A) "));
-        if (!s.eintrag_heim.isEmpty()) {
-            // Without a whole result (an away goal missing) the square stays white.
-            QColor farbe = kWeiss;
-            if (s.hat_ergebnis) {
-                farbe = s.eigene_tore > s.gegner_tore    ? kKalenderGruen
-                        : s.eigene_tore == s.gegner_tore ? kKalenderGelb
-                                                         : kRot;
-            }
-            kasten_zeichnen(b, p.x() + 58, p.y() - 110, p.x() + 133, p.y() - 35, farbe);
-            text += s.eintrag_heim + QLatin1Char(':') + s.eintrag_gast;
-        }
-        etikett(b, e, p, -0.18, 0.25, 0.045, grau(210), text);
+        if (!s.eintrag_heim.isEmpty())
+            kasten_zeichnen(b, p.x() + 58, p.y() - 110, p.x() + 133, p.y() - 35, ligaspiel_ergebnisfarbe(s));
+        etikett(b, e, p, -0.18, 0.25, 0.045, grau(210), ligaspiel_etikett(s));
     }
     for (const KalenderTermin& t : m.tage.sondertermine) {
         if (!k.enthaelt(t.tag)) continue;

@@ -98,19 +98,9 @@ void Form70::tagesliste_zeichnen() {
     for (const KalenderLigaspiel& s : m.tage.ligaspiele) {
         const double c = 0.5 * w, y0 = (zeile(s.tag) - 0.45) * rh;
         tagstern_zeichnen(b, c, y0, kRot);
-        QString text = s.gegner() + (s.heimspiel ? QStringLiteral("_(H) ") : QStringLiteral("_(A) "));
-        if (!s.eintrag_heim.isEmpty()) {
-            // Without a whole result (an away goal missing) the square stays white.
-            QColor farbe = kWeiss;
-            if (s.hat_ergebnis) {
-                farbe = s.eigene_tore > s.gegner_tore    ? kKalenderGruen
-                        : s.eigene_tore == s.gegner_tore ? kKalenderGelb
-                                                         : kRot;
-            }
-            kasten_zeichnen(b, c + 100, y0 - 200, c + 250, y0 - 50, farbe);
-            text += s.eintrag_heim + QLatin1Char(':') + s.eintrag_gast;
-        }
-        etikett(b, w, h, 0.55 * w, 0.9 * w, y0, grau(210), text);
+        if (!s.eintrag_heim.isEmpty())
+            kasten_zeichnen(b, c + 100, y0 - 200, c + 250, y0 - 50, ligaspiel_ergebnisfarbe(s));
+        etikett(b, w, h, 0.55 * w, 0.9 * w, y0, grau(210), ligaspiel_etikett(s));
     }
     for (const KalenderTermin& t : m.tage.sondertermine) {
         const double y0 = (zeile(t.tag) - 0.15) * rh;
