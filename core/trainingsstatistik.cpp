@@ -1,5 +1,6 @@
 #include "core/trainingsstatistik.h"
 
+#include "core/beteiligung_auswertung.h"
 #include "core/exchange_sort.h"
 #include "core/numbers.h"
 #include "core/store.h"
@@ -138,6 +139,68 @@ std::vector<Leistungszeile> trainingsleistungen(const QStringList& kader, const 
         0, static_cast<int>(zeilen.size()) - 1, Tauschschleife::Voll, [&](int i, int j) { return wert(i) < wert(j); },
         [&](int i, int j) { std::swap(zeilen[static_cast<std::size_t>(i)], zeilen[static_cast<std::size_t>(j)]); });
     return zeilen;
+}
+
+int leistungswert(const QString& wort) {
+    for (int code = 1; code <= 5; ++code)
+        if (wort == leistung_wort(code)) return code;
+    return 0;
+}
+
+double druck_note(const Leistungszeile& z) {
+    return z.anzahl > 0 ? rundeGerade(static_cast<double>(z.notensumme) / z.anzahl, 2) : 7.0;
+}
+
+std::vector<Leistungszeile> trainingsleistungen_alt(const QStringList& kader, const Beteiligungsdatei& datei) {
+    std::vector<Leistungszeile> zeilen;
+    std::unordered_map<QString, std::vector<std::size_t>> positionen;
+    for (const QString& name : kader) {
+        positionen[name].push_back(zeilen.size());
+        zeilen.push_back({name, 0, 0});
+    }
+    while (zeilen.size() < 25) zeilen.push_back({});
+    const QStringList teilgenommen{QStringLiteral("teilgenommen")};
+    for (const Beteiligungssitzung& s : datei.sitzungen) {
+        for (const Beteiligungszeile& slot : s.zeilen) {
+            if (!anwesend(slot, BeteiligungsLayout::Alt, teilgenommen)) continue;
+            // A participation without one of the five words carries no grade.
+            const int wert = slot.leistung.isText() ? leistungswert(slot.leistung.toText()) : 0;
+            if (wert == 0) continue;
+            const auto treffer = positionen.find(slot.name());
+            if (treffer == positionen.end()) continue;
+            for (const std::size_t p : treffer->second) {
+                zeilen[p].notensumme += wert;
+                ++zeilen[p].anzahl;
+            }
+        }
+    }
+    std::vector<double> noten;
+    for (const Leistungszeile& z : zeilen) noten.push_back(druck_note(z));
+    tauschsortieren(
+        0, static_cast<int>(zeilen.size()) - 1, Tauschschleife::Voll,
+        [&](int i, int j) { return noten[static_cast<std::size_t>(i)] < noten[static_cast<std::size_t>(j)]; },
+        [&](int i, int j) {
+            std::swap(zeilen[static_cast<std::size_t>(i)], zeilen[static_cast<std::size_t>(j)]);
+            std::swap(noten[static_cast<std::size_t>(i)], noten[static_cast<std::size_t>(j)]);
+        });
+    return zeilen;
+}
+
+std::vector<int> anwesende_je_sitzung(const Beteiligungsdatei& datei, int kaderanzahl) {
+    const QStringList worte{QStringLiteral("teilgenommen"), QStringLiteral("zu spät")};
+    std::vector<int> anzahl;
+    anzahl.reserve(datei.sitzungen.size());
+    for (const Beteiligungssitzung& s : datei.sitzungen) {
+        const int bis = std::min<int>(std::min(kaderanzahl, kSlotsAlt), static_cast<int>(s.zeilen.size()));
+        int n = 0;
+        // The slot's player plays no part: an attendance word alone counts.
+        for (int k = 0; k < bis; ++k) {
+            const Item& a = s.zeilen[static_cast<std::size_t>(k)].anwesenheit;
+            if (a.isText() && worte.contains(a.toText())) ++n;
+        }
+        anzahl.push_back(n);
+    }
+    return anzahl;
 }
 
 QStringList kader_namen_im_bestand() {
