@@ -7,10 +7,10 @@
 #include "core/numbers.h"
 #include "core/trainingsstatistik.h"
 #include "mainwindow/print_preview.h"
-#include "mainwindow/titelschild.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 #include "printouts/page_frame.h"
+#include "printouts/player_pages.h"
 #include "printouts/training_pages.h"
 
 #include <algorithm>
@@ -45,7 +45,9 @@ void fett(PictureBox& b, double x, double y, const QString& t) {
 }  // namespace
 
 void kopfschilder_zeichnen(PictureBox& b, double u, double v, const QString& klein, const QString& gross) {
-    kapselkopf_zeichnen(b, u, v, klein, gross, KapselOptionen{4.9, 4.7, 1.5, false});
+    const double y0 = 0.115 * v;
+    kapsel_zeichnen(b, u, {0.1 * u, y0, 150, 4.9, 4.7, 1.5, klein, KapselStil::Klein});
+    kapsel_zeichnen(b, u, {0.33 * u, y0, 200, 4.9, 4.6, 1.6, gross, KapselStil::Gross});
     b.fontSize = 8;
     b.fontBold = false;
     b.foreColor = kSchwarz;
@@ -56,48 +58,18 @@ void kopfschilder_zeichnen(PictureBox& b, double u, double v, const QString& kle
 
 void trainingsleistungen_drucken(const SeitenZiel& ziel) {
     PictureBox& b = ziel.bild;
+    const QStringList namen = kadernamen(aktueller_kader());
+    std::vector<Notenschnittzeile> zeilen;
+    for (const Leistungszeile& z : trainingsleistungen_alt(namen, aktuelle_alte_datei()))
+        zeilen.push_back({z.name, z.notensumme, z.anzahl, druck_note(z)});
     b.clear();
     seitenschrift_setzen(b);
-    const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
-    const double u = e.b;
-    const double v = e.h;
-    kasten_zeichnen(b, 0, 0.1 * v, 1.1 * u, 0.19 * v, grau(180));
-    kopfschilder_zeichnen(b, u, v, QStringLiteral("Training"), QStringLiteral("Leistungen"));
-
-    // Read before the rows: their height follows from the squad's size.
-    const QStringList namen = kadernamen(aktueller_kader());
-    const std::vector<Leistungszeile> zeilen = trainingsleistungen_alt(namen, aktuelle_alte_datei());
-    const int n = static_cast<int>(zeilen.size());  // at least 25
-    const double s = 0.8 * v / n;
-    const double d = 0.34 * u / 5;
-    const auto oben = [&](int r) { return 0.2 * v + (r - 1) * s; };
-    const auto unten = [&](int r) { return 0.2 * v + (r - 0.15) * s; };
-
-    for (int r = 1; r <= n; ++r) {
-        kasten_zeichnen(b, 0.09 * u, oben(r), 0.14 * u, unten(r), kBlau);
-        farbtext_an(b, 0.09 * u, oben(r), zahl(r), kWeiss, false);
-        kasten_zeichnen(b, 0.15 * u, oben(r), 0.5 * u, unten(r), grau(r % 2 == 1 ? 210 : 180));
-        kasten_zeichnen(b, 0.51 * u, oben(r), 0.85 * u, unten(r), kWeiss);
-        kasten_zeichnen(b, 0.86 * u, oben(r), 1.0 * u, unten(r), kWeiss);
-    }
-    for (int r = 1; r <= n; ++r) {
-        const Leistungszeile& z = zeilen[static_cast<std::size_t>(r - 1)];
-        if (!z.name.isEmpty()) text_an(b, 0.18 * u, oben(r), z.name);
-        const double q = druck_note(z);
-        if (q > 0 && q < 7) {
-            kasten_zeichnen(b, 0.51 * u, 0.2 * v + (r - 0.75) * s, 0.85 * u - (q - 1) * d, 0.2 * v + (r - 0.2) * s, kBlau);
-            text_an(b, 0.86 * u, oben(r), zahl(q) + QStringLiteral(" (") + zahl(z.anzahl) + QStringLiteral(")"));
-        }
-    }
-    for (int r = 1; r <= n; ++r) {
-        for (int k = 1; k <= 5; ++k)
-            b.filledBox(0.848 * u - (k - 1) * d, oben(r), 0.85 * u - (k - 1) * d, unten(r), grau(210));
-        b.fillStyle = FuellStil::Transparent;
-        b.box(0.51 * u, oben(r), 0.85 * u, unten(r), kSchwarz);
-    }
-    fett(b, 0.15 * u, 0.165 * v, QStringLiteral("Spielername"));
-    fett(b, 0.51 * u, 0.165 * v, QStringLiteral("Note (6 bis 1)"));
-    fett(b, 0.86 * u, 0.165 * v, QStringLiteral("Note (TEs)"));
+    Notenseitenkopf kopf;
+    kopf.erster = QStringLiteral("Training");
+    kopf.titel = QStringLiteral("Leistungen");
+    kopf.ersterLinksBis = 4.9;
+    kopf.zahlenspalte = QStringLiteral("Note (TEs)");
+    notenseite_zeichnen(b, einheiten_setzen(ziel, Einheitenpaar::Geteilt), zeilen, kopf);
 }
 
 // --- Attendance chart -----------------------------------------------------------------------
@@ -178,7 +150,7 @@ void trainingsweltmeister_drucken(const SeitenZiel& ziel) {
         weltmeister_zeilen_zeichnen(b, w, h, tabelle, 0.25, 0.03 * static_cast<double>(tabelle.size()));
     } else {
         const SeitenEinheiten ganz = einheiten_setzen(ziel, Einheitenpaar::Voll);
-        keine_daten_zeichnen(b, ganz.b, ganz.h);
+        keine_daten_zeichnen(b, ganz);
     }
     kopfschilder_zeichnen(b, w, h, QStringLiteral("Mannschaft"), QStringLiteral("Trainingsspiele"));
     dateien::menue_schreiben(QStringLiteral("Trainingsweltmeister"));
@@ -222,7 +194,7 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
         u = ganz.b;
         v = ganz.h;
         uebersicht_kopf(b, u, v);
-        keine_daten_zeichnen(b, u, v);
+        keine_daten_zeichnen(b, {u, v});
     } else {
         const std::vector<int> anwesend = anwesende_je_sitzung(datei, m);
         int r = 11;
