@@ -33,7 +33,7 @@ QStringList kadernamen(const KaderDaten& k) {
 KaderDaten aktueller_kader() { return kader_lesen(dateien::aktueller_kader_lesen(), Geburtstagsform::WieGelesen); }
 
 Beteiligungsdatei aktuelle_alte_datei() {
-    return beteiligung_lesen(BeteiligungsLayout::Alt, dateien::wert_lesen(dateien::trainingsdatei));
+    return beteiligung_lesen_gepuffert(BeteiligungsLayout::Alt, dateien::wert_lesen(dateien::trainingsdatei));
 }
 
 void fett(PictureBox& b, double x, double y, const QString& t) {
