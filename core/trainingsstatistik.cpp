@@ -115,7 +115,12 @@ std::optional<double> Leistungszeile::mittel() const {
     return static_cast<double>(notensumme) / anzahl;
 }
 
-std::vector<Leistungszeile> trainingsleistungen(const QStringList& kader, const Beteiligungsdatei& datei) {
+namespace {
+
+// One row per squad name in squad order; every slot of exactly a name adds to each of its
+// rows the grade that note gives it (none: the slot carries no grade).
+template <class Note>
+std::vector<Leistungszeile> leistungen_zaehlen(const QStringList& kader, const Beteiligungsdatei& datei, Note note) {
     std::vector<Leistungszeile> zeilen;
     std::unordered_map<QString, std::vector<std::size_t>> positionen;
     for (const QString& name : kader) {
@@ -124,16 +129,29 @@ std::vector<Leistungszeile> trainingsleistungen(const QStringList& kader, const 
     }
     for (const Beteiligungssitzung& s : datei.sitzungen) {
         for (const Beteiligungszeile& slot : s.zeilen) {
-            if (slot.anwesenheitscode() != 1) continue;
-            if (slot.leistung.isEmpty() || (slot.leistung.isText() && slot.leistung.toText().isEmpty())) continue;
+            const std::optional<int> wert = note(slot);
+            if (!wert) continue;
             const auto treffer = positionen.find(slot.name());
             if (treffer == positionen.end()) continue;
             for (const std::size_t p : treffer->second) {
-                zeilen[p].notensumme += slot.leistungscode();
+                zeilen[p].notensumme += *wert;
                 ++zeilen[p].anzahl;
             }
         }
     }
+    return zeilen;
+}
+
+}  // namespace
+
+std::vector<Leistungszeile> trainingsleistungen(const QStringList& kader, const Beteiligungsdatei& datei) {
+    std::vector<Leistungszeile> zeilen = leistungen_zaehlen(kader, datei, [](const Beteiligungszeile& slot) {
+        std::optional<int> wert;
+        if (slot.anwesenheitscode() == 1 && !slot.leistung.isEmpty() &&
+            !(slot.leistung.isText() && slot.leistung.toText().isEmpty()))
+            wert = slot.leistungscode();
+        return wert;
+    });
     const auto wert = [&](int i) { return zeilen[static_cast<std::size_t>(i)].mittel().value_or(0.0); };
     tauschsortieren(
         0, static_cast<int>(zeilen.size()) - 1, Tauschschleife::Voll, [&](int i, int j) { return wert(i) < wert(j); },
@@ -152,28 +170,15 @@ double druck_note(const Leistungszeile& z) {
 }
 
 std::vector<Leistungszeile> trainingsleistungen_alt(const QStringList& kader, const Beteiligungsdatei& datei) {
-    std::vector<Leistungszeile> zeilen;
-    std::unordered_map<QString, std::vector<std::size_t>> positionen;
-    for (const QString& name : kader) {
-        positionen[name].push_back(zeilen.size());
-        zeilen.push_back({name, 0, 0});
-    }
-    while (zeilen.size() < 25) zeilen.push_back({});
     const QStringList teilgenommen{QStringLiteral("teilgenommen")};
-    for (const Beteiligungssitzung& s : datei.sitzungen) {
-        for (const Beteiligungszeile& slot : s.zeilen) {
-            if (!anwesend(slot, BeteiligungsLayout::Alt, teilgenommen)) continue;
-            // A participation without one of the five words carries no grade.
-            const int wert = slot.leistung.isText() ? leistungswert(slot.leistung.toText()) : 0;
-            if (wert == 0) continue;
-            const auto treffer = positionen.find(slot.name());
-            if (treffer == positionen.end()) continue;
-            for (const std::size_t p : treffer->second) {
-                zeilen[p].notensumme += wert;
-                ++zeilen[p].anzahl;
-            }
-        }
-    }
+    std::vector<Leistungszeile> zeilen = leistungen_zaehlen(kader, datei, [&](const Beteiligungszeile& slot) {
+        // A participation without one of the five words carries no grade.
+        std::optional<int> wert;
+        const int code = slot.leistung.isText() ? leistungswert(slot.leistung.toText()) : 0;
+        if (code != 0 && anwesend(slot, BeteiligungsLayout::Alt, teilgenommen)) wert = code;
+        return wert;
+    });
+    while (zeilen.size() < 25) zeilen.push_back({});
     std::vector<double> noten;
     for (const Leistungszeile& z : zeilen) noten.push_back(druck_note(z));
     tauschsortieren(
