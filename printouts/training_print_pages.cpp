@@ -23,13 +23,14 @@ QColor grau(int g) { return RGB(g, g, g); }
 
 QString zahl(double v) { return druckForm(v); }
 
-// The squad's names in file order; a birthday that is no date is kept as read.
+// The squad's names in file order.
 QStringList kadernamen(const KaderDaten& k) {
     QStringList namen;
     for (int p = 1; p <= k.kader_anzahl; ++p) namen << (k.kader_name[p].isEmpty() ? QString() : k.kader_name[p].toText());
     return namen;
 }
 
+// The current squad; a birthday that is no date is kept as read (no page uses it).
 KaderDaten aktueller_kader() { return kader_lesen(dateien::aktueller_kader_lesen(), Geburtstagsform::WieGelesen); }
 
 Beteiligungsdatei aktuelle_alte_datei() {
