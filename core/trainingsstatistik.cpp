@@ -1,5 +1,6 @@
 #include "core/trainingsstatistik.h"
 
+#include "core/beteiligung_auswertung.h"
 #include "core/exchange_sort.h"
 #include "core/numbers.h"
 #include "core/store.h"
@@ -114,7 +115,12 @@ std::optional<double> Leistungszeile::mittel() const {
     return static_cast<double>(notensumme) / anzahl;
 }
 
-std::vector<Leistungszeile> trainingsleistungen(const QStringList& kader, const Beteiligungsdatei& datei) {
+namespace {
+
+// One row per squad name in squad order; every slot of exactly a name adds to each of its
+// rows the grade that note gives it (none: the slot carries no grade).
+template <class Note>
+std::vector<Leistungszeile> leistungen_zaehlen(const QStringList& kader, const Beteiligungsdatei& datei, Note note) {
     std::vector<Leistungszeile> zeilen;
     std::unordered_map<QString, std::vector<std::size_t>> positionen;
     for (const QString& name : kader) {
@@ -123,21 +129,83 @@ std::vector<Leistungszeile> trainingsleistungen(const QStringList& kader, const 
     }
     for (const Beteiligungssitzung& s : datei.sitzungen) {
         for (const Beteiligungszeile& slot : s.zeilen) {
-            if (slot.anwesenheitscode() != 1) continue;
-            if (slot.leistung.isEmpty() || (slot.leistung.isText() && slot.leistung.toText().isEmpty())) continue;
+            const std::optional<int> wert = note(slot);
+            if (!wert) continue;
             const auto treffer = positionen.find(slot.name());
             if (treffer == positionen.end()) continue;
             for (const std::size_t p : treffer->second) {
-                zeilen[p].notensumme += slot.leistungscode();
+                zeilen[p].notensumme += *wert;
                 ++zeilen[p].anzahl;
             }
         }
     }
+    return zeilen;
+}
+
+}  // namespace
+
+std::vector<Leistungszeile> trainingsleistungen(const QStringList& kader, const Beteiligungsdatei& datei) {
+    std::vector<Leistungszeile> zeilen = leistungen_zaehlen(kader, datei, [](const Beteiligungszeile& slot) {
+        std::optional<int> wert;
+        if (slot.anwesenheitscode() == 1 && !slot.leistung.isEmpty() &&
+            !(slot.leistung.isText() && slot.leistung.toText().isEmpty()))
+            wert = slot.leistungscode();
+        return wert;
+    });
     const auto wert = [&](int i) { return zeilen[static_cast<std::size_t>(i)].mittel().value_or(0.0); };
     tauschsortieren(
         0, static_cast<int>(zeilen.size()) - 1, Tauschschleife::Voll, [&](int i, int j) { return wert(i) < wert(j); },
         [&](int i, int j) { std::swap(zeilen[static_cast<std::size_t>(i)], zeilen[static_cast<std::size_t>(j)]); });
     return zeilen;
+}
+
+int leistungswert(const QString& wort) {
+    for (int code = 1; code <= 5; ++code)
+        if (wort == leistung_wort(code)) return code;
+    return 0;
+}
+
+double druck_note(const Leistungszeile& z) {
+    return z.anzahl > 0 ? rundeGerade(static_cast<double>(z.notensumme) / z.anzahl, 2) : 7.0;
+}
+
+std::vector<Leistungszeile> trainingsleistungen_alt(const QStringList& kader, const Beteiligungsdatei& datei) {
+    const QStringList teilgenommen{QStringLiteral("teilgenommen")};
+    std::vector<Leistungszeile> zeilen = leistungen_zaehlen(kader, datei, [&](const Beteiligungszeile& slot) {
+        // A participation without one of the five words carries no grade.
+        std::optional<int> wert;
+        const int code = slot.leistung.isText() ? leistungswert(slot.leistung.toText()) : 0;
+        if (code != 0 && anwesend(slot, BeteiligungsLayout::Alt, teilgenommen)) wert = code;
+        return wert;
+    });
+    while (zeilen.size() < 25) zeilen.push_back({});
+    std::vector<double> noten;
+    for (const Leistungszeile& z : zeilen) noten.push_back(druck_note(z));
+    tauschsortieren(
+        0, static_cast<int>(zeilen.size()) - 1, Tauschschleife::Voll,
+        [&](int i, int j) { return noten[static_cast<std::size_t>(i)] < noten[static_cast<std::size_t>(j)]; },
+        [&](int i, int j) {
+            std::swap(zeilen[static_cast<std::size_t>(i)], zeilen[static_cast<std::size_t>(j)]);
+            std::swap(noten[static_cast<std::size_t>(i)], noten[static_cast<std::size_t>(j)]);
+        });
+    return zeilen;
+}
+
+std::vector<int> anwesende_je_sitzung(const Beteiligungsdatei& datei, int kaderanzahl) {
+    const QStringList worte{QStringLiteral("teilgenommen"), QStringLiteral("zu spät")};
+    std::vector<int> anzahl;
+    anzahl.reserve(datei.sitzungen.size());
+    for (const Beteiligungssitzung& s : datei.sitzungen) {
+        const int bis = std::min<int>(std::min(kaderanzahl, kSlotsAlt), static_cast<int>(s.zeilen.size()));
+        int n = 0;
+        // The slot's player plays no part: an attendance word alone counts.
+        for (int k = 0; k < bis; ++k) {
+            const Item& a = s.zeilen[static_cast<std::size_t>(k)].anwesenheit;
+            if (a.isText() && worte.contains(a.toText())) ++n;
+        }
+        anzahl.push_back(n);
+    }
+    return anzahl;
 }
 
 QStringList kader_namen_im_bestand() {

@@ -86,6 +86,22 @@ struct Leistungszeile {
 // then the best average to the worst.
 std::vector<Leistungszeile> trainingsleistungen(const QStringList& kader, const Beteiligungsdatei& datei);
 
+// The value of a performance word of the old file: "sehr gut" 1, "gut" 2, "unauffällig" 3,
+// "schlecht" 4, "sehr schlecht" 5 (exact, capitals included); 0 for any other word.
+int leistungswert(const QString& wort);
+
+// The printed training grades from the old file: one row per squad player in squad order,
+// with every slot of exactly his name marked "teilgenommen" whose performance is one of the
+// five words, padded with empty rows to 25, then ordered ascending by grade (average to two
+// decimals, halves to even; 7 without a graded session) by the exchange loop over all pairs.
+std::vector<Leistungszeile> trainingsleistungen_alt(const QStringList& kader, const Beteiligungsdatei& datei);
+// The grade of a row as the printed page ranks and prints it.
+double druck_note(const Leistungszeile& z);
+
+// Per session of the old file, in file order, the slots 1 to min(squad size, 25) marked
+// "teilgenommen" or "zu spät" (exact).
+std::vector<int> anwesende_je_sitzung(const Beteiligungsdatei& datei, int kaderanzahl);
+
 // The squad of the data store, in its order.
 QStringList kader_namen_im_bestand();
 

@@ -219,10 +219,13 @@ void saisonspiegel_drucken(const SeitenZiel& ziel) {
 
 // --- Current grades --------------------------------------------------------------------------
 
-void notenseite_zeichnen(PictureBox& b, const SeitenEinheiten& e, const std::vector<Notenschnittzeile>& zeilen) {
+void notenseite_zeichnen(PictureBox& b, const SeitenEinheiten& e, const std::vector<Notenschnittzeile>& zeilen,
+                         const Notenseitenkopf& kopf) {
     Kapselband band;
     band.hintergrund = BandHintergrund::B;
-    mannschaftsband_zeichnen(b, e, QStringLiteral("Noten (aktuelle)"), band);
+    band.erster = kopf.erster;
+    band.ersterLinksBis = kopf.ersterLinksBis;
+    mannschaftsband_zeichnen(b, e, kopf.titel, band);
     seitenschrift_setzen(b);
 
     const int reihen = std::max(static_cast<int>(zeilen.size()), 25);
@@ -256,7 +259,7 @@ void notenseite_zeichnen(PictureBox& b, const SeitenEinheiten& e, const std::vec
     b.fontBold = true;
     text_an(b, 0.15 * e.b, 0.165 * e.h, QStringLiteral("Spielername"));
     text_an(b, 0.51 * e.b, 0.165 * e.h, QStringLiteral("Note (6 bis 1)"));
-    text_an(b, 0.86 * e.b, 0.165 * e.h, QStringLiteral("Note (Spiele)"));
+    text_an(b, 0.86 * e.b, 0.165 * e.h, kopf.zahlenspalte);
     seitenschrift_setzen(b);
 }
 
@@ -274,7 +277,15 @@ void noten_aktuell_drucken(const SeitenZiel& ziel) {
     notenseite_zeichnen(b, einheiten_setzen(ziel, Einheitenpaar::Geteilt), zeilen);
 }
 
+Form68::Form68() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Spielernoten Drucken")); }
+
+SeitenErgebnis Form68::seiteZeichnen() {
+    return seite_oder_fehler([this] { noten_aktuell_drucken({*this, *Picture1, DruckFensterArt::Drucker}); },
+                             seitenFehler);
+}
+
 void spielerstatistik_druckseiten_registrieren() {
+    Forms::registerForm<Form68>();
     druckseite_registrieren(druck::Torjager, torjaeger_drucken);
     druckseite_registrieren(druck::Saisonspiegel, saisonspiegel_drucken);
     druckseite_registrieren(druck::Notenaktuell, noten_aktuell_drucken);

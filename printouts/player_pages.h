@@ -6,7 +6,9 @@
 #pragma once
 
 #include "core/notenschnitt.h"
+#include "mainwindow/print_preview.h"
 
+#include <QString>
 #include <vector>
 
 namespace pwk {
@@ -22,12 +24,34 @@ void torjaeger_drucken(const SeitenZiel& ziel);
 void saisonspiegel_drucken(const SeitenZiel& ziel);
 void noten_aktuell_drucken(const SeitenZiel& ziel);
 
+// What the grade pages of the matches and of training differ by: the badges' texts (and the
+// small badge's left end) and the head of the figures column.
+struct Notenseitenkopf {
+    QString erster = QStringLiteral("Mannschaft");
+    QString titel = QStringLiteral("Noten (aktuelle)");
+    double ersterLinksBis = 4.7;
+    QString zahlenspalte = QStringLiteral("Note (Spiele)");
+};
+
 // The grades page on a cleared picture in the units e: the capsule band, one row per entry
 // of zeilen (row height 0.8 h over their number, at least 25 rows' worth), the bars on the
 // scale from 6 to 1 with their figures, the scale marks and the column heads.
-void notenseite_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const std::vector<Notenschnittzeile>& zeilen);
+void notenseite_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const std::vector<Notenschnittzeile>& zeilen,
+                         const Notenseitenkopf& kopf = {});
 
-// Registers the three pages under their keywords.
+// "Spielernoten Drucken": the current grades page, printed when the window is loaded and
+// drawn again at every activation.
+class Form68 : public DruckSeitenFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form68";
+    Form68();
+
+protected:
+    SeitenErgebnis seiteZeichnen() override;
+};
+
+// Registers the three pages under their keywords and the grades window.
 void spielerstatistik_druckseiten_registrieren();
 
 }  // namespace pwk

@@ -15,6 +15,7 @@
 #include "printouts/table_page.h"
 #include "printouts/team_pages.h"
 #include "printouts/training_pages.h"
+#include "printouts/training_print_pages.h"
 #include "printouts/unit_print_pages.h"
 
 namespace pwk {
@@ -37,6 +38,7 @@ void druckseiten_registrieren() {
     naechstes_spiel_registrieren();
     monatskalender_druck_registrieren();
     einheiten_druck_registrieren();
+    trainingsdruckseiten_registrieren();
 }
 
 }  // namespace pwk

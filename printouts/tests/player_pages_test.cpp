@@ -7,6 +7,7 @@
 
 #include "core/noten.h"
 #include "core/tests/spieldatei_testdaten.h"
+#include "mainwindow/print_menu.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
@@ -426,6 +427,43 @@ TEST_F(NotenseiteTest, BeideFensterZeichnenDieselbeSeiteUndDasPdfHaeltDieNamen) 
         EXPECT_EQ(dateiBytes("\\liga\\menu"), menu);
         EXPECT_EQ(dateiBytes("\\temp\\druck_aktuell"), schluessel);
     }
+}
+
+}  // namespace
+}  // namespace pwk
+
+namespace pwk {
+namespace {
+
+using namespace test;
+
+// The grades window prints at every confirmed print and draws the keyword page's figures.
+TEST_F(NotenseiteTest, Form68DrucktJedesMalUndRechnetWieDieSeite) {
+    kaderSchreiben("erste", {"A", "B", "C", "D"});
+    noten(1, {{"A", 2}, {"B", 3}, {"C", 3}, {"D", 2}});
+    noten(2, {{"A", 3}, {"B", 4}, {"C", 4}, {"D", 3}});
+    noten(3, {{"A", 4}, {"B", 3}, {"C", 3}, {"D", 3}});
+    // D: grades 1, 2, 2 -> 1,67 over 3, ahead of A (2) and B, C (2,33).
+    druckfenster_zeigen(QStringLiteral("Form68"));
+    druckfenster_zeigen(QStringLiteral("Form68"));
+    EXPECT_EQ(pdfs().size(), 2u);
+    const PictureBox& p = *Forms::of<Form68>().Picture1;
+    EXPECT_EQ(textBei(p, 0.18 * W, 0.2 * H), "D");
+    EXPECT_EQ(textBei(p, 0.86 * W, 0.2 * H), " 1,67  ( 3 )");
+    EXPECT_EQ(Forms::of<Form68>().windowTitle(), "Spielernoten Drucken");
+}
+
+TEST_F(NotenseiteTest, Form68GleicheSchnitteInDerReihenfolgeDerTauschschleife) {
+    kaderSchreiben("erste", {"A", "B", "C"});
+    noten(1, {{"A", 3}, {"B", 3}, {"C", 3}});
+    noten(2, {{"A", 4}, {"B", 4}, {"C", 4}});  // 2.5 each
+    Forms::of<Form68>().Show();
+    const PictureBox& p = *Forms::of<Form68>().Picture1;
+    const double z = 0.8 * H / 25;
+    EXPECT_EQ(textBei(p, 0.18 * W, 0.2 * H), "B");
+    EXPECT_EQ(textBei(p, 0.18 * W, 0.2 * H + z), "C");
+    EXPECT_EQ(textBei(p, 0.18 * W, 0.2 * H + 2 * z), "A");
+    EXPECT_EQ(textBei(p, 0.86 * W, 0.2 * H), " 2,5  ( 2 )");
 }
 
 }  // namespace

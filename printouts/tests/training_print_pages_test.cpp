@@ -1,0 +1,310 @@
+// The training pages of the print keywords, drawn from the old attendance file: grades and
+// their order, the attendance chart, the training-game ranking and the last ten sessions,
+// their no-data pages and their failures.
+#include "printouts/training_print_pages.h"
+
+#include "core/beteiligung.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/numbers.h"
+#include "core/trainingsstatistik.h"
+#include "platform/form.h"
+#include "platform/picture_drawing.h"
+#include "printouts/tests/druckseiten_testhilfe.h"
+
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using namespace test;
+
+constexpr double u = kDruckW;
+constexpr double v = kDruckH;
+const QString kTeilgenommen = QStringLiteral("teilgenommen");
+
+struct Eintrag {
+    QString name = {};
+    QString anwesenheit = {};
+    QString leistung = {};
+    QString team = {};
+};
+
+// A session of the old file: the slots given, the rest empty.
+Beteiligungssitzung sitzung(const Date& tag, const std::vector<Eintrag>& eintraege, const QString& flag = {},
+                            int toreA = 0, int toreB = 0) {
+    Beteiligungssitzung s;
+    s.datum = Item::date(tag);
+    s.titel = Item::text(QStringLiteral("Einheit %1").arg(tag.toString()));
+    s.tore_a = Item::number(toreA);
+    s.tore_b = Item::number(toreB);
+    s.abschluss = Item::text(flag);
+    s.zeilen.resize(kSlotsAlt);
+    for (std::size_t k = 0; k < s.zeilen.size(); ++k) {
+        const Eintrag e = k < eintraege.size() ? eintraege[k] : Eintrag{};
+        s.zeilen[k] = {Item::text(e.name), Item::text(e.anwesenheit), Item::text(e.leistung),
+                       e.team.isEmpty() ? Item::text(QString()) : Item::number(e.team.toInt())};
+    }
+    return s;
+}
+
+void alteDateiSchreiben(const std::vector<Beteiligungssitzung>& sitzungen) {
+    beteiligung_schreiben(Beteiligungsdatei{BeteiligungsLayout::Alt, sitzungen}, QStringLiteral("td"));
+}
+
+QStringList spielerliste(int n) {
+    QStringList s;
+    for (int i = 1; i <= n; ++i) s << QStringLiteral("S%1").arg(i);
+    return s;
+}
+
+class TrainingsdruckTest : public DruckseitenTest {
+protected:
+    void SetUp() override {
+        DruckseitenTest::SetUp();
+        if (HasFatalFailure()) return;
+        seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    }
+
+    SeitenErgebnis zeichnen(const QString& schluessel, DruckFensterArt art = DruckFensterArt::Drucker) {
+        schreiben(dateien::druck_aktuell, RecordWriter().text(schluessel));
+        return druckseite_zeichnen({Forms::of<Form75>(), seite_, art});
+    }
+
+    int rote_linien(const QPointF& durch) const {
+        int n = 0;
+        for (const ZeichenBefehl& z : seite_.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Linie && z.linienBreite == 3 && z.farbe == kRot &&
+                ((nahe(z.p1.x(), durch.x()) && nahe(z.p1.y(), durch.y())) ||
+                 (nahe(z.p2.x(), durch.x()) && nahe(z.p2.y(), durch.y()))))
+                ++n;
+        return n;
+    }
+    // Blue rim arcs around the centre.
+    bool randbogen(double x, double y, double r) const {
+        for (const ZeichenBefehl& z : seite_.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Kreis && z.farbe == kBlau && nahe(z.p1.x(), x) && nahe(z.p1.y(), y) &&
+                nahe(z.radius, r))
+                return true;
+        return false;
+    }
+
+    PictureBox seite_;
+};
+
+// --- Grades --------------------------------------------------------------------------------
+
+TEST_F(TrainingsdruckTest, NotenGeordnetGerundetUndNurMitLeistungswort) {
+    kaderSchreiben("erste", {"A", "B", "C", "D", "E"});
+    // Grades 3, 1, 3, 2, 3; D over 8 sessions with sum 17 (2.125 -> 2.12); B twice "sehr gut"
+    // and once without a word (not counted).
+    std::vector<Beteiligungssitzung> s;
+    for (int i = 0; i < 8; ++i) {
+        const char* d = i == 0 ? "sehr gut" : (i == 1 ? "schlecht" : "gut");  // 1 + 4 + 6 x 2 = 17
+        s.push_back(sitzung(Date::fromYmd(2024, 1, 1 + i),
+                            {{"A", kTeilgenommen, i == 0 ? "unauffällig" : ""},
+                             {"B", kTeilgenommen, i < 2 ? "sehr gut" : ""},
+                             {"C", kTeilgenommen, i == 0 ? "unauffällig" : ""},
+                             {"D", kTeilgenommen, d},
+                             {"E", i == 0 ? kTeilgenommen : QStringLiteral("zu spät"), "unauffällig"}}));
+    }
+    alteDateiSchreiben(s);
+    ASSERT_EQ(zeichnen(druck::Trainingsleistungen), SeitenErgebnis::Gezeichnet);
+
+    const double s25 = 0.8 * v / 25;
+    QStringList namen;
+    for (int r = 1; r <= 5; ++r) namen << textBei(seite_, 0.18 * u, 0.2 * v + (r - 1) * s25);
+    EXPECT_EQ(namen, (QStringList{"B", "D", "C", "E", "A"}));
+    EXPECT_TRUE(textAn(seite_, " 1  ( 2 )", 0.86 * u, 0.2 * v));
+    EXPECT_TRUE(textAn(seite_, " 2,12  ( 8 )", 0.86 * u, 0.2 * v + s25));
+    EXPECT_TRUE(kastenDa(seite_, kBlau, 0.51 * u, 0.2 * v + 0.25 * s25, 8670, 0.2 * v + 0.8 * s25));
+    EXPECT_EQ(texte(seite_, "Note (TEs)").size(), 1u);
+    EXPECT_TRUE(texte(seite_, "Leistungen").size() >= 1u);
+}
+
+TEST(Trainingsnoten, HalbeZumGeradenUndLeereZeilenHinten) {
+    Beteiligungsdatei d{BeteiligungsLayout::Alt, {}};
+    // X: 19 over 8 (2.375 -> 2.38); Y: only sessions without a word: no grade.
+    for (int i = 0; i < 8; ++i) {
+        const char* x = i < 3 || i == 7 ? "unauffällig" : (i == 6 ? "sehr gut" : "gut");  // 4 x 3 + 3 x 2 + 1 = 19
+        d.sitzungen.push_back(sitzung(Date::fromYmd(2024, 2, 1 + i), {{"X", kTeilgenommen, x}, {"Y", kTeilgenommen, ""}}));
+    }
+    const std::vector<Leistungszeile> z = trainingsleistungen_alt({"Y", "X"}, d);
+    ASSERT_EQ(z.size(), 25u);
+    EXPECT_EQ(z[0].name, "X");
+    EXPECT_EQ(druckForm(druck_note(z[0])), " 2,38 ");
+    EXPECT_EQ(z[1].name, "Y");
+    EXPECT_EQ(druck_note(z[1]), 7.0);
+    EXPECT_EQ(leistungswert("Sehr gut"), 0);
+    EXPECT_EQ(leistungswert("sehr schlecht"), 5);
+}
+
+TEST_F(TrainingsdruckTest, DreissigSpielerDreissigZeilen) {
+    kaderSchreiben("erste", spielerliste(30));
+    alteDateiSchreiben({sitzung(Date::fromYmd(2024, 1, 5), {{"S30", kTeilgenommen, "sehr gut"}})});
+    ASSERT_EQ(zeichnen(druck::Trainingsleistungen), SeitenErgebnis::Gezeichnet);
+    const double s = 0.8 * v / 30;
+    EXPECT_NEAR(s, 364.8, 1e-9);
+    EXPECT_TRUE(textAn(seite_, "S30", 0.18 * u, 0.2 * v));
+    EXPECT_TRUE(textAn(seite_, " 30 ", 0.09 * u, 0.2 * v + 29 * s));
+    EXPECT_NE(textBei(seite_, 0.18 * u, 0.2 * v + 29 * s), "<keiner>");
+    EXPECT_EQ(texte(seite_, "S26").size(), 1u);
+}
+
+TEST_F(TrainingsdruckTest, OhneAlteDateiFehlerweg) {
+    kaderSchreiben("erste", {"A"});
+    QString grund;
+    EXPECT_EQ(zeichnen(druck::Trainingsleistungen), SeitenErgebnis::Fehler);
+    EXPECT_EQ(zeichnen(druck::training), SeitenErgebnis::Fehler);
+    EXPECT_EQ(zeichnen(druck::Diagramm), SeitenErgebnis::Fehler);
+}
+
+// --- Chart ---------------------------------------------------------------------------------
+
+std::vector<Eintrag> anwesende(int n, const QString& wort = kTeilgenommen) {
+    std::vector<Eintrag> e;
+    for (int i = 0; i < n; ++i) e.push_back({QStringLiteral("S%1").arg(i + 1), wort, {}, {}});
+    return e;
+}
+
+TEST_F(TrainingsdruckTest, DiagrammLinieUndMonatsmarken) {
+    kaderSchreiben("erste", spielerliste(25));
+    alteDateiSchreiben({sitzung(Date::fromYmd(2023, 9, 15), anwesende(10)),
+                        sitzung(Date::fromYmd(2023, 10, 5), anwesende(20, QStringLiteral("zu spät"))),
+                        sitzung(Date::fromYmd(2023, 10, 12), anwesende(25)),
+                        sitzung(Date::fromYmd(2024, 1, 10), anwesende(0))});
+    ASSERT_EQ(zeichnen(druck::Diagramm), SeitenErgebnis::Gezeichnet);
+    EXPECT_EQ(rote_linien({2613.75, 8344.8}), 1);
+    EXPECT_EQ(rote_linien({4781.25, 5061.6}), 2);
+    EXPECT_EQ(rote_linien({6948.75, 3420}), 2);
+    EXPECT_TRUE(textAn(seite_, "Okt/23", 3391.5, 11901.6));
+    EXPECT_TRUE(textAn(seite_, "Jan/24", 7726.5, 11628));
+    EXPECT_EQ(texte(seite_, "Sep/23").size(), 0u);
+    EXPECT_TRUE(textAn(seite_, "  20 ", 0.11 * u, 0.35 * v - 0.01 * v));
+}
+
+TEST_F(TrainingsdruckTest, DiagrammZaehltNurDieSlotsDesKadersUndZeichnetLangeDateien) {
+    kaderSchreiben("erste", spielerliste(18));
+    std::vector<Beteiligungssitzung> s;
+    for (int i = 0; i < 201; ++i) s.push_back(sitzung(Date::fromYmd(2020, 1, 1).addDays(i), anwesende(25)));
+    alteDateiSchreiben(s);
+    ASSERT_EQ(zeichnen(druck::Diagramm), SeitenErgebnis::Gezeichnet);
+    const double schritt = 0.85 * u / 201;
+    EXPECT_EQ(rote_linien({0.15 * u + 0.5 * schritt, 0.85 * v - 18 * 0.6 * v / 25}), 1);
+}
+
+TEST_F(TrainingsdruckTest, DiagrammLeereDateiNurKopf) {
+    alteDateiSchreiben({});
+    ASSERT_EQ(zeichnen(druck::Diagramm), SeitenErgebnis::Gezeichnet);
+    EXPECT_EQ(texte(seite_, "Trainingsstatistiken").size(), 1u);
+    EXPECT_TRUE(texte(seite_, "Anzahl der Spieler").empty());
+}
+
+TEST(Anwesenheitszaehlung, NurWorteDerSlotsBisZurKadergroesse) {
+    Beteiligungsdatei d{BeteiligungsLayout::Alt, {}};
+    std::vector<Eintrag> e = anwesende(10);
+    for (int i = 0; i < 2; ++i) e.push_back({"Z", QStringLiteral("zu spät"), {}, {}});
+    for (int i = 0; i < 6; ++i) e.push_back({"K", i % 2 ? QStringLiteral("krank") : QStringLiteral("Teilgenommen")});
+    for (int i = 0; i < 7; ++i) e.push_back({"X", kTeilgenommen, {}, {}});
+    d.sitzungen.push_back(sitzung(Date::fromYmd(2024, 1, 7), e));
+    EXPECT_EQ(anwesende_je_sitzung(d, 18), std::vector<int>{12});
+    EXPECT_EQ(anwesende_je_sitzung(d, 30), std::vector<int>{19});
+    EXPECT_EQ(anwesende_je_sitzung(d, 0), std::vector<int>{0});
+}
+
+// --- Ranking -------------------------------------------------------------------------------
+
+TEST_F(TrainingsdruckTest, WeltmeisterSiegeNiederlagenUndMenue) {
+    kaderSchreiben("erste", {"P1", "P2", "P3", "A", "B"});
+    alteDateiSchreiben({sitzung(Date::fromYmd(2024, 1, 3),
+                                {{"P1", kTeilgenommen, {}, "1"}, {"P2", kTeilgenommen, {}, "0"}, {"P3", kTeilgenommen, {}, ""}},
+                                "J", 1, 3),
+                        sitzung(Date::fromYmd(2024, 1, 4), {{"A", kTeilgenommen, {}, "1"}}, "j", 5, 0)});
+    ASSERT_EQ(zeichnen(druck::trainingsweltmeister), SeitenErgebnis::Gezeichnet);
+    const double r = 0.03 * v;
+    EXPECT_TRUE(textAn(seite_, "P2", 0.16 * u, 0.25 * v));
+    EXPECT_TRUE(textAn(seite_, "P3", 0.16 * u, 0.25 * v + r));
+    EXPECT_TRUE(textAn(seite_, " 3 : 1 ", 0.69 * u, 0.25 * v));
+    EXPECT_TRUE(textAn(seite_, " 2 ", 0.78 * u, 0.25 * v));
+    bool fett3 = false;
+    for (const ZeichenBefehl* z : texte(seite_, " 3 ")) fett3 |= z->fett && nahe(z->p1.x(), 0.85 * u);
+    EXPECT_TRUE(fett3);
+    // A and B level on nothing: squad order; P1 last.
+    EXPECT_TRUE(textAn(seite_, "A", 0.16 * u, 0.25 * v + 2 * r));
+    EXPECT_TRUE(textAn(seite_, "B", 0.16 * u, 0.25 * v + 3 * r));
+    EXPECT_TRUE(textAn(seite_, "P1", 0.16 * u, 0.25 * v + 4 * r));
+    EXPECT_TRUE(textAn(seite_, " 1 : 3 ", 0.69 * u, 0.25 * v + 4 * r));
+    EXPECT_TRUE(textAn(seite_, "-2 ", 0.78 * u, 0.25 * v + 4 * r));
+    EXPECT_EQ(dateien::menue_lesen(), "Trainingsweltmeister");
+}
+
+TEST_F(TrainingsdruckTest, WeltmeisterOhneKaderKeineDatenMitSchildern) {
+    alteDateiSchreiben({});
+    ASSERT_EQ(zeichnen(druck::trainingsweltmeister), SeitenErgebnis::Gezeichnet);
+    EXPECT_TRUE(kastenDa(seite_, kBlau, 0, 12312, 1.5 * kSeitenBreite, 15048));
+    EXPECT_TRUE(randbogen(870 + 150, 1573.2, 149));  // small badge, left end: x from 870
+    EXPECT_TRUE(randbogen(4230 - 150, 1573.2, 149));  // its right end: to 4230
+    EXPECT_TRUE(randbogen(3166 + 200, 1573.2, 199));
+    EXPECT_TRUE(randbogen(6626 - 200, 1573.2, 199));
+    EXPECT_TRUE(textAn(seite_, "Mannschaft", 1122, 1460.7));
+    EXPECT_EQ(texte(seite_, "[Keine Daten vorhanden]").size(), 1u);
+}
+
+TEST_F(TrainingsdruckTest, WeltmeisterOhneAlteDateiLeerUndMenueUnveraendert) {
+    schreiben(dateien::menu, RecordWriter().text(QStringLiteral("Kalender")));
+    kaderSchreiben("erste", {"A"});
+    text_an(seite_, 0, 0, QStringLiteral("vorher"));
+    EXPECT_EQ(zeichnen(druck::trainingsweltmeister), SeitenErgebnis::Fehler);
+    EXPECT_TRUE(seite_.anzeigeliste().empty());
+    EXPECT_EQ(dateien::menue_lesen(), "Kalender");
+    EXPECT_EQ(dateien::wert_lesen(dateien::druck_aktuell), "keine Auswahl");
+}
+
+// --- Last ten sessions ---------------------------------------------------------------------
+
+TEST_F(TrainingsdruckTest, UebersichtLetzteZehnInDateireihenfolge) {
+    kaderSchreiben("erste", spielerliste(18));
+    std::vector<Beteiligungssitzung> s;
+    for (int i = 1; i <= 25; ++i) s.push_back(sitzung(Date::fromYmd(2023, 12, 1).addDays(i), anwesende(i % 3)));
+    std::vector<Eintrag> e = anwesende(10);
+    for (int i = 0; i < 2; ++i) e.push_back({"Z", QStringLiteral("zu spät"), {}, {}});
+    for (int i = 0; i < 13; ++i) e.push_back({"X", i < 6 ? QStringLiteral("krank") : kTeilgenommen, {}, {}});
+    s[24] = sitzung(Date::fromYmd(2024, 1, 7), e);
+    alteDateiSchreiben(s);
+    ASSERT_EQ(zeichnen(druck::training), SeitenErgebnis::Gezeichnet);
+    EXPECT_TRUE(textAn(seite_, "07.01.2024 (Sonntag)", 0.11 * u, 3009.6));
+    EXPECT_TRUE(textAn(seite_, " 12 / 18 ", 0.95 * u, 3009.6));
+    EXPECT_TRUE(textAn(seite_, "Einheit " + s[15].tag().toString(), 0.11 * u, 12859.2 + 0.4 * 0.07 * v));
+    EXPECT_TRUE(texte(seite_, "Einheit " + s[14].tag().toString()).empty());
+    EXPECT_TRUE(texte(seite_, "[Keine Daten vorhanden]").empty());
+}
+
+TEST_F(TrainingsdruckTest, UebersichtOhneSitzungKeineDatenSeite) {
+    alteDateiSchreiben({});
+    ASSERT_EQ(zeichnen(druck::training), SeitenErgebnis::Gezeichnet);
+    EXPECT_TRUE(kastenDa(seite_, RGB(140, 140, 140), 0, 2736, 1.1 * kSeitenBreite, 4104));
+    EXPECT_TRUE(randbogen(0.1 * kSeitenBreite, 3146.4, 149));
+    EXPECT_TRUE(kaesten(seite_, RGB(230, 230, 230)).empty());
+    EXPECT_EQ(texte(seite_, "[Keine Daten vorhanden]").size(), 1u);
+}
+
+// The preview shows the printed page: the same units as the printer's.
+TEST_F(TrainingsdruckTest, VorschauZeigtDieGedruckteSeite) {
+    kaderSchreiben("erste", {"A"});
+    alteDateiSchreiben({sitzung(Date::fromYmd(2024, 1, 6), anwesende(1))});
+    ASSERT_EQ(zeichnen(druck::training, DruckFensterArt::Vorschau), SeitenErgebnis::Gezeichnet);
+    EXPECT_TRUE(textAn(seite_, "06.01.2024 (Samstag)", 0.11 * u, 0.94 * v));
+    EXPECT_TRUE(textAn(seite_, " 1 / 1 ", 0.95 * u, 0.94 * v));
+}
+
+TEST_F(TrainingsdruckTest, DruckerfensterDrucktDieSeite) {
+    kaderSchreiben("erste", {"A"});
+    alteDateiSchreiben({sitzung(Date::fromYmd(2024, 1, 6), {{"A", kTeilgenommen, "gut", "1"}}, "J", 2, 1)});
+    schreiben(dateien::druck_aktuell, RecordWriter().text(druck::trainingsweltmeister));
+    Forms::of<Form74>();
+    const QString text = pdfText();
+    EXPECT_TRUE(text.contains("alle erfassten Trainingsspiele - keine Spielformen")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Trainingsspiele"));
+}
+
+}  // namespace
+}  // namespace pwk

@@ -1,0 +1,224 @@
+#include "printouts/training_print_pages.h"
+
+#include "core/beteiligung.h"
+#include "core/beteiligung_auswertung.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/kader.h"
+#include "core/numbers.h"
+#include "core/trainingsstatistik.h"
+#include "mainwindow/print_preview.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "printouts/page_frame.h"
+#include "printouts/player_pages.h"
+#include "printouts/training_pages.h"
+
+#include <algorithm>
+
+namespace pwk {
+
+namespace {
+
+QColor grau(int g) { return RGB(g, g, g); }
+
+QString zahl(double v) { return druckForm(v); }
+
+// The squad's names in file order.
+QStringList kadernamen(const KaderDaten& k) {
+    QStringList namen;
+    for (int p = 1; p <= k.kader_anzahl; ++p) namen << (k.kader_name[p].isEmpty() ? QString() : k.kader_name[p].toText());
+    return namen;
+}
+
+// The current squad; a birthday that is no date is kept as read (no page uses it).
+KaderDaten aktueller_kader() { return kader_lesen(dateien::aktueller_kader_lesen(), Geburtstagsform::WieGelesen); }
+
+Beteiligungsdatei aktuelle_alte_datei() {
+    return beteiligung_lesen_gepuffert(BeteiligungsLayout::Alt, dateien::wert_lesen(dateien::trainingsdatei));
+}
+
+void fett(PictureBox& b, double x, double y, const QString& t) {
+    b.fontBold = true;
+    text_an(b, x, y, t);
+    b.fontBold = false;
+}
+
+}  // namespace
+
+void kopfschilder_zeichnen(PictureBox& b, double u, double v, const QString& klein, const QString& gross) {
+    const double y0 = 0.115 * v;
+    kapsel_zeichnen(b, u, {0.1 * u, y0, 150, 4.9, 4.7, 1.5, klein, KapselStil::Klein});
+    kapsel_zeichnen(b, u, {0.33 * u, y0, 200, 4.9, 4.6, 1.6, gross, KapselStil::Gross});
+    b.fontSize = 8;
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
+    b.drawWidth = 1;
+}
+
+// --- Training grades ------------------------------------------------------------------------
+
+void trainingsleistungen_drucken(const SeitenZiel& ziel) {
+    PictureBox& b = ziel.bild;
+    const QStringList namen = kadernamen(aktueller_kader());
+    std::vector<Notenschnittzeile> zeilen;
+    for (const Leistungszeile& z : trainingsleistungen_alt(namen, aktuelle_alte_datei()))
+        zeilen.push_back({z.name, z.notensumme, z.anzahl, druck_note(z)});
+    b.clear();
+    seitenschrift_setzen(b);
+    Notenseitenkopf kopf;
+    kopf.erster = QStringLiteral("Training");
+    kopf.titel = QStringLiteral("Leistungen");
+    kopf.ersterLinksBis = 4.9;
+    kopf.zahlenspalte = QStringLiteral("Note (TEs)");
+    notenseite_zeichnen(b, einheiten_setzen(ziel, Einheitenpaar::Geteilt), zeilen, kopf);
+}
+
+// --- Attendance chart -----------------------------------------------------------------------
+
+void trainingsdiagramm_drucken(const SeitenZiel& ziel) {
+    PictureBox& b = ziel.bild;
+    b.clear();
+    seitenschrift_setzen(b);
+    const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+    const double W = e.b;
+    const double H = e.h;
+    b.filledBox(0, 0.1 * H, 1.1 * W, 0.15 * H, RGB(140, 140, 140));
+    fett(b, 0.1 * W, 0.11 * H, QStringLiteral("Training"));
+    b.filledBox(0, 0.15 * H, 1.1 * W, 0.2 * H, RGB(160, 160, 160));
+    text_an(b, 0.1 * W, 0.15 * H, QStringLiteral("Trainingsstatistiken"));
+
+    const int N = aktueller_kader().kader_anzahl;
+    const Beteiligungsdatei datei = aktuelle_alte_datei();
+    const std::vector<int> p = anwesende_je_sitzung(datei, N);
+    const int n = static_cast<int>(p.size());
+    if (n < 1) return;
+
+    b.fillStyle = FuellStil::Transparent;
+    b.box(0.1 * W, 0.25 * H, W, 0.9 * H, kSchwarz);
+    kasten_zeichnen(b, 0.1 * W, 0.25 * H, 0.15 * W, 0.9 * H, kWeiss);
+    kasten_zeichnen(b, 0.15 * W, 0.85 * H, W, 0.9 * H, grau(210));
+    text_an(b, 0.16 * W, 0.25 * H, QStringLiteral("Anzahl der Spieler"));
+    for (int k = 2; k <= 24; ++k) {
+        const double g = 0.25 * H + (k - 1) * 0.6 * H / 24;
+        const bool beschriftet = k % 5 == 0;
+        b.line(0.16 * W, g, W, g, beschriftet ? kSchwarz : grau(210));
+        if (beschriftet) text_an(b, 0.11 * W, g - 0.01 * H, QStringLiteral(" ") + zahl(25 - k));
+    }
+
+    const double schritt = 0.85 * W / n;
+    const double einheit = 0.6 * H / 25;
+    const auto x = [&](int i) { return 0.15 * W + (i - 0.5) * schritt; };
+    const auto y = [&](int i) { return 0.85 * H - p[static_cast<std::size_t>(i - 1)] * einheit; };
+    int monat = datei.sitzungen.front().tag().month();
+    int reihe = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) {
+            b.drawWidth = 3;
+            b.line(x(i - 1), y(i - 1), x(i), y(i), kRot);
+            b.drawWidth = 1;
+        }
+        const Date tag = datei.sitzungen[static_cast<std::size_t>(i - 1)].tag();
+        if (tag.month() != monat) {
+            monat = tag.month();
+            const double links = 0.15 * W + (i - 1) * schritt;
+            b.line(links, 0.26 * H, links, 0.84 * H, kSchwarz);
+            reihe = 1 - reihe;
+            text_an(b, links - 0.03 * W, 0.85 * H + reihe * 0.02 * H, diagramm_monat(tag));
+        }
+    }
+}
+
+// --- Training-game ranking ------------------------------------------------------------------
+
+void trainingsweltmeister_drucken(const SeitenZiel& ziel) {
+    PictureBox& b = ziel.bild;
+    b.clear();
+    seitenschrift_setzen(b);
+    // Everything is read before anything is drawn: a failure leaves the page empty and the
+    // menu file as it was.
+    const QStringList namen = kadernamen(aktueller_kader());
+    const std::vector<Weltmeisterzeile> tabelle = weltmeister_tabelle(namen, aktuelle_alte_datei());
+
+    const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+    const double w = e.b;
+    const double h = e.h;
+    b.filledBox(0, 0.1 * h, 1.5 * w, 0.15 * h, grau(140));
+    fett(b, 0.1 * w, 0.11 * h, QStringLiteral("Trainingsweltmeister"));
+    kasten_zeichnen(b, 0, 0.16 * h, 1.11 * w, 0.19 * h, grau(160));
+    fett(b, 0.1 * w, 0.165 * h, QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"));
+    if (!tabelle.empty()) {
+        // The rows keep the pitch of 25 rows however many there are.
+        weltmeister_zeilen_zeichnen(b, w, h, tabelle, 0.25, 0.03 * static_cast<double>(tabelle.size()));
+    } else {
+        const SeitenEinheiten ganz = einheiten_setzen(ziel, Einheitenpaar::Voll);
+        keine_daten_zeichnen(b, ganz);
+    }
+    kopfschilder_zeichnen(b, w, h, QStringLiteral("Mannschaft"), QStringLiteral("Trainingsspiele"));
+    dateien::menue_schreiben(QStringLiteral("Trainingsweltmeister"));
+}
+
+// --- The last ten sessions ------------------------------------------------------------------
+
+namespace {
+
+void uebersicht_kopf(PictureBox& b, double u, double v) {
+    b.filledBox(0, 0.1 * v, 1.1 * u, 0.15 * v, grau(140));
+    fett(b, 0.1 * u, 0.11 * v, QStringLiteral("Trainingsplan"));
+    kasten_zeichnen(b, 0, 0.16 * v, 1.1 * u, 0.2 * v, grau(160));
+    fett(b, 0.1 * u, 0.165 * v, QStringLiteral("Überblick über die letzten 10 Trainingseinheiten"));
+}
+
+}  // namespace
+
+void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
+    PictureBox& b = ziel.bild;
+    b.clear();
+    seitenschrift_setzen(b);
+    const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+    double u = e.b;
+    double v = e.h;
+    const double h = 0.07 * v;
+    const auto oben = [&](int r) { return 0.21 * v + (r - 1) * h + 0.01 * v * r; };
+    uebersicht_kopf(b, u, v);
+    for (int r = 1; r <= 10; ++r) {
+        kasten_zeichnen(b, 0.1 * u, oben(r), 1.1 * u, oben(r) + h, grau(r % 2 == 1 ? 210 : 230));
+        kasten_zeichnen(b, 0.1 * u, oben(r), 0.5 * u, oben(r) + 0.4 * h, kBlau);
+        kasten_zeichnen(b, 0.5 * u, oben(r), 0.95 * u, oben(r) + 0.4 * h, kWeiss);
+    }
+
+    const int m = aktueller_kader().kader_anzahl;
+    const Beteiligungsdatei datei = aktuelle_alte_datei();
+    const int c = static_cast<int>(datei.sitzungen.size());
+    if (c < 1) {
+        b.clear();
+        const SeitenEinheiten ganz = einheiten_setzen(ziel, Einheitenpaar::Voll);
+        u = ganz.b;
+        v = ganz.h;
+        uebersicht_kopf(b, u, v);
+        keine_daten_zeichnen(b, {u, v});
+    } else {
+        const std::vector<int> anwesend = anwesende_je_sitzung(datei, m);
+        int r = 11;
+        for (int i = std::max(1, c - 9); i <= c; ++i) {
+            --r;
+            const Beteiligungssitzung& s = datei.sitzungen[static_cast<std::size_t>(i - 1)];
+            const Date tag = s.tag();
+            farbtext_an(b, 0.11 * u, oben(r), tag.toString() + QStringLiteral(" (") + Date::weekdayName(tag.weekday()) + QStringLiteral(")"),
+                        kWeiss, false);
+            text_an(b, 0.11 * u, oben(r) + 0.4 * h, item_text(s.titel));
+            kasten_zeichnen(b, 0.95 * u, oben(r), 1.02 * u, oben(r) + 0.4 * h, kSchwarz, kBlau);
+            farbtext_an(b, 0.95 * u, oben(r), zahl(anwesend[static_cast<std::size_t>(i - 1)]) + QStringLiteral("/") + zahl(m),
+                        RGB(255, 255, 0), false);
+        }
+    }
+    kopfschilder_zeichnen(b, u, v, QStringLiteral("Mannschaft"), QStringLiteral("Training"));
+}
+
+void trainingsdruckseiten_registrieren() {
+    druckseite_registrieren(druck::Trainingsleistungen, trainingsleistungen_drucken);
+    druckseite_registrieren(druck::Diagramm, trainingsdiagramm_drucken);
+    druckseite_registrieren(druck::trainingsweltmeister, trainingsweltmeister_drucken);
+    druckseite_registrieren(druck::training, trainingsuebersicht_drucken);
+}
+
+}  // namespace pwk
