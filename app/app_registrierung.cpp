@@ -5,6 +5,7 @@
 #include "contacts/contacts_forms.h"
 #include "exchange/exchange_forms.h"
 #include "exercises/exercises_forms.h"
+#include "export/export_forms.h"
 #include "league/league_forms.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "match/match_forms.h"
@@ -30,6 +31,7 @@ void programm_registrieren() {
     sicherung_registrieren();
     kontakte_registrieren();
     austausch_registrieren();
+    export_registrieren();
 }
 
 }  // namespace pwk

@@ -65,6 +65,7 @@ Einstellungen einstellungen() {
     lesen(ini, "produkt/email", e.email_);
     lesen(ini, "produkt/autor", e.autor_);
     lesen(ini, "datenaustausch/adresse", e.datenaustauschAdresse_);
+    lesen(ini, "webseite/muster_spiel", e.musterSpiel_);
     bool ok = false;
     const int sekunden = wert(ini, "server/zeitlimit").trimmed().toInt(&ok);
     if (ok && sekunden > 0) e.zeitlimitSekunden_ = sekunden;

@@ -19,6 +19,8 @@
 //   webadresse=http://www.example.org/pitchwerk
 //   email=pitchwerk@example.org
 //   autor=Pitchwerk-Team
+//   [webseite]
+//   muster_spiel=<game key>                       the match report the screenshots show
 //   [datenaustausch]
 //   adresse=http://www.example.org/pitchwerk      written into \liga\INTV at the first start
 #pragma once
@@ -43,6 +45,9 @@ public:
     const QString& datenaustauschAdresse() const { return datenaustauschAdresse_; }
     // The time-out of a transfer with no byte arriving, in seconds (at least 1).
     int zeitlimitSekunden() const { return zeitlimitSekunden_; }
+    // The game key of the match list entry the web site's screenshots show; empty: the
+    // list's first entry.
+    const QString& musterSpiel() const { return musterSpiel_; }
 
 private:
     friend Einstellungen einstellungen();
@@ -55,6 +60,7 @@ private:
     QString autor_;
     QString datenaustauschAdresse_;
     int zeitlimitSekunden_ = 30;
+    QString musterSpiel_;
 };
 
 // Reads "pitchwerk.ini" in the current working folder. A missing or unreadable file

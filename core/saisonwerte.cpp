@@ -219,6 +219,7 @@ void sitzung_zaehlen(const Beteiligungssitzung& s, BeteiligungsLayout layout, bo
 
 void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOptionen& o, Saisonergebnis& e) {
     const int S = static_cast<int>(datei.sitzungen.size());
+    e.sitzungen = S;
     if (o.beteiligung == Beteiligungsregel::LetzteVierSitzungen) {
         for (int s = 1; s <= S; ++s) {
             sitzung_zaehlen(datei.sitzungen[static_cast<std::size_t>(s - 1)], datei.layout, false, S - s < 4, e.spieler);

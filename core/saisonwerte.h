@@ -108,6 +108,8 @@ struct Saisonergebnis {
     std::vector<SpielerSaisonwerte> spieler;
     // GeplanteTage: the recent sessions on planned days (today - 14 to today + 1).
     int einheiten_2wo = 0;
+    // The sessions of the attendance file read (0 when it was not read).
+    int sitzungen = 0;
     // The attendance file is not in its folder (listing compared exactly, case included);
     // no attendance figure is counted. Not named in dateifehler.
     bool beteiligungsdatei_fehlt = false;

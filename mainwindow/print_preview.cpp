@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <map>
 
 namespace pwk {
@@ -166,7 +167,28 @@ SeitenErgebnis DruckSeitenFenster::seiteNeuZeichnen() {
     return ergebnis_;
 }
 
-void DruckSeitenFenster::Load() { seite_drucken(*this); }
+namespace {
+// Set while druckseite_ansehen loads a window: its Load prepares the page and prints nothing.
+bool g_nurAnzeigen = false;
+}  // namespace
+
+void DruckSeitenFenster::Load() {
+    if (g_nurAnzeigen) {
+        seite_vorbereiten(*this);
+        return;
+    }
+    seite_drucken(*this);
+}
+
+Form* druckseite_ansehen(const QString& name) {
+    Form* f = nullptr;
+    {
+        const QScopedValueRollback<bool> nurAnzeigen(g_nurAnzeigen, true);
+        f = Forms::get(name);
+    }
+    if (f) f->Show();
+    return f;
+}
 
 void DruckSeitenFenster::Activate() { seiteNeuZeichnen(); }
 

@@ -131,6 +131,11 @@ private:
 };
 
 
+// Shows the print window of that name with its page drawn, and prints nothing: loading it
+// for this runs only the steps of the print pass before printing. nullptr for an unknown
+// name.
+Form* druckseite_ansehen(const QString& name);
+
 // The text of a failed print: "Der Ausdruck ist fehlgeschlagen. " and the reason.
 QString meldung_druck_fehlgeschlagen(const QString& grund);
 // Tells the user how a print went (OK, "Info"): the failure in ergebnis.fehler, or where the

@@ -1,0 +1,95 @@
+// The spreadsheet export and the screenshot sequence on the large data folder
+// (bench/large_folder.h), current league of 20 teams, squad of 45 players, 300 sessions:
+//   ExportMitDatei     "Datenexport (nach Excel)" answered "Ja": seven sheets, "SpK B" in the
+//                      centre picture and the .xlsx written (opening it is a no-op here)
+//   ExportFuellen      the seven sheets alone
+//   Aufnahme           one capturing tick: the main window grabbed with a window over it
+//   AufnahmeSpeichern  one saving tick: the grab written as JPEG into website_auftritt
+#include "bench/large_folder.h"
+#include "bench/qt_bench_main.h"
+#include "core/loaders.h"
+#include "export/bildschirmfotos.h"
+#include "export/datenexport.h"
+#include "export/export_forms.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/mainwindow_forms.h"
+#include "platform/arbeitsmappe.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/standardprogramm.h"
+#include "squad/squad_forms.h"
+
+#include <QDir>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+pwk::SkriptMeldungen* meldungen = nullptr;
+
+pwk::form1& vorbereiten() {
+    pwk::bench::aktuelle_liga_einrichten();
+    pwk::form1& f = pwk::hauptfenster();
+    pwk::aktuelle_daten_laden();
+    meldungen->gezeigt.clear();
+    return f;
+}
+
+void pruefen(benchmark::State& state) {
+    for (const pwk::Meldung& m : meldungen->gezeigt)
+        if (m.knoepfe != pwk::Knoepfe::JaNein) return state.SkipWithError(m.text.toStdString().c_str());
+}
+
+void BM_ExportMitDatei(benchmark::State& state) {
+    vorbereiten();
+    meldungen->standard = pwk::Antwort::Ja;
+    for (auto _ : state) {
+        pwk::hauptfenster().ereignisAusloesen(pwk::Hauptereignis::Datenexport_Excel_Click);
+        state.PauseTiming();
+        QDir(QStringLiteral("Export")).removeRecursively();
+        state.ResumeTiming();
+    }
+    pruefen(state);
+}
+BENCHMARK(BM_ExportMitDatei)->Unit(benchmark::kMillisecond);
+
+void BM_ExportFuellen(benchmark::State& state) {
+    vorbereiten();
+    for (auto _ : state) {
+        pwk::excel::Anwendung app;
+        app.SheetsInNewWorkbook = 7;
+        pwk::datenexport_fuellen(app.workbooksAdd());
+    }
+    pruefen(state);
+}
+BENCHMARK(BM_ExportFuellen)->Unit(benchmark::kMillisecond);
+
+void BM_Aufnahme(benchmark::State& state) {
+    pwk::form1& f = vorbereiten();
+    f.Show();
+    pwk::Form fenster(QStringLiteral("Form3"));
+    fenster.resize(600, 400);
+    fenster.Show();
+    for (auto _ : state) benchmark::DoNotOptimize(pwk::hauptfenster_aufnahme().width());
+}
+BENCHMARK(BM_Aufnahme)->Unit(benchmark::kMillisecond);
+
+void BM_AufnahmeSpeichern(benchmark::State& state) {
+    pwk::form1& f = vorbereiten();
+    f.Show();
+    const QImage bild = pwk::hauptfenster_aufnahme();
+    const QString datei = QDir(pwk::website_ordner()).filePath(QStringLiteral("PWK_Hauptseite.jpg"));
+    for (auto _ : state) benchmark::DoNotOptimize(bild.save(datei, "JPEG"));
+}
+BENCHMARK(BM_AufnahmeSpeichern)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+PWK_QT_BENCHMARK_MAIN([] {
+    static pwk::SkriptMeldungen skript;
+    meldungen = &skript;
+    pwk::standardprogramm_setzen([](const QString&) { return true; });
+    pwk::hauptfenster_formulare_registrieren();
+    pwk::kader_formulare_registrieren();
+    pwk::export_registrieren();
+})

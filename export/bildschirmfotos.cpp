@@ -1,0 +1,160 @@
+#include "export/bildschirmfotos.h"
+
+#include "core/einstellungen.h"
+#include "core/paths.h"
+#include "core/record.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/mainwindow_forms.h"
+#include "mainwindow/print_preview.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <array>
+
+namespace pwk {
+
+namespace {
+
+int g_schritt = 0;
+// The grab of the last capturing tick, saved at the next one.
+QImage g_aufnahme;
+
+enum class Art { Musterspiel, Kalender, Zeigen, Aufnehmen, Speichern, Ende };
+
+struct Schritt {
+    Art art;
+    const char* fenster;  // shown, or hidden before saving
+    const char* datei;  // saved picture, without ".jpg"
+};
+
+// Three ticks per window: show it, capture, hide it and save.
+constexpr std::array<Schritt, 31> kSchritte{{
+    {Art::Musterspiel, nullptr, nullptr},
+    {Art::Aufnehmen, nullptr, nullptr},
+    {Art::Speichern, nullptr, "PWK_Hauptseite"},
+    {Art::Kalender, nullptr, nullptr},
+    {Art::Aufnehmen, nullptr, nullptr},
+    {Art::Speichern, nullptr, "PWK_Hauptseite_2"},
+    {Art::Zeigen, "Form3", nullptr},
+    {Art::Aufnehmen, nullptr, nullptr},
+    {Art::Speichern, "Form3", "PWK_Hauptseite_3"},
+    {Art::Zeigen, "Form13", nullptr},
+    {Art::Aufnehmen, nullptr, nullptr},
+    {Art::Speichern, "Form13", "PWK_Hauptseite_4"},
+    {Art::Zeigen, "Form2", nullptr},
+    {Art::Aufnehmen, nullptr, nullptr},
+    {Art::Speichern, "Form2", "Trainingsverwaltung"},
+    {Art::Zeigen, "Form13", nullptr},
+    {Art::Aufnehmen, nullptr, nullptr},
+    {Art::Speichern, "Form13", "Trainingsverwaltung_2"},
+    {Art::Zeigen, "Form16", nullptr},
+    {Art::Aufnehmen, nullptr, nullptr},
+    {Art::Speichern, "Form16", "Trainingsverwaltung_3"},
+    {Art::Zeigen, "Form19", nullptr},
+    {Art::Aufnehmen, nullptr, nullptr},
+    {Art::Speichern, "Form19", "Trainingsverwaltung_4"},
+    {Art::Zeigen, "Form79", nullptr},
+    {Art::Aufnehmen, nullptr, nullptr},
+    {Art::Speichern, "Form79", "Ligaverwaltung_5"},
+    // The next-match sheet is shown with its sheet drawn; it is not printed.
+    {Art::Zeigen, "Form52", nullptr},
+    {Art::Aufnehmen, nullptr, nullptr},
+    {Art::Speichern, "Form52", "Statistiken_1"},
+    {Art::Ende, nullptr, nullptr},
+}};
+
+void musterspiel_waehlen() {
+    ListBox& liste = *hauptfenster().List3;
+    const QString muster = einstellungen().musterSpiel();
+    if (muster.isEmpty()) {
+        if (liste.listCount() > 0) liste.setListIndex(0);
+        return;
+    }
+    liste.setText(muster);
+}
+
+void fenster_zeigen(const QString& name) {
+    if (name == QLatin1String("Form52")) {
+        druckseite_ansehen(name);
+        return;
+    }
+    Forms::show(name);
+}
+
+void speichern(const QString& fenster, const QString& datei) {
+    if (!fenster.isEmpty() && Forms::isLoaded(fenster)) Forms::get(fenster)->Hide();
+    form1& f = hauptfenster();
+    f.Picture7->setPicture(g_aufnahme);
+    const QString ordner = website_ordner();
+    const QString pfad = QDir(ordner).filePath(datei + QStringLiteral(".jpg"));
+    if (ordner.isEmpty() || !f.Picture7->picture().save(pfad, "JPEG")) {
+        f.Timer3->setEnabled(false);
+        msgbox(FileError::nichtGeschrieben(pfad).meldung(), Knoepfe::Ok, QStringLiteral("Info"));
+    }
+}
+
+}  // namespace
+
+int aufnahme_schritt() { return g_schritt; }
+
+QString website_ordner() {
+    const QString ordner = QDir(arbeitsordner()).filePath(QStringLiteral("website_auftritt"));
+    return QDir().mkpath(ordner) ? ordner : QString();
+}
+
+QImage hauptfenster_aufnahme() {
+    form1& f = hauptfenster();
+    QImage bild = f.grab().toImage();
+    QPainter p(&bild);
+    const QPoint ursprung = f.mapToGlobal(QPoint(0, 0));
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &f || !w->isVisible() || !qobject_cast<Form*>(w)) continue;
+        p.drawPixmap(w->mapToGlobal(QPoint(0, 0)) - ursprung, w->grab());
+    }
+    return bild;
+}
+
+void aufnahme_takt() {
+    ++g_schritt;
+    if (g_schritt < 1 || g_schritt > static_cast<int>(kSchritte.size())) return;
+    const Schritt& s = kSchritte[static_cast<std::size_t>(g_schritt - 1)];
+    const QString fenster = s.fenster ? QString::fromLatin1(s.fenster) : QString();
+    switch (s.art) {
+        case Art::Musterspiel:
+            musterspiel_waehlen();
+            break;
+        case Art::Kalender:
+            hauptfenster().ereignisAusloesen(Hauptereignis::Command9_Click);
+            break;
+        case Art::Zeigen:
+            fenster_zeigen(fenster);
+            break;
+        case Art::Aufnehmen:
+            g_aufnahme = hauptfenster_aufnahme();
+            break;
+        case Art::Speichern:
+            speichern(fenster, QString::fromLatin1(s.datei));
+            break;
+        case Art::Ende:
+            hauptfenster().Timer3->setEnabled(false);
+            Forms::show(QStringLiteral("Form83"));
+            break;
+    }
+}
+
+void tabelle_internet() { hauptfenster().ereignisAusloesen(Hauptereignis::Tgesamt_Click); }
+void internet_sp1() { hauptfenster().ereignisAusloesen(Hauptereignis::Command2_Click); }
+void internet_sp2() { hauptfenster().ereignisAusloesen(Hauptereignis::Command20_Click); }
+void ewig_internet() {}
+
+void bildschirmfotos_zuruecksetzen() {
+    g_schritt = 0;
+    g_aufnahme = QImage();
+}
+
+}  // namespace pwk

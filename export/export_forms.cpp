@@ -1,0 +1,20 @@
+#include "export/export_forms.h"
+
+#include "export/bildschirmfotos.h"
+#include "export/datenexport.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/mainwindow_forms.h"
+
+namespace pwk {
+
+void export_registrieren() {
+    hauptfenster_ereignis_setzen(Hauptereignis::Datenexport_Excel_Click, [] { datenexport_excel(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Timer3_Timer, [] { aufnahme_takt(); });
+}
+
+void export_zuruecksetzen() {
+    bildschirmfotos_zuruecksetzen();
+    hauptfenster_zuruecksetzen();
+}
+
+}  // namespace pwk

@@ -1,0 +1,162 @@
+// The screenshot sequence on Timer3: which tick shows, captures and saves what, the pictures
+// it writes, and that it prints nothing and leaves the clipboard alone.
+#include "export/bildschirmfotos.h"
+#include "export/export_forms.h"
+
+#include "mainwindow/print_preview.h"
+#include "mainwindow/tests/druck_testhilfe.h"
+#include "platform/controls.h"
+#include "match/matchplan_window.h"
+#include "printouts/next_match_sheet.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+
+namespace pwk::test {
+namespace {
+
+// The windows the sequence shows, each a plain window of our own here (the next-match sheet
+// is the real one).
+const QStringList kFenster = {"Form3", "Form13", "Form2", "Form16", "Form19", "Form79", "Form83"};
+
+class BildschirmfotoTest : public PdfDruckTest {
+protected:
+    void SetUp() override {
+        PdfDruckTest::SetUp();
+        if (HasFatalFailure()) return;
+        export_zuruecksetzen();
+        hauptfenster_formulare_registrieren();
+        export_registrieren();
+        matchplan_registrieren();
+        naechstes_spiel_registrieren();
+        for (const QString& n : kFenster) Forms::registerForm(n, [n] { return new Form(n); });
+        hauptfenster().Show();
+    }
+    void TearDown() override {
+        Forms::unloadAll();
+        for (const QString& n : kFenster) Forms::registerForm(n, {});
+        export_zuruecksetzen();
+        PdfDruckTest::TearDown();
+    }
+    static void takt() { hauptfenster().ereignisAusloesen(Hauptereignis::Timer3_Timer); }
+    static bool sichtbar(const QString& name) { return Forms::isLoaded(name) && Forms::get(name)->isVisible(); }
+    static QStringList bilder() {
+        return QDir(QStringLiteral("website_auftritt")).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Time | QDir::Reversed);
+    }
+};
+
+TEST_F(BildschirmfotoTest, ThirtyOneTicksSaveTenPicturesAndOpenTheGenerator) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    hauptfenster().Timer3->setEnabled(true);
+    const QStringList erwartet = {"PWK_Hauptseite.jpg",        "PWK_Hauptseite_2.jpg",    "PWK_Hauptseite_3.jpg",
+                                  "PWK_Hauptseite_4.jpg",      "Trainingsverwaltung.jpg", "Trainingsverwaltung_2.jpg",
+                                  "Trainingsverwaltung_3.jpg", "Trainingsverwaltung_4.jpg", "Ligaverwaltung_5.jpg",
+                                  "Statistiken_1.jpg"};
+    // The window each showing tick opens, hidden again two ticks later.
+    const std::map<int, QString> gezeigt = {{7, "Form3"},   {10, "Form13"}, {13, "Form2"}, {16, "Form13"},
+                                            {19, "Form16"}, {22, "Form19"}, {25, "Form79"}, {28, "Form52"}};
+    QStringList geschrieben;
+    for (int t = 1; t <= 32; ++t) {
+        takt();
+        EXPECT_EQ(aufnahme_schritt(), t);
+        QStringList neu;
+        for (const QString& f : erwartet)
+            if (!geschrieben.contains(f) && QFile::exists(QStringLiteral("website_auftritt/") + f)) neu << f;
+        if (t % 3 == 0 && t <= 30) {
+            ASSERT_EQ(neu.size(), 1) << "tick " << t;
+            EXPECT_EQ(neu[0], erwartet[t / 3 - 1]) << "tick " << t;
+        } else {
+            EXPECT_TRUE(neu.isEmpty()) << "tick " << t;
+        }
+        geschrieben << neu;
+        if (auto g = gezeigt.find(t); g != gezeigt.end()) {
+            EXPECT_TRUE(sichtbar(g->second)) << "tick " << t;
+        }
+        if (auto g = gezeigt.find(t - 2); g != gezeigt.end()) {
+            EXPECT_FALSE(sichtbar(g->second)) << "tick " << t;
+        }
+        if (t == 28) {
+            // The next-match sheet is drawn, not printed.
+            auto* blatt = dynamic_cast<DruckSeitenFenster*>(Forms::get(QStringLiteral("Form52")));
+            ASSERT_NE(blatt, nullptr);
+            EXPECT_GE(blatt->zeichnungen(), 1);
+        }
+        EXPECT_EQ(sichtbar(QStringLiteral("Form83")), t >= 31) << "tick " << t;
+        EXPECT_EQ(hauptfenster().Timer3->enabled(), t < 31) << "tick " << t;
+    }
+    EXPECT_EQ(geschrieben, erwartet);
+    for (const QString& f : erwartet) {
+        QFile datei(QStringLiteral("website_auftritt/") + f);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << f.toStdString();
+        EXPECT_TRUE(datei.read(3) == QByteArray("\xFF\xD8\xFF")) << f.toStdString();
+        QImageReader leser(datei.fileName());
+        EXPECT_EQ(leser.size(), hauptfenster().size()) << f.toStdString();
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "vorher");
+    EXPECT_TRUE(pdfs().isEmpty());
+}
+
+TEST_F(BildschirmfotoTest, TheGrabShowsTheStepsWindowOverTheMainWindow) {
+    Form& f = *Forms::get(QStringLiteral("Form3"));
+    f.setStyleSheet(QStringLiteral("background: rgb(0, 255, 0)"));
+    f.setAutoFillBackground(true);
+    f.setGeometry(QRect(hauptfenster().mapToGlobal(QPoint(40, 30)), QSize(50, 40)));
+    f.Show();
+    const QImage bild = hauptfenster_aufnahme();
+    EXPECT_EQ(bild.size(), hauptfenster().size());
+    EXPECT_EQ(QColor(bild.pixel(60, 50)), QColor(0, 255, 0));
+    f.Hide();
+    EXPECT_NE(QColor(hauptfenster_aufnahme().pixel(60, 50)), QColor(0, 255, 0));
+}
+
+TEST_F(BildschirmfotoTest, StepOneSelectsTheSampleGameOrNothing) {
+    ListBox& liste = *hauptfenster().List3;
+    liste.addItem(QStringLiteral("G1"));
+    liste.addItem(QStringLiteral("G2"));
+    QFile ini(QStringLiteral("pitchwerk.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[webseite]\nmuster_spiel=G2\n");
+    ini.close();
+    takt();
+    EXPECT_EQ(liste.text(), "G2");
+
+    export_zuruecksetzen();
+    hauptfenster_formulare_registrieren();
+    export_registrieren();
+    ListBox& neu = *hauptfenster().List3;
+    neu.addItem(QStringLiteral("G1"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[webseite]\nmuster_spiel=G9\n");
+    ini.close();
+    takt();
+    EXPECT_EQ(neu.listIndex(), -1);
+}
+
+TEST_F(BildschirmfotoTest, APictureNotWrittenStopsTheTimerWithTheFilesMessage) {
+    QDir().mkpath(QStringLiteral("website_auftritt/PWK_Hauptseite.jpg"));
+    hauptfenster().Timer3->setEnabled(true);
+    for (int t = 1; t <= 3; ++t) takt();
+    EXPECT_FALSE(hauptfenster().Timer3->enabled());
+    ASSERT_FALSE(meldungen_->texte().empty());
+    EXPECT_TRUE(meldungen_->texte().back().contains("PWK_Hauptseite.jpg"));
+}
+
+TEST_F(BildschirmfotoTest, TheViewHooksRunTheirHandlers) {
+    QStringList gelaufen;
+    hauptfenster_zuruecksetzen();
+    hauptfenster_formulare_registrieren();
+    for (auto [e, n] : {std::pair{Hauptereignis::Tgesamt_Click, "Tgesamt"}, std::pair{Hauptereignis::Command2_Click, "Command2"},
+                        std::pair{Hauptereignis::Command20_Click, "Command20"}})
+        hauptfenster_ereignis_setzen(e, [&gelaufen, n] { gelaufen << QString::fromLatin1(n); });
+    tabelle_internet();
+    internet_sp1();
+    internet_sp2();
+    ewig_internet();
+    EXPECT_EQ(gelaufen, QStringList({"Tgesamt", "Command2", "Command20"}));
+}
+
+}  // namespace
+}  // namespace pwk::test
