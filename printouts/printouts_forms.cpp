@@ -15,6 +15,7 @@
 #include "printouts/team_pages.h"
 #include "printouts/training_pages.h"
 #include "printouts/unit_print_pages.h"
+#include "printouts/year_calendar_print.h"
 
 namespace pwk {
 
@@ -35,6 +36,7 @@ void druckseiten_registrieren() {
     naechstes_spiel_registrieren();
     monatskalender_druck_registrieren();
     einheiten_druck_registrieren();
+    jahreskalender_registrieren();
 }
 
 }  // namespace pwk
