@@ -418,6 +418,7 @@ void ligaspiele_eintragen(const QString& spieler, const QString& liga, const Sai
     Liga kopf;
     if (!dateifehler_sammeln(t.dateifehler, [&] { kopf = liga_lesen(liga); })) return;
     std::vector<Spieltag> spieltage;
+    bool im_zeitraum = false;  // a fixture of the own team lies on one of the table's days
     for (int g = 1; g <= kopf.anzahlSpieltage(); ++g) {
         Spieltag st{};
         if (!dateifehler_sammeln(t.dateifehler, [&] { st = spieltag_lesen(liga, g); })) {
@@ -431,6 +432,7 @@ void ligaspiele_eintragen(const QString& spieler, const QString& liga, const Sai
             const auto d = datum_oder_text(p.datum);
             Saisontag* s = d ? tag(*d) : nullptr;
             if (!s) continue;
+            im_zeitraum = true;
             int ergebnis = 0;
             if (p.hatErgebnis()) {
                 const int eigene = heim ? p.toreHeim() : p.toreGast(), andere = heim ? p.toreGast() : p.toreHeim();
@@ -441,6 +443,9 @@ void ligaspiele_eintragen(const QString& spieler, const QString& liga, const Sai
             s->ligaspiel_ergebnis = ergebnis;
         }
     }
+    // A game is dated by a fixture of the own team; without one on the table's days no game
+    // of the league can mark a day, and its files are not read.
+    if (!im_zeitraum || spieler.isEmpty()) return;
     const QStringList keys = schluessel_der_liste(SpielArt::Ligaspiele, liga, t.dateifehler);
     for (const QString& key : keys) {
         std::optional<Spieldatei> s;
@@ -449,7 +454,7 @@ void ligaspiele_eintragen(const QString& spieler, const QString& liga, const Sai
             continue;
         const auto d = ligaspiel_datieren(key, o.mannschaft, s->gegner, spieltage);
         Saisontag* st = d ? tag(*d) : nullptr;
-        if (!st || spieler.isEmpty()) continue;
+        if (!st) continue;
         for (const QString& a : s->aufstellung)
             if (a == spieler) st->liga_aufgestellt = true;
         for (const Spielereignis& ev : s->ereignisse) {
