@@ -121,7 +121,8 @@ QStringList kurzinfo_spieler_drucken(const SeitenZiel& ziel, JahreskalenderKopf 
     o.H = e.h;
     o.druckbaender = true;
     const bool seite = kopf == JahreskalenderKopf::Seite;
-    o.links = seite ? 0.05 : 0;
+    o.links = 0.05;
+    o.band_links = seite ? 0.05 : 0;
     o.band_oben = seite ? 0.15 : 0.162;
     o.band_umrandet = !seite;
     o.kopfzeile = 0.15;

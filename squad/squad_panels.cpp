@@ -102,10 +102,11 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
     } else {
         titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Kurzinfo - Spieler"), spieler, 0.075);
     }
+    const double BL = ko.band_links * W;
     if (ko.band_umrandet)
-        kasten_zeichnen(b, L, ko.band_oben * H, 1.1 * W, 0.2 * H, kGrau);
+        kasten_zeichnen(b, BL, ko.band_oben * H, 1.1 * W, 0.2 * H, kGrau);
     else
-        b.filledBox(L, ko.band_oben * H, 1.1 * W, 0.2 * H, kGrau);
+        b.filledBox(BL, ko.band_oben * H, 1.1 * W, 0.2 * H, kGrau);
     if (ko.druckbaender) {
         b.fontName = kTahoma;
         b.fontSize = 8;

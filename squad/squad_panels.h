@@ -25,7 +25,8 @@ struct KurzinfoOptionen {
     // false: the heading badges carrying the name; true: the printed page's dark title band
     // "Kurzinfo - Spieler" (0.07 H) and the light name band in 16 point bold (0.1 H).
     bool druckbaender = false;
-    double links = 0;  // left edge of the heading band, the player row and the cup band, in W
+    double links = 0;  // left edge of the player row and the cup band, in W
+    double band_links = 0;  // left edge of the heading band, in W
     double band_oben = 0.162;  // top of the heading band, in H
     bool band_umrandet = false;  // a black outline on the heading band
     double kopfzeile = 0.16;  // the bold heading line, in H; the plain line 0.02 H below

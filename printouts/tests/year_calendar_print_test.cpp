@@ -222,6 +222,7 @@ TEST_F(JahreskalenderTest, Form22DrucktBeiJedemJa) {
             nahe(z.p2.x(), 1.1 * W))
             umrandet = true;
     EXPECT_TRUE(umrandet);
+    EXPECT_TRUE(kastenDa(b, RGB(160, 160, 160), 0.05 * W, 0.25 * H, 1.1 * W, 0.3 * H));  // the rest as the page
     // A second "Ja" prints again.
     meldungen_->antworte(Antwort::Ja);
     Jahreskalenderdrucken_Click();
