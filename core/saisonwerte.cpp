@@ -179,9 +179,12 @@ std::shared_ptr<const Beteiligungsdatei> beteiligung_geteilt(BeteiligungsLayout 
     return datei;
 }
 
-bool hat_teilgenommen(const Beteiligungszeile& z, BeteiligungsLayout layout) {
+const QString kZuSpaet = QStringLiteral("zu spät");
+
+bool hat_teilgenommen(const Beteiligungszeile& z, BeteiligungsLayout layout, bool zu_spaet = false) {
     if (layout == BeteiligungsLayout::Kodiert) return z.anwesenheitscode() == 1;
-    return item_text(z.anwesenheit) == kTeilgenommen;
+    const QString wort = item_text(z.anwesenheit);
+    return wort == kTeilgenommen || (zu_spaet && wort == kZuSpaet);
 }
 
 std::vector<Date> geplante_tage_aus_speicher() {
@@ -201,11 +204,11 @@ std::vector<Date> geplante_tage_aus_speicher() {
 // One session's rows for every name: listed, attended, and attended in the rule's second
 // window (the last four sessions, or the recent days).
 void sitzung_zaehlen(const Beteiligungssitzung& s, BeteiligungsLayout layout, bool leere_namen, bool zweites_fenster,
-                     std::vector<SpielerSaisonwerte>& spieler) {
+                     std::vector<SpielerSaisonwerte>& spieler, bool zu_spaet = false) {
     for (const Beteiligungszeile& z : s.zeilen) {
         const QString n = z.name();
         if (n.isEmpty() && !leere_namen) continue;
-        const bool da = hat_teilgenommen(z, layout);
+        const bool da = hat_teilgenommen(z, layout, zu_spaet);
         for (SpielerSaisonwerte& w : spieler) {
             if (w.name != n) continue;
             ++w.trainings_erfasst;
@@ -222,11 +225,12 @@ void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOption
     e.sitzungen = S;
     if (o.beteiligung == Beteiligungsregel::LetzteVierSitzungen) {
         for (int s = 1; s <= S; ++s) {
-            sitzung_zaehlen(datei.sitzungen[static_cast<std::size_t>(s - 1)], datei.layout, false, S - s < 4, e.spieler);
+            sitzung_zaehlen(datei.sitzungen[static_cast<std::size_t>(s - 1)], datei.layout, false, S - s < 4, e.spieler,
+                            o.anteil_der_sitzungen);
         }
         for (SpielerSaisonwerte& w : e.spieler) {
-            if (w.trainings_erfasst > 1)
-                w.beteiligung_prozent = rundeGerade(100.0 * w.trainings_teilgenommen / w.trainings_erfasst, 2);
+            const int basis = o.anteil_der_sitzungen ? S : w.trainings_erfasst;
+            if (basis > 1) w.beteiligung_prozent = rundeGerade(100.0 * w.trainings_teilgenommen / basis, 2);
             if (S > 4) w.beteiligung_prozent_letzte4 = rundeGerade(100.0 * w.teilgenommen_letzte4 / 4.0, 2);
         }
         return;
@@ -282,6 +286,12 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
         e.kader = alsText(a.aktueller_kader);
     }
     e.trainingsdatei = alsText(a.aktuelle_trainingsdatei);
+    bool trainingsdatei_gelesen = true;
+    if (o.trainingsdatei_neu_lesen && o.beteiligung != Beteiligungsregel::Keine) {
+        e.trainingsdatei.clear();
+        trainingsdatei_gelesen =
+            dateifehler_sammeln(e.dateifehler, [&] { e.trainingsdatei = dateien::wert_lesen(dateien::trainingsdatei); });
+    }
 
     if (!e.liga.isEmpty()) {
         if (o.liga) {
@@ -313,7 +323,7 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
         if (o.freundschaft) wettbewerb(SpielArt::Freundschaftsspiele, &SpielerSaisonwerte::freundschaft);
     }
 
-    if (o.beteiligung != Beteiligungsregel::Keine) {
+    if (o.beteiligung != Beteiligungsregel::Keine && trainingsdatei_gelesen) {
         if (!beteiligungsdatei_vorhanden(o.beteiligungsdatei, e.trainingsdatei)) {
             e.beteiligungsdatei_fehlt = true;
         } else {
@@ -338,11 +348,13 @@ int alter_in_jahren(const Date& g, const Date& heute) {
     return alter;
 }
 
-std::optional<Date> geburtstag_lesen(const Item& g) {
+std::optional<Date> datum_oder_text(const Item& g) {
     if (g.isDate()) return g.toDate();
     if (g.isText()) return Date::parseGerman(g.toText());
     return std::nullopt;
 }
+
+std::optional<Date> geburtstag_lesen(const Item& g) { return datum_oder_text(g); }
 
 std::optional<int> alter_in_jahren(const Item& g, const Date& heute) {
     const auto d = geburtstag_lesen(g);
@@ -378,7 +390,85 @@ const Saisontag* Saisontabelle::tag(const Date& d) const {
     return &tage[static_cast<std::size_t>(i)];
 }
 
+std::optional<Date> ligaspiel_datieren(const QString& schluessel, const QString& mannschaft, const QString& gegner,
+                                       const std::vector<Spieltag>& spieltage, const DatierungsOptionen& o) {
+    const bool heim = o.heimregel == Heimregel::HeimEndung ? schluessel.endsWith(QStringLiteral("_(Heim)"))
+                                                           : !schluessel.endsWith(QStringLiteral("(Ausw)"));
+    const int zeilen = o.zeilen > 0 ? std::min(o.zeilen, kPaarungenProSpieltag) : kPaarungenProSpieltag;
+    const Paarung* treffer = nullptr;
+    for (const Spieltag& tag : spieltage)
+        for (int z = 0; z < zeilen; ++z) {
+            const Paarung& p = tag[static_cast<std::size_t>(z)];
+            if (heim ? (p.heim == mannschaft && p.gast == gegner) : (p.gast == mannschaft && p.heim == gegner))
+                treffer = &p;
+        }
+    if (!treffer) return std::nullopt;
+    return datum_oder_text(treffer->datum);
+}
+
 Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, const QStringList& ligen) {
+    return saisontabelle_berechnen(spieler, saisonjahr, ligen, {});
+}
+
+namespace {
+
+// The own team's fixtures of one league and the player's league games dated by them.
+void ligaspiele_eintragen(const QString& spieler, const QString& liga, const SaisontabellenOptionen& o,
+                          Saisontabelle& t) {
+    const auto tag = [&](const Date& d) -> Saisontag* { return const_cast<Saisontag*>(t.tag(d)); };
+    Liga kopf;
+    if (!dateifehler_sammeln(t.dateifehler, [&] { kopf = liga_lesen(liga); })) return;
+    std::vector<Spieltag> spieltage;
+    bool im_zeitraum = false;  // a fixture of the own team lies on one of the table's days
+    for (int g = 1; g <= kopf.anzahlSpieltage(); ++g) {
+        Spieltag st{};
+        if (!dateifehler_sammeln(t.dateifehler, [&] { st = spieltag_lesen(liga, g); })) {
+            spieltage.push_back({});  // keeps the match days' places; an empty day matches nothing
+            continue;
+        }
+        spieltage.push_back(st);
+        for (const Paarung& p : st) {
+            const bool heim = p.heim == o.mannschaft, gast = p.gast == o.mannschaft;
+            if (!heim && !gast) continue;
+            const auto d = datum_oder_text(p.datum);
+            Saisontag* s = d ? tag(*d) : nullptr;
+            if (!s) continue;
+            im_zeitraum = true;
+            int ergebnis = 0;
+            if (p.hatErgebnis()) {
+                const int eigene = heim ? p.toreHeim() : p.toreGast(), andere = heim ? p.toreGast() : p.toreHeim();
+                ergebnis = eigene > andere ? 1 : eigene == andere ? 2 : 3;
+            }
+            s->ligaspieltag = true;
+            s->ligaspiel_spieltag = g;
+            s->ligaspiel_ergebnis = ergebnis;
+        }
+    }
+    // A game is dated by a fixture of the own team; without one on the table's days no game
+    // of the league can mark a day, and its files are not read.
+    if (!im_zeitraum || spieler.isEmpty()) return;
+    const QStringList keys = schluessel_der_liste(SpielArt::Ligaspiele, liga, t.dateifehler);
+    for (const QString& key : keys) {
+        std::optional<Spieldatei> s;
+        if (!dateifehler_sammeln(t.dateifehler,
+                                 [&] { s = spieldatei_lesen(spieldatei_praefix(SpielArt::Ligaspiele) + key); }))
+            continue;
+        const auto d = ligaspiel_datieren(key, o.mannschaft, s->gegner, spieltage);
+        Saisontag* st = d ? tag(*d) : nullptr;
+        if (!st) continue;
+        for (const QString& a : s->aufstellung)
+            if (a == spieler) st->liga_aufgestellt = true;
+        for (const Spielereignis& ev : s->ereignisse) {
+            if (ev.art == kEreignisWechsel && ev.angabe[1] == spieler) st->liga_eingewechselt = true;
+            if (ev.art == kEreignisTor && ev.angabe[0] == spieler) ++st->liga_tore;
+        }
+    }
+}
+
+}  // namespace
+
+Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, const QStringList& ligen,
+                                      const SaisontabellenOptionen& optionen) {
     Saisontabelle t;
     t.saisonjahr = saisonjahr;
     const Date start = Date::fromYmd(saisonjahr, 7, 1);
@@ -414,30 +504,25 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
         }
     }
 
+    if (optionen.ligaspiele)
+        for (const QString& liga : ligen) ligaspiele_eintragen(spieler, liga, optionen, t);
+
     // Cup and friendly games of every league.
     const auto spiele = [&](SpielArt art, bool Saisontag::* marke, int Saisontag::* teil, int Saisontag::* tore) {
         for (const QString& liga : ligen) {
             std::vector<SpielEintrag> liste;
             if (!dateifehler_sammeln(t.dateifehler, [&] { liste = spielliste_lesen(art, liga); })) continue;
             for (const SpielEintrag& e : liste) {
-                Date d;
-                try {
-                    d = e.datum.toDate();
-                } catch (const std::exception&) {
-                    continue;  // an entry without a date marks no day
-                }
-                if (Saisontag* st = tag(d)) st->*marke = true;
+                const auto d = datum_oder_text(e.datum);  // an entry without a date marks no day
+                if (Saisontag* st = d ? tag(*d) : nullptr) st->*marke = true;
             }
             for (const SpielEintrag& e : liste) {
                 std::optional<Spieldatei> s;
                 if (!dateifehler_sammeln(t.dateifehler,
                                          [&] { s = spieldatei_lesen(spieldatei_praefix(art) + e.schluessel); }))
                     continue;
-                Saisontag* st = nullptr;
-                try {
-                    st = tag(e.datum.toDate());
-                } catch (const std::exception&) {
-                }
+                const auto d = datum_oder_text(e.datum);
+                Saisontag* st = d ? tag(*d) : nullptr;
                 if (!st || !mit_spieler) continue;
                 for (const QString& a : s->aufstellung)
                     if (a == spieler) st->*teil = 1;

@@ -11,6 +11,7 @@
 #include "core/beteiligung.h"
 #include "core/date.h"
 #include "core/kurzinfo.h"
+#include "core/liga_dateien.h"
 #include "core/record.h"
 #include "core/taktik.h"
 
@@ -99,6 +100,12 @@ struct SaisonwerteOptionen {
     // false: taken from the data store's aktuelle_auswahl. The training file always comes
     // from the store.
     bool auswahl_neu_lesen = true;
+    // true: the training file is read again from \liga\trainingsdatei (missing or damaged:
+    // named in dateifehler, no attendance counted); false: from the store.
+    bool trainingsdatei_neu_lesen = false;
+    // LetzteVierSitzungen on the old file as the printed year calendar counts it: "zu spät"
+    // counts as attended, and "in%" is attended / the file's session count (count > 1).
+    bool anteil_der_sitzungen = false;
     // The zones; none: taktiken_pos.txt as it is now (missing: no zone).
     std::optional<std::vector<Positionszone>> zonen;
 };
@@ -146,6 +153,8 @@ bool beteiligungsdatei_vorhanden(BeteiligungsLayout layout, const QString& td);
 int alter_in_jahren(const Date& geburtstag, const Date& heute);
 // The birthday as stored: a date item, or a text Date::parseGerman reads; else none.
 std::optional<Date> geburtstag_lesen(const Item& geburtstag);
+// A date as the lists store it: a date item, or a text Date::parseGerman reads; else none.
+std::optional<Date> datum_oder_text(const Item& datum);
 std::optional<int> alter_in_jahren(const Item& geburtstag, const Date& heute);
 
 // --- The player's year view ----------------------------------------------------------------
@@ -169,6 +178,15 @@ struct Saisontag {
     bool freundschaftsspiel = false;
     int freundschaft_teil = 0;
     int freundschaft_tore = 0;
+    // The own team's league fixture of the day (with SaisontabellenOptionen::ligaspiele):
+    // the later league, match day and row decide.
+    bool ligaspieltag = false;
+    int ligaspiel_spieltag = 0;
+    int ligaspiel_ergebnis = 0;  // 0 not played, 1 won, 2 drawn, 3 lost
+    // The player's recorded league games dated on the day (games of one day merge).
+    bool liga_aufgestellt = false;
+    bool liga_eingewechselt = false;
+    int liga_tore = 0;
     bool operator==(const Saisontag&) const = default;
 };
 
@@ -186,6 +204,31 @@ struct Saisontabelle {
 // and friendly games of every league of `ligen` (part and goals only for a non-empty
 // player). A missing or damaged list or file adds nothing and is named in dateifehler.
 Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, const QStringList& ligen);
+
+struct SaisontabellenOptionen {
+    // Also the own team's fixtures of every league (match day, result) and the player's
+    // recorded league games, each dated by its league's fixtures.
+    bool ligaspiele = false;
+    QString mannschaft;  // the own team
+};
+Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, const QStringList& ligen,
+                                      const SaisontabellenOptionen& optionen);
+
+// Which side a league game's key gives the own team.
+enum class Heimregel {
+    HeimEndung,  // the key ends in "_(Heim)": home, else away
+    AuswEndung,  // the key ends in "(Ausw)": away, else home
+};
+struct DatierungsOptionen {
+    Heimregel heimregel = Heimregel::HeimEndung;
+    // Rows of a match day looked at: all ten (0), or the first n (a league of 2n teams).
+    int zeilen = 0;
+};
+// The date of a league game with `gegner` by its league's match days (index 0 = match
+// day 1): the fixture with the own team on the key's side and the opponent on the other;
+// the last such fixture wins. None when no fixture matches or its date item is no date.
+std::optional<Date> ligaspiel_datieren(const QString& schluessel, const QString& mannschaft, const QString& gegner,
+                                       const std::vector<Spieltag>& spieltage, const DatierungsOptionen& optionen = {});
 
 // The day marks from the coded attendance file and the data store (planned days, leagues,
 // fixtures, recorded league games).

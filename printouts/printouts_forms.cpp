@@ -17,6 +17,7 @@
 #include "printouts/training_pages.h"
 #include "printouts/training_print_pages.h"
 #include "printouts/unit_print_pages.h"
+#include "printouts/year_calendar_print.h"
 
 namespace pwk {
 
@@ -39,6 +40,7 @@ void druckseiten_registrieren() {
     monatskalender_druck_registrieren();
     einheiten_druck_registrieren();
     trainingsdruckseiten_registrieren();
+    jahreskalender_registrieren();
 }
 
 }  // namespace pwk

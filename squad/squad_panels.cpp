@@ -76,8 +76,8 @@ Namensteile teilen(const QString& name) {
 
 // --- Short info ------------------------------------------------------------------------------
 
-QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler) {
-    SaisonwerteOptionen o;
+QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, const KurzinfoOptionen& ko) {
+    SaisonwerteOptionen o = ko.werte;
     o.karten = false;
     const Saisonergebnis e = spieler_saisonwerte(QStringList{spieler}, o);
     const SpielerSaisonwerte& w = e.spieler.front();
@@ -85,17 +85,40 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler) {
     const KaderDaten k = kader_holen(e.kader, fehler);
 
     b.clear();
-    const double W = b.scaleWidth();
-    const double H = b.scaleHeight();
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Kurzinfo - Spieler"), spieler, 0.075);
-    kasten_zeichnen(b, 0, 0.162 * H, 1.1 * W, 0.2 * H, kGrau);
-    fett_an(b, 0.1 * W, 0.16 * H, QStringLiteral("Nr. / Name"), true);
-    fett_an(b, 0.34 * W, 0.16 * H, QStringLiteral("Spielstatistik"), true);
-    schreiben_an(b, 0.34 * W, 0.18 * H, QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
-    fett_an(b, 0.63 * W, 0.16 * H, QStringLiteral("Trainingsbeteili."), true);
-    schreiben_an(b, 0.63 * W, 0.18 * H, QStringLiteral("  TG      in%   in%(-4)"));
-    fett_an(b, 0.85 * W, 0.16 * H, QStringLiteral("Sonstiges"), true);
-    schreiben_an(b, 0.85 * W, 0.18 * H, QStringLiteral("Alter  Geburtstag"));
+    const double W = ko.W > 0 ? ko.W : b.scaleWidth();
+    const double H = ko.H > 0 ? ko.H : b.scaleHeight();
+    const double L = ko.links * W;
+    if (ko.druckbaender) {
+        b.filledBox(0.05 * W, 0.07 * H, 1.2 * W, 0.1 * H, kDunkelgrau);
+        b.box(0.05 * W, 0.07 * H, 1.2 * W, 0.1 * H, kSchwarz);
+        b.foreColor = kWeiss;
+        fett_an(b, 0.1 * W, 0.071 * H, QStringLiteral("Kurzinfo - Spieler"), true);
+        b.filledBox(0.05 * W, 0.1 * H, 1.2 * W, 0.15 * H, kHellgrau);
+        b.box(0.05 * W, 0.1 * H, 1.2 * W, 0.15 * H, kSchwarz);
+        b.foreColor = kSchwarz;
+        b.fontSize = 16;
+        fett_an(b, 0.1 * W, 0.101 * H, spieler, true);
+        b.fontSize = 8;
+    } else {
+        titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Kurzinfo - Spieler"), spieler, 0.075);
+    }
+    const double BL = ko.band_links * W;
+    if (ko.band_umrandet)
+        kasten_zeichnen(b, BL, ko.band_oben * H, 1.1 * W, 0.2 * H, kGrau);
+    else
+        b.filledBox(BL, ko.band_oben * H, 1.1 * W, 0.2 * H, kGrau);
+    if (ko.druckbaender) {
+        b.fontName = kTahoma;
+        b.fontSize = 8;
+    }
+    const double k1 = ko.kopfzeile * H, k2 = (ko.kopfzeile + 0.02) * H;
+    fett_an(b, 0.1 * W, k1, QStringLiteral("Nr. / Name"), true);
+    fett_an(b, 0.34 * W, k1, QStringLiteral("Spielstatistik"), true);
+    schreiben_an(b, 0.34 * W, k2, QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
+    fett_an(b, 0.63 * W, k1, QStringLiteral("Trainingsbeteili."), true);
+    schreiben_an(b, 0.63 * W, k2, QStringLiteral("  TG      in%   in%(-4)"));
+    fett_an(b, 0.85 * W, k1, QStringLiteral("Sonstiges"), true);
+    schreiben_an(b, 0.85 * W, k2, QStringLiteral("Alter  Geburtstag"));
     b.fontBold = false;
     const double r = 0.8 * H / 25;
     const Date heute = pwk::heute();
@@ -104,7 +127,7 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler) {
     for (int i = 1; i <= k.kader_anzahl; ++i) {
         if (txt(k.kader_name[i]) != spieler) continue;
         ++treffer;
-        b.filledBox(0, 0.2 * H, 1.1 * W, 0.2 * H + r, treffer % 2 == 1 ? kHellgrau : kWeiss);
+        b.filledBox(L, 0.2 * H, 1.1 * W, 0.2 * H + r, treffer % 2 == 1 ? kHellgrau : kWeiss);
         const double ob1 = 0.2 * H + 0.005 * H, u1 = 0.2 * H + r - 0.005 * H, t1 = ob1 + 0.001 * H;
         kasten_zeichnen(b, 0.065 * W, ob1, 0.1 * W, u1, kBlau);
         b.foreColor = kWeiss;
@@ -123,10 +146,10 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler) {
         // A birthday that is no date leaves the age empty; everything else is drawn.
         if (const auto alter = alter_in_jahren(k.kader_geburtstag[i], heute)) zahl_an(b, 0.85 * W, t1, *alter);
         schreiben_an(b, 0.9 * W, t1, txt(k.kader_geburtstag[i]));
-        b.filledBox(0, 0.25 * H, 1.1 * W, 0.3 * H, kGrau);
+        b.filledBox(L, 0.25 * H, 1.1 * W, 0.3 * H, kGrau);
 
         const double o2 = 0.2 * H + 1.5 * r + 0.005 * H, u2 = 0.2 * H + 2.5 * r - 0.005 * H;
-        for (int kk = 1; kk <= 4; ++kk) {
+        for (int kk = 1; kk <= (ko.positionen ? 4 : 0); ++kk) {
             const double x = (0.63 + 0.0475 * (kk - 1)) * W;
             const bool code = kk % 2 == 1;
             kasten_zeichnen(b, x, o2, (0.63 + 0.0475 * kk) * W, u2, code ? kBlau : kWeiss);
@@ -149,8 +172,9 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler) {
         wettbewerbszeile(o2, QStringLiteral("Pokal:"), w.pokal);
         wettbewerbszeile(0.2 * H + 2.3 * r + 0.005 * H, QStringLiteral("Freundschaftssp.:"), w.freundschaft);
     }
-    for (double x : {0.84, 0.62, 0.33}) b.line(x * W, 0.16 * H, x * W, 0.27 * H + r, kSchwarz);
-    b.box(0.01 * W, 0.16 * H, 1.1 * W, 0.27 * H + r, kSchwarz);
+    const double rahmen_unten = ko.rahmen_unten > 0 ? ko.rahmen_unten * H : 0.27 * H + r;
+    for (double x : {0.84, 0.62, 0.33}) b.line(x * W, ko.rahmen_oben * H, x * W, rahmen_unten, kSchwarz);
+    b.box(ko.rahmen_links * W, ko.rahmen_oben * H, 1.1 * W, rahmen_unten, kSchwarz);
 
     // The contact line: every squad position up to the count holding the selected name.
     if (!spieler.isEmpty()) {

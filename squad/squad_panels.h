@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/date.h"
+#include "core/saisonwerte.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,9 +17,31 @@ namespace pwk {
 class PictureBox;
 class Tagesmarkendaten;
 
+// What the main window's short info and the printed year calendar's differ by.
+struct KurzinfoOptionen {
+    // The units; 0: the picture's scale width and height.
+    double W = 0;
+    double H = 0;
+    // false: the heading badges carrying the name; true: the printed page's dark title band
+    // "Kurzinfo - Spieler" (0.07 H) and the light name band in 16 point bold (0.1 H).
+    bool druckbaender = false;
+    double links = 0;  // left edge of the player row and the cup band, in W
+    double band_links = 0;  // left edge of the heading band, in W
+    double band_oben = 0.162;  // top of the heading band, in H
+    bool band_umrandet = false;  // a black outline on the heading band
+    double kopfzeile = 0.16;  // the bold heading line, in H; the plain line 0.02 H below
+    bool positionen = true;  // the two top positions beside the cup row
+    double rahmen_links = 0.01;  // left edge of the column frame, in W
+    double rahmen_oben = 0.16;
+    double rahmen_unten = 0;  // 0: just below the friendly row
+    SaisonwerteOptionen werte;
+};
+
 // Clears the picture and draws the short info of the player (the heading band carrying
 // his name, the figures line, positions, cup and friendly lines, frame, contact line).
-QStringList kurzinfo_spieler_zeichnen(PictureBox& bild, const QString& spieler);
+// Every squad position holding the name draws its row (the last one shows); nothing
+// selected draws no rows and no contact cells. Ends in "Tahoma" 8, regular, black.
+QStringList kurzinfo_spieler_zeichnen(PictureBox& bild, const QString& spieler, const KurzinfoOptionen& optionen = {});
 
 // "SpK A": the squad's league figures, top two positions, attendance on planned days,
 // cards and age, ordered by surname. Without the coded attendance file only the message

@@ -356,3 +356,87 @@ TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusSpeicherUndKodierterDatei) {
 
 }  // namespace
 }  // namespace pwk
+
+namespace pwk {
+namespace {
+
+// The printed year calendar counts the old file: "zu spät" attends, "in%" is over the
+// file's sessions, and the training file is read again from its selection file.
+TEST_F(SaisonwerteBerechnungTest, AlteDateiAnteilDerSitzungen) {
+    test::schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("td")));
+    datenbestand().aktuelle_auswahl.aktuelle_trainingsdatei = Item::text(QStringLiteral("anders"));
+    const auto alte_datei = [&](int n, const std::vector<std::pair<int, QString>>& eintraege) {
+        std::vector<std::pair<Date, std::vector<std::pair<QString, int>>>> s;
+        for (int i = 0; i < n; ++i) s.push_back({Date::fromYmd(2023, 8, 1).addDays(i), {{"Y", 1}}});
+        sitzungen(s, BeteiligungsLayout::Alt);
+        Beteiligungsdatei d = beteiligung_lesen(BeteiligungsLayout::Alt, QStringLiteral("td"));
+        for (const auto& [nr, wort] : eintraege) {
+            d.sitzungen[static_cast<std::size_t>(nr - 1)].zeilen[1].spieler = Item::text(QStringLiteral("X"));
+            d.sitzungen[static_cast<std::size_t>(nr - 1)].zeilen[1].anwesenheit = Item::text(wort);
+        }
+        beteiligung_schreiben(d, QStringLiteral("td"));
+    };
+    SaisonwerteOptionen o;
+    o.beteiligungsdatei = BeteiligungsLayout::Alt;
+    o.trainingsdatei_neu_lesen = true;
+    o.anteil_der_sitzungen = true;
+    struct Fall {
+        int sitzungen;
+        std::vector<std::pair<int, QString>> eintraege;
+        int tg;
+        double prozent, letzte4;
+    };
+    const QString da = QStringLiteral("teilgenommen");
+    const Fall faelle[] = {
+        {5, {{2, da}, {3, "krank"}, {4, da}, {5, "zu spät"}}, 3, 60, 75},
+        {32, {{1, da}}, 1, 3.12, 0},
+        {4, {{1, da}, {4, da}}, 2, 50, 0},
+        {1, {{1, da}}, 1, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        alte_datei(f.sitzungen, f.eintraege);
+        const SpielerSaisonwerte w = spieler_saisonwerte(QStringLiteral("X"), o);
+        EXPECT_EQ(w.trainings_teilgenommen, f.tg) << f.sitzungen;
+        EXPECT_DOUBLE_EQ(w.beteiligung_prozent, f.prozent) << f.sitzungen;
+        EXPECT_DOUBLE_EQ(w.beteiligung_prozent_letzte4, f.letzte4) << f.sitzungen;
+    }
+    // Without the selection file no attendance is counted, and the file is named.
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsdatei")));
+    const Saisonergebnis ohne = spieler_saisonwerte(QStringList{"X"}, o);
+    EXPECT_EQ(ohne.spieler[0].trainings_teilgenommen, 0);
+    EXPECT_EQ(ohne.dateifehler.size(), 1);
+}
+
+TEST(Ligaspieldatierung, LetzteTrefferndePaarungUndSeite) {
+    const auto paarung = [](int tag, const char* heim, const char* gast) {
+        return Paarung{Item::date(Date::fromYmd(2024, 8, tag)), QString::fromUtf8(heim), QString::fromUtf8(gast), {}, {}};
+    };
+    std::vector<Spieltag> tage(2);
+    tage[0][0] = paarung(3, "Wir", "Nord");
+    tage[0][6] = paarung(4, "Nord", "Wir");
+    tage[1][1] = paarung(10, "Wir", "Nord");
+    tage[1][2] = Paarung{Item::text(QStringLiteral("17.08.2024")), QStringLiteral("Süd"), QStringLiteral("Wir"), {}, {}};
+    struct Fall {
+        const char* schluessel;
+        const char* gegner;
+        DatierungsOptionen o;
+        std::optional<Date> datum;
+    };
+    const Fall faelle[] = {
+        {"Nord2024_(Heim)", "Nord", {}, Date::fromYmd(2024, 8, 10)},  // the later fixture wins
+        {"Nord2024_(Ausw)", "Nord", {}, Date::fromYmd(2024, 8, 4)},
+        {"Nord2024_(xyz)", "Nord", {}, Date::fromYmd(2024, 8, 4)},
+        {"Nord2024_(xyz)", "Nord", {Heimregel::AuswEndung, 0}, Date::fromYmd(2024, 8, 10)},
+        {"Nord2024_(Ausw)", "Nord", {Heimregel::HeimEndung, 5}, std::nullopt},  // row 7 is past 5
+        {"Süd2024_(Ausw)", "Süd", {}, Date::fromYmd(2024, 8, 17)},  // a text date
+        {"West2024_(Heim)", "West", {}, std::nullopt},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(ligaspiel_datieren(QString::fromUtf8(f.schluessel), QStringLiteral("Wir"), QString::fromUtf8(f.gegner),
+                                     tage, f.o),
+                  f.datum)
+            << f.schluessel;
+}
+
+}  // namespace
+}  // namespace pwk

@@ -1,0 +1,252 @@
+// The printed year calendar of a player: the short info's rows on the printer page, the
+// season grid with fixtures, results, parts and labels, the legend alone when a selection
+// file is missing, and Form22 printing its page.
+#include "printouts/year_calendar_print.h"
+
+#include "core/beteiligung.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/record_cache.h"
+#include "core/spieldatei.h"
+#include "core/spielliste.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/print_menu.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "printouts/tests/druckseiten_testhilfe.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using namespace test;
+
+const QString kLiga = QStringLiteral("Kreisliga");
+constexpr double W = 10200;
+constexpr double H = 27360 / 2.1;
+const QColor kHellgrau = RGB(210, 210, 210);
+const QColor kLichtgrau = RGB(230, 230, 230);
+const QColor kGruen = RGB(0, 255, 0);
+const QColor kGelb = RGB(255, 255, 0);
+
+Spieldatei spiel(const QString& gegner, const QStringList& elf, const std::vector<std::array<QString, 3>>& ereignisse) {
+    Spieldatei s = Spieldatei::neu(gegner);
+    for (int k = 0; k < elf.size(); ++k) s.aufstellung[static_cast<std::size_t>(k)] = elf[k];
+    for (const auto& e : ereignisse) {
+        Spielereignis ev = Spielereignis::neu(e[0]);
+        ev.angabe[0] = e[1];
+        ev.angabe[1] = e[2];
+        s.ereignisse.push_back(ev);
+    }
+    return s;
+}
+
+class JahreskalenderTest : public DruckseitenTest {
+protected:
+    void SetUp() override {
+        DruckseitenTest::SetUp();
+        if (HasFatalFailure()) return;
+        seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+        auswahldateienSchreiben(kLiga, QStringLiteral("Wir"));
+        schreiben(QStringLiteral("\\liga\\ligen"), namensliste({kLiga}));
+        ligadateiSchreiben(kLiga, {"Wir", "Nord", "Süd", "West"});
+        for (int t = 1; t <= 6; ++t) spieltagZeilenSchreiben(kLiga, t, {});
+        schreiben(QStringLiteral("\\temp\\kalenderjahr"), RecordWriter().number(2024));
+        schreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + kLiga, RecordWriter().number(0));
+        spielliste_schreiben(SpielArt::Pokalspiele, kLiga, {});
+        spielliste_schreiben(SpielArt::Freundschaftsspiele, kLiga, {});
+        schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td"), RecordWriter().number(0));
+        QStringList kader;
+        for (int i = 1; i <= 33; ++i) kader << QStringLiteral("S%1").arg(i);
+        kader[32] = QStringLiteral("X");
+        kaderSchreiben(QStringLiteral("erste"), kader);
+        waehlen(QStringLiteral("X"));
+    }
+
+    static void waehlen(const QString& t) {
+        ListBox& l = *hauptfenster().List1;
+        l.clear();
+        if (!t.isEmpty()) {
+            l.addItem(t);
+            l.setText(t);
+        }
+    }
+
+    PictureBox& zeichnen() {
+        dateiinhalte_vergessen();
+        schreiben(dateien::druck_aktuell, RecordWriter().text(QStringLiteral("Jahreskalender")));
+        EXPECT_EQ(druckseite_zeichnen({Forms::of<Form75>(), seite_, DruckFensterArt::Drucker}), SeitenErgebnis::Gezeichnet);
+        return seite_;
+    }
+
+    // The filled box drawn last whose corners are these.
+    QColor farbeBei(double x1, double y1, double x2, double y2) const {
+        QColor c;
+        for (const ZeichenBefehl& z : seite_.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && nahe(z.p1.x(), x1) && nahe(z.p1.y(), y1) &&
+                nahe(z.p2.x(), x2) && nahe(z.p2.y(), y2))
+                c = z.fuellFarbe;
+        return c;
+    }
+
+    PictureBox seite_{nullptr, QStringLiteral("Seite")};
+};
+
+TEST_F(JahreskalenderTest, KurzinfoAufDerDruckseite) {
+    // Position 33 counts: a league game with him in the line-up.
+    spieldatei_schreiben(QStringLiteral("SP106_Nord2024_(Heim)"), spiel("Nord", {"X"}, {}));
+    schreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + kLiga, namensliste({"Nord2024_(Heim)"}));
+    const PictureBox& b = zeichnen();
+    EXPECT_TRUE(textAn(b, QStringLiteral("Kurzinfo - Spieler"), 0.1 * W, 0.071 * H));
+    EXPECT_TRUE(textAn(b, QStringLiteral("X"), 0.1 * W, 0.101 * H));
+    EXPECT_TRUE(kastenDa(b, kHellgrau, 0.05 * W, 2605.71, 1.1 * W, 3022.63));
+    EXPECT_TRUE(kastenDa(b, kBlau, 663, 0.205 * H, 1020, 0.227 * H));
+    EXPECT_TRUE(textAn(b, QStringLiteral(" 33 "), 0.066 * W, 0.206 * H));
+    EXPECT_EQ(textBei(b, 0.35 * W, 0.206 * H), QStringLiteral(" 1 "));
+    EXPECT_TRUE(kastenDa(b, kWeiss, 3468, 3296.23, 6120, 3582.86));
+    EXPECT_TRUE(textAn(b, QStringLiteral("Pokal:"), 1173, 3309.26));
+    EXPECT_TRUE(kastenDa(b, RGB(160, 160, 160), 0.05 * W, 0.15 * H, 1.1 * W, 0.2 * H));
+    EXPECT_TRUE(textAn(b, QStringLiteral("Weg 1"), 0.075 * W, 0.314 * H));
+    EXPECT_TRUE(meldungen_->gezeigt.empty());
+
+    // Nothing selected: no player row and no empty address cells.
+    waehlen(QString());
+    const PictureBox& leer = zeichnen();
+    EXPECT_FALSE(kastenDa(leer, kBlau, 663, 0.205 * H, 1020, 0.227 * H));
+    EXPECT_TRUE(texte(leer, QStringLiteral("Pokal:")).empty());
+    EXPECT_TRUE(texte(leer, QStringLiteral("Weg 1")).empty());
+}
+
+TEST_F(JahreskalenderTest, RasterMitSpieltagErgebnisUndEinsatz) {
+    spieltagZeilenSchreiben(kLiga, 3,
+                            {{Date::fromYmd(2024, 8, 17), "Wir", "Nord", "2", "1"},
+                             {Date::fromYmd(2024, 9, 7), "Süd", "Wir", "0", "2"},
+                             {Date::fromYmd(2024, 9, 14), "Wir", "West", "3", "3"},
+                             {Date::fromYmd(2024, 9, 21), "West", "Wir", "", ""},
+                             {Date::fromYmd(2024, 9, 28), "Wir", "Süd", "10", "9"}});
+    spieldatei_schreiben(QStringLiteral("SP106_Nord2024_(Heim)"), spiel("Nord", {"X"}, {}));
+    schreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + kLiga, namensliste({"Nord2024_(Heim)"}));
+    // Cup: starter taken off, then brought on again: yellow.
+    spieldatei_schreiben(QStringLiteral("Pokalspiele_P1"),
+                         spiel("Ost", {"X"}, {{"Auswechslungen", "X", "Y"}, {"Auswechslungen", "Y", "X"}}));
+    spieldatei_schreiben(QStringLiteral("Pokalspiele_P2"), spiel("Ost", {"X"}, {{"Auswechslungen", "X", "Y"}}));
+    spielliste_schreiben(SpielArt::Pokalspiele, kLiga,
+                         {{"P1", Item::date(Date::fromYmd(2024, 10, 5))}, {"P2", Item::text("12.10.2024")}});
+    const PictureBox& b = zeichnen();
+    const double T = 0.4 * W / 31, P = 0.1 * H, a = 0.0003 * W, bb = 0.0001 * H;
+    const auto x = [&](int n) { return 0.1 * W + (n - 1) * T; };
+    const auto y = [&](int ordinal) { return 0.4 * H + (ordinal - 1) * P; };
+    EXPECT_TRUE(kastenDa(b, kRot, 3128.87, 7167.02, 3254.36, 7815.84));
+    EXPECT_TRUE(textAn(b, QStringLiteral(" 3 "), 2925.33, 7491.43));
+    const auto ergebnis = [&](int n, int ordinal) {
+        return farbeBei(x(n) + 0.75 * T - a, y(ordinal) + 0.7 * P, x(n) + 2 * T + a, y(ordinal) + 0.85 * P);
+    };
+    struct Fall {
+        int tag, ordinal;
+        QColor farbe;
+    };
+    const Fall faelle[] = {{17, 2, kGruen}, {7, 3, kGruen}, {14, 3, kGelb}, {21, 3, kWeiss}, {28, 3, kGruen}};
+    for (const Fall& f : faelle) EXPECT_EQ(ergebnis(f.tag, f.ordinal), f.farbe) << f.tag;
+    const auto streifen = [&](int n, int ordinal) {
+        return farbeBei(x(n) + a, y(ordinal) + 0.5 * P + bb, x(n) + T - a, y(ordinal) + 0.7 * P - bb);
+    };
+    EXPECT_EQ(streifen(17, 2), kGruen);  // the home game on its fixture's day, in the line-up
+    EXPECT_EQ(streifen(5, 4), kGelb);
+    EXPECT_EQ(streifen(12, 4), kRot);
+    EXPECT_TRUE(textAn(b, QStringLiteral("Juli 24"), 0.1 * W + 0.01 * W, y(1) + bb));
+    EXPECT_TRUE(textAn(b, QStringLiteral("Juni 25"), 0.55 * W + 0.01 * W, y(6) + bb));
+    EXPECT_TRUE(textAn(b, QStringLiteral("Februrar 25"), 0.55 * W + 0.01 * W, y(2) + bb));
+
+    struct Jahr {
+        int jahr;
+        const char* links;
+        const char* rechts;
+    };
+    for (const Jahr& j : {Jahr{1995, "Juli 00", "Juni 01"}, Jahr{2016, "Juli 16", "Juni 17"}}) {
+        schreiben(QStringLiteral("\\temp\\kalenderjahr"), RecordWriter().number(j.jahr));
+        const PictureBox& s = zeichnen();
+        EXPECT_EQ(texte(s, QString::fromUtf8(j.links)).size(), 1u) << j.jahr;
+        EXPECT_EQ(texte(s, QString::fromUtf8(j.rechts)).size(), 1u) << j.jahr;
+    }
+    // A year that is no number: the grey rows and the legend, no title band.
+    schreiben(QStringLiteral("\\temp\\kalenderjahr"), RecordWriter().text(QStringLiteral("bald")));
+    const PictureBox& ohne = zeichnen();
+    EXPECT_TRUE(kastenDa(ohne, kHellgrau, 0.1 * W, y(1), 0.5 * W, y(1) + P));
+    EXPECT_TRUE(kaesten(ohne, kBlau).size() == 0u || !kastenDa(ohne, kBlau, 0.05 * W, 0.35 * H, 1.2 * W, 0.38 * H));
+    EXPECT_FALSE(texte(ohne, QStringLiteral("Ligaspiel")).empty());
+}
+
+TEST_F(JahreskalenderTest, FehlendeDateiWirdEinmalGenannt) {
+    spielliste_schreiben(SpielArt::Pokalspiele, kLiga, {{"fehlt", Item::date(Date::fromYmd(2024, 10, 5))}});
+    const PictureBox& b = zeichnen();
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QStringLiteral("Pokalspiele_fehlt")));
+    EXPECT_EQ(meldungen_->gezeigt[0].titel, QStringLiteral("Info"));
+    EXPECT_TRUE(textAn(b, QStringLiteral("Juli 24"), 0.11 * W, 0.4 * H + 0.0001 * H));  // the rest is drawn
+}
+
+TEST_F(JahreskalenderTest, OhneMannschaftNurDieLegendeUndErsterStart) {
+    bool gezeigt = false;
+    Forms::registerForm(QStringLiteral("Form33"), [&] {
+        auto* f = new Form(QStringLiteral("Form33"));
+        gezeigt = true;
+        return f;
+    });
+    QFile::remove(pfad(dateien::aktuelle_mannschaft));
+    const PictureBox& b = zeichnen();
+    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(Forms::get(QStringLiteral("Form33"))->isVisible());
+    EXPECT_TRUE(kastenDa(b, kLichtgrau, 1020, 13145.83, 9792, 14044.80));
+    EXPECT_TRUE(textAn(b, QStringLiteral("Ligaspiel"), 3060, 13788.14));
+    EXPECT_TRUE(textAn(b, QStringLiteral("FSp"), 9180, 13788.14));
+    EXPECT_TRUE(texte(b, QStringLiteral("Kurzinfo - Spieler")).empty());
+    EXPECT_EQ(dateien::druck_schluessel_lesen(), QStringLiteral("Jahreskalender"));
+    EXPECT_TRUE(meldungen_->gezeigt.empty());
+}
+
+TEST_F(JahreskalenderTest, Form22DrucktBeiJedemJa) {
+    meldungen_->antworte(Antwort::Ja);
+    Jahreskalenderdrucken_Click();
+    EXPECT_EQ(pdfSeitenzahl(), 1);
+    const QString text = pdfText();
+    for (const char* t : {"Kurzinfo - Spieler", "Pokal:", "Juli 24", "Durchg./Ausw./Einw."})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+    const Form22& f = Forms::of<Form22>();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Spielerstatistik Drucken"));
+    const PictureBox& b = *f.Picture1;
+    EXPECT_TRUE(kastenDa(b, RGB(160, 160, 160), 0, 0.162 * H, 1.1 * W, 0.2 * H));
+    bool umrandet = false;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && !z.gefuellt && nahe(z.p1.x(), 0) && nahe(z.p1.y(), 0.162 * H) &&
+            nahe(z.p2.x(), 1.1 * W))
+            umrandet = true;
+    EXPECT_TRUE(umrandet);
+    EXPECT_TRUE(kastenDa(b, RGB(160, 160, 160), 0.05 * W, 0.25 * H, 1.1 * W, 0.3 * H));  // the rest as the page
+    // A second "Ja" prints again.
+    meldungen_->antworte(Antwort::Ja);
+    Jahreskalenderdrucken_Click();
+    EXPECT_EQ(pdfs().size(), 2);
+}
+
+class JahreskalenderAlterTest : public PdfDruckTest {
+protected:
+    JahreskalenderAlterTest() : PdfDruckTest(Date::fromYmd(2010, 5, 10)) {}
+};
+
+TEST_F(JahreskalenderAlterTest, AmGeburtstagDasNeueAlter) {
+    druckseiten_registrieren();
+    RecordWriter w;
+    w.number(1);
+    w.line({T("X"), T("Weg"), T("Ort"), T(""), T(""), T(""), Item::date(Date::fromYmd(1990, 5, 10)), Item()});
+    schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
+    hauptfenster().List1->addItem(QStringLiteral("X"));
+    hauptfenster().List1->setText(QStringLiteral("X"));
+    PictureBox seite(nullptr, QStringLiteral("Seite"));
+    seite.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    kurzinfo_spieler_drucken({Forms::of<Form75>(), seite, DruckFensterArt::Drucker});
+    EXPECT_TRUE(textAn(seite, QStringLiteral(" 20 "), 0.85 * W, 0.206 * H));
+}
+
+}  // namespace
+}  // namespace pwk
