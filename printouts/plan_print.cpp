@@ -7,6 +7,7 @@
 #include "exercises/uebung_zeichnen.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
 #include "platform/printer.h"
 
 #include <algorithm>
@@ -23,21 +24,9 @@ const QColor kGruen = RGB(0, 255, 0);
 
 QColor farbe(const std::array<int, 3>& f) { return RGB(f[0], f[1], f[2]); }
 
-// A box filled in its colour, then outlined.
-void kasten(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& fuellung,
-            const QColor& rand = kSchwarz) {
-    b.filledBox(x1, y1, x2, y2, fuellung);
-    b.box(x1, y1, x2, y2, rand);
-}
-
+// Every text of the printout is Tahoma, in the order size, weight, colour.
 void text(PictureBox& b, double x, double y, const QString& t, double groesse, bool fett, const QColor& farbe) {
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize = groesse;
-    b.fontBold = fett;
-    b.foreColor = farbe;
-    b.currentX = x;
-    b.currentY = y;
-    b.print(t, false);
+    tahomatext_an(b, x, y, t, farbe, fett, groesse);
 }
 
 QString produkt_zeile() { return QStringLiteral("PWK Pitchwerk ") + einstellungen().produktWebadresse(); }
@@ -49,9 +38,9 @@ QString produkt_zeile() { return QStringLiteral("PWK Pitchwerk ") + einstellunge
 void plan_kopf_zeichnen(PictureBox& b, const QString& titel) {
     const double W = b.breite();
     const double H = b.hoehe();
-    kasten(b, 0.01 * W, 0.02 * H, 0.8 * W, 0.045 * H, kDunkelgrau);
+    kasten_zeichnen(b, 0.01 * W, 0.02 * H, 0.8 * W, 0.045 * H, kDunkelgrau);
     text(b, 0.02 * W, 0.021 * H, titel, 14, true, kWeiss);
-    kasten(b, 0.01 * W, 0.045 * H, 0.9 * W, 0.06 * H, kHellgrau);
+    kasten_zeichnen(b, 0.01 * W, 0.045 * H, 0.9 * W, 0.06 * H, kHellgrau);
     text(b, 0.02 * W, 0.046 * H, produkt_zeile(), 8, true, kWeiss);
 }
 
@@ -74,9 +63,9 @@ void uebersichtsseite_zeichnen(PictureBox& b, const PlanUebersicht& u) {
         const PlanUebersicht::Einheit& e = u.einheiten[n];
         const int nr = static_cast<int>(n) + 1;
         const double oben = 0.1 * H + (nr - 0.95) * p;
-        kasten(b, 0.11 * W, oben, 0.39 * W, 0.1 * H + (nr - 0.55) * p, planFuellung);
+        kasten_zeichnen(b, 0.11 * W, oben, 0.39 * W, 0.1 * H + (nr - 0.55) * p, planFuellung);
         text(b, 0.12 * W, oben + 0.001 * H, QStringLiteral("Trainingseinheit ") + strForm(nr), 8, true, planText);
-        kasten(b, 0.4 * W, oben, 0.6 * W, 0.1 * H + (nr - 0.55) * p, kHellgrau);
+        kasten_zeichnen(b, 0.4 * W, oben, 0.6 * W, 0.1 * H + (nr - 0.55) * p, kHellgrau);
         text(b, 0.41 * W, oben + 0.001 * H, e.beschriftung, 8, false, kSchwarz);
 
         const double zeile = 0.1 * H + (nr - 0.45) * p;
@@ -91,16 +80,16 @@ void uebersichtsseite_zeichnen(PictureBox& b, const PlanUebersicht& u) {
                 schrift = farbe(f.textfarbe);
             }
             const double links = (0.11 + 0.125 * k) * W;
-            kasten(b, links, zeile, (0.11 + 0.125 * (k + 1)) * W, 0.1 * H + (nr - 0.05) * p, fuellung);
+            kasten_zeichnen(b, links, zeile, (0.11 + 0.125 * (k + 1)) * W, 0.1 * H + (nr - 0.05) * p, fuellung);
             text(b, links + 0.01 * W, zeile + 0.001 * H, kurz, 8, false, schrift);
         }
     }
 
     const KategorienAnteile a = kategorien_anteile(u.kategorien);
-    kasten(b, 0.11 * W, 0.58 * H, 0.39 * W, 0.595 * H, planFuellung);
+    kasten_zeichnen(b, 0.11 * W, 0.58 * H, 0.39 * W, 0.595 * H, planFuellung);
     text(b, 0.12 * W, 0.581 * H, QStringLiteral("Kategorisierungen der Übungen"), 8, true, planText);
-    kasten(b, 0.06 * W, 0.09 * H, 0.08 * W, 0.97 * H, kHellgrau);
-    kasten(b, 0.04 * W, 0.975 * H, 0.9 * W, 0.99 * H, kBlassgrau, kWeiss);
+    kasten_zeichnen(b, 0.06 * W, 0.09 * H, 0.08 * W, 0.97 * H, kHellgrau);
+    kasten_zeichnen(b, 0.04 * W, 0.975 * H, 0.9 * W, 0.99 * H, kBlassgrau, kWeiss);
     text(b, 0.24 * W, 0.976 * H, QStringLiteral("Trainingsplan ") + produkt_zeile(), 8, true, kWeiss);
 
     const int n = static_cast<int>(a.zeilen.size());
@@ -110,11 +99,11 @@ void uebersichtsseite_zeichnen(PictureBox& b, const PlanUebersicht& u) {
         const auto& [wort, anzahl] = a.zeilen[static_cast<std::size_t>(i - 1)];
         const double oben = 0.6 * H + (i - 0.95) * q;
         const double unten = 0.6 * H + (i - 0.05) * q;
-        kasten(b, 0.11 * W, oben, 0.29 * W, unten, kWeiss);
+        kasten_zeichnen(b, 0.11 * W, oben, 0.29 * W, unten, kWeiss);
         text(b, 0.12 * W, oben + 0.001 * H, wort, groesse, false, kSchwarz);
-        kasten(b, 0.29 * W, oben, 0.9 * W, unten, kHellgrau);
+        kasten_zeichnen(b, 0.29 * W, oben, 0.9 * W, unten, kHellgrau);
         const double ende = 0.29 * W + anzahl * (0.61 * W / a.groesste);
-        kasten(b, 0.29 * W, oben, ende, unten, kDunkelgrau);
+        kasten_zeichnen(b, 0.29 * W, oben, ende, unten, kDunkelgrau);
         text(b, ende - 0.04 * W, oben + 0.001 * H, kategorie_prozent(anzahl, a.summe), groesse, true, kWeiss);
     }
 }
@@ -133,7 +122,7 @@ void notizseite_zeichnen(PictureBox& b) {
 
 void beschreibungsrahmen_zeichnen(PictureBox& b, double W, double H) {
     const double s = 0.1 * H / 10;
-    kasten(b, 0.005 * W, 0.01 * H, 0.5 * W, 0.02 * H, kHellgrau);
+    kasten_zeichnen(b, 0.005 * W, 0.01 * H, 0.5 * W, 0.02 * H, kHellgrau);
     text(b, 0.01 * W, 0.011 * H, QStringLiteral("Beschreibung der Übung"), 8, true, kSchwarz);
     for (int j = 1; j <= 10; ++j) {
         const double y = 0.01 * H + j * s;
@@ -147,16 +136,16 @@ void einheitenspalte_zeichnen(PictureBox& b, double W, double H, int i, const Ei
     const QColor zaehler = s.farbe ? fuellung : kHellgrau;
     const int N = static_cast<int>(s.zeilen.size());
 
-    kasten(b, 0.005 * W, 0.09 * H, 0.5 * W, 0.1 * H, fuellung);
+    kasten_zeichnen(b, 0.005 * W, 0.09 * H, 0.5 * W, 0.1 * H, fuellung);
     text(b, 0.01 * W, 0.091 * H, s.band, 8, true, schrift);
     for (int j = 1; j <= N; ++j) {
         const double y = 0.1 * H + 0.007 * H * j;
-        if (j == i) kasten(b, 0.01 * W, y, 0.025 * W, 0.1 * H + 0.007 * H * (i + 1), fuellung);
+        if (j == i) kasten_zeichnen(b, 0.01 * W, y, 0.025 * W, 0.1 * H + 0.007 * H * (i + 1), fuellung);
         text(b, 0.03 * W, y, s.zeilen[j - 1], 8, j == i, kSchwarz);
     }
 
-    kasten(b, 0.015 * W, 0.2 * H, 0.2 * W, 0.49 * H, kWeiss, kHellgrau);
-    kasten(b, 0.015 * W, 0.2 * H, 0.15 * W, 0.21 * H, kHellgrau);
+    kasten_zeichnen(b, 0.015 * W, 0.2 * H, 0.2 * W, 0.49 * H, kWeiss, kHellgrau);
+    kasten_zeichnen(b, 0.015 * W, 0.2 * H, 0.15 * W, 0.21 * H, kHellgrau);
     text(b, 0.02 * W, 0.201 * H, QStringLiteral("Bemerkungen"), 8, true, kSchwarz);
     for (int k = 1; k <= 20; ++k) {
         const double y = 0.21 * H + k * (0.29 * H / 20);
@@ -164,7 +153,7 @@ void einheitenspalte_zeichnen(PictureBox& b, double W, double H, int i, const Ei
     }
 
     text(b, 0.01 * W, 0.5 * H, QStringLiteral("Trainingseinheit "), 8, true, kSchwarz);
-    kasten(b, 0.01 * W, 0.51 * H, 0.06 * W, 0.52 * H, zaehler);
+    kasten_zeichnen(b, 0.01 * W, 0.51 * H, 0.06 * W, 0.52 * H, zaehler);
     text(b, 0.015 * W, 0.511 * H, QStringLiteral("%1/%2").arg(i).arg(N), 8, true, schrift);
 
     text(b, 0.01 * W, 0.54 * H, QStringLiteral("PWK Pitchwerk"), 7, true, kFussgrau);
@@ -181,7 +170,7 @@ QString beschreibungszeile(QString zeile) {
 void beschreibung_schreiben(PictureBox& b, double W, double H, const QString& name, const Uebung& u, int laenge) {
     const double w = b.breite();
     const double h = b.hoehe();
-    kasten(b, 0.1 * W, 0, 0.3 * W, 0.01 * H, kBlau);
+    kasten_zeichnen(b, 0.1 * W, 0, 0.3 * W, 0.01 * H, kBlau);
     const QString balken = uebung_namensbalken(name);
     if (balken != kLeererPlatz) text(b, 0.105 * W, 0.001 * H, balken, 8, true, kWeiss);
 
@@ -189,9 +178,8 @@ void beschreibung_schreiben(PictureBox& b, double W, double H, const QString& na
         const QString wort = u.kategorie(j - 1);
         if (wort == kOhneKategorie) continue;
         const double oben = 0.3 * h + 0.1 * h * j;
-        kasten(b, 0.7 * w, oben, w, 0.4 * h + 0.1 * h * j, kFussgrau, kHellgrau);
+        kasten_zeichnen(b, 0.7 * w, oben, w, 0.4 * h + 0.1 * h * j, kFussgrau, kHellgrau);
         text(b, 0.7 * w + 0.005 * W, oben + 0.001 * H, wort, 6, true, RGB(150, 150, 150));
-        b.fontSize = 8;
     }
 
     // The wrap counts a line break as a character; on paper it is a blank.
