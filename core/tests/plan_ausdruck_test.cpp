@@ -140,7 +140,7 @@ TEST(PlanUmbruch, ZeilenDerBeschreibung) {
         EXPECT_EQ(beschreibung_umbrechen(f.text, f.L, Einrueckung::DreiAusserLetzter, Schluss::KuerzerAlsLaenge), f.zeilen)
             << f.was;
     }
-    // The last piece of the cut at L-4 begins with the blank and keeps it.
+    // The last line of the cut at L-4 begins with the blank and keeps it.
     EXPECT_EQ(beschreibung_umbrechen(tL4, 55, Einrueckung::DreiAusserLetzter, Schluss::KuerzerAlsLaenge).back().size(), 5);
     // The e-book's rule strips every leading blank of every line.
     EXPECT_EQ(beschreibung_umbrechen(QStringLiteral("    ") + mitLeer(50, {48}) + QStringLiteral("    abc"), 55),
