@@ -15,8 +15,18 @@ void wert_zaehlen(Zaehlliste& liste, const QString& wert, Auslassen auslassen) {
         ++it->second;
         return;
     }
-    const bool weg = auslassen == Auslassen::Ategorisierung ? wert.contains(u"ategorisierung")
-                                                            : (wert.isEmpty() || wert == kOhneKategorie);
+    bool weg = false;
+    switch (auslassen) {
+        case Auslassen::Ategorisierung:
+            weg = wert.contains(u"ategorisierung");
+            break;
+        case Auslassen::NurPlatzhalter:
+            weg = wert.isEmpty() || wert == kOhneKategorie;
+            break;
+        case Auslassen::NurKategorisierung:
+            weg = wert == kOhneKategorie;
+            break;
+    }
     if (!weg) liste.emplace_back(wert, 1);
 }
 

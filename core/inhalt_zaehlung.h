@@ -21,6 +21,7 @@ using Zaehlliste = std::vector<std::pair<QString, int>>;
 enum class Auslassen {
     Ategorisierung,  // every value containing "ategorisierung" ("[Kategorisierung]" and the like)
     NurPlatzhalter,  // only "[Kategorisierung]" and the empty value
+    NurKategorisierung,  // only "[Kategorisierung]": the empty value is counted like any other
 };
 
 // Which exercise files count as present.

@@ -42,14 +42,14 @@ int kategorie_anzahl(const QString& wort, const QStringList& namen) {
     return n;
 }
 
-QStringList beschreibung_umbrechen(const QString& text, int laenge, Einrueckung einrueckung) {
+QStringList beschreibung_umbrechen(const QString& text, int laenge, Einrueckung einrueckung, Schluss schluss) {
     QStringList zeilen;
     if (laenge < 1) laenge = 1;
     const int suchbeginn = laenge > 15 ? laenge - 15 : 0;  // the last 15 characters of a line
     qsizetype p = 0;
     const qsizetype L = text.size();
     while (p < L) {
-        if (L - p <= laenge) {
+        if (L - p < laenge || (schluss == Schluss::BisLaenge && L - p == laenge)) {
             zeilen << text.mid(p);
             break;
         }

@@ -31,12 +31,20 @@ enum class Einrueckung {
     DreiAusserLetzter,  // at most three of every line but the last, none of the last
 };
 
-// Cuts a description into lines of at most laenge characters. A rest of at most laenge
-// characters is the last line. Otherwise the first blank among the last 15 characters of
+// Which rest of the text is the last line as it stands.
+enum class Schluss {
+    BisLaenge,  // a rest of at most laenge characters
+    KuerzerAlsLaenge,  // only a rest shorter than laenge; one of exactly laenge is cut as well
+};
+
+// Cuts a description into lines of at most laenge characters. A rest that the rule schluss
+// takes whole is the last line. Otherwise the first blank among the last 15 characters of
 // the next laenge decides: the line ends with that blank and the next line starts at it;
-// without one the line takes all laenge characters. Blanks are the only break points.
+// without one the line takes all laenge characters. Blanks are the only break points; a
+// line break inside the text is a character like any other.
 QStringList beschreibung_umbrechen(const QString& text, int laenge = 70,
-                                   Einrueckung einrueckung = Einrueckung::AlleEntfernen);
+                                   Einrueckung einrueckung = Einrueckung::AlleEntfernen,
+                                   Schluss schluss = Schluss::BisLaenge);
 
 // --- The e-book plan ---------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "printouts/next_match_sheet.h"
 #include "printouts/month_calendar_print.h"
 #include "printouts/phone_chain_page.h"
+#include "printouts/plan_print.h"
 #include "printouts/player_pages.h"
 #include "printouts/schedule_print.h"
 #include "printouts/season_results_print.h"
@@ -41,6 +42,7 @@ void druckseiten_registrieren() {
     einheiten_druck_registrieren();
     trainingsdruckseiten_registrieren();
     jahreskalender_registrieren();
+    plandruck_registrieren();
 }
 
 }  // namespace pwk

@@ -1,5 +1,5 @@
-// Printing the plan system's plan: the hand-over file, then the print page "Form95" by name;
-// the page is not part of the program yet, so until it is registered nothing opens.
+// Printing the plan system's plan: the hand-over file, then the print page "Form95" by name,
+// which prints (again, when it is open already).
 #pragma once
 
 namespace pwk {

@@ -7,6 +7,7 @@
 #include "core/uebung.h"
 #include "core/wochenplan.h"
 #include "exercises/fenster_hilfe.h"
+#include "mainwindow/print_menu.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -420,8 +421,8 @@ void Form86::Command4_Click() {
                QStringLiteral("Info")) != Antwort::Ja) {
         return;
     }
-    const QString seite = QStringLiteral("Form93");
-    if (Forms::isRegistered(seite)) Forms::show(seite);
+    // Every confirmed print prints, also while the print page is open.
+    druckfenster_zeigen(QStringLiteral("Form93"));
 }
 
 }  // namespace pwk

@@ -4,8 +4,11 @@
 #include "core/uebung.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/printer.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "training/tests/planung_testdaten.h"
+#include "printouts/plan_print.h"
+#include "printouts/printouts_forms.h"
 #include "training/plan_system.h"
 #include "training/training_forms.h"
 
@@ -171,10 +174,20 @@ TEST_F(PlanSystemFensterTest, SaveLoadAndPrintAskFirst) {
     EXPECT_EQ(f.Label2->text(), QStringLiteral("1"));
     EXPECT_EQ(f.slotLabel[0](0)->text(), QStringLiteral(" Sprint"));
 
+    // "Ja" prints the plan: hand-over file, then the print page's job (a PDF here).
+    druckseiten_registrieren();
+    DruckAuftrag::setZiel(DruckZiel::Pdf);
+    DruckAuftrag::setAusgabeOrdner(QDir::current().filePath(QStringLiteral("Ausdrucke")));
     meldungen_->antworte(Antwort::Ja);
     f.Command7->click();
     EXPECT_EQ(liesUnten(QStringLiteral("liga/trainingsplanung/temp_tp_drucken.txt")),
               QByteArray("1\r\n\"Sprint_AAAAAAAA_4_5_6\"\r\n\r\n\r\n\r\n\r\n"));
+    EXPECT_EQ(Forms::of<Form95>().einheiten_anzahl(), 1);
+    ASSERT_FALSE(meldungen_->texte().empty());
+    EXPECT_TRUE(meldungen_->texte().back().startsWith(QStringLiteral("Der Ausdruck wurde als PDF gespeichert")));
+    meldungen_->gezeigt.pop_back();
+    DruckAuftrag::setAusgabeOrdner(QString());
+    DruckAuftrag::setZiel(DruckZiel::Automatisch);
     EXPECT_EQ(meldungen_->texte(),
               (std::vector<QString>{"Wollen Sie wirklich den aktuellen Trainingsplan speichern?",
                                     "Wollen Sie wirklich den aktuellen Trainingsplan speichern?",

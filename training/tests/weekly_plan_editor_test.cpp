@@ -5,8 +5,11 @@
 #include "core/wochenplan.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/printer.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "training/tests/planung_testdaten.h"
+#include "printouts/plan_print.h"
+#include "printouts/printouts_forms.h"
 #include "training/training_forms.h"
 #include "training/weekly_plan_editor.h"
 
@@ -194,9 +197,20 @@ TEST_F(WochenplanEditorTest, SaveLoadDeleteAndPrintThroughTheButtons) {
     EXPECT_EQ(wochenplan_daten().einheit[9].toText(), QStringLiteral("Technik_A"));
     EXPECT_EQ(anzahl(f.Picture2->texte(), QStringLiteral("Technik")), 1);
 
+    // "Ja" prints the plan chosen in Combo3, which the print page reads by name.
+    druckseiten_registrieren();
+    DruckAuftrag::setZiel(DruckZiel::Pdf);
+    DruckAuftrag::setAusgabeOrdner(QDir::current().filePath(QStringLiteral("Ausdrucke")));
     meldungen_->gezeigt.clear();
     meldungen_->antworte(Antwort::Ja);
-    f.Command4->click();  // no print page here: asked, nothing opens
+    f.Command4->click();
+    EXPECT_GT(Forms::of<Form93>().einheiten_anzahl(), 0);
+    EXPECT_EQ(Forms::of<Form93>().uebersicht().titel, QStringLiteral("Trainingsplan Basis"));
+    ASSERT_EQ(meldungen_->texte().size(), 2u);
+    EXPECT_TRUE(meldungen_->texte().back().startsWith(QStringLiteral("Der Ausdruck wurde als PDF gespeichert")));
+    meldungen_->gezeigt.pop_back();
+    DruckAuftrag::setAusgabeOrdner(QString());
+    DruckAuftrag::setZiel(DruckZiel::Automatisch);
     meldungen_->antworte(Antwort::Ja);
     f.Command3->click();
     EXPECT_EQ(meldungen_->texte(),

@@ -1,0 +1,370 @@
+#include "printouts/plan_print.h"
+
+#include "core/einstellungen.h"
+#include "core/numbers.h"
+#include "core/uebung.h"
+#include "core/uebungskatalog.h"
+#include "exercises/uebung_zeichnen.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "platform/printer.h"
+
+#include <algorithm>
+
+namespace pwk {
+
+namespace {
+
+const QColor kDunkelgrau = RGB(80, 80, 80);
+const QColor kHellgrau = RGB(210, 210, 210);
+const QColor kBlassgrau = RGB(230, 230, 230);
+const QColor kFussgrau = RGB(240, 240, 240);
+const QColor kGruen = RGB(0, 255, 0);
+
+QColor farbe(const std::array<int, 3>& f) { return RGB(f[0], f[1], f[2]); }
+
+// Every text of the printout is Tahoma, in the order size, weight, colour.
+void text(PictureBox& b, double x, double y, const QString& t, double groesse, bool fett, const QColor& farbe) {
+    tahomatext_an(b, x, y, t, farbe, fett, groesse);
+}
+
+QString produkt_zeile() { return QStringLiteral("PWK Pitchwerk ") + einstellungen().produktWebadresse(); }
+
+}  // namespace
+
+// --- Overview and notes ------------------------------------------------------------------
+
+void plan_kopf_zeichnen(PictureBox& b, const QString& titel) {
+    const double W = b.breite();
+    const double H = b.hoehe();
+    kasten_zeichnen(b, 0.01 * W, 0.02 * H, 0.8 * W, 0.045 * H, kDunkelgrau);
+    text(b, 0.02 * W, 0.021 * H, titel, 14, true, kWeiss);
+    kasten_zeichnen(b, 0.01 * W, 0.045 * H, 0.9 * W, 0.06 * H, kHellgrau);
+    text(b, 0.02 * W, 0.046 * H, produkt_zeile(), 8, true, kWeiss);
+}
+
+double kategorie_zeilenabstand(int kategorien) { return kategorien > 18 ? 0.36 / kategorien : 0.02; }
+
+double kategorie_schriftgroesse(int kategorien) {
+    // 8 point fits a row down to about 23 rows; then the labels shrink with the rows.
+    return kategorien <= 23 ? 8.0 : std::max(6.0, 8.0 * 23 / kategorien);
+}
+
+void uebersichtsseite_zeichnen(PictureBox& b, const PlanUebersicht& u) {
+    const double W = b.breite();
+    const double H = b.hoehe();
+    plan_kopf_zeichnen(b, u.titel);
+    const QColor planFuellung = u.farbe ? farbe(u.farbe->farbe) : kWeiss;
+    const QColor planText = u.farbe ? farbe(u.farbe->textfarbe) : kSchwarz;
+
+    const double p = kUebersichtEinheitenAbstand * H;
+    for (std::size_t n = 0; n < u.einheiten.size(); ++n) {
+        const PlanUebersicht::Einheit& e = u.einheiten[n];
+        const int nr = static_cast<int>(n) + 1;
+        const double oben = 0.1 * H + (nr - 0.95) * p;
+        kasten_zeichnen(b, 0.11 * W, oben, 0.39 * W, 0.1 * H + (nr - 0.55) * p, planFuellung);
+        text(b, 0.12 * W, oben + 0.001 * H, QStringLiteral("Trainingseinheit ") + strForm(nr), 8, true, planText);
+        kasten_zeichnen(b, 0.4 * W, oben, 0.6 * W, 0.1 * H + (nr - 0.55) * p, kHellgrau);
+        text(b, 0.41 * W, oben + 0.001 * H, e.beschriftung, 8, false, kSchwarz);
+
+        const double zeile = 0.1 * H + (nr - 0.45) * p;
+        for (int k = 0; k < kPlanDruckUebungen; ++k) {
+            const QString& kurz = e.kurznamen[static_cast<std::size_t>(k)];
+            if (kurz == kLeererKurzname) continue;
+            QColor fuellung = kWeiss;
+            QColor schrift = kSchwarz;
+            if (u.kategorieFarben) {
+                const Farbpaar f = kategorie_name(kurz);
+                fuellung = farbe(f.farbe);
+                schrift = farbe(f.textfarbe);
+            }
+            const double links = (0.11 + 0.125 * k) * W;
+            kasten_zeichnen(b, links, zeile, (0.11 + 0.125 * (k + 1)) * W, 0.1 * H + (nr - 0.05) * p, fuellung);
+            text(b, links + 0.01 * W, zeile + 0.001 * H, kurz, 8, false, schrift);
+        }
+    }
+
+    const KategorienAnteile a = kategorien_anteile(u.kategorien);
+    kasten_zeichnen(b, 0.11 * W, 0.58 * H, 0.39 * W, 0.595 * H, planFuellung);
+    text(b, 0.12 * W, 0.581 * H, QStringLiteral("Kategorisierungen der Übungen"), 8, true, planText);
+    kasten_zeichnen(b, 0.06 * W, 0.09 * H, 0.08 * W, 0.97 * H, kHellgrau);
+    kasten_zeichnen(b, 0.04 * W, 0.975 * H, 0.9 * W, 0.99 * H, kBlassgrau, kWeiss);
+    text(b, 0.24 * W, 0.976 * H, QStringLiteral("Trainingsplan ") + produkt_zeile(), 8, true, kWeiss);
+
+    const int n = static_cast<int>(a.zeilen.size());
+    const double q = kategorie_zeilenabstand(n) * H;
+    const double groesse = kategorie_schriftgroesse(n);
+    for (int i = 1; i <= n; ++i) {
+        const auto& [wort, anzahl] = a.zeilen[static_cast<std::size_t>(i - 1)];
+        const double oben = 0.6 * H + (i - 0.95) * q;
+        const double unten = 0.6 * H + (i - 0.05) * q;
+        kasten_zeichnen(b, 0.11 * W, oben, 0.29 * W, unten, kWeiss);
+        text(b, 0.12 * W, oben + 0.001 * H, wort, groesse, false, kSchwarz);
+        kasten_zeichnen(b, 0.29 * W, oben, 0.9 * W, unten, kHellgrau);
+        const double ende = 0.29 * W + anzahl * (0.61 * W / a.groesste);
+        kasten_zeichnen(b, 0.29 * W, oben, ende, unten, kDunkelgrau);
+        text(b, ende - 0.04 * W, oben + 0.001 * H, kategorie_prozent(anzahl, a.summe), groesse, true, kWeiss);
+    }
+}
+
+void notizseite_zeichnen(PictureBox& b) {
+    const double W = b.breite();
+    const double H = b.hoehe();
+    plan_kopf_zeichnen(b, QStringLiteral("Bemerkungen/Notizen"));
+    for (int i = 1; i <= 30; ++i) {
+        const double y = 0.06 * H + i * (0.9 * H / 30);
+        b.line(0.01 * W, y, 0.95 * W, y, kHellgrau);
+    }
+}
+
+// --- Unit sheets -------------------------------------------------------------------------
+
+void beschreibungsrahmen_zeichnen(PictureBox& b, double W, double H) {
+    const double s = 0.1 * H / 10;
+    kasten_zeichnen(b, 0.005 * W, 0.01 * H, 0.5 * W, 0.02 * H, kHellgrau);
+    text(b, 0.01 * W, 0.011 * H, QStringLiteral("Beschreibung der Übung"), 8, true, kSchwarz);
+    for (int j = 1; j <= 10; ++j) {
+        const double y = 0.01 * H + j * s;
+        b.line(0.005 * W, y, 0.5 * W, y, kHellgrau);
+    }
+}
+
+void einheitenspalte_zeichnen(PictureBox& b, double W, double H, int i, const EinheitenSpalte& s) {
+    const QColor fuellung = s.farbe ? farbe(s.farbe->farbe) : kGruen;
+    const QColor schrift = s.farbe ? farbe(s.farbe->textfarbe) : kSchwarz;
+    const QColor zaehler = s.farbe ? fuellung : kHellgrau;
+    const int N = static_cast<int>(s.zeilen.size());
+
+    kasten_zeichnen(b, 0.005 * W, 0.09 * H, 0.5 * W, 0.1 * H, fuellung);
+    text(b, 0.01 * W, 0.091 * H, s.band, 8, true, schrift);
+    for (int j = 1; j <= N; ++j) {
+        const double y = 0.1 * H + 0.007 * H * j;
+        if (j == i) kasten_zeichnen(b, 0.01 * W, y, 0.025 * W, 0.1 * H + 0.007 * H * (i + 1), fuellung);
+        text(b, 0.03 * W, y, s.zeilen[j - 1], 8, j == i, kSchwarz);
+    }
+
+    kasten_zeichnen(b, 0.015 * W, 0.2 * H, 0.2 * W, 0.49 * H, kWeiss, kHellgrau);
+    kasten_zeichnen(b, 0.015 * W, 0.2 * H, 0.15 * W, 0.21 * H, kHellgrau);
+    text(b, 0.02 * W, 0.201 * H, QStringLiteral("Bemerkungen"), 8, true, kSchwarz);
+    for (int k = 1; k <= 20; ++k) {
+        const double y = 0.21 * H + k * (0.29 * H / 20);
+        b.line(0.017 * W, y, 0.15 * W, y, kHellgrau);
+    }
+
+    text(b, 0.01 * W, 0.5 * H, QStringLiteral("Trainingseinheit "), 8, true, kSchwarz);
+    kasten_zeichnen(b, 0.01 * W, 0.51 * H, 0.06 * W, 0.52 * H, zaehler);
+    text(b, 0.015 * W, 0.511 * H, QStringLiteral("%1/%2").arg(i).arg(N), 8, true, schrift);
+
+    text(b, 0.01 * W, 0.54 * H, QStringLiteral("PWK Pitchwerk"), 7, true, kFussgrau);
+    text(b, 0.01 * W, 0.545 * H, einstellungen().produktWebadresse(), 7, true, kFussgrau);
+}
+
+QString beschreibungszeile(QString zeile) {
+    zeile.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    zeile.replace(u'\r', u' ');
+    zeile.replace(u'\n', u' ');
+    return zeile;
+}
+
+void beschreibung_schreiben(PictureBox& b, double W, double H, const QString& name, const Uebung& u, int laenge) {
+    const double w = b.breite();
+    const double h = b.hoehe();
+    kasten_zeichnen(b, 0.1 * W, 0, 0.3 * W, 0.01 * H, kBlau);
+    const QString balken = uebung_namensbalken(name);
+    if (balken != kLeererPlatz) text(b, 0.105 * W, 0.001 * H, balken, 8, true, kWeiss);
+
+    for (int j = 1; j <= 5; ++j) {
+        const QString wort = u.kategorie(j - 1);
+        if (wort == kOhneKategorie) continue;
+        const double oben = 0.3 * h + 0.1 * h * j;
+        kasten_zeichnen(b, 0.7 * w, oben, w, 0.4 * h + 0.1 * h * j, kFussgrau, kHellgrau);
+        text(b, 0.7 * w + 0.005 * W, oben + 0.001 * H, wort, 6, true, RGB(150, 150, 150));
+    }
+
+    // The wrap counts a line break as a character; on paper it is a blank.
+    const QStringList zeilen = beschreibung_umbrechen(u.beschreibung.toText(), laenge, Einrueckung::DreiAusserLetzter,
+                                                      Schluss::KuerzerAlsLaenge);
+    for (int q = 1; q <= zeilen.size(); ++q) {
+        text(b, 0.01 * W, 0.001 * H + 0.01 * H * (q + 1), beschreibungszeile(zeilen[q - 1]), 8, false, kSchwarz);
+    }
+}
+
+// --- The windows -------------------------------------------------------------------------
+
+QString wochenplan_druckname() {
+    const QString editor = QStringLiteral("Form86");
+    if (!Forms::isLoaded(editor)) return {};
+    const auto* combo = Forms::get(editor)->findChild<ComboBox*>(QStringLiteral("Combo3"));
+    return combo ? combo->text() : QString();
+}
+
+PlanDruckFenster::PlanDruckFenster(const QString& name, PlanDruckArt art) : DruckSeitenFenster(name), art_(std::move(art)) {
+    const auto neu = [this](const QString& bildname, const QColor& hintergrund) {
+        auto* b = new PictureBox(Picture2, bildname);
+        b->setBorder(false);
+        b->setBackColor(hintergrund);
+        // Printed one by one: the container's copy on the first sheet stays blank.
+        b->hide();
+        return b;
+    };
+    for (int i = 0; i < kPlanDruckEinheiten * kPlanDruckUebungen; ++i) {
+        Picture3.add(neu(QStringLiteral("Picture3(%1)").arg(i), art_.panelFarbe));
+        Picture5.add(neu(QStringLiteral("Picture5(%1)").arg(i), kWeiss));
+    }
+    for (int j = 0; j < kPlanDruckEinheiten; ++j) Picture4.add(neu(QStringLiteral("Picture4(%1)").arg(j), RGB(200, 200, 200)));
+    Picture6 = neu(QStringLiteral("Picture6"), kWeiss);
+    Picture7 = neu(QStringLiteral("Picture7"), kWeiss);
+}
+
+void PlanDruckFenster::bilderEinrichten(double W, double H) {
+    for (PictureBox* b : {Picture6, Picture7}) {
+        b->clear();
+        b->setzeLage(0.1 * W, 0.1 * H, 0.85 * W, 0.55 * H);
+    }
+    for (int i = 0; i < Picture3.anzahl(); ++i) {
+        Picture3(i)->clear();
+        Picture3(i)->setzeLage(0.01 * W, (0.01 + 0.11 * i) * H, 0.42 * W, 0.1 * H);
+    }
+    for (int i = 0; i < Picture5.anzahl(); ++i) {
+        Picture5(i)->clear();
+        Picture5(i)->setzeLage(0.44 * W, (0.01 + 0.11 * i) * H, art_.beschreibungBreite * W, 0.1 * H);
+    }
+    for (int j = 0; j < Picture4.anzahl(); ++j) {
+        PictureBox& b = *Picture4(j);
+        b.clear();
+        b.setzeLage(0.8 * W, 0.01 * H, 0.15 * W, 0.6 * H);
+        b.line(0.002 * W, 0.01 * H, 0.002 * W, 0.6 * H, kSchwarz);
+    }
+}
+
+SeitenErgebnis PlanDruckFenster::seiteZeichnen() {
+    einheiten_anzahl_ = 0;
+    belegt_ = 0;
+    uebersicht_ = {};
+    const double W = Picture1->breite();
+    const double H = Picture1->hoehe();
+    bilderEinrichten(W, H);
+
+    const QString planname = art_.wochenplan ? wochenplan_druckname() : QString();
+    const PlanDruckLesung lesung = art_.wochenplan ? wochenplan_ausdruck_lesen(planname) : plansystem_ausdruck_lesen();
+    if (!lesung.eingabe) {
+        seitenFehler = lesung.meldung;
+        return SeitenErgebnis::Fehler;
+    }
+    const PlanDruckEingabe& e = *lesung.eingabe;
+    einheiten_anzahl_ = static_cast<int>(e.einheiten.size());
+    belegt_ = e.belegt;
+
+    for (int i = 0; i < Picture5.anzahl(); ++i) beschreibungsrahmen_zeichnen(*Picture5(i), W, H);
+
+    uebersicht_.titel = QStringLiteral("Trainingsplan ") + planname;
+    uebersicht_.farbe = art_.wochenplan ? plan_farbe(e.farbe) : std::nullopt;
+    uebersicht_.kategorieFarben = !art_.wochenplan;
+
+    EinheitenSpalte spalte;
+    spalte.farbe = uebersicht_.farbe;
+    spalte.band = art_.wochenplan ? planname : QStringLiteral("Trainingseinheit");
+    for (int j = 1; j <= einheiten_anzahl_; ++j) {
+        spalte.zeilen << (art_.wochenplan ? e.einheiten[static_cast<std::size_t>(j - 1)].kategorie
+                                          : QStringLiteral("Trainingseinheit %1").arg(j));
+    }
+
+    // One look at the exercise folder for the whole printout; names count in their exact case.
+    const UebungsLeser leser(Namensregel::Genau);
+    for (int n = 1; n <= einheiten_anzahl_; ++n) {
+        einheitenspalte_zeichnen(*Picture4(n - 1), W, H, n, spalte);
+        einheitZeichnen(n, e.einheiten[static_cast<std::size_t>(n - 1)], leser, W, H, uebersicht_.kategorien);
+    }
+    uebersichtsseite_zeichnen(*Picture6, uebersicht_);
+    notizseite_zeichnen(*Picture7);
+    return SeitenErgebnis::Gezeichnet;
+}
+
+void PlanDruckFenster::einheitZeichnen(int n, const PlanDruckEinheit& e, const UebungsLeser& leser, double W, double H,
+                                       Zaehlliste& kategorien) {
+    PlanUebersicht::Einheit zeile;
+    // A weekly plan's unit without a training unit shows its column only.
+    if (art_.wochenplan && e.name.isEmpty()) {
+        uebersicht_.einheiten.push_back(zeile);
+        return;
+    }
+    std::array<QString, kPlanDruckUebungen> namen = e.uebungen;
+    if (!art_.wochenplan) {
+        for (QString& s : namen)
+            if (s.isEmpty()) s = kKeineUebung;
+    }
+    zeile.beschriftung = art_.wochenplan ? einheit_kurzname(e.name) : QStringLiteral("Trainingseinheit");
+    for (std::size_t k = 0; k < namen.size(); ++k) zeile.kurznamen[k] = uebung_kurzname(namen[k]);
+    uebersicht_.einheiten.push_back(zeile);
+
+    for (int k = 1; k <= kPlanDruckUebungen; ++k) {
+        const QString& s = namen[static_cast<std::size_t>(k - 1)];
+        const int i = kPlanDruckUebungen * (n - 1) + k - 1;
+        const std::optional<Uebung> u = leser.uebung(s);
+        if (!u) continue;
+        std::array<QString, 5> felder;
+        for (int j = 0; j < 5; ++j) felder[static_cast<std::size_t>(j)] = u->kategorie(j);
+        kategorien_zaehlen(kategorien, felder);
+        beschreibung_schreiben(*Picture5(i), W, H, s, *u, art_.zeilenLaenge);
+        uebung_darstellen(art_.schluessel + u' ' + QString::number(i + 1), u->feldart.toText(), u->elemente, 1);
+    }
+}
+
+void PlanDruckFenster::Load() { drucken(); }
+
+bool PlanDruckFenster::blaetterDrucken(DruckAuftrag& a) const {
+    const double PW = a.seitenBreite();
+    const double PH = a.seitenHoehe();
+    bool ok = a.drawPicture(*Picture2, 0, 0) && a.drawPicture(*Picture6, 0.05 * PW, 0.05 * PH);
+    for (int n = 1; ok && n <= einheiten_anzahl_; ++n) {
+        ok = a.neuSeite();
+        for (int k = 1; ok && k <= kPlanDruckUebungen; ++k)
+            ok = a.drawPicture(*Picture3(kPlanDruckUebungen * (n - 1) + k - 1), 0.02 * PW, (0.02 + 0.18 * (k - 1)) * PH);
+        for (int k = 1; ok && k <= kPlanDruckUebungen; ++k) {
+            ok = a.drawPicture(*Picture5(kPlanDruckUebungen * (n - 1) + k - 1), art_.beschreibungLinks * PW,
+                               (0.02 + 0.18 * (k - 1)) * PH);
+        }
+        // The column last: on narrow sheets the description boxes reach into its place.
+        ok = ok && a.drawPicture(*Picture4(n - 1), 0.8 * PW, 0.01 * PH);
+    }
+    return ok && a.neuSeite() && a.drawPicture(*Picture7, 0.05 * PW, 0.05 * PH);
+}
+
+DruckErgebnis PlanDruckFenster::drucken() {
+    letzterDruck_ = {};
+    // Every print draws all sheets afresh from the plan as it is now.
+    if (seite_vorbereiten(*this) != SeitenErgebnis::Gezeichnet) {
+        letzterDruck_.fehler = seitenFehler;
+        msgbox(seitenFehler, Knoepfe::Ok, QStringLiteral("Info"));
+        return letzterDruck_;
+    }
+    DruckAuftrag auftrag;
+    const bool ok = auftrag.start() && blaetterDrucken(auftrag) && auftrag.ende();
+    letzterDruck_.gedruckt = ok;
+    if (ok)
+        letzterDruck_.pdfPfad = auftrag.pdfPfad();
+    else
+        letzterDruck_.fehler = meldung_druck_fehlgeschlagen(auftrag.fehler());
+    druckergebnis_melden(letzterDruck_);
+    return letzterDruck_;
+}
+
+Form93::Form93()
+    : PlanDruckFenster(QString::fromLatin1(kName),
+                       {true, QStringLiteral("Drucken Plain_Plan"), 0.30, 40, 0.47, RGB(240, 240, 240)}) {
+    setWindowTitle(QStringLiteral("Drucken_Wochenplan"));
+}
+
+Form95::Form95()
+    : PlanDruckFenster(QString::fromLatin1(kName),
+                       {false, QStringLiteral("Drucken Plain_PlanNeu"), 0.35, 55, 0.44, kWeiss}) {
+    setWindowTitle(QStringLiteral("Ausdruck Trainingsplan"));
+}
+
+void plandruck_registrieren() {
+    Forms::registerForm<Form93>();
+    Forms::registerForm<Form95>();
+}
+
+}  // namespace pwk

@@ -1,0 +1,148 @@
+// The printed training plan, one job of several sheets: an overview sheet (the units with
+// their five exercises and the share of every exercise category), one sheet per unit (at
+// most 12) with the unit's five exercises drawn beside their descriptions and the plan's
+// units listed at the right, and a sheet for notes.
+//
+// Form93, "Drucken_Wochenplan", prints the saved weekly plan named in the weekly plan
+// editor's Combo3; Form95, "Ausdruck Trainingsplan", prints the plan system's plan from its
+// hand-over file. Both are one window class that differs by the options of PlanDruckArt.
+// Every activation clears and draws all sheets anew; loading the window (and every print
+// asked for while it is loaded) prints them.
+#pragma once
+
+#include "core/plan_ausdruck.h"
+#include "mainwindow/print_preview.h"
+#include "platform/controls.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace pwk {
+
+class PictureBox;
+struct Uebung;
+class DruckAuftrag;
+
+// --- The drawings ------------------------------------------------------------------------
+
+// Title band (dark grey, the title in 14 point bold white) and product band ("PWK Pitchwerk"
+// and the web address) of the overview and the notes page; W and H are the picture's.
+void plan_kopf_zeichnen(PictureBox& b, const QString& titel);
+
+// What the overview page shows.
+struct PlanUebersicht {
+    QString titel;  // "Trainingsplan " and the plan's name
+    std::optional<Farbpaar> farbe;  // the weekly plan's colours; none: white boxes, black text
+    bool kategorieFarben = false;  // exercise boxes coloured by their category (plan system)
+    struct Einheit {
+        QString beschriftung;  // the caption in the light grey box
+        std::array<QString, kPlanDruckUebungen> kurznamen;
+    };
+    std::vector<Einheit> einheiten;
+    Zaehlliste kategorien;  // in the order first met
+};
+// The row pitch of the unit overview and of the category rows, as fractions of the height.
+inline constexpr double kUebersichtEinheitenAbstand = 0.04;
+double kategorie_zeilenabstand(int kategorien);
+// The font size of the category rows: 8 point, smaller when many rows share the space.
+double kategorie_schriftgroesse(int kategorien);
+void uebersichtsseite_zeichnen(PictureBox& b, const PlanUebersicht& u);
+void notizseite_zeichnen(PictureBox& b);
+
+// The frame of a description box: band with "Beschreibung der Übung" and ten rules; W and
+// H are the page picture's.
+void beschreibungsrahmen_zeichnen(PictureBox& b, double W, double H);
+
+// The unit column of unit i (from 1) of the printout.
+struct EinheitenSpalte {
+    QString band;  // the header band's text
+    QStringList zeilen;  // one row per unit
+    std::optional<Farbpaar> farbe;  // none: green band and marker, light grey counter, black texts
+};
+void einheitenspalte_zeichnen(PictureBox& b, double W, double H, int i, const EinheitenSpalte& s);
+
+// Name bar, category boxes and description lines of an exercise into its description box.
+void beschreibung_schreiben(PictureBox& b, double W, double H, const QString& name, const Uebung& u, int laenge);
+// A description line as printed: a line break (CR LF, CR or LF) is one blank.
+QString beschreibungszeile(QString zeile);
+
+// --- The windows -------------------------------------------------------------------------
+
+// What the two plan print windows differ by.
+struct PlanDruckArt {
+    bool wochenplan = true;  // the weekly plan (else the plan system's hand-over file)
+    QString schluessel;  // the renderer's key of the exercise panels, without the number
+    double beschreibungBreite = 0.30;  // of the page's width
+    int zeilenLaenge = 40;  // characters of a description line
+    double beschreibungLinks = 0.47;  // of the printer page's width
+    QColor panelFarbe;  // back colour of the exercise panels
+};
+
+class PlanDruckFenster : public DruckSeitenFenster {
+    Q_OBJECT
+public:
+    PlanDruckFenster(const QString& name, PlanDruckArt art);
+
+    // Inside Picture2, never shown themselves: exercise panels, units' columns, description
+    // boxes, overview and notes page.
+    KontrollFeld<PictureBox> Picture3;  // 0 to 59
+    KontrollFeld<PictureBox> Picture4;  // 0 to 11
+    KontrollFeld<PictureBox> Picture5;  // 0 to 59
+    PictureBox* Picture6;
+    PictureBox* Picture7;
+
+    const PlanDruckArt& art() const { return art_; }
+    // The units printed by the last activation, and the units the plan holds.
+    int einheiten_anzahl() const { return einheiten_anzahl_; }
+    int belegte_einheiten() const { return belegt_; }
+    // The overview's input of the last activation.
+    const PlanUebersicht& uebersicht() const { return uebersicht_; }
+
+    // Draws every sheet anew and prints them as one job; tells the user where it went.
+    DruckErgebnis drucken() override;
+    const DruckErgebnis& letzterDruck() const { return letzterDruck_; }
+
+    // The print pass on a job already started: sheet 1, the unit sheets, the notes sheet.
+    bool blaetterDrucken(DruckAuftrag& auftrag) const;
+
+protected:
+    SeitenErgebnis seiteZeichnen() override;
+    void Load() override;
+
+private:
+    void bilderEinrichten(double W, double H);
+    void einheitZeichnen(int n, const PlanDruckEinheit& e, const UebungsLeser& leser, double W, double H,
+                         Zaehlliste& kategorien);
+
+    PlanDruckArt art_;
+    int einheiten_anzahl_ = 0;
+    int belegt_ = 0;
+    PlanUebersicht uebersicht_;
+    DruckErgebnis letzterDruck_;
+};
+
+// The weekly plan's name: the text of the weekly plan editor's Combo3, read through the
+// registry by name; empty when that window is not loaded.
+QString wochenplan_druckname();
+
+class Form93 : public PlanDruckFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form93";
+    Form93();
+};
+
+class Form95 : public PlanDruckFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form95";
+    Form95();
+};
+
+void plandruck_registrieren();
+
+}  // namespace pwk

@@ -1,0 +1,323 @@
+// The printed training plan: the sheets of a job, the unit columns, the description boxes,
+// the exercise drawings and the overview page.
+#include "core/numbers.h"
+#include "core/tplan.h"
+#include "core/uebung.h"
+#include "core/wochenplan.h"
+#include "mainwindow/print_menu.h"
+#include "mainwindow/tests/druck_testhilfe.h"
+#include "platform/controls.h"
+#include "platform/tests/zeichen_testumgebung.h"
+#include "printouts/plan_print.h"
+#include "printouts/printouts_forms.h"
+
+#include <QDir>
+#include <cmath>
+#include <map>
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using Zellen = std::map<int, std::pair<Item, Item>>;
+
+Item T(const char* s) { return Item::text(QString::fromUtf8(s)); }
+
+class PlanDruckTest : public test::PdfDruckTest {
+protected:
+    void SetUp() override {
+        test::zeichenUmgebung();
+        PdfDruckTest::SetUp();
+        if (HasFatalFailure()) return;
+        druckseiten_registrieren();
+        // The weekly plan editor as far as the print page sees it: its Combo3.
+        Forms::registerForm(QStringLiteral("Form86"), [] {
+            auto* f = new Form(QStringLiteral("Form86"));
+            new ComboBox(f, QStringLiteral("Combo3"));
+            return f;
+        });
+        for (const char* o : {"Liga/Uebungen", "Liga/Trainingseinheiten", "Liga/Trainingsplanung"})
+            ASSERT_TRUE(QDir().mkpath(QString::fromLatin1(o)));
+    }
+
+    static void planName(const QString& name) {
+        Forms::get(QStringLiteral("Form86"))->findChild<ComboBox*>(QStringLiteral("Combo3"))->setText(name);
+    }
+    static void uebungAnlegen(const QString& name, const std::array<QString, 5>& kategorien,
+                              const QString& beschreibung = QStringLiteral("Laufen"),
+                              std::vector<UebungsElement> elemente = {}) {
+        Uebung u;
+        for (std::size_t k = 0; k < 5; ++k) u.kategorien[k] = Item::text(kategorien[k]);
+        u.bewertungen = {Item::number(5), Item::number(5), Item::number(5)};
+        u.beschreibung = Item::text(beschreibung);
+        u.feldart = Item::text(QStringLiteral("halb"));
+        u.elemente = std::move(elemente);
+        writeRecords(uebung_pfad(name), uebungDatei(u));
+    }
+    static void einheitAnlegen(const QString& name, const std::array<QString, 5>& plaetze) {
+        Einheit e;
+        e.kategorie = Item::text(QStringLiteral("Sprint"));
+        for (std::size_t k = 0; k < 5; ++k) e.uebungen[k] = Item::text(plaetze[k]);
+        writeRecords(einheit_pfad(name), einheitDatei(e));
+    }
+    static void wochenplanAnlegen(const QString& name, const Zellen& zellen, const char* farbe = "Rot") {
+        Wochenplan p;
+        p.wochen = Item::number(2);
+        p.einheiten = Item::number(3);
+        p.farbe = T(farbe);
+        for (const auto& [k, z] : zellen) {
+            p.kategorie[static_cast<std::size_t>(k)] = z.first;
+            p.einheit[static_cast<std::size_t>(k)] = z.second;
+        }
+        writeRecords(wochenplan_pfad(name), wochenplan_datei(p));
+    }
+    static void uebergabeAnlegen(int anzahl, const QStringList& namen) {
+        RecordWriter w;
+        w.number(anzahl);
+        for (int k = 0; k < 5 * anzahl; ++k) w.line({Item::text(k < namen.size() ? namen[k] : QString())});
+        writeRecords(tplan_druck_pfad(), w);
+    }
+    // A job printed through the openers' helper, as "Ja" does.
+    static void drucken(const char* fenster) { druckfenster_zeigen(QString::fromLatin1(fenster)); }
+
+    static std::vector<QString> texte(const PictureBox& b) { return b.texte(); }
+    static bool hatText(const PictureBox& b, const QString& t) {
+        const auto v = b.texte();
+        return std::find(v.begin(), v.end(), t) != v.end();
+    }
+    static const ZeichenBefehl* textBefehl(const PictureBox& b, const QString& t) {
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.text == t) return &z;
+        return nullptr;
+    }
+    static const ZeichenBefehl* gefuellt(const PictureBox& b, double x1, double y1, double x2, double y2) {
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && std::abs(z.p1.x() - x1) < 1 &&
+                std::abs(z.p1.y() - y1) < 1 && std::abs(z.p2.x() - x2) < 1 && std::abs(z.p2.y() - y2) < 1)
+                return &z;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(PlanDruckTest, WochenplanBlaetterUndUebersicht) {
+    uebungAnlegen(QStringLiteral("Sprint_AAAAAAAA_1_1_1"),
+                  {QStringLiteral("Sprint"), QStringLiteral("Technik"), kOhneKategorie, kOhneKategorie, kOhneKategorie});
+    einheitAnlegen(QStringLiteral("Sprint_Montag"),
+                   {QStringLiteral("Sprint_AAAAAAAA_1_1_1"), kLeererPlatz, kLeererPlatz, kLeererPlatz, kLeererPlatz});
+    wochenplanAnlegen(QStringLiteral("Herbst"), {
+                                                    {Wochenplan::zelle(1, 1), {T("Sprint"), T("Sprint_Montag")}},
+                                                    {Wochenplan::zelle(1, 2), {Item(), Item()}},
+                                                    {Wochenplan::zelle(1, 3), {T("Spiel"), T("")}},
+                                                    {Wochenplan::zelle(2, 1), {T(""), T("")}},
+                                                    {Wochenplan::zelle(2, 2), {T(""), T("Sprint_Montag")}},
+                                                    {Wochenplan::zelle(5, 2), {T("Sprint"), T("Sprint_Montag")}},
+                                                });
+    planName(QStringLiteral("Herbst"));
+    drucken("Form93");
+    ASSERT_EQ(pdfSeitenzahl(), 5);
+    EXPECT_TRUE(pdfText(1).contains(QStringLiteral("Trainingsplan Herbst")));
+    EXPECT_TRUE(pdfText(1).contains(QStringLiteral("Kategorisierungen der Übungen")));
+    for (int s = 1; s <= 3; ++s) EXPECT_TRUE(pdfText(s + 1).contains(QStringLiteral("%1/3").arg(s))) << s;
+    EXPECT_TRUE(pdfText(2).contains(QStringLiteral("Beschreibung der Übung")));
+    EXPECT_TRUE(pdfText(5).contains(QStringLiteral("Bemerkungen/Notizen")));
+    EXPECT_TRUE(meldungen_->texte().back().startsWith(QStringLiteral("Der Ausdruck wurde als PDF gespeichert")));
+
+    auto& f = Forms::of<Form93>();
+    EXPECT_EQ(f.einheiten_anzahl(), 3);
+    // The unit without a name: column drawn, no panel, nothing counted, an empty row.
+    EXPECT_TRUE(hatText(*f.Picture4(1), QStringLiteral("2/3")));
+    EXPECT_TRUE(f.Picture3(5)->anzeigeliste().empty());
+    EXPECT_FALSE(f.Picture3(0)->anzeigeliste().empty());
+    const PlanUebersicht& u = f.uebersicht();
+    ASSERT_EQ(u.einheiten.size(), 3u);
+    EXPECT_EQ(u.einheiten[0].beschriftung, QStringLiteral("Sprint"));
+    EXPECT_EQ(u.einheiten[0].kurznamen[0], QStringLiteral("Sprint"));
+    EXPECT_TRUE(u.einheiten[1].beschriftung.isEmpty());
+    for (const QString& k : u.einheiten[1].kurznamen) EXPECT_TRUE(k.isEmpty());
+    EXPECT_EQ(u.kategorien, (Zaehlliste{{QStringLiteral("Sprint"), 2}, {QStringLiteral("Technik"), 2}}));
+    // Unit 2's exercise row: five white boxes; unit 1 shows only its first slot.
+    const PictureBox& b = *f.Picture6;
+    const double W = b.breite();
+    const double H = b.hoehe();
+    const double p = 0.04 * H;
+    for (int k = 0; k < 5; ++k) {
+        const ZeichenBefehl* z = gefuellt(b, (0.11 + 0.125 * k) * W, 0.1 * H + 1.55 * p, (0.11 + 0.125 * (k + 1)) * W,
+                                          0.1 * H + 1.95 * p);
+        ASSERT_TRUE(z) << k;
+        EXPECT_EQ(z->fuellFarbe, kWeiss);
+        EXPECT_EQ(gefuellt(b, (0.11 + 0.125 * k) * W, 0.1 * H + 0.55 * p, (0.11 + 0.125 * (k + 1)) * W,
+                           0.1 * H + 0.95 * p) != nullptr,
+                  k == 0)
+            << k;
+    }
+    // The plan's colour on the label boxes; the caption box is light grey.
+    EXPECT_EQ(gefuellt(b, 0.11 * W, 0.1 * H + 0.05 * p, 0.39 * W, 0.1 * H + 0.45 * p)->fuellFarbe, kRot);
+    EXPECT_EQ(textBefehl(b, QStringLiteral("Trainingseinheit  1"))->farbe, kWeiss);
+
+    // A second "Ja" while the window is open prints a second job.
+    drucken("Form93");
+    EXPECT_EQ(pdfs().size(), 2);
+}
+
+TEST_F(PlanDruckTest, AnzahlDerBlaetter) {
+    struct Fall {
+        int uebergabe;
+        int seiten;
+    };
+    for (const Fall fall : {Fall{0, 2}, Fall{15, 14}}) {
+        for (const QString& pdf : pdfs()) QFile::remove(QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdf));
+        uebergabeAnlegen(fall.uebergabe, {});
+        drucken("Form95");
+        EXPECT_EQ(pdfSeitenzahl(), fall.seiten) << fall.uebergabe;
+        Forms::unloadAll();
+    }
+    for (const QString& pdf : pdfs()) QFile::remove(QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdf));
+    Zellen alle;
+    for (int k = 1; k <= kPlanZellen; ++k) alle[k] = {T("Sprint"), T("")};
+    wochenplanAnlegen(QStringLiteral("Voll"), alle);
+    planName(QStringLiteral("Voll"));
+    drucken("Form93");
+    EXPECT_EQ(pdfSeitenzahl(), 14);
+    EXPECT_EQ(Forms::of<Form93>().belegte_einheiten(), 56);
+}
+
+TEST_F(PlanDruckTest, OhnePlanKeinDruck) {
+    planName(QStringLiteral("Fehlt"));
+    drucken("Form93");
+    drucken("Form95");
+    EXPECT_TRUE(pdfs().isEmpty());
+    ASSERT_EQ(meldungen_->texte().size(), 2u);
+    EXPECT_TRUE(meldungen_->texte()[0].contains(QStringLiteral("Fehlt")));
+    EXPECT_EQ(meldungen_->gezeigt[1].titel, QStringLiteral("Info"));
+}
+
+TEST_F(PlanDruckTest, EinheitenspalteZwoelfEinheiten) {
+    auto bild = std::make_unique<PictureBox>(nullptr);
+    const double W = 12240;
+    const double H = 27360;
+    bild->setzeLage(0, 0, 0.15 * W, 0.6 * H);
+    struct Fall {
+        const char* wort;
+        QColor fuellung;
+        QColor text;
+    };
+    for (const Fall f : {Fall{"Grün", RGB(0, 255, 0), kSchwarz}, Fall{"Rot", kRot, kWeiss},
+                         Fall{"Lila", RGB(0, 255, 0), kSchwarz}}) {
+        bild->clear();
+        EinheitenSpalte s;
+        s.band = QStringLiteral("Herbst");
+        for (int j = 1; j <= 12; ++j) s.zeilen << QStringLiteral("K%1").arg(j);
+        s.farbe = plan_farbe(QString::fromUtf8(f.wort));
+        einheitenspalte_zeichnen(*bild, W, H, 3, s);
+        const ZeichenBefehl* marker = gefuellt(*bild, 0.01 * W, 0.121 * H, 0.025 * W, 0.128 * H);
+        ASSERT_TRUE(marker) << f.wort;
+        EXPECT_EQ(marker->fuellFarbe, f.fuellung) << f.wort;
+        EXPECT_EQ(textBefehl(*bild, QStringLiteral("Herbst"))->farbe, f.text) << f.wort;
+        EXPECT_EQ(textBefehl(*bild, QStringLiteral("3/12"))->farbe, f.text) << f.wort;
+        EXPECT_TRUE(textBefehl(*bild, QStringLiteral("K3"))->fett);
+        EXPECT_FALSE(textBefehl(*bild, QStringLiteral("K4"))->fett);
+    }
+    // The plan system: rows "Trainingseinheit 3", light grey counter box.
+    uebergabeAnlegen(12, {});
+    drucken("Form95");
+    auto& f = Forms::of<Form95>();
+    EXPECT_TRUE(hatText(*f.Picture4(2), QStringLiteral("Trainingseinheit 3")));
+    EXPECT_TRUE(hatText(*f.Picture4(2), QStringLiteral("3/12")));
+    EXPECT_EQ(gefuellt(*f.Picture4(2), 0.01 * W, 0.51 * H, 0.06 * W, 0.52 * H)->fuellFarbe, RGB(210, 210, 210));
+    EXPECT_EQ(f.Picture5(59)->texte(), (std::vector<QString>{QStringLiteral("Beschreibung der Übung")}));
+}
+
+TEST_F(PlanDruckTest, PlansystemUebungenUndRenderer) {
+    const QString uebung = QStringLiteral("Passen_BBBBBBBB_2_2_2");
+    uebungAnlegen(uebung, {QStringLiteral("Passen"), QString(), kOhneKategorie, kOhneKategorie, kOhneKategorie},
+                  QStringLiteral("Erst\r\nDann"),
+                  {UebungsElement::weg(QStringLiteral("Passweg"), QStringLiteral("Rot"), 0.1, 0.1, 0.2, 0.2),
+                   UebungsElement::weg(QStringLiteral("Dribbling"), QStringLiteral("Rot"), 0.2, 0.2, 0.3, 0.3),
+                   UebungsElement::weg(QStringLiteral("Passweg"), QStringLiteral("Rot"), 0.3, 0.3, 0.4, 0.4)});
+    QStringList namen(15);
+    namen[11] = uebung;  // unit 3, exercise 2
+    namen[12] = uebung.toLower();  // other case: not found
+    uebergabeAnlegen(3, namen);
+    drucken("Form95");
+    auto& f = Forms::of<Form95>();
+    EXPECT_EQ(texte(*f.Picture3(11)), (std::vector<QString>{druckForm(1), druckForm(2)}));
+    EXPECT_TRUE(f.Picture3(12)->anzeigeliste().empty());
+    EXPECT_TRUE(hatText(*f.Picture5(11), QStringLiteral("Passen")));
+    EXPECT_TRUE(hatText(*f.Picture5(11), QStringLiteral("Erst Dann")));
+    EXPECT_EQ(f.uebersicht().kategorien, (Zaehlliste{{QStringLiteral("Passen"), 1}, {QString(), 1}}));
+    // Empty slots: "Keine Übun", black box, white text.
+    const PictureBox& b = *f.Picture6;
+    const ZeichenBefehl* keine = textBefehl(b, QStringLiteral("Keine Übun"));
+    ASSERT_TRUE(keine);
+    EXPECT_EQ(keine->farbe, kWeiss);
+    EXPECT_EQ(f.uebersicht().einheiten[2].kurznamen[1], QStringLiteral("Passen"));
+    EXPECT_EQ(f.uebersicht().einheiten[2].beschriftung, QStringLiteral("Trainingseinheit"));
+    EXPECT_TRUE(hatText(b, QStringLiteral("Trainingsplan ")));
+
+    // Every activation starts from blank pictures: a plan without the exercise leaves none.
+    uebergabeAnlegen(3, {});
+    drucken("Form95");
+    EXPECT_TRUE(f.Picture3(11)->anzeigeliste().empty());
+    EXPECT_FALSE(hatText(*f.Picture5(11), QStringLiteral("Passen")));
+}
+
+TEST(PlanUebersichtSeite, KategorienzeilenUndLeereTabelle) {
+    test::zeichenUmgebung();
+    PictureBox b(nullptr);
+    b.setBorder(false);
+    b.setzeLage(0, 0, 10404, 15048);
+    const double W = b.breite();
+    PlanUebersicht u;
+    u.titel = QStringLiteral("Trainingsplan X");
+    u.kategorien = {{QStringLiteral("A"), 3}, {QStringLiteral("B"), 1}, {QStringLiteral("C"), 2}};
+    uebersichtsseite_zeichnen(b, u);
+    std::vector<double> balken;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == RGB(80, 80, 80) &&
+            std::abs(z.p1.x() - 0.29 * W) < 1)
+            balken.push_back((z.p2.x() - z.p1.x()) / W);
+    ASSERT_EQ(balken.size(), 3u);
+    EXPECT_NEAR(balken[0], 0.61, 1e-4);
+    EXPECT_NEAR(balken[1], 0.4067, 1e-4);
+    EXPECT_NEAR(balken[2], 0.2033, 1e-4);
+    const auto t = b.texte();
+    const auto pos = [&](const char* s) { return std::find(t.begin(), t.end(), QString::fromLatin1(s)) - t.begin(); };
+    EXPECT_LT(pos("50%"), pos("33%"));
+    EXPECT_LT(pos("33%"), pos("17%"));
+    EXPECT_LT(pos("17%"), static_cast<long>(t.size()));
+
+    // An empty table: header, strip and footer, no row.
+    b.clear();
+    uebersichtsseite_zeichnen(b, PlanUebersicht{QStringLiteral("Trainingsplan "), {}, false, {}, {}});
+    EXPECT_TRUE(std::find(b.texte().begin(), b.texte().end(), QStringLiteral("Kategorisierungen der Übungen")) !=
+                b.texte().end());
+    EXPECT_EQ(b.texte().size(), 4u);  // title, product, header, footer
+
+    // Many categories share the space down to the footer; labels shrink, never below 6 point.
+    EXPECT_DOUBLE_EQ(kategorie_zeilenabstand(18), 0.02);
+    EXPECT_DOUBLE_EQ(kategorie_zeilenabstand(36), 0.01);
+    EXPECT_DOUBLE_EQ(kategorie_schriftgroesse(23), 8);
+    EXPECT_DOUBLE_EQ(kategorie_schriftgroesse(50), 6);
+}
+
+TEST(PlanNotizseite, DreissigLinien) {
+    test::zeichenUmgebung();
+    PictureBox b(nullptr);
+    b.setBorder(false);
+    b.setzeLage(0, 0, 10404, 15048);
+    notizseite_zeichnen(b);
+    int linien = 0;
+    double letzte = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Linie) {
+            ++linien;
+            letzte = z.p1.y();
+        }
+    EXPECT_EQ(linien, 30);
+    EXPECT_NEAR(letzte, 0.96 * b.hoehe(), 1);
+    EXPECT_EQ(beschreibungszeile(QStringLiteral("a\r\nb\rc\nd")), QStringLiteral("a b c d"));
+}
+
+}  // namespace
+}  // namespace pwk
