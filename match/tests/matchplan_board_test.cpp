@@ -2,6 +2,7 @@
 // player list's pages, the formation's line moves and the opponent analysis.
 #include "match/tests/spiel_testhilfe.h"
 
+#include "core/beteiligung.h"
 #include "core/loaders.h"
 #include "core/matchplan_daten.h"
 #include "match/matchplan_board.h"
@@ -167,6 +168,65 @@ TEST_F(MatchplanBoardTest, FormationVerschiebtLinien) {
     f.List1_Click();
     EXPECT_NEAR(y(3), 0.7, 1e-9);
     EXPECT_NEAR(y(11), 0.2, 1e-9);
+}
+
+// Today 31.03.2024; planned days 31.03., 17.03., 16.03., 29.02., 30.01., 01.04.; 20.03. was
+// trained but not planned. Anna attends all but 17.03. (ill), Ben only 31.03., Cem has no row.
+TEST_F(MatchplanBoardTest, BeteiligungInDerSpielerliste) {
+    FixedClock uhr{Date::fromYmd(2024, 3, 31)};
+    Clock::install(&uhr);
+    kaderSchreiben(QStringLiteral("erste"), {"Anna", "Ben", "Cem"});
+    const auto tag = [](int t, int m) { return Date::fromYmd(2024, m, t); };
+    Beteiligungsdatei datei;
+    for (const Date& t : {tag(31, 3), tag(17, 3), tag(16, 3), tag(29, 2), tag(30, 1), tag(1, 4), tag(20, 3)}) {
+        QStringList namen{QStringLiteral("Anna")};
+        if (t == tag(31, 3)) namen.append(QStringLiteral("Ben"));
+        Beteiligungssitzung s = neue_sitzung(t, namen);
+        if (t == tag(17, 3)) s.zeilen[0].anwesenheit = Item::number(2);
+        datei.sitzungen.push_back(s);
+    }
+    beteiligung_schreiben(datei, QStringLiteral("td"));
+    RecordWriter geplant;
+    geplant.number(6);
+    for (const Date& t : {tag(30, 1), tag(29, 2), tag(16, 3), tag(17, 3), tag(31, 3), tag(1, 4)})
+        geplant.line({Item::date(t)});
+    schreiben(QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), geplant);
+    ASSERT_TRUE(erfassungsdaten_laden().fehlerfrei());
+
+    Form48& f = plan();
+    const QColor rot = RGB(255, 0, 0), gelb = RGB(255, 255, 0), gruen = RGB(0, 255, 0);
+    struct Fall {
+        const char* zeitraum;
+        std::vector<QString> texte;  // Anna, Ben, Cem: overall, window
+        std::vector<QColor> farben;
+    };
+    for (const Fall& fall : {Fall{"2 Wochen", {"83,3%", "50,0%", "100,0%", "50,0%", "0,0%", "0,0%"}, {gelb, gelb, rot}},
+                             Fall{"4 Wochen", {"83,3%", "66,7%", "100,0%", "33,3%", "0,0%", "0,0%"}, {gelb, rot, rot}},
+                             Fall{"8 Wochen", {"83,3%", "75,0%", "100,0%", "25,0%", "0,0%", "0,0%"}, {gruen, rot, rot}}}) {
+        SCOPED_TRACE(fall.zeitraum);
+        f.Combo4->setText(QString::fromUtf8(fall.zeitraum));
+        spielerliste_zeichnen(0, 0);
+        std::vector<QString> prozente;
+        for (const QString& t : f.Picture4->texte()) {
+            if (t.endsWith(u'%')) prozente.push_back(t);
+        }
+        EXPECT_EQ(prozente, fall.texte);
+        std::vector<QColor> farben;
+        const double W = f.Picture4->breite();
+        for (const ZeichenBefehl& z : f.Picture4->anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && std::abs(z.p1.x() - 0.77 * W) < 1e-6 &&
+                z.p1.y() >= 0.2 * f.Picture4->hoehe() && z.fuellFarbe != RGB(210, 210, 210) && z.fuellFarbe != RGB(255, 255, 255))
+                farben.push_back(z.fuellFarbe);
+        }
+        // The window boxes, below the filter buttons (the bench boxes at the same left are grey).
+        EXPECT_EQ(farben, fall.farben);
+    }
+    // A window text of none of the four: grey box, no figure.
+    f.Combo4->setText(QStringLiteral("3 Tage"));
+    spielerliste_zeichnen(0, 0);
+    int prozente = 0;
+    for (const QString& t : f.Picture4->texte()) prozente += t.endsWith(u'%') ? 1 : 0;
+    EXPECT_EQ(prozente, 3);
 }
 
 class GegnerAnalyseBoardTest : public MatchplanBoardTest {
