@@ -9,6 +9,7 @@
 #include "core/store.h"
 #include "core/taktik.h"
 #include "core/trainingsstatistik.h"
+#include "match/match_drawings.h"
 #include "match/matchplan_window.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
@@ -55,14 +56,14 @@ std::vector<Taktikposition> gewaehlte_taktik() {
     return p;
 }
 
-// The pitch's lines: outer line, both penalty areas and the halfway line.
-void spielfeld_linien(PictureBox& b, double W, double H, const QColor& farbe) {
-    b.drawWidth = 2;
-    b.box(0.05 * W, 0.05 * H, 0.95 * W, 0.95 * H, farbe);
-    b.box(0.3 * W, 0.05 * H, 0.7 * W, 0.2 * H, farbe);
-    b.box(0.3 * W, 0.8 * H, 0.7 * W, 0.95 * H, farbe);
-    b.line(0.05 * W, 0.5 * H, 0.95 * W, 0.5 * H, farbe);
-    b.drawWidth = 1;
+// Clears the picture and draws the pitch's lines in the colour; its width and height.
+std::pair<double, double> feld_vorbereiten(PictureBox* b, const QColor& linien) {
+    if (!b) return {0.0, 0.0};
+    b->clear();
+    const double W = b->breite();
+    const double H = b->hoehe();
+    spielfeld_linien(*b, W, H, linien, 2);
+    return {W, H};
 }
 
 // A rating as a number; none for a text that is no number.
@@ -282,14 +283,7 @@ void taktikfeld_zeichnen(double x, double y, const Feldmodus& modus) {
     PictureBox* b = druck ? druckbox(0) : f.Picture1;
     const std::vector<Taktikposition> pos = gewaehlte_taktik();
     const int P = static_cast<int>(pos.size());
-    double W = 0;
-    double H = 0;
-    if (b) {
-        b->clear();
-        W = b->breite();
-        H = b->hoehe();
-        spielfeld_linien(*b, W, H, kWeiss);
-    }
+    const auto [W, H] = feld_vorbereiten(b, kWeiss);
     const auto links = [&](int i) { return pos[static_cast<std::size_t>(i - 1)].x * W - 0.15 * H; };
     const auto obenkante = [&](int i) { return pos[static_cast<std::size_t>(i - 1)].y * H; };
 
@@ -407,14 +401,7 @@ void formation_zeichnen(int reset, const QString& gruppe, int schritt) {
     PictureBox* b = druck ? druckbox(3) : f.Picture5;
     if (gruppe == QStringLiteral("ANL")) m.anlauflinie_y = m.anlauflinie_y.value_or(0.0) + schritt / 100.0;
 
-    double W = 0;
-    double H = 0;
-    if (b) {
-        b->clear();
-        W = b->breite();
-        H = b->hoehe();
-        spielfeld_linien(*b, W, H, druck ? kSchwarz : kWeiss);
-    }
+    const auto [W, H] = feld_vorbereiten(b, druck ? kSchwarz : kWeiss);
     for (int i = 1; i <= P; ++i) {
         const Taktikposition& p = pos[static_cast<std::size_t>(i - 1)];
         // A position in no zone of a line belongs to no line.
