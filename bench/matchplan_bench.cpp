@@ -12,9 +12,11 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "match/availability_window.h"
+#include "match/matchplan_board.h"
 #include "match/matchplan_procedures.h"
 #include "match/matchplan_window.h"
 #include "platform/msgbox.h"
+#include "printouts/matchplan_print.h"
 #include "printouts/next_match_sheet.h"
 
 #include <benchmark/benchmark.h>
@@ -173,6 +175,63 @@ void BM_Uebernahme(benchmark::State& state) {
 }
 BENCHMARK(BM_Uebernahme)->Unit(benchmark::kMillisecond);
 
+// The match plan board's procedures on the large folder: attendance ratios (reading the
+// attendance and squad files), the player list, the pitch (which redraws the list and the
+// formation too), the formation, the opponent analysis over 38 match days, and the
+// print page's drawing.
+void BM_MatchplanDatenLaden(benchmark::State& state) {
+    fenster();
+    Forms::of<Form48>();
+    meldungen->gezeigt.clear();
+    for (auto _ : state) matchplan_daten_laden();
+    pruefen(state);
+}
+BENCHMARK(BM_MatchplanDatenLaden)->Unit(benchmark::kMillisecond);
+
+void BM_Spielerliste(benchmark::State& state) {
+    fenster();
+    Forms::of<Form48>();
+    for (auto _ : state) spielerliste_zeichnen(0, 0);
+    pruefen(state);
+}
+BENCHMARK(BM_Spielerliste)->Unit(benchmark::kMillisecond);
+
+void BM_Taktikfeld(benchmark::State& state) {
+    fenster();
+    Forms::of<Form48>();
+    for (auto _ : state) taktikfeld_zeichnen(0, 0, Feldmodus(0));
+    pruefen(state);
+}
+BENCHMARK(BM_Taktikfeld)->Unit(benchmark::kMillisecond);
+
+void BM_Formation(benchmark::State& state) {
+    fenster();
+    Forms::of<Form48>();
+    for (auto _ : state) formation_zeichnen(0, QStringLiteral("ABW"), 1);
+    pruefen(state);
+}
+BENCHMARK(BM_Formation)->Unit(benchmark::kMillisecond);
+
+void BM_GegneranalyseBrett(benchmark::State& state) {
+    fenster();
+    Form48& f = Forms::of<Form48>();
+    f.Combo2->setListIndex(4);
+    meldungen->gezeigt.clear();
+    for (auto _ : state) gegneranalyse_zeichnen(QStringLiteral("nicht druck"));
+    pruefen(state);
+}
+BENCHMARK(BM_GegneranalyseBrett)->Unit(benchmark::kMillisecond);
+
+void BM_MatchplanDruckseite(benchmark::State& state) {
+    fenster();
+    Forms::of<Form48>();
+    Form92& f = Forms::of<Form92>();  // its load prints once, and says where the PDF went
+    meldungen->gezeigt.clear();
+    for (auto _ : state) f.seiteNeuZeichnen();
+    pruefen(state);
+}
+BENCHMARK(BM_MatchplanDruckseite)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 PWK_QT_BENCHMARK_MAIN([] {
@@ -182,4 +241,5 @@ PWK_QT_BENCHMARK_MAIN([] {
     ewige_ansichten_registrieren();
     matchplan_registrieren();
     naechstes_spiel_registrieren();
+    matchplan_druck_registrieren();
 })

@@ -619,4 +619,8 @@ LadeErgebnis erfassungsdaten_laden() {
     });
 }
 
+LadeErgebnis kaderdaten_laden() {
+    return abgesichert([](LadeErgebnis& e) { kader_lesen(e, datenbestand()); });
+}
+
 }  // namespace pwk

@@ -68,6 +68,8 @@ LadeErgebnis aktuelle_daten_laden();
 // The part of aktuelle_daten_laden that the attendance capture reads at every press: the
 // four selection files, the current squad and the planned training days.
 LadeErgebnis erfassungsdaten_laden();
+// The current squad file read again into the store (the match plan at each activation).
+LadeErgebnis kaderdaten_laden();
 LadeErgebnis spieltage_laden();
 LadeErgebnis nachrichten_laden();
 

@@ -164,6 +164,15 @@ void feldbild_zeichnen(PictureBox& b, const std::array<double, 8>& punkte) {
 
 QString kartenname(const QString& name) { return nachErstemLeerzeichen(name).left(10); }
 
+void spielfeld_linien(PictureBox& b, double W, double H, const QColor& farbe, int breite) {
+    b.drawWidth = breite;
+    b.box(0.05 * W, 0.05 * H, 0.95 * W, 0.95 * H, farbe);
+    b.box(0.3 * W, 0.05 * H, 0.7 * W, 0.2 * H, farbe);
+    b.box(0.3 * W, 0.8 * H, 0.7 * W, 0.95 * H, farbe);
+    b.line(0.05 * W, 0.5 * H, 0.95 * W, 0.5 * H, farbe);
+    b.drawWidth = 1;
+}
+
 void uebersicht_feld_zeichnen(PictureBox& b) {
     b.fontName = QStringLiteral("Tahoma");
     b.clear();

@@ -35,6 +35,10 @@ void feldbild_zeichnen(PictureBox& bild, const std::array<double, 8>& punkte);
 void uebersicht_feld_zeichnen(PictureBox& bild);
 void uebersicht_karten_zeichnen(PictureBox& bild, const std::array<QString, kAufstellungGroesse>& aufstellung,
                                 const std::vector<Taktikposition>& positionen, const std::vector<Spielernote>& noten);
+// The pitch's lines over the whole picture of width W and height H: outer line, both
+// penalty areas and the halfway line, in the colour and line width; width 1 afterwards.
+void spielfeld_linien(PictureBox& bild, double W, double H, const QColor& farbe, int breite);
+
 // The name a card shows.
 QString kartenname(const QString& name);
 

@@ -13,6 +13,8 @@
 
 namespace pwk {
 
+class PictureBox;
+
 // The mode of a pitch drawing: the mouse button of a click (1 left, 2 right, 4 middle), 0
 // or the empty text for a plain redraw, "Bank" after a bench mark changed, "Druck" for the
 // printout.
@@ -36,6 +38,10 @@ struct MatchplanProzeduren {
     std::function<void(const QStringList& namen, const QString& taktik)> aufstellung_uebernehmen;
     // The opponent drawing of the opponent list ("Druck": into the print page).
     std::function<void(const QString& ziel)> gegneranalyse_zeichnen;
+
+    // The print page's boxes the "Druck" drawings go into (0 the pitch, 1 the opponent, 3
+    // the formation); the print page fills it. Null, or a null box: nothing is drawn.
+    std::function<PictureBox*(int box)> druckbox;
 };
 
 MatchplanProzeduren& matchplan_prozeduren();

@@ -6,6 +6,7 @@
 #include "core/gemeinsame_dateien.h"
 #include "core/kader.h"
 #include "core/liga_dateien.h"
+#include "core/matchplan_daten.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/record.h"
@@ -16,6 +17,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
 #include "match/availability_window.h"
+#include "match/matchplan_board.h"
 #include "match/matchplan_procedures.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
@@ -526,8 +528,12 @@ void matchplan_registrieren() {
     Forms::registerForm<Form48>();
     Forms::registerForm<Form50>();
     hauptfenster_ereignis_setzen(Hauptereignis::AufstellungNaechstesSpiel_Click, [] { oeffnen<Form48>(); });
+    matchplan_board_registrieren();
 }
 
-void matchplan_zuruecksetzen() { matchplan_prozeduren_zuruecksetzen(); }
+void matchplan_zuruecksetzen() {
+    matchplan_prozeduren_zuruecksetzen();
+    matchplan_daten_zuruecksetzen();
+}
 
 }  // namespace pwk

@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "match/match_common.h"
+#include "match/match_drawings.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -132,12 +133,7 @@ void Form10::taktik_positionen_zeichnen() {
     const double w = b.breite();
     const double h = b.hoehe();
     b.clear();
-    b.drawWidth = 4;
-    b.box(0.05 * w, 0.05 * h, 0.95 * w, 0.95 * h, kWeiss);
-    b.box(0.3 * w, 0.05 * h, 0.7 * w, 0.2 * h, kWeiss);
-    b.box(0.3 * w, 0.8 * h, 0.7 * w, 0.95 * h, kWeiss);
-    b.line(0.05 * w, 0.5 * h, 0.95 * w, 0.5 * h, kWeiss);
-    b.drawWidth = 1;
+    spielfeld_linien(b, w, h, kWeiss, 4);
 
     b.fontName = QStringLiteral("Tahoma");
     for (const Positionszone& z : zonen) {

@@ -4,6 +4,7 @@
 #include "printouts/goal_pages.h"
 #include "printouts/league_statistics_print.h"
 #include "printouts/matchday_table_print.h"
+#include "printouts/matchplan_print.h"
 #include "printouts/next_match_sheet.h"
 #include "printouts/month_calendar_print.h"
 #include "printouts/phone_chain_page.h"
@@ -43,6 +44,7 @@ void druckseiten_registrieren() {
     trainingsdruckseiten_registrieren();
     jahreskalender_registrieren();
     plandruck_registrieren();
+    matchplan_druck_registrieren();
 }
 
 }  // namespace pwk

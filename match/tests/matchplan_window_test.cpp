@@ -4,6 +4,7 @@
 #include "match/tests/spiel_testhilfe.h"
 
 #include "core/tests/spieldatei_testdaten.h"
+#include "core/loaders.h"
 #include "core/verfuegbarkeit.h"
 #include "mainwindow/print_preview.h"
 #include "match/availability_window.h"
@@ -35,6 +36,8 @@ protected:
     void SetUp() override {
         SpielFensterTest::SetUp();
         ligadateiSchreiben(kTestLiga, {"Nord", "Heim", "Sued", "West"});
+        // The selection, squad and planned days, as the start-up loader leaves them.
+        ASSERT_TRUE(erfassungsdaten_laden().fehlerfrei());
         matchplan_prozeduren().aufstellung_uebernehmen = [this](const QStringList& namen, const QString& taktik) {
             uebernommen.emplace_back(namen, taktik);
         };

@@ -1,0 +1,500 @@
+#include "match/matchplan_board.h"
+
+#include "core/fehler.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/kader.h"
+#include "core/loaders.h"
+#include "core/matchplan_daten.h"
+#include "core/numbers.h"
+#include "core/store.h"
+#include "core/taktik.h"
+#include "core/trainingsstatistik.h"
+#include "match/match_drawings.h"
+#include "match/matchplan_window.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace pwk {
+
+namespace {
+
+const QString kInfo = QStringLiteral("Info");
+const QColor kGrau = RGB(210, 210, 210);
+const QColor kHellgrau = RGB(230, 230, 230);
+
+Form48& fenster() { return Forms::of<Form48>(); }
+
+// The print page's box, or none.
+PictureBox* druckbox(int box) {
+    const auto& f = matchplan_prozeduren().druckbox;
+    return f ? f(box) : nullptr;
+}
+
+QStringList kadernamen() {
+    const KaderDaten& k = daten().kader_daten;
+    QStringList namen;
+    for (int j = 1; j <= k.kader_anzahl; ++j) namen.append(item_text(k.kader_name[j]));
+    return namen;
+}
+
+// The tactic of the window's tactic list: no tactic, or a file that cannot be read, has no
+// positions. The board keeps 20 places: positions beyond are not drawn.
+std::vector<Taktikposition> gewaehlte_taktik() {
+    const QString name = fenster().List1->text();
+    if (name.isEmpty()) return {};
+    std::vector<Taktikposition> p;
+    try {
+        p = taktik_lesen(name);
+    } catch (const PwkFehler&) {
+        return {};
+    }
+    if (p.size() > static_cast<std::size_t>(kFeldplaetze)) p.resize(kFeldplaetze);
+    return p;
+}
+
+// Clears the picture and draws the pitch's lines in the colour; its width and height.
+std::pair<double, double> feld_vorbereiten(PictureBox* b, const QColor& linien) {
+    if (!b) return {0.0, 0.0};
+    b->clear();
+    const double W = b->breite();
+    const double H = b->hoehe();
+    spielfeld_linien(*b, W, H, linien, 2);
+    return {W, H};
+}
+
+// A rating as a number; none for a text that is no number.
+std::optional<double> bewertung(const Item& wert) {
+    try {
+        return wert.toNumber();
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+const std::vector<double>* zeitraum_quote(const QString& zeitraum) {
+    const Beteiligungsquoten& q = matchplan_daten().quoten;
+    if (zeitraum == QStringLiteral("alle Einheiten")) return &q.alle;
+    if (zeitraum == QStringLiteral("2 Wochen")) return &q.zwei_wochen;
+    if (zeitraum == QStringLiteral("4 Wochen")) return &q.vier_wochen;
+    if (zeitraum == QStringLiteral("8 Wochen")) return &q.acht_wochen;
+    return nullptr;
+}
+
+QString prozent(double quote) {
+    return formatZahl(rundeGerade(quote, 4), QStringLiteral("0.0%"), Rundung::HalbWeg);
+}
+
+QColor quotenfarbe(double a) {
+    if (a < 0.5) return RGB(255, 0, 0);
+    if (a < 0.75) return RGB(255, 255, 0);
+    return RGB(0, 255, 0);
+}
+
+bool auf_dem_feld(const QString& name) {
+    const auto& feld = matchplan_daten().feld_belegung;
+    return std::find(feld.begin() + 1, feld.end(), name) != feld.end();
+}
+
+}  // namespace
+
+const QStringList& positionsfilter_texte() {
+    static const QStringList l = {
+        QStringLiteral("alle"), QStringLiteral("TW"), QStringLiteral("LV"), QStringLiteral("IV"),
+        QStringLiteral("RV"),   QStringLiteral("LM"), QStringLiteral("DM"), QStringLiteral("OM"),
+        QStringLiteral("RM"),   QStringLiteral("ST"), QStringLiteral("offene"), QString(),
+        QString(),              QString(),            QString()};
+    return l;
+}
+
+QString linie_von(const QString& code) {
+    if (code == QStringLiteral("IV") || code == QStringLiteral("RV") || code == QStringLiteral("LV"))
+        return QStringLiteral("ABW");
+    if (code == QStringLiteral("LM") || code == QStringLiteral("RM") || code == QStringLiteral("DM") ||
+        code == QStringLiteral("OM"))
+        return QStringLiteral("MIT");
+    if (code == QStringLiteral("ST")) return QStringLiteral("STU");
+    return {};
+}
+
+// --- Attendance ratios ------------------------------------------------------------------
+
+void matchplan_daten_laden() {
+    const QString td = daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText();
+    std::optional<Beteiligungsdatei> datei;
+    try {
+        datei = kodierte_datei_wenn_vorhanden(td);
+    } catch (const PwkFehler& f) {
+        msgbox(f.meldung(), Knoepfe::Ok, kInfo);
+        return;
+    }
+    if (!datei) {
+        msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, kInfo);
+        return;
+    }
+    beteiligung_daten_setzen(*datei);
+    const LadeErgebnis kader = kaderdaten_laden();
+    for (const LadeMeldung& m : kader.meldungen) msgbox(m.text, Knoepfe::Ok, m.titel);
+    if (!kader.dateifehler.isEmpty()) msgbox(kader.dateifehler.join(QStringLiteral("\r\n")), Knoepfe::Ok, kInfo);
+
+    std::vector<Date> tage;
+    const TrainingstageListe& t = daten().trainingstage_liste;
+    for (int i = 1; i <= t.trainingstage_anzahl; ++i) {
+        try {
+            tage.push_back(t.trainingstage_datum[i].toDate());
+        } catch (const std::invalid_argument&) {
+            // an entry that is no date plans no day
+        }
+    }
+    matchplan_daten().quoten = beteiligungsquoten_berechnen(*datei, kadernamen(), tage, heute());
+}
+
+// --- Player list --------------------------------------------------------------------------
+
+void spielerliste_zeichnen(double x, double y) {
+    Form48& f = fenster();
+    PictureBox& b = *f.Picture4;
+    MatchplanDaten& m = matchplan_daten();
+    if (m.positionsfilter <= 0 || m.positionsfilter > 15) m.positionsfilter = 1;
+    b.clear();
+    b.fontName = QStringLiteral("Tahoma");
+    const double W = b.breite();
+    const double H = b.hoehe();
+    const QStringList& filter = positionsfilter_texte();
+
+    // Filter buttons: a click on one chooses it (on a shared edge the later one).
+    const double bw = 0.19 * W;
+    for (int n = 1; n <= 3; ++n) {
+        for (int i = 1; i <= 5; ++i) {
+            const double x1 = 0.01 * W + (i - 1) * bw;
+            const double y1 = (0.06 + 0.03 * n) * H;
+            if (x >= x1 && x <= x1 + bw && y >= y1 && y <= y1 + 0.03 * H) {
+                m.positionsfilter = 5 * (n - 1) + i;
+                m.liste_versatz = 0;
+            }
+        }
+    }
+    for (int n = 1; n <= 3; ++n) {
+        for (int i = 1; i <= 5; ++i) {
+            const int nummer = 5 * (n - 1) + i;
+            const double x1 = 0.01 * W + (i - 1) * bw;
+            const double y1 = (0.06 + 0.03 * n) * H;
+            const bool gewaehlt = nummer == m.positionsfilter;
+            kasten_zeichnen(b, x1, y1, x1 + bw, y1 + 0.03 * H, gewaehlt ? kBlau : RGB(200, 200, 200));
+            farbtext_an(b, x1 + 0.05 * W, y1, filter[nummer - 1], gewaehlt ? kWeiss : kSchwarz, gewaehlt);
+        }
+    }
+
+    // The row clicked, and the row whose bench box was clicked.
+    const double h = 0.08 * H;
+    const auto oben = [&](int r) { return 0.2 * H + (r - 1) * h; };
+    int zeile = 0;
+    int bankzeile = 0;
+    if (x > 0) {
+        for (int r = 1; r <= 10; ++r) {
+            if (x >= 0.01 * W && x <= 0.98 * W && y >= oben(r) && y <= oben(r) + 0.9 * h) zeile = r;
+            if (x > 0.77 * W && x < 0.94 * W && y >= oben(r) + 0.51 * h && y < oben(r) + 0.9 * h) bankzeile = r;
+        }
+    }
+
+    const KaderDaten& k = daten().kader_daten;
+    const DetailsDaten& d = daten().details_daten;
+    const int kategorie = matchplan_bewertungen().indexOf(f.Combo1->text()) + 1;  // 0: none
+    const std::vector<double>* zeitraum = zeitraum_quote(f.Combo4->text());
+    const QString& filtertext = filter[m.positionsfilter - 1];
+    int r = 1;
+    int q = 1;
+    int hintergrund = 0;  // the row whose white ground is drawn
+    for (int j = 1; r <= 10 && j <= k.kader_anzahl; ++j) {
+        const double t = oben(r);
+        if (hintergrund != r) {
+            kasten_zeichnen(b, 0.01 * W, t, 0.98 * W, t + 0.9 * h, kWeiss);
+            hintergrund = r;
+        }
+        const QString name = item_text(k.kader_name[j]);
+        const int dp = details_platz(d, name);
+        const QString position = dp > 0 ? item_text(d.details_wert[21][dp]) : QString();
+        const bool feld = auf_dem_feld(name);
+        const bool platziert = feld || m.bank(j) == 1;
+        const bool passt = filtertext == QStringLiteral("alle") || position == filtertext ||
+                           (m.positionsfilter == 11 && !platziert);
+        if (!passt) continue;
+        const bool gelistet = q > m.liste_versatz && !name.isEmpty();
+        ++q;
+        if (!gelistet) continue;
+
+        kasten_zeichnen(b, 0.01 * W, t, 0.08 * W, t + 0.5 * h, feld ? RGB(0, 255, 0) : kGrau);
+        farbtext_an(b, 0.02 * W, t + 0.01 * H, position, kSchwarz, true);
+        const bool geklickt = r == zeile;
+        if (geklickt) {
+            m.gewaehlter_spieler = name;
+            if (bankzeile != 0) m.bank_setzen(j, m.bank(j) == 1 ? 0 : 1);
+        }
+        kasten_zeichnen(b, 0.08 * W, t, 0.98 * W, t + 0.5 * h,
+                        geklickt ? kBlau : (platziert ? kSchwarz : kWeiss));
+        const bool hell = geklickt || platziert;
+        farbtext_an(b, 0.09 * W, t + 0.01 * H, name, hell ? kWeiss : kSchwarz, hell);
+        kasten_zeichnen(b, 0.01 * W, t + 0.5 * h, 0.98 * W, t + 0.9 * h, kHellgrau);
+        kasten_zeichnen(b, 0.01 * W, t + 0.51 * h, 0.5 * W, t + 0.9 * h, RGB(180, 180, 180));
+        if (kategorie > 0 && dp > 0) {
+            if (const std::optional<double> v = bewertung(d.details_wert[static_cast<std::size_t>(kategorie)][dp]))
+                kasten_zeichnen(b, 0.01 * W, t + 0.51 * h, 0.01 * W + *v * 0.05 * W, t + 0.9 * h, RGB(100, 100, 255));
+        }
+        const double alle = quote_an(m.quoten.alle, j);
+        kasten_zeichnen(b, 0.55 * W, t + 0.05 * h, 0.72 * W, t + 0.45 * h, kGrau);
+        farbtext_an(b, 0.56 * W, t + 0.05 * h + 0.001 * H, prozent(alle), kSchwarz, false);
+        if (zeitraum) {
+            const double a = rundeGerade(quote_an(*zeitraum, j), 4);
+            kasten_zeichnen(b, 0.77 * W, t + 0.05 * h, 0.94 * W, t + 0.45 * h, quotenfarbe(a));
+            farbtext_an(b, 0.78 * W, t + 0.05 * h + 0.001 * H, prozent(a), kSchwarz, false);
+        } else {
+            kasten_zeichnen(b, 0.77 * W, t + 0.05 * h, 0.94 * W, t + 0.45 * h, kGrau);
+        }
+        kasten_zeichnen(b, 0.77 * W, t + 0.51 * h, 0.94 * W, t + 0.9 * h,
+                        m.bank(j) == 1 ? RGB(255, 255, 0) : kGrau);
+        farbtext_an(b, 0.78 * W, t + 0.51 * h + 0.001 * H, QStringLiteral("Bank"), kSchwarz, false);
+        ++r;
+    }
+
+    if (bankzeile != 0) taktikfeld_zeichnen(0, 0, Feldmodus(QStringLiteral("Bank")));
+}
+
+void spielerliste_blaettern(int schritt) {
+    MatchplanDaten& m = matchplan_daten();
+    m.liste_versatz += schritt;
+    if (m.liste_versatz < 0) m.liste_versatz = 0;
+    const int grenze = daten().kader_daten.kader_anzahl - 10;
+    if (m.liste_versatz > grenze) m.liste_versatz = grenze;
+    spielerliste_zeichnen(0, 0);
+}
+
+// --- Line-up pitch -----------------------------------------------------------------------
+
+void taktikfeld_zeichnen(double x, double y, const Feldmodus& modus) {
+    const QString* text = std::get_if<QString>(&modus);
+    const bool druck = text && *text == QStringLiteral("Druck");
+    const bool bank = text && *text == QStringLiteral("Bank");
+    const int knopf = std::holds_alternative<int>(modus) ? std::get<int>(modus) : 0;
+
+    Form48& f = fenster();
+    PictureBox* b = druck ? druckbox(0) : f.Picture1;
+    const std::vector<Taktikposition> pos = gewaehlte_taktik();
+    const int P = static_cast<int>(pos.size());
+    const auto [W, H] = feld_vorbereiten(b, kWeiss);
+    const auto links = [&](int i) { return pos[static_cast<std::size_t>(i - 1)].x * W - 0.15 * H; };
+    const auto obenkante = [&](int i) { return pos[static_cast<std::size_t>(i - 1)].y * H; };
+
+    MatchplanDaten& m = matchplan_daten();
+    const KaderDaten& k = daten().kader_daten;
+    int treffer = 0;
+    if (!bank) {
+        if (x > 0) {
+            for (int i = 1; i <= P; ++i) {
+                const double x1 = links(i);
+                const double y1 = obenkante(i);
+                if (x >= x1 && x < x1 + 0.2 * W && y >= y1 && y <= y1 + 0.08 * H) treffer = i;
+            }
+        }
+        if (knopf == 2)
+            m.feld_belegung[static_cast<std::size_t>(treffer)].clear();
+        else if (treffer != 0)
+            m.feld_belegung[static_cast<std::size_t>(treffer)] = m.gewaehlter_spieler;
+        for (int j = 1; j <= k.kader_anzahl; ++j) {
+            if (item_text(k.kader_name[j]) == m.gewaehlter_spieler && m.bank(j) == 1) m.bank_setzen(j, 0);
+        }
+        if (knopf != 2 && treffer != 0) {
+            for (int i = 1; i <= kFeldplaetze; ++i) {
+                if (i != treffer && m.feld_belegung[static_cast<std::size_t>(i)] == m.gewaehlter_spieler)
+                    m.feld_belegung[static_cast<std::size_t>(i)].clear();
+            }
+        }
+    }
+
+    if (b) {
+        // Sizes: the printout's texts are smaller.
+        const double bankschrift = druck ? 6 : 8;
+        const double namenschrift = druck ? 7 : 8;
+        QStringList bankliste;
+        for (int j = 1; j <= k.kader_anzahl; ++j) {
+            if (m.bank(j) == 1) bankliste.append(item_text(k.kader_name[j]));
+        }
+        kasten_zeichnen(*b, 0.05 * W, 0.02 * H, 0.23 * W, 0.06 * H, kBlau);
+        farbtext_an(*b, 0.06 * W, 0.02 * H, QStringLiteral("Reservebank"), kWeiss, true);
+        int grau = 0;
+        const auto naechstes_grau = [&] { return grau++ % 2 == 0 ? kGrau : kHellgrau; };
+        for (int p = 1; p <= 10; ++p) {
+            const int c = p <= 5 ? p : p - 5;
+            const double x1 = 0.05 * W + (c - 1) * 0.18 * W;
+            const double y1 = (p <= 5 ? 0 : 0.06 * H) + 0.07 * H;
+            kasten_zeichnen(*b, x1, y1, x1 + 0.18 * W, y1 + 0.05 * H, naechstes_grau());
+            kasten_zeichnen(*b, x1, y1, x1 + 0.025 * W, y1 + 0.025 * H, kBlau);
+            tahomatext_an(*b, x1 + 0.003 * W, y1, QString::number(P + p), kWeiss, false, bankschrift);
+            if (p <= bankliste.size())
+                tahomatext_an(*b, x1 + 0.031 * W, y1, bankliste[p - 1], kSchwarz, false, bankschrift);
+        }
+        for (int i = 1; i <= P; ++i) {
+            const double x1 = links(i);
+            const double y1 = obenkante(i);
+            if (i == treffer)
+                kasten_zeichnen(*b, x1 - 0.01 * H, y1 - 0.01 * H, x1 + 0.2 * W + 0.01 * H, y1 + 0.09 * H, RGB(255, 0, 0));
+            kasten_zeichnen(*b, x1, y1, x1 + 0.2 * W, y1 + 0.08 * H, kGrau);
+            kasten_zeichnen(*b, x1, y1, x1 + 0.2 * W, y1 + 0.04 * H, kWeiss);
+            tahomatext_an(*b, x1 + 0.01 * W, y1, m.feld_belegung[static_cast<std::size_t>(i)], kSchwarz, true,
+                          namenschrift);
+            kasten_zeichnen(*b, x1, y1 + 0.04 * H, x1 + 0.04 * W, y1 + 0.08 * H, kBlau);
+            tahomatext_an(*b, x1, y1 + 0.04 * H, QString::number(i), kWeiss, true, 8);
+        }
+        // The rest: neither on the first ten bench places nor on a drawn position.
+        const QStringList bank10 = bankliste.mid(0, 10);
+        const auto feld_begin = m.feld_belegung.begin() + 1;
+        int n = 0;
+        const double rh = 0.023 * H;
+        for (int j = 1; j <= k.kader_anzahl; ++j) {
+            const QString name = item_text(k.kader_name[j]);
+            if (bank10.contains(name) || std::find(feld_begin, feld_begin + P, name) != feld_begin + P) continue;
+            const int spalte = n / 8;
+            const int reihe = n % 8 + 1;
+            ++n;
+            const double x1 = spalte * 0.105 * W + 0.001 * W;
+            const double y1 = 0.8 * H + (reihe - 1) * rh;
+            kasten_zeichnen(*b, x1, y1, spalte * 0.105 * W + 0.1 * W, y1 + rh, naechstes_grau());
+            tahomatext_an(*b, x1 + 0.005 * W, y1, name.left(12), kSchwarz, false, druck ? 6 : 8);
+        }
+    }
+
+    if (!bank) spielerliste_zeichnen(0, 0);
+    formation_zeichnen(0, QStringLiteral("nichts"), 0);
+}
+
+void aufstellung_uebernehmen(const QStringList& namen, const QString& taktik) {
+    MatchplanDaten& m = matchplan_daten();
+    for (int i = 1; i <= 11; ++i) m.feld_belegung[static_cast<std::size_t>(i)] = i <= namen.size() ? namen[i - 1] : QString();
+    if (!taktik.isEmpty()) fenster().List1->setText(taktik);
+    taktikfeld_zeichnen(0, 0, Feldmodus(QString()));
+}
+
+// --- Formation ---------------------------------------------------------------------------
+
+void formation_zeichnen(int reset, const QString& gruppe, int schritt) {
+    std::vector<Positionszone> zonen;
+    try {
+        zonen = taktikzonen_lesen();
+    } catch (const PwkFehler&) {
+        // no zones: no line moves
+    }
+    const std::vector<Taktikposition> pos = gewaehlte_taktik();
+    const int P = static_cast<int>(pos.size());
+    MatchplanDaten& m = matchplan_daten();
+    if (reset == 1 || !m.formation_geladen) {
+        for (int i = 1; i <= kFeldplaetze; ++i) {
+            const bool da = i <= P;
+            m.formation_x[static_cast<std::size_t>(i)] = da ? pos[static_cast<std::size_t>(i - 1)].x : 0.0;
+            m.formation_y[static_cast<std::size_t>(i)] = da ? pos[static_cast<std::size_t>(i - 1)].y : 0.0;
+        }
+        m.formation_geladen = true;
+    }
+    Form48& f = fenster();
+    const bool druck = gruppe == QStringLiteral("Druck");
+    PictureBox* b = druck ? druckbox(3) : f.Picture5;
+    if (gruppe == QStringLiteral("ANL")) m.anlauflinie_y = m.anlauflinie_y.value_or(0.0) + schritt / 100.0;
+
+    const auto [W, H] = feld_vorbereiten(b, druck ? kSchwarz : kWeiss);
+    for (int i = 1; i <= P; ++i) {
+        const Taktikposition& p = pos[static_cast<std::size_t>(i - 1)];
+        // A position in no zone of a line belongs to no line.
+        QString linie;
+        for (const Positionszone& z : zonen) {
+            if (z.x1 <= p.x && p.x <= z.x2 && z.y1 <= p.y && p.y <= z.y2 && !linie_von(z.code).isEmpty())
+                linie = linie_von(z.code);
+        }
+        double& fy = m.formation_y[static_cast<std::size_t>(i)];
+        if (!linie.isEmpty() && linie == gruppe) fy += schritt == 1 ? -0.01 : 0.01;
+        if (b) {
+            const double fx = m.formation_x[static_cast<std::size_t>(i)];
+            kasten_zeichnen(*b, fx * W - 0.07 * W, fy * H, fx * W + 0.08 * W, fy * H + 0.05 * H, kBlau);
+        }
+    }
+    if (!m.anlauflinie_y) m.anlauflinie_y = 0.5;
+    if (b && f.Check1->value() == 1) {
+        const double a = *m.anlauflinie_y;
+        kasten_zeichnen(*b, 0, a * H - 0.04 * H, 0.4 * W, a * H, kWeiss);
+        tahomatext_an(*b, 0.01 * W, a * H - 0.04 * H, QStringLiteral("Anlauf-Linie"), kSchwarz, false, 7);
+        kasten_zeichnen(*b, 0, a * H, 0.95 * W, a * H + 0.01 * H, kGrau);
+    }
+}
+
+// --- Opponent analysis -------------------------------------------------------------------
+
+void gegneranalyse_zeichnen(const QString& ziel) {
+    Form48& f = fenster();
+    PictureBox* b = ziel == QStringLiteral("Druck") ? druckbox(1) : f.Picture2;
+    if (b) {
+        b->clear();
+        b->fontName = QStringLiteral("Tahoma");
+    }
+    const QString liga = dateien::aktuelle_liga_lesen();
+    if (liga.isEmpty() || liga == QStringLiteral("default")) return;
+    const QString gegner = f.Combo2->text();
+
+    // Everything is read before anything is set: a bad file changes nothing.
+    GegnerSpiele g;
+    try {
+        g = gegner_spiele_lesen(liga, gegner);
+    } catch (const PwkFehler& fehler) {
+        msgbox(fehler.meldung(), Knoepfe::Ok, kInfo);
+        return;
+    }
+    liga_kopf_aktualisieren(g.saison, g.teamanzahl, g.spieltage);
+    if (g.letztes_datum) f.Text1->setText(datum_anzeige(*g.letztes_datum));
+    if (!b) return;
+
+    const double W = b->breite();
+    const double H = b->hoehe();
+    const int C = static_cast<int>(g.spiele.size());
+    if (C > 4) {
+        const double r = 0.08 * H;
+        for (int k = 1; k <= 5; ++k) {
+            const Paarung& p = g.spiele[static_cast<std::size_t>(C - 5 + k - 1)];
+            const double t = 0.02 * H + (k - 1) * r;
+            farbtext_an(*b, 0.02 * W, t + 0.5 * r, p.heim + QStringLiteral(" - ") + p.gast, kSchwarz, false);
+            farbtext_an(*b, 0.02 * W, t, datum_anzeige(p.datum), kSchwarz, true);
+            const int e = ergebnis_fuer(p, gegner);
+            const QColor farbe = e > 0 ? RGB(0, 255, 0) : (e == 0 ? RGB(255, 255, 0) : RGB(255, 0, 0));
+            kasten_zeichnen(*b, 0.71 * W, t + 0.05 * r, 0.82 * W, t + 0.51 * r, farbe);
+            tahomatext_an(*b, 0.73 * W, t + 0.05 * r, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(),
+                          kSchwarz, false, 8);
+        }
+    }
+
+    const double R = 0.1 * H;
+    for (int i = 1; i <= kRanglisten; ++i)
+        farbtext_an(*b, 0.02 * W, 0.45 * H + (i - 1) * R, rangliste_titel(i - 1), kSchwarz, true);
+    const int N = g.teams;
+    for (int i = 1; i <= kRanglisten; ++i) {
+        const double y = 0.5 * H + (i - 1) * R;
+        kasten_zeichnen(*b, 0.02 * W, y, 0.77 * W, y + 0.04 * H, kGrau);
+        const int p = g.rang[static_cast<std::size_t>(i - 1)];
+        // No team count, or an opponent that is no team of the league: the grey bar only.
+        if (N <= 0 || p <= 0) continue;
+        const double s = 0.75 * W / N;
+        kasten_zeichnen(*b, 0.02 * W, y, 0.02 * W + (N - p + 1) * s, y + 0.05 * H, kBlau);
+        kasten_zeichnen(*b, 0.795 * W, y, 0.92 * W, y + 0.05 * H, kBlau);
+        farbtext_an(*b, 0.8 * W, y, druckForm(p) + QStringLiteral("."), kWeiss, true);
+    }
+}
+
+void matchplan_board_registrieren() {
+    MatchplanProzeduren& m = matchplan_prozeduren();
+    m.matchplan_daten_laden = matchplan_daten_laden;
+    m.spielerliste_zeichnen = spielerliste_zeichnen;
+    m.spielerliste_blaettern = spielerliste_blaettern;
+    m.taktikfeld_zeichnen = taktikfeld_zeichnen;
+    m.aufstellung_uebernehmen = aufstellung_uebernehmen;
+    m.formation_zeichnen = formation_zeichnen;
+    m.gegneranalyse_zeichnen = gegneranalyse_zeichnen;
+}
+
+}  // namespace pwk

@@ -1,0 +1,297 @@
+// The match plan board: placing players on the pitch, the bench and the rest list, the
+// player list's pages, the formation's line moves and the opponent analysis.
+#include "match/tests/spiel_testhilfe.h"
+
+#include "core/beteiligung.h"
+#include "core/loaders.h"
+#include "core/matchplan_daten.h"
+#include "match/matchplan_board.h"
+#include "match/matchplan_window.h"
+
+namespace pwk::test {
+namespace {
+
+std::vector<ZeichenBefehl> kaesten(const PictureBox& b, const QColor& fuellung) {
+    std::vector<ZeichenBefehl> k;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == fuellung) k.push_back(z);
+    }
+    return k;
+}
+
+bool enthaelt(const std::vector<QString>& texte, const QString& t) {
+    return std::find(texte.begin(), texte.end(), t) != texte.end();
+}
+
+class MatchplanBoardTest : public SpielFensterTest {
+protected:
+    void SetUp() override {
+        SpielFensterTest::SetUp();
+        if (HasFatalFailure()) return;
+        QStringList namen{QStringLiteral("Anna"), QStringLiteral("Ben")};
+        for (int i = 3; i <= 11; ++i) namen.append(QStringLiteral("Spieler %1").arg(i));
+        namen.append(QStringLiteral("Maximilianus Langname"));
+        kaderSchreiben(QStringLiteral("erste"), namen);
+        // Keeper, a second place beside him, four defenders, four midfielders, a striker.
+        const std::vector<std::pair<double, double>> orte{{0.4, 0.85}, {0.45, 0.85}, {0.1, 0.7}, {0.4, 0.7},
+                                                          {0.6, 0.7},  {0.9, 0.7},   {0.1, 0.45}, {0.4, 0.5},
+                                                          {0.6, 0.4},  {0.9, 0.45},  {0.5, 0.2}};
+        std::vector<Taktikposition> p;
+        for (const auto& [x, y] : orte) p.push_back(Taktikposition::bei(x, y));
+        taktiken_alle_schreiben({QStringLiteral("Elf")});
+        taktik_schreiben(QStringLiteral("Elf"), p);
+        RecordWriter zonen;
+        zonen.number(9);
+        const std::vector<std::tuple<const char*, double, double, double, double>> z{
+            {"TW", 0, 0.8, 1, 1},     {"LV", 0, 0.6, 0.3, 0.8},  {"IV", 0.3, 0.6, 0.7, 0.8},
+            {"RV", 0.7, 0.6, 1, 0.8}, {"LM", 0, 0.3, 0.3, 0.6},  {"RM", 0.7, 0.3, 1, 0.6},
+            {"OM", 0.3, 0.3, 0.7, 0.45}, {"DM", 0.3, 0.45, 0.7, 0.6}, {"ST", 0, 0.01, 1, 0.3}};
+        for (const auto& [code, x1, y1, x2, y2] : z) {
+            zonen.line({Item::text(QString::fromLatin1(code)), Item::number(x1), Item::number(y1), Item::number(x2),
+                        Item::number(y2)});
+        }
+        schreiben(QStringLiteral("\\liga\\taktiken\\taktiken_pos.txt"), zonen);
+        ASSERT_TRUE(erfassungsdaten_laden().fehlerfrei());
+    }
+    static Form48& plan() { return oeffnen<Form48>(); }
+};
+
+TEST_F(MatchplanBoardTest, SpielerSetzenVerschiebenUndFreigeben) {
+    Form48& f = plan();
+    PictureBox& b = *f.Picture1;
+    b.setzeLage(0, 0, 9000, 6000);
+    MatchplanDaten& m = matchplan_daten();
+    m.gewaehlter_spieler = QStringLiteral("Anna");
+    const auto platz = [&](int i) { return m.feld_belegung[static_cast<std::size_t>(i)]; };
+
+    taktikfeld_zeichnen(3200, 5300, Feldmodus(1));  // both boxes: the higher place wins
+    EXPECT_EQ(platz(2), QStringLiteral("Anna"));
+    EXPECT_EQ(platz(1), QString());
+
+    taktikfeld_zeichnen(2800, 5300, Feldmodus(1));
+    EXPECT_EQ(platz(1), QStringLiteral("Anna"));
+    EXPECT_EQ(platz(2), QString());
+    const std::vector<ZeichenBefehl> rot = kaesten(b, RGB(255, 0, 0));
+    ASSERT_EQ(rot.size(), 1u);
+    EXPECT_NEAR(rot[0].p1.x(), 2640, 1e-6);
+    EXPECT_NEAR(rot[0].p1.y(), 5040, 1e-6);
+    EXPECT_NEAR(rot[0].p2.x(), 4560, 1e-6);
+    EXPECT_NEAR(rot[0].p2.y(), 5640, 1e-6);
+
+    taktikfeld_zeichnen(4950, 5300, Feldmodus(1));  // right of both boxes
+    EXPECT_EQ(platz(1), QStringLiteral("Anna"));
+    EXPECT_TRUE(kaesten(b, RGB(255, 0, 0)).empty());
+
+    m.gewaehlter_spieler = QStringLiteral("Ben");
+    taktikfeld_zeichnen(2800, 5300, Feldmodus(2));  // a right click frees, whoever is chosen
+    EXPECT_EQ(platz(1), QString());
+}
+
+TEST_F(MatchplanBoardTest, BankUndRestliste) {
+    Form48& f = plan();
+    MatchplanDaten& m = matchplan_daten();
+    for (int j = 1; j <= 12; ++j) m.bank_setzen(j, 1);
+    taktikfeld_zeichnen(0, 0, Feldmodus(0));
+    const std::vector<QString> t = f.Picture1->texte();
+    EXPECT_TRUE(enthaelt(t, QStringLiteral("Reservebank")));
+    for (int n = 12; n <= 21; ++n) EXPECT_TRUE(enthaelt(t, QString::number(n))) << n;
+    EXPECT_FALSE(enthaelt(t, QStringLiteral("22")));
+    // Marked players 11 and 12 find no bench place: the rest list, cut to 12 characters.
+    EXPECT_TRUE(enthaelt(t, QStringLiteral("Spieler 11")));
+    EXPECT_TRUE(enthaelt(t, QStringLiteral("Maximilianus")));
+    EXPECT_FALSE(enthaelt(t, QStringLiteral("Maximilianus Langname")));
+    EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral("Anna")), 1);  // on the bench only
+
+    // Choosing a benched player and clicking nowhere takes him off the bench.
+    m.gewaehlter_spieler = QStringLiteral("Anna");
+    taktikfeld_zeichnen(10, 10, Feldmodus(1));
+    EXPECT_EQ(m.bank(1), 0);
+}
+
+TEST_F(MatchplanBoardTest, SpielerlisteBlaettertUndMarkiertBank) {
+    Form48& f = plan();
+    const auto zeigt = [&](const QString& name) { return enthaelt(f.Picture4->texte(), name); };
+    EXPECT_TRUE(zeigt(QStringLiteral("Anna")));
+    EXPECT_FALSE(zeigt(QStringLiteral("Maximilianus Langname")));
+    f.Command(6)->click();
+    f.Command(6)->click();
+    EXPECT_FALSE(zeigt(QStringLiteral("Anna")));
+    EXPECT_FALSE(zeigt(QStringLiteral("Ben")));
+    EXPECT_TRUE(zeigt(QStringLiteral("Spieler 3")));
+    EXPECT_TRUE(zeigt(QStringLiteral("Maximilianus Langname")));
+    f.Command(6)->click();
+    EXPECT_EQ(matchplan_daten().liste_versatz, 2);
+    EXPECT_TRUE(zeigt(QStringLiteral("Spieler 3")));
+
+    // Row 1 now shows player 3: a click on its bench box marks him and selects him.
+    const double W = f.Picture4->breite();
+    const double H = f.Picture4->hoehe();
+    spielerliste_zeichnen(0.8 * W, 0.2 * H + 0.7 * 0.08 * H);
+    EXPECT_EQ(matchplan_daten().bank(3), 1);
+    EXPECT_EQ(matchplan_daten().gewaehlter_spieler, QStringLiteral("Spieler 3"));
+    EXPECT_TRUE(enthaelt(f.Picture1->texte(), QStringLiteral("Spieler 3")));
+    spielerliste_zeichnen(0.8 * W, 0.2 * H + 0.7 * 0.08 * H);
+    EXPECT_EQ(matchplan_daten().bank(3), 0);
+
+    // A filter button: "TW" lists nobody (no details), the offset goes back to 0.
+    spielerliste_zeichnen(0.01 * W + 1.5 * 0.19 * W, 0.1 * H);
+    EXPECT_EQ(matchplan_daten().positionsfilter, 2);
+    EXPECT_EQ(matchplan_daten().liste_versatz, 0);
+    EXPECT_FALSE(zeigt(QStringLiteral("Anna")));
+}
+
+TEST_F(MatchplanBoardTest, FormationVerschiebtLinien) {
+    Form48& f = plan();
+    MatchplanDaten& m = matchplan_daten();
+    const auto y = [&](int i) { return m.formation_y[static_cast<std::size_t>(i)]; };
+    for (int k = 0; k < 3; ++k) f.Command(8)->click();  // "ABW+"
+    for (int i = 3; i <= 6; ++i) EXPECT_NEAR(y(i), 0.67, 1e-9) << i;
+    EXPECT_NEAR(y(1), 0.85, 1e-9);  // the keeper belongs to no line
+    EXPECT_NEAR(y(7), 0.45, 1e-9);
+    const double H = f.Picture5->hoehe();
+    const std::vector<ZeichenBefehl> blau = kaesten(*f.Picture5, kBlau);
+    ASSERT_EQ(blau.size(), 11u);
+    EXPECT_NEAR(blau[2].p1.y(), 0.67 * H, 1e-6);
+
+    f.Command(7)->click();  // "ABW-"
+    EXPECT_NEAR(y(3), 0.68, 1e-9);
+    f.Command(12)->click();  // "STU+"
+    EXPECT_NEAR(y(11), 0.19, 1e-9);
+
+    // The start line: shown only while ticked, "ANL+" moves it down.
+    f.Check1->setChecked(true);
+    f.Command(14)->click();
+    EXPECT_NEAR(*m.anlauflinie_y, 0.51, 1e-9);
+    EXPECT_TRUE(enthaelt(f.Picture5->texte(), QStringLiteral("Anlauf-Linie")));
+
+    // A tactic chosen again takes the places from its file.
+    f.List1_Click();
+    EXPECT_NEAR(y(3), 0.7, 1e-9);
+    EXPECT_NEAR(y(11), 0.2, 1e-9);
+}
+
+// Today 31.03.2024; planned days 31.03., 17.03., 16.03., 29.02., 30.01., 01.04.; 20.03. was
+// trained but not planned. Anna attends all but 17.03. (ill), Ben only 31.03., Cem has no row.
+TEST_F(MatchplanBoardTest, BeteiligungInDerSpielerliste) {
+    FixedClock uhr{Date::fromYmd(2024, 3, 31)};
+    Clock::install(&uhr);
+    kaderSchreiben(QStringLiteral("erste"), {"Anna", "Ben", "Cem"});
+    const auto tag = [](int t, int m) { return Date::fromYmd(2024, m, t); };
+    Beteiligungsdatei datei;
+    for (const Date& t : {tag(31, 3), tag(17, 3), tag(16, 3), tag(29, 2), tag(30, 1), tag(1, 4), tag(20, 3)}) {
+        QStringList namen{QStringLiteral("Anna")};
+        if (t == tag(31, 3)) namen.append(QStringLiteral("Ben"));
+        Beteiligungssitzung s = neue_sitzung(t, namen);
+        if (t == tag(17, 3)) s.zeilen[0].anwesenheit = Item::number(2);
+        datei.sitzungen.push_back(s);
+    }
+    beteiligung_schreiben(datei, QStringLiteral("td"));
+    RecordWriter geplant;
+    geplant.number(6);
+    for (const Date& t : {tag(30, 1), tag(29, 2), tag(16, 3), tag(17, 3), tag(31, 3), tag(1, 4)})
+        geplant.line({Item::date(t)});
+    schreiben(QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), geplant);
+    ASSERT_TRUE(erfassungsdaten_laden().fehlerfrei());
+
+    Form48& f = plan();
+    const QColor rot = RGB(255, 0, 0), gelb = RGB(255, 255, 0), gruen = RGB(0, 255, 0);
+    struct Fall {
+        const char* zeitraum;
+        std::vector<QString> texte;  // Anna, Ben, Cem: overall, window
+        std::vector<QColor> farben;
+    };
+    for (const Fall& fall : {Fall{"2 Wochen", {"83,3%", "50,0%", "100,0%", "50,0%", "0,0%", "0,0%"}, {gelb, gelb, rot}},
+                             Fall{"4 Wochen", {"83,3%", "66,7%", "100,0%", "33,3%", "0,0%", "0,0%"}, {gelb, rot, rot}},
+                             Fall{"8 Wochen", {"83,3%", "75,0%", "100,0%", "25,0%", "0,0%", "0,0%"}, {gruen, rot, rot}}}) {
+        SCOPED_TRACE(fall.zeitraum);
+        f.Combo4->setText(QString::fromUtf8(fall.zeitraum));
+        spielerliste_zeichnen(0, 0);
+        std::vector<QString> prozente;
+        for (const QString& t : f.Picture4->texte()) {
+            if (t.endsWith(u'%')) prozente.push_back(t);
+        }
+        EXPECT_EQ(prozente, fall.texte);
+        std::vector<QColor> farben;
+        const double W = f.Picture4->breite();
+        for (const ZeichenBefehl& z : f.Picture4->anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && std::abs(z.p1.x() - 0.77 * W) < 1e-6 &&
+                z.p1.y() >= 0.2 * f.Picture4->hoehe() && z.fuellFarbe != RGB(210, 210, 210) && z.fuellFarbe != RGB(255, 255, 255))
+                farben.push_back(z.fuellFarbe);
+        }
+        // The window boxes, below the filter buttons (the bench boxes at the same left are grey).
+        EXPECT_EQ(farben, fall.farben);
+    }
+    // A window text of none of the four: grey box, no figure.
+    f.Combo4->setText(QStringLiteral("3 Tage"));
+    spielerliste_zeichnen(0, 0);
+    int prozente = 0;
+    for (const QString& t : f.Picture4->texte()) prozente += t.endsWith(u'%') ? 1 : 0;
+    EXPECT_EQ(prozente, 3);
+}
+
+class GegnerAnalyseBoardTest : public MatchplanBoardTest {
+protected:
+    void SetUp() override {
+        MatchplanBoardTest::SetUp();
+        if (HasFatalFailure()) return;
+        ligadateiSchreiben(kTestLiga, {"A", "B", "C", "D"});
+        const std::map<int, std::vector<Begegnung>> tage{
+            {1, {Begegnung{"A", "B", "2", "1"}, Begegnung{"C", "D", "0", "0"}}},
+            {2, {Begegnung{"B", "C", "1", "3"}, Begegnung{"D", "A", "2", "2"}}},
+            {3, {Begegnung{"A", "C", "0", "1"}, Begegnung{"B", "D", "4", "0"}}},
+            {4, {Begegnung{"B", "A", "1", "1"}, Begegnung{"D", "C", "1", "2"}}},
+            {5, {Begegnung{"C", "A", "2", "2"}, Begegnung{"D", "B", "0", "1"}}},
+            {6, {Begegnung{"C", "B", "", ""}, Begegnung{"A", "D", "", ""}}}};
+        for (const auto& [tag, spiele] : tage) {
+            const Date datum = tag == 3 ? Date::fromYmd(2024, 9, 10) : Date::fromYmd(2024, 8, 10).addDays(7 * (tag - 1));
+            spieltagSchreiben(kTestLiga, tag, spiele, datum);
+        }
+    }
+};
+
+TEST_F(GegnerAnalyseBoardTest, LetzteErgebnisseUndPlaetze) {
+    Form48& f = plan();
+    f.Combo2->setText(QStringLiteral("C"));
+    f.Text1->setText(QString());
+    f.Combo2_Click();
+    PictureBox& b = *f.Picture2;
+    std::vector<QColor> farben;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.p1.x() > 0.7 * b.breite() &&
+            z.p1.x() < 0.72 * b.breite())
+            farben.push_back(z.fuellFarbe);
+    }
+    const QColor gelb = RGB(255, 255, 0), gruen = RGB(0, 255, 0);
+    EXPECT_EQ(farben, (std::vector<QColor>{gelb, gruen, gruen, gelb, gruen}));
+    const std::vector<QString> t = b.texte();
+    EXPECT_TRUE(enthaelt(t, QStringLiteral("C - D")));
+    EXPECT_TRUE(enthaelt(t, QStringLiteral("10.09.2024")));
+    EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral(" 3 .")), 1);
+    EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral(" 1 .")), 3);
+    const std::vector<ZeichenBefehl> blau = kaesten(b, kBlau);
+    ASSERT_EQ(blau.size(), 8u);
+    EXPECT_NEAR(blau[0].p2.x(), 0.395 * b.breite(), 1e-6);
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("14.09.2024"));
+    EXPECT_EQ(daten().liga_kopf.liga_spieltage, 6);
+
+    // An opponent of no team: labels and grey bars only.
+    f.Combo2->setText(QStringLiteral("Z"));
+    f.Combo2_Click();
+    EXPECT_TRUE(kaesten(b, kBlau).empty());
+    EXPECT_TRUE(enthaelt(b.texte(), QStringLiteral("Heimstärke:")));
+}
+
+TEST_F(GegnerAnalyseBoardTest, BeschaedigterSpieltagAendertNichts) {
+    Form48& f = plan();
+    f.Combo2->setText(QStringLiteral("C"));
+    f.Text1->setText(QStringLiteral("01.01.2024"));
+    schreiben(spieltagDatei(kTestLiga, 4), QByteArray("kaputt"));
+    meldungen.gezeigt.clear();
+    f.Combo2_Click();
+    EXPECT_EQ(meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("01.01.2024"));
+    EXPECT_TRUE(f.Picture2->anzeigeliste().empty());
+}
+
+}  // namespace
+}  // namespace pwk::test

@@ -1,0 +1,165 @@
+#include "printouts/matchplan_print.h"
+
+#include "match/matchplan_procedures.h"
+#include "match/matchplan_window.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "platform/printer.h"
+
+#include <QPalette>
+
+namespace pwk {
+
+namespace {
+
+struct Rahmen {
+    double x1, y1, x2, y2;
+    const char* titel;  // nullptr: no heading
+    double reiter;  // heading tab width
+    double links, oben, breite, hoehe;  // the box, as fractions of the page picture
+};
+
+constexpr std::array<Rahmen, 5> kRahmen{{
+    {0.03, 0.02, 0.70, 0.22, "Schematische Aufstellung", 0.25, 0.04, 0.05, 0.64, 0.18},
+    {0.71, 0.02, 0.95, 0.22, "Gegner-Info", 0.15, 0.75, 0.05, 0.23, 0.18},
+    {0.03, 0.24, 0.60, 0.46, nullptr, 0, 0.04, 0.24, 0.54, 0.2},
+    {0.61, 0.24, 0.95, 0.46, "Taktik", 0.25, 0.65, 0.24, 0.3, 0.2},
+    {0.03, 0.47, 0.95, 0.55, "Notizen/Bemerkungen", 0.25, 0.04, 0.42, 0.9, 0.06},
+}};
+
+// Where the boxes are printed, as fractions of the printer's page.
+struct Druckort {
+    int box;
+    double x, y;
+};
+constexpr std::array<Druckort, 4> kDruckorte{{{0, 0.04, 0.05}, {1, 0.735, 0.05}, {3, 0.65, 0.41}, {4, 0.04, 0.78}}};
+
+}  // namespace
+
+void notizfeld_zeichnen(PictureBox& b, double x1, double y1, double x2, double y2, const QString& text) {
+    kasten_zeichnen(b, x1, y1, x2, y2, kWeiss);
+    const double rand = 40;
+    const double breite = x2 - x1 - 2 * rand;
+    const double zeile = b.textHeight();
+    double y = y1 + rand / 2;
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QString& absatz : t.split(u'\n')) {
+        QString rest = absatz;
+        do {
+            // The longest head of the rest that fits, broken at a blank where one is.
+            qsizetype n = rest.size();
+            while (n > 1 && b.textWidth(rest.left(n)) > breite) --n;
+            if (n < rest.size()) {
+                const qsizetype blank = rest.left(n + 1).lastIndexOf(u' ');
+                if (blank > 0) n = blank;
+            }
+            if (y + zeile > y2) return;
+            farbtext_an(b, x1 + rand, y, rest.left(n), kSchwarz, false);
+            y += zeile;
+            rest = rest.mid(n);
+            if (rest.startsWith(u' ')) rest.remove(0, 1);
+        } while (!rest.isEmpty());
+    }
+}
+
+Form92::Form92() : DruckSeitenFenster(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Ausdruck Matchplan"));
+    const QColor grund = palette().color(QPalette::Window);
+    for (int k = 0; k < 5; ++k) {
+        Picture3[static_cast<std::size_t>(k)] = new PictureBox(Picture2, QStringLiteral("Picture3(%1)").arg(k));
+        Picture3[static_cast<std::size_t>(k)]->setBackColor(grund);
+    }
+}
+
+Form92::~Form92() { matchplan_prozeduren().druckbox = nullptr; }
+
+SeitenErgebnis Form92::seiteZeichnen() {
+    // The board's "Druck" drawings go into this page's boxes.
+    matchplan_prozeduren().druckbox = [this](int k) -> PictureBox* {
+        return k >= 0 && k < 5 ? Picture3[static_cast<std::size_t>(k)] : nullptr;
+    };
+    PictureBox& b = *Picture1;
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    const double W = b.breite();
+    const double H = b.hoehe();
+    for (std::size_t i = 0; i < kRahmen.size(); ++i) {
+        const Rahmen& r = kRahmen[i];
+        Picture3[i]->setzeLage(r.links * W, r.oben * H, r.breite * W, r.hoehe * H);
+        b.box(r.x1 * W, r.y1 * H, r.x2 * W, r.y2 * H, kSchwarz);
+        if (r.titel) {
+            kasten_zeichnen(b, r.x1 * W + 0.02 * W, r.y1 * H - 0.004 * H, r.x1 * W + 0.02 * W + r.reiter * W,
+                            r.y1 * H + 0.004 * H, RGB(210, 210, 210));
+            farbtext_an(b, r.x1 * W + 0.025 * W, r.y1 * H - 0.003 * H, QString::fromUtf8(r.titel), kSchwarz, true);
+        }
+    }
+    PictureBox& linien = *Picture3[4];
+    linien.clear();
+    const double w = linien.breite();
+    const double h = linien.hoehe();
+    for (int j = 1; j <= 10; ++j) {
+        const double y = 0.05 * h + (j - 1) * h / 10;
+        linien.line(0.01 * w, y, 0.98 * w, y, RGB(210, 210, 210));
+    }
+
+    // The notes of the match plan window, each under its heading.
+    Form48& plan = Forms::of<Form48>();
+    struct Notiz {
+        const char* titel;
+        double oben;
+        double hoehe;
+        const TextBox* text;
+    };
+    const std::array<Notiz, 4> notizen{{{" Taktik", 0.245, 0.05, plan.Text3},
+                                        {" Gegner", 0.31, 0.03, plan.Text6},
+                                        {" Spieler", 0.355, 0.03, plan.Text4},
+                                        {" Sonstiges", 0.4, 0.03, plan.Text5}}};
+    for (const Notiz& n : notizen) {
+        kasten_zeichnen(b, 0.04 * W, n.oben * H, 0.34 * W, (n.oben + 0.01) * H, kBlau);
+        farbtext_an(b, 0.04 * W, n.oben * H, QString::fromUtf8(n.titel), kWeiss, true);
+        notizfeld_zeichnen(b, 0.04 * W, (n.oben + 0.01) * H, 0.54 * W, (n.oben + 0.01 + n.hoehe) * H, n.text->text());
+    }
+
+    MatchplanProzeduren& m = matchplan_prozeduren();
+    matchplan_aufrufen(m.taktikfeld_zeichnen, 0.0, 0.0, Feldmodus(QStringLiteral("Druck")));
+    matchplan_aufrufen(m.formation_zeichnen, 0, QStringLiteral("Druck"), 0);
+    matchplan_aufrufen(m.gegneranalyse_zeichnen, QStringLiteral("Druck"));
+    return SeitenErgebnis::Gezeichnet;
+}
+
+void Form92::Load() {
+    seite_vorbereiten(*this);
+    auftrag();
+}
+
+DruckErgebnis Form92::drucken() {
+    seite_kopieren(*Picture1, *Picture2);
+    return auftrag();
+}
+
+DruckErgebnis Form92::auftrag() {
+    DruckErgebnis ergebnis;
+    DruckAuftrag job;
+    bool gut = job.start();
+    if (gut) {
+        const double PW = job.seitenBreite();
+        const double PH = job.seitenHoehe();
+        gut = job.drawPicture(*Picture2, 0, 0);
+        for (const Druckort& o : kDruckorte) {
+            if (gut) gut = job.drawPicture(*Picture3[static_cast<std::size_t>(o.box)], o.x * PW, o.y * PH);
+        }
+    }
+    if (gut) gut = job.ende();
+    ergebnis.gedruckt = gut;
+    if (gut)
+        ergebnis.pdfPfad = job.pdfPfad();
+    else
+        ergebnis.fehler = meldung_druck_fehlgeschlagen(job.fehler());
+    druckergebnis_melden(ergebnis);
+    return ergebnis;
+}
+
+void matchplan_druck_registrieren() { Forms::registerForm<Form92>(); }
+
+}  // namespace pwk

@@ -1,0 +1,40 @@
+// Form92, "Ausdruck Matchplan": the plan for the next match on one page. The page holds
+// the frames, headings and the match plan window's four notes; the line-up pitch, the
+// opponent analysis and the formation are drawn by the match plan board into boxes of
+// their own, and the ruled note lines into a fourth. The page and the four boxes are
+// printed as one job, the boxes at fractions of the printer's page. Every load prints,
+// and so does every drucken(); an activation only draws.
+#pragma once
+
+#include "mainwindow/print_preview.h"
+
+#include <array>
+
+namespace pwk {
+
+class Form92 : public DruckSeitenFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form92";
+    Form92();
+    ~Form92() override;
+
+    std::array<PictureBox*, 5> Picture3{};  // 0 pitch, 1 opponent, 2 unused, 3 formation, 4 note lines
+
+    DruckErgebnis drucken() override;
+
+protected:
+    SeitenErgebnis seiteZeichnen() override;
+    void Load() override;
+
+private:
+    DruckErgebnis auftrag();
+};
+
+// A multi-line text in a white box with a thin border: broken at the box's width, lines
+// past its bottom edge left out.
+void notizfeld_zeichnen(PictureBox& b, double x1, double y1, double x2, double y2, const QString& text);
+
+void matchplan_druck_registrieren();
+
+}  // namespace pwk
