@@ -37,7 +37,7 @@ Austauschfenster::Austauschfenster(const QString& name, QString listenDatei, QSt
     List1 = new ListBox(Frame2, QStringLiteral("List1"));
     Frame3 = rahmen(QStringLiteral("Frame3"), QStringLiteral("System-Info"));
     Command3 = knopf(Frame3, QStringLiteral("Command3"), QStringLiteral("Schliessen"));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { anfrage(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
@@ -74,16 +74,26 @@ void Austauschfenster::anfrage() {
     Combo1->setText(namen.isEmpty() ? QString() : namen.front());
 }
 
-RecordReader Austauschfenster::holen(const QString& unten, const QString& temp) const {
+QByteArray Austauschfenster::holenBytes(const QString& unten, const QString& temp) const {
     QStringList teile = unten.split(u'/');
     for (QString& t : teile) t = adresseName(t);
     const QString adresse = Text1->text() + QStringLiteral("/internetaktualisierungen/") + teile.join(u'/');
     if (!adresseErlaubt(adresse)) throw AustauschFehler();
     const GanzesErgebnis e = ganzHolen(adresse);
     if (!e.ok()) throw AustauschFehler();
-    const QString ziel = pfad(QStringLiteral("\\temp\\"), temp);
-    writeBytes(ziel, e.inhalt);
-    return RecordReader(e.inhalt, ziel);
+    writeBytes(pfad(QStringLiteral("\\temp\\"), temp), e.inhalt);
+    return e.inhalt;
+}
+
+RecordReader Austauschfenster::holen(const QString& unten, const QString& temp) const {
+    return RecordReader(holenBytes(unten, temp), pfad(QStringLiteral("\\temp\\"), temp));
+}
+
+void Austauschfenster::weglassen(std::initializer_list<QWidget*> controls) {
+    for (QWidget* c : controls) {
+        c->setVisible(false);
+        c->setEnabled(false);
+    }
 }
 
 bool Austauschfenster::herunterladen(const std::function<void()>& schritte) {

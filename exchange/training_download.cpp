@@ -1,0 +1,77 @@
+#include "exchange/training_download.h"
+
+#include "core/gemeinsame_dateien.h"
+#include "core/paths.h"
+#include "core/sicherung.h"
+#include "core/uebung.h"
+#include "platform/msgbox.h"
+
+namespace pwk {
+
+namespace {
+
+const QString kTdateien = QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien");
+
+}  // namespace
+
+Form47::Form47()
+    : Austauschfenster(QString::fromUtf8(kName), QString(), QString(), QString(), QString()) {
+    setWindowTitle(QStringLiteral("Trainingsdateien (Internet)"));
+    Label4 = new Label(Frame2, QStringLiteral("Label4"), QStringLiteral("Anzahl Trainingseinheiten:"));
+    Text2 = new TextBox(Frame2, QStringLiteral("Text2"));
+    weglassen({Label2, Combo1, Label5, List1});
+}
+
+void Form47::Load() {
+    setzeLageTwips(this, (bildschirmBreiteTwips() - 6645) / 2, (bildschirmHoeheTwips() - 4410) / 2, 6645, 4410);
+    setzeLageTwips(Frame1, 0, 120, 6375, 1815);
+    setzeLageTwips(Label1, 240, 360, 1455, 375);
+    setzeLageTwips(Text1, 240, 600, 5895, 285);
+    setzeLageTwips(Command1, 4560, 1320, 1575, 375);
+    setzeLageTwips(Frame2, 0, 2040, 4095, 2175);
+    setzeLageTwips(Label3, 120, 360, 2175, 255);
+    setzeLageTwips(ProgressBar1, 120, 600, 3855, 375);
+    setzeLageTwips(Command2, 120, 1320, 1815, 615);
+    setzeLageTwips(Label4, 2040, 1200, 1935, 255);
+    setzeLageTwips(Text2, 2280, 1440, 1575, 285);
+    setzeLageTwips(Frame3, 4200, 2040, 2175, 2175);
+    setzeLageTwips(Command3, 120, 1680, 1935, 375);
+    Text2->setText(QStringLiteral("0"));
+    adresseLaden();
+}
+
+std::optional<QByteArray> Form47::abrufen() {
+    adresseSpeichern();
+    QByteArray datei;
+    Item anzahl;
+    if (!herunterladen([&] {
+            RecordReader r = holen(QStringLiteral("Trainingsdatei"), QStringLiteral("Training_pwk"));
+            anzahl = RecordReader(r).next();
+            datei = trainingsdatei_kopieren(r).bytes();
+        }))
+        return std::nullopt;
+    Text2->setText(anzahl.toText());
+    return datei;
+}
+
+void Form47::Command1_Click() { (void)abrufen(); }
+
+void Form47::Command2_Click() {
+    const std::optional<QByteArray> datei = abrufen();
+    if (!datei) return;
+    QStringList namen;
+    if (!herunterladen([&] { namen = namensliste_lesen(pfad(kTdateien)); })) return;
+    if (!namen.contains(kInternetTrainingsdatei)) namen << kInternetTrainingsdatei;
+    RecordWriter liste;
+    liste.number(static_cast<double>(namen.size()));
+    for (const QString& n : namen) liste.text(n);
+    // The imported file before the list that names it, then the current training file.
+    Sammelspeicherung s;
+    s.hinzufuegen(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_"), kInternetTrainingsdatei), *datei);
+    s.hinzufuegen(pfad(kTdateien), liste);
+    s.hinzufuegen(pfad(dateien::trainingsdatei), RecordWriter().text(kInternetTrainingsdatei));
+    s.speichern();
+    msgbox(QStringLiteral("Die Trainingsdateien wurden erfolgreich importiert"), Knoepfe::Ok, QStringLiteral("Info"));
+}
+
+}  // namespace pwk
