@@ -49,6 +49,22 @@ QString Austauschfenster::schreibweiseFehler(const QString& name, const QStringL
     return QString();
 }
 
+void Austauschfenster::grundlageSetzen(int breite, int hoehe, int dx, int dy) {
+    setzeLageTwips(this, (bildschirmBreiteTwips() - breite) / 2, (bildschirmHoeheTwips() - hoehe) / 2, breite, hoehe);
+    setzeLageTwips(Frame1, dx, 120 + dy, 6375, 1815);
+    setzeLageTwips(Label1, 240, 360, 1455, 375);
+    setzeLageTwips(Text1, 240, 600, 5895, 285);
+    setzeLageTwips(Command1, 4560, 1320, 1575, 375);
+    setzeLageTwips(Frame2, dx, 2040 + dy, 4095, 2175);
+    setzeLageTwips(Label3, 120, 360, 2175, 255);
+    setzeLageTwips(ProgressBar1, 120, 600, 3855, 375);
+    setzeLageTwips(Command2, 120, 1320, 1815, 615);
+    setzeLageTwips(Label5, 2040, 1080, 1335, 255);
+    setzeLageTwips(List1, 2040, 1320, 1815, 645);
+    setzeLageTwips(Frame3, 4200 + dx, 2040 + dy, 2175, 2175);
+    setzeLageTwips(Command3, 120, 1680, 1935, 375);
+}
+
 void Austauschfenster::adresseLaden() {
     const std::optional<Item> adresse = dateien::wert_wenn_lesbar(kIntvDatei);
     Text1->setText(adresse ? adresse->toText() : QString());

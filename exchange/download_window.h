@@ -68,6 +68,10 @@ protected:
     Austauschfenster(const QString& name, QString listenDatei, QString tempDatei, const QString& beschriftung2,
                      const QString& beschriftung5);
 
+    // The window centred at its size, and the places every download window shares: the
+    // address row with "Anfrage", the "Download" frame with bar, button and list, and
+    // "Schliessen". dx, dy move the three frames (the league window's lie lower and right).
+    void grundlageSetzen(int breite, int hoehe, int dx = 0, int dy = 0);
     // Text1 from the first item of \liga\INTV (empty when the file is missing).
     void adresseLaden();
     // Rewrites \liga\INTV with Text1 when they differ (case-sensitive); "Anfrage" does it

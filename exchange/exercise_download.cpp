@@ -25,21 +25,9 @@ Form38::Form38()
 }
 
 void Form38::Load() {
-    setzeLageTwips(this, (bildschirmBreiteTwips() - 6465) / 2, (bildschirmHoeheTwips() - 4335) / 2, 6465, 4335);
-    setzeLageTwips(Frame1, 0, 120, 6375, 1815);
-    setzeLageTwips(Label1, 240, 360, 1455, 375);
-    setzeLageTwips(Text1, 240, 600, 5895, 285);
+    grundlageSetzen(6465, 4335);
     setzeLageTwips(Label2, 240, 1080, 2175, 255);
     setzeLageTwips(Text2, 240, 1320, 1455, 285);
-    setzeLageTwips(Command1, 4560, 1320, 1575, 375);
-    setzeLageTwips(Frame2, 0, 2040, 4095, 2175);
-    setzeLageTwips(Label3, 120, 360, 2175, 255);
-    setzeLageTwips(ProgressBar1, 120, 600, 3855, 375);
-    setzeLageTwips(Command2, 120, 1320, 1815, 615);
-    setzeLageTwips(Label5, 2040, 1080, 1335, 255);
-    setzeLageTwips(List1, 2040, 1320, 1815, 645);
-    setzeLageTwips(Frame3, 4200, 2040, 2175, 2175);
-    setzeLageTwips(Command3, 120, 1680, 1935, 375);
     adresseLaden();
     Text2->setText(QStringLiteral("0"));
 }

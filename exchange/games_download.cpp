@@ -27,23 +27,11 @@ Form39::Form39()
 }
 
 void Form39::Load() {
-    setzeLageTwips(this, (bildschirmBreiteTwips() - 6600) / 2, (bildschirmHoeheTwips() - 4575) / 2, 6600, 4575);
-    setzeLageTwips(Frame1, 0, 120, 6375, 1815);
-    setzeLageTwips(Label1, 240, 360, 1455, 375);
-    setzeLageTwips(Text1, 240, 600, 5895, 285);
+    grundlageSetzen(6600, 4575);
     setzeLageTwips(Label4, 240, 1080, 1815, 255);
     setzeLageTwips(Combo1, 240, 1320, 1815, 315);
     setzeLageTwips(Label2, 2400, 1080, 1575, 255);
     setzeLageTwips(Text2, 2400, 1320, 1575, 285);
-    setzeLageTwips(Command1, 4560, 1320, 1575, 375);
-    setzeLageTwips(Frame2, 0, 2040, 4095, 2175);
-    setzeLageTwips(Label3, 120, 360, 2175, 255);
-    setzeLageTwips(ProgressBar1, 120, 600, 3855, 375);
-    setzeLageTwips(Command2, 120, 1320, 1815, 615);
-    setzeLageTwips(Label5, 2040, 1080, 1335, 255);
-    setzeLageTwips(List1, 2040, 1320, 1815, 645);
-    setzeLageTwips(Frame3, 4200, 2040, 2175, 2175);
-    setzeLageTwips(Command3, 120, 1680, 1935, 375);
     adresseLaden();
     Text2->setText(QStringLiteral("0"));
     // A missing or damaged league list leaves the box empty.

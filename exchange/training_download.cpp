@@ -23,19 +23,9 @@ Form47::Form47()
 }
 
 void Form47::Load() {
-    setzeLageTwips(this, (bildschirmBreiteTwips() - 6645) / 2, (bildschirmHoeheTwips() - 4410) / 2, 6645, 4410);
-    setzeLageTwips(Frame1, 0, 120, 6375, 1815);
-    setzeLageTwips(Label1, 240, 360, 1455, 375);
-    setzeLageTwips(Text1, 240, 600, 5895, 285);
-    setzeLageTwips(Command1, 4560, 1320, 1575, 375);
-    setzeLageTwips(Frame2, 0, 2040, 4095, 2175);
-    setzeLageTwips(Label3, 120, 360, 2175, 255);
-    setzeLageTwips(ProgressBar1, 120, 600, 3855, 375);
-    setzeLageTwips(Command2, 120, 1320, 1815, 615);
+    grundlageSetzen(6645, 4410);
     setzeLageTwips(Label4, 2040, 1200, 1935, 255);
     setzeLageTwips(Text2, 2280, 1440, 1575, 285);
-    setzeLageTwips(Frame3, 4200, 2040, 2175, 2175);
-    setzeLageTwips(Command3, 120, 1680, 1935, 375);
     Text2->setText(QStringLiteral("0"));
     adresseLaden();
 }
