@@ -88,7 +88,8 @@ struct PaketEinfuegung {
 // Arbeitsdatei::Behalten leaves \temp\Uebungenpaket to the caller (a window that keeps the
 // body there byte for byte).
 enum class Arbeitsdatei { Schreiben, Behalten };
-PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper, Arbeitsdatei arbeitsdatei = Arbeitsdatei::Schreiben);
+PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper,
+                                        Arbeitsdatei arbeitsdatei = Arbeitsdatei::Schreiben);
 
 // The number of package blocks the merge would write, by the same rule: a name that stands
 // in two blocks counts twice, a name passed over not at all. Throws FileError as the merge.
