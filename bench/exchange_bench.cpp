@@ -7,10 +7,17 @@
 //   Uebungenpacken   the exercise package (2000 exercises), both copies written
 //   Spiegel          the whole exchange mirror: squads, 10 leagues with games and match
 //                    days, both packages, the training file
+//   Paket300Anfrage  the exercise download's request: a package of 300 new exercises (40
+//                    elements each) read and counted against the index of 2000 names
+//   Paket300Packen   the upload window's packing of a catalogue of 300 exercises into
+//                    the mirror's package
 #include "bench/large_folder.h"
 #include "contacts/contacts_book.h"
 #include "core/kontakte.h"
 #include "core/spiegel.h"
+#include "core/pakete.h"
+#include "core/uebungskatalog.h"
+#include "exchange/exercise_upload.h"
 #include "exchange/packing.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
@@ -86,6 +93,30 @@ void BM_Spiegel(benchmark::State& state) {
     for (auto _ : state) pwk::spiegel_schreiben();
 }
 BENCHMARK(BM_Spiegel)->Unit(benchmark::kMillisecond);
+
+void BM_Paket300Anfrage(benchmark::State& state) {
+    vorbereiten();
+    pwk::Uebungenpaket paket = pwk::uebungenpaket_bauen();
+    paket.uebungen.resize(300);
+    for (std::size_t i = 0; i < paket.uebungen.size(); ++i)
+        paket.uebungen[i].name = pwk::Item::text(QStringLiteral("Neu_%1").arg(i));
+    paket.anzahl = pwk::Item::number(300);
+    const QByteArray koerper = pwk::uebungenpaketDatei(paket);
+    for (auto _ : state) {
+        if (pwk::uebungenpaket_neue_bloecke(koerper) != 300) state.SkipWithError("wrong count");
+    }
+}
+BENCHMARK(BM_Paket300Anfrage)->Unit(benchmark::kMillisecond);
+
+void BM_Paket300Packen(benchmark::State& state) {
+    vorbereiten();
+    const QString index = pwk::uebungsindex_pfad();
+    const QStringList alle = pwk::namensliste_lesen(index);
+    pwk::namensliste_schreiben(index, alle.mid(0, 300));
+    for (auto _ : state) benchmark::DoNotOptimize(pwk::uebungenpaket_packen());
+    pwk::namensliste_schreiben(index, alle);
+}
+BENCHMARK(BM_Paket300Packen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -718,4 +718,16 @@ RecordWriter alte_trainingsdatei_umwandeln(RecordReader& alt) {
     return w;
 }
 
+RecordWriter spieldatei_kopieren(RecordReader& r) {
+    Satzkopie s(r);
+    spiel(s);
+    return schreiber(s.ergebnis());
+}
+
+RecordWriter trainingsdatei_kopieren(RecordReader& r) {
+    Satzkopie s(r);
+    beteiligung<25>(s);
+    return schreiber(s.ergebnis());
+}
+
 }  // namespace pwk

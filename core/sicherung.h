@@ -73,4 +73,10 @@ Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordne
 // layout with 50 slots a session. Throws FileError when it is damaged.
 RecordWriter alte_trainingsdatei_umwandeln(RecordReader& alt);
 
+// One file read from r and laid out again as the copies above write it; FileError when it
+// is damaged. A game file (an event's minute a whole number) and an old attendance file
+// (count, then per session its date, its game line and 25 slots; dates as date literals).
+RecordWriter spieldatei_kopieren(RecordReader& r);
+RecordWriter trainingsdatei_kopieren(RecordReader& r);
+
 }  // namespace pwk

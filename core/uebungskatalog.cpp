@@ -126,37 +126,72 @@ bool reservierterName(const QString& name) {
 
 }  // namespace
 
-PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper) {
-    const QString arbeitsdatei = uebungenpaket_arbeitsdatei();
-    const QByteArray text = zeilenendenCrLf(koerper);
-    RecordReader leser(text, arbeitsdatei);
-    const Uebungenpaket paket = uebungenpaketLesen(leser);
-    const QString indexPfad = uebungsindex_pfad();
-    QStringList index = namensliste_lesen(indexPfad);
+namespace {
 
-    QDir().mkpath(QFileInfo(arbeitsdatei).absolutePath());
-    writeBytes(arbeitsdatei, text);
+// Which package names the catalogue takes: the new names in the order they first appear,
+// the names passed over, and the number of blocks that bear a new name.
+struct PaketAuswahl {
+    QStringList neu;
+    QStringList uebersprungen;
+    int neueBloecke = 0;
+};
 
-    QSet<QString> genau(index.begin(), index.end());
+PaketAuswahl paket_auswaehlen(const Uebungenpaket& paket, const QStringList& index) {
+    const QSet<QString> genau(index.begin(), index.end());
     QSet<QString> klein;
     for (const QString& n : index) klein.insert(n.toLower());
-
-    // The last content of every name, and the new names in the order they first appear.
-    QHash<QString, const Uebung*> inhalt;
-    for (const PaketUebung& u : paket.uebungen) inhalt.insert(u.name.toText(), &u.uebung);
-    PaketEinfuegung e;
-    QStringList neu;
+    QSet<QString> neuGenau;
+    PaketAuswahl a;
     for (const PaketUebung& u : paket.uebungen) {
         const QString name = u.name.toText();
         if (genau.contains(name)) continue;
-        if (!nameIstSicher(name) || reservierterName(name) || klein.contains(name.toLower())) {
-            if (!e.uebersprungen.contains(name)) e.uebersprungen << name;
+        if (neuGenau.contains(name)) {
+            ++a.neueBloecke;
             continue;
         }
-        neu << name;
-        genau.insert(name);
+        if (!nameIstSicher(name) || reservierterName(name) || klein.contains(name.toLower())) {
+            if (!a.uebersprungen.contains(name)) a.uebersprungen << name;
+            continue;
+        }
+        a.neu << name;
+        ++a.neueBloecke;
+        neuGenau.insert(name);
         klein.insert(name.toLower());
     }
+    return a;
+}
+
+Uebungenpaket paket_lesen(const QByteArray& text) {
+    RecordReader leser(text, uebungenpaket_arbeitsdatei());
+    return uebungenpaketLesen(leser);
+}
+
+}  // namespace
+
+int uebungenpaket_neue_bloecke(const QByteArray& koerper) {
+    const Uebungenpaket paket = paket_lesen(zeilenendenCrLf(koerper));
+    return paket_auswaehlen(paket, namensliste_lesen(uebungsindex_pfad())).neueBloecke;
+}
+
+PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper, Arbeitsdatei arbeitsdatei) {
+    const QByteArray text = zeilenendenCrLf(koerper);
+    const Uebungenpaket paket = paket_lesen(text);
+    const QString indexPfad = uebungsindex_pfad();
+    QStringList index = namensliste_lesen(indexPfad);
+
+    if (arbeitsdatei == Arbeitsdatei::Schreiben) {
+        const QString datei = uebungenpaket_arbeitsdatei();
+        QDir().mkpath(QFileInfo(datei).absolutePath());
+        writeBytes(datei, text);
+    }
+
+    // The last content of every name.
+    QHash<QString, const Uebung*> inhalt;
+    for (const PaketUebung& u : paket.uebungen) inhalt.insert(u.name.toText(), &u.uebung);
+    PaketAuswahl auswahl = paket_auswaehlen(paket, index);
+    PaketEinfuegung e;
+    e.uebersprungen = std::move(auswahl.uebersprungen);
+    const QStringList& neu = auswahl.neu;
 
     // The files in exactly their names (checked above), all synced together; when that
     // fails, one after the other, to stop at the first that cannot be written.

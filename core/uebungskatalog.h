@@ -92,7 +92,16 @@ struct PaketEinfuegung {
 // Names that would become unsafe paths are skipped and counted nowhere: names that cannot
 // be file names, "alle_uebungen" and "uebungenpaket" in any case, and names that equal an
 // indexed name in other case (the folder's names ignore case).
-PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper);
+//
+// Arbeitsdatei::Behalten leaves \temp\Uebungenpaket to the caller (a window that keeps the
+// body there byte for byte).
+enum class Arbeitsdatei { Schreiben, Behalten };
+PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper,
+                                        Arbeitsdatei arbeitsdatei = Arbeitsdatei::Schreiben);
+
+// The number of package blocks the merge would write, by the same rule: a name that stands
+// in two blocks counts twice, a name passed over not at all. Throws FileError as the merge.
+int uebungenpaket_neue_bloecke(const QByteArray& koerper);
 
 QString uebungenpaket_arbeitsdatei();  // \temp\Uebungenpaket
 

@@ -37,7 +37,7 @@ Austauschfenster::Austauschfenster(const QString& name, QString listenDatei, QSt
     List1 = new ListBox(Frame2, QStringLiteral("List1"));
     Frame3 = rahmen(QStringLiteral("Frame3"), QStringLiteral("System-Info"));
     Command3 = knopf(Frame3, QStringLiteral("Command3"), QStringLiteral("Schliessen"));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { anfrage(); });
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
@@ -47,6 +47,22 @@ QString Austauschfenster::schreibweiseFehler(const QString& name, const QStringL
         if (n != name && n.compare(name, Qt::CaseInsensitive) == 0)
             return QStringLiteral("Der Name „%1“ ist schon als „%2“ vergeben.").arg(name, n);
     return QString();
+}
+
+void Austauschfenster::grundlageSetzen(int breite, int hoehe, int dx, int dy) {
+    setzeLageTwips(this, (bildschirmBreiteTwips() - breite) / 2, (bildschirmHoeheTwips() - hoehe) / 2, breite, hoehe);
+    setzeLageTwips(Frame1, dx, 120 + dy, 6375, 1815);
+    setzeLageTwips(Label1, 240, 360, 1455, 375);
+    setzeLageTwips(Text1, 240, 600, 5895, 285);
+    setzeLageTwips(Command1, 4560, 1320, 1575, 375);
+    setzeLageTwips(Frame2, dx, 2040 + dy, 4095, 2175);
+    setzeLageTwips(Label3, 120, 360, 2175, 255);
+    setzeLageTwips(ProgressBar1, 120, 600, 3855, 375);
+    setzeLageTwips(Command2, 120, 1320, 1815, 615);
+    setzeLageTwips(Label5, 2040, 1080, 1335, 255);
+    setzeLageTwips(List1, 2040, 1320, 1815, 645);
+    setzeLageTwips(Frame3, 4200 + dx, 2040 + dy, 2175, 2175);
+    setzeLageTwips(Command3, 120, 1680, 1935, 375);
 }
 
 void Austauschfenster::adresseLaden() {
@@ -74,16 +90,26 @@ void Austauschfenster::anfrage() {
     Combo1->setText(namen.isEmpty() ? QString() : namen.front());
 }
 
-RecordReader Austauschfenster::holen(const QString& unten, const QString& temp) const {
+QByteArray Austauschfenster::holenBytes(const QString& unten, const QString& temp) const {
     QStringList teile = unten.split(u'/');
     for (QString& t : teile) t = adresseName(t);
     const QString adresse = Text1->text() + QStringLiteral("/internetaktualisierungen/") + teile.join(u'/');
     if (!adresseErlaubt(adresse)) throw AustauschFehler();
     const GanzesErgebnis e = ganzHolen(adresse);
     if (!e.ok()) throw AustauschFehler();
-    const QString ziel = pfad(QStringLiteral("\\temp\\"), temp);
-    writeBytes(ziel, e.inhalt);
-    return RecordReader(e.inhalt, ziel);
+    writeBytes(pfad(QStringLiteral("\\temp\\"), temp), e.inhalt);
+    return e.inhalt;
+}
+
+RecordReader Austauschfenster::holen(const QString& unten, const QString& temp) const {
+    return RecordReader(holenBytes(unten, temp), pfad(QStringLiteral("\\temp\\"), temp));
+}
+
+void Austauschfenster::weglassen(std::initializer_list<QWidget*> controls) {
+    for (QWidget* c : controls) {
+        c->setVisible(false);
+        c->setEnabled(false);
+    }
 }
 
 bool Austauschfenster::herunterladen(const std::function<void()>& schritte) {

@@ -48,6 +48,8 @@ public:
     Frame* Frame3;  // "System-Info"
     CommandButton* Command3;  // "Schliessen"
 
+    // "Anfrage": the name box from the server's list unless the window asks otherwise.
+    virtual void Command1_Click() { anfrage(); }
     virtual void Command2_Click() = 0;
     virtual void Command3_Click() { Hide(); }
 
@@ -66,6 +68,10 @@ protected:
     Austauschfenster(const QString& name, QString listenDatei, QString tempDatei, const QString& beschriftung2,
                      const QString& beschriftung5);
 
+    // The window centred at its size, and the places every download window shares: the
+    // address row with "Anfrage", the "Download" frame with bar, button and list, and
+    // "Schliessen". dx, dy move the three frames (the league window's lie lower and right).
+    void grundlageSetzen(int breite, int hoehe, int dx = 0, int dy = 0);
     // Text1 from the first item of \liga\INTV (empty when the file is missing).
     void adresseLaden();
     // Rewrites \liga\INTV with Text1 when they differ (case-sensitive); "Anfrage" does it
@@ -74,6 +80,10 @@ protected:
     // Fetches <Text1>/internetaktualisierungen/<unten> into \temp\<temp> and reads it back.
     // Throws AustauschFehler.
     RecordReader holen(const QString& unten, const QString& temp) const;
+    // The same fetch, the body as the server sent it.
+    QByteArray holenBytes(const QString& unten, const QString& temp) const;
+    // The controls a window does not have: hidden for good.
+    static void weglassen(std::initializer_list<QWidget*> controls);
     // Runs the fetches and reads; false (after the connection message) when one failed.
     static bool herunterladen(const std::function<void()>& schritte);
     // The chosen name when it can be a file name; else the refusal and nothing.

@@ -1,6 +1,10 @@
 #include "exchange/exchange_forms.h"
 
 #include "exchange/update_window.h"
+#include "exchange/exercise_download.h"
+#include "exchange/exercise_upload.h"
+#include "exchange/games_download.h"
+#include "exchange/training_download.h"
 #include "exchange/league_download.h"
 #include "exchange/packing.h"
 #include "exchange/squad_download.h"
@@ -15,6 +19,14 @@ void austausch_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::LigaInt_Click, [] { oeffnen<Form36>(); });
     Forms::registerForm<Form37>();
     hauptfenster_ereignis_setzen(Hauptereignis::SpielerkaderInternet_Click, [] { oeffnen<Form37>(); });
+    Forms::registerForm<Form38>();
+    hauptfenster_ereignis_setzen(Hauptereignis::UebunInt_Click, [] { uebungen_internet_zeigen(); });
+    Forms::registerForm<Form39>();
+    hauptfenster_ereignis_setzen(Hauptereignis::SpielInternet_Click, [] { oeffnen<Form39>(); });
+    Forms::registerForm<Form47>();
+    hauptfenster_ereignis_setzen(Hauptereignis::TrainInt_Click, [] { oeffnen<Form47>(); });
+    Forms::registerForm<Form76>();
+    hauptfenster_ereignis_setzen(Hauptereignis::Uebungensenden_Click, [] { uebungen_senden_zeigen(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Uebungenpacken_Click, [] { Uebungenpacken_Click(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Taktikpack_Click, [] { Taktikpack_Click(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheiten_packen_Click,
@@ -23,6 +35,11 @@ void austausch_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::Internetaktua_Click, [] { Internetaktua_Click(); });
 }
 
-void austausch_zuruecksetzen() { hauptfenster_zuruecksetzen(); }
+void update_download_zeigen() { oeffnen<Form84>(); }
+
+void austausch_zuruecksetzen() {
+    Form76::uhrSetzen({});
+    hauptfenster_zuruecksetzen();
+}
 
 }  // namespace pwk

@@ -36,23 +36,11 @@ Form36::Form36()
 }
 
 void Form36::Load() {
-    setzeLageTwips(this, (bildschirmBreiteTwips() - 6750) / 2, (bildschirmHoeheTwips() - 4500) / 2, 6750, 4500);
-    setzeLageTwips(Frame1, 120, 240, 6375, 1815);
-    setzeLageTwips(Label1, 240, 360, 1455, 375);
-    setzeLageTwips(Text1, 240, 600, 5895, 285);
+    grundlageSetzen(6750, 4500, 120, 120);
     setzeLageTwips(Label2, 240, 1080, 1455, 255);
     setzeLageTwips(Combo1, 240, 1320, 1935, 315);
     setzeLageTwips(Label4, 2400, 1080, 1575, 255);
     setzeLageTwips(Text2, 2400, 1320, 1935, 285);
-    setzeLageTwips(Command1, 4560, 1320, 1575, 375);
-    setzeLageTwips(Frame2, 120, 2160, 4095, 2175);
-    setzeLageTwips(Label3, 120, 360, 2175, 255);
-    setzeLageTwips(ProgressBar1, 120, 600, 3855, 375);
-    setzeLageTwips(Command2, 120, 1320, 1815, 615);
-    setzeLageTwips(Label5, 2040, 1080, 1335, 255);
-    setzeLageTwips(List1, 2040, 1320, 1815, 645);
-    setzeLageTwips(Frame3, 4320, 2160, 2175, 2175);
-    setzeLageTwips(Command3, 120, 1680, 1935, 375);
     adresseLaden();
     Text2->setText(QStringLiteral("0"));
     Combo1->setText(QStringLiteral("[vorhandene Ligen]"));

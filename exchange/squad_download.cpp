@@ -16,21 +16,9 @@ Form37::Form37()
 }
 
 void Form37::Load() {
-    setzeLageTwips(this, (bildschirmBreiteTwips() - 6540) / 2, (bildschirmHoeheTwips() - 4320) / 2, 6540, 4320);
-    setzeLageTwips(Frame1, 0, 120, 6375, 1815);
-    setzeLageTwips(Label1, 240, 360, 1455, 375);
-    setzeLageTwips(Text1, 240, 600, 5895, 285);
+    grundlageSetzen(6540, 4320);
     setzeLageTwips(Label2, 240, 1080, 3735, 255);
     setzeLageTwips(Combo1, 240, 1320, 1935, 315);
-    setzeLageTwips(Command1, 4560, 1320, 1575, 375);
-    setzeLageTwips(Frame2, 0, 2040, 4095, 2175);
-    setzeLageTwips(Label3, 120, 360, 2175, 255);
-    setzeLageTwips(ProgressBar1, 120, 600, 3855, 375);
-    setzeLageTwips(Command2, 120, 1320, 1815, 615);
-    setzeLageTwips(Label5, 2040, 1080, 1335, 255);
-    setzeLageTwips(List1, 2040, 1320, 1815, 645);
-    setzeLageTwips(Frame3, 4200, 2040, 2175, 2175);
-    setzeLageTwips(Command3, 120, 1680, 1935, 375);
     Combo1->setText(QStringLiteral("[Spielerkader]"));
     adresseLaden();
 }

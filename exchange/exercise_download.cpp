@@ -1,0 +1,73 @@
+#include "exchange/exercise_download.h"
+
+#include "core/numbers.h"
+#include "core/uebungskatalog.h"
+#include "mainwindow/main_window.h"
+#include "platform/msgbox.h"
+
+#include <algorithm>
+
+namespace pwk {
+
+namespace {
+
+const QString kPaket = QStringLiteral("uebungenpaket");
+const QString kTemp = QStringLiteral("Uebungenpaket");
+
+}  // namespace
+
+Form38::Form38()
+    : Austauschfenster(QString::fromUtf8(kName), kPaket, kTemp, QStringLiteral("Anzahl der neuen Übungen:"),
+                       QStringLiteral("Übungen:")) {
+    setWindowTitle(QStringLiteral("Übungen (Internet)"));
+    Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
+    weglassen({Combo1});
+}
+
+void Form38::Load() {
+    grundlageSetzen(6465, 4335);
+    setzeLageTwips(Label2, 240, 1080, 2175, 255);
+    setzeLageTwips(Text2, 240, 1320, 1455, 285);
+    adresseLaden();
+    Text2->setText(QStringLiteral("0"));
+}
+
+void Form38::Command1_Click() {
+    adresseSpeichern();
+    int neu = 0;
+    if (!herunterladen([&] { neu = uebungenpaket_neue_bloecke(holenBytes(kPaket, kTemp)); })) return;
+    Text2->setText(QString::number(neu));
+    if (neu == 0) msgbox(kMeldungKeineNeuenUebungenGefunden, Knoepfe::Ok, QStringLiteral("Info"));
+}
+
+void Form38::Command2_Click() {
+    adresseSpeichern();
+    PaketEinfuegung e;
+    if (!herunterladen([&] { e = uebungenpaket_einfuegen(holenBytes(kPaket, kTemp), Arbeitsdatei::Behalten); }))
+        return;
+    // The bar counts the saved exercises against the number of the request; without a
+    // usable number there, against the number saved, so it never passes 100.
+    const int gespeichert = static_cast<int>(e.hinzugefuegt.size());
+    bool ganz = false;
+    const int box = Text2->text().trimmed().toInt(&ganz);
+    const int teiler = ganz && box >= 1 ? box : std::max(gespeichert, 1);
+    for (int k = 1; k <= gespeichert; ++k) {
+        ProgressBar1->setValue(std::min(100, static_cast<int>(rundeGerade(100.0 * k / teiler))));
+        ProgressBar1->repaint();
+    }
+    if (!e.nichtGeschrieben.isEmpty())
+        msgbox(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(e.nichtGeschrieben), Knoepfe::Ok,
+               QStringLiteral("Info"));
+    msgbox(gespeichert > 0 ? QStringLiteral("Die Daten (Uebungen) wurden erfolgreich heruntergeladen.")
+                           : QStringLiteral("Es standen keine neuen Übungen zur Verfügung."),
+           Knoepfe::Ok, QStringLiteral("Info"));
+}
+
+void Form38::Command3_Click() {
+    hauptfenster().Text9->setText(QStringLiteral("2"));
+    Hide();
+}
+
+void uebungen_internet_zeigen() { oeffnen<Form38>(); }
+
+}  // namespace pwk

@@ -1,0 +1,34 @@
+// Form38, "Übungen (Internet)": new exercises from the exchange server's exercise package.
+// "Anfrage" counts the package's blocks whose names the exercise index does not hold;
+// "Download" writes those exercises and lists them in the index. A listed exercise is never
+// overwritten. The fetched package stays in \temp\Uebungenpaket as it arrived.
+#pragma once
+
+#include "exchange/download_window.h"
+
+namespace pwk {
+
+inline const QString kMeldungKeineNeuenUebungenGefunden =
+    QStringLiteral("Es wurden keine neuen Übungen gefunden. Ihr Datenbestand ist aktuell.");
+
+class Form38 : public Austauschfenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form38";
+    Form38();
+
+    TextBox* Text2;  // the number of new exercises; the user can edit it
+
+    void Command1_Click() override;
+    void Command2_Click() override;
+    // "Schliessen" also asks the main window for a full refresh.
+    void Command3_Click() override;
+
+protected:
+    void Load() override;
+};
+
+// Shows Form38, as the menu entry does.
+void uebungen_internet_zeigen();
+
+}  // namespace pwk

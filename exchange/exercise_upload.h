@@ -1,0 +1,59 @@
+// Form76, "Uebungen senden": packs every exercise of the catalogue into the mirror's
+// exercise package when the window loads and, with the user's consent, uploads that
+// package by FTP to the exercise pool of the settings, named by the time of sending. The
+// FTP user and password come from the settings and are never shown or logged.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <QDateTime>
+#include <functional>
+
+namespace pwk {
+
+// The package in the mirror folder: \liga\internetaktualisierungen\uebungenpaket.
+QString uebungenpaket_spiegelpfad();
+// Writes it anew from the index and every exercise file (FileError names a missing member;
+// nothing is written then). Returns the package as written.
+QByteArray uebungenpaket_packen();
+
+// "/pwk_uebungen/uebungenpaket" + ddMMyyyyHHmmss + ".txt", the same in every locale.
+QString uebungenpaket_fernname(const QDateTime& zeit);
+
+class Form76 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form76";
+    Form76();
+
+    Frame* Frame1;  // "Uebungen senden"
+    Label* Label2;
+    Label* Label3;
+    Label* Label4;  // "zu sendene Datei:"
+    TextBox* Text1;  // the package's path; read-only, only the package is sent
+    Label* Label5;
+    CheckBox* Check1;  // the consent
+    CommandButton* CommandButton1;  // "Uebungen senden"
+    CommandButton* Command1;  // "Abbrechen"
+
+    void CommandButton1_Click();
+    void Command1_Click() { Hide(); }
+
+    // The clock of the time stamp (tests set a fixed time).
+    static void uhrSetzen(std::function<QDateTime()> uhr);
+
+protected:
+    void Load() override;
+
+private:
+    // Uploads the package; true only when the server confirmed the whole file.
+    bool ftp_senden(const QString& fernname);
+    QByteArray paket_;  // the package written by the load; the one that is sent
+    QString packFehler_;  // the packing's message when the load could not pack
+};
+
+// Shows Form76, as the menu entry does.
+void uebungen_senden_zeigen();
+
+}  // namespace pwk

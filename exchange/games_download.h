@@ -1,0 +1,34 @@
+// Form39, "Spiele (Internet)": the recorded games of one league from the exchange server.
+// "Anfrage" shows how many games the server lists for the league in the league box;
+// "Download" fetches the list and every game it names, then writes the game files and,
+// last, replaces the league's game list with the server's.
+#pragma once
+
+#include "exchange/download_window.h"
+
+namespace pwk {
+
+class Form39 : public Austauschfenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form39";
+    Form39();
+
+    Label* Label4;  // "Liga:"
+    TextBox* Text2;  // the number of games the server lists
+
+    void Command1_Click() override;
+    void Command2_Click() override;
+    // "Schliessen" also asks the main window for a full refresh.
+    void Command3_Click() override;
+
+protected:
+    void Load() override;
+
+private:
+    // The league box's text when it can be part of a file name (empty too); else the
+    // refusal and nothing.
+    std::optional<QString> liga() const;
+};
+
+}  // namespace pwk

@@ -1,0 +1,67 @@
+#include "exchange/training_download.h"
+
+#include "core/gemeinsame_dateien.h"
+#include "core/paths.h"
+#include "core/sicherung.h"
+#include "core/uebung.h"
+#include "platform/msgbox.h"
+
+namespace pwk {
+
+namespace {
+
+const QString kTdateien = QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien");
+
+}  // namespace
+
+Form47::Form47()
+    : Austauschfenster(QString::fromUtf8(kName), QString(), QString(), QString(), QString()) {
+    setWindowTitle(QStringLiteral("Trainingsdateien (Internet)"));
+    Label4 = new Label(Frame2, QStringLiteral("Label4"), QStringLiteral("Anzahl Trainingseinheiten:"));
+    Text2 = new TextBox(Frame2, QStringLiteral("Text2"));
+    weglassen({Label2, Combo1, Label5, List1});
+}
+
+void Form47::Load() {
+    grundlageSetzen(6645, 4410);
+    setzeLageTwips(Label4, 2040, 1200, 1935, 255);
+    setzeLageTwips(Text2, 2280, 1440, 1575, 285);
+    Text2->setText(QStringLiteral("0"));
+    adresseLaden();
+}
+
+std::optional<QByteArray> Form47::abrufen() {
+    adresseSpeichern();
+    QByteArray datei;
+    Item anzahl;
+    if (!herunterladen([&] {
+            RecordReader r = holen(QStringLiteral("Trainingsdatei"), QStringLiteral("Training_pwk"));
+            anzahl = RecordReader(r).next();
+            datei = trainingsdatei_kopieren(r).bytes();
+        }))
+        return std::nullopt;
+    Text2->setText(anzahl.toText());
+    return datei;
+}
+
+void Form47::Command1_Click() { (void)abrufen(); }
+
+void Form47::Command2_Click() {
+    const std::optional<QByteArray> datei = abrufen();
+    if (!datei) return;
+    QStringList namen;
+    if (!herunterladen([&] { namen = namensliste_lesen(pfad(kTdateien)); })) return;
+    if (!namen.contains(kInternetTrainingsdatei)) namen << kInternetTrainingsdatei;
+    RecordWriter liste;
+    liste.number(static_cast<double>(namen.size()));
+    for (const QString& n : namen) liste.text(n);
+    // The imported file before the list that names it, then the current training file.
+    Sammelspeicherung s;
+    s.hinzufuegen(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_"), kInternetTrainingsdatei), *datei);
+    s.hinzufuegen(pfad(kTdateien), liste);
+    s.hinzufuegen(pfad(dateien::trainingsdatei), RecordWriter().text(kInternetTrainingsdatei));
+    s.speichern();
+    msgbox(QStringLiteral("Die Trainingsdateien wurden erfolgreich importiert"), Knoepfe::Ok, QStringLiteral("Info"));
+}
+
+}  // namespace pwk
