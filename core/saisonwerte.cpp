@@ -28,7 +28,7 @@ const QString kKarten = QStringLiteral("Karten");
 const QString kTeilgenommen = QStringLiteral("teilgenommen");
 
 // The game figures of one game for one player (the same steps for every competition).
-void spiel_zaehlen(const Spieldatei& s, const QString& name, Spielwerte& w) {
+void spiel_zaehlen(const Spieldatei& s, const QString& name, Spielwerte& w, bool jede_einwechslung) {
     bool aufgestellt = false;
     for (const QString& a : s.aufstellung)
         if (a == name) {
@@ -40,7 +40,7 @@ void spiel_zaehlen(const Spieldatei& s, const QString& name, Spielwerte& w) {
         if (e.art == kEreignisWechsel) {
             if (e.angabe[1] == name) {
                 ++w.eingewechselt;
-                if (!behandelt && !aufgestellt) ++w.spiele;
+                if (jede_einwechslung || (!behandelt && !aufgestellt)) ++w.spiele;
                 behandelt = true;
             }
             if (e.angabe[0] == name) {
@@ -295,7 +295,7 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
             const QStringList keys = schluessel_der_liste(SpielArt::Ligaspiele, e.liga, e.dateifehler);
             spiele_durchgehen(SpielArt::Ligaspiele, keys, e.dateifehler, [&](const Spieldatei& s) {
                 for (SpielerSaisonwerte& w : e.spieler) {
-                    spiel_zaehlen(s, w.name, w.liga);
+                    spiel_zaehlen(s, w.name, w.liga, o.jede_einwechslung_zaehlt);
                     if (o.karten) karten_zaehlen(s, w);
                     if (o.positionen) positionen_eines_spiels(s, zonen, o.positionsregel, taktiken, w);
                 }
@@ -305,7 +305,7 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
         const auto wettbewerb = [&](SpielArt art, Spielwerte SpielerSaisonwerte::* feld) {
             const QStringList keys = schluessel_der_liste(art, e.liga, e.dateifehler);
             spiele_durchgehen(art, keys, e.dateifehler, [&](const Spieldatei& s) {
-                for (SpielerSaisonwerte& w : e.spieler) spiel_zaehlen(s, w.name, w.*feld);
+                for (SpielerSaisonwerte& w : e.spieler) spiel_zaehlen(s, w.name, w.*feld, o.jede_einwechslung_zaehlt);
             });
         };
         if (o.pokal) wettbewerb(SpielArt::Pokalspiele, &SpielerSaisonwerte::pokal);

@@ -84,6 +84,10 @@ struct SaisonwerteOptionen {
     bool pokal = true;
     bool freundschaft = true;
     bool karten = false;  // league cards
+    // true: every substitution in counts a game, also a second one in the same game or one
+    // of a player of the line-up (the match report's count); false: a game counts once for
+    // a player who came on without a line-up place.
+    bool jede_einwechslung_zaehlt = false;
     bool positionen = true;  // league starting positions
     Positionsregel positionsregel = Positionsregel::LetzteZone;
 

@@ -11,8 +11,11 @@ QColor grau(int g) { return RGB(g, g, g); }
 }  // namespace
 
 void kapsel_zeichnen(PictureBox& b, double W, double x0, double y0, int R, const KapselOptionen& o) {
+    kapsel_zeichnen_bis(b, x0, x0 + 0.3 * W, y0, R, o);
+}
+
+void kapsel_zeichnen_bis(PictureBox& b, double x0, double x1, double y0, int R, const KapselOptionen& o) {
     const auto innen = [](int i) { return i < 60 ? grau(static_cast<int>(rundeGerade(180 + i / 2.0))) : kWeiss; };
-    const double x1 = x0 + 0.3 * W;
     b.drawWidth = 1;
     for (int i = 1; i <= 35; ++i) b.circle(x0, y0, R - i, kBlau, 1.5, 4.9);
     for (int i = 35; i <= R; ++i) b.circle(x0, y0, R - i, innen(i), 1.5, o.links_bis);
@@ -26,9 +29,9 @@ void kapsel_zeichnen(PictureBox& b, double W, double x0, double y0, int R, const
 void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QString& text, KapselSchrift schrift) {
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = true;
-    if (schrift == KapselSchrift::Klein) {
+    if (schrift != KapselSchrift::Gross) {
         b.fontSize = 8;
-        b.foreColor = kSchwarz;
+        if (schrift == KapselSchrift::Klein) b.foreColor = kSchwarz;
         text_an(b, x0 + 0.01 * W, y0 - 0.75 * R, text);
     } else {
         b.fontSize = 13;

@@ -3,6 +3,7 @@
 #include "printouts/address_page.h"
 #include "printouts/goal_pages.h"
 #include "printouts/league_statistics_print.h"
+#include "printouts/match_report_page.h"
 #include "printouts/matchday_table_print.h"
 #include "printouts/next_match_sheet.h"
 #include "printouts/month_calendar_print.h"
@@ -28,6 +29,7 @@ void druckseiten_registrieren() {
     trainingsseiten_registrieren();
     telefonkette_registrieren();
     spielerstatistik_druckseiten_registrieren();
+    spielbericht_druckseite_registrieren();
     saisontabellen_druckseite_registrieren();
     ligastatistik_druckseiten_registrieren();
     mannschaftsseiten_registrieren();
