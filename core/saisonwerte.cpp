@@ -179,9 +179,10 @@ std::shared_ptr<const Beteiligungsdatei> beteiligung_geteilt(BeteiligungsLayout 
     return datei;
 }
 
-bool hat_teilgenommen(const Beteiligungszeile& z, BeteiligungsLayout layout) {
+bool hat_teilgenommen(const Beteiligungszeile& z, BeteiligungsLayout layout, bool zu_spaet_zaehlt = false) {
     if (layout == BeteiligungsLayout::Kodiert) return z.anwesenheitscode() == 1;
-    return item_text(z.anwesenheit) == kTeilgenommen;
+    const QString wort = item_text(z.anwesenheit);
+    return wort == kTeilgenommen || (zu_spaet_zaehlt && wort == QStringLiteral("zu spät"));
 }
 
 std::vector<Date> geplante_tage_aus_speicher() {
@@ -201,11 +202,11 @@ std::vector<Date> geplante_tage_aus_speicher() {
 // One session's rows for every name: listed, attended, and attended in the rule's second
 // window (the last four sessions, or the recent days).
 void sitzung_zaehlen(const Beteiligungssitzung& s, BeteiligungsLayout layout, bool leere_namen, bool zweites_fenster,
-                     std::vector<SpielerSaisonwerte>& spieler) {
+                     std::vector<SpielerSaisonwerte>& spieler, bool zu_spaet_zaehlt = false) {
     for (const Beteiligungszeile& z : s.zeilen) {
         const QString n = z.name();
         if (n.isEmpty() && !leere_namen) continue;
-        const bool da = hat_teilgenommen(z, layout);
+        const bool da = hat_teilgenommen(z, layout, zu_spaet_zaehlt);
         for (SpielerSaisonwerte& w : spieler) {
             if (w.name != n) continue;
             ++w.trainings_erfasst;
@@ -219,6 +220,18 @@ void sitzung_zaehlen(const Beteiligungssitzung& s, BeteiligungsLayout layout, bo
 
 void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOptionen& o, Saisonergebnis& e) {
     const int S = static_cast<int>(datei.sitzungen.size());
+    e.sitzungen = S;
+    if (o.beteiligung == Beteiligungsregel::AlleSitzungen) {
+        for (int s = 1; s <= S; ++s)
+            sitzung_zaehlen(datei.sitzungen[static_cast<std::size_t>(s - 1)], datei.layout, false, S - s < 4, e.spieler,
+                            true);
+        for (SpielerSaisonwerte& w : e.spieler) {
+            // Divided first, then times 100, as the figures have always been computed.
+            if (S >= 1) w.beteiligung_prozent = rundeGerade(static_cast<double>(w.trainings_teilgenommen) / S * 100, 2);
+            if (S >= 4) w.beteiligung_prozent_letzte4 = rundeGerade(w.teilgenommen_letzte4 / 4.0 * 100, 2);
+        }
+        return;
+    }
     if (o.beteiligung == Beteiligungsregel::LetzteVierSitzungen) {
         for (int s = 1; s <= S; ++s) {
             sitzung_zaehlen(datei.sitzungen[static_cast<std::size_t>(s - 1)], datei.layout, false, S - s < 4, e.spieler);
@@ -281,6 +294,10 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
         e.kader = alsText(a.aktueller_kader);
     }
     e.trainingsdatei = alsText(a.aktuelle_trainingsdatei);
+    if (o.trainingsdatei_neu_lesen) {
+        e.trainingsdatei.clear();
+        dateifehler_sammeln(e.dateifehler, [&] { e.trainingsdatei = dateien::wert_lesen(dateien::trainingsdatei); });
+    }
 
     if (!e.liga.isEmpty()) {
         if (o.liga) {
@@ -296,6 +313,8 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
             spiele_durchgehen(SpielArt::Ligaspiele, keys, e.dateifehler, [&](const Spieldatei& s) {
                 for (SpielerSaisonwerte& w : e.spieler) {
                     spiel_zaehlen(s, w.name, w.liga, o.jede_einwechslung_zaehlt);
+                    for (const QString& platz : s.aufstellung)
+                        if (platz == w.name) ++w.liga_startelf;
                     if (o.karten) karten_zaehlen(s, w);
                     if (o.positionen) positionen_eines_spiels(s, zonen, o.positionsregel, taktiken, w);
                 }

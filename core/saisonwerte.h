@@ -45,6 +45,7 @@ struct SpielerSaisonwerte {
     Spielwerte liga;
     Spielwerte pokal;
     Spielwerte freundschaft;
+    int liga_startelf = 0;  // league line-up places
     int liga_gelb = 0;
     int liga_gelb_rot = 0;
     int liga_rot = 0;
@@ -60,6 +61,11 @@ struct SpielerSaisonwerte {
     //    attended ones dated today - 14 to today + 1 ("2Wo"); the two "prozent" figures are
     //    shares 0..1 to four places: attended / listed (listed > 0) and recent attended /
     //    recent sessions (Saisonergebnis::einheiten_2wo > 0).
+    //  AlleSitzungen: every session of the file counts (S = Saisonergebnis::sitzungen), a
+    //    row attended when its word is "teilgenommen" or "zu spät" (a player in two rows of
+    //    a session counts twice); teilgenommen_letzte4 among the file's last four sessions;
+    //    beteiligung_prozent = attended / S x 100 to two places when S >= 1, and
+    //    beteiligung_prozent_letzte4 = letzte4 / 4 x 100 when S >= 4 (else 0).
     int trainings_erfasst = 0;
     int trainings_teilgenommen = 0;
     int teilgenommen_letzte4 = 0;
@@ -77,7 +83,7 @@ enum class Positionsregel {
     JedeZone,  // every zone holding the point gives an entry; none: no entry
 };
 
-enum class Beteiligungsregel { Keine, LetzteVierSitzungen, GeplanteTage };
+enum class Beteiligungsregel { Keine, LetzteVierSitzungen, GeplanteTage, AlleSitzungen };
 
 struct SaisonwerteOptionen {
     bool liga = true;
@@ -100,9 +106,11 @@ struct SaisonwerteOptionen {
     std::optional<std::vector<Date>> trainingstage;
 
     // true: the league, own team and squad are read again from their selection files;
-    // false: taken from the data store's aktuelle_auswahl. The training file always comes
-    // from the store.
+    // false: taken from the data store's aktuelle_auswahl. The training file comes from the
+    // store unless trainingsdatei_neu_lesen (then from \liga\trainingsdatei; unreadable: no
+    // attendance file, named in dateifehler).
     bool auswahl_neu_lesen = true;
+    bool trainingsdatei_neu_lesen = false;
     // The zones; none: taktiken_pos.txt as it is now (missing: no zone).
     std::optional<std::vector<Positionszone>> zonen;
 };
@@ -112,6 +120,8 @@ struct Saisonergebnis {
     std::vector<SpielerSaisonwerte> spieler;
     // GeplanteTage: the recent sessions on planned days (today - 14 to today + 1).
     int einheiten_2wo = 0;
+    // The sessions of the attendance file read (0 when it is missing or damaged).
+    int sitzungen = 0;
     // The attendance file is not in its folder (listing compared exactly, case included);
     // no attendance figure is counted. Not named in dateifehler.
     bool beteiligungsdatei_fehlt = false;
