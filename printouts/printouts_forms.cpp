@@ -13,6 +13,7 @@
 #include "printouts/season_results_print.h"
 #include "printouts/season_tables_print.h"
 #include "printouts/table_page.h"
+#include "printouts/team_statistics_page.h"
 #include "printouts/team_pages.h"
 #include "printouts/training_pages.h"
 #include "printouts/unit_print_pages.h"
@@ -30,6 +31,7 @@ void druckseiten_registrieren() {
     telefonkette_registrieren();
     spielerstatistik_druckseiten_registrieren();
     spielbericht_druckseite_registrieren();
+    mannschaftsstatistik_druckseite_registrieren();
     saisontabellen_druckseite_registrieren();
     ligastatistik_druckseiten_registrieren();
     mannschaftsseiten_registrieren();
