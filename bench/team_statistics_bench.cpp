@@ -81,6 +81,13 @@ void BM_Spielbericht(benchmark::State& state) {
 }
 BENCHMARK(BM_Spielbericht)->Unit(benchmark::kMillisecond);
 
+void BM_SpielberichtLesen(benchmark::State& state) {
+    pwk::bench::aktuelle_liga_einrichten();
+    const QStringList keys = pwk::ligaspiel_schluessel(pwk::dateien::aktuelle_liga_lesen());
+    for (auto _ : state) benchmark::DoNotOptimize(pwk::spielbericht_lesen(keys.value(0)).werte.size());
+}
+BENCHMARK(BM_SpielberichtLesen)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 PWK_QT_BENCHMARK_MAIN([] {
