@@ -28,7 +28,7 @@ const QString kKarten = QStringLiteral("Karten");
 const QString kTeilgenommen = QStringLiteral("teilgenommen");
 
 // The game figures of one game for one player (the same steps for every competition).
-void spiel_zaehlen(const Spieldatei& s, const QString& name, Spielwerte& w) {
+void spiel_zaehlen(const Spieldatei& s, const QString& name, Spielwerte& w, bool jede_einwechslung) {
     bool aufgestellt = false;
     for (const QString& a : s.aufstellung)
         if (a == name) {
@@ -40,7 +40,7 @@ void spiel_zaehlen(const Spieldatei& s, const QString& name, Spielwerte& w) {
         if (e.art == kEreignisWechsel) {
             if (e.angabe[1] == name) {
                 ++w.eingewechselt;
-                if (!behandelt && !aufgestellt) ++w.spiele;
+                if (jede_einwechslung || (!behandelt && !aufgestellt)) ++w.spiele;
                 behandelt = true;
             }
             if (e.angabe[0] == name) {
@@ -223,6 +223,17 @@ void sitzung_zaehlen(const Beteiligungssitzung& s, BeteiligungsLayout layout, bo
 void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOptionen& o, Saisonergebnis& e) {
     const int S = static_cast<int>(datei.sitzungen.size());
     e.sitzungen = S;
+    if (o.beteiligung == Beteiligungsregel::AlleSitzungen) {
+        for (int s = 1; s <= S; ++s)
+            sitzung_zaehlen(datei.sitzungen[static_cast<std::size_t>(s - 1)], datei.layout, false, S - s < 4, e.spieler,
+                            true);
+        for (SpielerSaisonwerte& w : e.spieler) {
+            // Divided first, then times 100, as the figures have always been computed.
+            if (S >= 1) w.beteiligung_prozent = rundeGerade(static_cast<double>(w.trainings_teilgenommen) / S * 100, 2);
+            if (S >= 4) w.beteiligung_prozent_letzte4 = rundeGerade(w.teilgenommen_letzte4 / 4.0 * 100, 2);
+        }
+        return;
+    }
     if (o.beteiligung == Beteiligungsregel::LetzteVierSitzungen) {
         for (int s = 1; s <= S; ++s) {
             sitzung_zaehlen(datei.sitzungen[static_cast<std::size_t>(s - 1)], datei.layout, false, S - s < 4, e.spieler,
@@ -306,7 +317,9 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
             const QStringList keys = schluessel_der_liste(SpielArt::Ligaspiele, e.liga, e.dateifehler);
             spiele_durchgehen(SpielArt::Ligaspiele, keys, e.dateifehler, [&](const Spieldatei& s) {
                 for (SpielerSaisonwerte& w : e.spieler) {
-                    spiel_zaehlen(s, w.name, w.liga);
+                    spiel_zaehlen(s, w.name, w.liga, o.jede_einwechslung_zaehlt);
+                    for (const QString& platz : s.aufstellung)
+                        if (platz == w.name) ++w.liga_startelf;
                     if (o.karten) karten_zaehlen(s, w);
                     if (o.positionen) positionen_eines_spiels(s, zonen, o.positionsregel, taktiken, w);
                 }
@@ -316,7 +329,7 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
         const auto wettbewerb = [&](SpielArt art, Spielwerte SpielerSaisonwerte::* feld) {
             const QStringList keys = schluessel_der_liste(art, e.liga, e.dateifehler);
             spiele_durchgehen(art, keys, e.dateifehler, [&](const Spieldatei& s) {
-                for (SpielerSaisonwerte& w : e.spieler) spiel_zaehlen(s, w.name, w.*feld);
+                for (SpielerSaisonwerte& w : e.spieler) spiel_zaehlen(s, w.name, w.*feld, o.jede_einwechslung_zaehlt);
             });
         };
         if (o.pokal) wettbewerb(SpielArt::Pokalspiele, &SpielerSaisonwerte::pokal);

@@ -46,6 +46,7 @@ struct SpielerSaisonwerte {
     Spielwerte liga;
     Spielwerte pokal;
     Spielwerte freundschaft;
+    int liga_startelf = 0;  // league line-up places
     int liga_gelb = 0;
     int liga_gelb_rot = 0;
     int liga_rot = 0;
@@ -61,6 +62,11 @@ struct SpielerSaisonwerte {
     //    attended ones dated today - 14 to today + 1 ("2Wo"); the two "prozent" figures are
     //    shares 0..1 to four places: attended / listed (listed > 0) and recent attended /
     //    recent sessions (Saisonergebnis::einheiten_2wo > 0).
+    //  AlleSitzungen: every session of the file counts (S = Saisonergebnis::sitzungen), a
+    //    row attended when its word is "teilgenommen" or "zu spät" (a player in two rows of
+    //    a session counts twice); teilgenommen_letzte4 among the file's last four sessions;
+    //    beteiligung_prozent = attended / S x 100 to two places when S >= 1, and
+    //    beteiligung_prozent_letzte4 = letzte4 / 4 x 100 when S >= 4 (else 0).
     int trainings_erfasst = 0;
     int trainings_teilgenommen = 0;
     int teilgenommen_letzte4 = 0;
@@ -78,13 +84,17 @@ enum class Positionsregel {
     JedeZone,  // every zone holding the point gives an entry; none: no entry
 };
 
-enum class Beteiligungsregel { Keine, LetzteVierSitzungen, GeplanteTage };
+enum class Beteiligungsregel { Keine, LetzteVierSitzungen, GeplanteTage, AlleSitzungen };
 
 struct SaisonwerteOptionen {
     bool liga = true;
     bool pokal = true;
     bool freundschaft = true;
     bool karten = false;  // league cards
+    // true: every substitution in counts a game, also a second one in the same game or one
+    // of a player of the line-up (the match report's count); false: a game counts once for
+    // a player who came on without a line-up place.
+    bool jede_einwechslung_zaehlt = false;
     bool positionen = true;  // league starting positions
     Positionsregel positionsregel = Positionsregel::LetzteZone;
 
@@ -97,8 +107,9 @@ struct SaisonwerteOptionen {
     std::optional<std::vector<Date>> trainingstage;
 
     // true: the league, own team and squad are read again from their selection files;
-    // false: taken from the data store's aktuelle_auswahl. The training file always comes
-    // from the store.
+    // false: taken from the data store's aktuelle_auswahl. The training file comes from the
+    // store unless trainingsdatei_neu_lesen (then from \liga\trainingsdatei; unreadable: no
+    // attendance file, named in dateifehler).
     bool auswahl_neu_lesen = true;
     // true: the training file is read again from \liga\trainingsdatei (missing or damaged:
     // named in dateifehler, no attendance counted); false: from the store.

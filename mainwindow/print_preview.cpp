@@ -137,6 +137,8 @@ SeitenErgebnis druckseite_zeichnen(const SeitenZiel& ziel, QString* fehler) {
             ergebnis = SeitenErgebnis::Gezeichnet;
         }
         return ergebnis;
+    } catch (const SeiteAbgebrochen&) {
+        return SeitenErgebnis::Fehler;
     } catch (const FileError& e) {
         if (fehler) *fehler = e.meldung();
     } catch (const PathError& e) {

@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <array>
+#include <exception>
 #include <functional>
 
 class QGroupBox;
@@ -76,6 +77,15 @@ enum class SeitenErgebnis {
     KeinSchluessel,  // the keyword is in no row of the table: nothing drawn
     KeineSeite,  // the keyword's page procedure is not registered: nothing drawn
     Fehler,  // no keyword file, an empty one, or drawing failed: error path taken
+};
+
+// Thrown by a page procedure that ends early after it has shown its own message: the
+// dispatch returns Fehler without its error path (the keyword stays, no "Sie haben keine
+// Auswahl getätigt.", the preview stays and shows what was drawn) and without a reason, so
+// the print pass only says that nothing was printed.
+class SeiteAbgebrochen : public std::exception {
+public:
+    const char* what() const noexcept override { return "page ended, already reported"; }
 };
 
 // The dispatch: reads the keyword and calls its page procedure with the target. On a

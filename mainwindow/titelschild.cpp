@@ -13,8 +13,11 @@ QColor grau(int g) { return RGB(g, g, g); }
 }  // namespace
 
 void kapsel_zeichnen(PictureBox& b, double W, double x0, double y0, int R, const KapselOptionen& o) {
+    kapsel_zeichnen_bis(b, x0, x0 + 0.3 * W, y0, R, o);
+}
+
+void kapsel_zeichnen_bis(PictureBox& b, double x0, double x1, double y0, int R, const KapselOptionen& o) {
     const auto innen = [](int i) { return i < 60 ? grau(static_cast<int>(rundeGerade(180 + i / 2.0))) : kWeiss; };
-    const double x1 = x0 + 0.3 * W;
     const int innenBis = o.innen_bis < 0 ? R : std::min(o.innen_bis, R);
     b.drawWidth = 1;
     for (int i = 1; i <= 35; ++i) b.circle(x0, y0, R - i, kBlau, 1.5, 4.9);
@@ -31,9 +34,9 @@ void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QSt
                  double punkte) {
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = true;
-    if (schrift == KapselSchrift::Klein) {
+    if (schrift != KapselSchrift::Gross) {
         b.fontSize = punkte > 0 ? punkte : 8;
-        b.foreColor = kSchwarz;
+        if (schrift == KapselSchrift::Klein) b.foreColor = kSchwarz;
         text_an(b, x0 + 0.01 * W, y0 - 0.75 * R, text);
     } else {
         b.fontSize = punkte > 0 ? punkte : 13;

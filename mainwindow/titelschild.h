@@ -20,10 +20,13 @@ struct KapselOptionen {
 
 // A capsule on the centre line y0 from x0 to x0 + 0.3 W, outer radius R (picture units).
 void kapsel_zeichnen(PictureBox& b, double W, double x0, double y0, int R, const KapselOptionen& optionen = {});
+// The same capsule with its right end's centre at x1.
+void kapsel_zeichnen_bis(PictureBox& b, double x0, double x1, double y0, int R, const KapselOptionen& optionen = {});
 
-// The capsule's title: small (8 points, bold, black) or large (13 points, bold, a grey
+// The capsule's title: small (8 points, bold, black; KleinInSchriftfarbe: in the picture's
+// current text colour) or large (13 points, bold, a grey
 // shadow under black). The picture is left at 8 points, not bold, black.
-enum class KapselSchrift { Klein, Gross };
+enum class KapselSchrift { Klein, KleinInSchriftfarbe, Gross };
 // punkte: another size than the kind's own (the printed six-month calendar sets both in 8).
 void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QString& text, KapselSchrift schrift,
                  double punkte = 0);

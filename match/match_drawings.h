@@ -42,4 +42,9 @@ void spielfeld_linien(PictureBox& bild, double W, double H, const QColor& farbe,
 // The name a card shows.
 QString kartenname(const QString& name);
 
+// The oblique pitch of the match reports: a light-green band from band_oben H to 0.71 H
+// across 1.1 W, the pitch from 0.2 H to 0.7 H with its mown stripes (the colour changes
+// every unit row down from the top edge, repeating every 1000 rows) and its white markings.
+void spielfeld_zeichnen(PictureBox& bild, double W, double H, double band_oben);
+
 }  // namespace pwk

@@ -9,6 +9,7 @@
 #include "match/match_recorder.h"
 #include "match/matchplan_window.h"
 #include "match/tactic_editor.h"
+#include "match/team_statistics_window.h"
 #include "match/team_statistics.h"
 #include "platform/form.h"
 #include "squad/squad_forms.h"
@@ -21,6 +22,7 @@ void spiel_formulare_registrieren() {
     Forms::registerForm<Form61>();
     Forms::registerForm<Form64>();
     Forms::registerForm<Form77>();
+    Forms::registerForm<Form14>();
     Forms::registerForm<Form23>();
     Forms::registerForm<Form79>();
     Forms::registerForm<Form80>();

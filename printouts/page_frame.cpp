@@ -109,6 +109,15 @@ void keine_daten_seite(const SeitenZiel& ziel, const QString& titel, bool streif
     keine_daten_zeichnen(ziel.bild, e);
 }
 
+void titelschild_zeichnen(PictureBox& bild, double W, int art, double xl, double xr, double y0, const QString& text) {
+    if (art != 1 && art != 2) return;
+    const int R = art == 1 ? 150 : 200;
+    const KapselOptionen ende = art == 1 ? KapselOptionen{4.7, 4.7, 1.5, true} : KapselOptionen{4.9, 4.6, 1.6, false};
+    kapsel_zeichnen_bis(bild, xl, xr, y0, R, ende);
+    kapsel_text(bild, W, xl, y0, R, text, art == 1 ? KapselSchrift::KleinInSchriftfarbe : KapselSchrift::Gross);
+    bild.drawWidth = 1;
+}
+
 void kapsel_zeichnen(PictureBox& bild, double b, const Kapsel& k) {
     kapsel_zeichnen(bild, b, k.x0, k.y0, k.R, KapselOptionen{k.linksBis, k.rechtsVon, k.rechtsBis, false});
     kapsel_text(bild, b, k.x0, k.y0, k.R, k.text,

@@ -101,6 +101,14 @@ struct Kapsel {
 };
 void kapsel_zeichnen(PictureBox& bild, double b, const Kapsel& k);
 
+// The title badge of the printed pages: kind 1 the small first badge (radius 150, Tahoma 8
+// bold in the current text colour, the right end filled flat grey 215), kind 2 the large
+// second badge (radius 200, Tahoma 13 bold with a grey shadow, both ends shaded). xl and xr
+// are the centres of the two ends and y0 the centre line, in picture units; W is the page's
+// width unit (the text stands 0.01 W right of xl). The picture is left at Tahoma 8, not
+// bold, line width 1; after kind 2 the text colour is black. Any other kind draws nothing.
+void titelschild_zeichnen(PictureBox& bild, double W, int art, double xl, double xr, double y0, const QString& text);
+
 // The grey background behind the capsules: A two bands from 0.1 h to 0.2 h reaching to
 // 1.25 b; B one outlined box from 0.1 h to 0.19 h reaching to 1.1 b; none.
 enum class BandHintergrund { A, B, Keiner };

@@ -3,6 +3,7 @@
 #include "printouts/address_page.h"
 #include "printouts/goal_pages.h"
 #include "printouts/league_statistics_print.h"
+#include "printouts/match_report_page.h"
 #include "printouts/matchday_table_print.h"
 #include "printouts/matchplan_print.h"
 #include "printouts/next_match_sheet.h"
@@ -15,6 +16,7 @@
 #include "printouts/season_tables_print.h"
 #include "printouts/six_month_print.h"
 #include "printouts/table_page.h"
+#include "printouts/team_statistics_page.h"
 #include "printouts/team_pages.h"
 #include "printouts/training_pages.h"
 #include "printouts/training_print_pages.h"
@@ -33,6 +35,8 @@ void druckseiten_registrieren() {
     trainingsseiten_registrieren();
     telefonkette_registrieren();
     spielerstatistik_druckseiten_registrieren();
+    spielbericht_druckseite_registrieren();
+    mannschaftsstatistik_druckseite_registrieren();
     saisontabellen_druckseite_registrieren();
     ligastatistik_druckseiten_registrieren();
     mannschaftsseiten_registrieren();

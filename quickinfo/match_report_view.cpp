@@ -9,6 +9,7 @@
 #include "core/spielbericht.h"
 #include "core/taktik.h"
 #include "mainwindow/druck_schluessel.h"
+#include "match/match_drawings.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"
@@ -60,75 +61,6 @@ void aufstellung_und_tore(PictureBox& b, double W, double H, const Spieldatei& s
         drucken_an(b, 0.1 * W, 0.881 * H + i * 0.02 * H, torzeilen[i - 1]);
         schrift(b, 8, false, kSchwarz);
     }
-}
-
-// A bundle of one-unit lines between two points, moved by 1 to t W units in a direction,
-// drawn as the one area it covers.
-void markierung(PictureBox& b, double W, double H, QPointF von, QPointF nach, QPointF richtung, double t) {
-    const QPointF a(von.x() * W, von.y() * H);
-    const QPointF e(nach.x() * W, nach.y() * H);
-    const double n = std::floor(t * W);
-    b.filledPolygon({a + richtung, e + richtung, e + richtung * n, a + richtung * n}, kWeiss);
-}
-
-void spielfeld(PictureBox& b, double W, double H) {
-    kasten_zeichnen(b, 0, 0.21 * H, 1.1 * W, 0.71 * H, RGB(130, 255, 130));
-    b.filledPolygon({{0.3 * W + 1, 0.2 * H}, {0.9 * W, 0.2 * H}, {0.7 * W, 0.7 * H}, {0.1 * W + 1, 0.7 * H}},
-                    RGB(80, 240, 80));
-    // Stripes: one row a unit, its colour from a counter; rows of one rounded colour are
-    // drawn as one area.
-    const double s = 0.24 * W / (0.6 * H);
-    double c = 0, a = 0, bb = 0;
-    const int zeilen = static_cast<int>(std::floor(0.49 * H));
-    int lauf_start = 1;
-    QColor lauf_farbe;
-    const auto lauf_zeichnen = [&](int von, int bis) {
-        const double y1 = 0.2 * H + von;
-        const double y2 = 0.2 * H + bis + 1;
-        b.filledPolygon({{0.32 * W - von * s, y1}, {0.88 * W - von * s, y1}, {0.88 * W - (bis + 1) * s, y2},
-                         {0.32 * W - (bis + 1) * s, y2}},
-                        lauf_farbe);
-    };
-    for (int r = 1; r <= zeilen; ++r) {
-        c += 0.5;
-        double rot = 0, gruen = 255, blau = 0;
-        if (c > 50) {
-            a += 0.2;
-            rot = a;
-            gruen = 255 - bb;
-            blau = a;
-        }
-        if (c > 400) {
-            bb += 0.3;
-            rot = 130 - bb;
-            gruen = 255 - bb / 5;
-            blau = 80 - bb;
-        }
-        if (c == 500) c = a = bb = 0;
-        const QColor farbe = RGB(static_cast<int>(rundeGerade(rot)), static_cast<int>(rundeGerade(gruen)),
-                                 static_cast<int>(rundeGerade(blau)));
-        if (r == 1) {
-            lauf_farbe = farbe;
-        } else if (farbe != lauf_farbe) {
-            lauf_zeichnen(lauf_start, r - 1);
-            lauf_start = r;
-            lauf_farbe = farbe;
-        }
-    }
-    if (zeilen >= 1) lauf_zeichnen(lauf_start, zeilen);
-
-    const QPointF px(1, 0), mx(-1, 0), py(0, 1), my(0, -1), pxmy(1, -1);
-    markierung(b, W, H, {0.31, 0.21}, {0.12, 0.69}, px, 0.005);
-    markierung(b, W, H, {0.88, 0.21}, {0.68, 0.69}, mx, 0.005);
-    markierung(b, W, H, {0.31, 0.21}, {0.88, 0.21}, py, 0.005);
-    markierung(b, W, H, {0.125, 0.69}, {0.68, 0.69}, my, 0.005);
-    markierung(b, W, H, {0.22, 0.44}, {0.78, 0.44}, my, 0.005);
-    markierung(b, W, H, {0.25, 0.69}, {0.29, 0.59}, pxmy, 0.005);
-    markierung(b, W, H, {0.55, 0.69}, {0.59, 0.59}, pxmy, 0.005);
-    markierung(b, W, H, {0.295, 0.59}, {0.595, 0.59}, my, 0.0025);
-    markierung(b, W, H, {0.43, 0.21}, {0.39, 0.30}, px, 0.0025);
-    markierung(b, W, H, {0.75, 0.21}, {0.71, 0.30}, px, 0.0025);
-    markierung(b, W, H, {0.39, 0.30}, {0.71, 0.30}, my, 0.0025);
 }
 
 void spielverlauf(PictureBox& b, double W, double H, const Spieldatei& spiel, bool heimspiel) {
@@ -256,7 +188,7 @@ void spielbericht_zeichnen(PictureBox& b, const QString& schluessel) {
     const double W = b.breite();
     const double H = b.hoehe();
     aufstellung_und_tore(b, W, H, spiel, tore);
-    spielfeld(b, W, H);
+    spielfeld_zeichnen(b, W, H, 0.21);
     const std::vector<Taktikposition> positionen = taktik_lesen(spiel.taktik);
     const std::vector<Spielernote> noten = noten_wenn_vorhanden(schluessel);
     spielverlauf(b, W, H, spiel, heimspiel);

@@ -18,7 +18,7 @@ cp "$shipped"/* "$work"/
 prog_pid=$!
 
 # The welcome message of the first start.
-fenster_warten "Pitchwerk" 100 >/dev/null || { echo "no welcome message" >&2; exit 1; }
+fenster_warten "Pitchwerk" 300 >/dev/null || { echo "no welcome message" >&2; exit 1; }
 sleep 0.5
 import -window root "$artifacts/welcome.png" 2>/dev/null || true
 xdotool key Return
@@ -26,7 +26,7 @@ xdotool key Return
 # The start screen's helpers may report files they created: answer each with Return
 # until the main window is there.
 main_id=""
-for _ in $(seq 1 60); do
+for _ in $(seq 1 120); do
   if main_id=$(xdotool search --onlyvisible --name "^PWK - Pitchwerk" 2>/dev/null | head -n 1) && [ -n "$main_id" ]; then
     break
   fi

@@ -130,6 +130,15 @@ TEST_F(SaisonwerteBerechnungTest, LigaspielePositionenUndKarten) {
     EXPECT_EQ(e.spieler[0].positionen, (std::vector<Positionseintrag>{{"IV", 2}}));
     o.positionsregel = Positionsregel::JedeZone;
     EXPECT_EQ(spieler_saisonwerte(A, o).positionen, (std::vector<Positionseintrag>{{"LV", 2}, {"IV", 2}}));
+
+    // Every substitution in counts a game: Cem's second one in a game, Dan's after going off.
+    o.jede_einwechslung_zaehlt = true;
+    const Saisonergebnis jede = spieler_saisonwerte(QStringList{A, B, C, D}, o);
+    const int spiele[] = {4, 1, 3, 1};
+    for (std::size_t p = 0; p < 4; ++p) {
+        EXPECT_EQ(jede.spieler[p].liga.spiele, spiele[p]) << jede.spieler[p].name.toStdString();
+        EXPECT_EQ(jede.spieler[p].liga.eingewechselt, e.spieler[p].liga.eingewechselt);
+    }
 }
 
 TEST_F(SaisonwerteBerechnungTest, PositionenNachStartsGeordnetUndOhneZoneLeer) {

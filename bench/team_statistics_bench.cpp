@@ -1,0 +1,98 @@
+// The team statistics and the printed match report on the large data folder
+// (bench/large_folder.h, the current league's recorded games on TK_4-4-2):
+//   Berechnen       the figures of one category ("Tore")
+//   KategorieKlick  a category click in the team statistics window with its chart
+//   StatistikSeite  the printed team statistics into a page picture
+//   Spielbericht    the printed match report of the first recorded game into a page picture
+#include "bench/large_folder.h"
+#include "bench/qt_bench_main.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/ligaspiele.h"
+#include "core/mannschaftsstatistik.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/mainwindow_forms.h"
+#include "mainwindow/print_preview.h"
+#include "match/match_forms.h"
+#include "match/team_statistics_window.h"
+#include "platform/controls.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "printouts/match_report_page.h"
+#include "printouts/team_statistics_page.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+pwk::SkriptMeldungen* meldungen = nullptr;
+
+void pruefen(benchmark::State& state) {
+    if (!meldungen->gezeigt.empty()) state.SkipWithError(meldungen->gezeigt.front().text.toStdString().c_str());
+}
+
+void BM_Berechnen(benchmark::State& state) {
+    pwk::bench::aktuelle_liga_einrichten();
+    for (auto _ : state) benchmark::DoNotOptimize(pwk::mannschaftsstatistik_berechnen(QStringLiteral("Tore")).groesster);
+    pruefen(state);
+}
+BENCHMARK(BM_Berechnen)->Unit(benchmark::kMillisecond);
+
+void BM_KategorieKlick(benchmark::State& state) {
+    pwk::bench::aktuelle_liga_einrichten();
+    pwk::Form14& f = pwk::Forms::of<pwk::Form14>();
+    for (auto _ : state) {
+        f.List1->setListIndex(-1);
+        f.List1->setText(QStringLiteral("Tore"));
+        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().size());
+    }
+    pruefen(state);
+}
+BENCHMARK(BM_KategorieKlick)->Unit(benchmark::kMillisecond);
+
+void BM_StatistikSeite(benchmark::State& state) {
+    pwk::bench::aktuelle_liga_einrichten();
+    pwk::Forms::of<pwk::Form14>().List1->setText(QStringLiteral("Tore"));
+    pwk::PictureBox bild;
+    bild.setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
+    for (auto _ : state) {
+        pwk::mannschaftsstatistik_drucken({pwk::Forms::of<pwk::Form75>(), bild, pwk::DruckFensterArt::Drucker});
+        benchmark::DoNotOptimize(bild.anzeigeliste().size());
+    }
+    pruefen(state);
+}
+BENCHMARK(BM_StatistikSeite)->Unit(benchmark::kMillisecond);
+
+void BM_Spielbericht(benchmark::State& state) {
+    pwk::bench::aktuelle_liga_einrichten();
+    const QStringList keys = pwk::ligaspiel_schluessel(pwk::dateien::aktuelle_liga_lesen());
+    pwk::ListBox& l = *pwk::hauptfenster().List3;
+    l.clear();
+    l.addItem(keys.value(0));
+    l.setListIndex(-1);
+    l.setText(keys.value(0));
+    meldungen->gezeigt.clear();
+    pwk::PictureBox bild;
+    bild.setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
+    for (auto _ : state) {
+        pwk::spieluebersicht_drucken({pwk::Forms::of<pwk::Form75>(), bild, pwk::DruckFensterArt::Drucker});
+        benchmark::DoNotOptimize(bild.anzeigeliste().size());
+    }
+    pruefen(state);
+}
+BENCHMARK(BM_Spielbericht)->Unit(benchmark::kMillisecond);
+
+void BM_SpielberichtLesen(benchmark::State& state) {
+    pwk::bench::aktuelle_liga_einrichten();
+    const QStringList keys = pwk::ligaspiel_schluessel(pwk::dateien::aktuelle_liga_lesen());
+    for (auto _ : state) benchmark::DoNotOptimize(pwk::spielbericht_lesen(keys.value(0)).werte.size());
+}
+BENCHMARK(BM_SpielberichtLesen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+PWK_QT_BENCHMARK_MAIN([] {
+    static pwk::SkriptMeldungen skript;
+    meldungen = &skript;
+    pwk::hauptfenster_formulare_registrieren();
+    pwk::spiel_formulare_registrieren();
+})

@@ -1,0 +1,125 @@
+#include "match/team_statistics_window.h"
+
+#include "core/fehler.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/ligaspiele.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "mainwindow/druck_schluessel.h"
+#include "mainwindow/heading_bands.h"
+#include "mainwindow/main_window.h"
+#include "platform/fehlergrenze.h"
+#include "platform/msgbox.h"
+#include "platform/picture_drawing.h"
+
+#include <QFile>
+#include <QFont>
+
+#include <optional>
+
+namespace pwk {
+
+namespace {
+QColor grau(int g) { return RGB(g, g, g); }
+const QString kStreifen = QStringLiteral("Mannschaft-Statistik");
+}  // namespace
+
+Form14::Form14() : Form(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Mannschaftsstatistik"));
+    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
+    Label1 = new Label(this, QStringLiteral("Label1"));
+    List1 = new ListBox(this, QStringLiteral("List1"));
+    Command1 = new CommandButton(QStringLiteral("Formular schliessen"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
+}
+
+void Form14::Load() {
+    const QSizeF f = fenster_mittig_setzen(this, 0.4, 0.95);
+    const double W = f.width();
+    const double H = f.height();
+    Picture1->setzeLage(0.01 * W, 0.01 * H, 0.95 * W, 0.84 * H);
+    setzeLageTwips(Label1, 0.1 * W, 0.85 * H, 0.2 * W, 0.02 * H);
+    setzeLageTwips(List1, 0.1 * W, 0.87 * H, 0.65 * W, 0.07 * H);
+    setzeLageTwips(Command1, 0.78 * W, 0.89 * H, 0.15 * W, 0.04 * H);
+    Label1->setText(QStringLiteral("Auswahl:"));
+    QFont schrift(QStringLiteral("Tahoma"));
+    schrift.setBold(true);
+    Label1->setFont(schrift);
+    for (const QString& k : mannschaftsstatistik_kategorien()) List1->addItem(k);
+}
+
+void Form14::Activate() {
+    dateien::druck_schluessel_schreiben(druck::Mannschaftsstatistik);
+    List1->setVisible(true);
+    Label1->setVisible(true);
+    Picture1->clear();
+    titelbalken_zeichnen(14, 1, kStreifen, QStringLiteral("alle Kategorien"), 0.075);
+    titelbalken_zeichnen(14, 1, QStringLiteral("Auswahl"), QStringLiteral("Bitte unten aus der Liste wählen..."), 0.4);
+    // A missing game list counts no game; a missing selection file or a damaged list shows
+    // the notice and the reader's message.
+    int spiele = 0;
+    std::optional<QString> fehler;
+    try {
+        const QString liga = dateien::aktuelle_liga_lesen();
+        if (QFile::exists(pfad(QStringLiteral("\\liga\\spiele\\allespiele_"), liga)))
+            spiele = static_cast<int>(ligaspiel_schluessel(liga).size());
+    } catch (const PwkFehler& f) {
+        fehler = f.meldung();
+    }
+    if (spiele < 1) {
+        Label1->setVisible(false);
+        List1->setVisible(false);
+        Picture1->clear();
+        titelbalken_zeichnen(14, 1, kStreifen, QStringLiteral("alle Kategorien"), 0.075);
+        titelbalken2_zeichnen(14, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+    }
+    if (fehler) msgbox(*fehler, Knoepfe::Ok, QStringLiteral("Info"));
+}
+
+void Form14::List1_Click() {
+    Picture1->fontName = QStringLiteral("Tahoma");
+    const QString kategorie = List1->text();
+    Mannschaftsstatistik m;
+    try {
+        m = mannschaftsstatistik_berechnen(kategorie, {.nulldatum_alter_null = true, .heute = std::nullopt});
+    } catch (const PwkFehler& f) {
+        // The squad or a selection file cannot be read: the chart stays as it was.
+        msgbox(f.meldung(), Knoepfe::Ok, QStringLiteral("Info"));
+        return;
+    }
+    if (m.stand == StatistikStand::Zeilen) mannschaftsstatistik_diagramm(*Picture1, kategorie, m);
+    if (!m.dateifehler.isEmpty()) hauptfenster().dateifehlerZeigen(m.dateifehler);
+}
+
+void mannschaftsstatistik_diagramm(PictureBox& b, const QString& kategorie, const Mannschaftsstatistik& m) {
+    b.clear();
+    const double W = b.breite();
+    const double H = b.hoehe();
+    titelbalken_zeichnen(14, 1, kStreifen, kategorie, 0.02);
+    kasten_zeichnen(b, 0, 0.10 * H, 1.1 * W, 0.13 * H, grau(160));
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontBold = true;
+    text_an(b, 0.08 * W, 0.10 * H, QStringLiteral("Spielername"));
+    b.fontBold = false;
+    const int zeilen = static_cast<int>(m.zeilen.size());
+    if (zeilen == 0) return;
+    const double h = 0.85 * H / zeilen;
+    const double u = m.groesster > 0 ? 0.95 * 0.49 * W / m.groesster : 0.49 * W;
+    for (int r = 1; r <= zeilen; ++r) {
+        const Kategoriewert& z = m.zeilen[static_cast<std::size_t>(r - 1)];
+        const double t = 0.13 * H + (r - 1) * h;
+        const double unten = 0.13 * H + r * h;
+        kasten_zeichnen(b, 0, t, W, unten, r % 2 == 1 ? grau(200) : grau(210), r % 2 == 1 ? grau(200) : grau(210));
+        b.fontBold = false;
+        text_an(b, 0.02 * W, t, druckForm(r));
+        text_an(b, 0.08 * W, t, z.name);
+        kasten_zeichnen(b, 0.41 * W, t + 0.005 * H, 0.90 * W, unten - 0.005 * H, grau(50), grau(90));
+        kasten_zeichnen(b, 0.412 * W, t + 0.004 * H, 0.412 * W + z.wert * u, unten - 0.004 * H, kBlau, kBlau);
+        if (z.hat_wert) text_an(b, 0.91 * W, t - 0.001 * H, druckForm(rundeGerade(z.wert, 2)));
+    }
+    b.box(0, 0.13 * H, 1.3 * W, 0.98 * H, kSchwarz);
+}
+
+}  // namespace pwk

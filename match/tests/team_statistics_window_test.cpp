@@ -1,0 +1,95 @@
+// The team statistics window: the no-data state and its end, the ranked bars of a
+// category, the list's selection after closing, and a category without data.
+#include "core/tests/spieldatei_testdaten.h"
+#include "league/tests/ansichten_testhilfe.h"
+#include "match/match_forms.h"
+#include "match/team_statistics.h"
+#include "match/team_statistics_window.h"
+#include "mainwindow/ereignisse.h"
+
+#include <gtest/gtest.h>
+
+namespace pwk::test {
+namespace {
+
+class MannschaftsstatistikFensterTest : public LigaAnsichtTest {
+protected:
+    void SetUp() override {
+        LigaAnsichtTest::SetUp();
+        if (HasFatalFailure()) return;
+        spiel_formulare_registrieren();
+        spiellisteSchreiben("Kreisliga", {});
+        fenster();
+    }
+    static Form14& f() { return Forms::of<Form14>(); }
+    void oeffnen14() { fenster().ereignisAusloesen(Hauptereignis::Mannschaftsstatistik_Click); }
+    static QString druckSchluessel() { return readRecords(pfad("\\temp\\druck_aktuell")).next().toText(); }
+    static std::vector<QRectF> balken() {
+        std::vector<QRectF> r;
+        for (const ZeichenBefehl& z : f().Picture1->anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kBlau &&
+                std::abs(z.p1.x() - 0.412 * f().Picture1->breite()) < 1)
+                r.emplace_back(z.p1, z.p2);
+        return r;
+    }
+};
+
+TEST_F(MannschaftsstatistikFensterTest, OhneSpielKeineDatenUndDanachWiederDieListe) {
+    oeffnen14();
+    ASSERT_TRUE(Forms::isLoaded<Form14>());
+    EXPECT_EQ(f().List1->listCount(), 9);
+    EXPECT_TRUE(f().List1->isHidden());
+    EXPECT_TRUE(f().Label1->isHidden());
+    const auto t = f().Picture1->texte();
+    EXPECT_TRUE(enthaelt(t, "alle Kategorien"));
+    EXPECT_TRUE(enthaelt(t, "[KEINE DATEN VORHANDEN]"));
+    EXPECT_EQ(druckSchluessel(), "Mannschaftsstatistik");
+
+    spieldateiSchreiben("A2024_(Heim)", {});
+    spiellisteSchreiben("Kreisliga", {"A2024_(Heim)"});
+    f().Hide();
+    oeffnen14();
+    EXPECT_FALSE(f().List1->isHidden());
+    EXPECT_EQ(f().Label1->text(), "Auswahl:");
+    EXPECT_FALSE(enthaelt(f().Picture1->texte(), "[KEINE DATEN VORHANDEN]"));
+}
+
+TEST_F(MannschaftsstatistikFensterTest, ToreAlsRangfolgeMitBalken) {
+    test::kaderSchreiben(QStringLiteral("erste"), QStringList{"Anna", "Bea", "Cem"});
+    spieldateiSchreiben("A2024_(Heim)", {tor("Anna"), tor("Anna"), tor("Cem"), tor("Cem"), tor("Cem"), tor("Cem"),
+                                         tor("Cem")});
+    spiellisteSchreiben("Kreisliga", {"A2024_(Heim)"});
+    oeffnen14();
+    f().List1->setText("Tore");
+    const PictureBox& b = *f().Picture1;
+    const double W = b.breite();
+    const double H = b.hoehe();
+    const std::vector<QRectF> r = balken();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_NEAR(r[0].right(), 0.8775 * W, 1);
+    EXPECT_NEAR(r[1].width(), 0.4 * r[0].width(), 1);
+    EXPECT_NEAR(r[2].width(), 0, 1);
+    const double h = 0.85 * H / 3;
+    EXPECT_NEAR(r[1].top(), 0.13 * H + h + 0.004 * H, 1);
+    const auto t = b.texte();
+    EXPECT_TRUE(enthaelt(t, "Cem"));
+    EXPECT_TRUE(enthaelt(t, " 5 "));
+    EXPECT_TRUE(enthaelt(t, "Spielername"));
+
+    // "letzten 4" without enough sessions: the chart stays.
+    const std::size_t vorher = b.anzeigeliste().size();
+    f().List1->setText("Trainingsbeteiligung - letzten 4 Einheiten");
+    EXPECT_EQ(b.anzeigeliste().size(), vorher);
+
+    // The button keeps the selection; the close box unloads the window.
+    f().Command1->click();
+    oeffnen14();
+    EXPECT_EQ(f().List1->text(), "Trainingsbeteiligung - letzten 4 Einheiten");
+    f().Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    oeffnen14();
+    EXPECT_EQ(f().List1->listIndex(), -1);
+}
+
+}  // namespace
+}  // namespace pwk::test

@@ -1,0 +1,245 @@
+// The printed match report: the running score of home and away games, the event bands and
+// their boxes, the season figures on the line-up cards, the cards of the tactic, a long
+// events list, the failure that prints nothing, and the title badges of the printed pages.
+#include "printouts/match_report_page.h"
+
+#include "core/taktik.h"
+#include "core/tests/spieldatei_testdaten.h"
+#include "mainwindow/main_window.h"
+#include "platform/controls.h"
+#include "platform/msgbox.h"
+#include "printouts/page_frame.h"
+#include "printouts/tests/druckseiten_testhilfe.h"
+
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using namespace test;
+
+const QString kLiga = QStringLiteral("Kreisliga");
+const QColor kGelbF(255, 255, 0);
+const QColor kBlauF(0, 0, 255);
+constexpr double W = kDruckW;
+constexpr double H = kDruckH;
+
+class SpielberichtSeiteTest : public DruckseitenTest {
+protected:
+    void SetUp() override {
+        DruckseitenTest::SetUp();
+        if (HasFatalFailure()) return;
+        seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+        hauptfenster();
+        meldungen_->gezeigt.clear();
+        taktik(7);
+    }
+
+    static void taktik(int n) {
+        std::vector<Taktikposition> p;
+        for (int i = 0; i < n; ++i) p.push_back(Taktikposition::bei(0.1 * i, 0.1 * i));
+        taktik_schreiben(QStringLiteral("4-4-2"), p);
+    }
+
+    // The game as the only listed one, chosen in the match list.
+    static void spiel(const QString& key, const std::vector<TestEreignis>& ev, const QStringList& aufstellung = {}) {
+        spieldateiSchreiben(key, ev, aufstellung);
+        spiellisteSchreiben(kLiga, {key});
+        waehlen(key);
+    }
+    static void waehlen(const QString& key) {
+        ListBox& l = *hauptfenster().List3;
+        l.clear();
+        l.addItem(key);
+        l.setListIndex(0);
+    }
+
+    SeitenErgebnis zeichnen() {
+        schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("spiele")));
+        return druckseite_zeichnen({Forms::of<Form75>(), seite_, DruckFensterArt::Drucker}, &grund_);
+    }
+
+    // The texts of the score boxes, in drawing order.
+    std::vector<QString> spielstaende() const {
+        std::vector<QString> s;
+        for (const ZeichenBefehl& z : seite_.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.farbe == kGelbF) s.push_back(z.text);
+        return s;
+    }
+
+    PictureBox seite_;
+    QString grund_;
+};
+
+TEST_F(SpielberichtSeiteTest, LaufenderSpielstandHeimZuerst) {
+    struct Fall {
+        QString key;
+        std::vector<QString> staende;
+    };
+    const std::vector<Fall> faelle = {
+        {"A2024_(Heim)", {" 1 : 0 ", " 1 : 1 ", " 2 : 1 "}},
+        {"B2024_(Ausw)", {" 0 : 1 ", " 1 : 1 ", " 1 : 2 "}},
+        {"C2024_(ausw)", {" 1 : 0 ", " 1 : 1 ", " 2 : 1 "}},  // another case: a home game
+    };
+    for (const Fall& f : faelle) {
+        spiel(f.key, {tor("Anna", 5), gegentor(20), tor("Anna", 70)});
+        ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet) << f.key.toStdString();
+        EXPECT_EQ(spielstaende(), f.staende) << f.key.toStdString();
+    }
+    EXPECT_EQ(lesen("\\liga\\menu"), RecordWriter().text(QStringLiteral("Spieleübersicht")).bytes());
+}
+
+TEST_F(SpielberichtSeiteTest, BaenderUndIhreKaesten) {
+    spiel("A2024_(Heim)", {tor("Anna", 5), wechsel("Anna", "Bea", 60), {QStringLiteral("Karten"), 75, {"Gelb", "Bea"}},
+                           {QStringLiteral("tor"), 80, {"Anna"}}});
+    ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
+    EXPECT_TRUE(kastenDa(seite_, RGB(210, 210, 210), 0, 0.73 * H, 1.1 * W, 0.76 * H));
+    EXPECT_TRUE(kastenDa(seite_, RGB(210, 210, 210), 0, 0.77 * H, 1.1 * W, 0.80 * H));
+    EXPECT_TRUE(textAn(seite_, " 5 .Minute", 0.1 * W, 0.73 * H));
+    EXPECT_TRUE(textAn(seite_, "Anna", 0.45 * W, 0.73 * H));
+    // The substitution: both players and the mark with its green and red box.
+    EXPECT_TRUE(textAn(seite_, "Anna", 0.45 * W, 0.77 * H));
+    EXPECT_TRUE(textAn(seite_, "Bea", 0.7 * W, 0.77 * H));
+    EXPECT_TRUE(kastenDa(seite_, RGB(0, 255, 0), 0.91 * W, 0.785 * H, 0.935 * W, 0.81 * H));
+    EXPECT_TRUE(kastenDa(seite_, RGB(255, 0, 0), 0.945 * W, 0.785 * H, 0.97 * W, 0.81 * H));
+    // A card and a kind that differs in case: minute and kind only, regular, no box.
+    for (double t : {0.81, 0.85}) {
+        EXPECT_NE(textBei(seite_, 0.1 * W, t * H), "<keiner>");
+        EXPECT_EQ(textBei(seite_, 0.45 * W, t * H), "<keiner>");
+        for (const ZeichenBefehl* z : texte(seite_, textBei(seite_, 0.25 * W, t * H))) EXPECT_FALSE(z->fett);
+    }
+    EXPECT_EQ(kaesten(seite_, kSchwarz).size(), 2u);
+    EXPECT_EQ(spielstaende(), (std::vector<QString>{" 1 : 0 "}));
+}
+
+TEST_F(SpielberichtSeiteTest, SaisonwerteAufDenKarten) {
+    kaderSchreiben("erste", {"Anna", "Bea", "Cem", "Dan", "Eva", "Fin", "Gus"});
+    QStringList keys;
+    for (int i = 1; i <= 7; ++i) {
+        const QString k = QStringLiteral("G%12024_(Heim)").arg(i);
+        keys.append(k);
+        // Bea starts and comes on again: two games a game.
+        spieldateiSchreiben(k, {tor("Bea", 10), wechsel("Cem", "Bea", 60)},
+                            {"Anna", "Bea", "Cem", "Dan", "Eva", "Fin", "Gus", "Hal"});
+    }
+    spiellisteSchreiben(kLiga, keys);
+    waehlen(keys.front());
+    ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
+    const auto links = [](int p) { return 0.15 * W + 0.8 * W * 0.1 * p - 0.25 * W * 0.1 * p; };
+    const auto basis = [](int p) { return 0.2 * H + 0.5 * H * 0.1 * p; };
+    EXPECT_TRUE(textAn(seite_, " 7 SP", links(0) + 0.01 * W, basis(0) - 0.005 * H));
+    EXPECT_TRUE(textAn(seite_, " 0 T", links(0) + 0.075 * W, basis(0) - 0.005 * H));
+    EXPECT_TRUE(textAn(seite_, " 14 SP", links(1) + 0.01 * W, basis(1) - 0.005 * H));
+    EXPECT_TRUE(textAn(seite_, " 7 T", links(1) + 0.075 * W, basis(1) - 0.005 * H));
+    // Seven positions: seven cards (white), the eighth line-up name is not drawn.
+    EXPECT_EQ(kaesten(seite_, kWeiss).size() - 2 /* the badge bodies */, 7u);
+    EXPECT_TRUE(texte(seite_, "Hal").empty());
+}
+
+TEST_F(SpielberichtSeiteTest, FehlendeTaktikDrucktNichtsUndMeldetEinmal) {
+    spiel("A2024_(Heim)", {tor("Anna", 5)});
+    QFile::remove(pfad(QStringLiteral("\\liga\\taktiken\\TK_4-4-2")));
+    schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text(QStringLiteral("anders")));
+    schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("spiele")));
+    Form74& drucker = Forms::of<Form74>();  // loading prints
+    EXPECT_EQ(drucker.letztesErgebnis(), SeitenErgebnis::Fehler);
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_EQ(meldungen_->texte(),
+              (std::vector<QString>{"Datei nicht gefunden. [Taktiken]",
+                                    "Die Druckseite konnte nicht gezeichnet werden. Es wurde nichts gedruckt."}));
+    EXPECT_EQ(lesen("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("spiele")).bytes());
+    EXPECT_EQ(lesen("\\liga\\menu"), RecordWriter().text(QStringLiteral("Spieleübersicht")).bytes());
+    // What was drawn before the tactic stays: the events and the pitch, no card, no badge.
+    EXPECT_TRUE(textAn(*drucker.Picture1, " 5 .Minute", 0.1 * W, 0.73 * H));
+    EXPECT_TRUE(kastenDa(*drucker.Picture1, RGB(130, 255, 130), 0, 0.19 * H, 1.1 * W, 0.71 * H));
+    EXPECT_TRUE(texte(*drucker.Picture1, "Ligaspiel").empty());
+    // The preview keeps what was drawn and stays shown; no "keine Auswahl".
+    meldungen_->gezeigt.clear();
+    oeffnen<Form75>();
+    EXPECT_EQ(Forms::of<Form75>().letztesErgebnis(), SeitenErgebnis::Fehler);
+    EXPECT_TRUE(Forms::of<Form75>().isVisible());
+    EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{"Datei nicht gefunden. [Taktiken]"}));
+}
+
+TEST_F(SpielberichtSeiteTest, FehlendesGelistetesSpielWirdBenanntUndZaehltNicht) {
+    spieldateiSchreiben("A2024_(Heim)", {tor("Anna", 5)}, {"Anna"});
+    spiellisteSchreiben(kLiga, {"A2024_(Heim)", "fehlt"});
+    kaderSchreiben("erste", {"Anna"});
+    waehlen("A2024_(Heim)");
+    ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_TRUE(meldungen_->gezeigt.front().text.contains("SP106_fehlt"));
+    EXPECT_FALSE(texte(seite_, " 1 SP").empty());
+    ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
+    EXPECT_EQ(meldungen_->gezeigt.size(), 1u);  // named once
+}
+
+TEST_F(SpielberichtSeiteTest, VierzigEreignisseStehenAufDerGedrucktenSeite) {
+    std::vector<TestEreignis> ev;
+    for (int i = 1; i <= 40; ++i) ev.push_back({QStringLiteral("Karten"), 100 + i, {"Gelb", "Anna"}});
+    spiel("A2024_(Heim)", ev);
+    ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
+    // The last box ends at 2 H.
+    const double teilung = (2.0 - 0.73) / 40.125;
+    EXPECT_TRUE(textAn(seite_, " 140 .Minute", 0.1 * W, (0.73 + 39 * teilung) * H));
+    schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("spiele")));
+    Forms::of<Form74>();
+    const QString text = pdfText();
+    for (int i = 1; i <= 40; ++i) EXPECT_TRUE(text.contains(QStringLiteral("%1 .Minute").arg(100 + i))) << i;
+}
+
+// --- Title badges ------------------------------------------------------------------------------
+
+TEST(Titelschild, ArtEinsUndZwei) {
+    PictureBox b;
+    b.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    b.foreColor = RGB(10, 20, 30);
+    const double y0 = 0.115 * H;
+    titelschild_zeichnen(b, W, 1, 0.1 * W, 0.4 * W, y0, QStringLiteral("Ligaspiel"));
+    int blau_links = 0, blau_rechts = 0;
+    std::vector<const ZeichenBefehl*> fuellung_links, fuellung_rechts;
+    std::vector<const ZeichenBefehl*> linien;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Kreis) {
+            const bool links = nahe(z.p1.x(), 0.1 * W);
+            if (z.farbe == kBlauF)
+                ++(links ? blau_links : blau_rechts);
+            else
+                (links ? fuellung_links : fuellung_rechts).push_back(&z);
+        }
+        if (z.art == ZeichenBefehl::Art::Linie) linien.push_back(&z);
+    }
+    EXPECT_EQ(blau_links, 35);
+    EXPECT_EQ(blau_rechts, 35);
+    ASSERT_EQ(fuellung_links.size(), 116u);  // i = 35 .. 150
+    EXPECT_EQ(fuellung_links.front()->farbe, RGB(198, 198, 198));
+    EXPECT_EQ(fuellung_links[24]->farbe, RGB(210, 210, 210));  // i = 59
+    EXPECT_EQ(fuellung_links[25]->farbe, kWeiss);  // i = 60
+    for (const ZeichenBefehl* z : fuellung_rechts) EXPECT_EQ(z->farbe, RGB(215, 215, 215));
+    ASSERT_EQ(linien.size(), 70u);
+    EXPECT_EQ(linien[19]->farbe, kBlauF);
+    EXPECT_EQ(linien[20]->farbe, RGB(201, 201, 201));
+    EXPECT_EQ(linien[35 + 24]->farbe, kBlauF);
+    EXPECT_EQ(linien[35 + 25]->farbe, RGB(206, 206, 206));
+    EXPECT_TRUE(nahe(linien[0]->p2.x(), 0.4 * W));
+    const std::vector<const ZeichenBefehl*> t1 = texte(b, "Ligaspiel");
+    ASSERT_EQ(t1.size(), 1u);
+    EXPECT_EQ(t1[0]->farbe, RGB(10, 20, 30));
+    EXPECT_TRUE(t1[0]->fett);
+    EXPECT_TRUE(nahe(t1[0]->p1.x(), 0.11 * W));
+
+    titelschild_zeichnen(b, W, 2, 0.33 * W, 0.93 * W, y0, QStringLiteral("A2024"));
+    const std::vector<const ZeichenBefehl*> t2 = texte(b, "A2024");
+    ASSERT_EQ(t2.size(), 2u);
+    EXPECT_EQ(t2[0]->farbe, RGB(210, 210, 210));
+    EXPECT_EQ(t2[1]->farbe, kSchwarz);
+    EXPECT_TRUE(nahe(t2[1]->p1.x() - t2[0]->p1.x(), 0.004 * W));
+    EXPECT_EQ(t2[1]->schriftGroesse, 13);
+    EXPECT_EQ(b.fontName, "Tahoma");
+    EXPECT_EQ(b.fontSize, 8);
+    EXPECT_FALSE(b.fontBold);
+    EXPECT_EQ(b.drawWidth, 1);
+}
+
+}  // namespace
+}  // namespace pwk

@@ -1,0 +1,83 @@
+// The printed team statistics: the page with the window never opened, a squad of more than
+// 25 players, the no-data panel on the printer and in the preview, and the printed PDF.
+#include "printouts/team_statistics_page.h"
+
+#include "core/tests/spieldatei_testdaten.h"
+#include "match/team_statistics_window.h"
+#include "printouts/tests/druckseiten_testhilfe.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using namespace test;
+
+class MannschaftsseiteTest : public DruckseitenTest {
+protected:
+    void SetUp() override {
+        DruckseitenTest::SetUp();
+        if (HasFatalFailure()) return;
+        Forms::registerForm<Form14>();  // the match folder registers it in the program
+        seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+        spiellisteSchreiben(QStringLiteral("Kreisliga"), {});
+        schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("Mannschaftsstatistik")));
+    }
+    SeitenErgebnis zeichnen(DruckFensterArt art = DruckFensterArt::Drucker) {
+        return druckseite_zeichnen({Forms::of<Form75>(), seite_, art}, &grund_);
+    }
+    PictureBox seite_;
+    QString grund_;
+};
+
+TEST_F(MannschaftsseiteTest, FensterNieGeoeffnet) {
+    Forms::of<Form74>();  // loading prints
+    const QString text = pdfText();
+    EXPECT_TRUE(text.contains("Statistik:")) << text.toStdString();
+    // 25 rows, each with its number and the value 0 (pdftotext drops the blanks around them).
+    static const QRegularExpression wert(QStringLiteral("^ +0$"), QRegularExpression::MultilineOption);
+    EXPECT_EQ(text.count(wert), 25) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n25\n")));
+    EXPECT_TRUE(Forms::isLoaded<Form14>());
+    EXPECT_FALSE(Forms::of<Form14>().isVisible());
+}
+
+TEST_F(MannschaftsseiteTest, MehrAls25Spieler) {
+    QStringList kader;
+    for (int i = 1; i <= 27; ++i) kader << QStringLiteral("Spieler%1").arg(i);
+    kaderSchreiben(QStringLiteral("erste"), kader);
+    spieldateiSchreiben("A2024_(Heim)", {tor("Spieler27")}, {"Spieler27"});
+    spiellisteSchreiben(QStringLiteral("Kreisliga"), {"A2024_(Heim)"});
+    Forms::of<Form14>().List1->setText(QStringLiteral("Tore"));
+    ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
+    for (const QString& n : kader) EXPECT_EQ(texte(seite_, n).size(), 1u) << n.toStdString();
+    const double h = 0.85 / 27;
+    EXPECT_TRUE(textAn(seite_, "Spieler27", 0.08 * kDruckW, 0.1 * kDruckH));
+    EXPECT_TRUE(textAn(seite_, " 27 ", 0.02 * kDruckW, (0.1 + 26 * h) * kDruckH));
+    EXPECT_TRUE(kastenDa(seite_, kBlau, 0.41 * kDruckW, (0.1 + 0.008 * 25 / 27) * kDruckH, 0.9 * kDruckW,
+                         (0.1 + h - 0.008 * 25 / 27) * kDruckH));
+}
+
+TEST_F(MannschaftsseiteTest, KeineDatenAufDemDruckerUndInDerVorschau) {
+    Forms::of<Form14>().List1->setText(QStringLiteral("Trainingsbeteiligung - alle"));
+    ASSERT_EQ(zeichnen(DruckFensterArt::Vorschau), SeitenErgebnis::Gezeichnet);
+    EXPECT_TRUE(textAn(seite_, "[Keine Daten vorhanden]", 0.3 * kSeitenBreite, 0.47 * kSeitenHoehe));
+    EXPECT_TRUE(textAn(seite_, "Trainingsplan", 0.1 * kSeitenBreite, 0.11 * kSeitenHoehe));
+    // The badges' centre line at 0.03 of the height: the first badge's upper rule.
+    bool regel = false;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Linie && nahe(z.p1.y(), 0.03 * kSeitenHoehe - 150 + 1) &&
+            nahe(z.p1.x(), 0.1 * kSeitenBreite))
+            regel = true;
+    EXPECT_TRUE(regel);
+
+    Forms::of<Form74>();
+    const QString text = pdfText();
+    for (const char* t : {"Trainingsplan", "Überblick über die letzten 10 Trainingseinheiten", "[Keine Daten vorhanden]"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+}
+
+}  // namespace
+}  // namespace pwk
