@@ -1,6 +1,7 @@
 #include "match/match_forms.h"
 
 #include "mainwindow/main_window.h"
+#include "match/event_dialog.h"
 #include "match/game_create.h"
 #include "match/goal_timing_window.h"
 #include "match/grade_entry.h"
@@ -20,6 +21,7 @@ void spiel_formulare_registrieren() {
     Forms::registerForm<Form11>();
     Forms::registerForm<Form61>();
     Forms::registerForm<Form64>();
+    ereignisdialog_registrieren();
     Forms::registerForm<Form77>();
     Forms::registerForm<Form23>();
     Forms::registerForm<Form79>();
@@ -37,6 +39,7 @@ void pokal_und_freundschaftsspiele_zeigen() { oeffnen<Form64>(); }
 void spiel_zuruecksetzen() {
     kader_zuruecksetzen();
     matchplan_zuruecksetzen();
+    ereignisdialog_zuruecksetzen();
 }
 
 }  // namespace pwk
