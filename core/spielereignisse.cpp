@@ -78,10 +78,26 @@ std::optional<int> minute_aus_text(const QString& text) {
 }
 
 void nach_minute_ordnen(std::vector<Spielereignis>& e) {
+    // The loop runs on the minutes and a list of places; the events move once at the end,
+    // which leaves them exactly where exchanging whole events would.
+    const int n = static_cast<int>(e.size());
+    std::vector<int> minute(e.size());
+    std::vector<int> platz(e.size());
+    for (int i = 0; i < n; ++i) {
+        minute[static_cast<std::size_t>(i)] = e[static_cast<std::size_t>(i)].minute;
+        platz[static_cast<std::size_t>(i)] = i;
+    }
     tauschsortieren(
-        0, static_cast<int>(e.size()) - 1, Tauschschleife::Voll,
-        [&](int i, int j) { return e[static_cast<std::size_t>(i)].minute < e[static_cast<std::size_t>(j)].minute; },
-        [&](int i, int j) { std::swap(e[static_cast<std::size_t>(i)], e[static_cast<std::size_t>(j)]); });
+        0, n - 1, Tauschschleife::Voll,
+        [&](int i, int j) { return minute[static_cast<std::size_t>(i)] < minute[static_cast<std::size_t>(j)]; },
+        [&](int i, int j) {
+            std::swap(minute[static_cast<std::size_t>(i)], minute[static_cast<std::size_t>(j)]);
+            std::swap(platz[static_cast<std::size_t>(i)], platz[static_cast<std::size_t>(j)]);
+        });
+    std::vector<Spielereignis> geordnet;
+    geordnet.reserve(e.size());
+    for (int p : platz) geordnet.push_back(std::move(e[static_cast<std::size_t>(p)]));
+    e = std::move(geordnet);
 }
 
 std::vector<Spielereignis> ereignis_anhaengen(const QString& art, const std::array<std::optional<QString>, 5>& texte,

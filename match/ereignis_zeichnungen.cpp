@@ -1,6 +1,7 @@
 #include "match/ereignis_zeichnungen.h"
 
 #include "core/numbers.h"
+#include "match/match_drawings.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 
@@ -44,68 +45,15 @@ void ereignisliste_zeichnen(PictureBox& b, const std::vector<Spielereignis>& ere
     b.foreColor = Qt::black;
 }
 
-void torrahmen_zeichnen(PictureBox& b) {
-    const double W = b.breite();
-    const double H = b.hoehe();
-    b.drawWidth = 3;
-    b.box(0.1 * W, 0.2 * H, 0.9 * W, 0.8 * H, QColor(0, 0, 0));
-    b.line(0.05 * W, 0.8 * H, 0.95 * W, 0.8 * H, QColor(255, 255, 255));
-    b.drawWidth = 1;
-}
-
-void spielfeld_zeichnen(PictureBox& b) {
-    const double W = b.breite();
-    const double H = b.hoehe();
-    const QColor weiss(255, 255, 255);
-    b.drawStyle = LinienStil::Durchgezogen;
-    b.drawWidth = 1;
-    b.line(0.05 * W, 0.1 * H, 0.95 * W, 0.1 * H, weiss);
-    b.box(0.25 * W, 0.1 * H, 0.75 * W, 0.4 * H, weiss);
-    b.box(0.4 * W, 0.1 * H, 0.6 * W, 0.2 * H, weiss);
-    b.line(0.05 * W, 0.8 * H, 0.95 * W, 0.8 * H, weiss);
-    b.box(0.05 * W, 0.1 * H, 0.95 * W, 1.1 * H, weiss);
-}
-
-void marke_zeichnen(PictureBox& b, double x, double y, double a, double hb, const QColor& farbe) {
-    b.drawStyle = LinienStil::Durchgezogen;
-    b.drawWidth = 1;
-    b.filledBox(x + a, y - hb, x - a, y + hb, farbe);
-    const QColor hell(200, 200, 255);
-    const QColor dunkel(80, 80, 80);
-    b.line(x + a, y - hb, x - a, y - hb, hell);
-    b.line(x + a, y - hb, x + a, y + hb, hell);
-    b.line(x + a, y + hb, x - a, y + hb, dunkel);
-    b.line(x - a, y - hb, x - a, y + hb, dunkel);
-}
-
 void torablauf_zeichnen(PictureBox& b, const Ablaufpunkte& p) {
-    const double W = b.breite();
-    const double H = b.hoehe();
-    b.clear();
-    spielfeld_zeichnen(b);
-    b.drawStyle = LinienStil::Punkt;
-    for (int i = 3; i >= 1; --i) {
-        const Punkt& von = p[static_cast<std::size_t>(i)];
-        const Punkt& nach = p[static_cast<std::size_t>(i - 1)];
-        if (von.x > 0 && nach.x > 0) b.line(von.x * W, von.y * H, nach.x * W, nach.y * H, QColor(0, 0, 0));
-    }
-    if (p[0].x > 0) b.line(p[0].x * W, p[0].y * H, 0.5 * W, 0.1 * H, QColor(0, 0, 0));
-    b.drawStyle = LinienStil::Durchgezogen;
-    static const char* const kMarken[] = {"T", "V1", "V2", "V3"};
+    std::array<double, 8> punkte{};
     for (std::size_t i = 0; i < p.size(); ++i) {
-        if (p[i].x <= 0 || p[i].y <= 0) continue;
-        const double x = p[i].x * W;
-        const double y = p[i].y * H;
-        marke_zeichnen(b, x, y, 0.03 * W, 0.05 * H, i == 0 ? QColor(255, 0, 0) : QColor(0, 0, 255));
-        farbtext_an(b, x - 0.03 * W, y - 0.05 * H, QString::fromLatin1(kMarken[i]), QColor(255, 255, 255), false);
+        punkte[2 * i] = p[i].x;
+        punkte[2 * i + 1] = p[i].y;
     }
-    b.foreColor = Qt::black;
+    feldbild_zeichnen(b, punkte);
 }
 
-void torpunkt_zeichnen(PictureBox& b, double x, double y) {
-    b.clear();
-    torrahmen_zeichnen(b);
-    marke_zeichnen(b, x, y, 0.02 * b.breite(), 0.02 * b.hoehe(), QColor(0, 0, 255));
-}
+void torpunkt_zeichnen(PictureBox& b, double x, double y) { torbild_zeichnen(b, true, x, y); }
 
 }  // namespace pwk

@@ -9,6 +9,7 @@
 #include "match/ereignis_zeichnungen.h"
 #include "match/grade_entry.h"
 #include "match/lineup_board.h"
+#include "match/match_drawings.h"
 #include "match/match_common.h"
 #include "match/match_lists.h"
 #include "platform/fehlergrenze.h"
@@ -21,11 +22,6 @@ namespace pwk {
 namespace {
 
 const QString kInfo = QStringLiteral("Info");
-
-std::function<void()>& zusammenfassung() {
-    static std::function<void()> f;
-    return f;
-}
 
 std::optional<Date> datum_aus_text(const QString& text) {
     static const QRegularExpression muster(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s*$"));
@@ -60,8 +56,6 @@ const QStringList kKartengruende{"Tätlichkeit", "Foulspiel", "Meckern", "nichts
 const QStringList kPositionen{"Torschütze", "Vorlage1", "Vorlage2", "Vorlage3"};
 
 }  // namespace
-
-void Form12::summary_setzen(std::function<void()> drucken) { zusammenfassung() = std::move(drucken); }
 
 Form12::Form12() : Form(kName) {
     setWindowTitle(QStringLiteral("Spielereignisse"));
@@ -422,10 +416,10 @@ void Form12::Command14_Click() { Hide(); }
 void Form12::Command15_Click() { msgbox(kMeldungInfoFsPs, Knoepfe::Ok, kInfo); }
 
 void Form12::Command16_Click() {
-    if (const auto& drucken = zusammenfassung()) drucken();
+    // The summary page prints at every click; until it is attached, nothing happens.
+    if (const auto& drucken = hauptfenster_prozeduren().spielzusammenfassung_drucken) drucken();
 }
 
 void ereignisdialog_registrieren() { Forms::registerForm<Form12>(); }
-void ereignisdialog_zuruecksetzen() { zusammenfassung() = nullptr; }
 
 }  // namespace pwk

@@ -8,8 +8,6 @@
 #include "platform/form.h"
 #include "platform/picture_box.h"
 
-#include <functional>
-
 namespace pwk {
 
 class Form12 : public Form {
@@ -58,10 +56,6 @@ public:
     void Picture1_MouseDown(int knopf, int umschalt, double x, double y);
     void Picture2_MouseDown(int knopf, int umschalt, double x, double y);
 
-    // What "Ereignisse drucken" runs: the summary page, printed at every click. Until the
-    // summary is attached, the click does nothing.
-    static void summary_setzen(std::function<void()> drucken);
-
 protected:
     void Load() override;
     void Activate() override;
@@ -73,7 +67,6 @@ private:
 };
 
 void ereignisdialog_registrieren();
-void ereignisdialog_zuruecksetzen();
 
 inline const QString kMeldungMinute = QStringLiteral("Bitte die Spielminute als ganze Zahl eingeben.");
 inline const QString kMeldungDatumsangabe = QStringLiteral("Überprüfen Sie die Datumsangabe.");

@@ -38,4 +38,13 @@ void uebersicht_karten_zeichnen(PictureBox& bild, const std::array<QString, kAuf
 // The name a card shows.
 QString kartenname(const QString& name);
 
+// The empty goal (posts and crossbar black, the ground line white) and the empty half pitch
+// (goal line, penalty and goal area, a cross line, the touch lines, all white) of the two
+// picking pictures, drawn without clearing.
+void torrahmen_zeichnen(PictureBox& bild);
+void spielfeld_zeichnen(PictureBox& bild);
+// A raised rectangle around (x, y) of half-width a and half-height hb: light top and right
+// edges, dark bottom and left edges.
+void marke_zeichnen(PictureBox& bild, double x, double y, double a, double hb, const QColor& farbe);
+
 }  // namespace pwk

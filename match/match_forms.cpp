@@ -39,7 +39,6 @@ void pokal_und_freundschaftsspiele_zeigen() { oeffnen<Form64>(); }
 void spiel_zuruecksetzen() {
     kader_zuruecksetzen();
     matchplan_zuruecksetzen();
-    ereignisdialog_zuruecksetzen();
 }
 
 }  // namespace pwk

@@ -1,4 +1,5 @@
 // The event working file, the point files, saving an entered game and the older grade file.
+#include "core/exchange_sort.h"
 #include "core/noten.h"
 #include "core/paths.h"
 #include "core/spielereignisse.h"
@@ -67,6 +68,22 @@ TEST_F(Spielereignisse, MinutensortierungMitGleichstand) {
     ereignis("Karten", 10);
     ereignis("Tor", 30, true);
     EXPECT_EQ(arten(), QStringList({"Karten10", "Auswechslungen20", "Gegentor20", "Tor30"}));
+}
+
+TEST(Minutensortierung, LiefertDieReihenfolgeDesTauschsEinzelnerEreignisse) {
+    std::vector<Spielereignis> e;
+    for (int i = 0; i < 300; ++i) {
+        Spielereignis s = Spielereignis::neu(QString::number(i));
+        s.minute = (i * 37) % 23 - 3;
+        e.push_back(s);
+    }
+    std::vector<Spielereignis> erwartet = e;
+    tauschsortieren(
+        0, 299, Tauschschleife::Voll,
+        [&](int i, int j) { return erwartet[static_cast<std::size_t>(i)].minute < erwartet[static_cast<std::size_t>(j)].minute; },
+        [&](int i, int j) { std::swap(erwartet[static_cast<std::size_t>(i)], erwartet[static_cast<std::size_t>(j)]); });
+    nach_minute_ordnen(e);
+    EXPECT_EQ(e, erwartet);
 }
 
 TEST_F(Spielereignisse, GegentorVorDemLetztenTorBleibtDahinter) {
