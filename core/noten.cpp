@@ -151,7 +151,8 @@ QStringList notenindex_lesen() {
 
 void notenindex_eintragen(const QString& dateiname) {
     QStringList namen = notenindex_lesen();
-    if (namen.contains(dateiname)) return;
+    // File names ignore case, so a name listed in another case is the same file.
+    if (namen.contains(dateiname, Qt::CaseInsensitive)) return;
     namen.append(dateiname);
     RecordWriter w;
     w.number(static_cast<double>(namen.size()));

@@ -66,7 +66,8 @@ void notendatei_schreiben(const QString& schluessel, const std::vector<Notenzeil
 // The names in /liga/spiele/noten; a missing index is empty. Throws FileError when it is
 // damaged.
 QStringList notenindex_lesen();
-// Appends the name when the index does not hold it (creates the index when missing).
+// Appends the name when the index does not hold it, ignoring case (creates the index when
+// missing).
 void notenindex_eintragen(const QString& dateiname);
 
 }  // namespace pwk

@@ -45,20 +45,47 @@ int minute_lesen(const Item& item) {
 
 }  // namespace
 
-void spieldatei_einlesen(Dateileser& r, Spieldatei& ziel) {
-    ziel = Spieldatei{};
+void ereignisse_einlesen(Dateileser& r, std::vector<Spielereignis>& ziel) {
     const int n = anzahl_lesen(r);
-    ziel.ereignisse.reserve(static_cast<std::size_t>(n));
+    ziel.reserve(ziel.size() + static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         Spielereignis e;
         e.art = r.nextText();
         e.minute = minute_lesen(r.next());
-        for (QString& a : e.angabe) a = r.nextText();
+        for (std::size_t k = 0; k < e.angabe.size(); ++k) {
+            const Item& item = r.next();
+            if (item.isEmpty()) e.ohne_wert |= 1u << k;
+            e.angabe[k] = item.toText();
+        }
         e.torpunkt_x = r.nextNumber();
         e.torpunkt_y = r.nextNumber();
         for (double& p : e.punkte) p = r.nextNumber();
-        ziel.ereignisse.push_back(std::move(e));
+        ziel.push_back(std::move(e));
     }
+}
+
+void ereignisse_schreiben(RecordWriter& w, const std::vector<Spielereignis>& ereignisse) {
+    w.number(static_cast<double>(ereignisse.size()));
+    for (const Spielereignis& e : ereignisse) {
+        w.line({Item::text(e.art), Item::number(e.minute)});
+        std::vector<Item> texte;
+        texte.reserve(e.angabe.size());
+        for (std::size_t k = 0; k < e.angabe.size(); ++k) {
+            const bool leer = (e.ohne_wert & (1u << k)) != 0 && e.angabe[k].isEmpty();
+            texte.push_back(leer ? Item() : Item::text(e.angabe[k]));
+        }
+        w.line(texte);
+        w.line({Item::number(e.torpunkt_x), Item::number(e.torpunkt_y)});
+        std::vector<Item> punkte;
+        punkte.reserve(e.punkte.size());
+        for (double p : e.punkte) punkte.push_back(Item::number(p));
+        w.line(punkte);
+    }
+}
+
+void spieldatei_einlesen(Dateileser& r, Spieldatei& ziel) {
+    ziel = Spieldatei{};
+    ereignisse_einlesen(r, ziel.ereignisse);
     for (QString& name : ziel.aufstellung) name = r.nextText();
     ziel.taktik = r.nextText();
     ziel.gegner = r.nextText();
@@ -77,17 +104,7 @@ Spieldatei spieldatei_lesen(const QString& dateiname) {
 void spieldatei_schreiben(const QString& dateiname, const Spieldatei& spiel) {
     const QString datei = spieldatei_pfad(dateiname);
     RecordWriter w;
-    w.number(static_cast<double>(spiel.ereignisse.size()));
-    for (const Spielereignis& e : spiel.ereignisse) {
-        w.line({Item::text(e.art), Item::number(e.minute)});
-        w.line({Item::text(e.angabe[0]), Item::text(e.angabe[1]), Item::text(e.angabe[2]), Item::text(e.angabe[3]),
-                Item::text(e.angabe[4])});
-        w.line({Item::number(e.torpunkt_x), Item::number(e.torpunkt_y)});
-        std::vector<Item> punkte;
-        punkte.reserve(e.punkte.size());
-        for (double p : e.punkte) punkte.push_back(Item::number(p));
-        w.line(punkte);
-    }
+    ereignisse_schreiben(w, spiel.ereignisse);
     for (const QString& name : spiel.aufstellung) w.text(name);
     w.text(spiel.taktik);
     w.text(spiel.gegner);

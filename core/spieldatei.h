@@ -35,6 +35,10 @@ struct Spielereignis {
     double torpunkt_y = 0;
     // T, V1, V2, V3 as (x, y) pairs: punkte[0] = T x, punkte[1] = T y, ...
     std::array<double, 8> punkte{};
+    // Bit i set: text i + 1 was read as an item without a value (nothing between its
+    // commas). An empty text with its bit set is written back the same way, so a file that
+    // holds such items keeps its form; a text that is set is always written as a text.
+    unsigned ohne_wert = 0;
 
     // A new event of the kind: minute 1, the default texts, no points.
     static Spielereignis neu(const QString& art);
@@ -57,6 +61,14 @@ QString spieldatei_praefix(SpielArt art);
 // The real path of \liga\spiele\<dateiname>; throws PathError for a name that cannot be a
 // file name (an empty one included).
 QString spieldatei_pfad(const QString& dateiname);
+
+class RecordWriter;
+
+// The event part of a game file: the count N, then N events of four records each. It is
+// also the whole layout of the event working file \temp\spieleingeben. Events are added to
+// `ziel` whole, so what was read before a fault stays. Throws FileError.
+void ereignisse_einlesen(Dateileser& r, std::vector<Spielereignis>& ziel);
+void ereignisse_schreiben(RecordWriter& w, const std::vector<Spielereignis>& ereignisse);
 
 // Reads the items of a game file into `ziel`, in the order of the layout; what was read
 // before a fault stays in `ziel` (events are added whole). Throws FileError when the file

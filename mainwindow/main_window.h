@@ -204,6 +204,8 @@ struct HauptfensterProzeduren {
     // The overview of all attendance data ever recorded, with the question whether to
     // print it; nothing of the window runs it.
     std::function<void()> trainingsstatistik_gesamt;
+    // Shows and prints the summary page of the match entered in the older event dialog.
+    std::function<void()> spielzusammenfassung_drucken;
 };
 HauptfensterProzeduren& hauptfenster_prozeduren();
 

@@ -120,29 +120,16 @@ void ereignisliste_zeichnen(PictureBox& b, const QString& titel, const QString& 
 }
 
 void torbild_zeichnen(PictureBox& b, bool mitMarke, double px, double py) {
-    const double W = b.breite();
-    const double H = b.hoehe();
     b.clear();
-    b.drawWidth = 3;
-    b.box(0.1 * W, 0.2 * H, 0.9 * W, 0.8 * H, kSchwarz);
-    b.line(0.05 * W, 0.8 * H, 0.95 * W, 0.8 * H, kWeiss);
-    b.drawWidth = 1;
-    if (!mitMarke) return;
-    const double x1 = px - 0.02 * W, y1 = py - 0.02 * H, x2 = px + 0.02 * W, y2 = py + 0.02 * H;
-    b.filledBox(x1, y1, x2, y2, kBlau);
-    fase(b, x1, y1, x2, y2);
+    torrahmen_zeichnen(b);
+    if (mitMarke) marke_zeichnen(b, px, py, 0.02 * b.breite(), 0.02 * b.hoehe(), kBlau);
 }
 
 void feldbild_zeichnen(PictureBox& b, const std::array<double, 8>& punkte) {
     const double W = b.breite();
     const double H = b.hoehe();
     b.clear();
-    b.drawWidth = 1;
-    b.line(0.05 * W, 0.1 * H, 0.95 * W, 0.1 * H, kWeiss);
-    b.box(0.25 * W, 0.1 * H, 0.75 * W, 0.4 * H, kWeiss);
-    b.box(0.4 * W, 0.1 * H, 0.6 * W, 0.2 * H, kWeiss);
-    b.line(0.05 * W, 0.8 * H, 0.95 * W, 0.8 * H, kWeiss);
-    b.box(0.05 * W, 0.1 * H, 0.95 * W, 1.1 * H, kWeiss);
+    spielfeld_zeichnen(b);
 
     // Points 1 to 4: T, V1, V2, V3.
     const auto px = [&](int i) { return punkte[static_cast<std::size_t>(2 * (i - 1))]; };
@@ -157,11 +144,37 @@ void feldbild_zeichnen(PictureBox& b, const std::array<double, 8>& punkte) {
     for (int i = 1; i <= 4; ++i) {
         if (!(px(i) > 0 && py(i) > 0)) continue;
         const double x = px(i) * W, y = py(i) * H;
-        const double x1 = x - 0.03 * W, y1 = y - 0.05 * H, x2 = x + 0.03 * W, y2 = y + 0.05 * H;
-        b.filledBox(x1, y1, x2, y2, i == 1 ? kRot : kBlau);
-        fase(b, x1, y1, x2, y2);
-        farbtext_an(b, x1, y1, QString::fromLatin1(kMarken[i - 1]), kWeiss, false);
+        marke_zeichnen(b, x, y, 0.03 * W, 0.05 * H, i == 1 ? kRot : kBlau);
+        farbtext_an(b, x - 0.03 * W, y - 0.05 * H, QString::fromLatin1(kMarken[i - 1]), kWeiss, false);
     }
+}
+
+void torrahmen_zeichnen(PictureBox& b) {
+    const double W = b.breite();
+    const double H = b.hoehe();
+    b.drawWidth = 3;
+    b.box(0.1 * W, 0.2 * H, 0.9 * W, 0.8 * H, kSchwarz);
+    b.line(0.05 * W, 0.8 * H, 0.95 * W, 0.8 * H, kWeiss);
+    b.drawWidth = 1;
+}
+
+void spielfeld_zeichnen(PictureBox& b) {
+    const double W = b.breite();
+    const double H = b.hoehe();
+    b.drawStyle = LinienStil::Durchgezogen;
+    b.drawWidth = 1;
+    b.line(0.05 * W, 0.1 * H, 0.95 * W, 0.1 * H, kWeiss);
+    b.box(0.25 * W, 0.1 * H, 0.75 * W, 0.4 * H, kWeiss);
+    b.box(0.4 * W, 0.1 * H, 0.6 * W, 0.2 * H, kWeiss);
+    b.line(0.05 * W, 0.8 * H, 0.95 * W, 0.8 * H, kWeiss);
+    b.box(0.05 * W, 0.1 * H, 0.95 * W, 1.1 * H, kWeiss);
+}
+
+void marke_zeichnen(PictureBox& b, double x, double y, double a, double hb, const QColor& farbe) {
+    b.drawStyle = LinienStil::Durchgezogen;
+    b.drawWidth = 1;
+    b.filledBox(x - a, y - hb, x + a, y + hb, farbe);
+    fase(b, x - a, y - hb, x + a, y + hb);
 }
 
 QString kartenname(const QString& name) { return nachErstemLeerzeichen(name).left(10); }

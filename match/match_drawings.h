@@ -46,5 +46,13 @@ QString kartenname(const QString& name);
 // across 1.1 W, the pitch from 0.2 H to 0.7 H with its mown stripes (the colour changes
 // every unit row down from the top edge, repeating every 1000 rows) and its white markings.
 void spielfeld_zeichnen(PictureBox& bild, double W, double H, double band_oben);
+// The empty goal (posts and crossbar black, the ground line white) and the empty half pitch
+// (goal line, penalty and goal area, a cross line, the touch lines, all white) of the two
+// picking pictures, drawn without clearing.
+void torrahmen_zeichnen(PictureBox& bild);
+void spielfeld_zeichnen(PictureBox& bild);
+// A raised rectangle around (x, y) of half-width a and half-height hb: light top and right
+// edges, dark bottom and left edges.
+void marke_zeichnen(PictureBox& bild, double x, double y, double a, double hb, const QColor& farbe);
 
 }  // namespace pwk

@@ -1,6 +1,7 @@
 #include "match/match_forms.h"
 
 #include "mainwindow/main_window.h"
+#include "match/event_dialog.h"
 #include "match/game_create.h"
 #include "match/goal_timing_window.h"
 #include "match/grade_entry.h"
@@ -21,6 +22,7 @@ void spiel_formulare_registrieren() {
     Forms::registerForm<Form11>();
     Forms::registerForm<Form61>();
     Forms::registerForm<Form64>();
+    ereignisdialog_registrieren();
     Forms::registerForm<Form77>();
     Forms::registerForm<Form14>();
     Forms::registerForm<Form23>();

@@ -151,12 +151,15 @@ bool Form64::listeFuellen(SpielArt art, const QString& liga, ListBox* liste) {
     return true;
 }
 
-void Form64::listenAnlegen(const QString& liga) {
-    for (SpielArt art : {SpielArt::Freundschaftsspiele, SpielArt::Pokalspiele}) {
-        if (!dateiExistiert(spielliste_pfad(art, liga))) spielliste_schreiben(art, liga, {});
-    }
+bool listenAnlegen(const QString& liga, const ListenAnlage& anlage) {
+    const bool freundschaft = dateiExistiert(spielliste_pfad(SpielArt::Freundschaftsspiele, liga));
+    const bool pokal = dateiExistiert(spielliste_pfad(SpielArt::Pokalspiele, liga));
+    if (freundschaft && (pokal || anlage.nur_bei_fehlender_freundschaftsliste)) return false;
+    if (!freundschaft) spielliste_schreiben(SpielArt::Freundschaftsspiele, liga, {});
+    if (!pokal) spielliste_schreiben(SpielArt::Pokalspiele, liga, {});
     msgbox(kMeldungListenErstellt, Knoepfe::Ok, kInfo);
-    Hide();
+    if (anlage.danach_verbergen) anlage.danach_verbergen->Hide();
+    return true;
 }
 
 void Form64::Activate() {
@@ -164,7 +167,7 @@ void Form64::Activate() {
         const QString liga = dateien::aktuelle_liga_lesen();
         if (!listeFuellen(SpielArt::Freundschaftsspiele, liga, List2) ||
             !listeFuellen(SpielArt::Pokalspiele, liga, List1)) {
-            listenAnlegen(liga);
+            listenAnlegen(liga, {.danach_verbergen = this});
         }
     });
 }

@@ -66,10 +66,21 @@ protected:
 private:
     // Reads one list into its box; false when the list file is missing.
     bool listeFuellen(SpielArt art, const QString& liga, ListBox* liste);
-    // Creates the missing list files, says so and hides the window.
-    void listenAnlegen(const QString& liga);
     void loeschen(SpielArt art, ListBox* liste, const QString& frage);
 };
+
+// When the league's friendly or cup list is missing: what starts the creation and what the
+// calling window does after the message.
+struct ListenAnlage {
+    // Only a missing friendly list starts it (a present friendly list: nothing written,
+    // nothing shown, whatever the cup list); otherwise either missing list does.
+    bool nur_bei_fehlender_freundschaftsliste = false;
+    Form* danach_verbergen = nullptr;
+};
+// Writes the empty form of each missing list (the friendly list first; an existing list,
+// readable or not, is kept), says "Pokal- und Freundschafsspiele wurden erstellt" and hides
+// the window asked for. True when it wrote.
+bool listenAnlegen(const QString& liga, const ListenAnlage& anlage);
 
 inline const QString kMeldungSpielGeloescht = QStringLiteral("Das Spiel wurde aus den Daten gelöscht.");
 inline const QString kMeldungListenErstellt = QStringLiteral("Pokal- und Freundschafsspiele wurden erstellt");

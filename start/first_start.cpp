@@ -5,6 +5,7 @@
 #include "core/pakete.h"
 #include "core/paths.h"
 #include "core/record.h"
+#include "core/spielereignisse.h"
 #include "core/spieltag_wort.h"
 
 #include <QByteArray>
@@ -167,7 +168,6 @@ RecordWriter listeMitStandard() {
 void standardDateienSchreiben(Anlage& a) {
     const QStringList standard{kStandard};
     const RecordWriter null = eineZahl(0);
-    const RecordWriter nullNull = zeilen(1, {Item::number(0), Item::number(0)});
 
     a.datei(QStringLiteral("\\liga\\WPK_aktuelle_liga"), einText(kStandard));
     a.datei(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), einText(kStandard));
@@ -204,8 +204,8 @@ void standardDateienSchreiben(Anlage& a) {
     a.datei(QStringLiteral("\\liga\\menu"), einText(QStringLiteral("Kalender")));
     a.datei(QStringLiteral("\\liga\\INTV"), einText(einstellungen().datenaustauschAdresse()));
     a.datei(QStringLiteral("\\temp\\takt"), zeilen(11, {Item::number(0), Item::number(0)}));
-    a.datei(QStringLiteral("\\temp\\totreffer"), nullNull);
-    a.datei(QStringLiteral("\\temp\\torablauf"), zeilen(4, {Item::number(0), Item::number(0)}));
+    a.datei(QStringLiteral("\\temp\\totreffer"), totreffer_leer());
+    a.datei(QStringLiteral("\\temp\\torablauf"), torablauf_leer());
     a.datei(QStringLiteral("\\liga\\sondertermine\\nachricht_termine"), null);
 }
 

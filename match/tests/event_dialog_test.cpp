@@ -1,0 +1,258 @@
+// The older match-event dialog Form12: its load, the event buttons and list, the pickers,
+// the list upkeep, saving a game and the grade button.
+#include "core/gemeinsame_dateien.h"
+#include "core/noten.h"
+#include "core/spielereignisse.h"
+#include "mainwindow/main_window.h"
+#include "match/event_dialog.h"
+#include "match/grade_entry.h"
+#include "match/lineup_board.h"
+#include "match/match_lists.h"
+#include "match/tests/spiel_testhilfe.h"
+
+namespace pwk {
+namespace {
+
+using test::lesen;
+using test::schreiben;
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+class EreignisdialogTest : public test::SpielFensterTest {
+protected:
+    void SetUp() override {
+        SpielFensterTest::SetUp();
+        if (HasFatalFailure()) return;
+        test::ligadateiSchreiben(test::kTestLiga, {Q("Heim"), Q("Nord"), Q("Süd")}, Q("2012/2013"));
+        schreiben(Q("\\temp\\spieleingeben"), QByteArray("0\r\n"));
+        schreiben(Q("\\temp\\totreffer"), totreffer_leer());
+        schreiben(Q("\\temp\\torablauf"), torablauf_leer());
+        schreiben(Q("\\liga\\spiele\\allespiele_Kreisliga"), QByteArray("0\r\n"));
+        schreiben(Q("/liga/spiele/Freundschaftsspiele_Kreisliga"), QByteArray("0\r\n"));
+        schreiben(Q("/liga/spiele/Pokalspiele_Kreisliga"), QByteArray("0\r\n"));
+    }
+    Form12& dialog() { return Forms::of<Form12>(); }
+    QByteArray eingabe() { return lesen(Q("\\temp\\spieleingeben")); }
+    // The texts of the event list at the line's top, left to right.
+    std::vector<PictureBox::TextLauf> zeile(int r) {
+        PictureBox& b = *dialog().Picture3;
+        const double y = b.nachPixel(0, 0.1 * b.hoehe() + 0.05 * b.hoehe() * r).y();
+        std::vector<PictureBox::TextLauf> t;
+        for (const auto& l : b.textLaeufe())
+            if (std::abs(l.rahmen.top() - y) < 1.0) t.push_back(l);
+        return t;
+    }
+};
+
+TEST_F(EreignisdialogTest, LadenSetztListenUndVorgaben) {
+    Form12& f = dialog();
+    EXPECT_EQ(f.Combo5->text(), Q("[Art]"));
+    EXPECT_EQ(f.Combo8->text(), Q("[Meter]"));
+    EXPECT_EQ(f.Combo14->text(), Q("Rot"));
+    EXPECT_EQ(f.Combo18->text(), Q("1"));
+    EXPECT_EQ(f.Combo18->listCount(), 120);
+    EXPECT_EQ(f.Combo19->text(), Q("2012/2013"));
+    EXPECT_EQ(f.Combo20->text(), Q("Nord"));
+    EXPECT_EQ(f.Combo21->text(), Q("_(Heim)"));
+    EXPECT_EQ(f.Combo1->listCount(), 3);
+    EXPECT_EQ(f.Combo1->text(), Q("[Spielername]"));
+    EXPECT_EQ(f.Text1->text(), Q("10.08.2024"));
+    EXPECT_TRUE(meldungen.gezeigt.empty());
+}
+
+TEST_F(EreignisdialogTest, FehlenderKaderLaesstDieListenLeerUndMeldetEinmal) {
+    QFile::remove(pfad(Q("\\liga\\spielerkader\\"), Q("erste")));
+    Form12& f = dialog();
+    EXPECT_EQ(f.Combo1->listCount(), 0);
+    EXPECT_EQ(f.Combo1->text(), Q("[Spielername]"));
+    ASSERT_EQ(meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(meldungen.gezeigt[0].titel, Q("Info"));
+}
+
+TEST_F(EreignisdialogTest, DatumspfeileUeberMonatUndJahr) {
+    Form12& f = dialog();
+    f.Text1->setText(Q("01.03.2024"));
+    f.Command12_Click();
+    EXPECT_EQ(f.Text1->text(), Q("29.02.2024"));
+    f.Text1->setText(Q("31.12.2024"));
+    f.Command13_Click();
+    EXPECT_EQ(f.Text1->text(), Q("01.01.2025"));
+    f.Text1->setText(Q("morgen"));
+    f.Command13_Click();
+    EXPECT_EQ(f.Text1->text(), Q("morgen"));
+    EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungDatumsangabe});
+}
+
+TEST_F(EreignisdialogTest, ButtonsSchreibenIhreEreignisse) {
+    Form12& f = dialog();
+    f.Combo18->setText(Q("7"));
+    f.Command2_Click();
+    f.Command4_Click();
+    EXPECT_EQ(eingabe(), QByteArray("2\r\n\"Gegentor\",7\r\n\"[Spielername]\",\"[Art]\",\"[Spielername]\",\"[Art]\",\"[Meter]\"\r\n"
+                                    "0,0\r\n0,0,0,0,0,0,0,0\r\n"
+                                    "\"Karten\",7\r\n\"Rot\",\"[Spielername]\",\"[Grund]\",,\r\n0,0\r\n0,0,0,0,0,0,0,0\r\n"));
+    f.Combo18->setText(Q("12a"));
+    const QByteArray vorher = eingabe();
+    f.Command1_Click();
+    EXPECT_EQ(eingabe(), vorher);
+    EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungMinute});
+}
+
+TEST_F(EreignisdialogTest, ListeZeigtDieLetztenSechzehnMitLaufendemStand) {
+    Form12& f = dialog();
+    f.Combo1->setText(Q("Max"));
+    f.Combo18->setText(Q("1"));
+    f.Command1_Click();
+    for (int m = 2; m <= 17; ++m) {
+        f.Combo18->setText(QString::number(m));
+        f.Command4_Click();
+    }
+    const auto erste = zeile(1);
+    ASSERT_GE(erste.size(), 4u);
+    EXPECT_EQ(erste[0].text, Q(" 2 .Min"));
+    EXPECT_EQ(erste[1].text, Q("arten"));
+    EXPECT_EQ(erste.back().text, Q(" 1 : 0 "));
+    EXPECT_FALSE(zeile(16).empty());
+    EXPECT_TRUE(zeile(17).empty());
+    // A conceded goal without passer: "entor", nothing in column 4.
+    f.Command7_Click();
+    f.Command2_Click();
+    f.Command8_Click();  // redraws after dropping nothing but the last of one
+    f.Command2_Click();
+    const auto z = zeile(1);
+    ASSERT_EQ(z.size(), 4u);
+    EXPECT_EQ(z[1].text, Q("entor"));
+    EXPECT_EQ(z[2].text, Q("[Spielername]"));
+    EXPECT_EQ(z[3].text, Q(" 0 : 1 "));
+}
+
+TEST_F(EreignisdialogTest, PickerZeichnetSchusslinieOhneLueckenbrueckeUndFremderTextAendertNichts) {
+    Form12& f = dialog();
+    PictureBox& b = *f.Picture2;
+    const double W = b.breite();
+    const double H = b.hoehe();
+    f.Combo17->setText(Q("Torschütze"));
+    f.Picture2_MouseDown(1, 0, 0.5 * W, 0.5 * H);
+    f.Combo17->setText(Q("Vorlage2"));
+    f.Picture2_MouseDown(2, 0, 0.2 * W, 0.7 * H);
+    std::vector<std::pair<QPointF, QPointF>> gepunktet;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Linie && z.linienStil == LinienStil::Punkt) gepunktet.push_back({z.p1, z.p2});
+    ASSERT_EQ(gepunktet.size(), 1u);
+    EXPECT_EQ(gepunktet[0].second, QPointF(0.5 * W, 0.1 * H));
+    const QByteArray vorher = lesen(Q("\\temp\\torablauf"));
+    f.Combo17->setText(Q("torschütze"));
+    f.Picture2_MouseDown(1, 0, 0.9 * W, 0.9 * H);
+    EXPECT_EQ(lesen(Q("\\temp\\torablauf")), vorher);
+    f.Command6_Click();
+    EXPECT_EQ(lesen(Q("\\temp\\torablauf")), QByteArray("0,0\r\n0,0\r\n0,0\r\n0,0\r\n"));
+    f.Picture1_MouseDown(1, 0, 0.5 * f.Picture1->breite(), 0.25 * f.Picture1->hoehe());
+    EXPECT_EQ(lesen(Q("\\temp\\totreffer")), QByteArray("0.5,0.25\r\n"));
+}
+
+TEST_F(EreignisdialogTest, AktivierungLegtFehlendeListenAnUndSchweigtDanach) {
+    QFile::remove(pfad(Q("/liga/spiele/Freundschaftsspiele_"), test::kTestLiga));
+    schreiben(Q("/liga/spiele/Pokalspiele_Kreisliga"), QByteArray("2\r\n\"A\",#2024-01-01#\r\n\"B\",#2024-01-02#\r\n"));
+    Form12& f = dialog();
+    f.Show();
+    EXPECT_EQ(lesen(Q("/liga/spiele/Freundschaftsspiele_Kreisliga")), QByteArray("0\r\n"));
+    EXPECT_TRUE(lesen(Q("/liga/spiele/Pokalspiele_Kreisliga")).startsWith("2\r\n"));
+    EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungListenErstellt});
+    EXPECT_TRUE(f.isVisible());
+    QFile::remove(pfad(Q("/liga/spiele/Pokalspiele_"), test::kTestLiga));
+    meldungen.gezeigt.clear();
+    f.Hide();
+    f.Show();
+    EXPECT_TRUE(meldungen.gezeigt.empty());
+    EXPECT_FALSE(dateiExistiert(pfad(Q("/liga/spiele/Pokalspiele_"), test::kTestLiga)));
+}
+
+TEST_F(EreignisdialogTest, LigaspielSpeichernListetUndFuelltList3) {
+    Forms::registerForm<form1>();
+    Forms::of<form1>();
+    meldungen.gezeigt.clear();
+    Form12& f = dialog();
+    f.Show();
+    f.Combo21->setText(Q("_(Ausw)"));
+    meldungen.standard = Antwort::Ja;
+    f.Command10_Click();
+    EXPECT_EQ(lesen(Q("\\liga\\spiele\\allespiele_Kreisliga")), QByteArray("1\r\n\"Nord2012_(Ausw)\"\r\n"));
+    const Spieldatei d = spieldatei_lesen(Q("SP106_Nord2012_(Ausw)"));
+    EXPECT_EQ(d.gegner, Q("Nord"));
+    EXPECT_EQ(d.aufstellung[0], Q("[Spielername]"));
+    EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageLigaspiel, kMeldungLigaspiel}));
+    EXPECT_EQ(Forms::of<form1>().List3->listCount(), 1);
+    EXPECT_EQ(Forms::of<form1>().List3->list(0), Q("Nord2012_(Ausw)"));
+    EXPECT_FALSE(f.isVisible());
+    // Again: the overwrite question, Yes replaces the file, nothing further.
+    f.Show();
+    f.Command1_Click();
+    meldungen.gezeigt.clear();
+    Forms::of<form1>().List3->addItem(Q("bleibt"));
+    f.Command10_Click();
+    EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageLigaspiel, kFrageUeberschreiben}));
+    EXPECT_EQ(spieldatei_lesen(Q("SP106_Nord2012_(Ausw)")).ereignisse.size(), 1u);
+    EXPECT_EQ(Forms::of<form1>().List3->listCount(), 2);
+    EXPECT_TRUE(f.isVisible());
+    Forms::unloadAll();
+    Forms::registerForm(QStringLiteral("form1"), {});
+}
+
+TEST_F(EreignisdialogTest, SchraegstrichBeideKaestchenUndDefekteArbeitsdateiSchreibenNichts) {
+    Form12& f = dialog();
+    meldungen.standard = Antwort::Ja;
+    const auto vorher = ordnerAbbild();
+    f.Combo20->setText(Q("Ost/West"));
+    f.Text1->setText(Q("abc"));
+    f.Command10_Click();
+    EXPECT_EQ(f.Combo20->text(), Q("[Ändern]"));
+    EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungSchraegstrich});
+    f.Text1->setText(Q("05.03.2024"));
+    f.Check1->setValue(1);
+    f.Check2->setValue(1);
+    meldungen.gezeigt.clear();
+    f.Command10_Click();
+    EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungBeideArten});
+    f.Check2->setValue(0);
+    f.Combo20->setText(Q("Nord"));
+    schreiben(Q("\\temp\\spieleingeben"), QByteArray("4\r\n"));
+    auto beschaedigt = ordnerAbbild();
+    meldungen.gezeigt.clear();
+    f.Command10_Click();
+    EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageFsPs, kMeldungDatumsangabe}));
+    EXPECT_EQ(ordnerAbbild(), beschaedigt);
+    (void)vorher;
+}
+
+TEST_F(EreignisdialogTest, FreundschaftsspielMitDatum) {
+    schreiben(Q("/liga/spiele/Freundschaftsspiele_Kreisliga"),
+              QByteArray("2\r\n\"Nord\",\"01.01.2024\"\r\n\"Nord_I\",#2024-01-02#\r\n"));
+    Form12& f = dialog();
+    f.Show();
+    meldungen.standard = Antwort::Ja;
+    f.Check1->setValue(1);
+    f.Text1->setText(Q("05.03.2024"));
+    f.Command10_Click();
+    EXPECT_TRUE(lesen(Q("/liga/spiele/Freundschaftsspiele_Kreisliga"))
+                    .endsWith("\"Nord_I\",#2024-01-02#\r\n\"Nord_I_I\",#2024-03-05#\r\n"));
+    EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageFsPs, kMeldungErfasst}));
+    EXPECT_EQ(spieldatei_lesen(Q("Freundschaftsspiele_Nord_I_I")).gegner, Q("Nord"));
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(EreignisdialogTest, NotenknopfLegtDieDateiAnUndOeffnetDieNotenerfassung) {
+    Form12& f = dialog();
+    f.Command11_Click();
+    QByteArray leer;
+    for (int i = 0; i < 25; ++i) leer += ",,\r\n";
+    EXPECT_EQ(lesen(Q("/liga/spiele/Noten_Nord2012_(Heim)")), leer);
+    EXPECT_EQ(notenindex_lesen().last(), Q("Noten_Nord2012_(Heim)"));
+    EXPECT_TRUE(Forms::isLoaded<Form61>());
+    f.Combo19->setText(Q("12/13"));
+    const auto vorher = ordnerAbbild();
+    f.Command11->click();  // the error boundary names the unusable name
+    EXPECT_EQ(ordnerAbbild(), vorher);
+}
+
+}  // namespace
+}  // namespace pwk
