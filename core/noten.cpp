@@ -50,6 +50,12 @@ int notenwert(const Item& note) {
     return wortnote(note);
 }
 
+QString notentext(const Item& note) {
+    if (ganzeZahl(note) == 1) return QStringLiteral("KB");
+    const int wert = notenwert(note);
+    return wert > 0 ? QString::number(wert) : QString();
+}
+
 int notencode(const Item& note) {
     const int code = ganzeZahl(note);
     if (note.isNumber()) return code >= 0 && code <= 7 ? code : 0;

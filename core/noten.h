@@ -35,6 +35,9 @@ struct Notendatei {
 
 // The grade 1 to 6 the item stands for, 0 for none.
 int notenwert(const Item& note);
+// The grade as a game's details show it: "1" to "6" for a grade, "KB" for the stored code
+// 1, else empty.
+QString notentext(const Item& note);
 // The grade code 0 to 7 as the grade entry keeps it: a number is taken as it is (0 when it
 // is not a whole number from 0 to 7), a grade word is its grade plus 1, anything else 1
 // (no grade).

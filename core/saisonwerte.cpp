@@ -403,8 +403,8 @@ const Saisontag* Saisontabelle::tag(const Date& d) const {
     return &tage[static_cast<std::size_t>(i)];
 }
 
-std::optional<Date> ligaspiel_datieren(const QString& schluessel, const QString& mannschaft, const QString& gegner,
-                                       const std::vector<Spieltag>& spieltage, const DatierungsOptionen& o) {
+const Paarung* ligaspiel_paarung(const QString& schluessel, const QString& mannschaft, const QString& gegner,
+                                 const std::vector<Spieltag>& spieltage, const DatierungsOptionen& o) {
     const bool heim = o.heimregel == Heimregel::HeimEndung ? schluessel.endsWith(QStringLiteral("_(Heim)"))
                                                            : !schluessel.endsWith(QStringLiteral("(Ausw)"));
     const int zeilen = o.zeilen > 0 ? std::min(o.zeilen, kPaarungenProSpieltag) : kPaarungenProSpieltag;
@@ -415,6 +415,30 @@ std::optional<Date> ligaspiel_datieren(const QString& schluessel, const QString&
             if (heim ? (p.heim == mannschaft && p.gast == gegner) : (p.gast == mannschaft && p.heim == gegner))
                 treffer = &p;
         }
+    return treffer;
+}
+
+Ligaspieltage ligaspieltage_lesen(const QString& liga, QStringList& dateifehler) {
+    Ligaspieltage l;
+    Liga kopf;
+    if (!dateifehler_sammeln(dateifehler, [&] { kopf = liga_lesen(liga); })) {
+        l.vollstaendig = false;
+        return l;
+    }
+    l.teams = kopf.anzahlTeams();
+    const int tage = std::min(kopf.anzahlSpieltage(), kMaxSpieltage);
+    for (int g = 1; g <= tage; ++g) {
+        Spieltag st{};
+        // An unreadable day keeps its place empty, so the days after it keep their numbers.
+        if (!dateifehler_sammeln(dateifehler, [&] { st = spieltag_lesen(liga, g); })) l.vollstaendig = false;
+        l.tage.push_back(st);
+    }
+    return l;
+}
+
+std::optional<Date> ligaspiel_datieren(const QString& schluessel, const QString& mannschaft, const QString& gegner,
+                                       const std::vector<Spieltag>& spieltage, const DatierungsOptionen& o) {
+    const Paarung* treffer = ligaspiel_paarung(schluessel, mannschaft, gegner, spieltage, o);
     if (!treffer) return std::nullopt;
     return datum_oder_text(treffer->datum);
 }
@@ -429,18 +453,11 @@ namespace {
 void ligaspiele_eintragen(const QString& spieler, const QString& liga, const SaisontabellenOptionen& o,
                           Saisontabelle& t) {
     const auto tag = [&](const Date& d) -> Saisontag* { return const_cast<Saisontag*>(t.tag(d)); };
-    Liga kopf;
-    if (!dateifehler_sammeln(t.dateifehler, [&] { kopf = liga_lesen(liga); })) return;
-    std::vector<Spieltag> spieltage;
+    const std::vector<Spieltag> spieltage = ligaspieltage_lesen(liga, t.dateifehler).tage;
     bool im_zeitraum = false;  // a fixture of the own team lies on one of the table's days
-    for (int g = 1; g <= kopf.anzahlSpieltage(); ++g) {
-        Spieltag st{};
-        if (!dateifehler_sammeln(t.dateifehler, [&] { st = spieltag_lesen(liga, g); })) {
-            spieltage.push_back({});  // keeps the match days' places; an empty day matches nothing
-            continue;
-        }
-        spieltage.push_back(st);
-        for (const Paarung& p : st) {
+    for (std::size_t i = 0; i < spieltage.size(); ++i) {
+        const int g = static_cast<int>(i) + 1;
+        for (const Paarung& p : spieltage[i]) {
             const bool heim = p.heim == o.mannschaft, gast = p.gast == o.mannschaft;
             if (!heim && !gast) continue;
             const auto d = datum_oder_text(p.datum);

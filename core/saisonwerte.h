@@ -225,6 +225,17 @@ struct SaisontabellenOptionen {
 Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, const QStringList& ligen,
                                       const SaisontabellenOptionen& optionen);
 
+// A league's team count and match days, each file read once (index 0 = match day 1, at most
+// 38 days). A league file that cannot be read gives no days; a match-day file that cannot
+// be read stays an empty day (it matches nothing). Both are named in dateifehler, and
+// `vollstaendig` is then false.
+struct Ligaspieltage {
+    int teams = 0;
+    std::vector<Spieltag> tage;
+    bool vollstaendig = true;
+};
+Ligaspieltage ligaspieltage_lesen(const QString& liga, QStringList& dateifehler);
+
 // Which side a league game's key gives the own team.
 enum class Heimregel {
     HeimEndung,  // the key ends in "_(Heim)": home, else away
@@ -235,6 +246,11 @@ struct DatierungsOptionen {
     // Rows of a match day looked at: all ten (0), or the first n (a league of 2n teams).
     int zeilen = 0;
 };
+// The fixture of a league game with `gegner` among its league's match days (index 0 = match
+// day 1): the own team on the key's side and the opponent on the other; the last such
+// fixture wins. Null when none matches.
+const Paarung* ligaspiel_paarung(const QString& schluessel, const QString& mannschaft, const QString& gegner,
+                                 const std::vector<Spieltag>& spieltage, const DatierungsOptionen& optionen = {});
 // The date of a league game with `gegner` by its league's match days (index 0 = match
 // day 1): the fixture with the own team on the key's side and the opponent on the other;
 // the last such fixture wins. None when no fixture matches or its date item is no date.

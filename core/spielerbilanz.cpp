@@ -86,6 +86,29 @@ private:
 
 }  // namespace
 
+SpielerImSpiel spieler_im_spiel(const Spieldatei& spiel, const QString& spieler) {
+    SpielerImSpiel w;
+    for (const Spielereignis& ev : spiel.ereignisse) {
+        if (ev.art == kEreignisTor) {
+            if (ev.angabe[0] == spieler) ++w.tore;
+            if (ev.angabe[2] == spieler) ++w.vorlagen;
+        } else if (ev.art == kEreignisWechsel) {
+            if (ev.angabe[1] == spieler) {
+                ++w.eingewechselt;
+                w.eingesetzt = true;
+            }
+            if (ev.angabe[0] == spieler) ++w.ausgewechselt;
+        } else if (ev.art == QStringLiteral("Karten") && ev.angabe[1] == spieler) {
+            if (ev.angabe[0] == QStringLiteral("Gelb")) w.karte = Spielkarte::Gelb;
+            else if (ev.angabe[0] == QStringLiteral("Rot")) w.karte = Spielkarte::Rot;
+            else if (ev.angabe[0] == QStringLiteral("Gelb/Rot")) w.karte = Spielkarte::GelbRot;
+        }
+    }
+    for (const QString& name : spiel.aufstellung)
+        if (name == spieler) w.eingesetzt = true;
+    return w;
+}
+
 Spielerbilanz spielerbilanz_berechnen(const QStringList& ligen) {
     Spielerbilanz ergebnis;
     ergebnis.ligen = ligen;

@@ -9,6 +9,8 @@
 
 namespace pwk {
 
+struct Spieldatei;
+
 struct SpielerbilanzZeile {
     QString name;  // as the game files hold it; compared exactly
     int spiele = 0;
@@ -41,6 +43,22 @@ struct Spielerbilanz {
 //  - goals / assists: the first / third text of each "Tor" event.
 // Only names that have a row are counted.
 Spielerbilanz spielerbilanz_berechnen(const QStringList& ligen);
+
+// One player's part in one game, by the same event rules as the record: played (in the
+// line-up or brought on), goals, assists, times brought on and taken off, and the card of
+// his last "Karten" event ("Gelb" 1, "Rot" 2, "Gelb/Rot" 3; another card text keeps the
+// one before). Names compare exactly; "Gegentor" events count for nothing.
+enum class Spielkarte { Keine = 0, Gelb = 1, Rot = 2, GelbRot = 3 };
+struct SpielerImSpiel {
+    bool eingesetzt = false;
+    int tore = 0;
+    int vorlagen = 0;
+    int eingewechselt = 0;
+    int ausgewechselt = 0;
+    Spielkarte karte = Spielkarte::Keine;
+    bool operator==(const SpielerImSpiel&) const = default;
+};
+SpielerImSpiel spieler_im_spiel(const Spieldatei& spiel, const QString& spieler);
 
 // The same over every league of the league list \liga\ligen, in its order. Throws
 // FileError when the league list is missing or damaged.

@@ -6,6 +6,7 @@
 #include "squad/address_list_view.h"
 #include "squad/number_table.h"
 #include "squad/player_details.h"
+#include "squad/player_overview.h"
 #include "squad/player_record_view.h"
 #include "squad/squad_editor.h"
 #include "squad/squad_panels.h"
@@ -16,6 +17,7 @@ void kader_formulare_registrieren() {
     Forms::registerForm<Form20>();
     Forms::registerForm<Form91>();
     Forms::registerForm<Form51>();
+    Forms::registerForm<Form78>();
     hauptfenster_ereignis_setzen(Hauptereignis::Ewig_Spieler_Click, [] { ewige_bilanz_spieler_zeichnen(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Spielerkadereditieren_Click, [] { oeffnen<Form20>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::SpielerDetails_Click, [] { oeffnen<Form91>(); });

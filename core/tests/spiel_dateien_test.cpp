@@ -72,21 +72,23 @@ TEST_F(SpielDateien, NotenwerteNachIhrerForm) {
         Item note;
         int wert;
         int code;
+        const char* text;  // as a game's details show it
     };
     const Fall faelle[] = {
-        {Item::number(1), 0, 1},          {Item::number(2), 1, 2},
-        {Item::number(7), 6, 7},          {Item::number(0), 0, 0},
-        {Item::number(8), 0, 0},          {Item::number(3.5), 0, 0},
-        {Item::text(QStringLiteral("Gut")), 2, 3},
-        {Item::text(QStringLiteral("Sehr Gut")), 1, 2},
-        {Item::text(QStringLiteral("Ungenügend")), 6, 7},
-        {Item::text(QStringLiteral("gut")), 0, 1},  // case counts
-        {Item::text(QStringLiteral("KB")), 0, 1},
-        {Item(), 0, 1},
+        {Item::number(1), 0, 1, "KB"},    {Item::number(2), 1, 2, "1"},
+        {Item::number(7), 6, 7, "6"},     {Item::number(0), 0, 0, ""},
+        {Item::number(8), 0, 0, ""},      {Item::number(3.5), 0, 0, ""},
+        {Item::text(QStringLiteral("Gut")), 2, 3, "2"},
+        {Item::text(QStringLiteral("Sehr Gut")), 1, 2, "1"},
+        {Item::text(QStringLiteral("Ungenügend")), 6, 7, "6"},
+        {Item::text(QStringLiteral("gut")), 0, 1, ""},  // case counts
+        {Item::text(QStringLiteral("KB")), 0, 1, ""},
+        {Item(), 0, 1, ""},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(notenwert(f.note), f.wert) << f.note.encoded().toStdString();
         EXPECT_EQ(notencode(f.note), f.code) << f.note.encoded().toStdString();
+        EXPECT_EQ(notentext(f.note), QString::fromUtf8(f.text)) << f.note.encoded().toStdString();
     }
 }
 
