@@ -14,6 +14,7 @@
 #include "printouts/season_results_print.h"
 #include "printouts/season_tables_print.h"
 #include "printouts/six_month_print.h"
+#include "printouts/squad_print.h"
 #include "printouts/table_page.h"
 #include "printouts/team_pages.h"
 #include "printouts/training_pages.h"
@@ -33,6 +34,7 @@ void druckseiten_registrieren() {
     trainingsseiten_registrieren();
     telefonkette_registrieren();
     spielerstatistik_druckseiten_registrieren();
+    kaderdruck_registrieren();
     saisontabellen_druckseite_registrieren();
     ligastatistik_druckseiten_registrieren();
     mannschaftsseiten_registrieren();

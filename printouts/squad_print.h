@@ -1,0 +1,29 @@
+// The printed squad: every player's league figures, attendance in the old attendance file,
+// age and birthday ("Spielerkader drucken").
+#pragma once
+
+#include "mainwindow/print_preview.h"
+
+namespace pwk {
+
+class PictureBox;
+
+// Draws the squad page into the picture (width / 1.25, height / 2.25). Writes
+// "Spielerkader" into \liga\menu first. A missing selection or squad file throws (nothing
+// drawn); an empty squad shows its message and leaves the picture as it was (false). Game
+// and attendance files that cannot be read add nothing and are named once.
+bool spielerkader_seite_zeichnen(PictureBox& bild);
+
+class Form15 : public DruckSeitenFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form15";
+    Form15();
+
+protected:
+    SeitenErgebnis seiteZeichnen() override;
+};
+
+void kaderdruck_registrieren();
+
+}  // namespace pwk

@@ -1,0 +1,166 @@
+// The printed squad: league figures from the recorded games, attendance from the old
+// attendance file, age and birthday, the frame for long squads, and a print at every
+// confirmation.
+#include "printouts/squad_print.h"
+
+#include "core/beteiligung.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/tests/spieldatei_testdaten.h"
+#include "mainwindow/ereignisse.h"
+#include "mainwindow/main_window.h"
+#include "platform/tests/zeichen_testumgebung.h"
+#include "printouts/tests/druckseiten_testhilfe.h"
+
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using namespace test;
+
+const QString kTeilgenommen = QStringLiteral("teilgenommen");
+
+// The squad file with birthdays as given: a date text, another text or none.
+void kaderMitGeburtstagen(const std::vector<std::pair<QString, Item>>& spieler) {
+    RecordWriter w;
+    w.number(static_cast<double>(spieler.size()));
+    for (const auto& [name, geburtstag] : spieler)
+        w.line({T(name), T(QString()), T(QString()), T(QString()), T(QString()), T(QString()), geburtstag, Item()});
+    schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
+}
+
+// Old-file sessions: each a list of (name, word).
+void sitzungen(const std::vector<std::vector<std::pair<QString, QString>>>& s) {
+    Beteiligungsdatei d{BeteiligungsLayout::Alt, {}};
+    int tag = 1;
+    for (const auto& zeilen : s) {
+        Beteiligungssitzung b;
+        b.datum = Item::date(Date::fromYmd(2024, 1, tag++));
+        b.titel = Item::text(QStringLiteral("Einheit"));
+        b.tore_a = Item::number(0);
+        b.tore_b = Item::number(0);
+        b.abschluss = Item::text(QString());
+        b.zeilen.resize(kSlotsAlt);
+        for (std::size_t k = 0; k < b.zeilen.size(); ++k) {
+            const bool da = k < zeilen.size();
+            b.zeilen[k] = {Item::text(da ? zeilen[k].first : QString()), Item::text(da ? zeilen[k].second : QString()),
+                           Item::text(QString()), Item::text(QString())};
+        }
+        d.sitzungen.push_back(b);
+    }
+    beteiligung_schreiben(d, QStringLiteral("td"));
+}
+
+TestEreignis torMitVorlage(const QString& schuetze, const QString& vorlage) {
+    return {QStringLiteral("Tor"), 10, {schuetze, QStringLiteral("[keine Angabe]"), vorlage}};
+}
+
+class KaderdruckTest : public PdfDruckTest {
+protected:
+    KaderdruckTest() : PdfDruckTest(Date::fromYmd(2024, 7, 10)) {}
+    void SetUp() override {
+        PdfDruckTest::SetUp();
+        if (HasFatalFailure()) return;
+        zeichenUmgebung();
+        druckseiten_registrieren();
+        hauptfenster();
+        meldungen_->gezeigt.clear();
+    }
+
+    // The row texts of player p at the column x (in W).
+    QString zelle(int p, double x) const {
+        const PictureBox& b = *Forms::of<Form15>().Picture1;
+        const double W = b.scaleWidth() / 1.25, H = b.scaleHeight() / 2.25;
+        return textBei(b, x * W, 0.2 * H + (p - 1) * 0.032 * H + 0.005 * H);
+    }
+
+    void drucken() {
+        meldungen_->antworte(Antwort::Ja);
+        hauptfenster().ereignisAusloesen(Hauptereignis::Spielerkaderdrucken_Click);
+    }
+};
+
+TEST_F(KaderdruckTest, SpielwerteBeteiligungUndAlter) {
+    std::vector<std::pair<QString, Item>> kader = {
+        {"Ali", Item::text("10.12.2000")}, {"Ben", Item::date(Date::fromYmd(2000, 7, 10))},
+        {"Cem", Item::text("abc")},        {"Dan", Item()},
+        {"Eva", Item()},                   {"Fin", Item()}};
+    for (int p = 7; p <= 30; ++p) kader.push_back({QStringLiteral("P%1").arg(p), Item()});
+    kader.push_back({"Gus", Item()});  // position 31
+    kaderMitGeburtstagen(kader);
+    spiellisteSchreiben(QStringLiteral("Kreisliga"), {"a", "b", "c"});
+    // Ali starts and goes off; Ben comes on twice; Cem starts, goes off and comes back; Dan goes
+    // off before he comes on without being lined up; Eva scores with her own assist; Gus scores.
+    spieldateiSchreiben("a",
+                        {wechsel("Ali", "Ben"), wechsel("Ben", "Ali"), wechsel("Fin", "Ben"), wechsel("Cem", "X"),
+                         wechsel("X", "Cem"), wechsel("Dan", "Y"), wechsel("Y", "Dan"), torMitVorlage("Eva", "Eva"),
+                         torMitVorlage("Gus", "Ali")},
+                        {"Ali", "Cem", "Fin"});
+    // A listed game without its file adds nothing and is named.
+    sitzungen({{{"Ali", kTeilgenommen}, {"Ben", kTeilgenommen}},
+               {{"Ali", QStringLiteral("zu spät")}, {"Ben", kTeilgenommen}},
+               {{"Ali", kTeilgenommen}, {"Ben", QStringLiteral("krank")}}});
+    drucken();
+    ASSERT_EQ(pdfs().size(), 1);
+    EXPECT_EQ(dateien::wert_lesen(dateien::menu), "Spielerkader");
+    // The two unreadable game files are named in one message.
+    int genannt = 0;
+    for (const QString& m : meldungen_->texte()) genannt += m.contains("SP106_b") && m.contains("SP106_c");
+    EXPECT_EQ(genannt, 1) << meldungen_->texte().size();
+
+    struct Fall {
+        int p;
+        double x;
+        QString text;
+    };
+    const Fall faelle[] = {
+        {1, 0.11, "[ 1 ]"},  {1, 0.17, "Ali"},     {1, 0.35, " 1 "},      {1, 0.40, " 1 "},  {1, 0.45, " 1 "},
+        {1, 0.55, " 1 "},    {2, 0.35, " 1 "},     {2, 0.40, " 2 "},      {2, 0.45, " 1 "},  {3, 0.35, " 1 "},
+        {3, 0.40, " 1 "},    {3, 0.45, " 1 "},     {4, 0.35, " 0 "},      {4, 0.40, " 1 "},  {4, 0.45, " 1 "},
+        {5, 0.50, " 1 "},    {5, 0.55, " 1 "},     {31, 0.50, " 1 "},     {31, 0.35, " 0 "},
+        // Ali 3 of 3 sessions (one late), Ben 2 of 3; in%(-4) over four.
+        {1, 0.63, " 3 "},    {1, 0.69, " 100 "},   {1, 0.76, " 75 "},     {2, 0.63, " 2 "},  {2, 0.69, " 66,67 "},
+        {2, 0.76, " 50 "},   {3, 0.63, "<keiner>"}, {3, 0.69, " 0 "},     {3, 0.76, " 0 "},
+        // Age on 10.07.2024: before the birthday, on it, and no date.
+        {1, 0.85, " 23 "},   {1, 0.90, "10.12.2000"}, {2, 0.85, " 24 "}, {3, 0.85, "<keiner>"},
+        {3, 0.90, "<keiner>"}};
+    for (const Fall& f : faelle) EXPECT_EQ(zelle(f.p, f.x), f.text) << f.p << " @ " << f.x;
+}
+
+TEST_F(KaderdruckTest, EineSitzungOhneAnteilUndLangerKaderImRahmen) {
+    std::vector<std::pair<QString, Item>> kader;
+    for (int p = 1; p <= 45; ++p) kader.push_back({QStringLiteral("P%1").arg(p), Item()});
+    kaderMitGeburtstagen(kader);
+    sitzungen({{{"P1", kTeilgenommen}}});
+    Forms::of<Form15>().Show();
+    EXPECT_EQ(zelle(1, 0.69), "<keiner>");
+    EXPECT_EQ(zelle(1, 0.76), " 25 ");
+    EXPECT_EQ(zelle(1, 0.35), " 0 ");  // no game list: no games
+    const PictureBox& b = *Forms::of<Form15>().Picture1;
+    const double W = b.scaleWidth() / 1.25, H = b.scaleHeight() / 2.25;
+    const double unten = 0.21 * H + 45 * 0.032 * H;
+    bool rahmen = false, leer = false;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Rechteck || z.gefuellt) continue;
+        rahmen = rahmen || (nahe(z.p1.x(), 0.09 * W) && nahe(z.p2.y(), unten));
+        leer = leer || (nahe(z.p1.y(), unten + 0.01 * H) && nahe(z.p2.y(), unten + 0.19 * H));
+    }
+    EXPECT_TRUE(rahmen);
+    EXPECT_TRUE(leer);
+    EXPECT_EQ(Forms::of<Form15>().windowTitle(), "Spielerkader drucken");
+}
+
+TEST_F(KaderdruckTest, JedesJaDrucktUndLeererKaderNicht) {
+    kaderMitGeburtstagen({{"Ali", Item()}});
+    drucken();
+    drucken();  // the window is still open
+    EXPECT_EQ(pdfs().size(), 2);
+
+    kaderMitGeburtstagen({});
+    Forms::of<Form15>().seiteNeuZeichnen();
+    EXPECT_EQ(meldungen_->texte().back(), "Es sind keine Spielerdaten im Datenbestand gefunden wurden.");
+    EXPECT_EQ(zelle(1, 0.17), "Ali");  // the page keeps what it showed
+}
+
+}  // namespace
+}  // namespace pwk
