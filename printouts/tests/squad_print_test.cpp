@@ -5,6 +5,8 @@
 
 #include "core/beteiligung.h"
 #include "core/gemeinsame_dateien.h"
+#include "core/spieldatei.h"
+#include "core/spielliste.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "mainwindow/ereignisse.h"
 #include "mainwindow/main_window.h"
@@ -160,6 +162,109 @@ TEST_F(KaderdruckTest, JedesJaDrucktUndLeererKaderNicht) {
     Forms::of<Form15>().seiteNeuZeichnen();
     EXPECT_EQ(meldungen_->texte().back(), "Es sind keine Spielerdaten im Datenbestand gefunden wurden.");
     EXPECT_EQ(zelle(1, 0.17), "Ali");  // the page keeps what it showed
+}
+
+// A cup or friendly game in the current league's list.
+void spielSchreiben(SpielArt art, const QString& key, const QStringList& aufstellung,
+                    const std::vector<std::array<QString, 4>>& ereignisse) {
+    Spieldatei s = Spieldatei::neu(QStringLiteral("Gegner"));
+    for (int k = 0; k < aufstellung.size(); ++k) s.aufstellung[static_cast<std::size_t>(k)] = aufstellung[k];
+    for (const auto& [art_, t1, t2, t3] : ereignisse) {
+        Spielereignis e = Spielereignis::neu(art_);
+        e.angabe[0] = t1;
+        e.angabe[1] = t2;
+        e.angabe[2] = t3;
+        s.ereignisse.push_back(e);
+    }
+    spieldatei_schreiben(spieldatei_praefix(art) + key, s);
+    std::vector<SpielEintrag> liste;
+    try {
+        liste = spielliste_lesen(art, QStringLiteral("Kreisliga"));
+    } catch (const PwkFehler&) {
+    }
+    liste.push_back({key, Item::date(Date::fromYmd(2024, 5, 1))});
+    spielliste_schreiben(art, QStringLiteral("Kreisliga"), liste);
+}
+
+class PokaldruckTest : public KaderdruckTest {
+protected:
+    const PictureBox& bild() const { return *Forms::of<Form66>().Picture1; }
+    double W() const { return bild().scaleWidth() / 1.25; }
+    double H() const { return bild().scaleHeight() / 2.25; }
+    // The text of sorted row p at the column x (in W).
+    QString zelle(int p, double x) const {
+        return textBei(bild(), x * W(), 0.2 * H() + (p - 1) * 0.032 * H() + 0.006 * H());
+    }
+};
+
+TEST_F(PokaldruckTest, NachNachnamenMitPokalUndFreundschaftsspielen) {
+    kaderMitGeburtstagen({{"Anna Zorn", Item::text("kein Datum")},
+                          {"Ben abel", Item()},
+                          {"Cem Öhm", Item()},
+                          {"Dirk", Item()},
+                          {"Eva Maria Berg", Item()}});
+    spielSchreiben(SpielArt::Pokalspiele, "p1", {"Anna Zorn"},
+                   {{"Auswechslungen", "Anna Zorn", "Dirk", ""}, {"Tor", "Cem Öhm", "", "Cem Öhm"}});
+    spielSchreiben(SpielArt::Freundschaftsspiele, "f1", {},
+                   {{"Auswechslungen", "X", "Ben abel", ""}, {"Auswechslungen", "Y", "Ben abel", ""}});
+    meldungen_->antworte(Antwort::Ja);
+    hauptfenster().ereignisAusloesen(Hauptereignis::FSPSDrucken_Click);
+    ASSERT_EQ(pdfs().size(), 1);
+    EXPECT_EQ(dateien::wert_lesen(dateien::timer), "spielerkader");
+    EXPECT_EQ(dateien::wert_lesen(dateien::menu), "Spielerkader");
+
+    const QString namen[] = {", ", "Berg, Eva Maria", "Zorn, Anna", "abel, Ben", "Öhm, Cem"};
+    for (int p = 1; p <= 5; ++p) {
+        EXPECT_EQ(zelle(p, 0.145), namen[p - 1]) << p;
+        EXPECT_EQ(zelle(p, 0.101), QStringLiteral(" %1 ").arg(p));
+    }
+    struct Fall {
+        int p;
+        double x;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {3, 0.35, " 1 "}, {3, 0.45, " 1 "}, {3, 0.40, " 0 "}, {3, 0.64, " 0 "}, {3, 0.74, " 0 "},  // Anna: cup off
+        {1, 0.35, " 1 "}, {1, 0.40, " 1 "},                                                       // Dirk came on
+        {5, 0.50, " 1 "}, {5, 0.55, " 1 "},                                                       // Cem's own assist
+        {4, 0.64, " 1 "}, {4, 0.69, " 2 "}, {4, 0.35, " 0 "},                                     // Ben twice on
+        {2, 0.84, " 0 "}};
+    for (const Fall& f : faelle) EXPECT_EQ(zelle(f.p, f.x), f.text) << f.p << " @ " << f.x;
+    EXPECT_EQ(Forms::of<Form66>().windowTitle(), "Form66");
+
+    meldungen_->antworte(Antwort::Ja);
+    hauptfenster().ereignisAusloesen(Hauptereignis::FSPSDrucken_Click);
+    EXPECT_EQ(pdfs().size(), 2);  // a second Yes prints again
+}
+
+TEST_F(PokaldruckTest, LangerKaderImRahmenUndLeererKader) {
+    std::vector<std::pair<QString, Item>> kader;
+    for (int p = 1; p <= 45; ++p) kader.push_back({QStringLiteral("S %1").arg(p, 2, 10, QLatin1Char('0')), Item()});
+    kaderMitGeburtstagen(kader);
+    Forms::of<Form66>().Show();
+    EXPECT_EQ(zelle(45, 0.145), "45, S");
+    EXPECT_EQ(zelle(45, 0.84), " 0 ");  // every player has figures
+    bool rahmen = false;
+    for (const ZeichenBefehl& z : bild().anzeigeliste())
+        rahmen = rahmen || (z.art == ZeichenBefehl::Art::Rechteck && !z.gefuellt && nahe(z.p1.y(), 0.1 * H()) &&
+                            nahe(z.p2.y(), 1.64 * H()));
+    EXPECT_TRUE(rahmen);
+    EXPECT_TRUE(kastenDa(bild(), kSchwarz, 0.33 * W(), 0.15 * H(), 0.33 * W(), 0.15 * H() + 46 * 0.032 * H()));
+
+    kaderMitGeburtstagen({});
+    Forms::of<Form66>().seiteNeuZeichnen();
+    EXPECT_FALSE(texte(bild(), "Spielstatistik Pokal").empty());
+    // In the whole picture's units: 12312 to 15048 twips on the printed page.
+    const double Hp = bild().scaleHeight();
+    bool band = false;
+    for (const QRectF& r : kaesten(bild(), kBlau))
+        band = band || (nahe(r.top(), 0.45 * Hp) && nahe(r.bottom(), 0.55 * Hp));
+    EXPECT_TRUE(band);
+    // The small badge's text on the title band, in page units.
+    bool schild = false;
+    for (const ZeichenBefehl* z : texte(bild(), "Mannschaft"))
+        schild = schild || (z->p1.y() < 0.115 * H() && z->p1.y() > 0.08 * H());
+    EXPECT_TRUE(schild);
 }
 
 }  // namespace
