@@ -1,6 +1,6 @@
-// The printed squad pages. Form15: every player's league figures, attendance in the old attendance file,
-// age and birthday ("Spielerkader drucken"). Form66: the cup
-// and friendly figures by surname.
+// The printed squad pages. Form15 ("Spielerkader drucken"): every player's league figures,
+// attendance in the old attendance file, age and birthday. Form66: the cup and friendly
+// figures by surname.
 #pragma once
 
 #include "mainwindow/print_preview.h"
