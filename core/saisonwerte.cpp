@@ -242,7 +242,7 @@ void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOption
         for (SpielerSaisonwerte& w : e.spieler) {
             const int basis = o.anteil_der_sitzungen ? S : w.trainings_erfasst;
             if (basis > 1) w.beteiligung_prozent = rundeGerade(100.0 * w.trainings_teilgenommen / basis, 2);
-            if (S > 4) w.beteiligung_prozent_letzte4 = rundeGerade(100.0 * w.teilgenommen_letzte4 / 4.0, 2);
+            if (S > 4 || o.letzte4_immer) w.beteiligung_prozent_letzte4 = rundeGerade(100.0 * w.teilgenommen_letzte4 / 4.0, 2);
         }
         return;
     }

@@ -117,6 +117,8 @@ struct SaisonwerteOptionen {
     // LetzteVierSitzungen on the old file as the printed year calendar counts it: "zu spät"
     // counts as attended, and "in%" is attended / the file's session count (count > 1).
     bool anteil_der_sitzungen = false;
+    // LetzteVierSitzungen: "in%(-4)" also for a file of four sessions or fewer.
+    bool letzte4_immer = false;
     // The zones; none: taktiken_pos.txt as it is now (missing: no zone).
     std::optional<std::vector<Positionszone>> zonen;
 };

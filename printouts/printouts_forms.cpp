@@ -15,6 +15,7 @@
 #include "printouts/season_results_print.h"
 #include "printouts/season_tables_print.h"
 #include "printouts/six_month_print.h"
+#include "printouts/squad_print.h"
 #include "printouts/table_page.h"
 #include "printouts/team_statistics_page.h"
 #include "printouts/team_pages.h"
@@ -37,6 +38,7 @@ void druckseiten_registrieren() {
     spielerstatistik_druckseiten_registrieren();
     spielbericht_druckseite_registrieren();
     mannschaftsstatistik_druckseite_registrieren();
+    kaderdruck_registrieren();
     saisontabellen_druckseite_registrieren();
     ligastatistik_druckseiten_registrieren();
     mannschaftsseiten_registrieren();

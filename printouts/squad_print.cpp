@@ -1,0 +1,228 @@
+#include "printouts/squad_print.h"
+
+#include "core/adressliste.h"
+#include "core/exchange_sort.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/kader.h"
+#include "core/numbers.h"
+#include "core/saisonwerte.h"
+#include "mainwindow/main_window.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "printouts/page_frame.h"
+#include "printouts/training_print_pages.h"
+
+namespace pwk {
+
+namespace {
+
+const QString kKeineSpieler = QStringLiteral("Es sind keine Spielerdaten im Datenbestand gefunden wurden.");
+
+QStringList kadernamen(const KaderDaten& k) {
+    QStringList namen;
+    for (int p = 1; p <= k.kader_anzahl; ++p) namen << item_text(k.kader_name[p]);
+    return namen;
+}
+
+// The figures of the games without positions or attendance; unreadable files named once.
+Saisonergebnis spielwerte(const QStringList& namen, SaisonwerteOptionen o) {
+    o.positionen = false;
+    const Saisonergebnis e = spieler_saisonwerte(namen, o);
+    if (!e.dateifehler.isEmpty()) hauptfenster().dateifehlerZeigen(e.dateifehler);
+    return e;
+}
+
+// The five figures of a competition from x0 on, 0.05 W apart.
+void spielwerte_zeichnen(PictureBox& b, double x0, double y, double W, const Spielwerte& w) {
+    const int werte[] = {w.spiele, w.eingewechselt, w.ausgewechselt, w.tore, w.vorlagen};
+    for (int k = 0; k < 5; ++k) text_an(b, (x0 + 0.05 * k) * W, y, druckForm(werte[k]));
+}
+
+// One cell of a cup and friendly row: filled, then outlined in black.
+void zelle(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& farbe) {
+    b.filledBox(x1, y1, x2, y2, farbe);
+    b.fillStyle = FuellStil::Transparent;
+    b.box(x1, y1, x2, y2, kSchwarz);
+}
+
+struct PokalZeile {
+    QString nachname;
+    QString vornamen;
+    SpielerSaisonwerte werte;
+};
+
+void pokal_kopf(PictureBox& b, double W, double H, bool vorlaeufig) {
+    b.filledBox(0.1 * W, 0.1 * H, 1.1 * W, 0.15 * H, RGB(140, 140, 140));
+    if (!vorlaeufig) farbtext_an(b, 0.1 * W, 0.11 * H, QStringLiteral("Spielerkader"), kSchwarz, true);
+    b.filledBox(0.1 * W, 0.15 * H, 1.1 * W, 0.2 * H, RGB(160, 160, 160));
+    farbtext_an(b, (vorlaeufig ? 0.1 : 0.11) * W, 0.15 * H, QStringLiteral("Nr. / Name"), kSchwarz, true);
+    farbtext_an(b, 0.34 * W, 0.15 * H,
+                vorlaeufig ? QStringLiteral("Spielstatistik Pokal") : QStringLiteral("Spielstatistik - Pokal"), kSchwarz,
+                true);
+    farbtext_an(b, 0.34 * W, 0.17 * H, QStringLiteral("Sp Einw. Ausw. Tore Vorlag."), kSchwarz, false);
+    farbtext_an(b, 0.63 * W, 0.15 * H,
+                vorlaeufig ? QStringLiteral("Spielstatistik Freundssp.")
+                           : QStringLiteral("Spielstatistik - Freundschaftss."),
+                kSchwarz, true);
+    farbtext_an(b, 0.63 * W, 0.17 * H,
+                vorlaeufig ? QStringLiteral("Sp Einw. Ausw. Tore Vorlagen") : QStringLiteral("Sp Einw. Ausw. Tore Vorlag."),
+                kSchwarz, false);
+    b.fontBold = false;
+}
+
+void kopf_zeichnen(PictureBox& b, double W, double H) {
+    b.filledBox(0.1 * W, 0.1 * H, 1.1 * W, 0.15 * H, RGB(240, 240, 240));
+    farbtext_an(b, 0.11 * W, 0.11 * H, QStringLiteral("Spielerkader"), kSchwarz, true);
+    b.filledBox(0.1 * W, 0.15 * H, 1.1 * W, 0.2 * H, RGB(230, 230, 230));
+    farbtext_an(b, 0.11 * W, 0.15 * H, QStringLiteral("Nr. / Name"), kSchwarz, true);
+    farbtext_an(b, 0.34 * W, 0.15 * H, QStringLiteral("Spielstatistik"), kSchwarz, true);
+    farbtext_an(b, 0.34 * W, 0.17 * H, QStringLiteral("Sp Einw. Ausw. Tore Vorlagen"), kSchwarz, false);
+    farbtext_an(b, 0.63 * W, 0.15 * H, QStringLiteral("Trainingsbeteiligung"), kSchwarz, true);
+    farbtext_an(b, 0.63 * W, 0.17 * H, QStringLiteral("  TG        in%    in%(-4)"), kSchwarz, false);
+    farbtext_an(b, 0.85 * W, 0.15 * H, QStringLiteral("Sonstiges"), kSchwarz, true);
+    farbtext_an(b, 0.85 * W, 0.17 * H, QStringLiteral("Alter  Geburtstag"), kSchwarz, false);
+}
+
+}  // namespace
+
+bool spielerkader_seite_zeichnen(PictureBox& b) {
+    b.fontName = QStringLiteral("Tahoma");
+    dateien::menue_schreiben(QStringLiteral("Spielerkader"));
+    const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen(), Geburtstagsform::WieGelesen);
+    const int n = k.kader_anzahl;
+    if (n < 1) {
+        msgbox(kKeineSpieler, Knoepfe::Ok, QStringLiteral("Info"));
+        return false;
+    }
+    SaisonwerteOptionen o;
+    o.pokal = false;
+    o.freundschaft = false;
+    o.beteiligungsdatei = BeteiligungsLayout::Alt;
+    o.trainingsdatei_neu_lesen = true;
+    o.anteil_der_sitzungen = true;
+    o.letzte4_immer = true;
+    const Saisonergebnis e = spielwerte(kadernamen(k), o);
+
+    seitenschrift_setzen(b);
+    b.clear();
+    const double W = b.scaleWidth() / 1.25;
+    const double H = b.scaleHeight() / 2.25;
+    const double r = 0.8 * H / 25;
+    kopf_zeichnen(b, W, H);
+    const Date heute = pwk::heute();
+    for (int p = 1; p <= n; ++p) {
+        const SpielerSaisonwerte& w = e.spieler[static_cast<std::size_t>(p - 1)];
+        const double y = 0.2 * H + (p - 1) * r;
+        b.filledBox(0.1 * W, y, 1.1 * W, y + r, p % 2 == 1 ? RGB(250, 250, 250) : RGB(255, 255, 255));
+        const double t = y + 0.005 * H;
+        text_an(b, 0.11 * W, t, QStringLiteral("[") + druckForm(p) + QStringLiteral("]"));
+        text_an(b, 0.17 * W, t, w.name);
+        spielwerte_zeichnen(b, 0.35, t, W, w.liga);
+        // A player who attended nothing has no attendance count.
+        if (w.trainings_teilgenommen > 0) text_an(b, 0.63 * W, t, druckForm(w.trainings_teilgenommen));
+        if (e.sitzungen > 1) text_an(b, 0.69 * W, t, druckForm(w.beteiligung_prozent));
+        text_an(b, 0.76 * W, t, druckForm(w.beteiligung_prozent_letzte4));
+        if (const std::optional<Date> g = geburtstag_lesen(k.kader_geburtstag[p])) {
+            text_an(b, 0.85 * W, t, druckForm(alter_in_jahren(*g, heute)));
+            text_an(b, 0.9 * W, t, g->toString());
+        }
+    }
+    const double unten = 0.2 * H + n * r;
+    for (const double x : {0.84, 0.62, 0.33}) b.line(x * W, 0.15 * H, x * W, unten, kSchwarz);
+    // The frame grows with a squad that passes it; the empty box stays below it.
+    const double rahmen = std::max(1.05 * H, 0.21 * H + n * r);
+    b.fillStyle = FuellStil::Transparent;
+    b.box(0.09 * W, 0.09 * H, 1.11 * W, rahmen, kSchwarz);
+    b.box(0.09 * W, rahmen + 0.01 * H, 1.11 * W, rahmen + 0.19 * H, kSchwarz);
+    return true;
+}
+
+Form15::Form15() : DruckSeitenFenster(kName) {
+    setWindowTitle(QStringLiteral("Spielerkader drucken"));
+    Picture1->fontName = QStringLiteral("Tahoma");
+}
+
+SeitenErgebnis Form15::seiteZeichnen() {
+    bool gezeichnet = false;
+    const SeitenErgebnis r =
+        seite_oder_fehler([&] { gezeichnet = spielerkader_seite_zeichnen(*Picture1); }, seitenFehler);
+    // An empty squad has shown its own message.
+    return r == SeitenErgebnis::Gezeichnet && !gezeichnet ? SeitenErgebnis::Fehler : r;
+}
+
+void pokal_freundschaft_seite_zeichnen(PictureBox& b) {
+    dateien::wert_schreiben(dateien::timer, QStringLiteral("spielerkader"));
+    b.fontName = QStringLiteral("Tahoma");
+    dateien::menue_schreiben(QStringLiteral("Spielerkader"));
+    const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen(), Geburtstagsform::WieGelesen);
+    const int n = k.kader_anzahl;
+    seitenschrift_setzen(b);
+    b.clear();
+    const double W = b.scaleWidth() / 1.25;
+    const double H = b.scaleHeight() / 2.25;
+    if (n < 1) {
+        pokal_kopf(b, W, H, true);
+        keine_daten_zeichnen(b, SeitenEinheiten{b.scaleWidth(), b.scaleHeight()});
+        kopfschilder_zeichnen(b, W, H, QStringLiteral("Mannschaft"), QStringLiteral("Spielerkader"));
+        return;
+    }
+    SaisonwerteOptionen o;
+    o.liga = false;
+    o.beteiligung = Beteiligungsregel::Keine;
+    const Saisonergebnis e = spielwerte(kadernamen(k), o);
+    std::vector<PokalZeile> zeilen;
+    for (const SpielerSaisonwerte& w : e.spieler) {
+        PokalZeile z{{}, {}, w};
+        name_teilen(w.name, z.nachname, z.vornamen);
+        zeilen.push_back(std::move(z));
+    }
+    // QString compares UTF-16 code units: capitals, then small letters, then umlauts.
+    tauschsortieren(
+        0, n - 1, Tauschschleife::Voll,
+        [&](int i, int j) {
+            return zeilen[static_cast<std::size_t>(i)].nachname < zeilen[static_cast<std::size_t>(j)].nachname;
+        },
+        [&](int i, int j) { std::swap(zeilen[static_cast<std::size_t>(i)], zeilen[static_cast<std::size_t>(j)]); });
+
+    b.clear();
+    pokal_kopf(b, W, H, false);
+    const double r = 0.8 * H / 25;
+    // The frame and the column lines grow with a squad that passes 26 rows.
+    const int reihen = std::max(26, n);
+    b.fillStyle = FuellStil::Transparent;
+    b.box(0.1 * W, 0.1 * H, 1.1 * W, 0.2 * H + reihen * r, kSchwarz);
+    for (int p = 1; p <= n; ++p) {
+        const PokalZeile& z = zeilen[static_cast<std::size_t>(p - 1)];
+        const double t = 0.2 * H + (p - 1) * r + 0.005 * H;
+        const double u = 0.2 * H + p * r - 0.005 * H;
+        const double y = t + 0.001 * H;
+        zelle(b, 0.1 * W, t, 0.13 * W, u, kBlau);
+        farbtext_an(b, 0.101 * W, y, druckForm(p), kWeiss, false);
+        b.foreColor = kSchwarz;
+        zelle(b, 0.14 * W, t, 0.325 * W, u, kWeiss);
+        zelle(b, 0.34 * W, t, 0.6 * W, u, kWeiss);
+        zelle(b, 0.63 * W, t, 0.89 * W, u, kWeiss);
+        text_an(b, 0.145 * W, y, z.nachname + QStringLiteral(", ") + z.vornamen);
+        spielwerte_zeichnen(b, 0.35, y, W, z.werte.pokal);
+        spielwerte_zeichnen(b, 0.64, y, W, z.werte.freundschaft);
+    }
+    for (const double x : {0.33, 0.98, 0.62}) b.filledBox(x * W, 0.15 * H, x * W, 0.15 * H + (reihen + 1) * r, kSchwarz);
+    kopfschilder_zeichnen(b, W, H, QStringLiteral("Mannschaft"), QStringLiteral("Spielerkader"));
+}
+
+Form66::Form66() : DruckSeitenFenster(kName) {
+    setWindowTitle(QStringLiteral("Form66"));
+    Picture1->fontName = QStringLiteral("Tahoma");
+}
+
+SeitenErgebnis Form66::seiteZeichnen() {
+    return seite_oder_fehler([this] { pokal_freundschaft_seite_zeichnen(*Picture1); }, seitenFehler);
+}
+
+void kaderdruck_registrieren() {
+    Forms::registerForm<Form15>();
+    Forms::registerForm<Form66>();
+}
+
+}  // namespace pwk

@@ -1,0 +1,47 @@
+// The printed squad pages. Form15 ("Spielerkader drucken"): every player's league figures,
+// attendance in the old attendance file, age and birthday. Form66: the cup and friendly
+// figures by surname.
+#pragma once
+
+#include "mainwindow/print_preview.h"
+
+namespace pwk {
+
+class PictureBox;
+
+// Draws the squad page into the picture (width / 1.25, height / 2.25). Writes
+// "Spielerkader" into \liga\menu first. A missing selection or squad file throws (nothing
+// drawn); an empty squad shows its message and leaves the picture as it was (false). Game
+// and attendance files that cannot be read add nothing and are named once.
+bool spielerkader_seite_zeichnen(PictureBox& bild);
+
+class Form15 : public DruckSeitenFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form15";
+    Form15();
+
+protected:
+    SeitenErgebnis seiteZeichnen() override;
+};
+
+// Draws the cup and friendly page into the picture (width / 1.25, height / 2.25): writes
+// "spielerkader" into \timer and "Spielerkader" into \liga\menu, then the players sorted
+// by surname with their five cup and five friendly figures, and the heading badges. An
+// empty squad draws the no-data page. A missing selection or squad file throws (nothing
+// drawn); game files that cannot be read add nothing and are named once.
+void pokal_freundschaft_seite_zeichnen(PictureBox& bild);
+
+class Form66 : public DruckSeitenFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form66";
+    Form66();
+
+protected:
+    SeitenErgebnis seiteZeichnen() override;
+};
+
+void kaderdruck_registrieren();
+
+}  // namespace pwk

@@ -1,0 +1,271 @@
+// The printed squad: league figures from the recorded games, attendance from the old
+// attendance file, age and birthday, the frame for long squads, and a print at every
+// confirmation.
+#include "printouts/squad_print.h"
+
+#include "core/beteiligung.h"
+#include "core/gemeinsame_dateien.h"
+#include "core/spieldatei.h"
+#include "core/spielliste.h"
+#include "core/tests/spieldatei_testdaten.h"
+#include "mainwindow/ereignisse.h"
+#include "mainwindow/main_window.h"
+#include "platform/tests/zeichen_testumgebung.h"
+#include "printouts/tests/druckseiten_testhilfe.h"
+
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using namespace test;
+
+const QString kTeilgenommen = QStringLiteral("teilgenommen");
+
+// The squad file with birthdays as given: a date text, another text or none.
+void kaderMitGeburtstagen(const std::vector<std::pair<QString, Item>>& spieler) {
+    RecordWriter w;
+    w.number(static_cast<double>(spieler.size()));
+    for (const auto& [name, geburtstag] : spieler)
+        w.line({T(name), T(QString()), T(QString()), T(QString()), T(QString()), T(QString()), geburtstag, Item()});
+    schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
+}
+
+// Old-file sessions: each a list of (name, word).
+void sitzungen(const std::vector<std::vector<std::pair<QString, QString>>>& s) {
+    Beteiligungsdatei d{BeteiligungsLayout::Alt, {}};
+    int tag = 1;
+    for (const auto& zeilen : s) {
+        Beteiligungssitzung b;
+        b.datum = Item::date(Date::fromYmd(2024, 1, tag++));
+        b.titel = Item::text(QStringLiteral("Einheit"));
+        b.tore_a = Item::number(0);
+        b.tore_b = Item::number(0);
+        b.abschluss = Item::text(QString());
+        b.zeilen.resize(kSlotsAlt);
+        for (std::size_t k = 0; k < b.zeilen.size(); ++k) {
+            const bool da = k < zeilen.size();
+            b.zeilen[k] = {Item::text(da ? zeilen[k].first : QString()), Item::text(da ? zeilen[k].second : QString()),
+                           Item::text(QString()), Item::text(QString())};
+        }
+        d.sitzungen.push_back(b);
+    }
+    beteiligung_schreiben(d, QStringLiteral("td"));
+}
+
+TestEreignis torMitVorlage(const QString& schuetze, const QString& vorlage) {
+    return {QStringLiteral("Tor"), 10, {schuetze, QStringLiteral("[keine Angabe]"), vorlage}};
+}
+
+class KaderdruckTest : public PdfDruckTest {
+protected:
+    KaderdruckTest() : PdfDruckTest(Date::fromYmd(2024, 7, 10)) {}
+    void SetUp() override {
+        PdfDruckTest::SetUp();
+        if (HasFatalFailure()) return;
+        zeichenUmgebung();
+        druckseiten_registrieren();
+        hauptfenster();
+        meldungen_->gezeigt.clear();
+    }
+
+    // The row texts of player p at the column x (in W).
+    QString zelle(int p, double x) const {
+        const PictureBox& b = *Forms::of<Form15>().Picture1;
+        const double W = b.scaleWidth() / 1.25, H = b.scaleHeight() / 2.25;
+        return textBei(b, x * W, 0.2 * H + (p - 1) * 0.032 * H + 0.005 * H);
+    }
+
+    void drucken() {
+        meldungen_->antworte(Antwort::Ja);
+        hauptfenster().ereignisAusloesen(Hauptereignis::Spielerkaderdrucken_Click);
+    }
+};
+
+TEST_F(KaderdruckTest, SpielwerteBeteiligungUndAlter) {
+    std::vector<std::pair<QString, Item>> kader = {
+        {"Ali", Item::text("10.12.2000")}, {"Ben", Item::date(Date::fromYmd(2000, 7, 10))},
+        {"Cem", Item::text("abc")},        {"Dan", Item()},
+        {"Eva", Item()},                   {"Fin", Item()}};
+    for (int p = 7; p <= 30; ++p) kader.push_back({QStringLiteral("P%1").arg(p), Item()});
+    kader.push_back({"Gus", Item()});  // position 31
+    kaderMitGeburtstagen(kader);
+    spiellisteSchreiben(QStringLiteral("Kreisliga"), {"a", "b", "c"});
+    // Ali starts and goes off; Ben comes on twice; Cem starts, goes off and comes back; Dan goes
+    // off before he comes on without being lined up; Eva scores with her own assist; Gus scores.
+    spieldateiSchreiben("a",
+                        {wechsel("Ali", "Ben"), wechsel("Ben", "Ali"), wechsel("Fin", "Ben"), wechsel("Cem", "X"),
+                         wechsel("X", "Cem"), wechsel("Dan", "Y"), wechsel("Y", "Dan"), torMitVorlage("Eva", "Eva"),
+                         torMitVorlage("Gus", "Ali")},
+                        {"Ali", "Cem", "Fin"});
+    // A listed game without its file adds nothing and is named.
+    sitzungen({{{"Ali", kTeilgenommen}, {"Ben", kTeilgenommen}},
+               {{"Ali", QStringLiteral("zu spät")}, {"Ben", kTeilgenommen}},
+               {{"Ali", kTeilgenommen}, {"Ben", QStringLiteral("krank")}}});
+    drucken();
+    ASSERT_EQ(pdfs().size(), 1);
+    EXPECT_EQ(dateien::wert_lesen(dateien::menu), "Spielerkader");
+    // The two unreadable game files are named in one message.
+    int genannt = 0;
+    for (const QString& m : meldungen_->texte()) genannt += m.contains("SP106_b") && m.contains("SP106_c");
+    EXPECT_EQ(genannt, 1) << meldungen_->texte().size();
+
+    struct Fall {
+        int p;
+        double x;
+        QString text;
+    };
+    const Fall faelle[] = {
+        {1, 0.11, "[ 1 ]"},  {1, 0.17, "Ali"},     {1, 0.35, " 1 "},      {1, 0.40, " 1 "},  {1, 0.45, " 1 "},
+        {1, 0.55, " 1 "},    {2, 0.35, " 1 "},     {2, 0.40, " 2 "},      {2, 0.45, " 1 "},  {3, 0.35, " 1 "},
+        {3, 0.40, " 1 "},    {3, 0.45, " 1 "},     {4, 0.35, " 0 "},      {4, 0.40, " 1 "},  {4, 0.45, " 1 "},
+        {5, 0.50, " 1 "},    {5, 0.55, " 1 "},     {31, 0.50, " 1 "},     {31, 0.35, " 0 "},
+        // Ali 3 of 3 sessions (one late), Ben 2 of 3; in%(-4) over four.
+        {1, 0.63, " 3 "},    {1, 0.69, " 100 "},   {1, 0.76, " 75 "},     {2, 0.63, " 2 "},  {2, 0.69, " 66,67 "},
+        {2, 0.76, " 50 "},   {3, 0.63, "<keiner>"}, {3, 0.69, " 0 "},     {3, 0.76, " 0 "},
+        // Age on 10.07.2024: before the birthday, on it, and no date.
+        {1, 0.85, " 23 "},   {1, 0.90, "10.12.2000"}, {2, 0.85, " 24 "}, {3, 0.85, "<keiner>"},
+        {3, 0.90, "<keiner>"}};
+    for (const Fall& f : faelle) EXPECT_EQ(zelle(f.p, f.x), f.text) << f.p << " @ " << f.x;
+}
+
+TEST_F(KaderdruckTest, EineSitzungOhneAnteilUndLangerKaderImRahmen) {
+    std::vector<std::pair<QString, Item>> kader;
+    for (int p = 1; p <= 45; ++p) kader.push_back({QStringLiteral("P%1").arg(p), Item()});
+    kaderMitGeburtstagen(kader);
+    sitzungen({{{"P1", kTeilgenommen}}});
+    Forms::of<Form15>().Show();
+    EXPECT_EQ(zelle(1, 0.69), "<keiner>");
+    EXPECT_EQ(zelle(1, 0.76), " 25 ");
+    EXPECT_EQ(zelle(1, 0.35), " 0 ");  // no game list: no games
+    const PictureBox& b = *Forms::of<Form15>().Picture1;
+    const double W = b.scaleWidth() / 1.25, H = b.scaleHeight() / 2.25;
+    const double unten = 0.21 * H + 45 * 0.032 * H;
+    bool rahmen = false, leer = false;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Rechteck || z.gefuellt) continue;
+        rahmen = rahmen || (nahe(z.p1.x(), 0.09 * W) && nahe(z.p2.y(), unten));
+        leer = leer || (nahe(z.p1.y(), unten + 0.01 * H) && nahe(z.p2.y(), unten + 0.19 * H));
+    }
+    EXPECT_TRUE(rahmen);
+    EXPECT_TRUE(leer);
+    EXPECT_EQ(Forms::of<Form15>().windowTitle(), "Spielerkader drucken");
+}
+
+TEST_F(KaderdruckTest, JedesJaDrucktUndLeererKaderNicht) {
+    kaderMitGeburtstagen({{"Ali", Item()}});
+    drucken();
+    drucken();  // the window is still open
+    EXPECT_EQ(pdfs().size(), 2);
+
+    kaderMitGeburtstagen({});
+    Forms::of<Form15>().seiteNeuZeichnen();
+    EXPECT_EQ(meldungen_->texte().back(), "Es sind keine Spielerdaten im Datenbestand gefunden wurden.");
+    EXPECT_EQ(zelle(1, 0.17), "Ali");  // the page keeps what it showed
+}
+
+// A cup or friendly game in the current league's list.
+void spielSchreiben(SpielArt art, const QString& key, const QStringList& aufstellung,
+                    const std::vector<std::array<QString, 4>>& ereignisse) {
+    Spieldatei s = Spieldatei::neu(QStringLiteral("Gegner"));
+    for (int k = 0; k < aufstellung.size(); ++k) s.aufstellung[static_cast<std::size_t>(k)] = aufstellung[k];
+    for (const auto& [art_, t1, t2, t3] : ereignisse) {
+        Spielereignis e = Spielereignis::neu(art_);
+        e.angabe[0] = t1;
+        e.angabe[1] = t2;
+        e.angabe[2] = t3;
+        s.ereignisse.push_back(e);
+    }
+    spieldatei_schreiben(spieldatei_praefix(art) + key, s);
+    std::vector<SpielEintrag> liste;
+    try {
+        liste = spielliste_lesen(art, QStringLiteral("Kreisliga"));
+    } catch (const PwkFehler&) {
+    }
+    liste.push_back({key, Item::date(Date::fromYmd(2024, 5, 1))});
+    spielliste_schreiben(art, QStringLiteral("Kreisliga"), liste);
+}
+
+class PokaldruckTest : public KaderdruckTest {
+protected:
+    const PictureBox& bild() const { return *Forms::of<Form66>().Picture1; }
+    double W() const { return bild().scaleWidth() / 1.25; }
+    double H() const { return bild().scaleHeight() / 2.25; }
+    // The text of sorted row p at the column x (in W).
+    QString zelle(int p, double x) const {
+        return textBei(bild(), x * W(), 0.2 * H() + (p - 1) * 0.032 * H() + 0.006 * H());
+    }
+};
+
+TEST_F(PokaldruckTest, NachNachnamenMitPokalUndFreundschaftsspielen) {
+    kaderMitGeburtstagen({{"Anna Zorn", Item::text("kein Datum")},
+                          {"Ben abel", Item()},
+                          {"Cem Öhm", Item()},
+                          {"Dirk", Item()},
+                          {"Eva Maria Berg", Item()}});
+    spielSchreiben(SpielArt::Pokalspiele, "p1", {"Anna Zorn"},
+                   {{"Auswechslungen", "Anna Zorn", "Dirk", ""}, {"Tor", "Cem Öhm", "", "Cem Öhm"}});
+    spielSchreiben(SpielArt::Freundschaftsspiele, "f1", {},
+                   {{"Auswechslungen", "X", "Ben abel", ""}, {"Auswechslungen", "Y", "Ben abel", ""}});
+    meldungen_->antworte(Antwort::Ja);
+    hauptfenster().ereignisAusloesen(Hauptereignis::FSPSDrucken_Click);
+    ASSERT_EQ(pdfs().size(), 1);
+    EXPECT_EQ(dateien::wert_lesen(dateien::timer), "spielerkader");
+    EXPECT_EQ(dateien::wert_lesen(dateien::menu), "Spielerkader");
+
+    const QString namen[] = {", ", "Berg, Eva Maria", "Zorn, Anna", "abel, Ben", "Öhm, Cem"};
+    for (int p = 1; p <= 5; ++p) {
+        EXPECT_EQ(zelle(p, 0.145), namen[p - 1]) << p;
+        EXPECT_EQ(zelle(p, 0.101), QStringLiteral(" %1 ").arg(p));
+    }
+    struct Fall {
+        int p;
+        double x;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {3, 0.35, " 1 "}, {3, 0.45, " 1 "}, {3, 0.40, " 0 "}, {3, 0.64, " 0 "}, {3, 0.74, " 0 "},  // Anna: cup off
+        {1, 0.35, " 1 "}, {1, 0.40, " 1 "},                                                       // Dirk came on
+        {5, 0.50, " 1 "}, {5, 0.55, " 1 "},                                                       // Cem's own assist
+        {4, 0.64, " 1 "}, {4, 0.69, " 2 "}, {4, 0.35, " 0 "},                                     // Ben twice on
+        {2, 0.84, " 0 "}};
+    for (const Fall& f : faelle) EXPECT_EQ(zelle(f.p, f.x), f.text) << f.p << " @ " << f.x;
+    EXPECT_EQ(Forms::of<Form66>().windowTitle(), "Form66");
+
+    meldungen_->antworte(Antwort::Ja);
+    hauptfenster().ereignisAusloesen(Hauptereignis::FSPSDrucken_Click);
+    EXPECT_EQ(pdfs().size(), 2);  // a second Yes prints again
+}
+
+TEST_F(PokaldruckTest, LangerKaderImRahmenUndLeererKader) {
+    std::vector<std::pair<QString, Item>> kader;
+    for (int p = 1; p <= 45; ++p) kader.push_back({QStringLiteral("S %1").arg(p, 2, 10, QLatin1Char('0')), Item()});
+    kaderMitGeburtstagen(kader);
+    Forms::of<Form66>().Show();
+    EXPECT_EQ(zelle(45, 0.145), "45, S");
+    EXPECT_EQ(zelle(45, 0.84), " 0 ");  // every player has figures
+    bool rahmen = false;
+    for (const ZeichenBefehl& z : bild().anzeigeliste())
+        rahmen = rahmen || (z.art == ZeichenBefehl::Art::Rechteck && !z.gefuellt && nahe(z.p1.y(), 0.1 * H()) &&
+                            nahe(z.p2.y(), 1.64 * H()));
+    EXPECT_TRUE(rahmen);
+    EXPECT_TRUE(kastenDa(bild(), kSchwarz, 0.33 * W(), 0.15 * H(), 0.33 * W(), 0.15 * H() + 46 * 0.032 * H()));
+
+    kaderMitGeburtstagen({});
+    Forms::of<Form66>().seiteNeuZeichnen();
+    EXPECT_FALSE(texte(bild(), "Spielstatistik Pokal").empty());
+    // In the whole picture's units: 12312 to 15048 twips on the printed page.
+    const double Hp = bild().scaleHeight();
+    bool band = false;
+    for (const QRectF& r : kaesten(bild(), kBlau))
+        band = band || (nahe(r.top(), 0.45 * Hp) && nahe(r.bottom(), 0.55 * Hp));
+    EXPECT_TRUE(band);
+    // The small badge's text on the title band, in page units.
+    bool schild = false;
+    for (const ZeichenBefehl* z : texte(bild(), "Mannschaft"))
+        schild = schild || (z->p1.y() < 0.115 * H() && z->p1.y() > 0.08 * H());
+    EXPECT_TRUE(schild);
+}
+
+}  // namespace
+}  // namespace pwk
