@@ -1,5 +1,6 @@
 #include "export/internetseite_fenster.h"
 
+#include "core/date.h"
 #include "core/einstellungen.h"
 #include "core/paths.h"
 #include "core/record.h"
@@ -15,7 +16,6 @@
 #include "quickinfo/monitor_box.h"
 #include "start/start_screen.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 
@@ -85,7 +85,7 @@ void internetseite_erstellen() {
     v.ballbild = ballbild_pfad(e);
     v.rechtezeile = e.rechtezeile();
     v.kontakt = e.kontakt();
-    v.datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    v.datum = heute().toString();
 
     // Everything the run needs and does not make itself: the pictures of the screenshot
     // sequence, the ball and the three samples.
@@ -101,9 +101,14 @@ void internetseite_erstellen() {
     const QString spieler = muster(*f.List1, e.musterSpieler());
     const QString mannschaft = muster(*f.List2, e.musterMannschaft());
     const QString spiel = muster(*f.List3, e.musterSpiel());
-    if (spieler.isEmpty()) fehlt << QStringLiteral("Spieler \"%1\" (muster_spieler)").arg(e.musterSpieler());
-    if (mannschaft.isEmpty()) fehlt << QStringLiteral("Mannschaft \"%1\" (muster_mannschaft)").arg(e.musterMannschaft());
-    if (spiel.isEmpty()) fehlt << QStringLiteral("Spiel \"%1\" (muster_spiel)").arg(e.musterSpiel());
+    // A sample the list does not hold (or an empty list when the setting is empty).
+    auto muster_fehlt = [&](const QString& art, const QString& einstellung, const char* schluessel) {
+        fehlt << (einstellung.isEmpty() ? art + QStringLiteral(": die Liste ist leer (%1)").arg(QLatin1String(schluessel))
+                                        : art + QStringLiteral(" \"%1\" (%2)").arg(einstellung, QLatin1String(schluessel)));
+    };
+    if (spieler.isEmpty()) muster_fehlt(QStringLiteral("Spieler"), e.musterSpieler(), "muster_spieler");
+    if (mannschaft.isEmpty()) muster_fehlt(QStringLiteral("Mannschaft"), e.musterMannschaft(), "muster_mannschaft");
+    if (spiel.isEmpty()) muster_fehlt(QStringLiteral("Spiel"), e.musterSpiel(), "muster_spiel");
     if (!fehlt.isEmpty()) {
         msgbox(QStringLiteral("Die Internetseite kann nicht erstellt werden. Es fehlt:\n") + fehlt.join(u'\n'),
                Knoepfe::Ok, QStringLiteral("Info"));
