@@ -112,16 +112,21 @@ bool zeigt_screenshot(const Seitentabelle& t, int p, int s) {
     return t.seite_bild[ix(p)] > 0 && (s == 1 || !bildzusatz(t, p, s).isEmpty());
 }
 
-// The format of every navigation and picture-link cell.
-void linkzelle(Bereich b, const Seitenlauf& lauf, int randstaerke) {
+// A bold Tahoma 8 cell in the colours given with its four edges: the block headings, the
+// exercise link and every navigation and picture-link cell.
+void fettzelle(Bereich b, int schrift, int fuellung, int randstaerke) {
     b.Select();
     b.FontName(kTahoma);
     b.FontSize(8);
     b.fontstyle(kFett);
-    b.FontColorIndex(lauf.schriftfarbe);
-    fuellen(b, lauf.zellfarbe);
+    b.FontColorIndex(schrift);
+    fuellen(b, fuellung);
     for (int k : {kante::links, kante::oben, kante::unten, kante::rechts}) b.bordersLineStyle(k, excel::xlContinuous);
     for (int k : {kante::links, kante::oben, kante::unten, kante::rechts}) b.bordersWeight(k, randstaerke);
+}
+
+void linkzelle(Bereich b, const Seitenlauf& lauf, int randstaerke) {
+    fettzelle(b, lauf.schriftfarbe, lauf.zellfarbe, randstaerke);
 }
 
 void markieren(Seitenlauf& lauf, bool aktuell) {
@@ -170,14 +175,7 @@ void zone_rahmen_und_texte(Anwendung& app, int p, int s, const Seitentabelle& t,
     const auto& text = t.texte[ix(p)];
     for (int k = 0; k < 3; ++k) {
         Bereich b = blatt.cells(5 + 7 * k, 2);
-        b.Select();
-        b.FontName(kTahoma);
-        b.FontSize(8);
-        b.fontstyle(kFett);
-        b.FontColorIndex(2);
-        fuellen(b, 5);
-        for (int e : {kante::links, kante::oben, kante::unten, kante::rechts}) b.bordersLineStyle(e, excel::xlContinuous);
-        for (int e : {kante::links, kante::oben, kante::unten, kante::rechts}) b.bordersWeight(e, excel::xlThin);
+        fettzelle(b, 2, 5, excel::xlThin);
         if (!kopf[ix(k)].isEmpty()) b.Value(kopf[ix(k)]);
     }
     for (int k = 0; k < 3; ++k) {
@@ -198,14 +196,7 @@ void zone_rahmen_und_texte(Anwendung& app, int p, int s, const Seitentabelle& t,
         Bereich b4 = blatt.cells(4, 2);
         blatt.HyperlinksAdd(b4, QDir(v.arbeitsordner).filePath(QStringLiteral("website_uebungen/aufwaermen.htm")),
                             QStringLiteral("[zu den Übungen]"));
-        b4.Select();
-        b4.FontName(kTahoma);
-        b4.FontSize(8);
-        b4.fontstyle(kFett);
-        b4.FontColorIndex(1);
-        fuellen(b4, 6);
-        for (int e : {kante::links, kante::oben, kante::unten, kante::rechts}) b4.bordersLineStyle(e, excel::xlContinuous);
-        for (int e : {kante::links, kante::oben, kante::unten, kante::rechts}) b4.bordersWeight(e, excel::xlThin);
+        fettzelle(b4, 1, 6, excel::xlThin);
     }
 }
 
