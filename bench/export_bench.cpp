@@ -5,12 +5,16 @@
 //   ExportFuellen      the seven sheets alone
 //   Aufnahme           one capturing tick: the main window grabbed with a window over it
 //   AufnahmeSpeichern  one saving tick: the grab written as JPEG into website_auftritt
+//   SeiteSchreiben     one web page (Ligaverwaltung, sub-page 3) laid out and saved as HTML
+//   AlleSeiten         the site's 24 pages laid out and saved
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
 #include "core/loaders.h"
+#include "core/paths.h"
 #include "export/bildschirmfotos.h"
 #include "export/datenexport.h"
 #include "export/export_forms.h"
+#include "export/internetseite.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "platform/arbeitsmappe.h"
@@ -82,6 +86,38 @@ void BM_AufnahmeSpeichern(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(bild.save(datei, "JPEG"));
 }
 BENCHMARK(BM_AufnahmeSpeichern)->Unit(benchmark::kMillisecond);
+
+// The site's pictures at the main window's size, and the pages' inputs.
+pwk::Seitenvorgaben seitenvorgaben(const pwk::Seitentabelle& t) {
+    vorbereiten();
+    pwk::Seitenvorgaben v;
+    v.arbeitsordner = pwk::arbeitsordner();
+    v.ballbild = QDir(v.arbeitsordner).filePath(QStringLiteral("ball.png"));
+    v.rechtezeile = QStringLiteral("© Pitchwerk-Team, pitchwerk@example.org");
+    v.kontakt = QStringLiteral("pitchwerk@example.org");
+    v.datum = QStringLiteral("16.12.2012");
+    QDir().mkpath(v.siteOrdner());
+    QImage bild(1280, 800, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    for (const QString& datei : pwk::benoetigte_bilder(t, v)) bild.save(datei);
+    return v;
+}
+
+void BM_SeiteSchreiben(benchmark::State& state) {
+    const pwk::Seitentabelle t = pwk::Seitentabelle::aufbauen();
+    const pwk::Seitenvorgaben v = seitenvorgaben(t);
+    pwk::excel::Anwendung app;
+    for (auto _ : state) benchmark::DoNotOptimize(pwk::seite_erstellen(app, 4, 3, t, v).bild_gesetzt);
+}
+BENCHMARK(BM_SeiteSchreiben)->Unit(benchmark::kMillisecond);
+
+void BM_AlleSeiten(benchmark::State& state) {
+    const pwk::Seitentabelle t = pwk::Seitentabelle::aufbauen();
+    const pwk::Seitenvorgaben v = seitenvorgaben(t);
+    pwk::excel::Anwendung app;
+    for (auto _ : state) pwk::seiten_schreiben(app, t, v);
+}
+BENCHMARK(BM_AlleSeiten)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -38,6 +38,12 @@ QString iniPfad() {
 
 }  // namespace
 
+// Footer line and contact address follow the author and e-mail unless set of their own.
+void Einstellungen::webseiteVorgaben() {
+    if (rechtezeile_.isEmpty()) rechtezeile_ = QStringLiteral("© ") + autor_ + QStringLiteral(", ") + email_;
+    if (kontakt_.isEmpty()) kontakt_ = email_;
+}
+
 Einstellungen Einstellungen::standard() {
     Einstellungen e;
     e.webServer_ = QStringLiteral("http://www.example.org/pitchwerk");
@@ -48,6 +54,8 @@ Einstellungen Einstellungen::standard() {
     e.email_ = QStringLiteral("pitchwerk@example.org");
     e.autor_ = QStringLiteral("Pitchwerk-Team");
     e.datenaustauschAdresse_ = QStringLiteral("http://www.example.org/pitchwerk");
+    e.ballbild_ = QStringLiteral("ball.png");
+    e.webseiteVorgaben();
     return e;
 }
 
@@ -66,6 +74,14 @@ Einstellungen einstellungen() {
     lesen(ini, "produkt/autor", e.autor_);
     lesen(ini, "datenaustausch/adresse", e.datenaustauschAdresse_);
     lesen(ini, "webseite/muster_spiel", e.musterSpiel_);
+    lesen(ini, "webseite/muster_spieler", e.musterSpieler_);
+    lesen(ini, "webseite/muster_mannschaft", e.musterMannschaft_);
+    lesen(ini, "webseite/ballbild", e.ballbild_);
+    e.rechtezeile_.clear();
+    e.kontakt_.clear();
+    lesen(ini, "webseite/rechtezeile", e.rechtezeile_);
+    lesen(ini, "webseite/kontakt", e.kontakt_);
+    e.webseiteVorgaben();
     bool ok = false;
     const int sekunden = wert(ini, "server/zeitlimit").trimmed().toInt(&ok);
     if (ok && sekunden > 0) e.zeitlimitSekunden_ = sekunden;

@@ -21,6 +21,11 @@
 //   autor=Pitchwerk-Team
 //   [webseite]
 //   muster_spiel=<game key>                       the match report the screenshots show
+//   muster_spieler=<name>                         the player view the site shows (empty: the list's first)
+//   muster_mannschaft=<team>                      the team short info the site shows (empty: the list's first)
+//   ballbild=ball.png                             the ball picture of every page (relative: to the working folder)
+//   rechtezeile=© <autor>, <email>                the pages' footer line
+//   kontakt=<email>                               the contact address of the pages
 //   [datenaustausch]
 //   adresse=http://www.example.org/pitchwerk      written into \liga\INTV at the first start
 #pragma once
@@ -48,9 +53,17 @@ public:
     // The game key of the match list entry the web site's screenshots show; empty: the
     // list's first entry.
     const QString& musterSpiel() const { return musterSpiel_; }
+    // The web site's player and team samples (empty: the list's first entry), the ball
+    // picture file, the footer line and the contact address.
+    const QString& musterSpieler() const { return musterSpieler_; }
+    const QString& musterMannschaft() const { return musterMannschaft_; }
+    const QString& ballbild() const { return ballbild_; }
+    const QString& rechtezeile() const { return rechtezeile_; }
+    const QString& kontakt() const { return kontakt_; }
 
 private:
     friend Einstellungen einstellungen();
+    void webseiteVorgaben();
     QString webServer_;
     QString uebungsServer_;
     QString ftpServer_;
@@ -61,6 +74,11 @@ private:
     QString datenaustauschAdresse_;
     int zeitlimitSekunden_ = 30;
     QString musterSpiel_;
+    QString musterSpieler_;
+    QString musterMannschaft_;
+    QString ballbild_;
+    QString rechtezeile_;
+    QString kontakt_;
 };
 
 // Reads "pitchwerk.ini" in the current working folder. A missing or unreadable file

@@ -2,12 +2,14 @@
 
 #include "export/bildschirmfotos.h"
 #include "export/datenexport.h"
+#include "export/internetseite_fenster.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 
 namespace pwk {
 
 void export_registrieren() {
+    Forms::registerForm<Form83>();
     hauptfenster_ereignis_setzen(Hauptereignis::Datenexport_Excel_Click, [] { datenexport_excel(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Timer3_Timer, [] { aufnahme_takt(); });
 }

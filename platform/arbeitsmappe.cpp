@@ -507,7 +507,8 @@ QString zellStil(const Format& f, const Format& rechtsRand, const Format& untenR
 QString linkZiel(const QString& adresse) {
     // A local file named by its full path is linked as a file address.
     if (adresse.startsWith(QLatin1Char('/'))) return QUrl::fromLocalFile(adresse).toString(QUrl::FullyEncoded);
-    return adresse;
+    // Anything else as an address of its own, blanks and other characters percent-encoded.
+    return QUrl(adresse, QUrl::TolerantMode).toString(QUrl::FullyEncoded);
 }
 
 // The pictures' files in the page's picture folder: "image001.jpg", ... in sheet order.
@@ -551,7 +552,7 @@ void blattHtml(QString& out, const Blatt& blatt, const std::vector<BildDatei>& d
     out += QStringLiteral("<table style=\"border-collapse:collapse;table-layout:fixed;width:%1\">\n")
                .arg(punkte(gesamtBreite));
     for (int s = 1; s <= smax; ++s)
-        out += QStringLiteral("<col style=\"width:%1\">\n").arg(punkte(blatt.spaltenbreitePunkte(s)));
+        out += QStringLiteral("<col style=\"width:%1\"/>\n").arg(punkte(blatt.spaltenbreitePunkte(s)));
     const Format standard;
     for (int z = 1; z <= zmax; ++z) {
         out += QStringLiteral("<tr style=\"height:%1\">").arg(punkte(blatt.zeilenhoehe(z)));
@@ -573,7 +574,7 @@ void blattHtml(QString& out, const Blatt& blatt, const std::vector<BildDatei>& d
             QString inhalt;
             if (zelle && zelle->wert.isValid())
                 inhalt = zahl ? zahlText(zelle->wert.toDouble()) : html(zelle->wert.toString());
-            inhalt.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+            inhalt.replace(QLatin1Char('\n'), QLatin1String("<br/>"));
             if (const auto l = linkAn.find({z, s}); l != linkAn.end())
                 inhalt = QStringLiteral("<a href=\"%1\">%2</a>").arg(html(linkZiel(l->second->adresse)), inhalt);
             out += QStringLiteral("<td%1 style=\"%2\">%3</td>")
@@ -598,7 +599,7 @@ void blattHtml(QString& out, const Blatt& blatt, const std::vector<BildDatei>& d
         if (b->drehung != 0) rahmen += QStringLiteral(";transform:rotate(%1deg)").arg(b->drehung);
         const QString quelle = QString::fromLatin1(QUrl::toPercentEncoding(ordner)) + QLatin1Char('/') + d.name;
         out += QStringLiteral("<div style=\"%1\"><img src=\"%2\" alt=\"%3\" style=\"display:block;width:%4;height:%5;"
-                              "margin-left:%6;margin-top:%7\"></div>\n")
+                              "margin-left:%6;margin-top:%7\"/></div>\n")
                    .arg(rahmen, html(quelle), html(b->name), punkte(b->original.width() * sx),
                         punkte(b->original.height() * sy), punkte(-b->schnittLinks * sx), punkte(-b->schnittOben * sy));
     }
@@ -610,7 +611,7 @@ void blattHtml(QString& out, const Blatt& blatt, const std::vector<BildDatei>& d
 QString html_text(const Mappe& mappe, const QString& bilderOrdnerName) {
     auto& m = const_cast<Mappe&>(mappe);
     const std::vector<BildDatei> dateien = bildDateien(mappe);
-    QString out = QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
+    QString out = QStringLiteral("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"de\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>%1</title>\n"
                                  "<style>body{margin:8px}td{padding:0 2px;overflow:hidden}</style>\n</head>\n<body>\n")
                       .arg(html(m.sheets(1).Name));
     for (int i = 1; i <= m.sheetsCount(); ++i) {

@@ -99,3 +99,29 @@ TEST_F(EinstellungenTest, BeschaedigteIniGibtVorgabenStattAbsturz) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EinstellungenTest, WebseiteFusszeileUndKontaktFolgenAutorUndEmail) {
+    pwk::Einstellungen e = pwk::einstellungen();
+    EXPECT_EQ(e.ballbild(), QStringLiteral("ball.png"));
+    EXPECT_EQ(e.rechtezeile(), QStringLiteral("© Pitchwerk-Team, pitchwerk@example.org"));
+    EXPECT_EQ(e.kontakt(), QStringLiteral("pitchwerk@example.org"));
+    EXPECT_TRUE(e.musterSpieler().isEmpty());
+
+    ini("[produkt]\nautor=Vereinsheim\nemail=info@example.net\n");
+    e = pwk::einstellungen();
+    EXPECT_EQ(e.rechtezeile(), QStringLiteral("© Vereinsheim, info@example.net"));
+    EXPECT_EQ(e.kontakt(), QStringLiteral("info@example.net"));
+
+    ini("[produkt]\nemail=info@example.net\n[webseite]\nrechtezeile=Alle Rechte\nkontakt=web@example.net\n"
+        "ballbild=bilder/ball2.png\nmuster_spieler=Anna Berg\nmuster_mannschaft=FC Nord\n");
+    e = pwk::einstellungen();
+    EXPECT_EQ(e.rechtezeile(), QStringLiteral("Alle Rechte"));
+    EXPECT_EQ(e.kontakt(), QStringLiteral("web@example.net"));
+    EXPECT_EQ(e.ballbild(), QStringLiteral("bilder/ball2.png"));
+    EXPECT_EQ(e.musterSpieler(), QStringLiteral("Anna Berg"));
+    EXPECT_EQ(e.musterMannschaft(), QStringLiteral("FC Nord"));
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+// Form83, "Internetseite": its "Bild Speichern" captures the logo and eleven views of the
+// main window into the site folder and writes the site's 24 pages.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+
+#include <QColor>
+#include <QString>
+
+namespace pwk {
+
+class Form83 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form83";
+    Form83();
+
+    Frame* Frame1;  // "Uebungen als Bild speichern"
+    PictureBox* Picture1;  // persistent drawing; only stern_bilder draws into it
+    CommandButton* Command2;  // "Bild Speichern"
+    CommandButton* Command3;  // "Schliessen"
+
+    void Command2_Click();
+    void Command3_Click();
+
+    // A grade star into Picture1 around xxx with its upward triangle's base at yyy, the
+    // grade printed in the picture's current font.
+    void stern_bilder(double xxx, double yyy, const QColor& stern_Farbe, const QString& noten_ausgabe, double groesse);
+
+protected:
+    void Load() override;
+};
+
+// The run of "Bild Speichern": checks that every picture and sample it needs is there (else
+// one "Info" box lists what is missing and nothing is written), saves the logo and the
+// eleven views, writes the 24 pages, shows "Bilder gespeichert." and hides Form83.
+void internetseite_erstellen();
+
+}  // namespace pwk
