@@ -12,6 +12,7 @@
 #include "mainwindow/print_preview.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
+#include "printouts/schedule_print.h"
 #include "printouts/team_pages.h"
 
 #include <benchmark/benchmark.h>
@@ -73,6 +74,31 @@ BENCHMARK(vorschau<pwk::mannschaft_kurzinfo_drucken>)->Name("BM_KurzinfoSeite")-
 BENCHMARK(vorschau<pwk::spielplan_mannschaft_drucken>)->Name("BM_SpielplanSeite")->Unit(benchmark::kMillisecond);
 BENCHMARK(vorschau<pwk::ewige_bilanz_drucken>)->Name("BM_EwigeBilanzSeite")->Unit(benchmark::kMillisecond);
 
+// The schedule: the dialog's "Drucken" over the whole season (the work file and the editor's
+// boxes), and the print page drawn from that work file.
+void BM_SpielplanDialogDrucken(benchmark::State& state) {
+    seite();
+    pwk::Form44& d = pwk::Forms::of<pwk::Form44>();
+    for (auto _ : state) {
+        d.Command2_Click();
+        benchmark::DoNotOptimize(d.Text1->text().size());
+    }
+    pruefen(state);
+}
+BENCHMARK(BM_SpielplanDialogDrucken)->Unit(benchmark::kMillisecond);
+
+void BM_SpielplanDruckseite(benchmark::State& state) {
+    pwk::PictureBox& b = seite();
+    pwk::Forms::of<pwk::Form44>().Command2_Click();
+    const QString titel = pwk::Forms::of<pwk::Form44>().Text3->text();
+    for (auto _ : state) {
+        pwk::spielplan_seite_zeichnen(b, titel);
+        benchmark::DoNotOptimize(b.anzeigeliste().data());
+    }
+    pruefen(state);
+}
+BENCHMARK(BM_SpielplanDruckseite)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 PWK_QT_BENCHMARK_MAIN([] {
@@ -80,4 +106,5 @@ PWK_QT_BENCHMARK_MAIN([] {
     meldungen = &skript;
     pwk::hauptfenster_formulare_registrieren();
     pwk::druckfenster_registrieren();
+    pwk::spielplan_druck_registrieren();
 })

@@ -170,27 +170,32 @@ void Form44::Command2_Click() {
         msgbox(QStringLiteral("Bitte eine gültige Anstosszeit eingeben."), Knoepfe::Ok, kInfo);
         return;
     }
-    spielplan_temp_schreiben({});
-    const QString liga = dateien::aktuelle_liga_lesen();
-    const QString mannschaft = dateien::aktuelle_mannschaft_lesen();
+    Form58& editor = Forms::of<Form58>();
     const int von = gewaehlter_tag(List1);
     const int bis = gewaehlter_tag(List2);
-
-    Form58& editor = Forms::of<Form58>();
     editor.Text1->setText(Text3->text());
     editor.Text2->setText(Text1->text());
     editor.Text3->setText(Text2->text());
     editor.Text4->setText(von > 0 ? QString::number(von) : QString());
 
-    const std::vector<SpielplanEintrag> eintraege =
-        bis < 1 ? std::vector<SpielplanEintrag>{}
-                : spielplan_sammeln(liga, mannschaft, std::max(1, von), bis, Combo1->text() + QLatin1Char(':') + Combo2->text(),
-                                    *anstoss, treffen_versatz(List3->text()), treffen_versatz(List5->text()));
+    // The work file is written once: the entries found, or its empty form when there are
+    // none or a file could not be read (its message follows).
+    std::vector<SpielplanEintrag> eintraege;
+    try {
+        if (bis >= 1) {
+            eintraege = spielplan_sammeln(dateien::aktuelle_liga_lesen(), dateien::aktuelle_mannschaft_lesen(),
+                                          std::max(1, von), bis, Combo1->text() + QLatin1Char(':') + Combo2->text(),
+                                          *anstoss, treffen_versatz(List3->text()), treffen_versatz(List5->text()));
+        }
+    } catch (...) {
+        spielplan_temp_schreiben({});
+        throw;
+    }
+    spielplan_temp_schreiben(eintraege);
     if (eintraege.empty()) {
         msgbox(QStringLiteral("Keine Daten vorhanden."), Knoepfe::Ok, kInfo);
         return;
     }
-    spielplan_temp_schreiben(eintraege);
     Hide();
     editor.Show();
 }
@@ -303,10 +308,17 @@ void Form58::Command3_Click() { schritt(+1); }
 void Form58::Command5_Click() {
     std::vector<SpielplanEintrag> eintraege = spielplan_temp_lesen();
     const std::optional<int> m = tag_aus_text(Text4->text());
+    bool gefunden = false;
     for (SpielplanEintrag& e : eintraege) {
         if (!m || eintrag_tag(e) != *m) continue;
         e.treffen = Item::text(Text7->text());
         e.anstoss = Item::text(Text8->text());
+        gefunden = true;
+    }
+    // A day without an entry changes nothing: no rewrite, and no note of a saved change.
+    if (!gefunden) {
+        msgbox(QStringLiteral("Für diesen Spieltag gibt es keinen Eintrag."), Knoepfe::Ok, kInfo);
+        return;
     }
     spielplan_temp_schreiben(eintraege);
     msgbox(QStringLiteral("Änderung wurde gespeichert."), Knoepfe::Ok, kInfo);

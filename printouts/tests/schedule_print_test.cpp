@@ -15,6 +15,11 @@ namespace {
 
 const QString kLiga = QStringLiteral("Kreisliga");
 
+SpielplanEintrag eintrag_fuer_test() {
+    return {Item::number(1), Item::date(spieltagDatum(1)), Item::text(QStringLiteral("A")), Item::text(QStringLiteral("B")),
+            Item(), Item(), Item::text(QStringLiteral("15:00")), Item::text(QStringLiteral("14:00")), Item()};
+}
+
 class SpielplanDruckTest : public PdfDruckTest {
 protected:
     SpielplanDruckTest() : PdfDruckTest(Date::fromYmd(2024, 7, 20), kLiga) {}
@@ -89,6 +94,18 @@ TEST_F(SpielplanDruckTest, DruckenWritesTheWorkFileAndOpensTheEditor) {
     EXPECT_EQ(editor().Text5->text(), QStringLiteral("SV Nord - FC Süd"));
 }
 
+TEST_F(SpielplanDruckTest, WorkFileBytesOfTwoDays) {
+    Form44& d = dialog();
+    d.List2->setListIndex(1);  // days 1 to 2
+    d.Command2->click();
+    const QString tag1 = spieltagDatum(1).isoString(), tag2 = spieltagDatum(2).isoString();
+    EXPECT_EQ(lesen(QStringLiteral("/temp/Spielplan_temp")),
+              QStringLiteral("2\r\n1,#%1#,\"SV Nord\",\"FC Süd\",\"2\",\"1\",\"15:00\",\"14:00\",\r\n"
+                             "2,#%2#,\"FC Süd\",\"SV Nord\",,,\"15:00\",\"13:45\",\r\n")
+                  .arg(tag1, tag2)
+                  .toUtf8());
+}
+
 TEST_F(SpielplanDruckTest, NothingFoundOrNoValidKickOff) {
     Form44& d = dialog();
     d.List1->setListIndex(4);
@@ -109,6 +126,18 @@ TEST_F(SpielplanDruckTest, NothingFoundOrNoValidKickOff) {
     EXPECT_EQ(meldungen_->texte().size(), 3);
     EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Bitte eine gültige Anstosszeit eingeben."));
     EXPECT_EQ(lesen(QStringLiteral("/temp/Spielplan_temp")), vorher);
+
+    // A damaged match-day file: its message, and the work file in its empty form.
+    d.Combo1->setText(QStringLiteral("15"));
+    d.List1->setListIndex(0);
+    d.List2->setListIndex(5);
+    spielplan_temp_schreiben({eintrag_fuer_test()});
+    schreiben(spieltagDatei(kLiga, 2), QByteArray("\"kaputt\r\n"));
+    meldungen_->gezeigt.clear();
+    d.Command2->click();
+    ASSERT_EQ(meldungen_->texte().size(), 1);
+    EXPECT_TRUE(meldungen_->texte().front().contains(QStringLiteral("Spieltag"))) << meldungen_->texte().front().toStdString();
+    EXPECT_EQ(lesen(QStringLiteral("/temp/Spielplan_temp")), QByteArray(",\r\n\r\n"));
 }
 
 TEST_F(SpielplanDruckTest, EditorStepsByMatchDayAndSavesTimes) {
@@ -143,6 +172,13 @@ TEST_F(SpielplanDruckTest, EditorStepsByMatchDayAndSavesTimes) {
         EXPECT_EQ(nachher[i], erwartet) << i;
     }
 
+    // A day without an entry: said so, the file unchanged.
+    const QByteArray datei = lesen(QStringLiteral("/temp/Spielplan_temp"));
+    e.Text4->setText(QStringLiteral("3"));
+    e.Command5_Click();
+    EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Für diesen Spieltag gibt es keinen Eintrag."));
+    EXPECT_EQ(lesen(QStringLiteral("/temp/Spielplan_temp")), datei);
+
     // A box without a whole number starts at the first entry's day.
     e.Text4->setText(QStringLiteral("x"));
     e.Command3->click();
@@ -156,7 +192,7 @@ TEST_F(SpielplanDruckTest, PrintedPageShowsTheTableAndTheMarkedCalendar) {
     editor().Command1_Click();
     ASSERT_EQ(pdfs().size(), 1) << QStringList(meldungen_->texte().begin(), meldungen_->texte().end()).join(u'|').toStdString();
     const QString text = pdfText();
-    for (const char* t : {"Spielplan: SV Nord Kreisliga", "Spieltag", "Spielpaarung", "Anstoss", "Treffen", "Kalender",
+    for (const char* t : {"Spielplan: SV Nord Kreisliga", "1 .Spieltag", "Spieltag", "Spielpaarung", "Anstoss", "Treffen", "Kalender",
                           "SV Nord - FC Süd", "15:00 Uhr", "14:00 Uhr", "13:45 Uhr", "August 2024", "Januar 2025"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Februar 2025")));
