@@ -178,5 +178,15 @@ TEST_F(SpielzusammenfassungTest, DruckZeigtSpielstandEinwechslungUndSaisonwerte)
     EXPECT_EQ(pdfs().size(), 2);
 }
 
+TEST_F(SpielzusammenfassungTest, FehlenderKaderMeldetUndDrucktNichts) {
+    eingabe({ereignis("Tor", 20, "Max")}, QStringLiteral("_(Heim)"));
+    ASSERT_TRUE(QFile::remove(QStringLiteral("Liga/Spielerkader/erste")));
+    meldungen_->gezeigt.clear();
+    drucken();
+    EXPECT_TRUE(pdfs().isEmpty());
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_TRUE(meldungen_->texte().front().contains(QStringLiteral("Es wurde nichts gedruckt.")));
+}
+
 }  // namespace
 }  // namespace pwk
