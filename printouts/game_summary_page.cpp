@@ -38,21 +38,26 @@ void spielzusammenfassung_zeichnen(PictureBox& b, Spielberichtdaten& d) {
     spielbericht_titel_drucken(b, W, H, d.schluessel);
 }
 
+Spielberichtdaten spielzusammenfassung_lesen() {
+    Spielberichtdaten d;
+    spielbericht_saison_lesen(d);
+    d.spiel.ereignisse = spieleingeben_lesen();
+    Form11& brett = Forms::of<Form11>();
+    d.spiel.aufstellung = brett.aufstellung();
+    d.spiel.taktik = brett.List1->text();
+    Form12& dialog = Forms::of<Form12>();
+    d.schluessel = dialog.Combo19->text() + QStringLiteral(" ") + dialog.Combo20->text() + QStringLiteral(" ") +
+                   dialog.Combo21->text();
+    d.auswaerts = d.schluessel.endsWith(QStringLiteral("Ausw)"));
+    return d;
+}
+
 Form71::Form71() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Zusammenfassung drucken")); }
 
 SeitenErgebnis Form71::seiteZeichnen() {
     return seite_oder_fehler(
         [this] {
-            Spielberichtdaten d;
-            spielbericht_saison_lesen(d);
-            d.spiel.ereignisse = spieleingeben_lesen();
-            Form11& brett = Forms::of<Form11>();
-            d.spiel.aufstellung = brett.aufstellung();
-            d.spiel.taktik = brett.List1->text();
-            Form12& dialog = Forms::of<Form12>();
-            d.schluessel = dialog.Combo19->text() + QStringLiteral(" ") + dialog.Combo20->text() +
-                           QStringLiteral(" ") + dialog.Combo21->text();
-            d.auswaerts = d.schluessel.endsWith(QStringLiteral("Ausw)"));
+            Spielberichtdaten d = spielzusammenfassung_lesen();
             spielzusammenfassung_zeichnen(*Picture1, d);
             if (!d.dateifehler.isEmpty()) hauptfenster().dateifehlerZeigen(d.dateifehler);
         },

@@ -22,6 +22,12 @@ protected:
     SeitenErgebnis seiteZeichnen() override;
 };
 
+// The data of the summary: the season figures, the event working file, the line-up board's
+// names and tactic choice, and the title from the dialog's season, opponent and mark (both
+// windows loaded hidden when they are not loaded). Throws FileError or PathError for a
+// missing or damaged selection, squad or event working file.
+Spielberichtdaten spielzusammenfassung_lesen();
+
 // The summary page into a picture from the data as read (throws nothing of its own; a
 // tactic that cannot be read leaves the pitch without cards and goes into d.dateifehler).
 void spielzusammenfassung_zeichnen(PictureBox& bild, Spielberichtdaten& d);
