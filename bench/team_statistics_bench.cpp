@@ -4,6 +4,8 @@
 //   KategorieKlick  a category click in the team statistics window with its chart
 //   StatistikSeite  the printed team statistics into a page picture
 //   Spielbericht    the printed match report of the first recorded game into a page picture
+//   Zusammenfassung the printed summary of the game being entered (the first game's 30
+//                   events in the working file, TK_4-4-2 chosen on the board): read and drawn
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
 #include "core/gemeinsame_dateien.h"
@@ -17,6 +19,10 @@
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
+#include "core/spieldatei.h"
+#include "core/spielereignisse.h"
+#include "match/lineup_board.h"
+#include "printouts/game_summary_page.h"
 #include "printouts/match_report_page.h"
 #include "printouts/team_statistics_page.h"
 
@@ -87,6 +93,28 @@ void BM_SpielberichtLesen(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(pwk::spielbericht_lesen(keys.value(0)).werte.size());
 }
 BENCHMARK(BM_SpielberichtLesen)->Unit(benchmark::kMillisecond);
+
+void BM_Zusammenfassung(benchmark::State& state) {
+    pwk::bench::aktuelle_liga_einrichten();
+    const QStringList keys = pwk::ligaspiel_schluessel(pwk::dateien::aktuelle_liga_lesen());
+    pwk::spieleingeben_schreiben(
+        pwk::spieldatei_lesen(pwk::spieldatei_praefix(pwk::SpielArt::Ligaspiele) + keys.value(0)).ereignisse);
+    pwk::Form11& brett = pwk::Forms::of<pwk::Form11>();
+    brett.List1->clear();
+    brett.List1->addItem(QStringLiteral("4-4-2"));
+    brett.List1->setListIndex(0);
+    meldungen->gezeigt.clear();
+    pwk::PictureBox bild;
+    bild.setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
+    for (auto _ : state) {
+        pwk::Spielberichtdaten d = pwk::spielzusammenfassung_lesen();
+        pwk::spielzusammenfassung_zeichnen(bild, d);
+        if (!d.dateifehler.isEmpty()) state.SkipWithError(d.dateifehler.front().toStdString().c_str());
+        benchmark::DoNotOptimize(bild.anzeigeliste().size());
+    }
+    pruefen(state);
+}
+BENCHMARK(BM_Zusammenfassung)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -236,8 +236,8 @@ void markierung(PictureBox& b, double W, double H, QPointF von, QPointF nach, QP
 
 }  // namespace
 
-void spielfeld_zeichnen(PictureBox& b, double W, double H, double band_oben) {
-    kasten_zeichnen(b, 0, band_oben * H, 1.1 * W, 0.71 * H, RGB(130, 255, 130));
+void spielfeld_zeichnen(PictureBox& b, double W, double H, double band_oben, bool mit_band) {
+    if (mit_band) kasten_zeichnen(b, 0, band_oben * H, 1.1 * W, 0.71 * H, RGB(130, 255, 130));
     b.filledPolygon({{0.3 * W + 1, 0.2 * H}, {0.9 * W, 0.2 * H}, {0.7 * W, 0.7 * H}, {0.1 * W + 1, 0.7 * H}},
                     RGB(80, 240, 80));
     // Stripes: one row a unit, its colour from a counter; rows of one rounded colour are

@@ -45,7 +45,8 @@ QString kartenname(const QString& name);
 // The oblique pitch of the match reports: a light-green band from band_oben H to 0.71 H
 // across 1.1 W, the pitch from 0.2 H to 0.7 H with its mown stripes (the colour changes
 // every unit row down from the top edge, repeating every 1000 rows) and its white markings.
-void spielfeld_zeichnen(PictureBox& bild, double W, double H, double band_oben);
+// Without mit_band the pitch stands on the page's own background.
+void spielfeld_zeichnen(PictureBox& bild, double W, double H, double band_oben, bool mit_band = true);
 // The empty goal (posts and crossbar black, the ground line white) and the empty half pitch
 // (goal line, penalty and goal area, a cross line, the touch lines, all white) of the two
 // picking pictures, drawn without clearing.

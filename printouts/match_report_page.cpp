@@ -45,34 +45,39 @@ SaisonwerteOptionen spielbericht_saisonoptionen() {
     return o;
 }
 
-Spielberichtdaten spielbericht_lesen(const QString& schluessel) {
-    Spielberichtdaten d;
-    d.schluessel = schluessel;
+void spielbericht_saison_lesen(Spielberichtdaten& d) {
     dateien::aktuelle_liga_lesen();
     d.kader = kader_namen_lesen(dateien::aktueller_kader_lesen());
     // The season figures read the selection files again; the squad is the one just read.
     Saisonergebnis e = spieler_saisonwerte(d.kader, spielbericht_saisonoptionen());
     d.werte = std::move(e.spieler);
     d.dateifehler = e.dateifehler;
+}
+
+Spielberichtdaten spielbericht_lesen(const QString& schluessel) {
+    Spielberichtdaten d;
+    d.schluessel = schluessel;
+    spielbericht_saison_lesen(d);
     d.spiel = spieldatei_lesen(spieldatei_praefix(SpielArt::Ligaspiele) + schluessel);
     d.auswaerts = schluessel.endsWith(QStringLiteral("Ausw)"));
     return d;
 }
 
-void spielbericht_kopf_drucken(PictureBox& b, double W, double H, const QString& schluessel) {
+void spielbericht_kopf_drucken(PictureBox& b, double W, double H, const QString& schluessel, bool mit_schluessel) {
     kasten_zeichnen(b, 0, 0.1 * H, 1.1 * W, 0.19 * H, grau(180));
     b.fontBold = true;
     drucke(b, 0.1 * W, 0.11 * H, QStringLiteral("Ligaspiel:"));
     b.fontBold = false;
-    drucke(b, 0.2 * W, 0.11 * H, schluessel);
+    if (mit_schluessel) drucke(b, 0.2 * W, 0.11 * H, schluessel);
 }
 
 void ereignisliste_drucken(PictureBox& b, double W, double H, const Spieldatei& spiel, bool auswaerts, double oben,
-                           double unten) {
+                           double unten, const Ereignislistenstil& stil) {
     const double n = static_cast<double>(spiel.ereignisse.size());
-    // The last box ends 1.125 pitches below its band's top.
     double teilung = 0.04;
-    if (n > 0 && oben + (n - 1) * teilung + 1.125 * teilung > unten) teilung = (unten - oben) / (n + 0.125);
+    if (n > 0 && oben + (n - 1 + stil.auslauf) * teilung > unten) teilung = (unten - oben) / (n - 1 + stil.auslauf);
+    const QColor kastenfarbe = stil.weisse_kaesten ? kWeiss : kSchwarz;
+    const QColor kastenrand = stil.weisse_kaesten ? kSchwarz : kGelb;
     const double f = teilung / 0.04;
     int heim = 0;
     int gast = 0;
@@ -80,7 +85,10 @@ void ereignisliste_drucken(PictureBox& b, double W, double H, const Spieldatei& 
         const Spielereignis& e = spiel.ereignisse[i];
         const double t = (oben + static_cast<double>(i) * teilung) * H;
         const auto y = [&](double versatz) { return t + versatz * f * H; };
-        kasten_zeichnen(b, 0, t, 1.1 * W, y(0.03), grau(210));
+        if (stil.weisse_zeilen)
+            kasten_zeichnen(b, 0.09 * W, t, 0.95 * W, y(0.03), kWeiss);
+        else
+            kasten_zeichnen(b, 0, t, 1.1 * W, y(0.03), grau(210));
         const bool tor = e.art == kEreignisTor;
         const bool gegentor = e.art == kEreignisGegentor;
         const bool wechsel = e.art == kEreignisWechsel;
@@ -91,41 +99,44 @@ void ereignisliste_drucken(PictureBox& b, double W, double H, const Spieldatei& 
         b.fontBold = false;
         if (tor) drucke(b, 0.45 * W, t, e.angabe[0]);
         if (wechsel) {
-            drucke(b, 0.45 * W, t, e.angabe[0]);
+            drucke(b, 0.45 * W, t, stil.wechsel_vorsatz + e.angabe[0]);
             drucke(b, 0.7 * W, t, e.angabe[1]);
         }
         if (tor || gegentor) {
-            kasten_zeichnen(b, 0.9 * W, y(0.01), 0.98 * W, y(0.045), kSchwarz, kGelb);
+            kasten_zeichnen(b, 0.9 * W, y(0.01), 0.98 * W, y(0.045), kastenfarbe, kastenrand);
             // The own team's goal counts for the home side in a home game.
             if (tor != auswaerts)
                 ++heim;
             else
                 ++gast;
             b.fontBold = true;
-            b.foreColor = kGelb;
+            b.foreColor = stil.weisse_kaesten ? kSchwarz : kGelb;
             drucke(b, 0.91 * W, y(0.01), druckForm(heim) + QStringLiteral(":") + druckForm(gast));
             b.foreColor = kSchwarz;
             b.fontBold = false;
         }
         if (wechsel) {
-            kasten_zeichnen(b, 0.9 * W, y(0.01), 0.98 * W, y(0.045), kSchwarz, kGelb);
-            kasten_zeichnen(b, 0.91 * W, y(0.015), 0.935 * W, y(0.04), RGB(0, 255, 0), kGelb);
-            kasten_zeichnen(b, 0.945 * W, y(0.015), 0.97 * W, y(0.04), RGB(255, 0, 0), kGelb);
+            kasten_zeichnen(b, 0.9 * W, y(0.01), 0.98 * W, y(0.045), kastenfarbe, kastenrand);
+            kasten_zeichnen(b, 0.91 * W, y(0.015), 0.935 * W, y(0.04), RGB(0, 255, 0), kastenrand);
+            kasten_zeichnen(b, 0.945 * W, y(0.015), 0.97 * W, y(0.04), RGB(255, 0, 0), kastenrand);
         }
     }
 }
 
-void aufstellung_auf_feld_drucken(PictureBox& b, double W, double H, const Spielberichtdaten& d, double feld_oben) {
-    spielfeld_zeichnen(b, W, H, feld_oben);
+void aufstellung_auf_feld_drucken(PictureBox& b, double W, double H, const Spielberichtdaten& d, double feld_oben,
+                                  const Aufstellungsstil& stil) {
+    spielfeld_zeichnen(b, W, H, feld_oben, stil.rasenband);
+    if (stil.ohne_taktik_keine_karten && d.spiel.taktik.isEmpty()) return;
+    const Kartenlage& k = stil.karten;
     const std::vector<Taktikposition> positionen = taktik_lesen(d.spiel.taktik);
     for (std::size_t p = 0; p < positionen.size(); ++p) {
         const Taktikposition& pos = positionen[p];
         if (pos.leer)
             throw FileError(taktik_pfad(d.spiel.taktik),
                             QStringLiteral("Die Position %1 der Taktik hat keine Koordinaten.").arg(p + 1));
-        const double basis = 0.2 * H + 0.5 * H * pos.y;
-        const double links = 0.15 * W + 0.8 * W * pos.x - 0.25 * W * pos.y;
-        const double rechts = 0.32 * W + 0.8 * W * pos.x - 0.25 * W * pos.y;
+        const double basis = k.mitte_W * W + k.mitte_H * H + k.tiefe * H * pos.y;
+        const double rechts = k.rechts_W * W + k.quer * W * pos.x - 0.25 * W * pos.y;
+        const double links = rechts - k.breite_W * W - k.breite_H * H;
         const QString name = p < d.spiel.aufstellung.size() ? d.spiel.aufstellung[p] : QString();
         kasten_zeichnen(b, rechts, basis + 0.02 * H, links, basis - 0.03 * H, kWeiss);
         drucke(b, links + 0.01 * W, basis - 0.03 * H, name);

@@ -29,6 +29,11 @@ struct Spielberichtdaten {
     QStringList dateifehler;
 };
 
+// Reads the selection files, the squad and every listed game of the current league into
+// kader, werte and dateifehler. Throws FileError or PathError for a missing or damaged
+// selection or squad file.
+void spielbericht_saison_lesen(Spielberichtdaten& d);
+
 // Reads the selection files, the squad, every listed game of the current league and the
 // chosen game \liga\spiele\SP106_<schluessel>. Throws FileError or PathError for a missing
 // or damaged selection, squad or chosen game file; a listed game that cannot be read only
@@ -38,22 +43,57 @@ Spielberichtdaten spielbericht_lesen(const QString& schluessel);
 // The season figures of the report: league games only, every substitution in counts a game.
 SaisonwerteOptionen spielbericht_saisonoptionen();
 
-// The grey heading band from 0.1 H to 0.19 H across 1.1 W: "Ligaspiel:" in bold and the key.
-void spielbericht_kopf_drucken(PictureBox& bild, double W, double H, const QString& schluessel);
+// The grey heading band from 0.1 H to 0.19 H across 1.1 W: "Ligaspiel:" in bold and, with
+// mit_schluessel, the key.
+void spielbericht_kopf_drucken(PictureBox& bild, double W, double H, const QString& schluessel,
+                               bool mit_schluessel = true);
+
+// How the events list looks.
+struct Ereignislistenstil {
+    // Bands from 0.09 W to 0.95 W, white with a black outline (otherwise grey across 1.1 W).
+    bool weisse_zeilen = false;
+    // Score and substitution boxes white with a black outline, the score bold black and the
+    // two substitution marks outlined in black (otherwise black boxes, yellow outlines and a
+    // yellow score).
+    bool weisse_kaesten = false;
+    // Printed directly before the player taken off.
+    QString wechsel_vorsatz;
+    // Pitches from the last band's top to the end of the list; the list shrinks when that
+    // end would fall below `unten`.
+    double auslauf = 1.125;
+};
 
 // The events list: one band per event from `oben` H down, 0.04 H apart (0.03 H high), each
 // with the minute, the kind, the scorer or both players of a substitution, and a box with
-// the running score (home side first) or the substitution mark. When the last box would end
+// the running score (home side first) or the substitution mark. When the list would end
 // below `unten` H the pitch shrinks so that it ends there (bands and boxes alike).
 void ereignisliste_drucken(PictureBox& bild, double W, double H, const Spieldatei& spiel, bool auswaerts,
-                           double oben = 0.73, double unten = 2.0);
+                           double oben = 0.73, double unten = 2.0, const Ereignislistenstil& stil = {});
 
 // The pitch (light-green band from feld_oben H) and a card at each position of the game's
 // tactic: the line-up name of the slot and, for a squad player, his season games and goals.
 // Positions past the line-up get cards without a name. Reads the tactic; throws FileError
 // when it is missing or damaged, and at the card of a position without coordinates.
+// Where the cards stand, for a position (x, y): middle line mitte_W W + mitte_H H +
+// tiefe H y, right edge rechts_W W + quer W x - 0.25 W y, width breite_W W + breite_H H.
+struct Kartenlage {
+    double mitte_W = 0;
+    double mitte_H = 0.2;
+    double tiefe = 0.5;
+    double rechts_W = 0.32;
+    double quer = 0.8;
+    double breite_W = 0.17;
+    double breite_H = 0;
+};
+
+struct Aufstellungsstil {
+    bool rasenband = true;  // the light-green band behind the pitch
+    bool ohne_taktik_keine_karten = false;  // an empty tactic name: the pitch without cards
+    Kartenlage karten;
+};
+
 void aufstellung_auf_feld_drucken(PictureBox& bild, double W, double H, const Spielberichtdaten& d,
-                                  double feld_oben = 0.19);
+                                  double feld_oben = 0.19, const Aufstellungsstil& stil = {});
 
 // The two title badges on the line 0.115 H: "Ligaspiel" and the key.
 void spielbericht_titel_drucken(PictureBox& bild, double W, double H, const QString& schluessel);

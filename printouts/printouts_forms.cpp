@@ -1,6 +1,7 @@
 #include "printouts/printouts_forms.h"
 
 #include "printouts/address_page.h"
+#include "printouts/game_summary_page.h"
 #include "printouts/goal_pages.h"
 #include "printouts/league_statistics_print.h"
 #include "printouts/match_report_page.h"
@@ -51,6 +52,7 @@ void druckseiten_registrieren() {
     jahreskalender_registrieren();
     plandruck_registrieren();
     matchplan_druck_registrieren();
+    spielzusammenfassung_registrieren();
 }
 
 }  // namespace pwk

@@ -1,0 +1,72 @@
+#include "printouts/game_summary_page.h"
+
+#include "core/fehler.h"
+#include "core/spielereignisse.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/print_menu.h"
+#include "match/event_dialog.h"
+#include "match/lineup_board.h"
+#include "platform/picture_box.h"
+#include "printouts/match_report_page.h"
+#include "printouts/page_frame.h"
+
+namespace pwk {
+
+void spielzusammenfassung_zeichnen(PictureBox& b, Spielberichtdaten& d) {
+    b.fontName = QStringLiteral("Tahoma");
+    b.clear();
+    const double W = b.hoehe() / 2.5;
+    const double H = b.breite() / 1.5;
+    spielbericht_kopf_drucken(b, W, H, d.schluessel, false);
+    Ereignislistenstil liste;
+    liste.weisse_zeilen = true;
+    liste.weisse_kaesten = true;
+    liste.wechsel_vorsatz = QStringLiteral("EINW: ");
+    // Past 65 events the rows close up so that the list still ends on the page.
+    liste.auslauf = 1.75;
+    ereignisliste_drucken(b, W, H, d.spiel, d.auswaerts, 0.73, 0.73 + 2.63, liste);
+    Aufstellungsstil feld;
+    feld.rasenband = false;
+    feld.ohne_taktik_keine_karten = true;
+    feld.karten = Kartenlage{0.2, 0, 0.45, 0.32, 0.7, 0.12, 0.05};
+    try {
+        aufstellung_auf_feld_drucken(b, W, H, d, 0.2, feld);
+    } catch (const PwkFehler& e) {
+        // The page still prints: the pitch stays without (further) cards.
+        d.dateifehler << e.meldung();
+    }
+    spielbericht_titel_drucken(b, W, H, d.schluessel);
+}
+
+Spielberichtdaten spielzusammenfassung_lesen() {
+    Spielberichtdaten d;
+    spielbericht_saison_lesen(d);
+    d.spiel.ereignisse = spieleingeben_lesen();
+    Form11& brett = Forms::of<Form11>();
+    d.spiel.aufstellung = brett.aufstellung();
+    d.spiel.taktik = brett.List1->text();
+    Form12& dialog = Forms::of<Form12>();
+    d.schluessel = dialog.Combo19->text() + QStringLiteral(" ") + dialog.Combo20->text() + QStringLiteral(" ") +
+                   dialog.Combo21->text();
+    d.auswaerts = d.schluessel.endsWith(QStringLiteral("Ausw)"));
+    return d;
+}
+
+Form71::Form71() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Zusammenfassung drucken")); }
+
+SeitenErgebnis Form71::seiteZeichnen() {
+    return seite_oder_fehler(
+        [this] {
+            Spielberichtdaten d = spielzusammenfassung_lesen();
+            spielzusammenfassung_zeichnen(*Picture1, d);
+            if (!d.dateifehler.isEmpty()) hauptfenster().dateifehlerZeigen(d.dateifehler);
+        },
+        seitenFehler);
+}
+
+void spielzusammenfassung_registrieren() {
+    Forms::registerForm<Form71>();
+    hauptfenster_prozeduren().spielzusammenfassung_drucken = [] { druckfenster_zeigen(QString::fromLatin1(Form71::kName)); };
+}
+
+}  // namespace pwk

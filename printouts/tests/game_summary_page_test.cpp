@@ -1,0 +1,192 @@
+// The printed summary of the game being entered: the events with the running score and the
+// player taken off, the rows and boxes of the page, the cards on the tactic with the season
+// figures of every squad player, a long events list, and a print at every press.
+#include "printouts/game_summary_page.h"
+
+#include "core/spielereignisse.h"
+#include "core/taktik.h"
+#include "core/tests/spieldatei_testdaten.h"
+#include "mainwindow/main_window.h"
+#include "match/event_dialog.h"
+#include "match/lineup_board.h"
+#include "match/match_forms.h"
+#include "platform/controls.h"
+#include "printouts/match_report_page.h"
+#include "printouts/tests/druckseiten_testhilfe.h"
+
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+using namespace test;
+
+constexpr double U = kSeitenHoehe / 2.5;  // across
+constexpr double V = kSeitenBreite / 1.5;  // down
+
+Spielereignis ereignis(const QString& art, int minute, const QString& text1 = {}, const QString& text2 = {}) {
+    Spielereignis e = Spielereignis::neu(art);
+    e.minute = minute;
+    if (!text1.isEmpty()) e.angabe[0] = text1;
+    if (!text2.isEmpty()) e.angabe[1] = text2;
+    return e;
+}
+
+// A box outlined in the colour (not filled).
+bool umrissDa(const PictureBox& b, const QColor& farbe, double x1, double y1, double x2, double y2) {
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && !z.gefuellt && z.farbe == farbe && nahe(z.p1.x(), x1) &&
+            nahe(z.p1.y(), y1) && nahe(z.p2.x(), x2) && nahe(z.p2.y(), y2))
+            return true;
+    return false;
+}
+
+class SpielzusammenfassungTest : public DruckseitenTest {
+protected:
+    void SetUp() override {
+        DruckseitenTest::SetUp();
+        if (HasFatalFailure()) return;
+        spiel_formulare_registrieren();
+        seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+        taktik_schreiben(QStringLiteral("4-4-2"), {Taktikposition::bei(0.5, 0.4), Taktikposition::bei(0.2, 0.8)});
+    }
+
+    Spielberichtdaten daten(const std::vector<Spielereignis>& ev, const QString& mark = QStringLiteral("_(Heim)")) {
+        Spielberichtdaten d;
+        d.schluessel = QStringLiteral("2012/2013 Nord ") + mark;
+        d.auswaerts = mark == QStringLiteral("_(Ausw)");
+        d.spiel.ereignisse = ev;
+        d.spiel.taktik = QStringLiteral("4-4-2");
+        d.spiel.aufstellung[0] = QStringLiteral("Max");
+        d.spiel.aufstellung[1] = QStringLiteral("Ali");
+        return d;
+    }
+
+    // The dialog's title boxes, the board's tactic and names, and the working file.
+    void eingabe(const std::vector<Spielereignis>& ev, const QString& mark, const QString& erster = "Max") {
+        spieleingeben_schreiben(ev);
+        Form12& dialog = Forms::of<Form12>();
+        dialog.Combo19->setText(QStringLiteral("2012/2013"));
+        dialog.Combo20->setText(QStringLiteral("Nord"));
+        dialog.Combo21->setText(mark);
+        Form11& brett = Forms::of<Form11>();
+        brett.List1->clear();
+        brett.List1->addItem(QStringLiteral("4-4-2"));
+        brett.List1->setListIndex(0);
+        brett.Combo1(0)->setText(erster);
+    }
+
+    static void drucken() { hauptfenster_prozeduren().spielzusammenfassung_drucken(); }
+    // The printed text without blanks (the PDF reader sets them by the glyphs' gaps).
+    static QString gedruckt() { return pdfText().remove(QLatin1Char(' ')); }
+
+    PictureBox seite_;
+};
+
+TEST_F(SpielzusammenfassungTest, ZeilenKaestenUndKartenAufDerSeite) {
+    Spielberichtdaten d = daten({ereignis("Tor", 10, "Max"), ereignis("Auswechslungen", 60, "Ali", "Bob"),
+                                 ereignis("Karten", 70, "Gelb", "Bob")});
+    spielzusammenfassung_zeichnen(seite_, d);
+    // Rows: white with a black outline from 0.09 u to 0.95 u, 0.04 v apart from 0.73 v.
+    for (int e = 0; e < 3; ++e) {
+        const double t = (0.73 + 0.04 * e) * V;
+        EXPECT_TRUE(kastenDa(seite_, kWeiss, 0.09 * U, t, 0.95 * U, t + 0.03 * V)) << e;
+        EXPECT_TRUE(umrissDa(seite_, kSchwarz, 0.09 * U, t, 0.95 * U, t + 0.03 * V)) << e;
+    }
+    EXPECT_TRUE(textAn(seite_, " 10 .Minute", 0.1 * U, 0.73 * V));
+    // The score box white, outlined black; the score bold black.
+    EXPECT_TRUE(kastenDa(seite_, kWeiss, 0.9 * U, 0.74 * V, 0.98 * U, 0.775 * V));
+    EXPECT_TRUE(umrissDa(seite_, kSchwarz, 0.9 * U, 0.74 * V, 0.98 * U, 0.775 * V));
+    const auto stand = texte(seite_, " 1 : 0 ");
+    ASSERT_EQ(stand.size(), 1u);
+    EXPECT_TRUE(stand.front()->fett);
+    EXPECT_EQ(stand.front()->farbe, kSchwarz);
+    // The substitution: "EINW: " before the player taken off, the marks outlined black.
+    EXPECT_TRUE(textAn(seite_, "EINW: Ali", 0.45 * U, 0.77 * V));
+    EXPECT_TRUE(textAn(seite_, "Bob", 0.7 * U, 0.77 * V));
+    EXPECT_TRUE(umrissDa(seite_, kSchwarz, 0.9 * U, 0.78 * V, 0.98 * U, 0.815 * V));
+    EXPECT_TRUE(kastenDa(seite_, RGB(0, 255, 0), 0.91 * U, 0.785 * V, 0.935 * U, 0.81 * V));
+    EXPECT_TRUE(umrissDa(seite_, kSchwarz, 0.91 * U, 0.785 * V, 0.935 * U, 0.81 * V));
+    EXPECT_TRUE(umrissDa(seite_, kSchwarz, 0.945 * U, 0.785 * V, 0.97 * U, 0.81 * V));
+    // Heading band without the title's text, and no light-green band behind the pitch.
+    EXPECT_TRUE(texte(seite_, d.schluessel).size() == 2u);  // only the badge's two prints
+    EXPECT_TRUE(kaesten(seite_, RGB(130, 255, 130)).empty());
+    // Cards: middle 0.2 u + 0.45 v ty, right edge 0.32 u + 0.7 u tx - 0.25 u ty, 0.12 u + 0.05 v wide.
+    for (const auto& [tx, ty, name] : {std::tuple{0.5, 0.4, "Max"}, std::tuple{0.2, 0.8, "Ali"}}) {
+        const double m = 0.2 * U + 0.45 * V * ty;
+        const double a = 0.32 * U + 0.7 * U * tx - 0.25 * U * ty;
+        const double b = a - 0.12 * U - 0.05 * V;
+        EXPECT_TRUE(kastenDa(seite_, kWeiss, a, m + 0.02 * V, b, m - 0.03 * V)) << name;
+        EXPECT_TRUE(textAn(seite_, name, b + 0.01 * U, m - 0.03 * V)) << name;
+    }
+    // The badges on the line 0.115 v: "Ligaspiel" and the title.
+    EXPECT_TRUE(textAn(seite_, "Ligaspiel", 0.11 * U, 0.115 * V - 0.75 * 150));
+    EXPECT_FALSE(texte(seite_, "Ligaspiel:").empty());
+}
+
+TEST_F(SpielzusammenfassungTest, OhneTaktikKeineKartenUndLangeListenBleibenAufDerSeite) {
+    std::vector<Spielereignis> viele(80, ereignis("Karten", 5, "Gelb", "Bob"));
+    Spielberichtdaten d = daten(viele);
+    d.spiel.taktik.clear();
+    spielzusammenfassung_zeichnen(seite_, d);
+    EXPECT_TRUE(texte(seite_, "Max").empty());
+    EXPECT_TRUE(d.dateifehler.isEmpty());
+    // Past 65 events the rows close up to 2.63 v / (n + 0.75).
+    const double teilung = 2.63 / 80.75;
+    EXPECT_TRUE(kastenDa(seite_, kWeiss, 0.09 * U, (0.73 + 79 * teilung) * V, 0.95 * U,
+                         (0.73 + 79 * teilung + 0.03 * teilung / 0.04) * V));
+    // A tactic that cannot be read: the pitch without cards, the fault kept for its message.
+    Spielberichtdaten kaputt = daten({});
+    kaputt.spiel.taktik = QStringLiteral("fehlt");
+    spielzusammenfassung_zeichnen(seite_, kaputt);
+    EXPECT_EQ(kaputt.dateifehler.size(), 1);
+    EXPECT_TRUE(texte(seite_, "Max").empty());
+    EXPECT_FALSE(texte(seite_, "Ligaspiel").empty());
+}
+
+TEST_F(SpielzusammenfassungTest, DruckZeigtSpielstandEinwechslungUndSaisonwerte) {
+    // 31 players; the last one scores twice in a listed league game.
+    QStringList kader;
+    for (int i = 1; i <= 30; ++i) kader << QStringLiteral("Spieler%1").arg(i);
+    kader << QStringLiteral("Zacharias");
+    kaderSchreiben(QStringLiteral("erste"), kader);
+    spieldateiSchreiben(QStringLiteral("A2024_(Heim)"), {tor("Zacharias", 5), tor("Zacharias", 50)}, {"Zacharias"});
+    spiellisteSchreiben(QStringLiteral("Kreisliga"), {QStringLiteral("A2024_(Heim)")});
+
+    eingabe({ereignis("Gegentor", 10), ereignis("Tor", 20, "Zacharias"), ereignis("Auswechslungen", 60, "Ali", "Bob")},
+            QStringLiteral("_(Heim)"), QStringLiteral("Zacharias"));
+    drucken();
+    ASSERT_EQ(pdfs().size(), 1);
+    const QString heim = gedruckt();
+    EXPECT_TRUE(heim.contains(QStringLiteral("0:1"))) << heim.toStdString();
+    EXPECT_TRUE(heim.contains(QStringLiteral("1:1")));
+    EXPECT_TRUE(heim.contains(QStringLiteral("EINW:Ali")));
+    EXPECT_TRUE(heim.contains(QStringLiteral("2T")));
+    EXPECT_TRUE(heim.contains(QStringLiteral("1SP")));
+    EXPECT_TRUE(heim.contains(QStringLiteral("2012/2013Nord_(Heim)")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("Liga/menu")));
+
+    // A second press while the page is open prints again, from the boxes as they are then.
+    QDir(DruckAuftrag::ausgabeOrdner()).removeRecursively();
+    Forms::of<Form12>().Combo21->setText(QStringLiteral("_(Ausw)"));
+    drucken();
+    ASSERT_EQ(pdfs().size(), 1);
+    const QString ausw = gedruckt();
+    EXPECT_TRUE(ausw.contains(QStringLiteral("1:0"))) << ausw.toStdString();
+    EXPECT_TRUE(ausw.contains(QStringLiteral("1:1")));
+    drucken();
+    EXPECT_EQ(pdfs().size(), 2);
+}
+
+TEST_F(SpielzusammenfassungTest, FehlenderKaderMeldetUndDrucktNichts) {
+    eingabe({ereignis("Tor", 20, "Max")}, QStringLiteral("_(Heim)"));
+    ASSERT_TRUE(QFile::remove(QStringLiteral("Liga/Spielerkader/erste")));
+    meldungen_->gezeigt.clear();
+    drucken();
+    EXPECT_TRUE(pdfs().isEmpty());
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_TRUE(meldungen_->texte().front().contains(QStringLiteral("Es wurde nichts gedruckt.")));
+}
+
+}  // namespace
+}  // namespace pwk
