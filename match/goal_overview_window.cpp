@@ -7,6 +7,7 @@
 #include "match/match_drawings.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
+#include "platform/picture_drawing.h"
 
 #include <optional>
 
@@ -19,23 +20,6 @@ const QColor kHellgrau = RGB(210, 210, 210);
 constexpr double kMarke = 0.005;  // half-size of a mark, as a share of W and H
 constexpr double kZoneLinks = 0.27;
 constexpr double kZoneRechts = 1 - kZoneLinks;
-
-void schrift_zuruecksetzen(PictureBox& b) {
-    b.foreColor = kSchwarz;
-    b.fontSize = 8;
-    b.fontBold = false;
-}
-
-void text_an(PictureBox& b, double x, double y, const QString& text, double groesse, const QColor& farbe) {
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize = groesse;
-    b.fontBold = true;
-    b.foreColor = farbe;
-    b.currentX = x;
-    b.currentY = y;
-    b.print(text, false);
-    schrift_zuruecksetzen(b);
-}
 
 // The drawing of one view: marks, joining lines and labels of the events, and the counts.
 class Ansicht {
@@ -82,7 +66,7 @@ private:
         b_.box(x - k, y - kh, x + k, y + kh, kSchwarz);
     }
     void beschriftung(double x, double y, const QString& text) {
-        text_an(b_, x + kMarke * W_ + 0.005 * W_, y - kMarke * H_, text, 6, kHellgruen);
+        tahomatext_an(b_, x + kMarke * W_ + 0.005 * W_, y - kMarke * H_, text, kHellgruen, true, 6);
     }
     void torpunkt(const Spielereignis& e, const QString& gegner, bool beschriften) {
         const double x = e.punkte[0] * W_, y = e.punkte[1] * H_;
@@ -114,12 +98,12 @@ void anteil_zeichnen(PictureBox& b, double dx, const QString& titel, int anzahl,
     const double x = (0.05 + dx) * W;
     b.filledBox(x, 0.85 * H, x + 0.15 * W, 0.87 * H, kHellgruen);
     b.box(x, 0.85 * H, x + 0.15 * W, 0.87 * H, kSchwarz);
-    text_an(b, x + 0.005 * W, 0.85 * H, titel, 6, kSchwarz);
+    tahomatext_an(b, x + 0.005 * W, 0.85 * H, titel, kSchwarz, true, 6);
     b.filledBox(x, 0.88 * H, x + 0.1 * W, 0.9 * H, kHellgrau);
     b.box(x, 0.88 * H, x + 0.1 * W, 0.9 * H, kSchwarz);
     const QString text = QStringLiteral(" ") + QString::number(anzahl) + QStringLiteral(" (") +
                          formatZahl(static_cast<double>(anzahl) / gesamt, QStringLiteral("0.0%")) + QStringLiteral(")");
-    text_an(b, x + 0.005 * W, 0.88 * H, text, 6, kSchwarz);
+    tahomatext_an(b, x + 0.005 * W, 0.88 * H, text, kSchwarz, true, 6);
 }
 
 }  // namespace
@@ -130,7 +114,7 @@ Vorlagenzonen toruebersicht_zeichnen(PictureBox& b, const QString& ansicht, cons
     const double W = b.breite(), H = b.hoehe();
     const bool alle = spieler == kSpielerPlatzhalter;
     spielfeld_zeichnen(b);
-    text_an(b, 0.055 * W, 0.05 * H, alle ? QStringLiteral("Alle Spieler") : spieler, 14, kHellgruen);
+    tahomatext_an(b, 0.055 * W, 0.05 * H, alle ? QStringLiteral("Alle Spieler") : spieler, kHellgruen, true, 14);
     b.drawWidth = 3;
     b.filledBox(kZoneLinks * W, 0.11 * H, kZoneLinks * W, 0.9 * H, kHellgrau);
     b.filledBox(kZoneRechts * W, 0.11 * H, kZoneRechts * W, 0.9 * H, kHellgrau);
