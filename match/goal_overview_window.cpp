@@ -62,8 +62,11 @@ public:
 private:
     void marke(double x, double y, const QColor& farbe) {
         const double k = kMarke * W_, kh = kMarke * H_;
-        b_.filledBox(x - k, y - kh, x + k, y + kh, farbe);
+        // One filled box with its black outline.
+        b_.fillStyle = FuellStil::Ausgefuellt;
+        b_.fillColor = farbe;
         b_.box(x - k, y - kh, x + k, y + kh, kSchwarz);
+        b_.fillStyle = FuellStil::Transparent;
     }
     void beschriftung(double x, double y, const QString& text) {
         tahomatext_an(b_, x + kMarke * W_ + 0.005 * W_, y - kMarke * H_, text, kHellgruen, true, 6);
