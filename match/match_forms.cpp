@@ -3,6 +3,7 @@
 #include "mainwindow/main_window.h"
 #include "match/event_dialog.h"
 #include "match/game_create.h"
+#include "match/goal_overview_window.h"
 #include "match/goal_timing_window.h"
 #include "match/grade_entry.h"
 #include "match/lineup_board.h"
@@ -26,6 +27,7 @@ void spiel_formulare_registrieren() {
     Forms::registerForm<Form77>();
     Forms::registerForm<Form14>();
     Forms::registerForm<Form23>();
+    Forms::registerForm<Form69>();
     Forms::registerForm<Form79>();
     Forms::registerForm<Form80>();
     hauptfenster_ereignis_setzen(Hauptereignis::Spieleloeschen_Click, [] { oeffnen<Form77>(); });

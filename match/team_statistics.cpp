@@ -417,8 +417,8 @@ void mannschaftsstatistik_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::saisonspiegel_Click, [] { saisonspiegel_anzeigen(true); });
     // "Spielerpass" is an entry without a function: choosing it changes nothing.
     hauptfenster_ereignis_setzen(Hauptereignis::spielerpass_Click, [] {});
-    // The team statistics, goal overview and player overview windows belong to other parts
-    // of the program; until one is registered its entry does nothing.
+    // The team statistics, goal overview and player overview windows are opened by name;
+    // while one is not registered its entry does nothing.
     const std::pair<Hauptereignis, const char*> fenster[] = {{Hauptereignis::Mannschaftsstatistik_Click, "Form14"},
                                                               {Hauptereignis::Toruebersicht_Click, "Form69"},
                                                               {Hauptereignis::Spieleruebersicht_Click, "Form78"}};

@@ -270,7 +270,7 @@ TEST_F(StatistikTest, SpielerpassUndFremdeFensterLassenAnsichtUndSchluessel) {
     waehle(Hauptereignis::Spieleruebersicht_Click);
     EXPECT_TRUE(Forms::isLoaded(QStringLiteral("Form78")));
     EXPECT_TRUE(Forms::get(QStringLiteral("Form78"))->isVisible());
-    waehle(Hauptereignis::Toruebersicht_Click);  // not built: nothing happens
+    waehle(Hauptereignis::Toruebersicht_Click);  // its own window: the view stays
     EXPECT_EQ(bild().anzeigeliste().size(), befehle);
     EXPECT_EQ(druckSchluessel(), "Saisonspiegel");
 }
