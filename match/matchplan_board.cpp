@@ -283,7 +283,8 @@ void taktikfeld_zeichnen(double x, double y, const Feldmodus& modus) {
     PictureBox* b = druck ? druckbox(0) : f.Picture1;
     const std::vector<Taktikposition> pos = gewaehlte_taktik();
     const int P = static_cast<int>(pos.size());
-    const auto [W, H] = feld_vorbereiten(b, kWeiss);
+    const std::pair<double, double> masse = feld_vorbereiten(b, kWeiss);
+    const double W = masse.first, H = masse.second;
     const auto links = [&](int i) { return pos[static_cast<std::size_t>(i - 1)].x * W - 0.15 * H; };
     const auto obenkante = [&](int i) { return pos[static_cast<std::size_t>(i - 1)].y * H; };
 
@@ -401,7 +402,8 @@ void formation_zeichnen(int reset, const QString& gruppe, int schritt) {
     PictureBox* b = druck ? druckbox(3) : f.Picture5;
     if (gruppe == QStringLiteral("ANL")) m.anlauflinie_y = m.anlauflinie_y.value_or(0.0) + schritt / 100.0;
 
-    const auto [W, H] = feld_vorbereiten(b, druck ? kSchwarz : kWeiss);
+    const std::pair<double, double> masse = feld_vorbereiten(b, druck ? kSchwarz : kWeiss);
+    const double W = masse.first, H = masse.second;
     for (int i = 1; i <= P; ++i) {
         const Taktikposition& p = pos[static_cast<std::size_t>(i - 1)];
         // A position in no zone of a line belongs to no line.

@@ -148,9 +148,12 @@ TEST_F(BildschirmfotoTest, TheViewHooksRunTheirHandlers) {
     QStringList gelaufen;
     hauptfenster_zuruecksetzen();
     hauptfenster_formulare_registrieren();
-    for (auto [e, n] : {std::pair{Hauptereignis::Tgesamt_Click, "Tgesamt"}, std::pair{Hauptereignis::Command2_Click, "Command2"},
-                        std::pair{Hauptereignis::Command20_Click, "Command20"}})
-        hauptfenster_ereignis_setzen(e, [&gelaufen, n] { gelaufen << QString::fromLatin1(n); });
+    for (const auto& eintrag : {std::pair{Hauptereignis::Tgesamt_Click, "Tgesamt"},
+                                std::pair{Hauptereignis::Command2_Click, "Command2"},
+                                std::pair{Hauptereignis::Command20_Click, "Command20"}}) {
+        const char* n = eintrag.second;
+        hauptfenster_ereignis_setzen(eintrag.first, [&gelaufen, n] { gelaufen << QString::fromLatin1(n); });
+    }
     tabelle_internet();
     internet_sp1();
     internet_sp2();
