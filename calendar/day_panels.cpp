@@ -1,6 +1,6 @@
 #include "calendar/day_panels.h"
 
-#include "mainwindow/kalender_farben.h"
+#include "drawings/kalender_farben.h"
 #include "core/kader.h"
 #include "core/kalendertage.h"
 #include "core/store.h"

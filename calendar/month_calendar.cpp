@@ -1,6 +1,6 @@
 #include "calendar/month_calendar.h"
 
-#include "mainwindow/kalender_farben.h"
+#include "drawings/kalender_farben.h"
 #include "core/gemeinsame_dateien.h"
 #include "core/kader.h"
 #include "core/kalendertage.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/date.h"
-#include "mainwindow/kalender_farben.h"
+#include "drawings/kalender_farben.h"
 
 #include <QColor>
 #include <QString>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/tabelle.h"
-#include "mainwindow/titelschild.h"
+#include "drawings/titelschild.h"
 #include "platform/picture_drawing.h"
 
 #include <QColor>

@@ -2,7 +2,7 @@
 
 #include "core/gemeinsame_dateien.h"
 #include "core/numbers.h"
-#include "mainwindow/kalender_farben.h"
+#include "drawings/kalender_farben.h"
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"

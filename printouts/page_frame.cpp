@@ -5,7 +5,7 @@
 #include "core/fehler.h"
 #include "core/numbers.h"
 #include "core/tabelle.h"
-#include "mainwindow/titelschild.h"
+#include "drawings/titelschild.h"
 #include "league/league_drawing.h"
 #include "mainwindow/print_preview.h"
 #include "platform/picture_box.h"

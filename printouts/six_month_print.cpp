@@ -1,8 +1,8 @@
 #include "printouts/six_month_print.h"
 
 #include "core/gemeinsame_dateien.h"
-#include "mainwindow/kalender_farben.h"
-#include "mainwindow/titelschild.h"
+#include "drawings/kalender_farben.h"
+#include "drawings/titelschild.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"

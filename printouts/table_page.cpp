@@ -9,7 +9,7 @@
 #include "league/league_drawing.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/print_preview.h"
-#include "mainwindow/titelschild.h"
+#include "drawings/titelschild.h"
 #include "platform/picture_box.h"
 #include "printouts/page_frame.h"
 

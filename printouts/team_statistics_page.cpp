@@ -4,7 +4,7 @@
 #include "core/numbers.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/print_preview.h"
-#include "mainwindow/titelschild.h"
+#include "drawings/titelschild.h"
 #include "match/team_statistics_window.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"

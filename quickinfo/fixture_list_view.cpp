@@ -7,7 +7,7 @@
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/titelschild.h"
+#include "drawings/titelschild.h"
 #include "platform/picture_box.h"
 #include "quickinfo/quickinfo_drawing.h"
 #include "platform/picture_drawing.h"

@@ -7,7 +7,7 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/record.h"
-#include "mainwindow/kalender_farben.h"
+#include "drawings/kalender_farben.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "platform/picture_box.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/kalender_farben.h"
+#include "drawings/kalender_farben.h"
 
 namespace pwk {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/titelschild.h"
+#include "drawings/titelschild.h"
 
 #include <algorithm>
 
