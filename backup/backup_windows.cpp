@@ -16,12 +16,6 @@ namespace {
 
 const QString kOrdnerName = QStringLiteral("pwk_Sicherung/");
 
-template <class T>
-T* benannt(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
 }  // namespace
 
 QStringList sicherungsordner_angebot() {

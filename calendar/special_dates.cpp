@@ -6,16 +6,6 @@
 
 namespace pwk {
 
-namespace {
-
-CommandButton* knopf(QWidget* eltern, const char* name, const QString& text) {
-    auto* k = new CommandButton(text, eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    return k;
-}
-
-}  // namespace
-
 QString sondertermin_wochentag(const Date& tag) { return Date::weekdayName(tag.weekday()) + QStringLiteral(", den"); }
 
 QColor sondertermin_wochentagsfarbe(const Date& tag) {

@@ -36,14 +36,4 @@ inline void ohneHoeheSetzen(QWidget* w, double links, double oben, double breite
     setzeLageTwips(w, links, oben, breite, w->sizeHint().height() * 15.0);
 }
 
-template <class T>
-T* benannt(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-inline CommandButton* knopf(QWidget* eltern, const QString& name, const QString& text) {
-    return benannt(new CommandButton(text, eltern), name);
-}
-
 }  // namespace pwk::assistent

@@ -67,12 +67,6 @@ bool vierteNachHeute(const Spieltag& tag) {
 
 int spieltageVon(const Liga& liga) { return std::min(liga.anzahlSpieltage(), kMaxSpieltage); }
 
-CommandButton* knopf(QWidget* eltern, const QString& name, const QString& caption) {
-    auto* k = new CommandButton(caption, eltern);
-    k->setObjectName(name);
-    return k;
-}
-
 }  // namespace
 
 QColor wochentag_hintergrund(const TextBox* box) { return box->einzeilig()->palette().color(QPalette::Base); }

@@ -38,10 +38,4 @@ QSizeF spielart_dialog_legen(QWidget* fenster, QWidget* rahmen, QWidget* beschri
     return {fw, fh};
 }
 
-CommandButton* knopf(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new CommandButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 }  // namespace pwk

@@ -23,7 +23,4 @@ QStringList aktuelle_kadernamen();
 QSizeF spielart_dialog_legen(QWidget* fenster, QWidget* rahmen, QWidget* beschriftung, ComboBox* art,
                              QWidget* knopfLinks, QWidget* knopfRechts);
 
-// A button with its caption and control name.
-CommandButton* knopf(QWidget* parent, const char* name, const QString& caption);
-
 }  // namespace pwk

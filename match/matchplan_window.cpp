@@ -77,12 +77,6 @@ const QStringList& gegner_notizen() {
 
 const char* const kLinienText[8] = {"ABW-", "ABW+", "MIT-", "MIT+", "STU-", "STU+", "ANL-", "ANL+"};
 
-CommandButton* knopf(QWidget* eltern, const QString& name, const QString& text) {
-    auto* k = new CommandButton(text, eltern);
-    k->setObjectName(name);
-    return k;
-}
-
 Frame* rahmen(QWidget* eltern, const QString& name) {
     auto* f = new Frame(eltern);
     f->setObjectName(name);

@@ -223,6 +223,17 @@ protected:
 using CommandButton = QPushButton;  // clicked is the Click
 using Frame = QGroupBox;  // title() is the caption; children are placed from its corner
 
+// A control given its name (the program finds controls by name), returned for the caller.
+template <class T>
+T* benannt(T* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+// A button with its name and caption.
+inline CommandButton* knopf(QWidget* eltern, const QString& name, const QString& text) {
+    return benannt(new CommandButton(text, eltern), name);
+}
+
 // A check box with the value 0 (off), 1 (on) or 2 (greyed). click runs whenever the value
 // changes, by the user or by setValue(). (click here is the event, a signal; it does not
 // toggle the box as QAbstractButton::click() would.)

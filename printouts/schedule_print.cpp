@@ -23,16 +23,6 @@ const QStringList kVersaetze = {QStringLiteral("30 Minuten"), QStringLiteral("45
                                 QStringLiteral("60 Minuten"), QStringLiteral("75 Minuten"),
                                 QStringLiteral("90 Minuten"), QStringLiteral("120 Minuten")};
 
-template <class T>
-T* benannt(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-CommandButton* knopf(QWidget* eltern, const QString& name, const QString& text) {
-    return benannt(new CommandButton(text, eltern), name);
-}
-
 // The match day of a day list's entry: its last two characters (" 7", "12"); 0 when none
 // is selected.
 int gewaehlter_tag(const ListBox* liste) {
