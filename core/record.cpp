@@ -833,12 +833,52 @@ void ordnerSynchronisieren(const QByteArray& ordner) {
     operation();
 }
 
+// True when the file at the local path holds exactly these bytes already. A file of another
+// size is told apart by its size alone; one of the same size is read and compared.
+bool haeltSchon(const QByteArray& lokalPfad, const QByteArray& inhalt) {
+    struct stat st {};
+    if (::stat(lokalPfad.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != inhalt.size()) return false;
+    const int fd = ::open(lokalPfad.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    QByteArray vorhanden(inhalt.size(), Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    while (gelesen < vorhanden.size()) {
+        const ssize_t n = ::read(fd, vorhanden.data() + gelesen, static_cast<std::size_t>(vorhanden.size() - gelesen));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        gelesen += n;
+    }
+    ::close(fd);
+    return gelesen == inhalt.size() && vorhanden == inhalt;
+}
+
+// Case-insensitive comparison of a path below the working folder with a name given with "/".
+bool gleicherName(QStringView relativ, QLatin1StringView name) { return relativ.compare(name, Qt::CaseInsensitive) == 0; }
+
 }  // namespace
+
+bool istArbeitsdatei(const QString& realPath) {
+    const QString basis = QDir::currentPath();
+    if (realPath.size() <= basis.size() + 1 || !realPath.startsWith(basis) || realPath[basis.size()] != u'/') return false;
+    const QStringView relativ = QStringView(realPath).mid(basis.size() + 1);
+    for (const char* ordner : {"temp/", "website_auftritt/"}) {
+        const QLatin1StringView o(ordner);
+        if (relativ.size() > o.size() && relativ.left(o.size()).compare(o, Qt::CaseInsensitive) == 0) return true;
+    }
+    for (const char* name : {"timer", "liga/menu", "liga/menu_sta", "liga/temp_monat"})
+        if (gleicherName(relativ, QLatin1StringView(name))) return true;
+    return false;
+}
 
 void writeRecords(const QString& path, const RecordWriter& content) { writeBytes(path, content.bytes()); }
 
 void writeBytes(const QString& path, const QByteArray& content) {
+    if (haeltSchon(lokal(path), content)) return;
     Temporaer t = temporaerSchreiben(path, content);
+    if (istArbeitsdatei(path)) {
+        umbenennen(t);
+        return;
+    }
     if (::fsync(t.fd) != 0) {
         schliessenUndEntfernen(t);
         throw FileError::nichtGeschrieben(path);
@@ -861,6 +901,8 @@ void Sammelspeicherung::hinzufuegen(const QString& path, const QByteArray& conte
 void Sammelspeicherung::speichern() {
     std::vector<std::pair<QString, QByteArray>> dateien;
     dateien.swap(dateien_);
+    // Files that hold their new content already are left alone.
+    std::erase_if(dateien, [](const auto& datei) { return haeltSchon(lokal(datei.first), datei.second); });
     std::vector<Temporaer> temporaere;
     temporaere.reserve(dateien.size());
     const auto aufgeben = [&temporaere](const QString& datei) {

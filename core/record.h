@@ -180,12 +180,24 @@ RecordReader readRecords(const QString& path);  // throws FileError when it cann
 // Safe rewrites: the file is rewritten whole through a temporary file in its folder and a
 // rename, so a crash or a full disk leaves either the old or the new content, never half.
 // Temporary files are named "<name>.pwk~<pid>~XXXXXX". Throws FileError.
+// A file that holds exactly the new content already is left alone (views rewrite their
+// state at every drawing). Data files are synced to disk before the rename and their
+// folder after it; work files (see istArbeitsdatei) are renamed without the syncs.
 void writeRecords(const QString& path, const RecordWriter& content);
 void writeBytes(const QString& path, const QByteArray& content);
 
+// True for the working folder's work files: everything below its temp folder, the web site
+// the export writes anew each time (\website_auftritt), and the view state (\timer,
+// \liga\menu, \liga\menu_sta, \liga\temp_monat), compared without regard to case. Their rewrites are still whole, so a crash of the program leaves the old
+// or the new content; only a power failure just after a write may lose it, and the program
+// writes them again when it next draws the view. Waiting for the disk at every drawing
+// would cost more than a frame.
+bool istArbeitsdatei(const QString& realPath);
+
 // Several files rewritten together (a league save): all temporary files are written, the
 // file system is synced once, all are renamed in the order they were added, and then each
-// folder is synced once. A failure before the renames leaves every file as it was.
+// folder is synced once. A failure before the renames leaves every file as it was. Files
+// that hold their new content already are left out.
 class Sammelspeicherung {
 public:
     void hinzufuegen(const QString& path, const RecordWriter& content) { hinzufuegen(path, content.bytes()); }

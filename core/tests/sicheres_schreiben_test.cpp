@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,6 +119,77 @@ TEST_F(ArbeitsordnerTest, ZusammenGespeicherteDateienGeltenGanzOderGarNicht) {
     EXPECT_EQ(alleDateien(), (QStringList{"liga/ligen", "liga/spiele/a"}));
     EXPECT_EQ(liesUnten("liga/ligen"), "\"neu\"\r\n");
     EXPECT_EQ(liesUnten("liga/spiele/a"), "1\r\n");
+}
+
+TEST_F(ArbeitsordnerTest, ArbeitsdateienSindDerTempOrdnerUndDerAnsichtszustand) {
+    const struct {
+        const char* name;
+        bool arbeitsdatei;
+    } faelle[] = {
+        {"temp/torablauf", true},
+        {"Temp/Spielplan_temp", true},
+        {"temp/unter/datei", true},
+        {"website_auftritt/Ligaverwaltung_1.htm", true},
+        {"timer", true},
+        {"liga/menu", true},
+        {"LIGA/Menu_sta", true},
+        {"liga/temp_monat", true},
+        {"temp", false},  // the folder's name alone
+        {"temporaer/x", false},
+        {"liga/ligen", false},
+        {"liga/menu2", false},
+        {"liga/WPK_aktuelle_liga", false},  // a selection the user made
+        {"liga/temp/x", false},
+        {"timer2", false},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(istArbeitsdatei(unten(f.name)), f.arbeitsdatei) << f.name;
+    // The same names outside the working folder are no work files.
+    EXPECT_FALSE(istArbeitsdatei(QDir::currentPath() + "x/temp/a"));
+    EXPECT_FALSE(istArbeitsdatei("/temp/a"));
+}
+
+TEST_F(ArbeitsordnerTest, ArbeitsdateienOhneSyncUndGleicherInhaltGarNicht) {
+    QDir().mkpath("liga");
+    QDir().mkpath("temp");
+    int operationen = 0;
+    dateioperationen_beobachten([&] { ++operationen; });
+    const auto zaehlen = [&](const char* name, const RecordWriter& w) {
+        operationen = 0;
+        writeRecords(unten(name), w);
+        return operationen;
+    };
+    // Create, write, rename: no sync of the file or the folder.
+    EXPECT_EQ(zaehlen("temp/torablauf", RecordWriter().number(1)), 3);
+    EXPECT_EQ(zaehlen("liga/menu", RecordWriter().text("Tabelle")), 3);
+    // The same content again: nothing at all.
+    EXPECT_EQ(zaehlen("liga/menu", RecordWriter().text("Tabelle")), 0);
+    EXPECT_EQ(zaehlen("liga/ligen", RecordWriter().number(2)), 5);
+    EXPECT_EQ(zaehlen("liga/ligen", RecordWriter().number(2)), 0);
+    // Same size, other bytes: rewritten.
+    EXPECT_EQ(zaehlen("liga/ligen", RecordWriter().number(3)), 5);
+    dateioperationen_beobachten({});
+    EXPECT_EQ(liesUnten("liga/ligen"), "3\r\n");
+    EXPECT_EQ(liesUnten("liga/menu"), "\"Tabelle\"\r\n");
+    EXPECT_EQ(alleDateien(), (QStringList{"liga/ligen", "liga/menu", "temp/torablauf"}));
+}
+
+TEST_F(ArbeitsordnerTest, ZusammenSpeichernLaesstUnveraenderteDateienAus) {
+    QDir().mkpath("liga/spiele");
+    schreibeUnten("liga/ligen", "\"alt\"\r\n");
+    const auto inode = [](const QString& p) {
+        struct stat st {};
+        ::stat(QFile::encodeName(p).constData(), &st);
+        return st.st_ino;
+    };
+    const auto inodeVorher = inode(unten("liga/ligen"));
+
+    Sammelspeicherung s;
+    s.hinzufuegen(unten("liga/ligen"), RecordWriter().text("alt"));
+    s.hinzufuegen(unten("liga/spiele/a"), RecordWriter().number(1));
+    s.speichern();
+    EXPECT_EQ(inode(unten("liga/ligen")), inodeVorher);  // not replaced
+    EXPECT_EQ(liesUnten("liga/spiele/a"), "1\r\n");
+    EXPECT_EQ(alleDateien(), (QStringList{"liga/ligen", "liga/spiele/a"}));
 }
 
 }  // namespace
