@@ -5,6 +5,7 @@
 //   ExportFuellen      the seven sheets alone
 //   Aufnahme           one capturing tick: the main window grabbed with a window over it
 //   AufnahmeSpeichern  one saving tick: the grab written as JPEG into website_auftritt
+//   AlleSeitenNeu      the same with the pages written anew (none there before)
 //   SeiteSchreiben     one web page (Ligaverwaltung, sub-page 3) laid out and saved as HTML
 //   AlleSeiten         the site's 24 pages laid out and saved
 #include "bench/large_folder.h"
@@ -24,6 +25,7 @@
 #include "squad/squad_forms.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -118,6 +120,25 @@ void BM_AlleSeiten(benchmark::State& state) {
     for (auto _ : state) pwk::seiten_schreiben(app, t, v);
 }
 BENCHMARK(BM_AlleSeiten)->Unit(benchmark::kMillisecond);
+
+// The same with the pages and their picture copies removed first, as at the first export:
+// every page and picture is written (the writer leaves files with the same bytes alone).
+void BM_AlleSeitenNeu(benchmark::State& state) {
+    const pwk::Seitentabelle t = pwk::Seitentabelle::aufbauen();
+    const pwk::Seitenvorgaben v = seitenvorgaben(t);
+    pwk::excel::Anwendung app;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The pages and their picture folders go; the screenshots and the logo they show stay.
+        const QDir site(v.siteOrdner());
+        for (const QString& seite : site.entryList({QStringLiteral("*.htm")}, QDir::Files)) QFile::remove(site.filePath(seite));
+        for (const QString& ordner : site.entryList({QStringLiteral("*-Dateien")}, QDir::Dirs))
+            QDir(site.filePath(ordner)).removeRecursively();
+        state.ResumeTiming();
+        pwk::seiten_schreiben(app, t, v);
+    }
+}
+BENCHMARK(BM_AlleSeitenNeu)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
