@@ -5,12 +5,14 @@
 //   StatistikSeite  the printed team statistics into a page picture
 //   Spielbericht    the printed match report of the first recorded game into a page picture
 //   Zusammenfassung the printed summary of the game being entered (the first game's 30
-//                   events in the working file, TK_4-4-2 chosen on the board): read and drawn
+//                   events in the working file, TK_4-4-2 chosen on the board): read and drawn,
+//                   /0 warm, /1 cold (kept file contents forgotten first)
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
 #include "core/gemeinsame_dateien.h"
 #include "core/ligaspiele.h"
 #include "core/mannschaftsstatistik.h"
+#include "core/record_cache.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "mainwindow/print_preview.h"
@@ -94,7 +96,10 @@ void BM_SpielberichtLesen(benchmark::State& state) {
 }
 BENCHMARK(BM_SpielberichtLesen)->Unit(benchmark::kMillisecond);
 
+// The summary page; with the argument 1 cold: the kept file contents are forgotten before
+// each drawing, as at the first drawing after the start.
 void BM_Zusammenfassung(benchmark::State& state) {
+    const bool kalt = state.range(0) == 1;
     pwk::bench::aktuelle_liga_einrichten();
     const QStringList keys = pwk::ligaspiel_schluessel(pwk::dateien::aktuelle_liga_lesen());
     pwk::spieleingeben_schreiben(
@@ -107,6 +112,11 @@ void BM_Zusammenfassung(benchmark::State& state) {
     pwk::PictureBox bild;
     bild.setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
     for (auto _ : state) {
+        if (kalt) {
+            state.PauseTiming();
+            pwk::dateiinhalte_vergessen();
+            state.ResumeTiming();
+        }
         pwk::Spielberichtdaten d = pwk::spielzusammenfassung_lesen();
         pwk::spielzusammenfassung_zeichnen(bild, d);
         if (!d.dateifehler.isEmpty()) state.SkipWithError(d.dateifehler.front().toStdString().c_str());
@@ -114,7 +124,7 @@ void BM_Zusammenfassung(benchmark::State& state) {
     }
     pruefen(state);
 }
-BENCHMARK(BM_Zusammenfassung)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zusammenfassung)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
