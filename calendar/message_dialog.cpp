@@ -40,16 +40,11 @@ Form57::Form57() : Form(QString::fromUtf8(kName)) {
     Text1->setLocked(true);
     Text1->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 255); color: white; font-weight: bold;"));
     Text2 = new TextBox(this, QStringLiteral("Text2"), true);
-    const auto knopf = [this](const QString& name, const QString& text) {
-        auto* k = new CommandButton(text, this);
-        k->setObjectName(name);
-        return k;
-    };
-    Command1 = knopf(QStringLiteral("Command1"), QStringLiteral("Nachricht löschen"));
-    Command2 = knopf(QStringLiteral("Command2"), QStringLiteral("Nachricht speichern"));
-    Command3 = knopf(QStringLiteral("Command3"), QStringLiteral("Formular schliessen"));
+    Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("Nachricht löschen"));
+    Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral("Nachricht speichern"));
+    Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Formular schliessen"));
     for (std::size_t k = 0; k < kVorlagen.size(); ++k)
-        Vorlage.add(knopf(QStringLiteral("Command%1").arg(k + 4), QString::fromUtf8(kVorlagen[k].knopf)));
+        Vorlage.add(knopf(this, QStringLiteral("Command%1").arg(k + 4), QString::fromUtf8(kVorlagen[k].knopf)));
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });

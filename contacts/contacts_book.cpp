@@ -76,16 +76,11 @@ Form40::Form40() : Form(QString::fromUtf8(kName)) {
     Text8 = new TextBox(this, QStringLiteral("Text8"));
     Frame2 = new Frame(QString(), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    const auto knopf = [this](const QString& name, const QString& text) {
-        auto* k = new CommandButton(text, Frame2);
-        k->setObjectName(name);
-        return k;
-    };
-    Command3 = knopf(QStringLiteral("Command3"), QStringLiteral("<"));
-    Command4 = knopf(QStringLiteral("Command4"), QStringLiteral(">"));
-    Command5 = knopf(QStringLiteral("Command5"), QStringLiteral("Änderungen speichern"));
-    Command1 = knopf(QStringLiteral("Command1"), QStringLiteral("als neuen Eintrag"));
-    Command2 = knopf(QStringLiteral("Command2"), QStringLiteral("Formular schliessen"));
+    Command3 = knopf(Frame2, QStringLiteral("Command3"), QStringLiteral("<"));
+    Command4 = knopf(Frame2, QStringLiteral("Command4"), QStringLiteral(">"));
+    Command5 = knopf(Frame2, QStringLiteral("Command5"), QStringLiteral("Änderungen speichern"));
+    Command1 = knopf(Frame2, QStringLiteral("Command1"), QStringLiteral("als neuen Eintrag"));
+    Command2 = knopf(Frame2, QStringLiteral("Command2"), QStringLiteral("Formular schliessen"));
     verbinden(Command3, &QPushButton::clicked, this, [this] { schritt(-1); });
     verbinden(Command4, &QPushButton::clicked, this, [this] { schritt(1); });
     verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });

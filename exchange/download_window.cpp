@@ -18,11 +18,6 @@ Austauschfenster::Austauschfenster(const QString& name, QString listenDatei, QSt
         f->setObjectName(n);
         return f;
     };
-    const auto knopf = [](QWidget* eltern, const QString& n, const QString& titel) {
-        auto* k = new CommandButton(titel, eltern);
-        k->setObjectName(n);
-        return k;
-    };
     Frame1 = rahmen(QStringLiteral("Frame1"), QStringLiteral("Welche Daten sind vorhanden?"));
     Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Internetadresse:"));
     Text1 = new TextBox(Frame1, QStringLiteral("Text1"));

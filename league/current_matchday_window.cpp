@@ -40,14 +40,9 @@ Form26::Form26() : Form(QString::fromLatin1(kName)) {
     List1 = new ListBox(this, QStringLiteral("List1"));
     Label2 = new Label(this, QStringLiteral("Label2"));
     List2 = new ListBox(this, QStringLiteral("List2"));
-    auto knopf = [this](const QString& name, const QString& caption) {
-        auto* k = new CommandButton(caption, this);
-        k->setObjectName(name);
-        return k;
-    };
-    Command1 = knopf(QStringLiteral("Command1"), QStringLiteral("<"));
-    Command2 = knopf(QStringLiteral("Command2"), QStringLiteral(">"));
-    Command3 = knopf(QStringLiteral("Command3"), QStringLiteral("Formular schliessen"));
+    Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("<"));
+    Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral(">"));
+    Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Formular schliessen"));
     Text1 = new TextBox(Picture1, QStringLiteral("Text1"));
     Text1->setVisible(false);
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

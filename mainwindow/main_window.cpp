@@ -140,11 +140,6 @@ void form1::steuerelementeAnlegen() {
     Timer3 = new Timer(this, QStringLiteral("Timer3"));
     Timer4 = new Timer(this, QStringLiteral("Timer4"));
 
-    auto knopf = [](QWidget* behaelter, const QString& name, const QString& caption) {
-        auto* k = new CommandButton(caption, behaelter);
-        k->setObjectName(name);
-        return k;
-    };
     Command1 = knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("aktueller Spieltag"));
     Command2 = knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("SpK A"));
     Command20 = knopf(Frame1, QStringLiteral("Command20"), QStringLiteral("SpK B"));

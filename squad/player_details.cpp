@@ -48,26 +48,21 @@ Form91::Form91() : Form(QString::fromUtf8(kName)) {
     Text1 = new TextBox(Frame2, QStringLiteral("Text1"));
     Text2 = new TextBox(Frame2, QStringLiteral("Text2"));
     Text3 = new TextBox(Frame2, QStringLiteral("Text3"));
-    const auto knopf = [this](const char* name, const QString& text) {
-        auto* k = new CommandButton(text, Frame2);
-        k->setObjectName(QString::fromUtf8(name));
-        return k;
-    };
-    Command5 = knopf("Command5", QStringLiteral("-"));
-    Command6 = knopf("Command6", QStringLiteral("+"));
-    Command7 = knopf("Command7", QStringLiteral("-"));
-    Command8 = knopf("Command8", QStringLiteral("+"));
+    Command5 = knopf(Frame2, "Command5", QStringLiteral("-"));
+    Command6 = knopf(Frame2, "Command6", QStringLiteral("+"));
+    Command7 = knopf(Frame2, "Command7", QStringLiteral("-"));
+    Command8 = knopf(Frame2, "Command8", QStringLiteral("+"));
     List1 = new ListBox(Frame2, QStringLiteral("List1"));
-    Command3 = knopf("Command3", QStringLiteral("1 Woche"));
-    Command4 = knopf("Command4", QStringLiteral("2 Wochen"));
-    Command9 = knopf("Command9", QStringLiteral("NEU"));
-    Command10 = knopf("Command10", QStringLiteral("Löschen"));
+    Command3 = knopf(Frame2, "Command3", QStringLiteral("1 Woche"));
+    Command4 = knopf(Frame2, "Command4", QStringLiteral("2 Wochen"));
+    Command9 = knopf(Frame2, "Command9", QStringLiteral("NEU"));
+    Command10 = knopf(Frame2, "Command10", QStringLiteral("Löschen"));
     Label7 = new Label(Frame2, QStringLiteral("Label7"), QStringLiteral("Spieler"));
     Combo5 = new ComboBox(Frame2, QStringLiteral("Combo5"), false);
     Label5 = new Label(Frame2, QStringLiteral("Label5"), QStringLiteral("Position"));
     Combo4 = new ComboBox(Frame2, QStringLiteral("Combo4"), false);
-    Command2 = knopf("Command2", QStringLiteral("Speichern"));
-    Command1 = knopf("Command1", QStringLiteral("Schliessen"));
+    Command2 = knopf(Frame2, "Command2", QStringLiteral("Speichern"));
+    Command1 = knopf(Frame2, "Command1", QStringLiteral("Schliessen"));
     for (Label* l : {Label2, Label3}) {
         QFont f = l->font();
         f.setBold(true);

@@ -239,15 +239,10 @@ Form78::Form78() : Form(kName) {
     Label1->setText(QStringLiteral("Spielerauswahl"));
     List1 = new ListBox(Frame1, QStringLiteral("List1"));
     Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
-    const auto knopf = [this](const char* name, const QString& text) {
-        auto* k = new CommandButton(text, Frame1);
-        k->setObjectName(QString::fromLatin1(name));
-        return k;
-    };
-    Command2 = knopf("Command2", QStringLiteral("Spiele"));
-    Command3 = knopf("Command3", QStringLiteral("Training"));
-    Command4 = knopf("Command4", QStringLiteral("Jahr zurück"));
-    Command5 = knopf("Command5", QStringLiteral("Jahr vor"));
+    Command2 = knopf(Frame1, "Command2", QStringLiteral("Spiele"));
+    Command3 = knopf(Frame1, "Command3", QStringLiteral("Training"));
+    Command4 = knopf(Frame1, "Command4", QStringLiteral("Jahr zurück"));
+    Command5 = knopf(Frame1, "Command5", QStringLiteral("Jahr vor"));
     setTabOrder(Command1, Picture1);
     setTabOrder(Picture1, List1);
     setTabOrder(List1, Command4);

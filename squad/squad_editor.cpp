@@ -57,16 +57,11 @@ Form20::Form20() : Form(QString::fromUtf8(kName)) {
     Text7 = new TextBox(Frame1, QStringLiteral("Text7"));
     Label5 = new Label(Frame1, QStringLiteral("Label5"));
     List1 = new ListBox(Frame1, QStringLiteral("List1"));
-    const auto knopf = [this](const QString& name, const QString& text) {
-        auto* k = new CommandButton(text, Frame1);
-        k->setObjectName(name);
-        return k;
-    };
-    Command1 = knopf(QStringLiteral("Command1"), QStringLiteral("Änderungen speichern"));
-    Command2 = knopf(QStringLiteral("Command2"), QStringLiteral("Spieler löschen"));
-    Command4 = knopf(QStringLiteral("Command4"), QStringLiteral("Spieler hinzufügen"));
-    Command6 = knopf(QStringLiteral("Command6"), QStringLiteral("neuer Spieler"));
-    Command3 = knopf(QStringLiteral("Command3"), QStringLiteral("Formular schliessen"));
+    Command1 = knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("Änderungen speichern"));
+    Command2 = knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("Spieler löschen"));
+    Command4 = knopf(Frame1, QStringLiteral("Command4"), QStringLiteral("Spieler hinzufügen"));
+    Command6 = knopf(Frame1, QStringLiteral("Command6"), QStringLiteral("neuer Spieler"));
+    Command3 = knopf(Frame1, QStringLiteral("Command3"), QStringLiteral("Formular schliessen"));
 
     verbinden(Command1, &QPushButton::clicked, this, [this] { spielerdaten_speichern(); });
     verbinden(Command2, &QPushButton::clicked, this, [this] { spieler_entfernen(); });
