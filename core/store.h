@@ -307,6 +307,8 @@ void liga_kopf_aktualisieren(const Item& saison, const Item& teamanzahl, int spi
 void aktuelle_liga_aktualisieren(const QString& liga);
 // The league list, as the all-time player record read it.
 void ligen_liste_aktualisieren(const QStringList& ligen);
+// The number of tactic zones, as the formation panel read them.
+void zonen_anzahl_aktualisieren(int anzahl);
 // Empties every group (tests, and a fresh working folder).
 void datenbestand_zuruecksetzen();
 

@@ -383,6 +383,7 @@ void formation_zeichnen(int reset, const QString& gruppe, int schritt) {
     std::vector<Positionszone> zonen;
     try {
         zonen = taktikzonen_lesen();
+        zonen_anzahl_aktualisieren(static_cast<int>(zonen.size()));
     } catch (const PwkFehler&) {
         // no zones: no line moves
     }

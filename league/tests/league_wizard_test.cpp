@@ -89,7 +89,7 @@ protected:
     }
     void TearDown() override {
         Forms::unloadAll();
-        hauptfenster_ereignis_setzen(Hauptereignis::NeueLiga_Click, {});
+        hauptfenster_ereignisse_zuruecksetzen();
         meldungen_.reset();
         Clock::install(nullptr);
         ArbeitsordnerTest::TearDown();

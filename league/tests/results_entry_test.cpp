@@ -3,6 +3,7 @@
 #include "league/results_entry.h"
 #include "league/results_logic.h"
 #include "league/tests/ergebnis_testhilfe.h"
+#include "mainwindow/main_window.h"
 #include "platform/msgbox.h"
 #include "platform/tests/qt_app.h"
 
@@ -32,6 +33,7 @@ protected:
     }
     void TearDown() override {
         Forms::unloadAll();
+        hauptfenster_ereignisse_zuruecksetzen();
         LigaOrdnerTest::TearDown();
     }
 

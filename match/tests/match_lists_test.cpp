@@ -1,6 +1,7 @@
 // The lists of recorded matches: taking a match off its list keeps every other entry,
 // through the deletion dialog Form77 and the cup and friendly window Form64.
 #include "league/tests/ergebnis_testhilfe.h"
+#include "mainwindow/main_window.h"
 #include "match/match_forms.h"
 #include "match/match_lists.h"
 #include "platform/msgbox.h"
@@ -51,6 +52,8 @@ protected:
     }
     void TearDown() override {
         Forms::unloadAll();
+        // The next test registers the windows' handlers again.
+        hauptfenster_ereignisse_zuruecksetzen();
         LigaOrdnerTest::TearDown();
     }
     SkriptMeldungen meldungen;

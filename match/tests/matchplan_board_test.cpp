@@ -2,6 +2,7 @@
 // player list's pages, the formation's line moves and the opponent analysis.
 #include "match/tests/spiel_testhilfe.h"
 
+#include "core/store.h"
 #include "core/beteiligung.h"
 #include "core/loaders.h"
 #include "core/matchplan_daten.h"
@@ -144,7 +145,9 @@ TEST_F(MatchplanBoardTest, FormationVerschiebtLinien) {
     Form48& f = plan();
     MatchplanDaten& m = matchplan_daten();
     const auto y = [&](int i) { return m.formation_y[static_cast<std::size_t>(i)]; };
+    zonen_anzahl_aktualisieren(0);
     for (int k = 0; k < 3; ++k) f.Command(8)->click();  // "ABW+"
+    EXPECT_EQ(daten().spiele_daten.zonen_anzahl, 9);  // each drawing stores the zones it read
     for (int i = 3; i <= 6; ++i) EXPECT_NEAR(y(i), 0.67, 1e-9) << i;
     EXPECT_NEAR(y(1), 0.85, 1e-9);  // the keeper belongs to no line
     EXPECT_NEAR(y(7), 0.45, 1e-9);

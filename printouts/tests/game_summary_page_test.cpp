@@ -12,6 +12,7 @@
 #include "match/match_forms.h"
 #include "platform/controls.h"
 #include "printouts/match_report_page.h"
+#include "platform/tests/zeichen_testumgebung.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,9 @@ protected:
     void SetUp() override {
         DruckseitenTest::SetUp();
         if (HasFatalFailure()) return;
+        // The program's fonts, as the program prints with them (and as earlier tests of this
+        // binary may have registered them already).
+        zeichenUmgebung();
         spiel_formulare_registrieren();
         seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
         taktik_schreiben(QStringLiteral("4-4-2"), {Taktikposition::bei(0.5, 0.4), Taktikposition::bei(0.2, 0.8)});
@@ -163,7 +167,9 @@ TEST_F(SpielzusammenfassungTest, DruckZeigtSpielstandEinwechslungUndSaisonwerte)
     EXPECT_TRUE(heim.contains(QStringLiteral("EINW:Ali")));
     EXPECT_TRUE(heim.contains(QStringLiteral("2T")));
     EXPECT_TRUE(heim.contains(QStringLiteral("1SP")));
-    EXPECT_TRUE(heim.contains(QStringLiteral("2012/2013Nord_(Heim)")));
+    // The title badge from the dialog's boxes (its outlined letters come out of the PDF in
+    // pieces, how many depends on the font's widths).
+    for (const char* teil : {"2012/2013", "Nord", "_(Heim)"}) EXPECT_TRUE(heim.contains(QLatin1String(teil))) << teil;
     EXPECT_FALSE(QFile::exists(QStringLiteral("Liga/menu")));
 
     // A second press while the page is open prints again, from the boxes as they are then.

@@ -27,6 +27,7 @@ protected:
         HauptfensterOrdnerTest::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(datenordnerAnlegen(kLiga, kTeam));
+        kader_ansichten_zuruecksetzen();  // SpK B's order of an earlier test
         kader_formulare_registrieren();
         // The main window loads the store when it is made: make it before the store is set.
         (void)bild();

@@ -6,6 +6,7 @@
 #include "core/date.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/testhilfe.h"
+#include "mainwindow/main_window.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "start/first_start.h"
@@ -60,6 +61,8 @@ protected:
 
     void TearDown() override {
         Forms::unloadAll();
+        // The next test attaches the windows' handlers again.
+        hauptfenster_ereignisse_zuruecksetzen();
         meldungen_.reset();
         Clock::install(nullptr);
         ArbeitsordnerTest::TearDown();
