@@ -21,8 +21,8 @@ namespace pwk::test {
 
 namespace {
 
-constexpr qint64 kStueck = 64 * 1024;          // read from the file per write
-constexpr qint64 kSendeGrenze = 256 * 1024;    // unsent bytes before the next read waits
+constexpr qint64 kStueck = 1024 * 1024;       // read from the file per write
+constexpr qint64 kSendeGrenze = 1024 * 1024;  // unsent bytes before the next read waits
 constexpr qsizetype kKopfGrenze = 64 * 1024;   // a request head longer than this is refused
 constexpr qint64 kStauBytes = 10;
 
