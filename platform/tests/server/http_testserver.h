@@ -4,9 +4,10 @@
 //
 // It serves the files below its root. A request for a name that does not exist finds a
 // name differing only in case (the first in name order), component by component. The
-// percent-decoded path may not leave the root (404). "Range: bytes=N-" gets 206 with a
-// Content-Range from N (416 when N lies past the end). Every request is logged: the path
-// as sent and the Range header.
+// percent-decoded path may not leave the root, nor may a link inside it (404).
+// "Range: bytes=N-" gets 206 with a Content-Range from N, 416 when N lies at or past the
+// end; an empty file and any other Range form are answered whole. Every request is logged:
+// the path as sent and the Range header.
 //
 // A file <name>.verhalten beside a served file changes how <name> is answered:
 //   kurz          Content-Length of the whole body, but only half of it, then close
