@@ -14,13 +14,12 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
+#include "platform/tests/server/http_testserver.h"
 #include "platform/transfer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -128,30 +127,6 @@ void BM_EbookGanz(benchmark::State& state) {
 }
 BENCHMARK(BM_EbookGanz)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// A web server on 127.0.0.1 serving a folder (Python's http.server), for the time the
-// object lives.
-struct Webserver {
-    QProcess prozess;
-    int port = 0;
-    explicit Webserver(const QString& ordner) {
-        prozess.setProcessChannelMode(QProcess::MergedChannels);
-        prozess.start(QStringLiteral("python3"), {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
-                                                  QStringLiteral("0"), QStringLiteral("--bind"),
-                                                  QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), ordner});
-        const QRegularExpression muster(QStringLiteral("port (\\d+)"));
-        QByteArray ausgabe;
-        while (port == 0 && prozess.waitForReadyRead(10000)) {
-            ausgabe += prozess.readAll();
-            const auto treffer = muster.match(QString::fromUtf8(ausgabe));
-            if (treffer.hasMatch()) port = treffer.captured(1).toInt();
-        }
-    }
-    ~Webserver() {
-        prozess.kill();
-        prozess.waitForFinished(5000);
-    }
-};
-
 // 500 exercises of 40 elements that the catalogue does not hold: fetched and merged (the
 // work file, 500 exercise files and the index of 2500 names written).
 void BM_Paket500Einfuegen(benchmark::State& state) {
@@ -172,13 +147,13 @@ void BM_Paket500Einfuegen(benchmark::State& state) {
     if (!datei.open(QIODevice::WriteOnly)) std::abort();
     datei.write(text);
     datei.close();
-    Webserver server(wurzel.path());
-    if (server.port == 0) {
+    const pwk::test::HttpTestServer server(wurzel.path());
+    if (server.port() == 0) {
         state.SkipWithError("no web server");
         return;
     }
     const QString adresse =
-        QStringLiteral("http://127.0.0.1:%1/internetaktualisierungen/uebungenpaket").arg(server.port);
+        QStringLiteral("http://127.0.0.1:%1/internetaktualisierungen/uebungenpaket").arg(server.port());
     const QByteArray indexVorher = [] {
         QFile f(uebungsindex_pfad());
         f.open(QIODevice::ReadOnly);

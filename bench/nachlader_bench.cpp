@@ -1,7 +1,9 @@
 // nachlader's work without its window: 20 MB fetched from a local HTTP server, checked
 // against its SHA-256 and swapped in place of the program. Reports the peak memory growth
-// of the process, which stays flat: the body goes to the file chunk by chunk.
+// of the process, which stays flat: the body goes to the file chunk by chunk (and the
+// server, in this process too, streams it from its file).
 #include "core/paths.h"
+#include "platform/tests/server/http_testserver.h"
 #include "platform/transfer.h"
 #include "tools/nachlader/programm_tausch.h"
 
@@ -10,7 +12,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -49,15 +50,10 @@ void BM_Nachladen20MB(benchmark::State& state) {
         }
         schreiben(datei + ".sha256", hash.result().toHex());
     }
-    QProcess server;
-    server.start("python3", {QStringLiteral(PWK_QUELLORDNER "/platform/tests/http_testserver.py"), wurzel.path(),
-                             wurzel.filePath("anfragen.log")});
-    server.waitForStarted();
-    while (!server.canReadLine() && server.waitForReadyRead(10000)) {
-    }
-    const QString port = QString::fromLatin1(server.readLine().trimmed().mid(5));
+    const pwk::test::HttpTestServer server(wurzel.path());
     QDir::setCurrent(arbeit.path());
-    schreiben(arbeit.filePath("pitchwerk.ini"), "[server]\nweb=http://127.0.0.1:" + port.toLatin1() + "\n");
+    schreiben(arbeit.filePath("pitchwerk.ini"),
+              "[server]\nweb=http://127.0.0.1:" + QByteArray::number(server.port()) + "\n");
 
     const long vorher = spitzeKb();
     for (auto _ : state) {
@@ -74,8 +70,6 @@ void BM_Nachladen20MB(benchmark::State& state) {
     }
     state.counters["MB"] = kGroesse / 1048576.0;
     state.counters["Speicherzuwachs_KB"] = static_cast<double>(spitzeKb() - vorher);
-    server.kill();
-    server.waitForFinished();
 }
 BENCHMARK(BM_Nachladen20MB)->Unit(benchmark::kMillisecond)->Iterations(5);
 

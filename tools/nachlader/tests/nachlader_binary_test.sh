@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real nachlader on a virtual screen against a local HTTP server, clicks
 # "Download - Update", confirms the final message and checks the swapped files.
-# Usage: nachlader_binary_test.sh <nachlader binary> <test server script> <artifact folder>
+# Usage: nachlader_binary_test.sh <nachlader binary> <test server binary> <artifact folder>
 set -euo pipefail
 binary="$1"
-server_skript="$2"
+server_programm="$2"
 artefakte="$3"
 mkdir -p "$artefakte"
 work="$(mktemp -d)"
@@ -19,11 +19,11 @@ aufraeumen_extra() {
 mkdir -p "$wurzel/pwk_download/final2012"
 head -c 300000 /dev/urandom >"$wurzel/pwk_download/final2012/pitchwerk.exe"
 (cd "$wurzel/pwk_download/final2012" && sha256sum pitchwerk.exe >pitchwerk.exe.sha256)
-python3 "$server_skript" "$wurzel" "$wurzel/anfragen.log" >"$wurzel/port" &
+"$server_programm" "$wurzel" >"$wurzel/protokoll" &
 server_pid=$!
 port=""
 for _ in $(seq 1 100); do
-  port="$(sed -n 's/^PORT //p' "$wurzel/port")"
+  port="$(sed -n 's/^PORT //p' "$wurzel/protokoll")"
   [ -n "$port" ] && break
   sleep 0.1
 done
@@ -52,5 +52,5 @@ cmp -s "$work/pitchwerk" "$wurzel/pwk_download/final2012/pitchwerk.exe" || { ech
 [ "$(cat "$work/_pitchwerk")" = "ALT" ] || { echo "backup wrong" >&2; exit 1; }
 [ ! -e "$work/_update_pitchwerk" ] || { echo "download left over" >&2; exit 1; }
 [ "$(stat -c %a "$work/pitchwerk")" = "755" ] || { echo "mode wrong" >&2; exit 1; }
-grep -q '"range": "bytes=0-"' "$wurzel/anfragen.log" || { echo "no ranged request" >&2; exit 1; }
+grep -q '"range":"bytes=0-"' "$wurzel/protokoll" || { echo "no ranged request" >&2; exit 1; }
 echo "nachlader downloaded, checked and swapped"
