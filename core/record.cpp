@@ -892,12 +892,16 @@ void Sammelspeicherung::hinzufuegen(const QString& path, const QByteArray& conte
     dateien_.emplace_back(path, content);
 }
 
-// One sync for the whole save instead of one per file: the temporary files are all written,
-// then one syncfs makes them durable together (a save of 45 files otherwise waits 45 times
-// for the disk), then every rename, then one sync per folder for the renames. The order
-// matters only for a power failure: a killed process leaves the page cache intact, so the
-// crash test, which kills the saving process, sees every order as safe and cannot check
-// this one.
+// The disk is waited for once for the whole save instead of once per file, and only for
+// our own files: as each temporary file is written its write-back is started
+// (sync_file_range), so the disk works on all of them together; then each is synced
+// (fdatasync), which by then finds its data written or nearly so and shares one journal
+// commit with the others. Only when every content is durable do the renames follow, in the
+// order the files were added, and then one sync per folder for the renames. A sync of the
+// whole file system (syncfs) would also wait for every other program's unwritten data.
+// The order matters only for a power failure: a killed process leaves the page cache
+// intact, so the crash test, which kills the saving process, sees every order as safe and
+// cannot check this one.
 void Sammelspeicherung::speichern() {
     std::vector<std::pair<QString, QByteArray>> dateien;
     dateien.swap(dateien_);
@@ -910,13 +914,18 @@ void Sammelspeicherung::speichern() {
         throw FileError::nichtGeschrieben(datei);
     };
     try {
-        for (const auto& [pfad, inhalt] : dateien) temporaere.push_back(temporaerSchreiben(pfad, inhalt));
+        for (const auto& [pfad, inhalt] : dateien) {
+            temporaere.push_back(temporaerSchreiben(pfad, inhalt));
+            // Only a start: a file system without it still writes the file at the fdatasync.
+            ::sync_file_range(temporaere.back().fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        }
     } catch (const FileError&) {
         for (Temporaer& t : temporaere) schliessenUndEntfernen(t);
         throw;
     }
     if (temporaere.empty()) return;
-    if (::syncfs(temporaere.front().fd) != 0) aufgeben(temporaere.front().ziel);
+    for (const Temporaer& t : temporaere)
+        if (::fdatasync(t.fd) != 0) aufgeben(t.ziel);
     operation();
 
     std::vector<QByteArray> ordner;
