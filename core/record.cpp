@@ -115,6 +115,13 @@ QString decodeUtf8(const char* p, qsizetype n) {
 // files are nearly all ASCII.
 bool istGueltigesUtf8(const unsigned char* p, const unsigned char* e) {
     while (p < e) {
+        // Long runs of ASCII a block of 64 bytes at a time, in one test per block.
+        while (e - p >= 64) {
+            std::uint64_t w[8];
+            std::memcpy(w, p, sizeof w);
+            if (((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) & 0x8080808080808080ULL) != 0) break;
+            p += 64;
+        }
         if (e - p >= 16) {
             std::uint64_t a, b;
             std::memcpy(&a, p, 8);
@@ -643,8 +650,8 @@ QString RecordReader::decodeText(const char* p, qsizetype n) const {
             std::memcpy(&a, p, static_cast<std::size_t>(std::min<qsizetype>(n, 8)));
         }
         if (n >= 8) std::memcpy(&b, p + n - 8, 8);
-        const std::uint64_t h = ((a ^ (b << 1) ^ static_cast<std::uint64_t>(n)) * 0x9E3779B97F4A7C15ULL) >> 58;
-        if (gemerkt_.empty()) gemerkt_.resize(64);
+        const std::uint64_t h = ((a ^ (b << 1) ^ static_cast<std::uint64_t>(n)) * 0x9E3779B97F4A7C15ULL) >> 56;
+        if (gemerkt_.empty()) gemerkt_.resize(256);
         platz = &gemerkt_[static_cast<std::size_t>(h)];
         if (platz->laenge == n && platz->anfang == a && platz->ende == b) return platz->text;
     }
