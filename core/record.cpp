@@ -635,7 +635,17 @@ void RecordReader::fail(const QString& what, qint64 position) const {
     return t;
 }
 
-QString RecordReader::decodeText(const char* p, qsizetype n) const {
+namespace {
+
+// A text's bytes decoded; kept out of the reader's hot path, which mostly finds its texts
+// remembered.
+[[gnu::noinline]] QString textDekodieren(const char* p, qsizetype n, bool cp1252) {
+    return isAscii(p, n) ? QString::fromLatin1(p, n) : cp1252 ? decodeCp1252(p, n) : decodeUtf8(p, n);
+}
+
+}  // namespace
+
+[[gnu::always_inline]] inline QString RecordReader::decodeText(const char* p, qsizetype n) const {
     // Data files repeat their short texts (names, teams, kinds of events) over and over; a
     // text met a moment ago is shared instead of being decoded and allocated again. A text
     // of up to 16 bytes is known by its length and its first and last eight bytes.
@@ -659,7 +669,7 @@ QString RecordReader::decodeText(const char* p, qsizetype n) const {
         static const QString leer = QStringLiteral("");  // shared without a count
         return leer;
     }
-    QString text = isAscii(p, n) ? QString::fromLatin1(p, n) : cp1252_ ? decodeCp1252(p, n) : decodeUtf8(p, n);
+    QString text = textDekodieren(p, n, cp1252_);
     if (platz) *platz = Gemerkt{a, b, n, text};
     return text;
 }
