@@ -542,6 +542,24 @@ inline const char* schlussZeichen(const char* p, const char* end) {
     return static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
 }
 
+// Past the separator at p: a comma, a line end (CR LF, LF or CR), or nothing at the end of
+// the content. komma tells whether it was a comma, after which one more item follows.
+inline const char* nachDemTrenner(const char* p, const char* end, bool& komma) {
+    komma = false;
+    if (p < end) {
+        if (*p == ',') {
+            komma = true;
+            ++p;
+        } else if (*p == '\r') {
+            ++p;
+            if (p < end && *p == '\n') ++p;
+        } else {
+            ++p;  // '\n'
+        }
+    }
+    return p;
+}
+
 }  // namespace
 
 struct RecordReader::Token {
@@ -618,20 +636,7 @@ void RecordReader::fail(const QString& what, qint64 position) const {
         p = sonstiges(p, end, t);
     }
 
-    // The separator: a comma, a line end, or the end of the file.
-    afterComma_ = false;
-    if (p < end) {
-        if (*p == ',') {
-            afterComma_ = true;
-            ++p;
-        } else if (*p == '\r') {
-            ++p;
-            if (p < end && *p == '\n') ++p;
-        } else {
-            ++p;  // '\n'
-        }
-    }
-    pos_ = p - base;
+    pos_ = nachDemTrenner(p, end, afterComma_) - base;
     return t;
 }
 
@@ -692,7 +697,28 @@ namespace {
     return i;
 }
 
-Item RecordReader::next() { return materialize(scan()); }
+Item RecordReader::next() {
+    // Plain numbers and empty items, most of a file's items, are read here without the
+    // general path's set-up: they stand right at the position, with no blanks before them,
+    // and are read as scan reads them. Everything else takes the general path.
+    if (!atEnd()) {
+        const char* const base = data_.constData();
+        const char* const end = base + data_.size();
+        const char* p = base + pos_;
+        double zahl;
+        if (p < end && ((*p >= '0' && *p <= '9') || *p == '-') && scanSimpleNumber(p, end, zahl)) {
+            pos_ = nachDemTrenner(p, end, afterComma_) - base;
+            return Item::number(zahl);
+        }
+        if (p == end || *p == ',' || *p == '\r' || *p == '\n') {
+            pos_ = nachDemTrenner(p, end, afterComma_) - base;
+            return Item();
+        }
+    }
+    // A call of its own, so that the short path above needs none of its registers.
+    constexpr auto allgemein = [](RecordReader* r) __attribute__((noinline)) { return r->materialize(r->scan()); };
+    return allgemein(this);
+}
 
 QString RecordReader::nextText() {
     const Token t = scan();
