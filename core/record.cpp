@@ -698,9 +698,10 @@ namespace {
 }
 
 Item RecordReader::next() {
-    // Plain numbers and empty items, most of a file's items, are read here without the
-    // general path's set-up: they stand right at the position, with no blanks before them,
-    // and are read as scan reads them. Everything else takes the general path.
+    // Plain numbers, empty items and texts in quotes, nearly all of a file's items, are read
+    // here without the general path's set-up when they stand right at the position, with no
+    // blanks around them; they are read as scan reads them. Everything else takes the
+    // general path.
     if (!atEnd()) {
         const char* const base = data_.constData();
         const char* const end = base + data_.size();
@@ -713,6 +714,20 @@ Item RecordReader::next() {
         if (p == end || *p == ',' || *p == '\r' || *p == '\n') {
             pos_ = nachDemTrenner(p, end, afterComma_) - base;
             return Item();
+        }
+        // A text in quotes with its separator right after the closing quote.
+        if (*p == '"') {
+            const char* const schluss = schlussZeichen(p + 1, end);
+            const char* const q = schluss ? schluss + 1 : end;
+            if (schluss && (q == end || *q == ',' || *q == '\r' || *q == '\n')) {
+                Token t;
+                t.kind = Item::Kind::Text;
+                t.start = p - base;
+                t.begin = p + 1;
+                t.end = schluss;
+                pos_ = nachDemTrenner(q, end, afterComma_) - base;
+                return materialize(t);
+            }
         }
     }
     // A call of its own, so that the short path above needs none of its registers.
