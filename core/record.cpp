@@ -666,8 +666,10 @@ namespace {
         }
         if (n >= 8) std::memcpy(&b, p + n - 8, 8);
         const std::uint64_t h = ((a ^ (b << 1) ^ static_cast<std::uint64_t>(n)) * 0x9E3779B97F4A7C15ULL) >> 56;
-        if (gemerkt_.empty()) gemerkt_.resize(256);
-        platz = &gemerkt_[static_cast<std::size_t>(h)];
+        // Small files, most of those read at the start, have few texts; larger ones get
+        // more places, so that their usual texts do not push each other out.
+        if (gemerkt_.empty()) gemerkt_.resize(data_.size() >= 65536 ? 256 : 64);
+        platz = &gemerkt_[static_cast<std::size_t>(h) & (gemerkt_.size() - 1)];
         if (platz->laenge == n && platz->anfang == a && platz->ende == b) return platz->text;
     }
     if (n == 0) {
@@ -730,7 +732,8 @@ Item RecordReader::next() {
             }
         }
     }
-    // A call of its own, so that the short path above needs none of its registers.
+    // The general path in a call of its own: inlined here, its many values would cost the
+    // short paths above registers and stack work at every item.
     constexpr auto allgemein = [](RecordReader* r) __attribute__((noinline)) { return r->materialize(r->scan()); };
     return allgemein(this);
 }
