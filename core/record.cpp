@@ -115,6 +115,13 @@ QString decodeUtf8(const char* p, qsizetype n) {
 // files are nearly all ASCII.
 bool istGueltigesUtf8(const unsigned char* p, const unsigned char* e) {
     while (p < e) {
+        // Long runs of ASCII a block of 64 bytes at a time, in one test per block.
+        while (e - p >= 64) {
+            std::uint64_t w[8];
+            std::memcpy(w, p, sizeof w);
+            if (((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) & 0x8080808080808080ULL) != 0) break;
+            p += 64;
+        }
         if (e - p >= 16) {
             std::uint64_t a, b;
             std::memcpy(&a, p, 8);
@@ -535,6 +542,24 @@ inline const char* schlussZeichen(const char* p, const char* end) {
     return static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
 }
 
+// Past the separator at p: a comma, a line end (CR LF, LF or CR), or nothing at the end of
+// the content. komma tells whether it was a comma, after which one more item follows.
+inline const char* nachDemTrenner(const char* p, const char* end, bool& komma) {
+    komma = false;
+    if (p < end) {
+        if (*p == ',') {
+            komma = true;
+            ++p;
+        } else if (*p == '\r') {
+            ++p;
+            if (p < end && *p == '\n') ++p;
+        } else {
+            ++p;  // '\n'
+        }
+    }
+    return p;
+}
+
 }  // namespace
 
 struct RecordReader::Token {
@@ -611,24 +636,21 @@ void RecordReader::fail(const QString& what, qint64 position) const {
         p = sonstiges(p, end, t);
     }
 
-    // The separator: a comma, a line end, or the end of the file.
-    afterComma_ = false;
-    if (p < end) {
-        if (*p == ',') {
-            afterComma_ = true;
-            ++p;
-        } else if (*p == '\r') {
-            ++p;
-            if (p < end && *p == '\n') ++p;
-        } else {
-            ++p;  // '\n'
-        }
-    }
-    pos_ = p - base;
+    pos_ = nachDemTrenner(p, end, afterComma_) - base;
     return t;
 }
 
-QString RecordReader::decodeText(const char* p, qsizetype n) const {
+namespace {
+
+// A text's bytes decoded; kept out of the reader's hot path, which mostly finds its texts
+// remembered.
+[[gnu::noinline]] QString textDekodieren(const char* p, qsizetype n, bool cp1252) {
+    return isAscii(p, n) ? QString::fromLatin1(p, n) : cp1252 ? decodeCp1252(p, n) : decodeUtf8(p, n);
+}
+
+}  // namespace
+
+[[gnu::always_inline]] inline QString RecordReader::decodeText(const char* p, qsizetype n) const {
     // Data files repeat their short texts (names, teams, kinds of events) over and over; a
     // text met a moment ago is shared instead of being decoded and allocated again. A text
     // of up to 16 bytes is known by its length and its first and last eight bytes.
@@ -643,16 +665,18 @@ QString RecordReader::decodeText(const char* p, qsizetype n) const {
             std::memcpy(&a, p, static_cast<std::size_t>(std::min<qsizetype>(n, 8)));
         }
         if (n >= 8) std::memcpy(&b, p + n - 8, 8);
-        const std::uint64_t h = ((a ^ (b << 1) ^ static_cast<std::uint64_t>(n)) * 0x9E3779B97F4A7C15ULL) >> 58;
-        if (gemerkt_.empty()) gemerkt_.resize(64);
-        platz = &gemerkt_[static_cast<std::size_t>(h)];
+        const std::uint64_t h = ((a ^ (b << 1) ^ static_cast<std::uint64_t>(n)) * 0x9E3779B97F4A7C15ULL) >> 56;
+        // Small files, most of those read at the start, have few texts; larger ones get
+        // more places, so that their usual texts do not push each other out.
+        if (gemerkt_.empty()) gemerkt_.resize(data_.size() >= 65536 ? 256 : 64);
+        platz = &gemerkt_[static_cast<std::size_t>(h) & (gemerkt_.size() - 1)];
         if (platz->laenge == n && platz->anfang == a && platz->ende == b) return platz->text;
     }
     if (n == 0) {
         static const QString leer = QStringLiteral("");  // shared without a count
         return leer;
     }
-    QString text = isAscii(p, n) ? QString::fromLatin1(p, n) : cp1252_ ? decodeCp1252(p, n) : decodeUtf8(p, n);
+    QString text = textDekodieren(p, n, cp1252_);
     if (platz) *platz = Gemerkt{a, b, n, text};
     return text;
 }
@@ -675,7 +699,44 @@ QString RecordReader::decodeText(const char* p, qsizetype n) const {
     return i;
 }
 
-Item RecordReader::next() { return materialize(scan()); }
+Item RecordReader::next() {
+    // Plain numbers, empty items and texts in quotes, nearly all of a file's items, are read
+    // here without the general path's set-up when they stand right at the position, with no
+    // blanks around them; they are read as scan reads them. Everything else takes the
+    // general path.
+    if (!atEnd()) {
+        const char* const base = data_.constData();
+        const char* const end = base + data_.size();
+        const char* p = base + pos_;
+        double zahl;
+        if (p < end && ((*p >= '0' && *p <= '9') || *p == '-') && scanSimpleNumber(p, end, zahl)) {
+            pos_ = nachDemTrenner(p, end, afterComma_) - base;
+            return Item::number(zahl);
+        }
+        if (p == end || *p == ',' || *p == '\r' || *p == '\n') {
+            pos_ = nachDemTrenner(p, end, afterComma_) - base;
+            return Item();
+        }
+        // A text in quotes with its separator right after the closing quote.
+        if (*p == '"') {
+            const char* const schluss = schlussZeichen(p + 1, end);
+            const char* const q = schluss ? schluss + 1 : end;
+            if (schluss && (q == end || *q == ',' || *q == '\r' || *q == '\n')) {
+                Token t;
+                t.kind = Item::Kind::Text;
+                t.start = p - base;
+                t.begin = p + 1;
+                t.end = schluss;
+                pos_ = nachDemTrenner(q, end, afterComma_) - base;
+                return materialize(t);
+            }
+        }
+    }
+    // The general path in a call of its own: inlined here, its many values would cost the
+    // short paths above registers and stack work at every item.
+    constexpr auto allgemein = [](RecordReader* r) __attribute__((noinline)) { return r->materialize(r->scan()); };
+    return allgemein(this);
+}
 
 QString RecordReader::nextText() {
     const Token t = scan();
@@ -892,12 +953,16 @@ void Sammelspeicherung::hinzufuegen(const QString& path, const QByteArray& conte
     dateien_.emplace_back(path, content);
 }
 
-// One sync for the whole save instead of one per file: the temporary files are all written,
-// then one syncfs makes them durable together (a save of 45 files otherwise waits 45 times
-// for the disk), then every rename, then one sync per folder for the renames. The order
-// matters only for a power failure: a killed process leaves the page cache intact, so the
-// crash test, which kills the saving process, sees every order as safe and cannot check
-// this one.
+// The disk is waited for once for the whole save instead of once per file, and only for
+// our own files: as each temporary file is written its write-back is started
+// (sync_file_range), so the disk works on all of them together; then each is synced
+// (fdatasync), which by then finds its data written or nearly so and shares one journal
+// commit with the others. Only when every content is durable do the renames follow, in the
+// order the files were added, and then one sync per folder for the renames. A sync of the
+// whole file system (syncfs) would also wait for every other program's unwritten data.
+// The order matters only for a power failure: a killed process leaves the page cache
+// intact, so the crash test, which kills the saving process, sees every order as safe and
+// cannot check this one.
 void Sammelspeicherung::speichern() {
     std::vector<std::pair<QString, QByteArray>> dateien;
     dateien.swap(dateien_);
@@ -910,13 +975,18 @@ void Sammelspeicherung::speichern() {
         throw FileError::nichtGeschrieben(datei);
     };
     try {
-        for (const auto& [pfad, inhalt] : dateien) temporaere.push_back(temporaerSchreiben(pfad, inhalt));
+        for (const auto& [pfad, inhalt] : dateien) {
+            temporaere.push_back(temporaerSchreiben(pfad, inhalt));
+            // Only a start: a file system without it still writes the file at the fdatasync.
+            ::sync_file_range(temporaere.back().fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        }
     } catch (const FileError&) {
         for (Temporaer& t : temporaere) schliessenUndEntfernen(t);
         throw;
     }
     if (temporaere.empty()) return;
-    if (::syncfs(temporaere.front().fd) != 0) aufgeben(temporaere.front().ziel);
+    for (const Temporaer& t : temporaere)
+        if (::fdatasync(t.fd) != 0) aufgeben(t.ziel);
     operation();
 
     std::vector<QByteArray> ordner;

@@ -194,9 +194,9 @@ void writeBytes(const QString& path, const QByteArray& content);
 // would cost more than a frame.
 bool istArbeitsdatei(const QString& realPath);
 
-// Several files rewritten together (a league save): all temporary files are written, the
-// file system is synced once, all are renamed in the order they were added, and then each
-// folder is synced once. A failure before the renames leaves every file as it was. Files
+// Several files rewritten together (a league save): all temporary files are written and
+// synced together, all are renamed in the order they were added, and then each folder is
+// synced once. A failure before the renames leaves every file as it was. Files
 // that hold their new content already are left out.
 class Sammelspeicherung {
 public:
