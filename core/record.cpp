@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include <dirent.h>
@@ -231,7 +232,15 @@ inline bool scanSimpleNumber(const char*& p, const char* end, double& out) {
         frac = s - komma;
         digits += frac;
     }
-    if (digits <= 0 || digits > 15 || (s < end && *s != ',' && *s != '\r' && *s != '\n')) return false;
+    if (digits <= 0 || (s < end && *s != ',' && *s != '\r' && *s != '\n')) return false;
+    if (digits > 15) {
+        // Too many digits to be exact in m: the plain decimal as the slow path converts it.
+        // One out of range falls back to that path (which reads it as text).
+        const auto res = std::from_chars(p, s, out);
+        if (res.ec != std::errc() || res.ptr != s) return false;
+        p = s;
+        return true;
+    }
     double v = static_cast<double>(m);
     if (frac > 0) v /= kPow10[frac];
     out = neg ? -v : v;
@@ -512,6 +521,11 @@ RecordWriter& RecordWriter::line(std::initializer_list<Item> items) {
 
 RecordWriter& RecordWriter::line(const std::vector<Item>& items) {
     zeileAnhaengen(data_, items);
+    return *this;
+}
+
+RecordWriter& RecordWriter::line(const Item* items, std::size_t n) {
+    zeileAnhaengen(data_, std::span<const Item>(items, n));
     return *this;
 }
 
