@@ -478,8 +478,16 @@ void anhaengen(QByteArray& out, const Item& i) {
     case Item::Kind::Empty: break;
     case Item::Kind::Text: {
         out += '"';
+        const QString t = i.toText();
         const qsizetype start = out.size();
-        out += i.toText().toUtf8();
+        const char16_t* z = reinterpret_cast<const char16_t*>(t.constData());
+        if (std::all_of(z, z + t.size(), [](char16_t c) { return c < 0x80; })) {
+            // Plain ASCII, nearly every text: copied straight, without a UTF-8 conversion.
+            out.resize(start + t.size());
+            std::transform(z, z + t.size(), out.data() + start, [](char16_t c) { return static_cast<char>(c); });
+        } else {
+            out += t.toUtf8();
+        }
         for (qsizetype k = start; k < out.size(); ++k) {
             if (out[k] == '"') out[k] = '\'';
         }
