@@ -29,9 +29,11 @@ void lesen(RecordReader& r, std::array<Item, N>& ziel) {
     for (Item& i : ziel) i = r.next();
 }
 
-template <std::size_t N>
-std::vector<Item> zeile(const std::array<Item, N>& items) {
-    return std::vector<Item>(items.begin(), items.end());
+// One exercise of the exercise package: its name, then its file with the categories on
+// one line.
+void uebungenpaketGlied(RecordWriter& w, const PaketUebung& u) {
+    w.line({u.name});
+    uebungSchreiben(w, u.uebung, KategorienZeilen::Eine);
 }
 
 // A package's list file: the member count as stored, then each member's name.
@@ -58,15 +60,21 @@ Taktikenpaket taktikenpaketLesen(RecordReader& r) {
     return p;
 }
 
-Uebungenpaket uebungenpaketLesen(RecordReader& r) {
-    Uebungenpaket p;
-    const int n = anzahlLesen(r, p.anzahl);
+Item uebungenpaketDurchgehen(RecordReader& r, const std::function<void(PaketUebung&&)>& je) {
+    Item anzahl;
+    const int n = anzahlLesen(r, anzahl);
     for (int i = 0; i < n; ++i) {
         PaketUebung u;
         u.name = r.next();
         u.uebung = uebungLesen(r);
-        p.uebungen.push_back(std::move(u));
+        je(std::move(u));
     }
+    return anzahl;
+}
+
+Uebungenpaket uebungenpaketLesen(RecordReader& r) {
+    Uebungenpaket p;
+    p.anzahl = uebungenpaketDurchgehen(r, [&](PaketUebung&& u) { p.uebungen.push_back(std::move(u)); });
     return p;
 }
 
@@ -98,7 +106,7 @@ Planpaket planpaketLesen(RecordReader& r) {
 RecordWriter taktikDatei(const PaketTaktik& t) {
     RecordWriter w;
     w.line({t.anzahl});
-    for (const auto& pos : t.positionen) w.line(zeile(pos));
+    for (const auto& pos : t.positionen) w.line(pos);
     return w;
 }
 
@@ -110,15 +118,15 @@ RecordWriter einheitenListe(const Einheitenpaket& p) { return namensliste(p.anza
 
 RecordWriter planDatei(const PaketPlan& p) {
     RecordWriter w;
-    w.line(zeile(p.kopf));
-    for (const auto& zelle : p.zellen) w.line(zeile(zelle));
+    w.line(p.kopf);
+    for (const auto& zelle : p.zellen) w.line(zelle);
     return w;
 }
 
 RecordWriter planListe(const Planpaket& p) {
     RecordWriter w;
     w.line({p.anzahl});
-    for (const PaketPlan& plan : p.plaene) w.line(zeile(plan.listeneintrag));
+    for (const PaketPlan& plan : p.plaene) w.line(plan.listeneintrag);
     return w;
 }
 
@@ -163,21 +171,44 @@ RecordReader ordnerdatei_lesen(const QString& ordner, const QString& literal, co
     return readRecords(pfad(literal, name));
 }
 
-Uebungenpaket uebungenpaket_bauen() {
+namespace {
+
+// The exercise group read from the data tree: `anfang` gets the index's count, then `je`
+// every member in index order, each as soon as it is read.
+template <class Anfang, class Je>
+void uebungen_durchgehen(Anfang&& anfang, Je&& je) {
     const Index ix = indexLesen(QStringLiteral("\\liga\\uebungen\\alle_uebungen"));
-    Uebungenpaket p;
-    p.anzahl = ix.anzahl;
+    anfang(ix.anzahl);
     const bool lesen = !ix.namen.empty() && !name(ix.namen.front()).isEmpty();
     const QString literal = QStringLiteral("\\liga\\uebungen\\");
     const QString ordner = lesen ? pfad(QStringLiteral("\\liga\\uebungen")) : QString();
+    PaketUebung u;
     for (const Item& n : ix.namen) {
-        PaketUebung& u = p.uebungen.emplace_back();
         u.name = n;
-        if (!lesen) continue;
-        RecordReader r = ordnerdatei_lesen(ordner, literal, name(n));
-        u.uebung = uebungLesen(r);
+        if (lesen) {
+            RecordReader r = ordnerdatei_lesen(ordner, literal, name(n));
+            u.uebung = uebungLesen(r);
+        }
+        je(u);
     }
+}
+
+}  // namespace
+
+Uebungenpaket uebungenpaket_bauen() {
+    Uebungenpaket p;
+    uebungen_durchgehen([&](const Item& anzahl) { p.anzahl = anzahl; },
+                        [&](const PaketUebung& u) { p.uebungen.push_back(u); });
     return p;
+}
+
+QByteArray uebungenpaket_datei_bauen() {
+    // Written as read, so the package never holds all exercises at once; the bytes reach
+    // no file before every member has been read.
+    RecordWriter w;
+    uebungen_durchgehen([&](const Item& anzahl) { w.line({anzahl}); },
+                        [&](const PaketUebung& u) { uebungenpaketGlied(w, u); });
+    return w.bytes();
 }
 
 Taktikenpaket taktikenpaket_bauen() {
@@ -222,12 +253,10 @@ Planpaket planpaket_bauen() {
 }
 
 QByteArray uebungenpaketDatei(const Uebungenpaket& p) {
-    QByteArray b = RecordWriter().line({p.anzahl}).bytes();
-    for (const PaketUebung& u : p.uebungen) {
-        b += RecordWriter().line({u.name}).bytes();
-        b += uebungDatei(u.uebung, KategorienZeilen::Eine).bytes();
-    }
-    return b;
+    RecordWriter w;
+    w.line({p.anzahl});
+    for (const PaketUebung& u : p.uebungen) uebungenpaketGlied(w, u);
+    return w.bytes();
 }
 
 QByteArray taktikenpaketDatei(const Taktikenpaket& p) {

@@ -20,6 +20,7 @@
 
 #include <QByteArray>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace pwk {
@@ -75,6 +76,9 @@ struct Planpaket {
 // of at least 0. Items after the last member are ignored.
 Taktikenpaket taktikenpaketLesen(RecordReader& r);
 Uebungenpaket uebungenpaketLesen(RecordReader& r);
+// The same reading, each exercise handed to `je` as soon as it is read and not kept (a
+// package checked or counted without holding all of it). Returns the count as stored.
+Item uebungenpaketDurchgehen(RecordReader& r, const std::function<void(PaketUebung&&)>& je);
 Einheitenpaket einheitenpaketLesen(RecordReader& r);
 Planpaket planpaketLesen(RecordReader& r);
 
@@ -93,6 +97,8 @@ RecordWriter planListe(const Planpaket& p);  // \liga\trainingsplanung\training_
 // FileError naming it. When the exercise index's first name is empty no exercise file is
 // read and every member has its name and empty items (no elements).
 Uebungenpaket uebungenpaket_bauen();
+// uebungenpaketDatei(uebungenpaket_bauen()), each exercise written as soon as it is read.
+QByteArray uebungenpaket_datei_bauen();
 Taktikenpaket taktikenpaket_bauen();
 Einheitenpaket einheitenpaket_bauen();
 Planpaket planpaket_bauen();

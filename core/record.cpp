@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include <dirent.h>
@@ -238,7 +239,15 @@ inline bool scanSimpleNumber(const char*& p, const char* end, double& out) {
         frac = s - komma;
         digits += frac;
     }
-    if (digits <= 0 || digits > 15 || (s < end && *s != ',' && *s != '\r' && *s != '\n')) return false;
+    if (digits <= 0 || (s < end && *s != ',' && *s != '\r' && *s != '\n')) return false;
+    if (digits > 15) {
+        // Too many digits to be exact in m: the plain decimal as the slow path converts it.
+        // One out of range falls back to that path (which reads it as text).
+        const auto res = std::from_chars(p, s, out);
+        if (res.ec != std::errc() || res.ptr != s) return false;
+        p = s;
+        return true;
+    }
     double v = static_cast<double>(m);
     if (frac > 0) v /= kPow10[frac];
     out = neg ? -v : v;
@@ -476,8 +485,16 @@ void anhaengen(QByteArray& out, const Item& i) {
     case Item::Kind::Empty: break;
     case Item::Kind::Text: {
         out += '"';
+        const QString t = i.toText();
         const qsizetype start = out.size();
-        out += i.toText().toUtf8();
+        const char16_t* z = reinterpret_cast<const char16_t*>(t.constData());
+        if (std::all_of(z, z + t.size(), [](char16_t c) { return c < 0x80; })) {
+            // Plain ASCII, nearly every text: copied straight, without a UTF-8 conversion.
+            out.resize(start + t.size());
+            std::transform(z, z + t.size(), out.data() + start, [](char16_t c) { return static_cast<char>(c); });
+        } else {
+            out += t.toUtf8();
+        }
         for (qsizetype k = start; k < out.size(); ++k) {
             if (out[k] == '"') out[k] = '\'';
         }
@@ -519,6 +536,11 @@ RecordWriter& RecordWriter::line(std::initializer_list<Item> items) {
 
 RecordWriter& RecordWriter::line(const std::vector<Item>& items) {
     zeileAnhaengen(data_, items);
+    return *this;
+}
+
+RecordWriter& RecordWriter::line(const Item* items, std::size_t n) {
+    zeileAnhaengen(data_, std::span<const Item>(items, n));
     return *this;
 }
 

@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -100,6 +101,11 @@ public:
     // is an empty line, which reads back as one empty item.
     RecordWriter& line(std::initializer_list<Item> items);
     RecordWriter& line(const std::vector<Item>& items);
+    template <std::size_t N>
+    RecordWriter& line(const std::array<Item, N>& items) {
+        return line(items.data(), N);
+    }
+    RecordWriter& line(const Item* items, std::size_t n);
     // Convenience for the many one-item lines.
     RecordWriter& text(const QString& s) { return line({Item::text(s)}); }
     RecordWriter& number(double v) { return line({Item::number(v)}); }

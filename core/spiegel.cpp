@@ -137,7 +137,7 @@ public:
 
     void pakete() {
         dateien.push_back({pfad(kSpiegelOrdner + QStringLiteral("uebungenpaket")),
-                           uebungenpaketDatei(uebungenpaket_bauen())});
+                           uebungenpaket_datei_bauen()});
         dateien.push_back({pfad(kSpiegelOrdner + QStringLiteral("Taktikenpaket")),
                            taktikenpaketDatei(taktikenpaket_bauen())});
     }

@@ -30,18 +30,11 @@ Item zahlLesen(RecordReader& r) {
     return i;
 }
 
-template <std::size_t N>
-std::vector<Item> zeile(const std::array<Item, N>& items) {
-    return std::vector<Item>(items.begin(), items.end());
-}
-
-UebungsElement elementLesen(RecordReader& r) {
-    UebungsElement e;
+void elementLesen(RecordReader& r, UebungsElement& e) {
     e.items[0] = r.next();
     e.items[1] = r.next();
     for (std::size_t k = 2; k < 6; ++k) e.items[k] = zahlLesen(r);
     e.items[6] = r.next();
-    return e;
 }
 
 const QString kUebungen = QStringLiteral("\\liga\\uebungen\\");
@@ -126,23 +119,27 @@ Uebung uebungLesen(RecordReader& r) {
     u.beschreibung = r.next();
     u.feldart = r.next();
     const int n = anzahlLesen(r, kMaxElemente);
-    u.elemente.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) u.elemente.push_back(elementLesen(r));
+    u.elemente.resize(static_cast<std::size_t>(n));
+    for (UebungsElement& e : u.elemente) elementLesen(r, e);
     return u;
+}
+
+void uebungSchreiben(RecordWriter& w, const Uebung& u, KategorienZeilen zeilen) {
+    if (zeilen == KategorienZeilen::Eine) {
+        w.line(u.kategorien);
+    } else {
+        for (const Item& k : u.kategorien) w.line({k});
+    }
+    w.line(u.bewertungen);
+    w.line({u.beschreibung});
+    w.line({u.feldart});
+    w.number(static_cast<double>(u.elemente.size()));
+    for (const UebungsElement& e : u.elemente) w.line(e.items);
 }
 
 RecordWriter uebungDatei(const Uebung& u, KategorienZeilen zeilen) {
     RecordWriter w;
-    if (zeilen == KategorienZeilen::Eine) {
-        w.line(zeile(u.kategorien));
-    } else {
-        for (const Item& k : u.kategorien) w.line({k});
-    }
-    w.line(zeile(u.bewertungen));
-    w.line({u.beschreibung});
-    w.line({u.feldart});
-    w.number(static_cast<double>(u.elemente.size()));
-    for (const UebungsElement& e : u.elemente) w.line(zeile(e.items));
+    uebungSchreiben(w, u, zeilen);
     return w;
 }
 
@@ -217,16 +214,15 @@ std::vector<UebungsElement> arbeitselemente_lesen() {
     if (!dateiExistiert(datei)) return {};
     RecordReader r = readRecords(datei);
     const int n = anzahlLesen(r, kMaxElemente);
-    std::vector<UebungsElement> elemente;
-    elemente.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) elemente.push_back(elementLesen(r));
+    std::vector<UebungsElement> elemente(static_cast<std::size_t>(n));
+    for (UebungsElement& e : elemente) elementLesen(r, e);
     return elemente;
 }
 
 void arbeitselemente_schreiben(const std::vector<UebungsElement>& elemente) {
     RecordWriter w;
     w.number(static_cast<double>(elemente.size()));
-    for (const UebungsElement& e : elemente) w.line(zeile(e.items));
+    for (const UebungsElement& e : elemente) w.line(e.items);
     writeRecords(arbeitselemente_pfad(), w);
 }
 

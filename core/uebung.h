@@ -93,6 +93,8 @@ Uebung uebungLesen(RecordReader& r);
 // pitch kind, count and one element a line.
 enum class KategorienZeilen { Fuenf, Eine };
 RecordWriter uebungDatei(const Uebung& u, KategorienZeilen zeilen = KategorienZeilen::Fuenf);
+// The same lines appended to w (a package holds its exercises one after the other).
+void uebungSchreiben(RecordWriter& w, const Uebung& u, KategorienZeilen zeilen);
 
 // \liga\uebungen\<name>; throws PathError for a name that cannot be a file name.
 QString uebung_pfad(const QString& name);

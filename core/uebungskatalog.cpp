@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cstring>
+
 namespace pwk {
 
 bool uebung_vorhanden(const QString& name) {
@@ -102,20 +104,24 @@ QString uebungenpaket_arbeitsdatei() { return pfad(QStringLiteral("\\temp\\Uebun
 
 namespace {
 
-// The body split at every LF, a CR right before it dropped, and joined again with CR-LF.
+// The body split at every LF, a CR right before it dropped, and joined again with CR-LF:
+// a CR goes in before every LF that has none, and a line end follows the last part. Parts
+// that have their CR-LF already are copied as they stand, in one piece.
 QByteArray zeilenendenCrLf(const QByteArray& koerper) {
     QByteArray aus;
     aus.reserve(koerper.size() + koerper.size() / 20 + 2);
-    qsizetype anfang = 0;
-    while (true) {
-        const qsizetype lf = koerper.indexOf('\n', anfang);
-        qsizetype ende = lf < 0 ? koerper.size() : lf;
-        if (lf >= 0 && ende > anfang && koerper[ende - 1] == '\r') --ende;
-        aus.append(koerper.constData() + anfang, ende - anfang);
-        aus.append("\r\n");
-        if (lf < 0) break;
-        anfang = lf + 1;
+    const char* const d = koerper.constData();
+    const char* const ende = d + koerper.size();
+    const char* kopiert = d;  // what stands before it is in aus already
+    for (const char* lf = static_cast<const char*>(std::memchr(d, '\n', static_cast<std::size_t>(ende - d))); lf;
+         lf = static_cast<const char*>(std::memchr(lf + 1, '\n', static_cast<std::size_t>(ende - lf - 1)))) {
+        if (lf > d && lf[-1] == '\r') continue;
+        aus.append(kopiert, lf - kopiert);
+        aus.append('\r');
+        kopiert = lf;
     }
+    aus.append(kopiert, ende - kopiert);
+    aus.append("\r\n");
     return aus;
 }
 
@@ -136,27 +142,41 @@ struct PaketAuswahl {
     int neueBloecke = 0;
 };
 
-PaketAuswahl paket_auswaehlen(const Uebungenpaket& paket, const QStringList& index) {
+// QString::toLower, with names of plain ASCII (nearly all) lowered here in one pass: the
+// general lowering looks every character up in the Unicode tables.
+QString klein(const QString& s) {
+    QString k(s.size(), Qt::Uninitialized);
+    QChar* z = k.data();
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c >= 0x80) return s.toLower();
+        z[i] = QChar(c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c);
+    }
+    return k;
+}
+
+// `namen`: the package's names, one a block, in package order.
+PaketAuswahl paket_auswaehlen(const std::vector<QString>& namen, const QStringList& index) {
     const QSet<QString> genau(index.begin(), index.end());
-    QSet<QString> klein;
-    for (const QString& n : index) klein.insert(n.toLower());
+    QSet<QString> kleinGeschrieben;
+    kleinGeschrieben.reserve(index.size() + static_cast<qsizetype>(namen.size()));
+    for (const QString& n : index) kleinGeschrieben.insert(klein(n));
     QSet<QString> neuGenau;
     PaketAuswahl a;
-    for (const PaketUebung& u : paket.uebungen) {
-        const QString name = u.name.toText();
+    for (const QString& name : namen) {
         if (genau.contains(name)) continue;
         if (neuGenau.contains(name)) {
             ++a.neueBloecke;
             continue;
         }
-        if (!nameIstSicher(name) || reservierterName(name) || klein.contains(name.toLower())) {
+        if (!nameIstSicher(name) || reservierterName(name) || kleinGeschrieben.contains(klein(name))) {
             if (!a.uebersprungen.contains(name)) a.uebersprungen << name;
             continue;
         }
         a.neu << name;
         ++a.neueBloecke;
         neuGenau.insert(name);
-        klein.insert(name.toLower());
+        kleinGeschrieben.insert(klein(name));
     }
     return a;
 }
@@ -169,8 +189,11 @@ Uebungenpaket paket_lesen(const QByteArray& text) {
 }  // namespace
 
 int uebungenpaket_neue_bloecke(const QByteArray& koerper) {
-    const Uebungenpaket paket = paket_lesen(zeilenendenCrLf(koerper));
-    return paket_auswaehlen(paket, namensliste_lesen(uebungsindex_pfad())).neueBloecke;
+    // Read as the merge reads it, with the same checks, but only the names are kept.
+    RecordReader leser(zeilenendenCrLf(koerper), uebungenpaket_arbeitsdatei());
+    std::vector<QString> namen;
+    uebungenpaketDurchgehen(leser, [&](PaketUebung&& u) { namen.push_back(u.name.toText()); });
+    return paket_auswaehlen(namen, namensliste_lesen(uebungsindex_pfad())).neueBloecke;
 }
 
 PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper, Arbeitsdatei arbeitsdatei) {
@@ -185,10 +208,15 @@ PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper, Arbeitsdatei 
         writeBytes(datei, text);
     }
 
-    // The last content of every name.
+    // The names in package order, and the last content of every name.
+    std::vector<QString> namen;
+    namen.reserve(paket.uebungen.size());
     QHash<QString, const Uebung*> inhalt;
-    for (const PaketUebung& u : paket.uebungen) inhalt.insert(u.name.toText(), &u.uebung);
-    PaketAuswahl auswahl = paket_auswaehlen(paket, index);
+    for (const PaketUebung& u : paket.uebungen) {
+        namen.push_back(u.name.toText());
+        inhalt.insert(namen.back(), &u.uebung);
+    }
+    PaketAuswahl auswahl = paket_auswaehlen(namen, index);
     PaketEinfuegung e;
     e.uebersprungen = std::move(auswahl.uebersprungen);
     const QStringList& neu = auswahl.neu;

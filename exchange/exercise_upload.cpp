@@ -26,7 +26,7 @@ std::function<QDateTime()>& uhr() {
 QString uebungenpaket_spiegelpfad() { return pfad(kSpiegelOrdner + QStringLiteral("uebungenpaket")); }
 
 QByteArray uebungenpaket_packen() {
-    const QByteArray paket = uebungenpaketDatei(uebungenpaket_bauen());
+    const QByteArray paket = uebungenpaket_datei_bauen();
     const QString ziel = uebungenpaket_spiegelpfad();
     QDir().mkpath(QFileInfo(ziel).absolutePath());
     writeBytes(ziel, paket);

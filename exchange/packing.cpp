@@ -11,7 +11,7 @@
 namespace pwk {
 
 void Uebungenpacken_Click() {
-    const QByteArray paket = uebungenpaketDatei(uebungenpaket_bauen());
+    const QByteArray paket = uebungenpaket_datei_bauen();
     writeBytes(pfad(kUebungenpaketDatei), paket);
     writeBytes(pfad(kUebungenpaketKopie), paket);
     msgbox(QStringLiteral("Uebungen wurden in die Datei: \\uebungen\\uebungenpaket gepackt..."));

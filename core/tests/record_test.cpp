@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string>
 #include <sys/resource.h>
 
 namespace pwk {
@@ -131,6 +132,9 @@ TEST(RecordReader, SplitsItemsAtCommasAndLineEnds) {
         {"date with time", "#2024-03-05 14:30:00#", {D(2024, 3, 5, 52200)}},
         {"time alone", "#08:15:00#", {Item::date(DateTime{Date(), 8 * 3600 + 15 * 60})}},
         {"long digit run", "12345678901234567890123\r\n", {N(12345678901234567890123.0)}},
+        {"more digits than a double holds", "0.8300000000000001,-0.12345678901234567\r\n",
+         {N(0.8300000000000001), N(-0.12345678901234567)}},
+        {"too large for a number", "1" + QByteArray(400, '0') + "\r\n", {T(("1" + std::string(400, '0')).c_str())}},
         {"number then text", "12ab,1.5.2\r\n", {T("12ab"), T("1.5.2")}},
     };
     for (const Fall& f : faelle) EXPECT_EQ(alleLesen(f.bytes), f.items) << f.name;

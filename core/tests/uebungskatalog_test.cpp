@@ -142,6 +142,29 @@ TEST_F(KatalogTest, PaketNeueUebungenDoppelteUndUnsichereNamen) {
     EXPECT_EQ(uebungsindex_lesen().size(), 3);
 }
 
+TEST_F(KatalogTest, ArbeitsdateiHatUeberallCrLf) {
+    struct Fall {
+        const char* was;
+        QByteArray body;
+        QByteArray arbeitsdatei;
+    };
+    const QByteArray lf = paketUebung("Neu_A", "a");
+    QByteArray crlf = lf;
+    crlf.replace("\n", "\r\n");
+    const Fall faelle[] = {
+        {"CR-LF and LF mixed", "1\r\n" + lf, "1\r\n" + crlf + "\r\n"},
+        {"CR-LF only", "1\r\n" + crlf, "1\r\n" + crlf + "\r\n"},
+        {"no line end after the last line", "1\n" + lf.chopped(1), "1\r\n" + crlf},
+        {"a CR that is no line end stays", "1\n" + QByteArray(lf).replace("\"a\"", "\"a\r\rb\n\nc\""),
+         "1\r\n" + QByteArray(crlf).replace("\"a\"", "\"a\r\rb\r\n\r\nc\"") + "\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        index({});
+        uebungenpaket_einfuegen(f.body);
+        EXPECT_EQ(liesUnten(QStringLiteral("temp/Uebungenpaket")), f.arbeitsdatei) << f.was;
+    }
+}
+
 TEST_F(KatalogTest, KaputtesPaketSchreibtNichts) {
     index({QStringLiteral("Alt_A")});
     const QByteArray vorher = liesUnten(QStringLiteral("Liga/Uebungen/alle_uebungen"));
