@@ -20,7 +20,7 @@ namespace {
 // item, a text of blanks only and a text that holds no number (a damaged file) do not.
 bool torVorhanden(const Item& tor) {
     if (tor.isEmpty()) return false;
-    if (tor.isText() && tor.toText().trimmed().isEmpty()) return false;
+    if (tor.isText() && QStringView(tor.toText()).trimmed().isEmpty()) return false;
     try {
         (void)tor.toInt();
         return true;

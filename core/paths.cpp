@@ -11,6 +11,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <time.h>
 
 namespace pwk {
@@ -68,9 +69,9 @@ qint64 jetztNs() {
 // Folder listings for the case-insensitive lookup. File times have a coarse granularity
 // (2 s on FAT drives), so a file may be created in a folder without moving the folder's
 // change time. A listing is therefore kept only for a folder that has not changed for a
-// while before the listing was taken, and only as long as its change time stays the same;
-// a younger folder is searched afresh at each lookup, so a file created a moment ago is
-// never missed.
+// while before the listing was taken (longer than one step of its file times, see
+// ruhezeitNs), and only as long as its change time stays the same; a younger folder is
+// searched afresh at each lookup, so a file created a moment ago is never missed.
 struct Verzeichnis {
     Stempel stand;
     QHash<QByteArray, QByteArray> nachFaltung;  // case-folded name -> first real name in byte order
@@ -129,6 +130,31 @@ void merken(QByteArray& bester, const char* name, std::size_t n) {
     if (bester.isEmpty() || b < bester) bester = b;
 }
 
+constexpr qint64 kRuheFein = 100'000'000;     // 100 ms
+constexpr qint64 kRuheGrob = 3'000'000'000;  // 3 s
+
+// How long a folder must rest before its listing may be kept. Local Linux file systems
+// with fine file times stamp a change from the kernel clock, which moves in steps of at
+// most 10 ms, so a change after 100 ms of rest always moves the change time. Everything
+// else (FAT and exFAT drives, network drives stamped by another machine's clock, an old
+// file system with whole seconds, seen by a change time without a fraction) waits 3 s.
+qint64 ruhezeitNs(const QString& dir, const Stempel& s) {
+    if (s.geaendertNs % 1'000'000'000 == 0) return kRuheGrob;
+    struct statfs fs;
+    if (::statfs(lokal(dir).constData(), &fs) != 0) return kRuheGrob;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0xEF53UL:      // ext2, ext3, ext4
+        case 0x58465342UL:  // xfs
+        case 0x9123683EUL:  // btrfs
+        case 0x01021994UL:  // tmpfs
+        case 0xF2F52010UL:  // f2fs
+        case 0x794C7630UL:  // overlayfs (times of the local layer below)
+            return kRuheFein;
+        default:
+            return kRuheGrob;
+    }
+}
+
 // The real name in `dir` that equals `name` without regard to case, or an empty string.
 // The caller has found no exact match.
 QString suchen(const QString& dir, const QString& name) {
@@ -146,8 +172,8 @@ QString suchen(const QString& dir, const QString& name) {
         }
         if (it != g_cache.end()) g_cache.erase(it);
     }
-    constexpr qint64 kRuhe = 3'000'000'000;  // 3 s
-    if (jetztNs() - s.geaendertNs > kRuhe) {
+    const qint64 alter = jetztNs() - s.geaendertNs;
+    if (alter > kRuheFein && alter > ruhezeitNs(dir, s)) {
         Verzeichnis v;
         v.stand = s;
         eintraege(dir, [&](const char* n, std::size_t len) { merken(v.nachFaltung[faltung(n, len)], n, len); });

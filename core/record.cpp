@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -394,8 +395,15 @@ double Item::andereZahl() const {
     case Kind::Number: return number_;
     case Kind::Date: return date_.date.serial() + (date_.hasTime() ? date_.seconds / 86400.0 : 0.0);
     case Kind::Text: {
-        const QByteArray t = text_.trimmed().toLatin1();
-        if (t.isEmpty()) return 0;
+        // The trimmed text in Latin-1 (other characters as "?", which no number holds),
+        // built on the stack: goals and counts are converted many times per view.
+        const QStringView trimmed = QStringView(text_).trimmed();
+        if (trimmed.isEmpty()) return 0;
+        QVarLengthArray<char, 32> t(trimmed.size());
+        for (qsizetype i = 0; i < trimmed.size(); ++i) {
+            const char16_t c = trimmed[i].unicode();
+            t[i] = c < 0x100 ? static_cast<char>(c) : '?';
+        }
         double v = 0;
         if (!parseNumber(t.constData(), t.constData() + t.size(), v, true) || !std::isfinite(v)) {
             invalid("text is no number");

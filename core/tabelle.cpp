@@ -178,7 +178,7 @@ TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& 
             const Paarung& p = paarungen[j];
             if (!p.hatErgebnis()) continue;
             if (opt.paarung_zaehlt && !opt.paarung_zaehlt(p.heim, p.gast)) continue;
-            begegnung[j] = {true, p.toreHeim(), p.toreGast()};
+            begegnung[j] = {true, p.tore_heim.toInt(), p.tore_gast.toInt()};  // both hold a number
             try {
                 datum[j] = p.datum.toDate();
             } catch (const std::invalid_argument&) {
