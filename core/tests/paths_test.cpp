@@ -65,6 +65,20 @@ TEST_F(ArbeitsordnerTest, FileCreatedAfterALookupIsFound) {
     EXPECT_EQ(pfad("\\liga\\spiele\\noten"), wd + "/Liga/Spiele/noten");
 }
 
+// On a local file system with fine file times a listing is kept after a short rest; a
+// file created right after that lookup still moves the folder's change time and is found.
+TEST_F(ArbeitsordnerTest, FileCreatedRightAfterAKeptListingIsFound) {
+    QDir().mkpath("Liga/Spieltage");
+    const QString wd = arbeitsordner();
+    for (const char* name : {"Spieltag_eins", "Spieltag_zwei", "Spieltag_drei"}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        const QString klein = QString::fromLatin1(name).toLower();
+        EXPECT_EQ(pfad("\\liga\\spieltage\\" + klein), wd + "/Liga/Spieltage/" + klein);
+        anlegen(QStringLiteral("Liga/Spieltage/") + QString::fromLatin1(name));
+        EXPECT_EQ(pfad("\\liga\\spieltage\\" + klein), wd + "/Liga/Spieltage/" + QString::fromLatin1(name));
+    }
+}
+
 TEST_F(ArbeitsordnerTest, UnsafeNamesAreRefused) {
     const char* const schlecht[] = {"", ".", "..", "a/b", "a\\b", "../x", "x\ny", "tab\t", "\x7f", "nul\x01"};
     for (const char* name : schlecht) {
