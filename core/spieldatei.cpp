@@ -3,6 +3,7 @@
 #include "core/paths.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace pwk {
@@ -91,14 +92,34 @@ void spieldatei_einlesen(Dateileser& r, Spieldatei& ziel) {
     ziel.gegner = r.nextText();
 }
 
-Spieldatei spieldatei_lesen(const QString& dateiname) {
-    const QString datei = spieldatei_pfad(dateiname);
-    auto inhalt = dateiinhalt(datei);
+namespace {
+
+// The parsed game of the real path, kept with the content it was parsed from.
+std::shared_ptr<const Spieldatei> spiel_geteilt(const QString& datei) {
+    struct Eintrag {
+        std::weak_ptr<const Dateiinhalt> inhalt;
+        std::shared_ptr<const Spieldatei> spiel;
+    };
+    static std::map<QString, Eintrag> behalten;
+    std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(datei);
     if (!inhalt) throw FileError::nichtLesbar(datei);
-    Dateileser r(std::move(inhalt), datei);
-    Spieldatei s;
-    spieldatei_einlesen(r, s);
-    return s;
+    auto it = behalten.find(datei);
+    if (it != behalten.end() && it->second.spiel && it->second.inhalt.lock() == inhalt) return it->second.spiel;
+    auto spiel = std::make_shared<Spieldatei>();
+    Dateileser r(inhalt, datei);
+    spieldatei_einlesen(r, *spiel);  // a damaged file throws and is not kept
+    behalten[datei] = {inhalt, spiel};
+    return spiel;
+}
+
+}  // namespace
+
+Spieldatei spieldatei_lesen(const QString& dateiname) { return *spiel_geteilt(spieldatei_pfad(dateiname)); }
+
+Spielordner::Spielordner() : ordner_(pfad(QStringLiteral("\\liga\\spiele"))) {}
+
+std::shared_ptr<const Spieldatei> Spielordner::lesen(const QString& dateiname) const {
+    return spiel_geteilt(pfad_unter(ordner_, QString(), {dateiname}));
 }
 
 void spieldatei_schreiben(const QString& dateiname, const Spieldatei& spiel) {

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace pwk {
@@ -78,6 +79,19 @@ void spieldatei_einlesen(Dateileser& r, Spieldatei& ziel);
 // Reads \liga\spiele\<dateiname> whole. Throws FileError when the file is missing, ends
 // early or is damaged, PathError for an unusable name.
 Spieldatei spieldatei_lesen(const QString& dateiname);
+
+// The game files of \liga\spiele\ for a walk over many games: the folder is looked up once,
+// each file then only within it. A parsed game is kept while the file's kept content
+// (core/record_cache.h) stays the same, so a changed file is read and parsed anew.
+class Spielordner {
+public:
+    Spielordner();
+    // As spieldatei_lesen; throws FileError or PathError alike.
+    std::shared_ptr<const Spieldatei> lesen(const QString& dateiname) const;
+
+private:
+    QString ordner_;
+};
 // Rewrites \liga\spiele\<dateiname> whole. Throws FileError or PathError.
 void spieldatei_schreiben(const QString& dateiname, const Spieldatei& spiel);
 
