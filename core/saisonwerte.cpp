@@ -559,7 +559,7 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
     const auto spiele = [&](SpielArt art, bool Saisontag::* marke, int Saisontag::* teil, int Saisontag::* tore) {
         for (const QString& liga : ligen) {
             std::vector<SpielEintrag> liste;
-            if (!dateifehler_sammeln(t.dateifehler, [&] { liste = spielliste_lesen(art, liga); })) continue;
+            if (!dateifehler_sammeln(t.dateifehler, [&] { liste = ordner.liste(art, liga); })) continue;
             for (const SpielEintrag& e : liste) {
                 const auto d = datum_oder_text(e.datum);  // an entry without a date marks no day
                 if (Saisontag* st = d ? tag(*d) : nullptr) st->*marke = true;
@@ -605,7 +605,7 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
             for (const Beteiligungssitzung& s : datei->sitzungen) {
                 bool da = false;
                 for (const Beteiligungszeile& z : s.zeilen)
-                    if (z.name() == spieler && z.anwesenheitscode() == 1) da = true;
+                    if (!da && z.anwesenheitscode() == 1 && z.name() == spieler) da = true;
                 sitzungen_[s.tag().serial()].push_back(da);
             }
         }

@@ -88,8 +88,14 @@ public:
     Spielordner();
     // As spieldatei_lesen; throws FileError or PathError alike.
     std::shared_ptr<const Spieldatei> lesen(const QString& dateiname) const;
+    // As spielliste_lesen (core/spielliste.h); throws FileError or PathError alike.
+    std::vector<SpielEintrag> liste(SpielArt art, const QString& liga) const;
 
 private:
+    // The kept content of the file under exactly this name in the folder; null when there
+    // is none or the name is no plain file name.
+    std::shared_ptr<const Dateiinhalt> genau(const QString& dateiname, QString& datei) const;
+
     QString ordner_;
 };
 // Rewrites \liga\spiele\<dateiname> whole. Throws FileError or PathError.
