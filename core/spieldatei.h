@@ -98,6 +98,7 @@ private:
 
     QString ordner_;
 };
+
 // Rewrites \liga\spiele\<dateiname> whole. Throws FileError or PathError.
 void spieldatei_schreiben(const QString& dateiname, const Spieldatei& spiel);
 
