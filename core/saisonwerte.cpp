@@ -133,12 +133,19 @@ QStringList schluessel_der_liste(SpielArt art, const QString& liga, QStringList&
     return schluessel;
 }
 
+// The game of the key; null when it cannot be read (named in dateifehler).
+std::shared_ptr<const Spieldatei> spiel_holen(const Spielordner& ordner, SpielArt art, const QString& key,
+                                              QStringList& dateifehler) {
+    std::shared_ptr<const Spieldatei> s;
+    dateifehler_sammeln(dateifehler, [&] { s = ordner.lesen(spieldatei_praefix(art) + key); });
+    return s;
+}
+
 void spiele_durchgehen(SpielArt art, const QStringList& schluessel, QStringList& dateifehler,
                        const std::function<void(const Spieldatei&)>& schritt) {
-    for (const QString& key : schluessel) {
-        std::optional<Spieldatei> s;
-        if (dateifehler_sammeln(dateifehler, [&] { s = spieldatei_lesen(spieldatei_praefix(art) + key); })) schritt(*s);
-    }
+    const Spielordner ordner;
+    for (const QString& key : schluessel)
+        if (const auto s = spiel_holen(ordner, art, key, dateifehler)) schritt(*s);
 }
 
 // True when the folder of the attendance files holds the file under exactly this name,
@@ -201,16 +208,26 @@ std::vector<Date> geplante_tage_aus_speicher() {
     return tage;
 }
 
+// The entries of each name asked for (a name asked for twice has two).
+using Namensindex = QHash<QString, std::vector<std::size_t>>;
+Namensindex namensindex(const std::vector<SpielerSaisonwerte>& spieler) {
+    Namensindex index;
+    for (std::size_t i = 0; i < spieler.size(); ++i) index[spieler[i].name].push_back(i);
+    return index;
+}
+
 // One session's rows for every name: listed, attended, and attended in the rule's second
 // window (the last four sessions, or the recent days).
 void sitzung_zaehlen(const Beteiligungssitzung& s, BeteiligungsLayout layout, bool leere_namen, bool zweites_fenster,
-                     std::vector<SpielerSaisonwerte>& spieler, bool zu_spaet = false) {
+                     std::vector<SpielerSaisonwerte>& spieler, const Namensindex& index, bool zu_spaet = false) {
     for (const Beteiligungszeile& z : s.zeilen) {
         const QString n = z.name();
         if (n.isEmpty() && !leere_namen) continue;
+        const auto treffer = index.constFind(n);
+        if (treffer == index.cend()) continue;
         const bool da = hat_teilgenommen(z, layout, zu_spaet);
-        for (SpielerSaisonwerte& w : spieler) {
-            if (w.name != n) continue;
+        for (const std::size_t i : *treffer) {
+            SpielerSaisonwerte& w = spieler[i];
             ++w.trainings_erfasst;
             if (da) {
                 ++w.trainings_teilgenommen;
@@ -223,10 +240,11 @@ void sitzung_zaehlen(const Beteiligungssitzung& s, BeteiligungsLayout layout, bo
 void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOptionen& o, Saisonergebnis& e) {
     const int S = static_cast<int>(datei.sitzungen.size());
     e.sitzungen = S;
+    const Namensindex index = namensindex(e.spieler);
     if (o.beteiligung == Beteiligungsregel::AlleSitzungen) {
         for (int s = 1; s <= S; ++s)
             sitzung_zaehlen(datei.sitzungen[static_cast<std::size_t>(s - 1)], datei.layout, false, S - s < 4, e.spieler,
-                            true);
+                            index, true);
         for (SpielerSaisonwerte& w : e.spieler) {
             // Divided first, then times 100, as the figures have always been computed.
             if (S >= 1) w.beteiligung_prozent = rundeGerade(static_cast<double>(w.trainings_teilgenommen) / S * 100, 2);
@@ -237,7 +255,7 @@ void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOption
     if (o.beteiligung == Beteiligungsregel::LetzteVierSitzungen) {
         for (int s = 1; s <= S; ++s) {
             sitzung_zaehlen(datei.sitzungen[static_cast<std::size_t>(s - 1)], datei.layout, false, S - s < 4, e.spieler,
-                            o.anteil_der_sitzungen);
+                            index, o.anteil_der_sitzungen);
         }
         for (SpielerSaisonwerte& w : e.spieler) {
             const int basis = o.anteil_der_sitzungen ? S : w.trainings_erfasst;
@@ -258,7 +276,7 @@ void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOption
         if (!geplant.contains(tag.serial())) continue;
         const bool neu = von <= tag && tag <= bis;
         if (neu) ++e.einheiten_2wo;
-        sitzung_zaehlen(s, datei.layout, true, neu, e.spieler);
+        sitzung_zaehlen(s, datei.layout, true, neu, e.spieler, index);
     }
     for (SpielerSaisonwerte& w : e.spieler) {
         if (w.trainings_erfasst > 0)
@@ -478,11 +496,10 @@ void ligaspiele_eintragen(const QString& spieler, const QString& liga, const Sai
     // of the league can mark a day, and its files are not read.
     if (!im_zeitraum || spieler.isEmpty()) return;
     const QStringList keys = schluessel_der_liste(SpielArt::Ligaspiele, liga, t.dateifehler);
+    const Spielordner ordner;
     for (const QString& key : keys) {
-        std::optional<Spieldatei> s;
-        if (!dateifehler_sammeln(t.dateifehler,
-                                 [&] { s = spieldatei_lesen(spieldatei_praefix(SpielArt::Ligaspiele) + key); }))
-            continue;
+        const auto s = spiel_holen(ordner, SpielArt::Ligaspiele, key, t.dateifehler);
+        if (!s) continue;
         const auto d = ligaspiel_datieren(key, o.mannschaft, s->gegner, spieltage);
         Saisontag* st = d ? tag(*d) : nullptr;
         if (!st) continue;
@@ -538,19 +555,18 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
         for (const QString& liga : ligen) ligaspiele_eintragen(spieler, liga, optionen, t);
 
     // Cup and friendly games of every league.
+    const Spielordner ordner;
     const auto spiele = [&](SpielArt art, bool Saisontag::* marke, int Saisontag::* teil, int Saisontag::* tore) {
         for (const QString& liga : ligen) {
             std::vector<SpielEintrag> liste;
-            if (!dateifehler_sammeln(t.dateifehler, [&] { liste = spielliste_lesen(art, liga); })) continue;
+            if (!dateifehler_sammeln(t.dateifehler, [&] { liste = ordner.liste(art, liga); })) continue;
             for (const SpielEintrag& e : liste) {
                 const auto d = datum_oder_text(e.datum);  // an entry without a date marks no day
                 if (Saisontag* st = d ? tag(*d) : nullptr) st->*marke = true;
             }
             for (const SpielEintrag& e : liste) {
-                std::optional<Spieldatei> s;
-                if (!dateifehler_sammeln(t.dateifehler,
-                                         [&] { s = spieldatei_lesen(spieldatei_praefix(art) + e.schluessel); }))
-                    continue;
+                const auto s = spiel_holen(ordner, art, e.schluessel, t.dateifehler);
+                if (!s) continue;
                 const auto d = datum_oder_text(e.datum);
                 Saisontag* st = d ? tag(*d) : nullptr;
                 if (!st || !mit_spieler) continue;
@@ -589,7 +605,7 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
             for (const Beteiligungssitzung& s : datei->sitzungen) {
                 bool da = false;
                 for (const Beteiligungszeile& z : s.zeilen)
-                    if (z.name() == spieler && z.anwesenheitscode() == 1) da = true;
+                    if (!da && z.anwesenheitscode() == 1 && z.name() == spieler) da = true;
                 sitzungen_[s.tag().serial()].push_back(da);
             }
         }
@@ -601,14 +617,15 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
     const SpieleDaten& sp = ds.spiele_daten;
     for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
         const QString saison = alsText(sd.saison_je_liga(l)).left(4);
+        // The league's recorded games by key, in their order.
+        QHash<QString, std::vector<int>> erfasste;
+        for (int s = 1; s <= sp.spiele_anzahl(l); ++s) erfasste[alsText(sp.spiel(l, s).schluessel)].push_back(s);
         for (int tagnr = 1; tagnr <= sd.spieltage_je_liga(l); ++tagnr) {
             for (int z = 1; z <= kZeilenJeSpieltag; ++z) {
                 const PaarungImSpeicher& p = sd.paarung(l, tagnr, z);
                 MannschaftsSpiel m;
                 m.heim = alsText(p.heim);
                 m.gast = alsText(p.gast);
-                m.tore_heim = alsText(p.tore_heim);
-                m.tore_gast = alsText(p.tore_gast);
                 QString key;
                 if (m.heim == mannschaft)
                     key = spielschluessel(m.gast, saison, true);
@@ -616,6 +633,8 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
                     key = spielschluessel(m.heim, saison, false);
                 else
                     continue;
+                m.tore_heim = alsText(p.tore_heim);
+                m.tore_gast = alsText(p.tore_gast);
                 Date datum;
                 try {
                     datum = p.datum.toDate();
@@ -625,9 +644,8 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
                 TagesLigaspiel g;
                 g.spieltag = tagnr;
                 g.ausgang = m.tore_heim.isEmpty() ? Spielausgang::Offen : spielausgang(m, mannschaft);
-                for (int s = 1; s <= sp.spiele_anzahl(l); ++s) {
+                for (const int s : erfasste.value(key)) {
                     const Spiel& spiel = sp.spiel(l, s);
-                    if (alsText(spiel.schluessel) != key) continue;
                     g.erfasst = true;
                     for (int k = 1; k <= kAufstellungGroesse; ++k)
                         if (alsText(spiel.aufstellung[static_cast<std::size_t>(k)]) == spieler) g.aufgestellt = true;

@@ -3,6 +3,7 @@
 #include "core/paths.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace pwk {
@@ -91,14 +92,57 @@ void spieldatei_einlesen(Dateileser& r, Spieldatei& ziel) {
     ziel.gegner = r.nextText();
 }
 
+namespace {
+
+// The parsed game of the real path and its kept content, kept with the content it was
+// parsed from.
+std::shared_ptr<const Spieldatei> spiel_geteilt(const QString& datei, std::shared_ptr<const Dateiinhalt> inhalt) {
+    struct Eintrag {
+        std::weak_ptr<const Dateiinhalt> inhalt;
+        std::shared_ptr<const Spieldatei> spiel;
+    };
+    static std::map<QString, Eintrag> behalten;
+    if (!inhalt) throw FileError::nichtLesbar(datei);
+    auto it = behalten.find(datei);
+    if (it != behalten.end() && it->second.spiel && it->second.inhalt.lock() == inhalt) return it->second.spiel;
+    auto spiel = std::make_shared<Spieldatei>();
+    Dateileser r(inhalt, datei);
+    spieldatei_einlesen(r, *spiel);  // a damaged file throws and is not kept
+    behalten[datei] = {inhalt, spiel};
+    return spiel;
+}
+
+}  // namespace
+
 Spieldatei spieldatei_lesen(const QString& dateiname) {
     const QString datei = spieldatei_pfad(dateiname);
-    auto inhalt = dateiinhalt(datei);
-    if (!inhalt) throw FileError::nichtLesbar(datei);
+    return *spiel_geteilt(datei, dateiinhalt(datei));
+}
+
+Spielordner::Spielordner() : ordner_(pfad(QStringLiteral("\\liga\\spiele"))) {}
+
+// A file under exactly the name is the one the case-blind lookup finds first.
+std::shared_ptr<const Dateiinhalt> Spielordner::genau(const QString& dateiname, QString& datei) const {
+    if (!nameIstSicher(dateiname)) return nullptr;
+    datei = ordner_ + u'/' + dateiname;
+    return dateiinhalt(datei);
+}
+
+std::shared_ptr<const Spieldatei> Spielordner::lesen(const QString& dateiname) const {
+    QString datei;
+    if (auto inhalt = genau(dateiname, datei)) return spiel_geteilt(datei, std::move(inhalt));
+    datei = pfad_unter(ordner_, QString(), {dateiname});
+    return spiel_geteilt(datei, dateiinhalt(datei));
+}
+
+std::vector<SpielEintrag> Spielordner::liste(SpielArt art, const QString& liga) const {
+    QString datei;
+    auto inhalt = nameIstSicher(liga) ? genau(spielliste_praefix(art) + liga, datei) : nullptr;
+    if (!inhalt) return spielliste_lesen(art, liga);
     Dateileser r(std::move(inhalt), datei);
-    Spieldatei s;
-    spieldatei_einlesen(r, s);
-    return s;
+    std::vector<SpielEintrag> eintraege;
+    spielliste_einlesen(r, art, eintraege);
+    return eintraege;
 }
 
 void spieldatei_schreiben(const QString& dateiname, const Spieldatei& spiel) {

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace pwk {
@@ -78,6 +79,26 @@ void spieldatei_einlesen(Dateileser& r, Spieldatei& ziel);
 // Reads \liga\spiele\<dateiname> whole. Throws FileError when the file is missing, ends
 // early or is damaged, PathError for an unusable name.
 Spieldatei spieldatei_lesen(const QString& dateiname);
+
+// The game files of \liga\spiele\ for a walk over many games: the folder is looked up once,
+// each file then only within it. A parsed game is kept while the file's kept content
+// (core/record_cache.h) stays the same, so a changed file is read and parsed anew.
+class Spielordner {
+public:
+    Spielordner();
+    // As spieldatei_lesen; throws FileError or PathError alike.
+    std::shared_ptr<const Spieldatei> lesen(const QString& dateiname) const;
+    // As spielliste_lesen (core/spielliste.h); throws FileError or PathError alike.
+    std::vector<SpielEintrag> liste(SpielArt art, const QString& liga) const;
+
+private:
+    // The kept content of the file under exactly this name in the folder; null when there
+    // is none or the name is no plain file name.
+    std::shared_ptr<const Dateiinhalt> genau(const QString& dateiname, QString& datei) const;
+
+    QString ordner_;
+};
+
 // Rewrites \liga\spiele\<dateiname> whole. Throws FileError or PathError.
 void spieldatei_schreiben(const QString& dateiname, const Spieldatei& spiel);
 

@@ -24,13 +24,17 @@ std::optional<SpielArt> spielart_aus_text(const QString& text) {
     return std::nullopt;
 }
 
-QString spielliste_pfad(SpielArt art, const QString& liga) {
+QString spielliste_praefix(SpielArt art) {
     switch (art) {
-    case SpielArt::Ligaspiele: return pfad(QStringLiteral("\\liga\\spiele\\allespiele_"), liga);
-    case SpielArt::Freundschaftsspiele: return pfad(QStringLiteral("/liga/spiele/Freundschaftsspiele_"), liga);
-    case SpielArt::Pokalspiele: return pfad(QStringLiteral("/liga/spiele/Pokalspiele_"), liga);
+    case SpielArt::Ligaspiele: return QStringLiteral("allespiele_");
+    case SpielArt::Freundschaftsspiele: return QStringLiteral("Freundschaftsspiele_");
+    case SpielArt::Pokalspiele: return QStringLiteral("Pokalspiele_");
     }
     return {};
+}
+
+QString spielliste_pfad(SpielArt art, const QString& liga) {
+    return pfad(QStringLiteral("\\liga\\spiele\\") + spielliste_praefix(art), liga);
 }
 
 void spielliste_einlesen(Dateileser& r, SpielArt art, std::vector<SpielEintrag>& ziel) {

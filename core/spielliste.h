@@ -30,6 +30,8 @@ struct SpielEintrag {
 // /liga/spiele/Pokalspiele_<liga>. Throws PathError for a league name that cannot be part
 // of a file name.
 QString spielliste_pfad(SpielArt art, const QString& liga);
+// The start of the list's file name: "allespiele_", "Freundschaftsspiele_" or "Pokalspiele_".
+QString spielliste_praefix(SpielArt art);
 
 // The count (an empty count is 0), then that many entries, each added whole to `ziel`, so
 // that what was read before a fault stays. Throws FileError on a fault.
