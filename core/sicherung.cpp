@@ -202,11 +202,19 @@ public:
     }
     bool frage(const QString& text) const { return r_.frage && r_.frage(text); }
 
+    // Paths on the working side and on the backup side. Neither side changes until the run
+    // writes at its end, so one resolution serves the whole run.
+    QString arbeitspfad(const QString& literal, const QStringList& names = {}) const {
+        return aufloesung_.pfad(literal, names);
+    }
+    QString sicherungspfad(const QString& literal, const QStringList& names = {}) const {
+        return aufloesung_.pfad_unter(sicherung_, literal, names);
+    }
     QString quellpfad(const QString& literal, const QStringList& names) const {
-        return sichern() ? pfad(literal, names) : pfad_unter(sicherung_, literal, names);
+        return sichern() ? arbeitspfad(literal, names) : sicherungspfad(literal, names);
     }
     QString zielpfad(const QString& literal, const QStringList& names) const {
-        return sichern() ? pfad_unter(sicherung_, literal, names) : pfad(literal, names);
+        return sichern() ? sicherungspfad(literal, names) : arbeitspfad(literal, names);
     }
 
     void nicht_gesichert_setzen(const QStringList& liste) {
@@ -287,7 +295,7 @@ public:
     bool gefunden(bool sicherungsseite, const QString& ordnerLiteral, const QString& name) const {
         QString ordner;
         try {
-            ordner = sicherungsseite ? pfad_unter(sicherung_, ordnerLiteral) : pfad(ordnerLiteral);
+            ordner = sicherungsseite ? sicherungspfad(ordnerLiteral) : arbeitspfad(ordnerLiteral);
         } catch (const PathError&) {
             return false;
         }
@@ -351,6 +359,7 @@ private:
     QSet<QString> frueher_nicht_gesichert_;
     std::vector<Gestaged> stage_;
     QHash<QString, std::size_t> stageIndex_;
+    mutable Pfadaufloesung aufloesung_;
 };
 
 const QString kTbOrdner = QStringLiteral("\\liga\\trainingsbeteiligung\\");
@@ -408,9 +417,9 @@ const QString kAlt = kTbOrdner + QStringLiteral("TDPWK_");
 const QString kCodiert = kTbOrdner + QStringLiteral("trainingsbeteiligung_");
 
 void umwandeln(Lauf& l, const QString& td) {
-    const QString alt = pfad(kAlt, {td});
+    const QString alt = l.arbeitspfad(kAlt, {td});
     RecordReader r(l.arbeitsinhalt(alt), alt);
-    l.stagen(pfad(kCodiert, {td}), alte_trainingsdatei_umwandeln(r).bytes(), anzeige(kCodiert, {td}));
+    l.stagen(l.arbeitspfad(kCodiert, {td}), alte_trainingsdatei_umwandeln(r).bytes(), anzeige(kCodiert, {td}));
 }
 
 void beteiligung_gruppe(Lauf& l) {
