@@ -228,15 +228,13 @@ namespace {
 // The components of literal + names below the root, checked as described in the header.
 QStringList zerlegen(const QString& literal, const QStringList& names) {
     QStringList teile;
-    QString teil;
-    for (const QChar c : literal) {
-        if (istTrenner(c)) {
-            if (!teil.isEmpty()) teile << teil;
-            teil.clear();
-        } else {
-            teil += c;
-        }
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < literal.size(); ++i) {
+        if (!istTrenner(literal[i])) continue;
+        if (i > anfang) teile << literal.mid(anfang, i - anfang);
+        anfang = i + 1;
     }
+    QString teil = literal.mid(anfang);  // the last component, which the names complete
     for (const QString& t : std::as_const(teile)) {
         if (t == u"." || t == u"..") throw PathError(QStringLiteral("Der Pfad „%1“ ist nicht erlaubt.").arg(literal));
     }

@@ -484,7 +484,7 @@ void anhaengen(QByteArray& out, const Item& i) {
             const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
             out.append(buf, res.ptr - buf);
         } else {
-            out += dateiForm(v).toLatin1();
+            dateiFormAnhaengen(out, v);
         }
         break;
     }
