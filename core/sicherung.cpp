@@ -273,9 +273,9 @@ public:
                 }
             }
         }
+        QByteArray gelesen;
         for (const Gestaged& g : stage_) {
-            QFile f(g.pfad);
-            if (!f.open(QIODevice::ReadOnly) || f.readAll() != g.inhalt) fehler(g.name, {});
+            if (!dateiLesen(g.pfad, gelesen) || gelesen != g.inhalt) fehler(g.name, {});
         }
     }
 
@@ -316,9 +316,9 @@ public:
     QByteArray arbeitsinhalt(const QString& p) const {
         const auto it = stageIndex_.find(p);
         if (it != stageIndex_.end()) return stage_[*it].inhalt;
-        QFile f(p);
-        if (!f.open(QIODevice::ReadOnly)) throw FileError::nichtLesbar(p);
-        return f.readAll();
+        QByteArray inhalt;
+        if (!dateiLesen(p, inhalt)) throw FileError::nichtLesbar(p);
+        return inhalt;
     }
     void stagen(const QString& ziel, const QByteArray& bytes, const QString& name) {
         const auto it = stageIndex_.find(ziel);
@@ -656,11 +656,16 @@ Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordne
     // The swap: the old contents are kept until every file has its new content.
     std::vector<std::pair<QString, std::optional<QByteArray>>> vorher;
     Sammelspeicherung s;
+    QSet<QString> ordner;
     for (const auto& [p, bytes, name] : l.stage()) {
-        QFile f(p);
-        vorher.emplace_back(p, f.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(f.readAll()) : std::nullopt);
+        QByteArray alt;
+        vorher.emplace_back(p, dateiLesen(p, alt) ? std::optional<QByteArray>(std::move(alt)) : std::nullopt);
         // A working folder that lacks a folder of the tree gets it.
-        QDir().mkpath(QFileInfo(p).path());
+        const QString o = p.left(p.lastIndexOf(u'/'));
+        if (!ordner.contains(o)) {
+            QDir().mkpath(o);
+            ordner.insert(o);
+        }
         s.hinzufuegen(p, bytes);
     }
     try {
