@@ -189,9 +189,63 @@ QString textForm(double value) {
 }
 
 QString dateiForm(double value) {
-    const Dezimal d = zerlegen(value);
-    const bool neg = negativUndNichtNull(value, d);
-    return (neg ? QStringLiteral("-") : QString()) + allgemein(d, '.', true);
+    QByteArray b;
+    dateiFormAnhaengen(b, value);
+    return QString::fromLatin1(b);
+}
+
+// The same layout as allgemein() with a decimal point and a leading zero, on the shortest
+// digits, written into a buffer on the stack: the data files hold many such numbers.
+void dateiFormAnhaengen(QByteArray& out, double value) {
+    const double betrag = std::fabs(value);
+    if (!std::isfinite(betrag) || betrag == 0) {
+        out += '0';
+        return;
+    }
+    char sci[48];
+    const auto res = std::to_chars(sci, sci + sizeof sci, betrag, std::chars_format::scientific);
+    char ziffern[32];
+    int n = 0;
+    const char* p = sci;
+    for (; p < res.ptr && *p != 'e'; ++p) {
+        if (*p != '.') ziffern[n++] = *p;
+    }
+    int exp = 0;
+    if (p < res.ptr) ++p;
+    if (p < res.ptr && *p == '+') ++p;
+    std::from_chars(p, res.ptr, exp);
+    while (n > 1 && ziffern[n - 1] == '0') --n;
+
+    char buf[64];
+    int k = 0;
+    if (value < 0) buf[k++] = '-';
+    if (exp >= 15 || exp <= -5) {
+        buf[k++] = ziffern[0];
+        if (n > 1) {
+            buf[k++] = '.';
+            for (int i = 1; i < n; ++i) buf[k++] = ziffern[i];
+        }
+        buf[k++] = 'E';
+        buf[k++] = exp < 0 ? '-' : '+';
+        const int a = exp < 0 ? -exp : exp;
+        if (a < 10) buf[k++] = '0';
+        k = static_cast<int>(std::to_chars(buf + k, buf + sizeof buf, a).ptr - buf);
+    } else {
+        const int punkt = exp + 1;
+        if (punkt <= 0) {
+            buf[k++] = '0';
+            buf[k++] = '.';
+            for (int i = punkt; i < 0; ++i) buf[k++] = '0';
+            for (int i = 0; i < n; ++i) buf[k++] = ziffern[i];
+        } else {
+            for (int i = 0; i < punkt; ++i) buf[k++] = i < n ? ziffern[i] : '0';
+            if (n > punkt) {
+                buf[k++] = '.';
+                for (int i = punkt; i < n; ++i) buf[k++] = ziffern[i];
+            }
+        }
+    }
+    out.append(buf, k);
 }
 
 QString formatZahl(double value, const QString& pattern, Rundung rundung) {

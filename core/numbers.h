@@ -1,6 +1,7 @@
 // Number forms used on screen, on paper and in data files, each written once.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -23,6 +24,8 @@ QString strForm(double value);
 // The plain form inside a data file: 3 -> "3", 0.01 -> "0.01", -2.5 -> "-2.5"; the shortest
 // digits that read back as the same value.
 QString dateiForm(double value);
+// dateiForm appended straight to a file's bytes, without building a text first.
+void dateiFormAnhaengen(QByteArray& out, double value);
 // The form of a number put into a text box or joined into a text without a sign blank:
 // German decimal comma, leading zero: 3 -> "3", -2 -> "-2", 0.5 -> "0,5".
 QString textForm(double value);

@@ -111,18 +111,31 @@ bool passt(const char* name, std::size_t n, const QByteArray& key) {
     return faltung(name, n) == key;
 }
 
-// Calls f(name, length) for each entry of the folder.
+// Calls f(entry) for each entry of the folder, "." and ".." left out; false when the folder
+// cannot be listed.
 template <class F>
-void eintraege(const QString& dir, F f) {
+bool alleEintraege(const QString& dir, F f) {
     DIR* d = ::opendir(lokal(dir).constData());
-    if (!d) return;
+    if (!d) return false;
     while (const dirent* e = ::readdir(d)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-        // A safe rewrite's temporary file is no entry of the folder.
-        if (std::strstr(e->d_name, kTemporaerMarke) && istTemporaereDatei(QFile::decodeName(e->d_name))) continue;
-        f(e->d_name, std::strlen(e->d_name));
+        f(*e);
     }
     ::closedir(d);
+    return true;
+}
+
+// A safe rewrite's temporary file is no entry of the folder for the case-insensitive lookup.
+bool temporaer(const char* name) {
+    return std::strstr(name, kTemporaerMarke) && istTemporaereDatei(QFile::decodeName(name));
+}
+
+// Calls f(name, length) for each entry of the folder that the lookup considers.
+template <class F>
+void eintraege(const QString& dir, F f) {
+    alleEintraege(dir, [&](const dirent& e) {
+        if (!temporaer(e.d_name)) f(e.d_name, std::strlen(e.d_name));
+    });
 }
 
 void merken(QByteArray& bester, const char* name, std::size_t n) {
@@ -191,23 +204,31 @@ QString suchen(const QString& dir, const QString& name) {
 
 // Appends the components to `base` one by one, each matched without regard to case
 // when it exists; once a component does not exist, the rest keep their spelling.
-QString aufloesen(QString path, const QStringList& teile) {
+// finden(folder, name) gives the real name of an existing component (the exact spelling
+// when that exists) or an empty string.
+template <class Finden>
+QString aufloesen(QString path, const QStringList& teile, Finden finden) {
     bool gibtEs = true;
     for (const QString& teil : teile) {
-        const QString exakt = path + u'/' + teil;
-        if (gibtEs && !stempel(exakt).gibt) {
-            const QString real = suchen(path, teil);
-            if (real.isEmpty()) {
-                gibtEs = false;
-                path = exakt;
-            } else {
-                path += u'/' + real;
-            }
-        } else {
-            path = exakt;
-        }
+        const QString real = gibtEs ? finden(path, teil) : QString();
+        if (real.isEmpty()) gibtEs = false;
+        path += u'/';
+        path += real.isEmpty() ? teil : real;
     }
     return path;
+}
+
+QString aufloesen(const QString& path, const QStringList& teile) {
+    return aufloesen(path, teile, [](const QString& ordner, const QString& teil) {
+        return stempel(ordner + u'/' + teil).gibt ? teil : suchen(ordner, teil);
+    });
+}
+
+// The root without trailing separators.
+QString basis_von(const QString& wurzel) {
+    QString basis = wurzel;
+    while (basis.size() > 1 && istTrenner(basis.back())) basis.chop(1);
+    return basis;
 }
 
 }  // namespace
@@ -228,19 +249,18 @@ QString pfad(const QString& literal, const QStringList& names) {
     return pfad_unter(arbeitsordner(), literal, names);
 }
 
-QString pfad_unter(const QString& wurzel, const QString& literal, const QStringList& names) {
-    QString basis = wurzel;
-    while (basis.size() > 1 && istTrenner(basis.back())) basis.chop(1);
+namespace {
+
+// The components of literal + names below the root, checked as described in the header.
+QStringList zerlegen(const QString& literal, const QStringList& names) {
     QStringList teile;
-    QString teil;
-    for (const QChar c : literal) {
-        if (istTrenner(c)) {
-            if (!teil.isEmpty()) teile << teil;
-            teil.clear();
-        } else {
-            teil += c;
-        }
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < literal.size(); ++i) {
+        if (!istTrenner(literal[i])) continue;
+        if (i > anfang) teile << literal.mid(anfang, i - anfang);
+        anfang = i + 1;
     }
+    QString teil = literal.mid(anfang);  // the last component, which the names complete
     for (const QString& t : std::as_const(teile)) {
         if (t == u"." || t == u"..") throw PathError(QStringLiteral("Der Pfad „%1“ ist nicht erlaubt.").arg(literal));
     }
@@ -259,7 +279,45 @@ QString pfad_unter(const QString& wurzel, const QString& literal, const QStringL
         }
         teile << teil;
     }
-    return aufloesen(basis, teile);
+    return teile;
+}
+
+}  // namespace
+
+QString pfad_unter(const QString& wurzel, const QString& literal, const QStringList& names) {
+    return aufloesen(basis_von(wurzel), zerlegen(literal, names));
+}
+
+QString Pfadaufloesung::pfad(const QString& literal, const QStringList& names) {
+    return pfad_unter(arbeitsordner(), literal, names);
+}
+
+QString Pfadaufloesung::pfad_unter(const QString& wurzel, const QString& literal, const QStringList& names) {
+    return aufloesen(basis_von(wurzel), zerlegen(literal, names),
+                     [this](const QString& ordner, const QString& teil) { return finden(ordner, teil); });
+}
+
+QString Pfadaufloesung::finden(const QString& ordner, const QString& teil) {
+    auto it = ordner_.find(ordner);
+    if (it == ordner_.end()) {
+        Ordnerinhalt inhalt;
+        inhalt.gelesen = alleEintraege(ordner, [&inhalt](const dirent& e) {
+            const std::size_t n = std::strlen(e.d_name);
+            inhalt.namen.insert(QByteArray(e.d_name, static_cast<qsizetype>(n)), e.d_type);
+            if (!temporaer(e.d_name)) merken(inhalt.nachFaltung[faltung(e.d_name, n)], e.d_name, n);
+        });
+        it = ordner_.insert(ordner, std::move(inhalt));
+    }
+    if (!it->gelesen) return stempel(ordner + u'/' + teil).gibt ? teil : suchen(ordner, teil);
+    const QByteArray name = lokal(teil);
+    const auto exakt = it->namen.constFind(name);
+    // An entry exists as the file tests see it unless it is a link that leads nowhere.
+    if (exakt != it->namen.cend() &&
+        ((*exakt != DT_LNK && *exakt != DT_UNKNOWN) || stempel(ordner + u'/' + teil).gibt)) {
+        return teil;
+    }
+    const QByteArray treffer = it->nachFaltung.value(faltung(name.constData(), static_cast<std::size_t>(name.size())));
+    return treffer.isEmpty() ? QString() : QFile::decodeName(treffer);
 }
 
 namespace {

@@ -15,6 +15,8 @@
 
 #include "core/fehler.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -37,6 +39,28 @@ inline QString pfad(const QString& literal, const QString& name) {
 // The same below another root folder (a backup folder): literal and names follow the same
 // rules; trailing separators of the root do not matter. Throws PathError.
 QString pfad_unter(const QString& wurzel, const QString& literal, const QStringList& names = {});
+
+// Resolves paths by the same rules as pfad() and pfad_unter(), but reads each folder's
+// entries once for all its lookups instead of testing and searching the folder anew for
+// every path. Made for a run that looks up many files in folders it does not change
+// meanwhile (a backup or a restore collects everything before it writes anything): a
+// folder changed after its first lookup is not seen anew, so an object serves one such
+// run and is then dropped.
+class Pfadaufloesung {
+public:
+    QString pfad(const QString& literal, const QStringList& names = {});
+    QString pfad_unter(const QString& wurzel, const QString& literal, const QStringList& names = {});
+
+private:
+    struct Ordnerinhalt {
+        bool gelesen = false;  // false: the folder could not be listed, it is searched as pfad() does
+        QHash<QByteArray, unsigned char> namen;  // every entry with its type from the listing
+        QHash<QByteArray, QByteArray> nachFaltung;  // case-folded name -> first real name in byte order
+    };
+    QString finden(const QString& ordner, const QString& teil);
+
+    QHash<QString, Ordnerinhalt> ordner_;
+};
 
 // True when the name may become (part of) a file name inside its folder.
 bool nameIstSicher(const QString& name);

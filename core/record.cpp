@@ -516,7 +516,7 @@ void anhaengen(QByteArray& out, const Item& i) {
             const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
             out.append(buf, res.ptr - buf);
         } else {
-            out += dateiForm(v).toLatin1();
+            dateiFormAnhaengen(out, v);
         }
         break;
     }
@@ -814,11 +814,36 @@ void RecordReader::skip(int n) {
 // ---------------------------------------------------------------------------------------
 // Whole files
 
+// Straight system calls: a run over a whole data folder opens thousands of small files, and
+// the buffered file layer costs more than the reading itself.
+bool dateiLesen(const QString& path, QByteArray& inhalt) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    const qsizetype erwartet = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<qsizetype>(st.st_size) : 0;
+    // One byte more than the file holds, so that the end shows without growing the buffer.
+    QByteArray b(erwartet + 1, Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    for (;;) {
+        if (gelesen == b.size()) b.resize(b.size() * 2 + 4096);
+        const ssize_t n = ::read(fd, b.data() + gelesen, static_cast<std::size_t>(b.size() - gelesen));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        gelesen += n;
+    }
+    ::close(fd);
+    b.truncate(gelesen);
+    inhalt = std::move(b);
+    return true;
+}
+
 RecordReader readRecords(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw FileError::nichtLesbar(path);
-    QByteArray content = f.readAll();
-    if (f.error() != QFileDevice::NoError) throw FileError::nichtLesbar(path);
+    QByteArray content;
+    if (!dateiLesen(path, content)) throw FileError::nichtLesbar(path);
     return RecordReader(content, path);
 }
 

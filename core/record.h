@@ -182,6 +182,8 @@ void anzahl_pruefen(const Leser& r, qint64 stelle, qint64 n, int itemsJeEintrag,
 
 // Whole-file access. Paths are real paths (see core/paths.h).
 RecordReader readRecords(const QString& path);  // throws FileError when it cannot be read
+// The whole content of a file; false when it cannot be opened or read (a folder, for one).
+bool dateiLesen(const QString& path, QByteArray& inhalt);
 
 // Safe rewrites: the file is rewritten whole through a temporary file in its folder and a
 // rename, so a crash or a full disk leaves either the old or the new content, never half.

@@ -202,11 +202,19 @@ public:
     }
     bool frage(const QString& text) const { return r_.frage && r_.frage(text); }
 
+    // Paths on the working side and on the backup side. Neither side changes until the run
+    // writes at its end, so one resolution serves the whole run.
+    QString arbeitspfad(const QString& literal, const QStringList& names = {}) const {
+        return aufloesung_.pfad(literal, names);
+    }
+    QString sicherungspfad(const QString& literal, const QStringList& names = {}) const {
+        return aufloesung_.pfad_unter(sicherung_, literal, names);
+    }
     QString quellpfad(const QString& literal, const QStringList& names) const {
-        return sichern() ? pfad(literal, names) : pfad_unter(sicherung_, literal, names);
+        return sichern() ? arbeitspfad(literal, names) : sicherungspfad(literal, names);
     }
     QString zielpfad(const QString& literal, const QStringList& names) const {
-        return sichern() ? pfad_unter(sicherung_, literal, names) : pfad(literal, names);
+        return sichern() ? sicherungspfad(literal, names) : arbeitspfad(literal, names);
     }
 
     void nicht_gesichert_setzen(const QStringList& liste) {
@@ -265,9 +273,9 @@ public:
                 }
             }
         }
+        QByteArray gelesen;
         for (const Gestaged& g : stage_) {
-            QFile f(g.pfad);
-            if (!f.open(QIODevice::ReadOnly) || f.readAll() != g.inhalt) fehler(g.name, {});
+            if (!dateiLesen(g.pfad, gelesen) || gelesen != g.inhalt) fehler(g.name, {});
         }
     }
 
@@ -287,7 +295,7 @@ public:
     bool gefunden(bool sicherungsseite, const QString& ordnerLiteral, const QString& name) const {
         QString ordner;
         try {
-            ordner = sicherungsseite ? pfad_unter(sicherung_, ordnerLiteral) : pfad(ordnerLiteral);
+            ordner = sicherungsseite ? sicherungspfad(ordnerLiteral) : arbeitspfad(ordnerLiteral);
         } catch (const PathError&) {
             return false;
         }
@@ -308,9 +316,9 @@ public:
     QByteArray arbeitsinhalt(const QString& p) const {
         const auto it = stageIndex_.find(p);
         if (it != stageIndex_.end()) return stage_[*it].inhalt;
-        QFile f(p);
-        if (!f.open(QIODevice::ReadOnly)) throw FileError::nichtLesbar(p);
-        return f.readAll();
+        QByteArray inhalt;
+        if (!dateiLesen(p, inhalt)) throw FileError::nichtLesbar(p);
+        return inhalt;
     }
     void stagen(const QString& ziel, const QByteArray& bytes, const QString& name) {
         const auto it = stageIndex_.find(ziel);
@@ -351,6 +359,7 @@ private:
     QSet<QString> frueher_nicht_gesichert_;
     std::vector<Gestaged> stage_;
     QHash<QString, std::size_t> stageIndex_;
+    mutable Pfadaufloesung aufloesung_;
 };
 
 const QString kTbOrdner = QStringLiteral("\\liga\\trainingsbeteiligung\\");
@@ -408,9 +417,9 @@ const QString kAlt = kTbOrdner + QStringLiteral("TDPWK_");
 const QString kCodiert = kTbOrdner + QStringLiteral("trainingsbeteiligung_");
 
 void umwandeln(Lauf& l, const QString& td) {
-    const QString alt = pfad(kAlt, {td});
+    const QString alt = l.arbeitspfad(kAlt, {td});
     RecordReader r(l.arbeitsinhalt(alt), alt);
-    l.stagen(pfad(kCodiert, {td}), alte_trainingsdatei_umwandeln(r).bytes(), anzeige(kCodiert, {td}));
+    l.stagen(l.arbeitspfad(kCodiert, {td}), alte_trainingsdatei_umwandeln(r).bytes(), anzeige(kCodiert, {td}));
 }
 
 void beteiligung_gruppe(Lauf& l) {
@@ -647,11 +656,16 @@ Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordne
     // The swap: the old contents are kept until every file has its new content.
     std::vector<std::pair<QString, std::optional<QByteArray>>> vorher;
     Sammelspeicherung s;
+    QSet<QString> ordner;
     for (const auto& [p, bytes, name] : l.stage()) {
-        QFile f(p);
-        vorher.emplace_back(p, f.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(f.readAll()) : std::nullopt);
+        QByteArray alt;
+        vorher.emplace_back(p, dateiLesen(p, alt) ? std::optional<QByteArray>(std::move(alt)) : std::nullopt);
         // A working folder that lacks a folder of the tree gets it.
-        QDir().mkpath(QFileInfo(p).path());
+        const QString o = p.left(p.lastIndexOf(u'/'));
+        if (!ordner.contains(o)) {
+            QDir().mkpath(o);
+            ordner.insert(o);
+        }
         s.hinzufuegen(p, bytes);
     }
     try {

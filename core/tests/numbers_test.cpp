@@ -38,6 +38,9 @@ TEST(Zahlformen, PrintStrFileAndTextForms) {
         EXPECT_EQ(druckForm(f.wert), QString::fromLatin1(f.druck)) << f.wert;
         EXPECT_EQ(strForm(f.wert), QString::fromLatin1(f.str)) << f.wert;
         EXPECT_EQ(dateiForm(f.wert), QString::fromLatin1(f.datei)) << f.wert;
+        QByteArray bytes("x,");
+        dateiFormAnhaengen(bytes, f.wert);
+        EXPECT_EQ(bytes, QByteArray("x,") + f.datei) << f.wert;
         EXPECT_EQ(textForm(f.wert), QString::fromLatin1(f.text)) << f.wert;
     }
 }

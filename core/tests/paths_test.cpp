@@ -48,6 +48,45 @@ TEST_F(ArbeitsordnerTest, ExactSpellingWinsOverOtherCases) {
     EXPECT_EQ(pfad("\\DATEN"), wd + "/Daten");  // the first in sorted order
 }
 
+// One resolution for a whole run answers as the single lookups do: exact spelling first,
+// then the first of the names that differ by case, the given spelling for what is missing,
+// a link that leads nowhere as missing; bad names are refused the same way.
+TEST_F(ArbeitsordnerTest, RunResolutionAnswersAsSingleLookups) {
+    anlegen("Liga/Spiele/SP106_a");
+    anlegen("Liga/Spiele/sp106_A");
+    anlegen("Liga/Spiele/noten");
+    QDir().mkdir("daten");
+    QDir().mkdir("Daten");
+    ASSERT_TRUE(QFile::link(QDir::currentPath() + "/Liga/Spiele/nirgends", "Liga/Spiele/verweis"));
+    anlegen("Liga/Spiele/Verweis");
+    const QString wd = arbeitsordner();
+    const struct {
+        QString wurzel, literal;
+        QStringList names;
+    } faelle[] = {
+        {wd, "\\liga\\spiele\\SP106_", {"a"}},
+        {wd, "\\liga\\spiele\\sp106_", {"a"}},
+        {wd, "\\LIGA\\SPIELE\\NOTEN", {}},
+        {wd, "\\liga\\spiele\\verweis", {}},
+        {wd, "\\liga\\spiele\\VERWEIS", {}},
+        {wd, "\\liga\\fehlt\\Datei_", {"x"}},
+        {wd, "\\daten", {}},
+        {wd, "\\DATEN", {}},
+        {wd + "/Liga/", "\\Spiele\\Noten", {}},
+        {wd + "/nicht_da", "\\liga", {}},
+    };
+    Pfadaufloesung lauf;
+    for (int runde = 0; runde < 2; ++runde) {  // the second round answers from the listings
+        for (const auto& f : faelle) {
+            EXPECT_EQ(lauf.pfad_unter(f.wurzel, f.literal, f.names), pfad_unter(f.wurzel, f.literal, f.names))
+                << f.literal.toStdString();
+        }
+    }
+    EXPECT_EQ(lauf.pfad("\\liga\\Spiele\\Noten"), wd + "/Liga/Spiele/noten");
+    EXPECT_THROW(lauf.pfad("\\liga\\", {".."}), PathError);
+    EXPECT_THROW(lauf.pfad("\\..\\liga"), PathError);
+}
+
 TEST_F(ArbeitsordnerTest, FileCreatedAfterALookupIsFound) {
     QDir().mkpath("Liga/Spiele");
     const QString wd = arbeitsordner();
