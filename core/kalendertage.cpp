@@ -92,10 +92,11 @@ bool ligen_lesen_oder_melden(QStringList& ligen, Kalendertage& ziel) {
 // The own team's fixtures on match days 1 to tage of a league's files.
 bool spieltage_sammeln(const KalenderOptionen& o, const QString& team, const QString& liga, int tage,
                        Kalendertage& ziel) {
+    const QString ordner = spieltage_ordner();
     for (int t = 1; t <= tage; ++t) {
         Spieltag tag;
         try {
-            tag = spieltag_lesen(liga, t);
+            tag = spieltag_lesen_in(ordner, liga, t);
         } catch (const std::exception& f) {
             melden(ziel, f);
             if (!fehler(o, ziel)) return false;
