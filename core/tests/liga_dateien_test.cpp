@@ -149,7 +149,8 @@ TEST_F(LigaDateienTest, SpieltagsdateienHeissenNachDenZahlwoertern) {
     // Days read from the folder resolved once: the same files, the same refusals.
     const QString ordner = spieltage_ordner();
     EXPECT_EQ(ordner, unten("Liga/Spieltage"));
-    for (int tag : {1, 5, 23, 38}) EXPECT_EQ(spieltag_pfad_in(ordner, "Kreisliga", tag), spieltag_pfad("Kreisliga", tag));
+    for (int tag : {1, 5, 23, 38})
+        EXPECT_EQ(spieltag_pfad_in(ordner, "Kreisliga", tag), spieltag_pfad("Kreisliga", tag)) << tag;
     EXPECT_THROW(spieltag_pfad_in(ordner, "Kreisliga", 39), PathError);
     EXPECT_THROW(spieltag_lesen_in(ordner, "a/b", 1), PathError);
 }
