@@ -89,13 +89,14 @@ bool ligen_lesen_oder_melden(QStringList& ligen, Kalendertage& ziel) {
     }
 }
 
-// The own team's fixtures on match days 1 to tage of a league's files.
-bool spieltage_sammeln(const KalenderOptionen& o, const QString& team, const QString& liga, int tage,
-                       Kalendertage& ziel) {
+// The own team's fixtures on match days 1 to tage of a league's files in the match-day
+// folder `ordner`.
+bool spieltage_sammeln(const KalenderOptionen& o, const QString& ordner, const QString& team, const QString& liga,
+                       int tage, Kalendertage& ziel) {
     for (int t = 1; t <= tage; ++t) {
         Spieltag tag;
         try {
-            tag = spieltag_lesen(liga, t);
+            tag = spieltag_lesen_in(ordner, liga, t);
         } catch (const std::exception& f) {
             melden(ziel, f);
             if (!fehler(o, ziel)) return false;
@@ -207,6 +208,7 @@ bool ligaspiele_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
         const QString mannschaft = eigene ? item_text(*eigene) : QString();
         QStringList ligen;
         if (!ligen_lesen_oder_melden(ligen, ziel) && !fehler(o, ziel)) return false;
+        const QString ordner = spieltage_ordner();
         for (const QString& liga : ligen) {
             Liga kopf;
             try {
@@ -216,16 +218,15 @@ bool ligaspiele_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
                 if (!fehler(o, ziel)) return false;
                 continue;
             }
-            if (!spieltage_sammeln(o, mannschaft, liga, std::min(kopf.anzahlSpieltage(), kMaxSpieltage), ziel)) {
-                return false;
-            }
+            const int tage = std::min(kopf.anzahlSpieltage(), kMaxSpieltage);
+            if (!spieltage_sammeln(o, ordner, mannschaft, liga, tage, ziel)) return false;
         }
         return true;
     }
     const QString liga = item_text(ds.aktuelle_auswahl.aktuelle_liga);
     if (!ziel.liga_teamanzahl && !ligakopf_sammeln(o, ziel)) return false;
     if (!ziel.liga_teamanzahl) return true;  // no header: no games
-    return spieltage_sammeln(o, team, liga, ziel.liga_spieltage, ziel);
+    return spieltage_sammeln(o, spieltage_ordner(), team, liga, ziel.liga_spieltage, ziel);
 }
 
 bool termine_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {

@@ -117,10 +117,14 @@ QString ligen_pfad() { return pfad(dateien::ligen); }
 
 QString liga_pfad(const QString& liga) { return pfad(QStringLiteral("\\liga\\"), liga); }
 
-QString spieltag_pfad(const QString& liga, int tag) {
+QString spieltag_pfad(const QString& liga, int tag) { return spieltag_pfad_in(spieltage_ordner(), liga, tag); }
+
+QString spieltage_ordner() { return pfad(QStringLiteral("\\liga\\Spieltage")); }
+
+QString spieltag_pfad_in(const QString& ordner, const QString& liga, int tag) {
     const QString wort = spieltag_wort(tag);
     if (wort.isEmpty()) throw PathError(QStringLiteral("Einen %1. Spieltag gibt es nicht.").arg(tag));
-    return pfad(QStringLiteral("\\liga\\Spieltage\\Spieltag"), QStringList{wort, liga});
+    return pfad_unter(ordner, QStringLiteral("Spieltag"), QStringList{wort, liga});
 }
 
 // --- League list ----------------------------------------------------------------------
@@ -164,10 +168,12 @@ void liga_schreiben(const Liga& liga) { writeRecords(liga_pfad(liga.name), liga_
 
 // --- Match days -----------------------------------------------------------------------
 
-Spieltag spieltag_lesen(const QString& liga, int tag) {
+Spieltag spieltag_lesen(const QString& liga, int tag) { return spieltag_lesen_in(spieltage_ordner(), liga, tag); }
+
+Spieltag spieltag_lesen_in(const QString& ordner, const QString& liga, int tag) {
     // Every table, statistic and window reads the same match days again and again: the
     // parsed content is kept while the file stays unchanged.
-    const QString datei = spieltag_pfad(liga, tag);
+    const QString datei = spieltag_pfad_in(ordner, liga, tag);
     auto inhalt = dateiinhalt(datei);
     if (!inhalt) throw FileError::nichtLesbar(datei);
     Dateileser r(std::move(inhalt), datei);

@@ -68,6 +68,10 @@ struct Liga {
 QString ligen_pfad();
 QString liga_pfad(const QString& liga);
 QString spieltag_pfad(const QString& liga, int tag);  // tag 1..38
+// The folder of the match-day files, and a day's file in it: who reads many days resolves
+// the folder once instead of once per file.
+QString spieltage_ordner();
+QString spieltag_pfad_in(const QString& ordner, const QString& liga, int tag);
 
 // The league list.
 QStringList ligen_lesen();
@@ -79,6 +83,8 @@ void liga_schreiben(const Liga& liga);
 
 // One match day: exactly ten rows of five items.
 Spieltag spieltag_lesen(const QString& liga, int tag);
+// The same from the folder spieltage_ordner() gave.
+Spieltag spieltag_lesen_in(const QString& ordner, const QString& liga, int tag);
 void spieltag_schreiben(const QString& liga, int tag, const Spieltag& paarungen);
 
 // The content each of the writers above writes, for saves of several files at once

@@ -1,5 +1,7 @@
 #include "drawings/kalender_farben.h"
 
+#include <optional>
+
 namespace pwk {
 
 QColor ligaspiel_ergebnisfarbe(const KalenderLigaspiel& s) {
@@ -16,8 +18,24 @@ QColor ligaspiel_ergebnisfarbe(const KalenderLigaspiel& s) {
 }
 
 void tagstern_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe, int a, int b) {
-    for (int k = 1; k <= a; ++k) bild.line(x0 - a + k, y0 - k, x0 + a - k, y0 - k, farbe);
-    for (int k = 1; k <= a; ++k) bild.line(x0 - a + k, y0 - b + k, x0 + a - k, y0 - b + k, farbe);
+    // Each triangle is a bundle of centred horizontal lines, one unit apart and one unit
+    // shorter each side per step. Lines land on whole pixels, so all lines of one pixel row
+    // cover what the first (widest) of them covers: with solid lines only that one is drawn,
+    // which shows and prints the same pixels in a tenth of the drawing calls. The apex line
+    // is always drawn, so the current position ends where drawing every line leaves it.
+    const bool gleichePixel = bild.drawStyle == LinienStil::Durchgezogen;
+    const auto buendel = [&](double basis, int richtung) {
+        std::optional<int> zeile;
+        for (int k = 1; k <= a; ++k) {
+            const double y = basis + richtung * k;
+            const int z = bild.pixelBei(x0, y).y();
+            if (gleichePixel && zeile == z && k < a) continue;
+            zeile = z;
+            bild.line(x0 - a + k, y, x0 + a - k, y, farbe);
+        }
+    };
+    buendel(y0, -1);
+    buendel(y0 - b, 1);
 }
 
 void tagstern_flaechig_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe, int a, int b) {

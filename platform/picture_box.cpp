@@ -480,6 +480,8 @@ QPointF PictureBox::nachPixel(double x, double y) const { return abbildung().nac
 
 QPointF PictureBox::nachSkala(QPointF pixel) const { return abbildung().nachSkala(pixel); }
 
+QPoint PictureBox::pixelBei(double x, double y) const { return pixelPunkt(abbildung(), {x, y}); }
+
 // --- Appearance -------------------------------------------------------------------------
 
 void PictureBox::setBackColor(const QColor& c) {

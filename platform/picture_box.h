@@ -141,6 +141,9 @@ public:
     QPointF nachPixel(double x, double y) const;
     // The other way round, for mouse handlers.
     QPointF nachSkala(QPointF pixel) const;
+    // The pixel of the inner area a point in the picture's scale is drawn on (lines and
+    // boxes run through whole pixels).
+    QPoint pixelBei(double x, double y) const;
 
     // --- Appearance -------------------------------------------------------------------
     void setBackColor(const QColor& c);

@@ -146,6 +146,13 @@ TEST_F(LigaDateienTest, SpieltagsdateienHeissenNachDenZahlwoertern) {
     for (int tag : {0, 39, -1}) EXPECT_THROW(spieltag_pfad("Kreisliga", tag), PathError) << tag;
     EXPECT_THROW(liga_pfad("../ligen"), PathError);
     EXPECT_THROW(spieltag_schreiben("a/b", 1, Spieltag{}), PathError);
+    // Days read from the folder resolved once: the same files, the same refusals.
+    const QString ordner = spieltage_ordner();
+    EXPECT_EQ(ordner, unten("Liga/Spieltage"));
+    for (int tag : {1, 5, 23, 38})
+        EXPECT_EQ(spieltag_pfad_in(ordner, "Kreisliga", tag), spieltag_pfad("Kreisliga", tag)) << tag;
+    EXPECT_THROW(spieltag_pfad_in(ordner, "Kreisliga", 39), PathError);
+    EXPECT_THROW(spieltag_lesen_in(ordner, "a/b", 1), PathError);
 }
 
 TEST(SpieltageAnzahl, NachTeamzahl) {
