@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 namespace pwk {
@@ -142,16 +143,44 @@ Beteiligungsdatei datei_einlesen(Leser& r, BeteiligungsLayout layout, const QStr
 
 }  // namespace
 
-Beteiligungsdatei beteiligung_datei_lesen(BeteiligungsLayout layout, const QString& realPath) {
-    // Parsed once and kept while the file is unchanged: the capture reads it at every press.
-    std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(realPath);
+namespace {
+
+// The layout from a file's kept items; nullptr (no such file) throws.
+Beteiligungsdatei aus_inhalt(BeteiligungsLayout layout, const QString& realPath,
+                             std::shared_ptr<const Dateiinhalt> inhalt) {
     if (!inhalt) throw FileError::nichtLesbar(realPath);
     Dateileser r(std::move(inhalt), realPath);
     return datei_einlesen(r, layout, realPath, [] { return qint64(-1); });
 }
 
+}  // namespace
+
+Beteiligungsdatei beteiligung_datei_lesen(BeteiligungsLayout layout, const QString& realPath) {
+    // Parsed once and kept while the file is unchanged: the capture reads it at every press.
+    return aus_inhalt(layout, realPath, dateiinhalt(realPath));
+}
+
+// The parsed attendance file, kept while the file's cached content (core/record_cache.h)
+// stays the same object: the figures and the day marks of one drawing, and the drawings
+// after it, parse the 15 000 rows once. A changed file has new content and is parsed anew.
+std::shared_ptr<const Beteiligungsdatei> beteiligung_geteilt(BeteiligungsLayout layout, const QString& td) {
+    struct Eintrag {
+        std::weak_ptr<const Dateiinhalt> inhalt;
+        std::shared_ptr<const Beteiligungsdatei> datei;
+    };
+    static std::map<QString, Eintrag> behalten;
+    const QString real = beteiligungsdatei_pfad(layout, td);
+    const std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(real);
+    Eintrag& e = behalten[real];
+    if (inhalt && e.datei && e.inhalt.lock() == inhalt) return e.datei;
+    // Parsed from the content just looked up: reading the file again could find other bytes.
+    auto datei = std::make_shared<const Beteiligungsdatei>(aus_inhalt(layout, real, inhalt));
+    e = {inhalt, datei};
+    return datei;
+}
+
 Beteiligungsdatei beteiligung_lesen_gepuffert(BeteiligungsLayout layout, const QString& td) {
-    return beteiligung_datei_lesen(layout, beteiligungsdatei_pfad(layout, td));
+    return *beteiligung_geteilt(layout, td);
 }
 
 Beteiligungsdatei beteiligung_lesen(BeteiligungsLayout layout, const QString& td) {

@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace pwk {
@@ -89,6 +90,8 @@ Beteiligungsdatei beteiligung_datei_lesen(BeteiligungsLayout layout, const QStri
 // The same from the parsed-file cache (core/record_cache.h), for views that read the file
 // at every drawing; the fault's message names no position.
 Beteiligungsdatei beteiligung_lesen_gepuffert(BeteiligungsLayout layout, const QString& td);
+// The same without a copy, for views that only look at the file.
+std::shared_ptr<const Beteiligungsdatei> beteiligung_geteilt(BeteiligungsLayout layout, const QString& td);
 // The old file, or an empty one when it is missing (it is created by the next write).
 Beteiligungsdatei alte_datei_lesen_oder_leer(const QString& td);
 // Rewrites the whole file through a temporary file. Throws FileError or PathError.

@@ -1,6 +1,7 @@
 #include "core/saisontabellen.h"
 
 #include <cstddef>
+#include <map>
 
 namespace pwk {
 
@@ -23,10 +24,17 @@ QString saisontabelle_titel(Tabellenart art) {
 Saisontabellen saisontabellen_berechnen(const QString& liga, const QString& eigenesTeam, Formdateien formdateien) {
     Saisontabellen s;
 
+    // The league and its match days are read once, by the overall table, which reads every
+    // day the other four count.
+    const Liga kopf = liga_lesen(liga);
+    std::map<int, Spieltag> gelesen;
+
     // The overall table, noting the own team's points after every match day.
     TabellenOptionen gesamt;
     gesamt.art = Tabellenart::Gesamt;
     gesamt.formdateien = formdateien;
+    gesamt.gelesene_liga = &kopf;
+    gesamt.spieltag_gelesen = [&gelesen](int tag, const Spieltag& paarungen) { gelesen.emplace(tag, paarungen); };
     std::vector<int> verlauf;
     gesamt.nach_spieltag = [&](int tag, const std::vector<Tabellenzeile>& zeilen) {
         int punkte = 0;
@@ -54,6 +62,8 @@ Saisontabellen saisontabellen_berechnen(const QString& liga, const QString& eige
         TabellenOptionen o;
         o.art = kSaisontabellenArten[k];
         o.formdateien = Formdateien::Keine;
+        o.gelesene_liga = &kopf;
+        o.gelesene_spieltage = &gelesen;
         QStringList reihenfolge;
         for (const Tabellenzeile& z : s.tabellen[k - 1].zeilen) reihenfolge.append(z.mannschaft);
         o.startreihenfolge = reihenfolge;

@@ -168,24 +168,6 @@ bool beteiligungsdatei_vorhanden(BeteiligungsLayout layout, const QString& td) {
 
 namespace {
 
-// The parsed attendance file, kept while the file's cached content (core/record_cache.h)
-// stays the same object: the figures and the day marks of one drawing, and the drawings
-// after it, parse the 15 000 rows once. A changed file has new content and is parsed anew.
-std::shared_ptr<const Beteiligungsdatei> beteiligung_geteilt(BeteiligungsLayout layout, const QString& td) {
-    struct Eintrag {
-        std::weak_ptr<const Dateiinhalt> inhalt;
-        std::shared_ptr<const Beteiligungsdatei> datei;
-    };
-    static std::map<QString, Eintrag> behalten;
-    const QString real = beteiligungsdatei_pfad(layout, td);
-    const std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(real);
-    Eintrag& e = behalten[real];
-    if (inhalt && e.datei && e.inhalt.lock() == inhalt) return e.datei;
-    auto datei = std::make_shared<const Beteiligungsdatei>(beteiligung_datei_lesen(layout, real));
-    e = {inhalt, datei};
-    return datei;
-}
-
 const QString kZuSpaet = QStringLiteral("zu spät");
 
 bool hat_teilgenommen(const Beteiligungszeile& z, BeteiligungsLayout layout, bool zu_spaet = false) {

@@ -58,6 +58,15 @@ void formdateien_schreiben(const std::vector<std::pair<QString, std::vector<int>
     dateien_schreiben(inhalte);
 }
 
+// A match day from those already read, or else from its file.
+Spieltag gelesen_oder_lesen(const std::map<int, Spieltag>* gelesen, const QString& liga, int tag) {
+    if (gelesen) {
+        const auto it = gelesen->find(tag);
+        if (it != gelesen->end()) return it->second;
+    }
+    return spieltag_lesen(liga, tag);
+}
+
 }  // namespace
 
 QString tabellenart_titel(Tabellenart art) {
@@ -126,7 +135,7 @@ void tabelle_in_liga_kopf(const TabellenErgebnis& ergebnis) {
 }
 
 TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& opt) {
-    const Liga kopf = liga_lesen(liga);
+    const Liga kopf = opt.gelesene_liga ? *opt.gelesene_liga : liga_lesen(liga);
 
     TabellenErgebnis e;
     e.liga = kopf.name;
@@ -170,7 +179,7 @@ TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& 
     const bool gastseiten = opt.art != Tabellenart::Heim;
 
     for (int tag = erster; tag <= letzter; ++tag) {
-        const Spieltag paarungen = spieltag_lesen(liga, tag);
+        const Spieltag paarungen = gelesen_oder_lesen(opt.gelesene_spieltage, liga, tag);
         if (opt.spieltag_gelesen) opt.spieltag_gelesen(tag, paarungen);
         std::array<Begegnung, kPaarungenProSpieltag> begegnung{};
         std::array<Date, kPaarungenProSpieltag> datum{};

@@ -112,20 +112,21 @@ double zeilenHoehe(const QFontMetricsF& metrik) {
 }
 
 double oberlaengenUeberstand(const QFont& schrift) {
-    static QHash<QString, double> speicher;
+    // Kept by the font itself: every text drawn asks, and hashing the font's request is far
+    // cheaper than building its key string.
+    static QHash<QFont, double> speicher;
     // Taken from the regular face: the engine's bold grows the letters by a fraction of a
     // pixel, and setting bold text lower than regular text would push its descenders
     // out of tight cells.
     QFont regulaer = schrift;
     regulaer.setBold(false);
-    const QString schluessel = regulaer.key();
-    const auto it = speicher.constFind(schluessel);
+    const auto it = speicher.constFind(regulaer);
     if (it != speicher.constEnd()) return *it;
     const QFontMetricsF m = schriftMetrik(regulaer);
     // The accented capitals of the texts the program shows (team and place names).
     const QRectF grenzen = m.tightBoundingRect(QStringLiteral("\u00c4\u00d6\u00dc\u00c2\u00ca\u00c9\u00c8\u00c5"));
     const double ueber = std::max(0.0, std::ceil(-grenzen.top() - m.ascent()));
-    speicher.insert(schluessel, ueber);
+    speicher.insert(regulaer, ueber);
     return ueber;
 }
 

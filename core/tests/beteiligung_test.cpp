@@ -4,6 +4,7 @@
 #include "testhilfe.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace pwk {
 namespace {
@@ -139,6 +140,26 @@ TEST_F(BeteiligungTest, BeschaedigteUndFehlendeDateienWerfenFileError) {
     }
     EXPECT_THROW(beteiligung_lesen(BeteiligungsLayout::Alt, QStringLiteral("td")), FileError);
     EXPECT_TRUE(alte_datei_lesen_oder_leer(QStringLiteral("td")).sitzungen.empty());
+}
+
+TEST_F(BeteiligungTest, GeteilteDateiZeigtJedeAenderungUndWirftOhneDatei) {
+    const QString td = QStringLiteral("td");
+    beteiligung_schreiben(Beteiligungsdatei{BeteiligungsLayout::Alt, {sitzung(5)}}, td);
+    const auto erste = beteiligung_geteilt(BeteiligungsLayout::Alt, td);
+    ASSERT_EQ(erste->sitzungen.size(), 1u);
+    EXPECT_EQ(erste->sitzungen[0].tag(), tag(5));
+
+    // The same length with another day: the next look sees the new day, the earlier
+    // result stays as it was.
+    beteiligung_schreiben(Beteiligungsdatei{BeteiligungsLayout::Alt, {sitzung(6)}}, td);
+    const auto zweite = beteiligung_geteilt(BeteiligungsLayout::Alt, td);
+    ASSERT_EQ(zweite->sitzungen.size(), 1u);
+    EXPECT_EQ(zweite->sitzungen[0].tag(), tag(6));
+    EXPECT_EQ(erste->sitzungen[0].tag(), tag(5));
+    EXPECT_EQ(beteiligung_lesen_gepuffert(BeteiligungsLayout::Alt, td).sitzungen[0].tag(), tag(6));
+
+    ASSERT_TRUE(QFile::remove(kAlt));
+    EXPECT_THROW(beteiligung_geteilt(BeteiligungsLayout::Alt, td), FileError);
 }
 
 TEST_F(BeteiligungTest, ToreAlsTextOderZahlUndFlaggeJeLayout) {

@@ -288,6 +288,24 @@ TEST_F(TabelleTest, BisSpieltagMitOrdnungNachJedemTagUndPaarungstest) {
                                       zeile("D", 0, 0, 0, 0, 0, 0, 0), zeile("C", 1, 0, 0, 1, 0, 2, 0)));
 }
 
+TEST_F(TabelleTest, SchonGeleseneLigaUndSpieltageStattIhrerDateien) {
+    test::ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6, {{1, {{"A", "B", "3", "0"}}}, {2, {{"C", "D", "1", "0"}}}});
+    const Liga liga = liga_lesen(kLiga);
+    const std::map<int, Spieltag> gelesen{{1, spieltag_lesen(kLiga, 1)}};
+    // The files change afterwards: the league's order and day 1's result.
+    test::ligaSchreiben(kLiga, {"D", "C", "B", "A"}, 6, {{1, {{"A", "B", "0", "3"}}}, {2, {{"C", "D", "0", "2"}}}});
+
+    TabellenOptionen o;
+    o.formdateien = Formdateien::Keine;
+    o.ungeordnet = true;
+    o.gelesene_liga = &liga;
+    o.gelesene_spieltage = &gelesen;
+    const TabellenErgebnis e = tabelle_berechnen(kLiga, o);
+    // The order and day 1 as read before; day 2, not among them, from its file.
+    EXPECT_THAT(e.zeilen, ElementsAre(zeile("A", 1, 1, 0, 0, 3, 0, 3), zeile("B", 1, 0, 0, 1, 0, 3, 0),
+                                      zeile("C", 1, 0, 0, 1, 0, 2, 0), zeile("D", 1, 1, 0, 0, 2, 0, 3)));
+}
+
 // --- The data store ----------------------------------------------------------------------------
 
 TEST_F(TabelleTest, LigaKopfInTabellenordnungUndAlteHoehereSlotsZaehlenNicht) {
