@@ -11,21 +11,33 @@
 //                    elements each) read and counted against the index of 2000 names
 //   Paket300Packen   the upload window's packing of a catalogue of 300 exercises into
 //                    the mirror's package
+//   LigaDownload20Teams  "Download" of a listed league of 20 teams from the loopback server:
+//                    its file and 38 match days fetched, read and written (the local ones
+//                    removed first, so every file is written), the selection set
 #include "bench/large_folder.h"
 #include "contacts/contacts_book.h"
 #include "core/kontakte.h"
 #include "core/spiegel.h"
 #include "core/pakete.h"
 #include "core/uebungskatalog.h"
+#include "core/liga_dateien.h"
+#include "core/spieltag_wort.h"
+#include "exchange/exchange_forms.h"
 #include "exchange/exercise_upload.h"
+#include "exchange/league_download.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/mainwindow_forms.h"
 #include "exchange/packing.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
+#include "platform/tests/server/http_testserver.h"
 #include "printouts/phone_chain_page.h"
 
 #include "bench/qt_bench_main.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -118,9 +130,52 @@ void BM_Paket300Packen(benchmark::State& state) {
 }
 BENCHMARK(BM_Paket300Packen)->Unit(benchmark::kMillisecond);
 
+QByteArray dateiInhalt(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void BM_LigaDownload20Teams(benchmark::State& state) {
+    vorbereiten();
+    const QString liga = QStringLiteral("Liga1");
+    QTemporaryDir wurzel;
+    const auto anbieten = [&](const QString& rel, const QByteArray& inhalt) {
+        const QString ziel = wurzel.path() + QStringLiteral("/internetaktualisierungen/") + rel;
+        QDir().mkpath(QFileInfo(ziel).absolutePath());
+        QFile f(ziel);
+        if (f.open(QIODevice::WriteOnly)) f.write(inhalt);
+    };
+    const QString ligadatei = pwk::pfad(QStringLiteral("\\liga\\"), liga);
+    QStringList lokal{ligadatei};
+    anbieten(QStringLiteral("ligen"), "1\r\n\"Liga1\"\r\n");
+    anbieten(liga, dateiInhalt(ligadatei));
+    for (int d = 1; d <= 38; ++d) {
+        lokal << pwk::spieltag_pfad(liga, d);
+        anbieten(QStringLiteral("spieltage/spieltag") + pwk::spieltag_wort(d) + liga, dateiInhalt(lokal.back()));
+    }
+    const pwk::test::HttpTestServer server(wurzel.path());
+    const QString adresse = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+    pwk::writeRecords(pwk::pfad(QStringLiteral("\\liga\\INTV")), pwk::RecordWriter().text(adresse));
+    (void)pwk::hauptfenster();
+    pwk::Form36& f = pwk::oeffnen<pwk::Form36>();
+    f.Text1->setText(adresse);  // this run's server, also when the window stayed loaded
+    f.Combo1->setText(liga);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const QString& p : lokal) QFile::remove(p);
+        state.ResumeTiming();
+        f.Command2_Click();
+    }
+    for (const QString& p : lokal)
+        if (!QFile::exists(p)) state.SkipWithError("a file of the league was not written");
+}
+BENCHMARK(BM_LigaDownload20Teams)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 PWK_QT_BENCHMARK_MAIN([] {
     static pwk::SkriptMeldungen skript;
     skript.standard = pwk::Antwort::Ok;
+    pwk::hauptfenster_formulare_registrieren();
+    pwk::austausch_registrieren();
 })
