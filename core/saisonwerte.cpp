@@ -54,6 +54,14 @@ void spiel_zaehlen(const Spieldatei& s, const QString& name, Spielwerte& w, bool
     }
 }
 
+void tore_im_spiel_zaehlen(const Spieldatei& s, SpielerSaisonwerte& w) {
+    for (const Spielereignis& e : s.ereignisse) {
+        if (e.art != kEreignisTor) continue;
+        if (e.angabe[0] == w.name) ++w.tore_im_spiel;
+        if (e.angabe[2] == w.name) ++w.vorlagen_im_spiel;
+    }
+}
+
 void karten_zaehlen(const Spieldatei& s, SpielerSaisonwerte& w) {
     for (const Spielereignis& e : s.ereignisse) {
         if (e.art != kKarten || e.angabe[1] != w.name) continue;
@@ -141,11 +149,15 @@ std::shared_ptr<const Spieldatei> spiel_holen(const Spielordner& ordner, SpielAr
     return s;
 }
 
-void spiele_durchgehen(SpielArt art, const QStringList& schluessel, QStringList& dateifehler,
-                       const std::function<void(const Spieldatei&)>& schritt) {
+void spiele_durchgehen(SpielArt art, const QStringList& schluessel, QStringList& dateifehler, Lesefehler umgang,
+                       const std::function<void(const QString& key, const Spieldatei&)>& schritt) {
     const Spielordner ordner;
-    for (const QString& key : schluessel)
-        if (const auto s = spiel_holen(ordner, art, key, dateifehler)) schritt(*s);
+    for (const QString& key : schluessel) {
+        if (umgang == Lesefehler::Abbrechen)
+            schritt(key, *ordner.lesen(spieldatei_praefix(art) + key));
+        else if (const auto s = spiel_holen(ordner, art, key, dateifehler))
+            schritt(key, *s);
+    }
 }
 
 // True when the folder of the attendance files holds the file under exactly this name,
@@ -304,31 +316,35 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
             dateifehler_sammeln(e.dateifehler, [&] { e.trainingsdatei = dateien::wert_lesen(dateien::trainingsdatei); });
     }
 
-    if (!e.liga.isEmpty()) {
-        if (o.liga) {
-            std::vector<Positionszone> zonen;
-            if (o.positionen) {
-                if (o.zonen)
-                    zonen = *o.zonen;
-                else
-                    dateifehler_sammeln(e.dateifehler, [&] { zonen = taktikzonen_lesen(); });
-            }
-            Taktiken taktiken(e.dateifehler);
-            const QStringList keys = schluessel_der_liste(SpielArt::Ligaspiele, e.liga, e.dateifehler);
-            spiele_durchgehen(SpielArt::Ligaspiele, keys, e.dateifehler, [&](const Spieldatei& s) {
-                for (SpielerSaisonwerte& w : e.spieler) {
-                    spiel_zaehlen(s, w.name, w.liga, o.jede_einwechslung_zaehlt);
-                    for (const QString& platz : s.aufstellung)
-                        if (platz == w.name) ++w.liga_startelf;
-                    if (o.karten) karten_zaehlen(s, w);
-                    if (o.positionen) positionen_eines_spiels(s, zonen, o.positionsregel, taktiken, w);
-                }
-            });
-            for (SpielerSaisonwerte& w : e.spieler) positionen_ordnen(w.positionen);
+    if (o.liga && (o.ligaspiele || !e.liga.isEmpty())) {
+        std::vector<Positionszone> zonen;
+        if (o.positionen) {
+            if (o.zonen)
+                zonen = *o.zonen;
+            else
+                dateifehler_sammeln(e.dateifehler, [&] { zonen = taktikzonen_lesen(); });
         }
+        Taktiken taktiken(e.dateifehler);
+        const QStringList keys =
+            o.ligaspiele ? *o.ligaspiele : schluessel_der_liste(SpielArt::Ligaspiele, e.liga, e.dateifehler);
+        spiele_durchgehen(SpielArt::Ligaspiele, keys, e.dateifehler, o.lesefehler,
+                          [&](const QString& key, const Spieldatei& s) {
+            const bool gezeigt = o.gezeigtes_spiel && key == *o.gezeigtes_spiel;
+            for (SpielerSaisonwerte& w : e.spieler) {
+                spiel_zaehlen(s, w.name, w.liga, o.jede_einwechslung_zaehlt);
+                for (const QString& platz : s.aufstellung)
+                    if (platz == w.name) ++w.liga_startelf;
+                if (gezeigt) tore_im_spiel_zaehlen(s, w);
+                if (o.karten) karten_zaehlen(s, w);
+                if (o.positionen) positionen_eines_spiels(s, zonen, o.positionsregel, taktiken, w);
+            }
+        });
+        for (SpielerSaisonwerte& w : e.spieler) positionen_ordnen(w.positionen);
+    }
+    if (!e.liga.isEmpty()) {
         const auto wettbewerb = [&](SpielArt art, Spielwerte SpielerSaisonwerte::* feld) {
             const QStringList keys = schluessel_der_liste(art, e.liga, e.dateifehler);
-            spiele_durchgehen(art, keys, e.dateifehler, [&](const Spieldatei& s) {
+            spiele_durchgehen(art, keys, e.dateifehler, o.lesefehler, [&](const QString&, const Spieldatei& s) {
                 for (SpielerSaisonwerte& w : e.spieler) spiel_zaehlen(s, w.name, w.*feld, o.jede_einwechslung_zaehlt);
             });
         };

@@ -1,7 +1,8 @@
 // A player's season figures in the current league, computed once here for every view and
 // printed page that shows them: the short info, the squad overviews, the team statistics,
-// the player calendars and the export. One computation walks each file once and counts for
-// all the names asked for at the same time; its options say what the callers differ by.
+// the match reports, the availability list, the player calendars and the export. One
+// computation walks each file once and counts for all the names asked for at the same
+// time; its options say what the callers differ by.
 //
 // Also here: the age in completed years, the season year of the player's year view, its
 // day table (old attendance files, cup and friendly games) and its day marks (planned
@@ -12,6 +13,7 @@
 #include "core/date.h"
 #include "core/kurzinfo.h"
 #include "core/liga_dateien.h"
+#include "core/ligaspiele.h"
 #include "core/record.h"
 #include "core/taktik.h"
 
@@ -50,6 +52,9 @@ struct SpielerSaisonwerte {
     int liga_gelb = 0;
     int liga_gelb_rot = 0;
     int liga_rot = 0;
+    // Goals and assists in the shown league game (SaisonwerteOptionen::gezeigtes_spiel).
+    int tore_im_spiel = 0;
+    int vorlagen_im_spiel = 0;
     // Most starts first (exchange passes over all pairs; ties where the passes leave them).
     std::vector<Positionseintrag> positionen;
 
@@ -88,6 +93,15 @@ enum class Beteiligungsregel { Keine, LetzteVierSitzungen, GeplanteTage, AlleSit
 
 struct SaisonwerteOptionen {
     bool liga = true;
+    // The league games counted, by key in this order; none: the current league's list.
+    // Given keys are counted whatever league is selected.
+    std::optional<QStringList> ligaspiele;
+    // The key of the league game the caller shows: its goals and assists count also in
+    // tore_im_spiel and vorlagen_im_spiel.
+    std::optional<QString> gezeigtes_spiel;
+    // A game that cannot be read: Sammeln adds nothing and names it in dateifehler;
+    // Abbrechen ends the computation with the game's FileError or PathError.
+    Lesefehler lesefehler = Lesefehler::Sammeln;
     bool pokal = true;
     bool freundschaft = true;
     bool karten = false;  // league cards
@@ -149,7 +163,8 @@ struct Saisonergebnis {
 // lists \liga\spiele\allespiele_<liga>, /liga/spiele/Pokalspiele_<liga>,
 // /liga/spiele/Freundschaftsspiele_<liga>, their game files, the tactics (tk_<taktik> in
 // the folder \liga\taktiken, each tactic once) and the attendance file, each once. Writes nothing; a missing
-// selection file gives an empty league (no games). Never throws for a data file.
+// selection file gives an empty league (no games). Never throws for a data file, except a
+// game that cannot be read under Lesefehler::Abbrechen.
 Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOptionen& optionen = {});
 // One player.
 SpielerSaisonwerte spieler_saisonwerte(const QString& name, const SaisonwerteOptionen& optionen = {});

@@ -98,38 +98,22 @@ QStringList zeilen_umbrechen(const QString& text, int N) {
     return zeilen;
 }
 
-std::vector<Saisonwerte> spieler_saisonwerte(const QStringList& kader, const QStringList& schluessel,
-                                             const QString& gezeigt) {
-    std::vector<Saisonwerte> w;
-    for (const QString& n : kader) w.push_back({n});
-    for (const QString& key : schluessel) {
-        const Spieldatei s = spieldatei_lesen(spieldatei_praefix(SpielArt::Ligaspiele) + key);
-        for (Saisonwerte& p : w) {
-            for (const QString& a : s.aufstellung)
-                if (a == p.name) ++p.einsaetze;
-            for (const Spielereignis& e : s.ereignisse) {
-                if (e.art == kEreignisWechsel) {
-                    if (e.angabe[0] == p.name) ++p.ausgewechselt;
-                    if (e.angabe[1] == p.name) {
-                        ++p.eingewechselt;
-                        ++p.einsaetze;
-                    }
-                }
-                if (e.art == kEreignisTor) {
-                    const bool hier = key == gezeigt;
-                    if (e.angabe[0] == p.name) {
-                        ++p.tore;
-                        if (hier) ++p.tore_im_spiel;
-                    }
-                    if (e.angabe[2] == p.name) {
-                        ++p.vorlagen;
-                        if (hier) ++p.vorlagen_im_spiel;
-                    }
-                }
-            }
-        }
-    }
-    return w;
+SaisonwerteOptionen spielbericht_saisonoptionen() {
+    SaisonwerteOptionen o;
+    o.pokal = false;
+    o.freundschaft = false;
+    o.positionen = false;
+    o.beteiligung = Beteiligungsregel::Keine;
+    o.jede_einwechslung_zaehlt = true;
+    return o;
+}
+
+SaisonwerteOptionen spielbericht_saisonoptionen(const QStringList& schluessel) {
+    SaisonwerteOptionen o = spielbericht_saisonoptionen();
+    o.ligaspiele = schluessel;
+    o.lesefehler = Lesefehler::Abbrechen;
+    o.auswahl_neu_lesen = false;
+    return o;
 }
 
 std::vector<int> karten_im_spiel(const QStringList& kader, const Spieldatei& s) {

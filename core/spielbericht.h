@@ -1,10 +1,11 @@
 // The match report of a recorded league game: its texts (line-up with substitutions,
 // goals with the running score, the result), the breaking of a text into lines at its
-// commas, the season figures of the squad's players over the league's recorded games, and
+// commas, the options of the squad's season figures over the league's recorded games, and
 // the cards of the shown game. Computed here for the main window's report and for its
 // printed page.
 #pragma once
 
+#include "core/saisonwerte.h"
 #include "core/spieldatei.h"
 
 #include <QString>
@@ -38,22 +39,12 @@ QString ergebnis_text(const Torverlauf& t);
 // FileError when more than 60 lines would be needed.
 QStringList zeilen_umbrechen(const QString& text, int breite);
 
-// A squad player's figures over the league's recorded games, and his goals and assists in
-// the shown game.
-struct Saisonwerte {
-    QString name;
-    int einsaetze = 0;  // line-up places and substitutions in
-    int eingewechselt = 0;
-    int ausgewechselt = 0;
-    int tore = 0;
-    int vorlagen = 0;
-    int tore_im_spiel = 0;
-    int vorlagen_im_spiel = 0;
-    bool operator==(const Saisonwerte&) const = default;
-};
-// Over the game files of the keys in order; a game that cannot be read throws FileError.
-std::vector<Saisonwerte> spieler_saisonwerte(const QStringList& kader, const QStringList& schluessel,
-                                             const QString& gezeigtes_spiel);
+// The season figures of the match report: league games only, every substitution in counts
+// a game (as does every line-up place, a name placed twice counting twice).
+SaisonwerteOptionen spielbericht_saisonoptionen();
+// The same over the league games of the keys in order, the selection taken from the data
+// store: a game that cannot be read ends the count with its FileError or PathError.
+SaisonwerteOptionen spielbericht_saisonoptionen(const QStringList& schluessel);
 
 // The card of each squad player in the game: 0 none, 1 yellow, 2 red, 3 yellow-red; a
 // later card replaces an earlier one.

@@ -47,12 +47,13 @@ std::vector<Verfuegbarkeitswerte> verfuegbarkeit_werte(const QStringList& namen,
         QStringList schluessel;
         for (const SpielEintrag& e : spielliste_lesen(SpielArt::Ligaspiele, liga)) schluessel.append(e.schluessel);
         if (!schluessel.isEmpty()) {
-            const std::vector<Saisonwerte> s = spieler_saisonwerte(namen, schluessel, QString());
+            const Saisonergebnis s = spieler_saisonwerte(namen, spielbericht_saisonoptionen(schluessel));
             for (std::size_t k = 0; k < werte.size(); ++k) {
-                werte[k].spiele = s[k].einsaetze;
-                werte[k].eingewechselt = s[k].eingewechselt;
-                werte[k].ausgewechselt = s[k].ausgewechselt;
-                werte[k].tore = s[k].tore;
+                const Spielwerte& w = s.spieler[k].liga;
+                werte[k].spiele = w.spiele;
+                werte[k].eingewechselt = w.eingewechselt;
+                werte[k].ausgewechselt = w.ausgewechselt;
+                werte[k].tore = w.tore;
             }
         }
     } catch (const PwkFehler&) {

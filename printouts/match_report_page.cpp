@@ -4,6 +4,7 @@
 #include "core/ligaspiele.h"
 #include "core/numbers.h"
 #include "core/record.h"
+#include "core/spielbericht.h"
 #include "core/taktik.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/main_window.h"
@@ -34,16 +35,6 @@ void drucke(PictureBox& b, double x, double y, const QString& t) {
 }
 
 }  // namespace
-
-SaisonwerteOptionen spielbericht_saisonoptionen() {
-    SaisonwerteOptionen o;
-    o.pokal = false;
-    o.freundschaft = false;
-    o.positionen = false;
-    o.beteiligung = Beteiligungsregel::Keine;
-    o.jede_einwechslung_zaehlt = true;
-    return o;
-}
 
 void spielbericht_saison_lesen(Spielberichtdaten& d) {
     dateien::aktuelle_liga_lesen();

@@ -40,9 +40,6 @@ void spielbericht_saison_lesen(Spielberichtdaten& d);
 // goes into dateifehler.
 Spielberichtdaten spielbericht_lesen(const QString& schluessel);
 
-// The season figures of the report: league games only, every substitution in counts a game.
-SaisonwerteOptionen spielbericht_saisonoptionen();
-
 // The grey heading band from 0.1 H to 0.19 H across 1.1 W: "Ligaspiel:" in bold and, with
 // mit_schluessel, the key.
 void spielbericht_kopf_drucken(PictureBox& bild, double W, double H, const QString& schluessel,

@@ -105,7 +105,7 @@ std::vector<Spielernote> noten_wenn_vorhanden(const QString& schluessel) {
 
 void taktikbrett(PictureBox& b, double W, double H, const Spieldatei& spiel, const std::vector<Taktikposition>& pos,
                  const std::vector<Positionszone>& zonen, const QStringList& kader,
-                 const std::vector<Saisonwerte>& werte, const std::vector<int>& karten_,
+                 const std::vector<SpielerSaisonwerte>& werte, const std::vector<int>& karten_,
                  const std::vector<Spielernote>& noten) {
     for (std::size_t p = 0; p < pos.size(); ++p) {
         const double x = pos[p].x;
@@ -147,8 +147,8 @@ void taktikbrett(PictureBox& b, double W, double H, const Spieldatei& spiel, con
             for (qsizetype i = 0; i < kader.size(); ++i)
                 if (kader[i] == spieler) drucken_an(b, X + zx * W, Y + 0.02 * H, druckForm(wert(werte[static_cast<std::size_t>(i)])));
         };
-        zelle(0.035, 0.085, QStringLiteral("S"), 0.04, 0.05, [](const Saisonwerte& w) { return w.einsaetze; });
-        zelle(0.08, 0.13, QStringLiteral("T"), 0.085, 0.095, [](const Saisonwerte& w) { return w.tore; });
+        zelle(0.035, 0.085, QStringLiteral("S"), 0.04, 0.05, [](const SpielerSaisonwerte& w) { return w.liga.spiele; });
+        zelle(0.08, 0.13, QStringLiteral("T"), 0.085, 0.095, [](const SpielerSaisonwerte& w) { return w.liga.tore; });
         for (qsizetype i = 0; i < kader.size(); ++i) {
             const int karte = karten_[static_cast<std::size_t>(i)];
             if (kader[i] == spieler && karte > 0) karten_zeichnen(b, karte, X + 0.15 * W, Y + 0.07 * H);
@@ -178,7 +178,9 @@ void spielbericht_zeichnen(PictureBox& b, const QString& schluessel) {
 
     // The squad's names only (a birthday is never read as a date here).
     const QStringList kader = kader_namen_lesen(kadername);
-    const std::vector<Saisonwerte> werte = spieler_saisonwerte(kader, ligaspiel_schluessel(liga), schluessel);
+    SaisonwerteOptionen saison = spielbericht_saisonoptionen(ligaspiel_schluessel(liga));
+    saison.gezeigtes_spiel = schluessel;
+    const std::vector<SpielerSaisonwerte> werte = spieler_saisonwerte(kader, saison).spieler;
     const Spieldatei spiel = spieldatei_lesen(spieldatei_praefix(SpielArt::Ligaspiele) + schluessel);
     const std::vector<int> karten_ = karten_im_spiel(kader, spiel);
     const bool heimspiel = !schluessel.endsWith(QStringLiteral("Ausw)"));

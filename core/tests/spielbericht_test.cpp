@@ -7,6 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 namespace pwk {
 namespace {
 
@@ -71,20 +74,79 @@ protected:
     }
 };
 
+// Games, in, out, goals, assists, goals and assists in the shown game.
+std::array<int, 7> berichtswerte(const SpielerSaisonwerte& w) {
+    return {w.liga.spiele, w.liga.eingewechselt, w.liga.ausgewechselt, w.liga.tore, w.liga.vorlagen,
+            w.tore_im_spiel, w.vorlagen_im_spiel};
+}
+
 TEST_F(SaisonwerteTest, EinsaetzeTorePlusGezeigtesSpielUndKarten) {
     test::spieldateiSchreiben("A2024_(Heim)", {test::tor("S45", 10, "Kopfball", "S1"), test::wechsel("S1", "S2")},
                               {"S1", "S3"});
     test::spieldateiSchreiben("B2024_(Ausw)", {test::tor("S45")}, {"S45", "S1"});
     const QStringList kader = {"S1", "S2", "S45"};
-    const auto w = spieler_saisonwerte(kader, {"A2024_(Heim)", "B2024_(Ausw)"}, "A2024_(Heim)");
-    EXPECT_EQ(w[0], (Saisonwerte{"S1", 2, 0, 1, 0, 0, 0, 0}));
-    EXPECT_EQ(w[1], (Saisonwerte{"S2", 1, 1, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(w[2], (Saisonwerte{"S45", 1, 0, 0, 2, 0, 1, 0}));  // the 45th player counts
-    EXPECT_THROW(spieler_saisonwerte(kader, {"fehlt"}, ""), FileError);
+    SaisonwerteOptionen o = spielbericht_saisonoptionen({"A2024_(Heim)", "B2024_(Ausw)"});
+    o.gezeigtes_spiel = QStringLiteral("A2024_(Heim)");
+    const auto w = spieler_saisonwerte(kader, o).spieler;
+    ASSERT_EQ(w.size(), 3u);
+    EXPECT_EQ(berichtswerte(w[0]), (std::array{2, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(berichtswerte(w[1]), (std::array{1, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(berichtswerte(w[2]), (std::array{1, 0, 0, 2, 0, 1, 0}));  // the 45th player counts
+    EXPECT_THROW(spieler_saisonwerte(kader, spielbericht_saisonoptionen({"fehlt"})), FileError);
 
     const Spieldatei s = spiel({}, {ereignis("Karten", 1, {"Gelb", "S2"}), ereignis("Karten", 2, {"Gelb/Rot", "S2"}),
                                     ereignis("Karten", 3, {"Rot", "Fremd"})});
     EXPECT_EQ(karten_im_spiel(kader, s), (std::vector<int>{0, 3, 0}));
+}
+
+// The report's counting rules over given keys, one fixture: A has "Ali" placed twice and
+// taken off, "Ben" coming on twice and assisting a goal (text 3) of "Ali"; B a goal of "Ben".
+TEST_F(SaisonwerteTest, BerichtszaehlungUeberGegebeneSpiele) {
+    test::spieldateiSchreiben("A2024_(Heim)",
+                              {{QStringLiteral("Tor"), 5, {"Ali", "Kopfball", "Ben"}}, test::wechsel("Ali", "Ben"),
+                               test::wechsel("Cem", "Ben")},
+                              {"Ali", "Cem", "Ali"});
+    test::spieldateiSchreiben("B2024_(Ausw)", {test::tor("Ben")}, {"Ben"});
+    const QStringList kader = {"Ali", "Ben", "ali"};
+    struct Fall {
+        const char* name;
+        QStringList schluessel;
+        std::optional<QString> gezeigt;
+        std::array<int, 7> ali, ben;
+    };
+    const Fall faelle[] = {
+        {"zwei Plätze, zwei Einwechslungen", {"A2024_(Heim)"}, std::nullopt, {2, 0, 1, 1, 0, 0, 0}, {2, 2, 0, 0, 1, 0, 0}},
+        {"gezeigtes Spiel A", {"A2024_(Heim)", "B2024_(Ausw)"}, "A2024_(Heim)", {2, 0, 1, 1, 0, 1, 0}, {3, 2, 0, 1, 1, 0, 1}},
+        {"gezeigtes Spiel B", {"A2024_(Heim)", "B2024_(Ausw)"}, "B2024_(Ausw)", {2, 0, 1, 1, 0, 0, 0}, {3, 2, 0, 1, 1, 1, 0}},
+        {"gezeigtes Spiel nicht gegeben", {"B2024_(Ausw)"}, "A2024_(Heim)", {0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 1, 0, 0, 0}},
+        {"ein Schlüssel zweimal", {"B2024_(Ausw)", "B2024_(Ausw)"}, "B2024_(Ausw)", {0, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 2, 0, 2, 0}},
+        {"keine Spiele", {}, std::nullopt, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SaisonwerteOptionen o = spielbericht_saisonoptionen(f.schluessel);
+        o.gezeigtes_spiel = f.gezeigt;
+        const Saisonergebnis e = spieler_saisonwerte(kader, o);
+        ASSERT_EQ(e.spieler.size(), 3u);
+        EXPECT_EQ(berichtswerte(e.spieler[0]), f.ali);
+        EXPECT_EQ(berichtswerte(e.spieler[1]), f.ben);
+        EXPECT_EQ(berichtswerte(e.spieler[2]), (std::array<int, 7>{}));  // names compare exactly
+        EXPECT_TRUE(e.dateifehler.isEmpty());
+    }
+}
+
+// An unreadable game among given keys: the report's rule ends the count with the game's
+// error; the collecting rule names it and counts the rest.
+TEST_F(SaisonwerteTest, UnlesbaresSpielBrichtAbOderWirdGesammelt) {
+    test::spieldateiSchreiben("B2024_(Ausw)", {test::tor("Ben")}, {"Ben"});
+    const QStringList keys = {"fehlt", "B2024_(Ausw)"};
+    EXPECT_THROW(spieler_saisonwerte(QStringList{"Ben"}, spielbericht_saisonoptionen(keys)), FileError);
+
+    SaisonwerteOptionen o = spielbericht_saisonoptionen(keys);
+    o.lesefehler = Lesefehler::Sammeln;
+    const Saisonergebnis e = spieler_saisonwerte(QStringList{"Ben"}, o);
+    EXPECT_EQ(e.dateifehler.size(), 1);
+    EXPECT_EQ(berichtswerte(e.spieler[0]), (std::array{1, 0, 0, 1, 0, 0, 0}));
 }
 
 }  // namespace
