@@ -1,10 +1,17 @@
-// Backup and restore of the large data folder: the backup with every file read back, and
-// the restore's reading, staging and swap.
+// Backup and restore of the large data folder: the backup with every file read back (again
+// into the same folder, where files with the same bytes are left alone, and the first
+// backup into an empty folder, where every file is written), and the restore's reading,
+// staging and swap (of files with the same bytes, and of files that all differ).
 #include "bench/large_folder.h"
 #include "core/sicherung.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -46,7 +53,27 @@ void BM_DatenSichern(benchmark::State& state) {
 }
 BENCHMARK(BM_DatenSichern)->Unit(benchmark::kMillisecond);
 
-void BM_DatenWiederherstellen(benchmark::State& state) {
+void BM_DatenSichernErstmals(benchmark::State& state) {
+    vervollstaendigen();
+    std::vector<std::unique_ptr<QTemporaryDir>> ordner;  // removed after the measured runs
+    for (auto _ : state) {
+        state.PauseTiming();
+        ordner.push_back(std::make_unique<QTemporaryDir>());
+        const QString ziel = ordner.back()->path() + QStringLiteral("/pwk_Sicherung/");
+        pwk::sicherungsbaum_anlegen(ziel);
+        state.ResumeTiming();
+        const pwk::Sicherungsergebnis e = pwk::daten_sichern(ziel);
+        if (!e.nicht_gesichert.isEmpty()) {
+            state.SkipWithError(("not saved: " + e.nicht_gesichert.join(u' ')).toStdString().c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_DatenSichernErstmals)->Unit(benchmark::kMillisecond);
+
+// The restore from a backup of the folder; with alleAnders every working file below \Liga
+// first gets a byte more, so that every one of them differs from the backup and is written.
+void wiederherstellen(benchmark::State& state, bool alleAnders) {
     vervollstaendigen();
     const QString ziel = sicherungsordner().path() + QStringLiteral("/pwk_Sicherung/");
     pwk::sicherungsbaum_anlegen(ziel);
@@ -54,6 +81,15 @@ void BM_DatenWiederherstellen(benchmark::State& state) {
     pwk::SicherungsRueckmeldung r;
     r.frage = [](const QString&) { return false; };
     for (auto _ : state) {
+        if (alleAnders) {
+            state.PauseTiming();
+            QDirIterator it(QDir::current().filePath(QStringLiteral("Liga")), QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile f(it.next());
+                if (f.open(QIODevice::Append)) f.write(" ");
+            }
+            state.ResumeTiming();
+        }
         const pwk::Wiederherstellungsergebnis e = pwk::daten_wiederherstellen(ziel, r);
         if (!e.erfolgreich) {
             state.SkipWithError(e.meldungen.join(u' ').toStdString().c_str());
@@ -61,7 +97,12 @@ void BM_DatenWiederherstellen(benchmark::State& state) {
         }
     }
 }
+
+void BM_DatenWiederherstellen(benchmark::State& state) { wiederherstellen(state, false); }
 BENCHMARK(BM_DatenWiederherstellen)->Unit(benchmark::kMillisecond);
+
+void BM_DatenWiederherstellenAlleAnders(benchmark::State& state) { wiederherstellen(state, true); }
+BENCHMARK(BM_DatenWiederherstellenAlleAnders)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

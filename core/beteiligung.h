@@ -39,6 +39,7 @@ struct Beteiligungszeile {
     Item team;
 
     QString name() const;  // the player, the empty text for a free slot (empty item or "")
+    bool heisst(const QString& n) const { return spieler.isEmpty() ? n.isEmpty() : spieler.textGleich(n); }  // name() == n
     // The codes as numbers; a value that holds no number counts as the fallback.
     int anwesenheitscode(int standard = 0) const;
     int leistungscode(int standard = 0) const;

@@ -72,6 +72,8 @@ public:
     // time as the fraction of a day) and a number is the date of that serial. Anything else
     // throws std::invalid_argument (the reader turns it into a FileError).
     QString toText() const;  // numbers in their plain form, dates as dd.mm.yyyy [hh:mm:ss]
+    // toText() == s, without copying the text of a text item (readers compare names often).
+    bool textGleich(const QString& s) const { return kind_ == Kind::Text ? text_ == s : toText() == s; }
     double toNumber() const { return kind_ == Kind::Number ? number_ : andereZahl(); }
     int toInt() const;  // rounded half to even, as the runtime converts
     DateTime toDateTime() const;

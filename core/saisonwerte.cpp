@@ -539,7 +539,7 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
             st->training = true;
             if (!mit_spieler) continue;
             for (const Beteiligungszeile& z : s.zeilen) {
-                if (z.name() != spieler) continue;
+                if (!z.heisst(spieler)) continue;
                 const QString wort = item_text(z.anwesenheit);
                 if (wort == kTeilgenommen) st->zustand = 1;
                 if (wort == QStringLiteral("verhindert")) st->zustand = 2;
@@ -603,7 +603,7 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
             for (const Beteiligungssitzung& s : datei->sitzungen) {
                 bool da = false;
                 for (const Beteiligungszeile& z : s.zeilen)
-                    if (!da && z.anwesenheitscode() == 1 && z.name() == spieler) da = true;
+                    if (!da && z.anwesenheitscode() == 1 && z.heisst(spieler)) da = true;
                 sitzungen_[s.tag().serial()].push_back(da);
             }
         }

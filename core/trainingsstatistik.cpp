@@ -247,7 +247,7 @@ Beteiligungsstruktur beteiligungsstruktur_berechnen(const Beteiligungsdatei& dat
         for (const QString& name : namen) {
             if (name.isEmpty()) continue;  // an empty name is a free slot, nobody's
             for (const Beteiligungszeile& z : s.zeilen) {
-                if (z.name() != name) continue;
+                if (!z.heisst(name)) continue;
                 const bool da = z.anwesenheitscode() == 1;
                 for (Strukturzaehler* x : {&monat, &wochentag}) {
                     ++x->gezaehlt;

@@ -36,6 +36,18 @@ protected:
     }
 };
 
+// A row's player is compared as its text form: a text, a number written as a name, a free
+// slot (empty item or empty text).
+TEST(Beteiligungszeile, HeisstVergleichtWieDerName) {
+    const Item spieler[] = {Item::text("Anna"), Item::text(""), Item(), Item::number(12), Item::date(Date::fromYmd(2024, 3, 1))};
+    const QString namen[] = {"Anna", "anna", "", "12", "01.03.2024", "Ben"};
+    for (const Item& s : spieler) {
+        Beteiligungszeile z;
+        z.spieler = s;
+        for (const QString& n : namen) EXPECT_EQ(z.heisst(n), z.name() == n) << s.encoded().toStdString() << " / " << n.toStdString();
+    }
+}
+
 TEST_F(BeteiligungTest, NeueSitzungHatDasLayoutDerKodiertenDatei) {
     Beteiligungsdatei d{BeteiligungsLayout::Kodiert, {sitzung(5)}};
     beteiligung_schreiben(d, QStringLiteral("td"));
