@@ -148,14 +148,18 @@ void BM_Verfuegbarkeitsliste(benchmark::State& state) {
 }
 BENCHMARK(BM_Verfuegbarkeitsliste)->Unit(benchmark::kMillisecond);
 
-void BM_NaechstesSpiel(benchmark::State& state) {
+// A print window's page drawn again, with the match plan window loaded.
+template <class Druckfenster>
+void druckseite_messen(benchmark::State& state) {
     fenster();
     Forms::of<Form48>();
-    Form52& f = Forms::of<Form52>();  // its load prints once, and says where the PDF went
+    Druckfenster& f = Forms::of<Druckfenster>();  // its load prints once, and says where the PDF went
     meldungen->gezeigt.clear();
     for (auto _ : state) f.seiteNeuZeichnen();
     pruefen(state);
 }
+
+void BM_NaechstesSpiel(benchmark::State& state) { druckseite_messen<Form52>(state); }
 BENCHMARK(BM_NaechstesSpiel)->Unit(benchmark::kMillisecond);
 
 void BM_Uebernahme(benchmark::State& state) {
@@ -222,14 +226,7 @@ void BM_GegneranalyseBrett(benchmark::State& state) {
 }
 BENCHMARK(BM_GegneranalyseBrett)->Unit(benchmark::kMillisecond);
 
-void BM_MatchplanDruckseite(benchmark::State& state) {
-    fenster();
-    Forms::of<Form48>();
-    Form92& f = Forms::of<Form92>();  // its load prints once, and says where the PDF went
-    meldungen->gezeigt.clear();
-    for (auto _ : state) f.seiteNeuZeichnen();
-    pruefen(state);
-}
+void BM_MatchplanDruckseite(benchmark::State& state) { druckseite_messen<Form92>(state); }
 BENCHMARK(BM_MatchplanDruckseite)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/spieldatei.h"
 #include "core/store.h"
 #include "core/tests/liga_testdaten.h"
+#include "core/tests/spieldatei_testdaten.h"
 #include "core/tests/testhilfe.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +19,6 @@ using test::T;
 
 const QString kLiga = QStringLiteral("Kreisliga");
 
-Spielereignis ereignis(const QString& art, const QString& t1, const QString& t2 = QString(),
-                       const QString& t3 = QString()) {
-    Spielereignis e = Spielereignis::neu(art);
-    e.angabe[0] = t1;
-    e.angabe[1] = t2;
-    e.angabe[2] = t3;
-    return e;
-}
 
 class MannschaftsstatistikTest : public test::ArbeitsordnerTest {
 protected:
@@ -106,12 +99,12 @@ TEST_F(MannschaftsstatistikTest, SpielzaehlungJeFall) {
     };
     const QString X = QStringLiteral("Xaver");
     const std::vector<Fall> faelle = {
-        {"ein, dann aus", {}, {ereignis("Auswechslungen", "Y", X), ereignis("Auswechslungen", X, "Y")}, 1, 0, 1, 1, 0, 0},
-        {"aus, dann ein", {}, {ereignis("Auswechslungen", X, "Y"), ereignis("Auswechslungen", "Y", X)}, 0, 0, 1, 1, 0, 0},
-        {"Startelf aus und ein", {X}, {ereignis("Auswechslungen", X, "Y"), ereignis("Auswechslungen", "Y", X)}, 1, 1, 1, 1, 0, 0},
-        {"zweimal ein", {}, {ereignis("Auswechslungen", "Y", X), ereignis("Auswechslungen", "Z", X)}, 1, 0, 2, 0, 0, 0},
-        {"Torschuetze = Vorlage", {X}, {ereignis("Tor", X, "", X), ereignis("Gegentor", X, "", X)}, 1, 1, 0, 0, 1, 1},
-        {"anders geschrieben", {"xaver"}, {ereignis("Tor", "xaver"), ereignis("Auswechslungen", "Y", "xaver")}, 0, 0, 0, 0, 0, 0},
+        {"ein, dann aus", {}, {test::ereignisMitTexten("Auswechslungen", "Y", X), test::ereignisMitTexten("Auswechslungen", X, "Y")}, 1, 0, 1, 1, 0, 0},
+        {"aus, dann ein", {}, {test::ereignisMitTexten("Auswechslungen", X, "Y"), test::ereignisMitTexten("Auswechslungen", "Y", X)}, 0, 0, 1, 1, 0, 0},
+        {"Startelf aus und ein", {X}, {test::ereignisMitTexten("Auswechslungen", X, "Y"), test::ereignisMitTexten("Auswechslungen", "Y", X)}, 1, 1, 1, 1, 0, 0},
+        {"zweimal ein", {}, {test::ereignisMitTexten("Auswechslungen", "Y", X), test::ereignisMitTexten("Auswechslungen", "Z", X)}, 1, 0, 2, 0, 0, 0},
+        {"Torschuetze = Vorlage", {X}, {test::ereignisMitTexten("Tor", X, "", X), test::ereignisMitTexten("Gegentor", X, "", X)}, 1, 1, 0, 0, 1, 1},
+        {"anders geschrieben", {"xaver"}, {test::ereignisMitTexten("Tor", "xaver"), test::ereignisMitTexten("Auswechslungen", "Y", "xaver")}, 0, 0, 0, 0, 0, 0},
     };
     kader({X});
     for (const Fall& f : faelle) {

@@ -8,6 +8,7 @@
 #include "core/store.h"
 #include "core/taktik.h"
 #include "core/tests/liga_testdaten.h"
+#include "core/tests/spieldatei_testdaten.h"
 #include "core/tests/testhilfe.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +21,6 @@ using test::T;
 
 const QString kLiga = QStringLiteral("Kreisliga");
 
-Spielereignis ereignis(const QString& art, const QString& t1, const QString& t2 = QString(),
-                       const QString& t3 = QString()) {
-    Spielereignis e = Spielereignis::neu(art);
-    e.angabe[0] = t1;
-    e.angabe[1] = t2;
-    e.angabe[2] = t3;
-    return e;
-}
 
 Spieldatei spiel(const QStringList& aufstellung, std::vector<Spielereignis> ereignisse,
                  const QString& taktik = QStringLiteral("T")) {
@@ -92,13 +85,13 @@ TEST_F(SaisonwerteBerechnungTest, LigaspielePositionenUndKarten) {
                   D = QStringLiteral("Dan"), E = QStringLiteral("Eva");
     ligaspiele({
         // Ali in two places: 2 games, and the later place's position.
-        spiel({A, A, B}, {ereignis("Auswechslungen", B, C), ereignis("Tor", D, "", D), ereignis("Gegentor", A),
-                          ereignis("Karten", "Gelb", B), ereignis("Karten", "gelb", B), ereignis("Karten", "Rot", B)}),
+        spiel({A, A, B}, {test::ereignisMitTexten("Auswechslungen", B, C), test::ereignisMitTexten("Tor", D, "", D), test::ereignisMitTexten("Gegentor", A),
+                          test::ereignisMitTexten("Karten", "Gelb", B), test::ereignisMitTexten("Karten", "gelb", B), test::ereignisMitTexten("Karten", "Rot", B)}),
         // Cem outside: on, off, on = 1 game, 2 on, 1 off. Dan: off, then on = no game.
-        spiel({A}, {ereignis("Auswechslungen", E, C), ereignis("Auswechslungen", C, E), ereignis("Auswechslungen", E, C),
-                     ereignis("Auswechslungen", D, E), ereignis("Auswechslungen", E, D)}),
+        spiel({A}, {test::ereignisMitTexten("Auswechslungen", E, C), test::ereignisMitTexten("Auswechslungen", C, E), test::ereignisMitTexten("Auswechslungen", E, C),
+                     test::ereignisMitTexten("Auswechslungen", D, E), test::ereignisMitTexten("Auswechslungen", E, D)}),
         // No tactic: no position, the goal counts.
-        spiel({A}, {ereignis("Tor", A), ereignis("Karten", "Gelb/Rot", A)}, QString()),
+        spiel({A}, {test::ereignisMitTexten("Tor", A), test::ereignisMitTexten("Karten", "Gelb/Rot", A)}, QString()),
     });
     SaisonwerteOptionen o;
     o.karten = true;
@@ -180,11 +173,11 @@ TEST_F(SaisonwerteBerechnungTest, GleicheStartzahlenBleibenWoDieTauschschritteSi
 }
 
 TEST_F(SaisonwerteBerechnungTest, PokalUndFreundschaftUndDefekteDateien) {
-    Spieldatei p = spiel({"X"}, {ereignis("Tor", "X", "", "X")});
+    Spieldatei p = spiel({"X"}, {test::ereignisMitTexten("Tor", "X", "", "X")});
     spieldatei_schreiben(QStringLiteral("Pokalspiele_P1"), p);
     spielliste_schreiben(SpielArt::Pokalspiele, kLiga,
                          {{"P1", Item::date(Date::fromYmd(2024, 9, 1))}, {"fehlt", Item::date(Date::fromYmd(2024, 9, 2))}});
-    spieldatei_schreiben(QStringLiteral("Freundschaftsspiele_F1"), spiel({}, {ereignis("Auswechslungen", "Y", "X")}));
+    spieldatei_schreiben(QStringLiteral("Freundschaftsspiele_F1"), spiel({}, {test::ereignisMitTexten("Auswechslungen", "Y", "X")}));
     spielliste_schreiben(SpielArt::Freundschaftsspiele, kLiga, {{"F1", Item::date(Date::fromYmd(2024, 9, 3))}});
     const SpielerSaisonwerte w = spieler_saisonwerte(QStringLiteral("X"));
     EXPECT_EQ(w.pokal, (Spielwerte{1, 0, 0, 1, 1}));
@@ -292,9 +285,9 @@ TEST_F(SaisonwerteBerechnungTest, SaisontabelleAusAltenDateienUndPokalspielen) {
     beteiligung_schreiben(alt, QStringLiteral("td"));
     test::schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"), test::namensliste({"td", "fehlt"}));
     spieldatei_schreiben(QStringLiteral("Pokalspiele_P1"),
-                         spiel({"X"}, {ereignis("Auswechslungen", "X", "Y"), ereignis("Tor", "X")}));
+                         spiel({"X"}, {test::ereignisMitTexten("Auswechslungen", "X", "Y"), test::ereignisMitTexten("Tor", "X")}));
     spielliste_schreiben(SpielArt::Pokalspiele, kLiga, {{"P1", Item::date(tag)}});
-    spieldatei_schreiben(QStringLiteral("Freundschaftsspiele_F1"), spiel({}, {ereignis("Auswechslungen", "Y", "X")}));
+    spieldatei_schreiben(QStringLiteral("Freundschaftsspiele_F1"), spiel({}, {test::ereignisMitTexten("Auswechslungen", "Y", "X")}));
     spielliste_schreiben(SpielArt::Freundschaftsspiele, kLiga, {{"F1", Item::date(tag)}});
 
     const Saisontabelle t = saisontabelle_berechnen(QStringLiteral("X"), 2023, {kLiga});

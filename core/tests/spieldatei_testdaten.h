@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/record.h"
+#include "core/spieldatei.h"
 #include "core/tests/liga_testdaten.h"
 
 #include <QString>
@@ -10,6 +11,16 @@
 #include <vector>
 
 namespace pwk::test {
+
+// An event of the kind with its first three texts, as the game file reader returns it.
+inline Spielereignis ereignisMitTexten(const QString& art, const QString& t1, const QString& t2 = {},
+                                       const QString& t3 = {}) {
+    Spielereignis e = Spielereignis::neu(art);
+    e.angabe[0] = t1;
+    e.angabe[1] = t2;
+    e.angabe[2] = t3;
+    return e;
+}
 
 // An event: kind, minute and its five texts; the points are 0.
 struct TestEreignis {
