@@ -14,8 +14,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <span>
 #include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -113,41 +118,37 @@ QString decodeUtf8(const char* p, qsizetype n) {
 }
 
 // Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF), as
-// QByteArrayView::isValidUtf8, but runs of ASCII are passed eight bytes at a time: data
-// files are nearly all ASCII.
+// QByteArrayView::isValidUtf8, but runs of ASCII are passed sixteen bytes at a time and the
+// two-byte forms of the umlauts take a short path: data files are nearly all ASCII, with
+// names in between.
 bool istGueltigesUtf8(const unsigned char* p, const unsigned char* e) {
+    constexpr std::uint64_t kHoch = 0x8080808080808080ULL;
     while (p < e) {
-        // Long runs of ASCII a block of 64 bytes at a time, in one test per block.
-        while (e - p >= 64) {
-            std::uint64_t w[8];
-            std::memcpy(w, p, sizeof w);
-            if (((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) & 0x8080808080808080ULL) != 0) break;
-            p += 64;
-        }
         if (e - p >= 16) {
             std::uint64_t a, b;
             std::memcpy(&a, p, 8);
             std::memcpy(&b, p + 8, 8);
-            a &= 0x8080808080808080ULL;
-            b &= 0x8080808080808080ULL;
+            a &= kHoch;
+            b &= kHoch;
             if ((a | b) == 0) {
                 p += 16;
                 continue;
             }
             // Straight to the first byte that is not ASCII.
             p += a ? __builtin_ctzll(a) >> 3 : 8 + (__builtin_ctzll(b) >> 3);
+        } else if (*p < 0x80) {
+            ++p;
+            continue;
         }
         const unsigned c = *p;
-        if (c < 0x80) {
-            ++p;
+        if (c >= 0xC2 && c <= 0xDF) {
+            if (e - p < 2 || (p[1] & 0xC0) != 0x80) return false;
+            p += 2;
             continue;
         }
         int folge;
         unsigned min;
-        if (c >= 0xC2 && c <= 0xDF) {
-            folge = 1;
-            min = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
+        if (c >= 0xE0 && c <= 0xEF) {
             folge = 2;
             min = 0x800;
         } else if (c >= 0xF0 && c <= 0xF4) {
@@ -220,41 +221,14 @@ bool parseSimpleNumber(const char* b, const char* e, double& out) {
     return true;
 }
 
-// The reader's fast path: a plain decimal at p, followed directly by a separator or the end.
-// On success p is moved to the separator. The reader's content always ends with a '\0'
-// (see its constructor), so the digit loops stop there without a bound test.
-inline bool scanSimpleNumber(const char*& p, const char* end, double& out) {
-    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const auto ziffer = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
-    const char* s = p;
-    const bool neg = *s == '-';
-    s += neg ? 1 : 0;
-    const char* const anfang = s;
-    std::uint64_t m = 0;  // wraps for long digit runs, which are refused below
-    for (; ziffer(*s); ++s) m = m * 10 + static_cast<std::uint64_t>(*s - '0');
-    qsizetype digits = s - anfang;
-    qsizetype frac = 0;
-    if (*s == '.') {
-        const char* const komma = ++s;
-        for (; ziffer(*s); ++s) m = m * 10 + static_cast<std::uint64_t>(*s - '0');
-        frac = s - komma;
-        digits += frac;
-    }
-    if (digits <= 0 || (s < end && *s != ',' && *s != '\r' && *s != '\n')) return false;
-    if (digits > 15) {
-        // Too many digits to be exact in m: the plain decimal as the slow path converts it.
-        // One out of range falls back to that path (which reads it as text).
-        const auto res = std::from_chars(p, s, out);
-        if (res.ec != std::errc() || res.ptr != s) return false;
-        p = s;
-        return true;
-    }
-    double v = static_cast<double>(m);
-    if (frac > 0) v /= kPow10[frac];
-    out = neg ? -v : v;
-    p = s;
-    return true;
+}  // namespace
+
+bool detail::langeZahl(const char* b, const char* e, double& out) {
+    const auto res = std::from_chars(b, e, out);
+    return res.ec == std::errc() && res.ptr == e;
 }
+
+namespace {
 
 // A plain number: optional sign, digits with an optional point (or, when allowed, one
 // decimal comma), optional exponent. The whole range must be the number.
@@ -355,13 +329,6 @@ Item Item::text(const QString& s) {
     Item i;
     i.kind_ = Kind::Text;
     i.text_ = s;
-    return i;
-}
-
-Item Item::number(double v) {
-    Item i;
-    i.kind_ = Kind::Number;
-    i.number_ = v;
     return i;
 }
 
@@ -572,24 +539,6 @@ inline const char* schlussZeichen(const char* p, const char* end) {
     return static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
 }
 
-// Past the separator at p: a comma, a line end (CR LF, LF or CR), or nothing at the end of
-// the content. komma tells whether it was a comma, after which one more item follows.
-inline const char* nachDemTrenner(const char* p, const char* end, bool& komma) {
-    komma = false;
-    if (p < end) {
-        if (*p == ',') {
-            komma = true;
-            ++p;
-        } else if (*p == '\r') {
-            ++p;
-            if (p < end && *p == '\n') ++p;
-        } else {
-            ++p;  // '\n'
-        }
-    }
-    return p;
-}
-
 }  // namespace
 
 struct RecordReader::Token {
@@ -657,7 +606,7 @@ void RecordReader::fail(const QString& what, qint64 position) const {
         if (p < end && *p != ',' && *p != '\r' && *p != '\n') {
             fail(QStringLiteral("Nach einem Text folgen unerwartete Zeichen."), p - base);
         }
-    } else if (p < end && ((*p >= '0' && *p <= '9') || *p == '-') && scanSimpleNumber(p, end, t.number)) {
+    } else if (p < end && ((*p >= '0' && *p <= '9') || *p == '-') && detail::scanSimpleNumber(p, end, t.number)) {
         // p now stands on the separator
         t.kind = Item::Kind::Number;
     } else if (p == end || *p == ',' || *p == '\r' || *p == '\n') {
@@ -666,16 +615,65 @@ void RecordReader::fail(const QString& what, qint64 position) const {
         p = sonstiges(p, end, t);
     }
 
-    pos_ = nachDemTrenner(p, end, afterComma_) - base;
+    pos_ = detail::nachDemTrenner(p, end, afterComma_) - base;
     return t;
 }
 
 namespace {
 
+// The short texts of the data files (names, teams, kinds of events), each kept once for the
+// rest of the run. A text from here is a QString over characters that are never freed, so
+// copying and dropping it, which the readers' callers do at every item, costs no reference
+// count; a QString written to detaches as usual. The store takes at most kHoechstens
+// characters; past that, texts are decoded into their own strings as before. A data folder
+// holds far fewer different short texts.
+class Kurztexte {
+public:
+    static constexpr qsizetype kHoechstens = 1 << 21;  // characters: 4 MB in all
+    static constexpr qsizetype kBlock = 16384;
+
+    QString text(QString neu) {
+        const std::lock_guard<std::mutex> sperre(mutex_);
+        const auto gefunden = texte_.find(std::u16string_view(QStringView(neu).utf16(), static_cast<std::size_t>(neu.size())));
+        if (gefunden != texte_.end()) return dauerhaft(gefunden->data(), static_cast<qsizetype>(gefunden->size()));
+        const qsizetype n = neu.size();
+        if (belegt_ + n + 1 > kHoechstens) return neu;
+        if (bloecke_.empty() || frei_ < n + 1) {
+            bloecke_.push_back(std::make_unique<char16_t[]>(kBlock));
+            frei_ = kBlock;
+        }
+        char16_t* ziel = bloecke_.back().get() + (kBlock - frei_);
+        std::copy_n(QStringView(neu).utf16(), n, ziel);
+        ziel[n] = u'\0';
+        frei_ -= n + 1;
+        belegt_ += n + 1;
+        texte_.emplace(ziel, static_cast<std::size_t>(n));
+        return dauerhaft(ziel, n);
+    }
+
+private:
+    static QString dauerhaft(const char16_t* z, qsizetype n) {
+        // No header and no count, as for a literal: the characters outlive every copy.
+        return QString(QStringPrivate(nullptr, const_cast<char16_t*>(z), n));
+    }
+
+    std::mutex mutex_;
+    std::unordered_set<std::u16string_view> texte_;
+    std::vector<std::unique_ptr<char16_t[]>> bloecke_;
+    qsizetype frei_ = 0;  // characters left in the last block
+    qsizetype belegt_ = 0;
+};
+
+Kurztexte& kurztexte() {
+    static Kurztexte* k = new Kurztexte;  // never destroyed: its texts may be in use until the end
+    return *k;
+}
+
 // A text's bytes decoded; kept out of the reader's hot path, which mostly finds its texts
-// remembered.
-[[gnu::noinline]] QString textDekodieren(const char* p, qsizetype n, bool cp1252) {
-    return isAscii(p, n) ? QString::fromLatin1(p, n) : cp1252 ? decodeCp1252(p, n) : decodeUtf8(p, n);
+// remembered. Short texts come from the store above.
+[[gnu::noinline]] QString textDekodieren(const char* p, qsizetype n, bool cp1252, bool kurz) {
+    QString text = isAscii(p, n) ? QString::fromLatin1(p, n) : cp1252 ? decodeCp1252(p, n) : decodeUtf8(p, n);
+    return kurz ? kurztexte().text(std::move(text)) : text;
 }
 
 }  // namespace
@@ -706,7 +704,7 @@ namespace {
         static const QString leer = QStringLiteral("");  // shared without a count
         return leer;
     }
-    QString text = textDekodieren(p, n, cp1252_);
+    QString text = textDekodieren(p, n, cp1252_, platz != nullptr);
     if (platz) *platz = Gemerkt{a, b, n, text};
     return text;
 }
@@ -729,25 +727,13 @@ namespace {
     return i;
 }
 
-Item RecordReader::next() {
-    // Plain numbers, empty items and texts in quotes, nearly all of a file's items, are read
-    // here without the general path's set-up when they stand right at the position, with no
-    // blanks around them; they are read as scan reads them. Everything else takes the
-    // general path.
+Item RecordReader::nextUebrige() {
+    // A text in quotes with its separator right after the closing quote, the usual form of
+    // a text, is read here without the general path's set-up; it is read as scan reads it.
     if (!atEnd()) {
         const char* const base = data_.constData();
         const char* const end = base + data_.size();
         const char* p = base + pos_;
-        double zahl;
-        if (p < end && ((*p >= '0' && *p <= '9') || *p == '-') && scanSimpleNumber(p, end, zahl)) {
-            pos_ = nachDemTrenner(p, end, afterComma_) - base;
-            return Item::number(zahl);
-        }
-        if (p == end || *p == ',' || *p == '\r' || *p == '\n') {
-            pos_ = nachDemTrenner(p, end, afterComma_) - base;
-            return Item();
-        }
-        // A text in quotes with its separator right after the closing quote.
         if (*p == '"') {
             const char* const schluss = schlussZeichen(p + 1, end);
             const char* const q = schluss ? schluss + 1 : end;
@@ -757,13 +743,13 @@ Item RecordReader::next() {
                 t.start = p - base;
                 t.begin = p + 1;
                 t.end = schluss;
-                pos_ = nachDemTrenner(q, end, afterComma_) - base;
+                pos_ = detail::nachDemTrenner(q, end, afterComma_) - base;
                 return materialize(t);
             }
         }
     }
     // The general path in a call of its own: inlined here, its many values would cost the
-    // short paths above registers and stack work at every item.
+    // short path above registers and stack work at every text.
     constexpr auto allgemein = [](RecordReader* r) __attribute__((noinline)) { return r->materialize(r->scan()); };
     return allgemein(this);
 }

@@ -55,7 +55,12 @@ public:
 
     Item() = default;  // empty item
     static Item text(const QString& s);
-    static Item number(double v);
+    static Item number(double v) {
+        Item i;
+        i.kind_ = Kind::Number;
+        i.number_ = v;
+        return i;
+    }
     static Item date(const DateTime& d);
     static Item date(const Date& d) { return date(DateTime{d, -1}); }
 
@@ -133,7 +138,9 @@ public:
     RecordReader(const QByteArray& content, const QString& fileName);
 
     bool atEnd() const { return pos_ >= data_.size() && !afterComma_; }
-    Item next();  // throws FileError at the end of the file or on a damaged item
+    // Throws FileError at the end of the file or on a damaged item. Plain numbers and empty
+    // items, most of a file's items, are read inline in the caller's loop.
+    Item next();
     // Typed reads: the item converted as Item does; a wrong kind throws FileError.
     QString nextText();
     double nextNumber();
@@ -149,6 +156,7 @@ public:
 
 private:
     struct Token;
+    Item nextUebrige();  // next() for every item but a plain number or an empty one
     Token scan();
     const char* sonstiges(const char* p, const char* end, Token& t) const;
     Item materialize(const Token& t) const;
@@ -237,6 +245,86 @@ void dateioperationen_beobachten(std::function<void()> beobachter);
 QString decodeFileText(const QByteArray& bytes);
 // The strict UTF-8 test that decides between the two (as QByteArrayView::isValidUtf8).
 bool istUtf8(QByteArrayView bytes);
+
+namespace detail {
+
+// A decimal of more than 15 digits as from_chars converts it; false when it is out of range.
+bool langeZahl(const char* b, const char* e, double& out);
+
+// The reader's fast path: a plain decimal at p, followed directly by a separator or the end.
+// On success p is moved to the separator. The reader's content always ends with a '\0'
+// (see its constructor), so the digit loops stop there without a bound test.
+inline bool scanSimpleNumber(const char*& p, const char* end, double& out) {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const auto ziffer = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+    const char* s = p;
+    const bool neg = *s == '-';
+    s += neg ? 1 : 0;
+    const char* const anfang = s;
+    std::uint64_t m = 0;  // wraps for long digit runs, which are refused below
+    for (; ziffer(*s); ++s) m = m * 10 + static_cast<std::uint64_t>(*s - '0');
+    qsizetype digits = s - anfang;
+    qsizetype frac = 0;
+    if (*s == '.') {
+        const char* const komma = ++s;
+        for (; ziffer(*s); ++s) m = m * 10 + static_cast<std::uint64_t>(*s - '0');
+        frac = s - komma;
+        digits += frac;
+    }
+    if (digits <= 0 || (s < end && *s != ',' && *s != '\r' && *s != '\n')) return false;
+    if (digits > 15) {
+        // Too many digits to be exact in m: the plain decimal as the slow path converts it.
+        // One out of range falls back to that path (which reads it as text).
+        if (!langeZahl(p, s, out)) return false;
+        p = s;
+        return true;
+    }
+    double v = static_cast<double>(m);
+    if (frac > 0) v /= kPow10[frac];
+    out = neg ? -v : v;
+    p = s;
+    return true;
+}
+
+// Past the separator at p: a comma, a line end (CR LF, LF or CR), or nothing at the end of
+// the content. komma tells whether it was a comma, after which one more item follows.
+inline const char* nachDemTrenner(const char* p, const char* end, bool& komma) {
+    komma = false;
+    if (p < end) {
+        if (*p == ',') {
+            komma = true;
+            ++p;
+        } else if (*p == '\r') {
+            ++p;
+            if (p < end && *p == '\n') ++p;
+        } else {
+            ++p;  // '\n'
+        }
+    }
+    return p;
+}
+
+}  // namespace detail
+
+[[gnu::always_inline]] inline Item RecordReader::next() {
+    // Plain numbers and empty items standing right at the position, with no blanks around
+    // them, are read here as scan reads them; everything else takes the call.
+    if (!atEnd()) {
+        const char* const base = data_.constData();
+        const char* const end = base + data_.size();
+        const char* p = base + pos_;
+        double zahl;
+        if (((*p >= '0' && *p <= '9') || *p == '-') && p < end && detail::scanSimpleNumber(p, end, zahl)) {
+            pos_ = detail::nachDemTrenner(p, end, afterComma_) - base;
+            return Item::number(zahl);
+        }
+        if (p == end || *p == ',' || *p == '\r' || *p == '\n') {
+            pos_ = detail::nachDemTrenner(p, end, afterComma_) - base;
+            return Item();
+        }
+    }
+    return nextUebrige();
+}
 
 template <class Leser>
 void anzahl_pruefen(const Leser& r, qint64 stelle, qint64 n, int itemsJeEintrag, int hoechstens) {

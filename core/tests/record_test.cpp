@@ -102,6 +102,52 @@ TEST(RecordReader, Utf8TestIstStreng) {
         EXPECT_EQ(istUtf8(f.bytes), f.utf8) << f.bytes.toHex().toStdString();
         EXPECT_EQ(istUtf8(f.bytes), QByteArrayView(f.bytes).isValidUtf8()) << f.bytes.toHex().toStdString();
     }
+    // Every form at every place around the blocks of sixteen ASCII bytes the test skips at once.
+    const QByteArray formen[] = {"\xC3\xBC", "\xC3", "\xC3\x41", "\xC3\xC3\xBC", "\xC1\xBF", "\xE2\x82\xAC",
+                                 "\xE2\x82", "\xF0\x9F\x98\x80", "\xFC", "\xBC"};
+    for (const QByteArray& form : formen) {
+        for (int vorher = 0; vorher <= 34; ++vorher) {
+            for (int nachher : {0, 1, 15, 16, 17}) {
+                const QByteArray b = QByteArray(vorher, 'a') + form + QByteArray(nachher, 'b');
+                EXPECT_EQ(istUtf8(b), QByteArrayView(b).isValidUtf8()) << b.toHex().toStdString();
+            }
+        }
+    }
+}
+
+// Short texts are shared between readers and kept for the whole run: a caller that changes
+// its copy changes nothing another caller holds or reads later.
+TEST(RecordReader, SharedShortTextsStayUnchanged) {
+    const QByteArray datei = "\"Anna\",\"J\xC3\xBCrgen\",\"Anna\",\"ein l\xC3\xA4ngerer Text als sechzehn\"\r\n";
+    const std::vector<Item> erwartet = {T("Anna"), T("Jürgen"), T("Anna"), T("ein längerer Text als sechzehn")};
+    std::vector<Item> erste = alleLesen(datei);
+    ASSERT_EQ(erste, erwartet);
+    QString anna = erste[0].toText();
+    anna[0] = u'X';
+    anna += u'!';
+    QString juergen = erste[1].toText();
+    juergen.replace(u'J', u'G');
+    juergen.squeeze();
+    EXPECT_EQ(anna, "Xnna!");
+    EXPECT_EQ(juergen, QString::fromUtf8("Gürgen"));
+    EXPECT_EQ(erste, erwartet);
+    EXPECT_EQ(alleLesen(datei), erwartet);
+    // Content read as Windows-1252 gives the same texts.
+    EXPECT_EQ(alleLesen("\"Anna\",\"J\xFCrgen\""), (std::vector<Item>{T("Anna"), T("Jürgen")}));
+}
+
+// More different short texts than the readers keep: all still read back exactly.
+TEST(RecordReader, ManyDifferentShortTexts) {
+    RecordWriter w;
+    constexpr int kAnzahl = 200000;  // 15 characters each: more than the shared store takes
+    const auto name = [](int i) { return QStringLiteral("Spieler%1").arg(i, 8, 10, QLatin1Char('0')); };
+    for (int i = 0; i < kAnzahl; ++i) w.line({Item::text(name(i)), Item::text(name(i % 97))});
+    RecordReader r(w.bytes(), QStringLiteral("viele"));
+    for (int i = 0; i < kAnzahl; ++i) {
+        ASSERT_EQ(r.nextText(), name(i));
+        ASSERT_EQ(r.next(), Item::text(name(i % 97)));
+    }
+    EXPECT_TRUE(r.atEnd());
 }
 
 TEST(RecordReader, SplitsItemsAtCommasAndLineEnds) {
