@@ -182,11 +182,23 @@ namespace {
 
 const QString kZuSpaet = QStringLiteral("zu spät");
 
-bool hat_teilgenommen(const Beteiligungszeile& z, BeteiligungsLayout layout, bool zu_spaet = false) {
-    if (layout == BeteiligungsLayout::Kodiert) return z.anwesenheitscode() == 1;
-    const QString wort = item_text(z.anwesenheit);
-    return wort == kTeilgenommen || (zu_spaet && wort == kZuSpaet);
-}
+// Which rows count as attended: coded code 1; old "teilgenommen" (and "zu spät" if asked).
+class Teilnahme {
+public:
+    Teilnahme(const Beteiligungsraster& r, bool zu_spaet)
+        : kodiert_(r.datei->layout == BeteiligungsLayout::Kodiert),
+          teilgenommen_(r.wortNr(kTeilgenommen)),
+          zu_spaet_(zu_spaet ? r.wortNr(kZuSpaet) : -1) {}
+    bool operator()(const Beteiligungsraster::Zeile& z) const {
+        if (kodiert_) return z.code == 1;
+        return z.wort == teilgenommen_ || (zu_spaet_ >= 0 && z.wort == zu_spaet_);
+    }
+
+private:
+    bool kodiert_;
+    int teilgenommen_;
+    int zu_spaet_;
+};
 
 std::vector<Date> geplante_tage_aus_speicher() {
     std::vector<Date> tage;
@@ -202,25 +214,29 @@ std::vector<Date> geplante_tage_aus_speicher() {
     return tage;
 }
 
-// The entries of each name asked for (a name asked for twice has two).
-using Namensindex = QHash<QString, std::vector<std::size_t>>;
-Namensindex namensindex(const std::vector<SpielerSaisonwerte>& spieler) {
-    Namensindex index;
-    for (std::size_t i = 0; i < spieler.size(); ++i) index[spieler[i].name].push_back(i);
+// The entries asked for under each name number of the file (a name asked for twice has
+// two); the empty name only with `leere_namen`.
+using Namensindex = std::vector<std::vector<std::size_t>>;
+Namensindex namensindex(const std::vector<SpielerSaisonwerte>& spieler, const Beteiligungsraster& r, bool leere_namen) {
+    Namensindex index(static_cast<std::size_t>(r.namen.size()));
+    for (std::size_t i = 0; i < spieler.size(); ++i) {
+        if (spieler[i].name.isEmpty() && !leere_namen) continue;
+        const int nr = r.nameNr(spieler[i].name);
+        if (nr >= 0) index[static_cast<std::size_t>(nr)].push_back(i);
+    }
     return index;
 }
 
 // One session's rows for every name: listed, attended, and attended in the rule's second
 // window (the last four sessions, or the recent days).
-void sitzung_zaehlen(const Beteiligungssitzung& s, BeteiligungsLayout layout, bool leere_namen, bool zweites_fenster,
-                     std::vector<SpielerSaisonwerte>& spieler, const Namensindex& index, bool zu_spaet = false) {
-    for (const Beteiligungszeile& z : s.zeilen) {
-        const QString n = z.name();
-        if (n.isEmpty() && !leere_namen) continue;
-        const auto treffer = index.constFind(n);
-        if (treffer == index.cend()) continue;
-        const bool da = hat_teilgenommen(z, layout, zu_spaet);
-        for (const std::size_t i : *treffer) {
+void sitzung_zaehlen(const Beteiligungsraster& r, std::size_t sitzung, const Teilnahme& teilnahme,
+                     bool zweites_fenster, std::vector<SpielerSaisonwerte>& spieler, const Namensindex& index) {
+    for (std::size_t k = r.anfang[sitzung]; k < r.anfang[sitzung + 1]; ++k) {
+        const Beteiligungsraster::Zeile& z = r.zeilen[k];
+        const std::vector<std::size_t>& treffer = index[static_cast<std::size_t>(z.name)];
+        if (treffer.empty()) continue;
+        const bool da = teilnahme(z);
+        for (const std::size_t i : treffer) {
             SpielerSaisonwerte& w = spieler[i];
             ++w.trainings_erfasst;
             if (da) {
@@ -231,14 +247,15 @@ void sitzung_zaehlen(const Beteiligungssitzung& s, BeteiligungsLayout layout, bo
     }
 }
 
-void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOptionen& o, Saisonergebnis& e) {
+void beteiligung_zaehlen(const Beteiligungsraster& r, const SaisonwerteOptionen& o, Saisonergebnis& e) {
+    const Beteiligungsdatei& datei = *r.datei;
     const int S = static_cast<int>(datei.sitzungen.size());
     e.sitzungen = S;
-    const Namensindex index = namensindex(e.spieler);
     if (o.beteiligung == Beteiligungsregel::AlleSitzungen) {
+        const Namensindex index = namensindex(e.spieler, r, false);
+        const Teilnahme teilnahme(r, true);
         for (int s = 1; s <= S; ++s)
-            sitzung_zaehlen(datei.sitzungen[static_cast<std::size_t>(s - 1)], datei.layout, false, S - s < 4, e.spieler,
-                            index, true);
+            sitzung_zaehlen(r, static_cast<std::size_t>(s - 1), teilnahme, S - s < 4, e.spieler, index);
         for (SpielerSaisonwerte& w : e.spieler) {
             // Divided first, then times 100, as the figures have always been computed.
             if (S >= 1) w.beteiligung_prozent = rundeGerade(static_cast<double>(w.trainings_teilgenommen) / S * 100, 2);
@@ -247,10 +264,10 @@ void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOption
         return;
     }
     if (o.beteiligung == Beteiligungsregel::LetzteVierSitzungen) {
-        for (int s = 1; s <= S; ++s) {
-            sitzung_zaehlen(datei.sitzungen[static_cast<std::size_t>(s - 1)], datei.layout, false, S - s < 4, e.spieler,
-                            index, o.anteil_der_sitzungen);
-        }
+        const Namensindex index = namensindex(e.spieler, r, false);
+        const Teilnahme teilnahme(r, o.anteil_der_sitzungen);
+        for (int s = 1; s <= S; ++s)
+            sitzung_zaehlen(r, static_cast<std::size_t>(s - 1), teilnahme, S - s < 4, e.spieler, index);
         for (SpielerSaisonwerte& w : e.spieler) {
             const int basis = o.anteil_der_sitzungen ? S : w.trainings_erfasst;
             if (basis > 1) w.beteiligung_prozent = rundeGerade(100.0 * w.trainings_teilgenommen / basis, 2);
@@ -265,12 +282,14 @@ void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOption
     const Date heute = pwk::heute();
     const Date von = heute.addDays(-14);
     const Date bis = heute.addDays(1);
-    for (const Beteiligungssitzung& s : datei.sitzungen) {
-        const Date tag = s.tag();
+    const Namensindex index = namensindex(e.spieler, r, true);
+    const Teilnahme teilnahme(r, false);
+    for (std::size_t s = 0; s < datei.sitzungen.size(); ++s) {
+        const Date tag = datei.sitzungen[s].tag();
         if (!geplant.contains(tag.serial())) continue;
         const bool neu = von <= tag && tag <= bis;
         if (neu) ++e.einheiten_2wo;
-        sitzung_zaehlen(s, datei.layout, true, neu, e.spieler, index);
+        sitzung_zaehlen(r, s, teilnahme, neu, e.spieler, index);
     }
     for (SpielerSaisonwerte& w : e.spieler) {
         if (w.trainings_erfasst > 0)
@@ -356,10 +375,10 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
         if (!beteiligungsdatei_vorhanden(o.beteiligungsdatei, e.trainingsdatei)) {
             e.beteiligungsdatei_fehlt = true;
         } else {
-            std::shared_ptr<const Beteiligungsdatei> datei;
+            std::shared_ptr<const Beteiligungsraster> raster;
             if (dateifehler_sammeln(e.dateifehler,
-                                    [&] { datei = beteiligung_geteilt(o.beteiligungsdatei, e.trainingsdatei); }))
-                beteiligung_zaehlen(*datei, o, e);
+                                    [&] { raster = beteiligung_raster(o.beteiligungsdatei, e.trainingsdatei); }))
+                beteiligung_zaehlen(*raster, o, e);
         }
     }
     return e;
@@ -530,21 +549,23 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
         for (int i = 0; i < n; ++i) tdateien << item_text(r.next());
     });
     for (const QString& td : tdateien) {
-        std::shared_ptr<const Beteiligungsdatei> datei;
-        if (!dateifehler_sammeln(t.dateifehler, [&] { datei = beteiligung_geteilt(BeteiligungsLayout::Alt, td); }))
+        std::shared_ptr<const Beteiligungsraster> r;
+        if (!dateifehler_sammeln(t.dateifehler, [&] { r = beteiligung_raster(BeteiligungsLayout::Alt, td); }))
             continue;
-        for (const Beteiligungssitzung& s : datei->sitzungen) {
-            Saisontag* st = tag(s.tag());
+        // The player's rows and the four words by their numbers in the file (-1: none has it).
+        const int name = mit_spieler ? r->nameNr(spieler) : -1;
+        const std::array<int, 4> worte = {r->wortNr(kTeilgenommen), r->wortNr(QStringLiteral("verhindert")),
+                                          r->wortNr(QStringLiteral("krank")), r->wortNr(QStringLiteral("verletzt"))};
+        for (std::size_t s = 0; s < r->sitzungen(); ++s) {
+            Saisontag* st = tag(r->datei->sitzungen[s].tag());
             if (!st) continue;
             st->training = true;
-            if (!mit_spieler) continue;
-            for (const Beteiligungszeile& z : s.zeilen) {
-                if (!z.heisst(spieler)) continue;
-                const QString wort = item_text(z.anwesenheit);
-                if (wort == kTeilgenommen) st->zustand = 1;
-                if (wort == QStringLiteral("verhindert")) st->zustand = 2;
-                if (wort == QStringLiteral("krank")) st->zustand = 3;
-                if (wort == QStringLiteral("verletzt")) st->zustand = 4;
+            if (name < 0) continue;
+            for (std::size_t k = r->anfang[s]; k < r->anfang[s + 1]; ++k) {
+                const Beteiligungsraster::Zeile& z = r->zeilen[k];
+                if (z.name != name) continue;
+                for (std::size_t w = 0; w < worte.size(); ++w)
+                    if (worte[w] >= 0 && z.wort == worte[w]) st->zustand = static_cast<int>(w) + 1;
             }
         }
     }
@@ -598,13 +619,14 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
     if (!beteiligungsdatei_vorhanden(BeteiligungsLayout::Kodiert, td)) {
         fehlt_ = true;
     } else {
-        std::shared_ptr<const Beteiligungsdatei> datei;
-        if (dateifehler_sammeln(dateifehler_, [&] { datei = beteiligung_geteilt(BeteiligungsLayout::Kodiert, td); })) {
-            for (const Beteiligungssitzung& s : datei->sitzungen) {
+        std::shared_ptr<const Beteiligungsraster> r;
+        if (dateifehler_sammeln(dateifehler_, [&] { r = beteiligung_raster(BeteiligungsLayout::Kodiert, td); })) {
+            const int name = r->nameNr(spieler);  // -1: the player has no row
+            for (std::size_t s = 0; s < r->sitzungen(); ++s) {
                 bool da = false;
-                for (const Beteiligungszeile& z : s.zeilen)
-                    if (!da && z.anwesenheitscode() == 1 && z.heisst(spieler)) da = true;
-                sitzungen_[s.tag().serial()].push_back(da);
+                for (std::size_t k = r->anfang[s]; k < r->anfang[s + 1] && !da; ++k)
+                    da = r->zeilen[k].name == name && r->zeilen[k].code == 1;
+                sitzungen_[r->datei->sitzungen[s].tag().serial()].push_back(da);
             }
         }
     }
@@ -621,16 +643,13 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
         for (int tagnr = 1; tagnr <= sd.spieltage_je_liga(l); ++tagnr) {
             for (int z = 1; z <= kZeilenJeSpieltag; ++z) {
                 const PaarungImSpeicher& p = sd.paarung(l, tagnr, z);
+                // The names are compared in place: only the own team's fixtures are copied.
+                const bool heim = p.heim.textGleich(mannschaft);
+                if (!heim && !p.gast.textGleich(mannschaft)) continue;
                 MannschaftsSpiel m;
                 m.heim = alsText(p.heim);
                 m.gast = alsText(p.gast);
-                QString key;
-                if (m.heim == mannschaft)
-                    key = spielschluessel(m.gast, saison, true);
-                else if (m.gast == mannschaft)
-                    key = spielschluessel(m.heim, saison, false);
-                else
-                    continue;
+                const QString key = heim ? spielschluessel(m.gast, saison, true) : spielschluessel(m.heim, saison, false);
                 m.tore_heim = alsText(p.tore_heim);
                 m.tore_gast = alsText(p.tore_gast);
                 Date datum;
@@ -646,14 +665,13 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
                     const Spiel& spiel = sp.spiel(l, s);
                     g.erfasst = true;
                     for (int k = 1; k <= kAufstellungGroesse; ++k)
-                        if (alsText(spiel.aufstellung[static_cast<std::size_t>(k)]) == spieler) g.aufgestellt = true;
+                        if (spiel.aufstellung[static_cast<std::size_t>(k)].textGleich(spieler)) g.aufgestellt = true;
                     for (int e = 1; e <= spiel.ereignisse; ++e) {
                         const Ereignis& ev = spiel.ereignis[e];
-                        const QString art = alsText(ev.art);
-                        if (art == kEreignisWechsel) {
-                            if (alsText(ev.text1) == spieler) g.ausgewechselt = true;
-                            if (alsText(ev.text2) == spieler) g.eingewechselt = true;
-                        } else if (art == kEreignisTor && alsText(ev.text1) == spieler) {
+                        if (ev.art.textGleich(kEreignisWechsel)) {
+                            if (ev.text1.textGleich(spieler)) g.ausgewechselt = true;
+                            if (ev.text2.textGleich(spieler)) g.eingewechselt = true;
+                        } else if (ev.art.textGleich(kEreignisTor) && ev.text1.textGleich(spieler)) {
                             ++g.tore;
                         }
                     }
