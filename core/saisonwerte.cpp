@@ -128,15 +128,12 @@ void positionen_eines_spiels(const Spieldatei& s, const std::vector<Positionszon
 }
 
 // The keys of a competition's list; a missing list has no games and is no fault.
-QStringList schluessel_der_liste(SpielArt art, const QString& liga, QStringList& dateifehler) {
+QStringList schluessel_der_liste(const Spielordner& ordner, SpielArt art, const QString& liga,
+                                 QStringList& dateifehler) {
     QStringList schluessel;
     dateifehler_sammeln(dateifehler, [&] {
-        if (art == SpielArt::Ligaspiele) {
-            schluessel = ligaspiel_schluessel(liga);
-            return;
-        }
-        if (!QFileInfo(spielliste_pfad(art, liga)).isFile()) return;
-        for (const SpielEintrag& e : spielliste_lesen(art, liga)) schluessel << e.schluessel;
+        if (const auto liste = ordner.liste_wenn_vorhanden(art, liga))
+            for (const SpielEintrag& e : *liste) schluessel << e.schluessel;
     });
     return schluessel;
 }
@@ -149,9 +146,8 @@ std::shared_ptr<const Spieldatei> spiel_holen(const Spielordner& ordner, SpielAr
     return s;
 }
 
-void spiele_durchgehen(SpielArt art, const QStringList& schluessel, QStringList& dateifehler, Lesefehler umgang,
-                       const std::function<void(const QString& key, const Spieldatei&)>& schritt) {
-    const Spielordner ordner;
+void spiele_durchgehen(const Spielordner& ordner, SpielArt art, const QStringList& schluessel, QStringList& dateifehler,
+                       Lesefehler umgang, const std::function<void(const QString& key, const Spieldatei&)>& schritt) {
     for (const QString& key : schluessel) {
         if (umgang == Lesefehler::Abbrechen)
             schritt(key, *ordner.lesen(spieldatei_praefix(art) + key));
@@ -335,6 +331,7 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
             dateifehler_sammeln(e.dateifehler, [&] { e.trainingsdatei = dateien::wert_lesen(dateien::trainingsdatei); });
     }
 
+    const Spielordner ordner;  // every game list and game file of the computation
     if (o.liga && (o.ligaspiele || !e.liga.isEmpty())) {
         std::vector<Positionszone> zonen;
         if (o.positionen) {
@@ -345,8 +342,8 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
         }
         Taktiken taktiken(e.dateifehler);
         const QStringList keys =
-            o.ligaspiele ? *o.ligaspiele : schluessel_der_liste(SpielArt::Ligaspiele, e.liga, e.dateifehler);
-        spiele_durchgehen(SpielArt::Ligaspiele, keys, e.dateifehler, o.lesefehler,
+            o.ligaspiele ? *o.ligaspiele : schluessel_der_liste(ordner, SpielArt::Ligaspiele, e.liga, e.dateifehler);
+        spiele_durchgehen(ordner, SpielArt::Ligaspiele, keys, e.dateifehler, o.lesefehler,
                           [&](const QString& key, const Spieldatei& s) {
             const bool gezeigt = o.gezeigtes_spiel && key == *o.gezeigtes_spiel;
             for (SpielerSaisonwerte& w : e.spieler) {
@@ -362,8 +359,8 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
     }
     if (!e.liga.isEmpty()) {
         const auto wettbewerb = [&](SpielArt art, Spielwerte SpielerSaisonwerte::* feld) {
-            const QStringList keys = schluessel_der_liste(art, e.liga, e.dateifehler);
-            spiele_durchgehen(art, keys, e.dateifehler, o.lesefehler, [&](const QString&, const Spieldatei& s) {
+            const QStringList keys = schluessel_der_liste(ordner, art, e.liga, e.dateifehler);
+            spiele_durchgehen(ordner, art, keys, e.dateifehler, o.lesefehler, [&](const QString&, const Spieldatei& s) {
                 for (SpielerSaisonwerte& w : e.spieler) spiel_zaehlen(s, w.name, w.*feld, o.jede_einwechslung_zaehlt);
             });
         };
@@ -512,8 +509,8 @@ void ligaspiele_eintragen(const QString& spieler, const QString& liga, const Sai
     // A game is dated by a fixture of the own team; without one on the table's days no game
     // of the league can mark a day, and its files are not read.
     if (!im_zeitraum || spieler.isEmpty()) return;
-    const QStringList keys = schluessel_der_liste(SpielArt::Ligaspiele, liga, t.dateifehler);
     const Spielordner ordner;
+    const QStringList keys = schluessel_der_liste(ordner, SpielArt::Ligaspiele, liga, t.dateifehler);
     for (const QString& key : keys) {
         const auto s = spiel_holen(ordner, SpielArt::Ligaspiele, key, t.dateifehler);
         if (!s) continue;

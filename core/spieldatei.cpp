@@ -2,8 +2,9 @@
 
 #include "core/paths.h"
 
+#include <QHash>
+
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 
 namespace pwk {
@@ -101,10 +102,10 @@ std::shared_ptr<const Spieldatei> spiel_geteilt(const QString& datei, std::share
         std::weak_ptr<const Dateiinhalt> inhalt;
         std::shared_ptr<const Spieldatei> spiel;
     };
-    static std::map<QString, Eintrag> behalten;
+    static QHash<QString, Eintrag> behalten;
     if (!inhalt) throw FileError::nichtLesbar(datei);
-    auto it = behalten.find(datei);
-    if (it != behalten.end() && it->second.spiel && it->second.inhalt.lock() == inhalt) return it->second.spiel;
+    const auto it = behalten.constFind(datei);
+    if (it != behalten.cend() && it->spiel && it->inhalt.lock() == inhalt) return it->spiel;
     auto spiel = std::make_shared<Spieldatei>();
     Dateileser r(inhalt, datei);
     spieldatei_einlesen(r, *spiel);  // a damaged file throws and is not kept
@@ -139,6 +140,21 @@ std::vector<SpielEintrag> Spielordner::liste(SpielArt art, const QString& liga) 
     QString datei;
     auto inhalt = nameIstSicher(liga) ? genau(spielliste_praefix(art) + liga, datei) : nullptr;
     if (!inhalt) return spielliste_lesen(art, liga);
+    Dateileser r(std::move(inhalt), datei);
+    std::vector<SpielEintrag> eintraege;
+    spielliste_einlesen(r, art, eintraege);
+    return eintraege;
+}
+
+std::optional<std::vector<SpielEintrag>> Spielordner::liste_wenn_vorhanden(SpielArt art, const QString& liga) const {
+    QString datei;
+    auto inhalt = nameIstSicher(liga) ? genau(spielliste_praefix(art) + liga, datei) : nullptr;
+    if (!inhalt) {
+        datei = spielliste_pfad(art, liga);
+        if (!dateiExistiert(datei)) return std::nullopt;
+        inhalt = dateiinhalt(datei);
+        if (!inhalt) throw FileError::nichtLesbar(datei);
+    }
     Dateileser r(std::move(inhalt), datei);
     std::vector<SpielEintrag> eintraege;
     spielliste_einlesen(r, art, eintraege);

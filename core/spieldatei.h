@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pwk {
@@ -90,6 +91,8 @@ public:
     std::shared_ptr<const Spieldatei> lesen(const QString& dateiname) const;
     // As spielliste_lesen (core/spielliste.h); throws FileError or PathError alike.
     std::vector<SpielEintrag> liste(SpielArt art, const QString& liga) const;
+    // The same, but none when there is no such list (under any letter case).
+    std::optional<std::vector<SpielEintrag>> liste_wenn_vorhanden(SpielArt art, const QString& liga) const;
 
 private:
     // The kept content of the file under exactly this name in the folder; null when there
