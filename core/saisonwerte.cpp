@@ -634,9 +634,10 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
     const SpieleDaten& sp = ds.spiele_daten;
     for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
         const QString saison = alsText(sd.saison_je_liga(l)).left(4);
-        // The league's recorded games by key, in their order.
+        // The league's recorded games by key, in their order; indexed at the league's first
+        // fixture of the own team.
         QHash<QString, std::vector<int>> erfasste;
-        for (int s = 1; s <= sp.spiele_anzahl(l); ++s) erfasste[alsText(sp.spiel(l, s).schluessel)].push_back(s);
+        bool erfasste_gelesen = false;
         for (int tagnr = 1; tagnr <= sd.spieltage_je_liga(l); ++tagnr) {
             for (int z = 1; z <= kZeilenJeSpieltag; ++z) {
                 const PaarungImSpeicher& p = sd.paarung(l, tagnr, z);
@@ -654,6 +655,10 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
                     datum = p.datum.toDate();
                 } catch (const std::exception&) {
                     continue;
+                }
+                if (!erfasste_gelesen) {
+                    for (int s = 1; s <= sp.spiele_anzahl(l); ++s) erfasste[alsText(sp.spiel(l, s).schluessel)].push_back(s);
+                    erfasste_gelesen = true;
                 }
                 TagesLigaspiel g;
                 g.spieltag = tagnr;

@@ -125,14 +125,14 @@ Spielordner::Spielordner() : ordner_(pfad(QStringLiteral("\\liga\\spiele"))) {}
 // A file under exactly the name is the one the case-blind lookup finds first.
 std::shared_ptr<const Dateiinhalt> Spielordner::genau(const QString& dateiname, QString& datei) const {
     if (!nameIstSicher(dateiname)) return nullptr;
-    datei = ordner_ + u'/' + dateiname;
-    return dateiinhalt(datei);
+    datei = ordner_.pfad() + u'/' + dateiname;
+    return ordner_.inhalt(dateiname);
 }
 
 std::shared_ptr<const Spieldatei> Spielordner::lesen(const QString& dateiname) const {
     QString datei;
     if (auto inhalt = genau(dateiname, datei)) return spiel_geteilt(datei, std::move(inhalt));
-    datei = pfad_unter(ordner_, QString(), {dateiname});
+    datei = pfad_unter(ordner_.pfad(), QString(), {dateiname});
     return spiel_geteilt(datei, dateiinhalt(datei));
 }
 

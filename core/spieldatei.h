@@ -99,7 +99,7 @@ private:
     // is none or the name is no plain file name.
     std::shared_ptr<const Dateiinhalt> genau(const QString& dateiname, QString& datei) const;
 
-    QString ordner_;
+    Dateiordner ordner_;
 };
 
 // Rewrites \liga\spiele\<dateiname> whole. Throws FileError or PathError.
