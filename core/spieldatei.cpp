@@ -137,13 +137,8 @@ std::shared_ptr<const Spieldatei> Spielordner::lesen(const QString& dateiname) c
 }
 
 std::vector<SpielEintrag> Spielordner::liste(SpielArt art, const QString& liga) const {
-    QString datei;
-    auto inhalt = nameIstSicher(liga) ? genau(spielliste_praefix(art) + liga, datei) : nullptr;
-    if (!inhalt) return spielliste_lesen(art, liga);
-    Dateileser r(std::move(inhalt), datei);
-    std::vector<SpielEintrag> eintraege;
-    spielliste_einlesen(r, art, eintraege);
-    return eintraege;
+    if (auto eintraege = liste_wenn_vorhanden(art, liga)) return std::move(*eintraege);
+    return spielliste_lesen(art, liga);  // a missing list throws the reader's fault
 }
 
 std::optional<std::vector<SpielEintrag>> Spielordner::liste_wenn_vorhanden(SpielArt art, const QString& liga) const {
