@@ -1,5 +1,6 @@
 #include "core/beteiligung.h"
 
+#include "core/kader.h"
 #include "core/paths.h"
 #include "core/record_cache.h"
 
@@ -160,23 +161,64 @@ Beteiligungsdatei beteiligung_datei_lesen(BeteiligungsLayout layout, const QStri
     return aus_inhalt(layout, realPath, dateiinhalt(realPath));
 }
 
-// The parsed attendance file, kept while the file's cached content (core/record_cache.h)
+namespace {
+
+// A parsed attendance file, kept while the file's cached content (core/record_cache.h)
 // stays the same object: the figures and the day marks of one drawing, and the drawings
-// after it, parse the 15 000 rows once. A changed file has new content and is parsed anew.
-std::shared_ptr<const Beteiligungsdatei> beteiligung_geteilt(BeteiligungsLayout layout, const QString& td) {
-    struct Eintrag {
-        std::weak_ptr<const Dateiinhalt> inhalt;
-        std::shared_ptr<const Beteiligungsdatei> datei;
-    };
-    static std::map<QString, Eintrag> behalten;
+// after it, parse the 15 000 rows once. A changed file has new content and is parsed anew,
+// its compact rows made anew when asked for.
+struct Behalten {
+    std::weak_ptr<const Dateiinhalt> inhalt;
+    std::shared_ptr<const Beteiligungsdatei> datei;
+    std::shared_ptr<const Beteiligungsraster> raster;
+};
+
+Behalten& behalten(BeteiligungsLayout layout, const QString& td) {
+    static std::map<QString, Behalten> alle;
     const QString real = beteiligungsdatei_pfad(layout, td);
     const std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(real);
-    Eintrag& e = behalten[real];
-    if (inhalt && e.datei && e.inhalt.lock() == inhalt) return e.datei;
+    Behalten& e = alle[real];
+    if (inhalt && e.datei && e.inhalt.lock() == inhalt) return e;
     // Parsed from the content just looked up: reading the file again could find other bytes.
-    auto datei = std::make_shared<const Beteiligungsdatei>(aus_inhalt(layout, real, inhalt));
-    e = {inhalt, datei};
-    return datei;
+    e = {};
+    e.datei = std::make_shared<const Beteiligungsdatei>(aus_inhalt(layout, real, inhalt));
+    e.inhalt = inhalt;
+    return e;
+}
+
+}  // namespace
+
+std::shared_ptr<const Beteiligungsdatei> beteiligung_geteilt(BeteiligungsLayout layout, const QString& td) {
+    return behalten(layout, td).datei;
+}
+
+Beteiligungsraster beteiligungsraster_bilden(std::shared_ptr<const Beteiligungsdatei> datei) {
+    Beteiligungsraster r;
+    const auto nummer = [](QHash<QString, int>& nr, QStringList& texte, const QString& text) {
+        auto it = nr.constFind(text);
+        if (it != nr.cend()) return *it;
+        texte << text;
+        return *nr.insert(text, static_cast<int>(texte.size()) - 1);
+    };
+    std::size_t zeilen = 0;
+    for (const Beteiligungssitzung& s : datei->sitzungen) zeilen += s.zeilen.size();
+    r.zeilen.reserve(zeilen);
+    r.anfang.reserve(datei->sitzungen.size() + 1);
+    for (const Beteiligungssitzung& s : datei->sitzungen) {
+        r.anfang.push_back(r.zeilen.size());
+        for (const Beteiligungszeile& z : s.zeilen)
+            r.zeilen.push_back({nummer(r.namen_nr, r.namen, z.name()), nummer(r.worte_nr, r.worte, item_text(z.anwesenheit)),
+                                z.anwesenheitscode()});
+    }
+    r.anfang.push_back(r.zeilen.size());
+    r.datei = std::move(datei);
+    return r;
+}
+
+std::shared_ptr<const Beteiligungsraster> beteiligung_raster(BeteiligungsLayout layout, const QString& td) {
+    Behalten& e = behalten(layout, td);
+    if (!e.raster) e.raster = std::make_shared<const Beteiligungsraster>(beteiligungsraster_bilden(e.datei));
+    return e.raster;
 }
 
 Beteiligungsdatei beteiligung_lesen_gepuffert(BeteiligungsLayout layout, const QString& td) {

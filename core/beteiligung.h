@@ -14,6 +14,7 @@
 #include "core/date.h"
 #include "core/record.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -93,6 +94,35 @@ Beteiligungsdatei beteiligung_datei_lesen(BeteiligungsLayout layout, const QStri
 Beteiligungsdatei beteiligung_lesen_gepuffert(BeteiligungsLayout layout, const QString& td);
 // The same without a copy, for views that only look at the file.
 std::shared_ptr<const Beteiligungsdatei> beteiligung_geteilt(BeteiligungsLayout layout, const QString& td);
+
+// A shared parsed file with its rows in a compact form, for the views that walk all rows
+// at every drawing: each row's player and attendance stand as numbers into tables of the
+// distinct texts, so that a walk compares small integers instead of texts spread over the
+// parsed items. Made once for each parsed file and kept with it.
+struct Beteiligungsraster {
+    struct Zeile {
+        int name = 0;  // number of Beteiligungszeile::name() in `namen`
+        int wort = 0;  // number of the attendance as text (item_text) in `worte`
+        int code = 0;  // Beteiligungszeile::anwesenheitscode()
+    };
+
+    std::shared_ptr<const Beteiligungsdatei> datei;
+    QStringList namen;
+    QStringList worte;
+    std::vector<Zeile> zeilen;  // the rows of every session, in file order
+    std::vector<std::size_t> anfang;  // session s has zeilen[anfang[s]] to zeilen[anfang[s + 1] - 1]
+
+    // The number of a name or attendance text; -1 when no row holds it.
+    int nameNr(const QString& name) const { return namen_nr.value(name, -1); }
+    int wortNr(const QString& wort) const { return worte_nr.value(wort, -1); }
+    std::size_t sitzungen() const { return anfang.empty() ? 0 : anfang.size() - 1; }
+
+    QHash<QString, int> namen_nr;
+    QHash<QString, int> worte_nr;
+};
+Beteiligungsraster beteiligungsraster_bilden(std::shared_ptr<const Beteiligungsdatei> datei);
+// The shared file (as beteiligung_geteilt, throwing alike) with its rows in compact form.
+std::shared_ptr<const Beteiligungsraster> beteiligung_raster(BeteiligungsLayout layout, const QString& td);
 // The old file, or an empty one when it is missing (it is created by the next write).
 Beteiligungsdatei alte_datei_lesen_oder_leer(const QString& td);
 // Rewrites the whole file through a temporary file. Throws FileError or PathError.

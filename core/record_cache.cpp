@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <time.h>
 
 namespace pwk {
@@ -45,9 +47,11 @@ long long jetztNs() {
     return nanosekunden(t);
 }
 
-std::optional<Kennung> kennungVon(const QString& path) {
+// The identity of the file at `path`, relative to the open folder `ordner` (or the
+// current folder for AT_FDCWD); none when there is no ordinary file.
+std::optional<Kennung> kennungVon(int ordner, const QString& path) {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstatat(ordner, QFile::encodeName(path).constData(), &st, 0) != 0 || !S_ISREG(st.st_mode)) {
         return std::nullopt;
     }
     return Kennung{st.st_dev, st.st_ino, st.st_size, nanosekunden(st.st_mtim),
@@ -65,11 +69,9 @@ std::shared_ptr<const Dateiinhalt> einlesen(const QString& path) {
     return inhalt;
 }
 
-}  // namespace
-
-std::shared_ptr<const Dateiinhalt> dateiinhalt(const QString& realPath) {
+// The kept content of the file at realPath, whose identity was just looked up.
+std::shared_ptr<const Dateiinhalt> dateiinhalt_mit(const QString& realPath, const std::optional<Kennung>& kennung) {
     auto& s = speicher();
-    const std::optional<Kennung> kennung = kennungVon(realPath);
     if (!kennung) {
         s.remove(realPath);
         return nullptr;
@@ -87,6 +89,25 @@ std::shared_ptr<const Dateiinhalt> dateiinhalt(const QString& realPath) {
         s.remove(realPath);
     }
     return inhalt;
+}
+
+}  // namespace
+
+std::shared_ptr<const Dateiinhalt> dateiinhalt(const QString& realPath) {
+    return dateiinhalt_mit(realPath, kennungVon(AT_FDCWD, realPath));
+}
+
+Dateiordner::Dateiordner(QString realPath) : pfad_(std::move(realPath)) {
+    fd_ = ::open(QFile::encodeName(pfad_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+Dateiordner::~Dateiordner() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::shared_ptr<const Dateiinhalt> Dateiordner::inhalt(const QString& name) const {
+    const QString realPath = pfad_ + u'/' + name;
+    return dateiinhalt_mit(realPath, fd_ >= 0 ? kennungVon(fd_, name) : kennungVon(AT_FDCWD, realPath));
 }
 
 Dateileser::Dateileser(std::shared_ptr<const Dateiinhalt> inhalt, QString dateiname)

@@ -26,6 +26,26 @@ struct Dateiinhalt {
 // in `fehler`, the items before it are kept.
 std::shared_ptr<const Dateiinhalt> dateiinhalt(const QString& realPath);
 
+// A folder held open for a walk over many of its files: each file's identity is looked up
+// by its name within the folder, without walking the whole path again for every file. The
+// content is the same as dateiinhalt(pfad() + '/' + name) gives, kept under that path. A
+// folder that cannot be opened is looked up by full paths.
+class Dateiordner {
+public:
+    explicit Dateiordner(QString realPath);
+    ~Dateiordner();
+    Dateiordner(const Dateiordner&) = delete;
+    Dateiordner& operator=(const Dateiordner&) = delete;
+
+    const QString& pfad() const { return pfad_; }
+    // `name` is a plain file name (no separator); nullptr as dateiinhalt gives it.
+    std::shared_ptr<const Dateiinhalt> inhalt(const QString& name) const;
+
+private:
+    QString pfad_;
+    int fd_ = -1;
+};
+
 // Reads kept content item by item, as RecordReader reads a file: a read past the last
 // item throws the file's own fault (or "too few items"), a wrong kind throws FileError.
 class Dateileser {

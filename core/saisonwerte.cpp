@@ -128,15 +128,12 @@ void positionen_eines_spiels(const Spieldatei& s, const std::vector<Positionszon
 }
 
 // The keys of a competition's list; a missing list has no games and is no fault.
-QStringList schluessel_der_liste(SpielArt art, const QString& liga, QStringList& dateifehler) {
+QStringList schluessel_der_liste(const Spielordner& ordner, SpielArt art, const QString& liga,
+                                 QStringList& dateifehler) {
     QStringList schluessel;
     dateifehler_sammeln(dateifehler, [&] {
-        if (art == SpielArt::Ligaspiele) {
-            schluessel = ligaspiel_schluessel(liga);
-            return;
-        }
-        if (!QFileInfo(spielliste_pfad(art, liga)).isFile()) return;
-        for (const SpielEintrag& e : spielliste_lesen(art, liga)) schluessel << e.schluessel;
+        if (const auto liste = ordner.liste_wenn_vorhanden(art, liga))
+            for (const SpielEintrag& e : *liste) schluessel << e.schluessel;
     });
     return schluessel;
 }
@@ -149,9 +146,8 @@ std::shared_ptr<const Spieldatei> spiel_holen(const Spielordner& ordner, SpielAr
     return s;
 }
 
-void spiele_durchgehen(SpielArt art, const QStringList& schluessel, QStringList& dateifehler, Lesefehler umgang,
-                       const std::function<void(const QString& key, const Spieldatei&)>& schritt) {
-    const Spielordner ordner;
+void spiele_durchgehen(const Spielordner& ordner, SpielArt art, const QStringList& schluessel, QStringList& dateifehler,
+                       Lesefehler umgang, const std::function<void(const QString& key, const Spieldatei&)>& schritt) {
     for (const QString& key : schluessel) {
         if (umgang == Lesefehler::Abbrechen)
             schritt(key, *ordner.lesen(spieldatei_praefix(art) + key));
@@ -182,11 +178,23 @@ namespace {
 
 const QString kZuSpaet = QStringLiteral("zu spät");
 
-bool hat_teilgenommen(const Beteiligungszeile& z, BeteiligungsLayout layout, bool zu_spaet = false) {
-    if (layout == BeteiligungsLayout::Kodiert) return z.anwesenheitscode() == 1;
-    const QString wort = item_text(z.anwesenheit);
-    return wort == kTeilgenommen || (zu_spaet && wort == kZuSpaet);
-}
+// Which rows count as attended: coded code 1; old "teilgenommen" (and "zu spät" if asked).
+class Teilnahme {
+public:
+    Teilnahme(const Beteiligungsraster& r, bool zu_spaet)
+        : kodiert_(r.datei->layout == BeteiligungsLayout::Kodiert),
+          teilgenommen_(r.wortNr(kTeilgenommen)),
+          zu_spaet_(zu_spaet ? r.wortNr(kZuSpaet) : -1) {}
+    bool operator()(const Beteiligungsraster::Zeile& z) const {
+        if (kodiert_) return z.code == 1;
+        return z.wort == teilgenommen_ || (zu_spaet_ >= 0 && z.wort == zu_spaet_);
+    }
+
+private:
+    bool kodiert_;
+    int teilgenommen_;
+    int zu_spaet_;
+};
 
 std::vector<Date> geplante_tage_aus_speicher() {
     std::vector<Date> tage;
@@ -202,25 +210,29 @@ std::vector<Date> geplante_tage_aus_speicher() {
     return tage;
 }
 
-// The entries of each name asked for (a name asked for twice has two).
-using Namensindex = QHash<QString, std::vector<std::size_t>>;
-Namensindex namensindex(const std::vector<SpielerSaisonwerte>& spieler) {
-    Namensindex index;
-    for (std::size_t i = 0; i < spieler.size(); ++i) index[spieler[i].name].push_back(i);
+// The entries asked for under each name number of the file (a name asked for twice has
+// two); the empty name only with `leere_namen`.
+using Namensindex = std::vector<std::vector<std::size_t>>;
+Namensindex namensindex(const std::vector<SpielerSaisonwerte>& spieler, const Beteiligungsraster& r, bool leere_namen) {
+    Namensindex index(static_cast<std::size_t>(r.namen.size()));
+    for (std::size_t i = 0; i < spieler.size(); ++i) {
+        if (spieler[i].name.isEmpty() && !leere_namen) continue;
+        const int nr = r.nameNr(spieler[i].name);
+        if (nr >= 0) index[static_cast<std::size_t>(nr)].push_back(i);
+    }
     return index;
 }
 
 // One session's rows for every name: listed, attended, and attended in the rule's second
 // window (the last four sessions, or the recent days).
-void sitzung_zaehlen(const Beteiligungssitzung& s, BeteiligungsLayout layout, bool leere_namen, bool zweites_fenster,
-                     std::vector<SpielerSaisonwerte>& spieler, const Namensindex& index, bool zu_spaet = false) {
-    for (const Beteiligungszeile& z : s.zeilen) {
-        const QString n = z.name();
-        if (n.isEmpty() && !leere_namen) continue;
-        const auto treffer = index.constFind(n);
-        if (treffer == index.cend()) continue;
-        const bool da = hat_teilgenommen(z, layout, zu_spaet);
-        for (const std::size_t i : *treffer) {
+void sitzung_zaehlen(const Beteiligungsraster& r, std::size_t sitzung, const Teilnahme& teilnahme,
+                     bool zweites_fenster, std::vector<SpielerSaisonwerte>& spieler, const Namensindex& index) {
+    for (std::size_t k = r.anfang[sitzung]; k < r.anfang[sitzung + 1]; ++k) {
+        const Beteiligungsraster::Zeile& z = r.zeilen[k];
+        const std::vector<std::size_t>& treffer = index[static_cast<std::size_t>(z.name)];
+        if (treffer.empty()) continue;
+        const bool da = teilnahme(z);
+        for (const std::size_t i : treffer) {
             SpielerSaisonwerte& w = spieler[i];
             ++w.trainings_erfasst;
             if (da) {
@@ -231,14 +243,15 @@ void sitzung_zaehlen(const Beteiligungssitzung& s, BeteiligungsLayout layout, bo
     }
 }
 
-void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOptionen& o, Saisonergebnis& e) {
+void beteiligung_zaehlen(const Beteiligungsraster& r, const SaisonwerteOptionen& o, Saisonergebnis& e) {
+    const Beteiligungsdatei& datei = *r.datei;
     const int S = static_cast<int>(datei.sitzungen.size());
     e.sitzungen = S;
-    const Namensindex index = namensindex(e.spieler);
     if (o.beteiligung == Beteiligungsregel::AlleSitzungen) {
+        const Namensindex index = namensindex(e.spieler, r, false);
+        const Teilnahme teilnahme(r, true);
         for (int s = 1; s <= S; ++s)
-            sitzung_zaehlen(datei.sitzungen[static_cast<std::size_t>(s - 1)], datei.layout, false, S - s < 4, e.spieler,
-                            index, true);
+            sitzung_zaehlen(r, static_cast<std::size_t>(s - 1), teilnahme, S - s < 4, e.spieler, index);
         for (SpielerSaisonwerte& w : e.spieler) {
             // Divided first, then times 100, as the figures have always been computed.
             if (S >= 1) w.beteiligung_prozent = rundeGerade(static_cast<double>(w.trainings_teilgenommen) / S * 100, 2);
@@ -247,10 +260,10 @@ void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOption
         return;
     }
     if (o.beteiligung == Beteiligungsregel::LetzteVierSitzungen) {
-        for (int s = 1; s <= S; ++s) {
-            sitzung_zaehlen(datei.sitzungen[static_cast<std::size_t>(s - 1)], datei.layout, false, S - s < 4, e.spieler,
-                            index, o.anteil_der_sitzungen);
-        }
+        const Namensindex index = namensindex(e.spieler, r, false);
+        const Teilnahme teilnahme(r, o.anteil_der_sitzungen);
+        for (int s = 1; s <= S; ++s)
+            sitzung_zaehlen(r, static_cast<std::size_t>(s - 1), teilnahme, S - s < 4, e.spieler, index);
         for (SpielerSaisonwerte& w : e.spieler) {
             const int basis = o.anteil_der_sitzungen ? S : w.trainings_erfasst;
             if (basis > 1) w.beteiligung_prozent = rundeGerade(100.0 * w.trainings_teilgenommen / basis, 2);
@@ -265,12 +278,14 @@ void beteiligung_zaehlen(const Beteiligungsdatei& datei, const SaisonwerteOption
     const Date heute = pwk::heute();
     const Date von = heute.addDays(-14);
     const Date bis = heute.addDays(1);
-    for (const Beteiligungssitzung& s : datei.sitzungen) {
-        const Date tag = s.tag();
+    const Namensindex index = namensindex(e.spieler, r, true);
+    const Teilnahme teilnahme(r, false);
+    for (std::size_t s = 0; s < datei.sitzungen.size(); ++s) {
+        const Date tag = datei.sitzungen[s].tag();
         if (!geplant.contains(tag.serial())) continue;
         const bool neu = von <= tag && tag <= bis;
         if (neu) ++e.einheiten_2wo;
-        sitzung_zaehlen(s, datei.layout, true, neu, e.spieler, index);
+        sitzung_zaehlen(r, s, teilnahme, neu, e.spieler, index);
     }
     for (SpielerSaisonwerte& w : e.spieler) {
         if (w.trainings_erfasst > 0)
@@ -316,6 +331,7 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
             dateifehler_sammeln(e.dateifehler, [&] { e.trainingsdatei = dateien::wert_lesen(dateien::trainingsdatei); });
     }
 
+    const Spielordner ordner;  // every game list and game file of the computation
     if (o.liga && (o.ligaspiele || !e.liga.isEmpty())) {
         std::vector<Positionszone> zonen;
         if (o.positionen) {
@@ -326,8 +342,8 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
         }
         Taktiken taktiken(e.dateifehler);
         const QStringList keys =
-            o.ligaspiele ? *o.ligaspiele : schluessel_der_liste(SpielArt::Ligaspiele, e.liga, e.dateifehler);
-        spiele_durchgehen(SpielArt::Ligaspiele, keys, e.dateifehler, o.lesefehler,
+            o.ligaspiele ? *o.ligaspiele : schluessel_der_liste(ordner, SpielArt::Ligaspiele, e.liga, e.dateifehler);
+        spiele_durchgehen(ordner, SpielArt::Ligaspiele, keys, e.dateifehler, o.lesefehler,
                           [&](const QString& key, const Spieldatei& s) {
             const bool gezeigt = o.gezeigtes_spiel && key == *o.gezeigtes_spiel;
             for (SpielerSaisonwerte& w : e.spieler) {
@@ -343,8 +359,8 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
     }
     if (!e.liga.isEmpty()) {
         const auto wettbewerb = [&](SpielArt art, Spielwerte SpielerSaisonwerte::* feld) {
-            const QStringList keys = schluessel_der_liste(art, e.liga, e.dateifehler);
-            spiele_durchgehen(art, keys, e.dateifehler, o.lesefehler, [&](const QString&, const Spieldatei& s) {
+            const QStringList keys = schluessel_der_liste(ordner, art, e.liga, e.dateifehler);
+            spiele_durchgehen(ordner, art, keys, e.dateifehler, o.lesefehler, [&](const QString&, const Spieldatei& s) {
                 for (SpielerSaisonwerte& w : e.spieler) spiel_zaehlen(s, w.name, w.*feld, o.jede_einwechslung_zaehlt);
             });
         };
@@ -356,10 +372,10 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
         if (!beteiligungsdatei_vorhanden(o.beteiligungsdatei, e.trainingsdatei)) {
             e.beteiligungsdatei_fehlt = true;
         } else {
-            std::shared_ptr<const Beteiligungsdatei> datei;
+            std::shared_ptr<const Beteiligungsraster> raster;
             if (dateifehler_sammeln(e.dateifehler,
-                                    [&] { datei = beteiligung_geteilt(o.beteiligungsdatei, e.trainingsdatei); }))
-                beteiligung_zaehlen(*datei, o, e);
+                                    [&] { raster = beteiligung_raster(o.beteiligungsdatei, e.trainingsdatei); }))
+                beteiligung_zaehlen(*raster, o, e);
         }
     }
     return e;
@@ -493,8 +509,8 @@ void ligaspiele_eintragen(const QString& spieler, const QString& liga, const Sai
     // A game is dated by a fixture of the own team; without one on the table's days no game
     // of the league can mark a day, and its files are not read.
     if (!im_zeitraum || spieler.isEmpty()) return;
-    const QStringList keys = schluessel_der_liste(SpielArt::Ligaspiele, liga, t.dateifehler);
     const Spielordner ordner;
+    const QStringList keys = schluessel_der_liste(ordner, SpielArt::Ligaspiele, liga, t.dateifehler);
     for (const QString& key : keys) {
         const auto s = spiel_holen(ordner, SpielArt::Ligaspiele, key, t.dateifehler);
         if (!s) continue;
@@ -530,21 +546,23 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
         for (int i = 0; i < n; ++i) tdateien << item_text(r.next());
     });
     for (const QString& td : tdateien) {
-        std::shared_ptr<const Beteiligungsdatei> datei;
-        if (!dateifehler_sammeln(t.dateifehler, [&] { datei = beteiligung_geteilt(BeteiligungsLayout::Alt, td); }))
+        std::shared_ptr<const Beteiligungsraster> r;
+        if (!dateifehler_sammeln(t.dateifehler, [&] { r = beteiligung_raster(BeteiligungsLayout::Alt, td); }))
             continue;
-        for (const Beteiligungssitzung& s : datei->sitzungen) {
-            Saisontag* st = tag(s.tag());
+        // The player's rows and the four words by their numbers in the file (-1: none has it).
+        const int name = mit_spieler ? r->nameNr(spieler) : -1;
+        const std::array<int, 4> worte = {r->wortNr(kTeilgenommen), r->wortNr(QStringLiteral("verhindert")),
+                                          r->wortNr(QStringLiteral("krank")), r->wortNr(QStringLiteral("verletzt"))};
+        for (std::size_t s = 0; s < r->sitzungen(); ++s) {
+            Saisontag* st = tag(r->datei->sitzungen[s].tag());
             if (!st) continue;
             st->training = true;
-            if (!mit_spieler) continue;
-            for (const Beteiligungszeile& z : s.zeilen) {
-                if (!z.heisst(spieler)) continue;
-                const QString wort = item_text(z.anwesenheit);
-                if (wort == kTeilgenommen) st->zustand = 1;
-                if (wort == QStringLiteral("verhindert")) st->zustand = 2;
-                if (wort == QStringLiteral("krank")) st->zustand = 3;
-                if (wort == QStringLiteral("verletzt")) st->zustand = 4;
+            if (name < 0) continue;
+            for (std::size_t k = r->anfang[s]; k < r->anfang[s + 1]; ++k) {
+                const Beteiligungsraster::Zeile& z = r->zeilen[k];
+                if (z.name != name) continue;
+                for (std::size_t w = 0; w < worte.size(); ++w)
+                    if (worte[w] >= 0 && z.wort == worte[w]) st->zustand = static_cast<int>(w) + 1;
             }
         }
     }
@@ -598,13 +616,14 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
     if (!beteiligungsdatei_vorhanden(BeteiligungsLayout::Kodiert, td)) {
         fehlt_ = true;
     } else {
-        std::shared_ptr<const Beteiligungsdatei> datei;
-        if (dateifehler_sammeln(dateifehler_, [&] { datei = beteiligung_geteilt(BeteiligungsLayout::Kodiert, td); })) {
-            for (const Beteiligungssitzung& s : datei->sitzungen) {
+        std::shared_ptr<const Beteiligungsraster> r;
+        if (dateifehler_sammeln(dateifehler_, [&] { r = beteiligung_raster(BeteiligungsLayout::Kodiert, td); })) {
+            const int name = r->nameNr(spieler);  // -1: the player has no row
+            for (std::size_t s = 0; s < r->sitzungen(); ++s) {
                 bool da = false;
-                for (const Beteiligungszeile& z : s.zeilen)
-                    if (!da && z.anwesenheitscode() == 1 && z.heisst(spieler)) da = true;
-                sitzungen_[s.tag().serial()].push_back(da);
+                for (std::size_t k = r->anfang[s]; k < r->anfang[s + 1] && !da; ++k)
+                    da = r->zeilen[k].name == name && r->zeilen[k].code == 1;
+                sitzungen_[r->datei->sitzungen[s].tag().serial()].push_back(da);
             }
         }
     }
@@ -615,22 +634,20 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
     const SpieleDaten& sp = ds.spiele_daten;
     for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
         const QString saison = alsText(sd.saison_je_liga(l)).left(4);
-        // The league's recorded games by key, in their order.
+        // The league's recorded games by key, in their order; indexed at the league's first
+        // fixture of the own team.
         QHash<QString, std::vector<int>> erfasste;
-        for (int s = 1; s <= sp.spiele_anzahl(l); ++s) erfasste[alsText(sp.spiel(l, s).schluessel)].push_back(s);
+        bool erfasste_gelesen = false;
         for (int tagnr = 1; tagnr <= sd.spieltage_je_liga(l); ++tagnr) {
             for (int z = 1; z <= kZeilenJeSpieltag; ++z) {
                 const PaarungImSpeicher& p = sd.paarung(l, tagnr, z);
+                // The names are compared in place: only the own team's fixtures are copied.
+                const bool heim = p.heim.textGleich(mannschaft);
+                if (!heim && !p.gast.textGleich(mannschaft)) continue;
                 MannschaftsSpiel m;
                 m.heim = alsText(p.heim);
                 m.gast = alsText(p.gast);
-                QString key;
-                if (m.heim == mannschaft)
-                    key = spielschluessel(m.gast, saison, true);
-                else if (m.gast == mannschaft)
-                    key = spielschluessel(m.heim, saison, false);
-                else
-                    continue;
+                const QString key = heim ? spielschluessel(m.gast, saison, true) : spielschluessel(m.heim, saison, false);
                 m.tore_heim = alsText(p.tore_heim);
                 m.tore_gast = alsText(p.tore_gast);
                 Date datum;
@@ -639,6 +656,10 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
                 } catch (const std::exception&) {
                     continue;
                 }
+                if (!erfasste_gelesen) {
+                    for (int s = 1; s <= sp.spiele_anzahl(l); ++s) erfasste[alsText(sp.spiel(l, s).schluessel)].push_back(s);
+                    erfasste_gelesen = true;
+                }
                 TagesLigaspiel g;
                 g.spieltag = tagnr;
                 g.ausgang = m.tore_heim.isEmpty() ? Spielausgang::Offen : spielausgang(m, mannschaft);
@@ -646,14 +667,13 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
                     const Spiel& spiel = sp.spiel(l, s);
                     g.erfasst = true;
                     for (int k = 1; k <= kAufstellungGroesse; ++k)
-                        if (alsText(spiel.aufstellung[static_cast<std::size_t>(k)]) == spieler) g.aufgestellt = true;
+                        if (spiel.aufstellung[static_cast<std::size_t>(k)].textGleich(spieler)) g.aufgestellt = true;
                     for (int e = 1; e <= spiel.ereignisse; ++e) {
                         const Ereignis& ev = spiel.ereignis[e];
-                        const QString art = alsText(ev.art);
-                        if (art == kEreignisWechsel) {
-                            if (alsText(ev.text1) == spieler) g.ausgewechselt = true;
-                            if (alsText(ev.text2) == spieler) g.eingewechselt = true;
-                        } else if (art == kEreignisTor && alsText(ev.text1) == spieler) {
+                        if (ev.art.textGleich(kEreignisWechsel)) {
+                            if (ev.text1.textGleich(spieler)) g.ausgewechselt = true;
+                            if (ev.text2.textGleich(spieler)) g.eingewechselt = true;
+                        } else if (ev.art.textGleich(kEreignisTor) && ev.text1.textGleich(spieler)) {
                             ++g.tore;
                         }
                     }

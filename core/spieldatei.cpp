@@ -2,8 +2,9 @@
 
 #include "core/paths.h"
 
+#include <QHash>
+
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 
 namespace pwk {
@@ -101,10 +102,10 @@ std::shared_ptr<const Spieldatei> spiel_geteilt(const QString& datei, std::share
         std::weak_ptr<const Dateiinhalt> inhalt;
         std::shared_ptr<const Spieldatei> spiel;
     };
-    static std::map<QString, Eintrag> behalten;
+    static QHash<QString, Eintrag> behalten;
     if (!inhalt) throw FileError::nichtLesbar(datei);
-    auto it = behalten.find(datei);
-    if (it != behalten.end() && it->second.spiel && it->second.inhalt.lock() == inhalt) return it->second.spiel;
+    const auto it = behalten.constFind(datei);
+    if (it != behalten.cend() && it->spiel && it->inhalt.lock() == inhalt) return it->spiel;
     auto spiel = std::make_shared<Spieldatei>();
     Dateileser r(inhalt, datei);
     spieldatei_einlesen(r, *spiel);  // a damaged file throws and is not kept
@@ -124,21 +125,31 @@ Spielordner::Spielordner() : ordner_(pfad(QStringLiteral("\\liga\\spiele"))) {}
 // A file under exactly the name is the one the case-blind lookup finds first.
 std::shared_ptr<const Dateiinhalt> Spielordner::genau(const QString& dateiname, QString& datei) const {
     if (!nameIstSicher(dateiname)) return nullptr;
-    datei = ordner_ + u'/' + dateiname;
-    return dateiinhalt(datei);
+    datei = ordner_.pfad() + u'/' + dateiname;
+    return ordner_.inhalt(dateiname);
 }
 
 std::shared_ptr<const Spieldatei> Spielordner::lesen(const QString& dateiname) const {
     QString datei;
     if (auto inhalt = genau(dateiname, datei)) return spiel_geteilt(datei, std::move(inhalt));
-    datei = pfad_unter(ordner_, QString(), {dateiname});
+    datei = pfad_unter(ordner_.pfad(), QString(), {dateiname});
     return spiel_geteilt(datei, dateiinhalt(datei));
 }
 
 std::vector<SpielEintrag> Spielordner::liste(SpielArt art, const QString& liga) const {
+    if (auto eintraege = liste_wenn_vorhanden(art, liga)) return std::move(*eintraege);
+    return spielliste_lesen(art, liga);  // a missing list throws the reader's fault
+}
+
+std::optional<std::vector<SpielEintrag>> Spielordner::liste_wenn_vorhanden(SpielArt art, const QString& liga) const {
     QString datei;
     auto inhalt = nameIstSicher(liga) ? genau(spielliste_praefix(art) + liga, datei) : nullptr;
-    if (!inhalt) return spielliste_lesen(art, liga);
+    if (!inhalt) {
+        datei = spielliste_pfad(art, liga);
+        if (!dateiExistiert(datei)) return std::nullopt;
+        inhalt = dateiinhalt(datei);
+        if (!inhalt) throw FileError::nichtLesbar(datei);
+    }
     Dateileser r(std::move(inhalt), datei);
     std::vector<SpielEintrag> eintraege;
     spielliste_einlesen(r, art, eintraege);

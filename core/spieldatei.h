@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pwk {
@@ -90,13 +91,15 @@ public:
     std::shared_ptr<const Spieldatei> lesen(const QString& dateiname) const;
     // As spielliste_lesen (core/spielliste.h); throws FileError or PathError alike.
     std::vector<SpielEintrag> liste(SpielArt art, const QString& liga) const;
+    // The same, but none when there is no such list (under any letter case).
+    std::optional<std::vector<SpielEintrag>> liste_wenn_vorhanden(SpielArt art, const QString& liga) const;
 
 private:
     // The kept content of the file under exactly this name in the folder; null when there
     // is none or the name is no plain file name.
     std::shared_ptr<const Dateiinhalt> genau(const QString& dateiname, QString& datei) const;
 
-    QString ordner_;
+    Dateiordner ordner_;
 };
 
 // Rewrites \liga\spiele\<dateiname> whole. Throws FileError or PathError.

@@ -174,6 +174,42 @@ TEST_F(BeteiligungTest, GeteilteDateiZeigtJedeAenderungUndWirftOhneDatei) {
     EXPECT_THROW(beteiligung_geteilt(BeteiligungsLayout::Alt, td), FileError);
 }
 
+// The compact rows number names and attendance texts by the file's distinct texts (a name
+// as its text form, both kinds of free slot the empty name) and follow every change.
+TEST_F(BeteiligungTest, RasterNummeriertNamenUndAnwesenheitUndFolgtDerDatei) {
+    const QString td = QStringLiteral("td");
+    Beteiligungssitzung erste = sitzung(5);
+    erste.zeilen[1].anwesenheit = Item::number(2);
+    erste.zeilen[3].spieler = Item::number(7);
+    beteiligung_schreiben(Beteiligungsdatei{BeteiligungsLayout::Kodiert, {erste, sitzung(6)}}, td);
+    const auto r = beteiligung_raster(BeteiligungsLayout::Kodiert, td);
+    ASSERT_EQ(r->sitzungen(), 2u);
+    ASSERT_EQ(r->zeilen.size(), 2u * kSlotsKodiert);
+    EXPECT_EQ(r->anfang[1], std::size_t(kSlotsKodiert));
+    EXPECT_EQ(r->datei->sitzungen[1].tag(), tag(6));
+    const Beteiligungsraster::Zeile ben = r->zeilen[1];
+    EXPECT_EQ(r->namen[ben.name], QStringLiteral("Ben"));
+    EXPECT_EQ(ben.code, 2);
+    EXPECT_EQ(r->worte[ben.wort], QStringLiteral("2"));
+    EXPECT_EQ(r->zeilen[kSlotsKodiert + 1].name, ben.name);
+    EXPECT_EQ(r->zeilen[kSlotsKodiert + 1].code, 1);
+    EXPECT_EQ(r->nameNr(QStringLiteral("7")), r->zeilen[3].name);
+    EXPECT_EQ(r->zeilen[10].name, r->zeilen[kSlotsKodiert - 1].name);  // empty text, empty item
+    EXPECT_EQ(r->namen[r->zeilen[10].name], QString());
+    EXPECT_EQ(r->nameNr(QStringLiteral("Zoe")), -1);
+    EXPECT_EQ(r->wortNr(QStringLiteral("teilgenommen")), -1);
+
+    erste.zeilen[1].anwesenheit = Item::number(1);
+    beteiligung_schreiben(Beteiligungsdatei{BeteiligungsLayout::Kodiert, {erste}}, td);
+    const auto neu = beteiligung_raster(BeteiligungsLayout::Kodiert, td);
+    ASSERT_EQ(neu->sitzungen(), 1u);
+    EXPECT_EQ(neu->zeilen[1].code, 1);
+    EXPECT_EQ(r->zeilen[1].code, 2);
+
+    ASSERT_TRUE(QFile::remove(kKodiert));
+    EXPECT_THROW(beteiligung_raster(BeteiligungsLayout::Kodiert, td), FileError);
+}
+
 TEST_F(BeteiligungTest, ToreAlsTextOderZahlUndFlaggeJeLayout) {
     Beteiligungssitzung s;
     s.tore_a = Item::text(QStringLiteral("3"));

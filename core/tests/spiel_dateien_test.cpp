@@ -52,6 +52,28 @@ TEST_F(SpielDateien, EreignisseBleibenInIhrerReihenfolgeUndKommenGleichZurueck) 
         << b.toStdString();
 }
 
+// A game list read within the games folder: none when missing, the entries under the exact
+// name or another letter case, a damaged list or an unusable league name an error.
+TEST_F(SpielDateien, ListeImSpielordnerNurWennVorhanden) {
+    const Spielordner ordner;
+    EXPECT_FALSE(ordner.liste_wenn_vorhanden(SpielArt::Pokalspiele, QStringLiteral("Nord")));
+    schreibeUnten(QStringLiteral("liga/spiele/Pokalspiele_Nord"), "1\r\n\"Nord_1\",#2024-03-05#\r\n");
+    auto liste = ordner.liste_wenn_vorhanden(SpielArt::Pokalspiele, QStringLiteral("Nord"));
+    ASSERT_TRUE(liste);
+    ASSERT_EQ(liste->size(), 1u);
+    EXPECT_EQ((*liste)[0].schluessel, QStringLiteral("Nord_1"));
+    EXPECT_EQ((*liste)[0].datum.toDate(), Date::fromYmd(2024, 3, 5));
+
+    schreibeUnten(QStringLiteral("liga/spiele/allespiele_sued"), "2\r\n\"A\"\r\n\"B\"\r\n");
+    liste = ordner.liste_wenn_vorhanden(SpielArt::Ligaspiele, QStringLiteral("Sued"));
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->size(), 2u);
+
+    schreibeUnten(QStringLiteral("liga/spiele/Freundschaftsspiele_Nord"), "3\r\n\"x\"\r\n");
+    EXPECT_THROW(ordner.liste_wenn_vorhanden(SpielArt::Freundschaftsspiele, QStringLiteral("Nord")), FileError);
+    EXPECT_THROW(ordner.liste_wenn_vorhanden(SpielArt::Pokalspiele, QStringLiteral("../Nord")), PathError);
+}
+
 TEST_F(SpielDateien, LeererTorpunktIstNullKurzeOderFehlendeDateiIstEinFehler) {
     QByteArray b = "1\r\n\"Tor\",5\r\n\"a\",\"b\",\"c\",\"d\",\"e\"\r\n0.5,\r\n1,2,3,4,5,6,7,8\r\n";
     for (int i = 0; i < 11; ++i) b += "\"P\"\r\n";
