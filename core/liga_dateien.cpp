@@ -16,16 +16,15 @@ namespace pwk {
 
 namespace {
 
-// A goal item that stands for a result: a number, or a text that holds one. An empty
-// item, a text of blanks only and a text that holds no number (a damaged file) do not.
-bool torVorhanden(const Item& tor) {
-    if (tor.isEmpty()) return false;
-    if (tor.isText() && QStringView(tor.toText()).trimmed().isEmpty()) return false;
+// The goals of an item that stands for a result: a number, or a text that holds one. An
+// empty item, a text of blanks only and a text that holds no number (a damaged file) do not.
+std::optional<int> torzahl(const Item& tor) {
+    if (tor.isEmpty()) return std::nullopt;
+    if (tor.isText() && QStringView(tor.toText()).trimmed().isEmpty()) return std::nullopt;
     try {
-        (void)tor.toInt();
-        return true;
+        return tor.toInt();
     } catch (const std::exception&) {
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -92,11 +91,25 @@ QStringList gelisteteLigen() {
 
 // --- Fixtures -------------------------------------------------------------------------
 
-bool Paarung::hatErgebnis() const { return torVorhanden(tore_heim) && torVorhanden(tore_gast); }
+std::optional<std::pair<int, int>> Paarung::ergebnis() const {
+    const std::optional<int> h = torzahl(tore_heim);
+    if (!h) return std::nullopt;
+    const std::optional<int> g = torzahl(tore_gast);
+    if (!g) return std::nullopt;
+    return std::pair{*h, *g};
+}
 
-int Paarung::toreHeim() const { return hatErgebnis() ? tore_heim.toInt() : 0; }
+bool Paarung::hatErgebnis() const { return ergebnis().has_value(); }
 
-int Paarung::toreGast() const { return hatErgebnis() ? tore_gast.toInt() : 0; }
+int Paarung::toreHeim() const {
+    const auto e = ergebnis();
+    return e ? e->first : 0;
+}
+
+int Paarung::toreGast() const {
+    const auto e = ergebnis();
+    return e ? e->second : 0;
+}
 
 int spieltage_anzahl(int teams) {
     if (teams < 1) return 0;

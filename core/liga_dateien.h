@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace pwk {
 
@@ -49,6 +50,8 @@ struct Paarung {
     bool hatErgebnis() const;
     int toreHeim() const;  // the goals as numbers; 0 when there is no result
     int toreGast() const;
+    // Home and away goals when the fixture has a result (each goal item read once), else none.
+    std::optional<std::pair<int, int>> ergebnis() const;
     bool operator==(const Paarung&) const = default;
 };
 using Spieltag = std::array<Paarung, kPaarungenProSpieltag>;
