@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 namespace pwk {
 
@@ -134,10 +135,20 @@ QString spieltag_pfad(const QString& liga, int tag) { return spieltag_pfad_in(sp
 
 QString spieltage_ordner() { return pfad(QStringLiteral("\\liga\\Spieltage")); }
 
-QString spieltag_pfad_in(const QString& ordner, const QString& liga, int tag) {
+namespace {
+
+// The parts of a day's file name below the match-day folder: "Spieltag", then the day's word
+// and the league. PathError for a day that does not exist.
+QStringList spieltag_namen(const QString& liga, int tag) {
     const QString wort = spieltag_wort(tag);
     if (wort.isEmpty()) throw PathError(QStringLiteral("Einen %1. Spieltag gibt es nicht.").arg(tag));
-    return pfad_unter(ordner, QStringLiteral("Spieltag"), QStringList{wort, liga});
+    return {wort, liga};
+}
+
+}  // namespace
+
+QString spieltag_pfad_in(const QString& ordner, const QString& liga, int tag) {
+    return pfad_unter(ordner, QStringLiteral("Spieltag"), spieltag_namen(liga, tag));
 }
 
 // --- League list ----------------------------------------------------------------------
@@ -183,16 +194,48 @@ void liga_schreiben(const Liga& liga) { writeRecords(liga_pfad(liga.name), liga_
 
 Spieltag spieltag_lesen(const QString& liga, int tag) { return spieltag_lesen_in(spieltage_ordner(), liga, tag); }
 
-Spieltag spieltag_lesen_in(const QString& ordner, const QString& liga, int tag) {
-    // Every table, statistic and window reads the same match days again and again: the
-    // parsed content is kept while the file stays unchanged.
-    const QString datei = spieltag_pfad_in(ordner, liga, tag);
-    auto inhalt = dateiinhalt(datei);
-    if (!inhalt) throw FileError::nichtLesbar(datei);
-    Dateileser r(std::move(inhalt), datei);
-    Spieltag s;
-    for (Paarung& p : s) p = paarung_lesen(r);
+namespace {
+
+// The parsed match days, each kept with the file content it was parsed from: a day is parsed
+// again only when the kept content is not the same object any more (the file changed, or it
+// was too young to be kept), so it is never older than the file.
+struct GeparsterSpieltag {
+    std::weak_ptr<const Dateiinhalt> quelle;
+    std::shared_ptr<const Spieltag> tag;
+};
+
+QHash<QString, GeparsterSpieltag>& geparsteSpieltage() {
+    static QHash<QString, GeparsterSpieltag> s;
     return s;
+}
+
+}  // namespace
+
+std::shared_ptr<const Spieltag> spieltag_geteilt_in(const QString& ordner, const QString& liga, int tag) {
+    // Every table, statistic and window reads the same match days again and again: the
+    // parsed content is kept while the file stays unchanged. A day's file nearly always
+    // stands under its name as spelled; only when it does not is the folder searched for it
+    // without regard to case.
+    const QStringList namen = spieltag_namen(liga, tag);
+    QString datei = pfad_wie_geschrieben(ordner, QStringLiteral("Spieltag"), namen);
+    auto inhalt = dateiinhalt(datei);
+    if (!inhalt) {
+        datei = pfad_unter(ordner, QStringLiteral("Spieltag"), namen);
+        inhalt = dateiinhalt(datei);
+    }
+    if (!inhalt) throw FileError::nichtLesbar(datei);
+
+    GeparsterSpieltag& kept = geparsteSpieltage()[datei];
+    if (kept.tag && kept.quelle.lock() == inhalt) return kept.tag;
+    Dateileser r(inhalt, datei);
+    auto s = std::make_shared<Spieltag>();
+    for (Paarung& p : *s) p = paarung_lesen(r);
+    kept = {inhalt, s};
+    return s;
+}
+
+Spieltag spieltag_lesen_in(const QString& ordner, const QString& liga, int tag) {
+    return *spieltag_geteilt_in(ordner, liga, tag);
 }
 
 RecordWriter spieltag_inhalt(const Spieltag& paarungen) {

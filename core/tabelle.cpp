@@ -63,15 +63,17 @@ void formdateien_schreiben(const std::vector<std::pair<QString, std::vector<int>
 }
 
 // A match day from those already read, or else from its file in the match-day folder,
-// which is resolved once for all days of a computation.
-Spieltag gelesen_oder_lesen(const std::map<int, Spieltag>* gelesen, std::optional<QString>& ordner,
-                            const QString& liga, int tag) {
+// which is resolved once for all days of a computation. A day read from its file is held
+// by `gelesen_halter`.
+const Spieltag& gelesen_oder_lesen(const std::map<int, Spieltag>* gelesen, std::optional<QString>& ordner,
+                                   const QString& liga, int tag, std::shared_ptr<const Spieltag>& gelesen_halter) {
     if (gelesen) {
         const auto it = gelesen->find(tag);
         if (it != gelesen->end()) return it->second;
     }
     if (!ordner) ordner = spieltage_ordner();
-    return spieltag_lesen_in(*ordner, liga, tag);
+    gelesen_halter = spieltag_geteilt_in(*ordner, liga, tag);
+    return *gelesen_halter;
 }
 
 }  // namespace
@@ -253,8 +255,9 @@ TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& 
     const bool gastseiten = opt.art != Tabellenart::Heim;
 
     std::optional<QString> ordner;
+    std::shared_ptr<const Spieltag> halter;
     for (int tag = erster; tag <= letzter; ++tag) {
-        const Spieltag paarungen = gelesen_oder_lesen(opt.gelesene_spieltage, ordner, liga, tag);
+        const Spieltag& paarungen = gelesen_oder_lesen(opt.gelesene_spieltage, ordner, liga, tag, halter);
         if (opt.spieltag_gelesen) opt.spieltag_gelesen(tag, paarungen);
         std::array<Begegnung, kPaarungenProSpieltag> begegnung{};
         std::array<Date, kPaarungenProSpieltag> datum{};
