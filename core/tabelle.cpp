@@ -7,6 +7,7 @@
 #include "core/store.h"
 
 #include <QHash>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <array>
@@ -290,13 +291,15 @@ TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& 
                 if (heimseiten && b.heim == n) {
                     zaehlen(z, b.toreHeim, b.toreGast);
                     const int ergebnis = ergebnisAus(b.toreHeim, b.toreGast);
-                    e.ergebnisliste.push_back({QStringLiteral("H_") + p.heim, tag, datum[j], ergebnis});
+                    if (opt.ergebnisliste_sammeln)
+                        e.ergebnisliste.push_back({QStringLiteral("H_") % p.heim, tag, datum[j], ergebnis});
                     codes.push_back(ergebnis);  // 1, 2, 3
                 }
                 if (gastseiten && b.gast == n) {
                     zaehlen(z, b.toreGast, b.toreHeim);
                     const int ergebnis = ergebnisAus(b.toreGast, b.toreHeim);
-                    e.ergebnisliste.push_back({QStringLiteral("A_") + p.gast, tag, datum[j], ergebnis});
+                    if (opt.ergebnisliste_sammeln)
+                        e.ergebnisliste.push_back({QStringLiteral("A_") % p.gast, tag, datum[j], ergebnis});
                     codes.push_back(ergebnis + 3);  // 4, 5, 6
                 }
             }

@@ -179,6 +179,15 @@ TEST_F(TabelleTest, ErgebnislisteNachSpieltagDannZeileDannPaarung) {
                 ElementsAre(Ergebniseintrag{"H_A", 1, tag1, 2}, Ergebniseintrag{"A_B", 1, tag1, 2},
                             Ergebniseintrag{"H_C", 1, tag1, 3}, Ergebniseintrag{"A_D", 1, tag1, 1},
                             Ergebniseintrag{"H_B", 2, tag2, 1}, Ergebniseintrag{"A_C", 2, tag2, 3}));
+
+    // Without the list: the same rows and codes, no list.
+    TabellenOptionen ohne;
+    ohne.formdateien = Formdateien::Keine;
+    ohne.ergebnisliste_sammeln = false;
+    const TabellenErgebnis o = tabelle_berechnen(kLiga, ohne);
+    EXPECT_TRUE(o.ergebnisliste.empty());
+    EXPECT_EQ(o.zeilen, e.zeilen);
+    EXPECT_EQ(o.formcodes, e.formcodes);
 }
 
 // --- The exchange passes ----------------------------------------------------------------------
