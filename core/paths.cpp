@@ -297,7 +297,8 @@ QString pfad_unter(const QString& wurzel, const QString& literal, const QStringL
 }
 
 QString pfad_wie_geschrieben(const QString& wurzel, const QString& literal, const QStringList& names) {
-    return aufloesen(basis_von(wurzel), zerlegen(literal, names), [](const QString&, const QString& teil) { return teil; });
+    return aufloesen(basis_von(wurzel), zerlegen(literal, names),
+                     [](const QString&, const QString& teil) { return teil; });
 }
 
 QString Pfadaufloesung::pfad(const QString& literal, const QStringList& names) {

@@ -118,7 +118,9 @@ std::vector<int> ordnungsfolge(const std::vector<Tabellenzeile>& z) {
     const auto an = [&](int platz) -> const Schluessel& {
         return s[static_cast<std::size_t>(folge[static_cast<std::size_t>(platz)])];
     };
-    const auto tauschen = [&](int a, int b) { std::swap(folge[static_cast<std::size_t>(a)], folge[static_cast<std::size_t>(b)]); };
+    const auto tauschen = [&](int a, int b) {
+        std::swap(folge[static_cast<std::size_t>(a)], folge[static_cast<std::size_t>(b)]);
+    };
     // Calls f(first, last) for every run of at least two places equal by `gleich` within von..bis.
     const auto gruppen = [&](int von, int bis, auto gleich, auto f) {
         for (int a = von; a < bis;) {
@@ -129,7 +131,8 @@ std::vector<int> ordnungsfolge(const std::vector<Tabellenzeile>& z) {
         }
     };
 
-    tauschsortieren(0, n - 1, Tauschschleife::Voll, [&](int a, int b) { return an(a).punkte > an(b).punkte; }, tauschen);
+    tauschsortieren(
+        0, n - 1, Tauschschleife::Voll, [&](int a, int b) { return an(a).punkte > an(b).punkte; }, tauschen);
     gruppen(
         0, n - 1, [](const Schluessel& a, const Schluessel& b) { return a.punkte == b.punkte; },
         [&](int von, int bis) {

@@ -93,12 +93,14 @@ TEST_F(ArbeitsordnerTest, PathAsSpelledIsTheResolvedPathWhereAFileStands) {
     anlegen("Liga/Spieltage/Spieltag_einsKreisliga");
     const QString wd = arbeitsordner();
     const QString ordner = pfad("\\liga\\spieltage");
-    EXPECT_EQ(pfad_wie_geschrieben(ordner, "Spieltag", {"_eins", "Kreisliga"}), wd + "/Liga/Spieltage/Spieltag_einsKreisliga");
-    EXPECT_EQ(pfad_wie_geschrieben(ordner, "Spieltag", {"_eins", "Kreisliga"}), pfad_unter(ordner, "Spieltag", {"_eins", "Kreisliga"}));
+    const QStringList namen = {"_eins", "Kreisliga"};
+    EXPECT_EQ(pfad_wie_geschrieben(ordner, "Spieltag", namen), wd + "/Liga/Spieltage/Spieltag_einsKreisliga");
+    EXPECT_EQ(pfad_wie_geschrieben(ordner, "Spieltag", namen), pfad_unter(ordner, "Spieltag", namen));
     EXPECT_EQ(pfad_wie_geschrieben(wd + "/", "\\Liga/Spieltage\\Spieltag_eins", {"Kreisliga"}),
               pfad("\\liga\\spieltage\\spieltag_eins", "kreisliga"));
     // Nothing is looked up: another spelling stays as it is.
-    EXPECT_EQ(pfad_wie_geschrieben(ordner, "spieltag_eins", {"kreisliga"}), wd + "/Liga/Spieltage/spieltag_einskreisliga");
+    EXPECT_EQ(pfad_wie_geschrieben(ordner, "spieltag_eins", {"kreisliga"}),
+              wd + "/Liga/Spieltage/spieltag_einskreisliga");
     // The temporary files' marker in any case, also where two names join to it.
     for (const QStringList& names : {QStringList{"a/b"}, QStringList{".."}, QStringList{"x", "PwK~1"},
                                      QStringList{"_p", "wk~"}, QStringList{"\x01"}}) {

@@ -240,7 +240,9 @@ TEST(TabelleOrdnen, DreiTauschdurchgaengeLassenGleicheWoDieDurchgaengeSieLassen)
 
 // The three passes as plain exchange loops over all places and whole rows.
 void dreiDurchgaengeGanz(std::vector<Tabellenzeile>& z) {
-    const auto tauschen = [&z](int a, int b) { std::swap(z[static_cast<std::size_t>(a)], z[static_cast<std::size_t>(b)]); };
+    const auto tauschen = [&z](int a, int b) {
+        std::swap(z[static_cast<std::size_t>(a)], z[static_cast<std::size_t>(b)]);
+    };
     const auto r = [&z](int k) -> const Tabellenzeile& { return z[static_cast<std::size_t>(k)]; };
     const int letzte = static_cast<int>(z.size()) - 1;
     tauschsortieren(0, letzte, Tauschschleife::Voll, [&](int a, int b) { return r(a).punkte > r(b).punkte; }, tauschen);
