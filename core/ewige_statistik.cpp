@@ -40,6 +40,8 @@ EwigeBilanz ewige_bilanz_berechnen(const QString& team, const QStringList& ligen
             if (!kopf.teams.contains(team)) continue;
             TabellenOptionen opt;
             opt.formdateien = Formdateien::Keine;
+            opt.gelesene_liga = &kopf;
+            opt.ergebnisliste_sammeln = false;
             opt.nach_jedem_spieltag_ordnen = true;
             opt.nach_spieltag_mit_paarungen = [&](int d, const std::vector<Tabellenzeile>& zeilen, const Spieltag& tag) {
                 if (!aktueller && offen_nach(tag, heute)) aktueller = d;

@@ -11,21 +11,21 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 namespace pwk {
 
 namespace {
 
-// A goal item that stands for a result: a number, or a text that holds one. An empty
-// item, a text of blanks only and a text that holds no number (a damaged file) do not.
-bool torVorhanden(const Item& tor) {
-    if (tor.isEmpty()) return false;
-    if (tor.isText() && QStringView(tor.toText()).trimmed().isEmpty()) return false;
+// The goals of an item that stands for a result: a number, or a text that holds one. An
+// empty item, a text of blanks only and a text that holds no number (a damaged file) do not.
+std::optional<int> torzahl(const Item& tor) {
+    if (tor.isEmpty()) return std::nullopt;
+    if (tor.isText() && QStringView(tor.toText()).trimmed().isEmpty()) return std::nullopt;
     try {
-        (void)tor.toInt();
-        return true;
+        return tor.toInt();
     } catch (const std::exception&) {
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -92,11 +92,25 @@ QStringList gelisteteLigen() {
 
 // --- Fixtures -------------------------------------------------------------------------
 
-bool Paarung::hatErgebnis() const { return torVorhanden(tore_heim) && torVorhanden(tore_gast); }
+std::optional<std::pair<int, int>> Paarung::ergebnis() const {
+    const std::optional<int> h = torzahl(tore_heim);
+    if (!h) return std::nullopt;
+    const std::optional<int> g = torzahl(tore_gast);
+    if (!g) return std::nullopt;
+    return std::pair{*h, *g};
+}
 
-int Paarung::toreHeim() const { return hatErgebnis() ? tore_heim.toInt() : 0; }
+bool Paarung::hatErgebnis() const { return ergebnis().has_value(); }
 
-int Paarung::toreGast() const { return hatErgebnis() ? tore_gast.toInt() : 0; }
+int Paarung::toreHeim() const {
+    const auto e = ergebnis();
+    return e ? e->first : 0;
+}
+
+int Paarung::toreGast() const {
+    const auto e = ergebnis();
+    return e ? e->second : 0;
+}
 
 int spieltage_anzahl(int teams) {
     if (teams < 1) return 0;
@@ -121,10 +135,20 @@ QString spieltag_pfad(const QString& liga, int tag) { return spieltag_pfad_in(sp
 
 QString spieltage_ordner() { return pfad(QStringLiteral("\\liga\\Spieltage")); }
 
-QString spieltag_pfad_in(const QString& ordner, const QString& liga, int tag) {
+namespace {
+
+// The parts of a day's file name below the match-day folder: "Spieltag", then the day's word
+// and the league. PathError for a day that does not exist.
+QStringList spieltag_namen(const QString& liga, int tag) {
     const QString wort = spieltag_wort(tag);
     if (wort.isEmpty()) throw PathError(QStringLiteral("Einen %1. Spieltag gibt es nicht.").arg(tag));
-    return pfad_unter(ordner, QStringLiteral("Spieltag"), QStringList{wort, liga});
+    return {wort, liga};
+}
+
+}  // namespace
+
+QString spieltag_pfad_in(const QString& ordner, const QString& liga, int tag) {
+    return pfad_unter(ordner, QStringLiteral("Spieltag"), spieltag_namen(liga, tag));
 }
 
 // --- League list ----------------------------------------------------------------------
@@ -170,16 +194,48 @@ void liga_schreiben(const Liga& liga) { writeRecords(liga_pfad(liga.name), liga_
 
 Spieltag spieltag_lesen(const QString& liga, int tag) { return spieltag_lesen_in(spieltage_ordner(), liga, tag); }
 
-Spieltag spieltag_lesen_in(const QString& ordner, const QString& liga, int tag) {
-    // Every table, statistic and window reads the same match days again and again: the
-    // parsed content is kept while the file stays unchanged.
-    const QString datei = spieltag_pfad_in(ordner, liga, tag);
-    auto inhalt = dateiinhalt(datei);
-    if (!inhalt) throw FileError::nichtLesbar(datei);
-    Dateileser r(std::move(inhalt), datei);
-    Spieltag s;
-    for (Paarung& p : s) p = paarung_lesen(r);
+namespace {
+
+// The parsed match days, each kept with the file content it was parsed from: a day is parsed
+// again only when the kept content is not the same object any more (the file changed, or it
+// was too young to be kept), so it is never older than the file.
+struct GeparsterSpieltag {
+    std::weak_ptr<const Dateiinhalt> quelle;
+    std::shared_ptr<const Spieltag> tag;
+};
+
+QHash<QString, GeparsterSpieltag>& geparsteSpieltage() {
+    static QHash<QString, GeparsterSpieltag> s;
     return s;
+}
+
+}  // namespace
+
+std::shared_ptr<const Spieltag> spieltag_geteilt_in(const QString& ordner, const QString& liga, int tag) {
+    // Every table, statistic and window reads the same match days again and again: the
+    // parsed content is kept while the file stays unchanged. A day's file nearly always
+    // stands under its name as spelled; only when it does not is the folder searched for it
+    // without regard to case.
+    const QStringList namen = spieltag_namen(liga, tag);
+    QString datei = pfad_wie_geschrieben(ordner, QStringLiteral("Spieltag"), namen);
+    auto inhalt = dateiinhalt(datei);
+    if (!inhalt) {
+        datei = pfad_unter(ordner, QStringLiteral("Spieltag"), namen);
+        inhalt = dateiinhalt(datei);
+    }
+    if (!inhalt) throw FileError::nichtLesbar(datei);
+
+    GeparsterSpieltag& kept = geparsteSpieltage()[datei];
+    if (kept.tag && kept.quelle.lock() == inhalt) return kept.tag;
+    Dateileser r(inhalt, datei);
+    auto s = std::make_shared<Spieltag>();
+    for (Paarung& p : *s) p = paarung_lesen(r);
+    kept = {inhalt, s};
+    return s;
+}
+
+Spieltag spieltag_lesen_in(const QString& ordner, const QString& liga, int tag) {
+    return *spieltag_geteilt_in(ordner, liga, tag);
 }
 
 RecordWriter spieltag_inhalt(const Spieltag& paarungen) {

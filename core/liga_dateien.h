@@ -12,8 +12,10 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace pwk {
 
@@ -49,6 +51,8 @@ struct Paarung {
     bool hatErgebnis() const;
     int toreHeim() const;  // the goals as numbers; 0 when there is no result
     int toreGast() const;
+    // Home and away goals when the fixture has a result (each goal item read once), else none.
+    std::optional<std::pair<int, int>> ergebnis() const;
     bool operator==(const Paarung&) const = default;
 };
 using Spieltag = std::array<Paarung, kPaarungenProSpieltag>;
@@ -85,6 +89,8 @@ void liga_schreiben(const Liga& liga);
 Spieltag spieltag_lesen(const QString& liga, int tag);
 // The same from the folder spieltage_ordner() gave.
 Spieltag spieltag_lesen_in(const QString& ordner, const QString& liga, int tag);
+// The same without a copy: the parsed day as kept while its file stays unchanged.
+std::shared_ptr<const Spieltag> spieltag_geteilt_in(const QString& ordner, const QString& liga, int tag);
 void spieltag_schreiben(const QString& liga, int tag, const Spieltag& paarungen);
 
 // The content each of the writers above writes, for saves of several files at once

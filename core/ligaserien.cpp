@@ -7,6 +7,7 @@
 #include "core/record.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -221,22 +222,23 @@ std::vector<Rekordspiel> rekordspiele_lesen(const QString& liga) {
     const int n = kopf.anzahlTeams();
     std::vector<Rekordspiel> spiele;
     const int tage = lesbare_spieltage(n);
+    const QString ordner = tage > 0 ? spieltage_ordner() : QString();
     for (int d = 1; d <= tage; ++d) {
-        const Spieltag tag = spieltag_lesen(liga, d);
+        const std::shared_ptr<const Spieltag> tag = spieltag_geteilt_in(ordner, liga, d);
         for (int r = 0; r < n / 2 && r < kPaarungenProSpieltag; ++r) {
-            const Paarung& p = tag[static_cast<std::size_t>(r)];
+            const Paarung& p = (*tag)[static_cast<std::size_t>(r)];
             Rekordspiel s;
             s.heim = p.heim;
             s.gast = p.gast;
             // One goal missing is no result: both count as missing.
-            if (p.hatErgebnis()) {
-                s.tore_heim = p.toreHeim();
-                s.tore_gast = p.toreGast();
+            if (const auto ergebnis = p.ergebnis()) {
+                s.tore_heim = ergebnis->first;
+                s.tore_gast = ergebnis->second;
             }
             try {
                 s.datum = p.datum.toDate();
             } catch (const std::invalid_argument&) {
-                throw FileError::beschaedigt(spieltag_pfad(liga, d), -1,
+                throw FileError::beschaedigt(spieltag_pfad_in(ordner, liga, d), -1,
                                              QStringLiteral("Das Datum eines Spiels ist kein Datum."));
             }
             spiele.push_back(std::move(s));

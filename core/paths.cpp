@@ -231,12 +231,20 @@ QString basis_von(const QString& wurzel) {
     return basis;
 }
 
+// True when the name holds the temporary files' marker in any case. The marker ends in a
+// character without case forms, which most names lack: they need no search.
+bool enthaeltMarke(const QString& name) {
+    constexpr qsizetype n = sizeof(kTemporaerMarke) - 1;
+    static_assert(kTemporaerMarke[n - 1] == '~');
+    return name.contains(u'~') && name.contains(QLatin1String(kTemporaerMarke), Qt::CaseInsensitive);
+}
+
 }  // namespace
 
 bool nameIstSicher(const QString& name) {
     if (name.isEmpty() || name == u"." || name == u"..") return false;
     // The marker of the safe rewrites' temporary files, which the start removes.
-    if (name.contains(QLatin1String(kTemporaerMarke), Qt::CaseInsensitive)) return false;
+    if (enthaeltMarke(name)) return false;
     for (const QChar c : name) {
         if (istTrenner(c) || c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control) {
             return false;
@@ -270,7 +278,7 @@ QStringList zerlegen(const QString& literal, const QStringList& names) {
     }
     if (teil == u"." || teil == u"..") throw nameNichtErlaubt(teil);
     // Names joined to the literal may form the marker together.
-    if (!names.isEmpty() && teil.contains(QLatin1String(kTemporaerMarke), Qt::CaseInsensitive)) {
+    if (!names.isEmpty() && enthaeltMarke(teil)) {
         throw nameNichtErlaubt(teil);
     }
     if (!teil.isEmpty()) {
@@ -286,6 +294,11 @@ QStringList zerlegen(const QString& literal, const QStringList& names) {
 
 QString pfad_unter(const QString& wurzel, const QString& literal, const QStringList& names) {
     return aufloesen(basis_von(wurzel), zerlegen(literal, names));
+}
+
+QString pfad_wie_geschrieben(const QString& wurzel, const QString& literal, const QStringList& names) {
+    return aufloesen(basis_von(wurzel), zerlegen(literal, names),
+                     [](const QString&, const QString& teil) { return teil; });
 }
 
 QString Pfadaufloesung::pfad(const QString& literal, const QStringList& names) {

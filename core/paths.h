@@ -40,6 +40,11 @@ inline QString pfad(const QString& literal, const QString& name) {
 // rules; trailing separators of the root do not matter. Throws PathError.
 QString pfad_unter(const QString& wurzel, const QString& literal, const QStringList& names = {});
 
+// literal + names below the root as spelled: checked as pfad_unter() checks them (PathError),
+// but nothing is looked up. When a file exists at this path, it is the path pfad_unter()
+// gives, so a reader that finds its file there needs no lookup for each component.
+QString pfad_wie_geschrieben(const QString& wurzel, const QString& literal, const QStringList& names = {});
+
 // Resolves paths by the same rules as pfad() and pfad_unter(), but reads each folder's
 // entries once for all its lookups instead of testing and searching the folder anew for
 // every path. Made for a run that looks up many files in folders it does not change

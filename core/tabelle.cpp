@@ -6,6 +6,9 @@
 #include "core/paths.h"
 #include "core/store.h"
 
+#include <QHash>
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -22,6 +25,8 @@ struct Begegnung {
     bool zaehlt = false;  // both goals entered (and the fixture passes the caller's test)
     int toreHeim = 0;
     int toreGast = 0;
+    int heim = -1;  // the teams' numbers (see tabelle_berechnen), -1 for a name no row has
+    int gast = -1;
 };
 
 // What one counted side adds to its row: the result from the side's point of view.
@@ -58,13 +63,18 @@ void formdateien_schreiben(const std::vector<std::pair<QString, std::vector<int>
     dateien_schreiben(inhalte);
 }
 
-// A match day from those already read, or else from its file.
-Spieltag gelesen_oder_lesen(const std::map<int, Spieltag>* gelesen, const QString& liga, int tag) {
+// A match day from those already read, or else from its file in the match-day folder,
+// which is resolved once for all days of a computation. A day read from its file is held
+// by `gelesen_halter`.
+const Spieltag& gelesen_oder_lesen(const std::map<int, Spieltag>* gelesen, std::optional<QString>& ordner,
+                                   const QString& liga, int tag, std::shared_ptr<const Spieltag>& gelesen_halter) {
     if (gelesen) {
         const auto it = gelesen->find(tag);
         if (it != gelesen->end()) return it->second;
     }
-    return spieltag_lesen(liga, tag);
+    if (!ordner) ordner = spieltage_ordner();
+    gelesen_halter = spieltag_geteilt_in(*ordner, liga, tag);
+    return *gelesen_halter;
 }
 
 }  // namespace
@@ -85,26 +95,84 @@ QString tabellenart_titel(Tabellenart art) {
     return {};
 }
 
-void tabelle_ordnen(std::vector<Tabellenzeile>& z) {
-    const int letzte = static_cast<int>(z.size()) - 1;
-    const auto tauschen = [&z](int a, int b) { std::swap(z[static_cast<std::size_t>(a)], z[static_cast<std::size_t>(b)]); };
-    const auto zeile = [&z](int k) -> const Tabellenzeile& { return z[static_cast<std::size_t>(k)]; };
+namespace {
+
+// The order the three exchange passes leave: place k holds row folge[k] of the rows as they
+// stand. The passes exchange indices over the rows' keys instead of whole rows. The second
+// pass exchanges only rows of equal points and the third only rows equal in points and
+// difference; the first pass sorts by points and the second by difference within equal
+// points, so each such group stands together, and a full loop over the group alone makes
+// exactly the exchanges the full loop over all places makes in it.
+std::vector<int> ordnungsfolge(const std::vector<Tabellenzeile>& z) {
+    const int n = static_cast<int>(z.size());
+    struct Schluessel {
+        int punkte, differenz, tore;
+    };
+    std::vector<Schluessel> s(static_cast<std::size_t>(n));
+    std::vector<int> folge(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        const Tabellenzeile& r = z[static_cast<std::size_t>(k)];
+        s[static_cast<std::size_t>(k)] = {r.punkte, r.differenz(), r.tore};
+        folge[static_cast<std::size_t>(k)] = k;
+    }
+    const auto an = [&](int platz) -> const Schluessel& {
+        return s[static_cast<std::size_t>(folge[static_cast<std::size_t>(platz)])];
+    };
+    const auto tauschen = [&](int a, int b) {
+        std::swap(folge[static_cast<std::size_t>(a)], folge[static_cast<std::size_t>(b)]);
+    };
+    // Calls f(first, last) for every run of at least two places equal by `gleich` within von..bis.
+    const auto gruppen = [&](int von, int bis, auto gleich, auto f) {
+        for (int a = von; a < bis;) {
+            int e = a;
+            while (e < bis && gleich(an(e), an(e + 1))) ++e;
+            if (e > a) f(a, e);
+            a = e + 1;
+        }
+    };
+
     tauschsortieren(
-        0, letzte, Tauschschleife::Voll, [&](int a, int b) { return zeile(a).punkte > zeile(b).punkte; }, tauschen);
-    tauschsortieren(
-        0, letzte, Tauschschleife::Voll,
-        [&](int a, int b) {
-            return zeile(a).punkte == zeile(b).punkte && zeile(a).differenz() > zeile(b).differenz();
-        },
-        tauschen);
-    tauschsortieren(
-        0, letzte, Tauschschleife::Voll,
-        [&](int a, int b) {
-            return zeile(a).punkte == zeile(b).punkte && zeile(a).differenz() == zeile(b).differenz() &&
-                   zeile(a).tore > zeile(b).tore;
-        },
-        tauschen);
+        0, n - 1, Tauschschleife::Voll, [&](int a, int b) { return an(a).punkte > an(b).punkte; }, tauschen);
+    gruppen(
+        0, n - 1, [](const Schluessel& a, const Schluessel& b) { return a.punkte == b.punkte; },
+        [&](int von, int bis) {
+            tauschsortieren(
+                von, bis, Tauschschleife::Voll, [&](int a, int b) { return an(a).differenz > an(b).differenz; },
+                tauschen);
+        });
+    gruppen(
+        0, n - 1,
+        [](const Schluessel& a, const Schluessel& b) { return a.punkte == b.punkte && a.differenz == b.differenz; },
+        [&](int von, int bis) {
+            tauschsortieren(
+                von, bis, Tauschschleife::Voll, [&](int a, int b) { return an(a).tore > an(b).tore; }, tauschen);
+        });
+    return folge;
 }
+
+// Puts the elements into the order folge gives (place k gets element folge[k]).
+template <class T>
+void umordnen(std::vector<T>& v, const std::vector<int>& folge) {
+    std::vector<T> neu;
+    neu.reserve(v.size());
+    for (int k : folge) neu.push_back(std::move(v[static_cast<std::size_t>(k)]));
+    v = std::move(neu);
+}
+
+}  // namespace
+
+void tabelle_ordnen(std::vector<Tabellenzeile>& z) { umordnen(z, ordnungsfolge(z)); }
+
+namespace {
+
+// The rows put in order, with the numbers that go with them.
+void ordnen(std::vector<Tabellenzeile>& z, std::vector<int>& nummer) {
+    const std::vector<int> folge = ordnungsfolge(z);
+    umordnen(z, folge);
+    umordnen(nummer, folge);
+}
+
+}  // namespace
 
 std::vector<int> formdatei_lesen(const QString& mannschaft) {
     const QString datei = pfad(kFormOrdner, mannschaft);
@@ -151,10 +219,22 @@ TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& 
     e.spieltage = spieltage_anzahl(e.teams);
 
     e.zeilen.resize(static_cast<std::size_t>(e.teams));
+    // Each row's team as a number, so that fixtures are matched to rows by comparing numbers:
+    // the index of the first row of that name (rows of equal names share it; a row without a
+    // name has none, -1). `nummer` moves with the rows when they are put in order.
+    QHash<QString, int> nummerDes;
+    std::vector<int> nummer(static_cast<std::size_t>(e.teams), -1);
+    std::vector<std::vector<int>*> codesDer(static_cast<std::size_t>(e.teams), nullptr);
     for (int k = 0; k < e.teams; ++k) {
         e.zeilen[static_cast<std::size_t>(k)].mannschaft = namen[k];
         // A team without a name has no form file and counts for nobody.
-        if (!namen[k].isEmpty()) e.formcodes[namen[k]];
+        if (namen[k].isEmpty()) continue;
+        auto it = nummerDes.constFind(namen[k]);
+        if (it == nummerDes.cend()) {
+            it = nummerDes.insert(namen[k], k);
+            codesDer[static_cast<std::size_t>(k)] = &e.formcodes[namen[k]];
+        }
+        nummer[static_cast<std::size_t>(k)] = *it;
     }
 
     // Every form file's path is found before anything is read or written, so a name that
@@ -178,49 +258,57 @@ TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& 
     const bool heimseiten = opt.art != Tabellenart::Auswaerts;
     const bool gastseiten = opt.art != Tabellenart::Heim;
 
+    std::optional<QString> ordner;
+    std::shared_ptr<const Spieltag> halter;
     for (int tag = erster; tag <= letzter; ++tag) {
-        const Spieltag paarungen = gelesen_oder_lesen(opt.gelesene_spieltage, liga, tag);
+        const Spieltag& paarungen = gelesen_oder_lesen(opt.gelesene_spieltage, ordner, liga, tag, halter);
         if (opt.spieltag_gelesen) opt.spieltag_gelesen(tag, paarungen);
         std::array<Begegnung, kPaarungenProSpieltag> begegnung{};
         std::array<Date, kPaarungenProSpieltag> datum{};
         for (std::size_t j = 0; j < paarungen.size(); ++j) {
             const Paarung& p = paarungen[j];
-            if (!p.hatErgebnis()) continue;
+            const std::optional<std::pair<int, int>> tore = p.ergebnis();
+            if (!tore) continue;
             if (opt.paarung_zaehlt && !opt.paarung_zaehlt(p.heim, p.gast)) continue;
-            begegnung[j] = {true, p.tore_heim.toInt(), p.tore_gast.toInt()};  // both hold a number
+            begegnung[j] = {true, tore->first, tore->second, nummerDes.value(p.heim, -1), nummerDes.value(p.gast, -1)};
             try {
                 datum[j] = p.datum.toDate();
             } catch (const std::invalid_argument&) {
-                throw FileError::beschaedigt(spieltag_pfad(liga, tag), -1,
+                if (!ordner) ordner = spieltage_ordner();
+                throw FileError::beschaedigt(spieltag_pfad_in(*ordner, liga, tag), -1,
                                              QStringLiteral("Das Datum eines Spiels ist kein Datum."));
             }
         }
 
         // Row by row, and within a row fixture by fixture, home side before away side: the
         // order in which the counted matches are listed and the codes appended.
-        for (Tabellenzeile& z : e.zeilen) {
-            if (z.mannschaft.isEmpty()) continue;
-            std::vector<int>& codes = e.formcodes[z.mannschaft];
+        for (std::size_t r = 0; r < e.zeilen.size(); ++r) {
+            const int n = nummer[r];
+            if (n < 0) continue;
+            Tabellenzeile& z = e.zeilen[r];
+            std::vector<int>& codes = *codesDer[static_cast<std::size_t>(n)];
             for (std::size_t j = 0; j < paarungen.size(); ++j) {
                 const Begegnung& b = begegnung[j];
                 if (!b.zaehlt) continue;
                 const Paarung& p = paarungen[j];
-                if (heimseiten && p.heim == z.mannschaft) {
+                if (heimseiten && b.heim == n) {
                     zaehlen(z, b.toreHeim, b.toreGast);
                     const int ergebnis = ergebnisAus(b.toreHeim, b.toreGast);
-                    e.ergebnisliste.push_back({QStringLiteral("H_") + p.heim, tag, datum[j], ergebnis});
+                    if (opt.ergebnisliste_sammeln)
+                        e.ergebnisliste.push_back({QStringLiteral("H_") % p.heim, tag, datum[j], ergebnis});
                     codes.push_back(ergebnis);  // 1, 2, 3
                 }
-                if (gastseiten && p.gast == z.mannschaft) {
+                if (gastseiten && b.gast == n) {
                     zaehlen(z, b.toreGast, b.toreHeim);
                     const int ergebnis = ergebnisAus(b.toreGast, b.toreHeim);
-                    e.ergebnisliste.push_back({QStringLiteral("A_") + p.gast, tag, datum[j], ergebnis});
+                    if (opt.ergebnisliste_sammeln)
+                        e.ergebnisliste.push_back({QStringLiteral("A_") % p.gast, tag, datum[j], ergebnis});
                     codes.push_back(ergebnis + 3);  // 4, 5, 6
                 }
             }
         }
 
-        if (opt.nach_jedem_spieltag_ordnen && !opt.ungeordnet) tabelle_ordnen(e.zeilen);
+        if (opt.nach_jedem_spieltag_ordnen && !opt.ungeordnet) ordnen(e.zeilen, nummer);
         if (opt.nach_spieltag) opt.nach_spieltag(tag, e.zeilen);
         if (opt.nach_spieltag_mit_paarungen) opt.nach_spieltag_mit_paarungen(tag, e.zeilen, paarungen);
     }
@@ -228,7 +316,7 @@ TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& 
         for (Tabellenzeile& z : e.zeilen)
             if (!opt.in_auswahl(z.mannschaft)) z.punkte = -1;
     }
-    if ((!opt.nach_jedem_spieltag_ordnen || opt.in_auswahl) && !opt.ungeordnet) tabelle_ordnen(e.zeilen);
+    if ((!opt.nach_jedem_spieltag_ordnen || opt.in_auswahl) && !opt.ungeordnet) ordnen(e.zeilen, nummer);
 
     // Each form file is written once, holding what appending code by code would leave.
     if (opt.formdateien != Formdateien::Keine) {

@@ -121,6 +121,9 @@ struct TabellenOptionen {
     // Leave the rows in their starting order, counted but not put in order (a computation
     // that orders them by passes of its own).
     bool ungeordnet = false;
+    // Collect the counted sides (ergebnisliste); a computation that needs only the rows and
+    // codes leaves the list empty.
+    bool ergebnisliste_sammeln = true;
     // The league file and match days as a computation just before this one over the same
     // league read them (its spieltag_gelesen), used instead of reading those files again; a
     // day not among them is read from its file. Both must outlive the call.

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace pwk {
 namespace {
@@ -90,6 +92,8 @@ TEST_F(LigaDateienTest, TorformenLesenSichAlsErgebnisOderAlsUngespielt) {
         EXPECT_EQ(s[i].hatErgebnis(), erwartet[i].ergebnis);
         EXPECT_EQ(s[i].toreHeim(), erwartet[i].heim);
         EXPECT_EQ(s[i].toreGast(), erwartet[i].gast);
+        EXPECT_EQ(s[i].ergebnis(), erwartet[i].ergebnis ? std::optional(std::pair{erwartet[i].heim, erwartet[i].gast})
+                                                        : std::nullopt);
     }
     EXPECT_EQ(s[1].heim, "C");
     EXPECT_EQ(s[1].datum.toDateTime(), (DateTime{Date::fromYmd(2011, 8, 13), 15 * 3600 + 30 * 60}));
@@ -153,6 +157,27 @@ TEST_F(LigaDateienTest, SpieltagsdateienHeissenNachDenZahlwoertern) {
         EXPECT_EQ(spieltag_pfad_in(ordner, "Kreisliga", tag), spieltag_pfad("Kreisliga", tag)) << tag;
     EXPECT_THROW(spieltag_pfad_in(ordner, "Kreisliga", 39), PathError);
     EXPECT_THROW(spieltag_lesen_in(ordner, "a/b", 1), PathError);
+}
+
+// Read days are kept while their files stay the same: a file rewritten after it was kept
+// (same size, other goals) is read anew, and a day whose file differs in case from its
+// name is still found.
+TEST_F(LigaDateienTest, SpieltagNachAenderungNeuGelesenUndOhneGrossUndKleinschreibungGefunden) {
+    const auto tag = [](const char* tore) {
+        return "#2011-08-13#,\"A\",\"B\"," + QByteArray(tore) + "\r\n" +
+               QByteArray("#2011-08-13#,\"X\",\"Y\",,\r\n").repeated(9);
+    };
+    schreibeUnten("Liga/Spieltage/SPIELTAG_EINSkreisliga", tag("1,0"));
+    EXPECT_EQ(spieltag_lesen("Kreisliga", 1)[0].ergebnis(), std::optional(std::pair{1, 0}));
+
+    schreibeUnten("Liga/Spieltage/Spieltag_zweiKreisliga", tag("1,0"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // old enough to be kept
+    const QString ordner = spieltage_ordner();
+    for (int mal = 0; mal < 2; ++mal)
+        EXPECT_EQ(spieltag_geteilt_in(ordner, "Kreisliga", 2)->at(0).ergebnis(), std::optional(std::pair{1, 0}));
+    schreibeUnten("Liga/Spieltage/Spieltag_zweiKreisliga", tag("2,0"));
+    EXPECT_EQ(spieltag_geteilt_in(ordner, "Kreisliga", 2)->at(0).ergebnis(), std::optional(std::pair{2, 0}));
+    EXPECT_EQ(spieltag_lesen("Kreisliga", 2)[0].ergebnis(), std::optional(std::pair{2, 0}));
 }
 
 TEST(SpieltageAnzahl, NachTeamzahl) {

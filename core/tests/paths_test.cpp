@@ -87,6 +87,29 @@ TEST_F(ArbeitsordnerTest, RunResolutionAnswersAsSingleLookups) {
     EXPECT_THROW(lauf.pfad("\\..\\liga"), PathError);
 }
 
+// Where a file stands under the path as spelled, that is the resolved path; bad names are
+// refused as the lookup refuses them.
+TEST_F(ArbeitsordnerTest, PathAsSpelledIsTheResolvedPathWhereAFileStands) {
+    anlegen("Liga/Spieltage/Spieltag_einsKreisliga");
+    const QString wd = arbeitsordner();
+    const QString ordner = pfad("\\liga\\spieltage");
+    const QStringList namen = {"_eins", "Kreisliga"};
+    EXPECT_EQ(pfad_wie_geschrieben(ordner, "Spieltag", namen), wd + "/Liga/Spieltage/Spieltag_einsKreisliga");
+    EXPECT_EQ(pfad_wie_geschrieben(ordner, "Spieltag", namen), pfad_unter(ordner, "Spieltag", namen));
+    EXPECT_EQ(pfad_wie_geschrieben(wd + "/", "\\Liga/Spieltage\\Spieltag_eins", {"Kreisliga"}),
+              pfad("\\liga\\spieltage\\spieltag_eins", "kreisliga"));
+    // Nothing is looked up: another spelling stays as it is.
+    EXPECT_EQ(pfad_wie_geschrieben(ordner, "spieltag_eins", {"kreisliga"}),
+              wd + "/Liga/Spieltage/spieltag_einskreisliga");
+    // The temporary files' marker in any case, also where two names join to it.
+    for (const QStringList& names : {QStringList{"a/b"}, QStringList{".."}, QStringList{"x", "PwK~1"},
+                                     QStringList{"_p", "wk~"}, QStringList{"\x01"}}) {
+        EXPECT_THROW(pfad_unter(ordner, "Spieltag", names), PathError) << names.join(u'|').toStdString();
+        EXPECT_THROW(pfad_wie_geschrieben(ordner, "Spieltag", names), PathError) << names.join(u'|').toStdString();
+    }
+    EXPECT_THROW(pfad_wie_geschrieben(wd, "\\..\\liga"), PathError);
+}
+
 TEST_F(ArbeitsordnerTest, FileCreatedAfterALookupIsFound) {
     QDir().mkpath("Liga/Spiele");
     const QString wd = arbeitsordner();

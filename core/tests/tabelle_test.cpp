@@ -2,6 +2,7 @@
 // files and the data store's league header, on small leagues in the real file layouts.
 #include "core/tabelle.h"
 
+#include "core/exchange_sort.h"
 #include "core/paths.h"
 #include "core/store.h"
 #include "core/tests/liga_testdaten.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <ostream>
 #include <string>
 
@@ -177,6 +179,15 @@ TEST_F(TabelleTest, ErgebnislisteNachSpieltagDannZeileDannPaarung) {
                 ElementsAre(Ergebniseintrag{"H_A", 1, tag1, 2}, Ergebniseintrag{"A_B", 1, tag1, 2},
                             Ergebniseintrag{"H_C", 1, tag1, 3}, Ergebniseintrag{"A_D", 1, tag1, 1},
                             Ergebniseintrag{"H_B", 2, tag2, 1}, Ergebniseintrag{"A_C", 2, tag2, 3}));
+
+    // Without the list: the same rows and codes, no list.
+    TabellenOptionen ohne;
+    ohne.formdateien = Formdateien::Keine;
+    ohne.ergebnisliste_sammeln = false;
+    const TabellenErgebnis o = tabelle_berechnen(kLiga, ohne);
+    EXPECT_TRUE(o.ergebnisliste.empty());
+    EXPECT_EQ(o.zeilen, e.zeilen);
+    EXPECT_EQ(o.formcodes, e.formcodes);
 }
 
 // --- The exchange passes ----------------------------------------------------------------------
@@ -224,6 +235,44 @@ TEST(TabelleOrdnen, DreiTauschdurchgaengeLassenGleicheWoDieDurchgaengeSieLassen)
         QStringList namen;
         for (const Tabellenzeile& z : zeilen) namen.append(z.mannschaft);
         EXPECT_EQ(namen.join(u' '), f.erwartet) << f.herkunft;
+    }
+}
+
+// The three passes as plain exchange loops over all places and whole rows.
+void dreiDurchgaengeGanz(std::vector<Tabellenzeile>& z) {
+    const auto tauschen = [&z](int a, int b) {
+        std::swap(z[static_cast<std::size_t>(a)], z[static_cast<std::size_t>(b)]);
+    };
+    const auto r = [&z](int k) -> const Tabellenzeile& { return z[static_cast<std::size_t>(k)]; };
+    const int letzte = static_cast<int>(z.size()) - 1;
+    tauschsortieren(0, letzte, Tauschschleife::Voll, [&](int a, int b) { return r(a).punkte > r(b).punkte; }, tauschen);
+    tauschsortieren(
+        0, letzte, Tauschschleife::Voll,
+        [&](int a, int b) { return r(a).punkte == r(b).punkte && r(a).differenz() > r(b).differenz(); }, tauschen);
+    tauschsortieren(
+        0, letzte, Tauschschleife::Voll,
+        [&](int a, int b) {
+            return r(a).punkte == r(b).punkte && r(a).differenz() == r(b).differenz() && r(a).tore > r(b).tore;
+        },
+        tauschen);
+}
+
+// The ordering against the plain loops on random tables, from none in all three keys equal
+// to many, and from 0 to 40 rows: the same order, ties included.
+TEST(TabelleOrdnen, GleichtDenDreiGanzenSchleifen) {
+    std::mt19937 zufall(7);
+    for (const auto& [n, spanne] : std::vector<std::pair<int, int>>{
+             {0, 1}, {1, 1}, {2, 1}, {4, 1}, {7, 2}, {18, 2}, {20, 1}, {20, 3}, {21, 6}, {40, 2}, {40, 30}}) {
+        for (int runde = 0; runde < 20; ++runde) {
+            const auto wert = [&] { return static_cast<int>(zufall() % static_cast<unsigned>(spanne + 1)); };
+            std::vector<Tabellenzeile> zeilen;
+            for (int k = 0; k < n; ++k)
+                zeilen.push_back({QString::number(k), 0, 0, 0, 0, wert(), wert(), wert()});
+            std::vector<Tabellenzeile> erwartet = zeilen;
+            dreiDurchgaengeGanz(erwartet);
+            tabelle_ordnen(zeilen);
+            EXPECT_EQ(zeilen, erwartet) << "n = " << n << ", spanne = " << spanne << ", runde = " << runde;
+        }
     }
 }
 
