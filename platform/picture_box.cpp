@@ -166,6 +166,40 @@ void textVektor(QPainter& p, const ZeichenBefehl& b) {
     p.restore();
 }
 
+// Whether the entry's pen is solid, opaque and one pixel wide: on the raster such a pen
+// covers whole pixels, so a straight line or a box outline is the pixels of a rectangle.
+bool ganzePixelStift(const ZeichenBefehl& b) {
+    switch (b.linienStil) {
+        case LinienStil::Strich:
+        case LinienStil::Punkt:
+        case LinienStil::StrichPunkt:
+        case LinienStil::Unsichtbar:
+            return false;
+        default:
+            return b.linienBreite <= 1 && b.farbe.isValid() && b.farbe.alpha() == 255;
+    }
+}
+
+// The pixels the engine's stroker sets for a one-pixel outline of r (both corners
+// included), filled as the rows and columns they are: a walk pixel by pixel costs far
+// more. Only for outlines wholly inside the raster: where the stroker clips at the
+// edge it may leave out a corner pixel.
+void randFuellen(QPainter& p, const QRect& r, const QColor& farbe) {
+    if (r.width() <= 2 || r.height() <= 2) {
+        p.fillRect(r, farbe);
+        return;
+    }
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), farbe);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), farbe);
+    p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), farbe);
+    p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), farbe);
+}
+
+QRect geraeteFlaeche(const QPainter& p) {
+    const QPaintDevice* g = p.device();
+    return g ? QRect(0, 0, g->width(), g->height()) : QRect();
+}
+
 // Draws one entry of the display list in pixels of the picture's inner area. On the
 // raster (vektor false) lines run through whole pixels; as vectors they run through the
 // pixels' centres, which covers the same pixels at any scale.
@@ -175,13 +209,32 @@ void zeichneBefehl(QPainter& p, const ZeichenBefehl& b, bool vektor) {
     const Abbildung& a = b.skala;
     switch (b.art) {
         case ZeichenBefehl::Art::Linie: {
+            const QPoint a1 = pixelPunkt(a, b.p1);
+            const QPoint a2 = pixelPunkt(a, b.p2);
+            if (!vektor && (a1.x() == a2.x() || a1.y() == a2.y()) && ganzePixelStift(b)) {
+                // A horizontal or vertical line: the pixels from end to end.
+                const QRect r = pixelRechteck(a, b.p1, b.p2);
+                if (geraeteFlaeche(p).contains(r)) {
+                    p.fillRect(r, b.farbe);
+                    break;
+                }
+            }
             p.setPen(stift(b));
-            p.drawLine(QPointF(pixelPunkt(a, b.p1)) + mitte, QPointF(pixelPunkt(a, b.p2)) + mitte);
+            p.drawLine(QPointF(a1) + mitte, QPointF(a2) + mitte);
             break;
         }
         case ZeichenBefehl::Art::Rechteck: {
             const QRect r = pixelRechteck(a, b.p1, b.p2);
             if (b.gefuellt) p.fillRect(QRectF(r), b.fuellFarbe);
+            if (!vektor && ganzePixelStift(b)) {
+                // The outline lies on pixels of the box: filled in its own colour it is
+                // there already.
+                if (b.gefuellt && b.fuellFarbe == b.farbe) break;
+                if (geraeteFlaeche(p).contains(r)) {
+                    randFuellen(p, r, b.farbe);
+                    break;
+                }
+            }
             const QPen pen = stift(b);
             if (pen.style() == Qt::NoPen) break;
             p.setPen(pen);
