@@ -579,7 +579,10 @@ void PictureBox::setPictureStretch(bool strecken) {
 
 void PictureBox::clear() {
     malerBeenden();
-    if (!raster_.isNull()) raster_.fill(Qt::transparent);
+    if (aufschub_ > 0)
+        rasterVeraltet_ = true;
+    else if (!raster_.isNull())
+        raster_.fill(Qt::transparent);
     liste_.clear();
     currentX = scaleLeft_;
     currentY = scaleTop_;
@@ -753,6 +756,7 @@ void PictureBox::verdichten() {
         liste_.clear();
         return;
     }
+    rasterNachholen();
     malerBeenden();
     ZeichenBefehl b = neuerBefehl(ZeichenBefehl::Art::Bild, std::nullopt);
     b.bild = raster_.copy();
@@ -764,10 +768,38 @@ void PictureBox::verdichten() {
 
 void PictureBox::rasterisieren(const ZeichenBefehl& b) {
     if (raster_.isNull()) return;
+    if (aufschub_ > 0) {
+        rasterVeraltet_ = true;
+        return;
+    }
     zeichneBefehl(maler(), b, false);
 }
 
-QPainter& PictureBox::maler() {
+void PictureBox::rasterNachholen() const {
+    if (!rasterVeraltet_) return;
+    rasterVeraltet_ = false;
+    if (raster_.isNull()) return;
+    malerBeenden();
+    raster_.fill(Qt::transparent);
+    for (const ZeichenBefehl& b : liste_) zeichneBefehl(maler(), b, false);
+}
+
+RasterAufschub::RasterAufschub(std::initializer_list<PictureBox*> bilder) {
+    for (PictureBox* b : bilder) {
+        if (!b) continue;
+        ++b->aufschub_;
+        bilder_.emplace_back(b);
+    }
+}
+
+RasterAufschub::~RasterAufschub() {
+    for (const QPointer<PictureBox>& b : bilder_) {
+        if (!b) continue;
+        if (--b->aufschub_ == 0) b->rasterNachholen();
+    }
+}
+
+QPainter& PictureBox::maler() const {
     if (!maler_) {
         maler_ = std::make_unique<QPainter>(&raster_);
         maler_->setRenderHint(QPainter::TextAntialiasing, true);
@@ -842,6 +874,7 @@ std::vector<QString> PictureBox::texte() const {
 QImage PictureBox::image() const {
     const QSize groesse = innenPixel();
     if (groesse.isEmpty()) return {};
+    rasterNachholen();
     malerBeenden();
     QImage bild(groesse, QImage::Format_RGB32);
     bild.setDotsPerMeterX(kPunkteProMeter96);
@@ -913,6 +946,7 @@ void PictureBox::replay(QPainter& p, const QRectF& target) const {
 // --- Events --------------------------------------------------------------------------------
 
 void PictureBox::paintEvent(QPaintEvent* e) {
+    rasterNachholen();
     malerBeenden();
     QPainter p(this);
     p.setClipRegion(e->region());

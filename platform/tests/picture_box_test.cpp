@@ -683,6 +683,55 @@ TEST_F(PictureBoxTest, ResizingKeepsTheDrawing) {
     EXPECT_EQ(img.pixel(150, 80), kWeiss.rgb());
 }
 
+// While a hold lasts, drawing is kept out of the raster; the picture still shows, at every
+// reading and when the hold ends, exactly what it shows drawn call by call: the drawing
+// since the last clear, at the size the picture has by then.
+TEST_F(PictureBoxTest, HeldRasterShowsWhatDrawingCallByCallShows) {
+    const auto erste = [](PictureBox& b) {
+        b.filledBox(150, 150, 600, 450, kBlau);
+        b.circle(900, 300, 200, kRot);
+    };
+    const auto zweite = [](PictureBox& b) {
+        b.box(100, 100, 1000, 500, kGruen);
+        b.fontBold = true;
+        b.currentX = 30;
+        b.currentY = 400;
+        b.print(QStringLiteral("Ölmühle Übersee"));
+        b.line(0, 700, 1400, 700, kRot);
+    };
+    const auto dritte = [](PictureBox& b) { b.line(30, 30, 1200, 600, kGruen); };
+
+    auto soll = bild(1500, 750);
+    erste(*soll);
+    soll->clear();
+    zweite(*soll);
+    const QImage sollMitte = soll->image();
+    dritte(*soll);
+    soll->setzeLage(0, 0, 1800, 900);
+    const QImage sollEnde = soll->image();
+
+    auto b = bild(1500, 750);
+    auto weg = bild(1500, 750);
+    erste(*b);
+    {
+        const RasterAufschub aussen({b.get(), weg.get(), nullptr});
+        {
+            const RasterAufschub innen({b.get()});
+            b->clear();
+            erste(*b);
+            b->clear();
+            zweite(*b);
+        }
+        EXPECT_EQ(b->image(), sollMitte);  // read while held
+        dritte(*b);
+        b->setzeLage(0, 0, 1800, 900);
+        weg->filledBox(0, 0, 300, 300, kRot);
+        weg.reset();  // a picture gone before the hold ends
+    }
+    EXPECT_EQ(b->image(), sollEnde);
+    EXPECT_EQ(b->anzeigeliste().size(), soll->anzeigeliste().size());
+}
+
 TEST_F(PictureBoxTest, SaveBitmapWritesABitmapWhateverTheName) {
     QTemporaryDir dir;
     auto b = bild(1500, 750, true);
