@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <numbers>
 
@@ -198,6 +199,20 @@ void randFuellen(QPainter& p, const QRect& r, const QColor& farbe) {
 QRect geraeteFlaeche(const QPainter& p) {
     const QPaintDevice* g = p.device();
     return g ? QRect(0, 0, g->width(), g->height()) : QRect();
+}
+
+// A transparent raster of the size, in memory asked of the system already zeroed (all
+// bits 0 is transparent in this format): its pages are only touched where something is
+// drawn. Null when the memory cannot be had, like a QImage that cannot be made.
+QImage leeresRaster(const QSize& groesse) {
+    const qsizetype zeile = static_cast<qsizetype>(groesse.width()) * 4;
+    void* daten = std::calloc(static_cast<std::size_t>(groesse.height()), static_cast<std::size_t>(zeile));
+    if (!daten) return {};
+    QImage bild(static_cast<uchar*>(daten), groesse.width(), groesse.height(), zeile,
+                QImage::Format_ARGB32_Premultiplied, [](void* p) { std::free(p); }, daten);
+    bild.setDotsPerMeterX(kPunkteProMeter96);
+    bild.setDotsPerMeterY(kPunkteProMeter96);
+    return bild;
 }
 
 // Draws one entry of the display list in pixels of the picture's inner area. On the
@@ -581,8 +596,8 @@ void PictureBox::clear() {
     malerBeenden();
     if (aufschub_ > 0)
         rasterVeraltet_ = true;
-    else if (!raster_.isNull())
-        raster_.fill(Qt::transparent);
+    else
+        rasterLeeren();
     liste_.clear();
     currentX = scaleLeft_;
     currentY = scaleTop_;
@@ -779,9 +794,15 @@ void PictureBox::rasterNachholen() const {
     if (!rasterVeraltet_) return;
     rasterVeraltet_ = false;
     if (raster_.isNull()) return;
+    rasterLeeren();
+    for (const ZeichenBefehl& b : liste_) zeichneBefehl(maler(), b, false);
+}
+
+void PictureBox::rasterLeeren() const {
+    if (raster_.isNull() || rasterLeer_) return;
     malerBeenden();
     raster_.fill(Qt::transparent);
-    for (const ZeichenBefehl& b : liste_) zeichneBefehl(maler(), b, false);
+    rasterLeer_ = true;
 }
 
 RasterAufschub::RasterAufschub(std::initializer_list<PictureBox*> bilder) {
@@ -802,6 +823,7 @@ RasterAufschub::~RasterAufschub() {
 QPainter& PictureBox::maler() const {
     if (!maler_) {
         maler_ = std::make_unique<QPainter>(&raster_);
+        rasterLeer_ = false;
         maler_->setRenderHint(QPainter::TextAntialiasing, true);
     }
     return *maler_;
@@ -822,10 +844,8 @@ void PictureBox::rasterAnpassen() {
         raster_ = QImage();
         return;
     }
-    raster_ = QImage(groesse, QImage::Format_ARGB32_Premultiplied);
-    raster_.setDotsPerMeterX(kPunkteProMeter96);
-    raster_.setDotsPerMeterY(kPunkteProMeter96);
-    raster_.fill(Qt::transparent);
+    raster_ = leeresRaster(groesse);
+    rasterLeer_ = true;
     for (const ZeichenBefehl& b : liste_) rasterisieren(b);
 }
 

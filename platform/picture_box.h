@@ -261,6 +261,8 @@ private:
     void rasterAnpassen();
     // Brings a raster left behind by a hold up to date with the display list.
     void rasterNachholen() const;
+    // Makes the raster transparent again, unless nothing has been drawn into it since.
+    void rasterLeeren() const;
     int randPixel() const { return rand_ ? 1 : 0; }
     QPoint innenUrsprung() const { return {randPixel(), randPixel()}; }
     void mausMelden(QMouseEvent* e, int art);
@@ -278,6 +280,7 @@ private:
     mutable std::unique_ptr<QPainter> maler_;  // open on raster_ while drawing goes on
     int aufschub_ = 0;  // holds in force (RasterAufschub)
     mutable bool rasterVeraltet_ = false;  // drawing or clearing held back since the raster was made
+    mutable bool rasterLeer_ = true;  // nothing drawn into the raster since it was made or emptied
     std::vector<ZeichenBefehl> liste_;
     bool doppelklick_ = false;  // the release after a double click is no click
 
