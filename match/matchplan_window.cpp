@@ -270,6 +270,10 @@ void Form48::layout() {
 }
 
 void Form48::Load() {
+    // The pitch is drawn twice while loading, the player list and the formation three times
+    // (the procedures call each other): only the last drawing of each is rasterised.
+    const RasterAufschub einmal_rastern({Picture1, Picture4, Picture5});
+
     // 1. Rating and period choices.
     Combo1->clear();
     for (const QString& b : matchplan_bewertungen()) Combo1->addItem(b);

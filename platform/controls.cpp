@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QCompleter>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -167,9 +168,19 @@ void ListBox::mouseReleaseEvent(QMouseEvent* e) {
 
 ComboBox::ComboBox(QWidget* parent, const QString& name, bool editierbar) : QComboBox(parent) {
     setObjectName(name);
-    setEditable(editierbar);
     if (editierbar) {
-        setCompleter(nullptr);  // typed text stays as typed
+        // Editable through a text field of its own: setEditable would also build the list's
+        // popup at once (it is built when first opened) and a completer that is taken off
+        // right away. A text field that comes with a completer gets no default one; the
+        // stand-in lives only until it is taken off.
+        auto* feld = new QLineEdit(this);
+        feld->setPalette(palette());
+        {
+            QCompleter platzhalter;
+            feld->setCompleter(&platzhalter);
+            setLineEdit(feld);
+            setCompleter(nullptr);  // typed text stays as typed
+        }
         setInsertPolicy(QComboBox::NoInsert);  // and never becomes an entry by itself
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit change(); });
         lineEdit()->installEventFilter(this);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <numbers>
 
@@ -166,6 +167,54 @@ void textVektor(QPainter& p, const ZeichenBefehl& b) {
     p.restore();
 }
 
+// Whether the entry's pen is solid, opaque and one pixel wide: on the raster such a pen
+// covers whole pixels, so a straight line or a box outline is the pixels of a rectangle.
+bool ganzePixelStift(const ZeichenBefehl& b) {
+    switch (b.linienStil) {
+        case LinienStil::Strich:
+        case LinienStil::Punkt:
+        case LinienStil::StrichPunkt:
+        case LinienStil::Unsichtbar:
+            return false;
+        default:
+            return b.linienBreite <= 1 && b.farbe.isValid() && b.farbe.alpha() == 255;
+    }
+}
+
+// The pixels the engine's stroker sets for a one-pixel outline of r (both corners
+// included), filled as the rows and columns they are: a walk pixel by pixel costs far
+// more. Only for outlines wholly inside the raster: where the stroker clips at the
+// edge it may leave out a corner pixel.
+void randFuellen(QPainter& p, const QRect& r, const QColor& farbe) {
+    if (r.width() <= 2 || r.height() <= 2) {
+        p.fillRect(r, farbe);
+        return;
+    }
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), farbe);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), farbe);
+    p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), farbe);
+    p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), farbe);
+}
+
+QRect geraeteFlaeche(const QPainter& p) {
+    const QPaintDevice* g = p.device();
+    return g ? QRect(0, 0, g->width(), g->height()) : QRect();
+}
+
+// A transparent raster of the size, in memory asked of the system already zeroed (all
+// bits 0 is transparent in this format): its pages are only touched where something is
+// drawn. Null when the memory cannot be had, like a QImage that cannot be made.
+QImage leeresRaster(const QSize& groesse) {
+    const qsizetype zeile = static_cast<qsizetype>(groesse.width()) * 4;
+    void* daten = std::calloc(static_cast<std::size_t>(groesse.height()), static_cast<std::size_t>(zeile));
+    if (!daten) return {};
+    QImage bild(static_cast<uchar*>(daten), groesse.width(), groesse.height(), zeile,
+                QImage::Format_ARGB32_Premultiplied, [](void* p) { std::free(p); }, daten);
+    bild.setDotsPerMeterX(kPunkteProMeter96);
+    bild.setDotsPerMeterY(kPunkteProMeter96);
+    return bild;
+}
+
 // Draws one entry of the display list in pixels of the picture's inner area. On the
 // raster (vektor false) lines run through whole pixels; as vectors they run through the
 // pixels' centres, which covers the same pixels at any scale.
@@ -175,13 +224,32 @@ void zeichneBefehl(QPainter& p, const ZeichenBefehl& b, bool vektor) {
     const Abbildung& a = b.skala;
     switch (b.art) {
         case ZeichenBefehl::Art::Linie: {
+            const QPoint a1 = pixelPunkt(a, b.p1);
+            const QPoint a2 = pixelPunkt(a, b.p2);
+            if (!vektor && (a1.x() == a2.x() || a1.y() == a2.y()) && ganzePixelStift(b)) {
+                // A horizontal or vertical line: the pixels from end to end.
+                const QRect r = pixelRechteck(a, b.p1, b.p2);
+                if (geraeteFlaeche(p).contains(r)) {
+                    p.fillRect(r, b.farbe);
+                    break;
+                }
+            }
             p.setPen(stift(b));
-            p.drawLine(QPointF(pixelPunkt(a, b.p1)) + mitte, QPointF(pixelPunkt(a, b.p2)) + mitte);
+            p.drawLine(QPointF(a1) + mitte, QPointF(a2) + mitte);
             break;
         }
         case ZeichenBefehl::Art::Rechteck: {
             const QRect r = pixelRechteck(a, b.p1, b.p2);
             if (b.gefuellt) p.fillRect(QRectF(r), b.fuellFarbe);
+            if (!vektor && ganzePixelStift(b)) {
+                // The outline lies on pixels of the box: filled in its own colour it is
+                // there already.
+                if (b.gefuellt && b.fuellFarbe == b.farbe) break;
+                if (geraeteFlaeche(p).contains(r)) {
+                    randFuellen(p, r, b.farbe);
+                    break;
+                }
+            }
             const QPen pen = stift(b);
             if (pen.style() == Qt::NoPen) break;
             p.setPen(pen);
@@ -526,7 +594,10 @@ void PictureBox::setPictureStretch(bool strecken) {
 
 void PictureBox::clear() {
     malerBeenden();
-    if (!raster_.isNull()) raster_.fill(Qt::transparent);
+    if (aufschub_ > 0)
+        rasterVeraltet_ = true;
+    else
+        rasterLeeren();
     liste_.clear();
     currentX = scaleLeft_;
     currentY = scaleTop_;
@@ -700,6 +771,7 @@ void PictureBox::verdichten() {
         liste_.clear();
         return;
     }
+    rasterNachholen();
     malerBeenden();
     ZeichenBefehl b = neuerBefehl(ZeichenBefehl::Art::Bild, std::nullopt);
     b.bild = raster_.copy();
@@ -711,12 +783,47 @@ void PictureBox::verdichten() {
 
 void PictureBox::rasterisieren(const ZeichenBefehl& b) {
     if (raster_.isNull()) return;
+    if (aufschub_ > 0) {
+        rasterVeraltet_ = true;
+        return;
+    }
     zeichneBefehl(maler(), b, false);
 }
 
-QPainter& PictureBox::maler() {
+void PictureBox::rasterNachholen() const {
+    if (!rasterVeraltet_) return;
+    rasterVeraltet_ = false;
+    if (raster_.isNull()) return;
+    rasterLeeren();
+    for (const ZeichenBefehl& b : liste_) zeichneBefehl(maler(), b, false);
+}
+
+void PictureBox::rasterLeeren() const {
+    if (raster_.isNull() || rasterLeer_) return;
+    malerBeenden();
+    raster_.fill(Qt::transparent);
+    rasterLeer_ = true;
+}
+
+RasterAufschub::RasterAufschub(std::initializer_list<PictureBox*> bilder) {
+    for (PictureBox* b : bilder) {
+        if (!b) continue;
+        ++b->aufschub_;
+        bilder_.emplace_back(b);
+    }
+}
+
+RasterAufschub::~RasterAufschub() {
+    for (const QPointer<PictureBox>& b : bilder_) {
+        if (!b) continue;
+        if (--b->aufschub_ == 0) b->rasterNachholen();
+    }
+}
+
+QPainter& PictureBox::maler() const {
     if (!maler_) {
         maler_ = std::make_unique<QPainter>(&raster_);
+        rasterLeer_ = false;
         maler_->setRenderHint(QPainter::TextAntialiasing, true);
     }
     return *maler_;
@@ -737,10 +844,8 @@ void PictureBox::rasterAnpassen() {
         raster_ = QImage();
         return;
     }
-    raster_ = QImage(groesse, QImage::Format_ARGB32_Premultiplied);
-    raster_.setDotsPerMeterX(kPunkteProMeter96);
-    raster_.setDotsPerMeterY(kPunkteProMeter96);
-    raster_.fill(Qt::transparent);
+    raster_ = leeresRaster(groesse);
+    rasterLeer_ = true;
     for (const ZeichenBefehl& b : liste_) rasterisieren(b);
 }
 
@@ -789,6 +894,7 @@ std::vector<QString> PictureBox::texte() const {
 QImage PictureBox::image() const {
     const QSize groesse = innenPixel();
     if (groesse.isEmpty()) return {};
+    rasterNachholen();
     malerBeenden();
     QImage bild(groesse, QImage::Format_RGB32);
     bild.setDotsPerMeterX(kPunkteProMeter96);
@@ -860,6 +966,7 @@ void PictureBox::replay(QPainter& p, const QRectF& target) const {
 // --- Events --------------------------------------------------------------------------------
 
 void PictureBox::paintEvent(QPaintEvent* e) {
+    rasterNachholen();
     malerBeenden();
     QPainter p(this);
     p.setClipRegion(e->region());

@@ -16,9 +16,11 @@
 #include <QImage>
 #include <QPicture>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -115,6 +117,8 @@ const char* bildFormat(const QString& dateiname);
 // target), clipped to target. Text is drawn as text at the positions and widths it had
 // in the picture.
 void zeichnungAbspielen(QPainter& p, const Zeichnung& z, const QRectF& target);
+
+class RasterAufschub;
 
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -245,15 +249,20 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    friend class RasterAufschub;
     ZeichenBefehl neuerBefehl(ZeichenBefehl::Art art, std::optional<QColor> farbe) const;
     void add(ZeichenBefehl b);
     void verdichten();
     QFont aktuelleSchrift() const;
     const QFontMetricsF& aktuelleMetrik() const;
     void rasterisieren(const ZeichenBefehl& b);
-    QPainter& maler();
+    QPainter& maler() const;
     void malerBeenden() const;
     void rasterAnpassen();
+    // Brings a raster left behind by a hold up to date with the display list.
+    void rasterNachholen() const;
+    // Makes the raster transparent again, unless nothing has been drawn into it since.
+    void rasterLeeren() const;
     int randPixel() const { return rand_ ? 1 : 0; }
     QPoint innenUrsprung() const { return {randPixel(), randPixel()}; }
     void mausMelden(QMouseEvent* e, int art);
@@ -265,8 +274,13 @@ private:
     QColor backColor_ = Qt::white;
     QImage hintergrund_;
     bool strecken_ = false;
-    QImage raster_;  // the rasterised drawing at the inner area's pixel size
+    // The rasterised drawing at the inner area's pixel size; behind the display list only
+    // while a hold lasts, and then brought up to date by whatever reads it.
+    mutable QImage raster_;
     mutable std::unique_ptr<QPainter> maler_;  // open on raster_ while drawing goes on
+    int aufschub_ = 0;  // holds in force (RasterAufschub)
+    mutable bool rasterVeraltet_ = false;  // drawing or clearing held back since the raster was made
+    mutable bool rasterLeer_ = true;  // nothing drawn into the raster since it was made or emptied
     std::vector<ZeichenBefehl> liste_;
     bool doppelklick_ = false;  // the release after a double click is no click
 
@@ -276,6 +290,23 @@ private:
         QFontMetricsF metrik;
     };
     mutable std::optional<MetrikSpeicher> metrik_;
+};
+
+// Holds back the rasterising of some pictures for as long as it lives: drawing calls go
+// into the display lists only, and each picture's raster is made once from its list when
+// the hold ends (or earlier, when the image is read or painted). A window that clears and
+// redraws a picture several times while it loads pays for the pixels of the last drawing
+// only; what is drawn, listed and shown stays the same. Holds nest; a picture deleted
+// meanwhile is skipped.
+class RasterAufschub {
+public:
+    explicit RasterAufschub(std::initializer_list<PictureBox*> bilder);
+    ~RasterAufschub();
+    RasterAufschub(const RasterAufschub&) = delete;
+    RasterAufschub& operator=(const RasterAufschub&) = delete;
+
+private:
+    std::vector<QPointer<PictureBox>> bilder_;
 };
 
 }  // namespace pwk

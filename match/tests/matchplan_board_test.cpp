@@ -109,6 +109,78 @@ TEST_F(MatchplanBoardTest, BankUndRestliste) {
     EXPECT_EQ(m.bank(1), 0);
 }
 
+// Loading draws the pitch, the player list and the formation just as the drawing
+// procedures draw them called one by one in the load's order, each drawing rasterised as it
+// comes: the same display lists, the same pixels, the same line-up state.
+TEST_F(MatchplanBoardTest, LadenZeichnetWieDieEinzelnenAufrufe) {
+    MatchplanDaten& m = matchplan_daten();
+    m.feld_belegung[1] = QStringLiteral("Anna");
+    m.feld_belegung[4] = QStringLiteral("Spieler 5");
+    m.bank_setzen(2, 1);
+    m.bank_setzen(12, 1);
+    m.gewaehlter_spieler = QStringLiteral("Ben");
+    zonen_anzahl_aktualisieren(0);
+
+    struct Stand {
+        std::vector<QImage> bilder;
+        std::vector<std::vector<ZeichenBefehl>> listen;
+        std::array<QString, kFeldplaetze + 1> feld;
+        std::vector<int> bank;
+        std::array<double, kFeldplaetze + 1> fx, fy;
+        std::optional<double> anlauf;
+        int filter, zonen;
+    };
+    const auto stand = [&](const Form48& f) {
+        Stand s;
+        for (const PictureBox* b : {f.Picture1, f.Picture4, f.Picture5}) {
+            s.bilder.push_back(b->image());
+            s.listen.push_back(b->anzeigeliste());
+        }
+        s.feld = m.feld_belegung;
+        s.bank = m.bank_markierung;
+        s.fx = m.formation_x;
+        s.fy = m.formation_y;
+        s.anlauf = m.anlauflinie_y;
+        s.filter = m.positionsfilter;
+        s.zonen = daten().spiele_daten.zonen_anzahl;
+        return s;
+    };
+
+    Form48& f = Forms::of<Form48>();  // loaded, not yet shown
+    const Stand geladen = stand(f);
+    ASSERT_TRUE(enthaelt(f.Picture1->texte(), QStringLiteral("Anna")));
+    ASSERT_TRUE(enthaelt(f.Picture4->texte(), QStringLiteral("Bank")));
+    ASSERT_EQ(kaesten(*f.Picture5, kBlau).size(), 11u);
+
+    // The load's drawing calls: the first tactic chosen, the list, the pitch.
+    f.List1_Click();
+    spielerliste_zeichnen(0, 0);
+    taktikfeld_zeichnen(0, 0, Feldmodus(0));
+    const Stand einzeln = stand(f);
+
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(geladen.bilder[i], einzeln.bilder[i]);
+        ASSERT_EQ(geladen.listen[i].size(), einzeln.listen[i].size());
+        for (std::size_t k = 0; k < geladen.listen[i].size(); ++k) {
+            const ZeichenBefehl& a = geladen.listen[i][k];
+            const ZeichenBefehl& b = einzeln.listen[i][k];
+            EXPECT_TRUE(a.art == b.art && a.p1 == b.p1 && a.p2 == b.p2 && a.farbe == b.farbe &&
+                        a.fuellFarbe == b.fuellFarbe && a.gefuellt == b.gefuellt && a.text == b.text &&
+                        a.schriftGroesse == b.schriftGroesse && a.fett == b.fett)
+                << k;
+        }
+    }
+    EXPECT_EQ(geladen.feld, einzeln.feld);
+    EXPECT_EQ(geladen.bank, einzeln.bank);
+    EXPECT_EQ(geladen.fx, einzeln.fx);
+    EXPECT_EQ(geladen.fy, einzeln.fy);
+    EXPECT_EQ(geladen.anlauf, einzeln.anlauf);
+    EXPECT_EQ(geladen.filter, einzeln.filter);
+    EXPECT_EQ(geladen.zonen, 9);
+    EXPECT_EQ(einzeln.zonen, 9);
+}
+
 TEST_F(MatchplanBoardTest, SpielerlisteBlaettertUndMarkiertBank) {
     Form48& f = plan();
     const auto zeigt = [&](const QString& name) { return enthaelt(f.Picture4->texte(), name); };

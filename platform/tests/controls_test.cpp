@@ -213,6 +213,25 @@ TEST(ComboBoxTest, GetippterTextWirdNichtErgaenzt) {
     EXPECT_EQ(c.text(), "Li");
 }
 
+// The list of an editable box opens with its entries, and a pick from it is a click.
+TEST(ComboBoxTest, EditierbarWaehltAusDerAufgeklapptenListe) {
+    ComboBox c(nullptr, "Combo1", true);
+    for (const char* e : {"a", "b", "c"}) c.addItem(e);
+    c.show();
+    QCoreApplication::processEvents();
+    auto klicks = zaehle(&c, &ComboBox::click);
+    c.showPopup();
+    ASSERT_TRUE(c.view()->isVisible());
+    EXPECT_EQ(c.view()->model()->rowCount(), 3);
+    c.view()->setCurrentIndex(c.view()->model()->index(1, 0));
+    taste(c.view(), Qt::Key_Return);
+    EXPECT_FALSE(c.view()->isVisible());
+    EXPECT_EQ(c.text(), "b");
+    EXPECT_EQ(c.listIndex(), 1);
+    EXPECT_EQ(*klicks, 1);
+    EXPECT_EQ(c.lineEdit()->completer(), nullptr);
+}
+
 TEST(ComboBoxTest, ListeOhnePassendenEintragBleibtWieSie) {
     ComboBox c(nullptr, "Combo1", false);
     for (const char* e : {"Januar", "Februar"}) c.addItem(e);

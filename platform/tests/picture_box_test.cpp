@@ -382,6 +382,81 @@ TEST_F(PictureBoxTest, BoxesCoverBothCornerPixels) {
     EXPECT_TRUE(istWeiss(img.pixel(50, 21)));
 }
 
+// Box outlines and straight lines of a solid one-pixel pen set exactly the pixels the
+// paint engine's stroker sets (the reference below), inside the picture, on its edges and
+// cut off by them, with and without a fill.
+TEST_F(PictureBoxTest, OutlinesAndStraightLinesSetTheStrokersPixels) {
+    enum class Art { Rahmen, Gefuellt, FuellstilAus, Linie };
+    struct Fall {
+        const char* name;
+        Art art;
+        QRect pixel;  // the corner pixels (lines: from top left to bottom right)
+    };
+    const Fall faelle[] = {
+        {"box inside", Art::Rahmen, QRect(QPoint(10, 5), QPoint(40, 30))},
+        {"box two pixels wide", Art::Rahmen, QRect(QPoint(10, 5), QPoint(11, 30))},
+        {"box one pixel high", Art::Rahmen, QRect(QPoint(10, 5), QPoint(60, 5))},
+        {"box on the edges", Art::Rahmen, QRect(QPoint(0, 0), QPoint(99, 49))},
+        {"box over the left and top edges", Art::Rahmen, QRect(QPoint(-7, -4), QPoint(20, 30))},
+        {"box over the right and bottom edges", Art::Rahmen, QRect(QPoint(80, 20), QPoint(130, 70))},
+        {"filled in its own colour", Art::Gefuellt, QRect(QPoint(3, 3), QPoint(50, 20))},
+        {"filled over the edge", Art::Gefuellt, QRect(QPoint(60, -5), QPoint(120, 20))},
+        {"fill style and colour of the picture", Art::FuellstilAus, QRect(QPoint(20, 10), QPoint(70, 40))},
+        {"horizontal line", Art::Linie, QRect(QPoint(5, 17), QPoint(90, 17))},
+        {"vertical line", Art::Linie, QRect(QPoint(33, 0), QPoint(33, 49))},
+        {"a line of one pixel", Art::Linie, QRect(QPoint(7, 7), QPoint(7, 7))},
+        {"line over the edge", Art::Linie, QRect(QPoint(-20, 44), QPoint(150, 44))},
+        {"slanted line", Art::Linie, QRect(QPoint(2, 3), QPoint(70, 41))},
+    };
+    const QColor rand(200, 30, 60);
+    const QColor fuellung(20, 90, 220);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto b = bild(1500, 750);  // 100 x 50 pixels
+        const double x1 = f.pixel.left() * 15.0, y1 = f.pixel.top() * 15.0;
+        const double x2 = f.pixel.right() * 15.0, y2 = f.pixel.bottom() * 15.0;
+        QImage soll(100, 50, QImage::Format_RGB32);
+        soll.fill(Qt::white);
+        QPainter p(&soll);
+        QPen stift(rand);
+        stift.setWidth(1);
+        stift.setCapStyle(Qt::SquareCap);
+        stift.setJoinStyle(Qt::MiterJoin);
+        p.setPen(stift);
+        const QRect& r = f.pixel;
+        switch (f.art) {
+            case Art::Linie:
+                b->line(x1, y1, x2, y2, rand);
+                p.drawLine(QPointF(r.topLeft()), QPointF(r.bottomRight()));
+                break;
+            case Art::Gefuellt:
+                b->filledBox(x1, y1, x2, y2, rand);
+                p.fillRect(r, rand);
+                break;
+            case Art::FuellstilAus:
+                b->fillStyle = FuellStil::Ausgefuellt;
+                b->fillColor = fuellung;
+                b->box(x1, y1, x2, y2, rand);
+                p.fillRect(r, fuellung);
+                [[fallthrough]];
+            case Art::Rahmen:
+                if (f.art == Art::Rahmen) b->box(x1, y1, x2, y2, rand);
+                if (r.width() == 1 || r.height() == 1)
+                    p.drawLine(QPointF(r.topLeft()), QPointF(r.bottomRight()));
+                else
+                    p.drawRect(QRectF(r.x(), r.y(), r.width() - 1, r.height() - 1));
+                break;
+        }
+        p.end();
+        const QImage ist = b->image();
+        int abweichend = 0;
+        for (int y = 0; y < 50; ++y) {
+            for (int x = 0; x < 100; ++x) abweichend += ist.pixel(x, y) != soll.pixel(x, y) ? 1 : 0;
+        }
+        EXPECT_EQ(abweichend, 0);
+    }
+}
+
 TEST_F(PictureBoxTest, FilledPolygonIsOneEntryDrawnAndReplayed) {
     auto b = bild(1500, 750);  // 100 x 50 pixels
     // A parallelogram leaning to the left, as the pitch is drawn.
@@ -606,6 +681,55 @@ TEST_F(PictureBoxTest, ResizingKeepsTheDrawing) {
     EXPECT_EQ(img.size(), QSize(200, 100));
     EXPECT_EQ(img.pixel(15, 15), kBlau.rgb());
     EXPECT_EQ(img.pixel(150, 80), kWeiss.rgb());
+}
+
+// While a hold lasts, drawing is kept out of the raster; the picture still shows, at every
+// reading and when the hold ends, exactly what it shows drawn call by call: the drawing
+// since the last clear, at the size the picture has by then.
+TEST_F(PictureBoxTest, HeldRasterShowsWhatDrawingCallByCallShows) {
+    const auto erste = [](PictureBox& b) {
+        b.filledBox(150, 150, 600, 450, kBlau);
+        b.circle(900, 300, 200, kRot);
+    };
+    const auto zweite = [](PictureBox& b) {
+        b.box(100, 100, 1000, 500, kGruen);
+        b.fontBold = true;
+        b.currentX = 30;
+        b.currentY = 400;
+        b.print(QStringLiteral("Ölmühle Übersee"));
+        b.line(0, 700, 1400, 700, kRot);
+    };
+    const auto dritte = [](PictureBox& b) { b.line(30, 30, 1200, 600, kGruen); };
+
+    auto soll = bild(1500, 750);
+    erste(*soll);
+    soll->clear();
+    zweite(*soll);
+    const QImage sollMitte = soll->image();
+    dritte(*soll);
+    soll->setzeLage(0, 0, 1800, 900);
+    const QImage sollEnde = soll->image();
+
+    auto b = bild(1500, 750);
+    auto weg = bild(1500, 750);
+    erste(*b);
+    {
+        const RasterAufschub aussen({b.get(), weg.get(), nullptr});
+        {
+            const RasterAufschub innen({b.get()});
+            b->clear();
+            erste(*b);
+            b->clear();
+            zweite(*b);
+        }
+        EXPECT_EQ(b->image(), sollMitte);  // read while held
+        dritte(*b);
+        b->setzeLage(0, 0, 1800, 900);
+        weg->filledBox(0, 0, 300, 300, kRot);
+        weg.reset();  // a picture gone before the hold ends
+    }
+    EXPECT_EQ(b->image(), sollEnde);
+    EXPECT_EQ(b->anzeigeliste().size(), soll->anzeigeliste().size());
 }
 
 TEST_F(PictureBoxTest, SaveBitmapWritesABitmapWhateverTheName) {
