@@ -26,11 +26,6 @@ namespace {
 
 using namespace pwk;
 
-void entladen(Form& f) {
-    f.Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // The manager's whole load: layout, category boxes, the sorted list, the first exercise
 // drawn and the 21 tab counts.
 void BM_VerwaltungLaden(benchmark::State& state) {
@@ -40,7 +35,7 @@ void BM_VerwaltungLaden(benchmark::State& state) {
         Form13& f = Forms::of<Form13>();
         benchmark::DoNotOptimize(f.List1->listCount());
         state.PauseTiming();
-        entladen(f);
+        bench::entladen(f);
         state.ResumeTiming();
     }
 }
@@ -59,7 +54,7 @@ void BM_VerwaltungReiterKlick(benchmark::State& state) {
         benchmark::DoNotOptimize(f.List1->listCount());
     }
     state.SetLabel(f.TabStrip1->caption(reiter).toStdString());
-    entladen(f);
+    bench::entladen(f);
 }
 BENCHMARK(BM_VerwaltungReiterKlick)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 
@@ -69,7 +64,7 @@ struct EbookBoxen {
     SkriptMeldungen meldungen;
     Form96& f;
     EbookBoxen() : f(laden()) {}
-    ~EbookBoxen() { entladen(f); }
+    ~EbookBoxen() { bench::entladen(f); }
     static Form96& laden() {
         DruckAuftrag::setZiel(DruckZiel::Pdf);
         Form96& f = Forms::of<Form96>();
@@ -120,7 +115,7 @@ void BM_EbookGanz(benchmark::State& state) {
         state.PauseTiming();
         if (!f.letzterDruck().gedruckt) state.SkipWithError("not printed");
         QFile::remove(f.letzterDruck().pdfPfad);
-        entladen(f);
+        bench::entladen(f);
         state.ResumeTiming();
     }
     state.counters["Seiten"] = seiten;

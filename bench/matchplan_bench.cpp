@@ -121,7 +121,7 @@ BENCHMARK(BM_RekordordnungSchleife)->Unit(benchmark::kMillisecond);
 void BM_MatchplanLaden(benchmark::State& state) {
     fenster();
     for (auto _ : state) {
-        Forms::of<Form48>().Unload();
+        bench::entladen(Forms::of<Form48>());
         Forms::of<Form48>();
     }
     pruefen(state);

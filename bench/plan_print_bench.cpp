@@ -33,8 +33,7 @@ struct Wochenplandruck {
         QFile::remove(f->letzterDruck().pdfPfad);
     }
     ~Wochenplandruck() {
-        f->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::entladen(*f);
     }
 };
 

@@ -11,6 +11,14 @@
 
 namespace pwk::bench {
 
+// Unloads a window and deletes it at once, as the event loop would after the handler: a
+// benchmark without an event loop would otherwise pile up closed windows, each slowing the
+// next iteration.
+inline void entladen(Form& f) {
+    f.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 template <class Vorbereitung>
 int qtBenchmarksAusfuehren(int argc, char** argv, Vorbereitung vorbereiten) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
