@@ -121,7 +121,10 @@ BENCHMARK(BM_RekordordnungSchleife)->Unit(benchmark::kMillisecond);
 void BM_MatchplanLaden(benchmark::State& state) {
     fenster();
     for (auto _ : state) {
+        // Only the load is measured: closing the window before it is not.
+        state.PauseTiming();
         bench::entladen(Forms::of<Form48>());
+        state.ResumeTiming();
         Forms::of<Form48>();
     }
     pruefen(state);
