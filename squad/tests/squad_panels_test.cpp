@@ -318,6 +318,47 @@ TEST_F(KaderAnsichtTest, SaisonverlaufZeichnetGespiegelteSitzungEinmal) {
     EXPECT_EQ(blau, 1);
 }
 
+// A friendly game on the day of a cup game is drawn over it: the cup game's box first, then
+// the friendly's in the same place, each with the player's part.
+TEST_F(KaderAnsichtTest, SaisonverlaufFreundschaftsspielUeberPokalspiel) {
+    kader(QStringList{QStringLiteral("X")});
+    schreiben(QStringLiteral("/temp/kalenderjahr"), RecordWriter().number(2000));
+    Datenbestand& ds = datenbestand();
+    ds.ligen_liste.ligen_anzahl = 1;
+    ds.ligen_liste.ligen_name.slot(1) = T(kLiga);
+    Beteiligungsdatei alt;  // no sessions
+    alt.layout = BeteiligungsLayout::Alt;
+    beteiligung_schreiben(alt, QStringLiteral("td"));
+    const Date tag = Date::fromYmd(2000, 10, 4);
+    Spieldatei pokal = Spieldatei::neu(QStringLiteral("Die"));
+    pokal.aufstellung[0] = QStringLiteral("X");
+    spieldatei_schreiben(QStringLiteral("Pokalspiele_P1"), pokal);
+    spielliste_schreiben(SpielArt::Pokalspiele, kLiga, {{QStringLiteral("P1"), Item::date(tag)}});
+    spieldatei_schreiben(QStringLiteral("Freundschaftsspiele_F1"), Spieldatei::neu(QStringLiteral("Sie")));
+    spielliste_schreiben(SpielArt::Freundschaftsspiele, kLiga, {{QStringLiteral("F1"), Item::date(tag)}});
+
+    const QStringList fehler = saisonverlauf_zeichnen(bild(), QStringLiteral("X"));
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
+    const auto& liste = bild().anzeigeliste();
+    const auto stelle = [&](const QColor& farbe) {
+        return std::find_if(liste.begin(), liste.end(), [&](const ZeichenBefehl& z) {
+            return z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == farbe;
+        });
+    };
+    const auto pokalKasten = stelle(RGB(255, 0, 255));
+    const auto freundschaftKasten = stelle(RGB(155, 255, 255));
+    ASSERT_NE(pokalKasten, liste.end());
+    ASSERT_NE(freundschaftKasten, liste.end());
+    EXPECT_LT(pokalKasten, freundschaftKasten);
+    EXPECT_EQ(pokalKasten->p1, freundschaftKasten->p1);
+    EXPECT_EQ(pokalKasten->p2, freundschaftKasten->p2);
+    // The cup game's part (a starter who stayed: green) is drawn before the friendly box.
+    const auto gruen = std::find_if(pokalKasten, liste.end(), [&](const ZeichenBefehl& z) {
+        return z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == RGB(0, 255, 0);
+    });
+    EXPECT_LT(gruen, freundschaftKasten);
+}
+
 TEST_F(KaderAnsichtTest, NotenAktuellSchnittUndOrdnung) {
     ligadateiSchreiben(kLiga, {kTeam, QStringLiteral("Die"), QStringLiteral("Sie"), QStringLiteral("Es")}, "2024/2025");
     spieltagSchreiben(kLiga, 1, {{kTeam, QStringLiteral("Die"), QString(), QString()}}, Date::fromYmd(2024, 8, 1),
@@ -349,6 +390,24 @@ TEST_F(KaderAnsichtTest, NotenAktuellSchnittUndOrdnung) {
     schreiben(QStringLiteral("/liga/spiele/Noten_Die2024_(Heim)"), kurz);
     noten_aktuell_zeichnen(bild());
     EXPECT_TRUE(hatText(QStringLiteral(" 1,5  ( 2 )")));
+}
+
+// A league of five teams plays ten match days (each team sits one out per round): the grades
+// of a game on the tenth day count.
+TEST_F(KaderAnsichtTest, NotenAktuellLiestAlleSpieltageEinerUngeradenLiga) {
+    ligadateiSchreiben(kLiga, {kTeam, QStringLiteral("Die"), QStringLiteral("Sie"), QStringLiteral("Es"), QStringLiteral("Er")},
+                       "2024/2025");
+    for (int t = 1; t <= 9; ++t) spieltagSchreiben(kLiga, t, {}, Date::fromYmd(2024, 8, t), QStringLiteral("x"));
+    spieltagSchreiben(kLiga, 10, {{kTeam, QStringLiteral("Die"), QString(), QString()}}, Date::fromYmd(2024, 10, 10),
+                      QStringLiteral("x"));
+    RecordWriter w;
+    w.number(1);
+    w.line({T(QStringLiteral("A")), N(3), T(QString())});  // code 3: the grade 2
+    schreiben(QStringLiteral("/liga/spiele/Noten_Die2024_(Heim)"), w);
+    kader(QStringList{"A"});
+    const QStringList fehler = noten_aktuell_zeichnen(bild());
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
+    EXPECT_TRUE(hatText(QStringLiteral(" 2  ( 1 )")));
 }
 
 TEST_F(KaderAnsichtTest, NotenAktuellDurchschnittUndBalken) {
