@@ -263,8 +263,9 @@ TEST(TabelleOrdnen, GleichtDenDreiGanzenSchleifen) {
     std::mt19937 zufall(7);
     for (const auto& [n, spanne] : std::vector<std::pair<int, int>>{
              {0, 1}, {1, 1}, {2, 1}, {4, 1}, {7, 2}, {18, 2}, {20, 1}, {20, 3}, {21, 6}, {40, 2}, {40, 30}}) {
+        const auto werte = static_cast<unsigned>(spanne + 1);
         for (int runde = 0; runde < 20; ++runde) {
-            const auto wert = [&] { return static_cast<int>(zufall() % static_cast<unsigned>(spanne + 1)); };
+            const auto wert = [&] { return static_cast<int>(zufall() % werte); };
             std::vector<Tabellenzeile> zeilen;
             for (int k = 0; k < n; ++k)
                 zeilen.push_back({QString::number(k), 0, 0, 0, 0, wert(), wert(), wert()});
