@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
-#include <map>
 #include <stdexcept>
 
 namespace pwk {
@@ -163,33 +162,22 @@ Beteiligungsdatei beteiligung_datei_lesen(BeteiligungsLayout layout, const QStri
 
 namespace {
 
-// A parsed attendance file, kept while the file's cached content (core/record_cache.h)
-// stays the same object: the figures and the day marks of one drawing, and the drawings
-// after it, parse the 15 000 rows once. A changed file has new content and is parsed anew,
-// its compact rows made anew when asked for.
-struct Behalten {
-    std::weak_ptr<const Dateiinhalt> inhalt;
-    std::shared_ptr<const Beteiligungsdatei> datei;
-    std::shared_ptr<const Beteiligungsraster> raster;
-};
-
-Behalten& behalten(BeteiligungsLayout layout, const QString& td) {
-    static std::map<QString, Behalten> alle;
-    const QString real = beteiligungsdatei_pfad(layout, td);
-    const std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(real);
-    Behalten& e = alle[real];
-    if (inhalt && e.datei && e.inhalt.lock() == inhalt) return e;
-    // Parsed from the content just looked up: reading the file again could find other bytes.
-    e = {};
-    e.datei = std::make_shared<const Beteiligungsdatei>(aus_inhalt(layout, real, inhalt));
-    e.inhalt = inhalt;
-    return e;
+// The parsed file of the content just looked up (reading the file again could find other
+// bytes): the figures and the day marks of one drawing, and the drawings after it, parse
+// the 15 000 rows once.
+std::shared_ptr<const Beteiligungsdatei> geteilt_aus(BeteiligungsLayout layout, const QString& real,
+                                                     const std::shared_ptr<const Dateiinhalt>& inhalt) {
+    static GeparsteDateien<Beteiligungsdatei> behalten;
+    return behalten.holen(real, inhalt, [&] {
+        return std::make_shared<const Beteiligungsdatei>(aus_inhalt(layout, real, inhalt));
+    });
 }
 
 }  // namespace
 
 std::shared_ptr<const Beteiligungsdatei> beteiligung_geteilt(BeteiligungsLayout layout, const QString& td) {
-    return behalten(layout, td).datei;
+    const QString real = beteiligungsdatei_pfad(layout, td);
+    return geteilt_aus(layout, real, dateiinhalt(real));
 }
 
 Beteiligungsraster beteiligungsraster_bilden(std::shared_ptr<const Beteiligungsdatei> datei) {
@@ -216,9 +204,13 @@ Beteiligungsraster beteiligungsraster_bilden(std::shared_ptr<const Beteiligungsd
 }
 
 std::shared_ptr<const Beteiligungsraster> beteiligung_raster(BeteiligungsLayout layout, const QString& td) {
-    Behalten& e = behalten(layout, td);
-    if (!e.raster) e.raster = std::make_shared<const Beteiligungsraster>(beteiligungsraster_bilden(e.datei));
-    return e.raster;
+    // Made once for each parsed file: kept with the same content the parsed file is kept with.
+    static GeparsteDateien<Beteiligungsraster> behalten;
+    const QString real = beteiligungsdatei_pfad(layout, td);
+    const std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(real);
+    return behalten.holen(real, inhalt, [&] {
+        return std::make_shared<const Beteiligungsraster>(beteiligungsraster_bilden(geteilt_aus(layout, real, inhalt)));
+    });
 }
 
 Beteiligungsdatei beteiligung_lesen_gepuffert(BeteiligungsLayout layout, const QString& td) {

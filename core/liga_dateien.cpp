@@ -194,23 +194,6 @@ void liga_schreiben(const Liga& liga) { writeRecords(liga_pfad(liga.name), liga_
 
 Spieltag spieltag_lesen(const QString& liga, int tag) { return spieltag_lesen_in(spieltage_ordner(), liga, tag); }
 
-namespace {
-
-// The parsed match days, each kept with the file content it was parsed from: a day is parsed
-// again only when the kept content is not the same object any more (the file changed, or it
-// was too young to be kept), so it is never older than the file.
-struct GeparsterSpieltag {
-    std::weak_ptr<const Dateiinhalt> quelle;
-    std::shared_ptr<const Spieltag> tag;
-};
-
-QHash<QString, GeparsterSpieltag>& geparsteSpieltage() {
-    static QHash<QString, GeparsterSpieltag> s;
-    return s;
-}
-
-}  // namespace
-
 std::shared_ptr<const Spieltag> spieltag_geteilt_in(const QString& ordner, const QString& liga, int tag) {
     // Every table, statistic and window reads the same match days again and again: the
     // parsed content is kept while the file stays unchanged. A day's file nearly always
@@ -224,14 +207,13 @@ std::shared_ptr<const Spieltag> spieltag_geteilt_in(const QString& ordner, const
         inhalt = dateiinhalt(datei);
     }
     if (!inhalt) throw FileError::nichtLesbar(datei);
-
-    GeparsterSpieltag& kept = geparsteSpieltage()[datei];
-    if (kept.tag && kept.quelle.lock() == inhalt) return kept.tag;
-    Dateileser r(inhalt, datei);
-    auto s = std::make_shared<Spieltag>();
-    for (Paarung& p : *s) p = paarung_lesen(r);
-    kept = {inhalt, s};
-    return s;
+    static GeparsteDateien<Spieltag> behalten;
+    return behalten.holen(datei, inhalt, [&] {
+        Dateileser r(inhalt, datei);
+        auto s = std::make_shared<Spieltag>();
+        for (Paarung& p : *s) p = paarung_lesen(r);
+        return s;
+    });
 }
 
 Spieltag spieltag_lesen_in(const QString& ordner, const QString& liga, int tag) {

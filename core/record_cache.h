@@ -9,6 +9,7 @@
 
 #include "core/record.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -44,6 +45,32 @@ public:
 private:
     QString pfad_;
     int fd_ = -1;
+};
+
+// Parsed forms of files (a game, a match day, an attendance file), each kept with the kept
+// content it was parsed from and handed out again only while dateiinhalt() still gives that
+// very content. A changed file, or one too young to be kept, has new content and is parsed
+// anew, so a parsed form is never older than its file.
+template <class T>
+class GeparsteDateien {
+public:
+    // The parsed form of the file at `datei`, whose content dateiinhalt() gave as `inhalt`
+    // (not nullptr); `lesen()` parses it when none is kept. A parse that throws keeps nothing.
+    template <class Lesen>
+    std::shared_ptr<const T> holen(const QString& datei, const std::shared_ptr<const Dateiinhalt>& inhalt, Lesen lesen) {
+        const auto it = eintraege_.constFind(datei);
+        if (inhalt && it != eintraege_.cend() && it->wert && it->inhalt.lock() == inhalt) return it->wert;
+        std::shared_ptr<const T> wert = lesen();
+        eintraege_.insert(datei, {inhalt, wert});
+        return wert;
+    }
+
+private:
+    struct Eintrag {
+        std::weak_ptr<const Dateiinhalt> inhalt;
+        std::shared_ptr<const T> wert;
+    };
+    QHash<QString, Eintrag> eintraege_;
 };
 
 // Reads kept content item by item, as RecordReader reads a file: a read past the last

@@ -2,8 +2,6 @@
 
 #include "core/paths.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -98,19 +96,14 @@ namespace {
 // The parsed game of the real path and its kept content, kept with the content it was
 // parsed from.
 std::shared_ptr<const Spieldatei> spiel_geteilt(const QString& datei, std::shared_ptr<const Dateiinhalt> inhalt) {
-    struct Eintrag {
-        std::weak_ptr<const Dateiinhalt> inhalt;
-        std::shared_ptr<const Spieldatei> spiel;
-    };
-    static QHash<QString, Eintrag> behalten;
+    static GeparsteDateien<Spieldatei> behalten;
     if (!inhalt) throw FileError::nichtLesbar(datei);
-    const auto it = behalten.constFind(datei);
-    if (it != behalten.cend() && it->spiel && it->inhalt.lock() == inhalt) return it->spiel;
-    auto spiel = std::make_shared<Spieldatei>();
-    Dateileser r(inhalt, datei);
-    spieldatei_einlesen(r, *spiel);  // a damaged file throws and is not kept
-    behalten[datei] = {inhalt, spiel};
-    return spiel;
+    return behalten.holen(datei, inhalt, [&] {
+        auto spiel = std::make_shared<Spieldatei>();
+        Dateileser r(inhalt, datei);
+        spieldatei_einlesen(r, *spiel);  // a damaged file throws and is not kept
+        return spiel;
+    });
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "testhilfe.h"
 
 #include <QDir>
+#include <memory>
+#include <stdexcept>
 
 namespace pwk {
 namespace {
@@ -48,6 +50,27 @@ TEST_F(DateiordnerTest, InhaltWieUeberDenGanzenPfad) {
 
     const Dateiordner fehlt(QDir::current().absoluteFilePath(QStringLiteral("liga/keiner")));
     EXPECT_EQ(fehlt.inhalt(QStringLiteral("a")), nullptr);
+}
+
+// A parsed form is handed out again only for the very content it was parsed from; a parse
+// that throws keeps nothing, and no content (no file) is never taken for a kept one.
+TEST(GeparsteDateien, NurFuerDenselbenInhalt) {
+    GeparsteDateien<int> geparst;
+    int parses = 0;
+    const auto lesen = [&parses] { return std::make_shared<const int>(++parses); };
+    auto a = std::make_shared<const Dateiinhalt>();
+    EXPECT_EQ(*geparst.holen(QStringLiteral("f"), a, lesen), 1);
+    EXPECT_EQ(*geparst.holen(QStringLiteral("f"), a, lesen), 1);
+    EXPECT_EQ(*geparst.holen(QStringLiteral("g"), a, lesen), 2);  // another file
+    auto b = std::make_shared<const Dateiinhalt>();
+    EXPECT_EQ(*geparst.holen(QStringLiteral("f"), b, lesen), 3);  // the file changed
+    EXPECT_THROW(geparst.holen(QStringLiteral("f"), std::make_shared<const Dateiinhalt>(),
+                               []() -> std::shared_ptr<const int> { throw std::runtime_error("kaputt"); }),
+                 std::runtime_error);
+    EXPECT_EQ(*geparst.holen(QStringLiteral("f"), b, lesen), 3);
+    b.reset();  // the kept content is gone: nothing may match it, not even no content
+    EXPECT_EQ(*geparst.holen(QStringLiteral("f"), nullptr, lesen), 4);
+    EXPECT_EQ(*geparst.holen(QStringLiteral("f"), nullptr, lesen), 5);
 }
 
 }  // namespace
