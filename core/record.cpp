@@ -522,6 +522,8 @@ RecordWriter& RecordWriter::line(const Item* items, std::size_t n) {
 // ---------------------------------------------------------------------------------------
 // Reader
 
+const QString detail::kLeererText = QStringLiteral("");
+
 namespace {
 
 // The closing double quote at or after p, or nullptr. Texts are mostly short: eight bytes
@@ -550,11 +552,14 @@ struct RecordReader::Token {
 };
 
 RecordReader::RecordReader(const QByteArray& content, const QString& fileName)
-    : data_(content), file_(fileName), pos_(hasBom(content) ? 3 : 0) {
+    : data_(content), file_(fileName) {
     // The scanner relies on the '\0' after the last byte, which a QByteArray holds unless it
     // was made from raw data; such content is copied.
     if (!data_.data_ptr().d_ptr()) data_ = QByteArray(content.constData(), content.size());
-    cp1252_ = !istUtf8(QByteArrayView(data_).sliced(pos_));
+    anfang_ = data_.constData();
+    ende_ = anfang_ + data_.size();
+    p_ = anfang_ + (hasBom(data_) ? 3 : 0);
+    cp1252_ = !istUtf8(QByteArrayView(p_, ende_ - p_));
 }
 
 void RecordReader::fail(const QString& what, qint64 position) const {
@@ -587,10 +592,10 @@ void RecordReader::fail(const QString& what, qint64 position) const {
 }
 
 [[gnu::always_inline]] inline RecordReader::Token RecordReader::scan() {
-    if (atEnd()) fail(QStringLiteral("Sie endet, bevor alle Einträge gelesen sind."), pos_);
-    const char* const base = data_.constData();
-    const char* const end = base + data_.size();
-    const char* p = base + pos_;
+    if (atEnd()) fail(QStringLiteral("Sie endet, bevor alle Einträge gelesen sind."), position());
+    const char* const base = anfang_;
+    const char* const end = ende_;
+    const char* p = p_;
     while (isBlank(*p)) ++p;  // stops at the closing '\0' at the latest
 
     Token t;
@@ -615,7 +620,7 @@ void RecordReader::fail(const QString& what, qint64 position) const {
         p = sonstiges(p, end, t);
     }
 
-    pos_ = detail::nachDemTrenner(p, end, afterComma_) - base;
+    p_ = detail::nachDemTrenner(p, end, afterComma_);
     return t;
 }
 
@@ -678,34 +683,32 @@ Kurztexte& kurztexte() {
 
 }  // namespace
 
+
 [[gnu::always_inline]] inline QString RecordReader::decodeText(const char* p, qsizetype n) const {
     // Data files repeat their short texts (names, teams, kinds of events) over and over; a
     // text met a moment ago is shared instead of being decoded and allocated again. A text
     // of up to 16 bytes is known by its length and its first and last eight bytes.
     constexpr qsizetype kKurz = 16;
-    Gemerkt* platz = nullptr;
+    if (n == 0) return detail::kLeererText;
+    if (n > kKurz) return textDekodieren(p, n, cp1252_, false);
     std::uint64_t a = 0, b = 0;
-    if (n > 0 && n <= kKurz) {
-        if (p + 8 <= data_.constData() + data_.size()) {
-            std::memcpy(&a, p, 8);
-            if (n < 8) a &= (std::uint64_t{1} << (8 * n)) - 1;
-        } else {
-            std::memcpy(&a, p, static_cast<std::size_t>(std::min<qsizetype>(n, 8)));
-        }
-        if (n >= 8) std::memcpy(&b, p + n - 8, 8);
-        const std::uint64_t h = ((a ^ (b << 1) ^ static_cast<std::uint64_t>(n)) * 0x9E3779B97F4A7C15ULL) >> 56;
+    if (ende_ - p >= 8) {
+        std::memcpy(&a, p, 8);
+        if (n < 8) a &= (std::uint64_t{1} << (8 * n)) - 1;
+    } else {
+        std::memcpy(&a, p, static_cast<std::size_t>(std::min<qsizetype>(n, 8)));
+    }
+    if (n >= 8) std::memcpy(&b, p + n - 8, 8);
+    if (gemerktMaske_ == 0) {
         // Small files, most of those read at the start, have few texts; larger ones get
         // more places, so that their usual texts do not push each other out.
-        if (gemerkt_.empty()) gemerkt_.resize(data_.size() >= 65536 ? 256 : 64);
-        platz = &gemerkt_[static_cast<std::size_t>(h) & (gemerkt_.size() - 1)];
-        if (platz->laenge == n && platz->anfang == a && platz->ende == b) return platz->text;
+        gemerkt_.resize(ende_ - anfang_ >= 65536 ? 256 : 64);
+        gemerktMaske_ = gemerkt_.size() - 1;
     }
-    if (n == 0) {
-        static const QString leer = QStringLiteral("");  // shared without a count
-        return leer;
-    }
-    QString text = textDekodieren(p, n, cp1252_, platz != nullptr);
-    if (platz) *platz = Gemerkt{a, b, n, text};
+    Gemerkt& platz = gemerkt_[detail::textSchluessel(a, b, n) & gemerktMaske_];
+    if (platz.laenge == n && platz.anfang == a && platz.ende == b) return platz.text;
+    QString text = textDekodieren(p, n, cp1252_, true);
+    platz = Gemerkt{a, b, n, text};
     return text;
 }
 
@@ -727,32 +730,21 @@ Kurztexte& kurztexte() {
     return i;
 }
 
-Item RecordReader::nextUebrige() {
-    // A text in quotes with its separator right after the closing quote, the usual form of
-    // a text, is read here without the general path's set-up; it is read as scan reads it.
-    if (!atEnd()) {
-        const char* const base = data_.constData();
-        const char* const end = base + data_.size();
-        const char* p = base + pos_;
-        if (*p == '"') {
-            const char* const schluss = schlussZeichen(p + 1, end);
-            const char* const q = schluss ? schluss + 1 : end;
-            if (schluss && (q == end || *q == ',' || *q == '\r' || *q == '\n')) {
-                Token t;
-                t.kind = Item::Kind::Text;
-                t.start = p - base;
-                t.begin = p + 1;
-                t.end = schluss;
-                pos_ = detail::nachDemTrenner(q, end, afterComma_) - base;
-                return materialize(t);
-            }
+Item RecordReader::textItem() {
+    // A text in quotes not remembered yet, or a long one, with its separator right after
+    // the closing quote: read here without the general path's set-up, as scan reads it.
+    const char* const p = p_;
+    if (const char* const schluss = schlussZeichen(p + 1, ende_)) {
+        const char* const q = schluss + 1;  // at the end, the '\0' after the content
+        if (q == ende_ || *q == ',' || *q == '\r' || *q == '\n') {
+            p_ = detail::nachDemTrenner(q, ende_, afterComma_);
+            return Item(decodeText(p + 1, schluss - (p + 1)));
         }
     }
-    // The general path in a call of its own: inlined here, its many values would cost the
-    // short path above registers and stack work at every text.
-    constexpr auto allgemein = [](RecordReader* r) __attribute__((noinline)) { return r->materialize(r->scan()); };
-    return allgemein(this);
+    return nextUebrige();
 }
+
+Item RecordReader::nextUebrige() { return materialize(scan()); }
 
 QString RecordReader::nextText() {
     const Token t = scan();

@@ -93,6 +93,7 @@ public:
 
 private:
     friend class RecordReader;
+    explicit Item(QString&& text) : kind_(Kind::Text), text_(std::move(text)) {}
     double andereZahl() const;  // toNumber of the kinds other than Number
 
     Kind kind_ = Kind::Empty;
@@ -137,7 +138,7 @@ class RecordReader {
 public:
     RecordReader(const QByteArray& content, const QString& fileName);
 
-    bool atEnd() const { return pos_ >= data_.size() && !afterComma_; }
+    bool atEnd() const { return p_ >= ende_ && !afterComma_; }
     // Throws FileError at the end of the file or on a damaged item. Plain numbers and empty
     // items, most of a file's items, are read inline in the caller's loop.
     Item next();
@@ -150,13 +151,15 @@ public:
     void skip(int n = 1);
 
     const QString& fileName() const { return file_; }
-    qint64 position() const { return pos_; }  // byte offset of the next item
+    qint64 position() const { return p_ - anfang_; }  // byte offset of the next item
     // At least as many items as are left: every item but the last ends with a separator.
-    qint64 hoechstensNochItems() const { return atEnd() ? 0 : data_.size() - pos_ + 1; }
+    qint64 hoechstensNochItems() const { return atEnd() ? 0 : ende_ - p_ + 1; }
 
 private:
     struct Token;
-    Item nextUebrige();  // next() for every item but a plain number or an empty one
+    const QString* gemerkterText();  // the text in quotes at the position, if remembered
+    Item textItem();  // next() at a double quote
+    Item nextUebrige();  // next() for everything else, with blanks, dates and all errors
     Token scan();
     const char* sonstiges(const char* p, const char* end, Token& t) const;
     Item materialize(const Token& t) const;
@@ -171,12 +174,16 @@ private:
         QString text;
     };
     mutable std::vector<Gemerkt> gemerkt_;
+    mutable std::size_t gemerktMaske_ = 0;  // gemerkt_.size() - 1 once it is made
 
     QByteArray data_;  // the file's bytes; the separators are ASCII in both encodings
+    // Into data_'s characters, which are shared by every copy of the reader and never change.
+    const char* anfang_ = nullptr;
+    const char* ende_ = nullptr;  // followed by the '\0' every QByteArray holds
+    const char* p_ = nullptr;  // the next item
     bool cp1252_ = false;  // texts are decoded as Windows-1252 instead of UTF-8
-    QString file_;
-    qint64 pos_ = 0;
     bool afterComma_ = false;  // a comma was read, so one more item follows
+    QString file_;
 };
 
 // A count read from a file, checked before anything is computed from it or reserved for
@@ -304,24 +311,81 @@ inline const char* nachDemTrenner(const char* p, const char* end, bool& komma) {
     return p;
 }
 
+// The first double quote among eight bytes: the lowest set bit of the result marks it.
+inline std::uint64_t anfuehrungszeichen(std::uint64_t w) {
+    constexpr std::uint64_t kEins = 0x0101010101010101ULL;
+    const std::uint64_t x = w ^ (kEins * '"');
+    return (x - kEins) & ~x & 0x8080808080808080ULL;
+}
+
+// Where the reader remembers a short text: its first and last eight bytes (the first ones
+// only, the rest zero, below eight) and its length, mixed.
+inline std::size_t textSchluessel(std::uint64_t a, std::uint64_t b, qsizetype n) {
+    return static_cast<std::size_t>(((a ^ (b << 1) ^ static_cast<std::uint64_t>(n)) * 0x9E3779B97F4A7C15ULL) >> 56);
+}
+
+// The empty text "" (not a null string), shared without a count.
+extern const QString kLeererText;
+
 }  // namespace detail
+
+[[gnu::always_inline]] inline const QString* RecordReader::gemerkterText() {
+    // A short text in quotes with its separator right after the closing quote, the usual
+    // form of a text, met a moment ago: the closing quote is looked for in the sixteen
+    // bytes after the opening one, and the same bytes give the key under which decodeText
+    // remembered it. Anything else is left to textItem.
+    const char* const p = p_;
+    if (ende_ - p < 18) return nullptr;
+    const char* const innen = p + 1;
+    std::uint64_t a, b = 0;
+    std::memcpy(&a, innen, 8);
+    qsizetype n;
+    if (const std::uint64_t t = detail::anfuehrungszeichen(a)) {
+        n = __builtin_ctzll(t) >> 3;
+        a &= (std::uint64_t{1} << (8 * n)) - 1;
+    } else {
+        std::uint64_t w;
+        std::memcpy(&w, innen + 8, 8);
+        const std::uint64_t t2 = detail::anfuehrungszeichen(w);
+        if (!t2) return nullptr;
+        n = 8 + (__builtin_ctzll(t2) >> 3);
+        std::memcpy(&b, innen + n - 8, 8);
+    }
+    const char* const q = innen + n + 1;  // after the closing quote, before the end
+    if (*q != ',' && *q != '\r' && *q != '\n') return nullptr;
+    const QString* text = &detail::kLeererText;
+    if (n > 0) {
+        if (gemerktMaske_ == 0) return nullptr;
+        const Gemerkt& platz = gemerkt_[detail::textSchluessel(a, b, n) & gemerktMaske_];
+        if (platz.laenge != n || platz.anfang != a || platz.ende != b) return nullptr;
+        text = &platz.text;
+    }
+    p_ = detail::nachDemTrenner(q, ende_, afterComma_);
+    return text;
+}
 
 [[gnu::always_inline]] inline Item RecordReader::next() {
     // Plain numbers and empty items standing right at the position, with no blanks around
-    // them, are read here as scan reads them; everything else takes the call.
-    if (!atEnd()) {
-        const char* const base = data_.constData();
-        const char* const end = base + data_.size();
-        const char* p = base + pos_;
-        double zahl;
-        if (((*p >= '0' && *p <= '9') || *p == '-') && p < end && detail::scanSimpleNumber(p, end, zahl)) {
-            pos_ = detail::nachDemTrenner(p, end, afterComma_) - base;
-            return Item::number(zahl);
-        }
-        if (p == end || *p == ',' || *p == '\r' || *p == '\n') {
-            pos_ = detail::nachDemTrenner(p, end, afterComma_) - base;
+    // them, are read here as scan reads them; texts in quotes and everything else take a call.
+    const char* p = p_;
+    if (p < ende_) {
+        const char c = *p;
+        if ((c >= '0' && c <= '9') || c == '-') {
+            double zahl;
+            if (detail::scanSimpleNumber(p, ende_, zahl)) {
+                p_ = detail::nachDemTrenner(p, ende_, afterComma_);
+                return Item::number(zahl);
+            }
+        } else if (c == '"') {
+            if (const QString* text = gemerkterText()) return Item(QString(*text));
+            return textItem();
+        } else if (c == ',' || c == '\r' || c == '\n') {
+            p_ = detail::nachDemTrenner(p, ende_, afterComma_);
             return Item();
         }
+    } else if (afterComma_) {
+        afterComma_ = false;  // the empty item after a comma at the very end
+        return Item();
     }
     return nextUebrige();
 }

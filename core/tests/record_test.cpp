@@ -150,6 +150,49 @@ TEST(RecordReader, ManyDifferentShortTexts) {
     EXPECT_TRUE(r.atEnd());
 }
 
+// Texts are read on a short path when they are remembered from a moment ago and stand
+// with their separator right after the closing quote. Every length around the eight and
+// sixteen bytes that path looks at, every separator, and every distance to the end of the
+// content reads as the general path reads: each text three times (the later ones
+// remembered), then a number whose length moves the end.
+TEST(RecordReader, RememberedTextsAtEveryLengthSeparatorAndEnd) {
+    const QByteArray zeichen = "Abc, D\xC3\xBC\xC3\x9F#-1.5 xyz0123456789";  // a comma and umlauts inside
+    for (int laenge = 0; laenge <= 20; ++laenge) {
+        const QByteArray text = zeichen.left(laenge);
+        const Item t = Item::text(QString::fromUtf8(text));  // a cut umlaut makes it Windows-1252 below
+        for (const QByteArray& trenner : {QByteArray(","), QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r"),
+                                         QByteArray(" ,"), QByteArray(" \r\n")}) {
+            for (int rest = 0; rest <= 20; ++rest) {
+                QByteArray inhalt;
+                std::vector<Item> erwartet;
+                for (int k = 0; k < 3; ++k) {
+                    if (k > 0) inhalt += trenner;
+                    inhalt += '"' + text + '"';
+                }
+                if (rest > 0) inhalt += trenner + QByteArray(rest, '7');
+                const std::vector<Item> gelesen = alleLesen(inhalt);
+                const bool utf8 = QByteArrayView(text).isValidUtf8();
+                const Item tt = utf8 ? t : Item::text(QString::fromLatin1(text));
+                erwartet = {tt, tt, tt};
+                if (rest > 0) erwartet.push_back(N(QByteArray(rest, '7').toDouble()));
+                ASSERT_EQ(gelesen, erwartet) << inhalt.toStdString();
+            }
+        }
+    }
+}
+
+// Something other than a separator after a closing quote makes the file damaged, on the
+// short path as on the general one.
+TEST(RecordReader, ZeichenNachDemSchlussAnfuehrungszeichen) {
+    for (const QByteArray& inhalt : {QByteArray("\"ab\",\"ab\"x,1,2,3,4,5,6,7,8,9,10,11,12\r\n"),
+                                    QByteArray("\"abcdefghij\",\"abcdefghij\"\"\r\n1,2,3,4,5,6,7,8,9\r\n"),
+                                    QByteArray("\"\",\"\"7,1,2,3,4,5,6,7,8,9,10,11,12\r\n"), QByteArray("\"ab\",\"ab\"x")}) {
+        RecordReader r(inhalt, QStringLiteral("test"));
+        EXPECT_EQ(r.next(), Item::text(inhalt.mid(1, inhalt.indexOf('"', 1) - 1)));
+        EXPECT_THROW(r.next(), FileError) << inhalt.toStdString();
+    }
+}
+
 TEST(RecordReader, SplitsItemsAtCommasAndLineEnds) {
     struct Fall {
         const char* name;
