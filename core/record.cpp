@@ -23,6 +23,9 @@
 #include <vector>
 
 #include <dirent.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -117,54 +120,85 @@ QString decodeUtf8(const char* p, qsizetype n) {
     return decoder.decode(QByteArrayView(p, n));
 }
 
-// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF), as
-// QByteArrayView::isValidUtf8, but runs of ASCII are passed sixteen bytes at a time and the
-// two-byte forms of the umlauts take a short path: data files are nearly all ASCII, with
-// names in between.
+// One character of strict UTF-8 at p (p < e): its length, or 0 when it is not valid (no
+// overlong forms, no surrogates, nothing above U+10FFFF), as QByteArrayView::isValidUtf8.
+int utf8Zeichen(const unsigned char* p, const unsigned char* e) {
+    const unsigned c = *p;
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) return e - p >= 2 && (p[1] & 0xC0) == 0x80 ? 2 : 0;
+    int folge;
+    unsigned min;
+    if (c >= 0xE0 && c <= 0xEF) {
+        folge = 2;
+        min = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        folge = 3;
+        min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (e - p <= folge) return 0;
+    unsigned cp = c & (0x3F >> folge);
+    for (int k = 1; k <= folge; ++k) {
+        if ((p[k] & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (p[k] & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return folge + 1;
+}
+
+// Strict UTF-8 as above for a whole range. Data files are nearly all ASCII with names in
+// between, whose umlauts are two-byte forms: 32 bytes holding only ASCII and two-byte forms
+// are tested at once; anything else goes character by character.
 bool istGueltigesUtf8(const unsigned char* p, const unsigned char* e) {
-    constexpr std::uint64_t kHoch = 0x8080808080808080ULL;
-    while (p < e) {
-        if (e - p >= 16) {
-            std::uint64_t a, b;
-            std::memcpy(&a, p, 8);
-            std::memcpy(&b, p + 8, 8);
-            a &= kHoch;
-            b &= kHoch;
-            if ((a | b) == 0) {
-                p += 16;
-                continue;
+#if defined(__SSE2__)
+    // p always stands at the start of a character. In a block of 32 bytes holding no other
+    // forms, each continuation byte (80-BF) must follow a lead byte of a two-byte form
+    // (C2-DF) and each lead byte must be followed by one; one at the block's last byte is
+    // followed by the byte after the block.
+    const auto masken = [](const unsigned char* q, std::uint32_t& folge, std::uint32_t& lead) {
+        // As signed bytes: 80-BF are -128..-65, C2-DF are -62..-33.
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        folge = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi8(b, _mm_set1_epi8(-64))));
+        lead = static_cast<std::uint32_t>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpgt_epi8(b, _mm_set1_epi8(-63)), _mm_cmplt_epi8(b, _mm_set1_epi8(-32)))));
+    };
+    while (e - p >= 33) {
+        const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        const auto hoch = static_cast<std::uint32_t>(_mm_movemask_epi8(b0)) |
+                          (static_cast<std::uint32_t>(_mm_movemask_epi8(b1)) << 16);
+        if (hoch == 0) {
+            p += 32;
+            continue;
+        }
+        std::uint32_t folge0, lead0, folge1, lead1;
+        masken(p, folge0, lead0);
+        masken(p + 16, folge1, lead1);
+        const std::uint32_t folge = folge0 | (folge1 << 16);
+        const std::uint32_t lead = lead0 | (lead1 << 16);
+        if ((hoch & ~(folge | lead)) == 0) {
+            if (folge != (lead << 1)) return false;
+            if (lead & 0x80000000u) {
+                if ((p[32] & 0xC0) != 0x80) return false;
+                p += 33;
+            } else {
+                p += 32;
             }
-            // Straight to the first byte that is not ASCII.
-            p += a ? __builtin_ctzll(a) >> 3 : 8 + (__builtin_ctzll(b) >> 3);
-        } else if (*p < 0x80) {
-            ++p;
             continue;
         }
-        const unsigned c = *p;
-        if (c >= 0xC2 && c <= 0xDF) {
-            if (e - p < 2 || (p[1] & 0xC0) != 0x80) return false;
-            p += 2;
-            continue;
-        }
-        int folge;
-        unsigned min;
-        if (c >= 0xE0 && c <= 0xEF) {
-            folge = 2;
-            min = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            folge = 3;
-            min = 0x10000;
-        } else {
-            return false;
-        }
-        if (e - p <= folge) return false;
-        unsigned cp = c & (0x3F >> folge);
-        for (int k = 1; k <= folge; ++k) {
-            if ((p[k] & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (p[k] & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        p += folge + 1;
+        // Three- or four-byte forms or bytes that are never valid: up to the first byte that
+        // is not ASCII, and that character alone.
+        p += __builtin_ctz(hoch);
+        const int n = utf8Zeichen(p, e);
+        if (n == 0) return false;
+        p += n;
+    }
+#endif
+    while (p < e) {
+        const int n = utf8Zeichen(p, e);
+        if (n == 0) return false;
+        p += n;
     }
     return true;
 }

@@ -102,16 +102,31 @@ TEST(RecordReader, Utf8TestIstStreng) {
         EXPECT_EQ(istUtf8(f.bytes), f.utf8) << f.bytes.toHex().toStdString();
         EXPECT_EQ(istUtf8(f.bytes), QByteArrayView(f.bytes).isValidUtf8()) << f.bytes.toHex().toStdString();
     }
-    // Every form at every place around the blocks of sixteen ASCII bytes the test skips at once.
+    // Every form at every place around the blocks of 32 bytes the test looks at at once.
     const QByteArray formen[] = {"\xC3\xBC", "\xC3", "\xC3\x41", "\xC3\xC3\xBC", "\xC1\xBF", "\xE2\x82\xAC",
-                                 "\xE2\x82", "\xF0\x9F\x98\x80", "\xFC", "\xBC"};
+                                 "\xE2\x82", "\xF0\x9F\x98\x80", "\xFC", "\xBC", "\xC3\xBC\xC3\xBC", "\xC2\x80\xDF\xBF",
+                                 "\xBC\xC3", "\xC3\xBC\xBC", "\xE2\x82\xAC\xC3\xBC", "\xC3\xBC\xE2\x82\xAC"};
     for (const QByteArray& form : formen) {
-        for (int vorher = 0; vorher <= 34; ++vorher) {
-            for (int nachher : {0, 1, 15, 16, 17}) {
+        for (int vorher = 0; vorher <= 70; ++vorher) {
+            for (int nachher : {0, 1, 15, 16, 17, 31, 32, 33}) {
                 const QByteArray b = QByteArray(vorher, 'a') + form + QByteArray(nachher, 'b');
                 EXPECT_EQ(istUtf8(b), QByteArrayView(b).isValidUtf8()) << b.toHex().toStdString();
             }
         }
+    }
+    // Random mixtures of ASCII, two-, three- and four-byte forms and stray bytes.
+    const QByteArray teile[] = {"a", "bc", "\xC3\xBC", "\xC3\x9F", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xC3", "\xBC", "\xFF", "\xED\xA0\x80"};
+    std::uint32_t zufall = 12345;
+    for (int runde = 0; runde < 20000; ++runde) {
+        QByteArray b;
+        const int stuecke = static_cast<int>((zufall = zufall * 1103515245u + 12345u) >> 16) % 60;
+        for (int k = 0; k < stuecke; ++k) {
+            zufall = zufall * 1103515245u + 12345u;
+            const std::uint32_t w = (zufall >> 16) % 1000;
+            // Mostly ASCII and umlauts, as in the data files; now and then something else.
+            b += w < 600 ? teile[0] : w < 700 ? teile[1] : w < 850 ? teile[2] : w < 950 ? teile[3] : teile[4 + w % 6];
+        }
+        ASSERT_EQ(istUtf8(b), QByteArrayView(b).isValidUtf8()) << b.toHex().toStdString();
     }
 }
 
