@@ -5,6 +5,7 @@
 
 #include <QStringDecoder>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -32,6 +33,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             } catch (const std::invalid_argument&) {
             }
         }
+    } catch (const FileError&) {
+    }
+
+    // next()'s short paths read as the general path does, which nextText and skip take:
+    // the same texts, the same positions, the same end.
+    try {
+        RecordReader r(bytes, QStringLiteral("fuzz"));
+        RecordReader allgemein(bytes, QStringLiteral("fuzz"));
+        while (!r.atEnd()) {
+            const Item i = r.next();
+            try {
+                if (i.isText()) {
+                    if (allgemein.nextText() != i.toText()) std::abort();
+                } else {
+                    allgemein.skip();
+                }
+            } catch (const FileError&) {
+                std::abort();  // the general path refused what a short path read
+            }
+            if (allgemein.position() != r.position()) std::abort();
+        }
+        if (!allgemein.atEnd()) std::abort();
     } catch (const FileError&) {
     }
 
