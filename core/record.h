@@ -139,8 +139,9 @@ public:
     RecordReader(const QByteArray& content, const QString& fileName);
 
     bool atEnd() const { return p_ >= ende_ && !afterComma_; }
-    // Throws FileError at the end of the file or on a damaged item. Plain numbers and empty
-    // items, most of a file's items, are read inline in the caller's loop.
+    // Throws FileError at the end of the file or on a damaged item. Plain numbers, empty
+    // items and short texts met a moment ago, most of a file's items, are read inline in
+    // the caller's loop.
     Item next();
     // Typed reads: the item converted as Item does; a wrong kind throws FileError.
     QString nextText();
@@ -365,8 +366,9 @@ extern const QString kLeererText;
 }
 
 [[gnu::always_inline]] inline Item RecordReader::next() {
-    // Plain numbers and empty items standing right at the position, with no blanks around
-    // them, are read here as scan reads them; texts in quotes and everything else take a call.
+    // Plain numbers, empty items and remembered short texts standing right at the position,
+    // with no blanks around them, are read here as scan reads them; other texts in quotes
+    // and everything else take a call.
     const char* p = p_;
     if (p < ende_) {
         const char c = *p;
