@@ -717,7 +717,6 @@ Kurztexte& kurztexte() {
 
 }  // namespace
 
-
 [[gnu::always_inline]] inline QString RecordReader::decodeText(const char* p, qsizetype n) const {
     // Data files repeat their short texts (names, teams, kinds of events) over and over; a
     // text met a moment ago is shared instead of being decoded and allocated again. A text
@@ -739,8 +738,8 @@ Kurztexte& kurztexte() {
         gemerkt_.resize(ende_ - anfang_ >= 65536 ? 256 : 64);
         gemerktMaske_ = gemerkt_.size() - 1;
     }
-    Gemerkt& platz = gemerkt_[detail::textSchluessel(a, b, n) & gemerktMaske_];
-    if (platz.laenge == n && platz.anfang == a && platz.ende == b) return platz.text;
+    Gemerkt& platz = gemerktPlatz(a, b, n);
+    if (platz.passt(a, b, n)) return platz.text;
     QString text = textDekodieren(p, n, cp1252_, true);
     platz = Gemerkt{a, b, n, text};
     return text;

@@ -173,7 +173,9 @@ private:
         std::uint64_t ende = 0;
         qsizetype laenge = 0;
         QString text;
+        bool passt(std::uint64_t a, std::uint64_t b, qsizetype n) const { return laenge == n && anfang == a && ende == b; }
     };
+    Gemerkt& gemerktPlatz(std::uint64_t a, std::uint64_t b, qsizetype n) const;  // once the table is made
     mutable std::vector<Gemerkt> gemerkt_;
     mutable std::size_t gemerktMaske_ = 0;  // gemerkt_.size() - 1 once it is made
 
@@ -330,6 +332,10 @@ extern const QString kLeererText;
 
 }  // namespace detail
 
+inline RecordReader::Gemerkt& RecordReader::gemerktPlatz(std::uint64_t a, std::uint64_t b, qsizetype n) const {
+    return gemerkt_[detail::textSchluessel(a, b, n) & gemerktMaske_];
+}
+
 [[gnu::always_inline]] inline const QString* RecordReader::gemerkterText() {
     // A short text in quotes with its separator right after the closing quote, the usual
     // form of a text, met a moment ago: the closing quote is looked for in the sixteen
@@ -357,8 +363,8 @@ extern const QString kLeererText;
     const QString* text = &detail::kLeererText;
     if (n > 0) {
         if (gemerktMaske_ == 0) return nullptr;
-        const Gemerkt& platz = gemerkt_[detail::textSchluessel(a, b, n) & gemerktMaske_];
-        if (platz.laenge != n || platz.anfang != a || platz.ende != b) return nullptr;
+        const Gemerkt& platz = gemerktPlatz(a, b, n);
+        if (!platz.passt(a, b, n)) return nullptr;
         text = &platz.text;
     }
     p_ = detail::nachDemTrenner(q, ende_, afterComma_);
