@@ -7,7 +7,7 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QSet>
 #include <algorithm>
 #include <optional>
@@ -18,20 +18,27 @@ namespace {
 
 const QString kNotenVorsilbe = QStringLiteral("Noten_");
 
-// The records of the game's grade file, or none when the game does not count.
+// The records of the game's grade file, or none when the game does not count. `namen` holds
+// the grade index's names, or without the index the plain files listed in the grade folder:
+// either way the file's name must stand there exactly, letter case included.
 std::optional<Notendatei> gezaehlte_datei(const QString& schluessel, const Notensammlung& art,
-                                          const QSet<QString>& index) {
-    if (art.nur_aus_index) {
-        if (!index.contains(kNotenVorsilbe + schluessel)) return std::nullopt;
-        return notendatei_lesen(schluessel);
-    }
-    if (!QFileInfo(notendatei_pfad(schluessel)).isFile()) return std::nullopt;
+                                          const QSet<QString>& namen) {
+    if (!namen.contains(kNotenVorsilbe + schluessel)) return std::nullopt;
+    if (art.nur_aus_index) return notendatei_lesen(schluessel);
     try {
         if (art.soweit_lesbar > 0) return notendatei_lesen_soweit(schluessel, art.soweit_lesbar);
         return notendatei_lesen(schluessel);
     } catch (const PwkFehler&) {
         return std::nullopt;
     }
+}
+
+// The plain files of the grade folder as listed (hidden files left out); none when the
+// folder is missing.
+QStringList notenordner_dateien() {
+    const QString ordner = pfad(QStringLiteral("\\liga\\spiele"));
+    if (!ordnerExistiert(ordner)) return {};
+    return QDir(ordner).entryList(QDir::Files);
 }
 
 }  // namespace
@@ -59,13 +66,11 @@ std::vector<Notenschnittzeile> notenschnitte_sammeln(const QStringList& spieler,
     zeilen.resize(n);
     for (qsizetype p = 0; p < spieler.size(); ++p) zeilen[static_cast<std::size_t>(p)].name = spieler[p];
 
-    QSet<QString> index;
-    if (art.nur_aus_index) {
-        const QStringList liste = notenindex_lesen();
-        index = QSet<QString>(liste.begin(), liste.end());
-    }
+    // The folder is listed once: nothing in it changes while the grades are collected.
+    const QStringList liste = art.nur_aus_index ? notenindex_lesen() : notenordner_dateien();
+    const QSet<QString> namen(liste.begin(), liste.end());
     for (const QString& name : notendateien_der_saison(liga_name, liga, mannschaft)) {
-        const auto datei = gezaehlte_datei(name.mid(kNotenVorsilbe.size()), art, index);
+        const auto datei = gezaehlte_datei(name.mid(kNotenVorsilbe.size()), art, namen);
         if (!datei) continue;
         for (const Notenzeile& z : datei->zeilen) {
             const int note = notenwert(z.note);

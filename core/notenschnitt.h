@@ -22,8 +22,9 @@ struct Notenschnittzeile {
 // Where the two callers differ.
 struct Notensammlung {
     // A game counts only when "Noten_<key>" is listed in the grade index (exact); a listed
-    // file that is missing or damaged throws FileError. Otherwise a game counts when its
-    // grade file exists; a damaged one adds nothing.
+    // file that is missing or damaged throws FileError. Otherwise a game counts when the
+    // grade folder lists its file under exactly that name (letter case included); a
+    // damaged one adds nothing.
     bool nur_aus_index = false;
     // Without the index: a grade file is read as far as it goes, at most this many records
     // (0: a damaged file adds nothing).

@@ -73,5 +73,21 @@ TEST_F(NotenschnittTest, ZaehltUeberDateiOderIndexUndFuelltAuf) {
     }
 }
 
+TEST_F(NotenschnittTest, OhneIndexZaehltNurDerGenauGeschriebeneDateiname) {
+    ligaSchreiben("L", {"SV", "Nord", "Ost", "West"}, 6,
+                  {{1, {paar("SV", "Nord")}}, {2, {paar("Ost", "SV")}}, {3, {paar("SV", "West")}}});
+    const Liga liga = liga_lesen("L");
+    // Day 1 counts; day 2's file differs only in the case of its prefix, day 3's in its key.
+    writeBytes(pfad("\\liga\\spiele\\Noten_Nord2024_(Heim)"), "1\r\n\"P\",3,\"\"\r\n");
+    writeBytes(pfad("\\liga\\spiele\\noten_Ost2024_(Ausw)"), "1\r\n\"P\",7,\"\"\r\n");
+    writeBytes(pfad("\\liga\\spiele\\Noten_west2024_(Heim)"), "1\r\n\"P\",7,\"\"\r\n");
+    Notensammlung art;
+    art.soweit_lesbar = 500;
+    const auto zeilen = notenschnitte_sammeln({"P"}, "L", liga, "SV", art);
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_EQ(zeilen[0].anzahl, 1);
+    EXPECT_EQ(zeilen[0].schnitt, 2);
+}
+
 }  // namespace
 }  // namespace pwk
