@@ -97,9 +97,13 @@ void Form51::passnummern_zeichnen() {
 
 void Form51::boxenUebernehmen() {
     if (!boxenSpieler_) return;
+    // A box the user left as it was filled keeps the stored item: a shirt number read as a
+    // number stays a number. What was typed is stored as text.
     DetailsDaten& d = datenbestand().details_daten;
-    details_wert_setzen(d, *boxenSpieler_, kPassnummer, Item::text(Text1->text()));
-    details_wert_setzen(d, *boxenSpieler_, kTrikotnummer, Item::text(Combo1->text()));
+    if (Text1->text() != boxenGefuellt_.first)
+        details_wert_setzen(d, *boxenSpieler_, kPassnummer, Item::text(Text1->text()));
+    if (Combo1->text() != boxenGefuellt_.second)
+        details_wert_setzen(d, *boxenSpieler_, kTrikotnummer, Item::text(Combo1->text()));
 }
 
 void Form51::passnummer_klick(double x, double y) {
@@ -119,6 +123,7 @@ void Form51::passnummer_klick(double x, double y) {
         const int n = details_platz(ds.details_daten, name);
         Text1->setText(n ? item_text(ds.details_daten.details_wert[kPassnummer][n]) : QString());
         Combo1->setText(n ? item_text(ds.details_daten.details_wert[kTrikotnummer][n]) : QString());
+        boxenGefuellt_ = {Text1->text(), Combo1->text()};
         setzeLageTwips(Text1, 0.4 * w, o, 0.25 * w, r);
         setzeLageTwips(Combo1, 0.7 * w, o, 0.25 * w, Combo1->sizeHint().height() * kTwipsProPixel);
         Text1->setVisible(true);

@@ -9,6 +9,7 @@
 #include "platform/picture_box.h"
 
 #include <optional>
+#include <utility>
 
 namespace pwk {
 
@@ -43,6 +44,8 @@ private:
     // The boxes always belong to the player they were filled for, whoever holds their row
     // after a reload of the store; none after the window was loaded.
     std::optional<QString> boxenSpieler_;
+    // The pass and shirt number texts the boxes were filled with.
+    std::pair<QString, QString> boxenGefuellt_;
 };
 
 }  // namespace pwk

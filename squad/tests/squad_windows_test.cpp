@@ -414,6 +414,41 @@ TEST_F(KaderFensterTest, RueckennummerSiebenWirdAlsTextGespeichert) {
     EXPECT_EQ(d.count("0,0,0,0,0,0,0,0,0,0\r\n"), 3 + 2);
 }
 
+TEST_F(KaderFensterTest, GeklickteUnveraenderteZeilenBleibenWieGelesen) {
+    // Clicked rows whose boxes were not changed are written as they were read (the shirt
+    // number 0 stays a number); a box the user changed is written as text, alone.
+    for (const QString& getippt : {QString(), QStringLiteral("P-7")}) {
+        kader({{QStringLiteral("A"), Item()}, {QStringLiteral("B"), Item()}, {QStringLiteral("C"), Item()}});
+        laden();
+        Form51& f = oeffnen<Form51>();
+        meldungen_->antworte(Antwort::Ja);
+        f.Command1->click();  // nothing clicked: the file in the writer's layout
+        const QByteArray vorher = dateiBytes(kDetails);
+        ASSERT_TRUE(vorher.contains("\r\n0,0,0,0,0,0,0,0,0,0\r\n")) << vorher.toStdString();
+        f.Show();
+        const PictureBox& b = *f.Picture1;
+        f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 1, 3));
+        f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 2, 3));
+        if (!getippt.isEmpty()) f.Text1->setText(getippt);
+        f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 3, 3));
+        meldungen_->antworte(Antwort::Ja);
+        f.Command1->click();
+        const QByteArray d = dateiBytes(kDetails);
+        if (getippt.isEmpty()) {
+            EXPECT_EQ(d.toStdString(), vorher.toStdString());
+        } else {
+            QByteArray erwartet = vorher;
+            const qsizetype b2 = erwartet.indexOf("\"B\"");
+            const qsizetype leer = erwartet.indexOf("\"\"\r\n#", b2);  // the pass number, last of line 4
+            ASSERT_GT(leer, b2);
+            erwartet.replace(leer, 2, "\"P-7\"");
+            EXPECT_EQ(d.toStdString(), erwartet.toStdString());
+        }
+        f.Unload();
+        ereignisseVerarbeiten();
+    }
+}
+
 TEST_F(KaderFensterTest, BoxenBleibenBeiIhremSpielerNachNeuemLaden) {
     kader({{QStringLiteral("A"), Item()}, {QStringLiteral("B"), Item()}});
     laden();
