@@ -481,6 +481,9 @@ void gegner_analyse_zeichnen(Form48& f) {
     if (a.spieldatum) f.Text1->setText(a.spieldatum->format(QStringLiteral("dd.mm.yyyy")));
 
     PictureBox& b = *f.Picture2;
+    // The analysis draws over the one before; an opponent that is no team of the league has
+    // no fixtures and no ranks, so nothing of an earlier opponent may stay.
+    if (a.rang[0] == 0) b.clear();
     b.fontName = QStringLiteral("Tahoma");
     const double W = b.scaleWidth();
     const double H = b.scaleHeight();

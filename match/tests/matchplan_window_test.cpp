@@ -201,6 +201,20 @@ TEST_F(MatchplanTest, GegneranalyseBeiWahlDerSeite) {
 
     f.Combo3->setListIndex(1);  // "Ausw"
     EXPECT_EQ(f.Text1->text(), tag(5).format(QStringLiteral("dd.mm.yyyy")));
+
+    // An opponent that is no team of the league: no result rows, no yellow stars or ranks
+    // of the one before.
+    f.Combo2->setText(QStringLiteral("Z"));
+    f.Combo3->setListIndex(0);
+    int reihen = 0, gelbes = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && std::abs(z.p1.x() - 0.01 * W) < 1) ++reihen;
+        if (z.art != ZeichenBefehl::Art::Rechteck && z.farbe == gelb) ++gelbes;
+    }
+    EXPECT_EQ(reihen, 0);
+    EXPECT_EQ(gelbes, 0);
+    EXPECT_FALSE(enthaeltText(b, QStringLiteral(":")));
+    EXPECT_TRUE(enthaeltText(b, QStringLiteral("Defensive:")));
 }
 
 TEST_F(MatchplanTest, Verfuegbarkeitsliste) {
