@@ -3,6 +3,9 @@
 #include "core/paths.h"
 #include "core/record_cache.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -17,6 +20,7 @@ const std::array<QString, 6> kNotenworte{QStringLiteral("Sehr Gut"),     QString
                                           QStringLiteral("Mangelhaft"),   QStringLiteral("Ungenügend")};
 
 const QString kIndex = QStringLiteral("/liga/spiele/noten");
+const QString kNotenVorsilbe = QStringLiteral("Noten_");
 
 // The whole number the item holds, or -1.
 int ganzeZahl(const Item& note) {
@@ -134,36 +138,86 @@ std::vector<Spielernote> noten_des_spiels(const QString& schluessel) {
     return noten;
 }
 
-void notendatei_schreiben(const QString& schluessel, const std::vector<Notenzeile>& zeilen) {
+std::optional<QString> notendatei_schreiben(const QString& schluessel, const std::vector<Notenzeile>& zeilen,
+                                            Notenindex index) {
     const QString datei = notendatei_pfad(schluessel);
     RecordWriter w;
     w.number(static_cast<double>(zeilen.size()));
     for (const Notenzeile& z : zeilen) w.line({Item::text(z.spieler), z.note, Item::text(z.kommentar)});
     writeRecords(datei, w);
-    notenindex_eintragen(QStringLiteral("Noten_") + schluessel);
+    const QString name = kNotenVorsilbe + schluessel;
+    switch (index) {
+        case Notenindex::Eintragen: return notenindex_eintragen(name);
+        case Notenindex::NeuAnlegen: notenindex_neu_anlegen(name); break;
+        case Notenindex::Auslassen: break;
+    }
+    return std::nullopt;
 }
 
-QStringList notenindex_lesen() {
+QStringList notenindex_lesen(IndexFehlt fehlt) {
     const QString datei = pfad(kIndex);
     auto inhalt = dateiinhalt(datei);
-    if (!inhalt) return {};
+    if (!inhalt) {
+        if (fehlt == IndexFehlt::Fehler) throw FileError::nichtLesbar(datei);
+        return {};
+    }
     Dateileser r(std::move(inhalt), datei);
-    if (r.atEnd()) return {};
-    const int n = anzahl_lesen(r);
+    if (r.atEnd()) throw FileError::beschaedigt(datei, -1, QStringLiteral("Sie ist leer."));
     QStringList namen;
-    for (int i = 0; i < n; ++i) namen.append(r.nextText());
+    try {
+        const int n = anzahl_lesen(r);
+        for (int i = 0; i < n; ++i) namen.append(r.nextText());
+    } catch (const FileError& e) {
+        // Every fault of the index is told in the same words: the file is damaged.
+        throw FileError::beschaedigt(datei, std::max<qint64>(e.position(), 0));
+    }
+    if (!r.atEnd())
+        throw FileError::beschaedigt(datei, r.position(),
+                                     QStringLiteral("Nach dem letzten Namen folgen weitere Einträge."));
     return namen;
 }
 
-void notenindex_eintragen(const QString& dateiname) {
-    QStringList namen = notenindex_lesen();
-    // File names ignore case, so a name listed in another case is the same file.
-    if (namen.contains(dateiname, Qt::CaseInsensitive)) return;
-    namen.append(dateiname);
+std::optional<QString> notenindex_schaden() {
+    try {
+        notenindex_lesen();
+    } catch (const FileError& e) {
+        return e.meldung();
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+void index_schreiben(const QStringList& namen) {
     RecordWriter w;
     w.number(static_cast<double>(namen.size()));
     for (const QString& n : namen) w.text(n);
     writeRecords(pfad(kIndex), w);
+}
+
+}  // namespace
+
+std::optional<QString> notenindex_eintragen(const QString& dateiname) {
+    QStringList namen;
+    try {
+        namen = notenindex_lesen();
+    } catch (const FileError& e) {
+        return e.meldung();
+    }
+    // File names ignore case, so a name listed in another case is the same file.
+    if (namen.contains(dateiname, Qt::CaseInsensitive)) return std::nullopt;
+    namen.append(dateiname);
+    index_schreiben(namen);
+    return std::nullopt;
+}
+
+void notenindex_neu_anlegen(const QString& dateiname) {
+    QStringList namen;
+    const QString ordner = QFileInfo(pfad(kIndex)).path();
+    for (const QString& n : QDir(ordner).entryList(QDir::Files, QDir::Name))
+        if (n.startsWith(kNotenVorsilbe) && n.size() > kNotenVorsilbe.size() && !istTemporaereDatei(n)) namen.append(n);
+    if (!namen.contains(dateiname, Qt::CaseInsensitive)) namen.append(dateiname);
+    index_schreiben(namen);
 }
 
 }  // namespace pwk

@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace pwk {
@@ -60,17 +61,37 @@ struct Spielernote {
 };
 std::vector<Spielernote> noten_des_spiels(const QString& schluessel);
 
-// Writes the current layout: the count, then (player, grade code, comment) per row; then
-// lists "Noten_<key>" in the index when it is not listed yet (the grade file first, the
-// index after). Throws FileError or PathError; when the grade file cannot be written, the
-// index is not touched.
-void notendatei_schreiben(const QString& schluessel, const std::vector<Notenzeile>& zeilen);
+// What happens with the index when a grade file is written.
+enum class Notenindex {
+    Eintragen,  // listed when not listed yet; a damaged index is left as it is
+    NeuAnlegen,  // the index is written anew (see notenindex_neu_anlegen), damaged or not
+    Auslassen,  // the index is not touched
+};
 
-// The names in /liga/spiele/noten; a missing index is empty. Throws FileError when it is
-// damaged.
-QStringList notenindex_lesen();
+// Writes the current layout: the count, then (player, grade code, comment) per row; then
+// takes care of the index as asked (the grade file first, the index after). Returns the
+// fault of a damaged index that was therefore left as it is (a German sentence naming it),
+// none otherwise. Throws FileError or PathError; when the grade file cannot be written, the
+// index is not touched.
+std::optional<QString> notendatei_schreiben(const QString& schluessel, const std::vector<Notenzeile>& zeilen,
+                                            Notenindex index = Notenindex::Eintragen);
+
+// How a reader of the index takes a missing index.
+enum class IndexFehlt { Leer, Fehler };
+// The names in /liga/spiele/noten. A missing index has no names, or throws FileError with
+// IndexFehlt::Fehler. Throws FileError naming the index when it is damaged: empty (0 bytes),
+// a count that is no whole number, a count above the names that follow, or items after the
+// last name.
+QStringList notenindex_lesen(IndexFehlt fehlt = IndexFehlt::Leer);
+// The fault of a damaged index as a German sentence naming it; none while the index is
+// sound or missing.
+std::optional<QString> notenindex_schaden();
 // Appends the name when the index does not hold it, ignoring case (creates the index when
-// missing).
-void notenindex_eintragen(const QString& dateiname);
+// missing). A damaged index is never rewritten here: its fault is returned and nothing is
+// written.
+std::optional<QString> notenindex_eintragen(const QString& dateiname);
+// Writes the index anew: every plain file of the grade folder whose name begins with
+// "Noten_" (exact), in sorted order, and the name given when none of them is it.
+void notenindex_neu_anlegen(const QString& dateiname);
 
 }  // namespace pwk

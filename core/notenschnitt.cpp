@@ -67,7 +67,7 @@ std::vector<Notenschnittzeile> notenschnitte_sammeln(const QStringList& spieler,
     for (qsizetype p = 0; p < spieler.size(); ++p) zeilen[static_cast<std::size_t>(p)].name = spieler[p];
 
     // The folder is listed once: nothing in it changes while the grades are collected.
-    const QStringList liste = art.nur_aus_index ? notenindex_lesen() : notenordner_dateien();
+    const QStringList liste = art.nur_aus_index ? notenindex_lesen(IndexFehlt::Fehler) : notenordner_dateien();
     const QSet<QString> namen(liste.begin(), liste.end());
     for (const QString& name : notendateien_der_saison(liga_name, liga, mannschaft)) {
         const auto datei = gezaehlte_datei(name.mid(kNotenVorsilbe.size()), art, namen);

@@ -21,8 +21,8 @@ struct Notenschnittzeile {
 
 // Where the two callers differ.
 struct Notensammlung {
-    // A game counts only when "Noten_<key>" is listed in the grade index (exact); a listed
-    // file that is missing or damaged throws FileError. Otherwise a game counts when the
+    // A game counts only when "Noten_<key>" is listed in the grade index (exact); a missing
+    // or damaged index, and a listed file that is missing or damaged, throw FileError. Otherwise a game counts when the
     // grade folder lists its file under exactly that name (letter case included); a
     // damaged one adds nothing.
     bool nur_aus_index = false;

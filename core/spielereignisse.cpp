@@ -197,13 +197,14 @@ void ereignisspiel_schreiben(const Speicherplan& plan, const QString& liga) {
     if (!plan.schon_erfasst) spielliste_schreiben(plan.art, liga, plan.liste);
 }
 
-bool leere_notendatei_anlegen(const QString& schluessel) {
+bool leere_notendatei_anlegen(const QString& schluessel, std::optional<QString>* indexfehler) {
     const QString datei = notendatei_pfad(schluessel);
     if (dateiExistiert(datei)) return false;
     RecordWriter w;
     for (int i = 0; i < kNotenAeltereZeilen; ++i) w.line({Item(), Item(), Item()});
     writeRecords(datei, w);
-    notenindex_eintragen(QStringLiteral("Noten_") + schluessel);
+    const std::optional<QString> fehler = notenindex_eintragen(QStringLiteral("Noten_") + schluessel);
+    if (indexfehler) *indexfehler = fehler;
     return true;
 }
 

@@ -102,7 +102,8 @@ void ereignisspiel_schreiben(const Speicherplan& plan, const QString& liga);
 
 // Creates /liga/spiele/Noten_<key> as 25 records without values when it does not exist (an
 // existing file of any layout is never rewritten) and lists it in the grade index when it is
-// not listed. True when the file was created.
-bool leere_notendatei_anlegen(const QString& schluessel);
+// not listed; a damaged index is left as it is and its fault put into `indexfehler`. True
+// when the file was created.
+bool leere_notendatei_anlegen(const QString& schluessel, std::optional<QString>* indexfehler = nullptr);
 
 }  // namespace pwk

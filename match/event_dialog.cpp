@@ -397,7 +397,9 @@ void Form12::Command11_Click() {
     spiel.gegner = Combo20->text();
     spiel.saison = Combo19->text();
     spiel.heim_ausw = Combo21->text();
-    leere_notendatei_anlegen(ereignisspiel_ligaschluessel(spiel));
+    std::optional<QString> indexfehler;
+    leere_notendatei_anlegen(ereignisspiel_ligaschluessel(spiel), &indexfehler);
+    if (indexfehler) msgbox(*indexfehler, Knoepfe::Ok, kInfo);
     oeffnen<Form61>();
 }
 

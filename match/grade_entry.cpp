@@ -90,7 +90,9 @@ void notendatei_laden() {
     if (!dateiExistiert(pfadNoten) || QFileInfo(pfadNoten).size() == 0) {
         std::vector<Notenzeile> neu;
         for (int i = 1; i <= kaderAnzahl(); ++i) neu.push_back({kaderName(i), Item::number(1), QString()});
-        notendatei_schreiben(key, neu);
+        // A damaged index is named and left as it is until grades are saved.
+        if (const std::optional<QString> schaden = notendatei_schreiben(key, neu))
+            msgbox(*schaden, Knoepfe::Ok, kInfo);
         zeilenLeeren(d, 0);
         msgbox(kMeldungNeueNotendatei, Knoepfe::Ok, kInfo);
         return;
@@ -180,7 +182,15 @@ void noten_speichern() {
     for (int i = 1; i <= n; ++i)
         zeilen.push_back({kaderName(i), Item::number(d.code[static_cast<std::size_t>(i)]),
                           d.kommentar[static_cast<std::size_t>(i)]});
-    notendatei_schreiben(schluessel(), zeilen);
+    // A damaged index is written anew only when the user says so; the grades are saved
+    // either way.
+    Notenindex index = Notenindex::Eintragen;
+    if (const std::optional<QString> schaden = notenindex_schaden()) {
+        index = msgbox(*schaden + QStringLiteral("\n\n") + kFrageNotenindexNeu, Knoepfe::JaNein, kInfo) == Antwort::Ja
+                    ? Notenindex::NeuAnlegen
+                    : Notenindex::Auslassen;
+    }
+    notendatei_schreiben(schluessel(), zeilen, index);
     msgbox(kMeldungNotenGespeichert);
     f.Hide();
 }

@@ -16,6 +16,10 @@ inline const QString kMeldungNeueNotendatei = QStringLiteral("Neue Notendatei er
 inline const QString kMeldungNotenGespeichert = QStringLiteral("Daten wurden erfolgreich gespeichert.");
 inline const QString kMeldungKeineSpieldatei =
     QStringLiteral("Zu diesem Spiel gibt es keine Spieldatei. Es werden keine Noten angelegt oder gespeichert.");
+// Asked after the message naming a damaged grade index, before grades are saved.
+inline const QString kFrageNotenindexNeu = QStringLiteral(
+    "Soll die Übersicht der Notendateien jetzt neu angelegt werden? Sie nennt dann jede Notendatei, die im "
+    "Ordner liegt. Bei „Nein“ werden nur die Noten gespeichert; die Übersicht bleibt, wie sie ist.");
 inline const QString kNotenTitel = QStringLiteral("Notenerfassung für das Ligaspiel: ");
 
 // The grade rows: row i belongs to the i-th player of the current squad in the data store.

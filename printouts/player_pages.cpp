@@ -2,9 +2,11 @@
 
 #include "core/liga_dateien.h"
 #include "core/ligaspiele.h"
+#include "core/noten.h"
 #include "core/numbers.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/print_preview.h"
+#include "platform/msgbox.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 #include "printouts/page_frame.h"
@@ -268,6 +270,11 @@ void noten_aktuell_drucken(const SeitenZiel& ziel) {
     seitenschrift_setzen(b);
     const LigaspielBasis basis = ligaspiel_basis_lesen(false);
     const Liga liga = liga_lesen(basis.liga);
+    // A damaged grade index fails the page like a missing one; the preview, whose failure
+    // box names no file, names it first (the printer's failure names it itself).
+    if (ziel.art == DruckFensterArt::Vorschau) {
+        if (const std::optional<QString> schaden = notenindex_schaden()) msgbox(*schaden, Knoepfe::Ok, QStringLiteral("Info"));
+    }
     Notensammlung art;
     art.nur_aus_index = true;
     art.mindest_zeilen = 25;

@@ -1,6 +1,7 @@
 #include "start/start_helpers.h"
 
 #include "core/date.h"
+#include "core/noten.h"
 #include "core/nummern.h"
 #include "core/paths.h"
 #include "mainwindow/layouts.h"
@@ -152,8 +153,13 @@ Form60::Form60() : Form(kName) { hilfsfensterAnlegen(this, QStringLiteral("Form6
 
 void Form60::Load() {
     try {
+        // Only a missing index is created. A damaged one keeps what it holds until grades are
+        // saved (the grade entry asks before it writes the index anew); here it is named.
         const QString index = pfad(QStringLiteral("/liga/spiele/noten"));
-        if (!erstes_item(index)) writeRecords(index, RecordWriter().number(0));
+        if (!dateiExistiert(index))
+            writeRecords(index, RecordWriter().number(0));
+        else if (const std::optional<QString> schaden = notenindex_schaden())
+            fehlerMelden(*schaden);
     } catch (const FileError& e) {
         fehlerMelden(e.meldung());
     } catch (const PathError& e) {

@@ -168,6 +168,31 @@ TEST_F(SpielDateien, NotendateiSchreibenTraegtSieEinmalInDenIndexEin) {
     EXPECT_EQ(notenindex_lesen(), (QStringList{QStringLiteral("Noten_alt"), QStringLiteral("Noten_Nord2013_(Heim)")}));
 }
 
+TEST_F(SpielDateien, BeschaedigterIndexWirdNurNeuAngelegtWennVerlangt) {
+    // Damaged: never rewritten by an entry, named in the fault; written anew on request from
+    // the grade files in the folder (exact prefix, no temporary file), the new name once.
+    schreibeUnten(QStringLiteral("liga/spiele/noten"), QByteArray());
+    schreibeUnten(QStringLiteral("liga/spiele/Noten_B"), QByteArray("0\r\n"));
+    schreibeUnten(QStringLiteral("liga/spiele/Noten_A"), QByteArray("0\r\n"));
+    schreibeUnten(QStringLiteral("liga/spiele/noten_klein"), QByteArray("0\r\n"));
+    schreibeUnten(QStringLiteral("liga/spiele/Noten_C.pwk~1~ABCDEF"), QByteArray("0\r\n"));
+    EXPECT_THROW(notenindex_lesen(), FileError);
+    const std::optional<QString> fehler = notenindex_eintragen(QStringLiteral("Noten_A"));
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(*fehler, notenindex_schaden());
+    EXPECT_TRUE(fehler->contains(QStringLiteral("liga/spiele/noten ist beschädigt"))) << fehler->toStdString();
+    EXPECT_EQ(liesUnten(QStringLiteral("liga/spiele/noten")), QByteArray());
+    EXPECT_EQ(notendatei_schreiben(QStringLiteral("A"), {}), fehler);
+    EXPECT_EQ(liesUnten(QStringLiteral("liga/spiele/noten")), QByteArray());
+
+    EXPECT_FALSE(notendatei_schreiben(QStringLiteral("D"), {}, Notenindex::NeuAnlegen));
+    EXPECT_EQ(notenindex_lesen(), (QStringList{QStringLiteral("Noten_A"), QStringLiteral("Noten_B"), QStringLiteral("Noten_D")}));
+    EXPECT_FALSE(notenindex_schaden());
+    QFile::remove(QStringLiteral("liga/spiele/noten"));
+    EXPECT_FALSE(notenindex_schaden());  // missing is not damaged
+    EXPECT_THROW(notenindex_lesen(IndexFehlt::Fehler), FileError);
+}
+
 TEST_F(SpielDateien, TaktikdateienUndArbeitsdatei) {
     EXPECT_TRUE(taktiken_alle_lesen().isEmpty());  // missing list: empty
 

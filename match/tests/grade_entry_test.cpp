@@ -99,6 +99,45 @@ TEST_F(Notenerfassung, KlicksImRasterUndNeueDatei) {
     EXPECT_EQ(notenindex_lesen(), QStringList{QStringLiteral("Noten_K")});  // listed once
 }
 
+// A damaged grade index is named when the grade entry creates a grade file and is left as
+// it is; saving grades asks first: Yes writes it anew from the grade files in the folder,
+// No saves the grades alone.
+TEST_F(Notenerfassung, BeschaedigterIndexBleibtBisZumSpeichernUndWirdErstNachFrageNeuAngelegt) {
+    const QByteArray beschaedigt = "3\r\n\"Noten_alt\"\r\n";
+    const struct {
+        Antwort antwort;
+        std::optional<QByteArray> index;  // none: as damaged as before
+    } faelle[] = {{Antwort::Nein, std::nullopt},
+                  {Antwort::Ja, "2\r\n\"Noten_K\"\r\n\"Noten_alt\"\r\n"}};
+    for (const auto& fall : faelle) {
+        test::schreiben(QStringLiteral("/liga/spiele/noten"), beschaedigt);
+        test::schreiben(QStringLiteral("/liga/spiele/Noten_alt"), QByteArray("0\r\n"));
+        QFile::remove(notendatei_pfad(QStringLiteral("K")));
+        test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Ede Wolf")});
+        meldungen.gezeigt.clear();
+        Form79& f = spielK();
+        f.Command8_Click();
+        ASSERT_EQ(meldungen.texte().size(), 2u);
+        EXPECT_TRUE(meldungen.texte()[0].contains(QStringLiteral("spiele/noten ist beschädigt"), Qt::CaseInsensitive))
+            << meldungen.texte()[0].toStdString();
+        EXPECT_EQ(meldungen.texte()[1], kMeldungNeueNotendatei);
+        EXPECT_TRUE(dateiExistiert(notendatei_pfad(QStringLiteral("K"))));
+        EXPECT_EQ(test::lesen(QStringLiteral("/liga/spiele/noten")), beschaedigt);
+
+        meldungen.antworte(fall.antwort);
+        grade().Command1->click();
+        ASSERT_EQ(meldungen.texte().size(), 4u);
+        EXPECT_TRUE(meldungen.texte()[2].startsWith(meldungen.texte()[0]));
+        EXPECT_TRUE(meldungen.texte()[2].endsWith(kFrageNotenindexNeu));
+        EXPECT_EQ(meldungen.gezeigt[2].knoepfe, Knoepfe::JaNein);
+        EXPECT_EQ(meldungen.texte()[3], kMeldungNotenGespeichert);
+        EXPECT_EQ(notendatei_lesen(QStringLiteral("K")).zeilen.size(), 1u);
+        EXPECT_EQ(test::lesen(QStringLiteral("/liga/spiele/noten")), fall.index.value_or(beschaedigt));
+        Forms::unloadAll();
+        QFile::remove(pfad(QStringLiteral("\\liga\\spiele\\allespiele_Kreisliga")));
+    }
+}
+
 TEST_F(Notenerfassung, AeltereDateiWirdGelesenUndErstBeimSpeichernUmgeschrieben) {
     RecordWriter alt;
     alt.line({Item::text(QStringLiteral("Ede Wolf")), Item::text(QStringLiteral("Gut")), Item::text(QStringLiteral("ok"))});

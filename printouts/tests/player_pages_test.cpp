@@ -384,6 +384,48 @@ TEST_F(NotenseiteTest, MehrAls25SpielerUndFehlendeDatei) {
     EXPECT_EQ(dateiBytes("\\liga\\menu"), menu);
 }
 
+// A missing or damaged grade index fails the page before it draws: the preview hides with the
+// dispatch's sentence (a damaged index is named first), nothing prints, and the index stays
+// as it was (a missing one is not created).
+TEST_F(NotenseiteTest, FehlenderOderBeschaedigterIndexLaesstDieSeiteScheitern) {
+    kaderSchreiben("erste", {"A"});
+    noten(1, {{"A", 2}});
+    const struct {
+        const char* name;
+        std::optional<QByteArray> index;  // none: deleted
+    } faelle[] = {{"fehlt", std::nullopt}, {"leer", QByteArray()}, {"zuGrosseAnzahl", "5\r\n\"Noten_T12024_(Heim)\"\r\n"},
+                  {"muell", "abc\r\n"}};
+    const QString datei = pfad(QStringLiteral("\\liga\\spiele\\noten"));
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(datei);
+        if (fall.index) schreiben(QStringLiteral("\\liga\\spiele\\noten"), *fall.index);
+        Forms::unloadAll();
+        meldungen_->gezeigt.clear();
+        schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(druck::Notenaktuell));
+        Form75& vorschau = Forms::of<Form75>();
+        vorschau.Show();
+        EXPECT_FALSE(vorschau.isVisible());
+        const std::vector<QString> texte = meldungen_->texte();
+        ASSERT_FALSE(texte.empty());
+        EXPECT_EQ(texte.back(), QStringLiteral("Sie haben keine Auswahl getätigt."));
+        if (fall.index) {
+            ASSERT_EQ(texte.size(), 2u);
+            EXPECT_TRUE(texte.front().contains(QStringLiteral("spiele/noten ist beschädigt"), Qt::CaseInsensitive))
+                << texte.front().toStdString();
+            EXPECT_EQ(dateiBytes("\\liga\\spiele\\noten"), *fall.index);
+        } else {
+            EXPECT_EQ(texte.size(), 1u);
+            EXPECT_FALSE(QFile::exists(datei));
+        }
+        EXPECT_EQ(lesen("\\temp\\druck_aktuell"), RecordWriter().text("keine Auswahl").bytes());
+
+        schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(druck::Notenaktuell));
+        Forms::of<Form74>();
+        EXPECT_TRUE(pdfs().isEmpty());
+    }
+}
+
 // --- Both windows, PDF -------------------------------------------------------------------------
 
 TEST_F(NotenseiteTest, BeideFensterZeichnenDieselbeSeiteUndDasPdfHaeltDieNamen) {

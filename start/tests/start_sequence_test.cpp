@@ -194,23 +194,45 @@ struct KleineDateiFall {
 
 void PrintTo(const KleineDateiFall& f, std::ostream* os) { *os << f.name; }
 
-class Form60Test : public StartAblaufTest, public ::testing::WithParamInterface<KleineDateiFall> {};
+struct NotenIndexFall {
+    const char* name;
+    std::optional<QByteArray> vorher;  // nothing: the file is missing
+    QByteArray nachher;
+    bool beschaedigt;  // named in one message, and never rewritten
+};
+
+void PrintTo(const NotenIndexFall& f, std::ostream* os) { *os << f.name; }
+
+class Form60Test : public StartAblaufTest, public ::testing::WithParamInterface<NotenIndexFall> {};
 
 TEST_P(Form60Test, NotenIndex) {
-    const KleineDateiFall& fall = GetParam();
+    const NotenIndexFall& fall = GetParam();
     entferne(QStringLiteral("/liga/spiele/noten"));
     if (fall.vorher) schreiben(QStringLiteral("/liga/spiele/noten"), *fall.vorher);
 
     helferLaden("Form60");
 
     EXPECT_EQ(lies(QStringLiteral("/liga/spiele/noten")), fall.nachher);
-    EXPECT_TRUE(texte().empty());  // never a message
+    if (!fall.beschaedigt) {
+        EXPECT_TRUE(texte().empty());
+        return;
+    }
+    ASSERT_EQ(texte().size(), 1u);
+    EXPECT_TRUE(texte()[0].contains(QStringLiteral("spiele/noten"), Qt::CaseInsensitive)) << texte()[0].toStdString();
+    EXPECT_TRUE(texte()[0].contains(QStringLiteral("beschädigt"))) << texte()[0].toStdString();
 }
+
+const QByteArray kUtf16Index = QByteArray("\xFF\xFE" "1\0\r\0\n\0\"\0N\0_\0a\0\"\0\r\0\n\0", 20);
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Form60Test,
-    ::testing::Values(KleineDateiFall{"fehlt", std::nullopt, "0\r\n"}, KleineDateiFall{"leer", QByteArray(), "0\r\n"},
-                      KleineDateiFall{"vorhanden", crlf({"2", "\"N_a\"", "\"N_b\""}), crlf({"2", "\"N_a\"", "\"N_b\""})}),
+    ::testing::Values(NotenIndexFall{"fehlt", std::nullopt, "0\r\n", false},
+                      NotenIndexFall{"vorhanden", crlf({"2", "\"N_a\"", "\"N_b\""}), crlf({"2", "\"N_a\"", "\"N_b\""}), false},
+                      NotenIndexFall{"leer", QByteArray(), QByteArray(), true},
+                      NotenIndexFall{"zuGrosseAnzahl", crlf({"3", "\"N_a\""}), crlf({"3", "\"N_a\""}), true},
+                      NotenIndexFall{"zuKleineAnzahl", crlf({"1", "\"N_a\"", "\"N_b\""}), crlf({"1", "\"N_a\"", "\"N_b\""}), true},
+                      NotenIndexFall{"muell", "abc\r\n", "abc\r\n", true},
+                      NotenIndexFall{"utf16", kUtf16Index, kUtf16Index, true}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
 class Form45Test : public StartAblaufTest, public ::testing::WithParamInterface<KleineDateiFall> {};
