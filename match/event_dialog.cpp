@@ -397,10 +397,17 @@ void Form12::Command11_Click() {
     spiel.gegner = Combo20->text();
     spiel.saison = Combo19->text();
     spiel.heim_ausw = Combo21->text();
+    // Grades belong to a recorded league game: without its game file nothing is created and
+    // the grade entry does not open, as the message says.
+    const QString schluessel = ereignisspiel_ligaschluessel(spiel);
+    if (!dateiExistiert(spieldatei_pfad(spieldatei_praefix(SpielArt::Ligaspiele) + schluessel))) {
+        msgbox(kMeldungKeineSpieldatei, Knoepfe::Ok, kInfo);
+        return;
+    }
     std::optional<QString> indexfehler;
-    leere_notendatei_anlegen(ereignisspiel_ligaschluessel(spiel), &indexfehler);
+    leere_notendatei_anlegen(schluessel, &indexfehler);
     if (indexfehler) msgbox(*indexfehler, Knoepfe::Ok, kInfo);
-    oeffnen<Form61>();
+    noten_oeffnen(schluessel);
 }
 
 void Form12::datumVerschieben(int tage) {

@@ -21,7 +21,7 @@ namespace {
 const QString kInfo = QStringLiteral("Info");
 
 Form61& fenster() { return Forms::of<Form61>(); }
-QString schluessel() { return Forms::of<Form79>().Combo6->text(); }
+QString schluessel() { return fenster().spielschluessel(); }
 
 int kaderAnzahl() { return datenbestand().kader_daten.kader_anzahl; }
 QString kaderName(int i) { return datenbestand().kader_daten.kader_name[i].toText(); }
@@ -257,6 +257,13 @@ void Form61::Activate() {
     Label1->setText(kNotenTitel + schluessel());
     notenerfassung_zeichnen();
     noten_durchschnitt();
+}
+
+QString Form61::spielschluessel() const { return spiel_ ? *spiel_ : Forms::of<Form79>().Combo6->text(); }
+
+void noten_oeffnen(const std::optional<QString>& schluessel) {
+    Forms::of<Form61>().spiel_ = schluessel;
+    oeffnen<Form61>();
 }
 
 void Form61::Picture2_MouseDown(int, int, double x, double y) { note_klick(x, y); }

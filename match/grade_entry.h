@@ -8,6 +8,7 @@
 #include "platform/picture_box.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace pwk {
@@ -55,15 +56,25 @@ public:
     // Reads the chosen game's file and keeps nothing (nothing calls it).
     void spieler_eintragen();
 
+    // The key of the game graded: the one handed by noten_oeffnen, else the match
+    // recorder's game box.
+    QString spielschluessel() const;
+
 protected:
     void Load() override;
     void Activate() override;
 
 private:
+    friend void noten_oeffnen(const std::optional<QString>& schluessel);
     void durchschnitt_zeigen();  // runs noten_durchschnitt; nothing triggers it
+    std::optional<QString> spiel_;
 };
 
-// The grade procedures on the grade window and the game chosen in the match recorder.
+// Shows the grade window for the game of this key, or, without a key, for the game chosen
+// in the match recorder (the recorder's "Noten").
+void noten_oeffnen(const std::optional<QString>& schluessel);
+
+// The grade procedures on the grade window and its game.
 void notendatei_laden();
 void notenerfassung_zeichnen();
 void note_klick(double x, double y);

@@ -504,7 +504,7 @@ void Form79::Command8_Click() {
     const LadeErgebnis e = aktuelle_daten_laden();
     for (const LadeMeldung& m : e.meldungen) msgbox(m.text, Knoepfe::Ok, m.titel);
     if (e.programm_beenden) programmBeenden(0);
-    oeffnen<Form61>();
+    noten_oeffnen(std::nullopt);
 }
 
 void Form79::Command11_Click() { Hide(); }

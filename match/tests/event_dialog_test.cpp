@@ -242,14 +242,40 @@ TEST_F(EreignisdialogTest, FreundschaftsspielMitDatum) {
 
 TEST_F(EreignisdialogTest, NotenknopfLegtDieDateiAnUndOeffnetDieNotenerfassung) {
     Form12& f = dialog();
+    // Without the game's file: the message, nothing written, no grade entry.
+    auto vorher = ordnerAbbild();
+    f.Command11_Click();
+    EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungKeineSpieldatei});
+    EXPECT_EQ(ordnerAbbild(), vorher);
+    EXPECT_FALSE(Forms::isLoaded<Form61>());
+
+    // With it: the older empty grade file, listed, and the grade entry on this game.
+    spielAnlegen(SpielArt::Ligaspiele, Q("Nord2012_(Heim)"), spiel({}));
+    meldungen.gezeigt.clear();
     f.Command11_Click();
     QByteArray leer;
     for (int i = 0; i < 25; ++i) leer += ",,\r\n";
     EXPECT_EQ(lesen(Q("/liga/spiele/Noten_Nord2012_(Heim)")), leer);
     EXPECT_EQ(notenindex_lesen().last(), Q("Noten_Nord2012_(Heim)"));
-    EXPECT_TRUE(Forms::isLoaded<Form61>());
+    ASSERT_TRUE(Forms::isLoaded<Form61>());
+    EXPECT_TRUE(Forms::of<Form61>().isVisible());
+    EXPECT_EQ(Forms::of<Form61>().Label1->text(), kNotenTitel + Q("Nord2012_(Heim)"));
+    EXPECT_TRUE(meldungen.texte().empty());
+
+    // A damaged index is named and left as it is; the grade file is created all the same.
+    f.Combo20->setText(Q("Ost"));
+    spielAnlegen(SpielArt::Ligaspiele, Q("Ost2012_(Heim)"), spiel({}));
+    schreiben(Q("/liga/spiele/noten"), QByteArray());
+    f.Show();  // the click comes from the dialog: the grade entry comes to the front again
+    f.Command11_Click();
+    ASSERT_EQ(meldungen.texte().size(), 1u);
+    EXPECT_TRUE(meldungen.texte()[0].contains(Q("spiele/noten ist beschädigt"), Qt::CaseInsensitive));
+    EXPECT_EQ(lesen(Q("/liga/spiele/noten")), QByteArray());
+    EXPECT_EQ(lesen(Q("/liga/spiele/Noten_Ost2012_(Heim)")), leer);
+    EXPECT_EQ(Forms::of<Form61>().Label1->text(), kNotenTitel + Q("Ost2012_(Heim)"));
+
     f.Combo19->setText(Q("12/13"));
-    const auto vorher = ordnerAbbild();
+    vorher = ordnerAbbild();
     f.Command11->click();  // the error boundary names the unusable name
     EXPECT_EQ(ordnerAbbild(), vorher);
 }
