@@ -15,8 +15,7 @@ namespace pwk {
 void spielzusammenfassung_zeichnen(PictureBox& b, Spielberichtdaten& d) {
     b.fontName = QStringLiteral("Tahoma");
     b.clear();
-    const double W = b.hoehe() / 2.5;
-    const double H = b.breite() / 1.5;
+    const auto [W, H] = einheiten_setzen(b, Einheitenpaar::Quer);
     spielbericht_kopf_drucken(b, W, H, d.schluessel, false);
     Ereignislistenstil liste;
     liste.weisse_zeilen = true;

@@ -155,8 +155,7 @@ void spieluebersicht_drucken(const SeitenZiel& ziel) {
         dateien::menue_schreiben(QStringLiteral("Spieleübersicht"));
         const Spielberichtdaten d = spielbericht_lesen(hauptfenster().List3->text());
         b.clear();
-        const double W = seiten_einheit_breite(ziel);
-        const double H = seiten_einheit_hoehe(ziel);
+        const auto [W, H] = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
         spielbericht_kopf_drucken(b, W, H, d.schluessel);
         ereignisliste_drucken(b, W, H, d.spiel, d.auswaerts);
         ausgelassene_dateien_melden(d.dateifehler, gemeldet);
