@@ -7,6 +7,7 @@
 #include "mainwindow/print_preview.h"
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
+#include "printouts/page_frame.h"
 
 #include "bench/bench_setup.h"
 #include "bench/qt_bench_main.h"
@@ -54,8 +55,7 @@ BENCHMARK(BM_TitelbalkenMitBild)->Unit(benchmark::kMillisecond);
 // ten columns, in the target's page units.
 void tabellenseite(const pwk::SeitenZiel& ziel) {
     PictureBox& b = ziel.bild;
-    const double w = pwk::seiten_einheit_breite(ziel);
-    const double h = pwk::seiten_einheit_hoehe(ziel);
+    const auto [w, h] = pwk::einheiten_setzen(ziel, pwk::Einheitenpaar::Geteilt);
     b.clear();
     b.filledBox(0, 0.01 * h, w, 0.075 * h, QColor(140, 140, 140));
     b.fontName = QStringLiteral("Tahoma");

@@ -21,8 +21,6 @@ namespace {
 
 const QString kKeineAuswahl = QStringLiteral("keine Auswahl");
 
-constexpr double kBreitenTeiler = 1.2;
-
 constexpr std::array<DruckSchluessel, druck::kAnzahl> kSchluesselTabelle{{
 #define PWK_X(schluessel, seite) {#schluessel, seite},
     PWK_DRUCK_SCHLUESSEL(PWK_X)
@@ -87,15 +85,6 @@ bool hatSichtbareKinder(const PictureBox& bild) {
 }
 
 }  // namespace
-
-// --- Page geometry -----------------------------------------------------------------------
-
-double seiten_einheit_breite(const SeitenZiel& ziel) { return ziel.bild.breite() / kBreitenTeiler; }
-
-double seiten_einheit_hoehe(const SeitenZiel& ziel, double druckerTeiler) {
-    // The preview draws the printed page itself, so both windows divide alike.
-    return ziel.bild.hoehe() / druckerTeiler;
-}
 
 // --- Keywords and pages ------------------------------------------------------------------
 

@@ -43,12 +43,9 @@ struct SeitenZiel {
     DruckFensterArt art;
 };
 
-// Page units, read from the target picture's size when a page starts: across the width
-// / 1.2; down the height / druckerTeiler (2, or 2.1 for the pages of the player's year
-// calendar), in the preview as on the printer, since the preview shows the printed page.
-// On the page picture: 10200 across and 13680 down.
-double seiten_einheit_breite(const SeitenZiel& ziel);
-double seiten_einheit_hoehe(const SeitenZiel& ziel, double druckerTeiler = 2.0);
+// A page procedure reads its units from the target picture's outer size when it starts
+// (einheiten_setzen of the page frame), in the preview as on the printer, since the
+// preview shows the printed page.
 
 // --- Keywords and pages ------------------------------------------------------------------
 

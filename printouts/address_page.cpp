@@ -7,6 +7,7 @@
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 #include "platform/printer.h"
+#include "printouts/page_frame.h"
 #include "squad/squad_common.h"
 
 #include <QDir>
@@ -22,8 +23,7 @@ const QString kInfo = QStringLiteral("Info");
 
 // One page: players erster to letzter (1-based) in page rows 1, 2, ...
 void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter) {
-    const double W = b.scaleWidth() / 1.25;
-    const double H = b.scaleHeight() / 2.25;
+    const auto [W, H] = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize = 8;

@@ -15,16 +15,17 @@ namespace pwk {
 void spielzusammenfassung_zeichnen(PictureBox& b, Spielberichtdaten& d) {
     b.fontName = QStringLiteral("Tahoma");
     b.clear();
-    const double W = b.hoehe() / 2.5;
-    const double H = b.breite() / 1.5;
+    const auto [W, H] = einheiten_setzen(b, Einheitenpaar::Quer);
     spielbericht_kopf_drucken(b, W, H, d.schluessel, false);
     Ereignislistenstil liste;
     liste.weisse_zeilen = true;
     liste.weisse_kaesten = true;
     liste.wechsel_vorsatz = QStringLiteral("EINW: ");
-    // Past 65 events the rows close up so that the list still ends on the page.
-    liste.auslauf = 1.75;
-    ereignisliste_drucken(b, W, H, d.spiel, d.auswaerts, 0.73, 0.73 + 2.63, liste);
+    // Past 65 events the rows close up, boxes alike, so that the last row ends where the
+    // 65th does (3.32 H), the page's last line.
+    liste.auslauf = 0.75;
+    liste.aufruecken = true;
+    ereignisliste_drucken(b, W, H, d.spiel, d.auswaerts, 0.73, 3.32, liste);
     Aufstellungsstil feld;
     feld.rasenband = false;
     feld.ohne_taktik_keine_karten = true;

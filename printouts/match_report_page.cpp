@@ -65,8 +65,13 @@ void spielbericht_kopf_drucken(PictureBox& b, double W, double H, const QString&
 void ereignisliste_drucken(PictureBox& b, double W, double H, const Spieldatei& spiel, bool auswaerts, double oben,
                            double unten, const Ereignislistenstil& stil) {
     const double n = static_cast<double>(spiel.ereignisse.size());
+    // The bands stand one pitch apart, counted from a fixed place `vor` pitches above the
+    // first band: the first band itself, or the place of a band before it.
+    const double vor = stil.aufruecken ? 1 : 0;
+    const double fest = oben - 0.04 * vor;
+    const double pitches = n - 1 + vor + stil.auslauf;
     double teilung = 0.04;
-    if (n > 0 && oben + (n - 1 + stil.auslauf) * teilung > unten) teilung = (unten - oben) / (n - 1 + stil.auslauf);
+    if (n > 0 && fest + pitches * teilung > unten) teilung = (unten - fest) / pitches;
     const QColor kastenfarbe = stil.weisse_kaesten ? kWeiss : kSchwarz;
     const QColor kastenrand = stil.weisse_kaesten ? kSchwarz : kGelb;
     const double f = teilung / 0.04;
@@ -74,7 +79,7 @@ void ereignisliste_drucken(PictureBox& b, double W, double H, const Spieldatei& 
     int gast = 0;
     for (std::size_t i = 0; i < spiel.ereignisse.size(); ++i) {
         const Spielereignis& e = spiel.ereignisse[i];
-        const double t = (oben + static_cast<double>(i) * teilung) * H;
+        const double t = (fest + (static_cast<double>(i) + vor) * teilung) * H;
         const auto y = [&](double versatz) { return t + versatz * f * H; };
         if (stil.weisse_zeilen)
             kasten_zeichnen(b, 0.09 * W, t, 0.95 * W, y(0.03), kWeiss);
@@ -155,8 +160,7 @@ void spieluebersicht_drucken(const SeitenZiel& ziel) {
         dateien::menue_schreiben(QStringLiteral("Spieleübersicht"));
         const Spielberichtdaten d = spielbericht_lesen(hauptfenster().List3->text());
         b.clear();
-        const double W = seiten_einheit_breite(ziel);
-        const double H = seiten_einheit_hoehe(ziel);
+        const auto [W, H] = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
         spielbericht_kopf_drucken(b, W, H, d.schluessel);
         ereignisliste_drucken(b, W, H, d.spiel, d.auswaerts);
         ausgelassene_dateien_melden(d.dateifehler, gemeldet);

@@ -58,6 +58,11 @@ struct Ereignislistenstil {
     // Pitches from the last band's top to the end of the list; the list shrinks when that
     // end would fall below `unten`.
     double auslauf = 1.125;
+    // Whether a shrunk list closes up towards the place of a band before the first (0.04 H
+    // above `oben`): band i (from 1) then starts at oben - 0.04 H + i pitches, so the list
+    // ends at `unten` with the pitch (unten - oben + 0.04) / (n + auslauf). Otherwise the
+    // first band stays at `oben`.
+    bool aufruecken = false;
 };
 
 // The events list: one band per event from `oben` H down, 0.04 H apart (0.03 H high), each

@@ -39,7 +39,10 @@ struct Einheiten {
     double W;
     double H;
 };
-Einheiten einheiten(const PictureBox& b) { return {b.breite() / 1.25, b.hoehe() / 2.25}; }
+Einheiten einheiten(const PictureBox& b) {
+    const SeitenEinheiten e = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    return {e.b, e.h};
+}
 
 void seitenrahmen(PictureBox& b, const Einheiten& u) {
     b.fillStyle = FuellStil::Transparent;

@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
+#include "printouts/page_frame.h"
 
 #include <stdexcept>
 
@@ -58,8 +59,7 @@ SeitenErgebnis Form52::seiteZeichnen() {
     PictureBox& b = *Picture1;
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
-    const double w = b.scaleWidth() / 1.25;
-    const double h = b.scaleHeight() / 2.25;
+    const auto [w, h] = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
 
     // 3. Header.
     const QColor hellgrau = RGB(230, 230, 230);

@@ -21,10 +21,25 @@ QColor grau(int g) { return RGB(g, g, g); }
 
 }  // namespace
 
-SeitenEinheiten einheiten_setzen(const SeitenZiel& ziel, Einheitenpaar paar) {
-    if (paar == Einheitenpaar::Voll) return {ziel.bild.breite(), ziel.bild.hoehe()};
-    return {seiten_einheit_breite(ziel), seiten_einheit_hoehe(ziel)};
+SeitenEinheiten einheiten_setzen(const PictureBox& bild, Einheitenpaar paar) {
+    const double b = bild.breite();
+    const double h = bild.hoehe();
+    switch (paar) {
+    case Einheitenpaar::Geteilt:
+        return {b / 1.2, h / 2};
+    case Einheitenpaar::Jahreskalender:
+        return {b / 1.2, h / 2.1};
+    case Einheitenpaar::Seitenfenster:
+        return {b / 1.25, h / 2.25};
+    case Einheitenpaar::Quer:
+        return {h / 2.5, b / 1.5};
+    case Einheitenpaar::Voll:
+        break;
+    }
+    return {b, h};
 }
+
+SeitenEinheiten einheiten_setzen(const SeitenZiel& ziel, Einheitenpaar paar) { return einheiten_setzen(ziel.bild, paar); }
 
 SeitenErgebnis seite_zeichnen_oder_fehler(QString& grund, const std::function<void()>& zeichnen) {
     try {

@@ -36,11 +36,18 @@ struct SeitenEinheiten {
     double h = 0;  // down
 };
 
+// How a page's units divide its picture's outer size (never the inner scale, which a
+// border makes smaller).
 enum class Einheitenpaar {
-    Geteilt,  // width / 1.2; height / 2 on the printer, / 1.3 in the preview
+    Geteilt,  // the preview and printer windows: width / 1.2, height / 2
+    Jahreskalender,  // the year calendar's pages there: width / 1.2, height / 2.1
+    Seitenfenster,  // the print page windows: width / 1.25, height / 2.25
+    Quer,  // a page printed sideways: across the height / 2.5, down the width / 1.5
     Voll,  // the picture's full width and height
 };
 
+// The units of a page picture in the pair asked for; every page takes its units here.
+SeitenEinheiten einheiten_setzen(const PictureBox& bild, Einheitenpaar paar);
 // The units of the target's picture in the pair asked for.
 SeitenEinheiten einheiten_setzen(const SeitenZiel& ziel, Einheitenpaar paar);
 

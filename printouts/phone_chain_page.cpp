@@ -22,8 +22,8 @@ const QColor kStreifen(240, 240, 240);
 // The chain's grid: columns measured on the vertical unit, rows on the horizontal one.
 struct Kettenraster {
     double w, h, cp, rp, x0, y0;
-    Kettenraster(double breite, double hoehe)
-        : w(breite / 1.25), h(hoehe / 2.25), cp(0.75 * h / 4), rp(0.85 * w / 9), x0(0.12 * w), y0(0.3 * h) {}
+    explicit Kettenraster(const SeitenEinheiten& e)
+        : w(e.b), h(e.h), cp(0.75 * h / 4), rp(0.85 * w / 9), x0(0.12 * w), y0(0.3 * h) {}
     double links(double c) const { return x0 + cp * (c - 1) + 0.005 * w; }
     double rechts(double c) const { return x0 + cp * c - 0.005 * w; }
     double oben(double r) const { return y0 + rp * (r - 1) + 0.005 * h; }
@@ -77,7 +77,7 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
     const QStringList fuss = liste(QStringLiteral("\\temp\\jetzt2"));
 
     b.clear();
-    const Kettenraster g(b.scaleWidth(), b.scaleHeight());
+    const Kettenraster g(einheiten_setzen(b, Einheitenpaar::Seitenfenster));
     const double w = g.w;
     const double h = g.h;
     b.box(0.09 * w, 0.09 * h, 1.11 * w, 1.28 * h, kSchwarz);

@@ -8,6 +8,7 @@
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
+#include "printouts/page_frame.h"
 
 #include <QFileInfo>
 
@@ -367,8 +368,7 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
         spieltermine_der_mannschaft(dateien::aktuelle_liga_lesen(), dateien::aktuelle_mannschaft_lesen());
 
     b.clear();
-    const double W = b.scaleWidth() / 1.25;
-    const double H = b.scaleHeight() / 2.25;
+    const auto [W, H] = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
     const QColor schwarz(0, 0, 0), weiss(255, 255, 255), blau(0, 0, 255);
     b.fontName = QStringLiteral("Tahoma");
     b.drawWidth = 1;

@@ -54,8 +54,7 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
     const int d = druck_spieltage(l.anzahlTeams());
 
     b.clear();
-    const double W = b.breite() / 1.25;
-    const double H = b.hoehe() / 2.25;
+    const auto [W, H] = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
     b.fontSize = 8;
     b.fontBold = false;
     b.foreColor = kSchwarz;

@@ -35,7 +35,7 @@ void saisontabellen_drucken(const SeitenZiel& ziel) {
     art.namenLaenge = -1;
     art.eigenesFett = true;
     art.schriftgroesse = 7;
-    saisontabellen_seite(ziel.bild, liga, {seiten_einheit_breite(ziel), seiten_einheit_hoehe(ziel)}, art);
+    saisontabellen_seite(ziel.bild, liga, einheiten_setzen(ziel, Einheitenpaar::Geteilt), art);
 }
 
 // --- Form28 --------------------------------------------------------------------------------
@@ -84,7 +84,7 @@ SeitenErgebnis Form29::seiteZeichnen() {
         art.namenLaenge = -1;
         art.eigenesFett = false;
         art.schriftgroesse = 8;
-        saisontabellen_seite(b, saisontabellen_liga(), {b.breite() / 1.25, b.hoehe() / 2.25}, art);
+        saisontabellen_seite(b, saisontabellen_liga(), einheiten_setzen(b, Einheitenpaar::Seitenfenster), art);
     });
 }
 

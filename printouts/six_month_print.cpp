@@ -20,9 +20,9 @@ QColor grau(int g) { return RGB(g, g, g); }
 // The units of the page: month blocks in u and v, cells of cw by ch, the legend in u2, v2.
 struct Einheiten {
     double W, H, u, v, cw, ch, u2, v2;
-    explicit Einheiten(const PictureBox& b)
-        : W(b.scaleWidth()), H(b.scaleHeight()), u(W / 2.2), v(H / 5), cw(u / 7.5), ch(v / 8), u2(W / 1.25),
-          v2(H / 2.25) {}
+    explicit Einheiten(const PictureBox& b) : Einheiten(einheiten_setzen(b, Einheitenpaar::Voll), einheiten_setzen(b, Einheitenpaar::Seitenfenster)) {}
+    Einheiten(const SeitenEinheiten& voll, const SeitenEinheiten& seite)
+        : W(voll.b), H(voll.h), u(W / 2.2), v(H / 5), cw(u / 7.5), ch(v / 8), u2(seite.b), v2(seite.h) {}
 };
 
 // One month block: its origin, its grid's origin and its month.

@@ -106,8 +106,7 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
 
     seitenschrift_setzen(b);
     b.clear();
-    const double W = b.scaleWidth() / 1.25;
-    const double H = b.scaleHeight() / 2.25;
+    const auto [W, H] = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
     const double r = 0.8 * H / 25;
     kopf_zeichnen(b, W, H);
     const Date heute = pwk::heute();
@@ -159,11 +158,10 @@ void pokal_freundschaft_seite_zeichnen(PictureBox& b) {
     const int n = k.kader_anzahl;
     seitenschrift_setzen(b);
     b.clear();
-    const double W = b.scaleWidth() / 1.25;
-    const double H = b.scaleHeight() / 2.25;
+    const auto [W, H] = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
     if (n < 1) {
         pokal_kopf(b, W, H, true);
-        keine_daten_zeichnen(b, SeitenEinheiten{b.scaleWidth(), b.scaleHeight()});
+        keine_daten_zeichnen(b, einheiten_setzen(b, Einheitenpaar::Voll));
         kopfschilder_zeichnen(b, W, H, QStringLiteral("Mannschaft"), QStringLiteral("Spielerkader"));
         return;
     }

@@ -53,7 +53,8 @@ Seitenanfang seite_beginnen(const SeitenZiel& ziel) {
     Seitenanfang a{dateien::aktuelle_liga_lesen(), dateien::aktuelle_mannschaft_lesen()};
     seitenschrift_setzen(b);
     b.clear();
-    seitenkopf(b, seiten_einheit_breite(ziel), seiten_einheit_hoehe(ziel), a.liga);
+    const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+    seitenkopf(b, e.b, e.h, a.liga);
     return a;
 }
 
@@ -95,8 +96,6 @@ void titelband(PictureBox& b, double W, double H) {
 void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
     PictureBox& b = ziel.bild;
     const auto [liga, eigene] = seite_beginnen(ziel);
-    double W = 0;
-    double H = 0;
 
     // The overall table with the form files rebuilt; the data store stays as it is.
     TabellenOptionen optionen;
@@ -104,8 +103,7 @@ void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
     optionen.formdateien = Formdateien::Neu;
     const TabellenErgebnis e = tabelle_berechnen(liga, optionen);
 
-    W = seiten_einheit_breite(ziel);
-    H = seiten_einheit_hoehe(ziel);
+    const auto [W, H] = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
     if (e.keineDaten()) {
         keine_daten_zeichnen(b, {W, H});
         titelband(b, W, H);
@@ -129,8 +127,7 @@ void top6_tabelle_drucken(const SeitenZiel& ziel) {
     // The six of the overall table and their table among each other; the form files end
     // with the six teams' games among each other.
     const Top6Ergebnis e = top6_berechnen(liga);
-    const double W = seiten_einheit_breite(ziel);
-    const double H = seiten_einheit_hoehe(ziel);
+    const auto [W, H] = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
     if (e.keineDaten()) {
         keine_daten_zeichnen(b, {W, H});
         return;

@@ -187,14 +187,13 @@ void trainingsuebersicht_zeichnen(PictureBox& b, double W, double H, const Train
 
 void trainingsbeteiligung_gesamt_zeichnen(PictureBox& b) {
     const Trainingsreihe reihe = trainingsreihe_lesen(dateien::wert_lesen(dateien::trainingsdatei));
-    trainingsuebersicht_zeichnen(b, b.scaleWidth() / 1.25, b.scaleHeight() / 2.25, reihe);
+    const SeitenEinheiten e = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    trainingsuebersicht_zeichnen(b, e.b, e.h, reihe);
 }
 
 void trainingsweltmeister_zeichnen(PictureBox& b) {
-    const double W = b.scaleWidth();
-    const double H = b.scaleHeight();
-    const double w = W / 1.25;
-    const double h = H / 2.25;
+    const auto [W, H] = einheiten_setzen(b, Einheitenpaar::Voll);
+    const auto [w, h] = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize = 8;

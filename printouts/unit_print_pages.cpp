@@ -368,7 +368,8 @@ SeitenErgebnis Form18::seiteZeichnen() {
         schrift(b, 8, false);
         b.foreColor = kSchwarz;
         b.drawStyle = LinienStil::Durchgezogen;
-        const EinheitSeite s{b.breite() / 1.25, b.hoehe() / 2.25};
+        const SeitenEinheiten e = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+        const EinheitSeite s{e.b, e.h};
         const double u = s.u;
         const double v = s.v;
 

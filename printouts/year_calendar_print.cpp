@@ -12,6 +12,7 @@
 #include "platform/form.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
+#include "printouts/page_frame.h"
 #include "squad/squad_panels.h"
 
 #include <QLabel>
@@ -111,7 +112,7 @@ void tag_zeichnen(PictureBox& bild, const Raster& r, int ordinal, const Saisonta
 }  // namespace
 
 SeitenEinheiten jahreskalender_einheiten(const SeitenZiel& ziel) {
-    return {seiten_einheit_breite(ziel), seiten_einheit_hoehe(ziel, 2.1)};
+    return einheiten_setzen(ziel, Einheitenpaar::Jahreskalender);
 }
 
 QStringList kurzinfo_spieler_drucken(const SeitenZiel& ziel, JahreskalenderKopf kopf) {

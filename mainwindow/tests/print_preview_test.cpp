@@ -35,9 +35,8 @@ const QString kKeineAuswahl = QStringLiteral("Sie haben keine Auswahl getätigt.
 // What a test page saw of its target.
 struct Aufruf {
     DruckFensterArt art;
-    double einheitBreite;
-    double einheitHoehe;
-    double einheitHoeheJahreskalender;
+    double bildBreite;  // the target picture's outer size, which the page's units divide
+    double bildHoehe;
 };
 
 class DruckTest : public pwk::test::ArbeitsordnerTest {
@@ -73,10 +72,9 @@ protected:
     // A page that prints two texts in page units and notes what it was given.
     void testseiteRegistrieren(const QString& schluessel, const QString& titel) {
         pwk::druckseite_registrieren(schluessel, [this, titel](const SeitenZiel& ziel) {
-            aufrufe_.push_back({ziel.art, pwk::seiten_einheit_breite(ziel), pwk::seiten_einheit_hoehe(ziel),
-                                pwk::seiten_einheit_hoehe(ziel, 2.1)});
-            const double w = pwk::seiten_einheit_breite(ziel);
-            const double h = pwk::seiten_einheit_hoehe(ziel);
+            aufrufe_.push_back({ziel.art, ziel.bild.breite(), ziel.bild.hoehe()});
+            const double w = ziel.bild.breite() / 1.2;
+            const double h = ziel.bild.hoehe() / 2;
             ziel.bild.clear();
             ziel.bild.fontName = "Tahoma";
             ziel.bild.fontSize = 14;
@@ -158,10 +156,9 @@ TEST_F(DruckTest, VorschauZeichnetDieSeiteInDenEinheitenDesAusdrucks) {
     EXPECT_EQ(vorschau.Picture1->texte(), (std::vector<QString>{"Tabelle (Gesamt)", "Eintracht Musterstadt"}));
     ASSERT_EQ(aufrufe_.size(), 1u);
     EXPECT_EQ(aufrufe_[0].art, DruckFensterArt::Vorschau);
-    // The page picture's width / 1.2 across and height / 2 (2.1) down, as on the printer.
-    EXPECT_DOUBLE_EQ(aufrufe_[0].einheitBreite, 10200);
-    EXPECT_DOUBLE_EQ(aufrufe_[0].einheitHoehe, 13680);
-    EXPECT_NEAR(aufrufe_[0].einheitHoeheJahreskalender, 13028.571, 1e-3);
+    // The page is drawn on a picture of the printed page's size, as on the printer.
+    EXPECT_DOUBLE_EQ(aufrufe_[0].bildBreite, 12240);
+    EXPECT_DOUBLE_EQ(aufrufe_[0].bildHoehe, 27360);
     // The keyword stays.
     EXPECT_EQ(schluesselDatei(), QByteArray("\"tabellegesamt\"\r\n"));
 }
@@ -241,9 +238,8 @@ TEST_F(DruckTest, DruckerfensterZeichnetInSeiteneinheitenDesSeitenbildes) {
     ASSERT_GE(aufrufe_.size(), 2u);
     const Aufruf& a = aufrufe_.back();
     EXPECT_EQ(a.art, DruckFensterArt::Drucker);
-    EXPECT_DOUBLE_EQ(a.einheitBreite, 10200);
-    EXPECT_DOUBLE_EQ(a.einheitHoehe, 13680);
-    EXPECT_NEAR(a.einheitHoeheJahreskalender, 13028.571, 1e-3);
+    EXPECT_DOUBLE_EQ(a.bildBreite, 12240);
+    EXPECT_DOUBLE_EQ(a.bildHoehe, 27360);
 }
 
 TEST_F(DruckTest, DieKopieImZweitenBildIstDieGezeichneteSeite) {

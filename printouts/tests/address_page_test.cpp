@@ -67,8 +67,9 @@ TEST_F(AdressSeiteTest, EinSpielerEineZeile) {
     EXPECT_TRUE(seitenText(1).contains(QStringLiteral("Spieler1")));
     EXPECT_EQ(pdfSeitenzahl(), 1);  // no second page
     const PictureBox& b = *Forms::of<Form21>().Picture1;
-    const double W = b.scaleWidth() / 1.25;
-    const double H = b.scaleHeight() / 2.25;
+    // The page's units: 9792 and 12160 twips on the page picture.
+    const double W = kSeitenBreite / 1.25;
+    const double H = kSeitenHoehe / 2.25;
     bool zeile = false;
     for (const ZeichenBefehl& z : b.anzeigeliste()) {
         if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == RGB(230, 230, 230)) {

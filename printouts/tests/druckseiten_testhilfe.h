@@ -41,6 +41,9 @@ protected:
 // The page units on a page picture of the printer's size.
 inline constexpr double kDruckW = kSeitenBreite / 1.2;  // 10200
 inline constexpr double kDruckH = kSeitenHoehe / 2;  // 13680
+// The page units of a print page window on its page picture (of the outer size).
+inline constexpr double kFensterW = kSeitenBreite / 1.25;  // 9792
+inline constexpr double kFensterH = kSeitenHoehe / 2.25;  // 12160
 
 inline bool nahe(double a, double b) { return std::abs(a - b) < 0.5; }
 

@@ -135,10 +135,9 @@ TEST_F(SpielzusammenfassungTest, OhneTaktikKeineKartenUndLangeListenBleibenAufDe
     spielzusammenfassung_zeichnen(seite_, d);
     EXPECT_TRUE(texte(seite_, "Max").empty());
     EXPECT_TRUE(d.dateifehler.isEmpty());
-    // Past 65 events the rows close up to 2.63 v / (n + 0.75).
+    // Past 65 events the rows close up to 2.63 v / (n + 0.75), row e at 0.69 v + e pitches.
     const double teilung = 2.63 / 80.75;
-    EXPECT_TRUE(kastenDa(seite_, kWeiss, 0.09 * U, (0.73 + 79 * teilung) * V, 0.95 * U,
-                         (0.73 + 79 * teilung + 0.03 * teilung / 0.04) * V));
+    EXPECT_TRUE(kastenDa(seite_, kWeiss, 0.09 * U, (0.69 + 80 * teilung) * V, 0.95 * U, 3.32 * V));
     // A tactic that cannot be read: the pitch without cards, the fault kept for its message.
     Spielberichtdaten kaputt = daten({});
     kaputt.spiel.taktik = QStringLiteral("fehlt");
@@ -146,6 +145,35 @@ TEST_F(SpielzusammenfassungTest, OhneTaktikKeineKartenUndLangeListenBleibenAufDe
     EXPECT_EQ(kaputt.dateifehler.size(), 1);
     EXPECT_TRUE(texte(seite_, "Max").empty());
     EXPECT_FALSE(texte(seite_, "Ligaspiel").empty());
+}
+
+// Row e starts at 0.69 v + e pitches; past 65 events the pitch is 2.63 v / (n + 0.75) and
+// every box of a row shrinks with it (row 0.75, score box 0.25 to 1.125 pitches), so the
+// last row ends where the 65th does on a page that needs no closing up: at 3.32 v (27091.2
+// twips), the score box 0.375 pitches below it, inside the page.
+TEST_F(SpielzusammenfassungTest, LangeListenRueckenMitIhrenKaestenAuf) {
+    for (const int n : {65, 66, 70, 300}) {
+        const double p = std::min(0.04, 2.63 / (n + 0.75));
+        Spielberichtdaten d = daten(std::vector<Spielereignis>(static_cast<std::size_t>(n), ereignis("Tor", 5, "Max")));
+        spielzusammenfassung_zeichnen(seite_, d);
+        for (const int e : {1, n}) {
+            const double t = (0.69 + e * p) * V;
+            EXPECT_TRUE(kastenDa(seite_, kWeiss, 0.09 * U, t, 0.95 * U, t + 0.75 * p * V)) << n << " " << e;
+            EXPECT_TRUE(kastenDa(seite_, kWeiss, 0.9 * U, t + 0.25 * p * V, 0.98 * U, t + 1.125 * p * V))
+                << n << " " << e;
+        }
+        double unten = 0;
+        for (const QRectF& r : kaesten(seite_, kWeiss))
+            if (r.left() > 0.08 * U && r.left() < 0.1 * U) unten = std::max(unten, r.bottom());
+        EXPECT_NEAR(unten, 27091.2, 0.5) << n;
+    }
+    // 70 events in twips: a pitch of 303.33; row 70 from 26863.7 to 27091.2, its score box
+    // from 26939.53 to 27204.95 (the page ends at 27360).
+    Spielberichtdaten d = daten(std::vector<Spielereignis>(70, ereignis("Tor", 5, "Max")));
+    spielzusammenfassung_zeichnen(seite_, d);
+    EXPECT_TRUE(kastenDa(seite_, kWeiss, 0.09 * U, 26863.7, 0.95 * U, 27091.2));
+    EXPECT_TRUE(kastenDa(seite_, kWeiss, 0.9 * U, 26939.53, 0.98 * U, 27204.95));
+    EXPECT_TRUE(kastenDa(seite_, kWeiss, 0.09 * U, 26863.7 - 303.33, 0.95 * U, 27091.2 - 303.33));
 }
 
 TEST_F(SpielzusammenfassungTest, DruckZeigtSpielstandEinwechslungUndSaisonwerte) {

@@ -72,6 +72,13 @@ TEST_F(NaechstesSpielTest, SpielzeileBankUndNichtVerfuegbar) {
     const qsizetype bank = t.indexOf(QStringLiteral("Ersatzbank"));
     const qsizetype nicht = t.indexOf(QStringLiteral("Nicht Verfügbar"));
     EXPECT_FALSE(t.mid(bank, nicht - bank).contains(QStringLiteral("Ben")));
+    // The header's first band in the page's units, 9792 and 12160 twips on the page picture
+    // (its outer size / 1.25 and / 2.25): 0.09 to 1.11 across, 0.11 to 0.12 down.
+    bool band = false;
+    for (const ZeichenBefehl& z : Forms::of<Form52>().Picture1->anzeigeliste())
+        band = band || (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt &&
+                        QRectF(z.p1, z.p2) == QRectF(QPointF(881.28, 1337.6), QPointF(10869.12, 1459.2)));
+    EXPECT_TRUE(band);
 
     // Any other side text than "Heim" or "Ausw" gives no match line.
     plan.Combo3->setText(QStringLiteral("heim"));

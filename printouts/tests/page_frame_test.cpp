@@ -1,15 +1,19 @@
-// The shared page frame: the capsule band in its two backgrounds and its capsules, and the
-// menu entries that open the table and season results printouts.
+// The shared page frame: the page units, the capsule band in its two backgrounds and its
+// capsules, and the menu entries that open the table and season results printouts.
 #include "printouts/page_frame.h"
 
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
 #include "printouts/matchday_table_print.h"
+#include "printouts/phone_chain_page.h"
+#include "printouts/schedule_print.h"
 #include "printouts/season_results_print.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace pwk {
 namespace {
@@ -130,6 +134,79 @@ TEST_F(SeitenrahmenTest, MenueOeffnetDieDialoge) {
     EXPECT_TRUE(Forms::isLoaded<Form43>() && Forms::of<Form43>().isVisible());
     hauptfenster().menue(Hauptereignis::spielplandrucken_Click)->trigger();
     EXPECT_TRUE(Forms::isLoaded<Form30>() && Forms::of<Form30>().isVisible());
+}
+
+// The units come from the picture's outer size, whatever border it has: on the page
+// picture (which has one) each pair divides 12240 by 27360.
+TEST_F(SeitenrahmenTest, EinheitenAusDerAeusserenGroesse) {
+    ASSERT_TRUE(bild_.border());
+    ASSERT_LT(bild_.scaleWidth(), kSeitenBreite);
+    const struct {
+        Einheitenpaar paar;
+        double b, h;
+    } faelle[] = {
+        {Einheitenpaar::Geteilt, 10200, 13680},
+        {Einheitenpaar::Jahreskalender, 10200, 13028.571},
+        {Einheitenpaar::Seitenfenster, 9792, 12160},
+        {Einheitenpaar::Quer, 10944, 8160},
+        {Einheitenpaar::Voll, 12240, 27360},
+    };
+    for (const auto& f : faelle) {
+        const SeitenEinheiten e = einheiten_setzen(bild_, f.paar);
+        EXPECT_NEAR(e.b, f.b, 1e-3) << static_cast<int>(f.paar);
+        EXPECT_NEAR(e.h, f.h, 1e-3) << static_cast<int>(f.paar);
+    }
+}
+
+// The print page windows draw in the picture's outer size / 1.25 across and / 2.25 down
+// (9792 and 12160 twips), not in its smaller inner scale: one box of each page stands
+// where those units put it.
+TEST_F(SeitenrahmenTest, SeitenfensterZeichnenInDenEinheitenDerAeusserenGroesse) {
+    ligaSchreiben(QStringLiteral("Kreisliga"), {"A", "B", "C", "D"}, 6);
+    auswahldateienSchreiben(QStringLiteral("Kreisliga"), "A");
+    hauptfenster();
+    kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Spieler1"), QStringLiteral("Spieler2")},
+                   QStringLiteral("0711"));
+    const auto fenster = [](const char* name) {
+        return [name](PictureBox&) -> const PictureBox& {
+            Form* f = druckseite_ansehen(QString::fromUtf8(name));
+            return *dynamic_cast<DruckSeitenFenster&>(*f).Picture1;
+        };
+    };
+    const struct {
+        const char* seite;
+        std::function<const PictureBox&(PictureBox&)> zeichnen;
+        QRectF kasten;  // its corners in the page's units
+    } faelle[] = {
+        {"Form21 Adressen", fenster("Form21"), {QPointF(0.1, 0.1), QPointF(1.1, 0.14)}},
+        {"Form15 Spielerkader", fenster("Form15"), {QPointF(0.1, 0.1), QPointF(1.1, 0.15)}},
+        {"Form66 Pokal", fenster("Form66"), {QPointF(0.1, 0.1), QPointF(1.1, 0.15)}},
+        {"Form34 Trainingsbeteiligung", fenster("Form34"), {QPointF(0, 0.075), QPointF(1.1, 0.1)}},
+        {"Form49 Trainingsweltmeister", fenster("Form49"), {QPointF(0.09, 0.1), QPointF(1.11, 0.15)}},
+        {"Form46 Spielplan",
+         [](PictureBox& b) -> const PictureBox& {
+             spielplan_seite_zeichnen(b, QStringLiteral("Spielplan"));
+             return b;
+         },
+         {QPointF(0.09, 0.09), QPointF(1.11, 1.28)}},
+        {"Form32 Telefonkette",
+         [](PictureBox& b) -> const PictureBox& {
+             telefonkette_zeichnen(b, QStringLiteral("Telefonkette"));
+             return b;
+         },
+         {QPointF(0.09, 0.09), QPointF(1.11, 1.28)}},
+    };
+    for (const auto& f : faelle) {
+        bild_.clear();
+        const PictureBox& b = f.zeichnen(bild_);
+        ASSERT_TRUE(b.border()) << f.seite;
+        bool da = false;
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            da = da || (z.art == ZeichenBefehl::Art::Rechteck && nahe(z.p1.x(), f.kasten.left() * kFensterW) &&
+                        nahe(z.p1.y(), f.kasten.top() * kFensterH) && nahe(z.p2.x(), f.kasten.right() * kFensterW) &&
+                        nahe(z.p2.y(), f.kasten.bottom() * kFensterH));
+        EXPECT_TRUE(da) << f.seite;
+    }
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(SechsMonateTest, SixMonthsAcrossTheYearWithTheirMarks) {
     EXPECT_EQ(text(b, QStringLiteral("Oktober  2024 ")), nullptr);
 
     // Saturday 2 November: a red day number in the first row's sixth column.
-    const double W = b.scaleWidth(), u = W / 2.2, v = b.scaleHeight() / 5, cw = u / 7.5, ch = v / 8;
+    const double W = kSeitenBreite, u = W / 2.2, v = kSeitenHoehe / 5, cw = u / 7.5, ch = v / 8;
     bool rot = false;
     for (const ZeichenBefehl& z : b.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Text && z.text == QStringLiteral(" 2 ") &&

@@ -72,7 +72,7 @@ protected:
     // The row texts of player p at the column x (in W).
     QString zelle(int p, double x) const {
         const PictureBox& b = *Forms::of<Form15>().Picture1;
-        const double W = b.scaleWidth() / 1.25, H = b.scaleHeight() / 2.25;
+        const double W = kFensterW, H = kFensterH;
         return textBei(b, x * W, 0.2 * H + (p - 1) * 0.032 * H + 0.005 * H);
     }
 
@@ -139,7 +139,7 @@ TEST_F(KaderdruckTest, EineSitzungOhneAnteilUndLangerKaderImRahmen) {
     EXPECT_EQ(zelle(1, 0.76), " 25 ");
     EXPECT_EQ(zelle(1, 0.35), " 0 ");  // no game list: no games
     const PictureBox& b = *Forms::of<Form15>().Picture1;
-    const double W = b.scaleWidth() / 1.25, H = b.scaleHeight() / 2.25;
+    const double W = kFensterW, H = kFensterH;
     const double unten = 0.21 * H + 45 * 0.032 * H;
     bool rahmen = false, leer = false;
     for (const ZeichenBefehl& z : b.anzeigeliste()) {
@@ -189,8 +189,8 @@ void spielSchreiben(SpielArt art, const QString& key, const QStringList& aufstel
 class PokaldruckTest : public KaderdruckTest {
 protected:
     const PictureBox& bild() const { return *Forms::of<Form66>().Picture1; }
-    double W() const { return bild().scaleWidth() / 1.25; }
-    double H() const { return bild().scaleHeight() / 2.25; }
+    static double W() { return kFensterW; }
+    static double H() { return kFensterH; }
     // The text of sorted row p at the column x (in W).
     QString zelle(int p, double x) const {
         return textBei(bild(), x * W(), 0.2 * H() + (p - 1) * 0.032 * H() + 0.006 * H());
@@ -255,7 +255,7 @@ TEST_F(PokaldruckTest, LangerKaderImRahmenUndLeererKader) {
     Forms::of<Form66>().seiteNeuZeichnen();
     EXPECT_FALSE(texte(bild(), "Spielstatistik Pokal").empty());
     // In the whole picture's units: 12312 to 15048 twips on the printed page.
-    const double Hp = bild().scaleHeight();
+    const double Hp = kSeitenHoehe;
     bool band = false;
     for (const QRectF& r : kaesten(bild(), kBlau))
         band = band || (nahe(r.top(), 0.45 * Hp) && nahe(r.bottom(), 0.55 * Hp));
