@@ -12,6 +12,9 @@
 #include "core/spieldatei.h"
 #include "core/spielliste.h"
 #include "core/taktik.h"
+#include "core/trainingstage.h"
+#include "core/verplant.h"
+#include "core/wochenplan.h"
 #include "start/first_start.h"
 #include "start/options_files.h"
 
@@ -165,6 +168,9 @@ std::vector<Paarungsdaten> ligaSchreiben(const QString& name, const QString& sai
             tag[static_cast<std::size_t>(zeile)] = {Item::date(datum), kMannschaftEingeben, kMannschaftEingeben, Item(), Item()};
         spieltag_schreiben(name, d, tag);
     }
+    // The game lists a new league starts with, empty.
+    for (SpielArt art : {SpielArt::Ligaspiele, SpielArt::Freundschaftsspiele, SpielArt::Pokalspiele})
+        spielliste_schreiben(art, name, {});
     return eigene;
 }
 
@@ -343,6 +349,20 @@ void trainingSchreiben(const QStringList& kader) {
     }
     beteiligung_schreiben(kodiert, kSaisonTraining);
     beteiligung_schreiben(alt, kSaisonTraining);
+
+    // The planner's days of the second half of the season, and the first weekly plan put
+    // on the days from today on, as the planner saves them.
+    int position = 0;
+    for (Date d = Date::fromYmd(2024, 1, 9); d <= Date::fromYmd(2024, 6, 28); d = d.addDays(1)) {
+        const int w = d.weekday();
+        if (w != 3 && w != 4 && w != 6) continue;
+        trainingstag_hinzufuegen(d);
+        if (d < echte_saison_heute()) ++position;
+    }
+    trainingstage_speichern();
+    const QStringList plaene = wochenplan_namen();
+    if (!plaene.isEmpty()) plan_verteilen(position + 1, plaene.front());
+    verplant_speichern();
 }
 
 void kalenderSchreiben(const QStringList& kader) {
