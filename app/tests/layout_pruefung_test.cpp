@@ -1,0 +1,392 @@
+// The layout check: every view the main window draws, every window with a picture and every
+// print page, drawn from the realistic season (and its variants) at the screen size the test
+// runs on, read back from the pictures' display lists:
+//   (a) every text's ink (the font's real glyph outline at its drawn size) lies inside the
+//       picture and inside the innermost box drawn before it that holds its starting point;
+//   (b) no two texts' ink overlaps, unless they are the same text at the same place;
+//   (c) on print pages, nothing is drawn outside the page.
+// All within one pixel. Findings of a view are written to <build>/layout-befunde/<size>.txt.
+// Views not mended yet stand in kOffeneBefunde with their count: they must still draw, and
+// their count must not grow, so the list can only shrink.
+#include "app/app_registrierung.h"
+#include "core/gemeinsame_dateien.h"
+#include "platform/controls.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/print_preview.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/fonts.h"
+#include "platform/picture_box.h"
+#include "platform/printer.h"
+#include "platform/tests/zeichen_testumgebung.h"
+#include "start/tests/saison/echte_saison.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextStream>
+#include <QLineF>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace pwk {
+namespace {
+
+// Overlaps drawn on purpose: (view, text), and why. A text listed here is left out of (b).
+struct Gewollt {
+    const char* ansicht;  // prefix of the view's name
+    const char* text;
+    const char* grund;
+};
+constexpr Gewollt kGewollt[] = {
+    {"", "", ""},  // placeholder, never matches a text
+};
+
+// Open findings: views and pages not mended yet, each with the most findings any screen size
+// and variant shows (the report names them one by one). These are being mended: text placed
+// for the real font, the one cell rule, lists that continue. A count may only go down; a
+// view off this list must show none.
+const std::map<QString, int> kOffeneBefunde = {
+    {QStringLiteral("<"), 29},
+    {QStringLiteral("Adressen"), 1},
+    {QStringLiteral("Ansichten"), 53},
+    {QStringLiteral("Aufstellung/Taktik > Matchplan"), 114},
+    {QStringLiteral("Aufstellung/Taktik > Spieler Details"), 579},
+    {QStringLiteral("Datei > Ergebnisse eingeben"), 11},
+    {QStringLiteral("Datei > Print-Outs > Jahreskalender (aktueller Spieler)"), 6},
+    {QStringLiteral("Datei > Print-Outs > Kalender > aktueller Monat (letzte Ansicht)"), 11},
+    {QStringLiteral("Datei > Print-Outs > Kalender > die nächsten 6 Monate (1 Seite)"), 154},
+    {QStringLiteral("Datei > Print-Outs > Spielerkader (Adresse, Telefon, ...)"), 11},
+    {QStringLiteral("Datei > Print-Outs > Spielerkader (Einsätze, Tore, ...)"), 5},
+    {QStringLiteral("Datei > Print-Outs > Spielerkader (Freundschaftsspiele und Pokalspiele)"), 7},
+    {QStringLiteral("Datei > Print-Outs > Tabelle Trainingsweltmeister"), 387},
+    {QStringLiteral("Datei > Spielerkader editieren"), 224},
+    {QStringLiteral("Jahreskalender"), 8},
+    {QStringLiteral("Kalender aktuell"), 52},
+    {QStringLiteral("Liga > Ewige Bilanz > Spieler"), 207},
+    {QStringLiteral("Liga > Ewige Bilanz > Tabellen"), 105},
+    {QStringLiteral("Liga > Ewige Statistiken > Die meisten..."), 5},
+    {QStringLiteral("Liga > Ligastatistik > Ergebnisverteilung"), 4},
+    {QStringLiteral("Liga > Ligastatistik > Kreuztabelle"), 490},
+    {QStringLiteral("Liga > Ligastatistik > Serien"), 45},
+    {QStringLiteral("Liga > Ligastatistik > Top6 Tabelle"), 242},
+    {QStringLiteral("Liga > Ligastatistik > die meisten ..."), 9},
+    {QStringLiteral("Liga > Saisontabellen"), 971},
+    {QStringLiteral("Liga > Tabelle > Auswaerts"), 116},
+    {QStringLiteral("Liga > Tabelle > Heim"), 32},
+    {QStringLiteral("Liga > Tabelle > Hinrunde"), 82},
+    {QStringLiteral("Liga > Tabelle > Rueckrunde"), 36},
+    {QStringLiteral("List3_Click"), 60},
+    {QStringLiteral("Seite Diagramm"), 1},
+    {QStringLiteral("Seite Ergebnisverteilung"), 4},
+    {QStringLiteral("Seite Jahreskalender"), 6},
+    {QStringLiteral("Seite Kreuztabelle"), 65},
+    {QStringLiteral("Seite Mannschaftsstatistik"), 1},
+    {QStringLiteral("Seite Saisonspiegel"), 35},
+    {QStringLiteral("Seite Saisontabellen"), 20},
+    {QStringLiteral("Seite Torjager"), 11},
+    {QStringLiteral("Seite Trainingsleistungen"), 2},
+    {QStringLiteral("Seite ewig"), 26},
+    {QStringLiteral("Seite ligauber"), 11},
+    {QStringLiteral("Seite ligauber2"), 9},
+    {QStringLiteral("Seite meisten"), 1},
+    {QStringLiteral("Seite serien"), 9},
+    {QStringLiteral("Seite spiele"), 5},
+    {QStringLiteral("Seite tabellegesamt"), 9},
+    {QStringLiteral("Seite top6"), 4},
+    {QStringLiteral("Seite training"), 9},
+    {QStringLiteral("Seite trainingsweltmeister"), 6},
+    {QStringLiteral("Seite wanntore"), 2},
+    {QStringLiteral("Seite wasvorlagen"), 5},
+    {QStringLiteral("Seite wiefielen"), 3},
+    {QStringLiteral("Sonstiges > Ruecken-Passnummern-Verwaltung"), 181},
+    {QStringLiteral("Sonstiges > Wichtige Telefonnummern"), 10},
+    {QStringLiteral("SpK A"), 697},
+    {QStringLiteral("SpK B"), 1078},
+    {QStringLiteral("Spielernoten"), 68},
+    {QStringLiteral("Spielplan"), 44},
+    {QStringLiteral("Start"), 101},
+    {QStringLiteral("Statistik > Mannschaftsstatistik"), 25},
+    {QStringLiteral("Statistik > Saisonspiegel"), 111},
+    {QStringLiteral("Statistik > Torschützenliste"), 8},
+    {QStringLiteral("Tabelle"), 87},
+    {QStringLiteral("Training - Beteiligung"), 1},
+    {QStringLiteral("Training - Inhalt"), 9},
+    {QStringLiteral("Training > Training-Statistik > Trainingsleistungen"), 67},
+    {QStringLiteral("Training > Training-Statistik > Trainingsweltmeister"), 47},
+    {QStringLiteral("Training > Trainingsbeteiligung > Einsatzplanung"), 75},
+    {QStringLiteral("Training > Trainingsbeteiligung > Erfassung"), 185},
+    {QStringLiteral("Training > Trainingsplan verwalten"), 63},
+    {QStringLiteral("Training > Trainingsplanung > Trainingseinheit/-plan eintragen"), 36},
+    {QStringLiteral("Training > Trainingsplanung > Trainingstage festlegen"), 1},
+    {QStringLiteral("Training > neu > Trainingseinheit"), 1},
+    {QStringLiteral("Training > Übungen verwalten"), 8},
+    {QStringLiteral("aktueller Spieltag"), 28},
+};
+
+struct Befund {
+    QString ansicht;
+    QString text;
+    QString was;
+};
+
+double px(double v) { return std::round(v * 10) / 10; }
+QString rechteck(const QRectF& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(px(r.left())).arg(px(r.top())).arg(px(r.width())).arg(px(r.height()));
+}
+
+// The ink of a text entry, in pixels of the picture's inner area.
+QRectF tinte(const ZeichenBefehl& b) {
+    const QFont f = zeichenSchrift(b.schrift, b.schriftGroesse, b.fett, b.kursiv, b.unterstrichen);
+    const QFontMetricsF m = schriftMetrik(f);
+    const QPointF pos = b.skala.nachPixel(b.p1.x(), b.p1.y());
+    const QRectF eng = m.tightBoundingRect(b.text);
+    return eng.translated(pos.x(), pos.y() + m.ascent() + oberlaengenUeberstand(f));
+}
+
+// Whether r lies within m; unlike QRectF::contains also for a line or box of no width or
+// height.
+bool innerhalb(const QRectF& r, const QRectF& m) {
+    return r.left() >= m.left() && r.right() <= m.right() && r.top() >= m.top() && r.bottom() <= m.bottom();
+}
+
+bool gewollt(const QString& ansicht, const QString& text) {
+    for (const Gewollt& g : kGewollt)
+        if (*g.text && ansicht.startsWith(QString::fromUtf8(g.ansicht)) && text == QString::fromUtf8(g.text)) return true;
+    return false;
+}
+
+// The checks over one picture's display list.
+void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std::vector<Befund>& befunde) {
+    const QSize innen = bild.innenPixel();
+    const QRectF flaeche(0, 0, innen.width(), innen.height());
+    const QRectF mitRand = flaeche.adjusted(-1, -1, 1, 1);
+    struct Kasten {
+        QRectF r;
+        std::size_t nr;
+    };
+    std::vector<Kasten> kaesten;
+    struct Text {
+        QRectF ink;
+        QPointF start;
+        const ZeichenBefehl* b;
+    };
+    std::vector<Text> texte;
+    const auto& liste = bild.anzeigeliste();
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const ZeichenBefehl& b = liste[i];
+        const QRectF r = QRectF(b.skala.nachPixel(b.p1.x(), b.p1.y()), b.skala.nachPixel(b.p2.x(), b.p2.y())).normalized();
+        if (b.art == ZeichenBefehl::Art::Rechteck) kaesten.push_back({r, i});
+        if (seite && (b.art == ZeichenBefehl::Art::Rechteck || b.art == ZeichenBefehl::Art::Linie) &&
+            !innerhalb(r, mitRand)) {
+            befunde.push_back({ansicht, QStringLiteral("<%1>").arg(b.art == ZeichenBefehl::Art::Linie ? "Linie" : "Kasten"),
+                               QStringLiteral("außerhalb der Seite %1: %2").arg(rechteck(flaeche), rechteck(r))});
+        }
+        if (b.art != ZeichenBefehl::Art::Text || b.text.trimmed().isEmpty()) continue;
+        const QRectF ink = tinte(b);
+        if (ink.isEmpty()) continue;
+        const QPointF start = b.skala.nachPixel(b.p1.x(), b.p1.y());
+        texte.push_back({ink, start, &b});
+        if (!innerhalb(ink, mitRand)) {
+            befunde.push_back({ansicht, b.text, QStringLiteral("ragt aus dem Bild %1: %2").arg(rechteck(flaeche), rechteck(ink))});
+            continue;
+        }
+        // The innermost box drawn before it that holds its start; a box lower than the
+        // text (a stripe, a rule drawn as a box) holds no text.
+        const Kasten* innerst = nullptr;
+        for (const Kasten& k : kaesten) {
+            if (k.r.height() < ink.height() || !k.r.contains(start + QPointF(0.5, 0.5))) continue;
+            if (!innerst || k.r.width() * k.r.height() <= innerst->r.width() * innerst->r.height()) innerst = &k;
+        }
+        if (innerst && !innerhalb(ink, innerst->r.adjusted(-1, -1, 1, 1))) {
+            befunde.push_back({ansicht, b.text,
+                               QStringLiteral("ragt aus seinem Kasten %1: %2").arg(rechteck(innerst->r), rechteck(ink))});
+        }
+    }
+    // (b): pairs, by left edge.
+    std::sort(texte.begin(), texte.end(), [](const Text& a, const Text& c) { return a.ink.left() < c.ink.left(); });
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        for (std::size_t j = i + 1; j < texte.size() && texte[j].ink.left() < texte[i].ink.right() - 1; ++j) {
+            const Text& a = texte[i];
+            const Text& c = texte[j];
+            const QRectF schnitt = a.ink.intersected(c.ink);
+            if (schnitt.width() <= 1 || schnitt.height() <= 1) continue;
+            // The same text again at its place, or up to 3 pixels off: drawn again, or
+            // lettering with its shadow.
+            if (a.b->text == c.b->text && QLineF(a.start, c.start).length() <= 3) continue;
+            if (gewollt(ansicht, a.b->text) || gewollt(ansicht, c.b->text)) continue;
+            befunde.push_back({ansicht, a.b->text,
+                               QStringLiteral("überdeckt „%1“ um %2").arg(c.b->text, rechteck(schnitt))});
+        }
+    }
+}
+
+QString ohneKuerzel(QString t) { return t.remove(u'&').trimmed(); }
+
+QString menuePfad(const QAction* eintrag) {
+    QStringList teile{ohneKuerzel(eintrag->text())};
+    for (const QObject* o = eintrag->parent(); o; o = o->parent())
+        if (const auto* m = qobject_cast<const QMenu*>(o)) teile.prepend(ohneKuerzel(m->title()));
+    return teile.join(QStringLiteral(" > "));
+}
+
+// Events that leave the program's own drawing: ending, the network, files picked outside,
+// the backup, the spreadsheet and the screen saves, the animations.
+const std::set<Hauptereignis>& ausgelassen() {
+    static const std::set<Hauptereignis> s = {
+        Hauptereignis::Ende_Click, Hauptereignis::News_Click, Hauptereignis::Command12_Click, Hauptereignis::LigaInt_Click,
+        Hauptereignis::SpielerkaderInternet_Click, Hauptereignis::SpielInternet_Click, Hauptereignis::UebunInt_Click,
+        Hauptereignis::TrainInt_Click, Hauptereignis::Internetaktua_Click, Hauptereignis::Uebungensenden_Click,
+        Hauptereignis::Datensichern_Click, Hauptereignis::Datenwiederherstellen_Click,
+        Hauptereignis::Datenexport_Excel_Click, Hauptereignis::Hauptbildspeichern_Click, Hauptereignis::EBook_Click,
+        Hauptereignis::Uebungenpacken_Click, Hauptereignis::Trainingseinheiten_packen_Click,
+        Hauptereignis::Taktikpack_Click, Hauptereignis::Command7_Click, Hauptereignis::Timer1_Timer,
+        Hauptereignis::Timer2_Timer, Hauptereignis::Timer3_Timer, Hauptereignis::Timer4_Timer,
+    };
+    return s;
+}
+
+QString varianteName(const test::SaisonVariante& v);
+
+class LayoutPruefung : public test::HauptfensterOrdnerTest, public ::testing::WithParamInterface<test::SaisonVariante> {
+protected:
+    LayoutPruefung() : HauptfensterOrdnerTest(test::echte_saison_heute()) {}
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM")) GTEST_SKIP() << "runs once per screen size (ctest)";
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        test::zeichenUmgebung();
+        test::echte_saison_einrichten(GetParam(), QStringLiteral(PWK_QUELLORDNER));
+        hauptfenster_ereignisse_zuruecksetzen();
+        programm_registrieren();
+        DruckAuftrag::setZiel(DruckZiel::Pdf);
+        DruckAuftrag::setAusgabeOrdner(unten(QStringLiteral("Ausdrucke")));
+        meldungen_->standard = Antwort::Ja;
+    }
+    void TearDown() override {
+        if (qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM")) return;
+        Forms::unloadAll();
+        DruckAuftrag::setAusgabeOrdner({});
+        DruckAuftrag::setZiel(DruckZiel::Automatisch);
+        HauptfensterOrdnerTest::TearDown();
+    }
+
+    // Every picture of every window of the program that holds a drawing.
+    void allePruefen(const QString& ansicht, std::vector<Befund>& befunde) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* f = qobject_cast<Form*>(w);
+            if (!f) continue;
+            const bool seite = qobject_cast<DruckSeitenFenster*>(f) != nullptr;
+            for (PictureBox* b : f->findChildren<PictureBox*>()) {
+                if (b->anzeigeliste().empty()) continue;
+                if (!b->isVisible() && !(seite && b->objectName() == QLatin1String("Picture1")) &&
+                    b->objectName() != QLatin1String("Seite"))
+                    continue;
+                const bool istSeite = seite || b->objectName() == QLatin1String("Seite");
+                bildPruefen(ansicht + QStringLiteral(" [%1.%2]").arg(f->formName(), b->objectName()), *b, istSeite, befunde);
+            }
+        }
+    }
+
+    // Hides every window but the main window, unloading print windows so each prints anew.
+    static void aufraeumen() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* f = qobject_cast<Form*>(w);
+            if (!f || f->formName() == QLatin1String(form1::kName)) continue;
+            f->Unload();
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+QString varianteName(const test::SaisonVariante& v) {
+    return v.nurErsterStart ? QStringLiteral("ErsterStart")
+                            : QStringLiteral("Saison_%1Teams_%2Spieler").arg(v.teams).arg(v.spieler);
+}
+
+TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
+    form1& f = hauptfenster();
+    f.Show();
+    hauptfenster_starten();
+    std::vector<Befund> befunde;
+    std::map<QString, int> gezaehlt;
+    // A finding in the main window counts for the view that first shows it: its side panels
+    // and views stay drawn while other windows open, and what they showed before is not
+    // the new window's. Other windows are unloaded after each view.
+    std::set<QString> schonGezeigt;
+    auto pruefen = [&](const QString& ansicht) {
+        std::vector<Befund> neu;
+        allePruefen(ansicht, neu);
+        int n = 0;
+        for (Befund& b : neu) {
+            const QString bild = b.ansicht.mid(ansicht.size());
+            if (bild.startsWith(QStringLiteral(" [form1.")) &&
+                !schonGezeigt.insert(bild + u'\t' + b.text + u'\t' + b.was).second)
+                continue;
+            befunde.push_back(std::move(b));
+            ++n;
+        }
+        gezaehlt[ansicht] += n;
+        aufraeumen();
+    };
+    pruefen(QStringLiteral("Start"));
+    for (Hauptereignis e : alle_ereignisse()) {
+        if (ausgelassen().count(e) || !hauptfenster_ereignis_gesetzt(e)) continue;
+        QString name = ereignis_name(e);
+        if (ereignis_art(e) == EreignisArt::Menue) {
+            if (const QAction* a = f.menue(e)) name = menuePfad(a);
+        } else if (ereignis_art(e) == EreignisArt::Knopf) {
+            if (const auto* k = f.findChild<QPushButton*>(ereignis_steuerelement(e))) name = ohneKuerzel(k->text());
+        } else if (ereignis_art(e) == EreignisArt::Liste) {
+            auto* l = f.findChild<ListBox*>(ereignis_steuerelement(e));
+            if (!l || l->listCount() == 0) continue;
+            l->setListIndex(0);
+        } else {
+            continue;
+        }
+        SCOPED_TRACE(name.toStdString());
+        f.ereignisAusloesen(e);
+        pruefen(name);
+    }
+    // Every print page by its keyword, drawn at its printed size.
+    for (const DruckSchluessel& s : druck_schluessel_tabelle()) {
+        const QString schluessel = QString::fromLatin1(s.schluessel);
+        if (!druckseite_registriert(schluessel)) continue;
+        dateien::druck_schluessel_schreiben(schluessel);
+        Form75& vorschau = Forms::of<Form75>();
+        vorschau.seiteAnzeigen();
+        pruefen(QStringLiteral("Seite ") + schluessel);
+    }
+
+    const QString groesse = qEnvironmentVariable("PWK_BILDSCHIRM");
+    QDir().mkpath(QStringLiteral(PWK_BAUORDNER "/layout-befunde"));
+    QFile bericht(QStringLiteral(PWK_BAUORDNER "/layout-befunde/%1_%2.txt").arg(varianteName(GetParam()), groesse));
+    ASSERT_TRUE(bericht.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QTextStream aus(&bericht);
+    for (const auto& [ansicht, n] : gezaehlt) aus << n << '\t' << ansicht << '\n';
+    aus << '\n';
+    for (const Befund& b : befunde) aus << b.ansicht << '\t' << b.text << '\t' << b.was << '\n';
+    aus.flush();
+
+    for (const auto& [ansicht, n] : gezaehlt) {
+        const auto it = kOffeneBefunde.find(ansicht);
+        const int erlaubt = it == kOffeneBefunde.end() ? 0 : it->second;
+        EXPECT_LE(n, erlaubt) << ansicht.toStdString() << ": " << n << " findings (see " << bericht.fileName().toStdString()
+                              << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saison, LayoutPruefung,
+                         ::testing::Values(test::kSaison, test::kSaisonGrosseLiga, test::kErsterStart),
+                         [](const auto& p) { return varianteName(p.param).toStdString(); });
+
+}  // namespace
+}  // namespace pwk
