@@ -42,7 +42,7 @@ PictureBox* neuesBild(QWidget* eltern, const QString& name) {
 }  // namespace
 
 Form96::Form96() : Form(kName) {
-    setWindowTitle(QStringLiteral("Form96"));
+    setWindowTitle(QStringLiteral("E-Book drucken"));
     Picture1 = neuesBild(this, QStringLiteral("Picture1"));
     for (int k = 0; k < 5; ++k) {
         Picture3.add(neuesBild(Picture1, QStringLiteral("Picture3(%1)").arg(k)));

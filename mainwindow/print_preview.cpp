@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QPalette>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <map>
 
@@ -177,11 +178,47 @@ Form* druckseite_ansehen(const QString& name) {
         const QScopedValueRollback<bool> nurAnzeigen(g_nurAnzeigen, true);
         f = Forms::get(name);
     }
+    if (auto* seite = qobject_cast<DruckSeitenFenster*>(f)) seite->zumAnsehen();
     if (f) f->Show();
     return f;
 }
 
-void DruckSeitenFenster::Activate() { seiteNeuZeichnen(); }
+void DruckSeitenFenster::Activate() {
+    seiteNeuZeichnen();
+    if (ansehen_) ansichtZeigen();
+}
+
+void DruckSeitenFenster::zumAnsehen() {
+    if (!ansicht_) {
+        ansicht_ = new PictureBox(this, QStringLiteral("Ansicht"));
+        ansicht_->setBackColor(palette().color(QPalette::Base));
+    }
+    ansehen_ = true;
+    // A third of the area's height across (the page is more than twice as high as wide), at
+    // most the page's width; nine tenths of its height; centred.
+    const QRect bereich = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int hoehe = bereich.height() * 9 / 10;
+    const int breite = std::min({bereich.width() * 9 / 10, px(kSeitenBreite), std::max(hoehe / 2, 300)});
+    resize(breite, hoehe);
+    move(bereich.left() + (bereich.width() - breite) / 2, bereich.top() + (bereich.height() - hoehe) / 2);
+    ansicht_->setGeometry(rect());
+    ansicht_->show();
+    ansicht_->raise();
+    ansichtZeigen();
+}
+
+void DruckSeitenFenster::ansichtZeigen() {
+    if (!ansicht_) return;
+    ansicht_->clear();
+    seite_verkleinert_zeigen(*Picture1, *ansicht_);
+}
+
+void DruckSeitenFenster::resizeEvent(QResizeEvent* e) {
+    Form::resizeEvent(e);
+    if (!ansehen_ || !ansicht_) return;
+    ansicht_->setGeometry(rect());
+    ansichtZeigen();
+}
 
 void seite_kopieren(const PictureBox& von, PictureBox& nach) {
     nach.setBorder(von.border());
@@ -255,8 +292,9 @@ void seite_kopieren(const PictureBox& von, PictureBox& nach) {
 }
 
 SeitenErgebnis seite_vorbereiten(DruckSeitenFenster& fenster) {
-    // Window and both pictures take the page's size.
-    fenster.resize(px(kSeitenBreite), px(kSeitenHoehe));
+    // Both pictures take the page's size; so does the window, unless it is shown to be
+    // looked at (then it keeps the size that fits the screen).
+    if (!fenster.wirdAngesehen()) fenster.resize(px(kSeitenBreite), px(kSeitenHoehe));
     fenster.Picture1->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
     fenster.Picture2->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
 
@@ -384,27 +422,31 @@ SeitenErgebnis Form75::seiteAnzeigen() {
     return ergebnis_;
 }
 
-double Form75::vorschauMassstab() const {
-    const QSize innen = Picture1->innenPixel();
-    const QSize seite = Seite->innenPixel();
+double seiten_massstab(const PictureBox& seitenbild, const PictureBox& anzeige) {
+    const QSize innen = anzeige.innenPixel();
+    const QSize seite = seitenbild.innenPixel();
     if (seite.isEmpty() || innen.isEmpty()) return 1.0;
     // The page's width across the picture, or less where what is drawn reaches further
     // down than the picture shows at that scale.
     double massstab = double(innen.width()) / seite.width();
-    const QRectF inhalt = Seite->zeichnung().inhalt();
+    const QRectF inhalt = seitenbild.zeichnung().inhalt();
     if (!inhalt.isEmpty() && inhalt.bottom() * massstab > innen.height())
         massstab = innen.height() / inhalt.bottom();
     return massstab;
 }
 
-void Form75::seiteZeigen() {
-    auto z = std::make_shared<const Zeichnung>(Seite->zeichnung());
-    const double massstab = vorschauMassstab();
+void seite_verkleinert_zeigen(const PictureBox& seite, PictureBox& anzeige) {
+    auto z = std::make_shared<const Zeichnung>(seite.zeichnung());
+    const double massstab = seiten_massstab(seite, anzeige);
     const QSizeF gezeigt(z->groesse.width() * massstab, z->groesse.height() * massstab);
-    Picture1->scaleTwips();
-    Picture1->zeichnungEinfuegen(std::move(z), 0, 0, gezeigt.width() * kTwipsProPixel,
-                                 gezeigt.height() * kTwipsProPixel);
+    anzeige.scaleTwips();
+    anzeige.zeichnungEinfuegen(std::move(z), 0, 0, gezeigt.width() * kTwipsProPixel,
+                               gezeigt.height() * kTwipsProPixel);
 }
+
+double Form75::vorschauMassstab() const { return seiten_massstab(*Seite, *Picture1); }
+
+void Form75::seiteZeigen() { seite_verkleinert_zeigen(*Seite, *Picture1); }
 
 void Form75::Command1_Click() {
     // Every "Drucken" prints: a printer window still loaded prints again.

@@ -124,6 +124,12 @@ public:
     // Prints the window's page (a window of several pages prints them all as one job).
     virtual DruckErgebnis drucken();
 
+    // Makes the window one to look at: it fits the screen's available area and shows its
+    // page scaled down as the preview does. Otherwise the window only serves printing and
+    // stays hidden.
+    void zumAnsehen();
+    bool wirdAngesehen() const { return ansehen_; }
+
 protected:
     // Draws the page into Picture1. A failure may leave its German reason in seitenFehler.
     virtual SeitenErgebnis seiteZeichnen() = 0;
@@ -131,10 +137,15 @@ protected:
 
     void Load() override;
     void Activate() override;
+    bool bleibtVerborgen() const override { return !ansehen_; }
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void ansichtZeigen();
     SeitenErgebnis ergebnis_ = SeitenErgebnis::KeinSchluessel;
     int zeichnungen_ = 0;
+    bool ansehen_ = false;
+    PictureBox* ansicht_ = nullptr;  // the page scaled down, over the page pictures
 };
 
 
@@ -142,6 +153,12 @@ private:
 // for this runs only the steps of the print pass before printing. nullptr for an unknown
 // name.
 Form* druckseite_ansehen(const QString& name);
+
+// The scale from a page picture's pixels to a smaller picture's that shows it: the page's
+// width fills the picture, or less where the drawing reaches further down than it shows.
+double seiten_massstab(const PictureBox& seite, const PictureBox& anzeige);
+// Shows the page picture's drawing in anzeige at seiten_massstab, from its top-left corner.
+void seite_verkleinert_zeigen(const PictureBox& seite, PictureBox& anzeige);
 
 // The text of a failed print: "Der Ausdruck ist fehlgeschlagen. " and the reason.
 QString meldung_druck_fehlgeschlagen(const QString& grund);

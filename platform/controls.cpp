@@ -516,10 +516,11 @@ QRectF lageTwips(const QWidget* w) {
 }
 
 namespace {
-// Without a screen (no window toolkit) the program still gets a usable size.
+// The screen's area that windows may take (without task bars and panels). Without a screen
+// (no window toolkit) the program still gets a usable size.
 QSize bildschirmPixel() {
     const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().size() : QSize(1024, 768);
+    return s ? s->availableGeometry().size() : QSize(1024, 768);
 }
 }  // namespace
 

@@ -392,7 +392,7 @@ private:
 void setzeLageTwips(QWidget* w, double left, double top, double width, double height);
 // Left, top, width and height in twips, as set (rounded to whole pixels).
 QRectF lageTwips(const QWidget* w);
-// The whole screen (the task bar included), in twips.
+// The screen's available area (without task bars and panels), in twips.
 double bildschirmBreiteTwips();
 double bildschirmHoeheTwips();
 // The main window's ("form1") outer size in twips, which dialogs size themselves from; the

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -140,6 +141,7 @@ void Form::Show() {
     }
     runLoad();
     if (entladen_) return;  // Load unloaded it
+    if (bleibtVerborgen()) return;
 
     AktivierungsStand& a = aktivierung();
     const bool nachVorn = !isVisible() || !(a.istForm && a.fenster == this);
@@ -149,6 +151,7 @@ void Form::Show() {
     // The window system will report this activation later; that report is no new move.
     if (!isActiveWindow()) a.erwartet.push_back(this);
 
+    imVerfuegbarenBereich(this);
     if (isMinimized())
         showNormal();
     else
@@ -272,6 +275,29 @@ ModalSchutz::~ModalSchutz() {
         a.fenster = vorher_;
         a.istForm = vorherForm_;
     }
+}
+
+// --- Screen area -----------------------------------------------------------------------------
+
+void imVerfuegbarenBereich(QWidget* fenster) {
+    const QScreen* schirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    if (!schirm) return;
+    const QRect bereich = schirm->availableGeometry();
+    const QRect aussen = fenster->frameGeometry();
+    const QSize rand = aussen.size() - fenster->geometry().size();
+    const QSize erlaubt(std::max(1, bereich.width() - rand.width()), std::max(1, bereich.height() - rand.height()));
+    QSize innen = fenster->size();
+    if (innen.width() > erlaubt.width() || innen.height() > erlaubt.height()) {
+        innen = innen.boundedTo(erlaubt);
+        // A window of fixed size keeps it fixed, at the size that fits.
+        if (fenster->minimumSize() == fenster->maximumSize()) fenster->setFixedSize(innen);
+        fenster->setMinimumSize(fenster->minimumSize().boundedTo(innen));
+        fenster->resize(innen);
+    }
+    const QSize ganz = innen + rand;
+    const int links = std::clamp(aussen.x(), bereich.left(), bereich.left() + bereich.width() - ganz.width());
+    const int oben = std::clamp(aussen.y(), bereich.top(), bereich.top() + bereich.height() - ganz.height());
+    if (links != aussen.x() || oben != aussen.y()) fenster->move(links, oben);
 }
 
 // --- End and DoEvents ----------------------------------------------------------------------

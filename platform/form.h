@@ -40,6 +40,9 @@ protected:
     virtual void Activate() {}
     // QueryUnload: return false to keep the window when the user closes it.
     virtual bool QueryUnload() { return true; }
+    // True for a window that only serves printing: Show loads it (which prints) and leaves
+    // it hidden, as a page of the paper's size would cover the screen.
+    virtual bool bleibtVerborgen() const { return false; }
 
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
@@ -135,6 +138,10 @@ template <class... T>
 void verbergenWennGeladen() {
     ((Forms::isLoaded<T>() ? Forms::of<T>().Hide() : void()), ...);
 }
+
+// Keeps a top-level window inside the screen's available area (without task bars and
+// panels): a window larger than the area is made smaller, one reaching beyond it is moved in.
+void imVerfuegbarenBereich(QWidget* fenster);
 
 // Ends the program at once (the runtime's End).
 [[noreturn]] void programmBeenden(int code = 0);

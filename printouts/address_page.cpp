@@ -65,7 +65,7 @@ void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter)
 
 }  // namespace
 
-Form21::Form21() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Form21")); }
+Form21::Form21() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Spielerkader (Adresse, Telefon) drucken")); }
 
 SeitenErgebnis Form21::seiteZeichnen() {
     Picture1->fontName = QStringLiteral("Tahoma");

@@ -337,7 +337,7 @@ void Form43::Command1_Click() {
 
 // --- Form42 --------------------------------------------------------------------------------
 
-Form42::Form42() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Form42")); }
+Form42::Form42() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Tabelle/Spieltag drucken")); }
 
 SeitenErgebnis Form42::seiteZeichnen() {
     return seite_zeichnen_oder_fehler(

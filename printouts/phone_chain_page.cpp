@@ -150,7 +150,7 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
     }
 }
 
-Form32::Form32() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Form32")); }
+Form32::Form32() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Telefonkette drucken")); }
 
 SeitenErgebnis Form32::seiteZeichnen() {
     return seite_oder_fehler([this] { telefonkette_zeichnen(*Picture1, kopf); }, seitenFehler);

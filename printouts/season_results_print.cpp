@@ -106,7 +106,7 @@ QString gewaehlte_liga() { return Forms::of<Form30>().List1->text(); }
 
 // --- Form31 --------------------------------------------------------------------------------
 
-Form31::Form31() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Form31")); }
+Form31::Form31() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Saisonergebnisse drucken")); }
 
 SeitenErgebnis Form31::seiteZeichnen() {
     return seite_zeichnen_oder_fehler(seitenFehler,

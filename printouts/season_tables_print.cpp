@@ -73,7 +73,7 @@ QString saisontabellen_liga() { return Forms::of<Form28>().List1->text(); }
 
 // --- Form29 --------------------------------------------------------------------------------
 
-Form29::Form29() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Form29")); }
+Form29::Form29() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Saisontabellen drucken")); }
 
 SeitenErgebnis Form29::seiteZeichnen() {
     return seite_zeichnen_oder_fehler(seitenFehler, [this] {

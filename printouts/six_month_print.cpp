@@ -188,7 +188,7 @@ void sechs_monate_zeichnen(PictureBox& b, const Monatsseite& m) {
 }
 
 Form67::Form67() : DruckSeitenFenster(QString::fromLatin1(kName)) {
-    setWindowTitle(QStringLiteral("Form67"));
+    setWindowTitle(QStringLiteral("Kalender der nächsten 6 Monate drucken"));
     Label1 = new Label(this, QStringLiteral("Label1"));
     Label2 = new Label(this, QStringLiteral("Label2"));
     Label1->hide();

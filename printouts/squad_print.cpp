@@ -210,7 +210,7 @@ void pokal_freundschaft_seite_zeichnen(PictureBox& b) {
 }
 
 Form66::Form66() : DruckSeitenFenster(kName) {
-    setWindowTitle(QStringLiteral("Form66"));
+    setWindowTitle(QStringLiteral("Spielerkader (Freundschafts- und Pokalspiele) drucken"));
     Picture1->fontName = QStringLiteral("Tahoma");
 }
 

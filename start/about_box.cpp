@@ -79,7 +79,7 @@ void Form62::Picture2_MouseDown(int knopf, int, double, double) {
 // --- Picture window ----------------------------------------------------------------------------
 
 Form89::Form89() : Form(QString::fromLatin1(kName)) {
-    setWindowTitle(QStringLiteral("Form89"));
+    setWindowTitle(QStringLiteral("Bild"));
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
     Image1 = new PictureBox(Picture1, QStringLiteral("Image1"));
     Image1->setPictureStretch(true);

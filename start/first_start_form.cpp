@@ -7,7 +7,7 @@
 namespace pwk {
 
 Form55::Form55() : Form(kName) {
-    setWindowTitle(QStringLiteral("Form55"));
+    setWindowTitle(QStringLiteral("Erster Start"));
 }
 
 void Form55::Load() {

@@ -116,7 +116,7 @@ Aufloesungswechsel aufloesung_umschalten(const QString& gewuenscht, ListBox* lis
 }
 
 Form56::Form56() : Form(kName) {
-    setWindowTitle(QStringLiteral("Form56"));
+    setWindowTitle(QStringLiteral("Bildschirmauflösung"));
     List1 = new ListBox(this, QStringLiteral("List1"));
     setzeLageTwips(List1, 0, 0, 2535, 255);
     resize(4680 / 15, 450 / 15);  // 4680 x 450 twips; it is never shown by the program

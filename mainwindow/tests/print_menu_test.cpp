@@ -56,12 +56,17 @@ protected:
         meldungen_->gezeigt.clear();
     }
 
-    // The windows open now, in the order of the lists above.
+    // The windows open now, in the order of the lists above: a print page is loaded and
+    // stays hidden (it only serves printing), a dialog is shown.
     static QStringList offen() {
         QStringList o;
-        for (const QStringList* l : {&kSeiten, &kDialoge})
-            for (const QString& n : *l)
-                if (Forms::isLoaded(n) && !Forms::get(n)->isHidden()) o << n;
+        for (const QString& n : kSeiten) {
+            if (!Forms::isLoaded(n)) continue;
+            o << n;
+            EXPECT_TRUE(Forms::get(n)->isHidden()) << n.toStdString();
+        }
+        for (const QString& n : kDialoge)
+            if (Forms::isLoaded(n) && !Forms::get(n)->isHidden()) o << n;
         return o;
     }
     static int ausdrucke() { return static_cast<int>(pdfs().size()); }

@@ -154,7 +154,7 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
 
     // The page: width / 1.25 and height / 2.25, names plain, 8 points.
     Form29& seite = Forms::of<Form29>();
-    EXPECT_EQ(seite.windowTitle(), "Form29");
+    EXPECT_EQ(seite.windowTitle(), QStringLiteral("Saisontabellen drucken"));
     const PictureBox& s = *seite.Picture1;
     const double X = s.breite() / 1.25, Y = s.hoehe() / 2.25;
     EXPECT_TRUE(textAn(s, "Tabellenübersicht: für Bezirksliga  (2024/2025)", 0.1 * X, 0.11 * Y));

@@ -230,7 +230,7 @@ TEST_F(PokaldruckTest, NachNachnamenMitPokalUndFreundschaftsspielen) {
         {4, 0.64, " 1 "}, {4, 0.69, " 2 "}, {4, 0.35, " 0 "},                                     // Ben twice on
         {2, 0.84, " 0 "}};
     for (const Fall& f : faelle) EXPECT_EQ(zelle(f.p, f.x), f.text) << f.p << " @ " << f.x;
-    EXPECT_EQ(Forms::of<Form66>().windowTitle(), "Form66");
+    EXPECT_EQ(Forms::of<Form66>().windowTitle(), QStringLiteral("Spielerkader (Freundschafts- und Pokalspiele) drucken"));
 
     meldungen_->antworte(Antwort::Ja);
     hauptfenster().ereignisAusloesen(Hauptereignis::FSPSDrucken_Click);

@@ -376,7 +376,7 @@ TEST_F(ErsterStartTest, Form55BegruesstBereitetVorUndUebergibt) {
 
     pwk::Form* f = pwk::Forms::get(QStringLiteral("Form55"));
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("Form55"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Erster Start"));
     EXPECT_FALSE(f->isVisible());
 }
 
