@@ -32,6 +32,8 @@ protected:
         ASSERT_TRUE(test::datenordnerAnlegen(QStringLiteral("Kreisliga"), QStringLiteral("Team 01")));
         const QStringList teams = test::vollstaendigeSaisonSchreiben(QStringLiteral("Kreisliga"), 10);
         test::schreiben(QStringLiteral("\\liga\\ligen"), test::namensliste({QStringLiteral("Kreisliga")}));
+        // The grade index the grades page needs (a page fails where a file it needs is missing).
+        test::schreiben(QStringLiteral("\\liga\\spiele\\noten"), test::namensliste({}));
         test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Anna Abel"), QStringLiteral("Ben Berg"),
                                                       QStringLiteral("Cem Cakir")});
         DruckAuftrag::setZiel(DruckZiel::Pdf);
