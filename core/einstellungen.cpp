@@ -85,6 +85,8 @@ Einstellungen einstellungen() {
     bool ok = false;
     const int sekunden = wert(ini, "server/zeitlimit").trimmed().toInt(&ok);
     if (ok && sekunden > 0) e.zeitlimitSekunden_ = sekunden;
+    const int mib = wert(ini, "speicher/dateien_mb").trimmed().toInt(&ok);
+    if (ok && mib > 0) e.dateienSpeicherMiB_ = mib;
     return e;
 }
 

@@ -15,6 +15,8 @@
 //   ftp_benutzer=pitchwerk
 //   ftp_passwort=...
 //   zeitlimit=30                                  seconds a transfer may wait for a byte
+//   [speicher]
+//   dateien_mb=64                                 memory for parsed data files kept between reads
 //   [produkt]
 //   webadresse=http://www.example.org/pitchwerk
 //   email=pitchwerk@example.org
@@ -50,6 +52,8 @@ public:
     const QString& datenaustauschAdresse() const { return datenaustauschAdresse_; }
     // The time-out of a transfer with no byte arriving, in seconds (at least 1).
     int zeitlimitSekunden() const { return zeitlimitSekunden_; }
+    // The memory the parsed data files kept between reads may take, in MiB (at least 1).
+    int dateienSpeicherMiB() const { return dateienSpeicherMiB_; }
     // The game key of the match list entry the web site's screenshots show; empty: the
     // list's first entry.
     const QString& musterSpiel() const { return musterSpiel_; }
@@ -73,6 +77,7 @@ private:
     QString autor_;
     QString datenaustauschAdresse_;
     int zeitlimitSekunden_ = 30;
+    int dateienSpeicherMiB_ = 64;
     QString musterSpiel_;
     QString musterSpieler_;
     QString musterMannschaft_;
