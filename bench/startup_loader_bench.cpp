@@ -40,6 +40,7 @@ void BM_StartladerWarm(benchmark::State& state) {
     datenordner();
     laden(state);
     for (auto _ : state) laden(state);
+    state.counters["gehalten_MiB"] = static_cast<double>(pwk::dateiinhalte_bytes()) / (1 << 20);
 }
 BENCHMARK(BM_StartladerWarm)->Unit(benchmark::kMillisecond);
 

@@ -99,6 +99,7 @@ Einstellungen einstellungen() {
     lesen(ini, "server/grenze_paket_kb", e.grenzePaketKb_);
     lesen(ini, "server/grenze_programm_kb", e.grenzeProgrammKb_);
     lesen(ini, "server/grenze_pruefsumme_kb", e.grenzePruefsummeKb_);
+    lesen(ini, "speicher/dateien_mb", e.dateienSpeicherMiB_);
     return e;
 }
 

@@ -23,6 +23,8 @@
 //                                                 plans, tactics), in KB
 //   grenze_programm_kb=204800                     the largest program file, in KB
 //   grenze_pruefsumme_kb=1                        the largest checksum file, in KB
+//   [speicher]
+//   dateien_mb=64                                 memory for parsed data files kept between reads
 //   [produkt]
 //   webadresse=http://www.example.org/pitchwerk
 //   email=pitchwerk@example.org
@@ -67,6 +69,8 @@ public:
     qint64 grenzePaketKb() const { return grenzePaketKb_; }
     qint64 grenzeProgrammKb() const { return grenzeProgrammKb_; }
     qint64 grenzePruefsummeKb() const { return grenzePruefsummeKb_; }
+    // The memory the parsed data files kept between reads may take, in MiB (at least 1).
+    int dateienSpeicherMiB() const { return dateienSpeicherMiB_; }
     // The game key of the match list entry the web site's screenshots show; empty: the
     // list's first entry.
     const QString& musterSpiel() const { return musterSpiel_; }
@@ -98,6 +102,7 @@ private:
     qint64 grenzePaketKb_ = 40 * 1024;
     qint64 grenzeProgrammKb_ = 200 * 1024;
     qint64 grenzePruefsummeKb_ = 1;
+    int dateienSpeicherMiB_ = 64;
     QString musterSpiel_;
     QString musterSpieler_;
     QString musterMannschaft_;

@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -28,11 +29,52 @@ struct Kennung {
 struct Eintrag {
     Kennung kennung;
     std::shared_ptr<const Dateiinhalt> inhalt;
+    std::size_t bytes = 0;   // what the parsed content takes in memory, estimated
+    std::uint64_t zuletzt = 0;  // the moment of the last use, counted in uses
 };
 
-QHash<QString, Eintrag>& speicher() {
-    static QHash<QString, Eintrag> s;
+// The kept files, the bytes they take, the use counter and the bound.
+struct Speicher {
+    QHash<QString, Eintrag> eintraege;
+    std::size_t bytes = 0;
+    std::uint64_t uhr = 0;
+    std::size_t grenze = kDateiinhalteStandardGrenze;
+};
+
+Speicher& speicher() {
+    static Speicher s;
     return s;
+}
+
+// The memory a parsed content takes: the items, and the characters of texts that are
+// their own (short texts shared for the whole run are counted too, which errs on the
+// safe side).
+std::size_t bytesVon(const Dateiinhalt& inhalt) {
+    std::size_t n = sizeof(Dateiinhalt) + inhalt.items.capacity() * sizeof(Item);
+    for (const Item& i : inhalt.items) {
+        if (i.isText()) n += static_cast<std::size_t>(i.toText().size()) * sizeof(QChar);
+    }
+    return n;
+}
+
+void entfernen(Speicher& s, QHash<QString, Eintrag>::iterator it) {
+    s.bytes -= it->bytes;
+    s.eintraege.erase(it);
+}
+
+// Drops the least recently used files until the kept ones fit well within the bound: down
+// to seven eighths of it, so that the next few reads do not each sort the whole table.
+void einhalten(Speicher& s) {
+    if (s.bytes <= s.grenze) return;
+    std::vector<std::pair<std::uint64_t, QString>> alter;
+    alter.reserve(static_cast<std::size_t>(s.eintraege.size()));
+    for (auto it = s.eintraege.cbegin(); it != s.eintraege.cend(); ++it) alter.emplace_back(it->zuletzt, it.key());
+    std::sort(alter.begin(), alter.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::size_t ziel = s.grenze - s.grenze / 8;
+    for (const auto& [zuletzt, pfad] : alter) {
+        if (s.bytes <= ziel) break;
+        entfernen(s, s.eintraege.find(pfad));
+    }
 }
 
 constexpr long long kRuheNs = 2'000'000'000LL;
@@ -71,22 +113,29 @@ std::shared_ptr<const Dateiinhalt> einlesen(const QString& path) {
 
 // The kept content of the file at realPath, whose identity was just looked up.
 std::shared_ptr<const Dateiinhalt> dateiinhalt_mit(const QString& realPath, const std::optional<Kennung>& kennung) {
-    auto& s = speicher();
+    Speicher& s = speicher();
+    auto it = s.eintraege.find(realPath);
     if (!kennung) {
-        s.remove(realPath);
+        if (it != s.eintraege.end()) entfernen(s, it);
         return nullptr;
     }
-    auto it = s.find(realPath);
-    if (it != s.end() && it->kennung == *kennung) return it->inhalt;
+    if (it != s.eintraege.end()) {
+        if (it->kennung == *kennung) {
+            it->zuletzt = ++s.uhr;
+            return it->inhalt;
+        }
+        entfernen(s, it);
+    }
     auto inhalt = einlesen(realPath);
     // File times advance in coarse steps, so a file rewritten a moment ago could be
     // rewritten again within the same step, with the same size and a recycled inode, and
     // look unchanged. Such a file is parsed anew each time until it has rested a while.
     // The identity is the one found before the read, so a change during the read is seen.
     if (jetztNs() - std::max(kennung->geaendert, kennung->status) > kRuheNs) {
-        s.insert(realPath, Eintrag{*kennung, inhalt});
-    } else {
-        s.remove(realPath);
+        const std::size_t bytes = bytesVon(*inhalt);
+        s.eintraege.insert(realPath, Eintrag{*kennung, inhalt, bytes, ++s.uhr});
+        s.bytes += bytes;
+        einhalten(s);
     }
     return inhalt;
 }
@@ -156,6 +205,19 @@ void Dateileser::skip(int n) {
     for (int i = 0; i < n; ++i) next();
 }
 
-void dateiinhalte_vergessen() { speicher().clear(); }
+void dateiinhalte_vergessen() {
+    Speicher& s = speicher();
+    s.eintraege.clear();
+    s.bytes = 0;
+}
+
+std::size_t dateiinhalte_bytes() { return speicher().bytes; }
+
+void dateiinhalte_grenze_setzen(std::size_t bytes) {
+    Speicher& s = speicher();
+    s.grenze = bytes;
+    einhalten(s);
+}
+
 
 }  // namespace pwk

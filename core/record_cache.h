@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QString>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,15 +63,25 @@ public:
         if (inhalt && it != eintraege_.cend() && it->wert && it->inhalt.lock() == inhalt) return it->wert;
         std::shared_ptr<const T> wert = lesen();
         eintraege_.insert(datei, {inhalt, wert});
+        if (eintraege_.size() > 2 * behalten_ + 64) aufraeumen();
         return wert;
     }
 
 private:
+    // Drops the parsed forms whose content the kept files have given up (a dropped or
+    // changed file): they can never be handed out again. Run when the table has doubled
+    // since the last time, so each insert pays a constant share.
+    void aufraeumen() {
+        eintraege_.removeIf([](const auto& e) { return e.value().inhalt.expired(); });
+        behalten_ = eintraege_.size();
+    }
+
     struct Eintrag {
         std::weak_ptr<const Dateiinhalt> inhalt;
         std::shared_ptr<const T> wert;
     };
     QHash<QString, Eintrag> eintraege_;
+    qsizetype behalten_ = 0;
 };
 
 // Reads kept content item by item, as RecordReader reads a file: a read past the last
@@ -104,5 +115,14 @@ private:
 
 // Forgets every kept file (benchmarks measure a cold read with it).
 void dateiinhalte_vergessen();
+
+// The kept files are bounded by the memory their parsed content takes: when a new one
+// would go past the bound, the least recently used ones are dropped (a later read parses
+// them again). The default keeps every file a large folder's views read at once; the
+// setting "[speicher] dateien_mb" of pitchwerk.ini changes it at start.
+inline constexpr std::size_t kDateiinhalteStandardGrenze = std::size_t{64} << 20;  // as the setting's default
+void dateiinhalte_grenze_setzen(std::size_t bytes);
+// The memory the kept files take now, estimated as the bound counts it.
+std::size_t dateiinhalte_bytes();
 
 }  // namespace pwk

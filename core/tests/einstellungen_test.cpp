@@ -78,6 +78,15 @@ TEST_F(EinstellungenTest, ZeitlimitInSekundenMitVorgabe30) {
     }
 }
 
+TEST_F(EinstellungenTest, DateienSpeicherInMiBMitVorgabe64) {
+    EXPECT_EQ(pwk::einstellungen().dateienSpeicherMiB(), 64);
+    const std::pair<const char*, int> faelle[] = {{"16", 16}, {" 512 ", 512}, {"0", 64}, {"-1", 64}, {"viel", 64}};
+    for (const auto& [wert, mib] : faelle) {
+        ini(QByteArray("[speicher]\ndateien_mb=") + wert + "\n");
+        EXPECT_EQ(pwk::einstellungen().dateienSpeicherMiB(), mib) << wert;
+    }
+}
+
 TEST_F(EinstellungenTest, IniNameOhneRuecksichtAufGrossschreibung) {
     ini("[datenaustausch]\nadresse=http://gross.example.net\n", QStringLiteral("PitchWerk.INI"));
     EXPECT_EQ(pwk::einstellungen().datenaustauschAdresse(), QStringLiteral("http://gross.example.net"));

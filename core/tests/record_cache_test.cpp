@@ -3,8 +3,10 @@
 #include "testhilfe.h"
 
 #include <QDir>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace pwk {
 namespace {
@@ -50,6 +52,67 @@ TEST_F(DateiordnerTest, InhaltWieUeberDenGanzenPfad) {
 
     const Dateiordner fehlt(QDir::current().absoluteFilePath(QStringLiteral("liga/keiner")));
     EXPECT_EQ(fehlt.inhalt(QStringLiteral("a")), nullptr);
+}
+
+// The kept files stay within their bound: the least recently used go first, a file used a
+// moment ago stays, a dropped file is read again (same content, new copy), and a lower
+// bound takes effect at once.
+TEST_F(DateiordnerTest, GehalteneDateienBleibenInIhrerGrenze) {
+    dateiinhalte_vergessen();
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("liga")));
+    const QByteArray zeile = QByteArray("\"") + QByteArray(200, 'x') + "\",1,2,3\r\n";
+    for (int i = 0; i < 20; ++i) schreibeUnten(QStringLiteral("liga/d%1").arg(i), zeile.repeated(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // old enough to be kept
+    const auto pfad = [](int i) { return unten(QStringLiteral("liga/d%1").arg(i)); };
+
+    const auto erste = dateiinhalt(pfad(0));
+    ASSERT_TRUE(erste);
+    const std::size_t eine = dateiinhalte_bytes();
+    ASSERT_GT(eine, 50u * 200u * 2u);  // the texts count
+    dateiinhalte_grenze_setzen(eine * 5);  // room for five files
+    for (int i = 1; i < 20; ++i) {
+        ASSERT_TRUE(dateiinhalt(pfad(i)));
+        ASSERT_TRUE(dateiinhalt(pfad(0)));  // used again and again: never the oldest
+        EXPECT_LE(dateiinhalte_bytes(), eine * 5);
+    }
+    EXPECT_EQ(dateiinhalt(pfad(0)), erste);  // still the same kept copy
+    const auto wieder = dateiinhalt(pfad(1));  // dropped long ago: read anew
+    ASSERT_TRUE(wieder);
+    EXPECT_EQ(wieder->items, erste->items);
+    EXPECT_EQ(dateiinhalt(pfad(1)), wieder);  // and kept again
+
+    dateiinhalte_grenze_setzen(eine);
+    EXPECT_LE(dateiinhalte_bytes(), eine);
+    dateiinhalte_grenze_setzen(kDateiinhalteStandardGrenze);
+    dateiinhalte_vergessen();
+    EXPECT_EQ(dateiinhalte_bytes(), 0u);
+}
+
+// Parsed forms of files the kept files gave up are dropped too, so the table of parsed
+// forms does not grow with every file ever read.
+TEST(GeparsteDateien, VergessenMitIhremInhalt) {
+    GeparsteDateien<int> geparst;
+    std::vector<std::shared_ptr<const Dateiinhalt>> lebend;
+    int parses = 0;
+    const auto lesen = [&parses] { return std::make_shared<const int>(++parses); };
+    std::weak_ptr<const int> erstesGeparst;
+    for (int i = 0; i < 1000; ++i) {
+        auto inhalt = std::make_shared<const Dateiinhalt>();
+        const auto wert = geparst.holen(QStringLiteral("f%1").arg(i), inhalt, lesen);
+        if (i == 0) erstesGeparst = wert;
+        if (i % 10 == 0) lebend.push_back(inhalt);  // a tenth stay kept
+    }
+    EXPECT_FALSE(erstesGeparst.expired());  // its content is still kept
+    auto kept = lebend.front();
+    EXPECT_EQ(*geparst.holen(QStringLiteral("f0"), kept, lesen), 1);
+    // A form whose content is gone is dropped by the clean-up that inserts trigger.
+    std::weak_ptr<const int> verworfen;
+    {
+        auto inhalt = std::make_shared<const Dateiinhalt>();
+        verworfen = geparst.holen(QStringLiteral("einmal"), inhalt, lesen);
+    }
+    for (int i = 0; i < 1000; ++i) geparst.holen(QStringLiteral("g%1").arg(i), std::make_shared<const Dateiinhalt>(), lesen);
+    EXPECT_TRUE(verworfen.expired());
 }
 
 // A parsed form is handed out again only for the very content it was parsed from; a parse
