@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <limits>
+
 namespace pwk {
 
 namespace {
@@ -24,6 +26,14 @@ QString wert(const QSettings& ini, const char* schluessel) {
 void lesen(const QSettings& ini, const char* schluessel, QString& ziel) {
     const QString w = wert(ini, schluessel);
     if (!w.isEmpty()) ziel = w;
+}
+
+// A whole number above 0; a missing, empty or other value keeps the default.
+template <class Zahl>
+void lesen(const QSettings& ini, const char* schluessel, Zahl& ziel) {
+    bool ok = false;
+    const qlonglong w = wert(ini, schluessel).toLongLong(&ok);
+    if (ok && w > 0 && w <= std::numeric_limits<Zahl>::max()) ziel = static_cast<Zahl>(w);
 }
 
 // The INI file's real path, or empty when it does not exist.
@@ -82,9 +92,13 @@ Einstellungen einstellungen() {
     lesen(ini, "webseite/rechtezeile", e.rechtezeile_);
     lesen(ini, "webseite/kontakt", e.kontakt_);
     e.webseiteVorgaben();
-    bool ok = false;
-    const int sekunden = wert(ini, "server/zeitlimit").trimmed().toInt(&ok);
-    if (ok && sekunden > 0) e.zeitlimitSekunden_ = sekunden;
+    lesen(ini, "server/zeitlimit", e.zeitlimitSekunden_);
+    lesen(ini, "server/frist", e.fristSekunden_);
+    lesen(ini, "server/frist_programm", e.fristProgrammSekunden_);
+    lesen(ini, "server/grenze_daten_kb", e.grenzeDatenKb_);
+    lesen(ini, "server/grenze_paket_kb", e.grenzePaketKb_);
+    lesen(ini, "server/grenze_programm_kb", e.grenzeProgrammKb_);
+    lesen(ini, "server/grenze_pruefsumme_kb", e.grenzePruefsummeKb_);
     return e;
 }
 

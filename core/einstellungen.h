@@ -15,6 +15,14 @@
 //   ftp_benutzer=pitchwerk
 //   ftp_passwort=...
 //   zeitlimit=30                                  seconds a transfer may wait for a byte
+//   frist=60                                      seconds a data file, package or checksum
+//                                                 transfer may take in all
+//   frist_programm=600                            seconds the update's transfer may take
+//   grenze_daten_kb=4096                          the largest data file taken, in KB
+//   grenze_paket_kb=40960                         the largest package (exercises, units,
+//                                                 plans, tactics), in KB
+//   grenze_programm_kb=204800                     the largest program file, in KB
+//   grenze_pruefsumme_kb=1                        the largest checksum file, in KB
 //   [produkt]
 //   webadresse=http://www.example.org/pitchwerk
 //   email=pitchwerk@example.org
@@ -50,6 +58,15 @@ public:
     const QString& datenaustauschAdresse() const { return datenaustauschAdresse_; }
     // The time-out of a transfer with no byte arriving, in seconds (at least 1).
     int zeitlimitSekunden() const { return zeitlimitSekunden_; }
+    // The overall deadline of a transfer, in seconds (at least 1): of a data file, package
+    // or checksum, and of a program file.
+    int fristSekunden() const { return fristSekunden_; }
+    int fristProgrammSekunden() const { return fristProgrammSekunden_; }
+    // The size limits of transfers, in kilobytes of 1024 bytes (at least 1).
+    qint64 grenzeDatenKb() const { return grenzeDatenKb_; }
+    qint64 grenzePaketKb() const { return grenzePaketKb_; }
+    qint64 grenzeProgrammKb() const { return grenzeProgrammKb_; }
+    qint64 grenzePruefsummeKb() const { return grenzePruefsummeKb_; }
     // The game key of the match list entry the web site's screenshots show; empty: the
     // list's first entry.
     const QString& musterSpiel() const { return musterSpiel_; }
@@ -73,6 +90,14 @@ private:
     QString autor_;
     QString datenaustauschAdresse_;
     int zeitlimitSekunden_ = 30;
+    int fristSekunden_ = 60;
+    int fristProgrammSekunden_ = 600;
+    // About ten times the largest the program writes itself: an attendance file of 300
+    // sessions (310 KB), the exercise package of 2000 exercises of 40 elements (4.3 MB).
+    qint64 grenzeDatenKb_ = 4096;
+    qint64 grenzePaketKb_ = 40 * 1024;
+    qint64 grenzeProgrammKb_ = 200 * 1024;
+    qint64 grenzePruefsummeKb_ = 1;
     QString musterSpiel_;
     QString musterSpieler_;
     QString musterMannschaft_;

@@ -900,16 +900,10 @@ Temporaer temporaerSchreiben(const QString& ziel, const QByteArray& inhalt) {
     Temporaer t;
     t.ziel = ziel;
     t.zielLokal = lokal(ziel);
-    static constexpr char kZeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const QByteArray vorn = t.zielLokal + '.' + kTemporaerMarke + QByteArray::number(::getpid()) + '~';
-    for (int versuch = 0; versuch < 100 && t.fd < 0; ++versuch) {
-        QByteArray name = vorn;
-        for (int i = 0; i < 6; ++i) name += kZeichen[QRandomGenerator::global()->bounded(62)];
-        t.fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (t.fd >= 0) t.lokal = name;
-        else if (errno != EEXIST) break;
-    }
-    if (t.fd < 0) throw FileError::nichtGeschrieben(ziel);
+    const FrischeDatei frisch = frischeDateiAnlegen(t.zielLokal);
+    if (frisch.fd < 0) throw FileError::nichtGeschrieben(ziel);
+    t.fd = frisch.fd;
+    t.lokal = frisch.name;
     operation();
     struct stat st {};
     if (::stat(t.zielLokal.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(t.fd, st.st_mode & 07777);
@@ -1068,6 +1062,23 @@ void Sammelspeicherung::speichern() {
         if (std::find(ordner.begin(), ordner.end(), o) == ordner.end()) ordner.push_back(o);
     }
     for (const QByteArray& o : ordner) ordnerSynchronisieren(o);
+}
+
+FrischeDatei frischeDateiAnlegen(const QByteArray& vorn) {
+    static constexpr char kZeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QByteArray anfang = vorn + '.' + kTemporaerMarke + QByteArray::number(::getpid()) + '~';
+    FrischeDatei f;
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        QByteArray name = anfang;
+        for (int i = 0; i < 6; ++i) name += kZeichen[QRandomGenerator::global()->bounded(62)];
+        f.fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (f.fd >= 0) {
+            f.name = name;
+            break;
+        }
+        if (errno != EEXIST) break;
+    }
+    return f;
 }
 
 bool istTemporaereDatei(const QString& dateiname) {

@@ -242,6 +242,16 @@ inline constexpr char kTemporaerMarke[] = "pwk~";
 // True for a temporary file name of a safe rewrite ("<name>.pwk~<pid>~XXXXXX"); folder walks
 // pass over them.
 bool istTemporaereDatei(const QString& dateiname);
+// A fresh, empty file for writing under a new temporary name "<vorn>.pwk~<pid>~XXXXXX"
+// (vorn is a local path, XXXXXX random): made with O_CREAT | O_EXCL | O_NOFOLLOW, so no
+// existing file is opened and no link followed. The safe rewrite makes its files so.
+// fd is -1 when none could be made; the caller closes it and removes or renames the file.
+struct FrischeDatei {
+    int fd = -1;
+    QByteArray name;  // local path
+};
+FrischeDatei frischeDateiAnlegen(const QByteArray& vorn);
+
 // Removes, in the folder and every folder below it, the temporary files of processes that
 // no longer run (a rewrite cut off by a crash); those of running processes stay. Returns
 // how many were removed.

@@ -2,15 +2,21 @@
 
 #include "core/einstellungen.h"
 #include "core/numbers.h"
+#include "core/record.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +43,30 @@ int stillstandMs() {
     return zeitenGesetzt() ? zeitenSpeicher().stillstand : einstellungen().zeitlimitSekunden() * 1000;
 }
 
+constexpr std::size_t kArten = 4;
+std::array<std::optional<TransferGrenzen>, kArten>& grenzenSpeicher() {
+    static std::array<std::optional<TransferGrenzen>, kArten> g;
+    return g;
+}
+
+// The limits of a kind from the installation's settings.
+TransferGrenzen grenzenAusEinstellungen(TransferArt art) {
+    const Einstellungen e = einstellungen();
+    constexpr std::int64_t kb = 1024;
+    const int frist = e.fristSekunden() * 1000;
+    switch (art) {
+        case TransferArt::Daten:
+            return {e.grenzeDatenKb() * kb, frist};
+        case TransferArt::Paket:
+            return {e.grenzePaketKb() * kb, frist};
+        case TransferArt::Programm:
+            return {e.grenzeProgrammKb() * kb, e.fristProgrammSekunden() * 1000};
+        case TransferArt::Pruefsumme:
+            return {e.grenzePruefsummeKb() * kb, frist};
+    }
+    return {e.grenzeDatenKb() * kb, frist};
+}
+
 void curlStarten() {
     struct Global {
         Global() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -54,8 +84,8 @@ bool istHttp(const QString& adresse) {
 // function and cancel test get their turns while it runs.
 class Anfrage {
 public:
-    explicit Anfrage(const QString& adresse, const char* protokolle = kProtokolle)
-        : url_(adresse.toUtf8()), stillstandMs_(stillstandMs()) {
+    Anfrage(const QString& adresse, TransferArt art, const char* protokolle = kProtokolle)
+        : url_(adresse.toUtf8()), stillstandMs_(stillstandMs()), grenzen_(transferGrenzen(art)) {
         curlStarten();
         easy_ = curl_easy_init();
         curl_easy_setopt(easy_, CURLOPT_URL, url_.constData());
@@ -71,6 +101,11 @@ public:
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &Anfrage::kopfzeile);
         curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+        // An announced length over the limit is refused before the body (FTP sizes too).
+        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(grenzen_.hoechstBytes));
+        curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &Anfrage::fortschritt);
+        curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
     }
     ~Anfrage() {
         if (kopf_) curl_slist_free_all(kopf_);
@@ -129,10 +164,9 @@ public:
         curl_multi_add_handle(multi, easy_);
         CURLcode ergebnis = CURLE_OK;
         bool fertig = false;
-        bool abgebrochen = false;
-        bool stillstand = false;
-        using Uhr = std::chrono::steady_clock;
-        letzteBewegung_ = Uhr::now();
+        rueck_ = &rueck;
+        anfang_ = Uhr::now();
+        letzteBewegung_ = anfang_;
         while (true) {
             int laufend = 0;
             curl_multi_perform(multi, &laufend);
@@ -143,23 +177,14 @@ public:
                     fertig = true;
                 }
             }
-            if (fertig || laufend == 0) break;
-            if (rueck.warten) rueck.warten();
-            if (rueck.abbrechen && rueck.abbrechen()) {
-                abgebrochen = true;
-                break;
-            }
-            const auto still = std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - letzteBewegung_);
-            if (still.count() > stillstandMs_) {
-                stillstand = true;
-                break;
-            }
+            if (fertig || laufend == 0 || ende_ != TransferFehler::Keiner) break;
+            if (nachfragen()) break;
             curl_multi_poll(multi, nullptr, 0, kWarteMs, nullptr);
         }
         curl_multi_remove_handle(multi, easy_);
         curl_multi_cleanup(multi);
-        if (abgebrochen) return TransferFehler::Abgebrochen;
-        if (stillstand) return TransferFehler::Verbindung;
+        rueck_ = nullptr;
+        if (ende_ != TransferFehler::Keiner) return ende_;
         if (abgelehnt_) return TransferFehler::Status;
         if (datenFehler_) return TransferFehler::Schreiben;
         switch (ergebnis) {
@@ -167,25 +192,66 @@ public:
                 return TransferFehler::Keiner;
             case CURLE_PARTIAL_FILE:
                 return TransferFehler::Kurz;
+            case CURLE_FILESIZE_EXCEEDED:
+                return TransferFehler::ZuGross;
             default:
                 return TransferFehler::Verbindung;
         }
     }
 
+    // Bytes taken of the body so far (the size limit counts them).
+    std::int64_t koerperBytes() const { return koerperBytes_; }
+
     // Set before the body arrives: answers that are not taken stop at their first byte.
     std::function<bool()> annehmen;
 
 private:
+    using Uhr = std::chrono::steady_clock;
+
+    static std::int64_t msSeit(Uhr::time_point t) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - t).count();
+    }
+
+    // The caller's turn (wait function and cancel test), then the deadline and the stall
+    // time. True when the transfer is to end; ende_ says why.
+    bool nachfragen() {
+        letzteNachfrage_ = Uhr::now();
+        if (rueck_ && rueck_->warten) rueck_->warten();
+        if (rueck_ && rueck_->abbrechen && rueck_->abbrechen()) ende_ = TransferFehler::Abgebrochen;
+        else if (msSeit(anfang_) > grenzen_.gesamtMs) ende_ = TransferFehler::Frist;
+        else if (msSeit(letzteBewegung_) > stillstandMs_) ende_ = TransferFehler::Verbindung;
+        return ende_ != TransferFehler::Keiner;
+    }
+
+    // libcurl calls this often while it works inside one perform call, also when bytes
+    // trickle in one by one: the caller gets its turn at least every kWarteMs there too.
+    static int fortschritt(void* selbst, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        auto* a = static_cast<Anfrage*>(selbst);
+        if (a->ende_ != TransferFehler::Keiner) return 1;
+        if (msSeit(a->letzteNachfrage_) < kWarteMs) return 0;
+        return a->nachfragen() ? 1 : 0;
+    }
+
     static std::size_t schreiben(char* p, std::size_t size, std::size_t n, void* selbst) {
         auto* a = static_cast<Anfrage*>(selbst);
         const std::size_t anzahl = size * n;
-        a->letzteBewegung_ = std::chrono::steady_clock::now();
+        a->letzteBewegung_ = Uhr::now();
         if (!a->geprueft_) {
             a->geprueft_ = true;
+            if (a->laenge() > a->grenzen_.hoechstBytes) {
+                a->ende_ = TransferFehler::ZuGross;
+                return 0;
+            }
             if (a->annehmen && !a->annehmen()) {
                 a->abgelehnt_ = true;
                 return 0;
             }
+        }
+        // Bytes past the limit end the transfer; they are not handed on.
+        a->koerperBytes_ += static_cast<std::int64_t>(anzahl);
+        if (a->koerperBytes_ > a->grenzen_.hoechstBytes) {
+            a->ende_ = TransferFehler::ZuGross;
+            return 0;
         }
         if (a->daten && !a->daten(p, anzahl)) {
             a->datenFehler_ = true;
@@ -196,7 +262,7 @@ private:
 
     static std::size_t lesen(char* p, std::size_t size, std::size_t n, void* selbst) {
         auto* a = static_cast<Anfrage*>(selbst);
-        a->letzteBewegung_ = std::chrono::steady_clock::now();
+        a->letzteBewegung_ = Uhr::now();
         const std::size_t rest = static_cast<std::size_t>(a->hoch_.size() - a->hochPos_);
         const std::size_t teil = std::min(rest, size * n);
         std::memcpy(p, a->hoch_.constData() + a->hochPos_, teil);
@@ -207,7 +273,7 @@ private:
     static std::size_t kopfzeile(char* p, std::size_t size, std::size_t n, void* selbst) {
         auto* a = static_cast<Anfrage*>(selbst);
         const std::size_t anzahl = size * n;
-        a->letzteBewegung_ = std::chrono::steady_clock::now();
+        a->letzteBewegung_ = Uhr::now();
         const QByteArray zeile = QByteArray(p, static_cast<qsizetype>(anzahl)).trimmed();
         if (zeile.startsWith("HTTP/")) {
             a->bereichsAnfang_ = -1;  // a new answer (after a redirect or a 100)
@@ -225,12 +291,18 @@ private:
     QByteArray url_;
     CURL* easy_ = nullptr;
     int stillstandMs_;
+    TransferGrenzen grenzen_;
+    const TransferRueckmeldung* rueck_ = nullptr;
+    TransferFehler ende_ = TransferFehler::Keiner;  // why the transfer was stopped here
+    std::int64_t koerperBytes_ = 0;
+    Uhr::time_point anfang_{};
+    Uhr::time_point letzteNachfrage_{};
     curl_slist* kopf_ = nullptr;
     std::int64_t bereichsAnfang_ = -1;
     bool geprueft_ = false;
     bool abgelehnt_ = false;
     bool datenFehler_ = false;
-    std::chrono::steady_clock::time_point letzteBewegung_{};
+    Uhr::time_point letzteBewegung_{};
     QByteArray hoch_;
     qsizetype hochPos_ = 0;
     QByteArray benutzer_;
@@ -277,6 +349,18 @@ private:
     std::int64_t empfangen_ = 0;
 };
 
+// Writes all bytes to the file; false when it could not.
+bool allesSchreiben(int fd, const char* p, std::size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
 // The first word of a checksum file as 32 bytes, or nothing.
 std::optional<QByteArray> pruefsummeLesen(const QByteArray& inhalt) {
     const QByteArray wort = inhalt.trimmed().split(' ').value(0).split('\t').value(0).trimmed().toLower();
@@ -298,6 +382,44 @@ void transferZeitenSetzen(const TransferZeiten& zeiten) {
     zeitenGesetzt() = true;
 }
 
+TransferGrenzen transferGrenzen(TransferArt art) {
+    const std::optional<TransferGrenzen>& gesetzt = grenzenSpeicher()[static_cast<std::size_t>(art)];
+    return gesetzt ? *gesetzt : grenzenAusEinstellungen(art);
+}
+void transferGrenzenSetzen(TransferArt art, const TransferGrenzen& g) {
+    grenzenSpeicher()[static_cast<std::size_t>(art)] = g;
+}
+
+void transferGrenzenZuruecksetzen() { grenzenSpeicher().fill(std::nullopt); }
+
+QString groesseText(std::int64_t bytes) {
+    constexpr std::int64_t kb = 1024;
+    constexpr std::int64_t mb = kb * kb;
+    constexpr std::int64_t gb = mb * kb;
+    // Whole units as they stand, others with one decimal (German comma), rounded.
+    auto text = [](std::int64_t n, std::int64_t einheit, const char* name) {
+        const QString einheitText = QString::fromLatin1(name);
+        if (n % einheit == 0) return QString::number(n / einheit) + u' ' + einheitText;
+        const std::int64_t zehntel = rundeVerhaeltnis(10 * n, einheit);
+        QString zahl = QString::number(zehntel / 10);
+        if (zehntel % 10 != 0) zahl += u',' + QString::number(zehntel % 10);
+        return zahl + u' ' + einheitText;
+    };
+    if (bytes >= gb) return text(bytes, gb, "GB");
+    if (bytes >= mb) return text(bytes, mb, "MB");
+    if (bytes >= kb) return text(bytes, kb, "KB");
+    return QString::number(bytes) + (bytes == 1 ? QStringLiteral(" Byte") : QStringLiteral(" Bytes"));
+}
+
+QString transferGrenzeText(TransferArt art) { return groesseText(transferGrenzen(art).hoechstBytes); }
+
+QString transferFristText(TransferArt art) {
+    const int sekunden = (transferGrenzen(art).gesamtMs + 999) / 1000;
+    if (sekunden % 60 == 0 && sekunden >= 120) return QString::number(sekunden / 60) + QStringLiteral(" Minuten");
+    if (sekunden == 60) return QStringLiteral("1 Minute");
+    return QString::number(sekunden) + (sekunden == 1 ? QStringLiteral(" Sekunde") : QStringLiteral(" Sekunden"));
+}
+
 QString adresseName(const QString& name) { return QString::fromLatin1(QUrl::toPercentEncoding(name)); }
 
 bool adresseErlaubt(const QString& adresse) {
@@ -314,14 +436,15 @@ int fortschrittProzent(std::int64_t empfangen, std::int64_t laenge) {
     return static_cast<int>(p > 100 ? 100 : (p < 0 ? 0 : p));
 }
 
-GanzesErgebnis ganzHolen(const QString& adresse, const TransferRueckmeldung& rueck, Schemata schemata) {
+GanzesErgebnis ganzHolen(const QString& adresse, const TransferRueckmeldung& rueck, Schemata schemata,
+                         TransferArt art) {
     GanzesErgebnis e;
     const bool nurHttp = schemata == Schemata::NurHttp;
     if (!adresseErlaubt(adresse) || (nurHttp && !istHttp(adresse))) {
         e.fehler = TransferFehler::Verbindung;
         return e;
     }
-    Anfrage a(adresse, nurHttp ? kNurHttp : kProtokolle);
+    Anfrage a(adresse, art, nurHttp ? kNurHttp : kProtokolle);
     const bool http = istHttp(adresse);
     a.annehmen = [&] { return !http || a.status() < 400; };
     a.daten = [&](const char* p, std::size_t n) {
@@ -337,13 +460,13 @@ GanzesErgebnis ganzHolen(const QString& adresse, const TransferRueckmeldung& rue
 }
 
 BereichErgebnis bereichHolen(const QString& adresse, const std::function<bool(const Chunk&)>& chunk,
-                             const TransferRueckmeldung& rueck) {
+                             const TransferRueckmeldung& rueck, TransferArt art) {
     BereichErgebnis e;
     if (!adresseErlaubt(adresse)) {
         e.fehler = TransferFehler::Verbindung;
         return e;
     }
-    Anfrage a(adresse);
+    Anfrage a(adresse, art);
     const bool http = istHttp(adresse);
     if (http) a.bereichAbNull();
     auto angenommen = [&] {
@@ -382,9 +505,11 @@ DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,
                                     const std::function<void(int prozent)>& fortschritt,
                                     const TransferRueckmeldung& rueck) {
     DownloadErgebnis e;
-    const GanzesErgebnis summe = ganzHolen(adresse + QStringLiteral(".sha256"), rueck);
+    const GanzesErgebnis summe =
+        ganzHolen(adresse + QStringLiteral(".sha256"), rueck, Schemata::Alle, TransferArt::Pruefsumme);
     if (!summe.ok()) {
         e.fehler = summe.fehler;
+        e.art = TransferArt::Pruefsumme;
         return e;
     }
     const std::optional<QByteArray> erwartet = pruefsummeLesen(summe.inhalt);
@@ -393,41 +518,43 @@ DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,
         return e;
     }
 
-    // A fresh, empty file beside the target: a longer leftover keeps no tail, and the target
-    // is touched only after every check.
+    // A fresh file of our own beside the target, under a new name: no leftover, existing
+    // file or planted link is opened, and the target is touched only after every check.
     const QFileInfo info(ziel);
-    const QString teil = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".teil");
-    QFile datei(teil);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    const FrischeDatei teil = frischeDateiAnlegen(
+        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".teil")));
+    if (teil.fd < 0) {
         e.fehler = TransferFehler::Schreiben;
         return e;
     }
     QCryptographicHash hash(QCryptographicHash::Sha256);
+    bool geschrieben = true;
     const BereichErgebnis b = bereichHolen(
         adresse,
         [&](const Chunk& c) {
             if (c.groesse > 0) {
-                if (datei.write(c.daten, c.groesse) != c.groesse) return false;
+                geschrieben = allesSchreiben(teil.fd, c.daten, static_cast<std::size_t>(c.groesse));
+                if (!geschrieben) return false;
                 hash.addData(QByteArrayView(c.daten, c.groesse));
             }
             if (fortschritt) fortschritt(fortschrittProzent(c.empfangen, c.laenge));
             return true;
         },
-        rueck);
-    datei.close();
+        rueck, TransferArt::Programm);
+    if (::close(teil.fd) != 0) geschrieben = false;
     e.bytes = b.empfangen;
     e.fehler = b.fehler;
-    if (e.ok() && datei.error() != QFileDevice::NoError) e.fehler = TransferFehler::Schreiben;
+    if (e.ok() && !geschrieben) e.fehler = TransferFehler::Schreiben;
     if (e.ok() && b.empfangen == 0) e.fehler = TransferFehler::Kurz;
     if (e.ok() && hash.result() != *erwartet) e.fehler = TransferFehler::Pruefsumme;
-    if (e.ok() && std::rename(QFile::encodeName(teil).constData(), QFile::encodeName(ziel).constData()) != 0)
+    if (e.ok() && std::rename(teil.name.constData(), QFile::encodeName(ziel).constData()) != 0)
         e.fehler = TransferFehler::Schreiben;
-    if (!e.ok()) QFile::remove(teil);
+    if (!e.ok()) ::unlink(teil.name.constData());
     return e;
 }
 
 HochladeErgebnis ftpHochladen(const QString& adresse, const QString& benutzer, const QString& passwort,
-                              const QByteArray& inhalt, const TransferRueckmeldung& rueck) {
+                              const QByteArray& inhalt, const TransferRueckmeldung& rueck, TransferArt art) {
     HochladeErgebnis e;
     const QString schema = QUrl(adresse).scheme().toLower();
     const bool ftps = schema == QLatin1String("ftps");
@@ -436,7 +563,7 @@ HochladeErgebnis ftpHochladen(const QString& adresse, const QString& benutzer, c
         e.meldung = QStringLiteral("Die Adresse ist keine FTP-Adresse.");
         return e;
     }
-    Anfrage a(adresse);
+    Anfrage a(adresse, art);
     a.hochladen(inhalt, benutzer, passwort, ftps);
     e.fehler = a.ausfuehren(rueck);
     e.antwort = a.status();

@@ -4,12 +4,13 @@
 //  - Only http, https, ftp and ftps addresses are fetched, also after a redirect. TLS
 //    certificates and host names are always checked.
 //  - A status of 400 or more, a connection that cannot be made, a time-out (no connection
-//    within the connect time, or no byte for the stall time) and a body shorter than its
-//    Content-Length are failures.
+//    within the connect time, or no byte for the stall time), a body shorter than its
+//    Content-Length, a transfer that outlasts its overall deadline and a body longer than
+//    the size limit of its kind of file are failures.
 //  - Names put into an address are percent-encoded with adresseName().
-//  - While a transfer runs, a caller-given wait function is called about every 50 ms and
-//    between chunks (the windows yield to the message loop there), and a cancel test can
-//    stop the transfer.
+//  - While a transfer runs, a caller-given wait function is called about every 50 ms, also
+//    while bytes trickle in, and between chunks (the windows yield to the message loop
+//    there); a cancel test asked at the same moments stops the transfer at once.
 #pragma once
 
 #include <QByteArray>
@@ -28,6 +29,33 @@ struct TransferZeiten {
 };
 TransferZeiten transferZeiten();
 void transferZeitenSetzen(const TransferZeiten& zeiten);  // for tests: short time-outs
+
+// The kind of file a transfer fetches; each kind has its own size limit and overall deadline.
+enum class TransferArt {
+    Daten,  // a data file: a list, a league, a squad, a game, a training file, the news
+    Paket,  // an exercise, training-unit, plan or tactic package
+    Programm,  // a program file (the update)
+    Pruefsumme,  // the checksum file of a program file
+};
+
+// The limits of one kind of transfer: the most body bytes taken, and the time the whole
+// transfer may take from its start, in milliseconds.
+struct TransferGrenzen {
+    std::int64_t hoechstBytes;
+    int gesamtMs;
+};
+// The limits of the kind: a test's own, else the installation's settings of pitchwerk.ini
+// [server] (frist and frist_programm in seconds; grenze_daten_kb, grenze_paket_kb,
+// grenze_programm_kb and grenze_pruefsumme_kb in kilobytes), else their defaults.
+TransferGrenzen transferGrenzen(TransferArt art);
+void transferGrenzenSetzen(TransferArt art, const TransferGrenzen& g);  // for tests
+void transferGrenzenZuruecksetzen();  // for tests: the settings' limits again, for every kind
+// The size limit in plain German for messages: "8 MB", "1 KB", "1,5 MB".
+QString transferGrenzeText(TransferArt art);
+// A number of bytes as transferGrenzeText() writes it.
+QString groesseText(std::int64_t bytes);
+// The overall deadline in plain German for messages: "60 Sekunden", "10 Minuten".
+QString transferFristText(TransferArt art);
 
 // A name (a league, a key) as it may stand in an address: percent-encoded.
 QString adresseName(const QString& name);
@@ -52,6 +80,9 @@ enum class TransferFehler {
     Pruefsumme,  // the checked download: the body does not match its checksum
     Schreiben,  // the local file could not be written or renamed
     Abgebrochen,
+    ZuGross,  // the body is longer than the kind's size limit, or a Content-Length announced
+              // more: then refused before a body byte was taken
+    Frist,  // the transfer's overall deadline passed
 };
 
 struct GanzesErgebnis {
@@ -67,9 +98,10 @@ enum class Schemata {
     NurHttp,  // http and https: a web server's answer with its status
 };
 
-// Whole-body GET: the answer's body in memory. For small files (lists, news, checksums).
+// Whole-body GET: the answer's body in memory, within the size limit of its kind. For small
+// files (lists, news, checksums, data files, packages).
 GanzesErgebnis ganzHolen(const QString& adresse, const TransferRueckmeldung& rueck = {},
-                         Schemata schemata = Schemata::Alle);
+                         Schemata schemata = Schemata::Alle, TransferArt art = TransferArt::Daten);
 
 // Ranged GET from byte 0 ("Range: bytes=0-"), read in chunks of 1024 bytes. The answer is
 // taken when its status is 200, or 206 with a range from byte 0.
@@ -92,24 +124,32 @@ struct BereichErgebnis {
     std::int64_t empfangen = 0;
     bool ok() const { return fehler == TransferFehler::Keiner; }
 };
+// The limits of the kind hold as for ganzHolen(): a body over the size limit stops as
+// ZuGross, handed over only up to the limit.
 BereichErgebnis bereichHolen(const QString& adresse, const std::function<bool(const Chunk&)>& chunk,
-                             const TransferRueckmeldung& rueck = {});
+                             const TransferRueckmeldung& rueck = {}, TransferArt art = TransferArt::Daten);
 
 // The progress of a chunk in whole percent: 100 x empfangen / laenge rounded half to even,
 // never above 100; 0 while the length is unknown.
 int fortschrittProzent(std::int64_t empfangen, std::int64_t laenge);
 
 // The checked download of a program file. Fetches <adresse>.sha256 (its first word is the
-// body's SHA-256 in hex, any case), then the body by bereichHolen() into a fresh file
-// beside ziel, and renames it to ziel only when: the status is accepted, the bytes equal a
-// sent Content-Length, the body is not empty, and its SHA-256 matches. Otherwise the fresh
-// file is removed and nothing else is touched: a leftover ziel stays as it was, and
-// downloaded code is never put in place unchecked.
+// body's SHA-256 in hex, any case; limits of Pruefsumme), then the body by bereichHolen()
+// (limits of Programm) into a fresh file beside ziel, and renames it to ziel only when: the
+// status is accepted, the bytes equal a sent Content-Length, the body is not empty, and its
+// SHA-256 matches. Otherwise the fresh file is removed and nothing else is touched: a
+// leftover ziel stays as it was, and downloaded code is never put in place unchecked.
+//
+// The fresh file is made under a new random name ("." + ziel's name + ".teil", then the
+// safe rewrite's temporary mark, see frischeDateiAnlegen()), so no existing file or planted
+// link is ever opened for writing; the rename replaces a link at ziel, never follows it.
 //
 // fortschritt gets each chunk's percent (fortschrittProzent) as the chunk is written.
 struct DownloadErgebnis {
     TransferFehler fehler = TransferFehler::Keiner;
     std::int64_t bytes = 0;
+    // The file a failure concerns: Pruefsumme (the .sha256) or Programm (the body).
+    TransferArt art = TransferArt::Programm;
     bool ok() const { return fehler == TransferFehler::Keiner; }
 };
 DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,
@@ -128,7 +168,9 @@ struct HochladeErgebnis {
     QString meldung;
     bool ok() const { return fehler == TransferFehler::Keiner; }
 };
+// The upload has the overall deadline of its kind.
 HochladeErgebnis ftpHochladen(const QString& adresse, const QString& benutzer, const QString& passwort,
-                              const QByteArray& inhalt, const TransferRueckmeldung& rueck = {});
+                              const QByteArray& inhalt, const TransferRueckmeldung& rueck = {},
+                              TransferArt art = TransferArt::Paket);
 
 }  // namespace pwk

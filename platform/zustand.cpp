@@ -2,11 +2,13 @@
 
 #include "core/zustand.h"
 #include "platform/form.h"
+#include "platform/transfer.h"
 
 namespace pwk {
 
 void plattform_zuruecksetzen() {
     Forms::reset();
+    transferGrenzenZuruecksetzen();
     kern_zuruecksetzen();
 }
 

@@ -66,9 +66,15 @@ public:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(inhalt);
     }
+    // A served file that is answered as the behaviour word says (see verhalten()).
+    void datei(const QString& pfad, const QByteArray& inhalt, const QString& wort) const {
+        datei(pfad, inhalt);
+        verhalten(pfad, wort);
+    }
     // The real path of a served file, to remove or change it.
     QString wurzelPfad(const QString& pfad) const { return wurzel_ + pfad; }
-    // How the file is answered: "kurz", "500", "stau", "ohnelaenge", "leer".
+    // How the file is answered: "kurz", "500", "stau", "ohnelaenge", "leer", "tropf", "endlos",
+    // "riesig".
     void verhalten(const QString& pfad, const QString& wort) const {
         datei(pfad + QStringLiteral(".verhalten"), wort.toUtf8());
     }

@@ -3,7 +3,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/tests/qt_app.h"
@@ -23,19 +25,29 @@ QByteArray muster(int n) {
 
 QByteArray sha256Hex(const QByteArray& b) { return QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex(); }
 
+// A served path and the failure its transfer ends in.
+struct PfadFall {
+    const char* pfad;
+    TransferFehler fehler;
+};
+
 QByteArray lesen(const QString& pfad) {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
 }
 
-// Short time-outs for every test here, restored after.
+// Short time-outs for every test here, restored after; the limits of every kind come back
+// to the settings' after each test.
 class TransferTest : public ::testing::Test {
 protected:
     void SetUp() override {
         vorher_ = transferZeiten();
         transferZeitenSetzen({3000, 700});
     }
-    void TearDown() override { transferZeitenSetzen(vorher_); }
+    void TearDown() override {
+        transferZeitenSetzen(vorher_);
+        transferGrenzenZuruecksetzen();
+    }
     TransferZeiten vorher_;
 };
 
@@ -54,12 +66,11 @@ TEST_F(TransferTest, GanzerKoerperUndFehlerfaelle) {
     EXPECT_EQ(ok.status, 200);
     EXPECT_EQ(ok.inhalt, "Hallo");
 
-    struct Fall {
-        const char* pfad;
-        TransferFehler fehler;
-    };
-    for (const Fall& f : {Fall{"/fehlt", TransferFehler::Status}, Fall{"/fehler", TransferFehler::Status},
-                          Fall{"/kurz", TransferFehler::Kurz}, Fall{"/stau", TransferFehler::Verbindung}}) {
+    const PfadFall faelle[] = {{"/fehlt", TransferFehler::Status},
+                               {"/fehler", TransferFehler::Status},
+                               {"/kurz", TransferFehler::Kurz},
+                               {"/stau", TransferFehler::Verbindung}};
+    for (const PfadFall& f : faelle) {
         const GanzesErgebnis e = ganzHolen(s.adresse(QString::fromLatin1(f.pfad)));
         EXPECT_EQ(e.fehler, f.fehler) << f.pfad;
         EXPECT_TRUE(e.inhalt.isEmpty()) << f.pfad;
@@ -165,6 +176,147 @@ TEST_F(TransferTest, BereichOhneLaengeUndFehlerantworten) {
     EXPECT_EQ(chunks, 0);  // an error page is never handed over
 }
 
+// The limits come from pitchwerk.ini [server] of the working folder, with defaults; the
+// tests' own limits go before them.
+TEST(TransferGrenzenTest, AusDenEinstellungenMitVorgaben) {
+    QTemporaryDir ordner;
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    struct Fall {
+        TransferArt art;
+        std::int64_t bytes;
+        int ms;
+        const char* text;
+        const char* frist;
+    };
+    const Fall vorgaben[] = {{TransferArt::Daten, 4 << 20, 60000, "4 MB", "1 Minute"},
+                             {TransferArt::Paket, 40 << 20, 60000, "40 MB", "1 Minute"},
+                             {TransferArt::Programm, 200 << 20, 600000, "200 MB", "10 Minuten"},
+                             {TransferArt::Pruefsumme, 1024, 60000, "1 KB", "1 Minute"}};
+    const auto pruefen = [](const auto& faelle) {
+        for (const Fall& f : faelle) {
+            EXPECT_EQ(transferGrenzen(f.art).hoechstBytes, f.bytes) << f.text;
+            EXPECT_EQ(transferGrenzen(f.art).gesamtMs, f.ms) << f.text;
+            EXPECT_EQ(transferGrenzeText(f.art), QString::fromUtf8(f.text));
+            EXPECT_EQ(transferFristText(f.art), QString::fromUtf8(f.frist));
+        }
+    };
+    pruefen(vorgaben);
+    {
+        QFile ini(ordner.filePath("pitchwerk.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[server]\nfrist=45\nfrist_programm=1200\ngrenze_daten_kb=1536\ngrenze_paket_kb=0\n"
+                  "grenze_programm_kb=abc\ngrenze_pruefsumme_kb=2\n");
+    }
+    const Fall gesetzt[] = {{TransferArt::Daten, 1536 << 10, 45000, "1,5 MB", "45 Sekunden"},
+                            {TransferArt::Paket, 40 << 20, 45000, "40 MB", "45 Sekunden"},
+                            {TransferArt::Programm, 200 << 20, 1200000, "200 MB", "20 Minuten"},
+                            {TransferArt::Pruefsumme, 2048, 45000, "2 KB", "45 Sekunden"}};
+    pruefen(gesetzt);
+    transferGrenzenSetzen(TransferArt::Paket, {100, 2000});
+    EXPECT_EQ(transferGrenzen(TransferArt::Paket).hoechstBytes, 100);
+    EXPECT_EQ(transferGrenzen(TransferArt::Paket).gesamtMs, 2000);
+    EXPECT_EQ(transferGrenzen(TransferArt::Daten).hoechstBytes, 1536 << 10);
+    transferGrenzenZuruecksetzen();
+    EXPECT_EQ(transferGrenzen(TransferArt::Paket).gesamtMs, 45000);
+    QDir::setCurrent(vorher);
+
+    const std::pair<std::int64_t, const char*> groessen[] = {
+        {0, "0 Bytes"}, {1, "1 Byte"}, {1023, "1023 Bytes"}, {1024, "1 KB"}, {1536, "1,5 KB"},
+        {(10 << 20) + 1, "10 MB"}, {std::int64_t{3} << 30, "3 GB"}};
+    for (const auto& [bytes, text] : groessen) EXPECT_EQ(groesseText(bytes), QString::fromUtf8(text)) << bytes;
+}
+
+// A body over its kind's limit fails as ZuGross; a Content-Length over it is refused before
+// a body byte is taken; a body of exactly the limit is taken.
+TEST_F(TransferTest, GroessengrenzeJeArt) {
+    TestServer s;
+    s.datei("/genau", muster(5000));
+    s.datei("/drueber", muster(5001));
+    s.datei("/ohnelaenge", muster(5001), "ohnelaenge");
+    s.datei("/endlos", "x", "endlos");
+    s.datei("/riesig", "x", "riesig");
+    transferGrenzenSetzen(TransferArt::Paket, {5000, 20000});
+    transferGrenzenSetzen(TransferArt::Daten, {100000, 20000});
+
+    const PfadFall faelle[] = {{"/genau", TransferFehler::Keiner},
+                               {"/drueber", TransferFehler::ZuGross},
+                               {"/ohnelaenge", TransferFehler::ZuGross},
+                               {"/endlos", TransferFehler::ZuGross},
+                               {"/riesig", TransferFehler::ZuGross}};
+    for (const PfadFall& f : faelle) {
+        const QString adresse = s.adresse(QString::fromLatin1(f.pfad));
+        const GanzesErgebnis g = ganzHolen(adresse, {}, Schemata::Alle, TransferArt::Paket);
+        EXPECT_EQ(g.fehler, f.fehler) << f.pfad;
+        EXPECT_EQ(g.inhalt.size(), f.fehler == TransferFehler::Keiner ? 5000 : 0) << f.pfad;
+
+        std::int64_t uebergeben = 0;
+        const BereichErgebnis b = bereichHolen(
+            adresse,
+            [&](const Chunk& c) {
+                uebergeben += c.groesse;
+                return true;
+            },
+            {}, TransferArt::Paket);
+        EXPECT_EQ(b.fehler, f.fehler) << f.pfad;
+        EXPECT_LE(uebergeben, 5000) << f.pfad;
+    }
+    // A Content-Length announcing more is refused before its body: nothing handed over.
+    int chunks = 0;
+    const BereichErgebnis riesig = bereichHolen(s.adresse("/riesig"), [&](const Chunk&) {
+        ++chunks;
+        return true;
+    });
+    EXPECT_EQ(riesig.fehler, TransferFehler::ZuGross);
+    EXPECT_EQ(chunks, 0);
+    EXPECT_EQ(riesig.empfangen, 0);
+    // The same body within the larger limit of data files.
+    EXPECT_TRUE(ganzHolen(s.adresse("/drueber")).ok());
+}
+
+// A body that trickles in one byte every 0.5 s never stalls, yet the transfer ends at its
+// overall deadline, and a cancel ends it within a second; the caller gets its turn often.
+TEST_F(TransferTest, TropfenderKoerperFristUndAbbruch) {
+    TestServer s;
+    s.datei("/tropf", muster(1000), "tropf");
+
+    transferGrenzenSetzen(TransferArt::Daten, {100000, 1800});
+    QElapsedTimer uhr;
+    uhr.start();
+    const GanzesErgebnis frist = ganzHolen(s.adresse("/tropf"));
+    EXPECT_EQ(frist.fehler, TransferFehler::Frist);
+    EXPECT_GE(uhr.elapsed(), 1800);
+    EXPECT_LT(uhr.elapsed(), 2800);
+    EXPECT_TRUE(frist.inhalt.isEmpty());
+
+    transferGrenzenSetzen(TransferArt::Daten, {100000, 60000});
+    for (bool bereich : {false, true}) {
+        SCOPED_TRACE(bereich ? "bereichHolen" : "ganzHolen");
+        QElapsedTimer lauf;
+        lauf.start();
+        qint64 abbruchAb = -1;
+        qint64 letzteRunde = 0;
+        qint64 groessteLuecke = 0;
+        TransferRueckmeldung rueck;
+        rueck.warten = [&] {
+            groessteLuecke = std::max(groessteLuecke, lauf.elapsed() - letzteRunde);
+            letzteRunde = lauf.elapsed();
+        };
+        rueck.abbrechen = [&] {
+            if (lauf.elapsed() < 1500) return false;
+            if (abbruchAb < 0) abbruchAb = lauf.elapsed();
+            return true;
+        };
+        const TransferFehler fehler =
+            bereich ? bereichHolen(s.adresse("/tropf"), [](const Chunk&) { return true; }, rueck).fehler
+                    : ganzHolen(s.adresse("/tropf"), rueck).fehler;
+        EXPECT_EQ(fehler, TransferFehler::Abgebrochen);
+        ASSERT_GE(abbruchAb, 0);
+        EXPECT_LT(lauf.elapsed() - abbruchAb, 1000);
+        EXPECT_LE(groessteLuecke, 150);
+    }
+}
+
 TEST(FortschrittTest, HundertMalEmpfangenDurchLaengeHalbZurGeradenZahl) {
     struct Fall {
         std::int64_t empfangen, laenge;
@@ -226,13 +378,12 @@ TEST_F(GepruefterDownloadTest, FehlschlaegeLassenAllesWieEsWar) {
         ASSERT_TRUE(rest.open(QIODevice::WriteOnly));
         rest.write("alt");
     }
-    struct Fall {
-        const char* pfad;
-        TransferFehler fehler;
-    };
-    for (const Fall& f : {Fall{"/falsch", TransferFehler::Pruefsumme}, Fall{"/ohnesumme", TransferFehler::Status},
-                          Fall{"/kaputtesumme", TransferFehler::Verbindung}, Fall{"/kurz", TransferFehler::Kurz},
-                          Fall{"/fehlt", TransferFehler::Status}}) {
+    const PfadFall faelle[] = {{"/falsch", TransferFehler::Pruefsumme},
+                               {"/ohnesumme", TransferFehler::Status},
+                               {"/kaputtesumme", TransferFehler::Verbindung},
+                               {"/kurz", TransferFehler::Kurz},
+                               {"/fehlt", TransferFehler::Status}};
+    for (const PfadFall& f : faelle) {
         EXPECT_EQ(gepruefterDownload(s.adresse(QString::fromLatin1(f.pfad)), ziel_, {}).fehler, f.fehler) << f.pfad;
         EXPECT_EQ(lesen(ziel_), "alt") << f.pfad;
         EXPECT_EQ(dateien(), QStringList{"_update"}) << f.pfad;
@@ -248,6 +399,76 @@ TEST_F(GepruefterDownloadTest, FehlschlaegeLassenAllesWieEsWar) {
               TransferFehler::Abgebrochen);
     EXPECT_EQ(lesen(ziel_), "alt");
     EXPECT_EQ(dateien(), QStringList{"_update"});
+}
+
+// An endless checksum is refused at its kind's limit, an endless or hugely announced body at
+// the program's limit; no byte of a refused body stays, and a huge Content-Length gets none
+// written at all.
+TEST_F(GepruefterDownloadTest, GrenzenDerPruefsummeUndDesProgramms) {
+    TestServer s;
+    const QByteArray inhalt = muster(3000);
+    s.datei("/endlossumme", inhalt);
+    s.datei("/endlossumme.sha256", "x", "endlos");
+    for (const char* p : {"/endlos", "/riesig"}) {
+        s.datei(p, "x", QString::fromLatin1(p + 1));
+        s.datei(QString::fromLatin1(p) + ".sha256", sha256Hex("x"));
+    }
+    transferGrenzenSetzen(TransferArt::Programm, {256 * 1024, 60000});
+    {
+        QFile rest(ziel_);
+        ASSERT_TRUE(rest.open(QIODevice::WriteOnly));
+        rest.write("alt");
+    }
+    struct Fall {
+        const char* pfad;
+        TransferArt art;
+        std::int64_t hoechstensGeschrieben;
+    };
+    const Fall faelle[] = {{"/endlossumme", TransferArt::Pruefsumme, 0},
+                           {"/endlos", TransferArt::Programm, 256 * 1024},
+                           {"/riesig", TransferArt::Programm, 0}};
+    for (const Fall& f : faelle) {
+        // The largest fresh file beside the target while the transfer runs.
+        qint64 geschrieben = 0;
+        TransferRueckmeldung rueck;
+        rueck.warten = [&] {
+            for (const QString& n : dateien())
+                if (n != "_update") geschrieben = std::max(geschrieben, QFileInfo(ordner_.filePath(n)).size());
+        };
+        const DownloadErgebnis e = gepruefterDownload(s.adresse(QString::fromLatin1(f.pfad)), ziel_, {}, rueck);
+        EXPECT_EQ(e.fehler, TransferFehler::ZuGross) << f.pfad;
+        EXPECT_EQ(e.art, f.art) << f.pfad;
+        EXPECT_LE(geschrieben, f.hoechstensGeschrieben) << f.pfad;
+        EXPECT_LE(e.bytes, f.hoechstensGeschrieben) << f.pfad;
+        EXPECT_EQ(lesen(ziel_), "alt") << f.pfad;
+        EXPECT_EQ(dateien(), QStringList{"_update"}) << f.pfad;
+    }
+}
+
+// Links planted at the download's fixed names are never followed: the fresh file has a new
+// name of its own, and the rename replaces a link at the target instead of writing through it.
+TEST_F(GepruefterDownloadTest, GepflanzteLinksWerdenNichtVerfolgt) {
+    TestServer s;
+    const QByteArray inhalt = muster(3000);
+    s.datei("/p", inhalt);
+    s.datei("/p.sha256", sha256Hex(inhalt));
+    QTemporaryDir draussen;
+    const QString opfer = draussen.filePath("opfer");
+    const QString opferZiel = draussen.filePath("opfer_ziel");
+    for (const QString& p : {opfer, opferZiel}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("unberuehrt");
+    }
+    ASSERT_TRUE(QFile::link(opfer, ordner_.filePath("._update.teil")));
+    QFile::remove(ziel_);
+    ASSERT_TRUE(QFile::link(opferZiel, ziel_));
+    ASSERT_TRUE(gepruefterDownload(s.adresse("/p"), ziel_, {}).ok());
+    EXPECT_EQ(lesen(opfer), "unberuehrt");
+    EXPECT_EQ(lesen(opferZiel), "unberuehrt");
+    EXPECT_FALSE(QFileInfo(ziel_).isSymLink());
+    EXPECT_EQ(lesen(ziel_), inhalt);
+    EXPECT_TRUE(QFileInfo(ordner_.filePath("._update.teil")).isSymLink());  // left alone
 }
 
 }  // namespace

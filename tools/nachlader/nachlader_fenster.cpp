@@ -68,6 +68,12 @@ void Form1::Command1_Click() {
         case TransferFehler::Schreiben:
             msgbox(kMeldungNichtErsetzt);
             return;
+        case TransferFehler::ZuGross:
+            msgbox(meldungZuGross(e.art));
+            return;
+        case TransferFehler::Frist:
+            msgbox(meldungFrist());
+            return;
         case TransferFehler::Verbindung:
         case TransferFehler::Status:
         case TransferFehler::Kurz:
@@ -95,6 +101,18 @@ DownloadErgebnis Form1::DownloadFile(const QString& strURL, const QString& strDe
 
 void Form1::DownloadProgress(const QString& intPercent) {
     ProgressBar1->setValue(qRound(intPercent.toFloat()));
+}
+
+QString meldungZuGross(TransferArt art) {
+    return QStringLiteral("Die Datei vom Server ist größer als erlaubt (höchstens %1). Das Programm wurde nicht "
+                          "ersetzt.")
+        .arg(transferGrenzeText(art));
+}
+
+QString meldungFrist() {
+    return QStringLiteral("Der Download hat länger als %1 gedauert und wurde beendet. Das Programm wurde nicht "
+                          "ersetzt.")
+        .arg(transferFristText(TransferArt::Programm));
 }
 
 QIcon nachlader_symbol() {

@@ -18,6 +18,10 @@ inline const QString kMeldungVerbindung =
     QStringLiteral("Es ist ein Fehler aufgetreten. Möglichweiser keine Internet-Verbindung?");
 inline const QString kMeldungFehlerhaft =
     QStringLiteral("Die heruntergeladene Datei ist fehlerhaft. Das Programm wurde nicht ersetzt.");
+// A file from the server over its size limit (the checksum's or the program's), and a
+// download past its overall deadline.
+QString meldungZuGross(TransferArt art);
+QString meldungFrist();
 inline const QString kMeldungNichtErsetzt =
     QStringLiteral("Das Programm konnte nicht ersetzt werden. Das bisherige Programm ist unverändert.");
 

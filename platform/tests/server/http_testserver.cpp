@@ -14,6 +14,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -25,6 +26,8 @@ constexpr qint64 kStueck = 1024 * 1024;       // read from the file per write
 constexpr qint64 kSendeGrenze = 1024 * 1024;  // unsent bytes before the next read waits
 constexpr qsizetype kKopfGrenze = 64 * 1024;   // a request head longer than this is refused
 constexpr qint64 kStauBytes = 10;
+constexpr int kTropfMs = 500;                  // one byte this often
+constexpr qint64 kEndlosStueck = 64 * 1024;    // written of an endless body at a time
 
 QByteArray statusText(int status) {
     switch (status) {
@@ -133,6 +136,16 @@ private:
             fertig();
             return;
         }
+        if (verhalten == "endlos" || verhalten == "riesig") {
+            schliessen_ = true;
+            QList<QByteArray> felder;
+            if (verhalten == "riesig") felder << "Content-Length: 1000000000000000";
+            kopfSenden(200, felder);
+            endlos_ = true;
+            beschaeftigt_ = true;
+            senden();
+            return;
+        }
         datei_.setFileName(*pfad);
         if (!datei_.open(QIODevice::ReadOnly)) {
             kleineAntwort(404, schliessen_);
@@ -172,7 +185,28 @@ private:
         }
         kopfSenden(status, felder);
         beschaeftigt_ = true;
+        if (verhalten == "tropf") {
+            tropf_ = true;
+            tropfen();
+            return;
+        }
         senden();
+    }
+
+    // One byte now and the next one after kTropfMs, until the body is out.
+    void tropfen() {
+        if (offen_ > 0) {
+            s_->write(datei_.read(1));
+            --offen_;
+        }
+        if (offen_ > 0) {
+            QTimer::singleShot(kTropfMs, this, [this] { tropfen(); });
+            return;
+        }
+        datei_.close();
+        beschaeftigt_ = false;
+        tropf_ = false;
+        fertig();
     }
 
     void kleineAntwort(int status, bool schliessen, const QByteArray& feld = {}) {
@@ -200,7 +234,11 @@ private:
 
     // Writes the next pieces of the body while little is waiting to go out.
     void senden() {
-        if (!beschaeftigt_) return;
+        if (!beschaeftigt_ || tropf_) return;
+        if (endlos_) {
+            while (unterwegs() < kSendeGrenze) s_->write(QByteArray(kEndlosStueck, 'x'));
+            return;
+        }
         while (offen_ > 0 && unterwegs() < kSendeGrenze) {
             const QByteArray stueck = datei_.read(std::min(offen_, kStueck));
             if (stueck.isEmpty()) {  // the file shrank meanwhile: the client sees a short body
@@ -238,6 +276,8 @@ private:
     bool imLesen_ = false;
     bool schliessen_ = false;
     bool stau_ = false;
+    bool endlos_ = false;  // the body never ends
+    bool tropf_ = false;   // the body goes out one byte at a time (tropfen)
 };
 
 HttpTestServer::HttpTestServer(QString wurzel, std::optional<Tls> tls, Beobachter beiAnfrage)

@@ -15,6 +15,10 @@
 //   stau          headers and the first 10 bytes, then nothing until the server stops
 //   ohnelaenge    status 200 without Content-Length, the body ended by closing
 //   leer          status 204, no body
+//   tropf         the Content-Length of the whole body, then one byte every 0.5 s
+//   endlos        status 200 without Content-Length and a body that never ends
+//   riesig        status 200 with "Content-Length: 1000000000000000" and a body that never
+//                 ends
 #pragma once
 
 #include <QMutex>
