@@ -111,7 +111,7 @@ void Austauschfenster::anfrage() {
     Combo1->setText(namen.isEmpty() ? QString() : namen.front());
 }
 
-QByteArray Austauschfenster::holenBytes(const QString& unten, const QString& temp) {
+QByteArray Austauschfenster::holenBytes(const QString& unten, const QString& temp, TransferArt art) {
     QStringList teile = unten.split(u'/');
     for (QString& t : teile) t = adresseName(t);
     const QString adresse = basis_ + QStringLiteral("/internetaktualisierungen/") + teile.join(u'/');
@@ -119,8 +119,17 @@ QByteArray Austauschfenster::holenBytes(const QString& unten, const QString& tem
     TransferRueckmeldung rueck;
     rueck.warten = [] { ereignisseVerarbeiten(); };
     rueck.abbrechen = [this] { return abbrechen_; };
-    const GanzesErgebnis e = ganzHolen(adresse, rueck);
+    const GanzesErgebnis e = ganzHolen(adresse, rueck, Schemata::Alle, art);
     if (abbrechen_ || e.fehler == TransferFehler::Abgebrochen) throw TransferAbgebrochen();
+    if (e.fehler == TransferFehler::ZuGross)
+        throw ServerdateiFehler(
+            QStringLiteral("Die Datei „%1“ vom Server ist größer als erlaubt (höchstens %2). Es wurde nichts übernommen.")
+                .arg(unten, transferGrenzeText(art)));
+    if (e.fehler == TransferFehler::Frist)
+        throw ServerdateiFehler(
+            QStringLiteral("Der Download der Datei „%1“ hat länger als %2 gedauert und wurde beendet. Es wurde nichts "
+                           "übernommen.")
+                .arg(unten, transferFristText(art)));
     if (!e.ok()) throw AustauschFehler();
     // The staged copy's name is checked now, before anything is fetched further.
     (void)pfad(QStringLiteral("\\temp\\"), temp);

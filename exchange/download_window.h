@@ -20,6 +20,7 @@
 #include "core/servernamen.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/transfer.h"
 
 #include <QStringList>
 #include <functional>
@@ -104,9 +105,11 @@ protected:
     void adresseSpeichern();
     // Fetches <Text1>/internetaktualisierungen/<unten> (the address as it stood when
     // herunterladen() began) and keeps the body for \temp\<temp>, which only
-    // zwischendateien() writes. Only inside herunterladen(). Throws AustauschFehler, or
-    // TransferAbgebrochen when the user ended the transfer.
-    QByteArray holenBytes(const QString& unten, const QString& temp);
+    // zwischendateien() writes. Only inside herunterladen(). The body may be as long as the
+    // kind's size limit and the transfer take as long as its deadline (transferGrenzen).
+    // Throws AustauschFehler; ServerdateiFehler naming the limit when the body is longer or
+    // the deadline passed; TransferAbgebrochen when the user ended the transfer.
+    QByteArray holenBytes(const QString& unten, const QString& temp, TransferArt art = TransferArt::Daten);
     // The same fetch, read item by item (read it inside koerper()).
     RecordReader holen(const QString& unten, const QString& temp);
     // Reads a fetched body: a body that ends early or holds a wrong kind of item where a

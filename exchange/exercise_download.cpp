@@ -48,7 +48,7 @@ void Form38::Command1_Click() {
     adresseSpeichern();
     int neu = 0;
     if (!herunterladen([&] {
-            const QByteArray paket = holenBytes(kPaket, kTemp);
+            const QByteArray paket = holenBytes(kPaket, kTemp, TransferArt::Paket);
             neu = paketLesen([&] { return uebungenpaket_neue_bloecke(paket); });
         }))
         return;
@@ -61,7 +61,7 @@ void Form38::Command2_Click() {
     adresseSpeichern();
     PaketEinfuegung e;
     if (!herunterladen([&] {
-            const QByteArray paket = holenBytes(kPaket, kTemp);
+            const QByteArray paket = holenBytes(kPaket, kTemp, TransferArt::Paket);
             e = paketLesen([&] { return uebungenpaket_einfuegen(paket, Arbeitsdatei::Behalten); });
         }))
         return;

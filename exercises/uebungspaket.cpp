@@ -39,9 +39,23 @@ std::optional<GanzesErgebnis> paketHolen() {
         ereignisseVerarbeiten();
     };
     rueck.abbrechen = [&] { return fortschritt.wasCanceled(); };
-    GanzesErgebnis antwort = ganzHolen(uebungspaket_adresse(), rueck, Schemata::NurHttp);
+    GanzesErgebnis antwort = ganzHolen(uebungspaket_adresse(), rueck, Schemata::NurHttp, TransferArt::Paket);
     if (fortschritt.wasCanceled() || antwort.fehler == TransferFehler::Abgebrochen) return std::nullopt;
     return antwort;
+}
+
+// A failed request: a body over the packages' size limit and a transfer past their deadline
+// are named as such, every other failure is the connection message.
+QString fehlerMeldung(TransferFehler fehler) {
+    if (fehler == TransferFehler::ZuGross)
+        return QStringLiteral("Die Datei „uebungenpaket“ vom Server ist größer als erlaubt (höchstens %1). Es wurde "
+                              "nichts übernommen.")
+            .arg(transferGrenzeText(TransferArt::Paket));
+    if (fehler == TransferFehler::Frist)
+        return QStringLiteral("Der Download der Datei „uebungenpaket“ hat länger als %1 gedauert und wurde beendet. Es "
+                              "wurde nichts übernommen.")
+            .arg(transferFristText(TransferArt::Paket));
+    return kMeldungKeineVerbindung;
 }
 
 }  // namespace
@@ -50,7 +64,7 @@ void uebungspaket_herunterladen() {
     const std::optional<GanzesErgebnis> antwort = paketHolen();
     if (!antwort) return;
     if (!antwort->ok()) {
-        msgbox(kMeldungKeineVerbindung, Knoepfe::Ok, kInfo);
+        msgbox(fehlerMeldung(antwort->fehler), Knoepfe::Ok, kInfo);
         return;
     }
     PaketEinfuegung e;

@@ -32,6 +32,7 @@ protected:
     }
     void TearDown() override {
         transferZeitenSetzen(zeiten_);
+        transferGrenzenZuruecksetzen();
         HauptfensterOrdnerTest::TearDown();
     }
     // A file below the server's /internetaktualisierungen/.

@@ -227,6 +227,60 @@ struct Fenster {
     const char* stau;  // the file below /internetaktualisierungen/ that stalls
 };
 
+TEST_F(FeindlicherServerTest, ZuLangerKoerperNenntDieGrenzeUndSchreibtNichts) {
+    transferGrenzenSetzen(TransferArt::Daten, {4096, 60000});
+    anbieten(QStringLiteral("spiele/allespiele_Nord"), "2\n\"a\"\n\"b\"\n");
+    anbieten(QStringLiteral("spiele/SP106_a"), spiel("G1"));
+    anbieten(QStringLiteral("spiele/SP106_b"), spiel("G2"));
+    const QString meldung =
+        QStringLiteral("Die Datei „spiele/SP106_b“ vom Server ist größer als erlaubt (höchstens %1). Es wurde nichts "
+                       "übernommen.")
+            .arg(transferGrenzeText(TransferArt::Daten));
+    Form39& f = oeffnen<Form39>();
+    // An endless body, a Content-Length of 10^15, a body one byte over the limit.
+    for (const char* verhalten : {"endlos", "riesig", "-"}) {
+        s_.verhalten(QStringLiteral("/internetaktualisierungen/spiele/SP106_b"), QString::fromLatin1(verhalten));
+        if (QByteArray(verhalten) == "-") anbieten(QStringLiteral("spiele/SP106_b"), QByteArray(4097, '\n'));
+        const auto vorher = ordnerAbbild();
+        meldungen_->gezeigt.clear();
+        QElapsedTimer uhr;
+        uhr.start();
+        f.Command2->click();
+        EXPECT_LT(uhr.elapsed(), 5000) << verhalten;
+        EXPECT_EQ(meldungen_->texte(), std::vector<QString>{meldung}) << verhalten;
+        EXPECT_EQ(ordnerAbbild(), vorher) << verhalten;  // bytes written before the refusal: 0
+    }
+    // The exercise package has the packages' limit.
+    transferGrenzenSetzen(TransferArt::Paket, {2048, 60000});
+    anbieten(QStringLiteral("uebungenpaket"), "0\n");
+    s_.verhalten(QStringLiteral("/internetaktualisierungen/uebungenpaket"), QStringLiteral("endlos"));
+    const auto vorher = ordnerAbbild();
+    meldungen_->gezeigt.clear();
+    oeffnen<Form38>().Command2->click();
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Die Datei „uebungenpaket“ vom Server ist "
+                                                                       "größer als erlaubt (höchstens %1). Es wurde "
+                                                                       "nichts übernommen.")
+                                                            .arg(transferGrenzeText(TransferArt::Paket))});
+    EXPECT_EQ(ordnerAbbild(), vorher);
+}
+
+TEST_F(FeindlicherServerTest, TropfenderServerEndetAnDerFristUndSchreibtNichts) {
+    transferGrenzenSetzen(TransferArt::Daten, {1 << 20, 1500});
+    anbieten(QStringLiteral("spiele/allespiele_Nord"), "1\n\"a\"\n");
+    anbieten(QStringLiteral("spiele/SP106_a"), spiel("G1"));
+    s_.verhalten(QStringLiteral("/internetaktualisierungen/spiele/SP106_a"), QStringLiteral("tropf"));
+    const auto vorher = ordnerAbbild();
+    QElapsedTimer uhr;
+    uhr.start();
+    oeffnen<Form39>().Command2->click();
+    EXPECT_LT(uhr.elapsed(), 3000);
+    EXPECT_EQ(meldungen_->texte(),
+              std::vector<QString>{QStringLiteral("Der Download der Datei „spiele/SP106_a“ hat länger als %1 gedauert "
+                                                  "und wurde beendet. Es wurde nichts übernommen.")
+                                       .arg(transferFristText(TransferArt::Daten))});
+    EXPECT_EQ(ordnerAbbild(), vorher);
+}
+
 TEST_F(FeindlicherServerTest, SchliessenUndSchliessfeldBeendenDenTransferSofort) {
     transferZeitenSetzen({3000, 60000});  // the stall alone would take a minute
     anbieten(QStringLiteral("spiele/allespiele_Nord"), "1\n\"a\"\n");
@@ -256,10 +310,11 @@ TEST_F(FeindlicherServerTest, SchliessenUndSchliessfeldBeendenDenTransferSofort)
         {"Trainingsdatei", [] () -> Austauschfenster& { return oeffnen<Form47>(); }, "Trainingsdatei"},
         {"Uebungen", [] () -> Austauschfenster& { return oeffnen<Form38>(); }, "uebungenpaket"},
     };
-    for (const Fenster& w : fenster) {
-        s_.verhalten(QStringLiteral("/internetaktualisierungen/") + QString::fromLatin1(w.stau), QStringLiteral("stau"));
+    // A stall, and a drip of one byte every half second that no stall time catches.
+    for (const Fenster& w : fenster) for (const char* art : {"stau", "tropf"}) {
+        s_.verhalten(QStringLiteral("/internetaktualisierungen/") + QString::fromLatin1(w.stau), QString::fromLatin1(art));
         for (const bool schliessfeld : {false, true}) {
-            const std::string fall = std::string(w.name) + (schliessfeld ? " Schliessfeld" : " Schliessen");
+            const std::string fall = std::string(w.name) + " " + art + (schliessfeld ? " Schliessfeld" : " Schliessen");
             Austauschfenster& f = w.oeffnen();
             const auto vorher = ordnerAbbild();
             meldungen_->gezeigt.clear();
@@ -286,7 +341,6 @@ TEST_F(FeindlicherServerTest, SchliessenUndSchliessfeldBeendenDenTransferSofort)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(Forms::isLoaded(name), !schliessfeld) << fall;
         }
-        s_.verhalten(QStringLiteral("/internetaktualisierungen/") + QString::fromLatin1(w.stau), QStringLiteral("-"));
     }
 }
 

@@ -314,6 +314,17 @@ TEST_F(DownloadTest, ServernamenUndBeschaedigterKoerperNachDerRegelAllerDownload
     uebungspaket_herunterladen();
     EXPECT_EQ(meldungen(),
               std::vector<QString>{QStringLiteral("Die Datei „uebungenpaket“ vom Server ist beschädigt.|Info")});
+    // An endless body ends at the packages' size limit, which the message names.
+    transferGrenzenSetzen(TransferArt::Paket, {2048, 60000});
+    server.verhalten(kPfad, QStringLiteral("endlos"));
+    const auto vorher = ordnerAbbild();
+    meldungen_->gezeigt.clear();
+    uebungspaket_herunterladen();
+    transferGrenzenZuruecksetzen();
+    EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Die Datei „uebungenpaket“ vom Server ist größer als "
+                                                               "erlaubt (höchstens 2 KB). Es wurde nichts "
+                                                               "übernommen.|Info")});
+    EXPECT_EQ(ordnerAbbild(), vorher);
 }
 
 TEST_F(DownloadTest, AbbrechenBeendetDenTransferSofort) {
@@ -321,9 +332,10 @@ TEST_F(DownloadTest, AbbrechenBeendetDenTransferSofort) {
     const TransferZeiten zeiten = transferZeiten();
     transferZeitenSetzen({3000, 60000});  // the stall alone would take a minute
     antwort("1\n" + paketUebung("Neu_A", "a"));
-    server.verhalten(kPfad, QStringLiteral("stau"));
     const auto vorher = ordnerAbbild();
-    for (const bool schliessfeld : {false, true}) {
+    // A stall, and a drip of a byte every half second, which no stall time ends.
+    for (const char* art : {"stau", "tropf"}) for (const bool schliessfeld : {false, true}) {
+        server.verhalten(kPfad, QString::fromLatin1(art));
         bool gezeigt = false;
         // The progress box shows while the transfer waits; the user ends it.
         std::function<void()> suchen = [&] {
@@ -343,10 +355,10 @@ TEST_F(DownloadTest, AbbrechenBeendetDenTransferSofort) {
         QElapsedTimer uhr;
         uhr.start();
         uebungspaket_herunterladen();
-        EXPECT_LT(uhr.elapsed(), 1500) << schliessfeld;
-        EXPECT_TRUE(gezeigt) << schliessfeld;
-        EXPECT_TRUE(meldungen().empty()) << schliessfeld;
-        EXPECT_EQ(ordnerAbbild(), vorher) << schliessfeld;
+        EXPECT_LT(uhr.elapsed(), 1500) << art << schliessfeld;
+        EXPECT_TRUE(gezeigt) << art << schliessfeld;
+        EXPECT_TRUE(meldungen().empty()) << art << schliessfeld;
+        EXPECT_EQ(ordnerAbbild(), vorher) << art << schliessfeld;
     }
     transferZeitenSetzen(zeiten);
 }
