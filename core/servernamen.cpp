@@ -3,6 +3,7 @@
 #include "core/liga_dateien.h"
 #include "core/paths.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace pwk {
@@ -72,8 +73,13 @@ bool artRegelGehalten(const QString& name, Servername art) {
 }  // namespace
 
 bool istEigeneDatei(const QString& name) {
-    for (const QString& n : eigeneDateien())
-        if (name.compare(n, Qt::CaseInsensitive) == 0) return true;
+    // Looked up by the name in lower case: a package may bring thousands of names.
+    static const QSet<QString> klein = [] {
+        QSet<QString> k;
+        for (const QString& n : eigeneDateien()) k.insert(n.toLower());
+        return k;
+    }();
+    if (klein.contains(name.toLower())) return true;
     for (const QString& a : eigeneAnfaenge())
         if (name.startsWith(a, Qt::CaseInsensitive)) return true;
     return false;
