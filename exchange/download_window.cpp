@@ -34,13 +34,13 @@ Austauschfenster::Austauschfenster(const QString& name, QString listenDatei, QSt
     List1 = new ListBox(Frame2, QStringLiteral("List1"));
     Frame3 = rahmen(QStringLiteral("Frame3"), QStringLiteral("System-Info"));
     Command3 = knopf(Frame3, QStringLiteral("Command3"), QStringLiteral("Schliessen"));
-    // While a transfer runs the message loop turns, so the buttons can be clicked: a second
-    // request waits until the first has ended, "Schliessen" ends the transfer.
+    // While a transfer runs the message loop turns, so the buttons can be clicked: no second
+    // transfer starts in this or another download window, "Schliessen" ends the transfer.
     verbinden(Command1, &QPushButton::clicked, this, [this] {
-        if (!laeuft_) Command1_Click();
+        if (!zweiterTransfer()) Command1_Click();
     });
     verbinden(Command2, &QPushButton::clicked, this, [this] {
-        if (!laeuft_) Command2_Click();
+        if (!zweiterTransfer()) Command2_Click();
     });
     verbinden(Command3, &QPushButton::clicked, this, [this] {
         if (laeuft_) abbrechen_ = true;
@@ -50,6 +50,17 @@ Austauschfenster::Austauschfenster(const QString& name, QString listenDatei, QSt
 
 ServerdateiFehler ServerdateiFehler::beschaedigt(const QString& unten) {
     return ServerdateiFehler(QStringLiteral("Die Datei „%1“ vom Server ist beschädigt.").arg(unten));
+}
+
+Austauschfenster* Austauschfenster::laufend_ = nullptr;
+
+bool Austauschfenster::zweiterTransfer() const {
+    if (!laufend_) return false;
+    if (laufend_ != this)
+        msgbox(QStringLiteral("Es läuft bereits ein Download im Fenster „%1“. Bitte warten Sie, bis er beendet ist.")
+                   .arg(laufend_->windowTitle()),
+               Knoepfe::Ok, QStringLiteral("Info"));
+    return true;
 }
 
 bool Austauschfenster::QueryUnload() {
@@ -186,6 +197,7 @@ void Austauschfenster::weglassen(std::initializer_list<QWidget*> controls) {
 
 bool Austauschfenster::herunterladen(const std::function<void()>& schritte) {
     laeuft_ = true;
+    laufend_ = this;
     abbrechen_ = false;
     basis_ = Text1->text();
     zwischen_.clear();
@@ -203,6 +215,7 @@ bool Austauschfenster::herunterladen(const std::function<void()>& schritte) {
     } catch (const std::invalid_argument&) {
     }
     laeuft_ = false;
+    laufend_ = nullptr;
     if (!ok) zwischen_.clear();
     if (entladenNachher_) {
         // Closed with the close box while the transfer ran: nothing further is shown.

@@ -139,6 +139,10 @@ protected:
     bool QueryUnload() override;
 
 private:
+    // True (after a note when another window's transfer runs) while a transfer runs.
+    bool zweiterTransfer() const;
+
+    static Austauschfenster* laufend_;  // the window whose transfer runs, if any
     QString listenDatei_;
     QString tempDatei_;
     bool laeuft_ = false;

@@ -281,6 +281,26 @@ TEST_F(FeindlicherServerTest, TropfenderServerEndetAnDerFristUndSchreibtNichts) 
     EXPECT_EQ(ordnerAbbild(), vorher);
 }
 
+TEST_F(FeindlicherServerTest, WaehrendEinesTransfersStartetKeinZweiter) {
+    anbieten(QStringLiteral("spiele/allespiele_Nord"), "1\n\"a\"\n");
+    anbieten(QStringLiteral("spiele/SP106_a"), spiel("G1"));
+    s_.verhalten(QStringLiteral("/internetaktualisierungen/spiele/SP106_a"), QStringLiteral("tropf"));
+    Form39& spiele = oeffnen<Form39>();
+    Form36& liga = oeffnen<Form36>();
+    liga.Combo1->setText(QStringLiteral("Ost"));
+    QTimer::singleShot(300, &spiele, [&] {
+        liga.Command2->click();  // another window: a note, no request
+        spiele.Command1->click();  // the same window: nothing
+        spiele.Command3->click();
+    });
+    spiele.Command2->click();
+    EXPECT_EQ(meldungen_->texte(),
+              std::vector<QString>{QStringLiteral("Es läuft bereits ein Download im Fenster „Spiele (Internet)“. Bitte "
+                                                  "warten Sie, bis er beendet ist.")});
+    EXPECT_FALSE(angefragt(QStringLiteral("/Ost")));
+    EXPECT_EQ(s_.anfragen().size(), 2u);  // the list and the game
+}
+
 TEST_F(FeindlicherServerTest, SchliessenUndSchliessfeldBeendenDenTransferSofort) {
     transferZeitenSetzen({3000, 60000});  // the stall alone would take a minute
     anbieten(QStringLiteral("spiele/allespiele_Nord"), "1\n\"a\"\n");
