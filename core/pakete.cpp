@@ -33,7 +33,15 @@ void lesen(RecordReader& r, std::array<Item, N>& ziel) {
 // one line.
 void uebungenpaketGlied(RecordWriter& w, const PaketUebung& u) {
     w.line({u.name});
-    uebungSchreiben(w, u.uebung, KategorienZeilen::Eine);
+    if (u.gelesen) {
+        uebungSchreiben(w, u.uebung, KategorienZeilen::Eine);
+        return;
+    }
+    w.line(u.uebung.kategorien);
+    w.line(u.uebung.bewertungen);
+    w.line({u.uebung.beschreibung});
+    w.line({u.uebung.feldart});
+    w.line({Item()});  // the element count, empty as every item of the unread file
 }
 
 // A package's list file: the member count as stored, then each member's name.
@@ -183,6 +191,7 @@ void uebungen_durchgehen(Anfang&& anfang, Je&& je) {
     const QString literal = QStringLiteral("\\liga\\uebungen\\");
     const QString ordner = lesen ? pfad(QStringLiteral("\\liga\\uebungen")) : QString();
     PaketUebung u;
+    u.gelesen = lesen;
     for (const Item& n : ix.namen) {
         u.name = n;
         if (lesen) {

@@ -43,6 +43,9 @@ struct Taktikenpaket {
 struct PaketUebung {
     Item name;
     Uebung uebung;
+    // False for a member built while the index's first name is empty: no file was read, and
+    // the package holds its name with empty items, the element count included.
+    bool gelesen = true;
 };
 
 struct Uebungenpaket {

@@ -3,6 +3,7 @@
 #include "core/pakete.h"
 #include "core/paths.h"
 #include "core/record.h"
+#include "core/servernamen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -125,11 +126,6 @@ QByteArray zeilenendenCrLf(const QByteArray& koerper) {
     return aus;
 }
 
-bool reservierterName(const QString& name) {
-    return name.compare(QLatin1String("alle_uebungen"), Qt::CaseInsensitive) == 0 ||
-           name.compare(QLatin1String("uebungenpaket"), Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace
 
 namespace {
@@ -169,7 +165,7 @@ PaketAuswahl paket_auswaehlen(const std::vector<QString>& namen, const QStringLi
             ++a.neueBloecke;
             continue;
         }
-        if (!nameIstSicher(name) || reservierterName(name) || kleinGeschrieben.contains(klein(name))) {
+        if (!servername_pruefen(name, Servername::Uebung).isEmpty() || kleinGeschrieben.contains(klein(name))) {
             if (!a.uebersprungen.contains(name)) a.uebersprungen << name;
             continue;
         }

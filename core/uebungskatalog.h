@@ -89,9 +89,10 @@ struct PaketEinfuegung {
 // written names appended. A file that cannot be written stops the writing there: the
 // files written before it are indexed and its name is returned in nichtGeschrieben.
 //
-// Names that would become unsafe paths are skipped and counted nowhere: names that cannot
-// be file names, "alle_uebungen" and "uebungenpaket" in any case, and names that equal an
-// indexed name in other case (the folder's names ignore case).
+// Names that would become unsafe paths are skipped and counted nowhere: names that the
+// check of every server name refuses (servername_pruefen: not a file name, a colon, the
+// program's own files such as "alle_uebungen" and "uebungenpaket" in any case), and names
+// that equal an indexed name in other case (the folder's names ignore case).
 //
 // Arbeitsdatei::Behalten leaves \temp\Uebungenpaket to the caller (a window that keeps the
 // body there byte for byte).

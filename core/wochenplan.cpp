@@ -73,8 +73,9 @@ RecordWriter wochenplan_datei(const Wochenplan& p) { return planDatei(als_paket(
 
 std::vector<PaketPlan> wochenplan_liste_lesen() {
     RecordReader r = readRecords(listen_pfad());
-    const Item anzahl = r.next();
-    const int n = anzahl.isEmpty() ? 0 : anzahl.toInt();
+    // An empty count line is an empty list; a count that is no whole number of at least 0,
+    // or more than the file holds, makes the list damaged.
+    const int n = anzahl_lesen(r, 3);
     std::vector<PaketPlan> eintraege;
     for (int i = 0; i < n; ++i) {
         PaketPlan e;

@@ -6,6 +6,8 @@
 #include "platform/msgbox.h"
 #include "platform/transfer.h"
 
+#include <QDir>
+
 #include <stdexcept>
 
 namespace pwk {
@@ -32,9 +34,41 @@ Austauschfenster::Austauschfenster(const QString& name, QString listenDatei, QSt
     List1 = new ListBox(Frame2, QStringLiteral("List1"));
     Frame3 = rahmen(QStringLiteral("Frame3"), QStringLiteral("System-Info"));
     Command3 = knopf(Frame3, QStringLiteral("Command3"), QStringLiteral("Schliessen"));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    // While a transfer runs the message loop turns, so the buttons can be clicked: no second
+    // transfer starts in this or another download window, "Schliessen" ends the transfer.
+    verbinden(Command1, &QPushButton::clicked, this, [this] {
+        if (!zweiterTransfer()) Command1_Click();
+    });
+    verbinden(Command2, &QPushButton::clicked, this, [this] {
+        if (!zweiterTransfer()) Command2_Click();
+    });
+    verbinden(Command3, &QPushButton::clicked, this, [this] {
+        if (laeuft_) abbrechen_ = true;
+        Command3_Click();
+    });
+}
+
+ServerdateiFehler ServerdateiFehler::beschaedigt(const QString& unten) {
+    return ServerdateiFehler(QStringLiteral("Die Datei „%1“ vom Server ist beschädigt.").arg(unten));
+}
+
+Austauschfenster* Austauschfenster::laufend_ = nullptr;
+
+bool Austauschfenster::zweiterTransfer() const {
+    if (!laufend_) return false;
+    if (laufend_ != this)
+        msgbox(QStringLiteral("Es läuft bereits ein Download im Fenster „%1“. Bitte warten Sie, bis er beendet ist.")
+                   .arg(laufend_->windowTitle()),
+               Knoepfe::Ok, QStringLiteral("Info"));
+    return true;
+}
+
+bool Austauschfenster::QueryUnload() {
+    if (!laeuft_) return true;
+    abbrechen_ = true;
+    entladenNachher_ = true;
+    Hide();
+    return false;
 }
 
 QString Austauschfenster::schreibweiseFehler(const QString& name, const QStringList& namen) {
@@ -76,28 +110,82 @@ void Austauschfenster::anfrage() {
     QStringList namen;
     if (!herunterladen([&] {
             RecordReader r = holen(listenDatei_, tempDatei_);
-            const int n = anzahl(r);
-            for (int i = 0; i < n; ++i) namen << r.next().toText();
+            koerper(listenDatei_, [&] {
+                const int n = anzahl(r);
+                for (int i = 0; i < n; ++i) namen << r.next().toText();
+            });
         }))
         return;
+    zwischendateienSchreiben();
     for (int i = Combo1->listCount() - 1; i >= 0; --i) Combo1->removeItem(i);
     for (const QString& n : namen) Combo1->addItem(n);
     Combo1->setText(namen.isEmpty() ? QString() : namen.front());
 }
 
-QByteArray Austauschfenster::holenBytes(const QString& unten, const QString& temp) const {
+QByteArray Austauschfenster::holenBytes(const QString& unten, const QString& temp, TransferArt art) {
     QStringList teile = unten.split(u'/');
     for (QString& t : teile) t = adresseName(t);
-    const QString adresse = Text1->text() + QStringLiteral("/internetaktualisierungen/") + teile.join(u'/');
+    const QString adresse = basis_ + QStringLiteral("/internetaktualisierungen/") + teile.join(u'/');
     if (!adresseErlaubt(adresse)) throw AustauschFehler();
-    const GanzesErgebnis e = ganzHolen(adresse);
+    TransferRueckmeldung rueck;
+    rueck.warten = [] { ereignisseVerarbeiten(); };
+    rueck.abbrechen = [this] { return abbrechen_; };
+    const GanzesErgebnis e = ganzHolen(adresse, rueck, Schemata::Alle, art);
+    if (abbrechen_ || e.fehler == TransferFehler::Abgebrochen) throw TransferAbgebrochen();
+    if (e.fehler == TransferFehler::ZuGross)
+        throw ServerdateiFehler(
+            QStringLiteral("Die Datei „%1“ vom Server ist größer als erlaubt (höchstens %2). Es wurde nichts übernommen.")
+                .arg(unten, transferGrenzeText(art)));
+    if (e.fehler == TransferFehler::Frist)
+        throw ServerdateiFehler(
+            QStringLiteral("Der Download der Datei „%1“ hat länger als %2 gedauert und wurde beendet. Es wurde nichts "
+                           "übernommen.")
+                .arg(unten, transferFristText(art)));
     if (!e.ok()) throw AustauschFehler();
-    writeBytes(pfad(QStringLiteral("\\temp\\"), temp), e.inhalt);
+    // The staged copy's name is checked now, before anything is fetched further.
+    (void)pfad(QStringLiteral("\\temp\\"), temp);
+    zwischen_.emplace_back(temp, e.inhalt);
     return e.inhalt;
 }
 
-RecordReader Austauschfenster::holen(const QString& unten, const QString& temp) const {
+RecordReader Austauschfenster::holen(const QString& unten, const QString& temp) {
     return RecordReader(holenBytes(unten, temp), pfad(QStringLiteral("\\temp\\"), temp));
+}
+
+void Austauschfenster::koerper(const QString& unten, const std::function<void()>& lesen) {
+    try {
+        lesen();
+    } catch (const FileError&) {
+        throw ServerdateiFehler::beschaedigt(unten);
+    } catch (const AustauschFehler&) {
+        throw ServerdateiFehler::beschaedigt(unten);
+    } catch (const std::invalid_argument&) {
+        throw ServerdateiFehler::beschaedigt(unten);
+    }
+}
+
+QString Austauschfenster::servername(const QString& name, Servername art, const QString& unten) {
+    const QString fehler = servername_pruefen(name, art, unten);
+    if (!fehler.isEmpty()) throw ServerdateiFehler(fehler);
+    return name;
+}
+
+void Austauschfenster::zwischendateien(Sammelspeicherung& s) const {
+    if (zwischen_.empty()) return;
+    QDir().mkpath(pfad(QStringLiteral("\\temp")));
+    // A body fetched twice (the same address) is staged once, as it came last.
+    for (std::size_t i = 0; i < zwischen_.size(); ++i) {
+        bool spaeter = false;
+        for (std::size_t k = i + 1; k < zwischen_.size() && !spaeter; ++k)
+            spaeter = zwischen_[k].first.compare(zwischen_[i].first, Qt::CaseInsensitive) == 0;
+        if (!spaeter) s.hinzufuegen(pfad(QStringLiteral("\\temp\\"), zwischen_[i].first), zwischen_[i].second);
+    }
+}
+
+void Austauschfenster::zwischendateienSchreiben() const {
+    Sammelspeicherung s;
+    zwischendateien(s);
+    s.speichern();
 }
 
 void Austauschfenster::weglassen(std::initializer_list<QWidget*> controls) {
@@ -108,19 +196,40 @@ void Austauschfenster::weglassen(std::initializer_list<QWidget*> controls) {
 }
 
 bool Austauschfenster::herunterladen(const std::function<void()>& schritte) {
+    laeuft_ = true;
+    laufend_ = this;
+    abbrechen_ = false;
+    basis_ = Text1->text();
+    zwischen_.clear();
+    QString meldung = kMeldungKeineVerbindung;
+    bool ok = false;
     try {
         schritte();
-        return true;
+        ok = !abbrechen_;
+        meldung.clear();
+    } catch (const TransferAbgebrochen&) {
+        meldung.clear();
+    } catch (const ServerdateiFehler& f) {
+        meldung = f.meldung();
     } catch (const PwkFehler&) {
     } catch (const std::invalid_argument&) {
     }
-    msgbox(kMeldungKeineVerbindung, Knoepfe::Ok, QStringLiteral("Info"));
-    return false;
+    laeuft_ = false;
+    laufend_ = nullptr;
+    if (!ok) zwischen_.clear();
+    if (entladenNachher_) {
+        // Closed with the close box while the transfer ran: nothing further is shown.
+        Unload();
+        return false;
+    }
+    if (!meldung.isEmpty()) msgbox(meldung, Knoepfe::Ok, QStringLiteral("Info"));
+    return ok;
 }
 
-std::optional<QString> Austauschfenster::dateiname(const QString& name) {
-    if (nameIstSicher(name) && !name.contains(u':')) return name;
-    msgbox(kMeldungKeinDateiname, Knoepfe::Ok, QStringLiteral("Info"));
+std::optional<QString> Austauschfenster::dateiname(const QString& name, Servername art) {
+    const QString fehler = servername_pruefen(name, art);
+    if (fehler.isEmpty()) return name;
+    msgbox(fehler, Knoepfe::Ok, QStringLiteral("Info"));
     return std::nullopt;
 }
 

@@ -14,6 +14,18 @@ namespace {
 const QString kPaket = QStringLiteral("uebungenpaket");
 const QString kTemp = QStringLiteral("Uebungenpaket");
 
+// Reads the package: a body that is no package is the server's damaged file; a damaged
+// index stays the local file's fault.
+template <class Lesen>
+auto paketLesen(Lesen&& lesen) {
+    try {
+        return lesen();
+    } catch (const FileError& f) {
+        if (f.file() == uebungenpaket_arbeitsdatei()) throw ServerdateiFehler::beschaedigt(kPaket);
+        throw;
+    }
+}
+
 }  // namespace
 
 Form38::Form38()
@@ -35,7 +47,12 @@ void Form38::Load() {
 void Form38::Command1_Click() {
     adresseSpeichern();
     int neu = 0;
-    if (!herunterladen([&] { neu = uebungenpaket_neue_bloecke(holenBytes(kPaket, kTemp)); })) return;
+    if (!herunterladen([&] {
+            const QByteArray paket = holenBytes(kPaket, kTemp, TransferArt::Paket);
+            neu = paketLesen([&] { return uebungenpaket_neue_bloecke(paket); });
+        }))
+        return;
+    zwischendateienSchreiben();
     Text2->setText(QString::number(neu));
     if (neu == 0) msgbox(kMeldungKeineNeuenUebungenGefunden, Knoepfe::Ok, QStringLiteral("Info"));
 }
@@ -43,8 +60,12 @@ void Form38::Command1_Click() {
 void Form38::Command2_Click() {
     adresseSpeichern();
     PaketEinfuegung e;
-    if (!herunterladen([&] { e = uebungenpaket_einfuegen(holenBytes(kPaket, kTemp), Arbeitsdatei::Behalten); }))
+    if (!herunterladen([&] {
+            const QByteArray paket = holenBytes(kPaket, kTemp, TransferArt::Paket);
+            e = paketLesen([&] { return uebungenpaket_einfuegen(paket, Arbeitsdatei::Behalten); });
+        }))
         return;
+    zwischendateienSchreiben();  // the body as it arrived, once it has been taken
     // The bar counts the saved exercises against the number of the request; without a
     // usable number there, against the number saved, so it never passes 100.
     const int gespeichert = static_cast<int>(e.hinzugefuegt.size());

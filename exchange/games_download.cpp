@@ -12,9 +12,7 @@ namespace pwk {
 namespace {
 
 QString listenname(const QString& liga) { return QStringLiteral("allespiele_") + liga; }
-
-// A key from the server that can be part of a local file name.
-bool schluesselBrauchbar(const QString& key) { return nameIstSicher(key) && !key.contains(u':'); }
+QString spielname(const QString& key) { return QStringLiteral("SP106_") + key; }
 
 }  // namespace
 
@@ -47,20 +45,32 @@ void Form39::Load() {
 std::optional<QString> Form39::liga() const {
     const QString l = Combo1->text();
     if (l.isEmpty()) return l;
-    return dateiname(l);
+    return dateiname(l, Servername::Auswahl);
+}
+
+QStringList Form39::spielliste(const QString& liga, bool nurBrauchbare) {
+    const QString unten = QStringLiteral("spiele/") + listenname(liga);
+    RecordReader r = holen(unten, listenname(liga));
+    QStringList keys;
+    koerper(unten, [&] {
+        const int n = anzahl(r);
+        for (int i = 0; i < n; ++i) {
+            const QString key = r.next().toText();
+            // A key that cannot become a file name, or names one of the program's own
+            // files, is passed over: neither fetched nor listed.
+            if (!nurBrauchbare || servername_pruefen(key, Servername::Spielschluessel).isEmpty()) keys << key;
+        }
+    });
+    return keys;
 }
 
 void Form39::Command1_Click() {
     adresseSpeichern();
     const std::optional<QString> l = liga();
     if (!l) return;
-    int n = 0;
-    if (!herunterladen([&] {
-            RecordReader r = holen(QStringLiteral("spiele/") + listenname(*l), listenname(*l));
-            n = anzahl(r);
-            for (int i = 0; i < n; ++i) (void)r.next().toText();
-        }))
-        return;
+    qsizetype n = 0;
+    if (!herunterladen([&] { n = spielliste(*l, false).size(); })) return;
+    zwischendateienSchreiben();
     Text2->setText(QString::number(n));
 }
 
@@ -72,26 +82,23 @@ void Form39::Command2_Click() {
     std::vector<QByteArray> spiele;
     ProgressBar1->setValue(0);
     if (!herunterladen([&] {
-            RecordReader r = holen(QStringLiteral("spiele/") + listenname(*l), listenname(*l));
-            const int n = anzahl(r);
-            for (int i = 0; i < n; ++i) {
-                const QString key = r.next().toText();
-                if (schluesselBrauchbar(key)) keys << key;
-            }
-            // Every game is fetched and read before anything local is written.
+            keys = spielliste(*l, true);
+            // Every game is fetched and read whole before anything local is written; its
+            // copy in \temp\ bears the name of the game file, never the bare key.
             for (qsizetype k = 0; k < keys.size(); ++k) {
-                RecordReader g = holen(QStringLiteral("spiele/SP106_") + keys[k], keys[k]);
-                spiele.push_back(spieldatei_kopieren(g).bytes());
+                const QString unten = QStringLiteral("spiele/") + spielname(keys[k]);
+                RecordReader g = holen(unten, spielname(keys[k]));
+                koerper(unten, [&] { spiele.push_back(spieldatei_kopieren(g).bytes()); });
                 ProgressBar1->setValue(static_cast<int>(rundeGerade(100.0 * static_cast<double>(k + 1) /
                                                                     static_cast<double>(keys.size()))));
-                ProgressBar1->repaint();
             }
         }))
         return;
-    // The games first, then the list that names them.
+    // The games first, then the list that names them, and with them the bodies' copies.
     Sammelspeicherung s;
+    zwischendateien(s);
     for (qsizetype k = 0; k < keys.size(); ++k)
-        s.hinzufuegen(pfad(QStringLiteral("\\liga\\spiele\\SP106_"), keys[k]), spiele[static_cast<std::size_t>(k)]);
+        s.hinzufuegen(pfad(QStringLiteral("\\liga\\spiele\\"), spielname(keys[k])), spiele[static_cast<std::size_t>(k)]);
     RecordWriter liste;
     liste.number(static_cast<double>(keys.size()));
     for (const QString& k : keys) liste.text(k);

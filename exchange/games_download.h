@@ -1,7 +1,9 @@
 // Form39, "Spiele (Internet)": the recorded games of one league from the exchange server.
 // "Anfrage" shows how many games the server lists for the league in the league box;
-// "Download" fetches the list and every game it names, then writes the game files and,
-// last, replaces the league's game list with the server's.
+// "Download" fetches the list and every game it names and reads each whole, then writes the
+// game files and, last, replaces the league's game list with the server's. A key that cannot
+// be a file name or names one of the program's own files is passed over. The bodies are kept
+// in \temp\ as allespiele_<liga> and SP106_<key>, written with the data files.
 #pragma once
 
 #include "exchange/download_window.h"
@@ -29,6 +31,9 @@ private:
     // The league box's text when it can be part of a file name (empty too); else the
     // refusal and nothing.
     std::optional<QString> liga() const;
+    // Fetches and reads the league's game list (inside herunterladen()): its keys, with
+    // nurBrauchbare only those that can become a game file's name.
+    QStringList spielliste(const QString& liga, bool nurBrauchbare);
 };
 
 }  // namespace pwk

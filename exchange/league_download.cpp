@@ -14,14 +14,12 @@ namespace pwk {
 
 namespace {
 
-// Leagues the download must not create: a name of the program's own files, one that a
-// listed league has but for case (paths are case-blind), one of the mirror's packages.
+// Leagues the download must not create: a name the league wizard refuses or one of the
+// program's own files (the mirror's packages among them), one that a listed league has but
+// for case (paths are case-blind).
 QString neuerLiganameFehler(const QString& liga, const QStringList& ligen) {
-    const QString eigen = liganame_pruefen(liga);
+    const QString eigen = servername_pruefen(liga, Servername::Liga);
     if (!eigen.isEmpty()) return eigen;
-    const bool paket = liga.compare(QStringLiteral("uebungenpaket"), Qt::CaseInsensitive) == 0 ||
-                       liga.compare(QStringLiteral("Taktikenpaket"), Qt::CaseInsensitive) == 0;
-    if (paket) return QStringLiteral("Der Name „%1“ kann nicht als Liganame verwendet werden.").arg(liga);
     return Austauschfenster::schreibweiseFehler(liga, ligen);
 }
 
@@ -47,7 +45,7 @@ void Form36::Load() {
 }
 
 void Form36::Command2_Click() {
-    const std::optional<QString> name = dateiname(Combo1->text());
+    const std::optional<QString> name = dateiname(Combo1->text(), Servername::Auswahl);
     if (!name) return;
     const QString liga = *name;
     std::vector<Item> kopf;
@@ -55,21 +53,28 @@ void Form36::Command2_Click() {
     std::vector<RecordWriter> tage;
     if (!herunterladen([&] {
             RecordReader r = holen(liga, liga + QStringLiteral("_PWK"));
-            kopf = {r.next(), r.next()};
-            const Item anzahlTeams = r.next();
-            const int n = anzahlTeams.toInt();
-            if (n < 4 || n > 20 || static_cast<double>(n) != anzahlTeams.toNumber()) throw AustauschFehler();
-            kopf.push_back(anzahlTeams);
-            for (int t = 0; t < n; ++t) teams << r.next().toText();
+            koerper(liga, [&] {
+                kopf = {r.next(), r.next()};
+                const Item anzahlTeams = r.next();
+                const int n = anzahlTeams.toInt();
+                if (n < 4 || n > 20 || static_cast<double>(n) != anzahlTeams.toNumber()) throw AustauschFehler();
+                kopf.push_back(anzahlTeams);
+                for (int t = 0; t < n; ++t) teams << r.next().toText();
+            });
+            // Team names become file names (the teams' form files) and the own team's
+            // selection: each must be one.
+            for (const QString& t : teams) servername(t, Servername::Mannschaft, liga);
             List1->clear();
             for (const QString& t : teams) List1->addItem(t);
-            const int N = spieltage_anzahl(n);
+            const int N = spieltage_anzahl(static_cast<int>(teams.size()));
             for (int d = 1; d <= N; ++d) {
                 const QString wort = spieltag_wort(d);
-                RecordReader s = holen(QStringLiteral("spieltage/spieltag") + wort + liga,
-                                       QStringLiteral("spieltag") + wort + liga);
+                const QString unten = QStringLiteral("spieltage/spieltag") + wort + liga;
+                RecordReader s = holen(unten, QStringLiteral("spieltag") + wort + liga);
                 RecordWriter w;
-                for (int p = 0; p < 10; ++p) w.line({s.next(), s.next(), s.next(), s.next(), s.next()});
+                koerper(unten, [&] {
+                    for (int p = 0; p < 10; ++p) w.line({s.next(), s.next(), s.next(), s.next(), s.next()});
+                });
                 tage.push_back(std::move(w));
                 ProgressBar1->setValue(fortschrittProzent(d, N));
             }
@@ -85,8 +90,10 @@ void Form36::Command2_Click() {
             return;
         }
     }
-    // Data files first, then the lists that name the league, then the selection.
+    // Data files first, then the lists that name the league, then the selection; the
+    // bodies' copies in \temp\ with them.
     Sammelspeicherung s;
+    zwischendateien(s);
     RecordWriter ligadatei;
     ligadatei.line(kopf);
     for (const QString& t : teams) ligadatei.text(t);

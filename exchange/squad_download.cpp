@@ -29,21 +29,24 @@ void Form37::Command3_Click() {
 }
 
 void Form37::Command2_Click() {
-    const std::optional<QString> name = dateiname(Combo1->text());
+    const std::optional<QString> name = dateiname(Combo1->text(), Servername::Auswahl);
     if (!name) return;
     const QString kader = *name;
     RecordWriter datei;
     QStringList spieler;
     if (!herunterladen([&] {
-            RecordReader r = holen(QStringLiteral("spielerkader/") + kader, kader + QStringLiteral("_PWK"));
-            const int n = anzahl(r);
-            datei.number(n);
-            for (int i = 0; i < n; ++i) {
-                std::vector<Item> satz;
-                for (int k = 0; k < 8; ++k) satz.push_back(r.next());
-                spieler << satz.front().toText();
-                datei.line(satz);
-            }
+            const QString unten = QStringLiteral("spielerkader/") + kader;
+            RecordReader r = holen(unten, kader + QStringLiteral("_PWK"));
+            koerper(unten, [&] {
+                const int n = anzahl(r);
+                datei.number(n);
+                for (int i = 0; i < n; ++i) {
+                    std::vector<Item> satz;
+                    for (int k = 0; k < 8; ++k) satz.push_back(r.next());
+                    spieler << satz.front().toText();
+                    datei.line(satz);
+                }
+            });
         }))
         return;
     ProgressBar1->setValue(50);
@@ -52,10 +55,8 @@ void Form37::Command2_Click() {
 
     QStringList alle = namensliste_lesen(pfad(dateien::spielerkader_alle));
     if (!alle.contains(kader)) {
-        QString fehler = schreibweiseFehler(kader, alle);
-        if (kader.startsWith(QStringLiteral("spielerkader_details_"), Qt::CaseInsensitive) ||
-            kader.startsWith(QStringLiteral("spielerkader_info_"), Qt::CaseInsensitive))
-            fehler = QStringLiteral("Der Name „%1“ ist einer Systemdatei vorbehalten.").arg(kader);
+        QString fehler = servername_pruefen(kader, Servername::Kader);
+        if (fehler.isEmpty()) fehler = schreibweiseFehler(kader, alle);
         if (!fehler.isEmpty()) {
             msgbox(fehler, Knoepfe::Ok, QStringLiteral("Info"));
             return;
@@ -67,6 +68,7 @@ void Form37::Command2_Click() {
     liste.number(alle.size());
     for (const QString& k : alle) liste.text(k);
     Sammelspeicherung s;
+    zwischendateien(s);
     s.hinzufuegen(pfad(QStringLiteral("\\liga\\spielerkader\\"), kader), datei);
     s.hinzufuegen(pfad(dateien::spielerkader_alle), liste);
     s.hinzufuegen(pfad(dateien::aktueller_kader), RecordWriter().text(kader));

@@ -36,27 +36,38 @@ std::optional<QByteArray> Form47::abrufen() {
     Item anzahl;
     if (!herunterladen([&] {
             RecordReader r = holen(QStringLiteral("Trainingsdatei"), QStringLiteral("Training_pwk"));
-            anzahl = RecordReader(r).next();
-            datei = trainingsdatei_kopieren(r).bytes();
+            koerper(QStringLiteral("Trainingsdatei"), [&] {
+                anzahl = RecordReader(r).next();
+                datei = trainingsdatei_kopieren(r).bytes();
+            });
         }))
         return std::nullopt;
     Text2->setText(anzahl.toText());
     return datei;
 }
 
-void Form47::Command1_Click() { (void)abrufen(); }
+void Form47::Command1_Click() {
+    if (!abrufen()) return;
+    zwischendateienSchreiben();
+}
 
 void Form47::Command2_Click() {
     const std::optional<QByteArray> datei = abrufen();
     if (!datei) return;
     QStringList namen;
-    if (!herunterladen([&] { namen = namensliste_lesen(pfad(kTdateien)); })) return;
+    try {
+        namen = namensliste_lesen(pfad(kTdateien));
+    } catch (const PwkFehler&) {
+        msgbox(kMeldungKeineVerbindung, Knoepfe::Ok, QStringLiteral("Info"));
+        return;
+    }
     if (!namen.contains(kInternetTrainingsdatei)) namen << kInternetTrainingsdatei;
     RecordWriter liste;
     liste.number(static_cast<double>(namen.size()));
     for (const QString& n : namen) liste.text(n);
     // The imported file before the list that names it, then the current training file.
     Sammelspeicherung s;
+    zwischendateien(s);
     s.hinzufuegen(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_"), kInternetTrainingsdatei), *datei);
     s.hinzufuegen(pfad(kTdateien), liste);
     s.hinzufuegen(pfad(dateien::trainingsdatei), RecordWriter().text(kInternetTrainingsdatei));

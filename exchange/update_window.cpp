@@ -34,8 +34,9 @@ void Form84::Load() {
 }
 
 void Form84::Command1_Click() {
+    if (laeuft_) return;
     const QString ziel = update_ziel();
-    bool erfolg = false;
+    DownloadErgebnis e;
     {
         Sanduhr sanduhr;
         msgbox(ziel);
@@ -43,20 +44,44 @@ void Form84::Command1_Click() {
         ProgressBar1->setVisible(true);
         // The button is off while the download runs.
         Command1->setEnabled(false);
-        erfolg = DownloadFile(update_adresse(), ziel);
+        laeuft_ = true;
+        abbrechen_ = false;
+        e = DownloadFile(update_adresse(), ziel);
+        laeuft_ = false;
         Command1->setEnabled(true);
     }
-    if (erfolg)
-        msgbox(QStringLiteral("Datei heruntergeladen"));
-    else
-        msgbox(QStringLiteral("Das Update konnte nicht heruntergeladen werden. Eine frühere Datei bleibt unverändert."));
     ProgressBar1->setVisible(false);
+    const QString bleibt = QStringLiteral(" Eine frühere Datei bleibt unverändert.");
+    switch (e.fehler) {
+        case TransferFehler::Keiner:
+            msgbox(QStringLiteral("Datei heruntergeladen"));
+            return;
+        case TransferFehler::Abgebrochen:
+            Unload();  // the window was closed: it goes now, nothing was changed
+            return;
+        case TransferFehler::ZuGross:
+            msgbox(zuGrossText(e.art) + bleibt);
+            return;
+        case TransferFehler::Frist:
+            msgbox(fristText(e.art) + bleibt);
+            return;
+        default:
+            msgbox(QStringLiteral("Das Update konnte nicht heruntergeladen werden.") + bleibt);
+            return;
+    }
 }
 
-bool Form84::DownloadFile(const QString& strURL, const QString& strDestination) {
-    const DownloadErgebnis e = gepruefterDownload(strURL, strDestination,
-                                                  [this](int prozent) { DownloadProgress(QString::number(prozent)); });
-    return e.ok();
+bool Form84::QueryUnload() {
+    if (!laeuft_) return true;
+    abbrechen_ = true;
+    return false;
+}
+
+DownloadErgebnis Form84::DownloadFile(const QString& strURL, const QString& strDestination) {
+    ereignisseVerarbeiten();
+    return gepruefterDownload(
+        strURL, strDestination, [this](int prozent) { DownloadProgress(QString::number(prozent)); },
+        fensterRueckmeldung(abbrechen_));
 }
 
 void Form84::DownloadProgress(const QString& intPercent) {

@@ -6,6 +6,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/transfer.h"
 
 namespace pwk {
 
@@ -24,14 +25,24 @@ public:
     CommandButton* Command1;
 
     void Command1_Click();
-    // Fetches strURL into strDestination, reporting through DownloadProgress. True when the
-    // file was downloaded, checked and put in place; otherwise an earlier file stays.
-    bool DownloadFile(const QString& strURL, const QString& strDestination);
+    // Fetches strURL into strDestination, reporting through DownloadProgress; the window
+    // stays responsive. ok() when the file was downloaded, checked and put in place;
+    // otherwise an earlier file stays.
+    DownloadErgebnis DownloadFile(const QString& strURL, const QString& strDestination);
     // Sets the bar to the number the text holds.
     void DownloadProgress(const QString& intPercent);
 
+    bool laeuft() const { return laeuft_; }
+
 protected:
     void Load() override;
+    // Closing the window during a transfer cancels it; the window goes once the transfer
+    // has stopped.
+    bool QueryUnload() override;
+
+private:
+    bool laeuft_ = false;
+    bool abbrechen_ = false;
 };
 
 }  // namespace pwk

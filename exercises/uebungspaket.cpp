@@ -3,8 +3,12 @@
 #include "core/einstellungen.h"
 #include "core/fehler.h"
 #include "core/uebungskatalog.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/transfer.h"
+
+#include <QProgressDialog>
+#include <optional>
 
 namespace pwk {
 
@@ -18,17 +22,63 @@ QString uebungspaket_adresse() {
     return einstellungen().uebungsServer() + QStringLiteral("/internetaktualisierungen/uebungenpaket");
 }
 
+namespace {
+
+// The request, with a progress box that shows after half a second and whose "Abbrechen" or
+// close box ends the transfer; the program keeps painting meanwhile. Nothing on a cancel.
+std::optional<GanzesErgebnis> paketHolen() {
+    QProgressDialog fortschritt(QStringLiteral("Die Übungen werden heruntergeladen …"), QStringLiteral("Abbrechen"), 0, 0);
+    fortschritt.setWindowTitle(QStringLiteral("Übungen herunterladen"));
+    fortschritt.setWindowModality(Qt::ApplicationModal);
+    fortschritt.setMinimumDuration(500);
+    fortschritt.setAutoReset(false);
+    fortschritt.setAutoClose(false);
+    TransferRueckmeldung rueck;
+    rueck.warten = [&] {
+        fortschritt.setValue(0);
+        ereignisseVerarbeiten();
+    };
+    rueck.abbrechen = [&] { return fortschritt.wasCanceled(); };
+    GanzesErgebnis antwort = ganzHolen(uebungspaket_adresse(), rueck, Schemata::NurHttp, TransferArt::Paket);
+    if (fortschritt.wasCanceled() || antwort.fehler == TransferFehler::Abgebrochen) return std::nullopt;
+    return antwort;
+}
+
+// A failed request: a body over the packages' size limit and a transfer past their deadline
+// are named as such, every other failure is the connection message.
+QString fehlerMeldung(TransferFehler fehler) {
+    if (fehler == TransferFehler::ZuGross)
+        return QStringLiteral("Die Datei „uebungenpaket“ vom Server ist größer als erlaubt (höchstens %1). Es wurde "
+                              "nichts übernommen.")
+            .arg(transferGrenzeText(TransferArt::Paket));
+    if (fehler == TransferFehler::Frist)
+        return QStringLiteral("Der Download der Datei „uebungenpaket“ hat länger als %1 gedauert und wurde beendet. Es "
+                              "wurde nichts übernommen.")
+            .arg(transferFristText(TransferArt::Paket));
+    return kMeldungKeineVerbindung;
+}
+
+}  // namespace
+
 void uebungspaket_herunterladen() {
-    const GanzesErgebnis antwort = ganzHolen(uebungspaket_adresse(), {}, Schemata::NurHttp);
-    if (!antwort.ok()) {
-        msgbox(kMeldungKeineVerbindung, Knoepfe::Ok, kInfo);
+    const std::optional<GanzesErgebnis> antwort = paketHolen();
+    if (!antwort) return;
+    if (!antwort->ok()) {
+        msgbox(fehlerMeldung(antwort->fehler), Knoepfe::Ok, kInfo);
         return;
     }
     PaketEinfuegung e;
     try {
-        e = uebungenpaket_einfuegen(antwort.inhalt);
+        e = uebungenpaket_einfuegen(antwort->inhalt);
+    } catch (const FileError& f) {
+        // A body that is no package is the server's damaged file; a damaged index is named
+        // as it is. Nothing was written.
+        msgbox(f.file() == uebungenpaket_arbeitsdatei()
+                   ? QStringLiteral("Die Datei „uebungenpaket“ vom Server ist beschädigt.")
+                   : f.meldung(),
+               Knoepfe::Ok, kInfo);
+        return;
     } catch (const PwkFehler& f) {
-        // A body that is no package, or a damaged index: nothing was written.
         msgbox(f.meldung(), Knoepfe::Ok, kInfo);
         return;
     }

@@ -10,10 +10,13 @@ namespace pwk {
 QString uebungspaket_adresse();
 
 // Fetches the package (http or https only), merges it into the catalogue and reports in a
-// box titled "Info". A failed request (no connection, status of 400 or more, time-out,
-// short body) shows the connection message and writes nothing; a body that is no package
-// shows the reader's message and writes nothing. Names that cannot be taken are named in a
-// second box after the report.
+// box titled "Info". While the request runs a progress box with "Abbrechen" shows after half
+// a second; its button and its close box end the transfer at once, with no message and
+// nothing written. A failed request (no connection, status of 400 or more, time-out, short
+// body) shows the connection message and writes nothing; a body that is no package shows
+// "Die Datei „uebungenpaket“ vom Server ist beschädigt." and writes nothing. Names that
+// cannot be taken (the check of every server name) are named in a second box after the
+// report.
 void uebungspaket_herunterladen();
 
 inline const QString kMeldungKeineVerbindung =

@@ -1,6 +1,7 @@
 // What the fuzz targets share: a working folder of their own and plain file writes.
 #pragma once
 
+#include "core/fehler.h"
 #include "core/record_cache.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace pwk::fuzz {
 
@@ -19,7 +21,7 @@ inline void arbeitsordnerAnlegen() {
     if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) std::abort();
     for (const char* o : {"Liga/Spieltage", "Liga/Spiele", "Liga/Tendenz", "Liga/Spielerkader",
                           "Liga/Trainingsbeteiligung", "Liga/Sondertermine", "Liga/Trainingsplanung", "Liga/Taktiken",
-                          "temp"}) {
+                          "Liga/Uebungen", "Liga/Trainingseinheiten", "temp"}) {
         QDir().mkpath(QString::fromLatin1(o));
     }
 }
@@ -32,8 +34,31 @@ inline void schreiben(const char* relativ, const QByteArray& bytes) {
     dateiinhalte_vergessen();
 }
 
+// Runs a reader on the files written: a damaged or unusable file may only end it with the
+// program's own error (FileError, PathError); anything else reaches libFuzzer.
+template <class Leser>
+void lesen(Leser&& leser) {
+    try {
+        leser();
+    } catch (const PwkFehler&) {
+    }
+}
+
+// The same bytes into each of the files.
+inline void schreiben(std::initializer_list<const char*> dateien, const QByteArray& bytes) {
+    for (const char* datei : dateien) schreiben(datei, bytes);
+}
+
 inline QByteArray eingabe(const std::uint8_t* data, std::size_t size) {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
 }  // namespace pwk::fuzz
+
+// The start of a target that reads files of a working folder: LLVMFuzzerInitialize makes
+// the folder (arbeitsordnerAnlegen) and nothing else.
+#define PWK_FUZZ_ARBEITSORDNER                              \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) {    \
+        pwk::fuzz::arbeitsordnerAnlegen();                  \
+        return 0;                                           \
+    }

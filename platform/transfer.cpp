@@ -3,6 +3,7 @@
 #include "core/einstellungen.h"
 #include "core/numbers.h"
 #include "core/record.h"
+#include "platform/form.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -413,11 +414,23 @@ QString groesseText(std::int64_t bytes) {
 
 QString transferGrenzeText(TransferArt art) { return groesseText(transferGrenzen(art).hoechstBytes); }
 
+QString zuGrossText(TransferArt art) {
+    return QStringLiteral("Die Datei vom Server ist größer als erlaubt (höchstens %1).").arg(transferGrenzeText(art));
+}
+
+QString fristText(TransferArt art) {
+    return QStringLiteral("Der Download hat länger als %1 gedauert und wurde beendet.").arg(transferFristText(art));
+}
+
 QString transferFristText(TransferArt art) {
     const int sekunden = (transferGrenzen(art).gesamtMs + 999) / 1000;
     if (sekunden % 60 == 0 && sekunden >= 120) return QString::number(sekunden / 60) + QStringLiteral(" Minuten");
     if (sekunden == 60) return QStringLiteral("1 Minute");
     return QString::number(sekunden) + (sekunden == 1 ? QStringLiteral(" Sekunde") : QStringLiteral(" Sekunden"));
+}
+
+TransferRueckmeldung fensterRueckmeldung(const bool& abbrechen) {
+    return {[] { ereignisseVerarbeiten(); }, [&abbrechen] { return abbrechen; }};
 }
 
 QString adresseName(const QString& name) { return QString::fromLatin1(QUrl::toPercentEncoding(name)); }

@@ -56,6 +56,11 @@ QString transferGrenzeText(TransferArt art);
 QString groesseText(std::int64_t bytes);
 // The overall deadline in plain German for messages: "60 Sekunden", "10 Minuten".
 QString transferFristText(TransferArt art);
+// The sentences of a message that say a transfer of the kind ended at its size limit
+// ("Die Datei vom Server ist größer als erlaubt (höchstens 200 MB).") or at its deadline
+// ("Der Download hat länger als 10 Minuten gedauert und wurde beendet.").
+QString zuGrossText(TransferArt art);
+QString fristText(TransferArt art);
 
 // A name (a league, a key) as it may stand in an address: percent-encoded.
 QString adresseName(const QString& name);
@@ -70,6 +75,10 @@ struct TransferRueckmeldung {
     // Asked at the same moments; true stops the transfer, which then fails as abgebrochen.
     std::function<bool()> abbrechen;
 };
+
+// The feedback of a transfer that a window runs: the message loop gets its turn (the window
+// repaints, its close box and buttons work), and the transfer stops once the flag is true.
+TransferRueckmeldung fensterRueckmeldung(const bool& abbrechen);
 
 // Why a transfer failed.
 enum class TransferFehler {

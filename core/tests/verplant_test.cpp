@@ -170,6 +170,25 @@ TEST_F(Wochenplaene, SaveDuplicateAndDelete) {
     EXPECT_EQ(liste(), QByteArray("1\r\n\"neu\",\"2\",\"3\"\r\n"));
 }
 
+// A damaged list of weekly plans is reported as damaged, naming the file, with the program's
+// own error (the windows show it); an empty count line is an empty list.
+TEST_F(Wochenplaene, DamagedListNamesTheFile) {
+    const char* const beschaedigt[] = {")6\",\"3\",\"Rot\"\r\n", "-1\r\n", "2\r\n\"a\",\"2\",\"3\"\r\n", "1.5e9\r\n"};
+    for (const char* inhalt : beschaedigt) {
+        schreibeUnten(QStringLiteral("liga/trainingsplanung/training_plan.txt"), QByteArray(inhalt));
+        try {
+            (void)wochenplan_namen();
+            ADD_FAILURE() << "read as whole: " << inhalt;
+        } catch (const FileError& e) {
+            EXPECT_TRUE(e.meldung().contains(QStringLiteral("training_plan.txt"))) << e.meldung().toStdString();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not the program's own error: " << e.what() << " for " << inhalt;
+        }
+    }
+    schreibeUnten(QStringLiteral("liga/trainingsplanung/training_plan.txt"), QByteArray("\r\n"));
+    EXPECT_TRUE(wochenplan_namen().isEmpty());
+}
+
 TEST_F(Wochenplaene, LoadReplacesThePlanOnlyWhenTheFileIsWhole) {
     wochenplan_daten().kategorie[5] = Item::text(QStringLiteral("Kat"));
     ASSERT_TRUE(trainingsplan_speichern(QStringLiteral("p")).erledigt);

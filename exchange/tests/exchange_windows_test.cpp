@@ -1,6 +1,6 @@
 // The exercise, games and training-file downloads from a local HTTP server, and the
 // exercise upload to a local FTP server.
-#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "exchange/tests/austausch_testhilfe.h"
 
 #include "core/pakete.h"
 #include "core/tests/liga_testdaten.h"
@@ -22,40 +22,23 @@ namespace {
 
 const QString kIndex = QStringLiteral("\\liga\\uebungen\\alle_uebungen");
 
-class AustauschTest : public HauptfensterOrdnerTest {
+class AustauschTest : public AustauschOrdnerTest {
 protected:
-    AustauschTest() : HauptfensterOrdnerTest(Date::fromYmd(2026, 3, 5)) {}
+    AustauschTest() : AustauschOrdnerTest(Date::fromYmd(2026, 3, 5)) {}
     void SetUp() override {
-        HauptfensterOrdnerTest::SetUp();
+        AustauschOrdnerTest::SetUp();
         if (HasFatalFailure()) return;
-        zeiten_ = transferZeiten();
-        transferZeitenSetzen({3000, 700});
-        ASSERT_TRUE(datenordnerAnlegen(QStringLiteral("Nord"), QStringLiteral("N1")));
         ASSERT_TRUE(QDir().mkpath(QStringLiteral("Liga/Uebungen")));
         ASSERT_TRUE(QDir().mkpath(QStringLiteral("Liga/internetaktualisierungen")));
         schreiben(kIndex, namensliste({"A"}));
         schreiben(QStringLiteral("\\liga\\ligen"), namensliste({"Nord", "Sued"}));
-        schreiben(QStringLiteral("\\liga\\INTV"), RecordWriter().text(s_.basis()));
-        austausch_registrieren();
-        (void)hauptfenster();
-        hauptfenster().Text9->setText(QStringLiteral("1"));
-        meldungen_->gezeigt.clear();
-    }
-    void TearDown() override {
-        transferZeitenSetzen(zeiten_);
-        HauptfensterOrdnerTest::TearDown();
-    }
-    void anbieten(const QString& unten, const QByteArray& inhalt) const {
-        s_.datei(QStringLiteral("/internetaktualisierungen/") + unten, inhalt);
+        fensterBereit();
     }
     static QStringList uebungsdateien() {
         QStringList n = QDir(QStringLiteral("Liga/Uebungen")).entryList(QDir::Files, QDir::Name);
         n.removeAll(QStringLiteral("alle_uebungen"));
         return n;
     }
-
-    TestServer s_;
-    TransferZeiten zeiten_;
 };
 
 // One block of an exercise package (LF line ends).
@@ -135,13 +118,18 @@ TEST_F(AustauschTest, UebungenFehlschlagBehaeltDateienUndSpeichertDieAdresse) {
     EXPECT_EQ(lesen("\\temp\\Uebungenpaket"), QByteArray("alt"));
     EXPECT_EQ(lesen(kIndex), index);
     EXPECT_EQ(lesen("\\liga\\INTV"), "\"" + neu.toUtf8() + "\"\r\n");
-    // A body that is no package: the same message, nothing written but the work file.
+    // A body that is no package: the server's file is damaged, and nothing is written, the
+    // work file neither.
     f.Text1->setText(s_.basis());
     anbieten(QStringLiteral("uebungenpaket"), "3\n" + block("G", "g"));
-    meldungen_->gezeigt.clear();
-    f.Command2->click();
-    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{kMeldungKeineVerbindung});
+    for (CommandButton* knopf : {f.Command1, f.Command2}) {
+        meldungen_->gezeigt.clear();
+        knopf->click();
+        EXPECT_EQ(meldungen_->texte(),
+                  std::vector<QString>{QStringLiteral("Die Datei „uebungenpaket“ vom Server ist beschädigt.")});
+    }
     EXPECT_TRUE(uebungsdateien().isEmpty());
+    EXPECT_EQ(lesen("\\temp\\Uebungenpaket"), QByteArray("alt"));
 }
 
 // --- Form39 -----------------------------------------------------------------------------
@@ -193,7 +181,8 @@ TEST_F(AustauschTest, SpieleErstAlleHolenDannSpieleUndListeSchreiben) {
     EXPECT_EQ(lesen("\\liga\\spiele\\allespiele_Nord"), QByteArray("2\r\n\"a\"\r\n\"d\"\r\n"));
     EXPECT_EQ(lesen("\\liga\\spiele\\SP106_a"), spielGespeichert("G1"));
     EXPECT_EQ(lesen("\\liga\\spiele\\SP106_d"), spielGespeichert("G2"));
-    EXPECT_EQ(lesen("\\temp\\d"), spiel("G2"));
+    EXPECT_EQ(lesen("\\temp\\SP106_d"), spiel("G2"));  // the copy under the game file's name
+    EXPECT_EQ(dateiBytes("\\temp\\d"), QByteArray("<fehlt>"));
     EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
     EXPECT_FALSE(f.isVisible());
 
@@ -256,11 +245,13 @@ TEST_F(AustauschTest, TrainingsdateiFehlschlagAendertNichts) {
     schreiben(kTdateien, namensliste({"td"}));
     Form47& f = oeffnen<Form47>();
     f.Text2->setText(QStringLiteral("7"));
+    const QString beschaedigt = QStringLiteral("Die Datei „Trainingsdatei“ vom Server ist beschädigt.");
     for (const QByteArray& koerper : {QByteArray(), QByteArray("2\n#2026-03-01#,\"x\"\n")}) {
         if (!koerper.isEmpty()) anbieten(QStringLiteral("Trainingsdatei"), koerper);  // else 404
         meldungen_->gezeigt.clear();
         f.Command2->click();
-        EXPECT_EQ(meldungen_->texte(), std::vector<QString>{kMeldungKeineVerbindung});
+        EXPECT_EQ(meldungen_->texte(), std::vector<QString>{koerper.isEmpty() ? kMeldungKeineVerbindung : beschaedigt});
+        EXPECT_EQ(dateiBytes("\\temp\\Training_pwk"), QByteArray("<fehlt>"));
         EXPECT_EQ(f.Text2->text(), QStringLiteral("7"));
         EXPECT_EQ(lesen(kTdateien), QByteArray("1\r\n\"td\"\r\n"));
         EXPECT_EQ(dateiBytes("\\liga\\trainingsbeteiligung\\TDPWK_Trainingsdatei_Internet"), QByteArray("<fehlt>"));

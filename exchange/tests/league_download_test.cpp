@@ -1,5 +1,5 @@
 // The league download from a local server: the whole league or nothing.
-#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "exchange/tests/austausch_testhilfe.h"
 
 #include "core/spieltag_wort.h"
 #include "core/tests/liga_testdaten.h"
@@ -12,15 +12,12 @@
 namespace pwk::test {
 namespace {
 
-class LigaDownloadTest : public HauptfensterOrdnerTest {
+class LigaDownloadTest : public AustauschOrdnerTest {
 protected:
-    LigaDownloadTest() : HauptfensterOrdnerTest(Date::fromYmd(2025, 3, 5)) {}
+    LigaDownloadTest() : AustauschOrdnerTest(Date::fromYmd(2025, 3, 5)) {}
     void SetUp() override {
-        HauptfensterOrdnerTest::SetUp();
+        AustauschOrdnerTest::SetUp();
         if (HasFatalFailure()) return;
-        zeiten_ = transferZeiten();
-        transferZeitenSetzen({3000, 700});
-        ASSERT_TRUE(datenordnerAnlegen(QStringLiteral("Nord"), QStringLiteral("N1")));
         schreiben(QStringLiteral("\\liga\\ligen"), namensliste({"Nord"}));
         ligaSchreiben(QStringLiteral("Nord"), {"N1", "N2", "N3", "N4"}, 6);
         spiellisteSchreiben();
@@ -38,15 +35,7 @@ protected:
             QFile::remove(pfad(spieltagDatei("Sued", d)));
         }
         QFile::remove(pfad(QStringLiteral("\\liga\\Sued")));
-        schreiben(QStringLiteral("\\liga\\INTV"), RecordWriter().text(s_.basis()));
-        austausch_registrieren();
-        (void)hauptfenster();
-        hauptfenster().Text9->setText(QStringLiteral("1"));
-        meldungen_->gezeigt.clear();
-    }
-    void TearDown() override {
-        transferZeitenSetzen(zeiten_);
-        HauptfensterOrdnerTest::TearDown();
+        fensterBereit();
     }
     static void spiellisteSchreiben() {
         schreiben(QStringLiteral("\\liga\\spiele\\allespiele_Nord"), namensliste({"K1"}));
@@ -56,9 +45,7 @@ protected:
         return Forms::of<Form36>();
     }
 
-    TestServer s_;
     std::vector<QByteArray> tage_;
-    TransferZeiten zeiten_;
 };
 
 TEST_F(LigaDownloadTest, NeueLigaWirdGanzGeladen) {
@@ -114,11 +101,7 @@ TEST_F(LigaDownloadTest, FehlschlagLaesstDenDatenbestandUnveraendert) {
         f.Combo1->setText(QStringLiteral("Sued"));
         f.Command2->click();
         EXPECT_EQ(meldungen_->texte(), std::vector<QString>{kMeldungKeineVerbindung}) << verhalten;
-        auto nachher = ordnerAbbild();
-        std::erase_if(nachher, [](const auto& e) { return e.first.startsWith(QStringLiteral("temp/")); });
-        auto vorherOhneTemp = vorher;
-        std::erase_if(vorherOhneTemp, [](const auto& e) { return e.first.startsWith(QStringLiteral("temp/")); });
-        EXPECT_EQ(nachher, vorherOhneTemp) << verhalten;
+        EXPECT_EQ(ordnerAbbild(), vorher) << verhalten;  // \temp\ included
         EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("1"));
     }
     // A name that cannot be a file name requests nothing.

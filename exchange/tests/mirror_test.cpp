@@ -88,6 +88,15 @@ TEST_F(SpiegelTest, QuelleUeberZeilenVerteiltWirdInSaetzenGeschrieben) {
               QByteArray("1\r\n\"Anna\",\"Weg\",\"Ort\",\"1\",\"2\",\"3\",#1990-01-01#,\r\n"));
 }
 
+TEST_F(SpiegelTest, UebungenMitLeeremErstemNamenStehenMitLeerenPostenImPaket) {
+    // The index's first name is empty: no exercise file is read, and each member stands in
+    // the mirror's package with its name and empty items, the element count included.
+    schreiben(QStringLiteral("\\liga\\uebungen\\alle_uebungen"), RecordWriter().number(2).text("").text("Ohne"));
+    hauptfenster().ereignisAusloesen(Hauptereignis::Internetaktua_Click);
+    const QByteArray leer = ",,,,\r\n,,\r\n\r\n\r\n\r\n";
+    EXPECT_EQ(lesen(spiegel("uebungenpaket")), "2\r\n\"\"\r\n" + leer + "\"Ohne\"\r\n" + leer);
+}
+
 TEST_F(SpiegelTest, FehlendeQuelleSchreibtNichts) {
     QFile::remove(pfad(spieltagDatei("Sued", 38)));
     const auto vorher = ordnerAbbild();

@@ -146,8 +146,9 @@ TEST_F(PackenTest, LeereIndexeUndLeererErsterName) {
 
     schreiben(QStringLiteral("\\liga\\uebungen\\alle_uebungen"), RecordWriter().number(2).text("").text("Gibtsnicht"));
     Uebungenpacken_Click();
-    EXPECT_EQ(lesen(kUebungenpaketDatei), QByteArray("2\r\n\"\"\r\n,,,,\r\n,,\r\n\r\n\r\n0\r\n"
-                                                     "\"Gibtsnicht\"\r\n,,,,\r\n,,\r\n\r\n\r\n0\r\n"));
+    // Each member's name with empty items, its element count included (no "0" of its own).
+    EXPECT_EQ(lesen(kUebungenpaketDatei), QByteArray("2\r\n\"\"\r\n,,,,\r\n,,\r\n\r\n\r\n\r\n"
+                                                     "\"Gibtsnicht\"\r\n,,,,\r\n,,\r\n\r\n\r\n\r\n"));
 }
 
 TEST_F(PackenTest, NewsZeigtDieErsteZeile) {

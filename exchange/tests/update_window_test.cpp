@@ -5,6 +5,8 @@
 #include "platform/transfer.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QTimer>
 
 namespace pwk {
 namespace {
@@ -65,11 +67,21 @@ TEST_F(UpdateFensterTest, FailuresKeepTheOldFile) {
         const char* name;
         QByteArray summeVon;  // empty: the program file is not there (404)
         const char* verhalten;
+        QString meldung = QStringLiteral("Das Update konnte nicht heruntergeladen werden.");
+        bool summeEndlos = false;
     };
+    transferGrenzenSetzen(TransferArt::Programm, {64 * 1024, 1000});
     const Fall faelle[] = {
         {"falsche Prüfsumme", "anders", nullptr},
         {"404", "", nullptr},
         {"kurzer Körper", programm(), "kurz"},
+        {"endloser Körper", programm(), "endlos", "Die Datei vom Server ist größer als erlaubt (höchstens 64 KB)."},
+        {"Content-Length 10^15", programm(), "riesig",
+         "Die Datei vom Server ist größer als erlaubt (höchstens 64 KB)."},
+        {"endlose Prüfsumme", programm(), nullptr, "Die Datei vom Server ist größer als erlaubt (höchstens 1 KB).",
+         true},
+        {"tropfender Körper", programm(), "tropf",
+         "Der Download hat länger als 1 Sekunde gedauert und wurde beendet."},
     };
     schreibeUnten("_update_2003_pwk_106.exe", QByteArray("alte Datei"));
     Form84& f = Forms::of<Form84>();
@@ -83,15 +95,38 @@ TEST_F(UpdateFensterTest, FailuresKeepTheOldFile) {
             server.datei(kPfad + ".sha256", QCryptographicHash::hash(fall.summeVon, QCryptographicHash::Sha256).toHex());
         }
         if (fall.verhalten) server.verhalten(kPfad, QString::fromLatin1(fall.verhalten));
+        if (fall.summeEndlos) server.verhalten(kPfad + ".sha256", "endlos");
         meldungen_->gezeigt.clear();
         f.Command1->click();
         ASSERT_EQ(meldungen_->texte().size(), 2u) << fall.name;
-        EXPECT_EQ(meldungen_->texte()[1],
-                  "Das Update konnte nicht heruntergeladen werden. Eine frühere Datei bleibt unverändert.")
-            << fall.name;
+        EXPECT_EQ(meldungen_->texte()[1], fall.meldung + " Eine frühere Datei bleibt unverändert.") << fall.name;
         EXPECT_EQ(liesUnten("_update_2003_pwk_106.exe"), "alte Datei") << fall.name;
         EXPECT_TRUE(f.Command1->isEnabled()) << fall.name;
     }
+}
+
+// Closing the window while the body trickles in ends the transfer within a second; the
+// window goes without a message and the earlier file stays.
+TEST_F(UpdateFensterTest, ClosingEndsATricklingDownload) {
+    anbieten(programm(), programm());
+    server_.verhalten(kPfad, "tropf");
+    schreibeUnten("_update_2003_pwk_106.exe", QByteArray("alte Datei"));
+    Form84& f = Forms::of<Form84>();
+    f.Show();
+    QElapsedTimer uhr;
+    qint64 geschlossen = -1;
+    QTimer::singleShot(1200, &f, [&] {
+        geschlossen = uhr.elapsed();
+        EXPECT_TRUE(f.laeuft());
+        EXPECT_FALSE(f.close());  // kept until the transfer has stopped
+    });
+    uhr.start();
+    f.Command1->click();
+    ASSERT_GE(geschlossen, 0);
+    EXPECT_LT(uhr.elapsed() - geschlossen, 1000);
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{update_ziel()});
+    EXPECT_FALSE(Forms::isLoaded<Form84>());
+    EXPECT_EQ(liesUnten("_update_2003_pwk_106.exe"), "alte Datei");
 }
 
 TEST_F(UpdateFensterTest, ProgressTakesTheNumberOfTheText) {

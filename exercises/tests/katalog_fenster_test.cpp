@@ -15,7 +15,11 @@
 #include "platform/tests/test_server.h"
 #include "platform/transfer.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -293,6 +297,70 @@ TEST_F(DownloadTest, NichtSchreibbareDateiMeldetUndIndiziertDasGeschriebene) {
     uebungspaket_herunterladen();
     EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Die Datei „Neu_B“ konnte nicht geschrieben werden.|Info")});
     EXPECT_EQ(uebungsindex_lesen(), QStringList{QStringLiteral("Neu_A")});
+}
+
+TEST_F(DownloadTest, ServernamenUndBeschaedigterKoerperNachDerRegelAllerDownloads) {
+    katalog({}, {});
+    // A name with a colon is passed over as the other downloads pass it over.
+    antwort("2\n" + paketUebung("c:d", "x") + paketUebung("Neu_A", "a"));
+    uebungspaket_herunterladen();
+    EXPECT_EQ(uebungsindex_lesen(), QStringList{QStringLiteral("Neu_A")});
+    EXPECT_FALSE(QFile::exists(QStringLiteral("Liga/Uebungen/c:d")));
+    ASSERT_EQ(meldungen().size(), 2u);
+    EXPECT_TRUE(meldungen()[1].contains(QStringLiteral("c:d")));
+    // A body that is no package is named as the server's damaged file.
+    antwort("3\n" + paketUebung("Neu_B", "b"));
+    meldungen_->gezeigt.clear();
+    uebungspaket_herunterladen();
+    EXPECT_EQ(meldungen(),
+              std::vector<QString>{QStringLiteral("Die Datei „uebungenpaket“ vom Server ist beschädigt.|Info")});
+    // An endless body ends at the packages' size limit, which the message names.
+    transferGrenzenSetzen(TransferArt::Paket, {2048, 60000});
+    server.verhalten(kPfad, QStringLiteral("endlos"));
+    const auto vorher = ordnerAbbild();
+    meldungen_->gezeigt.clear();
+    uebungspaket_herunterladen();
+    transferGrenzenZuruecksetzen();
+    EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Die Datei „uebungenpaket“ vom Server ist größer als "
+                                                               "erlaubt (höchstens 2 KB). Es wurde nichts "
+                                                               "übernommen.|Info")});
+    EXPECT_EQ(ordnerAbbild(), vorher);
+}
+
+TEST_F(DownloadTest, AbbrechenBeendetDenTransferSofort) {
+    katalog({}, {});
+    const TransferZeiten zeiten = transferZeiten();
+    transferZeitenSetzen({3000, 60000});  // the stall alone would take a minute
+    antwort("1\n" + paketUebung("Neu_A", "a"));
+    const auto vorher = ordnerAbbild();
+    // A stall, and a drip of a byte every half second, which no stall time ends.
+    for (const char* art : {"stau", "tropf"}) for (const bool schliessfeld : {false, true}) {
+        server.verhalten(kPfad, QString::fromLatin1(art));
+        bool gezeigt = false;
+        // The progress box shows while the transfer waits; the user ends it.
+        std::function<void()> suchen = [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QProgressDialog*>(w);
+                if (!box || !box->isVisible()) continue;
+                gezeigt = true;
+                if (schliessfeld)
+                    box->close();
+                else
+                    box->cancel();
+                return;
+            }
+            QTimer::singleShot(50, suchen);
+        };
+        QTimer::singleShot(100, suchen);
+        QElapsedTimer uhr;
+        uhr.start();
+        uebungspaket_herunterladen();
+        EXPECT_LT(uhr.elapsed(), 1500) << art << schliessfeld;
+        EXPECT_TRUE(gezeigt) << art << schliessfeld;
+        EXPECT_TRUE(meldungen().empty()) << art << schliessfeld;
+        EXPECT_EQ(ordnerAbbild(), vorher) << art << schliessfeld;
+    }
+    transferZeitenSetzen(zeiten);
 }
 
 TEST_F(DownloadTest, NurHttpAdressen) {

@@ -92,11 +92,9 @@ void Form1::Command1_Click() {
 
 DownloadErgebnis Form1::DownloadFile(const QString& strURL, const QString& strDestination) {
     ereignisseVerarbeiten();
-    TransferRueckmeldung rueck;
-    rueck.warten = [] { ereignisseVerarbeiten(); };
-    rueck.abbrechen = [this] { return abbrechen_; };
     return gepruefterDownload(
-        strURL, strDestination, [this](int prozent) { DownloadProgress(QString::number(prozent)); }, rueck);
+        strURL, strDestination, [this](int prozent) { DownloadProgress(QString::number(prozent)); },
+        fensterRueckmeldung(abbrechen_));
 }
 
 void Form1::DownloadProgress(const QString& intPercent) {
@@ -104,15 +102,11 @@ void Form1::DownloadProgress(const QString& intPercent) {
 }
 
 QString meldungZuGross(TransferArt art) {
-    return QStringLiteral("Die Datei vom Server ist größer als erlaubt (höchstens %1). Das Programm wurde nicht "
-                          "ersetzt.")
-        .arg(transferGrenzeText(art));
+    return zuGrossText(art) + QStringLiteral(" Das Programm wurde nicht ersetzt.");
 }
 
 QString meldungFrist() {
-    return QStringLiteral("Der Download hat länger als %1 gedauert und wurde beendet. Das Programm wurde nicht "
-                          "ersetzt.")
-        .arg(transferFristText(TransferArt::Programm));
+    return fristText(TransferArt::Programm) + QStringLiteral(" Das Programm wurde nicht ersetzt.");
 }
 
 QIcon nachlader_symbol() {

@@ -9,6 +9,10 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace pwk::nachlader {
 
 namespace {
@@ -18,6 +22,17 @@ const QString kPfad = QStringLiteral("/pwk_download/final2012/pitchwerk.exe");
 const QString kAlteSicherung = QStringLiteral("\\._pitchwerk.alt");
 
 bool istDatei(const QString& p) { return QFileInfo(p).isFile(); }
+
+// Sets the mode of the download, which must be a regular file of its own at that name: a
+// link put in its place is neither followed nor taken.
+bool eigenerModusSetzen(const QString& datei, mode_t modus) {
+    const int fd = ::open(QFile::encodeName(datei).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fchmod(fd, modus) == 0;
+    ::close(fd);
+    return ok;
+}
 
 }  // namespace
 
@@ -47,17 +62,14 @@ bool programm_tauschen(const Dateiaktionen& a) {
     const QString alt = pfad(kAlteSicherung);
 
     const bool hatProgramm = istDatei(programm);
-    const QFileDevice::Permissions modus =
-        hatProgramm ? QFile::permissions(programm)
-                    : (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                       QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser |
-                       QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                       QFileDevice::ExeOther);
+    struct stat st {};
+    const mode_t modus =
+        hatProgramm && ::stat(QFile::encodeName(programm).constData(), &st) == 0 ? (st.st_mode & 07777) : 0755;
     auto aufgeben = [&] {
         a.loeschen(download);
         return false;
     };
-    if (!istDatei(download) || !QFile::setPermissions(download, modus)) return aufgeben();
+    if (!eigenerModusSetzen(download, modus)) return aufgeben();
 
     // The older backup steps aside; it goes only once the new program is in place.
     const bool hatteSicherung = istDatei(sicherung);

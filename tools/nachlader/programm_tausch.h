@@ -26,7 +26,8 @@ struct Dateiaktionen {
 
 // Puts "_update_pitchwerk" in place of "pitchwerk" and keeps the former program as
 // "_pitchwerk"; an older backup goes. The new program gets the former one's permissions
-// (rwxr-xr-x when there was none). Every step is checked: when one fails, the steps
+// (rwxr-xr-x when there was none), set only on a regular file at "_update_pitchwerk"
+// itself: a link there is refused, never followed. Every step is checked: when one fails, the steps
 // before are undone, so "pitchwerk" and "_pitchwerk" are as they were; the download is
 // removed. True when the swap is complete.
 bool programm_tauschen(const Dateiaktionen& aktionen = Dateiaktionen::echt());

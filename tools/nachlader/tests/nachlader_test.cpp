@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <map>
 
 #include "core/paths.h"
@@ -71,6 +73,11 @@ protected:
     static void anbieten(const TestServer& s, const QByteArray& inhalt) {
         s.datei(kServerPfad, inhalt);
         s.datei(kServerPfad + ".sha256", sha256Hex(inhalt) + "  pitchwerk.exe\n");
+    }
+    // An update body that never ends, with a checksum.
+    static void endlosAnbieten(const TestServer& s, const QString& verhalten) {
+        s.datei(kServerPfad, "x", verhalten);
+        s.datei(kServerPfad + ".sha256", sha256Hex("x"));
     }
     // A folder with a program and an older backup.
     static void programmeAnlegen(QFileDevice::Permissions modus = k0755) {
@@ -142,6 +149,7 @@ TEST_F(NachladerTest, FortschrittJeChunk) {
 }
 
 TEST_F(NachladerTest, FehlschlaegeAendernNichts) {
+    transferGrenzenSetzen(TransferArt::Programm, {512 * 1024, 1000});
     struct Fall {
         const char* was;
         std::function<void(const TestServer&)> server;
@@ -179,7 +187,27 @@ TEST_F(NachladerTest, FehlschlaegeAendernNichts) {
          nachlader::kMeldungVerbindung},
         {"https, selbst signiert", [&](const TestServer& s) { anbieten(s, neu); }, nachlader::kMeldungVerbindung,
          TestServer::Art::Https},
+        // Bodies over their limits are refused and the message names the limit.
+        {"endlose Prüfsumme",
+         [&](const TestServer& s) {
+             s.datei(kServerPfad, neu);
+             s.datei(kServerPfad + ".sha256", "x", "endlos");
+         },
+         nachlader::meldungZuGross(TransferArt::Pruefsumme)},
+        {"endloser Körper", [&](const TestServer& s) { endlosAnbieten(s, "endlos"); },
+         nachlader::meldungZuGross(TransferArt::Programm)},
+        {"Content-Length 10^15", [&](const TestServer& s) { endlosAnbieten(s, "riesig"); },
+         nachlader::meldungZuGross(TransferArt::Programm)},
+        {"Frist",
+         [&](const TestServer& s) {
+             anbieten(s, neu);
+             s.verhalten(kServerPfad, "tropf");
+         },
+         nachlader::meldungFrist()},
     };
+    EXPECT_TRUE(nachlader::meldungZuGross(TransferArt::Pruefsumme).contains("höchstens 1 KB"));
+    EXPECT_TRUE(nachlader::meldungZuGross(TransferArt::Programm).contains("höchstens 512 KB"));
+    EXPECT_TRUE(nachlader::meldungFrist().contains("länger als 1 Sekunde"));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         arbeitsordnerErneuern();
@@ -280,6 +308,100 @@ TEST_F(NachladerTest, FensterSchliessenWaehrendDesTransfers) {
     EXPECT_TRUE(m.gezeigt.empty());
     EXPECT_EQ(ordnerAbbild(), vorher);
     EXPECT_EQ(fenster().fortschritte.size(), 3u);  // stopped at once
+}
+
+// A body that trickles in one byte every 0.5 s: closing the window ends the transfer within
+// a second and the program ends with nothing changed.
+TEST_F(NachladerTest, TropfenderKoerperEndetMitDemSchliessen) {
+    TestServer s;
+    serverEinstellen(s);
+    anbieten(s, muster(5000));
+    s.verhalten(kServerPfad, "tropf");
+    programmeAnlegen();
+    const auto vorher = ordnerAbbild();
+    SkriptMeldungen m;
+    fenster().Show();
+    QElapsedTimer uhr;
+    qint64 geschlossen = -1;
+    QTimer::singleShot(1200, &fenster(), [&] {
+        geschlossen = uhr.elapsed();
+        EXPECT_FALSE(fenster().close());
+    });
+    uhr.start();
+    EXPECT_TRUE(klicken());
+    const qint64 ende = uhr.elapsed();
+    ASSERT_GE(geschlossen, 0);
+    EXPECT_LT(ende - geschlossen, 1000);
+    std::printf("[ Abbruch ] tropfender Download beendet %lld ms nach dem Schliessen\n",
+                static_cast<long long>(ende - geschlossen));
+    EXPECT_TRUE(m.gezeigt.empty());
+    EXPECT_EQ(ordnerAbbild(), vorher);
+}
+
+// The largest file beside the program while a refused download runs: with a Content-Length
+// over the limit not one byte is written; an endless body is cut at the limit.
+TEST_F(NachladerTest, BytesVorDerAblehnung) {
+    transferGrenzenSetzen(TransferArt::Programm, {512 * 1024, 60000});
+    for (const char* verhalten : {"riesig", "endlos"}) {
+        SCOPED_TRACE(verhalten);
+        arbeitsordnerErneuern();
+        Forms::unloadAll();
+        TestServer s;
+        serverEinstellen(s);
+        endlosAnbieten(s, QString::fromLatin1(verhalten));
+        programmeAnlegen();
+        const auto vorher = ordnerAbbild();
+        qint64 groesste = 0;
+        QTimer messen;
+        QObject::connect(&messen, &QTimer::timeout, [&] {
+            for (const QFileInfo& i : QDir::current().entryInfoList(QDir::Files | QDir::Hidden))
+                if (!vorher.count(i.fileName())) groesste = std::max(groesste, i.size());
+        });
+        messen.start(5);
+        SkriptMeldungen m;
+        EXPECT_FALSE(klicken());
+        EXPECT_EQ(m.texte(), std::vector<QString>{nachlader::meldungZuGross(TransferArt::Programm)});
+        EXPECT_EQ(ordnerAbbild(), vorher);
+        EXPECT_LE(groesste, QByteArray(verhalten) == "riesig" ? 0 : 512 * 1024);
+        std::printf("[ Grenze  ] %s: höchstens %lld Bytes geschrieben\n", verhalten, static_cast<long long>(groesste));
+    }
+}
+
+// Links planted at the download's names are never followed: the update is not written
+// through them and no file outside the folder gets the program's mode.
+TEST_F(NachladerTest, GepflanzteLinksWerdenNichtVerfolgt) {
+    TestServer s;
+    serverEinstellen(s);
+    const QByteArray neu = muster(3000);
+    anbieten(s, neu);
+    programmeAnlegen();
+    const QString opfer = wurzel_.filePath("opfer");
+    const QString opferZiel = wurzel_.filePath("opfer_ziel");
+    for (const QString& p : {opfer, opferZiel}) {
+        writeBytes(p, "fremd");
+        QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    ASSERT_TRUE(QFile::link(opfer, unten("._update_pitchwerk.teil")));
+    ASSERT_TRUE(QFile::link(opferZiel, unten("_update_pitchwerk")));
+    SkriptMeldungen m;
+    EXPECT_TRUE(klicken());
+    EXPECT_EQ(liesUnten("pitchwerk"), neu);
+    EXPECT_FALSE(QFileInfo(unten("pitchwerk")).isSymLink());
+    for (const QString& p : {opfer, opferZiel}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "fremd");
+        EXPECT_EQ(QFile::permissions(p) & kUnix, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // A link put at the download after its checks (before the swap) is refused by the swap.
+    arbeitsordnerErneuern();
+    programmeAnlegen();
+    ASSERT_TRUE(QFile::link(opfer, unten("_update_pitchwerk")));
+    EXPECT_FALSE(nachlader::programm_tauschen());
+    EXPECT_EQ(liesUnten("pitchwerk"), "ALTES PROGRAMM");
+    EXPECT_FALSE(QFileInfo(unten("pitchwerk")).isSymLink());
+    EXPECT_EQ(QFile::permissions(opfer) & kUnix, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_F(NachladerTest, FensterUndAdresse) {
