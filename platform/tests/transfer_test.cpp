@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 #include "platform/tests/qt_app.h"
 #include "platform/tests/test_server.h"
 #include "platform/transfer.h"
@@ -314,6 +316,8 @@ TEST_F(TransferTest, TropfenderKoerperFristUndAbbruch) {
         ASSERT_GE(abbruchAb, 0);
         EXPECT_LT(lauf.elapsed() - abbruchAb, 1000);
         EXPECT_LE(groessteLuecke, 150);
+        std::printf("[ Abbruch ] beendet %lld ms nach dem Abbruch, größte Lücke zwischen zwei Runden %lld ms\n",
+                    static_cast<long long>(lauf.elapsed() - abbruchAb), static_cast<long long>(groessteLuecke));
     }
 }
 
