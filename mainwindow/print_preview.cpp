@@ -94,6 +94,8 @@ QString meldung_keine_druckseite() {
     return QStringLiteral("Für diese Ansicht gibt es noch keine Druckseite.");
 }
 
+QString meldung_ohne_druckseite() { return QStringLiteral("Für diese Ansicht gibt es keine Druckseite."); }
+
 void druckseiten_zuruecksetzen() { seiten().clear(); }
 
 bool druckseite_registrieren(const QString& schluessel, DruckSeite seite) {
@@ -111,6 +113,7 @@ SeitenErgebnis druckseite_zeichnen(const SeitenZiel& ziel, QString* fehler) {
     if (fehler) fehler->clear();
     try {
         const QString schluessel = dateien::druck_schluessel_lesen();
+        if (schluessel == druck::keine_druckseite) return SeitenErgebnis::OhneSeite;
         SeitenErgebnis ergebnis = SeitenErgebnis::KeinSchluessel;
         // Every row is compared on its own, in the table's order; equality is exact.
         for (const DruckSchluessel& zeile : kSchluesselTabelle) {
@@ -281,6 +284,9 @@ DruckErgebnis seite_drucken(DruckSeitenFenster& fenster) {
         case SeitenErgebnis::KeineSeite:
             ergebnis.fehler = meldung_keine_druckseite() + QStringLiteral(" Es wurde nichts gedruckt.");
             break;
+        case SeitenErgebnis::OhneSeite:
+            ergebnis.fehler = meldung_ohne_druckseite() + QStringLiteral(" Es wurde nichts gedruckt.");
+            break;
         case SeitenErgebnis::Fehler:
             ergebnis.fehler =
                 QStringLiteral("Die Druckseite konnte nicht gezeichnet werden. Es wurde nichts gedruckt.");
@@ -378,6 +384,12 @@ SeitenErgebnis Form75::seiteAnzeigen() {
     if (ergebnis_ == SeitenErgebnis::KeineSeite) {
         // The view has a keyword, but its page is not there: show no stale page.
         msgbox(meldung_keine_druckseite(), Knoepfe::Ok, QStringLiteral("Info"));
+        return ergebnis_;
+    }
+    if (ergebnis_ == SeitenErgebnis::OhneSeite) {
+        // The view shown has no page: nothing to preview or print.
+        msgbox(meldung_ohne_druckseite(), Knoepfe::Ok, QStringLiteral("Info"));
+        Hide();
         return ergebnis_;
     }
     if (ergebnis_ == SeitenErgebnis::Gezeichnet) seiteZeigen();
