@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <QScopedValueRollback>
 #include <map>
+#include <utility>
 
 namespace pwk {
 
@@ -167,7 +168,9 @@ bool g_nurAnzeigen = false;
 }  // namespace
 
 void DruckSeitenFenster::Load() {
+    geladen_ = true;
     if (g_nurAnzeigen) {
+        const Zeichenauftrag auftrag;
         seite_vorbereiten(*this);
         return;
     }
@@ -184,7 +187,13 @@ Form* druckseite_ansehen(const QString& name) {
     return f;
 }
 
-void DruckSeitenFenster::Activate() { seiteNeuZeichnen(); }
+void DruckSeitenFenster::Activate() {
+    // The page comes to the front because the user asked for it; the showing right after
+    // the print pass draws it once more, which names nothing a second time.
+    const Zeichenauftrag auftrag(std::exchange(geladen_, false) ? Zeichenauftrag::Art::Fortsetzung
+                                                                 : Zeichenauftrag::Art::Neu);
+    seiteNeuZeichnen();
+}
 
 void seite_kopieren(const PictureBox& von, PictureBox& nach) {
     nach.setBorder(von.border());
@@ -271,6 +280,7 @@ SeitenErgebnis seite_vorbereiten(DruckSeitenFenster& fenster) {
 }
 
 DruckErgebnis seite_drucken(DruckSeitenFenster& fenster) {
+    const Zeichenauftrag auftrag;
     DruckErgebnis ergebnis;
     const SeitenErgebnis seite = seite_vorbereiten(fenster);
 
@@ -374,7 +384,10 @@ SeitenErgebnis Form75::seiteAnzeigen() {
     // scaled down as a whole: text, lines and boxes shrink together, so nothing overlaps
     // in the preview that does not overlap on paper.
     Seite->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
-    ergebnis_ = druckseite_zeichnen({*this, *Seite, DruckFensterArt::Vorschau});
+    {
+        const Zeichenauftrag auftrag;
+        ergebnis_ = druckseite_zeichnen({*this, *Seite, DruckFensterArt::Vorschau});
+    }
     Picture1->clear();
     // A page that failed shows what it drew up to the failure.
     if (ergebnis_ == SeitenErgebnis::Fehler) {

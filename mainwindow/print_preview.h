@@ -138,6 +138,7 @@ protected:
 private:
     SeitenErgebnis ergebnis_ = SeitenErgebnis::KeinSchluessel;
     int zeichnungen_ = 0;
+    bool geladen_ = false;  // loaded just now: the showing that follows goes on with its drawing
 };
 
 
