@@ -1,10 +1,11 @@
 #include "calendar/month_calendar.h"
 
-#include "drawings/kalender_farben.h"
 #include "core/gemeinsame_dateien.h"
 #include "core/kader.h"
 #include "core/kalendertage.h"
 #include "core/store.h"
+#include "drawings/kalender_farben.h"
+#include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
@@ -308,6 +309,10 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
     legende_zeichnen(b, g);
 }
 
-void monatskalender_zeichnen() { monatskalender_zeichnen(*hauptfenster().Picture1, gezeigter_monat()); }
+void monatskalender_zeichnen() {
+    // The month calendar has no print page of its own (it prints from the print menu).
+    dateien::druck_schluessel_schreiben(druck::keine_druckseite);
+    monatskalender_zeichnen(*hauptfenster().Picture1, gezeigter_monat());
+}
 
 }  // namespace pwk

@@ -44,4 +44,9 @@ inline constexpr int kAnzahl = 0
 #undef PWK_X
     ;
 
+// What a view of the centre picture without a print page writes in place of a keyword:
+// Datei > "Drucken" then says that the view shown has no page, and never prints the page
+// of a view shown before it. No row of the table holds it.
+inline const QString keine_druckseite = QStringLiteral("keine Druckseite");
+
 }  // namespace pwk::druck

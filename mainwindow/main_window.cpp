@@ -342,7 +342,44 @@ void form1::ladeErgebnisZeigen(const LadeErgebnis& ergebnis) {
     dateifehlerZeigen(ergebnis.dateifehler);
 }
 
+namespace {
+
+struct Auftragsstand {
+    int tiefe = 0;
+    QStringList gemeldet;  // named in the running drawing
+};
+
+Auftragsstand& auftrag() {
+    static Auftragsstand a;
+    return a;
+}
+
+}  // namespace
+
+Zeichenauftrag::Zeichenauftrag(Art art) {
+    if (auftrag().tiefe++ == 0 && art == Art::Neu) auftrag().gemeldet.clear();
+}
+
+Zeichenauftrag::~Zeichenauftrag() { --auftrag().tiefe; }
+
+bool Zeichenauftrag::laeuft() { return auftrag().tiefe > 0; }
+
+void Zeichenauftrag::dateifehlerMelden(const QStringList& dateifehler) {
+    bool neu = false;
+    for (const QString& f : dateifehler) {
+        if (auftrag().gemeldet.contains(f)) continue;
+        auftrag().gemeldet.append(f);
+        neu = true;
+    }
+    if (neu) msgbox(dateifehler.join(QLatin1Char('\n')), Knoepfe::Ok, QStringLiteral("Info"));
+}
+
 void form1::dateifehlerZeigen(const QStringList& dateifehler) {
+    // What the user asked to see names its faults; the window's own memory stays as it was.
+    if (Zeichenauftrag::laeuft()) {
+        Zeichenauftrag::dateifehlerMelden(dateifehler);
+        return;
+    }
     bool neu = false;
     for (const QString& f : dateifehler) neu = neu || !gemeldeteDateifehler_.contains(f);
     gemeldeteDateifehler_ = dateifehler;

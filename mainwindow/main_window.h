@@ -116,7 +116,8 @@ public:
 
     // Shows what a loader reports: its messages in order, then ends the program when it
     // asks for that; files found missing or damaged are shown together in one box, each
-    // fault once for as long as it lasts (not again at every return to the window).
+    // fault once for as long as it lasts (not again at every return to the window). While
+    // a drawing the user asked for runs (Zeichenauftrag), they are named as it says.
     void ladeErgebnisZeigen(const LadeErgebnis& ergebnis);
     void dateifehlerZeigen(const QStringList& dateifehler);
 
@@ -208,6 +209,29 @@ struct HauptfensterProzeduren {
     std::function<void()> spielzusammenfassung_drucken;
 };
 HauptfensterProzeduren& hauptfenster_prozeduren();
+
+// A drawing the user asked for, for as long as the object lives: a preview, a print, a
+// print page window's page. Inside one, the files that could not be read are named every
+// time such a drawing runs, each once in it (a print draws its page twice), whatever was
+// named before; the main window's own redraws name a fault once for as long as it lasts.
+// Nested ones are one drawing.
+class Zeichenauftrag {
+public:
+    enum class Art {
+        Neu,  // a new drawing: what the last one named is named again
+        Fortsetzung,  // goes on with the drawing before (the showing after a print pass)
+    };
+    explicit Zeichenauftrag(Art art = Art::Neu);
+    ~Zeichenauftrag();
+    Zeichenauftrag(const Zeichenauftrag&) = delete;
+    Zeichenauftrag& operator=(const Zeichenauftrag&) = delete;
+
+    // Whether a drawing the user asked for runs.
+    static bool laeuft();
+    // Names the files in one "Info" box when one of them has not been named in this
+    // drawing yet. Only while one runs.
+    static void dateifehlerMelden(const QStringList& dateifehler);
+};
 
 // --- The main-window start (every activation) ---------------------------------------------
 

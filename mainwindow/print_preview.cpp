@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScopedValueRollback>
 #include <map>
+#include <utility>
 
 namespace pwk {
 
@@ -95,6 +96,8 @@ QString meldung_keine_druckseite() {
     return QStringLiteral("Für diese Ansicht gibt es noch keine Druckseite.");
 }
 
+QString meldung_ohne_druckseite() { return QStringLiteral("Für diese Ansicht gibt es keine Druckseite."); }
+
 void druckseiten_zuruecksetzen() { seiten().clear(); }
 
 bool druckseite_registrieren(const QString& schluessel, DruckSeite seite) {
@@ -112,6 +115,7 @@ SeitenErgebnis druckseite_zeichnen(const SeitenZiel& ziel, QString* fehler) {
     if (fehler) fehler->clear();
     try {
         const QString schluessel = dateien::druck_schluessel_lesen();
+        if (schluessel == druck::keine_druckseite) return SeitenErgebnis::OhneSeite;
         SeitenErgebnis ergebnis = SeitenErgebnis::KeinSchluessel;
         // Every row is compared on its own, in the table's order; equality is exact.
         for (const DruckSchluessel& zeile : kSchluesselTabelle) {
@@ -165,7 +169,9 @@ bool g_nurAnzeigen = false;
 }  // namespace
 
 void DruckSeitenFenster::Load() {
+    geladen_ = true;
     if (g_nurAnzeigen) {
+        const Zeichenauftrag auftrag;
         seite_vorbereiten(*this);
         return;
     }
@@ -184,6 +190,10 @@ Form* druckseite_ansehen(const QString& name) {
 }
 
 void DruckSeitenFenster::Activate() {
+    // The page comes to the front because the user asked for it; the showing right after
+    // the print pass draws it once more, which names nothing a second time.
+    const Zeichenauftrag auftrag(std::exchange(geladen_, false) ? Zeichenauftrag::Art::Fortsetzung
+                                                                 : Zeichenauftrag::Art::Neu);
     seiteNeuZeichnen();
     if (ansehen_) ansichtZeigen();
 }
@@ -306,6 +316,7 @@ SeitenErgebnis seite_vorbereiten(DruckSeitenFenster& fenster) {
 }
 
 DruckErgebnis seite_drucken(DruckSeitenFenster& fenster) {
+    const Zeichenauftrag auftrag;
     DruckErgebnis ergebnis;
     const SeitenErgebnis seite = seite_vorbereiten(fenster);
 
@@ -318,6 +329,9 @@ DruckErgebnis seite_drucken(DruckSeitenFenster& fenster) {
             break;
         case SeitenErgebnis::KeineSeite:
             ergebnis.fehler = meldung_keine_druckseite() + QStringLiteral(" Es wurde nichts gedruckt.");
+            break;
+        case SeitenErgebnis::OhneSeite:
+            ergebnis.fehler = meldung_ohne_druckseite() + QStringLiteral(" Es wurde nichts gedruckt.");
             break;
         case SeitenErgebnis::Fehler:
             ergebnis.fehler =
@@ -406,7 +420,10 @@ SeitenErgebnis Form75::seiteAnzeigen() {
     // scaled down as a whole: text, lines and boxes shrink together, so nothing overlaps
     // in the preview that does not overlap on paper.
     Seite->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
-    ergebnis_ = druckseite_zeichnen({*this, *Seite, DruckFensterArt::Vorschau});
+    {
+        const Zeichenauftrag auftrag;
+        ergebnis_ = druckseite_zeichnen({*this, *Seite, DruckFensterArt::Vorschau});
+    }
     Picture1->clear();
     // A page that failed shows what it drew up to the failure.
     if (ergebnis_ == SeitenErgebnis::Fehler) {
@@ -416,6 +433,12 @@ SeitenErgebnis Form75::seiteAnzeigen() {
     if (ergebnis_ == SeitenErgebnis::KeineSeite) {
         // The view has a keyword, but its page is not there: show no stale page.
         msgbox(meldung_keine_druckseite(), Knoepfe::Ok, QStringLiteral("Info"));
+        return ergebnis_;
+    }
+    if (ergebnis_ == SeitenErgebnis::OhneSeite) {
+        // The view shown has no page: nothing to preview or print.
+        msgbox(meldung_ohne_druckseite(), Knoepfe::Ok, QStringLiteral("Info"));
+        Hide();
         return ergebnis_;
     }
     if (ergebnis_ == SeitenErgebnis::Gezeichnet) seiteZeigen();

@@ -73,6 +73,7 @@ enum class SeitenErgebnis {
     Gezeichnet,  // a page was drawn
     KeinSchluessel,  // the keyword is in no row of the table: nothing drawn
     KeineSeite,  // the keyword's page procedure is not registered: nothing drawn
+    OhneSeite,  // the view shown last has no print page (druck::keine_druckseite): nothing drawn
     Fehler,  // no keyword file, an empty one, or drawing failed: error path taken
 };
 
@@ -93,6 +94,8 @@ SeitenErgebnis druckseite_zeichnen(const SeitenZiel& ziel, QString* fehler = nul
 
 // The note when the keyword's page procedure does not exist yet.
 QString meldung_keine_druckseite();
+// "Für diese Ansicht gibt es keine Druckseite.": the view shown last has no print page.
+QString meldung_ohne_druckseite();
 
 // --- Print page windows and the print pass -----------------------------------------------
 
@@ -146,6 +149,7 @@ private:
     int zeichnungen_ = 0;
     bool ansehen_ = false;
     PictureBox* ansicht_ = nullptr;  // the page scaled down, over the page pictures
+    bool geladen_ = false;  // loaded just now: the showing that follows goes on with its drawing
 };
 
 

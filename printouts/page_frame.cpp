@@ -7,6 +7,7 @@
 #include "core/tabelle.h"
 #include "drawings/titelschild.h"
 #include "league/league_drawing.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
@@ -214,7 +215,10 @@ void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, do
 }
 
 void ausgelassene_dateien_melden(const QStringList& fehlend, QStringList& gemeldet) {
-    if (!fehlend.isEmpty() && fehlend != gemeldet) msgbox(fehlend.join(u'\n'), Knoepfe::Ok, QStringLiteral("Info"));
+    if (Zeichenauftrag::laeuft())
+        Zeichenauftrag::dateifehlerMelden(fehlend);
+    else if (!fehlend.isEmpty() && fehlend != gemeldet)
+        msgbox(fehlend.join(u'\n'), Knoepfe::Ok, QStringLiteral("Info"));
     gemeldet = fehlend;
 }
 

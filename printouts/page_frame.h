@@ -137,8 +137,10 @@ void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const 
 // with its message in grund (the print pass then prints nothing and shows it).
 SeitenErgebnis seite_zeichnen_oder_fehler(QString& grund, const std::function<void()>& zeichnen);
 
-// Names the files a page left out in one "Info" box; the same files again (the print pass
-// draws the page twice) are not named a second time. gemeldet keeps what was named last.
+// Names the files a page left out in one "Info" box. In a drawing the user asked for
+// (Zeichenauftrag) they are named at every such drawing, once in it (the print pass draws
+// the page twice); otherwise the same files again are not named a second time. gemeldet
+// keeps what was named last.
 void ausgelassene_dateien_melden(const QStringList& fehlend, QStringList& gemeldet);
 
 // Prints a print page window: loading it prints, and an open one prints again, so every

@@ -44,6 +44,7 @@ Form28::Form28() : LigenDialog(kName, QStringLiteral("Tabellen drucken")) {}
 
 void Form28::Command1_Click() {
     dateien::menue_schreiben(QStringLiteral("Tabelle"));
+    dateien::druck_schluessel_schreiben(druck::keine_druckseite);
     const QString liga = List1->text();
     const QString eigenes = dateien::aktuelle_mannschaft_lesen();
     // Everything is read before a form file is written; a file that cannot be read ends

@@ -36,7 +36,8 @@ public:
     // Writes "Tabelle" into \liga\menu, computes the selected league's season tables and
     // draws them into the centre picture, then asks; on "Ja" hides the dialog and prints
     // Form29 (every "Ja" prints). A league without teams shows the centre picture's no-data
-    // band and asks nothing. Leaves \temp\druck_aktuell alone.
+    // band and asks nothing. The centre picture's view has no print page of its own:
+    // \temp\druck_aktuell says so.
     void Command1_Click() override;
 };
 

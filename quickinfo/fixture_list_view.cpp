@@ -123,6 +123,9 @@ void spielplan_zeichnen(PictureBox& b, SpielplanArt art, const QString& liga, co
 
 void spielplan_anzeigen() {
     form1& f = hauptfenster();
+    // The button's fixture list has no print page (a right-button press in the team list
+    // leaves the one of its team).
+    dateien::druck_schluessel_schreiben(druck::keine_druckseite);
     dateien::menue_schreiben(QStringLiteral("Spielplan"));
     const QString liga = dateien::aktuelle_liga_lesen();
     QString mannschaft = f.List2->text();

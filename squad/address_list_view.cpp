@@ -1,6 +1,7 @@
 #include "squad/address_list_view.h"
 
 #include "core/gemeinsame_dateien.h"
+#include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"
@@ -64,6 +65,8 @@ int alle_adressen_zeichnen(PictureBox& b, const std::vector<Adresseintrag>& list
 }
 
 void alle_adressen_anzeigen() {
+    // The address list of all squads has no print page.
+    dateien::druck_schluessel_schreiben(druck::keine_druckseite);
     const Adressliste liste = adressliste_sammeln();
     form1& haupt = hauptfenster();
     const int gezeichnet = alle_adressen_zeichnen(*haupt.Picture1, liste.eintraege);

@@ -1,8 +1,10 @@
 #include "squad/player_record_view.h"
 
+#include "core/gemeinsame_dateien.h"
 #include "core/numbers.h"
 #include "core/store.h"
 #include "league/league_drawing.h"
+#include "mainwindow/druck_schluessel.h"
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
@@ -92,6 +94,8 @@ void spielerbilanz_zeichnen(PictureBox& bild, const Spielerbilanz& bilanz, const
 }
 
 void ewige_bilanz_spieler_zeichnen() {
+    // The all-time player record has no print page.
+    dateien::druck_schluessel_schreiben(druck::keine_druckseite);
     const Spielerbilanz bilanz = spielerbilanz_aller_ligen();
 
     // The league list read, also into the data store.

@@ -801,6 +801,7 @@ namespace {
 // the short info is drawn once; then the legend.
 void jahresansicht() {
     form1& f = hauptfenster();
+    dateien::druck_schluessel_schreiben(druck::keine_druckseite);
     PictureBox& b = *f.Picture1;
     const QStringList fehler = saisonverlauf_zeichnen(b, f.List1->text());
     saisonverlauf_legende_zeichnen(b, b.scaleWidth(), b.scaleHeight());
@@ -815,12 +816,15 @@ void jahr_schritt(int schritt) {
 }  // namespace
 
 void kader_ansichten_registrieren() {
+    // The squad overviews and the year view have no print page.
     hauptfenster_ereignis_setzen(Hauptereignis::Command2_Click, [] {
         form1& f = hauptfenster();
+        dateien::druck_schluessel_schreiben(druck::keine_druckseite);
         f.dateifehlerZeigen(spielerkader_a_zeichnen(*f.Picture1));
     });
     hauptfenster_ereignis_setzen(Hauptereignis::Command20_Click, [] {
         form1& f = hauptfenster();
+        dateien::druck_schluessel_schreiben(druck::keine_druckseite);
         f.dateifehlerZeigen(spielerkader_b_zeichnen(*f.Picture1));
     });
     const auto noten = [] {

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/store.h"
 #include "core/trainingsstatistik.h"
+#include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
@@ -14,6 +15,8 @@
 namespace pwk {
 
 void beteiligungsstruktur_zeichnen(const QString& spieler) {
+    // The attendance structure has no print page.
+    dateien::druck_schluessel_schreiben(druck::keine_druckseite);
     hauptfenster().ladeErgebnisZeigen(aktuelle_daten_laden());
     PictureBox& b = *hauptfenster().Picture1;
     b.clear();

@@ -1,15 +1,12 @@
 // From the attendance capture to the printed training-game ranking: a session recorded in
 // the capture window reaches the old attendance file, which the ranking page reads.
-#include "app/app_registrierung.h"
+#include "app/tests/programm_testhilfe.h"
 #include "core/beteiligung.h"
 #include "core/beteiligung_auswertung.h"
 #include "core/loaders.h"
 #include "core/tests/liga_testdaten.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/tests/hauptfenster_testhilfe.h"
-#include "platform/printer.h"
 #include "platform/tests/pdf_lesen.h"
-#include "platform/tests/zeichen_testumgebung.h"
 #include "training/attendance_capture.h"
 #include "training/training_forms.h"
 
@@ -19,16 +16,12 @@
 namespace pwk {
 namespace {
 
-class WeltmeisterTest : public test::HauptfensterOrdnerTest {
+class WeltmeisterTest : public test::ProgrammTest {
 protected:
-    WeltmeisterTest() : HauptfensterOrdnerTest(Date::fromYmd(2024, 3, 1)) {}
+    WeltmeisterTest() : ProgrammTest(Date::fromYmd(2024, 3, 1), QStringLiteral("default"), QStringLiteral("SV Nord")) {}
     void SetUp() override {
-        HauptfensterOrdnerTest::SetUp();
+        ProgrammTest::SetUp();
         if (HasFatalFailure()) return;
-        test::zeichenUmgebung();
-        hauptfenster_ereignisse_zuruecksetzen();
-        programm_registrieren();
-        ASSERT_TRUE(test::datenordnerAnlegen(QStringLiteral("default"), QStringLiteral("SV Nord")));
         test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Anna"), QStringLiteral("Ben"),
                                                       QStringLiteral("Cem"), QStringLiteral("Dora")});
         test::schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td"), RecordWriter().number(0));
@@ -36,18 +29,12 @@ protected:
         tage.number(1);
         tage.date(Date::fromYmd(2024, 3, 5));
         test::schreiben(QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), tage);
-        ausgabe_ = unten(QStringLiteral("Ausdrucke_Test"));
-        DruckAuftrag::setZiel(DruckZiel::Pdf);
-        DruckAuftrag::setAusgabeOrdner(ausgabe_);
-        meldungen_->standard = Antwort::Ja;
     }
     void TearDown() override {
         Forms::unloadAll();
-        DruckAuftrag::setAusgabeOrdner({});
         training_zuruecksetzen();
-        HauptfensterOrdnerTest::TearDown();
+        ProgrammTest::TearDown();
     }
-    QString ausgabe_;
 };
 
 TEST_F(WeltmeisterTest, ErfassteEinheitErgibtDieGedruckteRangliste) {
@@ -86,9 +73,9 @@ TEST_F(WeltmeisterTest, ErfassteEinheitErgibtDieGedruckteRangliste) {
 
     meldungen_->antworte(Antwort::Ja);
     hauptfenster().ereignisAusloesen(Hauptereignis::TabTraining_Click);
-    const QStringList pdfs = QDir(ausgabe_).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    ASSERT_EQ(pdfs.size(), 1);
-    const QString text = test::pdfTextLesen(QDir(ausgabe_).filePath(pdfs.front()));
+    const QStringList gedruckt = pdfs();
+    ASSERT_EQ(gedruckt.size(), 1);
+    const QString text = test::pdfTextLesen(QDir(ausgabe_).filePath(gedruckt.front()));
     const qsizetype ben = text.indexOf(QStringLiteral("Ben"));
     const qsizetype dora = text.indexOf(QStringLiteral("Dora"));
     const qsizetype cem = text.indexOf(QStringLiteral("Cem"));

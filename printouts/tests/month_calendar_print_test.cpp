@@ -217,14 +217,22 @@ TEST_F(MonatsdruckTest, MenueDrucktJedesMalUndSchreibtDieAnsicht) {
 
 TEST_F(MonatsdruckTest, DefekteDateiWirdGenannt) {
     schreiben(QStringLiteral("\\WPK_sondertermine"), QByteArray("3\r\n#2024-12-24#,\"a\"\r\n"));
+    const auto genannt = [this] {
+        int n = 0;
+        for (const Meldung& m : meldungen_->gezeigt)
+            if (m.text.contains(QStringLiteral("WPK_sondertermine")) && m.titel == QStringLiteral("Info")) ++n;
+        meldungen_->gezeigt.clear();
+        return n;
+    };
     Form54& f = oeffnen<Form54>();
     EXPECT_EQ(pdfs().size(), 1);
-    int genannt = 0;
-    for (const Meldung& m : meldungen_->gezeigt) {
-        if (m.text.contains(QStringLiteral("WPK_sondertermine")) && m.titel == QStringLiteral("Info")) ++genannt;
-    }
-    EXPECT_EQ(genannt, 1);
+    EXPECT_EQ(genannt(), 1);
     EXPECT_TRUE(hatText(*f.Picture1, QStringLiteral("Dezember  2024 ")));
+    // Every print the user asks for names it again, once.
+    meldungen_->standard = Antwort::Ja;
+    aktuellerMonatDrucken_Click();
+    EXPECT_EQ(pdfs().size(), 2);
+    EXPECT_EQ(genannt(), 1);
 }
 
 }  // namespace

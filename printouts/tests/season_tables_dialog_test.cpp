@@ -135,7 +135,9 @@ TEST_F(SaisontabellenDialogTest, FuenfTabellenImMittelbildUndNein) {
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_FALSE(Forms::isLoaded<Form29>());
-    EXPECT_EQ(dateiBytes("\\temp\\druck_aktuell"), QByteArray("\"serien\"\r\n"));
+    // The season tables in the centre picture have no print page: the series page of the
+    // view before is not printed by Datei > "Drucken".
+    EXPECT_EQ(dateiBytes("\\temp\\druck_aktuell"), QByteArray("\"keine Druckseite\"\r\n"));
 }
 
 TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
@@ -161,7 +163,7 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
     EXPECT_TRUE(textAn(s, "C", 0.15 * X, 0.18 * Y));
     for (const ZeichenBefehl* z : texte(s, "C")) EXPECT_FALSE(z->fett);
     EXPECT_EQ(s.fontSize, 8);
-    EXPECT_EQ(dateiBytes("\\temp\\druck_aktuell"), QByteArray("\"serien\"\r\n"));
+    EXPECT_EQ(dateiBytes("\\temp\\druck_aktuell"), QByteArray("\"keine Druckseite\"\r\n"));
 
     // A second "Ja" with the other league chosen prints again, that league.
     oeffnen<Form28>();

@@ -13,6 +13,7 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
+#include "squad/squad_panels.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -184,6 +185,50 @@ TEST_F(JahreskalenderTest, FehlendeDateiWirdEinmalGenannt) {
     EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QStringLiteral("Pokalspiele_fehlt")));
     EXPECT_EQ(meldungen_->gezeigt[0].titel, QStringLiteral("Info"));
     EXPECT_TRUE(textAn(b, QStringLiteral("Juli 24"), 0.11 * W, 0.4 * H + 0.0001 * H));  // the rest is drawn
+}
+
+// A listed training file without its older attendance file: the main window's own redraws
+// name the missing file once while it lasts; every preview and every print of the page that
+// reads it names it again, once each.
+TEST_F(JahreskalenderTest, FehlendeAlteAnwesenheitsdateiBeiJederVorschauUndJedemDruck) {
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td")));
+    dateiinhalte_vergessen();
+    const auto genannt = [this] {
+        int n = 0;
+        for (const Meldung& m : meldungen_->gezeigt) n += m.text.contains(QStringLiteral("TDPWK_td")) ? 1 : 0;
+        meldungen_->gezeigt.clear();
+        return n;
+    };
+    form1& haupt = hauptfenster();
+    const auto auswahl = [&] { haupt.dateifehlerZeigen(saisonverlauf_zeichnen(*haupt.Picture1, QStringLiteral("X"))); };
+    auswahl();
+    EXPECT_EQ(genannt(), 1);
+    auswahl();
+    EXPECT_EQ(genannt(), 0);  // the main window's own redraw: named once while it lasts
+
+    schreiben(dateien::druck_aktuell, RecordWriter().text(QStringLiteral("Jahreskalender")));
+    Forms::show(QStringLiteral("Form75"));
+    Form75& vorschau = Forms::of<Form75>();
+    EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::Gezeichnet);
+    EXPECT_EQ(genannt(), 1);
+    vorschau.seiteAnzeigen();  // the preview drawn again
+    EXPECT_EQ(genannt(), 1);
+    vorschau.Command1->click();  // printed
+    EXPECT_EQ(pdfs().size(), 1);
+    EXPECT_EQ(genannt(), 1);
+    vorschau.Command1->click();  // printed again
+    EXPECT_EQ(pdfs().size(), 2);
+    EXPECT_EQ(genannt(), 1);
+    // The player's season print page, printed twice.
+    for (int druck = 1; druck <= 2; ++druck) {
+        meldungen_->antworte(Antwort::Ja);
+        Jahreskalenderdrucken_Click();
+        EXPECT_EQ(genannt(), 1) << druck;
+    }
+    EXPECT_EQ(pdfs().size(), 4);
+
+    auswahl();
+    EXPECT_EQ(genannt(), 0);  // the main window still remembers it
 }
 
 TEST_F(JahreskalenderTest, OhneMannschaftNurDieLegendeUndErsterStart) {

@@ -199,7 +199,7 @@ TEST_F(KurzinfoAnsichtTest, SpielplanFuenfTeamsZaehltSpieleNichtSpieltage) {
     fenster().List2->clear();
     fenster().ereignisAusloesen(Hauptereignis::Command6_Click);  // own team A
     EXPECT_EQ(menue(), "Spielplan");
-    EXPECT_EQ(druckSchluessel(), "vorher");
+    EXPECT_EQ(druckSchluessel(), "keine Druckseite");  // the button's list has no print page
     const double W = bild().breite();
     const double H = bild().hoehe();
     const double r = 0.75 * H / 5;

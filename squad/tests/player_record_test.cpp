@@ -215,8 +215,9 @@ TEST_F(SpielerbilanzTest, MenueZeichnetZweiSpaltenUndMarkiertDenKader) {
     EXPECT_EQ(spielZellen, 44);
     EXPECT_EQ(torZellen, 1);
 
-    // No state file changes; the league list went into the data store.
-    EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), QByteArray("\"vorher\"\r\n"));
+    // The view has no print page, so the earlier view's keyword goes; no other state file
+    // changes; the league list went into the data store.
+    EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), QByteArray("\"keine Druckseite\"\r\n"));
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), QByteArray("\"Kalender\"\r\n"));
     EXPECT_EQ(datenbestand().ligen_liste.ligen_anzahl, 1);
     EXPECT_EQ(datenbestand().ligen_liste.ligen_name[1].toText(), QStringLiteral("Kreisliga"));

@@ -365,7 +365,7 @@ TEST_F(TrainingsstatistikTest, StrukturGesamtUndEinSpieler) {
                         sitzungMit(Date::fromYmd(2023, 5, 2), {{"A", 3, 0, 1}})});
     hauptfenster().ereignisAusloesen(Hauptereignis::Command13_Click);
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), "\"Trainingsbeteiligung\"\r\n");
-    EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"vorher\"\r\n");
+    EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"keine Druckseite\"\r\n");  // no print page
     for (const char* t : {"Alle aktuellen Spieler", "Mär", "Jun", " 2023", "75%", " 3/ 4", "Di", "So"})
         EXPECT_TRUE(enthaelt(mitte(), QString::fromUtf8(t))) << t;
 

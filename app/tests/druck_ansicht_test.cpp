@@ -1,0 +1,93 @@
+// Datei > "Drucken" prints what the centre picture shows: a view without a print page says
+// so, and never previews or prints the page of a view shown before it.
+#include "app/tests/programm_testhilfe.h"
+#include "core/loaders.h"
+#include "mainwindow/print_preview.h"
+
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+class DruckAnsichtTest : public test::ProgrammTest {
+protected:
+    DruckAnsichtTest() : ProgrammTest(Date::fromYmd(2024, 9, 10), QStringLiteral("Kreisliga"), QStringLiteral("A")) {}
+    void SetUp() override {
+        ProgrammTest::SetUp();
+        if (HasFatalFailure()) return;
+        test::ligaSchreiben(QStringLiteral("Kreisliga"), {"A", "B", "C", "D"}, 6);
+        test::schreiben(QStringLiteral("\\liga\\ligen"), test::namensliste({QStringLiteral("Kreisliga")}));
+        test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Anna"), QStringLiteral("Ben")});
+        test::schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td"), RecordWriter().number(0));
+        test::schreiben(QStringLiteral("\\liga\\temp_monat"), RecordWriter().date(Date::fromYmd(2024, 9, 1)));
+        aktuelle_daten_laden();
+        hauptfenster();
+    }
+    QStringList texte() const {
+        QStringList t;
+        for (const Meldung& m : meldungen_->gezeigt) t << m.text;
+        return t;
+    }
+};
+
+// Each view of the centre picture whose Parts give it no print keyword, drawn after the
+// league table (whose page would otherwise be printed): the preview says that the view has
+// no page, shows none and hides; the printer window prints nothing and says so.
+TEST_F(DruckAnsichtTest, AnsichtOhneDruckseiteDrucktKeineAlteSeite) {
+    const struct {
+        const char* ansicht;
+        Hauptereignis ereignis;
+    } faelle[] = {
+        {"Monatskalender (Mitte)", Hauptereignis::monats_Click},
+        {"Kalender aktuell", Hauptereignis::Command9_Click},
+        {"Monat zurück", Hauptereignis::Command10_Click},
+        {"Monat vor", Hauptereignis::Command11_Click},
+        {"Spielerkader A", Hauptereignis::Command2_Click},
+        {"Spielerkader B", Hauptereignis::Command20_Click},
+        {"Adressen", Hauptereignis::Command8_Click},
+        {"Spielplan", Hauptereignis::Command6_Click},
+        {"Training - Beteiligung", Hauptereignis::Command13_Click},
+        {"Ewige Spielerbilanz", Hauptereignis::Ewig_Spieler_Click},
+        {"Jahreskalender", Hauptereignis::Command17_Click},
+        {"Jahr zurück", Hauptereignis::Command18_Click},
+    };
+    form1& f = hauptfenster();
+    for (const auto& fall : faelle) {
+        f.ereignisAusloesen(Hauptereignis::Command5_Click);  // "Tabelle": its page is printable
+        ASSERT_EQ(test::lesen(QStringLiteral("\\temp\\druck_aktuell")), QByteArray("\"tabellegesamt\"\r\n"));
+        f.ereignisAusloesen(fall.ereignis);
+        meldungen_->gezeigt.clear();
+
+        f.ereignisAusloesen(Hauptereignis::Drucken222_Click);
+        const Form75& vorschau = Forms::of<Form75>();
+        EXPECT_EQ(texte(), QStringList{meldung_ohne_druckseite()}) << fall.ansicht;
+        EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::OhneSeite) << fall.ansicht;
+        EXPECT_TRUE(vorschau.Picture1->anzeigeliste().empty()) << fall.ansicht;
+        EXPECT_FALSE(vorschau.isVisible()) << fall.ansicht;
+        meldungen_->gezeigt.clear();
+    }
+    EXPECT_EQ(meldung_ohne_druckseite(), QStringLiteral("Für diese Ansicht gibt es keine Druckseite."));
+
+    // The printer window, shown while the month calendar is the view, prints nothing.
+    f.ereignisAusloesen(Hauptereignis::monats_Click);
+    meldungen_->gezeigt.clear();
+    Forms::show(QStringLiteral("Form74"));
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_EQ(texte(), QStringList{meldung_ohne_druckseite() + QStringLiteral(" Es wurde nichts gedruckt.")});
+}
+
+// A view with a keyword after a view without one prints its own page again.
+TEST_F(DruckAnsichtTest, AnsichtMitDruckseiteNachDemKalender) {
+    form1& f = hauptfenster();
+    f.ereignisAusloesen(Hauptereignis::monats_Click);
+    f.ereignisAusloesen(Hauptereignis::Command5_Click);
+    meldungen_->gezeigt.clear();
+    f.ereignisAusloesen(Hauptereignis::Drucken222_Click);
+    const Form75& vorschau = Forms::of<Form75>();
+    EXPECT_TRUE(texte().isEmpty()) << texte().join("|").toStdString();
+    EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::Gezeichnet);
+    EXPECT_TRUE(vorschau.isVisible());
+}
+
+}  // namespace
+}  // namespace pwk

@@ -1,0 +1,47 @@
+// The fixture of the program tests: the whole program registered on a working folder as the
+// first start leaves it, a pinned day, scripted messages answered "Ja", and printouts going
+// to PDF files in a folder of the test's own.
+#pragma once
+
+#include "app/app_registrierung.h"
+#include "core/tests/liga_testdaten.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/printer.h"
+#include "platform/tests/zeichen_testumgebung.h"
+
+#include <QDir>
+
+namespace pwk::test {
+
+class ProgrammTest : public HauptfensterOrdnerTest {
+protected:
+    ProgrammTest(Date heute, QString liga, QString team)
+        : HauptfensterOrdnerTest(heute), liga_(std::move(liga)), team_(std::move(team)) {}
+
+    void SetUp() override {
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        zeichenUmgebung();
+        hauptfenster_ereignisse_zuruecksetzen();
+        programm_registrieren();
+        ASSERT_TRUE(datenordnerAnlegen(liga_, team_));
+        ausgabe_ = unten(QStringLiteral("Ausdrucke_Test"));
+        DruckAuftrag::setZiel(DruckZiel::Pdf);
+        DruckAuftrag::setAusgabeOrdner(ausgabe_);
+        meldungen_->standard = Antwort::Ja;
+    }
+    void TearDown() override {
+        Forms::unloadAll();
+        DruckAuftrag::setAusgabeOrdner({});
+        HauptfensterOrdnerTest::TearDown();
+    }
+
+    // The PDF files printed so far.
+    QStringList pdfs() const { return QDir(ausgabe_).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
+
+    QString liga_, team_;
+    QString ausgabe_;
+};
+
+}  // namespace pwk::test
