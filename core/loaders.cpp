@@ -105,8 +105,7 @@ Gelesen real_lesen(LadeErgebnis& e, const QString& real, WennFehlt wennFehlt, Le
     std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(real);
     if (!inhalt) {
         if (wennFehlt == WennFehlt::Melden) {
-            melden(e, QStringLiteral("Die Datei „%1“ fehlt; ihre Daten wurden nicht geladen.")
-                          .arg(anzeigename(real)));
+            melden(e, FileError::fehlt(real).meldung());
         }
         return Gelesen::Fehlt;
     }

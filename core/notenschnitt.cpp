@@ -7,7 +7,7 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 #include <optional>
@@ -18,27 +18,28 @@ namespace {
 
 const QString kNotenVorsilbe = QStringLiteral("Noten_");
 
-// The records of the game's grade file, or none when the game does not count. `namen` holds
-// the grade index's names, or without the index the plain files listed in the grade folder:
-// either way the file's name must stand there exactly, letter case included.
+// True when the grade folder holds the file under exactly this name, letter case included
+// (the path lookup finds names in any case, the exact spelling first).
+bool genau_vorhanden(const QString& dateiname) {
+    if (!nameIstSicher(dateiname)) return false;
+    const QFileInfo info(pfad(QStringLiteral("\\liga\\spiele\\"), dateiname));
+    return info.isFile() && info.fileName() == dateiname;
+}
+
+// The records of the game's grade file, or none when the game does not count.
 std::optional<Notendatei> gezaehlte_datei(const QString& schluessel, const Notensammlung& art,
-                                          const QSet<QString>& namen) {
-    if (!namen.contains(kNotenVorsilbe + schluessel)) return std::nullopt;
-    if (art.nur_aus_index) return notendatei_lesen(schluessel);
+                                          const QSet<QString>& index) {
+    if (art.nur_aus_index) {
+        if (!index.contains(kNotenVorsilbe + schluessel)) return std::nullopt;
+        return notendatei_lesen(schluessel);
+    }
+    if (!genau_vorhanden(kNotenVorsilbe + schluessel)) return std::nullopt;
     try {
         if (art.soweit_lesbar > 0) return notendatei_lesen_soweit(schluessel, art.soweit_lesbar);
         return notendatei_lesen(schluessel);
     } catch (const PwkFehler&) {
         return std::nullopt;
     }
-}
-
-// The plain files of the grade folder as listed (hidden files left out); none when the
-// folder is missing.
-QStringList notenordner_dateien() {
-    const QString ordner = pfad(QStringLiteral("\\liga\\spiele"));
-    if (!ordnerExistiert(ordner)) return {};
-    return QDir(ordner).entryList(QDir::Files);
 }
 
 }  // namespace
@@ -66,11 +67,13 @@ std::vector<Notenschnittzeile> notenschnitte_sammeln(const QStringList& spieler,
     zeilen.resize(n);
     for (qsizetype p = 0; p < spieler.size(); ++p) zeilen[static_cast<std::size_t>(p)].name = spieler[p];
 
-    // The folder is listed once: nothing in it changes while the grades are collected.
-    const QStringList liste = art.nur_aus_index ? notenindex_lesen(IndexFehlt::Fehler) : notenordner_dateien();
-    const QSet<QString> namen(liste.begin(), liste.end());
+    QSet<QString> index;
+    if (art.nur_aus_index) {
+        const QStringList liste = notenindex_lesen(IndexFehlt::Fehler);
+        index = QSet<QString>(liste.begin(), liste.end());
+    }
     for (const QString& name : notendateien_der_saison(liga_name, liga, mannschaft)) {
-        const auto datei = gezaehlte_datei(name.mid(kNotenVorsilbe.size()), art, namen);
+        const auto datei = gezaehlte_datei(name.mid(kNotenVorsilbe.size()), art, index);
         if (!datei) continue;
         for (const Notenzeile& z : datei->zeilen) {
             const int note = notenwert(z.note);

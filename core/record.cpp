@@ -64,6 +64,10 @@ FileError FileError::nichtLesbar(const QString& file) {
     return FileError(file, QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(anzeigeName(file)));
 }
 
+FileError FileError::fehlt(const QString& file) {
+    return FileError(file, QStringLiteral("Die Datei „%1“ fehlt; ihre Daten wurden nicht geladen.").arg(anzeigeName(file)));
+}
+
 FileError FileError::nichtGeschrieben(const QString& file) {
     return FileError(file, QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(anzeigeName(file)));
 }

@@ -37,6 +37,9 @@ public:
     // The program's standard sentences.
     static FileError nichtLesbar(const QString& file);  // "... konnte nicht gelesen werden."
     static FileError nichtGeschrieben(const QString& file);  // "... konnte nicht gespeichert werden."
+    // A file that is not there: "Die Datei „<name>“ fehlt; ihre Daten wurden nicht geladen.",
+    // the words every reader uses for it, so that one missing file is told alike.
+    static FileError fehlt(const QString& file);
     // "Die Datei <name> ist beschädigt (Position <n>)." and the detail, if any.
     static FileError beschaedigt(const QString& file, qint64 position, const QString& detail = {});
     // The file's name as messages show it: relative to the working folder when below it.

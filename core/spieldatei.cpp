@@ -97,7 +97,7 @@ namespace {
 // parsed from.
 std::shared_ptr<const Spieldatei> spiel_geteilt(const QString& datei, std::shared_ptr<const Dateiinhalt> inhalt) {
     static GeparsteDateien<Spieldatei> behalten;
-    if (!inhalt) throw FileError::nichtLesbar(datei);
+    if (!inhalt) throw dateiExistiert(datei) ? FileError::nichtLesbar(datei) : FileError::fehlt(datei);
     return behalten.holen(datei, inhalt, [&] {
         auto spiel = std::make_shared<Spieldatei>();
         Dateileser r(inhalt, datei);

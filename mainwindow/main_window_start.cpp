@@ -37,7 +37,7 @@ void melden(LadeErgebnis& e, const QString& text) {
 
 // The loader's words for a missing file, so that the same fault is reported once.
 void fehltMelden(LadeErgebnis& e, const QString& realPath) {
-    melden(e, QStringLiteral("Die Datei „%1“ fehlt; ihre Daten wurden nicht geladen.").arg(anzeigename(realPath)));
+    melden(e, FileError::fehlt(realPath).meldung());
 }
 
 // A list file: its count, then entries of `breite` items; the first item of each entry

@@ -7,7 +7,6 @@
 #include "core/paths.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
-#include "mainwindow/main_window.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"
@@ -81,16 +80,24 @@ void Form14::Activate() {
 void Form14::List1_Click() {
     Picture1->fontName = QStringLiteral("Tahoma");
     const QString kategorie = List1->text();
-    Mannschaftsstatistik m;
+    // A selection file that cannot be read is told. From the squad file on the click is
+    // quiet: a squad file that cannot be read leaves the chart as it was, and a game or
+    // attendance file that cannot be read adds nothing (the main window names those).
     try {
-        m = mannschaftsstatistik_berechnen(kategorie, {.nulldatum_alter_null = true, .heute = std::nullopt});
+        dateien::aktuelle_liga_lesen();
+        dateien::aktuelle_mannschaft_lesen();
+        dateien::aktueller_kader_lesen();
     } catch (const PwkFehler& f) {
-        // The squad or a selection file cannot be read: the chart stays as it was.
         msgbox(f.meldung(), Knoepfe::Ok, QStringLiteral("Info"));
         return;
     }
+    Mannschaftsstatistik m;
+    try {
+        m = mannschaftsstatistik_berechnen(kategorie, {.nulldatum_alter_null = true, .heute = std::nullopt});
+    } catch (const PwkFehler&) {
+        return;
+    }
     if (m.stand == StatistikStand::Zeilen) mannschaftsstatistik_diagramm(*Picture1, kategorie, m);
-    if (!m.dateifehler.isEmpty()) hauptfenster().dateifehlerZeigen(m.dateifehler);
 }
 
 void mannschaftsstatistik_diagramm(PictureBox& b, const QString& kategorie, const Mannschaftsstatistik& m) {

@@ -166,7 +166,7 @@ void karten_zeichnen(PictureBox& b, int art, double xxx, double yyy) {
 
 void karten(int art, double xxx, double yyy) { karten_zeichnen(*hauptfenster().Picture1, art, xxx, yyy); }
 
-void spielbericht_zeichnen(PictureBox& b, const QString& schluessel) {
+QStringList spielbericht_zeichnen(PictureBox& b, const QString& schluessel) {
     // A missing zone file is no zones.
     const std::vector<Positionszone> zonen = taktikzonen_lesen();
     const QString liga = dateien::aktuelle_liga_lesen();
@@ -180,7 +180,10 @@ void spielbericht_zeichnen(PictureBox& b, const QString& schluessel) {
     const QStringList kader = kader_namen_lesen(kadername);
     SaisonwerteOptionen saison = spielbericht_saisonoptionen(ligaspiel_schluessel(liga));
     saison.gezeigtes_spiel = schluessel;
-    const std::vector<SpielerSaisonwerte> werte = spieler_saisonwerte(kader, saison).spieler;
+    // Another game's file that cannot be read is named, not a failure of this report.
+    saison.lesefehler = Lesefehler::Sammeln;
+    const Saisonergebnis saisonwerte = spieler_saisonwerte(kader, saison);
+    const std::vector<SpielerSaisonwerte>& werte = saisonwerte.spieler;
     const Spieldatei spiel = spieldatei_lesen(spieldatei_praefix(SpielArt::Ligaspiele) + schluessel);
     const std::vector<int> karten_ = karten_im_spiel(kader, spiel);
     const bool heimspiel = !schluessel.endsWith(QStringLiteral("Ausw)"));
@@ -218,6 +221,7 @@ void spielbericht_zeichnen(PictureBox& b, const QString& schluessel) {
     schrift(b, 14, true, RGB(255, 255, 0));
     drucken_an(b, 0.81 * W, 0.201 * H, R);
     schrift(b, 8, false, kSchwarz);
+    return saisonwerte.dateifehler;
 }
 
 void spieluebersicht_anzeigen() {
@@ -226,7 +230,7 @@ void spieluebersicht_anzeigen() {
         dateien::menue_schreiben(QStringLiteral("Aufstellung"));
         dateien::druck_schluessel_schreiben(druck::spiele);
         dateien::menue_schreiben(QStringLiteral("Spieleübersicht"));
-        spielbericht_zeichnen(*f.Picture1, f.List3->text());
+        f.dateifehlerZeigen(spielbericht_zeichnen(*f.Picture1, f.List3->text()));
     } catch (const std::exception&) {
         // The report's one message, whatever failed (no title of its own).
         msgbox(kMeldungSpielbericht, Knoepfe::Ok);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace pwk {
 
@@ -12,12 +13,15 @@ class PictureBox;
 
 // The click handler of the match list: writes "Aufstellung", then "Spieleübersicht" and
 // "spiele", and draws the report of the selected game. Any failure shows "Datei nicht
-// gefunden. [Taktiken]" and leaves what was drawn.
+// gefunden. [Taktiken]" and leaves what was drawn; another listed game that cannot be read
+// adds nothing to the season figures and is named the way the main window names a fault
+// (once while it lasts).
 void spieluebersicht_anzeigen();
 
-// Draws the report of the game with this key into the picture (the centre picture or a
-// printed page); throws what the readers throw.
-void spielbericht_zeichnen(PictureBox& bild, const QString& schluessel);
+// Draws the report of the game with this key into the picture; throws what the readers
+// throw for the shown game and the other files. Returns the messages of the other listed
+// games that could not be read (they add nothing to the season figures).
+QStringList spielbericht_zeichnen(PictureBox& bild, const QString& schluessel);
 
 // A card symbol around (xxx, yyy): 1 yellow, 2 red, 3 yellow-red (red behind, offset to
 // the top right); other codes draw nothing.

@@ -91,5 +91,42 @@ TEST_F(MannschaftsstatistikFensterTest, ToreAlsRangfolgeMitBalken) {
     EXPECT_EQ(f().List1->listIndex(), -1);
 }
 
+// A click is quiet from the squad file on: a squad file that cannot be read leaves the
+// picture as it was; a listed game that cannot be read adds nothing to the chart drawn.
+// Only a selection file that cannot be read is told.
+TEST_F(MannschaftsstatistikFensterTest, KlickBleibtStillAusserBeiDenAuswahldateien) {
+    test::kaderSchreiben(QStringLiteral("erste"), QStringList{"Anna", "Bea"});
+    spieldateiSchreiben("A2024_(Heim)", {tor("Bea")});
+    spiellisteSchreiben("Kreisliga", {"A2024_(Heim)", "fehlt2024_(Ausw)"});
+    oeffnen14();
+    meldungen_->gezeigt.clear();
+    f().List1->setText("Tore");
+    EXPECT_TRUE(meldungen_->gezeigt.empty()) << meldungen_->texte().front().toStdString();
+    ASSERT_EQ(balken().size(), 2u);
+    EXPECT_TRUE(enthaelt(f().Picture1->texte(), " 1 "));
+
+    const struct {
+        const char* datei;
+        bool gemeldet;
+    } faelle[] = {{"\\liga\\spielerkader\\erste", false}, {"\\liga\\WPK_aktuelle_spielerkadereinheit", true}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        const QString datei = pfad(QString::fromUtf8(fall.datei));
+        const QByteArray inhalt = [&] {
+            QFile d(datei);
+            return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
+        }();
+        ASSERT_TRUE(QFile::remove(datei));
+        dateiinhalte_vergessen();
+        const std::size_t vorher = f().Picture1->anzeigeliste().size();
+        meldungen_->gezeigt.clear();
+        f().List1->setText("Spiele");
+        EXPECT_EQ(f().Picture1->anzeigeliste().size(), vorher);
+        EXPECT_EQ(meldungen_->gezeigt.size(), fall.gemeldet ? 1u : 0u);
+        writeBytes(datei, inhalt);
+        dateiinhalte_vergessen();
+    }
+}
+
 }  // namespace
 }  // namespace pwk::test

@@ -13,6 +13,9 @@
 #include "quickinfo/match_report_view.h"
 #include "quickinfo/monitor_box.h"
 #include "quickinfo/quickinfo_forms.h"
+#include "match/match_forms.h"
+#include "match/team_statistics_window.h"
+
 
 #include <gtest/gtest.h>
 
@@ -423,6 +426,35 @@ TEST_F(SpielberichtTest, OhneAuswahlMeldungUndBildBleibt) {
     EXPECT_TRUE(enthaelt(bild(), "vorige Ansicht"));
     EXPECT_EQ(menue(), "Spieleübersicht");
     EXPECT_EQ(druckSchluessel(), "spiele");
+}
+
+// A listed game whose file is missing: the team statistics click and then the report of
+// another game name it in one box between them; the report shows no tactic message, since
+// the shown game's tactic is there, and counts the games that can be read.
+TEST_F(SpielberichtTest, FehlendesSpielEinmalGenanntUeberStatistikUndBericht) {
+    spiel_formulare_registrieren();
+    spiellisteSchreiben(kLiga, {"B2024_(Heim)", "C2024_(Ausw)"});
+    fenster();
+    meldungen_->gezeigt.clear();
+    fenster().ereignisAusloesen(Hauptereignis::Mannschaftsstatistik_Click);
+    Form14& statistik = Forms::of<Form14>();
+    statistik.List1->setText(QStringLiteral("Spiele"));
+    zeigen("B2024_(Heim)");
+    ASSERT_EQ(meldungen_->texte().size(), 1u);
+    EXPECT_EQ(meldungen_->texte()[0],
+              QStringLiteral("Die Datei „Liga/Spiele/SP106_C2024_(Ausw)“ fehlt; ihre Daten wurden nicht geladen."));
+    EXPECT_TRUE(enthaelt(bild(), " 1:0 Max (12. Min, Kopfball)"));
+    EXPECT_TRUE(enthaelt(bild(), "Spielverlauf"));
+    // The main window's own loader, which reads the games of the leagues listed, names the
+    // file in the same words: no second box.
+    schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(1).text(kLiga));
+    hauptfenster_starten();
+    zeigen("B2024_(Heim)");
+    const std::vector<QString> texte = meldungen_->texte();
+    int genannt = 0;
+    for (const QString& t : texte) genannt += t.contains(QStringLiteral("SP106_C2024_(Ausw)")) ? 1 : 0;
+    EXPECT_EQ(genannt, 1);
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), kMeldungSpielbericht), 0);
 }
 
 TEST_F(SpielberichtTest, KartenSymbole) {
