@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 #include "platform/picture_box.h"
 
@@ -58,15 +59,16 @@ QString gekuerzt(const PictureBox& b, const QString& t, double breite) {
     return t.left(lo).trimmed() + punkte;
 }
 
-// How far below the top of its line the middle of a text's ink lies, in the picture's
-// scale units, for the picture's font in the weight asked.
-double tintenMitte(const PictureBox& b, const QString& t, bool fett) {
+// Where a text's ink begins and ends below the top of its line, in the picture's scale
+// units, for the picture's font in the weight asked; the whole line for a text without ink.
+std::pair<double, double> tintenSpanne(const PictureBox& b, const QString& t, bool fett) {
     const QFont f = zeichenSchrift(b.fontName, b.fontSize, fett, b.fontItalic, b.fontUnderline);
     const QFontMetricsF m = schriftMetrik(f);
     const QRectF tinte = m.tightBoundingRect(t);
-    if (tinte.isEmpty()) return b.textHeight() / 2;
-    const double pixel = m.ascent() + oberlaengenUeberstand(f) + tinte.center().y();
-    return pixel * b.abbildung().proPixelY;
+    if (tinte.isEmpty()) return {0, b.textHeight()};
+    const double grundlinie = m.ascent() + oberlaengenUeberstand(f);
+    const double je = b.abbildung().proPixelY;
+    return {(grundlinie + tinte.top()) * je, (grundlinie + tinte.bottom()) * je};
 }
 
 }  // namespace
@@ -113,17 +115,20 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
             if (gesetzt) zeilen = beste;
         }
         if (!gesetzt) {
-            // One line at 6 pt, cut with "…" where it is still too wide.
+            // One line at 6 pt; where it is still too wide without the blanks around it
+            // (the printed form of a number has them), cut with "…".
             b.fontSize = kKleinsteGroesse;
-            if (b.textWidth(t) > breite) zeilen = QStringList{gekuerzt(b, t, breite)};
+            const QString kern = t.trimmed();
+            if (b.textWidth(t) > breite) zeilen = QStringList{b.textWidth(kern) <= breite ? kern : gekuerzt(b, kern, breite)};
         }
     }
-    // The lines stand in the middle of the cell's height: one line with its own ink in the
-    // middle (the line box holds more room above the letters than below), two lines with
-    // their line boxes in the middle; so the ink of the real font stays inside the cell.
+    // The ink of the lines, from the first one's top to the last one's bottom, stands in the
+    // middle of the cell's height, so the real font's letters stay inside the cell (a line
+    // box holds more room above the letters than below them).
     const double zeile = b.textHeight();
-    const double oben = zeilen.size() == 1 ? y + hoehe / 2 - tintenMitte(b, zeilen.front(), fett)
-                                           : y + (hoehe - zeile * static_cast<double>(zeilen.size())) / 2;
+    const double anfang = tintenSpanne(b, zeilen.front(), fett).first;
+    const double ende = static_cast<double>(zeilen.size() - 1) * zeile + tintenSpanne(b, zeilen.back(), fett).second;
+    const double oben = y + hoehe / 2 - (anfang + ende) / 2;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         farbtext_an(b, x, oben + static_cast<double>(i) * zeile, zeilen[i], farbe, fett);
     }

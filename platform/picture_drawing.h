@@ -30,7 +30,8 @@ void tahomatext_an(PictureBox& b, double x, double y, const QString& t, const QC
 // (bold when asked), shrunk when it does not fit at the picture's font to the largest size
 // of a scalable face (Tahoma for a one-size bitmap face) down to 6 pt at which it fits; when
 // 6 pt is still too wide, on two lines broken at a blank where the cell has room for both;
-// else one line at 6 pt cut at its end with "…". The lines stand in the middle of the area's
+// else one line at 6 pt, without the blanks around it where that fits, else cut at its end
+// with "…". The lines stand in the middle of the area's
 // height, so the ink of the real font stays inside it. The picture's font name, size and
 // bold stay as they were.
 void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 namespace pwk {
 namespace {
@@ -47,17 +48,16 @@ TEST_P(ZellentextTest, TextBleibtInSeinerZelle) {
         EXPECT_GE(z->schriftGroesse, 6.0);
         EXPECT_LE(z->p2.x(), x + f.breite + 0.5) << z->text.toStdString();
     }
-    // The lines stand in the middle of the cell: two lines by their line boxes, one line by
-    // its ink, which lies inside the cell.
-    if (t.size() == 2) {
-        EXPECT_NEAR((t.front()->p1.y() + t.back()->p2.y()) / 2, y + f.hoehe / 2, 1.0);
-    } else {
-        const QFont schrift = zeichenSchrift(t[0]->schrift, t[0]->schriftGroesse, t[0]->fett);
+    // The ink of the lines, from the first one's top to the last one's bottom, stands in the
+    // middle of the cell.
+    auto tinte = [](const ZeichenBefehl* z) {
+        const QFont schrift = zeichenSchrift(z->schrift, z->schriftGroesse, z->fett);
         const QFontMetricsF m = schriftMetrik(schrift);
-        const QRectF tinte = m.tightBoundingRect(t[0]->text);
-        const double mitte = t[0]->p1.y() + (m.ascent() + oberlaengenUeberstand(schrift) + tinte.center().y()) * kTwipsProPixel;
-        EXPECT_NEAR(mitte, y + f.hoehe / 2, 1.0);
-    }
+        const QRectF r = m.tightBoundingRect(z->text);
+        const double grundlinie = z->p1.y() + (m.ascent() + oberlaengenUeberstand(schrift)) * kTwipsProPixel;
+        return std::pair{grundlinie + r.top() * kTwipsProPixel, grundlinie + r.bottom() * kTwipsProPixel};
+    };
+    EXPECT_NEAR((tinte(t.front()).first + tinte(t.back()).second) / 2, y + f.hoehe / 2, 1.0);
     // The picture's font stays as it was.
     EXPECT_EQ(b->fontSize, 8);
     EXPECT_EQ(b->fontName, QStringLiteral("Tahoma"));
@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ZellenFall{"kleiner", "Jonas Schmidt", 900, 400, 1, false},
                       ZellenFall{"zweiZeilen", "Maximilian-Alexander Schneider-Wöhrmann", 1500, 600, 2, false},
                       ZellenFall{"gekuerzt", "Maximilian-Alexander Schneider-Wöhrmann", 1500, 200, 1, true},
-                      ZellenFall{"ohneBlankGekuerzt", "Bietigheim-Bissingen-Untermberg", 600, 600, 1, true}),
+                      ZellenFall{"ohneBlankGekuerzt", "Bietigheim-Bissingen-Untermberg", 600, 600, 1, true},
+                      ZellenFall{"zahlOhneBlanks", " 12 ", 160, 300, 1, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
