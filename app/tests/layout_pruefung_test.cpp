@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QLineF>
 
@@ -317,7 +318,20 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
     // and views stay drawn while other windows open, and what they showed before is not
     // the new window's. Other windows are unloaded after each view.
     std::set<QString> schonGezeigt;
+    // What a coach sees, to look at: for the realistic season, the centre picture of each view
+    // as a picture file and the printed PDFs, beside the report.
+    const bool ablegen = GetParam() == test::kSaison;
+    const QString groesse = qEnvironmentVariable("PWK_BILDSCHIRM");
+    const QString ablage = QStringLiteral(PWK_BAUORDNER "/layout-befunde/%1_%2").arg(varianteName(GetParam()), groesse);
+    QDir(ablage).removeRecursively();
+    if (ablegen) QDir().mkpath(ablage);
+    int nummer = 0;
     auto pruefen = [&](const QString& ansicht) {
+        if (ablegen) {
+            static const QRegularExpression zeichen(QStringLiteral("[^A-Za-z0-9]+"));
+            const QString datei = QString(ansicht).replace(zeichen, QStringLiteral("_"));
+            f.Picture1->saveImage(QStringLiteral("%1/%2_%3.png").arg(ablage).arg(++nummer, 3, 10, QChar(u'0')).arg(datei));
+        }
         std::vector<Befund> neu;
         allePruefen(ansicht, neu);
         int n = 0;
@@ -361,8 +375,10 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
         pruefen(QStringLiteral("Seite ") + schluessel);
     }
 
-    const QString groesse = qEnvironmentVariable("PWK_BILDSCHIRM");
-    QDir().mkpath(QStringLiteral(PWK_BAUORDNER "/layout-befunde"));
+    if (ablegen) {
+        for (const QFileInfo& pdf : QDir(DruckAuftrag::ausgabeOrdner()).entryInfoList({QStringLiteral("*.pdf")}))
+            QFile::copy(pdf.filePath(), ablage + u'/' + pdf.fileName());
+    }
     QFile bericht(QStringLiteral(PWK_BAUORDNER "/layout-befunde/%1_%2.txt").arg(varianteName(GetParam()), groesse));
     ASSERT_TRUE(bericht.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QTextStream aus(&bericht);
