@@ -77,7 +77,7 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Liga > Ligastatistik > Ergebnisverteilung"), 4},
     {QStringLiteral("Liga > Ligastatistik > Kreuztabelle"), 490},
     {QStringLiteral("Liga > Ligastatistik > Serien"), 45},
-    {QStringLiteral("Liga > Ligastatistik > Top6 Tabelle"), 242},
+    {QStringLiteral("Liga > Ligastatistik > Top6 Tabelle"), 115},
     {QStringLiteral("Liga > Ligastatistik > die meisten ..."), 9},
     {QStringLiteral("Liga > Saisontabellen"), 971},
     {QStringLiteral("List3_Click"), 60},
