@@ -98,14 +98,16 @@ void top6_spiel_zeichnen(PictureBox& b, double W, double H, int g, bool ersterTo
     const Paarung& p = s.paarung;
 
     kasten_zeichnen(b, versatz + 0.10 * W, T, versatz + 0.12 * W, B, kBlau);
-    farbtext_an(b, versatz + 0.101 * W, textY, druckForm(s.spieltag), kWeiss, true);
+    zellentext_an(b, versatz + 0.101 * W, T, versatz + 0.12 * W, B, druckForm(s.spieltag), kWeiss, true);
 
     const bool eigen = p.heim == eigene || p.gast == eigene;
     kasten_zeichnen(b, versatz + 0.12 * W, T, versatz + 0.20 * W, B, eigen ? kRot : ersterTon ? kGrau : kHellgrau);
     farbtext_an(b, versatz + 0.13 * W, textY, datum_text(p.datum), eigen ? kWeiss : kSchwarz, eigen);
 
     kasten_zeichnen(b, versatz + 0.20 * W, T, versatz + 0.50 * W, B, kWeiss);
-    farbtext_an(b, versatz + 0.21 * W, textY, p.heim + QStringLiteral(" - ") + p.gast, kSchwarz, false);
+    // The pairing ends where the result box begins.
+    const double paarungEnde = versatz + (p.hatErgebnis() ? 0.48 : 0.50) * W;
+    zellentext_an(b, versatz + 0.21 * W, T, paarungEnde, B, p.heim + QStringLiteral(" - ") + p.gast, kSchwarz, false);
 
     if (!p.hatErgebnis()) return;
     kasten_zeichnen(b, versatz + 0.48 * W, T, versatz + 0.52 * W, B, ersterTon ? RGB(80, 80, 80) : RGB(50, 50, 50));
@@ -122,13 +124,13 @@ void top6_zeile_zeichnen(PictureBox& b, double W, double H, int i, const Tabelle
 
     b.filledBox(0, T, W, B, i % 2 == 1 ? kGrau : kWeiss);
     kasten_zeichnen(b, 0.075 * W, o, 0.125 * W, u, kBlau);
-    farbtext_an(b, 0.08 * W, textY, QString::number(i) + QStringLiteral("."), kWeiss, false);
+    zellentext_an(b, 0.08 * W, o, 0.125 * W, u, QString::number(i) + QStringLiteral("."), kWeiss, false);
     // A row past the league's last team shows its band and rank only.
     if (z == nullptr) return;
 
     const bool eigen = !z->mannschaft.isEmpty() && z->mannschaft == eigene;
     kasten_zeichnen(b, 0.135 * W, o, 0.365 * W, u, eigen ? kRot : kWeiss);
-    farbtext_an(b, 0.15 * W, textY, z->mannschaft, eigen ? kWeiss : kSchwarz, eigen);
+    zellentext_an(b, 0.15 * W, o, 0.365 * W, u, z->mannschaft, eigen ? kWeiss : kSchwarz, eigen);
 
     kasten_zeichnen(b, 0.375 * W, o, 0.53 * W, u, RGB(160, 160, 160));
     if (!z->mannschaft.isEmpty()) {

@@ -36,7 +36,7 @@ void teamZelle(PictureBox& b, double x1, double y1, double x2, double y2, double
                const QString& team, const QString& eigenesTeam, const QColor& fuellung) {
     const bool eigen = team == eigenesTeam;
     kasten_zeichnen(b, x1, y1, x2, y2, eigen ? kBlau : fuellung);
-    farbtext_an(b, x1 + 0.005 * W, y1 + 0.005 * H, team, eigen ? kWeiss : kSchwarz, eigen);
+    zellentext_an(b, x1 + 0.005 * W, y1, x2, y2, team, eigen ? kWeiss : kSchwarz, eigen);
 }
 
 struct Arbeitszeile {

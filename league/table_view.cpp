@@ -132,24 +132,13 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
         const double B = unten(i);
         const double textY = T + 0.01 * H;
 
-        // Place.
+        // Place, and the name; the own team white and bold on red.
         kasten_zeichnen(b, 0.07 * W, T + 0.005 * H, 0.11 * W, B - 0.005 * H, kBlau);
-        b.foreColor = kWeiss;
-        b.fontBold = true;
-        text_an(b, 0.0705 * W, textY, zahl(i));
-        b.fontBold = false;
-        b.foreColor = kSchwarz;
-
-        // Name; the own team white and bold on red.
+        zellentext_an(b, 0.0705 * W, T + 0.005 * H, 0.11 * W, B - 0.005 * H, zahl(i), kWeiss, true);
         const bool eigen = z.mannschaft == eigene;
-        if (eigen) {
-            b.foreColor = kWeiss;
-            b.fontBold = true;
-        }
         kasten_zeichnen(b, 0.11 * W, T + 0.005 * H, 0.365 * W, B - 0.005 * H, eigen ? kRot : kWeiss);
-        text_an(b, 0.12 * W, textY, z.mannschaft);
-        b.foreColor = kSchwarz;
-        b.fontBold = false;
+        zellentext_an(b, 0.12 * W, T + 0.005 * H, 0.365 * W, B - 0.005 * H, z.mannschaft, eigen ? kWeiss : kSchwarz,
+                      eigen);
 
         tabellen_zahlenfelder(b, W, H, T, B);
 
@@ -184,7 +173,7 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
             b.line(x1, y1, x2, y1, f.licht);
             b.line(x2, y1, x2, y2, f.licht);
             b.fontSize = 6;
-            text_an(b, x1, y1, zahl(x.spieltag));
+            zellentext_an(b, x1, y1, x2, y2, zahl(x.spieltag), kSchwarz, false);
             b.fontSize = 8;
         }
     }

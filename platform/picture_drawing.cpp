@@ -2,8 +2,10 @@
 
 #include "platform/fonts.h"
 
+#include <QRectF>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 #include "platform/picture_box.h"
 
@@ -39,10 +41,40 @@ void tahomatext_an(PictureBox& b, double x, double y, const QString& t, const QC
     b.fontSize = 8;
 }
 
+namespace {
+
+constexpr double kKleinsteGroesse = 6.0;
+constexpr double kGroessenSchritt = 0.25;
+
+// t cut at its end, with "…", to the longest start that fits the width; "…" alone when
+// nothing of it does.
+QString gekuerzt(const PictureBox& b, const QString& t, double breite) {
+    const QString punkte = QStringLiteral("…");
+    qsizetype lo = 0, hi = t.size();
+    while (lo < hi) {
+        const qsizetype mitte = (lo + hi + 1) / 2;
+        if (b.textWidth(t.left(mitte).trimmed() + punkte) <= breite) lo = mitte;
+        else hi = mitte - 1;
+    }
+    return t.left(lo).trimmed() + punkte;
+}
+
+// Where a text's ink begins and ends below the top of its line, in the picture's scale
+// units, for the picture's font in the weight asked; the whole line for a text without ink.
+std::pair<double, double> tintenSpanne(const PictureBox& b, const QString& t, bool fett) {
+    const QFont f = zeichenSchrift(b.fontName, b.fontSize, fett, b.fontItalic, b.fontUnderline);
+    const QFontMetricsF m = schriftMetrik(f);
+    const QRectF tinte = m.tightBoundingRect(t);
+    if (tinte.isEmpty()) return {0, b.textHeight()};
+    const double grundlinie = m.ascent() + oberlaengenUeberstand(f);
+    const double je = b.abbildung().proPixelY;
+    return {(grundlinie + tinte.top()) * je, (grundlinie + tinte.bottom()) * je};
+}
+
+}  // namespace
+
 void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
                    const QColor& farbe, bool fett) {
-    constexpr double kKleinste = 6.0;
-    constexpr double kSchritt = 0.25;
     const QString name = b.fontName;
     const double groesse = b.fontSize;
     const bool warFett = b.fontBold;
@@ -54,13 +86,19 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
         for (const QString& z : zeilen) w = std::max(w, b.textWidth(z));
         return w <= breite && b.textHeight() * static_cast<double>(zeilen.size()) <= hoehe;
     };
+    // The largest size from the picture's down to 6 pt at which the lines fit.
+    auto verkleinern = [&](const QStringList& zeilen) {
+        b.fontSize = std::max(kKleinsteGroesse, groesse);
+        while (b.fontSize > kKleinsteGroesse && !passt(zeilen))
+            b.fontSize = std::max(kKleinsteGroesse, b.fontSize - kGroessenSchritt);
+        return passt(zeilen);
+    };
     QStringList zeilen{t};
     if (!passt(zeilen)) {
         if (!istSkalierbareSchrift(b.fontName)) b.fontName = QStringLiteral("Tahoma");
-        b.fontSize = std::max(kKleinste, groesse);
-        while (b.fontSize > kKleinste && !passt(zeilen)) b.fontSize = std::max(kKleinste, b.fontSize - kSchritt);
+        bool gesetzt = verkleinern(zeilen);
         const qsizetype blank = t.indexOf(QLatin1Char(' '));
-        if (!passt(zeilen) && blank > 0) {
+        if (!gesetzt && blank > 0) {
             // The blank that makes the longer line shortest.
             QStringList beste;
             double besteBreite = 0;
@@ -72,18 +110,27 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
                     besteBreite = w;
                 }
             }
-            b.fontSize = std::max(kKleinste, groesse);
-            while (b.fontSize > kKleinste && !passt(beste)) b.fontSize = std::max(kKleinste, b.fontSize - kSchritt);
-            // Two lines only where the cell has room for them; else one line at 6 pt.
-            if (passt(beste))
-                zeilen = beste;
-            else
-                b.fontSize = kKleinste;
+            // Two lines only where the cell has room for them.
+            gesetzt = verkleinern(beste);
+            if (gesetzt) zeilen = beste;
+        }
+        if (!gesetzt) {
+            // One line at 6 pt; where it is still too wide without the blanks around it
+            // (the printed form of a number has them), cut with "…".
+            b.fontSize = kKleinsteGroesse;
+            const QString kern = t.trimmed();
+            if (b.textWidth(t) > breite) zeilen = QStringList{b.textWidth(kern) <= breite ? kern : gekuerzt(b, kern, breite)};
         }
     }
+    // The ink of the lines, from the first one's top to the last one's bottom, stands in the
+    // middle of the cell's height, so the real font's letters stay inside the cell (a line
+    // box holds more room above the letters than below them).
     const double zeile = b.textHeight();
+    const double anfang = tintenSpanne(b, zeilen.front(), fett).first;
+    const double ende = static_cast<double>(zeilen.size() - 1) * zeile + tintenSpanne(b, zeilen.back(), fett).second;
+    const double oben = y + hoehe / 2 - (anfang + ende) / 2;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        farbtext_an(b, x, y + static_cast<double>(i) * zeile, zeilen[i], farbe, fett);
+        farbtext_an(b, x, oben + static_cast<double>(i) * zeile, zeilen[i], farbe, fett);
     }
     b.fontName = name;
     b.fontSize = groesse;

@@ -26,10 +26,14 @@ void farbtext_an(PictureBox& b, double x, double y, const QString& t, const QCol
 void tahomatext_an(PictureBox& b, double x, double y, const QString& t, const QColor& farbe, bool fett,
                    double groesse);
 
-// farbtext_an for text in a cell that ends at (rechts, unten): when t does not fit at the
-// picture's font, it is set in one smaller size of a scalable face (Tahoma for a one-size
-// bitmap face), the largest down to 6 pt at which it fits; text that would need less is
-// set on two lines, broken at a blank. The picture's font name and size stay as they were.
+// The one rule for text in a cell, the area from (x, y) to (rechts, unten): t in the colour
+// (bold when asked), shrunk when it does not fit at the picture's font to the largest size
+// of a scalable face (Tahoma for a one-size bitmap face) down to 6 pt at which it fits; when
+// 6 pt is still too wide, on two lines broken at a blank where the cell has room for both;
+// else one line at 6 pt, without the blanks around it where that fits, else cut at its end
+// with "…". The lines stand in the middle of the area's
+// height, so the ink of the real font stays inside it. The picture's font name, size and
+// bold stay as they were.
 void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
                    const QColor& farbe, bool fett);
 

@@ -145,18 +145,19 @@ void weltmeister_zeilen_zeichnen(PictureBox& b, double w, double h, const std::v
         const double oben = anfang * h + (i - 1) * r;
         const double unten = anfang * h + i * r - 0.005 * h;
         kasten_zeichnen(b, 0.1 * w, oben, 0.15 * w, unten, kBlau);
-        farbtext_an(b, 0.11 * w, oben, zahl(i), kWeiss, false);
+        zellentext_an(b, 0.11 * w, oben, 0.15 * w, unten, zahl(i), kWeiss, false);
         kasten_zeichnen(b, 0.15 * w, oben, 0.4 * w, unten, kWeiss);
-        text_an(b, 0.16 * w, oben, z.name);
+        zellentext_an(b, 0.16 * w, oben, 0.4 * w, unten, z.name, kSchwarz, false);
         kasten_zeichnen(b, 0.41 * w, oben, 0.65 * w, unten, kWeiss);
-        text_an(b, 0.44 * w, oben, zahl(z.spiele));
-        text_an(b, 0.5 * w, oben, zahl(z.siege));
-        text_an(b, 0.54 * w, oben, zahl(z.unentschieden));
-        text_an(b, 0.58 * w, oben, zahl(z.niederlagen));
+        zellentext_an(b, 0.44 * w, oben, 0.5 * w, unten, zahl(z.spiele), kSchwarz, false);
+        zellentext_an(b, 0.5 * w, oben, 0.54 * w, unten, zahl(z.siege), kSchwarz, false);
+        zellentext_an(b, 0.54 * w, oben, 0.58 * w, unten, zahl(z.unentschieden), kSchwarz, false);
+        zellentext_an(b, 0.58 * w, oben, 0.65 * w, unten, zahl(z.niederlagen), kSchwarz, false);
         kasten_zeichnen(b, 0.66 * w, oben, 0.9 * w, unten, grau(210));
-        text_an(b, 0.69 * w, oben, zahl(z.tore) + QStringLiteral(":") + zahl(z.gegentore));
-        text_an(b, 0.78 * w, oben, zahl(z.differenz()));
-        text_fett(b, 0.85 * w, oben, zahl(z.punkte), true);
+        zellentext_an(b, 0.69 * w, oben, 0.78 * w, unten, zahl(z.tore) + QStringLiteral(":") + zahl(z.gegentore), kSchwarz,
+                      false);
+        zellentext_an(b, 0.78 * w, oben, 0.85 * w, unten, zahl(z.differenz()), kSchwarz, false);
+        zellentext_an(b, 0.85 * w, oben, 0.9 * w, unten, zahl(z.punkte), kSchwarz, true);
     }
 }
 

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QLineF>
 
@@ -66,7 +67,7 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Datei > Print-Outs > Spielerkader (Adresse, Telefon, ...)"), 11},
     {QStringLiteral("Datei > Print-Outs > Spielerkader (Einsätze, Tore, ...)"), 5},
     {QStringLiteral("Datei > Print-Outs > Spielerkader (Freundschaftsspiele und Pokalspiele)"), 7},
-    {QStringLiteral("Datei > Print-Outs > Tabelle Trainingsweltmeister"), 387},
+    {QStringLiteral("Datei > Print-Outs > Tabelle Trainingsweltmeister"), 4},
     {QStringLiteral("Datei > Spielerkader editieren"), 224},
     {QStringLiteral("Jahreskalender"), 8},
     {QStringLiteral("Kalender aktuell"), 52},
@@ -76,13 +77,9 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Liga > Ligastatistik > Ergebnisverteilung"), 4},
     {QStringLiteral("Liga > Ligastatistik > Kreuztabelle"), 490},
     {QStringLiteral("Liga > Ligastatistik > Serien"), 45},
-    {QStringLiteral("Liga > Ligastatistik > Top6 Tabelle"), 242},
+    {QStringLiteral("Liga > Ligastatistik > Top6 Tabelle"), 115},
     {QStringLiteral("Liga > Ligastatistik > die meisten ..."), 9},
     {QStringLiteral("Liga > Saisontabellen"), 971},
-    {QStringLiteral("Liga > Tabelle > Auswaerts"), 116},
-    {QStringLiteral("Liga > Tabelle > Heim"), 32},
-    {QStringLiteral("Liga > Tabelle > Hinrunde"), 82},
-    {QStringLiteral("Liga > Tabelle > Rueckrunde"), 36},
     {QStringLiteral("List3_Click"), 60},
     {QStringLiteral("Seite Diagramm"), 1},
     {QStringLiteral("Seite Ergebnisverteilung"), 4},
@@ -112,15 +109,14 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("SpK B"), 1078},
     {QStringLiteral("Spielernoten"), 68},
     {QStringLiteral("Spielplan"), 44},
-    {QStringLiteral("Start"), 101},
+    {QStringLiteral("Start"), 30},
     {QStringLiteral("Statistik > Mannschaftsstatistik"), 25},
     {QStringLiteral("Statistik > Saisonspiegel"), 111},
     {QStringLiteral("Statistik > Torschützenliste"), 8},
-    {QStringLiteral("Tabelle"), 87},
+    {QStringLiteral("Tabelle"), 3},
     {QStringLiteral("Training - Beteiligung"), 1},
     {QStringLiteral("Training - Inhalt"), 9},
     {QStringLiteral("Training > Training-Statistik > Trainingsleistungen"), 67},
-    {QStringLiteral("Training > Training-Statistik > Trainingsweltmeister"), 47},
     {QStringLiteral("Training > Trainingsbeteiligung > Einsatzplanung"), 75},
     {QStringLiteral("Training > Trainingsbeteiligung > Erfassung"), 185},
     {QStringLiteral("Training > Trainingsplan verwalten"), 63},
@@ -322,7 +318,20 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
     // and views stay drawn while other windows open, and what they showed before is not
     // the new window's. Other windows are unloaded after each view.
     std::set<QString> schonGezeigt;
+    // What a coach sees, to look at: for the realistic season, the centre picture of each view
+    // as a picture file and the printed PDFs, beside the report.
+    const bool ablegen = GetParam() == test::kSaison;
+    const QString groesse = qEnvironmentVariable("PWK_BILDSCHIRM");
+    const QString ablage = QStringLiteral(PWK_BAUORDNER "/layout-befunde/%1_%2").arg(varianteName(GetParam()), groesse);
+    QDir(ablage).removeRecursively();
+    if (ablegen) QDir().mkpath(ablage);
+    int nummer = 0;
     auto pruefen = [&](const QString& ansicht) {
+        if (ablegen) {
+            static const QRegularExpression zeichen(QStringLiteral("[^A-Za-z0-9]+"));
+            const QString datei = QString(ansicht).replace(zeichen, QStringLiteral("_"));
+            f.Picture1->saveImage(QStringLiteral("%1/%2_%3.png").arg(ablage).arg(++nummer, 3, 10, QChar(u'0')).arg(datei));
+        }
         std::vector<Befund> neu;
         allePruefen(ansicht, neu);
         int n = 0;
@@ -366,8 +375,10 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
         pruefen(QStringLiteral("Seite ") + schluessel);
     }
 
-    const QString groesse = qEnvironmentVariable("PWK_BILDSCHIRM");
-    QDir().mkpath(QStringLiteral(PWK_BAUORDNER "/layout-befunde"));
+    if (ablegen) {
+        for (const QFileInfo& pdf : QDir(DruckAuftrag::ausgabeOrdner()).entryInfoList({QStringLiteral("*.pdf")}))
+            QFile::copy(pdf.filePath(), ablage + u'/' + pdf.fileName());
+    }
     QFile bericht(QStringLiteral(PWK_BAUORDNER "/layout-befunde/%1_%2.txt").arg(varianteName(GetParam()), groesse));
     ASSERT_TRUE(bericht.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QTextStream aus(&bericht);

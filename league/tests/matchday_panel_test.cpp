@@ -155,8 +155,13 @@ TEST_F(SpieltagPanelTest, ErgebnisseDieserUndDerAnderenBegegnung) {
     EXPECT_EQ(anzahl(p, QStringLiteral("2:1")), 2);
     EXPECT_EQ(fuellungUnter(p, textBefehl(p, QStringLiteral("2:1"))), QColor(0, 255, 0));
     EXPECT_EQ(anzahl(p, QStringLiteral("(1:2)")), 0);
-    // 02.08.2024 is a Friday: a yellow date cell.
-    const ZeichenBefehl* datum = textBefehl(p, QStringLiteral("02.08. (Fr)"));
+    // 02.08.2024 is a Friday: a yellow date cell ("02.08. (Fr)", cut with "…" where the
+    // panel is too narrow for it at 6 pt, as on this test's small screen).
+    const ZeichenBefehl* datum = nullptr;
+    for (const ZeichenBefehl& z : p.anzeigeliste())
+        if (!datum && z.art == ZeichenBefehl::Art::Text && QStringLiteral("02.08. (Fr)").startsWith(z.text.chopped(1)) &&
+            (z.text == QStringLiteral("02.08. (Fr)") || z.text.endsWith(u'…')))
+            datum = &z;
     ASSERT_NE(datum, nullptr);
     EXPECT_EQ(fuellungUnter(p, datum), QColor(255, 255, 0));
 }

@@ -62,8 +62,9 @@ protected:
         const double H = bild().hoehe();
         const double r = 0.8 / teams;
         const double oben = (0.2 + (i - 1) * r) * H;
-        // Home boxes begin in the upper quarter of the row, away boxes below its middle.
-        const double mitte = oben + 0.25 * r * H;
+        // Home boxes fill the upper half of the row, away boxes the lower; their texts stand
+        // in the middle of their boxes.
+        const double mitte = oben + 0.5 * r * H;
         const double unten = (0.2 + i * r) * H;
         std::vector<const ZeichenBefehl*> treffer;
         for (const ZeichenBefehl& z : bild().anzeigeliste())
@@ -72,7 +73,8 @@ protected:
         std::stable_sort(treffer.begin(), treffer.end(),
                          [](const auto* a, const auto* b) { return a->p1.x() < b->p1.x(); });
         std::vector<Trendzelle> zellen;
-        for (const auto* z : treffer) zellen.push_back({z->text, z->p1.y() < mitte, fuellungUnter(z).value_or(QColor())});
+        for (const auto* z : treffer)
+            zellen.push_back({z->text, (z->p1.y() + z->p2.y()) / 2 < mitte, fuellungUnter(z).value_or(QColor())});
         return zellen;
     }
 };
@@ -126,7 +128,9 @@ TEST_F(TabellenAnsichtTest, ZeilenInTabellenordnungMitEigenerMannschaftUndFormda
     // A home win: green in the upper half; an away loss: red in the lower half.
     const auto c = trend(1, 4);
     ASSERT_EQ(c.size(), 1u);
-    EXPECT_EQ(c[0].tag, druckForm(1));
+    // The match day's printed form, without its blanks where the small box has no room
+    // for them.
+    EXPECT_EQ(c[0].tag.trimmed(), druckForm(1).trimmed());
     EXPECT_TRUE(c[0].heim);
     EXPECT_EQ(c[0].farbe, QColor(0, 255, 0));
     const auto d = trend(4, 4);
@@ -163,8 +167,9 @@ TEST_F(TabellenAnsichtTest, TrendZeigtDieFuenfNeuestenNachDatum) {
 
     for (int i = 1; i <= 4; ++i) {
         std::vector<QString> tage;
-        for (const Trendzelle& z : trend(i, 4)) tage.push_back(z.tag);
-        EXPECT_EQ(tage, (std::vector<QString>{" 3 ", " 4 ", " 5 ", " 6 ", " 2 "})) << i;
+        // The match days' printed forms, without their blanks where a box has no room for them.
+        for (const Trendzelle& z : trend(i, 4)) tage.push_back(z.tag.trimmed());
+        EXPECT_EQ(tage, (std::vector<QString>{"3", "4", "5", "6", "2"})) << i;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/gemeinsame_dateien.h"
 #include "core/numbers.h"
 #include "core/trainingsstatistik.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/picture_drawing.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
@@ -220,20 +221,33 @@ TEST_F(TrainingsdruckTest, WeltmeisterSiegeNiederlagenUndMenue) {
                                 "J", 1, 3),
                         sitzung(Date::fromYmd(2024, 1, 4), {{"A", kTeilgenommen, {}, "1"}}, "j", 5, 0)});
     ASSERT_EQ(zeichnen(druck::trainingsweltmeister), SeitenErgebnis::Gezeichnet);
+    // Row k spans 0.25 v + k r to 0.25 v + (k + 1) r - 0.005 v; the ink of its texts
+    // stands in the middle of that height.
     const double r = 0.03 * v;
-    EXPECT_TRUE(textAn(seite_, "P2", 0.16 * u, 0.25 * v));
-    EXPECT_TRUE(textAn(seite_, "P3", 0.16 * u, 0.25 * v + r));
-    EXPECT_TRUE(textAn(seite_, " 3 : 1 ", 0.69 * u, 0.25 * v));
-    EXPECT_TRUE(textAn(seite_, " 2 ", 0.78 * u, 0.25 * v));
+    auto inZeile = [&](const char* text, double x, int k) {
+        const double mitte = 0.25 * v + k * r + (r - 0.005 * v) / 2;
+        for (const ZeichenBefehl* z : texte(seite_, QString::fromUtf8(text))) {
+            const QFont f = zeichenSchrift(z->schrift, z->schriftGroesse, z->fett);
+            const QFontMetricsF m = schriftMetrik(f);
+            const double tinte =
+                z->p1.y() + (m.ascent() + oberlaengenUeberstand(f) + m.tightBoundingRect(z->text).center().y()) * z->skala.proPixelY;
+            if (nahe(z->p1.x(), x) && std::abs(tinte - mitte) < 1) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(inZeile("P2", 0.16 * u, 0));
+    EXPECT_TRUE(inZeile("P3", 0.16 * u, 1));
+    EXPECT_TRUE(inZeile(" 3 : 1 ", 0.69 * u, 0));
+    EXPECT_TRUE(inZeile(" 2 ", 0.78 * u, 0));
     bool fett3 = false;
     for (const ZeichenBefehl* z : texte(seite_, " 3 ")) fett3 |= z->fett && nahe(z->p1.x(), 0.85 * u);
     EXPECT_TRUE(fett3);
     // A and B level on nothing: squad order; P1 last.
-    EXPECT_TRUE(textAn(seite_, "A", 0.16 * u, 0.25 * v + 2 * r));
-    EXPECT_TRUE(textAn(seite_, "B", 0.16 * u, 0.25 * v + 3 * r));
-    EXPECT_TRUE(textAn(seite_, "P1", 0.16 * u, 0.25 * v + 4 * r));
-    EXPECT_TRUE(textAn(seite_, " 1 : 3 ", 0.69 * u, 0.25 * v + 4 * r));
-    EXPECT_TRUE(textAn(seite_, "-2 ", 0.78 * u, 0.25 * v + 4 * r));
+    EXPECT_TRUE(inZeile("A", 0.16 * u, 2));
+    EXPECT_TRUE(inZeile("B", 0.16 * u, 3));
+    EXPECT_TRUE(inZeile("P1", 0.16 * u, 4));
+    EXPECT_TRUE(inZeile(" 1 : 3 ", 0.69 * u, 4));
+    EXPECT_TRUE(inZeile("-2 ", 0.78 * u, 4));
     EXPECT_EQ(dateien::menue_lesen(), "Trainingsweltmeister");
 }
 
