@@ -299,15 +299,16 @@ public:
         } catch (const PathError&) {
             return false;
         }
+        const QString datei = dateiname(name);  // a squad's "/" as its files keep it
         if (!sicherungsseite && !sichern()) {
             for (const Gestaged& g : stage_) {
                 const QFileInfo fi(g.pfad);
-                if (fi.fileName() == name && QFileInfo(fi.path()) == QFileInfo(ordner)) return true;
+                if (fi.fileName() == datei && QFileInfo(fi.path()) == QFileInfo(ordner)) return true;
             }
         }
         bool mark = false;
         for (const QString& e : QDir(ordner).entryList(QDir::Files | QDir::Hidden)) {
-            if (e == name) mark = true;
+            if (e == datei) mark = true;
         }
         return mark;
     }

@@ -222,17 +222,9 @@ void Form4::Command4_Click() {
 }
 
 void Form4::Command5_Click() {
-    // Team names: each box with a "/" gives one message and becomes "[Ändern]".
-    bool schraegstrich = false;
-    for (int k = 0; k < kTeamzeilen; ++k) {
-        if (!Text3(k)->text().contains(u'/')) continue;
-        Text3(k)->setText(QStringLiteral("[Ändern]"));
-        msgbox(kMeldungMannschaftsnameSchraegstrich, Knoepfe::Ok, kInfo);
-        schraegstrich = true;
-    }
-    if (schraegstrich) return;
-
-    // The league name: the program's own message for a blank or "/", which also resets the
+    // Team names are taken as typed: a club's name may hold "/" ("SG A/B"); its files keep
+    // it as "∕".
+    // The league name: the program's own message for a blank, which also resets the
     // box; a clear message for the other names that cannot become a league's file name.
     const QString meldung = liganame_pruefen(Text1->text());
     if (!meldung.isEmpty()) {

@@ -315,20 +315,16 @@ TEST_F(AssistentTest, DieMenueeintraegeOeffnenIhreFenster) {
 
 TEST_F(AssistentTest, SchrittknoepfePruefenNamenUndTeamzahl) {
     Form4& d = ligaEingeben("Kreis liga", kABCD);
-    d.Text3(1)->setText("B/C");
-    d.Text3(15)->setText("x/y/z");  // a hidden row is checked as well
-    d.Command5_Click();
-    EXPECT_EQ(texte(), (QStringList{kMeldungMannschaftsnameSchraegstrich, kMeldungMannschaftsnameSchraegstrich}));
-    EXPECT_EQ(d.Text3(1)->text(), QStringLiteral("[Ändern]"));
-    EXPECT_EQ(d.Text3(15)->text(), QStringLiteral("[Ändern]"));
-    EXPECT_EQ(d.Text1->text(), "Kreis liga");  // not examined yet
-    EXPECT_EQ(liesUnten("Help1"), "1\r\n");
-
-    vergessen();
+    // Club names as clubs write them: a team name with "/" is taken as typed.
+    d.Text3(1)->setText("SG B/C");
+    d.Text3(15)->setText("x/y/z");
     d.Command5_Click();
     ASSERT_EQ(texte(), QStringList{kMeldungLiganameZeichen});
     EXPECT_EQ(gezeigt()[0].titel, "info");
     EXPECT_EQ(d.Text1->text(), "[Liganame]");
+    EXPECT_EQ(d.Text3(1)->text(), "SG B/C");
+    EXPECT_EQ(d.Text3(15)->text(), "x/y/z");
+    EXPECT_EQ(liesUnten("Help1"), "1\r\n");
 
     // A count outside 4 to 20 is refused, whatever the user typed.
     for (const char* anzahl : {"3", "21", "", "zwanzig", "4.5"}) {
