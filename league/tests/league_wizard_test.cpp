@@ -125,8 +125,9 @@ protected:
     void vergessen() { meldungen_->gezeigt.clear(); }
     SkriptMeldungen& meldungen() { return *meldungen_; }
 
-private:
     FixedClock uhr_{kHeute};
+
+private:
     std::unique_ptr<SkriptMeldungen> meldungen_;
 };
 
@@ -313,6 +314,36 @@ TEST_F(AssistentTest, DieMenueeintraegeOeffnenIhreFenster) {
 
 // --- The dialog -----------------------------------------------------------------------------
 
+// The dialog proposes the season of today: from 1 July the one that starts that year,
+// before it the one that started the year before; the list reaches the season that starts
+// next year.
+TEST_F(AssistentTest, DieSpielzeitIstDieVonHeute) {
+    struct Fall {
+        Date heute;
+        const char* saison;
+        const char* letzte;
+    };
+    const Fall faelle[] = {
+        {Date::fromYmd(2026, 6, 30), "2025/2026", "2027/2028"},
+        {Date::fromYmd(2026, 7, 1), "2026/2027", "2027/2028"},
+        {Date::fromYmd(2027, 1, 1), "2026/2027", "2028/2029"},
+        {kHeute, "2023/2024", "2025/2026"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.saison);
+        FixedClock uhr(f.heute);
+        Clock::install(&uhr);
+        Forms::unloadAll();
+        Form4& d = dialog();
+        EXPECT_EQ(d.Combo1->text(), QString::fromUtf8(f.saison));
+        ASSERT_GT(d.Combo1->count(), 8);
+        EXPECT_EQ(d.Combo1->itemText(0), "2008/2009");
+        EXPECT_EQ(d.Combo1->itemText(d.Combo1->count() - 1), QString::fromUtf8(f.letzte));
+        Forms::unloadAll();
+    }
+    Clock::install(&uhr_);
+}
+
 TEST_F(AssistentTest, SchrittknoepfePruefenNamenUndTeamzahl) {
     Form4& d = ligaEingeben("Kreis liga", kABCD);
     // Club names as clubs write them: a team name with "/" is taken as typed.
@@ -395,7 +426,7 @@ TEST_F(AssistentTest, ImportUebernimmtDieMannschaftenEinerGespeichertenLiga) {
         EXPECT_EQ(d.Text3(k)->text(), k < 6 ? QStringLiteral("Team %1").arg(k + 1) : kPlatzhalterMannschaftsname);
     }
     EXPECT_EQ(d.Text1->text(), "Neu");
-    EXPECT_EQ(d.Combo1->text(), "2011/2012");
+    EXPECT_EQ(d.Combo1->text(), "2023/2024");
 
     // 22 teams do not fit the twenty rows: refused, nothing changes.
     d.Combo2->setListIndex(1);

@@ -149,8 +149,8 @@ TEST_F(StartAblaufTest, Form65SchreibtRueckennummernJedesKadersOhneDatei) {
     EXPECT_EQ(lies(QStringLiteral("/liga/rueckennummern_Neu")), einsBisFuenfundzwanzig());
     EXPECT_EQ(lies(QStringLiteral("/liga/rueckennummern_Da")), eigene);
     EXPECT_FALSE(QFile::exists(QStringLiteral("passnummern_Neu")));
-    EXPECT_EQ(texte(), (std::vector<QString>{"Wichtige Systemdateien erstellt [Rueckennummern].",
-                                             "Wichtige Systemdateien erstellt [Rueckennummern]."}));
+    // One note for both squads.
+    EXPECT_EQ(texte(), (std::vector<QString>{pwk::kMeldungRueckennummern}));
 }
 
 TEST_F(StartAblaufTest, Form65MeldetEinenMisslungenenSchreibvorgangEinmalUndMachtWeiter) {
