@@ -151,7 +151,7 @@ void form72::Command1_Click() {
     if (e.nicht_gesichert.isEmpty())
         msgbox(QStringLiteral("Daten wurden gesichert."));
     else
-        msgbox(QStringLiteral("Die Datensicherung ist unvollständig. Nicht gesichert:\n") + e.nicht_gesichert.join(u'\n'));
+        msgbox(QStringLiteral("Die Datensicherung ist unvollständig. Nicht gesichert:\n") + sicherung_anzeige(e.nicht_gesichert).join(u'\n'));
     Hide();
 }
 
@@ -195,7 +195,7 @@ void Form73::Command1_Click() {
     if (!e.behalten.isEmpty()) {
         e.behalten.removeDuplicates();
         msgbox(QStringLiteral("Diese Dateien fehlten in der Sicherung; die bisherigen wurden behalten:\n") +
-               e.behalten.join(u'\n'));
+               sicherung_anzeige(e.behalten).join(u'\n'));
     }
     msgbox(QStringLiteral("Daten eingelesen. Das Programm wird beendet, starten Sie es erneut."));
     programmBeenden(0);

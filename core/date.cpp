@@ -228,4 +228,9 @@ const Clock& Clock::current() {
 
 void Clock::install(const Clock* clock) { g_clock.store(clock, std::memory_order_release); }
 
+QString saison_am(const Date& tag) {
+    const int beginn = tag.month() >= 7 ? tag.year() : tag.year() - 1;
+    return QString::number(beginn) + u'/' + QString::number(beginn + 1);
+}
+
 }  // namespace pwk

@@ -87,4 +87,8 @@ inline Date heute() { return Clock::current().today(); }
 inline constexpr int kErstesListenjahr = 2000;
 inline int letztes_listenjahr() { return heute().year() + 1; }
 
+// The football season a day lies in, as "2026/2027": a season starts on 1 July, so a day
+// before July lies in the season that started the year before.
+QString saison_am(const Date& tag);
+
 }  // namespace pwk

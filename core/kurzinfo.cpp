@@ -277,7 +277,7 @@ std::vector<std::pair<QString, Date>> letzte_ereignisse(const MonitorDaten& d, i
 
 QString durchschnitt_text(int summe, int anzahl) {
     const double schnitt = static_cast<double>(rundeVerhaeltnis(100LL * summe, anzahl)) / 100.0;
-    return strForm(schnitt) + QStringLiteral(" - (") + QString::number(anzahl) + QStringLiteral(")");
+    return druckForm(schnitt) + QStringLiteral("- (") + QString::number(anzahl) + QStringLiteral(")");
 }
 
 std::vector<MonitorZeile> beste_noten(const MonitorDaten& d) {

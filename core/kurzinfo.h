@@ -135,10 +135,10 @@ MonitorDaten monitor_daten_lesen();
 std::vector<std::pair<QString, Date>> letzte_ereignisse(const MonitorDaten& d, int figur);
 
 // Figure 2: average grade per squad player over the listed grade files of the own team's
-// league games, ascending; only players with a grade. Values as " 2.5 - (2)".
+// league games, ascending; only players with a grade. Values as " 2,5 - (2)".
 std::vector<MonitorZeile> beste_noten(const MonitorDaten& d);
-// The average text: sum / count rounded to two decimals, half to even, Str form, then
-// " - (count)".
+// The average text: sum / count rounded to two decimals, half to even, in the printed form
+// with the decimal comma, then "- (count)": " 2,5 - (2)".
 QString durchschnitt_text(int summe, int anzahl);
 
 // Figure 3: the squad's players by their next birthday: the coming ones of this calendar

@@ -73,7 +73,7 @@ bool istLigadatei(const QString& realPath, const QString& dateiname) {
         RecordReader r = readRecords(realPath);
         const Liga kopf = ligakopf_lesen(r);
         for (int t = 0; t < kopf.anzahlTeams(); ++t) r.next();
-        return kopf.name.compare(dateiname, Qt::CaseInsensitive) == 0;
+        return kopf.name.compare(name_aus_dateiname(dateiname), Qt::CaseInsensitive) == 0;
     } catch (const std::exception&) {
         return false;
     }
@@ -235,11 +235,11 @@ void spieltag_schreiben(const QString& liga, int tag, const Spieltag& paarungen)
 // --- League names ---------------------------------------------------------------------
 
 QString liganame_pruefen(const QString& name) {
-    if (name.contains(u' ') || name.contains(u'/')) return kMeldungLiganameZeichen;
+    if (name.contains(u' ')) return kMeldungLiganameZeichen;
     if (name.isEmpty()) return QStringLiteral("Bitte geben Sie einen Namen für die Liga ein.");
-    if (!nameIstSicher(name) || name.contains(u'"')) {
+    if (!nameFuerDatei(name) || name.contains(u'"')) {
         return QStringLiteral(
-            "Dieser Liganame ist nicht möglich: Er darf keinen umgekehrten Schrägstrich, keine "
+            "Dieser Liganame ist nicht möglich: Er darf keinen umgekehrten Schrägstrich, kein „∕“, keine "
             "Anführungszeichen und keine Steuerzeichen enthalten und nicht „.“ oder „..“ lauten.");
     }
 
@@ -249,7 +249,7 @@ QString liganame_pruefen(const QString& name) {
         const QString datei = QStringLiteral("Spieltag") + spieltag_wort(tag);
         laengster = std::max(laengster, static_cast<int>(datei.toUtf8().size()));
     }
-    if (laengster + name.toUtf8().size() > kMaxDateinamenBytes) {
+    if (laengster + dateiname(name).toUtf8().size() > kMaxDateinamenBytes) {
         return QStringLiteral("Dieser Liganame ist zu lang. Bitte wählen Sie einen kürzeren Namen.");
     }
 
@@ -271,7 +271,7 @@ QString liganame_pruefen(const QString& name) {
         const QStringList eintraege =
             dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         for (const QString& e : eintraege) {
-            if (e.compare(name, Qt::CaseInsensitive) != 0 || istTemporaereDatei(e)) continue;
+            if (e.compare(dateiname(name), Qt::CaseInsensitive) != 0 || istTemporaereDatei(e)) continue;
             const QString real = dir.filePath(e);
             if (QFileInfo(real).isDir() || !istLigadatei(real, e)) return belegt;
         }

@@ -146,7 +146,7 @@ Liga ligakopf_lesen(Leser& r) {
 // program's own messages), names that would leave the folder, and names of the files and
 // folders the program keeps in \liga.
 //
-// In detail, in this order: a blank or "/" (kMeldungLiganameZeichen); an empty name; a name
+// In detail, in this order: a blank (kMeldungLiganameZeichen); an empty name; a name
 // that cannot be a file name of its own (a backslash, a control character, "." or "..") or
 // that the record files cannot keep (a double quote); a name whose match-day file names
 // would be too long for the file system; a name of the program's own files and folders in
@@ -161,6 +161,6 @@ Liga ligakopf_lesen(Leser& r) {
 QString liganame_pruefen(const QString& name);
 
 inline const QString kMeldungLiganameZeichen =
-    QStringLiteral("Bitte verwenden Sie keine Leerzeichen oder Schrägstriche in den Liganamen.");
+    QStringLiteral("Bitte verwenden Sie keine Leerzeichen in den Liganamen.");
 
 }  // namespace pwk

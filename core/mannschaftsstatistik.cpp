@@ -43,7 +43,7 @@ Mannschaftsstatistik mannschaftsstatistik_berechnen(const QString& kategorie, co
     Saisonergebnis e = spieler_saisonwerte(namen, so);
     m.dateifehler = e.dateifehler;
     if (e.beteiligungsdatei_fehlt && !e.trainingsdatei.isEmpty())
-        m.dateifehler.append(QStringLiteral("Die Datei \\liga\\trainingsbeteiligung\\TDPWK_%1 wurde nicht gefunden.")
+        m.dateifehler.append(QStringLiteral("Die Datei /liga/trainingsbeteiligung/TDPWK_%1 wurde nicht gefunden.")
                                  .arg(e.trainingsdatei));
 
     const QStringList& k = mannschaftsstatistik_kategorien();

@@ -172,8 +172,8 @@ QString name(const Item& i) { return i.isEmpty() ? QString() : i.toText(); }
 }  // namespace
 
 RecordReader ordnerdatei_lesen(const QString& ordner, const QString& literal, const QString& name) {
-    if (nameIstSicher(name)) {
-        const QString direkt = ordner + u'/' + name;
+    if (nameFuerDatei(name)) {
+        const QString direkt = ordner + u'/' + dateiname(name);
         if (dateiExistiert(direkt)) return readRecords(direkt);
     }
     return readRecords(pfad(literal, name));

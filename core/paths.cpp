@@ -241,6 +241,28 @@ bool enthaeltMarke(const QString& name) {
 
 }  // namespace
 
+namespace {
+
+constexpr QChar kSchraegstrichErsatz = QChar(0x2215);
+
+}  // namespace
+
+QString dateiname(const QString& name) {
+    if (!name.contains(u'/')) return name;
+    QString d = name;
+    d.replace(u'/', kSchraegstrichErsatz);
+    return d;
+}
+
+QString name_aus_dateiname(const QString& dateiname) {
+    if (!dateiname.contains(kSchraegstrichErsatz)) return dateiname;
+    QString n = dateiname;
+    n.replace(kSchraegstrichErsatz, u'/');
+    return n;
+}
+
+bool nameFuerDatei(const QString& name) { return !name.contains(kSchraegstrichErsatz) && nameIstSicher(dateiname(name)); }
+
 bool nameIstSicher(const QString& name) {
     if (name.isEmpty() || name == u"." || name == u"..") return false;
     // The marker of the safe rewrites' temporary files, which the start removes.
@@ -273,8 +295,8 @@ QStringList zerlegen(const QString& literal, const QStringList& names) {
         if (t == u"." || t == u"..") throw PathError(QStringLiteral("Der Pfad „%1“ ist nicht erlaubt.").arg(literal));
     }
     for (const QString& name : names) {
-        if (!nameIstSicher(name)) throw nameNichtErlaubt(name);
-        teil += name;
+        if (!nameFuerDatei(name)) throw nameNichtErlaubt(name);
+        teil += dateiname(name);
     }
     if (teil == u"." || teil == u"..") throw nameNichtErlaubt(teil);
     // Names joined to the literal may form the marker together.

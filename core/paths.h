@@ -8,9 +8,12 @@
 //    finds the folder created as "\Liga\Spieltage"; the exact spelling wins, and among
 //    names that differ only by case the first in sorted order; a component that does not
 //    exist keeps the spelling given;
-//  - a name that would leave its folder (a separator, "." or "..", an empty name, a control
-//    character) is refused with PathError, and nothing is read or written; so is a literal
-//    with a ".." component and a last component that comes out as "." or "..".
+//  - each name becomes its file name through dateiname(): a "/" in it (club names are
+//    written "SG A/B") is kept as "∕";
+//  - a name that would leave its folder ("\", "." or "..", an empty name, a control
+//    character) or that holds "∕" itself is refused with PathError, and nothing is read or
+//    written; so is a literal with a ".." component and a last component that comes out as
+//    "." or "..".
 #pragma once
 
 #include "core/fehler.h"
@@ -67,7 +70,20 @@ private:
     QHash<QString, Ordnerinhalt> ordner_;
 };
 
-// True when the name may become (part of) a file name inside its folder.
+// The file name that a name (of a league, a team, a squad, a game key) becomes: every "/" as
+// "∕" (U+2215 DIVISION SLASH), which a file name may hold; the rest as it stands. Every path
+// made from a name goes through this, so "SG A/B" and "SG A_B" never share a file, and a
+// name without "/" keeps the file name it always had.
+QString dateiname(const QString& name);
+// The name a file name made by dateiname() came from.
+QString name_aus_dateiname(const QString& dateiname);
+// True when pfad() takes the name: its file name is safe (nameIstSicher) and the name does
+// not hold "∕" itself, which would make it share a file with the same name written with "/".
+bool nameFuerDatei(const QString& name);
+
+// True when the text may stand as (part of) a file name inside its folder as it is: no
+// separator, control character or temporary files' marker, not empty, "." or "..". A name
+// that may hold "/" is checked with nameFuerDatei() and joined as dateiname().
 bool nameIstSicher(const QString& name);
 
 // File and folder tests that follow the same case rule.

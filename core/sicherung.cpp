@@ -168,12 +168,29 @@ RecordWriter schreiber(const Zeilen& z) {
     return w;
 }
 
-// A relative path as messages and the list of unsaved files show it.
+// A relative path as the list of unsaved files keeps it (sicherung_anzeige() for messages).
 QString anzeige(const QString& literal, const QStringList& names) {
     QString s = literal;
     s.replace(u'/', u'\\');
     return s + names.join(QString());
 }
+
+}  // namespace
+
+QString sicherung_anzeige(const QString& name) {
+    QString s = name;
+    s.replace(u'\\', u'/');
+    while (s.startsWith(u'/')) s.remove(0, 1);
+    return s;
+}
+
+QStringList sicherung_anzeige(const QStringList& namen) {
+    QStringList l;
+    for (const QString& n : namen) l << sicherung_anzeige(n);
+    return l;
+}
+
+namespace {
 
 enum class Richtung { Sichern, Laden };
 // What a missing source file means besides a fault.
@@ -299,15 +316,16 @@ public:
         } catch (const PathError&) {
             return false;
         }
+        const QString datei = dateiname(name);  // a squad's "/" as its files keep it
         if (!sicherungsseite && !sichern()) {
             for (const Gestaged& g : stage_) {
                 const QFileInfo fi(g.pfad);
-                if (fi.fileName() == name && QFileInfo(fi.path()) == QFileInfo(ordner)) return true;
+                if (fi.fileName() == datei && QFileInfo(fi.path()) == QFileInfo(ordner)) return true;
             }
         }
         bool mark = false;
         for (const QString& e : QDir(ordner).entryList(QDir::Files | QDir::Hidden)) {
-            if (e == name) mark = true;
+            if (e == datei) mark = true;
         }
         return mark;
     }
@@ -347,7 +365,7 @@ public:
 
 private:
     void fehler(const QString& name, const QString& meldung) {
-        if (!sichern()) throw Abbruch{meldung.isEmpty() ? FileError::nichtLesbar(name).meldung() : meldung};
+        if (!sichern()) throw Abbruch{meldung.isEmpty() ? FileError::nichtLesbar(sicherung_anzeige(name)).meldung() : meldung};
         if (!nicht_gesichert_.contains(name)) nicht_gesichert_ << name;
     }
 

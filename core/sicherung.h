@@ -52,6 +52,11 @@ bool sicherungsmarke_pruefen(const QString& sicherungsordner);
 // line after the count); removed by a complete run.
 inline constexpr char kNichtGesichertDatei[] = "pwk_nicht_gesichert.txt";
 
+// A relative path of the lists below ("\\liga\\spiele\\SP106_x", the form the list of unsaved
+// files keeps) as messages show paths: "liga/spiele/SP106_x".
+QString sicherung_anzeige(const QString& name);
+QStringList sicherung_anzeige(const QStringList& namen);
+
 struct Sicherungsergebnis {
     bool ordner_fehlt = false;  // the backup folder does not exist: nothing was written
     QStringList nicht_gesichert;  // relative paths, each once, in the order met

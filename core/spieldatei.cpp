@@ -117,9 +117,10 @@ Spielordner::Spielordner() : ordner_(pfad(QStringLiteral("\\liga\\spiele"))) {}
 
 // A file under exactly the name is the one the case-blind lookup finds first.
 std::shared_ptr<const Dateiinhalt> Spielordner::genau(const QString& dateiname, QString& datei) const {
-    if (!nameIstSicher(dateiname)) return nullptr;
-    datei = ordner_.pfad() + u'/' + dateiname;
-    return ordner_.inhalt(dateiname);
+    if (!nameFuerDatei(dateiname)) return nullptr;
+    const QString name = pwk::dateiname(dateiname);
+    datei = ordner_.pfad() + u'/' + name;
+    return ordner_.inhalt(name);
 }
 
 std::shared_ptr<const Spieldatei> Spielordner::lesen(const QString& dateiname) const {
@@ -136,7 +137,7 @@ std::vector<SpielEintrag> Spielordner::liste(SpielArt art, const QString& liga) 
 
 std::optional<std::vector<SpielEintrag>> Spielordner::liste_wenn_vorhanden(SpielArt art, const QString& liga) const {
     QString datei;
-    auto inhalt = nameIstSicher(liga) ? genau(spielliste_praefix(art) + liga, datei) : nullptr;
+    auto inhalt = nameFuerDatei(liga) ? genau(spielliste_praefix(art) + liga, datei) : nullptr;
     if (!inhalt) {
         datei = spielliste_pfad(art, liga);
         if (!dateiExistiert(datei)) return std::nullopt;

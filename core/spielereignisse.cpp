@@ -170,7 +170,7 @@ Speicherplan ereignisspiel_planen(const Ereignisspiel& s, const QString& liga) {
     plan.art = s.pokal ? SpielArt::Pokalspiele : s.freundschaft ? SpielArt::Freundschaftsspiele : SpielArt::Ligaspiele;
     // Every name is checked before anything is read or written.
     spielliste_pfad(plan.art, liga);
-    if (!nameIstSicher(s.gegner)) throw PathError(QStringLiteral("Der Name \"%1\" kann kein Dateiname sein.").arg(s.gegner));
+    if (!nameFuerDatei(s.gegner)) throw PathError(QStringLiteral("Der Name \"%1\" kann kein Dateiname sein.").arg(s.gegner));
     plan.liste = spielliste_lesen(plan.art, liga);
     if (plan.art == SpielArt::Ligaspiele) {
         plan.schluessel = ereignisspiel_ligaschluessel(s);

@@ -7,6 +7,7 @@
 #include "core/store.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -19,6 +20,16 @@ namespace pwk {
 namespace {
 
 const QString kFormOrdner = QStringLiteral("\\liga\\tendenz\\");
+
+std::function<void(const QString&)> g_formhinweis;
+QSet<QString> g_genannt;  // the teams noted already
+
+// Names a team without a form file, once.
+void ohneFormdateiNennen(const QString& mannschaft) {
+    if (g_genannt.contains(mannschaft)) return;
+    g_genannt.insert(mannschaft);
+    if (g_formhinweis) g_formhinweis(mannschaft);
+}
 
 // One fixture of a match day as the counting sees it.
 struct Begegnung {
@@ -174,7 +185,12 @@ void ordnen(std::vector<Tabellenzeile>& z, std::vector<int>& nummer) {
 
 }  // namespace
 
+void formdatei_hinweis_setzen(std::function<void(const QString&)> hinweis) { g_formhinweis = std::move(hinweis); }
+
+void formdatei_hinweis_zuruecksetzen() { g_genannt.clear(); }
+
 std::vector<int> formdatei_lesen(const QString& mannschaft) {
+    if (!nameFuerDatei(mannschaft)) return {};
     const QString datei = pfad(kFormOrdner, mannschaft);
     if (!dateiExistiert(datei)) return {};
     RecordReader leser = readRecords(datei);
@@ -237,14 +253,18 @@ TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& 
         nummer[static_cast<std::size_t>(k)] = *it;
     }
 
-    // Every form file's path is found before anything is read or written, so a name that
-    // cannot become a file name leaves all files as they were.
+    // Every form file's path is found before anything is read or written. A team whose name
+    // cannot become a file name is counted all the same; only its form file is left out.
     std::map<QString, QString> formpfad;
     std::map<QString, std::vector<int>> bisherige;
     if (opt.formdateien != Formdateien::Keine) {
-        for (const auto& eintrag : e.formcodes) formpfad[eintrag.first] = pfad(kFormOrdner, eintrag.first);
-        if (opt.formdateien == Formdateien::Anhaengen) {
-            for (const auto& eintrag : e.formcodes) bisherige[eintrag.first] = formdatei_lesen(eintrag.first);
+        for (const auto& eintrag : e.formcodes) {
+            if (!nameFuerDatei(eintrag.first)) {
+                e.ohne_formdatei.append(eintrag.first);
+                continue;
+            }
+            formpfad[eintrag.first] = pfad(kFormOrdner, eintrag.first);
+            if (opt.formdateien == Formdateien::Anhaengen) bisherige[eintrag.first] = formdatei_lesen(eintrag.first);
         }
     }
 
@@ -322,11 +342,13 @@ TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& 
     if (opt.formdateien != Formdateien::Keine) {
         std::vector<std::pair<QString, std::vector<int>>> dateien;
         for (const auto& [name, codes] : e.formcodes) {
+            if (!formpfad.count(name)) continue;
             std::vector<int> alle = opt.formdateien == Formdateien::Anhaengen ? bisherige[name] : std::vector<int>{};
             alle.insert(alle.end(), codes.begin(), codes.end());
             dateien.emplace_back(formpfad[name], std::move(alle));
         }
         formdateien_schreiben(dateien);
+        for (const QString& name : std::as_const(e.ohne_formdatei)) ohneFormdateiNennen(name);
     }
 
     if (opt.liga_kopf_setzen) tabelle_in_liga_kopf(e);

@@ -145,24 +145,36 @@ struct TabellenErgebnis {
     // Each team's codes of this computation, in counting order (the codes a form file gets
     // from it).
     std::map<QString, std::vector<int>> formcodes;
+    // The teams whose names cannot become a file name ("A\\B"): counted like every other,
+    // but their form files are left out (not read, not written), in name order.
+    QStringList ohne_formdatei;
 
     bool keineDaten() const { return teams < 1; }
 };
 
 // Computes the table of the league of the given name. Throws FileError for a league or
 // match-day file that is missing or damaged (a date or goal item that is not one) and
-// PathError for a league or team name that cannot become a file name; in both cases no
-// form file has been written and the data store is as it was.
+// PathError for a league name that cannot become a file name; in both cases no form file
+// has been written and the data store is as it was. A team whose name cannot become a file
+// name keeps its row; only its form file is left out (ohne_formdatei), and the note set with
+// formdatei_hinweis_setzen() names it once.
 TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& optionen = {});
 
 // The three exchange passes on the rows as they stand.
 void tabelle_ordnen(std::vector<Tabellenzeile>& zeilen);
 
-// The form file of a team: its codes, oldest first. A missing file holds none; a damaged
-// one throws FileError, a name that cannot be a file name PathError.
+// The form file of a team: its codes, oldest first. A missing file holds none, and so does a
+// team whose name cannot be a file name; a damaged one throws FileError.
 std::vector<int> formdatei_lesen(const QString& mannschaft);
 // Rewrites a team's form file whole with the given codes.
 void formdatei_schreiben(const QString& mannschaft, const std::vector<int>& codes);
+
+// The note that a team's form file is left out because its name cannot become a file name:
+// called with the team's name the first time a table computation meets it since the start
+// (or the last kern_zuruecksetzen). The window layer attaches its message; nullptr detaches.
+void formdatei_hinweis_setzen(std::function<void(const QString& mannschaft)> hinweis);
+// Forgets the names already noted (state reset); the note stays attached.
+void formdatei_hinweis_zuruecksetzen();
 
 // Puts a computation into the data store's liga_kopf (what liga_kopf_setzen does).
 void tabelle_in_liga_kopf(const TabellenErgebnis& ergebnis);

@@ -3,6 +3,7 @@
 #include "core/date.h"
 #include "core/record_cache.h"
 #include "core/store.h"
+#include "core/tabelle.h"
 #include "core/te_auswahl.h"
 #include "core/tplan.h"
 #include "core/trainingstage.h"
@@ -22,6 +23,7 @@ void kern_zuruecksetzen() {
     Clock::install(nullptr);
     Zufall::install(nullptr);
     te_auswahl_zuruecksetzen();
+    formdatei_hinweis_zuruecksetzen();
 }
 
 }  // namespace pwk

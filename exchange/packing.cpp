@@ -14,12 +14,12 @@ void Uebungenpacken_Click() {
     const QByteArray paket = uebungenpaket_datei_bauen();
     writeBytes(pfad(kUebungenpaketDatei), paket);
     writeBytes(pfad(kUebungenpaketKopie), paket);
-    msgbox(QStringLiteral("Uebungen wurden in die Datei: \\uebungen\\uebungenpaket gepackt..."));
+    msgbox(QStringLiteral("Uebungen wurden in die Datei: /liga/uebungen/uebungenpaket gepackt..."));
 }
 
 void Taktikpack_Click() {
     writeBytes(pfad(kTaktikenpaketDatei), taktikenpaketDatei(taktikenpaket_bauen()));
-    msgbox(QStringLiteral("Taktiken wurden in die Datei: \\Taktiken\\Taktikenpaket gepackt..."));
+    msgbox(QStringLiteral("Taktiken wurden in die Datei: /liga/taktiken/Taktikenpaket gepackt..."));
 }
 
 void Trainingseinheiten_packen_Click() {
@@ -36,7 +36,7 @@ void Trainingseinheiten_packen_Click() {
 
 void Internetaktua_Click() {
     spiegel_schreiben();
-    msgbox(QStringLiteral("Spielerkader, Ligen und Spiele sind im Ordner \\liga\\internetaktualisierungen\\... "
+    msgbox(QStringLiteral("Spielerkader, Ligen und Spiele sind im Ordner /liga/internetaktualisierungen/ "
                           "aktualisiert wurden..."),
            Knoepfe::Ok, QStringLiteral("Info"));
 }

@@ -91,7 +91,7 @@ void spiele_schreiben(excel::Blatt& b, int zeile, int ab, const Spielwerte& w) {
 QString beteiligung_prozent_text(int teilgenommen, int sitzungen) {
     if (sitzungen <= 0) return {};
     const std::int64_t zehntausendstel = rundeVerhaeltnis(static_cast<std::int64_t>(teilgenommen) * 10000, sitzungen);
-    return strForm(static_cast<double>(zehntausendstel) / 100.0);
+    return textForm(static_cast<double>(zehntausendstel) / 100.0);
 }
 
 QString datenexport_dateiname(const QString& ordner) {

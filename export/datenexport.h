@@ -22,7 +22,7 @@ void datenexport_excel();
 void datenexport_fuellen(excel::Mappe& mappe);
 
 // The attendance column: 100 x attended / sessions, the ratio first rounded to four places
-// half to even, in the Str form (" 3.12"); empty when there are no sessions.
+// half to even, with the decimal comma ("3,12"); empty when there are no sessions.
 QString beteiligung_prozent_text(int teilgenommen, int sitzungen);
 
 // A free file name for today's export below the folder: Datenexport_<dd.mm.yyyy>.xlsx, then

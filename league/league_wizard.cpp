@@ -26,8 +26,13 @@ constexpr int kSchritte = 4;
 
 const QString kInfoKlein = QStringLiteral("info");
 
-const std::array<const char*, 8> kSaisons = {"2008/2009", "2009/2010", "2010/2011", "2011/2012",
-                                             "2012/2013", "2013/2014", "2014/2015", "2015/2016"};
+// The seasons on offer: from 2008/2009 to the one that starts in the last year of the year
+// lists.
+QStringList saisons() {
+    QStringList l;
+    for (int jahr = 2008; jahr <= letztes_listenjahr(); ++jahr) l << QString::number(jahr) + u'/' + QString::number(jahr + 1);
+    return l;
+}
 
 // The wizard's step file \Help1: one number, the current step.
 QString schrittdatei() { return pfad(QStringLiteral("\\Help1")); }
@@ -97,8 +102,8 @@ Form4::Form4() : Form(kName), Text4(0), Text3(0) {
 }
 
 void Form4::Load() {
-    for (const char* s : kSaisons) Combo1->addItem(QString::fromUtf8(s));
-    Combo1->setText(QStringLiteral("2011/2012"));
+    for (const QString& s : saisons()) Combo1->addItem(s);
+    Combo1->setText(saison_am(heute()));
     Text1->setText(kPlatzhalterLiganame);
     Text2->setText(QStringLiteral("20"));
 
@@ -222,17 +227,9 @@ void Form4::Command4_Click() {
 }
 
 void Form4::Command5_Click() {
-    // Team names: each box with a "/" gives one message and becomes "[Ändern]".
-    bool schraegstrich = false;
-    for (int k = 0; k < kTeamzeilen; ++k) {
-        if (!Text3(k)->text().contains(u'/')) continue;
-        Text3(k)->setText(QStringLiteral("[Ändern]"));
-        msgbox(kMeldungMannschaftsnameSchraegstrich, Knoepfe::Ok, kInfo);
-        schraegstrich = true;
-    }
-    if (schraegstrich) return;
-
-    // The league name: the program's own message for a blank or "/", which also resets the
+    // Team names are taken as typed: a club's name may hold "/" ("SG A/B"); its files keep
+    // it as "∕".
+    // The league name: the program's own message for a blank, which also resets the
     // box; a clear message for the other names that cannot become a league's file name.
     const QString meldung = liganame_pruefen(Text1->text());
     if (!meldung.isEmpty()) {

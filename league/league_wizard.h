@@ -202,8 +202,6 @@ protected:
 // The texts of the wizard.
 inline const QString kPlatzhalterLiganame = QStringLiteral("[Liganame]");
 inline const QString kPlatzhalterMannschaftsname = QStringLiteral("[Mannschaftsname]");
-inline const QString kMeldungMannschaftsnameSchraegstrich =
-    QStringLiteral("Bitte Mannschaftsnamen kontrollieren. Keine / verwenden");
 inline const QString kMeldungKeineTempDatei = QStringLiteral("Es wurde keine temporäre Datei gefunden.");
 inline const QString kMeldungFalschesDatum =
     QStringLiteral("Sie haben wohl eine falsche Datumsangabe gemacht. Benutzen Sie bitte die Schaltflächen.");

@@ -10,6 +10,7 @@
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
+#include "platform/msgbox.h"
 #include "platform/picture_box.h"
 
 #include <QStringView>
@@ -206,7 +207,15 @@ void tabelle_zeichnen(Tabellenart art, bool nur_berechnen) {
 
 void tabelle_gesamt_anzeigen() { tabelle_zeichnen(Tabellenart::Gesamt); }
 
+QString meldung_ohne_formdatei(const QString& mannschaft) {
+    return QStringLiteral("Die Formdatei der Mannschaft „%1“ wird nicht geschrieben: Der Name ist als Dateiname "
+                          "nicht erlaubt. Die Tabelle wird ohne sie gezeigt.")
+        .arg(mannschaft);
+}
+
 void tabellen_registrieren() {
+    formdatei_hinweis_setzen(
+        [](const QString& mannschaft) { msgbox(meldung_ohne_formdatei(mannschaft), Knoepfe::Ok, QStringLiteral("Info")); });
     hauptfenster_ereignis_setzen(Hauptereignis::Command5_Click, tabelle_gesamt_anzeigen);
     hauptfenster_ereignis_setzen(Hauptereignis::Tgesamt_Click, tabelle_gesamt_anzeigen);
     hauptfenster_ereignis_setzen(Hauptereignis::THeim_Click, [] { tabelle_zeichnen(Tabellenart::Heim); });

@@ -31,8 +31,13 @@ void tabelle_bild_zeichnen(PictureBox& bild, Tabellenart art, TabellenErgebnis& 
 // The handler of "Gesamt" and of the button "Tabelle".
 void tabelle_gesamt_anzeigen();
 
+// The note, shown once per team, that a team's form file is left out because its name
+// cannot become a file name (its row is shown all the same).
+QString meldung_ohne_formdatei(const QString& mannschaft);
+
 // Attaches the table commands to the main window: Command5 and Tgesamt (overall), THeim,
-// TAuswaerts, THinrunde and TRueckrunde.
+// TAuswaerts, THinrunde and TRueckrunde; and the note of a team without a form file to every
+// table computation.
 void tabellen_registrieren();
 
 }  // namespace pwk

@@ -331,12 +331,8 @@ void Form12::Command9_Click() {
 }
 
 void Form12::Command10_Click() {
+    // The opponent as typed: a club's name may hold "/" ("SG A/B"); its files keep it as "∕".
     const QString gegner = Combo20->text();
-    if (gegner.contains(u'/')) {
-        Combo20->setText(QStringLiteral("[Ändern]"));
-        msgbox(kMeldungSchraegstrich, Knoepfe::Ok, kInfo);
-        return;
-    }
     const bool freundschaft = Check1->value() == 1;
     const bool pokal = Check2->value() == 1;
     if (freundschaft && pokal) {

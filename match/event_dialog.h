@@ -71,7 +71,6 @@ void ereignisdialog_registrieren();
 inline const QString kMeldungMinute = QStringLiteral("Bitte die Spielminute als ganze Zahl eingeben.");
 inline const QString kMeldungDatumsangabe = QStringLiteral("Überprüfen Sie die Datumsangabe.");
 inline const QString kMeldungBeideArten = QStringLiteral("Bitte nur Freundschaftsspiel oder Pokalspiel ankreuzen.");
-inline const QString kMeldungSchraegstrich = QStringLiteral("Bitte Mannschaftsnamen kontrollieren. Keine / verwenden");
 inline const QString kFrageFsPs =
     QStringLiteral("Sie haben ein Freundschaftsspiel bzw. ein Pokalspiel erfasst. Wollen Sie dies wirklich?");
 inline const QString kMeldungErfasst = QStringLiteral("Die Partie wurde erfasst.");

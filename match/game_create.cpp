@@ -146,12 +146,9 @@ void Form80::Command1_Click() {
         msgbox(kMeldungSpielart, Knoepfe::Ok, QStringLiteral("Info"));
         return;
     }
-    if (!liga && key.contains(u'/')) {
-        msgbox(kMeldungSchraegstriche);
-        return;
-    }
+    // The opponent may be a club's name with "/" ("SG A/B"); its files keep it as "∕".
     const QString datei = spieldatei_praefix(*art) + key;
-    if (!nameIstSicher(datei)) {
+    if (!nameFuerDatei(datei)) {
         msgbox(kMeldungSpielname, Knoepfe::Ok, QStringLiteral("Info"));
         return;
     }

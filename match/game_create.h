@@ -12,7 +12,6 @@
 namespace pwk {
 
 inline const QString kMeldungMannschaftWaehlen = QStringLiteral("Bitte zuvor eine Mannschaft auswählen.");
-inline const QString kMeldungSchraegstriche = QStringLiteral("Bitte keine Schrägstriche verwenden");
 inline const QString kMeldungSpielVorhanden = QStringLiteral("Spiel bereits vorhanden. Bitte den Namen ändern.");
 inline const QString kMeldungSpielErstellt = QStringLiteral("Spiel wurde erstellt.");
 inline const QString kFrageSpielAnlegen = QStringLiteral("Wollen Sie wirklich dieses Spiel anlegen?");

@@ -79,7 +79,7 @@ void notendatei_laden() {
     zeilenLeeren(d, 1);
 
     const QString key = schluessel();
-    d.spiel_vorhanden = !key.isEmpty() && nameIstSicher(spieldatei_praefix(SpielArt::Ligaspiele) + key) &&
+    d.spiel_vorhanden = !key.isEmpty() && nameFuerDatei(spieldatei_praefix(SpielArt::Ligaspiele) + key) &&
                         dateiExistiert(spieldatei_pfad(spieldatei_praefix(SpielArt::Ligaspiele) + key));
     if (!d.spiel_vorhanden) {
         zeilenLeeren(d, 0);

@@ -97,7 +97,7 @@ void spielverlauf(PictureBox& b, double W, double H, const Spieldatei& spiel, bo
 // The grade of each player of the game, when the grade file is there (its name compared
 // exactly); none otherwise.
 std::vector<Spielernote> noten_wenn_vorhanden(const QString& schluessel) {
-    const QString name = QStringLiteral("Noten_") + schluessel;
+    const QString name = dateiname(QStringLiteral("Noten_") + schluessel);
     const QStringList dateien = QDir(QFileInfo(notendatei_pfad(schluessel)).path()).entryList(QDir::Files);
     if (!dateien.contains(name)) return {};
     return noten_des_spiels(schluessel);

@@ -60,7 +60,7 @@ void Form9::Command3_Click() {
     if (!dateiSchritt([&] { r = kader_anlegen(name); })) return;
     switch (r.art) {
         case AnlageErgebnis::Art::NameUngueltig:
-            msgbox(kMeldungDateiname, Knoepfe::Ok, kTitelDateiname);
+            msgbox(kMeldungKadername, Knoepfe::Ok, kTitelDateiname);
             Text1->setText(kKaderEingebenPlatzhalter);
             return;
         case AnlageErgebnis::Art::NameFehlt:

@@ -219,10 +219,10 @@ void auswahl_schreiben(const OptionenEingabe& e) {
 
 // --- New squad, new training file --------------------------------------------------------------------
 
-bool dateiname_erlaubt(const QString& name) {
+bool dateiname_erlaubt(const QString& name, bool schraegstrich) {
     if (name.isEmpty()) return true;
-    if (name.contains(QLatin1Char(' ')) || name.contains(QLatin1Char('/'))) return false;
-    return nameIstSicher(name);
+    if (name.contains(QLatin1Char(' ')) || (!schraegstrich && name.contains(QLatin1Char('/')))) return false;
+    return nameFuerDatei(name);
 }
 
 AnlageErgebnis kader_anlegen(const QString& name) {
@@ -232,7 +232,7 @@ AnlageErgebnis kader_anlegen(const QString& name) {
         e.art = Art::NameFehlt;
         return e;
     }
-    if (!dateiname_erlaubt(name)) {
+    if (!dateiname_erlaubt(name, true)) {
         e.art = Art::NameUngueltig;
         return e;
     }

@@ -44,6 +44,9 @@ inline const QString kTrainingsdateiPlatzhalter = QStringLiteral("[Trainingsdate
 
 inline const QString kMeldungDateiname =
     QStringLiteral("Bitte verwenden Sie keine Leerzeichen oder Schrägstriche in den Dateinamen.");
+// A squad may be named as clubs write it ("SG A/B"); blanks and the rest stay refused.
+inline const QString kMeldungKadername =
+    QStringLiteral("Bitte verwenden Sie keine Leerzeichen oder umgekehrten Schrägstriche in den Namen der Spielerkader.");
 inline const QString kTitelDateiname = QStringLiteral("info");
 inline const QString kMeldungKaderVorhanden =
     QStringLiteral("Der Name wird bereits für einen anderen Spielerkader verwendet.");
@@ -148,10 +151,11 @@ void auswahl_schreiben(const OptionenEingabe& e);
 
 // --- "Spielerkader erstellen" and "Trainingsdatei speichern" ------------------------------------------
 
-// The name test of both buttons: no blank, no slash, nothing else that would leave the
-// folder (a backslash, a control character, "." or ".."). The empty name passes it; the
-// buttons refuse it on their own.
-bool dateiname_erlaubt(const QString& name);
+// The name test of both buttons: no blank, nothing else that would leave the folder (a
+// backslash, a control character, "." or ".."), and no slash unless `schraegstrich` allows
+// it (a squad's name; its files keep it as "∕"). The empty name passes it; the buttons
+// refuse it on their own.
+bool dateiname_erlaubt(const QString& name, bool schraegstrich = false);
 
 // True when both attendance files of the training file lie on disk.
 bool trainingsdatei_vorhanden(const QString& td);

@@ -115,7 +115,10 @@ void Form65::Load() {
     const NamensListe kader = namensliste_lesen(kKaderListe);
     const NamensListe ligen = namensliste_lesen(kLigenDatei);
     for (const QString& liga : ligen.namen) spiellistenSichern(liga);
-    for (const QString& k : kader.namen) rueckennummernSichern(k);
+    // One note for all squads whose number files were created.
+    bool angelegt = false;
+    for (const QString& k : kader.namen) angelegt = rueckennummernSichern(k) || angelegt;
+    if (angelegt) msgbox(kMeldungRueckennummern, Knoepfe::Ok, kInfo);
     Hide();
 }
 
@@ -137,14 +140,15 @@ void Form65::spiellistenSichern(const QString& liga) {
     }
 }
 
-void Form65::rueckennummernSichern(const QString& kader) {
+bool Form65::rueckennummernSichern(const QString& kader) {
     try {
-        if (rueckennummern_anlegen(kader)) msgbox(kMeldungRueckennummern, Knoepfe::Ok, kInfo);
+        return rueckennummern_anlegen(kader);
     } catch (const FileError& e) {
         fehlerMelden(e.meldung());
     } catch (const PathError& e) {
         fehlerMelden(e.meldung());
     }
+    return false;
 }
 
 // --- Form60 ----------------------------------------------------------------------------------

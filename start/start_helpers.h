@@ -96,8 +96,8 @@ protected:
 private:
     // The friendly-game list of the league, and its cup list when that is missing too.
     void spiellistenSichern(const QString& liga);
-    // The shirt-number file of the squad.
-    void rueckennummernSichern(const QString& kader);
+    // The shirt-number file of the squad: true when it was created (a fault is reported here).
+    bool rueckennummernSichern(const QString& kader);
 };
 
 // --- Form60: grades-file helper --------------------------------------------------------------

@@ -130,7 +130,7 @@ TEST_F(SicherungsFensterTest, BackupRunReportsAndHides) {
     s.Show();
     s.Command1->click();
     EXPECT_EQ(meldungen_->texte().back(),
-              "Die Datensicherung ist unvollständig. Nicht gesichert:\n\\liga\\taktiken\\taktiken_alle");
+              "Die Datensicherung ist unvollständig. Nicht gesichert:\nliga/taktiken/taktiken_alle");
 }
 
 TEST_F(SicherungsFensterTest, RestoreRunAsksAndEndsTheProgram) {

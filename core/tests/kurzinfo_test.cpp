@@ -158,7 +158,7 @@ TEST(Tabellenplatz, LetzterGleicherNameZaehlt) {
 
 TEST(Durchschnitt, ZweiStellenHalbZurGeraden) {
     const std::tuple<int, int, const char*> faelle[] = {
-        {5, 2, " 2.5 - (2)"}, {19, 8, " 2.38 - (8)"}, {17, 8, " 2.12 - (8)"}, {8, 4, " 2 - (4)"}, {5, 3, " 1.67 - (3)"}};
+        {5, 2, " 2,5 - (2)"}, {19, 8, " 2,38 - (8)"}, {17, 8, " 2,12 - (8)"}, {8, 4, " 2 - (4)"}, {5, 3, " 1,67 - (3)"}};
     for (const auto& [summe, anzahl, text] : faelle) EXPECT_EQ(durchschnitt_text(summe, anzahl), text);
 }
 
@@ -227,7 +227,7 @@ TEST_F(MonitorFigurTest, NotenAusBeidenFormenAlleSpielerGelisteteFehlendeDateiZa
     d_.notendateien = {"Noten_B2024_(Heim)", "Noten_C2024_(Ausw)", "Noten_D2024_(Ausw)"};  // D is missing
 
     EXPECT_THAT(beste_noten(d_), ElementsAre(MonitorZeile{"S26", " 1 - (1)"}, MonitorZeile{"S27", " 2 - (1)"},
-                                             MonitorZeile{"S1", " 2.5 - (2)"}));
+                                             MonitorZeile{"S1", " 2,5 - (2)"}));
     d_.notendateien = {"Noten_C2024_(Ausw)"};  // an unlisted file is not read
     EXPECT_THAT(beste_noten(d_), ElementsAre(MonitorZeile{"S27", " 2 - (1)"}, MonitorZeile{"S1", " 3 - (1)"}));
 }

@@ -148,15 +148,18 @@ TEST_F(LigaDateienTest, SpieltagsdateienHeissenNachDenZahlwoertern) {
     EXPECT_EQ(liga_pfad("Kreisliga"), unten("Liga/Kreisliga"));
     EXPECT_EQ(ligen_pfad(), unten("Liga/ligen"));
     for (int tag : {0, 39, -1}) EXPECT_THROW(spieltag_pfad("Kreisliga", tag), PathError) << tag;
-    EXPECT_THROW(liga_pfad("../ligen"), PathError);
-    EXPECT_THROW(spieltag_schreiben("a/b", 1, Spieltag{}), PathError);
+    EXPECT_THROW(liga_pfad("..\\ligen"), PathError);
+    EXPECT_THROW(spieltag_schreiben("a\\b", 1, Spieltag{}), PathError);
+    // A league named as clubs write it: its files keep "/" as "∕".
+    EXPECT_EQ(liga_pfad("../ligen"), unten("Liga/..\u2215ligen"));
+    EXPECT_EQ(QFileInfo(spieltag_pfad("Kreis/liga", 2)).fileName(), "Spieltag_zweiKreis\u2215liga");
     // Days read from the folder resolved once: the same files, the same refusals.
     const QString ordner = spieltage_ordner();
     EXPECT_EQ(ordner, unten("Liga/Spieltage"));
     for (int tag : {1, 5, 23, 38})
         EXPECT_EQ(spieltag_pfad_in(ordner, "Kreisliga", tag), spieltag_pfad("Kreisliga", tag)) << tag;
     EXPECT_THROW(spieltag_pfad_in(ordner, "Kreisliga", 39), PathError);
-    EXPECT_THROW(spieltag_lesen_in(ordner, "a/b", 1), PathError);
+    EXPECT_THROW(spieltag_lesen_in(ordner, "a\\b", 1), PathError);
 }
 
 // Read days are kept while their files stay the same: a file rewritten after it was kept
@@ -196,6 +199,8 @@ TEST_F(LigaDateienTest, LiganamenDieKeineEigenenDateinamenSeinKoennenWerdenAbgel
     schreibeUnten("Liga/notizen", "\"etwas anderes\"\r\n");
     schreibeUnten("Liga/Altliga", "\"Altliga\",\"2009/2010\",\"4\"\r\n\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n");
     ASSERT_TRUE(QDir().mkpath(unten("Liga/Archiv")));
+    schreibeUnten("Liga/Not\u2215iz", "\"etwas anderes\"\r\n");
+    schreibeUnten("Liga/Alt\u2215liga", "\"Alt/liga\",\"2009/2010\",\"4\"\r\n\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n");
 
     struct Fall {
         QString name;
@@ -203,7 +208,10 @@ TEST_F(LigaDateienTest, LiganamenDieKeineEigenenDateinamenSeinKoennenWerdenAbgel
     };
     const Fall faelle[] = {
         {"Kreis liga", kMeldungLiganameZeichen},
-        {"Kreis/liga", kMeldungLiganameZeichen},
+        {"Kreis/liga", ""},  // a league may be named as clubs write it
+        {"Kreis\u2215liga", "Dieser Liganame ist nicht möglich: Er darf"},
+        {"Not/iz", belegt},     // the file name "Not∕iz" is another file of the folder
+        {"Alt/liga", ""},       // a league file left behind under its file name
         {"", "Bitte geben Sie einen Namen"},
         {"Kreis\\liga", "Dieser Liganame ist nicht möglich: Er darf"},
         {"..", "Dieser Liganame ist nicht möglich: Er darf"},

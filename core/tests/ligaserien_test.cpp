@@ -91,7 +91,7 @@ TEST_F(LigaserienTest, SerienOhneTeamsOderMitUnbrauchbaremNamen) {
     EXPECT_FALSE(QDir(QStringLiteral("Liga/statistik")).exists());
 
     // A team whose name cannot be a file name: nothing is written.
-    test::ligaSchreiben(QStringLiteral("X"), {"A", "../B", "C", "D"}, 6, {{1, {{"A", "../B", "1", "0"}}}});
+    test::ligaSchreiben(QStringLiteral("X"), {"A", "..\\B", "C", "D"}, 6, {{1, {{"A", "..\\B", "1", "0"}}}});
     const SerienErgebnis e = serien_berechnen(QStringLiteral("X"));
     EXPECT_THROW(serien_dateien_schreiben(e), PathError);
     EXPECT_EQ(statistik("temp_A"), "<fehlt>");

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -102,7 +103,7 @@ TEST_F(ArbeitsordnerTest, PathAsSpelledIsTheResolvedPathWhereAFileStands) {
     EXPECT_EQ(pfad_wie_geschrieben(ordner, "spieltag_eins", {"kreisliga"}),
               wd + "/Liga/Spieltage/spieltag_einskreisliga");
     // The temporary files' marker in any case, also where two names join to it.
-    for (const QStringList& names : {QStringList{"a/b"}, QStringList{".."}, QStringList{"x", "PwK~1"},
+    for (const QStringList& names : {QStringList{"a\\b"}, QStringList{".."}, QStringList{"a\u2215b"}, QStringList{"x", "PwK~1"},
                                      QStringList{"_p", "wk~"}, QStringList{"\x01"}}) {
         EXPECT_THROW(pfad_unter(ordner, "Spieltag", names), PathError) << names.join(u'|').toStdString();
         EXPECT_THROW(pfad_wie_geschrieben(ordner, "Spieltag", names), PathError) << names.join(u'|').toStdString();
@@ -141,13 +142,65 @@ TEST_F(ArbeitsordnerTest, FileCreatedRightAfterAKeptListingIsFound) {
     }
 }
 
+// Club names hold "/" ("SG Öhringen/Bitzfeld"): each name has a file name of its own, the
+// same in every path made from it, and the name comes back from it; a name without "/"
+// keeps the file name it always had.
+TEST_F(ArbeitsordnerTest, NamesWithSlashHaveFileNamesOfTheirOwn) {
+    struct Fall {
+        const char* name;
+        const char* datei;
+    };
+    const Fall faelle[] = {
+        {"SG Öhringen/Bitzfeld", "SG Öhringen\u2215Bitzfeld"},
+        {"SG A/B", "SG A\u2215B"},
+        {"SG A_B", "SG A_B"},
+        {"SG A-B", "SG A-B"},
+        {"SG AB", "SG AB"},
+        {"A/B/C", "A\u2215B\u2215C"},
+        {"/A", "\u2215A"},
+        {"A/", "A\u2215"},
+        {"../x", "..\u2215x"},
+        {"/", "\u2215"},
+        {"default", "default"},
+        {"Grün-Weiß 1899", "Grün-Weiß 1899"},
+    };
+    const QString wd = arbeitsordner();
+    QSet<QString> dateien;
+    for (const Fall& f : faelle) {
+        const QString name = QString::fromUtf8(f.name);
+        const QString datei = QString::fromUtf8(f.datei);
+        SCOPED_TRACE(f.name);
+        EXPECT_TRUE(nameFuerDatei(name));
+        EXPECT_EQ(dateiname(name), datei);
+        EXPECT_EQ(name_aus_dateiname(datei), name);
+        EXPECT_TRUE(nameIstSicher(datei));
+        EXPECT_FALSE(dateien.contains(datei)) << "shared file";
+        dateien.insert(datei);
+        // Every kind of path made from a name: form files, game keys, match-day files, squads.
+        EXPECT_EQ(pfad("\\liga\\tendenz\\", name), wd + "/liga/tendenz/" + datei);
+        EXPECT_EQ(pfad("/liga/spiele/SP106_", name + "2026_(Heim)"), wd + "/liga/spiele/SP106_" + datei + "2026_(Heim)");
+        EXPECT_EQ(pfad("\\liga\\Spieltage\\Spieltag_eins", name), wd + "/liga/Spieltage/Spieltag_eins" + datei);
+        EXPECT_EQ(pfad("\\liga\\spielerkader\\spielerkader_details_", name),
+                  wd + "/liga/spielerkader/spielerkader_details_" + datei);
+    }
+    // Several names joined: each one mapped.
+    EXPECT_EQ(pfad("\\liga\\x_", QStringList{"a/b", "c/d"}), wd + "/liga/x_a\u2215bc\u2215d");
+    // A file written under a name is found again under it, and under no other.
+    anlegen(QStringLiteral("Liga/tendenz/") + dateiname("SG A/B"));
+    EXPECT_TRUE(dateiExistiert(pfad("\\liga\\tendenz\\", "sg a/b")));
+    EXPECT_FALSE(dateiExistiert(pfad("\\liga\\tendenz\\", "SG A_B")));
+    EXPECT_FALSE(QFileInfo::exists(wd + "/Liga/tendenz/SG A"));
+}
+
 TEST_F(ArbeitsordnerTest, UnsafeNamesAreRefused) {
-    const char* const schlecht[] = {"", ".", "..", "a/b", "a\\b", "../x", "x\ny", "tab\t", "\x7f", "nul\x01"};
+    const char* const schlecht[] = {"", ".", "..", "a\\b", "x\ny", "tab\t", "\x7f", "nul\x01", "a\u2215b", "SG A\u2215B"};
     for (const char* name : schlecht) {
-        EXPECT_FALSE(nameIstSicher(QString::fromUtf8(name))) << name;
+        EXPECT_FALSE(nameFuerDatei(QString::fromUtf8(name))) << name;
         EXPECT_THROW(pfad("\\liga\\", QString::fromUtf8(name)), PathError) << name;
         EXPECT_THROW(pfad("\\liga\\spielerkader\\spielerkader_details_", QString::fromUtf8(name)), PathError) << name;
     }
+    // As a file name as it stands, a "/" would leave the folder; the path function keeps it as "∕".
+    for (const char* name : {"a/b", "../x", "/", "..\\x"}) EXPECT_FALSE(nameIstSicher(QString::fromUtf8(name))) << name;
     const char* const gut[] = {"default", "Grün-Weiß 1899", "a.b", "...", "Kreisliga A (2024)"};
     for (const char* name : gut) {
         EXPECT_TRUE(nameIstSicher(QString::fromUtf8(name))) << name;
@@ -161,10 +214,10 @@ TEST_F(ArbeitsordnerTest, UnsafeNamesAreRefused) {
     EXPECT_THROW(pfad("/liga/../x"), PathError);
 
     try {
-        pfad("\\liga\\", "a/b");
+        pfad("\\liga\\", "a\\b");
         ADD_FAILURE() << "no error";
     } catch (const PathError& e) {
-        EXPECT_EQ(e.meldung(), QString::fromUtf8("Der Name „a/b“ ist als Dateiname nicht erlaubt."));
+        EXPECT_EQ(e.meldung(), QString::fromUtf8("Der Name „a\\b“ ist als Dateiname nicht erlaubt."));
     }
     try {
         pfad("\\liga\\", "");
@@ -178,7 +231,12 @@ TEST_F(ArbeitsordnerTest, NothingIsWrittenOutsideTheWorkingFolder) {
     const QString aussen = QDir::currentPath();
     QDir().mkdir("innen");
     ASSERT_TRUE(QDir::setCurrent("innen"));
-    const QString namen[] = {"../draussen", "..", "/tmp/draussen", "a\\..\\..\\draussen"};
+    // A "/" in a name stays in its file name (as "∕"): the file lies in the folder.
+    for (const QString& name : {QStringLiteral("../draussen"), QStringLiteral("/tmp/draussen")}) {
+        EXPECT_EQ(pfad("\\", name), QDir::currentPath() + u'/' + dateiname(name));
+        writeRecords(pfad("\\", name), RecordWriter().number(1));
+    }
+    const QString namen[] = {"..", "a\\..\\..\\draussen", "..\\draussen"};
     for (const QString& name : namen) {
         try {
             writeRecords(pfad("\\", name), RecordWriter().number(1));
@@ -191,7 +249,8 @@ TEST_F(ArbeitsordnerTest, NothingIsWrittenOutsideTheWorkingFolder) {
         } catch (const PathError&) {
         }
     }
-    EXPECT_TRUE(QDir::current().isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+              (QStringList{"..\u2215draussen", "\u2215tmp\u2215draussen"}));
     EXPECT_EQ(QDir(aussen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"innen"});
 }
 

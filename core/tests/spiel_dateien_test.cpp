@@ -71,7 +71,7 @@ TEST_F(SpielDateien, ListeImSpielordnerNurWennVorhanden) {
 
     schreibeUnten(QStringLiteral("liga/spiele/Freundschaftsspiele_Nord"), "3\r\n\"x\"\r\n");
     EXPECT_THROW(ordner.liste_wenn_vorhanden(SpielArt::Freundschaftsspiele, QStringLiteral("Nord")), FileError);
-    EXPECT_THROW(ordner.liste_wenn_vorhanden(SpielArt::Pokalspiele, QStringLiteral("../Nord")), PathError);
+    EXPECT_THROW(ordner.liste_wenn_vorhanden(SpielArt::Pokalspiele, QStringLiteral("..\\Nord")), PathError);
 }
 
 TEST_F(SpielDateien, LeererTorpunktIstNullKurzeOderFehlendeDateiIstEinFehler) {
@@ -86,7 +86,7 @@ TEST_F(SpielDateien, LeererTorpunktIstNullKurzeOderFehlendeDateiIstEinFehler) {
     schreibeUnten(QStringLiteral("liga/spiele/SP106_kurz"), b);  // ends before tactic and opponent
     EXPECT_THROW(spieldatei_lesen(QStringLiteral("SP106_kurz")), FileError);
     EXPECT_THROW(spieldatei_lesen(QStringLiteral("SP106_fehlt")), FileError);
-    EXPECT_THROW(spieldatei_lesen(QStringLiteral("SP106_a/b")), PathError);
+    EXPECT_THROW(spieldatei_lesen(QStringLiteral("SP106_a\\b")), PathError);
 }
 
 TEST_F(SpielDateien, NotenwerteNachIhrerForm) {

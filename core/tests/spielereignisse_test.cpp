@@ -213,11 +213,11 @@ TEST_F(EreignisspielSpeichern, FehlerVorDemSchreibenAendertNichts) {
     EXPECT_EQ(ordnerAbbild(), beschaedigt);
     QFile::remove(unten(QStringLiteral("temp/spieleingeben")));
     EXPECT_THROW(ereignisspiel_planen(spiel, Q("Liga1")), FileError);
-    spiel.gegner = Q("Ost/West");
+    spiel.gegner = Q("Ost\\West");
     EXPECT_THROW(ereignisspiel_planen(spiel, Q("Liga1")), PathError);
     spiel.freundschaft = false;
     spiel.gegner = Q("Nord");
-    spiel.saison = Q("12/13");
+    spiel.saison = Q("12\\13");
     EXPECT_THROW(ereignisspiel_planen(spiel, Q("Liga1")), PathError);
     (void)vorher;
 }
@@ -244,7 +244,7 @@ TEST_F(Spielereignisse, LeereNotendateiWirdEinmalAngelegtUndEinmalGelistet) {
     QFile::remove(unten(QStringLiteral("liga/spiele/noten")));
     EXPECT_TRUE(leere_notendatei_anlegen(Q("Ost2024_(Heim)")));
     EXPECT_EQ(notenindex_lesen(), QStringList({"Noten_Ost2024_(Heim)"}));
-    EXPECT_THROW(leere_notendatei_anlegen(Q("Nord12/1_(Heim)")), PathError);
+    EXPECT_THROW(leere_notendatei_anlegen(Q("Nord12\\1_(Heim)")), PathError);
 }
 
 }  // namespace

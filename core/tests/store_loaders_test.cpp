@@ -562,8 +562,8 @@ TEST_F(Datenordner, SpielOhneDateiBehaeltNichtsVomVorigenSpiel) {
 
 TEST_F(Datenordner, UnsichereNamenVerlassenDenOrdnerNicht) {
     grundordner();
-    liste(QStringLiteral("\\liga\\ligen"), {{T(QStringLiteral("../../x"))}, {T(QStringLiteral("B"))}});
-    schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("a/b")));
+    liste(QStringLiteral("\\liga\\ligen"), {{T(QStringLiteral("..\\..\\x"))}, {T(QStringLiteral("B"))}});
+    schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("a\\b")));
     LadeErgebnis e;
     EXPECT_NO_THROW(e = allesLaden());
     EXPECT_FALSE(e.dateifehler.isEmpty());

@@ -7,6 +7,9 @@
 #include "core/store.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/testhilfe.h"
+#include "core/zustand.h"
+
+#include <QFileInfo>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -448,17 +451,34 @@ TEST_F(TabelleTest, FehlerhafteDatenMeldenDieDateiUndLassenDieFormdateien) {
     }
 }
 
-TEST_F(TabelleTest, TeamnameDerKeinDateinameSeinKannSchreibtKeineFormdatei) {
-    test::ligaSchreiben(kLiga, {"A", "B/C", "D", "E"}, 6, {{1, {{"A", "D", "1", "0"}}}});
+// A team whose name cannot become a file name keeps its row: only its form file is left
+// out, and the note names it once however often a table is computed. "/" is no such name.
+TEST_F(TabelleTest, TeamnameDerKeinDateinameSeinKannBekommtKeineFormdatei) {
+    test::ligaSchreiben(kLiga, {"A", "B\\C", "D", "E/F"}, 6, {{1, {{"A", "D", "1", "0"}, {"B\\C", "E/F", "2", "2"}}}});
     writeRecords(pfad("\\liga\\tendenz\\A"), RecordWriter().number(1).number(6));
-    EXPECT_THROW(berechnen(), PathError);
-    EXPECT_EQ(formdateiBytes("A"), formBytes({6}));
-    EXPECT_EQ(formdateiBytes("D"), "<fehlt>");
+    QStringList genannt;
+    formdatei_hinweis_setzen([&genannt](const QString& m) { genannt << m; });
+    for (int mal = 0; mal < 2; ++mal) {
+        const TabellenErgebnis e = berechnen();
+        EXPECT_EQ(reihenfolge(e), "A B\\C E/F D");
+        EXPECT_EQ(e.ohne_formdatei, QStringList{"B\\C"});
+    }
+    formdatei_hinweis_setzen(nullptr);
+    EXPECT_EQ(genannt, QStringList{"B\\C"});
+    EXPECT_EQ(formdateiBytes("A"), formBytes({1}));
+    EXPECT_EQ(formdateiBytes("D"), formBytes({6}));
+    EXPECT_TRUE(formdatei_lesen("B\\C").empty());
+    EXPECT_EQ(formdatei_lesen("E/F"), std::vector<int>{5});
+    EXPECT_TRUE(QFileInfo(pfad("\\liga\\tendenz\\E\u2215F")).isFile());
 
-    // Without form files the table itself can be computed.
+    // Without form files nothing is noted.
+    kern_zuruecksetzen();
+    formdatei_hinweis_setzen([&genannt](const QString& m) { genannt << m; });
     TabellenOptionen o;
     o.formdateien = Formdateien::Keine;
-    EXPECT_EQ(reihenfolge(tabelle_berechnen(kLiga, o)), "A B/C E D");
+    EXPECT_EQ(reihenfolge(tabelle_berechnen(kLiga, o)), "A B\\C E/F D");
+    formdatei_hinweis_setzen(nullptr);
+    EXPECT_EQ(genannt, QStringList{"B\\C"});
 }
 
 TEST_F(TabelleTest, FormdateiLesen) {

@@ -89,7 +89,7 @@ TEST_F(UebungDateiTest, BeschaedigteDateienWerdenGemeldet) {
         EXPECT_THROW(uebung_lesen(QStringLiteral("U")), FileError) << f;
     }
     EXPECT_THROW(uebung_lesen(QStringLiteral("fehlt")), FileError);
-    EXPECT_THROW(uebung_lesen(QStringLiteral("../x")), PathError);
+    EXPECT_THROW(uebung_lesen(QStringLiteral("..\\x")), PathError);
 }
 
 TEST_F(UebungDateiTest, ArbeitsdateienFehlendLeer) {

@@ -52,7 +52,7 @@ protected:
 TEST_F(SpiegelTest, KopiertKaderLigenSpieleSpieltageUndTrainingsdatei) {
     hauptfenster().ereignisAusloesen(Hauptereignis::Internetaktua_Click);
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral(
-                                       "Spielerkader, Ligen und Spiele sind im Ordner \\liga\\internetaktualisierungen\\... "
+                                       "Spielerkader, Ligen und Spiele sind im Ordner /liga/internetaktualisierungen/ "
                                        "aktualisiert wurden...")});
     const std::pair<QString, QString> kopien[] = {
         {QStringLiteral("\\liga\\Spielerkader_alle"), QStringLiteral("spielerkader_alle")},

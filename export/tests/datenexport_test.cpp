@@ -149,9 +149,9 @@ TEST_F(DatenexportTest, SevenSheetsWithTablesAndSquadFigures) {
     EXPECT_TRUE(wert(m, 7, "B5").isUndefined() || wert(m, 7, "B5").toString().isEmpty());
     // 1 of 32 sessions: 0.03125 rounds to 0.0312, written as text.
     EXPECT_EQ(wert(m, 7, "H4").toDouble(), 1);
-    EXPECT_EQ(wert(m, 7, "I4").toString(), " 3.12");
+    EXPECT_EQ(wert(m, 7, "I4").toString(), "3,12");
     EXPECT_EQ(typ(m, 7, "I4"), "str");
-    EXPECT_EQ(wert(m, 7, "I5").toString(), " 0");
+    EXPECT_EQ(wert(m, 7, "I5").toString(), "0");
     // The centre picture shows "SpK B".
     EXPECT_EQ(dateien::menue_lesen(), "Spielerkader");
     EXPECT_TRUE(meldungen_->texte().size() == 1);
@@ -221,7 +221,7 @@ TEST(BeteiligungProzentText, RatioRoundedToFourPlaces) {
     const struct {
         int teilgenommen, sitzungen;
         const char* text;
-    } faelle[] = {{2, 3, " 66.67"}, {1, 32, " 3.12"}, {1, 300, " .33"}, {3, 3, " 100"}, {0, 5, " 0"}, {1, 0, ""}};
+    } faelle[] = {{2, 3, "66,67"}, {1, 32, "3,12"}, {1, 300, "0,33"}, {3, 3, "100"}, {0, 5, "0"}, {1, 0, ""}};
     for (const auto& f : faelle)
         EXPECT_EQ(beteiligung_prozent_text(f.teilgenommen, f.sitzungen), QString::fromLatin1(f.text))
             << f.teilgenommen << "/" << f.sitzungen;

@@ -125,8 +125,9 @@ protected:
     void vergessen() { meldungen_->gezeigt.clear(); }
     SkriptMeldungen& meldungen() { return *meldungen_; }
 
-private:
     FixedClock uhr_{kHeute};
+
+private:
     std::unique_ptr<SkriptMeldungen> meldungen_;
 };
 
@@ -313,22 +314,48 @@ TEST_F(AssistentTest, DieMenueeintraegeOeffnenIhreFenster) {
 
 // --- The dialog -----------------------------------------------------------------------------
 
+// The dialog proposes the season of today: from 1 July the one that starts that year,
+// before it the one that started the year before; the list reaches the season that starts
+// next year.
+TEST_F(AssistentTest, DieSpielzeitIstDieVonHeute) {
+    struct Fall {
+        Date heute;
+        const char* saison;
+        const char* letzte;
+    };
+    const Fall faelle[] = {
+        {Date::fromYmd(2026, 6, 30), "2025/2026", "2027/2028"},
+        {Date::fromYmd(2026, 7, 1), "2026/2027", "2027/2028"},
+        {Date::fromYmd(2027, 1, 1), "2026/2027", "2028/2029"},
+        {kHeute, "2023/2024", "2025/2026"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.saison);
+        FixedClock uhr(f.heute);
+        Clock::install(&uhr);
+        Forms::unloadAll();
+        Form4& d = dialog();
+        EXPECT_EQ(d.Combo1->text(), QString::fromUtf8(f.saison));
+        ASSERT_GT(d.Combo1->count(), 8);
+        EXPECT_EQ(d.Combo1->itemText(0), "2008/2009");
+        EXPECT_EQ(d.Combo1->itemText(d.Combo1->count() - 1), QString::fromUtf8(f.letzte));
+        Forms::unloadAll();
+    }
+    Clock::install(&uhr_);
+}
+
 TEST_F(AssistentTest, SchrittknoepfePruefenNamenUndTeamzahl) {
     Form4& d = ligaEingeben("Kreis liga", kABCD);
-    d.Text3(1)->setText("B/C");
-    d.Text3(15)->setText("x/y/z");  // a hidden row is checked as well
-    d.Command5_Click();
-    EXPECT_EQ(texte(), (QStringList{kMeldungMannschaftsnameSchraegstrich, kMeldungMannschaftsnameSchraegstrich}));
-    EXPECT_EQ(d.Text3(1)->text(), QStringLiteral("[Ändern]"));
-    EXPECT_EQ(d.Text3(15)->text(), QStringLiteral("[Ändern]"));
-    EXPECT_EQ(d.Text1->text(), "Kreis liga");  // not examined yet
-    EXPECT_EQ(liesUnten("Help1"), "1\r\n");
-
-    vergessen();
+    // Club names as clubs write them: a team name with "/" is taken as typed.
+    d.Text3(1)->setText("SG B/C");
+    d.Text3(15)->setText("x/y/z");
     d.Command5_Click();
     ASSERT_EQ(texte(), QStringList{kMeldungLiganameZeichen});
     EXPECT_EQ(gezeigt()[0].titel, "info");
     EXPECT_EQ(d.Text1->text(), "[Liganame]");
+    EXPECT_EQ(d.Text3(1)->text(), "SG B/C");
+    EXPECT_EQ(d.Text3(15)->text(), "x/y/z");
+    EXPECT_EQ(liesUnten("Help1"), "1\r\n");
 
     // A count outside 4 to 20 is refused, whatever the user typed.
     for (const char* anzahl : {"3", "21", "", "zwanzig", "4.5"}) {
@@ -399,7 +426,7 @@ TEST_F(AssistentTest, ImportUebernimmtDieMannschaftenEinerGespeichertenLiga) {
         EXPECT_EQ(d.Text3(k)->text(), k < 6 ? QStringLiteral("Team %1").arg(k + 1) : kPlatzhalterMannschaftsname);
     }
     EXPECT_EQ(d.Text1->text(), "Neu");
-    EXPECT_EQ(d.Combo1->text(), "2011/2012");
+    EXPECT_EQ(d.Combo1->text(), "2023/2024");
 
     // 22 teams do not fit the twenty rows: refused, nothing changes.
     d.Combo2->setListIndex(1);

@@ -7,6 +7,8 @@
 #include "core/tabelle.h"
 #include "league/table_view.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRectF>
 
 #include <cmath>
@@ -100,6 +102,30 @@ TEST_F(TabellenAnsichtTest, JedeArtSchreibtDieZustandsdateienUndIhrenTitel) {
         EXPECT_TRUE(enthaelt(texte(bild()), QString::fromUtf8(titel)));
     }
     EXPECT_TRUE(meldungen_->texte().empty());
+}
+
+// Club names as clubs write them: "SG Öhringen/Bitzfeld" has its row and its form file, kept
+// under "∕"; a name that cannot be a file name keeps its row, only its form file is left
+// out and named once, however often the table is drawn.
+TEST_F(TabellenAnsichtTest, NamenMitSchraegstrichUndUnbrauchbareNamenZeigenDieTabelle) {
+    const QString sg = QStringLiteral("SG Öhringen/Bitzfeld");
+    const QString schlecht = QStringLiteral("FC A\\B");
+    const Spielplan plan = {{{kA, sg, std::make_pair(1, 2)}, {schlecht, kD, std::make_pair(3, 0)}}};
+    ligaSchreiben(QStringLiteral("Kreisliga"), {kA, sg, schlecht, kD}, plan);
+    for (int mal = 0; mal < 3; ++mal) {
+        SCOPED_TRACE(mal);
+        ausloesen(mal == 1 ? Hauptereignis::THeim_Click : Hauptereignis::Command5_Click);
+        if (mal == 1) continue;
+        EXPECT_EQ(spalte(0.12), (std::vector<QString>{schlecht, sg, kA, kD}));
+        EXPECT_EQ(spalte(0.93), (std::vector<QString>{" 3 ", " 3 ", " 0 ", " 0 "}));
+    }
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{meldung_ohne_formdatei(schlecht)});
+    EXPECT_EQ(lesen(QStringLiteral("\\liga\\tendenz\\") + kA), QByteArray("1\r\n3\r\n"));
+    const QString formdatei = pfad(QStringLiteral("\\liga\\tendenz\\"), sg);
+    EXPECT_EQ(QFileInfo(formdatei).fileName(), QStringLiteral("SG Öhringen\u2215Bitzfeld"));
+    QFile f(formdatei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("1\r\n4\r\n"));
 }
 
 TEST_F(TabellenAnsichtTest, ZeilenInTabellenordnungMitEigenerMannschaftUndFormdateien) {

@@ -10,6 +10,8 @@
 #include "match/match_lists.h"
 #include "match/tests/spiel_testhilfe.h"
 
+#include <QFileInfo>
+
 namespace pwk {
 namespace {
 
@@ -202,11 +204,12 @@ TEST_F(EreignisdialogTest, SchraegstrichBeideKaestchenUndDefekteArbeitsdateiSchr
     Form12& f = dialog();
     meldungen.standard = Antwort::Ja;
     const auto vorher = ordnerAbbild();
-    f.Combo20->setText(Q("Ost/West"));
+    // A club's name with "/" is taken as typed; the wrong date stops the save.
+    f.Combo20->setText(Q("SG Ost/West"));
     f.Text1->setText(Q("abc"));
     f.Command10_Click();
-    EXPECT_EQ(f.Combo20->text(), Q("[Ändern]"));
-    EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungSchraegstrich});
+    EXPECT_EQ(f.Combo20->text(), Q("SG Ost/West"));
+    EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungDatumsangabe});
     f.Text1->setText(Q("05.03.2024"));
     f.Check1->setValue(1);
     f.Check2->setValue(1);
@@ -222,6 +225,25 @@ TEST_F(EreignisdialogTest, SchraegstrichBeideKaestchenUndDefekteArbeitsdateiSchr
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageFsPs, kMeldungDatumsangabe}));
     EXPECT_EQ(ordnerAbbild(), beschaedigt);
     (void)vorher;
+}
+
+// The opponent a club's name with "/": the game is stored under it, its file keeps "/" as "∕".
+TEST_F(EreignisdialogTest, FreundschaftsspielGegenSpielgemeinschaft) {
+    schreiben(Q("/liga/spiele/Freundschaftsspiele_Kreisliga"), QByteArray("0\r\n"));
+    Form12& f = dialog();
+    f.Show();
+    meldungen.standard = Antwort::Ja;
+    f.Check1->setValue(1);
+    f.Combo20->setText(Q("SG Öhringen/Bitzfeld"));
+    f.Text1->setText(Q("05.03.2024"));
+    f.Command10_Click();
+    EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageFsPs, kMeldungErfasst}));
+    EXPECT_EQ(lesen(Q("/liga/spiele/Freundschaftsspiele_Kreisliga")),
+              QByteArray("1\r\n\"SG Öhringen/Bitzfeld\",#2024-03-05#\r\n"));
+    const QFileInfo datei(pfad(Q("/liga/spiele/Freundschaftsspiele_"), Q("SG Öhringen/Bitzfeld")));
+    EXPECT_TRUE(datei.isFile());
+    EXPECT_EQ(datei.fileName(), Q("Freundschaftsspiele_SG Öhringen\u2215Bitzfeld"));
+    EXPECT_EQ(spieldatei_lesen(Q("Freundschaftsspiele_SG Öhringen/Bitzfeld")).gegner, Q("SG Öhringen/Bitzfeld"));
 }
 
 TEST_F(EreignisdialogTest, FreundschaftsspielMitDatum) {
@@ -274,7 +296,7 @@ TEST_F(EreignisdialogTest, NotenknopfLegtDieDateiAnUndOeffnetDieNotenerfassung) 
     EXPECT_EQ(lesen(Q("/liga/spiele/Noten_Ost2012_(Heim)")), leer);
     EXPECT_EQ(Forms::of<Form61>().Label1->text(), kNotenTitel + Q("Ost2012_(Heim)"));
 
-    f.Combo19->setText(Q("12/13"));
+    f.Combo19->setText(Q("12\\13"));
     vorher = ordnerAbbild();
     f.Command11->click();  // the error boundary names the unusable name
     EXPECT_EQ(ordnerAbbild(), vorher);

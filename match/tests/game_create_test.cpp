@@ -4,6 +4,8 @@
 #include "match/game_create.h"
 #include "spiel_testhilfe.h"
 
+#include <QFileInfo>
+
 namespace pwk {
 namespace {
 
@@ -47,6 +49,34 @@ TEST_F(Spielerstellung, LigaspielWirdAngebotenAngelegtUndGelistet) {
     EXPECT_EQ(f.List1->listCount(), 0);
 }
 
+// A Spielgemeinschaft written as clubs write it: its league and cup games are created and
+// listed under the name, their files keep "/" as "∕".
+TEST_F(Spielerstellung, SpieleGegenEineSpielgemeinschaft) {
+    const QString sg = QStringLiteral("SG Öhringen/Bitzfeld");
+    test::ligadateiSchreiben(test::kTestLiga, {QStringLiteral("Heim"), sg}, QStringLiteral("2013/2014"));
+    spielliste_schreiben(SpielArt::Ligaspiele, test::kTestLiga, {});
+    Form80& f = oeffnen<Form80>();
+    f.Combo1->setListIndex(0);
+    f.List1->setText(sg + QStringLiteral("2013_(Heim)"));
+    meldungen.antworte(Antwort::Ja);
+    f.Command1->click();
+    EXPECT_EQ(meldungen.texte().back(), kMeldungSpielErstellt);
+    EXPECT_EQ(spielliste_lesen(SpielArt::Ligaspiele, test::kTestLiga).back().schluessel, sg + QStringLiteral("2013_(Heim)"));
+    EXPECT_EQ(spieldatei_lesen(QStringLiteral("SP106_") + sg + QStringLiteral("2013_(Heim)")).gegner, sg);
+    EXPECT_EQ(QFileInfo(spieldatei_pfad(QStringLiteral("SP106_") + sg + QStringLiteral("2013_(Heim)"))).fileName(),
+              QStringLiteral("SP106_SG Öhringen\u2215Bitzfeld2013_(Heim)"));
+
+    Form80& g = oeffnen<Form80>();
+    g.Combo1->setListIndex(2);
+    ASSERT_EQ(g.Combo1->text(), QStringLiteral("Pokalspiele"));
+    g.Text1->setText(sg);
+    meldungen.antworte(Antwort::Ja);
+    g.Command1->click();
+    EXPECT_EQ(meldungen.texte().back(), kMeldungSpielErstellt);
+    EXPECT_EQ(spielliste_lesen(SpielArt::Pokalspiele, test::kTestLiga).back().schluessel, sg);
+    EXPECT_TRUE(QFileInfo(spieldatei_pfad(QStringLiteral("Pokalspiele_") + sg)).isFile());
+}
+
 TEST_F(Spielerstellung, EinLigaspielMitVorhandenerDateiWirdWiederGelistetUndDieDateiBleibt) {
     Spieldatei alt = spiel({QStringLiteral("Tor")});
     spieldatei_schreiben(QStringLiteral("SP106_Nord2013_(Heim)"), alt);
@@ -84,7 +114,7 @@ TEST_F(Spielerstellung, FreundschaftsspieleMitUnbrauchbaremOderVergebenemNamenWe
     };
     const Fall faelle[] = {
         {"", kMeldungMannschaftWaehlen, false},
-        {"a/b", kMeldungSchraegstriche, false},
+        {"a\u2215b", kMeldungSpielname, false},
         {"a\\b", kMeldungSpielname, false},
         {"Ost", kMeldungSpielVorhanden, true},
         {"West", kMeldungSpielVorhanden, true},

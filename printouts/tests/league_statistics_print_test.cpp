@@ -209,7 +209,7 @@ TEST_F(LigastatistikDruckTest, SerienOhneMannschaftenOderMitUntauglichemNamen) {
     EXPECT_EQ(lesen("\\liga\\menu_sta"), QByteArray("\"Serien\"\r\n"));
     EXPECT_TRUE(statistikDateien().isEmpty()) << statistikDateien().join(',').toStdString();
 
-    ligaSchreiben(kLiga, {"A", "x/..", "C", "D"}, 6, {{1, {{"A", "x/..", "1", "0"}}}});
+    ligaSchreiben(kLiga, {"A", "x\\..", "C", "D"}, 6, {{1, {{"A", "x\\..", "1", "0"}}}});
     EXPECT_EQ(zeichnen(druck::serien), SeitenErgebnis::Fehler);
     EXPECT_TRUE(statistikDateien().isEmpty()) << statistikDateien().join(',').toStdString();
 }

@@ -3,6 +3,7 @@
 #include "start/options_files.h"
 #include "start/tests/options_testhilfe.h"
 
+#include <QFileInfo>
 #include <functional>
 #include <map>
 
@@ -137,10 +138,10 @@ TEST_P(KaderAbweisungTest, MeldetUndSchreibtNichts) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, KaderAbweisungTest,
     ::testing::Values(
-        KaderFall{"leerzeichen", "a b", kMeldungDateiname, "info", "[Bitte Spielerkader eingeben]"},
-        KaderFall{"schraegstrich", "x/y", kMeldungDateiname, "info", "[Bitte Spielerkader eingeben]"},
-        KaderFall{"rueckstrich", "x\\y", kMeldungDateiname, "info", "[Bitte Spielerkader eingeben]"},
-        KaderFall{"platzhalterNachAbweisung", "[Bitte Spielerkader eingeben]", kMeldungDateiname, "info",
+        KaderFall{"leerzeichen", "a b", kMeldungKadername, "info", "[Bitte Spielerkader eingeben]"},
+        KaderFall{"divisionsstrich", "x\u2215y", kMeldungKadername, "info", "[Bitte Spielerkader eingeben]"},
+        KaderFall{"rueckstrich", "x\\y", kMeldungKadername, "info", "[Bitte Spielerkader eingeben]"},
+        KaderFall{"platzhalterNachAbweisung", "[Bitte Spielerkader eingeben]", kMeldungKadername, "info",
                   "[Bitte Spielerkader eingeben]"},
         KaderFall{"platzhalter", "[Spielerkader]", kMeldungKaderNameFehlt, "Info", "[Spielerkader]"},
         KaderFall{"leer", "", kMeldungKaderNameFehlt, "Info", ""},
@@ -162,6 +163,18 @@ TEST_F(OptionenTest, SpielerkaderErstellenLegtDenKaderAnOhneIhnAktuellZuMachen) 
     EXPECT_EQ(lies(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit")), "\"default\"\r\n");
     // Its details and absences files come with the first start that has it current.
     EXPECT_FALSE(gibt(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_Neu")));
+}
+
+// A squad named as clubs write it: its file keeps the "/" as "∕", its name stands in the list.
+TEST_F(OptionenTest, SpielerkaderMitSchraegstrichImNamen) {
+    Form9& f = dialog();
+    f.Text1->setText(QStringLiteral("A/B-Jugend"));
+    f.Command3_Click();
+    EXPECT_EQ(texte(), std::vector<QString>{kMeldungKaderErstellt});
+    EXPECT_EQ(lies(kKader), "3\r\n\"default\"\r\n\"Erste\"\r\n\"A/B-Jugend\"\r\n");
+    const QFileInfo datei(pfad(QStringLiteral("\\liga\\spielerkader\\"), QStringLiteral("A/B-Jugend")));
+    EXPECT_TRUE(datei.isFile());
+    EXPECT_EQ(datei.fileName(), QStringLiteral("A\u2215B-Jugend"));
 }
 
 TEST_F(OptionenTest, SpielerkaderErstellenEndetWennDieDetailsDesAktuellenKadersFehlen) {

@@ -149,12 +149,12 @@ TEST_F(StartAblaufTest, Form65SchreibtRueckennummernJedesKadersOhneDatei) {
     EXPECT_EQ(lies(QStringLiteral("/liga/rueckennummern_Neu")), einsBisFuenfundzwanzig());
     EXPECT_EQ(lies(QStringLiteral("/liga/rueckennummern_Da")), eigene);
     EXPECT_FALSE(QFile::exists(QStringLiteral("passnummern_Neu")));
-    EXPECT_EQ(texte(), (std::vector<QString>{"Wichtige Systemdateien erstellt [Rueckennummern].",
-                                             "Wichtige Systemdateien erstellt [Rueckennummern]."}));
+    // One note for both squads.
+    EXPECT_EQ(texte(), (std::vector<QString>{pwk::kMeldungRueckennummern}));
 }
 
 TEST_F(StartAblaufTest, Form65MeldetEinenMisslungenenSchreibvorgangEinmalUndMachtWeiter) {
-    schreiben(QStringLiteral("\\liga\\ligen"), crlf({"3", "\"Kaputt\"", "\"../draussen\"", "\"Gut\""}));
+    schreiben(QStringLiteral("\\liga\\ligen"), crlf({"3", "\"Kaputt\"", "\"..\\draussen\"", "\"Gut\""}));
     schreiben(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
     // A folder where the friendly list belongs: it can be neither read nor written.
     ASSERT_TRUE(QDir().mkpath(pwk::pfad(QStringLiteral("/liga/spiele/Freundschaftsspiele_Kaputt"))));
@@ -165,7 +165,7 @@ TEST_F(StartAblaufTest, Form65MeldetEinenMisslungenenSchreibvorgangEinmalUndMach
     ASSERT_EQ(t.size(), 3u);
     EXPECT_TRUE(t[0].contains(QStringLiteral("Freundschaftsspiele_Kaputt"))) << t[0].toStdString();
     EXPECT_NE(t[0], "Wichtige Systemdateien erstellt [Pokal-Freundschaftsspiele].");
-    EXPECT_TRUE(t[1].contains(QStringLiteral("../draussen"))) << t[1].toStdString();  // the refused name
+    EXPECT_TRUE(t[1].contains(QStringLiteral("..\\draussen"))) << t[1].toStdString();  // the refused name
     EXPECT_EQ(t[2], "Wichtige Systemdateien erstellt [Pokal-Freundschaftsspiele].");
     EXPECT_EQ(lies(QStringLiteral("/liga/spiele/Freundschaftsspiele_Gut")), "0\r\n");
     EXPECT_FALSE(QFile::exists(pwk::pfad(QStringLiteral("/liga/spiele/Pokalspiele_Kaputt"))));
