@@ -18,6 +18,16 @@ std::vector<Spieltag> ligatage_lesen(const QString& liga, int teams) {
     return tage;
 }
 
+bool paarung_gespielt(const Paarung& p) {
+    return !(p.tore_heim.isEmpty() || (p.tore_heim.isText() && p.tore_heim.toText().isEmpty()));
+}
+
+std::optional<int> erster_offener_spieltag(const std::vector<Spieltag>& tage) {
+    for (std::size_t d = 0; d < tage.size(); ++d)
+        if (!paarung_gespielt(tage[d][0]) && !paarung_gespielt(tage[d][1])) return static_cast<int>(d) + 1;
+    return std::nullopt;
+}
+
 int aktueller_spieltag_nach_datum(const std::vector<Spieltag>& tage, const Date& heute) {
     constexpr std::size_t kEntscheidendeZeile = 6;  // the seventh row
     for (std::size_t d = 0; d < tage.size(); ++d) {

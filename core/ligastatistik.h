@@ -23,6 +23,15 @@ int lesbare_spieltage(int teams);
 // PathError for a missing or damaged match-day file.
 std::vector<Spieltag> ligatage_lesen(const QString& liga, int teams);
 
+// Whether a fixture counts as played for the current match day and the match-day panel:
+// its home goals are not empty.
+bool paarung_gespielt(const Paarung& p);
+
+// The current match day, as the match-day panel and the window "aktueller Spieltag" both
+// find it: the first day, in day order, whose first two fixtures are not played yet; none
+// when every day has a played fixture among its first two (the caller then takes the last).
+std::optional<int> erster_offener_spieltag(const std::vector<Spieltag>& tage);
+
 // The current match day by date: the first day whose seventh fixture row carries a date
 // later than today; day 1 when there is none (also for a list without days). A row whose
 // date cannot be read as a date is passed over.

@@ -94,6 +94,8 @@ void Form26::aktivierung_zeichnen() {
     const QString liga = dateien::aktuelle_liga_lesen();
     const int n = liga_lesen(liga).anzahlTeams();
     PictureBox& b = *Picture1;
+    // The window's own picture only: nothing of an earlier drawing stays under the band.
+    b.clear();
     const double W = b.breite();
     const double H = b.hoehe();
     titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(0), 0);
@@ -104,9 +106,11 @@ void Form26::aktivierung_zeichnen() {
         titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
         return;
     }
-    const int tag = aktueller_spieltag_nach_datum(ligatage_lesen(liga, n), heute());
+    // The current match day as the main window's match-day panel finds it.
+    const int tage = lesbare_spieltage(n);
+    const int tag = std::max(1, erster_offener_spieltag(ligatage_lesen(liga, n)).value_or(tage));
     spieltag_ansicht_zeichnen(liga, n, tag, List2->text());
-    spieltagsleiste_zeichnen(lesbare_spieltage(n));
+    spieltagsleiste_zeichnen(tage);
 }
 
 void Form26::spieltag_ansicht_zeichnen(const QString& liga, int teams, int tag, const QString& hervorheben,

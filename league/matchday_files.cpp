@@ -1,6 +1,7 @@
 #include "league/matchday_files.h"
 
 #include "core/liga_dateien.h"
+#include "core/ligastatistik.h"
 #include "core/record_cache.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 namespace pwk {
 
 namespace {
-
-bool leer(const Item& i) { return i.isEmpty() || (i.isText() && i.toText().isEmpty()); }
 
 // A match day through the parsed-file cache: the panel is redrawn at every click and
 // every full refresh, and reads all days of the league each time.
@@ -35,8 +34,10 @@ PanelLiga panel_liga_lesen(const QString& liga) {
     l.spieltage = kopf.anzahlSpieltage();
     const int n = std::min(l.spieltage, kMaxSpieltage);
     l.tage.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    std::vector<Spieltag> gelesen;
+    gelesen.reserve(l.tage.capacity());
     for (int d = 1; d <= n; ++d) {
-        const Spieltag s = tagLesen(liga, d);
+        const Spieltag& s = gelesen.emplace_back(tagLesen(liga, d));
         PanelTag t;
         for (std::size_t k = 0; k < t.size(); ++k) {
             const Paarung& p = s[k];
@@ -46,7 +47,7 @@ PanelLiga panel_liga_lesen(const QString& liga) {
             b.gast = p.gast;
             b.heimOffen = p.heim == kMannschaftEingeben;
             b.gastOffen = p.gast == kMannschaftEingeben;
-            b.gespielt = !leer(p.tore_heim);
+            b.gespielt = paarung_gespielt(p);
             b.toreHeimText = p.tore_heim.toText();
             b.toreGastText = p.tore_gast.toText();
             b.toreHeim = p.tore_heim.toNumber();
@@ -54,6 +55,7 @@ PanelLiga panel_liga_lesen(const QString& liga) {
         }
         l.tage.push_back(t);
     }
+    l.ersterOffenerTag = erster_offener_spieltag(gelesen);
     return l;
 }
 

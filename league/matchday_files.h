@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace pwk {
@@ -31,6 +32,7 @@ struct PanelLiga {
     int teams = 0;
     int spieltage = 0;  // of the team count; 0 for fewer than two teams
     std::vector<PanelTag> tage;  // days 1 to min(spieltage, 38)
+    std::optional<int> ersterOffenerTag;  // erster_offener_spieltag of those days
 };
 
 // Reads the league file and its match days. Throws FileError or PathError when a file is

@@ -165,15 +165,8 @@ void spieltag_zeichnen(int schritt) {
     if (gezeigterTag) {
         gezeigterTag = std::clamp(*gezeigterTag + schritt, 1, n);
     } else {
-        for (int d = 1; d <= n; ++d) {
-            const Tag& t = tage[static_cast<std::size_t>(d - 1)];
-            if (!t[0].gespielt && !t[1].gespielt) {
-                gezeigterTag = d;
-                f.Text7->setText(QString::number(d));
-                break;
-            }
-        }
-        if (!gezeigterTag) gezeigterTag = n;
+        if (l.ersterOffenerTag) f.Text7->setText(QString::number(*l.ersterOffenerTag));
+        gezeigterTag = l.ersterOffenerTag.value_or(n);
     }
 
     const int zeilen = std::min(l.teams / 2, static_cast<int>(std::tuple_size_v<Tag>));

@@ -415,7 +415,9 @@ void Form8::Command3_Click() {
                                                    Combo3(r)->text(), Combo4(r)->text()};
         }
         const SpeicherErgebnis e = ergebnisse_speichern(liga_, d, zeilen);
-        if (e.fehler == SpeicherFehler::Tore)
+        if (e.fehler == SpeicherFehler::Keiner)
+            hauptfenster_nach_speichern();
+        else if (e.fehler == SpeicherFehler::Tore)
             msgbox(kMeldungFehlerhafteErgebnisse);
         else if (e.fehler == SpeicherFehler::Datum)
             msgbox(kMeldungFehlerhaftesDatum.arg(e.zeile + 1));
@@ -496,6 +498,7 @@ void Form8::Command10_Click() {
                 return;
         }
         rueckrunde_schreiben(liga, r);
+        hauptfenster_nach_speichern();
         msgbox(kMeldungDatenbestandGeaendert, Knoepfe::Ok, kInfo);
     });
 }

@@ -214,12 +214,32 @@ void form1::ereignisAusloesen(Hauptereignis ereignis) {
     // A copy: the handler may replace itself while it runs.
     const Behandlung handler = ereignisse()[static_cast<std::size_t>(ereignis)];
     if (handler) {
+        const unsigned long geloescht = Picture1->loeschungen();
+        const unsigned long gemeldet = meldungen_gezeigt() + Form::gezeigt();
         abgesichert(handler);
+        ansichtMerken(ereignis, geloescht, gemeldet);
         return;
     }
     // The frame's own entries, unless another handler took them.
     if (ereignis == Hauptereignis::Ende_Click) abgesichert([this] { Ende_Click(); });
     if (ereignis == Hauptereignis::Drucken222_Click) abgesichert([] { oeffnen<Form75>(); });
+}
+
+void form1::ansichtMerken(Hauptereignis ereignis, unsigned long geloescht, unsigned long gemeldet) {
+    // Timers animate panels; they draw no view.
+    if (ereignis_art(ereignis) == EreignisArt::Takt || Picture1->loeschungen() == geloescht) return;
+    if (meldungen_gezeigt() + Form::gezeigt() == gemeldet) {
+        ansichtsEreignis_ = ereignis;
+        ansichtGeloescht_ = Picture1->loeschungen();
+    } else {
+        ansichtsEreignis_.reset();
+    }
+}
+
+void form1::ansichtNeuZeichnen() {
+    // A view drawn since by anything else (a click into a picture, another window) stays.
+    if (!ansichtsEreignis_ || Picture1->loeschungen() != ansichtGeloescht_) return;
+    ereignisAusloesen(*ansichtsEreignis_);
 }
 
 bool hauptfenster_eigenes_ereignis(Hauptereignis ereignis) {

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QMenuBar;
 class QAction;
@@ -108,6 +109,12 @@ public:
     void ereignisAusloesen(Hauptereignis ereignis);
     void mausEreignisAusloesen(MausEreignis ereignis, int knopf, int umschalt, double x, double y);
 
+    // Draws the view shown in the centre picture again from the files: runs once more the
+    // button, menu entry or list click that drew it, when that showed no message and no
+    // window.
+    // Nothing when the view shown was drawn otherwise.
+    void ansichtNeuZeichnen();
+
     // "&Ende": asks, and ends the program on "Ja".
     void Ende_Click();
 
@@ -145,7 +152,15 @@ private:
     void onlineKnopfAnordnen();
     void fensterAufBildschirm();
 
+    // After an event ran: remembers it as the one that drew the centre picture's view when
+    // it cleared the picture (geloescht: the picture's clear count before) and showed no
+    // message and no window (gemeldet: the count of both before).
+    void ansichtMerken(Hauptereignis ereignis, unsigned long geloescht, unsigned long gemeldet);
+
     QStringList gemeldeteDateifehler_;  // the faults shown last
+    // The event that drew the view shown, and the centre picture's clear count after it.
+    std::optional<Hauptereignis> ansichtsEreignis_;
+    unsigned long ansichtGeloescht_ = 0;
     bool aussenGroesseAngepasst_ = false;
 };
 
@@ -241,6 +256,13 @@ public:
 // rebuilds the three quick-info lists from the squad file, the league file and the
 // league's game list, leaving none selected. Ends with Text9 = "1".
 void hauptfenster_starten();
+
+// After a save that changes what the main window may show (results, dates, fixtures, games,
+// the squad, a training session): reloads the data store and draws the side panels, the
+// quick-info lists (each keeping its selection) and the view in the centre picture again
+// from the files. Nothing while the main window is not shown. Files found missing or damaged
+// are reported by the next activation, not here.
+void hauptfenster_nach_speichern();
 
 // Draws the attendance panel (beteiligung_monate_zeichnen); the full refresh's only step
 // for that panel.

@@ -12,6 +12,7 @@
 #include "platform/msgbox.h"
 
 #include <QDir>
+#include <QSignalBlocker>
 
 #include <exception>
 #include <optional>
@@ -126,15 +127,52 @@ void listeFuellen(ListBox& liste, const QStringList& namen) {
     anhaengen(liste, namen);
 }
 
-void vollstaendigAktualisieren(form1& f, LadeErgebnis& e, const Liga& liga) {
-    Datenbestand& ds = datenbestand();
+// The three side panels of the standard layout.
+void seitenleistenZeichnen() {
     const HauptfensterProzeduren& p = hauptfenster_prozeduren();
-
-    // The three side panels of the standard layout.
     beteiligung_monate_aktualisieren();
     if (p.spieltag_zeichnen) p.spieltag_zeichnen(0);
-    f.Text8->setText(heute().toString());
     if (p.naechste_tage_zeichnen) p.naechste_tage_zeichnen();
+}
+
+// The three quick-info lists from the squad file, the league file and the league's game
+// list. With auswahlBehalten each list selects again, without a click, the entry it had
+// selected; otherwise none is selected.
+void schnelllistenFuellen(form1& f, LadeErgebnis& e, bool auswahlBehalten) {
+    Datenbestand& ds = datenbestand();
+    AktuelleAuswahl& a = ds.aktuelle_auswahl;
+    einzelwert_laden(e, dateien::aktuelle_liga, a.aktuelle_liga);
+    einzelwert_laden(e, dateien::aktuelle_mannschaft, a.aktuelle_mannschaft);
+    einzelwert_laden(e, dateien::aktueller_kader, a.aktueller_kader);
+
+    const QString ligaName = alsText(a.aktuelle_liga);
+    const Liga neu = ligaLesen(e, ligaName);
+    ligaKopfUebernehmen(neu);
+
+    const QString kader = alsText(a.aktueller_kader);
+    const Liste spieler =
+        kader.isEmpty() ? Liste{} : listeLesen(e, QStringLiteral("\\liga\\spielerkader\\"), kader, 8, false);
+    if (spieler.anzahl) ds.kader_daten.kader_anzahl = *spieler.anzahl;
+
+    // A league without recorded games may have no game list yet.
+    const Liste spiele = ligaName.isEmpty()
+                             ? Liste{}
+                             : listeLesen(e, QStringLiteral("\\liga\\spiele\\allespiele_"), ligaName, 1, true);
+
+    const std::pair<ListBox*, const QStringList*> listen[] = {
+        {f.List2, &neu.teams}, {f.List1, &spieler.namen}, {f.List3, &spiele.namen}};
+    for (const auto& [liste, namen] : listen) {
+        const QString gewaehlt = auswahlBehalten ? liste->text() : QString();
+        listeFuellen(*liste, *namen);
+        if (gewaehlt.isEmpty()) continue;
+        const QSignalBlocker ohneKlick(liste);
+        liste->setListIndex(static_cast<int>(namen->indexOf(gewaehlt)));
+    }
+}
+
+void vollstaendigAktualisieren(form1& f, LadeErgebnis& e, const Liga& liga) {
+    f.Text8->setText(heute().toString());
+    seitenleistenZeichnen();
 
     // The first team of the current league: appended after what the team list holds and
     // selected, so that its click handling draws the team's short info.
@@ -145,27 +183,18 @@ void vollstaendigAktualisieren(form1& f, LadeErgebnis& e, const Liga& liga) {
 
     // The quick-info lists from the files, none selected. The selection is read again,
     // since the click handling above may have re-read files into the store.
-    AktuelleAuswahl& a = ds.aktuelle_auswahl;
-    einzelwert_laden(e, dateien::aktuelle_liga, a.aktuelle_liga);
-    einzelwert_laden(e, dateien::aktuelle_mannschaft, a.aktuelle_mannschaft);
-    einzelwert_laden(e, dateien::aktueller_kader, a.aktueller_kader);
+    schnelllistenFuellen(f, e, false);
+}
 
-    const QString ligaName = alsText(a.aktuelle_liga);
-    const Liga neu = ligaLesen(e, ligaName);
-    ligaKopfUebernehmen(neu);
-    listeFuellen(*f.List2, neu.teams);
-
-    const QString kader = alsText(a.aktueller_kader);
-    const Liste spieler =
-        kader.isEmpty() ? Liste{} : listeLesen(e, QStringLiteral("\\liga\\spielerkader\\"), kader, 8, false);
-    if (spieler.anzahl) ds.kader_daten.kader_anzahl = *spieler.anzahl;
-    listeFuellen(*f.List1, spieler.namen);
-
-    // A league without recorded games may have no game list yet.
-    const Liste spiele = ligaName.isEmpty()
-                             ? Liste{}
-                             : listeLesen(e, QStringLiteral("\\liga\\spiele\\allespiele_"), ligaName, 1, true);
-    listeFuellen(*f.List3, spiele.namen);
+// The data store from the files, as every activation loads it. A created system file
+// ends the program here.
+LadeErgebnis datenNeuLaden(form1& f) {
+    LadeErgebnis e = aktuelle_daten_laden();
+    if (e.programm_beenden) f.ladeErgebnisZeigen(e);
+    e.uebernehmen(spiele_laden());
+    for (const LadeMeldung& m : e.meldungen) msgbox(m.text, Knoepfe::Ok, m.titel);
+    e.meldungen.clear();
+    return e;
 }
 
 }  // namespace
@@ -177,12 +206,7 @@ void beteiligung_monate_aktualisieren() {
 void hauptfenster_starten() {
     form1& f = hauptfenster();
 
-    // Reload the data store. A created system file ends the program here.
-    LadeErgebnis e = aktuelle_daten_laden();
-    if (e.programm_beenden) f.ladeErgebnisZeigen(e);
-    e.uebernehmen(spiele_laden());
-    for (const LadeMeldung& m : e.meldungen) msgbox(m.text, Knoepfe::Ok, m.titel);
-    e.meldungen.clear();
+    LadeErgebnis e = datenNeuLaden(f);
 
     // The panels of the layout.
     f.panelsFuerAnsicht(ansicht_lesen());
@@ -205,6 +229,24 @@ void hauptfenster_starten() {
     f.Text9->setText(QStringLiteral("1"));
 
     f.dateifehlerZeigen(e.dateifehler);
+}
+
+}  // namespace pwk
+
+namespace pwk {
+
+void hauptfenster_nach_speichern() {
+    // A main window not shown yet draws everything when it is first activated.
+    if (!Forms::isLoaded<form1>() || hauptfenster().isHidden()) return;
+    form1& f = hauptfenster();
+    // Files found missing or damaged are the activation's to report, not the save's.
+    LadeErgebnis e = datenNeuLaden(f);
+    seitenleistenZeichnen();
+    // The right-hand calendar where the layout shows it (it marks the match days).
+    const auto& kalender = hauptfenster_prozeduren().kalender_rechts_zeichnen;
+    if (!f.Picture5->isHidden() && kalender) kalender();
+    schnelllistenFuellen(f, e, true);
+    f.ansichtNeuZeichnen();
 }
 
 }  // namespace pwk

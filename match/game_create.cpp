@@ -1,4 +1,5 @@
 #include "match/game_create.h"
+#include "mainwindow/main_window.h"
 
 #include "core/gemeinsame_dateien.h"
 #include "core/date.h"
@@ -182,6 +183,7 @@ void Form80::Command1_Click() {
     // The game file first, then the list, so the list never names a game without its file.
     liste.push_back(SpielEintrag{key, liga ? Item() : Item::text(Text2->text())});
     spielliste_schreiben(*art, a.liga, liste);
+    hauptfenster_nach_speichern();
     List1->clear();
     gegner_.clear();
     msgbox(kMeldungSpielErstellt);

@@ -1,4 +1,5 @@
 #include "match/match_lists.h"
+#include "mainwindow/main_window.h"
 
 #include "core/gemeinsame_dateien.h"
 #include "core/paths.h"
@@ -91,7 +92,10 @@ void Form77::Command1_Click() {
         }
         const Entfernung e = spiel_entfernen(*art, liga, schluessel);
         // Only a removal is announced; a key no longer listed leaves the file as it was.
-        if (e.entfernt > 0) msgbox(kMeldungSpielGeloescht);
+        if (e.entfernt > 0) {
+            hauptfenster_nach_speichern();
+            msgbox(kMeldungSpielGeloescht);
+        }
         schluesselZeigen(List1, e.behalten);
     });
 }
@@ -183,6 +187,7 @@ void Form64::loeschen(SpielArt art, ListBox* liste, const QString& frage) {
             return msgbox(frage, Knoepfe::JaNein, kInfo) == Antwort::Ja;
         });
         schluesselZeigen(liste, e.behalten);
+        if (e.entfernt > 0) hauptfenster_nach_speichern();
     });
 }
 

@@ -91,6 +91,7 @@ Registry& registry() {
 const QString& schluessel(const QString& name) { return name; }
 
 bool endeWirft = false;
+unsigned long g_gezeigt = 0;
 
 }  // namespace
 
@@ -142,6 +143,7 @@ void Form::Show() {
     runLoad();
     if (entladen_) return;  // Load unloaded it
     if (bleibtVerborgen()) return;
+    ++g_gezeigt;
 
     AktivierungsStand& a = aktivierung();
     const bool nachVorn = !isVisible() || !(a.istForm && a.fenster == this);
@@ -160,6 +162,8 @@ void Form::Show() {
     activateWindow();
     if (nachVorn) aktivieren();
 }
+
+unsigned long Form::gezeigt() { return g_gezeigt; }
 
 void Form::Hide() {
     aktivierung().nichtMehrErwarten(this);

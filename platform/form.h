@@ -34,6 +34,9 @@ public:
     // Unloads the window: it is destroyed after the current event; the next use loads it.
     void Unload();
 
+    // How often a window has been shown (Show) since the program started.
+    static unsigned long gezeigt();
+
 protected:
     // Overridden by each window: its Load and Activate handlers.
     virtual void Load() {}

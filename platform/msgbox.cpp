@@ -135,7 +135,14 @@ QString programmTitel() { return titelSpeicher(); }
 
 void MeldungsDienst::install(MeldungsDienst* dienst) { installiert = dienst; }
 
+namespace {
+unsigned long g_meldungen = 0;
+}  // namespace
+
+unsigned long meldungen_gezeigt() { return g_meldungen; }
+
 Antwort msgbox(const QString& text, Knoepfe knoepfe, const QString& titel, Symbol symbol) {
+    ++g_meldungen;
     Meldung m;
     m.text = text;
     m.titel = titel;

@@ -37,6 +37,10 @@ QString programmTitel();
 Antwort msgbox(const QString& text, Knoepfe knoepfe = Knoepfe::Ok, const QString& titel = {},
                Symbol symbol = Symbol::Keines);
 
+// How many messages have been shown since the program started (a handler that asked or
+// told the user something is not one to run again unasked).
+unsigned long meldungen_gezeigt();
+
 // The test double: records every message, answers from a script (then the default).
 class SkriptMeldungen : public MeldungsDienst {
 public:

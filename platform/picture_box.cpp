@@ -593,6 +593,7 @@ void PictureBox::setPictureStretch(bool strecken) {
 // --- Drawing ------------------------------------------------------------------------------
 
 void PictureBox::clear() {
+    ++loeschungen_;
     malerBeenden();
     if (aufschub_ > 0)
         rasterVeraltet_ = true;

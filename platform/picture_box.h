@@ -183,6 +183,8 @@ public:
     // Cls: removes all drawing (keeps the background picture), current position to the
     // scale origin.
     void clear();
+    // How often the picture has been cleared: a view drawn anew clears it first.
+    unsigned long loeschungen() const { return loeschungen_; }
     // Line (x1, y1)-(x2, y2), colour; sets the current position to (x2, y2).
     void line(double x1, double y1, double x2, double y2, std::optional<QColor> farbe = {});
     // Line ... , B (outline in colour; filled with fillColor/fillStyle) and BF (filled in colour).
@@ -282,6 +284,7 @@ private:
     mutable bool rasterVeraltet_ = false;  // drawing or clearing held back since the raster was made
     mutable bool rasterLeer_ = true;  // nothing drawn into the raster since it was made or emptied
     std::vector<ZeichenBefehl> liste_;
+    unsigned long loeschungen_ = 0;
     bool doppelklick_ = false;  // the release after a double click is no click
 
     // The metrics of the font last measured, kept while the font stays the same.

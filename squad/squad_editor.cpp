@@ -294,6 +294,7 @@ void Form20::Command6_Click() {
 }
 
 void Form20::Command3_Click() {
+    hauptfenster_nach_speichern();
     hauptfenster().Text9->setText(QStringLiteral("2"));
     Hide();
 }

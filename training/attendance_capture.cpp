@@ -611,10 +611,15 @@ void tor_zaehlen(TextBox* box) {
 
 void Form3::Command4_Click() { tor_zaehlen(Text5); }
 void Form3::Command5_Click() { tor_zaehlen(Text6); }
-void Form3::Command6_Click() { beteiligung_speichern(); }
+void Form3::Command6_Click() {
+    beteiligung_speichern();
+    hauptfenster_nach_speichern();
+}
 
 void Form3::Command1_Click() {
-    if (msgbox(kFrageLoeschen, Knoepfe::JaNein, kInfo) == Antwort::Ja) beteiligung_loeschen();
+    if (msgbox(kFrageLoeschen, Knoepfe::JaNein, kInfo) != Antwort::Ja) return;
+    beteiligung_loeschen();
+    hauptfenster_nach_speichern();
 }
 
 void Form3::Command7_Click() { Hide(); }

@@ -181,22 +181,44 @@ protected:
     PictureBox& bild() { return *f().Picture1; }
 };
 
-TEST_F(AktuellerSpieltagTest, ZeigtDenTagNachDatumMitErgebniskaesten) {
+// The window opens on the day the main window's match-day panel shows as current: the first
+// day whose first two fixtures have no result (here day 4, though day 3 is the first by
+// date), with its own heading band over whatever the picture held before.
+TEST_F(AktuellerSpieltagTest, ZeigtDenTagDesSpieltagsPanelsMitEigenemKopf) {
+    ligaMit("Kreisliga", {"A", "B", "C", "D", "E", "F", "G", "H"},
+            {{1, {{"A", "C", "1", "0"}, {"B", "D", "0", "0"}}},
+             {2, {{"C", "A", "2", "1"}}},
+             {3, {{"A", "B", "10", "9"}, {"C", "D", "2", "2"}, {"E", "F", "0", "3"}, {"G", "H", "1", ""}}}},
+            &umHeute);
+    angezeigter_spieltag_setzen(std::nullopt);
+    hauptfenster_prozeduren().spieltag_zeichnen(0);
+    ASSERT_EQ(angezeigter_spieltag(), std::optional<int>(4));
+
+    oeffnen<Form26>();
+    bild().clear();
+    bild().print("Spielerprofil - Details");
+    f().Hide();
     fenster().ereignisAusloesen(Hauptereignis::Command1_Click);
     ASSERT_TRUE(f().isVisible());
-    EXPECT_TRUE(enthaelt(bild().texte(), " 3.Spieltag"));
-    EXPECT_EQ(f().Text1->text(), "3");
+    EXPECT_TRUE(enthaelt(bild().texte(), " 4.Spieltag"));
+    EXPECT_FALSE(enthaelt(bild().texte(), "Spielerprofil - Details"));
+    EXPECT_EQ(f().Text1->text(), "4");
     EXPECT_EQ(kaesten(bild(), RGB(150, 150, 255)).size(), 1u);
+
+    // Day 3's result boxes.
+    const std::size_t ab = bild().anzeigeliste().size();
+    f().List1->setText("Spieltag Nr. 3");
     const double W = bild().breite();
     const std::pair<QColor, double> kaestenErwartet[] = {
         {RGB(0, 255, 0), 0.85}, {RGB(255, 255, 0), 0.87}, {kRot, 0.89}};
     for (const auto& [farbe, x] : kaestenErwartet) {
-        const Befehle k = kaesten(bild(), farbe);
+        const Befehle k = kaesten(bild(), farbe, ab);
         ASSERT_EQ(k.size(), 1u) << farbe.name().toStdString();
         EXPECT_NEAR(k[0].p1.x(), x * W, kToleranz);
     }
-    EXPECT_TRUE(enthaelt(bild().texte(), "10:9"));
-    EXPECT_FALSE(enthaelt(bild().texte(), "1:"));  // home goal without away goal: open
+    const auto tag3 = texteAb(bild(), ab);
+    EXPECT_TRUE(enthaelt(tag3, "10:9"));
+    EXPECT_FALSE(enthaelt(tag3, "1:"));  // home goal without away goal: open
     EXPECT_EQ(f().List1->listCount(), 14);
     EXPECT_EQ(f().List2->text(), "[Keine]");
 }

@@ -2,6 +2,7 @@
 // through the deletion dialog Form77 and the cup and friendly window Form64.
 #include "league/tests/ergebnis_testhilfe.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/mainwindow_forms.h"
 #include "match/match_forms.h"
 #include "match/match_lists.h"
 #include "platform/msgbox.h"
@@ -159,6 +160,24 @@ TEST_F(SpiellistenTest, DerLoeschdialogNimmtDasGewaehlteSpielVonSeinerListe) {
     EXPECT_EQ(zeilen(f.List1), (std::vector<QString>{QStringLiteral("Süd2024_(Ausw)"), QStringLiteral("West2024_(Heim)")}));
     // The game file stays.
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\spiele\\SP106_Nord2024_(Heim)")), spieldatei);
+}
+
+// The match quick list of the main window follows the removal, keeping its selection.
+TEST_F(SpiellistenTest, DieSpielelisteDesHauptfenstersFolgtDemLoeschen) {
+    schreiben(kLigaspiele, test::namensliste({QStringLiteral("Nord2024_(Heim)"), QStringLiteral("West2024_(Heim)")}));
+    hauptfenster_formulare_registrieren();
+    hauptfenster().Show();
+    ListBox& schnellliste = *hauptfenster().List3;
+    for (const char* s : {"Nord2024_(Heim)", "West2024_(Heim)"}) schnellliste.addItem(QString::fromUtf8(s));
+    schnellliste.setListIndex(1);
+
+    Form77& f = Forms::of<Form77>();
+    f.Combo1->setListIndex(0);
+    f.List1->setListIndex(0);
+    meldungen.standard = Antwort::Ja;
+    f.Command1->click();
+    EXPECT_EQ(zeilen(&schnellliste), std::vector<QString>{QStringLiteral("West2024_(Heim)")});
+    EXPECT_EQ(schnellliste.text(), QStringLiteral("West2024_(Heim)"));
 }
 
 TEST_F(SpiellistenTest, EinSchonEntferntesSpielMeldetNichtsUndSchreibtNichts) {

@@ -1,0 +1,76 @@
+// After results are saved, the main window draws the view it shows and its match-day panel
+// again from the files; a view drawn by other means since is left as it is.
+#include "league/results_entry.h"
+#include "league/table_view.h"
+#include "league/tests/ansichten_testhilfe.h"
+#include "platform/msgbox.h"
+
+namespace pwk::test {
+namespace {
+
+const QStringList kTeams = {QStringLiteral("SV Nord"), QStringLiteral("FC Süd"), QStringLiteral("TuS West"),
+                            QStringLiteral("VfB Ost")};
+
+class NachSpeichernTest : public LigaAnsichtTest {
+protected:
+    void SetUp() override {
+        // The results entry opens on the first day after today: day 4 (23.08.2024).
+        uhr_ = FixedClock(Date::fromYmd(2024, 8, 20));
+        LigaAnsichtTest::SetUp();
+        if (HasFatalFailure()) return;
+        tabellen_registrieren();
+        ergebnisse_registrieren();
+        Spielplan plan = rundenplan(kTeams);
+        ergebnisseBis(plan, 3);
+        ligaSchreiben(QStringLiteral("Kreisliga"), kTeams, plan);
+        schreiben(QStringLiteral("\\liga\\ligen"), namensliste({QStringLiteral("Kreisliga")}));
+        fenster().Show();
+    }
+
+    // The league table as the button "Tabelle" draws it, and the match-day panel.
+    static std::pair<std::vector<QString>, std::vector<QString>> frischGezeichnet() {
+        fenster().ereignisAusloesen(Hauptereignis::Command5_Click);
+        hauptfenster_prozeduren().spieltag_zeichnen(0);
+        return {fenster().Picture1->texte(), fenster().Picture2->texte()};
+    }
+
+    // Enters 4:1 in the first row of the day the results entry opens on, saves, closes.
+    static void ergebnisEintragen() {
+        Form8& e = oeffnen<Form8>();
+        ASSERT_EQ(e.Text4->text(), QStringLiteral("4"));
+        e.Combo3(0)->setText(QStringLiteral("4"));
+        e.Combo4(0)->setText(QStringLiteral("1"));
+        e.Command3->click();
+        e.Command4->click();
+    }
+
+    SkriptMeldungen meldungen;
+};
+
+TEST_F(NachSpeichernTest, TabelleUndSpieltagZeigenDasGespeicherteErgebnis) {
+    form1& f = fenster();
+    const auto vorher = frischGezeichnet();
+    ergebnisEintragen();
+    ASSERT_TRUE(meldungen.gezeigt.empty()) << meldungen.texte().front().toStdString();
+    const std::vector<QString> tabelle = f.Picture1->texte();
+    const std::vector<QString> spieltag = f.Picture2->texte();
+    EXPECT_NE(tabelle, vorher.first);
+    EXPECT_NE(spieltag, vorher.second);
+    // What a fresh drawing from the files shows.
+    const auto danach = frischGezeichnet();
+    EXPECT_EQ(tabelle, danach.first);
+    EXPECT_EQ(spieltag, danach.second);
+}
+
+TEST_F(NachSpeichernTest, EineSeitherAndersGezeichneteAnsichtBleibt) {
+    form1& f = fenster();
+    frischGezeichnet();
+    // The centre picture drawn by something that is no button, menu entry or list click.
+    f.Picture1->clear();
+    f.Picture1->print(QStringLiteral("eigene Ansicht"));
+    ergebnisEintragen();
+    EXPECT_EQ(f.Picture1->texte(), std::vector<QString>{QStringLiteral("eigene Ansicht")});
+}
+
+}  // namespace
+}  // namespace pwk::test
