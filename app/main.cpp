@@ -1,8 +1,6 @@
 // The program's entry: registers every folder and loads the start-up form, whose load
 // handler carries the start on.
 #include "app/app_registrierung.h"
-#include "core/paths.h"
-#include "core/record.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "start/first_start_form.h"
@@ -12,8 +10,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pitchwerk"));
-    // Temporary files of a rewrite that a crash cut off.
-    pwk::liegengebliebene_entfernen(pwk::arbeitsordner());
     pwk::schriftenRegistrieren();
     pwk::programm_registrieren();
     pwk::Forms::of<pwk::Form55>();

@@ -5,6 +5,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace pwk {
 namespace {
@@ -278,6 +283,49 @@ TEST_F(SicherungTest, RestoreWithAMissingFileChangesNothing) {
     EXPECT_EQ(e.meldungen[1], "Es wurden keine Daten verändert.");
     EXPECT_EQ(ordnerAbbild(), vorher);  // no staged file left either
     EXPECT_EQ(sicherung_vorher(), sv);
+}
+
+// A pipe in place of a backup file, or a link out of the backup folder, ends the restore at
+// once with a message that names it; nothing is changed.
+TEST_F(SicherungTest, RestoreRefusesWhatIsNoRegularFileInTheBackup) {
+    fuellen();
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    ASSERT_TRUE(sichern().nicht_gesichert.isEmpty());
+    const QString fremd = wurzel_.filePath(QStringLiteral("fremd"));
+    writeRecords(fremd, RecordWriter().text(QStringLiteral("Hallo")));
+    const QString spiel = QDir(sicherung_).filePath(QStringLiteral("Liga/Spiele/SP106_k1"));
+    const QString nachricht = QDir(sicherung_).filePath(QStringLiteral("Liga/Sondertermine/nachricht05.03.2024"));
+    const struct {
+        const char* was;
+        QString datei;
+        std::function<bool()> anlegen;
+        const char* genannt;
+    } faelle[] = {
+        {"Pipe", spiel, [&] { return ::mkfifo(QFile::encodeName(spiel).constData(), 0600) == 0; },
+         "SP106_k1 ist beschädigt. Sie ist keine gewöhnliche Datei."},
+        {"Verweis hinaus", nachricht, [&] { return QFile::link(fremd, nachricht); },
+         "nachricht05.03.2024 ist beschädigt. Sie verweist aus ihrem Ordner hinaus."},
+    };
+    const auto vorher = ordnerAbbild();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QByteArray gesichert;
+        ASSERT_TRUE(dateiLesen(f.datei, gesichert));
+        ASSERT_TRUE(QFile::remove(f.datei));
+        ASSERT_TRUE(f.anlegen());
+        const auto zurueck = qScopeGuard([&] {
+            QFile::remove(f.datei);
+            writeBytes(f.datei, gesichert);
+        });
+        const std::optional<std::string> ergebnis = test::mitFrist(std::chrono::seconds(10), [&] {
+            const Wiederherstellungsergebnis e = daten_wiederherstellen(sicherung_);
+            return (e.erfolgreich ? "erfolgreich" : e.meldungen.join(u'|')).toStdString();
+        });
+        ASSERT_TRUE(ergebnis.has_value()) << "blockiert";
+        EXPECT_NE(ergebnis->find(f.genannt), std::string::npos) << *ergebnis;
+        EXPECT_NE(ergebnis->find("Es wurden keine Daten verändert."), std::string::npos) << *ergebnis;
+        EXPECT_EQ(ordnerAbbild(), vorher);
+    }
 }
 
 TEST_F(SicherungTest, IncompleteBackupRestoresKeepingTheWorkingCopies) {
