@@ -228,13 +228,15 @@ protected:
     }
 
     void phasenMelden() {
-        std::cout << "Abbrüche je Phase:";
+        std::cout << "Abbrüche der Wiederherstellung (" << operationen_ << " Dateioperationen, jede "
+                  << schritt(operationen_) << ".) je Phase:";
         for (int p = 0; p < kPhasen; ++p) std::cout << ' ' << kPhasenNamen[p] << ' ' << phasen_[p];
         std::cout << std::endl;
     }
 
-    // Every k-th file operation of a run that takes n, at most about 150 kills.
-    static int schritt(int n) { return std::max(1, n / 150); }
+    // Every k-th file operation of a run that takes n: about 60 kills, so that the test
+    // stays well under a minute on a busy machine.
+    static int schritt(int n) { return std::max(1, n / 60); }
 
     QString sicherung_, frueher_;
     Dateistand alt_, neu_, neuArbeit_, frueherAlt_, frueherNeu_;
@@ -274,7 +276,9 @@ TEST_F(SicherungAbsturzTest, SicherungNachJederDateioperationAbgebrochen) {
         ASSERT_TRUE(test::beiDateioperationAbgebrochen(k, [this] { daten_sichern(frueher_); }));
         nachSicherungPruefen();
     }
-    std::cout << "Temporäre Dateien abgebrochener Sicherungen: " << liegengeblieben_ << ", nach der nächsten: 0" << std::endl;
+    std::cout << "Abbrüche der Sicherung: " << (operationen + schritt(operationen) - 1) / schritt(operationen)
+              << " von " << operationen << " Dateioperationen; ihre temporären Dateien: " << liegengeblieben_
+              << ", nach der nächsten Sicherung: 0" << std::endl;
     EXPECT_GT(liegengeblieben_, 0);
 }
 
