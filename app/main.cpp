@@ -2,9 +2,7 @@
 // handler carries the start on.
 #include "app/app_registrierung.h"
 #include "core/einstellungen.h"
-#include "core/paths.h"
 #include "core/record_cache.h"
-#include "core/record.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "start/first_start_form.h"
@@ -14,8 +12,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pitchwerk"));
-    // Temporary files of a rewrite that a crash cut off.
-    pwk::liegengebliebene_entfernen(pwk::arbeitsordner());
     pwk::dateiinhalte_grenze_setzen(static_cast<std::size_t>(pwk::einstellungen().dateienSpeicherMiB()) << 20);
     pwk::schriftenRegistrieren();
     pwk::programm_registrieren();

@@ -27,6 +27,8 @@
 #include <emmintrin.h>
 #endif
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -829,15 +831,68 @@ void RecordReader::skip(int n) {
 // ---------------------------------------------------------------------------------------
 // Whole files
 
+namespace {
+
+// The path below the root, when the path lies below it; empty otherwise.
+QByteArray unterhalb(const QByteArray& pfad, const QByteArray& wurzel) {
+    if (wurzel.isEmpty() || pfad.size() <= wurzel.size() + 1 || !pfad.startsWith(wurzel)) return {};
+    if (wurzel.endsWith('/')) return pfad.mid(wurzel.size());
+    return pfad[wurzel.size()] == '/' ? pfad.mid(wurzel.size() + 1) : QByteArray();
+}
+
+QByteArray arbeitsordnerLokal() {
+    char puffer[PATH_MAX];
+    return ::getcwd(puffer, sizeof puffer) ? QByteArray(puffer) : QByteArray();
+}
+
+// Opens the file for reading without blocking (a pipe or a device would block the open or
+// the read), resolving the path inside the root only: a link that leads out of it fails
+// with EXDEV. -1 with errno on failure.
+int oeffnenUnterhalb(const QByteArray& pfad, const QByteArray& wurzel, bool wurzelIstArbeitsordner) {
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    const QByteArray relativ = unterhalb(pfad, wurzel);
+    if (relativ.isEmpty()) return ::open(pfad.constData(), kFlags);
+    const int wurzelFd = wurzelIstArbeitsordner ? AT_FDCWD : ::open(wurzel.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (wurzelFd == -1) return -1;
+    open_how wie{};
+    wie.flags = kFlags;
+    wie.resolve = RESOLVE_BENEATH;
+    int fd = static_cast<int>(::syscall(SYS_openat2, wurzelFd, relativ.constData(), &wie, sizeof wie));
+    if (fd < 0 && (errno == EXDEV || errno == ENOSYS)) {
+        // An absolute link (which openat2 refuses even when it leads inside), or a kernel
+        // without openat2: the resolved path must lie below the resolved root.
+        char echt[PATH_MAX], echteWurzel[PATH_MAX];
+        if (::realpath(pfad.constData(), echt) && ::realpath(wurzel.constData(), echteWurzel) &&
+            unterhalb(QByteArray(echt), QByteArray(echteWurzel)).isEmpty()) {
+            errno = EXDEV;
+        } else {
+            fd = ::open(pfad.constData(), kFlags);
+        }
+    }
+    if (!wurzelIstArbeitsordner) {
+        const int fehler = errno;
+        ::close(wurzelFd);
+        errno = fehler;
+    }
+    return fd;
+}
+
+}  // namespace
+
 // Straight system calls: a run over a whole data folder opens thousands of small files, and
 // the buffered file layer costs more than the reading itself.
-bool dateiLesen(const QString& path, QByteArray& inhalt) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+Leseausgang dateiEinlesen(const QString& path, QByteArray& inhalt, const QString& wurzel) {
+    const QByteArray lokalerPfad = QFile::encodeName(path);
+    const int fd = wurzel.isEmpty() ? oeffnenUnterhalb(lokalerPfad, arbeitsordnerLokal(), true)
+                                    : oeffnenUnterhalb(lokalerPfad, QFile::encodeName(QDir::cleanPath(wurzel)), false);
+    if (fd < 0) return errno == EXDEV ? Leseausgang::VerweisHinaus : Leseausgang::NichtLesbar;
     struct stat st {};
-    const qsizetype erwartet = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<qsizetype>(st.st_size) : 0;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return S_ISDIR(st.st_mode) ? Leseausgang::NichtLesbar : Leseausgang::KeineGewoehnlicheDatei;
+    }
     // One byte more than the file holds, so that the end shows without growing the buffer.
-    QByteArray b(erwartet + 1, Qt::Uninitialized);
+    QByteArray b(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
     qsizetype gelesen = 0;
     for (;;) {
         if (gelesen == b.size()) b.resize(b.size() * 2 + 4096);
@@ -845,7 +900,7 @@ bool dateiLesen(const QString& path, QByteArray& inhalt) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
-            return false;
+            return Leseausgang::NichtLesbar;
         }
         if (n == 0) break;
         gelesen += n;
@@ -853,12 +908,26 @@ bool dateiLesen(const QString& path, QByteArray& inhalt) {
     ::close(fd);
     b.truncate(gelesen);
     inhalt = std::move(b);
-    return true;
+    return Leseausgang::Keiner;
 }
 
-RecordReader readRecords(const QString& path) {
+bool dateiLesen(const QString& path, QByteArray& inhalt) { return dateiEinlesen(path, inhalt) == Leseausgang::Keiner; }
+
+FileError lesefehlerMeldung(const QString& path, Leseausgang fehler) {
+    switch (fehler) {
+    case Leseausgang::KeineGewoehnlicheDatei:
+        return FileError::beschaedigt(path, -1, QStringLiteral("Sie ist keine gewöhnliche Datei."));
+    case Leseausgang::VerweisHinaus:
+        return FileError::beschaedigt(path, -1, QStringLiteral("Sie verweist aus ihrem Ordner hinaus."));
+    default:
+        return FileError::nichtLesbar(path);
+    }
+}
+
+RecordReader readRecords(const QString& path, const QString& wurzel) {
     QByteArray content;
-    if (!dateiLesen(path, content)) throw FileError::nichtLesbar(path);
+    const Leseausgang f = dateiEinlesen(path, content, wurzel);
+    if (f != Leseausgang::Keiner) throw lesefehlerMeldung(path, f);
     return RecordReader(content, path);
 }
 
@@ -1027,7 +1096,7 @@ void Sammelspeicherung::hinzufuegen(const QString& path, const QByteArray& conte
 // The order matters only for a power failure: a killed process leaves the page cache
 // intact, so the crash test, which kills the saving process, sees every order as safe and
 // cannot check this one.
-void Sammelspeicherung::speichern() {
+void Sammelspeicherung::speichern(const std::function<void(const std::vector<Bereitgelegt>&)>& vorDemUmbenennen) {
     std::vector<std::pair<QString, QByteArray>> dateien;
     dateien.swap(dateien_);
     // Files that hold their new content already are left alone.
@@ -1052,6 +1121,18 @@ void Sammelspeicherung::speichern() {
     for (const Temporaer& t : temporaere)
         if (::fdatasync(t.fd) != 0) aufgeben(t.ziel);
     operation();
+    if (vorDemUmbenennen) {
+        std::vector<Bereitgelegt> bereit;
+        bereit.reserve(temporaere.size());
+        for (std::size_t k = 0; k < temporaere.size(); ++k)
+            bereit.push_back({QFile::decodeName(temporaere[k].lokal), temporaere[k].ziel, dateien[k].second.size()});
+        try {
+            vorDemUmbenennen(bereit);
+        } catch (...) {
+            for (Temporaer& t : temporaere) schliessenUndEntfernen(t);
+            throw;
+        }
+    }
 
     std::vector<QByteArray> ordner;
     for (std::size_t k = 0; k < temporaere.size(); ++k) {
@@ -1111,7 +1192,7 @@ pid_t pidAus(const QString& dateiname) {
 
 bool laeuft(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
 
-int entfernenIn(const QByteArray& ordner, int tiefe) {
+int entfernenIn(const QByteArray& ordner, int tiefe, const std::unordered_set<std::string>& bleiben) {
     // Folders below the data tree are few levels deep; a link loop ends here.
     if (tiefe > 32) return 0;
     DIR* d = ::opendir(ordner.constData());
@@ -1130,17 +1211,34 @@ int entfernenIn(const QByteArray& ordner, int tiefe) {
         const QString name = QFile::decodeName(e->d_name);
         if (S_ISREG(st.st_mode) && istTemporaereDatei(name)) {
             const pid_t pid = pidAus(name);
-            if (pid > 0 && !laeuft(pid) && ::unlink(voll.constData()) == 0) ++entfernt;
+            if (pid > 0 && !laeuft(pid) && !bleiben.count(voll.toStdString()) && ::unlink(voll.constData()) == 0)
+                ++entfernt;
         }
     }
     ::closedir(d);
-    for (const QByteArray& u : unterordner) entfernt += entfernenIn(u, tiefe + 1);
+    for (const QByteArray& u : unterordner) entfernt += entfernenIn(u, tiefe + 1, bleiben);
     return entfernt;
 }
 
 }  // namespace
 
-int liegengebliebene_entfernen(const QString& ordner) { return entfernenIn(lokal(ordner), 0); }
+int liegengebliebene_entfernen(const QString& ordner, const QStringList& behalten) {
+    std::unordered_set<std::string> bleiben;
+    for (const QString& p : behalten) bleiben.insert(lokal(QDir::cleanPath(p)).toStdString());
+    return entfernenIn(lokal(QDir::cleanPath(ordner)), 0, bleiben);
+}
+
+void bereitgelegte_umbenennen(const std::vector<Bereitgelegt>& dateien) {
+    std::vector<QByteArray> ordner;
+    for (const Bereitgelegt& b : dateien) {
+        const QByteArray ziel = lokal(b.ziel);
+        if (::rename(lokal(b.temporaer).constData(), ziel.constData()) != 0) throw FileError::nichtGeschrieben(b.ziel);
+        operation();
+        const QByteArray o = ordnerVon(ziel);
+        if (std::find(ordner.begin(), ordner.end(), o) == ordner.end()) ordner.push_back(o);
+    }
+    for (const QByteArray& o : ordner) ordnerSynchronisieren(o);
+}
 
 void dateioperationen_beobachten(std::function<void()> b) { beobachter() = std::move(b); }
 

@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -204,7 +205,19 @@ template <class Leser>
 void anzahl_pruefen(const Leser& r, qint64 stelle, qint64 n, int itemsJeEintrag, int hoechstens);
 
 // Whole-file access. Paths are real paths (see core/paths.h).
-RecordReader readRecords(const QString& path);  // throws FileError when it cannot be read
+//
+// Only regular files are read: the file is opened without blocking and looked at before
+// anything is read, so a pipe, a device or a socket in place of a data file is refused at
+// once as damaged instead of blocking the program. A path below the root (the working
+// folder when none is given) is resolved inside the root only: a link that leads out of it
+// is refused as damaged; paths elsewhere are opened as they are.
+enum class Leseausgang { Keiner, NichtLesbar, KeineGewoehnlicheDatei, VerweisHinaus };
+Leseausgang dateiEinlesen(const QString& path, QByteArray& inhalt, const QString& wurzel = {});
+// The error for a failed read: "konnte nicht gelesen werden" or, for a file refused, the
+// damaged-file sentence with the reason.
+FileError lesefehlerMeldung(const QString& path, Leseausgang fehler);
+// Throws the FileError above when the file cannot be read.
+RecordReader readRecords(const QString& path, const QString& wurzel = {});
 // The whole content of a file; false when it cannot be opened or read (a folder, for one).
 bool dateiLesen(const QString& path, QByteArray& inhalt);
 
@@ -229,11 +242,22 @@ bool istArbeitsdatei(const QString& realPath);
 // synced together, all are renamed in the order they were added, and then each folder is
 // synced once. A failure before the renames leaves every file as it was. Files
 // that hold their new content already are left out.
+// A file written and synced under its temporary name, waiting for its rename.
+struct Bereitgelegt {
+    QString temporaer;  // real paths
+    QString ziel;
+    qint64 groesse = 0;
+};
+
 class Sammelspeicherung {
 public:
     void hinzufuegen(const QString& path, const RecordWriter& content) { hinzufuegen(path, content.bytes()); }
     void hinzufuegen(const QString& path, const QByteArray& content);
-    void speichern();  // throws FileError; afterwards the list is empty
+    // Throws FileError; afterwards the list is empty. vorDemUmbenennen, when given, is called
+    // once every temporary file is durable and before the first rename, with the files in
+    // the order of their renames (a restore writes its journal there); when it throws, the
+    // temporary files are removed and nothing is renamed.
+    void speichern(const std::function<void(const std::vector<Bereitgelegt>&)>& vorDemUmbenennen = {});
 
 private:
     std::vector<std::pair<QString, QByteArray>> dateien_;
@@ -257,8 +281,13 @@ FrischeDatei frischeDateiAnlegen(const QByteArray& vorn);
 
 // Removes, in the folder and every folder below it, the temporary files of processes that
 // no longer run (a rewrite cut off by a crash); those of running processes stay. Returns
-// how many were removed.
-int liegengebliebene_entfernen(const QString& ordner);
+// how many were removed. The files named in `behalten` (real paths: the set of a restore
+// cut off during its renames, which its journal names) stay.
+int liegengebliebene_entfernen(const QString& ordner, const QStringList& behalten = {});
+
+// Renames each file from its temporary name to its target, in this order, then syncs each
+// folder once. Throws FileError at the first rename that fails (the earlier ones stay).
+void bereitgelegte_umbenennen(const std::vector<Bereitgelegt>& dateien);
 
 // For the crash test: called after each file operation of a safe rewrite (create, write,
 // sync, rename, folder sync). An empty function turns it off.

@@ -8,10 +8,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace pwk {
 
@@ -205,6 +208,48 @@ struct Abbruch {
     QString meldung;
 };
 
+const QString kTbOrdner = QStringLiteral("\\liga\\trainingsbeteiligung\\");
+const QString kKaderOrdner = QStringLiteral("\\liga\\spielerkader\\");
+const QString kAuswahl[] = {QStringLiteral("\\liga\\WPK_aktuelle_liga"), QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"),
+                            QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"),
+                            QStringLiteral("\\liga\\trainingsdatei")};
+
+// The order in which a restore puts its files in place, by the literal a file is written
+// under: every file after the files it names, and the current selection last, so that a
+// restore cut off between two renames never leaves a list or a reference naming a file that
+// is not there yet. Files not named here (league files, match days, grade files, squads,
+// attendance files, tactics, exercises, ...) name no other file and come first.
+int stufe(const QString& literal) {
+    static const QHash<QString, int> stufen = [] {
+        QHash<QString, int> h{
+            // Games name their tactic; units their exercises; the lists their members.
+            {QStringLiteral("\\liga\\spiele\\SP106_"), 1},
+            {QStringLiteral("\\liga\\spiele\\Pokalspiele_"), 1},
+            {QStringLiteral("\\liga\\spiele\\freundschaftsspiele_"), 1},
+            {QStringLiteral("\\liga\\trainingseinheiten\\"), 1},
+            {QStringLiteral("/liga/spiele/noten"), 1},
+            {QStringLiteral("\\liga\\spielerkader_alle"), 1},
+            {kTbOrdner + QStringLiteral("Tdateien"), 1},
+            {QStringLiteral("\\liga\\sondertermine\\nachricht_termine"), 1},
+            {QStringLiteral("\\liga\\taktiken\\taktiken_alle"), 1},
+            {QStringLiteral("\\liga\\uebungen\\alle_uebungen"), 1},
+            // Lists of games and units; weekly plans and assignments name units.
+            {QStringLiteral("\\liga\\spiele\\allespiele_"), 2},
+            {QStringLiteral("/liga/spiele/Pokalspiele_"), 2},
+            {QStringLiteral("/liga/spiele/freundschaftsspiele_"), 2},
+            {QStringLiteral("\\liga\\trainingseinheiten\\alle_tes"), 2},
+            {QStringLiteral("\\liga\\trainingsplanung\\Trainingsplan_"), 2},
+            {QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), 2},
+            // The league list names the leagues' files and game lists; the plan list the plans.
+            {QStringLiteral("\\liga\\ligen"), 3},
+            {QStringLiteral("\\liga\\trainingsplanung\\training_plan.txt"), 3},
+        };
+        for (const QString& a : kAuswahl) h.insert(a, 4);
+        return h;
+    }();
+    return stufen.value(literal, 0);
+}
+
 class Lauf {
 public:
     Lauf(Richtung richtung, const QString& sicherung, const SicherungsRueckmeldung& r)
@@ -254,7 +299,8 @@ public:
                     if (fehlen == Fehlen::BeimLadenNull) return Zeilen{{Item::number(0)}};
                 }
             }
-            RecordReader rr = readRecords(p);
+            // On a restore the backup folder is read: links may not lead out of it.
+            RecordReader rr = readRecords(p, sichern() ? QString() : sicherung_);
             Satzkopie s(rr);
             layout(s);
             return s.ergebnis();
@@ -268,7 +314,7 @@ public:
     void schreiben(const QString& literal, const QStringList& names, const Zeilen& z) {
         const QString name = anzeige(literal, names);
         try {
-            stagen(zielpfad(literal, names), schreiber(z).bytes(), name);
+            stagen(zielpfad(literal, names), schreiber(z).bytes(), name, stufe(literal));
         } catch (const PwkFehler& f) {
             fehler(name, f.meldung());
         }
@@ -338,14 +384,15 @@ public:
         if (!dateiLesen(p, inhalt)) throw FileError::nichtLesbar(p);
         return inhalt;
     }
-    void stagen(const QString& ziel, const QByteArray& bytes, const QString& name) {
+    void stagen(const QString& ziel, const QByteArray& bytes, const QString& name, int stufe_ = 0) {
         const auto it = stageIndex_.find(ziel);
         if (it != stageIndex_.end()) {
             stage_[*it].inhalt = bytes;
+            stage_[*it].stufe = std::max(stage_[*it].stufe, stufe_);
             return;
         }
         stageIndex_.insert(ziel, stage_.size());
-        stage_.push_back({ziel, bytes, name});
+        stage_.push_back({ziel, bytes, name, stufe_});
     }
 
     bool schon_behalten(const QString& name) {
@@ -358,6 +405,7 @@ public:
         QString pfad;  // real path
         QByteArray inhalt;
         QString name;  // relative, as messages show it
+        int stufe = 0;  // the restore puts the files of a lower level in place first
     };
     const std::vector<Gestaged>& stage() const { return stage_; }
     const QStringList& nicht_gesichert() const { return nicht_gesichert_; }
@@ -379,9 +427,6 @@ private:
     QHash<QString, std::size_t> stageIndex_;
     mutable Pfadaufloesung aufloesung_;
 };
-
-const QString kTbOrdner = QStringLiteral("\\liga\\trainingsbeteiligung\\");
-const QString kKaderOrdner = QStringLiteral("\\liga\\spielerkader\\");
 
 int spieltage(const Zeilen& liga) {
     int n = 0;
@@ -524,13 +569,10 @@ void pokal_und_freundschaft(Lauf& l, const QStringList& ligen) {
 }
 
 void auswahl_gruppe(Lauf& l) {
-    const QString dateien[] = {QStringLiteral("\\liga\\WPK_aktuelle_liga"), QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"),
-                               QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"),
-                               QStringLiteral("\\liga\\trainingsdatei")};
     std::optional<Zeilen> gelesen[4];
-    for (int i = 0; i < 4; ++i) gelesen[i] = l.lesen(dateien[i], {}, eins);
+    for (int i = 0; i < 4; ++i) gelesen[i] = l.lesen(kAuswahl[i], {}, eins);
     for (int i = 0; i < 4; ++i) {
-        if (gelesen[i]) l.schreiben(dateien[i], {}, *gelesen[i]);
+        if (gelesen[i]) l.schreiben(kAuswahl[i], {}, *gelesen[i]);
     }
 }
 
@@ -550,6 +592,61 @@ void alle_gruppen(Lauf& l) {
 QString nicht_gesichert_pfad(const QString& ordner) {
     return pfad_unter(ordner, QStringLiteral("\\") + QLatin1String(kNichtGesichertDatei));
 }
+
+// The journal of a restore's renames, in the working folder: the count, then per file its
+// temporary name and its target (relative to the working folder) and its size, in the
+// order of the renames. Written safely once every staged file is durable, removed after
+// the last rename.
+constexpr char kJournal[] = "pwk_wiederherstellung_laeuft";
+
+QString relativ(const QString& p) { return QDir(arbeitsordner()).relativeFilePath(p); }
+
+void journal_schreiben(const std::vector<Bereitgelegt>& dateien) {
+    RecordWriter w;
+    w.number(static_cast<double>(dateien.size()));
+    for (const Bereitgelegt& b : dateien)
+        w.line({Item::text(relativ(b.temporaer)), Item::text(relativ(b.ziel)), Item::number(static_cast<double>(b.groesse))});
+    writeRecords(wiederherstellungsjournal_pfad(), w);
+}
+
+// Throws FileError when it is damaged, PathError when a name would leave the working folder.
+std::vector<Bereitgelegt> journal_lesen() {
+    const QString journal = wiederherstellungsjournal_pfad();
+    RecordReader r = readRecords(journal);
+    const int n = anzahl_lesen(r, 3);
+    std::vector<Bereitgelegt> dateien;
+    dateien.reserve(static_cast<std::size_t>(n));
+    const auto name = [&r, &journal] {
+        const QString rel = r.nextText();
+        if (rel.isEmpty() || QDir::isAbsolutePath(rel) || rel.split(u'/').contains(QStringLiteral("..")))
+            throw FileError::beschaedigt(journal, r.position());
+        return QDir(arbeitsordner()).filePath(rel);
+    };
+    for (int i = 0; i < n; ++i) {
+        Bereitgelegt b;
+        b.temporaer = name();
+        b.ziel = name();
+        b.groesse = static_cast<qint64>(r.nextNumber());
+        if (!istTemporaereDatei(QFileInfo(b.temporaer).fileName())) throw FileError::beschaedigt(journal, r.position());
+        dateien.push_back(std::move(b));
+    }
+    return dateien;
+}
+
+void journal_entfernen() { QFile::remove(wiederherstellungsjournal_pfad()); }
+
+const QString kFortsetzungAbgeschlossen = QStringLiteral(
+    "Die letzte Wiederherstellung der Daten wurde unterbrochen. Sie wurde jetzt abgeschlossen; es gelten die "
+    "wiederhergestellten Daten.");
+const QString kFortsetzungZurueckgenommen = QStringLiteral(
+    "Die letzte Wiederherstellung der Daten wurde unterbrochen und konnte nicht abgeschlossen werden, weil Dateien "
+    "fehlten. Es gelten die bisherigen Daten; bitte stellen Sie die Daten erneut wieder her.");
+const QString kFortsetzungUnvollstaendig = QStringLiteral(
+    "Die letzte Wiederherstellung der Daten wurde unterbrochen und konnte nicht abgeschlossen werden, weil Dateien "
+    "fehlten. Ein Teil der Daten ist schon wiederhergestellt; bitte stellen Sie die Daten erneut wieder her.");
+const QString kFortsetzungGescheitert = QStringLiteral(
+    "Die letzte Wiederherstellung der Daten wurde unterbrochen und konnte nicht abgeschlossen werden. %1 Bitte "
+    "stellen Sie die Daten erneut wieder her.");
 
 }  // namespace
 
@@ -618,6 +715,8 @@ Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const Sicherun
         e.ordner_fehlt = true;
         return e;
     }
+    // Temporary files of an earlier backup cut off (by processes that no longer run).
+    liegengebliebene_entfernen(sicherungsordner);
     Lauf l(Richtung::Sichern, sicherungsordner, r);
     alle_gruppen(l);
     l.sicherung_schreiben();
@@ -654,7 +753,7 @@ Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordne
     try {
         const QString liste = nicht_gesichert_pfad(sicherungsordner);
         if (dateiExistiert(liste)) {
-            RecordReader rr = readRecords(liste);
+            RecordReader rr = readRecords(liste, sicherungsordner);
             const int n = anzahl_lesen(rr, 1);
             QStringList namen_;
             for (int i = 0; i < n; ++i) namen_ << rr.nextText();
@@ -671,11 +770,17 @@ Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordne
         return e;
     }
 
-    // The swap: the old contents are kept until every file has its new content.
+    // The swap: every file is written under its temporary name and synced, the journal names
+    // them all, and only then are they renamed, level by level. The old contents are kept
+    // until every file has its new content.
+    std::vector<const Lauf::Gestaged*> reihe;
+    for (const Lauf::Gestaged& g : l.stage()) reihe.push_back(&g);
+    std::stable_sort(reihe.begin(), reihe.end(), [](const auto* a, const auto* b) { return a->stufe < b->stufe; });
     std::vector<std::pair<QString, std::optional<QByteArray>>> vorher;
     Sammelspeicherung s;
     QSet<QString> ordner;
-    for (const auto& [p, bytes, name] : l.stage()) {
+    for (const Lauf::Gestaged* g : reihe) {
+        const QString& p = g->pfad;
         QByteArray alt;
         vorher.emplace_back(p, dateiLesen(p, alt) ? std::optional<QByteArray>(std::move(alt)) : std::nullopt);
         // A working folder that lacks a folder of the tree gets it.
@@ -684,10 +789,11 @@ Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordne
             QDir().mkpath(o);
             ordner.insert(o);
         }
-        s.hinzufuegen(p, bytes);
+        s.hinzufuegen(p, g->inhalt);
     }
     try {
-        s.speichern();
+        s.speichern(journal_schreiben);
+        journal_entfernen();
     } catch (const FileError& f) {
         for (const auto& [p, alt] : vorher) {
             try {
@@ -698,12 +804,68 @@ Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordne
             } catch (const FileError&) {
             }
         }
+        journal_entfernen();
         e.meldungen << f.meldung() << unveraendert;
         return e;
     }
     e.erfolgreich = true;
     e.behalten = l.behalten();
     return e;
+}
+
+QString wiederherstellungsjournal_pfad() { return QDir(arbeitsordner()).filePath(QLatin1String(kJournal)); }
+
+WiederherstellungsFortsetzung unterbrochene_wiederherstellung_fortsetzen() {
+    WiederherstellungsFortsetzung f;
+    const QString journal = wiederherstellungsjournal_pfad();
+    if (!QFileInfo::exists(journal)) return f;
+    std::vector<Bereitgelegt> dateien;
+    try {
+        dateien = journal_lesen();
+    } catch (const PwkFehler& fehler) {
+        f.ausgang = WiederherstellungsFortsetzung::Gescheitert;
+        f.meldung = kFortsetzungGescheitert.arg(fehler.meldung());
+        return f;
+    }
+    // The renames went in the journal's order: the files renamed already lead the list, the
+    // others are all there under their temporary names, unless someone removed some.
+    const auto da = [](const Bereitgelegt& b) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(b.temporaer).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+               st.st_size == b.groesse;
+    };
+    std::size_t erste = 0;
+    while (erste < dateien.size() && !da(dateien[erste])) ++erste;
+    const std::vector<Bereitgelegt> offen(dateien.begin() + static_cast<std::ptrdiff_t>(erste), dateien.end());
+    const bool vollstaendig = std::all_of(offen.begin(), offen.end(), da);
+    try {
+        if (vollstaendig) {
+            bereitgelegte_umbenennen(offen);
+            f.ausgang = WiederherstellungsFortsetzung::Abgeschlossen;
+        } else {
+            for (const Bereitgelegt& b : offen) QFile::remove(b.temporaer);
+            f.ausgang = erste == 0 ? WiederherstellungsFortsetzung::Zurueckgenommen
+                                   : WiederherstellungsFortsetzung::Unvollstaendig;
+        }
+    } catch (const PwkFehler& fehler) {
+        f.ausgang = WiederherstellungsFortsetzung::Gescheitert;
+        f.meldung = kFortsetzungGescheitert.arg(fehler.meldung());
+        return f;
+    }
+    journal_entfernen();
+    f.meldung = f.ausgang == WiederherstellungsFortsetzung::Abgeschlossen ? kFortsetzungAbgeschlossen
+                : f.ausgang == WiederherstellungsFortsetzung::Zurueckgenommen ? kFortsetzungZurueckgenommen
+                                                                               : kFortsetzungUnvollstaendig;
+    return f;
+}
+
+QStringList wiederherstellungsjournal_dateien() {
+    QStringList l;
+    try {
+        for (const Bereitgelegt& b : journal_lesen()) l << b.temporaer;
+    } catch (const PwkFehler&) {
+    }
+    return l;
 }
 
 RecordWriter alte_trainingsdatei_umwandeln(RecordReader& alt) {

@@ -73,6 +73,22 @@ struct Wiederherstellungsergebnis {
 Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordner,
                                                   const SicherungsRueckmeldung& r = {});
 
+// A restore writes every file under its temporary name first, then a journal naming them
+// (wiederherstellungsjournal_pfad), then renames them (each file after the files it names,
+// the current selection last) and removes the journal. A start that finds the journal
+// finishes the renames when every file not yet renamed is there, else removes the staged
+// files: the data are wholly the old or wholly the restored ones. `meldung` says which
+// (empty when no restore was cut off).
+struct WiederherstellungsFortsetzung {
+    enum Ausgang { Keine, Abgeschlossen, Zurueckgenommen, Unvollstaendig, Gescheitert } ausgang = Keine;
+    QString meldung;
+};
+WiederherstellungsFortsetzung unterbrochene_wiederherstellung_fortsetzen();
+QString wiederherstellungsjournal_pfad();
+// The temporary files a journal still in place names (real paths); the start's clean-up
+// leaves them alone.
+QStringList wiederherstellungsjournal_dateien();
+
 // Converts an old attendance file (session count; per session date and title, the three
 // game items, 25 slots of player, attendance word, performance word, team) into the coded
 // layout with 50 slots a session. Throws FileError when it is damaged.

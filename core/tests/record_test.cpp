@@ -8,6 +8,7 @@
 #include <csignal>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace pwk {
 
@@ -415,6 +416,64 @@ TEST_F(ArbeitsordnerTest, MissingFilesAndFoldersFail) {
         EXPECT_EQ(e.meldung(), QStringLiteral("Die Datei fehlt/datei konnte nicht gespeichert werden."));
     }
     EXPECT_TRUE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+// Only regular files are read, and links only inside the folder being read. Each read runs
+// in a child with a deadline, so that a reader that blocks on a pipe fails instead of
+// hanging the tests.
+TEST_F(ArbeitsordnerTest, NurGewoehnlicheDateienWerdenGelesen) {
+    const QString aussen = wurzel_.filePath(QStringLiteral("aussen"));
+    ASSERT_TRUE(QDir().mkpath(aussen));
+    writeRecords(aussen + QStringLiteral("/daten"), RecordWriter().text(QStringLiteral("fremd")));
+    ASSERT_TRUE(QDir().mkpath(unten("liga")));
+    writeRecords(unten("liga/ligen"), RecordWriter().text(QStringLiteral("eigen")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(unten("liga/rohr")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(unten("liga/ligen"), unten("liga/innen")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("liga/ligen"), unten("verweis_relativ")));
+    ASSERT_TRUE(QFile::link(aussen + QStringLiteral("/daten"), unten("liga/hinaus")));
+    ASSERT_TRUE(QFile::link(aussen, unten("ordner_hinaus")));
+    ASSERT_TRUE(QFile::link(unten("liga/rohr"), unten("liga/zum_rohr")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../aussen/daten"), unten("liga/relativ_hinaus")));
+
+    const auto lesen = [](const QString& datei, const QString& wurzel = {}) {
+        return test::mitFrist(std::chrono::seconds(10), [&] {
+            try {
+                return "gelesen: " + readRecords(datei, wurzel).nextText().toStdString();
+            } catch (const FileError& e) {
+                return e.meldung().toStdString();
+            }
+        });
+    };
+    const struct {
+        QString datei;
+        QString wurzel;
+        std::string erwartet;
+    } faelle[] = {
+        {unten("liga/ligen"), {}, "gelesen: eigen"},
+        {unten("liga/innen"), {}, "gelesen: eigen"},
+        {unten("verweis_relativ"), {}, "gelesen: eigen"},
+        {unten("liga/rohr"), {}, "Die Datei liga/rohr ist beschädigt. Sie ist keine gewöhnliche Datei."},
+        {unten("liga/zum_rohr"), {}, "Die Datei liga/zum_rohr ist beschädigt. Sie ist keine gewöhnliche Datei."},
+        {unten("liga/hinaus"), {}, "Die Datei liga/hinaus ist beschädigt. Sie verweist aus ihrem Ordner hinaus."},
+        {unten("liga/relativ_hinaus"), {},
+         "Die Datei liga/relativ_hinaus ist beschädigt. Sie verweist aus ihrem Ordner hinaus."},
+        {unten("ordner_hinaus/daten"), {},
+         "Die Datei ordner_hinaus/daten ist beschädigt. Sie verweist aus ihrem Ordner hinaus."},
+        // Outside the working folder a file is read as it is; inside another root, only
+        // below it.
+        {aussen + QStringLiteral("/daten"), {}, "gelesen: fremd"},
+        {unten("liga/hinaus"), unten("liga"),
+         "Die Datei liga/hinaus ist beschädigt. Sie verweist aus ihrem Ordner hinaus."},
+        {unten("liga/innen"), unten("liga"), "gelesen: eigen"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei.toStdString());
+        const std::optional<std::string> ergebnis = lesen(f.datei, f.wurzel);
+        ASSERT_TRUE(ergebnis.has_value()) << "blockiert";
+        EXPECT_EQ(*ergebnis, f.erwartet);
+    }
+    QByteArray inhalt;
+    EXPECT_FALSE(dateiLesen(unten("liga/rohr"), inhalt));
 }
 
 TEST_F(ArbeitsordnerTest, FailedWriteKeepsTheOldFile) {

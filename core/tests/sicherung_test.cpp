@@ -5,6 +5,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace pwk {
 namespace {
@@ -280,6 +287,49 @@ TEST_F(SicherungTest, RestoreWithAMissingFileChangesNothing) {
     EXPECT_EQ(sicherung_vorher(), sv);
 }
 
+// A pipe in place of a backup file, or a link out of the backup folder, ends the restore at
+// once with a message that names it; nothing is changed.
+TEST_F(SicherungTest, RestoreRefusesWhatIsNoRegularFileInTheBackup) {
+    fuellen();
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    ASSERT_TRUE(sichern().nicht_gesichert.isEmpty());
+    const QString fremd = wurzel_.filePath(QStringLiteral("fremd"));
+    writeRecords(fremd, RecordWriter().text(QStringLiteral("Hallo")));
+    const QString spiel = QDir(sicherung_).filePath(QStringLiteral("Liga/Spiele/SP106_k1"));
+    const QString nachricht = QDir(sicherung_).filePath(QStringLiteral("Liga/Sondertermine/nachricht05.03.2024"));
+    const struct {
+        const char* was;
+        QString datei;
+        std::function<bool()> anlegen;
+        const char* genannt;
+    } faelle[] = {
+        {"Pipe", spiel, [&] { return ::mkfifo(QFile::encodeName(spiel).constData(), 0600) == 0; },
+         "SP106_k1 ist beschädigt. Sie ist keine gewöhnliche Datei."},
+        {"Verweis hinaus", nachricht, [&] { return QFile::link(fremd, nachricht); },
+         "nachricht05.03.2024 ist beschädigt. Sie verweist aus ihrem Ordner hinaus."},
+    };
+    const auto vorher = ordnerAbbild();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QByteArray gesichert;
+        ASSERT_TRUE(dateiLesen(f.datei, gesichert));
+        ASSERT_TRUE(QFile::remove(f.datei));
+        ASSERT_TRUE(f.anlegen());
+        const auto zurueck = qScopeGuard([&] {
+            QFile::remove(f.datei);
+            writeBytes(f.datei, gesichert);
+        });
+        const std::optional<std::string> ergebnis = test::mitFrist(std::chrono::seconds(10), [&] {
+            const Wiederherstellungsergebnis e = daten_wiederherstellen(sicherung_);
+            return (e.erfolgreich ? "erfolgreich" : e.meldungen.join(u'|')).toStdString();
+        });
+        ASSERT_TRUE(ergebnis.has_value()) << "blockiert";
+        EXPECT_NE(ergebnis->find(f.genannt), std::string::npos) << *ergebnis;
+        EXPECT_NE(ergebnis->find("Es wurden keine Daten verändert."), std::string::npos) << *ergebnis;
+        EXPECT_EQ(ordnerAbbild(), vorher);
+    }
+}
+
 TEST_F(SicherungTest, IncompleteBackupRestoresKeepingTheWorkingCopies) {
     fuellen();
     ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
@@ -376,6 +426,80 @@ TEST_F(UmwandlungTest, NoWritesNoCodedFile) {
     EXPECT_EQ(p.fragen.size(), 1);
     EXPECT_EQ(liesUnten("liga/trainingsbeteiligung/trainingsbeteiligung_td"), "<fehlt>");
     EXPECT_NE(liesUnten("liga/trainingsbeteiligung/TDPWK_td"), "<fehlt>");
+}
+
+// The start after a restore cut off during its renames, by what its journal finds: the
+// files it names in their order, each staged ("da"), renamed already ("umbenannt") or lost
+// ("fehlt"). A pid of a process that has ended names the staged files.
+TEST_F(SicherungTest, UnterbrocheneWiederherstellungBeimStart) {
+    const pid_t tot = ::fork();
+    if (tot == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(tot, nullptr, 0), tot);
+    enum Zustand { Da, Umbenannt, Fehlt };
+    using Ausgang = WiederherstellungsFortsetzung;
+    const struct {
+        const char* was;
+        std::vector<Zustand> dateien;
+        Ausgang::Ausgang ausgang;
+        const char* neu;  // per file: 1 when it ends with its new content
+        const char* meldung;
+    } faelle[] = {
+        {"alle bereit", {Da, Da, Da}, Ausgang::Abgeschlossen, "111", "Sie wurde jetzt abgeschlossen"},
+        {"mitten in den Umbenennungen", {Umbenannt, Da, Da}, Ausgang::Abgeschlossen, "111", "Sie wurde jetzt abgeschlossen"},
+        {"nach der letzten Umbenennung", {Umbenannt, Umbenannt, Umbenannt}, Ausgang::Abgeschlossen, "111",
+         "Sie wurde jetzt abgeschlossen"},
+        {"eine bereite Datei fehlt", {Da, Fehlt, Da}, Ausgang::Zurueckgenommen, "000", "Es gelten die bisherigen Daten"},
+        {"nach einer Umbenennung fehlt eine", {Umbenannt, Da, Fehlt}, Ausgang::Unvollstaendig, "100",
+         "Ein Teil der Daten ist schon wiederhergestellt"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        arbeitsordnerErneuern();
+        RecordWriter journal;
+        journal.number(static_cast<double>(f.dateien.size()));
+        for (std::size_t i = 0; i < f.dateien.size(); ++i) {
+            const QString ziel = QStringLiteral("datei%1").arg(i);
+            const QString temporaer = ziel + QStringLiteral(".pwk~%1~AbCdE%2").arg(tot).arg(i);
+            schreibeUnten(ziel, RecordWriter().text(f.dateien[i] == Umbenannt ? QStringLiteral("neu") : QStringLiteral("alt")));
+            const QByteArray neu = RecordWriter().text(QStringLiteral("neu")).bytes();
+            if (f.dateien[i] == Da) {
+                QFile t(unten(temporaer));
+                ASSERT_TRUE(t.open(QIODevice::WriteOnly) && t.write(neu) == neu.size());
+            }
+            journal.line({Item::text(temporaer), Item::text(ziel), n(static_cast<double>(neu.size()))});
+        }
+        writeRecords(wiederherstellungsjournal_pfad(), journal);
+
+        // The start's clean-up leaves a journalled set alone.
+        EXPECT_EQ(liegengebliebene_entfernen(QDir::currentPath(), wiederherstellungsjournal_dateien()), 0);
+        const WiederherstellungsFortsetzung w = unterbrochene_wiederherstellung_fortsetzen();
+        EXPECT_EQ(w.ausgang, f.ausgang);
+        EXPECT_TRUE(w.meldung.startsWith(QStringLiteral("Die letzte Wiederherstellung der Daten wurde unterbrochen")));
+        EXPECT_TRUE(w.meldung.contains(QString::fromUtf8(f.meldung))) << w.meldung.toStdString();
+        QStringList uebrig = QDir::current().entryList(QDir::Files | QDir::Hidden);
+        QStringList erwartet;
+        for (std::size_t i = 0; i < f.dateien.size(); ++i) {
+            erwartet << QStringLiteral("datei%1").arg(i);
+            EXPECT_EQ(lies(QStringLiteral("datei%1").arg(i)), f.neu[i] == '1' ? "\"neu\"\r\n" : "\"alt\"\r\n") << i;
+        }
+        EXPECT_EQ(uebrig, erwartet);  // no journal, no staged file
+        EXPECT_EQ(unterbrochene_wiederherstellung_fortsetzen().ausgang, Ausgang::Keine);
+    }
+
+    // A rename that fails keeps the journal and its files for the next start, and says so.
+    arbeitsordnerErneuern();
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("ordner/drin")));
+    const QString temporaer = QStringLiteral("ordner.pwk~%1~AbCdEf").arg(tot);
+    schreibeUnten(temporaer, RecordWriter().text(QStringLiteral("neu")));
+    RecordWriter journal;
+    journal.number(1).line({Item::text(temporaer), Item::text(QStringLiteral("ordner")), n(7)});
+    writeRecords(wiederherstellungsjournal_pfad(), journal);
+    const WiederherstellungsFortsetzung w = unterbrochene_wiederherstellung_fortsetzen();
+    EXPECT_EQ(w.ausgang, Ausgang::Gescheitert);
+    EXPECT_TRUE(w.meldung.contains(QStringLiteral("ordner konnte nicht gespeichert werden"))) << w.meldung.toStdString();
+    EXPECT_EQ(liegengebliebene_entfernen(QDir::currentPath(), wiederherstellungsjournal_dateien()), 0);
+    EXPECT_TRUE(QFileInfo::exists(unten(temporaer)));
+    EXPECT_TRUE(QFileInfo::exists(wiederherstellungsjournal_pfad()));
 }
 
 }  // namespace

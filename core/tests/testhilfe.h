@@ -11,8 +11,20 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <ostream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -84,6 +96,35 @@ public:
         return m;
     }
 
+    // The files below a folder (hidden ones too) by their relative paths, with their bytes.
+    using Dateistand = std::map<QString, QByteArray>;
+    static Dateistand dateiStand(const QString& ordner = QDir::currentPath()) {
+        Dateistand s;
+        const QDir basis(ordner);
+        QDirIterator it(ordner, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString datei = it.next();
+            QFile f(datei);
+            if (f.open(QIODevice::ReadOnly)) s[basis.relativeFilePath(datei)] = f.readAll();
+        }
+        return s;
+    }
+    // Puts a folder back to the state (plain writes: only the result counts here).
+    static void standHerstellen(const Dateistand& s, const QString& ordner = QDir::currentPath()) {
+        const QDir basis(ordner);
+        for (const QFileInfo& e : basis.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (e.isDir() && !e.isSymLink())
+                QDir(e.filePath()).removeRecursively();
+            else
+                QFile::remove(e.filePath());
+        }
+        for (const auto& [name, inhalt] : s) {
+            QDir().mkpath(QFileInfo(basis.filePath(name)).path());
+            QFile f(basis.filePath(name));
+            if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size()) FAIL() << name.toStdString();
+        }
+    }
+
 protected:
     QDir wurzel_;  // the temporary folder that holds the working folder
     QDir arbeit_;  // the working folder
@@ -92,6 +133,101 @@ private:
     QTemporaryDir ordner_;
     QString vorher_;
 };
+
+// Runs `lauf` in a child process that is killed (SIGKILL) at its k-th file operation of the
+// safe rewrites; true when it was killed there, false when it ended first.
+inline bool beiDateioperationAbgebrochen(int k, const std::function<void()>& lauf) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        int n = 0;
+        dateioperationen_beobachten([&n, k] {
+            if (++n == k) ::kill(::getpid(), SIGKILL);
+        });
+        lauf();
+        ::_exit(0);
+    }
+    int status = 0;
+    if (::waitpid(kind, &status, 0) != kind) return false;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// Runs `lauf` in a child process and kills it after the time given (or lets it end).
+inline void nachZeitAbgebrochen(std::chrono::microseconds warten, const std::function<void()>& lauf) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        lauf();
+        ::_exit(0);
+    }
+    std::this_thread::sleep_for(warten);
+    ::kill(kind, SIGKILL);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+}
+
+// Kills `lauf`, run in a child process, at 20 random moments within the time one run takes
+// (measured first in this process; `zuruecksetzen` then undoes that run) and calls `pruefen`
+// after each kill. The seed is printed and recorded, so that a failure can be replayed.
+inline void zuZufaelligenZeitpunktenAbbrechen(const std::function<void()>& lauf, const std::function<void()>& zuruecksetzen,
+                                              const std::function<void()>& pruefen) {
+    const auto anfang = std::chrono::steady_clock::now();
+    lauf();
+    const auto dauer = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - anfang);
+    zuruecksetzen();
+    const unsigned saat = std::random_device{}();
+    std::cout << "Zufallssaat der Abbrüche: " << saat << std::endl;
+    ::testing::Test::RecordProperty("saat", static_cast<int>(saat & 0x7FFFFFFF));
+    std::mt19937 zufall(saat);
+    std::uniform_int_distribution<long> moment(0, dauer.count() + 2000);
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(testing::Message() << "Saat " << saat << ", Abbruch " << i);
+        nachZeitAbgebrochen(std::chrono::microseconds(moment(zufall)), lauf);
+        pruefen();
+    }
+}
+
+// Runs `lauf` in a child process with a deadline, so that a regression that blocks cannot
+// hang the tests: what it returns, or nothing when it did not end in time (it is killed).
+inline std::optional<std::string> mitFrist(std::chrono::milliseconds frist, const std::function<std::string()>& lauf) {
+    int rohr[2];
+    if (::pipe(rohr) != 0) return std::nullopt;
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        const std::string ergebnis = lauf();
+        const char* p = ergebnis.data();
+        std::size_t rest = ergebnis.size();
+        while (rest > 0) {
+            const ssize_t n = ::write(rohr[1], p, rest);
+            if (n <= 0) break;
+            p += n;
+            rest -= static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(rohr[1]);
+    std::string ergebnis;
+    bool fertig = false;
+    const auto ende = std::chrono::steady_clock::now() + frist;
+    for (;;) {
+        const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(ende - std::chrono::steady_clock::now());
+        if (rest.count() <= 0) break;
+        pollfd pf{rohr[0], POLLIN, 0};
+        if (::poll(&pf, 1, static_cast<int>(rest.count())) <= 0) continue;
+        char puffer[4096];
+        const ssize_t n = ::read(rohr[0], puffer, sizeof puffer);
+        if (n <= 0) {
+            fertig = true;
+            break;
+        }
+        ergebnis.append(puffer, static_cast<std::size_t>(n));
+    }
+    ::close(rohr[0]);
+    if (!fertig) ::kill(kind, SIGKILL);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    if (!fertig) return std::nullopt;
+    return ergebnis;
+}
 
 }  // namespace test
 }  // namespace pwk

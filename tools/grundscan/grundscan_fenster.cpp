@@ -58,7 +58,9 @@ void Form1::Command1_Click() {
         msgbox(QStringLiteral("Es sind keine Fehler gefunden wurden."));
         return;
     }
-    msgbox(QStringLiteral("Es ist ein Fehler aufgetreten [") + e.pruefstufe + QStringLiteral("]"));
+    QString meldung = QStringLiteral("Es ist ein Fehler aufgetreten [") + e.pruefstufe + QStringLiteral("]");
+    if (!e.grund.isEmpty()) meldung += u'\n' + e.grund;
+    msgbox(meldung);
     Text1->setText(QStringLiteral("[") + e.pruefstufe + QStringLiteral("]"));
 }
 

@@ -92,6 +92,7 @@ class Pruefung {
 public:
     QString pruefstufe;
     int geoeffnet = 0;
+    QString grund;
 
     void lauf() {
         const std::vector<Item> ligen = liste(QStringLiteral("Ligen"), QStringLiteral("\\liga\\ligen"));
@@ -117,7 +118,12 @@ private:
     }
     RecordReader lesen(const QString& datei) {
         ++geoeffnet;
-        return readRecords(datei);
+        QByteArray inhalt;
+        const Leseausgang a = dateiEinlesen(datei, inhalt);
+        if (a == Leseausgang::Keiner) return RecordReader(inhalt, datei);
+        const FileError f = lesefehlerMeldung(datei, a);
+        if (a != Leseausgang::NichtLesbar) grund = f.meldung();
+        throw f;
     }
 
     // A count and that many names.
@@ -318,13 +324,13 @@ PruefErgebnis datenstruktur_pruefen() {
     Pruefung p;
     try {
         p.lauf();
-        return {true, {}, p.geoeffnet};
+        return {true, {}, p.geoeffnet, {}};
     } catch (const Fehlschlag&) {
     } catch (const std::exception&) {
         // FileError (missing, short or damaged file), PathError (a name that cannot become a
         // file name), or running out of memory: the stage fails.
     }
-    return {false, p.pruefstufe, p.geoeffnet};
+    return {false, p.pruefstufe, p.geoeffnet, p.grund};
 }
 
 }  // namespace pwk

@@ -16,7 +16,9 @@
 // is 0; 0 or less means no entry follows); a whole number (anything that is no 32-bit
 // number counts as 0 and never fails); a date (fails when it is none). Lists have no
 // fixed bounds. A stage fails when a file cannot be opened, runs out of items, a count or
-// a date cannot be read, or a name read from a file cannot become a file name.
+// a date cannot be read, or a name read from a file cannot become a file name. Only regular
+// files are read, without blocking (see readRecords): a pipe or a device in place of a
+// data file fails its stage at once.
 #pragma once
 
 #include <QString>
@@ -27,6 +29,9 @@ struct PruefErgebnis {
     bool bestanden = true;
     QString pruefstufe;  // the stage that failed; empty when every stage passed
     int dateien = 0;  // the files opened
+    // A file refused because it is no regular file or a link out of the working folder:
+    // the sentence that names it; empty otherwise.
+    QString grund;
 };
 
 // One whole run, from the first stage.

@@ -5,6 +5,10 @@
 #include <QPalette>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+
+#include <sys/stat.h>
 
 #include "core/paths.h"
 #include "core/record.h"
@@ -311,6 +315,21 @@ TEST_F(GrundscanTest, ZaehlungenZahlenUndDaten) {
         datei("\\liga\\spiele\\SP106_K", f.spieldatei);
         EXPECT_EQ(datenstruktur_pruefen().bestanden, f.bestanden) << f.was;
     }
+}
+
+// A pipe in place of a data file fails its stage at once and is named; the check runs in a
+// child with a deadline, so that a check that blocks on it fails instead of hanging.
+TEST_F(GrundscanTest, PipeStattDateiEndetSofort) {
+    kleinerOrdner();
+    const QString spiel = pfad(QStringLiteral("\\liga\\spiele\\SP106_K"));
+    ASSERT_TRUE(QFile::remove(spiel));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(spiel).constData(), 0600), 0);
+    const std::optional<std::string> ergebnis = test::mitFrist(std::chrono::seconds(10), [] {
+        const PruefErgebnis e = datenstruktur_pruefen();
+        return (e.pruefstufe + u'|' + e.grund).toStdString();
+    });
+    ASSERT_TRUE(ergebnis.has_value()) << "blockiert";
+    EXPECT_EQ(*ergebnis, "Ligen - Spiele - K|Die Datei Liga/Spiele/SP106_K ist beschädigt. Sie ist keine gewöhnliche Datei.");
 }
 
 TEST_F(GrundscanTest, FensterWieEntworfen) {
