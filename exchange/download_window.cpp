@@ -31,7 +31,7 @@ Austauschfenster::Austauschfenster(const QString& name, QString listenDatei, QSt
     Label5 = new Label(Frame2, QStringLiteral("Label5"), beschriftung5);
     List1 = new ListBox(Frame2, QStringLiteral("List1"));
     Frame3 = rahmen(QStringLiteral("Frame3"), QStringLiteral("System-Info"));
-    Command3 = knopf(Frame3, QStringLiteral("Command3"), QStringLiteral("Schliessen"));
+    Command3 = knopf(Frame3, QStringLiteral("Command3"), QStringLiteral("Schließen"));
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });

@@ -81,7 +81,7 @@ Form44::Form44() : Form(kName) {
     Label6 = new Label(Frame3, QStringLiteral("Label6"), QStringLiteral(":"));
     Combo2 = new ComboBox(Frame3, QStringLiteral("Combo2"));
     Label7 = new Label(Frame3, QStringLiteral("Label7"), QStringLiteral("Uhr"));
-    Command1 = knopf(Frame3, QStringLiteral("Command1"), QStringLiteral("Schliessen"));
+    Command1 = knopf(Frame3, QStringLiteral("Command1"), QStringLiteral("Schließen"));
     Command2 = knopf(Frame3, QStringLiteral("Command2"), QStringLiteral("Drucken"));
 
     // Fixed places, in twips.
@@ -218,7 +218,7 @@ Form58::Form58() : Form(kName) {
     Command2 = knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("<"));
     Command3 = knopf(Frame1, QStringLiteral("Command3"), QStringLiteral(">"));
     Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("Drucken"));
-    Command4 = knopf(this, QStringLiteral("Command4"), QStringLiteral("Schliessen"));
+    Command4 = knopf(this, QStringLiteral("Command4"), QStringLiteral("Schließen"));
 
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -406,7 +406,7 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
         const double y2 = y1 + 0.75 * rh;
         kasten_zeichnen(b, 0.09 * W, y1, 1.11 * W, y1 + rh, i % 2 ? weiss : QColor(240, 240, 240));
         kasten_zeichnen(b, 0.08 * W, y1, 0.20 * W, y2, blau);
-        farbtext_an(b, 0.09 * W, y1, QStringLiteral(" %1 .Spieltag").arg(eintrag_tag_text(e)), weiss, true);
+        farbtext_an(b, 0.09 * W, y1, QStringLiteral(" %1. Spieltag").arg(eintrag_tag_text(e)), weiss, true);
         kasten_zeichnen(b, 0.21 * W, y1, 0.35 * W, y2, weiss);
         farbtext_an(b, 0.22 * W, y1, e.datum.toText(), schwarz, false);
         b.fontSize = 10;

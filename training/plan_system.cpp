@@ -100,7 +100,7 @@ Form94::Form94() : Form(QString::fromLatin1(kName)) {
         }
     }
     TabStrip1 = new TabStrip(Frame1, QStringLiteral("TabStrip1"));
-    for (const char* t : {"Auswahl Uebungen ", "Ansicht Trainingseinheit", "Statistiken", "Speichern/Drucken"}) {
+    for (const char* t : {"Auswahl Übungen ", "Ansicht Trainingseinheit", "Statistiken", "Speichern/Drucken"}) {
         TabStrip1->addTab(QString::fromLatin1(t));
     }
     TabStrip2 = new TabStrip(Frame1, QStringLiteral("TabStrip2"));
@@ -125,7 +125,7 @@ Form94::Form94() : Form(QString::fromLatin1(kName)) {
     Command5 = neuer_knopf(Frame1, "Command5", QStringLiteral("Speichern"));
     Command6 = neuer_knopf(Frame1, "Command6", QStringLiteral("Laden"));
     Command7 = neuer_knopf(Frame1, "Command7", QStringLiteral("Drucken"));
-    Command8 = neuer_knopf(Frame1, "Command8", QStringLiteral("Schliessen"));
+    Command8 = neuer_knopf(Frame1, "Command8", QStringLiteral("Schließen"));
 
     verbinden(Command1, &QPushButton::clicked, this, [this] { planuebersicht_zeichnen(-1, QStringLiteral("TE")); });
     verbinden(Command2, &QPushButton::clicked, this, [this] { planuebersicht_zeichnen(1, QStringLiteral("TE")); });
@@ -235,7 +235,7 @@ void Form94::Load() {
 
 void Form94::TabStrip1_Click() {
     const QString seite = TabStrip1->caption(TabStrip1->selectedIndex());
-    const bool auswahl = seite == u"Auswahl Uebungen ";
+    const bool auswahl = seite == u"Auswahl Übungen ";
     const bool einheit = seite == u"Ansicht Trainingseinheit";
     const bool statistik = seite == u"Statistiken";
     const bool speichern = seite == u"Speichern/Drucken";

@@ -192,7 +192,7 @@ TEST_F(SpielplanDruckTest, PrintedPageShowsTheTableAndTheMarkedCalendar) {
     editor().Command1_Click();
     ASSERT_EQ(pdfs().size(), 1) << QStringList(meldungen_->texte().begin(), meldungen_->texte().end()).join(u'|').toStdString();
     const QString text = pdfText();
-    for (const char* t : {"Spielplan: SV Nord Kreisliga", "1 .Spieltag", "Spieltag", "Spielpaarung", "Anstoss", "Treffen", "Kalender",
+    for (const char* t : {"Spielplan: SV Nord Kreisliga", "1. Spieltag", "Spieltag", "Spielpaarung", "Anstoss", "Treffen", "Kalender",
                           "SV Nord - FC Süd", "15:00 Uhr", "14:00 Uhr", "13:45 Uhr", "August 2024", "Januar 2025"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Februar 2025")));
