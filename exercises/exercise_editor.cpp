@@ -81,7 +81,7 @@ Form2::Form2() : Form(QString::fromLatin1(kName)) {
     Text2 = new TextBox(Frame2, QStringLiteral("Text2"), true);
     Label3 = new Label(Frame2, QStringLiteral("Label3"), QStringLiteral("Intensität"));
     Label4 = new Label(Frame2, QStringLiteral("Label4"), QStringLiteral("Umfang"));
-    Label5 = new Label(Frame2, QStringLiteral("Label5"), QStringLiteral("Spass-Faktor"));
+    Label5 = new Label(Frame2, QStringLiteral("Label5"), QStringLiteral("Spaß-Faktor"));
     Slider1 = new Slider(Frame2, QStringLiteral("Slider1"));
     Slider2 = new Slider(Frame2, QStringLiteral("Slider2"));
     Slider3 = new Slider(Frame2, QStringLiteral("Slider3"));

@@ -50,7 +50,7 @@ public:
     KontrollFeld<ComboBox> Combo1;  // categories 1 to 5
     Label* Label3;  // "Intensität"
     Label* Label4;  // "Umfang"
-    Label* Label5;  // "Spass-Faktor"
+    Label* Label5;  // "Spaß-Faktor"
     Slider* Slider1;  // intensity
     Slider* Slider2;  // extent
     Slider* Slider3;  // fun

@@ -40,7 +40,7 @@ void Form53::Load() {
     Check1->setText(QStringLiteral("Kategorisierung"));
     Check2->setText(QStringLiteral("Intensität"));
     Check3->setText(QStringLiteral("Umfang"));
-    Check4->setText(QStringLiteral("Spass-Faktor"));
+    Check4->setText(QStringLiteral("Spaß-Faktor"));
 
     // The designed client area of 6390 x 4710 twips, centred; the controls at fractions of
     // the outer size.

@@ -20,7 +20,7 @@ public:
     Slider* Slider1;  // minimum intensity
     CheckBox* Check3;  // "Umfang"
     Slider* Slider2;  // minimum extent
-    CheckBox* Check4;  // "Spass-Faktor"
+    CheckBox* Check4;  // "Spaß-Faktor"
     Slider* Slider3;  // minimum fun
     CommandButton* Command1;  // "Suchen und Schließen"
     TextBox* Text1;  // the number of entries the last run added

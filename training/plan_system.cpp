@@ -448,13 +448,13 @@ void Form94::planuebersicht_werte_zeichnen() {
     const double breite = 0.8 * W / n;
     const auto X = [&](int i) { return 0.1 * W + (i - 1) * breite; };
     kasten_zeichnen(b, 0.1 * W, 0.6 * H, 0.9 * W, 0.9 * H, RGB(80, 80, 80));
-    const char* legende[] = {"Intensitaet", "Umfang", "Spass"};
+    const char* legende[] = {"Intensität", "Umfang", "Spaß"};
     const QColor linien[] = {kRot, RGB(0, 255, 0), RGB(255, 255, 0)};
     const QColor balken[] = {RGB(255, 200, 200), RGB(200, 255, 200), RGB(255, 255, 200)};
     for (int i = 0; i < 3; ++i) {
         const double o = (0.91 + 0.03 * i) * H;
         kasten_zeichnen(b, 0.1 * W, o, 0.15 * W, o + 0.02 * H, linien[i]);
-        text(0.16 * W, o + 0.001 * H, QString::fromLatin1(legende[i]), kSchwarz);
+        text(0.16 * W, o + 0.001 * H, QString::fromUtf8(legende[i]), kSchwarz);
     }
     const double zeile = 0.9 * lageTwips(Frame2).height() / kEinheiten;
     const double etikett = 0.2 * zeile * (H / std::max(1.0, Picture9->hoehe()));

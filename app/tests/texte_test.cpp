@@ -38,6 +38,7 @@ const Fehlerbild kFehlerbilder[] = {
     {"Uebungen wurden|Uebungen\\)|[0-9] Uebungen| Uebungen\"|Auswahl Uebungen|Kategorisierungen Uebungen", "Übungen"},
     {"erfassten Uebungen|neuen Uebungen|Ihre Uebungen|EBook - ", "Übungen, E-Book"},
     {"\\[Rueckennummern\\]|\"Rueckennummer\"", "Rückennummer"},
+    {"\"[^\"]*\\b(Naechstes|Intensitaet|Spass-Faktor|Anstoss|Telefonummern|Pokalespiele)", "Nächstes, Intensität, Spaß, Anstoß, Telefonnummern, Pokalspiele, Übungen"},
     // A path in a message uses "/" as the program does everywhere else.
     {"\"[^\"]* [^\"]*\\\\\\\\[A-Za-z][^\"]*\"", "a path in a message with \"/\""},
 };
@@ -105,6 +106,9 @@ TEST(GezeigteTexte, MusterTreffenDieAltenFormen) {
         "QStringLiteral(\"Februrar\")",
         "QStringLiteral(\"PWK 2012\")",
         "setWindowTitle(QStringLiteral(\"Uebung erstellen\"));",
+        "setWindowTitle(QStringLiteral(\"Naechstes Spiel drucken\"));",
+        "new Label(Frame3, QStringLiteral(\"Label4\"), QStringLiteral(\"Anstoss:\"));",
+        "pruefstufe = QStringLiteral(\"Pokalespiele\");",
         "QStringLiteral(\"Wichtige Systemdateien erstellt [Rueckennummern].\")",
         "msgbox(QStringLiteral(\"Taktiken wurden in die Datei: \\\\Taktiken\\\\Taktikenpaket gepackt...\"));",
     };
@@ -116,7 +120,8 @@ TEST(GezeigteTexte, MusterTreffenDieAltenFormen) {
     }
     // Names stored in files keep their spelling and are no slips.
     for (const char* zeile : {"a.datei(QStringLiteral(\"\\\\wichtige_telefonnumern\"), null);",
-                              "QStringLiteral(\"31. Spieltag\")", "QStringLiteral(\"Spieltag_eins\")"}) {
+                              "QStringLiteral(\"31. Spieltag\")", "QStringLiteral(\"Spieltag_eins\")",
+                              "X(AufstellungNaechstesSpiel_Click, \"AufstellungNaechstesSpiel\", Menue)"}) {
         for (const Fehlerbild& f : kFehlerbilder)
             EXPECT_FALSE(QString::fromUtf8(zeile).contains(QRegularExpression(QString::fromUtf8(f.muster))))
                 << zeile << " / " << f.muster;
