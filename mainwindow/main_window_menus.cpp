@@ -63,9 +63,9 @@ void form1::menueleisteAnlegen() {
                 {
                     e(Hauptereignis::Tgesamt_Click, s(u"Gesamt")),
                     e(Hauptereignis::THeim_Click, s(u"Heim")),
-                    e(Hauptereignis::TAuswaerts_Click, s(u"Auswaerts")),
+                    e(Hauptereignis::TAuswaerts_Click, s(u"Auswärts")),
                     e(Hauptereignis::THinrunde_Click, s(u"Hinrunde")),
-                    e(Hauptereignis::TRueckrunde_Click, s(u"Rueckrunde")),
+                    e(Hauptereignis::TRueckrunde_Click, s(u"Rückrunde")),
                 }),
               m(s(u"Ligastatistik"), s(u"Ligastatistik"),
                 {

@@ -38,7 +38,7 @@ const Fehlerbild kFehlerbilder[] = {
     {"Uebungen wurden|Uebungen\\)|[0-9] Uebungen| Uebungen\"|Auswahl Uebungen|Kategorisierungen Uebungen", "Übungen"},
     {"erfassten Uebungen|neuen Uebungen|Ihre Uebungen|EBook - ", "Übungen, E-Book"},
     {"\\[Rueckennummern\\]|\"Rueckennummer\"", "Rückennummer"},
-    {"\"[^\"]*\\b(Naechstes|Intensitaet|Spass-Faktor|Anstoss|Telefonummern|Pokalespiele)", "Nächstes, Intensität, Spaß, Anstoß, Telefonnummern, Pokalspiele, Übungen"},
+    {"\"[^\"]*\\b(Naechstes|Intensitaet|Spass-Faktor|Anstoss|Telefonummern|Pokalespiele|Spass:|Spass mit|Herzlich Willkommen|Auswaerts|Rueckrunde)", "Nächstes, Intensität, Spaß, Anstoß, Telefonnummern, Pokalspiele, herzlich willkommen, Auswärts, Rückrunde"},
     // A path in a message uses "/" as the program does everywhere else.
     {"\"[^\"]* [^\"]*\\\\\\\\[A-Za-z][^\"]*\"", "a path in a message with \"/\""},
 };
