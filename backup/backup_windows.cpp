@@ -40,7 +40,7 @@ SicherungsFenster::SicherungsFenster(const char* name, const QString& titel, con
     Label2 = new Label(Frame1, QStringLiteral("Label2"));
     ProgressBar1 = new ProgressBar(Frame1, QStringLiteral("ProgressBar1"));
     Command1 = benannt(new CommandButton(Frame1), QStringLiteral("Command1"));
-    Command2 = benannt(new CommandButton(QStringLiteral("Formular schliessen"), Frame1), QStringLiteral("Command2"));
+    Command2 = benannt(new CommandButton(QStringLiteral("Formular schließen"), Frame1), QStringLiteral("Command2"));
     Command4 = benannt(new CommandButton(QStringLiteral("Verzeichnis erstellen"), Frame1), QStringLiteral("Command4"));
     Text1 = new TextBox(this, QStringLiteral("Text1"));
     QFont fett = Label1->font();

@@ -42,7 +42,7 @@ Form57::Form57() : Form(QString::fromUtf8(kName)) {
     Text2 = new TextBox(this, QStringLiteral("Text2"), true);
     Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("Nachricht löschen"));
     Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral("Nachricht speichern"));
-    Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Formular schliessen"));
+    Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Formular schließen"));
     for (std::size_t k = 0; k < kVorlagen.size(); ++k)
         Vorlage.add(knopf(this, QStringLiteral("Command%1").arg(k + 4), QString::fromUtf8(kVorlagen[k].knopf)));
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

@@ -23,7 +23,7 @@ public:
     TextBox* Text2;  // the message
     CommandButton* Command1;  // "Nachricht löschen"
     CommandButton* Command2;  // "Nachricht speichern"
-    CommandButton* Command3;  // "Formular schliessen"
+    CommandButton* Command3;  // "Formular schließen"
     KontrollFeld<CommandButton> Vorlage;  // Command4 to Command9: the six template buttons
 
     void Command1_Click();

@@ -28,7 +28,7 @@ Form35::Form35() : Form(QString::fromLatin1(kName)) {
     Label2 = new Label(this, QStringLiteral("Label2"), QStringLiteral("Termin:"));
     Text3 = new TextBox(this, QStringLiteral("Text3"));
     Command5 = knopf(this, "Command5", QStringLiteral("Termin löschen"));
-    Command2 = knopf(this, "Command2", QStringLiteral("Formular schliessen"));
+    Command2 = knopf(this, "Command2", QStringLiteral("Formular schließen"));
     Command1 = knopf(this, "Command1", QStringLiteral("Sondertermin speichern"));
 
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

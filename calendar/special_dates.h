@@ -36,7 +36,7 @@ public:
     Label* Label2;  // "Termin:"
     TextBox* Text3;  // the text to save
     CommandButton* Command5;  // "Termin löschen"
-    CommandButton* Command2;  // "Formular schliessen"
+    CommandButton* Command2;  // "Formular schließen"
     CommandButton* Command1;  // "Sondertermin speichern"
 
     void Command1_Click();

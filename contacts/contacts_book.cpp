@@ -80,7 +80,7 @@ Form40::Form40() : Form(QString::fromUtf8(kName)) {
     Command4 = knopf(Frame2, QStringLiteral("Command4"), QStringLiteral(">"));
     Command5 = knopf(Frame2, QStringLiteral("Command5"), QStringLiteral("Änderungen speichern"));
     Command1 = knopf(Frame2, QStringLiteral("Command1"), QStringLiteral("als neuen Eintrag"));
-    Command2 = knopf(Frame2, QStringLiteral("Command2"), QStringLiteral("Formular schliessen"));
+    Command2 = knopf(Frame2, QStringLiteral("Command2"), QStringLiteral("Formular schließen"));
     verbinden(Command3, &QPushButton::clicked, this, [this] { schritt(-1); });
     verbinden(Command4, &QPushButton::clicked, this, [this] { schritt(1); });
     verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });

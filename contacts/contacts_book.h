@@ -45,7 +45,7 @@ public:
     CommandButton* Command4;  // ">"
     CommandButton* Command5;  // "Änderungen speichern"
     CommandButton* Command1;  // "als neuen Eintrag"
-    CommandButton* Command2;  // "Formular schliessen"
+    CommandButton* Command2;  // "Formular schließen"
 
     void schritt(int richtung);  // "<" (-1) and ">" (+1)
     void Command1_Click();

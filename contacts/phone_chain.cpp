@@ -55,7 +55,7 @@ Form41::Form41() : Form(QString::fromUtf8(kName)) {
     List2 = new ListBox(Frame3, QStringLiteral("List2"));
     Command2 = new CommandButton(QStringLiteral("Telefonkette drucken"), Frame3);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command1 = new CommandButton(QStringLiteral("Formular schliessen"), Frame3);
+    Command1 = new CommandButton(QStringLiteral("Formular schließen"), Frame3);
     Command1->setObjectName(QStringLiteral("Command1"));
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });

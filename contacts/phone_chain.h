@@ -34,7 +34,7 @@ public:
     Label* Label3;
     ListBox* List2;  // the foot's contacts
     CommandButton* Command2;  // "Telefonkette drucken"
-    CommandButton* Command1;  // "Formular schliessen"
+    CommandButton* Command1;  // "Formular schließen"
 
     void Combo1_Click(int index);
     void Command2_Click();

@@ -19,7 +19,7 @@ namespace {
 const QString kStatistikOrdner = QStringLiteral("\\liga\\statistik\\");
 
 // The per-team run file of a kind: "temp_ausw_", "temp_ausw_2_", ... before the team's
-// name. "nicht-Verloren" shares the file of the losses, which it overwrites.
+// name. "Nicht verloren" shares the file of the losses, which it overwrites.
 QString laufdatei_vorsilbe(Serienart art) {
     switch (art) {
         case Serienart::Siege:
@@ -78,9 +78,9 @@ QString serien_text(Serienart art) {
         case Serienart::Niederlagen:
             return QStringLiteral("Niederlagen");
         case Serienart::NichtVerloren:
-            return QStringLiteral("nicht-Verloren");
+            return QStringLiteral("Nicht verloren");
         case Serienart::ZuNull:
-            return QStringLiteral("zuNull");
+            return QStringLiteral("Zu null");
     }
     return {};
 }

@@ -23,7 +23,7 @@ inline constexpr int kSerienarten = 5;
 inline constexpr std::array<Serienart, kSerienarten> kAlleSerienarten = {
     Serienart::Siege, Serienart::Unentschieden, Serienart::Niederlagen, Serienart::NichtVerloren, Serienart::ZuNull};
 
-// "Siege", "Unentschieden", "Niederlagen", "nicht-Verloren", "zuNull".
+// "Siege", "Unentschieden", "Niederlagen", "Nicht verloren", "Zu null".
 QString serien_text(Serienart art);
 
 // A team's marks of one match day; a day without a played fixture has none set.

@@ -50,8 +50,11 @@ const QStringList& eigeneAnfaenge() {
     return anfaenge;
 }
 
-bool wieDateiname(const QString& name) {
-    return nameIstSicher(name) && !name.contains(u':') && !name.contains(u'"');
+// Names of teams, leagues, squads and game keys may hold "/" as clubs write them (every path
+// made from them maps it, see dateiname()); exercise names are joined by hand and may not.
+bool wieDateiname(const QString& name, Servername art) {
+    const bool sicher = art == Servername::Uebung ? nameIstSicher(name) : nameFuerDatei(name);
+    return sicher && !name.contains(u':') && !name.contains(u'"');
 }
 
 // The rule where the user types a name of this kind, beyond the file-name rule.
@@ -86,11 +89,11 @@ bool istEigeneDatei(const QString& name) {
 }
 
 QString servername_pruefen(const QString& name, Servername art, const QString& herkunft) {
-    if (art == Servername::Liga && wieDateiname(name)) {
+    if (art == Servername::Liga && wieDateiname(name, art)) {
         const QString liga = liganame_pruefen(name);
         if (!liga.isEmpty()) return liga;
     }
-    if (wieDateiname(name) && !istEigeneDatei(name) && artRegelGehalten(name, art)) return QString();
+    if (wieDateiname(name, art) && !istEigeneDatei(name) && artRegelGehalten(name, art)) return QString();
     if (herkunft.isEmpty()) return kMeldungKeinDateiname;
     return QStringLiteral("Der Name „%1“ in der Datei „%2“ vom Server kann nicht als Dateiname verwendet werden.")
         .arg(name, herkunft);

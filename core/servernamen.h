@@ -2,17 +2,18 @@
 // one check for every download, made before anything is written.
 //
 // A name passes when
-//  - the path function takes it as a name inside its folder (nameIstSicher: no separator,
-//    no control character, not empty, ".", "..", nor the safe rewrites' temporary marker);
+//  - the path function takes it as a name inside its folder (nameFuerDatei: no separator
+//    but the "/" that clubs write in their names and that every path made from a name maps,
+//    no control character, not empty, ".", "..", nor the safe rewrites' temporary marker;
+//    an exercise name, which is joined to its folder by hand, not even "/");
 //  - it holds no colon (a drive or a stream on Windows) and no double quote (the record
 //    files cannot keep one: the name written would not be the name of the file);
 //  - it is not the name of one of the program's own state and work files, in any case
 //    (istEigeneDatei);
 //  - it keeps the rule the program applies where the user types a name of that kind: a
 //    league name liganame_pruefen(); a squad name no blank (the options dialog's rule) and
-//    not the name of a squad's details or absences file; a team name no "/" (the league
-//    wizard's rule, which the path rule covers); an exercise name not the index's or the
-//    package's name.
+//    not the name of a squad's details or absences file; an exercise name not the index's
+//    or the package's name.
 #pragma once
 
 #include <QString>

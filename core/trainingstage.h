@@ -5,7 +5,7 @@
 //
 // The changes stay in memory until the save. While they are unsaved the start-up loader
 // leaves the list alone, so an activation of the main window does not throw them away;
-// the planner's "schliessen" and close box discard them (trainingstage_verwerfen), and the
+// the planner's "schließen" and close box discard them (trainingstage_verwerfen), and the
 // next load reads the file again.
 #pragma once
 

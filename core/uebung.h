@@ -69,7 +69,7 @@ struct UebungsElement {
 // An exercise as stored. The main category stands only in the name.
 struct Uebung {
     std::array<Item, 5> kategorien;
-    std::array<Item, 3> bewertungen;  // intensity, extent ("Umfang"), fun ("Spass-Faktor")
+    std::array<Item, 3> bewertungen;  // intensity, extent ("Umfang"), fun ("Spaß-Faktor")
     Item beschreibung;
     Item feldart;  // "ganz", "halb" or "viertel"
     std::vector<UebungsElement> elemente;

@@ -33,9 +33,9 @@ Austauschfenster::Austauschfenster(const QString& name, QString listenDatei, QSt
     Label5 = new Label(Frame2, QStringLiteral("Label5"), beschriftung5);
     List1 = new ListBox(Frame2, QStringLiteral("List1"));
     Frame3 = rahmen(QStringLiteral("Frame3"), QStringLiteral("System-Info"));
-    Command3 = knopf(Frame3, QStringLiteral("Command3"), QStringLiteral("Schliessen"));
+    Command3 = knopf(Frame3, QStringLiteral("Command3"), QStringLiteral("Schließen"));
     // While a transfer runs the message loop turns, so the buttons can be clicked: no second
-    // transfer starts in this or another download window, "Schliessen" ends the transfer.
+    // transfer starts in this or another download window, "Schließen" ends the transfer.
     verbinden(Command1, &QPushButton::clicked, this, [this] {
         if (!zweiterTransfer()) Command1_Click();
     });

@@ -69,7 +69,7 @@ public:
     Label* Label5;  // what List1 shows
     ListBox* List1;  // the entries of what was fetched
     Frame* Frame3;  // "System-Info"
-    CommandButton* Command3;  // "Schliessen"
+    CommandButton* Command3;  // "Schließen"
 
     // "Anfrage": the name box from the server's list unless the window asks otherwise.
     virtual void Command1_Click() { anfrage(); }
@@ -96,7 +96,7 @@ protected:
 
     // The window centred at its size, and the places every download window shares: the
     // address row with "Anfrage", the "Download" frame with bar, button and list, and
-    // "Schliessen". dx, dy move the three frames (the league window's lie lower and right).
+    // "Schließen". dx, dy move the three frames (the league window's lie lower and right).
     void grundlageSetzen(int breite, int hoehe, int dx = 0, int dy = 0);
     // Text1 from the first item of \liga\INTV (empty when the file is missing).
     void adresseLaden();

@@ -79,7 +79,7 @@ void Form38::Command2_Click() {
     if (!e.nichtGeschrieben.isEmpty())
         msgbox(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(e.nichtGeschrieben), Knoepfe::Ok,
                QStringLiteral("Info"));
-    msgbox(gespeichert > 0 ? QStringLiteral("Die Daten (Uebungen) wurden erfolgreich heruntergeladen.")
+    msgbox(gespeichert > 0 ? QStringLiteral("Die Daten (Übungen) wurden erfolgreich heruntergeladen.")
                            : QStringLiteral("Es standen keine neuen Übungen zur Verfügung."),
            Knoepfe::Ok, QStringLiteral("Info"));
 }

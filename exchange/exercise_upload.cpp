@@ -49,8 +49,8 @@ QString uebungenpaket_fernname(const QDateTime& zeit) {
 void Form76::uhrSetzen(std::function<QDateTime()> u) { uhr() = std::move(u); }
 
 Form76::Form76() : Form(kName) {
-    setWindowTitle(QStringLiteral("Uebungen senden"));
-    Frame1 = new Frame(QStringLiteral("Uebungen senden"), this);
+    setWindowTitle(QStringLiteral("Übungen senden"));
+    Frame1 = new Frame(QStringLiteral("Übungen senden"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     const auto text = [this](const QString& name, const QString& inhalt) {
         auto* l = new Label(Frame1, name, inhalt);
@@ -59,20 +59,20 @@ Form76::Form76() : Form(kName) {
     };
     Label2 = text(QStringLiteral("Label2"),
                   QStringLiteral("An dieser Stellen können Sie zu einer weiteren Verbesserung von PWK beitragen. Mit "
-                                 "dem Klicken von Senden, werden die von Ihnen erfassten Uebungen an eine Datenbank "
+                                 "dem Klicken von Senden, werden die von Ihnen erfassten Übungen an eine Datenbank "
                                  "gesendet."));
     Label3 = text(QStringLiteral("Label3"),
                   QStringLiteral("Ein Gesamtpool wird mit den dort eintreffenden Daten aufgebaut, der nach Eingang "
-                                 "einer bestimmten Anzahl von neuen Uebungen allen PWK-Usern zur Verfügung steht."));
+                                 "einer bestimmten Anzahl von neuen Übungen allen PWK-Usern zur Verfügung steht."));
     Label4 = text(QStringLiteral("Label4"), QStringLiteral("zu sendene Datei:"));
     Text1 = new TextBox(Frame1, QStringLiteral("Text1"), true);
     Text1->setLocked(true);
     Label5 = text(QStringLiteral("Label5"),
-                  QStringLiteral("Mit dem Senden geben Sie Ihr Einverständnis, dass die Ihre Uebungen in den "
+                  QStringLiteral("Mit dem Senden geben Sie Ihr Einverständnis, dass die Ihre Übungen in den "
                                  "Datenbestandes des Programmes eingehen und anderen Usern zur Verfügung gestellt "
                                  "werden."));
     Check1 = new CheckBox(Frame1, QStringLiteral("Check1"), QStringLiteral("Ja, ich bin damit einverstanden"));
-    CommandButton1 = new CommandButton(QStringLiteral("Uebungen senden"), Frame1);
+    CommandButton1 = new CommandButton(QStringLiteral("Übungen senden"), Frame1);
     CommandButton1->setObjectName(QStringLiteral("CommandButton1"));
     Command1 = new CommandButton(QStringLiteral("Abbrechen"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -1,4 +1,4 @@
-// Form76, "Uebungen senden": packs every exercise of the catalogue into the mirror's
+// Form76, "Übungen senden": packs every exercise of the catalogue into the mirror's
 // exercise package when the window loads and, with the user's consent, uploads that
 // package by FTP to the exercise pool of the settings, named by the time of sending. The
 // FTP user and password come from the settings and are never shown or logged.
@@ -27,14 +27,14 @@ public:
     static constexpr const char* kName = "Form76";
     Form76();
 
-    Frame* Frame1;  // "Uebungen senden"
+    Frame* Frame1;  // "Übungen senden"
     Label* Label2;
     Label* Label3;
     Label* Label4;  // "zu sendene Datei:"
     TextBox* Text1;  // the package's path; read-only, only the package is sent
     Label* Label5;
     CheckBox* Check1;  // the consent
-    CommandButton* CommandButton1;  // "Uebungen senden"
+    CommandButton* CommandButton1;  // "Übungen senden"
     CommandButton* Command1;  // "Abbrechen"
 
     void CommandButton1_Click();

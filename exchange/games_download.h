@@ -21,7 +21,7 @@ public:
 
     void Command1_Click() override;
     void Command2_Click() override;
-    // "Schliessen" also asks the main window for a full refresh.
+    // "Schließen" also asks the main window for a full refresh.
     void Command3_Click() override;
 
 protected:

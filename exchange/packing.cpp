@@ -14,7 +14,7 @@ void Uebungenpacken_Click() {
     const QByteArray paket = uebungenpaket_datei_bauen();
     writeBytes(pfad(kUebungenpaketDatei), paket);
     writeBytes(pfad(kUebungenpaketKopie), paket);
-    msgbox(QStringLiteral("Uebungen wurden in die Datei: /liga/uebungen/uebungenpaket gepackt..."));
+    msgbox(QStringLiteral("Übungen wurden in die Datei: /liga/uebungen/uebungenpaket gepackt..."));
 }
 
 void Taktikpack_Click() {
@@ -37,7 +37,7 @@ void Trainingseinheiten_packen_Click() {
 void Internetaktua_Click() {
     spiegel_schreiben();
     msgbox(QStringLiteral("Spielerkader, Ligen und Spiele sind im Ordner /liga/internetaktualisierungen/ "
-                          "aktualisiert wurden..."),
+                          "aktualisiert worden..."),
            Knoepfe::Ok, QStringLiteral("Info"));
 }
 
@@ -52,7 +52,7 @@ void News_Click() {
         if (!e.ok()) throw FileError(QString(), QString());
         writeBytes(pfad(QStringLiteral("\\temp\\pwk_news")), e.inhalt);
     } catch (const PwkFehler&) {
-        msgbox(QStringLiteral("Es ist ein Fehler aufgetreten. Möglichweiser keine Internet-Verbindung?"), Knoepfe::Ok,
+        msgbox(QStringLiteral("Es ist ein Fehler aufgetreten. Möglicherweise keine Internet-Verbindung?"), Knoepfe::Ok,
                QStringLiteral("Info"));
         return;
     }

@@ -14,7 +14,7 @@ public:
     Form37();
 
     void Command2_Click() override;
-    // "Schliessen" also asks the main window for a full refresh.
+    // "Schließen" also asks the main window for a full refresh.
     void Command3_Click() override;
 
 protected:

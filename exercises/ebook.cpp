@@ -61,7 +61,7 @@ void Form96::titel_top() {
     const double W = b.breite();
     const double H = b.hoehe();
     const Einstellungen e = einstellungen();
-    anker(b, 0.01 * W, 0.1 * H, QStringLiteral("EBook - Uebungen"), kSchwarz, true, 12);
+    anker(b, 0.01 * W, 0.1 * H, QStringLiteral("E-Book - Übungen"), kSchwarz, true, 12);
     anker(b, 0.01 * W, 0.2 * H, QStringLiteral("PWK Pitchwerk"), kSchwarz, true, 24);
     anker(b, 0.01 * W, 0.4 * H, e.produktWebadresse(), kSchwarz, true, 12);
     anker(b, 0.01 * W, 0.5 * H, QStringLiteral("Kontakt: ") + e.email(), kBlau, true, 12);
@@ -90,7 +90,7 @@ void Form96::titel_blatt() {
         b.line(0.31 * W, unten, 0.6 * W, unten, kSchwarz);
         b.line(0.61 * W, unten, 0.8 * W, unten, kSchwarz);
         if (k.uebungen.isEmpty()) continue;
-        anker(b, 0.31 * W, oben, ziffern(static_cast<int>(k.uebungen.size()), 2) + QStringLiteral(" Uebungen"),
+        anker(b, 0.31 * W, oben, ziffern(static_cast<int>(k.uebungen.size()), 2) + QStringLiteral(" Übungen"),
               kDunkelgrau, false, 12);
         anker(b, 0.61 * W, oben,
               QStringLiteral("Seite ") + ziffern(k.deckblatt, 2) + QStringLiteral(" - ") + ziffern(k.letzteSeite, 2),
@@ -105,7 +105,7 @@ void Form96::deckblatt(const QString& kategorie_text, int anzahl_ue_kat) {
     weiss(b);
     anker(b, 0.2 * W, 0.46 * H, QStringLiteral("PWK Pitchwerk ") + einstellungen().produktWebadresse(), kHellgrau,
           true, 8);
-    anker(b, 0.2 * W, 0.48 * H, QStringLiteral("EBook - Kategorie"), kHellgrau, true, 12);
+    anker(b, 0.2 * W, 0.48 * H, QStringLiteral("E-Book - Kategorie"), kHellgrau, true, 12);
     anker(b, 0.2 * W, 0.5 * H, kategorie_text, kSchwarz, true, 24);
     anker(b, 0.2 * W, 0.55 * H, QStringLiteral("Anzahl der Übungen: ") + strForm(anzahl_ue_kat), kHellgrau, true, 12);
 }

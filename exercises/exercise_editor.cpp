@@ -59,7 +59,7 @@ void sliderEinrichten(Slider* s) {
 
 
 Form2::Form2() : Form(QString::fromLatin1(kName)) {
-    setWindowTitle(QStringLiteral("Uebung erstellen"));
+    setWindowTitle(QStringLiteral("Übung erstellen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
 
     Frame1 = neuer_rahmen(this, "Frame1");
@@ -81,7 +81,7 @@ Form2::Form2() : Form(QString::fromLatin1(kName)) {
     Text2 = new TextBox(Frame2, QStringLiteral("Text2"), true);
     Label3 = new Label(Frame2, QStringLiteral("Label3"), QStringLiteral("Intensität"));
     Label4 = new Label(Frame2, QStringLiteral("Label4"), QStringLiteral("Umfang"));
-    Label5 = new Label(Frame2, QStringLiteral("Label5"), QStringLiteral("Spass-Faktor"));
+    Label5 = new Label(Frame2, QStringLiteral("Label5"), QStringLiteral("Spaß-Faktor"));
     Slider1 = new Slider(Frame2, QStringLiteral("Slider1"));
     Slider2 = new Slider(Frame2, QStringLiteral("Slider2"));
     Slider3 = new Slider(Frame2, QStringLiteral("Slider3"));
@@ -103,7 +103,7 @@ Form2::Form2() : Form(QString::fromLatin1(kName)) {
     Command7 = neuer_knopf(this, "Command7", QStringLiteral("neue Ü-Datei"));
     Command8 = neuer_knopf(this, "Command8", QStringLiteral("neu Zeichnen"));
     Command1 = neuer_knopf(this, "Command1", QStringLiteral("Speichern"));
-    Command2 = neuer_knopf(this, "Command2", QStringLiteral("Schliessen"));
+    Command2 = neuer_knopf(this, "Command2", QStringLiteral("Schließen"));
 
     verbinden(Picture2, &PictureBox::mouseDown, this,
               [this](int k, int u, double x, double y) { Picture2_MouseDown(k, u, x, y); });
@@ -180,7 +180,7 @@ void Form2::Load() {
     for (ComboBox* c : Combo1) c->raise();
 
     Command1->setText(QStringLiteral("Übung speichern"));
-    Command2->setText(QStringLiteral("Formular schliessen"));
+    Command2->setText(QStringLiteral("Formular schließen"));
     Label10->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label10->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
     Label10->setText(kHinweis);

@@ -1,4 +1,4 @@
-// Form2, "Uebung erstellen": the exercise editor. The user draws one exercise on a whole,
+// Form2, "Übung erstellen": the exercise editor. The user draws one exercise on a whole,
 // half or quarter pitch (players, coaches, poles, cones, markers, flags, balls, texts,
 // goals and four kinds of paths in five colours), gives it a main category, five
 // categories, three ratings and a description, and saves it under a generated name into
@@ -50,7 +50,7 @@ public:
     KontrollFeld<ComboBox> Combo1;  // categories 1 to 5
     Label* Label3;  // "Intensität"
     Label* Label4;  // "Umfang"
-    Label* Label5;  // "Spass-Faktor"
+    Label* Label5;  // "Spaß-Faktor"
     Slider* Slider1;  // intensity
     Slider* Slider2;  // extent
     Slider* Slider3;  // fun
@@ -62,7 +62,7 @@ public:
     CommandButton* Command7;  // "neue Ü-Datei"
     CommandButton* Command8;  // "neu Zeichnen"
     CommandButton* Command1;  // "Übung speichern"
-    CommandButton* Command2;  // "Formular schliessen"
+    CommandButton* Command2;  // "Formular schließen"
 
     // Handlers.
     void Picture2_MouseDown(int knopf, int umschalt, double x, double y);

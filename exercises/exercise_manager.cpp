@@ -99,8 +99,8 @@ Form13::Form13() : Form(kName) {
     Command4 = neuer_knopf(Frame2, "Command4", QStringLiteral("Online-Übungen suchen"));
     Command5 = neuer_knopf(Frame2, "Command5", QStringLiteral("als Bilder speichern"));
     Command2 = neuer_knopf(Frame2, "Command2", QStringLiteral("Einstellungen sichern"));
-    Command3 = neuer_knopf(Frame2, "Command3", QStringLiteral("Uebung löschen"));
-    Command1 = neuer_knopf(Frame2, "Command1", QStringLiteral("Formular schliessen"));
+    Command3 = neuer_knopf(Frame2, "Command3", QStringLiteral("Übung löschen"));
+    Command1 = neuer_knopf(Frame2, "Command1", QStringLiteral("Formular schließen"));
 
     verbinden(TabStrip1, &TabStrip::click, this, [this] { TabStrip1_Click(); });
     verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });

@@ -41,8 +41,8 @@ public:
     CommandButton* Command4;  // "Online-Übungen suchen"
     CommandButton* Command5;  // "als Bilder speichern"
     CommandButton* Command2;  // "Einstellungen sichern"
-    CommandButton* Command3;  // "Uebung löschen"
-    CommandButton* Command1;  // "Formular schliessen"
+    CommandButton* Command3;  // "Übung löschen"
+    CommandButton* Command1;  // "Formular schließen"
 
     void TabStrip1_Click();
     void List1_Click();  // shows the selected exercise

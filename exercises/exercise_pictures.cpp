@@ -26,12 +26,12 @@ QString uebungsbild_pfad(const QString& name) {
 }
 
 Form82::Form82() : Form(kName) {
-    setWindowTitle(QStringLiteral("Uebungen als Bild speichern"));
+    setWindowTitle(QStringLiteral("Übungen als Bild speichern"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Uebungen als Bild speichern"));
+    Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Übungen als Bild speichern"));
     Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
     Command2 = neuer_knopf(this, "Command2", QStringLiteral("Bild Speichern"));
-    Command3 = neuer_knopf(this, "Command3", QStringLiteral("Schliessen"));
+    Command3 = neuer_knopf(this, "Command3", QStringLiteral("Schließen"));
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }

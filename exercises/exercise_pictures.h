@@ -1,4 +1,4 @@
-// Form82, "Uebungen als Bild speichern": saves every exercise of the catalogue as a bitmap
+// Form82, "Übungen als Bild speichern": saves every exercise of the catalogue as a bitmap
 // \bilder_uebungen\<name>.bmp: its drawing, its main category in a band at the top right
 // and a footer with the product's name and web address.
 #pragma once
@@ -18,10 +18,10 @@ public:
     static constexpr const char* kName = "Form82";
     Form82();
 
-    Frame* Frame1;  // "Uebungen als Bild speichern"
+    Frame* Frame1;  // "Übungen als Bild speichern"
     PictureBox* Picture1;  // the picture drawn and saved
     CommandButton* Command2;  // "Bild Speichern"
-    CommandButton* Command3;  // "Schliessen"
+    CommandButton* Command3;  // "Schließen"
 
     void Command2_Click();  // the export
     void Command3_Click();

@@ -88,7 +88,7 @@ void uebungspaket_herunterladen() {
     } else if (e.hinzugefuegt.isEmpty()) {
         msgbox(kMeldungKeineNeuenUebungen, Knoepfe::Ok, kInfo);
     } else {
-        msgbox(QStringLiteral("Die Daten ( %1 Uebungen) wurden erfolgreich heruntergeladen.").arg(e.hinzugefuegt.size()),
+        msgbox(QStringLiteral("Die Daten (%1 Übungen) wurden erfolgreich heruntergeladen.").arg(e.hinzugefuegt.size()),
                Knoepfe::Ok, kInfo);
     }
     if (!e.uebersprungen.isEmpty()) {

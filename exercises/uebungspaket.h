@@ -20,7 +20,7 @@ QString uebungspaket_adresse();
 void uebungspaket_herunterladen();
 
 inline const QString kMeldungKeineVerbindung =
-    QStringLiteral("Es ist ein Fehler aufgetreten. Möglichweiser keine Internet-Verbindung?");
+    QStringLiteral("Es ist ein Fehler aufgetreten. Möglicherweise keine Internet-Verbindung?");
 inline const QString kMeldungKeineNeuenUebungen = QStringLiteral("Es standen keine neuen Übungen zur Verfügung.");
 
 }  // namespace pwk

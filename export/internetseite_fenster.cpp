@@ -23,12 +23,12 @@ namespace pwk {
 
 Form83::Form83() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Internetseite"));
-    Frame1 = new Frame(QStringLiteral("Uebungen als Bild speichern"), this);
+    Frame1 = new Frame(QStringLiteral("Übungen als Bild speichern"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
     Command2 = new CommandButton(QStringLiteral("Bild Speichern"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command3 = new CommandButton(QStringLiteral("Schliessen"), this);
+    Command3 = new CommandButton(QStringLiteral("Schließen"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });

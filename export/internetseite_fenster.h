@@ -17,10 +17,10 @@ public:
     static constexpr const char* kName = "Form83";
     Form83();
 
-    Frame* Frame1;  // "Uebungen als Bild speichern"
+    Frame* Frame1;  // "Übungen als Bild speichern"
     PictureBox* Picture1;  // persistent drawing; only stern_bilder draws into it
     CommandButton* Command2;  // "Bild Speichern"
-    CommandButton* Command3;  // "Schliessen"
+    CommandButton* Command3;  // "Schließen"
 
     void Command2_Click();
     void Command3_Click();

@@ -19,7 +19,7 @@ namespace {
 
 const QString kKeiner = QStringLiteral("[Keine]");
 
-QString tagTitel(int tag) { return QStringLiteral(" ") + QString::number(tag) + QStringLiteral(".Spieltag"); }
+QString tagTitel(int tag) { return QString::number(tag) + QStringLiteral(". Spieltag"); }
 
 // The date as the window shows it: dd.mm.yyyy and the weekday in brackets.
 QString datumMitWochentag(const Item& datum) {
@@ -42,7 +42,7 @@ Form26::Form26() : Form(QString::fromLatin1(kName)) {
     List2 = new ListBox(this, QStringLiteral("List2"));
     Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("<"));
     Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral(">"));
-    Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Formular schliessen"));
+    Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Formular schließen"));
     Text1 = new TextBox(Picture1, QStringLiteral("Text1"));
     Text1->setVisible(false);
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

@@ -26,7 +26,7 @@ public:
     ListBox* List2;  // "[Keine]" and the teams
     CommandButton* Command1;  // "<"
     CommandButton* Command2;  // ">"
-    CommandButton* Command3;  // "Formular schliessen"
+    CommandButton* Command3;  // "Formular schließen"
     TextBox* Text1;  // the number of the day shown, never visible
 
     // Draws day `tag` of the league (n teams): stripes, heading band, date boxes, fixture

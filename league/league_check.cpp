@@ -19,7 +19,7 @@ Form6::Form6() : Form(kName) {
     setFont(standardSchrift());
 
     Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral("Prüfung"));
-    Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("Formular schliessen"));
+    Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("Formular schließen"));
     Frame1 = benannt(new Frame(this), QStringLiteral("Frame1"));
     ProgressBar1 = new ProgressBar(Frame1, QStringLiteral("ProgressBar1"));
     Label1 = new Label(Frame1, QStringLiteral("Label1"));

@@ -18,7 +18,7 @@ Form7::Form7() : Form(kName) {
     setFont(standardSchrift());
     Label1 = new Label(this, QStringLiteral("Label1"));
     Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("Speichern"));
-    Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral("Formular schliessen"));
+    Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral("Formular schließen"));
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }

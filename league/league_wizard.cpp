@@ -70,7 +70,7 @@ Form4::Form4() : Form(kName), Text4(0), Text3(0) {
     Command1 = knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("Mannschaft weniger"));
     Command2 = knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("Mannschaft hinzufügen"));
     Label4 = new Label(Frame1, QStringLiteral("Label4"),
-                       QStringLiteral("Mannschaften aus vorhanden Ligen importieren"));
+                       QStringLiteral("Mannschaften aus vorhandenen Ligen importieren"));
     Combo2 = new ComboBox(Frame1, QStringLiteral("Combo2"), false);
 
     Label5 = new Label(Frame3, QStringLiteral("Label5"),
@@ -86,7 +86,7 @@ Form4::Form4() : Form(kName), Text4(0), Text3(0) {
     Text8 = new TextBox(this, QStringLiteral("Text8"));
     Command4 = knopf(this, QStringLiteral("Command4"), QStringLiteral("vorheriger Schritt"));
     Command5 = knopf(this, QStringLiteral("Command5"), QStringLiteral("nächster Schritt"));
-    Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Formular schliessen"));
+    Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Formular schließen"));
 
     for (int k = 0; k < kTeamzeilen; ++k) {
         Text4.add(new TextBox(this, QStringLiteral("Text4")));

@@ -42,7 +42,7 @@ public:
     TextBox* Text2;  // the team count
     CommandButton* Command1;  // "Mannschaft weniger"
     CommandButton* Command2;  // "Mannschaft hinzufügen"
-    Label* Label4;  // "Mannschaften aus vorhanden Ligen importieren"
+    Label* Label4;  // "Mannschaften aus vorhandenen Ligen importieren"
     ComboBox* Combo2;  // the stored leagues whose teams can be taken over
     Frame* Frame2;  // "Mannschaften"
     Frame* Frame3;  // "Ablauf der Eingabe"
@@ -54,7 +54,7 @@ public:
     TextBox* Text8;  // step 4 "Speichern der Datei"
     CommandButton* Command4;  // "vorheriger Schritt"
     CommandButton* Command5;  // "nächster Schritt"
-    CommandButton* Command3;  // "Formular schliessen"
+    CommandButton* Command3;  // "Formular schließen"
     KontrollFeld<TextBox> Text4;  // row numbers 1 to 20 (index 0 to 19)
     KontrollFeld<TextBox> Text3;  // team names (index 0 to 19)
 
@@ -96,7 +96,7 @@ public:
     CommandButton* Command1;  // "für alle Spiele übernehmen"
     CommandButton* Command4;  // "vorheriger Spieltag"
     CommandButton* Command5;  // "nächster Spieltag"
-    CommandButton* Command10;  // "Formular schliessen"
+    CommandButton* Command10;  // "Formular schließen"
     Label* Label1;  // "Spieltag"
     TextBox* Text4;  // the number of the match day shown (shown only: the window keeps it)
     CommandButton* Command11;  // "Rückrunde Normal"
@@ -158,7 +158,7 @@ public:
     Form6();
 
     CommandButton* Command2;  // "Prüfung"
-    CommandButton* Command1;  // "Formular schliessen"
+    CommandButton* Command1;  // "Formular schließen"
     Frame* Frame1;
     ProgressBar* ProgressBar1;
     Label* Label1;  // "Anzahl Mannschaften"
@@ -190,7 +190,7 @@ public:
 
     Label* Label1;  // the question
     CommandButton* Command1;  // "Speichern"
-    CommandButton* Command2;  // "Formular schliessen"
+    CommandButton* Command2;  // "Formular schließen"
 
     void Command1_Click();
     void Command2_Click();

@@ -46,7 +46,7 @@ Form5::Form5() : Form(kName), Text1(0), Text2(0), Command2(0), Command3(0), Comb
     Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("für alle Spiele übernehmen"));
     Command4 = knopf(this, QStringLiteral("Command4"), QStringLiteral("vorheriger Spieltag"));
     Command5 = knopf(this, QStringLiteral("Command5"), QStringLiteral("nächster Spieltag"));
-    Command10 = knopf(this, QStringLiteral("Command10"), QStringLiteral("Formular schliessen"));
+    Command10 = knopf(this, QStringLiteral("Command10"), QStringLiteral("Formular schließen"));
     Label1 = new Label(this, QStringLiteral("Label1"), QStringLiteral("Label1"));
     Text4 = new TextBox(this, QStringLiteral("Text4"));
     // The rows shown are stored under the day they were read from, so the number is shown

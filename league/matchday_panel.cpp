@@ -53,7 +53,7 @@ std::vector<Arbeitszeile> tagZeichnen(PictureBox& b, int nummer, const Tag& tag,
 
     kasten_zeichnen(b, 0, 0, W, 0.1 * H, kBlau);
     farbtext_an(b, 0.01 * W, 0.01 * H,
-         druckForm(nummer) + QStringLiteral(".Spieltag (") + tag[0].datum.toString() + QStringLiteral(")"), kWeiss,
+         QString::number(nummer) + QStringLiteral(". Spieltag (") + tag[0].datum.toString() + QStringLiteral(")"), kWeiss,
          true);
 
     std::vector<Arbeitszeile> arbeit(static_cast<std::size_t>(zeilen));

@@ -125,7 +125,7 @@ void Form8::steuerelementeAnlegen() {
     Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("vorheriger Spieltag"));
     Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral("nächster Spieltag"));
     Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Änderungen speichern"));
-    Command4 = knopf(this, QStringLiteral("Command4"), QStringLiteral("Formular schliessen"));
+    Command4 = knopf(this, QStringLiteral("Command4"), QStringLiteral("Formular schließen"));
 
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -304,11 +304,11 @@ void Form8::ergebniskopf_zeichnen(const QString& liga, const QString& spieltag) 
     b.print(QStringLiteral("Liga: ") + liga);
     b.fontSize = 8;
     b.fontBold = false;
-    // Without a match day shown there is no number to stand before ".Spieltag".
+    // Without a match day shown there is no number to stand before ". Spieltag".
     if (!spieltag.isEmpty()) {
         b.currentX = 0.1 * w;
         b.currentY = 0.07 * h;
-        b.print(spieltag + QStringLiteral(".Spieltag"));
+        b.print(spieltag.trimmed() + QStringLiteral(". Spieltag"));
     }
     b.foreColor = Qt::black;
 }

@@ -51,7 +51,7 @@ public:
     CommandButton* Command1;  // "vorheriger Spieltag"
     CommandButton* Command2;  // "nächster Spieltag"
     CommandButton* Command3;  // "Änderungen speichern"
-    CommandButton* Command4;  // "Formular schliessen"
+    CommandButton* Command4;  // "Formular schließen"
 
     // Fills the ten rows from a match day's records.
     void spieltag_anzeigen(const Spieltag& tag);

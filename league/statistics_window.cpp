@@ -10,7 +10,7 @@ StatistikFenster::StatistikFenster(const char* name, const QString& titel, doubl
     : Form(QString::fromLatin1(name)), breite_(breite), hoehe_(hoehe), bildbreite_(bildbreite) {
     setWindowTitle(titel);
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Command1 = new CommandButton(QStringLiteral("Formular schliessen"), this);
+    Command1 = new CommandButton(QStringLiteral("Formular schließen"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
 }

@@ -63,9 +63,9 @@ void form1::menueleisteAnlegen() {
                 {
                     e(Hauptereignis::Tgesamt_Click, s(u"Gesamt")),
                     e(Hauptereignis::THeim_Click, s(u"Heim")),
-                    e(Hauptereignis::TAuswaerts_Click, s(u"Auswaerts")),
+                    e(Hauptereignis::TAuswaerts_Click, s(u"Auswärts")),
                     e(Hauptereignis::THinrunde_Click, s(u"Hinrunde")),
-                    e(Hauptereignis::TRueckrunde_Click, s(u"Rueckrunde")),
+                    e(Hauptereignis::TRueckrunde_Click, s(u"Rückrunde")),
                 }),
               m(s(u"Ligastatistik"), s(u"Ligastatistik"),
                 {
@@ -139,7 +139,7 @@ void form1::menueleisteAnlegen() {
               e(Hauptereignis::Telefonkette_Click, s(u"Telefonkette drucken")),
               e(Hauptereignis::Jahreskalender_Click, s(u"Jahreskalender")),
               e(Hauptereignis::Sondertermine_Click, s(u"Sondertermine")),
-              e(Hauptereignis::Uebungenpacken_Click, s(u"Uebungen packen")),
+              e(Hauptereignis::Uebungenpacken_Click, s(u"Übungen packen")),
               e(Hauptereignis::Trainingseinheiten_packen_Click, s(u"Trainingseinheiten/Trainingsplan packen")),
               e(Hauptereignis::Taktikpack_Click, s(u"Taktiken packen")),
               e(Hauptereignis::WTelefon_Click, s(u"Wichtige Telefonnummern")),
@@ -153,10 +153,10 @@ void form1::menueleisteAnlegen() {
               e(Hauptereignis::LigaInt_Click, s(u"Liga (Internet)")),
               e(Hauptereignis::SpielerkaderInternet_Click, s(u"Spielerkader (Internet)")),
               e(Hauptereignis::SpielInternet_Click, s(u"Spiele (Internet)")),
-              e(Hauptereignis::UebunInt_Click, s(u"Uebungen (Internet)")),
+              e(Hauptereignis::UebunInt_Click, s(u"Übungen (Internet)")),
               e(Hauptereignis::TrainInt_Click, s(u"Trainingsdatei (Internet)")),
               e(Hauptereignis::Internetaktua_Click, s(u"Internetverzeichnis aktualisieren")),
-              e(Hauptereignis::Uebungensenden_Click, s(u"Uebungen an Datenbank senden")),
+              e(Hauptereignis::Uebungensenden_Click, s(u"Übungen an Datenbank senden")),
           }),
         m(s(u"Datensicherung"), s(u"Datensicherung"),
           {

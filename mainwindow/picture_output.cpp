@@ -66,7 +66,7 @@ Form81::Form81() : Form(QString::fromLatin1(kName)) {
     Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
     Command2 = new CommandButton(QStringLiteral("Bild Speichern"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command3 = new CommandButton(QStringLiteral("Schliessen"), this);
+    Command3 = new CommandButton(QStringLiteral("Schließen"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });

@@ -51,7 +51,7 @@ public:
     QLabel* Label2;  // "Speicherort:"
     TextBox* Text1;  // the path
     QPushButton* Command2;  // "Bild Speichern"
-    QPushButton* Command3;  // "Schliessen"
+    QPushButton* Command3;  // "Schließen"
 
     void Command2_Click();
     void Command3_Click();

@@ -118,7 +118,7 @@ void FSPSDrucken_Click() {
 }
 
 void Sp2_Click() {
-    kaderDruck(QStringLiteral("Wollen Sie wirklich den Spielerkader (mit Adressen, Telefonnumern, ...) drucken?"),
+    kaderDruck(QStringLiteral("Wollen Sie wirklich den Spielerkader (mit Adressen, Telefonnummern, ...) drucken?"),
                QStringLiteral("Form21"));
 }
 

@@ -382,7 +382,7 @@ Form75::Form75() : Form(kName) {
     Seite->hide();
     Command1 = new CommandButton(QStringLiteral("Drucken"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new CommandButton(QStringLiteral("Schliessen"), Frame1);
+    Command2 = new CommandButton(QStringLiteral("Schließen"), Frame1);
     Command2->setObjectName(QStringLiteral("Command2"));
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

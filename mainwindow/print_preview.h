@@ -201,7 +201,7 @@ public:
     QGroupBox* Frame1;  // frame without a caption
     PictureBox* Picture1;
     QPushButton* Command1;  // "Drucken"
-    QPushButton* Command2;  // "Schliessen"
+    QPushButton* Command2;  // "Schließen"
     PictureBox* Seite;  // the page at its printed size, never shown itself
 
     void Command1_Click();

@@ -23,7 +23,7 @@ Form50::Form50() : Form(QString::fromLatin1(kName)) {
     Label1 = new Label(this, QStringLiteral("Label1"),
                        QStringLiteral("Spielerkader: (Klicken Sie auf einen Spieler (rot = nicht verfügbar für dieses Spiel))"));
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Command1 = new CommandButton(QStringLiteral("Schliessen"), this);
+    Command1 = new CommandButton(QStringLiteral("Schließen"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     verbinden(Picture1, &PictureBox::mouseDown, this, [this](int, int, double, double y) { Picture1_MouseDown(y); });
     verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });

@@ -19,7 +19,7 @@ public:
 
     Label* Label1;
     PictureBox* Picture1;  // the list
-    CommandButton* Command1;  // "Schliessen"
+    CommandButton* Command1;  // "Schließen"
 
     // Draws the list afresh from the files (what each activation does).
     void liste_zeichnen();

@@ -86,7 +86,7 @@ Form12::Form12() : Form(kName) {
 
     Command10 = knopf(Frame9, "Command10", QStringLiteral("Spieldatei speichern"));
     Command16 = knopf(Frame9, "Command16", QStringLiteral("Ereignisse drucken"));
-    Command14 = knopf(Frame9, "Command14", QStringLiteral("Schliessen"));
+    Command14 = knopf(Frame9, "Command14", QStringLiteral("Schließen"));
 
     Picture3 = new PictureBox(Frame7, QStringLiteral("Picture3"));
     Label17 = new Label(Frame7, QStringLiteral("Label17"), QStringLiteral("Spielminute"));

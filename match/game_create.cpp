@@ -77,7 +77,7 @@ Form80::Form80() : Form(kName) {
     Command5 = knopf(Frame1, "Command5", QStringLiteral("+1T"));
     Command6 = knopf(Frame1, "Command6", QStringLiteral("+1M"));
     Command1 = knopf(this, "Command1", QStringLiteral("Erstellen"));
-    Command2 = knopf(this, "Command2", QStringLiteral("Schliessen"));
+    Command2 = knopf(this, "Command2", QStringLiteral("Schließen"));
 
     verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

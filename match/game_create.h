@@ -42,7 +42,7 @@ public:
     CommandButton* Command5;  // "+1T"
     CommandButton* Command6;  // "+1M"
     CommandButton* Command1;  // "Erstellen"
-    CommandButton* Command2;  // "Schliessen"
+    CommandButton* Command2;  // "Schließen"
 
     void Combo1_Click();
     void Command1_Click();

@@ -147,7 +147,7 @@ Form69::Form69() : Form(QString::fromLatin1(kName)) {
     Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"));
     Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Spieler:"));
     Combo2 = new ComboBox(Frame1, QStringLiteral("Combo2"));
-    Command1 = new CommandButton(QStringLiteral("Formular schliessen"), Frame1);
+    Command1 = new CommandButton(QStringLiteral("Formular schließen"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
     Frame2 = new Frame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));

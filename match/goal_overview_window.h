@@ -39,7 +39,7 @@ public:
     ComboBox* Combo1;  // the view
     Label* Label2;  // "Spieler:"
     ComboBox* Combo2;  // "[Spielername]", then the squad
-    CommandButton* Command1;  // "Formular schliessen"
+    CommandButton* Command1;  // "Formular schließen"
     Frame* Frame2;
     PictureBox* Picture1;
 

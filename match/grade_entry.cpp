@@ -223,7 +223,7 @@ Form61::Form61() : Form(kName) {
     Text1 = new TextBox(Picture2, QStringLiteral("Text1"));
     Command1 = new CommandButton(QStringLiteral("Speichern"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new CommandButton(QStringLiteral("schliessen"), Frame1);
+    Command2 = new CommandButton(QStringLiteral("schließen"), Frame1);
     Command2->setObjectName(QStringLiteral("Command2"));
 
     verbinden(Picture2, &PictureBox::mouseDown, this,

@@ -44,7 +44,7 @@ public:
     PictureBox* Picture2;  // grade grid
     TextBox* Text1;  // the comment box, inside Picture2
     CommandButton* Command1;  // "Speichern"
-    CommandButton* Command2;  // "schliessen"
+    CommandButton* Command2;  // "schließen"
 
     NotenDaten noten_daten;
 

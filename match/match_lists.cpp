@@ -50,7 +50,7 @@ Form77::Form77() : Form(kName) {
     List1 = new ListBox(Frame1, QStringLiteral("List1"));
     Command1 = new CommandButton(QStringLiteral("Löschen"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new CommandButton(QStringLiteral("Schliessen"), this);
+    Command2 = new CommandButton(QStringLiteral("Schließen"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
 
     verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
@@ -126,7 +126,7 @@ Form64::Form64() : Form(kName) {
     List2 = new ListBox(Frame1, QStringLiteral("List2"));
     Command3 = new CommandButton(QStringLiteral("Löschen"), Frame1);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command1 = new CommandButton(QStringLiteral("schliessen"), Frame1);
+    Command1 = new CommandButton(QStringLiteral("schließen"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
 
     // The design size, centred on the screen; there is no load handler that changes it.

@@ -29,7 +29,7 @@ public:
     Label* Label2;  // "Spielauswahl"
     ListBox* List1;  // the keys of the chosen kind's list
     CommandButton* Command1;  // "Löschen"
-    CommandButton* Command2;  // "Schliessen"
+    CommandButton* Command2;  // "Schließen"
 
     void Combo1_Click();
     void Command1_Click();
@@ -54,7 +54,7 @@ public:
     Label* Label2;  // "Freundschaftsspiele"
     ListBox* List2;  // friendly game keys
     CommandButton* Command3;  // "Löschen" (friendly)
-    CommandButton* Command1;  // "schliessen"
+    CommandButton* Command1;  // "schließen"
 
     void Command1_Click();
     void Command2_Click();

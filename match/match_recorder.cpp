@@ -112,7 +112,7 @@ Form79::Form79() : Form(kName) {
     Command21 = knopf(Frame9, "Command21", QStringLiteral("<"));
     Command22 = knopf(Frame9, "Command22", QStringLiteral(">"));
     Frame2 = rahmen(this, "Frame2");
-    Command11 = knopf(Frame2, "Command11", QStringLiteral("Schliessen"));
+    Command11 = knopf(Frame2, "Command11", QStringLiteral("Schließen"));
 
     verbinden(Command18, &QPushButton::clicked, this, [this] { spielenamen(kLiga); });
     verbinden(Command19, &QPushButton::clicked, this, [this] { spielenamen(kPokal); });

@@ -78,7 +78,7 @@ public:
     CommandButton* Command21;  // "<"
     CommandButton* Command22;  // ">"
     Frame* Frame2;
-    CommandButton* Command11;  // "Schliessen"
+    CommandButton* Command11;  // "Schließen"
 
     // The window's procedures.
     void spielenamen(const QString& button2);

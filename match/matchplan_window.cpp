@@ -156,7 +156,7 @@ Form48::Form48() : Form(QString::fromLatin1(kName)) {
     Command1 = knopf(Frame2, QStringLiteral("Command1"), QStringLiteral("Verfügbarkeit"));
     Command2 = knopf(Frame2, QStringLiteral("Command2"), QStringLiteral("Ausdrucken"));
     Command3 = knopf(Frame2, QStringLiteral("Command3"), QStringLiteral("Aufstellung letztes Spiel"));
-    Command4 = knopf(Frame2, QStringLiteral("Command4"), QStringLiteral("Formular schliessen"));
+    Command4 = knopf(Frame2, QStringLiteral("Command4"), QStringLiteral("Formular schließen"));
     Label2 = new Label(Frame2, QStringLiteral("Label2"), QStringLiteral("Bisherige Ligaspiele:"));
     List2 = new ListBox(Frame2, QStringLiteral("List2"));
 

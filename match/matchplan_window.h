@@ -3,7 +3,7 @@
 // side, analysis, match date and opponent notes; "Taktik": formation and tactic notes;
 // "Spieler/Sonstiges": player and other notes), the earlier league games of the current
 // league, and the buttons "Verfügbarkeit" (Form50), "Ausdrucken" (the match-plan print
-// page Form92), "Aufstellung letztes Spiel" and "Formular schliessen".
+// page Form92), "Aufstellung letztes Spiel" and "Formular schließen".
 //
 // Loading it resets the availability file \temp\verfug and the phone chain's work files
 // \temp\jetzt and \temp\jetzt2 and empties the four note boxes. The pitch, player list,
@@ -41,7 +41,7 @@ public:
     CommandButton* Command1;  // "Verfügbarkeit"
     CommandButton* Command2;  // "Ausdrucken"
     CommandButton* Command3;  // "Aufstellung letztes Spiel"
-    CommandButton* Command4;  // "Formular schliessen"
+    CommandButton* Command4;  // "Formular schließen"
     CommandButton* Command5;  // "<"
     CommandButton* Command6;  // ">"
     std::array<CommandButton*, 8> linienKnoepfe;  // Command7 to Command14: "ABW-" ... "ANL+"

@@ -73,7 +73,7 @@ Form10::Form10() : Form(kName) {
     Label3 = new Label(this, QStringLiteral("Label3"), QStringLiteral("Name der Taktik:"));
     Text1 = new TextBox(this, QStringLiteral("Text1"));
     Command2 = knopf(this, "Command2", QStringLiteral("Speichern"));
-    Command10 = knopf(this, "Command10", QStringLiteral("Formular schliessen"));
+    Command10 = knopf(this, "Command10", QStringLiteral("Formular schließen"));
 
     verbinden(Picture1, &PictureBox::mouseDown, this,
             [this](int k, int u, double x, double y) { Picture1_MouseDown(k, u, x, y); });

@@ -38,7 +38,7 @@ public:
     Label* Label3;  // "Name der Taktik:"
     TextBox* Text1;  // the name
     CommandButton* Command2;  // "Speichern"
-    CommandButton* Command10;  // "Formular schliessen"
+    CommandButton* Command10;  // "Formular schließen"
 
     // Redraws the pitch from the zone file and the work file.
     void taktik_positionen_zeichnen();

@@ -28,7 +28,7 @@ Form14::Form14() : Form(QString::fromLatin1(kName)) {
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
     Label1 = new Label(this, QStringLiteral("Label1"));
     List1 = new ListBox(this, QStringLiteral("List1"));
-    Command1 = new CommandButton(QStringLiteral("Formular schliessen"), this);
+    Command1 = new CommandButton(QStringLiteral("Formular schließen"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
     verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });

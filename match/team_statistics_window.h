@@ -20,7 +20,7 @@ public:
     PictureBox* Picture1;
     Label* Label1;  // "Auswahl:"
     ListBox* List1;  // the nine categories
-    CommandButton* Command1;  // "Formular schliessen"
+    CommandButton* Command1;  // "Formular schließen"
 
     void List1_Click();
 

@@ -35,7 +35,7 @@ void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter)
     farbtext_an(b, 0.11 * W, 0.15 * H, QStringLiteral("Nr. / Name"), kSchwarz, true);
     farbtext_an(b, 0.34 * W, 0.15 * H, QStringLiteral("Anschrift"), kSchwarz, true);
     farbtext_an(b, 0.34 * W, 0.17 * H, QStringLiteral("Strasse / Adresse"), kSchwarz, false);
-    farbtext_an(b, 0.63 * W, 0.15 * H, QStringLiteral("Telefonnumern"), kSchwarz, true);
+    farbtext_an(b, 0.63 * W, 0.15 * H, QStringLiteral("Telefonnummern"), kSchwarz, true);
     farbtext_an(b, 0.63 * W, 0.17 * H, QStringLiteral("Telefon / Handy"), kSchwarz, false);
 
     const double p = 0.8 / 25;

@@ -14,7 +14,7 @@ LigenDialog::LigenDialog(const QString& name, const QString& titel) : Form(name)
     List1 = new ListBox(this, QStringLiteral("List1"));
     Command1 = new CommandButton(QStringLiteral("Tabellen drucken"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new CommandButton(QStringLiteral("Formular schliessen"), this);
+    Command2 = new CommandButton(QStringLiteral("Formular schließen"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     verbinden(Command2, &QPushButton::clicked, this, [this] { Hide(); });

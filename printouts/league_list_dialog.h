@@ -1,6 +1,6 @@
 // The dialog of the printouts that work on one stored league: "vorhandene Ligen:" over the
 // list of the leagues of \liga\ligen in the file's order (the first selected), a print
-// button and "Formular schliessen", which hides the dialog and keeps the list. The list is
+// button and "Formular schließen", which hides the dialog and keeps the list. The list is
 // read when the dialog loads, so a league added later appears after the dialog was closed
 // by its close box.
 #pragma once
@@ -24,7 +24,7 @@ public:
     Label* Label1;  // "vorhandene Ligen:"
     ListBox* List1;  // the league names
     QPushButton* Command1;  // "Tabellen drucken"
-    QPushButton* Command2;  // "Formular schliessen"
+    QPushButton* Command2;  // "Formular schließen"
 
     // What the print button does.
     virtual void Command1_Click() = 0;

@@ -101,8 +101,8 @@ const std::array<Serienblock, kSerienarten>& serienbloecke() {
         {Serienart::Siege, QStringLiteral("Siegesserien: Anzahl (Spieltage)"), RGB(0, 255, 0), false, 0.12},
         {Serienart::Unentschieden, QStringLiteral("Unentschieden: Anzahl (Spieltage)"), RGB(255, 255, 0), false, 0.37},
         {Serienart::Niederlagen, QStringLiteral("Niederlagenserie: Anzahl (Spieltage)"), RGB(255, 0, 0), false, 0.62},
-        {Serienart::NichtVerloren, QStringLiteral("Nicht Verloren: Anzahl (Spieltage)"), RGB(0, 255, 0), true, 0.12},
-        {Serienart::ZuNull, QStringLiteral("ZuNull: Anzahl (Spieltage)"), RGB(0, 255, 0), true, 0.37},
+        {Serienart::NichtVerloren, QStringLiteral("Nicht verloren: Anzahl (Spieltage)"), RGB(0, 255, 0), true, 0.12},
+        {Serienart::ZuNull, QStringLiteral("Zu null: Anzahl (Spieltage)"), RGB(0, 255, 0), true, 0.37},
     }};
     return bloecke;
 }

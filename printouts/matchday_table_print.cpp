@@ -62,8 +62,7 @@ void spieltagsblock(PictureBox& b, const Einheiten& u, const Spieltag& tag, int 
     kasten_zeichnen(b, 0.09 * W, 0.11 * H, 1.11 * W, 0.14 * H, grau(200));
     b.currentX = 0.19 * W;
     b.currentY = 0.115 * H;
-    b.print(druckForm(nummer), false);
-    b.print(QStringLiteral(". Spieltag"));
+    b.print(QString::number(nummer) + QStringLiteral(". Spieltag"));
     for (int r = 1; r <= zeilen; ++r) {
         const Paarung& p = tag[static_cast<std::size_t>(r - 1)];
         const double y0 = 0.15 * H + (r - 1) * rh;
@@ -271,7 +270,7 @@ Form43::Form43() : Form(kName) {
     Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
     Command1 = new CommandButton(QStringLiteral("Drucken"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new CommandButton(QStringLiteral("Schliessen"), Frame1);
+    Command2 = new CommandButton(QStringLiteral("Schließen"), Frame1);
     Command2->setObjectName(QStringLiteral("Command2"));
 
     setzeLageTwips(this, 0, 0, 5565, 5865);

@@ -44,7 +44,7 @@ public:
     CheckBox* Check3;  // "Bemerkung"
     TextBox* Text1;  // the remark
     QPushButton* Command1;  // "Drucken"
-    QPushButton* Command2;  // "Schliessen"
+    QPushButton* Command2;  // "Schließen"
 
     // Draws the preview of the chosen day's fixtures.
     void Combo1_Click();

@@ -37,7 +37,7 @@ QString geburtstag(const Item& i) {
 }  // namespace
 
 Form52::Form52() : DruckSeitenFenster(QString::fromLatin1(kName)) {
-    setWindowTitle(QStringLiteral("Naechstes Spiel drucken"));
+    setWindowTitle(QStringLiteral("Nächstes Spiel drucken"));
 }
 
 SeitenErgebnis Form52::seiteZeichnen() {

@@ -1,4 +1,4 @@
-// Form52, "Naechstes Spiel drucken": a one-page sheet for the next match, printed when the
+// Form52, "Nächstes Spiel drucken": a one-page sheet for the next match, printed when the
 // window is loaded. The match line and date from the match plan window (Form48, loaded
 // hidden when needed), a pitch with an empty box per position of the plan's tactic, eleven
 // empty player rows, the available players of squad rows 1 to 25 as the bench, the players

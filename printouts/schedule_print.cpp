@@ -77,12 +77,12 @@ Form44::Form44() : Form(kName) {
     List3 = new ListBox(Frame3, QStringLiteral("List3"));
     Label3_1 = new Label(Frame3, QStringLiteral("Label3(1)"), QStringLiteral("Auswärts: - X Stunden"));
     List5 = new ListBox(Frame3, QStringLiteral("List5"));
-    Label4 = new Label(Frame3, QStringLiteral("Label4"), QStringLiteral("Anstoss:"));
+    Label4 = new Label(Frame3, QStringLiteral("Label4"), QStringLiteral("Anstoß:"));
     Combo1 = new ComboBox(Frame3, QStringLiteral("Combo1"));
     Label6 = new Label(Frame3, QStringLiteral("Label6"), QStringLiteral(":"));
     Combo2 = new ComboBox(Frame3, QStringLiteral("Combo2"));
     Label7 = new Label(Frame3, QStringLiteral("Label7"), QStringLiteral("Uhr"));
-    Command1 = knopf(Frame3, QStringLiteral("Command1"), QStringLiteral("Schliessen"));
+    Command1 = knopf(Frame3, QStringLiteral("Command1"), QStringLiteral("Schließen"));
     Command2 = knopf(Frame3, QStringLiteral("Command2"), QStringLiteral("Drucken"));
 
     // Fixed places, in twips.
@@ -158,7 +158,7 @@ void Form44::tagDatumZeigen(ListBox* liste, TextBox* datum) {
 void Form44::Command2_Click() {
     const std::optional<Uhrzeit> anstoss = anstoss_lesen(Combo1->text(), Combo2->text());
     if (!anstoss) {
-        msgbox(QStringLiteral("Bitte eine gültige Anstosszeit eingeben."), Knoepfe::Ok, kInfo);
+        msgbox(QStringLiteral("Bitte eine gültige Anstoßzeit eingeben."), Knoepfe::Ok, kInfo);
         return;
     }
     Form58& editor = Forms::of<Form58>();
@@ -219,7 +219,7 @@ Form58::Form58() : Form(kName) {
     Command2 = knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("<"));
     Command3 = knopf(Frame1, QStringLiteral("Command3"), QStringLiteral(">"));
     Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("Drucken"));
-    Command4 = knopf(this, QStringLiteral("Command4"), QStringLiteral("Schliessen"));
+    Command4 = knopf(this, QStringLiteral("Command4"), QStringLiteral("Schließen"));
 
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -391,11 +391,11 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
     const Kopf koepfe[] = {{"Spieltag", 0.09, 0.20, QColor(60, 60, 60)},
                            {"Datum", 0.21, 0.35, QColor(80, 80, 80)},
                            {"Spielpaarung", 0.36, 0.81, QColor(60, 60, 60)},
-                           {"Anstoss", 0.82, 0.96, QColor(80, 80, 80)},
+                           {"Anstoß", 0.82, 0.96, QColor(80, 80, 80)},
                            {"Treffen", 0.97, 1.11, QColor(80, 80, 80)}};
     for (const Kopf& k : koepfe) {
         kasten_zeichnen(b, k.von * W, 0.21 * H, k.bis * W, 0.23 * H, k.farbe);
-        farbtext_an(b, (k.von + 0.01) * W, 0.21 * H, QString::fromLatin1(k.text), weiss, true);
+        farbtext_an(b, (k.von + 0.01) * W, 0.21 * H, QString::fromUtf8(k.text), weiss, true);
     }
     b.fillStyle = FuellStil::Transparent;
     b.box(0.09 * W, 0.21 * H, 1.11 * W, 0.23 * H, schwarz);
@@ -406,7 +406,7 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
         const double y2 = y1 + 0.75 * rh;
         kasten_zeichnen(b, 0.09 * W, y1, 1.11 * W, y1 + rh, i % 2 ? weiss : QColor(240, 240, 240));
         kasten_zeichnen(b, 0.08 * W, y1, 0.20 * W, y2, blau);
-        farbtext_an(b, 0.09 * W, y1, QStringLiteral(" %1 .Spieltag").arg(eintrag_tag_text(e)), weiss, true);
+        farbtext_an(b, 0.09 * W, y1, QStringLiteral(" %1. Spieltag").arg(eintrag_tag_text(e)), weiss, true);
         kasten_zeichnen(b, 0.21 * W, y1, 0.35 * W, y2, weiss);
         farbtext_an(b, 0.22 * W, y1, e.datum.toText(), schwarz, false);
         b.fontSize = 10;

@@ -37,7 +37,7 @@ public:
     Label* Label6;
     ComboBox* Combo2;  // kick-off minute
     Label* Label7;
-    CommandButton* Command1;  // "Schliessen"
+    CommandButton* Command1;  // "Schließen"
     CommandButton* Command2;  // "Drucken"
 
     void Command2_Click();
@@ -79,7 +79,7 @@ public:
     CommandButton* Command2;  // "<"
     CommandButton* Command3;  // ">"
     CommandButton* Command1;  // "Drucken"
-    CommandButton* Command4;  // "Schliessen"
+    CommandButton* Command4;  // "Schließen"
 
     void Command2_Click();
     void Command3_Click();

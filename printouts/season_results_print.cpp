@@ -79,7 +79,7 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
         for (const Paarung& p : paarungen) {
             if (p.heim != eigene && p.gast != eigene) continue;
             kasten_zeichnen(b, 0.11 * W, y, 0.25 * W, u, grau(210));
-            text_an(b, 0.12 * W, y, druckForm(tag) + QStringLiteral(".Spieltag"));
+            text_an(b, 0.12 * W, y, QString::number(tag) + QStringLiteral(". Spieltag"));
             kasten_zeichnen(b, 0.25 * W, y, 0.50 * W, u, kWeiss);
             text_an(b, 0.26 * W, y, datum(p.datum));
             text_an(b, 0.53 * W, y, p.heim + QStringLiteral(" - ") + p.gast);

@@ -208,7 +208,7 @@ void panel_zeichnen(PictureBox& b, const EinheitSeite& s, bool links, const QStr
 void spieltag_panel(PictureBox& b, const EinheitSeite& s, bool links, int tag, const BlattSpieltage& st) {
     const double u = s.u;
     const double v = s.v;
-    panel_zeichnen(b, s, links, druckForm(tag) + QStringLiteral(".Spieltag"));
+    panel_zeichnen(b, s, links, QString::number(tag) + QStringLiteral(". Spieltag"));
     const int zeilen = std::min(st.teams / 2, 10);
     if (zeilen < 1) return;
     const double r = 0.13 * v / (st.teams / 2.0);

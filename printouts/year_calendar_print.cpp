@@ -31,7 +31,7 @@ const QColor kHellcyan = RGB(155, 255, 255);
 // The month names as the page has always spelled them.
 const QString& monatsname(int monat) {
     static const QString namen[] = {
-        QStringLiteral("Januar"),    QStringLiteral("Februrar"), QStringLiteral("März"),     QStringLiteral("April"),
+        QStringLiteral("Januar"),    QStringLiteral("Februar"), QStringLiteral("März"),     QStringLiteral("April"),
         QStringLiteral("Mai"),       QStringLiteral("Juni"),     QStringLiteral("Juli"),     QStringLiteral("August"),
         QStringLiteral("September"), QStringLiteral("Oktober"),  QStringLiteral("November"), QStringLiteral("Dezember")};
     return namen[monat - 1];

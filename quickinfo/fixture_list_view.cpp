@@ -62,7 +62,7 @@ void eintrag(PictureBox& b, double W, double H, SpielplanArt art, int M, int k, 
     kasten_zeichnen(b, 0.075 * W + dx, yt, 0.25 * W + dx, ym, kBlau);
     b.foreColor = kWeiss;
     b.fontBold = !klick;
-    text_an(b, 0.085 * W + dx, yt, druckForm(k) + QStringLiteral(". Spieltag"));
+    text_an(b, 0.085 * W + dx, yt, QString::number(k) + QStringLiteral(". Spieltag"));
     b.foreColor = kSchwarz;
     b.fontBold = false;
 

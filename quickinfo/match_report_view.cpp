@@ -210,7 +210,7 @@ QStringList spielbericht_zeichnen(PictureBox& b, const QString& schluessel) {
     schrift(b, 12, true, kWeiss);
     if (paarung)
         drucken_an(b, 0.11 * W, 0.191 * H,
-                   strForm(paarung->spieltag) + QStringLiteral(". Spieltag - ") + paarung->datumWert().toString());
+                   QString::number(paarung->spieltag) + QStringLiteral(". Spieltag - ") + paarung->datumWert().toString());
     const QString R = ergebnis_text(tore);
     kasten_zeichnen(b, 0.01 * W, 0.22 * H, 1.0 * W, 0.25 * H, kWeiss);
     schrift(b, 14, true, kSchwarz);

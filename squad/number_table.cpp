@@ -34,7 +34,7 @@ Form51::Form51() : Form(QString::fromUtf8(kName)) {
     Combo1 = new ComboBox(Picture1, QStringLiteral("Combo1"), true);
     Command1 = new CommandButton(QStringLiteral("Änderungen speichern"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new CommandButton(QStringLiteral("Formular schliessen"), Frame1);
+    Command2 = new CommandButton(QStringLiteral("Formular schließen"), Frame1);
     Command2->setObjectName(QStringLiteral("Command2"));
     verbinden(Picture1, &PictureBox::mouseDown, this, [this](int, int, double x, double y) { passnummer_klick(x, y); });
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -87,7 +87,7 @@ void Form51::passnummern_zeichnen() {
         }
     }
     for (const auto& [links, text] : {std::pair{0.4, QStringLiteral("Passnummer")},
-                                      std::pair{0.7, QStringLiteral("Rueckennummer")}}) {
+                                      std::pair{0.7, QStringLiteral("Rückennummer")}}) {
         kasten_zeichnen(b, links * w, 0.12 * h, (links + 0.25) * w, 0.14 * h, kBlau);
         farbtext_an(b, (links + 0.01) * w, 0.12 * h - 0.001 * r, text, kWeiss, true);
     }

@@ -24,7 +24,7 @@ public:
     TextBox* Text1;  // pass number box (inside Picture1)
     ComboBox* Combo1;  // shirt number box (inside Picture1), "1" to "99" or typed
     CommandButton* Command1;  // "Änderungen speichern"
-    CommandButton* Command2;  // "Formular schliessen"
+    CommandButton* Command2;  // "Formular schließen"
 
     void passnummern_zeichnen();
     void passnummer_klick(double x, double y);

@@ -62,7 +62,7 @@ Form91::Form91() : Form(QString::fromUtf8(kName)) {
     Label5 = new Label(Frame2, QStringLiteral("Label5"), QStringLiteral("Position"));
     Combo4 = new ComboBox(Frame2, QStringLiteral("Combo4"), false);
     Command2 = knopf(Frame2, "Command2", QStringLiteral("Speichern"));
-    Command1 = knopf(Frame2, "Command1", QStringLiteral("Schliessen"));
+    Command1 = knopf(Frame2, "Command1", QStringLiteral("Schließen"));
     for (Label* l : {Label2, Label3}) {
         QFont f = l->font();
         f.setBold(true);

@@ -49,7 +49,7 @@ public:
     Label* Label5;  // "Position"
     ComboBox* Combo4;  // the positions
     CommandButton* Command2;  // "Speichern"
-    CommandButton* Command1;  // "Schliessen"
+    CommandButton* Command1;  // "Schließen"
 
     // The rows of the last drawing of the chart, in their sorted order.
     const std::vector<ProfilZeile>& profil_zeilen() const { return zeilen_; }

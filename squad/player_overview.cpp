@@ -233,7 +233,7 @@ Form78::Form78() : Form(kName) {
     setWindowTitle(QStringLiteral("Spielerübersicht"));
     Frame1 = new Frame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Command1 = new CommandButton(QStringLiteral("Schliessen"), this);
+    Command1 = new CommandButton(QStringLiteral("Schließen"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Label1 = new Label(Frame1, QStringLiteral("Label1"));
     Label1->setText(QStringLiteral("Spielerauswahl"));

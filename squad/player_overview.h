@@ -48,7 +48,7 @@ public:
     Form78();
 
     Frame* Frame1;
-    CommandButton* Command1;  // "Schliessen"
+    CommandButton* Command1;  // "Schließen"
     Label* Label1;  // "Spielerauswahl"
     ListBox* List1;
     PictureBox* Picture1;

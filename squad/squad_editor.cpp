@@ -61,7 +61,7 @@ Form20::Form20() : Form(QString::fromUtf8(kName)) {
     Command2 = knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("Spieler löschen"));
     Command4 = knopf(Frame1, QStringLiteral("Command4"), QStringLiteral("Spieler hinzufügen"));
     Command6 = knopf(Frame1, QStringLiteral("Command6"), QStringLiteral("neuer Spieler"));
-    Command3 = knopf(Frame1, QStringLiteral("Command3"), QStringLiteral("Formular schliessen"));
+    Command3 = knopf(Frame1, QStringLiteral("Command3"), QStringLiteral("Formular schließen"));
 
     verbinden(Command1, &QPushButton::clicked, this, [this] { spielerdaten_speichern(); });
     verbinden(Command2, &QPushButton::clicked, this, [this] { spieler_entfernen(); });

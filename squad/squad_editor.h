@@ -41,7 +41,7 @@ public:
     CommandButton* Command2;  // "Spieler löschen"
     CommandButton* Command4;  // "Spieler hinzufügen"
     CommandButton* Command6;  // "neuer Spieler"
-    CommandButton* Command3;  // "Formular schliessen"
+    CommandButton* Command3;  // "Formular schließen"
 
     // Reads the store's current squad file into the store and draws the list; a row that
     // contains y (picture units) is selected and fills the fields. 0: no selection.

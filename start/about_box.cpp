@@ -34,7 +34,7 @@ Form62::Form62() : Form(QString::fromLatin1(kName)) {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     setzeLageTwips(Frame1, 120, 0, 6615, 4695);
 
-    Label4 = beschriften(Frame1, QStringLiteral("Label4"), QStringLiteral("PWK 2013"), {480, 360, 3015, 1095},
+    Label4 = beschriften(Frame1, QStringLiteral("Label4"), kVersionsname, {480, 360, 3015, 1095},
                          zeichenSchrift(QStringLiteral("Tahoma"), 24, true));
     Label2 = beschriften(Frame1, QStringLiteral("Label2"), QStringLiteral("Pitchwerk"), {3840, 360, 2535, 735},
                          zeichenSchrift(QStringLiteral("Tahoma"), 14.25, true));

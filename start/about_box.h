@@ -11,6 +11,9 @@
 
 namespace pwk {
 
+// The program's version name, the same on the start screen and in "Info".
+inline const QString kVersionsname = QStringLiteral("PWK 2013");
+
 class PictureBox;
 
 class Form62 : public Form {
@@ -20,7 +23,7 @@ public:
     Form62();
 
     Frame* Frame1;
-    Label* Label4;  // "PWK 2013"
+    Label* Label4;  // kVersionsname
     Label* Label2;  // "Pitchwerk"
     PictureBox* Picture2;  // the start picture
     KontrollFeld<Label> Label1;  // credit, rights, "Kontaktadresse: ", the address

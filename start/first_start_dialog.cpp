@@ -73,7 +73,7 @@ Form33::Form33() : Form(kName) {
     Command2 = new CommandButton(QStringLiteral("Daten überschreiben"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     setzeLageTwips(Command2, 240, 4320, 1575, 615);
-    Command1 = new CommandButton(QStringLiteral("Formular schliessen"), this);
+    Command1 = new CommandButton(QStringLiteral("Formular schließen"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     setzeLageTwips(Command1, 2400, 4320, 1575, 615);
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -28,7 +28,7 @@ public:
     ListBox* List4;  // the training files
     Frame* Frame2;  // round the buttons
     CommandButton* Command2;  // "Daten überschreiben"
-    CommandButton* Command1;  // "Formular schliessen"
+    CommandButton* Command1;  // "Formular schließen"
 
     void Command2_Click();
     void Command1_Click();

@@ -23,7 +23,7 @@ void Form55::Load() {
     arbeitsordner_aufraeumen();
     if (istErsterStart()) {
         msgbox(QStringLiteral(
-            "Herzlich Willkommen und Viel Spass mit Pitchwerk... Es wird der erste Start vorbereitet..."));
+            "Herzlich willkommen und viel Spaß mit Pitchwerk... Es wird der erste Start vorbereitet..."));
         const ErsterStartErgebnis ergebnis = erster_start_ausfuehren();
         if (!ergebnis.ok) {
             // Without a prepared folder the program cannot go on; the next start tries again.

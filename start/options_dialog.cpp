@@ -120,7 +120,7 @@ void Form9::steuerelementeAnlegen() {
     setzeLageTwips(Check2, 120, 2160, 2295, 255);
     Command5 = knopf(Frame10, QStringLiteral("Command5"), QStringLiteral("Auflösung ändern"), 120, 2520, 2295);
 
-    Frame11 = rahmen(this, QStringLiteral("Frame11"), QStringLiteral("Schliessen"), 3000, 6960, 2535, 735);
+    Frame11 = rahmen(this, QStringLiteral("Frame11"), QStringLiteral("Schließen"), 3000, 6960, 2535, 735);
     Command1 = knopf(Frame11, QStringLiteral("Command1"), QStringLiteral("OK"), 120, 240, 1095);
     Command2 = knopf(Frame11, QStringLiteral("Command2"), QStringLiteral("Abbrechen"), 1320, 240, 1095);
 

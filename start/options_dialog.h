@@ -58,7 +58,7 @@ public:
     Label* Label3;  // note on the layout after a change
     CheckBox* Check2;  // "bei jedem  Programmstart"
     CommandButton* Command5;  // "Auflösung ändern"
-    Frame* Frame11;  // "Schliessen"
+    Frame* Frame11;  // "Schließen"
     CommandButton* Command1;  // "OK"
     CommandButton* Command2;  // "Abbrechen"
 

@@ -28,11 +28,11 @@ inline const QString kOptStandard = QStringLiteral("default");
 inline const QString kOptInfo = QStringLiteral("Info");
 
 inline const QString kMeldungLigaAusListe =
-    QStringLiteral("Der Liganame muss aus der angegegeben Liste gewählt werden.");
+    QStringLiteral("Der Liganame muss aus der angegebenen Liste gewählt werden.");
 inline const QString kMeldungMannschaftAusListe =
-    QStringLiteral("Der Mannschaftname (aktueller) muss aus der angegegeben Liste gewählt werden.");
+    QStringLiteral("Der Name der aktuellen Mannschaft muss aus der angegebenen Liste gewählt werden.");
 inline const QString kMeldungKaderAusListe =
-    QStringLiteral("Der Spielerkader muss aus der angegegeben Liste gewählt werden.");
+    QStringLiteral("Der Spielerkader muss aus der angegebenen Liste gewählt werden.");
 // A training file whose attendance files are missing (a placeholder, a typed name).
 inline const QString kMeldungTrainingsdateiAusListe = QStringLiteral(
     "Die Trainingsdatei ist nicht vorhanden. Bitte wählen Sie eine Trainingsdatei aus der Liste.");

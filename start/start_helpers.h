@@ -127,7 +127,7 @@ protected:
 // The messages of the helpers (OK, title "Info").
 inline const QString kMeldungSpiellisten =
     QStringLiteral("Wichtige Systemdateien erstellt [Pokal-Freundschaftsspiele].");
-inline const QString kMeldungRueckennummern = QStringLiteral("Wichtige Systemdateien erstellt [Rueckennummern].");
+inline const QString kMeldungRueckennummern = QStringLiteral("Wichtige Systemdateien erstellt [Rückennummern].");
 inline const QString kMeldungAnsichten = QStringLiteral("Wichtige Systemdateien [Ansichten] erstellt.");
 
 }  // namespace pwk

@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "core/record.h"
 #include "mainwindow/main_window.h"
+#include "start/about_box.h"
 #include "start/first_start_dialog.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
@@ -170,7 +171,7 @@ void Form27::steuerelementeAnlegen() {
     const QFont arial = zeichenSchrift(QStringLiteral("Arial"), 8.25);
     Label9.add(beschriftung(Picture1, QStringLiteral("Label9"), QStringLiteral("aktuelle Liga"), 0, 3120, 1935,
                             255, arialFett));
-    Label10 = beschriftung(Picture1, QStringLiteral("Label10"), QStringLiteral("aktueller Mannschaft"), 0, 3600,
+    Label10 = beschriftung(Picture1, QStringLiteral("Label10"), QStringLiteral("aktuelle Mannschaft"), 0, 3600,
                            1935, 255, arialFett);
     Label11 = beschriftung(Picture1, QStringLiteral("Label11"), QStringLiteral("akt. Spielerkader"), 0, 4080, 1935,
                            255, arialFett);
@@ -192,7 +193,7 @@ void Form27::steuerelementeAnlegen() {
     Picture2->setzeLage(1920, 1440, 6135, 1935);
     Picture2->setPicture(startbild(Picture2->innenPixel()));
 
-    Label4 = beschriftung(this, QStringLiteral("Label4"), QStringLiteral("PWK 2012"), 2160, 360, 3135, 975,
+    Label4 = beschriftung(this, QStringLiteral("Label4"), kVersionsname, 2160, 360, 3135, 975,
                           zeichenSchrift(QStringLiteral("Tahoma"), 27.75, true));
     Label16 = beschriftung(this, QStringLiteral("Label16"), QStringLiteral(" Pitchwerk 2012"), 3960, 1080, 3495,
                            255, zeichenSchrift(QStringLiteral("Tahoma"), 9.75, true));

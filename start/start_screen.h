@@ -28,12 +28,12 @@ public:
     // --- Visible controls ----------------------------------------------------------------
     PictureBox* Picture1;  // green panel on the left
     KontrollFeld<Label> Label9;  // Label9(0) "aktuelle Liga" (in Picture1)
-    Label* Label10;  // "aktueller Mannschaft" (in Picture1)
+    Label* Label10;  // "aktuelle Mannschaft" (in Picture1)
     Label* Label11;  // "akt. Spielerkader" (in Picture1)
     KontrollFeld<TextBox> Text2;  // Text2(0..2): current league, team, squad (in Picture1)
     Label* Label3;  // frame of the right-hand area
     PictureBox* Picture2;  // the start picture
-    Label* Label4;  // "PWK 2012"
+    Label* Label4;  // kVersionsname
     Label* Label16;  // " Pitchwerk 2012"
     Label* Label6;  // "Pitchwerk"
     Label* Label1;  // author credit

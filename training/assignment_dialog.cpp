@@ -239,7 +239,7 @@ Form87::Form87() : Form(QString::fromLatin1(kName)) {
         Label5(k - 1)->setWordWrap(true);
     }
     Command3 = neuer_knopf(Frame2, "Command3", QStringLiteral("Speichern"));
-    Command4 = neuer_knopf(Frame2, "Command4", QStringLiteral("Schliessen"));
+    Command4 = neuer_knopf(Frame2, "Command4", QStringLiteral("Schließen"));
 
     verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
     verbinden(Combo2, &ComboBox::click, this, [this] { Combo2_Click(); });

@@ -46,7 +46,7 @@ public:
     PictureBox* Picture2;  // the plan preview
     KontrollFeld<Label> Label5;  // 0 to 4: the exercises' descriptions
     CommandButton* Command3;  // "Speichern"
-    CommandButton* Command4;  // "Schliessen"
+    CommandButton* Command4;  // "Schließen"
 
     Date startdatum() const;
     // Redraws the grid, handling a press at (x, y) when x > 0.

@@ -464,7 +464,7 @@ Form3::Form3() : Form(kName) {
     Command1 = neuer_knopf(Frame1, "Command1", QStringLiteral("Löschen"));
     Picture2 = new PictureBox(Frame2, QStringLiteral("Picture2"));
     Command6 = neuer_knopf(Frame2, "Command6", QStringLiteral("TB speichern"));
-    Command7 = neuer_knopf(Frame2, "Command7", QStringLiteral("Formular schliessen"));
+    Command7 = neuer_knopf(Frame2, "Command7", QStringLiteral("Formular schließen"));
     for (PictureBox* p : {Picture1, Picture2}) p->setBackColor(RGB(255, 255, 255));
 
     verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });

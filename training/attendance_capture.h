@@ -56,7 +56,7 @@ public:
     Frame* Frame2;  // "Trainingsbeteiligung erfassen"
     PictureBox* Picture2;  // the capture grid
     CommandButton* Command6;  // "TB speichern"
-    CommandButton* Command7;  // "Formular schliessen"
+    CommandButton* Command7;  // "Formular schließen"
 
     void Combo1_Click();
     void Combo2_Click();

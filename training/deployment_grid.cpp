@@ -53,7 +53,7 @@ Form97::Form97() : Form(QString::fromLatin1(kName)) {
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
     Command1 = neuer_knopf(this, "Command1", QStringLiteral("Drucken"));
     Command2 = neuer_knopf(this, "Command2", QStringLiteral("Speichern"));
-    Command3 = neuer_knopf(this, "Command3", QStringLiteral("Schliessen"));
+    Command3 = neuer_knopf(this, "Command3", QStringLiteral("Schließen"));
     Command1->setEnabled(false);
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });

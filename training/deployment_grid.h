@@ -1,7 +1,7 @@
 // Form97, "Einsatzplanung": the squad's players (by surname) against the coming training
 // days and league games; a press in a cell's mark area cycles the player's mark, "Speichern"
 // merges the marks into the squad's deployment file. Marks not saved yet survive the
-// window's next activation; "Schliessen" and the close box discard them.
+// window's next activation; "Schließen" and the close box discard them.
 #pragma once
 
 #include "core/einsatzplanung.h"
@@ -20,7 +20,7 @@ public:
     PictureBox* Picture1;
     CommandButton* Command1;  // "Drucken", without a function
     CommandButton* Command2;  // "Speichern"
-    CommandButton* Command3;  // "Schliessen"
+    CommandButton* Command3;  // "Schließen"
 
     void einsatzplanung_zeichnen();
     void einsatzplanung_klick(double x, double y);

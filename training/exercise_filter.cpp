@@ -9,7 +9,7 @@
 namespace pwk {
 
 Form53::Form53() : Form(QString::fromLatin1(kName)) {
-    setWindowTitle(QStringLiteral("Kategorisierungen Uebungen"));
+    setWindowTitle(QStringLiteral("Kategorisierungen Übungen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Check1 = new CheckBox(this, QStringLiteral("Check1"));
     Combo1 = new ComboBox(this, QStringLiteral("Combo1"), true);
@@ -19,7 +19,7 @@ Form53::Form53() : Form(QString::fromLatin1(kName)) {
     Slider2 = new Slider(this, QStringLiteral("Slider2"));
     Check4 = new CheckBox(this, QStringLiteral("Check4"));
     Slider3 = new Slider(this, QStringLiteral("Slider3"));
-    Command1 = new CommandButton(QStringLiteral("Suchen und Schliessen"), this);
+    Command1 = new CommandButton(QStringLiteral("Suchen und Schließen"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Text1 = new TextBox(this, QStringLiteral("Text1"));
     for (Slider* s : {Slider1, Slider2, Slider3}) {
@@ -40,7 +40,7 @@ void Form53::Load() {
     Check1->setText(QStringLiteral("Kategorisierung"));
     Check2->setText(QStringLiteral("Intensität"));
     Check3->setText(QStringLiteral("Umfang"));
-    Check4->setText(QStringLiteral("Spass-Faktor"));
+    Check4->setText(QStringLiteral("Spaß-Faktor"));
 
     // The designed client area of 6390 x 4710 twips, centred; the controls at fractions of
     // the outer size.

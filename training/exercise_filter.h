@@ -1,4 +1,4 @@
-// Form53, "Kategorisierungen Uebungen": narrows the composer's exercise list to the exercises
+// Form53, "Kategorisierungen Übungen": narrows the composer's exercise list to the exercises
 // that carry one chosen category and, when asked, reach minimum ratings of intensity,
 // extent and fun. It writes no file.
 #pragma once
@@ -20,9 +20,9 @@ public:
     Slider* Slider1;  // minimum intensity
     CheckBox* Check3;  // "Umfang"
     Slider* Slider2;  // minimum extent
-    CheckBox* Check4;  // "Spass-Faktor"
+    CheckBox* Check4;  // "Spaß-Faktor"
     Slider* Slider3;  // minimum fun
-    CommandButton* Command1;  // "Suchen und Schliessen"
+    CommandButton* Command1;  // "Suchen und Schließen"
     TextBox* Text1;  // the number of entries the last run added
 
     // Refills the composer's list with the exercises that pass.

@@ -69,7 +69,7 @@ Form63::Form63() : Form(kName) {
     Text1->setText(QStringLiteral("1"));
     Command1 = neuer_knopf(this, "Command1", QStringLiteral("<"));
     Command2 = neuer_knopf(this, "Command2", QStringLiteral(">"));
-    Command3 = neuer_knopf(this, "Command3", QStringLiteral("Schliessen"));
+    Command3 = neuer_knopf(this, "Command3", QStringLiteral("Schließen"));
     for (int k = 0; k < kVorschauenJeSeite; ++k) {
         verbinden(Picture1(k), &PictureBox::click, this, [this, k] { Picture1_Click(k); });
     }

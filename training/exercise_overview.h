@@ -24,7 +24,7 @@ public:
     TextBox* Text1;  // the page shown, "1" for the first; never visible
     CommandButton* Command1;  // "<"
     CommandButton* Command2;  // ">"
-    CommandButton* Command3;  // "Schliessen"
+    CommandButton* Command3;  // "Schließen"
 
     void Picture1_Click(int k);
     void Command1_Click();

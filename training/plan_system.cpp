@@ -100,7 +100,7 @@ Form94::Form94() : Form(QString::fromLatin1(kName)) {
         }
     }
     TabStrip1 = new TabStrip(Frame1, QStringLiteral("TabStrip1"));
-    for (const char* t : {"Auswahl Uebungen ", "Ansicht Trainingseinheit", "Statistiken", "Speichern/Drucken"}) {
+    for (const char* t : {"Auswahl Übungen ", "Ansicht Trainingseinheit", "Statistiken", "Speichern/Drucken"}) {
         TabStrip1->addTab(QString::fromLatin1(t));
     }
     TabStrip2 = new TabStrip(Frame1, QStringLiteral("TabStrip2"));
@@ -125,7 +125,7 @@ Form94::Form94() : Form(QString::fromLatin1(kName)) {
     Command5 = neuer_knopf(Frame1, "Command5", QStringLiteral("Speichern"));
     Command6 = neuer_knopf(Frame1, "Command6", QStringLiteral("Laden"));
     Command7 = neuer_knopf(Frame1, "Command7", QStringLiteral("Drucken"));
-    Command8 = neuer_knopf(Frame1, "Command8", QStringLiteral("Schliessen"));
+    Command8 = neuer_knopf(Frame1, "Command8", QStringLiteral("Schließen"));
 
     verbinden(Command1, &QPushButton::clicked, this, [this] { planuebersicht_zeichnen(-1, QStringLiteral("TE")); });
     verbinden(Command2, &QPushButton::clicked, this, [this] { planuebersicht_zeichnen(1, QStringLiteral("TE")); });
@@ -235,7 +235,7 @@ void Form94::Load() {
 
 void Form94::TabStrip1_Click() {
     const QString seite = TabStrip1->caption(TabStrip1->selectedIndex());
-    const bool auswahl = seite == u"Auswahl Uebungen ";
+    const bool auswahl = seite == u"Auswahl Übungen ";
     const bool einheit = seite == u"Ansicht Trainingseinheit";
     const bool statistik = seite == u"Statistiken";
     const bool speichern = seite == u"Speichern/Drucken";
@@ -448,13 +448,13 @@ void Form94::planuebersicht_werte_zeichnen() {
     const double breite = 0.8 * W / n;
     const auto X = [&](int i) { return 0.1 * W + (i - 1) * breite; };
     kasten_zeichnen(b, 0.1 * W, 0.6 * H, 0.9 * W, 0.9 * H, RGB(80, 80, 80));
-    const char* legende[] = {"Intensitaet", "Umfang", "Spass"};
+    const char* legende[] = {"Intensität", "Umfang", "Spaß"};
     const QColor linien[] = {kRot, RGB(0, 255, 0), RGB(255, 255, 0)};
     const QColor balken[] = {RGB(255, 200, 200), RGB(200, 255, 200), RGB(255, 255, 200)};
     for (int i = 0; i < 3; ++i) {
         const double o = (0.91 + 0.03 * i) * H;
         kasten_zeichnen(b, 0.1 * W, o, 0.15 * W, o + 0.02 * H, linien[i]);
-        text(0.16 * W, o + 0.001 * H, QString::fromLatin1(legende[i]), kSchwarz);
+        text(0.16 * W, o + 0.001 * H, QString::fromUtf8(legende[i]), kSchwarz);
     }
     const double zeile = 0.9 * lageTwips(Frame2).height() / kEinheiten;
     const double etikett = 0.2 * zeile * (H / std::max(1.0, Picture9->hoehe()));

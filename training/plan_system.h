@@ -49,7 +49,7 @@ public:
     CommandButton* Command5;  // "Speichern"
     CommandButton* Command6;  // "Laden"
     CommandButton* Command7;  // "Drucken"
-    CommandButton* Command8;  // "Schliessen"
+    CommandButton* Command8;  // "Schließen"
 
     // Changes the unit count ("TE", by n) or the slot of row n, column k ("UEk"), then
     // redraws the rows, the unit page and the overview with its statistics.

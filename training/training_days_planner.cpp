@@ -111,7 +111,7 @@ Form85::Form85() : Form(QString::fromLatin1(kName)) {
     Command5 = neuer_knopf(Frame2, "Command5", QStringLiteral("Trainingstage Eintragen"));
     Command6 = neuer_knopf(Frame2, "Command6", QStringLiteral("Trainingstage löschen"));
     Command1 = neuer_knopf(Frame2, "Command1", QStringLiteral("OK"));
-    Command2 = neuer_knopf(Frame2, "Command2", QStringLiteral("schliessen"));
+    Command2 = neuer_knopf(Frame2, "Command2", QStringLiteral("schließen"));
 
     verbinden(Command3, &QPushButton::clicked, this, [this] { zeichnen(-1); });
     verbinden(Command4, &QPushButton::clicked, this, [this] { zeichnen(1); });

@@ -34,7 +34,7 @@ public:
     CommandButton* Command5;  // "Trainingstage Eintragen"
     CommandButton* Command6;  // "Trainingstage löschen"
     CommandButton* Command1;  // "OK"
-    CommandButton* Command2;  // "schliessen"
+    CommandButton* Command2;  // "schließen"
 
     // Redraws the month, moved by schritt.
     void zeichnen(int schritt);

@@ -115,7 +115,7 @@ Form16::Form16() : Form(QString::fromLatin1(kName)) {
     schrift(Text1, false);
     Picture3 = new PictureBox(Frame2, QStringLiteral("Picture3"));
     Command1 = neuer_knopf(Frame2, "Command1", QStringLiteral("Trainingseinheit speichern"));
-    Command2 = neuer_knopf(Frame2, "Command2", QStringLiteral("Formular schliesen"));
+    Command2 = neuer_knopf(Frame2, "Command2", QStringLiteral("Formular schließen"));
     Command3 = neuer_knopf(Frame2, "Command3", QStringLiteral("UE-Suchen"));
     Command4 = neuer_knopf(Frame2, "Command4", QStringLiteral("Übersicht 2"));
     Picture5 = new PictureBox(Frame4, QStringLiteral("Picture5"));

@@ -52,7 +52,7 @@ public:
     TextBox* Text1;  // its description
     PictureBox* Picture3;  // its three rating gauges
     CommandButton* Command1;  // "Trainingseinheit speichern"
-    CommandButton* Command2;  // "Formular schliesen"
+    CommandButton* Command2;  // "Formular schließen"
     CommandButton* Command3;  // "UE-Suchen"
     CommandButton* Command4;  // "Übersicht 2"
     PictureBox* Picture5;  // the unit overview

@@ -74,7 +74,7 @@ Form19::Form19() : Form(QString::fromLatin1(kName)) {
     Command1 = neuer_knopf(Frame2, "Command1", QStringLiteral("Trainingseinheit drucken"));
     Command6 = neuer_knopf(Frame2, "Command6", QStringLiteral("Trainingseinheiten drucken (Übungen)"));
     Command5 = neuer_knopf(Frame2, "Command5", QStringLiteral("Trainingseinheit löschen"));
-    Command2 = neuer_knopf(Frame2, "Command2", QStringLiteral("Formular schliessen"));
+    Command2 = neuer_knopf(Frame2, "Command2", QStringLiteral("Formular schließen"));
 
     verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
     verbinden(TabStrip1, &TabStrip::click, this, [this] { TabStrip1_Click(); });

@@ -52,7 +52,7 @@ public:
     CommandButton* Command1;  // "Trainingseinheit drucken"
     CommandButton* Command6;  // "Trainingseinheiten drucken (Übungen)"
     CommandButton* Command5;  // "Trainingseinheit löschen"
-    CommandButton* Command2;  // "Formular schliessen"
+    CommandButton* Command2;  // "Formular schließen"
 
     void List1_Click();  // the unit preview
     void TabStrip1_Click();

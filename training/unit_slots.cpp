@@ -55,7 +55,7 @@ void zusammenstellung_zeichnen(PictureBox& b, const Zusammenstellung& z) {
         if (belegt) text(zahlL, oben, druckForm(z.kategorien[static_cast<std::size_t>(e)].second), kSchwarz, false);
     }
 
-    const QString namen[] = {QStringLiteral("Intensität:"), QStringLiteral("Umfang:"), QStringLiteral("Spass:")};
+    const QString namen[] = {QStringLiteral("Intensität:"), QStringLiteral("Umfang:"), QStringLiteral("Spaß:")};
     const QColor balken[] = {kRot, RGB(0, 255, 0), RGB(255, 255, 0)};
     for (int r = 0; r < 3; ++r) {
         const double labelOben = (0.01 + 0.15 * (2 * r)) * H;

@@ -165,7 +165,7 @@ Form86::Form86() : Form(QString::fromLatin1(kName)) {
     }
     Picture4 = new PictureBox(Frame2, QStringLiteral("Picture4"));
     Command1 = neuer_knopf(Frame2, "Command1", QStringLiteral("Speichern"));
-    Command2 = neuer_knopf(Frame2, "Command2", QStringLiteral("Schliessen"));
+    Command2 = neuer_knopf(Frame2, "Command2", QStringLiteral("Schließen"));
     Command3 = neuer_knopf(Frame2, "Command3", QStringLiteral("Trainingsplan löschen"));
     Command4 = neuer_knopf(Frame2, "Command4", QStringLiteral("Drucken"));
 
@@ -243,7 +243,7 @@ void Form86::Load() {
         etikett_farben(l, kBlau, kWeiss);
     }
     Command3->setStyleSheet(QStringLiteral("background-color: rgb(255,0,0);"));
-    Text1->setText(QStringLiteral("[Name des Traingsplans]"));
+    Text1->setText(QStringLiteral("[Name des Trainingsplans]"));
     Combo1->clear();
     for (int i = 1; i <= kPlanWochen; ++i) Combo1->addItem(QString::number(i));
     Combo1->setText(QStringLiteral("4"));

@@ -54,7 +54,7 @@ public:
     KontrollFeld<Label> Label7;  // 0 to 4: their descriptions
     PictureBox* Picture4;  // "Trainingsinhalt"
     CommandButton* Command1;  // "Speichern"
-    CommandButton* Command2;  // "Schliessen"
+    CommandButton* Command2;  // "Schließen"
     CommandButton* Command3;  // "Trainingsplan löschen"
     CommandButton* Command4;  // "Drucken"
 

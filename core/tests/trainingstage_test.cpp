@@ -127,7 +127,7 @@ TEST_F(Trainingstage, LoaderKeepsUnsavedEditsUntilSavedOrDiscarded) {
     EXPECT_EQ(trainingstage(), (std::vector<Date>{T(2025, 10, 3), T(2025, 10, 6)}));
 
     trainingstag_entfernen(T(2025, 10, 3));
-    trainingstage_verwerfen();  // "schliessen"
+    trainingstage_verwerfen();  // "schließen"
     trainingsdaten_laden();
     EXPECT_EQ(trainingstage().size(), 2u);
 }

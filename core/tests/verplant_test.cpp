@@ -133,7 +133,7 @@ TEST_F(Wochenplaene, NamesAreRefusedWithTheirNotes) {
         const char* name;
         const char* meldung;
     } faelle[] = {
-        {"[Name des Traingsplans]", "Keine Leerzeichen im Namen benutzen."},
+        {"[Name des Trainingsplans]", "Keine Leerzeichen im Namen benutzen."},
         {"a /b", "Keine Leerzeichen im Namen benutzen."},
         {"a\\b", "Keine Schrägstriche im Namen benutzen."},
         {"a/b", "Keine Schrägstriche im Namen benutzen."},

@@ -68,7 +68,7 @@ TEST_F(AustauschTest, UebungenAnfrageUndDownloadNachDerRegelDesKatalogs) {
 
     f.Command2->click();
     EXPECT_EQ(meldungen_->texte(),
-              std::vector<QString>{QStringLiteral("Die Daten (Uebungen) wurden erfolgreich heruntergeladen.")});
+              std::vector<QString>{QStringLiteral("Die Daten (Übungen) wurden erfolgreich heruntergeladen.")});
     EXPECT_EQ(meldungen_->gezeigt.back().titel, QStringLiteral("Info"));
     EXPECT_EQ(f.ProgressBar1->value(), 50);
     EXPECT_EQ(lesen(kIndex), QByteArray("2\r\n\"A\"\r\n\"B\"\r\n"));

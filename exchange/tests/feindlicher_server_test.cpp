@@ -88,6 +88,10 @@ TEST(Servernamen, EineRegelFuerJedenDownload) {
         {"../../evilteam", Servername::Mannschaft, false},
         {"x.pwk~1~AAAAAA", Servername::Mannschaft, false},
         {"SV Ost", Servername::Mannschaft, true},
+        {"SG Öhringen/Bitzfeld", Servername::Mannschaft, true},  // as clubs write it
+        {"SG A/B 2025_(Heim)", Servername::Spielschluessel, true},
+        {"SG A∕B", Servername::Mannschaft, false},  // would share a file with "SG A/B"
+        {"a/b", Servername::Uebung, false},
         {"a b", Servername::Kader, false},
         {"spielerkader_details_x", Servername::Kader, false},
         {"pitchwerk.ini", Servername::Kader, false},

@@ -53,7 +53,7 @@ TEST_F(SpiegelTest, KopiertKaderLigenSpieleSpieltageUndTrainingsdatei) {
     hauptfenster().ereignisAusloesen(Hauptereignis::Internetaktua_Click);
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral(
                                        "Spielerkader, Ligen und Spiele sind im Ordner /liga/internetaktualisierungen/ "
-                                       "aktualisiert wurden...")});
+                                       "aktualisiert worden...")});
     const std::pair<QString, QString> kopien[] = {
         {QStringLiteral("\\liga\\Spielerkader_alle"), QStringLiteral("spielerkader_alle")},
         {QStringLiteral("\\liga\\spielerkader\\erste"), QStringLiteral("spielerkader\\erste")},

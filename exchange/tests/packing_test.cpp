@@ -94,7 +94,7 @@ TEST_F(PackenTest, GepacktUndVomErstenStartEingelesen) {
     datenbaum();
     alleDreiPacken();
     EXPECT_EQ(meldungen_->texte(),
-              (std::vector<QString>{QStringLiteral("Uebungen wurden in die Datei: /liga/uebungen/uebungenpaket gepackt..."),
+              (std::vector<QString>{QStringLiteral("Übungen wurden in die Datei: /liga/uebungen/uebungenpaket gepackt..."),
                                     QStringLiteral("Taktiken wurden in die Datei: /liga/taktiken/Taktikenpaket gepackt..."),
                                     QStringLiteral("Das Trainingseinheiten-Paket und das Trainingsplan-Paket wurden "
                                                    "erstellt.")}));
@@ -174,7 +174,7 @@ TEST_F(PackenTest, NewsZeigtDieErsteZeile) {
     meldungen_->gezeigt.clear();
     News_Click();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral(
-                                       "Es ist ein Fehler aufgetreten. Möglichweiser keine Internet-Verbindung?")});
+                                       "Es ist ein Fehler aufgetreten. Möglicherweise keine Internet-Verbindung?")});
     EXPECT_EQ(meldungen_->gezeigt.back().titel, QStringLiteral("Info"));
 }
 

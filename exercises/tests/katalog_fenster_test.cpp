@@ -253,7 +253,7 @@ TEST_F(DownloadTest, NeueUebungenDannNichtsNeuesUndFehlerSchreibenNichts) {
     EXPECT_EQ(uebungsindex_lesen(), (QStringList{QStringLiteral("Alt_A"), QStringLiteral("Neu_B"), QStringLiteral("Neu_C")}));
     EXPECT_EQ(uebung_lesen(QStringLiteral("Neu_B")).beschreibung.toText(), QStringLiteral("spaeter"));
     ASSERT_EQ(meldungen().size(), 2u);
-    EXPECT_EQ(meldungen()[0], QStringLiteral("Die Daten ( 2 Uebungen) wurden erfolgreich heruntergeladen.|Info"));
+    EXPECT_EQ(meldungen()[0], QStringLiteral("Die Daten (2 Übungen) wurden erfolgreich heruntergeladen.|Info"));
     EXPECT_TRUE(meldungen()[1].contains(QStringLiteral("../x")));
 
     meldungen_->gezeigt.clear();
@@ -397,9 +397,9 @@ TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
     hauptfenster().menue(Hauptereignis::EBook_Click)->trigger();
     ASSERT_EQ(pdfSeitenzahl(), 6);
     const QString titel = pdfText(1);
-    EXPECT_TRUE(titel.contains(QStringLiteral("06 Uebungen"))) << titel.toStdString();
+    EXPECT_TRUE(titel.contains(QStringLiteral("06 Übungen"))) << titel.toStdString();
     EXPECT_TRUE(titel.contains(QStringLiteral("Seite 01 - 03")));
-    EXPECT_TRUE(titel.contains(QStringLiteral("01 Uebungen")));
+    EXPECT_TRUE(titel.contains(QStringLiteral("01 Übungen")));
     EXPECT_TRUE(titel.contains(QStringLiteral("Seite 04 - 05")));
     EXPECT_TRUE(titel.contains(QStringLiteral("PWK Pitchwerk")));
     // (pdftotext joins the two blanks after the colon)

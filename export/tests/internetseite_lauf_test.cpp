@@ -109,7 +109,7 @@ TEST_F(InternetseiteLaufTest, FensterGroesseUndSternBilder) {
     EXPECT_NEAR(fenster.frameGeometry().height(), 0.9 * haupt.height(), 5);
     EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Internetseite"));
     EXPECT_EQ(fenster.Command2->text(), QStringLiteral("Bild Speichern"));
-    EXPECT_EQ(fenster.Command3->text(), QStringLiteral("Schliessen"));
+    EXPECT_EQ(fenster.Command3->text(), QStringLiteral("Schließen"));
 
     fenster.Picture1->setScale(0, 0, 1000, 1000);
     fenster.stern_bilder(500, 600, Qt::red, QStringLiteral("2,5"), 1);

@@ -55,7 +55,7 @@ TEST_F(LigastatistikAnsichtTest, SerienBloecke) {
     achtTeams();
     ausloesen(Hauptereignis::Serien_Click);
     const auto t = texte(bild());
-    for (const char* art : {"Siege", "Unentschieden", "Niederlagen", "nicht-Verloren", "zuNull"})
+    for (const char* art : {"Siege", "Unentschieden", "Niederlagen", "Nicht verloren", "Zu null"})
         EXPECT_TRUE(enthaelt(t, QString::fromUtf8(art))) << art;
     EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral("Anzahl Spieltage")), 5);
     EXPECT_TRUE(enthaelt(t, QStringLiteral("(1-2)")));

@@ -200,7 +200,7 @@ TEST_F(AktuellerSpieltagTest, ZeigtDenTagDesSpieltagsPanelsMitEigenemKopf) {
     f().Hide();
     fenster().ereignisAusloesen(Hauptereignis::Command1_Click);
     ASSERT_TRUE(f().isVisible());
-    EXPECT_TRUE(enthaelt(bild().texte(), " 4.Spieltag"));
+    EXPECT_TRUE(enthaelt(bild().texte(), "4. Spieltag"));
     EXPECT_FALSE(enthaelt(bild().texte(), "Spielerprofil - Details"));
     EXPECT_EQ(f().Text1->text(), "4");
     EXPECT_EQ(kaesten(bild(), RGB(150, 150, 255)).size(), 1u);
@@ -263,7 +263,7 @@ TEST_F(AktuellerSpieltagTest, OhneLigaVersteckteBedienung) {
     ligadateiSchreiben("default", {});
     oeffnen<Form26>();
     EXPECT_TRUE(enthaelt(bild().texte(), "[KEINE DATEN VORHANDEN]"));
-    EXPECT_TRUE(enthaelt(bild().texte(), " 0.Spieltag"));
+    EXPECT_TRUE(enthaelt(bild().texte(), "0. Spieltag"));
     for (QWidget* w : std::initializer_list<QWidget*>{f().Command1, f().Command2, f().List1, f().List2})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(f().Command3->isVisible());
@@ -281,7 +281,7 @@ TEST_F(AktuellerSpieltagTest, AndereLigaNachDemLadenMitTagUeberIhremEnde) {
     f().Command1_Click();
     EXPECT_EQ(f().Text1->text(), "11");
     const auto t = texteAb(bild(), ab);
-    EXPECT_TRUE(enthaelt(t, " 11.Spieltag"));
+    EXPECT_TRUE(enthaelt(t, "11. Spieltag"));
     EXPECT_TRUE(enthaelt(t, " 6 "));
     EXPECT_FALSE(enthaelt(t, " 7 "));
     EXPECT_TRUE(kaesten(bild(), RGB(150, 150, 255), ab).empty());

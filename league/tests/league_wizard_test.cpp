@@ -184,7 +184,7 @@ TEST_F(AssistentTest, GespeicherteLigaHatListeneintragLigadatei38SpieltageUndLee
     // Back in the main window the match-day panel shows the new league's first day.
     const std::vector<QString> panel = haupt.Picture2->texte();
     ASSERT_FALSE(panel.empty());
-    EXPECT_TRUE(panel.front().contains(QStringLiteral(".Spieltag (") + kHeute.toString())) << panel.front().toStdString();
+    EXPECT_TRUE(panel.front().contains(QStringLiteral(". Spieltag (") + kHeute.toString())) << panel.front().toStdString();
     EXPECT_EQ(std::count(panel.begin(), panel.end(), QStringLiteral("[KEINE DATEN VORHANDEN]")), 0);
 
     // The same name again, also in another letter case: refused, nothing changes.

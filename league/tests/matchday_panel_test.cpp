@@ -17,7 +17,7 @@ const QStringList kVier = {QStringLiteral("SV Nord"), QStringLiteral("FC Süd"),
                            QStringLiteral("VfB Ost")};
 
 QString ueberschrift(int tag) {
-    return druckForm(tag) + QStringLiteral(".Spieltag (") + ersterSpieltag().addDays(7 * (tag - 1)).toString() +
+    return QString::number(tag) + QStringLiteral(". Spieltag (") + ersterSpieltag().addDays(7 * (tag - 1)).toString() +
            QStringLiteral(")");
 }
 
@@ -67,7 +67,7 @@ TEST_F(SpieltagPanelTest, ZeigtBeimStartDenErstenTagOhneErgebnis) {
 
     EXPECT_EQ(angezeigter_spieltag(), 5);
     EXPECT_EQ(fenster().Text7->text(), QStringLiteral("5"));
-    EXPECT_EQ(erster(p), QStringLiteral(" 5 .Spieltag (30.08.2024)"));
+    EXPECT_EQ(erster(p), QStringLiteral("5. Spieltag (30.08.2024)"));
     EXPECT_EQ(erster(p), ueberschrift(5));
     // The season of the league file went into the data store.
     EXPECT_EQ(datenbestand().liga_kopf.liga_saison.toText(), QStringLiteral("2024/2025"));

@@ -180,7 +180,7 @@ TEST_F(ErgebnisTest, DerDialogOeffnetAmErstenTagNachHeuteSpaetestensAmDreissigst
         EXPECT_EQ(f.Text3(0)->text(), QStringLiteral("Samstag, den"));
         const std::vector<QString> kopf = f.Flaeche->texte();
         EXPECT_NE(std::find(kopf.begin(), kopf.end(), QStringLiteral("Liga: Kreisliga")), kopf.end());
-        EXPECT_NE(std::find(kopf.begin(), kopf.end(), QString::fromUtf8(fall.tag) + QStringLiteral(".Spieltag")),
+        EXPECT_NE(std::find(kopf.begin(), kopf.end(), QString::fromUtf8(fall.tag).trimmed() + QStringLiteral(". Spieltag")),
                   kopf.end());
         Forms::unloadAll();
     }

@@ -93,7 +93,7 @@ const Eintrag kEintraege[] = {
     {Hauptereignis::Spielerkaderdrucken_Click, "Form15", "Wollen Sie wirklich den Spielerkader drucken?"},
     {Hauptereignis::FSPSDrucken_Click, "Form66", "Wollen Sie wirklich den Spielerkader (FS und PS) drucken?"},
     {Hauptereignis::Sp2_Click, "Form21",
-     "Wollen Sie wirklich den Spielerkader (mit Adressen, Telefonnumern, ...) drucken?"},
+     "Wollen Sie wirklich den Spielerkader (mit Adressen, Telefonnummern, ...) drucken?"},
     {Hauptereignis::Tabellendrucken_Click, "Form28", ""},
     {Hauptereignis::spielplandrucken_Click, "Form30", ""},
     {Hauptereignis::TabelleSpieltag_Click, "Form43", ""},

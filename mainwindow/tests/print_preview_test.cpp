@@ -178,7 +178,7 @@ TEST_F(DruckTest, VorschauLiegtMittigMitVierZuSechsZehntelnDesHauptfensters) {
     EXPECT_NEAR(vorschau.Picture1->hoehe(), 0.7 * 0.6 * H, 1e-6);
     EXPECT_EQ(vorschau.windowTitle(), "Drucken");
     EXPECT_EQ(vorschau.Command1->text(), "Drucken");
-    EXPECT_EQ(vorschau.Command2->text(), "Schliessen");
+    EXPECT_EQ(vorschau.Command2->text(), "Schließen");
 }
 
 TEST_F(DruckTest, SchliessenVerbirgtDieVorschau) {

@@ -87,7 +87,7 @@ TEST_F(MatchplanTest, NotizenUndSchliessen) {
     f.Combo8->setListIndex(0);
     EXPECT_EQ(f.Text6->text(), QStringLiteral("  Gegner"));
 
-    // "Formular schliessen" only hides: notes and work files stay.
+    // "Formular schließen" only hides: notes and work files stay.
     schreiben(QStringLiteral("\\temp\\verfug"), QByteArray("1\r\n"));
     schreiben(QStringLiteral("\\temp\\jetzt"), QByteArray("1\r\n"));
     f.Command4->click();
@@ -239,7 +239,7 @@ TEST_F(MatchplanTest, Verfuegbarkeitsliste) {
     v.Picture1_MouseDown(2 * h);  // on a boundary: nothing switches
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\verfug")), nullen(25));
 
-    // "Schliessen" keeps the marks; a row past the squad can be marked too.
+    // "Schließen" keeps the marks; a row past the squad can be marked too.
     v.Picture1_MouseDown(9.5 * h);
     v.Command1->click();
     oeffnen<Form50>();

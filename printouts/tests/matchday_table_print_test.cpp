@@ -121,8 +121,8 @@ TEST_F(TabelleSpieltagTest, SpieltagsblockMitTorenWieGespeichert) {
     ligaSchreiben(kLiga, t, 38, {{12, {{"Team 1", "Team 2", "2", "1"}, {"Team 3", "Team 4", "", ""}}}});
     auswahldateienSchreiben(kLiga, "Team 1");
     zeichnen("Spieltag Nr. 12");
-    EXPECT_TRUE(textAn(seite_, " 12 ", 1860.48, 1398.4));
-    EXPECT_EQ(texte(seite_, ". Spieltag").size(), 1u);
+    EXPECT_TRUE(textAn(seite_, "12. Spieltag", 1860.48, 1398.4));
+    EXPECT_EQ(texte(seite_, "12. Spieltag").size(), 1u);
     EXPECT_TRUE(textAn(seite_, "Team 1", 1077.12, 1872.64));
     EXPECT_FALSE(texte(seite_, "2 : 1").empty());
     EXPECT_FALSE(texte(seite_, " : ").empty());
@@ -134,7 +134,7 @@ TEST_F(TabelleSpieltagTest, SpieltagsblockMitTorenWieGespeichert) {
     // A text naming no day, or a day beyond the league's, leaves the block out.
     for (const QString& combo : {QStringLiteral("Spieltag 01"), QStringLiteral("Spieltag Nr. 39")}) {
         zeichnen(combo);
-        EXPECT_TRUE(texte(seite_, ". Spieltag").empty());
+        for (const ZeichenBefehl& z : seite_.anzeigeliste()) EXPECT_FALSE(z.text.endsWith(". Spieltag")) << z.text.toStdString();
     }
 }
 

@@ -124,7 +124,7 @@ TEST_F(SpielplanDruckTest, NothingFoundOrNoValidKickOff) {
         d.Command2->click();
     }
     EXPECT_EQ(meldungen_->texte().size(), 3);
-    EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Bitte eine gültige Anstosszeit eingeben."));
+    EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Bitte eine gültige Anstoßzeit eingeben."));
     EXPECT_EQ(lesen(QStringLiteral("/temp/Spielplan_temp")), vorher);
 
     // A damaged match-day file: its message, and the work file in its empty form.
@@ -192,7 +192,7 @@ TEST_F(SpielplanDruckTest, PrintedPageShowsTheTableAndTheMarkedCalendar) {
     editor().Command1_Click();
     ASSERT_EQ(pdfs().size(), 1) << QStringList(meldungen_->texte().begin(), meldungen_->texte().end()).join(u'|').toStdString();
     const QString text = pdfText();
-    for (const char* t : {"Spielplan: SV Nord Kreisliga", "1 .Spieltag", "Spieltag", "Spielpaarung", "Anstoss", "Treffen", "Kalender",
+    for (const char* t : {"Spielplan: SV Nord Kreisliga", "1. Spieltag", "Spieltag", "Spielpaarung", "Anstoß", "Treffen", "Kalender",
                           "SV Nord - FC Süd", "15:00 Uhr", "14:00 Uhr", "13:45 Uhr", "August 2024", "Januar 2025"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Februar 2025")));

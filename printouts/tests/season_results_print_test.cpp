@@ -52,7 +52,7 @@ TEST_F(SaisonergebnisseTest, ZeilenMitDatumUndErgebnisfarben) {
     spieltagSchreiben(kLiga, 1, {{"Heim", "Nord", "2", "1"}}, Date::fromYmd(2024, 8, 10));
     saisonergebnisse_zeichnen(seite_, kLiga);
 
-    EXPECT_TRUE(textAn(seite_, " 1 .Spieltag", 0.12 * W, 0.2 * H));
+    EXPECT_TRUE(textAn(seite_, "1. Spieltag", 0.12 * W, 0.2 * H));
     EXPECT_TRUE(textAn(seite_, "10.08.2024", 0.26 * W, 0.2 * H));
     EXPECT_TRUE(textAn(seite_, "Heim - Nord", 0.53 * W, 0.2 * H));
     EXPECT_TRUE(textAn(seite_, "2:1", 0.92 * W, 0.2 * H));
@@ -64,7 +64,7 @@ TEST_F(SaisonergebnisseTest, ZeilenMitDatumUndErgebnisfarben) {
     EXPECT_FALSE(ergebnisfeld(5, 6).isValid());  // only the away goal: no cell
     EXPECT_EQ(ergebnisfeld(6, 6), QColor(255, 0, 0));  // 10:9 for the home side
     // 4 teams: 6 rows of 0.15 H.
-    EXPECT_TRUE(textAn(seite_, " 6 .Spieltag", 0.12 * W, 0.2 * H + 5 * 0.15 * H));
+    EXPECT_TRUE(textAn(seite_, "6. Spieltag", 0.12 * W, 0.2 * H + 5 * 0.15 * H));
     EXPECT_TRUE(textAn(seite_, "Spieltage: für Kreisliga  (2024/2025)", 0.1 * W, 0.11 * H));
     EXPECT_TRUE(textAn(seite_, "für die Mannschaft Heim", 0.1 * W, 0.13 * H));
 }
@@ -84,7 +84,7 @@ TEST_F(SaisonergebnisseTest, LigaOhneMannschaftenHatKeineZeile) {
     ligadateiSchreiben(QStringLiteral("default"), {});
     saisonergebnisse_zeichnen(seite_, QStringLiteral("default"));
     EXPECT_TRUE(textAn(seite_, "für die Mannschaft Heim", 0.1 * W, 0.13 * H));
-    for (const ZeichenBefehl& z : seite_.anzeigeliste()) EXPECT_FALSE(z.text.endsWith(".Spieltag"));
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) EXPECT_FALSE(z.text.endsWith(". Spieltag"));
 }
 
 TEST_F(SaisonergebnisseTest, DialogFragtUndDrucktDieGewaehlteLiga) {

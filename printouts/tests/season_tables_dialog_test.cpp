@@ -82,13 +82,13 @@ TEST_F(SaisontabellenDialogTest, ListeInDateiordnungUndSchliessen) {
     EXPECT_EQ(f.windowTitle(), "Tabellen drucken");
     EXPECT_EQ(f.Label1->text(), "vorhandene Ligen:");
     EXPECT_EQ(f.Command1->text(), "Tabellen drucken");
-    EXPECT_EQ(f.Command2->text(), "Formular schliessen");
+    EXPECT_EQ(f.Command2->text(), "Formular schließen");
     ASSERT_EQ(f.List1->listCount(), 3);
     EXPECT_EQ(f.List1->list(0), kLiga);
     EXPECT_EQ(f.List1->list(1), kZweite);
     EXPECT_EQ(f.List1->text(), kLiga);
 
-    // A league added now shows after the close box only; "Formular schliessen" keeps the list.
+    // A league added now shows after the close box only; "Formular schließen" keeps the list.
     schreiben(QStringLiteral("\\liga\\ligen"), namensliste({kLiga, kZweite, QStringLiteral("Leer"), "Neu"}));
     waehlen(f, kZweite);
     f.Command2->click();

@@ -256,17 +256,17 @@ TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
     const double u = b.breite() / 1.25;
     const double v = b.hoehe() / 2.25;
     // Today 16.12.2026 is the seventh row's date of day 3: the next day is 4, the last 3.
-    const ZeichenBefehl* rechts = textBei(b, QStringLiteral(" 4 .Spieltag"));
+    const ZeichenBefehl* rechts = textBei(b, QStringLiteral("4. Spieltag"));
     ASSERT_NE(rechts, nullptr);
     EXPECT_NEAR(rechts->p1.x(), 0.61 * u, 1);
-    const ZeichenBefehl* links = textBei(b, QStringLiteral(" 3 .Spieltag"));
+    const ZeichenBefehl* links = textBei(b, QStringLiteral("3. Spieltag"));
     ASSERT_NE(links, nullptr);
     EXPECT_NEAR(links->p1.x(), 0.13 * u, 1);
 
     // The table covers the right match day: D, B, C, A; B-C "3":"" does not count.
     optionen_.tabelle = true;
     f.seiteNeuZeichnen();
-    EXPECT_TRUE(zugedeckt(b, QStringLiteral(" 4 .Spieltag"), 0.6 * u, 0.185 * v));
+    EXPECT_TRUE(zugedeckt(b, QStringLiteral("4. Spieltag"), 0.6 * u, 0.185 * v));
     const ZeichenBefehl* dritter = textBei(b, QStringLiteral(" 3 ."));
     ASSERT_NE(dritter, nullptr);
     EXPECT_NEAR(dritter->p1.x(), 0.848 * u, 1);
@@ -328,7 +328,7 @@ TEST_F(EinheitDruckTest, LigaOhneMannschaftenZeigtNurDasPanel) {
     const auto vorher = QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files);
     Form18& f = oeffnen<Form18>();
     EXPECT_NE(textBei(*f.Picture1, QStringLiteral("aktuelle Tabelle")), nullptr);
-    EXPECT_EQ(textBei(*f.Picture1, QStringLiteral(" 1 .Spieltag")), nullptr);
+    EXPECT_EQ(textBei(*f.Picture1, QStringLiteral("1. Spieltag")), nullptr);
     EXPECT_EQ(QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files), vorher);
 }
 

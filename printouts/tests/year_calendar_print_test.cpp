@@ -157,7 +157,7 @@ TEST_F(JahreskalenderTest, RasterMitSpieltagErgebnisUndEinsatz) {
     EXPECT_EQ(streifen(12, 4), kRot);
     EXPECT_TRUE(textAn(b, QStringLiteral("Juli 24"), 0.1 * W + 0.01 * W, y(1) + bb));
     EXPECT_TRUE(textAn(b, QStringLiteral("Juni 25"), 0.55 * W + 0.01 * W, y(6) + bb));
-    EXPECT_TRUE(textAn(b, QStringLiteral("Februrar 25"), 0.55 * W + 0.01 * W, y(2) + bb));
+    EXPECT_TRUE(textAn(b, QStringLiteral("Februar 25"), 0.55 * W + 0.01 * W, y(2) + bb));
 
     struct Jahr {
         int jahr;

@@ -207,13 +207,13 @@ TEST_F(KurzinfoAnsichtTest, SpielplanFuenfTeamsZaehltSpieleNichtSpieltage) {
     const double H = bild().hoehe();
     const double r = 0.75 * H / 5;
     for (int k = 1; k <= 8; ++k) {
-        const ZeichenBefehl* t = textBefehl(bild(), QStringLiteral(" %1 . Spieltag").arg(k));
+        const ZeichenBefehl* t = textBefehl(bild(), QStringLiteral("%1. Spieltag").arg(k));
         ASSERT_TRUE(t) << k;
         const int zeile = k <= 5 ? k : k - 5;
         EXPECT_NEAR(t->p1.x(), (0.085 + (k > 5 ? 0.5 : 0)) * W, kToleranz) << k;
         EXPECT_NEAR(t->p1.y(), 0.25 * H + (zeile - 1) * r, kToleranz) << k;
     }
-    EXPECT_FALSE(textBefehl(bild(), " 9 . Spieltag"));
+    EXPECT_FALSE(textBefehl(bild(), "9. Spieltag"));
     EXPECT_TRUE(enthaelt(bild(), "Spielplan [A]"));
     // A's first game is on day 2 (a bye on day 1): at home against C, 2:1.
     EXPECT_TRUE(enthaelt(bild(), "C (H)"));
@@ -394,7 +394,7 @@ TEST_F(SpielberichtTest, BerichtMitBrettNotenKartenUndKopf) {
     EXPECT_TRUE(enthaelt(b, "LIB"));  // the later of two zones
     EXPECT_FALSE(enthaelt(b, "TW"));
     EXPECT_TRUE(enthaelt(b, "Spielverlauf"));
-    EXPECT_TRUE(enthaelt(b, " 1. Spieltag - 03.08.2024"));
+    EXPECT_TRUE(enthaelt(b, "1. Spieltag - 03.08.2024"));
     EXPECT_TRUE(enthaelt(b, "A - B  1:0 (1:0)"));
     // Ali's "KB" (code 1) gives no grade box; Ben's code 3 shows grade 2.
     EXPECT_EQ(kaesten(b, RGB(255, 125, 0)).size(), 1u);

@@ -476,7 +476,7 @@ TEST_F(KaderFensterTest, BoxenBleibenBeiIhremSpielerNachNeuemLaden) {
     Form51& g = oeffnen<Form51>();
     g.passnummer_klick(10, zeilenMitte(*g.Picture1, 0.15, 0.8, 2, 2));
     EXPECT_EQ(d.details_wert[30][2], T(QString()));
-    EXPECT_NE(text(*g.Picture1, QStringLiteral("Rueckennummer")), nullptr);
+    EXPECT_NE(text(*g.Picture1, QStringLiteral("Rückennummer")), nullptr);
 }
 
 // --- address list of all squads --------------------------------------------------------------

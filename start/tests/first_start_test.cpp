@@ -26,7 +26,7 @@ using pwk::test::kPaketNamen;
 using pwk::test::wiederholt;
 
 const char* const kWillkommen =
-    "Herzlich Willkommen und Viel Spass mit Pitchwerk... Es wird der erste Start vorbereitet...";
+    "Herzlich willkommen und viel Spaß mit Pitchwerk... Es wird der erste Start vorbereitet...";
 
 // Stands in for the start screen, so the hand-over can be seen.
 class TestStartbild : public pwk::Form {

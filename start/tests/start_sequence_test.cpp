@@ -370,7 +370,7 @@ TEST_F(StartAblaufTest, AktivierungZeigtAktuelleAuswahl) {
     EXPECT_FALSE(s.Text3->isVisible());
     EXPECT_EQ(s.windowTitle(), "PWK");
     EXPECT_TRUE(s.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(s.Label4->text(), "PWK 2012");
+    EXPECT_EQ(s.Label4->text(), "PWK 2013");  // the version name of "Info"
     EXPECT_EQ(s.Label16->text(), " Pitchwerk 2012");
     EXPECT_FALSE(s.Picture2->picture().isNull());
 }
@@ -411,7 +411,7 @@ TEST_P(StartFehlerTest, ErsterStartDialogKommtBeiJedemTaktWieder) {
     Forms::show(QStringLiteral("Form27"));
 
     for (int takt = 1; takt <= 4; ++takt) {
-        dialog().Command1->click();  // "Formular schliessen"
+        dialog().Command1->click();  // "Formular schließen"
         ASSERT_FALSE(sichtbar("Form33"));
         s.Timer1_Timer();
         EXPECT_EQ(s.Text1->text(), "1") << takt;
@@ -467,7 +467,7 @@ TEST_F(StartAblaufTest, Form33NachErstemStart) {
     ASSERT_EQ(d.List4->listCount(), 1);
     EXPECT_EQ(d.List4->text(), "default");
     EXPECT_EQ(d.Command2->text(), "Daten überschreiben");
-    EXPECT_EQ(d.Command1->text(), "Formular schliessen");
+    EXPECT_EQ(d.Command1->text(), "Formular schließen");
     const QRectF lage = pwk::lageTwips(&d);
     EXPECT_NEAR(lage.width(), 0.6 * 8055, 15);
     EXPECT_NEAR(lage.height(), 1.2 * 4695, 15);

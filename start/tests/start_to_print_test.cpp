@@ -59,7 +59,7 @@ TEST_F(StartBisDruckenTest, FrischerOrdnerBisZumHauptfensterUndDateiDruckenOhneA
 
     // The welcome, then the default squad's shirt numbers made by the system-files helper.
     EXPECT_EQ(texte(), (std::vector<QString>{
-                           QStringLiteral("Herzlich Willkommen und Viel Spass mit Pitchwerk... Es wird der "
+                           QStringLiteral("Herzlich willkommen und viel Spaß mit Pitchwerk... Es wird der "
                                           "erste Start vorbereitet..."),
                            pwk::kMeldungRueckennummern,
                        }));

@@ -261,7 +261,7 @@ private:
             RecordReader r = oeffnen(kNachrichtLiteral, {nachricht_name(tag)});
             beliebig(r);
         }
-        pruefstufe = QStringLiteral("w. Telefonummern");
+        pruefstufe = QStringLiteral("w. Telefonnummern");
         RecordReader r = oeffnen(QStringLiteral("\\wichtige_telefonnumern"));
         const std::int64_t n = anzahl(r);
         for (std::int64_t k = 0; k < n; ++k) ueberspringen(r, kKontakt);
@@ -275,9 +275,9 @@ private:
             const std::int64_t n = anzahl(r);
             for (std::int64_t k = 0; k < n; ++k) ueberspringen(r, 2);
         }
-        for (const Item& u : liste(QStringLiteral("Uebungen"), QStringLiteral("\\liga\\uebungen\\alle_uebungen"))) {
+        for (const Item& u : liste(QStringLiteral("Übungen"), QStringLiteral("\\liga\\uebungen\\alle_uebungen"))) {
             const QString uebung = name(u);
-            pruefstufe = QStringLiteral("Uebungen ") + uebung;
+            pruefstufe = QStringLiteral("Übungen ") + uebung;
             RecordReader r = oeffnen(QStringLiteral("\\liga\\uebungen\\"), {uebung});
             ueberspringen(r, kUebungKopf);
             const std::int64_t n = anzahl(r);
@@ -293,10 +293,10 @@ private:
     }
 
     void pokal(const QString& liga) {
-        pruefstufe = QStringLiteral("Pokalespiele");
+        pruefstufe = QStringLiteral("Pokalspiele");
         for (const Item& s : spielliste(QStringLiteral("/liga/spiele/Pokalspiele_"), liga)) {
             const QString k = name(s);
-            pruefstufe = QStringLiteral("Pokalespiele - ") + k;
+            pruefstufe = QStringLiteral("Pokalspiele - ") + k;
             spieldatei(QStringLiteral("\\liga\\spiele\\Pokalspiele_"), k);
         }
     }

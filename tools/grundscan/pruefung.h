@@ -7,7 +7,7 @@
 //   Ligen - Spieltage; Ligen - Noten - Spiele, Ligen - Noten; Spielerkader, Passnummern,
 //   Spielerkader - einzelne+squad; Trainingsbeteiligung - Dateien, Trainingsbeteiligung -
 //   Dateien +file; Sondertermine, Nachrichten, w. Telefonummern; Taktiken, Taktiken +tactic;
-//   Uebungen, Uebungen +exercise; Trainingseinheiten, Trainingseinheiten - +unit; per
+//   Übungen, Übungen +exercise; Trainingseinheiten, Trainingseinheiten - +unit; per
 //   league: Pokalespiele, Pokalespiele - +key; per league: Freundschaftsspiele - Liga -
 //   +league, ... - +key; aktuelle Liga, aktuelle Mannschaft, aktueller Spielerkader,
 //   aktuelle Trainingsdatei.

@@ -15,7 +15,7 @@ namespace pwk::nachlader {
 inline const QString kMeldungFertig =
     QStringLiteral("Datei heruntergeladen und installiert. Das Programm jetzt starten.");
 inline const QString kMeldungVerbindung =
-    QStringLiteral("Es ist ein Fehler aufgetreten. Möglichweiser keine Internet-Verbindung?");
+    QStringLiteral("Es ist ein Fehler aufgetreten. Möglicherweise keine Internet-Verbindung?");
 inline const QString kMeldungFehlerhaft =
     QStringLiteral("Die heruntergeladene Datei ist fehlerhaft. Das Programm wurde nicht ersetzt.");
 // A file from the server over its size limit (the checksum's or the program's), and a

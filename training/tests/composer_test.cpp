@@ -312,7 +312,7 @@ TEST_F(ComposerTest, UebersichtZaehltUndOrdnet) {
     EXPECT_EQ(texte, (std::vector<QString>{QStringLiteral("Trainingsinhalt"), QStringLiteral("Technik"),
                                            QStringLiteral(" 1 "), QStringLiteral("Passen"), QStringLiteral(" 1 "),
                                            QStringLiteral("Intensität:"), QStringLiteral(" 6 "),
-                                           QStringLiteral("Umfang:"), QStringLiteral(" 4 "), QStringLiteral("Spass:"),
+                                           QStringLiteral("Umfang:"), QStringLiteral(" 4 "), QStringLiteral("Spaß:"),
                                            QStringLiteral(" 8 ")}));
 
     // All slots empty: no bars, sums 0.

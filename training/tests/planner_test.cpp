@@ -99,7 +99,7 @@ TEST_F(PlanerTest, OkAfterAMainWindowActivationKeepsTheEdits) {
 
     oeffnen<Form85>();
     f.Picture1_MouseDown(0.72 * w, 0.05 * h + 5.5 * zeile);  // X of 6 October
-    f.Command2->click();  // "schliessen" discards
+    f.Command2->click();  // "schließen" discards
     trainingsdaten_laden();
     EXPECT_EQ(trainingstage(), (std::vector<Date>{T(2025, 10, 3), T(2025, 10, 6)}));
 }

@@ -72,7 +72,7 @@ TEST_F(WochenplanEditorTest, BoxesTabsAndGridAfterTheLoad) {
     EXPECT_EQ(f.Combo2->listCount(), 7);
     EXPECT_EQ(f.Combo4->text(), QStringLiteral("Rot"));
     EXPECT_TRUE(f.Combo3->text().isEmpty());
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("[Name des Traingsplans]"));
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("[Name des Trainingsplans]"));
     ASSERT_EQ(f.TabStrip1->tabCount(), 17);
     EXPECT_EQ(f.TabStrip1->caption(1), QStringLiteral("alle Trainingseinheiten ( 3)"));
     EXPECT_EQ(f.TabStrip1->caption(2), QStringLiteral("Flanken ( 1)"));
