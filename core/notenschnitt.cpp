@@ -7,7 +7,6 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 
-#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 #include <optional>
@@ -18,14 +17,6 @@ namespace {
 
 const QString kNotenVorsilbe = QStringLiteral("Noten_");
 
-// True when the grade folder holds the file under exactly this name, letter case included
-// (the path lookup finds names in any case, the exact spelling first).
-bool genau_vorhanden(const QString& dateiname) {
-    if (!nameIstSicher(dateiname)) return false;
-    const QFileInfo info(pfad(QStringLiteral("\\liga\\spiele\\"), dateiname));
-    return info.isFile() && info.fileName() == dateiname;
-}
-
 // The records of the game's grade file, or none when the game does not count.
 std::optional<Notendatei> gezaehlte_datei(const QString& schluessel, const Notensammlung& art,
                                           const QSet<QString>& index) {
@@ -33,7 +24,7 @@ std::optional<Notendatei> gezaehlte_datei(const QString& schluessel, const Noten
         if (!index.contains(kNotenVorsilbe + schluessel)) return std::nullopt;
         return notendatei_lesen(schluessel);
     }
-    if (!genau_vorhanden(kNotenVorsilbe + schluessel)) return std::nullopt;
+    if (!dateiGenauVorhanden(QStringLiteral("\\liga\\spiele\\"), kNotenVorsilbe + schluessel)) return std::nullopt;
     try {
         if (art.soweit_lesbar > 0) return notendatei_lesen_soweit(schluessel, art.soweit_lesbar);
         return notendatei_lesen(schluessel);

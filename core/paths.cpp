@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringList>
 #include <cstring>
@@ -382,6 +383,12 @@ bool ordnerExistiert(const QString& realPath) {
     if (s.gibt) return s.ordner;
     const Stempel r = stempel(nachRegel(realPath));
     return r.gibt && r.ordner;
+}
+
+bool dateiGenauVorhanden(const QString& literal, const QString& dateiname) {
+    if (!nameIstSicher(dateiname)) return false;
+    const QFileInfo info(pfad(literal, dateiname));
+    return info.isFile() && info.fileName() == dateiname;
 }
 
 }  // namespace pwk

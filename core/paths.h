@@ -89,5 +89,9 @@ bool nameIstSicher(const QString& name);
 // File and folder tests that follow the same case rule.
 bool dateiExistiert(const QString& realPath);
 bool ordnerExistiert(const QString& realPath);
+// True when literal + name is a plain file under exactly that name, letter case included,
+// as a folder walk that compares names exactly would find it (the lookup above takes the
+// exact spelling first); false for a name that cannot be a file name.
+bool dateiGenauVorhanden(const QString& literal, const QString& dateiname);
 
 }  // namespace pwk

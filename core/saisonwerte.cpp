@@ -11,7 +11,6 @@
 #include "core/spielliste.h"
 #include "core/store.h"
 
-#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -158,11 +157,7 @@ void spiele_durchgehen(const Spielordner& ordner, SpielArt art, const QStringLis
 
 // True when the folder of the attendance files holds the file under exactly this name,
 // letter case included (the path lookup finds names in any case).
-bool in_beteiligungsordner(const QString& dateiname) {
-    if (!nameIstSicher(dateiname)) return false;
-    const QFileInfo info(pfad(kBeteiligungsordner, dateiname));
-    return info.isFile() && info.fileName() == dateiname;
-}
+bool in_beteiligungsordner(const QString& dateiname) { return dateiGenauVorhanden(kBeteiligungsordner, dateiname); }
 
 QString beteiligung_praefix(BeteiligungsLayout layout) {
     return layout == BeteiligungsLayout::Kodiert ? QStringLiteral("trainingsbeteiligung_") : QStringLiteral("TDPWK_");
