@@ -262,7 +262,14 @@ QString name_aus_dateiname(const QString& dateiname) {
     return n;
 }
 
-bool nameFuerDatei(const QString& name) { return !name.contains(kSchraegstrichErsatz) && nameIstSicher(dateiname(name)); }
+bool nameFuerDatei(const QString& name) {
+    if (name.contains(kSchraegstrichErsatz) || !nameIstSicher(dateiname(name))) return false;
+    // Each part between two "/" is a name of its own as clubs write it ("SG A/B"): an empty
+    // part, "." or ".." makes a name that reads as a path ("../x", "a//b"), which no club has.
+    for (const QStringView teil : QStringView(name).split(u'/'))
+        if (teil.isEmpty() || teil == u"." || teil == u"..") return false;
+    return true;
+}
 
 bool nameIstSicher(const QString& name) {
     if (name.isEmpty() || name == u"." || name == u"..") return false;

@@ -77,8 +77,9 @@ private:
 QString dateiname(const QString& name);
 // The name a file name made by dateiname() came from.
 QString name_aus_dateiname(const QString& dateiname);
-// True when pfad() takes the name: its file name is safe (nameIstSicher) and the name does
-// not hold "∕" itself, which would make it share a file with the same name written with "/".
+// True when pfad() takes the name: its file name is safe (nameIstSicher), the name does not
+// hold "∕" itself, which would make it share a file with the same name written with "/", and
+// no part between two "/" is empty, "." or ".." (a name that reads as a path).
 bool nameFuerDatei(const QString& name);
 
 // True when the text may stand as (part of) a file name inside its folder as it is: no

@@ -151,7 +151,8 @@ TEST_F(LigaDateienTest, SpieltagsdateienHeissenNachDenZahlwoertern) {
     EXPECT_THROW(liga_pfad("..\\ligen"), PathError);
     EXPECT_THROW(spieltag_schreiben("a\\b", 1, Spieltag{}), PathError);
     // A league named as clubs write it: its files keep "/" as "∕".
-    EXPECT_EQ(liga_pfad("../ligen"), unten("Liga/..\u2215ligen"));
+    EXPECT_EQ(liga_pfad("Kreis/ligen"), unten("Liga/Kreis\u2215ligen"));
+    EXPECT_THROW(liga_pfad("../ligen"), PathError);  // reads as a path, no club's name
     EXPECT_EQ(QFileInfo(spieltag_pfad("Kreis/liga", 2)).fileName(), "Spieltag_zweiKreis\u2215liga");
     // Days read from the folder resolved once: the same files, the same refusals.
     const QString ordner = spieltage_ordner();

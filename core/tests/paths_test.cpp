@@ -157,10 +157,6 @@ TEST_F(ArbeitsordnerTest, NamesWithSlashHaveFileNamesOfTheirOwn) {
         {"SG A-B", "SG A-B"},
         {"SG AB", "SG AB"},
         {"A/B/C", "A\u2215B\u2215C"},
-        {"/A", "\u2215A"},
-        {"A/", "A\u2215"},
-        {"../x", "..\u2215x"},
-        {"/", "\u2215"},
         {"default", "default"},
         {"Grün-Weiß 1899", "Grün-Weiß 1899"},
     };
@@ -193,7 +189,11 @@ TEST_F(ArbeitsordnerTest, NamesWithSlashHaveFileNamesOfTheirOwn) {
 }
 
 TEST_F(ArbeitsordnerTest, UnsafeNamesAreRefused) {
-    const char* const schlecht[] = {"", ".", "..", "a\\b", "x\ny", "tab\t", "\x7f", "nul\x01", "a\u2215b", "SG A\u2215B"};
+    // A name that reads as a path ("../x", "a//b", "/") is refused although "/" may stand in
+    // names as clubs write them.
+    const char* const schlecht[] = {"",         ".",        "..",     "a\\b", "x\ny", "tab\t", "\x7f",
+                                    "nul\x01",  "a\u2215b", "SG A\u2215B", "../x", "../../evilteam", "/A",
+                                    "A/",       "/",        "a//b",   "a/./b"};
     for (const char* name : schlecht) {
         EXPECT_FALSE(nameFuerDatei(QString::fromUtf8(name))) << name;
         EXPECT_THROW(pfad("\\liga\\", QString::fromUtf8(name)), PathError) << name;
@@ -232,11 +232,11 @@ TEST_F(ArbeitsordnerTest, NothingIsWrittenOutsideTheWorkingFolder) {
     QDir().mkdir("innen");
     ASSERT_TRUE(QDir::setCurrent("innen"));
     // A "/" in a name stays in its file name (as "∕"): the file lies in the folder.
-    for (const QString& name : {QStringLiteral("../draussen"), QStringLiteral("/tmp/draussen")}) {
+    for (const QString& name : {QStringLiteral("SG draussen/drinnen"), QStringLiteral("tmp/draussen")}) {
         EXPECT_EQ(pfad("\\", name), QDir::currentPath() + u'/' + dateiname(name));
         writeRecords(pfad("\\", name), RecordWriter().number(1));
     }
-    const QString namen[] = {"..", "a\\..\\..\\draussen", "..\\draussen"};
+    const QString namen[] = {"..", "a\\..\\..\\draussen", "..\\draussen", "../draussen", "/tmp/draussen"};
     for (const QString& name : namen) {
         try {
             writeRecords(pfad("\\", name), RecordWriter().number(1));
@@ -250,7 +250,7 @@ TEST_F(ArbeitsordnerTest, NothingIsWrittenOutsideTheWorkingFolder) {
         }
     }
     EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
-              (QStringList{"..\u2215draussen", "\u2215tmp\u2215draussen"}));
+              (QStringList{"SG draussen\u2215drinnen", "tmp\u2215draussen"}));
     EXPECT_EQ(QDir(aussen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"innen"});
 }
 
