@@ -80,8 +80,5 @@ BENCHMARK(seite_messen<jahreskalender>)->Name("BM_EchteSaisonJahreskalender")->U
 }  // namespace
 
 PWK_QT_BENCHMARK_MAIN([] {
-    static pwk::SkriptMeldungen skript;
-    meldungen = &skript;
-    pwk::hauptfenster_formulare_registrieren();
-    pwk::druckfenster_registrieren();
+    meldungen = &pwk::bench::seiten_bench_einrichten();
 })

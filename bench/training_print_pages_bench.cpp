@@ -48,8 +48,5 @@ PWK_SEITE(trainingsuebersicht_drucken, "BM_Trainingsuebersicht")
 }  // namespace
 
 PWK_QT_BENCHMARK_MAIN([] {
-    static pwk::SkriptMeldungen skript;
-    meldungen = &skript;
-    pwk::hauptfenster_formulare_registrieren();
-    pwk::druckfenster_registrieren();
+    meldungen = &pwk::bench::seiten_bench_einrichten();
 })
