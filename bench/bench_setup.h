@@ -3,7 +3,9 @@
 // in \temp\druck_aktuell drawn through the print dispatch into the print preview.
 #pragma once
 
+#include "mainwindow/mainwindow_forms.h"
 #include "mainwindow/print_preview.h"
+#include "platform/msgbox.h"
 #include "platform/picture_box.h"
 
 #include <QDir>
@@ -59,6 +61,16 @@ inline void seiteInVorschauMessen(benchmark::State& state) {
         QImage bild = vorschau.Picture1->image();
         benchmark::DoNotOptimize(bild.constBits());
     }
+}
+
+// For the benchmarks that draw pages: registers the main window's and the print windows'
+// forms and installs the scripted message service (once), which it returns so that a
+// benchmark can report a message a page showed.
+inline SkriptMeldungen& seiten_bench_einrichten() {
+    static SkriptMeldungen skript;
+    hauptfenster_formulare_registrieren();
+    druckfenster_registrieren();
+    return skript;
 }
 
 }  // namespace pwk::bench

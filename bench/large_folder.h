@@ -4,7 +4,9 @@
 // special dates, holidays, the start flag and layout file of the main window, the rest of
 // a full folder (old attendance file, grade files, contacts, tactics, units, cup and
 // friendly game files) so that the data check passes, and 2000 exercises of 40 elements
-// each with their index.
+// each with their index. Files the program writes go through its own writers (attendance
+// capture, game recorder, grade entry, squad editor), so the views read what a coach's
+// folder holds.
 //   pwk::bench::planung_einrichten()    adds the training planning of a full folder (5000
 //                                      exercises, 2000 units, weekly plan, plan system,
 //                                      planned days, deployment file).
@@ -13,10 +15,15 @@
 //                                      folder and sets it as the working folder.
 #pragma once
 
+#include "core/beteiligung.h"
 #include "core/date.h"
+#include "core/kader.h"
 #include "core/ligaspiele.h"
+#include "core/noten.h"
 #include "core/paths.h"
 #include "core/record.h"
+#include "core/saisonwerte.h"
+#include "core/spieldatei.h"
 #include "core/spieltag_wort.h"
 #include "core/store.h"
 #include "core/uebung.h"
@@ -31,6 +38,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstdio>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -60,20 +68,74 @@ inline void liste(const QString& literal, int anzahl, const std::function<std::v
     datei(literal, w);
 }
 
-// A recorded game of kEreignisse events.
-inline void spieldatei(const QString& literal) {
-    RecordWriter w;
-    w.number(kEreignisse);
-    for (int e = 1; e <= kEreignisse; ++e) {
-        w.line({N(e % 9), N(e * 3)});
-        w.line({T(QStringLiteral("Spieler%1").arg(e % 11 + 1)), T(QStringLiteral("Spieler%1").arg(e % 7 + 1)),
-                T(QString()), T(QString()), T(QString())});
-        w.line({N(0.25), N(0.5)});
-        w.line({N(0.1), N(0.2), N(0.3), N(0.4), N(0.5), N(0.6), N(0.7), N(0.8)});
+// A recorded game as the game recorder writes it: kEreignisse events of all four kinds
+// naming the squad's players (varied by the number d), a line-up, the tactic "4-4-2".
+inline Spieldatei spiel(int d, const QString& gegner) {
+    static const QStringList abschluss = {"Schuss mit rechts", "Schuss mit links", "Kopfball", "direkter Freistoss",
+                                          "Elfmeter", "abgefälscht"};
+    static const QStringList vorlage = {"langer Pass", "kurzer Pass", "Flanke", "Eckball",
+                                        "Freistoss",   "Kopfball",    "Doppelpass"};
+    static const QStringList entfernung = {"1 Meter", "5 Meter", "10 Meter", "20 Meter", "25 Meter", "40 Meter"};
+    static const std::array<const char*, 4> kArten = {"Tor", "Gegentor", "Auswechslungen", "Karten"};
+    Spieldatei sp = Spieldatei::neu(gegner);
+    for (int e = 0; e < kEreignisse; ++e) {
+        const QString spieler = QStringLiteral("Spieler%1").arg((e * 7 + d) % kSpieler + 1);
+        const QString zweiter = QStringLiteral("Spieler%1").arg((e * 5 + d) % kSpieler + 1);
+        Spielereignis ev = Spielereignis::neu(QString::fromUtf8(kArten[static_cast<std::size_t>(e % 4)]));
+        ev.minute = (e * 13 + d) % 95 + 1;
+        ev.angabe = {spieler, e % 4 == 2 ? zweiter : abschluss[e % 6], zweiter, vorlage[e % 7], entfernung[e % 6]};
+        ev.torpunkt_x = 0.5;
+        ev.torpunkt_y = 0.5;
+        ev.punkte = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8};
+        sp.ereignisse.push_back(ev);
     }
-    for (int k = 1; k <= 11; ++k) w.text(QStringLiteral("Spieler%1").arg(k));
-    w.line({T(QStringLiteral("4-4-2")), T(QStringLiteral("Gegner"))});
-    datei(literal, w);
+    for (int p = 1; p <= kAufstellungGroesse; ++p)
+        sp.aufstellung[static_cast<std::size_t>(p - 1)] = QStringLiteral("Spieler%1").arg((p + d) % kSpieler + 1);
+    sp.taktik = QStringLiteral("4-4-2");
+    return sp;
+}
+
+// 300 training sessions from the day after `start`, as the attendance capture saves them:
+// the coded file with the squad in slots 1 to 45, a third of them present each time, every
+// other session with a final game of teams A and B, and the old file kept in step (slots 1
+// to 25, words for codes).
+inline void trainingFuellen(const Date& start) {
+    QStringList kader;
+    for (int k = 1; k <= kSpieler; ++k) kader << QStringLiteral("Spieler%1").arg(k);
+    Beteiligungsdatei kodiert{BeteiligungsLayout::Kodiert, {}};
+    for (int s = 1; s <= kSitzungen; ++s) {
+        Beteiligungssitzung sitzung = neue_sitzung(start.addDays(s), kader);
+        sitzung.titel = T(QStringLiteral("Training"));
+        sitzung.tore_a = T(QStringLiteral("3"));
+        sitzung.tore_b = T(QStringLiteral("2"));
+        sitzung.abschluss = N(s % 2);
+        for (int k = 1; k <= kSlotsKodiert; ++k) {
+            Beteiligungszeile& z = sitzung.zeilen[static_cast<std::size_t>(k - 1)];
+            z.anwesenheit = N((k + s) % 3 == 0 ? 4 : (k + s) % 3);
+            z.leistung = N(k * s % 6 + 1);
+            z.team = N(k % 2);
+        }
+        kodiert.sitzungen.push_back(sitzung);
+        alte_datei_sitzung_setzen(QStringLiteral("td"), sitzung);
+    }
+    beteiligung_schreiben(kodiert, QStringLiteral("td"));
+}
+
+// Stops the process when the program's readers count no attendance in the folder's old
+// attendance file: every view that reads it would time an empty case.
+inline void beteiligung_pruefen() {
+    SaisonwerteOptionen o;
+    o.liga = o.pokal = o.freundschaft = o.positionen = false;
+    o.beteiligung = Beteiligungsregel::AlleSitzungen;
+    o.beteiligungsdatei = BeteiligungsLayout::Alt;
+    o.trainingsdatei_neu_lesen = true;
+    const Saisonergebnis e = spieler_saisonwerte(QStringList{QStringLiteral("Spieler1")}, o);
+    if (e.sitzungen != kSitzungen || e.spieler.empty() || e.spieler.front().trainings_teilgenommen == 0) {
+        std::fprintf(stderr, "large folder: the old attendance file TDPWK_td holds %d sessions and %d attended by "
+                             "Spieler1 as the program counts them\n",
+                     e.sitzungen, e.spieler.empty() ? 0 : e.spieler.front().trainings_teilgenommen);
+        std::abort();
+    }
 }
 
 // The n-th exercise's name: its main category by turn, a random part made of its number.
@@ -148,29 +210,33 @@ inline void ordnerFuellen() {
         liste(QStringLiteral("/liga/spiele/Freundschaftsspiele_") + liga, 10, spielliste);
         liste(QStringLiteral("\\liga\\spiele\\allespiele_") + liga, kSpiele,
               [&](int g) { return std::vector<Item>{T(QStringLiteral("%1_S%2").arg(liga).arg(g))}; });
-        for (int g = 1; g <= kSpiele; ++g)
-            spieldatei(QStringLiteral("\\liga\\spiele\\SP106_%1_S%2").arg(liga).arg(g));
-        for (int k = 1; k <= 5; ++k) spieldatei(QStringLiteral("\\liga\\spiele\\Pokalspiele_%1_%2").arg(liga).arg(k));
+        const QString gegner = QStringLiteral("Gegner");
+        for (int g = 1; g <= kSpiele; ++g) spieldatei_schreiben(QStringLiteral("SP106_%1_S%2").arg(liga).arg(g), spiel(g, gegner));
+        for (int k = 1; k <= 5; ++k) spieldatei_schreiben(QStringLiteral("Pokalspiele_%1_%2").arg(liga).arg(k), spiel(k, gegner));
         for (int k = 1; k <= 10; ++k)
-            spieldatei(QStringLiteral("\\liga\\spiele\\Freundschaftsspiele_%1_%2").arg(liga).arg(k));
+            spieldatei_schreiben(QStringLiteral("Freundschaftsspiele_%1_%2").arg(liga).arg(k), spiel(k, gegner));
     }
 
-    liste(QStringLiteral("\\liga\\spielerkader\\erste"), kSpieler, [&](int p) {
-        return std::vector<Item>{T(QStringLiteral("Spieler%1").arg(p)), T(QStringLiteral("Weg %1").arg(p)),
-                                 T(QStringLiteral("Ort")), T(QStringLiteral("0123")), T(QString()), T(QString()),
-                                 Item::date(Date::fromYmd(1990, 1, 1).addDays(p * 40)), Item()};
-    });
-    liste(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_erste"), kSpieler, [&](int p) {
-        std::vector<Item> z{T(QStringLiteral("Spieler%1").arg(p))};
-        for (int i = 1; i <= 30; ++i) z.push_back(N(i % 10));
-        for (int i = 1; i <= 5; ++i) z.push_back(Item::date(start));
-        return z;
-    });
-    liste(QStringLiteral("\\liga\\spielerkader\\spielerkader_info_erste"), 20, [&](int n) {
-        return std::vector<Item>{N(n), T(QStringLiteral("Verletzung")), T(QStringLiteral("Spieler%1").arg(n)),
-                                 T(QStringLiteral("Knie")), N(1), Item::date(start.addDays(n)),
-                                 Item::date(start.addDays(n + 14))};
-    });
+    KaderDaten erste;
+    DetailsDaten details;
+    for (int p = 1; p <= kSpieler; ++p) {
+        erste.kader_name.slot(p) = T(QStringLiteral("Spieler%1").arg(p));
+        erste.kader_strasse.slot(p) = T(QStringLiteral("Weg %1").arg(p));
+        erste.kader_ort.slot(p) = T(QStringLiteral("Ort"));
+        erste.kader_telefon1.slot(p) = T(QStringLiteral("0123"));
+        erste.kader_geburtstag.slot(p) = Item::date(Date::fromYmd(1990, 1, 1).addDays(p * 40));
+        details_anhaengen(details, erste.kader_name[p], start);
+        for (int i = 1; i <= kDetailWerteAnzahl; ++i) details_wert_setzen(details, erste.kader_name[p].toText(), i, N(i % 10));
+    }
+    erste.kader_anzahl = kSpieler;
+    kader_schreiben(QStringLiteral("erste"), erste);
+    details_schreiben(QStringLiteral("erste"), details);
+    AusfallDaten ausfaelle;
+    for (int n = 1; n <= 20; ++n) {
+        ausfall_anhaengen(ausfaelle, {QStringLiteral("Verletzung"), QStringLiteral("Spieler%1").arg(n), QStringLiteral("Knie"),
+                                      true, start.addDays(n).toString(), start.addDays(n + 14).toString()});
+    }
+    ausfaelle_schreiben(QStringLiteral("erste"), ausfaelle);
     liste(QStringLiteral("\\liga\\Spielerkader_alle"), 3, [](int n) {
         return std::vector<Item>{T(n == 1 ? QStringLiteral("erste") : QStringLiteral("k%1").arg(n))};
     });
@@ -205,58 +271,25 @@ inline void ordnerFuellen() {
     liste(QStringLiteral("\\liga\\taktiken\\taktiken_pos.txt"), 9, [](int n) {
         return std::vector<Item>{T(QStringLiteral("Z%1").arg(n)), N(0), N(0.1), N(1), N(0.3)};
     });
-    // Tactics: the list and "4-4-2", the tactic of every recorded game; grade files of the
-    // games of the first league, each listed in the grade index.
-    liste(QStringLiteral("\\liga\\taktiken\\taktiken_alle"), 20, [](int n) {
-        return std::vector<Item>{T(n == 1 ? QStringLiteral("4-4-2") : QStringLiteral("Taktik%1").arg(n))};
-    });
+    // The tactic "4-4-2" of every recorded game (the list names T1 to T20 below).
     liste(QStringLiteral("\\liga\\taktiken\\TK_4-4-2"), 11, [](int n) {
         return std::vector<Item>{N(0.08 * n), N(0.1 + 0.07 * n)};
     });
-    for (int g = 1; g <= kSpiele; ++g) {
-        liste(QStringLiteral("/liga/spiele/Noten_Liga1_S%1").arg(g), kSpieler, [&](int p) {
-            return std::vector<Item>{T(QStringLiteral("Spieler%1").arg(p)), N(1 + (p + g) % 7), T(QStringLiteral("gut"))};
-        });
-    }
-    liste(QStringLiteral("/liga/spiele/noten"), kSpiele,
-          [](int g) { return std::vector<Item>{T(QStringLiteral("Noten_Liga1_S%1").arg(g))}; });
-    RecordWriter sitzungen;
-    sitzungen.number(kSitzungen);
-    for (int s = 1; s <= kSitzungen; ++s) {
-        sitzungen.line({Item::date(start.addDays(s)), T(QStringLiteral("Training"))});
-        sitzungen.line({T(QStringLiteral("3")), T(QStringLiteral("2")), N(1)});
-        for (int k = 1; k <= 50; ++k) {
-            sitzungen.line({T(k <= kSpieler ? QStringLiteral("Spieler%1").arg(k) : QString()), N(k % 3), N(k % 5),
-                            T(QStringLiteral("A"))});
-        }
-    }
-    datei(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"), sitzungen);
+    trainingFuellen(start);
 
-    // The rest of a full folder, so the data check passes: the old attendance file, squads,
-    // pass numbers, grade files, contacts, tactics, exercises and units.
-    RecordWriter alt;
-    alt.number(kSitzungen);
-    for (int s = 1; s <= kSitzungen; ++s) {
-        alt.line({Item::date(start.addDays(s)), T(QStringLiteral("Training"))});
-        alt.line({T(QStringLiteral("3")), T(QStringLiteral("2")), T(QStringLiteral("J"))});
-        for (int k = 1; k <= 25; ++k) {
-            alt.line({T(QStringLiteral("Spieler%1").arg(k)), T(QStringLiteral("anwesend")), T(QStringLiteral("gut")),
-                      T(QStringLiteral("A"))});
-        }
-    }
-    datei(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td"), alt);
+    // The rest of a full folder, so the data check passes: squads, pass numbers, grade files,
+    // contacts, tactics, exercises and units.
     for (const char* kader : {"k2", "k3"}) {
         datei(QStringLiteral("\\liga\\spielerkader\\") + QString::fromUtf8(kader), RecordWriter().number(0));
     }
     RecordWriter pass;
     for (int k = 1; k <= 25; ++k) pass.number(k);
     datei(QStringLiteral("\\passnummern_erste"), pass);
-    liste(QStringLiteral("/liga/spiele/noten"), kSpiele,
-          [](int g) { return std::vector<Item>{T(QStringLiteral("Noten_Liga1_S%1").arg(g))}; });
+    // A grade file per game of the first league, each listed in the grade index.
     for (int g = 1; g <= kSpiele; ++g) {
-        liste(QStringLiteral("/liga/spiele/Noten_Liga1_S%1").arg(g), kSpieler, [](int p) {
-            return std::vector<Item>{T(QStringLiteral("Spieler%1").arg(p)), N(2 + p % 6), T(QString())};
-        });
+        std::vector<Notenzeile> zeilen;
+        for (int p = 1; p <= kSpieler; ++p) zeilen.push_back({QStringLiteral("Spieler%1").arg(p), N(2 + p % 6), QString()});
+        notendatei_schreiben(QStringLiteral("Liga1_S%1").arg(g), zeilen);
     }
     liste(QStringLiteral("\\wichtige_telefonnumern"), 200, [](int n) {
         return std::vector<Item>{T(QStringLiteral("Kontakt %1").arg(n)), T(QStringLiteral("Weg")), T(QStringLiteral("Ort")),
@@ -277,7 +310,6 @@ inline void ordnerFuellen() {
         for (int k = 1; k <= 5; ++k) e.text(uebungsname_nr(k));
         datei(QStringLiteral("\\liga\\trainingseinheiten\\E_%1").arg(n), e);
     }
-    uebungenFuellen();
 }
 
 // The current league Liga1 as a double round robin of 20 teams with 30 played match days;
@@ -289,8 +321,6 @@ inline void ligaFuellen() {
     const QString saison = QStringLiteral("2023/2024");
     constexpr int n = kTeams;
     auto team = [&](int t) { return QStringLiteral("%1-Team%2").arg(liga).arg(t + 1); };
-    // Circle method: team 0 stays, the others turn; the second half with home and away
-    // exchanged.
     // Circle method: team 0 stays, the others turn; the second half with home and away
     // exchanged.
     std::vector<std::vector<std::pair<int, int>>> hinrunde;
@@ -309,11 +339,6 @@ inline void ligaFuellen() {
     }
     QStringList schluessel;
     const Date start = Date::fromYmd(2023, 8, 5);
-    static const QStringList abschluss = {"Schuss mit rechts", "Schuss mit links", "Kopfball", "direkter Freistoss",
-                                          "Elfmeter", "abgefälscht"};
-    static const QStringList vorlage = {"langer Pass", "kurzer Pass", "Flanke", "Eckball",
-                                        "Freistoss",   "Kopfball",    "Doppelpass"};
-    static const QStringList entfernung = {"1 Meter", "5 Meter", "10 Meter", "20 Meter", "25 Meter", "40 Meter"};
     for (int d = 1; d <= 2 * (n - 1); ++d) {
         const bool rueck = d > n - 1;
         RecordWriter tag;
@@ -327,24 +352,7 @@ inline void ligaFuellen() {
                 const bool heim = h == 0;
                 const QString key = spielschluessel(team(heim ? a : h), saison, heim);
                 schluessel.append(key);
-                RecordWriter w;
-                w.number(kEreignisse);
-                static const std::array<const char*, 4> kArten = {"Tor", "Gegentor", "Auswechslungen", "Karten"};
-                for (int e = 0; e < kEreignisse; ++e) {
-                    const QString spieler = QStringLiteral("Spieler%1").arg((e * 7 + d) % kSpieler + 1);
-                    const QString zweiter = QStringLiteral("Spieler%1").arg((e * 5 + d) % kSpieler + 1);
-                    w.line({Item::text(QString::fromUtf8(kArten[static_cast<std::size_t>(e % 4)])),
-                            Item::number((e * 13 + d) % 95 + 1)});
-                    w.line({Item::text(spieler), Item::text(e % 4 == 2 ? zweiter : abschluss[e % 6]),
-                            Item::text(zweiter), Item::text(vorlage[e % 7]), Item::text(entfernung[e % 6])});
-                    w.line({Item::number(0.5), Item::number(0.5)});
-                    w.line({Item::number(0.1), Item::number(0.2), Item::number(0.3), Item::number(0.4),
-                            Item::number(0.5), Item::number(0.6), Item::number(0.7), Item::number(0.8)});
-                }
-                for (int p = 1; p <= 11; ++p) w.text(QStringLiteral("Spieler%1").arg((p + d) % kSpieler + 1));
-                w.text(QStringLiteral("4-4-2"));
-                w.text(team(heim ? a : h));
-                writeRecords(pfad(QStringLiteral("\\liga\\spiele\\SP106_"), key), w);
+                spieldatei_schreiben(QStringLiteral("SP106_") + key, spiel(d, team(heim ? a : h)));
             }
         }
         for (int k = n / 2; k < 10; ++k)
@@ -352,23 +360,23 @@ inline void ligaFuellen() {
                       Item::text(QStringLiteral("[Mannschaft eingeben]")), Item(), Item()});
         writeRecords(pfad(QStringLiteral("\\liga\\Spieltage\\Spieltag"), QStringList{spieltag_wort(d), liga}), tag);
     }
-    // A grade file per game, listed in the index: the current layout (count, code) for
-    // even, the older one (25 records of grade words) for odd games.
+    // A grade file per game, listed in the index: the current layout (count, code) as the
+    // grade entry writes it for even games, the older one (25 records of grade words, as
+    // earlier versions left them) for odd games.
     static const QStringList worte = {"Sehr Gut", "Gut", "Befriedigend", "Ausreichend", "Mangelhaft", "Ungenügend"};
-    QStringList index;
     for (qsizetype g = 0; g < schluessel.size(); ++g) {
-        RecordWriter w;
-        if (g % 2 == 0) w.number(kSpieler);
-        for (int p = 1; p <= (g % 2 == 0 ? kSpieler : 25); ++p) {
-            const QString name = QStringLiteral("Spieler%1").arg(p);
-            w.line({T(name), g % 2 == 0 ? N(1 + (p + g) % 7) : T(worte[(p + g) % 6]), T(QStringLiteral("gut"))});
+        auto name = [](int p) { return QStringLiteral("Spieler%1").arg(p); };
+        if (g % 2 == 0) {
+            std::vector<Notenzeile> zeilen;
+            for (int p = 1; p <= kSpieler; ++p) zeilen.push_back({name(p), N(1 + (p + g) % 6), QStringLiteral("gut")});
+            notendatei_schreiben(schluessel[g], zeilen);
+            continue;
         }
+        RecordWriter w;
+        for (int p = 1; p <= 25; ++p) w.line({T(name(p)), T(worte[(p + g) % 6]), T(QStringLiteral("gut"))});
         writeRecords(pfad(QStringLiteral("/liga/spiele/Noten_") + schluessel[g]), w);
-        index << QStringLiteral("Noten_") + schluessel[g];
+        notenindex_eintragen(QStringLiteral("Noten_") + schluessel[g]);
     }
-    for (int g = 1; g <= kSpiele; ++g) index << QStringLiteral("Noten_Liga1_S%1").arg(g);
-    liste(QStringLiteral("/liga/spiele/noten"), static_cast<int>(index.size()),
-          [&](int k) { return std::vector<Item>{T(index[k - 1])}; });
 
     RecordWriter liste;
     liste.number(schluessel.size());
@@ -384,6 +392,7 @@ inline const QTemporaryDir& grosser_datenordner() {
     static const bool fertig = [] {
         if (!dir.isValid() || !QDir::setCurrent(dir.path())) std::abort();
         detail::ordnerFuellen();
+        detail::beteiligung_pruefen();
         // Files changed in the last moments are parsed anew at every read (their times
         // are too coarse to trust); let the new folder rest like a user's folder does.
         std::this_thread::sleep_for(std::chrono::milliseconds(2100));

@@ -102,9 +102,6 @@ BENCHMARK(BM_SpielplanDruckseite)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 PWK_QT_BENCHMARK_MAIN([] {
-    static pwk::SkriptMeldungen skript;
-    meldungen = &skript;
-    pwk::hauptfenster_formulare_registrieren();
-    pwk::druckfenster_registrieren();
+    meldungen = &pwk::bench::seiten_bench_einrichten();
     pwk::spielplan_druck_registrieren();
 })

@@ -1,11 +1,10 @@
 // The four training pages of the print keywords on the large folder (bench/large_folder.h),
-// its old attendance file rewritten with 300 sessions of 25 attended and graded slots, half
-// of them with a final game, for the squad of 45: into the preview and into the printer
-// window's page picture.
+// whose old attendance file the capture's writer filled with 300 sessions of 25 graded slots,
+// half of them with a final game: into the preview and into the printer window's page
+// picture.
 #include "bench/bench_setup.h"
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
-#include "core/beteiligung.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "mainwindow/print_preview.h"
 #include "platform/msgbox.h"
@@ -19,25 +18,7 @@ namespace {
 pwk::SkriptMeldungen* meldungen = nullptr;
 
 pwk::PictureBox& seite() {
-    static const bool datei = [] {
-        pwk::bench::aktuelle_liga_einrichten();
-        const QStringList worte = {"teilgenommen", "zu spät", "krank", "teilgenommen"};
-        const QStringList noten = {"sehr gut", "gut", "unauffällig", "schlecht", "sehr schlecht", ""};
-        pwk::RecordWriter alt;
-        alt.number(300);
-        for (int s = 1; s <= 300; ++s) {
-            alt.line({pwk::Item::date(pwk::Date::fromYmd(2023, 1, 1).addDays(s)), pwk::Item::text("Training")});
-            alt.line({pwk::Item::text("3"), pwk::Item::text("2"), pwk::Item::text(s % 2 ? "J" : "")});
-            for (int k = 1; k <= 25; ++k) {
-                alt.line({pwk::Item::text(QStringLiteral("Spieler%1").arg((k + s) % 45 + 1)),
-                          pwk::Item::text(worte[(k + s) % 4]), pwk::Item::text(noten[(k * s) % 6]),
-                          k % 2 ? pwk::Item::number(1) : pwk::Item::text(QString())});
-            }
-        }
-        pwk::bench::detail::datei(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td"), alt);
-        return true;
-    }();
-    (void)datei;
+    pwk::bench::aktuelle_liga_einrichten();
     static const std::unique_ptr<pwk::PictureBox> bild = pwk::bench::seitenbild();
     return *bild;
 }
@@ -67,8 +48,5 @@ PWK_SEITE(trainingsuebersicht_drucken, "BM_Trainingsuebersicht")
 }  // namespace
 
 PWK_QT_BENCHMARK_MAIN([] {
-    static pwk::SkriptMeldungen skript;
-    meldungen = &skript;
-    pwk::hauptfenster_formulare_registrieren();
-    pwk::druckfenster_registrieren();
+    meldungen = &pwk::bench::seiten_bench_einrichten();
 })

@@ -78,8 +78,5 @@ BENCHMARK(BM_JahreskalenderDaten)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 PWK_QT_BENCHMARK_MAIN([] {
-    static pwk::SkriptMeldungen skript;
-    meldungen = &skript;
-    pwk::hauptfenster_formulare_registrieren();
-    pwk::druckfenster_registrieren();
+    meldungen = &pwk::bench::seiten_bench_einrichten();
 })
