@@ -1,5 +1,7 @@
 #include "exercises/ebook.h"
 
+#include "platform/fortschritt.h"
+
 #include "core/einstellungen.h"
 #include "core/fehler.h"
 #include "core/numbers.h"
@@ -200,6 +202,20 @@ DruckErgebnis Form96::drucken() {
     }
     const EbookPlan plan = ebook_plan(index);
 
+    // The title page, and for every category with exercises its cover and its pages.
+    int seiten = 1;
+    for (const EbookKategorie& k : plan.kategorien) {
+        const int m = static_cast<int>(k.uebungen.size());
+        if (m > 0) seiten += 1 + (m + kEbookProSeite - 1) / kEbookProSeite;
+    }
+    if (msgbox(QStringLiteral("Das E-Book hat %1 Seiten. Jetzt drucken?").arg(seiten), Knoepfe::JaNein,
+               QStringLiteral("Info")) != Antwort::Ja) {
+        letzterDruck_ = ergebnis;
+        return ergebnis;
+    }
+    // Nothing reaches the printer or the file before the job ends: cancelling loses nothing.
+    Fortschritt fortschritt(QStringLiteral("Das E-Book wird gedruckt: Seite"), seiten, true);
+
     DruckAuftrag job;
     auto fehlschlag = [&] {
         ergebnis.fehler = job.fehler();
@@ -219,11 +235,20 @@ DruckErgebnis Form96::drucken() {
     Picture8->clear();
 
     int seite = 0;
+    auto abgebrochen = [&] {
+        if (fortschritt.schritt(seite + 1)) return false;
+        job.abbrechen();
+        ergebnis.fehler = QStringLiteral("Der Druck des E-Books wurde abgebrochen. Es wurde nichts gedruckt.");
+        letzterDruck_ = ergebnis;
+        return true;
+    };
+    if (abgebrochen()) return ergebnis;
     for (const EbookKategorie& k : plan.kategorien) {
         const int m = static_cast<int>(k.uebungen.size());
         if (m == 0) continue;
         job.neuSeite();
         ++seite;
+        if (abgebrochen()) return ergebnis;
         deckblatt(k.wort, m);
         job.drawPicture(*Picture5, 0.1 * PW, 0.1 * PH);
         Picture5->clear();
@@ -231,6 +256,7 @@ DruckErgebnis Form96::drucken() {
         for (int i = 0; i < m; i += kEbookProSeite) {
             job.neuSeite();
             ++seite;
+            if (abgebrochen()) return ergebnis;
             for (int s = 0; s < kEbookProSeite; ++s) {
                 Picture3(s)->clear();
                 Picture4(s)->clear();

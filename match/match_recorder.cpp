@@ -219,6 +219,9 @@ void Form79::Load() {
     }
     for (Label* l : {Label1, Label2, Label3, Label4, Label5}) l->setText(kBitteEintrag);
     for (ComboBox* c : {Combo1, Combo2, Combo3, Combo4, Combo5}) c->setText(kBitteEintrag);
+    // The goal groups and the game overview share one place: a window just opened, with no
+    // game chosen, shows the goal groups; the overview comes with an event that is no goal.
+    Command23_Click();
 }
 
 // --- game type and loading ---------------------------------------------------------------------

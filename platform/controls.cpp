@@ -500,6 +500,7 @@ void setzeLageTwips(QWidget* w, double left, double top, double width, double he
     const int hoehe = std::max(0, nachPixel(top + height) - oben);
     if (!w->isWindow()) {
         w->setGeometry(links, oben, breite, hoehe);
+        if (auto* bild = qobject_cast<PictureBox*>(w)) bild->groesseUebernehmen();
         return;
     }
     // A window: position and size include its border, which a shown window knows.

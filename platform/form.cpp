@@ -237,6 +237,13 @@ bool Forms::isLoaded(const QString& name) {
     return it != registry().end() && it->second.instanz && !it->second.instanz->entladen_;
 }
 
+QStringList Forms::namen() {
+    QStringList n;
+    for (const auto& [name, eintrag] : registry())
+        if (eintrag.fabrik) n << name;
+    return n;
+}
+
 void Forms::unloadAll() {
     std::vector<QPointer<Form>> alle;
     for (auto& [name, eintrag] : registry()) {

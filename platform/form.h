@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -108,6 +109,8 @@ public:
     // The instance, loading it (hidden) when it is not loaded. nullptr for an unknown name.
     static Form* get(const QString& name);
     static bool isLoaded(const QString& name);
+    // The names of every registered window, in the registry's order.
+    static QStringList namen();
     static void show(const QString& name) {
         if (Form* f = get(name)) f->Show();
     }

@@ -986,8 +986,12 @@ void PictureBox::paintEvent(QPaintEvent* e) {
 
 void PictureBox::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    groesseUebernehmen();
+}
+
+void PictureBox::groesseUebernehmen() {
     // Sized by other means than setzeLage (a layout, the window): take the new size.
-    const QSize neu = e->size();
+    const QSize neu = size();
     if (neu.width() != pixelIndex(breite_ / kTwipsProPixel)) breite_ = neu.width() * kTwipsProPixel;
     if (neu.height() != pixelIndex(hoehe_ / kTwipsProPixel)) hoehe_ = neu.height() * kTwipsProPixel;
     rasterAnpassen();

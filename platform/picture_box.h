@@ -136,6 +136,10 @@ public:
     void scaleTwips();  // back to twips with origin 0, 0
     double scaleLeft() const { return scaleLeft_; }
     double scaleTop() const { return scaleTop_; }
+    // Takes the widget's present size as the picture's size. A hidden picture placed by
+    // other means than setzeLage gets its resize event only when it is shown; drawing
+    // before that must already use the new size.
+    void groesseUebernehmen();
     double scaleWidth() const;
     double scaleHeight() const;
     // The inner drawing area in pixels, and the mapping of the current scale onto it.

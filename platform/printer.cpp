@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -231,6 +232,18 @@ bool DruckAuftrag::ende() {
         return fehlschlag(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));
     }
     return true;
+}
+
+void DruckAuftrag::abbrechen() {
+    if (!aktiv_) return;
+    aktiv_ = false;
+    seite_.clear();
+    if (pdfPfad_.isEmpty()) drucker_->abort();
+    maler_->end();
+    maler_.reset();
+    drucker_.reset();
+    if (!pdfPfad_.isEmpty()) QFile::remove(pdfPfad_);
+    pdfPfad_.clear();
 }
 
 QSizeF DruckAuftrag::druckbereich() const {

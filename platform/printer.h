@@ -62,6 +62,8 @@ public:
     bool neuSeite();
     // Ends the job: the pages go to the printer or the file is completed.
     bool ende();
+    // Drops the job: nothing is printed and no file is left.
+    void abbrechen();
 
     // Width and height of the printable area, twips.
     double seitenBreite() const;

@@ -24,7 +24,7 @@ void LigenDialog::Load() {
     const QSizeF f = fenster_mittig_setzen(this, 0.2, 0.3);
     const double w = f.width();
     const double h = f.height();
-    setzeLageTwips(Label1, 0.01 * w, 0.05 * h, 0.9 * w, 0.1 * h);
+    setzeLageTwips(Label1, 0.01 * w, 0.03 * h, 0.9 * w, 0.08 * h);
     setzeLageTwips(List1, 0.01 * w, 0.12 * h, 0.9 * w, 0.5 * h);
     setzeLageTwips(Command1, 0.1 * w, 0.7 * h, 0.35 * w, 0.15 * h);
     setzeLageTwips(Command2, 0.5 * w, 0.7 * h, 0.35 * w, 0.15 * h);

@@ -249,7 +249,7 @@ void Form58::Load() {
     imRahmen(Frame1, Text6, 0.05, 0.18, 0.50, 0.10);
     imRahmen(Frame1, Label5, 0.05, 0.33, 0.90, 0.10);
     imRahmen(Frame1, Text5, 0.05, 0.42, 0.50, 0.10);
-    imRahmen(Frame1, Label7, 0.05, 0.56, 0.90, 0.10);
+    imRahmen(Frame1, Label7, 0.05, 0.56, 0.30, 0.10);
     imRahmen(Frame1, Text7, 0.05, 0.65, 0.30, 0.10);
     imRahmen(Frame1, Label8, 0.40, 0.56, 0.30, 0.10);
     imRahmen(Frame1, Text8, 0.40, 0.65, 0.30, 0.10);
@@ -258,8 +258,9 @@ void Form58::Load() {
     imRahmen(Frame1, Command5, 0.75, 0.52, 0.20, 0.15);
     imRahmen(Frame1, Command2, 0.75, 0.67, 0.10, 0.15);
     imRahmen(Frame1, Command3, 0.85, 0.67, 0.10, 0.15);
-    setzeLageTwips(Command1, 3960, 4680, 1455, 375);
-    setzeLageTwips(Command4, 5520, 4680, 1455, 375);
+    // The two buttons under the frames, at every window size.
+    setzeLageTwips(Command1, 0.52 * W, 0.78 * H, 0.2 * W, 0.08 * H);
+    setzeLageTwips(Command4, 0.75 * W, 0.78 * H, 0.2 * W, 0.08 * H);
     Label9->hide();
     Text9->hide();
 }

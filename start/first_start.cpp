@@ -3,6 +3,7 @@
 #include "core/date.h"
 #include "core/einstellungen.h"
 #include "core/pakete.h"
+#include "platform/fortschritt.h"
 #include "core/paths.h"
 #include "core/record.h"
 #include "core/spielereignisse.h"
@@ -126,6 +127,7 @@ public:
         if (!geschrieben_.contains(p) && dateiExistiert(p)) return;
         writeRecords(p, inhalt);
         geschrieben_.insert(p);
+        if (fortschritt_) fortschritt_->schritt(static_cast<int>(geschrieben_.size()));
     }
     void datei(const QString& literal, const RecordWriter& inhalt) { datei(literal, {}, inhalt); }
 
@@ -135,10 +137,21 @@ public:
         if (!marker_.isEmpty()) QDir().rmdir(marker_);
     }
 
+    // Shows each file written as a step of the preparation.
+    void fortschrittZeigen(Fortschritt* f) { fortschritt_ = f; }
+
 private:
     QString marker_;
     QSet<QString> geschrieben_;
+    Fortschritt* fortschritt_ = nullptr;
 };
+
+// The files the preparation writes, about: one a package entry, and the fixed files.
+int dateienGeschaetzt(const Pakete& p) {
+    constexpr int kFesteDateien = 45;
+    return kFesteDateien + static_cast<int>(p.taktiken.taktiken.size() + p.uebungen.uebungen.size() +
+                                            p.einheiten.einheiten.size() + p.plaene.plaene.size());
+}
 
 RecordWriter einText(const QString& s) {
     RecordWriter w;
@@ -310,6 +323,9 @@ ErsterStartErgebnis erster_start_ausfuehren() {
     }
 
     Anlage anlage;
+    // Once begun, the preparation runs to its end: a half-prepared folder could not start.
+    Fortschritt fortschritt(QStringLiteral("Der erste Start wird vorbereitet: Datei"), dateienGeschaetzt(pakete), false);
+    anlage.fortschrittZeigen(&fortschritt);
     try {
         vorbereiten(anlage, pakete);
     } catch (const FileError& e) {

@@ -195,7 +195,7 @@ void Form86::Load() {
         setzeLageTwips(c, l * f1.width(), t * f1.height(), wd * f1.width(), lageTwips(c).height());
     };
     in1(Label2, 0.01, 0.03, 0.8, 0.03);
-    box1(Text1, 0.01, 0.07, 0.8);
+    in1(Text1, 0.01, 0.07, 0.8, 0.035);
     const double spalten[] = {0.01, 0.22, 0.43, 0.65};
     Label* labels[] = {Label3, Label4, Label5, Label6};
     ComboBox* boxen[] = {Combo1, Combo2, Combo3, Combo4};

@@ -7,12 +7,16 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/picture_box.h"
 #include "platform/printer.h"
 #include "platform/tests/zeichen_testumgebung.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QRegularExpression>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -107,6 +111,93 @@ TEST_F(FensterBildschirmTest, AngeseheneDruckseiteZeigtDieSeiteVerkleinert) {
     EXPECT_TRUE(ansicht->isVisible());
     EXPECT_FALSE(ansicht->anzeigeliste().empty());
     EXPECT_EQ(ausdrucke(), 0);
+}
+
+// --- Controls that overlap ----------------------------------------------------------------
+
+// The controls of a window that a user sees: named widgets below it that are shown, not Qt's
+// own parts of a control (scroll bars, viewports, a combo box's edit line).
+std::vector<QWidget*> sichtbareSteuerelemente(QWidget* fenster) {
+    std::vector<QWidget*> s;
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (w->isWindow() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        if (!w->isVisibleTo(fenster) || w->width() <= 1 || w->height() <= 1) continue;
+        s.push_back(w);
+    }
+    return s;
+}
+
+// The part of the control that the window shows: its rectangle clipped by every container
+// it lies in, in the window's coordinates.
+QRect sichtbarerTeil(QWidget* w, QWidget* fenster) {
+    QRect r(w->mapTo(fenster, QPoint(0, 0)), w->size());
+    for (QWidget* p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
+        r &= QRect(p->mapTo(fenster, QPoint(0, 0)), p->size());
+    return r;
+}
+
+bool liegtIn(const QWidget* kind, const QWidget* behaelter) {
+    for (const QWidget* p = kind->parentWidget(); p; p = p->parentWidget())
+        if (p == behaelter) return true;
+    return false;
+}
+
+// Frames, tab strips and pictures hold controls: one placed wholly on them (as the window
+// places it, not as their child) lies in them.
+bool istBehaelter(const QWidget* w) {
+    return qobject_cast<const QGroupBox*>(w) || qobject_cast<const QTabWidget*>(w) ||
+           qobject_cast<const QTabBar*>(w) || qobject_cast<const PictureBox*>(w);
+}
+
+// Every pair of visible controls of the window whose shown parts overlap by more than a
+// pixel's seam, except a control lying inside the other (a control in its frame, picture or
+// tab page).
+QStringList ueberlappungen(QWidget* fenster) {
+    const std::vector<QWidget*> s = sichtbareSteuerelemente(fenster);
+    QStringList funde;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const QRect a = sichtbarerTeil(s[i], fenster);
+        if (a.isEmpty()) continue;
+        for (std::size_t j = i + 1; j < s.size(); ++j) {
+            if (liegtIn(s[i], s[j]) || liegtIn(s[j], s[i])) continue;
+            const QRect b = sichtbarerTeil(s[j], fenster);
+            if ((istBehaelter(s[i]) && a.contains(b)) || (istBehaelter(s[j]) && b.contains(a))) continue;
+            const QRect schnitt = a & b;
+            if (schnitt.width() <= 2 || schnitt.height() <= 2) continue;
+            funde << QStringLiteral("%1/%2 über %1/%3").arg(fenster->objectName(), s[i]->objectName(), s[j]->objectName());
+        }
+    }
+    return funde;
+}
+
+// Windows whose overlapping controls are not mended yet; the list only shrinks.
+const QStringList kNochUeberlappend = {
+    "Form11", "Form12", "Form13", "Form19", "Form2",  "Form22", "Form26", "Form27", "Form3",  "Form35",
+    "Form36", "Form37", "Form38", "Form39", "Form4",  "Form40", "Form47", "Form48", "Form50", "Form6",
+    "Form62", "Form63", "Form85", "Form87", "Form91", "Form94", "Form96",
+};
+
+TEST_F(FensterBildschirmTest, KeinFensterHatUeberlappendeSteuerelemente) {
+    if (QGuiApplication::primaryScreen()->availableGeometry().size() != QSize(1024, 768))
+        GTEST_SKIP() << "runs on the screen of 1024x768";
+    hauptfenster().Show();
+    hauptfenster_starten();
+    setEndThrows(true);
+    QStringList alle;
+    for (const QString& name : Forms::namen()) {
+        Form* f = nullptr;
+        try {
+            f = Forms::get(name);
+        } catch (const ProgrammEnde&) {
+            continue;
+        }
+        if (!f) continue;
+        const QStringList funde = ueberlappungen(f);
+        if (kNochUeberlappend.contains(name)) continue;
+        alle << funde;
+    }
+    setEndThrows(false);
+    EXPECT_TRUE(alle.isEmpty()) << alle.join(QStringLiteral("\n")).toStdString();
 }
 
 }  // namespace

@@ -394,7 +394,11 @@ TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
     writeRecords(uebung_pfad(QStringLiteral("Passen_1")),
                  uebungDatei(uebung(QString(60, u'x') + u' ' + QString(20, u'y'))));
     meldungen_->gezeigt.clear();
+    meldungen_->antworte(Antwort::Ja);
     hauptfenster().menue(Hauptereignis::EBook_Click)->trigger();
+    ASSERT_FALSE(meldungen_->gezeigt.empty());
+    EXPECT_EQ(meldungen_->gezeigt.front().text, QStringLiteral("Das E-Book hat 6 Seiten. Jetzt drucken?"));
+    EXPECT_EQ(meldungen_->gezeigt.front().knoepfe, Knoepfe::JaNein);
     ASSERT_EQ(pdfSeitenzahl(), 6);
     const QString titel = pdfText(1);
     EXPECT_TRUE(titel.contains(QStringLiteral("06 Übungen"))) << titel.toStdString();
@@ -421,6 +425,16 @@ TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
     EXPECT_TRUE(s5.contains(QStringLiteral("Seite 05")));
     EXPECT_TRUE(s5.contains(QStringLiteral("007")));
     EXPECT_TRUE(Forms::isLoaded<Form96>());
+}
+
+TEST_F(EbookTest, NeinAufDieFrageDrucktNichts) {
+    const QStringList index = {QStringLiteral("Passen_1")};
+    katalog(index, index);
+    meldungen_->gezeigt.clear();
+    meldungen_->antworte(Antwort::Nein);
+    hauptfenster().menue(Hauptereignis::EBook_Click)->trigger();
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Das E-Book hat 3 Seiten. Jetzt drucken?")});
+    EXPECT_TRUE(pdfs().empty());
 }
 
 TEST_F(EbookTest, KaputterIndexMeldetUndDrucktNichts) {

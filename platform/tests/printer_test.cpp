@@ -295,3 +295,22 @@ TEST_F(DruckAuftragTest, StartTextAndImagesAreOnThePage) {
 
 }  // namespace
 }  // namespace pwk
+
+namespace pwk {
+namespace {
+
+TEST_F(DruckAuftragTest, EinAbgebrochenerAuftragHinterlaesstKeineDatei) {
+    auto b = seite();
+    b->print(QStringLiteral("Erste"));
+    DruckAuftrag auftrag;
+    ASSERT_TRUE(auftrag.start());
+    EXPECT_TRUE(auftrag.drawPicture(*b, 0, 0));
+    EXPECT_TRUE(auftrag.neuSeite());
+    auftrag.abbrechen();
+    EXPECT_FALSE(auftrag.aktiv());
+    EXPECT_TRUE(auftrag.pdfPfad().isEmpty());
+    EXPECT_TRUE(pdfDateien().isEmpty());
+}
+
+}  // namespace
+}  // namespace pwk

@@ -73,6 +73,11 @@ TEST_F(WochenplanEditorTest, BoxesTabsAndGridAfterTheLoad) {
     EXPECT_EQ(f.Combo4->text(), QStringLiteral("Rot"));
     EXPECT_TRUE(f.Combo3->text().isEmpty());
     EXPECT_EQ(f.Text1->text(), QStringLiteral("[Name des Trainingsplans]"));
+    // The grid fills its picture: what is drawn reaches across most of it.
+    const QRectF inhalt = f.Picture2->zeichnung().inhalt();
+    const QSize bild = f.Picture2->innenPixel();
+    EXPECT_GT(inhalt.width(), 0.8 * bild.width()) << inhalt.width() << " of " << bild.width();
+    EXPECT_GT(inhalt.height(), 0.8 * bild.height()) << inhalt.height() << " of " << bild.height();
     ASSERT_EQ(f.TabStrip1->tabCount(), 17);
     EXPECT_EQ(f.TabStrip1->caption(1), QStringLiteral("alle Trainingseinheiten ( 3)"));
     EXPECT_EQ(f.TabStrip1->caption(2), QStringLiteral("Flanken ( 1)"));

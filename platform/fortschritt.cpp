@@ -1,0 +1,52 @@
+#include "platform/fortschritt.h"
+
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+
+namespace pwk {
+
+namespace {
+const QString kNichtAbbrechbar = QStringLiteral("Dieser Vorgang kann nicht abgebrochen werden.");
+}  // namespace
+
+Fortschritt::Fortschritt(const QString& was, int gesamt, bool kannAbbrechen)
+    : was_(was), gesamt_(std::max(1, gesamt)), kannAbbrechen_(kannAbbrechen) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    dialog_ = std::make_unique<QProgressDialog>();
+    dialog_->setWindowTitle(QStringLiteral("Bitte warten"));
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setRange(0, gesamt_);
+    dialog_->setMinimumDuration(500);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    if (kannAbbrechen_)
+        dialog_->setCancelButtonText(QStringLiteral("Abbrechen"));
+    else
+        dialog_->setCancelButton(nullptr);
+    dialog_->setLabelText(text());
+    dialog_->setValue(0);
+}
+
+Fortschritt::~Fortschritt() = default;
+
+QString Fortschritt::text() const {
+    const int erledigt = dialog_ ? std::max(0, dialog_->value()) : 0;
+    QString t = QStringLiteral("%1\n%2 von %3").arg(was_).arg(erledigt).arg(gesamt_);
+    if (!kannAbbrechen_) t += QLatin1Char('\n') + kNichtAbbrechbar;
+    return t;
+}
+
+bool Fortschritt::schritt(int erledigt) {
+    if (!dialog_) return true;
+    dialog_->setValue(std::clamp(erledigt, 0, gesamt_));
+    dialog_->setLabelText(text());
+    ereignisseVerarbeiten();
+    return !abgebrochen();
+}
+
+bool Fortschritt::abgebrochen() const { return dialog_ && dialog_->wasCanceled(); }
+
+}  // namespace pwk

@@ -1,0 +1,37 @@
+// The progress dialog of long work: what the program is doing and how far it is, while
+// the windows go on painting.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QProgressDialog;
+
+namespace pwk {
+
+class Fortschritt {
+public:
+    // A task of `gesamt` steps. With kannAbbrechen the dialog offers "Abbrechen" (the task
+    // leaves the data as they were when it stops); otherwise it says that the task cannot
+    // be cancelled. The dialog appears only when the task takes longer than half a second.
+    Fortschritt(const QString& was, int gesamt, bool kannAbbrechen);
+    ~Fortschritt();
+    Fortschritt(const Fortschritt&) = delete;
+    Fortschritt& operator=(const Fortschritt&) = delete;
+
+    // The steps done; lets pending events run so the windows keep painting. False once the
+    // user has cancelled.
+    bool schritt(int erledigt);
+    bool abgebrochen() const;
+    // The text the dialog shows (what it is doing and how far).
+    QString text() const;
+
+private:
+    std::unique_ptr<QProgressDialog> dialog_;
+    QString was_;
+    int gesamt_;
+    bool kannAbbrechen_;
+};
+
+}  // namespace pwk
