@@ -177,10 +177,12 @@ void beteiligung_monate_aktualisieren() {
 void hauptfenster_starten() {
     form1& f = hauptfenster();
 
-    // Reload the data store. A created system file ends the program here.
-    LadeErgebnis e = aktuelle_daten_laden();
+    // Reload the data store: the parts whose files changed since they were read (the
+    // first activation finds what the window's load read). A created system file ends the
+    // program here.
+    LadeErgebnis e = aktuelle_daten_auffrischen();
     if (e.programm_beenden) f.ladeErgebnisZeigen(e);
-    e.uebernehmen(spiele_laden());
+    e.uebernehmen(spiele_auffrischen());
     for (const LadeMeldung& m : e.meldungen) msgbox(m.text, Knoepfe::Ok, m.titel);
     e.meldungen.clear();
 
@@ -198,6 +200,9 @@ void hauptfenster_starten() {
     // The current league's header.
     const Liga liga = ligaLesen(e, alsText(daten().aktuelle_auswahl.aktuelle_liga));
     ligaKopfUebernehmen(liga);
+    // That update is what every run makes from the same files; the full refresh's changes
+    // of the store below are not, so after one the next run reloads.
+    datenbestand_abgeglichen();
 
     // Only exactly "1" spares the full refresh.
     if (f.Text9->text() != QLatin1String("1")) vollstaendigAktualisieren(f, e, liga);
