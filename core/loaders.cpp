@@ -730,10 +730,6 @@ LadeErgebnis spiele_auffrischen() {
     return stand(Teil::Spiele).ergebnis;
 }
 
-void datenbestand_abgeglichen() {
-    for (TeilStand& ts : ladestaende().teil) ts.schreibstand = datenbestand_schreibstand();
-}
-
 int startlader_laeufe() { return ladestaende().laeufe; }
 
 LadeErgebnis erfassungsdaten_laden() {

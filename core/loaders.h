@@ -76,9 +76,6 @@ LadeErgebnis aktuelle_daten_laden();
 // what a full load would show. The fixtures follow whenever the loader's own part runs.
 LadeErgebnis aktuelle_daten_auffrischen();
 LadeErgebnis spiele_auffrischen();
-// The store as it stands now counts as loaded: the main-window start calls it after its
-// own update of the league header, which a reload would repeat as it is.
-void datenbestand_abgeglichen();
 // How often the loader's own part ran in this process (tests).
 int startlader_laeufe();
 

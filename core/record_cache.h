@@ -140,7 +140,6 @@ public:
         Dateistand* vorher_;
     };
 
-    bool leer() const { return ordner_.empty(); }
     bool unveraendert() const;
     void eintragen(const QString& realPath);  // looks the file up now
 

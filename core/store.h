@@ -304,7 +304,7 @@ const Datenbestand& daten();
 // no loader runs (a named update, an editor's change, a test's set-up). The main-window
 // start reloads the whole store when it moved since the last load.
 std::uint64_t datenbestand_schreibstand();
-// While one lives, datenbestand() counts nothing: a loader fills the store.
+// While one lives, datenbestand() counts nothing: the store gets what a load of the files gives.
 class DatenbestandLaden {
 public:
     DatenbestandLaden();

@@ -199,10 +199,12 @@ void hauptfenster_starten() {
 
     // The current league's header.
     const Liga liga = ligaLesen(e, alsText(daten().aktuelle_auswahl.aktuelle_liga));
-    ligaKopfUebernehmen(liga);
-    // That update is what every run makes from the same files; the full refresh's changes
-    // of the store below are not, so after one the next run reloads.
-    datenbestand_abgeglichen();
+    {
+        // What every run makes of the same files, so it is no change that asks the next run
+        // to reload; the full refresh's changes of the store below are.
+        const DatenbestandLaden wieGeladen;
+        ligaKopfUebernehmen(liga);
+    }
 
     // Only exactly "1" spares the full refresh.
     if (f.Text9->text() != QLatin1String("1")) vollstaendigAktualisieren(f, e, liga);
