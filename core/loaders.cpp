@@ -157,6 +157,7 @@ void wert_lesen(LadeErgebnis& e, const QString& literal, Item& ziel) {
 // Runs the loader body; anything unforeseen becomes a report instead of an exception.
 template <class Koerper>
 LadeErgebnis abgesichert(Koerper koerper) {
+    const DatenbestandLaden laden;  // the loaders' own writes are no outside changes
     LadeErgebnis e;
     try {
         koerper(e);
@@ -246,6 +247,7 @@ bool kaderdateien_laden(LadeErgebnis& e, Datenbestand& ds) {
     if (kader.isEmpty()) return false;
 
     if (const auto real = aufloesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_details_"), {kader})) {
+        dateistand_merken(*real);
         if (!dateiExistiert(*real)) {
             if (details_anlegen(e, *real)) return true;
         } else {
@@ -253,6 +255,7 @@ bool kaderdateien_laden(LadeErgebnis& e, Datenbestand& ds) {
         }
     }
     if (const auto real = aufloesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_info_"), {kader})) {
+        dateistand_merken(*real);
         if (!dateiExistiert(*real)) {
             try {
                 writeRecords(*real, RecordWriter().number(0));
@@ -275,7 +278,9 @@ void einsatzplanungen_anlegen(LadeErgebnis& e, const AlleKader& alle) {
         const std::optional<QString> real =
             aufloesen(e, QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_"),
                       {alsText(alle.alle_kader_name[n])});
-        if (!real || dateiExistiert(*real)) continue;
+        if (!real) continue;
+        dateistand_merken(*real);
+        if (dateiExistiert(*real)) continue;
         try {
             writeRecords(*real, RecordWriter().number(0));
         } catch (const FileError& f) {
@@ -407,8 +412,70 @@ bool ligadatei_lesen(const QString& liga, LigaKopf& kopf, LadeErgebnis& ergebnis
     return kopfGelesen;
 }
 
+namespace {
+
+// The parts of a full load, each with what it read at its last run, its messages then, and
+// the store's change count at its end. An activation runs again only the parts whose files
+// changed (see daten_auffrischen).
+enum class Teil { Eigen, Spieltage, Nachrichten, Training, Spiele, Anzahl };
+
+struct TeilStand {
+    bool gelaufen = false;
+    Dateistand dateien;
+    LadeErgebnis ergebnis;
+    std::uint64_t schreibstand = 0;
+    QString ordner;  // the working folder of the run
+};
+
+struct Ladestaende {
+    std::array<TeilStand, static_cast<std::size_t>(Teil::Anzahl)> teil;
+    bool trainingstage_offen = false;  // unsaved planned days at the training part's run
+    bool verplant_offen = false;       // unsaved assignments then
+    int laeufe = 0;                    // runs of the start-up loader's own part
+    QStringList spiele_ligen;          // the league list at the games part's run
+};
+
+Ladestaende& ladestaende() {
+    static Ladestaende s;
+    return s;
+}
+
+QStringList ligen_namen() {
+    const LigenListe& l = daten().ligen_liste;
+    QStringList namen;
+    for (int n = 1; n <= l.ligen_anzahl; ++n) namen.append(alsText(l.ligen_name[n]));
+    return namen;
+}
+
+TeilStand& stand(Teil t) { return ladestaende().teil[static_cast<std::size_t>(t)]; }
+
+// Runs a part's body as abgesichert does, recording the files it reads.
+template <class Koerper>
+LadeErgebnis teil_laden(Teil t, Koerper koerper) {
+    TeilStand& ts = stand(t);
+    LadeErgebnis e;
+    {
+        const Dateistand::Aufzeichnung aufzeichnung(ts.dateien);
+        e = abgesichert(koerper);
+    }
+    ts.gelaufen = true;
+    ts.ergebnis = e;
+    ts.schreibstand = datenbestand_schreibstand();
+    ts.ordner = arbeitsordner();
+    return e;
+}
+
+// Whether a run of the part would read other files or find the store changed by others.
+bool teil_veraltet(Teil t) {
+    const TeilStand& ts = stand(t);
+    return !ts.gelaufen || ts.ergebnis.programm_beenden || ts.schreibstand != datenbestand_schreibstand() ||
+           ts.ordner != arbeitsordner() || !ts.dateien.unveraendert();
+}
+
+}  // namespace
+
 LadeErgebnis spieltage_laden() {
-    return abgesichert([](LadeErgebnis& e) {
+    return teil_laden(Teil::Spieltage, [](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
         const LigenListe& ligen = ds.ligen_liste;
         SpieltageDaten& sd = ds.spieltage_daten;
@@ -462,7 +529,7 @@ bool sondertermine_lesen(NachrichtenDaten& nd, LadeErgebnis& e) {
 }
 
 LadeErgebnis nachrichten_laden() {
-    return abgesichert([](LadeErgebnis& e) {
+    return teil_laden(Teil::Nachrichten, [](LadeErgebnis& e) {
         NachrichtenDaten& nd = datenbestand().nachrichten_daten;
         std::vector<Item> schluessel;
         nachricht_termine_lesen(schluessel, e);
@@ -493,7 +560,10 @@ void trainingstage_lesen(LadeErgebnis& e, Datenbestand& ds) {
 }  // namespace
 
 LadeErgebnis trainingsdaten_laden() {
-    return abgesichert([](LadeErgebnis& e) {
+    Ladestaende& ls = ladestaende();
+    ls.trainingstage_offen = trainingstage_ungespeichert();
+    ls.verplant_offen = verplant_ungespeichert();
+    return teil_laden(Teil::Training, [](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
         BeteiligungDaten& b = ds.beteiligung_daten;
         liste_lesen(e, QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"), {}, WennFehlt::Leer,
@@ -517,6 +587,7 @@ LadeErgebnis trainingsdaten_laden() {
         const QStringList namen{td};
         const std::optional<QString> real = td.isEmpty() ? std::nullopt : aufloesen(e, literal, namen);
         if (!td.isEmpty() && !real) return;  // a name that cannot be a file name: reported
+        if (real) dateistand_merken(*real);
         if (!real || !kodierte_datei_vorhanden(td)) {
             // The sessions in the store stay as they were.
             e.meldungen.push_back({kMeldungKeineTrainingsdatei, kTitelInfo});
@@ -535,7 +606,8 @@ LadeErgebnis trainingsdaten_laden() {
 }
 
 LadeErgebnis spiele_laden() {
-    return abgesichert([](LadeErgebnis& e) {
+    ladestaende().spiele_ligen = ligen_namen();
+    return teil_laden(Teil::Spiele, [](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
         SpieleDaten& sp = ds.spiele_daten;
         for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
@@ -573,8 +645,14 @@ void auswahl_lesen(LadeErgebnis& e, AktuelleAuswahl& a) {
 
 }  // namespace
 
-LadeErgebnis aktuelle_daten_laden() {
-    return abgesichert([](LadeErgebnis& e) {
+namespace {
+
+// Steps 1 to 12 of aktuelle_daten_laden. `weiter` is set when the three loaders may follow
+// (no file was created that ends the program, nothing failed unforeseen).
+LadeErgebnis eigene_daten_laden(bool& weiter) {
+    weiter = false;
+    ++ladestaende().laeufe;
+    return teil_laden(Teil::Eigen, [&weiter](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
         AktuelleAuswahl& a = ds.aktuelle_auswahl;
         auswahl_lesen(e, a);
@@ -602,12 +680,56 @@ LadeErgebnis aktuelle_daten_laden() {
         liste_lesen(e, QStringLiteral("\\feiertage.txt"), {}, WennFehlt::Leer, f.feiertage_anzahl,
                     [&](Dateileser& r, int n) { eintrag_lesen(r, n, f.feiertag_name, f.feiertag_datum); });
         wert_lesen(e, QStringLiteral("\\temp\\bundesland.txt"), f.bundesland);
-
-        e.uebernehmen(spieltage_laden());
-        e.uebernehmen(nachrichten_laden());
-        e.uebernehmen(trainingsdaten_laden());
+        weiter = true;
     });
 }
+
+}  // namespace
+
+LadeErgebnis aktuelle_daten_laden() {
+    bool weiter = false;
+    LadeErgebnis e = eigene_daten_laden(weiter);
+    if (!weiter) return e;
+    e.uebernehmen(spieltage_laden());
+    e.uebernehmen(nachrichten_laden());
+    e.uebernehmen(trainingsdaten_laden());
+    return e;
+}
+
+LadeErgebnis aktuelle_daten_auffrischen() {
+    LadeErgebnis e;
+    bool eigenNeu = teil_veraltet(Teil::Eigen);
+    const QStringList ligenVorher = ligen_namen();
+    const Item tdVorher = daten().aktuelle_auswahl.aktuelle_trainingsdatei;
+    if (eigenNeu) {
+        bool weiter = false;
+        e = eigene_daten_laden(weiter);
+        if (!weiter) return e;
+    } else {
+        e = stand(Teil::Eigen).ergebnis;
+    }
+    // The fixtures loader leaves the last league's header in the store, which the own
+    // part has just overwritten with the current league's.
+    e.uebernehmen(eigenNeu || ligen_namen() != ligenVorher || teil_veraltet(Teil::Spieltage)
+                      ? spieltage_laden()
+                      : stand(Teil::Spieltage).ergebnis);
+    e.uebernehmen(teil_veraltet(Teil::Nachrichten) ? nachrichten_laden() : stand(Teil::Nachrichten).ergebnis);
+    const Ladestaende& ls = ladestaende();
+    const bool trainingNeu = teil_veraltet(Teil::Training) ||
+                             !(daten().aktuelle_auswahl.aktuelle_trainingsdatei == tdVorher) ||
+                             ls.trainingstage_offen != trainingstage_ungespeichert() ||
+                             ls.verplant_offen != verplant_ungespeichert();
+    e.uebernehmen(trainingNeu ? trainingsdaten_laden() : stand(Teil::Training).ergebnis);
+    return e;
+}
+
+LadeErgebnis spiele_auffrischen() {
+    // The games follow the league list, which the own part reads.
+    if (teil_veraltet(Teil::Spiele) || ladestaende().spiele_ligen != ligen_namen()) return spiele_laden();
+    return stand(Teil::Spiele).ergebnis;
+}
+
+int startlader_laeufe() { return ladestaende().laeufe; }
 
 LadeErgebnis erfassungsdaten_laden() {
     return abgesichert([](LadeErgebnis& e) {

@@ -24,7 +24,8 @@
 // file (selection, federal state, league header) leaves the value as it was.
 //
 // Files are parsed once and kept while unchanged (core/record_cache.h), so a reload with
-// unchanged files costs only the filling of the store.
+// unchanged files costs only the filling of the store; aktuelle_daten_auffrischen and
+// spiele_auffrischen skip even that for the parts whose files did not change.
 #pragma once
 
 #include "core/store.h"
@@ -65,6 +66,19 @@ inline const QString kTitelInfo = QStringLiteral("Info");
 // Each returns what the window must show; see above. The squad-details and absences
 // steps of aktuelle_daten_laden stop the load with programm_beenden set.
 LadeErgebnis aktuelle_daten_laden();
+// The same as aktuelle_daten_laden and spiele_laden for an activation of the main window,
+// but each part of the load (the loader's own files, fixtures, messages, training data,
+// games) runs again only when it is out of date: when a file it read, or the presence of
+// one it looked for, changed since its last run (see Dateistand in core/record_cache.h),
+// when the store was changed outside a load since then (datenbestand_schreibstand), or
+// when what it follows changed (the league list, the training file, unsaved planning).
+// A part that does not run gives the messages of its last run again, so the window shows
+// what a full load would show. The fixtures follow whenever the loader's own part runs.
+LadeErgebnis aktuelle_daten_auffrischen();
+LadeErgebnis spiele_auffrischen();
+// How often the loader's own part ran in this process (tests).
+int startlader_laeufe();
+
 // The part of aktuelle_daten_laden that the attendance capture reads at every press: the
 // four selection files, the current squad and the planned training days.
 LadeErgebnis erfassungsdaten_laden();

@@ -1,6 +1,8 @@
 #include "core/record_cache.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QHash>
 
 #include <algorithm>
@@ -17,14 +19,10 @@ namespace pwk {
 
 namespace {
 
-struct Kennung {
-    dev_t geraet = 0;
-    ino_t inode = 0;
-    off_t groesse = 0;
-    long long geaendert = 0;  // modification time, nanoseconds
-    long long status = 0;     // status change time, nanoseconds
-    bool operator==(const Kennung&) const = default;
-};
+using Kennung = Dateistand::Kennung;
+
+// The recording open now (the innermost, when loads run inside loads).
+Dateistand* g_aufzeichnung = nullptr;
 
 struct Eintrag {
     Kennung kennung;
@@ -91,13 +89,20 @@ long long jetztNs() {
 
 // The identity of the file at `path`, relative to the open folder `ordner` (or the
 // current folder for AT_FDCWD); none when there is no ordinary file.
-std::optional<Kennung> kennungVon(int ordner, const QString& path) {
+std::optional<Kennung> kennungVon(int ordner, const QString& path, bool istOrdner = false) {
     struct stat st {};
-    if (::fstatat(ordner, QFile::encodeName(path).constData(), &st, 0) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstatat(ordner, QFile::encodeName(path).constData(), &st, 0) != 0 ||
+        (istOrdner ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode))) {
         return std::nullopt;
     }
     return Kennung{st.st_dev, st.st_ino, st.st_size, nanosekunden(st.st_mtim),
                    nanosekunden(st.st_ctim)};
+}
+
+// A file or folder whose times lie within the last two seconds may change again within
+// the same step of its clock; absent is always trusted (its folder tells of a creation).
+bool vertraut(const std::optional<Kennung>& k) {
+    return !k || jetztNs() - std::max(k->geaendert, k->status) > kRuheNs;
 }
 
 std::shared_ptr<const Dateiinhalt> einlesen(const QString& path) {
@@ -113,6 +118,7 @@ std::shared_ptr<const Dateiinhalt> einlesen(const QString& path) {
 
 // The kept content of the file at realPath, whose identity was just looked up.
 std::shared_ptr<const Dateiinhalt> dateiinhalt_mit(const QString& realPath, const std::optional<Kennung>& kennung) {
+    if (g_aufzeichnung) g_aufzeichnung->eintragen(realPath, kennung);
     Speicher& s = speicher();
     auto it = s.eintraege.find(realPath);
     if (!kennung) {
@@ -131,7 +137,7 @@ std::shared_ptr<const Dateiinhalt> dateiinhalt_mit(const QString& realPath, cons
     // rewritten again within the same step, with the same size and a recycled inode, and
     // look unchanged. Such a file is parsed anew each time until it has rested a while.
     // The identity is the one found before the read, so a change during the read is seen.
-    if (jetztNs() - std::max(kennung->geaendert, kennung->status) > kRuheNs) {
+    if (vertraut(kennung)) {
         const std::size_t bytes = bytesVon(*inhalt);
         s.eintraege.insert(realPath, Eintrag{*kennung, inhalt, bytes, ++s.uhr});
         s.bytes += bytes;
@@ -203,6 +209,84 @@ Date Dateileser::nextDate() {
 
 void Dateileser::skip(int n) {
     for (int i = 0; i < n; ++i) next();
+}
+
+// --- What a load read --------------------------------------------------------------------
+
+namespace {
+
+// Folders with at most this many recorded files are compared file by file at every check.
+constexpr std::size_t kKleinerOrdner = 64;
+
+QString ordnerVon(const QString& realPath) {
+    const qsizetype schnitt = realPath.lastIndexOf(u'/');
+    return schnitt <= 0 ? QStringLiteral("/") : realPath.left(schnitt);
+}
+
+}  // namespace
+
+Dateistand::Aufzeichnung::Aufzeichnung(Dateistand& stand) : vorher_(g_aufzeichnung) {
+    stand = Dateistand{};
+    g_aufzeichnung = &stand;
+}
+
+Dateistand::Aufzeichnung::~Aufzeichnung() { g_aufzeichnung = vorher_; }
+
+void Dateistand::eintragen(const QString& realPath) { eintragen(realPath, kennungVon(AT_FDCWD, realPath)); }
+
+void Dateistand::eintragen(const QString& realPath, const std::optional<Kennung>& kennung) {
+    const QString ordnerPfad = ordnerVon(realPath);
+    auto it = ordnerIndex_.constFind(ordnerPfad);
+    std::size_t i = 0;
+    if (it == ordnerIndex_.cend()) {
+        // The folder's identity before any of its files is read, so a change during the
+        // load is seen at the next check.
+        const std::optional<Kennung> k = kennungVon(AT_FDCWD, ordnerPfad, true);
+        i = ordner_.size();
+        ordner_.push_back(Ordner{ordnerPfad, k, k.has_value() && vertraut(k), {}});
+        ordnerIndex_.insert(ordnerPfad, i);
+    } else {
+        i = *it;
+    }
+    ordner_[i].dateien.push_back(Datei{realPath, kennung, vertraut(kennung)});
+}
+
+bool Dateistand::unveraendert() const {
+    for (const Ordner& o : ordner_) {
+        const bool ordnerGleich = kennungVon(AT_FDCWD, o.pfad, true) == o.kennung;
+        if (o.dateien.size() > kKleinerOrdner && o.vertraut && ordnerGleich) continue;
+        const int fd = ::open(QFile::encodeName(o.pfad).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        bool gleich = true;
+        std::optional<QSet<QString>> namen;  // the folder's names in lower case, once needed
+        for (const Datei& d : o.dateien) {
+            const QString name = d.pfad.mid(o.pfad.size() + 1);
+            const std::optional<Kennung> k = fd >= 0 ? kennungVon(fd, name) : kennungVon(AT_FDCWD, d.pfad);
+            if (!d.vertraut || k != d.kennung) {
+                gleich = false;
+                break;
+            }
+            // A missing file may since stand in a changed folder under another case of its
+            // name, which the paths match.
+            if (!d.kennung && !ordnerGleich) {
+                if (!namen) {
+                    namen.emplace();
+                    for (const QString& n : QDir(o.pfad).entryList(QDir::Files | QDir::Hidden | QDir::System))
+                        namen->insert(n.toLower());
+                }
+                if (namen->contains(name.toLower())) {
+                    gleich = false;
+                    break;
+                }
+            }
+        }
+        if (fd >= 0) ::close(fd);
+        if (!gleich) return false;
+    }
+    return true;
+}
+
+void dateistand_merken(const QString& realPath) {
+    if (g_aufzeichnung) g_aufzeichnung->eintragen(realPath);
 }
 
 void dateiinhalte_vergessen() {

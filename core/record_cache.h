@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <sys/types.h>
 #include <vector>
 
 namespace pwk {
@@ -112,6 +113,65 @@ private:
     QString datei_;
     std::size_t pos_ = 0;
 };
+
+// What a load read: every file with the identity it had then (or that it was missing), and
+// the folder of each with its identity at the first read there. While a recording is open
+// (Dateistand::Aufzeichnung), every dateiinhalt() and dateistand_merken() adds to it.
+//
+// unveraendert() tells whether a new load would read the same: a folder whose identity is
+// the same and was older than two seconds when recorded had no file renamed, created or
+// removed since (every write of the program renames), so its files are not looked at; a
+// folder that changed or was too young to trust has each of its recorded files compared
+// (identity, size, both times). Folders of few files are always compared file by file, so
+// a file written in place there is seen too; in the large folders (match days, games) a
+// file written in place by another program is seen once anything in that folder changes.
+// A file younger than two seconds when it was read is never trusted: the next check says
+// "changed".
+class Dateistand {
+public:
+    class Aufzeichnung {
+    public:
+        explicit Aufzeichnung(Dateistand& stand);
+        ~Aufzeichnung();
+        Aufzeichnung(const Aufzeichnung&) = delete;
+        Aufzeichnung& operator=(const Aufzeichnung&) = delete;
+
+    private:
+        Dateistand* vorher_;
+    };
+
+    bool unveraendert() const;
+    void eintragen(const QString& realPath);  // looks the file up now
+
+    struct Kennung {
+        dev_t geraet = 0;
+        ino_t inode = 0;
+        off_t groesse = 0;
+        long long geaendert = 0;  // nanoseconds
+        long long status = 0;
+        bool operator==(const Kennung&) const = default;
+    };
+    void eintragen(const QString& realPath, const std::optional<Kennung>& kennung);
+
+private:
+    struct Datei {
+        QString pfad;
+        std::optional<Kennung> kennung;
+        bool vertraut = false;
+    };
+    struct Ordner {
+        QString pfad;
+        std::optional<Kennung> kennung;
+        bool vertraut = false;
+        std::vector<Datei> dateien;
+    };
+    std::vector<Ordner> ordner_;
+    QHash<QString, std::size_t> ordnerIndex_;
+};
+
+// Adds the file at the real path to the open recording, if any (an existence test that
+// does not read the file).
+void dateistand_merken(const QString& realPath);
 
 // Forgets every kept file (benchmarks measure a cold read with it).
 void dateiinhalte_vergessen();

@@ -40,10 +40,29 @@ const Item& SpieleDaten::aufstellung(int l, int g, int k) const {
     return spiel(l, g).aufstellung[static_cast<std::size_t>(k)];
 }
 
-Datenbestand& datenbestand() {
-    static Datenbestand bestand;
-    return bestand;
+namespace {
+
+Datenbestand& bestand() {
+    static Datenbestand b;
+    return b;
 }
+
+std::uint64_t g_schreibstand = 0;
+int g_ladend = 0;
+
+}  // namespace
+
+Datenbestand& datenbestand() {
+    if (g_ladend == 0) ++g_schreibstand;
+    return bestand();
+}
+
+const Datenbestand& daten() { return bestand(); }
+
+std::uint64_t datenbestand_schreibstand() { return g_schreibstand; }
+
+DatenbestandLaden::DatenbestandLaden() { ++g_ladend; }
+DatenbestandLaden::~DatenbestandLaden() { --g_ladend; }
 
 void datenbestand_zuruecksetzen() { datenbestand() = Datenbestand{}; }
 

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -297,7 +298,20 @@ struct Datenbestand {
 // The program's one store. Empty at start; the loaders fill it.
 Datenbestand& datenbestand();
 // The store as the views read it.
-inline const Datenbestand& daten() { return datenbestand(); }
+const Datenbestand& daten();
+
+// Counts the changes of the store made outside a load: every call of datenbestand() while
+// no loader runs (a named update, an editor's change, a test's set-up). The main-window
+// start reloads the whole store when it moved since the last load.
+std::uint64_t datenbestand_schreibstand();
+// While one lives, datenbestand() counts nothing: the store gets what a load of the files gives.
+class DatenbestandLaden {
+public:
+    DatenbestandLaden();
+    ~DatenbestandLaden();
+    DatenbestandLaden(const DatenbestandLaden&) = delete;
+    DatenbestandLaden& operator=(const DatenbestandLaden&) = delete;
+};
 
 // The updates that views make and other parts read afterwards.
 // The current league's season, team count and match days, as a view read them from the

@@ -186,12 +186,13 @@ void vollstaendigAktualisieren(form1& f, LadeErgebnis& e, const Liga& liga) {
     schnelllistenFuellen(f, e, false);
 }
 
-// The data store from the files, as every activation loads it. A created system file
-// ends the program here.
+// The data store brought up to date with the files, as every activation and every save
+// does: the loader parts whose files changed since they were read run again (a file saved
+// a moment ago always counts as changed). A created system file ends the program here.
 LadeErgebnis datenNeuLaden(form1& f) {
-    LadeErgebnis e = aktuelle_daten_laden();
+    LadeErgebnis e = aktuelle_daten_auffrischen();
     if (e.programm_beenden) f.ladeErgebnisZeigen(e);
-    e.uebernehmen(spiele_laden());
+    e.uebernehmen(spiele_auffrischen());
     for (const LadeMeldung& m : e.meldungen) msgbox(m.text, Knoepfe::Ok, m.titel);
     e.meldungen.clear();
     return e;
@@ -206,6 +207,8 @@ void beteiligung_monate_aktualisieren() {
 void hauptfenster_starten() {
     form1& f = hauptfenster();
 
+    // Only the parts whose files changed since they were read are loaded again (the first
+    // activation finds what the window's load read).
     LadeErgebnis e = datenNeuLaden(f);
 
     // The panels of the layout.
@@ -221,7 +224,12 @@ void hauptfenster_starten() {
 
     // The current league's header.
     const Liga liga = ligaLesen(e, alsText(daten().aktuelle_auswahl.aktuelle_liga));
-    ligaKopfUebernehmen(liga);
+    {
+        // What every run makes of the same files, so it is no change that asks the next run
+        // to reload; the full refresh's changes of the store below are.
+        const DatenbestandLaden wieGeladen;
+        ligaKopfUebernehmen(liga);
+    }
 
     // Only exactly "1" spares the full refresh.
     if (f.Text9->text() != QLatin1String("1")) vollstaendigAktualisieren(f, e, liga);

@@ -14,7 +14,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace pwk {
 namespace {
@@ -166,7 +168,7 @@ protected:
         return e;
     }
 
-    const Datenbestand& ds() const { return datenbestand(); }
+    const Datenbestand& ds() const { return daten(); }
 
 private:
     FixedClock uhr_{kHeute};
@@ -590,6 +592,85 @@ TEST_F(Datenordner, GeaenderteDateiWirdBeimNaechstenLadenGelesen) {
     // A view changed a group in between: the next load rebuilds it from the file.
     datenbestand().kader_daten.kader_ort.slot(1) = T(QStringLiteral("geändert"));
     ASSERT_TRUE(aktuelle_daten_laden().fehlerfrei());
+    EXPECT_EQ(ds().kader_daten.kader_ort[1], T(QStringLiteral("Ort1")));
+}
+
+// An activation reloads only the parts whose files changed since the last load, and sees
+// every change: nothing changed (no part runs), a file written in place, a file rewritten
+// through the program's writer in a folder too large to look at file by file, a file
+// added and one removed, rewrites within the same second, and a view's change of the store.
+TEST_F(Datenordner, AuffrischenLaedtNurGeaendertesUndSiehtJedeAenderung) {
+    grundordner();
+    std::vector<std::vector<Item>> schluessel;
+    for (int k = 1; k <= 80; ++k) {
+        if (k > 2) spiel(QStringLiteral("k%1").arg(k), 1);
+        schluessel.push_back({T(QStringLiteral("k%1").arg(k))});
+    }
+    liste(QStringLiteral("\\liga\\spiele\\allespiele_A"), schluessel);
+    // The load would create it, which the next activation must see.
+    liste(QStringLiteral("\\liga\\trainingsbeteiligung\\einsatzplanung_erste"), {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // the folder rests, as a user's does
+    ASSERT_TRUE(allesLaden().fehlerfrei());
+    const auto auffrischen = [] {
+        LadeErgebnis e = aktuelle_daten_auffrischen();
+        e.uebernehmen(spiele_auffrischen());
+        return e;
+    };
+    const int laeufe = startlader_laeufe();
+    const auto nachricht = [this] { return ds().nachrichten_daten.nachricht_text[1]; };
+
+    // Nothing changed: the store is as loaded, no part ran.
+    ASSERT_TRUE(auffrischen().fehlerfrei());
+    EXPECT_EQ(startlader_laeufe(), laeufe);
+    EXPECT_EQ(ds().spiele_daten.liga[1].spiele_anzahl, 80);
+    EXPECT_EQ(ds().spiele_daten.spiel(1, 2).ereignisse, 3);
+    EXPECT_EQ(nachricht(), T(QStringLiteral("Mannschaftsabend")));
+
+    // A rested file written in place, as another program may.
+    {
+        QFile f(pfad(QStringLiteral("\\liga\\sondertermine\\nachricht17.03.2024")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("\"Mannschaftsfest\"\r\n");
+    }
+    ASSERT_TRUE(auffrischen().fehlerfrei());
+    EXPECT_EQ(nachricht(), T(QStringLiteral("Mannschaftsfest")));
+    EXPECT_EQ(startlader_laeufe(), laeufe);
+
+    // A game rewritten by the program's writer among 80 games.
+    spiel(QStringLiteral("k2"), 5);
+    ASSERT_TRUE(auffrischen().fehlerfrei());
+    EXPECT_EQ(ds().spiele_daten.spiel(1, 2).ereignisse, 5);
+    EXPECT_EQ(startlader_laeufe(), laeufe);
+
+    // A list that was missing appears; a message file goes.
+    liste(QStringLiteral("/liga/spiele/Freundschaftsspiele_B"), {{T(QStringLiteral("F9")), D(2024, 4, 9)}});
+    ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("\\liga\\sondertermine\\nachricht17.03.2024"))));
+    const LadeErgebnis e = auffrischen();
+    EXPECT_EQ(ds().spieltage_daten.liga[2].freundschaftsspiele.anzahl, 1);
+    EXPECT_EQ(nachricht(), Item());
+    ASSERT_EQ(e.dateifehler.size(), 1);
+    EXPECT_THAT(e.dateifehler[0].toStdString(), ::testing::HasSubstr("nachricht17.03.2024"));
+    // The fault is reported again while it stands, without a part running.
+    EXPECT_EQ(auffrischen().dateifehler, e.dateifehler);
+    schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht17.03.2024"),
+              RecordWriter().text(QStringLiteral("Mannschaftsabend")));
+    ASSERT_TRUE(auffrischen().fehlerfrei());
+
+    // Rewrites within the same second, of the same size: by the writer, then in place.
+    schreiben(QStringLiteral("\\temp\\bundesland.txt"), RecordWriter().text(QStringLiteral("Hessen")));
+    ASSERT_TRUE(auffrischen().fehlerfrei());
+    EXPECT_EQ(ds().ferien_daten.bundesland, T(QStringLiteral("Hessen")));
+    {
+        QFile f(pfad(QStringLiteral("\\temp\\bundesland.txt")));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write("\"Bremen\"\r\n");
+    }
+    ASSERT_TRUE(auffrischen().fehlerfrei());
+    EXPECT_EQ(ds().ferien_daten.bundesland, T(QStringLiteral("Bremen")));
+
+    // A view changed the store in between: the next activation rebuilds it from the files.
+    datenbestand().kader_daten.kader_ort.slot(1) = T(QStringLiteral("geändert"));
+    ASSERT_TRUE(auffrischen().fehlerfrei());
     EXPECT_EQ(ds().kader_daten.kader_ort[1], T(QStringLiteral("Ort1")));
 }
 

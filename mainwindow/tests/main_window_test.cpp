@@ -19,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <new>
 #include <stdexcept>
+#include <thread>
 
 #include <vector>
 
@@ -424,6 +426,31 @@ TEST_F(HauptfensterTest, ErsteAktivierungFuelltDieListenOhneAuswahl) {
     EXPECT_EQ(ds.kader_daten.kader_anzahl, 3);
     EXPECT_EQ(ds.liga_kopf.liga_saison, T(QStringLiteral("2024/2025")));
     EXPECT_EQ(ds.liga_kopf.liga_spieltage, 6);
+}
+
+// The start loads the data once: in a folder at rest, the first activation draws from what
+// the window's load read, and still shows the load's messages again, as a second load would;
+// the activation after the full refresh reloads, and a return with nothing changed does not.
+TEST_F(HauptfensterTest, ErsteAktivierungLaedtNichtNochEinmal) {
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    const int vorher = startlader_laeufe();
+    form1& f = hauptfenster();
+    EXPECT_EQ(startlader_laeufe(), vorher + 1);
+    f.Show();
+    EXPECT_EQ(startlader_laeufe(), vorher + 1);
+    EXPECT_EQ(eintraege(*f.List1), kSpieler);
+    EXPECT_EQ(eintraege(*f.List2), kTeams);
+    EXPECT_EQ(eintraege(*f.List3), kSpiele);
+    EXPECT_EQ(daten().spiele_daten.liga[1].spiele_anzahl, 2);
+    EXPECT_EQ(texte(), (std::vector<QString>{kMeldungKeineTrainingsdatei, kMeldungKeineTrainingsdatei}));
+
+    // The full refresh changed the store (the team's table): the next return reloads it.
+    hauptfenster_starten();
+    EXPECT_EQ(startlader_laeufe(), vorher + 2);
+    hauptfenster_starten();
+    EXPECT_EQ(startlader_laeufe(), vorher + 2);
+    EXPECT_EQ(texte().size(), 4u);
 }
 
 TEST_F(HauptfensterTest, VolleAktualisierungZeichnetDiePanelsUndWaehltDieErsteMannschaft) {

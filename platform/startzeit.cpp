@@ -1,0 +1,58 @@
+#include "platform/startzeit.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+
+namespace pwk {
+
+namespace {
+
+// Sees every event of the application; at the first paint of the watched window it posts
+// the report, which runs once the paint has reached the screen.
+class ErstesBild : public QObject {
+public:
+    explicit ErstesBild(QString name) : QObject(QCoreApplication::instance()), name_(std::move(name)) {}
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (!gemeldet_ && ereignis->type() == QEvent::Paint && ziel->objectName() == name_) {
+            const auto* w = qobject_cast<QWidget*>(ziel);
+            if (w && w->isWindow() && w->isVisible()) {
+                gemeldet_ = true;
+                QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                    timespec t{};
+                    ::clock_gettime(CLOCK_MONOTONIC, &t);
+                    std::printf("erstes_bild %lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    QString name_;
+    bool gemeldet_ = false;
+};
+
+}  // namespace
+
+bool startzeit_messen() {
+    static const bool messen = qEnvironmentVariableIsSet("PWK_STARTZEIT");
+    return messen;
+}
+
+int startzeit_takt() { return startzeit_messen() ? 1 : 1000; }
+
+void startzeit_beobachten(const QString& fenstername) {
+    if (!startzeit_messen() || !QCoreApplication::instance()) return;
+    QCoreApplication::instance()->installEventFilter(new ErstesBild(fenstername));
+}
+
+}  // namespace pwk
