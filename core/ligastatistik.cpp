@@ -107,6 +107,29 @@ std::optional<KreuzZelle> kreuz_zelle(const QStringList& teams, const Paarung& p
 
 namespace {
 
+// A word that names the kind of club: short, with two capitals or a digit.
+bool vereinsart(const QString& wort) {
+    if (wort.size() > 5) return false;
+    int gross = 0;
+    for (const QChar c : wort) {
+        if (c.isDigit()) return true;
+        if (c.isUpper()) ++gross;
+    }
+    return gross >= 2;
+}
+
+}  // namespace
+
+QString kreuz_kopfname(const QString& team) {
+    const QStringList woerter = team.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    qsizetype erstes = 0;
+    while (erstes < woerter.size() && vereinsart(woerter[erstes])) ++erstes;
+    if (erstes == 0 || erstes == woerter.size()) return team;
+    return woerter.mid(erstes).join(QLatin1Char(' '));
+}
+
+namespace {
+
 // The fixture's date as a date value; a date kept as text becomes a date, anything that
 // reads as no date stays as it was read.
 Item alsDatum(const Item& datum) {

@@ -87,6 +87,12 @@ struct KreuzZelle {
 };
 std::optional<KreuzZelle> kreuz_zelle(const QStringList& teams, const Paarung& p);
 
+// A team's name as a cross table's narrow column heading shows it: without the leading words
+// that only name the kind of club ("SV", "TSV", "SpVgg", "1. FC": up to five characters with
+// two capitals or a digit), which many teams share, so the headings start with what tells
+// them apart; the whole name when nothing else is left.
+QString kreuz_kopfname(const QString& team);
+
 // Rewrites \liga\spiele\alle_spiele whole (through a temporary file): 450 lines, line k
 // from the k-th fixture row as read (date, home, away, home goals, away goals, each item
 // in the kind it was read in), the lines after the last row the zero date and four empty

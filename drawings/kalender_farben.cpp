@@ -1,5 +1,9 @@
 #include "drawings/kalender_farben.h"
 
+#include "platform/picture_drawing.h"
+
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace pwk {
@@ -41,6 +45,31 @@ void tagstern_zeichnen(PictureBox& bild, double x0, double y0, const QColor& far
 void tagstern_flaechig_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe, int a, int b) {
     bild.filledPolygon({QPointF(x0 - a, y0), QPointF(x0 + a, y0), QPointF(x0, y0 - a)}, farbe);
     bild.filledPolygon({QPointF(x0 - a, y0 - b), QPointF(x0 + a, y0 - b), QPointF(x0, y0 - b + a)}, farbe);
+}
+
+void kalender_etiketten_zeichnen(PictureBox& b, const QRectF& frei, const std::vector<KalenderEtikett>& etiketten) {
+    if (etiketten.empty() || frei.width() <= 0 || frei.height() <= 0) return;
+    // The height of a line at the smallest size the cell rule shrinks to, with a little room:
+    // the rule sets the letters, not the line, in the middle of the box, so a line of the
+    // box's full height would reach above it.
+    const double groesse = b.fontSize;
+    b.fontSize = 6;
+    const double zeile = 1.1 * b.textHeight();
+    b.fontSize = groesse;
+    const int n = static_cast<int>(etiketten.size());
+    const int zeilen = std::clamp(static_cast<int>(frei.height() / zeile), 1, n);
+    const int spalten = (n + zeilen - 1) / zeilen;
+    const double w = frei.width() / spalten;
+    const double h = frei.height() / zeilen;
+    // A narrow margin, so the letters keep off the box's outline.
+    const double rand = std::min(0.04 * w, 0.1 * zeile);
+    for (int i = 0; i < n; ++i) {
+        const double x1 = frei.left() + (i % spalten) * w;
+        const double y1 = frei.top() + (i / spalten) * h;
+        const KalenderEtikett& e = etiketten[static_cast<std::size_t>(i)];
+        kasten_zeichnen(b, x1, y1, x1 + w, y1 + h, e.fuellung);
+        zellentext_an(b, x1 + rand, y1, x1 + w - rand, y1 + h, e.text, e.schrift, false);
+    }
 }
 
 }  // namespace pwk

@@ -6,8 +6,10 @@
 #include "platform/picture_box.h"
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace pwk {
 
@@ -40,5 +42,19 @@ void tagstern_zeichnen(PictureBox& bild, double x0, double y0, const QColor& far
 // The same star as two filled triangles: two drawing calls instead of 2a lines, for pages
 // with hundreds of stars.
 void tagstern_flaechig_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe, int a, int b);
+
+// A label of a calendar day: its box's fill, its text and the text's colour.
+struct KalenderEtikett {
+    QColor fuellung;
+    QString text;
+    QColor schrift = QColor(0, 0, 0);
+};
+
+// The labels of one day into `frei`, the part of the day's cell below its headings: each in
+// its own filled box, the boxes side by side in as many rows as the area holds lines of the
+// smallest readable size, so no label covers another, the headings, the next day or the page's
+// edge; each text by the cell rule (smaller, two lines, then cut with "…"). Nothing is drawn
+// where the area has no room.
+void kalender_etiketten_zeichnen(PictureBox& b, const QRectF& frei, const std::vector<KalenderEtikett>& etiketten);
 
 }  // namespace pwk

@@ -46,9 +46,11 @@ void Form25::zeichnen() {
     auto links = [&](int j) { return 0.2 * W + (j - 1) * cw; };
     auto rechts = [&](int j) { return 0.2 * W + j * cw; };
 
+    // Each cell filled on its own, so a result or date has its cell as its box, not the
+    // background stripe it starts on.
     for (int i = 1; i <= n; ++i) {
         const QColor f = i == eigen ? kWeiss : i % 2 == 1 ? RGB(180, 180, 180) : RGB(160, 160, 160);
-        b.filledBox(0.2 * W, oben(i), 0.9 * W, unten(i), f);
+        for (int j = 1; j <= n; ++j) b.filledBox(links(j), oben(i), rechts(j), unten(i), f);
     }
     for (int t = 1; t <= n + 1; ++t) b.line(0.07 * W, oben(t), 0.9 * W, oben(t), kSchwarz);
     for (int t = 1; t <= n + 1; ++t) {
@@ -59,12 +61,14 @@ void Form25::zeichnen() {
     for (int i = 1; i <= n; ++i) {
         const bool e = i == eigen;
         kasten_zeichnen(b, 0.01 * W, oben(i) + 0.1 * rh, 0.19 * W, unten(i) - 0.1 * rh, e ? kBlau : hell);
-        farbtext_an(b, 0.013 * W, oben(i) + 0.2 * rh, teams[i - 1].left(25), e ? kWeiss : kSchwarz, true);
+        zellentext_an(b, 0.013 * W, oben(i) + 0.1 * rh, 0.187 * W, unten(i) - 0.1 * rh, teams[i - 1],
+                      e ? kWeiss : kSchwarz, true);
     }
     for (int j = 1; j <= n; ++j) {
         const bool e = j == eigen;
         kasten_zeichnen(b, links(j), 0.11 * H, rechts(j), 0.145 * H, e ? kBlau : hell);
-        farbtext_an(b, links(j) + 0.01 * W, 0.11 * H, teams[j - 1].left(5), e ? kWeiss : kSchwarz, false);
+        zellentext_an(b, links(j) + 0.05 * cw, 0.11 * H, rechts(j) - 0.05 * cw, 0.145 * H, kreuz_kopfname(teams[j - 1]),
+                      e ? kWeiss : kSchwarz, false);
     }
 
     // Every day is read before the work file is replaced, so a damaged day leaves it whole.
@@ -74,12 +78,15 @@ void Form25::zeichnen() {
     for (const Paarung& p : spiele) {
         const auto zelle = kreuz_zelle(teams, p);
         if (!zelle) continue;
-        const double x = links(zelle->spalte + 1);
-        const double y = oben(zelle->zeile + 1) + 0.15 * rh;
+        // The cell inside its lines, where the result or the date goes; from 0.15 of its
+        // height, as the letters stand below the top of their line.
+        const double x1 = links(zelle->spalte + 1) + (p.hatErgebnis() ? 0.2 : 0.1) * cw;
+        const double x2 = rechts(zelle->spalte + 1) - 0.05 * cw;
+        const double y1 = oben(zelle->zeile + 1) + 0.15 * rh, y2 = unten(zelle->zeile + 1);
         if (p.hatErgebnis()) {
             b.fontSize = 14;
-            farbtext_an(b, x + 0.2 * cw, y, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kSchwarz,
-                        true);
+            zellentext_an(b, x1, y1, x2, y2, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kSchwarz,
+                          true);
             b.fontSize = 8;
         } else {
             const bool eigenesSpiel = p.heim == eigenes || p.gast == eigenes;
@@ -90,7 +97,7 @@ void Form25::zeichnen() {
                 datum = p.datum.toText();  // a date that does not read as one is shown as stored
             }
             b.fontSize = 8;
-            farbtext_an(b, x + 0.1 * cw, y, datum, eigenesSpiel ? RGB(90, 90, 90) : RGB(210, 210, 210), true);
+            zellentext_an(b, x1, y1, x2, y2, datum, eigenesSpiel ? RGB(90, 90, 90) : RGB(210, 210, 210), true);
         }
     }
     for (int t = 1; t <= n; ++t) {

@@ -56,11 +56,12 @@ void kreuztabelle_drucken(const SeitenZiel& ziel) {
     b.fontBold = false;
     for (int i = 1; i <= n; ++i) {
         kasten_zeichnen(b, 0.02 * W, oben(i) + 0.1 * rh, 0.19 * W, oben(i + 1) - 0.1 * rh, kBlau);
-        farbtext_an(b, 0.03 * W, oben(i) + 0.2 * rh, teams[i - 1], kWeiss, false);
+        zellentext_an(b, 0.03 * W, oben(i) + 0.1 * rh, 0.185 * W, oben(i + 1) - 0.1 * rh, teams[i - 1], kWeiss, false);
     }
     for (int j = 1; j <= n; ++j) {
         kasten_zeichnen(b, links(j), 0.11 * H, links(j + 1), 0.145 * H, kBlau);
-        farbtext_an(b, links(j) + 0.01 * W, 0.11 * H, teams[j - 1].left(5), kWeiss, false);
+        zellentext_an(b, links(j) + 0.05 * cw, 0.11 * H, links(j + 1) - 0.05 * cw, 0.145 * H,
+                      kreuz_kopfname(teams[j - 1]), kWeiss, false);
     }
     b.foreColor = kSchwarz;
 
@@ -71,13 +72,15 @@ void kreuztabelle_drucken(const SeitenZiel& ziel) {
     for (const Paarung& p : spiele) {
         const auto zelle = kreuz_zelle(teams, p);
         if (!zelle) continue;
-        const double x = 0.2 * W + (zelle->spalte + 1 - 0.85) * cw;
-        const double y = 0.15 * H + (zelle->zeile + 1 - 0.85) * rh;
+        // The cell inside its lines, from where the result or the date starts.
+        const double x1 = links(zelle->spalte + 1) + 0.15 * cw, x2 = links(zelle->spalte + 2) - 0.05 * cw;
+        const double y1 = oben(zelle->zeile + 1), y2 = oben(zelle->zeile + 2);
         if (p.hatErgebnis()) {
-            farbtext_an(b, x, y, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kSchwarz, true);
+            zellentext_an(b, x1, y1, x2, y2, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kSchwarz,
+                          true);
             b.fontSize = 8;
         } else {
-            farbtext_an(b, x, y, p.datum.toDate().toString().left(5), RGB(210, 210, 210), false);
+            zellentext_an(b, x1, y1, x2, y2, p.datum.toDate().toString().left(5), RGB(210, 210, 210), false);
         }
     }
     b.foreColor = kSchwarz;

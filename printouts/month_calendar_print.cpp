@@ -9,6 +9,9 @@
 #include "platform/picture_drawing.h"
 #include "printouts/page_frame.h"
 
+#include <map>
+#include <vector>
+
 namespace pwk {
 
 namespace {
@@ -77,7 +80,10 @@ void tage(PictureBox& b, const Monatsraster54& g, const Date& erster) {
     b.fontBold = false;
 }
 
-void training(PictureBox& b, const Monatsraster54& g, const Monatsseite& m) {
+// The labels of each day, drawn together once the stars stand, so they share the day's room.
+using Tagesetiketten = std::map<Date, std::vector<KalenderEtikett>>;
+
+void training(PictureBox& b, const Monatsraster54& g, const Monatsseite& m, Tagesetiketten& etiketten) {
     const int n = Date::daysInMonth(m.erster.year(), m.erster.month());
     for (int d = 1; d <= n; ++d) {
         const Date tag = m.erster.addDays(d - 1);
@@ -86,37 +92,34 @@ void training(PictureBox& b, const Monatsraster54& g, const Monatsseite& m) {
         tagstern_zeichnen(b, p.x(), p.y(), kBlau);
         for (const MonatsSitzung& s : m.sitzungen) {
             if (s.tag != tag) continue;
-            kasten_zeichnen(b, p.x() - 0.07 * g.W, p.y() + 0.005 * g.H, p.x() + 0.02 * g.W, p.y() + 0.03 * g.H, kBlau);
-            b.foreColor = kWeiss;
-            text_an(b, p.x() - 0.06 * g.W, p.y() + 0.005 * g.H,
-                    zahl(s.teilnahme.teilgenommen) + u'/' + zahl(s.teilnahme.gelistet));
+            etiketten[tag].push_back(
+                {kBlau, zahl(s.teilnahme.teilgenommen) + u'/' + zahl(s.teilnahme.gelistet), kWeiss});
         }
     }
-    b.foreColor = kSchwarz;
 }
 
-void geburtstage(PictureBox& b, const Monatsraster54& g, const Monatsseite& m) {
+void geburtstage(PictureBox& b, const Monatsraster54& g, const Monatsseite& m, Tagesetiketten& etiketten) {
     for (const KalenderGeburtstag& k : m.tage.geburtstage) {
         const QPointF p = g.punkt(k.tag, 0.2, 0.8);
         tagstern_zeichnen(b, p.x(), p.y(), kKalenderGruen);
-        markentext_zeichnen(b, g, p.x() - 0.05 * g.W, p.x() + 0.15 * g.W, p.y(), grauton(210), k.name);
+        etiketten[k.tag].push_back({grauton(210), k.name});
     }
 }
 
 // The result box's colour: the own team's win, draw or loss; white while the score cannot
 // be compared (the away goals missing or no number).
-void spiele(PictureBox& b, const Monatsraster54& g, const Monatsseite& m) {
+void spiele(PictureBox& b, const Monatsraster54& g, const Monatsseite& m, Tagesetiketten& etiketten) {
     for (const KalenderLigaspiel& s : m.tage.ligaspiele) {
         const QPointF p = g.punkt(s.tag, 0.2, 0.5);
         tagstern_zeichnen(b, p.x(), p.y(), kRot);
         if (!s.eintrag_heim.isEmpty())
             kasten_zeichnen(b, p.x() + 100, p.y() - 200, p.x() + 250, p.y() - 50, ligaspiel_ergebnisfarbe(s));
-        markentext_zeichnen(b, g, p.x() - 0.18 * g.W, p.x() + 0.1 * g.W, p.y(), grauton(210), ligaspiel_etikett(s));
+        etiketten[s.tag].push_back({grauton(210), ligaspiel_etikett(s)});
     }
     for (const KalenderTermin& t : m.tage.sondertermine) {
         const QPointF p = g.punkt(t.tag, 0.7, 0.8);
         tagstern_zeichnen(b, p.x(), p.y(), kKalenderGelb);
-        markentext_zeichnen(b, g, p.x() - 0.18 * g.W, p.x() + 0.1 * g.W, p.y(), kKalenderGelb, t.text);
+        etiketten[t.tag].push_back({kKalenderGelb, t.text});
     }
     for (Listenart art : {Listenart::Pokalspiel, Listenart::Freundschaftsspiel}) {
         const QColor farbe = art == Listenart::Pokalspiel ? kKalenderMagenta : kKalenderHellcyan;
@@ -124,8 +127,17 @@ void spiele(PictureBox& b, const Monatsraster54& g, const Monatsseite& m) {
             if (s.art != art) continue;
             const QPointF p = g.punkt(s.tag, 0.7, 0.5);
             tagstern_zeichnen(b, p.x(), p.y(), farbe);
-            markentext_zeichnen(b, g, p.x() - 0.18 * g.W, p.x() + 0.1 * g.W, p.y(), farbe, s.name);
+            etiketten[s.tag].push_back({farbe, s.name});
         }
+    }
+}
+
+// Each day's labels below its date strip and day number.
+void etiketten_zeichnen(PictureBox& b, const Monatsraster54& g, const Tagesetiketten& etiketten) {
+    for (const auto& [tag, liste] : etiketten) {
+        const Monatszelle z = monatszelle(tag);
+        const double l = g.links(z.spalte), o = g.oben(z.zeile);
+        kalender_etiketten_zeichnen(b, QRectF(QPointF(l, o + 0.053 * g.H), QPointF(l + g.cw, o + g.ch)), liste);
     }
 }
 
@@ -198,23 +210,17 @@ QPointF Monatsraster54::punkt(const Date& tag, double fx, double fy) const {
     return {links(z.spalte) + fx * cw, oben(z.zeile) + fy * ch};
 }
 
-void markentext_zeichnen(PictureBox& b, const Monatsraster54& g, double x1, double x2, double cy,
-                         const QColor& fuellung, const QString& text, const QColor& schrift) {
-    kasten_zeichnen(b, x1, cy + 0.005 * g.H, x2, cy + 0.03 * g.H, fuellung);
-    b.foreColor = schrift;
-    text_an(b, x1 + 0.01 * g.W, cy + 0.005 * g.H, text);
-    b.foreColor = kSchwarz;
-}
-
 void monatsseite_zeichnen(PictureBox& b, const Monatsseite& m) {
     b.clear();
     const Monatsraster54 g(b);
     weekdays(b, g);
     monatsband(b, g, m.erster);
     tage(b, g, m.erster);
-    training(b, g, m);
-    geburtstage(b, g, m);
-    spiele(b, g, m);
+    Tagesetiketten etiketten;
+    training(b, g, m, etiketten);
+    geburtstage(b, g, m, etiketten);
+    spiele(b, g, m, etiketten);
+    etiketten_zeichnen(b, g, etiketten);
     mannschaftsband_zeichnen(b, {g.W, g.H}, monatswort(m.erster.month()) + zahl(m.erster.year()),
                              {QStringLiteral("Kalender"), 4.7, BandHintergrund::Keiner});
     b.fontSize = 8;

@@ -29,11 +29,6 @@ struct Monatsraster54 {
     QPointF punkt(const Date& tag, double fx, double fy) const;
 };
 
-// A label box under a marker point at height cy, from x1 to x2, with its text in black
-// (or the colour given) at (x1 + 0.01 W, cy + 0.005 H).
-void markentext_zeichnen(PictureBox& b, const Monatsraster54& g, double x1, double x2, double cy,
-                         const QColor& fuellung, const QString& text, const QColor& schrift = QColor(0, 0, 0));
-
 // The whole page of the month into the picture (cleared first).
 void monatsseite_zeichnen(PictureBox& b, const Monatsseite& m);
 

@@ -342,7 +342,8 @@ bool nichts_zu_drucken() {
 
 Form46::Form46() : DruckSeitenFenster(kName) {
     setWindowTitle(QStringLiteral("Spielplan drucken"));
-    Picture1->setBackColor(palette().color(QPalette::Window));
+    // Paper is white: the window's grey would print over the whole page.
+    Picture1->setBackColor(QColor(255, 255, 255));
 }
 
 void Form46::Load() {
@@ -379,7 +380,7 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
     b.box(0.09 * W, 0.09 * H, 1.11 * W, 1.28 * H, schwarz);
     kasten_zeichnen(b, 0.09 * W, 0.11 * H, 1.11 * W, 0.15 * H, QColor(210, 210, 210));
     b.fontSize = 16;
-    farbtext_an(b, 0.12 * W, 0.12 * H, titel, schwarz, true);
+    zellentext_an(b, 0.12 * W, 0.11 * H, 1.10 * W, 0.15 * H, titel, schwarz, true);
 
     const int n = static_cast<int>(eintraege.size());
     const double rh = n < 15 ? 0.7 * H / 15 : 0.7 * H / (n + 1);
@@ -396,7 +397,7 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
                            {"Treffen", 0.97, 1.11, QColor(80, 80, 80)}};
     for (const Kopf& k : koepfe) {
         kasten_zeichnen(b, k.von * W, 0.21 * H, k.bis * W, 0.23 * H, k.farbe);
-        farbtext_an(b, (k.von + 0.01) * W, 0.21 * H, QString::fromUtf8(k.text), weiss, true);
+        zellentext_an(b, (k.von + 0.01) * W, 0.21 * H, k.bis * W, 0.23 * H, QString::fromUtf8(k.text), weiss, true);
     }
     b.fillStyle = FuellStil::Transparent;
     b.box(0.09 * W, 0.21 * H, 1.11 * W, 0.23 * H, schwarz);
@@ -407,14 +408,16 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
         const double y2 = y1 + 0.75 * rh;
         kasten_zeichnen(b, 0.09 * W, y1, 1.11 * W, y1 + rh, i % 2 ? weiss : QColor(240, 240, 240));
         kasten_zeichnen(b, 0.08 * W, y1, 0.20 * W, y2, blau);
-        farbtext_an(b, 0.09 * W, y1, QStringLiteral(" %1. Spieltag").arg(eintrag_tag_text(e)), weiss, true);
+        zellentext_an(b, 0.09 * W, y1, 0.20 * W, y2, QStringLiteral(" %1. Spieltag").arg(eintrag_tag_text(e)), weiss, true);
         kasten_zeichnen(b, 0.21 * W, y1, 0.35 * W, y2, weiss);
-        farbtext_an(b, 0.22 * W, y1, e.datum.toText(), schwarz, false);
+        zellentext_an(b, 0.22 * W, y1, 0.35 * W, y2, e.datum.toText(), schwarz, false);
+        // The pairing keeps to its column, so the kick-off beside it stays clear.
         b.fontSize = 10;
-        farbtext_an(b, 0.36 * W, y1, e.heim.toText() + QStringLiteral(" - ") + e.gast.toText(), schwarz, true);
+        zellentext_an(b, 0.36 * W, y1, 0.81 * W, y1 + rh, e.heim.toText() + QStringLiteral(" - ") + e.gast.toText(),
+                      schwarz, true);
         b.fontSize = 8;
-        farbtext_an(b, 0.83 * W, y1, e.anstoss.toText() + QStringLiteral(" Uhr"), schwarz, true);
-        farbtext_an(b, 0.98 * W, y1, e.treffen.toText() + QStringLiteral(" Uhr"), schwarz, true);
+        zellentext_an(b, 0.83 * W, y1, 0.96 * W, y2, e.anstoss.toText() + QStringLiteral(" Uhr"), schwarz, true);
+        zellentext_an(b, 0.98 * W, y1, 1.11 * W, y2, e.treffen.toText() + QStringLiteral(" Uhr"), schwarz, true);
     }
 
     b.drawStyle = LinienStil::Punkt;

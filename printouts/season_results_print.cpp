@@ -82,7 +82,8 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
             text_an(b, 0.12 * W, y, QString::number(tag) + QStringLiteral(". Spieltag"));
             kasten_zeichnen(b, 0.25 * W, y, 0.50 * W, u, kWeiss);
             text_an(b, 0.26 * W, y, datum(p.datum));
-            text_an(b, 0.53 * W, y, p.heim + QStringLiteral(" - ") + p.gast);
+            // The pairing keeps left of the result box, smaller or cut where the names are long.
+            zellentext_an(b, 0.53 * W, y, 0.89 * W, u, p.heim + QStringLiteral(" - ") + p.gast, b.foreColor, false);
             if (!gespeichert(p.tore_heim)) continue;
             kasten_zeichnen(b, 0.90 * W, y, 0.97 * W, u, ergebnisfarbe(p, eigene));
             text_an(b, 0.92 * W, y, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText());

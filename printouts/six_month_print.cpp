@@ -9,6 +9,8 @@
 #include "printouts/page_frame.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace pwk {
 
@@ -47,13 +49,11 @@ QPointF stern(PictureBox& b, const Einheiten& e, const Block& k, const Date& tag
     return p;
 }
 
-// A label box beside a star: from X + links u to X + rechts u, down to Y + unten v.
-void etikett(PictureBox& b, const Einheiten& e, QPointF p, double links, double rechts, double unten,
-             const QColor& farbe, const QString& text) {
-    const double x1 = p.x() + links * e.u;
-    const double y1 = p.y() + 0.005 * e.v;
-    kasten_zeichnen(b, x1, y1, p.x() + rechts * e.u, p.y() + unten * e.v, farbe);
-    farbtext_an(b, x1 + 0.01 * e.u, y1, text, kSchwarz, false);
+// The part of a day's cell below its date strip and day number, where its labels go.
+QRectF etikettflaeche(PictureBox& b, const Einheiten& e, const Block& k, const Date& tag) {
+    const QPointF z = k.zelle(e, tag);
+    const double oben = z.y() + 0.03 * e.v + b.textHeight();
+    return {QPointF(z.x(), std::min(oben, z.y() + e.ch)), QPointF(z.x() + e.cw, z.y() + e.ch)};
 }
 
 void kopf_und_tage(PictureBox& b, const Einheiten& e, const Block& k) {
@@ -72,7 +72,8 @@ void kopf_und_tage(PictureBox& b, const Einheiten& e, const Block& k) {
         const bool ungerade = d % 2 == 1;
         kasten_zeichnen(b, z.x(), z.y(), z.x() + e.cw, z.y() + e.ch, grau(ungerade ? 190 : 160));
         kasten_zeichnen(b, z.x(), z.y(), z.x() + e.cw, z.y() + 0.03 * e.v, ungerade ? kSchwarz : grau(50));
-        farbtext_an(b, z.x() + 0.01 * e.u, z.y(), tag.toString().left(6), kWeiss, false);
+        // 7 pt: the letters of 8 pt reach below the strip.
+        tahomatext_an(b, z.x() + 0.01 * e.u, z.y(), tag.toString().left(6), kWeiss, false, 7);
         const bool wochenende = tag.weekday() == 1 || tag.weekday() == 7;
         farbtext_an(b, z.x() + 0.09 * e.u, z.y() + 0.03 * e.v, QStringLiteral(" %1 ").arg(d),
                     wochenende ? kRot : grau(50), false);
@@ -80,6 +81,8 @@ void kopf_und_tage(PictureBox& b, const Einheiten& e, const Block& k) {
 }
 
 void marken(PictureBox& b, const Einheiten& e, const Block& k, const Monatsseite& m) {
+    // The labels of each day, drawn together so they share the day's room.
+    std::map<Date, std::vector<KalenderEtikett>> etiketten;
     // Regular training days, with the attendance of each session held on one.
     const int tage = Date::daysInMonth(k.erster.year(), k.erster.month());
     for (int d = 1; d <= tage; ++d) {
@@ -88,39 +91,39 @@ void marken(PictureBox& b, const Einheiten& e, const Block& k, const Monatsseite
             m.trainingswochentage.end()) {
             continue;
         }
-        const QPointF p = stern(b, e, k, tag, 0.7, 0.5, kBlau);
+        stern(b, e, k, tag, 0.7, 0.5, kBlau);
         for (const MonatsSitzung& s : m.sitzungen) {
             if (s.tag != tag) continue;
-            const double x1 = p.x() - 0.07 * e.u, y1 = p.y() + 0.005 * e.v;
-            kasten_zeichnen(b, x1, y1, p.x() + 0.02 * e.u, p.y() + 0.03 * e.v, kBlau);
-            farbtext_an(b, x1 + 0.01 * e.u, y1,
-                        QStringLiteral(" %1 / %2 ").arg(s.teilnahme.teilgenommen).arg(s.teilnahme.gelistet), kWeiss,
-                        false);
+            etiketten[tag].push_back(
+                {kBlau, QStringLiteral(" %1 / %2 ").arg(s.teilnahme.teilgenommen).arg(s.teilnahme.gelistet), kWeiss});
         }
     }
     for (const KalenderGeburtstag& g : m.tage.geburtstage) {
         if (!k.enthaelt(g.tag)) continue;
-        etikett(b, e, stern(b, e, k, g.tag, 0.2, 0.8, kKalenderGruen), -0.05, 0.2, 0.045, grau(210), g.name);
+        stern(b, e, k, g.tag, 0.2, 0.8, kKalenderGruen);
+        etiketten[g.tag].push_back({grau(210), g.name});
     }
     for (const KalenderLigaspiel& s : m.tage.ligaspiele) {
         if (!k.enthaelt(s.tag)) continue;
         const QPointF p = stern(b, e, k, s.tag, 0.2, 0.5, kRot);
         if (!s.eintrag_heim.isEmpty())
             kasten_zeichnen(b, p.x() + 58, p.y() - 110, p.x() + 133, p.y() - 35, ligaspiel_ergebnisfarbe(s));
-        etikett(b, e, p, -0.18, 0.25, 0.045, grau(210), ligaspiel_etikett(s));
+        etiketten[s.tag].push_back({grau(210), ligaspiel_etikett(s)});
     }
     for (const KalenderTermin& t : m.tage.sondertermine) {
         if (!k.enthaelt(t.tag)) continue;
-        etikett(b, e, stern(b, e, k, t.tag, 0.7, 0.8, kKalenderGelb), -0.18, 0.1, 0.045, kKalenderGelb, t.text);
+        stern(b, e, k, t.tag, 0.7, 0.8, kKalenderGelb);
+        etiketten[t.tag].push_back({kKalenderGelb, t.text});
     }
-    // Cup games, then friendly games, which cover them on the same day.
     for (const Listenart art : {Listenart::Pokalspiel, Listenart::Freundschaftsspiel}) {
         const QColor farbe = art == Listenart::Pokalspiel ? kKalenderMagenta : kKalenderHellcyan;
         for (const KalenderListenspiel& s : m.tage.listenspiele) {
             if (s.art != art || !k.enthaelt(s.tag)) continue;
-            etikett(b, e, stern(b, e, k, s.tag, 0.7, 0.5, farbe), -0.18, 0.1, 0.045, farbe, s.name);
+            stern(b, e, k, s.tag, 0.7, 0.5, farbe);
+            etiketten[s.tag].push_back({farbe, s.name});
         }
     }
+    for (const auto& [tag, liste] : etiketten) kalender_etiketten_zeichnen(b, etikettflaeche(b, e, k, tag), liste);
 }
 
 void baender(PictureBox& b, const Einheiten& e, const Block& k) {

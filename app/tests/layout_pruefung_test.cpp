@@ -17,6 +17,7 @@
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
 #include "platform/printer.h"
+#include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "start/tests/saison/echte_saison.h"
 
@@ -62,8 +63,8 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Aufstellung/Taktik > Spieler Details"), 579},
     {QStringLiteral("Datei > Ergebnisse eingeben"), 11},
     {QStringLiteral("Datei > Print-Outs > Jahreskalender (aktueller Spieler)"), 6},
-    {QStringLiteral("Datei > Print-Outs > Kalender > aktueller Monat (letzte Ansicht)"), 11},
-    {QStringLiteral("Datei > Print-Outs > Kalender > die nächsten 6 Monate (1 Seite)"), 154},
+    {QStringLiteral("Datei > Print-Outs > Kalender > aktueller Monat (letzte Ansicht)"), 3},
+    {QStringLiteral("Datei > Print-Outs > Kalender > die nächsten 6 Monate (1 Seite)"), 1},
     {QStringLiteral("Datei > Print-Outs > Spielerkader (Adresse, Telefon, ...)"), 11},
     {QStringLiteral("Datei > Print-Outs > Spielerkader (Einsätze, Tore, ...)"), 5},
     {QStringLiteral("Datei > Print-Outs > Spielerkader (Freundschaftsspiele und Pokalspiele)"), 7},
@@ -75,7 +76,7 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Liga > Ewige Bilanz > Tabellen"), 105},
     {QStringLiteral("Liga > Ewige Statistiken > Die meisten..."), 5},
     {QStringLiteral("Liga > Ligastatistik > Ergebnisverteilung"), 4},
-    {QStringLiteral("Liga > Ligastatistik > Kreuztabelle"), 490},
+    {QStringLiteral("Liga > Ligastatistik > Kreuztabelle"), 1},
     {QStringLiteral("Liga > Ligastatistik > Serien"), 45},
     {QStringLiteral("Liga > Ligastatistik > Top6 Tabelle"), 115},
     {QStringLiteral("Liga > Ligastatistik > die meisten ..."), 9},
@@ -84,7 +85,7 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Seite Diagramm"), 1},
     {QStringLiteral("Seite Ergebnisverteilung"), 4},
     {QStringLiteral("Seite Jahreskalender"), 6},
-    {QStringLiteral("Seite Kreuztabelle"), 65},
+    {QStringLiteral("Seite Kreuztabelle"), 2},
     {QStringLiteral("Seite Mannschaftsstatistik"), 1},
     {QStringLiteral("Seite Saisonspiegel"), 35},
     {QStringLiteral("Seite Saisontabellen"), 20},
@@ -138,15 +139,6 @@ QString rechteck(const QRectF& r) {
     return QStringLiteral("(%1,%2 %3x%4)").arg(px(r.left())).arg(px(r.top())).arg(px(r.width())).arg(px(r.height()));
 }
 
-// The ink of a text entry, in pixels of the picture's inner area.
-QRectF tinte(const ZeichenBefehl& b) {
-    const QFont f = zeichenSchrift(b.schrift, b.schriftGroesse, b.fett, b.kursiv, b.unterstrichen);
-    const QFontMetricsF m = schriftMetrik(f);
-    const QPointF pos = b.skala.nachPixel(b.p1.x(), b.p1.y());
-    const QRectF eng = m.tightBoundingRect(b.text);
-    return eng.translated(pos.x(), pos.y() + m.ascent() + oberlaengenUeberstand(f));
-}
-
 // Whether r lies within m; unlike QRectF::contains also for a line or box of no width or
 // height.
 bool innerhalb(const QRectF& r, const QRectF& m) {
@@ -186,7 +178,7 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
                                QStringLiteral("außerhalb der Seite %1: %2").arg(rechteck(flaeche), rechteck(r))});
         }
         if (b.art != ZeichenBefehl::Art::Text || b.text.trimmed().isEmpty()) continue;
-        const QRectF ink = tinte(b);
+        const QRectF ink = test::textTinte(b);
         if (ink.isEmpty()) continue;
         const QPointF start = b.skala.nachPixel(b.p1.x(), b.p1.y());
         texte.push_back({ink, start, &b});

@@ -201,5 +201,25 @@ TEST_F(LigastatistikTest, SpieldateiUndSpiellisteFehlend) {
     EXPECT_TRUE(fehler[0].contains("SP106_B2024_(Heim)"));
 }
 
+// The column headings of a cross table start with what tells the teams apart: the club kind
+// in front goes, a name that is nothing else stays whole.
+TEST(KreuzKopfname, OhneDieVereinsartVorn) {
+    const struct {
+        const char* team;
+        const char* kopf;
+    } faelle[] = {
+        {"SpVgg Unterrot-Oberrot 1921", "Unterrot-Oberrot 1921"},
+        {"TSV Schwäbisch Hall-Hessental", "Schwäbisch Hall-Hessental"},
+        {"1. FC Ilshofen-Eckartshausen II", "Ilshofen-Eckartshausen II"},
+        {"Sportfreunde Schwäbisch Gmünd", "Sportfreunde Schwäbisch Gmünd"},
+        {"Liga1 Team 3", "Team 3"},
+        {"Heim", "Heim"},
+        {"TSV", "TSV"},
+        {"SV  Rot am See", "Rot am See"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(kreuz_kopfname(QString::fromUtf8(f.team)), QString::fromUtf8(f.kopf)) << f.team;
+}
+
 }  // namespace
 }  // namespace pwk

@@ -129,7 +129,9 @@ TEST_F(LigastatistikFensterTest, KreuztabelleZelleUndArbeitsdatei) {
     const ZeichenBefehl* ergebnis = textBefehl(b, "2:1");
     ASSERT_TRUE(ergebnis);
     EXPECT_NEAR(ergebnis->p1.x(), 0.41 * W, kToleranz);
-    EXPECT_NEAR(ergebnis->p1.y(), 0.178 * H, 0.001 * H);
+    // In its row, 0.15 H to 0.3375 H, below the first 0.15 of it.
+    EXPECT_GT(ergebnis->p1.y(), 0.15 * H + 0.15 * 0.1875 * H);
+    EXPECT_LT(ergebnis->p1.y(), 0.3375 * H);
     EXPECT_TRUE(ergebnis->fett);
     EXPECT_EQ(ergebnis->schriftGroesse, 14);
     const ZeichenBefehl* offen = textBefehl(b, "10. Aug.");

@@ -111,15 +111,22 @@ TEST_F(LigastatistikDruckTest, KreuztabelleZellenUndArbeitsdatei) {
 
     const auto ergebnis = texte(seite_, "2:1");
     ASSERT_EQ(ergebnis.size(), 1u);
-    EXPECT_TRUE(nahe(ergebnis[0]->p1.x(), 4034.1) && nahe(ergebnis[0]->p1.y(), 2359.8));
+    // Results and dates stand in their cell: rows of rh = 0.15 H from 0.15 H (H = 13680).
+    const double oben = 0.15 * 13680, rh = 0.15 * 13680;
+    EXPECT_TRUE(nahe(ergebnis[0]->p1.x(), 4034.1));
+    EXPECT_GT(ergebnis[0]->p1.y(), oben);
+    EXPECT_LT(ergebnis[0]->p1.y(), oben + rh);
     EXPECT_TRUE(ergebnis[0]->fett);
     EXPECT_EQ(ergebnis[0]->schriftGroesse, 8);
     const auto datum = texte(seite_, "10.08");
     ASSERT_EQ(datum.size(), 1u);
-    EXPECT_TRUE(nahe(datum[0]->p1.x(), 7502.1) && nahe(datum[0]->p1.y(), 6463.8));
+    EXPECT_TRUE(nahe(datum[0]->p1.x(), 7502.1));
+    EXPECT_GT(datum[0]->p1.y(), oben + 2 * rh);
+    EXPECT_LT(datum[0]->p1.y(), oben + 3 * rh);
     EXPECT_EQ(datum[0]->farbe, QColor(210, 210, 210));
-    EXPECT_FALSE(texte(seite_, "Eintr").empty());
-    EXPECT_FALSE(texte(seite_, "Eintracht").empty());
+    // The name heads its row and, whole where its column has room, its column.
+    EXPECT_EQ(texte(seite_, "Eintracht").size(), 2u);
+    EXPECT_TRUE(texte(seite_, "Eintr").empty());
     int regeln = 0;
     for (const ZeichenBefehl& z : seite_.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Linie && nahe(z.p1.x(), 714) && nahe(z.p2.x(), 10710)) ++regeln;

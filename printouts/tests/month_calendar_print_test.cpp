@@ -60,11 +60,19 @@ protected:
             if (z.art == ZeichenBefehl::Art::Text && nahe(z.p1.x(), x) && nahe(z.p1.y(), y)) return &z;
         return nullptr;
     }
-    static bool hatText(const PictureBox& b, const QString& t) {
+    // The entry of the text t, none when it is not drawn.
+    static const ZeichenBefehl* textNamens(const PictureBox& b, const QString& t) {
         for (const ZeichenBefehl& z : b.anzeigeliste())
-            if (z.art == ZeichenBefehl::Art::Text && z.text == t) return true;
-        return false;
+            if (z.art == ZeichenBefehl::Art::Text && z.text == t) return &z;
+        return nullptr;
     }
+    // Whether the point lies in the day's cell below its date strip and day number.
+    static bool imTag(const Monatsraster54& g, const Date& tag, QPointF p) {
+        const Monatszelle z = monatszelle(tag);
+        return p.x() >= g.links(z.spalte) && p.x() <= g.links(z.spalte) + g.cw &&
+               p.y() >= g.oben(z.zeile) + 0.053 * g.H - 2 && p.y() <= g.oben(z.zeile) + g.ch;
+    }
+    static bool hatText(const PictureBox& b, const QString& t) { return textNamens(b, t) != nullptr; }
     // The colour of the star drawn last around (x0, y0); invalid when there is none.
     static QColor stern(const PictureBox& b, QPointF p) {
         QColor c;
@@ -142,9 +150,9 @@ TEST_F(MonatsdruckTest, GitterMonatSpielUndTraining) {
     // The session: blue star and " 12 / 15 " in white; no other day is a training day.
     const QPointF t = g.punkt(Date::fromYmd(2024, 12, 12), 0.7, 0.5);
     EXPECT_EQ(stern(b, t), kBlau);
-    const ZeichenBefehl* teil = textBei(b, t.x() - 0.06 * g.W, t.y() + 0.005 * g.H);
+    const ZeichenBefehl* teil = textNamens(b, QStringLiteral(" 12 / 15 "));
     ASSERT_NE(teil, nullptr);
-    EXPECT_EQ(teil->text, QStringLiteral(" 12 / 15 "));
+    EXPECT_TRUE(imTag(g, Date::fromYmd(2024, 12, 12), teil->p1));
     EXPECT_EQ(teil->farbe, kWeiss);
     EXPECT_FALSE(stern(b, g.punkt(Date::fromYmd(2024, 12, 11), 0.7, 0.5)).isValid());
 }
@@ -167,11 +175,21 @@ TEST_F(MonatsdruckTest, MarkierungenDerNachrichtenUndListen) {
     EXPECT_EQ(stern(b, punkt(3, 0.2, 0.5)), kRot);
     EXPECT_FALSE(stern(b, punkt(3, 0.7, 0.8)).isValid());
     EXPECT_EQ(stern(b, punkt(4, 0.7, 0.8)), RGB(255, 128, 0));
-    // Cup and friendly game on one day: the friendly's star and label lie on top.
+    // Cup and friendly game on one day: the friendly's star lies on top, each has its label
+    // in the day, the friendly's after the cup game's.
     EXPECT_EQ(stern(b, punkt(20, 0.7, 0.5)), RGB(155, 255, 255));
-    const ZeichenBefehl* label = kastenBei(b, punkt(20, 0.7, 0.5).x() - 0.18 * g.W, punkt(20, 0.7, 0.5).y() + 0.005 * g.H);
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->fuellFarbe, RGB(155, 255, 255));
+    const ZeichenBefehl* pokal = textNamens(b, QStringLiteral("Pokal"));
+    const ZeichenBefehl* freund = textNamens(b, QStringLiteral("Freund"));
+    ASSERT_NE(pokal, nullptr);
+    ASSERT_NE(freund, nullptr);
+    EXPECT_TRUE(imTag(g, Date::fromYmd(2024, 12, 20), pokal->p1));
+    EXPECT_TRUE(imTag(g, Date::fromYmd(2024, 12, 20), freund->p1));
+    EXPECT_LT(pokal, freund);
+    // The friendly's label: the last filled box before its text.
+    QColor fuellung;
+    for (const ZeichenBefehl* z = &b.anzeigeliste().front(); z != freund; ++z)
+        if (z->art == ZeichenBefehl::Art::Rechteck && z->gefuellt) fuellung = z->fuellFarbe;
+    EXPECT_EQ(fuellung, RGB(155, 255, 255));
     EXPECT_EQ(stern(b, punkt(24, 0.7, 0.8)), RGB(255, 255, 0));
     EXPECT_TRUE(hatText(b, QStringLiteral("Feier")));
     // Weekdays 2 and 4: every Monday and Wednesday of December, nothing else.

@@ -6,6 +6,7 @@
 #include "mainwindow/print_menu.h"
 #include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/picture_box.h"
+#include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +216,36 @@ TEST_F(SpielplanDruckTest, NoEntriesNothingPrinted) {
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Es gibt keine Spiele mit Treffpunkt zum Drucken.")});
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_FALSE(Forms::isLoaded<Form46>());
+}
+
+// A real club's names: the page is white paper, the long title keeps inside the page's frame,
+// and the long pairing ends before the kick-off time beside it.
+TEST_F(SpielplanDruckTest, LangeNamenBleibenInIhrenSpaltenAufWeissemPapier) {
+    EXPECT_EQ(Forms::of<Form46>().Picture1->backColor(), QColor(255, 255, 255));
+
+    SpielplanEintrag e = eintrag_fuer_test();
+    e.heim = Item::text(QStringLiteral("SV Germania Bietigheim-Bissingen II"));
+    e.gast = Item::text(QStringLiteral("TSV Schwäbisch Hall-Hessental"));
+    spielplan_temp_schreiben({e});
+    PictureBox b(nullptr, QStringLiteral("Seite"));
+    b.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    spielplan_seite_zeichnen(
+        b, QStringLiteral("Spielplan: SV Germania Bietigheim-Bissingen II Kreisliga A Hohenlohe-Franken 2024/2025"));
+
+    const double W = b.breite() / 1.25;
+    const ZeichenBefehl* titel = nullptr;
+    const ZeichenBefehl* paarung = nullptr;
+    const ZeichenBefehl* anstoss = nullptr;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        if (z.text.startsWith(QStringLiteral("Spielplan:"))) titel = &z;
+        if (z.text.startsWith(QStringLiteral("SV Germania"))) paarung = &z;
+        if (z.text == QStringLiteral("15:00 Uhr")) anstoss = &z;
+    }
+    ASSERT_TRUE(titel && paarung && anstoss);
+    const QRectF rahmen(b.nachPixel(0.09 * W, 0), b.nachPixel(1.11 * W, b.hoehe()));
+    EXPECT_LE(textTinte(*titel).right(), rahmen.right());
+    EXPECT_LT(textTinte(*paarung).right(), textTinte(*anstoss).left());
 }
 
 }  // namespace

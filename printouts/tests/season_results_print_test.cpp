@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/tests/text_tinte.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 
 #include <QPushButton>
@@ -38,6 +39,15 @@ protected:
         return {};
     }
 
+    // Whether t is drawn from x in the row from y to y + h.
+    bool inZeile(const QString& t, double x, double y, double h) const {
+        for (const ZeichenBefehl& z : seite_.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.text == t && nahe(z.p1.x(), x) && z.p1.y() >= y &&
+                z.p1.y() < y + h)
+                return true;
+        return false;
+    }
+
     PictureBox seite_;
 };
 
@@ -54,7 +64,7 @@ TEST_F(SaisonergebnisseTest, ZeilenMitDatumUndErgebnisfarben) {
 
     EXPECT_TRUE(textAn(seite_, "1. Spieltag", 0.12 * W, 0.2 * H));
     EXPECT_TRUE(textAn(seite_, "10.08.2024", 0.26 * W, 0.2 * H));
-    EXPECT_TRUE(textAn(seite_, "Heim - Nord", 0.53 * W, 0.2 * H));
+    EXPECT_TRUE(inZeile("Heim - Nord", 0.53 * W, 0.2 * H, 0.075 * H));
     EXPECT_TRUE(textAn(seite_, "2:1", 0.92 * W, 0.2 * H));
     EXPECT_EQ(ergebnisfeld(1, 6), QColor(0, 255, 0));
     EXPECT_EQ(ergebnisfeld(2, 6), QColor(0, 255, 0));  // away 1:3
@@ -69,6 +79,20 @@ TEST_F(SaisonergebnisseTest, ZeilenMitDatumUndErgebnisfarben) {
     EXPECT_TRUE(textAn(seite_, "für die Mannschaft Heim", 0.1 * W, 0.13 * H));
 }
 
+// Long club names: the pairing ends left of the result box.
+TEST_F(SaisonergebnisseTest, LangePaarungEndetVorDemErgebnis) {
+    const QString heim = QStringLiteral("SV Germania Bietigheim-Bissingen II");
+    const QString gast = QStringLiteral("TSV Schwäbisch Hall-Hessental");
+    auswahldateienSchreiben(kLiga, heim);
+    ligaSchreiben(kLiga, {heim, gast}, 2, {{1, {{heim, gast, QStringLiteral("2"), QStringLiteral("1")}}}});
+    saisonergebnisse_zeichnen(seite_, kLiga);
+    const ZeichenBefehl* paarung = nullptr;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.text.startsWith(QStringLiteral("SV Germania"))) paarung = &z;
+    ASSERT_NE(paarung, nullptr);
+    EXPECT_LT(textTinte(*paarung).right(), seite_.nachPixel(0.9 * W, 0).x());
+}
+
 TEST_F(SaisonergebnisseTest, DatumOhneDatumLeer) {
     ligaSchreiben(kLiga, {"Heim", "Nord", "Süd", "West"}, 6);
     RecordWriter w;
@@ -77,7 +101,7 @@ TEST_F(SaisonergebnisseTest, DatumOhneDatumLeer) {
     schreiben(spieltagDatei(kLiga, 1), w);
     saisonergebnisse_zeichnen(seite_, kLiga);
     EXPECT_EQ(textBei(seite_, 0.26 * W, 0.2 * H), "<keiner>");
-    EXPECT_TRUE(textAn(seite_, "Heim - Nord", 0.53 * W, 0.2 * H));
+    EXPECT_TRUE(inZeile("Heim - Nord", 0.53 * W, 0.2 * H, 0.075 * H));
 }
 
 TEST_F(SaisonergebnisseTest, LigaOhneMannschaftenHatKeineZeile) {

@@ -5,6 +5,7 @@
 #include "core/record_cache.h"
 #include "mainwindow/print_menu.h"
 #include "mainwindow/tests/druck_testhilfe.h"
+#include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "printouts/printouts_forms.h"
 #include "printouts/six_month_print.h"
@@ -120,6 +121,51 @@ TEST_F(SechsMonateTest, PrintKeepsTheMonthFileAndEveryConfirmationPrints) {
     meldungen_->antworte(Antwort::Ja);
     hauptfenster().ereignisAusloesen(Hauptereignis::monateweiter_Click);
     EXPECT_EQ(pdfs().size(), 2);
+}
+
+// A crowded day: two birthdays, a league game between long-named clubs, a special date and a
+// cup game on Sunday 30 March, at the right edge of the page (March is the right column's
+// first block). Every text of the day, its headings and its labels, keeps its letters inside
+// the day, and no two of them meet.
+TEST(SechsMonateEtiketten, DieTexteEinesVollenTagesBleibenInIhmUndAuseinander) {
+    test::zeichenUmgebung();
+    const Date tag = Date::fromYmd(2025, 3, 30);
+    Monatsseite m;
+    m.erster = Date::fromYmd(2024, 12, 1);
+    m.letzter = Date::fromYmd(2025, 5, 31);
+    m.tage.geburtstage = {{tag, QStringLiteral("Maximilian-Alexander Schneider-Wöhrmann")},
+                          {tag, QStringLiteral("Jürgen Weiß")}};
+    KalenderLigaspiel s;
+    s.tag = tag;
+    s.heim = QStringLiteral("SV Germania Bietigheim-Bissingen II");
+    s.gast = QStringLiteral("SpVgg Unterrot-Oberrot 1921");
+    m.tage.ligaspiele = {s};
+    m.tage.sondertermine = {{tag, QStringLiteral("Saisonabschlussfeier im Vereinsheim"), true}};
+    m.tage.listenspiele = {{tag, QStringLiteral("TSV Schwäbisch Hall-Hessental"), Listenart::Pokalspiel}};
+    PictureBox b(nullptr, QStringLiteral("Seite"));
+    b.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    sechs_monate_zeichnen(b, m);
+
+    const double u = b.breite() / 2.2, v = b.hoehe() / 5, cw = u / 7.5, ch = v / 8;
+    const Monatszelle z = monatszelle(tag);
+    const double x = 0.45 * b.breite() + 0.1 * u + (z.spalte - 1) * cw;
+    const double y = 0.2 * v + (z.zeile - 1) * ch;
+    const QRectF zelle = QRectF(b.nachPixel(x, y), b.nachPixel(x + cw, y + ch)).adjusted(-1, -1, 1, 1);
+    std::vector<const ZeichenBefehl*> texte;
+    for (const ZeichenBefehl& t : b.anzeigeliste())
+        if (t.art == ZeichenBefehl::Art::Text && !t.text.trimmed().isEmpty() &&
+            (zelle.contains(t.skala.nachPixel(t.p1.x(), t.p1.y())) || zelle.contains(test::textTinte(t).center())))
+            texte.push_back(&t);
+    EXPECT_GE(texte.size(), 7u);  // date, day number and its five labels
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const QRectF a = test::textTinte(*texte[i]);
+        EXPECT_TRUE(zelle.contains(a)) << texte[i]->text.toStdString();
+        for (std::size_t j = i + 1; j < texte.size(); ++j) {
+            const QRectF c = a.intersected(test::textTinte(*texte[j]));
+            EXPECT_FALSE(c.width() > 1 && c.height() > 1)
+                << texte[i]->text.toStdString() << " / " << texte[j]->text.toStdString();
+        }
+    }
 }
 
 }  // namespace
