@@ -103,7 +103,7 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Seite wanntore"), 2},
     {QStringLiteral("Seite wasvorlagen"), 5},
     {QStringLiteral("Seite wiefielen"), 3},
-    {QStringLiteral("Sonstiges > Ruecken-Passnummern-Verwaltung"), 181},
+    {QStringLiteral("Sonstiges > Ruecken-Passnummern-Verwaltung"), 131},
     {QStringLiteral("Sonstiges > Wichtige Telefonnummern"), 10},
     {QStringLiteral("SpK A"), 697},
     {QStringLiteral("SpK B"), 1078},
