@@ -348,11 +348,28 @@ DruckErgebnis seite_drucken(DruckSeitenFenster& fenster) {
     // One job: an empty text opens it, the copy is drawn at the page origin at its own
     // size, the end sends the page. Controls placed inside the page picture cannot be
     // copied; such a page is printed from the page picture itself, which is the same page.
-    const PictureBox& druckbild =
-        hatSichtbareKinder(*fenster.Picture1) ? *fenster.Picture1 : *fenster.Picture2;
-    QString fehler;
-    ergebnis.gedruckt = druckeBild(druckbild, &ergebnis.pdfPfad, &fehler);
-    if (!ergebnis.gedruckt) ergebnis.fehler = meldung_druck_fehlgeschlagen(fehler);
+    const auto druckbild = [&fenster]() -> const PictureBox& {
+        return hatSichtbareKinder(*fenster.Picture1) ? *fenster.Picture1 : *fenster.Picture2;
+    };
+    DruckAuftrag druck;
+    bool ok = druck.start() && druck.drawPicture(druckbild(), 0, 0);
+    const int seiten = fenster.seitenAnzahl();
+    for (int s = 2; ok && s <= seiten; ++s) {
+        fenster.seiteWaehlen(s);
+        ok = fenster.seiteNeuZeichnen() == SeitenErgebnis::Gezeichnet;
+        if (!ok) break;
+        seite_kopieren(*fenster.Picture1, *fenster.Picture2);
+        ok = druck.neuSeite() && druck.drawPicture(druckbild(), 0, 0);
+    }
+    ok = ok && druck.ende();
+    if (seiten > 1) {
+        fenster.seiteWaehlen(1);
+        fenster.seiteNeuZeichnen();  // the window shows the first page again
+        seite_kopieren(*fenster.Picture1, *fenster.Picture2);
+    }
+    ergebnis.gedruckt = ok;
+    if (ok) ergebnis.pdfPfad = druck.pdfPfad();
+    else ergebnis.fehler = meldung_druck_fehlgeschlagen(druck.fehler());
     druckergebnis_melden(ergebnis);
     return ergebnis;
 }
@@ -492,7 +509,8 @@ Form74::Form74() : DruckSeitenFenster(QString::fromLatin1(kName)) {
 }
 
 SeitenErgebnis Form74::seiteZeichnen() {
-    return druckseite_zeichnen({*this, *Picture1, DruckFensterArt::Drucker}, &seitenFehler);
+    seiten_ = 1;
+    return druckseite_zeichnen({*this, *Picture1, DruckFensterArt::Drucker, seite_, &seiten_}, &seitenFehler);
 }
 
 void Form74::Load() { letzterDruck_ = seite_drucken(*this); }

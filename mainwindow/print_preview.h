@@ -37,10 +37,15 @@ inline constexpr double kSeitenHoehe = 27360;  // twips
 enum class DruckFensterArt { Vorschau, Drucker };
 
 // What a page procedure is given: the target window and its picture Picture1.
+// A page whose list does not fit continues on further pages: it draws the page numbered
+// seite and, where seiten is given, sets there how many pages it has (one when it sets
+// nothing).
 struct SeitenZiel {
     Form& fenster;
     PictureBox& bild;
     DruckFensterArt art;
+    int seite = 1;
+    int* seiten = nullptr;
 };
 
 // A page procedure reads its units from the target picture's outer size when it starts
@@ -124,6 +129,11 @@ public:
     // Draws the page into Picture1 (what Activate does).
     SeitenErgebnis seiteNeuZeichnen();
 
+    // A window whose page continues on further pages: how many the last drawing had, and
+    // which one the next drawing draws. The print pass prints them all as one job.
+    virtual int seitenAnzahl() const { return 1; }
+    virtual void seiteWaehlen(int /*seite*/) {}
+
     // Prints the window's page (a window of several pages prints them all as one job).
     virtual DruckErgebnis drucken();
 
@@ -182,7 +192,8 @@ SeitenErgebnis seite_vorbereiten(DruckSeitenFenster& fenster);
 
 // The print pass: window and both pictures 12240 x 27360 twips; the page is drawn into
 // Picture1 of the hidden window; the page is copied into Picture2, and Picture2 is printed
-// as one page at the page origin. A page that was not drawn (drawing failed, or there is no
+// as one page at the page origin. A page that continues prints its further pages in the
+// same job, and the window then shows the first again. A page that was not drawn (drawing failed, or there is no
 // page for the keyword) is not printed; the user is told so. When the page went into a PDF
 // the user is told where.
 DruckErgebnis seite_drucken(DruckSeitenFenster& fenster);
@@ -235,12 +246,17 @@ public:
     DruckErgebnis drucken() override;
     const DruckErgebnis& letzterDruck() const { return letzterDruck_; }
 
+    int seitenAnzahl() const override { return seiten_; }
+    void seiteWaehlen(int seite) override { seite_ = seite; }
+
 protected:
     SeitenErgebnis seiteZeichnen() override;
     void Load() override;
 
 private:
     DruckErgebnis letzterDruck_;
+    int seite_ = 1;
+    int seiten_ = 1;
 };
 
 // Registers Form75 and Form74 with the window registry.

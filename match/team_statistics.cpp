@@ -215,7 +215,10 @@ void torjaeger_liste() {
     const double W = b.breite();
     const double H = b.hoehe();
     const int schuetzen = liste->schuetzen();
-    const double rh = 0.6 * H / std::max(schuetzen, 10);
+    // The players and the totals row; a long squad takes the height down to the picture's foot
+    // so that each row holds its line.
+    const double rh = listen_zeilenabstand(b, 0.6 * H / std::max(schuetzen, 10), schuetzen + 1, 0.25 * H,
+                                           bild_unten(b), 0.7);
     auto oben = [&](int k) { return 0.25 * H + (k - 0.85) * rh; };
     auto unten = [&](int k) { return 0.25 * H + (k - 0.15) * rh; };
     auto x = [&](int c) { return 0.37 * W + (c - 1) * 0.072 * W; };
@@ -226,22 +229,26 @@ void torjaeger_liste() {
         QStringLiteral("HZ-2"), QStringLiteral("rechts"), QStringLiteral("links"), QStringLiteral("Kopf"),
         QStringLiteral("Elfm.")};
 
+    // The headings stand in two staggered rows, each as high as the step between them, so
+    // neither covers the other.
+    const double kopf = 0.025 * H;
     for (int c = 1; c <= kTorjaegerSpalten; ++c) {
-        const double hoch = (c % 2 == 1 ? 1 : 0) * 0.025 * H;
-        const double o = 0.25 * H - 0.5 * rh - hoch;
+        const double hoch = (c % 2 == 1 ? 1 : 0) * kopf;
+        const double o = 0.25 * H - kopf - hoch;
         kasten_zeichnen(b, x(c), o, x(c) + 0.09 * W, 0.25 * H - hoch, schattiert(c) ? grau : kWeiss);
-        farbtext_an(b, x(c) + 0.01 * W, o, kSpalten[static_cast<std::size_t>(c - 1)], kSchwarz, true);
+        zellentext_an(b, x(c) + 0.01 * W, o, x(c) + 0.09 * W, 0.25 * H - hoch, kSpalten[static_cast<std::size_t>(c - 1)],
+                      kSchwarz, true);
     }
     for (int k = 1; k <= schuetzen; ++k) {
         const TorjaegerZeile& z = liste->zeilen()[static_cast<std::size_t>(k - 1)];
         kasten_zeichnen(b, 0.08 * W, oben(k), 0.14 * W, unten(k), kBlau);
-        farbtext_an(b, 0.09 * W, oben(k), druckForm(k), kWeiss, true);
+        zellentext_an(b, 0.09 * W, oben(k), 0.14 * W, unten(k), druckForm(k), kWeiss, true);
         kasten_zeichnen(b, 0.15 * W, oben(k), 0.36 * W, unten(k), kWeiss);
-        farbtext_an(b, 0.16 * W, oben(k), z.name, kSchwarz, false);
+        zellentext_an(b, 0.16 * W, oben(k), 0.36 * W, unten(k), z.name, kSchwarz, false);
         for (int c = 1; c <= kTorjaegerSpalten; ++c) {
             kasten_zeichnen(b, x(c) + 0.01 * W, oben(k), x(c) + 0.06 * W, unten(k), schattiert(c) ? grau : kWeiss);
-            farbtext_an(b, x(c) + 0.02 * W, oben(k), druckForm(z.werte[static_cast<std::size_t>(c - 1)]), kSchwarz,
-                        false);
+            zellentext_an(b, x(c) + 0.02 * W, oben(k), x(c) + 0.06 * W, unten(k),
+                          druckForm(z.werte[static_cast<std::size_t>(c - 1)]), kSchwarz, false);
         }
     }
     const int k = schuetzen + 1;
@@ -250,7 +257,8 @@ void torjaeger_liste() {
         kasten_zeichnen(b, x(c) + 0.01 * W, oben(k), x(c) + 0.06 * W, unten(k), kBlau);
         // With no player in the squad nothing is summed, and the boxes stay without a number.
         if (!liste->zeilen().empty())
-            farbtext_an(b, x(c) + 0.02 * W, oben(k), druckForm(summen[static_cast<std::size_t>(c - 1)]), kWeiss, true);
+            zellentext_an(b, x(c) + 0.02 * W, oben(k), x(c) + 0.06 * W, unten(k),
+                          druckForm(summen[static_cast<std::size_t>(c - 1)]), kWeiss, true);
     }
     dateifehlerMelden(*basis);
 }
@@ -328,7 +336,8 @@ void saisonspiegelZeichnen(bool meldungen) {
     const double H = b.hoehe();
     const int spalten = spiegel.spieltage;
     const double c = spalten > 0 ? 0.75 * W / spalten : 0;
-    const double h = 0.85 * H / n;
+    // Every player keeps his row: the rows take no more than the picture's height below them.
+    const double h = listen_zeilenabstand(b, 0.85 * H / n, n, 0.25 * H, bild_unten(b), 0.84);
 
     kasten_zeichnen(b, 0, 0.16 * H, 1.25 * W, 0.19 * H, RGB(180, 180, 180));
     kasten_zeichnen(b, 0, 0.22 * H, 1.25 * W, 0.24 * H, RGB(180, 180, 180));
@@ -337,16 +346,18 @@ void saisonspiegelZeichnen(bool meldungen) {
     b.fontBold = false;
     for (int d = 1; d <= spalten; ++d) {
         const double x = 0.255 * W + (d - 0.95) * c;
-        kasten_zeichnen(b, x, 0.22 * H, 0.255 * W + (d + 0.05) * c, 0.24 * H, RGB(240, 240, 240));
+        const double rechts = 0.255 * W + (d + 0.05) * c;
+        kasten_zeichnen(b, x, 0.22 * H, rechts, 0.24 * H, RGB(240, 240, 240));
         b.fontSize = 6;
-        text_an(b, x + 0.004 * W - (d < 10 ? 0 : 0.003 * W), 0.224 * H, druckForm(d));
+        zellentext_an(b, x + 0.004 * W - (d < 10 ? 0 : 0.003 * W), 0.22 * H, rechts, 0.24 * H, druckForm(d), kSchwarz,
+                      false);
         b.fontSize = 8;
     }
     for (int p = 1; p <= n; ++p) {
         const double oben = 0.25 * H + (p - 0.92) * h;
         const double unten = 0.25 * H + (p - 0.08) * h;
         kasten_zeichnen(b, 0.02 * W, oben, 0.25 * W, unten, RGB(240, 240, 240));
-        text_an(b, 0.07 * W, oben, basis.spieler[p - 1]);
+        zellentext_an(b, 0.07 * W, oben, 0.25 * W, unten, basis.spieler[p - 1], kSchwarz, false);
         const QColor zelle = p % 2 == 1 ? RGB(240, 240, 240) : RGB(210, 210, 210);
         for (int d = 1; d <= spalten; ++d)
             kasten_zeichnen(b, 0.255 * W + (d - 0.95) * c, oben, 0.255 * W + (d - 0.05) * c, unten, zelle,
@@ -364,8 +375,8 @@ void saisonspiegelZeichnen(bool meldungen) {
                                 kZustand[static_cast<std::size_t>(z.zustand)]);
             if (z.tore > 0) {
                 b.fontSize = 8;
-                b.fontBold = false;
-                text_an(b, x, y, druckForm(z.tore));
+                zellentext_an(b, x, y, 0.2555 * W + (d - 0.05) * c, 0.252 * H + (p - 0.08) * h, druckForm(z.tore),
+                              kSchwarz, false);
             }
         }
     }

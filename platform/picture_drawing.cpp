@@ -137,4 +137,19 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     b.fontBold = warFett;
 }
 
+double listen_zeilenabstand(PictureBox& b, double wunsch, int n, double oben, double unten, double anteil) {
+    if (n < 1) return wunsch;
+    return std::min(std::max(wunsch, zeilen_mindestabstand(b, anteil)), (unten - oben) / n);
+}
+
+double zeilen_mindestabstand(PictureBox& b, double anteil) {
+    const double groesse = b.fontSize;
+    b.fontSize = kKleinsteGroesse;
+    const double zeile = b.textHeight();
+    b.fontSize = groesse;
+    return zeile / anteil;
+}
+
+double bild_unten(const PictureBox& b) { return b.scaleTop() + b.scaleHeight(); }
+
 }  // namespace pwk

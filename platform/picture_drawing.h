@@ -37,4 +37,17 @@ void tahomatext_an(PictureBox& b, double x, double y, const QString& t, const QC
 void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
                    const QColor& farbe, bool fett);
 
+// The one rule for the row pitch of a list of n rows drawn from oben down to at most unten
+// (picture units), whose row box takes the share anteil of the pitch: the layout's own
+// pitch wunsch, raised where a row box would not hold a line of the picture's font at 6 pt,
+// lowered where n rows would reach past unten, so that every row is drawn and none is lost.
+double listen_zeilenabstand(PictureBox& b, double wunsch, int n, double oben, double unten, double anteil);
+
+// The least row pitch at which a row box taking the share anteil of it holds a line of the
+// picture's font at 6 pt, in the picture's units.
+double zeilen_mindestabstand(PictureBox& b, double anteil);
+
+// The lowest point of the picture's drawing area in its scale units.
+double bild_unten(const PictureBox& b);
+
 }  // namespace pwk

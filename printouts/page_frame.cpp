@@ -42,6 +42,19 @@ SeitenEinheiten einheiten_setzen(const PictureBox& bild, Einheitenpaar paar) {
 
 SeitenEinheiten einheiten_setzen(const SeitenZiel& ziel, Einheitenpaar paar) { return einheiten_setzen(ziel.bild, paar); }
 
+Listenseiten listenseiten(PictureBox& b, double wunsch, int n, double oben, double unten, double anteil) {
+    Listenseiten l;
+    l.abstand = std::max(wunsch, zeilen_mindestabstand(b, anteil));
+    l.jeSeite = std::max(1, static_cast<int>((unten - oben) / l.abstand));
+    l.seiten = std::max(1, (n + l.jeSeite - 1) / l.jeSeite);
+    return l;
+}
+
+int listenseite_waehlen(const SeitenZiel& ziel, const Listenseiten& l) {
+    if (ziel.seiten) *ziel.seiten = l.seiten;
+    return std::clamp(ziel.seite, 1, l.seiten);
+}
+
 SeitenErgebnis seite_zeichnen_oder_fehler(QString& grund, const std::function<void()>& zeichnen) {
     try {
         zeichnen();

@@ -7,6 +7,7 @@
 #include "mainwindow/print_preview.h"
 
 #include <QString>
+#include <algorithm>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -130,6 +131,25 @@ struct Kapselband {
 // large one with the title at 0.33 b (R 200), which covers the small one's right end.
 void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel,
                               const Kapselband& band = {});
+
+// --- Lists that continue on further pages ------------------------------------------------
+
+// A printed list of n rows (its totals row counted) from oben down to at most unten, whose
+// row box takes the share anteil of the pitch: the layout's own pitch wunsch, raised where
+// a row box would not hold a line at 6 pt; the rows that fit a page at that pitch; and the
+// pages the list takes. Each page repeats the list's heading.
+struct Listenseiten {
+    double abstand = 0;
+    int jeSeite = 1;
+    int seiten = 1;
+    int erste(int seite) const { return (seite - 1) * jeSeite + 1; }  // 1-based row number
+    int letzte(int seite, int n) const { return std::min(n, seite * jeSeite); }
+};
+Listenseiten listenseiten(PictureBox& b, double wunsch, int n, double oben, double unten, double anteil);
+
+// The page of ziel that is to be drawn, clamped to the list's pages, which it reports back
+// to the print pass.
+int listenseite_waehlen(const SeitenZiel& ziel, const Listenseiten& l);
 
 // --- Print page windows -------------------------------------------------------------------
 

@@ -46,6 +46,9 @@ constexpr std::array<const char*, kTorjaegerSpalten> kSpaltenKoepfe = {"ALLE", "
 
 constexpr double kNamensbalken = 2000;  // twips on both targets
 
+// The lowest a printed list reaches, in the page's units down: the foot of the paper.
+constexpr double kListenfuss = 1.15;
+
 // A colour component a - j / teiler as a whole number, halves to the even one.
 int farbwert(int a, int j, int teiler) {
     return std::clamp(static_cast<int>(rundeVerhaeltnis(static_cast<std::int64_t>(a) * teiler - j, teiler)), 0, 255);
@@ -105,12 +108,21 @@ void torjaeger_drucken(const SeitenZiel& ziel) {
     mannschaftsband_zeichnen(b, e, QStringLiteral("Torjäger"));
     seitenschrift_setzen(b);
 
-    const double z = 0.5 * e.h / std::max(n, 10);
-    const auto oben = [&](int k) { return 0.3 * e.h + (k - 0.75) * z; };
-    const auto unten = [&](int k) { return 0.3 * e.h + (k - 0.25) * z; };
+    // The players and the totals row; rows too narrow for a line at 6 pt continue on a
+    // further page, under the same band and headings, down to the foot of the paper.
+    const Listenseiten liste = listenseiten(b, 0.5 * e.h / std::max(n, 10), n + 1, 0.3 * e.h, kListenfuss * e.h, 0.5);
+    const int seite = listenseite_waehlen(ziel, liste);
+    const int erste = liste.erste(seite);
+    const int letzte = liste.letzte(seite, n + 1);
+    const double z = liste.abstand;
+    const auto oben = [&](int k) { return 0.3 * e.h + (k - erste + 1 - 0.75) * z; };
+    const auto unten = [&](int k) { return 0.3 * e.h + (k - erste + 1 - 0.25) * z; };
     const auto x = [&](std::size_t c, int rand) { return kSpalten[c][static_cast<std::size_t>(rand)] * e.b; };
+    const auto zelle = [&](double links, double rechts, int k, const QString& inhalt, const QColor& farbe, bool fett) {
+        zellentext_an(b, links, oben(k), rechts, unten(k), inhalt, farbe, fett);
+    };
 
-    for (int k = 1; k <= n; ++k) {
+    for (int k = erste; k <= std::min(letzte, n); ++k) {
         const TorjaegerZeile& zeile = t.zeilen()[static_cast<std::size_t>(k - 1)];
         const double y1 = oben(k);
         const double y2 = unten(k);
@@ -118,34 +130,42 @@ void torjaeger_drucken(const SeitenZiel& ziel) {
             rangband(b, e.b, y1, y2, z);
         else
             kasten_zeichnen(b, 0.08 * e.b, y1, 0.12 * e.b, y2, grau(180), kWeiss);
-        text_in(b, 0.09 * e.b, y1, druckForm(k), kWeiss, false);
+        zelle(0.09 * e.b, 0.12 * e.b, k, druckForm(k), kWeiss, false);
         namensbalken(b, e.b, y1, y2, k);
+        const double nameRechts = 0.15 * e.b + kNamensbalken;
         if (k <= 3)
-            text_in(b, 0.16 * e.b, y1, zeile.name, kSchwarz, true);
+            zelle(0.16 * e.b, nameRechts, k, zeile.name, kSchwarz, true);
         else
-            text_in(b, 0.16 * e.b, y1, zeile.name, kWeiss, false);
+            zelle(0.16 * e.b, nameRechts, k, zeile.name, kWeiss, false);
         kasten_zeichnen(b, x(0, 0), y1, x(0, 1), y2, kSchwarz, kWeiss);
-        text_in(b, x(0, 0) + 0.01 * e.b, y1, druckForm(zeile.werte[0]), kWeiss, true);
+        zelle(x(0, 0) + 0.01 * e.b, x(0, 1), k, druckForm(zeile.werte[0]), kWeiss, true);
         for (std::size_t c = 1; c < kTorjaegerSpalten; ++c) {
             kasten_zeichnen(b, x(c, 0), y1, x(c, 1), y2, grau(160), kWeiss);
-            text_in(b, x(c, 0) + 0.01 * e.b, y1, druckForm(zeile.werte[c]), kSchwarz, false);
+            zelle(x(c, 0) + 0.01 * e.b, x(c, 1), k, druckForm(zeile.werte[c]), kSchwarz, false);
         }
     }
 
     kasten_zeichnen(b, 0, 0.27 * e.h, 1.2 * e.b, 0.3 * e.h, grau(180), kWeiss);
     b.drawStyle = LinienStil::Punkt;
-    for (const double lx : {0.47, 0.62, 0.77}) b.line(lx * e.b, 0.3 * e.h, lx * e.b, 0.3 * e.h + (n + 1) * z, kSchwarz);
+    const int zeilen = letzte - erste + 1;
+    for (const double lx : {0.47, 0.62, 0.77})
+        b.line(lx * e.b, 0.3 * e.h, lx * e.b, 0.3 * e.h + zeilen * z, kSchwarz);
     b.drawStyle = LinienStil::Durchgezogen;
 
-    // The totals row; a squad without players has no counter that received a value.
+    // The totals row, on the last page; a squad without players has no counter that received
+    // a value.
     const int k = n + 1;
-    for (std::size_t c = 0; c < kTorjaegerSpalten; ++c) {
-        kasten_zeichnen(b, x(c, 0), oben(k), x(c, 1), unten(k), kSchwarz, kWeiss);
-        if (!basis.spieler.isEmpty()) text_in(b, x(c, 0) + 0.01 * e.b, oben(k), druckForm(summen[c]), kWeiss, c == 0);
+    if (letzte == k) {
+        for (std::size_t c = 0; c < kTorjaegerSpalten; ++c) {
+            kasten_zeichnen(b, x(c, 0), oben(k), x(c, 1), unten(k), kSchwarz, kWeiss);
+            if (!basis.spieler.isEmpty())
+                zelle(x(c, 0) + 0.01 * e.b, x(c, 1), k, druckForm(summen[c]), kWeiss, c == 0);
+        }
     }
     for (std::size_t c = 0; c < kTorjaegerSpalten; ++c) {
         kasten_zeichnen(b, x(c, 0), 0.27 * e.h, x(c, 1), 0.3 * e.h, grau(80), kWeiss);
-        text_in(b, x(c, 0) + 0.01 * e.b, 0.27 * e.h, QString::fromUtf8(kSpaltenKoepfe[c]), kWeiss, false);
+        zellentext_an(b, x(c, 0) + 0.01 * e.b, 0.27 * e.h, x(c, 1), 0.3 * e.h, QString::fromUtf8(kSpaltenKoepfe[c]),
+                      kWeiss, false);
     }
     seitenschrift_setzen(b);
 }

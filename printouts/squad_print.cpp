@@ -116,7 +116,8 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
         b.filledBox(0.1 * W, y, 1.1 * W, y + r, p % 2 == 1 ? RGB(250, 250, 250) : RGB(255, 255, 255));
         const double t = y + 0.005 * H;
         text_an(b, 0.11 * W, t, QStringLiteral("[") + druckForm(p) + QStringLiteral("]"));
-        text_an(b, 0.17 * W, t, w.name);
+        // The name in its column, up to the games' figures.
+        zellentext_an(b, 0.17 * W, y, 0.34 * W, y + r, w.name, kSchwarz, false);
         spielwerte_zeichnen(b, 0.35, t, W, w.liga);
         // A player who attended nothing has no attendance count.
         if (w.trainings_teilgenommen > 0) text_an(b, 0.63 * W, t, druckForm(w.trainings_teilgenommen));
@@ -201,7 +202,7 @@ void pokal_freundschaft_seite_zeichnen(PictureBox& b) {
         zelle(b, 0.14 * W, t, 0.325 * W, u, kWeiss);
         zelle(b, 0.34 * W, t, 0.6 * W, u, kWeiss);
         zelle(b, 0.63 * W, t, 0.89 * W, u, kWeiss);
-        text_an(b, 0.145 * W, y, z.nachname + QStringLiteral(", ") + z.vornamen);
+        zellentext_an(b, 0.145 * W, t, 0.325 * W, u, z.nachname + QStringLiteral(", ") + z.vornamen, kSchwarz, false);
         spielwerte_zeichnen(b, 0.35, y, W, z.werte.pokal);
         spielwerte_zeichnen(b, 0.64, y, W, z.werte.freundschaft);
     }

@@ -77,19 +77,22 @@ void Form51::passnummern_zeichnen() {
         const double o = 0.15 * h + (i - 1) * r;
         b.filledBox(0, o, w, o + r, i % 2 == 1 ? RGB(210, 210, 210) : RGB(230, 230, 230));
         kasten_zeichnen(b, 0.01 * w, o + 0.2 * r, 0.09 * w, o + 0.9 * r, kBlau);
-        const double ty = o + 0.199 * r;
-        farbtext_an(b, (i <= 9 ? 0.02 : 0.01) * w, ty, druckForm(i), kWeiss, false);
+        // Each text in its cell of the row: the place in its blue box, the name up to the
+        // pass number's column, the numbers in theirs.
+        zellentext_an(b, (i <= 9 ? 0.02 : 0.01) * w, o + 0.2 * r, 0.09 * w, o + 0.9 * r, druckForm(i), kWeiss, false);
         const QString name = item_text(k.kader_name[i]);
-        text_an(b, 0.1 * w, ty, name);
+        zellentext_an(b, 0.1 * w, o, 0.4 * w, o + r, name, kSchwarz, false);
         if (const int n = details_platz(ds.details_daten, name)) {
-            text_an(b, 0.42 * w, ty, item_text(ds.details_daten.details_wert[kPassnummer][n]));
-            text_an(b, 0.72 * w, ty, item_text(ds.details_daten.details_wert[kTrikotnummer][n]));
+            zellentext_an(b, 0.42 * w, o, 0.7 * w, o + r, item_text(ds.details_daten.details_wert[kPassnummer][n]),
+                          kSchwarz, false);
+            zellentext_an(b, 0.72 * w, o, w, o + r, item_text(ds.details_daten.details_wert[kTrikotnummer][n]),
+                          kSchwarz, false);
         }
     }
     for (const auto& [links, text] : {std::pair{0.4, QStringLiteral("Passnummer")},
                                       std::pair{0.7, QStringLiteral("Rückennummer")}}) {
         kasten_zeichnen(b, links * w, 0.12 * h, (links + 0.25) * w, 0.14 * h, kBlau);
-        farbtext_an(b, (links + 0.01) * w, 0.12 * h - 0.001 * r, text, kWeiss, true);
+        zellentext_an(b, (links + 0.01) * w, 0.12 * h, (links + 0.25) * w, 0.14 * h, text, kWeiss, true);
     }
     b.line(0.4 * w, 0.12 * h, 0.4 * w, h, kSchwarz);
     b.line(0.7 * w, 0.12 * h, 0.7 * w, h, kSchwarz);

@@ -6,6 +6,7 @@
 #include "match/match_forms.h"
 #include "match/team_statistics.h"
 #include "mainwindow/ereignisse.h"
+#include "platform/fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,44 @@ TEST_F(StatistikTest, TorschuetzenRangfolge) {
     EXPECT_NEAR(c->p1.y() - bb->p1.y(), 0.06 * H, kToleranz);
     EXPECT_FALSE(textBefehl(b, "D"));
     EXPECT_TRUE(enthaelt(b.texte(), "Torjäger"));
+}
+
+// A squad of 45 scorers: both lists show every player on a row of his own, inside the
+// picture, with no row's name reaching into the next one's.
+TEST_F(StatistikTest, LangerKaderZeigtJedeZeileGetrenntImBild) {
+    QStringList kader;
+    std::vector<TestEreignis> tore;
+    for (int i = 1; i <= 45; ++i) {
+        kader << QStringLiteral("Spieler %1 Gutmann").arg(i, 2, 10, QChar(u'0'));
+        tore.push_back(tor(kader.back(), i));
+    }
+    kaderSchreiben(kader);
+    spieltagSchreiben("Kreisliga", 1, {{"SV Nord", "Borna", "", ""}});
+    spieldateiSchreiben("Borna2024_(Heim)", tore, kader.mid(0, 11));
+    spiellisteSchreiben("Kreisliga", {"Borna2024_(Heim)"});
+    for (const Hauptereignis ansicht : {Hauptereignis::Torjaeger_Click, Hauptereignis::saisonspiegel_Click}) {
+        SCOPED_TRACE(ereignis_name(ansicht).toStdString());
+        waehle(ansicht);
+        const PictureBox& b = bild();
+        const double unten = b.innenPixel().height();
+        std::vector<QRectF> zeilen;
+        for (const QString& name : kader) {
+            // The name, or its start where the cell cuts it.
+            const ZeichenBefehl* z = nullptr;
+            for (const ZeichenBefehl& t : b.anzeigeliste())
+                if (t.art == ZeichenBefehl::Art::Text && t.text.startsWith(name.left(10))) z = &t;
+            ASSERT_TRUE(z) << name.toStdString();
+            const QFont f = zeichenSchrift(z->schrift, z->schriftGroesse, z->fett);
+            const QFontMetricsF m = schriftMetrik(f);
+            const QPointF pos = z->skala.nachPixel(z->p1.x(), z->p1.y());
+            const QRectF tinte =
+                m.tightBoundingRect(z->text).translated(pos.x(), pos.y() + m.ascent() + oberlaengenUeberstand(f));
+            EXPECT_LE(tinte.bottom(), unten + 1) << name.toStdString();
+            zeilen.push_back(tinte);
+        }
+        std::sort(zeilen.begin(), zeilen.end(), [](const QRectF& a, const QRectF& c) { return a.top() < c.top(); });
+        for (std::size_t i = 1; i < zeilen.size(); ++i) EXPECT_GE(zeilen[i].top(), zeilen[i - 1].bottom() - 1) << i;
+    }
 }
 
 TEST_F(StatistikTest, TorschuetzenOhneSpielZeigtNullsummen) {

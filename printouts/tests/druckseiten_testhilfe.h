@@ -69,6 +69,14 @@ inline QString textBei(const PictureBox& b, double x, double y) {
     return QStringLiteral("<keiner>");
 }
 
+// The text drawn at x whose top lies from oben to below unten (a cell's text stands in the
+// cell's middle, for the font it takes); "<keiner>" when none does.
+inline QString textInZeile(const PictureBox& b, double x, double oben, double unten) {
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && nahe(z.p1.x(), x) && z.p1.y() >= oben && z.p1.y() < unten) return z.text;
+    return QStringLiteral("<keiner>");
+}
+
 // The filled boxes in the colour, in drawing order, as rectangles from corner to corner.
 inline std::vector<QRectF> kaesten(const PictureBox& b, const QColor& farbe) {
     std::vector<QRectF> k;

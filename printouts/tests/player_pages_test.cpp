@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace pwk {
 namespace {
 
@@ -55,13 +57,32 @@ protected:
 
     // Texts drawn at the y, left to right.
     std::vector<QString> zeile(double y) const {
+        return zeileWo([y](double ty) { return nahe(ty, y); });
+    }
+    // The texts whose top passes the test, left to right.
+    template <class Test>
+    std::vector<QString> zeileWo(Test test) const {
         std::vector<std::pair<double, QString>> t;
         for (const ZeichenBefehl& z : seite_.anzeigeliste())
-            if (z.art == ZeichenBefehl::Art::Text && nahe(z.p1.y(), y)) t.emplace_back(z.p1.x(), z.text);
+            if (z.art == ZeichenBefehl::Art::Text && test(z.p1.y())) t.emplace_back(z.p1.x(), z.text);
         std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<QString> r;
         for (const auto& p : t) r.push_back(p.second);
         return r;
+    }
+
+    // Whether a line drawn from y stands in the scorer page's row box from oben, half a row
+    // pitch (0.025 H) high: the box's text stands in its middle.
+    static bool imKasten(double y, double oben) { return y >= oben - 0.0125 * H && y < oben + 0.025 * H; }
+    // The texts in that row box, left to right.
+    std::vector<QString> zeileIm(double oben) const {
+        return zeileWo([oben](double y) { return imKasten(y, oben); });
+    }
+    // Whether the text stands at x in that row box.
+    bool textIm(const QString& text, double x, double oben) const {
+        for (const ZeichenBefehl* z : texte(seite_, text))
+            if (nahe(z->p1.x(), x) && imKasten(z->p1.y(), oben)) return true;
+        return false;
     }
 
     QString grund_;
@@ -81,12 +102,12 @@ TEST_F(SpielerseitenTest, TorjaegerRangfolgeBalkenHalbzeitenUndSummen) {
     const double z = 0.05 * H;
     const auto oben = [&](int k) { return 0.3 * H + (k - 0.75) * z; };
     // C, B, A: unstable exchange order of equal counts.
-    EXPECT_TRUE(textAn(seite_, "C", 0.16 * W, oben(1)));
-    EXPECT_TRUE(textAn(seite_, "B", 0.16 * W, oben(2)));
-    EXPECT_TRUE(textAn(seite_, "A", 0.16 * W, oben(3)));
-    EXPECT_TRUE(textAn(seite_, " 1 ", 0.09 * W, 0.3125 * H));
+    EXPECT_TRUE(textIm("C", 0.16 * W, oben(1)));
+    EXPECT_TRUE(textIm("B", 0.16 * W, oben(2)));
+    EXPECT_TRUE(textIm("A", 0.16 * W, oben(3)));
+    EXPECT_TRUE(textIm(" 1 ", 0.09 * W, 0.3125 * H));
     for (const ZeichenBefehl* t : texte(seite_, " 1 "))
-        if (nahe(t->p1.x(), 0.09 * W)) {
+        if (nahe(t->p1.x(), 0.09 * W) && imKasten(t->p1.y(), 0.3125 * H)) {
             EXPECT_EQ(t->farbe, kWeiss);
         }
     // Gold, silver and bronze at j = 1100 on rows 1, 2, 3.
@@ -98,8 +119,8 @@ TEST_F(SpielerseitenTest, TorjaegerRangfolgeBalkenHalbzeitenUndSummen) {
 
     // Totals in row 4: ALLE 4, Heim 2, Ausw 2, HZ-1 3 (44, 10 and 45), HZ-2 1, re. 1, li. 0,
     // Kopf 1, Elfm. 1; the free kick counts in no kind column.
-    EXPECT_EQ(zeile(0.4625 * H), (std::vector<QString>{" 4 ", " 2 ", " 2 ", " 3 ", " 1 ", " 1 ", " 0 ", " 1 ", " 1 "}));
-    EXPECT_EQ(zeile(oben(1)), (std::vector<QString>{" 1 ", "C", " 2 ", " 1 ", " 1 ", " 2 ", " 0 ", " 0 ", " 0 ", " 0 ", " 1 "}));
+    EXPECT_EQ(zeileIm(0.4625 * H), (std::vector<QString>{" 4 ", " 2 ", " 2 ", " 3 ", " 1 ", " 1 ", " 0 ", " 1 ", " 1 "}));
+    EXPECT_EQ(zeileIm(oben(1)), (std::vector<QString>{" 1 ", "C", " 2 ", " 1 ", " 1 ", " 2 ", " 0 ", " 0 ", " 0 ", " 0 ", " 1 "}));
     EXPECT_TRUE(kastenDa(seite_, kSchwarz, 0.40 * W, 0.4625 * H, 0.46 * W, 0.3 * H + 3.75 * z));
 }
 
@@ -112,15 +133,15 @@ TEST_F(SpielerseitenTest, TorjaegerJederKaderplatzUndGraueRangkaesten) {
     ASSERT_EQ(zeichnen(druck::Torjager), SeitenErgebnis::Gezeichnet) << grund_.toStdString();
     const double z = 0.05 * H;
     const double oben1 = 0.3 * H + 0.25 * z;
-    EXPECT_TRUE(textAn(seite_, "S31", 0.16 * W, oben1));
-    EXPECT_EQ(zeile(0.3 * H + 5.25 * z).front(), " 6 ");  // totals row 6
+    EXPECT_TRUE(textIm("S31", 0.16 * W, oben1));
+    EXPECT_EQ(zeileIm(0.3 * H + 5.25 * z).front(), " 6 ");  // totals row 6
     // Row 5: grey rank box with white border, white name on the grey-80 bar.
     const double oben5 = 0.3 * H + 4.25 * z;
     EXPECT_TRUE(kastenDa(seite_, QColor(180, 180, 180), 0.08 * W, oben5, 0.12 * W, oben5 + 0.5 * z));
     EXPECT_TRUE(kastenDa(seite_, QColor(80, 80, 80), 0.15 * W + 1, oben5, 0.15 * W + 2000, oben5 + 0.5 * z));
     int namen5 = 0;
     for (const ZeichenBefehl& t : seite_.anzeigeliste()) {
-        if (t.art != ZeichenBefehl::Art::Text || !nahe(t.p1.x(), 0.16 * W) || !nahe(t.p1.y(), oben5)) continue;
+        if (t.art != ZeichenBefehl::Art::Text || !nahe(t.p1.x(), 0.16 * W) || !imKasten(t.p1.y(), oben5)) continue;
         ++namen5;
         EXPECT_EQ(t.farbe, kWeiss);
         EXPECT_FALSE(t.fett);
@@ -128,10 +149,58 @@ TEST_F(SpielerseitenTest, TorjaegerJederKaderplatzUndGraueRangkaesten) {
     EXPECT_EQ(namen5, 1);
 }
 
+// 60 scorers do not fit one page at rows that hold a line at 6 pt: the list continues on a
+// second page under the same headings, each scorer on exactly one page, the totals on the
+// last, and no row's text reaching into another's.
+TEST_F(SpielerseitenTest, TorjaegerUeberEineSeiteHinausGehtAufDerZweitenWeiter) {
+    QStringList kader;
+    std::vector<TestEreignis> tore;
+    for (int i = 1; i <= 60; ++i) {
+        kader.append(QStringLiteral("Spieler %1").arg(i));
+        tore.push_back(tor(kader.back(), i));
+    }
+    kaderSchreiben("erste", kader);
+    spiele({{"G12024_(Heim)", tore}});
+    schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(druck::Torjager));
+    std::map<QString, int> gefunden;
+    int seiten = 0;
+    for (int s = 1; s <= 2; ++s) {
+        SCOPED_TRACE(s);
+        ASSERT_EQ(druckseite_zeichnen({Forms::of<Form75>(), seite_, DruckFensterArt::Drucker, s, &seiten}, &grund_),
+                  SeitenErgebnis::Gezeichnet);
+        EXPECT_EQ(seiten, 2);
+        EXPECT_EQ(texte(seite_, QStringLiteral("ALLE")).size(), 1u);
+        std::vector<std::pair<double, double>> zeilen;
+        for (const ZeichenBefehl& t : seite_.anzeigeliste()) {
+            if (t.art != ZeichenBefehl::Art::Text || !t.text.startsWith(QStringLiteral("Spieler"))) continue;
+            ++gefunden[t.text];
+            EXPECT_GE(t.schriftGroesse, 6.0);
+            seite_.fontSize = t.schriftGroesse;
+            zeilen.emplace_back(t.p1.y(), t.p1.y() + seite_.textHeight());
+            EXPECT_LT(t.p1.y(), 1.2 * H);  // on the paper
+        }
+        std::sort(zeilen.begin(), zeilen.end());
+        for (std::size_t i = 1; i < zeilen.size(); ++i) EXPECT_GE(zeilen[i].first, zeilen[i - 1].second - 1) << i;
+        // Rank 60 and the totals of 60 goals (all, at home) on the last page only.
+        EXPECT_EQ(texte(seite_, QStringLiteral(" 60 ")).size(), s == 2 ? 3u : 0u);
+    }
+    EXPECT_EQ(gefunden.size(), 60u);
+    for (const auto& [name, n] : gefunden) EXPECT_EQ(n, 1) << name.toStdString();
+
+    // Printing gives both pages in one job; the window shows the first one again.
+    const Form74& drucker = Forms::of<Form74>();
+    EXPECT_TRUE(drucker.letzterDruck().gedruckt);
+    ASSERT_EQ(pdfSeitenzahl(), 2);
+    EXPECT_TRUE(PdfDruckTest::pdfText(2).contains(QStringLiteral("Spieler 60")));
+    EXPECT_TRUE(PdfDruckTest::pdfText(2).contains(QStringLiteral("ALLE")));
+    EXPECT_FALSE(PdfDruckTest::pdfText(1).contains(QStringLiteral("Spieler 60")));
+    EXPECT_TRUE(texte(*drucker.Picture1, QStringLiteral(" 60 ")).empty());
+}
+
 TEST_F(SpielerseitenTest, TorjaegerOhneSpieleUndOhneKader) {
     kaderSchreiben("erste", {"A"});
     ASSERT_EQ(zeichnen(druck::Torjager), SeitenErgebnis::Gezeichnet);
-    EXPECT_EQ(zeile(0.3125 * H), std::vector<QString>(9, " 0 "));
+    EXPECT_EQ(zeileIm(0.3125 * H), std::vector<QString>(9, " 0 "));
     int punktiert = 0;
     for (const ZeichenBefehl& z : seite_.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Linie && z.linienStil == LinienStil::Punkt) {
@@ -142,7 +211,7 @@ TEST_F(SpielerseitenTest, TorjaegerOhneSpieleUndOhneKader) {
 
     kaderSchreiben("erste", {});
     ASSERT_EQ(zeichnen(druck::Torjager), SeitenErgebnis::Gezeichnet);
-    EXPECT_TRUE(zeile(0.3125 * H).empty());
+    EXPECT_TRUE(zeileIm(0.3125 * H).empty());
     EXPECT_EQ(kaesten(seite_, kSchwarz).size(), 9u);
 }
 

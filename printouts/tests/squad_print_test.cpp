@@ -73,7 +73,10 @@ protected:
     QString zelle(int p, double x) const {
         const PictureBox& b = *Forms::of<Form15>().Picture1;
         const double W = kFensterW, H = kFensterH;
-        return textBei(b, x * W, 0.2 * H + (p - 1) * 0.032 * H + 0.005 * H);
+        // The name stands in the middle of its row, the figures 0.005 H below its top.
+        const double oben = 0.2 * H + (p - 1) * 0.032 * H;
+        if (x == 0.17) return textInZeile(b, x * W, oben - 0.008 * H, oben + 0.032 * H);
+        return textBei(b, x * W, oben + 0.005 * H);
     }
 
     void drucken() {
@@ -193,7 +196,10 @@ protected:
     static double H() { return kFensterH; }
     // The text of sorted row p at the column x (in W).
     QString zelle(int p, double x) const {
-        return textBei(bild(), x * W(), 0.2 * H() + (p - 1) * 0.032 * H() + 0.006 * H());
+        // The name stands in the middle of its cell, the figures 0.006 H below the row's top.
+        const double oben = 0.2 * H() + (p - 1) * 0.032 * H();
+        if (x == 0.145) return textInZeile(bild(), x * W(), oben, oben + 0.032 * H());
+        return textBei(bild(), x * W(), oben + 0.006 * H());
     }
 };
 
