@@ -23,7 +23,8 @@ const QString kInfo = QStringLiteral("Info");
 
 // One page: players erster to letzter (1-based) in page rows 1, 2, ...
 void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter) {
-    const auto [W, H] = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    const SeitenEinheiten einheitenW = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    const double W = einheitenW.b, H = einheitenW.h;
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize = 8;

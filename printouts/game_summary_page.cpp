@@ -15,7 +15,8 @@ namespace pwk {
 void spielzusammenfassung_zeichnen(PictureBox& b, Spielberichtdaten& d) {
     b.fontName = QStringLiteral("Tahoma");
     b.clear();
-    const auto [W, H] = einheiten_setzen(b, Einheitenpaar::Quer);
+    const SeitenEinheiten einheitenW = einheiten_setzen(b, Einheitenpaar::Quer);
+    const double W = einheitenW.b, H = einheitenW.h;
     spielbericht_kopf_drucken(b, W, H, d.schluessel, false);
     Ereignislistenstil liste;
     liste.weisse_zeilen = true;

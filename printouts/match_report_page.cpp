@@ -160,7 +160,8 @@ void spieluebersicht_drucken(const SeitenZiel& ziel) {
         dateien::menue_schreiben(QStringLiteral("Spieleübersicht"));
         const Spielberichtdaten d = spielbericht_lesen(hauptfenster().List3->text());
         b.clear();
-        const auto [W, H] = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+        const SeitenEinheiten einheitenW = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+        const double W = einheitenW.b, H = einheitenW.h;
         spielbericht_kopf_drucken(b, W, H, d.schluessel);
         ereignisliste_drucken(b, W, H, d.spiel, d.auswaerts);
         ausgelassene_dateien_melden(d.dateifehler, gemeldet);

@@ -59,7 +59,8 @@ SeitenErgebnis Form52::seiteZeichnen() {
     PictureBox& b = *Picture1;
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
-    const auto [w, h] = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    const SeitenEinheiten einheitenw = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    const double w = einheitenw.b, h = einheitenw.h;
 
     // 3. Header.
     const QColor hellgrau = RGB(230, 230, 230);

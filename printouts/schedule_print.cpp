@@ -370,7 +370,8 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
         spieltermine_der_mannschaft(dateien::aktuelle_liga_lesen(), dateien::aktuelle_mannschaft_lesen());
 
     b.clear();
-    const auto [W, H] = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    const SeitenEinheiten einheitenW = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    const double W = einheitenW.b, H = einheitenW.h;
     const QColor schwarz(0, 0, 0), weiss(255, 255, 255), blau(0, 0, 255);
     b.fontName = QStringLiteral("Tahoma");
     b.drawWidth = 1;

@@ -54,7 +54,8 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
     const int d = druck_spieltage(l.anzahlTeams());
 
     b.clear();
-    const auto [W, H] = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    const SeitenEinheiten einheitenW = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    const double W = einheitenW.b, H = einheitenW.h;
     b.fontSize = 8;
     b.fontBold = false;
     b.foreColor = kSchwarz;

@@ -106,7 +106,8 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
 
     seitenschrift_setzen(b);
     b.clear();
-    const auto [W, H] = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    const SeitenEinheiten einheitenW = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    const double W = einheitenW.b, H = einheitenW.h;
     const double r = 0.8 * H / 25;
     kopf_zeichnen(b, W, H);
     const Date heute = pwk::heute();
@@ -159,7 +160,8 @@ void pokal_freundschaft_seite_zeichnen(PictureBox& b) {
     const int n = k.kader_anzahl;
     seitenschrift_setzen(b);
     b.clear();
-    const auto [W, H] = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    const SeitenEinheiten einheitenW = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    const double W = einheitenW.b, H = einheitenW.h;
     if (n < 1) {
         pokal_kopf(b, W, H, true);
         keine_daten_zeichnen(b, einheiten_setzen(b, Einheitenpaar::Voll));

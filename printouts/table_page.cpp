@@ -103,7 +103,9 @@ void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
     optionen.formdateien = Formdateien::Neu;
     const TabellenErgebnis e = tabelle_berechnen(liga, optionen);
 
-    const auto [W, H] = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+    const SeitenEinheiten einheitenW = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+
+    const double W = einheitenW.b, H = einheitenW.h;
     if (e.keineDaten()) {
         keine_daten_zeichnen(b, {W, H});
         titelband(b, W, H);
@@ -127,7 +129,8 @@ void top6_tabelle_drucken(const SeitenZiel& ziel) {
     // The six of the overall table and their table among each other; the form files end
     // with the six teams' games among each other.
     const Top6Ergebnis e = top6_berechnen(liga);
-    const auto [W, H] = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+    const SeitenEinheiten einheitenW = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+    const double W = einheitenW.b, H = einheitenW.h;
     if (e.keineDaten()) {
         keine_daten_zeichnen(b, {W, H});
         return;

@@ -193,8 +193,10 @@ void trainingsbeteiligung_gesamt_zeichnen(PictureBox& b) {
 }
 
 void trainingsweltmeister_zeichnen(PictureBox& b) {
-    const auto [W, H] = einheiten_setzen(b, Einheitenpaar::Voll);
-    const auto [w, h] = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    const SeitenEinheiten einheitenW = einheiten_setzen(b, Einheitenpaar::Voll);
+    const double W = einheitenW.b, H = einheitenW.h;
+    const SeitenEinheiten einheitenw = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    const double w = einheitenw.b, h = einheitenw.h;
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize = 8;
