@@ -966,6 +966,20 @@ void schliessenUndEntfernen(Temporaer& t) {
     t.lokal.clear();
 }
 
+// Writes all of the content; false on a write error.
+bool ganzSchreiben(int fd, const QByteArray& inhalt) {
+    const char* p = inhalt.constData();
+    std::size_t rest = static_cast<std::size_t>(inhalt.size());
+    while (rest > 0) {
+        const ssize_t n = ::write(fd, p, rest);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        rest -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 // Creates the temporary file beside the target and writes the content into it. The file
 // gets the target's permissions, or those a new file gets. Throws FileError; nothing is
 // left behind then.
@@ -981,17 +995,9 @@ Temporaer temporaerSchreiben(const QString& ziel, const QByteArray& inhalt) {
     struct stat st {};
     if (::stat(t.zielLokal.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(t.fd, st.st_mode & 07777);
 
-    const char* p = inhalt.constData();
-    std::size_t rest = static_cast<std::size_t>(inhalt.size());
-    while (rest > 0) {
-        const ssize_t n = ::write(t.fd, p, rest);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            schliessenUndEntfernen(t);
-            throw FileError::nichtGeschrieben(ziel);
-        }
-        p += n;
-        rest -= static_cast<std::size_t>(n);
+    if (!ganzSchreiben(t.fd, inhalt)) {
+        schliessenUndEntfernen(t);
+        throw FileError::nichtGeschrieben(ziel);
     }
     operation();
     return t;
@@ -1147,6 +1153,39 @@ void Sammelspeicherung::speichern(const std::function<void(const std::vector<Ber
         if (std::find(ordner.begin(), ordner.end(), o) == ordner.end()) ordner.push_back(o);
     }
     for (const QByteArray& o : ordner) ordnerSynchronisieren(o);
+}
+
+// Each file is written in place and closed; then one sync of the file system holding them
+// (syncfs) makes all of them durable at once, in one journal commit instead of one per file,
+// and each folder's entries with them. It also writes what other programs left unwritten on
+// that file system, which costs less than a commit per file once the files are many.
+void neueDateienSchreiben(const std::vector<std::pair<QString, QByteArray>>& dateien,
+                          const std::function<void(std::size_t)>& geschrieben) {
+    int ordnerFd = -1;
+    std::size_t anzahl = 0;
+    for (const auto& [pfad, inhalt] : dateien) {
+        const QByteArray l = lokal(pfad);
+        // Without blocking on a pipe and without following a link planted at the name.
+        const int fd = ::open(l.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        struct stat st {};
+        const bool ok = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (operation(), ganzSchreiben(fd, inhalt));
+        if (fd >= 0 && ::close(fd) != 0 && ok) {
+            if (ordnerFd >= 0) ::close(ordnerFd);
+            throw FileError::nichtGeschrieben(pfad);
+        }
+        if (!ok) {
+            if (ordnerFd >= 0) ::close(ordnerFd);
+            throw FileError::nichtGeschrieben(pfad);
+        }
+        operation();
+        if (ordnerFd < 0) ordnerFd = ::open(ordnerVon(l).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (geschrieben) geschrieben(++anzahl);
+    }
+    if (ordnerFd < 0) return;
+    const int ergebnis = ::syncfs(ordnerFd);
+    ::close(ordnerFd);
+    operation();
+    if (ergebnis != 0) throw FileError::nichtGeschrieben(dateien.front().first);
 }
 
 FrischeDatei frischeDateiAnlegen(const QByteArray& vorn) {

@@ -263,6 +263,16 @@ private:
     std::vector<std::pair<QString, QByteArray>> dateien_;
 };
 
+// Files written where nothing is there to protect (a new backup folder, the first start's
+// files): each written whole in place, without a temporary file, and all synced together at
+// the end with one sync of their file system. A crash may leave some of them missing or cut short, so
+// the caller marks the set complete only afterwards (a marker file written last). A target
+// that is a link or not a regular file is refused. Throws FileError at the first file that
+// cannot be written (the files written so far stay). `geschrieben`, where given, hears the
+// number of files written after each one (for a progress dialog).
+void neueDateienSchreiben(const std::vector<std::pair<QString, QByteArray>>& dateien,
+                          const std::function<void(std::size_t)>& geschrieben = {});
+
 // The marker of temporary file names ("<name>.pwk~<pid>~XXXXXX"); no data file name may
 // contain it.
 inline constexpr char kTemporaerMarke[] = "pwk~";

@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace pwk {
 
@@ -320,14 +322,24 @@ public:
         }
     }
 
-    // The backup's writes: all together through temporary files and one sync; when that
-    // fails, file by file, so that only the files that cannot be written are missing. Every
-    // file is read back.
-    void sicherung_schreiben() {
-        Sammelspeicherung s;
-        for (const Gestaged& g : stage_) s.hinzufuegen(g.pfad, g.inhalt);
+    // The backup's writes. Into a new backup folder every file is written in place and all
+    // are synced together at the end: nothing is there to protect, and the marker written
+    // after them tells a whole backup from one cut off. Into a folder holding an earlier
+    // backup, all together through temporary files and one sync, so that each file holds its
+    // old or its new content. When that fails, file by file, so that only the files that
+    // cannot be written are missing. Every file is read back.
+    void sicherung_schreiben(bool neuerOrdner) {
         try {
-            s.speichern();
+            if (neuerOrdner) {
+                std::vector<std::pair<QString, QByteArray>> dateien;
+                dateien.reserve(stage_.size());
+                for (const Gestaged& g : stage_) dateien.emplace_back(g.pfad, g.inhalt);
+                neueDateienSchreiben(dateien);
+            } else {
+                Sammelspeicherung s;
+                for (const Gestaged& g : stage_) s.hinzufuegen(g.pfad, g.inhalt);
+                s.speichern();
+            }
         } catch (const FileError&) {
             for (const Gestaged& g : stage_) {
                 try {
@@ -635,6 +647,27 @@ std::vector<Bereitgelegt> journal_lesen() {
 
 void journal_entfernen() { QFile::remove(wiederherstellungsjournal_pfad()); }
 
+// Whether the folder holds a backup's league list (a backup, whole or cut off).
+bool hatSicherung(const QString& ordner) {
+    try {
+        return dateiExistiert(pfad_unter(ordner, QStringLiteral("\\liga\\ligen")));
+    } catch (const PathError&) {
+        return false;
+    }
+}
+
+// Removes the backup folder's marker, durably; a marker that cannot be removed stays (the
+// run goes on: the folder's old backup is then replaced file by file under it).
+void marke_entfernen(const QString& ordner) {
+    const QString marke = sicherungsmarke_pfad(ordner);
+    if (!QFile::remove(marke)) return;
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 const QString kFortsetzungAbgeschlossen = QStringLiteral(
     "Die letzte Wiederherstellung der Daten wurde unterbrochen. Sie wurde jetzt abgeschlossen; es gelten die "
     "wiederhergestellten Daten.");
@@ -717,9 +750,13 @@ Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const Sicherun
     }
     // Temporary files of an earlier backup cut off (by processes that no longer run).
     liegengebliebene_entfernen(sicherungsordner);
+    // The marker goes first and comes back last: a backup cut off in between has none, and
+    // the restore refuses it.
+    marke_entfernen(sicherungsordner);
+    const bool neuerOrdner = !hatSicherung(sicherungsordner);
     Lauf l(Richtung::Sichern, sicherungsordner, r);
     alle_gruppen(l);
-    l.sicherung_schreiben();
+    l.sicherung_schreiben(neuerOrdner);
     e.nicht_gesichert = l.nicht_gesichert();
     const QString liste = nicht_gesichert_pfad(sicherungsordner);
     if (e.nicht_gesichert.isEmpty()) {
@@ -734,6 +771,8 @@ Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const Sicherun
             // The run's result names the files all the same.
         }
     }
+    if (!sicherungsmarke_schreiben(sicherungsordner, heute()))
+        e.nicht_gesichert << QStringLiteral("\\pwk_programm_sicherungsdateien.txt");
     return e;
 }
 
@@ -741,7 +780,8 @@ Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordne
     Wiederherstellungsergebnis e;
     const QString unveraendert = QStringLiteral("Es wurden keine Daten verändert.");
     try {
-        if (sicherungsordner.isEmpty() || !dateiExistiert(pfad_unter(sicherungsordner, QStringLiteral("\\liga\\ligen")))) {
+        // Without its marker the folder holds no backup, or one that was cut off.
+        if (sicherungsordner.isEmpty() || !hatSicherung(sicherungsordner) || !sicherungsmarke_pruefen(sicherungsordner)) {
             e.meldungen << QStringLiteral("Keine Daten - Verzeichnis nicht vorhanden.");
             return e;
         }

@@ -9,7 +9,8 @@
 // special dates, the squad details' dates (always date literals) and an event's minute
 // (always a whole number); an older grade file arrives with its count 25 in front.
 //
-// The backup writes straight into the backup folder and reads every file back; a file that
+// The backup writes straight into the backup folder (into a new one without a temporary
+// file per file, synced once at the end) and reads every file back; a file that
 // cannot be read, is damaged or cannot be written is skipped and named in the result (and
 // in the backup folder's list of unsaved files). The restore reads everything first and
 // stages it, with the conversion of old attendance files, then replaces the working
@@ -40,7 +41,9 @@ QStringList sicherungsbaum();
 // created or exists already. Returns false then (the folders made so far stay).
 bool sicherungsbaum_anlegen(const QString& sicherungsordner);
 
-// The marker file in the backup folder: "Verzeichnis angelegt." and the date.
+// The marker file in the backup folder: "Verzeichnis angelegt." and the date. A backup run
+// removes it before its first write and writes it anew after its last, so only a backup
+// that ran to its end has it; the restore refuses a folder without it.
 QString sicherungsmarke_pfad(const QString& sicherungsordner);
 // Writes the marker with the date; false when the folder is missing or it cannot be written
 // (nothing is written then).

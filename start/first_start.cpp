@@ -11,9 +11,13 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace pwk {
 
@@ -107,11 +111,51 @@ Pakete paketeLesen() {
     return p;
 }
 
-// Creates folders and files, keeping every folder and file that was there before this
-// run. A file this run wrote may be written again (an index first written empty, then
-// from its package; a name listed twice in a package).
+// The file a preparation writes before anything else and removes after the start flag: while
+// it is there, the next start prepares again. It names (relative to the working folder) the
+// files the preparation makes, which a preparation cut off may have left half written and
+// the next one writes anew: the count, then one name a line.
+const QString kVorbereitungLaeuft = QStringLiteral("\\pwk_erster_start_laeuft");
+
+QString laeuftPfad() { return pfad(kVorbereitungLaeuft); }
+
+// The files an earlier preparation cut off made; none when the list is missing or damaged
+// (its files are then kept as they are, as any other file already there).
+QSet<QString> fruehereDateien() {
+    QSet<QString> d;
+    try {
+        RecordReader r = readRecords(laeuftPfad());
+        const int n = anzahl_lesen(r, 1);
+        const QDir arbeit(arbeitsordner());
+        for (int i = 0; i < n; ++i) {
+            const QString rel = r.nextText();
+            if (rel.isEmpty() || QDir::isAbsolutePath(rel) || rel.split(u'/').contains(QStringLiteral(".."))) continue;
+            d.insert(arbeit.filePath(rel));
+        }
+    } catch (const PwkFehler&) {
+    }
+    return d;
+}
+
+void laeuftSchreiben(const QSet<QString>& dateien) {
+    const QDir arbeit(arbeitsordner());
+    QStringList namen;
+    for (const QString& p : dateien) namen << arbeit.relativeFilePath(p);
+    namen.sort();
+    RecordWriter w;
+    w.number(namen.size());
+    for (const QString& n : namen) w.text(n);
+    writeRecords(laeuftPfad(), w);
+}
+
+// Creates folders and collects files, keeping every folder and file that was there before
+// this run, apart from those an earlier run cut off made. A file this run collected may be
+// collected again (an index first empty, then from its package; a name listed twice in a
+// package): the last content counts. schreiben() writes them all.
 class Anlage {
 public:
+    explicit Anlage(QSet<QString> eigene) : eigene_(std::move(eigene)) {}
+
     void ordner(const char* literal) {
         const QString p = pfad(QString::fromLatin1(literal));
         if (ordnerExistiert(p)) return;
@@ -124,12 +168,27 @@ public:
 
     void datei(const QString& literal, const QStringList& namen, const RecordWriter& inhalt) {
         const QString p = pfad(literal, namen);
-        if (!geschrieben_.contains(p) && dateiExistiert(p)) return;
-        writeRecords(p, inhalt);
-        geschrieben_.insert(p);
-        if (fortschritt_) fortschritt_->schritt(static_cast<int>(geschrieben_.size()));
+        const auto schon = stelle_.constFind(p);
+        if (schon != stelle_.cend()) {
+            dateien_[*schon].second = inhalt.bytes();
+            return;
+        }
+        if (!eigene_.contains(p) && dateiExistiert(p)) return;
+        eigene_.insert(p);
+        stelle_.insert(p, dateien_.size());
+        dateien_.emplace_back(p, inhalt.bytes());
     }
     void datei(const QString& literal, const RecordWriter& inhalt) { datei(literal, {}, inhalt); }
+
+    // Names the files in the list of a running preparation, then writes them all in place
+    // and syncs them once: a new folder holds nothing to protect, and a preparation cut off
+    // is made again over them.
+    void schreiben() const {
+        laeuftSchreiben(eigene_);
+        neueDateienSchreiben(dateien_, [this](std::size_t n) {
+            if (fortschritt_) fortschritt_->schritt(static_cast<int>(n));
+        });
+    }
 
     // After a failure: removes the marker folder when this run created it, so that the
     // next start prepares again. Nothing is ever written into it here, so it is empty.
@@ -142,7 +201,9 @@ public:
 
 private:
     QString marker_;
-    QSet<QString> geschrieben_;
+    QSet<QString> eigene_;  // files of this run and of an earlier one cut off
+    std::vector<std::pair<QString, QByteArray>> dateien_;
+    QHash<QString, std::size_t> stelle_;
     Fortschritt* fortschritt_ = nullptr;
 };
 
@@ -298,8 +359,10 @@ void vorbereiten(Anlage& a, const Pakete& p) {
     a.datei(QStringLiteral("\\temp\\bundesland.txt"), einText(QStringLiteral("Zezaru")));
     a.datei(QStringLiteral("\\temp\\temp_kalendertag"), eineZahl(1));
     a.datei(QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), eineZahl(0));
+    a.schreiben();
     // Last: only a complete preparation lets the main window start.
-    a.datei(QStringLiteral("\\starter"), eineZahl(1));
+    writeRecords(pfad(QStringLiteral("\\starter")), eineZahl(1));
+    QFile::remove(laeuftPfad());
 }
 
 QString abbruch(const QString& grund) {
@@ -309,7 +372,7 @@ QString abbruch(const QString& grund) {
 }  // namespace
 
 bool istErsterStart() {
-    return !ordnerExistiert(pfad(QStringLiteral("\\Bilder")));
+    return !ordnerExistiert(pfad(QStringLiteral("\\Bilder"))) || dateiExistiert(laeuftPfad());
 }
 
 ErsterStartErgebnis erster_start_ausfuehren() {
@@ -322,7 +385,17 @@ ErsterStartErgebnis erster_start_ausfuehren() {
         return {false, e.meldung() + kNichtVorbereitet};
     }
 
-    Anlage anlage;
+    QSet<QString> frueher;
+    try {
+        frueher = fruehereDateien();
+        // Before the first folder: a preparation cut off from here on is made again.
+        laeuftSchreiben(frueher);
+    } catch (const FileError& e) {
+        return {false, abbruch(e.meldung())};
+    } catch (const PathError& e) {
+        return {false, abbruch(e.meldung())};
+    }
+    Anlage anlage(std::move(frueher));
     // Once begun, the preparation runs to its end: a half-prepared folder could not start.
     Fortschritt fortschritt(QStringLiteral("Der erste Start wird vorbereitet: Datei"), dateienGeschaetzt(pakete), false);
     anlage.fortschrittZeigen(&fortschritt);

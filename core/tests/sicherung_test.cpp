@@ -401,6 +401,8 @@ protected:
             sw(QStringLiteral("Liga/") + a, RecordWriter().text("x"));
         }
         QDir().mkpath(unten("liga"));
+        // A backup counts only with its marker, which a backup run writes last.
+        ASSERT_TRUE(sicherungsmarke_schreiben(sicherung_, Date::fromYmd(2026, 3, 5)));
     }
 };
 

@@ -528,4 +528,37 @@ TEST_F(ErsterStartTest, AbgebrochenerErsterStartWirdBeimNaechstenStartWiederholt
     EXPECT_EQ(liesUnten("starter"), QByteArray("1\r\n"));
 }
 
+// A first start killed after any of its file operations: the next start prepares again and
+// leaves exactly the folder of a first start run to its end, whatever the killed one had
+// written (files cut short included).
+TEST_F(ErsterStartTest, AbgeschossenerErsterStartWirdBeimNaechstenStartGanzWiederholt) {
+    leerePaketeSchreiben();
+    const Dateistand leer = dateiStand();
+    int operationen = 0;
+    pwk::dateioperationen_beobachten([&operationen] { ++operationen; });
+    ASSERT_TRUE(ausfuehren().ok);
+    pwk::dateioperationen_beobachten({});
+    const Dateistand ganz = dateiStand();
+    const std::set<QString> ganzeOrdner = ordner();
+    ASSERT_GT(operationen, 20);
+    int wiederholt = 0;
+    for (int k = 1; k <= operationen; ++k) {
+        SCOPED_TRACE(k);
+        standHerstellen(leer);
+        ASSERT_TRUE(pwk::test::beiDateioperationAbgebrochen(k, [] { (void)pwk::erster_start_ausfuehren(); }));
+        // As the next start does before it looks: the killed run's temporary files go.
+        pwk::arbeitsordner_aufraeumen();
+        if (!pwk::istErsterStart()) {
+            EXPECT_TRUE(dateiStand() == ganz);
+            continue;
+        }
+        ++wiederholt;
+        ASSERT_TRUE(ausfuehren().ok);
+        EXPECT_FALSE(pwk::istErsterStart());
+        EXPECT_TRUE(dateiStand() == ganz);
+        EXPECT_EQ(ordner(), ganzeOrdner);
+    }
+    EXPECT_GT(wiederholt, 0);
+}
+
 }  // namespace

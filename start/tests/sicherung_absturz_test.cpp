@@ -204,11 +204,30 @@ protected:
         standHerstellen(alt_);
     }
 
+    // A backup folder a killed backup left: with its marker it is the whole backup; without
+    // it the restore refuses it and changes nothing.
+    void nurGanzMitMarke(const QString& ordner, const Dateistand& ganz) {
+        Dateistand danach = dateiStand(ordner);
+        std::erase_if(danach, [](const auto& d) { return istTemporaereDatei(QFileInfo(d.first).fileName()); });
+        if (sicherungsmarke_pruefen(ordner)) {
+            ++mitMarke_;
+            EXPECT_TRUE(danach == ganz) << unterschied(ganz, danach);
+            return;
+        }
+        ++ohneMarke_;
+        const Dateistand arbeit = dateiStand();
+        const Wiederherstellungsergebnis w = daten_wiederherstellen(ordner);
+        EXPECT_FALSE(w.erfolgreich);
+        EXPECT_EQ(w.meldungen, QStringList{QStringLiteral("Keine Daten - Verzeichnis nicht vorhanden.")});
+        EXPECT_EQ(dateiStand(), arbeit);
+    }
+
     // After a backup was killed: the working folder is untouched, every file of the backup
-    // folder holds its old or its new content, and the next backup leaves the whole backup
-    // and nothing else.
+    // folder holds its old or its new content, the folder counts as a backup only when it is
+    // the whole new one, and the next backup leaves the whole backup and nothing else.
     void nachSicherungPruefen() {
         EXPECT_EQ(dateiStand(), neuArbeit_);
+        nurGanzMitMarke(frueher_, frueherNeu_);
         const Dateistand danach = dateiStand(frueher_);
         for (const auto& [name, inhalt] : danach) {
             if (istTemporaereDatei(QFileInfo(name).fileName())) {
@@ -243,6 +262,7 @@ protected:
     int operationen_ = 0;
     int phasen_[kPhasen] = {};
     int liegengeblieben_ = 0;  // temporary files a killed backup left, all removed after
+    int mitMarke_ = 0, ohneMarke_ = 0;  // killed backups found whole with the marker, or without it
 };
 
 TEST_F(SicherungAbsturzTest, WiederherstellungNachJederDateioperationAbgebrochen) {
@@ -280,6 +300,40 @@ TEST_F(SicherungAbsturzTest, SicherungNachJederDateioperationAbgebrochen) {
               << " von " << operationen << " Dateioperationen; ihre temporären Dateien: " << liegengeblieben_
               << ", nach der nächsten Sicherung: 0" << std::endl;
     EXPECT_GT(liegengeblieben_, 0);
+}
+
+// A backup into a new folder writes its files in place, without temporary files: killed at
+// any moment, it leaves the folder without its marker (refused by the restore) or whole with
+// it, and the next backup into the folder makes it whole.
+TEST_F(SicherungAbsturzTest, SicherungInNeuenOrdnerNachJederDateioperationAbgebrochen) {
+    standHerstellen(neuArbeit_);
+    const QString neu = wurzel_.filePath(QStringLiteral("pwk_Sicherung_neu"));
+    const auto leerAnlegen = [&neu] {
+        QDir(neu).removeRecursively();
+        ASSERT_TRUE(sicherungsbaum_anlegen(neu));
+    };
+    leerAnlegen();
+    int operationen = 0;
+    dateioperationen_beobachten([&operationen] { ++operationen; });
+    ASSERT_TRUE(daten_sichern(neu).nicht_gesichert.isEmpty());
+    dateioperationen_beobachten({});
+    const Dateistand ganz = dateiStand(neu);
+    EXPECT_EQ(ganz, dateiStand(sicherung_));
+    EXPECT_FALSE(hatTemporaere(ganz));
+    ASSERT_GT(operationen, 20);
+    for (int k = 1; k <= operationen; k += schritt(operationen)) {
+        SCOPED_TRACE(k);
+        leerAnlegen();
+        ASSERT_TRUE(test::beiDateioperationAbgebrochen(k, [&neu] { daten_sichern(neu); }));
+        EXPECT_EQ(dateiStand(), neuArbeit_);
+        nurGanzMitMarke(neu, ganz);
+        EXPECT_TRUE(daten_sichern(neu).nicht_gesichert.isEmpty());
+        const Dateistand nachher = dateiStand(neu);
+        EXPECT_TRUE(nachher == ganz) << unterschied(ganz, nachher);
+    }
+    std::cout << "Abbrüche der Sicherung in einen neuen Ordner: " << mitMarke_ << " ganz mit Marke, " << ohneMarke_
+              << " ohne Marke" << std::endl;
+    EXPECT_GT(ohneMarke_, 0);
 }
 
 TEST_F(SicherungAbsturzTest, SicherungZuZufaelligenZeitpunktenAbgebrochen) {
