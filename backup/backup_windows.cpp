@@ -86,12 +86,16 @@ void SicherungsFenster::listenfarbe(bool gut) {
     Combo1->setPalette(p);
 }
 
-SicherungsRueckmeldung SicherungsFenster::rueckmeldung() {
+SicherungsRueckmeldung SicherungsFenster::rueckmeldung(Fortschritt& fortschritt) {
     SicherungsRueckmeldung r;
-    r.balken = [this](int wert) {
+    r.balken = [this, &fortschritt](int wert) {
         ProgressBar1->setValue(wert);
         ProgressBar1->repaint();
+        fortschritt.schritt(wert);
     };
+    // Asked between files as well: the dialog takes its events, so it paints and hears
+    // "Abbrechen".
+    r.abgebrochen = [this, &fortschritt] { return !fortschritt.schritt(ProgressBar1->value()); };
     r.beschriftung = [this](const QString& text) {
         Label2->setText(text);
         Label2->repaint();
@@ -143,9 +147,14 @@ void form72::Command1_Click() {
         msgbox(QStringLiteral("Verzeichnis nicht vorhanden."));
         return;
     }
-    const Sicherungsergebnis e = ohne_eingabe([&] { return daten_sichern(o, rueckmeldung()); });
+    Fortschritt fortschritt(QStringLiteral("Die Daten werden gesichert: Fortschritt in Prozent"), 100, true);
+    const Sicherungsergebnis e = ohne_eingabe([&] { return daten_sichern(o, rueckmeldung(fortschritt)); });
     if (e.ordner_fehlt) {
         msgbox(QStringLiteral("Verzeichnis nicht vorhanden."));
+        return;
+    }
+    if (e.abgebrochen) {
+        msgbox(QStringLiteral("Die Datensicherung wurde abgebrochen. Im Sicherungsverzeichnis wurde nichts verändert."));
         return;
     }
     if (e.nicht_gesichert.isEmpty())
@@ -187,7 +196,10 @@ void Form73::Command1_Click() {
                Knoepfe::JaNein, QStringLiteral("Info")) != Antwort::Ja) {
         return;
     }
-    Wiederherstellungsergebnis e = ohne_eingabe([&] { return daten_wiederherstellen(ordner(), rueckmeldung()); });
+    // Cancelled while it reads the backup, the restore has changed nothing.
+    Fortschritt fortschritt(QStringLiteral("Die Daten werden wiederhergestellt: Fortschritt in Prozent"), 100, true);
+    Wiederherstellungsergebnis e =
+        ohne_eingabe([&] { return daten_wiederherstellen(ordner(), rueckmeldung(fortschritt)); });
     if (!e.erfolgreich) {
         for (const QString& m : e.meldungen) msgbox(m);
         return;

@@ -7,6 +7,7 @@
 #include "core/sicherung.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/fortschritt.h"
 
 #include <QStringList>
 
@@ -41,8 +42,9 @@ protected:
     SicherungsFenster(const char* name, const QString& titel, const QString& fehlerText);
     void laden(const QString& label1, const QString& label2);
     void Command4_Click();
-    // The bar and the label repaint as a run goes; the question is a Yes/No box.
-    SicherungsRueckmeldung rueckmeldung();
+    // The bar and the label repaint as a run goes, and so does the progress dialog, whose
+    // "Abbrechen" stops the run before its first write; the question is a Yes/No box.
+    SicherungsRueckmeldung rueckmeldung(Fortschritt& fortschritt);
     // Runs a backup or restore with the busy pointer; the dialog takes no input meanwhile.
     template <class Lauf>
     auto ohne_eingabe(Lauf lauf) {

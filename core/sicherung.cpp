@@ -210,6 +210,8 @@ struct Abbruch {
     QString meldung;
 };
 
+const QString kAbgebrochen = QStringLiteral("Der Vorgang wurde abgebrochen.");
+
 const QString kTbOrdner = QStringLiteral("\\liga\\trainingsbeteiligung\\");
 const QString kKaderOrdner = QStringLiteral("\\liga\\spielerkader\\");
 const QString kAuswahl[] = {QStringLiteral("\\liga\\WPK_aktuelle_liga"), QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"),
@@ -258,8 +260,14 @@ public:
         : richtung_(richtung), sicherung_(sicherung), r_(r) {}
 
     bool sichern() const { return richtung_ == Richtung::Sichern; }
+    // Sets the bar; a cancel the user asked for meanwhile ends the run here, before its
+    // first write.
     void balken(int wert) const {
         if (r_.balken) r_.balken(wert);
+        abbruchPruefen();
+    }
+    void abbruchPruefen() const {
+        if (r_.abgebrochen && r_.abgebrochen()) throw Abbruch{kAbgebrochen};
     }
     void beschriftung(const QString& text) const {
         if (sichern() && r_.beschriftung) r_.beschriftung(text);
@@ -360,6 +368,9 @@ public:
     }
     std::optional<Zeilen> kopieren(const QString& lesenLiteral, const QString& schreibLiteral,
                                    const QStringList& names, Layout layout, Fehlen fehlen = Fehlen::Pflicht) {
+        // Between the bar's steps too, every few files: the dialog goes on painting and a
+        // cancel is heard soon.
+        if (++gelesen_ % 32 == 0) abbruchPruefen();
         auto z = lesen(lesenLiteral, names, layout, fehlen);
         if (z) schreiben(schreibLiteral, names, *z);
         return z;
@@ -437,6 +448,7 @@ private:
     QSet<QString> frueher_nicht_gesichert_;
     std::vector<Gestaged> stage_;
     QHash<QString, std::size_t> stageIndex_;
+    int gelesen_ = 0;
     mutable Pfadaufloesung aufloesung_;
 };
 
@@ -656,17 +668,21 @@ bool hatSicherung(const QString& ordner) {
     }
 }
 
-// Removes the backup folder's marker, durably; a marker that cannot be removed stays (the
-// run goes on: the folder's old backup is then replaced file by file under it).
-void marke_entfernen(const QString& ordner) {
-    const QString marke = sicherungsmarke_pfad(ordner);
-    if (!QFile::remove(marke)) return;
+// Removes the backup folder's flag of a running backup, durably; false when it stays.
+bool laeuft_entfernen(const QString& ordner) {
+    const QString flagge = sicherung_laeuft_pfad(ordner);
+    if (!QFile::remove(flagge) && QFileInfo::exists(flagge)) return false;
     const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
+    return true;
 }
+
+const QString kSicherungUnvollstaendig = QStringLiteral(
+    "Die Datensicherung in diesem Verzeichnis wurde nicht zu Ende geführt und kann nicht eingelesen werden. Bitte "
+    "sichern Sie die Daten erneut.");
 
 const QString kFortsetzungAbgeschlossen = QStringLiteral(
     "Die letzte Wiederherstellung der Daten wurde unterbrochen. Sie wurde jetzt abgeschlossen; es gelten die "
@@ -718,6 +734,10 @@ QString sicherungsmarke_pfad(const QString& sicherungsordner) {
     return pfad_unter(sicherungsordner, QStringLiteral("\\pwk_programm_sicherungsdateien.txt"));
 }
 
+QString sicherung_laeuft_pfad(const QString& sicherungsordner) {
+    return pfad_unter(sicherungsordner, QStringLiteral("\\pwk_sicherung_laeuft.txt"));
+}
+
 bool sicherungsmarke_schreiben(const QString& sicherungsordner, const Date& heute) {
     try {
         if (sicherungsordner.isEmpty() || !QFileInfo(sicherungsordner).isDir()) return false;
@@ -750,12 +770,25 @@ Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const Sicherun
     }
     // Temporary files of an earlier backup cut off (by processes that no longer run).
     liegengebliebene_entfernen(sicherungsordner);
-    // The marker goes first and comes back last: a backup cut off in between has none, and
-    // the restore refuses it.
-    marke_entfernen(sicherungsordner);
-    const bool neuerOrdner = !hatSicherung(sicherungsordner);
     Lauf l(Richtung::Sichern, sicherungsordner, r);
-    alle_gruppen(l);
+    try {
+        alle_gruppen(l);
+    } catch (const Abbruch&) {
+        // Everything so far was read and staged only: the backup folder is as it was.
+        e.abgebrochen = true;
+        return e;
+    }
+    // From the first write to the last the folder holds the flag of a running backup: a
+    // backup cut off in between is never taken for a whole one.
+    const bool neuerOrdner = !hatSicherung(sicherungsordner);
+    RecordWriter flagge;
+    flagge.line({Item::text(QStringLiteral("Datensicherung läuft.")), Item::date(heute())});
+    try {
+        writeRecords(sicherung_laeuft_pfad(sicherungsordner), flagge);
+    } catch (const FileError&) {
+        e.nicht_gesichert << QStringLiteral("\\pwk_sicherung_laeuft.txt");
+        return e;
+    }
     l.sicherung_schreiben(neuerOrdner);
     e.nicht_gesichert = l.nicht_gesichert();
     const QString liste = nicht_gesichert_pfad(sicherungsordner);
@@ -771,8 +804,7 @@ Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const Sicherun
             // The run's result names the files all the same.
         }
     }
-    if (!sicherungsmarke_schreiben(sicherungsordner, heute()))
-        e.nicht_gesichert << QStringLiteral("\\pwk_programm_sicherungsdateien.txt");
+    if (!laeuft_entfernen(sicherungsordner)) e.nicht_gesichert << QStringLiteral("\\pwk_sicherung_laeuft.txt");
     return e;
 }
 
@@ -780,8 +812,11 @@ Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordne
     Wiederherstellungsergebnis e;
     const QString unveraendert = QStringLiteral("Es wurden keine Daten verändert.");
     try {
-        // Without its marker the folder holds no backup, or one that was cut off.
-        if (sicherungsordner.isEmpty() || !hatSicherung(sicherungsordner) || !sicherungsmarke_pruefen(sicherungsordner)) {
+        if (!sicherungsordner.isEmpty() && QFileInfo::exists(sicherung_laeuft_pfad(sicherungsordner))) {
+            e.meldungen << kSicherungUnvollstaendig << unveraendert;
+            return e;
+        }
+        if (sicherungsordner.isEmpty() || !hatSicherung(sicherungsordner)) {
             e.meldungen << QStringLiteral("Keine Daten - Verzeichnis nicht vorhanden.");
             return e;
         }

@@ -27,11 +27,14 @@ namespace pwk {
 
 // What a run reports while it goes: the progress bar's value, the label's text (backup
 // only) and the question about converting an old attendance file (restore only; true for
-// Yes).
+// Yes). `abgebrochen`, asked after each step of the bar, is true once the user has cancelled:
+// a run that reads and stages everything before its first write then stops with nothing
+// changed.
 struct SicherungsRueckmeldung {
     std::function<void(int)> balken;
     std::function<void(const QString&)> beschriftung;
     std::function<bool(const QString& frage)> frage;
+    std::function<bool()> abgebrochen;
 };
 
 // The backup tree below a backup folder, in the order in which it is created: the folder
@@ -41,10 +44,12 @@ QStringList sicherungsbaum();
 // created or exists already. Returns false then (the folders made so far stay).
 bool sicherungsbaum_anlegen(const QString& sicherungsordner);
 
-// The marker file in the backup folder: "Verzeichnis angelegt." and the date. A backup run
-// removes it before its first write and writes it anew after its last, so only a backup
-// that ran to its end has it; the restore refuses a folder without it.
+// The marker file in the backup folder: "Verzeichnis angelegt." and the date.
 QString sicherungsmarke_pfad(const QString& sicherungsordner);
+// The file a backup run writes into the backup folder before its first write and removes
+// after its last: a folder holding it holds a backup that was cut off, which the restore
+// refuses.
+QString sicherung_laeuft_pfad(const QString& sicherungsordner);
 // Writes the marker with the date; false when the folder is missing or it cannot be written
 // (nothing is written then).
 bool sicherungsmarke_schreiben(const QString& sicherungsordner, const Date& heute);
@@ -62,6 +67,7 @@ QStringList sicherung_anzeige(const QStringList& namen);
 
 struct Sicherungsergebnis {
     bool ordner_fehlt = false;  // the backup folder does not exist: nothing was written
+    bool abgebrochen = false;   // cancelled before the first write: nothing was written
     QStringList nicht_gesichert;  // relative paths, each once, in the order met
 };
 Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const SicherungsRueckmeldung& r = {});

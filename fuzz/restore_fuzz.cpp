@@ -53,8 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QFile f(ziel);
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(teile[i + 1]);
     }
-    // The marker of a whole backup, unless the input wrote its own.
-    if (!QFileInfo::exists(sicherungsmarke_pfad(sicherung))) (void)sicherungsmarke_schreiben(sicherung, Date::fromYmd(2026, 3, 5));
     if (!QDir::setCurrent(basis.filePath(QStringLiteral("arbeit")))) std::abort();
     dateiinhalte_vergessen();
     SicherungsRueckmeldung rueck;

@@ -4,8 +4,12 @@
 #include "core/sicherung.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 
 namespace pwk {
 namespace {
@@ -131,6 +135,30 @@ TEST_F(SicherungsFensterTest, BackupRunReportsAndHides) {
     s.Command1->click();
     EXPECT_EQ(meldungen_->texte().back(),
               "Die Datensicherung ist unvollständig. Nicht gesichert:\nliga/taktiken/taktiken_alle");
+}
+
+// The progress dialog's "Abbrechen", pressed while the run goes, stops it before its first
+// write: the backup folder stays as it was and the dialog stays open for another try.
+TEST_F(SicherungsFensterTest, BackupCancelledFromItsProgressDialogWritesNothing) {
+    leereDaten();
+    ASSERT_TRUE(sicherungsbaum_anlegen(ziel_));
+    form72& s = oeffnen<form72>();
+    QString knopf;
+    QTimer::singleShot(0, [&knopf] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<QProgressDialog*>(w);
+            if (!d) continue;
+            if (auto* b = d->findChild<QPushButton*>()) knopf = b->text();
+            d->cancel();
+        }
+    });
+    s.Command1->click();
+    EXPECT_EQ(knopf, QStringLiteral("Abbrechen"));
+    EXPECT_EQ(meldungen_->texte().back(),
+              "Die Datensicherung wurde abgebrochen. Im Sicherungsverzeichnis wurde nichts verändert.");
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(ziel_ + QStringLiteral("Liga/ligen")));
+    EXPECT_FALSE(QFileInfo::exists(sicherung_laeuft_pfad(ziel_)));
 }
 
 TEST_F(SicherungsFensterTest, RestoreRunAsksAndEndsTheProgram) {

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 
 #include <functional>
+#include <memory>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -157,7 +158,8 @@ protected:
                     [this](const QString& f) {
                         fragen << f;
                         return antwort;
-                    }};
+                    },
+                    {}};
         }
     };
 
@@ -238,6 +240,66 @@ TEST_F(SicherungTest, BackupIntoAMissingFolderWritesNothing) {
     EXPECT_TRUE(e.ordner_fehlt);
     EXPECT_FALSE(QFileInfo::exists(sicherung_));
     EXPECT_EQ(ordnerAbbild(), vorher);
+}
+
+// Cancelled at any step of the bar, before the first write: a backup leaves the backup
+// folder as it was (a new one and one holding an earlier backup, which stays whole), a
+// restore leaves the working folder as it was; the next run goes through.
+TEST_F(SicherungTest, CancelledRunsChangeNothing) {
+    fuellen();
+    const auto abbrechenBei = [](int schritt) {
+        auto schritte = std::make_shared<int>(0);
+        SicherungsRueckmeldung r;
+        r.balken = [schritte](int) { ++*schritte; };
+        r.abgebrochen = [schritte, schritt] { return *schritte >= schritt; };
+        return r;
+    };
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    for (const bool frueher : {false, true}) {
+        for (int schritt = 0; schritt <= 11; ++schritt) {
+            SCOPED_TRACE(testing::Message() << (frueher ? "earlier backup" : "new folder") << ", step " << schritt);
+            const auto vorher = ordnerAbbild();
+            const Sicherungsergebnis e = daten_sichern(sicherung_, abbrechenBei(schritt));
+            EXPECT_TRUE(e.abgebrochen);
+            EXPECT_TRUE(e.nicht_gesichert.isEmpty());
+            EXPECT_EQ(ordnerAbbild(), vorher);
+        }
+        ASSERT_TRUE(sichern().nicht_gesichert.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(sicherung_laeuft_pfad(sicherung_)));
+    }
+
+    w("liga/trainingsdatei", RecordWriter().text(QStringLiteral("anders")));
+    for (int schritt = 0; schritt <= 11; ++schritt) {
+        SCOPED_TRACE(schritt);
+        const auto vorher = ordnerAbbild();
+        const Wiederherstellungsergebnis e = daten_wiederherstellen(sicherung_, abbrechenBei(schritt));
+        EXPECT_FALSE(e.erfolgreich);
+        EXPECT_EQ(e.meldungen, (QStringList{"Der Vorgang wurde abgebrochen.", "Es wurden keine Daten verändert."}));
+        EXPECT_EQ(ordnerAbbild(), vorher);
+    }
+    EXPECT_TRUE(daten_wiederherstellen(sicherung_).erfolgreich);
+    EXPECT_EQ(liesUnten("liga/trainingsdatei"), "\"td\"\r\n");
+}
+
+// A backup cut off between its first and its last write leaves its flag; the restore then
+// refuses the folder and changes nothing. Older backups, without any flag, restore as before.
+TEST_F(SicherungTest, RestoreRefusesABackupThatWasCutOff) {
+    fuellen();
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    ASSERT_TRUE(sichern().nicht_gesichert.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(sicherungsmarke_pfad(sicherung_)));  // only "Verzeichnis prüfen" writes it
+    QFile flagge(sicherung_laeuft_pfad(sicherung_));
+    ASSERT_TRUE(flagge.open(QIODevice::WriteOnly));
+    flagge.close();
+    const auto vorher = ordnerAbbild();
+    const Wiederherstellungsergebnis e = daten_wiederherstellen(sicherung_);
+    EXPECT_FALSE(e.erfolgreich);
+    ASSERT_EQ(e.meldungen.size(), 2);
+    EXPECT_EQ(e.meldungen[0], QStringLiteral("Die Datensicherung in diesem Verzeichnis wurde nicht zu Ende geführt und kann "
+                                             "nicht eingelesen werden. Bitte sichern Sie die Daten erneut."));
+    EXPECT_EQ(ordnerAbbild(), vorher);
+    ASSERT_TRUE(sichern().nicht_gesichert.isEmpty());
+    EXPECT_TRUE(daten_wiederherstellen(sicherung_).erfolgreich);
 }
 
 TEST_F(SicherungTest, RestoreReplacesListedFilesAndKeepsOthers) {
@@ -401,8 +463,6 @@ protected:
             sw(QStringLiteral("Liga/") + a, RecordWriter().text("x"));
         }
         QDir().mkpath(unten("liga"));
-        // A backup counts only with its marker, which a backup run writes last.
-        ASSERT_TRUE(sicherungsmarke_schreiben(sicherung_, Date::fromYmd(2026, 3, 5)));
     }
 };
 

@@ -204,21 +204,24 @@ protected:
         standHerstellen(alt_);
     }
 
-    // A backup folder a killed backup left: with its marker it is the whole backup; without
-    // it the restore refuses it and changes nothing.
-    void nurGanzMitMarke(const QString& ordner, const Dateistand& ganz) {
+    // A backup folder a killed backup left: without the flag of a running backup it is the
+    // whole earlier backup (killed before the first write) or the whole new one; with it the
+    // restore refuses it and changes nothing.
+    void nurGanzOhneFlagge(const QString& ordner, const Dateistand& alt, const Dateistand& ganz) {
         Dateistand danach = dateiStand(ordner);
         std::erase_if(danach, [](const auto& d) { return istTemporaereDatei(QFileInfo(d.first).fileName()); });
-        if (sicherungsmarke_pruefen(ordner)) {
-            ++mitMarke_;
-            EXPECT_TRUE(danach == ganz) << unterschied(ganz, danach);
+        if (!QFileInfo::exists(sicherung_laeuft_pfad(ordner))) {
+            ++ganz_;
+            EXPECT_TRUE(danach == alt || danach == ganz) << unterschied(ganz, danach);
             return;
         }
-        ++ohneMarke_;
+        ++unvollstaendig_;
         const Dateistand arbeit = dateiStand();
         const Wiederherstellungsergebnis w = daten_wiederherstellen(ordner);
         EXPECT_FALSE(w.erfolgreich);
-        EXPECT_EQ(w.meldungen, QStringList{QStringLiteral("Keine Daten - Verzeichnis nicht vorhanden.")});
+        ASSERT_EQ(w.meldungen.size(), 2);
+        EXPECT_TRUE(w.meldungen[0].contains(QStringLiteral("nicht zu Ende geführt"))) << w.meldungen[0].toStdString();
+        EXPECT_EQ(w.meldungen[1], QStringLiteral("Es wurden keine Daten verändert."));
         EXPECT_EQ(dateiStand(), arbeit);
     }
 
@@ -227,9 +230,10 @@ protected:
     // the whole new one, and the next backup leaves the whole backup and nothing else.
     void nachSicherungPruefen() {
         EXPECT_EQ(dateiStand(), neuArbeit_);
-        nurGanzMitMarke(frueher_, frueherNeu_);
+        nurGanzOhneFlagge(frueher_, frueherAlt_, frueherNeu_);
         const Dateistand danach = dateiStand(frueher_);
         for (const auto& [name, inhalt] : danach) {
+            if (QFileInfo(name).fileName() == QLatin1String("pwk_sicherung_laeuft.txt")) continue;
             if (istTemporaereDatei(QFileInfo(name).fileName())) {
                 ++liegengeblieben_;
                 continue;
@@ -262,7 +266,7 @@ protected:
     int operationen_ = 0;
     int phasen_[kPhasen] = {};
     int liegengeblieben_ = 0;  // temporary files a killed backup left, all removed after
-    int mitMarke_ = 0, ohneMarke_ = 0;  // killed backups found whole with the marker, or without it
+    int ganz_ = 0, unvollstaendig_ = 0;  // killed backups found whole, or flagged as cut off
 };
 
 TEST_F(SicherungAbsturzTest, WiederherstellungNachJederDateioperationAbgebrochen) {
@@ -303,8 +307,8 @@ TEST_F(SicherungAbsturzTest, SicherungNachJederDateioperationAbgebrochen) {
 }
 
 // A backup into a new folder writes its files in place, without temporary files: killed at
-// any moment, it leaves the folder without its marker (refused by the restore) or whole with
-// it, and the next backup into the folder makes it whole.
+// any moment, it leaves the folder flagged as cut off (refused by the restore) or whole, and
+// the next backup into the folder makes it whole.
 TEST_F(SicherungAbsturzTest, SicherungInNeuenOrdnerNachJederDateioperationAbgebrochen) {
     standHerstellen(neuArbeit_);
     const QString neu = wurzel_.filePath(QStringLiteral("pwk_Sicherung_neu"));
@@ -313,6 +317,7 @@ TEST_F(SicherungAbsturzTest, SicherungInNeuenOrdnerNachJederDateioperationAbgebr
         ASSERT_TRUE(sicherungsbaum_anlegen(neu));
     };
     leerAnlegen();
+    const Dateistand leer = dateiStand(neu);
     int operationen = 0;
     dateioperationen_beobachten([&operationen] { ++operationen; });
     ASSERT_TRUE(daten_sichern(neu).nicht_gesichert.isEmpty());
@@ -326,14 +331,14 @@ TEST_F(SicherungAbsturzTest, SicherungInNeuenOrdnerNachJederDateioperationAbgebr
         leerAnlegen();
         ASSERT_TRUE(test::beiDateioperationAbgebrochen(k, [&neu] { daten_sichern(neu); }));
         EXPECT_EQ(dateiStand(), neuArbeit_);
-        nurGanzMitMarke(neu, ganz);
+        nurGanzOhneFlagge(neu, leer, ganz);
         EXPECT_TRUE(daten_sichern(neu).nicht_gesichert.isEmpty());
         const Dateistand nachher = dateiStand(neu);
         EXPECT_TRUE(nachher == ganz) << unterschied(ganz, nachher);
     }
-    std::cout << "Abbrüche der Sicherung in einen neuen Ordner: " << mitMarke_ << " ganz mit Marke, " << ohneMarke_
-              << " ohne Marke" << std::endl;
-    EXPECT_GT(ohneMarke_, 0);
+    std::cout << "Abbrüche der Sicherung in einen neuen Ordner: " << ganz_ << " ganz, " << unvollstaendig_
+              << " als unvollständig erkannt" << std::endl;
+    EXPECT_GT(unvollstaendig_, 0);
 }
 
 TEST_F(SicherungAbsturzTest, SicherungZuZufaelligenZeitpunktenAbgebrochen) {
