@@ -35,11 +35,16 @@ Austauschfenster::Austauschfenster(const QString& name, QString listenDatei, QSt
     Frame3 = rahmen(QStringLiteral("Frame3"), QStringLiteral("System-Info"));
     Command3 = knopf(Frame3, QStringLiteral("Command3"), QStringLiteral("Schließen"));
     // While a transfer runs the message loop turns, so the buttons can be clicked: no second
-    // transfer starts in this or another download window, "Schließen" ends the transfer.
+    // transfer starts in this or another download window, "Download" reads "Abbrechen" and
+    // ends the transfer, leaving the window open, and "Schließen" ends it too.
     verbinden(Command1, &QPushButton::clicked, this, [this] {
         if (!zweiterTransfer()) Command1_Click();
     });
     verbinden(Command2, &QPushButton::clicked, this, [this] {
+        if (laeuft_ && laufend_ == this) {
+            abbrechen_ = true;
+            return;
+        }
         if (!zweiterTransfer()) Command2_Click();
     });
     verbinden(Command3, &QPushButton::clicked, this, [this] {
@@ -199,6 +204,8 @@ bool Austauschfenster::herunterladen(const std::function<void()>& schritte) {
     laeuft_ = true;
     laufend_ = this;
     abbrechen_ = false;
+    const QString knopf = Command2->text();
+    Command2->setText(QStringLiteral("Abbrechen"));
     basis_ = Text1->text();
     zwischen_.clear();
     QString meldung = kMeldungKeineVerbindung;
@@ -216,6 +223,7 @@ bool Austauschfenster::herunterladen(const std::function<void()>& schritte) {
     }
     laeuft_ = false;
     laufend_ = nullptr;
+    Command2->setText(knopf);
     if (!ok) zwischen_.clear();
     if (entladenNachher_) {
         // Closed with the close box while the transfer ran: nothing further is shown.

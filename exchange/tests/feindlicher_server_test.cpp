@@ -337,18 +337,26 @@ TEST_F(FeindlicherServerTest, SchliessenUndSchliessfeldBeendenDenTransferSofort)
     // A stall, and a drip of one byte every half second that no stall time catches.
     for (const Fenster& w : fenster) for (const char* art : {"stau", "tropf"}) {
         s_.verhalten(QStringLiteral("/internetaktualisierungen/") + QString::fromLatin1(w.stau), QString::fromLatin1(art));
-        for (const bool schliessfeld : {false, true}) {
-            const std::string fall = std::string(w.name) + " " + art + (schliessfeld ? " Schliessfeld" : " Schliessen");
+        enum class Ende { Schliessen, Schliessfeld, Abbrechen };
+        for (const Ende ende : {Ende::Schliessen, Ende::Schliessfeld, Ende::Abbrechen}) {
+            const bool schliessfeld = ende == Ende::Schliessfeld;
+            const std::string fall = std::string(w.name) + " " + art +
+                                     (schliessfeld ? " Schliessfeld" : ende == Ende::Abbrechen ? " Abbrechen" : " Schliessen");
             Austauschfenster& f = w.oeffnen();
+            const QString knopf = f.Command2->text();
             const auto vorher = ordnerAbbild();
             meldungen_->gezeigt.clear();
             bool lief = false;
+            QString knopfWaehrend;
             // The message loop turns while the transfer waits: the timer fires and the window
-            // is closed as a user would close it.
+            // is closed, or the transfer cancelled, as a user would do it.
             QTimer::singleShot(300, &f, [&] {
                 lief = f.transferLaeuft();
+                knopfWaehrend = f.Command2->text();
                 if (schliessfeld)
                     f.close();
+                else if (ende == Ende::Abbrechen)
+                    f.Command2->click();
                 else
                     f.Command3->click();
             });
@@ -357,13 +365,16 @@ TEST_F(FeindlicherServerTest, SchliessenUndSchliessfeldBeendenDenTransferSofort)
             f.Command2->click();
             EXPECT_LT(uhr.elapsed(), 1300) << fall;
             EXPECT_TRUE(lief) << fall;
-            EXPECT_FALSE(f.isVisible()) << fall;
+            EXPECT_EQ(knopfWaehrend, QStringLiteral("Abbrechen")) << fall;
+            EXPECT_EQ(f.Command2->text(), knopf) << fall;
+            EXPECT_EQ(f.isVisible(), ende == Ende::Abbrechen) << fall;
             const QString name = f.objectName();
             EXPECT_TRUE(meldungen_->gezeigt.empty()) << fall;  // a cancel says nothing
             EXPECT_EQ(ordnerAbbild(), vorher) << fall;
             // The close box unloads the window once the transfer has ended; "Schliessen" hides it.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(Forms::isLoaded(name), !schliessfeld) << fall;
+            if (ende == Ende::Abbrechen) f.Hide();
         }
     }
 }
