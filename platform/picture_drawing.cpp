@@ -71,10 +71,10 @@ std::pair<double, double> tintenSpanne(const PictureBox& b, const QString& t, bo
     return {(grundlinie + tinte.top()) * je, (grundlinie + tinte.bottom()) * je};
 }
 
-}  // namespace
-
-void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
-                   const QColor& farbe, bool fett) {
+// The cell rule; with startImKasten, the lines' box begins no higher than the cell's top as
+// long as their ink still ends inside the cell.
+void zelltext_setzen(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                     const QColor& farbe, bool fett, bool startImKasten) {
     const QString name = b.fontName;
     const double groesse = b.fontSize;
     const bool warFett = b.fontBold;
@@ -128,13 +128,26 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     const double zeile = b.textHeight();
     const double anfang = tintenSpanne(b, zeilen.front(), fett).first;
     const double ende = static_cast<double>(zeilen.size() - 1) * zeile + tintenSpanne(b, zeilen.back(), fett).second;
-    const double oben = y + hoehe / 2 - (anfang + ende) / 2;
+    double oben = y + hoehe / 2 - (anfang + ende) / 2;
+    if (startImKasten && oben < y && ende <= hoehe) oben = y;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         farbtext_an(b, x, oben + static_cast<double>(i) * zeile, zeilen[i], farbe, fett);
     }
     b.fontName = name;
     b.fontSize = groesse;
     b.fontBold = warFett;
+}
+
+}  // namespace
+
+void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                   const QColor& farbe, bool fett) {
+    zelltext_setzen(b, x, y, rechts, unten, t, farbe, fett, false);
+}
+
+void zeilenzelltext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                       const QColor& farbe, bool fett) {
+    zelltext_setzen(b, x, y, rechts, unten, t, farbe, fett, true);
 }
 
 double listen_zeilenabstand(PictureBox& b, double wunsch, int n, double oben, double unten, double anteil) {

@@ -116,7 +116,7 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Training - Inhalt"), 9},
     {QStringLiteral("Training > Training-Statistik > Trainingsleistungen"), 67},
     {QStringLiteral("Training > Trainingsbeteiligung > Einsatzplanung"), 75},
-    {QStringLiteral("Training > Trainingsbeteiligung > Erfassung"), 185},
+    {QStringLiteral("Training > Trainingsbeteiligung > Erfassung"), 5},
     {QStringLiteral("Training > Trainingsplan verwalten"), 63},
     {QStringLiteral("Training > Trainingsplanung > Trainingseinheit/-plan eintragen"), 36},
     {QStringLiteral("Training > Trainingsplanung > Trainingstage festlegen"), 1},
