@@ -114,7 +114,6 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Tabelle"), 3},
     {QStringLiteral("Training - Beteiligung"), 1},
     {QStringLiteral("Training - Inhalt"), 9},
-    {QStringLiteral("Training > Training-Statistik > Trainingsleistungen"), 67},
     {QStringLiteral("Training > Trainingsbeteiligung > Erfassung"), 5},
     {QStringLiteral("Training > Trainingsplan verwalten"), 63},
     {QStringLiteral("Training > Trainingsplanung > Trainingseinheit/-plan eintragen"), 36},
