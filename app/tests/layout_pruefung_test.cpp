@@ -116,7 +116,6 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Training - Inhalt"), 9},
     {QStringLiteral("Training > Trainingsbeteiligung > Erfassung"), 5},
     {QStringLiteral("Training > Trainingsplan verwalten"), 63},
-    {QStringLiteral("Training > Trainingsplanung > Trainingseinheit/-plan eintragen"), 36},
     {QStringLiteral("Training > Trainingsplanung > Trainingstage festlegen"), 1},
     {QStringLiteral("Training > neu > Trainingseinheit"), 1},
     {QStringLiteral("Training > Übungen verwalten"), 8},
