@@ -125,11 +125,22 @@ void zelltext_setzen(PictureBox& b, double x, double y, double rechts, double un
     // The ink of the lines, from the first one's top to the last one's bottom, stands in the
     // middle of the cell's height, so the real font's letters stay inside the cell (a line
     // box holds more room above the letters than below them).
-    const double zeile = b.textHeight();
-    const double anfang = tintenSpanne(b, zeilen.front(), fett).first;
-    const double ende = static_cast<double>(zeilen.size() - 1) * zeile + tintenSpanne(b, zeilen.back(), fett).second;
+    double zeile = b.textHeight();
+    double anfang = tintenSpanne(b, zeilen.front(), fett).first;
+    double ende = static_cast<double>(zeilen.size() - 1) * zeile + tintenSpanne(b, zeilen.back(), fett).second;
     double oben = y + hoehe / 2 - (anfang + ende) / 2;
-    if (startImKasten && oben < y && ende <= hoehe) oben = y;
+    if (startImKasten) {
+        // Smaller, down to 6 pt, until the line can begin at the cell's top with its ink
+        // still inside the cell.
+        while (oben < y && ende > hoehe && b.fontSize > kKleinsteGroesse) {
+            b.fontSize = std::max(kKleinsteGroesse, b.fontSize - kGroessenSchritt);
+            zeile = b.textHeight();
+            anfang = tintenSpanne(b, zeilen.front(), fett).first;
+            ende = static_cast<double>(zeilen.size() - 1) * zeile + tintenSpanne(b, zeilen.back(), fett).second;
+            oben = y + hoehe / 2 - (anfang + ende) / 2;
+        }
+        if (oben < y && ende <= hoehe) oben = y;
+    }
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         farbtext_an(b, x, oben + static_cast<double>(i) * zeile, zeilen[i], farbe, fett);
     }

@@ -39,8 +39,9 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
 
 // zellentext_an for a cell that other boxes adjoin from above (a row of a list, a strip of
 // boxes): where the cell is so low that the lines' ink in its middle would have their line
-// begin above the cell, the line begins at the cell's top, as long as the ink still ends
-// inside the cell; so the text belongs to its own cell and not to the one above.
+// begin above the cell, the text is made smaller, down to 6 pt, until its line can begin at
+// the cell's top with its ink still ending inside the cell, and begins there; so the text
+// belongs to its own cell and not to the one above.
 void zeilenzelltext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
                        const QColor& farbe, bool fett);
 
