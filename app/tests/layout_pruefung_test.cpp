@@ -112,7 +112,6 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Start"), 30},
     {QStringLiteral("Statistik > Mannschaftsstatistik"), 25},
     {QStringLiteral("Tabelle"), 3},
-    {QStringLiteral("Training - Beteiligung"), 1},
     {QStringLiteral("Training > Trainingsbeteiligung > Erfassung"), 5},
     {QStringLiteral("Training > Trainingsplan verwalten"), 63},
     {QStringLiteral("Training > Trainingsplanung > Trainingstage festlegen"), 1},
