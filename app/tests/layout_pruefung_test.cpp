@@ -113,7 +113,6 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Statistik > Mannschaftsstatistik"), 25},
     {QStringLiteral("Tabelle"), 3},
     {QStringLiteral("Training > Trainingsbeteiligung > Erfassung"), 5},
-    {QStringLiteral("Training > Trainingsplan verwalten"), 63},
     {QStringLiteral("Training > neu > Trainingseinheit"), 1},
     {QStringLiteral("Training > Übungen verwalten"), 8},
     {QStringLiteral("aktueller Spieltag"), 28},
