@@ -71,10 +71,10 @@ std::pair<double, double> tintenSpanne(const PictureBox& b, const QString& t, bo
     return {(grundlinie + tinte.top()) * je, (grundlinie + tinte.bottom()) * je};
 }
 
-}  // namespace
-
-void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
-                   const QColor& farbe, bool fett) {
+// The cell rule; with startImKasten, the lines' box begins no higher than the cell's top as
+// long as their ink still ends inside the cell.
+void zelltext_setzen(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                     const QColor& farbe, bool fett, bool startImKasten) {
     const QString name = b.fontName;
     const double groesse = b.fontSize;
     const bool warFett = b.fontBold;
@@ -125,16 +125,40 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     // The ink of the lines, from the first one's top to the last one's bottom, stands in the
     // middle of the cell's height, so the real font's letters stay inside the cell (a line
     // box holds more room above the letters than below them).
-    const double zeile = b.textHeight();
-    const double anfang = tintenSpanne(b, zeilen.front(), fett).first;
-    const double ende = static_cast<double>(zeilen.size() - 1) * zeile + tintenSpanne(b, zeilen.back(), fett).second;
-    const double oben = y + hoehe / 2 - (anfang + ende) / 2;
+    double zeile = b.textHeight();
+    double anfang = tintenSpanne(b, zeilen.front(), fett).first;
+    double ende = static_cast<double>(zeilen.size() - 1) * zeile + tintenSpanne(b, zeilen.back(), fett).second;
+    double oben = y + hoehe / 2 - (anfang + ende) / 2;
+    if (startImKasten) {
+        // Smaller, down to 6 pt, until the line can begin at the cell's top with its ink
+        // still inside the cell.
+        while (oben < y && ende > hoehe && b.fontSize > kKleinsteGroesse) {
+            b.fontSize = std::max(kKleinsteGroesse, b.fontSize - kGroessenSchritt);
+            zeile = b.textHeight();
+            anfang = tintenSpanne(b, zeilen.front(), fett).first;
+            ende = static_cast<double>(zeilen.size() - 1) * zeile + tintenSpanne(b, zeilen.back(), fett).second;
+            oben = y + hoehe / 2 - (anfang + ende) / 2;
+        }
+        if (oben < y && ende <= hoehe) oben = y;
+    }
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         farbtext_an(b, x, oben + static_cast<double>(i) * zeile, zeilen[i], farbe, fett);
     }
     b.fontName = name;
     b.fontSize = groesse;
     b.fontBold = warFett;
+}
+
+}  // namespace
+
+void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                   const QColor& farbe, bool fett) {
+    zelltext_setzen(b, x, y, rechts, unten, t, farbe, fett, false);
+}
+
+void zeilenzelltext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                       const QColor& farbe, bool fett) {
+    zelltext_setzen(b, x, y, rechts, unten, t, farbe, fett, true);
 }
 
 double listen_zeilenabstand(PictureBox& b, double wunsch, int n, double oben, double unten, double anteil) {

@@ -37,6 +37,14 @@ void tahomatext_an(PictureBox& b, double x, double y, const QString& t, const QC
 void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
                    const QColor& farbe, bool fett);
 
+// zellentext_an for a cell that other boxes adjoin from above (a row of a list, a strip of
+// boxes): where the cell is so low that the lines' ink in its middle would have their line
+// begin above the cell, the text is made smaller, down to 6 pt, until its line can begin at
+// the cell's top with its ink still ending inside the cell, and begins there; so the text
+// belongs to its own cell and not to the one above.
+void zeilenzelltext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                       const QColor& farbe, bool fett);
+
 // The one rule for the row pitch of a list of n rows drawn from oben down to at most unten
 // (picture units), whose row box takes the share anteil of the pitch: the layout's own
 // pitch wunsch, raised where a row box would not hold a line of the picture's font at 6 pt,

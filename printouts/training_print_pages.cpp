@@ -37,6 +37,9 @@ std::shared_ptr<const Beteiligungsdatei> aktuelle_alte_datei() {
     return beteiligung_geteilt(BeteiligungsLayout::Alt, dateien::wert_lesen(dateien::trainingsdatei));
 }
 
+// The right edge of the page's drawing area in its picture's units: where a band ends.
+double seitenbreite(const SeitenZiel& ziel) { return ziel.bild.scaleLeft() + ziel.bild.scaleWidth(); }
+
 void fett(PictureBox& b, double x, double y, const QString& t) {
     b.fontBold = true;
     text_an(b, x, y, t);
@@ -143,10 +146,12 @@ void trainingsweltmeister_drucken(const SeitenZiel& ziel) {
     const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
     const double w = e.b;
     const double h = e.h;
-    b.filledBox(0, 0.1 * h, 1.5 * w, 0.15 * h, grau(140));
-    fett(b, 0.1 * w, 0.11 * h, QStringLiteral("Trainingsweltmeister"));
+    // The band ends at the paper's edge.
+    b.filledBox(0, 0.1 * h, std::min(1.5 * w, seitenbreite(ziel)), 0.15 * h, grau(140));
+    zellentext_an(b, 0.1 * w, 0.1 * h, 1.1 * w, 0.15 * h, QStringLiteral("Trainingsweltmeister"), kSchwarz, true);
     kasten_zeichnen(b, 0, 0.16 * h, 1.11 * w, 0.19 * h, grau(160));
-    fett(b, 0.1 * w, 0.165 * h, QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"));
+    zellentext_an(b, 0.1 * w, 0.16 * h, 1.11 * w, 0.19 * h,
+                  QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"), kSchwarz, true);
     if (!tabelle.empty()) {
         // The rows keep the pitch of 25 rows however many there are.
         weltmeister_zeilen_zeichnen(b, w, h, tabelle, 0.25, 0.03 * static_cast<double>(tabelle.size()));
@@ -162,11 +167,15 @@ void trainingsweltmeister_drucken(const SeitenZiel& ziel) {
 
 namespace {
 
-void uebersicht_kopf(PictureBox& b, double u, double v) {
-    b.filledBox(0, 0.1 * v, 1.1 * u, 0.15 * v, grau(140));
-    fett(b, 0.1 * u, 0.11 * v, QStringLiteral("Trainingsplan"));
-    kasten_zeichnen(b, 0, 0.16 * v, 1.1 * u, 0.2 * v, grau(160));
-    fett(b, 0.1 * u, 0.165 * v, QStringLiteral("Überblick über die letzten 10 Trainingseinheiten"));
+// The two heading bands, ending at the paper's edge (rand) where the units are the page's whole
+// width.
+void uebersicht_kopf(PictureBox& b, double u, double v, double rand) {
+    const double ende = std::min(1.1 * u, rand);
+    b.filledBox(0, 0.1 * v, ende, 0.15 * v, grau(140));
+    zellentext_an(b, 0.1 * u, 0.1 * v, ende, 0.15 * v, QStringLiteral("Trainingsplan"), kSchwarz, true);
+    kasten_zeichnen(b, 0, 0.16 * v, ende, 0.2 * v, grau(160));
+    const QString titel = QStringLiteral("Überblick über die letzten 10 Trainingseinheiten");
+    zellentext_an(b, 0.1 * u, 0.16 * v, ende, 0.2 * v, titel, kSchwarz, true);
 }
 
 }  // namespace
@@ -180,7 +189,8 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
     double v = e.h;
     const double h = 0.07 * v;
     const auto oben = [&](int r) { return 0.21 * v + (r - 1) * h + 0.01 * v * r; };
-    uebersicht_kopf(b, u, v);
+    const double rand = seitenbreite(ziel);
+    uebersicht_kopf(b, u, v, rand);
     for (int r = 1; r <= 10; ++r) {
         kasten_zeichnen(b, 0.1 * u, oben(r), 1.1 * u, oben(r) + h, grau(r % 2 == 1 ? 210 : 230));
         kasten_zeichnen(b, 0.1 * u, oben(r), 0.5 * u, oben(r) + 0.4 * h, kBlau);
@@ -196,7 +206,7 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
         const SeitenEinheiten ganz = einheiten_setzen(ziel, Einheitenpaar::Voll);
         u = ganz.b;
         v = ganz.h;
-        uebersicht_kopf(b, u, v);
+        uebersicht_kopf(b, u, v, rand);
         keine_daten_zeichnen(b, {u, v});
     } else {
         const std::vector<int> anwesend = anwesende_je_sitzung(datei, m);
@@ -205,12 +215,16 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
             --r;
             const Beteiligungssitzung& s = datei.sitzungen[static_cast<std::size_t>(i - 1)];
             const Date tag = s.tag();
-            farbtext_an(b, 0.11 * u, oben(r), tag.toString() + QStringLiteral(" (") + Date::weekdayName(tag.weekday()) + QStringLiteral(")"),
-                        kWeiss, false);
-            text_an(b, 0.11 * u, oben(r) + 0.4 * h, item_text(s.titel));
+            // Date and weekday in the blue box, the title below them in the row, the attendance
+            // in the black box; each inside its box.
+            const QString tagtext =
+                tag.toString() + QStringLiteral(" (") + Date::weekdayName(tag.weekday()) + QStringLiteral(")");
+            const double mitte = oben(r) + 0.4 * h;
+            zeilenzelltext_an(b, 0.11 * u, oben(r), 0.5 * u, mitte, tagtext, kWeiss, false);
+            zeilenzelltext_an(b, 0.11 * u, mitte, 1.1 * u, oben(r) + h, item_text(s.titel), kSchwarz, false);
             kasten_zeichnen(b, 0.95 * u, oben(r), 1.02 * u, oben(r) + 0.4 * h, kSchwarz, kBlau);
-            farbtext_an(b, 0.95 * u, oben(r), zahl(anwesend[static_cast<std::size_t>(i - 1)]) + QStringLiteral("/") + zahl(m),
-                        RGB(255, 255, 0), false);
+            const QString anteil = zahl(anwesend[static_cast<std::size_t>(i - 1)]) + QStringLiteral("/") + zahl(m);
+            zeilenzelltext_an(b, 0.95 * u, oben(r), 1.02 * u, oben(r) + 0.4 * h, anteil, RGB(255, 255, 0), false);
         }
     }
     kopfschilder_zeichnen(b, u, v, QStringLiteral("Mannschaft"), QStringLiteral("Training"));

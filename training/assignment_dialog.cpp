@@ -77,11 +77,11 @@ std::optional<QString> trainingseintrag_zeichnen(PictureBox& b, Date start, doub
     b.foreColor = kSchwarz;
 
     kasten_zeichnen(b, 0.01 * w, 0.01 * h, 0.9 * w, 0.05 * h, kBlau);
-    farbtext_an(b, 0.02 * w, 0.015 * h, QStringLiteral("Geplante Trainingstage:"), kWeiss, true);
+    zellentext_an(b, 0.02 * w, 0.01 * h, 0.9 * w, 0.05 * h, QStringLiteral("Geplante Trainingstage:"), kWeiss, true);
     kasten_zeichnen(b, 0.3 * w, 0.06 * h, 0.6 * w, 0.1 * h, kBlau);
-    farbtext_an(b, 0.31 * w, 0.065 * h, QStringLiteral("TE eintragen"), kWeiss, true);
+    zellentext_an(b, 0.31 * w, 0.06 * h, 0.6 * w, 0.1 * h, QStringLiteral("TE eintragen"), kWeiss, true);
     kasten_zeichnen(b, 0.6 * w, 0.06 * h, 0.9 * w, 0.1 * h, kBlau);
-    farbtext_an(b, 0.61 * w, 0.065 * h, QStringLiteral("PLAN eintragen"), kWeiss, true);
+    zellentext_an(b, 0.61 * w, 0.06 * h, 0.9 * w, 0.1 * h, QStringLiteral("PLAN eintragen"), kWeiss, true);
 
     auto oben = [&](int r) { return 0.1 * h + (r - 1) * 0.04 * h; };
     auto in_zeile = [&](int r) { return oben(r) < y && y < oben(r) + 0.04 * h; };
@@ -110,7 +110,10 @@ std::optional<QString> trainingseintrag_zeichnen(PictureBox& b, Date start, doub
         const Date tag = zeilen[r - 1].tag;
         const double t = oben(r);
         const double u = t + 0.04 * h;
-        const double ty = t + 0.005 * h;
+        // Each text in its cell of the row, which adjoins the rows above and below.
+        auto text = [&](double von, double bis, const QString& inhalt, const QColor& farbe, bool fett) {
+            zeilenzelltext_an(b, von * w, t, bis * w, u, inhalt, farbe, fett);
+        };
         auto zelle = [&](double von, double bis, bool kippt, const QColor& eins, const QColor& zwei) {
             const int st = kippt ? s.kippen() : s.stufe();
             const QColor f = Schattierung::von(st, eins, zwei);
@@ -119,35 +122,37 @@ std::optional<QString> trainingseintrag_zeichnen(PictureBox& b, Date start, doub
         };
         zelle(0.01, 0.9, true, kHellgrau, RGB(230, 230, 230));
         zelle(0.01, 0.06, true, kHellgrau, RGB(230, 230, 230));
-        farbtext_an(b, 0.02 * w, ty, tag.format(QStringLiteral("ddd")), kSchwarz, false);
+        text(0.02, 0.06, tag.format(QStringLiteral("ddd")), kSchwarz, false);
         zelle(0.06, 0.25, true, kHellgrau, RGB(230, 230, 230));
-        farbtext_an(b, 0.08 * w, ty, tag.toString(), kSchwarz, false);
-        zelle(0.3, 0.6, true, RGB(240, 240, 240), RGB(250, 250, 250));
-        farbtext_an(b, 0.31 * w, ty, QStringLiteral("Training"), kGrau100, false);
-
+        text(0.08, 0.22, tag.toString(), kSchwarz, false);
+        // The grey "Training" and "Plan" stand in a day's cells only while nothing is entered
+        // there: an entry's cell is drawn over them.
         const std::vector<int> eintraege = eintraege_des_tages(tag);
+        zelle(0.3, 0.6, true, RGB(240, 240, 240), RGB(250, 250, 250));
+        if (eintraege.empty()) text(0.31, 0.6, QStringLiteral("Training"), kGrau100, false);
+
         for (int k : eintraege) {
             zelle(0.22, 0.26, true, kBlau, kBlau);
-            farbtext_an(b, 0.225 * w, ty, QStringLiteral("TE"), kWeiss, true);
+            text(0.225, 0.26, QStringLiteral("TE"), kWeiss, true);
             if (!als_text(v.verplant_plan[k]).isEmpty()) {
                 const std::optional<Planfarbe> pf = planfarbe(als_text(v.verplant_farbe[k]));
                 const QColor grund = s.stufe() == 2 ? kWeiss : RGB(250, 250, 250);
                 const QColor fuellung = pf ? pf->fuellung : grund;
                 kasten_zeichnen(b, 0.26 * w, t, 0.3 * w, u, fuellung);
-                farbtext_an(b, 0.265 * w, ty, QStringLiteral("TP"), pf ? pf->text : grund, true);
+                text(0.265, 0.3, QStringLiteral("TP"), pf ? pf->text : grund, true);
             }
             zelle(0.3, 0.6, true, kWeiss, RGB(250, 250, 250));
-            farbtext_an(b, 0.31 * w, ty, als_text(v.verplant_einheit[k]), kSchwarz, false);
+            text(0.31, 0.6, als_text(v.verplant_einheit[k]), kSchwarz, false);
             kasten_zeichnen(b, 0.9 * w, t, 0.93 * w, u, kRot);
-            farbtext_an(b, 0.91 * w, ty, QStringLiteral("X"), kWeiss, true);
+            text(0.91, 0.93, QStringLiteral("X"), kWeiss, true);
         }
         zelle(0.6, 0.85, false, RGB(250, 250, 250), kWeiss);
-        farbtext_an(b, 0.61 * w, ty, QStringLiteral("Plan"), kGrau100, false);
+        if (eintraege.empty()) text(0.61, 0.85, QStringLiteral("Plan"), kGrau100, false);
         for (int k : eintraege) {
             const QColor zellfarbe = zelle(0.6, 0.8, true, RGB(250, 250, 250), kWeiss);
             const std::optional<Planfarbe> pf = planfarbe(als_text(v.verplant_farbe[k]));
             kasten_zeichnen(b, 0.6 * w, t, 0.62 * w, u, pf ? pf->fuellung : zellfarbe);
-            farbtext_an(b, 0.63 * w, ty, als_text(v.verplant_plan[k]).left(10), kSchwarz, true);
+            text(0.63, 0.8, als_text(v.verplant_plan[k]).left(10), kSchwarz, true);
         }
         zelle(0.8, 0.9, true, RGB(250, 250, 250), kWeiss);
         for (int k : eintraege) {
@@ -155,12 +160,12 @@ std::optional<QString> trainingseintrag_zeichnen(PictureBox& b, Date start, doub
             if (als_text(v.verplant_plan[k]).isEmpty()) continue;
             QString stelle = als_text(v.verplant_woche[k]) + u'/' + als_text(v.verplant_nummer[k]);
             stelle.remove(u' ');
-            farbtext_an(b, 0.81 * w, ty, stelle, kSchwarz, false);
+            text(0.81, 0.9, stelle, kSchwarz, false);
         }
     }
 
     kasten_zeichnen(b, 0.9 * w, 0.01 * h, 0.95 * w, 0.05 * h, kWeiss);
-    farbtext_an(b, 0.91 * w, 0.015 * h, strForm(v.verplant_anzahl), kSchwarz, true);
+    zellentext_an(b, 0.91 * w, 0.01 * h, 0.95 * w, 0.05 * h, strForm(v.verplant_anzahl), kSchwarz, true);
     return meldung;
 }
 
@@ -186,7 +191,7 @@ void planvorschau_zeichnen(PictureBox& b, const QString& plan) {
     auto feld = [&](double l, double o, double r, double u, const QColor& fuellung, const QString& text,
                     const QColor& schrift) {
         kasten_zeichnen(b, l * W, o * H, r * W, u * H, fuellung);
-        farbtext_an(b, (l + 0.01) * W, (o + 0.001) * H, text, schrift, true);
+        zellentext_an(b, (l + 0.01) * W, o * H, r * W, u * H, text, schrift, true);
     };
     feld(0.01, 0.02, 0.8, 0.05, kHellgrau, plan, kSchwarz);
     feld(0.01, 0.08, 0.3, 0.11, kHellgrau, QStringLiteral("Anzahl Wochen"), kSchwarz);
@@ -207,9 +212,9 @@ void planvorschau_zeichnen(PictureBox& b, const QString& plan) {
         const double y = 0.25 * H + (n - 1) * R;
         b.box(0.01 * W, y, 0.9 * W, y + 0.95 * R, kHellgrau);
         kasten_zeichnen(b, 0.01 * W, y, 0.08 * W, y + 0.03 * H, farbe.fuellung);
-        farbtext_an(b, 0.02 * W, y + 0.001 * H, strForm(n), farbe.text, true);
+        zellentext_an(b, 0.02 * W, y, 0.08 * W, y + 0.03 * H, strForm(n), farbe.text, true);
         kasten_zeichnen(b, 0.08 * W, y, 0.5 * W, y + 0.03 * H, kWeiss);
-        farbtext_an(b, 0.09 * W, y + 0.001 * H, als_text(p->kategorie[k]), kSchwarz, true);
+        zellentext_an(b, 0.09 * W, y, 0.5 * W, y + 0.03 * H, als_text(p->kategorie[k]), kSchwarz, true);
         const std::optional<Zusammenstellung> z = einheit_zusammenstellung(als_text(p->einheit[k]), leser, optionen);
         if (!z) continue;
         bewertungszellen_zeichnen(b, z->summen, 0.5 * W, 0.05 * W, y, y + 0.03 * H, 0.005 * H);

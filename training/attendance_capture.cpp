@@ -236,11 +236,21 @@ void kasten(PictureBox& b, double x1, double y1, double x2, double y2, const QCo
     b.fillStyle = FuellStil::Transparent;
 }
 
-void zellentext(PictureBox& b, double x, double y, const QString& t, const QColor& farbe, bool fett,
-                double groesse) {
+// t in the cell from (x, y) to (rechts, unten) at the given size, shrunk, broken or cut by
+// the one cell rule where the cell is too small for it; zeilenzelltext_an for the cells of a
+// strip or a row that other boxes adjoin from above.
+using Zellregel = void (*)(PictureBox&, double, double, double, double, const QString&, const QColor&, bool);
+void zellentext(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                const QColor& farbe, bool fett, double groesse = 8, Zellregel regel = zellentext_an) {
+    const double vorher = b.fontSize;
     b.fontSize = groesse;
-    farbtext_an(b, x, y, t, farbe, fett);
-    b.fontSize = 8;
+    regel(b, x, y, rechts, unten, t, farbe, fett);
+    b.fontSize = vorher;
+}
+
+void zeilentext(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                const QColor& farbe, bool fett, double groesse = 8) {
+    zellentext(b, x, y, rechts, unten, t, farbe, fett, groesse, zeilenzelltext_an);
 }
 
 void tagesleiste_zeichnen(PictureBox& b, const std::vector<Date>& tage, int s, const Beteiligungsdatei& d) {
@@ -254,11 +264,13 @@ void tagesleiste_zeichnen(PictureBox& b, const std::vector<Date>& tage, int s, c
         const int pos = s + box - 5;
         if (pos < 1 || pos > n) continue;
         const Date tag = tage[static_cast<std::size_t>(pos - 1)];
-        zellentext(b, links + 0.01 * W, 0.01 * H, tag.toString(), kSchwarz, true, 6);
+        // The date keeps above the band drawn over the box's lower part.
+        zellentext(b, links + 0.01 * W, 0.01 * H, rechts, 0.03 * H, tag.toString(), kSchwarz, true, 6);
         kasten(b, links, 0.03 * H, rechts, 0.04 * H, d.finden(tag) >= 0 ? kGruen : kRot);
         const bool gewaehlt = box == 5;
         kasten(b, links, 0.04 * H, rechts, 0.06 * H, gewaehlt ? kRot : kWeiss);
-        farbtext_an(b, links + 0.01 * W, 0.04 * H, tagesquote(d, tag), gewaehlt ? kWeiss : kSchwarz, gewaehlt);
+        zeilentext(b, links + 0.01 * W, 0.04 * H, rechts, 0.06 * H, tagesquote(d, tag), gewaehlt ? kWeiss : kSchwarz,
+                   gewaehlt);
     }
 }
 
@@ -271,7 +283,7 @@ void kopfzeile_zeichnen(PictureBox& b) {
     } spalten[] = {{"Spielername", 0.06, 0.35}, {"Status", 0.42, 0.60}, {"Leistung", 0.73, 0.85}, {"Spiel", 0.89, 0.95}};
     for (const auto& s : spalten) {
         kasten(b, s.von * W, 0.07 * H, s.bis * W, 0.095 * H, kBlau);
-        farbtext_an(b, (s.von + 0.01) * W, 0.07 * H, QString::fromLatin1(s.text), kWeiss, true);
+        zellentext(b, (s.von + 0.01) * W, 0.07 * H, s.bis * W, 0.095 * H, QString::fromLatin1(s.text), kWeiss, true);
     }
 }
 
@@ -286,18 +298,27 @@ bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y
     ErfassungDaten& e = erfassung_daten();
     bool gesetzt = false;
     std::vector<Zeilenzellen> alle;
+    // The cells' texts stand in the middle of their cells; where a cell is lower than a line at
+    // 6 pt (a large squad in a small window), they take the row's full height around it, so
+    // that no letter is cut.
+    const double einzug = 0.003 * H;
+    const bool vollhoehe = r - 2 * einzug < zeilen_mindestabstand(b, 1.0);
+    auto text_oben = [&](const Zelle& c) { return vollhoehe ? c.y1 - einzug : c.y1; };
+    auto text_unten = [&](const Zelle& c) { return vollhoehe ? c.y2 + einzug : c.y2; };
     for (int p = 1; p <= anzahl; ++p) {
         const double oben = 0.1 * H + (p - 1) * r;
         const double unten = oben + r;
         const QColor schatten = p % 2 == 1 ? kGrau : kHellgrau;
         const QColor anderer = p % 2 == 1 ? kHellgrau : kGrau;
         kasten(b, 0.01 * W, oben, 0.95 * W, unten, schatten);
-        const double zo = oben + 0.003 * H;
-        const double zu = unten - 0.003 * H;
+        const double zo = oben + einzug;
+        const double zu = unten - einzug;
+        const double to = vollhoehe ? oben : zo;
+        const double tu = vollhoehe ? unten : zu;
         kasten(b, 0.03 * W, zo, 0.06 * W, zu, kBlau);
-        farbtext_an(b, 0.03 * W, zo, QString::number(p), kWeiss, true);
+        zeilentext(b, 0.03 * W, to, 0.06 * W, tu, QString::number(p), kWeiss, true);
         kasten(b, 0.06 * W, zo, 0.30 * W, zu, schatten);
-        farbtext_an(b, 0.07 * W, zo, namen[p - 1], kSchwarz, false);
+        zeilentext(b, 0.07 * W, to, 0.30 * W, tu, namen[p - 1], kSchwarz, false);
         const Zeilenzellen z = zellen(W, zo, zu);
         int k = 0;
         auto schattierung = [&] { return (k++ % 2 == 0) ? anderer : schatten; };
@@ -305,12 +326,13 @@ bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y
         for (std::size_t i = 0; i < z.status.size(); ++i) {
             const Zelle& c = z.status[i];
             kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
-            zellentext(b, c.x1 + 0.005 * W, c.y1, QString::fromLatin1(kStatusWorte[i]), kWeiss, true, 6);
+            zeilentext(b, c.x1 + 0.005 * W, text_oben(c), c.x2, text_unten(c), QString::fromLatin1(kStatusWorte[i]),
+                       kWeiss, true, 6);
         }
         for (std::size_t i = 0; i < z.leistung.size(); ++i) {
             const Zelle& c = z.leistung[i];
             kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
-            farbtext_an(b, c.x1 + 0.005 * W, c.y1, QString::number(i + 1), kWeiss, true);
+            zeilentext(b, c.x1 + 0.005 * W, text_oben(c), c.x2, text_unten(c), QString::number(i + 1), kWeiss, true);
         }
         kasten(b, z.marke.x1, z.marke.y1, z.marke.x2, z.marke.y2, schattierung());
 
@@ -341,14 +363,15 @@ bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y
         if (a >= 1 && a <= 4) {
             const Zelle& c = z.status[static_cast<std::size_t>(a - 1)];
             kasten(b, c.x1, c.y1, c.x2, c.y2, a == 1 ? kGruen : kRot);
-            zellentext(b, c.x1 + 0.005 * W, c.y1, QString::fromLatin1(kStatusWorte[a - 1]), a == 1 ? kSchwarz : kWeiss,
-                       true, 6);
+            zeilentext(b, c.x1 + 0.005 * W, text_oben(c), c.x2, text_unten(c), QString::fromLatin1(kStatusWorte[a - 1]),
+                       a == 1 ? kSchwarz : kWeiss, true, 6);
         }
         const int l = e.leistungscode[pp];
         if (l >= 1 && l <= 6) {
             const Zelle& c = z.leistung[static_cast<std::size_t>(l - 1)];
             kasten(b, c.x1, c.y1, c.x2, c.y2, l <= 2 ? kGruen : (l <= 4 ? kGelb : kRot));
-            farbtext_an(b, c.x1 + 0.005 * W, c.y1, QString::number(l), l <= 4 ? kSchwarz : kWeiss, true);
+            zeilentext(b, c.x1 + 0.005 * W, text_oben(c), c.x2, text_unten(c), QString::number(l),
+                       l <= 4 ? kSchwarz : kWeiss, true);
         }
         if (e.team[pp] == 1) kasten(b, z.marke.x1, z.marke.y1, z.marke.x2, z.marke.y2, kGruen);
     }
@@ -361,7 +384,7 @@ void statistik_zeichnen(PictureBox& b, const QStringList& namen) {
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
     kasten(b, 0.01 * W1, 0.02 * W1, 0.99 * W1, 0.1 * W1, kGrau);
-    farbtext_an(b, 0.02 * W1, 0.02 * W1, QStringLiteral("Trainingsstatistik"), kSchwarz, false);
+    zellentext_an(b, 0.02 * W1, 0.02 * W1, 0.99 * W1, 0.1 * W1, QStringLiteral("Trainingsstatistik"), kSchwarz, false);
 
     const ErfassungDaten& e = erfassung_daten();
     const int gesamt = static_cast<int>(namen.size());
@@ -383,19 +406,19 @@ void statistik_zeichnen(PictureBox& b, const QStringList& namen) {
         const double oben = 0.2 * H1 + (n - 1) * h;
         const double unten = oben + 0.8 * h;
         kasten(b, 0.05 * W1, oben, 0.5 * W1, unten, kGrau);
-        farbtext_an(b, 0.06 * W1, oben, QString::fromLatin1(reihen[i].label), kSchwarz, false);
+        zellentext_an(b, 0.06 * W1, oben, 0.5 * W1, unten, QString::fromLatin1(reihen[i].label), kSchwarz, false);
         const QColor& f = reihen[i].farbe;
         const QColor schrift = f == kRot ? kWeiss : kSchwarz;
         kasten(b, 0.51 * W1, oben, 0.65 * W1, unten, f);
         kasten(b, 0.66 * W1, oben, 0.84 * W1, unten, f);
-        if (zahl[i] != 0) farbtext_an(b, 0.52 * W1, oben, QString::number(zahl[i]), schrift, false);
+        if (zahl[i] != 0) zellentext_an(b, 0.52 * W1, oben, 0.65 * W1, unten, QString::number(zahl[i]), schrift, false);
         QString quote;
         if (n <= 4 && gesamt > 0) {
             quote = formatZahl(static_cast<double>(zahl[i]) / gesamt, QStringLiteral("0%"));
         } else if (n == 5 && zahl[0] > 0) {
             quote = textForm(rundeGerade(static_cast<double>(zahl[4]) / zahl[0], 2));
         }
-        if (!quote.isEmpty()) farbtext_an(b, 0.67 * W1, oben, quote, schrift, true);
+        if (!quote.isEmpty()) zellentext_an(b, 0.67 * W1, oben, 0.84 * W1, unten, quote, schrift, true);
     }
 }
 

@@ -90,9 +90,10 @@ void Form97::einsatzplanung_zeichnen() {
     const Masse m{b.scaleWidth(), b.scaleHeight(), static_cast<int>(reihen.size())};
     for (int r = 1; r <= m.n; ++r) {
         kasten_zeichnen(b, 0.04 * m.w, m.oben(r), 0.065 * m.w, m.unten(r), kBlau);
-        farbtext_an(b, 0.041 * m.w, m.oben(r) + 0.001 * m.h, QString::number(r), kWeiss, true);
+        zeilenzelltext_an(b, 0.041 * m.w, m.oben(r), 0.065 * m.w, m.unten(r), QString::number(r), kWeiss, true);
         kasten_zeichnen(b, 0.07 * m.w, m.oben(r), 0.2 * m.w, m.unten(r), kWeiss);
-        farbtext_an(b, 0.073 * m.w, m.oben(r) + 0.001 * m.h, nachname_zuerst(reihen[r - 1]), kSchwarz, false);
+        zeilenzelltext_an(b, 0.073 * m.w, m.oben(r), 0.2 * m.w, m.unten(r), nachname_zuerst(reihen[r - 1]), kSchwarz,
+                          false);
     }
     const Date heute = Clock::current().today();
     const BeteiligungDaten& bt = daten().beteiligung_daten;
@@ -100,17 +101,29 @@ void Form97::einsatzplanung_zeichnen() {
     for (int i = 1; i <= spalten; ++i) {
         const EinsatzSpalte& s = gitter_.spalten[static_cast<std::size_t>(i - 1)];
         const bool spiel = s.art == QStringLiteral("SP");
-        const double tx = m.links(i) + 0.003 * m.w;
+        // A heading's text begins a little right of its box's edge; where the column is too
+        // narrow for it even at 6 pt, at the edge, so a date is not cut.
+        auto tx = [&](const QString& t) {
+            const double vorher = b.fontSize;
+            b.fontSize = 6;
+            const bool passt = b.textWidth(t) <= m.rechts(i) - (m.links(i) + 0.003 * m.w);
+            b.fontSize = vorher;
+            return m.links(i) + (passt ? 0.003 : 0.0005) * m.w;
+        };
         if (spiel) {
             kasten_zeichnen(b, m.links(i), 0.025 * m.h, m.rechts(i), 0.045 * m.h, kRot);
-            farbtext_an(b, tx, 0.026 * m.h, QStringLiteral("Liga"), kWeiss, false);
+            const QString liga = QStringLiteral("Liga");
+            zeilenzelltext_an(b, tx(liga), 0.025 * m.h, m.rechts(i), 0.045 * m.h, liga, kWeiss, false);
         }
         const bool wochenende = s.schluessel.weekday() == 1 || s.schluessel.weekday() == 7;
         const QColor tagfarbe = !spiel ? kBlau : wochenende ? kMittelgrau : RGB(255, 255, 0);
         kasten_zeichnen(b, m.links(i), 0.048 * m.h, m.rechts(i), 0.065 * m.h, tagfarbe);
-        farbtext_an(b, tx, 0.049 * m.h, s.schluessel.format(QStringLiteral("ddd")), spiel ? kSchwarz : kWeiss, false);
+        const QString wochentag = s.schluessel.format(QStringLiteral("ddd"));
+        zeilenzelltext_an(b, tx(wochentag), 0.048 * m.h, m.rechts(i), 0.065 * m.h, wochentag, spiel ? kSchwarz : kWeiss,
+                          false);
         kasten_zeichnen(b, m.links(i), 0.07 * m.h, m.rechts(i), 0.09 * m.h, kWeiss);
-        farbtext_an(b, tx, 0.071 * m.h, s.schluessel.format(QStringLiteral("dd/mm")), kSchwarz, false);
+        const QString datum = s.schluessel.format(QStringLiteral("dd/mm"));
+        zeilenzelltext_an(b, tx(datum), 0.07 * m.h, m.rechts(i), 0.09 * m.h, datum, kSchwarz, false);
         for (int r = 1; r <= m.n; ++r) {
             const QString& spieler = reihen[r - 1];
             kasten_zeichnen(b, m.links(i), m.oben(r), m.rechts(i), m.unten(r), spiel ? kHellgrau : kWeiss);
@@ -131,9 +144,14 @@ void Form97::einsatzplanung_zeichnen() {
             kreuz(b, m, i, r, einsatz_marke(s, spieler));
         }
     }
+    // The game legend below the grid, a line each, as many as the room below the grid holds
+    // apart; none is lost.
     b.foreColor = kSchwarz;
-    for (int k = 1; k <= gitter_.legende.size(); ++k) {
-        text_an(b, 0.053 * m.w, 0.854 * m.h + (k - 1) * 0.015 * m.h, gitter_.legende[k - 1]);
+    const auto linien = static_cast<int>(gitter_.legende.size());
+    const double abstand = listen_zeilenabstand(b, 0.015 * m.h, linien, 0.854 * m.h, m.h, 1.0);
+    for (int k = 1; k <= linien; ++k) {
+        const double oben = 0.854 * m.h + (k - 1) * abstand;
+        zeilenzelltext_an(b, 0.053 * m.w, oben, m.w, oben + abstand, gitter_.legende[k - 1], kSchwarz, false);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "training/plan_zellen.h"
 #include "training/training_statistics.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pwk {
@@ -36,17 +37,17 @@ void zuordnung_zeichnen(PictureBox& b, double W, double T, double r, const Date&
         if (als_datum(v.verplant_datum[k]) != tag) continue;
         gefunden = true;
         kasten_zeichnen(b, 0.60 * W, T, 0.95 * W, T + 0.3 * r, kBlau);
-        farbtext_an(b, 0.61 * W, T, v.verplant_einheit[k].toText(), kWeiss, true);
+        zeilenzelltext_an(b, 0.61 * W, T, 0.95 * W, T + 0.3 * r, v.verplant_einheit[k].toText(), kWeiss, true);
         const QString plan = v.verplant_plan[k].toText();
         if (plan.isEmpty()) continue;
         // Any other colour stands grey with black text.
         const Planfarbe f = planfarbe(v.verplant_farbe[k].toText()).value_or(Planfarbe{kHellgrau, kSchwarz});
         kasten_zeichnen(b, 0.60 * W, T + 0.3 * r, 0.95 * W, T + 0.6 * r, f.fuellung);
-        farbtext_an(b, 0.61 * W, T + 0.3 * r, plan, f.text, true);
+        zeilenzelltext_an(b, 0.61 * W, T + 0.3 * r, 0.95 * W, T + 0.6 * r, plan, f.text, true);
     }
     if (gefunden) return;
     kasten_zeichnen(b, 0.60 * W, T, 0.95 * W, T + 0.3 * r, kRot);
-    farbtext_an(b, 0.61 * W, T, QStringLiteral("Keine PLANUNG"), kWeiss, true);
+    zeilenzelltext_an(b, 0.61 * W, T, 0.95 * W, T + 0.3 * r, QStringLiteral("Keine PLANUNG"), kWeiss, true);
 }
 
 }  // namespace
@@ -77,20 +78,24 @@ void training_inhalt_zeichnen() {
             const Date& tag = tage[pos];
             const double T = 0.2 * H + (i - 1) * r;
             kasten_zeichnen(b, 0.10 * W, T, 0.15 * W, T + 0.3 * r, kBlau);
-            farbtext_an(b, 0.11 * W, T, tag.format(QStringLiteral("ddd")), kWeiss, true);
+            zeilenzelltext_an(b, 0.11 * W, T, 0.15 * W, T + 0.3 * r, tag.format(QStringLiteral("ddd")), kWeiss, true);
             kasten_zeichnen(b, 0.15 * W, T, 0.95 * W, T + 0.9 * r, kHellgrau);
             kasten_zeichnen(b, 0.15 * W, T, 0.90 * W, T + 0.3 * r, RGB(100, 100, 100));
             kasten_zeichnen(b, 0.15 * W, T, 0.30 * W, T + 0.3 * r, tag_heute < tag ? RGB(255, 255, 0) : kWeiss);
-            farbtext_an(b, 0.16 * W, T, tag.toString(), kSchwarz, true);
+            zeilenzelltext_an(b, 0.16 * W, T, 0.30 * W, T + 0.3 * r, tag.toString(), kSchwarz, true);
             zuordnung_zeichnen(b, W, T, r, tag);
             if (!datei->sitzungen.empty()) {
+                // The attendance of the day in the second strip of its row.
+                auto zeile = [&](double von, double bis, const QString& t, bool fett) {
+                    zeilenzelltext_an(b, von * W, T + 0.3 * r, bis * W, T + 0.6 * r, t, kSchwarz, fett);
+                };
                 kasten_zeichnen(b, 0.20 * W, T + 0.3 * r, 0.30 * W, T + 0.6 * r, kHellgrau);
-                farbtext_an(b, 0.21 * W, T + 0.3 * r, QStringLiteral("Spieler"), kSchwarz, false);
+                zeile(0.21, 0.30, QStringLiteral("Spieler"), false);
                 kasten_zeichnen(b, 0.30 * W, T + 0.3 * r, 0.35 * W, T + 0.6 * r, kGrau);
-                farbtext_an(b, 0.31 * W, T + 0.3 * r, druckForm(z.anwesend), kSchwarz, true);
+                zeile(0.31, 0.35, druckForm(z.anwesend), true);
                 kasten_zeichnen(b, 0.35 * W, T + 0.3 * r, 0.43 * W, T + 0.6 * r, kWeiss);
                 if (z.gelistet > 0)
-                    farbtext_an(b, 0.36 * W, T + 0.3 * r, formatZahl(z.anteil(), QStringLiteral("00%")), kSchwarz, true);
+                    zeile(0.36, 0.43, formatZahl(z.anteil(), QStringLiteral("00%")), true);
             }
         }
 
@@ -100,27 +105,34 @@ void training_inhalt_zeichnen() {
         b.filledBox(x, 0.75 * H, x + spalte, 0.95 * H, ungerade ? kHellgrau : kGrau);
         b.box(x, 0.75 * H, x + spalte, 0.95 * H, kSchwarz);
         kasten_zeichnen(b, x, 0.95 * H, x + spalte, 0.98 * H, ungerade ? RGB(50, 50, 255) : kBlau);
-        if (geplant) farbtext_an(b, x + 0.01 * W, 0.955 * H, tage[pos].format(QStringLiteral("dd-mm")), kWeiss, true);
+        if (geplant) {
+            const QString datum = tage[pos].format(QStringLiteral("dd-mm"));
+            zellentext_an(b, x + 0.01 * W, 0.95 * H, x + spalte, 0.98 * H, datum, kWeiss, true);
+        }
         const double a = z.anteil();
         const double balken = 0.95 * H - a * 0.2 * H;
         kasten_zeichnen(b, x, balken, x + spalte / 2, 0.95 * H, RGB(0, 255, 0));
+        // A bar's figure at its top, inside the bar.
+        auto balkentext = [&](double links, double rechts, double oben, const QString& t) {
+            zellentext_an(b, links, oben, rechts, std::min(0.95 * H, oben + 0.04 * H), t, kSchwarz, true);
+        };
         if (a > 0) {
-            farbtext_an(b, x + 0.01 * W, balken + 0.005 * H, formatZahl(a, QStringLiteral("0%")), kSchwarz, true);
+            balkentext(x + 0.01 * W, x + spalte / 2, balken, formatZahl(a, QStringLiteral("0%")));
             const double g =
                 z.notensumme > 0 ? (static_cast<double>(z.notensumme) / z.gelistet - 1.0) / 5.0 : 0.0;
             const double oben = 0.75 * H + g * 0.2 * H;
             kasten_zeichnen(b, x + spalte / 2, oben, x + spalte, 0.95 * H, RGB(255, 255, 0));
             const double note = static_cast<double>(rundeVerhaeltnis(10LL * z.notensumme, z.gelistet)) / 10.0;
-            farbtext_an(b, x + spalte / 2 + 0.01 * W, oben + 0.005 * H, druckForm(note), kSchwarz, true);
+            balkentext(x + spalte / 2 + 0.01 * W, x + spalte, oben, druckForm(note));
         }
     }
 
     kasten_zeichnen(b, 0.15 * W, 0.99 * H, 0.20 * W, 1.02 * H, RGB(0, 255, 0));
     kasten_zeichnen(b, 0.20 * W, 0.99 * H, 0.50 * W, 1.02 * H, kWeiss);
-    farbtext_an(b, 0.21 * W, 0.995 * H, QStringLiteral("Trainingsbeteiligung"), kSchwarz, true);
+    zellentext_an(b, 0.21 * W, 0.99 * H, 0.50 * W, 1.02 * H, QStringLiteral("Trainingsbeteiligung"), kSchwarz, true);
     kasten_zeichnen(b, 0.60 * W, 0.99 * H, 0.65 * W, 1.02 * H, RGB(255, 255, 0));
     kasten_zeichnen(b, 0.65 * W, 0.99 * H, 0.90 * W, 1.02 * H, kWeiss);
-    farbtext_an(b, 0.66 * W, 0.995 * H, QStringLiteral("Durchschnittsnote"), kSchwarz, true);
+    zellentext_an(b, 0.66 * W, 0.99 * H, 0.90 * W, 1.02 * H, QStringLiteral("Durchschnittsnote"), kSchwarz, true);
 }
 
 }  // namespace pwk

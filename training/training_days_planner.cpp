@@ -39,8 +39,8 @@ QString trainingstage_zeichnen(PictureBox& bild, const QString& land, int schrit
     bild.foreColor = kSchwarz;
 
     kasten_zeichnen(bild, 0.03 * w, 0.01 * h, 0.9 * w, 0.04 * h, kBlau);
-    farbtext_an(bild, 0.04 * w, 0.01 * h, QStringLiteral("Trainingsplanung: Trainingseinheiten eintragen"), kWeiss,
-                true);
+    const QString titel = QStringLiteral("Trainingsplanung: Trainingseinheiten eintragen");
+    zellentext_an(bild, 0.04 * w, 0.01 * h, 0.9 * w, 0.04 * h, titel, kWeiss, true);
 
     const FerienDaten& f = daten().ferien_daten;
     const std::vector<Date> geplant = trainingstage();
@@ -55,35 +55,43 @@ QString trainingstage_zeichnen(PictureBox& bild, const QString& land, int schrit
         if (tag.weekday() == 1) farbe = RGB(120, 120, 255);
         bild.box(0.03 * w, oben, 0.9 * w, unten, kSchwarz);
         kasten_zeichnen(bild, 0.03 * w, oben, 0.3 * w, unten, farbe);
-        bild.foreColor = kSchwarz;
-        text_an(bild, 0.04 * w, oben, tag.format(QStringLiteral("ddd")).left(2));
-        text_an(bild, 0.09 * w, oben, tag.toString());
+        // Each text in its cell of the day's row, which adjoins the days above and below.
+        auto text = [&](double von, double bis, const QString& t, const QColor& schrift, bool fett) {
+            zeilenzelltext_an(bild, von * w, oben, bis * w, unten, t, schrift, fett);
+        };
+        text(0.04, 0.09, tag.format(QStringLiteral("ddd")).left(2), kSchwarz, false);
+        text(0.09, 0.3, tag.toString(), kSchwarz, false);
 
-        for (int i = 1; i <= f.ferien_anzahl; ++i) {
+        // A public holiday's red box covers the school holidays' box of its day, so that is
+        // not drawn beneath it.
+        bool feiertag = false;
+        for (int i = 1; i <= f.feiertage_anzahl; ++i)
+            feiertag = feiertag || datum_wenn_gueltig(f.feiertag_datum[i]) == tag;
+        for (int i = 1; i <= f.ferien_anzahl && !feiertag; ++i) {
             const auto von = datum_wenn_gueltig(f.ferien_von[i]);
             const auto bis = datum_wenn_gueltig(f.ferien_bis[i]);
             if (!von || !bis || als_text(f.ferien_land[i]) != land || *von > tag || *bis < tag) continue;
             const bool rand = tag == *von || tag == *bis;
             kasten_zeichnen(bild, 0.3 * w, oben, (rand ? 0.6 : 0.35) * w, unten, RGB(255, 120, 120));
             const QString name = als_text(f.ferien_name[i]);
-            if (tag == *von) farbtext_an(bild, 0.31 * w, oben, name + QStringLiteral(" - Start"), kWeiss, true);
-            if (tag == *bis) farbtext_an(bild, 0.31 * w, oben, name + QStringLiteral(" - Ende"), kWeiss, true);
+            if (tag == *von) text(0.31, 0.6, name + QStringLiteral(" - Start"), kWeiss, true);
+            if (tag == *bis) text(0.31, 0.6, name + QStringLiteral(" - Ende"), kWeiss, true);
         }
         for (int i = 1; i <= f.feiertage_anzahl; ++i) {
             if (datum_wenn_gueltig(f.feiertag_datum[i]) != tag) continue;
             kasten_zeichnen(bild, 0.3 * w, oben, 0.6 * w, unten, kRot);
-            farbtext_an(bild, 0.31 * w, oben, als_text(f.feiertag_name[i]), kWeiss, true);
+            text(0.31, 0.6, als_text(f.feiertag_name[i]), kWeiss, true);
         }
 
         kasten_zeichnen(bild, 0.6 * w, oben, 0.7 * w, unten, kHellgrau);
-        farbtext_an(bild, 0.61 * w, oben, QStringLiteral("TE"), RGB(240, 240, 240), true);
+        text(0.61, 0.7, QStringLiteral("TE"), RGB(240, 240, 240), true);
         kasten_zeichnen(bild, 0.7 * w, oben, 0.74 * w, unten, kHellgrau);
         for (const Date& d : geplant) {
             if (d != tag) continue;
             kasten_zeichnen(bild, 0.6 * w, oben, 0.7 * w, unten, kBlau);
-            farbtext_an(bild, 0.61 * w, oben, QStringLiteral("TE"), kWeiss, true);
+            text(0.61, 0.7, QStringLiteral("TE"), kWeiss, true);
             kasten_zeichnen(bild, 0.7 * w, oben, 0.74 * w, unten, kRot);
-            farbtext_an(bild, 0.71 * w, oben, QStringLiteral("X"), kWeiss, true);
+            text(0.71, 0.74, QStringLiteral("X"), kWeiss, true);
         }
     }
     return u' ' + monat.format(QStringLiteral("mmmm yyyy"));

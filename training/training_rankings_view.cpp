@@ -53,20 +53,22 @@ void trainingsleistungen_zeichnen() {
     const auto B = [&](int i) { return 0.2 * H + (i - 0.15) * h; };
     for (int i = 1; i <= n; ++i) {
         kasten_zeichnen(b, 0.09 * W, T(i), 0.14 * W, B(i), kBlau);
-        farbtext_an(b, 0.09 * W, T(i), druckForm(i), kWeiss, false);
+        zeilenzelltext_an(b, 0.09 * W, T(i), 0.14 * W, B(i), druckForm(i), kWeiss, false);
         kasten_zeichnen(b, 0.15 * W, T(i), 0.50 * W, B(i), i % 2 == 1 ? kHellgrau : RGB(180, 180, 180));
         kasten_zeichnen(b, 0.51 * W, T(i), 0.85 * W, B(i), kWeiss);
         kasten_zeichnen(b, 0.86 * W, T(i), 1.0 * W, B(i), kWeiss);
     }
     for (int i = 1; i <= n; ++i) {
         const Leistungszeile& z = zeilen[static_cast<std::size_t>(i - 1)];
-        text_an(b, 0.18 * W, T(i), z.name);
+        zeilenzelltext_an(b, 0.18 * W, T(i), 0.50 * W, B(i), z.name, kSchwarz, false);
         const std::optional<double> a = z.mittel();
         if (a && *a > 0 && *a < 7) {
             kasten_zeichnen(b, 0.51 * W, 0.2 * H + (i - 0.75) * h, 0.85 * W - (*a - 1) * u, 0.2 * H + (i - 0.2) * h,
                             kBlau);
             const double gerundet = static_cast<double>(rundeVerhaeltnis(100LL * z.notensumme, z.anzahl)) / 100.0;
-            text_an(b, 0.86 * W, T(i), druckForm(gerundet) + QStringLiteral(" (") + druckForm(z.anzahl) + QStringLiteral(")"));
+            zeilenzelltext_an(b, 0.86 * W, T(i), 1.0 * W, B(i),
+                              druckForm(gerundet) + QStringLiteral(" (") + druckForm(z.anzahl) + QStringLiteral(")"),
+                              kSchwarz, false);
         }
     }
     for (int i = 1; i <= n; ++i) {
@@ -74,11 +76,10 @@ void trainingsleistungen_zeichnen() {
             b.filledBox(0.848 * W - (k - 1) * u, T(i), 0.85 * W - (k - 1) * u, B(i), kHellgrau);
         b.box(0.51 * W, T(i), 0.85 * W, B(i), kSchwarz);
     }
-    b.fontBold = true;
-    text_an(b, 0.15 * W, 0.165 * H, QStringLiteral("Spielername"));
-    text_an(b, 0.51 * W, 0.165 * H, QStringLiteral("Note (6 bis 1)"));
-    text_an(b, 0.86 * W, 0.165 * H, QStringLiteral("Note (TEs)"));
-    b.fontBold = false;
+    // The column headings in the grey band.
+    zellentext_an(b, 0.15 * W, 0.16 * H, 0.50 * W, 0.19 * H, QStringLiteral("Spielername"), kSchwarz, true);
+    zellentext_an(b, 0.51 * W, 0.16 * H, 0.85 * W, 0.19 * H, QStringLiteral("Note (6 bis 1)"), kSchwarz, true);
+    zellentext_an(b, 0.86 * W, 0.16 * H, 1.0 * W, 0.19 * H, QStringLiteral("Note (TEs)"), kSchwarz, true);
     if (n < 1) keine_daten(b);
 }
 

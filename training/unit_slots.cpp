@@ -34,12 +34,14 @@ void zusammenstellung_zeichnen(PictureBox& b, const Zusammenstellung& z) {
     const double H = b.hoehe();
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
-    auto text = [&](double x, double y, const QString& t, const QColor& farbe, bool fett) {
-        farbtext_an(b, x + 0.01 * W, y + 0.01 * H, t, farbe, fett);
+    // A text a little right of its box's left edge, inside the box, which adjoins others above
+    // and below.
+    auto text = [&](double x, double y, double rechts, double unten, const QString& t, const QColor& farbe, bool fett) {
+        zeilenzelltext_an(b, x + 0.01 * W, y, rechts, unten, t, farbe, fett);
     };
 
     kasten_zeichnen(b, 0.01 * W, 0.01 * H, 0.6 * W, 0.15 * H, kBlau);
-    text(0.01 * W, 0.01 * H, QStringLiteral("Trainingsinhalt"), kWeiss, true);
+    text(0.01 * W, 0.01 * H, 0.6 * W, 0.15 * H, QStringLiteral("Trainingsinhalt"), kWeiss, true);
 
     for (int e = 0; e < 10; ++e) {
         const int k = e % 5;
@@ -50,9 +52,12 @@ void zusammenstellung_zeichnen(PictureBox& b, const Zusammenstellung& z) {
         const double zahlL = (links ? 0.29 : 0.58) * W;
         kasten_zeichnen(b, nameL, oben, (links ? 0.31 : 0.6) * W, unten, kWeiss);
         const bool belegt = static_cast<std::size_t>(e) < z.kategorien.size();
-        if (belegt) text(nameL, oben, z.kategorien[static_cast<std::size_t>(e)].first, kSchwarz, false);
-        kasten_zeichnen(b, zahlL, oben, (links ? 0.35 : 0.64) * W, unten, kHellgrau);
-        if (belegt) text(zahlL, oben, druckForm(z.kategorien[static_cast<std::size_t>(e)].second), kSchwarz, false);
+        if (belegt) text(nameL, oben, zahlL, unten, z.kategorien[static_cast<std::size_t>(e)].first, kSchwarz, false);
+        const double zahlR = (links ? 0.35 : 0.64) * W;
+        kasten_zeichnen(b, zahlL, oben, zahlR, unten, kHellgrau);
+        if (belegt) {
+            text(zahlL, oben, zahlR, unten, druckForm(z.kategorien[static_cast<std::size_t>(e)].second), kSchwarz, false);
+        }
     }
 
     const QString namen[] = {QStringLiteral("Intensität:"), QStringLiteral("Umfang:"), QStringLiteral("Spaß:")};
@@ -62,14 +67,14 @@ void zusammenstellung_zeichnen(PictureBox& b, const Zusammenstellung& z) {
         const double wertOben = (0.01 + 0.15 * (2 * r + 1)) * H;
         const double wertUnten = (0.01 + 0.15 * (2 * r + 2)) * H;
         kasten_zeichnen(b, 0.66 * W, labelOben, 0.95 * W, wertOben, kBlau);
-        text(0.66 * W, labelOben, namen[r], kWeiss, true);
+        text(0.66 * W, labelOben, 0.95 * W, wertOben, namen[r], kWeiss, true);
         kasten_zeichnen(b, 0.66 * W, wertOben, 0.95 * W, wertUnten, kWeiss);
         const int summe = z.summen[static_cast<std::size_t>(r)];
         if (z.anzahl > 0) {
             const double laenge = 0.29 * W * summe / (10.0 * z.anzahl);
             if (laenge > 0) kasten_zeichnen(b, 0.66 * W, wertOben, 0.66 * W + laenge, wertUnten, balken[r]);
         }
-        text(0.66 * W, wertOben, druckForm(summe), kSchwarz, true);
+        text(0.66 * W, wertOben, 0.95 * W, wertUnten, druckForm(summe), kSchwarz, true);
     }
 }
 

@@ -73,5 +73,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ZellenFall{"zahlOhneBlanks", " 12 ", 160, 300, 1, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// In a row that adjoins the one above, the line begins inside its own cell where its ink still
+// fits below the cell's top; elsewhere it stands as zellentext_an sets it.
+TEST(ZeilenzelltextTest, ZeileBeginntInIhrerZelleWoIhreTinteDarinBleibt) {
+    test::zeichenUmgebung();
+    int amOberrand = 0;
+    for (const double hoehe : {150.0, 165.0, 180.0, 190.0, 200.0, 400.0}) {
+        SCOPED_TRACE(hoehe);
+        auto b = std::make_unique<PictureBox>();
+        b->setzeLage(0, 0, 6000, 3000);
+        b->fontName = QStringLiteral("Tahoma");
+        b->fontSize = 6;
+        const double y = 600;
+        const QString name = QStringLiteral("Jörg Weiß");
+        zeilenzelltext_an(*b, 300, y, 3000, y + hoehe, name, Qt::black, false);
+        zellentext_an(*b, 300, y, 3000, y + hoehe, name, Qt::black, false);
+        const ZeichenBefehl& zeile = b->anzeigeliste().front();
+        const ZeichenBefehl& zelle = b->anzeigeliste().back();
+        const QFont schrift = zeichenSchrift(zeile.schrift, zeile.schriftGroesse, false);
+        const QFontMetricsF m = schriftMetrik(schrift);
+        const double ende =
+            (m.ascent() + oberlaengenUeberstand(schrift) + m.tightBoundingRect(name).bottom()) * kTwipsProPixel;
+        if (zelle.p1.y() < y && ende <= hoehe) {
+            ++amOberrand;
+            EXPECT_NEAR(zeile.p1.y(), y, 0.5);
+        } else {
+            EXPECT_NEAR(zeile.p1.y(), zelle.p1.y(), 0.5);
+        }
+    }
+    EXPECT_GT(amOberrand, 0);
+}
+
 }  // namespace
 }  // namespace pwk

@@ -80,6 +80,22 @@ protected:
                 ++n;
         return n;
     }
+    // Whether the text (or, in a box too narrow for its blanks, the text without them) stands
+    // at x with its ink between oben and unten.
+    bool imKasten(const QString& text, double x, double oben, double unten) const {
+        for (const QString& t : {text, text.trimmed()}) {
+            for (const ZeichenBefehl* z : texte(seite_, t)) {
+                const QFont f = zeichenSchrift(z->schrift, z->schriftGroesse, z->fett);
+                const QFontMetricsF m = schriftMetrik(f);
+                const QRectF r = m.tightBoundingRect(z->text);
+                const double grund = z->p1.y() + (m.ascent() + oberlaengenUeberstand(f)) * z->skala.proPixelY;
+                if (nahe(z->p1.x(), x) && grund + r.top() * z->skala.proPixelY >= oben - 1 &&
+                    grund + r.bottom() * z->skala.proPixelY <= unten + 1)
+                    return true;
+            }
+        }
+        return false;
+    }
     // Blue rim arcs around the centre.
     bool randbogen(double x, double y, double r) const {
         for (const ZeichenBefehl& z : seite_.anzeigeliste())
@@ -285,9 +301,10 @@ TEST_F(TrainingsdruckTest, UebersichtLetzteZehnInDateireihenfolge) {
     s[24] = sitzung(Date::fromYmd(2024, 1, 7), e);
     alteDateiSchreiben(s);
     ASSERT_EQ(zeichnen(druck::training), SeitenErgebnis::Gezeichnet);
-    EXPECT_TRUE(textAn(seite_, "07.01.2024 (Sonntag)", 0.11 * u, 3009.6));
-    EXPECT_TRUE(textAn(seite_, " 12 / 18 ", 0.95 * u, 3009.6));
-    EXPECT_TRUE(textAn(seite_, "Einheit " + s[15].tag().toString(), 0.11 * u, 12859.2 + 0.4 * 0.07 * v));
+    // Each text inside its box of the row: date and count in the upper part, the title below.
+    EXPECT_TRUE(imKasten("07.01.2024 (Sonntag)", 0.11 * u, 3009.6, 3009.6 + 0.4 * 0.07 * v));
+    EXPECT_TRUE(imKasten(" 12 / 18 ", 0.95 * u, 3009.6, 3009.6 + 0.4 * 0.07 * v));
+    EXPECT_TRUE(imKasten("Einheit " + s[15].tag().toString(), 0.11 * u, 12859.2 + 0.4 * 0.07 * v, 12859.2 + 0.07 * v));
     EXPECT_TRUE(texte(seite_, "Einheit " + s[14].tag().toString()).empty());
     EXPECT_TRUE(texte(seite_, "[Keine Daten vorhanden]").empty());
 }
@@ -295,7 +312,8 @@ TEST_F(TrainingsdruckTest, UebersichtLetzteZehnInDateireihenfolge) {
 TEST_F(TrainingsdruckTest, UebersichtOhneSitzungKeineDatenSeite) {
     alteDateiSchreiben({});
     ASSERT_EQ(zeichnen(druck::training), SeitenErgebnis::Gezeichnet);
-    EXPECT_TRUE(kastenDa(seite_, RGB(140, 140, 140), 0, 2736, 1.1 * kSeitenBreite, 4104));
+    // The band ends at the paper's edge.
+    EXPECT_TRUE(kastenDa(seite_, RGB(140, 140, 140), 0, 2736, seite_.scaleLeft() + seite_.scaleWidth(), 4104));
     EXPECT_TRUE(randbogen(0.1 * kSeitenBreite, 3146.4, 149));
     EXPECT_TRUE(kaesten(seite_, RGB(230, 230, 230)).empty());
     EXPECT_EQ(texte(seite_, "[Keine Daten vorhanden]").size(), 1u);
@@ -306,8 +324,8 @@ TEST_F(TrainingsdruckTest, VorschauZeigtDieGedruckteSeite) {
     kaderSchreiben("erste", {"A"});
     alteDateiSchreiben({sitzung(Date::fromYmd(2024, 1, 6), anwesende(1))});
     ASSERT_EQ(zeichnen(druck::training, DruckFensterArt::Vorschau), SeitenErgebnis::Gezeichnet);
-    EXPECT_TRUE(textAn(seite_, "06.01.2024 (Samstag)", 0.11 * u, 0.94 * v));
-    EXPECT_TRUE(textAn(seite_, " 1 / 1 ", 0.95 * u, 0.94 * v));
+    EXPECT_TRUE(imKasten("06.01.2024 (Samstag)", 0.11 * u, 0.94 * v, 0.94 * v + 0.4 * 0.07 * v));
+    EXPECT_TRUE(imKasten(" 1 / 1 ", 0.95 * u, 0.94 * v, 0.94 * v + 0.4 * 0.07 * v));
 }
 
 TEST_F(TrainingsdruckTest, DruckerfensterDrucktDieSeite) {

@@ -125,6 +125,9 @@ TEST_F(EintragDialogTest, GridPressesEnterAndClearDays) {
     EXPECT_EQ(anzahl(t, QStringLiteral("Technik_E")), 1);
     EXPECT_EQ(anzahl(t, QStringLiteral("X")), 1);
     EXPECT_EQ(anzahl(t, QStringLiteral(" 1")), 1);  // the count box
+    // The grey placeholders stand in the 20 days without an entry only, not under the unit.
+    EXPECT_EQ(anzahl(t, QStringLiteral("Training")), 20);
+    EXPECT_EQ(anzahl(t, QStringLiteral("Plan")), 20);
     EXPECT_TRUE(verplant_ungespeichert());
 
     // The clear zone: 0.92 w and 0.94 w clear, 0.945 w and 0.9 w do not.

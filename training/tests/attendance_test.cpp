@@ -4,6 +4,7 @@
 #include "core/loaders.h"
 #include "core/tests/liga_testdaten.h"
 #include "exercises/tests/editor_testhilfe.h"
+#include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "training/attendance_capture.h"
 #include "training/training_forms.h"
@@ -99,14 +100,19 @@ protected:
         f.Picture2_MouseDown(0.01 * W + (b - 0.5) * 0.094 * W, 0.02 * H);
     }
 
-    // The texts drawn at the height of a statistics row n (1 to 5), left to right.
+    // The texts whose letters lie inside the boxes of a statistics row n (1 to 5), left to right.
     static QStringList statistikZeile(Form3& f, int n) {
         PictureBox& b = *f.Picture1;
         const double H1 = b.scaleHeight();
-        const double oben = 0.2 * H1 + (n - 1) * 0.7 * H1 / 5;
+        const double h = 0.7 * H1 / 5;
+        const double oben = 0.2 * H1 + (n - 1) * h;
+        const double o = b.abbildung().nachPixel(0, oben).y();
+        const double u = b.abbildung().nachPixel(0, oben + 0.8 * h).y();
         QStringList t;
         for (const ZeichenBefehl& z : b.anzeigeliste()) {
-            if (z.art == ZeichenBefehl::Art::Text && std::abs(z.p1.y() - oben) < 1) t << z.text;
+            if (z.art != ZeichenBefehl::Art::Text) continue;
+            const QRectF tinte = test::textTinte(z);
+            if (tinte.top() >= o - 1 && tinte.bottom() <= u + 1) t << z.text;
         }
         return t;
     }

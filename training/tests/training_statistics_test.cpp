@@ -198,8 +198,12 @@ TEST_F(TrainingsstatistikTest, InhaltAchtTageUmHeute) {
             EXPECT_GE(z.p1.y(), 0.2 * H + 5 * 0.55 * H / 8 - 1);
         }
     }
-    for (const char* t : {" 3 ", "60%", " 2,4 ", "Passspiel", "Plan A", "Keine PLANUNG", "Fr", "12-04"})
-        EXPECT_TRUE(enthaelt(mitte(), QString::fromUtf8(t))) << t;
+    // A figure keeps its printed form where its cell holds it; a narrow bar drops the blanks
+    // around it.
+    for (const char* t : {" 3 ", "60%", " 2,4 ", "Passspiel", "Plan A", "Keine PLANUNG", "Fr", "12-04"}) {
+        const QString gesucht = QString::fromUtf8(t);
+        EXPECT_TRUE(enthaelt(mitte(), gesucht) || enthaelt(mitte(), gesucht.trimmed())) << t;
+    }
     // The grade bar from 0.75 H + 0.28 x 0.2 H.
     bool notenbalken = false;
     for (const ZeichenBefehl& z : mitte().anzeigeliste())
