@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace pwk::test {
@@ -38,6 +39,15 @@ inline std::vector<const ZeichenBefehl*> alleTexte(const PictureBox& b) {
     std::vector<const ZeichenBefehl*> t;
     for (const ZeichenBefehl& z : b.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Text && !z.text.trimmed().isEmpty()) t.push_back(&z);
+    return t;
+}
+
+// The texts of a column: those that start at x (within one unit of the picture's scale) at
+// or below oben, in drawing order.
+inline std::vector<const ZeichenBefehl*> spaltenTexte(const PictureBox& b, double x, double oben) {
+    std::vector<const ZeichenBefehl*> t;
+    for (const ZeichenBefehl* z : alleTexte(b))
+        if (std::abs(z->p1.x() - x) < 1 && z->p1.y() >= oben) t.push_back(z);
     return t;
 }
 

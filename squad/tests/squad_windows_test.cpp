@@ -102,14 +102,6 @@ protected:
         schreiben(kKader, w);
     }
 
-    // The texts drawn from x (within a twip) below oben, in drawing order.
-    static std::vector<const ZeichenBefehl*> spalte(const PictureBox& b, double x, double oben) {
-        std::vector<const ZeichenBefehl*> t;
-        for (const ZeichenBefehl* z : alleTexte(b))
-            if (std::abs(z->p1.x() - x) < 1 && z->p1.y() >= oben) t.push_back(z);
-        return t;
-    }
-
     // Every row's text of a column keeps to its cell: each text drawn at x belongs to the row
     // that holds the middle of its ink, and every row has one.
     struct Spalte {
@@ -122,7 +114,7 @@ protected:
         for (const Spalte& s : spalten) {
             SCOPED_TRACE(s.name);
             std::vector<int> jeZeile(static_cast<std::size_t>(zeilen), 0);
-            for (const ZeichenBefehl* z : spalte(b, s.links * w, textOben)) {
+            for (const ZeichenBefehl* z : spaltenTexte(b, s.links * w, textOben)) {
                 const double mitte = textTinte(*z).center().y();
                 const auto pixelY = [&](double y) { return z->skala.nachPixel(0, y).y(); };
                 int k = 1;
@@ -653,7 +645,7 @@ TEST_F(KaderFensterTest, AdressenAllerKaderHaltenIhreZellen) {
                            Zelle{"Ort", 0.8, 1, 0, 0.4, 2, 0}, Zelle{"Telefon", 0.15, 0.44, 0.4, 0.8, 2, 1},
                            Zelle{"Handy", 0.8, 1, 0.4, 0.8, 2, 1}}) {
         SCOPED_TRACE(z.name);
-        const auto t = spalte(b, z.links * w, 0.2 * h);
+        const auto t = spaltenTexte(b, z.links * w, 0.2 * h);
         ASSERT_EQ(t.size(), 15 * z.schritt);
         for (std::size_t k = 0; k < 15; ++k) {
             const double o = 0.2 * h + static_cast<double>(k) * r;
