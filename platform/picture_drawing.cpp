@@ -137,10 +137,10 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     }
     // The ink of the lines, from the first one's top to the last one's bottom, stands in the
     // middle of the cell's height, so the real font's letters stay inside the cell (a line
-    // box holds more room above the letters than below them).
-    // Placed start inside, the lines themselves, from the first one's top down to the lowest
-    // ink the font can have below the last one, stand in the middle, and never above the
-    // cell's top: texts of one size in a row share their baseline.
+    // box holds more room above the letters than below them). Placed to start inside, the
+    // lines themselves, from the first one's top down to the lowest ink the font can have
+    // below the last one, stand in the middle and never above the cell's top, so texts of one
+    // size in a row share their baseline.
     const double zeile = b.textHeight();
     const double letzte = static_cast<double>(zeilen.size() - 1) * zeile;
     const double anfang = anfangInnen ? 0 : tintenSpanne(b, zeilen.front(), fett).first;

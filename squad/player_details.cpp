@@ -27,7 +27,7 @@ int profilReihen(int spieler) { return std::clamp(spieler, 1, kKaderHoechstzahl)
 // Chart geometry: rows of 0.9 h / r from 0.05 h, r the player count between 1 and 45.
 struct ProfilRaster {
     double w, h, zeile;
-    ProfilRaster(const PictureBox& b, int spieler)
+    explicit ProfilRaster(const PictureBox& b, int spieler)
         : w(b.scaleWidth()), h(b.scaleHeight()), zeile(0.9 * b.scaleHeight() / profilReihen(spieler)) {}
     double oben(int i) const { return 0.05 * h + (i - 1) * zeile; }
     double links(int n) const { return 0.35 * w + (n - 1) * 0.06 * w; }
