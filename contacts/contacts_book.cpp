@@ -23,27 +23,35 @@ void kontaktliste_zeichnen(PictureBox& b, const std::vector<Kontakt>& kontakte, 
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize = 8;
+    // The bands reach past the right edge; their texts keep to the picture.
     b.filledBox(0, 0.1 * h, 1.1 * w, 0.15 * h, QColor(140, 140, 140));
-    farbtext_an(b, 0.1 * w, 0.1 * h, QStringLiteral("Telefonbuch"), Qt::black, true);
+    zellentext_an(b, 0.1 * w, 0.1 * h, w, 0.15 * h, QStringLiteral("Telefonbuch"), Qt::black, true,
+                  Zellenlage::AnfangInnen);
     b.filledBox(0, 0.15 * h, 1.1 * w, 0.2 * h, QColor(160, 160, 160));
-    farbtext_an(b, 0.1 * w, 0.15 * h, QStringLiteral("Wichtige Kontaktinformationen:"), Qt::black, false);
+    zellentext_an(b, 0.1 * w, 0.15 * h, w, 0.2 * h, QStringLiteral("Wichtige Kontaktinformationen:"), Qt::black, false,
+                  Zellenlage::AnfangInnen);
     const double r = 0.8 * h / 15;
     int schattierung = 1;
+    // Each text keeps to the part of its cell that stays to be seen, a little short of the
+    // next cell: the place up to the phone number's cell, which covers the place cell's end,
+    // and the second phone number up to the picture's edge.
     struct Zelle {
         Kontakt::Feld feld;
-        double links, rechts;
+        double links, rechts, textRechts;
     };
-    static constexpr Zelle kZellen[] = {{Kontakt::Name, 0.055, 0.25},
-                                        {Kontakt::Strasse, 0.25, 0.55},
-                                        {Kontakt::Ort, 0.55, 0.75},
-                                        {Kontakt::Telefon1, 0.7, 0.85},
-                                        {Kontakt::Telefon2, 0.85, 1.05}};
+    static constexpr Zelle kZellen[] = {{Kontakt::Name, 0.055, 0.25, 0.245},
+                                        {Kontakt::Strasse, 0.25, 0.55, 0.545},
+                                        {Kontakt::Ort, 0.55, 0.75, 0.695},
+                                        {Kontakt::Telefon1, 0.7, 0.85, 0.845},
+                                        {Kontakt::Telefon2, 0.85, 1.05, 1.0}};
     for (int k = von, p = 1; k <= bis; ++k, ++p) {
         const double y1 = 0.22 * h + r * (p - 1);
         const double y2 = 0.22 * h + r * p;
         schattierung = schattierung == 1 ? 2 : 1;
         kasten_zeichnen(b, 0.02 * w, y1, 0.05 * w, y2, QColor(0, 0, 255), Qt::white);
-        farbtext_an(b, 0.02 * w, y1, QStringLiteral(" %1 ").arg(k), Qt::white, false);
+        // The rows touch, so every text starts inside its own row.
+        zellentext_an(b, 0.02 * w, y1, 0.05 * w, y2, QStringLiteral(" %1 ").arg(k), Qt::white, false,
+                      Zellenlage::AnfangInnen);
         const QColor farbe = rot == k               ? QColor(255, 0, 0)
                              : schattierung == 2 ? QColor(180, 180, 180)
                                                  : QColor(210, 210, 210);
@@ -51,7 +59,9 @@ void kontaktliste_zeichnen(PictureBox& b, const std::vector<Kontakt>& kontakte, 
             k >= 1 && k <= static_cast<int>(kontakte.size()) ? &kontakte[static_cast<std::size_t>(k - 1)] : nullptr;
         for (const Zelle& z : kZellen) {
             b.filledBox(z.links * w, y1, z.rechts * w, y2, farbe);
-            if (kontakt) farbtext_an(b, z.links * w, y1, kontakt->text(z.feld), Qt::black, false);
+            if (kontakt)
+                zellentext_an(b, z.links * w, y1, z.textRechts * w, y2, kontakt->text(z.feld), Qt::black, false,
+                              Zellenlage::AnfangInnen);
         }
     }
 }

@@ -71,20 +71,33 @@ std::pair<double, double> tintenSpanne(const PictureBox& b, const QString& t, bo
     return {(grundlinie + tinte.top()) * je, (grundlinie + tinte.bottom()) * je};
 }
 
-// The cell rule; with startImKasten, the lines' box begins no higher than the cell's top as
-// long as their ink still ends inside the cell.
-void zelltext_setzen(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
-                     const QColor& farbe, bool fett, bool startImKasten) {
+// How far below the top of its line a line's lowest ink can reach, in the picture's scale
+// units, for the picture's font in the weight asked: its baseline (below the room kept for
+// marks over capitals), then the font's descent or the letters that reach below it.
+double tiefsteTinte(const PictureBox& b, bool fett) {
+    const QFont f = zeichenSchrift(b.fontName, b.fontSize, fett, b.fontItalic, b.fontUnderline);
+    const QFontMetricsF m = schriftMetrik(f);
+    const double unterlaenge = std::max(m.descent(), m.tightBoundingRect(QStringLiteral("gjpqy")).bottom());
+    return (m.ascent() + oberlaengenUeberstand(f) + unterlaenge) * b.abbildung().proPixelY;
+}
+
+}  // namespace
+
+void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                   const QColor& farbe, bool fett, Zellenlage lage) {
     const QString name = b.fontName;
     const double groesse = b.fontSize;
     const bool warFett = b.fontBold;
     b.fontBold = fett;
     const double breite = rechts - x;
     const double hoehe = unten - y;
+    const bool anfangInnen = lage == Zellenlage::AnfangInnen;
     auto passt = [&](const QStringList& zeilen) {
         double w = 0;
         for (const QString& z : zeilen) w = std::max(w, b.textWidth(z));
-        return w <= breite && b.textHeight() * static_cast<double>(zeilen.size()) <= hoehe;
+        const double n = static_cast<double>(zeilen.size());
+        if (w > breite || b.textHeight() * n > hoehe) return false;
+        return !anfangInnen || (n - 1) * b.textHeight() + tiefsteTinte(b, fett) <= hoehe;
     };
     // The largest size from the picture's down to 6 pt at which the lines fit.
     auto verkleinern = [&](const QStringList& zeilen) {
@@ -124,19 +137,25 @@ void zelltext_setzen(PictureBox& b, double x, double y, double rechts, double un
     }
     // The ink of the lines, from the first one's top to the last one's bottom, stands in the
     // middle of the cell's height, so the real font's letters stay inside the cell (a line
-    // box holds more room above the letters than below them).
+    // box holds more room above the letters than below them). Placed to start inside, the
+    // lines themselves, from the first one's top down to the lowest ink the font can have
+    // below the last one, stand in the middle and never above the cell's top, so texts of one
+    // size in a row share their baseline.
     double zeile = b.textHeight();
-    double anfang = tintenSpanne(b, zeilen.front(), fett).first;
-    double ende = static_cast<double>(zeilen.size() - 1) * zeile + tintenSpanne(b, zeilen.back(), fett).second;
-    double oben = y + hoehe / 2 - (anfang + ende) / 2;
-    if (startImKasten) {
+    double letzte = static_cast<double>(zeilen.size() - 1) * zeile;
+    double anfang = anfangInnen ? 0 : tintenSpanne(b, zeilen.front(), fett).first;
+    double ende = letzte + (anfangInnen ? tiefsteTinte(b, fett) : tintenSpanne(b, zeilen.back(), fett).second);
+    double mitte = y + hoehe / 2 - (anfang + ende) / 2;
+    double oben = anfangInnen ? std::max(mitte, y) : mitte;
+    if (lage == Zellenlage::ZeilenanfangOben) {
         // Smaller, down to 6 pt, until the line can begin at the cell's top with its ink
         // still inside the cell.
         while (oben < y && ende > hoehe && b.fontSize > kKleinsteGroesse) {
             b.fontSize = std::max(kKleinsteGroesse, b.fontSize - kGroessenSchritt);
             zeile = b.textHeight();
+            letzte = static_cast<double>(zeilen.size() - 1) * zeile;
             anfang = tintenSpanne(b, zeilen.front(), fett).first;
-            ende = static_cast<double>(zeilen.size() - 1) * zeile + tintenSpanne(b, zeilen.back(), fett).second;
+            ende = letzte + tintenSpanne(b, zeilen.back(), fett).second;
             oben = y + hoehe / 2 - (anfang + ende) / 2;
         }
         if (oben < y && ende <= hoehe) oben = y;
@@ -149,27 +168,17 @@ void zelltext_setzen(PictureBox& b, double x, double y, double rechts, double un
     b.fontBold = warFett;
 }
 
-}  // namespace
-
-void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
-                   const QColor& farbe, bool fett) {
-    zelltext_setzen(b, x, y, rechts, unten, t, farbe, fett, false);
-}
-
-void zeilenzelltext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
-                       const QColor& farbe, bool fett) {
-    zelltext_setzen(b, x, y, rechts, unten, t, farbe, fett, true);
-}
-
-double listen_zeilenabstand(PictureBox& b, double wunsch, int n, double oben, double unten, double anteil) {
+double listen_zeilenabstand(PictureBox& b, double wunsch, int n, double oben, double unten, double anteil,
+                            Zellenlage lage) {
     if (n < 1) return wunsch;
-    return std::min(std::max(wunsch, zeilen_mindestabstand(b, anteil)), (unten - oben) / n);
+    return std::min(std::max(wunsch, zeilen_mindestabstand(b, anteil, lage)), (unten - oben) / n);
 }
 
-double zeilen_mindestabstand(PictureBox& b, double anteil) {
+double zeilen_mindestabstand(PictureBox& b, double anteil, Zellenlage lage) {
     const double groesse = b.fontSize;
     b.fontSize = kKleinsteGroesse;
-    const double zeile = b.textHeight();
+    double zeile = b.textHeight();
+    if (lage == Zellenlage::AnfangInnen) zeile = std::max(zeile, tiefsteTinte(b, b.fontBold));
     b.fontSize = groesse;
     return zeile / anteil;
 }

@@ -29,32 +29,38 @@ void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter)
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize = 8;
 
+    // Every text in its cell by the cell rule; the rows touch, so each starts inside its own.
+    const auto zelle = [&](double links, double oben, double rechts, double unten, const QString& t, bool fett) {
+        zellentext_an(b, links * W, oben, rechts * W, unten, t, kSchwarz, fett, Zellenlage::AnfangInnen);
+    };
     b.filledBox(0.1 * W, 0.1 * H, 1.1 * W, 0.14 * H, RGB(220, 220, 220));
-    farbtext_an(b, 0.11 * W, 0.11 * H, QStringLiteral("Spielerkader - Adressen"), kSchwarz, true);
+    zelle(0.11, 0.1 * H, 1.1, 0.14 * H, QStringLiteral("Spielerkader - Adressen"), true);
     b.line(0.1 * W, 0.14 * H, 1.1 * W, 0.14 * H, kSchwarz);
-    kasten_zeichnen(b, 0, 0.162 * H, 1.1 * W, 0.2 * H, RGB(160, 160, 160));
-    farbtext_an(b, 0.11 * W, 0.15 * H, QStringLiteral("Nr. / Name"), kSchwarz, true);
-    farbtext_an(b, 0.34 * W, 0.15 * H, QStringLiteral("Anschrift"), kSchwarz, true);
-    farbtext_an(b, 0.34 * W, 0.17 * H, QStringLiteral("Strasse / Adresse"), kSchwarz, false);
-    farbtext_an(b, 0.63 * W, 0.15 * H, QStringLiteral("Telefonnummern"), kSchwarz, true);
-    farbtext_an(b, 0.63 * W, 0.17 * H, QStringLiteral("Telefon / Handy"), kSchwarz, false);
+    // The heading band holds both heading lines and starts inside the frame.
+    kasten_zeichnen(b, 0.1 * W, 0.15 * H, 1.1 * W, 0.2 * H, RGB(160, 160, 160));
+    const double kopfMitte = 0.175 * H;
+    zelle(0.11, 0.15 * H, 0.33, kopfMitte, QStringLiteral("Nr. / Name"), true);
+    zelle(0.34, 0.15 * H, 0.62, kopfMitte, QStringLiteral("Anschrift"), true);
+    zelle(0.34, kopfMitte, 0.62, 0.2 * H, QStringLiteral("Strasse / Adresse"), false);
+    zelle(0.63, 0.15 * H, 1.1, kopfMitte, QStringLiteral("Telefonnummern"), true);
+    zelle(0.63, kopfMitte, 1.1, 0.2 * H, QStringLiteral("Telefon / Handy"), false);
 
     const double p = 0.8 / 25;
     for (int i = erster; i <= letzter; ++i) {
         const int j = i - erster + 1;
         const double y = (0.2 + (j - 1) * p) * H;
         const double m = (0.2 + (j - 0.5) * p) * H;
+        const double u = (0.2 + j * p) * H;
         b.filledBox(0.1 * W, y, 1.1 * W, m, j % 2 == 1 ? RGB(230, 230, 230) : RGB(245, 245, 245));
         b.line(0.1 * W, y, 1.1 * W, y, RGB(120, 120, 120));
-        const double z1 = y + 0.0001 * H;
-        text_an(b, 0.11 * W, z1, QStringLiteral("[ %1 ]").arg(i));
-        text_an(b, 0.17 * W, z1, item_text(k.kader_name[i]));
-        text_an(b, 0.34 * W, z1, item_text(k.kader_strasse[i]));
-        text_an(b, 0.63 * W, z1, item_text(k.kader_telefon1[i]));
-        text_an(b, 0.85 * W, z1, item_text(k.kader_handy[i]));
-        const double z2 = m + 0.0001 * H;
-        text_an(b, 0.34 * W, z2, item_text(k.kader_ort[i]));
-        text_an(b, 0.63 * W, z2, item_text(k.kader_telefon2[i]));
+        // Each column up to the next one's rule or start.
+        zelle(0.11, y, 0.17, m, QStringLiteral("[ %1 ]").arg(i), false);
+        zelle(0.17, y, 0.33, m, item_text(k.kader_name[i]), false);
+        zelle(0.34, y, 0.62, m, item_text(k.kader_strasse[i]), false);
+        zelle(0.63, y, 0.84, m, item_text(k.kader_telefon1[i]), false);
+        zelle(0.85, y, 1.1, m, item_text(k.kader_handy[i]), false);
+        zelle(0.34, m, 0.62, u, item_text(k.kader_ort[i]), false);
+        zelle(0.63, m, 0.84, u, item_text(k.kader_telefon2[i]), false);
     }
 
     b.fillStyle = FuellStil::Transparent;

@@ -117,8 +117,8 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
         b.filledBox(0.1 * W, y, 1.1 * W, y + r, p % 2 == 1 ? RGB(250, 250, 250) : RGB(255, 255, 255));
         const double t = y + 0.005 * H;
         text_an(b, 0.11 * W, t, QStringLiteral("[") + druckForm(p) + QStringLiteral("]"));
-        // The name in its column, up to the games' figures.
-        zellentext_an(b, 0.17 * W, y, 0.34 * W, y + r, w.name, kSchwarz, false);
+        // The name in its column, up to the rule before the games' figures.
+        zellentext_an(b, 0.17 * W, y, 0.325 * W, y + r, w.name, kSchwarz, false, Zellenlage::AnfangInnen);
         spielwerte_zeichnen(b, 0.35, t, W, w.liga);
         // A player who attended nothing has no attendance count.
         if (w.trainings_teilgenommen > 0) text_an(b, 0.63 * W, t, druckForm(w.trainings_teilgenommen));

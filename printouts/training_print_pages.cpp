@@ -220,11 +220,11 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
             const QString tagtext =
                 tag.toString() + QStringLiteral(" (") + Date::weekdayName(tag.weekday()) + QStringLiteral(")");
             const double mitte = oben(r) + 0.4 * h;
-            zeilenzelltext_an(b, 0.11 * u, oben(r), 0.5 * u, mitte, tagtext, kWeiss, false);
-            zeilenzelltext_an(b, 0.11 * u, mitte, 1.1 * u, oben(r) + h, item_text(s.titel), kSchwarz, false);
+            zellentext_an(b, 0.11 * u, oben(r), 0.5 * u, mitte, tagtext, kWeiss, false, Zellenlage::ZeilenanfangOben);
+            zellentext_an(b, 0.11 * u, mitte, 1.1 * u, oben(r) + h, item_text(s.titel), kSchwarz, false, Zellenlage::ZeilenanfangOben);
             kasten_zeichnen(b, 0.95 * u, oben(r), 1.02 * u, oben(r) + 0.4 * h, kSchwarz, kBlau);
             const QString anteil = zahl(anwesend[static_cast<std::size_t>(i - 1)]) + QStringLiteral("/") + zahl(m);
-            zeilenzelltext_an(b, 0.95 * u, oben(r), 1.02 * u, oben(r) + 0.4 * h, anteil, RGB(255, 255, 0), false);
+            zellentext_an(b, 0.95 * u, oben(r), 1.02 * u, oben(r) + 0.4 * h, anteil, RGB(255, 255, 0), false, Zellenlage::ZeilenanfangOben);
         }
     }
     kopfschilder_zeichnen(b, u, v, QStringLiteral("Mannschaft"), QStringLiteral("Training"));

@@ -35,12 +35,19 @@ int adressseite_zeichnen(PictureBox& b, const std::vector<Adresseintrag>& liste,
             b.box(0.075 * w, t, 0.11 * w, t + 0.37 * r, kSchwarz);
         }
         kasten_zeichnen(b, 0.14 * w, t, 0.44 * w, t + 0.37 * r, RGB(80, 80, 80));
-        farbtext_an(b, 0.15 * w, t, e.nachname + QStringLiteral(", ") + e.vornamen, kWeiss, false);
-        text_an(b, 0.45 * w, t, e.strasse);
-        text_an(b, 0.8 * w, t, e.ort);
-        text_an(b, 0.15 * w, t + 0.4 * r, e.telefon1);
-        text_an(b, 0.45 * w, t + 0.4 * r, e.telefon2);
-        text_an(b, 0.8 * w, t + 0.4 * r, e.handy);
+        // Two lines a row, each text up to the next column (the last one up to the picture's
+        // edge) by the cell rule: the name in its box, the street and the place beside it,
+        // the phone numbers below.
+        const auto zelle = [&](double links, double rechts, double oben, double unten, const QString& text,
+                               const QColor& farbe) {
+            zellentext_an(b, links * w, oben, rechts * w, unten, text, farbe, false, Zellenlage::AnfangInnen);
+        };
+        zelle(0.15, 0.44, t, t + 0.37 * r, e.nachname + QStringLiteral(", ") + e.vornamen, kWeiss);
+        zelle(0.45, 0.79, t, t + 0.4 * r, e.strasse, kSchwarz);
+        zelle(0.8, 1, t, t + 0.4 * r, e.ort, kSchwarz);
+        zelle(0.15, 0.44, t + 0.4 * r, t + 0.8 * r, e.telefon1, kSchwarz);
+        zelle(0.45, 0.79, t + 0.4 * r, t + 0.8 * r, e.telefon2, kSchwarz);
+        zelle(0.8, 1, t + 0.4 * r, t + 0.8 * r, e.handy, kSchwarz);
     }
     return k;
 }
@@ -51,7 +58,8 @@ int alle_adressen_zeichnen(PictureBox& b, const std::vector<Adresseintrag>& list
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
     kasten_zeichnen(b, 0, 0.16 * h, 1.5 * w, 0.19 * h, RGB(160, 160, 160));
-    farbtext_an(b, 0.1 * w, 0.165 * h, QStringLiteral("[historischen Spielerkader berücksichtigt]"), kSchwarz, true);
+    zellentext_an(b, 0.1 * w, 0.16 * h, w, 0.19 * h, QStringLiteral("[historischen Spielerkader berücksichtigt]"),
+                  kSchwarz, true, Zellenlage::AnfangInnen);
     int gezeichnet = 0;
     if (liste.empty()) {
         titelbalken_auf_bild(b, BalkenStil::Zweiter, 1, 1, QStringLiteral("Info"),

@@ -78,15 +78,16 @@ void Form51::passnummern_zeichnen() {
         b.filledBox(0, o, w, o + r, i % 2 == 1 ? RGB(210, 210, 210) : RGB(230, 230, 230));
         kasten_zeichnen(b, 0.01 * w, o + 0.2 * r, 0.09 * w, o + 0.9 * r, kBlau);
         // Each text in its cell of the row: the place in its blue box, the name up to the
-        // pass number's column, the numbers in theirs.
+        // pass number's column, the numbers in theirs. The rows touch, so the texts that fill
+        // a row's height start inside it.
         zellentext_an(b, (i <= 9 ? 0.02 : 0.01) * w, o + 0.2 * r, 0.09 * w, o + 0.9 * r, druckForm(i), kWeiss, false);
         const QString name = item_text(k.kader_name[i]);
-        zellentext_an(b, 0.1 * w, o, 0.4 * w, o + r, name, kSchwarz, false);
+        zellentext_an(b, 0.1 * w, o, 0.4 * w, o + r, name, kSchwarz, false, Zellenlage::AnfangInnen);
         if (const int n = details_platz(ds.details_daten, name)) {
             zellentext_an(b, 0.42 * w, o, 0.7 * w, o + r, item_text(ds.details_daten.details_wert[kPassnummer][n]),
-                          kSchwarz, false);
+                          kSchwarz, false, Zellenlage::AnfangInnen);
             zellentext_an(b, 0.72 * w, o, w, o + r, item_text(ds.details_daten.details_wert[kTrikotnummer][n]),
-                          kSchwarz, false);
+                          kSchwarz, false, Zellenlage::AnfangInnen);
         }
     }
     for (const auto& [links, text] : {std::pair{0.4, QStringLiteral("Passnummer")},

@@ -8,7 +8,10 @@
 #include "platform/picture_drawing.h"
 #include "squad/squad_common.h"
 
+#include <QScrollBar>
+
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace pwk {
@@ -18,11 +21,14 @@ namespace {
 const QString kInfo = QStringLiteral("Info");
 
 
+// The chart's rows: at most 45, at least 1.
+int profilReihen(int spieler) { return std::clamp(spieler, 1, kKaderHoechstzahl); }
+
 // Chart geometry: rows of 0.9 h / r from 0.05 h, r the player count between 1 and 45.
 struct ProfilRaster {
     double w, h, zeile;
     explicit ProfilRaster(const PictureBox& b, int spieler)
-        : w(b.scaleWidth()), h(b.scaleHeight()), zeile(0.9 * b.scaleHeight() / std::clamp(spieler, 1, kKaderHoechstzahl)) {}
+        : w(b.scaleWidth()), h(b.scaleHeight()), zeile(0.9 * b.scaleHeight() / profilReihen(spieler)) {}
     double oben(int i) const { return 0.05 * h + (i - 1) * zeile; }
     double links(int n) const { return 0.35 * w + (n - 1) * 0.06 * w; }
 };
@@ -37,7 +43,14 @@ Form91::Form91() : Form(QString::fromUtf8(kName)) {
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Kategorie"));
     Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"), false);
-    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
+    Bildbereich_ = new QScrollArea(Frame1);
+    Bildbereich_->setObjectName(QStringLiteral("Bildbereich"));
+    Bildbereich_->setFrameShape(QFrame::NoFrame);
+    Bildbereich_->setWidgetResizable(false);
+    Bildbereich_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Bildbereich_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Picture1 = new PictureBox(nullptr, QStringLiteral("Picture1"));
+    Bildbereich_->setWidget(Picture1);
     Label2 = new Label(Frame2, QStringLiteral("Label2"), QStringLiteral("Spieler"));
     Label6 = new Label(Frame2, QStringLiteral("Label6"), QStringLiteral("Nr."));
     Combo2 = new ComboBox(Frame2, QStringLiteral("Combo2"));
@@ -94,7 +107,9 @@ void Form91::Load() {
     const double f1w = 0.6 * W, f1h = 0.9 * H, f2w = 0.35 * W, f2h = 0.9 * H;
     setzeLageTwips(Label1, 0.01 * f1w, 0.02 * f1h, 0.4 * f1w, 0.03 * f1h);
     setzeLageTwips(Combo1, 0.01 * f1w, 0.05 * f1h, 0.4 * f1w, Combo1->sizeHint().height() * 15.0);
-    Picture1->setzeLage(0.01 * f1w, 0.1 * f1h, 0.95 * f1w, 0.85 * f1h);
+    setzeLageTwips(Bildbereich_, 0.01 * f1w, 0.1 * f1h, 0.95 * f1w, 0.85 * f1h);
+    sichtbar_ = QSizeF(0.95 * f1w, 0.85 * f1h);
+    Picture1->setzeLage(0, 0, sichtbar_.width(), sichtbar_.height());
     Picture1->setBackColor(palette().color(QPalette::Window));
     const auto lage = [&](QWidget* w, double l, double o, double b, double h) {
         setzeLageTwips(w, l * f2w, o * f2h, b * f2w, h * f2h);
@@ -149,6 +164,8 @@ void Form91::spielerprofil_zeichnen() {
     zeilen_ = profil_zeilen_bilden(ds.kader_daten, ds.details_daten, k);
 
     PictureBox& b = *Picture1;
+    b.fontName = QStringLiteral("Tahoma");
+    bildhoeheAnpassen(static_cast<int>(zeilen_.size()));
     const ProfilRaster g(b, static_cast<int>(zeilen_.size()));
     // Every cell is painted over; clearing first keeps the display list from growing with
     // each redraw and takes away rows of players no longer in the squad.
@@ -164,25 +181,46 @@ void Form91::spielerprofil_zeichnen() {
         const int i = static_cast<int>(z) + 1;
         const double o = g.oben(i);
         const double u = o + g.zeile;
+        // Each text from its place up to a little short of its cell's right edge (the ink of
+        // a letter may reach past its advance), by the cell rule.
+        const auto text = [&](double x, double rechts, const QString& t, const QColor& farbe, bool fett) {
+            zellentext_an(b, x, o, rechts - 0.005 * g.w, u, t, farbe, fett, Zellenlage::AnfangInnen);
+        };
         kasten_zeichnen(b, 0.02 * g.w, o, 0.06 * g.w, u, kBlau);
-        farbtext_an(b, 0.02 * g.w, o, druckForm(i), kWeiss, true);
+        text(0.02 * g.w, 0.06 * g.w, druckForm(i), kWeiss, true);
         if (zeile.position.isEmpty()) {
             kasten_zeichnen(b, 0.07 * g.w, o, 0.12 * g.w, u, RGB(210, 210, 210));
         } else {
             kasten_zeichnen(b, 0.07 * g.w, o, 0.12 * g.w, u, kBlau);
-            farbtext_an(b, 0.08 * g.w, o, zeile.position, kWeiss, true);
+            text(0.08 * g.w, 0.12 * g.w, zeile.position, kWeiss, true);
         }
         kasten_zeichnen(b, 0.12 * g.w, o, 0.35 * g.w, u, naechstesGrau());
-        farbtext_an(b, 0.13 * g.w, o, zeile.name, kSchwarz, false);
+        text(0.13 * g.w, 0.35 * g.w, zeile.name, kSchwarz, false);
         for (int n = 1; n <= 10; ++n) {
             kasten_zeichnen(b, g.links(n), o, g.links(n + 1), u, naechstesGrau());
-            farbtext_an(b, g.links(n), o, druckForm(n), RGB(140, 140, 140), true);
+            text(g.links(n), g.links(n + 1), druckForm(n), RGB(140, 140, 140), true);
             if (n == zeile.bewertung) {
                 kasten_zeichnen(b, g.links(n), o, g.links(n + 1), u, RGB(0, 255, 0));
-                farbtext_an(b, g.links(n), o, druckForm(n), kSchwarz, true);
+                text(g.links(n), g.links(n + 1), druckForm(n), kSchwarz, true);
             }
         }
     }
+}
+
+void Form91::bildhoeheAnpassen(int spieler) {
+    // The rows touch and each text starts inside its own; where the place is too low for
+    // that at 6 pt, the chart grows below it and the place scrolls. The picture then leaves
+    // the scroll bar its width.
+    PictureBox& b = *Picture1;
+    const double twipsJeEinheit = b.hoehe() / std::max(1.0, b.scaleHeight());
+    const double noetig =
+        profilReihen(spieler) * zeilen_mindestabstand(b, 1, Zellenlage::AnfangInnen) / 0.9 * twipsJeEinheit;
+    const bool rollen = noetig > sichtbar_.height();
+    const double leiste = rollen ? Bildbereich_->verticalScrollBar()->sizeHint().width() * kTwipsProPixel : 0;
+    const double breite = sichtbar_.width() - leiste;
+    const double hoehe = rollen ? noetig : sichtbar_.height();
+    if (std::abs(b.breite() - breite) >= kTwipsProPixel || std::abs(b.hoehe() - hoehe) >= kTwipsProPixel)
+        b.setzeLage(0, 0, breite, hoehe);
 }
 
 void Form91::spielerprofil_klick(double x, double y) {

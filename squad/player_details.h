@@ -10,6 +10,9 @@
 #include "platform/form.h"
 #include "platform/picture_box.h"
 
+#include <QScrollArea>
+#include <QSizeF>
+
 #include <vector>
 
 namespace pwk {
@@ -67,6 +70,11 @@ protected:
     void Load() override;
 
 private:
+    // Sizes the chart to its place, or taller where its rows need more height, in twips.
+    void bildhoeheAnpassen(int spieler);
+
+    QScrollArea* Bildbereich_;  // the chart's place on the window; it scrolls a taller chart
+    QSizeF sichtbar_;  // the size of that place, twips
     std::vector<ProfilZeile> zeilen_;
 };
 

@@ -182,13 +182,19 @@ void Form20::kader_erfassung_zeichnen(double y) {
     titelbalken_auf_bild(b, BalkenStil::Erster, 20, 1, QStringLiteral("Mannschaft"),
                          QStringLiteral("Spielerkader - Erfassung"), 0);
 
-    // Column header; its right edge lies outside the picture.
+    // Column header; its right edge lies outside the picture. Each head takes its column up
+    // to the next column's rule, the bold line the upper half of the header, the plain one
+    // the lower half.
     kasten_zeichnen(b, 0, 0.10 * H, 1.1 * W, 0.14 * H, RGB(160, 160, 160));
-    farbtext_an(b, 0.12 * W, 0.10 * H, QStringLiteral("Nr. / Name"), kSchwarz, true);
-    farbtext_an(b, 0.34 * W, 0.10 * H, QStringLiteral("Adresse"), kSchwarz, true);
-    farbtext_an(b, 0.34 * W, 0.12 * H, QStringLiteral("Straße"), kSchwarz, false);
-    farbtext_an(b, 0.63 * W, 0.10 * H, QStringLiteral("Telefonnummern"), kSchwarz, true);
-    farbtext_an(b, 0.63 * W, 0.12 * H, QStringLiteral("Festnetz und Handy"), kSchwarz, false);
+    const auto kopf = [&](double links, double rechts, bool oberer, const QString& t) {
+        const double o = (oberer ? 0.10 : 0.12) * H;
+        zellentext_an(b, links * W, o, rechts * W, o + 0.02 * H, t, kSchwarz, oberer, Zellenlage::AnfangInnen);
+    };
+    kopf(0.12, 0.33, true, QStringLiteral("Nr. / Name"));
+    kopf(0.34, 0.62, true, QStringLiteral("Adresse"));
+    kopf(0.34, 0.62, false, QStringLiteral("Straße"));
+    kopf(0.63, 1, true, QStringLiteral("Telefonnummern"));
+    kopf(0.63, 1, false, QStringLiteral("Festnetz und Handy"));
 
     // Rows: a squad of more than 45 players (not written by the editor) gets rows sized by
     // its real count, so every player stays inside the picture.
@@ -196,14 +202,21 @@ void Form20::kader_erfassung_zeichnen(double y) {
     const double r = 0.8 * H / n;
     const auto oben = [&](int i) { return 0.15 * H + (i - 1) * r; };
     for (int i = 1; i <= k.kader_anzahl; ++i) {
-        b.filledBox(0, oben(i), W, oben(i) + r, i % 2 == 1 ? RGB(210, 210, 210) : kWeiss);
-        kasten_zeichnen(b, 0.09 * W, 0.15 * H + (i - 0.9) * r, 0.13 * W, 0.15 * H + (i - 0.1) * r, kBlau);
-        const double ty = 0.15 * H + (i - 0.9) * r + 0.002 * H;
-        farbtext_an(b, (i >= 10 ? 0.095 : 0.1) * W, ty, druckForm(i), kWeiss, true);
-        text_an(b, 0.15 * W, ty, item_text(k.kader_name[i]));
-        text_an(b, 0.35 * W, ty, item_text(k.kader_strasse[i]));
-        text_an(b, 0.63 * W, ty, item_text(k.kader_telefon1[i]));
-        text_an(b, 0.8 * W, ty, item_text(k.kader_handy[i]));
+        const double o = oben(i);
+        b.filledBox(0, o, W, o + r, i % 2 == 1 ? RGB(210, 210, 210) : kWeiss);
+        const double nummerOben = 0.15 * H + (i - 0.9) * r;
+        const double nummerUnten = 0.15 * H + (i - 0.1) * r;
+        kasten_zeichnen(b, 0.09 * W, nummerOben, 0.13 * W, nummerUnten, kBlau);
+        zellentext_an(b, (i >= 10 ? 0.095 : 0.1) * W, nummerOben, 0.13 * W, nummerUnten, druckForm(i), kWeiss, true);
+        // Name, street and the two numbers each up to the next column; the rows touch, so
+        // each text starts inside its own row.
+        const auto zelle = [&](double links, double rechts, const Item& wert) {
+            zellentext_an(b, links * W, o, rechts * W, o + r, item_text(wert), kSchwarz, false, Zellenlage::AnfangInnen);
+        };
+        zelle(0.15, 0.33, k.kader_name[i]);
+        zelle(0.35, 0.62, k.kader_strasse[i]);
+        zelle(0.63, 0.8, k.kader_telefon1[i]);
+        zelle(0.8, 1, k.kader_handy[i]);
     }
     b.line(0.33 * W, 0.16 * H, 0.33 * W, 0.15 * H + k.kader_anzahl * r, kSchwarz);
     b.line(0.62 * W, 0.16 * H, 0.62 * W, 0.15 * H + k.kader_anzahl * r, kSchwarz);

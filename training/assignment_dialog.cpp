@@ -112,7 +112,7 @@ std::optional<QString> trainingseintrag_zeichnen(PictureBox& b, Date start, doub
         const double u = t + 0.04 * h;
         // Each text in its cell of the row, which adjoins the rows above and below.
         auto text = [&](double von, double bis, const QString& inhalt, const QColor& farbe, bool fett) {
-            zeilenzelltext_an(b, von * w, t, bis * w, u, inhalt, farbe, fett);
+            zellentext_an(b, von * w, t, bis * w, u, inhalt, farbe, fett, Zellenlage::ZeilenanfangOben);
         };
         auto zelle = [&](double von, double bis, bool kippt, const QColor& eins, const QColor& zwei) {
             const int st = kippt ? s.kippen() : s.stufe();

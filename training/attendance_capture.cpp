@@ -237,20 +237,19 @@ void kasten(PictureBox& b, double x1, double y1, double x2, double y2, const QCo
 }
 
 // t in the cell from (x, y) to (rechts, unten) at the given size, shrunk, broken or cut by
-// the one cell rule where the cell is too small for it; zeilenzelltext_an for the cells of a
-// strip or a row that other boxes adjoin from above.
-using Zellregel = void (*)(PictureBox&, double, double, double, double, const QString&, const QColor&, bool);
+// the one cell rule where the cell is too small for it; placed to start inside for the cells
+// of a strip or a row that other boxes adjoin from above.
 void zellentext(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
-                const QColor& farbe, bool fett, double groesse = 8, Zellregel regel = zellentext_an) {
+                const QColor& farbe, bool fett, double groesse = 8, Zellenlage lage = Zellenlage::Mitte) {
     const double vorher = b.fontSize;
     b.fontSize = groesse;
-    regel(b, x, y, rechts, unten, t, farbe, fett);
+    zellentext_an(b, x, y, rechts, unten, t, farbe, fett, lage);
     b.fontSize = vorher;
 }
 
 void zeilentext(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
                 const QColor& farbe, bool fett, double groesse = 8) {
-    zellentext(b, x, y, rechts, unten, t, farbe, fett, groesse, zeilenzelltext_an);
+    zellentext(b, x, y, rechts, unten, t, farbe, fett, groesse, Zellenlage::ZeilenanfangOben);
 }
 
 void tagesleiste_zeichnen(PictureBox& b, const std::vector<Date>& tage, int s, const Beteiligungsdatei& d) {

@@ -29,12 +29,12 @@ void beteiligungsstruktur_zeichnen(const QString& spieler) {
     const Beteiligungsstruktur s = beteiligungsstruktur_berechnen(*datei, kader_namen_im_bestand(), spieler, heute());
 
     kasten_zeichnen(b, 0.10 * W, 0.17 * H, 0.95 * W, 0.19 * H, kWeiss);
-    zeilenzelltext_an(b, 0.11 * W, 0.17 * H, 0.95 * W, 0.19 * H, QStringLiteral("Trainingsbeteiligung"), kSchwarz,
-                      false);
+    zellentext_an(b, 0.11 * W, 0.17 * H, 0.95 * W, 0.19 * H, QStringLiteral("Trainingsbeteiligung"), kSchwarz,
+                      false, Zellenlage::ZeilenanfangOben);
     kasten_zeichnen(b, 0.10 * W, 0.19 * H, 0.95 * W, 0.22 * H, kBlau);
     b.fontSize = 10;
-    zeilenzelltext_an(b, 0.11 * W, 0.19 * H, 0.95 * W, 0.22 * H,
-                      spieler == kAlleSpieler ? QStringLiteral("Alle aktuellen Spieler") : spieler, kWeiss, true);
+    zellentext_an(b, 0.11 * W, 0.19 * H, 0.95 * W, 0.22 * H,
+                      spieler == kAlleSpieler ? QStringLiteral("Alle aktuellen Spieler") : spieler, kWeiss, true, Zellenlage::ZeilenanfangOben);
     b.fontSize = 8;
     kasten_zeichnen(b, 0.10 * W, 0.25 * H, 0.95 * W, 0.60 * H, kWeiss);
 
@@ -50,13 +50,13 @@ void beteiligungsstruktur_zeichnen(const QString& spieler) {
         if (z.anteil() > 0) {
             kasten_zeichnen(b, xl + 0.2 * c, t, xr - 0.2 * c, 0.60 * H, kBlau);
             kasten_zeichnen(b, xl, t - 0.02 * H, xr, t, kWeiss);
-            zeilenzelltext_an(b, xl + 0.004 * W, t - 0.02 * H, xr, t, z.anteil_text(), kSchwarz, false);
+            zellentext_an(b, xl + 0.004 * W, t - 0.02 * H, xr, t, z.anteil_text(), kSchwarz, false, Zellenlage::ZeilenanfangOben);
         }
         kasten_zeichnen(b, xl, 0.60 * H, xr, 0.65 * H, kWeiss);
         // Month and year one above the other in the box under the column.
         const QString monat = s.monate[k].format(QStringLiteral("mmm"));
-        zeilenzelltext_an(b, xl + 0.01 * W, 0.60 * H, xr, 0.625 * H, monat, kSchwarz, false);
-        zeilenzelltext_an(b, xl, 0.625 * H, xr, 0.65 * H, strForm(s.monate[k].year()), kSchwarz, false);
+        zellentext_an(b, xl + 0.01 * W, 0.60 * H, xr, 0.625 * H, monat, kSchwarz, false, Zellenlage::ZeilenanfangOben);
+        zellentext_an(b, xl, 0.625 * H, xr, 0.65 * H, strForm(s.monate[k].year()), kSchwarz, false, Zellenlage::ZeilenanfangOben);
     }
 
     static const char* const kTage[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
@@ -70,12 +70,12 @@ void beteiligungsstruktur_zeichnen(const QString& spieler) {
         const double e = 0.15 * W + z.anteil() * L;
         if (z.anteil() > 0) {
             kasten_zeichnen(b, 0.15 * W, yt, e, yb, kBlau);
-            zeilenzelltext_an(b, 0.16 * W, yt, e, yb, z.anzahl_text(), kWeiss, false);
+            zellentext_an(b, 0.16 * W, yt, e, yb, z.anzahl_text(), kWeiss, false, Zellenlage::ZeilenanfangOben);
             kasten_zeichnen(b, e, yt, e + 0.07 * W, yb, kWeiss);
-            zeilenzelltext_an(b, e + 0.01 * W, yt, e + 0.07 * W, yb, z.anteil_text(), kSchwarz, false);
+            zellentext_an(b, e + 0.01 * W, yt, e + 0.07 * W, yb, z.anteil_text(), kSchwarz, false, Zellenlage::ZeilenanfangOben);
         }
         kasten_zeichnen(b, 0.10 * W, yt, 0.15 * W, yb, kWeiss);
-        zeilenzelltext_an(b, 0.11 * W, yt, 0.15 * W, yb, QString::fromLatin1(kTage[d - 1]), kSchwarz, false);
+        zellentext_an(b, 0.11 * W, yt, 0.15 * W, yb, QString::fromLatin1(kTage[d - 1]), kSchwarz, false, Zellenlage::ZeilenanfangOben);
     }
 }
 

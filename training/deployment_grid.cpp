@@ -90,10 +90,10 @@ void Form97::einsatzplanung_zeichnen() {
     const Masse m{b.scaleWidth(), b.scaleHeight(), static_cast<int>(reihen.size())};
     for (int r = 1; r <= m.n; ++r) {
         kasten_zeichnen(b, 0.04 * m.w, m.oben(r), 0.065 * m.w, m.unten(r), kBlau);
-        zeilenzelltext_an(b, 0.041 * m.w, m.oben(r), 0.065 * m.w, m.unten(r), QString::number(r), kWeiss, true);
+        zellentext_an(b, 0.041 * m.w, m.oben(r), 0.065 * m.w, m.unten(r), QString::number(r), kWeiss, true, Zellenlage::ZeilenanfangOben);
         kasten_zeichnen(b, 0.07 * m.w, m.oben(r), 0.2 * m.w, m.unten(r), kWeiss);
-        zeilenzelltext_an(b, 0.073 * m.w, m.oben(r), 0.2 * m.w, m.unten(r), nachname_zuerst(reihen[r - 1]), kSchwarz,
-                          false);
+        zellentext_an(b, 0.073 * m.w, m.oben(r), 0.2 * m.w, m.unten(r), nachname_zuerst(reihen[r - 1]), kSchwarz,
+                          false, Zellenlage::ZeilenanfangOben);
     }
     const Date heute = Clock::current().today();
     const BeteiligungDaten& bt = daten().beteiligung_daten;
@@ -113,17 +113,17 @@ void Form97::einsatzplanung_zeichnen() {
         if (spiel) {
             kasten_zeichnen(b, m.links(i), 0.025 * m.h, m.rechts(i), 0.045 * m.h, kRot);
             const QString liga = QStringLiteral("Liga");
-            zeilenzelltext_an(b, tx(liga), 0.025 * m.h, m.rechts(i), 0.045 * m.h, liga, kWeiss, false);
+            zellentext_an(b, tx(liga), 0.025 * m.h, m.rechts(i), 0.045 * m.h, liga, kWeiss, false, Zellenlage::ZeilenanfangOben);
         }
         const bool wochenende = s.schluessel.weekday() == 1 || s.schluessel.weekday() == 7;
         const QColor tagfarbe = !spiel ? kBlau : wochenende ? kMittelgrau : RGB(255, 255, 0);
         kasten_zeichnen(b, m.links(i), 0.048 * m.h, m.rechts(i), 0.065 * m.h, tagfarbe);
         const QString wochentag = s.schluessel.format(QStringLiteral("ddd"));
-        zeilenzelltext_an(b, tx(wochentag), 0.048 * m.h, m.rechts(i), 0.065 * m.h, wochentag, spiel ? kSchwarz : kWeiss,
-                          false);
+        zellentext_an(b, tx(wochentag), 0.048 * m.h, m.rechts(i), 0.065 * m.h, wochentag, spiel ? kSchwarz : kWeiss,
+                          false, Zellenlage::ZeilenanfangOben);
         kasten_zeichnen(b, m.links(i), 0.07 * m.h, m.rechts(i), 0.09 * m.h, kWeiss);
         const QString datum = s.schluessel.format(QStringLiteral("dd/mm"));
-        zeilenzelltext_an(b, tx(datum), 0.07 * m.h, m.rechts(i), 0.09 * m.h, datum, kSchwarz, false);
+        zellentext_an(b, tx(datum), 0.07 * m.h, m.rechts(i), 0.09 * m.h, datum, kSchwarz, false, Zellenlage::ZeilenanfangOben);
         for (int r = 1; r <= m.n; ++r) {
             const QString& spieler = reihen[r - 1];
             kasten_zeichnen(b, m.links(i), m.oben(r), m.rechts(i), m.unten(r), spiel ? kHellgrau : kWeiss);
@@ -151,7 +151,7 @@ void Form97::einsatzplanung_zeichnen() {
     const double abstand = listen_zeilenabstand(b, 0.015 * m.h, linien, 0.854 * m.h, m.h, 1.0);
     for (int k = 1; k <= linien; ++k) {
         const double oben = 0.854 * m.h + (k - 1) * abstand;
-        zeilenzelltext_an(b, 0.053 * m.w, oben, m.w, oben + abstand, gitter_.legende[k - 1], kSchwarz, false);
+        zellentext_an(b, 0.053 * m.w, oben, m.w, oben + abstand, gitter_.legende[k - 1], kSchwarz, false, Zellenlage::ZeilenanfangOben);
     }
 }
 

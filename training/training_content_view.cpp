@@ -37,17 +37,17 @@ void zuordnung_zeichnen(PictureBox& b, double W, double T, double r, const Date&
         if (als_datum(v.verplant_datum[k]) != tag) continue;
         gefunden = true;
         kasten_zeichnen(b, 0.60 * W, T, 0.95 * W, T + 0.3 * r, kBlau);
-        zeilenzelltext_an(b, 0.61 * W, T, 0.95 * W, T + 0.3 * r, v.verplant_einheit[k].toText(), kWeiss, true);
+        zellentext_an(b, 0.61 * W, T, 0.95 * W, T + 0.3 * r, v.verplant_einheit[k].toText(), kWeiss, true, Zellenlage::ZeilenanfangOben);
         const QString plan = v.verplant_plan[k].toText();
         if (plan.isEmpty()) continue;
         // Any other colour stands grey with black text.
         const Planfarbe f = planfarbe(v.verplant_farbe[k].toText()).value_or(Planfarbe{kHellgrau, kSchwarz});
         kasten_zeichnen(b, 0.60 * W, T + 0.3 * r, 0.95 * W, T + 0.6 * r, f.fuellung);
-        zeilenzelltext_an(b, 0.61 * W, T + 0.3 * r, 0.95 * W, T + 0.6 * r, plan, f.text, true);
+        zellentext_an(b, 0.61 * W, T + 0.3 * r, 0.95 * W, T + 0.6 * r, plan, f.text, true, Zellenlage::ZeilenanfangOben);
     }
     if (gefunden) return;
     kasten_zeichnen(b, 0.60 * W, T, 0.95 * W, T + 0.3 * r, kRot);
-    zeilenzelltext_an(b, 0.61 * W, T, 0.95 * W, T + 0.3 * r, QStringLiteral("Keine PLANUNG"), kWeiss, true);
+    zellentext_an(b, 0.61 * W, T, 0.95 * W, T + 0.3 * r, QStringLiteral("Keine PLANUNG"), kWeiss, true, Zellenlage::ZeilenanfangOben);
 }
 
 }  // namespace
@@ -78,16 +78,16 @@ void training_inhalt_zeichnen() {
             const Date& tag = tage[pos];
             const double T = 0.2 * H + (i - 1) * r;
             kasten_zeichnen(b, 0.10 * W, T, 0.15 * W, T + 0.3 * r, kBlau);
-            zeilenzelltext_an(b, 0.11 * W, T, 0.15 * W, T + 0.3 * r, tag.format(QStringLiteral("ddd")), kWeiss, true);
+            zellentext_an(b, 0.11 * W, T, 0.15 * W, T + 0.3 * r, tag.format(QStringLiteral("ddd")), kWeiss, true, Zellenlage::ZeilenanfangOben);
             kasten_zeichnen(b, 0.15 * W, T, 0.95 * W, T + 0.9 * r, kHellgrau);
             kasten_zeichnen(b, 0.15 * W, T, 0.90 * W, T + 0.3 * r, RGB(100, 100, 100));
             kasten_zeichnen(b, 0.15 * W, T, 0.30 * W, T + 0.3 * r, tag_heute < tag ? RGB(255, 255, 0) : kWeiss);
-            zeilenzelltext_an(b, 0.16 * W, T, 0.30 * W, T + 0.3 * r, tag.toString(), kSchwarz, true);
+            zellentext_an(b, 0.16 * W, T, 0.30 * W, T + 0.3 * r, tag.toString(), kSchwarz, true, Zellenlage::ZeilenanfangOben);
             zuordnung_zeichnen(b, W, T, r, tag);
             if (!datei->sitzungen.empty()) {
                 // The attendance of the day in the second strip of its row.
                 auto zeile = [&](double von, double bis, const QString& t, bool fett) {
-                    zeilenzelltext_an(b, von * W, T + 0.3 * r, bis * W, T + 0.6 * r, t, kSchwarz, fett);
+                    zellentext_an(b, von * W, T + 0.3 * r, bis * W, T + 0.6 * r, t, kSchwarz, fett, Zellenlage::ZeilenanfangOben);
                 };
                 kasten_zeichnen(b, 0.20 * W, T + 0.3 * r, 0.30 * W, T + 0.6 * r, kHellgrau);
                 zeile(0.21, 0.30, QStringLiteral("Spieler"), false);

@@ -57,7 +57,7 @@ QString trainingstage_zeichnen(PictureBox& bild, const QString& land, int schrit
         kasten_zeichnen(bild, 0.03 * w, oben, 0.3 * w, unten, farbe);
         // Each text in its cell of the day's row, which adjoins the days above and below.
         auto text = [&](double von, double bis, const QString& t, const QColor& schrift, bool fett) {
-            zeilenzelltext_an(bild, von * w, oben, bis * w, unten, t, schrift, fett);
+            zellentext_an(bild, von * w, oben, bis * w, unten, t, schrift, fett, Zellenlage::ZeilenanfangOben);
         };
         text(0.04, 0.09, tag.format(QStringLiteral("ddd")).left(2), kSchwarz, false);
         text(0.09, 0.3, tag.toString(), kSchwarz, false);

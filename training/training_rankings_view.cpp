@@ -53,22 +53,22 @@ void trainingsleistungen_zeichnen() {
     const auto B = [&](int i) { return 0.2 * H + (i - 0.15) * h; };
     for (int i = 1; i <= n; ++i) {
         kasten_zeichnen(b, 0.09 * W, T(i), 0.14 * W, B(i), kBlau);
-        zeilenzelltext_an(b, 0.09 * W, T(i), 0.14 * W, B(i), druckForm(i), kWeiss, false);
+        zellentext_an(b, 0.09 * W, T(i), 0.14 * W, B(i), druckForm(i), kWeiss, false, Zellenlage::ZeilenanfangOben);
         kasten_zeichnen(b, 0.15 * W, T(i), 0.50 * W, B(i), i % 2 == 1 ? kHellgrau : RGB(180, 180, 180));
         kasten_zeichnen(b, 0.51 * W, T(i), 0.85 * W, B(i), kWeiss);
         kasten_zeichnen(b, 0.86 * W, T(i), 1.0 * W, B(i), kWeiss);
     }
     for (int i = 1; i <= n; ++i) {
         const Leistungszeile& z = zeilen[static_cast<std::size_t>(i - 1)];
-        zeilenzelltext_an(b, 0.18 * W, T(i), 0.50 * W, B(i), z.name, kSchwarz, false);
+        zellentext_an(b, 0.18 * W, T(i), 0.50 * W, B(i), z.name, kSchwarz, false, Zellenlage::ZeilenanfangOben);
         const std::optional<double> a = z.mittel();
         if (a && *a > 0 && *a < 7) {
             kasten_zeichnen(b, 0.51 * W, 0.2 * H + (i - 0.75) * h, 0.85 * W - (*a - 1) * u, 0.2 * H + (i - 0.2) * h,
                             kBlau);
             const double gerundet = static_cast<double>(rundeVerhaeltnis(100LL * z.notensumme, z.anzahl)) / 100.0;
-            zeilenzelltext_an(b, 0.86 * W, T(i), 1.0 * W, B(i),
+            zellentext_an(b, 0.86 * W, T(i), 1.0 * W, B(i),
                               druckForm(gerundet) + QStringLiteral(" (") + druckForm(z.anzahl) + QStringLiteral(")"),
-                              kSchwarz, false);
+                              kSchwarz, false, Zellenlage::ZeilenanfangOben);
         }
     }
     for (int i = 1; i <= n; ++i) {

@@ -37,7 +37,7 @@ void zusammenstellung_zeichnen(PictureBox& b, const Zusammenstellung& z) {
     // A text a little right of its box's left edge, inside the box, which adjoins others above
     // and below.
     auto text = [&](double x, double y, double rechts, double unten, const QString& t, const QColor& farbe, bool fett) {
-        zeilenzelltext_an(b, x + 0.01 * W, y, rechts, unten, t, farbe, fett);
+        zellentext_an(b, x + 0.01 * W, y, rechts, unten, t, farbe, fett, Zellenlage::ZeilenanfangOben);
     };
 
     kasten_zeichnen(b, 0.01 * W, 0.01 * H, 0.6 * W, 0.15 * H, kBlau);

@@ -49,6 +49,8 @@ struct Gewollt {
 };
 constexpr Gewollt kGewollt[] = {
     {"", "", ""},  // placeholder, never matches a text
+    {"Datei > Print-Outs > Spielerkader (Freundschaftsspiele", "Spielerkader",
+     "the heading badges lie over the title band and hide its title, which the larger badge repeats"},
 };
 
 // Open findings: views and pages not mended yet, each with the most findings any screen size
@@ -57,18 +59,13 @@ constexpr Gewollt kGewollt[] = {
 // view off this list must show none.
 const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("<"), 29},
-    {QStringLiteral("Adressen"), 1},
     {QStringLiteral("Ansichten"), 53},
     {QStringLiteral("Aufstellung/Taktik > Matchplan"), 114},
-    {QStringLiteral("Aufstellung/Taktik > Spieler Details"), 579},
     {QStringLiteral("Datei > Ergebnisse eingeben"), 11},
     {QStringLiteral("Datei > Print-Outs > Jahreskalender (aktueller Spieler)"), 6},
     {QStringLiteral("Datei > Print-Outs > Kalender > aktueller Monat (letzte Ansicht)"), 3},
     {QStringLiteral("Datei > Print-Outs > Kalender > die nächsten 6 Monate (1 Seite)"), 1},
-    {QStringLiteral("Datei > Print-Outs > Spielerkader (Adresse, Telefon, ...)"), 11},
-    {QStringLiteral("Datei > Print-Outs > Spielerkader (Freundschaftsspiele und Pokalspiele)"), 1},
     {QStringLiteral("Datei > Print-Outs > Tabelle Trainingsweltmeister"), 4},
-    {QStringLiteral("Datei > Spielerkader editieren"), 224},
     {QStringLiteral("Jahreskalender"), 8},
     {QStringLiteral("Kalender aktuell"), 52},
     {QStringLiteral("Liga > Ewige Bilanz > Spieler"), 207},
@@ -103,8 +100,6 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Seite wanntore"), 2},
     {QStringLiteral("Seite wasvorlagen"), 5},
     {QStringLiteral("Seite wiefielen"), 3},
-    {QStringLiteral("Sonstiges > Ruecken-Passnummern-Verwaltung"), 131},
-    {QStringLiteral("Sonstiges > Wichtige Telefonnummern"), 10},
     {QStringLiteral("SpK A"), 697},
     {QStringLiteral("SpK B"), 1078},
     {QStringLiteral("Spielernoten"), 68},

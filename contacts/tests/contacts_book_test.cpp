@@ -4,6 +4,8 @@
 #include "contacts/contacts_book.h"
 #include "contacts/contacts_forms.h"
 #include "core/tests/liga_testdaten.h"
+#include "platform/tests/zeichen_testumgebung.h"
+#include "platform/tests/zellen_pruefung.h"
 
 namespace pwk::test {
 namespace {
@@ -118,6 +120,48 @@ TEST_F(KontakteTest, FalschesDatumSchreibtNichtsUndEinAltesBlockiertNichts) {
     erwartet.replace("\"K2\",\"Weg\"", "\"K2\",\"Neuer Weg\"");
     erwartet.replace("#1980-01-03#", "#2026-05-10#");
     EXPECT_EQ(lesen(kKontaktDatei), erwartet);
+}
+
+TEST_F(KontakteTest, LangeEintraegeBleibenInIhrenZellen) {
+    // Long names and places on the main window of a 1024 x 768 screen: each text keeps to the
+    // part of its cell that stays to be seen (the place ends where the phone number's cell
+    // begins), and starts in its own row.
+    zeichenUmgebung();
+    hauptfenster().setGeometry(0, 0, 1024, 740);
+    RecordWriter w;
+    w.number(14);
+    for (int i = 1; i <= 14; ++i)
+        w.line({T(QStringLiteral("Schiedsrichterobmann Hoffmann-Lüdenscheidt %1").arg(i)),
+                T(QStringLiteral("Friedrich-Ebert-Straße %1, Hinterhaus").arg(i)), T("74523 Schwäbisch Hall-Hessental"),
+                T(QStringLiteral("07971 / 330170-%1").arg(i)), T(QStringLiteral("0791 / 120055-%1").arg(i)), T("0"),
+                Item::date(Date::fromYmd(1980, 1, i))});
+    schreiben(kKontaktDatei, w);
+    Form40& f = buch();
+    const PictureBox& b = *f.Picture1;
+    const double bw = b.scaleWidth();
+    const double bh = b.scaleHeight();
+    const double r = 0.8 * bh / 15;
+    struct Spalte {
+        const char* name;
+        double links, rechts;  // of the width
+    };
+    for (const Spalte& s : {Spalte{"Nummer", 0.02, 0.05}, Spalte{"Name", 0.055, 0.25}, Spalte{"Strasse", 0.25, 0.55},
+                            Spalte{"Ort", 0.55, 0.7}, Spalte{"Telefon I", 0.7, 0.85}, Spalte{"Telefon II", 0.85, 1}}) {
+        SCOPED_TRACE(s.name);
+        const auto t = spaltenTexte(b, s.links * bw, 0.21 * bh);
+        ASSERT_EQ(t.size(), 14U);
+        for (std::size_t k = 0; k < 14; ++k) {
+            const double o = 0.22 * bh + static_cast<double>(k) * r;
+            EXPECT_TRUE(inZelle(*t[k], s.links * bw, o, s.rechts * bw, o + r)) << k + 1;
+        }
+    }
+    for (const auto& [text, oben] : {std::pair{"Telefonbuch", 0.1}, std::pair{"Wichtige Kontaktinformationen:", 0.15}}) {
+        const ZeichenBefehl* z = nullptr;
+        for (const ZeichenBefehl* e : alleTexte(b))
+            if (e->text == QString::fromUtf8(text)) z = e;
+        ASSERT_NE(z, nullptr) << text;
+        EXPECT_TRUE(inZelle(*z, 0.1 * bw, oben * bh, bw, (oben + 0.05) * bh));
+    }
 }
 
 TEST_F(KontakteTest, FehlendeDateiIstEinLeeresBuch) {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 #include <chrono>
 #include <csignal>
@@ -135,20 +136,37 @@ private:
 };
 
 // Runs `lauf` in a child process that is killed (SIGKILL) at its k-th file operation of the
-// safe rewrites; true when it was killed there, false when it ended first.
+// safe rewrites; true when it was killed there, false when it ended first. A child of a
+// process with threads can hang for good on a lock another thread held at the fork, which
+// nothing in `lauf` causes: a child that has not ended after a minute is killed and the run
+// made again in a new child (at most three times).
 inline bool beiDateioperationAbgebrochen(int k, const std::function<void()>& lauf) {
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        int n = 0;
-        dateioperationen_beobachten([&n, k] {
-            if (++n == k) ::kill(::getpid(), SIGKILL);
-        });
-        lauf();
-        ::_exit(0);
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            // The child has no worker threads: drawing that would hand work to the pool
+            // (the raster engine does) runs on the child's own thread.
+            QThreadPool::globalInstance()->setMaxThreadCount(1);
+            int n = 0;
+            dateioperationen_beobachten([&n, k] {
+                if (++n == k) ::kill(::getpid(), SIGKILL);
+            });
+            lauf();
+            ::_exit(0);
+        }
+        if (kind < 0) return false;
+        int status = 0;
+        const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        pid_t fertig = 0;
+        while ((fertig = ::waitpid(kind, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < frist)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (fertig == kind) return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        ::kill(kind, SIGKILL);
+        ::waitpid(kind, &status, 0);
+        if (fertig != 0) return false;
+        std::cerr << "a child hung at the fork's lock and was run again" << std::endl;
     }
-    int status = 0;
-    if (::waitpid(kind, &status, 0) != kind) return false;
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return false;
 }
 
 // Runs `lauf` in a child process and kills it after the time given (or lets it end).

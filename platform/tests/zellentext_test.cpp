@@ -1,5 +1,6 @@
 // The one rule for text in a cell: shrink to 6 pt, then two lines where the cell has room,
-// then cut with "…"; the lines in the middle of the cell's height.
+// then cut with "…"; the lines in the middle of the cell's height, or, in rows that touch,
+// never starting above the cell.
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
@@ -7,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 namespace pwk {
 namespace {
@@ -73,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ZellenFall{"zahlOhneBlanks", " 12 ", 160, 300, 1, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
-// In a row that adjoins the one above, the line begins inside its own cell where its ink still
-// fits below the cell's top; elsewhere it stands as zellentext_an sets it.
-TEST(ZeilenzelltextTest, ZeileBeginntInIhrerZelleWoIhreTinteDarinBleibt) {
+// In a strip whose boxes adjoin from above, the line begins inside its own cell where its ink
+// still fits below the cell's top; elsewhere it stands as the plain rule sets it.
+TEST(ZeilenanfangObenTest, ZeileBeginntInIhrerZelleWoIhreTinteDarinBleibt) {
     test::zeichenUmgebung();
     int amOberrand = 0;
     for (const double hoehe : {150.0, 165.0, 180.0, 190.0, 200.0, 400.0}) {
@@ -86,7 +89,7 @@ TEST(ZeilenzelltextTest, ZeileBeginntInIhrerZelleWoIhreTinteDarinBleibt) {
         b->fontSize = 6;
         const double y = 600;
         const QString name = QStringLiteral("Jörg Weiß");
-        zeilenzelltext_an(*b, 300, y, 3000, y + hoehe, name, Qt::black, false);
+        zellentext_an(*b, 300, y, 3000, y + hoehe, name, Qt::black, false, Zellenlage::ZeilenanfangOben);
         zellentext_an(*b, 300, y, 3000, y + hoehe, name, Qt::black, false);
         const ZeichenBefehl& zeile = b->anzeigeliste().front();
         const ZeichenBefehl& zelle = b->anzeigeliste().back();
@@ -102,6 +105,106 @@ TEST(ZeilenzelltextTest, ZeileBeginntInIhrerZelleWoIhreTinteDarinBleibt) {
         }
     }
     EXPECT_GT(amOberrand, 0);
+}
+
+// The texts of a picture's display list, in drawing order.
+std::vector<const ZeichenBefehl*> texte(const PictureBox& b) {
+    std::vector<const ZeichenBefehl*> t;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text) t.push_back(&z);
+    return t;
+}
+
+// Where a drawn text's ink ends below, twips.
+double tintenUnten(const ZeichenBefehl& z) {
+    const QFont schrift = zeichenSchrift(z.schrift, z.schriftGroesse, z.fett);
+    const QFontMetricsF m = schriftMetrik(schrift);
+    return z.p1.y() + (m.ascent() + oberlaengenUeberstand(schrift) + m.tightBoundingRect(z.text).bottom()) * kTwipsProPixel;
+}
+
+// Rows that touch: each text starts inside its own cell, also where the cell is so low that
+// centring its ink would put the line's top into the row above.
+struct AnfangFall {
+    const char* name;
+    const char* text;
+    double breite, hoehe;  // of the cell, twips
+    int zeilen;  // lines drawn
+    bool tinteInnen;  // the ink fits the cell at 6 pt or more
+};
+
+void PrintTo(const AnfangFall& f, std::ostream* os) { *os << f.name; }
+
+class ZellenanfangTest : public ::testing::TestWithParam<AnfangFall> {
+protected:
+    void SetUp() override { test::zeichenUmgebung(); }
+};
+
+TEST_P(ZellenanfangTest, TextBeginntInSeinerZelle) {
+    const AnfangFall& f = GetParam();
+    auto b = std::make_unique<PictureBox>();
+    b->setzeLage(0, 0, 6000, 3000);
+    b->fontName = QStringLiteral("Tahoma");
+    b->fontSize = 8;
+    const double x = 300, y = 600;
+    zellentext_an(*b, x, y, x + f.breite, y + f.hoehe, QString::fromUtf8(f.text), Qt::black, false,
+                  Zellenlage::AnfangInnen);
+    const auto t = texte(*b);
+    ASSERT_EQ(static_cast<int>(t.size()), f.zeilen);
+    for (const ZeichenBefehl* z : t) {
+        EXPECT_GE(z->schriftGroesse, 6.0);
+        EXPECT_GE(z->p1.y(), y - 0.5) << z->text.toStdString();
+        EXPECT_LE(z->p2.x(), x + f.breite + 0.5) << z->text.toStdString();
+    }
+    if (f.tinteInnen) {
+        EXPECT_LE(tintenUnten(*t.back()), y + f.hoehe + 0.5) << t.back()->schriftGroesse;
+    }
+    EXPECT_EQ(b->fontSize, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZellenanfangTest,
+    ::testing::Values(AnfangFall{"engeZeile", "Jonas Schmidt", 3000, 180, 1, true},
+                      AnfangFall{"mitUnterlaengen", "Jörg Krüger", 3000, 180, 1, true},
+                      AnfangFall{"hoheZeile", "Jörg Krüger", 3000, 600, 1, true},
+                      AnfangFall{"zweiZeilen", "Maximilian-Alexander Schneider-Wöhrmann", 1500, 600, 2, true},
+                      AnfangFall{"zuNiedrig", "Jörg Krüger", 3000, 100, 1, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Zellenanfang, TexteEinerZeileTeilenGroesseUndGrundlinie) {
+    test::zeichenUmgebung();
+    auto b = std::make_unique<PictureBox>();
+    b->setzeLage(0, 0, 6000, 3000);
+    b->fontName = QStringLiteral("Tahoma");
+    // With and without letters below the line, with and without marks over capitals.
+    for (const char* t : {"Matthias Meier", "Julian Richter", "Jörg Krüger", " 10 "})
+        zellentext_an(*b, 300, 600, 3000, 780, QString::fromUtf8(t), Qt::black, false, Zellenlage::AnfangInnen);
+    const auto z = texte(*b);
+    ASSERT_EQ(z.size(), 4U);
+    for (const ZeichenBefehl* e : z) {
+        EXPECT_EQ(e->schriftGroesse, z.front()->schriftGroesse) << e->text.toStdString();
+        EXPECT_EQ(e->p1.y(), z.front()->p1.y()) << e->text.toStdString();
+    }
+}
+
+TEST(Zellenanfang, MindestabstandHaeltEineZeileMitUnterlaengen) {
+    test::zeichenUmgebung();
+    auto b = std::make_unique<PictureBox>();
+    b->setzeLage(0, 0, 6000, 3000);
+    b->fontName = QStringLiteral("Tahoma");
+    const double mitte = zeilen_mindestabstand(*b, 1);
+    const double innen = zeilen_mindestabstand(*b, 1, Zellenlage::AnfangInnen);
+    EXPECT_GE(innen, mitte);
+    // A row of that pitch holds a 6 pt line with letters below it, starting in the row.
+    zellentext_an(*b, 300, 600, 3000, 600 + innen, QStringLiteral("Jörg Krüger"), Qt::black, false,
+                  Zellenlage::AnfangInnen);
+    const auto z = texte(*b);
+    ASSERT_EQ(z.size(), 1U);
+    EXPECT_GE(z.front()->p1.y(), 600 - 0.5);
+    EXPECT_LE(tintenUnten(*z.front()), 600 + innen + 0.5);
+    // The list pitch rises to it where the rows have room, and keeps every row otherwise.
+    EXPECT_DOUBLE_EQ(listen_zeilenabstand(*b, 10, 10, 0, 3000, 1, Zellenlage::AnfangInnen), innen);
+    EXPECT_DOUBLE_EQ(listen_zeilenabstand(*b, 10, 45, 0, 3000, 1, Zellenlage::AnfangInnen), std::min(innen, 3000.0 / 45));
+    EXPECT_EQ(b->fontSize, 8);
 }
 
 }  // namespace

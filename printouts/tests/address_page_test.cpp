@@ -8,6 +8,7 @@
 #include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/printer.h"
 #include "platform/tests/zeichen_testumgebung.h"
+#include "platform/tests/zellen_pruefung.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -83,6 +84,64 @@ TEST_F(AdressSeiteTest, EinSpielerEineZeile) {
     const auto texte = b.texte();
     EXPECT_NE(std::find(texte.begin(), texte.end(), QStringLiteral("0711")), texte.end());
     EXPECT_NE(std::find(texte.begin(), texte.end(), QStringLiteral("[ 1 ]")), texte.end());
+}
+
+TEST_F(AdressSeiteTest, KopfUndLangeEintraegeBleibenInIhrenZellen) {
+    RecordWriter w;
+    w.number(26);
+    for (int i = 1; i <= 26; ++i)
+        w.line({T(QStringLiteral("Maximilian-Alexander Schneider-Wöhrmann %1").arg(i)),
+                T(QStringLiteral("Friedrich-Ebert-Straße %1, Hinterhaus links").arg(i)),
+                T(QStringLiteral("74523 Schwäbisch Hall-Hessental")), T(QStringLiteral("07971 / 9123-%1").arg(i)),
+                T(QStringLiteral("0791 / 4403-%1").arg(i)), T(QStringLiteral("0171 / 5557919-%1").arg(i)),
+                Item::date(Date::fromYmd(1995, 5, 5)), Item()});
+    schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
+    drucken();
+    const PictureBox& b = *Forms::of<Form21>().Picture1;
+    const double W = kSeitenBreite / 1.25;
+    const double H = kSeitenHoehe / 2.25;
+    // The heading band lies inside the frame and holds both heading lines.
+    bool band = false;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == RGB(160, 160, 160)) {
+            EXPECT_NEAR(z.p1.x(), 0.1 * W, 1);
+            EXPECT_NEAR(z.p1.y(), 0.15 * H, 1);
+            EXPECT_NEAR(z.p2.y(), 0.2 * H, 1);
+            band = true;
+        }
+    }
+    EXPECT_TRUE(band);
+    const auto kopf = [&](const char* text, double links, double oben) {
+        for (const ZeichenBefehl* z : alleTexte(b))
+            if (z->text == QString::fromUtf8(text)) return inZelle(*z, links * W, oben * H, 1.1 * W, (oben + 0.025) * H);
+        return ::testing::AssertionFailure() << text << " not drawn";
+    };
+    EXPECT_TRUE(kopf("Nr. / Name", 0.11, 0.15));
+    EXPECT_TRUE(kopf("Strasse / Adresse", 0.34, 0.175));
+    EXPECT_TRUE(kopf("Telefon / Handy", 0.63, 0.175));
+
+    // Each row's two lines: every text in its column, up to the next one.
+    struct Spalte {
+        const char* name;
+        double links, rechts;  // of W
+        bool zweite;  // on the row's second line
+    };
+    const double p = 0.032 * H;
+    for (const Spalte& s : {Spalte{"Nummer", 0.11, 0.17, false}, Spalte{"Name", 0.17, 0.33, false},
+                            Spalte{"Strasse", 0.34, 0.62, false}, Spalte{"Telefon", 0.63, 0.84, false},
+                            Spalte{"Handy", 0.85, 1.1, false}, Spalte{"Ort", 0.34, 0.62, true},
+                            Spalte{"Telefon 2", 0.63, 0.84, true}}) {
+        SCOPED_TRACE(s.name);
+        const auto t = spaltenTexte(b, s.links * W, 0.2 * H);
+        // Street and place, phone and second phone share their x: a row's first line first.
+        const bool geteilt = s.links == 0.34 || s.links == 0.63;
+        ASSERT_EQ(t.size(), geteilt ? 52U : 26U);
+        for (std::size_t k = 0; k < 26; ++k) {
+            const double o = 0.2 * H + static_cast<double>(k) * p + (s.zweite ? p / 2 : 0);
+            EXPECT_TRUE(inZelle(*t[geteilt ? 2 * k + (s.zweite ? 1 : 0) : k], s.links * W, o, s.rechts * W, o + p / 2))
+                << k + 1;
+        }
+    }
 }
 
 TEST_F(AdressSeiteTest, JederBestaetigteDruckDruckt) {

@@ -73,9 +73,10 @@ protected:
     QString zelle(int p, double x) const {
         const PictureBox& b = *Forms::of<Form15>().Picture1;
         const double W = kFensterW, H = kFensterH;
-        // The name stands in the middle of its row, the figures 0.005 H below its top.
+        // The name stands in the middle of its row and starts inside it, the figures 0.005 H
+        // below its top.
         const double oben = 0.2 * H + (p - 1) * 0.032 * H;
-        if (x == 0.17) return textInZeile(b, x * W, oben - 0.008 * H, oben + 0.032 * H);
+        if (x == 0.17) return textInZeile(b, x * W, oben, oben + 0.032 * H);
         return textBei(b, x * W, oben + 0.005 * H);
     }
 

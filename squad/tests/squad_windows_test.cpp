@@ -8,6 +8,9 @@
 #include "core/loaders.h"
 #include "core/tests/liga_testdaten.h"
 #include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "platform/tests/zeichen_testumgebung.h"
+#include "platform/tests/zellen_pruefung.h"
 #include "squad/address_list_view.h"
 #include "squad/number_table.h"
 #include "squad/player_details.h"
@@ -80,6 +83,48 @@ protected:
     // The middle of list row i of n in a picture.
     static double zeilenMitte(const PictureBox& b, double start, double hoehe, int i, int n) {
         return start * b.scaleHeight() + (i - 0.5) * hoehe * b.scaleHeight() / n;
+    }
+
+    // The squad "erste" of n players with long names and streets, as a real club has a few,
+    // and a details record each.
+    static void langerKader(int n) {
+        RecordWriter w;
+        w.number(n);
+        std::vector<Spieler> spieler;
+        for (int i = 1; i <= n; ++i) {
+            const QString name = QStringLiteral("Maximilian-Alexander Schneider-Wöhrmann %1").arg(i);
+            w.line({T(name), T(QStringLiteral("Friedrich-Ebert-Straße %1, Hinterhaus links").arg(i)),
+                    T(QStringLiteral("74523 Schwäbisch Hall-Hessental")), T(QStringLiteral("07971 / 9123-%1").arg(i)),
+                    T(QString()), T(QStringLiteral("0171 / 5557919-%1").arg(i)), T(QStringLiteral("01.01.1990")), Item()});
+            spieler.push_back({name, Item()});
+        }
+        kader(spieler);
+        schreiben(kKader, w);
+    }
+
+    // Every row's text of a column keeps to its cell: each text drawn at x belongs to the row
+    // that holds the middle of its ink, and every row has one.
+    struct Spalte {
+        const char* name;
+        double links, rechts;  // of the picture's width
+    };
+    static void spaltenPruefen(const PictureBox& b, const std::vector<Spalte>& spalten, int zeilen, double oben,
+                               double zeile, double textOben) {
+        const double w = b.scaleWidth();
+        for (const Spalte& s : spalten) {
+            SCOPED_TRACE(s.name);
+            std::vector<int> jeZeile(static_cast<std::size_t>(zeilen), 0);
+            for (const ZeichenBefehl* z : spaltenTexte(b, s.links * w, textOben)) {
+                const double mitte = textTinte(*z).center().y();
+                const auto pixelY = [&](double y) { return z->skala.nachPixel(0, y).y(); };
+                int k = 1;
+                while (k < zeilen && pixelY(oben + k * zeile) <= mitte) ++k;
+                const double o = oben + (k - 1) * zeile;
+                EXPECT_TRUE(inZelle(*z, s.links * w, o, s.rechts * w, o + zeile)) << k;
+                ++jeZeile[static_cast<std::size_t>(k - 1)];
+            }
+            for (int k = 1; k <= zeilen; ++k) EXPECT_GE(jeZeile[static_cast<std::size_t>(k - 1)], 1) << k;
+        }
     }
 
     static int anzahlTexte(const PictureBox& b, const QString& t) {
@@ -248,6 +293,24 @@ TEST_F(KaderFensterTest, ListeZeilenNummernUndAuswahl) {
     }
 }
 
+TEST_F(KaderFensterTest, ListeHaeltLangeNamenUndAdressenInIhrenSpalten) {
+    zeichenUmgebung();
+    langerKader(45);
+    laden();
+    Form20& f = oeffnen<Form20>();
+    const PictureBox& b = *f.Picture1;
+    const double H = b.scaleHeight();
+    spaltenPruefen(b, {{"Name", 0.15, 0.33}, {"Strasse", 0.35, 0.62}, {"Telefon", 0.63, 0.8}, {"Handy", 0.8, 1}}, 45,
+                   0.15 * H, 0.8 * H / 45, 0.145 * H);
+    // The heads, each in its half of the header.
+    for (const auto& [text, oben] : {std::pair{"Nr. / Name", 0.10}, std::pair{"Straße", 0.12},
+                                     std::pair{"Festnetz und Handy", 0.12}}) {
+        const ZeichenBefehl* z = this->text(b, QString::fromUtf8(text));
+        ASSERT_NE(z, nullptr) << text;
+        EXPECT_TRUE(inZelle(*z, z->p1.x(), oben * H, b.scaleWidth(), (oben + 0.02) * H));
+    }
+}
+
 TEST_F(KaderFensterTest, LeererKaderZeigtPlatzhalter) {
     kader({});
     laden();
@@ -330,6 +393,35 @@ TEST_F(KaderFensterTest, ProfilOrdnetSetztUndSpeichertBewertungen) {
     emit f.Combo4->click();
     EXPECT_EQ(d.details_wert[21][2], T(QStringLiteral("IV")));
     EXPECT_GE(anzahlTexte(b, QStringLiteral("IV")), 1);
+}
+
+TEST_F(KaderFensterTest, ProfilZeilenHaltenIhreTexteAuchAufKleinemBildschirm) {
+    // A small main window leaves the chart a place too low for 45 rows that each hold a line
+    // at 6 pt: the chart then grows below it and its place scrolls; shorter squads keep the
+    // chart to its place.
+    zeichenUmgebung();
+    struct Fall {
+        int spieler;
+        int hauptHoehe;  // pixels
+        bool rollt;
+    };
+    for (const Fall& fall : {Fall{45, 600, true}, Fall{20, 600, false}, Fall{3, 600, false}}) {
+        SCOPED_TRACE(fall.spieler);
+        SCOPED_TRACE(fall.hauptHoehe);
+        hauptfenster().setGeometry(0, 0, 1000, fall.hauptHoehe);
+        langerKader(fall.spieler);
+        laden();
+        Form91& f = oeffnen<Form91>();
+        PictureBox& b = *f.Picture1;
+        const QWidget* platz = b.parentWidget();
+        EXPECT_EQ(b.height() > platz->height(), fall.rollt) << b.height() << " in " << platz->height();
+        const double h = b.scaleHeight();
+        const double zeile = 0.9 * h / fall.spieler;
+        EXPECT_GE(zeile, zeilen_mindestabstand(b, 1, Zellenlage::AnfangInnen) - 0.5);
+        spaltenPruefen(b, {{"Platz", 0.02, 0.06}, {"Name", 0.13, 0.35}}, fall.spieler, 0.05 * h, zeile, 0);
+        f.Unload();
+        ereignisseVerarbeiten();
+    }
 }
 
 TEST_F(KaderFensterTest, AbwesenheitenAnlegenUndLoeschen) {
@@ -449,6 +541,25 @@ TEST_F(KaderFensterTest, GeklickteUnveraenderteZeilenBleibenWieGelesen) {
     }
 }
 
+TEST_F(KaderFensterTest, NummerntabelleHaeltNamenUndNummernInIhrenZellen) {
+    // The main window of a 1024 x 768 screen leaves the table rows hardly higher than a line.
+    zeichenUmgebung();
+    hauptfenster().setGeometry(0, 0, 1024, 740);
+    langerKader(45);
+    laden();
+    DetailsDaten& d = datenbestand().details_daten;
+    for (int i = 1; i <= 45; ++i) {
+        details_wert_setzen(d, QStringLiteral("Maximilian-Alexander Schneider-Wöhrmann %1").arg(i), 30,
+                            T(QStringLiteral("DFB-2000-%1").arg(i)));
+        details_wert_setzen(d, QStringLiteral("Maximilian-Alexander Schneider-Wöhrmann %1").arg(i), 20, N(i));
+    }
+    Form51& f = oeffnen<Form51>();
+    const PictureBox& b = *f.Picture1;
+    const double h = b.scaleHeight();
+    spaltenPruefen(b, {{"Name", 0.1, 0.4}, {"Passnummer", 0.42, 0.7}, {"Rueckennummer", 0.72, 1}}, 45, 0.15 * h,
+                   0.8 * h / 45, 0.145 * h);
+}
+
 TEST_F(KaderFensterTest, BoxenBleibenBeiIhremSpielerNachNeuemLaden) {
     kader({{QStringLiteral("A"), Item()}, {QStringLiteral("B"), Item()}});
     laden();
@@ -510,6 +621,38 @@ TEST_F(KaderFensterTest, AdressenAllerKaderNachNachnamen) {
     EXPECT_EQ(haupt.Text1->text(), QStringLiteral("5"));
     EXPECT_EQ(dateiBytes(QStringLiteral("\\liga\\menu")), QByteArray("\"Alle Adressen\"\r\n"));
     EXPECT_NE(text(b, QStringLiteral("[historischen Spielerkader berücksichtigt]")), nullptr);
+}
+
+TEST_F(KaderFensterTest, AdressenAllerKaderHaltenIhreZellen) {
+    zeichenUmgebung();
+    langerKader(15);
+    schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), namensliste({QStringLiteral("erste")}));
+    laden();
+    form1& haupt = hauptfenster();
+    haupt.ereignisAusloesen(Hauptereignis::Command8_Click);
+    const PictureBox& b = *haupt.Picture1;
+    const double w = b.scaleWidth();
+    const double h = b.scaleHeight();
+    const double r = 0.85 * h / 15;
+    // Two lines a row: the name in its box, street and place beside it, the numbers below.
+    // Texts of both lines that start at one x are drawn in turn, a row's first line first.
+    struct Zelle {
+        const char* name;
+        double links, rechts, oben, unten;  // of the width; of the row pitch
+        std::size_t schritt, erster;  // of the texts at its x
+    };
+    for (const Zelle& z : {Zelle{"Name", 0.15, 0.44, 0, 0.37, 2, 0}, Zelle{"Strasse", 0.45, 0.79, 0, 0.4, 1, 0},
+                           Zelle{"Ort", 0.8, 1, 0, 0.4, 2, 0}, Zelle{"Telefon", 0.15, 0.44, 0.4, 0.8, 2, 1},
+                           Zelle{"Handy", 0.8, 1, 0.4, 0.8, 2, 1}}) {
+        SCOPED_TRACE(z.name);
+        const auto t = spaltenTexte(b, z.links * w, 0.2 * h);
+        ASSERT_EQ(t.size(), 15 * z.schritt);
+        for (std::size_t k = 0; k < 15; ++k) {
+            const double o = 0.2 * h + static_cast<double>(k) * r;
+            EXPECT_TRUE(inZelle(*t[k * z.schritt + z.erster], z.links * w, o + z.oben * r, z.rechts * w, o + z.unten * r))
+                << k;
+        }
+    }
 }
 
 TEST_F(KaderFensterTest, AdressenOhneSpielerZeigenDasInfoband) {
