@@ -105,7 +105,7 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Sonstiges > Ruecken-Passnummern-Verwaltung"), 131},
     {QStringLiteral("Sonstiges > Wichtige Telefonnummern"), 10},
     {QStringLiteral("Spielplan"), 44},
-    {QStringLiteral("Start"), 30},
+    {QStringLiteral("Start"), 23},
     {QStringLiteral("Statistik > Mannschaftsstatistik"), 25},
     {QStringLiteral("Tabelle"), 3},
     {QStringLiteral("Training - Beteiligung"), 1},
