@@ -1,6 +1,7 @@
 #include "platform/picture_drawing.h"
 
 #include "platform/fonts.h"
+#include "platform/schriftstand.h"
 
 #include <QRectF>
 #include <QStringList>
@@ -63,12 +64,21 @@ QString gekuerzt(const PictureBox& b, const QString& t, double breite) {
 // units, for the picture's font in the weight asked; the whole line for a text without ink.
 std::pair<double, double> tintenSpanne(const PictureBox& b, const QString& t, bool fett) {
     const QFont f = zeichenSchrift(b.fontName, b.fontSize, fett, b.fontItalic, b.fontUnderline);
-    const QFontMetricsF m = schriftMetrik(f);
-    const QRectF tinte = m.tightBoundingRect(t);
-    if (tinte.isEmpty()) return {0, b.textHeight()};
-    const double grundlinie = m.ascent() + oberlaengenUeberstand(f);
+    // In pixels below the line's top, kept for the texts measured lately in their fonts.
+    struct Tinte {
+        bool leer;
+        double oben, unten;
+    };
+    static Messungen<std::pair<QFont, QString>, Tinte> tinten(4096);
+    const Tinte gemessen = tinten.wert({f, t}, [&] {
+        const QFontMetricsF m = schriftMetrik(f);
+        const QRectF tinte = m.tightBoundingRect(t);
+        const double grundlinie = m.ascent() + oberlaengenUeberstand(f);
+        return Tinte{tinte.isEmpty(), grundlinie + tinte.top(), grundlinie + tinte.bottom()};
+    });
+    if (gemessen.leer) return {0, b.textHeight()};
     const double je = b.abbildung().proPixelY;
-    return {(grundlinie + tinte.top()) * je, (grundlinie + tinte.bottom()) * je};
+    return {gemessen.oben * je, gemessen.unten * je};
 }
 
 }  // namespace
@@ -81,17 +91,23 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     b.fontBold = fett;
     const double breite = rechts - x;
     const double hoehe = unten - y;
+    // The height first: it needs no shaping of the text, and a row too low for a size
+    // spares measuring the width at it.
     auto passt = [&](const QStringList& zeilen) {
+        if (b.textHeight() * static_cast<double>(zeilen.size()) > hoehe) return false;
         double w = 0;
         for (const QString& z : zeilen) w = std::max(w, b.textWidth(z));
-        return w <= breite && b.textHeight() * static_cast<double>(zeilen.size()) <= hoehe;
+        return w <= breite;
     };
-    // The largest size from the picture's down to 6 pt at which the lines fit.
+    // The largest size from the picture's down to 6 pt at which the lines fit; each size
+    // is measured once.
     auto verkleinern = [&](const QStringList& zeilen) {
         b.fontSize = std::max(kKleinsteGroesse, groesse);
-        while (b.fontSize > kKleinsteGroesse && !passt(zeilen))
+        while (!passt(zeilen)) {
+            if (b.fontSize <= kKleinsteGroesse) return false;
             b.fontSize = std::max(kKleinsteGroesse, b.fontSize - kGroessenSchritt);
-        return passt(zeilen);
+        }
+        return true;
     };
     QStringList zeilen{t};
     if (!passt(zeilen)) {
@@ -126,8 +142,11 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     // middle of the cell's height, so the real font's letters stay inside the cell (a line
     // box holds more room above the letters than below them).
     const double zeile = b.textHeight();
-    const double anfang = tintenSpanne(b, zeilen.front(), fett).first;
-    const double ende = static_cast<double>(zeilen.size() - 1) * zeile + tintenSpanne(b, zeilen.back(), fett).second;
+    const auto erste = tintenSpanne(b, zeilen.front(), fett);
+    const double anfang = erste.first;
+    const double ende = zeilen.size() == 1 ? erste.second
+                                           : static_cast<double>(zeilen.size() - 1) * zeile +
+                                                 tintenSpanne(b, zeilen.back(), fett).second;
     const double oben = y + hoehe / 2 - (anfang + ende) / 2;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         farbtext_an(b, x, oben + static_cast<double>(i) * zeile, zeilen[i], farbe, fett);
