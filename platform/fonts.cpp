@@ -1,4 +1,5 @@
 #include "platform/fonts.h"
+#include "platform/schriftstand.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -42,10 +43,17 @@ constexpr Ersatz kErsatz[] = {
 
 QString standardSchriftOrdner() { return QStringLiteral("/usr/share/wine/fonts"); }
 
+namespace {
+std::uint64_t g_schriftenStand = 0;
+}  // namespace
+
+std::uint64_t schriftenStand() { return g_schriftenStand; }
+
 SchriftRegistrierung schriftenRegistrieren(const QString& ordner) {
     // Files added in this process; a file that failed is tried again next time.
     static QSet<QString> schonRegistriert;
     static bool ersatzGesetzt = false;
+    ++g_schriftenStand;
 
     SchriftRegistrierung ergebnis;
     for (const char* datei : kWeinSchriften) {

@@ -3,6 +3,7 @@
 #include <QPolygonF>
 
 #include "platform/fonts.h"
+#include "platform/schriftstand.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -737,8 +738,13 @@ void PictureBox::zeichnungEinfuegen(std::shared_ptr<const Zeichnung> z, double x
 
 double PictureBox::textWidth(const QString& text) const {
     const QFontMetricsF& m = aktuelleMetrik();
-    double breite = 0;
-    for (const QString& teil : zeilen(text)) breite = std::max(breite, m.horizontalAdvance(teil));
+    // In pixels, kept for the texts measured lately in their fonts.
+    static Messungen<std::pair<QFont, QString>, double> breiten(4096);
+    const double breite = breiten.wert({metrik_->schrift, text}, [&] {
+        double w = 0;
+        for (const QString& teil : zeilen(text)) w = std::max(w, m.horizontalAdvance(teil));
+        return w;
+    });
     return breite * abbildung().proPixelX;
 }
 
@@ -754,7 +760,9 @@ QFont PictureBox::aktuelleSchrift() const {
 const QFontMetricsF& PictureBox::aktuelleMetrik() const {
     QFont f = aktuelleSchrift();
     if (!metrik_ || !(metrik_->schrift == f)) {
-        QFontMetricsF m = schriftMetrik(f);
+        // The metrics of the fonts measured lately, shared by all pictures.
+        static Messungen<QFont, QFontMetricsF> metriken(256);
+        QFontMetricsF m = metriken.wert(f, [&] { return schriftMetrik(f); });
         metrik_.emplace(MetrikSpeicher{std::move(f), m});
     }
     return metrik_->metrik;

@@ -1,10 +1,12 @@
 #include "platform/picture_drawing.h"
 
 #include "platform/fonts.h"
+#include "platform/schriftstand.h"
 
 #include <QRectF>
 #include <QStringList>
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "platform/picture_box.h"
@@ -63,12 +65,21 @@ QString gekuerzt(const PictureBox& b, const QString& t, double breite) {
 // units, for the picture's font in the weight asked; the whole line for a text without ink.
 std::pair<double, double> tintenSpanne(const PictureBox& b, const QString& t, bool fett) {
     const QFont f = zeichenSchrift(b.fontName, b.fontSize, fett, b.fontItalic, b.fontUnderline);
-    const QFontMetricsF m = schriftMetrik(f);
-    const QRectF tinte = m.tightBoundingRect(t);
-    if (tinte.isEmpty()) return {0, b.textHeight()};
-    const double grundlinie = m.ascent() + oberlaengenUeberstand(f);
+    // In pixels below the line's top, kept for the texts measured lately in their fonts.
+    struct Tinte {
+        bool leer;
+        double oben, unten;
+    };
+    static Messungen<std::pair<QFont, QString>, Tinte> tinten(4096);
+    const Tinte gemessen = tinten.wert({f, t}, [&] {
+        const QFontMetricsF m = schriftMetrik(f);
+        const QRectF tinte = m.tightBoundingRect(t);
+        const double grundlinie = m.ascent() + oberlaengenUeberstand(f);
+        return Tinte{tinte.isEmpty(), grundlinie + tinte.top(), grundlinie + tinte.bottom()};
+    });
+    if (gemessen.leer) return {0, b.textHeight()};
     const double je = b.abbildung().proPixelY;
-    return {(grundlinie + tinte.top()) * je, (grundlinie + tinte.bottom()) * je};
+    return {gemessen.oben * je, gemessen.unten * je};
 }
 
 // How far below the top of its line a line's lowest ink can reach, in the picture's scale
@@ -92,19 +103,24 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     const double breite = rechts - x;
     const double hoehe = unten - y;
     const bool anfangInnen = lage == Zellenlage::AnfangInnen;
+    // The height first: it needs no shaping of the text, and a row too low for a size
+    // spares measuring the width at it.
     auto passt = [&](const QStringList& zeilen) {
+        if (b.textHeight() * static_cast<double>(zeilen.size()) > hoehe) return false;
         double w = 0;
         for (const QString& z : zeilen) w = std::max(w, b.textWidth(z));
-        const double n = static_cast<double>(zeilen.size());
-        if (w > breite || b.textHeight() * n > hoehe) return false;
-        return !anfangInnen || (n - 1) * b.textHeight() + tiefsteTinte(b, fett) <= hoehe;
+        if (w > breite) return false;
+        return !anfangInnen || (static_cast<double>(zeilen.size()) - 1) * b.textHeight() + tiefsteTinte(b, fett) <= hoehe;
     };
-    // The largest size from the picture's down to 6 pt at which the lines fit.
+    // The largest size from the picture's down to 6 pt at which the lines fit; each size
+    // is measured once.
     auto verkleinern = [&](const QStringList& zeilen) {
         b.fontSize = std::max(kKleinsteGroesse, groesse);
-        while (b.fontSize > kKleinsteGroesse && !passt(zeilen))
+        while (!passt(zeilen)) {
+            if (b.fontSize <= kKleinsteGroesse) return false;
             b.fontSize = std::max(kKleinsteGroesse, b.fontSize - kGroessenSchritt);
-        return passt(zeilen);
+        }
+        return true;
     };
     QStringList zeilen{t};
     if (!passt(zeilen)) {
@@ -143,9 +159,14 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     // size in a row share their baseline.
     double zeile = b.textHeight();
     double letzte = static_cast<double>(zeilen.size() - 1) * zeile;
-    double anfang = anfangInnen ? 0 : tintenSpanne(b, zeilen.front(), fett).first;
-    double ende = letzte + (anfangInnen ? tiefsteTinte(b, fett) : tintenSpanne(b, zeilen.back(), fett).second);
-    double mitte = y + hoehe / 2 - (anfang + ende) / 2;
+    // The ink of a line's first and last text: one measurement for a single line.
+    const auto tinte = [&] {
+        const auto erste = tintenSpanne(b, zeilen.front(), fett);
+        return std::pair{erste.first, zeilen.size() == 1 ? erste.second : tintenSpanne(b, zeilen.back(), fett).second};
+    };
+    auto [anfang, ende] = anfangInnen ? std::pair{0.0, tiefsteTinte(b, fett)} : tinte();
+    ende += letzte;
+    const double mitte = y + hoehe / 2 - (anfang + ende) / 2;
     double oben = anfangInnen ? std::max(mitte, y) : mitte;
     if (lage == Zellenlage::ZeilenanfangOben) {
         // Smaller, down to 6 pt, until the line can begin at the cell's top with its ink
@@ -154,8 +175,8 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
             b.fontSize = std::max(kKleinsteGroesse, b.fontSize - kGroessenSchritt);
             zeile = b.textHeight();
             letzte = static_cast<double>(zeilen.size() - 1) * zeile;
-            anfang = tintenSpanne(b, zeilen.front(), fett).first;
-            ende = letzte + tintenSpanne(b, zeilen.back(), fett).second;
+            std::tie(anfang, ende) = tinte();
+            ende += letzte;
             oben = y + hoehe / 2 - (anfang + ende) / 2;
         }
         if (oben < y && ende <= hoehe) oben = y;

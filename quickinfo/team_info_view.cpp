@@ -41,11 +41,8 @@ void saisonkurve_zeichnen(PictureBox& b, double W, double H, const MannschaftSai
                           const SaisonkurvenArt& art) {
     // Season band, running on beyond the right edge.
     kasten_zeichnen(b, 0, 0.56 * H, 1.2 * W, 0.59 * H, kBlau);
-    b.foreColor = kWeiss;
-    b.fontBold = true;
-    drucken_an(b, 0.1 * W, 0.561 * H, mannschaft);
-    b.print(QStringLiteral("  : Saisonverlauf - alle Spieltage"), false);
-    b.fontBold = false;
+    zellentext_an(b, 0.1 * W, 0.56 * H, W, 0.59 * H, mannschaft + QStringLiteral("  : Saisonverlauf - alle Spieltage"),
+                  kWeiss, true);
 
     kasten_zeichnen(b, 0.2 * W, 0.6 * H, 0.9 * W, 0.95 * H, kWeiss);
 
@@ -82,12 +79,11 @@ void letzte_naechste_spiele_zeichnen(PictureBox& b, const MannschaftSaison& sais
     const Date tag = heute();
     const int E = endmarke(spiele, tag);
 
+    // The heading box's two lines, each in its half.
     kasten_zeichnen(b, 0, 0.16 * H, 1.2 * W, 0.20 * H, kWeiss);
-    b.foreColor = kSchwarz;
-    drucken_an(b, 0.08 * W, 0.16 * H, QStringLiteral("Die letzten und nächsten Spiele"));
-    b.fontBold = true;
-    drucken_an(b, 0.08 * W, 0.18 * H, QStringLiteral("Sp    Datum              Tab    Paarung"));
-    b.fontBold = false;
+    zellentext_an(b, 0.08 * W, 0.16 * H, W, 0.18 * H, QStringLiteral("Die letzten und nächsten Spiele"), kSchwarz, false);
+    zellentext_an(b, 0.08 * W, 0.18 * H, W, 0.2 * H, QStringLiteral("Sp    Datum              Tab    Paarung"), kSchwarz,
+                  true);
 
     for (int i = 1; i <= 10; ++i) {
         if (i > E || spiele[static_cast<std::size_t>(i - 1)].heim.isEmpty()) continue;
@@ -99,27 +95,21 @@ void letzte_naechste_spiele_zeichnen(PictureBox& b, const MannschaftSaison& sais
         const bool vorbei = datum < tag;
         const QColor zelle = vorbei ? grau(160) : heute_ ? kRot : kWeiss;
 
+        // Every text in its cell by the cell rule; the own team's name in the big cell up to
+        // the end of its side's slot.
         kasten_zeichnen(b, 0.07 * W, oben, 0.12 * W, unten, kBlau);
-        b.foreColor = kWeiss;
-        b.fontBold = true;
-        drucken_an(b, 0.07 * W, oben, druckForm(sp.spieltag));
-        b.fontBold = false;
+        zellentext_an(b, 0.07 * W, oben, 0.12 * W, unten, druckForm(sp.spieltag), kWeiss, true);
 
         kasten_zeichnen(b, 0.13 * W, oben, 0.28 * W, unten, zelle);
-        b.foreColor = heute_ ? kWeiss : kSchwarz;
-        drucken_an(b, 0.14 * W, oben, datum.toString());
+        zellentext_an(b, 0.14 * W, oben, 0.28 * W, unten, datum.toString(), heute_ ? kWeiss : kSchwarz, false);
 
         kasten_zeichnen(b, 0.35 * W, oben, 0.93 * W, unten, zelle);
         const auto name = [&](const QString& team, double x1, double x2, double textX, double eigenX) {
             if (team != mannschaft) {
                 kasten_zeichnen(b, x1 * W, oben, x2 * W, unten, kBlau);
-                b.foreColor = kWeiss;
-                b.fontBold = true;
-                drucken_an(b, textX * W, oben, team);
-                b.fontBold = false;
+                zellentext_an(b, textX * W, oben, x2 * W, unten, team, kWeiss, true);
             } else {
-                b.foreColor = grau(210);
-                drucken_an(b, eigenX * W, oben, team);
+                zellentext_an(b, eigenX * W, oben, x2 * W, unten, team, grau(210), false);
             }
         };
         name(sp.heim, 0.35, 0.60, 0.36, 0.36);
@@ -128,17 +118,12 @@ void letzte_naechste_spiele_zeichnen(PictureBox& b, const MannschaftSaison& sais
         // The opponent's place; a name not in the table leaves the cell empty.
         kasten_zeichnen(b, 0.29 * W, oben, 0.34 * W, unten, vorbei ? grau(250) : kWeiss);
         const int platz = tabellenplatz(saison.tabellen_namen, sp.heim != mannschaft ? sp.heim : sp.gast);
-        b.foreColor = kSchwarz;
-        if (platz > 0) {
-            b.fontBold = true;
-            drucken_an(b, 0.29 * W, oben, druckForm(platz));
-            b.fontBold = false;
-        }
+        if (platz > 0) zellentext_an(b, 0.29 * W, oben, 0.34 * W, unten, druckForm(platz), kSchwarz, true);
 
         const QColor farbe = ausgang_farbe(spielausgang(sp, mannschaft));
         kasten_zeichnen(b, 0.94 * W, oben, 1.0 * W, unten, farbe);
-        b.foreColor = kSchwarz;
-        if (!sp.tore_heim.isEmpty()) drucken_an(b, 0.95 * W, oben, sp.tore_heim + QStringLiteral(":") + sp.tore_gast);
+        if (!sp.tore_heim.isEmpty())
+            zellentext_an(b, 0.95 * W, oben, W, unten, sp.tore_heim + QStringLiteral(":") + sp.tore_gast, kSchwarz, false);
     }
 }
 

@@ -36,17 +36,22 @@ const QString kTahoma = QStringLiteral("Tahoma");
 
 QString txt(const Item& i) { return item_text(i); }
 
-// Text at a point in the current colour, staying on the line.
-void schreiben_an(PictureBox& b, double x, double y, const QString& t) {
-    b.currentX = x;
-    b.currentY = y;
-    b.print(t, false);
+// A cell: the filled box with its black outline, and its text by the cell rule, starting at
+// tx (nothing for an empty text).
+void zelle(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& fuellung, double tx,
+           const QString& t, const QColor& farbe = kSchwarz, bool fett = false) {
+    kasten_zeichnen(b, x1, y1, x2, y2, fuellung);
+    if (!t.isEmpty()) zellentext_an(b, tx, y1, x2, y2, t, farbe, fett);
 }
-void zahl_an(PictureBox& b, double x, double y, double v) { schreiben_an(b, x, y, druckForm(v)); }
-void fett_an(PictureBox& b, double x, double y, const QString& t, bool fett) {
-    b.fontBold = fett;
-    schreiben_an(b, x, y, t);
-    b.fontBold = false;
+
+// The two heading lines of a column in a heading band from oben to unten: the bold one in
+// the band's upper half, the plain one in its lower half, each from x up to rechts by the
+// cell rule.
+void spaltenkopf(PictureBox& b, double x, double rechts, double oben, double unten, const QString& fett,
+                 const QString& normal) {
+    const double mitte = (oben + unten) / 2;
+    zellentext_an(b, x, oben, rechts, mitte, fett, kSchwarz, true);
+    if (!normal.isEmpty()) zellentext_an(b, x, mitte, rechts, unten, normal, kSchwarz, false);
 }
 
 void fehler_anfuegen(QStringList& ziel, const QStringList& neu) {
@@ -89,15 +94,11 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
     const double H = ko.H > 0 ? ko.H : b.scaleHeight();
     const double L = ko.links * W;
     if (ko.druckbaender) {
-        b.filledBox(0.05 * W, 0.07 * H, 1.2 * W, 0.1 * H, kDunkelgrau);
-        b.box(0.05 * W, 0.07 * H, 1.2 * W, 0.1 * H, kSchwarz);
-        b.foreColor = kWeiss;
-        fett_an(b, 0.1 * W, 0.071 * H, QStringLiteral("Kurzinfo - Spieler"), true);
-        b.filledBox(0.05 * W, 0.1 * H, 1.2 * W, 0.15 * H, kHellgrau);
-        b.box(0.05 * W, 0.1 * H, 1.2 * W, 0.15 * H, kSchwarz);
-        b.foreColor = kSchwarz;
+        kasten_zeichnen(b, 0.05 * W, 0.07 * H, 1.2 * W, 0.1 * H, kDunkelgrau);
+        zellentext_an(b, 0.1 * W, 0.07 * H, W, 0.1 * H, QStringLiteral("Kurzinfo - Spieler"), kWeiss, true);
+        kasten_zeichnen(b, 0.05 * W, 0.1 * H, 1.2 * W, 0.15 * H, kHellgrau);
         b.fontSize = 16;
-        fett_an(b, 0.1 * W, 0.101 * H, spieler, true);
+        zellentext_an(b, 0.1 * W, 0.1 * H, W, 0.15 * H, spieler, kSchwarz, true);
         b.fontSize = 8;
     } else {
         titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Kurzinfo - Spieler"), spieler, 0.075);
@@ -111,63 +112,66 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
         b.fontName = kTahoma;
         b.fontSize = 8;
     }
-    const double k1 = ko.kopfzeile * H, k2 = (ko.kopfzeile + 0.02) * H;
-    fett_an(b, 0.1 * W, k1, QStringLiteral("Nr. / Name"), true);
-    fett_an(b, 0.34 * W, k1, QStringLiteral("Spielstatistik"), true);
-    schreiben_an(b, 0.34 * W, k2, QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
-    fett_an(b, 0.63 * W, k1, QStringLiteral("Trainingsbeteili."), true);
-    schreiben_an(b, 0.63 * W, k2, QStringLiteral("  TG      in%   in%(-4)"));
-    fett_an(b, 0.85 * W, k1, QStringLiteral("Sonstiges"), true);
-    schreiben_an(b, 0.85 * W, k2, QStringLiteral("Alter  Geburtstag"));
+    // The headings in the band's two halves, each up to the next column rule; they start at
+    // the heading line or the band's top, whichever is lower.
+    const double k1 = std::max(ko.kopfzeile, ko.band_oben) * H;
+    spaltenkopf(b, 0.1 * W, 0.33 * W, k1, 0.2 * H, QStringLiteral("Nr. / Name"), QString());
+    spaltenkopf(b, 0.34 * W, 0.62 * W, k1, 0.2 * H, QStringLiteral("Spielstatistik"),
+                QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
+    spaltenkopf(b, 0.63 * W, 0.84 * W, k1, 0.2 * H, QStringLiteral("Trainingsbeteili."),
+                QStringLiteral("  TG      in%   in%(-4)"));
+    spaltenkopf(b, 0.85 * W, W, k1, 0.2 * H, QStringLiteral("Sonstiges"), QStringLiteral("Alter  Geburtstag"));
     b.fontBold = false;
     const double r = 0.8 * H / 25;
     const Date heute = pwk::heute();
+    // The five figures of a competition, each from its place up to the next one's.
+    const auto figuren = [&](double oben, double unten, double rechts, const Spielwerte& s) {
+        const int v[] = {s.spiele, s.eingewechselt, s.ausgewechselt, s.tore, s.vorlagen};
+        for (int f = 0; f < 5; ++f)
+            zellentext_an(b, (0.35 + 0.05 * f) * W, oben, f < 4 ? (0.4 + 0.05 * f) * W : rechts, unten, druckForm(v[f]),
+                          kSchwarz, false);
+    };
 
     int treffer = 0;
     for (int i = 1; i <= k.kader_anzahl; ++i) {
         if (txt(k.kader_name[i]) != spieler) continue;
         ++treffer;
         b.filledBox(L, 0.2 * H, 1.1 * W, 0.2 * H + r, treffer % 2 == 1 ? kHellgrau : kWeiss);
-        const double ob1 = 0.2 * H + 0.005 * H, u1 = 0.2 * H + r - 0.005 * H, t1 = ob1 + 0.001 * H;
-        kasten_zeichnen(b, 0.065 * W, ob1, 0.1 * W, u1, kBlau);
-        b.foreColor = kWeiss;
-        zahl_an(b, 0.066 * W, t1, i);
-        b.foreColor = kSchwarz;
+        const double ob1 = 0.2 * H + 0.005 * H, u1 = 0.2 * H + r - 0.005 * H;
+        zelle(b, 0.065 * W, ob1, 0.1 * W, u1, kBlau, 0.066 * W, druckForm(i), kWeiss);
         kasten_zeichnen(b, 0.11 * W, ob1, 0.325 * W, u1, kWeiss);
         kasten_zeichnen(b, 0.34 * W, ob1, 0.61 * W, u1, kWeiss);
         kasten_zeichnen(b, 0.63 * W, ob1, 0.82 * W, u1, kWeiss);
-        if (w.trainings_teilgenommen != 0) zahl_an(b, 0.638 * W, t1, w.trainings_teilgenommen);
-        schreiben_an(b, 0.69 * W, t1,
-                     druckForm(w.beteiligung_prozent) + QStringLiteral("  ") + druckForm(w.beteiligung_prozent_letzte4));
+        if (w.trainings_teilgenommen != 0)
+            zellentext_an(b, 0.638 * W, ob1, 0.69 * W, u1, druckForm(w.trainings_teilgenommen), kSchwarz, false);
+        zellentext_an(b, 0.69 * W, ob1, 0.82 * W, u1,
+                      druckForm(w.beteiligung_prozent) + QStringLiteral("  ") + druckForm(w.beteiligung_prozent_letzte4),
+                      kSchwarz, false);
         kasten_zeichnen(b, 0.85 * W, ob1, 1.05 * W, u1, kWeiss);
-        schreiben_an(b, 0.115 * W, t1, txt(k.kader_name[i]));
-        const int liga[] = {w.liga.spiele, w.liga.eingewechselt, w.liga.ausgewechselt, w.liga.tore, w.liga.vorlagen};
-        for (int f = 0; f < 5; ++f) zahl_an(b, (0.35 + 0.05 * f) * W, t1, liga[f]);
+        zellentext_an(b, 0.115 * W, ob1, 0.325 * W, u1, txt(k.kader_name[i]), kSchwarz, false);
+        figuren(ob1, u1, 0.61 * W, w.liga);
         // A birthday that is no date leaves the age empty; everything else is drawn.
-        if (const auto alter = alter_in_jahren(k.kader_geburtstag[i], heute)) zahl_an(b, 0.85 * W, t1, *alter);
-        schreiben_an(b, 0.9 * W, t1, txt(k.kader_geburtstag[i]));
+        if (const auto alter = alter_in_jahren(k.kader_geburtstag[i], heute))
+            zellentext_an(b, 0.85 * W, ob1, 0.9 * W, u1, druckForm(*alter), kSchwarz, false);
+        zellentext_an(b, 0.9 * W, ob1, W, u1, txt(k.kader_geburtstag[i]), kSchwarz, false);
         b.filledBox(L, 0.25 * H, 1.1 * W, 0.3 * H, kGrau);
 
         const double o2 = 0.2 * H + 1.5 * r + 0.005 * H, u2 = 0.2 * H + 2.5 * r - 0.005 * H;
         for (int kk = 1; kk <= (ko.positionen ? 4 : 0); ++kk) {
             const double x = (0.63 + 0.0475 * (kk - 1)) * W;
             const bool code = kk % 2 == 1;
-            kasten_zeichnen(b, x, o2, (0.63 + 0.0475 * kk) * W, u2, code ? kBlau : kWeiss);
             const std::size_t p = kk <= 2 ? 0 : 1;
-            if (p >= w.positionen.size()) continue;
-            b.foreColor = code ? kWeiss : kSchwarz;
-            if (code)
-                fett_an(b, x + 0.005 * W, o2 + 0.001 * H, w.positionen[p].code, true);
-            else
-                fett_an(b, x + 0.005 * W, o2 + 0.001 * H, druckForm(w.positionen[p].starts), true);
-            b.foreColor = kSchwarz;
+            const QString wert = p >= w.positionen.size() ? QString()
+                                 : code                   ? w.positionen[p].code
+                                                          : druckForm(w.positionen[p].starts);
+            zelle(b, x, o2, (0.63 + 0.0475 * kk) * W, u2, code ? kBlau : kWeiss, x + 0.005 * W, wert,
+                  code ? kWeiss : kSchwarz, true);
         }
         const auto wettbewerbszeile = [&](double oben, const QString& titel, const Spielwerte& s) {
             const double unten = oben + r - 0.01 * H;
-            fett_an(b, 0.115 * W, oben + 0.001 * H, titel, true);
+            zellentext_an(b, 0.115 * W, oben, 0.33 * W, unten, titel, kSchwarz, true);
             kasten_zeichnen(b, 0.34 * W, oben, 0.6 * W, unten, kWeiss);
-            const int v[] = {s.spiele, s.eingewechselt, s.ausgewechselt, s.tore, s.vorlagen};
-            for (int f = 0; f < 5; ++f) zahl_an(b, (0.35 + 0.05 * f) * W, oben + 0.001 * H, v[f]);
+            figuren(oben, unten, 0.6 * W, s);
         };
         wettbewerbszeile(o2, QStringLiteral("Pokal:"), w.pokal);
         wettbewerbszeile(0.2 * H + 2.3 * r + 0.005 * H, QStringLiteral("Freundschaftssp.:"), w.freundschaft);
@@ -187,10 +191,7 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
                 {{0.62, 0.75}, txt(k.kader_telefon2[i])},
                 {{0.76, 0.99}, txt(k.kader_handy[i])},
             };
-            for (const auto& [x, t] : felder) {
-                kasten_zeichnen(b, x.first * W, ok, x.second * W, u, kWeiss);
-                schreiben_an(b, x.first * W + 0.01 * W, ok + 0.001 * H, t);
-            }
+            for (const auto& [x, t] : felder) zelle(b, x.first * W, ok, x.second * W, u, kWeiss, x.first * W + 0.01 * W, t);
         }
     }
     b.fontName = kTahoma;
@@ -216,6 +217,18 @@ std::pair<QColor, QColor> anteilfarben(double v) {
     if (v < 0.5) return {kRot, kWeiss};
     if (v < 0.75) return {kGelb, kSchwarz};
     return {kGruen, kSchwarz};
+}
+
+// A share as a whole percentage ("0%"), for a cell of the width; where the cell has no room
+// for it even at the smallest size of the cell rule, without the percent sign (the column's
+// heading names the unit), so that the figure is never cut.
+QString anteil_in_zelle(PictureBox& b, double v, double breite) {
+    const QString mit = formatZahl(v, QStringLiteral("0%"));
+    const double groesse = b.fontSize;
+    b.fontSize = 6;
+    const bool passt = b.textWidth(mit) <= breite;
+    b.fontSize = groesse;
+    return passt ? mit : formatZahl(v * 100, QStringLiteral("0"));
 }
 
 void fenster_zustand_schreiben() {
@@ -276,27 +289,26 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
     const double H = b.scaleHeight();
     const int N = static_cast<int>(zeilen.size());
     const int n = std::min(N, 45);
-    const double h = 0.85 * H / n;
+    // Every player keeps a readable row of his own: the rows reach down to the picture's foot
+    // at the most.
+    const double h = listen_zeilenabstand(b, 0.85 * H / n, N, 0.2 * H, bild_unten(b), 0.7);
     kasten_zeichnen(b, 0, 0.162 * H, 1.1 * W, 0.2 * H, kGrau);
+    b.fontName = kTahoma;
     b.fontSize = 8;
-    const auto kopf = [&](double x, double y, const char* t, bool fett) {
-        b.fontName = kTahoma;
-        fett_an(b, x * W, y * H, QString::fromUtf8(t), fett);
-    };
     const auto regel = [&](double x) { b.line(x * W, 0.15 * H, x * W, 0.15 * H + (n + 2) * h, kSchwarz); };
-    kopf(0.065, 0.16, "Nr. / Name", true);
+    // Each column's headings up to the next rule, in the band's two halves.
+    const auto kopf = [&](double x, double rechts, const char* fett, const char* normal) {
+        spaltenkopf(b, x * W, rechts * W, 0.162 * H, 0.2 * H, QString::fromUtf8(fett), QString::fromUtf8(normal));
+    };
+    kopf(0.065, 0.265, "Nr. / Name", "");
     regel(0.265);
-    kopf(0.27, 0.16, "Positionen", true);
-    kopf(0.27, 0.18, "Top2-Starter", false);
+    kopf(0.27, 0.395, "Positionen", "Top2-Starter");
     regel(0.395);
-    kopf(0.4, 0.16, "Spielstatistik - Liga", true);
-    kopf(0.4, 0.18, "SP    EW    AW    TO    VO", false);
+    kopf(0.4, 0.595, "Spielstatistik - Liga", "SP    EW    AW    TO    VO");
     regel(0.595);
-    kopf(0.6, 0.16, "Trainingsbeteiligung", true);
-    kopf(0.6, 0.18, "alle/2Wo [Anzahl/in%]", false);
+    kopf(0.6, 0.795, "Trainingsbeteiligung", "alle/2Wo [Anzahl/in%]");
     regel(0.795);
-    kopf(0.8, 0.16, "Karten", true);
-    kopf(0.8, 0.18, "Gelb Ge/Ro  Rot  Alter", false);
+    kopf(0.8, 1.0, "Karten", "Gelb Ge/Ro  Rot  Alter");
     b.fontBold = false;
 
     const Date heute = pwk::heute();
@@ -310,31 +322,21 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
             gruppe = 1;
             b.line(0.065 * W, top + 0.002 * H, W, top + 0.002 * H, kDunkelgrau);
         }
-        kasten_zeichnen(b, 0.065 * W, oben, 0.1 * W, bottom, kBlau);
-        b.foreColor = kWeiss;
-        zahl_an(b, 0.066 * W, top + 0.004 * H, r);
-        b.foreColor = kSchwarz;
-        kasten_zeichnen(b, 0.11 * W, oben, 0.26 * W, bottom, kWeiss);
-        schreiben_an(b, 0.115 * W, top + 0.004 * H, z.teile.nachname + QStringLiteral(", ") + z.teile.vorname);
+        zelle(b, 0.065 * W, oben, 0.1 * W, bottom, kBlau, 0.066 * W, druckForm(r), kWeiss);
+        zelle(b, 0.11 * W, oben, 0.26 * W, bottom, kWeiss, 0.115 * W, z.teile.nachname + QStringLiteral(", ") + z.teile.vorname);
         for (std::size_t kk = 0; kk < 2 && kk < w.positionen.size(); ++kk) {
             if (w.positionen[kk].starts <= 0) continue;
             const double x0 = 0.27 * W + static_cast<double>(kk) * 0.06 * W;
-            kasten_zeichnen(b, x0, oben, x0 + 0.03 * W, bottom, kBlau);
-            b.foreColor = kWeiss;
-            schreiben_an(b, x0 + 0.003 * W, oben + 0.001 * H, w.positionen[kk].code);
-            b.foreColor = kSchwarz;
-            kasten_zeichnen(b, x0 + 0.03 * W, oben, x0 + 0.06 * W, bottom, kWeiss);
-            zahl_an(b, x0 + 0.031 * W, oben + 0.001 * H, w.positionen[kk].starts);
+            zelle(b, x0, oben, x0 + 0.03 * W, bottom, kBlau, x0 + 0.003 * W, w.positionen[kk].code, kWeiss);
+            zelle(b, x0 + 0.03 * W, oben, x0 + 0.06 * W, bottom, kWeiss, x0 + 0.031 * W, druckForm(w.positionen[kk].starts));
         }
         const int liga[] = {w.liga.spiele, w.liga.eingewechselt, w.liga.ausgewechselt, w.liga.tore, w.liga.vorlagen};
         for (int kk = 1; kk <= 5; ++kk) {
             const int v = liga[kk - 1];
             if (v <= 0) continue;
             const double x0 = 0.4 * W + (kk - 1) * 0.035 * W;
-            const double o5 = top + 0.005 * H;
-            kasten_zeichnen(b, x0, o5, 0.4 * W + kk * 0.035 * W - 0.0035 * W, bottom,
-                            kk == 1 ? RGB(200, 200, 255) : kk == 4 ? RGB(200, 255, 200) : kWeiss);
-            zahl_an(b, x0 + 0.001 * W, o5 + 0.001 * H, v);
+            zelle(b, x0, top + 0.005 * H, 0.4 * W + kk * 0.035 * W - 0.0035 * W, bottom,
+                  kk == 1 ? RGB(200, 200, 255) : kk == 4 ? RGB(200, 255, 200) : kWeiss, x0 + 0.001 * W, druckForm(v));
         }
         const double beteiligung[] = {static_cast<double>(w.trainings_teilgenommen), w.beteiligung_prozent,
                                       static_cast<double>(w.teilgenommen_letzte4), w.beteiligung_prozent_letzte4};
@@ -344,15 +346,15 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
             const double x0 = 0.6 * W + (kk - 1) * 0.04 * W;
             const double x1 = 0.6 * W + kk * 0.04 * W - 0.004 * W;
             if (kk % 2 == 1) {
-                kasten_zeichnen(b, x0, oben, x1, bottom, kWeiss);
-                zahl_an(b, x0 + 0.001 * W, oben + 0.001 * H, v);
+                zelle(b, x0, oben, x1, bottom, kWeiss, x0 + 0.001 * W, druckForm(v));
                 continue;
             }
-            const auto [zelle, schrift] = anteilfarben(v);
-            kasten_zeichnen(b, x0, oben, x1, bottom, zelle);
-            b.foreColor = schrift;
-            schreiben_an(b, x0 + 0.001 * W + (v < 1 ? 0.002 * W : 0), oben + 0.001 * H, formatZahl(v, QStringLiteral("0%")));
-            b.foreColor = kSchwarz;
+            // A share below 1 starts a little further right, under the digits of "100%",
+            // where it has the room at the picture's size; else it takes the whole cell.
+            const auto [fuellung, schrift] = anteilfarben(v);
+            const QString anteil = anteil_in_zelle(b, v, x1 - x0 - 0.001 * W);
+            const double einzug = v < 1 && b.textWidth(anteil) <= x1 - x0 - 0.003 * W ? 0.002 * W : 0;
+            zelle(b, x0, oben, x1, bottom, fuellung, x0 + 0.001 * W + einzug, anteil, schrift);
         }
         const std::optional<int> alter = alter_in_jahren(z.geburtstag, heute);
         const int karten[] = {w.liga_gelb, w.liga_gelb_rot, w.liga_rot, alter.value_or(0)};
@@ -360,10 +362,8 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
             const int v = karten[kk - 1];
             if (v <= 0) continue;
             const double x0 = 0.8 * W + (kk - 1) * 0.035 * W;
-            kasten_zeichnen(b, x0, oben, 0.8 * W + kk * 0.035 * W - 0.0035 * W, bottom, kk == 4 ? kBlau : kWeiss);
-            b.foreColor = kk == 4 ? kWeiss : kSchwarz;
-            zahl_an(b, x0 + 0.001 * W, oben + 0.001 * H, v);
-            b.foreColor = kSchwarz;
+            zelle(b, x0, oben, 0.8 * W + kk * 0.035 * W - 0.0035 * W, bottom, kk == 4 ? kBlau : kWeiss, x0 + 0.001 * W,
+                  druckForm(v), kk == 4 ? kWeiss : kSchwarz);
         }
     }
     titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"), QStringLiteral("Spielerkader"), 0.075);
@@ -460,63 +460,76 @@ QStringList spielerkader_b_zeichnen(PictureBox& b) {
     const double W = b.scaleWidth();
     const double H = b.scaleHeight();
     const int n = std::min(N, 45);
-    const double r = 0.85 * H / n;
     b.clear();
+    b.fontName = kTahoma;
+    b.fontSize = 8;
+    b.fontBold = false;
+    // Every player keeps a readable row of his own: the rows reach down to the picture's foot
+    // at the most.
+    const double r = listen_zeilenabstand(b, 0.85 * H / n, N, 0.2 * H, bild_unten(b), 0.7);
+    // The row number, position and name cells start no further left than the picture's drawing
+    // area, so that the row numbers show; where it begins right of 0.04 W they move right
+    // together and the name cell gives up the room.
+    const double links = std::max(0.04 * W, b.scaleLeft()) - 0.04 * W;
     kasten_zeichnen(b, 0, 0.162 * H, 1.1 * W, 0.2 * H, kGrau);
-    fett_an(b, 0.1 * W, 0.16 * H, QStringLiteral("Nr. / Name"), true);
-    fett_an(b, 0.27 * W, 0.16 * H, QStringLiteral("Spielstatistik - Pokal"), true);
-    schreiben_an(b, 0.27 * W, 0.18 * H, QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
-    fett_an(b, 0.47 * W, 0.16 * H, QStringLiteral("Spielstatistik - Freunds."), true);
-    schreiben_an(b, 0.47 * W, 0.18 * H, QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
+    spaltenkopf(b, 0.1 * W + links, 0.265 * W, 0.162 * H, 0.2 * H, QStringLiteral("Nr. / Name"), QString());
+    spaltenkopf(b, 0.27 * W, 0.465 * W, 0.162 * H, 0.2 * H, QStringLiteral("Spielstatistik - Pokal"),
+                QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
+    spaltenkopf(b, 0.47 * W, 0.665 * W, 0.162 * H, 0.2 * H, QStringLiteral("Spielstatistik - Freunds."),
+                QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
     for (double x : {0.265, 0.465, 0.665}) b.line(x * W, 0.15 * H, x * W, 0.15 * H + (n + 2) * r, kSchwarz);
     titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"), QStringLiteral("Spielerkader"), 0.075);
 
-    // Legend of the ratings.
+    // Legend of the ratings. Its unit is the row pitch of a full squad, whatever the squad's
+    // size. The title stands above the heading band; the entries, four to a column, below
+    // the band's colour strip down to the column numbers, each column one cell with a rule
+    // between its entries, so that every entry's line starts inside its cell.
     {
-        const double x1 = 0.67 * W, y1 = 0.1 * H - 2 * r + 0.003 * H;
-        kasten_zeichnen(b, x1, y1, 0.67 * W + 4 * 0.08 * W - 0.02 * 0.08 * W, 0.1 * H - r, kBlau);
-        b.foreColor = kWeiss;
-        fett_an(b, x1 + 0.003 * W, y1 + 0.001 * H, QStringLiteral("Spielerprofil - Details"), true);
-        b.foreColor = kSchwarz;
-        for (int kk = 1; kk <= 13; ++kk) {
-            const int zeile = (kk - 1) % 4 + 1, spalte = (kk - 1) / 4 + 1;
-            const double lx = 0.67 * W + (spalte - 1) * 0.08 * W, ly = 0.075 * H + (zeile - 1) * r + 0.003 * H;
-            kasten_zeichnen(b, lx, ly, 0.67 * W + spalte * 0.08 * W - 0.02 * 0.08 * W, 0.075 * H + zeile * r, kWeiss);
-            b.fontSize = 6;
-            schreiben_an(b, lx + 0.003 * W, ly + 0.001 * H,
-                         formatZahl(kk, QStringLiteral("00")) + u' ' + bewertungs_kategorien()[static_cast<std::size_t>(kk - 1)]);
-            b.fontSize = 8;
+        const double q = 0.85 * H / 45;
+        const double x1 = 0.67 * W, y1 = 0.1 * H - 2 * q + 0.003 * H;
+        zelle(b, x1, y1, 0.67 * W + 4 * 0.08 * W - 0.02 * 0.08 * W, 0.1 * H - q, kBlau, x1 + 0.003 * W,
+              QStringLiteral("Spielerprofil - Details"), kWeiss, true);
+        const double oben = 0.108 * H, unten = 0.2 * H - q, erste = oben + 0.002 * H, p = (unten - erste) / 4;
+        b.fontSize = 6;
+        for (int spalte = 1; spalte <= 4; ++spalte) {
+            const int von = 4 * (spalte - 1) + 1, eintraege = std::min(4, 13 - von + 1);
+            const double lx = 0.67 * W + (spalte - 1) * 0.08 * W, rx = 0.67 * W + spalte * 0.08 * W - 0.02 * 0.08 * W;
+            kasten_zeichnen(b, lx, oben, rx, eintraege < 4 ? erste + eintraege * p : unten, kWeiss);
+            for (int z = 0; z < eintraege; ++z) {
+                const int kk = von + z;
+                const double zo = erste + z * p;
+                if (z > 0) b.line(lx, zo, rx, zo, kSchwarz);
+                zellentext_an(b, lx + 0.003 * W, zo, rx, zo + p,
+                              formatZahl(kk, QStringLiteral("00")) + u' ' +
+                                  bewertungs_kategorien()[static_cast<std::size_t>(kk - 1)],
+                              kSchwarz, false);
+            }
         }
+        b.fontSize = 8;
         for (int kk = 1; kk <= 13; ++kk) {
-            const double lx = 0.67 * W + (kk - 1) * 0.025 * W, ly = 0.2 * H - r + 0.003 * H;
-            kasten_zeichnen(b, lx, ly, 0.67 * W + kk * 0.025 * W - 0.1 * 0.025 * W, 0.2 * H, kBlau);
-            b.foreColor = kWeiss;
-            fett_an(b, lx + 0.001 * W, ly + 0.001 * H, formatZahl(kk, QStringLiteral("00")), true);
-            b.foreColor = kSchwarz;
+            const double lx = 0.67 * W + (kk - 1) * 0.025 * W, ly = 0.2 * H - q + 0.003 * H;
+            zelle(b, lx, ly, 0.67 * W + kk * 0.025 * W - 0.1 * 0.025 * W, 0.2 * H, kBlau, lx + 0.001 * W,
+                  formatZahl(kk, QStringLiteral("00")), kWeiss, true);
         }
     }
 
     for (int i = 1; i <= N; ++i) {
         const KaderZeileB& z = zeilen[static_cast<std::size_t>(i - 1)];
         const double y1 = 0.2 * H + (i - 1) * r + 0.003 * H, y2 = 0.2 * H + i * r;
-        kasten_zeichnen(b, 0.04 * W, y1, 0.065 * W, y2, kWeiss);
-        zahl_an(b, 0.04 * W + 0.001 * W, y1 + 0.001 * H, i);
-        QColor zelle = kBlau, schrift = kWeiss;
+        zelle(b, 0.04 * W + links, y1, 0.065 * W + links, y2, kWeiss, 0.041 * W + links, druckForm(i));
+        QColor fuellung = kBlau, schrift = kWeiss;
         if (nach_position) {
             schrift = kSchwarz;
             if (z.rang > 0) {
-                zelle = kPositionen[z.rang - 1].zelle;
+                fuellung = kPositionen[z.rang - 1].zelle;
                 schrift = kPositionen[z.rang - 1].schrift;
             }
         }
-        kasten_zeichnen(b, 0.07 * W, y1, 0.1 * W, y2, zelle);
-        b.foreColor = schrift;
-        fett_an(b, 0.07 * W + 0.003 * W, y1 + 0.001 * H, z.position, true);
-        b.foreColor = kSchwarz;
-        kasten_zeichnen(b, 0.11 * W, y1, 0.26 * W, y2, kWeiss);
-        schreiben_an(b, 0.11 * W + 0.003 * W, y1 + 0.001 * H, z.teile.nachname + QStringLiteral(", ") + z.teile.vorname);
+        zelle(b, 0.07 * W + links, y1, 0.1 * W + links, y2, fuellung, 0.073 * W + links, z.position, schrift, true);
+        zelle(b, 0.11 * W + links, y1, 0.26 * W, y2, kWeiss, 0.113 * W + links,
+              z.teile.nachname + QStringLiteral(", ") + z.teile.vorname);
         if (i >= 6 && (i - 1) % 5 == 0)
-            b.line(0.065 * W, 0.2 * H + (i - 1) * r + 0.002 * H, W, 0.2 * H + (i - 1) * r + 0.002 * H, kDunkelgrau);
+            b.line(0.065 * W + links, 0.2 * H + (i - 1) * r + 0.002 * H, W, 0.2 * H + (i - 1) * r + 0.002 * H, kDunkelgrau);
         const std::array<int, 10> zehn = z.werte.zehn_werte();
         for (int teil = 0; teil < 2; ++teil) {
             const double x = teil == 0 ? 0.27 : 0.47;
@@ -524,9 +537,8 @@ QStringList spielerkader_b_zeichnen(PictureBox& b) {
                 const int v = zehn[static_cast<std::size_t>(teil * 5 + kk - 1)];
                 if (!(kk == 1 || kk == 4 || v > 0)) continue;
                 const double x0 = x * W + (kk - 1) * 0.035 * W;
-                kasten_zeichnen(b, x0, y1, x * W + kk * 0.035 * W - 0.1 * 0.035 * W, y2,
-                                kk == 1 ? RGB(200, 200, 255) : kk == 4 ? RGB(200, 255, 200) : kWeiss);
-                zahl_an(b, x0 + 0.001 * W, y1 + 0.001 * H, v);
+                zelle(b, x0, y1, x * W + kk * 0.035 * W - 0.1 * 0.035 * W, y2,
+                      kk == 1 ? RGB(200, 200, 255) : kk == 4 ? RGB(200, 255, 200) : kWeiss, x0 + 0.001 * W, druckForm(v));
             }
         }
         // A player without a details record has no rating cells.
@@ -541,9 +553,8 @@ QStringList spielerkader_b_zeichnen(PictureBox& b) {
             }
             if (v <= 0) continue;
             const double x0 = 0.67 * W + (kk - 1) * 0.025 * W;
-            kasten_zeichnen(b, x0, y1, 0.67 * W + kk * 0.025 * W - 0.1 * 0.025 * W, y2,
-                            v == 7 || v == 8 ? RGB(210, 255, 210) : v >= 9 ? kGruen : kWeiss);
-            zahl_an(b, x0 + 0.001 * W, y1 + 0.001 * H, v);
+            zelle(b, x0, y1, 0.67 * W + kk * 0.025 * W - 0.1 * 0.025 * W, y2,
+                  v == 7 || v == 8 ? RGB(210, 255, 210) : v >= 9 ? kGruen : kWeiss, x0 + 0.001 * W, druckForm(v));
         }
     }
     b.fontSize = 8;
@@ -572,10 +583,9 @@ bool saisonverlauf_tag_zeichnen(PictureBox& b, const Tagesmarkendaten& daten_, c
     }
     for (const TagesLigaspiel& s : m.ligaspiele) {
         halb(RGB(255, 230, 230));
-        const double ml = x0 + (d - 2.5) * c - 0.0003 * W, mo = y0 + 0.85 * g;
-        kasten_zeichnen(b, ml, mo, x0 + (d - 0.25) * c + 0.0003 * W, y0 + g, RGB(255, 210, 210));
         b.fontSize = 6;
-        fett_an(b, ml, mo, druckForm(s.spieltag), true);
+        zelle(b, x0 + (d - 2.5) * c - 0.0003 * W, y0 + 0.85 * g, x0 + (d - 0.25) * c + 0.0003 * W, y0 + g,
+              RGB(255, 210, 210), x0 + (d - 2.5) * c - 0.0003 * W, druckForm(s.spieltag), kSchwarz, true);
         b.fontSize = 8;
         const QColor ergebnis = s.ausgang == Spielausgang::Sieg      ? kGruen
                                 : s.ausgang == Spielausgang::Remis    ? kGelb
@@ -591,9 +601,9 @@ bool saisonverlauf_tag_zeichnen(PictureBox& b, const Tagesmarkendaten& daten_, c
         if (s.ausgewechselt) z = kRot;
         zustand(z);
         if (s.tore > 0) {
-            const double gl = x0 + (d - 1.25) * c + 0.0003 * W, go = y0 + 0.25 * g + 0.0001 * H;
-            kasten_zeichnen(b, gl, go, x0 + (d + 0.25) * c - 0.0003 * W, y0 + 0.5 * g - 0.0001 * H, RGB(100, 255, 100));
-            fett_an(b, gl, go, druckForm(s.tore), true);
+            const double gl = x0 + (d - 1.25) * c + 0.0003 * W;
+            zelle(b, gl, y0 + 0.25 * g + 0.0001 * H, x0 + (d + 0.25) * c - 0.0003 * W, y0 + 0.5 * g - 0.0001 * H,
+                  RGB(100, 255, 100), gl, druckForm(s.tore), kSchwarz, true);
         }
     }
     return !m.sitzungen.empty();
@@ -603,7 +613,7 @@ QStringList saisonverlauf_zeichnen(PictureBox& b, const QString& spieler) {
     QStringList fehler = kurzinfo_spieler_zeichnen(b, spieler);
     const double W = b.scaleWidth();
     const double H = b.scaleHeight();
-    const double g = H * 0.6 / 6;
+    const double g = saisonverlauf_zeilenhoehe(b);
     for (int spalte = 0; spalte < 2; ++spalte)
         for (int r = 1; r <= 6; ++r) {
             const double x0 = (spalte == 0 ? 0.1 : 0.55) * W, y0 = 0.4 * H + (r - 1) * g;
@@ -625,10 +635,8 @@ QStringList saisonverlauf_zeichnen(PictureBox& b, const QString& spieler) {
 
     b.filledBox(0, 0.35 * H, 1.2 * W, 0.38 * H, kBlau);
     b.box(0, 0.35 * H, 1.2 * W, 0.38 * H, kSchwarz);
-    b.foreColor = kWeiss;
-    fett_an(b, 0.1 * W, 0.351 * H,
-            QStringLiteral("Spielerstatistik: Saisonverlauf - Trainingseinheiten, Ligaspiele und Tore"), true);
-    b.foreColor = kSchwarz;
+    zellentext_an(b, 0.1 * W, 0.35 * H, W, 0.38 * H,
+                  QStringLiteral("Spielerstatistik: Saisonverlauf - Trainingseinheiten, Ligaspiele und Tore"), kWeiss, true);
 
     const bool mit_spieler = !spieler.isEmpty();
     const Date ende = Date::fromYmd(S + 1, 6, 30);
@@ -644,9 +652,10 @@ QStringList saisonverlauf_zeichnen(PictureBox& b, const QString& spieler) {
             y0 = 0.4 * H + (r - 1) * g;
             const int n = Date::daysInMonth(tag.year(), tag.month());
             c = 0.4 * W / n;
-            kasten_zeichnen(b, x0, y0 + 0.0001 * H, x0 + 0.4 * W, y0 + 0.25 * g - 0.0001 * H, RGB(230, 230, 230));
-            schreiben_an(b, x0 + 0.01 * W, y0 + 0.0001 * H,
-                         Date::monthName(tag.month()) + u' ' + formatZahl(tag.year() % 100, QStringLiteral("00")));
+            // The month band keeps clear of the month row's top edge, so that its name's line
+            // starts within the row.
+            zelle(b, x0, y0 + 0.005 * H, x0 + 0.4 * W, y0 + 0.25 * g - 0.0001 * H, RGB(230, 230, 230), x0 + 0.01 * W,
+                  Date::monthName(tag.month()) + u' ' + formatZahl(tag.year() % 100, QStringLiteral("00")));
             for (int dd = 1; dd <= n; ++dd) {
                 b.filledBox(x0 + (dd - 0.8) * c, y0 + 0.25 * g + 0.005 * H, x0 + (dd - 0.2) * c, y0 + g - 0.005 * H,
                             streifen++ % 2 == 0 ? kHellgrau : RGB(230, 230, 230));
@@ -662,9 +671,9 @@ QStringList saisonverlauf_zeichnen(PictureBox& b, const QString& spieler) {
         const auto zustand = [&](const QColor& f) { kasten_zeichnen(b, links, unten_halb, rechts, y0 + 0.7 * g - 0.0001 * H, f); };
         const auto spiel = [&](const QColor& f) { kasten_zeichnen(b, x0 + (d - 1) * c, unten_halb, x0 + d * c, y0 + g - 0.0001 * H, f); };
         const auto tore = [&](int n) {
-            const double gl = x0 + (d - 1.25) * c + 0.0003 * W, go = y0 + 0.25 * g + 0.0001 * H;
-            kasten_zeichnen(b, gl, go, x0 + (d + 0.25) * c - 0.0003 * W, y0 + 0.5 * g - 0.0001 * H, kWeiss);
-            zahl_an(b, gl, go, n);
+            const double gl = x0 + (d - 1.25) * c + 0.0003 * W;
+            zelle(b, gl, y0 + 0.25 * g + 0.0001 * H, x0 + (d + 0.25) * c - 0.0003 * W, y0 + 0.5 * g - 0.0001 * H, kWeiss,
+                  gl, druckForm(n));
         };
         const auto teil = [&](int wert) {
             if (wert == 1) zustand(kGruen);
@@ -688,45 +697,63 @@ QStringList saisonverlauf_zeichnen(PictureBox& b, const QString& spieler) {
     return fehler;
 }
 
-void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H) {
+namespace {
+
+// The legend's row unit, and how far the legend reaches below the foot of a grid of rows a
+// tenth of H high, in a picture H high.
+double legendenzeile(double H) { return H * 0.6 / 6 * 0.98; }
+double legendentiefe(double H) { return 0.49 * H + 6 * legendenzeile(H) - H; }
+
+}  // namespace
+
+double saisonverlauf_zeilenhoehe(const PictureBox& b) {
+    const double H = b.scaleHeight();
+    return std::max(0.0, std::min(0.1 * H, (bild_unten(b) - 0.4 * H - legendentiefe(H) - 0.003 * H) / 6));
+}
+
+void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H, double raster_unten) {
     const double c = W / 80;
     const auto X = [&](double n) { return 0.1 * W + n * c; };
-    const double r = H * 0.6 / 6 * 0.98;
-    const double Y0 = 0.49 * H;
-    b.filledBox(0.1 * W, 0.48 * H + 5.5 * r - 0.01 * H, 0.96 * W, 0.48 * H + 6 * r + 0.01 * H, RGB(230, 230, 230));
-    b.box(0.1 * W, 0.48 * H + 5.5 * r - 0.01 * H, 0.96 * W, 0.48 * H + 6 * r + 0.01 * H, kSchwarz);
-    const auto probe = [&](double n, const QColor& f, const QString& t, double abstand) {
+    const double r = legendenzeile(H);
+    const double Y0 = 0.49 * H + (raster_unten > 0 ? raster_unten - H : 0);
+    kasten_zeichnen(b, 0.1 * W, Y0 + 5.5 * r - 0.02 * H, 0.96 * W, Y0 + 6 * r, RGB(230, 230, 230));
+    // The labels stand in the band's lower or upper half of the sample row, each up to the
+    // next sample.
+    const auto unten = [&](double x, double bis, const QString& t) {
+        zellentext_an(b, x, Y0 + 5.75 * r, bis, Y0 + 6 * r, t, kSchwarz, true);
+    };
+    const auto oben = [&](double x, double bis, const QString& t) {
+        zellentext_an(b, x, Y0 + 5.5 * r, bis, Y0 + 5.75 * r, t, kSchwarz, false);
+    };
+    const auto probe = [&](double n, const QColor& f, const QString& t, double abstand, double bis) {
         kasten_zeichnen(b, X(n - 1), Y0 + 5.5 * r + 0.0001 * H, X(n), Y0 + 6 * r - 0.0001 * H, f);
-        fett_an(b, X(n) + abstand * c, Y0 + 6 * r - 0.0001 * H - 0.2 * r, t, true);
+        unten(X(n) + abstand * c, bis, t);
     };
     const auto streifen = [&](double n, const QColor& f) {
         kasten_zeichnen(b, X(n - 1) + 0.0003 * W, Y0 + 5.5 * r + 0.0001 * H, X(n) - 0.0003 * W, Y0 + 5.7 * r - 0.0001 * H, f);
     };
-    const auto beschriftung = [&](double n, const QString& t) {
-        schreiben_an(b, X(n) - 0.0003 * W + c, Y0 + 5.7 * r - 0.0001 * H - 0.2 * r, t);
-    };
-    probe(10, kRot, QStringLiteral("Ligaspiel"), 6);
-    kasten_zeichnen(b, X(1.5) - 0.0003 * W, Y0 + 5.75 * r, X(9.75) + 0.0003 * W, Y0 + 5.95 * r, kWeiss);
-    schreiben_an(b, X(1.5) - 0.0003 * W + 0.01 * W, Y0 + 5.75 * r - 0.001 * H, QStringLiteral("Spieltag"));
+    const auto beschriftung = [&](double n, double bis, const QString& t) { oben(X(n) - 0.0003 * W + c, bis, t); };
+    probe(10, kRot, QStringLiteral("Ligaspiel"), 6, X(27));
+    zelle(b, X(1.5) - 0.0003 * W, Y0 + 5.75 * r, X(9.75) + 0.0003 * W, Y0 + 5.95 * r, kWeiss,
+          X(1.5) - 0.0003 * W + 0.01 * W, QStringLiteral("Spieltag"));
     const QColor ergebnisse[] = {kWeiss, kGruen, kGelb, kRot};
     for (int k = 0; k < 4; ++k)
         kasten_zeichnen(b, X(9.75 + 1.25 * k) - 0.0003 * W, Y0 + 5.7 * r, X(11 + 1.25 * k) + 0.0003 * W, Y0 + 5.85 * r,
                         ergebnisse[k]);
     streifen(10, kGelb);
-    beschriftung(10, QStringLiteral("n.n./ge./un./vrl."));
-    kasten_zeichnen(b, X(8.75) + 0.0003 * W, Y0 + 5.25 * r + 0.0001 * H, X(14.25) - 0.0003 * W, Y0 + 5.5 * r - 0.0001 * H,
-                    kWeiss);
-    schreiben_an(b, X(8.75) + 0.0003 * W + 0.01 * W, Y0 + 5.25 * r + 0.0001 * H, QStringLiteral("Tore"));
-    probe(28, kBlau, QStringLiteral("Training"), 1);
+    beschriftung(10, X(27), QStringLiteral("n.n./ge./un./vrl."));
+    zelle(b, X(8.75) + 0.0003 * W, Y0 + 5.25 * r + 0.0001 * H, X(14.25) - 0.0003 * W, Y0 + 5.5 * r - 0.0001 * H, kWeiss,
+          X(8.75) + 0.0003 * W + 0.01 * W, QStringLiteral("Tore"));
+    probe(28, kBlau, QStringLiteral("Training"), 1, X(41));
     streifen(28, kGruen);
     streifen(29, kRot);
-    beschriftung(29, QStringLiteral("teilg./nicht t."));
-    probe(42, RGB(255, 0, 255), QStringLiteral("Pokalspiel"), 1);
+    beschriftung(29, X(41), QStringLiteral("teilg./nicht t."));
+    probe(42, RGB(255, 0, 255), QStringLiteral("Pokalspiel"), 1, X(62));
     streifen(42, kGruen);
     streifen(43, kRot);
     streifen(44, kGelb);
-    beschriftung(44, QStringLiteral("Durchg./Ausw./Einw."));
-    probe(63, RGB(155, 255, 255), QStringLiteral("FSp"), 1);
+    beschriftung(44, X(62), QStringLiteral("Durchg./Ausw./Einw."));
+    probe(63, RGB(155, 255, 255), QStringLiteral("FSp"), 1, 0.96 * W);
     b.fontBold = false;
 }
 
@@ -758,38 +785,40 @@ QStringList noten_aktuell_zeichnen(PictureBox& b) {
     titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"), QStringLiteral("Noten (aktuelle)"), 0.075);
     const int N = static_cast<int>(spieler.size());
     const int rr = std::max(1, std::min(N, 45));
-    const double p = 0.8 * H / rr;
-    const double s = 0.34 * W / 5;
     b.fontName = kTahoma;
     b.fontSize = 8;
     b.fontBold = false;
+    // Every player keeps a readable row of his own: the rows reach down to the picture's foot
+    // at the most.
+    const double p = listen_zeilenabstand(b, 0.8 * H / rr, N, 0.2 * H, bild_unten(b), 0.85);
+    const double s = 0.34 * W / 5;
     const auto t = [&](int i) { return 0.2 * H + (i - 1) * p; };
     const auto u = [&](int i) { return 0.2 * H + i * p - 0.15 * p; };
     for (int i = 1; i <= N; ++i) {
-        kasten_zeichnen(b, 0.09 * W, t(i), 0.14 * W, u(i), kBlau);
+        zelle(b, 0.09 * W, t(i), 0.14 * W, u(i), kBlau, 0.09 * W, druckForm(i), kWeiss);
         kasten_zeichnen(b, 0.15 * W, t(i), 0.5 * W, u(i), i % 2 == 1 ? kHellgrau : RGB(180, 180, 180));
         kasten_zeichnen(b, 0.51 * W, t(i), 0.85 * W, u(i), kWeiss);
         kasten_zeichnen(b, 0.86 * W, t(i), W, u(i), kWeiss);
-        b.foreColor = kWeiss;
-        zahl_an(b, 0.09 * W, t(i), i);
-        b.foreColor = kSchwarz;
     }
     for (int i = 1; i <= N && i <= static_cast<int>(zeilen.size()); ++i) {
         const Notenschnittzeile& z = zeilen[static_cast<std::size_t>(i - 1)];
-        schreiben_an(b, 0.18 * W, t(i), z.name);
+        zellentext_an(b, 0.18 * W, t(i), 0.5 * W, u(i), z.name, kSchwarz, false);
         const double a = z.schnitt;
         if (a > 0 && a < 7) {
             kasten_zeichnen(b, 0.51 * W, 0.2 * H + (i - 0.75) * p, 0.85 * W - (a - 1) * s, 0.2 * H + (i - 0.2) * p, kBlau);
-            schreiben_an(b, 0.86 * W, t(i), druckForm(a) + QStringLiteral(" (") + druckForm(z.anzahl) + u')');
+            zellentext_an(b, 0.86 * W, t(i), W, u(i), druckForm(a) + QStringLiteral(" (") + druckForm(z.anzahl) + u')',
+                          kSchwarz, false);
         }
     }
     for (int i = 1; i <= N; ++i) {
         for (int k = 1; k <= 5; ++k) b.filledBox(0.848 * W - (k - 1) * s, t(i), 0.85 * W - (k - 1) * s, u(i), kHellgrau);
         b.box(0.51 * W, t(i), 0.85 * W, u(i), kSchwarz);
     }
-    fett_an(b, 0.15 * W, 0.165 * H, QStringLiteral("Spielername"), true);
-    fett_an(b, 0.51 * W, 0.165 * H, QStringLiteral("Note (6 bis 1)"), true);
-    fett_an(b, 0.86 * W, 0.165 * H, QStringLiteral("Note (Spiele)"), true);
+    // The column heads in the header strip, each up to the next column.
+    const std::pair<std::pair<double, double>, const char*> koepfe[] = {
+        {{0.15, 0.5}, "Spielername"}, {{0.51, 0.85}, "Note (6 bis 1)"}, {{0.86, 1.0}, "Note (Spiele)"}};
+    for (const auto& [x, text] : koepfe)
+        zellentext_an(b, x.first * W, 0.16 * H, x.second * W, 0.19 * H, QString::fromUtf8(text), kSchwarz, true);
     return fehler;
 }
 
@@ -797,14 +826,20 @@ QStringList noten_aktuell_zeichnen(PictureBox& b) {
 
 namespace {
 
+// The legend of the main window's season grid, just below the grid's last month row.
+void legende_im_hauptbild() {
+    PictureBox& b = *hauptfenster().Picture1;
+    const double H = b.scaleHeight();
+    saisonverlauf_legende_zeichnen(b, b.scaleWidth(), H, 0.4 * H + 6 * saisonverlauf_zeilenhoehe(b));
+}
+
 // The year view: the course begins with the short info, which clears the picture, so
 // the short info is drawn once; then the legend.
 void jahresansicht() {
     form1& f = hauptfenster();
     dateien::druck_schluessel_schreiben(druck::keine_druckseite);
-    PictureBox& b = *f.Picture1;
-    const QStringList fehler = saisonverlauf_zeichnen(b, f.List1->text());
-    saisonverlauf_legende_zeichnen(b, b.scaleWidth(), b.scaleHeight());
+    const QStringList fehler = saisonverlauf_zeichnen(*f.Picture1, f.List1->text());
+    legende_im_hauptbild();
     f.dateifehlerZeigen(fehler);
 }
 
@@ -852,10 +887,7 @@ void kader_ansichten_registrieren() {
         form1& f = hauptfenster();
         f.dateifehlerZeigen(saisonverlauf_zeichnen(*f.Picture1, f.List1->text()));
     };
-    p.saisonverlauf_legende_zeichnen = [] {
-        PictureBox& b = *hauptfenster().Picture1;
-        saisonverlauf_legende_zeichnen(b, b.scaleWidth(), b.scaleHeight());
-    };
+    p.saisonverlauf_legende_zeichnen = legende_im_hauptbild;
 }
 
 void kader_ansichten_zuruecksetzen() {

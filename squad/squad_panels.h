@@ -68,12 +68,19 @@ bool saisonverlauf_tag_zeichnen(PictureBox& bild, const Tagesmarkendaten& marken
                                 double spalte, double W, double H, double c, double g);
 
 // The short info, then the season grid from 1 July of the season year of
-// /temp/kalenderjahr (2000 to next year).
+// /temp/kalenderjahr (2000 to next year), its month rows saisonverlauf_zeilenhoehe high.
 QStringList saisonverlauf_zeichnen(PictureBox& bild, const QString& spieler);
 
+// The height of a month row of the season grid in the picture: a tenth of its height, less
+// where the grid (from 0.4 of the height) and the legend below it would reach past the
+// picture's foot, so that both show whole.
+double saisonverlauf_zeilenhoehe(const PictureBox& bild);
+
 // The legend below the grid, for a picture of width W and height H in its units; the
-// printed year calendar draws it into its page the same way.
-void saisonverlauf_legende_zeichnen(PictureBox& bild, double W, double H);
+// printed year calendar draws it into its page the same way. raster_unten is the grid's
+// bottom edge, the legend's top lying just below it; 0 stands for H, the foot of a grid of
+// rows a tenth of H high.
+void saisonverlauf_legende_zeichnen(PictureBox& bild, double W, double H, double raster_unten = 0);
 
 // "Noten (aktuelle)": reloads the store, writes the print keyword "Notenaktuell" and draws
 // every squad player's average grade, best first.

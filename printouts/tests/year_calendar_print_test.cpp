@@ -99,16 +99,17 @@ TEST_F(JahreskalenderTest, KurzinfoAufDerDruckseite) {
     spieldatei_schreiben(QStringLiteral("SP106_Nord2024_(Heim)"), spiel("Nord", {"X"}, {}));
     schreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + kLiga, namensliste({"Nord2024_(Heim)"}));
     const PictureBox& b = zeichnen();
-    EXPECT_TRUE(textAn(b, QStringLiteral("Kurzinfo - Spieler"), 0.1 * W, 0.071 * H));
-    EXPECT_TRUE(textAn(b, QStringLiteral("X"), 0.1 * W, 0.101 * H));
+    // Each text at its place in its band or box, standing in its middle.
+    EXPECT_EQ(textInZeile(b, 0.1 * W, 0.07 * H, 0.1 * H), QStringLiteral("Kurzinfo - Spieler"));
+    EXPECT_EQ(textInZeile(b, 0.1 * W, 0.1 * H, 0.15 * H), QStringLiteral("X"));
     EXPECT_TRUE(kastenDa(b, kHellgrau, 0.05 * W, 2605.71, 1.1 * W, 3022.63));
     EXPECT_TRUE(kastenDa(b, kBlau, 663, 0.205 * H, 1020, 0.227 * H));
-    EXPECT_TRUE(textAn(b, QStringLiteral(" 33 "), 0.066 * W, 0.206 * H));
-    EXPECT_EQ(textBei(b, 0.35 * W, 0.206 * H), QStringLiteral(" 1 "));
+    EXPECT_EQ(textInZeile(b, 0.066 * W, 0.205 * H, 0.227 * H), QStringLiteral(" 33 "));
+    EXPECT_EQ(textInZeile(b, 0.35 * W, 0.205 * H, 0.227 * H), QStringLiteral(" 1 "));
     EXPECT_TRUE(kastenDa(b, kWeiss, 3468, 3296.23, 6120, 3582.86));
-    EXPECT_TRUE(textAn(b, QStringLiteral("Pokal:"), 1173, 3309.26));
+    EXPECT_EQ(textInZeile(b, 1173, 3296.23, 3582.86), QStringLiteral("Pokal:"));
     EXPECT_TRUE(kastenDa(b, RGB(160, 160, 160), 0.05 * W, 0.15 * H, 1.1 * W, 0.2 * H));
-    EXPECT_TRUE(textAn(b, QStringLiteral("Weg 1"), 0.075 * W, 0.314 * H));
+    EXPECT_EQ(textInZeile(b, 0.075 * W, 0.313 * H, 0.335 * H), QStringLiteral("Weg 1"));
     EXPECT_TRUE(meldungen_->gezeigt.empty());
 
     // Nothing selected: no player row and no empty address cells.
@@ -243,8 +244,9 @@ TEST_F(JahreskalenderTest, OhneMannschaftNurDieLegendeUndErsterStart) {
     EXPECT_TRUE(gezeigt);
     EXPECT_TRUE(Forms::get(QStringLiteral("Form33"))->isVisible());
     EXPECT_TRUE(kastenDa(b, kLichtgrau, 1020, 13145.83, 9792, 14044.80));
-    EXPECT_TRUE(textAn(b, QStringLiteral("Ligaspiel"), 3060, 13788.14));
-    EXPECT_TRUE(textAn(b, QStringLiteral("FSp"), 9180, 13788.14));
+    // The bold labels in the lower half of the legend's sample row.
+    EXPECT_EQ(textInZeile(b, 3060, 13725.6, 14044.8), QStringLiteral("Ligaspiel"));
+    EXPECT_EQ(textInZeile(b, 9180, 13725.6, 14044.8), QStringLiteral("FSp"));
     EXPECT_TRUE(texte(b, QStringLiteral("Kurzinfo - Spieler")).empty());
     EXPECT_EQ(dateien::druck_schluessel_lesen(), QStringLiteral("Jahreskalender"));
     EXPECT_TRUE(meldungen_->gezeigt.empty());
@@ -290,7 +292,7 @@ TEST_F(JahreskalenderAlterTest, AmGeburtstagDasNeueAlter) {
     PictureBox seite(nullptr, QStringLiteral("Seite"));
     seite.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
     kurzinfo_spieler_drucken({Forms::of<Form75>(), seite, DruckFensterArt::Drucker});
-    EXPECT_TRUE(textAn(seite, QStringLiteral(" 20 "), 0.85 * W, 0.206 * H));
+    EXPECT_EQ(textInZeile(seite, 0.85 * W, 0.205 * H, 0.227 * H), QStringLiteral(" 20 "));
 }
 
 }  // namespace

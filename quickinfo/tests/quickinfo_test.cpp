@@ -101,7 +101,7 @@ TEST_F(KurzinfoAnsichtTest, KlickZeichnetSaisonkurveUndSchreibtSchluessel) {
     EXPECT_EQ(druckSchluessel(), "ligauber");
     EXPECT_EQ(menue(), "Tabelle");
     EXPECT_EQ(lesen("\\liga\\tendenz\\D"), formBytes({6, 6, 6}));
-    EXPECT_TRUE(enthaelt(bild(), "  : Saisonverlauf - alle Spieltage"));
+    EXPECT_TRUE(enthaelt(bild(), "A  : Saisonverlauf - alle Spieltage"));
     EXPECT_TRUE(enthaelt(bild(), "Aufstieg"));
     EXPECT_TRUE(enthaelt(bild(), "Abstieg"));
 
@@ -159,11 +159,11 @@ TEST_F(KurzinfoAnsichtTest, LetzteUndNaechsteSpieleUmHeute) {
     const double H = bild().hoehe();
     const auto zeilenMitte = [&](int i) { return (0.2 + (i - 0.5) / 30.0) * H; };
     // Row 1: the fifth next game (day 12), row 6: today's game (day 7); the match day
-    // stands at 0.07 W.
+    // stands at 0.07 W, within its row.
     const auto spieltagIn = [&](int zeile) {
         for (const ZeichenBefehl& z : bild().anzeigeliste())
             if (z.art == ZeichenBefehl::Art::Text && std::abs(z.p1.x() - 0.07 * W) < kToleranz &&
-                std::abs(z.p1.y() - (0.2 + (zeile - 1) / 30.0 + 0.003) * H) < kToleranz)
+                z.p1.y() >= (0.2 + (zeile - 1) / 30.0) * H && z.p1.y() < (0.2 + zeile / 30.0) * H)
                 return z.text;
         return QString();
     };

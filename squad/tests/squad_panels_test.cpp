@@ -9,6 +9,7 @@
 #include "core/store.h"
 #include "core/taktik.h"
 #include "platform/controls.h"
+#include "platform/tests/zeichen_testumgebung.h"
 #include "squad/squad_forms.h"
 #include "squad/squad_panels.h"
 
@@ -26,11 +27,12 @@ protected:
     void SetUp() override {
         HauptfensterOrdnerTest::SetUp();
         if (HasFatalFailure()) return;
+        zeichenUmgebung();  // the program's fonts, which the cells are measured in
         ASSERT_TRUE(datenordnerAnlegen(kLiga, kTeam));
         kader_ansichten_zuruecksetzen();  // SpK B's order of an earlier test
         kader_formulare_registrieren();
         // The main window loads the store when it is made: make it before the store is set.
-        (void)bild();
+        groesse(939, 830);
         Datenbestand& ds = datenbestand();
         ds.aktuelle_auswahl.aktuelle_liga = T(kLiga);
         ds.aktuelle_auswahl.aktuelle_mannschaft = T(kTeam);
@@ -62,6 +64,12 @@ protected:
         kader(s);
     }
     static PictureBox& bild() { return *hauptfenster().Picture1; }
+    // The centre picture as on a screen where it takes this many pixels (939 x 830 on a
+    // 1920 x 1080 one), its scale starting at 500, 500 as the main window sets it.
+    static void groesse(int breite, int hoehe) {
+        bild().setzeLage(0, 0, breite * 15.0, hoehe * 15.0);
+        bild().setScale(500, 500, breite * 15.0, hoehe * 15.0);
+    }
     static bool hatText(const QString& t) {
         const auto v = bild().texte();
         return std::find(v.begin(), v.end(), t) != v.end();
@@ -129,6 +137,13 @@ TEST_F(KaderAnsichtTest, SpkAOrdnetNachNachnamenUndFaerbtAnteile) {
     const std::vector<QString> texte = bild().texte();
     EXPECT_EQ(std::count(texte.begin(), texte.end(), QStringLiteral(" 26 ")), 2);
     EXPECT_TRUE(hatText(QStringLiteral(" 25 ")));
+
+    // As on a 1024 x 768 screen a share cell has room for "67%" but not for "100%": that
+    // share stands without its sign, and no figure is cut.
+    groesse(500, 589);
+    spielerkader_a_zeichnen(bild());
+    for (const char* anteil : {"33%", "67%", "100"}) EXPECT_TRUE(hatText(QString::fromUtf8(anteil))) << anteil;
+    for (const QString& t : bild().texte()) EXPECT_FALSE(t.contains(u'…')) << t.toStdString();
 }
 
 TEST_F(KaderAnsichtTest, SpkAOhneTrainingsdateiNurDieMeldung) {
@@ -237,16 +252,19 @@ TEST_F(KaderAnsichtTest, JahresansichtMonateSpieltagUndLegende) {
     EXPECT_TRUE(hatText(QStringLiteral(" 12 ")));
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Kalender")).bytes());
     EXPECT_GE(zellen(RGB(0, 255, 0)), 1);  // the 10:9 home win's strip
-    // The legend's band from 1.009 H to 1.078 H, its goal sample from 1.0045 H.
+    // The legend below the grid's last month row: its goal sample from 0.0045 H below it,
+    // its band down to 0.078 H below it, and all of it inside the picture.
     const double H = bild().scaleHeight();
+    const double raster = 0.4 * H + 6 * saisonverlauf_zeilenhoehe(bild());
     double oben = 1e9, unten = 0;
     for (const ZeichenBefehl& z : bild().anzeigeliste())
-        if (z.art == ZeichenBefehl::Art::Rechteck && z.p1.y() > H) {
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.p1.y() > raster) {
             oben = std::min(oben, std::min(z.p1.y(), z.p2.y()));
             unten = std::max(unten, std::max(z.p1.y(), z.p2.y()));
         }
-    EXPECT_NEAR(oben / H, 1.0045, 1e-3);
-    EXPECT_NEAR(unten / H, 1.078, 1e-3);
+    EXPECT_NEAR((oben - raster) / H, 0.0045, 1e-3);
+    EXPECT_NEAR((unten - raster) / H, 0.078, 1e-3);
+    EXPECT_LE(unten, bild().scaleTop() + H);
 }
 
 TEST_F(KaderAnsichtTest, TagesmarkenZustandUndErgebnis) {
@@ -310,7 +328,7 @@ TEST_F(KaderAnsichtTest, SaisonverlaufZeichnetGespiegelteSitzungEinmal) {
     const QStringList fehler = saisonverlauf_zeichnen(bild(), QStringLiteral("X"));
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
     int blau = 0;
-    const double g6 = bild().scaleHeight() * 0.6 / 6;
+    const double g6 = saisonverlauf_zeilenhoehe(bild());
     for (const ZeichenBefehl& z : bild().anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kBlau &&
             std::abs(std::abs(z.p2.y() - z.p1.y()) - (0.5 * g6 - 0.0002 * bild().scaleHeight())) < 1e-6)
