@@ -68,7 +68,7 @@ void kalender_etiketten_zeichnen(PictureBox& b, const QRectF& frei, const std::v
         const double y1 = frei.top() + (i / spalten) * h;
         const KalenderEtikett& e = etiketten[static_cast<std::size_t>(i)];
         kasten_zeichnen(b, x1, y1, x1 + w, y1 + h, e.fuellung);
-        zellentext_an(b, x1 + rand, y1, x1 + w - rand, y1 + h, e.text, e.schrift, false);
+        zellentext_im_kasten_an(b, x1 + rand, y1, x1 + w - rand, y1 + h, e.text, e.schrift, e.fett);
     }
 }
 

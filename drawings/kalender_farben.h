@@ -48,6 +48,7 @@ struct KalenderEtikett {
     QColor fuellung;
     QString text;
     QColor schrift = QColor(0, 0, 0);
+    bool fett = false;
 };
 
 // The labels of one day into `frei`, the part of the day's cell below its headings: each in

@@ -73,8 +73,13 @@ std::pair<double, double> tintenSpanne(const PictureBox& b, const QString& t, bo
 
 }  // namespace
 
-void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
-                   const QColor& farbe, bool fett) {
+namespace {
+
+// The cell rule; with anfangImKasten the lines start at or below the cell's top: a size fits
+// only where its ink fits below a line started there, and the ink, set in the middle, moves
+// down where that would put the line's top above the cell.
+void zellentext_setzen(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                       const QColor& farbe, bool fett, bool anfangImKasten) {
     const QString name = b.fontName;
     const double groesse = b.fontSize;
     const bool warFett = b.fontBold;
@@ -84,7 +89,11 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     auto passt = [&](const QStringList& zeilen) {
         double w = 0;
         for (const QString& z : zeilen) w = std::max(w, b.textWidth(z));
-        return w <= breite && b.textHeight() * static_cast<double>(zeilen.size()) <= hoehe;
+        if (w > breite || b.textHeight() * static_cast<double>(zeilen.size()) > hoehe) return false;
+        if (!anfangImKasten) return true;
+        // The ink must fit below a line started at the cell's top.
+        return static_cast<double>(zeilen.size() - 1) * b.textHeight() + tintenSpanne(b, zeilen.back(), fett).second <=
+               hoehe;
     };
     // The largest size from the picture's down to 6 pt at which the lines fit.
     auto verkleinern = [&](const QStringList& zeilen) {
@@ -128,13 +137,27 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     const double zeile = b.textHeight();
     const double anfang = tintenSpanne(b, zeilen.front(), fett).first;
     const double ende = static_cast<double>(zeilen.size() - 1) * zeile + tintenSpanne(b, zeilen.back(), fett).second;
-    const double oben = y + hoehe / 2 - (anfang + ende) / 2;
+    double oben = y + hoehe / 2 - (anfang + ende) / 2;
+    // Not above the cell where the ink fits below its top.
+    if (anfangImKasten && oben < y && ende <= hoehe) oben = y;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         farbtext_an(b, x, oben + static_cast<double>(i) * zeile, zeilen[i], farbe, fett);
     }
     b.fontName = name;
     b.fontSize = groesse;
     b.fontBold = warFett;
+}
+
+}  // namespace
+
+void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                   const QColor& farbe, bool fett) {
+    zellentext_setzen(b, x, y, rechts, unten, t, farbe, fett, false);
+}
+
+void zellentext_im_kasten_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                             const QColor& farbe, bool fett) {
+    zellentext_setzen(b, x, y, rechts, unten, t, farbe, fett, true);
 }
 
 double listen_zeilenabstand(PictureBox& b, double wunsch, int n, double oben, double unten, double anteil) {
@@ -151,5 +174,7 @@ double zeilen_mindestabstand(PictureBox& b, double anteil) {
 }
 
 double bild_unten(const PictureBox& b) { return b.scaleTop() + b.scaleHeight(); }
+
+double bild_rechts(const PictureBox& b) { return b.scaleLeft() + b.scaleWidth(); }
 
 }  // namespace pwk

@@ -36,6 +36,12 @@ void tahomatext_an(PictureBox& b, double x, double y, const QString& t, const QC
 // bold stay as they were.
 void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
                    const QColor& farbe, bool fett);
+// The same rule for cells stacked close one under another: the lines also start inside the
+// cell. A font whose line box barely fits sets its ink in the middle and so its line's top a
+// little above the cell, where the cell above begins; here a size fits only where its ink
+// fits below a line started at the cell's top, and the ink moves down as far as that needs.
+void zellentext_im_kasten_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                             const QColor& farbe, bool fett);
 
 // The one rule for the row pitch of a list of n rows drawn from oben down to at most unten
 // (picture units), whose row box takes the share anteil of the pitch: the layout's own
@@ -49,5 +55,7 @@ double zeilen_mindestabstand(PictureBox& b, double anteil);
 
 // The lowest point of the picture's drawing area in its scale units.
 double bild_unten(const PictureBox& b);
+// The rightmost point of the picture's drawing area in its scale units.
+double bild_rechts(const PictureBox& b);
 
 }  // namespace pwk

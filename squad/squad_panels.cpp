@@ -89,12 +89,14 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
     const double H = ko.H > 0 ? ko.H : b.scaleHeight();
     const double L = ko.links * W;
     if (ko.druckbaender) {
-        b.filledBox(0.05 * W, 0.07 * H, 1.2 * W, 0.1 * H, kDunkelgrau);
-        b.box(0.05 * W, 0.07 * H, 1.2 * W, 0.1 * H, kSchwarz);
+        // To the page's right edge, not past it: the page is a little narrower than 1.2 W.
+        const double rechts = std::min(1.2 * W, bild_rechts(b));
+        b.filledBox(0.05 * W, 0.07 * H, rechts, 0.1 * H, kDunkelgrau);
+        b.box(0.05 * W, 0.07 * H, rechts, 0.1 * H, kSchwarz);
         b.foreColor = kWeiss;
         fett_an(b, 0.1 * W, 0.071 * H, QStringLiteral("Kurzinfo - Spieler"), true);
-        b.filledBox(0.05 * W, 0.1 * H, 1.2 * W, 0.15 * H, kHellgrau);
-        b.box(0.05 * W, 0.1 * H, 1.2 * W, 0.15 * H, kSchwarz);
+        b.filledBox(0.05 * W, 0.1 * H, rechts, 0.15 * H, kHellgrau);
+        b.box(0.05 * W, 0.1 * H, rechts, 0.15 * H, kSchwarz);
         b.foreColor = kSchwarz;
         b.fontSize = 16;
         fett_an(b, 0.1 * W, 0.101 * H, spieler, true);
@@ -111,14 +113,24 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
         b.fontName = kTahoma;
         b.fontSize = 8;
     }
-    const double k1 = ko.kopfzeile * H, k2 = (ko.kopfzeile + 0.02) * H;
-    fett_an(b, 0.1 * W, k1, QStringLiteral("Nr. / Name"), true);
-    fett_an(b, 0.34 * W, k1, QStringLiteral("Spielstatistik"), true);
-    schreiben_an(b, 0.34 * W, k2, QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
-    fett_an(b, 0.63 * W, k1, QStringLiteral("Trainingsbeteili."), true);
-    schreiben_an(b, 0.63 * W, k2, QStringLiteral("  TG      in%   in%(-4)"));
-    fett_an(b, 0.85 * W, k1, QStringLiteral("Sonstiges"), true);
-    schreiben_an(b, 0.85 * W, k2, QStringLiteral("Alter  Geburtstag"));
+    // The two heading lines share the heading band, the bold one in its upper half and the
+    // plain one in its lower half, each by the cell rule up to the next column: on the screen
+    // the band is lower than two lines of 8 point.
+    const double k1 = std::max(ko.kopfzeile, ko.band_oben) * H, k3 = 0.2 * H, k2 = (k1 + k3) / 2;
+    const struct {
+        double x, bis;
+        const char* fett;
+        const char* schlicht;
+    } koepfe[] = {{0.1, 0.34, "Nr. / Name", ""},
+                  {0.34, 0.63, "Spielstatistik", "Sp Einw. Ausw. Tore Vorlag."},
+                  {0.63, 0.85, "Trainingsbeteili.", "  TG      in%   in%(-4)"},
+                  {0.85, 1.1, "Sonstiges", "Alter  Geburtstag"}};
+    for (const auto& kopf : koepfe) {
+        zellentext_im_kasten_an(b, kopf.x * W, k1, kopf.bis * W, k2, QString::fromUtf8(kopf.fett), kSchwarz, true);
+        if (*kopf.schlicht)
+            zellentext_im_kasten_an(b, kopf.x * W, k2, kopf.bis * W, k3, QString::fromUtf8(kopf.schlicht), kSchwarz,
+                                    false);
+    }
     b.fontBold = false;
     const double r = 0.8 * H / 25;
     const Date heute = pwk::heute();
@@ -603,7 +615,7 @@ QStringList saisonverlauf_zeichnen(PictureBox& b, const QString& spieler) {
     QStringList fehler = kurzinfo_spieler_zeichnen(b, spieler);
     const double W = b.scaleWidth();
     const double H = b.scaleHeight();
-    const double g = H * 0.6 / 6;
+    const double g = saisonverlauf_zeilenhoehe(b);
     for (int spalte = 0; spalte < 2; ++spalte)
         for (int r = 1; r <= 6; ++r) {
             const double x0 = (spalte == 0 ? 0.1 : 0.55) * W, y0 = 0.4 * H + (r - 1) * g;
@@ -688,45 +700,65 @@ QStringList saisonverlauf_zeichnen(PictureBox& b, const QString& spieler) {
     return fehler;
 }
 
-void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H) {
+namespace {
+// The legend's bottom below the grid's top, in month rows.
+constexpr double kLegendeUnten = 0.8 + 6 * 0.98 + 0.1;
+}  // namespace
+
+double saisonverlauf_zeilenhoehe(const PictureBox& b) {
+    const double H = b.scaleHeight();
+    return std::min(0.1 * H, (bild_unten(b) - 0.4 * H - 0.002 * H) / kLegendeUnten);
+}
+
+void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H, double g) {
+    // The legend's places follow the grid's rows: for rows a tenth of H high they are the
+    // page's own.
+    if (g <= 0) g = 0.1 * H;
     const double c = W / 80;
     const auto X = [&](double n) { return 0.1 * W + n * c; };
-    const double r = H * 0.6 / 6 * 0.98;
-    const double Y0 = 0.49 * H;
-    b.filledBox(0.1 * W, 0.48 * H + 5.5 * r - 0.01 * H, 0.96 * W, 0.48 * H + 6 * r + 0.01 * H, RGB(230, 230, 230));
-    b.box(0.1 * W, 0.48 * H + 5.5 * r - 0.01 * H, 0.96 * W, 0.48 * H + 6 * r + 0.01 * H, kSchwarz);
-    const auto probe = [&](double n, const QColor& f, const QString& t, double abstand) {
-        kasten_zeichnen(b, X(n - 1), Y0 + 5.5 * r + 0.0001 * H, X(n), Y0 + 6 * r - 0.0001 * H, f);
-        fett_an(b, X(n) + abstand * c, Y0 + 6 * r - 0.0001 * H - 0.2 * r, t, true);
+    const double r = 0.98 * g;
+    const double Y0 = 0.4 * H + 0.9 * g;
+    const double oben = 0.4 * H + 0.8 * g;
+    const double klein = 0.001 * g;  // a ten-thousandth of H for rows a tenth of it
+    b.filledBox(0.1 * W, oben + 5.5 * r - 0.1 * g, 0.96 * W, oben + 6 * r + 0.1 * g, RGB(230, 230, 230));
+    b.box(0.1 * W, oben + 5.5 * r - 0.1 * g, 0.96 * W, oben + 6 * r + 0.1 * g, kSchwarz);
+    // Every label by the cell rule in its line of the band, up to the next sample: the lower
+    // line is lower than a line of 8 point on the screen.
+    const double zeile1 = Y0 + 5.5 * r - klein, zeile2 = Y0 + 5.8 * r - klein, bandUnten = Y0 + 6 * r;
+    const auto probe = [&](double n, const QColor& f, const QString& t, double abstand, double bis) {
+        kasten_zeichnen(b, X(n - 1), Y0 + 5.5 * r + klein, X(n), Y0 + 6 * r - klein, f);
+        zellentext_im_kasten_an(b, X(n) + abstand * c, zeile2, X(bis), bandUnten, t, kSchwarz, true);
     };
     const auto streifen = [&](double n, const QColor& f) {
-        kasten_zeichnen(b, X(n - 1) + 0.0003 * W, Y0 + 5.5 * r + 0.0001 * H, X(n) - 0.0003 * W, Y0 + 5.7 * r - 0.0001 * H, f);
+        kasten_zeichnen(b, X(n - 1) + 0.0003 * W, Y0 + 5.5 * r + klein, X(n) - 0.0003 * W, Y0 + 5.7 * r - klein, f);
     };
-    const auto beschriftung = [&](double n, const QString& t) {
-        schreiben_an(b, X(n) - 0.0003 * W + c, Y0 + 5.7 * r - 0.0001 * H - 0.2 * r, t);
+    const auto beschriftung = [&](double n, const QString& t, double bis) {
+        zellentext_im_kasten_an(b, X(n) - 0.0003 * W + c, zeile1, X(bis), zeile2, t, kSchwarz, false);
     };
-    probe(10, kRot, QStringLiteral("Ligaspiel"), 6);
+    probe(10, kRot, QStringLiteral("Ligaspiel"), 6, 27);
     kasten_zeichnen(b, X(1.5) - 0.0003 * W, Y0 + 5.75 * r, X(9.75) + 0.0003 * W, Y0 + 5.95 * r, kWeiss);
-    schreiben_an(b, X(1.5) - 0.0003 * W + 0.01 * W, Y0 + 5.75 * r - 0.001 * H, QStringLiteral("Spieltag"));
+    zellentext_im_kasten_an(b, X(1.5) - 0.0003 * W + 0.01 * W, Y0 + 5.75 * r, X(9.75), Y0 + 5.95 * r,
+                            QStringLiteral("Spieltag"), kSchwarz, false);
     const QColor ergebnisse[] = {kWeiss, kGruen, kGelb, kRot};
     for (int k = 0; k < 4; ++k)
         kasten_zeichnen(b, X(9.75 + 1.25 * k) - 0.0003 * W, Y0 + 5.7 * r, X(11 + 1.25 * k) + 0.0003 * W, Y0 + 5.85 * r,
                         ergebnisse[k]);
     streifen(10, kGelb);
-    beschriftung(10, QStringLiteral("n.n./ge./un./vrl."));
-    kasten_zeichnen(b, X(8.75) + 0.0003 * W, Y0 + 5.25 * r + 0.0001 * H, X(14.25) - 0.0003 * W, Y0 + 5.5 * r - 0.0001 * H,
+    beschriftung(10, QStringLiteral("n.n./ge./un./vrl."), 27);
+    kasten_zeichnen(b, X(8.75) + 0.0003 * W, Y0 + 5.25 * r + klein, X(14.25) - 0.0003 * W, Y0 + 5.5 * r - klein,
                     kWeiss);
-    schreiben_an(b, X(8.75) + 0.0003 * W + 0.01 * W, Y0 + 5.25 * r + 0.0001 * H, QStringLiteral("Tore"));
-    probe(28, kBlau, QStringLiteral("Training"), 1);
+    zellentext_im_kasten_an(b, X(8.75) + 0.0003 * W + 0.01 * W, Y0 + 5.25 * r + klein, X(14.25) - 0.0003 * W,
+                            Y0 + 5.5 * r - klein, QStringLiteral("Tore"), kSchwarz, false);
+    probe(28, kBlau, QStringLiteral("Training"), 1, 41);
     streifen(28, kGruen);
     streifen(29, kRot);
-    beschriftung(29, QStringLiteral("teilg./nicht t."));
-    probe(42, RGB(255, 0, 255), QStringLiteral("Pokalspiel"), 1);
+    beschriftung(29, QStringLiteral("teilg./nicht t."), 41);
+    probe(42, RGB(255, 0, 255), QStringLiteral("Pokalspiel"), 1, 62);
     streifen(42, kGruen);
     streifen(43, kRot);
     streifen(44, kGelb);
-    beschriftung(44, QStringLiteral("Durchg./Ausw./Einw."));
-    probe(63, RGB(155, 255, 255), QStringLiteral("FSp"), 1);
+    beschriftung(44, QStringLiteral("Durchg./Ausw./Einw."), 62);
+    probe(63, RGB(155, 255, 255), QStringLiteral("FSp"), 1, 68.8);
     b.fontBold = false;
 }
 
@@ -804,7 +836,7 @@ void jahresansicht() {
     dateien::druck_schluessel_schreiben(druck::keine_druckseite);
     PictureBox& b = *f.Picture1;
     const QStringList fehler = saisonverlauf_zeichnen(b, f.List1->text());
-    saisonverlauf_legende_zeichnen(b, b.scaleWidth(), b.scaleHeight());
+    saisonverlauf_legende_zeichnen(b, b.scaleWidth(), b.scaleHeight(), saisonverlauf_zeilenhoehe(b));
     f.dateifehlerZeigen(fehler);
 }
 
@@ -854,7 +886,7 @@ void kader_ansichten_registrieren() {
     };
     p.saisonverlauf_legende_zeichnen = [] {
         PictureBox& b = *hauptfenster().Picture1;
-        saisonverlauf_legende_zeichnen(b, b.scaleWidth(), b.scaleHeight());
+        saisonverlauf_legende_zeichnen(b, b.scaleWidth(), b.scaleHeight(), saisonverlauf_zeilenhoehe(b));
     };
 }
 

@@ -71,9 +71,14 @@ bool saisonverlauf_tag_zeichnen(PictureBox& bild, const Tagesmarkendaten& marken
 // /temp/kalenderjahr (2000 to next year).
 QStringList saisonverlauf_zeichnen(PictureBox& bild, const QString& spieler);
 
-// The legend below the grid, for a picture of width W and height H in its units; the
-// printed year calendar draws it into its page the same way.
-void saisonverlauf_legende_zeichnen(PictureBox& bild, double W, double H);
+// The legend below the grid, for a picture of width W and height H in its units and a grid
+// of month rows g high from 0.4 H (0: a tenth of H); the printed year calendar draws it into
+// its page the same way.
+void saisonverlauf_legende_zeichnen(PictureBox& bild, double W, double H, double g = 0);
+
+// The height of a month row of the season grid in a picture: a tenth of its height, less
+// where the grid and the legend below it would reach past the picture's bottom.
+double saisonverlauf_zeilenhoehe(const PictureBox& bild);
 
 // "Noten (aktuelle)": reloads the store, writes the print keyword "Notenaktuell" and draws
 // every squad player's average grade, best first.

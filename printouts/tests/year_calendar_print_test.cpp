@@ -243,8 +243,9 @@ TEST_F(JahreskalenderTest, OhneMannschaftNurDieLegendeUndErsterStart) {
     EXPECT_TRUE(gezeigt);
     EXPECT_TRUE(Forms::get(QStringLiteral("Form33"))->isVisible());
     EXPECT_TRUE(kastenDa(b, kLichtgrau, 1020, 13145.83, 9792, 14044.80));
-    EXPECT_TRUE(textAn(b, QStringLiteral("Ligaspiel"), 3060, 13788.14));
-    EXPECT_TRUE(textAn(b, QStringLiteral("FSp"), 9180, 13788.14));
+    // The labels in the lower line of the band, by the cell rule.
+    EXPECT_EQ(textInZeile(b, 3060, 13788.1, 14044.8), QStringLiteral("Ligaspiel"));
+    EXPECT_EQ(textInZeile(b, 9180, 13788.1, 14044.8), QStringLiteral("FSp"));
     EXPECT_TRUE(texte(b, QStringLiteral("Kurzinfo - Spieler")).empty());
     EXPECT_EQ(dateien::druck_schluessel_lesen(), QStringLiteral("Jahreskalender"));
     EXPECT_TRUE(meldungen_->gezeigt.empty());

@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "squad/squad_forms.h"
 #include "squad/squad_panels.h"
+#include "platform/picture_drawing.h"
 
 #include <algorithm>
 
@@ -237,16 +238,21 @@ TEST_F(KaderAnsichtTest, JahresansichtMonateSpieltagUndLegende) {
     EXPECT_TRUE(hatText(QStringLiteral(" 12 ")));
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Kalender")).bytes());
     EXPECT_GE(zellen(RGB(0, 255, 0)), 1);  // the 10:9 home win's strip
-    // The legend's band from 1.009 H to 1.078 H, its goal sample from 1.0045 H.
+    // The legend right below the grid of month rows g high (for g = 0.1 H its band runs from
+    // 1.009 H to 1.078 H, its goal sample from 1.0045 H), and inside the picture: on the
+    // screen the rows are a little lower, so that the legend does not run off the bottom.
     const double H = bild().scaleHeight();
+    const double g = saisonverlauf_zeilenhoehe(bild());
+    EXPECT_LE(g, 0.1 * H);
     double oben = 1e9, unten = 0;
     for (const ZeichenBefehl& z : bild().anzeigeliste())
-        if (z.art == ZeichenBefehl::Art::Rechteck && z.p1.y() > H) {
+        if (z.art == ZeichenBefehl::Art::Rechteck && std::min(z.p1.y(), z.p2.y()) > 0.4 * H + 6 * g) {
             oben = std::min(oben, std::min(z.p1.y(), z.p2.y()));
             unten = std::max(unten, std::max(z.p1.y(), z.p2.y()));
         }
-    EXPECT_NEAR(oben / H, 1.0045, 1e-3);
-    EXPECT_NEAR(unten / H, 1.078, 1e-3);
+    EXPECT_NEAR((oben - 0.4 * H) / g, 6.045, 1e-2);
+    EXPECT_NEAR((unten - 0.4 * H) / g, 6.78, 1e-2);
+    EXPECT_LE(unten, bild_unten(bild()));
 }
 
 TEST_F(KaderAnsichtTest, TagesmarkenZustandUndErgebnis) {
@@ -310,7 +316,7 @@ TEST_F(KaderAnsichtTest, SaisonverlaufZeichnetGespiegelteSitzungEinmal) {
     const QStringList fehler = saisonverlauf_zeichnen(bild(), QStringLiteral("X"));
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
     int blau = 0;
-    const double g6 = bild().scaleHeight() * 0.6 / 6;
+    const double g6 = saisonverlauf_zeilenhoehe(bild());
     for (const ZeichenBefehl& z : bild().anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kBlau &&
             std::abs(std::abs(z.p2.y() - z.p1.y()) - (0.5 * g6 - 0.0002 * bild().scaleHeight())) < 1e-6)
