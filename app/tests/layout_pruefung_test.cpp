@@ -65,7 +65,6 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Datei > Print-Outs > Spielerkader (Freundschaftsspiele und Pokalspiele)"), 1},
     {QStringLiteral("Datei > Print-Outs > Tabelle Trainingsweltmeister"), 4},
     {QStringLiteral("Datei > Spielerkader editieren"), 224},
-    {QStringLiteral("Kalender aktuell"), 52},
     {QStringLiteral("Liga > Ewige Bilanz > Spieler"), 207},
     {QStringLiteral("Liga > Ewige Bilanz > Tabellen"), 105},
     {QStringLiteral("Liga > Ewige Statistiken > Die meisten..."), 5},
