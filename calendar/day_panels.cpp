@@ -36,28 +36,16 @@ public:
         kaesten_.push_back(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
     }
 
-    // A box and, from its left edge plus 0.01 W, a text in the box down to textUnten (the
-    // box's bottom unless given).
+    // A box and, from its left edge plus 0.01 W to its right edge less 0.005 W (a bold
+    // letter's ink reaches past its advance), a text in the box down to textUnten (the box's
+    // bottom unless given).
     void eintrag(double x1, double y1, double x2, double y2, const QColor& fuellung, const QString& text,
                  const QColor& textfarbe, bool fett, std::optional<double> textUnten = std::nullopt) {
-        eintrag_geteilt(x1, y1, x2, y2, fuellung, QStringList{text}, textfarbe, fett, textUnten);
-    }
-
-    // One box whose texts share it side by side, each in its part from the part's left edge
-    // plus 0.01 W to its right edge less 0.005 W.
-    void eintrag_geteilt(double x1, double y1, double x2, double y2, const QColor& fuellung, const QStringList& texte,
-                         const QColor& textfarbe, bool fett, std::optional<double> textUnten = std::nullopt) {
         kasten(x1, y1, x2, y2, fuellung);
-        const double w = (x2 - x1) / static_cast<double>(std::max<qsizetype>(1, texte.size()));
-        for (qsizetype i = 0; i < texte.size(); ++i) {
-            if (texte[i].isEmpty()) continue;
-            const double l = x1 + static_cast<double>(i) * w;
-            // The same small margin on the right, where a bold letter's ink may reach past its
-            // advance.
-            texte_.push_back({kaesten_.size(),
-                              QRectF(QPointF(l + 0.01 * W_, y1), QPointF(l + w - 0.005 * W_, textUnten.value_or(y2))),
-                              texte[i], textfarbe, fett});
-        }
+        if (text.isEmpty()) return;
+        texte_.push_back({kaesten_.size(),
+                          QRectF(QPointF(x1 + 0.01 * W_, y1), QPointF(x2 - 0.005 * W_, textUnten.value_or(y2))), text,
+                          textfarbe, fett});
     }
 
     void texte_zeichnen() {
@@ -252,8 +240,10 @@ void naechste_tage_zeichnen(PictureBox& b, TextBox& datum) {
     const auto eintraege = [&] {
         const bool geburtstageGanz = geburtstage_sammeln(o, tage);
         for (const auto& [k, namen] : geburtstage_je_zeile(tage.geburtstage, zeile))
-            // The birthdays of one row share its box, so no name lies over another.
-            tafel.eintrag_geteilt(0.61 * W, E(k), 0.89 * W, B(k), kKalenderGruen, namen, kSchwarz, false);
+            // The birthdays of one row share its box, one after another, so no name lies over
+            // another.
+            tafel.eintrag(0.61 * W, E(k), 0.89 * W, B(k), kKalenderGruen, namen.join(QStringLiteral(", ")), kSchwarz,
+                          false);
         if (!geburtstageGanz) return;
 
         const Tagesspalten spalten{0.55, 0.23, 0.24, 0.55, 0.62, 0.56, QStringLiteral("TE"), 0.72, 4,
@@ -343,7 +333,8 @@ void kalender_rechts_zeichnen(PictureBox& b, TextBox& datum) {
 
     Tafel tafel(b, W);
     for (const auto& [d, namen] : geburtstage_je_zeile(tage.geburtstage, zeile))
-        tafel.eintrag_geteilt(0.61 * W, oben(d), 0.89 * W, u(d), kKalenderGruen, namen, kSchwarz, true);
+        tafel.eintrag(0.61 * W, oben(d), 0.89 * W, u(d), kKalenderGruen, namen.join(QStringLiteral(", ")), kSchwarz,
+                      true);
     for (const KalenderLigaspiel& s : tage.ligaspiele) {
         const int d = zeile(s.tag);
         // The box reaches a little into the next row; its text keeps to its own.

@@ -169,12 +169,12 @@ TEST_F(TagesTafelTest, RechterKalenderFuenfunddreissigTage) {
     EXPECT_EQ(marke(9), std::vector<QColor>{kOrange});
 }
 
-// Two birthdays on one day share the birthday box in both panels: each name in its part,
-// none over the other.
+// Two birthdays on one day share the birthday box in both panels: one text, the names one
+// after the other, inside the box and so over no other name.
 TEST_F(TagesTafelTest, GeburtstageEinesTagesTeilenIhrenKasten) {
     RecordWriter w;
     w.number(2);
-    for (const char* name : {"Maximilian-Alexander Schneider-Wöhrmann", "Markus Köhler"})
+    for (const char* name : {"Markus Köhler", "Maximilian-Alexander Schneider-Wöhrmann"})
         w.line({T(QString::fromUtf8(name)), T(""), T(""), T(""), T(""), T(""), Item::date(Date::fromYmd(1990, 3, 4)),
                 Item()});
     schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
@@ -188,15 +188,18 @@ TEST_F(TagesTafelTest, GeburtstageEinesTagesTeilenIhrenKasten) {
             hauptfenster_prozeduren().naechste_tage_zeichnen();
         const PictureBox& b = rechts ? *f.Picture5 : *f.Picture3;
         const double W = b.scaleWidth();
-        std::vector<QRectF> namen;
+        std::vector<const ZeichenBefehl*> namen;
         for (const ZeichenBefehl& z : b.anzeigeliste())
-            if (z.art == ZeichenBefehl::Art::Text && (z.text.startsWith(QStringLiteral("Ma")))) namen.push_back(test::textTinte(z));
-        ASSERT_EQ(namen.size(), 2u) << rechts;
-        for (const QRectF& n : namen) {
-            EXPECT_GE(n.left(), b.nachPixel(0.61 * W, 0).x() - 1) << rechts;
-            EXPECT_LE(n.right(), b.nachPixel(0.89 * W, 0).x() + 1) << rechts;
-        }
-        EXPECT_FALSE(namen[0].intersects(namen[1])) << rechts;
+            if (z.art == ZeichenBefehl::Art::Text && z.text.startsWith(QStringLiteral("Ma"))) namen.push_back(&z);
+        ASSERT_EQ(namen.size(), 1u) << rechts;
+        // The names one after the other, as far as the box holds them.
+        const QString& t0 = namen[0]->text;
+        const QString beide = QStringLiteral("Markus Köhler, Maximilian-Alexander Schneider-Wöhrmann");
+        EXPECT_TRUE(t0 == beide || (t0.endsWith(u'…') && t0.size() > 3 && beide.startsWith(t0.chopped(1))))
+            << t0.toStdString();
+        const QRectF t = test::textTinte(*namen[0]);
+        EXPECT_GE(t.left(), b.nachPixel(0.61 * W, 0).x() - 1) << rechts;
+        EXPECT_LE(t.right(), b.nachPixel(0.89 * W, 0).x() + 1) << rechts;
     }
 }
 
