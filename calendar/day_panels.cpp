@@ -9,6 +9,13 @@
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 
+#include <QRectF>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <vector>
+
 namespace pwk {
 
 namespace {
@@ -16,11 +23,82 @@ namespace {
 const QColor kNachricht = RGB(255, 150, 10);
 const QColor kWochengrau = RGB(150, 150, 150);
 
-// A box with its outline and, at its left edge plus 0.01 W and its top, a text.
-void eintrag(PictureBox& b, double W, double x1, double y1, double x2, double y2, const QColor& fuellung,
-             const QString& text, const QColor& textfarbe, bool fett) {
-    kasten_zeichnen(b, x1, y1, x2, y2, fuellung);
-    if (!text.isEmpty()) farbtext_an(b, x1 + 0.01 * W, y1, text, textfarbe, fett);
+// The boxes of a panel and the texts that go in them. Boxes are drawn at once; a text is
+// drawn at the end, by the cell rule, into the part of its box that no box drawn after it
+// covers: the panels lay their entries over one another (a training day over a holiday,
+// the holidays over a game), and a text under a later box would run into that box's text.
+class Tafel {
+public:
+    Tafel(PictureBox& b, double W) : b_(b), W_(W) {}
+
+    void kasten(double x1, double y1, double x2, double y2, const QColor& fuellung) {
+        kasten_zeichnen(b_, x1, y1, x2, y2, fuellung);
+        kaesten_.push_back(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    }
+
+    // A box and, from its left edge plus 0.01 W to its right edge less 0.005 W (a bold
+    // letter's ink reaches past its advance), a text in the box down to textUnten (the box's
+    // bottom unless given).
+    void eintrag(double x1, double y1, double x2, double y2, const QColor& fuellung, const QString& text,
+                 const QColor& textfarbe, bool fett, std::optional<double> textUnten = std::nullopt) {
+        kasten(x1, y1, x2, y2, fuellung);
+        if (text.isEmpty()) return;
+        texte_.push_back({kaesten_.size(),
+                          QRectF(QPointF(x1 + 0.01 * W_, y1), QPointF(x2 - 0.005 * W_, textUnten.value_or(y2))), text,
+                          textfarbe, fett});
+    }
+
+    void texte_zeichnen() {
+        for (const Text& t : texte_) {
+            // The free stretches of the text's area: later boxes that cover most of its
+            // height take their width out of it.
+            std::vector<std::pair<double, double>> frei{{t.flaeche.left(), t.flaeche.right()}};
+            for (std::size_t k = t.nach; k < kaesten_.size(); ++k) {
+                const QRectF& d = kaesten_[k];
+                const double hoch = std::min(d.bottom(), t.flaeche.bottom()) - std::max(d.top(), t.flaeche.top());
+                if (hoch < 0.5 * t.flaeche.height()) continue;
+                std::vector<std::pair<double, double>> rest;
+                for (const auto& [l, r] : frei) {
+                    if (d.right() <= l || d.left() >= r) {
+                        rest.push_back({l, r});
+                        continue;
+                    }
+                    if (d.left() > l) rest.push_back({l, d.left()});
+                    if (d.right() < r) rest.push_back({d.right(), r});
+                }
+                frei = std::move(rest);
+            }
+            const auto breiteste = std::max_element(frei.begin(), frei.end(), [](const auto& a, const auto& c) {
+                return a.second - a.first < c.second - c.first;
+            });
+            // Less than a letter's room: the text stays hidden under the later boxes.
+            if (breiteste == frei.end() || breiteste->second - breiteste->first < 0.02 * W_) continue;
+            zellentext_an(b_, breiteste->first, t.flaeche.top(), breiteste->second, t.flaeche.bottom(),
+                                    t.text, t.farbe, t.fett, Zellenlage::AnfangInnen);
+        }
+        texte_.clear();
+    }
+
+private:
+    struct Text {
+        std::size_t nach;  // the boxes drawn after the text's own
+        QRectF flaeche;
+        QString text;
+        QColor farbe;
+        bool fett;
+    };
+    PictureBox& b_;
+    double W_;
+    std::vector<QRectF> kaesten_;
+    std::vector<Text> texte_;
+};
+
+// The names of the birthdays by row, in the order they come.
+template <typename Zeile>
+std::map<int, QStringList> geburtstage_je_zeile(const std::vector<KalenderGeburtstag>& geburtstage, Zeile zeile) {
+    std::map<int, QStringList> je;
+    for (const KalenderGeburtstag& g : geburtstage) je[zeile(g.tag)] << g.name;
+    return je;
 }
 
 // The row colour: light and dark grey by turns, Saturdays and Sundays blue instead.
@@ -64,31 +142,31 @@ struct Tagesspalten {
 
 // School and public holidays, planned training and assignments of one day in the row from
 // y1 to y2. Returns false when a unit without "_" ends the drawing.
-bool ferien_und_training(PictureBox& b, double W, double y1, double y2, const Date& d, const Tagesspalten& s) {
+bool ferien_und_training(Tafel& b, double W, double y1, double y2, const Date& d, const Tagesspalten& s) {
     const Datenbestand& ds = daten();
     const FerienDaten& f = ds.ferien_daten;
     for (int i : ferien_am(f, d)) {
         const bool rand = kalender_datum(f.ferien_von[i]) == d || kalender_datum(f.ferien_bis[i]) == d;
         if (rand) {
-            eintrag(b, W, 0.23 * W, y1, s.ferien_bis * W, y2, kRot, item_text(f.ferien_name[i]), kWeiss, true);
+            b.eintrag(0.23 * W, y1, s.ferien_bis * W, y2, kRot, item_text(f.ferien_name[i]), kWeiss, true);
         } else {
-            kasten_zeichnen(b, s.ferienbalken_von * W, y1, s.ferienbalken_bis * W, y2, kRot);
+            b.kasten(s.ferienbalken_von * W, y1, s.ferienbalken_bis * W, y2, kRot);
         }
     }
     for (int i : feiertage_am(f, d)) {
-        eintrag(b, W, 0.23 * W, y1, s.feiertag_bis * W, y2, kRot, item_text(f.feiertag_name[i]), kWeiss, true);
+        b.eintrag(0.23 * W, y1, s.feiertag_bis * W, y2, kRot, item_text(f.feiertag_name[i]), kWeiss, true);
     }
     const VerplantDaten& v = ds.verplant_daten;
     const int tage = trainingstage_am(ds.trainingstage_liste, d);
     for (int t = 0; t < tage; ++t) {
-        eintrag(b, W, s.training_von * W, y1, s.training_bis * W, y2, kBlau, s.training_text, kWeiss, true);
+        b.eintrag(s.training_von * W, y1, s.training_bis * W, y2, kBlau, s.training_text, kWeiss, true);
         for (int n : verplant_am(v, d)) {
             const QString einheit = item_text(v.verplant_einheit[n]);
             if (!einheit.isEmpty()) {
                 const std::optional<QString> kategorie = einheit_kategorie(einheit);
                 if (!kategorie && s.einheit_ohne_unterstrich_endet) return false;
                 if (kategorie) {
-                    eintrag(b, W, s.training_bis * W, y1, s.einheit_bis * W, y2, kWeiss,
+                    b.eintrag(s.training_bis * W, y1, s.einheit_bis * W, y2, kWeiss,
                             s.einheit_zeichen < 0 ? *kategorie : kategorie->left(s.einheit_zeichen), kSchwarz, true);
                 }
             }
@@ -96,9 +174,9 @@ bool ferien_und_training(PictureBox& b, double W, double y1, double y2, const Da
             if (plan.isEmpty()) continue;
             QColor fuellung, text;
             planfarben(item_text(v.verplant_farbe[n]), fuellung, text);
-            eintrag(b, W, s.einheit_bis * W, y1, s.plan_bis * W, y2, fuellung, plan.left(s.plan_zeichen), text, true);
-            eintrag(b, W, s.plan_bis * W, y1, s.woche_bis * W, y2, kWeiss, woche_und_nummer(v, n), kWochengrau,
-                    s.woche_fett);
+            b.eintrag(s.einheit_bis * W, y1, s.plan_bis * W, y2, fuellung, plan.left(s.plan_zeichen), text, true);
+            b.eintrag(s.plan_bis * W, y1, s.woche_bis * W, y2, kWeiss, woche_und_nummer(v, n), kWochengrau,
+                      s.woche_fett);
         }
     }
     return true;
@@ -157,49 +235,56 @@ void naechste_tage_zeichnen(PictureBox& b, TextBox& datum) {
         text_an(b, 0.02 * W, T(k) + 0.01 * H, d.toString());
     }
 
-    const bool geburtstageGanz = geburtstage_sammeln(o, tage);
-    for (const KalenderGeburtstag& g : tage.geburtstage) {
-        const int k = zeile(g.tag);
-        eintrag(b, W, 0.61 * W, E(k), 0.89 * W, B(k), kKalenderGruen, g.name, kSchwarz, false);
-    }
-    if (!geburtstageGanz) return;
+    // The first fault ends the entries; the texts of those drawn so far are set all the same.
+    Tafel tafel(b, W);
+    const auto eintraege = [&] {
+        const bool geburtstageGanz = geburtstage_sammeln(o, tage);
+        for (const auto& [k, namen] : geburtstage_je_zeile(tage.geburtstage, zeile))
+            // The birthdays of one row share its box, one after another, so no name lies over
+            // another.
+            tafel.eintrag(0.61 * W, E(k), 0.89 * W, B(k), kKalenderGruen, namen.join(QStringLiteral(", ")), kSchwarz,
+                          false);
+        if (!geburtstageGanz) return;
 
-    const Tagesspalten spalten{0.55, 0.23, 0.24, 0.55, 0.62, 0.56, QStringLiteral("TE"), 0.72, 4,
-                               0.82, 4,    0.88, false, true};
-    for (int k = 1; k <= 10; ++k) {
-        if (!ferien_und_training(b, W, E(k), B(k), d1->addDays(k - 1), spalten)) return;
-    }
-
-    const bool spieleGanz = ligaspiele_sammeln(o, tage);
-    for (const KalenderLigaspiel& s : tage.ligaspiele) {
-        const int i = zeile(s.tag);
-        const double oben = (i - 1) * R + 0.17 * H;
-        kasten_zeichnen(b, 0.23 * W, oben, 0.60 * W, i * R + 0.15 * H, kWeiss);
-        text_an(b, 0.24 * W, oben, s.gegner() + (s.heimspiel ? QStringLiteral("(H)") : QStringLiteral("(A)")));
-    }
-    if (!spieleGanz) return;
-
-    if (!termine_sammeln(o, tage)) return;
-    for (int i = 1; i <= 10; ++i) {
-        const Date d = d1->addDays(i - 1);
-        for (const auto& [liste, farbe] : {std::pair{&tage.sondertermine, kKalenderGelb}, std::pair{&tage.nachrichten, kNachricht}}) {
-            for (const KalenderTermin& t : *liste) {
-                if (t.tag == d) kasten_zeichnen(b, 0.91 * W, (i - 1) * R + 0.17 * H, 0.96 * W, i * R + 0.15 * H, farbe);
-            }
+        const Tagesspalten spalten{0.55, 0.23, 0.24, 0.55, 0.62, 0.56, QStringLiteral("TE"), 0.72, 4,
+                                   0.82, 4,    0.88, false, true};
+        for (int k = 1; k <= 10; ++k) {
+            if (!ferien_und_training(tafel, W, E(k), B(k), d1->addDays(k - 1), spalten)) return;
         }
-    }
 
-    listenspiele_sammeln(o, tage);
-    for (Listenart art : {Listenart::Freundschaftsspiel, Listenart::Pokalspiel}) {
+        const bool spieleGanz = ligaspiele_sammeln(o, tage);
+        for (const KalenderLigaspiel& s : tage.ligaspiele) {
+            const int i = zeile(s.tag);
+            tafel.eintrag(0.23 * W, (i - 1) * R + 0.17 * H, 0.60 * W, i * R + 0.15 * H, kWeiss,
+                          s.gegner() + (s.heimspiel ? QStringLiteral("(H)") : QStringLiteral("(A)")), kSchwarz, false);
+        }
+        if (!spieleGanz) return;
+
+        if (!termine_sammeln(o, tage)) return;
         for (int i = 1; i <= 10; ++i) {
             const Date d = d1->addDays(i - 1);
-            for (const KalenderListenspiel& s : tage.listenspiele) {
-                if (s.art != art || s.tag != d) continue;
-                kasten_zeichnen(b, 0.93 * W, (i - 1) * R + 0.18 * H, 0.98 * W, i * R + 0.16 * H,
-                                art == Listenart::Pokalspiel ? kKalenderMagenta : kKalenderHellcyan);
+            for (const auto& [liste, farbe] :
+                 {std::pair{&tage.sondertermine, kKalenderGelb}, std::pair{&tage.nachrichten, kNachricht}}) {
+                for (const KalenderTermin& t : *liste) {
+                    if (t.tag == d) tafel.kasten(0.91 * W, (i - 1) * R + 0.17 * H, 0.96 * W, i * R + 0.15 * H, farbe);
+                }
             }
         }
-    }
+
+        listenspiele_sammeln(o, tage);
+        for (Listenart art : {Listenart::Freundschaftsspiel, Listenart::Pokalspiel}) {
+            for (int i = 1; i <= 10; ++i) {
+                const Date d = d1->addDays(i - 1);
+                for (const KalenderListenspiel& s : tage.listenspiele) {
+                    if (s.art != art || s.tag != d) continue;
+                    tafel.kasten(0.93 * W, (i - 1) * R + 0.18 * H, 0.98 * W, i * R + 0.16 * H,
+                                 art == Listenart::Pokalspiel ? kKalenderMagenta : kKalenderHellcyan);
+                }
+            }
+        }
+    };
+    eintraege();
+    tafel.texte_zeichnen();
 }
 
 void naechste_tage_zeichnen() {
@@ -246,39 +331,41 @@ void kalender_rechts_zeichnen(PictureBox& b, TextBox& datum) {
     listenspiele_sammeln(o, tage);
     auto zeile = [&](const Date& d) { return d.serial() - D.serial() + 1; };
 
-    for (const KalenderGeburtstag& g : tage.geburtstage) {
-        const int d = zeile(g.tag);
-        eintrag(b, W, 0.61 * W, oben(d), 0.89 * W, u(d), kKalenderGruen, g.name, kSchwarz, true);
-    }
+    Tafel tafel(b, W);
+    for (const auto& [d, namen] : geburtstage_je_zeile(tage.geburtstage, zeile))
+        tafel.eintrag(0.61 * W, oben(d), 0.89 * W, u(d), kKalenderGruen, namen.join(QStringLiteral(", ")), kSchwarz,
+                      true);
     for (const KalenderLigaspiel& s : tage.ligaspiele) {
         const int d = zeile(s.tag);
-        kasten_zeichnen(b, 0.25 * W, t(d) + 0.005 * H, 0.75 * W, u(d) + 0.005 * H, kWeiss);
-        text_an(b, 0.26 * W, t(d) + 0.006 * H, s.gegner() + (s.heimspiel ? QStringLiteral("(H)") : QStringLiteral("(A)")));
+        // The box reaches a little into the next row; its text keeps to its own.
+        tafel.eintrag(0.25 * W, t(d) + 0.005 * H, 0.75 * W, u(d) + 0.005 * H, kWeiss,
+                      s.gegner() + (s.heimspiel ? QStringLiteral("(H)") : QStringLiteral("(A)")), kSchwarz, false, u(d));
     }
     for (int d = 1; d <= 35; ++d) {
         const Date tag = D.addDays(d - 1);
         for (const KalenderTermin& s : tage.sondertermine) {
-            if (s.tag == tag) kasten_zeichnen(b, 0.91 * W, oben(d), 0.96 * W, u(d) - 0.005 * H, kKalenderGelb);
+            if (s.tag == tag) tafel.kasten(0.91 * W, oben(d), 0.96 * W, u(d) - 0.005 * H, kKalenderGelb);
         }
         for (const KalenderTermin& n : tage.nachrichten) {
             if (n.tag != tag) continue;
             // A message without a known tag, or whose file is missing, is orange.
             const QString marke = n.text_gelesen ? nachricht_markierung(n.text) : QString();
             const QColor farbe = nachrichtenfarbe(marke).value_or(kNachricht);
-            kasten_zeichnen(b, 0.91 * W, oben(d), 0.96 * W, u(d) - 0.005 * H, farbe);
+            tafel.kasten(0.91 * W, oben(d), 0.96 * W, u(d) - 0.005 * H, farbe);
         }
     }
     for (Listenart art : {Listenart::Freundschaftsspiel, Listenart::Pokalspiel}) {
         for (const KalenderListenspiel& s : tage.listenspiele) {
             if (s.art != art) continue;
             const int d = zeile(s.tag);
-            kasten_zeichnen(b, 0.925 * W, 0.122 * H + (d - 1.5) * r, 0.975 * W, u(d) + 0.002 * H,
-                            art == Listenart::Pokalspiel ? kKalenderMagenta : kKalenderHellcyan);
+            tafel.kasten(0.925 * W, 0.122 * H + (d - 1.5) * r, 0.975 * W, u(d) + 0.002 * H,
+                         art == Listenart::Pokalspiel ? kKalenderMagenta : kKalenderHellcyan);
         }
     }
     const Tagesspalten spalten{0.5, 0.21, 0.23, 0.6, 0.4, 0.23, QStringLiteral("Training"), 0.65, -1,
                                0.85, 12,  0.95, true, false};
-    for (int d = 1; d <= 35; ++d) ferien_und_training(b, W, oben(d), u(d), D.addDays(d - 1), spalten);
+    for (int d = 1; d <= 35; ++d) ferien_und_training(tafel, W, oben(d), u(d), D.addDays(d - 1), spalten);
+    tafel.texte_zeichnen();
 }
 
 void kalender_rechts_zeichnen() {

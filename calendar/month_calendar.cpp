@@ -11,8 +11,12 @@
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 
+#include <QRectF>
+
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace pwk {
 
@@ -35,11 +39,32 @@ struct Monatslage {
     static int zeile(int n) { return (n - 1) / 7 + 1; }
 };
 
-void fett_text(PictureBox& b, double x, double y, const QString& t, const QColor& farbe, double groesse) {
+// A text by the cell rule from the size given, in the cell from (x, y) to (rechts, unten),
+// two pixels short of its right end: a bold letter's ink reaches past its advance.
+void zelltext(PictureBox& b, double x, double y, double rechts, double unten, const QString& t, const QColor& farbe,
+              bool fett, double groesse) {
     const double vorher = b.fontSize;
     b.fontSize = groesse;
-    farbtext_an(b, x, y, t, farbe, true);
+    zellentext_an(b, x, y, rechts - 2 * b.abbildung().proPixelX, unten, t, farbe, fett, Zellenlage::AnfangInnen);
     b.fontSize = vorher;
+}
+
+// A short mark ("TE", a weekday) in its small box: bold where bold letters fit it at the
+// smallest size, else plain where plain ones do, else left out: cut to "…" it would say
+// nothing.
+void kurztext(PictureBox& b, double x, double y, double rechts, double unten, const QString& t, const QColor& farbe,
+              bool fett) {
+    const double vorher = b.fontSize;
+    const bool warFett = b.fontBold;
+    const double platz = rechts - x - 3 * b.abbildung().proPixelX;
+    b.fontSize = 6;
+    b.fontBold = true;
+    const bool fettPasst = b.textWidth(t) <= platz;
+    b.fontBold = false;
+    const bool schlichtPasst = b.textWidth(t) <= platz;
+    b.fontSize = vorher;
+    b.fontBold = warFett;
+    if (fettPasst || schlichtPasst) zelltext(b, x, y, rechts, unten, t, farbe, fett && fettPasst, vorher);
 }
 
 QColor planfarbe(const QString& farbe, const QColor& sonst) {
@@ -50,8 +75,7 @@ QColor planfarbe(const QString& farbe, const QColor& sonst) {
 }
 
 // Layers 1 to 8 of one day cell.
-void tageszelle_zeichnen(PictureBox& b, const Monatsraster& g, int c, int r, const Date& d,
-                         const std::map<int, QString>& beteiligung) {
+void tageszelle_zeichnen(PictureBox& b, const Monatsraster& g, int c, int r, const Date& d) {
     const Datenbestand& ds = daten();
     const double x1 = g.x1(c), x2 = g.x2(c), y1 = g.y1(r), y2 = g.y2(r);
     const bool ungerade = d.day() % 2 == 1;
@@ -64,65 +88,58 @@ void tageszelle_zeichnen(PictureBox& b, const Monatsraster& g, int c, int r, con
         kasten_zeichnen(b, x1, y1, x1 + 0.025 * g.Wp, y1 + 0.03 * g.H, kRot);
     }
     const int trainingstage = trainingstage_am(ds.trainingstage_liste, d);
+    const double te = x2 - 0.025 * g.Wp;
     for (int t = 0; t < trainingstage; ++t) {
-        kasten_zeichnen(b, x2 - 0.025 * g.Wp, y1, x2, y1 + 0.03 * g.H, kTrainingsblau);
-        farbtext_an(b, x2 - 0.02 * g.Wp, y1, QStringLiteral("TE"), kWeiss, true);
+        kasten_zeichnen(b, te, y1, x2, y1 + 0.03 * g.H, kTrainingsblau);
         QColor fuellung = kTrainingsblau;
         const VerplantDaten& v = ds.verplant_daten;
-        for (int n : verplant_am(v, d)) {
-            const QString farbe = item_text(v.verplant_farbe[n]);
-            fuellung = item_text(v.verplant_plan[n]).isEmpty() ? kWeiss : planfarbe(farbe, fuellung);
-            kasten_zeichnen(b, x2 - 0.025 * g.Wp, y1, x2, y1 + 0.015 * g.H, fuellung);
-            b.fontName = QStringLiteral("Tahoma");
-            const bool weiss = farbe == QStringLiteral("Rot") || farbe == QStringLiteral("Blau");
-            fett_text(b, x2 - 0.024 * g.Wp, y1 + 0.001 * g.H, QStringLiteral("TE"), weiss ? kWeiss : kSchwarz, 6);
-            b.fontSize = 8;
+        const std::vector<int> verplant = verplant_am(v, d);
+        // The assignments' colour band over the mark's upper part, the day's "TE" in the blue
+        // part below it: the mark is too low for a line of letters in each half.
+        const double band = verplant.empty() ? 0 : 0.012 * g.H;
+        for (int n : verplant) {
+            fuellung = item_text(v.verplant_plan[n]).isEmpty() ? kWeiss : planfarbe(item_text(v.verplant_farbe[n]), fuellung);
+            kasten_zeichnen(b, te, y1, x2, y1 + band, fuellung);
         }
-        const auto prozent = beteiligung.find(d.serial());
-        if (prozent != beteiligung.end()) {
-            kasten_zeichnen(b, x2 - 0.05 * g.Wp, y1 - 0.015 * g.H, x2, y1, kWeiss);
-            b.fontName = QStringLiteral("Tahoma");
-            fett_text(b, x2 - 0.049 * g.Wp, y1 - 0.014 * g.H, prozent->second, kSchwarz, 6);
-            b.fontSize = 8;
-        }
+        kurztext(b, te, y1 + band, x2, y1 + 0.03 * g.H, QStringLiteral("TE"), kWeiss, true);
+        b.fontName = QStringLiteral("Tahoma");
+        if (!verplant.empty()) b.fontSize = 8;
     }
     if (d == heute()) {
         kasten_zeichnen(b, x1, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, kKalenderGelb);
-        farbtext_an(b, x1 + 0.005 * g.Wp, y1 + 0.03 * g.H, QStringLiteral("Heute"), kSchwarz, true);
+        zelltext(b, x1 + 0.005 * g.Wp, y1 + 0.03 * g.H, x1 + 0.1 * g.Wp, y1 + 0.053 * g.H, QStringLiteral("Heute"),
+                 kSchwarz, true, b.fontSize);
     }
     farbtext_an(b, x1 + 0.035 * g.Wp, y1 + 0.005 * g.H, d.format(QStringLiteral("DD.MM.")), kWeiss, true);
     kasten_zeichnen(b, x1 + 0.1 * g.Wp, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, kHellgrau);
     const int wt = d.weekday();
-    farbtext_an(b, x1 + 0.105 * g.Wp, y1 + 0.03 * g.H, d.format(QStringLiteral("ddd")),
-                wt == 1 || wt == 7 ? kRot : RGB(50, 50, 50), true);
+    kurztext(b, x1 + 0.105 * g.Wp, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, d.format(QStringLiteral("ddd")),
+             wt == 1 || wt == 7 ? kRot : RGB(50, 50, 50), true);
 }
 
-void ligaspiel_zeichnen(PictureBox& b, const Monatsraster& g, const Monatslage& lage, const KalenderLigaspiel& s) {
+// The star and the result square of a league game; its labels go with the day's others.
+void ligaspiel_zeichnen(PictureBox& b, const Monatsraster& g, const Monatslage& lage, const KalenderLigaspiel& s,
+                        std::vector<KalenderEtikett>& etiketten) {
     const int n = lage.zelle(s.tag);
     const double x0 = g.x1(Monatslage::spalte(n)) + 0.2 * g.w;
     const double y0 = g.y1(Monatslage::zeile(n)) + 0.5 * g.h;
     tagstern_zeichnen(b, x0, y0, kRot);
-    QColor ergebnis;
     if (s.hat_ergebnis) {
-        ergebnis = s.eigene_tore > s.gegner_tore ? kKalenderGruen : s.eigene_tore == s.gegner_tore ? kKalenderGelb : kRot;
+        const QColor ergebnis =
+            s.eigene_tore > s.gegner_tore ? kKalenderGruen : s.eigene_tore == s.gegner_tore ? kKalenderGelb : kRot;
         kasten_zeichnen(b, x0 + 100, y0 - 200, x0 + 250, y0 - 50, ergebnis);
+        // The opponent white on dark grey, then the score on the result's colour.
+        etiketten.push_back({kDunkelgrau, s.gegner() + (s.heimspiel ? QStringLiteral("_(H) ") : QStringLiteral("_(A) ")),
+                             kWeiss, true});
+        etiketten.push_back({ergebnis, s.tore_heim + QStringLiteral(":") + s.tore_gast});
+        return;
     }
-    const QString label = s.gegner() + (s.heimspiel ? QStringLiteral("_(H) ") : QStringLiteral("_(A) "));
-    const double lx = x0 - 0.05 * g.Wp, ly = y0 + 0.008 * g.H;
-    kasten_zeichnen(b, lx, ly, x0 + 0.15 * g.Wp, y0 + 0.03 * g.H, s.hat_ergebnis ? kDunkelgrau : kWeiss);
-    fett_text(b, lx + 0.01 * g.Wp, ly, label, s.hat_ergebnis ? kWeiss : kSchwarz, 8);
-    if (!s.hat_ergebnis) {
-        const int wt = s.tag.weekday();
-        const double bx = x0 - 0.08 * g.Wp, by = y0 + 0.005 * g.H;
-        kasten_zeichnen(b, bx, by, x0 - 0.05 * g.Wp, y0 + 0.03 * g.H, wt == 1 || wt == 7 ? kHellgrau : kKalenderGelb);
-        fett_text(b, bx + 0.005 * g.Wp, by - 0.0005 * g.H, s.tag.format(QStringLiteral("DDD")), kSchwarz, 10);
-    } else {
-        const double bx = x0 + 0.13 * g.Wp, by = y0 + 0.005 * g.H;
-        kasten_zeichnen(b, bx, by, x0 + 0.16 * g.Wp, y0 + 0.025 * g.H, ergebnis);
-        b.fontSize = 8;
-        farbtext_an(b, bx + 0.005 * g.Wp, by, s.tore_heim + QStringLiteral(":") + s.tore_gast, kSchwarz, false);
-    }
-    b.fontSize = 8;
+    // The opponent black on white, then the weekday on yellow (grey at the weekend).
+    etiketten.push_back({kWeiss, s.gegner() + (s.heimspiel ? QStringLiteral("_(H) ") : QStringLiteral("_(A) ")),
+                         kSchwarz, true});
+    const int wt = s.tag.weekday();
+    etiketten.push_back({wt == 1 || wt == 7 ? kHellgrau : kKalenderGelb, s.tag.format(QStringLiteral("DDD")), kSchwarz,
+                         true});
 }
 
 struct Listeneintrag {
@@ -139,6 +156,7 @@ std::optional<QColor> monatsmarke(const QString& marke, const Date& tag, bool& i
     return nachrichtenfarbe(marke);
 }
 
+// Each label in its bar by the cell rule, up to the next entry.
 void legende_zeichnen(PictureBox& b, const Monatsraster& g) {
     const double W = g.Wp, H = g.H;
     for (double y : {0.96, 0.99, 1.02}) kasten_zeichnen(b, 0.1 * W, y * H, 1.031 * W, (y + 0.02) * H, kMittelgrau);
@@ -146,24 +164,27 @@ void legende_zeichnen(PictureBox& b, const Monatsraster& g) {
         const char16_t* text;
         double x, y1, y2;
         QColor farbe;
+        double bis;  // the label's right end
     };
-    const Muster kaesten[] = {{u"Feiertag", 0.13, 1.02, 1.04, kRot},
-                              {u"Ferien", 0.33, 1.02, 1.025, kRot},
-                              {u"Training", 0.53, 1.02, 1.04, kBlau}};
+    const Muster kaesten[] = {{u"Feiertag", 0.13, 1.02, 1.04, kRot, 0.31},
+                              {u"Ferien", 0.33, 1.02, 1.025, kRot, 0.51},
+                              {u"Training", 0.53, 1.02, 1.04, kBlau, 1.031}};
     for (const Muster& m : kaesten) {
         kasten_zeichnen(b, m.x * W, m.y1 * H, (m.x + 0.02) * W, m.y2 * H, m.farbe);
-        text_an(b, m.x * W + 0.045 * W, m.y1 * H, QString::fromUtf16(m.text));
+        zelltext(b, m.x * W + 0.045 * W, 1.02 * H, m.bis * W, 1.04 * H, QString::fromUtf16(m.text), kSchwarz, false,
+                 b.fontSize);
     }
-    const Muster sterne[] = {{u"Ligaspiel", 0.15, 0.98, 0, kRot},
-                             {u"Pokalspiel", 0.35, 1.01, 0, kKalenderMagenta},
-                             {u"Trainingseinheit", 0.35, 0.98, 0, kBlau},
-                             {u"Freundschaftss.", 0.55, 1.01, 0, kKalenderHellcyan},
-                             {u"Sondertermin", 0.55, 0.98, 0, kKalenderGelb},
-                             {u"Geburtstag", 0.75, 0.98, 0, kKalenderGruen},
-                             {u"Nachricht", 0.75, 1.01, 0, kOrange}};
+    const Muster sterne[] = {{u"Ligaspiel", 0.15, 0.98, 0, kRot, 0.33},
+                             {u"Pokalspiel", 0.35, 1.01, 0, kKalenderMagenta, 0.53},
+                             {u"Trainingseinheit", 0.35, 0.98, 0, kBlau, 0.53},
+                             {u"Freundschaftss.", 0.55, 1.01, 0, kKalenderHellcyan, 0.73},
+                             {u"Sondertermin", 0.55, 0.98, 0, kKalenderGelb, 0.73},
+                             {u"Geburtstag", 0.75, 0.98, 0, kKalenderGruen, 1.031},
+                             {u"Nachricht", 0.75, 1.01, 0, kOrange, 1.031}};
     for (const Muster& m : sterne) {
         tagstern_zeichnen(b, m.x * W, m.y1 * H, m.farbe);
-        text_an(b, m.x * W + 0.025 * W, m.y1 * H - 0.02 * H, QString::fromUtf16(m.text));
+        zelltext(b, m.x * W + 0.025 * W, m.y1 * H - 0.02 * H, m.bis * W, m.y1 * H, QString::fromUtf16(m.text), kSchwarz,
+                 false, b.fontSize);
     }
 }
 
@@ -224,7 +245,7 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
     const std::map<int, QString> beteiligung = beteiligung_prozente(lage.erster, letzter);
     for (Date d = lage.erster; d <= letzter; d = d.addDays(1)) {
         const int n = lage.zelle(d);
-        tageszelle_zeichnen(b, g, Monatslage::spalte(n), Monatslage::zeile(n), d, beteiligung);
+        tageszelle_zeichnen(b, g, Monatslage::spalte(n), Monatslage::zeile(n), d);
     }
     b.foreColor = kSchwarz;
     b.fontBold = false;
@@ -235,12 +256,20 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
     o.ohne_neujahr = true;
     Kalendertage tage = kalendertage_sammeln(o);
 
-    // Birthdays: one star per player and day; each name once a month, the names of a day
-    // stepping down and to the right.
+    // The labels of each day, drawn together once the stars stand, so they share the day's
+    // room below its headings; the marker stars come after them.
+    std::map<Date, std::vector<KalenderEtikett>> etiketten;
+    // The attendance of a planned training day's sessions, first among its labels (inside the
+    // day, not on the edge of the day above).
+    for (const auto& [serial, prozent] : beteiligung) {
+        const Date d(serial);
+        if (trainingstage_am(daten().trainingstage_liste, d) > 0) etiketten[d].push_back({kWeiss, prozent, kSchwarz, true});
+    }
+
+    // Birthdays: one star per player and day; each name once a month.
     // A second star of the same colour at the same place would change no pixel, so each
     // cell gets one.
     std::set<QString> geschrieben;
-    std::map<int, int> namenJeTag;
     std::set<int> sternZellen;
     for (const KalenderGeburtstag& gb : tage.geburtstage) {
         const int n = lage.zelle(gb.tag);
@@ -248,19 +277,16 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
         const double Y0 = g.y1(Monatslage::zeile(n)) + 0.8 * g.h;
         if (sternZellen.insert(n).second) tagstern_zeichnen(b, X0, Y0, kKalenderGruen);
         if (!geschrieben.insert(gb.name).second) continue;
-        const int m = ++namenJeTag[100 * gb.tag.day() + gb.tag.month()];
-        farbtext_an(b, X0 - 0.04 * g.Wp + 0.02 * g.Wp * (m - 1), Y0 + 0.005 * g.H + 0.02 * g.H * (m - 1), gb.name,
-                    kWeiss, true);
+        etiketten[gb.tag].push_back({kHellgrau, gb.name});
     }
 
-    for (const KalenderLigaspiel& s : tage.ligaspiele) ligaspiel_zeichnen(b, g, lage, s);
+    for (const KalenderLigaspiel& s : tage.ligaspiele) ligaspiel_zeichnen(b, g, lage, s, etiketten[s.tag]);
 
     // The markers of a day all lie on one place, so only the last one drawn shows; it is
-    // the only one drawn.
+    // the only one drawn. A "[Text]" message is a red label with its text instead.
     std::vector<Listeneintrag> monatsliste;
+    std::map<Date, QColor> marken;
     for (Date d = lage.erster; d <= letzter; d = d.addDays(1)) {
-        const int n = lage.zelle(d);
-        const int c = Monatslage::spalte(n), r = Monatslage::zeile(n);
         std::optional<QColor> marke;
         for (const KalenderTermin& t : tage.sondertermine) {
             if (t.tag == d) marke = kKalenderGelb;
@@ -269,12 +295,7 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
             if (t.tag != d) continue;
             const QString tag = nachricht_markierung(t.text);
             if (tag == QStringLiteral("[Text]")) {
-                // The band may cover the top of a marker drawn before it.
-                if (marke) kalendermarke_zeichnen(b, *marke, QString(), c, r, 4);
-                marke.reset();
-                const double mitte = g.y1(r) + 0.5 * g.h;
-                kasten_zeichnen(b, g.x1(c), mitte + 0.005 * g.H, g.x2(c), mitte + 0.03 * g.H, kRot);
-                farbtext_an(b, g.x1(c), mitte + 0.005 * g.H, t.text.mid(tag.size()), kWeiss, true);
+                etiketten[d].push_back({kRot, t.text.mid(tag.size()), kWeiss, true});
                 continue;
             }
             bool in_liste = false;
@@ -285,7 +306,29 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
         for (const KalenderListenspiel& s : tage.listenspiele) {
             if (s.tag == d) marke = s.art == Listenart::Pokalspiel ? kKalenderMagenta : kKalenderHellcyan;
         }
-        if (marke) kalendermarke_zeichnen(b, *marke, QString(), c, r, 4);
+        if (marke) marken[d] = *marke;
+    }
+
+    // The month list stands over the lower right of the grid; its rows from the ninth on
+    // would lie under the legend, which covers them, and are left out.
+    const std::size_t listenzeilen = std::min<std::size_t>(monatsliste.size(), 8);
+    const QRectF liste(QPointF(0.58 * g.Wp, 0.8 * g.H),
+                       QPointF(1.05 * g.Wp, 0.8 * g.H + static_cast<double>(listenzeilen) * 0.02 * g.H));
+    for (const auto& [tag, liste_des_tages] : etiketten) {
+        const int n = lage.zelle(tag);
+        const int c = Monatslage::spalte(n), r = Monatslage::zeile(n);
+        // Below the day's headings, and beside or above the month list.
+        QRectF frei(QPointF(g.x1(c), g.y1(r) + 0.053 * g.H), QPointF(g.x2(c), g.y2(r)));
+        if (listenzeilen > 0 && frei.intersects(liste)) {
+            const QRectF oben(frei.topLeft(), QPointF(frei.right(), std::max(frei.top(), liste.top())));
+            const QRectF links(frei.topLeft(), QPointF(std::max(frei.left(), liste.left()), frei.bottom()));
+            frei = oben.width() * oben.height() >= links.width() * links.height() ? oben : links;
+        }
+        kalender_etiketten_zeichnen(b, frei, liste_des_tages);
+    }
+    for (const auto& [tag, farbe] : marken) {
+        const int n = lage.zelle(tag);
+        kalendermarke_zeichnen(b, farbe, QString(), Monatslage::spalte(n), Monatslage::zeile(n), 4);
     }
 
     titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Kalender"),
@@ -293,15 +336,19 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
                              QString::number(lage.erster.year()),
                          0.075);
 
-    for (std::size_t i = 0; i < monatsliste.size(); ++i) {
+    b.fontSize = 8;
+    b.fontBold = false;
+    for (std::size_t i = 0; i < listenzeilen; ++i) {
         const Listeneintrag& e = monatsliste[i];
         const double t = 0.8 * g.H + static_cast<double>(i) * 0.02 * g.H;
         kasten_zeichnen(b, 0.58 * g.Wp, t, 0.6 * g.Wp, t + 0.02 * g.H, e.farbe);
         kasten_zeichnen(b, 0.6 * g.Wp, t, 1.05 * g.Wp, t + 0.02 * g.H, kMittelgrau);
-        b.fontSize = 8;
-        b.fontBold = false;
-        text_an(b, 0.59 * g.Wp, t + 0.001 * g.H, e.tag.format(QStringLiteral("DD.MM.")));
-        farbtext_an(b, 0.64 * g.Wp, t + 0.001 * g.H, e.text, kWeiss, true);
+        // The day in the grey box, beside the colour box, and the text after it, further
+        // right where the day's letters need it.
+        const QString tag = e.tag.format(QStringLiteral("DD.MM."));
+        const double textLinks = std::max(0.64 * g.Wp, 0.605 * g.Wp + b.textWidth(tag) + 4 * b.abbildung().proPixelX);
+        zelltext(b, 0.605 * g.Wp, t, textLinks, t + 0.02 * g.H, tag, kSchwarz, false, 8);
+        zelltext(b, textLinks, t, 1.05 * g.Wp, t + 0.02 * g.H, e.text, kWeiss, true, 8);
     }
     b.fontSize = 8;
     b.fontBold = false;

@@ -60,7 +60,8 @@ void kalender_etiketten_zeichnen(PictureBox& b, const QRectF& frei, const std::v
     const int zeilen = std::clamp(static_cast<int>(frei.height() / zeile), 1, n);
     const int spalten = (n + zeilen - 1) / zeilen;
     const double w = frei.width() / spalten;
-    const double h = frei.height() / zeilen;
+    // A label is at most two lines high: a lone label does not fill the whole day.
+    const double h = std::min(frei.height() / zeilen, 2.2 * zeile);
     // A narrow margin, so the letters keep off the box's outline.
     const double rand = std::min(0.04 * w, 0.1 * zeile);
     for (int i = 0; i < n; ++i) {
@@ -68,7 +69,8 @@ void kalender_etiketten_zeichnen(PictureBox& b, const QRectF& frei, const std::v
         const double y1 = frei.top() + (i / spalten) * h;
         const KalenderEtikett& e = etiketten[static_cast<std::size_t>(i)];
         kasten_zeichnen(b, x1, y1, x1 + w, y1 + h, e.fuellung);
-        zellentext_an(b, x1 + rand, y1, x1 + w - rand, y1 + h, e.text, e.schrift, false);
+        // Twice the margin on the right: a bold letter's ink reaches past its advance.
+        zellentext_an(b, x1 + rand, y1, x1 + w - 2 * rand, y1 + h, e.text, e.schrift, e.fett, Zellenlage::AnfangInnen);
     }
 }
 

@@ -48,13 +48,14 @@ struct KalenderEtikett {
     QColor fuellung;
     QString text;
     QColor schrift = QColor(0, 0, 0);
+    bool fett = false;
 };
 
 // The labels of one day into `frei`, the part of the day's cell below its headings: each in
 // its own filled box, the boxes side by side in as many rows as the area holds lines of the
 // smallest readable size, so no label covers another, the headings, the next day or the page's
-// edge; each text by the cell rule (smaller, two lines, then cut with "…"). Nothing is drawn
-// where the area has no room.
+// edge; each at most two such lines high, from the area's top; each text by the cell rule
+// (smaller, two lines, then cut with "…"). Nothing is drawn where the area has no room.
 void kalender_etiketten_zeichnen(PictureBox& b, const QRectF& frei, const std::vector<KalenderEtikett>& etiketten);
 
 }  // namespace pwk

@@ -206,4 +206,6 @@ double zeilen_mindestabstand(PictureBox& b, double anteil, Zellenlage lage) {
 
 double bild_unten(const PictureBox& b) { return b.scaleTop() + b.scaleHeight(); }
 
+double bild_rechts(const PictureBox& b) { return b.scaleLeft() + b.scaleWidth(); }
+
 }  // namespace pwk

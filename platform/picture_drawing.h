@@ -67,5 +67,8 @@ double zeilen_mindestabstand(PictureBox& b, double anteil, Zellenlage lage = Zel
 
 // The lowest point of the picture's drawing area in its scale units.
 double bild_unten(const PictureBox& b);
+// The right edge of the picture's drawing area in its scale units: where a band meant to run
+// past the edge ends on paper.
+double bild_rechts(const PictureBox& b);
 
 }  // namespace pwk

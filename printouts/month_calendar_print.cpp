@@ -43,10 +43,11 @@ void monatsband(PictureBox& b, const Monatsraster54& g, const Date& erster) {
     b.foreColor = kSchwarz;
     QString name = Date::monthName(erster.month());
     if (erster.month() == 12) name += u' ';
-    b.currentX = 0.1 * g.W;
-    b.currentY = 0.1 * g.H;
-    b.print(name, false);
-    b.print(zahl(erster.year()));
+    // Right of the heading band's capsules, which are drawn over the band's left part later:
+    // at the band's left end the title would lie under them.
+    // Name and year as one text: printed one after the other, the bold name's last letter
+    // reaches into the year.
+    text_an(b, 0.7 * g.W, 0.1 * g.H, name + zahl(erster.year()));
     b.fontBold = false;
     b.fontSize = 8;
 }

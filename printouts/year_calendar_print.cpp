@@ -17,6 +17,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace pwk {
 
 namespace {
@@ -161,7 +163,8 @@ QStringList saisonverlauf_drucken(const SeitenZiel& ziel, JahreskalenderKopf kop
     const Saisontabelle t = saisontabelle_berechnen(gewaehlter_spieler(), S, ligen, so);
     fehler_anfuegen(fehler, t.dateifehler);
 
-    kasten_zeichnen(bild, 0.05 * r.U, 0.35 * r.E, 1.2 * r.U, 0.38 * r.E, kBlau);
+    // To the page's right edge, not past it: the page is a little narrower than 1.2 U.
+    kasten_zeichnen(bild, 0.05 * r.U, 0.35 * r.E, std::min(1.2 * r.U, bild_rechts(bild)), 0.38 * r.E, kBlau);
     farbtext_an(bild, 0.1 * r.U, 0.351 * r.E,
                 QStringLiteral("Spielerstatistik: Saisonverlauf - Trainingseinheiten, Ligaspiele und Tore"), kWeiss, true);
     bild.fontBold = false;

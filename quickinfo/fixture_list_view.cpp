@@ -59,18 +59,20 @@ void eintrag(PictureBox& b, double W, double H, SpielplanArt art, int M, int k, 
     const double yb = yt + r;
     const bool klick = art == SpielplanArt::Rechtsklick;
 
+    // Every text keeps to its box by the cell rule: long club names shrink, take two lines or
+    // are cut, and no longer run under the date or the result.
     kasten_zeichnen(b, 0.075 * W + dx, yt, 0.25 * W + dx, ym, kBlau);
-    b.foreColor = kWeiss;
-    b.fontBold = !klick;
-    text_an(b, 0.085 * W + dx, yt, QString::number(k) + QStringLiteral(". Spieltag"));
-    b.foreColor = kSchwarz;
-    b.fontBold = false;
+    zellentext_an(b, 0.085 * W + dx, yt, 0.25 * W + dx, ym, QString::number(k) + QStringLiteral(". Spieltag"),
+                            kWeiss, !klick, Zellenlage::AnfangInnen);
 
-    kasten_zeichnen(b, 0.1 * W + dx, ym, (klick && s.heimspiel ? 0.35 : 0.4) * W + dx, yb, kWeiss);
-    text_an(b, 0.11 * W + dx, ym, s.gegner() + (s.heimspiel ? QStringLiteral(" (H)") : QStringLiteral(" (A)")));
+    const double nameRechts = (klick && s.heimspiel ? 0.35 : 0.4) * W + dx;
+    kasten_zeichnen(b, 0.1 * W + dx, ym, nameRechts, yb, kWeiss);
+    zellentext_an(b, 0.11 * W + dx, ym, nameRechts, yb,
+                            s.gegner() + (s.heimspiel ? QStringLiteral(" (H)") : QStringLiteral(" (A)")), kSchwarz, false, Zellenlage::AnfangInnen);
 
-    kasten_zeichnen(b, 0.25 * W + dx, yt, (klick ? 0.37 : 0.38) * W + dx, ym, grau(210));
-    text_an(b, 0.26 * W + dx, yt, tor_text(s.datum));
+    const double datumRechts = (klick ? 0.37 : 0.38) * W + dx;
+    kasten_zeichnen(b, 0.25 * W + dx, yt, datumRechts, ym, grau(210));
+    zellentext_an(b, 0.26 * W + dx, yt, datumRechts, ym, tor_text(s.datum), kSchwarz, false, Zellenlage::AnfangInnen);
 
     if (s.tore_heim.isEmpty()) return;
     // On paper a score with the away goals missing is not played yet: no colour.
@@ -78,7 +80,8 @@ void eintrag(PictureBox& b, double W, double H, SpielplanArt art, int M, int k, 
         gedruckt && s.tore_gast.isEmpty() ? kWeiss : ausgang_farbe(spielausgang(s, mannschaft));
     const double x1 = s.heimspiel ? 0.42 : 0.46;
     kasten_zeichnen(b, x1 * W + dx, ym, (x1 + 0.06) * W + dx, yb, farbe);
-    text_an(b, (x1 + 0.01) * W + dx, ym, s.tore_heim + QStringLiteral(":") + s.tore_gast);
+    zellentext_an(b, (x1 + 0.01) * W + dx, ym, (x1 + 0.06) * W + dx, yb,
+                            s.tore_heim + QStringLiteral(":") + s.tore_gast, kSchwarz, false, Zellenlage::AnfangInnen);
 }
 
 }  // namespace

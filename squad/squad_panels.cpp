@@ -94,9 +94,11 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
     const double H = ko.H > 0 ? ko.H : b.scaleHeight();
     const double L = ko.links * W;
     if (ko.druckbaender) {
-        kasten_zeichnen(b, 0.05 * W, 0.07 * H, 1.2 * W, 0.1 * H, kDunkelgrau);
+        // To the page's right edge, not past it: the page is a little narrower than 1.2 W.
+        const double rechts = std::min(1.2 * W, bild_rechts(b));
+        kasten_zeichnen(b, 0.05 * W, 0.07 * H, rechts, 0.1 * H, kDunkelgrau);
         zellentext_an(b, 0.1 * W, 0.07 * H, W, 0.1 * H, QStringLiteral("Kurzinfo - Spieler"), kWeiss, true);
-        kasten_zeichnen(b, 0.05 * W, 0.1 * H, 1.2 * W, 0.15 * H, kHellgrau);
+        kasten_zeichnen(b, 0.05 * W, 0.1 * H, rechts, 0.15 * H, kHellgrau);
         b.fontSize = 16;
         zellentext_an(b, 0.1 * W, 0.1 * H, W, 0.15 * H, spieler, kSchwarz, true);
         b.fontSize = 8;

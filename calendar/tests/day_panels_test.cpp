@@ -4,6 +4,7 @@
 
 #include "calendar/day_panels.h"
 #include "core/store.h"
+#include "platform/tests/text_tinte.h"
 
 namespace pwk::test {
 namespace {
@@ -73,7 +74,10 @@ TEST_F(TagesTafelTest, NaechsteTageZeilenSpieleUndMarken) {
     const ZeichenBefehl* nord = text(b, QStringLiteral("Nord(H)"));
     ASSERT_NE(nord, nullptr);
     EXPECT_TRUE(nahe(nord->p1.x(), 0.24 * W));
-    EXPECT_TRUE(nahe(nord->p1.y(), 4 * R + 0.17 * H));
+    // Its letters within the game box of row 5.
+    const QRectF tinte = test::textTinte(*nord);
+    EXPECT_GE(tinte.top(), b.nachPixel(0, 4 * R + 0.17 * H).y() - 1);
+    EXPECT_LE(tinte.bottom(), b.nachPixel(0, 5 * R + 0.15 * H).y() + 1);
     EXPECT_NE(text(b, QStringLiteral("Erster")), nullptr);
     // 7 March: the special date's yellow mark under the message's orange one.
     EXPECT_EQ(fuellungen(b, 0.91 * W, 6 * R + 0.17 * H), (std::vector<QColor>{kGelb, kOrange}));
@@ -145,7 +149,15 @@ TEST_F(TagesTafelTest, RechterKalenderFuenfunddreissigTage) {
     EXPECT_TRUE(heute->fett);
     EXPECT_NE(text(b, QStringLiteral("Training")), nullptr);
     EXPECT_NE(text(b, QStringLiteral("Kondition")), nullptr);
-    EXPECT_NE(text(b, QStringLiteral("Wochenplan-H")), nullptr);
+    // The plan's first 12 characters, cut with "…" where its box is too narrow for them.
+    const ZeichenBefehl* plan = nullptr;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.text.startsWith(QStringLiteral("Woch"))) plan = &z;
+    ASSERT_NE(plan, nullptr);
+    EXPECT_TRUE(plan->text == QStringLiteral("Wochenplan-H") ||
+                (plan->text.endsWith(u'…') && QStringLiteral("Wochenplan-H").startsWith(plan->text.chopped(1))))
+        << plan->text.toStdString();
+    EXPECT_LE(test::textTinte(*plan).right(), b.nachPixel(0.85 * W, 0).x() + 1);
     const ZeichenBefehl* woche = text(b, QStringLiteral("3/12"));
     ASSERT_NE(woche, nullptr);
     EXPECT_EQ(woche->farbe, QColor(150, 150, 150));
@@ -155,6 +167,40 @@ TEST_F(TagesTafelTest, RechterKalenderFuenfunddreissigTage) {
     EXPECT_EQ(marke(7), std::vector<QColor>{kBlau});
     EXPECT_EQ(marke(8), std::vector<QColor>{kOrange});
     EXPECT_EQ(marke(9), std::vector<QColor>{kOrange});
+}
+
+// Two birthdays on one day share the birthday box in both panels: one text, the names one
+// after the other, inside the box and so over no other name.
+TEST_F(TagesTafelTest, GeburtstageEinesTagesTeilenIhrenKasten) {
+    RecordWriter w;
+    w.number(2);
+    for (const char* name : {"Markus Köhler", "Maximilian-Alexander Schneider-Wöhrmann"})
+        w.line({T(QString::fromUtf8(name)), T(""), T(""), T(""), T(""), T(""), Item::date(Date::fromYmd(1990, 3, 4)),
+                Item()});
+    schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
+    laden();
+    form1& f = hauptfenster();
+    for (const bool rechts : {false, true}) {
+        f.Text8->setText(QStringLiteral("1.3.2024"));
+        if (rechts)
+            hauptfenster_prozeduren().kalender_rechts_zeichnen();
+        else
+            hauptfenster_prozeduren().naechste_tage_zeichnen();
+        const PictureBox& b = rechts ? *f.Picture5 : *f.Picture3;
+        const double W = b.scaleWidth();
+        std::vector<const ZeichenBefehl*> namen;
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.text.startsWith(QStringLiteral("Ma"))) namen.push_back(&z);
+        ASSERT_EQ(namen.size(), 1u) << rechts;
+        // The names one after the other, as far as the box holds them.
+        const QString& t0 = namen[0]->text;
+        const QString beide = QStringLiteral("Markus Köhler, Maximilian-Alexander Schneider-Wöhrmann");
+        EXPECT_TRUE(t0 == beide || (t0.endsWith(u'…') && t0.size() > 3 && beide.startsWith(t0.chopped(1))))
+            << t0.toStdString();
+        const QRectF t = test::textTinte(*namen[0]);
+        EXPECT_GE(t.left(), b.nachPixel(0.61 * W, 0).x() - 1) << rechts;
+        EXPECT_LE(t.right(), b.nachPixel(0.89 * W, 0).x() + 1) << rechts;
+    }
 }
 
 TEST_F(TagesTafelTest, PanelKlicksSchiebenDasDatum) {

@@ -5,6 +5,7 @@
 #include "calendar/month_calendar.h"
 #include "core/beteiligung.h"
 #include "core/kalendertage.h"
+#include "platform/tests/text_tinte.h"
 
 namespace pwk::test {
 namespace {
@@ -28,6 +29,33 @@ protected:
         return *hauptfenster().Picture1;
     }
     static Monatsraster raster(const PictureBox& b) { return Monatsraster(b.scaleWidth(), b.scaleHeight()); }
+
+    // A text's ink in the picture's units.
+    static QRectF tinte(const PictureBox& b, const ZeichenBefehl& z) {
+        const QRectF p = textTinte(z);
+        return {b.nachSkala(p.topLeft()), b.nachSkala(p.bottomRight())};
+    }
+    // Whether the text's ink lies in the area, within a pixel.
+    static bool innerhalb(const PictureBox& b, const ZeichenBefehl& z, double x1, double y1, double x2, double y2) {
+        const QRectF t = tinte(b, z);
+        const double px = b.abbildung().proPixelX, py = b.abbildung().proPixelY;
+        return t.left() >= x1 - px && t.right() <= x2 + px && t.top() >= y1 - py && t.bottom() <= y2 + py;
+    }
+    // Whether the text's ink lies in the cell (c, r) below its date strip and weekday.
+    static bool imTag(const PictureBox& b, const Monatsraster& g, int c, int r, const ZeichenBefehl& z) {
+        return innerhalb(b, z, g.x1(c), g.y1(r) + 0.053 * g.H, g.x2(c), g.y2(r));
+    }
+    // The fill of the label under a text: the last filled box drawn before it around its ink.
+    static QColor etikettfarbe(const PictureBox& b, const ZeichenBefehl& t) {
+        const QPointF mitte = tinte(b, t).center();
+        QColor f;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (&z == &t) break;
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && QRectF(z.p1, z.p2).normalized().contains(mitte))
+                f = z.fuellFarbe;
+        }
+        return f;
+    }
 
 };
 
@@ -64,33 +92,34 @@ TEST_F(MonatskalenderTest, GitterTageUndTraining) {
     EXPECT_EQ(fuellungen(b, g.x1(7), g.y1(1)), (std::vector<QColor>{QColor(190, 190, 190), QColor(0, 0, 0)}));
     EXPECT_EQ(fuellungen(b, g.x1(1), g.y1(2)), (std::vector<QColor>{QColor(160, 160, 160), QColor(50, 50, 50)}));
 
-    // Today, 10 September, in row 3, column 2.
-    const ZeichenBefehl* heute = textBei(b, g.x1(2) + 0.005 * g.Wp, g.y1(3) + 0.03 * g.H);
+    // Today, 10 September, in row 3, column 2: "Heute" in the yellow band left of the weekday.
+    const ZeichenBefehl* heute = text(b, QStringLiteral("Heute"));
     ASSERT_NE(heute, nullptr);
-    EXPECT_EQ(heute->text, QStringLiteral("Heute"));
+    EXPECT_TRUE(nahe(heute->p1.x(), g.x1(2) + 0.005 * g.Wp));
+    EXPECT_TRUE(innerhalb(b, *heute, g.x1(2), g.y1(3) + 0.03 * g.H, g.x1(2) + 0.1 * g.Wp, g.y1(3) + 0.053 * g.H));
     EXPECT_EQ(texte(b, QStringLiteral("Heute")).size(), 1u);
     EXPECT_NE(text(b, QStringLiteral("September 2024")), nullptr);
 
-    // 5 September (row 2, column 4): the training box, then the red half box of plan "Herbst".
+    // 5 September (row 2, column 4): the training box, then the red band of plan "Herbst"
+    // over its upper part, and one white "TE" in the blue part below the band.
     const double x = g.x2(4) - 0.025 * g.Wp;
     EXPECT_EQ(fuellungen(b, x, g.y1(2)), (std::vector<QColor>{kTrainingsblau, kRot}));
-    const ZeichenBefehl* te = textBei(b, g.x2(4) - 0.02 * g.Wp, g.y1(2));
-    ASSERT_NE(te, nullptr);
-    EXPECT_EQ(te->text, QStringLiteral("TE"));
-    EXPECT_EQ(te->farbe, kWeiss);
-    EXPECT_TRUE(te->fett);
-    const ZeichenBefehl* klein = textBei(b, g.x2(4) - 0.024 * g.Wp, g.y1(2) + 0.001 * g.H);
-    ASSERT_NE(klein, nullptr);
-    EXPECT_EQ(klein->text, QStringLiteral("TE"));
-    EXPECT_EQ(klein->farbe, kWeiss);
-    EXPECT_EQ(klein->schriftGroesse, 6);
+    // The mark is drawn, and where "TE" fits it (not in a small picture) it stands inside.
+    const std::vector<const ZeichenBefehl*> tes = texte(b, QStringLiteral("TE"));
+    EXPECT_LE(tes.size(), 1u);
+    for (const ZeichenBefehl* te : tes) {
+        EXPECT_EQ(te->farbe, kWeiss);
+        EXPECT_TRUE(innerhalb(b, *te, x, g.y1(2) + 0.012 * g.H, g.x2(4), g.y1(2) + 0.03 * g.H));
+    }
+    EXPECT_TRUE(texte(b, QStringLiteral("…")).empty());  // a mark is never cut to nothing
     // 6 September holds an assignment but is no planned day: nothing.
     EXPECT_TRUE(fuellungen(b, g.x2(5) - 0.025 * g.Wp, g.y1(2)).empty());
-    EXPECT_EQ(texte(b, QStringLiteral("TE")).size(), 2u);
-    const ZeichenBefehl* prozent = textBei(b, g.x2(4) - 0.049 * g.Wp, g.y1(2) - 0.014 * g.H);
+    // The attendance of the planned day's session inside its day, on a white label.
+    const ZeichenBefehl* prozent = text(b, QStringLiteral("13%"));
     ASSERT_NE(prozent, nullptr);
-    EXPECT_EQ(prozent->text, QStringLiteral("13%"));
-    EXPECT_EQ(prozent->schriftGroesse, 6);
+    EXPECT_TRUE(prozent->fett);
+    EXPECT_TRUE(imTag(b, g, 4, 2, *prozent));
+    EXPECT_EQ(etikettfarbe(b, *prozent), kWeiss);
     EXPECT_EQ(text(b, QStringLiteral("100%")), nullptr);
 }
 
@@ -127,41 +156,57 @@ TEST_F(MonatskalenderTest, SpieleMarkenNachrichtenUndListe) {
     // 7 September: row 2, column 6.
     double x0 = g.x1(6) + 0.2 * g.w, y0 = g.y1(2) + 0.5 * g.h;
     EXPECT_EQ(sternfarbe(b, x0, y0), kRot);
+    // Not played: the opponent black on white, the weekday on grey at the weekend, both
+    // inside the day.
     const ZeichenBefehl* nord = text(b, QStringLiteral("Nord_(H) "));
     ASSERT_NE(nord, nullptr);
-    EXPECT_TRUE(nahe(nord->p1.x(), x0 - 0.04 * g.Wp));
     EXPECT_EQ(nord->farbe, kSchwarz);
-    EXPECT_EQ(kastenBei(b, x0 - 0.05 * g.Wp, y0 + 0.008 * g.H)->fuellFarbe, kWeiss);
-    EXPECT_EQ(kastenBei(b, x0 - 0.08 * g.Wp, y0 + 0.005 * g.H)->fuellFarbe, QColor(210, 210, 210));
-    const ZeichenBefehl* sa = textBei(b, x0 - 0.075 * g.Wp, y0 + 0.0045 * g.H);
+    EXPECT_TRUE(imTag(b, g, 6, 2, *nord));
+    EXPECT_EQ(etikettfarbe(b, *nord), kWeiss);
+    const ZeichenBefehl* sa = nullptr;
+    for (const ZeichenBefehl* t : texte(b, QStringLiteral("Sa")))
+        if (imTag(b, g, 6, 2, *t)) sa = t;
     ASSERT_NE(sa, nullptr);
-    EXPECT_EQ(sa->text, QStringLiteral("Sa"));
+    EXPECT_EQ(etikettfarbe(b, *sa), QColor(210, 210, 210));
 
     // 14 September: row 3, column 6, an away win of another league.
     x0 = g.x1(6) + 0.2 * g.w;
     y0 = g.y1(3) + 0.5 * g.h;
+    // Played: the opponent white on dark grey, the score on the result's green.
     const ZeichenBefehl* sued = text(b, QStringLiteral("Süd_(A) "));
     ASSERT_NE(sued, nullptr);
     EXPECT_EQ(sued->farbe, kWeiss);
-    EXPECT_EQ(kastenBei(b, x0 - 0.05 * g.Wp, y0 + 0.008 * g.H)->fuellFarbe, QColor(100, 100, 100));
+    EXPECT_TRUE(imTag(b, g, 6, 3, *sued));
+    EXPECT_EQ(etikettfarbe(b, *sued), QColor(100, 100, 100));
     EXPECT_EQ(kastenBei(b, x0 + 100, y0 - 200)->fuellFarbe, QColor(0, 255, 0));
-    EXPECT_NE(text(b, QStringLiteral("1:3")), nullptr);
+    const ZeichenBefehl* ergebnis = text(b, QStringLiteral("1:3"));
+    ASSERT_NE(ergebnis, nullptr);
+    EXPECT_TRUE(imTag(b, g, 6, 3, *ergebnis));
+    EXPECT_EQ(etikettfarbe(b, *ergebnis), QColor(0, 255, 0));
     EXPECT_EQ(text(b, QStringLiteral("X_(H) ")), nullptr);
 
     // "[Ligaspiel] Derby" on 12 September (row 3, column 4): red marker, first list row.
     EXPECT_EQ(sternfarbe(b, g.x1(4) + 0.7 * g.w, g.y1(3) + 0.8 * g.h), kRot);
-    const double zeile = 0.8 * g.H + 0.001 * g.H;
-    ASSERT_NE(textBei(b, 0.59 * g.Wp, zeile), nullptr);
-    EXPECT_EQ(textBei(b, 0.59 * g.Wp, zeile)->text, QStringLiteral("12.09."));
-    ASSERT_NE(textBei(b, 0.64 * g.Wp, zeile), nullptr);
-    EXPECT_EQ(textBei(b, 0.64 * g.Wp, zeile)->text, QStringLiteral("Derby"));
+    // The list row: the day in the grey box beside the red one, the text after it.
+    const ZeichenBefehl* tag = nullptr;  // not the day's own date in its cell
+    for (const ZeichenBefehl* t : texte(b, QStringLiteral("12.09.")))
+        if (t->p1.y() >= 0.8 * g.H - 1) tag = t;
+    ASSERT_NE(tag, nullptr);
+    const ZeichenBefehl* derby = text(b, QStringLiteral("Derby"));
+    ASSERT_NE(derby, nullptr);
+    EXPECT_GE(derby->p1.x(), 0.64 * g.Wp - 1);
+    EXPECT_TRUE(innerhalb(b, *tag, 0.6 * g.Wp, 0.8 * g.H, derby->p1.x(), 0.82 * g.H));
+    EXPECT_TRUE(innerhalb(b, *derby, 0.64 * g.Wp, 0.8 * g.H, 1.05 * g.Wp, 0.82 * g.H));
     EXPECT_EQ(kastenBei(b, 0.58 * g.Wp, 0.8 * g.H)->fuellFarbe, kRot);
-    // "[Text] Grillen" on 20 September (row 4, column 5): the red band with the rest.
-    const double mitte = g.y1(4) + 0.5 * g.h;
-    EXPECT_EQ(kastenBei(b, g.x1(5), mitte + 0.005 * g.H)->fuellFarbe, kRot);
-    ASSERT_NE(textBei(b, g.x1(5), mitte + 0.005 * g.H), nullptr);
-    EXPECT_EQ(textBei(b, g.x1(5), mitte + 0.005 * g.H)->text, QStringLiteral(" Grillen"));
-    EXPECT_EQ(text(b, QStringLiteral("Grillen")), nullptr);  // not in the list
+    // "[Text] Grillen" on 20 September (row 4, column 5): a red label with the rest, white.
+    const ZeichenBefehl* grillen = nullptr;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.text.trimmed() == QStringLiteral("Grillen")) grillen = &z;
+    ASSERT_NE(grillen, nullptr);
+    EXPECT_EQ(grillen->farbe, kWeiss);
+    EXPECT_TRUE(imTag(b, g, 5, 4, *grillen));
+    EXPECT_EQ(etikettfarbe(b, *grillen), kRot);
+    EXPECT_EQ(texte(b, QStringLiteral("Grillen")).size() + texte(b, QStringLiteral(" Grillen")).size(), 1u);
     // 25 September (row 5, column 3): the special date's yellow star under the cup's magenta.
     EXPECT_EQ(sternfarbe(b, g.x1(3) + 0.7 * g.w, g.y1(5) + 0.8 * g.h), QColor(255, 0, 255));
     // The legend is drawn last.
@@ -177,20 +222,32 @@ TEST_F(MonatskalenderTest, GeburtstageEinmalJeNameUndNichtAmNeujahr) {
     };
     kader(QStringLiteral("erste"), {{QStringLiteral("Anna"), Date::fromYmd(1990, 9, 3)},
                                     {QStringLiteral("Bert"), Date::fromYmd(1991, 9, 3)},
+                                    {QStringLiteral("Maximilian-Alexander Schneider-Wöhrmann"), Date::fromYmd(1992, 9, 3)},
                                     {QStringLiteral("Neu"), Date::fromYmd(1991, 1, 1)}});
     kader(QStringLiteral("alt"), {{QStringLiteral("Anna"), Date::fromYmd(1990, 9, 3)}});
     schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), namensliste({QStringLiteral("erste"), QStringLiteral("alt")}));
     PictureBox& b = zeichnen();
     const Monatsraster g = raster(b);
-    // 3 September: row 2, column 2; two names stepping down and right, each once.
+    // 3 September: row 2, column 2; two names, each once, inside the day and not over each
+    // other.
     const double X0 = g.x1(2) + 0.2 * g.w, Y0 = g.y1(2) + 0.8 * g.h;
     EXPECT_EQ(sternfarbe(b, X0, Y0), QColor(0, 255, 0));
     ASSERT_EQ(texte(b, QStringLiteral("Anna")).size(), 1u);
-    EXPECT_TRUE(nahe(text(b, QStringLiteral("Anna"))->p1.x(), X0 - 0.04 * g.Wp));
+    const ZeichenBefehl* anna = text(b, QStringLiteral("Anna"));
     const ZeichenBefehl* bert = text(b, QStringLiteral("Bert"));
     ASSERT_NE(bert, nullptr);
-    EXPECT_TRUE(nahe(bert->p1.x(), X0 - 0.02 * g.Wp));
-    EXPECT_TRUE(nahe(bert->p1.y(), Y0 + 0.025 * g.H));
+    EXPECT_TRUE(imTag(b, g, 2, 2, *anna));
+    EXPECT_TRUE(imTag(b, g, 2, 2, *bert));
+    EXPECT_FALSE(tinte(b, *anna).intersects(tinte(b, *bert)));
+    // A long name shrinks, breaks or is cut, and stays in its day all the same.
+    int lang = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || !(z.text.startsWith(QStringLiteral("Max")) || z.text.contains(u'ö')))
+            continue;
+        ++lang;
+        EXPECT_TRUE(imTag(b, g, 2, 2, z)) << z.text.toStdString();
+    }
+    EXPECT_GE(lang, 1);
 
     // January 2025: no star and no name on 1 January.
     schreiben(QStringLiteral("\\liga\\temp_monat"), RecordWriter().date(Date::fromYmd(2025, 1, 1)));

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace pwk {
 namespace {
 
@@ -109,9 +111,12 @@ TEST_F(MonatsdruckTest, GitterMonatSpielUndTraining) {
 
     const PictureBox& b = zeichnen();
     const Monatsraster54 g(b);
-    EXPECT_TRUE(hatText(b, QStringLiteral("Dezember ")));
-    EXPECT_TRUE(hatText(b, QStringLiteral(" 2024 ")));
-    EXPECT_TRUE(hatText(b, QStringLiteral("Dezember  2024 ")));  // the heading band
+    // The month band, and the heading band's title with its shadow: December's name ends in
+    // a blank.
+    const auto titel = std::count_if(b.anzeigeliste().begin(), b.anzeigeliste().end(), [](const ZeichenBefehl& z) {
+        return z.art == ZeichenBefehl::Art::Text && z.text == QStringLiteral("Dezember  2024 ");
+    });
+    EXPECT_EQ(titel, 3);
 
     const ZeichenBefehl* eins = textBei(b, g.links(7) + 0.098 * g.W, g.oben(1) + 0.03 * g.H);
     ASSERT_NE(eins, nullptr);

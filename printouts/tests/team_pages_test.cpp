@@ -276,13 +276,14 @@ TEST_F(MannschaftsseitenTest, SpielplanMitErgebnisfarbenUndOhneMannschaften) {
     waehlen("A");
     ASSERT_EQ(zeichnen(druck::ligauber2), SeitenErgebnis::Gezeichnet);
     const double r = 0.75 * H / 3;
-    EXPECT_TRUE(textAn(seite_, "1. Spieltag", 0.085 * W, 0.25 * H));
-    EXPECT_TRUE(textAn(seite_, "B (H)", 0.11 * W, 0.25 * H + r / 2));
+    // Each text in its box, by the cell rule.
+    EXPECT_EQ(textInZeile(seite_, 0.085 * W, 0.25 * H, 0.25 * H + r / 2), "1. Spieltag");
+    EXPECT_EQ(textInZeile(seite_, 0.11 * W, 0.25 * H + r / 2, 0.25 * H + r), "B (H)");
     EXPECT_TRUE(kastenDa(seite_, kGruen, 0.42 * W, 0.25 * H + r / 2, 0.48 * W, 0.25 * H + r));
     // One goal only: the score stands in a white box.
-    EXPECT_TRUE(textAn(seite_, "2:", 0.47 * W, 0.25 * H + 1.5 * r));
+    EXPECT_EQ(textInZeile(seite_, 0.47 * W, 0.25 * H + 1.5 * r, 0.25 * H + 2 * r), "2:");
     EXPECT_TRUE(kastenDa(seite_, kWeiss, 0.46 * W, 0.25 * H + 1.5 * r, 0.52 * W, 0.25 * H + 2 * r));
-    EXPECT_TRUE(textAn(seite_, "4. Spieltag", 0.585 * W, 0.25 * H));
+    EXPECT_EQ(textInZeile(seite_, 0.585 * W, 0.25 * H, 0.25 * H + r / 2), "4. Spieltag");
     EXPECT_TRUE(textAn(seite_, "A", 0.55 * W, 0.14 * H));
     EXPECT_EQ(texte(seite_, "A").front()->schriftGroesse, 24);
 

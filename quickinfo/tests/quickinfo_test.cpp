@@ -10,6 +10,7 @@
 #include "mainwindow/print_preview.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/picture_box.h"
+#include "platform/tests/text_tinte.h"
 #include "quickinfo/match_report_view.h"
 #include "quickinfo/monitor_box.h"
 #include "quickinfo/quickinfo_forms.h"
@@ -211,13 +212,37 @@ TEST_F(KurzinfoAnsichtTest, SpielplanFuenfTeamsZaehltSpieleNichtSpieltage) {
         ASSERT_TRUE(t) << k;
         const int zeile = k <= 5 ? k : k - 5;
         EXPECT_NEAR(t->p1.x(), (0.085 + (k > 5 ? 0.5 : 0)) * W, kToleranz) << k;
-        EXPECT_NEAR(t->p1.y(), 0.25 * H + (zeile - 1) * r, kToleranz) << k;
+        // Its letters within the blue box of its row's upper half.
+        const QRectF tinte = test::textTinte(*t);
+        const double oben = 0.25 * H + (zeile - 1) * r;
+        EXPECT_GE(tinte.top(), bild().nachPixel(0, oben).y() - 1) << k;
+        EXPECT_LE(tinte.bottom(), bild().nachPixel(0, oben + r / 2).y() + 1) << k;
     }
     EXPECT_FALSE(textBefehl(bild(), "9. Spieltag"));
     EXPECT_TRUE(enthaelt(bild(), "Spielplan [A]"));
     // A's first game is on day 2 (a bye on day 1): at home against C, 2:1.
     EXPECT_TRUE(enthaelt(bild(), "C (H)"));
     EXPECT_EQ(kastenBei(bild(), 0.45 * W, 0.25 * H + 0.75 * r)->fuellFarbe, RGB(0, 255, 0));
+}
+
+// A long club name keeps to its white box, left of the result: smaller, on two lines or cut.
+TEST_F(KurzinfoAnsichtTest, SpielplanLangerNameBleibtInSeinemKasten) {
+    const QString lang = QStringLiteral("SV Germania Bietigheim-Bissingen II");
+    ligadateiSchreiben(kLiga, {"A", lang});
+    tagSchreiben(1, {{kHeute, "A", lang, "2", "1"}});
+    tagSchreiben(2, {{kHeute, lang, "A", "", ""}});
+    fenster().List2->clear();
+    fenster().ereignisAusloesen(Hauptereignis::Command6_Click);
+    const double W = bild().breite();
+    int gesehen = 0;
+    for (const ZeichenBefehl& z : bild().anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || !z.text.contains(QStringLiteral("Germania"))) continue;
+        ++gesehen;
+        // The box ends at 0.4 W in the first half of the season, at 0.9 W in the second.
+        const double rechts = (z.p1.x() > 0.5 * W ? 0.9 : 0.4) * W;
+        EXPECT_LE(test::textTinte(z).right(), bild().nachPixel(rechts, 0).x() + 1) << z.text.toStdString();
+    }
+    EXPECT_EQ(gesehen, 2);
 }
 
 TEST_F(KurzinfoAnsichtTest, SpielplanOhneLigaUndNurRechterKnopf) {
