@@ -91,8 +91,8 @@ void ewige_liga_zeichnen(PictureBox& b, const Platzraster& r, const EwigeBilanz&
     const double lh = seite ? 0.4 * H / bilanz.ligen : 0.4 * H / std::max(7, bilanz.ligen);
     const double top = 0.2 * H + ((seite ? e.listenplatz : e.zeile) - 1) * lh;
     const double mid = top + 0.5 * lh;
-    // The league's name keeps left of the figures box; on the screen its large letters take
-    // the whole row, above the season band.
+    // The league's name keeps left of the figures box; on the screen its large letters reach
+    // below the row's boxes, but not into the next row or the season band.
     const double nameRechts = 0.495 * W;
     if (seite) {
         b.drawWidth = 3;
@@ -106,7 +106,9 @@ void ewige_liga_zeichnen(PictureBox& b, const Platzraster& r, const EwigeBilanz&
     } else {
         kasten_zeichnen(b, 0.14 * W, top, 0.18 * W, mid, farbe);
         b.fontSize = 14;
-        zellentext_an(b, 0.21 * W, top, nameRechts, std::min(top + lh, 0.59 * H), e.liga, kSchwarz, true);
+        // From the row's top down one line of the large letters, at most to the next row.
+        const double nameUnten = std::min({top + b.textHeight(e.liga), top + lh, 0.59 * H});
+        zellentext_an(b, 0.21 * W, top, nameRechts, nameUnten, e.liga, kSchwarz, true);
         b.fontSize = 10;
         b.fontBold = false;
         kasten_zeichnen(b, 0.08 * W, top, 0.13 * W, mid, kBlau);
