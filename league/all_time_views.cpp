@@ -61,7 +61,8 @@ Platzraster raster_zeichnen(PictureBox& b, double W, double H, int tc, EwigeArt 
 }  // namespace
 
 Platzraster ewigen_rahmen_zeichnen(PictureBox& b, double W, double H, int teams, EwigeArt art) {
-    kasten_zeichnen(b, 0, 0.59 * H, 1.2 * W, 0.62 * H, kBlau);
+    // The band runs to the picture's right edge (on paper, not past it).
+    kasten_zeichnen(b, 0, 0.59 * H, std::min(1.2 * W, bild_rechts(b)), 0.62 * H, kBlau);
     b.foreColor = kWeiss;
     schreiben(b, 0.1 * W, 0.591 * H, QStringLiteral("Alle Ligen") + QStringLiteral("  : Saisonverlauf - alle Spieltage"),
               true);
@@ -90,35 +91,48 @@ void ewige_liga_zeichnen(PictureBox& b, const Platzraster& r, const EwigeBilanz&
     const double lh = seite ? 0.4 * H / bilanz.ligen : 0.4 * H / std::max(7, bilanz.ligen);
     const double top = 0.2 * H + ((seite ? e.listenplatz : e.zeile) - 1) * lh;
     const double mid = top + 0.5 * lh;
+    // The league's name keeps left of the figures box; on the screen its large letters reach
+    // below the row's boxes, but not into the next row or the season band.
+    const double nameRechts = 0.495 * W;
     if (seite) {
         b.drawWidth = 3;
         b.line(0.1 * W, top, 0.2 * W, top, farbe);
         b.drawWidth = 1;
         b.foreColor = kSchwarz;
-        schreiben(b, 0.21 * W, top, e.liga, false);
+        zellentext_an(b, 0.21 * W, top, nameRechts, mid, e.liga, kSchwarz, false);
         kasten_zeichnen(b, 0.08 * W, top - 0.01 * H, 0.12 * W, mid - 0.01 * H, kBlau);
-        farbtext_an(b, 0.08 * W, top - 0.01 * H, druckForm(e.endplatz) + QStringLiteral("."), kWeiss, true);
+        zellentext_an(b, 0.08 * W, top - 0.01 * H, 0.12 * W, mid - 0.01 * H, druckForm(e.endplatz) + QStringLiteral("."),
+                      kWeiss, true);
     } else {
         kasten_zeichnen(b, 0.14 * W, top, 0.18 * W, mid, farbe);
         b.fontSize = 14;
-        schreiben(b, 0.21 * W, top, e.liga, true);
+        // From the row's top down one line of the large letters, at most to the next row.
+        const double nameUnten = std::min({top + b.textHeight(e.liga), top + lh, 0.59 * H});
+        zellentext_an(b, 0.21 * W, top, nameRechts, nameUnten, e.liga, kSchwarz, true);
         b.fontSize = 10;
         b.fontBold = false;
         kasten_zeichnen(b, 0.08 * W, top, 0.13 * W, mid, kBlau);
-        farbtext_an(b, 0.08 * W, top, druckForm(e.endplatz) + QStringLiteral("."), kWeiss, true);
+        zellentext_an(b, 0.08 * W, top, 0.13 * W, mid, druckForm(e.endplatz) + QStringLiteral("."), kWeiss, true);
     }
     b.fontBold = false;
     kasten_zeichnen(b, 0.5 * W, top, 0.98 * W, mid, kWeiss);
     const Tabellenzeile& z = e.endstand;
-    const double y = top + 0.001 * H;
     b.foreColor = kSchwarz;
-    schreiben(b, 0.511 * W, y, druckForm(z.spiele), false);
-    schreiben(b, 0.57 * W, y, druckForm(z.gewonnen), false);
-    schreiben(b, 0.61 * W, y, druckForm(z.unentschieden), false);
-    schreiben(b, 0.65 * W, y, druckForm(z.verloren), false);
-    schreiben(b, 0.70 * W, y, druckForm(z.tore) + QStringLiteral(":") + druckForm(z.gegentore), false);
-    schreiben(b, 0.82 * W, y, druckForm(z.differenz()), false);
-    schreiben(b, 0.87 * W, y, druckForm(z.punkte), true);
+    // Each figure from its column to the next one's, inside the figures box.
+    const struct {
+        double von, bis;
+        QString text;
+        bool fett;
+    } zahlen[] = {
+        {0.511, 0.57, druckForm(z.spiele), false},
+        {0.57, 0.61, druckForm(z.gewonnen), false},
+        {0.61, 0.65, druckForm(z.unentschieden), false},
+        {0.65, 0.70, druckForm(z.verloren), false},
+        {0.70, 0.82, druckForm(z.tore) + QStringLiteral(":") + druckForm(z.gegentore), false},
+        {0.82, 0.87, druckForm(z.differenz()), false},
+        {0.87, 0.98, druckForm(z.punkte), true},
+    };
+    for (const auto& f : zahlen) zellentext_an(b, f.von * W, top, f.bis * W, mid, f.text, kSchwarz, f.fett);
     b.fontBold = false;
 
     // The curve joins the days before the current match day's predecessor.

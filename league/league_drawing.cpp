@@ -88,15 +88,16 @@ Platzraster platzraster_zeichnen(PictureBox& b, double W, double H, int spieltag
             b.line(x, art.oben * H, x, 0.945 * H, kSchwarz);
             b.drawStyle = LinienStil::Durchgezogen;
             kasten_zeichnen(b, x - 0.02 * W, 0.955 * H, x + 0.02 * W, 0.975 * H, grau);
-            farbtext_an(b, x - 0.02 * W, 0.955 * H, zahl(i), kSchwarz, false);
+            zellentext_an(b, x - 0.02 * W, 0.955 * H, x + 0.02 * W, 0.975 * H, zahl(i), kSchwarz, false);
         }
         b.drawStyle = LinienStil::Durchgezogen;
     }
     const auto marke = [&](double y, const QString& text) {
         b.line(0.205 * W, y, 0.895 * W, y, kRot);
         const double oben = y - 0.7 * r.rh + 0.0025 * H;
-        kasten_zeichnen(b, 0.905 * W, oben, art.markeRechts * W, y + 0.7 * r.rh - 0.0025 * H, grau);
-        farbtext_an(b, 0.915 * W, oben, text, kSchwarz, false);
+        const double unten = y + 0.7 * r.rh - 0.0025 * H;
+        kasten_zeichnen(b, 0.905 * W, oben, art.markeRechts * W, unten, grau);
+        zellentext_an(b, 0.915 * W, oben, art.markeRechts * W, unten, text, kSchwarz, false);
     };
     for (int i = 1; i <= teams; ++i) {
         const double y = r.zeile(i);
@@ -104,7 +105,8 @@ Platzraster platzraster_zeichnen(PictureBox& b, double W, double H, int spieltag
         if (marken && i == marken->first + 1) marke(y, QStringLiteral("Aufstieg"));
         if (marken && i - 1 == teams - marken->second) marke(y, QStringLiteral("Abstieg"));
         kasten_zeichnen(b, 0.165 * W, y + 0.0025 * H, 0.195 * W, r.zeile(i + 1) - 0.0025 * H, kBlau);
-        farbtext_an(b, 0.165 * W, y + art.platzTextUnter * H, zahl(i), kWeiss, false);
+        zellentext_an(b, 0.165 * W, y + art.platzTextUnter * H, 0.195 * W, r.zeile(i + 1) - 0.0025 * H, zahl(i), kWeiss,
+                      false);
     }
     return r;
 }

@@ -49,8 +49,8 @@ void grauer_kopf(PictureBox& b, double W, double H, const QString& text);
 QColor ergebnis_farbe(int position);
 
 // Where the place charts differ: the top of place row 1 (also where the day lines start),
-// the rows' total height, the right edge of the "Aufstieg"/"Abstieg" boxes and the place
-// number's distance below its box top (all in W and H).
+// the rows' total height, the right edge of the "Aufstieg"/"Abstieg" boxes and where the
+// place number's cell begins below its row's line (all in W and H).
 struct PlatzrasterArt {
     double oben = 0.655;
     double hoehe = 0.3;
@@ -72,6 +72,7 @@ struct Platzraster {
 // line from 0.205 W to 0.895 W, red with a grey "Aufstieg" box under the last promotion
 // place and an "Abstieg" box above the first relegation place (marken: promotion and
 // relegation places; none without), and the place number in white on blue from 0.165 W.
+// Every label keeps inside its box by the cell rule.
 // The text colour is black after any text and untouched without one.
 Platzraster platzraster_zeichnen(PictureBox& b, double W, double H, int spieltage, int teams,
                                  const std::optional<std::pair<int, int>>& marken, const PlatzrasterArt& art);

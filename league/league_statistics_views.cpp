@@ -162,25 +162,27 @@ void top6_zeile_zeichnen(PictureBox& b, double W, double H, int i, const Tabelle
 void rekord_block(PictureBox& b, double W, double H, Rekordart art, double oben, const std::vector<Rekordspiel>& spiele,
                   bool schluessel_ohne_ergebnis) {
     kasten_zeichnen(b, 0.1 * W, oben * H, W, (oben + 0.04) * H, kBlau);
-    farbtext_an(b, 0.2 * W, (oben + 0.001) * H, rekordart_titel(art), kWeiss, true);
+    zellentext_an(b, 0.2 * W, oben * H, W, (oben + 0.04) * H, rekordart_titel(art), kWeiss, true);
     for (int r = 1; r <= 5; ++r) {
         const double y1 = (oben + 0.04 * r + 0.005) * H;
         const double y2 = (oben + 0.04 * (r + 1) - 0.005) * H;
-        const double textY = y1 + 0.001 * H;
         kasten_zeichnen(b, 0.1 * W, y1, 0.15 * W, y2, kBlau);
-        farbtext_an(b, 0.11 * W, textY, druckForm(r), kWeiss, true);
+        zellentext_an(b, 0.11 * W, y1, 0.15 * W, y2, druckForm(r), kWeiss, true);
         kasten_zeichnen(b, 0.16 * W, y1, W, y2, kWeiss);
         kasten_zeichnen(b, 0.95 * W, y1, W, y2, kSchwarz);
         if (r > static_cast<int>(spiele.size())) continue;
         const Rekordspiel& s = spiele[static_cast<std::size_t>(r - 1)];
-        text_an(b, 0.17 * W, textY,
-                s.heim + QStringLiteral(" - ") + s.gast + QStringLiteral(" (") + s.datum.format(QStringLiteral("dd.mm.yyyy")) +
-                    QStringLiteral(")"));
+        // The pairing ends where the result begins, the result where the key box begins.
+        zeilentext_an(b, 0.17 * W, y1, 0.855 * W, y2,
+                      s.heim + QStringLiteral(" - ") + s.gast + QStringLiteral(" (") +
+                          s.datum.format(QStringLiteral("dd.mm.yyyy")) + QStringLiteral(")"),
+                      kSchwarz, false);
         // A game without a result shows its pairing and date, and its key where asked.
         if (s.hatErgebnis())
-            text_an(b, 0.86 * W, textY, druckForm(s.tore_heim) + QStringLiteral(":") + druckForm(s.tore_gast));
+            zellentext_an(b, 0.86 * W, y1, 0.945 * W, y2, druckForm(s.tore_heim) + QStringLiteral(":") + druckForm(s.tore_gast),
+                          kSchwarz, false);
         if (s.hatErgebnis() || schluessel_ohne_ergebnis)
-            farbtext_an(b, 0.96 * W, textY, druckForm(s.schluessel), kWeiss, true);
+            zellentext_an(b, 0.96 * W, y1, W, y2, druckForm(s.schluessel), kWeiss, true);
     }
 }
 
@@ -192,25 +194,32 @@ void serien_ausgabe(PictureBox& b, Serienart art, const std::vector<SerienEintra
     const double by = ort.y;
     const double r = 0.25 / 8;
 
-    kasten_zeichnen(b, bx * W, by * H, (bx + 0.43) * W, (by + 0.03) * H, kGrau);
-    farbtext_an(b, (bx + 0.06) * W, (by + 0.002) * H, serien_text(art), kSchwarz, true);
-    text_an(b, (bx + 0.25) * W, (by + 0.002) * H, QStringLiteral("Anzahl Spieltage"));
+    // Every text keeps to its place in the row by the cell rule: a long club name ends, on
+    // one line, before the length box, the days within the block.
+    const double kopfOben = by * H, kopfUnten = (by + 0.03) * H;
+    kasten_zeichnen(b, bx * W, kopfOben, (bx + 0.43) * W, kopfUnten, kGrau);
+    zellentext_an(b, (bx + 0.06) * W, kopfOben, (bx + 0.245) * W, kopfUnten, serien_text(art), kSchwarz, true);
+    zellentext_an(b, (bx + 0.25) * W, kopfOben, (bx + 0.43) * W, kopfUnten, QStringLiteral("Anzahl Spieltage"), kSchwarz,
+                  false);
     kasten_zeichnen(b, (bx + 0.01) * W, (by + 0.005) * H, (bx + 0.05) * W, (by + 0.025) * H, ort.marke);
     kasten_zeichnen(b, bx * W, (by + 0.03) * H, (bx + 0.43) * W, (by + 0.28) * H, kWeiss);
 
     for (int i = 1; i <= 8; ++i) {
         const double y = by + 0.03 + (i - 1) * r;
-        b.filledBox(bx * W, y * H, (bx + 0.43) * W, (y + r) * H, i % 2 == 1 ? kHellgrau : kGrau);
+        const double oben = y * H, unten = (y + r) * H;
+        b.filledBox(bx * W, oben, (bx + 0.43) * W, unten, i % 2 == 1 ? kHellgrau : kGrau);
         if (i <= static_cast<int>(liste.size())) {
             const SerienEintrag& e = liste[static_cast<std::size_t>(i - 1)];
-            text_an(b, (bx + 0.06) * W, y * H, e.mannschaft);
-            kasten_zeichnen(b, (bx + 0.30) * W, (y + 0.001) * H, (bx + 0.34) * W, (y + r - 0.005) * H, kWeiss);
-            text_an(b, (bx + 0.30) * W, y * H, druckForm(e.serie.laenge));
-            text_an(b, (bx + 0.35) * W, y * H,
-                    QStringLiteral("(%1-%2)").arg(e.serie.erster).arg(e.serie.letzter));
+            zeilentext_an(b, (bx + 0.06) * W, oben, (bx + 0.295) * W, unten, e.mannschaft, kSchwarz, false);
+            const double laengeOben = (y + 0.001) * H, laengeUnten = (y + r - 0.005) * H;
+            kasten_zeichnen(b, (bx + 0.30) * W, laengeOben, (bx + 0.34) * W, laengeUnten, kWeiss);
+            zellentext_an(b, (bx + 0.30) * W, laengeOben, (bx + 0.34) * W, laengeUnten, druckForm(e.serie.laenge),
+                          kSchwarz, false);
+            zellentext_an(b, (bx + 0.35) * W, oben, (bx + 0.43) * W, unten,
+                          QStringLiteral("(%1-%2)").arg(e.serie.erster).arg(e.serie.letzter), kSchwarz, false);
         }
-        kasten_zeichnen(b, (bx + 0.01) * W, y * H, (bx + 0.05) * W, (y + r) * H, kBlau, kWeiss);
-        farbtext_an(b, (bx + 0.01) * W, y * H, druckForm(i), kWeiss, true);
+        kasten_zeichnen(b, (bx + 0.01) * W, oben, (bx + 0.05) * W, unten, kBlau, kWeiss);
+        zellentext_an(b, (bx + 0.01) * W, oben, (bx + 0.05) * W, unten, druckForm(i), kWeiss, true);
     }
     b.box(bx * W, (by + 0.03) * H, (bx + 0.43) * W, (by + 0.28) * H, kSchwarz);
 }

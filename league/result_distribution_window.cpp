@@ -9,6 +9,8 @@
 #include "platform/fehlergrenze.h"
 #include "platform/picture_drawing.h"
 
+#include <algorithm>
+
 namespace pwk {
 
 namespace {
@@ -82,11 +84,26 @@ void ergebnisverteilung_seite_zeichnen(PictureBox& b, double W, double H, const 
     const Anteil anteile[] = {{v.heimsiege, 0.81, QStringLiteral("Heimsieg")},
                               {v.unentschieden, 0.86, QStringLiteral("Unentschieden")},
                               {v.auswaertssiege, 0.91, QStringLiteral("Auswärtssieg")}};
+    // Each label and share has its own cell, filled in the colour it stands on, so it keeps
+    // to its row of the box and not to the stripe behind the box.
+    const auto feld = [&](double von, double bis, double oben, double unten, const QColor& grund, const QString& t,
+                          const QColor& farbe) {
+        b.filledBox(von, oben, bis, unten, grund);
+        zellentext_an(b, von, oben, bis, unten, t, farbe, false);
+    };
     for (const Anteil& a : anteile) {
+        const double oben = a.y * H, unten = (a.y + 0.04) * H;
         const double ende = 0.25 * W + 0.4 * W * a.anzahl / v.spiele;
-        kasten_zeichnen(b, 0.25 * W, a.y * H, ende, (a.y + 0.04) * H, kBlau);
-        text_an(b, ende, a.y * H, druckForm(rundeVerhaeltnis(100LL * a.anzahl, v.spiele)) + QStringLiteral("%"));
-        text_an(b, 0.06 * W, a.y * H, a.name);
+        kasten_zeichnen(b, 0.25 * W, oben, ende, unten, kBlau);
+        // The share stands behind its bar; where the bar leaves it no room in the grey box,
+        // it ends at the box's edge, in white on the bar.
+        const QString anteil = druckForm(rundeVerhaeltnis(100LL * a.anzahl, v.spiele)) + QStringLiteral("%");
+        // (The share's cell stops short of the box's outline.)
+        const double rand = 0.645 * W;
+        const double x = std::max(0.25 * W, std::min(ende, rand - b.textWidth(anteil)));
+        if (x < ende) zellentext_an(b, x, oben, rand, unten, anteil, kWeiss, false);
+        else feld(x, rand, oben, unten, RGB(120, 120, 120), anteil, kSchwarz);
+        feld(0.06 * W, 0.245 * W, oben, unten, RGB(180, 180, 180), a.name, kSchwarz);
     }
     const int tore = v.tore_heim + v.tore_gast;
     kasten_zeichnen(b, 0.66 * W, 0.8 * H, 0.95 * W, 0.83 * H, kBlau);

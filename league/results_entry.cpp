@@ -265,6 +265,13 @@ void Form8::zeilenSichtbar(int zeilen) {
 void Form8::keineDatenZeigen() {
     zeilenSichtbar(0);
     Text4->setVisible(false);
+    // The notice takes the width of the frame, which its hidden rows leave empty: in the
+    // picture's small size the band's strip letters fall on one another and its title runs
+    // out of the picture. The band is 0.08 of the picture's height; its 14-point title needs
+    // a picture of at least 7500 twips for that, which may reach below the frame's visible
+    // room, where nothing else is drawn (the band itself lies at 0.4 of the height).
+    const QRectF rahmen = lageTwips(Frame2);
+    Picture1->setzeLage(120, 240, std::max(735.0, rahmen.width() - 240), std::max(7500.0, rahmen.height() - 360));
     Picture1->setVisible(true);
     titelbalken2_zeichnen(8, 1, kInfo, QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
     for (CommandButton* k : {Command3, Command9, Command1, Command2}) k->setVisible(false);

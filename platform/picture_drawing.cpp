@@ -189,6 +189,15 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     b.fontBold = warFett;
 }
 
+void zeilentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                   const QColor& farbe, bool fett) {
+    // The same cell, in the middle of the row, too low for two lines at 6 pt but as high as
+    // a line of the picture's font.
+    const double hoehe = std::min(unten - y, std::max(b.textHeight(), 1.5 * zeilen_mindestabstand(b, 1.0)));
+    const double mitte = (y + unten) / 2;
+    zellentext_an(b, x, mitte - hoehe / 2, rechts, mitte + hoehe / 2, t, farbe, fett);
+}
+
 double listen_zeilenabstand(PictureBox& b, double wunsch, int n, double oben, double unten, double anteil,
                             Zellenlage lage) {
     if (n < 1) return wunsch;

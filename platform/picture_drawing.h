@@ -50,6 +50,12 @@ enum class Zellenlage { Mitte, AnfangInnen, ZeilenanfangOben };
 void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
                    const QColor& farbe, bool fett, Zellenlage lage = Zellenlage::Mitte);
 
+// The cell rule for a row of a list, which reads row by row: as zellentext_an, but on one
+// line only, so a text too wide at 6 pt is cut with "…" rather than broken into a second
+// line that would crowd the row.
+void zeilentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                   const QColor& farbe, bool fett);
+
 // The one rule for the row pitch of a list of n rows drawn from oben down to at most unten
 // (picture units), whose row box takes the share anteil of the pitch: the layout's own
 // pitch wunsch, raised where a row box would not hold a line of the picture's font at 6 pt,
@@ -67,6 +73,10 @@ double zeilen_mindestabstand(PictureBox& b, double anteil, Zellenlage lage = Zel
 
 // The lowest point of the picture's drawing area in its scale units.
 double bild_unten(const PictureBox& b);
+// The right edge of the picture's drawing area in its scale units: where a band meant to run
+// past the edge ends on paper.
+double bild_rechts(const PictureBox& b);
+
 // The right edge of the picture's drawing area in its scale units: where a band meant to run
 // past the edge ends on paper.
 double bild_rechts(const PictureBox& b);

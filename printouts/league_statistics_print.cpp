@@ -114,12 +114,13 @@ const std::array<Serienblock, kSerienarten>& serienbloecke() {
 void serien_blockkopf(PictureBox& b, const SeitenEinheiten& e, const Serienblock& k) {
     const double L = (k.rechts ? 0.56 : 0.1) * e.b, R = (k.rechts ? 1.01 : 0.55) * e.b, T = k.T * e.h;
     kasten_zeichnen(b, L, T, R, T + 0.03 * e.h, RGB(210, 210, 210));
-    farbtext_an(b, L + 0.06 * e.b, T + 0.005 * e.h, k.titel, kSchwarz, true);
+    zellentext_an(b, L + 0.06 * e.b, T, R, T + 0.03 * e.h, k.titel, kSchwarz, true);
     kasten_zeichnen(b, L + 0.01 * e.b, T + 0.005 * e.h, L + 0.04 * e.b, T + 0.025 * e.h, k.legende);
 }
 
 // The eight rows of a block: the left column with the rank in a blue box, the right one
-// without (its row box covers where the rank would stand).
+// without (its row box covers where the rank would stand). Name, length and days each keep
+// to their column by the cell rule.
 void serien_blockzeilen(PictureBox& b, const SeitenEinheiten& e, const Serienblock& k,
                         const std::vector<SerienEintrag>& liste) {
     const double W = e.b, s = e.h / 40;
@@ -130,21 +131,24 @@ void serien_blockzeilen(PictureBox& b, const SeitenEinheiten& e, const Serienblo
         const QColor farbe = i % 2 == 1 ? RGB(230, 230, 230) : RGB(210, 210, 210);
         if (!k.rechts) {
             kasten_zeichnen(b, L, oben, L + 0.05 * W, unten, kBlau, kWeiss);
-            farbtext_an(b, L, oben, druckForm(i), kWeiss, false);
+            zellentext_an(b, L, oben, L + 0.05 * W, unten, druckForm(i), kWeiss, false);
             b.filledBox(L + 0.05 * W, oben, R, unten, farbe);
         } else {
             b.filledBox(L, oben, R, unten, farbe);
         }
+        const auto spalte = [&](double von, double bis, const QString& t) {
+            zellentext_an(b, L + von * W, oben, bis, unten, t, kSchwarz, false);
+        };
         if (i > static_cast<int>(liste.size())) {
-            text_an(b, L + tage * W, oben, QStringLiteral("(-)"));
+            spalte(tage, R, QStringLiteral("(-)"));
             continue;
         }
         const SerienEintrag& z = liste[static_cast<std::size_t>(i - 1)];
-        text_an(b, L + name * W, oben, z.mannschaft);
-        text_an(b, L + laenge * W, oben, druckForm(z.serie.laenge));
-        text_an(b, L + tage * W, oben,
-                QStringLiteral("(") + druckForm(z.serie.erster) + QStringLiteral("-") + druckForm(z.serie.letzter) +
-                    QStringLiteral(")"));
+        zeilentext_an(b, L + name * W, oben, L + (laenge - 0.005) * W, unten, z.mannschaft, kSchwarz, false);
+        spalte(laenge, L + (tage - 0.005) * W, druckForm(z.serie.laenge));
+        spalte(tage, R,
+               QStringLiteral("(") + druckForm(z.serie.erster) + QStringLiteral("-") + druckForm(z.serie.letzter) +
+                   QStringLiteral(")"));
     }
     b.box(L, y0, R, y0 + 8 * s, kSchwarz);
 }
@@ -194,14 +198,17 @@ void die_meisten_drucken(const SeitenZiel& ziel) {
     for (const auto& r : ranglisten) {
         const double t = r.t * H;
         b.filledBox(0, t, 1.1 * W, t + 0.02 * H, RGB(140, 140, 140));
-        farbtext_an(b, 0.1 * W, t, QString::fromUtf16(r.titel), kSchwarz, true);
+        zellentext_an(b, 0.1 * W, t, 1.1 * W, t + 0.02 * H, QString::fromUtf16(r.titel), kSchwarz, true);
         b.filledBox(0, t + 0.02 * H, 1.1 * W, t + 0.04 * H, RGB(180, 180, 180));
         const auto bestes = rekordspiel_finden(spiele, r.art);
         if (!bestes) continue;
         const Rekordspiel& s = spiele[*bestes];
-        text_an(b, 0.35 * W, t + 0.02 * H, s.datum.toString());
-        text_an(b, 0.5 * W, t + 0.02 * H, s.heim + QStringLiteral(" - ") + s.gast);
-        text_an(b, 0.9 * W, t + 0.02 * H, druckForm(s.tore_heim) + QStringLiteral(":") + druckForm(s.tore_gast));
+        // Date, pairing and result each keep left of the next.
+        const double oben = t + 0.02 * H, unten = t + 0.04 * H;
+        zellentext_an(b, 0.35 * W, oben, 0.495 * W, unten, s.datum.toString(), kSchwarz, false);
+        zeilentext_an(b, 0.5 * W, oben, 0.895 * W, unten, s.heim + QStringLiteral(" - ") + s.gast, kSchwarz, false);
+        zellentext_an(b, 0.9 * W, oben, 1.1 * W, unten, druckForm(s.tore_heim) + QStringLiteral(":") + druckForm(s.tore_gast),
+                      kSchwarz, false);
     }
 }
 

@@ -104,7 +104,8 @@ void statistik_kopf_zeichnen(PictureBox& bild, const SeitenEinheiten& e, Statist
             kopfleiste_zeichnen(bild, e, titel);
             break;
         case StatistikKopf::Serien:
-            kasten_zeichnen(bild, 0, 0.085 * h, 1.5 * w, 0.11 * h, grau(120));
+            // The band runs to the paper's edge, not past it.
+            kasten_zeichnen(bild, 0, 0.085 * h, std::min(1.5 * w, bild_rechts(bild)), 0.11 * h, grau(120));
             bild.fontName = QStringLiteral("Tahoma");
             farbtext_an(bild, 0.1 * w, 0.085 * h, titel, kSchwarz, true);
             break;
@@ -115,7 +116,7 @@ void statistik_kopf_zeichnen(PictureBox& bild, const SeitenEinheiten& e, Statist
             break;
         case StatistikKopf::KurzinfoLiga:
         case StatistikKopf::KurzinfoAlle:
-            kasten_zeichnen(bild, 0, 0.07 * h, 1.2 * w, 0.1 * h, grau(80));
+            kasten_zeichnen(bild, 0, 0.07 * h, std::min(1.2 * w, bild_rechts(bild)), 0.1 * h, grau(80));
             if (kopf == StatistikKopf::KurzinfoLiga) bild.fontName = QStringLiteral("Tahoma");
             farbtext_an(bild, 0.1 * w, 0.071 * h, titel, kWeiss, true);
             break;

@@ -83,7 +83,8 @@ void seitenzustand_setzen(PictureBox& b) {
 // The light grey band under the title with the team's name in 16 points bold; 8 points
 // after it.
 void mannschaftsband_zeichnen(PictureBox& b, double W, double H, const QString& mannschaft) {
-    kasten_zeichnen(b, 0, 0.1 * H, 1.2 * W, 0.15 * H, grau(210));
+    // The band ends at the paper's edge.
+    kasten_zeichnen(b, 0, 0.1 * H, std::min(1.2 * W, bild_rechts(b)), 0.15 * H, grau(210));
     b.fontSize = 16;
     farbtext_an(b, 0.1 * W, 0.101 * H, mannschaft, kSchwarz, true);
     b.fontBold = false;

@@ -8,6 +8,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
 
 #include <QSet>
 
@@ -22,11 +23,12 @@ constexpr int kSpalten = 2;
 
 const QColor kGrau(210, 210, 210);
 
-// A cell: the rectangle filled in its colour and outlined in black, its text at (tx, ty).
+// A cell: the rectangle filled in its colour and outlined in black, its text from tx to the
+// cell's right edge by the cell rule, so a long name or a heading shrinks or is cut inside it.
 void zelle(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& fuellung, double tx,
-           double ty, const QString& text, const QColor& schrift, bool fett) {
+           const QString& text, const QColor& schrift, bool fett) {
     kasten_zeichnen(b, x1, y1, x2, y2, fuellung);
-    farbtext_an(b, tx, ty, text, schrift, fett);
+    zellentext_an(b, tx, y1, x2, y2, text, schrift, fett);
 }
 
 }  // namespace
@@ -45,9 +47,9 @@ void spielerbilanz_zeichnen(PictureBox& bild, const Spielerbilanz& bilanz, const
         const double c = spalte * 0.45 * W;
         const double y1 = 0.0825 * H;
         const double y2 = 0.1 * H;
-        zelle(bild, c + 0.11 * W, y1, c + 0.29 * W, y2, kBlau, c + 0.12 * W, y1 + 0.001 * H,
-              QStringLiteral("Spieler Name"), kWeiss, true);
-        zelle(bild, c + 0.295 * W, y1, c + 0.47 * W, y2, kBlau, c + 0.296 * W, y1 + 0.001 * H,
+        zelle(bild, c + 0.11 * W, y1, c + 0.29 * W, y2, kBlau, c + 0.12 * W, QStringLiteral("Spieler Name"), kWeiss,
+              true);
+        zelle(bild, c + 0.295 * W, y1, c + 0.47 * W, y2, kBlau, c + 0.296 * W,
               QStringLiteral(" Spiele Einwe Auswe To.    Vo."), kWeiss, true);
     }
 
@@ -60,11 +62,10 @@ void spielerbilanz_zeichnen(PictureBox& bild, const Spielerbilanz& bilanz, const
         const int r = p > kZeilenJeSpalte ? p - kZeilenJeSpalte : p;
         const double y1 = 0.105 * H + (r - 1) * h;
         const double y2 = 0.1 * H + r * h;
-        const double ty = y1 + 0.001 * H;
 
-        zelle(bild, c + 0.07 * W, y1, c + 0.10 * W, y2, kBlau, c + 0.071 * W, ty, druckForm(p), kWeiss, false);
+        zelle(bild, c + 0.07 * W, y1, c + 0.10 * W, y2, kBlau, c + 0.071 * W, druckForm(p), kWeiss, false);
         const bool imKader = kaderNamen.contains(z.name);
-        zelle(bild, c + 0.11 * W, y1, c + 0.29 * W, y2, imKader ? kWeiss : kGrau, c + 0.12 * W, ty, z.name,
+        zelle(bild, c + 0.11 * W, y1, c + 0.29 * W, y2, imKader ? kWeiss : kGrau, c + 0.12 * W, z.name,
               kSchwarz, imKader);
 
         const struct {
@@ -79,7 +80,7 @@ void spielerbilanz_zeichnen(PictureBox& bild, const Spielerbilanz& bilanz, const
             if (zahl.wert <= 0) continue;
             const double x1 = c + 0.3 * W + (k - 1) * 0.035 * W;
             const double x2 = c + 0.3 * W + k * 0.035 * W - 0.0035 * W;
-            zelle(bild, x1, y1, x2, y2, zahl.farbe, x1 + 0.001 * W, ty, druckForm(zahl.wert), kSchwarz, false);
+            zelle(bild, x1, y1, x2, y2, zahl.farbe, x1 + 0.001 * W, druckForm(zahl.wert), kSchwarz, false);
         }
     }
 

@@ -6,6 +6,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"
 #include "platform/tests/qt_app.h"
+#include "platform/tests/text_tinte.h"
 
 #include <QLineEdit>
 #include <QPalette>
@@ -234,6 +235,21 @@ TEST_F(ErgebnisTest, OhneLigaZeigtDerDialogKeineDaten) {
     EXPECT_FALSE(f.Picture1->isHidden());
     const std::vector<QString> hinweis = f.Picture1->texte();
     EXPECT_NE(std::find(hinweis.begin(), hinweis.end(), QStringLiteral("[KEINE DATEN VORHANDEN]")), hinweis.end());
+    // The notice fits its picture: every letter inside it, the strip's letters apart from
+    // one another, and the band (from 0.4 of the height, 0.08 high) in the frame's room.
+    const QRectF bild(QPointF(-1, -1), QSizeF(f.Picture1->innenPixel()) + QSizeF(2, 2));
+    std::vector<QRectF> tinten;
+    for (const ZeichenBefehl& z : f.Picture1->anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty()) continue;
+        const QRectF t = test::textTinte(z);
+        EXPECT_TRUE(bild.contains(t)) << z.text.toStdString();
+        for (const QRectF& andere : tinten) {
+            const QRectF schnitt = andere.intersected(t);
+            EXPECT_FALSE(schnitt.width() > 1 && schnitt.height() > 1) << z.text.toStdString();
+        }
+        tinten.push_back(t);
+    }
+    EXPECT_LT(f.Picture1->y() + 0.48 * f.Picture1->height(), f.Frame2->height());
     for (CommandButton* k : {f.Command1, f.Command2, f.Command3, f.Command9}) EXPECT_TRUE(k->isHidden());
     for (CommandButton* k : {f.Command4, f.Command10}) EXPECT_FALSE(k->isHidden());
     for (int r = 0; r < 10; ++r) EXPECT_TRUE(f.Combo1(r)->isHidden());

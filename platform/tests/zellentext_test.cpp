@@ -1,6 +1,6 @@
 // The one rule for text in a cell: shrink to 6 pt, then two lines where the cell has room,
 // then cut with "…"; the lines in the middle of the cell's height, or, in rows that touch,
-// never starting above the cell.
+// never starting above the cell. A list row keeps one line.
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
@@ -24,6 +24,7 @@ struct ZellenFall {
     double breite, hoehe;  // of the cell, twips
     int zeilen;  // lines drawn
     bool gekuerzt;  // the one line ends in "…"
+    bool listenzeile = false;  // drawn as a row of a list
 };
 
 void PrintTo(const ZellenFall& f, std::ostream* os) { *os << f.name; }
@@ -40,7 +41,8 @@ TEST_P(ZellentextTest, TextBleibtInSeinerZelle) {
     b->fontName = QStringLiteral("Tahoma");
     b->fontSize = 8;
     const double x = 300, y = 600;
-    zellentext_an(*b, x, y, x + f.breite, y + f.hoehe, QString::fromUtf8(f.text), Qt::black, false);
+    (f.listenzeile ? zeilentext_an : zellentext_an)(*b, x, y, x + f.breite, y + f.hoehe, QString::fromUtf8(f.text),
+                                                      Qt::black, false);
 
     std::vector<const ZeichenBefehl*> t;
     for (const ZeichenBefehl& z : b->anzeigeliste())
@@ -73,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ZellenFall{"zweiZeilen", "Maximilian-Alexander Schneider-Wöhrmann", 1500, 600, 2, false},
                       ZellenFall{"gekuerzt", "Maximilian-Alexander Schneider-Wöhrmann", 1500, 200, 1, true},
                       ZellenFall{"ohneBlankGekuerzt", "Bietigheim-Bissingen-Untermberg", 600, 600, 1, true},
-                      ZellenFall{"zahlOhneBlanks", " 12 ", 160, 300, 1, false}),
+                      ZellenFall{"zahlOhneBlanks", " 12 ", 160, 300, 1, false},
+                      ZellenFall{"listenzeilePasst", "Jonas Schmidt", 3000, 600, 1, false, true},
+                      ZellenFall{"listenzeileOhneZweiteZeile", "Maximilian-Alexander Schneider-Wöhrmann", 1500, 600, 1,
+                                 true, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // In a strip whose boxes adjoin from above, the line begins inside its own cell where its ink

@@ -66,9 +66,11 @@ TEST_F(LigastatistikDruckTest, ErgebnisverteilungMitAnteilenUndToren) {
     EXPECT_TRUE(textAn(seite_, "2:1", x7 + 0.004 * W, 0.72 * H));
     EXPECT_TRUE(textAn(seite_, " 2 ", x7 + 0.004 * W, 0.15 * H));
     EXPECT_TRUE(kastenDa(seite_, QColor(0, 115, 0), x7 + 0.01 * W, 2941.2, x7 + c - 0.01 * W, 9781.2));
-    EXPECT_TRUE(textAn(seite_, " 62 %", 5100, 11080.8));
-    EXPECT_TRUE(textAn(seite_, " 12 %", 0.25 * W + 0.4 * W / 8, 0.86 * H));
-    EXPECT_TRUE(textAn(seite_, " 25 %", 0.25 * W + 0.4 * W * 2 / 8, 0.91 * H));
+    // Each share behind its bar, each label left of the bars, in its row of the box.
+    EXPECT_EQ(textInZeile(seite_, 5100, 0.81 * H, 0.85 * H), " 62 %");
+    EXPECT_EQ(textInZeile(seite_, 0.25 * W + 0.4 * W / 8, 0.86 * H, 0.9 * H), " 12 %");
+    EXPECT_EQ(textInZeile(seite_, 0.25 * W + 0.4 * W * 2 / 8, 0.91 * H, 0.95 * H), " 25 %");
+    EXPECT_EQ(textInZeile(seite_, 0.06 * W, 0.91 * H, 0.95 * H), "Auswärtssieg");
     EXPECT_TRUE(textAn(seite_, " 29 ( 3,62 )", 0.67 * W, 0.84 * H));
     EXPECT_TRUE(textAn(seite_, " 2,12 : 1,5 ", 0.67 * W, 0.93 * H));
     EXPECT_TRUE(textAn(seite_, "Ligastatistik: Ergebnisverteilung? ", 0.1 * W, 0.02 * H));
@@ -183,22 +185,24 @@ TEST_F(LigastatistikDruckTest, SerienMitArbeitsdateienUndBloecken) {
     EXPECT_EQ(lesen("\\liga\\menu_sta"), QByteArray("\"Serien\"\r\n"));
 
     const double s = H / 40;
+    // The text at x in row i (from 1) of the block whose rows begin at y.
+    const auto zeile = [&](double x, double y, int i) { return textInZeile(seite_, x, y + (i - 1) * s, y + i * s); };
     // Block 1 (wins): rank, team, length, days; row 6 is empty.
     const double y1 = 0.15 * H;
-    EXPECT_EQ(textBei(seite_, 0.1 * W, y1), " 1 ");
-    EXPECT_EQ(textBei(seite_, 0.16 * W, y1), "C");
-    EXPECT_EQ(textBei(seite_, 0.4 * W, y1), " 3 ");
-    EXPECT_EQ(textBei(seite_, 0.45 * W, y1), "( 3 - 5 )");
-    EXPECT_EQ(textBei(seite_, 0.45 * W, y1 + 5 * s), "(-)");
-    EXPECT_EQ(textBei(seite_, 0.16 * W, y1 + 5 * s), "<keiner>");
+    EXPECT_EQ(zeile(0.1 * W, y1, 1), " 1 ");
+    EXPECT_EQ(zeile(0.16 * W, y1, 1), "C");
+    EXPECT_EQ(zeile(0.4 * W, y1, 1), " 3 ");
+    EXPECT_EQ(zeile(0.45 * W, y1, 1), "( 3 - 5 )");
+    EXPECT_EQ(zeile(0.45 * W, y1, 6), "(-)");
+    EXPECT_EQ(zeile(0.16 * W, y1, 6), "<keiner>");
     // Block 3 (losses) led by D.
-    EXPECT_EQ(textBei(seite_, 0.16 * W, 0.65 * H), "D");
-    EXPECT_EQ(textBei(seite_, 0.45 * W, 0.65 * H), "( 4 - 6 )");
+    EXPECT_EQ(zeile(0.16 * W, 0.65 * H, 1), "D");
+    EXPECT_EQ(zeile(0.45 * W, 0.65 * H, 1), "( 4 - 6 )");
     // Block 4 (not lost): no rank.
-    EXPECT_EQ(textBei(seite_, 0.57 * W, y1), "C");
-    EXPECT_EQ(textBei(seite_, 0.81 * W, y1), " 6 ");
-    EXPECT_EQ(textBei(seite_, 0.86 * W, y1), "( 1 - 6 )");
-    EXPECT_EQ(textBei(seite_, 0.56 * W, y1), "<keiner>");
+    EXPECT_EQ(zeile(0.57 * W, y1, 1), "C");
+    EXPECT_EQ(zeile(0.81 * W, y1, 1), " 6 ");
+    EXPECT_EQ(zeile(0.86 * W, y1, 1), "( 1 - 6 )");
+    EXPECT_EQ(zeile(0.56 * W, y1, 1), "<keiner>");
     EXPECT_TRUE(textAn(seite_, "Ligastatistik: Serien", 0.1 * W, 0.085 * H));
     for (const ZeichenBefehl* z : texte(seite_, "C")) EXPECT_EQ(z->schriftGroesse, 8);
 
@@ -209,7 +213,7 @@ TEST_F(LigastatistikDruckTest, SerienMitArbeitsdateienUndBloecken) {
 TEST_F(LigastatistikDruckTest, SerienOhneMannschaftenOderMitUntauglichemNamen) {
     ligaSchreiben(kLiga, {}, 0);
     ASSERT_EQ(zeichnen(druck::serien), SeitenErgebnis::Gezeichnet);
-    EXPECT_TRUE(textAn(seite_, "Siegesserien: Anzahl (Spieltage)", 0.16 * W, 0.125 * H));
+    EXPECT_EQ(textInZeile(seite_, 0.16 * W, 0.12 * H, 0.15 * H), "Siegesserien: Anzahl (Spieltage)");
     EXPECT_TRUE(kastenDa(seite_, QColor(0, 255, 0), 0.11 * W, 0.125 * H, 0.14 * W, 0.145 * H));
     EXPECT_TRUE(kastenDa(seite_, QColor(0, 0, 255), 0, 12312, 1.5 * kSeitenBreite, 0.55 * kSeitenHoehe));
     EXPECT_TRUE(texte(seite_, "(-)").empty());
@@ -235,11 +239,11 @@ TEST_F(LigastatistikDruckTest, DieMeistenErsterHoechsterJeRangliste) {
     const QStringList ergebnisse{" 5 : 2 ", " 1 : 4 ", " 4 : 4 "};
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
         const double y = (erwartet[i].first + 0.02) * H;
-        EXPECT_EQ(textBei(seite_, 0.5 * W, y), erwartet[i].second);
-        EXPECT_EQ(textBei(seite_, 0.9 * W, y), ergebnisse[static_cast<int>(i)]);
+        EXPECT_EQ(textInZeile(seite_, 0.5 * W, y, y + 0.02 * H), erwartet[i].second);
+        EXPECT_EQ(textInZeile(seite_, 0.9 * W, y, y + 0.02 * H), ergebnisse[static_cast<int>(i)]);
     }
-    EXPECT_EQ(textBei(seite_, 0.35 * W, 0.2 * H), spieltagDatum(2).toString());
-    EXPECT_TRUE(textAn(seite_, "Der höchste Heimsieg:", 0.1 * W, 0.18 * H));
+    EXPECT_EQ(textInZeile(seite_, 0.35 * W, 0.2 * H, 0.22 * H), spieltagDatum(2).toString());
+    EXPECT_EQ(textInZeile(seite_, 0.1 * W, 0.18 * H, 0.2 * H), "Der höchste Heimsieg:");
 }
 
 TEST_F(LigastatistikDruckTest, DieMeistenOhneErgebnisseOderMitFehlendemSpieltag) {
@@ -249,7 +253,7 @@ TEST_F(LigastatistikDruckTest, DieMeistenOhneErgebnisseOderMitFehlendemSpieltag)
         EXPECT_EQ(kaesten(seite_, QColor(180, 180, 180)).size(), 3u);
         for (const char* t : {"Der höchste Heimsieg:", "Der höchste Auswärtssieg:", "Die meisten Tore in einem Spiel:"})
             EXPECT_EQ(texte(seite_, QString::fromUtf8(t)).size(), 1u) << t;
-        EXPECT_EQ(textBei(seite_, 0.5 * W, 0.2 * H), "<keiner>");
+        EXPECT_EQ(textInZeile(seite_, 0.5 * W, 0.2 * H, 0.22 * H), "<keiner>");
         EXPECT_TRUE(texte(seite_, "[Keine Daten vorhanden]").empty());
     }
     QFile::remove(pfad(spieltagDatei(kLiga, 7)));

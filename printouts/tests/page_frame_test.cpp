@@ -9,10 +9,12 @@
 #include "printouts/schedule_print.h"
 #include "printouts/season_results_print.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
+#include "platform/picture_drawing.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace pwk {
@@ -84,7 +86,10 @@ TEST_F(SeitenrahmenTest, StatistikKoepfe) {
         bild_.fontName = QStringLiteral("Arial");
         statistik_kopf_zeichnen(bild_, e_, f.kopf);
         const QRectF& k = f.kasten;
-        EXPECT_TRUE(kastenDa(bild_, f.band, k.left() * e_.b, k.top() * e_.h, k.right() * e_.b, k.bottom() * e_.h))
+        // A band meant to run past the page ends at the page's edge.
+        const double rechts = std::min(k.right() * e_.b, bild_rechts(bild_));
+        EXPECT_LT(bild_rechts(bild_), 1.2 * e_.b);
+        EXPECT_TRUE(kastenDa(bild_, f.band, k.left() * e_.b, k.top() * e_.h, rechts, k.bottom() * e_.h))
             << statistik_kopf_titel(f.kopf).toStdString();
         const auto t = texte(bild_, statistik_kopf_titel(f.kopf));
         ASSERT_EQ(t.size(), 1u);

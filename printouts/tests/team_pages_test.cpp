@@ -130,7 +130,8 @@ TEST_F(MannschaftsseitenTest, KurzinfoPlaetzeBalkenKurveUndFormdateien) {
     EXPECT_TRUE(kastenDa(seite_, RGB(210, 210, 210), 0.905 * W, 0.605 * H + 0.35 * H / 4 - 0.7 * 0.35 * H / 4 + 0.0025 * H,
                          0.99 * W, 0.605 * H + 0.35 * H / 4 + 0.7 * 0.35 * H / 4 - 0.0025 * H));
     EXPECT_EQ(texte(seite_, "Aufstieg").front()->farbe, kSchwarz);
-    EXPECT_TRUE(textAn(seite_, " 1 ", 0.165 * W, 0.605 * H + 0.0025 * H));
+    // The place number in its box, the first row's.
+    EXPECT_EQ(textInZeile(seite_, 0.165 * W, 0.605 * H + 0.0025 * H, 0.605 * H + 0.35 * H / 4 - 0.0025 * H), " 1 ");
     EXPECT_EQ(texte(seite_, "Die letzten 5 Spiele:").size(), 1u);
     EXPECT_EQ(texte(seite_, "Die nächsten 5 Spiele:").size(), 1u);
 }
@@ -249,18 +250,20 @@ TEST_F(MannschaftsseitenTest, EwigeBilanzJedeLigaAnIhremPlatzMitEigenemSpieltag)
     const auto schwarz = dickeLinien(seite_, kSchwarz);
     ASSERT_EQ(schwarz.size(), 2u);
     EXPECT_TRUE(nahe(schwarz[0]->p1.y(), 0.2 * H) && nahe(schwarz[0]->p1.x(), 0.1 * W) && nahe(schwarz[0]->p2.x(), 0.2 * W));
-    EXPECT_TRUE(textAn(seite_, "L3", 0.21 * W, 0.2 * H));
+    // Each league's texts stand in its row, from its top to its middle.
+    const auto inZeile = [&](double x, double oben) { return textInZeile(seite_, x, oben, oben + 0.5 * R); };
+    EXPECT_EQ(inZeile(0.21 * W, 0.2 * H), "L3");
     // L2 without Nord: its slot stays empty.
     EXPECT_TRUE(texte(seite_, "L2").empty());
     // L1 finished: its own last day ends its curve, whatever L3's next day is.
     const auto rot = dickeLinien(seite_, RGB(170, 0, 0));
     ASSERT_EQ(rot.size(), 5u);
     EXPECT_TRUE(nahe(rot[0]->p1.y(), 0.2 * H + 2 * R));
-    EXPECT_TRUE(textAn(seite_, "L1", 0.21 * W, 0.2 * H + 2 * R));
+    EXPECT_EQ(inZeile(0.21 * W, 0.2 * H + 2 * R), "L1");
     EXPECT_TRUE(kastenDa(seite_, kBlau, 0.08 * W, 0.19 * H + 2 * R, 0.12 * W, 0.19 * H + 2.5 * R));
-    EXPECT_TRUE(textAn(seite_, " 1 .", 0.08 * W, 0.19 * H + 2 * R));
-    EXPECT_TRUE(textAn(seite_, " 6 ", 0.511 * W, 0.2 * H + 2 * R + 0.001 * H));
-    EXPECT_TRUE(textAn(seite_, " 12 : 6 ", 0.70 * W, 0.2 * H + 2 * R + 0.001 * H));
+    EXPECT_EQ(inZeile(0.08 * W, 0.19 * H + 2 * R), " 1 .");
+    EXPECT_EQ(inZeile(0.511 * W, 0.2 * H + 2 * R), " 6 ");
+    EXPECT_EQ(inZeile(0.70 * W, 0.2 * H + 2 * R), " 12 : 6 ");
     EXPECT_EQ(texte(seite_, "Spiele  (S U V)").front()->farbe, kSchwarz);
 
     // Without readable promotion places the page fails.

@@ -174,11 +174,14 @@ TEST_F(SpielerbilanzTest, MenueZeichnetZweiSpaltenUndMarkiertDenKader) {
             if (z.art == ZeichenBefehl::Art::Text && z.text == t) return &z;
         return nullptr;
     };
-    auto fuellung = [&](const ZeichenBefehl* t) -> QColor {
+    // The fill under a text in row r of the first column, at the row's middle (the text's
+    // line may reach above the row where the row is lower than a line).
+    auto fuellung = [&](const ZeichenBefehl* t, int r) -> QColor {
+        const QPointF mitte(t->p1.x(), (0.105 * H + (r - 1) * 0.0225 * H + 0.1 * H + r * 0.0225 * H) / 2);
         QColor farbe;
         for (const ZeichenBefehl& z : b.anzeigeliste()) {
             if (&z == t) break;
-            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && QRectF(z.p1, z.p2).normalized().contains(t->p1))
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && QRectF(z.p1, z.p2).normalized().contains(mitte))
                 farbe = z.fuellFarbe;
         }
         return farbe;
@@ -186,24 +189,35 @@ TEST_F(SpielerbilanzTest, MenueZeichnetZweiSpaltenUndMarkiertDenKader) {
 
     const auto texte = b.texte();
     EXPECT_EQ(std::count(texte.begin(), texte.end(), QStringLiteral("Spieler Name")), 2);
-    EXPECT_EQ(std::count(texte.begin(), texte.end(), QStringLiteral(" Spiele Einwe Auswe To.    Vo.")), 2);
+    // The counts' heading whole or, where its cell is too narrow for it at 6 pt, cut with "…".
+    const QString zahlenKopf = QStringLiteral(" Spiele Einwe Auswe To.    Vo.");
+    EXPECT_EQ(std::count_if(texte.begin(), texte.end(),
+                            [&](const QString& t) {
+                                return t == zahlenKopf ||
+                                       (t.endsWith(u'…') && zahlenKopf.trimmed().startsWith(t.chopped(1)));
+                            }),
+              2);
 
     const ZeichenBefehl* p41 = text(QStringLiteral("Spieler41"));
     ASSERT_NE(p41, nullptr);
     EXPECT_NEAR(p41->p1.x(), 0.57 * W, 1);
-    EXPECT_NEAR(p41->p1.y(), 0.106 * H, 1);
-    const ZeichenBefehl* platz41 = text(druckForm(41));
+    // In the first row, from 0.105 H to 0.1225 H, its line about the row's middle.
+    EXPECT_GT(p41->p1.y(), 0.1 * H);
+    EXPECT_LT(p41->p1.y(), 0.1225 * H);
+    // The place, without its blanks where its cell is narrow.
+    const ZeichenBefehl* platz41 = text(druckForm(41)) ? text(druckForm(41)) : text(QStringLiteral("41"));
     ASSERT_NE(platz41, nullptr);
-    EXPECT_NEAR(platz41->p1.y(), p41->p1.y(), 0.01);
+    EXPECT_GT(platz41->p1.y(), 0.1 * H);
+    EXPECT_LT(platz41->p1.y(), 0.1225 * H);
 
     const ZeichenBefehl* kader = text(QStringLiteral("Spieler3"));
     ASSERT_NE(kader, nullptr);
     EXPECT_TRUE(kader->fett);
-    EXPECT_EQ(fuellung(kader), QColor(255, 255, 255));
+    EXPECT_EQ(fuellung(kader, 3), QColor(255, 255, 255));
     const ZeichenBefehl* fremd = text(QStringLiteral("Spieler4"));
     ASSERT_NE(fremd, nullptr);
     EXPECT_FALSE(fremd->fett);
-    EXPECT_EQ(fuellung(fremd), QColor(210, 210, 210));
+    EXPECT_EQ(fuellung(fremd, 4), QColor(210, 210, 210));
 
     // Count cells only for counts above 0: 44 games cells, one goals cell.
     int spielZellen = 0, torZellen = 0;
