@@ -59,7 +59,6 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("<"), 29},
     {QStringLiteral("Adressen"), 1},
     {QStringLiteral("Ansichten"), 53},
-    {QStringLiteral("Aufstellung/Taktik > Matchplan"), 114},
     {QStringLiteral("Aufstellung/Taktik > Spieler Details"), 579},
     {QStringLiteral("Datei > Ergebnisse eingeben"), 11},
     {QStringLiteral("Datei > Print-Outs > Jahreskalender (aktueller Spieler)"), 6},
