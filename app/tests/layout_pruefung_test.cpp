@@ -79,7 +79,6 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Liga > Ligastatistik > Top6 Tabelle"), 115},
     {QStringLiteral("Liga > Ligastatistik > die meisten ..."), 9},
     {QStringLiteral("Liga > Saisontabellen"), 971},
-    {QStringLiteral("List3_Click"), 60},
     {QStringLiteral("Seite Diagramm"), 1},
     {QStringLiteral("Seite Ergebnisverteilung"), 4},
     {QStringLiteral("Seite Jahreskalender"), 6},
@@ -346,6 +345,8 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
             auto* l = f.findChild<ListBox*>(ereignis_steuerelement(e));
             if (!l || l->listCount() == 0) continue;
             l->setListIndex(0);
+            // A click in the quick-info list of games shows that game's report.
+            if (e == Hauptereignis::List3_Click) name = QStringLiteral("Spielbericht (Schnellinfo Spiele)");
         } else {
             continue;
         }
