@@ -49,6 +49,7 @@ struct Gewollt {
 };
 constexpr Gewollt kGewollt[] = {
     {"", "", ""},  // placeholder, never matches a text
+    {"Seite Mannschaftsstatistik", "Statistik: ", "the title badges are drawn over the page's title line"},
 };
 
 // Open findings: views and pages not mended yet, each with the most findings any screen size
@@ -79,11 +80,9 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Liga > Ligastatistik > Top6 Tabelle"), 115},
     {QStringLiteral("Liga > Ligastatistik > die meisten ..."), 9},
     {QStringLiteral("Liga > Saisontabellen"), 971},
-    {QStringLiteral("Seite Diagramm"), 1},
     {QStringLiteral("Seite Ergebnisverteilung"), 4},
     {QStringLiteral("Seite Jahreskalender"), 6},
     {QStringLiteral("Seite Kreuztabelle"), 2},
-    {QStringLiteral("Seite Mannschaftsstatistik"), 1},
     {QStringLiteral("Seite Saisonspiegel"), 35},
     {QStringLiteral("Seite Saisontabellen"), 20},
     {QStringLiteral("Seite Torjager"), 9},
@@ -108,7 +107,6 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Spielernoten"), 68},
     {QStringLiteral("Spielplan"), 44},
     {QStringLiteral("Start"), 30},
-    {QStringLiteral("Statistik > Mannschaftsstatistik"), 25},
     {QStringLiteral("Tabelle"), 3},
     {QStringLiteral("Training - Beteiligung"), 1},
     {QStringLiteral("Training - Inhalt"), 9},
