@@ -143,23 +143,26 @@ void titelschild_zeichnen(PictureBox& bild, double W, int art, double xl, double
     const int R = art == 1 ? 150 : 200;
     const KapselOptionen ende = art == 1 ? KapselOptionen{4.7, 4.7, 1.5, true} : KapselOptionen{4.9, 4.6, 1.6, false};
     kapsel_zeichnen_bis(bild, xl, xr, y0, R, ende);
-    kapsel_text(bild, W, xl, y0, R, text, art == 1 ? KapselSchrift::KleinInSchriftfarbe : KapselSchrift::Gross);
+    kapsel_text(bild, W, xl, y0, R, text, art == 1 ? KapselSchrift::KleinInSchriftfarbe : KapselSchrift::Gross, 0, true);
     bild.drawWidth = 1;
 }
 
 void kapsel_zeichnen(PictureBox& bild, double b, const Kapsel& k) {
     kapsel_zeichnen(bild, b, k.x0, k.y0, k.R, KapselOptionen{k.linksBis, k.rechtsVon, k.rechtsBis, false});
-    kapsel_text(bild, b, k.x0, k.y0, k.R, k.text,
-                k.stil == KapselStil::Klein ? KapselSchrift::Klein : KapselSchrift::Gross);
+    kapsel_text(bild, b, k.x0, k.y0, k.R, k.text, k.stil == KapselStil::Klein ? KapselSchrift::Klein : KapselSchrift::Gross,
+                0, true);
 }
 
 void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel,
                               const Kapselband& band) {
     switch (band.hintergrund) {
-    case BandHintergrund::A:
-        bild.filledBox(0, 0.1 * e.h, 1.25 * e.b, 0.15 * e.h, grau(170));
-        bild.filledBox(0, 0.15 * e.h, 1.25 * e.b, 0.2 * e.h, grau(160));
+    case BandHintergrund::A: {
+        // The bands reach to 1.25 b, but no further than the page's drawing area.
+        const double rechts = std::min(1.25 * e.b, bild.scaleLeft() + bild.scaleWidth());
+        bild.filledBox(0, 0.1 * e.h, rechts, 0.15 * e.h, grau(170));
+        bild.filledBox(0, 0.15 * e.h, rechts, 0.2 * e.h, grau(160));
         break;
+    }
     case BandHintergrund::B:
         kasten_zeichnen(bild, 0, 0.1 * e.h, 1.1 * e.b, 0.19 * e.h, grau(180));
         break;
