@@ -74,6 +74,8 @@ void seitenschrift_setzen(PictureBox& bild) {
     bild.drawStyle = LinienStil::Durchgezogen;
 }
 
+double band_rechts(const PictureBox& bild, double x) { return std::min(x, bild.scaleLeft() + bild.scaleWidth()); }
+
 void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel) {
     grauer_kopf(bild, e.b, e.h, titel);
 }
@@ -157,8 +159,7 @@ void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const 
                               const Kapselband& band) {
     switch (band.hintergrund) {
     case BandHintergrund::A: {
-        // The bands reach to 1.25 b, but no further than the page's drawing area.
-        const double rechts = std::min(1.25 * e.b, bild.scaleLeft() + bild.scaleWidth());
+        const double rechts = band_rechts(bild, 1.25 * e.b);
         bild.filledBox(0, 0.1 * e.h, rechts, 0.15 * e.h, grau(170));
         bild.filledBox(0, 0.15 * e.h, rechts, 0.2 * e.h, grau(160));
         break;
