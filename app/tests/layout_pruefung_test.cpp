@@ -50,6 +50,9 @@ struct Gewollt {
 constexpr Gewollt kGewollt[] = {
     {"", "", ""},  // placeholder, never matches a text
     {"Seite Mannschaftsstatistik", "Statistik: ", "the title badges are drawn over the page's title line"},
+    {"Seite spiele", "Ligaspiel:", "the title badges are drawn over the heading, which they repeat"},
+    {"Seite wiefielen", "Wie fielen die Tore?", "the title over its grey shadow"},
+    {"Seite wasvorlagen", "Vorlagenstatistik", "the title over its grey shadow"},
 };
 
 // Open findings: views and pages not mended yet, each with the most findings any screen size
@@ -91,7 +94,7 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Seite ligauber2"), 9},
     {QStringLiteral("Seite meisten"), 1},
     {QStringLiteral("Seite serien"), 9},
-    {QStringLiteral("Seite spiele"), 3},
+    {QStringLiteral("Seite spiele"), 2},
     {QStringLiteral("Seite tabellegesamt"), 9},
     {QStringLiteral("Seite top6"), 4},
     {QStringLiteral("Seite training"), 9},
