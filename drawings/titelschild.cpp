@@ -31,19 +31,33 @@ void kapsel_zeichnen_bis(PictureBox& b, double x0, double x1, double y0, int R, 
 }
 
 void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QString& text, KapselSchrift schrift,
-                 double punkte) {
+                 double punkte, bool mittig) {
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = true;
+    // At (x, y), or, mittig, the large title in the middle of the capsule's white body
+    // (0.9 R above and below its centre line), so that the ink of its real font stays inside
+    // the body (the small one's ink does at its place).
+    const auto schreiben = [&](double x, double y) {
+        if (!mittig || schrift != KapselSchrift::Gross) {
+            text_an(b, x, y, text);
+            return;
+        }
+        const QColor farbe = b.foreColor;
+        const double versatz = y - (y0 - 0.75 * R);
+        zellentext_an(b, x, y0 - 0.9 * R + versatz, x + b.textWidth(text) + 1, y0 + 0.9 * R + versatz, text, farbe, true);
+        b.fontBold = true;
+        b.foreColor = farbe;
+    };
     if (schrift != KapselSchrift::Gross) {
         b.fontSize = punkte > 0 ? punkte : 8;
         if (schrift == KapselSchrift::Klein) b.foreColor = kSchwarz;
-        text_an(b, x0 + 0.01 * W, y0 - 0.75 * R, text);
+        schreiben(x0 + 0.01 * W, y0 - 0.75 * R);
     } else {
         b.fontSize = punkte > 0 ? punkte : 13;
         b.foreColor = grau(210);
-        text_an(b, x0 + 0.01 * W, y0 - 0.75 * R, text);
+        schreiben(x0 + 0.01 * W, y0 - 0.75 * R);
         b.foreColor = kSchwarz;
-        text_an(b, x0 + 0.014 * W, y0 - 0.758 * R, text);
+        schreiben(x0 + 0.014 * W, y0 - 0.758 * R);
     }
     b.fontSize = 8;
     b.fontBold = false;

@@ -28,8 +28,10 @@ void kapsel_zeichnen_bis(PictureBox& b, double x0, double x1, double y0, int R, 
 // shadow under black). The picture is left at 8 points, not bold, black.
 enum class KapselSchrift { Klein, KleinInSchriftfarbe, Gross };
 // punkte: another size than the kind's own (the printed six-month calendar sets both in 8).
+// mittig: a large title stands in the middle of the capsule's white body instead of at
+// its place 0.75 R above the centre line, so that the ink of the real font stays inside it.
 void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QString& text, KapselSchrift schrift,
-                 double punkte = 0);
+                 double punkte = 0, bool mittig = false);
 
 // The heading of two capsules on the line 0.115 H: the first (0.1 W, radius 150) with its
 // title small, the second (0.33 W, radius 200, over the first's right end) with its title

@@ -15,6 +15,8 @@
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 
+#include <QRectF>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -92,6 +94,46 @@ QColor quotenfarbe(double a) {
     if (a < 0.5) return RGB(255, 0, 0);
     if (a < 0.75) return RGB(255, 255, 0);
     return RGB(0, 255, 0);
+}
+
+// t in "Tahoma" of the given size inside the cell by the one cell rule; afterwards the
+// picture's text is "Tahoma" 8 point, as after tahomatext_an.
+void tahomazelle_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                    const QColor& farbe, bool fett, double groesse) {
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = groesse;
+    zellentext_an(b, x, y, rechts, unten, t, farbe, fett);
+    b.fontSize = 8;
+}
+
+// The places of the n entries of the rest list: columns of the given rows from 0.8 H
+// down, 0.105 W apart from the left, each place 0.099 W wide and rh high. A place that a
+// position box covers is left free, so that no position is hidden, as long as the places
+// beside the positions inside the picture hold the whole list; the rest of the list then
+// takes the covered places after all.
+std::vector<QRectF> restplaetze(double W, double H, double rh, int reihen, int n, const std::vector<QRectF>& positionen) {
+    const auto platz = [&](int spalte, int reihe) {
+        return QRectF(QPointF(spalte * 0.105 * W + 0.001 * W, 0.8 * H + (reihe - 1) * rh),
+                      QPointF(spalte * 0.105 * W + 0.1 * W, 0.8 * H + reihe * rh));
+    };
+    std::vector<QRectF> plaetze, verdeckt;
+    int spalte = 0;
+    for (; spalte * 0.105 * W + 0.1 * W <= W; ++spalte) {
+        for (int reihe = 1; reihe <= reihen; ++reihe) {
+            const QRectF r = platz(spalte, reihe);
+            const bool bedeckt = std::any_of(positionen.begin(), positionen.end(), [&](const QRectF& p) {
+                const QRectF s = r.intersected(p);
+                return s.width() > 0 && s.height() > 0;
+            });
+            (bedeckt ? verdeckt : plaetze).push_back(r);
+        }
+    }
+    plaetze.insert(plaetze.end(), verdeckt.begin(), verdeckt.end());
+    for (; static_cast<int>(plaetze.size()) < n; ++spalte) {
+        for (int reihe = 1; reihe <= reihen; ++reihe) plaetze.push_back(platz(spalte, reihe));
+    }
+    plaetze.resize(static_cast<std::size_t>(std::max(n, 0)));
+    return plaetze;
 }
 
 bool auf_dem_feld(const QString& name) {
@@ -184,7 +226,8 @@ void spielerliste_zeichnen(double x, double y) {
             const double y1 = (0.06 + 0.03 * n) * H;
             const bool gewaehlt = nummer == m.positionsfilter;
             kasten_zeichnen(b, x1, y1, x1 + bw, y1 + 0.03 * H, gewaehlt ? kBlau : RGB(200, 200, 200));
-            farbtext_an(b, x1 + 0.05 * W, y1, filter[nummer - 1], gewaehlt ? kWeiss : kSchwarz, gewaehlt);
+            zellentext_an(b, x1 + 0.05 * W, y1 + 0.005 * H, x1 + bw - 0.005 * W, y1 + 0.03 * H, filter[nummer - 1],
+                          gewaehlt ? kWeiss : kSchwarz, gewaehlt);
         }
     }
 
@@ -227,7 +270,7 @@ void spielerliste_zeichnen(double x, double y) {
         if (!gelistet) continue;
 
         kasten_zeichnen(b, 0.01 * W, t, 0.08 * W, t + 0.5 * h, feld ? RGB(0, 255, 0) : kGrau);
-        farbtext_an(b, 0.02 * W, t + 0.01 * H, position, kSchwarz, true);
+        zellentext_an(b, 0.02 * W, t, 0.075 * W, t + 0.5 * h, position, kSchwarz, true);
         const bool geklickt = r == zeile;
         if (geklickt) {
             m.gewaehlter_spieler = name;
@@ -236,7 +279,8 @@ void spielerliste_zeichnen(double x, double y) {
         kasten_zeichnen(b, 0.08 * W, t, 0.98 * W, t + 0.5 * h,
                         geklickt ? kBlau : (platziert ? kSchwarz : kWeiss));
         const bool hell = geklickt || platziert;
-        farbtext_an(b, 0.09 * W, t + 0.01 * H, name, hell ? kWeiss : kSchwarz, hell);
+        // The attendance box stands in the name cell from 0.55 W: the name keeps left of it.
+        zellentext_an(b, 0.09 * W, t, 0.545 * W, t + 0.5 * h, name, hell ? kWeiss : kSchwarz, hell);
         kasten_zeichnen(b, 0.01 * W, t + 0.5 * h, 0.98 * W, t + 0.9 * h, kHellgrau);
         kasten_zeichnen(b, 0.01 * W, t + 0.51 * h, 0.5 * W, t + 0.9 * h, RGB(180, 180, 180));
         if (kategorie > 0 && dp > 0) {
@@ -245,17 +289,17 @@ void spielerliste_zeichnen(double x, double y) {
         }
         const double alle = quote_an(m.quoten.alle, j);
         kasten_zeichnen(b, 0.55 * W, t + 0.05 * h, 0.72 * W, t + 0.45 * h, kGrau);
-        farbtext_an(b, 0.56 * W, t + 0.05 * h + 0.001 * H, prozent(alle), kSchwarz, false);
+        zellentext_an(b, 0.56 * W, t + 0.05 * h, 0.715 * W, t + 0.45 * h, prozent(alle), kSchwarz, false);
         if (zeitraum) {
             const double a = rundeGerade(quote_an(*zeitraum, j), 4);
             kasten_zeichnen(b, 0.77 * W, t + 0.05 * h, 0.94 * W, t + 0.45 * h, quotenfarbe(a));
-            farbtext_an(b, 0.78 * W, t + 0.05 * h + 0.001 * H, prozent(a), kSchwarz, false);
+            zellentext_an(b, 0.78 * W, t + 0.05 * h, 0.935 * W, t + 0.45 * h, prozent(a), kSchwarz, false);
         } else {
             kasten_zeichnen(b, 0.77 * W, t + 0.05 * h, 0.94 * W, t + 0.45 * h, kGrau);
         }
         kasten_zeichnen(b, 0.77 * W, t + 0.51 * h, 0.94 * W, t + 0.9 * h,
                         m.bank(j) == 1 ? RGB(255, 255, 0) : kGrau);
-        farbtext_an(b, 0.78 * W, t + 0.51 * h + 0.001 * H, QStringLiteral("Bank"), kSchwarz, false);
+        zellentext_an(b, 0.78 * W, t + 0.51 * h, 0.935 * W, t + 0.9 * h, QStringLiteral("Bank"), kSchwarz, false);
         ++r;
     }
 
@@ -323,7 +367,7 @@ void taktikfeld_zeichnen(double x, double y, const Feldmodus& modus) {
             if (m.bank(j) == 1) bankliste.append(item_text(k.kader_name[j]));
         }
         kasten_zeichnen(*b, 0.05 * W, 0.02 * H, 0.23 * W, 0.06 * H, kBlau);
-        farbtext_an(*b, 0.06 * W, 0.02 * H, QStringLiteral("Reservebank"), kWeiss, true);
+        zellentext_an(*b, 0.06 * W, 0.02 * H, 0.225 * W, 0.06 * H, QStringLiteral("Reservebank"), kWeiss, true);
         int grau = 0;
         const auto naechstes_grau = [&] { return grau++ % 2 == 0 ? kGrau : kHellgrau; };
         for (int p = 1; p <= 10; ++p) {
@@ -332,9 +376,13 @@ void taktikfeld_zeichnen(double x, double y, const Feldmodus& modus) {
             const double y1 = (p <= 5 ? 0 : 0.06 * H) + 0.07 * H;
             kasten_zeichnen(*b, x1, y1, x1 + 0.18 * W, y1 + 0.05 * H, naechstes_grau());
             kasten_zeichnen(*b, x1, y1, x1 + 0.025 * W, y1 + 0.025 * H, kBlau);
-            tahomatext_an(*b, x1 + 0.003 * W, y1, QString::number(P + p), kWeiss, false, bankschrift);
+            tahomazelle_an(*b, x1 + 0.001 * W, y1, x1 + 0.025 * W, y1 + 0.025 * H, QString::number(P + p), kWeiss, false,
+                           bankschrift);
+            // The name beside the number, in the place's whole height, so a long one can take
+            // two lines.
             if (p <= bankliste.size())
-                tahomatext_an(*b, x1 + 0.031 * W, y1, bankliste[p - 1], kSchwarz, false, bankschrift);
+                tahomazelle_an(*b, x1 + 0.031 * W, y1, x1 + 0.177 * W, y1 + 0.05 * H, bankliste[p - 1], kSchwarz, false,
+                               bankschrift);
         }
         for (int i = 1; i <= P; ++i) {
             const double x1 = links(i);
@@ -343,26 +391,34 @@ void taktikfeld_zeichnen(double x, double y, const Feldmodus& modus) {
                 kasten_zeichnen(*b, x1 - 0.01 * H, y1 - 0.01 * H, x1 + 0.2 * W + 0.01 * H, y1 + 0.09 * H, RGB(255, 0, 0));
             kasten_zeichnen(*b, x1, y1, x1 + 0.2 * W, y1 + 0.08 * H, kGrau);
             kasten_zeichnen(*b, x1, y1, x1 + 0.2 * W, y1 + 0.04 * H, kWeiss);
-            tahomatext_an(*b, x1 + 0.01 * W, y1, m.feld_belegung[static_cast<std::size_t>(i)], kSchwarz, true,
-                          namenschrift);
+            tahomazelle_an(*b, x1 + 0.01 * W, y1, x1 + 0.195 * W, y1 + 0.04 * H, m.feld_belegung[static_cast<std::size_t>(i)],
+                           kSchwarz, true, namenschrift);
             kasten_zeichnen(*b, x1, y1 + 0.04 * H, x1 + 0.04 * W, y1 + 0.08 * H, kBlau);
-            tahomatext_an(*b, x1, y1 + 0.04 * H, QString::number(i), kWeiss, true, 8);
+            tahomazelle_an(*b, x1 + 0.003 * W, y1 + 0.04 * H, x1 + 0.04 * W, y1 + 0.08 * H, QString::number(i), kWeiss, true,
+                           8);
         }
         // The rest: neither on the first ten bench places nor on a drawn position.
         const QStringList bank10 = bankliste.mid(0, 10);
         const auto feld_begin = m.feld_belegung.begin() + 1;
-        int n = 0;
-        const double rh = 0.023 * H;
+        QStringList rest;
         for (int j = 1; j <= k.kader_anzahl; ++j) {
             const QString name = item_text(k.kader_name[j]);
             if (bank10.contains(name) || std::find(feld_begin, feld_begin + P, name) != feld_begin + P) continue;
-            const int spalte = n / 8;
-            const int reihe = n % 8 + 1;
-            ++n;
-            const double x1 = spalte * 0.105 * W + 0.001 * W;
-            const double y1 = 0.8 * H + (reihe - 1) * rh;
-            kasten_zeichnen(*b, x1, y1, spalte * 0.105 * W + 0.1 * W, y1 + rh, naechstes_grau());
-            tahomatext_an(*b, x1 + 0.005 * W, y1, name.left(12), kSchwarz, false, druck ? 6 : 8);
+            rest.append(name);
+        }
+        std::vector<QRectF> positionen;
+        for (int i = 1; i <= P; ++i) positionen.emplace_back(links(i), obenkante(i), 0.2 * W, 0.08 * H);
+        // Rows of at least a line at 6 pt with room around it; as many to a column (up to
+        // eight) as fit between 0.8 H and the picture's foot.
+        const double rh = std::max(0.023 * H, zeilen_mindestabstand(*b, 0.7));
+        const int reihen = std::clamp(static_cast<int>(0.2 * H / rh), 1, 8);
+        const std::vector<QRectF> plaetze = restplaetze(W, H, rh, reihen, static_cast<int>(rest.size()), positionen);
+        for (qsizetype n = 0; n < rest.size(); ++n) {
+            const QRectF& r = plaetze[static_cast<std::size_t>(n)];
+            kasten_zeichnen(*b, r.left(), r.top(), r.right(), r.bottom(), naechstes_grau());
+            // The name's room keeps clear of the row's top, so its line starts inside its row.
+            tahomazelle_an(*b, r.left() + 0.005 * W, r.top() + 0.25 * rh, r.right() - 0.002 * W, r.bottom(),
+                           rest[n].left(12), kSchwarz, false, druck ? 6 : 8);
         }
     }
 
@@ -424,7 +480,7 @@ void formation_zeichnen(int reset, const QString& gruppe, int schritt) {
     if (b && f.Check1->value() == 1) {
         const double a = *m.anlauflinie_y;
         kasten_zeichnen(*b, 0, a * H - 0.04 * H, 0.4 * W, a * H, kWeiss);
-        tahomatext_an(*b, 0.01 * W, a * H - 0.04 * H, QStringLiteral("Anlauf-Linie"), kSchwarz, false, 7);
+        tahomazelle_an(*b, 0.01 * W, a * H - 0.04 * H, 0.395 * W, a * H, QStringLiteral("Anlauf-Linie"), kSchwarz, false, 7);
         kasten_zeichnen(*b, 0, a * H, 0.95 * W, a * H + 0.01 * H, kGrau);
     }
 }
@@ -462,13 +518,15 @@ void gegneranalyse_zeichnen(const QString& ziel) {
         for (int k = 1; k <= 5; ++k) {
             const Paarung& p = g.spiele[static_cast<std::size_t>(C - 5 + k - 1)];
             const double t = 0.02 * H + (k - 1) * r;
-            farbtext_an(*b, 0.02 * W, t + 0.5 * r, p.heim + QStringLiteral(" - ") + p.gast, kSchwarz, false);
+            // The pairing keeps left of the result box, smaller or cut where the names are long.
+            zellentext_an(*b, 0.02 * W, t + 0.5 * r, 0.7 * W, t + r, p.heim + QStringLiteral(" - ") + p.gast, kSchwarz,
+                          false);
             farbtext_an(*b, 0.02 * W, t, datum_anzeige(p.datum), kSchwarz, true);
             const int e = ergebnis_fuer(p, gegner);
             const QColor farbe = e > 0 ? RGB(0, 255, 0) : (e == 0 ? RGB(255, 255, 0) : RGB(255, 0, 0));
             kasten_zeichnen(*b, 0.71 * W, t + 0.05 * r, 0.82 * W, t + 0.51 * r, farbe);
-            tahomatext_an(*b, 0.73 * W, t + 0.05 * r, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(),
-                          kSchwarz, false, 8);
+            tahomazelle_an(*b, 0.73 * W, t + 0.05 * r, 0.815 * W, t + 0.51 * r,
+                           p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kSchwarz, false, 8);
         }
     }
 
@@ -485,7 +543,7 @@ void gegneranalyse_zeichnen(const QString& ziel) {
         const double s = 0.75 * W / N;
         kasten_zeichnen(*b, 0.02 * W, y, 0.02 * W + (N - p + 1) * s, y + 0.05 * H, kBlau);
         kasten_zeichnen(*b, 0.795 * W, y, 0.92 * W, y + 0.05 * H, kBlau);
-        farbtext_an(*b, 0.8 * W, y, druckForm(p) + QStringLiteral("."), kWeiss, true);
+        zellentext_an(*b, 0.8 * W, y, 0.915 * W, y + 0.05 * H, druckForm(p) + QStringLiteral("."), kWeiss, true);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFont>
 
+#include <algorithm>
 #include <optional>
 
 namespace pwk {
@@ -35,7 +36,10 @@ Form14::Form14() : Form(QString::fromLatin1(kName)) {
 }
 
 void Form14::Load() {
-    const QSizeF f = fenster_mittig_setzen(this, 0.4, 0.95);
+    // 0.4 of the main window's width, but at least the 512 pixels in which the heading
+    // bands' lettering and the prompt fit.
+    const double breite = std::max(0.4, 512 * 15.0 / std::max(1.0, hauptfenster_groesse_twips().width()));
+    const QSizeF f = fenster_mittig_setzen(this, breite, 0.95);
     const double W = f.width();
     const double H = f.height();
     Picture1->setzeLage(0.01 * W, 0.01 * H, 0.95 * W, 0.84 * H);

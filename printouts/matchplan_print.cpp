@@ -27,14 +27,27 @@ constexpr std::array<Rahmen, 5> kRahmen{{
     {0.03, 0.47, 0.95, 0.55, "Notizen/Bemerkungen", 0.25, 0.04, 0.42, 0.9, 0.06},
 }};
 
-// Where the boxes are printed, as fractions of the printer's page.
+// Where the boxes are printed, as fractions of the page picture, so that each lies inside
+// its frame below the frame's heading whatever the printer's page: the pitch and the
+// opponent just below the top frames' headings, the opponent far enough left to end
+// inside its frame, the formation and the note lines below the headings of their frames.
 struct Druckort {
     int box;
     double x, y;
 };
-constexpr std::array<Druckort, 4> kDruckorte{{{0, 0.04, 0.05}, {1, 0.735, 0.05}, {3, 0.65, 0.41}, {4, 0.04, 0.78}}};
+constexpr std::array<Druckort, 4> kDruckorte{{{0, 0.04, 0.029}, {1, 0.715, 0.029}, {3, 0.65, 0.245}, {4, 0.04, 0.475}}};
 
 }  // namespace
+
+std::vector<Druckflaeche> matchplan_druckflaechen(double W, double H) {
+    std::vector<Druckflaeche> f;
+    for (const Druckort& o : kDruckorte) {
+        const Rahmen& r = kRahmen[static_cast<std::size_t>(o.box)];
+        f.push_back({o.box, QRectF(QPointF(r.x1 * W, r.y1 * H), QPointF(r.x2 * W, r.y2 * H)),
+                     QRectF(o.x * W, o.y * H, r.breite * W, r.hoehe * H)});
+    }
+    return f;
+}
 
 void notizfeld_zeichnen(PictureBox& b, double x1, double y1, double x2, double y2, const QString& text) {
     kasten_zeichnen(b, x1, y1, x2, y2, kWeiss);
@@ -66,9 +79,12 @@ void notizfeld_zeichnen(PictureBox& b, double x1, double y1, double x2, double y
 Form92::Form92() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Ausdruck Matchplan"));
     const QColor grund = palette().color(QPalette::Window);
+    // The boxes print on their own, each at its place on the printer's page; hidden, they
+    // are left out of the copy picture's drawing, so nothing of them prints twice.
     for (int k = 0; k < 5; ++k) {
         Picture3[static_cast<std::size_t>(k)] = new PictureBox(Picture2, QStringLiteral("Picture3(%1)").arg(k));
         Picture3[static_cast<std::size_t>(k)]->setBackColor(grund);
+        Picture3[static_cast<std::size_t>(k)]->hide();
     }
 }
 
@@ -143,11 +159,9 @@ DruckErgebnis Form92::auftrag() {
     DruckAuftrag job;
     bool gut = job.start();
     if (gut) {
-        const double PW = job.seitenBreite();
-        const double PH = job.seitenHoehe();
         gut = job.drawPicture(*Picture2, 0, 0);
-        for (const Druckort& o : kDruckorte) {
-            if (gut) gut = job.drawPicture(*Picture3[static_cast<std::size_t>(o.box)], o.x * PW, o.y * PH);
+        for (const Druckflaeche& d : matchplan_druckflaechen(Picture1->breite(), Picture1->hoehe())) {
+            if (gut) gut = job.drawPicture(*Picture3[static_cast<std::size_t>(d.box)], d.kasten.left(), d.kasten.top());
         }
     }
     if (gut) gut = job.ende();

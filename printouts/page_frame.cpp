@@ -74,6 +74,8 @@ void seitenschrift_setzen(PictureBox& bild) {
     bild.drawStyle = LinienStil::Durchgezogen;
 }
 
+double band_rechts(const PictureBox& bild, double x) { return std::min(x, bild.scaleLeft() + bild.scaleWidth()); }
+
 void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel) {
     grauer_kopf(bild, e.b, e.h, titel);
 }
@@ -144,23 +146,25 @@ void titelschild_zeichnen(PictureBox& bild, double W, int art, double xl, double
     const int R = art == 1 ? 150 : 200;
     const KapselOptionen ende = art == 1 ? KapselOptionen{4.7, 4.7, 1.5, true} : KapselOptionen{4.9, 4.6, 1.6, false};
     kapsel_zeichnen_bis(bild, xl, xr, y0, R, ende);
-    kapsel_text(bild, W, xl, y0, R, text, art == 1 ? KapselSchrift::KleinInSchriftfarbe : KapselSchrift::Gross);
+    kapsel_text(bild, W, xl, y0, R, text, art == 1 ? KapselSchrift::KleinInSchriftfarbe : KapselSchrift::Gross, 0, true);
     bild.drawWidth = 1;
 }
 
 void kapsel_zeichnen(PictureBox& bild, double b, const Kapsel& k) {
     kapsel_zeichnen(bild, b, k.x0, k.y0, k.R, KapselOptionen{k.linksBis, k.rechtsVon, k.rechtsBis, false});
-    kapsel_text(bild, b, k.x0, k.y0, k.R, k.text,
-                k.stil == KapselStil::Klein ? KapselSchrift::Klein : KapselSchrift::Gross);
+    kapsel_text(bild, b, k.x0, k.y0, k.R, k.text, k.stil == KapselStil::Klein ? KapselSchrift::Klein : KapselSchrift::Gross,
+                0, true);
 }
 
 void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel,
                               const Kapselband& band) {
     switch (band.hintergrund) {
-    case BandHintergrund::A:
-        bild.filledBox(0, 0.1 * e.h, 1.25 * e.b, 0.15 * e.h, grau(170));
-        bild.filledBox(0, 0.15 * e.h, 1.25 * e.b, 0.2 * e.h, grau(160));
+    case BandHintergrund::A: {
+        const double rechts = band_rechts(bild, 1.25 * e.b);
+        bild.filledBox(0, 0.1 * e.h, rechts, 0.15 * e.h, grau(170));
+        bild.filledBox(0, 0.15 * e.h, rechts, 0.2 * e.h, grau(160));
         break;
+    }
     case BandHintergrund::B:
         kasten_zeichnen(bild, 0, 0.1 * e.h, 1.1 * e.b, 0.19 * e.h, grau(180));
         break;

@@ -64,8 +64,7 @@ void rangband(PictureBox& b, double bb, double oben, double unten, double z) {
 }
 
 // The name bar: 2000 one-twip lines in grey 80, for rows 1 to 3 again in gold, silver or
-// bronze fading to the right (255 - 0.05 j). Each run of lines of one colour is one filled
-// box.
+// bronze fading to the right (255 - 0.05 j), drawn a pixel apart.
 void namensbalken(PictureBox& b, double bb, double oben, double unten, int rang) {
     const double x0 = 0.15 * bb;
     b.filledBox(x0 + 1, oben, x0 + kNamensbalken, unten, grau(80));
@@ -81,7 +80,9 @@ void namensbalken(PictureBox& b, double bb, double oben, double unten, int rang)
         for (int j = 2; j <= 2001; ++j) {
             const QColor hier = j <= 2000 ? farbe(j) : QColor();
             if (hier == laufend) continue;
-            b.filledBox(x0 + von, oben, x0 + j - 1, unten, laufend);
+            // Lines a pixel apart rather than a box, so that the name written on the bar
+            // stands in the bar and not in one narrow run of its colour.
+            for (double x = x0 + von; x < x0 + j; x += kTwipsProPixel) b.line(x, oben, x, unten, laufend);
             von = j;
             laufend = hier;
         }
@@ -145,7 +146,7 @@ void torjaeger_drucken(const SeitenZiel& ziel) {
         }
     }
 
-    kasten_zeichnen(b, 0, 0.27 * e.h, 1.2 * e.b, 0.3 * e.h, grau(180), kWeiss);
+    kasten_zeichnen(b, 0, 0.27 * e.h, band_rechts(b, 1.2 * e.b), 0.3 * e.h, grau(180), kWeiss);
     b.drawStyle = LinienStil::Punkt;
     const int zeilen = letzte - erste + 1;
     for (const double lx : {0.47, 0.62, 0.77})
@@ -206,13 +207,16 @@ void saisonspiegel_drucken(const SeitenZiel& ziel) {
         const double yo = 0.25 * e.h + (i - 1) * zh + 0.08 * zh;
         const double yu = 0.25 * e.h + i * zh - 0.08 * zh;
         kasten_zeichnen(b, 0.02 * e.b, yo, 0.25 * e.b, yu, grau(240));
-        text_an(b, 0.07 * e.b, yo, basis.spieler[i - 1]);
+        zellentext_an(b, 0.07 * e.b, yo, 0.248 * e.b, yu, basis.spieler[i - 1], kSchwarz, false);
         const QColor fuellung = grau(i % 2 == 1 ? 240 : 210);
         for (int d = 1; d <= tage; ++d)
             kasten_zeichnen(b, 0.255 * e.b + (d - 1) * sb + 0.05 * sb, yo, 0.255 * e.b + d * sb - 0.05 * sb, yu,
                             fuellung, grau(80));
     }
-    for (int d = 1; d <= tage; ++d) text_an(b, 0.2555 * e.b + (d - 1 + 0.15) * sb, 0.22 * e.h, druckForm(d));
+    // Each match day's number above its column, inside the column's width.
+    for (int d = 1; d <= tage; ++d)
+        zellentext_an(b, 0.2555 * e.b + (d - 1 + 0.1) * sb, 0.22 * e.h, 0.255 * e.b + d * sb - 0.05 * sb, 0.25 * e.h,
+                      druckForm(d), kSchwarz, false);
 
     static const std::array<QColor, 4> kMarken = {QColor(), RGB(0, 255, 0), kRot, RGB(255, 255, 0)};
     for (int d = 1; d <= tage; ++d) {
@@ -224,7 +228,9 @@ void saisonspiegel_drucken(const SeitenZiel& ziel) {
             if (c.zustand != SpiegelZustand::Keiner)
                 kasten_zeichnen(b, xm, ym, 0.2555 * e.b + d * sb - 0.05 * sb, 0.252 * e.h + i * zh - 0.08 * zh,
                                 kMarken[static_cast<std::size_t>(c.zustand)]);
-            if (c.tore > 0) text_an(b, xm, ym, druckForm(c.tore));
+            if (c.tore > 0)
+                zellentext_an(b, xm, ym, 0.2555 * e.b + d * sb - 0.05 * sb, 0.252 * e.h + i * zh - 0.08 * zh,
+                              druckForm(c.tore), kSchwarz, false);
         }
     }
 

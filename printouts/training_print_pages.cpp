@@ -127,7 +127,11 @@ void trainingsdiagramm_drucken(const SeitenZiel& ziel) {
             const double links = 0.15 * W + (i - 1) * schritt;
             b.line(links, 0.26 * H, links, 0.84 * H, kSchwarz);
             reihe = 1 - reihe;
-            text_an(b, links - 0.03 * W, 0.85 * H + reihe * 0.02 * H, diagramm_monat(tag));
+            // The month stands in the grey band under the chart, also for a month that
+            // begins at the band's left or right end.
+            const QString name = diagramm_monat(tag);
+            const double rechts = W - b.textWidth(name) - 0.001 * W;
+            text_an(b, std::max(0.151 * W, std::min(links - 0.03 * W, rechts)), 0.85 * H + reihe * 0.02 * H, name);
         }
     }
 }

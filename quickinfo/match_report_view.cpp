@@ -35,32 +35,106 @@ void schrift(PictureBox& b, double groesse, bool fett, const QColor& farbe) {
     b.foreColor = farbe;
 }
 
-// The lower part: the line-up band, the line-up box with its lines, the goals box.
+// A line broken after its commas (the blank after a comma left out) so that each piece
+// fits the width in the picture's font; a part wider than the width by itself is broken at
+// its blanks, a word wider still at the width.
+QStringList breite_zeilen(const PictureBox& b, const QString& text, double breite) {
+    QStringList teile;
+    QString teil;
+    for (const QChar c : text) {
+        teil += c;
+        if (c == u',') {
+            teile << teil;
+            teil.clear();
+        }
+    }
+    if (!teil.trimmed().isEmpty()) teile << teil;
+    QStringList zeilen;
+    QString zeile;
+    // The line's first piece keeps its blanks; a piece that begins a further line, not.
+    const auto anfuegen = [&](const QString& stueck) {
+        if (zeile.isEmpty() || b.textWidth(zeile + stueck) <= breite) {
+            zeile += zeile.isEmpty() && !zeilen.isEmpty() ? stueck.trimmed() : stueck;
+            return;
+        }
+        zeilen << zeile;
+        zeile = stueck.trimmed();
+    };
+    for (const QString& t : teile) {
+        if (b.textWidth(t.trimmed()) <= breite) {
+            anfuegen(t);
+            continue;
+        }
+        for (const QString& wort : t.split(u' ', Qt::SkipEmptyParts)) {
+            QString rest = QStringLiteral(" ") + wort;
+            while (b.textWidth(rest.trimmed()) > breite && rest.trimmed().size() > 1) {
+                rest = rest.trimmed();
+                qsizetype n = rest.size() - 1;
+                while (n > 1 && b.textWidth(rest.left(n)) > breite) --n;
+                anfuegen(QStringLiteral(" ") + rest.left(n));
+                rest = rest.mid(n);
+            }
+            anfuegen(rest);
+        }
+    }
+    if (!zeile.isEmpty()) zeilen << zeile;
+    return zeilen;
+}
+
+// The lines of a text, first broken after its commas at n characters, then each of those
+// broken again to fit the width.
+QStringList komma_zeilen(const PictureBox& b, const QString& text, int n, double breite) {
+    QStringList zeilen;
+    for (const QString& z : zeilen_umbrechen(text, n)) zeilen << breite_zeilen(b, z, breite);
+    return zeilen;
+}
+
+// t in the cell by the cell rule, its room a little below the cell's top: in a cell little
+// higher than a line the line then starts inside the cell, not above it.
+void zeilentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
+                   const QColor& farbe, bool fett) {
+    zellentext_an(b, x, y + 0.25 * (unten - y), rechts, unten, t, farbe, fett);
+}
+
+// A text of several lines in the area from (x, y) to (rechts, unten): broken after its
+// commas at n characters and to the area's width, at the largest size from groesse down to 6 pt at which all
+// its lines fit the area's height one line's height apart; at 6 pt the lines that do not
+// fit are left out and the last one shown ends with "…". The size is 8 point afterwards.
+void textblock_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& text, int n,
+                  bool fett, double groesse) {
+    schrift(b, groesse, fett, kSchwarz);
+    QStringList zeilen = komma_zeilen(b, text, n, rechts - x);
+    // A little more than a line apart: accents and descenders reach past the line's box.
+    const auto abstand = [&] { return 1.15 * b.textHeight(); };
+    while (b.fontSize > 6 && static_cast<double>(zeilen.size()) * abstand() > unten - y) {
+        b.fontSize = std::max(6.0, b.fontSize - 0.5);
+        zeilen = komma_zeilen(b, text, n, rechts - x);
+    }
+    const qsizetype platz = std::max<qsizetype>(0, static_cast<qsizetype>((unten - y) / abstand()));
+    if (zeilen.size() > platz && platz > 0) {
+        zeilen = zeilen.mid(0, platz);
+        QString& letzte = zeilen.back();
+        while (!letzte.isEmpty() && b.textWidth(letzte + QStringLiteral("…")) > rechts - x) letzte.chop(1);
+        letzte = letzte.trimmed() + QStringLiteral("…");
+    }
+    for (qsizetype i = 0; i < std::min(zeilen.size(), platz); ++i)
+        drucken_an(b, x, y + static_cast<double>(i) * abstand(), zeilen[i]);
+    schrift(b, 8, false, kSchwarz);
+}
+
+// The lower part: the line-up band, the line-up box with its lines, the goals box. The
+// match course stands over their right part from 0.85 W, so their texts end left of it,
+// and the goals end at the picture's foot.
 void aufstellung_und_tore(PictureBox& b, double W, double H, const Spieldatei& spiel, const Torverlauf& tore) {
+    const double rechts = 0.84 * W;
     kasten_zeichnen(b, 0, 0.72 * H, 1.1 * W, 0.75 * H, kBlau);
-    b.fontBold = true;
-    b.foreColor = kWeiss;
-    drucken_an(b, 0.1 * W, 0.721 * H, QStringLiteral("Aufstellung:"));
+    zellentext_an(b, 0.1 * W, 0.72 * H, rechts, 0.75 * H, QStringLiteral("Aufstellung:"), kWeiss, true);
     kasten_zeichnen(b, 0, 0.76 * H, 1.1 * W, 0.87 * H, kWeiss);
-    b.foreColor = kSchwarz;
-    drucken_an(b, 0.1 * W, 0.761 * H, QStringLiteral("Aufstellung:"));
-    b.fontBold = false;
-    const QStringList aufstellung = zeilen_umbrechen(aufstellung_text(spiel), 90);
-    for (qsizetype i = 1; i <= aufstellung.size(); ++i) {
-        schrift(b, 10, true, kSchwarz);
-        drucken_an(b, 0.1 * W, 0.761 * H + i * 0.02 * H, aufstellung[i - 1]);
-        schrift(b, 8, false, kSchwarz);
-    }
+    zellentext_an(b, 0.1 * W, 0.761 * H, rechts, 0.781 * H, QStringLiteral("Aufstellung:"), kSchwarz, true);
+    textblock_an(b, 0.1 * W, 0.781 * H, rechts, 0.869 * H, aufstellung_text(spiel), 90, true, 10);
     kasten_zeichnen(b, 0, 0.88 * H, 1.1 * W, 1.1 * H, kWeiss);
-    b.fontBold = true;
-    drucken_an(b, 0.1 * W, 0.881 * H, QStringLiteral("Tore:"));
-    b.fontBold = false;
-    const QStringList torzeilen = zeilen_umbrechen(tore.text, 120);
-    for (qsizetype i = 1; i <= torzeilen.size(); ++i) {
-        schrift(b, 10, false, kSchwarz);
-        drucken_an(b, 0.1 * W, 0.881 * H + i * 0.02 * H, torzeilen[i - 1]);
-        schrift(b, 8, false, kSchwarz);
-    }
+    zellentext_an(b, 0.1 * W, 0.881 * H, rechts, 0.901 * H, QStringLiteral("Tore:"), kSchwarz, true);
+    textblock_an(b, 0.1 * W, 0.901 * H, rechts, std::min(1.1 * H, bild_unten(b)) - 0.002 * H, tore.text, 120, false, 10);
 }
 
 void spielverlauf(PictureBox& b, double W, double H, const Spieldatei& spiel, bool heimspiel) {
@@ -73,13 +147,17 @@ void spielverlauf(PictureBox& b, double W, double H, const Spieldatei& spiel, bo
     const auto spalte = [&](int c) { return 0.85 * W + 0.02 * W * (c - 1); };
     kasten_zeichnen(b, 0.85 * W, 0.27 * H, 0.93 * W, 0.30 * H, kBlau);
     schrift(b, 6, true, kWeiss);
-    drucken_an(b, 0.852 * W, 0.272 * H, QStringLiteral("Spielverlauf"));
+    zellentext_an(b, 0.852 * W, 0.27 * H, 0.929 * W, 0.30 * H, QStringLiteral("Spielverlauf"), kWeiss, true);
     for (int c = 1; c <= 4; ++c) kasten_zeichnen(b, spalte(c), 0.3 * H, spalte(c + 1), 1.0 * H, wechsel());
     for (int m = 0; m <= 90; m += 15)
         kasten_zeichnen(b, 0.85 * W, 0.3 * H + (m - 1) * mh, 0.93 * W, 0.3 * H + m * mh, wechsel());
     for (int m = 1; m <= 76; m += 15) {
-        kasten_zeichnen(b, spalte(1), 0.3 * H + (m - 1) * mh, spalte(2), 0.3 * H + (m + 1) * mh, kBlau);
-        drucken_an(b, 0.852 * W, 0.3 * H + (m - 1) * mh + 0.002 * H, QString::number(m) + QStringLiteral("."));
+        const double oben = 0.3 * H + (m - 1) * mh;
+        // A label wider than its column takes the room it needs across the next one.
+        const QString marke = QString::number(m) + QStringLiteral(".");
+        const double rechts = std::max(spalte(2), 0.852 * W + b.textWidth(marke) + 0.003 * W);
+        kasten_zeichnen(b, spalte(1), oben, rechts, oben + 2 * mh, kBlau);
+        zellentext_an(b, 0.852 * W, oben, rechts, oben + 2 * mh, marke, kWeiss, true);
     }
     schrift(b, 8, false, kSchwarz);
     for (const Spielereignis& e : spiel.ereignisse) {
@@ -127,28 +205,32 @@ void taktikbrett(PictureBox& b, double W, double H, const Spieldatei& spiel, con
         for (int i = 1; i <= g + v; ++i)
             kasten_zeichnen(b, X + (i - 0.9) * 0.02 * W, Y - 0.008 * H, X + (i - 0.1) * 0.02 * W, Y + 0.002 * H,
                             i <= g ? RGB(0, 255, 0) : RGB(200, 255, 200));
+        // The name keeps left of the grade box, which stands over the name box's right end.
         schrift(b, 10, true, kSchwarz);
-        drucken_an(b, X + 0.005 * W, Y, spieler);
+        zellentext_an(b, X + 0.005 * W, Y, X + (note > 0 ? 0.152 : 0.168) * W, Y + 0.02 * H, spieler, kSchwarz, true);
         schrift(b, 8, false, kSchwarz);
         if (note > 0) {
             kasten_zeichnen(b, X + 0.153 * W, Y - 0.005 * H, X + 0.1785 * W, Y + 0.015 * H, RGB(255, 125, 0));
-            drucken_an(b, X + 0.158 * W, Y - 0.005 * H, druckForm(note));
+            zeilentext_an(b, X + 0.158 * W, Y - 0.005 * H, X + 0.178 * W, Y + 0.015 * H, druckForm(note), kSchwarz, false);
         }
         kasten_zeichnen(b, X, Y + 0.02 * H, X + 0.035 * W, Y + 0.04 * H, kBlau);
-        schrift(b, 8, true, kWeiss);
-        drucken_an(b, X + 0.005 * W, Y + 0.02 * H, code);
-        schrift(b, 8, false, kSchwarz);
+        zeilentext_an(b, X + 0.002 * W, Y + 0.02 * H, X + 0.035 * W, Y + 0.04 * H, code, kWeiss, true);
         kasten_zeichnen(b, X + 0.035 * W, Y + 0.02 * H, X + 0.17 * W, Y + 0.04 * H, kWeiss);
-        const auto zelle = [&](double x1, double x2, const QString& buchstabe, double tx, double zx, auto wert) {
+        // A cell's letter and figure each in its own part; the goals cell lies over the games
+        // cell's right end, so the games figure ends before it.
+        const auto zelle = [&](double x1, double x2, const QString& buchstabe, double tx, double zx, double zr,
+                               auto wert) {
             kasten_zeichnen(b, X + x1 * W, Y + 0.02 * H, X + x2 * W, Y + 0.04 * H, grau(210));
-            b.foreColor = grau(80);
-            drucken_an(b, X + tx * W, Y + 0.02 * H, buchstabe);
-            b.foreColor = kSchwarz;
+            zeilentext_an(b, X + tx * W, Y + 0.02 * H, X + zx * W, Y + 0.04 * H, buchstabe, grau(80), false);
             for (qsizetype i = 0; i < kader.size(); ++i)
-                if (kader[i] == spieler) drucken_an(b, X + zx * W, Y + 0.02 * H, druckForm(wert(werte[static_cast<std::size_t>(i)])));
+                if (kader[i] == spieler)
+                    zeilentext_an(b, X + zx * W, Y + 0.02 * H, X + zr * W, Y + 0.04 * H,
+                                  druckForm(wert(werte[static_cast<std::size_t>(i)])), kSchwarz, false);
         };
-        zelle(0.035, 0.085, QStringLiteral("S"), 0.04, 0.05, [](const SpielerSaisonwerte& w) { return w.liga.spiele; });
-        zelle(0.08, 0.13, QStringLiteral("T"), 0.085, 0.095, [](const SpielerSaisonwerte& w) { return w.liga.tore; });
+        zelle(0.035, 0.085, QStringLiteral("S"), 0.04, 0.05, 0.079,
+              [](const SpielerSaisonwerte& w) { return w.liga.spiele; });
+        zelle(0.08, 0.13, QStringLiteral("T"), 0.085, 0.095, 0.129,
+              [](const SpielerSaisonwerte& w) { return w.liga.tore; });
         for (qsizetype i = 0; i < kader.size(); ++i) {
             const int karte = karten_[static_cast<std::size_t>(i)];
             if (kader[i] == spieler && karte > 0) karten_zeichnen(b, karte, X + 0.15 * W, Y + 0.07 * H);
@@ -206,20 +288,24 @@ QStringList spielbericht_zeichnen(PictureBox& b, const QString& schluessel) {
         const bool passt = heimspiel ? (s.heimspiel && s.gast == spiel.gegner) : (!s.heimspiel && s.heim == spiel.gegner);
         if (passt) paarung = &s;
     }
+    // The result box stands over both lines' right part from 0.8 W: their texts end left
+    // of it.
     kasten_zeichnen(b, 0.01 * W, 0.19 * H, 1.0 * W, 0.22 * H, kBlau);
     schrift(b, 12, true, kWeiss);
     if (paarung)
-        drucken_an(b, 0.11 * W, 0.191 * H,
-                   QString::number(paarung->spieltag) + QStringLiteral(". Spieltag - ") + paarung->datumWert().toString());
+        zeilentext_an(b, 0.11 * W, 0.19 * H, 0.79 * W, 0.22 * H,
+                      QString::number(paarung->spieltag) + QStringLiteral(". Spieltag - ") + paarung->datumWert().toString(),
+                      kWeiss, true);
     const QString R = ergebnis_text(tore);
     kasten_zeichnen(b, 0.01 * W, 0.22 * H, 1.0 * W, 0.25 * H, kWeiss);
     schrift(b, 14, true, kSchwarz);
     const QString heim = paarung ? paarung->heim : (heimspiel ? eigenes : spiel.gegner);
     const QString gast = paarung ? paarung->gast : (heimspiel ? spiel.gegner : eigenes);
-    drucken_an(b, 0.11 * W, 0.221 * H, heim + QStringLiteral(" - ") + gast + QStringLiteral(" ") + R);
+    zeilentext_an(b, 0.11 * W, 0.22 * H, 0.79 * W, 0.25 * H, heim + QStringLiteral(" - ") + gast + QStringLiteral(" ") + R,
+                  kSchwarz, true);
     kasten_zeichnen(b, 0.8 * W, 0.20 * H, 0.95 * W, 0.24 * H, kSchwarz, kBlau);
     schrift(b, 14, true, RGB(255, 255, 0));
-    drucken_an(b, 0.81 * W, 0.201 * H, R);
+    zeilentext_an(b, 0.805 * W, 0.20 * H, 0.945 * W, 0.24 * H, R, RGB(255, 255, 0), true);
     schrift(b, 8, false, kSchwarz);
     return saisonwerte.dateifehler;
 }

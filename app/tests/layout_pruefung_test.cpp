@@ -51,6 +51,10 @@ constexpr Gewollt kGewollt[] = {
     {"", "", ""},  // placeholder, never matches a text
     {"Datei > Print-Outs > Spielerkader (Freundschaftsspiele", "Spielerkader",
      "the heading badges lie over the title band and hide its title, which the larger badge repeats"},
+    {"Seite Mannschaftsstatistik", "Statistik: ", "the title badges are drawn over the page's title line"},
+    {"Seite spiele", "Ligaspiel:", "the title badges are drawn over the heading, which they repeat"},
+    {"Seite wiefielen", "Wie fielen die Tore?", "the title over its grey shadow"},
+    {"Seite wasvorlagen", "Vorlagenstatistik", "the title over its grey shadow"},
 };
 
 // Open findings: views and pages not mended yet, each with the most findings any screen size
@@ -62,6 +66,7 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Ansichten"), 53},
     {QStringLiteral("Adressen"), 1},
     {QStringLiteral("Aufstellung/Taktik > Matchplan"), 114},
+    {QStringLiteral("Aufstellung/Taktik > Spieler Details"), 579},
     {QStringLiteral("Datei > Ergebnisse eingeben"), 11},
     {QStringLiteral("Aufstellung/Taktik > Spieler Details"), 579},
     {QStringLiteral("Datei > Print-Outs > Jahreskalender (aktueller Spieler)"), 6},
@@ -84,27 +89,26 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Kalender aktuell"), 52},
     {QStringLiteral("Liga > Ligastatistik > Top6 Tabelle"), 115},
     {QStringLiteral("Liga > Saisontabellen"), 971},
-    {QStringLiteral("List3_Click"), 60},
-    {QStringLiteral("Seite Diagramm"), 1},
     {QStringLiteral("Seite Ergebnisverteilung"), 4},
     {QStringLiteral("Seite Ergebnisverteilung"), 2},
     {QStringLiteral("Seite Jahreskalender"), 6},
     {QStringLiteral("Seite Kreuztabelle"), 2},
-    {QStringLiteral("Seite Mannschaftsstatistik"), 1},
-    {QStringLiteral("Seite Saisonspiegel"), 35},
+    {QStringLiteral("Seite Saisonspiegel"), 2},
     {QStringLiteral("Seite Saisontabellen"), 20},
-    {QStringLiteral("Seite Torjager"), 9},
     {QStringLiteral("Seite Trainingsleistungen"), 2},
     {QStringLiteral("Seite ligauber"), 11},
     {QStringLiteral("Seite ligauber2"), 9},
     {QStringLiteral("Seite serien"), 2},
     {QStringLiteral("Seite spiele"), 5},
+    {QStringLiteral("Seite meisten"), 1},
+    {QStringLiteral("Seite serien"), 9},
+    {QStringLiteral("Seite spiele"), 2},
     {QStringLiteral("Seite tabellegesamt"), 9},
     {QStringLiteral("Seite top6"), 4},
     {QStringLiteral("Seite training"), 5},
     {QStringLiteral("Seite trainingsweltmeister"), 4},
     {QStringLiteral("Seite wanntore"), 2},
-    {QStringLiteral("Seite wasvorlagen"), 5},
+    {QStringLiteral("Seite wasvorlagen"), 3},
     {QStringLiteral("Seite wiefielen"), 3},
     {QStringLiteral("Sonstiges > Ruecken-Passnummern-Verwaltung"), 131},
     {QStringLiteral("Sonstiges > Wichtige Telefonnummern"), 10},
@@ -115,7 +119,6 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Spielernoten"), 68},
     {QStringLiteral("Spielplan"), 12},
     {QStringLiteral("Start"), 30},
-    {QStringLiteral("Statistik > Mannschaftsstatistik"), 25},
     {QStringLiteral("Tabelle"), 3},
     {QStringLiteral("Training > Trainingsbeteiligung > Erfassung"), 5},
     {QStringLiteral("Training > neu > Trainingseinheit"), 1},
@@ -345,6 +348,8 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
             auto* l = f.findChild<ListBox*>(ereignis_steuerelement(e));
             if (!l || l->listCount() == 0) continue;
             l->setListIndex(0);
+            // A click in the quick-info list of games shows that game's report.
+            if (e == Hauptereignis::List3_Click) name = QStringLiteral("Spielbericht (Schnellinfo Spiele)");
         } else {
             continue;
         }

@@ -92,14 +92,19 @@ TEST_F(MatchplanBoardTest, BankUndRestliste) {
     Form48& f = plan();
     MatchplanDaten& m = matchplan_daten();
     for (int j = 1; j <= 12; ++j) m.bank_setzen(j, 1);
+    f.Picture1->setzeLage(0, 0, 8000, 5400);  // the pitch on the smallest screen
     taktikfeld_zeichnen(0, 0, Feldmodus(0));
     const std::vector<QString> t = f.Picture1->texte();
     EXPECT_TRUE(enthaelt(t, QStringLiteral("Reservebank")));
     for (int n = 12; n <= 21; ++n) EXPECT_TRUE(enthaelt(t, QString::number(n))) << n;
     EXPECT_FALSE(enthaelt(t, QStringLiteral("22")));
-    // Marked players 11 and 12 find no bench place: the rest list, cut to 12 characters.
+    // Marked players 11 and 12 find no bench place: the rest list, cut to 12 characters,
+    // and shorter still with "…" where those do not fit the entry's box.
     EXPECT_TRUE(enthaelt(t, QStringLiteral("Spieler 11")));
-    EXPECT_TRUE(enthaelt(t, QStringLiteral("Maximilianus")));
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const QString& s) {
+        return s == QStringLiteral("Maximilianus") ||
+               (s.endsWith(QStringLiteral("…")) && QStringLiteral("Maximilianus").startsWith(s.chopped(1)) && s.size() > 4);
+    }));
     EXPECT_FALSE(enthaelt(t, QStringLiteral("Maximilianus Langname")));
     EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral("Anna")), 1);  // on the bench only
 
@@ -107,6 +112,35 @@ TEST_F(MatchplanBoardTest, BankUndRestliste) {
     m.gewaehlter_spieler = QStringLiteral("Anna");
     taktikfeld_zeichnen(10, 10, Feldmodus(1));
     EXPECT_EQ(m.bank(1), 0);
+}
+
+// The rest list goes round the positions that stand in its area: no name lies under a
+// position's box, and every player off the pitch and the bench is listed.
+TEST_F(MatchplanBoardTest, RestlisteLaesstDiePositionenFrei) {
+    taktik_schreiben(QStringLiteral("Tief"), {Taktikposition::bei(0.3, 0.85), Taktikposition::bei(0.8, 0.9)});
+    taktiken_alle_schreiben({QStringLiteral("Tief")});
+    Form48& f = plan();
+    PictureBox& b = *f.Picture1;
+    b.setzeLage(0, 0, 8000, 5400);
+    taktikfeld_zeichnen(0, 0, Feldmodus(0));
+    const double W = b.breite(), H = b.hoehe();
+    std::vector<QRectF> positionen, rest;
+    for (const ZeichenBefehl& z : kaesten(b, RGB(210, 210, 210))) {
+        const QRectF r = QRectF(z.p1, z.p2).normalized();
+        if (std::abs(r.width() - 0.2 * W) < 1 && std::abs(r.height() - 0.08 * H) < 1) positionen.push_back(r);
+    }
+    for (const QColor& grau : {RGB(210, 210, 210), RGB(230, 230, 230)}) {
+        for (const ZeichenBefehl& z : kaesten(b, grau)) {
+            const QRectF r = QRectF(z.p1, z.p2).normalized();
+            if (std::abs(r.width() - 0.099 * W) < 1 && r.top() >= 0.8 * H - 1) rest.push_back(r);
+        }
+    }
+    ASSERT_EQ(positionen.size(), 2u);
+    EXPECT_EQ(rest.size(), 12u);
+    for (const QRectF& r : rest) {
+        EXPECT_LE(r.bottom(), H + 1);
+        for (const QRectF& p : positionen) EXPECT_FALSE(r.intersected(p).width() > 0 && r.intersected(p).height() > 0);
+    }
 }
 
 // Loading draws the pitch, the player list and the formation just as the drawing

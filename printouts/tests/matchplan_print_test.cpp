@@ -51,6 +51,10 @@ TEST_F(MatchplanDruckTest, JedesJaDrucktEineSeite) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
     }
 
+    // The boxes print once each, at their places, not again as part of the page's copy.
+    for (const char* t : {"Reservebank", "Heimstärke:", "Offensive:"})
+        EXPECT_EQ(text.count(QString::fromUtf8(t)), 1) << t;
+
     // Activated again: drawn anew, nothing printed.
     Form92& seite = Forms::of<Form92>();
     const int vorher = seite.zeichnungen();
@@ -62,6 +66,23 @@ TEST_F(MatchplanDruckTest, JedesJaDrucktEineSeite) {
     meldungen_->antworte(Antwort::Ja);
     f.Command2_Click();
     EXPECT_EQ(pdfs().size(), 2);
+}
+
+// Each printed box lies inside its frame and below the frame's heading tab, so it covers
+// neither the heading nor a neighbouring frame.
+TEST_F(MatchplanDruckTest, JederKastenLiegtInSeinemRahmen) {
+    const double W = 12240, H = 27360;
+    const std::vector<Druckflaeche> f = matchplan_druckflaechen(W, H);
+    ASSERT_EQ(f.size(), 4u);
+    for (const Druckflaeche& d : f) {
+        SCOPED_TRACE(d.box);
+        EXPECT_TRUE(d.rahmen.contains(d.kasten));
+        EXPECT_GE(d.kasten.top(), d.rahmen.top() + 0.004 * H);
+        for (const Druckflaeche& andere : f) {
+            if (andere.box == d.box) continue;
+            EXPECT_FALSE(d.kasten.intersects(andere.rahmen)) << andere.box;
+        }
+    }
 }
 
 // A long note breaks at the box's width and stops at its bottom edge.

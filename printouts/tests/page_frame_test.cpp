@@ -10,6 +10,7 @@
 #include "printouts/season_results_print.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 #include "platform/picture_drawing.h"
+#include "platform/tests/text_tinte.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -42,15 +43,30 @@ protected:
 
 TEST_F(SeitenrahmenTest, KapselbandMitBeidenHintergruenden) {
     mannschaftsband_zeichnen(bild_, e_, QStringLiteral("Torjäger"));
-    EXPECT_TRUE(kastenDa(bild_, QColor(170, 170, 170), 0, 0.1 * e_.h, 1.25 * e_.b, 0.15 * e_.h));
-    EXPECT_TRUE(kastenDa(bild_, QColor(160, 160, 160), 0, 0.15 * e_.h, 1.25 * e_.b, 0.2 * e_.h));
+    // The two bands reach to 1.25 b, cut at the page's right edge.
+    const double rand = band_rechts(bild_, 1.25 * e_.b);
+    EXPECT_EQ(rand, bild_.scaleLeft() + bild_.scaleWidth());
+    EXPECT_LT(rand, 1.25 * e_.b);
+    EXPECT_TRUE(kastenDa(bild_, QColor(170, 170, 170), 0, 0.1 * e_.h, rand, 0.15 * e_.h));
+    EXPECT_TRUE(kastenDa(bild_, QColor(160, 160, 160), 0, 0.15 * e_.h, rand, 0.2 * e_.h));
     const double y0 = 0.115 * e_.h;
     EXPECT_TRUE(textAn(bild_, "Mannschaft", 0.11 * e_.b, y0 - 0.75 * 150));
     const auto titel = texte(bild_, "Torjäger");
     ASSERT_EQ(titel.size(), 2u);
     EXPECT_EQ(titel[0]->farbe, QColor(210, 210, 210));
     EXPECT_EQ(titel[1]->farbe, QColor(0, 0, 0));
-    EXPECT_TRUE(nahe(titel[1]->p1.x(), 0.344 * e_.b) && nahe(titel[1]->p1.y(), y0 - 0.758 * 200));
+    // The title stands at its place across, and in the middle of the large capsule's white
+    // body down, so its letters stay inside the body; the shadow a little lower and left.
+    EXPECT_TRUE(nahe(titel[1]->p1.x(), 0.344 * e_.b));
+    const QRectF koerper = QRectF(bild_.abbildung().nachPixel(0.33 * e_.b, y0 - 0.9 * 200),
+                                  bild_.abbildung().nachPixel(0.63 * e_.b, y0 + 0.9 * 200));
+    for (const ZeichenBefehl* t : titel) {
+        const QRectF tinte = textTinte(*t);
+        EXPECT_GE(tinte.top(), koerper.top() - 1);
+        EXPECT_LE(tinte.bottom(), koerper.bottom() + 1);
+    }
+    EXPECT_GT(titel[0]->p1.y(), titel[1]->p1.y());
+    EXPECT_LT(titel[0]->p1.x(), titel[1]->p1.x());
     EXPECT_EQ(titel[1]->schriftGroesse, 13);
     EXPECT_TRUE(titel[1]->fett);
     // The small capsule's right end is shaded like its left end.

@@ -110,12 +110,18 @@ TEST_F(SpielerseitenTest, TorjaegerRangfolgeBalkenHalbzeitenUndSummen) {
         if (nahe(t->p1.x(), 0.09 * W) && imKasten(t->p1.y(), 0.3125 * H)) {
             EXPECT_EQ(t->farbe, kWeiss);
         }
-    // Gold, silver and bronze at j = 1100 on rows 1, 2, 3.
-    EXPECT_FALSE(kaesten(seite_, QColor(200, 200, 0)).empty());
-    EXPECT_FALSE(kaesten(seite_, QColor(200, 200, 200)).empty());
-    EXPECT_FALSE(kaesten(seite_, QColor(200, 70, 70)).empty());
-    for (const QRectF& r : kaesten(seite_, QColor(200, 200, 0))) EXPECT_TRUE(nahe(r.top(), oben(1)));
-    for (const QRectF& r : kaesten(seite_, QColor(200, 70, 70))) EXPECT_TRUE(nahe(r.top(), oben(3)));
+    // Gold, silver and bronze at j = 1100 on rows 1, 2, 3, drawn as lines down the row.
+    const auto linien = [&](const QColor& farbe) {
+        std::vector<QRectF> l;
+        for (const ZeichenBefehl& c : seite_.anzeigeliste())
+            if (c.art == ZeichenBefehl::Art::Linie && c.farbe == farbe) l.push_back(QRectF(c.p1, c.p2).normalized());
+        return l;
+    };
+    EXPECT_FALSE(linien(QColor(200, 200, 0)).empty());
+    EXPECT_FALSE(linien(QColor(200, 200, 200)).empty());
+    EXPECT_FALSE(linien(QColor(200, 70, 70)).empty());
+    for (const QRectF& r : linien(QColor(200, 200, 0))) EXPECT_TRUE(nahe(r.top(), oben(1)));
+    for (const QRectF& r : linien(QColor(200, 70, 70))) EXPECT_TRUE(nahe(r.top(), oben(3)));
 
     // Totals in row 4: ALLE 4, Heim 2, Ausw 2, HZ-1 3 (44, 10 and 45), HZ-2 1, re. 1, li. 0,
     // Kopf 1, Elfm. 1; the free kick counts in no kind column.
@@ -258,10 +264,20 @@ TEST_F(SpielerseitenTest, SpiegelFindetSpieleNurUeberDenGenauenSchluessel) {
     for (int i = 1; i <= 7; ++i) EXPECT_EQ(marke(1, i), tag1[static_cast<std::size_t>(i - 1)]) << i;
     EXPECT_EQ(marke(2, 7), kGruen);  // "Ost": a short name is found
     const double xm = 0.2555 * W + 0.15 * sb;
-    EXPECT_TRUE(textAn(seite_, " 2 ", xm, 0.252 * H + 0.18 * zh));
-    EXPECT_TRUE(textAn(seite_, " 1 ", xm, 0.252 * H + 5.18 * zh));  // F on the grey cell
-    EXPECT_TRUE(texte(seite_, " 1 ").size() >= 2u);
-    EXPECT_FALSE(textAn(seite_, " 1 ", xm, 0.252 * H + 6.18 * zh));
+    // A player's goals stand in his day's cell, by the cell rule (without the blanks around
+    // them where the cell is narrow).
+    const auto tore = [&](const char* t, int i) {
+        const double oben = 0.252 * H + (i - 1) * zh, unten = 0.252 * H + i * zh;
+        for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Text && (z.text == QLatin1String(t) || z.text == QString::fromLatin1(t).trimmed()) &&
+                nahe(z.p1.x(), xm) && z.p1.y() >= oben - 0.1 * zh && z.p1.y() < unten)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(tore(" 2 ", 1));
+    EXPECT_TRUE(tore(" 1 ", 6));  // F on the grey cell
+    EXPECT_FALSE(tore(" 1 ", 7));
 }
 
 TEST_F(SpielerseitenTest, SpiegelSpaltenJeLigagroesse) {
@@ -271,7 +287,9 @@ TEST_F(SpielerseitenTest, SpiegelSpaltenJeLigagroesse) {
         for (int t = 0; t < teams; ++t) namen.append(QStringLiteral("T%1").arg(t));
         ligaSchreiben(kLiga, namen, 38);
         ASSERT_EQ(zeichnen(druck::Saisonspiegel), SeitenErgebnis::Gezeichnet) << teams << grund_.toStdString();
-        EXPECT_EQ(static_cast<int>(zeile(0.22 * H).size()), spalten) << teams;
+        // The match days' numbers above the columns.
+        EXPECT_EQ(static_cast<int>(zeileWo([&](double y) { return y >= 0.21 * H && y < 0.25 * H; }).size()), spalten)
+            << teams;
     }
 }
 
@@ -291,7 +309,17 @@ TEST_F(SpielerseitenTest, SpiegelLageLegendeUndVorschau) {
     EXPECT_EQ(seite_.anzeigeliste().size(), drucker.size());
     const QRectF inhalt = seite_.zeichnung().inhalt();
     EXPECT_LT(inhalt.bottom(), seite_.innenPixel().height());
-    EXPECT_TRUE(textAn(seite_, "S45", 0.07 * W, 0.25 * H + 44.08 * 0.032 * H));
+    // The last player's name in his row's name box, by the cell rule.
+    const auto letzterName = [&](const PictureBox& b) {
+        const double oben = 0.25 * H + 44 * 0.032 * H, unten = 0.25 * H + 45 * 0.032 * H;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Text && z.text == QLatin1String("S45") && nahe(z.p1.x(), 0.07 * W) &&
+                z.p1.y() >= oben && z.p1.y() < unten)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(letzterName(seite_));
     EXPECT_LT(0.255 * W + 0.8 * W, kSeitenBreite);
 
     // The preview window shows that page whole: its last column and row inside Picture1.
@@ -301,7 +329,7 @@ TEST_F(SpielerseitenTest, SpiegelLageLegendeUndVorschau) {
     const double m = vorschau.vorschauMassstab();
     EXPECT_LE(gezeichnet.bottom() * m, vorschau.Picture1->innenPixel().height() + 1);
     EXPECT_LE(gezeichnet.right() * m, vorschau.Picture1->innenPixel().width() + 1);
-    EXPECT_TRUE(textAn(*vorschau.Seite, "S45", 0.07 * W, 0.25 * H + 44.08 * 0.032 * H));
+    EXPECT_TRUE(letzterName(*vorschau.Seite));
 }
 
 TEST_F(SpielerseitenTest, SpiegelLeererKaderInBeidenFenstern) {

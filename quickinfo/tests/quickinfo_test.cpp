@@ -46,6 +46,16 @@ const ZeichenBefehl* textBefehl(const PictureBox& b, const QString& t) {
 
 bool enthaelt(const PictureBox& b, const QString& t) { return textBefehl(b, t) != nullptr; }
 
+// Whether the picture shows t in its cell: whole, without the blanks around it, or cut
+// with "…" where its cell is too narrow for it.
+bool zeigtInZelle(const PictureBox& b, const QString& t) {
+    for (const QString& s : b.texte()) {
+        if (s == t || s == t.trimmed()) return true;
+        if (s.endsWith(QStringLiteral("…")) && t.trimmed().startsWith(s.chopped(1)) && s.size() > 1) return true;
+    }
+    return false;
+}
+
 // The last filled box drawn over a point.
 const ZeichenBefehl* kastenBei(const PictureBox& b, double x, double y) {
     const ZeichenBefehl* r = nullptr;
@@ -416,14 +426,27 @@ TEST_F(SpielberichtTest, BerichtMitBrettNotenKartenUndKopf) {
     // The test's game file fills the empty line-up places with "[Spielername]".
     EXPECT_TRUE(b.texte().at(2).startsWith("Ali (67. Dan), Ben, Max, [Spielername],"));
     EXPECT_TRUE(enthaelt(b, " 1:0 Max (12. Min, Kopfball)"));
-    EXPECT_TRUE(enthaelt(b, "LIB"));  // the later of two zones
+    // The later of two zones, in the zone box of position 1, cut where the box is narrow.
+    {
+        const double W = b.breite(), H = b.hoehe();
+        const double X = 0.8 * W * (0.5 - 0.05) + 0.01 * W, Y = 0.5 * H * 0.9 + 0.2 * H + 0.02 * H;
+        QString code;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Text && z.p1.x() >= X && z.p1.x() < X + 0.035 * W &&
+                z.p1.y() > Y - 0.01 * H && z.p1.y() < Y + 0.02 * H)
+                code = z.text;
+        }
+        EXPECT_TRUE(code == QStringLiteral("LIB") ||
+                    (code.endsWith(QStringLiteral("…")) && QStringLiteral("LIB").startsWith(code.chopped(1))))
+            << code.toStdString();
+    }
     EXPECT_FALSE(enthaelt(b, "TW"));
-    EXPECT_TRUE(enthaelt(b, "Spielverlauf"));
+    EXPECT_TRUE(zeigtInZelle(b, "Spielverlauf"));
     EXPECT_TRUE(enthaelt(b, "1. Spieltag - 03.08.2024"));
     EXPECT_TRUE(enthaelt(b, "A - B  1:0 (1:0)"));
     // Ali's "KB" (code 1) gives no grade box; Ben's code 3 shows grade 2.
     EXPECT_EQ(kaesten(b, RGB(255, 125, 0)).size(), 1u);
-    EXPECT_TRUE(enthaelt(b, " 2 "));
+    EXPECT_TRUE(zeigtInZelle(b, " 2 "));
     // Ben's yellow-red card: the red card offset behind the yellow one.
     const double W = b.breite();
     const double H = b.hoehe();
@@ -469,7 +492,7 @@ TEST_F(SpielberichtTest, FehlendesSpielEinmalGenanntUeberStatistikUndBericht) {
     EXPECT_EQ(meldungen_->texte()[0],
               QStringLiteral("Die Datei „Liga/Spiele/SP106_C2024_(Ausw)“ fehlt; ihre Daten wurden nicht geladen."));
     EXPECT_TRUE(enthaelt(bild(), " 1:0 Max (12. Min, Kopfball)"));
-    EXPECT_TRUE(enthaelt(bild(), "Spielverlauf"));
+    EXPECT_TRUE(zeigtInZelle(bild(), "Spielverlauf"));
     // The main window's own loader, which reads the games of the leagues listed, names the
     // file in the same words: no second box.
     schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(1).text(kLiga));
