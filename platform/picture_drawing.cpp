@@ -74,17 +74,20 @@ std::pair<double, double> tintenSpanne(const PictureBox& b, const QString& t, bo
 }  // namespace
 
 void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
-                   const QColor& farbe, bool fett) {
+                   const QColor& farbe, bool fett, Zellenlage lage) {
     const QString name = b.fontName;
     const double groesse = b.fontSize;
     const bool warFett = b.fontBold;
     b.fontBold = fett;
     const double breite = rechts - x;
     const double hoehe = unten - y;
+    const bool anfangInnen = lage == Zellenlage::AnfangInnen;
     auto passt = [&](const QStringList& zeilen) {
         double w = 0;
         for (const QString& z : zeilen) w = std::max(w, b.textWidth(z));
-        return w <= breite && b.textHeight() * static_cast<double>(zeilen.size()) <= hoehe;
+        const double n = static_cast<double>(zeilen.size());
+        if (w > breite || b.textHeight() * n > hoehe) return false;
+        return !anfangInnen || (n - 1) * b.textHeight() + tintenSpanne(b, zeilen.back(), fett).second <= hoehe;
     };
     // The largest size from the picture's down to 6 pt at which the lines fit.
     auto verkleinern = [&](const QStringList& zeilen) {
@@ -128,7 +131,8 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     const double zeile = b.textHeight();
     const double anfang = tintenSpanne(b, zeilen.front(), fett).first;
     const double ende = static_cast<double>(zeilen.size() - 1) * zeile + tintenSpanne(b, zeilen.back(), fett).second;
-    const double oben = y + hoehe / 2 - (anfang + ende) / 2;
+    const double mitte = y + hoehe / 2 - (anfang + ende) / 2;
+    const double oben = anfangInnen ? std::max(mitte, y) : mitte;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         farbtext_an(b, x, oben + static_cast<double>(i) * zeile, zeilen[i], farbe, fett);
     }
@@ -137,15 +141,23 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     b.fontBold = warFett;
 }
 
-double listen_zeilenabstand(PictureBox& b, double wunsch, int n, double oben, double unten, double anteil) {
+double listen_zeilenabstand(PictureBox& b, double wunsch, int n, double oben, double unten, double anteil,
+                            Zellenlage lage) {
     if (n < 1) return wunsch;
-    return std::min(std::max(wunsch, zeilen_mindestabstand(b, anteil)), (unten - oben) / n);
+    return std::min(std::max(wunsch, zeilen_mindestabstand(b, anteil, lage)), (unten - oben) / n);
 }
 
-double zeilen_mindestabstand(PictureBox& b, double anteil) {
+double zeilen_mindestabstand(PictureBox& b, double anteil, Zellenlage lage) {
     const double groesse = b.fontSize;
     b.fontSize = kKleinsteGroesse;
-    const double zeile = b.textHeight();
+    double zeile = b.textHeight();
+    if (lage == Zellenlage::AnfangInnen) {
+        // The lowest ink a line can have: its baseline (below the room kept for marks over
+        // capitals) and the font's descent.
+        const QFont f = zeichenSchrift(b.fontName, b.fontSize, b.fontBold, b.fontItalic, b.fontUnderline);
+        const QFontMetricsF m = schriftMetrik(f);
+        zeile = std::max(zeile, (m.ascent() + oberlaengenUeberstand(f) + m.descent()) * b.abbildung().proPixelY);
+    }
     b.fontSize = groesse;
     return zeile / anteil;
 }

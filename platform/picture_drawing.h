@@ -34,18 +34,28 @@ void tahomatext_an(PictureBox& b, double x, double y, const QString& t, const QC
 // with "…". The lines stand in the middle of the area's
 // height, so the ink of the real font stays inside it. The picture's font name, size and
 // bold stay as they were.
+//
+// With Zellenlage::AnfangInnen, for rows that touch one another: the first line's top never
+// stands above the cell's top, so each text starts in the row it belongs to and not in the
+// one above; a text fits where the ink of its last line, counted from that top, ends inside
+// the cell, and its ink stands in the middle where that keeps the top inside, else at the top.
+enum class Zellenlage { Mitte, AnfangInnen };
 void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
-                   const QColor& farbe, bool fett);
+                   const QColor& farbe, bool fett, Zellenlage lage = Zellenlage::Mitte);
 
 // The one rule for the row pitch of a list of n rows drawn from oben down to at most unten
 // (picture units), whose row box takes the share anteil of the pitch: the layout's own
 // pitch wunsch, raised where a row box would not hold a line of the picture's font at 6 pt,
 // lowered where n rows would reach past unten, so that every row is drawn and none is lost.
-double listen_zeilenabstand(PictureBox& b, double wunsch, int n, double oben, double unten, double anteil);
+// With Zellenlage::AnfangInnen a row box holds a line where it holds the line's ink below
+// the line's top (the rows' texts set with that placement).
+double listen_zeilenabstand(PictureBox& b, double wunsch, int n, double oben, double unten, double anteil,
+                            Zellenlage lage = Zellenlage::Mitte);
 
 // The least row pitch at which a row box taking the share anteil of it holds a line of the
-// picture's font at 6 pt, in the picture's units.
-double zeilen_mindestabstand(PictureBox& b, double anteil);
+// picture's font at 6 pt, in the picture's units: the line's height, or with
+// Zellenlage::AnfangInnen the depth of its lowest ink below its top.
+double zeilen_mindestabstand(PictureBox& b, double anteil, Zellenlage lage = Zellenlage::Mitte);
 
 // The lowest point of the picture's drawing area in its scale units.
 double bild_unten(const PictureBox& b);

@@ -159,8 +159,9 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
     EXPECT_EQ(seite.windowTitle(), QStringLiteral("Saisontabellen drucken"));
     const PictureBox& s = *seite.Picture1;
     const double X = s.breite() / 1.25, Y = s.hoehe() / 2.25;
-    EXPECT_TRUE(textAn(s, "Tabellenübersicht: für Bezirksliga  (2024/2025)", 0.1 * X, 0.11 * Y));
-    EXPECT_TRUE(textAn(s, "C", 0.15 * X, 0.18 * Y));
+    const double zeile1 = 0.18 * Y, hoehe = 0.33 * Y / 4;
+    EXPECT_EQ(textInZeile(s, 0.1 * X, 0.1 * Y, 0.15 * Y), "Tabellenübersicht: für Bezirksliga  (2024/2025)");
+    EXPECT_EQ(textInZeile(s, 0.15 * X, zeile1, zeile1 + hoehe), "C");
     for (const ZeichenBefehl* z : texte(s, "C")) EXPECT_FALSE(z->fett);
     EXPECT_EQ(s.fontSize, 8);
     EXPECT_EQ(dateiBytes("\\temp\\druck_aktuell"), QByteArray("\"keine Druckseite\"\r\n"));
@@ -176,7 +177,7 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
         pdfTextLesen(QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdfs().back()), 0);
     EXPECT_TRUE(zweiter.contains("Tabellenübersicht: für Kreisklasse")) << zweiter.toStdString();
     EXPECT_TRUE(zweiter.contains("Nord"));
-    EXPECT_TRUE(textAn(s, "Nord", 0.15 * X, 0.18 * Y));
+    EXPECT_EQ(textInZeile(s, 0.15 * X, zeile1, zeile1 + hoehe), "Nord");
     // The page window does not cover the screen.
     EXPECT_FALSE(seite.isVisible() && seite.width() > 5000);
 }
@@ -252,8 +253,11 @@ TEST_F(SaisontabellenDialogTest, PunkteSkala) {
         std::vector<int> marken;
         for (const ZeichenBefehl& z : b.anzeigeliste()) {
             if (z.art != ZeichenBefehl::Art::Text) continue;
-            if (nahe(z.p1.x(), 0.64 * u - 2 * c)) oberste = std::max(oberste, z.text.trimmed().toInt());
-            if (nahe(z.p1.y(), 0.475 * v)) marken.push_back(z.text.trimmed().toInt());
+            // A level's number left of the plot area, inside the chart's box even where the
+            // columns are wide; a day mark below the base line.
+            if (nahe(z.p1.x(), std::max(0.64 * u - 2 * c, 0.605 * u)))
+                oberste = std::max(oberste, z.text.trimmed().toInt());
+            if (z.p1.y() >= 0.475 * v && z.p1.y() < 0.51 * v) marken.push_back(z.text.trimmed().toInt());
         }
         EXPECT_EQ(oberste, f.obersteLinie) << f.meiste;
         EXPECT_EQ(marken, f.marken) << f.spieltage;
