@@ -120,7 +120,7 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Training > Trainingsplanung > Trainingstage festlegen"), 1},
     {QStringLiteral("Training > neu > Trainingseinheit"), 1},
     {QStringLiteral("Training > Übungen verwalten"), 8},
-    {QStringLiteral("aktueller Spieltag"), 28},
+    {QStringLiteral("aktueller Spieltag"), 2},
 };
 
 struct Befund {
