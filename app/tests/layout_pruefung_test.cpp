@@ -90,7 +90,7 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Seite Torjager"), 9},
     {QStringLiteral("Seite Trainingsleistungen"), 2},
     {QStringLiteral("Seite ewig"), 26},
-    {QStringLiteral("Seite ligauber"), 11},
+    {QStringLiteral("Seite ligauber"), 5},
     {QStringLiteral("Seite ligauber2"), 9},
     {QStringLiteral("Seite meisten"), 1},
     {QStringLiteral("Seite serien"), 9},
