@@ -264,5 +264,45 @@ TEST_F(SaisontabellenDialogTest, PunkteSkala) {
     }
 }
 
+// Twenty teams on a picture too low for their rows at 0.33 v each: the rows grow into the
+// room above the frame, the page stays inside the picture and every name and figure starts
+// in its own row's stripe.
+TEST_F(SaisontabellenDialogTest, ZwanzigMannschaftenAufKleinemBild) {
+    PictureBox b;
+    b.setzeLage(0, 0, 7500, 9240);  // 500 x 616 pixels
+    const double v = 9240 / 1.25;
+    Saisontabellen st;
+    st.liga = kLiga;
+    st.teams = 20;
+    st.spieltage = 38;
+    st.punkteverlauf.assign(38, 0);
+    for (TabellenErgebnis& t : st.tabellen)
+        for (int i = 0; i < 20; ++i)
+            t.zeilen.push_back({QStringLiteral("SpVgg Bietigheim-Gmünd %1").arg(i), 38, 20, 10, 8, 104, 37, 70});
+    saisontabellen_seite_zeichnen(b, st, QStringLiteral("C"));
+
+    std::vector<QRectF> streifen = kaesten(b, QColor(230, 230, 230));
+    for (const QRectF& r : kaesten(b, QColor(210, 210, 210)))
+        if (r.height() < 0.04 * v) streifen.push_back(r);  // not the title band
+    ASSERT_EQ(streifen.size(), 100u);
+    for (const QRectF& r : streifen) {
+        EXPECT_GT(r.height(), 0.33 * v / 20 + 1);
+        EXPECT_LE(r.bottom(), 9240 + 0.5);
+    }
+    int inZeilen = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Rechteck || z.art == ZeichenBefehl::Art::Linie) {
+            EXPECT_GE(z.p1.y(), -0.5);
+        }
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        const auto haelt = [&](const QRectF& r) {
+            return z.p1.x() >= r.left() && z.p1.x() < r.right() && z.p1.y() >= r.top() && z.p1.y() < r.bottom();
+        };
+        if (std::any_of(streifen.begin(), streifen.end(), haelt)) ++inZeilen;
+    }
+    // Per row: place, name and six figures.
+    EXPECT_EQ(inZeilen, 100 * 8);
+}
+
 }  // namespace
 }  // namespace pwk
