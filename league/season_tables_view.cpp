@@ -12,6 +12,7 @@
 #include "platform/picture_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pwk {
 
@@ -44,6 +45,8 @@ struct Seite {
     double u, v;
     double mehr = 0;
     double hoch = 0;
+    // The size the rows' texts start the cell rule from (see saisontabellen_seite_zeichnen).
+    double zeilenGroesse = 7;
 
     double versatz(int reihe) const { return reihe * mehr - hoch; }
     double oben(const Kasten& k) const { return k.y * v + versatz(k.reihe); }
@@ -63,11 +66,14 @@ void kastenRahmen(Seite& s, const Kasten& k, const QString& titel, int teams, do
     const double x1 = k.x1 * s.u, x2 = k.x2 * s.u, y = s.oben(k);
     kasten_zeichnen(b, x1, y, x2, y + 0.02 * s.v, kDunkelgrau);
     zellentext_an(b, x1 + 0.01 * s.u, y, x2, y + 0.02 * s.v, titel, kWeiss, false);
+    const double groesse = b.fontSize;
+    b.fontSize = s.zeilenGroesse;
     for (int r = 1; r <= teams; ++r) {
         const double oben = y + 0.02 * s.v + (r - 1) * h;
         b.filledBox(x1, oben, x2, oben + h, r % 2 == 1 ? kHellgrau : kGrau);
         zellentext_an(b, x1, oben, x1 + 0.03 * s.u, oben + h, druckForm(r), kSchwarz, false, Zellenlage::AnfangInnen);
     }
+    b.fontSize = groesse;
     b.line(x1 + 0.03 * s.u, y + 0.02 * s.v, x1 + 0.03 * s.u, y + 0.02 * s.v + teams * h, kDunkelgrau);
 }
 
@@ -76,6 +82,8 @@ void kastenZeilen(Seite& s, const Kasten& k, const std::vector<Tabellenzeile>& z
     PictureBox& b = s.b;
     const double x1 = k.x1 * s.u;
     const auto spalte = [&](std::size_t n) { return x1 + kSpalten[n] * s.u; };
+    const double groesse = b.fontSize;
+    b.fontSize = s.zeilenGroesse;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const Tabellenzeile& z = zeilen[i];
         const double oben = s.oben(k) + 0.02 * s.v + static_cast<double>(i) * h;
@@ -90,6 +98,7 @@ void kastenZeilen(Seite& s, const Kasten& k, const std::vector<Tabellenzeile>& z
         for (std::size_t n = 0; n < std::size(zahlen); ++n)
             zellentext_an(b, spalte(n), oben, spalte(n + 1), unten, zahlen[n], kSchwarz, false, Zellenlage::AnfangInnen);
     }
+    b.fontSize = groesse;
 }
 
 void punkteChart(Seite& s, const std::vector<int>& verlauf, int spieltage) {
@@ -158,6 +167,11 @@ void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, c
     s.mehr = std::max(0.0, st.teams * h - 0.33 * v);
     s.hoch = std::min(3 * s.mehr, raumOben);
     const double hoch = s.hoch;
+    // The rows' texts start the cell rule from about the largest size, from the page's
+    // down to 6 pt, whose line a row holds (a line's depth grows with its size), so that the
+    // rule seldom has to try the sizes above it in each of the many cells.
+    const double zeile6 = zeilen_mindestabstand(bild, 1, Zellenlage::AnfangInnen);
+    s.zeilenGroesse = std::clamp(std::floor(4 * 6 * h / zeile6) / 4, 6.0, static_cast<double>(bild.fontSize));
 
     bild.box(0.09 * u, 0.09 * v - hoch, 1.11 * u, 1.28 * v, kSchwarz);
     bild.filledBox(0.1 * u, 0.1 * v - hoch, 1.1 * u, 0.15 * v - hoch, kGrau);
