@@ -98,7 +98,12 @@ void Form26::aktivierung_zeichnen() {
     b.clear();
     const double W = b.breite();
     const double H = b.hoehe();
-    titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(0), 0);
+    // The current match day as the main window's match-day panel finds it; the band names
+    // it from the start (0 without a league), so the day's view draws the same title over it
+    // and no other.
+    const int tage = lesbare_spieltage(n);
+    const int tag = n < 1 ? 0 : std::max(1, erster_offener_spieltag(ligatage_lesen(liga, n)).value_or(tage));
+    titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
     b.filledBox(0, 0.075 * H, W, 0.1 * H, RGB(160, 160, 160));
     graue_streifen(b, W, H, 30);
     if (n < 1) {
@@ -106,9 +111,6 @@ void Form26::aktivierung_zeichnen() {
         titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
         return;
     }
-    // The current match day as the main window's match-day panel finds it.
-    const int tage = lesbare_spieltage(n);
-    const int tag = std::max(1, erster_offener_spieltag(ligatage_lesen(liga, n)).value_or(tage));
     spieltag_ansicht_zeichnen(liga, n, tag, List2->text());
     spieltagsleiste_zeichnen(tage);
 }
@@ -126,30 +128,41 @@ void Form26::spieltag_ansicht_zeichnen(const QString& liga, int teams, int tag, 
     const int zeilen = std::min(teams / 2, kPaarungenProSpieltag);
     const double rowH = 0.7 * H / (teams / 2.0);
     auto y0 = [&](int k) { return 0.215 * H + (k - 1) * rowH; };
+    // Every text keeps to its box by the cell rule, starting in its row.
     for (int k = 1; k <= zeilen; ++k) {
         kasten_zeichnen(b, 0.05 * W, y0(k), 0.35 * W, y0(k) + 0.4 * rowH, kBlau);
-        farbtext_an(b, 0.052 * W, y0(k) + 0.001 * H, datumMitWochentag(s[static_cast<std::size_t>(k - 1)].datum),
-                    kWeiss, fette_daten);
+        zellentext_an(b, 0.052 * W, y0(k), 0.35 * W, y0(k) + 0.4 * rowH,
+                      datumMitWochentag(s[static_cast<std::size_t>(k - 1)].datum), kWeiss, fette_daten,
+                      Zellenlage::AnfangInnen);
     }
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    const double namenHoehe =
+        std::min(std::max(0.35 * rowH, zeilen_mindestabstand(b, 0.9, Zellenlage::AnfangInnen)), 0.6 * rowH);
     for (int k = 1; k <= zeilen; ++k) {
         const Paarung& p = s[static_cast<std::size_t>(k - 1)];
+        // The pairing's box takes 0.35 of the row, or on a small picture as much more of the
+        // gap below it as a line at 6 pt needs.
         const double oben = y0(k) + 0.4 * rowH;
-        const double unten = y0(k) + 0.75 * rowH;
+        const double unten = oben + namenHoehe;
         b.line(0.05 * W, y0(k), 1.08 * W, y0(k), kSchwarz);
         const bool markiert = hervorheben == p.heim || hervorheben == p.gast;
         kasten_zeichnen(b, 0.2 * W, oben, 0.8 * W, unten, markiert ? kBlau : kWeiss);
         b.fontName = QStringLiteral("Tahoma");
         b.fontSize = 8;
-        farbtext_an(b, 0.21 * W, oben, p.heim, kSchwarz, false);
-        farbtext_an(b, 0.48 * W, oben, QStringLiteral(" - ") + p.gast, kSchwarz, false);
+        // The home team up to where the away team begins.
+        zellentext_an(b, 0.21 * W, oben, 0.48 * W, unten, p.heim, kSchwarz, false, Zellenlage::AnfangInnen);
+        zellentext_an(b, 0.48 * W, oben, 0.8 * W, unten, QStringLiteral(" - ") + p.gast, kSchwarz, false,
+                      Zellenlage::AnfangInnen);
         if (!p.hatErgebnis()) continue;
         const int h = p.toreHeim();
         const int a = p.toreGast();
         const double o = h > a ? 0 : h == a ? 0.02 * W : 0.04 * W;
         const QColor farbe = h > a ? RGB(0, 255, 0) : h == a ? RGB(255, 255, 0) : kRot;
         kasten_zeichnen(b, 0.85 * W + o, oben, 0.92 * W + o, unten, farbe);
-        farbtext_an(b, 0.86 * W + o, oben, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kSchwarz,
-                    true);
+        zellentext_an(b, 0.86 * W + o, oben, 0.92 * W + o, unten,
+                      p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kSchwarz, true,
+                      Zellenlage::AnfangInnen);
     }
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize = 8;
@@ -166,7 +179,7 @@ void Form26::spieltagsleiste_zeichnen(int tage) {
     for (int e = 1; e <= tage; ++e) {
         const double x = 0.05 * W + (e - 1) * c;
         kasten_zeichnen(b, x, 0.16 * H, x + c, 0.2 * H, e == gezeigt ? RGB(150, 150, 255) : kBlau);
-        farbtext_an(b, x, 0.16 * H, druckForm(e), kWeiss, false);
+        zellentext_an(b, x, 0.16 * H, x + c, 0.2 * H, druckForm(e), kWeiss, false);
     }
 }
 

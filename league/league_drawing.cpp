@@ -5,6 +5,7 @@
 #include "platform/picture_box.h"
 
 #include <utility>
+#include <vector>
 
 namespace pwk {
 
@@ -16,16 +17,51 @@ QString zahl(int n) { return druckForm(n); }
 
 }  // namespace
 
-void tabellen_spaltentitel(PictureBox& b, double W, double y, double tabX) {
-    const std::pair<double, QString> titel[] = {
-        {tabX, QStringLiteral("TAB")},
-        {0.135, QStringLiteral("Mannschaft")},
-        {0.37, QStringLiteral("Tendenz")},
-        {0.55, QStringLiteral("Sp   Ge   Un   Ve")},
-        {0.765, QStringLiteral("Tore      Diff.")},
-        {0.91, QStringLiteral("Punkte")},
+namespace {
+
+// A text of a table row or of its heading: from links W, its cell ending at rechts W.
+struct Spaltentext {
+    double links, rechts;
+    QString text;
+    bool fett = false;
+};
+
+std::vector<Spaltentext> spaltentitel(double tabX) {
+    return {
+        {tabX, 0.135, QStringLiteral("TAB")},
+        {0.135, 0.37, QStringLiteral("Mannschaft")},
+        {0.37, 0.55, QStringLiteral("Tendenz")},
+        {0.55, 0.765, QStringLiteral("Sp   Ge   Un   Ve")},
+        {0.765, 0.91, QStringLiteral("Tore      Diff.")},
+        {0.91, 1.0, QStringLiteral("Punkte")},
     };
-    for (const auto& [x, t] : titel) text_an(b, x * W, y, t);
+}
+
+// The figures of a row, each in its cell of the boxes behind them.
+std::vector<Spaltentext> zahlentexte(const Tabellenzeile& z, bool spiele_leer_ohne_spiel) {
+    std::vector<Spaltentext> t;
+    if (z.spiele > 0 || !spiele_leer_ohne_spiel) t.push_back({0.55, 0.60, zahl(z.spiele)});
+    t.push_back({0.60, 0.64, zahl(z.gewonnen)});
+    t.push_back({0.64, 0.68, zahl(z.unentschieden)});
+    t.push_back({0.68, 0.74, zahl(z.verloren)});
+    t.push_back({0.77, 0.85, zahl(z.tore) + QStringLiteral(":") + zahl(z.gegentore)});
+    t.push_back({0.85, 0.90, zahl(z.differenz())});
+    t.push_back({0.93, 0.98, zahl(z.punkte), true});
+    return t;
+}
+
+}  // namespace
+
+void tabellen_spaltentitel(PictureBox& b, double W, double y, double tabX) {
+    for (const Spaltentext& t : spaltentitel(tabX)) text_an(b, t.links * W, y, t.text);
+}
+
+void tabellen_spaltentitel_in(PictureBox& b, double W, double oben, double unten, double tabX) {
+    const QColor farbe = b.foreColor;
+    const bool fett = b.fontBold;
+    for (const Spaltentext& t : spaltentitel(tabX))
+        zellentext_an(b, t.links * W, oben, t.rechts * W, unten, t.text, farbe, fett);
+    b.foreColor = farbe;
 }
 
 void tabellen_zahlenfelder(PictureBox& b, double W, double H, double oben, double unten) {
@@ -35,14 +71,17 @@ void tabellen_zahlenfelder(PictureBox& b, double W, double H, double oben, doubl
 }
 
 void tabellen_zahlen(PictureBox& b, double W, double y, const Tabellenzeile& z, bool spiele_leer_ohne_spiel) {
-    if (z.spiele > 0 || !spiele_leer_ohne_spiel) text_an(b, 0.55 * W, y, zahl(z.spiele));
-    text_an(b, 0.60 * W, y, zahl(z.gewonnen));
-    text_an(b, 0.64 * W, y, zahl(z.unentschieden));
-    text_an(b, 0.68 * W, y, zahl(z.verloren));
-    text_an(b, 0.77 * W, y, zahl(z.tore) + QStringLiteral(":") + zahl(z.gegentore));
-    text_an(b, 0.85 * W, y, zahl(z.differenz()));
-    b.fontBold = true;
-    text_an(b, 0.93 * W, y, zahl(z.punkte));
+    for (const Spaltentext& t : zahlentexte(z, spiele_leer_ohne_spiel)) {
+        b.fontBold = t.fett;
+        text_an(b, t.links * W, y, t.text);
+    }
+    b.fontBold = false;
+}
+
+void tabellen_zahlen_in(PictureBox& b, double W, double oben, double unten, const Tabellenzeile& z,
+                        bool spiele_leer_ohne_spiel) {
+    for (const Spaltentext& t : zahlentexte(z, spiele_leer_ohne_spiel))
+        zellentext_an(b, t.links * W, oben, t.rechts * W, unten, t.text, kSchwarz, t.fett, Zellenlage::AnfangInnen);
     b.fontBold = false;
 }
 

@@ -23,6 +23,11 @@ class PictureBox;
 // "TAB" at tabX W.
 void tabellen_spaltentitel(PictureBox& b, double W, double y, double tabX = 0.08);
 
+// The same titles, each in its cell of the band from oben to unten (from its left edge to
+// the next title's, the last to the picture's width) by the cell rule, in the picture's
+// colour and weight.
+void tabellen_spaltentitel_in(PictureBox& b, double W, double oben, double unten, double tabX = 0.08);
+
 // The boxes behind a row's figures, between the row's top and bottom (less a margin of
 // 0.005 H): white for the match counts, light grey for goals and difference, white for
 // the points.
@@ -32,6 +37,12 @@ void tabellen_zahlenfelder(PictureBox& b, double W, double H, double oben, doubl
 // in bold. With spiele_leer_ohne_spiel, a team without a counted match has an empty
 // matches cell.
 void tabellen_zahlen(PictureBox& b, double W, double y, const Tabellenzeile& z, bool spiele_leer_ohne_spiel);
+
+// The same figures, each in its cell of the boxes from oben to unten (matches, won, drawn
+// and lost up to the next; goals up to the difference, the difference and the points up to
+// the end of their boxes) by the cell rule, black.
+void tabellen_zahlen_in(PictureBox& b, double W, double oben, double unten, const Tabellenzeile& z,
+                        bool spiele_leer_ohne_spiel);
 
 // Grey stripes across the whole width from 0.1 H down, each 0.034 H high (0.85 / 25 of
 // the height), odd ones RGB(200,200,200), even ones RGB(210,210,210), without outline; the

@@ -4,6 +4,7 @@
 #include "core/gemeinsame_dateien.h"
 #include "core/numbers.h"
 #include "core/tabelle.h"
+#include "league/league_drawing.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
@@ -76,43 +77,55 @@ QColor formfarbe(int code) {
     }
 }
 
-void top6_spaltentitel(PictureBox& b, double W, double H) {
-    const double y = 0.17 * H;
-    b.fontBold = true;
-    text_an(b, 0.08 * W, y, QStringLiteral("TAB"));
-    text_an(b, 0.135 * W, y, QStringLiteral("Mannschaft"));
-    text_an(b, 0.37 * W, y, QStringLiteral("Tendenz"));
-    text_an(b, 0.55 * W, y, QStringLiteral("Sp   Ge   Un   Ve"));
-    text_an(b, 0.765 * W, y, QStringLiteral("Tore      Diff."));
-    text_an(b, 0.91 * W, y, QStringLiteral("Punkte"));
-    b.fontBold = false;
-}
-
 void top6_spiel_zeichnen(PictureBox& b, double W, double H, int g, bool ersterTon, const Top6Spiel& s,
                          const QString& eigene) {
     const int c = g > 15 ? 1 : 0;
     const double versatz = c * 0.45 * W;
     const double T = 0.5 * H + 0.02 * H * (g - 1 - 15 * c);
     const double B = T + 0.02 * H;
-    const double textY = T + 0.001 * H;
     const Paarung& p = s.paarung;
+    // The games' rows touch one another: each text keeps to its cell and starts in its row.
+    const auto zelle = [&](double links, double rechts, const QString& t, const QColor& farbe, bool fett) {
+        zellentext_an(b, versatz + links * W, T, versatz + rechts * W, B, t, farbe, fett, Zellenlage::AnfangInnen);
+    };
 
-    kasten_zeichnen(b, versatz + 0.10 * W, T, versatz + 0.12 * W, B, kBlau);
-    zellentext_an(b, versatz + 0.101 * W, T, versatz + 0.12 * W, B, druckForm(s.spieltag), kWeiss, true);
+    // A text's width at the smallest size the cell rule takes.
+    const auto breiteBei6 = [&b](const QString& t, bool fett) {
+        const double groesse = b.fontSize;
+        const bool warFett = b.fontBold;
+        b.fontSize = 6;
+        b.fontBold = fett;
+        const double w = b.textWidth(t);
+        b.fontSize = groesse;
+        b.fontBold = warFett;
+        return w;
+    };
+
+    // The match day's box is 0.02 W wide, or, on a small picture, as wide as its number
+    // needs at 6 pt; it then reaches further left. (The blanks of its printed form leave
+    // room for the ink of the bold digits.)
+    const QString tag = druckForm(s.spieltag);
+    const double tagBreite = breiteBei6(tag, true) + b.abbildung().proPixelX;
+    const double tagLinks = std::min(0.10 * W, 0.12 * W - tagBreite);
+    kasten_zeichnen(b, versatz + tagLinks, T, versatz + 0.12 * W, B, kBlau);
+    zellentext_an(b, versatz + std::min(0.101 * W, tagLinks + b.abbildung().proPixelX), T, versatz + 0.12 * W, B, tag,
+                  kWeiss, true, Zellenlage::AnfangInnen);
 
     const bool eigen = p.heim == eigene || p.gast == eigene;
     kasten_zeichnen(b, versatz + 0.12 * W, T, versatz + 0.20 * W, B, eigen ? kRot : ersterTon ? kGrau : kHellgrau);
-    farbtext_an(b, versatz + 0.13 * W, textY, datum_text(p.datum), eigen ? kWeiss : kSchwarz, eigen);
+    // A date too wide for its cell even at 6 pt shows its day and month, which the season
+    // makes plain, rather than a cut year.
+    QString datum = datum_text(p.datum);
+    if (breiteBei6(datum, eigen) > 0.07 * W && datum.size() == 10) datum = datum.left(6);
+    zelle(0.13, 0.20, datum, eigen ? kWeiss : kSchwarz, eigen);
 
     kasten_zeichnen(b, versatz + 0.20 * W, T, versatz + 0.50 * W, B, kWeiss);
     // The pairing ends where the result box begins.
-    const double paarungEnde = versatz + (p.hatErgebnis() ? 0.48 : 0.50) * W;
-    zellentext_an(b, versatz + 0.21 * W, T, paarungEnde, B, p.heim + QStringLiteral(" - ") + p.gast, kSchwarz, false);
+    zelle(0.21, p.hatErgebnis() ? 0.48 : 0.50, p.heim + QStringLiteral(" - ") + p.gast, kSchwarz, false);
 
     if (!p.hatErgebnis()) return;
     kasten_zeichnen(b, versatz + 0.48 * W, T, versatz + 0.52 * W, B, ersterTon ? RGB(80, 80, 80) : RGB(50, 50, 50));
-    farbtext_an(b, versatz + 0.49 * W, textY, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kWeiss,
-                true);
+    zelle(0.482, 0.52, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kWeiss, true);
 }
 
 void top6_zeile_zeichnen(PictureBox& b, double W, double H, int i, const Tabellenzeile* z, const QString& eigene) {
@@ -120,7 +133,6 @@ void top6_zeile_zeichnen(PictureBox& b, double W, double H, int i, const Tabelle
     const double B = (0.2 + 0.04 * i) * H;
     const double o = T + 0.005 * H;
     const double u = B - 0.005 * H;
-    const double textY = T + 0.01 * H;
 
     b.filledBox(0, T, W, B, i % 2 == 1 ? kGrau : kWeiss);
     kasten_zeichnen(b, 0.075 * W, o, 0.125 * W, u, kBlau);
@@ -143,16 +155,8 @@ void top6_zeile_zeichnen(PictureBox& b, double W, double H, int i, const Tabelle
         }
     }
 
-    kasten_zeichnen(b, 0.54 * W, o, 0.74 * W, u, kWeiss);
-    text_an(b, 0.55 * W, textY, druckForm(z->spiele));
-    text_an(b, 0.60 * W, textY, druckForm(z->gewonnen));
-    text_an(b, 0.64 * W, textY, druckForm(z->unentschieden));
-    text_an(b, 0.68 * W, textY, druckForm(z->verloren));
-    kasten_zeichnen(b, 0.75 * W, o, 0.90 * W, u, RGB(240, 240, 240));
-    text_an(b, 0.77 * W, textY, druckForm(z->tore) + QStringLiteral(":") + druckForm(z->gegentore));
-    text_an(b, 0.85 * W, textY, druckForm(z->differenz()));
-    kasten_zeichnen(b, 0.91 * W, o, 0.98 * W, u, kWeiss);
-    farbtext_an(b, 0.93 * W, textY, druckForm(z->punkte), kSchwarz, true);
+    tabellen_zahlenfelder(b, W, H, T, B);
+    tabellen_zahlen_in(b, W, o, u, *z, false);
 }
 
 }  // namespace
@@ -277,7 +281,9 @@ void top6_anzeigen() {
     const double H = b.hoehe();
     titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Ligastatistik"), QStringLiteral("Top6-Tabelle"),
                          0.075);
-    top6_spaltentitel(b, W, H);
+    b.fontBold = true;
+    tabellen_spaltentitel_in(b, W, 0.16 * H, 0.19 * H);
+    b.fontBold = false;
     if (e.keineDaten()) {
         keine_daten(b);
         return;

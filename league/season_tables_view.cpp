@@ -9,8 +9,10 @@
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pwk {
 
@@ -20,42 +22,58 @@ const QColor kHellgrau(230, 230, 230);
 const QColor kGrau(210, 210, 210);
 const QColor kDunkelgrau(80, 80, 80);
 
-// A box of the page in the units u and v: left and right edge, top, bottom of its outline.
+// A box of the page in the units u and v: left and right edge, top, bottom of its outline,
+// and the row of boxes it stands in (0 at the top, with the chart).
 struct Kasten {
     double x1, x2, y, unten;
+    int reihe;
 };
 constexpr std::array<Kasten, 5> kKaesten{{
-    {0.11, 0.55, 0.16, 0.51},  // Gesamt
-    {0.11, 0.55, 0.53, 0.88},  // Hinrunde
-    {0.6, 1.04, 0.53, 0.88},   // Rückrunde
-    {0.11, 0.55, 0.9, 1.25},   // Heim
-    {0.6, 1.04, 0.9, 1.25},    // Auswärts
+    {0.11, 0.55, 0.16, 0.51, 0},  // Gesamt
+    {0.11, 0.55, 0.53, 0.88, 1},  // Hinrunde
+    {0.6, 1.04, 0.53, 0.88, 1},   // Rückrunde
+    {0.11, 0.55, 0.9, 1.25, 2},   // Heim
+    {0.6, 1.04, 0.9, 1.25, 2},    // Auswärts
 }};
 
+// The page in its units. Where the rows of a box are too low for a line of 6 pt (many
+// teams on a small picture), each box grows by mehr, taken from the picture's room above
+// the frame and below the last row of boxes: the title band and the top row move up by
+// hoch, and each row of boxes starts mehr lower than the one above it would leave it.
 struct Seite {
     PictureBox& b;
     double u, v;
+    double mehr = 0;
+    double hoch = 0;
+    // The size the rows' texts start the cell rule from (see saisontabellen_seite_zeichnen).
+    double zeilenGroesse = 7;
 
-    void text(double x, double y, const QString& t) {
-        b.currentX = x;
-        b.currentY = y;
-        b.print(t, false);
-    }
+    double versatz(int reihe) const { return reihe * mehr - hoch; }
+    double oben(const Kasten& k) const { return k.y * v + versatz(k.reihe); }
+    double unten(const Kasten& k) const { return k.unten * v + versatz(k.reihe) + mehr; }
 };
+
+// The columns of a row, as offsets from the box's left edge in u: the name, then the
+// figures; each text keeps to its column, which ends where the next begins and the last
+// at the box's right edge (0.44 u).
+constexpr double kNameLinks = 0.04;
+constexpr std::array<double, 7> kSpalten{0.22, 0.255, 0.28, 0.305, 0.34, 0.41, 0.44};
+// The gap between a name's column and the first figure.
+constexpr double kNamenLuecke = 0.005;
 
 void kastenRahmen(Seite& s, const Kasten& k, const QString& titel, int teams, double h) {
     PictureBox& b = s.b;
-    const double x1 = k.x1 * s.u, x2 = k.x2 * s.u, y = k.y * s.v;
-    b.filledBox(x1, y, x2, y + 0.02 * s.v, kDunkelgrau);
-    b.box(x1, y, x2, y + 0.02 * s.v, kSchwarz);
-    b.foreColor = kWeiss;
-    s.text(x1 + 0.01 * s.u, y, titel);
-    b.foreColor = kSchwarz;
+    const double x1 = k.x1 * s.u, x2 = k.x2 * s.u, y = s.oben(k);
+    kasten_zeichnen(b, x1, y, x2, y + 0.02 * s.v, kDunkelgrau);
+    zellentext_an(b, x1 + 0.01 * s.u, y, x2, y + 0.02 * s.v, titel, kWeiss, false);
+    const double groesse = b.fontSize;
+    b.fontSize = s.zeilenGroesse;
     for (int r = 1; r <= teams; ++r) {
         const double oben = y + 0.02 * s.v + (r - 1) * h;
-        b.filledBox(x1, oben, x2, y + 0.02 * s.v + r * h, r % 2 == 1 ? kHellgrau : kGrau);
-        s.text(x1, oben, druckForm(r));
+        b.filledBox(x1, oben, x2, oben + h, r % 2 == 1 ? kHellgrau : kGrau);
+        zellentext_an(b, x1, oben, x1 + 0.03 * s.u, oben + h, druckForm(r), kSchwarz, false, Zellenlage::AnfangInnen);
     }
+    b.fontSize = groesse;
     b.line(x1 + 0.03 * s.u, y + 0.02 * s.v, x1 + 0.03 * s.u, y + 0.02 * s.v + teams * h, kDunkelgrau);
 }
 
@@ -63,31 +81,38 @@ void kastenZeilen(Seite& s, const Kasten& k, const std::vector<Tabellenzeile>& z
                   const QString& eigenesTeam, const SaisonSeitenArt& art) {
     PictureBox& b = s.b;
     const double x1 = k.x1 * s.u;
-    b.foreColor = kSchwarz;
+    const auto spalte = [&](std::size_t n) { return x1 + kSpalten[n] * s.u; };
+    const double groesse = b.fontSize;
+    b.fontSize = s.zeilenGroesse;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const Tabellenzeile& z = zeilen[i];
-        const double oben = k.y * s.v + 0.02 * s.v + static_cast<double>(i) * h;
-        b.fontBold = art.eigenesFett && z.mannschaft == eigenesTeam;
-        s.text(x1 + 0.04 * s.u, oben, art.namenLaenge < 0 ? z.mannschaft : z.mannschaft.left(art.namenLaenge));
-        b.fontBold = false;
-        s.text(x1 + 0.22 * s.u, oben, druckForm(z.spiele));
-        s.text(x1 + 0.255 * s.u, oben, druckForm(z.gewonnen));
-        s.text(x1 + 0.28 * s.u, oben, druckForm(z.unentschieden));
-        s.text(x1 + 0.305 * s.u, oben, druckForm(z.verloren));
-        s.text(x1 + 0.34 * s.u, oben, druckForm(z.tore) + u':' + druckForm(z.gegentore));
-        s.text(x1 + 0.41 * s.u, oben, druckForm(z.punkte));
+        const double oben = s.oben(k) + 0.02 * s.v + static_cast<double>(i) * h;
+        const double unten = oben + h;
+        const bool fett = art.eigenesFett && z.mannschaft == eigenesTeam;
+        zellentext_an(b, x1 + kNameLinks * s.u, oben, spalte(0) - kNamenLuecke * s.u, unten,
+                      art.namenLaenge < 0 ? z.mannschaft : z.mannschaft.left(art.namenLaenge), kSchwarz, fett,
+                      Zellenlage::AnfangInnen);
+        const QString zahlen[] = {druckForm(z.spiele),  druckForm(z.gewonnen),
+                                  druckForm(z.unentschieden), druckForm(z.verloren),
+                                  druckForm(z.tore) + u':' + druckForm(z.gegentore), druckForm(z.punkte)};
+        for (std::size_t n = 0; n < std::size(zahlen); ++n)
+            zellentext_an(b, spalte(n), oben, spalte(n + 1), unten, zahlen[n], kSchwarz, false, Zellenlage::AnfangInnen);
     }
+    b.fontSize = groesse;
 }
 
 void punkteChart(Seite& s, const std::vector<int>& verlauf, int spieltage) {
     PictureBox& b = s.b;
     const double u = s.u, v = s.v;
-    const double links = 0.65 * u, rechts = 1.03 * u, oben = 0.17 * v, basis = 0.47 * v;
+    // In the top row of boxes, beside the overall table and as high as it.
+    const double hoch = s.hoch;
+    const double links = 0.65 * u, rechts = 1.03 * u, oben = 0.17 * v - hoch, basis = 0.47 * v - hoch;
+    // The chart's outer box, which holds the day and level labels.
+    const double aussenLinks = 0.6 * u, aussenRechts = 1.04 * u, aussenUnten = s.unten(kKaesten[0]);
     b.foreColor = kSchwarz;
 
-    b.filledBox(links, oben, rechts, basis, kWeiss);
-    b.box(links, oben, rechts, basis, kSchwarz);
-    b.box(0.6 * u, 0.16 * v, 1.04 * u, 0.51 * v, kSchwarz);
+    kasten_zeichnen(b, links, oben, rechts, basis, kWeiss);
+    b.box(aussenLinks, 0.16 * v - hoch, aussenRechts, aussenUnten, kSchwarz);
 
     const double c = 0.38 * u / spieltage;
     for (int k = 1; k < spieltage; ++k) b.line(links + k * c, oben, links + k * c, basis, kGrau);
@@ -102,23 +127,25 @@ void punkteChart(Seite& s, const std::vector<int>& verlauf, int spieltage) {
 
     for (int k = 1; k <= spieltage; ++k) {
         const double x1 = links + (k - 1) * c, x2 = links + k * c;
-        b.filledBox(x1, basis - wert(k) * p, x2, basis, kBlau);
-        b.box(x1, basis - wert(k) * p, x2, basis, kSchwarz);
+        kasten_zeichnen(b, x1, basis - wert(k) * p, x2, basis, kBlau);
         if (k % 5 == 0) {
-            b.line(x2, 0.475 * v, x2, oben, kSchwarz);
-            s.text(x1, 0.475 * v, druckForm(k));
+            b.line(x2, basis + 0.005 * v, x2, oben, kSchwarz);
+            // Below the base line, up to the next label five days on.
+            zellentext_an(b, x1, basis + 0.005 * v, std::min(x1 + 5 * c, aussenRechts), aussenUnten, druckForm(k),
+                          kSchwarz, false);
         }
     }
+    // A level's number stands left of the plot area, on its line and within the chart's
+    // box also for a league of few match days (wide columns).
+    const double zahlLinks = std::max(0.64 * u - 2 * c, aussenLinks + 0.005 * u);
     for (int k = 1; k <= 10; ++k) {
         if (10 * k >= P) continue;
         const double y = basis - 10 * k * p;
         b.line(0.64 * u, y, rechts, y, kSchwarz);
-        s.text(0.64 * u - 2 * c, y - 1.5 * p, druckForm(10 * k));
+        zellentext_an(b, zahlLinks, y - 5 * p, links, y + 5 * p, druckForm(10 * k), kSchwarz, false);
     }
     b.box(links, oben, rechts, basis, kSchwarz);
 }
-
-
 
 }  // namespace
 
@@ -128,22 +155,40 @@ void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, c
     bild.clear();
     Seite s{bild, art.W > 0 ? art.W : bild.breite() / 1.15, art.H > 0 ? art.H : bild.hoehe() / 1.25};
     const double u = s.u, v = s.v;
-
-    bild.box(0.09 * u, 0.09 * v, 1.11 * u, 1.28 * v, kSchwarz);
-    bild.filledBox(0.1 * u, 0.1 * v, 1.1 * u, 0.15 * v, kGrau);
     bild.fontName = QStringLiteral("Tahoma");
-    bild.fontBold = true;
-    s.text(0.1 * u, 0.11 * v,
-           QStringLiteral("Tabellenübersicht: für ") + st.liga + QStringLiteral("  (") + st.saison.toText() +
-               QStringLiteral(")"));
     bild.fontBold = false;
-    s.text(0.6 * u, 0.13 * v, QStringLiteral("Wann wurden die Punkte geholt?"));
 
-    const double h = 0.33 * v / st.teams;
+    // The rows fill 0.33 v of each box, or as much more as a line needs, as far as the
+    // picture's room above the frame (at 0.09 v) and below the boxes (at 1.25 v) allows.
+    const double raumOben = std::max(0.0, 0.09 * v - bild.scaleTop());
+    const double raumUnten = std::max(0.0, bild_unten(bild) - 1.25 * v);
+    const double h = listen_zeilenabstand(bild, 0.33 * v / st.teams, st.teams, 0, 0.33 * v + (raumOben + raumUnten) / 3,
+                                          0.9, Zellenlage::AnfangInnen);
+    s.mehr = std::max(0.0, st.teams * h - 0.33 * v);
+    s.hoch = std::min(3 * s.mehr, raumOben);
+    const double hoch = s.hoch;
+    // The rows' texts start the cell rule from about the largest size, from the page's
+    // down to 6 pt, whose line a row holds (a line's depth grows with its size), so that the
+    // rule seldom has to try the sizes above it in each of the many cells.
+    const double zeile6 = zeilen_mindestabstand(bild, 1, Zellenlage::AnfangInnen);
+    s.zeilenGroesse = std::clamp(std::floor(4 * 6 * h / zeile6) / 4, 6.0, static_cast<double>(bild.fontSize));
+
+    bild.box(0.09 * u, 0.09 * v - hoch, 1.11 * u, 1.28 * v, kSchwarz);
+    bild.filledBox(0.1 * u, 0.1 * v - hoch, 1.1 * u, 0.15 * v - hoch, kGrau);
+    // The title in the band's upper part, left of the chart's heading in its lower part;
+    // both keep inside the band.
+    const QColor farbe = bild.foreColor;
+    zellentext_an(bild, 0.1 * u, 0.1 * v - hoch, 0.595 * u, 0.14 * v - hoch,
+                  QStringLiteral("Tabellenübersicht: für ") + st.liga + QStringLiteral("  (") + st.saison.toText() +
+                      QStringLiteral(")"),
+                  farbe, true);
+    zellentext_an(bild, 0.6 * u, 0.13 * v - hoch, 1.1 * u, 0.15 * v - hoch, QStringLiteral("Wann wurden die Punkte geholt?"),
+                  farbe, false);
+
     for (std::size_t k = 0; k < kKaesten.size(); ++k) {
         kastenRahmen(s, kKaesten[k], saisontabelle_titel(kSaisontabellenArten[k]), st.teams, h);
     }
-    for (const Kasten& k : kKaesten) bild.box(k.x1 * u, k.y * v, k.x2 * u, k.unten * v, kSchwarz);
+    for (const Kasten& k : kKaesten) bild.box(k.x1 * u, s.oben(k), k.x2 * u, s.unten(k), kSchwarz);
     bild.fontBold = false;
 
     kastenZeilen(s, kKaesten[0], st.tabellen[0].zeilen, h, eigenesTeam, art);

@@ -14,6 +14,7 @@
 #include "platform/picture_box.h"
 
 #include <QStringView>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -64,7 +65,7 @@ void kopfzeile(PictureBox& b, double W, double H) {
     kasten_zeichnen(b, 0, 0.16 * H, 1.5 * W, 0.19 * H, kKopfzeile);
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = true;
-    tabellen_spaltentitel(b, W, 0.17 * H);
+    tabellen_spaltentitel_in(b, W, 0.16 * H, 0.19 * H);
     b.fontBold = false;
 }
 
@@ -94,20 +95,24 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
     const auto zelleLinks = [&](int m) { return kTrendLinks * W + (m - 1) * c; };
     Schattierung grau;
 
-    // Legend over cells 4 and 5: the upper part of a cell is the home match, the lower
-    // part the away match.
-    for (int m = 4; m <= 5; ++m) {
-        kasten_zeichnen(b, zelleLinks(m), oben(0) + 0.005 * H, zelleLinks(m + 1), unten(0) - 0.005 * H,
-                        grau.naechste());
-        b.box(zelleLinks(m), oben(0) + 0.005 * H, zelleLinks(m + 1), oben(0) + 0.6 * r * H - 0.005 * H, kSchwarz);
+    // Legend over cells 4 and 5, in the heading row: "Heim" in the upper part (where a
+    // cell shows a home match), "Ausw" in the lower part. Each label has a box over both
+    // cells, as it is wider than one; the row is at most as high as the heading row, so
+    // that the heading band does not cover it in a league of fewer teams.
+    {
+        const double rl = std::min(r, 0.04);
+        const double o = (0.2 - rl) * H, mitte = o + 0.6 * rl * H - 0.005 * H, u = 0.2 * H - 0.005 * H;
+        const QColor oberesGrau = grau.naechste();
+        const QColor unteresGrau = grau.naechste();
+        const double links = zelleLinks(4), rechts = zelleLinks(6);
+        const double textX = kTrendLinks * W + 3 * c + 0.006 * W;
+        const QColor farbe = b.foreColor;
+        kasten_zeichnen(b, links, o + 0.005 * H, rechts, mitte, oberesGrau);
+        kasten_zeichnen(b, links, mitte, rechts, u, unteresGrau);
+        zellentext_an(b, textX, o + 0.005 * H, rechts, mitte, QStringLiteral("Heim"), farbe, true, Zellenlage::AnfangInnen);
+        zellentext_an(b, textX, mitte, rechts, u, QStringLiteral("Ausw"), farbe, true, Zellenlage::AnfangInnen);
+        b.foreColor = farbe;
     }
-    const double legendeX = kTrendLinks * W + 3 * c + 0.006 * W;
-    b.fontBold = true;
-    text_an(b, legendeX, oben(0) + 0.005 * H, QStringLiteral("Heim"));
-    b.fontBold = false;
-    b.fontBold = true;
-    text_an(b, legendeX, oben(0) + 0.4 * r * H + 0.005 * H, QStringLiteral("Ausw"));
-    b.fontBold = false;
 
     // The counted matches in order of date; equal dates stay where the exchange loop
     // leaves them, which decides the trend column's order among them.
@@ -131,7 +136,6 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
         const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(i - 1)];
         const double T = oben(i);
         const double B = unten(i);
-        const double textY = T + 0.01 * H;
 
         // Place, and the name; the own team white and bold on red.
         kasten_zeichnen(b, 0.07 * W, T + 0.005 * H, 0.11 * W, B - 0.005 * H, kBlau);
@@ -149,7 +153,7 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
             if (QStringView(liste[k].kennung).mid(2) == z.mannschaft) neueste.push_back(k);
         }
 
-        tabellen_zahlen(b, W, textY, z, false);
+        tabellen_zahlen_in(b, W, T + 0.005 * H, B - 0.005 * H, z, false);
 
         // Trend background, the column's outline and its lower half.
         for (int m = 1; m <= 5; ++m) {

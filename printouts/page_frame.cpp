@@ -212,24 +212,23 @@ void formmarken_zeichnen(PictureBox& bild, double W, double oben, double unten, 
 void platzkasten_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
                          const DruckzeilenArt& art) {
     kasten_zeichnen(bild, art.platzLinks * W, oben + 0.005 * H, 0.125 * W, unten - 0.005 * H, kBlau);
-    bild.foreColor = kWeiss;
-    text_an(bild, art.platzText * W, oben + 0.01 * H, druckForm(platz) + QStringLiteral("."));
-    bild.foreColor = kSchwarz;
+    zellentext_an(bild, art.platzText * W, oben + 0.005 * H, 0.125 * W, unten - 0.005 * H,
+                  druckForm(platz) + QStringLiteral("."), kWeiss, bild.fontBold, Zellenlage::AnfangInnen);
 }
 
 void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
                            const Tabellenzeile& z, const std::vector<int>& codes, const QString& eigene,
                            const DruckzeilenArt& art) {
-    const double y = oben + 0.01 * H;
+    const double o = oben + 0.005 * H, u = unten - 0.005 * H;
     platzkasten_drucken(bild, W, H, oben, unten, platz, art);
 
-    kasten_zeichnen(bild, 0.135 * W, oben + 0.005 * H, 0.365 * W, unten - 0.005 * H, z.mannschaft == eigene ? kRot : kWeiss);
-    text_an(bild, 0.15 * W, y, z.mannschaft);
+    kasten_zeichnen(bild, 0.135 * W, o, 0.365 * W, u, z.mannschaft == eigene ? kRot : kWeiss);
+    zellentext_an(bild, 0.15 * W, o, 0.365 * W, u, z.mannschaft, bild.foreColor, bild.fontBold, Zellenlage::AnfangInnen);
 
-    kasten_zeichnen(bild, 0.375 * W, oben + 0.005 * H, 0.53 * W, unten - 0.005 * H, grau(160));
+    kasten_zeichnen(bild, 0.375 * W, o, 0.53 * W, u, grau(160));
     tabellen_zahlenfelder(bild, W, H, oben, unten);
     formmarken_zeichnen(bild, W, oben + 0.01 * H, unten - 0.01 * H, codes);
-    tabellen_zahlen(bild, W, y, z, art.spieleLeerOhneSpiel);
+    tabellen_zahlen_in(bild, W, o, u, z, art.spieleLeerOhneSpiel);
 }
 
 void ausgelassene_dateien_melden(const QStringList& fehlend, QStringList& gemeldet) {

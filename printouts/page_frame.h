@@ -197,7 +197,8 @@ void platzkasten_drucken(PictureBox& bild, double W, double H, double oben, doub
 
 // One row of a printed league table from oben to unten: the blue place cell with the
 // place in white, the name cell (red for the own team), the grey form cell with the marks,
-// the cells and figures of the counts, goals and points. Texts stand 0.01 H below oben.
+// the cells and figures of the counts, goals and points. Each text keeps to its cell by the
+// cell rule.
 void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
                            const Tabellenzeile& z, const std::vector<int>& codes, const QString& eigene,
                            const DruckzeilenArt& art);

@@ -23,14 +23,21 @@ namespace {
 
 QColor grau(int g) { return RGB(g, g, g); }
 
+// Where the league's name begins in the upper band: at 0.1 W, or, on the page whose title
+// band lies over the left of that band, right of the title band, so that it stays readable.
+constexpr double kNameLinks = 0.1;
+constexpr double kNameNebenTitel = 0.67;
+
 // The band with the league's name and the band with the column titles, both reaching to
-// bis W.
-void seitenkopf(PictureBox& b, double W, double H, const QString& liga, double bis = 1.5) {
-    b.filledBox(0, 0.1 * H, bis * W, 0.15 * H, grau(140));
+// bis W, and no further than the paper's edge; the league's name and the titles keep to
+// their bands.
+void seitenkopf(PictureBox& b, double W, double H, const QString& liga, double bis, double nameX) {
+    const double rechts = std::min(bis * W, b.scaleLeft() + b.scaleWidth());
+    b.filledBox(0, 0.1 * H, rechts, 0.15 * H, grau(140));
+    zellentext_an(b, nameX * W, 0.1 * H, rechts, 0.15 * H, liga, b.foreColor, true);
+    b.filledBox(0, 0.15 * H, rechts, 0.19 * H, grau(160));
     b.fontBold = true;
-    text_an(b, 0.1 * W, 0.11 * H, liga);
-    b.filledBox(0, 0.15 * H, bis * W, 0.19 * H, grau(160));
-    tabellen_spaltentitel(b, W, 0.17 * H);
+    tabellen_spaltentitel_in(b, W, 0.15 * H, 0.19 * H);
     b.fontBold = false;
 }
 
@@ -47,14 +54,14 @@ struct Seitenanfang {
     QString liga;
     QString eigene;
 };
-Seitenanfang seite_beginnen(const SeitenZiel& ziel) {
+Seitenanfang seite_beginnen(const SeitenZiel& ziel, double nameX) {
     PictureBox& b = ziel.bild;
     dateien::menue_schreiben(QStringLiteral("Tabelle"));
     Seitenanfang a{dateien::aktuelle_liga_lesen(), dateien::aktuelle_mannschaft_lesen()};
     seitenschrift_setzen(b);
     b.clear();
     const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
-    seitenkopf(b, e.b, e.h, a.liga);
+    seitenkopf(b, e.b, e.h, a.liga, 1.5, nameX);
     return a;
 }
 
@@ -95,7 +102,7 @@ void titelband(PictureBox& b, double W, double H) {
 
 void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
     PictureBox& b = ziel.bild;
-    const auto [liga, eigene] = seite_beginnen(ziel);
+    const auto [liga, eigene] = seite_beginnen(ziel, kNameNebenTitel);
 
     // The overall table with the form files rebuilt; the data store stays as it is.
     TabellenOptionen optionen;
@@ -113,7 +120,7 @@ void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
     }
 
     b.clear();
-    seitenkopf(b, W, H, liga);
+    seitenkopf(b, W, H, liga, 1.5, kNameNebenTitel);
     const double h = 0.8 / e.teams;
     for (int i = 1; i <= e.teams; ++i) {
         const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(i - 1)];
@@ -124,7 +131,7 @@ void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
 
 void top6_tabelle_drucken(const SeitenZiel& ziel) {
     PictureBox& b = ziel.bild;
-    const auto [liga, eigene] = seite_beginnen(ziel);
+    const auto [liga, eigene] = seite_beginnen(ziel, kNameLinks);
 
     // The six of the overall table and their table among each other; the form files end
     // with the six teams' games among each other.
@@ -137,7 +144,7 @@ void top6_tabelle_drucken(const SeitenZiel& ziel) {
     }
 
     b.clear();
-    seitenkopf(b, W, H, liga, 1.0);
+    seitenkopf(b, W, H, liga, 1.0, kNameLinks);
     for (int r = 1; r <= 6; ++r) top6_zeile(b, W, H, r, e.tabelle, eigene);
     seitenschrift_setzen(b);
 }

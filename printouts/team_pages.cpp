@@ -46,7 +46,8 @@ QColor ergebnisfarbe(const MannschaftsSpiel& s, const QString& mannschaft) {
 void fuenf_spiele_zeichnen(PictureBox& b, double W, double H, double y0, const QString& titel,
                            const std::vector<const MannschaftsSpiel*>& spiele, bool letzte,
                            const QString& mannschaft) {
-    kasten_zeichnen(b, 0, y0, 1.2 * W, y0 + 0.03 * H, grau(190));
+    // The heading band ends at the paper's edge.
+    kasten_zeichnen(b, 0, y0, std::min(1.2 * W, b.scaleLeft() + b.scaleWidth()), y0 + 0.03 * H, grau(190));
     farbtext_an(b, 0.1 * W, y0, titel, kSchwarz, true);
     b.fontBold = false;
     const double basis = y0 + 0.035 * H;

@@ -167,5 +167,43 @@ TEST_F(LigaZeichnungTest, ZahlenMitLeeremSpielfeldNurWennGewuenscht) {
     }
 }
 
+// On a picture as narrow as the main window's at the smallest screen, the titles and the
+// figures of a row each stay in their cell: from its left edge up to the next column's, and,
+// for a row, starting in the row.
+TEST_F(LigaZeichnungTest, TitelUndZahlenBleibenInIhrenZellen) {
+    constexpr double kSchmal = 6450;  // 430 pixels
+    bild_.setzeLage(0, 0, kSchmal, kH);
+    struct Zelle {
+        double links, rechts;
+    };
+    const auto pruefen = [&](const std::vector<Zelle>& zellen, double oben, double unten) {
+        const std::vector<ZeichenBefehl> t = befehle(Art::Text);
+        ASSERT_EQ(t.size(), zellen.size());
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            SCOPED_TRACE(t[k].text.toStdString());
+            EXPECT_GE(t[k].p1.x(), zellen[k].links * kSchmal - 0.5);
+            EXPECT_LE(t[k].p2.x(), zellen[k].rechts * kSchmal + 0.5);
+            EXPECT_GE(t[k].p1.y(), oben - 0.5);
+            EXPECT_LT(t[k].p1.y(), unten);
+            EXPECT_GE(t[k].schriftGroesse, 6);
+        }
+    };
+    bild_.fontBold = true;
+    tabellen_spaltentitel_in(bild_, kSchmal, 1280, 1520);
+    EXPECT_EQ(bild_.texte(), (std::vector<QString>{"TAB", "Mannschaft", "Tendenz", "Sp   Ge   Un   Ve",
+                                                   "Tore      Diff.", "Punkte"}));
+    pruefen({{0.08, 0.135}, {0.135, 0.37}, {0.37, 0.55}, {0.55, 0.765}, {0.765, 0.91}, {0.91, 1.0}}, 1280 - 200, 1520);
+    EXPECT_TRUE(bild_.fontBold);
+
+    bild_.clear();
+    bild_.fontBold = false;
+    const Tabellenzeile z{QStringLiteral("A"), 38, 24, 10, 4, 104, 37, 82};
+    tabellen_zahlen_in(bild_, kSchmal, 2000, 2250, z, false);
+    EXPECT_EQ(bild_.texte().size(), 7u);
+    pruefen({{0.55, 0.60}, {0.60, 0.64}, {0.64, 0.68}, {0.68, 0.74}, {0.77, 0.85}, {0.85, 0.90}, {0.93, 0.98}}, 2000,
+            2250);
+    EXPECT_TRUE(befehle(Art::Text).back().fett);  // the points
+}
+
 }  // namespace
 }  // namespace pwk

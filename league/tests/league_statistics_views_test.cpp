@@ -92,11 +92,12 @@ TEST_F(LigastatistikAnsichtTest, Top6TabelleUndSpielliste) {
     EXPECT_TRUE(enthaelt(t, QStringLiteral("F - G")));
     EXPECT_FALSE(enthaelt(t, QStringLiteral("A - B")));
     EXPECT_TRUE(enthaelt(t, QStringLiteral("2:2")));
-    // The own team's game dates are red: games 1 and 3.
+    // The own team's game dates are red: games 1 and 3 (a date too wide for its cell shows
+    // its day and month, on this narrow picture cut further).
     std::vector<bool> rot;
     for (const ZeichenBefehl& z : bild().anzeigeliste()) {
         if (z.art != ZeichenBefehl::Art::Text) continue;
-        if (z.text == QStringLiteral("03.08.2024") || z.text == QStringLiteral("10.08.2024"))
+        if (z.text.startsWith(QStringLiteral("03.")) || z.text.startsWith(QStringLiteral("10.")))
             rot.push_back(fuellungUnter(&z) == kRot);
     }
     EXPECT_EQ(rot, (std::vector<bool>{true, false, true, false}));

@@ -24,6 +24,13 @@ const QString kC = QStringLiteral("Sportfreunde Lotte Nord 1921");
 const QString kD = QStringLiteral("VfB Ost");
 const QString kCGekuerzt = QStringLiteral("Sportfreunde Lotte N");
 
+// C's name as a box shows it: its first 20 characters, or on a small picture their start
+// cut with "…" by the cell rule.
+bool istCsName(const QString& t) {
+    if (t == kCGekuerzt) return true;
+    return t.endsWith(QStringLiteral("…")) && t.size() > 1 && kCGekuerzt.startsWith(t.chopped(1).trimmed());
+}
+
 Spielplan einSpieltagGespielt() {
     Spielplan plan = rundenplan({kA, kB, kC, kD});
     plan[0] = {{kA, kB, std::make_pair(0, 0)}, {kC, kD, std::make_pair(1, 0)}};
@@ -120,28 +127,51 @@ TEST_F(SaisontabellenTest, MenueZeichnetDieSeiteUndSchreibtDieZustandsdateien) {
 
     const PictureBox& b = *f.Picture1;
     const auto t = b.texte();
-    EXPECT_TRUE(enthaelt(t, QStringLiteral("Tabellenübersicht: für Kreisliga  (2024/2025)")));
+    // The title in its band, on one line or, on a small picture, on two (whose first line
+    // box may begin above the band, its letters in it).
+    {
+        const double u = b.breite() / 1.15, v = b.hoehe() / 1.25;
+        QStringList titel;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text || std::abs(z.p1.x() - 0.1 * u) > 1) continue;
+            if (z.p1.y() < 0.09 * v || z.p2.y() > 0.15 * v) continue;
+            titel.append(z.text);
+        }
+        EXPECT_EQ(titel.join(u' '), QStringLiteral("Tabellenübersicht: für Kreisliga  (2024/2025)"));
+    }
     EXPECT_TRUE(enthaelt(t, QStringLiteral("Wann wurden die Punkte geholt?")));
     for (const char* titel : {"Gesamt", "Hinrunde", "Rückrunde", "Heim", "Auswärts"})
         EXPECT_TRUE(enthaelt(t, QString::fromUtf8(titel))) << titel;
 
-    // The boxes list the tables' orders, the long name cut to 20 characters.
+    // The boxes list the tables' orders, the long name cut to 20 characters and, where its
+    // column is narrower, further by the cell rule; no name runs into the first figure.
     struct Box {
         double x1, y;
         QStringList namen;
     };
+    const QString c = QStringLiteral("C");
     const std::vector<Box> boxen = {
-        {0.11, 0.16, {kCGekuerzt, kB, kA, kD}}, {0.11, 0.53, {kCGekuerzt, kA, kB, kD}},
-        {0.6, 0.53, {kCGekuerzt, kA, kB, kD}},  {0.11, 0.9, {kCGekuerzt, kA, kB, kD}},
-        {0.6, 0.9, {kB, kCGekuerzt, kA, kD}},
+        {0.11, 0.16, {c, kB, kA, kD}}, {0.11, 0.53, {c, kA, kB, kD}}, {0.6, 0.53, {c, kA, kB, kD}},
+        {0.11, 0.9, {c, kA, kB, kD}},  {0.6, 0.9, {kB, c, kA, kD}},
     };
-    for (const Box& box : boxen) EXPECT_EQ(boxNamen(b, box.x1, box.y), box.namen) << box.x1 << ", " << box.y;
+    for (const Box& box : boxen) {
+        QStringList namen = boxNamen(b, box.x1, box.y);
+        for (QString& n : namen)
+            if (istCsName(n)) n = c;
+        EXPECT_EQ(namen, box.namen) << box.x1 << ", " << box.y;
+    }
+    const double u = b.breite() / 1.15;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && istCsName(z.text)) {
+            const double x1 = z.p1.x() - 0.04 * u;
+            EXPECT_LE(z.p2.x(), x1 + 0.22 * u) << z.text.toStdString();
+        }
 
     // The own team's name is bold in every box, the others are not.
     int fett = 0;
     for (const ZeichenBefehl& z : b.anzeigeliste()) {
         if (z.art != ZeichenBefehl::Art::Text) continue;
-        if (z.text == kCGekuerzt) {
+        if (istCsName(z.text)) {
             EXPECT_TRUE(z.fett);
             ++fett;
         }

@@ -41,8 +41,10 @@ TEST_P(ZellentextTest, TextBleibtInSeinerZelle) {
     b->fontName = QStringLiteral("Tahoma");
     b->fontSize = 8;
     const double x = 300, y = 600;
-    (f.listenzeile ? zeilentext_an : zellentext_an)(*b, x, y, x + f.breite, y + f.hoehe, QString::fromUtf8(f.text),
-                                                      Qt::black, false);
+    if (f.listenzeile)
+        zeilentext_an(*b, x, y, x + f.breite, y + f.hoehe, QString::fromUtf8(f.text), Qt::black, false);
+    else
+        zellentext_an(*b, x, y, x + f.breite, y + f.hoehe, QString::fromUtf8(f.text), Qt::black, false);
 
     std::vector<const ZeichenBefehl*> t;
     for (const ZeichenBefehl& z : b->anzeigeliste())

@@ -143,17 +143,20 @@ TEST_F(TabelleSpieltagTest, TabelleInTabellenordnungMitFormmarken) {
                   {{1, {{"A", "B", "1", "0"}, {"C", "D", "1", "0"}}}, {2, {{"B", "A", "1", "0"}, {"D", "C", "0", "1"}}}});
     auswahldateienSchreiben(kLiga, "A");
     zeichnen();
-    // Rows 0.5 H / 4 = 1520 high: C, B, A, D.
+    // Rows 0.5 H / 4 = 1520 high: C, B, A, D, each text standing in its row.
+    const auto zeile = [&](double x, int i) {
+        return textInZeile(seite_, x, H * (0.5 + (i - 1) * 0.125), H * (0.5 + i * 0.125));
+    };
     std::vector<QString> namen;
-    for (int i = 1; i <= 4; ++i) namen.push_back(textBei(seite_, 0.15 * W, H * (0.5 + (i - 1) * 0.125) + 0.01 * H));
+    for (int i = 1; i <= 4; ++i) namen.push_back(zeile(0.15 * W, i));
     EXPECT_EQ(namen, (std::vector<QString>{"C", "B", "A", "D"}));
-    ASSERT_TRUE(textAn(seite_, " 1 .", 930.24, 6201.6));
+    ASSERT_EQ(zeile(930.24, 1), " 1 .");
     EXPECT_EQ(texte(seite_, " 1 .").front()->farbe, QColor(255, 255, 255));
     EXPECT_TRUE(kastenDa(seite_, kRotF, 0.135 * W, H * 0.75 + 0.005 * H, 0.365 * W, H * 0.875 - 0.005 * H));
     EXPECT_EQ(formdateiBytes("A"), formBytes({1, 6}));
     EXPECT_EQ(formdateiBytes("D"), formBytes({6, 3}));
     EXPECT_TRUE(textAn(seite_, "TAB", 0.095 * W, 0.47 * H));
-    EXPECT_TRUE(textAn(seite_, "-2 ", 0.85 * W, H * 0.875 + 0.01 * H));  // D's difference
+    EXPECT_EQ(zeile(0.85 * W, 4), "-2 ");  // D's difference
 }
 
 TEST_F(TabelleSpieltagTest, FormmarkenNeuesteLinks) {
@@ -254,7 +257,7 @@ TEST_F(TabelleSpieltagTest, GrenzenDesSaisonverlaufs) {
         pruefen("Abstieg", f.abstiegY);
     }
     // Before any result the games cell shows 0.
-    EXPECT_TRUE(textAn(seite_, " 0 ", 0.55 * W, 0.51 * H));
+    EXPECT_EQ(textInZeile(seite_, 0.55 * W, 0.5 * H, 0.625 * H), " 0 ");
 
     // 30 match days (15 teams): labels 5 to 25 only.
     ligaSchreiben(kLiga, teams(15), 30);

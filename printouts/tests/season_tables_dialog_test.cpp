@@ -159,8 +159,9 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
     EXPECT_EQ(seite.windowTitle(), QStringLiteral("Saisontabellen drucken"));
     const PictureBox& s = *seite.Picture1;
     const double X = s.breite() / 1.25, Y = s.hoehe() / 2.25;
-    EXPECT_TRUE(textAn(s, "Tabellenübersicht: für Bezirksliga  (2024/2025)", 0.1 * X, 0.11 * Y));
-    EXPECT_TRUE(textAn(s, "C", 0.15 * X, 0.18 * Y));
+    const double zeile1 = 0.18 * Y, hoehe = 0.33 * Y / 4;
+    EXPECT_EQ(textInZeile(s, 0.1 * X, 0.1 * Y, 0.15 * Y), "Tabellenübersicht: für Bezirksliga  (2024/2025)");
+    EXPECT_EQ(textInZeile(s, 0.15 * X, zeile1, zeile1 + hoehe), "C");
     for (const ZeichenBefehl* z : texte(s, "C")) EXPECT_FALSE(z->fett);
     EXPECT_EQ(s.fontSize, 8);
     EXPECT_EQ(dateiBytes("\\temp\\druck_aktuell"), QByteArray("\"keine Druckseite\"\r\n"));
@@ -176,7 +177,7 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
         pdfTextLesen(QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdfs().back()), 0);
     EXPECT_TRUE(zweiter.contains("Tabellenübersicht: für Kreisklasse")) << zweiter.toStdString();
     EXPECT_TRUE(zweiter.contains("Nord"));
-    EXPECT_TRUE(textAn(s, "Nord", 0.15 * X, 0.18 * Y));
+    EXPECT_EQ(textInZeile(s, 0.15 * X, zeile1, zeile1 + hoehe), "Nord");
     // The page window does not cover the screen.
     EXPECT_FALSE(seite.isVisible() && seite.width() > 5000);
 }
@@ -252,12 +253,55 @@ TEST_F(SaisontabellenDialogTest, PunkteSkala) {
         std::vector<int> marken;
         for (const ZeichenBefehl& z : b.anzeigeliste()) {
             if (z.art != ZeichenBefehl::Art::Text) continue;
-            if (nahe(z.p1.x(), 0.64 * u - 2 * c)) oberste = std::max(oberste, z.text.trimmed().toInt());
-            if (nahe(z.p1.y(), 0.475 * v)) marken.push_back(z.text.trimmed().toInt());
+            // A level's number left of the plot area, inside the chart's box even where the
+            // columns are wide; a day mark below the base line.
+            if (nahe(z.p1.x(), std::max(0.64 * u - 2 * c, 0.605 * u)))
+                oberste = std::max(oberste, z.text.trimmed().toInt());
+            if (z.p1.y() >= 0.475 * v && z.p1.y() < 0.51 * v) marken.push_back(z.text.trimmed().toInt());
         }
         EXPECT_EQ(oberste, f.obersteLinie) << f.meiste;
         EXPECT_EQ(marken, f.marken) << f.spieltage;
     }
+}
+
+// Twenty teams on a picture too low for their rows at 0.33 v each: the rows grow into the
+// room above the frame, the page stays inside the picture and every name and figure starts
+// in its own row's stripe.
+TEST_F(SaisontabellenDialogTest, ZwanzigMannschaftenAufKleinemBild) {
+    PictureBox b;
+    b.setzeLage(0, 0, 7500, 9240);  // 500 x 616 pixels
+    const double v = 9240 / 1.25;
+    Saisontabellen st;
+    st.liga = kLiga;
+    st.teams = 20;
+    st.spieltage = 38;
+    st.punkteverlauf.assign(38, 0);
+    for (TabellenErgebnis& t : st.tabellen)
+        for (int i = 0; i < 20; ++i)
+            t.zeilen.push_back({QStringLiteral("SpVgg Bietigheim-Gmünd %1").arg(i), 38, 20, 10, 8, 104, 37, 70});
+    saisontabellen_seite_zeichnen(b, st, QStringLiteral("C"));
+
+    std::vector<QRectF> streifen = kaesten(b, QColor(230, 230, 230));
+    for (const QRectF& r : kaesten(b, QColor(210, 210, 210)))
+        if (r.height() < 0.04 * v) streifen.push_back(r);  // not the title band
+    ASSERT_EQ(streifen.size(), 100u);
+    for (const QRectF& r : streifen) {
+        EXPECT_GT(r.height(), 0.33 * v / 20 + 1);
+        EXPECT_LE(r.bottom(), 9240 + 0.5);
+    }
+    int inZeilen = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Rechteck || z.art == ZeichenBefehl::Art::Linie) {
+            EXPECT_GE(z.p1.y(), -0.5);
+        }
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        const auto haelt = [&](const QRectF& r) {
+            return z.p1.x() >= r.left() && z.p1.x() < r.right() && z.p1.y() >= r.top() && z.p1.y() < r.bottom();
+        };
+        if (std::any_of(streifen.begin(), streifen.end(), haelt)) ++inZeilen;
+    }
+    // Per row: place, name and six figures.
+    EXPECT_EQ(inZeilen, 100 * 8);
 }
 
 }  // namespace

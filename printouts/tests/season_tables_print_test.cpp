@@ -44,13 +44,15 @@ protected:
         return druckseite_zeichnen({Forms::of<Form75>(), seite_, art});
     }
 
-    // The names of panel k's rows, top to bottom, and whether each is bold.
+    // The names of panel k's rows, top to bottom, each standing in its row, and whether each
+    // is bold.
     QStringList namen(double x1, double y, int n, std::vector<bool>* fett = nullptr) const {
         QStringList t;
         for (int r = 0; r < n; ++r) {
             const double oben = (y + 0.02) * H + r * 0.33 * H / n;
             for (const ZeichenBefehl& z : seite_.anzeigeliste())
-                if (z.art == ZeichenBefehl::Art::Text && nahe(z.p1.x(), (x1 + 0.04) * W) && nahe(z.p1.y(), oben)) {
+                if (z.art == ZeichenBefehl::Art::Text && nahe(z.p1.x(), (x1 + 0.04) * W) && z.p1.y() >= oben &&
+                    z.p1.y() < oben + 0.33 * H / n) {
                     t.append(z.text);
                     if (fett) fett->push_back(z.fett);
                 }
@@ -79,13 +81,16 @@ TEST_F(SaisontabellenDruckTest, FuenfTabellenFormdateienUndPunkteverlauf) {
         EXPECT_EQ(namen(f.x1, f.y, 4, &fett), f.erwartet) << f.x1 << " " << f.y;
         for (int r = 0; r < 4; ++r) EXPECT_EQ(fett[static_cast<std::size_t>(r)], f.erwartet[r] == "C");
     }
-    EXPECT_TRUE(textAn(seite_, "C", 1530, 2462.4));
+    // The overall table's first row (from 0.18 H, a quarter of 0.33 H high): C's name and
+    // figures each in its column; the home table's first row likewise.
+    const double zeile1 = 0.18 * H, hoehe = 0.33 * H / 4;
+    EXPECT_EQ(textInZeile(seite_, 1530, zeile1, zeile1 + hoehe), "C");
     const double x1 = 0.11 * W;
     const std::vector<std::pair<double, QString>> zeile{
         {0.22, " 4 "}, {0.255, " 2 "}, {0.28, " 2 "}, {0.305, " 0 "}, {0.34, " 6 : 3 "}, {0.41, " 8 "}};
-    for (const auto& [x, t] : zeile) EXPECT_EQ(textBei(seite_, x1 + x * W, 2462.4), t) << x;
-    EXPECT_TRUE(textAn(seite_, " 3 : 2 ", 4590, 12585.6));
-    EXPECT_TRUE(textAn(seite_, "Tabellenübersicht: für Kreisliga  (2024/2025)", 0.1 * W, 0.11 * H));
+    for (const auto& [x, t] : zeile) EXPECT_EQ(textInZeile(seite_, x1 + x * W, zeile1, zeile1 + hoehe), t) << x;
+    EXPECT_EQ(textInZeile(seite_, 4590, 0.92 * H, 0.92 * H + hoehe), " 3 : 2 ");
+    EXPECT_EQ(textInZeile(seite_, 0.1 * W, 0.1 * H, 0.15 * H), "Tabellenübersicht: für Kreisliga  (2024/2025)");
     for (const ZeichenBefehl* z : texte(seite_, " 3 : 2 ")) EXPECT_EQ(z->schriftGroesse, 7);
 
     EXPECT_EQ(formdateiBytes("A"), formBytes({1, 4, 3, 6}));
@@ -100,7 +105,7 @@ TEST_F(SaisontabellenDruckTest, FuenfTabellenFormdateienUndPunkteverlauf) {
     const std::vector<int> punkte{1, 2, 5, 5, 8, 8};
     for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(balken[i].top(), 0.47 * H - punkte[i] * 0.3 * H / 60, 0.5);
     EXPECT_TRUE(kastenDa(seite_, kBlauF, 9214, 5882.4, 9860, 6429.6));
-    EXPECT_TRUE(textAn(seite_, " 5 ", 9214, 6498));
+    EXPECT_EQ(textInZeile(seite_, 9214, 0.475 * H, 0.51 * H), " 5 ");
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(!texte(seite_, QStringLiteral(" %1 ").arg(10 * k)).empty(), k <= 5) << k;
     EXPECT_EQ(seite_.fontName, "Tahoma");
@@ -172,8 +177,9 @@ TEST_F(SaisontabellenDruckTest, VorschauZeigtDieGedruckteSeite) {
     oeffnen<Form75>();
     Form75& vorschau = Forms::of<Form75>();
     EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::Gezeichnet);
-    EXPECT_TRUE(textAn(*vorschau.Seite, "C", 1530, 2462.4));
-    EXPECT_TRUE(textAn(*vorschau.Seite, " 3 : 2 ", 4590, 12585.6));
+    const double hoehe = 0.33 * H / 4;
+    EXPECT_EQ(textInZeile(*vorschau.Seite, 1530, 0.18 * H, 0.18 * H + hoehe), "C");
+    EXPECT_EQ(textInZeile(*vorschau.Seite, 4590, 0.92 * H, 0.92 * H + hoehe), " 3 : 2 ");
 }
 
 // The printed page holds the tables' texts.

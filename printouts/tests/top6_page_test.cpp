@@ -34,8 +34,11 @@ protected:
 
     SeitenErgebnis zeichnen() { return druckseite_zeichnen({Forms::of<Form75>(), seite_, DruckFensterArt::Drucker}); }
 
-    // The text of row r (1 to 6) in the column at x (fraction of W); "<keiner>" when none.
-    QString zelle(int r, double x) const { return textBei(seite_, x * W, (0.2 + 0.04 * (r - 1) + 0.01) * H); }
+    // The text of row r (1 to 6) in the column at x (fraction of W), standing in its row;
+    // "<keiner>" when none.
+    QString zelle(int r, double x) const {
+        return textInZeile(seite_, x * W, (0.2 + 0.04 * (r - 1)) * H, (0.2 + 0.04 * r) * H);
+    }
 
     QStringList spalte(double x) const {
         QStringList t;
