@@ -89,13 +89,6 @@ QStringList komma_zeilen(const PictureBox& b, const QString& text, int n, double
     return zeilen;
 }
 
-// t in the cell by the cell rule, its room a little below the cell's top: in a cell little
-// higher than a line the line then starts inside the cell, not above it.
-void zeilentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
-                   const QColor& farbe, bool fett) {
-    zellentext_an(b, x, y + 0.25 * (unten - y), rechts, unten, t, farbe, fett);
-}
-
 // A text of several lines in the area from (x, y) to (rechts, unten): broken after its
 // commas at n characters and to the area's width, at the largest size from groesse down to 6 pt at which all
 // its lines fit the area's height one line's height apart; at 6 pt the lines that do not
@@ -211,21 +204,21 @@ void taktikbrett(PictureBox& b, double W, double H, const Spieldatei& spiel, con
         schrift(b, 8, false, kSchwarz);
         if (note > 0) {
             kasten_zeichnen(b, X + 0.153 * W, Y - 0.005 * H, X + 0.1785 * W, Y + 0.015 * H, RGB(255, 125, 0));
-            zeilentext_an(b, X + 0.158 * W, Y - 0.005 * H, X + 0.178 * W, Y + 0.015 * H, druckForm(note), kSchwarz, false);
+            zellentext_an(b, X + 0.158 * W, Y - 0.005 * H, X + 0.178 * W, Y + 0.015 * H, druckForm(note), kSchwarz, false, Zellenlage::AnfangInnen);
         }
         kasten_zeichnen(b, X, Y + 0.02 * H, X + 0.035 * W, Y + 0.04 * H, kBlau);
-        zeilentext_an(b, X + 0.002 * W, Y + 0.02 * H, X + 0.035 * W, Y + 0.04 * H, code, kWeiss, true);
+        zellentext_an(b, X + 0.002 * W, Y + 0.02 * H, X + 0.035 * W, Y + 0.04 * H, code, kWeiss, true, Zellenlage::AnfangInnen);
         kasten_zeichnen(b, X + 0.035 * W, Y + 0.02 * H, X + 0.17 * W, Y + 0.04 * H, kWeiss);
         // A cell's letter and figure each in its own part; the goals cell lies over the games
         // cell's right end, so the games figure ends before it.
         const auto zelle = [&](double x1, double x2, const QString& buchstabe, double tx, double zx, double zr,
                                auto wert) {
             kasten_zeichnen(b, X + x1 * W, Y + 0.02 * H, X + x2 * W, Y + 0.04 * H, grau(210));
-            zeilentext_an(b, X + tx * W, Y + 0.02 * H, X + zx * W, Y + 0.04 * H, buchstabe, grau(80), false);
+            zellentext_an(b, X + tx * W, Y + 0.02 * H, X + zx * W, Y + 0.04 * H, buchstabe, grau(80), false, Zellenlage::AnfangInnen);
             for (qsizetype i = 0; i < kader.size(); ++i)
                 if (kader[i] == spieler)
-                    zeilentext_an(b, X + zx * W, Y + 0.02 * H, X + zr * W, Y + 0.04 * H,
-                                  druckForm(wert(werte[static_cast<std::size_t>(i)])), kSchwarz, false);
+                    zellentext_an(b, X + zx * W, Y + 0.02 * H, X + zr * W, Y + 0.04 * H,
+                                  druckForm(wert(werte[static_cast<std::size_t>(i)])), kSchwarz, false, Zellenlage::AnfangInnen);
         };
         zelle(0.035, 0.085, QStringLiteral("S"), 0.04, 0.05, 0.079,
               [](const SpielerSaisonwerte& w) { return w.liga.spiele; });
@@ -293,19 +286,19 @@ QStringList spielbericht_zeichnen(PictureBox& b, const QString& schluessel) {
     kasten_zeichnen(b, 0.01 * W, 0.19 * H, 1.0 * W, 0.22 * H, kBlau);
     schrift(b, 12, true, kWeiss);
     if (paarung)
-        zeilentext_an(b, 0.11 * W, 0.19 * H, 0.79 * W, 0.22 * H,
+        zellentext_an(b, 0.11 * W, 0.19 * H, 0.79 * W, 0.22 * H,
                       QString::number(paarung->spieltag) + QStringLiteral(". Spieltag - ") + paarung->datumWert().toString(),
-                      kWeiss, true);
+                      kWeiss, true, Zellenlage::AnfangInnen);
     const QString R = ergebnis_text(tore);
     kasten_zeichnen(b, 0.01 * W, 0.22 * H, 1.0 * W, 0.25 * H, kWeiss);
     schrift(b, 14, true, kSchwarz);
     const QString heim = paarung ? paarung->heim : (heimspiel ? eigenes : spiel.gegner);
     const QString gast = paarung ? paarung->gast : (heimspiel ? spiel.gegner : eigenes);
-    zeilentext_an(b, 0.11 * W, 0.22 * H, 0.79 * W, 0.25 * H, heim + QStringLiteral(" - ") + gast + QStringLiteral(" ") + R,
-                  kSchwarz, true);
+    zellentext_an(b, 0.11 * W, 0.22 * H, 0.79 * W, 0.25 * H, heim + QStringLiteral(" - ") + gast + QStringLiteral(" ") + R,
+                  kSchwarz, true, Zellenlage::AnfangInnen);
     kasten_zeichnen(b, 0.8 * W, 0.20 * H, 0.95 * W, 0.24 * H, kSchwarz, kBlau);
     schrift(b, 14, true, RGB(255, 255, 0));
-    zeilentext_an(b, 0.805 * W, 0.20 * H, 0.945 * W, 0.24 * H, R, RGB(255, 255, 0), true);
+    zellentext_an(b, 0.805 * W, 0.20 * H, 0.945 * W, 0.24 * H, R, RGB(255, 255, 0), true, Zellenlage::AnfangInnen);
     schrift(b, 8, false, kSchwarz);
     return saisonwerte.dateifehler;
 }
