@@ -74,14 +74,16 @@ void kapselkopf_zeichnen(PictureBox& b, double W, double H, const QString& erste
 
 void meldeband_zeichnen(PictureBox& b, double W, double H, const QString& meldung) {
     const QColor rand = grau(100);
-    kasten_zeichnen(b, 0, 0.45 * H, 1.5 * W, 0.55 * H, kBlau);
+    // To the picture's right edge: on paper no further than the page.
+    const double rechts = std::min(1.5 * W, bild_rechts(b));
+    kasten_zeichnen(b, 0, 0.45 * H, rechts, 0.55 * H, kBlau);
     kasten_zeichnen(b, 0.245 * W, 0.45 * H, 0.255 * W, 0.55 * H, kSchwarz, rand);
     kasten_zeichnen(b, 0.22 * W, 0.45 * H, 0.245 * W, 0.55 * H, kRot, rand);
     kasten_zeichnen(b, 0.18 * W, 0.45 * H, 0.22 * W, 0.55 * H, RGB(255, 255, 0), rand);
     kasten_zeichnen(b, 0.245 * W, 0.45 * H, 0.255 * W, 0.55 * H, kSchwarz, rand);
     // The message has a cell of its own in the band's colour: it belongs to the band, not to
     // the columns or stripes the band is drawn over.
-    b.filledBox(0.3 * W, 0.47 * H, std::min(1.5 * W, 0.3 * W + b.textWidth(meldung)), 0.55 * H, kBlau);
+    b.filledBox(0.3 * W, 0.47 * H, std::min(rechts, 0.3 * W + b.textWidth(meldung)), 0.55 * H, kBlau);
     b.foreColor = kWeiss;
     text_an(b, 0.3 * W, 0.47 * H, meldung);
     b.foreColor = kSchwarz;

@@ -9,6 +9,8 @@
 #include "printouts/tests/druckseiten_testhilfe.h"
 
 #include <QPushButton>
+#include "platform/picture_drawing.h"
+
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -127,7 +129,7 @@ TEST_F(TorseitenTest, SeitenOhneDaten) {
             ASSERT_EQ(zeichnen(f.schluessel, art), SeitenErgebnis::Gezeichnet);
             const double h = kSeitenHoehe / 2.0;
             EXPECT_TRUE(textAn(seite_, f.titel, 0.1 * W, 0.02 * h));
-            EXPECT_TRUE(kastenDa(seite_, kBlauF, 0, 0.45 * h, 1.5 * W, 0.55 * h));
+            EXPECT_TRUE(kastenDa(seite_, kBlauF, 0, 0.45 * h, bild_rechts(seite_), 0.55 * h));
             EXPECT_TRUE(textAn(seite_, "[Keine Daten vorhanden]", 0.3 * W, 0.47 * h));
             const std::size_t streifen =
                 kaesten(seite_, QColor(200, 200, 200)).size() + kaesten(seite_, QColor(210, 210, 210)).size();

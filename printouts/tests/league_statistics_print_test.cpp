@@ -8,6 +8,8 @@
 #include "printouts/tests/druckseiten_testhilfe.h"
 
 #include <QFile>
+#include "platform/picture_drawing.h"
+
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -97,7 +99,7 @@ TEST_F(LigastatistikDruckTest, ErgebnisverteilungOhneSpieleOderMannschaften) {
     EXPECT_EQ(texteBei(0.72 * H), 21);  // the score labels
     EXPECT_EQ(kaesten(seite_, kWeiss).size(), 21u);  // their boxes, no count boxes
     EXPECT_TRUE(textAn(seite_, "[Keine Daten vorhanden]", 0.3 * W, 0.47 * H));
-    EXPECT_TRUE(kastenDa(seite_, QColor(0, 0, 255), 0, 0.45 * H, 1.5 * W, 0.55 * H));
+    EXPECT_TRUE(kastenDa(seite_, QColor(0, 0, 255), 0, 0.45 * H, bild_rechts(seite_), 0.55 * H));
 }
 
 void kreuzligaSchreiben() {
@@ -148,7 +150,7 @@ TEST_F(LigastatistikDruckTest, KreuztabelleOhneMannschaftenOderSpieltag) {
     ligaSchreiben(kLiga, {}, 0);
     ASSERT_EQ(zeichnen(druck::Kreuztabelle), SeitenErgebnis::Gezeichnet);
     EXPECT_EQ(lesen("\\liga\\spiele\\alle_spiele"), QByteArray("alt\r\n"));
-    EXPECT_TRUE(kastenDa(seite_, QColor(0, 0, 255), 0, 12312, 1.5 * kSeitenBreite, 0.55 * kSeitenHoehe));
+    EXPECT_TRUE(kastenDa(seite_, QColor(0, 0, 255), 0, 12312, bild_rechts(seite_), 0.55 * kSeitenHoehe));
     EXPECT_TRUE(textAn(seite_, "[Keine Daten vorhanden]", 0.3 * kSeitenBreite, 0.47 * kSeitenHoehe));
 
     kreuzligaSchreiben();
@@ -215,7 +217,7 @@ TEST_F(LigastatistikDruckTest, SerienOhneMannschaftenOderMitUntauglichemNamen) {
     ASSERT_EQ(zeichnen(druck::serien), SeitenErgebnis::Gezeichnet);
     EXPECT_EQ(textInZeile(seite_, 0.16 * W, 0.12 * H, 0.15 * H), "Siegesserien: Anzahl (Spieltage)");
     EXPECT_TRUE(kastenDa(seite_, QColor(0, 255, 0), 0.11 * W, 0.125 * H, 0.14 * W, 0.145 * H));
-    EXPECT_TRUE(kastenDa(seite_, QColor(0, 0, 255), 0, 12312, 1.5 * kSeitenBreite, 0.55 * kSeitenHoehe));
+    EXPECT_TRUE(kastenDa(seite_, QColor(0, 0, 255), 0, 12312, bild_rechts(seite_), 0.55 * kSeitenHoehe));
     EXPECT_TRUE(texte(seite_, "(-)").empty());
     EXPECT_EQ(lesen("\\liga\\menu_sta"), QByteArray("\"Serien\"\r\n"));
     EXPECT_TRUE(statistikDateien().isEmpty()) << statistikDateien().join(',').toStdString();

@@ -10,6 +10,8 @@
 #include "printouts/tests/druckseiten_testhilfe.h"
 
 #include <QPushButton>
+#include "platform/picture_drawing.h"
+
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -273,7 +275,7 @@ TEST_F(TabelleSpieltagTest, LigaOhneMannschaften) {
     ligadateiSchreiben(QStringLiteral("default"), {});
     auswahldateienSchreiben(QStringLiteral("default"), "SV Nord");
     zeichnen("Spieltag Nr. 1");
-    EXPECT_TRUE(kastenDa(seite_, kBlauF, 0, 5472, 1.5 * W, 6688));
+    EXPECT_TRUE(kastenDa(seite_, kBlauF, 0, 5472, bild_rechts(seite_), 6688));
     EXPECT_TRUE(textAn(seite_, "[Keine Daten vorhanden]", 2937.6, 5715.2));
     EXPECT_TRUE(textAn(seite_, "SV Nord  : Saisonverlauf - alle Spieltage", 0.19 * W, 1.031 * H));
     EXPECT_TRUE(kastenDa(seite_, QColor(255, 255, 255), 0.2 * W, 1.06 * H, 0.9 * W, 1.25 * H));

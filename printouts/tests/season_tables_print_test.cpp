@@ -7,6 +7,8 @@
 #include "platform/msgbox.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 
+#include "platform/picture_drawing.h"
+
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -138,7 +140,7 @@ TEST_F(SaisontabellenDruckTest, OhneMannschaftenNurDasBand) {
     schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text("Kalender"));
     ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
 
-    EXPECT_TRUE(kastenDa(seite_, kBlauF, 0, 6156, 15300, 7524));
+    EXPECT_TRUE(kastenDa(seite_, kBlauF, 0, 6156, bild_rechts(seite_), 7524));
     const auto band = texte(seite_, "[Keine Daten vorhanden]");
     ASSERT_EQ(band.size(), 1u);
     EXPECT_TRUE(nahe(band[0]->p1.x(), 3060) && nahe(band[0]->p1.y(), 6429.6));
