@@ -608,6 +608,8 @@ LadeErgebnis trainingsdaten_laden() {
 LadeErgebnis spiele_laden() {
     ladestaende().spiele_ligen = ligen_namen();
     return teil_laden(Teil::Spiele, [](LadeErgebnis& e) {
+        // Every recorded game of every league goes into the store: its file need not be kept.
+        const DateiinhalteNichtBehalten nichtBehalten;
         Datenbestand& ds = datenbestand();
         SpieleDaten& sp = ds.spiele_daten;
         for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
