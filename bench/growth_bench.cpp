@@ -9,6 +9,7 @@
 //   EwigeTabelle          the all-time table of the own team
 //   Lader                 the start-up loader and the games loader, nothing parsed yet
 //   Aktivierung           the main window's activation with nothing changed on disk
+// The counter gehalten_MiB: what the parsed-file cache holds after the benchmark.
 #include "bench/bench_setup.h"
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
@@ -63,6 +64,11 @@ pwk::form1& vorbereiten(benchmark::State& state) {
     return f;
 }
 
+// The memory the parsed-file cache holds after the benchmark, against its bound.
+void gehalten(benchmark::State& state) {
+    state.counters["gehalten_MiB"] = static_cast<double>(pwk::dateiinhalte_bytes()) / (1 << 20);
+}
+
 void jahreskalender(benchmark::State& state) {
     vorbereiten(state);
     static const std::unique_ptr<pwk::PictureBox> bild = pwk::bench::seitenbild();
@@ -72,6 +78,7 @@ void jahreskalender(benchmark::State& state) {
         pwk::jahreskalender_drucken(ziel);
         benchmark::DoNotOptimize(bild->anzeigeliste().data());
     }
+    gehalten(state);
     pruefen(state);
 }
 
@@ -84,6 +91,7 @@ void spkAErsterAufruf(benchmark::State& state) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(pwk::spielerkader_a_zeichnen(*f.Picture1).size());
     }
+    gehalten(state);
     pruefen(state);
 }
 
@@ -91,6 +99,7 @@ void ewigeTabelle(benchmark::State& state) {
     vorbereiten(state);
     pwk::ewige_tabellen_anzeigen();
     for (auto _ : state) pwk::ewige_tabellen_anzeigen();
+    gehalten(state);
     pruefen(state);
 }
 
@@ -109,6 +118,7 @@ void aktivierung(benchmark::State& state) {
     f.Text9->setText(QStringLiteral("1"));
     pwk::hauptfenster_starten();
     for (auto _ : state) pwk::hauptfenster_starten();
+    gehalten(state);
     pruefen(state);
 }
 

@@ -110,7 +110,16 @@ bool vertraut(const std::optional<Kennung>& k) {
 std::shared_ptr<const Dateiinhalt> einlesen(const QString& path) {
     auto inhalt = std::make_shared<Dateiinhalt>();
     try {
-        RecordReader leser = readRecords(path);
+        QByteArray roh;
+        const Leseausgang f = dateiEinlesen(path, roh);
+        if (f != Leseausgang::Keiner) throw lesefehlerMeldung(path, f);
+        // Each item ends at a comma or a line end: room for them at once, so the items are
+        // not moved while they grow (a large file would take its room three times over).
+        inhalt->items.reserve(static_cast<std::size_t>(std::count(roh.cbegin(), roh.cend(), ',') +
+                                                       std::count(roh.cbegin(), roh.cend(), '\n')) +
+                              1);
+        RecordReader leser(roh, path);
+        roh = QByteArray();  // the reader holds the bytes
         while (!leser.atEnd()) inhalt->items.push_back(leser.next());
     } catch (const FileError& e) {
         inhalt->fehler = e;
