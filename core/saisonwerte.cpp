@@ -519,7 +519,10 @@ public:
         if (it != spannen_.cend()) return *it;
         Spanne sp;
         {
+            // Only the dates are kept: the files of the sources on the table's days are read
+            // again by the table (and kept then), the others need not take memory.
             const Dateistand::Aufzeichnung aufzeichnung(stand_);
+            const DateiinhalteNichtBehalten nichtBehalten;
             sp.lesbar = ermitteln(sp);
         }
         return *spannen_.insert(schluessel, sp);
