@@ -498,40 +498,48 @@ struct Spanne {
 };
 
 // The spans of every source the season table looks at, each taken once from its files and
-// kept while they stay the same: one look at each folder tells that nothing was written
-// there since (see Dateistand). The season table of one year then reads the leagues and
-// training files of its days only, however many seasons the folder holds.
+// kept with the state of the files it was taken from: while one look at their folders tells
+// that nothing was written there since (see Dateistand), or a look at each of its files
+// that none of them changed, it is used again. The season table of one year then reads the
+// leagues and training files of its days only, however many seasons the folder holds, and
+// a change to one league takes that league's span anew.
 class Spannen {
 public:
-    // Forgets every span when the working folder changed or a file read for one did.
+    // Forgets every span when the working folder changed.
     void pruefen() {
         const QString ordner = arbeitsordner();
-        if (ordner == ordner_ && stand_.unveraendert()) return;
+        if (ordner == ordner_) return;
         ordner_ = ordner;
-        stand_ = Dateistand{};
         spannen_.clear();
     }
     // The span kept under `schluessel`; `ermitteln(Spanne&)` reads it from the files (its
-    // reads recorded) when none is kept, returning false when they could not all be read.
+    // reads recorded) when none is kept or its files changed, returning false when they
+    // could not all be read.
     template <class Ermitteln>
     const Spanne& holen(const QString& schluessel, Ermitteln ermitteln) {
-        const auto it = spannen_.constFind(schluessel);
-        if (it != spannen_.cend()) return *it;
-        Spanne sp;
+        Eintrag& e = spannen_[schluessel];
+        if (e.gelesen && e.stand.unveraendert()) return e.spanne;
+        e.stand = Dateistand{};
+        e.spanne = Spanne{};
         {
             // Only the dates are kept: the files of the sources on the table's days are read
             // again by the table (and kept then), the others need not take memory.
-            const Dateistand::Aufzeichnung aufzeichnung(stand_);
+            const Dateistand::Aufzeichnung aufzeichnung(e.stand);
             const DateiinhalteNichtBehalten nichtBehalten;
-            sp.lesbar = ermitteln(sp);
+            e.spanne.lesbar = ermitteln(e.spanne);
         }
-        return *spannen_.insert(schluessel, sp);
+        e.gelesen = true;
+        return e.spanne;
     }
 
 private:
+    struct Eintrag {
+        Dateistand stand;
+        Spanne spanne;
+        bool gelesen = false;
+    };
     QString ordner_;
-    Dateistand stand_;
-    QHash<QString, Spanne> spannen_;
+    std::map<QString, Eintrag> spannen_;
 };
 
 Spannen& spannen() {

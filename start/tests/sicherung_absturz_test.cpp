@@ -204,14 +204,15 @@ protected:
         standHerstellen(alt_);
     }
 
-    // A backup folder a killed backup left: with its marker it is the whole backup; without
-    // it the restore refuses it and changes nothing.
-    void nurGanzMitMarke(const QString& ordner, const Dateistand& ganz) {
+    // A backup folder a killed backup left: with its marker it is a whole backup (the new one,
+    // or, killed before its marker went, the earlier one `vorher` it held); without it the
+    // restore refuses it and changes nothing.
+    void nurGanzMitMarke(const QString& ordner, const Dateistand& ganz, const Dateistand* vorher = nullptr) {
         Dateistand danach = dateiStand(ordner);
         std::erase_if(danach, [](const auto& d) { return istTemporaereDatei(QFileInfo(d.first).fileName()); });
         if (sicherungsmarke_pruefen(ordner)) {
             ++mitMarke_;
-            EXPECT_TRUE(danach == ganz) << unterschied(ganz, danach);
+            EXPECT_TRUE(danach == ganz || (vorher && danach == *vorher)) << unterschied(ganz, danach);
             return;
         }
         ++ohneMarke_;
@@ -227,7 +228,7 @@ protected:
     // the whole new one, and the next backup leaves the whole backup and nothing else.
     void nachSicherungPruefen() {
         EXPECT_EQ(dateiStand(), neuArbeit_);
-        nurGanzMitMarke(frueher_, frueherNeu_);
+        nurGanzMitMarke(frueher_, frueherNeu_, &frueherAlt_);
         const Dateistand danach = dateiStand(frueher_);
         for (const auto& [name, inhalt] : danach) {
             if (istTemporaereDatei(QFileInfo(name).fileName())) {
