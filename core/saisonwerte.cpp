@@ -498,48 +498,42 @@ struct Spanne {
 };
 
 // The spans of every source the season table looks at, each taken once from its files and
-// kept with the state of the files it was taken from: while one look at their folders tells
-// that nothing was written there since (see Dateistand), or a look at each of its files
-// that none of them changed, it is used again. The season table of one year then reads the
-// leagues and training files of its days only, however many seasons the folder holds, and
-// a change to one league takes that league's span anew.
+// kept while they stay the same: one look at each folder tells that nothing was written
+// there since (see Dateistand). The season table of one year then reads the leagues and
+// training files of its days only, however many seasons the folder holds. A change in
+// those folders has every span taken anew at the next table: one look per folder while
+// nothing changed is worth more than a look at each source's files at every table.
 class Spannen {
 public:
-    // Forgets every span when the working folder changed.
+    // Forgets every span when the working folder changed or a file read for one did.
     void pruefen() {
         const QString ordner = arbeitsordner();
-        if (ordner == ordner_) return;
+        if (ordner == ordner_ && stand_.unveraendert()) return;
         ordner_ = ordner;
+        stand_ = Dateistand{};
         spannen_.clear();
     }
     // The span kept under `schluessel`; `ermitteln(Spanne&)` reads it from the files (its
-    // reads recorded) when none is kept or its files changed, returning false when they
-    // could not all be read.
+    // reads recorded) when none is kept, returning false when they could not all be read.
     template <class Ermitteln>
     const Spanne& holen(const QString& schluessel, Ermitteln ermitteln) {
-        Eintrag& e = spannen_[schluessel];
-        if (e.gelesen && e.stand.unveraendert()) return e.spanne;
-        e.stand = Dateistand{};
-        e.spanne = Spanne{};
+        const auto it = spannen_.constFind(schluessel);
+        if (it != spannen_.cend()) return *it;
+        Spanne sp;
         {
             // Only the dates are kept: the files of the sources on the table's days are read
             // again by the table (and kept then), the others need not take memory.
-            const Dateistand::Aufzeichnung aufzeichnung(e.stand);
+            const Dateistand::Aufzeichnung aufzeichnung(stand_);
             const DateiinhalteNichtBehalten nichtBehalten;
-            e.spanne.lesbar = ermitteln(e.spanne);
+            sp.lesbar = ermitteln(sp);
         }
-        e.gelesen = true;
-        return e.spanne;
+        return *spannen_.insert(schluessel, sp);
     }
 
 private:
-    struct Eintrag {
-        Dateistand stand;
-        Spanne spanne;
-        bool gelesen = false;
-    };
     QString ordner_;
-    std::map<QString, Eintrag> spannen_;
+    Dateistand stand_;
+    QHash<QString, Spanne> spannen_;
 };
 
 Spannen& spannen() {
