@@ -3,10 +3,9 @@
 // backup into an empty folder, where every file is written), and the restore's reading,
 // staging and swap (of files with the same bytes, and of files that all differ); and the
 // first backup against `cp -a` of the same working folder in the same run, on the large
-// folder and on folders 4 and 16 times as large.
+// folder and on folders 4 and 16 times as large (pwk::bench::auf_faktor).
 #include "bench/large_folder.h"
 #include "core/sicherung.h"
-#include "core/spieltag_wort.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -112,71 +111,6 @@ BENCHMARK(BM_DatenWiederherstellen)->Unit(benchmark::kMillisecond);
 void BM_DatenWiederherstellenAlleAnders(benchmark::State& state) { wiederherstellen(state, true); }
 BENCHMARK(BM_DatenWiederherstellenAlleAnders)->Unit(benchmark::kMillisecond);
 
-// The names of a list file of one name a line after the count.
-QStringList listennamen(const QString& literal, const QStringList& names = {}) {
-    pwk::RecordReader r = pwk::readRecords(pwk::pfad(literal, names));
-    const int n = r.nextInt();
-    QStringList l;
-    for (int i = 0; i < n; ++i) l << r.nextText();
-    return l;
-}
-
-void listeSchreiben(const QString& literal, const QStringList& namen) {
-    pwk::RecordWriter w;
-    w.number(namen.size());
-    for (const QString& n : namen) w.text(n);
-    pwk::writeRecords(pwk::pfad(literal), w);
-}
-
-void kopieren(const QString& von, const QString& nach) {
-    QByteArray b;
-    if (!pwk::dateiLesen(von, b)) std::abort();
-    QFile f(nach);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(b) != b.size()) std::abort();
-}
-
-// The large folder made `faktor` times as large where its bytes are: each league with its
-// match days, game list, recorded games and cup and friendly lists, and each exercise, once
-// more under a new name per further copy. Grows only; the first call completes the folder.
-void aufFaktor(int faktor) {
-    vervollstaendigen();
-    static int jetzt = 1;
-    static const QStringList ligen = listennamen(QStringLiteral("\\liga\\ligen"));
-    static const QStringList uebungen = listennamen(QStringLiteral("\\liga\\uebungen\\alle_uebungen"));
-    if (faktor <= jetzt) return;
-    QStringList alleLigen = listennamen(QStringLiteral("\\liga\\ligen"));
-    QStringList alleUebungen = listennamen(QStringLiteral("\\liga\\uebungen\\alle_uebungen"));
-    using pwk::pfad;
-    for (int k = jetzt; k < faktor; ++k) {
-        const QString anhang = QStringLiteral("_k") + QString::number(k);
-        for (const QString& liga : ligen) {
-            const QString neu = liga + anhang;
-            kopieren(pfad(QStringLiteral("\\liga\\"), {liga}), pfad(QStringLiteral("\\liga\\"), {neu}));
-            for (int d = 1; d <= 2 * (pwk::bench::kTeams - 1); ++d) {
-                const QString tag = QStringLiteral("\\liga\\Spieltage\\Spieltag");
-                kopieren(pfad(tag, {pwk::spieltag_wort(d), liga}), pfad(tag, {pwk::spieltag_wort(d), neu}));
-            }
-            for (const char* l : {"\\liga\\spiele\\Pokalspiele_", "\\liga\\spiele\\freundschaftsspiele_"})
-                kopieren(pfad(QString::fromLatin1(l), {liga}), pfad(QString::fromLatin1(l), {neu}));
-            QStringList spiele;
-            for (const QString& key : listennamen(QStringLiteral("\\liga\\spiele\\allespiele_"), {liga})) {
-                const QString sp = QStringLiteral("\\liga\\spiele\\SP106_");
-                kopieren(pfad(sp, {key}), pfad(sp, {key + anhang}));
-                spiele << key + anhang;
-            }
-            listeSchreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + neu, spiele);
-            alleLigen << neu;
-        }
-        for (const QString& u : uebungen) {
-            kopieren(pfad(QStringLiteral("\\liga\\uebungen\\"), {u}), pfad(QStringLiteral("\\liga\\uebungen\\"), {u + anhang}));
-            alleUebungen << u + anhang;
-        }
-    }
-    listeSchreiben(QStringLiteral("\\liga\\ligen"), alleLigen);
-    listeSchreiben(QStringLiteral("\\liga\\uebungen\\alle_uebungen"), alleUebungen);
-    jetzt = faktor;
-}
-
 // `cp -a` of the working folder into a new folder: the reference of the backup.
 void cpA(const QString& ziel) {
     const pid_t kind = ::fork();
@@ -201,7 +135,8 @@ void cpASynchron(const QString& ziel) {
 // of the working folder, 2 the same followed by a sync of the target's file system (the
 // backup's own durability). The three run one after the other on the same folder.
 void BM_SicherungGegenCp(benchmark::State& state) {
-    aufFaktor(static_cast<int>(state.range(0)));
+    vervollstaendigen();
+    pwk::bench::auf_faktor(static_cast<int>(state.range(0)));
     const bool cp = state.range(1) != 0;
     std::vector<std::unique_ptr<QTemporaryDir>> ordner;  // removed after the measured runs
     for (auto _ : state) {

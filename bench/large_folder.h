@@ -13,17 +13,21 @@
 //
 //   pwk::bench::grosser_datenordner()  makes the folder once per process in a temporary
 //                                      folder and sets it as the working folder.
+//   pwk::bench::auf_faktor(n)          makes it n times as large by earlier seasons (see there).
 #pragma once
 
 #include "core/beteiligung.h"
 #include "core/date.h"
 #include "core/kader.h"
+#include "core/liga_dateien.h"
 #include "core/ligaspiele.h"
 #include "core/noten.h"
 #include "core/paths.h"
 #include "core/record.h"
+#include "core/record_cache.h"
 #include "core/saisonwerte.h"
 #include "core/spieldatei.h"
+#include "core/spielliste.h"
 #include "core/spieltag_wort.h"
 #include "core/store.h"
 #include "core/uebung.h"
@@ -386,6 +390,12 @@ inline void ligaFuellen() {
 
 }  // namespace detail
 
+// Nothing parsed and an empty store, as before the first load of a start.
+inline void alles_vergessen() {
+    dateiinhalte_vergessen();
+    datenbestand_zuruecksetzen();
+}
+
 // The data folder, made once per process and set as the working folder.
 inline const QTemporaryDir& grosser_datenordner() {
     static QTemporaryDir dir;
@@ -496,6 +506,116 @@ inline void aktuelle_liga_einrichten() {
         return true;
     }();
     (void)fertig;
+}
+
+namespace detail {
+
+// The names of a list file of one name a line after the count.
+inline QStringList listennamen(const QString& literal, const QStringList& names = {}) {
+    RecordReader r = readRecords(pfad(literal, names));
+    const int n = r.nextInt();
+    QStringList l;
+    for (int i = 0; i < n; ++i) l << r.nextText();
+    return l;
+}
+
+// The file at the real path `von` copied byte for byte to `nach`.
+inline void kopieren(const QString& von, const QString& nach) {
+    QByteArray b;
+    if (!dateiLesen(von, b)) std::abort();
+    writeBytes(nach, b);
+}
+
+// The recorded game `key` of the kind copied to the key `key` + `anhang`.
+inline void spielKopieren(SpielArt art, const QString& key, const QString& anhang) {
+    const QString name = spieldatei_praefix(art) + key;
+    kopieren(spieldatei_pfad(name), spieldatei_pfad(name + anhang));
+}
+
+inline void namenSchreiben(const QString& literal, const QStringList& namen) {
+    RecordWriter w;
+    w.number(namen.size());
+    for (const QString& n : namen) w.text(n);
+    writeRecords(pfad(literal), w);
+}
+
+// The same day `jahre` years earlier (the 29 February rolls over to 1 March).
+inline Date frueher(const Date& d, int jahre) { return Date::fromYmd(d.year() - jahre, d.month(), d.day()); }
+inline Item frueher(const Item& datum, int jahre) { return Item::date(frueher(datum.toDate(), jahre)); }
+
+// The season `jahre` years before the league's: "2023/2024" becomes "2021/2022".
+inline QString fruehereSaison(const QString& saison, int jahre) {
+    const int beginn = saison.left(4).toInt() - jahre;
+    return QStringLiteral("%1/%2").arg(beginn).arg(beginn + 1);
+}
+
+}  // namespace detail
+
+// The large folder made `faktor` times as large as a club's folder grows over seasons: the
+// further copy k (1 to faktor - 1) is the season k years earlier. Each league comes again as
+// "<liga>_k<k>" with its season, match days, cup and friendly lists moved k years back, its
+// recorded games copied under new keys; the training file "td" again as "td_k<k>" with every
+// session k years earlier (both layouts, listed in the training files); and each exercise
+// once more under a new name. Grows only (call with rising factors); completes the folder
+// with aktuelle_liga_einrichten() first.
+inline void auf_faktor(int faktor) {
+    using namespace detail;
+    aktuelle_liga_einrichten();
+    static int jetzt = 1;
+    if (faktor <= jetzt) return;
+    static const QStringList ligen = listennamen(QStringLiteral("\\liga\\ligen"));
+    static const QStringList uebungen = listennamen(QStringLiteral("\\liga\\uebungen\\alle_uebungen"));
+    QStringList alleLigen = listennamen(QStringLiteral("\\liga\\ligen"));
+    QStringList alleUebungen = listennamen(QStringLiteral("\\liga\\uebungen\\alle_uebungen"));
+    QStringList tdateien = listennamen(QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"));
+    for (int k = jetzt; k < faktor; ++k) {
+        const QString anhang = QStringLiteral("_k") + QString::number(k);
+        for (const QString& liga : ligen) {
+            const QString neu = liga + anhang;
+            Liga kopf = liga_lesen(liga);
+            kopf.name = neu;
+            kopf.saison = Item::text(fruehereSaison(item_text(kopf.saison), k));
+            liga_schreiben(kopf);
+            for (int d = 1; d <= kopf.anzahlSpieltage(); ++d) {
+                Spieltag tag = spieltag_lesen(liga, d);
+                for (Paarung& p : tag)
+                    if (p.datum.kind() == Item::Kind::Date) p.datum = frueher(p.datum, k);
+                spieltag_schreiben(neu, d, tag);
+            }
+            for (const SpielArt art : {SpielArt::Pokalspiele, SpielArt::Freundschaftsspiele}) {
+                std::vector<SpielEintrag> liste = spielliste_lesen(art, liga);
+                for (SpielEintrag& e : liste) {
+                    if (e.datum.kind() == Item::Kind::Date) e.datum = frueher(e.datum, k);
+                    spielKopieren(art, e.schluessel, anhang);
+                    e.schluessel += anhang;
+                }
+                spielliste_schreiben(art, neu, liste);
+            }
+            QStringList spiele;
+            for (const QString& key : listennamen(QStringLiteral("\\liga\\spiele\\allespiele_"), {liga})) {
+                spielKopieren(SpielArt::Ligaspiele, key, anhang);
+                spiele << key + anhang;
+            }
+            namenSchreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + neu, spiele);
+            alleLigen << neu;
+        }
+        for (const BeteiligungsLayout layout : {BeteiligungsLayout::Kodiert, BeteiligungsLayout::Alt}) {
+            Beteiligungsdatei d = beteiligung_datei_lesen(layout, beteiligungsdatei_pfad(layout, QStringLiteral("td")));
+            for (Beteiligungssitzung& s : d.sitzungen) s.datum = frueher(s.datum, k);
+            beteiligung_schreiben(d, QStringLiteral("td") + anhang);
+        }
+        tdateien << QStringLiteral("td") + anhang;
+        for (const QString& u : uebungen) {
+            const QString ue = QStringLiteral("\\liga\\uebungen\\");
+            kopieren(pfad(ue, {u}), pfad(ue, {u + anhang}));
+            alleUebungen << u + anhang;
+        }
+    }
+    namenSchreiben(QStringLiteral("\\liga\\ligen"), alleLigen);
+    namenSchreiben(QStringLiteral("\\liga\\uebungen\\alle_uebungen"), alleUebungen);
+    namenSchreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"), tdateien);
+    jetzt = faktor;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // let the files rest
 }
 
 }  // namespace pwk::bench

@@ -1,6 +1,7 @@
 // Drawing speed of the picture box: a heading band (80 filled segments, 160 segment lines,
 // the band and its hairlines, 70 strip letters and a title) into a picture of 1000 x 700
-// pixels, as the views draw it at the top of the centre picture.
+// pixels, as the views draw it at the top of the centre picture; and the shipped background
+// picture (1600 x 1200) read into it, as the main window loads it, against reading all of it.
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
 
@@ -109,6 +110,23 @@ void BM_KopfbandAbspielen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KopfbandAbspielen)->Unit(benchmark::kMillisecond);
+
+// The shipped background picture read as the centre picture shows it (argument 1), or whole
+// (argument 0, the reference: every pixel decoded at its own size).
+void BM_HintergrundLaden(benchmark::State& state) {
+    const QString datei = QStringLiteral(PWK_QUELLORDNER "/data/shipped/hintergrund.jpg");
+    auto b = mittelbild();
+    for (auto _ : state) {
+        if (state.range(0) != 0) {
+            if (!b->loadPicture(datei)) state.SkipWithError("hintergrund.jpg not read");
+        } else {
+            b->setPicture(QImage(datei));
+        }
+        benchmark::DoNotOptimize(b->picture().constBits());
+    }
+    state.counters["MiB"] = static_cast<double>(b->picture().sizeInBytes()) / (1 << 20);
+}
+BENCHMARK(BM_HintergrundLaden)->ArgName("gezeigt")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

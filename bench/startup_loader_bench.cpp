@@ -28,8 +28,7 @@ void BM_StartladerKalt(benchmark::State& state) {
     datenordner();
     for (auto _ : state) {
         state.PauseTiming();
-        pwk::dateiinhalte_vergessen();
-        pwk::datenbestand_zuruecksetzen();
+        pwk::bench::alles_vergessen();
         state.ResumeTiming();
         laden(state);
     }

@@ -449,13 +449,16 @@ QStringList ligen_namen() {
 
 TeilStand& stand(Teil t) { return ladestaende().teil[static_cast<std::size_t>(t)]; }
 
-// Runs a part's body as abgesichert does, recording the files it reads.
+// Runs a part's body as abgesichert does, recording the files it reads. What a part reads
+// goes into the store, so its files are not kept as well: a view that reads one of them
+// keeps it then.
 template <class Koerper>
 LadeErgebnis teil_laden(Teil t, Koerper koerper) {
     TeilStand& ts = stand(t);
     LadeErgebnis e;
     {
         const Dateistand::Aufzeichnung aufzeichnung(ts.dateien);
+        const DateiinhalteNichtBehalten nichtBehalten;
         e = abgesichert(koerper);
     }
     ts.gelaufen = true;

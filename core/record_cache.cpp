@@ -23,6 +23,8 @@ using Kennung = Dateistand::Kennung;
 
 // The recording open now (the innermost, when loads run inside loads).
 Dateistand* g_aufzeichnung = nullptr;
+// Scopes of DateiinhalteNichtBehalten in force.
+int g_nicht_behalten = 0;
 
 struct Eintrag {
     Kennung kennung;
@@ -108,11 +110,22 @@ bool vertraut(const std::optional<Kennung>& k) {
 std::shared_ptr<const Dateiinhalt> einlesen(const QString& path) {
     auto inhalt = std::make_shared<Dateiinhalt>();
     try {
-        RecordReader leser = readRecords(path);
+        QByteArray roh;
+        const Leseausgang f = dateiEinlesen(path, roh);
+        if (f != Leseausgang::Keiner) throw lesefehlerMeldung(path, f);
+        // Each item ends at a comma or a line end: room for them at once, so the items are
+        // not moved while they grow (a large file would take its room three times over).
+        inhalt->items.reserve(static_cast<std::size_t>(std::count(roh.cbegin(), roh.cend(), ',') +
+                                                       std::count(roh.cbegin(), roh.cend(), '\n')) +
+                              1);
+        RecordReader leser(roh, path);
+        roh = QByteArray();  // the reader holds the bytes
         while (!leser.atEnd()) inhalt->items.push_back(leser.next());
     } catch (const FileError& e) {
         inhalt->fehler = e;
     }
+    // The items are kept for long: not the room their growth left over.
+    if (inhalt->items.capacity() - inhalt->items.size() > inhalt->items.size() / 8) inhalt->items.shrink_to_fit();
     return inhalt;
 }
 
@@ -137,7 +150,7 @@ std::shared_ptr<const Dateiinhalt> dateiinhalt_mit(const QString& realPath, cons
     // rewritten again within the same step, with the same size and a recycled inode, and
     // look unchanged. Such a file is parsed anew each time until it has rested a while.
     // The identity is the one found before the read, so a change during the read is seen.
-    if (vertraut(kennung)) {
+    if (vertraut(kennung) && g_nicht_behalten == 0) {
         const std::size_t bytes = bytesVon(*inhalt);
         s.eintraege.insert(realPath, Eintrag{*kennung, inhalt, bytes, ++s.uhr});
         s.bytes += bytes;
@@ -151,6 +164,9 @@ std::shared_ptr<const Dateiinhalt> dateiinhalt_mit(const QString& realPath, cons
 std::shared_ptr<const Dateiinhalt> dateiinhalt(const QString& realPath) {
     return dateiinhalt_mit(realPath, kennungVon(AT_FDCWD, realPath));
 }
+
+DateiinhalteNichtBehalten::DateiinhalteNichtBehalten() { ++g_nicht_behalten; }
+DateiinhalteNichtBehalten::~DateiinhalteNichtBehalten() { --g_nicht_behalten; }
 
 Dateiordner::Dateiordner(QString realPath) : pfad_(std::move(realPath)) {
     fd_ = ::open(QFile::encodeName(pfad_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

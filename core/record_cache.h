@@ -173,6 +173,17 @@ private:
 // does not read the file).
 void dateistand_merken(const QString& realPath);
 
+// While one lives, a file that is not kept already is parsed for its read only and not kept:
+// the loaders copy what they read into the data store, and keeping it here as well would hold
+// the same content twice. A kept file is handed out as always; the reads are recorded alike.
+class DateiinhalteNichtBehalten {
+public:
+    DateiinhalteNichtBehalten();
+    ~DateiinhalteNichtBehalten();
+    DateiinhalteNichtBehalten(const DateiinhalteNichtBehalten&) = delete;
+    DateiinhalteNichtBehalten& operator=(const DateiinhalteNichtBehalten&) = delete;
+};
+
 // Forgets every kept file (benchmarks measure a cold read with it).
 void dateiinhalte_vergessen();
 

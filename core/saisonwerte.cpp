@@ -11,6 +11,7 @@
 #include "core/spielliste.h"
 #include "core/store.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -476,6 +477,117 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
 
 namespace {
 
+// The days a league's fixtures, a game list or a training file's sessions fall on, as serial
+// day numbers; a source whose files could not all be read has none and is always read, so
+// that its faults are reported where they were.
+struct Spanne {
+    bool lesbar = false;
+    bool leer = true;
+    int von = 0, bis = 0;
+
+    void dazu(const std::optional<Date>& d) {
+        if (!d) return;
+        von = leer ? d->serial() : std::min(von, d->serial());
+        bis = leer ? d->serial() : std::max(bis, d->serial());
+        leer = false;
+    }
+    bool trifft(const Saisontabelle& t) const {
+        return !lesbar ||
+               (!leer && von <= t.tage.back().datum.serial() && bis >= t.tage.front().datum.serial());
+    }
+};
+
+// The spans of every source the season table looks at, each taken once from its files and
+// kept while they stay the same: one look at each folder tells that nothing was written
+// there since (see Dateistand). The season table of one year then reads the leagues and
+// training files of its days only, however many seasons the folder holds. A change in
+// those folders has every span taken anew at the next table: one look per folder while
+// nothing changed is worth more than a look at each source's files at every table.
+class Spannen {
+public:
+    // Forgets every span when the working folder changed or a file read for one did.
+    void pruefen() {
+        const QString ordner = arbeitsordner();
+        if (ordner == ordner_ && stand_.unveraendert()) return;
+        ordner_ = ordner;
+        stand_ = Dateistand{};
+        spannen_.clear();
+    }
+    // The span kept under `schluessel`; `ermitteln(Spanne&)` reads it from the files (its
+    // reads recorded) when none is kept, returning false when they could not all be read.
+    template <class Ermitteln>
+    const Spanne& holen(const QString& schluessel, Ermitteln ermitteln) {
+        const auto it = spannen_.constFind(schluessel);
+        if (it != spannen_.cend()) return *it;
+        Spanne sp;
+        {
+            // Only the dates are kept: the files of the sources on the table's days are read
+            // again by the table (and kept then), the others need not take memory.
+            const Dateistand::Aufzeichnung aufzeichnung(stand_);
+            const DateiinhalteNichtBehalten nichtBehalten;
+            sp.lesbar = ermitteln(sp);
+        }
+        return *spannen_.insert(schluessel, sp);
+    }
+
+private:
+    QString ordner_;
+    Dateistand stand_;
+    QHash<QString, Spanne> spannen_;
+};
+
+Spannen& spannen() {
+    static Spannen s;
+    return s;
+}
+
+// Whether any fixture of the league lies on the table's days.
+bool liga_im_zeitraum(const QString& liga, const Saisontabelle& t) {
+    return spannen()
+        .holen(QStringLiteral("Spieltage\n") + liga,
+               [&](Spanne& sp) {
+                   QStringList fehler;
+                   // The header (read past the parsed-file cache) names the number of days.
+                   dateifehler_sammeln(fehler, [&] { dateistand_merken(liga_pfad(liga)); });
+                   const Ligaspieltage l = ligaspieltage_lesen(liga, fehler);
+                   for (const Spieltag& tag : l.tage)
+                       for (const Paarung& p : tag) sp.dazu(datum_oder_text(p.datum));
+                   return fehler.isEmpty() && l.vollstaendig;
+               })
+        .trifft(t);
+}
+
+// Whether any entry of the league's cup or friendly list lies on the table's days.
+bool liste_im_zeitraum(const Spielordner& ordner, SpielArt art, const QString& liga, const Saisontabelle& t) {
+    return spannen()
+        .holen(spieldatei_praefix(art) + u'\n' + liga,
+               [&](Spanne& sp) {
+                   try {
+                       for (const SpielEintrag& e : ordner.liste(art, liga)) sp.dazu(datum_oder_text(e.datum));
+                   } catch (const std::exception&) {
+                       return false;
+                   }
+                   return true;
+               })
+        .trifft(t);
+}
+
+// Whether any session of the training file's old attendance file lies on the table's days.
+bool trainingsdatei_im_zeitraum(const QString& td, const Saisontabelle& t) {
+    return spannen()
+        .holen(QStringLiteral("Training\n") + td,
+               [&](Spanne& sp) {
+                   try {
+                       const auto r = beteiligung_raster(BeteiligungsLayout::Alt, td);
+                       for (const Beteiligungssitzung& s : r->datei->sitzungen) sp.dazu(s.tag());
+                   } catch (const std::exception&) {
+                       return false;
+                   }
+                   return true;
+               })
+        .trifft(t);
+}
+
 // The own team's fixtures of one league and the player's league games dated by them.
 void ligaspiele_eintragen(const QString& spieler, const QString& liga, const SaisontabellenOptionen& o,
                           Saisontabelle& t) {
@@ -540,7 +652,9 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
         const int n = anzahl_lesen(r);
         for (int i = 0; i < n; ++i) tdateien << item_text(r.next());
     });
+    spannen().pruefen();
     for (const QString& td : tdateien) {
+        if (!trainingsdatei_im_zeitraum(td, t)) continue;
         std::shared_ptr<const Beteiligungsraster> r;
         if (!dateifehler_sammeln(t.dateifehler, [&] { r = beteiligung_raster(BeteiligungsLayout::Alt, td); }))
             continue;
@@ -563,24 +677,28 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
     }
 
     if (optionen.ligaspiele)
-        for (const QString& liga : ligen) ligaspiele_eintragen(spieler, liga, optionen, t);
+        for (const QString& liga : ligen)
+            if (liga_im_zeitraum(liga, t)) ligaspiele_eintragen(spieler, liga, optionen, t);
 
     // Cup and friendly games of every league.
     const Spielordner ordner;
     const auto spiele = [&](SpielArt art, bool Saisontag::* marke, int Saisontag::* teil, int Saisontag::* tore) {
         for (const QString& liga : ligen) {
+            if (!liste_im_zeitraum(ordner, art, liga, t)) continue;
             std::vector<SpielEintrag> liste;
             if (!dateifehler_sammeln(t.dateifehler, [&] { liste = ordner.liste(art, liga); })) continue;
             for (const SpielEintrag& e : liste) {
                 const auto d = datum_oder_text(e.datum);  // an entry without a date marks no day
                 if (Saisontag* st = d ? tag(*d) : nullptr) st->*marke = true;
             }
+            if (!mit_spieler) continue;
+            // Only the games on the table's days are read: the others mark nothing.
             for (const SpielEintrag& e : liste) {
-                const auto s = spiel_holen(ordner, art, e.schluessel, t.dateifehler);
-                if (!s) continue;
                 const auto d = datum_oder_text(e.datum);
                 Saisontag* st = d ? tag(*d) : nullptr;
-                if (!st || !mit_spieler) continue;
+                if (!st) continue;
+                const auto s = spiel_holen(ordner, art, e.schluessel, t.dateifehler);
+                if (!s) continue;
                 for (const QString& a : s->aufstellung)
                     if (a == spieler) st->*teil = 1;
                 for (const Spielereignis& ev : s->ereignisse) {

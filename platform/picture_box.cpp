@@ -1,5 +1,7 @@
 #include "platform/picture_box.h"
 
+#include "platform/bild_lesen.h"
+
 #include <QPolygonF>
 
 #include "platform/fonts.h"
@@ -8,7 +10,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -567,27 +568,46 @@ void PictureBox::setBorder(bool fixedSingle) {
 }
 
 bool PictureBox::loadPicture(const QString& path) {
-    QImageReader leser(path);
-    leser.setDecideFormatFromContent(true);
-    QImage bild = leser.read();
+    bildDatei_.clear();
+    QImage bild = bild_lesen(path, innenPixel(), strecken_ ? BildEinpassung::Gestreckt : BildEinpassung::Ausschnitt);
     if (bild.isNull()) return false;
     setPicture(bild);
+    bildDatei_ = path;
+    bildGelesenFuer_ = innenPixel();
     return true;
 }
 
+void PictureBox::bildNachGroesse() {
+    if (bildDatei_.isEmpty()) return;
+    const QSize innen = innenPixel();
+    if (innen.isEmpty()) return;
+    // Stretched, the picture is decoded at the inner size; at its own size, an inner area
+    // larger than the one it was decoded for shows more of it, unless it was read whole (it
+    // is smaller than that area both ways, or no area was known).
+    const QSize vorher = bildGelesenFuer_;
+    const bool ganz = vorher.isEmpty() || (hintergrund_.width() < vorher.width() && hintergrund_.height() < vorher.height());
+    const bool neu = strecken_ ? innen != hintergrund_.size()
+                               : !ganz && (innen.width() > vorher.width() || innen.height() > vorher.height());
+    if (neu) loadPicture(QString(bildDatei_));
+}
+
 void PictureBox::setPicture(const QImage& img) {
+    bildDatei_.clear();
     hintergrund_ = img.hasAlphaChannel() ? img.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                                          : img.convertToFormat(QImage::Format_RGB32);
     update();
 }
 
 void PictureBox::clearPicture() {
+    bildDatei_.clear();
     hintergrund_ = QImage();
     update();
 }
 
 void PictureBox::setPictureStretch(bool strecken) {
+    if (strecken_ == strecken) return update();
     strecken_ = strecken;
+    if (!bildDatei_.isEmpty()) loadPicture(QString(bildDatei_));
     update();
 }
 
@@ -847,6 +867,7 @@ void PictureBox::malerBeenden() const {
 
 void PictureBox::rasterAnpassen() {
     const QSize groesse = innenPixel();
+    bildNachGroesse();
     if (raster_.size() == groesse) return;
     malerBeenden();
     if (groesse.isEmpty()) {

@@ -159,7 +159,9 @@ public:
     // A fixed single border (1 pixel each side, the default) or none.
     void setBorder(bool fixedSingle);
     bool border() const { return rand_; }
-    // Background picture, kept by clear(); returns false when the file cannot be read.
+    // Background picture, kept by clear(); returns false when the file cannot be read. A
+    // picture from a file is decoded only as far as the inner area shows it, and read again
+    // when the area grows to show more of it.
     bool loadPicture(const QString& path);
     void setPicture(const QImage& img);
     void clearPicture();
@@ -280,6 +282,9 @@ private:
     QColor backColor_ = Qt::white;
     QImage hintergrund_;
     bool strecken_ = false;
+    QString bildDatei_;  // the file the background was read from (loadPicture), else empty
+    QSize bildGelesenFuer_;  // the inner size it was decoded for
+    void bildNachGroesse();  // reads the file again where the inner area shows more of it
     // The rasterised drawing at the inner area's pixel size; behind the display list only
     // while a hold lasts, and then brought up to date by whatever reads it.
     mutable QImage raster_;

@@ -16,7 +16,8 @@ namespace {
 // the report, which runs once the paint has reached the screen.
 class ErstesBild : public QObject {
 public:
-    explicit ErstesBild(QString name) : QObject(QCoreApplication::instance()), name_(std::move(name)) {}
+    ErstesBild(QString name, std::function<void()> danach)
+        : QObject(QCoreApplication::instance()), name_(std::move(name)), danach_(std::move(danach)) {}
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
@@ -24,12 +25,13 @@ protected:
             const auto* w = qobject_cast<QWidget*>(ziel);
             if (w && w->isWindow() && w->isVisible()) {
                 gemeldet_ = true;
-                QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                QTimer::singleShot(0, QCoreApplication::instance(), [this] {
                     timespec t{};
                     ::clock_gettime(CLOCK_MONOTONIC, &t);
                     std::printf("erstes_bild %lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
                     std::fflush(stdout);
-                    QCoreApplication::exit(0);
+                    if (danach_) danach_();
+                    else QCoreApplication::exit(0);
                 });
             }
         }
@@ -38,6 +40,7 @@ protected:
 
 private:
     QString name_;
+    std::function<void()> danach_;
     bool gemeldet_ = false;
 };
 
@@ -50,9 +53,9 @@ bool startzeit_messen() {
 
 int startzeit_takt() { return startzeit_messen() ? 1 : 1000; }
 
-void startzeit_beobachten(const QString& fenstername) {
+void startzeit_beobachten(const QString& fenstername, std::function<void()> danach) {
     if (!startzeit_messen() || !QCoreApplication::instance()) return;
-    QCoreApplication::instance()->installEventFilter(new ErstesBild(fenstername));
+    QCoreApplication::instance()->installEventFilter(new ErstesBild(fenstername, std::move(danach)));
 }
 
 }  // namespace pwk

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace pwk {
 
 // Whether the start-up time is being measured.
@@ -14,7 +16,8 @@ bool startzeit_messen();
 // The interval of the start screen's timer: 1000 ms, or 1 ms while measuring.
 int startzeit_takt();
 // While measuring: watches for the first paint of the top-level window of that object
-// name, then prints the moment and quits the application. Does nothing otherwise.
-void startzeit_beobachten(const QString& fenstername);
+// name, then prints the moment and quits the application; with `danach`, runs that instead
+// of quitting (it ends the application itself). Does nothing otherwise.
+void startzeit_beobachten(const QString& fenstername, std::function<void()> danach = {});
 
 }  // namespace pwk

@@ -7,6 +7,7 @@
 #include "mainwindow/main_window.h"
 #include "start/about_box.h"
 #include "start/first_start_dialog.h"
+#include "platform/bild_lesen.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -95,14 +96,11 @@ QImage startbild(QSize pixel) {
     QImage bild;
     try {
         const QString datei = pfad(QStringLiteral("\\hintergrund.jpg"));
-        if (dateiExistiert(datei)) bild.load(datei);
+        // Decoded at the size shown: scaled to cover it, its centre cut out.
+        if (dateiExistiert(datei)) bild = bild_lesen(datei, pixel, BildEinpassung::Fuellend);
     } catch (const PathError&) {
     }
-    if (!bild.isNull()) {
-        const QImage z = bild.scaled(pixel, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        return z.copy((z.width() - pixel.width()) / 2, (z.height() - pixel.height()) / 2, pixel.width(),
-                      pixel.height());
-    }
+    if (!bild.isNull()) return bild;
     // A pitch seen from above: touch lines, half-way line, centre circle and both penalty areas.
     QImage z(pixel, QImage::Format_RGB32);
     z.fill(kGruen);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace pwk {
 namespace {
 
@@ -312,6 +314,75 @@ TEST_F(SaisonwerteBerechnungTest, SaisontabelleAusAltenDateienUndPokalspielen) {
     EXPECT_TRUE(leer.tag(tag)->pokalspiel);
     EXPECT_EQ(leer.tag(tag)->pokal_teil, 0);
     EXPECT_EQ(leer.tag(tag)->zustand, 0);
+}
+
+// A folder of three seasons: leagues, cup lists and training files of 2019, 2021 and 2023.
+// The table of one season marks the days of its own season's sources only, read again when a
+// source of another season moves into it.
+TEST_F(SaisonwerteBerechnungTest, SaisontabelleJeSaisonNurAusIhrenQuellen) {
+    test::ligaOrdnerAnlegen();
+    const QStringList teams = {QStringLiteral("Wir"), QStringLiteral("Die")};
+    QStringList ligen, tdateien;
+    const auto anfang = [](int jahr) { return Date::fromYmd(jahr, 8, 5); };
+    for (int jahr = 2019; jahr <= 2023; jahr += 2) {
+        const QString liga = QStringLiteral("Liga%1").arg(jahr);
+        test::ligadateiSchreiben(liga, teams, QStringLiteral("%1/%2").arg(jahr).arg(jahr + 1));
+        test::spieltagSchreiben(liga, 1, {{"Wir", "Die", "2", "1"}}, anfang(jahr));
+        test::spieltagSchreiben(liga, 2, {{"Die", "Wir", "", ""}}, anfang(jahr).addDays(7));
+        spielliste_schreiben(SpielArt::Pokalspiele, liga, {{QStringLiteral("P%1").arg(jahr), Item::date(anfang(jahr).addDays(3))}});
+        spieldatei_schreiben(QStringLiteral("Pokalspiele_P%1").arg(jahr), spiel({"X"}, {}));
+        spielliste_schreiben(SpielArt::Freundschaftsspiele, liga, {});
+        const QString td = QStringLiteral("td%1").arg(jahr);
+        Beteiligungsdatei d;
+        d.layout = BeteiligungsLayout::Alt;
+        d.sitzungen.push_back(als_alte_sitzung(neue_sitzung(anfang(jahr).addDays(1), {QStringLiteral("X")})));
+        beteiligung_schreiben(d, td);
+        ligen << liga;
+        tdateien << td;
+    }
+    test::schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"), test::namensliste(tdateien));
+    SaisontabellenOptionen o;
+    o.ligaspiele = true;
+    o.mannschaft = QStringLiteral("Wir");
+
+    // Every day of the table with a mark: (day, fixture, cup game, session, part in the cup game).
+    using Marken = std::vector<std::tuple<Date, bool, bool, bool, int>>;
+    const auto marken = [&](int jahr) {
+        const Saisontabelle t = saisontabelle_berechnen(QStringLiteral("X"), jahr, ligen, o);
+        EXPECT_TRUE(t.dateifehler.isEmpty()) << t.dateifehler.join(u' ').toStdString();
+        Marken m;
+        for (const Saisontag& s : t.tage)
+            if (s.ligaspieltag || s.pokalspiel || s.training) m.emplace_back(s.datum, s.ligaspieltag, s.pokalspiel, s.training, s.pokal_teil);
+        return m;
+    };
+    const auto erwartet = [&](int jahr) {
+        return Marken{{anfang(jahr), true, false, false, 0},
+                      {anfang(jahr).addDays(1), false, false, true, 0},
+                      {anfang(jahr).addDays(3), false, true, false, 1},
+                      {anfang(jahr).addDays(7), true, false, false, 0}};
+    };
+    for (int jahr = 2019; jahr <= 2023; jahr += 2) {
+        SCOPED_TRACE(jahr);
+        EXPECT_EQ(marken(jahr), erwartet(jahr));
+        EXPECT_EQ(marken(jahr), erwartet(jahr));  // asked again: the same from what is kept
+    }
+
+    // The 2021 league's second day, its cup game and its session moved into the season 2023.
+    const Date neu = Date::fromYmd(2023, 12, 2);
+    test::spieltagSchreiben(QStringLiteral("Liga2021"), 2, {{"Die", "Wir", "", ""}}, neu);
+    spielliste_schreiben(SpielArt::Pokalspiele, QStringLiteral("Liga2021"), {{QStringLiteral("P2021"), Item::date(neu.addDays(1))}});
+    Beteiligungsdatei d;
+    d.layout = BeteiligungsLayout::Alt;
+    d.sitzungen.push_back(als_alte_sitzung(neue_sitzung(neu.addDays(2), {QStringLiteral("X")})));
+    beteiligung_schreiben(d, QStringLiteral("td2021"));
+    Marken mit = erwartet(2023);
+    mit.emplace_back(neu, true, false, false, 0);
+    mit.emplace_back(neu.addDays(1), false, true, false, 1);
+    mit.emplace_back(neu.addDays(2), false, false, true, 0);
+    EXPECT_EQ(marken(2023), mit);
+    Marken ohne = erwartet(2021);
+    ohne.erase(ohne.begin() + 1, ohne.end());  // only its first day stays in 2021
+    EXPECT_EQ(marken(2021), ohne);
 }
 
 TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusSpeicherUndKodierterDatei) {

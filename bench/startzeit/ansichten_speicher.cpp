@@ -1,0 +1,97 @@
+// The peak memory of pitchwerk's start and of the views after it (scripts/startzeit): started
+// in a data folder as the program is, with PWK_STARTZEIT set (the start screen's ticks after
+// 1 ms), it runs the program's own start. At the main window's first paint it notes the
+// peak resident memory, then opens the main window's views one after the other as a coach
+// clicks through them (each button and menu entry that shows something, other windows closed
+// after each), until `n` views (the first argument, default 30) have been shown, and prints
+//   spitze_start <KiB>
+//   spitze_ansichten <KiB> <views shown>
+// Messages are answered with their default and never shown.
+#include "app/app_registrierung.h"
+#include "core/einstellungen.h"
+#include "core/record_cache.h"
+#include "mainwindow/ereignisse.h"
+#include "mainwindow/main_window.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/startzeit.h"
+#include "start/first_start_form.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+// The peak resident memory of this process so far (VmHWM), in KiB.
+long spitze_kib() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& zeile : f.readAll().split('\n')) {
+        if (zeile.startsWith("VmHWM:")) return zeile.mid(6).trimmed().split(' ').front().toLong();
+    }
+    return -1;
+}
+
+// Events that show no view of the program's own data: leaving the program, going to the
+// internet, writing backups, exports or packages elsewhere, the e-book, the timers.
+bool ohne_ansicht(pwk::Hauptereignis e) {
+    using E = pwk::Hauptereignis;
+    static const std::set<E> s = {
+        E::Ende_Click, E::News_Click, E::Command12_Click, E::LigaInt_Click, E::SpielerkaderInternet_Click,
+        E::SpielInternet_Click, E::UebunInt_Click, E::TrainInt_Click, E::Internetaktua_Click, E::Uebungensenden_Click,
+        E::Datensichern_Click, E::Datenwiederherstellen_Click, E::Datenexport_Excel_Click, E::Hauptbildspeichern_Click,
+        E::EBook_Click, E::Uebungenpacken_Click, E::Trainingseinheiten_packen_Click, E::Taktikpack_Click,
+        E::Command7_Click,
+    };
+    const pwk::EreignisArt art = pwk::ereignis_art(e);
+    return s.count(e) || (art != pwk::EreignisArt::Knopf && art != pwk::EreignisArt::Menue);
+}
+
+// Every window but the main window closed, as a coach closes a view's window before the next.
+void fenster_schliessen() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = qobject_cast<pwk::Form*>(w);
+        if (f && f->formName() != QLatin1String(pwk::form1::kName)) f->Unload();
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ansichten_zeigen(int n) {
+    std::printf("spitze_start %ld\n", spitze_kib());
+    pwk::form1& f = pwk::hauptfenster();
+    int gezeigt = 0;
+    for (const pwk::Hauptereignis e : pwk::alle_ereignisse()) {
+        if (gezeigt == n) break;
+        if (ohne_ansicht(e) || !pwk::hauptfenster_ereignis_gesetzt(e)) continue;
+        f.ereignisAusloesen(e);
+        QCoreApplication::processEvents();
+        fenster_schliessen();
+        ++gezeigt;
+    }
+    std::printf("spitze_ansichten %ld %d\n", spitze_kib(), gezeigt);
+    std::fflush(stdout);
+    std::_Exit(0);  // the peaks are taken; nothing of the program's end is measured
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const int n = argc > 1 ? std::atoi(argv[1]) : 30;
+    qputenv("PWK_STARTZEIT", "1");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pitchwerk"));
+    pwk::SkriptMeldungen meldungen;
+    pwk::dateiinhalte_grenze_setzen(static_cast<std::size_t>(pwk::einstellungen().dateienSpeicherMiB()) << 20);
+    pwk::schriftenRegistrieren();
+    pwk::programm_registrieren();
+    pwk::startzeit_beobachten(QString::fromLatin1(pwk::form1::kName), [n] { ansichten_zeigen(n); });
+    pwk::Forms::of<pwk::Form55>();
+    return QApplication::exec();
+}

@@ -1,0 +1,42 @@
+#include "platform/bild_lesen.h"
+
+#include <QImageReader>
+#include <QRect>
+
+namespace pwk {
+
+QImage bild_lesen(const QString& datei, QSize gezeigt, BildEinpassung einpassung) {
+    QImageReader leser(datei);
+    leser.setDecideFormatFromContent(true);
+    const QSize eigen = leser.size();  // from the file's header; invalid when it names none
+    if (!gezeigt.isEmpty() && eigen.isValid() && !eigen.isEmpty()) {
+        switch (einpassung) {
+        case BildEinpassung::Ausschnitt:
+            if (gezeigt.width() < eigen.width() || gezeigt.height() < eigen.height())
+                leser.setClipRect(QRect(QPoint(0, 0), gezeigt.boundedTo(eigen)));
+            break;
+        case BildEinpassung::Gestreckt:
+            leser.setScaledSize(gezeigt);
+            break;
+        case BildEinpassung::Fuellend: {
+            const QSize bedeckt = eigen.scaled(gezeigt, Qt::KeepAspectRatioByExpanding);
+            leser.setScaledSize(bedeckt);
+            leser.setScaledClipRect(QRect(QPoint((bedeckt.width() - gezeigt.width()) / 2,
+                                                 (bedeckt.height() - gezeigt.height()) / 2),
+                                          gezeigt));
+            break;
+        }
+        }
+    }
+    QImage bild = leser.read();
+    if (bild.isNull() || gezeigt.isEmpty() || einpassung == BildEinpassung::Ausschnitt) return bild;
+    // A reader that cannot scale or cut while it decodes hands the whole picture.
+    if (bild.size() == gezeigt) return bild;
+    if (einpassung == BildEinpassung::Gestreckt)
+        return bild.scaled(gezeigt, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage z = bild.scaled(gezeigt, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return z.copy((z.width() - gezeigt.width()) / 2, (z.height() - gezeigt.height()) / 2, gezeigt.width(),
+                  gezeigt.height());
+}
+
+}  // namespace pwk

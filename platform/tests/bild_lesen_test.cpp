@@ -1,0 +1,131 @@
+#include "platform/bild_lesen.h"
+
+#include "platform/picture_box.h"
+#include "platform/tests/zeichen_testumgebung.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace pwk {
+namespace {
+
+// A photo-like JPEG of 1600 x 1200: colour gradients under bars and circles, so that a
+// picture shifted, mirrored or cut at the wrong place differs clearly.
+QString fotoSchreiben(const QTemporaryDir& dir) {
+    QImage b(1600, 1200, QImage::Format_RGB32);
+    QPainter p(&b);
+    QLinearGradient g(0, 0, 1600, 1200);
+    g.setColorAt(0, QColor(20, 120, 40));
+    g.setColorAt(0.5, QColor(200, 220, 60));
+    g.setColorAt(1, QColor(30, 60, 200));
+    p.fillRect(b.rect(), g);
+    for (int i = 0; i < 16; ++i) p.fillRect(QRect(i * 100, (i * 70) % 1100, 40, 100), QColor(250, 250, 250));
+    p.setBrush(QColor(180, 30, 30));
+    for (int i = 0; i < 8; ++i) p.drawEllipse(QPoint(150 + i * 180, 600 + (i % 3) * 150), 60, 60);
+    p.end();
+    const QString pfad = dir.filePath(QStringLiteral("hintergrund.jpg"));
+    EXPECT_TRUE(b.save(pfad, "JPEG", 90));
+    return pfad;
+}
+
+// The mean difference per channel of two pictures of the same size (0 to 255).
+double mittlereAbweichung(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    double summe = 0;
+    for (int j = 0; j < x.height(); ++j)
+        for (int i = 0; i < x.width(); ++i) {
+            const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
+            summe += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return summe / (3.0 * x.width() * x.height());
+}
+
+// What the whole picture, decoded at its own size, shows in the area.
+QImage wieGanz(const QImage& ganz, QSize gezeigt, BildEinpassung art) {
+    switch (art) {
+    case BildEinpassung::Ausschnitt: return ganz.copy(QRect(QPoint(0, 0), gezeigt.boundedTo(ganz.size())));
+    case BildEinpassung::Gestreckt: return ganz.scaled(gezeigt, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    case BildEinpassung::Fuellend: {
+        const QImage z = ganz.scaled(gezeigt, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        return z.copy((z.width() - gezeigt.width()) / 2, (z.height() - gezeigt.height()) / 2, gezeigt.width(),
+                      gezeigt.height());
+    }
+    }
+    return {};
+}
+
+TEST(BildLesen, DecodedAtTheShownSizeShowsWhatTheWholePictureShowsThere) {
+    QTemporaryDir dir;
+    const QString pfad = fotoSchreiben(dir);
+    QImage ganz(pfad);
+    ASSERT_EQ(ganz.size(), QSize(1600, 1200));
+    struct Fall {
+        const char* was;
+        QSize gezeigt;
+        BildEinpassung art;
+        QSize erwartet;
+        double hoechstens;  // mean difference per channel; scaling while decoding rounds a little
+    };
+    const Fall faelle[] = {
+        {"the main window's centre picture", {627, 788}, BildEinpassung::Ausschnitt, {627, 788}, 0.5},
+        {"an area wider than the picture", {1900, 500}, BildEinpassung::Ausschnitt, {1600, 500}, 0.5},
+        {"an area larger than the picture", {1920, 1280}, BildEinpassung::Ausschnitt, {1600, 1200}, 0.5},
+        {"stretched into a small box", {800, 450}, BildEinpassung::Gestreckt, {800, 450}, 3},
+        {"stretched beyond its size", {1800, 1300}, BildEinpassung::Gestreckt, {1800, 1300}, 1},
+        {"the start screen's picture", {1280, 1024}, BildEinpassung::Fuellend, {1280, 1024}, 3},
+        {"the e-book's title picture", {465, 303}, BildEinpassung::Fuellend, {465, 303}, 3},
+        {"a tall narrow box", {200, 700}, BildEinpassung::Fuellend, {200, 700}, 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const QImage bild = bild_lesen(pfad, f.gezeigt, f.art);
+        ASSERT_EQ(bild.size(), f.erwartet);
+        EXPECT_LE(mittlereAbweichung(bild, wieGanz(ganz, f.gezeigt, f.art)), f.hoechstens);
+    }
+    // No size known: the whole picture.
+    EXPECT_EQ(bild_lesen(pfad, QSize(), BildEinpassung::Fuellend).size(), QSize(1600, 1200));
+    EXPECT_TRUE(bild_lesen(dir.filePath(QStringLiteral("fehlt.jpg")), QSize(100, 100), BildEinpassung::Gestreckt).isNull());
+}
+
+// The background of a picture box is read for its inner area, read again when the area grows
+// or the picture is stretched, and always shows what the whole picture shows there.
+TEST(BildLesen, APictureBoxReadsItsBackgroundForItsAreaAndAgainWhenItGrows) {
+    test::zeichenUmgebung();
+    QTemporaryDir dir;
+    const QString pfad = fotoSchreiben(dir);
+    const QImage ganz(pfad);
+    PictureBox b(nullptr, QStringLiteral("Picture1"));
+    b.setBorder(false);
+    b.setzeLage(0, 0, 600 * kTwipsProPixel, 400 * kTwipsProPixel);
+    ASSERT_TRUE(b.loadPicture(pfad));
+    EXPECT_EQ(b.picture().size(), QSize(600, 400));
+    EXPECT_LE(mittlereAbweichung(b.picture(), ganz.copy(0, 0, 600, 400)), 0.5);
+
+    b.setzeLage(0, 0, 1000 * kTwipsProPixel, 900 * kTwipsProPixel);
+    EXPECT_EQ(b.picture().size(), QSize(1000, 900));
+    EXPECT_LE(mittlereAbweichung(b.image().copy(0, 0, 1000, 900), ganz.copy(0, 0, 1000, 900)), 0.5);
+
+    // Smaller again: what was read still covers the area.
+    b.setzeLage(0, 0, 300 * kTwipsProPixel, 300 * kTwipsProPixel);
+    EXPECT_EQ(b.picture().size(), QSize(1000, 900));
+
+    b.setPictureStretch(true);
+    EXPECT_EQ(b.picture().size(), QSize(300, 300));
+    EXPECT_LE(mittlereAbweichung(b.image(), ganz.scaled(300, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 3);
+
+    // A picture set from memory is not read from the file again.
+    QImage rot(50, 50, QImage::Format_RGB32);
+    rot.fill(Qt::red);
+    b.setPicture(rot);
+    b.setzeLage(0, 0, 700 * kTwipsProPixel, 700 * kTwipsProPixel);
+    EXPECT_EQ(b.picture().size(), QSize(50, 50));
+}
+
+}  // namespace
+}  // namespace pwk
