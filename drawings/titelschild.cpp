@@ -75,7 +75,7 @@ void kapselkopf_zeichnen(PictureBox& b, double W, double H, const QString& erste
 void meldeband_zeichnen(PictureBox& b, double W, double H, const QString& meldung) {
     const QColor rand = grau(100);
     // To the picture's right edge: on paper no further than the page.
-    const double rechts = std::min(1.5 * W, bild_rechts(b));
+    const double rechts = bis_bildrand(b, 1.5 * W);
     kasten_zeichnen(b, 0, 0.45 * H, rechts, 0.55 * H, kBlau);
     kasten_zeichnen(b, 0.245 * W, 0.45 * H, 0.255 * W, 0.55 * H, kSchwarz, rand);
     kasten_zeichnen(b, 0.22 * W, 0.45 * H, 0.245 * W, 0.55 * H, kRot, rand);

@@ -62,7 +62,7 @@ Platzraster raster_zeichnen(PictureBox& b, double W, double H, int tc, EwigeArt 
 
 Platzraster ewigen_rahmen_zeichnen(PictureBox& b, double W, double H, int teams, EwigeArt art) {
     // The band runs to the picture's right edge (on paper, not past it).
-    kasten_zeichnen(b, 0, 0.59 * H, std::min(1.2 * W, bild_rechts(b)), 0.62 * H, kBlau);
+    kasten_zeichnen(b, 0, 0.59 * H, bis_bildrand(b, 1.2 * W), 0.62 * H, kBlau);
     b.foreColor = kWeiss;
     schreiben(b, 0.1 * W, 0.591 * H, QStringLiteral("Alle Ligen") + QStringLiteral("  : Saisonverlauf - alle Spieltage"),
               true);

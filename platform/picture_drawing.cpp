@@ -217,4 +217,6 @@ double bild_unten(const PictureBox& b) { return b.scaleTop() + b.scaleHeight(); 
 
 double bild_rechts(const PictureBox& b) { return b.scaleLeft() + b.scaleWidth(); }
 
+double bis_bildrand(const PictureBox& b, double x) { return std::min(x, bild_rechts(b)); }
+
 }  // namespace pwk

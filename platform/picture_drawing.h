@@ -76,9 +76,15 @@ double bild_unten(const PictureBox& b);
 // The right edge of the picture's drawing area in its scale units: where a band meant to run
 // past the edge ends on paper.
 double bild_rechts(const PictureBox& b);
+// x, or the drawing area's right edge where x lies past it: where a band drawn to run on past
+// the edge ends, so that on paper it stays on the page.
+double bis_bildrand(const PictureBox& b, double x);
 
 // The right edge of the picture's drawing area in its scale units: where a band meant to run
 // past the edge ends on paper.
 double bild_rechts(const PictureBox& b);
+// x, or the drawing area's right edge where x lies past it: where a band drawn to run on past
+// the edge ends, so that on paper it stays on the page.
+double bis_bildrand(const PictureBox& b, double x);
 
 }  // namespace pwk

@@ -74,8 +74,6 @@ void seitenschrift_setzen(PictureBox& bild) {
     bild.drawStyle = LinienStil::Durchgezogen;
 }
 
-double band_rechts(const PictureBox& bild, double x) { return std::min(x, bild.scaleLeft() + bild.scaleWidth()); }
-
 void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel) {
     grauer_kopf(bild, e.b, e.h, titel);
 }
@@ -107,7 +105,7 @@ void statistik_kopf_zeichnen(PictureBox& bild, const SeitenEinheiten& e, Statist
             break;
         case StatistikKopf::Serien:
             // The band runs to the paper's edge, not past it.
-            kasten_zeichnen(bild, 0, 0.085 * h, std::min(1.5 * w, bild_rechts(bild)), 0.11 * h, grau(120));
+            kasten_zeichnen(bild, 0, 0.085 * h, bis_bildrand(bild, 1.5 * w), 0.11 * h, grau(120));
             bild.fontName = QStringLiteral("Tahoma");
             farbtext_an(bild, 0.1 * w, 0.085 * h, titel, kSchwarz, true);
             break;
@@ -118,7 +116,7 @@ void statistik_kopf_zeichnen(PictureBox& bild, const SeitenEinheiten& e, Statist
             break;
         case StatistikKopf::KurzinfoLiga:
         case StatistikKopf::KurzinfoAlle:
-            kasten_zeichnen(bild, 0, 0.07 * h, std::min(1.2 * w, bild_rechts(bild)), 0.1 * h, grau(80));
+            kasten_zeichnen(bild, 0, 0.07 * h, bis_bildrand(bild, 1.2 * w), 0.1 * h, grau(80));
             if (kopf == StatistikKopf::KurzinfoLiga) bild.fontName = QStringLiteral("Tahoma");
             farbtext_an(bild, 0.1 * w, 0.071 * h, titel, kWeiss, true);
             break;
@@ -160,7 +158,7 @@ void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const 
                               const Kapselband& band) {
     switch (band.hintergrund) {
     case BandHintergrund::A: {
-        const double rechts = band_rechts(bild, 1.25 * e.b);
+        const double rechts = bis_bildrand(bild, 1.25 * e.b);
         bild.filledBox(0, 0.1 * e.h, rechts, 0.15 * e.h, grau(170));
         bild.filledBox(0, 0.15 * e.h, rechts, 0.2 * e.h, grau(160));
         break;

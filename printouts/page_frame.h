@@ -56,9 +56,6 @@ SeitenEinheiten einheiten_setzen(const SeitenZiel& ziel, Einheitenpaar paar);
 // Tahoma 8, not bold, black text, solid lines of width 1.
 void seitenschrift_setzen(PictureBox& bild);
 
-// The right end of a band meant to reach to x: no further than the picture's drawing area.
-double band_rechts(const PictureBox& bild, double x);
-
 // The grey heading strip: a band from 0.01 h to 0.075 h, the title in bold at (0.1 b,
 // 0.02 h) in the current size and colour, a lighter band to 0.1 h. Bold stays on.
 void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel);

@@ -146,7 +146,7 @@ void torjaeger_drucken(const SeitenZiel& ziel) {
         }
     }
 
-    kasten_zeichnen(b, 0, 0.27 * e.h, band_rechts(b, 1.2 * e.b), 0.3 * e.h, grau(180), kWeiss);
+    kasten_zeichnen(b, 0, 0.27 * e.h, bis_bildrand(b, 1.2 * e.b), 0.3 * e.h, grau(180), kWeiss);
     b.drawStyle = LinienStil::Punkt;
     const int zeilen = letzte - erste + 1;
     for (const double lx : {0.47, 0.62, 0.77})

@@ -11,6 +11,7 @@
 #include "mainwindow/print_preview.h"
 #include "drawings/titelschild.h"
 #include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
 #include "printouts/page_frame.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ constexpr double kNameNebenTitel = 0.67;
 // bis W, and no further than the paper's edge; the league's name and the titles keep to
 // their bands.
 void seitenkopf(PictureBox& b, double W, double H, const QString& liga, double bis, double nameX) {
-    const double rechts = std::min(bis * W, b.scaleLeft() + b.scaleWidth());
+    const double rechts = bis_bildrand(b, bis * W);
     b.filledBox(0, 0.1 * H, rechts, 0.15 * H, grau(140));
     zellentext_an(b, nameX * W, 0.1 * H, rechts, 0.15 * H, liga, b.foreColor, true);
     b.filledBox(0, 0.15 * H, rechts, 0.19 * H, grau(160));

@@ -47,7 +47,7 @@ void fuenf_spiele_zeichnen(PictureBox& b, double W, double H, double y0, const Q
                            const std::vector<const MannschaftsSpiel*>& spiele, bool letzte,
                            const QString& mannschaft) {
     // The heading band ends at the paper's edge.
-    kasten_zeichnen(b, 0, y0, std::min(1.2 * W, b.scaleLeft() + b.scaleWidth()), y0 + 0.03 * H, grau(190));
+    kasten_zeichnen(b, 0, y0, bis_bildrand(b, 1.2 * W), y0 + 0.03 * H, grau(190));
     farbtext_an(b, 0.1 * W, y0, titel, kSchwarz, true);
     b.fontBold = false;
     const double basis = y0 + 0.035 * H;
@@ -85,7 +85,7 @@ void seitenzustand_setzen(PictureBox& b) {
 // after it.
 void mannschaftsband_zeichnen(PictureBox& b, double W, double H, const QString& mannschaft) {
     // The band ends at the paper's edge.
-    kasten_zeichnen(b, 0, 0.1 * H, std::min(1.2 * W, bild_rechts(b)), 0.15 * H, grau(210));
+    kasten_zeichnen(b, 0, 0.1 * H, bis_bildrand(b, 1.2 * W), 0.15 * H, grau(210));
     b.fontSize = 16;
     farbtext_an(b, 0.1 * W, 0.101 * H, mannschaft, kSchwarz, true);
     b.fontBold = false;

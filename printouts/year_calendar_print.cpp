@@ -164,7 +164,7 @@ QStringList saisonverlauf_drucken(const SeitenZiel& ziel, JahreskalenderKopf kop
     fehler_anfuegen(fehler, t.dateifehler);
 
     // To the page's right edge, not past it: the page is a little narrower than 1.2 U.
-    kasten_zeichnen(bild, 0.05 * r.U, 0.35 * r.E, std::min(1.2 * r.U, bild_rechts(bild)), 0.38 * r.E, kBlau);
+    kasten_zeichnen(bild, 0.05 * r.U, 0.35 * r.E, bis_bildrand(bild, 1.2 * r.U), 0.38 * r.E, kBlau);
     farbtext_an(bild, 0.1 * r.U, 0.351 * r.E,
                 QStringLiteral("Spielerstatistik: Saisonverlauf - Trainingseinheiten, Ligaspiele und Tore"), kWeiss, true);
     bild.fontBold = false;

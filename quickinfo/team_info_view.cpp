@@ -40,7 +40,7 @@ void mannschaft_saisonkurve_zeichnen(PictureBox& b, const MannschaftSaison& sais
 void saisonkurve_zeichnen(PictureBox& b, double W, double H, const MannschaftSaison& saison, const QString& mannschaft,
                           const SaisonkurvenArt& art) {
     // Season band, running on to the picture's right edge, and on paper no further.
-    kasten_zeichnen(b, 0, 0.56 * H, std::min(1.2 * W, bild_rechts(b)), 0.59 * H, kBlau);
+    kasten_zeichnen(b, 0, 0.56 * H, bis_bildrand(b, 1.2 * W), 0.59 * H, kBlau);
     zellentext_an(b, 0.1 * W, 0.56 * H, W, 0.59 * H, mannschaft + QStringLiteral("  : Saisonverlauf - alle Spieltage"),
                   kWeiss, true);
 

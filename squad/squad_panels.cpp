@@ -95,7 +95,7 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
     const double L = ko.links * W;
     if (ko.druckbaender) {
         // To the page's right edge, not past it: the page is a little narrower than 1.2 W.
-        const double rechts = std::min(1.2 * W, bild_rechts(b));
+        const double rechts = bis_bildrand(b, 1.2 * W);
         kasten_zeichnen(b, 0.05 * W, 0.07 * H, rechts, 0.1 * H, kDunkelgrau);
         zellentext_an(b, 0.1 * W, 0.07 * H, W, 0.1 * H, QStringLiteral("Kurzinfo - Spieler"), kWeiss, true);
         kasten_zeichnen(b, 0.05 * W, 0.1 * H, rechts, 0.15 * H, kHellgrau);

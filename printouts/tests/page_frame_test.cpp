@@ -44,7 +44,7 @@ protected:
 TEST_F(SeitenrahmenTest, KapselbandMitBeidenHintergruenden) {
     mannschaftsband_zeichnen(bild_, e_, QStringLiteral("Torjäger"));
     // The two bands reach to 1.25 b, cut at the page's right edge.
-    const double rand = band_rechts(bild_, 1.25 * e_.b);
+    const double rand = bis_bildrand(bild_, 1.25 * e_.b);
     EXPECT_EQ(rand, bild_.scaleLeft() + bild_.scaleWidth());
     EXPECT_LT(rand, 1.25 * e_.b);
     EXPECT_TRUE(kastenDa(bild_, QColor(170, 170, 170), 0, 0.1 * e_.h, rand, 0.15 * e_.h));
