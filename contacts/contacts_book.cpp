@@ -72,7 +72,7 @@ Form40::Form40() : Form(QString::fromUtf8(kName)) {
     Frame1 = new Frame(QStringLiteral("Neue Adresse:"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Name"));
-    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Strasse:"));
+    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Straße:"));
     Label5 = new Label(Frame1, QStringLiteral("Label5"), QStringLiteral("Ort:"));
     Label3 = new Label(Frame1, QStringLiteral("Label3"), QStringLiteral("Telefonnummern I, II und III"));
     Label4 = new Label(Frame1, QStringLiteral("Label4"), QStringLiteral("Geburtstag:"));

@@ -41,7 +41,7 @@ void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter)
     const double kopfMitte = 0.175 * H;
     zelle(0.11, 0.15 * H, 0.33, kopfMitte, QStringLiteral("Nr. / Name"), true);
     zelle(0.34, 0.15 * H, 0.62, kopfMitte, QStringLiteral("Anschrift"), true);
-    zelle(0.34, kopfMitte, 0.62, 0.2 * H, QStringLiteral("Strasse / Adresse"), false);
+    zelle(0.34, kopfMitte, 0.62, 0.2 * H, QStringLiteral("Straße / Adresse"), false);
     zelle(0.63, 0.15 * H, 1.1, kopfMitte, QStringLiteral("Telefonnummern"), true);
     zelle(0.63, kopfMitte, 1.1, 0.2 * H, QStringLiteral("Telefon / Handy"), false);
 

@@ -39,6 +39,7 @@ const Fehlerbild kFehlerbilder[] = {
     {"erfassten Uebungen|neuen Uebungen|Ihre Uebungen|EBook - ", "Übungen, E-Book"},
     {"\\[Rueckennummern\\]|\"Rueckennummer\"", "Rückennummer"},
     {"\"[^\"]*\\b(Naechstes|Intensitaet|Spass-Faktor|Anstoss|Telefonummern|Pokalespiele|Spass:|Spass mit|Herzlich Willkommen|Auswaerts|Rueckrunde)", "Nächstes, Intensität, Spaß, Anstoß, Telefonnummern, Pokalspiele, herzlich willkommen, Auswärts, Rückrunde"},
+    {"\"Strasse( / Adresse|:)\"", "Straße (the placeholder \"[Strasse]\" stored in squad files keeps its spelling)"},
     // A path in a message uses "/" as the program does everywhere else.
     {"\"[^\"]* [^\"]*\\\\\\\\[A-Za-z][^\"]*\"", "a path in a message with \"/\""},
 };

@@ -117,7 +117,7 @@ TEST_F(AdressSeiteTest, KopfUndLangeEintraegeBleibenInIhrenZellen) {
         return ::testing::AssertionFailure() << text << " not drawn";
     };
     EXPECT_TRUE(kopf("Nr. / Name", 0.11, 0.15));
-    EXPECT_TRUE(kopf("Strasse / Adresse", 0.34, 0.175));
+    EXPECT_TRUE(kopf("Straße / Adresse", 0.34, 0.175));
     EXPECT_TRUE(kopf("Telefon / Handy", 0.63, 0.175));
 
     // Each row's two lines: every text in its column, up to the next one.
