@@ -1,10 +1,14 @@
 #include "exercises/uebung_zeichnen.h"
 
 #include "core/numbers.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
 
+#include <QFontMetricsF>
+#include <QRectF>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace pwk {
@@ -153,6 +157,67 @@ bool istZahl(const QString& t) {
     return zahl.match(t).hasMatch();
 }
 
+// A tile's label (a player's letter, a pass number) is a short code: it is never cut. Where
+// its ink fits the tile at the picture's font and the given position, it stands there; else
+// it is written at the largest size down to 6 pt at which its ink fits, without the sign
+// blanks around a number where those do not fit, with its ink in the middle of the tile; and
+// where even that is wider or higher than the tile, the tile grows about its middle to hold it.
+struct Kachelschrift {
+    QString text;
+    double groesse;
+    double x, y;  // the top left of the label's line
+};
+
+// The ink of t relative to the top left of its line, in the picture's scale units.
+QRectF kachelTinte(const PictureBox& b, const QString& t, double groesse, bool fett) {
+    const QFont f = zeichenSchrift(b.fontName, groesse, fett, b.fontItalic, b.fontUnderline);
+    const QFontMetricsF m = schriftMetrik(f);
+    const QRectF eng = m.tightBoundingRect(t).translated(0, m.ascent() + oberlaengenUeberstand(f));
+    const Abbildung a = b.abbildung();
+    return {eng.left() * a.proPixelX, eng.top() * a.proPixelY, eng.width() * a.proPixelX, eng.height() * a.proPixelY};
+}
+
+Kachelschrift kachelschrift(const PictureBox& b, double& l, double& o, double& r, double& u, double x, double y,
+                            const QString& t, bool fett) {
+    const QRectF dort = kachelTinte(b, t, b.fontSize, fett).translated(x, y);
+    if (dort.left() >= l && dort.right() <= r && dort.top() >= o && dort.bottom() <= u) {
+        return {t, b.fontSize, x, y};
+    }
+    constexpr double kKleinste = 6.0;
+    const QString kern = t.trimmed();
+    auto passt = [&](const QRectF& tinte) { return tinte.width() <= r - l && tinte.height() <= u - o; };
+    QString text = t;
+    double groesse = std::max(b.fontSize, kKleinste);
+    QRectF tinte = kachelTinte(b, text, groesse, fett);
+    while (!passt(tinte) && groesse > kKleinste) {
+        groesse = std::max(kKleinste, groesse - 0.25);
+        tinte = kachelTinte(b, text, groesse, fett);
+    }
+    if (!passt(tinte) && kern != t) {
+        text = kern;
+        tinte = kachelTinte(b, text, groesse, fett);
+    }
+    const double mx = (l + r) / 2;
+    const double my = (o + u) / 2;
+    const double halbB = std::max(r - l, tinte.width()) / 2;
+    const double halbH = std::max(u - o, tinte.height()) / 2;
+    l = mx - halbB;
+    r = mx + halbB;
+    o = my - halbH;
+    u = my + halbH;
+    return {text, groesse, mx - tinte.center().x(), my - tinte.center().y()};
+}
+
+// Writes the label as kachelschrift placed it; the picture's font size stays as it was.
+void kachelschrift_an(PictureBox& b, const Kachelschrift& k) {
+    const double groesse = b.fontSize;
+    b.fontSize = k.groesse;
+    b.currentX = k.x;
+    b.currentY = k.y;
+    b.print(k.text);
+    b.fontSize = groesse;
+}
+
 void wegZeichnen(PictureBox& b, double W, double H, double s, const QString& art, double x1, double y1, double x2,
                  double y2, int pass_nummer, int beschriften) {
     const bool pass = art == u"Passweg";
@@ -177,11 +242,19 @@ void wegZeichnen(PictureBox& b, double W, double H, double s, const QString& art
     b.line(W * x1, H * y1, X2, Y2, farbe);
     b.drawWidth = 1;
 
-    const double l = X2 - s * 0.01 * W;
-    const double o = Y2 - s * 0.01 * H;
-    const double r = X2 + s * (pass ? 0.015 : 0.01) * W;
-    const double u = Y2 + s * (pass ? 0.02 : 0.01) * H;
+    double l = X2 - s * 0.01 * W;
+    double o = Y2 - s * 0.01 * H;
+    double r = X2 + s * (pass ? 0.015 : 0.01) * W;
+    double u = Y2 + s * (pass ? 0.02 : 0.01) * H;
     b.drawStyle = LinienStil::Durchgezogen;
+
+    const double nummerX = pass_nummer >= 10 ? l - 0.005 * W : l;
+    const double nummerY = o;
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize -= 2;
+    const bool nummer = beschriften == 1 && pass;
+    const Kachelschrift k =
+        nummer ? kachelschrift(b, l, o, r, u, nummerX, nummerY, druckForm(pass_nummer), true) : Kachelschrift{};
 
     if (pass) {
         b.filledBox(l, o, r, u, kSchwarz);
@@ -199,14 +272,12 @@ void wegZeichnen(PictureBox& b, double W, double H, double s, const QString& art
         if (y2 - y1 > 0.02) streifen(l, u - 0.005 * H, r, u);
     }
 
-    b.currentX = pass_nummer >= 10 ? l - 0.005 * W : l;
-    b.currentY = o;
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize -= 2;
-    if (beschriften == 1 && pass) {
+    b.currentX = nummerX;
+    b.currentY = nummerY;
+    if (nummer) {
         b.foreColor = kWeiss;
         b.fontBold = true;
-        b.print(druckForm(pass_nummer));
+        kachelschrift_an(b, k);
         b.foreColor = kSchwarz;
         b.fontBold = false;
     }
@@ -467,16 +538,21 @@ void element_zeichnen(PictureBox& b, bool druckziel, const QString& art, double 
         b.line(x - 0.01 * W, y + 0.01 * H, x + 0.01 * W, y, kRot);
     } else if (art == u"Spieler" || art == u"Trainer") {
         const Farbsatz f = farbsatz(farbe);
-        const double l = x - s * 0.015 * W;
-        const double r = x + s * 0.0125 * W;
-        const double o = y - s * 0.0225 * H;
-        const double u = y + s * 0.0175 * H;
+        double l = x - s * 0.015 * W;
+        double r = x + s * 0.0125 * W;
+        double o = y - s * 0.0225 * H;
+        double u = y + s * 0.0175 * H;
         b.fontBold = true;
+        const QString buchstabe = art == u"Spieler" ? QStringLiteral("S") : QStringLiteral("T");
+        const double bx = l + 0.008 * W;
+        const double by = o;
+        const Kachelschrift k =
+            beschriften == 1 ? kachelschrift(b, l, o, r, u, bx, by, buchstabe, true) : Kachelschrift{};
         reliefkasten_zeichnen(b, l, o, r, u, f.kasten);
         b.foreColor = f.buchstabe;
-        b.currentX = l + 0.008 * W;
-        b.currentY = o;
-        if (beschriften == 1) b.print(art == u"Spieler" ? QStringLiteral("S") : QStringLiteral("T"));
+        b.currentX = bx;
+        b.currentY = by;
+        if (beschriften == 1) kachelschrift_an(b, k);
         b.foreColor = kSchwarz;
         b.fontBold = false;
     } else if (art == u"Hütchen") {

@@ -54,6 +54,7 @@ constexpr Gewollt kGewollt[] = {
     {"Seite spiele", "Ligaspiel:", "the title badges are drawn over the heading, which they repeat"},
     {"Seite wiefielen", "Wie fielen die Tore?", "the title over its grey shadow"},
     {"Seite wasvorlagen", "Vorlagenstatistik", "the title over its grey shadow"},
+    {"Training > neu > Trainingseinheit", "S", "an exercise's pass ends at its receiver, whose tile lies over the pass's number"},
 };
 
 // Open findings: views and pages not mended yet, each with the most findings any screen size
@@ -69,8 +70,6 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Seite wanntore"), 2},
     {QStringLiteral("Start"), 11},
     {QStringLiteral("Training > Trainingsbeteiligung > Erfassung"), 5},
-    {QStringLiteral("Training > neu > Trainingseinheit"), 1},
-    {QStringLiteral("Training > Übungen verwalten"), 8},
     {QStringLiteral("aktueller Spieltag"), 2},
 };
 

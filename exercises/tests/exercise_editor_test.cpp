@@ -182,7 +182,7 @@ TEST_F(EditorTest, NeuZeichnenNummeriertPaesse) {
                              "\"Passweg\",\"Rot\",0.3,0.3,0.4,0.3,\r\n"));
     f.Command8->click();
     EXPECT_EQ(f.Picture2->texte(),
-              (std::vector<QString>{QStringLiteral(" 1 "), QStringLiteral("S"), QStringLiteral(" 2 ")}));
+              (std::vector<QString>{QStringLiteral("1"), QStringLiteral("S"), QStringLiteral("2")}));
 }
 
 TEST_F(EditorTest, LetztesElementLoeschenZeichnetSelbst) {

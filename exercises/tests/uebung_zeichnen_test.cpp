@@ -3,6 +3,7 @@
 #include "exercises/tests/zielfenster.h"
 #include "exercises/uebung_zeichnen.h"
 #include "platform/picture_box.h"
+#include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
 
 #include <gtest/gtest.h>
@@ -156,11 +157,11 @@ TEST_F(UebungZeichnenTest, AnzeigelisteJeAufruf) {
          3, 0, {"L 600,1000 1800,1000 #000000 s0 w2", "F 1770,980 1845,1040 #000000", "B 1770,980 1845,1040 #505050"},
          true},
         {"Pass 9 am linken Rand", "Uebungenerstellen", "Form2", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
-         9, 1, {"F 1770,980", "T 1770,980 ' 9 ' #ffffff Tahoma 6 bold"}},
-        {"Pass 10 weiter links", "Uebungenerstellen", "Form2", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
-         10, 1, {"T 1755,980 ' 10 ' #ffffff Tahoma 6 bold"}},
+         9, 1, {"F 1762.5,950 1852.5,1070", "T 1762.5,935 '9' #ffffff Tahoma 6 bold"}},
+        {"Pass 10 in verbreitertem Kasten", "Uebungenerstellen", "Form2", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
+         10, 1, {"F 1725,950 1890,1070 #000000", "T 1725,935 '10' #ffffff Tahoma 6 bold"}},
         {"Pass 0 beim Setzen", "Uebungenerstellen", "Form2", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "", 0,
-         1, {"T 1770,980 ' 0 '"}},
+         1, {"T 1762.5,935 '0'"}},
         {"Laufweg nach rechts", "Uebungenerstellen", "Form2", "Picture2", "Laufweg", "", 0.2, 0.5, 0.6, 0.5, "", "", 0,
          1,
          {"L 600,1000 1800,1000 #787878 s1 w1", "F 1770,980 1830,1020 #ffffff", "B 1770,980 1830,1020 #505050",
@@ -182,12 +183,13 @@ TEST_F(UebungZeichnenTest, AnzeigelisteJeAufruf) {
         // Points.
         {"Spieler mit Buchstaben", "Uebungenerstellen", "Form2", "Picture2", "Spieler", "", 0.5, 0.5, 0, 0, "", "Blau",
          0, 1,
-         {"F 1455,955 1537.5,1035 #0000ff", "L 1455,955 1537.5,955 #ffffff", "L 1455,955 1455,1035 #ffffff",
-          "L 1455,1035 1537.5,1035 #505050", "L 1537.5,955 1537.5,1035 #505050", "T 1479,955 'S' #ffffff"}},
+         {"F 1451.3,935 1541.3,1055 #0000ff", "L 1451.3,935 1541.3,935 #ffffff", "L 1451.3,935 1451.3,1055 #ffffff",
+          "L 1451.3,1055 1541.3,1055 #505050", "L 1541.3,935 1541.3,1055 #505050",
+          "T 1451.3,920 'S' #ffffff Tahoma 6 bold"}},
         {"Trainer ohne Beschriftung ohne Buchstaben", "Uebungenerstellen", "Form2", "Picture2", "Trainer", "", 0.5,
          0.5, 0, 0, "", "Gelb", 0, 0, {"F 1455,955 1537.5,1035 #ffff00", "!T "}},
         {"Spieler in fremder Farbe", "Uebungenerstellen", "Form2", "Picture2", "Spieler", "", 0.5, 0.5, 0, 0, "",
-         "Lila", 0, 1, {"F 1455,955 1537.5,1035 #000000", "T 1479,955 'S' #505050"}},
+         "Lila", 0, 1, {"F 1451.3,935 1541.3,1055 #000000", "T 1451.3,920 'S' #505050"}},
         {"Markierung gruen", "Uebungenerstellen", "Form2", "Picture2", "Markierung", "", 0.5, 0.5, 0, 0, "", "Grün", 0,
          1, {"K 1500,1000 22.5 #64ff64 fill #64ff64", "K 1500,1000 22.5 #c8ffc8", "F 1485,990 1515,1010 #c8ffc8"},
          true},
@@ -241,13 +243,13 @@ TEST_F(UebungZeichnenTest, AnzeigelisteJeAufruf) {
          0, "12", "", 0, 0, {}, true},
         // Print targets.
         {"Plain: Spieler anderthalbfach", "Drucken Plain 1", "Form90", "Picture3(0)", "Spieler", "", 0.5, 0.5, 0, 0, "",
-         "Rot", 0, 1, {"F 1432.5,932.5 1556.3,1052.5 #ff0000", "T 1456.5,932.5 'S' #ffffff"}},
+         "Rot", 0, 1, {"F 1432.5,932.5 1556.3,1052.5 #ff0000", "T 1449.4,917.5 'S' #ffffff Tahoma 7 bold"}},
         {"Plain: Huetchen rot", "Drucken Plain 1", "Form90", "Picture3(0)", "Hütchen", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
          {"F 1470,1014 1530,1030 #ff8000", "F 1476,998 1524,1014 #ff0000"}},
         {"Plain: Texte schwarz", "Drucken Plain 1", "Form90", "Picture3(0)", "Text", "", 0.5, 0.5, 0, 0, "AB", "", 0, 1,
          {"F 1477.5,1000 1680,1099 #a0a0a0", "T 1500,1000 'AB' #000000"}},
         {"Plain: Passnummer bleibt weiss", "Drucken Plain 1", "Form90", "Picture3(0)", "Passweg", "", 0.2, 0.5, 0.6,
-         0.5, "", "", 1, 1, {"F 1755,970 1867.5,1060 #000000", "T 1755,970 ' 1 ' #ffffff"}},
+         0.5, "", "", 1, 1, {"F 1755,955 1867.5,1075 #000000", "T 1773.8,940 '1' #ffffff"}},
         {"EBOOK-Elemente wie am Bildschirm", "EBOOK 0", "Form96", "Picture3(0)", "Hütchen", "", 0.5, 0.5, 0, 0, "", "",
          0, 1, {"F 1470,1014 1530,1030 #ff8000", "F 1476,998 1524,1014 #ffffff"}},
     };
@@ -289,7 +291,9 @@ TEST_F(UebungZeichnenTest, ZustandBleibtFuerSpaetereAufrufe) {
     EXPECT_EQ(bild->anzeigeliste().back().schrift, QStringLiteral("Arial"));
     uebung_zeichnen(QStringLiteral("Uebungenerstellen"), QStringLiteral("Passweg"), {}, 0.1, 0.1, 0.2, 0.2, {}, {}, 1,
                     1);
-    EXPECT_EQ(bild->anzeigeliste().back().schriftGroesse, 8);
+    // In this small picture the 8 points do not fit the pass's box: the number shrinks into it.
+    EXPECT_LE(bild->anzeigeliste().back().schriftGroesse, 8);
+    EXPECT_GE(bild->anzeigeliste().back().schriftGroesse, 6);
     EXPECT_EQ(bild->fontName, QStringLiteral("Tahoma"));
     EXPECT_EQ(bild->fontSize, 10);
     EXPECT_EQ(bild->drawStyle, LinienStil::Durchgezogen);
@@ -303,6 +307,53 @@ TEST_F(UebungZeichnenTest, ZustandBleibtFuerSpaetereAufrufe) {
                     QStringLiteral("Blau"), 0, 1);
     EXPECT_EQ(bild->fillStyle, FuellStil::Transparent);
     EXPECT_EQ(bild->fillColor, RGB(100, 100, 255));
+}
+
+TEST_F(UebungZeichnenTest, KachelbeschriftungStehtImKasten) {
+    // A player's letter and a pass number in a small picture, on screen and on paper: the
+    // label is never cut, and its ink lies inside the filled box it is written on.
+    struct Kachelfall {
+        const char* name;
+        const char* ziel;
+        const char* fenster;
+        const char* bild;
+        const char* art;
+        int nummer;
+        const char* text;
+    };
+    const Kachelfall faelle[] = {
+        {"Spieler", "Uebungenerstellen", "Form2", "Picture2", "Spieler", 0, "S"},
+        {"Trainer", "Uebungenerstellen", "Form2", "Picture2", "Trainer", 0, "T"},
+        {"Pass 9", "Uebungenerstellen", "Form2", "Picture2", "Passweg", 9, "9"},
+        {"Pass 10", "Uebungenerstellen", "Form2", "Picture2", "Passweg", 10, "10"},
+        {"Pass 12 auf Papier", "Drucken Plain 1", "Form90", "Picture3(0)", "Passweg", 12, "12"},
+        {"Spieler auf Papier", "Drucken Plain 1", "Form90", "Picture3(0)", "Spieler", 0, "S"},
+    };
+    for (const Kachelfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PictureBox* bild = zielbild(QString::fromUtf8(f.fenster), QString::fromUtf8(f.bild));
+        bild->clear();
+        uebung_zeichnen(QString::fromUtf8(f.ziel), QString::fromUtf8(f.art), {}, 0.2, 0.5, 0.6, 0.5, {},
+                        QStringLiteral("Rot"), f.nummer, 1);
+        const auto& liste = bild->anzeigeliste();
+        const ZeichenBefehl* kasten = nullptr;
+        const ZeichenBefehl* text = nullptr;
+        for (const ZeichenBefehl& b : liste) {
+            if (b.art == ZeichenBefehl::Art::Rechteck && b.gefuellt) kasten = &b;
+            if (b.art == ZeichenBefehl::Art::Text) text = &b;
+        }
+        ASSERT_NE(kasten, nullptr);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, QString::fromUtf8(f.text));
+        const QPointF a = kasten->skala.nachPixel(kasten->p1.x(), kasten->p1.y());
+        const QPointF e = kasten->skala.nachPixel(kasten->p2.x(), kasten->p2.y());
+        const QRectF box = QRectF(a, e).normalized().adjusted(-0.01, -0.01, 0.01, 0.01);  // rounding
+        const QRectF ink = test::textTinte(*text);
+        EXPECT_TRUE(box.contains(ink)) << "box " << box.x() << ',' << box.y() << ' ' << box.width() << 'x'
+                                       << box.height() << " ink " << ink.x() << ',' << ink.y() << ' ' << ink.width()
+                                       << 'x' << ink.height();
+        EXPECT_GE(text->schriftGroesse, 6);
+    }
 }
 
 TEST_F(UebungZeichnenTest, UnbekanntesFensterZeichnetNichts) {
@@ -322,7 +373,7 @@ TEST_F(UebungZeichnenTest, DarstellenZaehltPaesseUndBereitetVor) {
         UebungsElement::weg(QStringLiteral("Passweg"), QStringLiteral("Rot"), 0.3, 0.3, 0.4, 0.3),
     };
     uebung_darstellen(QStringLiteral("TE_erstellen 2"), QStringLiteral("halb"), elemente, 1);
-    EXPECT_EQ(bild->texte(), (std::vector<QString>{QStringLiteral(" 1 "), QStringLiteral("S"), QStringLiteral(" 2 ")}));
+    EXPECT_EQ(bild->texte(), (std::vector<QString>{QStringLiteral("1"), QStringLiteral("S"), QStringLiteral("2")}));
     EXPECT_EQ(zeile(bild->anzeigeliste().front()), QStringLiteral("F 30,20 2970,1980 #00ff00"));
     uebung_darstellen(QStringLiteral("TE_erstellen 2"), QStringLiteral("halb"), elemente, 0);
     EXPECT_TRUE(bild->texte().empty());

@@ -71,8 +71,9 @@ TEST_F(ComposerTest, ListeUndReiterNachZeichencode) {
     EXPECT_EQ(f.TabStrip1->caption(18), QStringLiteral("Torwart (0)"));
     EXPECT_EQ(f.TabStrip1->caption(17), QStringLiteral("Torschuss (1)"));
     EXPECT_EQ(f.TabStrip1->selectedIndex(), 1);
-    // The first preview carries the labels (the pass number), the slots are empty.
-    EXPECT_EQ(f.Picture2->texte(), (std::vector<QString>{QStringLiteral("S"), QStringLiteral(" 1 ")}));
+    // The first preview carries the labels (the pass number, written without its sign blanks
+    // so that it fits its small box), the slots are empty.
+    EXPECT_EQ(f.Picture2->texte(), (std::vector<QString>{QStringLiteral("S"), QStringLiteral("1")}));
     EXPECT_EQ(te_uebungen()[0], kLeererPlatz);
 
     f.TabStrip1->setSelectedIndex(13);
