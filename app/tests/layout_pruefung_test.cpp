@@ -67,11 +67,10 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Seite spiele"), 2},
     {QStringLiteral("Seite training"), 1},
     {QStringLiteral("Seite wanntore"), 2},
-    {QStringLiteral("Start"), 11},
-    {QStringLiteral("Training > Trainingsbeteiligung > Erfassung"), 5},
+    {QStringLiteral("Start"), 10},
     {QStringLiteral("Training > neu > Trainingseinheit"), 1},
     {QStringLiteral("Training > Übungen verwalten"), 8},
-    {QStringLiteral("aktueller Spieltag"), 2},
+    {QStringLiteral("aktueller Spieltag"), 1},
 };
 
 struct Befund {
