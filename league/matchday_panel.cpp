@@ -31,12 +31,13 @@ using Tag = PanelTag;
 double zeileOben(int i, double H) { return (0.9 * (i - 0.25) / 11 + 0.11) * H; }
 double zeileUnten(int i, double H) { return (0.9 * (i + 0.6) / 11 + 0.11) * H; }
 
-// A team cell: white (or the given shade), blue with bold white text for the own team.
+// A team cell: white (or the given shade), blue with bold white text for the own team; the
+// name on one line, as the rows of a list read.
 void teamZelle(PictureBox& b, double x1, double y1, double x2, double y2, double W, double H,
                const QString& team, const QString& eigenesTeam, const QColor& fuellung) {
     const bool eigen = team == eigenesTeam;
     kasten_zeichnen(b, x1, y1, x2, y2, eigen ? kBlau : fuellung);
-    zellentext_an(b, x1 + 0.005 * W, y1, x2, y2, team, eigen ? kWeiss : kSchwarz, eigen);
+    zeilentext_an(b, x1 + 0.005 * W, y1, x2, y2, team, eigen ? kWeiss : kSchwarz, eigen);
 }
 
 struct Arbeitszeile {

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
 
 #include <algorithm>
 #include <array>
@@ -95,14 +96,10 @@ void titelbalken_auf_bild(PictureBox& bild, const BalkenZiel& ziel, const QStrin
         const double rechts = i * r;
         bild.filledBox(links, T + 0.1 * B, rechts, T + 0.4 * B, farbe);
         const QString zeichen = titelbalken_segmentzeichen(streifentext, i);
-        if (!zeichen.isEmpty()) {
-            bild.currentX = links;
-            bild.currentY = T + 0.1 * B;
-            bild.foreColor = kHellgrau;
-            bild.fontBold = true;
-            bild.print(zeichen);
-            bild.fontBold = false;
-        }
+        // Each letter stays inside its segment, made smaller where the strip is low.
+        if (!zeichen.isEmpty())
+            zellentext_an(bild, links, T + 0.1 * B, rechts, T + 0.4 * B, zeichen, kHellgrau, true,
+                          Zellenlage::ZeilenanfangOben);
         bild.line(links, T + 0.06 * B, rechts, T + 0.06 * B, farbe);
         bild.line(links, T + 0.44 * B, rechts, T + 0.44 * B, farbe);
     }

@@ -95,7 +95,8 @@ void letzte_naechste_spiele_zeichnen(PictureBox& b, const MannschaftSaison& sais
         const bool vorbei = datum < tag;
         const QColor zelle = vorbei ? grau(160) : heute_ ? kRot : kWeiss;
 
-        // Every text in its cell by the cell rule; the own team's name in the big cell up to
+        // Every text in its cell by the cell rule, the names on one line as the rows of a
+        // list and clear of their box's right edge; the own team's name in the big cell up to
         // the end of its side's slot.
         kasten_zeichnen(b, 0.07 * W, oben, 0.12 * W, unten, kBlau);
         zellentext_an(b, 0.07 * W, oben, 0.12 * W, unten, druckForm(sp.spieltag), kWeiss, true);
@@ -107,9 +108,9 @@ void letzte_naechste_spiele_zeichnen(PictureBox& b, const MannschaftSaison& sais
         const auto name = [&](const QString& team, double x1, double x2, double textX, double eigenX) {
             if (team != mannschaft) {
                 kasten_zeichnen(b, x1 * W, oben, x2 * W, unten, kBlau);
-                zellentext_an(b, textX * W, oben, x2 * W, unten, team, kWeiss, true);
+                zeilentext_an(b, textX * W, oben, (x2 - 0.005) * W, unten, team, kWeiss, true);
             } else {
-                zellentext_an(b, eigenX * W, oben, x2 * W, unten, team, grau(210), false);
+                zeilentext_an(b, eigenX * W, oben, x2 * W, unten, team, grau(210), false);
             }
         };
         name(sp.heim, 0.35, 0.60, 0.36, 0.36);

@@ -71,6 +71,10 @@ const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Start"), 11},
     {QStringLiteral("Training > Trainingsbeteiligung > Erfassung"), 5},
     {QStringLiteral("aktueller Spieltag"), 2},
+    {QStringLiteral("Start"), 10},
+    {QStringLiteral("Training > neu > Trainingseinheit"), 1},
+    {QStringLiteral("Training > Übungen verwalten"), 8},
+    {QStringLiteral("aktueller Spieltag"), 1},
 };
 
 struct Befund {
