@@ -230,7 +230,8 @@ void naechste_tage_zeichnen(PictureBox& b, TextBox& datum) {
         const Date d = d1->addDays(k - 1);
         const QColor farbe = zeilenfarbe(k, d);
         kasten_zeichnen(b, 0.01 * W, T(k), 0.95 * W, T(k) + 0.5 * R, farbe);
-        text_an(b, 0.02 * W, T(k) + 0.01 * H, d.toString());
+        // The date once, in its own box: the box is filled over the row band, so a date
+        // printed on the band before it would stand hidden under it.
         kasten_zeichnen(b, 0.01 * W, T(k), 0.21 * W, B(k), farbe);
         text_an(b, 0.02 * W, T(k) + 0.01 * H, d.toString());
     }

@@ -65,7 +65,7 @@ TEST_F(TagesTafelTest, NaechsteTageZeilenSpieleUndMarken) {
     auto T0 = [&](int k) { return 0.15 * H + (k - 1) * R; };
     EXPECT_EQ(f.Text8->text(), QStringLiteral("01.03.2024"));
     EXPECT_NE(text(b, QStringLiteral("Heute und die nächsten Tage")), nullptr);
-    EXPECT_EQ(texte(b, QStringLiteral("10.03.2024")).size(), 2u);
+    EXPECT_EQ(texte(b, QStringLiteral("10.03.2024")).size(), 1u);  // once, in its date box
     EXPECT_EQ(text(b, QStringLiteral("11.03.2024")), nullptr);
     const QColor zeilen[] = {QColor(240, 240, 240), QColor(210, 210, 255), QColor(160, 160, 255), QColor(210, 210, 210)};
     for (int k = 1; k <= 4; ++k) {
