@@ -3,6 +3,7 @@
 #include "core/ligastatistik.h"
 #include "core/numbers.h"
 #include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
 
 #include <utility>
 #include <vector>
@@ -93,12 +94,13 @@ void graue_streifen(PictureBox& b, double W, double H, int anzahl) {
 }
 
 void grauer_kopf(PictureBox& b, double W, double H, const QString& text) {
-    b.filledBox(0, 0.01 * H, W, 0.075 * H, RGB(140, 140, 140));
+    // Both bands run the page's width and end at the paper's edge.
+    b.filledBox(0, 0.01 * H, bis_bildrand(b, W), 0.075 * H, RGB(140, 140, 140));
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = true;
     b.foreColor = kSchwarz;
     text_an(b, 0.1 * W, 0.02 * H, text);
-    b.filledBox(0, 0.075 * H, W, 0.1 * H, RGB(160, 160, 160));
+    b.filledBox(0, 0.075 * H, bis_bildrand(b, W), 0.1 * H, RGB(160, 160, 160));
 }
 
 QColor ergebnis_farbe(int position) {

@@ -162,7 +162,9 @@ void spieluebersicht_drucken(const SeitenZiel& ziel) {
         b.clear();
         const SeitenEinheiten einheitenW = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
         const double W = einheitenW.b, H = einheitenW.h;
-        spielbericht_kopf_drucken(b, W, H, d.schluessel);
+        // The game's key stands in the title badge drawn over the heading at the end; the
+        // heading leaves it out rather than print it a second time under the badge.
+        spielbericht_kopf_drucken(b, W, H, d.schluessel, false);
         ereignisliste_drucken(b, W, H, d.spiel, d.auswaerts);
         ausgelassene_dateien_melden(d.dateifehler, gemeldet);
         aufstellung_auf_feld_drucken(b, W, H, d);

@@ -234,13 +234,15 @@ void saisonspiegel_drucken(const SeitenZiel& ziel) {
         }
     }
 
-    const std::array<std::pair<double, const char*>, 3> legende = {
-        {{-3.7, "durchgespielt"}, {-2.7, "ausgewechselt"}, {-1.7, "eingwechselt"}}};
+    // The legend stands on the heading's two grey bands (0.1 to 0.2 h), one entry to each
+    // half band, so that no entry crosses the line between the bands.
+    const std::array<const char*, 3> legende = {"durchgespielt", "ausgewechselt", "eingwechselt"};
+    const double zeile = 0.025 * e.h;
     for (std::size_t k = 0; k < legende.size(); ++k) {
-        const double r = legende[k].first;
-        const double oben = 0.252 * e.h + (r - 1) * zh + 0.08 * zh;
-        kasten_zeichnen(b, 0.75 * e.b, oben, 0.78 * e.b, 0.252 * e.h + r * zh - 0.08 * zh, kMarken[k + 1]);
-        text_in(b, 0.79 * e.b, oben + 0.01 * e.h, QString::fromUtf8(legende[k].second), kSchwarz, true);
+        const double oben = 0.1 * e.h + static_cast<double>(k) * zeile;
+        kasten_zeichnen(b, 0.75 * e.b, oben + 0.1 * zeile, 0.78 * e.b, oben + 0.9 * zeile, kMarken[k + 1]);
+        zellentext_an(b, 0.79 * e.b, oben, bis_bildrand(b, 1.25 * e.b), oben + zeile, QString::fromUtf8(legende[k]),
+                      kSchwarz, true);
     }
     seitenschrift_setzen(b);
 }

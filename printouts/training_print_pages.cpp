@@ -231,7 +231,9 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
             zellentext_an(b, 0.95 * u, oben(r), 1.02 * u, oben(r) + 0.4 * h, anteil, RGB(255, 255, 0), false, Zellenlage::ZeilenanfangOben);
         }
     }
-    kopfschilder_zeichnen(b, u, v, QStringLiteral("Mannschaft"), QStringLiteral("Training"));
+    // The badges stand where the page with sessions has them, also over the no-data page's
+    // larger bands: in its units the title's shadow would stand apart from the title.
+    kopfschilder_zeichnen(b, e.b, e.h, QStringLiteral("Mannschaft"), QStringLiteral("Training"));
 }
 
 void trainingsdruckseiten_registrieren() {

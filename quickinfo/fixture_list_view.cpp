@@ -31,13 +31,15 @@ void rahmen(PictureBox& b, double W, double H, SpielplanArt art, const QString& 
         kasten_zeichnen(b, 0, 0.16 * H, 1.1 * W, 0.19 * H, grau(160));
         fetttext(b, 0.1 * W, 0.165 * H, QStringLiteral("aktuelle Liga: ") + liga);
     } else {
+        // The upper band's heading is the title badges' "Spielplan", drawn over its left part
+        // at the end; the team's name stands in the rest of the band, from 24 pt by the cell rule.
         b.filledBox(0, 0.10 * H, 1.1 * W, 0.15 * H, grau(140));
-        fetttext(b, 0.1 * W, 0.11 * H, QStringLiteral("Spielplan"));
         b.filledBox(0, 0.15 * H, 1.1 * W, 0.20 * H, grau(160));
         fetttext(b, 0.1 * W, 0.15 * H, QStringLiteral("aktuelle Liga: ") + liga);
         b.fontSize = 24;
-        fetttext(b, 0.55 * W, 0.14 * H, mannschaft);
+        zellentext_an(b, 0.55 * W, 0.10 * H, bis_bildrand(b, 1.1 * W), 0.15 * H, mannschaft, kSchwarz, true);
         b.fontSize = 8;
+        b.fontBold = false;
     }
     kasten_zeichnen(b, 0.01 * W, 0.21 * H, 1.1 * W, 0.24 * H, grau(140));
     fetttext(b, 0.075 * W, 0.22 * H, QStringLiteral("Hinrunde"));

@@ -63,11 +63,6 @@ constexpr Gewollt kGewollt[] = {
 // view off this list must show none.
 const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Liga > Saisontabellen"), 26},
-    {QStringLiteral("Seite Saisonspiegel"), 1},
-    {QStringLiteral("Seite ligauber2"), 2},
-    {QStringLiteral("Seite spiele"), 2},
-    {QStringLiteral("Seite training"), 1},
-    {QStringLiteral("Seite wanntore"), 2},
     {QStringLiteral("Start"), 11},
     {QStringLiteral("Training > Trainingsbeteiligung > Erfassung"), 5},
     {QStringLiteral("aktueller Spieltag"), 2},

@@ -302,7 +302,11 @@ TEST_F(SpielerseitenTest, SpiegelLageLegendeUndVorschau) {
     spiellisteSchreiben(kLiga, {"T12024_(Heim)"});
     ASSERT_EQ(zeichnen(druck::Saisonspiegel), SeitenErgebnis::Gezeichnet);
     EXPECT_TRUE(kastenDa(seite_, kGruen, 0.2675 * W, 0.25776 * H, 0.3315 * W, 0.28144 * H));
-    EXPECT_TRUE(textAn(seite_, "durchgespielt", 0.79 * W, 0.11416 * H));
+    // The legend's entries stand each in its half of a heading band, none across the line
+    // between the bands at 0.15 h.
+    EXPECT_EQ(textInZeile(seite_, 0.79 * W, 0.1 * H, 0.125 * H), "durchgespielt");
+    EXPECT_EQ(textInZeile(seite_, 0.79 * W, 0.125 * H, 0.15 * H), "ausgewechselt");
+    EXPECT_EQ(textInZeile(seite_, 0.79 * W, 0.15 * H, 0.175 * H), "eingwechselt");
     const auto drucker = seite_.anzeigeliste();
     // The preview draws the printed page, every column and all 45 rows on it.
     ASSERT_EQ(zeichnen(druck::Saisonspiegel, DruckFensterArt::Vorschau), SeitenErgebnis::Gezeichnet);

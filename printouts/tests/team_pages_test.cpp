@@ -287,7 +287,8 @@ TEST_F(MannschaftsseitenTest, SpielplanMitErgebnisfarbenUndOhneMannschaften) {
     EXPECT_EQ(textInZeile(seite_, 0.47 * W, 0.25 * H + 1.5 * r, 0.25 * H + 2 * r), "2:");
     EXPECT_TRUE(kastenDa(seite_, kWeiss, 0.46 * W, 0.25 * H + 1.5 * r, 0.52 * W, 0.25 * H + 2 * r));
     EXPECT_EQ(textInZeile(seite_, 0.585 * W, 0.25 * H, 0.25 * H + r / 2), "4. Spieltag");
-    EXPECT_TRUE(textAn(seite_, "A", 0.55 * W, 0.14 * H));
+    // The team's name inside the upper heading band.
+    EXPECT_EQ(textInZeile(seite_, 0.55 * W, 0.1 * H, 0.15 * H), "A");
     EXPECT_EQ(texte(seite_, "A").front()->schriftGroesse, 24);
 
     // Nothing selected: the heading without entries.

@@ -314,7 +314,8 @@ TEST_F(TrainingsdruckTest, UebersichtOhneSitzungKeineDatenSeite) {
     ASSERT_EQ(zeichnen(druck::training), SeitenErgebnis::Gezeichnet);
     // The band ends at the paper's edge.
     EXPECT_TRUE(kastenDa(seite_, RGB(140, 140, 140), 0, 2736, seite_.scaleLeft() + seite_.scaleWidth(), 4104));
-    EXPECT_TRUE(randbogen(0.1 * kSeitenBreite, 3146.4, 149));
+    // The badges stand where the page with sessions has them.
+    EXPECT_TRUE(randbogen(0.1 * kSeitenBreite / 1.2, 3146.4 / 2, 149));
     EXPECT_TRUE(kaesten(seite_, RGB(230, 230, 230)).empty());
     EXPECT_EQ(texte(seite_, "[Keine Daten vorhanden]").size(), 1u);
 }
