@@ -63,12 +63,6 @@ constexpr Gewollt kGewollt[] = {
 // view off this list must show none.
 const std::map<QString, int> kOffeneBefunde = {
     {QStringLiteral("Liga > Saisontabellen"), 26},
-    {QStringLiteral("Start"), 11},
-    {QStringLiteral("Training > Trainingsbeteiligung > Erfassung"), 5},
-    {QStringLiteral("aktueller Spieltag"), 2},
-    {QStringLiteral("Start"), 10},
-    {QStringLiteral("Training > neu > Trainingseinheit"), 1},
-    {QStringLiteral("Training > Übungen verwalten"), 8},
     {QStringLiteral("aktueller Spieltag"), 1},
 };
 
