@@ -18,7 +18,10 @@ san_tools_pruefen() {
 
 # Every undefined behaviour and every memory fault is fatal; leaks inside system libraries
 # are suppressed. Set for the build as well: test discovery runs the test binaries.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"
+# intercept_tls_get_addr=0: this system's C library hands the sanitizer a thread's dynamic
+# TLS blocks with bogus bounds once an image plugin with TLS is loaded (the JPEG reader), and
+# the leak check then crashes at exit while scanning them ("Tracer caught signal 11").
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$san_root/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
