@@ -18,6 +18,15 @@
 namespace pwk {
 namespace {
 
+// A picture of 6000 x 3000 twips drawing in Tahoma of the given size.
+std::unique_ptr<PictureBox> tahomaBild(double groesse) {
+    auto b = std::make_unique<PictureBox>();
+    b->setzeLage(0, 0, 6000, 3000);
+    b->fontName = QStringLiteral("Tahoma");
+    b->fontSize = groesse;
+    return b;
+}
+
 struct ZellenFall {
     const char* name;
     const char* text;
@@ -36,10 +45,7 @@ protected:
 
 TEST_P(ZellentextTest, TextBleibtInSeinerZelle) {
     const ZellenFall& f = GetParam();
-    auto b = std::make_unique<PictureBox>();
-    b->setzeLage(0, 0, 6000, 3000);
-    b->fontName = QStringLiteral("Tahoma");
-    b->fontSize = 8;
+    auto b = tahomaBild(8);
     const double x = 300, y = 600;
     if (f.listenzeile)
         zeilentext_an(*b, x, y, x + f.breite, y + f.hoehe, QString::fromUtf8(f.text), Qt::black, false);
@@ -90,10 +96,7 @@ TEST(ZeilenanfangObenTest, ZeileBeginntInIhrerZelleWoIhreTinteDarinBleibt) {
     int amOberrand = 0;
     for (const double hoehe : {150.0, 165.0, 180.0, 190.0, 200.0, 400.0}) {
         SCOPED_TRACE(hoehe);
-        auto b = std::make_unique<PictureBox>();
-        b->setzeLage(0, 0, 6000, 3000);
-        b->fontName = QStringLiteral("Tahoma");
-        b->fontSize = 6;
+        auto b = tahomaBild(6);
         const double y = 600;
         const QString name = QStringLiteral("Jörg Weiß");
         zellentext_an(*b, 300, y, 3000, y + hoehe, name, Qt::black, false, Zellenlage::ZeilenanfangOben);
@@ -148,10 +151,7 @@ protected:
 
 TEST_P(ZellenanfangTest, TextBeginntInSeinerZelle) {
     const AnfangFall& f = GetParam();
-    auto b = std::make_unique<PictureBox>();
-    b->setzeLage(0, 0, 6000, 3000);
-    b->fontName = QStringLiteral("Tahoma");
-    b->fontSize = 8;
+    auto b = tahomaBild(8);
     const double x = 300, y = 600;
     zellentext_an(*b, x, y, x + f.breite, y + f.hoehe, QString::fromUtf8(f.text), Qt::black, false,
                   Zellenlage::AnfangInnen);
@@ -179,9 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Zellenanfang, TexteEinerZeileTeilenGroesseUndGrundlinie) {
     test::zeichenUmgebung();
-    auto b = std::make_unique<PictureBox>();
-    b->setzeLage(0, 0, 6000, 3000);
-    b->fontName = QStringLiteral("Tahoma");
+    auto b = tahomaBild(8);
     // With and without letters below the line, with and without marks over capitals.
     for (const char* t : {"Matthias Meier", "Julian Richter", "Jörg Krüger", " 10 "})
         zellentext_an(*b, 300, 600, 3000, 780, QString::fromUtf8(t), Qt::black, false, Zellenlage::AnfangInnen);
@@ -195,9 +193,7 @@ TEST(Zellenanfang, TexteEinerZeileTeilenGroesseUndGrundlinie) {
 
 TEST(Zellenanfang, MindestabstandHaeltEineZeileMitUnterlaengen) {
     test::zeichenUmgebung();
-    auto b = std::make_unique<PictureBox>();
-    b->setzeLage(0, 0, 6000, 3000);
-    b->fontName = QStringLiteral("Tahoma");
+    auto b = tahomaBild(8);
     const double mitte = zeilen_mindestabstand(*b, 1);
     const double innen = zeilen_mindestabstand(*b, 1, Zellenlage::AnfangInnen);
     EXPECT_GE(innen, mitte);
