@@ -1,6 +1,7 @@
 #include "platform/arbeitsmappe.h"
 
 #include "core/record.h"
+#include "platform/bibliothek.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,6 +19,40 @@
 namespace pwk::excel {
 
 namespace {
+
+// libxlsxwriter's functions, looked up when the first workbook is made: the library and its
+// dependencies are mapped only then, not at every start of the program.
+struct XlsxFunktionen {
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", workbook_new)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", workbook_add_format)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", workbook_add_worksheet)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", workbook_close)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", worksheet_insert_image_buffer_opt)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", worksheet_merge_range)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", worksheet_set_column)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", worksheet_set_row)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", worksheet_write_blank)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", worksheet_write_number)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", worksheet_write_string)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", worksheet_write_url_opt)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", format_set_align)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", format_set_bg_color)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", format_set_bold)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", format_set_bottom)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", format_set_font_color)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", format_set_font_name)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", format_set_font_size)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", format_set_indent)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", format_set_left)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", format_set_pattern)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", format_set_right)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", format_set_rotation)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", format_set_shrink)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", format_set_text_wrap)
+    PWK_BIBLIOTHEKSFUNKTION("libxlsxwriter.so.4", format_set_top)
+};
+
+const XlsxFunktionen& xlsx() { return geladen<XlsxFunktionen>(); }
 
 // The default palette of a new workbook, colour index 1 to 56.
 constexpr unsigned kPalette[56] = {
@@ -647,29 +682,29 @@ public:
         if (f == Format{}) return nullptr;
         for (const auto& [schon, lxw] : formate_)
             if (schon == f) return lxw;
-        lxw_format* x = workbook_add_format(mappe_);
-        if (!f.schriftName.isEmpty()) format_set_font_name(x, f.schriftName.toUtf8().constData());
-        if (f.schriftGroesse > 0) format_set_font_size(x, f.schriftGroesse);
-        if (f.fett) format_set_bold(x);
-        if (f.schriftFarbe) format_set_font_color(x, lxwFarbe(f.schriftFarbe));
+        lxw_format* x = xlsx().workbook_add_format(mappe_);
+        if (!f.schriftName.isEmpty()) xlsx().format_set_font_name(x, f.schriftName.toUtf8().constData());
+        if (f.schriftGroesse > 0) xlsx().format_set_font_size(x, f.schriftGroesse);
+        if (f.fett) xlsx().format_set_bold(x);
+        if (f.schriftFarbe) xlsx().format_set_font_color(x, lxwFarbe(f.schriftFarbe));
         if (f.fuellFarbe) {
-            format_set_pattern(x, LXW_PATTERN_SOLID);
-            format_set_bg_color(x, lxwFarbe(f.fuellFarbe));
+            xlsx().format_set_pattern(x, LXW_PATTERN_SOLID);
+            xlsx().format_set_bg_color(x, lxwFarbe(f.fuellFarbe));
         }
-        format_set_left(x, lxwLinie(f.links));
-        format_set_top(x, lxwLinie(f.oben));
-        format_set_bottom(x, lxwLinie(f.unten));
-        format_set_right(x, lxwLinie(f.rechts));
-        if (f.horizontal == xlRight) format_set_align(x, LXW_ALIGN_RIGHT);
-        if (f.horizontal == xlLeft) format_set_align(x, LXW_ALIGN_LEFT);
-        if (f.horizontal == xlCenter) format_set_align(x, LXW_ALIGN_CENTER);
-        if (f.vertikal == xlTop) format_set_align(x, LXW_ALIGN_VERTICAL_TOP);
-        if (f.vertikal == xlCenter) format_set_align(x, LXW_ALIGN_VERTICAL_CENTER);
-        if (f.umbruch) format_set_text_wrap(x);
+        xlsx().format_set_left(x, lxwLinie(f.links));
+        xlsx().format_set_top(x, lxwLinie(f.oben));
+        xlsx().format_set_bottom(x, lxwLinie(f.unten));
+        xlsx().format_set_right(x, lxwLinie(f.rechts));
+        if (f.horizontal == xlRight) xlsx().format_set_align(x, LXW_ALIGN_RIGHT);
+        if (f.horizontal == xlLeft) xlsx().format_set_align(x, LXW_ALIGN_LEFT);
+        if (f.horizontal == xlCenter) xlsx().format_set_align(x, LXW_ALIGN_CENTER);
+        if (f.vertikal == xlTop) xlsx().format_set_align(x, LXW_ALIGN_VERTICAL_TOP);
+        if (f.vertikal == xlCenter) xlsx().format_set_align(x, LXW_ALIGN_VERTICAL_CENTER);
+        if (f.umbruch) xlsx().format_set_text_wrap(x);
         if (f.orientierung >= -90 && f.orientierung <= 90 && f.orientierung != 0)
-            format_set_rotation(x, static_cast<int16_t>(f.orientierung));
-        if (f.einzug > 0) format_set_indent(x, static_cast<std::uint8_t>(std::min(f.einzug, 15)));
-        if (f.verkleinern) format_set_shrink(x);
+            xlsx().format_set_rotation(x, static_cast<int16_t>(f.orientierung));
+        if (f.einzug > 0) xlsx().format_set_indent(x, static_cast<std::uint8_t>(std::min(f.einzug, 15)));
+        if (f.verkleinern) xlsx().format_set_shrink(x);
         formate_.emplace_back(f, x);
         return x;
     }
@@ -680,14 +715,14 @@ private:
 };
 
 void xlsxBlatt(lxw_worksheet* ws, const Blatt& blatt, XlsxFormate& formate, std::vector<QByteArray>& puffer) {
-    for (const auto& [z, h] : blatt.gesetzteZeilenhoehen()) worksheet_set_row(ws, z - 1, h, nullptr);
+    for (const auto& [z, h] : blatt.gesetzteZeilenhoehen()) xlsx().worksheet_set_row(ws, z - 1, h, nullptr);
     for (const auto& [s, w] : blatt.gesetzteSpaltenbreiten())
-        worksheet_set_column(ws, static_cast<lxw_col_t>(s - 1), static_cast<lxw_col_t>(s - 1), w, nullptr);
+        xlsx().worksheet_set_column(ws, static_cast<lxw_col_t>(s - 1), static_cast<lxw_col_t>(s - 1), w, nullptr);
 
     std::map<std::pair<int, int>, bool> verbundAnfang;
     for (const Verbund& m : blatt.verbunde()) {
         const Zelle* z = blatt.zelle(m.zeile1, m.spalte1);
-        worksheet_merge_range(ws, m.zeile1 - 1, static_cast<lxw_col_t>(m.spalte1 - 1), m.zeile2 - 1,
+        xlsx().worksheet_merge_range(ws, m.zeile1 - 1, static_cast<lxw_col_t>(m.spalte1 - 1), m.zeile2 - 1,
                               static_cast<lxw_col_t>(m.spalte2 - 1), "", z ? formate.format(z->format) : nullptr);
         verbundAnfang[{m.zeile1, m.spalte1}] = true;
     }
@@ -702,15 +737,15 @@ void xlsxBlatt(lxw_worksheet* ws, const Blatt& blatt, XlsxFormate& formate, std:
             QString ziel = l->second->adresse;
             if (ziel.startsWith(QLatin1Char('/'))) ziel = QStringLiteral("external:") + ziel;
             const QByteArray url = ziel.toUtf8(), text = l->second->text.toUtf8();
-            if (worksheet_write_url_opt(ws, r, c, url.constData(), f, text.constData(), nullptr) == LXW_NO_ERROR)
+            if (xlsx().worksheet_write_url_opt(ws, r, c, url.constData(), f, text.constData(), nullptr) == LXW_NO_ERROR)
                 continue;  // an address the file format refuses is written as its text
         }
         if (zelle.wert.typeId() == QMetaType::Double) {
-            worksheet_write_number(ws, r, c, zelle.wert.toDouble(), f);
+            xlsx().worksheet_write_number(ws, r, c, zelle.wert.toDouble(), f);
         } else if (zelle.wert.isValid()) {
-            worksheet_write_string(ws, r, c, zelle.wert.toString().toUtf8().constData(), f);
+            xlsx().worksheet_write_string(ws, r, c, zelle.wert.toString().toUtf8().constData(), f);
         } else if (!verbundAnfang.count(pos) && f) {
-            worksheet_write_blank(ws, r, c, f);
+            xlsx().worksheet_write_blank(ws, r, c, f);
         }
     }
 
@@ -735,7 +770,7 @@ void xlsxBlatt(lxw_worksheet* ws, const Blatt& blatt, XlsxFormate& formate, std:
         o.y_offset = static_cast<int32_t>(std::lround((b.oben - blatt.obenVon(zeile)) / kPunkteJePixel));
         o.x_scale = b.breite / b.original.width();
         o.y_scale = b.hoehe / b.original.height();
-        worksheet_insert_image_buffer_opt(ws, static_cast<lxw_row_t>(zeile - 1), static_cast<lxw_col_t>(spalte - 1),
+        xlsx().worksheet_insert_image_buffer_opt(ws, static_cast<lxw_row_t>(zeile - 1), static_cast<lxw_col_t>(spalte - 1),
                                           reinterpret_cast<const unsigned char*>(puffer.back().constData()),
                                           static_cast<size_t>(puffer.back().size()), &o);
     }
@@ -747,7 +782,7 @@ void xlsx_schreiben(const Mappe& mappe, const QString& datei) {
     QTemporaryDir tmp;
     if (!tmp.isValid()) throw FileError::nichtGeschrieben(datei);
     const QByteArray pfad = QFile::encodeName(tmp.filePath(QStringLiteral("mappe.xlsx")));
-    lxw_workbook* wb = workbook_new(pfad.constData());
+    lxw_workbook* wb = xlsx().workbook_new(pfad.constData());
     if (!wb) throw FileError::nichtGeschrieben(datei);
     XlsxFormate formate(wb);
     std::vector<QByteArray> puffer;
@@ -761,14 +796,14 @@ void xlsx_schreiben(const Mappe& mappe, const QString& datei) {
         name = name.left(31);
         if (name.isEmpty() || namen.contains(name, Qt::CaseInsensitive)) name = QStringLiteral("Tabelle%1").arg(i);
         namen << name;
-        lxw_worksheet* ws = workbook_add_worksheet(wb, name.toUtf8().constData());
+        lxw_worksheet* ws = xlsx().workbook_add_worksheet(wb, name.toUtf8().constData());
         if (!ws) {
-            workbook_close(wb);
+            xlsx().workbook_close(wb);
             throw FileError::nichtGeschrieben(datei);
         }
         xlsxBlatt(ws, m.sheets(i), formate, puffer);
     }
-    if (workbook_close(wb) != LXW_NO_ERROR) throw FileError::nichtGeschrieben(datei);
+    if (xlsx().workbook_close(wb) != LXW_NO_ERROR) throw FileError::nichtGeschrieben(datei);
     QFile f(tmp.filePath(QStringLiteral("mappe.xlsx")));
     if (!f.open(QIODevice::ReadOnly)) throw FileError::nichtGeschrieben(datei);
     writeBytes(datei, f.readAll());

@@ -3,6 +3,7 @@
 #include "core/einstellungen.h"
 #include "core/numbers.h"
 #include "core/record.h"
+#include "platform/bibliothek.h"
 #include "platform/form.h"
 
 #include <QCryptographicHash>
@@ -68,10 +69,32 @@ TransferGrenzen grenzenAusEinstellungen(TransferArt art) {
     return {e.grenzeDatenKb() * kb, frist};
 }
 
+// libcurl's functions, looked up when the first transfer starts: the library and its
+// dependencies are mapped only then, not at every start of the program.
+struct CurlFunktionen {
+    PWK_BIBLIOTHEKSFUNKTION("libcurl.so.4", curl_global_init)
+    PWK_BIBLIOTHEKSFUNKTION("libcurl.so.4", curl_global_cleanup)
+    PWK_BIBLIOTHEKSFUNKTION("libcurl.so.4", curl_easy_init)
+    PWK_BIBLIOTHEKSFUNKTION("libcurl.so.4", curl_easy_setopt)
+    PWK_BIBLIOTHEKSFUNKTION("libcurl.so.4", curl_easy_getinfo)
+    PWK_BIBLIOTHEKSFUNKTION("libcurl.so.4", curl_easy_cleanup)
+    PWK_BIBLIOTHEKSFUNKTION("libcurl.so.4", curl_multi_init)
+    PWK_BIBLIOTHEKSFUNKTION("libcurl.so.4", curl_multi_add_handle)
+    PWK_BIBLIOTHEKSFUNKTION("libcurl.so.4", curl_multi_perform)
+    PWK_BIBLIOTHEKSFUNKTION("libcurl.so.4", curl_multi_info_read)
+    PWK_BIBLIOTHEKSFUNKTION("libcurl.so.4", curl_multi_poll)
+    PWK_BIBLIOTHEKSFUNKTION("libcurl.so.4", curl_multi_remove_handle)
+    PWK_BIBLIOTHEKSFUNKTION("libcurl.so.4", curl_multi_cleanup)
+    PWK_BIBLIOTHEKSFUNKTION("libcurl.so.4", curl_slist_append)
+    PWK_BIBLIOTHEKSFUNKTION("libcurl.so.4", curl_slist_free_all)
+};
+
+const CurlFunktionen& curl() { return geladen<CurlFunktionen>(); }
+
 void curlStarten() {
     struct Global {
-        Global() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-        ~Global() { curl_global_cleanup(); }
+        Global() { curl().curl_global_init(CURL_GLOBAL_DEFAULT); }
+        ~Global() { curl().curl_global_cleanup(); }
     };
     static Global global;
 }
@@ -88,37 +111,37 @@ public:
     Anfrage(const QString& adresse, TransferArt art, const char* protokolle = kProtokolle)
         : url_(adresse.toUtf8()), stillstandMs_(stillstandMs()), grenzen_(transferGrenzen(art)) {
         curlStarten();
-        easy_ = curl_easy_init();
-        curl_easy_setopt(easy_, CURLOPT_URL, url_.constData());
-        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, protokolle);
-        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, protokolle);
-        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(zeitenSpeicher().verbinden));
-        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Anfrage::schreiben);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &Anfrage::kopfzeile);
-        curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+        easy_ = curl().curl_easy_init();
+        curl().curl_easy_setopt(easy_, CURLOPT_URL, url_.constData());
+        curl().curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, protokolle);
+        curl().curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, protokolle);
+        curl().curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl().curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 5L);
+        curl().curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        curl().curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl().curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl().curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(zeitenSpeicher().verbinden));
+        curl().curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Anfrage::schreiben);
+        curl().curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        curl().curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &Anfrage::kopfzeile);
+        curl().curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
         // An announced length over the limit is refused before the body (FTP sizes too).
-        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(grenzen_.hoechstBytes));
-        curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &Anfrage::fortschritt);
-        curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
+        curl().curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(grenzen_.hoechstBytes));
+        curl().curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &Anfrage::fortschritt);
+        curl().curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
+        curl().curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
     }
     ~Anfrage() {
-        if (kopf_) curl_slist_free_all(kopf_);
-        curl_easy_cleanup(easy_);
+        if (kopf_) curl().curl_slist_free_all(kopf_);
+        curl().curl_easy_cleanup(easy_);
         passwort_.fill('\0');
     }
     Anfrage(const Anfrage&) = delete;
     Anfrage& operator=(const Anfrage&) = delete;
 
     void bereichAbNull() {
-        kopf_ = curl_slist_append(kopf_, "Range: bytes=0-");
-        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, kopf_);
+        kopf_ = curl().curl_slist_append(kopf_, "Range: bytes=0-");
+        curl().curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, kopf_);
     }
 
     // An upload of the bytes with a login; over TLS where the address or the server asks.
@@ -126,18 +149,18 @@ public:
         hoch_ = inhalt;
         benutzer_ = benutzer.toUtf8();
         passwort_ = passwort.toUtf8();
-        curl_easy_setopt(easy_, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(easy_, CURLOPT_READFUNCTION, &Anfrage::lesen);
-        curl_easy_setopt(easy_, CURLOPT_READDATA, this);
-        curl_easy_setopt(easy_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(inhalt.size()));
-        curl_easy_setopt(easy_, CURLOPT_USERNAME, benutzer_.constData());
-        curl_easy_setopt(easy_, CURLOPT_PASSWORD, passwort_.constData());
-        curl_easy_setopt(easy_, CURLOPT_USE_SSL, static_cast<long>(ftps ? CURLUSESSL_ALL : CURLUSESSL_TRY));
-        curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, fehlertext_);
+        curl().curl_easy_setopt(easy_, CURLOPT_UPLOAD, 1L);
+        curl().curl_easy_setopt(easy_, CURLOPT_READFUNCTION, &Anfrage::lesen);
+        curl().curl_easy_setopt(easy_, CURLOPT_READDATA, this);
+        curl().curl_easy_setopt(easy_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(inhalt.size()));
+        curl().curl_easy_setopt(easy_, CURLOPT_USERNAME, benutzer_.constData());
+        curl().curl_easy_setopt(easy_, CURLOPT_PASSWORD, passwort_.constData());
+        curl().curl_easy_setopt(easy_, CURLOPT_USE_SSL, static_cast<long>(ftps ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        curl().curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, fehlertext_);
     }
     std::int64_t hochgeladen() const {
         curl_off_t n = 0;
-        curl_easy_getinfo(easy_, CURLINFO_SIZE_UPLOAD_T, &n);
+        curl().curl_easy_getinfo(easy_, CURLINFO_SIZE_UPLOAD_T, &n);
         return static_cast<std::int64_t>(n);
     }
     QString fehlertext() const { return QString::fromUtf8(fehlertext_); }
@@ -147,12 +170,12 @@ public:
 
     long status() const {
         long s = 0;
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &s);
+        curl().curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &s);
         return s;
     }
     std::int64_t laenge() const {
         curl_off_t l = -1;
-        curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &l);
+        curl().curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &l);
         return static_cast<std::int64_t>(l);
     }
     // The start of a Content-Range answer, -1 when the answer had none.
@@ -161,8 +184,8 @@ public:
     // Runs the request to its end. Returns the transfer's failure class (before looking at
     // status and length).
     TransferFehler ausfuehren(const TransferRueckmeldung& rueck) {
-        CURLM* multi = curl_multi_init();
-        curl_multi_add_handle(multi, easy_);
+        CURLM* multi = curl().curl_multi_init();
+        curl().curl_multi_add_handle(multi, easy_);
         CURLcode ergebnis = CURLE_OK;
         bool fertig = false;
         rueck_ = &rueck;
@@ -170,9 +193,9 @@ public:
         letzteBewegung_ = anfang_;
         while (true) {
             int laufend = 0;
-            curl_multi_perform(multi, &laufend);
+            curl().curl_multi_perform(multi, &laufend);
             int rest = 0;
-            while (CURLMsg* m = curl_multi_info_read(multi, &rest)) {
+            while (CURLMsg* m = curl().curl_multi_info_read(multi, &rest)) {
                 if (m->msg == CURLMSG_DONE) {
                     ergebnis = m->data.result;
                     fertig = true;
@@ -180,10 +203,10 @@ public:
             }
             if (fertig || laufend == 0 || ende_ != TransferFehler::Keiner) break;
             if (nachfragen()) break;
-            curl_multi_poll(multi, nullptr, 0, kWarteMs, nullptr);
+            curl().curl_multi_poll(multi, nullptr, 0, kWarteMs, nullptr);
         }
-        curl_multi_remove_handle(multi, easy_);
-        curl_multi_cleanup(multi);
+        curl().curl_multi_remove_handle(multi, easy_);
+        curl().curl_multi_cleanup(multi);
         rueck_ = nullptr;
         if (ende_ != TransferFehler::Keiner) return ende_;
         if (abgelehnt_) return TransferFehler::Status;
