@@ -1240,6 +1240,10 @@ int entfernenIn(const QByteArray& ordner, int tiefe, const std::unordered_set<st
     std::vector<QByteArray> unterordner;
     while (const dirent* e = ::readdir(d)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        // The listing's type spares a status call per file: only folders, names that hold
+        // the marker, and entries of a file system that gives no type are looked at.
+        const bool marke = std::strstr(e->d_name, kTemporaerMarke) != nullptr;
+        if (!marke && e->d_type != DT_DIR && e->d_type != DT_UNKNOWN) continue;
         const QByteArray voll = ordner + '/' + e->d_name;
         struct stat st {};
         if (::lstat(voll.constData(), &st) != 0) continue;
@@ -1247,6 +1251,7 @@ int entfernenIn(const QByteArray& ordner, int tiefe, const std::unordered_set<st
             unterordner.push_back(voll);
             continue;
         }
+        if (!marke) continue;
         const QString name = QFile::decodeName(e->d_name);
         if (S_ISREG(st.st_mode) && istTemporaereDatei(name)) {
             const pid_t pid = pidAus(name);
