@@ -144,12 +144,14 @@ void merken(QByteArray& bester, const char* name, std::size_t n) {
     if (bester.isEmpty() || b < bester) bester = b;
 }
 
-constexpr qint64 kRuheFein = 100'000'000;     // 100 ms
+constexpr qint64 kRuheFein = 20'000'000;      // 20 ms
 constexpr qint64 kRuheGrob = 3'000'000'000;  // 3 s
 
 // How long a folder must rest before its listing may be kept. Local Linux file systems
 // with fine file times stamp a change from the kernel clock, which moves in steps of at
-// most 10 ms, so a change after 100 ms of rest always moves the change time. Everything
+// most 10 ms, so a change after 20 ms of rest always moves the change time (twice the
+// longest step: the start writes to the working folder just before it loads, and every
+// lookup below a folder not kept lists that folder anew). Everything
 // else (FAT and exFAT drives, network drives stamped by another machine's clock, an old
 // file system with whole seconds, seen by a change time without a fraction) waits 3 s.
 qint64 ruhezeitNs(const QString& dir, const Stempel& s) {
