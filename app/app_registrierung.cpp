@@ -2,6 +2,8 @@
 
 #include "backup/backup_forms.h"
 #include "calendar/calendar_forms.h"
+#include "core/einstellungen.h"
+#include "core/record_cache.h"
 #include "contacts/contacts_forms.h"
 #include "exchange/exchange_forms.h"
 #include "exercises/exercises_forms.h"
@@ -14,6 +16,9 @@
 #include "squad/squad_forms.h"
 #include "start/start_forms.h"
 #include "training/training_forms.h"
+#include "platform/fonts.h"
+
+#include <malloc.h>
 
 namespace pwk {
 
@@ -32,6 +37,21 @@ void programm_registrieren() {
     kontakte_registrieren();
     austausch_registrieren();
     export_registrieren();
+}
+
+void speicher_einrichten() {
+    // Blocks from 128 KiB up (file contents while they are read, pictures, rasters) each get
+    // a mapping of their own, which goes back to the system when they are freed. Left to
+    // itself, the allocator raises that bound after the first such block is freed; later
+    // large blocks then stay in the heap, and the peak of the resident memory keeps the
+    // loader's passing buffers together with what the windows hold.
+    ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
+void programm_einrichten() {
+    dateiinhalte_grenze_setzen(static_cast<std::size_t>(einstellungen().dateienSpeicherMiB()) << 20);
+    schriftenRegistrieren();
+    programm_registrieren();
 }
 
 }  // namespace pwk

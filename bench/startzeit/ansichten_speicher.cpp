@@ -8,11 +8,8 @@
 //   spitze_ansichten <KiB> <views shown>
 // Messages are answered with their default and never shown.
 #include "app/app_registrierung.h"
-#include "core/einstellungen.h"
-#include "core/record_cache.h"
 #include "mainwindow/ereignisse.h"
 #include "mainwindow/main_window.h"
-#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/startzeit.h"
@@ -85,12 +82,11 @@ void ansichten_zeigen(int n) {
 int main(int argc, char* argv[]) {
     const int n = argc > 1 ? std::atoi(argv[1]) : 30;
     qputenv("PWK_STARTZEIT", "1");
+    pwk::speicher_einrichten();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pitchwerk"));
     pwk::SkriptMeldungen meldungen;
-    pwk::dateiinhalte_grenze_setzen(static_cast<std::size_t>(pwk::einstellungen().dateienSpeicherMiB()) << 20);
-    pwk::schriftenRegistrieren();
-    pwk::programm_registrieren();
+    pwk::programm_einrichten();
     pwk::startzeit_beobachten(QString::fromLatin1(pwk::form1::kName), [n] { ansichten_zeigen(n); });
     pwk::Forms::of<pwk::Form55>();
     return QApplication::exec();
