@@ -190,7 +190,9 @@ void Form27::steuerelementeAnlegen() {
     Picture2 = new PictureBox(this, QStringLiteral("Picture2"));
     Picture2->setBorder(false);
     Picture2->setzeLage(1920, 1440, 6135, 1935);
-    Picture2->setPicture(startbild(Picture2->innenPixel()));
+    // The picture is decoded meanwhile: the load (the main window's, the longest step of the
+    // start) runs before the window is shown.
+    startbildInArbeit_ = std::async(std::launch::async, startbild, Picture2->innenPixel());
 
     Label4 = beschriftung(this, QStringLiteral("Label4"), kVersionsname, 2160, 360, 3135, 975,
                           zeichenSchrift(QStringLiteral("Tahoma"), 27.75, true));
@@ -232,6 +234,15 @@ void Form27::steuerelementeAnlegen() {
 
     setzeLageTwips(this, (bildschirmBreiteTwips() - kStartbildBreite) / 2,
                    (bildschirmHoeheTwips() - kStartbildHoehe) / 2, kStartbildBreite, kStartbildHoehe);
+}
+
+void Form27::startbildUebernehmen() {
+    if (startbildInArbeit_.valid()) Picture2->setPicture(startbildInArbeit_.get());
+}
+
+void Form27::showEvent(QShowEvent* e) {
+    startbildUebernehmen();
+    Form::showEvent(e);
 }
 
 void Form27::Load() {
@@ -280,6 +291,7 @@ void Form27::fehlerpfad(const QString& meldung) {
 }
 
 void Form27::Activate() {
+    startbildUebernehmen();
     Text3->hide();
     // The boxes keep what they showed unless all three selection files can be read.
     const std::optional<Item> liga = einzelwert(kAuswahlLiga);

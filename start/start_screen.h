@@ -13,6 +13,8 @@
 #include <QSize>
 #include <QString>
 
+#include <future>
+
 namespace pwk {
 
 // The start screen's size in twips; the first-start dialog sizes itself from it.
@@ -56,9 +58,14 @@ public:
 protected:
     void Load() override;
     void Activate() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void steuerelementeAnlegen();
+    // The start picture, decoded on a thread of its own while the load runs; taken into
+    // Picture2 before the window is first shown.
+    std::future<QImage> startbildInArbeit_;
+    void startbildUebernehmen();
     // The failure of a start step: shows why, sets the error mark and lets the timer bring
     // the first-start dialog back every second.
     void fehlerpfad(const QString& meldung);
