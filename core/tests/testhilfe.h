@@ -205,46 +205,53 @@ inline void zuZufaelligenZeitpunktenAbbrechen(const std::function<void()>& lauf,
 
 // Runs `lauf` in a child process with a deadline, so that a regression that blocks cannot
 // hang the tests: what it returns, or nothing when it did not end in time (it is killed).
+// As with the kill tests, a child can hang at a lock another thread held at the fork; a
+// child that misses its deadline is run once more, so only a run that blocks every time
+// comes back empty.
 inline std::optional<std::string> mitFrist(std::chrono::milliseconds frist, const std::function<std::string()>& lauf) {
-    int rohr[2];
-    if (::pipe(rohr) != 0) return std::nullopt;
-    const pid_t kind = ::fork();
-    if (kind == 0) {
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        int rohr[2];
+        if (::pipe(rohr) != 0) return std::nullopt;
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            ::close(rohr[0]);
+            QThreadPool::globalInstance()->setMaxThreadCount(1);
+            const std::string ergebnis = lauf();
+            const char* p = ergebnis.data();
+            std::size_t rest = ergebnis.size();
+            while (rest > 0) {
+                const ssize_t n = ::write(rohr[1], p, rest);
+                if (n <= 0) break;
+                p += n;
+                rest -= static_cast<std::size_t>(n);
+            }
+            ::_exit(0);
+        }
+        ::close(rohr[1]);
+        std::string ergebnis;
+        bool fertig = false;
+        const auto ende = std::chrono::steady_clock::now() + frist;
+        for (;;) {
+            const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(ende - std::chrono::steady_clock::now());
+            if (rest.count() <= 0) break;
+            pollfd pf{rohr[0], POLLIN, 0};
+            if (::poll(&pf, 1, static_cast<int>(rest.count())) <= 0) continue;
+            char puffer[4096];
+            const ssize_t n = ::read(rohr[0], puffer, sizeof puffer);
+            if (n <= 0) {
+                fertig = true;
+                break;
+            }
+            ergebnis.append(puffer, static_cast<std::size_t>(n));
+        }
         ::close(rohr[0]);
-        const std::string ergebnis = lauf();
-        const char* p = ergebnis.data();
-        std::size_t rest = ergebnis.size();
-        while (rest > 0) {
-            const ssize_t n = ::write(rohr[1], p, rest);
-            if (n <= 0) break;
-            p += n;
-            rest -= static_cast<std::size_t>(n);
-        }
-        ::_exit(0);
+        if (!fertig) ::kill(kind, SIGKILL);
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        if (fertig) return ergebnis;
+        std::cerr << "a child missed its deadline and was run again" << std::endl;
     }
-    ::close(rohr[1]);
-    std::string ergebnis;
-    bool fertig = false;
-    const auto ende = std::chrono::steady_clock::now() + frist;
-    for (;;) {
-        const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(ende - std::chrono::steady_clock::now());
-        if (rest.count() <= 0) break;
-        pollfd pf{rohr[0], POLLIN, 0};
-        if (::poll(&pf, 1, static_cast<int>(rest.count())) <= 0) continue;
-        char puffer[4096];
-        const ssize_t n = ::read(rohr[0], puffer, sizeof puffer);
-        if (n <= 0) {
-            fertig = true;
-            break;
-        }
-        ergebnis.append(puffer, static_cast<std::size_t>(n));
-    }
-    ::close(rohr[0]);
-    if (!fertig) ::kill(kind, SIGKILL);
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    if (!fertig) return std::nullopt;
-    return ergebnis;
+    return std::nullopt;
 }
 
 }  // namespace test
