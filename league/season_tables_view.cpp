@@ -53,6 +53,20 @@ struct Seite {
     double unten(const Kasten& k) const { return k.unten * v + versatz(k.reihe) + mehr; }
 };
 
+// The page's height in its unit v, and the share of v the rows of each box fill.
+constexpr double kSeitenHoehe = 1.25;
+constexpr double kZeilenRaum = 0.33;
+// The share of a row's pitch its text's line may take.
+constexpr double kZeilenAnteil = 0.9;
+
+// The row pitch at which a row holds its line at 6 pt, in the picture's units, measured in
+// the font the rows are drawn in.
+double kleinster_zeilenabstand(PictureBox& b) {
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontBold = false;
+    return zeilen_mindestabstand(b, kZeilenAnteil, Zellenlage::AnfangInnen);
+}
+
 // The columns of a row, as offsets from the box's left edge in u: the name, then the
 // figures; each text keeps to its column, which ends where the next begins and the last
 // at the box's right edge (0.44 u).
@@ -153,7 +167,7 @@ void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, c
                                    const SaisonSeitenArt& art) {
     if (art.schriftgroesse > 0) bild.fontSize = art.schriftgroesse;
     bild.clear();
-    Seite s{bild, art.W > 0 ? art.W : bild.breite() / 1.15, art.H > 0 ? art.H : bild.hoehe() / 1.25};
+    Seite s{bild, art.W > 0 ? art.W : bild.breite() / 1.15, art.H > 0 ? art.H : bild.hoehe() / kSeitenHoehe};
     const double u = s.u, v = s.v;
     bild.fontName = QStringLiteral("Tahoma");
     bild.fontBold = false;
@@ -162,9 +176,10 @@ void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, c
     // picture's room above the frame (at 0.09 v) and below the boxes (at 1.25 v) allows.
     const double raumOben = std::max(0.0, 0.09 * v - bild.scaleTop());
     const double raumUnten = std::max(0.0, bild_unten(bild) - 1.25 * v);
-    const double h = listen_zeilenabstand(bild, 0.33 * v / st.teams, st.teams, 0, 0.33 * v + (raumOben + raumUnten) / 3,
-                                          0.9, Zellenlage::AnfangInnen);
-    s.mehr = std::max(0.0, st.teams * h - 0.33 * v);
+    const double h = listen_zeilenabstand(bild, kZeilenRaum * v / st.teams, st.teams, 0,
+                                          kZeilenRaum * v + (raumOben + raumUnten) / 3, kZeilenAnteil,
+                                          Zellenlage::AnfangInnen);
+    s.mehr = std::max(0.0, st.teams * h - kZeilenRaum * v);
     s.hoch = std::min(3 * s.mehr, raumOben);
     const double hoch = s.hoch;
     // The rows' texts start the cell rule from about the largest size, from the page's
@@ -214,7 +229,11 @@ void saisontabellen_zeichnen() {
         saisontabellen_keine_daten();
         return;
     }
-    saisontabellen_seite_zeichnen(*hauptfenster().Picture1, st, eigenesTeam);
+    // The centre picture grows to the height at which every box's rows hold their line at
+    // 6 pt, where its place is lower; the place then scrolls.
+    form1& f = hauptfenster();
+    f.hauptbildHoehe(kSeitenHoehe * st.teams * kleinster_zeilenabstand(*f.Picture1) / kZeilenRaum);
+    saisontabellen_seite_zeichnen(*f.Picture1, st, eigenesTeam);
 }
 
 void saisontabellen_keine_daten() {
