@@ -59,12 +59,31 @@ constexpr double kZeilenRaum = 0.33;
 // The share of a row's pitch its text's line may take.
 constexpr double kZeilenAnteil = 0.9;
 
-// The row pitch at which a row holds its line at 6 pt, in the picture's units, measured in
-// the font the rows are drawn in.
-double kleinster_zeilenabstand(PictureBox& b) {
+// How high the rows of each box may reach on a page of unit v: 0.33 v, and a third of the
+// picture's room above the frame (at 0.09 v) and below the boxes (at 1.25 v), where the
+// picture's drawing area runs from oben to unten.
+double zeilenraum(double v, double oben, double unten) {
+    return kZeilenRaum * v + (std::max(0.0, 0.09 * v - oben) + std::max(0.0, unten - kSeitenHoehe * v)) / 3;
+}
+
+// The least outer height (twips) of the picture at which teams rows in each box hold their
+// line at 6 pt (a row as high as the line), in the font the rows are drawn in, with the
+// picture's scale origin and border as they are.
+double noetige_bildhoehe(PictureBox& b, int teams) {
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = false;
-    return zeilen_mindestabstand(b, kZeilenAnteil, Zellenlage::AnfangInnen);
+    const double noetig = teams * zeilen_mindestabstand(b, 1, Zellenlage::AnfangInnen);
+    const double rand = b.hoehe() - b.scaleHeight();
+    const auto passt = [&](double hoehe) {
+        return noetig <= zeilenraum(hoehe / kSeitenHoehe, b.scaleTop(), b.scaleTop() + hoehe - rand);
+    };
+    // The room grows with the height: halve the span between a height too low and one that fits.
+    double zuNiedrig = 0, reicht = kSeitenHoehe * noetig / kZeilenRaum;
+    for (int i = 0; i < 40 && reicht - zuNiedrig > 1; ++i) {
+        const double mitte = (zuNiedrig + reicht) / 2;
+        (passt(mitte) ? reicht : zuNiedrig) = mitte;
+    }
+    return reicht;
 }
 
 // The columns of a row, as offsets from the box's left edge in u: the name, then the
@@ -175,9 +194,8 @@ void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, c
     // The rows fill 0.33 v of each box, or as much more as a line needs, as far as the
     // picture's room above the frame (at 0.09 v) and below the boxes (at 1.25 v) allows.
     const double raumOben = std::max(0.0, 0.09 * v - bild.scaleTop());
-    const double raumUnten = std::max(0.0, bild_unten(bild) - 1.25 * v);
     const double h = listen_zeilenabstand(bild, kZeilenRaum * v / st.teams, st.teams, 0,
-                                          kZeilenRaum * v + (raumOben + raumUnten) / 3, kZeilenAnteil,
+                                          zeilenraum(v, bild.scaleTop(), bild_unten(bild)), kZeilenAnteil,
                                           Zellenlage::AnfangInnen);
     s.mehr = std::max(0.0, st.teams * h - kZeilenRaum * v);
     s.hoch = std::min(3 * s.mehr, raumOben);
@@ -232,7 +250,7 @@ void saisontabellen_zeichnen() {
     // The centre picture grows to the height at which every box's rows hold their line at
     // 6 pt, where its place is lower; the place then scrolls.
     form1& f = hauptfenster();
-    f.hauptbildHoehe(kSeitenHoehe * st.teams * kleinster_zeilenabstand(*f.Picture1) / kZeilenRaum);
+    f.hauptbildHoehe(noetige_bildhoehe(*f.Picture1, st.teams));
     saisontabellen_seite_zeichnen(*f.Picture1, st, eigenesTeam);
 }
 
