@@ -247,11 +247,17 @@ void saisontabellen_zeichnen() {
         saisontabellen_keine_daten();
         return;
     }
-    // The centre picture grows to the height at which every box's rows hold their line at
-    // 6 pt, where its place is lower; the place then scrolls.
+    // Where the rows cannot hold their line at 6 pt in the centre picture's place, even with
+    // the room above and below the boxes, the picture grows to the page's own proportions at
+    // the rows' readable pitch, and the place scrolls.
     form1& f = hauptfenster();
-    f.hauptbildHoehe(noetige_bildhoehe(*f.Picture1, st.teams));
-    saisontabellen_seite_zeichnen(*f.Picture1, st, eigenesTeam);
+    PictureBox& bild = *f.Picture1;
+    if (noetige_bildhoehe(bild, st.teams) <= f.hauptbildPlatz().height())
+        f.hauptbildHoehe(f.hauptbildPlatz().height());
+    else
+        f.hauptbildHoehe(kSeitenHoehe * st.teams * zeilen_mindestabstand(bild, kZeilenAnteil, Zellenlage::AnfangInnen) /
+                         kZeilenRaum);
+    saisontabellen_seite_zeichnen(bild, st, eigenesTeam);
 }
 
 void saisontabellen_keine_daten() {

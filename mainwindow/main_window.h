@@ -128,6 +128,8 @@ public:
     // place gives the grown picture the place's size at once. A picture sized otherwise
     // keeps its size.
     void hauptbildHoehe(double hoehe);
+    // The centre picture's place, twips: the picture's size unless a view has it taller.
+    QSizeF hauptbildPlatz() const { return hauptbildPlatz_; }
 
     // "&Ende": asks, and ends the program on "Ja".
     void Ende_Click();
