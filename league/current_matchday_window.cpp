@@ -18,6 +18,8 @@ namespace pwk {
 namespace {
 
 const QString kKeiner = QStringLiteral("[Keine]");
+// The top of the no-data band, as a share of the picture's height.
+constexpr double kKeineDatenZeile = 0.4;
 
 QString tagTitel(int tag) { return QString::number(tag) + QStringLiteral(". Spieltag"); }
 
@@ -84,7 +86,7 @@ void Form26::Load() {
 void Form26::Activate() {
     if (!abgesichert([this] { aktivierung_zeichnen(); })) {
         for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, List1, List2}) w->setVisible(false);
-        titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+        titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), kKeineDatenZeile);
     }
 }
 
@@ -105,12 +107,16 @@ void Form26::aktivierung_zeichnen() {
     const int tag = n < 1 ? 0 : std::max(1, erster_offener_spieltag(ligatage_lesen(liga, n)).value_or(tage));
     titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
     b.filledBox(0, 0.075 * H, W, 0.1 * H, RGB(160, 160, 160));
-    graue_streifen(b, W, H, 30);
     if (n < 1) {
         for (QWidget* w : std::initializer_list<QWidget*>{Text1, Command1, Command2, List1, List2}) w->setVisible(false);
-        titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+        // The info band covers the stripes in its rows; they are left out there, so its
+        // title stands on the band alone.
+        const double band = titelbalken_ziel(BalkenStil::Zweiter, 26, 1)->bandHoehe;
+        graue_streifen(b, W, H, 30, kKeineDatenZeile * H, (kKeineDatenZeile + band) * H);
+        titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), kKeineDatenZeile);
         return;
     }
+    graue_streifen(b, W, H, 30);
     spieltag_ansicht_zeichnen(liga, n, tag, List2->text());
     spieltagsleiste_zeichnen(tage);
 }

@@ -86,10 +86,17 @@ void tabellen_zahlen_in(PictureBox& b, double W, double oben, double unten, cons
     b.fontBold = false;
 }
 
-void graue_streifen(PictureBox& b, double W, double H, int anzahl) {
+void graue_streifen(PictureBox& b, double W, double H, int anzahl, double frei_oben, double frei_unten) {
     const double s = 0.85 / 25 * H;
     for (int i = 1; i <= anzahl; ++i) {
-        b.filledBox(0, 0.1 * H + (i - 1) * s, W, 0.1 * H + i * s, i % 2 == 1 ? RGB(200, 200, 200) : RGB(210, 210, 210));
+        const double oben = 0.1 * H + (i - 1) * s, unten = 0.1 * H + i * s;
+        const QColor farbe = i % 2 == 1 ? RGB(200, 200, 200) : RGB(210, 210, 210);
+        if (frei_unten <= frei_oben || unten <= frei_oben || oben >= frei_unten) {
+            b.filledBox(0, oben, W, unten, farbe);
+            continue;
+        }
+        if (oben < frei_oben) b.filledBox(0, oben, W, frei_oben, farbe);
+        if (unten > frei_unten) b.filledBox(0, frei_unten, W, unten, farbe);
     }
 }
 

@@ -46,8 +46,10 @@ void tabellen_zahlen_in(PictureBox& b, double W, double oben, double unten, cons
 
 // Grey stripes across the whole width from 0.1 H down, each 0.034 H high (0.85 / 25 of
 // the height), odd ones RGB(200,200,200), even ones RGB(210,210,210), without outline; the
-// stripes that reach past the bottom are cut off.
-void graue_streifen(PictureBox& b, double W, double H, int anzahl);
+// stripes that reach past the bottom are cut off. Rows from frei_oben to frei_unten
+// (picture units) are left out, for a band drawn over them later: it covers them whole,
+// and what stands in it then stands on the band alone.
+void graue_streifen(PictureBox& b, double W, double H, int anzahl, double frei_oben = 0, double frei_unten = 0);
 
 // The grey heading of the statistics windows: a band from 0.01 H to 0.075 H, the text in
 // bold at (0.1 W, 0.02 H), a lighter band from 0.075 H to 0.1 H. Bold stays on.

@@ -53,6 +53,39 @@ struct Seite {
     double unten(const Kasten& k) const { return k.unten * v + versatz(k.reihe) + mehr; }
 };
 
+// The page's height in its unit v, and the share of v the rows of each box fill.
+constexpr double kSeitenHoehe = 1.25;
+constexpr double kZeilenRaum = 0.33;
+// The share of a row's pitch its text's line may take.
+constexpr double kZeilenAnteil = 0.9;
+
+// How high the rows of each box may reach on a page of unit v: 0.33 v, and a third of the
+// picture's room above the frame (at 0.09 v) and below the boxes (at 1.25 v), where the
+// picture's drawing area runs from oben to unten.
+double zeilenraum(double v, double oben, double unten) {
+    return kZeilenRaum * v + (std::max(0.0, 0.09 * v - oben) + std::max(0.0, unten - kSeitenHoehe * v)) / 3;
+}
+
+// The least outer height (twips) of the picture at which teams rows in each box hold their
+// line at 6 pt (a row as high as the line), in the font the rows are drawn in, with the
+// picture's scale origin and border as they are.
+double noetige_bildhoehe(PictureBox& b, int teams) {
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontBold = false;
+    const double noetig = teams * zeilen_mindestabstand(b, 1, Zellenlage::AnfangInnen);
+    const double rand = b.hoehe() - b.scaleHeight();
+    const auto passt = [&](double hoehe) {
+        return noetig <= zeilenraum(hoehe / kSeitenHoehe, b.scaleTop(), b.scaleTop() + hoehe - rand);
+    };
+    // The room grows with the height: halve the span between a height too low and one that fits.
+    double zuNiedrig = 0, reicht = kSeitenHoehe * noetig / kZeilenRaum;
+    for (int i = 0; i < 40 && reicht - zuNiedrig > 1; ++i) {
+        const double mitte = (zuNiedrig + reicht) / 2;
+        (passt(mitte) ? reicht : zuNiedrig) = mitte;
+    }
+    return reicht;
+}
+
 // The columns of a row, as offsets from the box's left edge in u: the name, then the
 // figures; each text keeps to its column, which ends where the next begins and the last
 // at the box's right edge (0.44 u).
@@ -153,7 +186,7 @@ void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, c
                                    const SaisonSeitenArt& art) {
     if (art.schriftgroesse > 0) bild.fontSize = art.schriftgroesse;
     bild.clear();
-    Seite s{bild, art.W > 0 ? art.W : bild.breite() / 1.15, art.H > 0 ? art.H : bild.hoehe() / 1.25};
+    Seite s{bild, art.W > 0 ? art.W : bild.breite() / 1.15, art.H > 0 ? art.H : bild.hoehe() / kSeitenHoehe};
     const double u = s.u, v = s.v;
     bild.fontName = QStringLiteral("Tahoma");
     bild.fontBold = false;
@@ -161,10 +194,10 @@ void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, c
     // The rows fill 0.33 v of each box, or as much more as a line needs, as far as the
     // picture's room above the frame (at 0.09 v) and below the boxes (at 1.25 v) allows.
     const double raumOben = std::max(0.0, 0.09 * v - bild.scaleTop());
-    const double raumUnten = std::max(0.0, bild_unten(bild) - 1.25 * v);
-    const double h = listen_zeilenabstand(bild, 0.33 * v / st.teams, st.teams, 0, 0.33 * v + (raumOben + raumUnten) / 3,
-                                          0.9, Zellenlage::AnfangInnen);
-    s.mehr = std::max(0.0, st.teams * h - 0.33 * v);
+    const double h = listen_zeilenabstand(bild, kZeilenRaum * v / st.teams, st.teams, 0,
+                                          zeilenraum(v, bild.scaleTop(), bild_unten(bild)), kZeilenAnteil,
+                                          Zellenlage::AnfangInnen);
+    s.mehr = std::max(0.0, st.teams * h - kZeilenRaum * v);
     s.hoch = std::min(3 * s.mehr, raumOben);
     const double hoch = s.hoch;
     // The rows' texts start the cell rule from about the largest size, from the page's
@@ -214,7 +247,17 @@ void saisontabellen_zeichnen() {
         saisontabellen_keine_daten();
         return;
     }
-    saisontabellen_seite_zeichnen(*hauptfenster().Picture1, st, eigenesTeam);
+    // Where the rows cannot hold their line at 6 pt in the centre picture's place, even with
+    // the room above and below the boxes, the picture grows to the page's own proportions at
+    // the rows' readable pitch, and the place scrolls.
+    form1& f = hauptfenster();
+    PictureBox& bild = *f.Picture1;
+    if (noetige_bildhoehe(bild, st.teams) <= f.hauptbildPlatz().height())
+        f.hauptbildHoehe(f.hauptbildPlatz().height());
+    else
+        f.hauptbildHoehe(kSeitenHoehe * st.teams * zeilen_mindestabstand(bild, kZeilenAnteil, Zellenlage::AnfangInnen) /
+                         kZeilenRaum);
+    saisontabellen_seite_zeichnen(bild, st, eigenesTeam);
 }
 
 void saisontabellen_keine_daten() {

@@ -13,6 +13,7 @@
 #include "platform/msgbox.h"
 
 #include <QMenuBar>
+#include <QScrollBar>
 
 #include <array>
 #include <stdexcept>
@@ -102,7 +103,20 @@ void form1::steuerelementeAnlegen() {
     Frame3 = new Frame(QStringLiteral("Online"), Flaeche);
     Frame3->setObjectName(QStringLiteral("Frame3"));
 
-    Picture1 = new PictureBox(Flaeche, QStringLiteral("Picture1"));
+    // The centre picture lies in a place of its own size that scrolls only a taller drawing.
+    Bildbereich = new QScrollArea(Flaeche);
+    Bildbereich->setObjectName(QStringLiteral("Bildbereich"));
+    Bildbereich->setFrameShape(QFrame::NoFrame);
+    Bildbereich->setWidgetResizable(false);
+    Bildbereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Bildbereich->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Picture1 = new PictureBox(nullptr, QStringLiteral("Picture1"));
+    Bildbereich->setWidget(Picture1);
+    Picture1->setBeimLoeschen([this] {
+        if (!hauptbildGross_ || std::exchange(hauptbildGrossBehalten_, false)) return;
+        hauptbildGross_ = false;
+        hauptbildAufPlatz();
+    });
     Picture2 = new PictureBox(Flaeche, QStringLiteral("Picture2"));
     Picture3 = new PictureBox(Flaeche, QStringLiteral("Picture3"));
     Picture4 = new PictureBox(Flaeche, QStringLiteral("Picture4"));
@@ -204,6 +218,28 @@ void form1::ereignisseVerbinden() {
         const Hauptereignis e = ereignisVon(t);
         connect(t, &Timer::timer, this, [this, e] { ereignisAusloesen(e); });
     }
+}
+
+void form1::hauptbildGroesse(double breite, double hoehe) {
+    PictureBox& b = *Picture1;
+    if (b.breite() == breite && b.hoehe() == hoehe) return;
+    b.setzeLage(0, 0, breite, hoehe);
+    const QSize innen = b.innenPixel();
+    b.setScale(500, 500, innen.width() * kTwipsProPixel, innen.height() * kTwipsProPixel);
+}
+
+void form1::hauptbildAufPlatz() { hauptbildGroesse(hauptbildPlatz_.width(), hauptbildPlatz_.height()); }
+
+void form1::hauptbildHoehe(double hoehe) {
+    if (hoehe <= hauptbildPlatz_.height()) {
+        if (std::exchange(hauptbildGross_, false)) hauptbildAufPlatz();
+        hauptbildGrossBehalten_ = false;
+        return;
+    }
+    hauptbildGross_ = hauptbildGrossBehalten_ = true;
+    const double leiste = Bildbereich->verticalScrollBar()->sizeHint().width() * kTwipsProPixel;
+    hauptbildGroesse(hauptbildPlatz_.width() - leiste, hoehe);
+    Bildbereich->verticalScrollBar()->setValue(0);
 }
 
 QAction* form1::menue(const QString& name) const { return menueEintrag(Menueleiste, name); }

@@ -20,6 +20,8 @@
 #include "platform/picture_box.h"
 
 #include <QColor>
+#include <QScrollArea>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -47,6 +49,9 @@ public:
     Frame* Frame3;  // "Online": Command12
 
     PictureBox* Picture1;  // centre picture: every view; background \hintergrund.jpg
+    // The centre picture's place. It holds the picture at its own size and shows a scroll
+    // bar only while a view has the picture drawn taller than the place (hauptbildHoehe).
+    QScrollArea* Bildbereich;
     PictureBox* Picture2;  // match-day panel
     PictureBox* Picture3;  // next-days panel "Heute und die nächsten Tage"
     PictureBox* Picture4;  // attendance panel
@@ -115,6 +120,17 @@ public:
     // Nothing when the view shown was drawn otherwise.
     void ansichtNeuZeichnen();
 
+    // A view whose rows need more height than the centre picture's place has: the picture
+    // takes the outer height hoehe (twips) for the drawing that starts when it is next
+    // cleared, its width less the scroll bar's, the twip as its unit and its origin at 500,
+    // 500, shown from the top; the place scrolls. Any later clearing gives it the place's
+    // size again, so every other view sees the picture as always. A height that fits the
+    // place gives the grown picture the place's size at once. A picture sized otherwise
+    // keeps its size.
+    void hauptbildHoehe(double hoehe);
+    // The centre picture's place, twips: the picture's size unless a view has it taller.
+    QSizeF hauptbildPlatz() const { return hauptbildPlatz_; }
+
     // "&Ende": asks, and ends the program on "Ja".
     void Ende_Click();
 
@@ -162,6 +178,14 @@ private:
     std::optional<Hauptereignis> ansichtsEreignis_;
     unsigned long ansichtGeloescht_ = 0;
     bool aussenGroesseAngepasst_ = false;
+
+    // The centre picture at an outer size (twips) in its place, with the twip scale from
+    // 500, 500; hauptbildAufPlatz: at the place's own size.
+    void hauptbildGroesse(double breite, double hoehe);
+    void hauptbildAufPlatz();
+    QSizeF hauptbildPlatz_;  // the place's size, twips, as the layout sets it
+    bool hauptbildGross_ = false;  // the picture is taller than its place (hauptbildHoehe)
+    bool hauptbildGrossBehalten_ = false;  // the next clearing keeps the taller picture
 };
 
 // The main window, loading it (hidden) at its first use.

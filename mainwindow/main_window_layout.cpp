@@ -8,7 +8,10 @@
 #include "platform/fonts.h"
 
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QShowEvent>
+
+#include <cmath>
 
 namespace pwk {
 
@@ -87,7 +90,13 @@ void form1::anordnen() {
 
     // The pictures. Picture8 lies exactly in Picture4's place and Picture5 covers the
     // column of Picture2 to Picture4: the layouts only show and hide them.
-    setze(Picture1, Lage{0.15 * sw, 0.1 * sh, 0.49 * sw, 0.77 * sh});
+    // The centre picture fills its place exactly, so the place shows no scroll bar.
+    const Lage p1{0.15 * sw, 0.1 * sh, 0.49 * sw, 0.77 * sh};
+    hauptbildPlatz_ = QSizeF(p1.breite, p1.hoehe);
+    Picture1->setzeLage(0, 0, p1.breite, p1.hoehe);
+    Bildbereich->setGeometry(QRect(QPoint(static_cast<int>(std::floor(p1.links / kTwipsProPixel + 0.5)),
+                                          static_cast<int>(std::floor(p1.oben / kTwipsProPixel + 0.5))),
+                                   Picture1->size()));
     setze(Picture2, Lage{0.65 * sw, 0.1 * sh, 0.34 * sw, 0.25 * sh});
     setze(Picture3, Lage{0.65 * sw, 0.36 * sh, 0.34 * sw, 0.25 * sh});
     setze(Picture4, Lage{0.65 * sw, 0.62 * sh, 0.34 * sw, 0.25 * sh});

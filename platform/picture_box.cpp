@@ -621,6 +621,7 @@ void PictureBox::clear() {
     else
         rasterLeeren();
     liste_.clear();
+    if (beimLoeschen_) beimLoeschen_();
     currentX = scaleLeft_;
     currentY = scaleTop_;
     update();

@@ -20,9 +20,11 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -191,6 +193,10 @@ public:
     void clear();
     // How often the picture has been cleared: a view drawn anew clears it first.
     unsigned long loeschungen() const { return loeschungen_; }
+    // Runs at every clear(), once the drawing is removed and before the current position
+    // goes back to the scale's origin: whoever holds the picture's place can give it back
+    // its own size and scale before a new drawing starts. Unset (the default): nothing runs.
+    void setBeimLoeschen(std::function<void()> f) { beimLoeschen_ = std::move(f); }
     // Line (x1, y1)-(x2, y2), colour; sets the current position to (x2, y2).
     void line(double x1, double y1, double x2, double y2, std::optional<QColor> farbe = {});
     // Line ... , B (outline in colour; filled with fillColor/fillStyle) and BF (filled in colour).
@@ -294,6 +300,7 @@ private:
     mutable bool rasterLeer_ = true;  // nothing drawn into the raster since it was made or emptied
     std::vector<ZeichenBefehl> liste_;
     unsigned long loeschungen_ = 0;
+    std::function<void()> beimLoeschen_;
     bool doppelklick_ = false;  // the release after a double click is no click
 
     // The metrics of the font last measured, kept while the font stays the same.

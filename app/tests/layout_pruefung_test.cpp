@@ -61,10 +61,7 @@ constexpr Gewollt kGewollt[] = {
 // and variant shows (the report names them one by one). These are being mended: text placed
 // for the real font, the one cell rule, lists that continue. A count may only go down; a
 // view off this list must show none.
-const std::map<QString, int> kOffeneBefunde = {
-    {QStringLiteral("Liga > Saisontabellen"), 26},
-    {QStringLiteral("aktueller Spieltag"), 1},
-};
+const std::map<QString, int> kOffeneBefunde = {};
 
 struct Befund {
     QString ansicht;

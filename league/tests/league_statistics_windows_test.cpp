@@ -270,6 +270,21 @@ TEST_F(AktuellerSpieltagTest, OhneLigaVersteckteBedienung) {
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(f().Command3->isVisible());
     EXPECT_EQ(f().List2->listCount(), 1);
+
+    // The stripes run above and below the info band (0.4 H to 0.52 H), none under it, so
+    // its title stands on the band alone.
+    const double H = bild().hoehe();
+    bool darueber = false, darunter = false;
+    for (const QColor& grau : {RGB(200, 200, 200), RGB(210, 210, 210)}) {
+        for (const ZeichenBefehl& k : kaesten(bild(), grau)) {
+            EXPECT_TRUE(k.p2.y() <= 0.4 * H + kToleranz || k.p1.y() >= 0.52 * H - kToleranz)
+                << k.p1.y() / H << " - " << k.p2.y() / H;
+            darueber = darueber || std::abs(k.p2.y() - 0.4 * H) < kToleranz;
+            darunter = darunter || std::abs(k.p1.y() - 0.52 * H) < kToleranz;
+        }
+    }
+    EXPECT_TRUE(darueber);
+    EXPECT_TRUE(darunter);
 }
 
 TEST_F(AktuellerSpieltagTest, AndereLigaNachDemLadenMitTagUeberIhremEnde) {

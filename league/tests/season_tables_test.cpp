@@ -7,8 +7,12 @@
 #include "core/saisontabellen.h"
 #include "core/tabelle.h"
 #include "league/season_tables_view.h"
+#include "league/table_view.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -195,6 +199,69 @@ TEST_F(SaisontabellenTest, MenueZeichnetDieSeiteUndSchreibtDieZustandsdateien) {
     EXPECT_EQ(b.fontName, QStringLiteral("Tahoma"));
     EXPECT_EQ(b.fontSize, 8);
     EXPECT_FALSE(b.fontBold);
+}
+
+// A league of 20 teams does not fit the centre picture's place of the small test screen at a
+// readable row pitch: the picture grows to the height its rows need and its place scrolls;
+// the next view has the picture at the place's size again, without a scroll bar.
+TEST_F(SaisontabellenTest, VieleMannschaftenRollenImHauptbild) {
+    QStringList teams;
+    for (int i = 1; i <= 20; ++i) teams.append(QStringLiteral("SV Mannschaftsname %1").arg(i, 2, 10, QChar(u'0')));
+    ligaSchreiben(QStringLiteral("Grossliga"), teams, rundenplan(teams));
+    auswahlSchreiben(QStringLiteral("Grossliga"), teams.front());
+    form1& f = fenster();
+    f.Show();
+    QCoreApplication::processEvents();
+    PictureBox& b = *f.Picture1;
+    QScrollBar& leiste = *f.Bildbereich->verticalScrollBar();
+    QWidget& sicht = *f.Bildbereich->viewport();
+    const QSize platz = sicht.size();
+    const double breite = b.breite(), hoehe = b.hoehe(), skalaHoehe = b.scaleHeight();
+    ASSERT_EQ(b.size(), platz);
+    ASSERT_FALSE(leiste.isVisible());
+
+    f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
+    ASSERT_TRUE(meldungen_->gezeigt.empty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(leiste.isVisible());
+    EXPECT_GT(b.height(), sicht.height());
+    EXPECT_LE(b.width(), sicht.width());
+    EXPECT_EQ(b.scaleTop(), 500);
+    EXPECT_DOUBLE_EQ(b.scaleHeight(), b.innenPixel().height() * kTwipsProPixel);  // still the twip
+
+    // The overall box's rows: all 20 names, each row at least a 6-pt line below the one above.
+    const double u = b.breite() / 1.15, v = b.hoehe() / 1.25;
+    std::vector<const ZeichenBefehl*> reihen;
+    const ZeichenBefehl* letzte = nullptr;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || !z.text.startsWith(QStringLiteral("SV Mann"))) continue;
+        EXPECT_GE(z.schriftGroesse, 6);
+        if (std::abs(z.p1.x() - 0.15 * u) < 1 && z.p1.y() < 0.53 * v) reihen.push_back(&z);
+        if (!letzte || z.p2.y() > letzte->p2.y()) letzte = &z;
+    }
+    ASSERT_EQ(reihen.size(), 20u);
+    const double schrift = b.fontSize;
+    b.fontSize = 6;
+    const double zeile6 = b.textHeight();
+    b.fontSize = schrift;
+    for (std::size_t i = 1; i < reihen.size(); ++i)
+        EXPECT_GE(reihen[i]->p1.y() - reihen[i - 1]->p1.y(), zeile6) << reihen[i]->text.toStdString();
+
+    // Scrolled to the end, the lowest row stands inside the place.
+    ASSERT_TRUE(letzte);
+    leiste.setValue(leiste.maximum());
+    QCoreApplication::processEvents();
+    const QPoint unten = b.mapTo(&sicht, b.pixelBei(letzte->p2.x(), letzte->p2.y()));
+    EXPECT_TRUE(sicht.rect().adjusted(0, 0, 1, 1).contains(unten)) << unten.x() << ", " << unten.y();
+
+    // Another view sees the picture as always and the place shows no scroll bar.
+    tabelle_gesamt_anzeigen();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b.breite(), breite);
+    EXPECT_EQ(b.hoehe(), hoehe);
+    EXPECT_EQ(b.scaleHeight(), skalaHoehe);
+    EXPECT_EQ(b.size(), platz);
+    EXPECT_FALSE(leiste.isVisible());
 }
 
 TEST_F(SaisontabellenTest, FormdateienWieNachDerGesamttabelle) {

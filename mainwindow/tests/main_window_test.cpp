@@ -262,7 +262,9 @@ TEST_F(HauptfensterTest, SteuerelementeLiegenAnIhrenBruchteilenDesBildschirms) {
 
     EXPECT_EQ(f.Frame1->geometry(), erwartet(0, 0, 0.99 * sw, 0.09 * sh));
     EXPECT_EQ(f.Frame2->geometry(), erwartet(0.005 * sw, 0.1 * sh, 0.135 * sw, 0.66 * sh));
-    EXPECT_EQ(f.Picture1->geometry(), bild(0.15 * sw, 0.1 * sh, 0.49 * sw, 0.77 * sh));
+    // The centre picture fills its place, which scrolls only a taller drawing.
+    EXPECT_EQ(f.Bildbereich->geometry(), bild(0.15 * sw, 0.1 * sh, 0.49 * sw, 0.77 * sh));
+    EXPECT_EQ(f.Picture1->geometry(), QRect(QPoint(0, 0), f.Bildbereich->size()));
     EXPECT_DOUBLE_EQ(f.Picture1->breite(), 0.49 * sw);
     EXPECT_DOUBLE_EQ(f.Picture1->hoehe(), 0.77 * sh);
     EXPECT_EQ(f.Picture5->geometry(), bild(0.65 * sw, 0.1 * sh, 0.34 * sw, 0.77 * sh));
