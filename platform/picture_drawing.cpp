@@ -115,14 +115,6 @@ double tiefsteTinte(const PictureBox& b, bool fett) {
     return pixel * b.abbildung().proPixelY;
 }
 
-// How far below the top of its line the ink of t reaches, in the picture's scale units: the
-// font's lowest ink where t has none, else t's own lowest letter, which lies above the
-// font's descent for a text without letters below the line, and may reach below it for a
-// mark under a letter.
-double eigeneTiefsteTinte(const PictureBox& b, const QString& t, bool fett) {
-    return t.trimmed().isEmpty() ? tiefsteTinte(b, fett) : tintenSpanne(b, t, fett).second;
-}
-
 }  // namespace
 
 void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
@@ -142,9 +134,9 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
         double w = 0;
         for (const QString& z : zeilen) w = std::max(w, b.textWidth(z));
         if (w > breite) return false;
-        // Starting inside, the lines begin no higher than the cell's top, so they fit where
-        // the last one's own ink ends above the cell's bottom.
-        return !anfangInnen || davor + eigeneTiefsteTinte(b, zeilen.back(), fett) <= hoehe;
+        // Starting inside, by the lowest ink the font can have, so that the texts of a list
+        // whose rows are alike take one size whatever letters they hold.
+        return !anfangInnen || davor + tiefsteTinte(b, fett) <= hoehe;
     };
     // The largest size from the picture's down to 6 pt at which the lines fit; each size
     // is measured once.
@@ -198,8 +190,7 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
         const auto erste = tintenSpanne(b, zeilen.front(), fett);
         return std::pair{erste.first, zeilen.size() == 1 ? erste.second : tintenSpanne(b, zeilen.back(), fett).second};
     };
-    auto [anfang, ende] = anfangInnen ? std::pair{0.0, std::max(tiefsteTinte(b, fett), eigeneTiefsteTinte(b, zeilen.back(), fett))}
-                                      : tinte();
+    auto [anfang, ende] = anfangInnen ? std::pair{0.0, tiefsteTinte(b, fett)} : tinte();
     ende += letzte;
     const double mitte = y + hoehe / 2 - (anfang + ende) / 2;
     double oben = anfangInnen ? std::max(mitte, y) : mitte;

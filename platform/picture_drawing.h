@@ -39,9 +39,7 @@ void tahomatext_an(PictureBox& b, double x, double y, const QString& t, const QC
 // the first one's top down to the lowest ink the font can have below the last one, stand in
 // the middle of the cell, and never above its top, so each text starts in the row it belongs
 // to and not in the one above, and texts of one size share their baseline; a text fits at a
-// size where its lines, from the first one's top down to the last one's own lowest ink, fit
-// the cell (a name without letters below the line needs less than the font's descent), and
-// in a cell lower than the font's lowest ink its lines begin at the cell's top.
+// size where that height fits the cell.
 //
 // With Zellenlage::ZeilenanfangOben, for strips of boxes where the text's own ink must stay
 // in the middle as long as it can: where the cell is so low that the lines' ink in its

@@ -4,8 +4,8 @@
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
+#include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
-#include "platform/tests/zellen_pruefung.h"
 
 #include <gtest/gtest.h>
 
@@ -178,74 +178,33 @@ INSTANTIATE_TEST_SUITE_P(
                       AnfangFall{"zuNiedrig", "Jörg Krüger", 3000, 100, 1, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
-// Starting inside, a text fits where its own ink does, as the layout check measures it: in a
-// row a little lower than the font's deepest letters reach below a line's top, a name without
-// such letters keeps its size (measured by the font's descent it was shrunk) and one with
-// them is made smaller; either way it starts and ends inside the row.
-struct EigeneTinteFall {
-    const char* name;
-    const char* text;
-    double unterSchrifttiefe;  // pixels the row is lower than the font's lowest ink at 8 pt
-    bool bleibtAcht;  // drawn at 8 pt
-};
-
-void PrintTo(const EigeneTinteFall& f, std::ostream* os) { *os << f.name; }
-
-class EigeneTinteTest : public ::testing::TestWithParam<EigeneTinteFall> {
-protected:
-    void SetUp() override { test::zeichenUmgebung(); }
-};
-
-TEST_P(EigeneTinteTest, PasstWoSeineTintePasst) {
-    const EigeneTinteFall& f = GetParam();
-    auto b = tahomaBild(8);
-    const QFont schrift = zeichenSchrift(QStringLiteral("Tahoma"), 8);
-    const QFontMetricsF m = schriftMetrik(schrift);
-    const double schrifttiefe =
-        m.ascent() + oberlaengenUeberstand(schrift) +
-        std::max(m.descent(), m.tightBoundingRect(QStringLiteral("gjpqy")).bottom());
-    const double x = 300, y = 600, unten = y + (schrifttiefe - f.unterSchrifttiefe) * kTwipsProPixel;
-    zellentext_an(*b, x, y, 3000, unten, QString::fromUtf8(f.text), Qt::black, false, Zellenlage::AnfangInnen);
-    const auto t = texte(*b);
-    ASSERT_EQ(t.size(), 1U);
-    EXPECT_TRUE(test::inZelle(*t.front(), x, y, 3000, unten));
-    EXPECT_EQ(t.front()->schriftGroesse == 8, f.bleibtAcht) << t.front()->schriftGroesse;
+// A text on two lines: the letters of the first line that reach below it stay clear of the
+// marks over the second line's capitals, whichever placement.
+TEST(Zellentext, ZweiteZeileBleibtUnterDerTinteDerErsten) {
+    test::zeichenUmgebung();
+    for (const Zellenlage lage : {Zellenlage::Mitte, Zellenlage::AnfangInnen}) {
+        for (const char* t : {"Sportfreunde Schwäbisch Gmünd (H)", "Jugendspielgemeinschaft Öhringen-Ückeritz"}) {
+            SCOPED_TRACE(t);
+            auto b = tahomaBild(8);
+            zellentext_an(*b, 300, 600, 1700, 1200, QString::fromUtf8(t), Qt::black, false, lage);
+            const auto z = texte(*b);
+            ASSERT_EQ(z.size(), 2U);
+            EXPECT_LE(test::textTinte(*z[0]).bottom(), test::textTinte(*z[1]).top() + 1);
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, EigeneTinteTest,
-    ::testing::Values(EigeneTinteFall{"ohneUnterlaengen", "Matthias Meier", 0.5, true},
-                      EigeneTinteFall{"ohneUnterlaengenKnapp", "Matthias Meier", 1.5, true},
-                      EigeneTinteFall{"grossbuchstabenMitUmlauten", "Ömer Öztürk", 0.5, true},
-                      EigeneTinteFall{"ziffern", " 10 ", 1.5, true},
-                      EigeneTinteFall{"mitUnterlaengen", "Jörg Krüger", 0.5, false},
-                      EigeneTinteFall{"reichtGenau", "Jörg Krüger", 0, true}),
-    [](const auto& p) { return std::string(p.param.name); });
-
-// Texts of one size in a row share their baseline: all of them where the row holds the
-// font's deepest letters; in a lower row, those whose own ink fits keep the size, the others
-// are smaller.
 TEST(Zellenanfang, TexteEinerZeileTeilenGroesseUndGrundlinie) {
     test::zeichenUmgebung();
+    auto b = tahomaBild(8);
     // With and without letters below the line, with and without marks over capitals.
-    const char* const namen[] = {"Matthias Meier", "Julian Richter", "Jörg Krüger", " 10 "};
-    for (const double hoehe : {300.0, 180.0}) {
-        SCOPED_TRACE(hoehe);
-        auto b = tahomaBild(8);
-        for (const char* t : namen)
-            zellentext_an(*b, 300, 600, 3000, 600 + hoehe, QString::fromUtf8(t), Qt::black, false,
-                          Zellenlage::AnfangInnen);
-        const auto z = texte(*b);
-        ASSERT_EQ(z.size(), 4U);
-        for (const ZeichenBefehl* e : z) {
-            const bool ohneUnterlaengen = e->text == QStringLiteral("Matthias Meier") || e->text == QStringLiteral(" 10 ");
-            EXPECT_EQ(e->schriftGroesse == 8, hoehe > 200 || ohneUnterlaengen) << e->text.toStdString();
-            for (const ZeichenBefehl* a : z) {
-                if (a->schriftGroesse == e->schriftGroesse) {
-                    EXPECT_EQ(e->p1.y(), a->p1.y()) << e->text.toStdString();
-                }
-            }
-        }
+    for (const char* t : {"Matthias Meier", "Julian Richter", "Jörg Krüger", " 10 "})
+        zellentext_an(*b, 300, 600, 3000, 780, QString::fromUtf8(t), Qt::black, false, Zellenlage::AnfangInnen);
+    const auto z = texte(*b);
+    ASSERT_EQ(z.size(), 4U);
+    for (const ZeichenBefehl* e : z) {
+        EXPECT_EQ(e->schriftGroesse, z.front()->schriftGroesse) << e->text.toStdString();
+        EXPECT_EQ(e->p1.y(), z.front()->p1.y()) << e->text.toStdString();
     }
 }
 
