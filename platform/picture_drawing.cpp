@@ -63,13 +63,13 @@ QString gekuerzt(const PictureBox& b, const QString& t, double breite) {
 
 // Where a text's ink begins and ends below the top of its line, in the picture's scale
 // units, for the picture's font in the weight asked; the whole line for a text without ink.
-std::pair<double, double> tintenSpanne(const PictureBox& b, const QString& t, bool fett) {
+struct Tinte {
+    bool leer;
+    double oben, unten;
+};
+Tinte tinteVon(const PictureBox& b, const QString& t, bool fett) {
     const QFont f = zeichenSchrift(b.fontName, b.fontSize, fett, b.fontItalic, b.fontUnderline);
-    // In pixels below the line's top, kept for the texts measured lately in their fonts.
-    struct Tinte {
-        bool leer;
-        double oben, unten;
-    };
+    // In pixels, kept for the texts measured lately in their fonts.
     static Messungen<std::pair<QFont, QString>, Tinte> tinten(4096);
     const Tinte gemessen = tinten.wert({f, t}, [&] {
         const QFontMetricsF m = schriftMetrik(f);
@@ -77,19 +77,42 @@ std::pair<double, double> tintenSpanne(const PictureBox& b, const QString& t, bo
         const double grundlinie = m.ascent() + oberlaengenUeberstand(f);
         return Tinte{tinte.isEmpty(), grundlinie + tinte.top(), grundlinie + tinte.bottom()};
     });
-    if (gemessen.leer) return {0, b.textHeight()};
+    if (gemessen.leer) return {true, 0, b.textHeight()};
     const double je = b.abbildung().proPixelY;
-    return {gemessen.oben * je, gemessen.unten * je};
+    return {false, gemessen.oben * je, gemessen.unten * je};
+}
+
+std::pair<double, double> tintenSpanne(const PictureBox& b, const QString& t, bool fett) {
+    const Tinte t2 = tinteVon(b, t, fett);
+    return {t2.oben, t2.unten};
+}
+
+// The step from one line of a cell's text to the next, in the picture's scale units: a line's
+// height, or more where the letters of a line that reach below it would run into the marks over
+// the capitals of the next one.
+double zeilenschritt(const PictureBox& b, const QStringList& zeilen, bool fett) {
+    double schritt = b.textHeight();
+    for (qsizetype i = 1; i < zeilen.size(); ++i) {
+        const Tinte davor = tinteVon(b, zeilen[i - 1], fett);
+        const Tinte danach = tinteVon(b, zeilen[i], fett);
+        if (!davor.leer && !danach.leer) schritt = std::max(schritt, davor.unten - danach.oben);
+    }
+    return schritt;
 }
 
 // How far below the top of its line a line's lowest ink can reach, in the picture's scale
 // units, for the picture's font in the weight asked: its baseline (below the room kept for
-// marks over capitals), then the font's descent or the letters that reach below it.
+// marks over capitals), then the font's descent or the letters that reach below it. Kept
+// per font: every row of a list asks for it at every size it tries.
 double tiefsteTinte(const PictureBox& b, bool fett) {
     const QFont f = zeichenSchrift(b.fontName, b.fontSize, fett, b.fontItalic, b.fontUnderline);
-    const QFontMetricsF m = schriftMetrik(f);
-    const double unterlaenge = std::max(m.descent(), m.tightBoundingRect(QStringLiteral("gjpqy")).bottom());
-    return (m.ascent() + oberlaengenUeberstand(f) + unterlaenge) * b.abbildung().proPixelY;
+    static Messungen<QFont, double> tiefen(256);
+    const double pixel = tiefen.wert(f, [&] {
+        const QFontMetricsF m = schriftMetrik(f);
+        const double unterlaenge = std::max(m.descent(), m.tightBoundingRect(QStringLiteral("gjpqy")).bottom());
+        return m.ascent() + oberlaengenUeberstand(f) + unterlaenge;
+    });
+    return pixel * b.abbildung().proPixelY;
 }
 
 }  // namespace
@@ -106,11 +129,14 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     // The height first: it needs no shaping of the text, and a row too low for a size
     // spares measuring the width at it.
     auto passt = [&](const QStringList& zeilen) {
-        if (b.textHeight() * static_cast<double>(zeilen.size()) > hoehe) return false;
+        const double davor = static_cast<double>(zeilen.size() - 1) * zeilenschritt(b, zeilen, fett);
+        if (davor + b.textHeight() > hoehe) return false;
         double w = 0;
         for (const QString& z : zeilen) w = std::max(w, b.textWidth(z));
         if (w > breite) return false;
-        return !anfangInnen || (static_cast<double>(zeilen.size()) - 1) * b.textHeight() + tiefsteTinte(b, fett) <= hoehe;
+        // Starting inside, by the lowest ink the font can have, so that the texts of a list
+        // whose rows are alike take one size whatever letters they hold.
+        return !anfangInnen || davor + tiefsteTinte(b, fett) <= hoehe;
     };
     // The largest size from the picture's down to 6 pt at which the lines fit; each size
     // is measured once.
@@ -157,7 +183,7 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     // lines themselves, from the first one's top down to the lowest ink the font can have
     // below the last one, stand in the middle and never above the cell's top, so texts of one
     // size in a row share their baseline.
-    double zeile = b.textHeight();
+    double zeile = zeilenschritt(b, zeilen, fett);
     double letzte = static_cast<double>(zeilen.size() - 1) * zeile;
     // The ink of a line's first and last text: one measurement for a single line.
     const auto tinte = [&] {
@@ -173,7 +199,7 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
         // still inside the cell.
         while (oben < y && ende > hoehe && b.fontSize > kKleinsteGroesse) {
             b.fontSize = std::max(kKleinsteGroesse, b.fontSize - kGroessenSchritt);
-            zeile = b.textHeight();
+            zeile = zeilenschritt(b, zeilen, fett);
             letzte = static_cast<double>(zeilen.size() - 1) * zeile;
             std::tie(anfang, ende) = tinte();
             ende += letzte;

@@ -207,7 +207,9 @@ void taktikbrett(PictureBox& b, double W, double H, const Spieldatei& spiel, con
             zellentext_an(b, X + 0.158 * W, Y - 0.005 * H, X + 0.178 * W, Y + 0.015 * H, druckForm(note), kSchwarz, false, Zellenlage::AnfangInnen);
         }
         kasten_zeichnen(b, X, Y + 0.02 * H, X + 0.035 * W, Y + 0.04 * H, kBlau);
-        zellentext_an(b, X + 0.002 * W, Y + 0.02 * H, X + 0.035 * W, Y + 0.04 * H, code, kWeiss, true, Zellenlage::AnfangInnen);
+        // The code keeps as far off the box's right edge as off its left one, so its last
+        // letter's ink stays in the box.
+        zellentext_an(b, X + 0.002 * W, Y + 0.02 * H, X + 0.033 * W, Y + 0.04 * H, code, kWeiss, true, Zellenlage::AnfangInnen);
         kasten_zeichnen(b, X + 0.035 * W, Y + 0.02 * H, X + 0.17 * W, Y + 0.04 * H, kWeiss);
         // A cell's letter and figure each in its own part; the goals cell lies over the games
         // cell's right end, so the games figure ends before it.

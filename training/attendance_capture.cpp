@@ -317,11 +317,9 @@ bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y
         kasten(b, 0.03 * W, zo, 0.06 * W, zu, kBlau);
         zeilentext(b, 0.03 * W, to, 0.06 * W, tu, QString::number(p), kWeiss, true);
         kasten(b, 0.06 * W, zo, 0.30 * W, zu, schatten);
-        // The name takes its whole row, its line beginning inside it whatever letters reach
-        // below; in rows lower than a line it starts a size smaller, so that accents and
-        // descenders stay in the row too.
-        zellentext(b, 0.07 * W, oben, 0.30 * W, unten, namen[p - 1], kSchwarz, false, vollhoehe ? 7 : 8,
-                   Zellenlage::AnfangInnen);
+        // The name takes its whole row, its line beginning inside it, so that in low rows its
+        // accents and the letters that reach below stay in the row too.
+        zellentext(b, 0.07 * W, oben, 0.30 * W, unten, namen[p - 1], kSchwarz, false, 8, Zellenlage::AnfangInnen);
         const Zeilenzellen z = zellen(W, zo, zu);
         int k = 0;
         auto schattierung = [&] { return (k++ % 2 == 0) ? anderer : schatten; };

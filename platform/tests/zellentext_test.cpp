@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
+#include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,22 @@ INSTANTIATE_TEST_SUITE_P(
                       AnfangFall{"zweiZeilen", "Maximilian-Alexander Schneider-Wöhrmann", 1500, 600, 2, true},
                       AnfangFall{"zuNiedrig", "Jörg Krüger", 3000, 100, 1, false}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A text on two lines: the letters of the first line that reach below it stay clear of the
+// marks over the second line's capitals, whichever placement.
+TEST(Zellentext, ZweiteZeileBleibtUnterDerTinteDerErsten) {
+    test::zeichenUmgebung();
+    for (const Zellenlage lage : {Zellenlage::Mitte, Zellenlage::AnfangInnen}) {
+        for (const char* t : {"Sportfreunde Schwäbisch Gmünd (H)", "Jugendspielgemeinschaft Öhringen-Ückeritz"}) {
+            SCOPED_TRACE(t);
+            auto b = tahomaBild(8);
+            zellentext_an(*b, 300, 600, 1700, 1200, QString::fromUtf8(t), Qt::black, false, lage);
+            const auto z = texte(*b);
+            ASSERT_EQ(z.size(), 2U);
+            EXPECT_LE(test::textTinte(*z[0]).bottom(), test::textTinte(*z[1]).top() + 1);
+        }
+    }
+}
 
 TEST(Zellenanfang, TexteEinerZeileTeilenGroesseUndGrundlinie) {
     test::zeichenUmgebung();
