@@ -104,14 +104,8 @@ void form1::steuerelementeAnlegen() {
     Frame3->setObjectName(QStringLiteral("Frame3"));
 
     // The centre picture lies in a place of its own size that scrolls only a taller drawing.
-    Bildbereich = new QScrollArea(Flaeche);
-    Bildbereich->setObjectName(QStringLiteral("Bildbereich"));
-    Bildbereich->setFrameShape(QFrame::NoFrame);
-    Bildbereich->setWidgetResizable(false);
-    Bildbereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Bildbereich->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Picture1 = new PictureBox(nullptr, QStringLiteral("Picture1"));
-    Bildbereich->setWidget(Picture1);
+    Bildbereich = rollbereich_anlegen(Flaeche, Picture1);
     Picture1->setBeimLoeschen([this] {
         if (!hauptbildGross_ || std::exchange(hauptbildGrossBehalten_, false)) return;
         hauptbildGross_ = false;
@@ -237,7 +231,7 @@ void form1::hauptbildHoehe(double hoehe) {
         return;
     }
     hauptbildGross_ = hauptbildGrossBehalten_ = true;
-    const double leiste = Bildbereich->verticalScrollBar()->sizeHint().width() * kTwipsProPixel;
+    const double leiste = rollleiste_twips(*Bildbereich);
     hauptbildGroesse(hauptbildPlatz_.width() - leiste, hoehe);
     Bildbereich->verticalScrollBar()->setValue(0);
 }

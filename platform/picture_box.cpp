@@ -16,6 +16,7 @@
 #include <QPen>
 #include <QResizeEvent>
 #include <QSaveFile>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -1056,6 +1057,21 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
     doppelklick_ = true;
     emit dblClick();
     e->accept();
+}
+
+QScrollArea* rollbereich_anlegen(QWidget* eltern, PictureBox* bild) {
+    auto* bereich = new QScrollArea(eltern);
+    bereich->setObjectName(QStringLiteral("Bildbereich"));
+    bereich->setFrameShape(QFrame::NoFrame);
+    bereich->setWidgetResizable(false);
+    bereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    bereich->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    bereich->setWidget(bild);
+    return bereich;
+}
+
+double rollleiste_twips(const QScrollArea& bereich) {
+    return bereich.verticalScrollBar()->sizeHint().width() * kTwipsProPixel;
 }
 
 }  // namespace pwk

@@ -18,6 +18,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -327,5 +328,13 @@ public:
 private:
     std::vector<QPointer<PictureBox>> bilder_;
 };
+
+// A place on `eltern` for `bild` (which it takes as its content) that shows a drawing taller
+// than the place with a vertical scroll bar and nothing else: no frame, no horizontal bar,
+// and the picture keeps the size it is given. The place is named "Bildbereich".
+QScrollArea* rollbereich_anlegen(QWidget* eltern, PictureBox* bild);
+
+// The width, in twips, that the vertical scroll bar of such a place takes when it shows.
+double rollleiste_twips(const QScrollArea& bereich);
 
 }  // namespace pwk

@@ -8,7 +8,6 @@
 #include "platform/picture_drawing.h"
 #include "squad/squad_common.h"
 
-#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -43,14 +42,8 @@ Form91::Form91() : Form(QString::fromUtf8(kName)) {
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Kategorie"));
     Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"), false);
-    Bildbereich_ = new QScrollArea(Frame1);
-    Bildbereich_->setObjectName(QStringLiteral("Bildbereich"));
-    Bildbereich_->setFrameShape(QFrame::NoFrame);
-    Bildbereich_->setWidgetResizable(false);
-    Bildbereich_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Bildbereich_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Picture1 = new PictureBox(nullptr, QStringLiteral("Picture1"));
-    Bildbereich_->setWidget(Picture1);
+    Bildbereich_ = rollbereich_anlegen(Frame1, Picture1);
     Label2 = new Label(Frame2, QStringLiteral("Label2"), QStringLiteral("Spieler"));
     Label6 = new Label(Frame2, QStringLiteral("Label6"), QStringLiteral("Nr."));
     Combo2 = new ComboBox(Frame2, QStringLiteral("Combo2"));
@@ -216,7 +209,7 @@ void Form91::bildhoeheAnpassen(int spieler) {
     const double noetig =
         profilReihen(spieler) * zeilen_mindestabstand(b, 1, Zellenlage::AnfangInnen) / 0.9 * twipsJeEinheit;
     const bool rollen = noetig > sichtbar_.height();
-    const double leiste = rollen ? Bildbereich_->verticalScrollBar()->sizeHint().width() * kTwipsProPixel : 0;
+    const double leiste = rollen ? rollleiste_twips(*Bildbereich_) : 0;
     const double breite = sichtbar_.width() - leiste;
     const double hoehe = rollen ? noetig : sichtbar_.height();
     if (std::abs(b.breite() - breite) >= kTwipsProPixel || std::abs(b.hoehe() - hoehe) >= kTwipsProPixel)
