@@ -87,9 +87,15 @@ std::pair<double, double> tintenSpanne(const PictureBox& b, const QString& t, bo
 // marks over capitals), then the font's descent or the letters that reach below it.
 double tiefsteTinte(const PictureBox& b, bool fett) {
     const QFont f = zeichenSchrift(b.fontName, b.fontSize, fett, b.fontItalic, b.fontUnderline);
-    const QFontMetricsF m = schriftMetrik(f);
-    const double unterlaenge = std::max(m.descent(), m.tightBoundingRect(QStringLiteral("gjpqy")).bottom());
-    return (m.ascent() + oberlaengenUeberstand(f) + unterlaenge) * b.abbildung().proPixelY;
+    // In pixels, kept per font: the ink box of the descenders is what fitting cells asks again
+    // and again.
+    static Messungen<QFont, double> tiefen(256);
+    const double pixel = tiefen.wert(f, [&] {
+        const QFontMetricsF m = schriftMetrik(f);
+        const double unterlaenge = std::max(m.descent(), m.tightBoundingRect(QStringLiteral("gjpqy")).bottom());
+        return m.ascent() + oberlaengenUeberstand(f) + unterlaenge;
+    });
+    return pixel * b.abbildung().proPixelY;
 }
 
 }  // namespace
