@@ -1061,7 +1061,7 @@ bool istArbeitsdatei(const QString& realPath) {
     const QString basis = QDir::currentPath();
     if (realPath.size() <= basis.size() + 1 || !realPath.startsWith(basis) || realPath[basis.size()] != u'/') return false;
     const QStringView relativ = QStringView(realPath).mid(basis.size() + 1);
-    for (const char* ordner : {"temp/", "website_auftritt/"}) {
+    for (const char* ordner : {"temp/", "website_auftritt/", "liga/tendenz/"}) {
         const QLatin1StringView o(ordner);
         if (relativ.size() > o.size() && relativ.left(o.size()).compare(o, Qt::CaseInsensitive) == 0) return true;
     }

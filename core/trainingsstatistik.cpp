@@ -31,7 +31,43 @@ std::optional<Beteiligungsdatei> kodierte_datei_wenn_vorhanden(const QString& td
     return beteiligung_lesen(BeteiligungsLayout::Kodiert, td);
 }
 
+namespace {
+
+template <class T>
+bool slot_haelt(const Slots<T>& s, int n, const T& wert) {
+    return n < s.groesse() && s[n] == wert;
+}
+
+// Whether the store already holds exactly what beteiligung_daten_setzen would write.
+bool beteiligung_daten_gleich(const Beteiligungsdatei& datei) {
+    const BeteiligungDaten& b = daten().beteiligung_daten;
+    if (b.sitzungen_anzahl != static_cast<int>(datei.sitzungen.size())) return false;
+    for (int s = 1; s <= b.sitzungen_anzahl; ++s) {
+        const Beteiligungssitzung& x = datei.sitzungen[static_cast<std::size_t>(s - 1)];
+        if (!slot_haelt(b.sitzung_datum, s, x.tag()) || !slot_haelt(b.sitzung_titel, s, x.titel) ||
+            !slot_haelt(b.sitzung_tore_a, s, x.tore_a) || !slot_haelt(b.sitzung_tore_b, s, x.tore_b) ||
+            !slot_haelt(b.sitzung_abschlussspiel, s, x.abschluss)) {
+            return false;
+        }
+        for (int k = 1; k <= kZeilenJeSitzung && k <= static_cast<int>(x.zeilen.size()); ++k) {
+            const Beteiligungszeile& z = x.zeilen[static_cast<std::size_t>(k - 1)];
+            const int slot = BeteiligungDaten::zeile(s, k);
+            if (!slot_haelt(b.zeile_spieler, slot, z.spieler) || !slot_haelt(b.zeile_anwesenheit, slot, z.anwesenheit) ||
+                !slot_haelt(b.zeile_leistung, slot, z.leistung) || !slot_haelt(b.zeile_team, slot, z.team)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void beteiligung_daten_setzen(const Beteiligungsdatei& datei) {
+    // A view puts the file it read into the store at every drawing; when the store holds it
+    // already, nothing is written, so the store does not count as changed and the next
+    // activation need not reload it.
+    if (beteiligung_daten_gleich(datei)) return;
     BeteiligungDaten& b = datenbestand().beteiligung_daten;
     b.sitzungen_anzahl = static_cast<int>(datei.sitzungen.size());
     for (int s = 1; s <= b.sitzungen_anzahl; ++s) {

@@ -82,8 +82,9 @@ QString schriftFamilie(const QString& name) {
     return name.trimmed();
 }
 
-QFont zeichenSchrift(const QString& name, double punkte, bool fett, bool kursiv,
-                     bool unterstrichen) {
+namespace {
+
+QFont schriftBauen(const QString& name, double punkte, bool fett, bool kursiv, bool unterstrichen) {
     const bool tahomaStatt = fett && ohneFett(name.trimmed().toLower());
     QFont f(tahomaStatt ? QStringLiteral("Tahoma") : schriftFamilie(name));
     f.setPointSizeF(std::clamp(punkte, 1.0, 1000.0));
@@ -96,9 +97,34 @@ QFont zeichenSchrift(const QString& name, double punkte, bool fett, bool kursiv,
     return f;
 }
 
+// What a drawing font is made from; a picture asks for the same few fonts for every text.
+struct SchriftWunsch {
+    QString name;
+    double punkte = 0;
+    int stil = 0;  // bold 1, italic 2, underlined 4
+    bool operator==(const SchriftWunsch&) const = default;
+};
+
+size_t qHash(const SchriftWunsch& w, size_t seed = 0) {
+    return qHashMulti(seed, w.name, w.punkte, w.stil);
+}
+
+}  // namespace
+
+QFont zeichenSchrift(const QString& name, double punkte, bool fett, bool kursiv,
+                     bool unterstrichen) {
+    static Messungen<SchriftWunsch, QFont> schriften(512);
+    const SchriftWunsch w{name, punkte, (fett ? 1 : 0) | (kursiv ? 2 : 0) | (unterstrichen ? 4 : 0)};
+    return schriften.wert(w, [&] { return schriftBauen(name, punkte, fett, kursiv, unterstrichen); });
+}
+
 bool istSkalierbareSchrift(const QString& name) {
-    const QFontInfo info(zeichenSchrift(name, 8));
-    return QFontDatabase::isSmoothlyScalable(info.family(), info.styleName());
+    // The answer depends on the registered fonts only, so it is kept per name until they change.
+    static Messungen<QString, bool> antworten(256);
+    return antworten.wert(name, [&] {
+        const QFontInfo info(zeichenSchrift(name, 8));
+        return QFontDatabase::isSmoothlyScalable(info.family(), info.styleName());
+    });
 }
 
 const QPaintDevice& messGeraet() {

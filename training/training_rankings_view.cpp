@@ -30,7 +30,7 @@ void keine_daten(PictureBox& b) {
 }  // namespace
 
 void trainingsleistungen_zeichnen() {
-    hauptfenster().ladeErgebnisZeigen(aktuelle_daten_laden());
+    hauptfenster().ladeErgebnisZeigen(aktuelle_daten_auffrischen());
     dateien::druck_schluessel_schreiben(druck::Trainingsleistungen);
     const std::optional<Beteiligungsdatei> datei = aktuelle_beteiligung_lesen();
     if (!datei) return;

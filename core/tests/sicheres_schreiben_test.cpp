@@ -134,6 +134,9 @@ TEST_F(ArbeitsordnerTest, ArbeitsdateienSindDerTempOrdnerUndDerAnsichtszustand) 
         {"liga/menu", true},
         {"LIGA/Menu_sta", true},
         {"liga/temp_monat", true},
+        {"liga/tendenz/SV Nord", true},
+        {"Liga/Tendenz/x", true},
+        {"liga/tendenz", false},
         {"temp", false},  // the folder's name alone
         {"temporaer/x", false},
         {"liga/ligen", false},

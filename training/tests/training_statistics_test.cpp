@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace pwk::test {
 namespace {
@@ -291,6 +293,51 @@ TEST_F(TrainingsstatistikTest, LeistungenReihenfolgeUndBalken) {
             std::abs(std::max(b.p1.x(), b.p2.x()) - 0.7367 * W) < 0.0005 * W)
             balken = true;
     EXPECT_TRUE(balken);
+}
+
+// The view brings the store up to date as an activation does: in a folder at rest a second
+// drawing loads nothing again, since putting the same sessions into the store is no change
+// of it; a changed attendance file is read again and shown.
+TEST_F(TrainingsstatistikTest, LeistungenLadenNurWasSichGeaendertHat) {
+    kaderSchreiben(QStringLiteral("erste"), {"P1", "P2"});
+    const Date d = Date::fromYmd(2024, 4, 2);
+    sitzungenSchreiben({sitzungMit(d, {{"P1", 2, 0, 1}, {"P2", 3, 0, 1}})});
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral(" 2  ( 1 )")));
+    const int laeufe = startlader_laeufe();
+    const std::uint64_t stand = datenbestand_schreibstand();
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    EXPECT_EQ(startlader_laeufe(), laeufe);
+    EXPECT_EQ(datenbestand_schreibstand(), stand);
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral(" 2  ( 1 )")));
+
+    sitzungenSchreiben({sitzungMit(d, {{"P1", 4, 0, 1}, {"P2", 3, 0, 1}})});
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral(" 4  ( 1 )")));
+    EXPECT_FALSE(enthaelt(mitte(), QStringLiteral(" 2  ( 1 )")));
+    EXPECT_TRUE(meldungen_->texte().empty());
+}
+
+// Putting a file's sessions into the store changes it only where it differs.
+TEST_F(TrainingsstatistikTest, SitzungenInDenBestandZaehlenNurAenderungen) {
+    const Date d = Date::fromYmd(2024, 4, 2);
+    Beteiligungsdatei datei;
+    datei.sitzungen = {sitzung(d, 3, 2), sitzung(d.addDays(7), 4, 4)};
+    beteiligung_daten_setzen(datei);
+    const std::uint64_t stand = datenbestand_schreibstand();
+    beteiligung_daten_setzen(datei);
+    EXPECT_EQ(datenbestand_schreibstand(), stand);
+
+    Beteiligungsdatei anders = datei;
+    anders.sitzungen[1].zeilen[3].leistung = Item::number(5);
+    beteiligung_daten_setzen(anders);
+    EXPECT_GT(datenbestand_schreibstand(), stand);
+    EXPECT_EQ(daten().beteiligung_daten.zeile_leistung[BeteiligungDaten::zeile(2, 4)], Item::number(5));
+
+    anders.sitzungen.pop_back();
+    beteiligung_daten_setzen(anders);
+    EXPECT_EQ(daten().beteiligung_daten.sitzungen_anzahl, 1);
 }
 
 TEST_F(TrainingsstatistikTest, LeistungenOhneDateiUndOhneKader) {
