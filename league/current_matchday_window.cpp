@@ -185,7 +185,9 @@ void Form26::spieltagsleiste_zeichnen(int tage) {
     for (int e = 1; e <= tage; ++e) {
         const double x = 0.05 * W + (e - 1) * c;
         kasten_zeichnen(b, x, 0.16 * H, x + c, 0.2 * H, e == gezeigt ? RGB(150, 150, 255) : kBlau);
-        zellentext_an(b, x, 0.16 * H, x + c, 0.2 * H, druckForm(e), kWeiss, false);
+        // Placed by the font's line, not by each number's own ink, so that all numbers of
+        // the strip share one baseline (a "6" reaches a little higher than a "5").
+        zellentext_an(b, x, 0.16 * H, x + c, 0.2 * H, druckForm(e), kWeiss, false, Zellenlage::AnfangInnen);
     }
 }
 

@@ -66,6 +66,11 @@ double zeilenraum(double v, double oben, double unten) {
     return kZeilenRaum * v + (std::max(0.0, 0.09 * v - oben) + std::max(0.0, unten - kSeitenHoehe * v)) / 3;
 }
 
+// The room the page's frame keeps below the lowest boxes where they take the room below
+// 1.25 v, in the picture's units: two pixels, so the frame's line stays below them and
+// inside the picture.
+double rahmenLuft(const PictureBox& b) { return 2 * b.abbildung().proPixelY; }
+
 // The least outer height (twips) of the picture at which teams rows in each box hold their
 // line at 6 pt (a row as high as the line), in the font the rows are drawn in, with the
 // picture's scale origin and border as they are.
@@ -75,7 +80,7 @@ double noetige_bildhoehe(PictureBox& b, int teams) {
     const double noetig = teams * zeilen_mindestabstand(b, 1, Zellenlage::AnfangInnen);
     const double rand = b.hoehe() - b.scaleHeight();
     const auto passt = [&](double hoehe) {
-        return noetig <= zeilenraum(hoehe / kSeitenHoehe, b.scaleTop(), b.scaleTop() + hoehe - rand);
+        return noetig <= zeilenraum(hoehe / kSeitenHoehe, b.scaleTop(), b.scaleTop() + hoehe - rand - rahmenLuft(b));
     };
     // The room grows with the height: halve the span between a height too low and one that fits.
     double zuNiedrig = 0, reicht = kSeitenHoehe * noetig / kZeilenRaum;
@@ -195,7 +200,7 @@ void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, c
     // picture's room above the frame (at 0.09 v) and below the boxes (at 1.25 v) allows.
     const double raumOben = std::max(0.0, 0.09 * v - bild.scaleTop());
     const double h = listen_zeilenabstand(bild, kZeilenRaum * v / st.teams, st.teams, 0,
-                                          zeilenraum(v, bild.scaleTop(), bild_unten(bild)), kZeilenAnteil,
+                                          zeilenraum(v, bild.scaleTop(), bild_unten(bild) - rahmenLuft(bild)), kZeilenAnteil,
                                           Zellenlage::AnfangInnen);
     s.mehr = std::max(0.0, st.teams * h - kZeilenRaum * v);
     s.hoch = std::min(3 * s.mehr, raumOben);
@@ -206,7 +211,12 @@ void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, c
     const double zeile6 = zeilen_mindestabstand(bild, 1, Zellenlage::AnfangInnen);
     s.zeilenGroesse = std::clamp(std::floor(4 * 6 * h / zeile6) / 4, 6.0, static_cast<double>(bild.fontSize));
 
-    bild.box(0.09 * u, 0.09 * v - hoch, 1.11 * u, 1.28 * v, kSchwarz);
+    // The frame holds the lowest row of boxes, which reaches below 1.25 v where the rows take
+    // the room below the boxes, and stays inside the picture.
+    const double luft = rahmenLuft(bild);
+    const double rahmenUnten =
+        std::min(std::max(1.28 * v, s.unten(kKaesten.back()) + luft / 2), bild_unten(bild) - luft / 2);
+    bild.box(0.09 * u, 0.09 * v - hoch, 1.11 * u, rahmenUnten, kSchwarz);
     bild.filledBox(0.1 * u, 0.1 * v - hoch, 1.1 * u, 0.15 * v - hoch, kGrau);
     // The title in the band's upper part, left of the chart's heading in its lower part;
     // both keep inside the band.

@@ -349,8 +349,10 @@ void saisonspiegelZeichnen(bool meldungen) {
         const double rechts = 0.255 * W + (d + 0.05) * c;
         kasten_zeichnen(b, x, 0.22 * H, rechts, 0.24 * H, RGB(240, 240, 240));
         b.fontSize = 6;
+        // By the font's line, so all day numbers share one baseline (a "6" reaches higher
+        // than a "5").
         zellentext_an(b, x + 0.004 * W - (d < 10 ? 0 : 0.003 * W), 0.22 * H, rechts, 0.24 * H, druckForm(d), kSchwarz,
-                      false);
+                      false, Zellenlage::AnfangInnen);
         b.fontSize = 8;
     }
     for (int p = 1; p <= n; ++p) {

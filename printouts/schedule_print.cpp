@@ -417,8 +417,10 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
         zellentext_an(b, 0.36 * W, y1, 0.81 * W, y1 + rh, e.heim.toText() + QStringLiteral(" - ") + e.gast.toText(),
                       schwarz, true);
         b.fontSize = 8;
-        zellentext_an(b, 0.83 * W, y1, 0.96 * W, y2, e.anstoss.toText() + QStringLiteral(" Uhr"), schwarz, true);
-        zellentext_an(b, 0.98 * W, y1, 1.11 * W, y2, e.treffen.toText() + QStringLiteral(" Uhr"), schwarz, true);
+        // The times have no box of their own: they stand in the middle of their row between
+        // the column rules, as the pairing does.
+        zellentext_an(b, 0.83 * W, y1, 0.96 * W, y1 + rh, e.anstoss.toText() + QStringLiteral(" Uhr"), schwarz, true);
+        zellentext_an(b, 0.98 * W, y1, 1.11 * W, y1 + rh, e.treffen.toText() + QStringLiteral(" Uhr"), schwarz, true);
     }
 
     b.drawStyle = LinienStil::Punkt;
@@ -442,7 +444,9 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
         const int wt = (c - 1) % 7;
         const QColor fuellung = wt >= 5 ? QColor(180, 180, 180) : c % 2 ? QColor(220, 220, 220) : QColor(210, 210, 210);
         kasten_zeichnen(b, spalteLinks(c), 1.04 * H, spalteLinks(c + 1), 1.06 * H, fuellung);
-        farbtext_an(b, spalteLinks(c) + 0.005 * W, 1.04 * H, QString::fromLatin1(kTage[wt]), schwarz, false);
+        // The weekday's name keeps to its column, the last one ending at the frame.
+        zellentext_an(b, spalteLinks(c) + 0.005 * W, 1.04 * H, spalteLinks(c + 1), 1.06 * H,
+                      QString::fromLatin1(kTage[wt]), schwarz, false);
     }
 
     if (n == 0) return;
@@ -467,7 +471,8 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
                                     : wt == 7 ? QColor(140, 140, 140)
                                               : QColor(250, 250, 250);
             kasten_zeichnen(b, spalteLinks(c), oben, spalteLinks(c + 1), unten, fuellung, QColor(80, 80, 80));
-            farbtext_an(b, spalteLinks(c), oben, QStringLiteral(" %1 ").arg(d), spiel ? weiss : schwarz, false);
+            zellentext_an(b, spalteLinks(c), oben, spalteLinks(c + 1), unten, QStringLiteral(" %1 ").arg(d),
+                          spiel ? weiss : schwarz, false);
         }
         const double bandOben = 1.06 * H + mh * (static_cast<double>(k) - 1);
         kasten_zeichnen(b, 0.09 * W, bandOben, 0.25 * W, oben, QColor(80, 80, 80));

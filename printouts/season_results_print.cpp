@@ -15,6 +15,7 @@
 
 #include <QPushButton>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pwk {
@@ -26,7 +27,18 @@ QColor grau(int g) { return RGB(g, g, g); }
 // A goal item counts as stored unless it is empty or blank.
 bool gespeichert(const Item& tor) { return !tor.toText().trimmed().isEmpty(); }
 
-// The fixture's date as "dd.mm.yyyy"; nothing for an item that is no date.
+// The foot of the cell for a pairing t of the width breite in a row from y, whose boxes end at
+// u and whose next row begins at naechste: u where t fits on one line at the cell rule's
+// least size, 6 pt; else low enough for two such lines, within the row's room.
+double paarung_unten(PictureBox& b, const QString& t, double breite, double y, double u, double naechste) {
+    const double groesse = b.fontSize;
+    b.fontSize = 6;
+    const bool eineZeile = b.textWidth(t) <= breite;
+    const double zweiZeilen = y + 2.2 * b.textHeight();
+    b.fontSize = groesse;
+    return eineZeile ? u : std::max(u, std::min(naechste, zweiZeilen));
+}
+
 QString datum(const Item& d) {
     try {
         return d.toDate().toString();
@@ -83,8 +95,12 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
             text_an(b, 0.12 * W, y, QString::number(tag) + QStringLiteral(". Spieltag"));
             kasten_zeichnen(b, 0.25 * W, y, 0.50 * W, u, kWeiss);
             text_an(b, 0.26 * W, y, datum(p.datum));
-            // The pairing keeps left of the result box, smaller or cut where the names are long.
-            zellentext_an(b, 0.53 * W, y, 0.89 * W, u, p.heim + QStringLiteral(" - ") + p.gast, b.foreColor, false);
+            // The pairing keeps left of the result box, smaller where the names are long; where
+            // it does not fit on one line at 6 pt, it takes two in the row's room above the
+            // next one, so the names stay whole.
+            const QString paarung = p.heim + QStringLiteral(" - ") + p.gast;
+            zellentext_an(b, 0.53 * W, y, 0.89 * W, paarung_unten(b, paarung, 0.36 * W, y, u, y + 0.9 * r), paarung,
+                          b.foreColor, false);
             if (!gespeichert(p.tore_heim)) continue;
             kasten_zeichnen(b, 0.90 * W, y, 0.97 * W, u, ergebnisfarbe(p, eigene));
             text_an(b, 0.92 * W, y, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText());

@@ -704,7 +704,11 @@ namespace {
 // The legend's row unit, and how far the legend reaches below the foot of a grid of rows a
 // tenth of H high, in a picture H high.
 double legendenzeile(double H) { return H * 0.6 / 6 * 0.98; }
-double legendentiefe(double H) { return 0.49 * H + 6 * legendenzeile(H) - H; }
+// The foot of the legend's band, in row units: its lower labels, which are bold and reach
+// below their line ("Spieltag", "Ligaspiel"), take a little more than a quarter row, so
+// their ink keeps off the band's bottom edge also where 6 pt fills that quarter.
+constexpr double kLegendenFuss = 6.05;
+double legendentiefe(double H) { return 0.49 * H + kLegendenFuss * legendenzeile(H) - H; }
 
 }  // namespace
 
@@ -718,17 +722,18 @@ void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H, double ra
     const auto X = [&](double n) { return 0.1 * W + n * c; };
     const double r = legendenzeile(H);
     const double Y0 = 0.49 * H + (raster_unten > 0 ? raster_unten - H : 0);
-    kasten_zeichnen(b, 0.1 * W, Y0 + 5.5 * r - 0.02 * H, 0.96 * W, Y0 + 6 * r, RGB(230, 230, 230));
+    const double fuss = Y0 + kLegendenFuss * r;
+    kasten_zeichnen(b, 0.1 * W, Y0 + 5.5 * r - 0.02 * H, 0.96 * W, fuss, RGB(230, 230, 230));
     // The labels stand in the band's lower or upper half of the sample row, each up to the
     // next sample.
     const auto unten = [&](double x, double bis, const QString& t) {
-        zellentext_an(b, x, Y0 + 5.75 * r, bis, Y0 + 6 * r, t, kSchwarz, true);
+        zellentext_an(b, x, Y0 + 5.75 * r, bis, fuss, t, kSchwarz, true);
     };
     const auto oben = [&](double x, double bis, const QString& t) {
         zellentext_an(b, x, Y0 + 5.5 * r, bis, Y0 + 5.75 * r, t, kSchwarz, false);
     };
     const auto probe = [&](double n, const QColor& f, const QString& t, double abstand, double bis) {
-        kasten_zeichnen(b, X(n - 1), Y0 + 5.5 * r + 0.0001 * H, X(n), Y0 + 6 * r - 0.0001 * H, f);
+        kasten_zeichnen(b, X(n - 1), Y0 + 5.5 * r + 0.0001 * H, X(n), fuss - 0.0001 * H, f);
         unten(X(n) + abstand * c, bis, t);
     };
     const auto streifen = [&](double n, const QColor& f) {
@@ -736,7 +741,7 @@ void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H, double ra
     };
     const auto beschriftung = [&](double n, double bis, const QString& t) { oben(X(n) - 0.0003 * W + c, bis, t); };
     probe(10, kRot, QStringLiteral("Ligaspiel"), 6, X(27));
-    zelle(b, X(1.5) - 0.0003 * W, Y0 + 5.75 * r, X(9.75) + 0.0003 * W, Y0 + 5.95 * r, kWeiss,
+    zelle(b, X(1.5) - 0.0003 * W, Y0 + 5.75 * r, X(9.75) + 0.0003 * W, fuss - 0.02 * r, kWeiss,
           X(1.5) - 0.0003 * W + 0.01 * W, QStringLiteral("Spieltag"));
     const QColor ergebnisse[] = {kWeiss, kGruen, kGelb, kRot};
     for (int k = 0; k < 4; ++k)

@@ -6,6 +6,7 @@
 #include "league/result_distribution_window.h"
 #include "league/tests/ansichten_testhilfe.h"
 #include "mainwindow/ereignisse.h"
+#include "platform/tests/zeichen_testumgebung.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,32 @@ TEST_F(AktuellerSpieltagTest, BlaetternUndTagesliste) {
     ASSERT_TRUE(normal);
     EXPECT_FALSE(normal->fett);
     EXPECT_TRUE(datum13.endsWith("(Dienstag)"));
+}
+
+// The number strip of a 14-team league's 26 days: every number of one size stands on one
+// baseline, whatever its digits' ink (a "6" reaches higher than a "5").
+TEST_F(AktuellerSpieltagTest, TagesnummernStehenAufEinerGrundlinie) {
+    zeichenUmgebung();
+    QStringList teams;
+    for (char c = 'A'; c < 'A' + 14; ++c) teams << QString(QChar(c));
+    ligaMit("Kreisliga", teams, {}, &umHeute);
+    oeffnen<Form26>();
+    std::map<double, double> oben;  // size: the top of the numbers' lines
+    int nummern = 0;
+    for (const ZeichenBefehl& z : bild().anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.farbe != kWeiss || z.p1.y() < 0.15 * bild().hoehe() ||
+            z.p1.y() > 0.2 * bild().hoehe())
+            continue;
+        bool zahl = false;
+        z.text.trimmed().toInt(&zahl);
+        if (!zahl) continue;
+        ++nummern;
+        const auto [it, neu] = oben.emplace(z.schriftGroesse, z.p1.y());
+        if (!neu) {
+            EXPECT_NEAR(z.p1.y(), it->second, 0.5) << z.text.toStdString();
+        }
+    }
+    EXPECT_EQ(nummern, 26);
 }
 
 TEST_F(AktuellerSpieltagTest, MarkiertDieGewaehlteMannschaft) {

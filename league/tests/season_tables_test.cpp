@@ -264,6 +264,37 @@ TEST_F(SaisontabellenTest, VieleMannschaftenRollenImHauptbild) {
     EXPECT_FALSE(leiste.isVisible());
 }
 
+// Where the rows take the room below the boxes without the picture growing (14 teams on
+// the centre picture's own place), the page's frame still holds every box and row, inside
+// the picture.
+TEST_F(SaisontabellenTest, RahmenHaeltAlleZeilen) {
+    QStringList teams;
+    for (int i = 1; i <= 14; ++i) teams.append(QStringLiteral("SV Mannschaftsname %1").arg(i, 2, 10, QChar(u'0')));
+    ligaSchreiben(QStringLiteral("Mittelliga"), teams, rundenplan(teams));
+    auswahlSchreiben(QStringLiteral("Mittelliga"), teams.front());
+    form1& f = fenster();
+    f.Show();
+    QCoreApplication::processEvents();
+    PictureBox& b = *f.Picture1;
+    const QSize platz = f.Bildbereich->viewport()->size();
+    f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
+    ASSERT_TRUE(meldungen_->gezeigt.empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(b.size(), platz);  // not grown
+
+    const double u = b.breite() / 1.15;
+    const ZeichenBefehl* rahmen = nullptr;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && !z.gefuellt && std::abs(z.p1.x() - 0.09 * u) < 1) rahmen = &z;
+    ASSERT_TRUE(rahmen);
+    const double unten = std::max(rahmen->p1.y(), rahmen->p2.y());
+    EXPECT_LE(unten, b.scaleTop() + b.scaleHeight());
+    double tiefster = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && &z != rahmen) tiefster = std::max({tiefster, z.p1.y(), z.p2.y()});
+    EXPECT_LT(tiefster, unten);
+}
+
 TEST_F(SaisontabellenTest, FormdateienWieNachDerGesamttabelle) {
     // Files of another computation are overwritten, not appended to.
     formdatei_schreiben(kA, {6, 6, 6});

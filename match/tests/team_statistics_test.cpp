@@ -7,6 +7,7 @@
 #include "match/team_statistics.h"
 #include "mainwindow/ereignisse.h"
 #include "platform/fonts.h"
+#include "platform/tests/zeichen_testumgebung.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +261,21 @@ TEST_F(StatistikTest, SaisonspiegelZustaendeUndGenauerSchluessel) {
     EXPECT_TRUE(enthaelt(bild().texte(), " 2 "));
     EXPECT_EQ(datenbestand().kader_daten.kader_anzahl, 5);
     EXPECT_EQ(datenbestand().liga_kopf.liga_spieltage, 6);
+}
+
+// The day numbers of the heading row stand on one baseline, whatever their digits' ink.
+TEST_F(StatistikTest, SaisonspiegelTagesnummernAufEinerGrundlinie) {
+    zeichenUmgebung();
+    kaderSchreiben({"P1"});
+    waehle(Hauptereignis::saisonspiegel_Click);
+    std::vector<double> oben;
+    for (const ZeichenBefehl& z : bild().anzeigeliste()) {
+        bool zahl = false;
+        const int d = z.text.trimmed().toInt(&zahl);
+        if (z.art == ZeichenBefehl::Art::Text && zahl && d >= 1 && d <= 6 && z.text.startsWith(u' ')) oben.push_back(z.p1.y());
+    }
+    ASSERT_GE(oben.size(), 6u);
+    for (double y : oben) EXPECT_NEAR(y, oben.front(), 0.5);
 }
 
 TEST_F(StatistikTest, SaisonspiegelTorOhneAufstellungUndKurzerName) {

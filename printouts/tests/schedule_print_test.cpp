@@ -248,5 +248,50 @@ TEST_F(SpielplanDruckTest, LangeNamenBleibenInIhrenSpaltenAufWeissemPapier) {
     EXPECT_LT(textTinte(*paarung).right(), textTinte(*anstoss).left());
 }
 
+// The calendar's weekday heads and day numbers keep to their columns, the last one ending at
+// the frame's right edge; the times stand in the middle of their row, as the pairing does.
+TEST_F(SpielplanDruckTest, KalenderUndUhrzeitenBleibenInIhrenKaesten) {
+    std::vector<SpielplanEintrag> eintraege;
+    for (int tag = 1; tag <= 3; ++tag) {
+        SpielplanEintrag e = eintrag_fuer_test();
+        e.spieltag = Item::number(tag);
+        e.datum = Item::date(Date::fromYmd(2024, 8, 3 + 7 * tag));
+        eintraege.push_back(e);
+    }
+    spielplan_temp_schreiben(eintraege);
+    PictureBox b(nullptr, QStringLiteral("Seite"));
+    b.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    spielplan_seite_zeichnen(b, QStringLiteral("Spielplan"));
+
+    const double W = b.breite() / 1.25;
+    const double rahmenRechts = b.nachPixel(1.11 * W, 0).x();
+    const double spalte = b.nachPixel(1.02 * W / 38, 0).x() - b.nachPixel(0, 0).x();
+    int tage = 0, wochentage = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        const QRectF tinte = textTinte(z);
+        const QString t = z.text.trimmed();
+        bool zahl = false;
+        t.toInt(&zahl);
+        const bool wochentag = QStringList{"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"}.contains(t);
+        if (!wochentag && !(zahl && z.p1.y() > b.hoehe() / 2.25)) continue;
+        (wochentag ? wochentage : tage) += 1;
+        EXPECT_LE(tinte.width(), spalte) << t.toStdString();
+        EXPECT_LE(tinte.right(), rahmenRechts + 1) << t.toStdString();
+    }
+    EXPECT_EQ(wochentage, 38);
+    EXPECT_EQ(tage, 31 + 30 + 31 + 30 + 31 + 31);  // August 2024 to January 2025
+
+    const auto mitte = [&](const QString& text) {
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.text == text) return textTinte(z).center().y();
+        return -1.0;
+    };
+    const double paarung = mitte(QStringLiteral("A - B"));
+    ASSERT_GT(paarung, 0);
+    EXPECT_NEAR(mitte(QStringLiteral("15:00 Uhr")), paarung, 1.5);
+    EXPECT_NEAR(mitte(QStringLiteral("14:00 Uhr")), paarung, 1.5);
+}
+
 }  // namespace
 }  // namespace pwk::test

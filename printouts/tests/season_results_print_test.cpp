@@ -93,6 +93,24 @@ TEST_F(SaisonergebnisseTest, LangePaarungEndetVorDemErgebnis) {
     EXPECT_LT(textTinte(*paarung).right(), seite_.nachPixel(0.9 * W, 0).x());
 }
 
+// Names too long for one line at 6 pt take two lines in the row's room, both names whole,
+// each line left of the result box and above the next row.
+TEST_F(SaisonergebnisseTest, SehrLangePaarungAufZweiZeilenGanz) {
+    const QString heim = QStringLiteral("SV Germania Bietigheim-Bissingen II");
+    const QString gast = QStringLiteral("1. FC Ilshofen-Eckartshausen II");
+    auswahldateienSchreiben(kLiga, heim);
+    ligaSchreiben(kLiga, {heim, gast}, 2, {{1, {{heim, gast, QStringLiteral("2"), QStringLiteral("1")}}}});
+    saisonergebnisse_zeichnen(seite_, kLiga);
+    QStringList zeilen;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.p1.x() < 0.52 * W || z.p1.x() > 0.6 * W) continue;
+        zeilen << z.text;
+        EXPECT_LT(textTinte(z).right(), seite_.nachPixel(0.9 * W, 0).x()) << z.text.toStdString();
+        EXPECT_LT(textTinte(z).bottom(), seite_.nachPixel(0, 0.2 * H + 0.9 * H / 2).y()) << z.text.toStdString();
+    }
+    EXPECT_EQ(zeilen.join(u' '), heim + QStringLiteral(" - ") + gast);
+}
+
 TEST_F(SaisonergebnisseTest, DatumOhneDatumLeer) {
     ligaSchreiben(kLiga, {"Heim", "Nord", "Süd", "West"}, 6);
     RecordWriter w;

@@ -243,10 +243,12 @@ TEST_F(JahreskalenderTest, OhneMannschaftNurDieLegendeUndErsterStart) {
     const PictureBox& b = zeichnen();
     EXPECT_TRUE(gezeigt);
     EXPECT_TRUE(Forms::get(QStringLiteral("Form33"))->isVisible());
-    EXPECT_TRUE(kastenDa(b, kLichtgrau, 1020, 13145.83, 9792, 14044.80));
-    // The bold labels in the lower half of the legend's sample row.
-    EXPECT_EQ(textInZeile(b, 3060, 13725.6, 14044.8), QStringLiteral("Ligaspiel"));
-    EXPECT_EQ(textInZeile(b, 9180, 13725.6, 14044.8), QStringLiteral("FSp"));
+    // The band reaches a twentieth of a row below the sample row, so the bold labels'
+    // descenders keep off its edge.
+    EXPECT_TRUE(kastenDa(b, kLichtgrau, 1020, 13145.83, 9792, 14108.64));
+    // The bold labels in the lower part of the legend's sample row.
+    EXPECT_EQ(textInZeile(b, 3060, 13725.6, 14108.64), QStringLiteral("Ligaspiel"));
+    EXPECT_EQ(textInZeile(b, 9180, 13725.6, 14108.64), QStringLiteral("FSp"));
     EXPECT_TRUE(texte(b, QStringLiteral("Kurzinfo - Spieler")).empty());
     EXPECT_EQ(dateien::druck_schluessel_lesen(), QStringLiteral("Jahreskalender"));
     EXPECT_TRUE(meldungen_->gezeigt.empty());

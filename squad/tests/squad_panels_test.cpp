@@ -253,7 +253,8 @@ TEST_F(KaderAnsichtTest, JahresansichtMonateSpieltagUndLegende) {
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Kalender")).bytes());
     EXPECT_GE(zellen(RGB(0, 255, 0)), 1);  // the 10:9 home win's strip
     // The legend below the grid's last month row: its goal sample from 0.0045 H below it,
-    // its band down to 0.078 H below it, and all of it inside the picture.
+    // its band down to 0.083 H below it (room for its labels' descenders), and all of it
+    // inside the picture.
     const double H = bild().scaleHeight();
     const double raster = 0.4 * H + 6 * saisonverlauf_zeilenhoehe(bild());
     double oben = 1e9, unten = 0;
@@ -263,7 +264,7 @@ TEST_F(KaderAnsichtTest, JahresansichtMonateSpieltagUndLegende) {
             unten = std::max(unten, std::max(z.p1.y(), z.p2.y()));
         }
     EXPECT_NEAR((oben - raster) / H, 0.0045, 1e-3);
-    EXPECT_NEAR((unten - raster) / H, 0.078, 1e-3);
+    EXPECT_NEAR((unten - raster) / H, 0.083, 1e-3);
     EXPECT_LE(unten, bild().scaleTop() + H);
 }
 
