@@ -156,6 +156,8 @@ public:
     void skip(int n = 1);
 
     const QString& fileName() const { return file_; }
+    // The room the file's bytes take (shared by every copy of the reader).
+    qint64 inhaltsbytes() const { return data_.capacity(); }
     qint64 position() const { return p_ - anfang_; }  // byte offset of the next item
     // At least as many items as are left: every item but the last ends with a separator.
     qint64 hoechstensNochItems() const { return atEnd() ? 0 : ende_ - p_ + 1; }
