@@ -307,21 +307,34 @@ void nachrichtenLesen(Beobachtung& b) {
 // cannot be watched or listed.
 Liste* liste(Beobachtung& b, const QString& dir) {
     auto it = b.listen.find(dir);
+    if (it != b.listen.end() && it->gueltig) return &*it;
     if (it == b.listen.end()) {
         if (!lokalesDateisystem(dir)) return nullptr;
         if (static_cast<std::size_t>(b.listen.size()) >= kHoechstensBeobachtet) alleVerwerfen(b);
-        // Watched before it is listed, so no change after the listing goes unseen.
-        const int wd = ::inotify_add_watch(b.fd, lokal(dir).constData(),
-                                           IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
-                                               IN_MOVE_SELF | IN_ONLYDIR);
-        if (wd < 0) return nullptr;
-        Liste neu;
-        neu.wd = wd;
-        it = b.listen.insert(dir, std::move(neu));
-        QStringList& pfade = b.nachWd[wd];
-        if (!pfade.contains(dir)) pfade << dir;
+        it = b.listen.insert(dir, Liste{});
     }
-    if (it->gueltig) return &*it;
+    // Watched before it is listed, so no change after the listing goes unseen; watched anew
+    // each time, since another folder may stand under the path now.
+    const int wd = ::inotify_add_watch(b.fd, lokal(dir).constData(),
+                                       IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
+                                           IN_MOVE_SELF | IN_ONLYDIR);
+    if (wd != it->wd && it->wd >= 0) {
+        const auto alt = b.nachWd.find(it->wd);
+        if (alt != b.nachWd.end()) {
+            alt->removeAll(dir);
+            if (alt->isEmpty()) {
+                ::inotify_rm_watch(b.fd, it->wd);
+                b.nachWd.erase(alt);
+            }
+        }
+    }
+    it->wd = wd;
+    if (wd < 0) {
+        b.listen.erase(it);
+        return nullptr;
+    }
+    QStringList& pfade = b.nachWd[wd];
+    if (!pfade.contains(dir)) pfade << dir;
     // Read anew: the folders below may have been put in place of others meanwhile.
     const QString unten = dir + u'/';
     for (auto l = b.listen.begin(); l != b.listen.end(); ++l) {

@@ -29,7 +29,7 @@ int g_nicht_behalten = 0;
 struct Eintrag {
     Kennung kennung;
     std::shared_ptr<const Dateiinhalt> inhalt;
-    std::size_t bytes = 0;   // what the parsed content takes in memory, estimated
+    std::size_t bytes = 0;   // what the content takes in memory, estimated
     std::uint64_t zuletzt = 0;  // the moment of the last use, counted in uses
 };
 

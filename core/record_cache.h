@@ -1,9 +1,9 @@
 // Parsed data files kept in memory between reads.
 //
 // The main window reloads the whole store at every activation, so the same few hundred
-// files are read again and again. A file's items are parsed once (with the one record
-// reader) and kept while the file stays the same: same inode, size, modification and
-// change time. A file changed in the last two seconds is not kept, since file times
+// files are read again and again. A file's bytes are read once and kept while the file
+// stays the same: same inode, size, modification and change time; each read parses them
+// with the one record reader. A file changed in the last two seconds is not kept, since file times
 // advance in coarse steps; so every write is seen by the next read.
 #pragma once
 
@@ -215,7 +215,7 @@ public:
 // Forgets every kept file (benchmarks measure a cold read with it).
 void dateiinhalte_vergessen();
 
-// The kept files are bounded by the memory their parsed content takes: when a new one
+// The kept files are bounded by the memory their content takes: when a new one
 // would go past the bound, the least recently used ones are dropped (a later read parses
 // them again). The default keeps every file a large folder's views read at once; the
 // setting "[speicher] dateien_mb" of pitchwerk.ini changes it at start.

@@ -150,6 +150,11 @@ TEST_F(ArbeitsordnerTest, FoldersPutInPlaceOfOthersAreSeen) {
     anlegen("Liga/Spiele/Noten");
     EXPECT_EQ(pfad("\\liga\\spiele\\noten"), wd + "/Liga/Spiele/Noten");
     ASSERT_TRUE(QDir().rename("Liga", "Liga_alt"));
+    anlegen("Liga/Spiele/TORE");
+    EXPECT_EQ(pfad("\\liga\\spiele\\tore"), wd + "/Liga/Spiele/TORE");
+    anlegen("Liga/Spiele/Karten");  // a change in the new folder of the same path
+    EXPECT_EQ(pfad("\\liga\\spiele\\karten"), wd + "/Liga/Spiele/Karten");
+    ASSERT_TRUE(QDir("Liga").removeRecursively());
     anlegen("LIGA/SPIELE/NOTEN");
     EXPECT_EQ(pfad("\\liga\\spiele\\noten"), wd + "/LIGA/SPIELE/NOTEN");
     anlegen("Neu/Spiele/nOTEN");
