@@ -239,9 +239,9 @@ QString aufloesenEinzeln(const QString& path, const QStringList& teile) {
 // removed or renamed in a watched folder (inotify) the moment it happens, before the call
 // that made the change returns, whatever the file times say. A watched folder's listing is
 // therefore kept from its first lookup on, and a lookup through kept listings makes no
-// status call per component: one read of the pending notices, which drop the listings of
-// the folders they name, and one status call for the root, whose path may come to name
-// another folder (a folder above it renamed). A folder's listing is taken only through its
+// status call per component: one read of the pending notices, which are applied to the
+// listings of the folders they name (a folder's own move drops its listing), and one status
+// call for the root, whose path may come to name another folder (a folder above it renamed). A folder's listing is taken only through its
 // parent's, so a folder put in place of another below the root is seen by its parent: when
 // a listing is read anew, those below it are dropped. Folders on other file systems
 // (network drives, whose changes made elsewhere the kernel does not see) and folders that
@@ -251,8 +251,12 @@ struct Liste {
     bool gueltig = false;
     dev_t geraet = 0;  // the folder's identity when listed (checked for the root)
     ino_t inode = 0;
+    struct Schreibungen {
+        QByteArray erste;  // the first real name in byte order
+        int anzahl = 0;    // how many entries have this case-folded name
+    };
     QHash<QByteArray, unsigned char> namen;     // every entry with its type
-    QHash<QByteArray, QByteArray> nachFaltung;  // case-folded name -> first real name in byte order
+    QHash<QByteArray, Schreibungen> nachFaltung;  // case-folded name -> its spellings
 };
 
 struct Beobachtung {
@@ -277,7 +281,59 @@ void ungueltig(Liste& l) {
     l.nachFaltung = {};
 }
 
-// Reads the pending notices and drops the listings they concern.
+// The folders below `dir` (and `dir` itself when selbst) are listed anew at their next lookup.
+void darunterUngueltig(Beobachtung& b, const QString& dir, bool selbst) {
+    const QString unten = dir + u'/';
+    for (auto l = b.listen.begin(); l != b.listen.end(); ++l) {
+        if ((selbst && l.key() == dir) || l.key().startsWith(unten)) ungueltig(*l);
+    }
+}
+
+// A notice of an entry created, removed or renamed, applied to the listing of its folder:
+// the same as a new listing would show once every pending notice is applied, since the last
+// notice of a name tells its state now.
+void eintragen(Beobachtung& b, const QString& dir, Liste& l, const inotify_event& e) {
+    const QByteArray name(e.name);
+    if (e.mask & IN_ISDIR) darunterUngueltig(b, dir + u'/' + QFile::decodeName(name), true);
+    const bool temp = temporaer(e.name);
+    const QByteArray key = faltung(name.constData(), static_cast<std::size_t>(name.size()));
+    if (e.mask & (IN_CREATE | IN_MOVED_TO)) {
+        unsigned char typ = DT_DIR;
+        if (!(e.mask & IN_ISDIR)) {
+            struct stat st;
+            const bool gibt = ::lstat(lokal(dir + u'/' + QFile::decodeName(name)).constData(), &st) == 0;
+            typ = !gibt ? DT_UNKNOWN : S_ISREG(st.st_mode) ? DT_REG : S_ISLNK(st.st_mode) ? DT_LNK : DT_UNKNOWN;
+        }
+        if (!temp && !l.namen.contains(name)) {
+            Liste::Schreibungen& sch = l.nachFaltung[key];
+            merken(sch.erste, name.constData(), static_cast<std::size_t>(name.size()));
+            ++sch.anzahl;
+        }
+        l.namen.insert(name, typ);
+        return;
+    }
+    if (!l.namen.remove(name) || temp) return;
+    const auto f = l.nachFaltung.find(key);
+    if (f == l.nachFaltung.end()) return;
+    if (--f->anzahl <= 0) {
+        l.nachFaltung.erase(f);
+        return;
+    }
+    if (f->erste != name) return;
+    // The first spelling went: the next one of the same case-folded name, if any.
+    QByteArray bester;
+    for (auto n = l.namen.cbegin(); n != l.namen.cend(); ++n) {
+        const QByteArray& kandidat = n.key();
+        if (!temporaer(kandidat.constData()) &&
+            faltung(kandidat.constData(), static_cast<std::size_t>(kandidat.size())) == key) {
+            merken(bester, kandidat.constData(), static_cast<std::size_t>(kandidat.size()));
+        }
+    }
+    if (bester.isEmpty()) l.nachFaltung.erase(f);
+    else f->erste = bester;
+}
+
+// Reads the pending notices and applies them to the listings they concern.
 void nachrichtenLesen(Beobachtung& b) {
     alignas(inotify_event) char puffer[4096];
     for (;;) {
@@ -292,13 +348,19 @@ void nachrichtenLesen(Beobachtung& b) {
             }
             const auto w = b.nachWd.find(e->wd);
             if (w == b.nachWd.end()) continue;
-            for (const QString& pfad : std::as_const(*w)) {
+            const QStringList pfade = *w;
+            for (const QString& pfad : pfade) {
                 const auto l = b.listen.find(pfad);
                 if (l == b.listen.end()) continue;
-                if (e->mask & IN_IGNORED) b.listen.erase(l);
-                else ungueltig(*l);
+                if (e->mask & IN_IGNORED) {
+                    b.listen.erase(l);
+                } else if (e->len > 0 && (e->mask & (IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM))) {
+                    if (l->gueltig) eintragen(b, pfad, *l, *e);
+                } else {
+                    ungueltig(*l);  // the folder itself moved or went
+                }
             }
-            if (e->mask & IN_IGNORED) b.nachWd.erase(w);
+            if (e->mask & IN_IGNORED) b.nachWd.remove(e->wd);
         }
     }
 }
@@ -336,10 +398,7 @@ Liste* liste(Beobachtung& b, const QString& dir) {
     QStringList& pfade = b.nachWd[wd];
     if (!pfade.contains(dir)) pfade << dir;
     // Read anew: the folders below may have been put in place of others meanwhile.
-    const QString unten = dir + u'/';
-    for (auto l = b.listen.begin(); l != b.listen.end(); ++l) {
-        if (l.key().startsWith(unten)) ungueltig(*l);
-    }
+    darunterUngueltig(b, dir, false);
     const Stempel s = stempel(dir);
     if (!s.gibt || !s.ordner) return nullptr;
     Liste& l = *it;
@@ -348,7 +407,11 @@ Liste* liste(Beobachtung& b, const QString& dir) {
     const bool gelesen = alleEintraege(dir, [&l](const dirent& e) {
         const std::size_t n = std::strlen(e.d_name);
         l.namen.insert(QByteArray(e.d_name, static_cast<qsizetype>(n)), e.d_type);
-        if (!temporaer(e.d_name)) merken(l.nachFaltung[faltung(e.d_name, n)], e.d_name, n);
+        if (!temporaer(e.d_name)) {
+            Liste::Schreibungen& sch = l.nachFaltung[faltung(e.d_name, n)];
+            merken(sch.erste, e.d_name, n);
+            ++sch.anzahl;
+        }
     });
     if (!gelesen) {
         ungueltig(l);
@@ -379,7 +442,7 @@ QString inListe(const Liste& l, const QString& dir, const QString& teil, bool& o
         const QString real = art(*exakt, teil);
         if (!real.isEmpty()) return real;
     }
-    const QByteArray treffer = l.nachFaltung.value(faltung(name.constData(), static_cast<std::size_t>(name.size())));
+    const QByteArray treffer = l.nachFaltung.value(faltung(name.constData(), static_cast<std::size_t>(name.size()))).erste;
     if (treffer.isEmpty() || treffer == name) return {};
     // Another spelling is taken as listed, as the search of a folder takes it.
     const QString real = QFile::decodeName(treffer);

@@ -163,6 +163,16 @@ TEST_F(ArbeitsordnerTest, FoldersPutInPlaceOfOthersAreSeen) {
     EXPECT_EQ(pfad("\\liga\\spiele\\noten"), wd + "/LIGA/Spiele/nOTEN");
     EXPECT_EQ(pfad("\\liga\\weg\\noten"), wd + "/LIGA/weg/NOTEN");
 
+    // Among spellings of one name the first in byte order; when it goes, the next.
+    anlegen("LIGA/Spiele/Karte");
+    anlegen("LIGA/Spiele/kARTE");
+    EXPECT_EQ(pfad("\\liga\\spiele\\karte"), wd + "/LIGA/Spiele/Karte");
+    ASSERT_TRUE(QFile::remove("LIGA/Spiele/Karte"));
+    EXPECT_EQ(pfad("\\liga\\spiele\\karte"), wd + "/LIGA/Spiele/kARTE");
+    ASSERT_TRUE(QFile::rename("LIGA/Spiele/kARTE", "LIGA/Spiele/karten"));
+    EXPECT_EQ(pfad("\\liga\\spiele\\karte"), wd + "/LIGA/Spiele/karte");
+    EXPECT_EQ(pfad("\\liga\\spiele\\KARTEN"), wd + "/LIGA/Spiele/karten");
+
     const QString wurzel = wd + "/oben/wurzel";
     anlegen("oben/wurzel/A/b");
     EXPECT_EQ(pfad_unter(wurzel, "\\a\\B"), wurzel + "/A/b");
