@@ -33,13 +33,32 @@ struct Ordner {
     }
 };
 
+void ordnerAnlegen() { static Ordner ordner; }
+
 void messen(benchmark::State& state, const char* literal, const char* name) {
-    static Ordner ordner;
+    ordnerAnlegen();
     int i = 0;
     for (auto _ : state) {
         const QString p = pfad(QString::fromLatin1(literal), QString::fromLatin1(name).arg(i++ % 1000));
         benchmark::DoNotOptimize(p.constData());
     }
+}
+
+// A lookup right after a file was created in the folder (the start writes to the working
+// folder just before it loads): the folder's listing is read anew. The file is created
+// outside the timing.
+void NachNeuerDatei(benchmark::State& state) {
+    ordnerAnlegen();
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile f(QStringLiteral("Alt/Spiele/neu%1").arg(i++));
+        f.open(QIODevice::WriteOnly);
+        state.ResumeTiming();
+        const QString p = pfad(QStringLiteral("\\alt\\spiele\\sp106_"), QStringLiteral("gegner%1_2024_(heim)").arg(i % 1000));
+        benchmark::DoNotOptimize(p.constData());
+    }
+    for (int k = 0; k < i; ++k) QFile::remove(QStringLiteral("Alt/Spiele/neu%1").arg(k));
 }
 
 }  // namespace
@@ -52,5 +71,7 @@ BENCHMARK_CAPTURE(messen, AndereSchreibungJungerOrdner, "\\liga\\spiele\\sp106_"
 // A file that does not exist yet.
 BENCHMARK_CAPTURE(messen, NeueDateiAlterOrdner, "\\alt\\spiele\\noten_", "neu%1");
 BENCHMARK_CAPTURE(messen, NeueDateiJungerOrdner, "\\liga\\spiele\\noten_", "neu%1");
+
+BENCHMARK(NachNeuerDatei);
 
 BENCHMARK_MAIN();

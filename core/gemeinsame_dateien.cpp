@@ -15,7 +15,7 @@ QString wert_lesen(const QString& datei) { return readRecords(pfad(datei)).nextT
 std::optional<Item> wert_wenn_lesbar(const QString& datei) {
     try {
         const auto inhalt = dateiinhalt(pfad(datei));
-        if (inhalt && !inhalt->items.empty()) return inhalt->items.front();
+        if (inhalt) return inhalt->erstes();
     } catch (const std::exception&) {
     }
     return std::nullopt;

@@ -11,9 +11,11 @@
 #include <mutex>
 
 #include <dirent.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace pwk {
 
@@ -147,6 +149,24 @@ void merken(QByteArray& bester, const char* name, std::size_t n) {
 constexpr qint64 kRuheFein = 20'000'000;      // 20 ms
 constexpr qint64 kRuheGrob = 3'000'000'000;  // 3 s
 
+// True on the local Linux file systems that stamp changes from the kernel clock and tell
+// of them through inotify (overlayfs: of the local layer below).
+bool lokalesDateisystem(const QString& dir) {
+    struct statfs fs;
+    if (::statfs(lokal(dir).constData(), &fs) != 0) return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0xEF53UL:      // ext2, ext3, ext4
+        case 0x58465342UL:  // xfs
+        case 0x9123683EUL:  // btrfs
+        case 0x01021994UL:  // tmpfs
+        case 0xF2F52010UL:  // f2fs
+        case 0x794C7630UL:  // overlayfs
+            return true;
+        default:
+            return false;
+    }
+}
+
 // How long a folder must rest before its listing may be kept. Local Linux file systems
 // with fine file times stamp a change from the kernel clock, which moves in steps of at
 // most 10 ms, so a change after 20 ms of rest always moves the change time (twice the
@@ -156,19 +176,7 @@ constexpr qint64 kRuheGrob = 3'000'000'000;  // 3 s
 // file system with whole seconds, seen by a change time without a fraction) waits 3 s.
 qint64 ruhezeitNs(const QString& dir, const Stempel& s) {
     if (s.geaendertNs % 1'000'000'000 == 0) return kRuheGrob;
-    struct statfs fs;
-    if (::statfs(lokal(dir).constData(), &fs) != 0) return kRuheGrob;
-    switch (static_cast<unsigned long>(fs.f_type)) {
-        case 0xEF53UL:      // ext2, ext3, ext4
-        case 0x58465342UL:  // xfs
-        case 0x9123683EUL:  // btrfs
-        case 0x01021994UL:  // tmpfs
-        case 0xF2F52010UL:  // f2fs
-        case 0x794C7630UL:  // overlayfs (times of the local layer below)
-            return kRuheFein;
-        default:
-            return kRuheGrob;
-    }
+    return lokalesDateisystem(dir) ? kRuheFein : kRuheGrob;
 }
 
 // The real name in `dir` that equals `name` without regard to case, or an empty string.
@@ -221,10 +229,263 @@ QString aufloesen(QString path, const QStringList& teile, Finden finden) {
     return path;
 }
 
-QString aufloesen(const QString& path, const QStringList& teile) {
+QString aufloesenEinzeln(const QString& path, const QStringList& teile) {
     return aufloesen(path, teile, [](const QString& ordner, const QString& teil) {
         return stempel(ordner + u'/' + teil).gibt ? teil : suchen(ordner, teil);
     });
+}
+
+// Watched folder listings. On local file systems the kernel tells of every entry created,
+// removed or renamed in a watched folder (inotify) the moment it happens, before the call
+// that made the change returns, whatever the file times say. A watched folder's listing is
+// therefore kept from its first lookup on, and a lookup through kept listings makes no
+// status call per component: one read of the pending notices, which are applied to the
+// listings of the folders they name (a folder's own move drops its listing), and one status
+// call for the root, whose path may come to name another folder (a folder above it renamed). A folder's listing is taken only through its
+// parent's, so a folder put in place of another below the root is seen by its parent: when
+// a listing is read anew, those below it are dropped. Folders on other file systems
+// (network drives, whose changes made elsewhere the kernel does not see) and folders that
+// cannot be watched are looked up component by component as above.
+struct Liste {
+    int wd = -1;
+    bool gueltig = false;
+    dev_t geraet = 0;  // the folder's identity when listed (checked for the root)
+    ino_t inode = 0;
+    struct Schreibungen {
+        QByteArray erste;  // the first real name in byte order
+        int anzahl = 0;    // how many entries have this case-folded name
+    };
+    QHash<QByteArray, unsigned char> namen;     // every entry with its type
+    QHash<QByteArray, Schreibungen> nachFaltung;  // case-folded name -> its spellings
+};
+
+struct Beobachtung {
+    int fd = -2;  // -2: not tried yet, -1: not available
+    QHash<QString, Liste> listen;
+    QHash<int, QStringList> nachWd;  // one folder may be watched under several paths
+};
+
+Beobachtung g_beobachtung;  // under g_mutex
+
+constexpr std::size_t kHoechstensBeobachtet = 256;
+
+void alleVerwerfen(Beobachtung& b) {
+    for (auto it = b.nachWd.cbegin(); it != b.nachWd.cend(); ++it) ::inotify_rm_watch(b.fd, it.key());
+    b.listen.clear();
+    b.nachWd.clear();
+}
+
+void ungueltig(Liste& l) {
+    l.gueltig = false;
+    l.namen = {};
+    l.nachFaltung = {};
+}
+
+// The folders below `dir` (and `dir` itself when selbst) are listed anew at their next lookup.
+void darunterUngueltig(Beobachtung& b, const QString& dir, bool selbst) {
+    const QString unten = dir + u'/';
+    for (auto l = b.listen.begin(); l != b.listen.end(); ++l) {
+        if ((selbst && l.key() == dir) || l.key().startsWith(unten)) ungueltig(*l);
+    }
+}
+
+// A notice of an entry created, removed or renamed, applied to the listing of its folder:
+// the same as a new listing would show once every pending notice is applied, since the last
+// notice of a name tells its state now.
+void eintragen(Beobachtung& b, const QString& dir, Liste& l, const inotify_event& e) {
+    const QByteArray name(e.name);
+    if (e.mask & IN_ISDIR) darunterUngueltig(b, dir + u'/' + QFile::decodeName(name), true);
+    const bool temp = temporaer(e.name);
+    const QByteArray key = faltung(name.constData(), static_cast<std::size_t>(name.size()));
+    if (e.mask & (IN_CREATE | IN_MOVED_TO)) {
+        unsigned char typ = DT_DIR;
+        if (!(e.mask & IN_ISDIR)) {
+            struct stat st;
+            const bool gibt = ::lstat(lokal(dir + u'/' + QFile::decodeName(name)).constData(), &st) == 0;
+            typ = !gibt ? DT_UNKNOWN : S_ISREG(st.st_mode) ? DT_REG : S_ISLNK(st.st_mode) ? DT_LNK : DT_UNKNOWN;
+        }
+        if (!temp && !l.namen.contains(name)) {
+            Liste::Schreibungen& sch = l.nachFaltung[key];
+            merken(sch.erste, name.constData(), static_cast<std::size_t>(name.size()));
+            ++sch.anzahl;
+        }
+        l.namen.insert(name, typ);
+        return;
+    }
+    if (!l.namen.remove(name) || temp) return;
+    const auto f = l.nachFaltung.find(key);
+    if (f == l.nachFaltung.end()) return;
+    if (--f->anzahl <= 0) {
+        l.nachFaltung.erase(f);
+        return;
+    }
+    if (f->erste != name) return;
+    // The first spelling went: the next one of the same case-folded name, if any.
+    QByteArray bester;
+    for (auto n = l.namen.cbegin(); n != l.namen.cend(); ++n) {
+        const QByteArray& kandidat = n.key();
+        if (!temporaer(kandidat.constData()) &&
+            faltung(kandidat.constData(), static_cast<std::size_t>(kandidat.size())) == key) {
+            merken(bester, kandidat.constData(), static_cast<std::size_t>(kandidat.size()));
+        }
+    }
+    if (bester.isEmpty()) l.nachFaltung.erase(f);
+    else f->erste = bester;
+}
+
+// Reads the pending notices and applies them to the listings they concern.
+void nachrichtenLesen(Beobachtung& b) {
+    alignas(inotify_event) char puffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(b.fd, puffer, sizeof puffer);
+        if (n <= 0) break;  // EAGAIN: nothing pending
+        for (ssize_t i = 0; i < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(puffer + i);
+            i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            if (e->mask & IN_Q_OVERFLOW) {
+                for (Liste& l : b.listen) ungueltig(l);
+                continue;
+            }
+            const auto w = b.nachWd.find(e->wd);
+            if (w == b.nachWd.end()) continue;
+            const QStringList pfade = *w;
+            for (const QString& pfad : pfade) {
+                const auto l = b.listen.find(pfad);
+                if (l == b.listen.end()) continue;
+                if (e->mask & IN_IGNORED) {
+                    b.listen.erase(l);
+                } else if (e->len > 0 && (e->mask & (IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM))) {
+                    if (l->gueltig) eintragen(b, pfad, *l, *e);
+                } else {
+                    ungueltig(*l);  // the folder itself moved or went
+                }
+            }
+            if (e->mask & IN_IGNORED) b.nachWd.remove(e->wd);
+        }
+    }
+}
+
+// The kept listing of the folder, read now when it is not kept; nullptr when the folder
+// cannot be watched or listed.
+Liste* liste(Beobachtung& b, const QString& dir) {
+    auto it = b.listen.find(dir);
+    if (it != b.listen.end() && it->gueltig) return &*it;
+    if (it == b.listen.end()) {
+        if (!lokalesDateisystem(dir)) return nullptr;
+        if (static_cast<std::size_t>(b.listen.size()) >= kHoechstensBeobachtet) alleVerwerfen(b);
+        it = b.listen.insert(dir, Liste{});
+    }
+    // Watched before it is listed, so no change after the listing goes unseen; watched anew
+    // each time, since another folder may stand under the path now.
+    const int wd = ::inotify_add_watch(b.fd, lokal(dir).constData(),
+                                       IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
+                                           IN_MOVE_SELF | IN_ONLYDIR);
+    if (wd != it->wd && it->wd >= 0) {
+        const auto alt = b.nachWd.find(it->wd);
+        if (alt != b.nachWd.end()) {
+            alt->removeAll(dir);
+            if (alt->isEmpty()) {
+                ::inotify_rm_watch(b.fd, it->wd);
+                b.nachWd.erase(alt);
+            }
+        }
+    }
+    it->wd = wd;
+    if (wd < 0) {
+        b.listen.erase(it);
+        return nullptr;
+    }
+    QStringList& pfade = b.nachWd[wd];
+    if (!pfade.contains(dir)) pfade << dir;
+    // Read anew: the folders below may have been put in place of others meanwhile.
+    darunterUngueltig(b, dir, false);
+    const Stempel s = stempel(dir);
+    if (!s.gibt || !s.ordner) return nullptr;
+    Liste& l = *it;
+    l.geraet = s.geraet;
+    l.inode = s.inode;
+    const bool gelesen = alleEintraege(dir, [&l](const dirent& e) {
+        const std::size_t n = std::strlen(e.d_name);
+        l.namen.insert(QByteArray(e.d_name, static_cast<qsizetype>(n)), e.d_type);
+        if (!temporaer(e.d_name)) {
+            Liste::Schreibungen& sch = l.nachFaltung[faltung(e.d_name, n)];
+            merken(sch.erste, e.d_name, n);
+            ++sch.anzahl;
+        }
+    });
+    if (!gelesen) {
+        ungueltig(l);
+        return nullptr;
+    }
+    l.gueltig = true;
+    return &l;
+}
+
+// The real name of `teil` in the listed folder, as the component lookup above finds it;
+// `ordner` is set when it is a folder (or a link or an entry of unknown type, which may
+// lead to one).
+QString inListe(const Liste& l, const QString& dir, const QString& teil, bool& ordner) {
+    const QByteArray name = lokal(teil);
+    const auto exakt = l.namen.constFind(name);
+    const auto art = [&](unsigned char typ, const QString& real) {
+        if (typ != DT_LNK && typ != DT_UNKNOWN) {
+            ordner = typ == DT_DIR;
+            return real;
+        }
+        // A link exists as the file tests see it unless it leads nowhere.
+        const Stempel s = stempel(dir + u'/' + real);
+        ordner = s.gibt && s.ordner;
+        return s.gibt ? real : QString();
+    };
+    ordner = false;
+    if (exakt != l.namen.cend()) {
+        const QString real = art(*exakt, teil);
+        if (!real.isEmpty()) return real;
+    }
+    const QByteArray treffer = l.nachFaltung.value(faltung(name.constData(), static_cast<std::size_t>(name.size()))).erste;
+    if (treffer.isEmpty() || treffer == name) return {};
+    // Another spelling is taken as listed, as the search of a folder takes it.
+    const QString real = QFile::decodeName(treffer);
+    const unsigned char typ = l.namen.value(treffer);
+    ordner = typ == DT_DIR || ((typ == DT_LNK || typ == DT_UNKNOWN) && stempel(dir + u'/' + real).ordner);
+    return real;
+}
+
+QString aufloesen(const QString& path, const QStringList& teile) {
+    std::unique_lock lock(g_mutex);
+    Beobachtung& b = g_beobachtung;
+    if (b.fd == -2) b.fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (b.fd < 0 || teile.isEmpty()) {
+        lock.unlock();
+        return aufloesenEinzeln(path, teile);
+    }
+    nachrichtenLesen(b);
+    // The root: still the folder that was listed under its path?
+    if (const auto w = b.listen.find(path); w != b.listen.end() && w->gueltig) {
+        const Stempel s = stempel(path);
+        if (!s.gibt || s.geraet != w->geraet || s.inode != w->inode) ungueltig(*w);
+    }
+    QString ergebnis = path;
+    for (qsizetype i = 0; i < teile.size(); ++i) {
+        const Liste* l = liste(b, ergebnis);
+        if (!l) {
+            lock.unlock();
+            return aufloesenEinzeln(ergebnis, teile.mid(i));
+        }
+        bool ordner = false;
+        const QString real = inListe(*l, ergebnis, teile[i], ordner);
+        ergebnis += u'/';
+        if (real.isEmpty() || (!ordner && i + 1 < teile.size())) {
+            // Not there (or no folder): the rest keep their spelling.
+            for (qsizetype k = i; k < teile.size(); ++k) {
+                if (k > i) ergebnis += u'/';
+                ergebnis += real.isEmpty() || k > i ? teile[k] : real;
+            }
+            return ergebnis;
+        }
+        ergebnis += real;
+    }
+    return ergebnis;
 }
 
 // The root without trailing separators.

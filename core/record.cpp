@@ -365,19 +365,9 @@ void appendTime(QString& out, int seconds) {
 // ---------------------------------------------------------------------------------------
 // Items
 
-Item Item::text(const QString& s) {
-    Item i;
-    i.kind_ = Kind::Text;
-    i.text_ = s;
-    return i;
-}
+Item Item::text(const QString& s) { return Item(QString(s)); }
 
-Item Item::date(const DateTime& d) {
-    Item i;
-    i.kind_ = Kind::Date;
-    i.date_ = d;
-    return i;
-}
+Item Item::date(const DateTime& d) { return Item(d); }
 
 QString Item::toText() const {
     switch (kind_) {
@@ -752,21 +742,17 @@ Kurztexte& kurztexte() {
 }
 
 [[gnu::always_inline]] inline Item RecordReader::materialize(const Token& t) const {
-    Item i;
-    i.kind_ = t.kind;
     switch (t.kind) {
     case Item::Kind::Empty: break;
-    case Item::Kind::Number: i.number_ = t.number; break;
-    case Item::Kind::Text: {
-        const auto n = static_cast<qsizetype>(t.end - t.begin);
-        i.text_ = decodeText(t.begin, n);
-        break;
+    case Item::Kind::Number: return Item::number(t.number);
+    case Item::Kind::Text: return Item(decodeText(t.begin, static_cast<qsizetype>(t.end - t.begin)));
+    case Item::Kind::Date: {
+        DateTime d;
+        if (!parseDateItem(t.begin, t.end, d)) fail(QStringLiteral("Ein Datum ist ungültig."), t.start);
+        return Item(d);
     }
-    case Item::Kind::Date:
-        if (!parseDateItem(t.begin, t.end, i.date_)) fail(QStringLiteral("Ein Datum ist ungültig."), t.start);
-        break;
     }
-    return i;
+    return Item();
 }
 
 Item RecordReader::textItem() {

@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <new>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -55,9 +57,28 @@ private:
 
 class Item {
 public:
-    enum class Kind { Empty, Text, Number, Date };
+    enum class Kind : unsigned char { Empty, Text, Number, Date };
 
-    Item() = default;  // empty item
+    // The data store holds hundreds of thousands of items: one takes the room of its text
+    // (or its number or date) and one byte more.
+    Item() noexcept : roh_{} {}  // empty item
+    Item(const Item& o) : roh_{} { uebernehmen(o); }
+    Item(Item&& o) noexcept : roh_{} { uebernehmen(std::move(o)); }
+    Item& operator=(const Item& o) {
+        if (this != &o) {
+            loesen();
+            uebernehmen(o);
+        }
+        return *this;
+    }
+    Item& operator=(Item&& o) noexcept {
+        if (this != &o) {
+            loesen();
+            uebernehmen(std::move(o));
+        }
+        return *this;
+    }
+    ~Item() { loesen(); }
     static Item text(const QString& s);
     static Item number(double v) {
         Item i;
@@ -97,13 +118,35 @@ public:
 
 private:
     friend class RecordReader;
-    explicit Item(QString&& text) : kind_(Kind::Text), text_(std::move(text)) {}
+    explicit Item(QString&& text) : text_(std::move(text)), kind_(Kind::Text) {}
+    explicit Item(const DateTime& d) : roh_{}, kind_(Kind::Date) { ::new (&date_) DateTime(d); }
     double andereZahl() const;  // toNumber of the kinds other than Number
 
+    // The member of the union that the kind names is the one alive (number_ for empty).
+    void loesen() noexcept {
+        if (kind_ == Kind::Text) {
+            text_.~QString();
+            for (std::uint64_t& r : roh_) r = 0;
+        }
+        kind_ = Kind::Empty;
+    }
+    template <class I>
+    void uebernehmen(I&& o) noexcept {  // *this is empty
+        switch (o.kind_) {
+        case Kind::Text: ::new (&text_) QString(std::forward<I>(o).text_); break;
+        case Kind::Date: ::new (&date_) DateTime(o.date_); break;
+        default: number_ = o.number_; break;
+        }
+        kind_ = o.kind_;
+    }
+
+    union {
+        QString text_;
+        double number_;
+        DateTime date_;
+        std::uint64_t roh_[3];  // all of the room, cleared before a member is made in it
+    };
     Kind kind_ = Kind::Empty;
-    QString text_;
-    double number_ = 0;
-    DateTime date_{};
 };
 
 // Builds a file's content line by line.
@@ -156,6 +199,8 @@ public:
     void skip(int n = 1);
 
     const QString& fileName() const { return file_; }
+    // The room the file's bytes take (shared by every copy of the reader).
+    qint64 inhaltsbytes() const { return data_.capacity(); }
     qint64 position() const { return p_ - anfang_; }  // byte offset of the next item
     // At least as many items as are left: every item but the last ends with a separator.
     qint64 hoechstensNochItems() const { return atEnd() ? 0 : ende_ - p_ + 1; }

@@ -29,7 +29,7 @@ int g_nicht_behalten = 0;
 struct Eintrag {
     Kennung kennung;
     std::shared_ptr<const Dateiinhalt> inhalt;
-    std::size_t bytes = 0;   // what the parsed content takes in memory, estimated
+    std::size_t bytes = 0;   // what the content takes in memory, estimated
     std::uint64_t zuletzt = 0;  // the moment of the last use, counted in uses
 };
 
@@ -44,17 +44,6 @@ struct Speicher {
 Speicher& speicher() {
     static Speicher s;
     return s;
-}
-
-// The memory a parsed content takes: the items, and the characters of texts that are
-// their own (short texts shared for the whole run are counted too, which errs on the
-// safe side).
-std::size_t bytesVon(const Dateiinhalt& inhalt) {
-    std::size_t n = sizeof(Dateiinhalt) + inhalt.items.capacity() * sizeof(Item);
-    for (const Item& i : inhalt.items) {
-        if (i.isText()) n += static_cast<std::size_t>(i.toText().size()) * sizeof(QChar);
-    }
-    return n;
 }
 
 void entfernen(Speicher& s, QHash<QString, Eintrag>::iterator it) {
@@ -108,25 +97,13 @@ bool vertraut(const std::optional<Kennung>& k) {
 }
 
 std::shared_ptr<const Dateiinhalt> einlesen(const QString& path) {
-    auto inhalt = std::make_shared<Dateiinhalt>();
-    try {
-        QByteArray roh;
-        const Leseausgang f = dateiEinlesen(path, roh);
-        if (f != Leseausgang::Keiner) throw lesefehlerMeldung(path, f);
-        // Each item ends at a comma or a line end: room for them at once, so the items are
-        // not moved while they grow (a large file would take its room three times over).
-        inhalt->items.reserve(static_cast<std::size_t>(std::count(roh.cbegin(), roh.cend(), ',') +
-                                                       std::count(roh.cbegin(), roh.cend(), '\n')) +
-                              1);
-        RecordReader leser(roh, path);
-        roh = QByteArray();  // the reader holds the bytes
-        while (!leser.atEnd()) inhalt->items.push_back(leser.next());
-    } catch (const FileError& e) {
-        inhalt->fehler = e;
-    }
-    // The items are kept for long: not the room their growth left over.
-    if (inhalt->items.capacity() - inhalt->items.size() > inhalt->items.size() / 8) inhalt->items.shrink_to_fit();
-    return inhalt;
+    QByteArray roh;
+    const Leseausgang f = dateiEinlesen(path, roh);
+    if (f != Leseausgang::Keiner) return std::make_shared<const Dateiinhalt>(lesefehlerMeldung(path, f));
+    // Read into a buffer of the file's size and kept for long: the room of a read that grew
+    // is not kept with it.
+    if (roh.capacity() - roh.size() > roh.size() / 8) roh.squeeze();
+    return std::make_shared<const Dateiinhalt>(roh, path);
 }
 
 // The kept content of the file at realPath, whose identity was just looked up.
@@ -151,7 +128,7 @@ std::shared_ptr<const Dateiinhalt> dateiinhalt_mit(const QString& realPath, cons
     // look unchanged. Such a file is parsed anew each time until it has rested a while.
     // The identity is the one found before the read, so a change during the read is seen.
     if (vertraut(kennung) && g_nicht_behalten == 0) {
-        const std::size_t bytes = bytesVon(*inhalt);
+        const std::size_t bytes = inhalt->bytes();
         s.eintraege.insert(realPath, Eintrag{*kennung, inhalt, bytes, ++s.uhr});
         s.bytes += bytes;
         einhalten(s);
@@ -181,15 +158,60 @@ std::shared_ptr<const Dateiinhalt> Dateiordner::inhalt(const QString& name) cons
     return dateiinhalt_mit(realPath, fd_ >= 0 ? kennungVon(fd_, name) : kennungVon(AT_FDCWD, realPath));
 }
 
-Dateileser::Dateileser(std::shared_ptr<const Dateiinhalt> inhalt, QString dateiname)
-    : inhalt_(std::move(inhalt)), datei_(std::move(dateiname)) {}
+std::optional<Item> Dateiinhalt::erstes() const {
+    if (!leser_ || leser_->atEnd()) return std::nullopt;
+    RecordReader r = *leser_;
+    try {
+        return r.next();
+    } catch (const FileError&) {
+        return std::nullopt;  // damaged from its first item
+    }
+}
 
-const Item& Dateileser::next() {
-    if (atEnd()) {
-        if (inhalt_->fehler) throw *inhalt_->fehler;
+std::vector<Item> Dateiinhalt::items() const {
+    std::vector<Item> alle;
+    if (!leser_) return alle;
+    RecordReader r = *leser_;
+    try {
+        while (!r.atEnd()) alle.push_back(r.next());
+    } catch (const FileError&) {
+        // the items before the fault
+    }
+    return alle;
+}
+
+std::size_t Dateiinhalt::bytes() const {
+    // The reader's bytes are shared with every copy; its own fields and the file name.
+    std::size_t n = sizeof(Dateiinhalt);
+    if (leser_) n += static_cast<std::size_t>(leser_->inhaltsbytes() + leser_->fileName().capacity() * 2);
+    return n;
+}
+
+Dateileser::Dateileser(std::shared_ptr<const Dateiinhalt> inhalt, QString dateiname)
+    : inhalt_(std::move(inhalt)), leser_(inhalt_->leser_), fehler_(inhalt_->fehler_), datei_(std::move(dateiname)) {
+    vorauslesen();
+}
+
+void Dateileser::vorauslesen() {
+    vorgelesen_.reset();
+    if (!leser_ || leser_->atEnd()) return;
+    try {
+        vorgelesen_.emplace(leser_->next());
+    } catch (const FileError& e) {
+        fehler_ = e;
+        leser_.reset();
+    }
+}
+
+Item Dateileser::next() {
+    if (!vorgelesen_) {
+        if (fehler_) throw *fehler_;
         throw FileError(datei_, QStringLiteral("Die Datei endet, bevor alle Einträge gelesen sind."));
     }
-    return inhalt_->items[pos_++];
+    Item item = std::move(*vorgelesen_);
+    ++pos_;
+    vorauslesen();
+    return item;
 }
 
 void Dateileser::falscheArt() const {
@@ -198,7 +220,7 @@ void Dateileser::falscheArt() const {
 
 template <class Umwandlung>
 auto Dateileser::umgewandelt(Umwandlung umwandeln) {
-    const Item& item = next();
+    const Item item = next();
     try {
         return umwandeln(item);
     } catch (const std::exception&) {

@@ -1,9 +1,9 @@
 // Parsed data files kept in memory between reads.
 //
 // The main window reloads the whole store at every activation, so the same few hundred
-// files are read again and again. A file's items are parsed once (with the one record
-// reader) and kept while the file stays the same: same inode, size, modification and
-// change time. A file changed in the last two seconds is not kept, since file times
+// files are read again and again. A file's bytes are read once and kept while the file
+// stays the same: same inode, size, modification and change time; each read parses them
+// with the one record reader. A file changed in the last two seconds is not kept, since file times
 // advance in coarse steps; so every write is seen by the next read.
 #pragma once
 
@@ -19,9 +19,29 @@
 
 namespace pwk {
 
-struct Dateiinhalt {
-    std::vector<Item> items;          // the items of the file, in order
-    std::optional<FileError> fehler;  // set when reading stopped at a fault after `items`
+// A file's content as it was read: its bytes, once. Each Dateileser parses them again with
+// the one record reader (which reads faster than the disk hands the bytes), so no parsed
+// item is kept: a file's items take about ten times its bytes.
+class Dateiinhalt {
+public:
+    Dateiinhalt() = default;  // no items
+    // `datei` names the file in the reader's messages.
+    Dateiinhalt(const QByteArray& bytes, const QString& datei) : leser_(RecordReader(bytes, datei)) {}
+    explicit Dateiinhalt(FileError fehler) : fehler_(std::move(fehler)) {}
+
+    // The first item; none for an empty file, or one damaged or unreadable from its start.
+    std::optional<Item> erstes() const;
+    // Every item up to the first fault, made anew at each call.
+    std::vector<Item> items() const;
+    // Set when the file could not be read at all (its items stop at once).
+    const std::optional<FileError>& lesefehler() const { return fehler_; }
+    // What the content takes in memory: its bytes and a little more.
+    std::size_t bytes() const;
+
+private:
+    friend class Dateileser;
+    std::optional<RecordReader> leser_;  // at the first item, never moved: each Dateileser copies it
+    std::optional<FileError> fehler_;
 };
 
 // The items of the file at the real path (see core/paths.h); nullptr when there is no
@@ -91,8 +111,10 @@ class Dateileser {
 public:
     Dateileser(std::shared_ptr<const Dateiinhalt> inhalt, QString dateiname);
 
-    bool atEnd() const { return pos_ >= inhalt_->items.size(); }
-    const Item& next();
+    // True also at a damaged item: the items before it are the file's items, as for
+    // content whose reading stopped there; next() then throws the fault.
+    bool atEnd() const { return !vorgelesen_; }
+    Item next();
     QString nextText();
     double nextNumber();
     int nextInt();
@@ -100,16 +122,22 @@ public:
     void skip(int n = 1);
 
     const QString& fileName() const { return datei_; }
-    // Kept items have no byte offset: messages name the file without a position.
+    // Messages about kept content name the file without a position, as for any read of it.
     qint64 position() const { return -1; }
-    qint64 hoechstensNochItems() const { return static_cast<qint64>(inhalt_->items.size() - pos_); }
+    qint64 hoechstensNochItems() const {
+        return vorgelesen_ ? 1 + leser_->hoechstensNochItems() : 0;
+    }
 
 private:
     [[noreturn]] void falscheArt() const;
     template <class Umwandlung>
     auto umgewandelt(Umwandlung umwandeln);
+    void vorauslesen();
 
-    std::shared_ptr<const Dateiinhalt> inhalt_;
+    std::shared_ptr<const Dateiinhalt> inhalt_;  // holds the bytes the reader reads
+    std::optional<RecordReader> leser_;
+    std::optional<Item> vorgelesen_;  // the next item, read one ahead so atEnd() sees a fault
+    std::optional<FileError> fehler_;  // the fault after the last item, or the file's read error
     QString datei_;
     std::size_t pos_ = 0;
 };
@@ -187,7 +215,7 @@ public:
 // Forgets every kept file (benchmarks measure a cold read with it).
 void dateiinhalte_vergessen();
 
-// The kept files are bounded by the memory their parsed content takes: when a new one
+// The kept files are bounded by the memory their content takes: when a new one
 // would go past the bound, the least recently used ones are dropped (a later read parses
 // them again). The default keeps every file a large folder's views read at once; the
 // setting "[speicher] dateien_mb" of pitchwerk.ini changes it at start.

@@ -38,8 +38,9 @@ void ansichtWaehlen(int ansicht, const std::function<void()>& zeichnen) {
 int ansicht_lesen() {
     try {
         const auto inhalt = dateiinhalt(pfad(kAnsichtDatei));
-        if (!inhalt || inhalt->items.empty()) return 0;
-        const double zahl = inhalt->items.front().toNumber();
+        const std::optional<Item> erstes = inhalt ? inhalt->erstes() : std::nullopt;
+        if (!erstes) return 0;
+        const double zahl = erstes->toNumber();
         const int ansicht = static_cast<int>(zahl);
         if (ansicht != zahl || ansicht < 1 || ansicht > 6) return 0;
         return ansicht;

@@ -365,8 +365,9 @@ void form1::Activate() {
     // The main-window start runs once the first start has completed (\starter holds 1).
     bool gestartet = false;
     try {
-        if (const auto inhalt = dateiinhalt(pfad(QStringLiteral("\\starter"))); inhalt && !inhalt->items.empty()) {
-            gestartet = inhalt->items.front().toNumber() == 1;
+        if (const auto inhalt = dateiinhalt(pfad(QStringLiteral("\\starter")))) {
+            const std::optional<Item> erstes = inhalt->erstes();
+            gestartet = erstes && erstes->toNumber() == 1;
         }
     } catch (const std::exception&) {
         gestartet = false;  // missing, empty or not a number: not started

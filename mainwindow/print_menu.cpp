@@ -40,7 +40,7 @@ int anzahl(const QString& literal, const std::optional<QString>& name = std::nul
         return 0;
     }
     auto inhalt = dateiinhalt(datei);
-    if (!inhalt || inhalt->items.empty()) return 0;
+    if (!inhalt || !inhalt->erstes()) return 0;
     Dateileser r(std::move(inhalt), datei);
     return r.nextInt();
 }

@@ -142,6 +142,45 @@ TEST_F(ArbeitsordnerTest, FileCreatedRightAfterAKeptListingIsFound) {
     }
 }
 
+// Kept listings follow folders put in place of others: a folder renamed away and made anew,
+// a folder moved in under another case, and a root whose path comes to name another folder
+// when a folder above it is renamed.
+TEST_F(ArbeitsordnerTest, FoldersPutInPlaceOfOthersAreSeen) {
+    const QString wd = arbeitsordner();
+    anlegen("Liga/Spiele/Noten");
+    EXPECT_EQ(pfad("\\liga\\spiele\\noten"), wd + "/Liga/Spiele/Noten");
+    ASSERT_TRUE(QDir().rename("Liga", "Liga_alt"));
+    anlegen("Liga/Spiele/TORE");
+    EXPECT_EQ(pfad("\\liga\\spiele\\tore"), wd + "/Liga/Spiele/TORE");
+    anlegen("Liga/Spiele/Karten");  // a change in the new folder of the same path
+    EXPECT_EQ(pfad("\\liga\\spiele\\karten"), wd + "/Liga/Spiele/Karten");
+    ASSERT_TRUE(QDir("Liga").removeRecursively());
+    anlegen("LIGA/SPIELE/NOTEN");
+    EXPECT_EQ(pfad("\\liga\\spiele\\noten"), wd + "/LIGA/SPIELE/NOTEN");
+    anlegen("Neu/Spiele/nOTEN");
+    ASSERT_TRUE(QDir().rename("LIGA/SPIELE", "LIGA/weg"));
+    ASSERT_TRUE(QDir().rename("Neu/Spiele", "LIGA/Spiele"));
+    EXPECT_EQ(pfad("\\liga\\spiele\\noten"), wd + "/LIGA/Spiele/nOTEN");
+    EXPECT_EQ(pfad("\\liga\\weg\\noten"), wd + "/LIGA/weg/NOTEN");
+
+    // Among spellings of one name the first in byte order; when it goes, the next.
+    anlegen("LIGA/Spiele/Karte");
+    anlegen("LIGA/Spiele/kARTE");
+    EXPECT_EQ(pfad("\\liga\\spiele\\karte"), wd + "/LIGA/Spiele/Karte");
+    ASSERT_TRUE(QFile::remove("LIGA/Spiele/Karte"));
+    EXPECT_EQ(pfad("\\liga\\spiele\\karte"), wd + "/LIGA/Spiele/kARTE");
+    ASSERT_TRUE(QFile::rename("LIGA/Spiele/kARTE", "LIGA/Spiele/karten"));
+    EXPECT_EQ(pfad("\\liga\\spiele\\karte"), wd + "/LIGA/Spiele/karte");
+    EXPECT_EQ(pfad("\\liga\\spiele\\KARTEN"), wd + "/LIGA/Spiele/karten");
+
+    const QString wurzel = wd + "/oben/wurzel";
+    anlegen("oben/wurzel/A/b");
+    EXPECT_EQ(pfad_unter(wurzel, "\\a\\B"), wurzel + "/A/b");
+    ASSERT_TRUE(QDir().rename("oben", "oben_alt"));
+    anlegen("oben/wurzel/a/B");
+    EXPECT_EQ(pfad_unter(wurzel, "\\A\\b"), wurzel + "/a/B");
+}
+
 // Club names hold "/" ("SG Öhringen/Bitzfeld"): each name has a file name of its own, the
 // same in every path made from it, and the name comes back from it; a name without "/"
 // keeps the file name it always had.

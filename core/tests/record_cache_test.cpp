@@ -24,18 +24,18 @@ TEST_F(DateiordnerTest, InhaltWieUeberDenGanzenPfad) {
 
     auto inhalt = ordner.inhalt(QStringLiteral("a"));
     ASSERT_TRUE(inhalt);
-    ASSERT_EQ(inhalt->items.size(), 2u);
-    EXPECT_EQ(inhalt->items[1].toText(), QStringLiteral("x"));
+    ASSERT_EQ(inhalt->items().size(), 2u);
+    EXPECT_EQ(inhalt->items()[1].toText(), QStringLiteral("x"));
     const auto ueberPfad = dateiinhalt(ordner.pfad() + QStringLiteral("/a"));
     ASSERT_TRUE(ueberPfad);
-    EXPECT_EQ(ueberPfad->items, inhalt->items);
+    EXPECT_EQ(ueberPfad->items(), inhalt->items());
     EXPECT_EQ(ordner.inhalt(QStringLiteral("b")), nullptr);
     EXPECT_EQ(ordner.inhalt(QStringLiteral("unter")), nullptr);
 
     schreibeUnten(QStringLiteral("liga/spiele/a"), QByteArray("2\r\n\"yz\"\r\n"));
     inhalt = ordner.inhalt(QStringLiteral("a"));
     ASSERT_TRUE(inhalt);
-    EXPECT_EQ(inhalt->items[1].toText(), QStringLiteral("yz"));
+    EXPECT_EQ(inhalt->items()[1].toText(), QStringLiteral("yz"));
 
     ASSERT_TRUE(QDir().mkpath(QStringLiteral("liga/zu")));
     schreibeUnten(QStringLiteral("liga/zu/a"), QByteArray("1\r\n"));
@@ -45,7 +45,7 @@ TEST_F(DateiordnerTest, InhaltWieUeberDenGanzenPfad) {
         const Dateiordner zu(QDir::current().absoluteFilePath(QStringLiteral("liga/zu")));
         const auto a = zu.inhalt(QStringLiteral("a"));
         ASSERT_TRUE(a);
-        EXPECT_EQ(a->items.size(), 1u);
+        EXPECT_EQ(a->items().size(), 1u);
     }
     ASSERT_TRUE(QFile::setPermissions(QStringLiteral("liga/zu"),
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
@@ -68,7 +68,7 @@ TEST_F(DateiordnerTest, GehalteneDateienBleibenInIhrerGrenze) {
     const auto erste = dateiinhalt(pfad(0));
     ASSERT_TRUE(erste);
     const std::size_t eine = dateiinhalte_bytes();
-    ASSERT_GT(eine, 50u * 200u * 2u);  // the texts count
+    ASSERT_GT(eine, 50u * 200u);  // the bytes count
     dateiinhalte_grenze_setzen(eine * 5);  // room for five files
     for (int i = 1; i < 20; ++i) {
         ASSERT_TRUE(dateiinhalt(pfad(i)));
@@ -78,7 +78,7 @@ TEST_F(DateiordnerTest, GehalteneDateienBleibenInIhrerGrenze) {
     EXPECT_EQ(dateiinhalt(pfad(0)), erste);  // still the same kept copy
     const auto wieder = dateiinhalt(pfad(1));  // dropped long ago: read anew
     ASSERT_TRUE(wieder);
-    EXPECT_EQ(wieder->items, erste->items);
+    EXPECT_EQ(wieder->items(), erste->items());
     EXPECT_EQ(dateiinhalt(pfad(1)), wieder);  // and kept again
 
     dateiinhalte_grenze_setzen(eine);
