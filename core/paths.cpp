@@ -261,6 +261,7 @@ struct Liste {
 
 struct Beobachtung {
     int fd = -2;  // -2: not tried yet, -1: not available
+    pid_t prozess = 0;  // the process that made fd
     QHash<QString, Liste> listen;
     QHash<int, QStringList> nachWd;  // one folder may be watched under several paths
 };
@@ -454,7 +455,19 @@ QString inListe(const Liste& l, const QString& dir, const QString& teil, bool& o
 QString aufloesen(const QString& path, const QStringList& teile) {
     std::unique_lock lock(g_mutex);
     Beobachtung& b = g_beobachtung;
-    if (b.fd == -2) b.fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    // A child made by fork shares its parent's queue of notices: reading it would take them
+    // from the parent, and removing a watch would remove it for both. The child lets go of
+    // its copy unread and watches on a queue of its own.
+    if (b.fd >= 0 && b.prozess != ::getpid()) {
+        ::close(b.fd);
+        b.fd = -2;
+        b.listen.clear();
+        b.nachWd.clear();
+    }
+    if (b.fd == -2) {
+        b.fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        b.prozess = ::getpid();
+    }
     if (b.fd < 0 || teile.isEmpty()) {
         lock.unlock();
         return aufloesenEinzeln(path, teile);

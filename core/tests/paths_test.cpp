@@ -181,6 +181,25 @@ TEST_F(ArbeitsordnerTest, FoldersPutInPlaceOfOthersAreSeen) {
     EXPECT_EQ(pfad_unter(wurzel, "\\A\\b"), wurzel + "/a/B");
 }
 
+// A child made by fork shares the parent's queue of change notices; what the child looks up
+// after its own changes must not take the notices the parent's kept listings need.
+TEST_F(ArbeitsordnerTest, ChildrenLeaveTheParentsNoticesAlone) {
+    const QString wd = arbeitsordner();
+    anlegen("Liga/Spiele/Noten");
+    EXPECT_EQ(pfad("\\liga\\spiele\\noten"), wd + "/Liga/Spiele/Noten");
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const bool angelegt = QDir().mkpath(QStringLiteral("Liga/Spiele/Tore"));
+        const bool gefunden = pfad("\\liga\\spiele\\tore") == wd + "/Liga/Spiele/Tore";
+        ::_exit(angelegt && gefunden ? 0 : 1);
+    }
+    ASSERT_GT(kind, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(pfad("\\liga\\spiele\\tore"), wd + "/Liga/Spiele/Tore");
+}
+
 // Club names hold "/" ("SG Öhringen/Bitzfeld"): each name has a file name of its own, the
 // same in every path made from it, and the name comes back from it; a name without "/"
 // keeps the file name it always had.
