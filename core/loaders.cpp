@@ -337,6 +337,8 @@ void spielliste_lesen(LadeErgebnis& e, SpielArt art, const QString& liga, Spiell
 
 // --- games -----------------------------------------------------------------------------
 
+const QString kSpieldateiLiteral = QStringLiteral("\\liga\\spiele\\SP106_");
+
 // The store keeps of a game its events' kinds and first two texts and its line-up.
 void spiel_ablegen(const Spieldatei& gelesen, Spiel& spiel) {
     spiel.ereignisse = 0;
@@ -350,7 +352,7 @@ void spiel_ablegen(const Spieldatei& gelesen, Spiel& spiel) {
 }
 
 void spiel_lesen(LadeErgebnis& e, Spiel& spiel) {
-    const Gelesen g = lesen(e, QStringLiteral("\\liga\\spiele\\SP106_"), {alsText(spiel.schluessel)},
+    const Gelesen g = lesen(e, kSpieldateiLiteral, {alsText(spiel.schluessel)},
                             WennFehlt::Melden, [&](Dateileser& r) {
                                 Spieldatei gelesen;
                                 try {
@@ -612,7 +614,9 @@ LadeErgebnis spiele_laden() {
     ladestaende().spiele_ligen = ligen_namen();
     return teil_laden(Teil::Spiele, [](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
-        SpieleDaten& sp = ds.spiele_daten;
+        // This run is the one left pending, if any.
+        ds.spiele_daten.aufschieben(nullptr);
+        SpieleDaten& sp = ds.spiele_daten.roh();
         for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
             LigaSpiele& lg = sp.liga.slot(l);
             spielliste_laden(e, SpielArt::Ligaspiele, alsText(ds.ligen_liste.ligen_name[l]), lg.spiele_anzahl,
@@ -726,9 +730,39 @@ LadeErgebnis aktuelle_daten_auffrischen() {
     return e;
 }
 
+namespace {
+
+// What the games part reports of files that are missing or cannot be named, without reading
+// the games: every league's game list and the presence of each listed game's file.
+LadeErgebnis spieldateien_pruefen() {
+    return abgesichert([](LadeErgebnis& e) {
+        const LigenListe& ligen = daten().ligen_liste;
+        for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
+            int anzahl = 0;
+            std::vector<QString> schluessel;
+            spielliste_laden(e, SpielArt::Ligaspiele, alsText(ligen.ligen_name[l]), anzahl,
+                             [&](int, SpielEintrag&& x) { schluessel.push_back(std::move(x.schluessel)); });
+            for (const QString& s : schluessel) {
+                const std::optional<QString> real = aufloesen(e, kSpieldateiLiteral, {s});
+                if (real && !dateiExistiert(*real)) melden(e, FileError::fehlt(*real).meldung());
+            }
+        }
+    });
+}
+
+}  // namespace
+
 LadeErgebnis spiele_auffrischen() {
-    // The games follow the league list, which the own part reads.
-    if (teil_veraltet(Teil::Spiele) || ladestaende().spiele_ligen != ligen_namen()) return spiele_laden();
+    // The games follow the league list, which the own part reads. They are read at their
+    // first use, not here: the first views of the main window show none of them. The
+    // activation still names the game files that are missing, as the load would.
+    if (teil_veraltet(Teil::Spiele) || ladestaende().spiele_ligen != ligen_namen()) {
+        {
+            const DatenbestandLaden wieGeladen;  // what a load does, not a change by a view
+            datenbestand().spiele_daten.aufschieben([] { (void)spiele_laden(); });
+        }
+        return spieldateien_pruefen();
+    }
     return stand(Teil::Spiele).ergebnis;
 }
 

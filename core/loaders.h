@@ -26,6 +26,8 @@
 // Files are parsed once and kept while unchanged (core/record_cache.h), so a reload with
 // unchanged files costs only the filling of the store; aktuelle_daten_auffrischen and
 // spiele_auffrischen skip even that for the parts whose files did not change.
+// spiele_auffrischen leaves the games' load pending until the store's games are first read
+// (Nachladbar in core/store.h): the main window's first views show none of them.
 #pragma once
 
 #include "core/store.h"
@@ -75,6 +77,8 @@ LadeErgebnis aktuelle_daten_laden();
 // A part that does not run gives the messages of its last run again, so the window shows
 // what a full load would show. The fixtures follow whenever the loader's own part runs.
 LadeErgebnis aktuelle_daten_auffrischen();
+// For the games the run is left pending until their first read; the result is the one of
+// the last run.
 LadeErgebnis spiele_auffrischen();
 // How often the loader's own part ran in this process (tests).
 int startlader_laeufe();

@@ -233,7 +233,7 @@ TEST_F(Datenordner, VollstaendigerOrdnerFuelltJedeGruppe) {
     EXPECT_EQ(d.ferien_daten.feiertag_name[1], T(QStringLiteral("Neujahr")));
     EXPECT_EQ(d.ferien_daten.bundesland, T(QStringLiteral("Zezaru")));
 
-    const SpieleDaten& g = d.spiele_daten;
+    const SpieleDaten& g = *d.spiele_daten;
     EXPECT_EQ(g.spiele_anzahl(1), 2);
     EXPECT_EQ(g.spiele_anzahl(2), 0);  // no game list: empty, silently
     EXPECT_EQ(g.spiel(1, 2).schluessel, T(QStringLiteral("k2")));
@@ -276,7 +276,7 @@ TEST_F(Datenordner, LeereLigenlisteLaesstKopfDerAktuellenLiga) {
     EXPECT_EQ(ds().liga_kopf.liga_name, T(QStringLiteral("A")));
     EXPECT_EQ(ds().liga_kopf.liga_spieltage, 0);  // only the fixtures loader sets it
     EXPECT_EQ(ds().spieltage_daten.paarung_basis, 0);
-    EXPECT_EQ(ds().spiele_daten.zonen_anzahl, 1);  // zones are read without leagues
+    EXPECT_EQ(ds().spiele_daten->zonen_anzahl, 1);  // zones are read without leagues
 }
 
 TEST_F(Datenordner, FehlendeDetailsWerdenAngelegtUndBeendenDasProgramm) {
@@ -396,9 +396,9 @@ TEST_F(Datenordner, ElfLigenBleibenGetrennt) {
     EXPECT_EQ(s.paarung_an(380 * 10 + 10 * 37 + 10).tore_heim, N(3810));
     EXPECT_EQ(s.paarung_basis, SpieltageDaten::paarung_basis_von(11, 38));
     EXPECT_EQ(ds().liga_kopf.liga_name, T(QStringLiteral("L11")));
-    EXPECT_EQ(ds().spiele_daten.spiel(11, 1).schluessel, T(QStringLiteral("L11g1")));
-    EXPECT_EQ(ds().spiele_daten.ereignis(11, 1, 2).text1, T(QStringLiteral("L11g1-a2")));
-    EXPECT_EQ(ds().spiele_daten.ereignis(10, 1, 2).text1, T(QStringLiteral("L10g1-a2")));
+    EXPECT_EQ(ds().spiele_daten->spiel(11, 1).schluessel, T(QStringLiteral("L11g1")));
+    EXPECT_EQ(ds().spiele_daten->ereignis(11, 1, 2).text1, T(QStringLiteral("L11g1-a2")));
+    EXPECT_EQ(ds().spiele_daten->ereignis(10, 1, 2).text1, T(QStringLiteral("L10g1-a2")));
 }
 
 TEST_F(Datenordner, SechzigPokalspieleUeberschreibenNichtDieNaechsteLiga) {
@@ -425,7 +425,7 @@ TEST_F(Datenordner, SpielMitSechzigEreignissenUeberschreibtNichtDasNaechste) {
     grundordner();
     spiel(QStringLiteral("k1"), 60);
     allesLaden();
-    const SpieleDaten& g = ds().spiele_daten;
+    const SpieleDaten& g = *ds().spiele_daten;
     EXPECT_EQ(g.spiel(1, 1).ereignisse, 60);
     EXPECT_EQ(g.ereignis(1, 1, 51).text1, T(QStringLiteral("k1-a51")));
     EXPECT_EQ(g.ereignis(1, 1, 60).text2, T(QStringLiteral("k1-b60")));
@@ -495,8 +495,8 @@ TEST_F(Datenordner, BeschaedigteDateienWerfenNichtUndWerdenGemeldet) {
          "2\r\n1,5\r\n\"x\",\"y\",\"\",\"\",\"\"\r\n0.5,0.5\r\n1,2,3,4,5,6,7,8\r\n2,7\r\n",
          "Liga/Spiele/SP106_k2",
          [](const Datenbestand& d) {
-             EXPECT_EQ(d.spiele_daten.spiel(1, 2).ereignisse, 1);  // the complete event
-             EXPECT_EQ(d.spiele_daten.ereignis(1, 2, 1).text1, T(QStringLiteral("x")));
+             EXPECT_EQ(d.spiele_daten->spiel(1, 2).ereignisse, 1);  // the complete event
+             EXPECT_EQ(d.spiele_daten->ereignis(1, 2, 1).text1, T(QStringLiteral("x")));
          }},
         {"\\liga\\ligen", "", "Liga/ligen",
          [](const Datenbestand& d) {
@@ -554,12 +554,12 @@ TEST_F(Datenordner, FehlendeDateienWerdenGemeldetOderZaehlenAlsLeer) {
 TEST_F(Datenordner, SpielOhneDateiBehaeltNichtsVomVorigenSpiel) {
     grundordner();
     ASSERT_TRUE(allesLaden().fehlerfrei());
-    ASSERT_EQ(ds().spiele_daten.spiel(1, 2).ereignisse, 3);
+    ASSERT_EQ(ds().spiele_daten->spiel(1, 2).ereignisse, 3);
     ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("\\liga\\spiele\\SP106_k2"))));
     EXPECT_EQ(allesLaden().dateifehler.size(), 1);
-    EXPECT_EQ(ds().spiele_daten.spiel(1, 2).schluessel, T(QStringLiteral("k2")));
-    EXPECT_EQ(ds().spiele_daten.spiel(1, 2).ereignisse, 0);
-    EXPECT_EQ(ds().spiele_daten.aufstellung(1, 2, 1), Item());
+    EXPECT_EQ(ds().spiele_daten->spiel(1, 2).schluessel, T(QStringLiteral("k2")));
+    EXPECT_EQ(ds().spiele_daten->spiel(1, 2).ereignisse, 0);
+    EXPECT_EQ(ds().spiele_daten->aufstellung(1, 2, 1), Item());
 }
 
 TEST_F(Datenordner, UnsichereNamenVerlassenDenOrdnerNicht) {
@@ -622,8 +622,8 @@ TEST_F(Datenordner, AuffrischenLaedtNurGeaendertesUndSiehtJedeAenderung) {
     // Nothing changed: the store is as loaded, no part ran.
     ASSERT_TRUE(auffrischen().fehlerfrei());
     EXPECT_EQ(startlader_laeufe(), laeufe);
-    EXPECT_EQ(ds().spiele_daten.liga[1].spiele_anzahl, 80);
-    EXPECT_EQ(ds().spiele_daten.spiel(1, 2).ereignisse, 3);
+    EXPECT_EQ(ds().spiele_daten->liga[1].spiele_anzahl, 80);
+    EXPECT_EQ(ds().spiele_daten->spiel(1, 2).ereignisse, 3);
     EXPECT_EQ(nachricht(), T(QStringLiteral("Mannschaftsabend")));
 
     // A rested file written in place, as another program may.
@@ -639,7 +639,7 @@ TEST_F(Datenordner, AuffrischenLaedtNurGeaendertesUndSiehtJedeAenderung) {
     // A game rewritten by the program's writer among 80 games.
     spiel(QStringLiteral("k2"), 5);
     ASSERT_TRUE(auffrischen().fehlerfrei());
-    EXPECT_EQ(ds().spiele_daten.spiel(1, 2).ereignisse, 5);
+    EXPECT_EQ(ds().spiele_daten->spiel(1, 2).ereignisse, 5);
     EXPECT_EQ(startlader_laeufe(), laeufe);
 
     // A list that was missing appears; a message file goes.

@@ -442,7 +442,7 @@ TEST_F(HauptfensterTest, ErsteAktivierungLaedtNichtNochEinmal) {
     EXPECT_EQ(eintraege(*f.List1), kSpieler);
     EXPECT_EQ(eintraege(*f.List2), kTeams);
     EXPECT_EQ(eintraege(*f.List3), kSpiele);
-    EXPECT_EQ(daten().spiele_daten.liga[1].spiele_anzahl, 2);
+    EXPECT_EQ(daten().spiele_daten->liga[1].spiele_anzahl, 2);
     EXPECT_EQ(texte(), (std::vector<QString>{kMeldungKeineTrainingsdatei, kMeldungKeineTrainingsdatei}));
 
     // The full refresh changed the store (the team's table): the next return reloads it.
@@ -451,6 +451,39 @@ TEST_F(HauptfensterTest, ErsteAktivierungLaedtNichtNochEinmal) {
     hauptfenster_starten();
     EXPECT_EQ(startlader_laeufe(), vorher + 2);
     EXPECT_EQ(texte().size(), 4u);
+}
+
+// The start leaves the recorded games to their first read: the first activation names a
+// listed game whose file is missing, as their load would, and the first read of the store's
+// games finds every game with its line-up, as a load at the start would have given, and so
+// again after a game file changed and the window was activated.
+TEST_F(HauptfensterTest, DieSpieleLadenBeimErstenLesen) {
+    QFile::remove(pfad(QStringLiteral("\\liga\\spiele\\SP106_") + kSpiele.back()));
+    form1& f = hauptfenster();
+    f.Show();
+    EXPECT_TRUE(daten().spiele_daten.aufgeschoben());
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QStringLiteral("SP106_") + kSpiele.back()))
+        << meldungen_->gezeigt[0].text.toStdString();
+
+    EXPECT_EQ(daten().spiele_daten->spiele_anzahl(1), static_cast<int>(kSpiele.size()));
+    EXPECT_FALSE(daten().spiele_daten.aufgeschoben());
+    EXPECT_EQ(daten().spiele_daten->spiel(1, 1).schluessel, T(kSpiele.front()));
+    EXPECT_EQ(daten().spiele_daten->aufstellung(1, 1, 11), T(QStringLiteral("Spieler11")));
+    EXPECT_EQ(daten().spiele_daten->aufstellung(1, static_cast<int>(kSpiele.size()), 11), Item());
+
+    // A game file rewritten: the next activation leaves the games pending again, and the
+    // next reader sees the new line-up.
+    RecordWriter spiel;
+    spiel.number(0);
+    for (int k = 1; k <= 11; ++k) spiel.text(QStringLiteral("Neu%1").arg(k));
+    spiel.line({T(QStringLiteral("4-4-2")), T(QStringLiteral("Gegner"))});
+    schreiben(QStringLiteral("\\liga\\spiele\\SP106_") + kSpiele.front(), spiel);
+    hauptfenster_starten();
+    EXPECT_TRUE(daten().spiele_daten.aufgeschoben());
+    EXPECT_EQ(daten().spiele_daten->aufstellung(1, 1, 11), T(QStringLiteral("Neu11")));
+    // The fault still standing is not shown again.
+    EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
 }
 
 TEST_F(HauptfensterTest, VolleAktualisierungZeichnetDiePanelsUndWaehltDieErsteMannschaft) {
