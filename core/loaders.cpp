@@ -435,6 +435,9 @@ struct Ladestaende {
     bool verplant_offen = false;       // unsaved assignments then
     int laeufe = 0;                    // runs of the start-up loader's own part
     QStringList spiele_ligen;          // the league list at the games part's run
+    // The attendance file the training part put into the store, and its training file.
+    std::shared_ptr<const Beteiligungsdatei> beteiligung;
+    QString beteiligung_td;
 };
 
 Ladestaende& ladestaende() {
@@ -568,7 +571,8 @@ LadeErgebnis trainingsdaten_laden() {
     Ladestaende& ls = ladestaende();
     ls.trainingstage_offen = trainingstage_ungespeichert();
     ls.verplant_offen = verplant_ungespeichert();
-    return teil_laden(Teil::Training, [](LadeErgebnis& e) {
+    ls.beteiligung.reset();
+    return teil_laden(Teil::Training, [&ls](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
         BeteiligungDaten& b = ds.beteiligung_daten;
         liste_lesen(e, QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"), {}, WennFehlt::Leer,
@@ -601,13 +605,23 @@ LadeErgebnis trainingsdaten_laden() {
         // The store takes the file only once it was read whole: a damaged file leaves the
         // sessions read before as they were.
         try {
-            beteiligung_daten_setzen(beteiligung_datei_lesen(BeteiligungsLayout::Kodiert, *real));
+            auto datei = std::make_shared<const Beteiligungsdatei>(
+                beteiligung_datei_lesen(BeteiligungsLayout::Kodiert, *real));
+            beteiligung_daten_setzen(*datei);
+            ls.beteiligung = std::move(datei);
+            ls.beteiligung_td = td;
         } catch (const FileError&) {
             melden(e, QStringLiteral("Die Datei „%1“ ist beschädigt oder nicht lesbar; ihre Daten wurden nicht "
                                      "geladen.")
                           .arg(anzeigename(*real)));
         }
     });
+}
+
+std::shared_ptr<const Beteiligungsdatei> geladene_beteiligung(const QString& td) {
+    const Ladestaende& ls = ladestaende();
+    if (!ls.beteiligung || ls.beteiligung_td != td || teil_veraltet(Teil::Training)) return nullptr;
+    return ls.beteiligung;
 }
 
 LadeErgebnis spiele_laden() {

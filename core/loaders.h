@@ -34,9 +34,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace pwk {
+
+struct Beteiligungsdatei;
 
 struct LadeMeldung {
     QString text;
@@ -106,6 +109,11 @@ bool nachricht_termine_lesen(std::vector<Item>& tage, LadeErgebnis& ergebnis);
 bool nachricht_text_lesen(const Item& tag, Item& text, LadeErgebnis& ergebnis);
 bool sondertermine_lesen(NachrichtenDaten& nd, LadeErgebnis& ergebnis);
 LadeErgebnis trainingsdaten_laden();
+// The coded attendance file of training file `td` as trainingsdaten_laden read it into the
+// store at its last run, while nothing that run read changed on disk and the store was not
+// changed since (none otherwise): a view that would read the file and put it into the store
+// takes it instead, since both are as they are.
+std::shared_ptr<const Beteiligungsdatei> geladene_beteiligung(const QString& td);
 LadeErgebnis spiele_laden();
 
 // The squad-details test of the squad that the store holds as current: when its details

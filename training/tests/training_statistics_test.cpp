@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace pwk::test {
 namespace {
@@ -454,6 +456,39 @@ TEST_F(TrainingsstatistikTest, LadenUebernimmtNurGanzGeleseneDatei) {
     EXPECT_EQ(datenbestand().beteiligung_daten.sitzungen_anzahl, 7);
 }
 
+
+// The panel's reading of the attendance file takes the file as the load put it into the
+// store while nothing changed (no second reading at the start), and reads the file again
+// once it changed on disk or the store was changed since.
+TEST_F(TrainingsstatistikTest, PanelNimmtDieGeladeneDateiSolangeNichtsGeaendertIst) {
+    const Date d = Date::fromYmd(2024, 4, 2);
+    sitzungenSchreiben({sitzung(d, 3, 2), sitzung(d.addDays(7), 4, 4)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // the folder rests, as a user's does
+    ASSERT_TRUE(aktuelle_daten_laden().dateifehler.isEmpty());
+    const std::shared_ptr<const Beteiligungsdatei> geladen = geladene_beteiligung(QStringLiteral("td"));
+    ASSERT_NE(geladen, nullptr);
+    const std::uint64_t schreibstand = datenbestand_schreibstand();
+    EXPECT_EQ(aktuelle_beteiligung_geteilt(), geladen);
+    EXPECT_EQ(datenbestand_schreibstand(), schreibstand);  // the store was not set again
+    EXPECT_EQ(geladene_beteiligung(QStringLiteral("andere")), nullptr);
+
+    // The file changed on disk: read again, and the store follows.
+    sitzungenSchreiben({sitzung(d, 3, 2), sitzung(d.addDays(7), 4, 4), sitzung(d.addDays(14), 2, 1)});
+    std::shared_ptr<const Beteiligungsdatei> neu = aktuelle_beteiligung_geteilt();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->sitzungen.size(), 3u);
+    EXPECT_EQ(daten().beteiligung_daten.sitzungen_anzahl, 3);
+
+    // The store changed after a load: the file is read into it again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    ASSERT_TRUE(aktuelle_daten_laden().dateifehler.isEmpty());
+    datenbestand().beteiligung_daten.sitzungen_anzahl = 9;
+    neu = aktuelle_beteiligung_geteilt();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_NE(neu, geladene_beteiligung(QStringLiteral("td")));
+    EXPECT_EQ(daten().beteiligung_daten.sitzungen_anzahl, 3);
+    EXPECT_TRUE(meldungen_->texte().empty());
+}
 
 TEST_F(TrainingsstatistikTest, AlleDatenMonatsmarken) {
     // January to March: the end of January is labelled with its year; February only gets
