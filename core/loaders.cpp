@@ -291,8 +291,10 @@ void einsatzplanungen_anlegen(LadeErgebnis& e, const AlleKader& alle) {
 
 // --- fixtures --------------------------------------------------------------------------
 
+const QString kSpieltagLiteral = QStringLiteral("\\liga\\Spieltage\\Spieltag");
+
 void spieltag_laden(LadeErgebnis& e, const QString& liga, int tag, LigaSpieltage& lg) {
-    lesen(e, QStringLiteral("\\liga\\Spieltage\\Spieltag"), {spieltag_wort(tag), liga},
+    lesen(e, kSpieltagLiteral, {spieltag_wort(tag), liga},
           WennFehlt::Melden, [&](Dateileser& r) {
               for (int z = 1; z <= kZeilenJeSpieltag; ++z) {
                   // The layout of a row is read where every reader of match days reads it.
@@ -482,37 +484,83 @@ bool teil_veraltet(Teil t) {
 
 }  // namespace
 
-LadeErgebnis spieltage_laden() {
-    return teil_laden(Teil::Spieltage, [](LadeErgebnis& e) {
-        Datenbestand& ds = datenbestand();
-        const LigenListe& ligen = ds.ligen_liste;
-        SpieltageDaten& sd = ds.spieltage_daten;
+namespace {
+
+// The fixtures of every league: each league's header into `kopf` and its match-day count
+// and season into its slot of `sd`; then, with `tage`, its match days and the cup and
+// friendly lists. Without `tage` only what their load would report is looked at (match-day
+// files that are missing, names that cannot be file names), and their presence recorded.
+void spieltage_lesen(LadeErgebnis& e, LigaKopf& kopf, SpieltageDaten& sd, bool tage) {
+    const LigenListe& ligen = daten().ligen_liste;
+    for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
+        const QString liga = alsText(ligen.ligen_name[l]);
+        LigaSpieltage& lg = sd.liga.slot(l);
+        if (!ligadatei_lesen(liga, kopf, e)) {
+            // Without its header the league has no match days to read.
+            lg.spieltage = 0;
+            lg.saison = Item();
+            continue;
+        }
+        kopf.liga_spieltage = spieltage_fuer_teams(kopf.liga_teamanzahl.toInt());
+        lg.spieltage = kopf.liga_spieltage;
+        lg.saison = kopf.liga_saison;
+        // Days above 38 have no file name, so there is nothing to read for them.
+        const int lesbar = std::min(lg.spieltage, kSpieltagWorteAnzahl);
+        for (int d = 1; d <= lesbar; ++d) {
+            if (tage) {
+                sd.paarung_basis = SpieltageDaten::paarung_basis_von(l, d);
+                spieltag_laden(e, liga, d, lg);
+            } else if (const std::optional<QString> real = aufloesen(e, kSpieltagLiteral, {spieltag_wort(d), liga})) {
+                dateistand_merken(*real);
+                if (!dateiExistiert(*real)) melden(e, FileError::fehlt(*real).meldung());
+            }
+        }
+    }
+    for (const SpielArt art : {SpielArt::Pokalspiele, SpielArt::Freundschaftsspiele}) {
         for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
             const QString liga = alsText(ligen.ligen_name[l]);
             LigaSpieltage& lg = sd.liga.slot(l);
-            if (!ligadatei_lesen(liga, ds.liga_kopf, e)) {
-                // Without its header the league has no match days to read.
-                lg.spieltage = 0;
-                lg.saison = Item();
+            if (tage) {
+                spielliste_lesen(e, art, liga, art == SpielArt::Pokalspiele ? lg.pokalspiele : lg.freundschaftsspiele);
                 continue;
             }
-            ds.liga_kopf.liga_spieltage = spieltage_fuer_teams(ds.liga_kopf.liga_teamanzahl.toInt());
-            lg.spieltage = ds.liga_kopf.liga_spieltage;
-            lg.saison = ds.liga_kopf.liga_saison;
-            // Days above 38 have no file name, so there is nothing to read for them.
-            const int lesbar = std::min(lg.spieltage, kSpieltagWorteAnzahl);
-            for (int d = 1; d <= lesbar; ++d) {
-                sd.paarung_basis = SpieltageDaten::paarung_basis_von(l, d);
-                spieltag_laden(e, liga, d, lg);
+            try {
+                dateistand_merken(spielliste_pfad(art, liga));
+            } catch (const PathError& f) {
+                melden(e, f.meldung());
             }
         }
-        for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
-            spielliste_lesen(e, SpielArt::Pokalspiele, alsText(ligen.ligen_name[l]), sd.liga.slot(l).pokalspiele);
-        }
-        for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
-            spielliste_lesen(e, SpielArt::Freundschaftsspiele, alsText(ligen.ligen_name[l]),
-                             sd.liga.slot(l).freundschaftsspiele);
-        }
+    }
+}
+
+// The match days and lists left pending by spieltage_koepfe_laden, read at their first use.
+// The store's league header stays as that run left it: a view may have set it since.
+void spieltage_nachladen() {
+    (void)teil_laden(Teil::Spieltage, [](LadeErgebnis& e) {
+        LigaKopf kopf;
+        spieltage_lesen(e, kopf, datenbestand().spieltage_daten.roh(), true);
+    });
+}
+
+// The fixtures part of a start or an activation: the league headers now (the store's league
+// header ends as the last league's, as after a full run), the match days and lists at the
+// first read of the store's fixtures.
+LadeErgebnis spieltage_koepfe_laden() {
+    return teil_laden(Teil::Spieltage, [](LadeErgebnis& e) {
+        Datenbestand& ds = datenbestand();
+        spieltage_lesen(e, ds.liga_kopf, ds.spieltage_daten.roh(), false);
+        ds.spieltage_daten.aufschieben(spieltage_nachladen);
+    });
+}
+
+}  // namespace
+
+LadeErgebnis spieltage_laden() {
+    return teil_laden(Teil::Spieltage, [](LadeErgebnis& e) {
+        Datenbestand& ds = datenbestand();
+        // This run is the one left pending, if any.
+        ds.spieltage_daten.aufschieben(nullptr);
+        spieltage_lesen(e, ds.liga_kopf, ds.spieltage_daten.roh(), true);
     });
 }
 
@@ -707,15 +755,23 @@ LadeErgebnis eigene_daten_laden(bool& weiter) {
 
 }  // namespace
 
-LadeErgebnis aktuelle_daten_laden() {
+namespace {
+
+LadeErgebnis daten_laden(bool spieltageAufschieben) {
     bool weiter = false;
     LadeErgebnis e = eigene_daten_laden(weiter);
     if (!weiter) return e;
-    e.uebernehmen(spieltage_laden());
+    e.uebernehmen(spieltageAufschieben ? spieltage_koepfe_laden() : spieltage_laden());
     e.uebernehmen(nachrichten_laden());
     e.uebernehmen(trainingsdaten_laden());
     return e;
 }
+
+}  // namespace
+
+LadeErgebnis aktuelle_daten_laden() { return daten_laden(false); }
+
+LadeErgebnis startdaten_laden() { return daten_laden(true); }
 
 LadeErgebnis aktuelle_daten_auffrischen() {
     LadeErgebnis e;
@@ -732,7 +788,7 @@ LadeErgebnis aktuelle_daten_auffrischen() {
     // The fixtures loader leaves the last league's header in the store, which the own
     // part has just overwritten with the current league's.
     e.uebernehmen(eigenNeu || ligen_namen() != ligenVorher || teil_veraltet(Teil::Spieltage)
-                      ? spieltage_laden()
+                      ? spieltage_koepfe_laden()
                       : stand(Teil::Spieltage).ergebnis);
     e.uebernehmen(teil_veraltet(Teil::Nachrichten) ? nachrichten_laden() : stand(Teil::Nachrichten).ergebnis);
     const Ladestaende& ls = ladestaende();

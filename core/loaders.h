@@ -27,7 +27,9 @@
 // unchanged files costs only the filling of the store; aktuelle_daten_auffrischen and
 // spiele_auffrischen skip even that for the parts whose files did not change.
 // spiele_auffrischen leaves the games' load pending until the store's games are first read
-// (Nachladbar in core/store.h): the main window's first views show none of them.
+// (Nachladbar in core/store.h), and startdaten_laden and aktuelle_daten_auffrischen the
+// fixtures' match days and lists: the main window's first views show none of them. A
+// damaged file among them is reported by the run at that first read.
 #pragma once
 
 #include "core/store.h"
@@ -71,6 +73,10 @@ inline const QString kTitelInfo = QStringLiteral("Info");
 // Each returns what the window must show; see above. The squad-details and absences
 // steps of aktuelle_daten_laden stop the load with programm_beenden set.
 LadeErgebnis aktuelle_daten_laden();
+// The same for the main window's start: the fixtures' match days and cup and friendly lists
+// are read at the first read of the store's fixtures (the leagues' headers now, and the
+// missing match-day files reported now); the start's first views show none of them.
+LadeErgebnis startdaten_laden();
 // The same as aktuelle_daten_laden and spiele_laden for an activation of the main window,
 // but each part of the load (the loader's own files, fixtures, messages, training data,
 // games) runs again only when it is out of date: when a file it read, or the presence of

@@ -327,7 +327,7 @@ struct Datenbestand {
     AlleKader alle_kader;
     LigenListe ligen_liste;
     FerienDaten ferien_daten;
-    SpieltageDaten spieltage_daten;
+    Nachladbar<SpieltageDaten> spieltage_daten;  // match days and lists load at their first read
     Nachladbar<SpieleDaten> spiele_daten;  // the games load at their first read
     TrainingstageListe trainingstage_liste;
     VerplantDaten verplant_daten;

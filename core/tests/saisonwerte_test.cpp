@@ -392,7 +392,7 @@ TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusSpeicherUndKodierterDatei) {
     ds.trainingstage_liste.trainingstage_anzahl = 1;
     ds.trainingstage_liste.trainingstage_datum.slot(1) = Item::date(tag);
     ds.ligen_liste.ligen_anzahl = 1;
-    LigaSpieltage& l = ds.spieltage_daten.liga.slot(1);
+    LigaSpieltage& l = ds.spieltage_daten->liga.slot(1);
     l.spieltage = 12;
     l.saison = Item::text(QStringLiteral("2023/2024"));
     PaarungImSpeicher& p = l.spieltag.slot(12)[1];

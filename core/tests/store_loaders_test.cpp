@@ -195,7 +195,7 @@ TEST_F(Datenordner, VollstaendigerOrdnerFuelltJedeGruppe) {
     EXPECT_EQ(d.liga_kopf.liga_teams[5], T(QStringLiteral("B-Team5")));
     EXPECT_EQ(d.liga_kopf.liga_spieltage, 10);
 
-    const SpieltageDaten& s = d.spieltage_daten;
+    const SpieltageDaten& s = *d.spieltage_daten;
     EXPECT_EQ(s.spieltage_je_liga(1), 6);
     EXPECT_EQ(s.spieltage_je_liga(2), 10);
     EXPECT_EQ(s.saison_je_liga(1), T(QStringLiteral("2023/2024")));
@@ -275,7 +275,7 @@ TEST_F(Datenordner, LeereLigenlisteLaesstKopfDerAktuellenLiga) {
     EXPECT_TRUE(allesLaden().fehlerfrei());
     EXPECT_EQ(ds().liga_kopf.liga_name, T(QStringLiteral("A")));
     EXPECT_EQ(ds().liga_kopf.liga_spieltage, 0);  // only the fixtures loader sets it
-    EXPECT_EQ(ds().spieltage_daten.paarung_basis, 0);
+    EXPECT_EQ(ds().spieltage_daten->paarung_basis, 0);
     EXPECT_EQ(ds().spiele_daten->zonen_anzahl, 1);  // zones are read without leagues
 }
 
@@ -388,7 +388,7 @@ TEST_F(Datenordner, ElfLigenBleibenGetrennt) {
     liste(QStringLiteral("\\liga\\ligen"), ligen);
     const LadeErgebnis e = allesLaden();
     EXPECT_TRUE(e.fehlerfrei()) << e.dateifehler.join(u'\n').toStdString();
-    const SpieltageDaten& s = ds().spieltage_daten;
+    const SpieltageDaten& s = *ds().spieltage_daten;
     EXPECT_EQ(s.spieltage_je_liga(10), 6);
     EXPECT_EQ(s.spieltage_je_liga(11), 38);
     EXPECT_EQ(s.paarung(10, 6, 10).tore_heim, N(610));
@@ -410,7 +410,7 @@ TEST_F(Datenordner, SechzigPokalspieleUeberschreibenNichtDieNaechsteLiga) {
     liste(QStringLiteral("/liga/spiele/Pokalspiele_A"), viele);
     liste(QStringLiteral("/liga/spiele/Freundschaftsspiele_A"), viele);
     ASSERT_TRUE(aktuelle_daten_laden().fehlerfrei());
-    const SpieltageDaten& s = ds().spieltage_daten;
+    const SpieltageDaten& s = *ds().spieltage_daten;
     EXPECT_EQ(s.pokalspiel_anzahl(1), 60);
     EXPECT_EQ(s.pokalspiel(1, 50).schluessel, T(QStringLiteral("P50")));
     EXPECT_EQ(s.pokalspiel(1, 60).datum, Item::date(Date::fromYmd(2024, 1, 1).addDays(60)));
@@ -478,8 +478,8 @@ TEST_F(Datenordner, BeschaedigteDateienWerfenNichtUndWerdenGemeldet) {
         {"\\liga\\Spieltage\\Spieltag_zweiA", "#2023-08-01#,\"H1\",\"G1\",9,9\r\n\"kaputt,1,2,3\r\n",
          "Liga/Spieltage/Spieltag_zweiA",
          [](const Datenbestand& d) {
-             EXPECT_EQ(d.spieltage_daten.paarung(1, 2, 1).tore_heim, N(9));
-             EXPECT_EQ(d.spieltage_daten.paarung(1, 3, 1).tore_heim, N(301));  // next day read
+             EXPECT_EQ(d.spieltage_daten->paarung(1, 2, 1).tore_heim, N(9));
+             EXPECT_EQ(d.spieltage_daten->paarung(1, 3, 1).tore_heim, N(301));  // next day read
          }},
         {"\\liga\\spielerkader\\spielerkader_details_erste",
          "1\r\n\"Spieler1\"" + QByteArray(",0").repeated(30) + ",\"kein Datum\",#2020-01-01#,#2020-01-01#,"
@@ -488,7 +488,7 @@ TEST_F(Datenordner, BeschaedigteDateienWerfenNichtUndWerdenGemeldet) {
          [](const Datenbestand& d) { EXPECT_EQ(d.details_daten.details_anzahl, 0); }},
         {"\\liga\\B", "\"B\",\"2024/2025\",\"viele\"\r\n", "Liga/B",
          [](const Datenbestand& d) {
-             EXPECT_EQ(d.spieltage_daten.spieltage_je_liga(2), 0);
+             EXPECT_EQ(d.spieltage_daten->spieltage_je_liga(2), 0);
              EXPECT_EQ(d.liga_kopf.liga_name, T(QStringLiteral("A")));  // B's header never took
          }},
         {"\\liga\\spiele\\SP106_k2",
@@ -570,8 +570,8 @@ TEST_F(Datenordner, UnsichereNamenVerlassenDenOrdnerNicht) {
     EXPECT_NO_THROW(e = allesLaden());
     EXPECT_FALSE(e.dateifehler.isEmpty());
     EXPECT_THAT(e.dateifehler.join(u'\n').toStdString(), HasSubstr("nicht erlaubt"));
-    EXPECT_EQ(ds().spieltage_daten.spieltage_je_liga(1), 0);
-    EXPECT_EQ(ds().spieltage_daten.spieltage_je_liga(2), 10);  // the next league still loads
+    EXPECT_EQ(ds().spieltage_daten->spieltage_je_liga(1), 0);
+    EXPECT_EQ(ds().spieltage_daten->spieltage_je_liga(2), 10);  // the next league still loads
     EXPECT_TRUE(e.meldungen.empty());  // no "Trainingsdatei nicht vorhanden." for a refused name
 }
 
@@ -646,7 +646,7 @@ TEST_F(Datenordner, AuffrischenLaedtNurGeaendertesUndSiehtJedeAenderung) {
     liste(QStringLiteral("/liga/spiele/Freundschaftsspiele_B"), {{T(QStringLiteral("F9")), D(2024, 4, 9)}});
     ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("\\liga\\sondertermine\\nachricht17.03.2024"))));
     const LadeErgebnis e = auffrischen();
-    EXPECT_EQ(ds().spieltage_daten.liga[2].freundschaftsspiele.anzahl, 1);
+    EXPECT_EQ(ds().spieltage_daten->liga[2].freundschaftsspiele.anzahl, 1);
     EXPECT_EQ(nachricht(), Item());
     ASSERT_EQ(e.dateifehler.size(), 1);
     EXPECT_THAT(e.dateifehler[0].toStdString(), ::testing::HasSubstr("nachricht17.03.2024"));

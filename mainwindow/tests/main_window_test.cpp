@@ -4,6 +4,7 @@
 #include "core/loaders.h"
 #include "core/paths.h"
 #include "core/record.h"
+#include "core/spieltag_wort.h"
 #include "core/store.h"
 #include "core/tests/liga_testdaten.h"
 #include "mainwindow/main_window.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <new>
@@ -484,6 +486,32 @@ TEST_F(HauptfensterTest, DieSpieleLadenBeimErstenLesen) {
     EXPECT_EQ(daten().spiele_daten->aufstellung(1, 1, 11), T(QStringLiteral("Neu11")));
     // The fault still standing is not shown again.
     EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
+}
+
+// The start reads the leagues' headers and leaves the match days to their first read: it
+// names a missing match-day file as their load would, the store's league header is the
+// league's, and the first read of the fixtures finds every match day's rows.
+TEST_F(HauptfensterTest, DieSpieltageLadenBeimErstenLesen) {
+    const QString fehlt = QStringLiteral("Spieltag") + spieltag_wort(2) + QStringLiteral("Kreisliga");
+    QFile::remove(pfad(QStringLiteral("\\liga\\Spieltage\\") + fehlt));
+    form1& f = hauptfenster();
+    f.Show();
+    EXPECT_TRUE(daten().spieltage_daten.aufgeschoben());
+    EXPECT_EQ(daten().liga_kopf.liga_spieltage, 6);
+    const std::vector<QString> gezeigt = texte();
+    EXPECT_EQ(std::count_if(gezeigt.begin(), gezeigt.end(), [&](const QString& t) { return t.contains(fehlt); }), 1);
+
+    const SpieltageDaten& sd = *daten().spieltage_daten;
+    EXPECT_FALSE(daten().spieltage_daten.aufgeschoben());
+    EXPECT_EQ(sd.spieltage_je_liga(1), 6);
+    EXPECT_EQ(sd.saison_je_liga(1), T(QStringLiteral("2024/2025")));
+    for (const int tag : {1, 3, 6}) {
+        EXPECT_EQ(sd.paarung(1, tag, 1).heim, T(kTeams[0])) << tag;
+        EXPECT_EQ(sd.paarung(1, tag, 2).gast, T(kTeams[3])) << tag;
+    }
+    EXPECT_EQ(sd.paarung(1, 2, 1).heim, Item());
+    // The later read left the league header as the start set it.
+    EXPECT_EQ(daten().liga_kopf.liga_spieltage, 6);
 }
 
 TEST_F(HauptfensterTest, VolleAktualisierungZeichnetDiePanelsUndWaehltDieErsteMannschaft) {
