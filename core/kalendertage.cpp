@@ -334,7 +334,7 @@ Kalendertage kalendertage_sammeln(const KalenderOptionen& o) {
 
 std::map<int, QString> beteiligung_prozente(Date von, Date bis) {
     std::map<int, QString> prozente;
-    const BeteiligungDaten& b = daten().beteiligung_daten;
+    const BeteiligungDaten& b = *daten().beteiligung_daten;
     for (int i = 1; i <= b.trainingsdateien_anzahl; ++i) {
         const QString td = item_text(b.trainingsdateien_name[i]);
         Beteiligungsdatei datei;

@@ -622,7 +622,7 @@ LadeErgebnis trainingsdaten_laden() {
     ls.beteiligung.reset();
     return teil_laden(Teil::Training, [&ls](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
-        BeteiligungDaten& b = ds.beteiligung_daten;
+        BeteiligungDaten& b = ds.beteiligung_daten.roh();
         liste_lesen(e, QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"), {}, WennFehlt::Leer,
                     b.trainingsdateien_anzahl,
                     [&](Dateileser& r, int n) { b.trainingsdateien_name.slot(n) = r.next(); });
@@ -655,7 +655,11 @@ LadeErgebnis trainingsdaten_laden() {
         try {
             auto datei = std::make_shared<const Beteiligungsdatei>(
                 beteiligung_datei_lesen(BeteiligungsLayout::Kodiert, *real));
-            beteiligung_daten_setzen(*datei);
+            // The store takes the sessions at their first read: the start shows none of them.
+            ds.beteiligung_daten.aufschieben([datei] {
+                const DatenbestandLaden wieGeladen;
+                beteiligung_daten_setzen(*datei);
+            });
             ls.beteiligung = std::move(datei);
             ls.beteiligung_td = td;
         } catch (const FileError&) {

@@ -29,7 +29,8 @@
 // spiele_auffrischen leaves the games' load pending until the store's games are first read
 // (Nachladbar in core/store.h), and startdaten_laden and aktuelle_daten_auffrischen the
 // fixtures' match days and lists: the main window's first views show none of them. A
-// damaged file among them is reported by the run at that first read.
+// damaged file among them is reported by the run at that first read. trainingsdaten_laden
+// reads the attendance file whole at once and stores its sessions at their first read.
 #pragma once
 
 #include "core/store.h"

@@ -331,7 +331,7 @@ struct Datenbestand {
     Nachladbar<SpieleDaten> spiele_daten;  // the games load at their first read
     TrainingstageListe trainingstage_liste;
     VerplantDaten verplant_daten;
-    BeteiligungDaten beteiligung_daten;
+    Nachladbar<BeteiligungDaten> beteiligung_daten;  // the sessions are stored at their first read
     NachrichtenDaten nachrichten_daten;
 };
 

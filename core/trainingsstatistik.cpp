@@ -32,7 +32,9 @@ std::optional<Beteiligungsdatei> kodierte_datei_wenn_vorhanden(const QString& td
 }
 
 void beteiligung_daten_setzen(const Beteiligungsdatei& datei) {
-    BeteiligungDaten& b = datenbestand().beteiligung_daten;
+    Nachladbar<BeteiligungDaten>& gruppe = datenbestand().beteiligung_daten;
+    gruppe.aufschieben(nullptr);  // what a load left to store later is older than this
+    BeteiligungDaten& b = gruppe.roh();
     b.sitzungen_anzahl = static_cast<int>(datei.sitzungen.size());
     for (int s = 1; s <= b.sitzungen_anzahl; ++s) {
         const Beteiligungssitzung& x = datei.sitzungen[static_cast<std::size_t>(s - 1)];

@@ -254,7 +254,7 @@ TEST_F(Datenordner, VollstaendigerOrdnerFuelltJedeGruppe) {
 
     EXPECT_EQ(d.trainingstage_liste.trainingstage_anzahl, 2);
     EXPECT_EQ(d.verplant_daten.verplant_farbe[1], T(QStringLiteral("-")));
-    const BeteiligungDaten& b = d.beteiligung_daten;
+    const BeteiligungDaten& b = *d.beteiligung_daten;
     EXPECT_EQ(b.trainingsdateien_name[1], T(QStringLiteral("td")));
     EXPECT_EQ(b.sitzungen_anzahl, 2);
     EXPECT_EQ(b.sitzung_datum[2], Date::fromYmd(2024, 1, 2));
@@ -355,8 +355,8 @@ TEST_F(Datenordner, FehlendeAnwesenheitsdateiMeldetUndLaesstSitzungen) {
                                                      QStringLiteral("Info")}));
     EXPECT_FALSE(e.programm_beenden);
     EXPECT_EQ(ds().trainingstage_liste.trainingstage_anzahl, 1);  // read before the test
-    EXPECT_EQ(ds().beteiligung_daten.sitzungen_anzahl, 2);        // sessions as they were
-    EXPECT_EQ(ds().beteiligung_daten.zeile_spieler[100], T(QStringLiteral("S2Z50")));
+    EXPECT_EQ(ds().beteiligung_daten->sitzungen_anzahl, 2);        // sessions as they were
+    EXPECT_EQ(ds().beteiligung_daten->zeile_spieler[100], T(QStringLiteral("S2Z50")));
 }
 
 TEST_F(Datenordner, KleinererKaderLeertNurNamenBis45) {
@@ -547,7 +547,7 @@ TEST_F(Datenordner, FehlendeDateienWerdenGemeldetOderZaehlenAlsLeer) {
         } else {
             EXPECT_THAT(e.dateifehler, IsEmpty());
         }
-        EXPECT_EQ(ds().beteiligung_daten.sitzungen_anzahl, 2);
+        EXPECT_EQ(ds().beteiligung_daten->sitzungen_anzahl, 2);
     }
 }
 
