@@ -437,6 +437,12 @@ struct Ladestaende {
     bool verplant_offen = false;       // unsaved assignments then
     int laeufe = 0;                    // runs of the start-up loader's own part
     QStringList spiele_ligen;          // the league list at the games part's run
+    // The last check of the game files while the games' load was pending: what it looked
+    // at, its result, the league list and working folder then.
+    Dateistand spiele_pruefung;
+    std::optional<LadeErgebnis> spiele_pruefung_ergebnis;
+    QStringList spiele_pruefung_ligen;
+    QString spiele_pruefung_ordner;
     // The attendance file the training part put into the store, and its training file.
     std::shared_ptr<const Beteiligungsdatei> beteiligung;
     QString beteiligung_td;
@@ -808,8 +814,17 @@ namespace {
 
 // What the games part reports of files that are missing or cannot be named, without reading
 // the games: every league's game list and the presence of each listed game's file.
+// The check is made again only when a file or a folder it looked at changed since.
 LadeErgebnis spieldateien_pruefen() {
-    return abgesichert([](LadeErgebnis& e) {
+    Ladestaende& ls = ladestaende();
+    if (ls.spiele_pruefung_ergebnis && ls.spiele_pruefung_ligen == ligen_namen() &&
+        ls.spiele_pruefung_ordner == arbeitsordner() && ls.spiele_pruefung.unveraendert()) {
+        return *ls.spiele_pruefung_ergebnis;
+    }
+    const Dateistand::Aufzeichnung aufzeichnung(ls.spiele_pruefung);
+    ls.spiele_pruefung_ligen = ligen_namen();
+    ls.spiele_pruefung_ordner = arbeitsordner();
+    ls.spiele_pruefung_ergebnis = abgesichert([](LadeErgebnis& e) {
         const LigenListe& ligen = daten().ligen_liste;
         for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
             int anzahl = 0;
@@ -818,10 +833,13 @@ LadeErgebnis spieldateien_pruefen() {
                              [&](int, SpielEintrag&& x) { schluessel.push_back(std::move(x.schluessel)); });
             for (const QString& s : schluessel) {
                 const std::optional<QString> real = aufloesen(e, kSpieldateiLiteral, {s});
-                if (real && !dateiExistiert(*real)) melden(e, FileError::fehlt(*real).meldung());
+                if (!real) continue;
+                dateistand_merken(*real);
+                if (!dateiExistiert(*real)) melden(e, FileError::fehlt(*real).meldung());
             }
         }
     });
+    return *ls.spiele_pruefung_ergebnis;
 }
 
 }  // namespace

@@ -486,6 +486,17 @@ TEST_F(HauptfensterTest, DieSpieleLadenBeimErstenLesen) {
     EXPECT_EQ(daten().spiele_daten->aufstellung(1, 1, 11), T(QStringLiteral("Neu11")));
     // The fault still standing is not shown again.
     EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
+
+    // With the games pending through two activations, a game file that goes in between is
+    // named at the second.
+    hauptfenster_starten();
+    ASSERT_TRUE(daten().spiele_daten.aufgeschoben());
+    ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("\\liga\\spiele\\SP106_") + kSpiele.front())));
+    hauptfenster_starten();
+    EXPECT_TRUE(daten().spiele_daten.aufgeschoben());
+    ASSERT_EQ(meldungen_->gezeigt.size(), 2u);
+    EXPECT_TRUE(meldungen_->gezeigt[1].text.contains(QStringLiteral("SP106_") + kSpiele.front()))
+        << meldungen_->gezeigt[1].text.toStdString();
 }
 
 // The start reads the leagues' headers and leaves the match days to their first read: it
