@@ -21,7 +21,7 @@ void laden(benchmark::State& state) {
     const pwk::LadeErgebnis e = pwk::aktuelle_daten_laden();
     pwk::LadeErgebnis s = pwk::spiele_laden();
     if (!e.fehlerfrei() || !s.fehlerfrei()) state.SkipWithError("the data folder did not load cleanly");
-    benchmark::DoNotOptimize(pwk::datenbestand().spiele_daten.spiel(kLigen, kSpiele).ereignisse);
+    benchmark::DoNotOptimize(pwk::datenbestand().spiele_daten->spiel(kLigen, kSpiele).ereignisse);
 }
 
 void BM_StartladerKalt(benchmark::State& state) {

@@ -178,7 +178,7 @@ EinsatzGitter einsatz_spalten_bilden(Date heute) {
     for (int l = 1; l <= 10; ++l) {
         for (int tag = 1; tag <= 38; ++tag) {
             for (int z = 1; z <= 10; ++z) {
-                const PaarungImSpeicher& p = ds.spieltage_daten.paarung(l, tag, z);
+                const PaarungImSpeicher& p = ds.spieltage_daten->paarung(l, tag, z);
                 const auto d = datum_wenn_gueltig(p.datum);
                 if (!d || !(*d > heute.addDays(-15) && *d < heute.addDays(40))) continue;
                 const QString heim = text_von(p.heim);

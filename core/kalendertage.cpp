@@ -192,7 +192,7 @@ bool ligaspiele_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
             const int tage = std::min(spieltage_fuer_teams(teams), kMaxSpieltage);
             for (int t = 1; t <= tage; ++t) {
                 for (int r = 1; r <= kZeilenJeSpieltag; ++r) {
-                    const PaarungImSpeicher& p = ds.spieltage_daten.paarung(l, t, r);
+                    const PaarungImSpeicher& p = ds.spieltage_daten->paarung(l, t, r);
                     const auto tag = kalender_datum(p.datum);
                     if (!tag) continue;
                     ligaspiel_pruefen(o, team, *tag, item_text(p.heim), item_text(p.gast), p.tore_heim, p.tore_gast,
@@ -290,14 +290,14 @@ bool listenspiele_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
     };
     if (!o.aus_dateien) {
         for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
-            const int n = std::max(ds.spieltage_daten.freundschaftsspiel_anzahl(l), ds.spieltage_daten.pokalspiel_anzahl(l));
+            const int n = std::max(ds.spieltage_daten->freundschaftsspiel_anzahl(l), ds.spieltage_daten->pokalspiel_anzahl(l));
             for (int k = 1; k <= n; ++k) {
-                if (k <= ds.spieltage_daten.freundschaftsspiel_anzahl(l)) {
-                    const Listenspiel& f = ds.spieltage_daten.freundschaftsspiel(l, k);
+                if (k <= ds.spieltage_daten->freundschaftsspiel_anzahl(l)) {
+                    const Listenspiel& f = ds.spieltage_daten->freundschaftsspiel(l, k);
                     eintragen(f.datum, item_text(f.schluessel), Listenart::Freundschaftsspiel);
                 }
-                if (k <= ds.spieltage_daten.pokalspiel_anzahl(l)) {
-                    const Listenspiel& p = ds.spieltage_daten.pokalspiel(l, k);
+                if (k <= ds.spieltage_daten->pokalspiel_anzahl(l)) {
+                    const Listenspiel& p = ds.spieltage_daten->pokalspiel(l, k);
                     eintragen(p.datum, item_text(p.schluessel), Listenart::Pokalspiel);
                 }
             }
@@ -334,7 +334,7 @@ Kalendertage kalendertage_sammeln(const KalenderOptionen& o) {
 
 std::map<int, QString> beteiligung_prozente(Date von, Date bis) {
     std::map<int, QString> prozente;
-    const BeteiligungDaten& b = daten().beteiligung_daten;
+    const BeteiligungDaten& b = *daten().beteiligung_daten;
     for (int i = 1; i <= b.trainingsdateien_anzahl; ++i) {
         const QString td = item_text(b.trainingsdateien_name[i]);
         Beteiligungsdatei datei;

@@ -291,8 +291,10 @@ void einsatzplanungen_anlegen(LadeErgebnis& e, const AlleKader& alle) {
 
 // --- fixtures --------------------------------------------------------------------------
 
+const QString kSpieltagLiteral = QStringLiteral("\\liga\\Spieltage\\Spieltag");
+
 void spieltag_laden(LadeErgebnis& e, const QString& liga, int tag, LigaSpieltage& lg) {
-    lesen(e, QStringLiteral("\\liga\\Spieltage\\Spieltag"), {spieltag_wort(tag), liga},
+    lesen(e, kSpieltagLiteral, {spieltag_wort(tag), liga},
           WennFehlt::Melden, [&](Dateileser& r) {
               for (int z = 1; z <= kZeilenJeSpieltag; ++z) {
                   // The layout of a row is read where every reader of match days reads it.
@@ -337,6 +339,8 @@ void spielliste_lesen(LadeErgebnis& e, SpielArt art, const QString& liga, Spiell
 
 // --- games -----------------------------------------------------------------------------
 
+const QString kSpieldateiLiteral = QStringLiteral("\\liga\\spiele\\SP106_");
+
 // The store keeps of a game its events' kinds and first two texts and its line-up.
 void spiel_ablegen(const Spieldatei& gelesen, Spiel& spiel) {
     spiel.ereignisse = 0;
@@ -350,7 +354,7 @@ void spiel_ablegen(const Spieldatei& gelesen, Spiel& spiel) {
 }
 
 void spiel_lesen(LadeErgebnis& e, Spiel& spiel) {
-    const Gelesen g = lesen(e, QStringLiteral("\\liga\\spiele\\SP106_"), {alsText(spiel.schluessel)},
+    const Gelesen g = lesen(e, kSpieldateiLiteral, {alsText(spiel.schluessel)},
                             WennFehlt::Melden, [&](Dateileser& r) {
                                 Spieldatei gelesen;
                                 try {
@@ -433,6 +437,15 @@ struct Ladestaende {
     bool verplant_offen = false;       // unsaved assignments then
     int laeufe = 0;                    // runs of the start-up loader's own part
     QStringList spiele_ligen;          // the league list at the games part's run
+    // The last check of the game files while the games' load was pending: what it looked
+    // at, its result, the league list and working folder then.
+    Dateistand spiele_pruefung;
+    std::optional<LadeErgebnis> spiele_pruefung_ergebnis;
+    QStringList spiele_pruefung_ligen;
+    QString spiele_pruefung_ordner;
+    // The attendance file the training part put into the store, and its training file.
+    std::shared_ptr<const Beteiligungsdatei> beteiligung;
+    QString beteiligung_td;
 };
 
 Ladestaende& ladestaende() {
@@ -477,37 +490,83 @@ bool teil_veraltet(Teil t) {
 
 }  // namespace
 
-LadeErgebnis spieltage_laden() {
-    return teil_laden(Teil::Spieltage, [](LadeErgebnis& e) {
-        Datenbestand& ds = datenbestand();
-        const LigenListe& ligen = ds.ligen_liste;
-        SpieltageDaten& sd = ds.spieltage_daten;
+namespace {
+
+// The fixtures of every league: each league's header into `kopf` and its match-day count
+// and season into its slot of `sd`; then, with `tage`, its match days and the cup and
+// friendly lists. Without `tage` only what their load would report is looked at (match-day
+// files that are missing, names that cannot be file names), and their presence recorded.
+void spieltage_lesen(LadeErgebnis& e, LigaKopf& kopf, SpieltageDaten& sd, bool tage) {
+    const LigenListe& ligen = daten().ligen_liste;
+    for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
+        const QString liga = alsText(ligen.ligen_name[l]);
+        LigaSpieltage& lg = sd.liga.slot(l);
+        if (!ligadatei_lesen(liga, kopf, e)) {
+            // Without its header the league has no match days to read.
+            lg.spieltage = 0;
+            lg.saison = Item();
+            continue;
+        }
+        kopf.liga_spieltage = spieltage_fuer_teams(kopf.liga_teamanzahl.toInt());
+        lg.spieltage = kopf.liga_spieltage;
+        lg.saison = kopf.liga_saison;
+        // Days above 38 have no file name, so there is nothing to read for them.
+        const int lesbar = std::min(lg.spieltage, kSpieltagWorteAnzahl);
+        for (int d = 1; d <= lesbar; ++d) {
+            if (tage) {
+                sd.paarung_basis = SpieltageDaten::paarung_basis_von(l, d);
+                spieltag_laden(e, liga, d, lg);
+            } else if (const std::optional<QString> real = aufloesen(e, kSpieltagLiteral, {spieltag_wort(d), liga})) {
+                dateistand_merken(*real);
+                if (!dateiExistiert(*real)) melden(e, FileError::fehlt(*real).meldung());
+            }
+        }
+    }
+    for (const SpielArt art : {SpielArt::Pokalspiele, SpielArt::Freundschaftsspiele}) {
         for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
             const QString liga = alsText(ligen.ligen_name[l]);
             LigaSpieltage& lg = sd.liga.slot(l);
-            if (!ligadatei_lesen(liga, ds.liga_kopf, e)) {
-                // Without its header the league has no match days to read.
-                lg.spieltage = 0;
-                lg.saison = Item();
+            if (tage) {
+                spielliste_lesen(e, art, liga, art == SpielArt::Pokalspiele ? lg.pokalspiele : lg.freundschaftsspiele);
                 continue;
             }
-            ds.liga_kopf.liga_spieltage = spieltage_fuer_teams(ds.liga_kopf.liga_teamanzahl.toInt());
-            lg.spieltage = ds.liga_kopf.liga_spieltage;
-            lg.saison = ds.liga_kopf.liga_saison;
-            // Days above 38 have no file name, so there is nothing to read for them.
-            const int lesbar = std::min(lg.spieltage, kSpieltagWorteAnzahl);
-            for (int d = 1; d <= lesbar; ++d) {
-                sd.paarung_basis = SpieltageDaten::paarung_basis_von(l, d);
-                spieltag_laden(e, liga, d, lg);
+            try {
+                dateistand_merken(spielliste_pfad(art, liga));
+            } catch (const PathError& f) {
+                melden(e, f.meldung());
             }
         }
-        for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
-            spielliste_lesen(e, SpielArt::Pokalspiele, alsText(ligen.ligen_name[l]), sd.liga.slot(l).pokalspiele);
-        }
-        for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
-            spielliste_lesen(e, SpielArt::Freundschaftsspiele, alsText(ligen.ligen_name[l]),
-                             sd.liga.slot(l).freundschaftsspiele);
-        }
+    }
+}
+
+// The match days and lists left pending by spieltage_koepfe_laden, read at their first use.
+// The store's league header stays as that run left it: a view may have set it since.
+void spieltage_nachladen() {
+    (void)teil_laden(Teil::Spieltage, [](LadeErgebnis& e) {
+        LigaKopf kopf;
+        spieltage_lesen(e, kopf, datenbestand().spieltage_daten.roh(), true);
+    });
+}
+
+// The fixtures part of a start or an activation: the league headers now (the store's league
+// header ends as the last league's, as after a full run), the match days and lists at the
+// first read of the store's fixtures.
+LadeErgebnis spieltage_koepfe_laden() {
+    return teil_laden(Teil::Spieltage, [](LadeErgebnis& e) {
+        Datenbestand& ds = datenbestand();
+        spieltage_lesen(e, ds.liga_kopf, ds.spieltage_daten.roh(), false);
+        ds.spieltage_daten.aufschieben(spieltage_nachladen);
+    });
+}
+
+}  // namespace
+
+LadeErgebnis spieltage_laden() {
+    return teil_laden(Teil::Spieltage, [](LadeErgebnis& e) {
+        Datenbestand& ds = datenbestand();
+        // This run is the one left pending, if any.
+        ds.spieltage_daten.aufschieben(nullptr);
+        spieltage_lesen(e, ds.liga_kopf, ds.spieltage_daten.roh(), true);
     });
 }
 
@@ -566,9 +625,10 @@ LadeErgebnis trainingsdaten_laden() {
     Ladestaende& ls = ladestaende();
     ls.trainingstage_offen = trainingstage_ungespeichert();
     ls.verplant_offen = verplant_ungespeichert();
-    return teil_laden(Teil::Training, [](LadeErgebnis& e) {
+    ls.beteiligung.reset();
+    return teil_laden(Teil::Training, [&ls](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
-        BeteiligungDaten& b = ds.beteiligung_daten;
+        BeteiligungDaten& b = ds.beteiligung_daten.roh();
         liste_lesen(e, QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"), {}, WennFehlt::Leer,
                     b.trainingsdateien_anzahl,
                     [&](Dateileser& r, int n) { b.trainingsdateien_name.slot(n) = r.next(); });
@@ -599,7 +659,15 @@ LadeErgebnis trainingsdaten_laden() {
         // The store takes the file only once it was read whole: a damaged file leaves the
         // sessions read before as they were.
         try {
-            beteiligung_daten_setzen(beteiligung_datei_lesen(BeteiligungsLayout::Kodiert, *real));
+            auto datei = std::make_shared<const Beteiligungsdatei>(
+                beteiligung_datei_lesen(BeteiligungsLayout::Kodiert, *real));
+            // The store takes the sessions at their first read: the start shows none of them.
+            ds.beteiligung_daten.aufschieben([datei] {
+                const DatenbestandLaden wieGeladen;
+                beteiligung_daten_setzen(*datei);
+            });
+            ls.beteiligung = std::move(datei);
+            ls.beteiligung_td = td;
         } catch (const FileError&) {
             melden(e, QStringLiteral("Die Datei „%1“ ist beschädigt oder nicht lesbar; ihre Daten wurden nicht "
                                      "geladen.")
@@ -608,11 +676,19 @@ LadeErgebnis trainingsdaten_laden() {
     });
 }
 
+std::shared_ptr<const Beteiligungsdatei> geladene_beteiligung(const QString& td) {
+    const Ladestaende& ls = ladestaende();
+    if (!ls.beteiligung || ls.beteiligung_td != td || teil_veraltet(Teil::Training)) return nullptr;
+    return ls.beteiligung;
+}
+
 LadeErgebnis spiele_laden() {
     ladestaende().spiele_ligen = ligen_namen();
     return teil_laden(Teil::Spiele, [](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
-        SpieleDaten& sp = ds.spiele_daten;
+        // This run is the one left pending, if any.
+        ds.spiele_daten.aufschieben(nullptr);
+        SpieleDaten& sp = ds.spiele_daten.roh();
         for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
             LigaSpiele& lg = sp.liga.slot(l);
             spielliste_laden(e, SpielArt::Ligaspiele, alsText(ds.ligen_liste.ligen_name[l]), lg.spiele_anzahl,
@@ -689,15 +765,23 @@ LadeErgebnis eigene_daten_laden(bool& weiter) {
 
 }  // namespace
 
-LadeErgebnis aktuelle_daten_laden() {
+namespace {
+
+LadeErgebnis daten_laden(bool spieltageAufschieben) {
     bool weiter = false;
     LadeErgebnis e = eigene_daten_laden(weiter);
     if (!weiter) return e;
-    e.uebernehmen(spieltage_laden());
+    e.uebernehmen(spieltageAufschieben ? spieltage_koepfe_laden() : spieltage_laden());
     e.uebernehmen(nachrichten_laden());
     e.uebernehmen(trainingsdaten_laden());
     return e;
 }
+
+}  // namespace
+
+LadeErgebnis aktuelle_daten_laden() { return daten_laden(false); }
+
+LadeErgebnis startdaten_laden() { return daten_laden(true); }
 
 LadeErgebnis aktuelle_daten_auffrischen() {
     LadeErgebnis e;
@@ -714,7 +798,7 @@ LadeErgebnis aktuelle_daten_auffrischen() {
     // The fixtures loader leaves the last league's header in the store, which the own
     // part has just overwritten with the current league's.
     e.uebernehmen(eigenNeu || ligen_namen() != ligenVorher || teil_veraltet(Teil::Spieltage)
-                      ? spieltage_laden()
+                      ? spieltage_koepfe_laden()
                       : stand(Teil::Spieltage).ergebnis);
     e.uebernehmen(teil_veraltet(Teil::Nachrichten) ? nachrichten_laden() : stand(Teil::Nachrichten).ergebnis);
     const Ladestaende& ls = ladestaende();
@@ -726,9 +810,51 @@ LadeErgebnis aktuelle_daten_auffrischen() {
     return e;
 }
 
+namespace {
+
+// What the games part reports of files that are missing or cannot be named, without reading
+// the games: every league's game list and the presence of each listed game's file.
+// The check is made again only when a file or a folder it looked at changed since.
+LadeErgebnis spieldateien_pruefen() {
+    Ladestaende& ls = ladestaende();
+    if (ls.spiele_pruefung_ergebnis && ls.spiele_pruefung_ligen == ligen_namen() &&
+        ls.spiele_pruefung_ordner == arbeitsordner() && ls.spiele_pruefung.unveraendert()) {
+        return *ls.spiele_pruefung_ergebnis;
+    }
+    const Dateistand::Aufzeichnung aufzeichnung(ls.spiele_pruefung);
+    ls.spiele_pruefung_ligen = ligen_namen();
+    ls.spiele_pruefung_ordner = arbeitsordner();
+    ls.spiele_pruefung_ergebnis = abgesichert([](LadeErgebnis& e) {
+        const LigenListe& ligen = daten().ligen_liste;
+        for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
+            int anzahl = 0;
+            std::vector<QString> schluessel;
+            spielliste_laden(e, SpielArt::Ligaspiele, alsText(ligen.ligen_name[l]), anzahl,
+                             [&](int, SpielEintrag&& x) { schluessel.push_back(std::move(x.schluessel)); });
+            for (const QString& s : schluessel) {
+                const std::optional<QString> real = aufloesen(e, kSpieldateiLiteral, {s});
+                if (!real) continue;
+                dateistand_merken(*real);
+                if (!dateiExistiert(*real)) melden(e, FileError::fehlt(*real).meldung());
+            }
+        }
+    });
+    return *ls.spiele_pruefung_ergebnis;
+}
+
+}  // namespace
+
 LadeErgebnis spiele_auffrischen() {
-    // The games follow the league list, which the own part reads.
-    if (teil_veraltet(Teil::Spiele) || ladestaende().spiele_ligen != ligen_namen()) return spiele_laden();
+    // The games follow the league list, which the own part reads. They are read at their
+    // first use, not here: the first views of the main window show none of them. The
+    // activation still names the game files that are missing, as the load would.
+    if (teil_veraltet(Teil::Spiele) || ladestaende().spiele_ligen != ligen_namen()) {
+        {
+            const DatenbestandLaden wieGeladen;  // what a load does, not a change by a view
+            datenbestand().spiele_daten.aufschieben([] { (void)spiele_laden(); });
+        }
+        return spieldateien_pruefen();
+    }
     return stand(Teil::Spiele).ergebnis;
 }
 

@@ -26,15 +26,23 @@
 // Files are parsed once and kept while unchanged (core/record_cache.h), so a reload with
 // unchanged files costs only the filling of the store; aktuelle_daten_auffrischen and
 // spiele_auffrischen skip even that for the parts whose files did not change.
+// spiele_auffrischen leaves the games' load pending until the store's games are first read
+// (Nachladbar in core/store.h), and startdaten_laden and aktuelle_daten_auffrischen the
+// fixtures' match days and lists: the main window's first views show none of them. A
+// damaged file among them is reported by the run at that first read. trainingsdaten_laden
+// reads the attendance file whole at once and stores its sessions at their first read.
 #pragma once
 
 #include "core/store.h"
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace pwk {
+
+struct Beteiligungsdatei;
 
 struct LadeMeldung {
     QString text;
@@ -66,6 +74,10 @@ inline const QString kTitelInfo = QStringLiteral("Info");
 // Each returns what the window must show; see above. The squad-details and absences
 // steps of aktuelle_daten_laden stop the load with programm_beenden set.
 LadeErgebnis aktuelle_daten_laden();
+// The same for the main window's start: the fixtures' match days and cup and friendly lists
+// are read at the first read of the store's fixtures (the leagues' headers now, and the
+// missing match-day files reported now); the start's first views show none of them.
+LadeErgebnis startdaten_laden();
 // The same as aktuelle_daten_laden and spiele_laden for an activation of the main window,
 // but each part of the load (the loader's own files, fixtures, messages, training data,
 // games) runs again only when it is out of date: when a file it read, or the presence of
@@ -75,6 +87,8 @@ LadeErgebnis aktuelle_daten_laden();
 // A part that does not run gives the messages of its last run again, so the window shows
 // what a full load would show. The fixtures follow whenever the loader's own part runs.
 LadeErgebnis aktuelle_daten_auffrischen();
+// For the games the run is left pending until their first read; the result is the one of
+// the last run.
 LadeErgebnis spiele_auffrischen();
 // How often the loader's own part ran in this process (tests).
 int startlader_laeufe();
@@ -102,6 +116,11 @@ bool nachricht_termine_lesen(std::vector<Item>& tage, LadeErgebnis& ergebnis);
 bool nachricht_text_lesen(const Item& tag, Item& text, LadeErgebnis& ergebnis);
 bool sondertermine_lesen(NachrichtenDaten& nd, LadeErgebnis& ergebnis);
 LadeErgebnis trainingsdaten_laden();
+// The coded attendance file of training file `td` as trainingsdaten_laden read it into the
+// store at its last run, while nothing that run read changed on disk and the store was not
+// changed since (none otherwise): a view that would read the file and put it into the store
+// takes it instead, since both are as they are.
+std::shared_ptr<const Beteiligungsdatei> geladene_beteiligung(const QString& td);
 LadeErgebnis spiele_laden();
 
 // The squad-details test of the squad that the store holds as current: when its details

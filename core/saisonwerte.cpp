@@ -743,8 +743,8 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
 
     // The own team's fixtures of every stored league, and its recorded games.
     const QString mannschaft = alsText(ds.aktuelle_auswahl.aktuelle_mannschaft);
-    const SpieltageDaten& sd = ds.spieltage_daten;
-    const SpieleDaten& sp = ds.spiele_daten;
+    const SpieltageDaten& sd = *ds.spieltage_daten;
+    const SpieleDaten& sp = *ds.spiele_daten;
     for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
         const QString saison = alsText(sd.saison_je_liga(l)).left(4);
         // The league's recorded games by key, in their order; indexed at the league's first

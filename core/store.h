@@ -22,7 +22,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace pwk {
@@ -53,6 +55,44 @@ private:
         return wert;
     }
     std::vector<T> werte_;
+};
+
+// A group of the store that its loader may fill at the group's first read instead of at the
+// start: every access through -> or * first runs a load left pending (once), so a reader
+// always finds what a load at the start would have given. The loader fills the group through
+// roh(), which never loads.
+template <class T>
+class Nachladbar {
+public:
+    Nachladbar() = default;
+    Nachladbar(Nachladbar&&) = default;
+    Nachladbar& operator=(Nachladbar&&) = default;
+    // A copy would load into the store, not into itself: there is none.
+    Nachladbar(const Nachladbar&) = delete;
+    Nachladbar& operator=(const Nachladbar&) = delete;
+
+    const T* operator->() const { return &wert(); }
+    const T& operator*() const { return wert(); }
+    T* operator->() { return &wert(); }
+    T& operator*() { return wert(); }
+
+    T& roh() { return wert_; }
+    // The next access runs `laden` first (which fills the group through roh()).
+    void aufschieben(std::function<void()> laden) { laden_ = std::move(laden); }
+    bool aufgeschoben() const { return static_cast<bool>(laden_); }
+
+private:
+    T& wert() const {
+        if (laden_) {
+            // Taken out first, so that a read inside the load finds no load pending.
+            const std::function<void()> laden = std::move(laden_);
+            laden_ = nullptr;
+            laden();
+        }
+        return wert_;
+    }
+    mutable std::function<void()> laden_;
+    mutable T wert_{};
 };
 
 // --- current selection, from the four selection files -------------------------------
@@ -287,11 +327,11 @@ struct Datenbestand {
     AlleKader alle_kader;
     LigenListe ligen_liste;
     FerienDaten ferien_daten;
-    SpieltageDaten spieltage_daten;
-    SpieleDaten spiele_daten;
+    Nachladbar<SpieltageDaten> spieltage_daten;  // match days and lists load at their first read
+    Nachladbar<SpieleDaten> spiele_daten;  // the games load at their first read
     TrainingstageListe trainingstage_liste;
     VerplantDaten verplant_daten;
-    BeteiligungDaten beteiligung_daten;
+    Nachladbar<BeteiligungDaten> beteiligung_daten;  // the sessions are stored at their first read
     NachrichtenDaten nachrichten_daten;
 };
 

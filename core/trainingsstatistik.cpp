@@ -40,7 +40,7 @@ bool slot_haelt(const Slots<T>& s, int n, const T& wert) {
 
 // Whether the store already holds exactly what beteiligung_daten_setzen would write.
 bool beteiligung_daten_gleich(const Beteiligungsdatei& datei) {
-    const BeteiligungDaten& b = daten().beteiligung_daten;
+    const BeteiligungDaten& b = *daten().beteiligung_daten;
     if (b.sitzungen_anzahl != static_cast<int>(datei.sitzungen.size())) return false;
     for (int s = 1; s <= b.sitzungen_anzahl; ++s) {
         const Beteiligungssitzung& x = datei.sitzungen[static_cast<std::size_t>(s - 1)];
@@ -66,9 +66,12 @@ bool beteiligung_daten_gleich(const Beteiligungsdatei& datei) {
 void beteiligung_daten_setzen(const Beteiligungsdatei& datei) {
     // A view puts the file it read into the store at every drawing; when the store holds it
     // already, nothing is written, so the store does not count as changed and the next
-    // activation need not reload it.
-    if (beteiligung_daten_gleich(datei)) return;
-    BeteiligungDaten& b = datenbestand().beteiligung_daten;
+    // activation need not reload it. Sessions a load left to store later are older than this
+    // file: they are dropped.
+    if (!daten().beteiligung_daten.aufgeschoben() && beteiligung_daten_gleich(datei)) return;
+    Nachladbar<BeteiligungDaten>& gruppe = datenbestand().beteiligung_daten;
+    gruppe.aufschieben(nullptr);
+    BeteiligungDaten& b = gruppe.roh();
     b.sitzungen_anzahl = static_cast<int>(datei.sitzungen.size());
     for (int s = 1; s <= b.sitzungen_anzahl; ++s) {
         const Beteiligungssitzung& x = datei.sitzungen[static_cast<std::size_t>(s - 1)];

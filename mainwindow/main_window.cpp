@@ -283,7 +283,7 @@ void form1::mausEreignisAusloesen(MausEreignis ereignis, int knopf, int umschalt
 
 void form1::Load() {
     // The start-up loader; it may end the program (a system file was created).
-    ladeErgebnisZeigen(aktuelle_daten_laden());
+    ladeErgebnisZeigen(startdaten_laden());
 
     // Hide the screenshot picture and the match-day field; the panel date is today.
     Picture7->setVisible(false);

@@ -84,9 +84,9 @@ void beteiligung_monate_zeichnen() {
     const Diagrammart art = *modus;
     // The panel is drawn on every activation, outside any command: a damaged file is
     // reported like the loader's file errors and leaves the panel as it is.
-    std::optional<Beteiligungsdatei> datei;
+    std::shared_ptr<const Beteiligungsdatei> datei;
     try {
-        datei = aktuelle_beteiligung_lesen();
+        datei = aktuelle_beteiligung_geteilt();
     } catch (const PwkFehler& f) {
         hauptfenster().dateifehlerZeigen({f.meldung()});
         return;

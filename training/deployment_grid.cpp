@@ -96,7 +96,7 @@ void Form97::einsatzplanung_zeichnen() {
                           false, Zellenlage::ZeilenanfangOben);
     }
     const Date heute = Clock::current().today();
-    const BeteiligungDaten& bt = daten().beteiligung_daten;
+    const BeteiligungDaten& bt = *daten().beteiligung_daten;
     const int spalten = std::min(kSpaltenPlaetze, static_cast<int>(gitter_.spalten.size()));
     for (int i = 1; i <= spalten; ++i) {
         const EinsatzSpalte& s = gitter_.spalten[static_cast<std::size_t>(i - 1)];

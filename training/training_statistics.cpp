@@ -13,15 +13,24 @@
 
 namespace pwk {
 
-std::optional<Beteiligungsdatei> aktuelle_beteiligung_lesen() {
+std::shared_ptr<const Beteiligungsdatei> aktuelle_beteiligung_geteilt() {
     const QString td = daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText();
+    // The load's file stands only while the folder lists it (its presence is among what the
+    // load recorded).
+    if (std::shared_ptr<const Beteiligungsdatei> geladen = geladene_beteiligung(td)) return geladen;
     std::optional<Beteiligungsdatei> datei = kodierte_datei_wenn_vorhanden(td);
     if (!datei) {
         msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, QStringLiteral("Info"));
-        return std::nullopt;
+        return nullptr;
     }
     beteiligung_daten_setzen(*datei);
-    return datei;
+    return std::make_shared<const Beteiligungsdatei>(std::move(*datei));
+}
+
+std::optional<Beteiligungsdatei> aktuelle_beteiligung_lesen() {
+    const std::shared_ptr<const Beteiligungsdatei> datei = aktuelle_beteiligung_geteilt();
+    if (!datei) return std::nullopt;
+    return *datei;
 }
 
 void trainingsstatistik_registrieren() {

@@ -110,7 +110,7 @@ TEST_F(AnzahlenTest, LaderMeldenNegativeAnzahlen) {
     const LadeErgebnis e = spiele_laden();
     EXPECT_EQ(e.dateifehler, QStringList{"Die Datei „Liga/Spiele/allespiele_Liga1“ ist beschädigt oder nicht "
                                          "lesbar; sie wurde nur bis zur fehlerhaften Stelle gelesen."});
-    EXPECT_EQ(ds.spiele_daten.liga[1].spiele_anzahl, 0);
+    EXPECT_EQ(ds.spiele_daten->liga[1].spiele_anzahl, 0);
     ds = Datenbestand{};
 }
 

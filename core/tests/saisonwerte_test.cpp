@@ -392,7 +392,7 @@ TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusSpeicherUndKodierterDatei) {
     ds.trainingstage_liste.trainingstage_anzahl = 1;
     ds.trainingstage_liste.trainingstage_datum.slot(1) = Item::date(tag);
     ds.ligen_liste.ligen_anzahl = 1;
-    LigaSpieltage& l = ds.spieltage_daten.liga.slot(1);
+    LigaSpieltage& l = ds.spieltage_daten->liga.slot(1);
     l.spieltage = 12;
     l.saison = Item::text(QStringLiteral("2023/2024"));
     PaarungImSpeicher& p = l.spieltag.slot(12)[1];
@@ -400,7 +400,7 @@ TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusSpeicherUndKodierterDatei) {
          Item::text(QStringLiteral("9"))};
     PaarungImSpeicher& q = l.spieltag.slot(12)[2];
     q = {Item::date(tag), Item::text(QStringLiteral("Sie")), Item::text(QStringLiteral("Wir")), Item(), Item::text(QStringLiteral("3"))};
-    LigaSpiele& sp = ds.spiele_daten.liga.slot(1);
+    LigaSpiele& sp = ds.spiele_daten->liga.slot(1);
     sp.spiele_anzahl = 1;
     Spiel& g = sp.spiel.slot(1);
     g.schluessel = Item::text(QStringLiteral("Die2023_(Heim)"));

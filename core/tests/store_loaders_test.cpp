@@ -195,7 +195,7 @@ TEST_F(Datenordner, VollstaendigerOrdnerFuelltJedeGruppe) {
     EXPECT_EQ(d.liga_kopf.liga_teams[5], T(QStringLiteral("B-Team5")));
     EXPECT_EQ(d.liga_kopf.liga_spieltage, 10);
 
-    const SpieltageDaten& s = d.spieltage_daten;
+    const SpieltageDaten& s = *d.spieltage_daten;
     EXPECT_EQ(s.spieltage_je_liga(1), 6);
     EXPECT_EQ(s.spieltage_je_liga(2), 10);
     EXPECT_EQ(s.saison_je_liga(1), T(QStringLiteral("2023/2024")));
@@ -233,7 +233,7 @@ TEST_F(Datenordner, VollstaendigerOrdnerFuelltJedeGruppe) {
     EXPECT_EQ(d.ferien_daten.feiertag_name[1], T(QStringLiteral("Neujahr")));
     EXPECT_EQ(d.ferien_daten.bundesland, T(QStringLiteral("Zezaru")));
 
-    const SpieleDaten& g = d.spiele_daten;
+    const SpieleDaten& g = *d.spiele_daten;
     EXPECT_EQ(g.spiele_anzahl(1), 2);
     EXPECT_EQ(g.spiele_anzahl(2), 0);  // no game list: empty, silently
     EXPECT_EQ(g.spiel(1, 2).schluessel, T(QStringLiteral("k2")));
@@ -254,7 +254,7 @@ TEST_F(Datenordner, VollstaendigerOrdnerFuelltJedeGruppe) {
 
     EXPECT_EQ(d.trainingstage_liste.trainingstage_anzahl, 2);
     EXPECT_EQ(d.verplant_daten.verplant_farbe[1], T(QStringLiteral("-")));
-    const BeteiligungDaten& b = d.beteiligung_daten;
+    const BeteiligungDaten& b = *d.beteiligung_daten;
     EXPECT_EQ(b.trainingsdateien_name[1], T(QStringLiteral("td")));
     EXPECT_EQ(b.sitzungen_anzahl, 2);
     EXPECT_EQ(b.sitzung_datum[2], Date::fromYmd(2024, 1, 2));
@@ -275,8 +275,8 @@ TEST_F(Datenordner, LeereLigenlisteLaesstKopfDerAktuellenLiga) {
     EXPECT_TRUE(allesLaden().fehlerfrei());
     EXPECT_EQ(ds().liga_kopf.liga_name, T(QStringLiteral("A")));
     EXPECT_EQ(ds().liga_kopf.liga_spieltage, 0);  // only the fixtures loader sets it
-    EXPECT_EQ(ds().spieltage_daten.paarung_basis, 0);
-    EXPECT_EQ(ds().spiele_daten.zonen_anzahl, 1);  // zones are read without leagues
+    EXPECT_EQ(ds().spieltage_daten->paarung_basis, 0);
+    EXPECT_EQ(ds().spiele_daten->zonen_anzahl, 1);  // zones are read without leagues
 }
 
 TEST_F(Datenordner, FehlendeDetailsWerdenAngelegtUndBeendenDasProgramm) {
@@ -355,8 +355,8 @@ TEST_F(Datenordner, FehlendeAnwesenheitsdateiMeldetUndLaesstSitzungen) {
                                                      QStringLiteral("Info")}));
     EXPECT_FALSE(e.programm_beenden);
     EXPECT_EQ(ds().trainingstage_liste.trainingstage_anzahl, 1);  // read before the test
-    EXPECT_EQ(ds().beteiligung_daten.sitzungen_anzahl, 2);        // sessions as they were
-    EXPECT_EQ(ds().beteiligung_daten.zeile_spieler[100], T(QStringLiteral("S2Z50")));
+    EXPECT_EQ(ds().beteiligung_daten->sitzungen_anzahl, 2);        // sessions as they were
+    EXPECT_EQ(ds().beteiligung_daten->zeile_spieler[100], T(QStringLiteral("S2Z50")));
 }
 
 TEST_F(Datenordner, KleinererKaderLeertNurNamenBis45) {
@@ -388,7 +388,7 @@ TEST_F(Datenordner, ElfLigenBleibenGetrennt) {
     liste(QStringLiteral("\\liga\\ligen"), ligen);
     const LadeErgebnis e = allesLaden();
     EXPECT_TRUE(e.fehlerfrei()) << e.dateifehler.join(u'\n').toStdString();
-    const SpieltageDaten& s = ds().spieltage_daten;
+    const SpieltageDaten& s = *ds().spieltage_daten;
     EXPECT_EQ(s.spieltage_je_liga(10), 6);
     EXPECT_EQ(s.spieltage_je_liga(11), 38);
     EXPECT_EQ(s.paarung(10, 6, 10).tore_heim, N(610));
@@ -396,9 +396,9 @@ TEST_F(Datenordner, ElfLigenBleibenGetrennt) {
     EXPECT_EQ(s.paarung_an(380 * 10 + 10 * 37 + 10).tore_heim, N(3810));
     EXPECT_EQ(s.paarung_basis, SpieltageDaten::paarung_basis_von(11, 38));
     EXPECT_EQ(ds().liga_kopf.liga_name, T(QStringLiteral("L11")));
-    EXPECT_EQ(ds().spiele_daten.spiel(11, 1).schluessel, T(QStringLiteral("L11g1")));
-    EXPECT_EQ(ds().spiele_daten.ereignis(11, 1, 2).text1, T(QStringLiteral("L11g1-a2")));
-    EXPECT_EQ(ds().spiele_daten.ereignis(10, 1, 2).text1, T(QStringLiteral("L10g1-a2")));
+    EXPECT_EQ(ds().spiele_daten->spiel(11, 1).schluessel, T(QStringLiteral("L11g1")));
+    EXPECT_EQ(ds().spiele_daten->ereignis(11, 1, 2).text1, T(QStringLiteral("L11g1-a2")));
+    EXPECT_EQ(ds().spiele_daten->ereignis(10, 1, 2).text1, T(QStringLiteral("L10g1-a2")));
 }
 
 TEST_F(Datenordner, SechzigPokalspieleUeberschreibenNichtDieNaechsteLiga) {
@@ -410,7 +410,7 @@ TEST_F(Datenordner, SechzigPokalspieleUeberschreibenNichtDieNaechsteLiga) {
     liste(QStringLiteral("/liga/spiele/Pokalspiele_A"), viele);
     liste(QStringLiteral("/liga/spiele/Freundschaftsspiele_A"), viele);
     ASSERT_TRUE(aktuelle_daten_laden().fehlerfrei());
-    const SpieltageDaten& s = ds().spieltage_daten;
+    const SpieltageDaten& s = *ds().spieltage_daten;
     EXPECT_EQ(s.pokalspiel_anzahl(1), 60);
     EXPECT_EQ(s.pokalspiel(1, 50).schluessel, T(QStringLiteral("P50")));
     EXPECT_EQ(s.pokalspiel(1, 60).datum, Item::date(Date::fromYmd(2024, 1, 1).addDays(60)));
@@ -425,7 +425,7 @@ TEST_F(Datenordner, SpielMitSechzigEreignissenUeberschreibtNichtDasNaechste) {
     grundordner();
     spiel(QStringLiteral("k1"), 60);
     allesLaden();
-    const SpieleDaten& g = ds().spiele_daten;
+    const SpieleDaten& g = *ds().spiele_daten;
     EXPECT_EQ(g.spiel(1, 1).ereignisse, 60);
     EXPECT_EQ(g.ereignis(1, 1, 51).text1, T(QStringLiteral("k1-a51")));
     EXPECT_EQ(g.ereignis(1, 1, 60).text2, T(QStringLiteral("k1-b60")));
@@ -478,8 +478,8 @@ TEST_F(Datenordner, BeschaedigteDateienWerfenNichtUndWerdenGemeldet) {
         {"\\liga\\Spieltage\\Spieltag_zweiA", "#2023-08-01#,\"H1\",\"G1\",9,9\r\n\"kaputt,1,2,3\r\n",
          "Liga/Spieltage/Spieltag_zweiA",
          [](const Datenbestand& d) {
-             EXPECT_EQ(d.spieltage_daten.paarung(1, 2, 1).tore_heim, N(9));
-             EXPECT_EQ(d.spieltage_daten.paarung(1, 3, 1).tore_heim, N(301));  // next day read
+             EXPECT_EQ(d.spieltage_daten->paarung(1, 2, 1).tore_heim, N(9));
+             EXPECT_EQ(d.spieltage_daten->paarung(1, 3, 1).tore_heim, N(301));  // next day read
          }},
         {"\\liga\\spielerkader\\spielerkader_details_erste",
          "1\r\n\"Spieler1\"" + QByteArray(",0").repeated(30) + ",\"kein Datum\",#2020-01-01#,#2020-01-01#,"
@@ -488,15 +488,15 @@ TEST_F(Datenordner, BeschaedigteDateienWerfenNichtUndWerdenGemeldet) {
          [](const Datenbestand& d) { EXPECT_EQ(d.details_daten.details_anzahl, 0); }},
         {"\\liga\\B", "\"B\",\"2024/2025\",\"viele\"\r\n", "Liga/B",
          [](const Datenbestand& d) {
-             EXPECT_EQ(d.spieltage_daten.spieltage_je_liga(2), 0);
+             EXPECT_EQ(d.spieltage_daten->spieltage_je_liga(2), 0);
              EXPECT_EQ(d.liga_kopf.liga_name, T(QStringLiteral("A")));  // B's header never took
          }},
         {"\\liga\\spiele\\SP106_k2",
          "2\r\n1,5\r\n\"x\",\"y\",\"\",\"\",\"\"\r\n0.5,0.5\r\n1,2,3,4,5,6,7,8\r\n2,7\r\n",
          "Liga/Spiele/SP106_k2",
          [](const Datenbestand& d) {
-             EXPECT_EQ(d.spiele_daten.spiel(1, 2).ereignisse, 1);  // the complete event
-             EXPECT_EQ(d.spiele_daten.ereignis(1, 2, 1).text1, T(QStringLiteral("x")));
+             EXPECT_EQ(d.spiele_daten->spiel(1, 2).ereignisse, 1);  // the complete event
+             EXPECT_EQ(d.spiele_daten->ereignis(1, 2, 1).text1, T(QStringLiteral("x")));
          }},
         {"\\liga\\ligen", "", "Liga/ligen",
          [](const Datenbestand& d) {
@@ -547,19 +547,19 @@ TEST_F(Datenordner, FehlendeDateienWerdenGemeldetOderZaehlenAlsLeer) {
         } else {
             EXPECT_THAT(e.dateifehler, IsEmpty());
         }
-        EXPECT_EQ(ds().beteiligung_daten.sitzungen_anzahl, 2);
+        EXPECT_EQ(ds().beteiligung_daten->sitzungen_anzahl, 2);
     }
 }
 
 TEST_F(Datenordner, SpielOhneDateiBehaeltNichtsVomVorigenSpiel) {
     grundordner();
     ASSERT_TRUE(allesLaden().fehlerfrei());
-    ASSERT_EQ(ds().spiele_daten.spiel(1, 2).ereignisse, 3);
+    ASSERT_EQ(ds().spiele_daten->spiel(1, 2).ereignisse, 3);
     ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("\\liga\\spiele\\SP106_k2"))));
     EXPECT_EQ(allesLaden().dateifehler.size(), 1);
-    EXPECT_EQ(ds().spiele_daten.spiel(1, 2).schluessel, T(QStringLiteral("k2")));
-    EXPECT_EQ(ds().spiele_daten.spiel(1, 2).ereignisse, 0);
-    EXPECT_EQ(ds().spiele_daten.aufstellung(1, 2, 1), Item());
+    EXPECT_EQ(ds().spiele_daten->spiel(1, 2).schluessel, T(QStringLiteral("k2")));
+    EXPECT_EQ(ds().spiele_daten->spiel(1, 2).ereignisse, 0);
+    EXPECT_EQ(ds().spiele_daten->aufstellung(1, 2, 1), Item());
 }
 
 TEST_F(Datenordner, UnsichereNamenVerlassenDenOrdnerNicht) {
@@ -570,8 +570,8 @@ TEST_F(Datenordner, UnsichereNamenVerlassenDenOrdnerNicht) {
     EXPECT_NO_THROW(e = allesLaden());
     EXPECT_FALSE(e.dateifehler.isEmpty());
     EXPECT_THAT(e.dateifehler.join(u'\n').toStdString(), HasSubstr("nicht erlaubt"));
-    EXPECT_EQ(ds().spieltage_daten.spieltage_je_liga(1), 0);
-    EXPECT_EQ(ds().spieltage_daten.spieltage_je_liga(2), 10);  // the next league still loads
+    EXPECT_EQ(ds().spieltage_daten->spieltage_je_liga(1), 0);
+    EXPECT_EQ(ds().spieltage_daten->spieltage_je_liga(2), 10);  // the next league still loads
     EXPECT_TRUE(e.meldungen.empty());  // no "Trainingsdatei nicht vorhanden." for a refused name
 }
 
@@ -622,8 +622,8 @@ TEST_F(Datenordner, AuffrischenLaedtNurGeaendertesUndSiehtJedeAenderung) {
     // Nothing changed: the store is as loaded, no part ran.
     ASSERT_TRUE(auffrischen().fehlerfrei());
     EXPECT_EQ(startlader_laeufe(), laeufe);
-    EXPECT_EQ(ds().spiele_daten.liga[1].spiele_anzahl, 80);
-    EXPECT_EQ(ds().spiele_daten.spiel(1, 2).ereignisse, 3);
+    EXPECT_EQ(ds().spiele_daten->liga[1].spiele_anzahl, 80);
+    EXPECT_EQ(ds().spiele_daten->spiel(1, 2).ereignisse, 3);
     EXPECT_EQ(nachricht(), T(QStringLiteral("Mannschaftsabend")));
 
     // A rested file written in place, as another program may.
@@ -639,14 +639,14 @@ TEST_F(Datenordner, AuffrischenLaedtNurGeaendertesUndSiehtJedeAenderung) {
     // A game rewritten by the program's writer among 80 games.
     spiel(QStringLiteral("k2"), 5);
     ASSERT_TRUE(auffrischen().fehlerfrei());
-    EXPECT_EQ(ds().spiele_daten.spiel(1, 2).ereignisse, 5);
+    EXPECT_EQ(ds().spiele_daten->spiel(1, 2).ereignisse, 5);
     EXPECT_EQ(startlader_laeufe(), laeufe);
 
     // A list that was missing appears; a message file goes.
     liste(QStringLiteral("/liga/spiele/Freundschaftsspiele_B"), {{T(QStringLiteral("F9")), D(2024, 4, 9)}});
     ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("\\liga\\sondertermine\\nachricht17.03.2024"))));
     const LadeErgebnis e = auffrischen();
-    EXPECT_EQ(ds().spieltage_daten.liga[2].freundschaftsspiele.anzahl, 1);
+    EXPECT_EQ(ds().spieltage_daten->liga[2].freundschaftsspiele.anzahl, 1);
     EXPECT_EQ(nachricht(), Item());
     ASSERT_EQ(e.dateifehler.size(), 1);
     EXPECT_THAT(e.dateifehler[0].toStdString(), ::testing::HasSubstr("nachricht17.03.2024"));

@@ -4,6 +4,7 @@
 #include "core/loaders.h"
 #include "core/paths.h"
 #include "core/record.h"
+#include "core/spieltag_wort.h"
 #include "core/store.h"
 #include "core/tests/liga_testdaten.h"
 #include "mainwindow/main_window.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <new>
@@ -444,7 +446,7 @@ TEST_F(HauptfensterTest, ErsteAktivierungLaedtNichtNochEinmal) {
     EXPECT_EQ(eintraege(*f.List1), kSpieler);
     EXPECT_EQ(eintraege(*f.List2), kTeams);
     EXPECT_EQ(eintraege(*f.List3), kSpiele);
-    EXPECT_EQ(daten().spiele_daten.liga[1].spiele_anzahl, 2);
+    EXPECT_EQ(daten().spiele_daten->liga[1].spiele_anzahl, 2);
     EXPECT_EQ(texte(), (std::vector<QString>{kMeldungKeineTrainingsdatei, kMeldungKeineTrainingsdatei}));
 
     // The full refresh changed the store (the team's table): the next return reloads it.
@@ -453,6 +455,76 @@ TEST_F(HauptfensterTest, ErsteAktivierungLaedtNichtNochEinmal) {
     hauptfenster_starten();
     EXPECT_EQ(startlader_laeufe(), vorher + 2);
     EXPECT_EQ(texte().size(), 4u);
+}
+
+// The start leaves the recorded games to their first read: the first activation names a
+// listed game whose file is missing, as their load would, and the first read of the store's
+// games finds every game with its line-up, as a load at the start would have given, and so
+// again after a game file changed and the window was activated.
+TEST_F(HauptfensterTest, DieSpieleLadenBeimErstenLesen) {
+    QFile::remove(pfad(QStringLiteral("\\liga\\spiele\\SP106_") + kSpiele.back()));
+    form1& f = hauptfenster();
+    f.Show();
+    EXPECT_TRUE(daten().spiele_daten.aufgeschoben());
+    ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
+    EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QStringLiteral("SP106_") + kSpiele.back()))
+        << meldungen_->gezeigt[0].text.toStdString();
+
+    EXPECT_EQ(daten().spiele_daten->spiele_anzahl(1), static_cast<int>(kSpiele.size()));
+    EXPECT_FALSE(daten().spiele_daten.aufgeschoben());
+    EXPECT_EQ(daten().spiele_daten->spiel(1, 1).schluessel, T(kSpiele.front()));
+    EXPECT_EQ(daten().spiele_daten->aufstellung(1, 1, 11), T(QStringLiteral("Spieler11")));
+    EXPECT_EQ(daten().spiele_daten->aufstellung(1, static_cast<int>(kSpiele.size()), 11), Item());
+
+    // A game file rewritten: the next activation leaves the games pending again, and the
+    // next reader sees the new line-up.
+    RecordWriter spiel;
+    spiel.number(0);
+    for (int k = 1; k <= 11; ++k) spiel.text(QStringLiteral("Neu%1").arg(k));
+    spiel.line({T(QStringLiteral("4-4-2")), T(QStringLiteral("Gegner"))});
+    schreiben(QStringLiteral("\\liga\\spiele\\SP106_") + kSpiele.front(), spiel);
+    hauptfenster_starten();
+    EXPECT_TRUE(daten().spiele_daten.aufgeschoben());
+    EXPECT_EQ(daten().spiele_daten->aufstellung(1, 1, 11), T(QStringLiteral("Neu11")));
+    // The fault still standing is not shown again.
+    EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
+
+    // With the games pending through two activations, a game file that goes in between is
+    // named at the second.
+    hauptfenster_starten();
+    ASSERT_TRUE(daten().spiele_daten.aufgeschoben());
+    ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("\\liga\\spiele\\SP106_") + kSpiele.front())));
+    hauptfenster_starten();
+    EXPECT_TRUE(daten().spiele_daten.aufgeschoben());
+    ASSERT_EQ(meldungen_->gezeigt.size(), 2u);
+    EXPECT_TRUE(meldungen_->gezeigt[1].text.contains(QStringLiteral("SP106_") + kSpiele.front()))
+        << meldungen_->gezeigt[1].text.toStdString();
+}
+
+// The start reads the leagues' headers and leaves the match days to their first read: it
+// names a missing match-day file as their load would, the store's league header is the
+// league's, and the first read of the fixtures finds every match day's rows.
+TEST_F(HauptfensterTest, DieSpieltageLadenBeimErstenLesen) {
+    const QString fehlt = QStringLiteral("Spieltag") + spieltag_wort(2) + QStringLiteral("Kreisliga");
+    QFile::remove(pfad(QStringLiteral("\\liga\\Spieltage\\") + fehlt));
+    form1& f = hauptfenster();
+    f.Show();
+    EXPECT_TRUE(daten().spieltage_daten.aufgeschoben());
+    EXPECT_EQ(daten().liga_kopf.liga_spieltage, 6);
+    const std::vector<QString> gezeigt = texte();
+    EXPECT_EQ(std::count_if(gezeigt.begin(), gezeigt.end(), [&](const QString& t) { return t.contains(fehlt); }), 1);
+
+    const SpieltageDaten& sd = *daten().spieltage_daten;
+    EXPECT_FALSE(daten().spieltage_daten.aufgeschoben());
+    EXPECT_EQ(sd.spieltage_je_liga(1), 6);
+    EXPECT_EQ(sd.saison_je_liga(1), T(QStringLiteral("2024/2025")));
+    for (const int tag : {1, 3, 6}) {
+        EXPECT_EQ(sd.paarung(1, tag, 1).heim, T(kTeams[0])) << tag;
+        EXPECT_EQ(sd.paarung(1, tag, 2).gast, T(kTeams[3])) << tag;
+    }
+    EXPECT_EQ(sd.paarung(1, 2, 1).heim, Item());
+    // The later read left the league header as the start set it.
+    EXPECT_EQ(daten().liga_kopf.liga_spieltage, 6);
 }
 
 TEST_F(HauptfensterTest, VolleAktualisierungZeichnetDiePanelsUndWaehltDieErsteMannschaft) {

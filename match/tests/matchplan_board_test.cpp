@@ -176,7 +176,7 @@ TEST_F(MatchplanBoardTest, LadenZeichnetWieDieEinzelnenAufrufe) {
         s.fy = m.formation_y;
         s.anlauf = m.anlauflinie_y;
         s.filter = m.positionsfilter;
-        s.zonen = daten().spiele_daten.zonen_anzahl;
+        s.zonen = daten().spiele_daten->zonen_anzahl;
         return s;
     };
 
@@ -253,7 +253,7 @@ TEST_F(MatchplanBoardTest, FormationVerschiebtLinien) {
     const auto y = [&](int i) { return m.formation_y[static_cast<std::size_t>(i)]; };
     zonen_anzahl_aktualisieren(0);
     for (int k = 0; k < 3; ++k) f.Command(8)->click();  // "ABW+"
-    EXPECT_EQ(daten().spiele_daten.zonen_anzahl, 9);  // each drawing stores the zones it read
+    EXPECT_EQ(daten().spiele_daten->zonen_anzahl, 9);  // each drawing stores the zones it read
     for (int i = 3; i <= 6; ++i) EXPECT_NEAR(y(i), 0.67, 1e-9) << i;
     EXPECT_NEAR(y(1), 0.85, 1e-9);  // the keeper belongs to no line
     EXPECT_NEAR(y(7), 0.45, 1e-9);

@@ -231,12 +231,12 @@ void ligaspielImSpeicher(const QString& gegner, const QString& th, const QString
     Datenbestand& ds = datenbestand();
     ds.ligen_liste.ligen_anzahl = 1;
     ds.ligen_liste.ligen_name.slot(1) = T(kLiga);
-    LigaSpieltage& l = ds.spieltage_daten.liga.slot(1);
+    LigaSpieltage& l = ds.spieltage_daten->liga.slot(1);
     l.spieltage = tag;
     l.saison = T(QStringLiteral("2000/2001"));
     l.spieltag.slot(tag)[1] = {Item::date(Date::fromYmd(2000, 10, 7)), T(kTeam), T(gegner), T(th), T(tg)};
-    ds.spiele_daten.liga.slot(1).spiele_anzahl = erfasst ? 1 : 0;
-    if (erfasst) ds.spiele_daten.liga.slot(1).spiel.slot(1) = *erfasst;
+    ds.spiele_daten->liga.slot(1).spiele_anzahl = erfasst ? 1 : 0;
+    if (erfasst) ds.spiele_daten->liga.slot(1).spiel.slot(1) = *erfasst;
 }
 
 TEST_F(KaderAnsichtTest, JahresansichtMonateSpieltagUndLegende) {

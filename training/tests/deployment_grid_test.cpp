@@ -78,7 +78,7 @@ TEST_F(EinsatzGitterTest, RowsBySurnameColumnsFromToday) {
 }
 
 TEST_F(EinsatzGitterTest, AwayGameGetsAColumnAndALegendLine) {
-    LigaSpieltage& l = datenbestand().spieltage_daten.liga.slot(2);
+    LigaSpieltage& l = datenbestand().spieltage_daten->liga.slot(2);
     PaarungImSpeicher& p = l.spieltag.slot(5)[3];
     p.datum = Item::date(T(2025, 11, 2));
     p.heim = Item::text(QStringLiteral("Süd"));

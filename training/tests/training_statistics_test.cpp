@@ -122,7 +122,7 @@ TEST_F(TrainingsstatistikTest, DiagrammProzentUndKoepfe) {
     ASSERT_NE(april, nullptr);
     const double W = panel().breite();
     EXPECT_NEAR(april->p1.x(), 0.1 * W + 3 * 0.85 * W / 4 - 0.05 * W, 1);
-    EXPECT_EQ(datenbestand().beteiligung_daten.sitzungen_anzahl, 5);
+    EXPECT_EQ(datenbestand().beteiligung_daten->sitzungen_anzahl, 5);
 
     // A click redraws in head counts.
     hauptfenster().mausEreignisAusloesen(MausEreignis::Picture4_MouseDown, 1, 0, 0, 0);
@@ -217,7 +217,7 @@ TEST_F(TrainingsstatistikTest, InhaltAchtTageUmHeute) {
     const ZeichenBefehl* plan = text(mitte(), QStringLiteral("Plan A"));
     ASSERT_NE(plan, nullptr);
     EXPECT_EQ(plan->farbe, kSchwarz);
-    EXPECT_EQ(datenbestand().beteiligung_daten.sitzungen_anzahl, 1);
+    EXPECT_EQ(datenbestand().beteiligung_daten->sitzungen_anzahl, 1);
 }
 
 TEST_F(TrainingsstatistikTest, InhaltOhneDatei) {
@@ -489,18 +489,68 @@ TEST_F(TrainingsstatistikTest, LadenUebernimmtNurGanzGeleseneDatei) {
     const Date d = Date::fromYmd(2024, 4, 2);
     sitzungenSchreiben({sitzung(d, 3, 2), sitzung(d.addDays(7), 4, 4)});
     ASSERT_TRUE(aktuelle_daten_laden().dateifehler.isEmpty());
-    EXPECT_EQ(datenbestand().beteiligung_daten.sitzungen_anzahl, 2);
+    EXPECT_EQ(datenbestand().beteiligung_daten->sitzungen_anzahl, 2);
 
     // A file that announces more sessions than it holds: reported, the store unchanged.
     const QString datei = QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td");
     QByteArray bytes = lesen(datei);
     bytes.replace(0, 1, "3");
     schreiben(datei, bytes);
-    datenbestand().beteiligung_daten.sitzungen_anzahl = 7;
+    datenbestand().beteiligung_daten->sitzungen_anzahl = 7;
     EXPECT_EQ(aktuelle_daten_laden().dateifehler.size(), 1);
-    EXPECT_EQ(datenbestand().beteiligung_daten.sitzungen_anzahl, 7);
+    EXPECT_EQ(datenbestand().beteiligung_daten->sitzungen_anzahl, 7);
 }
 
+
+// The panel's reading of the attendance file takes the file as the load put it into the
+// store while nothing changed (no second reading at the start), and reads the file again
+// once it changed on disk or the store was changed since.
+TEST_F(TrainingsstatistikTest, PanelNimmtDieGeladeneDateiSolangeNichtsGeaendertIst) {
+    const Date d = Date::fromYmd(2024, 4, 2);
+    sitzungenSchreiben({sitzung(d, 3, 2), sitzung(d.addDays(7), 4, 4)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // the folder rests, as a user's does
+    ASSERT_TRUE(aktuelle_daten_laden().dateifehler.isEmpty());
+    const std::shared_ptr<const Beteiligungsdatei> geladen = geladene_beteiligung(QStringLiteral("td"));
+    ASSERT_NE(geladen, nullptr);
+    const std::uint64_t schreibstand = datenbestand_schreibstand();
+    EXPECT_EQ(aktuelle_beteiligung_geteilt(), geladen);
+    EXPECT_EQ(datenbestand_schreibstand(), schreibstand);  // the store was not set again
+    EXPECT_EQ(geladene_beteiligung(QStringLiteral("andere")), nullptr);
+
+    // The file changed on disk: read again, and the store follows.
+    sitzungenSchreiben({sitzung(d, 3, 2), sitzung(d.addDays(7), 4, 4), sitzung(d.addDays(14), 2, 1)});
+    std::shared_ptr<const Beteiligungsdatei> neu = aktuelle_beteiligung_geteilt();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->sitzungen.size(), 3u);
+    EXPECT_EQ(daten().beteiligung_daten->sitzungen_anzahl, 3);
+
+    // The store changed after a load: the file is read into it again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    ASSERT_TRUE(aktuelle_daten_laden().dateifehler.isEmpty());
+    datenbestand().beteiligung_daten->sitzungen_anzahl = 9;
+    neu = aktuelle_beteiligung_geteilt();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_NE(neu, geladene_beteiligung(QStringLiteral("td")));
+    EXPECT_EQ(daten().beteiligung_daten->sitzungen_anzahl, 3);
+    EXPECT_TRUE(meldungen_->texte().empty());
+}
+
+// The load leaves the sessions to the store's first read of them; a view that stores a file
+// before that read keeps its sessions (the load's older ones never come after them).
+TEST_F(TrainingsstatistikTest, SitzungenKommenBeimErstenLesenInDenSpeicher) {
+    const Date d = Date::fromYmd(2024, 4, 2);
+    sitzungenSchreiben({sitzung(d, 3, 2), sitzung(d.addDays(7), 4, 4)});
+    ASSERT_TRUE(aktuelle_daten_laden().dateifehler.isEmpty());
+    EXPECT_TRUE(daten().beteiligung_daten.aufgeschoben());
+    EXPECT_EQ(daten().beteiligung_daten->sitzungen_anzahl, 2);
+    EXPECT_FALSE(daten().beteiligung_daten.aufgeschoben());
+    EXPECT_EQ(daten().beteiligung_daten->sitzung_datum[2], d.addDays(7));
+
+    ASSERT_TRUE(aktuelle_daten_laden().dateifehler.isEmpty());
+    beteiligung_daten_setzen(Beteiligungsdatei{BeteiligungsLayout::Kodiert, {sitzung(d.addDays(21), 2, 2)}});
+    EXPECT_EQ(daten().beteiligung_daten->sitzungen_anzahl, 1);
+    EXPECT_EQ(daten().beteiligung_daten->sitzung_datum[1], d.addDays(21));
+}
 
 TEST_F(TrainingsstatistikTest, AlleDatenMonatsmarken) {
     // January to March: the end of January is labelled with its year; February only gets
