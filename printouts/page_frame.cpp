@@ -154,6 +154,22 @@ void kapsel_zeichnen(PictureBox& bild, double b, const Kapsel& k) {
                 0, true);
 }
 
+namespace {
+
+// Where the band's two capsules stand: their left ends' centres (in width units) and outer
+// radii; each capsule's right end's centre is 0.3 width units right of its left end's.
+constexpr double kKleineKapselX = 0.1;
+constexpr int kKleineKapselR = 150;
+constexpr double kGrosseKapselX = 0.33;
+constexpr int kGrosseKapselR = 200;
+constexpr double kKapselLaenge = 0.3;
+
+}  // namespace
+
+double mannschaftsband_rechts(const SeitenEinheiten& e) {
+    return (kGrosseKapselX + kKapselLaenge) * e.b + kGrosseKapselR;
+}
+
 void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel,
                               const Kapselband& band) {
     switch (band.hintergrund) {
@@ -170,8 +186,9 @@ void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const 
         break;
     }
     const double y0 = 0.115 * e.h;
-    kapsel_zeichnen(bild, e.b, {0.1 * e.b, y0, 150, band.ersterLinksBis, 4.7, 1.5, band.erster, KapselStil::Klein});
-    kapsel_zeichnen(bild, e.b, {0.33 * e.b, y0, 200, 4.9, 4.6, 1.6, titel, KapselStil::Gross});
+    kapsel_zeichnen(bild, e.b,
+                    {kKleineKapselX * e.b, y0, kKleineKapselR, band.ersterLinksBis, 4.7, 1.5, band.erster, KapselStil::Klein});
+    kapsel_zeichnen(bild, e.b, {kGrosseKapselX * e.b, y0, kGrosseKapselR, 4.9, 4.6, 1.6, titel, KapselStil::Gross});
 }
 
 namespace {

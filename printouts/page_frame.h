@@ -131,6 +131,9 @@ struct Kapselband {
 // large one with the title at 0.33 b (R 200), which covers the small one's right end.
 void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel,
                               const Kapselband& band = {});
+// The right end of that band's large capsule (its outer rim), in the picture's units: a text
+// of the band that is to stay visible starts right of it.
+double mannschaftsband_rechts(const SeitenEinheiten& e);
 
 // --- Lists that continue on further pages ------------------------------------------------
 

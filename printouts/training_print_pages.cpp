@@ -49,9 +49,8 @@ void fett(PictureBox& b, double x, double y, const QString& t) {
 }  // namespace
 
 void kopfschilder_zeichnen(PictureBox& b, double u, double v, const QString& klein, const QString& gross) {
-    const double y0 = 0.115 * v;
-    kapsel_zeichnen(b, u, {0.1 * u, y0, 150, 4.9, 4.7, 1.5, klein, KapselStil::Klein});
-    kapsel_zeichnen(b, u, {0.33 * u, y0, 200, 4.9, 4.6, 1.6, gross, KapselStil::Gross});
+    // The team band's capsules without its background; the small one's left end filled to 4.9.
+    mannschaftsband_zeichnen(b, {u, v}, gross, {klein, 4.9, BandHintergrund::Keiner});
     b.fontSize = 8;
     b.fontBold = false;
     b.foreColor = kSchwarz;
@@ -150,9 +149,11 @@ void trainingsweltmeister_drucken(const SeitenZiel& ziel) {
     const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
     const double w = e.b;
     const double h = e.h;
-    // The band ends at the paper's edge.
+    // The band ends at the paper's edge. The badges are drawn over its left part last, so the
+    // title stands right of the large one, where they leave it visible.
     b.filledBox(0, 0.1 * h, std::min(1.5 * w, seitenbreite(ziel)), 0.15 * h, grau(140));
-    zellentext_an(b, 0.1 * w, 0.1 * h, 1.1 * w, 0.15 * h, QStringLiteral("Trainingsweltmeister"), kSchwarz, true);
+    zellentext_an(b, mannschaftsband_rechts(e) + 0.01 * w, 0.1 * h, 1.1 * w, 0.15 * h,
+                  QStringLiteral("Trainingsweltmeister"), kSchwarz, true);
     kasten_zeichnen(b, 0, 0.16 * h, 1.11 * w, 0.19 * h, grau(160));
     zellentext_an(b, 0.1 * w, 0.16 * h, 1.11 * w, 0.19 * h,
                   QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"), kSchwarz, true);
@@ -172,11 +173,11 @@ void trainingsweltmeister_drucken(const SeitenZiel& ziel) {
 namespace {
 
 // The two heading bands, ending at the paper's edge (rand) where the units are the page's whole
-// width.
-void uebersicht_kopf(PictureBox& b, double u, double v, double rand) {
+// width. The first band's title starts at titelLinks, right of the badges drawn over the band.
+void uebersicht_kopf(PictureBox& b, double u, double v, double rand, double titelLinks) {
     const double ende = std::min(1.1 * u, rand);
     b.filledBox(0, 0.1 * v, ende, 0.15 * v, grau(140));
-    zellentext_an(b, 0.1 * u, 0.1 * v, ende, 0.15 * v, QStringLiteral("Trainingsplan"), kSchwarz, true);
+    zellentext_an(b, titelLinks, 0.1 * v, ende, 0.15 * v, QStringLiteral("Trainingsplan"), kSchwarz, true);
     kasten_zeichnen(b, 0, 0.16 * v, ende, 0.2 * v, grau(160));
     const QString titel = QStringLiteral("Überblick über die letzten 10 Trainingseinheiten");
     zellentext_an(b, 0.1 * u, 0.16 * v, ende, 0.2 * v, titel, kSchwarz, true);
@@ -194,7 +195,8 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
     const double h = 0.07 * v;
     const auto oben = [&](int r) { return 0.21 * v + (r - 1) * h + 0.01 * v * r; };
     const double rand = seitenbreite(ziel);
-    uebersicht_kopf(b, u, v, rand);
+    const double titelLinks = mannschaftsband_rechts(e) + 0.01 * e.b;
+    uebersicht_kopf(b, u, v, rand, titelLinks);
     for (int r = 1; r <= 10; ++r) {
         kasten_zeichnen(b, 0.1 * u, oben(r), 1.1 * u, oben(r) + h, grau(r % 2 == 1 ? 210 : 230));
         kasten_zeichnen(b, 0.1 * u, oben(r), 0.5 * u, oben(r) + 0.4 * h, kBlau);
@@ -210,7 +212,7 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
         const SeitenEinheiten ganz = einheiten_setzen(ziel, Einheitenpaar::Voll);
         u = ganz.b;
         v = ganz.h;
-        uebersicht_kopf(b, u, v, rand);
+        uebersicht_kopf(b, u, v, rand, titelLinks);
         keine_daten_zeichnen(b, {u, v});
     } else {
         const std::vector<int> anwesend = anwesende_je_sitzung(datei, m);

@@ -246,18 +246,19 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
     // the new window's. Other windows are unloaded after each view.
     std::set<QString> schonGezeigt;
     // What a coach sees, to look at: for the realistic season, the centre picture of each view
-    // as a picture file and the printed PDFs, beside the report.
+    // (of a print page, the page itself) as a picture file and the printed PDFs, beside the
+    // report.
     const bool ablegen = GetParam() == test::kSaison;
     const QString groesse = qEnvironmentVariable("PWK_BILDSCHIRM");
     const QString ablage = QStringLiteral(PWK_BAUORDNER "/layout-befunde/%1_%2").arg(varianteName(GetParam()), groesse);
     QDir(ablage).removeRecursively();
     if (ablegen) QDir().mkpath(ablage);
     int nummer = 0;
-    auto pruefen = [&](const QString& ansicht) {
+    auto pruefen = [&](const QString& ansicht, const PictureBox& ablagebild) {
         if (ablegen) {
             static const QRegularExpression zeichen(QStringLiteral("[^A-Za-z0-9]+"));
             const QString datei = QString(ansicht).replace(zeichen, QStringLiteral("_"));
-            f.Picture1->saveImage(QStringLiteral("%1/%2_%3.png").arg(ablage).arg(++nummer, 3, 10, QChar(u'0')).arg(datei));
+            ablagebild.saveImage(QStringLiteral("%1/%2_%3.png").arg(ablage).arg(++nummer, 3, 10, QChar(u'0')).arg(datei));
         }
         std::vector<Befund> neu;
         allePruefen(ansicht, neu);
@@ -273,7 +274,7 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
         gezaehlt[ansicht] += n;
         aufraeumen();
     };
-    pruefen(QStringLiteral("Start"));
+    pruefen(QStringLiteral("Start"), *f.Picture1);
     for (Hauptereignis e : alle_ereignisse()) {
         if (ausgelassen().count(e) || !hauptfenster_ereignis_gesetzt(e)) continue;
         QString name = ereignis_name(e);
@@ -292,7 +293,7 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
         }
         SCOPED_TRACE(name.toStdString());
         f.ereignisAusloesen(e);
-        pruefen(name);
+        pruefen(name, *f.Picture1);
     }
     // Every print page by its keyword, drawn at its printed size.
     for (const DruckSchluessel& s : druck_schluessel_tabelle()) {
@@ -301,7 +302,7 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
         dateien::druck_schluessel_schreiben(schluessel);
         Form75& vorschau = Forms::of<Form75>();
         vorschau.seiteAnzeigen();
-        pruefen(QStringLiteral("Seite ") + schluessel);
+        pruefen(QStringLiteral("Seite ") + schluessel, *vorschau.Seite);
     }
 
     if (ablegen) {

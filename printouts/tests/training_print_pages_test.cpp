@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/picture_drawing.h"
+#include "platform/tests/zellen_pruefung.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +278,44 @@ TEST_F(TrainingsdruckTest, WeltmeisterOhneKaderKeineDatenMitSchildern) {
     EXPECT_TRUE(randbogen(6626 - 200, 1573.2, 199));
     EXPECT_TRUE(textAn(seite_, "Mannschaft", 1122, 1460.7));
     EXPECT_EQ(texte(seite_, "[Keine Daten vorhanden]").size(), 1u);
+}
+
+// The heading badges are drawn over the first band last: its title stands right of them,
+// inside the band, with the page's rows and without them.
+TEST_F(TrainingsdruckTest, BandtitelNebenDenSchildernSichtbar) {
+    // The badges' outer rims: the small one from 870 to 4230, the large one from 3166 to 6626,
+    // both about the line 1573.2.
+    const QRectF klein(QPointF(870, 1573.2 - 150), QPointF(4230, 1573.2 + 150));
+    const QRectF gross(QPointF(3166, 1573.2 - 200), QPointF(6626, 1573.2 + 200));
+    struct Fall {
+        const char* schluessel;
+        const char* titel;
+        bool sitzungen;
+    };
+    const Fall faelle[] = {
+        {"trainingsweltmeister", "Trainingsweltmeister", true},
+        {"trainingsweltmeister", "Trainingsweltmeister", false},
+        {"training", "Trainingsplan", true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.titel) + (fall.sitzungen ? " with sessions" : " without"));
+        kaderSchreiben("erste", {"A"});
+        if (fall.sitzungen)
+            alteDateiSchreiben({sitzung(Date::fromYmd(2024, 1, 6), {{"A", kTeilgenommen, {}, "1"}}, "J", 2, 1)});
+        else
+            alteDateiSchreiben({});
+        seite_.clear();
+        ASSERT_EQ(zeichnen(QString::fromLatin1(fall.schluessel)), SeitenErgebnis::Gezeichnet);
+        const std::vector<const ZeichenBefehl*> t = texte(seite_, QString::fromUtf8(fall.titel));
+        ASSERT_EQ(t.size(), 1u);
+        const ZeichenBefehl& z = *t.front();
+        EXPECT_TRUE(inZelle(z, gross.right(), 0.1 * v, 1.1 * u, 0.15 * v));
+        const QRectF tinte = textTinte(z);
+        for (const QRectF& schild : {klein, gross})
+            EXPECT_FALSE(tinte.intersects(QRectF(z.skala.nachPixel(schild.left(), schild.top()),
+                                                 z.skala.nachPixel(schild.right(), schild.bottom()))))
+                << "ink from " << tinte.left() << " to " << tinte.right();
+    }
 }
 
 TEST_F(TrainingsdruckTest, WeltmeisterOhneAlteDateiLeerUndMenueUnveraendert) {
