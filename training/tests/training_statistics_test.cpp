@@ -333,11 +333,11 @@ TEST_F(TrainingsstatistikTest, SitzungenInDenBestandZaehlenNurAenderungen) {
     anders.sitzungen[1].zeilen[3].leistung = Item::number(5);
     beteiligung_daten_setzen(anders);
     EXPECT_GT(datenbestand_schreibstand(), stand);
-    EXPECT_EQ(daten().beteiligung_daten.zeile_leistung[BeteiligungDaten::zeile(2, 4)], Item::number(5));
+    EXPECT_EQ(daten().beteiligung_daten->zeile_leistung[BeteiligungDaten::zeile(2, 4)], Item::number(5));
 
     anders.sitzungen.pop_back();
     beteiligung_daten_setzen(anders);
-    EXPECT_EQ(daten().beteiligung_daten.sitzungen_anzahl, 1);
+    EXPECT_EQ(daten().beteiligung_daten->sitzungen_anzahl, 1);
 }
 
 TEST_F(TrainingsstatistikTest, LeistungenOhneDateiUndOhneKader) {
