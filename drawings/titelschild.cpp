@@ -13,7 +13,7 @@ QColor grau(int g) { return RGB(g, g, g); }
 }  // namespace
 
 void kapsel_zeichnen(PictureBox& b, double W, double x0, double y0, int R, const KapselOptionen& o) {
-    kapsel_zeichnen_bis(b, x0, x0 + 0.3 * W, y0, R, o);
+    kapsel_zeichnen_bis(b, x0, x0 + kKapselLaenge * W, y0, R, o);
 }
 
 void kapsel_zeichnen_bis(PictureBox& b, double x0, double x1, double y0, int R, const KapselOptionen& o) {
@@ -66,10 +66,10 @@ void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QSt
 void kapselkopf_zeichnen(PictureBox& b, double W, double H, const QString& erster, const QString& zweiter,
                          const KapselOptionen& erste_kapsel) {
     const double y0 = 0.115 * H;
-    kapsel_zeichnen(b, W, 0.1 * W, y0, 150, erste_kapsel);
-    kapsel_text(b, W, 0.1 * W, y0, 150, erster, KapselSchrift::Klein);
-    kapsel_zeichnen(b, W, 0.33 * W, y0, 200, {4.9, 4.6, 1.6, false});
-    kapsel_text(b, W, 0.33 * W, y0, 200, zweiter, KapselSchrift::Gross);
+    kapsel_zeichnen(b, W, kKopfKleineKapselX * W, y0, kKopfKleineKapselR, erste_kapsel);
+    kapsel_text(b, W, kKopfKleineKapselX * W, y0, kKopfKleineKapselR, erster, KapselSchrift::Klein);
+    kapsel_zeichnen(b, W, kKopfGrosseKapselX * W, y0, kKopfGrosseKapselR, {4.9, 4.6, 1.6, false});
+    kapsel_text(b, W, kKopfGrosseKapselX * W, y0, kKopfGrosseKapselR, zweiter, KapselSchrift::Gross);
 }
 
 void meldeband_zeichnen(PictureBox& b, double W, double H, const QString& meldung) {

@@ -33,6 +33,18 @@ enum class KapselSchrift { Klein, KleinInSchriftfarbe, Gross };
 void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QString& text, KapselSchrift schrift,
                  double punkte = 0, bool mittig = false);
 
+// Where the heading of two capsules stands: the left ends' centres (in width units) and the
+// outer radii; each capsule's right end's centre is 0.3 width units right of its left end's.
+inline constexpr double kKopfKleineKapselX = 0.1;
+inline constexpr int kKopfKleineKapselR = 150;
+inline constexpr double kKopfGrosseKapselX = 0.33;
+inline constexpr int kKopfGrosseKapselR = 200;
+inline constexpr double kKapselLaenge = 0.3;
+
+// The right end of the heading's second capsule, its outer rim (picture units, for a width
+// unit W): a text in the band the heading is drawn over starts right of it.
+constexpr double kapselkopf_rechts(double W) { return (kKopfGrosseKapselX + kKapselLaenge) * W + kKopfGrosseKapselR; }
+
 // The heading of two capsules on the line 0.115 H: the first (0.1 W, radius 150) with its
 // title small, the second (0.33 W, radius 200, over the first's right end) with its title
 // large. The first capsule's ends are given; the second's are the standard ones.

@@ -154,21 +154,7 @@ void kapsel_zeichnen(PictureBox& bild, double b, const Kapsel& k) {
                 0, true);
 }
 
-namespace {
-
-// Where the band's two capsules stand: their left ends' centres (in width units) and outer
-// radii; each capsule's right end's centre is 0.3 width units right of its left end's.
-constexpr double kKleineKapselX = 0.1;
-constexpr int kKleineKapselR = 150;
-constexpr double kGrosseKapselX = 0.33;
-constexpr int kGrosseKapselR = 200;
-constexpr double kKapselLaenge = 0.3;
-
-}  // namespace
-
-double mannschaftsband_rechts(const SeitenEinheiten& e) {
-    return (kGrosseKapselX + kKapselLaenge) * e.b + kGrosseKapselR;
-}
+double mannschaftsband_rechts(const SeitenEinheiten& e) { return kapselkopf_rechts(e.b); }
 
 void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel,
                               const Kapselband& band) {
@@ -187,8 +173,8 @@ void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const 
     }
     const double y0 = 0.115 * e.h;
     kapsel_zeichnen(bild, e.b,
-                    {kKleineKapselX * e.b, y0, kKleineKapselR, band.ersterLinksBis, 4.7, 1.5, band.erster, KapselStil::Klein});
-    kapsel_zeichnen(bild, e.b, {kGrosseKapselX * e.b, y0, kGrosseKapselR, 4.9, 4.6, 1.6, titel, KapselStil::Gross});
+                    {kKopfKleineKapselX * e.b, y0, kKopfKleineKapselR, band.ersterLinksBis, 4.7, 1.5, band.erster, KapselStil::Klein});
+    kapsel_zeichnen(bild, e.b, {kKopfGrosseKapselX * e.b, y0, kKopfGrosseKapselR, 4.9, 4.6, 1.6, titel, KapselStil::Gross});
 }
 
 namespace {

@@ -32,12 +32,14 @@ void rahmen(PictureBox& b, double W, double H, SpielplanArt art, const QString& 
         fetttext(b, 0.1 * W, 0.165 * H, QStringLiteral("aktuelle Liga: ") + liga);
     } else {
         // The upper band's heading is the title badges' "Spielplan", drawn over its left part
-        // at the end; the team's name stands in the rest of the band, from 24 pt by the cell rule.
+        // at the end; the team's name stands in the rest of the band right of them, from 24 pt
+        // by the cell rule.
         b.filledBox(0, 0.10 * H, 1.1 * W, 0.15 * H, grau(140));
         b.filledBox(0, 0.15 * H, 1.1 * W, 0.20 * H, grau(160));
         fetttext(b, 0.1 * W, 0.15 * H, QStringLiteral("aktuelle Liga: ") + liga);
         b.fontSize = 24;
-        zellentext_an(b, 0.55 * W, 0.10 * H, bis_bildrand(b, 1.1 * W), 0.15 * H, mannschaft, kSchwarz, true);
+        zellentext_an(b, kapselkopf_rechts(W) + 0.01 * W, 0.10 * H, bis_bildrand(b, 1.1 * W), 0.15 * H, mannschaft,
+                      kSchwarz, true);
         b.fontSize = 8;
         b.fontBold = false;
     }

@@ -5,8 +5,10 @@
 #include "printouts/team_pages.h"
 
 #include "core/gemeinsame_dateien.h"
+#include "drawings/titelschild.h"
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
+#include "platform/tests/zellen_pruefung.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 
 #include <QFile>
@@ -287,8 +289,8 @@ TEST_F(MannschaftsseitenTest, SpielplanMitErgebnisfarbenUndOhneMannschaften) {
     EXPECT_EQ(textInZeile(seite_, 0.47 * W, 0.25 * H + 1.5 * r, 0.25 * H + 2 * r), "2:");
     EXPECT_TRUE(kastenDa(seite_, kWeiss, 0.46 * W, 0.25 * H + 1.5 * r, 0.52 * W, 0.25 * H + 2 * r));
     EXPECT_EQ(textInZeile(seite_, 0.585 * W, 0.25 * H, 0.25 * H + r / 2), "4. Spieltag");
-    // The team's name inside the upper heading band.
-    EXPECT_EQ(textInZeile(seite_, 0.55 * W, 0.1 * H, 0.15 * H), "A");
+    // The team's name inside the upper heading band, right of the badges drawn over its left part.
+    EXPECT_EQ(textInZeile(seite_, kapselkopf_rechts(W) + 0.01 * W, 0.1 * H, 0.15 * H), "A");
     EXPECT_EQ(texte(seite_, "A").front()->schriftGroesse, 24);
 
     // Nothing selected: the heading without entries.
@@ -303,6 +305,28 @@ TEST_F(MannschaftsseitenTest, SpielplanMitErgebnisfarbenUndOhneMannschaften) {
     ASSERT_EQ(zeichnen(druck::ligauber2), SeitenErgebnis::Gezeichnet);
     EXPECT_EQ(texte(seite_, "Rückrunde").size(), 1u);
     EXPECT_TRUE(texte(seite_, "B (H)").empty());
+}
+
+// A long club name stands whole or shrunk in the band right of the "Spielplan" badge; the
+// badge drawn last covers none of its ink.
+TEST_F(MannschaftsseitenTest, SpielplanLangerNameNebenDemSchild) {
+    const char* lang = "SpVgg Unterrot-Oberrot 1921";
+    ligadateiSchreiben(kLiga, {lang, "B", "C", "D"});
+    tag(1, {{kHeute, lang, "B", "2", "1"}});
+    for (int d = 2; d <= 6; ++d) tag(d, {{kHeute, "C", "D", "", ""}});
+    waehlen(lang);
+    ASSERT_EQ(zeichnen(druck::ligauber2), SeitenErgebnis::Gezeichnet);
+    const std::vector<const ZeichenBefehl*> t = texte(seite_, QString::fromUtf8(lang));
+    ASSERT_FALSE(t.empty());
+    const ZeichenBefehl* name = nullptr;
+    for (const ZeichenBefehl* z : t)
+        if (z->p1.y() < 0.15 * H) name = z;
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(inZelle(*name, kapselkopf_rechts(W), 0.1 * H, 1.1 * W, 0.15 * H));
+    const QRectF schild(QPointF(kKopfGrosseKapselX * W - kKopfGrosseKapselR, 0.115 * H - kKopfGrosseKapselR),
+                        QPointF(kapselkopf_rechts(W), 0.115 * H + kKopfGrosseKapselR));
+    EXPECT_FALSE(textTinte(*name).intersects(QRectF(name->skala.nachPixel(schild.left(), schild.top()),
+                                                    name->skala.nachPixel(schild.right(), schild.bottom()))));
 }
 
 TEST_F(MannschaftsseitenTest, SpielplanOhneLigaUeberDerKurzinfoDruckt) {
