@@ -539,18 +539,21 @@ void spieltage_lesen(LadeErgebnis& e, LigaKopf& kopf, SpieltageDaten& sd, bool t
         }
     }
     for (const SpielArt art : {SpielArt::Pokalspiele, SpielArt::Freundschaftsspiele}) {
+        if (!tage) {
+            // Lists that may be absent: only their presence is recorded.
+            std::vector<QStringList> namen;
+            for (int l = 1; l <= ligen.ligen_anzahl; ++l) namen.push_back({alsText(ligen.ligen_name[l])});
+            const QString literal = QStringLiteral("\\liga\\spiele\\") + spielliste_praefix(art);
+            for (const Dateiblick& d : dateien_ansehen(literal, namen)) {
+                if (d.fehler.isEmpty()) dateistand_merken(d.pfad);
+                else melden(e, d.fehler);
+            }
+            continue;
+        }
         for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
-            const QString liga = alsText(ligen.ligen_name[l]);
             LigaSpieltage& lg = sd.liga.slot(l);
-            if (tage) {
-                spielliste_lesen(e, art, liga, art == SpielArt::Pokalspiele ? lg.pokalspiele : lg.freundschaftsspiele);
-                continue;
-            }
-            try {
-                dateistand_merken(spielliste_pfad(art, liga));
-            } catch (const PathError& f) {
-                melden(e, f.meldung());
-            }
+            spielliste_lesen(e, art, alsText(ligen.ligen_name[l]),
+                             art == SpielArt::Pokalspiele ? lg.pokalspiele : lg.freundschaftsspiele);
         }
     }
 }
