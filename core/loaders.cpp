@@ -4,6 +4,7 @@
 #include "core/beteiligung.h"
 #include "core/liga_dateien.h"
 #include "core/paths.h"
+#include "core/dateiblick.h"
 #include "core/record_cache.h"
 #include "core/spieldatei.h"
 #include "core/spielliste.h"
@@ -83,6 +84,20 @@ std::optional<QString> aufloesen(LadeErgebnis& e, const QString& literal, const 
     } catch (const PathError& f) {
         melden(e, f.meldung());
         return std::nullopt;
+    }
+}
+
+// What a load reports of the files it would read, without reading them: a name that cannot
+// be a file name, or the file missing, in their order. Their presence is recorded, so that a
+// later check sees a file created or removed since.
+void fehlende_melden(LadeErgebnis& e, const QString& literal, const std::vector<QStringList>& namen) {
+    for (const Dateiblick& d : dateien_ansehen(literal, namen)) {
+        if (!d.fehler.isEmpty()) {
+            melden(e, d.fehler);
+            continue;
+        }
+        dateistand_merken(d.pfad);
+        if (!d.datei) melden(e, FileError::fehlt(d.pfad).meldung());
     }
 }
 
@@ -512,29 +527,33 @@ void spieltage_lesen(LadeErgebnis& e, LigaKopf& kopf, SpieltageDaten& sd, bool t
         lg.saison = kopf.liga_saison;
         // Days above 38 have no file name, so there is nothing to read for them.
         const int lesbar = std::min(lg.spieltage, kSpieltagWorteAnzahl);
+        if (!tage) {
+            std::vector<QStringList> namen;
+            for (int d = 1; d <= lesbar; ++d) namen.push_back({spieltag_wort(d), liga});
+            fehlende_melden(e, kSpieltagLiteral, namen);
+            continue;
+        }
         for (int d = 1; d <= lesbar; ++d) {
-            if (tage) {
-                sd.paarung_basis = SpieltageDaten::paarung_basis_von(l, d);
-                spieltag_laden(e, liga, d, lg);
-            } else if (const std::optional<QString> real = aufloesen(e, kSpieltagLiteral, {spieltag_wort(d), liga})) {
-                dateistand_merken(*real);
-                if (!dateiExistiert(*real)) melden(e, FileError::fehlt(*real).meldung());
-            }
+            sd.paarung_basis = SpieltageDaten::paarung_basis_von(l, d);
+            spieltag_laden(e, liga, d, lg);
         }
     }
     for (const SpielArt art : {SpielArt::Pokalspiele, SpielArt::Freundschaftsspiele}) {
+        if (!tage) {
+            // Lists that may be absent: only their presence is recorded.
+            std::vector<QStringList> namen;
+            for (int l = 1; l <= ligen.ligen_anzahl; ++l) namen.push_back({alsText(ligen.ligen_name[l])});
+            const QString literal = QStringLiteral("\\liga\\spiele\\") + spielliste_praefix(art);
+            for (const Dateiblick& d : dateien_ansehen(literal, namen)) {
+                if (d.fehler.isEmpty()) dateistand_merken(d.pfad);
+                else melden(e, d.fehler);
+            }
+            continue;
+        }
         for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
-            const QString liga = alsText(ligen.ligen_name[l]);
             LigaSpieltage& lg = sd.liga.slot(l);
-            if (tage) {
-                spielliste_lesen(e, art, liga, art == SpielArt::Pokalspiele ? lg.pokalspiele : lg.freundschaftsspiele);
-                continue;
-            }
-            try {
-                dateistand_merken(spielliste_pfad(art, liga));
-            } catch (const PathError& f) {
-                melden(e, f.meldung());
-            }
+            spielliste_lesen(e, art, alsText(ligen.ligen_name[l]),
+                             art == SpielArt::Pokalspiele ? lg.pokalspiele : lg.freundschaftsspiele);
         }
     }
 }
@@ -828,15 +847,10 @@ LadeErgebnis spieldateien_pruefen() {
         const LigenListe& ligen = daten().ligen_liste;
         for (int l = 1; l <= ligen.ligen_anzahl; ++l) {
             int anzahl = 0;
-            std::vector<QString> schluessel;
+            std::vector<QStringList> schluessel;
             spielliste_laden(e, SpielArt::Ligaspiele, alsText(ligen.ligen_name[l]), anzahl,
-                             [&](int, SpielEintrag&& x) { schluessel.push_back(std::move(x.schluessel)); });
-            for (const QString& s : schluessel) {
-                const std::optional<QString> real = aufloesen(e, kSpieldateiLiteral, {s});
-                if (!real) continue;
-                dateistand_merken(*real);
-                if (!dateiExistiert(*real)) melden(e, FileError::fehlt(*real).meldung());
-            }
+                             [&](int, SpielEintrag&& x) { schluessel.push_back({std::move(x.schluessel)}); });
+            fehlende_melden(e, kSpieldateiLiteral, schluessel);
         }
     });
     return *ls.spiele_pruefung_ergebnis;

@@ -1,4 +1,5 @@
 #include "core/paths.h"
+#include "core/dateiblick.h"
 
 #include "core/record.h"
 
@@ -452,9 +453,9 @@ QString inListe(const Liste& l, const QString& dir, const QString& teil, bool& o
     return real;
 }
 
-QString aufloesen(const QString& path, const QStringList& teile) {
-    std::unique_lock lock(g_mutex);
-    Beobachtung& b = g_beobachtung;
+// Readies the watched listings for lookups below `path`, under the lock: false when no
+// folder can be watched (then each lookup goes component by component).
+bool beobachtungBereit(Beobachtung& b, const QString& path) {
     // A child made by fork shares its parent's queue of notices: reading it would take them
     // from the parent, and removing a watch would remove it for both. The child lets go of
     // its copy unread and watches on a queue of its own.
@@ -468,26 +469,40 @@ QString aufloesen(const QString& path, const QStringList& teile) {
         b.fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         b.prozess = ::getpid();
     }
-    if (b.fd < 0 || teile.isEmpty()) {
-        lock.unlock();
-        return aufloesenEinzeln(path, teile);
-    }
+    if (b.fd < 0) return false;
     nachrichtenLesen(b);
     // The root: still the folder that was listed under its path?
     if (const auto w = b.listen.find(path); w != b.listen.end() && w->gueltig) {
         const Stempel s = stempel(path);
         if (!s.gibt || s.geraet != w->geraet || s.inode != w->inode) ungueltig(*w);
     }
+    return true;
+}
+
+// One lookup through the kept listings once they are ready, the lock held; a folder that
+// cannot be watched is looked up component by component, with the lock let go. With
+// `datei`, also whether a plain file stands at the resolved path, as dateiExistiert() tells:
+// known from the last folder's listing without a status call.
+QString inListenAufloesen(std::unique_lock<std::mutex>& lock, Beobachtung& b, const QString& path,
+                          const QStringList& teile, bool* datei) {
     QString ergebnis = path;
     for (qsizetype i = 0; i < teile.size(); ++i) {
         const Liste* l = liste(b, ergebnis);
         if (!l) {
             lock.unlock();
-            return aufloesenEinzeln(ergebnis, teile.mid(i));
+            ergebnis = aufloesenEinzeln(ergebnis, teile.mid(i));
+            if (datei) *datei = dateiExistiert(ergebnis);
+            return ergebnis;
         }
         bool ordner = false;
         const QString real = inListe(*l, ergebnis, teile[i], ordner);
         ergebnis += u'/';
+        if (datei && i + 1 == teile.size()) {
+            // A link (or an entry of unknown type) is a file only where it leads to one.
+            const unsigned char typ = real.isEmpty() ? static_cast<unsigned char>(DT_UNKNOWN) : l->namen.value(lokal(real));
+            *datei = !real.isEmpty() && !ordner &&
+                     ((typ != DT_LNK && typ != DT_UNKNOWN) || stempel(ergebnis + real).gibt);
+        }
         if (real.isEmpty() || (!ordner && i + 1 < teile.size())) {
             // Not there (or no folder): the rest keep their spelling.
             for (qsizetype k = i; k < teile.size(); ++k) {
@@ -499,6 +514,16 @@ QString aufloesen(const QString& path, const QStringList& teile) {
         ergebnis += real;
     }
     return ergebnis;
+}
+
+QString aufloesen(const QString& path, const QStringList& teile) {
+    std::unique_lock lock(g_mutex);
+    Beobachtung& b = g_beobachtung;
+    if (!beobachtungBereit(b, path) || teile.isEmpty()) {
+        lock.unlock();
+        return aufloesenEinzeln(path, teile);
+    }
+    return inListenAufloesen(lock, b, path, teile, nullptr);
 }
 
 // The root without trailing separators.
@@ -600,6 +625,33 @@ QStringList zerlegen(const QString& literal, const QStringList& names) {
 
 QString pfad_unter(const QString& wurzel, const QString& literal, const QStringList& names) {
     return aufloesen(basis_von(wurzel), zerlegen(literal, names));
+}
+
+std::vector<Dateiblick> dateien_ansehen(const QString& literal, const std::vector<QStringList>& namen) {
+    std::vector<Dateiblick> blicke(namen.size());
+    const QString wurzel = basis_von(arbeitsordner());
+    std::unique_lock lock(g_mutex);
+    Beobachtung& b = g_beobachtung;
+    const bool beobachtet = beobachtungBereit(b, wurzel);
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        Dateiblick& blick = blicke[i];
+        QStringList teile;
+        try {
+            teile = zerlegen(literal, namen[i]);
+        } catch (const PathError& f) {
+            blick.fehler = f.meldung();
+            continue;
+        }
+        if (beobachtet && !teile.isEmpty()) {
+            if (!lock.owns_lock()) lock.lock();
+            blick.pfad = inListenAufloesen(lock, b, wurzel, teile, &blick.datei);
+        } else {
+            if (lock.owns_lock()) lock.unlock();
+            blick.pfad = aufloesenEinzeln(wurzel, teile);
+            blick.datei = dateiExistiert(blick.pfad);
+        }
+    }
+    return blicke;
 }
 
 QString pfad_wie_geschrieben(const QString& wurzel, const QString& literal, const QStringList& names) {

@@ -1,4 +1,5 @@
 #include "core/paths.h"
+#include "core/dateiblick.h"
 
 #include "core/record.h"
 #include "core/tests/testhilfe.h"
@@ -86,6 +87,44 @@ TEST_F(ArbeitsordnerTest, RunResolutionAnswersAsSingleLookups) {
     EXPECT_EQ(lauf.pfad("\\liga\\Spiele\\Noten"), wd + "/Liga/Spiele/noten");
     EXPECT_THROW(lauf.pfad("\\liga\\", {".."}), PathError);
     EXPECT_THROW(lauf.pfad("\\..\\liga"), PathError);
+}
+
+// The presence of many files at once answers as pfad() and dateiExistiert() answer for each,
+// also right after a file was created or removed; a refused name gives pfad()'s message.
+TEST_F(ArbeitsordnerTest, PresenceOfManyFilesAnswersAsSingleLookups) {
+    anlegen("Liga/Spiele/SP106_a");
+    anlegen("Liga/Spiele/sp106_B");
+    QDir().mkpath("Liga/Spiele/SP106_ordner");
+    ASSERT_TRUE(QFile::link(QDir::currentPath() + "/Liga/Spiele/nirgends", "Liga/Spiele/SP106_verweis"));
+    ASSERT_TRUE(QFile::link(QDir::currentPath() + "/Liga/Spiele/SP106_a", "Liga/Spiele/SP106_zu_a"));
+    const std::vector<QStringList> namen{{"a"}, {"b"}, {"A"}, {"fehlt"}, {"ordner"}, {"verweis"},
+                                         {"zu_a"}, {".."}, {"neu"}, {"x/"}};
+    const auto vergleichen = [&](const QString& literal) {
+        const std::vector<Dateiblick> blicke = dateien_ansehen(literal, namen);
+        ASSERT_EQ(blicke.size(), namen.size());
+        for (std::size_t i = 0; i < namen.size(); ++i) {
+            const std::string fall = (literal + namen[i].join(u'|')).toStdString();
+            try {
+                const QString erwartet = pfad(literal, namen[i]);
+                EXPECT_TRUE(blicke[i].fehler.isEmpty()) << fall;
+                EXPECT_EQ(blicke[i].pfad, erwartet) << fall;
+                EXPECT_EQ(blicke[i].datei, dateiExistiert(erwartet)) << fall;
+            } catch (const PathError& f) {
+                EXPECT_EQ(blicke[i].fehler, f.meldung()) << fall;
+            }
+        }
+    };
+    const QString literale[] = {"\\liga\\spiele\\SP106_", "\\LIGA\\Spiele\\sp106_", "\\liga\\fehlt\\SP106_"};
+    for (const QString& literal : literale) {
+        vergleichen(literal);
+        vergleichen(literal);  // answered from the kept listings
+    }
+    anlegen("Liga/Spiele/SP106_neu");
+    ASSERT_TRUE(QFile::remove("Liga/Spiele/SP106_a"));
+    vergleichen("\\liga\\spiele\\SP106_");
+    const std::vector<Dateiblick> blicke = dateien_ansehen("\\liga\\spiele\\SP106_", {{"neu"}, {"a"}});
+    EXPECT_TRUE(blicke[0].datei);
+    EXPECT_FALSE(blicke[1].datei);
 }
 
 // Where a file stands under the path as spelled, that is the resolved path; bad names are
