@@ -88,16 +88,17 @@ std::optional<QString> aufloesen(LadeErgebnis& e, const QString& literal, const 
 }
 
 // What a load reports of the files it would read, without reading them: a name that cannot
-// be a file name, or the file missing, in their order. Their presence is recorded, so that a
-// later check sees a file created or removed since.
-void fehlende_melden(LadeErgebnis& e, const QString& literal, const std::vector<QStringList>& namen) {
+// be a file name, or (WennFehlt::Melden) the file missing, in their order. Their presence is
+// recorded, so that a later check sees a file created or removed since.
+void fehlende_melden(LadeErgebnis& e, const QString& literal, const std::vector<QStringList>& namen,
+                     WennFehlt wennFehlt = WennFehlt::Melden) {
     for (const Dateiblick& d : dateien_ansehen(literal, namen)) {
         if (!d.fehler.isEmpty()) {
             melden(e, d.fehler);
             continue;
         }
         dateistand_merken(d.pfad);
-        if (!d.datei) melden(e, FileError::fehlt(d.pfad).meldung());
+        if (!d.datei && wennFehlt == WennFehlt::Melden) melden(e, FileError::fehlt(d.pfad).meldung());
     }
 }
 
@@ -543,11 +544,7 @@ void spieltage_lesen(LadeErgebnis& e, LigaKopf& kopf, SpieltageDaten& sd, bool t
             // Lists that may be absent: only their presence is recorded.
             std::vector<QStringList> namen;
             for (int l = 1; l <= ligen.ligen_anzahl; ++l) namen.push_back({alsText(ligen.ligen_name[l])});
-            const QString literal = QStringLiteral("\\liga\\spiele\\") + spielliste_praefix(art);
-            for (const Dateiblick& d : dateien_ansehen(literal, namen)) {
-                if (d.fehler.isEmpty()) dateistand_merken(d.pfad);
-                else melden(e, d.fehler);
-            }
+            fehlende_melden(e, QStringLiteral("\\liga\\spiele\\") + spielliste_praefix(art), namen, WennFehlt::Leer);
             continue;
         }
         for (int l = 1; l <= ligen.ligen_anzahl; ++l) {

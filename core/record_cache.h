@@ -1,7 +1,6 @@
 // Parsed data files kept in memory between reads.
 //
-// The main window reloads the whole store at every activation, so the same few hundred
-// files are read again and again. A file's bytes are read once and kept while the file
+// Views and the main window's loads read the same few hundred files again and again. A file's bytes are read once and kept while the file
 // stays the same: same inode, size, modification and change time; each read parses them
 // with the one record reader. A file changed in the last two seconds is not kept, since file times
 // advance in coarse steps; so every write is seen by the next read.

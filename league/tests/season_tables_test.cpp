@@ -82,6 +82,19 @@ protected:
         for (const auto& g : gefunden) n.append(g.second);
         return n;
     }
+
+    // A league of `anzahl` teams with every match day planned, chosen as the current one, and
+    // the main window shown on the small test screen.
+    form1& ligaZeigen(const QString& liga, int anzahl) {
+        QStringList teams;
+        for (int i = 1; i <= anzahl; ++i) teams.append(QStringLiteral("SV Mannschaftsname %1").arg(i, 2, 10, QChar(u'0')));
+        ligaSchreiben(liga, teams, rundenplan(teams));
+        auswahlSchreiben(liga, teams.front());
+        form1& f = fenster();
+        f.Show();
+        QCoreApplication::processEvents();
+        return f;
+    }
 };
 
 TEST_F(SaisontabellenTest, JedeTabelleGehtVonDerOrdnungDerVorigenAus) {
@@ -205,13 +218,7 @@ TEST_F(SaisontabellenTest, MenueZeichnetDieSeiteUndSchreibtDieZustandsdateien) {
 // readable row pitch: the picture grows to the height its rows need and its place scrolls;
 // the next view has the picture at the place's size again, without a scroll bar.
 TEST_F(SaisontabellenTest, VieleMannschaftenRollenImHauptbild) {
-    QStringList teams;
-    for (int i = 1; i <= 20; ++i) teams.append(QStringLiteral("SV Mannschaftsname %1").arg(i, 2, 10, QChar(u'0')));
-    ligaSchreiben(QStringLiteral("Grossliga"), teams, rundenplan(teams));
-    auswahlSchreiben(QStringLiteral("Grossliga"), teams.front());
-    form1& f = fenster();
-    f.Show();
-    QCoreApplication::processEvents();
+    form1& f = ligaZeigen(QStringLiteral("Grossliga"), 20);
     PictureBox& b = *f.Picture1;
     QScrollBar& leiste = *f.Bildbereich->verticalScrollBar();
     QWidget& sicht = *f.Bildbereich->viewport();
@@ -268,13 +275,7 @@ TEST_F(SaisontabellenTest, VieleMannschaftenRollenImHauptbild) {
 // the centre picture's own place), the page's frame still holds every box and row, inside
 // the picture.
 TEST_F(SaisontabellenTest, RahmenHaeltAlleZeilen) {
-    QStringList teams;
-    for (int i = 1; i <= 14; ++i) teams.append(QStringLiteral("SV Mannschaftsname %1").arg(i, 2, 10, QChar(u'0')));
-    ligaSchreiben(QStringLiteral("Mittelliga"), teams, rundenplan(teams));
-    auswahlSchreiben(QStringLiteral("Mittelliga"), teams.front());
-    form1& f = fenster();
-    f.Show();
-    QCoreApplication::processEvents();
+    form1& f = ligaZeigen(QStringLiteral("Mittelliga"), 14);
     PictureBox& b = *f.Picture1;
     const QSize platz = f.Bildbereich->viewport()->size();
     f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
