@@ -1,7 +1,7 @@
 // The training statistics views on the large folder (bench/large_folder.h): an attendance
 // file of 300 sessions with 45 players each, 150 planned days and 100 assignments, a squad
-// of 45 players. The two views that reload the data store are measured with and without
-// the reload.
+// of 45 players. The two views that bring the data store up to date first are measured with
+// that step, and the full reload alone beside them.
 #include "bench/ansicht_bench.h"
 #include "bench/qt_bench_main.h"
 #include "core/beteiligung_auswertung.h"
@@ -28,7 +28,7 @@ void reload() { (void)pwk::aktuelle_daten_laden(); }
 BENCHMARK(ansichtMessen<pwk::beteiligung_monate_zeichnen>)->Name("BM_Beteiligungsdiagramm")->Unit(benchmark::kMillisecond);
 BENCHMARK(ansichtMessen<pwk::training_inhalt_zeichnen>)->Name("BM_TrainingInhalt")->Unit(benchmark::kMillisecond);
 BENCHMARK(ansichtMessen<pwk::trainingsweltmeister_zeichnen>)->Name("BM_Trainingsweltmeister")->Unit(benchmark::kMillisecond);
-// With the reload of the data store the views run first.
+// With the step that brings the data store up to date, which the views run first.
 BENCHMARK(ansichtMessen<pwk::trainingsleistungen_zeichnen>)->Name("BM_TrainingsleistungenMitLaden")->Unit(benchmark::kMillisecond);
 BENCHMARK(ansichtMessen<struktur>)->Name("BM_BeteiligungsstrukturMitLaden")->Unit(benchmark::kMillisecond);
 // The reload alone: the views' own share is the difference.

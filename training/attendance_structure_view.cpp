@@ -17,7 +17,7 @@ namespace pwk {
 void beteiligungsstruktur_zeichnen(const QString& spieler) {
     // The attendance structure has no print page.
     dateien::druck_schluessel_schreiben(druck::keine_druckseite);
-    hauptfenster().ladeErgebnisZeigen(aktuelle_daten_laden());
+    hauptfenster().ladeErgebnisZeigen(aktuelle_daten_auffrischen());
     PictureBox& b = *hauptfenster().Picture1;
     b.clear();
     const double W = b.breite();

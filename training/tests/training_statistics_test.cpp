@@ -436,6 +436,30 @@ TEST_F(TrainingsstatistikTest, StrukturGesamtUndEinSpieler) {
 }
 
 
+// The structure brings the store up to date as an activation does: in a folder at rest a
+// second drawing loads nothing again; a changed attendance file is read again and shown.
+TEST_F(TrainingsstatistikTest, StrukturLaedtNurWasSichGeaendertHat) {
+    kaderSchreiben(QStringLiteral("erste"), {"A", "B"});
+    const Date maerz = Date::fromYmd(2024, 3, 5);
+    sitzungenSchreiben({sitzungMit(maerz, {{"A", 3, 0, 1}, {"B", 3, 0, 2}}),
+                        sitzungMit(maerz.addDays(7), {{"A", 3, 0, 1}, {"B", 3, 0, 1}})});
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    hauptfenster_prozeduren().beteiligungsstruktur_zeichnen(QStringLiteral("B"));
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral(" 1/ 2")));
+    const int laeufe = startlader_laeufe();
+    const std::uint64_t stand = datenbestand_schreibstand();
+    hauptfenster_prozeduren().beteiligungsstruktur_zeichnen(QStringLiteral("B"));
+    EXPECT_EQ(startlader_laeufe(), laeufe);
+    EXPECT_EQ(datenbestand_schreibstand(), stand);
+
+    sitzungenSchreiben({sitzungMit(maerz, {{"A", 3, 0, 1}, {"B", 3, 0, 1}}),
+                        sitzungMit(maerz.addDays(7), {{"A", 3, 0, 1}, {"B", 3, 0, 1}})});
+    hauptfenster_prozeduren().beteiligungsstruktur_zeichnen(QStringLiteral("B"));
+    EXPECT_TRUE(enthaelt(mitte(), QStringLiteral(" 2/ 2")));
+    EXPECT_FALSE(enthaelt(mitte(), QStringLiteral(" 1/ 2")));
+    EXPECT_TRUE(meldungen_->texte().empty());
+}
+
 // A session of the older layouts: date, title, 25 slots of name and word (and a further
 // item in the third pair).
 void altsitzung(RecordWriter& w, const Date& tag, const std::vector<const char*>& worte, bool drittesPaar) {
