@@ -67,6 +67,10 @@ DatenbestandLaden::~DatenbestandLaden() { --g_ladend; }
 void datenbestand_zuruecksetzen() { datenbestand() = Datenbestand{}; }
 
 void liga_kopf_aktualisieren(const Item& saison, const Item& teamanzahl, int spieltage) {
+    // Views set the header they read at every drawing; the same header again is no change
+    // of the store, so the next refresh need not reload what it was loaded with.
+    const LigaKopf& jetzt = daten().liga_kopf;
+    if (jetzt.liga_saison == saison && jetzt.liga_teamanzahl == teamanzahl && jetzt.liga_spieltage == spieltage) return;
     LigaKopf& kopf = datenbestand().liga_kopf;
     kopf.liga_saison = saison;
     kopf.liga_teamanzahl = teamanzahl;

@@ -871,7 +871,7 @@ void kader_ansichten_registrieren() {
     });
     const auto noten = [] {
         form1& f = hauptfenster();
-        f.ladeErgebnisZeigen(aktuelle_daten_laden());
+        f.ladeErgebnisZeigen(aktuelle_daten_auffrischen());
         f.dateifehlerZeigen(noten_aktuell_zeichnen(*f.Picture1));
     };
     hauptfenster_ereignis_setzen(Hauptereignis::Command3_Click, noten);

@@ -3,17 +3,22 @@
 #include "league/tests/ansichten_testhilfe.h"
 
 #include "core/beteiligung.h"
+#include "core/loaders.h"
 #include "core/saisonwerte.h"
 #include "core/spieldatei.h"
 #include "core/spielliste.h"
 #include "core/store.h"
 #include "core/taktik.h"
+#include "mainwindow/ereignisse.h"
+#include "mainwindow/main_window.h"
 #include "platform/controls.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "squad/squad_forms.h"
 #include "squad/squad_panels.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace pwk::test {
 namespace {
@@ -62,6 +67,15 @@ protected:
         std::vector<std::pair<QString, Item>> s;
         for (const QString& n : namen) s.push_back({n, T(QString())});
         kader(s);
+    }
+    // A league of four teams (2024/2025, six match days) whose first day holds the one game
+    // of the team, at home against "Die".
+    static void eineLigaMitEinemSpiel() {
+        ligadateiSchreiben(kLiga, {kTeam, QStringLiteral("Die"), QStringLiteral("Sie"), QStringLiteral("Es")},
+                           "2024/2025");
+        spieltagSchreiben(kLiga, 1, {{kTeam, QStringLiteral("Die"), QString(), QString()}}, Date::fromYmd(2024, 8, 1),
+                          QStringLiteral("x"));
+        for (int t = 2; t <= 6; ++t) spieltagSchreiben(kLiga, t, {}, Date::fromYmd(2024, 8, t), QStringLiteral("x"));
     }
     static PictureBox& bild() { return *hauptfenster().Picture1; }
     // The centre picture as on a screen where it takes this many pixels (939 x 830 on a
@@ -379,10 +393,7 @@ TEST_F(KaderAnsichtTest, SaisonverlaufFreundschaftsspielUeberPokalspiel) {
 }
 
 TEST_F(KaderAnsichtTest, NotenAktuellSchnittUndOrdnung) {
-    ligadateiSchreiben(kLiga, {kTeam, QStringLiteral("Die"), QStringLiteral("Sie"), QStringLiteral("Es")}, "2024/2025");
-    spieltagSchreiben(kLiga, 1, {{kTeam, QStringLiteral("Die"), QString(), QString()}}, Date::fromYmd(2024, 8, 1),
-                      QStringLiteral("x"));
-    for (int t = 2; t <= 6; ++t) spieltagSchreiben(kLiga, t, {}, Date::fromYmd(2024, 8, t), QStringLiteral("x"));
+    eineLigaMitEinemSpiel();
     RecordWriter w;
     w.number(4);
     w.line({T(QStringLiteral("B")), N(3), T(QString())});
@@ -409,6 +420,34 @@ TEST_F(KaderAnsichtTest, NotenAktuellSchnittUndOrdnung) {
     schreiben(QStringLiteral("/liga/spiele/Noten_Die2024_(Heim)"), kurz);
     noten_aktuell_zeichnen(bild());
     EXPECT_TRUE(hatText(QStringLiteral(" 1,5  ( 2 )")));
+}
+
+// The grades view brings the store up to date as an activation does: in a folder at rest,
+// once a drawing has set the league header it reads, the next drawings load nothing again
+// (the same header set again is no change of the store); a changed squad file is read
+// again and shown.
+TEST_F(KaderAnsichtTest, NotenLadenNurWasSichGeaendertHat) {
+    eineLigaMitEinemSpiel();
+    RecordWriter w;
+    w.number(1);
+    w.line({T(QStringLiteral("A")), N(3), T(QString())});
+    schreiben(QStringLiteral("/liga/spiele/Noten_Die2024_(Heim)"), w);
+    kader(QStringList{"A", "B"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    hauptfenster().ereignisAusloesen(Hauptereignis::Command3_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::Command3_Click);
+    EXPECT_TRUE(hatText(QStringLiteral(" 2  ( 1 )")));
+    EXPECT_EQ(namenInReihe({"A", "B", "E"}).size(), 2);
+    const int laeufe = startlader_laeufe();
+    const std::uint64_t stand = datenbestand_schreibstand();
+    hauptfenster().ereignisAusloesen(Hauptereignis::Command3_Click);
+    EXPECT_EQ(startlader_laeufe(), laeufe);
+    EXPECT_EQ(datenbestand_schreibstand(), stand);
+    EXPECT_TRUE(hatText(QStringLiteral(" 2  ( 1 )")));
+
+    kader(QStringList{"A", "B", "E"});
+    hauptfenster().ereignisAusloesen(Hauptereignis::Command3_Click);
+    EXPECT_EQ(namenInReihe({"A", "B", "E"}).size(), 3);
 }
 
 // A league of five teams plays ten match days (each team sits one out per round): the grades
