@@ -147,6 +147,9 @@ bool hauptfenster_zeigen() {
 // --- Form27 ------------------------------------------------------------------------------------
 
 Form27::Form27() : Form(kName) {
+    // The main window created by the load shows the background picture; it is decoded
+    // meanwhile.
+    hauptbild_hintergrund_vorbereiten();
     setWindowTitle(QStringLiteral("PWK"));
     // No border, no buttons, no task-bar entry.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -192,7 +195,7 @@ void Form27::steuerelementeAnlegen() {
     Picture2->setzeLage(1920, 1440, 6135, 1935);
     // The picture is decoded meanwhile: the load (the main window's, the longest step of the
     // start) runs before the window is shown.
-    startbildInArbeit_ = std::async(std::launch::async, startbild, Picture2->innenPixel());
+    startbildInArbeit_ = BildInArbeit([groesse = Picture2->innenPixel()] { return startbild(groesse); });
 
     Label4 = beschriftung(this, QStringLiteral("Label4"), kVersionsname, 2160, 360, 3135, 975,
                           zeichenSchrift(QStringLiteral("Tahoma"), 27.75, true));
@@ -237,7 +240,7 @@ void Form27::steuerelementeAnlegen() {
 }
 
 void Form27::startbildUebernehmen() {
-    if (startbildInArbeit_.valid()) Picture2->setPicture(startbildInArbeit_.get());
+    if (startbildInArbeit_.offen()) Picture2->setPicture(startbildInArbeit_.nehmen().bild);
 }
 
 void Form27::showEvent(QShowEvent* e) {

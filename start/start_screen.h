@@ -5,6 +5,7 @@
 // When starting fails, it offers the first-start dialog Form33 instead, at every tick.
 #pragma once
 
+#include "platform/bild_lesen.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
@@ -12,8 +13,6 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
-
-#include <future>
 
 namespace pwk {
 
@@ -64,7 +63,7 @@ private:
     void steuerelementeAnlegen();
     // The start picture, decoded on a thread of its own while the load runs; taken into
     // Picture2 before the window is first shown.
-    std::future<QImage> startbildInArbeit_;
+    BildInArbeit startbildInArbeit_;
     void startbildUebernehmen();
     // The failure of a start step: shows why, sets the error mark and lets the timer bring
     // the first-start dialog back every second.
