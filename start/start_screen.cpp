@@ -91,15 +91,21 @@ QString mitHauptfenster(const std::function<bool()>& schritt) {
 
 // --- Start picture -----------------------------------------------------------------------------
 
-QImage startbild(QSize pixel) {
+QString startbildDatei() {
+    try {
+        return pfad(QStringLiteral("\\hintergrund.jpg"));
+    } catch (const PathError&) {
+        return {};
+    }
+}
+
+QImage startbild(QSize pixel) { return startbild(startbildDatei(), pixel); }
+
+QImage startbild(const QString& datei, QSize pixel) {
     if (pixel.isEmpty()) return {};
     QImage bild;
-    try {
-        const QString datei = pfad(QStringLiteral("\\hintergrund.jpg"));
-        // Decoded at the size shown: scaled to cover it, its centre cut out.
-        if (dateiExistiert(datei)) bild = bild_lesen(datei, pixel, BildEinpassung::Fuellend);
-    } catch (const PathError&) {
-    }
+    // Decoded at the size shown: scaled to cover it, its centre cut out.
+    if (!datei.isEmpty() && dateiExistiert(datei)) bild = bild_lesen(datei, pixel, BildEinpassung::Fuellend);
     if (!bild.isNull()) return bild;
     // A pitch seen from above: touch lines, half-way line, centre circle and both penalty areas.
     QImage z(pixel, QImage::Format_RGB32);
@@ -195,7 +201,10 @@ void Form27::steuerelementeAnlegen() {
     Picture2->setzeLage(1920, 1440, 6135, 1935);
     // The picture is decoded meanwhile: the load (the main window's, the longest step of the
     // start) runs before the window is shown.
-    startbildInArbeit_ = BildInArbeit([groesse = Picture2->innenPixel()] { return startbild(groesse); });
+    // The file is looked up here: the thread only reads it.
+    startbildInArbeit_ = BildInArbeit([datei = startbildDatei(), groesse = Picture2->innenPixel()] {
+        return startbild(datei, groesse);
+    });
 
     Label4 = beschriftung(this, QStringLiteral("Label4"), kVersionsname, 2160, 360, 3135, 975,
                           zeichenSchrift(QStringLiteral("Tahoma"), 27.75, true));

@@ -76,6 +76,10 @@ private:
 // \hintergrund.jpg, cut to the size's proportions and scaled; a drawn pitch when it cannot
 // be read.
 QImage startbild(QSize pixel);
+// The same from the file given (startbildDatei; empty: none).
+QImage startbild(const QString& datei, QSize pixel);
+// The shipped background picture's path in the working folder; empty when it has none.
+QString startbildDatei();
 
 // Loads the main window "form1" hidden and writes the working folder into its box Text5.
 // Returns a German text of what failed (its load failed, or there is no main window), empty
