@@ -2,6 +2,7 @@
 // handler carries the start on.
 #include "app/app_registrierung.h"
 #include "mainwindow/main_window.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/startzeit.h"
 #include "start/first_start_form.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[]) {
     pwk::speicher_einrichten();
+    pwk::schriftkonfiguration_vorbereiten();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pitchwerk"));
     pwk::programm_einrichten();

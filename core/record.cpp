@@ -1051,7 +1051,7 @@ bool istArbeitsdatei(const QString& realPath) {
         const QLatin1StringView o(ordner);
         if (relativ.size() > o.size() && relativ.left(o.size()).compare(o, Qt::CaseInsensitive) == 0) return true;
     }
-    for (const char* name : {"timer", "liga/menu", "liga/menu_sta", "liga/temp_monat"})
+    for (const char* name : {"timer", "starter2", "liga/menu", "liga/menu_sta", "liga/temp_monat"})
         if (gleicherName(relativ, QLatin1StringView(name))) return true;
     return false;
 }

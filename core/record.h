@@ -277,11 +277,13 @@ void writeBytes(const QString& path, const QByteArray& content);
 
 // True for the working folder's work files: everything below its temp folder, the web site
 // the export writes anew each time (\website_auftritt), the teams' form files that the
-// tables write from the match days (\liga\tendenz), and the view state (\timer,
-// \liga\menu, \liga\menu_sta, \liga\temp_monat), compared without regard to case. Their rewrites are still whole, so a crash of the program leaves the old
-// or the new content; only a power failure just after a write may lose it, and the program
-// writes them again when it next draws the view. Waiting for the disk at every drawing
-// would cost more than a frame.
+// tables write from the match days (\liga\tendenz), the view state (\timer, \liga\menu,
+// \liga\menu_sta, \liga\temp_monat) and the start flag \starter2 (0 while the start
+// screen loads, 1 after it, written anew at every start), compared without regard to case.
+// Their rewrites are still whole, so a crash of the program leaves the old or the new
+// content; only a power failure just after a write may lose it, and the program writes them
+// again when it next draws the view or starts. Waiting for the disk at every drawing would
+// cost more than a frame.
 bool istArbeitsdatei(const QString& realPath);
 
 // Several files rewritten together (a league save): all temporary files are written and

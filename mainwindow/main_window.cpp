@@ -77,9 +77,30 @@ form1& hauptfenster() {
     return Forms::of<form1>();
 }
 
+namespace {
+
+BildInArbeit& vorbereiteterHintergrund() {
+    static BildInArbeit bild;
+    return bild;
+}
+
+QString hintergrundDatei() { return pfad(QStringLiteral("\\hintergrund.jpg")); }
+
+}  // namespace
+
+void hauptbild_hintergrund_vorbereiten() {
+    try {
+        // The centre picture keeps the default border and loads its background at its own size.
+        const QSizeF platz = hauptbild_platz(bildschirmBreiteTwips(), bildschirmHoeheTwips());
+        vorbereiteterHintergrund() = BildInArbeit(hintergrundDatei(), PictureBox::innenPixelFuer(platz.width(), platz.height()),
+                                                  BildEinpassung::Ausschnitt);
+    } catch (const PathError&) {
+    }
+}
+
 // --- The window ----------------------------------------------------------------------------
 
-form1::form1() : Form(kName) {
+form1::form1() : Form(kName), hintergrundInArbeit_(std::move(vorbereiteterHintergrund())) {
     steuerelementeAnlegen();
     menueleisteAnlegen();
     ereignisseVerbinden();
@@ -295,9 +316,12 @@ void form1::Load() {
     anordnen();
 
     // The background of the centre picture; clearing the picture keeps it. A missing
-    // or unreadable file leaves the picture without one.
+    // or unreadable file leaves the picture without one. Mostly it has been decoded
+    // meanwhile for the size the layout just gave the picture.
     try {
-        Picture1->loadPicture(pfad(QStringLiteral("\\hintergrund.jpg")));
+        const QString datei = hintergrundDatei();
+        const GelesenesBild vorab = hintergrundInArbeit_.nehmen();
+        if (vorab.datei != datei || !Picture1->gelesenesBildSetzen(vorab)) Picture1->loadPicture(datei);
     } catch (const PathError&) {
     }
 

@@ -186,10 +186,23 @@ private:
     QSizeF hauptbildPlatz_;  // the place's size, twips, as the layout sets it
     bool hauptbildGross_ = false;  // the picture is taller than its place (hauptbildHoehe)
     bool hauptbildGrossBehalten_ = false;  // the next clearing keeps the taller picture
+    // The background decoding since before the window was created (hauptbild_hintergrund_vorbereiten).
+    BildInArbeit hintergrundInArbeit_;
 };
 
 // The main window, loading it (hidden) at its first use.
 form1& hauptfenster();
+
+// The centre picture's place on a screen of that size (twips): its outer size as the
+// layout gives it.
+QSizeF hauptbild_platz(double bildschirmBreite, double bildschirmHoehe);
+
+// Starts decoding the centre picture's background \hintergrund.jpg on a thread of its own,
+// at the size the layout gives the picture on this screen. The main window created next
+// takes it over and its load shows it instead of decoding the file itself; a window
+// created without this call, or a picture laid out at another size, reads the file in
+// the load as before.
+void hauptbild_hintergrund_vorbereiten();
 
 // --- What other parts of the program attach to the main window ----------------------------
 

@@ -29,6 +29,10 @@ void setze(PictureBox* p, const Lage& l) { p->setzeLage(l.links, l.oben, l.breit
 
 }  // namespace
 
+QSizeF hauptbild_platz(double bildschirmBreite, double bildschirmHoehe) {
+    return {0.49 * bildschirmBreite, 0.77 * bildschirmHoehe};
+}
+
 void form1::schriftenNachBildschirm(double bildschirmBreite) {
     const QString klein = QStringLiteral("Small Fonts");
     for (PictureBox* p : {Picture1, Picture2, Picture3, Picture4}) {
@@ -91,7 +95,8 @@ void form1::anordnen() {
     // The pictures. Picture8 lies exactly in Picture4's place and Picture5 covers the
     // column of Picture2 to Picture4: the layouts only show and hide them.
     // The centre picture fills its place exactly, so the place shows no scroll bar.
-    const Lage p1{0.15 * sw, 0.1 * sh, 0.49 * sw, 0.77 * sh};
+    const QSizeF platz = hauptbild_platz(sw, sh);
+    const Lage p1{0.15 * sw, 0.1 * sh, platz.width(), platz.height()};
     hauptbildPlatz_ = QSizeF(p1.breite, p1.hoehe);
     Picture1->setzeLage(0, 0, p1.breite, p1.hoehe);
     Bildbereich->setGeometry(QRect(QPoint(static_cast<int>(std::floor(p1.links / kTwipsProPixel + 0.5)),

@@ -39,4 +39,18 @@ QImage bild_lesen(const QString& datei, QSize gezeigt, BildEinpassung einpassung
                   gezeigt.height());
 }
 
+BildInArbeit::BildInArbeit(const QString& datei, QSize gezeigt, BildEinpassung einpassung)
+    : arbeit_(std::async(std::launch::async, [datei, gezeigt, einpassung] {
+          return GelesenesBild{datei, gezeigt, einpassung, bild_lesen(datei, gezeigt, einpassung)};
+      })) {}
+
+BildInArbeit::BildInArbeit(std::function<QImage()> machen)
+    : arbeit_(std::async(std::launch::async, [machen = std::move(machen)] {
+          GelesenesBild b;
+          b.bild = machen();
+          return b;
+      })) {}
+
+GelesenesBild BildInArbeit::nehmen() { return arbeit_.valid() ? arbeit_.get() : GelesenesBild{}; }
+
 }  // namespace pwk

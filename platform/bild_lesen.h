@@ -7,6 +7,9 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+#include <future>
+
 namespace pwk {
 
 enum class BildEinpassung {
@@ -20,5 +23,34 @@ enum class BildEinpassung {
 // size. For Gestreckt and Fuellend the result has exactly the size `gezeigt`; for
 // Ausschnitt the part of the picture within it.
 QImage bild_lesen(const QString& datei, QSize gezeigt, BildEinpassung einpassung);
+
+// A picture together with what it was decoded for: the file, the area and the fit given to
+// bild_lesen. A picture made otherwise names no file.
+struct GelesenesBild {
+    QString datei;
+    QSize gezeigt;
+    BildEinpassung einpassung = BildEinpassung::Ausschnitt;
+    QImage bild;  // null when the file could not be read
+};
+
+// A picture decoded or drawn on a thread of its own, started at once and taken where it is
+// shown: the milliseconds of a large JPEG go by while the start does other work.
+class BildInArbeit {
+public:
+    BildInArbeit() = default;
+    // Decodes the file as bild_lesen does.
+    BildInArbeit(const QString& datei, QSize gezeigt, BildEinpassung einpassung);
+    // Runs `machen` (which touches nothing but what it was given).
+    explicit BildInArbeit(std::function<QImage()> machen);
+
+    // Whether a picture is on its way and not taken yet.
+    bool offen() const { return arbeit_.valid(); }
+    // The picture, once its thread is done; nothing is on its way afterwards. Empty (no file,
+    // a null image) when nothing was.
+    GelesenesBild nehmen();
+
+private:
+    std::future<GelesenesBild> arbeit_;
+};
 
 }  // namespace pwk

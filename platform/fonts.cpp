@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+
+#include <dlfcn.h>
 
 namespace pwk {
 
@@ -45,7 +48,22 @@ QString standardSchriftOrdner() { return QStringLiteral("/usr/share/wine/fonts")
 
 namespace {
 std::uint64_t g_schriftenStand = 0;
+
+std::future<int>& schriftkonfigurationInArbeit() {
+    static std::future<int> arbeit;
+    return arbeit;
+}
+
 }  // namespace
+
+void schriftkonfiguration_vorbereiten() {
+    // The GUI library brings fontconfig into the process; its entry is looked up there
+    // rather than linked a second time. Without it there is nothing to prepare.
+    using Einrichten = int (*)();
+    const auto einrichten = reinterpret_cast<Einrichten>(::dlsym(RTLD_DEFAULT, "FcInit"));
+    std::future<int>& arbeit = schriftkonfigurationInArbeit();
+    if (einrichten && !arbeit.valid()) arbeit = std::async(std::launch::async, einrichten);
+}
 
 std::uint64_t schriftenStand() { return g_schriftenStand; }
 
@@ -54,6 +72,8 @@ SchriftRegistrierung schriftenRegistrieren(const QString& ordner) {
     static QSet<QString> schonRegistriert;
     static bool ersatzGesetzt = false;
     ++g_schriftenStand;
+    // The configuration read meanwhile is what the font database finds; it is read once.
+    if (std::future<int>& arbeit = schriftkonfigurationInArbeit(); arbeit.valid()) arbeit.get();
 
     SchriftRegistrierung ergebnis;
     for (const char* datei : kWeinSchriften) {

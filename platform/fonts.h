@@ -22,6 +22,12 @@ struct SchriftRegistrierung {
     QStringList fehlend;  // file paths
 };
 
+// Starts reading the system's font configuration (fontconfig's configuration files and
+// font caches, some milliseconds) on a thread of its own, so that it is done while the
+// application connects to the screen. The first registration below waits for it; nothing
+// else is changed by it. fontconfig is safe to use from several threads.
+void schriftkonfiguration_vorbereiten();
+
 // The folder Debian's fonts-wine installs into.
 QString standardSchriftOrdner();
 

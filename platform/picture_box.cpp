@@ -504,10 +504,12 @@ void PictureBox::setzeLage(double left, double top, double width, double height)
 double PictureBox::breite() const { return breite_; }
 double PictureBox::hoehe() const { return hoehe_; }
 
-QSize PictureBox::innenPixel() const {
-    const int rand = 2 * randPixel();
-    return {std::max(0, pixelIndex(breite_ / kTwipsProPixel) - rand),
-            std::max(0, pixelIndex(hoehe_ / kTwipsProPixel) - rand)};
+QSize PictureBox::innenPixel() const { return innenPixelFuer(breite_, hoehe_, rand_); }
+
+QSize PictureBox::innenPixelFuer(double breite, double hoehe, bool rand) {
+    const int raender = rand ? 2 : 0;
+    return {std::max(0, pixelIndex(breite / kTwipsProPixel) - raender),
+            std::max(0, pixelIndex(hoehe / kTwipsProPixel) - raender)};
 }
 
 Abbildung PictureBox::abbildung() const {
@@ -568,13 +570,27 @@ void PictureBox::setBorder(bool fixedSingle) {
     update();
 }
 
+BildEinpassung PictureBox::bildEinpassung() const {
+    return strecken_ ? BildEinpassung::Gestreckt : BildEinpassung::Ausschnitt;
+}
+
 bool PictureBox::loadPicture(const QString& path) {
+    const QSize innen = innenPixel();
+    return bildAusDateiSetzen(GelesenesBild{path, innen, bildEinpassung(), bild_lesen(path, innen, bildEinpassung())});
+}
+
+bool PictureBox::gelesenesBildSetzen(const GelesenesBild& b) {
+    if (b.gezeigt != innenPixel() || b.einpassung != bildEinpassung()) return false;
+    bildAusDateiSetzen(b);
+    return true;
+}
+
+bool PictureBox::bildAusDateiSetzen(const GelesenesBild& b) {
     bildDatei_.clear();
-    QImage bild = bild_lesen(path, innenPixel(), strecken_ ? BildEinpassung::Gestreckt : BildEinpassung::Ausschnitt);
-    if (bild.isNull()) return false;
-    setPicture(bild);
-    bildDatei_ = path;
-    bildGelesenFuer_ = innenPixel();
+    if (b.bild.isNull()) return false;
+    setPicture(b.bild);
+    bildDatei_ = b.datei;
+    bildGelesenFuer_ = b.gezeigt;
     return true;
 }
 

@@ -10,6 +10,8 @@
 // a PDF); tests read texts, shapes and positions from it.
 #pragma once
 
+#include "platform/bild_lesen.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -166,6 +168,17 @@ public:
     // picture from a file is decoded only as far as the inner area shows it, and read again
     // when the area grows to show more of it.
     bool loadPicture(const QString& path);
+    // Takes a picture decoded elsewhere (on a thread, while other work went on) in place of
+    // loadPicture(b.datei): when it was decoded for the present inner area and fit, the box
+    // stands as after that call, whether or not the file could be read (a later growth of
+    // the area, a change of the fit or a clear behave the same), and this returns true.
+    // Decoded for another area or fit, it changes nothing and returns false: the caller
+    // loads the file itself.
+    bool gelesenesBildSetzen(const GelesenesBild& b);
+    // The fit loadPicture decodes a file with for this box: stretched or at its own size.
+    BildEinpassung bildEinpassung() const;
+    // The inner area, in pixels, of a picture box of that outer size in twips.
+    static QSize innenPixelFuer(double breite, double hoehe, bool rand = true);
     void setPicture(const QImage& img);
     void clearPicture();
     const QImage& picture() const { return hintergrund_; }
@@ -292,6 +305,8 @@ private:
     QString bildDatei_;  // the file the background was read from (loadPicture), else empty
     QSize bildGelesenFuer_;  // the inner size it was decoded for
     void bildNachGroesse();  // reads the file again where the inner area shows more of it
+    // loadPicture's outcome for the picture decoded from its file: false when unreadable.
+    bool bildAusDateiSetzen(const GelesenesBild& b);
     // The rasterised drawing at the inner area's pixel size; behind the display list only
     // while a hold lasts, and then brought up to date by whatever reads it.
     mutable QImage raster_;

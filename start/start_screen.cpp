@@ -91,15 +91,21 @@ QString mitHauptfenster(const std::function<bool()>& schritt) {
 
 // --- Start picture -----------------------------------------------------------------------------
 
-QImage startbild(QSize pixel) {
+QString startbildDatei() {
+    try {
+        return pfad(QStringLiteral("\\hintergrund.jpg"));
+    } catch (const PathError&) {
+        return {};
+    }
+}
+
+QImage startbild(QSize pixel) { return startbild(startbildDatei(), pixel); }
+
+QImage startbild(const QString& datei, QSize pixel) {
     if (pixel.isEmpty()) return {};
     QImage bild;
-    try {
-        const QString datei = pfad(QStringLiteral("\\hintergrund.jpg"));
-        // Decoded at the size shown: scaled to cover it, its centre cut out.
-        if (dateiExistiert(datei)) bild = bild_lesen(datei, pixel, BildEinpassung::Fuellend);
-    } catch (const PathError&) {
-    }
+    // Decoded at the size shown: scaled to cover it, its centre cut out.
+    if (!datei.isEmpty() && dateiExistiert(datei)) bild = bild_lesen(datei, pixel, BildEinpassung::Fuellend);
     if (!bild.isNull()) return bild;
     // A pitch seen from above: touch lines, half-way line, centre circle and both penalty areas.
     QImage z(pixel, QImage::Format_RGB32);
@@ -147,6 +153,9 @@ bool hauptfenster_zeigen() {
 // --- Form27 ------------------------------------------------------------------------------------
 
 Form27::Form27() : Form(kName) {
+    // The main window created by the load shows the background picture; it is decoded
+    // meanwhile.
+    hauptbild_hintergrund_vorbereiten();
     setWindowTitle(QStringLiteral("PWK"));
     // No border, no buttons, no task-bar entry.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -192,7 +201,10 @@ void Form27::steuerelementeAnlegen() {
     Picture2->setzeLage(1920, 1440, 6135, 1935);
     // The picture is decoded meanwhile: the load (the main window's, the longest step of the
     // start) runs before the window is shown.
-    startbildInArbeit_ = std::async(std::launch::async, startbild, Picture2->innenPixel());
+    // The file is looked up here: the thread only reads it.
+    startbildInArbeit_ = BildInArbeit([datei = startbildDatei(), groesse = Picture2->innenPixel()] {
+        return startbild(datei, groesse);
+    });
 
     Label4 = beschriftung(this, QStringLiteral("Label4"), kVersionsname, 2160, 360, 3135, 975,
                           zeichenSchrift(QStringLiteral("Tahoma"), 27.75, true));
@@ -237,7 +249,7 @@ void Form27::steuerelementeAnlegen() {
 }
 
 void Form27::startbildUebernehmen() {
-    if (startbildInArbeit_.valid()) Picture2->setPicture(startbildInArbeit_.get());
+    if (startbildInArbeit_.offen()) Picture2->setPicture(startbildInArbeit_.nehmen().bild);
 }
 
 void Form27::showEvent(QShowEvent* e) {

@@ -5,6 +5,7 @@
 // When starting fails, it offers the first-start dialog Form33 instead, at every tick.
 #pragma once
 
+#include "platform/bild_lesen.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
@@ -12,8 +13,6 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
-
-#include <future>
 
 namespace pwk {
 
@@ -64,7 +63,7 @@ private:
     void steuerelementeAnlegen();
     // The start picture, decoded on a thread of its own while the load runs; taken into
     // Picture2 before the window is first shown.
-    std::future<QImage> startbildInArbeit_;
+    BildInArbeit startbildInArbeit_;
     void startbildUebernehmen();
     // The failure of a start step: shows why, sets the error mark and lets the timer bring
     // the first-start dialog back every second.
@@ -77,6 +76,10 @@ private:
 // \hintergrund.jpg, cut to the size's proportions and scaled; a drawn pitch when it cannot
 // be read.
 QImage startbild(QSize pixel);
+// The same from the file given (startbildDatei; empty: none).
+QImage startbild(const QString& datei, QSize pixel);
+// The shipped background picture's path in the working folder; empty when it has none.
+QString startbildDatei();
 
 // Loads the main window "form1" hidden and writes the working folder into its box Text5.
 // Returns a German text of what failed (its load failed, or there is no main window), empty

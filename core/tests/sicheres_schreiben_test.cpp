@@ -131,6 +131,7 @@ TEST_F(ArbeitsordnerTest, ArbeitsdateienSindDerTempOrdnerUndDerAnsichtszustand) 
         {"temp/unter/datei", true},
         {"website_auftritt/Ligaverwaltung_1.htm", true},
         {"timer", true},
+        {"Starter2", true},
         {"liga/menu", true},
         {"LIGA/Menu_sta", true},
         {"liga/temp_monat", true},
@@ -144,6 +145,8 @@ TEST_F(ArbeitsordnerTest, ArbeitsdateienSindDerTempOrdnerUndDerAnsichtszustand) 
         {"liga/WPK_aktuelle_liga", false},  // a selection the user made
         {"liga/temp/x", false},
         {"timer2", false},
+        {"starter", false},  // the first start's completion mark stays a data file
+        {"Laufwerk", false},
     };
     for (const auto& f : faelle) EXPECT_EQ(istArbeitsdatei(unten(f.name)), f.arbeitsdatei) << f.name;
     // The same names outside the working folder are no work files.

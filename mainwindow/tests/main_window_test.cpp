@@ -15,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLinearGradient>
 #include <QMenu>
+#include <QPainter>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
@@ -354,14 +356,59 @@ TEST_F(HauptfensterTest, HintergrundbildFehltOderIstBeschaedigtOhneAbsturz) {
         QByteArray inhalt;  // empty: no file
     };
     for (const Fall& fall : {Fall{"fehlt", {}}, Fall{"beschädigt", QByteArray("kein Bild")}}) {
-        SCOPED_TRACE(fall.name);
-        QFile::remove(QStringLiteral("hintergrund.jpg"));
-        if (!fall.inhalt.isEmpty()) writeBytes(pfad(QStringLiteral("\\hintergrund.jpg")), fall.inhalt);
-        form1& f = hauptfenster();
-        EXPECT_TRUE(texte().empty());
-        EXPECT_EQ(f.Picture1->image().pixelColor(2, 2), QColor(Qt::white));
-        Forms::unloadAll();
+        for (const bool vorbereitet : {false, true}) {
+            SCOPED_TRACE(std::string(fall.name) + (vorbereitet ? ", vorbereitet" : ""));
+            QFile::remove(QStringLiteral("hintergrund.jpg"));
+            if (!fall.inhalt.isEmpty()) writeBytes(pfad(QStringLiteral("\\hintergrund.jpg")), fall.inhalt);
+            if (vorbereitet) hauptbild_hintergrund_vorbereiten();
+            form1& f = hauptfenster();
+            EXPECT_TRUE(texte().empty());
+            EXPECT_EQ(f.Picture1->image().pixelColor(2, 2), QColor(Qt::white));
+            Forms::unloadAll();
+        }
     }
+}
+
+// The background decoded on a thread before the window is created is the picture the load
+// reads itself, and the centre picture goes on from it the same way: taller, it reads the
+// part it shows more of.
+TEST_F(HauptfensterTest, VorbereitetesHintergrundbildGleichtDemSelbstGelesenen) {
+    QImage foto(1600, 1200, QImage::Format_RGB32);
+    {
+        QPainter p(&foto);
+        QLinearGradient g(0, 0, 1600, 1200);
+        g.setColorAt(0, QColor(20, 120, 40));
+        g.setColorAt(1, QColor(30, 60, 200));
+        p.fillRect(foto.rect(), g);
+        for (int i = 0; i < 16; ++i) p.fillRect(QRect(i * 100, (i * 70) % 1100, 40, 100), Qt::white);
+    }
+    ASSERT_TRUE(foto.save(QStringLiteral("hintergrund.jpg"), "JPG", 90));
+    struct Stand {
+        QImage bild, hoeher;
+    };
+    const auto laden = [](bool vorbereitet) {
+        if (vorbereitet) hauptbild_hintergrund_vorbereiten();
+        form1& f = hauptfenster();
+        Stand s{f.Picture1->picture(), {}};
+        f.hauptbildHoehe(2 * f.hauptbildPlatz().height());
+        f.Picture1->clear();
+        s.hoeher = f.Picture1->picture();
+        Forms::unloadAll();
+        return s;
+    };
+    const Stand selbst = laden(false);
+    const Stand vorbereitet = laden(true);
+    ASSERT_FALSE(selbst.bild.isNull());
+    EXPECT_LT(selbst.bild.width(), 1600);  // read only as far as the picture shows it
+    EXPECT_EQ(vorbereitet.bild, selbst.bild);
+    EXPECT_GT(selbst.hoeher.height(), selbst.bild.height());
+    EXPECT_EQ(vorbereitet.hoeher, selbst.hoeher);
+
+    // The preparation serves one window: the next one reads the file as it is then.
+    QImage rot(1600, 1200, QImage::Format_RGB32);
+    rot.fill(Qt::red);
+    ASSERT_TRUE(rot.save(QStringLiteral("hintergrund.jpg"), "JPG", 90));
+    EXPECT_GT(hauptfenster().Picture1->picture().pixelColor(5, 5).red(), 200);
 }
 
 TEST_F(HauptfensterTest, HintergrundbildStehtImMittelbildUndBleibtBeimLoeschen) {

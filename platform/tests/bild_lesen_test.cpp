@@ -127,5 +127,62 @@ TEST(BildLesen, APictureBoxReadsItsBackgroundForItsAreaAndAgainWhenItGrows) {
     EXPECT_EQ(b.picture().size(), QSize(50, 50));
 }
 
+// A picture decoded on a thread for a box's area and fit, handed to the box, leaves it as
+// loading the file there would: the same picture, and the same reading again when the area
+// grows or the picture is stretched. Decoded for another area or fit, the box refuses it.
+TEST(BildLesen, APictureDecodedOnAThreadStandsInTheBoxAsIfTheBoxHadReadIt) {
+    test::zeichenUmgebung();
+    QTemporaryDir dir;
+    const QString pfad = fotoSchreiben(dir);
+    const QString fehlt = dir.filePath(QStringLiteral("fehlt.jpg"));
+    const QSize innen(600, 400);
+    const auto box = [&] {
+        auto b = std::make_unique<PictureBox>(nullptr, QStringLiteral("Picture1"));
+        b->setzeLage(0, 0, (innen.width() + 2) * kTwipsProPixel, (innen.height() + 2) * kTwipsProPixel);
+        return b;
+    };
+    struct Fall {
+        const char* was;
+        QString datei;
+        QSize gezeigt;
+        BildEinpassung einpassung;
+        bool genommen;
+    };
+    const Fall faelle[] = {
+        {"decoded for the box", pfad, innen, BildEinpassung::Ausschnitt, true},
+        {"a file that cannot be read", fehlt, innen, BildEinpassung::Ausschnitt, true},
+        {"another area", pfad, QSize(600, 401), BildEinpassung::Ausschnitt, false},
+        {"another fit", pfad, innen, BildEinpassung::Gestreckt, false},
+    };
+    QImage rot(50, 50, QImage::Format_RGB32);
+    rot.fill(Qt::red);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const auto geladen = box(), uebergeben = box();
+        ASSERT_EQ(uebergeben->innenPixel(), innen);
+        for (const auto& b : {geladen.get(), uebergeben.get()}) b->setPicture(rot);
+        geladen->loadPicture(f.datei);
+        BildInArbeit arbeit(f.datei, f.gezeigt, f.einpassung);
+        ASSERT_TRUE(arbeit.offen());
+        EXPECT_EQ(uebergeben->gelesenesBildSetzen(arbeit.nehmen()), f.genommen);
+        EXPECT_FALSE(arbeit.offen());
+        if (!f.genommen) {
+            EXPECT_EQ(uebergeben->picture(), rot.convertToFormat(QImage::Format_RGB32));
+            continue;
+        }
+        EXPECT_EQ(uebergeben->picture(), geladen->picture());
+        for (const auto& b : {geladen.get(), uebergeben.get()}) b->setzeLage(0, 0, 902 * kTwipsProPixel, 802 * kTwipsProPixel);
+        EXPECT_EQ(uebergeben->picture(), geladen->picture());
+        for (const auto& b : {geladen.get(), uebergeben.get()}) b->setPictureStretch(true);
+        EXPECT_EQ(uebergeben->picture(), geladen->picture());
+        for (const auto& b : {geladen.get(), uebergeben.get()}) b->clear();
+        EXPECT_EQ(uebergeben->image(), geladen->image());
+    }
+    // Nothing on its way: an empty picture for no file, which a box with an area refuses.
+    BildInArbeit nichts;
+    EXPECT_FALSE(nichts.offen());
+    EXPECT_FALSE(box()->gelesenesBildSetzen(nichts.nehmen()));
+}
+
 }  // namespace
 }  // namespace pwk

@@ -14,9 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <ostream>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -439,6 +441,46 @@ INSTANTIATE_TEST_SUITE_P(
                    "Das Hauptfenster konnte nicht geladen werden."},
         FehlerFall{"Starter2NichtSchreibbar", [] { QDir().mkdir(QStringLiteral("starter2")); }, "starter2"}),
     [](const auto& fall) { return std::string(fall.param.name); });
+
+// Every start writes the flag twice and the working folder once. The folder is the same at
+// nearly every start and its file is then left as it is; the flag is written without
+// waiting for the disk (create, write, rename: three operations each time).
+TEST_F(StartAblaufTest, WiederholterStartLaesstLaufwerkStehenUndSchreibtDasStartzeichenOhneSync) {
+    const auto stand = [](const char* literal) {
+        struct stat st {};
+        ::stat(QFile::encodeName(pwk::pfad(QString::fromLatin1(literal))).constData(), &st);
+        return std::pair(st.st_ino, st.st_mtim.tv_nsec + st.st_mtim.tv_sec * 1000000000LL);
+    };
+    const QByteArray ordner = "\"" + QDir::toNativeSeparators(QDir::currentPath()).toUtf8() + "\"\r\n";
+    const struct {
+        const char* name;
+        std::optional<QByteArray> laufwerkVorher;  // nothing: as the previous start left it
+        bool laufwerkNeu;
+        int operationen;
+    } faelle[] = {
+        {"derselbe Ordner", std::nullopt, false, 6},
+        {"ein anderer Ordner", QByteArray("\"D:\\\\Pitchwerk\"\r\n"), true, 11},
+        {"fehlt", QByteArray(), true, 11},
+    };
+    startbild();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Forms::unloadAll();
+        if (f.laufwerkVorher) {
+            entferne(QStringLiteral("\\Laufwerk"));
+            if (!f.laufwerkVorher->isEmpty()) schreiben(QStringLiteral("\\Laufwerk"), *f.laufwerkVorher);
+        }
+        const auto vorher = stand("\\Laufwerk");
+        int operationen = 0;
+        pwk::dateioperationen_beobachten([&] { ++operationen; });
+        startbild();
+        pwk::dateioperationen_beobachten({});
+        EXPECT_EQ(operationen, f.operationen);
+        EXPECT_EQ(stand("\\Laufwerk") != vorher, f.laufwerkNeu);
+        EXPECT_EQ(lies(QStringLiteral("\\Laufwerk")), ordner);
+        EXPECT_EQ(lies(QStringLiteral("\\starter2")), "1\r\n");
+    }
+}
 
 TEST_F(StartAblaufTest, GescheitertesHauptfensterWirdEntladenUndSpaeterNeuGeladen) {
     TestHauptfenster::ladenScheitert = true;
