@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 
@@ -87,6 +88,30 @@ ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     });
     connect(this, &QListWidget::itemClicked, this, [this] { emit click(); });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit dblClick(); });
+    const QAbstractItemModel* m = model();
+    connect(m, &QAbstractItemModel::rowsInserted, this, &ListBox::vorDemZeichnenAnordnen);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, &ListBox::vorDemZeichnenAnordnen);
+    connect(m, &QAbstractItemModel::modelReset, this, &ListBox::vorDemZeichnenAnordnen);
+    connect(m, &QAbstractItemModel::dataChanged, this, &ListBox::vorDemZeichnenAnordnen);
+    connect(m, &QAbstractItemModel::layoutChanged, this, &ListBox::vorDemZeichnenAnordnen);
+}
+
+void ListBox::vorDemZeichnenAnordnen() {
+    // A hidden list is laid out when it is shown.
+    if (wartetAuf_ || !isVisible()) return;
+    QWindow* fenster = window()->windowHandle();
+    if (!fenster) return;
+    wartetAuf_ = fenster;
+    fenster->installEventFilter(this);
+}
+
+bool ListBox::eventFilter(QObject* objekt, QEvent* e) {
+    if (objekt == wartetAuf_ && (e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest)) {
+        wartetAuf_->removeEventFilter(this);
+        wartetAuf_ = nullptr;
+        executeDelayedItemsLayout();  // nothing when the layout has run meanwhile
+    }
+    return QListWidget::eventFilter(objekt, e);
 }
 
 void ListBox::waehle(int index) {

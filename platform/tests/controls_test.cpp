@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QWindow>
 #include <QScreen>
 #include <QTimer>
 #include <memory>
@@ -153,6 +155,49 @@ TEST(ListBoxTest, BenutzerKlickUndTastaturKlicken) {
     taste(l.get(), Qt::Key_Down);
     EXPECT_EQ(l->listIndex(), 2);
     EXPECT_EQ(*klicks, 3);
+}
+
+// Counts the paints of a widget and notes the vertical scroll bar's range at each.
+class Malzaehler : public QObject {
+public:
+    Malzaehler(QAbstractScrollArea* liste) : liste_(liste) { liste->viewport()->installEventFilter(this); }
+    std::vector<int> maxima;  // the scroll bar's maximum at each paint of the rows
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) maxima.push_back(liste_->verticalScrollBar()->maximum());
+        return false;
+    }
+
+private:
+    QAbstractScrollArea* liste_;
+};
+
+TEST(ListBoxTest, GefuellteListeImGezeigtenFensterWirdEinmalGemalt) {
+    // A list filled while its window is shown, then the window is exposed: the rows are
+    // laid out before the paint, which shows them with their scroll bar at once instead of
+    // painting the list again once the layout has changed the scroll bar.
+    for (bool leeren : {false, true}) {
+        SCOPED_TRACE(leeren ? "emptied and filled anew" : "filled");
+        QWidget fenster;
+        auto* l = new ListBox(&fenster, "List1");
+        l->setGeometry(0, 0, 150, 120);
+        fenster.resize(200, 200);
+        l->addItem("vorher");
+        fenster.show();
+        for (int i = 0; i < 20 && !fenster.windowHandle()->isExposed(); ++i) QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(fenster.windowHandle()->isExposed());
+
+        if (leeren) l->clear();
+        for (int i = 0; i < 60; ++i) l->addItem(QStringLiteral("Eintrag %1").arg(i));
+        Malzaehler zaehler(l);
+        QExposeEvent zeigen(QRegion(fenster.rect()));
+        QCoreApplication::sendEvent(fenster.windowHandle(), &zeigen);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        ASSERT_EQ(zaehler.maxima.size(), 1u);
+        EXPECT_GT(zaehler.maxima.front(), 0);
+    }
 }
 
 // --- ComboBox --------------------------------------------------------------------------------
