@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QApplication>
 #include <QCompleter>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"  // kTwipsProPixel
+#include "platform/schriftstand.h"
 
 #include <QStyledItemDelegate>
 
@@ -42,9 +44,23 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize s = QStyledItemDelegate::sizeHint(option, index);
-        s.setHeight(s.height() + ueberstand(option.font));
-        return s;
+        // The list asks at every layout for every row, and again for each row it paints. A
+        // row of plain text in the list's font takes the size its text gives it in that font
+        // and style: kept once measured.
+        QStyleOptionViewItem zeile = option;
+        initStyleOption(&zeile, index);
+        constexpr QStyleOptionViewItem::ViewItemFeatures nurText =
+            QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::Alternate;
+        if ((zeile.features & ~nurText) || index.data(Qt::FontRole).isValid() ||
+            index.data(Qt::SizeHintRole).isValid()) {
+            return messen(option, index);
+        }
+        const QStyle* stil = zeile.widget ? zeile.widget->style() : QApplication::style();
+        if (stil != stil_) {
+            groessen_ = Groessen(kGemerkteZeilen);
+            stil_ = stil;
+        }
+        return groessen_.wert({zeile.font, zeile.text}, [&] { return messen(option, index); });
     }
 
 protected:
@@ -54,7 +70,17 @@ protected:
     }
 
 private:
+    QSize messen(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(s.height() + ueberstand(option.font));
+        return s;
+    }
     static int ueberstand(const QFont& f) { return static_cast<int>(oberlaengenUeberstand(f)); }
+
+    static constexpr qsizetype kGemerkteZeilen = 1024;
+    using Groessen = Messungen<std::pair<QFont, QString>, QSize>;
+    mutable Groessen groessen_{kGemerkteZeilen};
+    mutable const QStyle* stil_ = nullptr;
 };
 
 double nachTwips(double pixel) { return pixel * kTwipsProPixel; }

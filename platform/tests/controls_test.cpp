@@ -157,6 +157,43 @@ TEST(ListBoxTest, BenutzerKlickUndTastaturKlicken) {
     EXPECT_EQ(*klicks, 3);
 }
 
+// Each row is as high as its text needs and as wide: a text on two lines takes a taller row,
+// a longer text a wider one, in the list's font of the moment; the same text in another
+// list's font is measured there.
+TEST(ListBoxTest, ZeilenFolgenTextUndSchrift) {
+    auto l = liste({"kurz", "Ölmühle", "zwei\nZeilen", "kurz"});
+    l->resize(60, 300);
+    l->show();
+    QCoreApplication::processEvents();
+    const auto hoehe = [&](int i) { return l->visualItemRect(l->item(i)).height(); };
+    // How far the widest row reaches past the list's width.
+    const auto ueberBreite = [&] { return l->horizontalScrollBar()->maximum(); };
+    EXPECT_EQ(hoehe(0), hoehe(3));
+    EXPECT_EQ(hoehe(1), hoehe(0));
+    EXPECT_GT(hoehe(2), hoehe(0) * 3 / 2);
+    const int zeileKlein = hoehe(0);
+    const int ueberKlein = ueberBreite();
+
+    // A text changed in place, and the whole list in a larger font.
+    l->item(3)->setText(QStringLiteral("ein viel längerer Eintrag als vorher"));
+    QCoreApplication::processEvents();
+    EXPECT_GT(ueberBreite(), ueberKlein + 50);
+    const int ueberLang = ueberBreite();
+    QFont gross = l->font();
+    gross.setPointSizeF(gross.pointSizeF() * 2);
+    l->setFont(gross);
+    QCoreApplication::processEvents();
+    EXPECT_GT(hoehe(0), zeileKlein * 3 / 2);
+    EXPECT_GT(ueberBreite(), ueberLang + 100);
+
+    // Another list in the small font still measures its rows there.
+    auto andere = liste({"kurz"});
+    andere->resize(60, 300);
+    andere->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(andere->visualItemRect(andere->item(0)).height(), zeileKlein);
+}
+
 // Counts the paints of a widget and notes the vertical scroll bar's range at each.
 class Malzaehler : public QObject {
 public:
