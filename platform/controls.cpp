@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QApplication>
 #include <QCompleter>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,12 +12,14 @@
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"  // kTwipsProPixel
+#include "platform/schriftstand.h"
 
 #include <QStyledItemDelegate>
 
@@ -41,9 +44,23 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize s = QStyledItemDelegate::sizeHint(option, index);
-        s.setHeight(s.height() + ueberstand(option.font));
-        return s;
+        // The list asks at every layout for every row, and again for each row it paints. A
+        // row of plain text in the list's font takes the size its text gives it in that font
+        // and style: kept once measured.
+        QStyleOptionViewItem zeile = option;
+        initStyleOption(&zeile, index);
+        constexpr QStyleOptionViewItem::ViewItemFeatures nurText =
+            QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::Alternate;
+        if ((zeile.features & ~nurText) || index.data(Qt::FontRole).isValid() ||
+            index.data(Qt::SizeHintRole).isValid()) {
+            return messen(option, index);
+        }
+        const QStyle* stil = zeile.widget ? zeile.widget->style() : QApplication::style();
+        if (stil != stil_) {
+            groessen_ = Groessen(kGemerkteZeilen);
+            stil_ = stil;
+        }
+        return groessen_.wert({zeile.font, zeile.text}, [&] { return messen(option, index); });
     }
 
 protected:
@@ -53,7 +70,17 @@ protected:
     }
 
 private:
+    QSize messen(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(s.height() + ueberstand(option.font));
+        return s;
+    }
     static int ueberstand(const QFont& f) { return static_cast<int>(oberlaengenUeberstand(f)); }
+
+    static constexpr qsizetype kGemerkteZeilen = 1024;
+    using Groessen = Messungen<std::pair<QFont, QString>, QSize>;
+    mutable Groessen groessen_{kGemerkteZeilen};
+    mutable const QStyle* stil_ = nullptr;
 };
 
 double nachTwips(double pixel) { return pixel * kTwipsProPixel; }
@@ -87,6 +114,30 @@ ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     });
     connect(this, &QListWidget::itemClicked, this, [this] { emit click(); });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit dblClick(); });
+    const QAbstractItemModel* m = model();
+    connect(m, &QAbstractItemModel::rowsInserted, this, &ListBox::vorDemZeichnenAnordnen);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, &ListBox::vorDemZeichnenAnordnen);
+    connect(m, &QAbstractItemModel::modelReset, this, &ListBox::vorDemZeichnenAnordnen);
+    connect(m, &QAbstractItemModel::dataChanged, this, &ListBox::vorDemZeichnenAnordnen);
+    connect(m, &QAbstractItemModel::layoutChanged, this, &ListBox::vorDemZeichnenAnordnen);
+}
+
+void ListBox::vorDemZeichnenAnordnen() {
+    // A hidden list is laid out when it is shown.
+    if (wartetAuf_ || !isVisible()) return;
+    QWindow* fenster = window()->windowHandle();
+    if (!fenster) return;
+    wartetAuf_ = fenster;
+    fenster->installEventFilter(this);
+}
+
+bool ListBox::eventFilter(QObject* objekt, QEvent* e) {
+    if (objekt == wartetAuf_ && (e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest)) {
+        wartetAuf_->removeEventFilter(this);
+        wartetAuf_ = nullptr;
+        executeDelayedItemsLayout();  // nothing when the layout has run meanwhile
+    }
+    return QListWidget::eventFilter(objekt, e);
 }
 
 void ListBox::waehle(int index) {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QObject>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +37,7 @@ class QAction;
 class QLineEdit;
 class QMenuBar;
 class QPlainTextEdit;
+class QWindow;
 
 namespace pwk {
 
@@ -86,11 +88,17 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
     void waehle(int index);  // selects without click
+    // After a change of the entries: the rows are laid out before the window next paints
+    // or is exposed, not in the middle of that paint, whose change of the scroll bar would
+    // paint the list a second time.
+    void vorDemZeichnenAnordnen();
     bool programm_ = false;  // a change made from code is running
     bool maus_ = false;  // a mouse button is down: the click comes with its release
+    QPointer<QWindow> wartetAuf_;  // the window whose next paint the layout waits for
 };
 
 // --- Combo box -----------------------------------------------------------------------------

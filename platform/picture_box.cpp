@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <numbers>
 
@@ -380,9 +381,42 @@ QRectF befehlsGrenzen(const ZeichenBefehl& b) {
     return {};
 }
 
+// The pixels of the raster that rasterising an entry may set: its bounds with room for what
+// the engine draws beyond them (a glyph's overhang past its advance, the tall letters'
+// overshoot, a pen's caps), within the raster of the size.
+QRect rasterGrenzen(const ZeichenBefehl& b, const QSize& raster) {
+    const QRect ganz(QPoint(0, 0), raster);
+    QRectF r;
+    if (b.art == ZeichenBefehl::Art::Text) {
+        const Abbildung& a = b.skala;
+        r = QRectF(a.nachPixel(b.p1.x(), b.p1.y()), a.nachPixel(b.p2.x(), b.p2.y())).normalized();
+        const double rand = std::max(1.0, r.height());
+        r.adjust(-rand, -rand, rand, rand);
+    } else {
+        r = befehlsGrenzen(b).adjusted(-2, -2, 2, 2);
+    }
+    if (!std::isfinite(r.left()) || !std::isfinite(r.top()) || !std::isfinite(r.right()) ||
+        !std::isfinite(r.bottom())) {
+        return ganz;
+    }
+    return r.intersected(QRectF(ganz)).toAlignedRect() & ganz;
+}
+
+// Whether an opaque picture drawn pixel for pixel from the top left covers the whole area,
+// so that nothing of the background colour beneath it shows.
+bool bildDeckt(const QImage& bild, const QSize& groesse, bool strecken) {
+    if (bild.isNull() || bild.hasAlphaChannel()) return false;
+    if (strecken) return bild.size() == groesse;
+    return bild.width() >= groesse.width() && bild.height() >= groesse.height();
+}
+
+// The background colour and picture. On the raster (pixelweise) the colour is not filled
+// where an opaque picture covers it.
 void hintergrundZeichnen(QPainter& p, const QSize& groesse, const QColor& farbe,
-                         const QImage& bild, bool strecken) {
-    if (farbe.isValid()) p.fillRect(QRect(QPoint(0, 0), groesse), farbe);
+                         const QImage& bild, bool strecken, bool pixelweise = false) {
+    if (farbe.isValid() && !(pixelweise && bildDeckt(bild, groesse, strecken))) {
+        p.fillRect(QRect(QPoint(0, 0), groesse), farbe);
+    }
     if (bild.isNull()) return;
     if (strecken) {
         p.drawImage(QRect(QPoint(0, 0), groesse), bild);
@@ -834,7 +868,12 @@ void PictureBox::rasterisieren(const ZeichenBefehl& b) {
         rasterVeraltet_ = true;
         return;
     }
+    rasterZeichnen(b);
+}
+
+void PictureBox::rasterZeichnen(const ZeichenBefehl& b) const {
     zeichneBefehl(maler(), b, false);
+    rasterInhalt_ |= rasterGrenzen(b, raster_.size());
 }
 
 void PictureBox::rasterNachholen() const {
@@ -842,14 +881,22 @@ void PictureBox::rasterNachholen() const {
     rasterVeraltet_ = false;
     if (raster_.isNull()) return;
     rasterLeeren();
-    for (const ZeichenBefehl& b : liste_) zeichneBefehl(maler(), b, false);
+    for (const ZeichenBefehl& b : liste_) rasterZeichnen(b);
 }
 
 void PictureBox::rasterLeeren() const {
-    if (raster_.isNull() || rasterLeer_) return;
+    if (raster_.isNull() || rasterInhalt_.isEmpty()) return;
     malerBeenden();
-    raster_.fill(Qt::transparent);
-    rasterLeer_ = true;
+    // Only the part drawn into: the rest is transparent still, and its memory untouched.
+    const QRect r = rasterInhalt_;
+    const auto zeile = static_cast<std::size_t>(r.width()) * 4;
+    for (int y = r.top(); y <= r.bottom(); ++y) std::memset(raster_.scanLine(y) + std::size_t(r.left()) * 4, 0, zeile);
+    rasterInhalt_ = QRect();
+}
+
+void PictureBox::bildMalen(QPainter& p, const QSize& groesse) const {
+    hintergrundZeichnen(p, groesse, backColor_, hintergrund_, strecken_, true);
+    if (!raster_.isNull() && !rasterInhalt_.isEmpty()) p.drawImage(rasterInhalt_.topLeft(), raster_, rasterInhalt_);
 }
 
 RasterAufschub::RasterAufschub(std::initializer_list<PictureBox*> bilder) {
@@ -870,7 +917,6 @@ RasterAufschub::~RasterAufschub() {
 QPainter& PictureBox::maler() const {
     if (!maler_) {
         maler_ = std::make_unique<QPainter>(&raster_);
-        rasterLeer_ = false;
         maler_->setRenderHint(QPainter::TextAntialiasing, true);
     }
     return *maler_;
@@ -893,7 +939,7 @@ void PictureBox::rasterAnpassen() {
         return;
     }
     raster_ = leeresRaster(groesse);
-    rasterLeer_ = true;
+    rasterInhalt_ = QRect();
     for (const ZeichenBefehl& b : liste_) rasterisieren(b);
 }
 
@@ -948,8 +994,7 @@ QImage PictureBox::image() const {
     bild.setDotsPerMeterX(kPunkteProMeter96);
     bild.setDotsPerMeterY(kPunkteProMeter96);
     QPainter p(&bild);
-    hintergrundZeichnen(p, groesse, backColor_, hintergrund_, strecken_);
-    if (!raster_.isNull()) p.drawImage(QPoint(0, 0), raster_);
+    bildMalen(p, groesse);
     p.end();
     return bild;
 }
@@ -1027,8 +1072,7 @@ void PictureBox::paintEvent(QPaintEvent* e) {
     const QSize groesse = innenPixel();
     p.setClipRect(QRect(ursprung, groesse), Qt::IntersectClip);
     p.translate(ursprung);
-    hintergrundZeichnen(p, groesse, backColor_, hintergrund_, strecken_);
-    if (!raster_.isNull()) p.drawImage(QPoint(0, 0), raster_);
+    bildMalen(p, groesse);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e) {

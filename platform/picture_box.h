@@ -291,6 +291,10 @@ private:
     void rasterNachholen() const;
     // Makes the raster transparent again, unless nothing has been drawn into it since.
     void rasterLeeren() const;
+    // Draws an entry of the display list into the raster and notes the part it touches.
+    void rasterZeichnen(const ZeichenBefehl& b) const;
+    // The picture as shown, background and drawing, in pixels of the inner area.
+    void bildMalen(QPainter& p, const QSize& groesse) const;
     int randPixel() const { return rand_ ? 1 : 0; }
     QPoint innenUrsprung() const { return {randPixel(), randPixel()}; }
     void mausMelden(QMouseEvent* e, int art);
@@ -313,7 +317,9 @@ private:
     mutable std::unique_ptr<QPainter> maler_;  // open on raster_ while drawing goes on
     int aufschub_ = 0;  // holds in force (RasterAufschub)
     mutable bool rasterVeraltet_ = false;  // drawing or clearing held back since the raster was made
-    mutable bool rasterLeer_ = true;  // nothing drawn into the raster since it was made or emptied
+    // The part of the raster drawing may have set since it was made or emptied; the rest is
+    // transparent. Empty: nothing drawn.
+    mutable QRect rasterInhalt_;
     std::vector<ZeichenBefehl> liste_;
     unsigned long loeschungen_ = 0;
     std::function<void()> beimLoeschen_;

@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QWindow>
 #include <QScreen>
 #include <QTimer>
 #include <memory>
@@ -153,6 +155,86 @@ TEST(ListBoxTest, BenutzerKlickUndTastaturKlicken) {
     taste(l.get(), Qt::Key_Down);
     EXPECT_EQ(l->listIndex(), 2);
     EXPECT_EQ(*klicks, 3);
+}
+
+// Each row is as high as its text needs and as wide: a text on two lines takes a taller row,
+// a longer text a wider one, in the list's font of the moment; the same text in another
+// list's font is measured there.
+TEST(ListBoxTest, ZeilenFolgenTextUndSchrift) {
+    auto l = liste({"kurz", "Ölmühle", "zwei\nZeilen", "kurz"});
+    l->resize(60, 300);
+    l->show();
+    QCoreApplication::processEvents();
+    const auto hoehe = [&](int i) { return l->visualItemRect(l->item(i)).height(); };
+    // How far the widest row reaches past the list's width.
+    const auto ueberBreite = [&] { return l->horizontalScrollBar()->maximum(); };
+    EXPECT_EQ(hoehe(0), hoehe(3));
+    EXPECT_EQ(hoehe(1), hoehe(0));
+    EXPECT_GT(hoehe(2), hoehe(0) * 3 / 2);
+    const int zeileKlein = hoehe(0);
+    const int ueberKlein = ueberBreite();
+
+    // A text changed in place, and the whole list in a larger font.
+    l->item(3)->setText(QStringLiteral("ein viel längerer Eintrag als vorher"));
+    QCoreApplication::processEvents();
+    EXPECT_GT(ueberBreite(), ueberKlein + 50);
+    const int ueberLang = ueberBreite();
+    QFont gross = l->font();
+    gross.setPointSizeF(gross.pointSizeF() * 2);
+    l->setFont(gross);
+    QCoreApplication::processEvents();
+    EXPECT_GT(hoehe(0), zeileKlein * 3 / 2);
+    EXPECT_GT(ueberBreite(), ueberLang + 100);
+
+    // Another list in the small font still measures its rows there.
+    auto andere = liste({"kurz"});
+    andere->resize(60, 300);
+    andere->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(andere->visualItemRect(andere->item(0)).height(), zeileKlein);
+}
+
+// Counts the paints of a widget and notes the vertical scroll bar's range at each.
+class Malzaehler : public QObject {
+public:
+    Malzaehler(QAbstractScrollArea* liste) : liste_(liste) { liste->viewport()->installEventFilter(this); }
+    std::vector<int> maxima;  // the scroll bar's maximum at each paint of the rows
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) maxima.push_back(liste_->verticalScrollBar()->maximum());
+        return false;
+    }
+
+private:
+    QAbstractScrollArea* liste_;
+};
+
+TEST(ListBoxTest, GefuellteListeImGezeigtenFensterWirdEinmalGemalt) {
+    // A list filled while its window is shown, then the window is exposed: the rows are
+    // laid out before the paint, which shows them with their scroll bar at once instead of
+    // painting the list again once the layout has changed the scroll bar.
+    for (bool leeren : {false, true}) {
+        SCOPED_TRACE(leeren ? "emptied and filled anew" : "filled");
+        QWidget fenster;
+        auto* l = new ListBox(&fenster, "List1");
+        l->setGeometry(0, 0, 150, 120);
+        fenster.resize(200, 200);
+        l->addItem("vorher");
+        fenster.show();
+        for (int i = 0; i < 20 && !fenster.windowHandle()->isExposed(); ++i) QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(fenster.windowHandle()->isExposed());
+
+        if (leeren) l->clear();
+        for (int i = 0; i < 60; ++i) l->addItem(QStringLiteral("Eintrag %1").arg(i));
+        Malzaehler zaehler(l);
+        QExposeEvent zeigen(QRegion(fenster.rect()));
+        QCoreApplication::sendEvent(fenster.windowHandle(), &zeigen);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        ASSERT_EQ(zaehler.maxima.size(), 1u);
+        EXPECT_GT(zaehler.maxima.front(), 0);
+    }
 }
 
 // --- ComboBox --------------------------------------------------------------------------------

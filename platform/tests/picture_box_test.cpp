@@ -664,6 +664,89 @@ TEST_F(PictureBoxTest, BackgroundPictureAtOwnSizeOrStretched) {
     EXPECT_EQ(replayBild(*b, 1.0).pixel(50, 25), kRot.rgb());
 }
 
+// The background colour shows wherever the background picture leaves it uncovered or
+// lets it through.
+TEST_F(PictureBoxTest, BackColourShowsBesideAndThroughTheBackgroundPicture) {
+    const QColor grau(210, 210, 210);
+    struct Fall {
+        const char* was;
+        QSize groesse;
+        bool strecken;
+        QColor farbe;
+        QPoint probe;
+        QRgb erwartet;
+    };
+    const QColor halbRot(255, 0, 0, 128);
+    QImage mischung(1, 1, QImage::Format_RGB32);
+    mischung.fill(grau);
+    {
+        QPainter p(&mischung);
+        p.fillRect(0, 0, 1, 1, halbRot);
+    }
+    const Fall faelle[] = {
+        {"larger than the area", {120, 60}, false, kRot, {99, 49}, kRot.rgb()},
+        {"smaller than the area", {40, 20}, false, kRot, {60, 30}, grau.rgb()},
+        {"smaller, stretched", {40, 20}, true, kRot, {99, 49}, kRot.rgb()},
+        {"larger, half transparent", {120, 60}, false, halbRot, {50, 25}, mischung.pixel(0, 0)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        auto b = bild(1500, 750);
+        b->setBackColor(grau);
+        QImage bildchen(f.groesse, f.farbe.alpha() < 255 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        bildchen.fill(f.farbe);
+        b->setPicture(bildchen);
+        b->setPictureStretch(f.strecken);
+        EXPECT_EQ(b->image().pixel(f.probe), f.erwartet);
+    }
+}
+
+// The picture shows the whole drawing since the last clear and nothing of what the clear
+// removed: the same as a picture whose drawing reaches its far corners (in the background
+// colour, so they look the same) and so shows its whole raster. The widget paints the same.
+TEST_F(PictureBoxTest, ShownPictureHoldsEveryPixelTheDrawingSet) {
+    const auto schraeg = [](PictureBox& b, double x, double y) {
+        b.fontName = QStringLiteral("Tahoma");
+        b.fontSize = 26;
+        b.fontItalic = true;
+        b.currentX = x;
+        b.currentY = y;
+        b.print(QStringLiteral("Hoff jj"), false);
+    };
+    const std::pair<const char*, std::function<void(PictureBox&)>> faelle[] = {
+        {"italic text with glyphs past its advance", [&](PictureBox& b) { schraeg(b, 300, 200); }},
+        {"text at the edges", [&](PictureBox& b) { schraeg(b, -20, -40); schraeg(b, 2000, 900); }},
+        {"wide lines and circles",
+         [](PictureBox& b) {
+             b.drawWidth = 9;
+             b.line(300, 300, 1500, 700, kBlau);
+             b.circle(2000, 600, 300, kRot);
+             b.drawWidth = 1;
+             b.drawStyle = LinienStil::Punkt;
+             b.box(100, 100, 2800, 1400, kGruen);
+         }},
+        {"cleared, drawn smaller",
+         [&](PictureBox& b) {
+             b.filledBox(0, 0, 3000, 1500, kBlau);
+             schraeg(b, 100, 100);
+             b.clear();
+             b.filledBox(600, 600, 900, 750, kRot);
+         }},
+    };
+    for (const auto& [was, zeichnen] : faelle) {
+        SCOPED_TRACE(was);
+        auto b = bild(3000, 1500);
+        zeichnen(*b);
+        auto ganz = bild(3000, 1500);
+        zeichnen(*ganz);
+        ganz->pset(0, 0, b->backColor());
+        ganz->pset(2985, 1485, b->backColor());
+        const QImage gezeigt = b->image();
+        EXPECT_EQ(gezeigt, ganz->image());
+        EXPECT_EQ(b->grab().toImage().convertToFormat(gezeigt.format()), gezeigt);
+    }
+}
+
 TEST_F(PictureBoxTest, NewBackColourErasesTheDrawing) {
     auto b = bild(1500, 750);
     b->filledBox(0, 0, 1500, 750, kBlau);
