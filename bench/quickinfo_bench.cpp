@@ -1,11 +1,13 @@
 // The quick-info views and the monitor box on the large folder (bench/large_folder.h) with
 // its current league filled: the team short info (which rebuilds every form file), the
 // fixture list from the button and from the right click, every tick of the monitor box by
-// figure, the match report, and the main-window start with its full refresh (which runs the team short info).
+// figure, the match report, and the main-window start with its full refresh (which runs the team short info)
+// at factors 1, 4 and 16 of the folder (pwk::bench::auf_faktor).
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
 #include "core/gemeinsame_dateien.h"
 #include "core/ligaspiele.h"
+#include "core/loaders.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "platform/msgbox.h"
@@ -90,18 +92,27 @@ void BM_MonitorTakt(benchmark::State& state) {
 }
 BENCHMARK(BM_MonitorTakt)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 
-// The start with the full refresh: the panels, the lists and the team short info of the
-// first team.
+// The first activation of the main window: the store loaded as the window's load loads it
+// (not timed), then the start with the full refresh with nothing changed on disk: the
+// panels, the lists and the team short info of the first team. On the folder made range(0)
+// times as large by earlier seasons; the current league and squad stay as they are, so
+// what the activation shows does not grow with the factor.
 void BM_StartMitVollerAktualisierung(benchmark::State& state) {
+    pwk::bench::auf_faktor(static_cast<int>(state.range(0)));
     pwk::form1& f = fenster();
     for (auto _ : state) {
+        state.PauseTiming();
+        if (!pwk::startdaten_laden().fehlerfrei()) state.SkipWithError("the data folder did not load cleanly");
         f.Text9->setText(QStringLiteral("0"));
+        state.ResumeTiming();
         pwk::hauptfenster_starten();
         benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
     }
     pruefen(state);
 }
-BENCHMARK(BM_StartMitVollerAktualisierung)->Unit(benchmark::kMillisecond);
+
+// Registered last: the folder only grows.
+BENCHMARK(BM_StartMitVollerAktualisierung)->Arg(1)->Arg(4)->Arg(16)->ArgName("faktor")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -96,10 +96,14 @@ std::vector<MannschaftsSpiel> mannschaftsspiele_sammeln(const QString& liga, int
 std::vector<MannschaftsSpiel> mannschaftsspiele_sammeln(const QString& liga, int spieltage, const QString& mannschaft,
                                                         const SpieltagBereich& bereich) {
     std::vector<MannschaftsSpiel> spiele;
+    const int erster = std::max(1, bereich.von);
     const int letzter = std::min({spieltage, kMaxSpieltage, bereich.bis});
-    for (int tag = std::max(1, bereich.von); tag <= letzter; ++tag) {
-        const Spieltag paarungen = spieltag_lesen(liga, tag);
-        for (const Paarung& p : paarungen) {
+    // The days as kept parsed, from the folder resolved once: the short info, the fixture
+    // list and the calendars collect a whole season's games at every drawing.
+    const QString ordner = erster <= letzter ? spieltage_ordner() : QString();
+    for (int tag = erster; tag <= letzter; ++tag) {
+        const std::shared_ptr<const Spieltag> paarungen = spieltag_geteilt_in(ordner, liga, tag);
+        for (const Paarung& p : *paarungen) {
             const auto eintrag = [&](bool heim) {
                 MannschaftsSpiel s{p.heim, p.gast, tor_text(p.tore_heim), tor_text(p.tore_gast), p.datum, tag, heim, p};
                 spiele.push_back(std::move(s));

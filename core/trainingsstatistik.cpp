@@ -95,16 +95,24 @@ int Tageszaehlung::prozent() const { return static_cast<int>(rundeVerhaeltnis(10
 
 double Tageszaehlung::anteil() const { return gelistet == 0 ? 0.0 : static_cast<double>(anwesend) / gelistet; }
 
+namespace {
+
+// Adds the named slots of one session to its day's tally.
+void sitzung_zaehlen(const Beteiligungssitzung& s, Tageszaehlung& z) {
+    for (const Beteiligungszeile& zeile : s.zeilen) {
+        if (zeile.name().isEmpty()) continue;
+        ++z.gelistet;
+        z.notensumme += zeile.leistungscode();
+        if (zeile.anwesenheitscode() == 1) ++z.anwesend;
+    }
+}
+
+}  // namespace
+
 Tageszaehlung tag_zaehlen(const Beteiligungsdatei& datei, const Date& tag) {
     Tageszaehlung z;
     for (const Beteiligungssitzung& s : datei.sitzungen) {
-        if (s.tag() != tag) continue;
-        for (const Beteiligungszeile& zeile : s.zeilen) {
-            if (zeile.name().isEmpty()) continue;
-            ++z.gelistet;
-            z.notensumme += zeile.leistungscode();
-            if (zeile.anwesenheitscode() == 1) ++z.anwesend;
-        }
+        if (s.tag() == tag) sitzung_zaehlen(s, z);
     }
     return z;
 }
@@ -113,8 +121,19 @@ Beteiligungsdiagramm beteiligungsdiagramm_berechnen(const std::vector<Date>& tag
                                                    Diagrammart art) {
     Beteiligungsdiagramm d;
     long long& summe = d.summe;
+    // The sessions by date, each date's in file order, found in one pass over the file:
+    // the chart tallies every planned day, and going through every session for each of
+    // them grew with the square of the season. Each date is read as the tally of a day
+    // reads it, so a session whose date is none fails the chart as before.
+    std::unordered_map<int, std::vector<const Beteiligungssitzung*>> nachTag;
+    if (!tage.empty()) {
+        for (const Beteiligungssitzung& s : datei.sitzungen) nachTag[s.tag().serial()].push_back(&s);
+    }
     for (std::size_t i = 0; i < tage.size(); ++i) {
-        const Tageszaehlung z = tag_zaehlen(datei, tage[i]);
+        Tageszaehlung z;
+        if (const auto it = nachTag.find(tage[i].serial()); it != nachTag.end()) {
+            for (const Beteiligungssitzung* s : it->second) sitzung_zaehlen(*s, z);
+        }
         if (z.prozent() <= 0) continue;
         Diagrammtag t;
         t.tag_index = static_cast<int>(i);

@@ -2,27 +2,10 @@
 
 #include "core/liga_dateien.h"
 #include "core/ligastatistik.h"
-#include "core/record_cache.h"
 
 #include <algorithm>
 
 namespace pwk {
-
-namespace {
-
-// A match day through the parsed-file cache: the panel is redrawn at every click and
-// every full refresh, and reads all days of the league each time.
-Spieltag tagLesen(const QString& liga, int tag) {
-    const QString datei = spieltag_pfad(liga, tag);
-    auto inhalt = dateiinhalt(datei);
-    if (!inhalt) throw FileError::nichtLesbar(datei);
-    Dateileser r(std::move(inhalt), datei);
-    Spieltag s;
-    for (Paarung& p : s) p = paarung_lesen(r);
-    return s;
-}
-
-}  // namespace
 
 PanelLiga panel_liga_lesen(const QString& liga) {
     static_assert(std::tuple_size_v<PanelTag> == kPaarungenProSpieltag);
@@ -36,8 +19,12 @@ PanelLiga panel_liga_lesen(const QString& liga) {
     l.tage.reserve(static_cast<std::size_t>(std::max(n, 0)));
     std::vector<Spieltag> gelesen;
     gelesen.reserve(l.tage.capacity());
+    // The panel is redrawn at every click and every full refresh and reads all days of the
+    // league each time: the days as the tables and the other views keep them parsed, from
+    // the folder resolved once.
+    const QString ordner = n >= 1 ? spieltage_ordner() : QString();
     for (int d = 1; d <= n; ++d) {
-        const Spieltag& s = gelesen.emplace_back(tagLesen(liga, d));
+        const Spieltag& s = gelesen.emplace_back(*spieltag_geteilt_in(ordner, liga, d));
         PanelTag t;
         for (std::size_t k = 0; k < t.size(); ++k) {
             const Paarung& p = s[k];

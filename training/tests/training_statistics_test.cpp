@@ -173,6 +173,33 @@ TEST_F(TrainingsstatistikTest, DiagrammTrendUndMittel) {
     EXPECT_EQ(diagramm_monat(Date::fromYmd(2024, 3, 8)), QStringLiteral("Mar/24"));
 }
 
+TEST_F(TrainingsstatistikTest, DiagrammZaehltJedenTagUeberAlleSeineSitzungen) {
+    // A day with two sessions apart in the file counts both; a session on no planned day
+    // counts nowhere; a day planned twice counts twice; a planned day without a session
+    // is left out.
+    const Date d0 = Date::fromYmd(2024, 1, 2), d1 = Date::fromYmd(2024, 1, 9), d2 = Date::fromYmd(2024, 1, 16);
+    const std::vector<Date> tage = {d0, d1, d2, d1};
+    Beteiligungsdatei d;
+    d.sitzungen = {sitzung(d1, 10, 2), sitzung(Date::fromYmd(2024, 1, 3), 10, 10), sitzung(d0, 4, 4),
+                   sitzung(d1, 10, 8)};
+    struct Fall {
+        Diagrammart art;
+        std::vector<double> werte;
+    };
+    for (const Fall& f : {Fall{Diagrammart::Prozent, {100, 50, 50}}, Fall{Diagrammart::Kopfzahl, {4, 10, 10}}}) {
+        const Beteiligungsdiagramm p = beteiligungsdiagramm_berechnen(tage, d, f.art);
+        std::vector<int> index;
+        std::vector<double> werte;
+        for (const Diagrammtag& t : p.tage) {
+            index.push_back(t.tag_index);
+            werte.push_back(t.wert);
+            EXPECT_EQ(t.prozent, tag_zaehlen(d, tage[static_cast<std::size_t>(t.tag_index)]).prozent());
+        }
+        EXPECT_EQ(index, (std::vector<int>{0, 1, 3}));
+        EXPECT_EQ(werte, f.werte);
+    }
+}
+
 TEST_F(TrainingsstatistikTest, InhaltAchtTageUmHeute) {
     const std::vector<Date> fr = woechentlich(Date::fromYmd(2024, 3, 1), 10);  // Fridays to 03.05.
     geplant(fr);
