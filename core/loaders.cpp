@@ -97,7 +97,7 @@ void fehlende_melden(LadeErgebnis& e, const QString& literal, const std::vector<
             melden(e, d.fehler);
             continue;
         }
-        dateistand_merken(d.pfad);
+        dateistand_merken(d);
         if (!d.datei && wennFehlt == WennFehlt::Melden) melden(e, FileError::fehlt(d.pfad).meldung());
     }
 }

@@ -482,16 +482,19 @@ bool beobachtungBereit(Beobachtung& b, const QString& path) {
 // One lookup through the kept listings once they are ready, the lock held; a folder that
 // cannot be watched is looked up component by component, with the lock let go. With
 // `datei`, also whether a plain file stands at the resolved path, as dateiExistiert() tells:
-// known from the last folder's listing without a status call.
+// known from the last folder's listing without a status call; `beobachtet` tells whether the
+// whole path was resolved through watched listings.
 QString inListenAufloesen(std::unique_lock<std::mutex>& lock, Beobachtung& b, const QString& path,
-                          const QStringList& teile, bool* datei) {
+                          const QStringList& teile, bool* datei, bool* beobachtet = nullptr) {
     QString ergebnis = path;
+    if (beobachtet) *beobachtet = true;
     for (qsizetype i = 0; i < teile.size(); ++i) {
         const Liste* l = liste(b, ergebnis);
         if (!l) {
             lock.unlock();
             ergebnis = aufloesenEinzeln(ergebnis, teile.mid(i));
             if (datei) *datei = dateiExistiert(ergebnis);
+            if (beobachtet) *beobachtet = false;
             return ergebnis;
         }
         bool ordner = false;
@@ -500,8 +503,10 @@ QString inListenAufloesen(std::unique_lock<std::mutex>& lock, Beobachtung& b, co
         if (datei && i + 1 == teile.size()) {
             // A link (or an entry of unknown type) is a file only where it leads to one.
             const unsigned char typ = real.isEmpty() ? static_cast<unsigned char>(DT_UNKNOWN) : l->namen.value(lokal(real));
-            *datei = !real.isEmpty() && !ordner &&
-                     ((typ != DT_LNK && typ != DT_UNKNOWN) || stempel(ergebnis + real).gibt);
+            const bool verweis = !real.isEmpty() && (typ == DT_LNK || typ == DT_UNKNOWN);
+            *datei = !real.isEmpty() && !ordner && (!verweis || stempel(ergebnis + real).gibt);
+            // What a link leads to may change elsewhere, unseen by this folder's watch.
+            if (beobachtet && verweis) *beobachtet = false;
         }
         if (real.isEmpty() || (!ordner && i + 1 < teile.size())) {
             // Not there (or no folder): the rest keep their spelling.
@@ -644,7 +649,7 @@ std::vector<Dateiblick> dateien_ansehen(const QString& literal, const std::vecto
         }
         if (beobachtet && !teile.isEmpty()) {
             if (!lock.owns_lock()) lock.lock();
-            blick.pfad = inListenAufloesen(lock, b, wurzel, teile, &blick.datei);
+            blick.pfad = inListenAufloesen(lock, b, wurzel, teile, &blick.datei, &blick.beobachtet);
         } else {
             if (lock.owns_lock()) lock.unlock();
             blick.pfad = aufloesenEinzeln(wurzel, teile);
