@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -484,11 +485,29 @@ bool beobachtungBereit(Beobachtung& b, const QString& path) {
 // `datei`, also whether a plain file stands at the resolved path, as dateiExistiert() tells:
 // known from the last folder's listing without a status call; `beobachtet` tells whether the
 // whole path was resolved through watched listings.
+//
+// With `stufe`, lookups of many files while the lock stays held resolve their folder once:
+// the listings cannot change meanwhile, since notices are read only as the lookups are readied.
+struct Ordnerstufe {
+    QStringList teile;  // the components of the last file's folder below the root
+    QString pfad;       // their resolution, each an existing folder; empty: none yet
+};
+
 QString inListenAufloesen(std::unique_lock<std::mutex>& lock, Beobachtung& b, const QString& path,
-                          const QStringList& teile, bool* datei, bool* beobachtet = nullptr) {
+                          const QStringList& teile, bool* datei, bool* beobachtet = nullptr,
+                          Ordnerstufe* stufe = nullptr) {
     QString ergebnis = path;
     if (beobachtet) *beobachtet = true;
-    for (qsizetype i = 0; i < teile.size(); ++i) {
+    const qsizetype letzte = teile.size() - 1;
+    qsizetype anfang = 0;
+    if (stufe && letzte > 0 && !stufe->pfad.isEmpty() && stufe->teile.size() == letzte &&
+        std::equal(stufe->teile.cbegin(), stufe->teile.cend(), teile.cbegin())) {
+        ergebnis = stufe->pfad;
+        anfang = letzte;
+    }
+    for (qsizetype i = anfang; i < teile.size(); ++i) {
+        // Every component before the last one was an existing folder.
+        if (stufe && i == letzte && i > anfang) *stufe = Ordnerstufe{teile.first(letzte), ergebnis};
         const Liste* l = liste(b, ergebnis);
         if (!l) {
             lock.unlock();
@@ -505,8 +524,10 @@ QString inListenAufloesen(std::unique_lock<std::mutex>& lock, Beobachtung& b, co
             const unsigned char typ = real.isEmpty() ? static_cast<unsigned char>(DT_UNKNOWN) : l->namen.value(lokal(real));
             const bool verweis = !real.isEmpty() && (typ == DT_LNK || typ == DT_UNKNOWN);
             *datei = !real.isEmpty() && !ordner && (!verweis || stempel(ergebnis + real).gibt);
-            // What a link leads to may change elsewhere, unseen by this folder's watch.
-            if (beobachtet && verweis) *beobachtet = false;
+            // What a link leads to (also one that leads nowhere now) may change elsewhere,
+            // unseen by this folder's watch.
+            const unsigned char genau = l->namen.value(lokal(teile[i]), DT_REG);
+            if (beobachtet && (verweis || genau == DT_LNK || genau == DT_UNKNOWN)) *beobachtet = false;
         }
         if (real.isEmpty() || (!ordner && i + 1 < teile.size())) {
             // Not there (or no folder): the rest keep their spelling.
@@ -638,6 +659,7 @@ std::vector<Dateiblick> dateien_ansehen(const QString& literal, const std::vecto
     std::unique_lock lock(g_mutex);
     Beobachtung& b = g_beobachtung;
     const bool beobachtet = beobachtungBereit(b, wurzel);
+    Ordnerstufe stufe;
     for (std::size_t i = 0; i < namen.size(); ++i) {
         Dateiblick& blick = blicke[i];
         QStringList teile;
@@ -648,8 +670,11 @@ std::vector<Dateiblick> dateien_ansehen(const QString& literal, const std::vecto
             continue;
         }
         if (beobachtet && !teile.isEmpty()) {
-            if (!lock.owns_lock()) lock.lock();
-            blick.pfad = inListenAufloesen(lock, b, wurzel, teile, &blick.datei, &blick.beobachtet);
+            if (!lock.owns_lock()) {
+                lock.lock();
+                stufe = {};  // others may have looked meanwhile
+            }
+            blick.pfad = inListenAufloesen(lock, b, wurzel, teile, &blick.datei, &blick.beobachtet, &stufe);
         } else {
             if (lock.owns_lock()) lock.unlock();
             blick.pfad = aufloesenEinzeln(wurzel, teile);
