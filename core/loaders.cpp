@@ -871,6 +871,12 @@ LadeErgebnis spiele_auffrischen() {
 
 int startlader_laeufe() { return ladestaende().laeufe; }
 
+void ladestaende_vergessen() {
+    const int laeufe = ladestaende().laeufe;
+    ladestaende() = Ladestaende{};
+    ladestaende().laeufe = laeufe;
+}
+
 LadeErgebnis erfassungsdaten_laden() {
     return abgesichert([](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 #include <dirent.h>
 #include <sys/inotify.h>
@@ -143,9 +144,12 @@ void eintraege(const QString& dir, F f) {
     });
 }
 
+void merken(QByteArray& bester, const QByteArray& name) {
+    if (bester.isEmpty() || name < bester) bester = name;
+}
+
 void merken(QByteArray& bester, const char* name, std::size_t n) {
-    const QByteArray b(name, static_cast<qsizetype>(n));
-    if (bester.isEmpty() || b < bester) bester = b;
+    merken(bester, QByteArray(name, static_cast<qsizetype>(n)));
 }
 
 constexpr qint64 kRuheFein = 20'000'000;      // 20 ms
@@ -409,10 +413,11 @@ Liste* liste(Beobachtung& b, const QString& dir) {
     l.inode = s.inode;
     const bool gelesen = alleEintraege(dir, [&l](const dirent& e) {
         const std::size_t n = std::strlen(e.d_name);
-        l.namen.insert(QByteArray(e.d_name, static_cast<qsizetype>(n)), e.d_type);
+        const QByteArray name(e.d_name, static_cast<qsizetype>(n));
+        l.namen.insert(name, e.d_type);
         if (!temporaer(e.d_name)) {
             Liste::Schreibungen& sch = l.nachFaltung[faltung(e.d_name, n)];
-            merken(sch.erste, e.d_name, n);
+            merken(sch.erste, name);
             ++sch.anzahl;
         }
     });
@@ -616,19 +621,32 @@ QString pfad(const QString& literal, const QStringList& names) {
 
 namespace {
 
-// The components of literal + names below the root, checked as described in the header.
-QStringList zerlegen(const QString& literal, const QStringList& names) {
+// A literal split at its separators: the components before the last one, checked as
+// described in the header, and the last one, which the names complete.
+struct Literal {
     QStringList teile;
+    QString letzter;
+};
+
+Literal literalZerlegen(const QString& literal) {
+    Literal l;
     qsizetype anfang = 0;
     for (qsizetype i = 0; i < literal.size(); ++i) {
         if (!istTrenner(literal[i])) continue;
-        if (i > anfang) teile << literal.mid(anfang, i - anfang);
+        if (i > anfang) l.teile << literal.mid(anfang, i - anfang);
         anfang = i + 1;
     }
-    QString teil = literal.mid(anfang);  // the last component, which the names complete
-    for (const QString& t : std::as_const(teile)) {
+    l.letzter = literal.mid(anfang);
+    for (const QString& t : std::as_const(l.teile)) {
         if (t == u"." || t == u"..") throw PathError(QStringLiteral("Der Pfad „%1“ ist nicht erlaubt.").arg(literal));
     }
+    return l;
+}
+
+// The components of the split literal + names below the root, checked as described in the header.
+QStringList zerlegen(const Literal& literal, const QStringList& names) {
+    QStringList teile = literal.teile;
+    QString teil = literal.letzter;
     for (const QString& name : names) {
         if (!nameFuerDatei(name)) throw nameNichtErlaubt(name);
         teil += dateiname(name);
@@ -647,6 +665,10 @@ QStringList zerlegen(const QString& literal, const QStringList& names) {
     return teile;
 }
 
+QStringList zerlegen(const QString& literal, const QStringList& names) {
+    return zerlegen(literalZerlegen(literal), names);
+}
+
 }  // namespace
 
 QString pfad_unter(const QString& wurzel, const QString& literal, const QStringList& names) {
@@ -660,11 +682,23 @@ std::vector<Dateiblick> dateien_ansehen(const QString& literal, const std::vecto
     Beobachtung& b = g_beobachtung;
     const bool beobachtet = beobachtungBereit(b, wurzel);
     Ordnerstufe stufe;
+    // The literal is split once for all names; a literal that is refused refuses each.
+    std::optional<Literal> zerlegt;
+    QString literalFehler;
+    try {
+        zerlegt = literalZerlegen(literal);
+    } catch (const PathError& f) {
+        literalFehler = f.meldung();
+    }
     for (std::size_t i = 0; i < namen.size(); ++i) {
         Dateiblick& blick = blicke[i];
+        if (!zerlegt) {
+            blick.fehler = literalFehler;
+            continue;
+        }
         QStringList teile;
         try {
-            teile = zerlegen(literal, namen[i]);
+            teile = zerlegen(*zerlegt, namen[i]);
         } catch (const PathError& f) {
             blick.fehler = f.meldung();
             continue;
@@ -682,6 +716,12 @@ std::vector<Dateiblick> dateien_ansehen(const QString& literal, const std::vecto
         }
     }
     return blicke;
+}
+
+void ordnerlisten_vergessen() {
+    const std::lock_guard lock(g_mutex);
+    if (g_beobachtung.fd >= 0) alleVerwerfen(g_beobachtung);
+    g_cache.clear();
 }
 
 QString pfad_wie_geschrieben(const QString& wurzel, const QString& literal, const QStringList& names) {

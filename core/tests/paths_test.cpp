@@ -118,7 +118,8 @@ TEST_F(ArbeitsordnerTest, PresenceOfManyFilesAnswersAsSingleLookups) {
             }
         }
     };
-    const QString literale[] = {"\\liga\\spiele\\SP106_", "\\LIGA\\Spiele\\sp106_", "\\liga\\fehlt\\SP106_"};
+    const QString literale[] = {"\\liga\\spiele\\SP106_", "\\LIGA\\Spiele\\sp106_", "\\liga\\fehlt\\SP106_",
+                                "\\liga\\..\\spiele\\SP106_"};
     for (const QString& literal : literale) {
         vergleichen(literal);
         vergleichen(literal);  // answered from the kept listings
