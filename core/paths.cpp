@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <vector>
 #include <optional>
 
 #include <dirent.h>
@@ -104,6 +105,15 @@ QByteArray faltung(const char* p, std::size_t n) {
         return k;
     }
     return QFile::decodeName(QByteArray(p, static_cast<qsizetype>(n))).toCaseFolded().toUtf8();
+}
+
+// The same for a name already held: a name that folding leaves as it is (ASCII without
+// capitals) is shared, not copied.
+QByteArray faltung(const QByteArray& name) {
+    const char* p = name.constData();
+    const std::size_t n = static_cast<std::size_t>(name.size());
+    if (istAscii(p, n) && std::none_of(p, p + n, [](char c) { return c >= 'A' && c <= 'Z'; })) return name;
+    return faltung(p, n);
 }
 
 bool passt(const char* name, std::size_t n, const QByteArray& key) {
@@ -411,19 +421,24 @@ Liste* liste(Beobachtung& b, const QString& dir) {
     Liste& l = *it;
     l.geraet = s.geraet;
     l.inode = s.inode;
-    const bool gelesen = alleEintraege(dir, [&l](const dirent& e) {
-        const std::size_t n = std::strlen(e.d_name);
-        const QByteArray name(e.d_name, static_cast<qsizetype>(n));
-        l.namen.insert(name, e.d_type);
-        if (!temporaer(e.d_name)) {
-            Liste::Schreibungen& sch = l.nachFaltung[faltung(e.d_name, n)];
-            merken(sch.erste, name);
-            ++sch.anzahl;
-        }
+    // The entries first, so that both tables are made at their size at once.
+    std::vector<std::pair<QByteArray, unsigned char>> eintraege;
+    const bool gelesen = alleEintraege(dir, [&eintraege](const dirent& e) {
+        eintraege.emplace_back(QByteArray(e.d_name), e.d_type);
     });
     if (!gelesen) {
         ungueltig(l);
         return nullptr;
+    }
+    l.namen.reserve(static_cast<qsizetype>(eintraege.size()));
+    l.nachFaltung.reserve(static_cast<qsizetype>(eintraege.size()));
+    for (const auto& [name, typ] : eintraege) {
+        l.namen.insert(name, typ);
+        if (!temporaer(name.constData())) {
+            Liste::Schreibungen& sch = l.nachFaltung[faltung(name)];
+            merken(sch.erste, name);
+            ++sch.anzahl;
+        }
     }
     l.gueltig = true;
     return &l;
