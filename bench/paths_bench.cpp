@@ -61,6 +61,18 @@ void NachNeuerDatei(benchmark::State& state) {
     for (int k = 0; k < i; ++k) QFile::remove(QStringLiteral("Alt/Spiele/neu%1").arg(k));
 }
 
+// The first lookup in a folder of 1000 files, as at start: its listing is read and kept.
+void ErsteLookupImOrdner(benchmark::State& state) {
+    ordnerAnlegen();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ordnerlisten_vergessen();
+        state.ResumeTiming();
+        const QString p = pfad(QStringLiteral("\\alt\\spiele\\sp106_"), QStringLiteral("gegner1_2024_(heim)"));
+        benchmark::DoNotOptimize(p.constData());
+    }
+}
+
 }  // namespace
 
 // Spelled as it exists: one test per component.
@@ -73,5 +85,6 @@ BENCHMARK_CAPTURE(messen, NeueDateiAlterOrdner, "\\alt\\spiele\\noten_", "neu%1"
 BENCHMARK_CAPTURE(messen, NeueDateiJungerOrdner, "\\liga\\spiele\\noten_", "neu%1");
 
 BENCHMARK(NachNeuerDatei);
+BENCHMARK(ErsteLookupImOrdner)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

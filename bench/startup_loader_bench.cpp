@@ -5,6 +5,7 @@
 //   Kalt: the first run (nothing parsed yet).  Warm: a later run with unchanged files.
 #include "bench/large_folder.h"
 #include "core/loaders.h"
+#include "core/paths.h"
 #include "core/record_cache.h"
 #include "core/store.h"
 
@@ -42,6 +43,44 @@ void BM_StartladerWarm(benchmark::State& state) {
     state.counters["gehalten_MiB"] = static_cast<double>(pwk::dateiinhalte_bytes()) / (1 << 20);
 }
 BENCHMARK(BM_StartladerWarm)->Unit(benchmark::kMillisecond);
+
+// As the main window's start runs them in a new process (no file parsed, no folder listed):
+//   Startdaten: the load of the hidden main window.
+//   ErsteAktivierung: its first activation after that load, with nothing changed on disk.
+void wie_neu_gestartet() {
+    pwk::bench::alles_vergessen();
+    pwk::ordnerlisten_vergessen();
+    pwk::ladestaende_vergessen();
+}
+
+void startdaten(benchmark::State& state) {
+    if (!pwk::startdaten_laden().fehlerfrei()) state.SkipWithError("the data folder did not load cleanly");
+}
+
+void BM_Startdaten(benchmark::State& state) {
+    datenordner();
+    for (auto _ : state) {
+        state.PauseTiming();
+        wie_neu_gestartet();
+        state.ResumeTiming();
+        startdaten(state);
+    }
+}
+BENCHMARK(BM_Startdaten)->Unit(benchmark::kMillisecond);
+
+void BM_ErsteAktivierung(benchmark::State& state) {
+    datenordner();
+    for (auto _ : state) {
+        state.PauseTiming();
+        wie_neu_gestartet();
+        startdaten(state);
+        state.ResumeTiming();
+        pwk::LadeErgebnis e = pwk::aktuelle_daten_auffrischen();
+        e.uebernehmen(pwk::spiele_auffrischen());
+        if (!e.fehlerfrei()) state.SkipWithError("the data folder did not load cleanly");
+    }
+}
+BENCHMARK(BM_ErsteAktivierung)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,6 +15,9 @@ namespace pwk {
 struct Dateiblick {
     QString pfad;
     bool datei = false;
+    // Told by the watched listings of the local file system alone, without a status call of
+    // the file (the kernel reports every change in those folders, and stamps it by its clock).
+    bool beobachtet = false;
     QString fehler;  // not empty: the names were refused, nothing was looked up
 };
 std::vector<Dateiblick> dateien_ansehen(const QString& literal, const std::vector<QStringList>& namen);

@@ -97,7 +97,7 @@ void fehlende_melden(LadeErgebnis& e, const QString& literal, const std::vector<
             melden(e, d.fehler);
             continue;
         }
-        dateistand_merken(d.pfad);
+        dateistand_merken(d);
         if (!d.datei && wennFehlt == WennFehlt::Melden) melden(e, FileError::fehlt(d.pfad).meldung());
     }
 }
@@ -106,6 +106,17 @@ void fehlende_melden(LadeErgebnis& e, const QString& literal, const std::vector<
 // stops this file only; what was stored before the fault stays.
 template <class Lesen>
 Gelesen real_lesen(LadeErgebnis& e, const QString& real, WennFehlt wennFehlt, Lesen lesenFn);
+
+// The same for a file that dateien_ansehen() resolved: a refused name is reported as lesen()
+// reports it.
+template <class Lesen>
+Gelesen gesehen_lesen(LadeErgebnis& e, const Dateiblick& d, WennFehlt wennFehlt, Lesen lesenFn) {
+    if (!d.fehler.isEmpty()) {
+        melden(e, d.fehler);
+        return Gelesen::Unbenennbar;
+    }
+    return real_lesen(e, d.pfad, wennFehlt, lesenFn);
+}
 
 template <class Lesen>
 Gelesen lesen(LadeErgebnis& e, const QString& literal, const QStringList& namen, WennFehlt wennFehlt,
@@ -594,9 +605,17 @@ bool nachricht_termine_lesen(std::vector<Item>& tage, LadeErgebnis& e) {
                        [&](Dateileser& r, int) { tage.push_back(r.next()); }) == Gelesen::Ganz;
 }
 
+namespace {
+
+// A message file, resolved by dateien_ansehen(), into `text` (see nachricht_text_lesen).
+bool nachricht_text_aus(const Dateiblick& d, Item& text, LadeErgebnis& e) {
+    return gesehen_lesen(e, d, WennFehlt::Melden, [&](Dateileser& r) { text = r.next(); }) == Gelesen::Ganz;
+}
+
+}  // namespace
+
 bool nachricht_text_lesen(const Item& tag, Item& text, LadeErgebnis& e) {
-    return lesen(e, kNachrichtLiteral, {nachricht_name(tag)}, WennFehlt::Melden,
-                 [&](Dateileser& r) { text = r.next(); }) == Gelesen::Ganz;
+    return nachricht_text_aus(dateien_ansehen(kNachrichtLiteral, {{nachricht_name(tag)}}).front(), text, e);
 }
 
 bool sondertermine_lesen(NachrichtenDaten& nd, LadeErgebnis& e) {
@@ -613,11 +632,16 @@ LadeErgebnis nachrichten_laden() {
         nachricht_termine_lesen(schluessel, e);
         const int anzahl = static_cast<int>(schluessel.size());
         nd.nachrichten_anzahl = anzahl;
+        // Every day's file resolved at once, through one look at their folder.
+        std::vector<QStringList> namen;
+        namen.reserve(schluessel.size());
+        for (const Item& tag : schluessel) namen.push_back({nachricht_name(tag)});
+        const std::vector<Dateiblick> dateien = dateien_ansehen(kNachrichtLiteral, namen);
         for (int i = 1; i <= anzahl; ++i) {
             const Item& tag = schluessel[static_cast<std::size_t>(i - 1)];
             // A missing message file leaves no text of another day in this slot.
             Item text;
-            nachricht_text_lesen(tag, text, e);
+            nachricht_text_aus(dateien[static_cast<std::size_t>(i - 1)], text, e);
             nd.nachricht_text.slot(i) = std::move(text);
             nd.nachricht_tag.slot(i) = tag;
         }
@@ -870,6 +894,12 @@ LadeErgebnis spiele_auffrischen() {
 }
 
 int startlader_laeufe() { return ladestaende().laeufe; }
+
+void ladestaende_vergessen() {
+    const int laeufe = ladestaende().laeufe;
+    ladestaende() = Ladestaende{};
+    ladestaende().laeufe = laeufe;
+}
 
 LadeErgebnis erfassungsdaten_laden() {
     return abgesichert([](LadeErgebnis& e) {

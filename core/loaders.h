@@ -92,6 +92,8 @@ LadeErgebnis aktuelle_daten_auffrischen();
 LadeErgebnis spiele_auffrischen();
 // How often the loader's own part ran in this process (tests).
 int startlader_laeufe();
+// Forgets what every part read at its last run, as a new process starts (benchmarks).
+void ladestaende_vergessen();
 
 // The part of aktuelle_daten_laden that the attendance capture reads at every press: the
 // four selection files, the current squad and the planned training days.

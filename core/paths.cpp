@@ -8,8 +8,11 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <vector>
+#include <optional>
 
 #include <dirent.h>
 #include <sys/inotify.h>
@@ -104,6 +107,15 @@ QByteArray faltung(const char* p, std::size_t n) {
     return QFile::decodeName(QByteArray(p, static_cast<qsizetype>(n))).toCaseFolded().toUtf8();
 }
 
+// The same for a name already held: a name that folding leaves as it is (ASCII without
+// capitals) is shared, not copied.
+QByteArray faltung(const QByteArray& name) {
+    const char* p = name.constData();
+    const std::size_t n = static_cast<std::size_t>(name.size());
+    if (istAscii(p, n) && std::none_of(p, p + n, [](char c) { return c >= 'A' && c <= 'Z'; })) return name;
+    return faltung(p, n);
+}
+
 bool passt(const char* name, std::size_t n, const QByteArray& key) {
     if (istAscii(name, n)) {
         if (static_cast<qsizetype>(n) != key.size()) return false;
@@ -142,9 +154,12 @@ void eintraege(const QString& dir, F f) {
     });
 }
 
+void merken(QByteArray& bester, const QByteArray& name) {
+    if (bester.isEmpty() || name < bester) bester = name;
+}
+
 void merken(QByteArray& bester, const char* name, std::size_t n) {
-    const QByteArray b(name, static_cast<qsizetype>(n));
-    if (bester.isEmpty() || b < bester) bester = b;
+    merken(bester, QByteArray(name, static_cast<qsizetype>(n)));
 }
 
 constexpr qint64 kRuheFein = 20'000'000;      // 20 ms
@@ -406,18 +421,24 @@ Liste* liste(Beobachtung& b, const QString& dir) {
     Liste& l = *it;
     l.geraet = s.geraet;
     l.inode = s.inode;
-    const bool gelesen = alleEintraege(dir, [&l](const dirent& e) {
-        const std::size_t n = std::strlen(e.d_name);
-        l.namen.insert(QByteArray(e.d_name, static_cast<qsizetype>(n)), e.d_type);
-        if (!temporaer(e.d_name)) {
-            Liste::Schreibungen& sch = l.nachFaltung[faltung(e.d_name, n)];
-            merken(sch.erste, e.d_name, n);
-            ++sch.anzahl;
-        }
+    // The entries first, so that both tables are made at their size at once.
+    std::vector<std::pair<QByteArray, unsigned char>> eintraege;
+    const bool gelesen = alleEintraege(dir, [&eintraege](const dirent& e) {
+        eintraege.emplace_back(QByteArray(e.d_name), e.d_type);
     });
     if (!gelesen) {
         ungueltig(l);
         return nullptr;
+    }
+    l.namen.reserve(static_cast<qsizetype>(eintraege.size()));
+    l.nachFaltung.reserve(static_cast<qsizetype>(eintraege.size()));
+    for (const auto& [name, typ] : eintraege) {
+        l.namen.insert(name, typ);
+        if (!temporaer(name.constData())) {
+            Liste::Schreibungen& sch = l.nachFaltung[faltung(name)];
+            merken(sch.erste, name);
+            ++sch.anzahl;
+        }
     }
     l.gueltig = true;
     return &l;
@@ -482,16 +503,37 @@ bool beobachtungBereit(Beobachtung& b, const QString& path) {
 // One lookup through the kept listings once they are ready, the lock held; a folder that
 // cannot be watched is looked up component by component, with the lock let go. With
 // `datei`, also whether a plain file stands at the resolved path, as dateiExistiert() tells:
-// known from the last folder's listing without a status call.
+// known from the last folder's listing without a status call; `beobachtet` tells whether the
+// whole path was resolved through watched listings.
+//
+// With `stufe`, lookups of many files while the lock stays held resolve their folder once:
+// the listings cannot change meanwhile, since notices are read only as the lookups are readied.
+struct Ordnerstufe {
+    QStringList teile;  // the components of the last file's folder below the root
+    QString pfad;       // their resolution, each an existing folder; empty: none yet
+};
+
 QString inListenAufloesen(std::unique_lock<std::mutex>& lock, Beobachtung& b, const QString& path,
-                          const QStringList& teile, bool* datei) {
+                          const QStringList& teile, bool* datei, bool* beobachtet = nullptr,
+                          Ordnerstufe* stufe = nullptr) {
     QString ergebnis = path;
-    for (qsizetype i = 0; i < teile.size(); ++i) {
+    if (beobachtet) *beobachtet = true;
+    const qsizetype letzte = teile.size() - 1;
+    qsizetype anfang = 0;
+    if (stufe && letzte > 0 && !stufe->pfad.isEmpty() && stufe->teile.size() == letzte &&
+        std::equal(stufe->teile.cbegin(), stufe->teile.cend(), teile.cbegin())) {
+        ergebnis = stufe->pfad;
+        anfang = letzte;
+    }
+    for (qsizetype i = anfang; i < teile.size(); ++i) {
+        // Every component before the last one was an existing folder.
+        if (stufe && i == letzte && i > anfang) *stufe = Ordnerstufe{teile.first(letzte), ergebnis};
         const Liste* l = liste(b, ergebnis);
         if (!l) {
             lock.unlock();
             ergebnis = aufloesenEinzeln(ergebnis, teile.mid(i));
             if (datei) *datei = dateiExistiert(ergebnis);
+            if (beobachtet) *beobachtet = false;
             return ergebnis;
         }
         bool ordner = false;
@@ -500,8 +542,12 @@ QString inListenAufloesen(std::unique_lock<std::mutex>& lock, Beobachtung& b, co
         if (datei && i + 1 == teile.size()) {
             // A link (or an entry of unknown type) is a file only where it leads to one.
             const unsigned char typ = real.isEmpty() ? static_cast<unsigned char>(DT_UNKNOWN) : l->namen.value(lokal(real));
-            *datei = !real.isEmpty() && !ordner &&
-                     ((typ != DT_LNK && typ != DT_UNKNOWN) || stempel(ergebnis + real).gibt);
+            const bool verweis = !real.isEmpty() && (typ == DT_LNK || typ == DT_UNKNOWN);
+            *datei = !real.isEmpty() && !ordner && (!verweis || stempel(ergebnis + real).gibt);
+            // What a link leads to (also one that leads nowhere now) may change elsewhere,
+            // unseen by this folder's watch.
+            const unsigned char genau = l->namen.value(lokal(teile[i]), DT_REG);
+            if (beobachtet && (verweis || genau == DT_LNK || genau == DT_UNKNOWN)) *beobachtet = false;
         }
         if (real.isEmpty() || (!ordner && i + 1 < teile.size())) {
             // Not there (or no folder): the rest keep their spelling.
@@ -590,19 +636,32 @@ QString pfad(const QString& literal, const QStringList& names) {
 
 namespace {
 
-// The components of literal + names below the root, checked as described in the header.
-QStringList zerlegen(const QString& literal, const QStringList& names) {
+// A literal split at its separators: the components before the last one, checked as
+// described in the header, and the last one, which the names complete.
+struct Literal {
     QStringList teile;
+    QString letzter;
+};
+
+Literal literalZerlegen(const QString& literal) {
+    Literal l;
     qsizetype anfang = 0;
     for (qsizetype i = 0; i < literal.size(); ++i) {
         if (!istTrenner(literal[i])) continue;
-        if (i > anfang) teile << literal.mid(anfang, i - anfang);
+        if (i > anfang) l.teile << literal.mid(anfang, i - anfang);
         anfang = i + 1;
     }
-    QString teil = literal.mid(anfang);  // the last component, which the names complete
-    for (const QString& t : std::as_const(teile)) {
+    l.letzter = literal.mid(anfang);
+    for (const QString& t : std::as_const(l.teile)) {
         if (t == u"." || t == u"..") throw PathError(QStringLiteral("Der Pfad „%1“ ist nicht erlaubt.").arg(literal));
     }
+    return l;
+}
+
+// The components of the split literal + names below the root, checked as described in the header.
+QStringList zerlegen(const Literal& literal, const QStringList& names) {
+    QStringList teile = literal.teile;
+    QString teil = literal.letzter;
     for (const QString& name : names) {
         if (!nameFuerDatei(name)) throw nameNichtErlaubt(name);
         teil += dateiname(name);
@@ -621,6 +680,10 @@ QStringList zerlegen(const QString& literal, const QStringList& names) {
     return teile;
 }
 
+QStringList zerlegen(const QString& literal, const QStringList& names) {
+    return zerlegen(literalZerlegen(literal), names);
+}
+
 }  // namespace
 
 QString pfad_unter(const QString& wurzel, const QString& literal, const QStringList& names) {
@@ -633,18 +696,34 @@ std::vector<Dateiblick> dateien_ansehen(const QString& literal, const std::vecto
     std::unique_lock lock(g_mutex);
     Beobachtung& b = g_beobachtung;
     const bool beobachtet = beobachtungBereit(b, wurzel);
+    Ordnerstufe stufe;
+    // The literal is split once for all names; a literal that is refused refuses each.
+    std::optional<Literal> zerlegt;
+    QString literalFehler;
+    try {
+        zerlegt = literalZerlegen(literal);
+    } catch (const PathError& f) {
+        literalFehler = f.meldung();
+    }
     for (std::size_t i = 0; i < namen.size(); ++i) {
         Dateiblick& blick = blicke[i];
+        if (!zerlegt) {
+            blick.fehler = literalFehler;
+            continue;
+        }
         QStringList teile;
         try {
-            teile = zerlegen(literal, namen[i]);
+            teile = zerlegen(*zerlegt, namen[i]);
         } catch (const PathError& f) {
             blick.fehler = f.meldung();
             continue;
         }
         if (beobachtet && !teile.isEmpty()) {
-            if (!lock.owns_lock()) lock.lock();
-            blick.pfad = inListenAufloesen(lock, b, wurzel, teile, &blick.datei);
+            if (!lock.owns_lock()) {
+                lock.lock();
+                stufe = {};  // others may have looked meanwhile
+            }
+            blick.pfad = inListenAufloesen(lock, b, wurzel, teile, &blick.datei, &blick.beobachtet, &stufe);
         } else {
             if (lock.owns_lock()) lock.unlock();
             blick.pfad = aufloesenEinzeln(wurzel, teile);
@@ -652,6 +731,12 @@ std::vector<Dateiblick> dateien_ansehen(const QString& literal, const std::vecto
         }
     }
     return blicke;
+}
+
+void ordnerlisten_vergessen() {
+    const std::lock_guard lock(g_mutex);
+    if (g_beobachtung.fd >= 0) alleVerwerfen(g_beobachtung);
+    g_cache.clear();
 }
 
 QString pfad_wie_geschrieben(const QString& wurzel, const QString& literal, const QStringList& names) {

@@ -87,6 +87,10 @@ bool nameFuerDatei(const QString& name);
 // that may hold "/" is checked with nameFuerDatei() and joined as dateiname().
 bool nameIstSicher(const QString& name);
 
+// Forgets every kept folder listing, as a new process starts without them (benchmarks
+// measure a start's first lookups with it).
+void ordnerlisten_vergessen();
+
 // File and folder tests that follow the same case rule.
 bool dateiExistiert(const QString& realPath);
 bool ordnerExistiert(const QString& realPath);

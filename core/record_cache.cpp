@@ -25,6 +25,8 @@ using Kennung = Dateistand::Kennung;
 Dateistand* g_aufzeichnung = nullptr;
 // Scopes of DateiinhalteNichtBehalten in force.
 int g_nicht_behalten = 0;
+// The status calls of kennungVon.
+std::uint64_t g_statusaufrufe = 0;
 
 struct Eintrag {
     Kennung kennung;
@@ -82,6 +84,7 @@ long long jetztNs() {
 // current folder for AT_FDCWD); none when there is no ordinary file.
 std::optional<Kennung> kennungVon(int ordner, const QString& path, bool istOrdner = false) {
     struct stat st {};
+    ++g_statusaufrufe;
     if (::fstatat(ordner, QFile::encodeName(path).constData(), &st, 0) != 0 ||
         (istOrdner ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode))) {
         return std::nullopt;
@@ -272,7 +275,7 @@ Dateistand::Aufzeichnung::~Aufzeichnung() { g_aufzeichnung = vorher_; }
 
 void Dateistand::eintragen(const QString& realPath) { eintragen(realPath, kennungVon(AT_FDCWD, realPath)); }
 
-void Dateistand::eintragen(const QString& realPath, const std::optional<Kennung>& kennung) {
+Dateistand::Datei& Dateistand::neueDatei(const QString& realPath) {
     const QString ordnerPfad = ordnerVon(realPath);
     auto it = ordnerIndex_.constFind(ordnerPfad);
     std::size_t i = 0;
@@ -286,7 +289,23 @@ void Dateistand::eintragen(const QString& realPath, const std::optional<Kennung>
     } else {
         i = *it;
     }
-    ordner_[i].dateien.push_back(Datei{realPath, kennung, vertraut(kennung)});
+    return ordner_[i].dateien.emplace_back(Datei{realPath, std::nullopt, true, 0});
+}
+
+void Dateistand::eintragen(const QString& realPath, const std::optional<Kennung>& kennung) {
+    Datei& d = neueDatei(realPath);
+    d.kennung = kennung;
+    d.vertraut = vertraut(kennung);
+}
+
+void Dateistand::gesehen_eintragen(const QString& realPath, bool da) {
+    Datei& d = neueDatei(realPath);
+    if (da) d.gesehen = jetztNs();
+}
+
+bool Dateistand::Datei::gleich(const std::optional<Kennung>& jetzt) const {
+    if (gesehen == 0) return vertraut && jetzt == kennung;
+    return jetzt && std::max(jetzt->geaendert, jetzt->status) < gesehen - kRuheNs;
 }
 
 bool Dateistand::unveraendert() const {
@@ -299,13 +318,13 @@ bool Dateistand::unveraendert() const {
         for (const Datei& d : o.dateien) {
             const QString name = d.pfad.mid(o.pfad.size() + 1);
             const std::optional<Kennung> k = fd >= 0 ? kennungVon(fd, name) : kennungVon(AT_FDCWD, d.pfad);
-            if (!d.vertraut || k != d.kennung) {
+            if (!d.gleich(k)) {
                 gleich = false;
                 break;
             }
             // A missing file may since stand in a changed folder under another case of its
             // name, which the paths match.
-            if (!d.kennung && !ordnerGleich) {
+            if (!k && !ordnerGleich) {
                 if (!namen) {
                     namen.emplace();
                     for (const QString& n : QDir(o.pfad).entryList(QDir::Files | QDir::Hidden | QDir::System))
@@ -326,6 +345,17 @@ bool Dateistand::unveraendert() const {
 void dateistand_merken(const QString& realPath) {
     if (g_aufzeichnung) g_aufzeichnung->eintragen(realPath);
 }
+
+void dateistand_merken(const Dateiblick& blick) {
+    if (!g_aufzeichnung || !blick.fehler.isEmpty()) return;
+    if (blick.beobachtet) {
+        g_aufzeichnung->gesehen_eintragen(blick.pfad, blick.datei);
+    } else {
+        g_aufzeichnung->eintragen(blick.pfad);
+    }
+}
+
+std::uint64_t dateistand_statusaufrufe() { return g_statusaufrufe; }
 
 void dateiinhalte_vergessen() {
     Speicher& s = speicher();

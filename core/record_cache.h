@@ -6,11 +6,13 @@
 // advance in coarse steps; so every write is seen by the next read.
 #pragma once
 
+#include "core/dateiblick.h"
 #include "core/record.h"
 
 #include <QHash>
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <sys/types.h>
@@ -154,6 +156,14 @@ private:
 // file written in place by another program is seen once anything in that folder changes.
 // A file younger than two seconds when it was read is never trusted: the next check says
 // "changed".
+//
+// A file whose presence only matters may be recorded from a watched folder listing, without
+// a status call (gesehen_eintragen): a missing one as above; a present one with the moment
+// it was seen instead of its identity. Where its folder is compared file by file, it counts
+// as the same while a plain file stands there whose modification and change times both lie
+// more than two seconds before that moment. Every write, rename or link of a file moves its
+// change time, which no program can set back, so a file created, removed or rewritten since
+// is seen as for any other file, and one younger than two seconds when seen is never trusted.
 class Dateistand {
 public:
     class Aufzeichnung {
@@ -179,12 +189,19 @@ public:
         bool operator==(const Kennung&) const = default;
     };
     void eintragen(const QString& realPath, const std::optional<Kennung>& kennung);
+    // The presence a watched listing of the local file system has just told: `da` when a
+    // plain file stands at the path (as dateiExistiert() tells). The file is not looked up.
+    void gesehen_eintragen(const QString& realPath, bool da);
 
 private:
     struct Datei {
         QString pfad;
-        std::optional<Kennung> kennung;
+        std::optional<Kennung> kennung;  // none: missing, unless seen present
         bool vertraut = false;
+        long long gesehen = 0;  // not 0: present at this moment (ns), the identity not looked up
+
+        // Whether `jetzt`, found at a check, is still what was recorded.
+        bool gleich(const std::optional<Kennung>& jetzt) const;
     };
     struct Ordner {
         QString pfad;
@@ -192,6 +209,8 @@ private:
         bool vertraut = false;
         std::vector<Datei> dateien;
     };
+    Datei& neueDatei(const QString& realPath);
+
     std::vector<Ordner> ordner_;
     QHash<QString, std::size_t> ordnerIndex_;
 };
@@ -199,6 +218,14 @@ private:
 // Adds the file at the real path to the open recording, if any (an existence test that
 // does not read the file).
 void dateistand_merken(const QString& realPath);
+// The same for a file whose presence dateien_ansehen() has just told: one that the watched
+// listings told is recorded as seen (Dateistand::gesehen_eintragen), without a status call;
+// any other is looked up. A refused name records nothing.
+void dateistand_merken(const Dateiblick& blick);
+
+// How many files and folders the kept files and the recordings have looked up in this
+// process, each a status call (tests count them).
+std::uint64_t dateistand_statusaufrufe();
 
 // While one lives, a file that is not kept already is parsed for its read only and not kept:
 // the loaders copy what they read into the data store, and keeping it here as well would hold

@@ -90,7 +90,8 @@ TEST_F(ArbeitsordnerTest, RunResolutionAnswersAsSingleLookups) {
 }
 
 // The presence of many files at once answers as pfad() and dateiExistiert() answer for each,
-// also right after a file was created or removed; a refused name gives pfad()'s message.
+// also right after a file was created or removed; a refused name gives pfad()'s message. Only
+// a link's answer needs more than the watched listings.
 TEST_F(ArbeitsordnerTest, PresenceOfManyFilesAnswersAsSingleLookups) {
     anlegen("Liga/Spiele/SP106_a");
     anlegen("Liga/Spiele/sp106_B");
@@ -109,12 +110,16 @@ TEST_F(ArbeitsordnerTest, PresenceOfManyFilesAnswersAsSingleLookups) {
                 EXPECT_TRUE(blicke[i].fehler.isEmpty()) << fall;
                 EXPECT_EQ(blicke[i].pfad, erwartet) << fall;
                 EXPECT_EQ(blicke[i].datei, dateiExistiert(erwartet)) << fall;
+                // What a link leads to may change unseen by its folder's watch.
+                const bool verweis = !literal.contains(u"fehlt") && (namen[i][0] == u"verweis" || namen[i][0] == u"zu_a");
+                EXPECT_EQ(blicke[i].beobachtet, !verweis) << fall;
             } catch (const PathError& f) {
                 EXPECT_EQ(blicke[i].fehler, f.meldung()) << fall;
             }
         }
     };
-    const QString literale[] = {"\\liga\\spiele\\SP106_", "\\LIGA\\Spiele\\sp106_", "\\liga\\fehlt\\SP106_"};
+    const QString literale[] = {"\\liga\\spiele\\SP106_", "\\LIGA\\Spiele\\sp106_", "\\liga\\fehlt\\SP106_",
+                                "\\liga\\..\\spiele\\SP106_"};
     for (const QString& literal : literale) {
         vergleichen(literal);
         vergleichen(literal);  // answered from the kept listings

@@ -1,9 +1,11 @@
 // Kept file content looked up within a folder held open for a walk over its files.
 #include "core/record_cache.h"
+#include "core/dateiblick.h"
 #include "testhilfe.h"
 
 #include <QDir>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -86,6 +88,89 @@ TEST_F(DateiordnerTest, GehalteneDateienBleibenInIhrerGrenze) {
     dateiinhalte_grenze_setzen(kDateiinhalteStandardGrenze);
     dateiinhalte_vergessen();
     EXPECT_EQ(dateiinhalte_bytes(), 0u);
+}
+
+// A load that records only the presence of files, as the watched listings tell it, makes no
+// status call per file, and its check still sees every change: a file created (also under
+// another case of its name), removed or rewritten after the load, in a large folder and in a
+// small one; one written in place where the folder is compared file by file; and a file
+// written just before the load, which is never trusted.
+TEST_F(DateiordnerTest, GesehenePraesenzSiehtJedeAenderung) {
+    enum class Aenderung { Keine, Anlegen, AnlegenAndereSchreibung, Entfernen, Umschreiben, AnOrt, EbenGeschrieben };
+    struct Fall {
+        const char* name;
+        int dateien;
+        Aenderung aenderung;
+        bool unveraendert;
+    };
+    constexpr int kGross = 70;  // more than the folders compared file by file
+    const Fall faelle[] = {
+        {"gross_nichts", kGross, Aenderung::Keine, true},
+        {"gross_angelegt", kGross, Aenderung::Anlegen, false},
+        {"gross_anders_geschrieben", kGross, Aenderung::AnlegenAndereSchreibung, false},
+        {"gross_entfernt", kGross, Aenderung::Entfernen, false},
+        {"gross_umgeschrieben", kGross, Aenderung::Umschreiben, false},
+        {"gross_eben_geschrieben", kGross, Aenderung::EbenGeschrieben, false},
+        {"klein_nichts", 3, Aenderung::Keine, true},
+        {"klein_angelegt", 3, Aenderung::Anlegen, false},
+        {"klein_entfernt", 3, Aenderung::Entfernen, false},
+        {"klein_umgeschrieben", 3, Aenderung::Umschreiben, false},
+        {"klein_an_ort", 3, Aenderung::AnOrt, false},
+        {"klein_eben_geschrieben", 3, Aenderung::EbenGeschrieben, false},
+    };
+    const auto datei = [](const Fall& f, const QString& name) { return QStringLiteral("%1/f%2").arg(f.name, name); };
+    for (const Fall& f : faelle) {
+        ASSERT_TRUE(QDir().mkpath(QLatin1String(f.name)));
+        for (int i = 0; i < f.dateien; ++i) schreibeUnten(datei(f, QString::number(i)), QByteArray("1\r\n"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // the folders rest, as a user's do
+
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.aenderung == Aenderung::EbenGeschrieben) schreibeUnten(datei(f, QStringLiteral("1")), QByteArray("22\r\n"));
+        std::vector<QStringList> namen;
+        for (int i = 0; i < f.dateien; ++i) namen.push_back({QString::number(i)});
+        namen.push_back({QStringLiteral("x")});  // missing
+        pwk::Dateistand stand;
+        const std::uint64_t vorher = dateistand_statusaufrufe();
+        {
+            const pwk::Dateistand::Aufzeichnung aufzeichnung(stand);
+            for (const Dateiblick& d : dateien_ansehen(QStringLiteral("\\%1\\f").arg(QLatin1String(f.name)), namen)) {
+                ASSERT_TRUE(d.beobachtet);
+                dateistand_merken(d);
+            }
+        }
+        EXPECT_EQ(dateistand_statusaufrufe() - vorher, 1u);  // the folder's identity only
+        if (f.dateien == kGross && f.aenderung != Aenderung::EbenGeschrieben) {
+            const std::uint64_t vorPruefung = dateistand_statusaufrufe();
+            EXPECT_TRUE(stand.unveraendert());
+            EXPECT_EQ(dateistand_statusaufrufe() - vorPruefung, 1u);  // the folder again, no file
+        }
+        switch (f.aenderung) {
+            case Aenderung::Keine:
+            case Aenderung::EbenGeschrieben:
+                break;
+            case Aenderung::Anlegen:
+                writeBytes(unten(datei(f, QStringLiteral("x"))), QByteArray("1\r\n"));
+                break;
+            case Aenderung::AnlegenAndereSchreibung:
+                writeBytes(unten(QStringLiteral("%1/F%2").arg(f.name, QStringLiteral("X"))), QByteArray("1\r\n"));
+                break;
+            case Aenderung::Entfernen:
+                ASSERT_TRUE(QFile::remove(unten(datei(f, QStringLiteral("2")))));
+                break;
+            case Aenderung::Umschreiben:
+                writeBytes(unten(datei(f, QStringLiteral("2"))), QByteArray("2\r\n"));
+                break;
+            case Aenderung::AnOrt: {
+                QFile g(unten(datei(f, QStringLiteral("2"))));
+                ASSERT_TRUE(g.open(QIODevice::ReadWrite));
+                g.write("2");
+                break;
+            }
+        }
+        EXPECT_EQ(stand.unveraendert(), f.unveraendert);
+    }
 }
 
 // Parsed forms of files the kept files gave up are dropped too, so the table of parsed

@@ -460,6 +460,23 @@ TEST_F(Datenordner, SechshundertTermineUndNachrichten) {
 
 // --- damaged, missing and unsafe input: no exception, a report, what was read stays -----
 
+// The message days' files are reported in the days' order: a day whose name cannot be a file
+// name, then a day without its file; the days after them still load.
+TEST_F(Datenordner, NachrichtentageMeldenInIhrerReihe) {
+    grundordner();
+    liste(QStringLiteral("\\liga\\sondertermine\\nachricht_termine"),
+          {{T(QStringLiteral("a\\b"))}, {D(2024, 3, 18)}, {D(2024, 3, 17)}});
+    const LadeErgebnis e = nachrichten_laden();
+    ASSERT_EQ(e.dateifehler.size(), 2);
+    EXPECT_THAT(e.dateifehler[0].toStdString(), HasSubstr("nicht erlaubt"));
+    EXPECT_THAT(e.dateifehler[1].toStdString(), HasSubstr("nachricht18.03.2024"));
+    const NachrichtenDaten& n = ds().nachrichten_daten;
+    ASSERT_EQ(n.nachrichten_anzahl, 3);
+    EXPECT_EQ(n.nachricht_text[1], Item());
+    EXPECT_EQ(n.nachricht_text[2], Item());
+    EXPECT_EQ(n.nachricht_text[3], T(QStringLiteral("Mannschaftsabend")));
+}
+
 TEST_F(Datenordner, BeschaedigteDateienWerfenNichtUndWerdenGemeldet) {
     struct Fall {
         const char* literal;
