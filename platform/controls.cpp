@@ -122,6 +122,11 @@ ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     connect(m, &QAbstractItemModel::layoutChanged, this, &ListBox::vorDemZeichnenAnordnen);
 }
 
+ListBox::~ListBox() {
+    disconnect(model(), nullptr, this, nullptr);
+    if (wartetAuf_) wartetAuf_->removeEventFilter(this);
+}
+
 void ListBox::vorDemZeichnenAnordnen() {
     // A hidden list is laid out when it is shown.
     if (wartetAuf_ || !isVisible()) return;

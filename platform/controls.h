@@ -57,6 +57,9 @@ class ListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr, const QString& name = {});
+    // Leaves the model's notices before the list part is gone: the model, destroyed with
+    // the view's children, announces its end to what is still connected.
+    ~ListBox() override;
 
     // Appends, or inserts before index when 0 <= index < listCount().
     void addItem(const QString& text, int index = -1);
