@@ -176,8 +176,16 @@ std::shared_ptr<const Beteiligungsdatei> geteilt_aus(BeteiligungsLayout layout, 
 }  // namespace
 
 std::shared_ptr<const Beteiligungsdatei> beteiligung_geteilt(BeteiligungsLayout layout, const QString& td) {
-    const QString real = beteiligungsdatei_pfad(layout, td);
-    return geteilt_aus(layout, real, dateiinhalt(real));
+    return beteiligung_datei_geteilt(layout, beteiligungsdatei_pfad(layout, td));
+}
+
+std::shared_ptr<const Beteiligungsdatei> beteiligung_datei_geteilt(BeteiligungsLayout layout, const QString& realPath) {
+    std::shared_ptr<const Dateiinhalt> inhalt;
+    {
+        const DateiinhalteBehalten behalten;
+        inhalt = dateiinhalt(realPath);
+    }
+    return geteilt_aus(layout, realPath, inhalt);
 }
 
 Beteiligungsraster beteiligungsraster_bilden(std::shared_ptr<const Beteiligungsdatei> datei) {

@@ -94,6 +94,10 @@ Beteiligungsdatei beteiligung_datei_lesen(BeteiligungsLayout layout, const QStri
 Beteiligungsdatei beteiligung_lesen_gepuffert(BeteiligungsLayout layout, const QString& td);
 // The same without a copy, for views that only look at the file.
 std::shared_ptr<const Beteiligungsdatei> beteiligung_geteilt(BeteiligungsLayout layout, const QString& td);
+// The same for the file at the real path, which stays kept while it is unchanged (also
+// within a load, whose other files are not kept): the load and the views then share one
+// parse of it.
+std::shared_ptr<const Beteiligungsdatei> beteiligung_datei_geteilt(BeteiligungsLayout layout, const QString& realPath);
 
 // A shared parsed file with its rows in a compact form, for the views that walk all rows
 // at every drawing: each row's player and attendance stand as numbers into tables of the

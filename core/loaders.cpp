@@ -699,8 +699,8 @@ LadeErgebnis trainingsdaten_laden() {
         // The store takes the file only once it was read whole: a damaged file leaves the
         // sessions read before as they were.
         try {
-            auto datei = std::make_shared<const Beteiligungsdatei>(
-                beteiligung_datei_lesen(BeteiligungsLayout::Kodiert, *real));
+            // The parse the views share: the file is kept for it, so that they find it.
+            std::shared_ptr<const Beteiligungsdatei> datei = beteiligung_datei_geteilt(BeteiligungsLayout::Kodiert, *real);
             // The store takes the sessions at their first read: the start shows none of them.
             ds.beteiligung_daten.aufschieben([datei] {
                 const DatenbestandLaden wieGeladen;

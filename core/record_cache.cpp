@@ -148,6 +148,9 @@ std::shared_ptr<const Dateiinhalt> dateiinhalt(const QString& realPath) {
 DateiinhalteNichtBehalten::DateiinhalteNichtBehalten() { ++g_nicht_behalten; }
 DateiinhalteNichtBehalten::~DateiinhalteNichtBehalten() { --g_nicht_behalten; }
 
+DateiinhalteBehalten::DateiinhalteBehalten() : vorher_(std::exchange(g_nicht_behalten, 0)) {}
+DateiinhalteBehalten::~DateiinhalteBehalten() { g_nicht_behalten = vorher_; }
+
 Dateiordner::Dateiordner(QString realPath) : pfad_(std::move(realPath)) {
     fd_ = ::open(QFile::encodeName(pfad_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }

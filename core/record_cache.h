@@ -238,6 +238,20 @@ public:
     DateiinhalteNichtBehalten& operator=(const DateiinhalteNichtBehalten&) = delete;
 };
 
+// While one lives, files are kept as outside any DateiinhalteNichtBehalten: for the one file
+// a load reads whose parsed form the views share, so that the load and the views hold one
+// parse of it instead of two.
+class DateiinhalteBehalten {
+public:
+    DateiinhalteBehalten();
+    ~DateiinhalteBehalten();
+    DateiinhalteBehalten(const DateiinhalteBehalten&) = delete;
+    DateiinhalteBehalten& operator=(const DateiinhalteBehalten&) = delete;
+
+private:
+    int vorher_;
+};
+
 // Forgets every kept file (benchmarks measure a cold read with it).
 void dateiinhalte_vergessen();
 

@@ -566,6 +566,9 @@ TEST_F(TrainingsstatistikTest, PanelNimmtDieGeladeneDateiSolangeNichtsGeaendertI
     const std::uint64_t schreibstand = datenbestand_schreibstand();
     EXPECT_EQ(aktuelle_beteiligung_geteilt(), geladen);
     EXPECT_EQ(datenbestand_schreibstand(), schreibstand);  // the store was not set again
+    // The views that parse the file themselves (season values, calendars, capture) share
+    // the load's parse: the file is held parsed once.
+    EXPECT_EQ(beteiligung_geteilt(BeteiligungsLayout::Kodiert, QStringLiteral("td")), geladen);
     EXPECT_EQ(geladene_beteiligung(QStringLiteral("andere")), nullptr);
 
     // The file changed on disk: read again, and the store follows.
