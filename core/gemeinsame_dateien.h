@@ -25,6 +25,8 @@ inline const QString temp_kalendertag = QStringLiteral("\\temp\\temp_kalendertag
 inline const QString timer = QStringLiteral("\\timer");
 inline const QString aufsteiger = QStringLiteral("\\liga\\aufsteiger");
 inline const QString temp_monat = QStringLiteral("\\liga\\temp_monat");
+// The shipped background picture of the main window, the start screen and the about box.
+inline const QString hintergrundbild = QStringLiteral("\\hintergrund.jpg");
 
 // The first item of a one-value file as text. Throws FileError when the file is missing or
 // empty, PathError when the name cannot be formed.

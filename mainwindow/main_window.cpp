@@ -2,6 +2,7 @@
 
 #include "core/date.h"
 #include "core/einstellungen.h"
+#include "core/gemeinsame_dateien.h"
 #include "core/loaders.h"
 #include "core/paths.h"
 #include "core/record.h"
@@ -84,7 +85,7 @@ BildInArbeit& vorbereiteterHintergrund() {
     return bild;
 }
 
-QString hintergrundDatei() { return pfad(QStringLiteral("\\hintergrund.jpg")); }
+QString hintergrundDatei() { return pfad(dateien::hintergrundbild); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "start/about_box.h"
 
 #include "core/einstellungen.h"
+#include "core/gemeinsame_dateien.h"
 #include "core/paths.h"
 #include "mainwindow/main_window.h"
 #include "platform/fehlergrenze.h"
@@ -99,7 +100,7 @@ void Form89::Load() {
 
     // The background picture of the working folder; without it the band stands alone.
     try {
-        if (!Image1->loadPicture(pfad(QStringLiteral("\\hintergrund.jpg")))) Image1->hide();
+        if (!Image1->loadPicture(pfad(dateien::hintergrundbild))) Image1->hide();
     } catch (const PathError&) {
         Image1->hide();
     }

@@ -2,16 +2,17 @@
 
 #include "core/date.h"
 #include "core/einstellungen.h"
+#include "core/gemeinsame_dateien.h"
 #include "core/paths.h"
 #include "core/record.h"
 #include "mainwindow/main_window.h"
-#include "start/about_box.h"
-#include "start/first_start_dialog.h"
 #include "platform/bild_lesen.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/startzeit.h"
+#include "start/about_box.h"
+#include "start/first_start_dialog.h"
 #include "start/start_helpers.h"
 
 #include <QDir>
@@ -93,7 +94,7 @@ QString mitHauptfenster(const std::function<bool()>& schritt) {
 
 QString startbildDatei() {
     try {
-        return pfad(QStringLiteral("\\hintergrund.jpg"));
+        return pfad(dateien::hintergrundbild);
     } catch (const PathError&) {
         return {};
     }

@@ -30,6 +30,14 @@ protected:
         auswahldateienSchreiben(kLiga, "Heim");
     }
 
+    // The page of a league of the two clubs, the first holding the selection, whose first
+    // day holds their game 2:1.
+    void einSpielZeichnen(const QString& heim, const QString& gast) {
+        auswahldateienSchreiben(kLiga, heim);
+        ligaSchreiben(kLiga, {heim, gast}, 2, {{1, {{heim, gast, QStringLiteral("2"), QStringLiteral("1")}}}});
+        saisonergebnisse_zeichnen(seite_, kLiga);
+    }
+
     // The fill of the result cell of day d of D, or an invalid colour when there is none.
     QColor ergebnisfeld(int d, int tage) const {
         const double y = 0.2 * H + (d - 1) * 0.9 * H / tage;
@@ -83,9 +91,7 @@ TEST_F(SaisonergebnisseTest, ZeilenMitDatumUndErgebnisfarben) {
 TEST_F(SaisonergebnisseTest, LangePaarungEndetVorDemErgebnis) {
     const QString heim = QStringLiteral("SV Germania Bietigheim-Bissingen II");
     const QString gast = QStringLiteral("TSV Schwäbisch Hall-Hessental");
-    auswahldateienSchreiben(kLiga, heim);
-    ligaSchreiben(kLiga, {heim, gast}, 2, {{1, {{heim, gast, QStringLiteral("2"), QStringLiteral("1")}}}});
-    saisonergebnisse_zeichnen(seite_, kLiga);
+    einSpielZeichnen(heim, gast);
     const ZeichenBefehl* paarung = nullptr;
     for (const ZeichenBefehl& z : seite_.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Text && z.text.startsWith(QStringLiteral("SV Germania"))) paarung = &z;
@@ -98,9 +104,7 @@ TEST_F(SaisonergebnisseTest, LangePaarungEndetVorDemErgebnis) {
 TEST_F(SaisonergebnisseTest, SehrLangePaarungAufZweiZeilenGanz) {
     const QString heim = QStringLiteral("SV Germania Bietigheim-Bissingen II");
     const QString gast = QStringLiteral("1. FC Ilshofen-Eckartshausen II");
-    auswahldateienSchreiben(kLiga, heim);
-    ligaSchreiben(kLiga, {heim, gast}, 2, {{1, {{heim, gast, QStringLiteral("2"), QStringLiteral("1")}}}});
-    saisonergebnisse_zeichnen(seite_, kLiga);
+    einSpielZeichnen(heim, gast);
     QStringList zeilen;
     for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
         if (z.art != ZeichenBefehl::Art::Text || z.p1.x() < 0.52 * W || z.p1.x() > 0.6 * W) continue;
