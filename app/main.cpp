@@ -4,6 +4,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
+#include "platform/sitzungsbus.h"
 #include "platform/startzeit.h"
 #include "start/first_start_form.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     pwk::speicher_einrichten();
     pwk::schriftkonfiguration_vorbereiten();
     QApplication app(argc, argv);
+    const pwk::SitzungsbusVorbereitung sitzungsbus;
     QApplication::setApplicationName(QStringLiteral("Pitchwerk"));
     pwk::programm_einrichten();
     // Only while the start-up time is measured: the first paint of the main window ends it.

@@ -323,6 +323,8 @@ void ComboBox::setText(const QString& text) {
 
 Timer::Timer(QObject* parent, const QString& name) : QObject(parent) {
     setObjectName(name);
+    // A tick comes at its interval: a coarse timer may come up to 5 % early or late.
+    qt_.setTimerType(Qt::PreciseTimer);
     connect(&qt_, &QTimer::timeout, this, &Timer::timer);
 }
 

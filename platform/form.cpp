@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QPointer>
 #include <QScreen>
@@ -153,6 +154,7 @@ void Form::Show() {
     // The window system will report this activation later; that report is no new move.
     if (!isActiveWindow()) a.erwartet.push_back(this);
 
+    zeigenVorbereitet_ = false;
     imVerfuegbarenBereich(this);
     if (isMinimized())
         showNormal();
@@ -161,6 +163,21 @@ void Form::Show() {
     raise();
     activateWindow();
     if (nachVorn) aktivieren();
+}
+
+void Form::zeigenVorbereiten() {
+    if (entladen_ || !loaded_ || isVisible() || zeigenVorbereitet_) return;
+    zeigenVorbereitet_ = true;
+    imVerfuegbarenBereich(this);
+    winId();
+    QBackingStore* flaeche = backingStore();
+    if (!flaeche || size().isEmpty()) return;
+    const QRect alles(QPoint(), size());
+    flaeche->resize(size());
+    // Never flushed: the first paint after the show draws the whole window over it.
+    flaeche->beginPaint(alles);
+    render(flaeche->paintDevice());
+    flaeche->endPaint();
 }
 
 unsigned long Form::gezeigt() { return g_gezeigt; }

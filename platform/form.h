@@ -30,6 +30,12 @@ public:
 
     // Shows the window modeless and activates it (runs Activate when activation moves).
     void Show();
+    // Readies a loaded, hidden window for its show while the program waits anyway (the
+    // start screen's ticks): its window and drawing surface are made, and it is drawn once
+    // into that surface without reaching the screen, so fonts, glyphs and the style's
+    // pictures are at hand and the surface's memory is touched. Runs no Load and no
+    // Activate and shows nothing; once per hiding, and not for a visible window.
+    void zeigenVorbereiten();
     // Hides the window; it stays loaded.
     void Hide();
     // Unloads the window: it is destroyed after the current event; the next use loads it.
@@ -62,6 +68,7 @@ private:
     bool entladen_ = false;  // unloaded, waiting to be destroyed
     bool imLoadEntladen_ = false;  // its own Load unloaded it (nothing to show)
     bool imActivate_ = false;
+    bool zeigenVorbereitet_ = false;  // readied since it was last shown
 };
 
 // The registry of all windows. Each window class carries its name as a constant

@@ -51,8 +51,6 @@ bool startzeit_messen() {
     return messen;
 }
 
-int startzeit_takt() { return startzeit_messen() ? 1 : 1000; }
-
 void startzeit_beobachten(const QString& fenstername, std::function<void()> danach) {
     if (!startzeit_messen() || !QCoreApplication::instance()) return;
     QCoreApplication::instance()->installEventFilter(new ErstesBild(fenstername, std::move(danach)));

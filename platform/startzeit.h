@@ -1,8 +1,8 @@
 // The measurement of the start-up time (scripts/startzeit). With the environment variable
-// PWK_STARTZEIT set, the start screen's timer ticks after 1 ms instead of 1000 ms, so the
-// two ticks the start waits for by design cost no waiting, and the program prints
-// "erstes_bild <ns>" (CLOCK_MONOTONIC, nanoseconds) once the watched window has been drawn
-// for the first time, then ends. Without the variable nothing changes.
+// PWK_STARTZEIT set, the program prints "erstes_bild <ns>" (CLOCK_MONOTONIC, nanoseconds)
+// once the watched window has been drawn for the first time, then ends. The start screen's
+// two designed ticks of 1000 ms keep their length; the measurement takes them off. Without
+// the variable nothing changes.
 #pragma once
 
 #include <QString>
@@ -13,8 +13,6 @@ namespace pwk {
 
 // Whether the start-up time is being measured.
 bool startzeit_messen();
-// The interval of the start screen's timer: 1000 ms, or 1 ms while measuring.
-int startzeit_takt();
 // While measuring: watches for the first paint of the top-level window of that object
 // name, then prints the moment and quits the application; with `danach`, runs that instead
 // of quitting (it ends the application itself). Does nothing otherwise.

@@ -10,7 +10,6 @@
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
-#include "platform/startzeit.h"
 #include "start/about_box.h"
 #include "start/first_start_dialog.h"
 #include "start/start_helpers.h"
@@ -151,6 +150,11 @@ bool hauptfenster_zeigen() {
     return false;
 }
 
+void hauptfenster_vorbereiten() {
+    if (!Forms::isLoaded(kHauptfenster)) return;
+    if (Form* f = Forms::get(kHauptfenster)) f->zeigenVorbereiten();
+}
+
 // --- Form27 ------------------------------------------------------------------------------------
 
 Form27::Form27() : Form(kName) {
@@ -281,8 +285,7 @@ void Form27::Load() {
     }
 
     Text3->setText(QString());
-    // 1000 ms; the measurement of the start-up time takes the two ticks without waiting.
-    Timer1->setInterval(startzeit_takt());
+    Timer1->setInterval(1000);
     Text1->setText(QStringLiteral("1"));
     try {
         writeRecords(pfad(QStringLiteral("\\starter2")), RecordWriter().number(1));
@@ -348,6 +351,8 @@ void Form27::Timer1_Timer() {
         Text1->setText(QStringLiteral("1"));
         Forms::show(kErsterStartDialog);
     }
+    // The wait until the next tick readies the main window, which that tick shows.
+    hauptfenster_vorbereiten();
 }
 
 }  // namespace pwk

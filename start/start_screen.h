@@ -91,6 +91,10 @@ QString hauptfenster_laden(const QString& arbeitsordnerText);
 // "Info") and returns false.
 bool hauptfenster_zeigen();
 
+// While the start screen waits: readies the loaded, hidden main window for its show
+// (Form::zeigenVorbereiten). Loads nothing; without a loaded main window it does nothing.
+void hauptfenster_vorbereiten();
+
 inline const QString kMeldungHauptfenster = QStringLiteral("Das Hauptfenster konnte nicht geladen werden.");
 
 }  // namespace pwk

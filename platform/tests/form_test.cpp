@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -179,6 +180,60 @@ TEST_F(FensterTest, UnloadAllZerstoertAlleFenster) {
     EXPECT_FALSE(Forms::isLoaded("TestA"));
     fenster("TestA");
     EXPECT_EQ(zaehler["TestA"].load, 2);
+}
+
+// --- Readying a hidden window for its show --------------------------------------------------------
+
+// A child that counts how often it is drawn.
+class Malzaehler : public QWidget {
+public:
+    using QWidget::QWidget;
+    int gemalt = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++gemalt; }
+};
+
+TEST_F(FensterTest, VorbereitenZeichnetVerstecktEinmalJeVerbergen) {
+    Malzaehler* kind = nullptr;
+    vorbereiten["TestA"] = [&](TestFenster& f) {
+        f.resize(200, 100);
+        kind = new Malzaehler(&f);
+        kind->setGeometry(10, 10, 50, 20);
+    };
+    TestFenster& a = *fenster("TestA");
+    ASSERT_NE(kind, nullptr);
+    const unsigned long gezeigtVorher = Form::gezeigt();
+
+    a.zeigenVorbereiten();
+    // The window and its surface exist and the children have been drawn into it; the
+    // window is still hidden, nothing was activated or shown, and Load ran once.
+    EXPECT_NE(a.windowHandle(), nullptr);
+    EXPECT_NE(a.backingStore(), nullptr);
+    EXPECT_EQ(kind->gemalt, 1);
+    EXPECT_FALSE(a.isVisible());
+    EXPECT_EQ(zaehler["TestA"].load, 1);
+    EXPECT_EQ(zaehler["TestA"].activate, 0);
+    EXPECT_EQ(Form::gezeigt(), gezeigtVorher);
+
+    // Once per hiding: a second call draws nothing.
+    a.zeigenVorbereiten();
+    EXPECT_EQ(kind->gemalt, 1);
+
+    // Shown, the window is drawn and activated as ever; a visible window is not readied.
+    a.Show();
+    verarbeiten();
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_EQ(zaehler["TestA"].activate, 1);
+    const int gemaltGezeigt = kind->gemalt;
+    a.zeigenVorbereiten();
+    EXPECT_EQ(kind->gemalt, gemaltGezeigt);
+
+    // Hidden again after its show, it may be readied again.
+    a.Hide();
+    a.zeigenVorbereiten();
+    EXPECT_EQ(kind->gemalt, gemaltGezeigt + 1);
+    EXPECT_FALSE(a.isVisible());
 }
 
 // --- Activate ----------------------------------------------------------------------------------

@@ -342,6 +342,8 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
     EXPECT_EQ(s.Text1->text(), "2");
     EXPECT_TRUE(s.isVisible());
     EXPECT_FALSE(haupt.isVisible());
+    // The wait for the next tick has readied the hidden main window: its window exists.
+    EXPECT_NE(haupt.windowHandle(), nullptr);
 
     // Second tick: the start screen makes way for the main window.
     s.Timer1_Timer();
