@@ -7,12 +7,37 @@
 #include "start/first_start.h"
 #include "start/start_screen.h"
 
+#include <future>
+
 namespace pwk {
 
-void arbeitsordner_aufraeumen() {
+namespace {
+
+std::future<int>& entfernenInArbeit() {
+    static std::future<int> arbeit;
+    return arbeit;
+}
+
+}  // namespace
+
+void arbeitsordner_aufraeumen_beginnen() {
     const WiederherstellungsFortsetzung f = unterbrochene_wiederherstellung_fortsetzen();
     if (!f.meldung.isEmpty()) msgbox(f.meldung, Knoepfe::Ok, QStringLiteral("Info"));
-    liegengebliebene_entfernen(arbeitsordner(), wiederherstellungsjournal_dateien());
+    arbeitsordner_aufgeraeumt();
+    // Folder and kept files are taken here, on the calling thread.
+    entfernenInArbeit() = std::async(std::launch::async, [ordner = arbeitsordner(), behalten = wiederherstellungsjournal_dateien()] {
+        return liegengebliebene_entfernen(ordner, behalten);
+    });
+}
+
+int arbeitsordner_aufgeraeumt() {
+    std::future<int>& arbeit = entfernenInArbeit();
+    return arbeit.valid() ? arbeit.get() : 0;
+}
+
+void arbeitsordner_aufraeumen() {
+    arbeitsordner_aufraeumen_beginnen();
+    arbeitsordner_aufgeraeumt();
 }
 
 Form55::Form55() : Form(kName) {
@@ -20,8 +45,10 @@ Form55::Form55() : Form(kName) {
 }
 
 void Form55::Load() {
-    arbeitsordner_aufraeumen();
+    arbeitsordner_aufraeumen_beginnen();
     if (istErsterStart()) {
+        // The first start writes the whole folder: on a tidy one.
+        arbeitsordner_aufgeraeumt();
         msgbox(QStringLiteral(
             "Herzlich willkommen und viel Spaß mit Pitchwerk... Es wird der erste Start vorbereitet..."));
         const ErsterStartErgebnis ergebnis = erster_start_ausfuehren();

@@ -13,6 +13,16 @@ namespace pwk {
 // crash, leaving alone the files of a cut-off restore that could not be dealt with.
 void arbeitsordner_aufraeumen();
 
+// The same, with the removal of the temporary files left running on a thread of its own:
+// it walks the whole data tree, whose folders grow with the seasons kept, and it touches
+// nothing the program reads or writes meanwhile (only temporary files of processes that no
+// longer run). arbeitsordner_aufgeraeumt waits for it; the start-up form begins it, and
+// the first start and the start screen's first tick wait for it.
+void arbeitsordner_aufraeumen_beginnen();
+// Waits for the removal begun last, if any is running; returns how many files it removed
+// (0 when none was running).
+int arbeitsordner_aufgeraeumt();
+
 class Form55 : public Form {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "start/about_box.h"
 #include "start/first_start_dialog.h"
+#include "start/first_start_form.h"
 #include "start/start_helpers.h"
 
 #include <QDir>
@@ -330,6 +331,8 @@ void Form27::helferAusfuehren(TextBox* marke, const QString& fenster) {
 }
 
 void Form27::Timer1_Timer() {
+    // The start-up form's removal of left temporary files has had the start's time.
+    arbeitsordner_aufgeraeumt();
     helferAusfuehren(Text7, QStringLiteral("Form70"));
     helferAusfuehren(Text6, QStringLiteral("Form65"));
     helferAusfuehren(Text5, QStringLiteral("Form60"));

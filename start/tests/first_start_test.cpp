@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <set>
 
 namespace {
@@ -362,6 +364,30 @@ TEST_F(ErsterStartTest, OrdnerMitBilderWirdNieWiederVorbereitet) {
         EXPECT_EQ(ordner(), std::set<QString>{QString::fromLatin1(bilder)});
         EXPECT_EQ(TestStartbild::geladen, 1) << bilder;
     }
+}
+
+TEST_F(ErsterStartTest, Form55EntferntResteBeendeterProzesseNebenher) {
+    ASSERT_TRUE(arbeit_.mkpath(QStringLiteral("Bilder")));
+    ASSERT_TRUE(arbeit_.mkpath(QStringLiteral("liga/spieltage")));
+    leerePaketeSchreiben();
+    // A process that has ended, and this one.
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(0);
+    ::waitpid(kind, nullptr, 0);
+    const QString rest = QStringLiteral("liga/spieltage/Spieltag_einsX.pwk~") + QString::number(kind) + QStringLiteral("~Ab12Cd");
+    const QString eigene = QStringLiteral("liga/ligen.pwk~") + QString::number(::getpid()) + QStringLiteral("~Ab12Cd");
+    for (const QString& name : {rest, eigene}) {
+        QFile f(arbeit_.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+
+    EXPECT_FALSE(form55Laden());
+    EXPECT_EQ(TestStartbild::geladen, 1);
+    // The removal ran beside the start; waiting for it gives what it removed, once.
+    EXPECT_EQ(pwk::arbeitsordner_aufgeraeumt(), 1);
+    EXPECT_EQ(pwk::arbeitsordner_aufgeraeumt(), 0);
+    EXPECT_FALSE(QFile::exists(arbeit_.filePath(rest)));
+    EXPECT_TRUE(QFile::exists(arbeit_.filePath(eigene)));
 }
 
 TEST_F(ErsterStartTest, Form55BegruesstBereitetVorUndUebergibt) {
