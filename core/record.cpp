@@ -1038,6 +1038,33 @@ bool haeltSchon(const QByteArray& lokalPfad, const QByteArray& inhalt) {
     return gelesen == inhalt.size() && vorhanden == inhalt;
 }
 
+// Rewrites a work file in its place when that is one write the kernel does whole: the file
+// is an ordinary file with one name, the new content is at least as long as the old one (no
+// old bytes are left behind it, so no truncation follows) and fits in one memory page. Such
+// a write is copied into the page cache in one piece, so a crash of the program leaves the
+// old or the new content, as a rename does, and it spares the rename's cost: replacing a
+// file by rename makes the file system write the new file's data out at once. False when
+// the file is left for the rename (it could not be opened, is linked elsewhere, would
+// shrink, or the write fell short; a short write leaves a file the rename then replaces).
+bool ueberschreibenAmOrt(const QByteArray& lokalPfad, const QByteArray& inhalt) {
+    static const long seite = ::sysconf(_SC_PAGESIZE);
+    if (inhalt.isEmpty() || inhalt.size() > seite) return false;
+    const int fd = ::open(lokalPfad.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ganz = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_size <= inhalt.size();
+    if (ganz) {
+        ssize_t n = -1;
+        do {
+            n = ::pwrite(fd, inhalt.constData(), static_cast<std::size_t>(inhalt.size()), 0);
+        } while (n < 0 && errno == EINTR);
+        ganz = n == inhalt.size();
+    }
+    if (::close(fd) != 0) ganz = false;
+    if (ganz) operation();
+    return ganz;
+}
+
 // Case-insensitive comparison of a path below the working folder with a name given with "/".
 bool gleicherName(QStringView relativ, QLatin1StringView name) { return relativ.compare(name, Qt::CaseInsensitive) == 0; }
 
@@ -1059,9 +1086,12 @@ bool istArbeitsdatei(const QString& realPath) {
 void writeRecords(const QString& path, const RecordWriter& content) { writeBytes(path, content.bytes()); }
 
 void writeBytes(const QString& path, const QByteArray& content) {
-    if (haeltSchon(lokal(path), content)) return;
+    const QByteArray ziel = lokal(path);
+    if (haeltSchon(ziel, content)) return;
+    const bool arbeitsdatei = istArbeitsdatei(path);
+    if (arbeitsdatei && ueberschreibenAmOrt(ziel, content)) return;
     Temporaer t = temporaerSchreiben(path, content);
-    if (istArbeitsdatei(path)) {
+    if (arbeitsdatei) {
         umbenennen(t);
         return;
     }

@@ -271,7 +271,9 @@ bool dateiLesen(const QString& path, QByteArray& inhalt);
 // Temporary files are named "<name>.pwk~<pid>~XXXXXX". Throws FileError.
 // A file that holds exactly the new content already is left alone (views rewrite their
 // state at every drawing). Data files are synced to disk before the rename and their
-// folder after it; work files (see istArbeitsdatei) are renamed without the syncs.
+// folder after it; work files (see istArbeitsdatei) are renamed without the syncs, and a
+// small work file that the new content covers wholly (the start flag, a view's state) is
+// written over in its place by one write, which a crash of the program cannot cut short.
 void writeRecords(const QString& path, const RecordWriter& content);
 void writeBytes(const QString& path, const QByteArray& content);
 

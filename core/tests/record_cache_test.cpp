@@ -90,6 +90,20 @@ TEST_F(DateiordnerTest, GehalteneDateienBleibenInIhrerGrenze) {
     EXPECT_EQ(dateiinhalte_bytes(), 0u);
 }
 
+// A kept work file that the program writes over in its place (same inode, same size) is
+// read anew: the write moves its times.
+TEST_F(DateiordnerTest, AmOrtUeberschriebeneDateiWirdNeuGelesen) {
+    dateiinhalte_vergessen();
+    schreibeUnten(QStringLiteral("starter2"), RecordWriter().number(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // old enough to be kept
+    const QString pfad = unten(QStringLiteral("starter2"));
+    ASSERT_EQ(dateiinhalt(pfad)->erstes()->toNumber(), 1);
+    ASSERT_EQ(dateiinhalt(pfad), dateiinhalt(pfad));  // kept
+    schreibeUnten(QStringLiteral("starter2"), RecordWriter().number(0));
+    EXPECT_EQ(dateiinhalt(pfad)->erstes()->toNumber(), 0);
+    dateiinhalte_vergessen();
+}
+
 // A load that records only the presence of files, as the watched listings tell it, makes no
 // status call per file, and its check still sees every change: a file created (also under
 // another case of its name), removed or rewritten after the load, in a large folder and in a

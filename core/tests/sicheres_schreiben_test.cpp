@@ -179,6 +179,60 @@ TEST_F(ArbeitsordnerTest, ArbeitsdateienOhneSyncUndGleicherInhaltGarNicht) {
     EXPECT_EQ(alleDateien(), (QStringList{"liga/ligen", "liga/menu", "temp/torablauf"}));
 }
 
+// A small work file that the new content covers wholly is written over in its place by one
+// write; everything else still goes through a temporary file and a rename, and no rewrite
+// leaves old bytes behind the new ones.
+TEST_F(ArbeitsordnerTest, KleineArbeitsdateienWerdenAmOrtUeberschrieben) {
+    QDir().mkpath("liga");
+    QDir().mkpath("temp");
+    const auto inode = [](const QString& relativ) {
+        struct stat st {};
+        ::lstat(QFile::encodeName(unten(relativ)).constData(), &st);
+        return st.st_ino;
+    };
+    const QByteArray seitenvoll(static_cast<qsizetype>(::sysconf(_SC_PAGESIZE)) + 1, 'x');
+    struct Fall {
+        const char* name;
+        QByteArray vorher, nachher;
+        bool amOrt;
+        int operationen;
+    };
+    const Fall faelle[] = {
+        {"starter2", "1\r\n", "0\r\n", true, 1},                            // the start flag
+        {"liga/menu", "\"Tor\"\r\n", "\"Tabelle\"\r\n", true, 1},           // grows
+        {"liga/menu", "\"Tabelle\"\r\n", "\"Tor\"\r\n", false, 3},          // would shrink
+        {"temp/gross", QByteArray(seitenvoll).replace('x', 'y'), seitenvoll, false, 3},  // more than a page
+        {"liga/ligen", "2\r\n", "3\r\n", false, 5},                          // a data file: synced
+    };
+    int operationen = 0;
+    for (const Fall& f : faelle) {
+        schreibeUnten(f.name, f.vorher);
+        const auto vorher = inode(f.name);
+        operationen = 0;
+        dateioperationen_beobachten([&] { ++operationen; });
+        schreibeUnten(f.name, f.nachher);
+        dateioperationen_beobachten({});
+        EXPECT_EQ(liesUnten(f.name), f.nachher) << f.name;
+        EXPECT_EQ(inode(f.name) == vorher, f.amOrt) << f.name;
+        EXPECT_EQ(operationen, f.operationen) << f.name;
+    }
+
+    // A work file with a second name, or one standing behind a link, is replaced as before:
+    // the other name and the link's target keep their content.
+    schreibeUnten("timer", "\"Tor\"\r\n");
+    ASSERT_EQ(::link(QFile::encodeName(unten("timer")).constData(), QFile::encodeName(unten("zweiter")).constData()), 0);
+    schreibeUnten("timer", RecordWriter().text("Menu"));
+    EXPECT_EQ(liesUnten("timer"), "\"Menu\"\r\n");
+    EXPECT_EQ(liesUnten("zweiter"), "\"Tor\"\r\n");
+    schreibeUnten("ziel", "\"Tor\"\r\n");
+    ASSERT_EQ(::symlink("ziel", QFile::encodeName(unten("liga/temp_monat")).constData()), 0);
+    schreibeUnten("liga/temp_monat", RecordWriter().text("Mai"));
+    EXPECT_EQ(liesUnten("liga/temp_monat"), "\"Mai\"\r\n");
+    EXPECT_EQ(liesUnten("ziel"), "\"Tor\"\r\n");
+    EXPECT_EQ(alleDateien(), (QStringList{"liga/ligen", "liga/menu", "liga/temp_monat", "starter2", "temp/gross",
+                                          "timer", "ziel", "zweiter"}));
+}
+
 TEST_F(ArbeitsordnerTest, ZusammenSpeichernLaesstUnveraenderteDateienAus) {
     QDir().mkpath("liga/spiele");
     schreibeUnten("liga/ligen", "\"alt\"\r\n");

@@ -446,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every start writes the flag twice and the working folder once. The folder is the same at
 // nearly every start and its file is then left as it is; the flag is written without
-// waiting for the disk (create, write, rename: three operations each time).
+// waiting for the disk, in its place (one write each time: the same file stays).
 TEST_F(StartAblaufTest, WiederholterStartLaesstLaufwerkStehenUndSchreibtDasStartzeichenOhneSync) {
     const auto stand = [](const char* literal) {
         struct stat st {};
@@ -460,9 +460,9 @@ TEST_F(StartAblaufTest, WiederholterStartLaesstLaufwerkStehenUndSchreibtDasStart
         bool laufwerkNeu;
         int operationen;
     } faelle[] = {
-        {"derselbe Ordner", std::nullopt, false, 6},
-        {"ein anderer Ordner", QByteArray("\"D:\\\\Pitchwerk\"\r\n"), true, 11},
-        {"fehlt", QByteArray(), true, 11},
+        {"derselbe Ordner", std::nullopt, false, 2},
+        {"ein anderer Ordner", QByteArray("\"D:\\\\Pitchwerk\"\r\n"), true, 7},
+        {"fehlt", QByteArray(), true, 7},
     };
     startbild();
     for (const auto& f : faelle) {
@@ -473,6 +473,7 @@ TEST_F(StartAblaufTest, WiederholterStartLaesstLaufwerkStehenUndSchreibtDasStart
             if (!f.laufwerkVorher->isEmpty()) schreiben(QStringLiteral("\\Laufwerk"), *f.laufwerkVorher);
         }
         const auto vorher = stand("\\Laufwerk");
+        const auto starterVorher = stand("\\starter2");
         int operationen = 0;
         pwk::dateioperationen_beobachten([&] { ++operationen; });
         startbild();
@@ -481,6 +482,7 @@ TEST_F(StartAblaufTest, WiederholterStartLaesstLaufwerkStehenUndSchreibtDasStart
         EXPECT_EQ(stand("\\Laufwerk") != vorher, f.laufwerkNeu);
         EXPECT_EQ(lies(QStringLiteral("\\Laufwerk")), ordner);
         EXPECT_EQ(lies(QStringLiteral("\\starter2")), "1\r\n");
+        EXPECT_EQ(stand("\\starter2").first, starterVorher.first);
     }
 }
 
