@@ -6,6 +6,7 @@
 #include "core/record_cache.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -116,6 +117,7 @@ Beteiligungsdatei datei_einlesen(Leser& r, BeteiligungsLayout layout, const QStr
     d.layout = layout;
     const int anzahl = anzahl_lesen(r);
     const int plaetze = slots_je_sitzung(layout);
+    d.sitzungen.reserve(static_cast<std::size_t>(std::min(anzahl, kMaxSitzungen)));
     for (int n = 0; n < anzahl; ++n) {
         Beteiligungssitzung s;
         const qint64 stelle = position();
