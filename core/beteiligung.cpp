@@ -1,13 +1,15 @@
 #include "core/beteiligung.h"
 
+#include "core/dateiblick.h"
 #include "core/kader.h"
 #include "core/paths.h"
 #include "core/record_cache.h"
 
-#include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <system_error>
 
 namespace pwk {
 
@@ -99,11 +101,11 @@ QString beteiligungsdatei_pfad(BeteiligungsLayout layout, const QString& td) {
 
 bool kodierte_datei_vorhanden(const QString& td) {
     if (!nameIstSicher(td)) return false;
-    const QString ordner = pfad(kOrdner);
-    if (!ordnerExistiert(ordner)) return false;
-    const QString gesucht = kKodiertPraefix + td;
-    const QStringList namen = QDir(ordner).entryList(QDir::Files);
-    return namen.contains(gesucht, Qt::CaseSensitive);
+    // The lookup takes the exact spelling first, so the file lies there under exactly this
+    // name when the path it resolves ends in it; the watched listings tell it without a
+    // look at the folder.
+    const Dateiblick d = dateien_ansehen(kOrdner + kKodiertPraefix, {{td}}).front();
+    return d.fehler.isEmpty() && d.datei && d.pfad.endsWith(u'/' + kKodiertPraefix + td);
 }
 
 namespace {
@@ -116,6 +118,7 @@ Beteiligungsdatei datei_einlesen(Leser& r, BeteiligungsLayout layout, const QStr
     d.layout = layout;
     const int anzahl = anzahl_lesen(r);
     const int plaetze = slots_je_sitzung(layout);
+    d.sitzungen.reserve(static_cast<std::size_t>(std::min(anzahl, kMaxSitzungen)));
     for (int n = 0; n < anzahl; ++n) {
         Beteiligungssitzung s;
         const qint64 stelle = position();
@@ -129,12 +132,13 @@ Beteiligungsdatei datei_einlesen(Leser& r, BeteiligungsLayout layout, const QStr
         s.tore_a = r.next();
         s.tore_b = r.next();
         s.abschluss = r.next();
-        s.zeilen.resize(static_cast<std::size_t>(plaetze));
-        for (Beteiligungszeile& z : s.zeilen) {
-            z.spieler = r.next();
-            z.anwesenheit = r.next();
-            z.leistung = r.next();
-            z.team = r.next();
+        // Each slot made from its four items at once, not made empty and then overwritten.
+        s.zeilen.reserve(static_cast<std::size_t>(plaetze));
+        for (int j = 0; j < plaetze; ++j) {
+            Item spieler = r.next();
+            Item anwesenheit = r.next();
+            Item leistung = r.next();
+            s.zeilen.push_back(Beteiligungszeile{std::move(spieler), std::move(anwesenheit), std::move(leistung), r.next()});
         }
         d.sitzungen.push_back(std::move(s));
     }
@@ -165,10 +169,14 @@ namespace {
 // The parsed file of the content just looked up (reading the file again could find other
 // bytes): the figures and the day marks of one drawing, and the drawings after it, parse
 // the 15 000 rows once.
+GeparsteDateien<Beteiligungsdatei>& geparste_beteiligungen() {
+    static GeparsteDateien<Beteiligungsdatei> behalten;
+    return behalten;
+}
+
 std::shared_ptr<const Beteiligungsdatei> geteilt_aus(BeteiligungsLayout layout, const QString& real,
                                                      const std::shared_ptr<const Dateiinhalt>& inhalt) {
-    static GeparsteDateien<Beteiligungsdatei> behalten;
-    return behalten.holen(real, inhalt, [&] {
+    return geparste_beteiligungen().holen(real, inhalt, [&] {
         return std::make_shared<const Beteiligungsdatei>(aus_inhalt(layout, real, inhalt));
     });
 }
@@ -179,13 +187,65 @@ std::shared_ptr<const Beteiligungsdatei> beteiligung_geteilt(BeteiligungsLayout 
     return beteiligung_datei_geteilt(layout, beteiligungsdatei_pfad(layout, td));
 }
 
+namespace {
+
+std::shared_ptr<const Dateiinhalt> behaltener_inhalt(const QString& realPath) {
+    const DateiinhalteBehalten behalten;
+    return dateiinhalt(realPath);
+}
+
+}  // namespace
+
 std::shared_ptr<const Beteiligungsdatei> beteiligung_datei_geteilt(BeteiligungsLayout layout, const QString& realPath) {
+    return geteilt_aus(layout, realPath, behaltener_inhalt(realPath));
+}
+
+struct Beteiligungsvorlauf::Ergebnis {
+    Vorgelesen gelesen;
+    std::shared_ptr<const Beteiligungsdatei> datei;  // nullptr: not read, or damaged
+};
+
+Beteiligungsvorlauf::Beteiligungsvorlauf(BeteiligungsLayout layout, QString realPath)
+    : layout_(layout), pfad_(std::move(realPath)) {
+    // Runs on its own thread: the file's bytes and the reader over them are the thread's
+    // alone (the reader's table of short texts is locked for every thread).
+    // Without a thread (none can be made now), geteilt() reads and parses as without it.
+    try {
+        ergebnis_ = std::async(std::launch::async, [layout, pfad = pfad_]() -> std::shared_ptr<const Ergebnis> {
+            auto e = std::make_shared<Ergebnis>();
+            e->gelesen = datei_vorlesen(pfad);
+            if (!e->gelesen.kennung) return e;
+            try {
+                RecordReader r(e->gelesen.bytes, pfad);
+                e->datei = std::make_shared<const Beteiligungsdatei>(datei_einlesen(r, layout, pfad, [] { return qint64(-1); }));
+            } catch (...) {
+                // Parsed again where it is needed, which reports the fault as always.
+            }
+            return e;
+        });
+    } catch (const std::system_error&) {
+    }
+}
+
+Beteiligungsvorlauf::~Beteiligungsvorlauf() { abwarten(); }
+
+void Beteiligungsvorlauf::abwarten() const {
+    if (ergebnis_.valid()) ergebnis_.wait();
+}
+
+std::shared_ptr<const Beteiligungsdatei> Beteiligungsvorlauf::geteilt(BeteiligungsLayout layout, const QString& realPath) {
+    if (!ergebnis_.valid() || layout != layout_ || realPath != pfad_) return beteiligung_datei_geteilt(layout, realPath);
+    const std::shared_ptr<const Ergebnis> e = ergebnis_.get();
     std::shared_ptr<const Dateiinhalt> inhalt;
     {
         const DateiinhalteBehalten behalten;
-        inhalt = dateiinhalt(realPath);
+        inhalt = dateiinhalt(realPath, e->gelesen);
     }
-    return geteilt_aus(layout, realPath, inhalt);
+    if (!inhalt) return geteilt_aus(layout, realPath, inhalt);
+    return geparste_beteiligungen().holen(realPath, inhalt, [&] {
+        if (e->datei && inhalt->gleicheBytes(e->gelesen.bytes)) return e->datei;
+        return std::make_shared<const Beteiligungsdatei>(aus_inhalt(layout, realPath, inhalt));
+    });
 }
 
 Beteiligungsraster beteiligungsraster_bilden(std::shared_ptr<const Beteiligungsdatei> datei) {

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -98,6 +99,33 @@ std::shared_ptr<const Beteiligungsdatei> beteiligung_geteilt(BeteiligungsLayout 
 // within a load, whose other files are not kept): the load and the views then share one
 // parse of it.
 std::shared_ptr<const Beteiligungsdatei> beteiligung_datei_geteilt(BeteiligungsLayout layout, const QString& realPath);
+
+// The file at a real path read and parsed on a thread of its own while the caller goes on
+// with other work (the start's load reads its other files meanwhile). The thread touches
+// nothing but the file and what it makes: it reads the bytes (datei_vorlesen in
+// core/record_cache.h) and parses them into a file of its own, outside the kept files and
+// parses. geteilt() waits for the thread and gives what beteiligung_datei_geteilt() gives,
+// taking the thread's bytes when the file still has the identity it had before their read,
+// and its parse when the kept content holds exactly those bytes; otherwise (the file
+// changed, the parse failed, another layout or path) it reads and parses as without it, so
+// the result and any fault are the same. Destroying it waits for the thread.
+class Beteiligungsvorlauf {
+public:
+    Beteiligungsvorlauf(BeteiligungsLayout layout, QString realPath);
+    ~Beteiligungsvorlauf();
+    Beteiligungsvorlauf(const Beteiligungsvorlauf&) = delete;
+    Beteiligungsvorlauf& operator=(const Beteiligungsvorlauf&) = delete;
+
+    std::shared_ptr<const Beteiligungsdatei> geteilt(BeteiligungsLayout layout, const QString& realPath);
+    // Waits until the thread has read and parsed the file (tests change it after that).
+    void abwarten() const;
+
+private:
+    struct Ergebnis;
+    BeteiligungsLayout layout_;
+    QString pfad_;
+    std::future<std::shared_ptr<const Ergebnis>> ergebnis_;
+};
 
 // A shared parsed file with its rows in a compact form, for the views that walk all rows
 // at every drawing: each row's player and attendance stand as numbers into tables of the

@@ -319,6 +319,7 @@ void einsatzplanungen_anlegen(LadeErgebnis& e, const AlleKader& alle) {
 // --- fixtures --------------------------------------------------------------------------
 
 const QString kSpieltagLiteral = QStringLiteral("\\liga\\Spieltage\\Spieltag");
+const QString kKodierteBeteiligung = QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_");
 
 void spieltag_laden(LadeErgebnis& e, const QString& liga, int tag, LigaSpieltage& lg) {
     lesen(e, kSpieltagLiteral, {spieltag_wort(tag), liga},
@@ -661,12 +662,15 @@ void trainingstage_lesen(LadeErgebnis& e, Datenbestand& ds) {
 
 }  // namespace
 
-LadeErgebnis trainingsdaten_laden() {
+namespace {
+
+// The training part; with `vorlauf`, the attendance file's parse begun on its thread.
+LadeErgebnis training_laden(Beteiligungsvorlauf* vorlauf) {
     Ladestaende& ls = ladestaende();
     ls.trainingstage_offen = trainingstage_ungespeichert();
     ls.verplant_offen = verplant_ungespeichert();
     ls.beteiligung.reset();
-    return teil_laden(Teil::Training, [&ls](LadeErgebnis& e) {
+    return teil_laden(Teil::Training, [&ls, vorlauf](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
         BeteiligungDaten& b = ds.beteiligung_daten.roh();
         liste_lesen(e, QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"), {}, WennFehlt::Leer,
@@ -685,7 +689,7 @@ LadeErgebnis trainingsdaten_laden() {
                         });
         }
 
-        const QString literal = QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_");
+        const QString& literal = kKodierteBeteiligung;
         const QString td = alsText(ds.aktuelle_auswahl.aktuelle_trainingsdatei);
         const QStringList namen{td};
         const std::optional<QString> real = td.isEmpty() ? std::nullopt : aufloesen(e, literal, namen);
@@ -700,7 +704,9 @@ LadeErgebnis trainingsdaten_laden() {
         // sessions read before as they were.
         try {
             // The parse the views share: the file is kept for it, so that they find it.
-            std::shared_ptr<const Beteiligungsdatei> datei = beteiligung_datei_geteilt(BeteiligungsLayout::Kodiert, *real);
+            std::shared_ptr<const Beteiligungsdatei> datei =
+                vorlauf ? vorlauf->geteilt(BeteiligungsLayout::Kodiert, *real)
+                        : beteiligung_datei_geteilt(BeteiligungsLayout::Kodiert, *real);
             // The store takes the sessions at their first read: the start shows none of them.
             ds.beteiligung_daten.aufschieben([datei] {
                 const DatenbestandLaden wieGeladen;
@@ -715,6 +721,10 @@ LadeErgebnis trainingsdaten_laden() {
         }
     });
 }
+
+}  // namespace
+
+LadeErgebnis trainingsdaten_laden() { return training_laden(nullptr); }
 
 std::shared_ptr<const Beteiligungsdatei> geladene_beteiligung(const QString& td) {
     const Ladestaende& ls = ladestaende();
@@ -766,15 +776,30 @@ void auswahl_lesen(LadeErgebnis& e, AktuelleAuswahl& a) {
 
 namespace {
 
+// The coded attendance file of the selected training file, read and parsed on its thread
+// while the rest of the load runs; none when the name cannot be a file name (the training
+// part reports that).
+void vorlauf_beginnen(const AktuelleAuswahl& a, std::optional<Beteiligungsvorlauf>& vorlauf) {
+    const QString td = alsText(a.aktuelle_trainingsdatei);
+    if (td.isEmpty()) return;
+    try {
+        vorlauf.emplace(BeteiligungsLayout::Kodiert, pfad(kKodierteBeteiligung, {td}));
+    } catch (const PathError&) {
+        // reported by the training part
+    }
+}
+
 // Steps 1 to 12 of aktuelle_daten_laden. `weiter` is set when the three loaders may follow
-// (no file was created that ends the program, nothing failed unforeseen).
-LadeErgebnis eigene_daten_laden(bool& weiter) {
+// (no file was created that ends the program, nothing failed unforeseen). With `vorlauf`,
+// the attendance file's parse is begun there once the selection is read.
+LadeErgebnis eigene_daten_laden(bool& weiter, std::optional<Beteiligungsvorlauf>* vorlauf = nullptr) {
     weiter = false;
     ++ladestaende().laeufe;
-    return teil_laden(Teil::Eigen, [&weiter](LadeErgebnis& e) {
+    return teil_laden(Teil::Eigen, [&weiter, vorlauf](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
         AktuelleAuswahl& a = ds.aktuelle_auswahl;
         auswahl_lesen(e, a);
+        if (vorlauf) vorlauf_beginnen(a, *vorlauf);
 
         // An empty selection (its file missing or holding no name) names no file to read.
         const QString liga = alsText(a.aktuelle_liga);
@@ -809,11 +834,14 @@ namespace {
 
 LadeErgebnis daten_laden(bool spieltageAufschieben) {
     bool weiter = false;
-    LadeErgebnis e = eigene_daten_laden(weiter);
+    // The start reads the attendance file, the largest of its files, on a thread of its own
+    // meanwhile (see Beteiligungsvorlauf); a later load finds its parse kept mostly.
+    std::optional<Beteiligungsvorlauf> vorlauf;
+    LadeErgebnis e = eigene_daten_laden(weiter, spieltageAufschieben ? &vorlauf : nullptr);
     if (!weiter) return e;
     e.uebernehmen(spieltageAufschieben ? spieltage_koepfe_laden() : spieltage_laden());
     e.uebernehmen(nachrichten_laden());
-    e.uebernehmen(trainingsdaten_laden());
+    e.uebernehmen(training_laden(vorlauf ? &*vorlauf : nullptr));
     return e;
 }
 

@@ -446,10 +446,17 @@ Liste* liste(Beobachtung& b, const QString& dir) {
 
 // The real name of `teil` in the listed folder, as the component lookup above finds it;
 // `ordner` is set when it is a folder (or a link or an entry of unknown type, which may
-// lead to one).
-QString inListe(const Liste& l, const QString& dir, const QString& teil, bool& ordner) {
+// lead to one). With `typen`, the listed types of the entry taken (DT_UNKNOWN for none) and
+// of the entry under exactly that name (DT_REG when there is none), as the listing gives them.
+struct Eintragstypen {
+    unsigned char genommen = DT_UNKNOWN;
+    unsigned char genau = DT_REG;
+};
+
+QString inListe(const Liste& l, const QString& dir, const QString& teil, bool& ordner, Eintragstypen* typen = nullptr) {
     const QByteArray name = lokal(teil);
     const auto exakt = l.namen.constFind(name);
+    if (typen) *typen = Eintragstypen{DT_UNKNOWN, exakt != l.namen.cend() ? *exakt : static_cast<unsigned char>(DT_REG)};
     const auto art = [&](unsigned char typ, const QString& real) {
         if (typ != DT_LNK && typ != DT_UNKNOWN) {
             ordner = typ == DT_DIR;
@@ -463,7 +470,10 @@ QString inListe(const Liste& l, const QString& dir, const QString& teil, bool& o
     ordner = false;
     if (exakt != l.namen.cend()) {
         const QString real = art(*exakt, teil);
-        if (!real.isEmpty()) return real;
+        if (!real.isEmpty()) {
+            if (typen) typen->genommen = *exakt;
+            return real;
+        }
     }
     const QByteArray treffer = l.nachFaltung.value(faltung(name.constData(), static_cast<std::size_t>(name.size()))).erste;
     if (treffer.isEmpty() || treffer == name) return {};
@@ -471,6 +481,7 @@ QString inListe(const Liste& l, const QString& dir, const QString& teil, bool& o
     const QString real = QFile::decodeName(treffer);
     const unsigned char typ = l.namen.value(treffer);
     ordner = typ == DT_DIR || ((typ == DT_LNK || typ == DT_UNKNOWN) && stempel(dir + u'/' + real).ordner);
+    if (typen) typen->genommen = typ;
     return real;
 }
 
@@ -537,16 +548,18 @@ QString inListenAufloesen(std::unique_lock<std::mutex>& lock, Beobachtung& b, co
             return ergebnis;
         }
         bool ordner = false;
-        const QString real = inListe(*l, ergebnis, teile[i], ordner);
+        const bool letzter = datei && i + 1 == teile.size();
+        Eintragstypen typen;
+        const QString real = inListe(*l, ergebnis, teile[i], ordner, letzter ? &typen : nullptr);
         ergebnis += u'/';
-        if (datei && i + 1 == teile.size()) {
+        if (letzter) {
             // A link (or an entry of unknown type) is a file only where it leads to one.
-            const unsigned char typ = real.isEmpty() ? static_cast<unsigned char>(DT_UNKNOWN) : l->namen.value(lokal(real));
+            const unsigned char typ = real.isEmpty() ? static_cast<unsigned char>(DT_UNKNOWN) : typen.genommen;
             const bool verweis = !real.isEmpty() && (typ == DT_LNK || typ == DT_UNKNOWN);
             *datei = !real.isEmpty() && !ordner && (!verweis || stempel(ergebnis + real).gibt);
             // What a link leads to (also one that leads nowhere now) may change elsewhere,
             // unseen by this folder's watch.
-            const unsigned char genau = l->namen.value(lokal(teile[i]), DT_REG);
+            const unsigned char genau = typen.genau;
             if (beobachtet && (verweis || genau == DT_LNK || genau == DT_UNKNOWN)) *beobachtet = false;
         }
         if (real.isEmpty() || (!ordner && i + 1 < teile.size())) {

@@ -80,6 +80,10 @@ long long jetztNs() {
     return nanosekunden(t);
 }
 
+Kennung kennungAus(const struct stat& st) {
+    return Kennung{st.st_dev, st.st_ino, st.st_size, nanosekunden(st.st_mtim), nanosekunden(st.st_ctim)};
+}
+
 // The identity of the file at `path`, relative to the open folder `ordner` (or the
 // current folder for AT_FDCWD); none when there is no ordinary file.
 std::optional<Kennung> kennungVon(int ordner, const QString& path, bool istOrdner = false) {
@@ -89,8 +93,12 @@ std::optional<Kennung> kennungVon(int ordner, const QString& path, bool istOrdne
         (istOrdner ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode))) {
         return std::nullopt;
     }
-    return Kennung{st.st_dev, st.st_ino, st.st_size, nanosekunden(st.st_mtim),
-                   nanosekunden(st.st_ctim)};
+    return kennungAus(st);
+}
+
+// A buffer kept for long: the room of a read that grew is not kept with it.
+void knapp(QByteArray& bytes) {
+    if (bytes.capacity() - bytes.size() > bytes.size() / 8) bytes.squeeze();
 }
 
 // A file or folder whose times lie within the last two seconds may change again within
@@ -103,14 +111,14 @@ std::shared_ptr<const Dateiinhalt> einlesen(const QString& path) {
     QByteArray roh;
     const Leseausgang f = dateiEinlesen(path, roh);
     if (f != Leseausgang::Keiner) return std::make_shared<const Dateiinhalt>(lesefehlerMeldung(path, f));
-    // Read into a buffer of the file's size and kept for long: the room of a read that grew
-    // is not kept with it.
-    if (roh.capacity() - roh.size() > roh.size() / 8) roh.squeeze();
+    knapp(roh);
     return std::make_shared<const Dateiinhalt>(roh, path);
 }
 
-// The kept content of the file at realPath, whose identity was just looked up.
-std::shared_ptr<const Dateiinhalt> dateiinhalt_mit(const QString& realPath, const std::optional<Kennung>& kennung) {
+// The kept content of the file at realPath, whose identity was just looked up; with
+// `vorgelesen`, its bytes when they were read at this identity.
+std::shared_ptr<const Dateiinhalt> dateiinhalt_mit(const QString& realPath, const std::optional<Kennung>& kennung,
+                                                   const Vorgelesen* vorgelesen = nullptr) {
     if (g_aufzeichnung) g_aufzeichnung->eintragen(realPath, kennung);
     Speicher& s = speicher();
     auto it = s.eintraege.find(realPath);
@@ -125,7 +133,10 @@ std::shared_ptr<const Dateiinhalt> dateiinhalt_mit(const QString& realPath, cons
         }
         entfernen(s, it);
     }
-    auto inhalt = einlesen(realPath);
+    // Bytes read at this very identity are the file's, as the content kept at an identity is.
+    auto inhalt = vorgelesen && vorgelesen->kennung == kennung && vertraut(kennung)
+                      ? std::make_shared<const Dateiinhalt>(vorgelesen->bytes, realPath)
+                      : einlesen(realPath);
     // File times advance in coarse steps, so a file rewritten a moment ago could be
     // rewritten again within the same step, with the same size and a recycled inode, and
     // look unchanged. Such a file is parsed anew each time until it has rested a while.
@@ -143,6 +154,25 @@ std::shared_ptr<const Dateiinhalt> dateiinhalt_mit(const QString& realPath, cons
 
 std::shared_ptr<const Dateiinhalt> dateiinhalt(const QString& realPath) {
     return dateiinhalt_mit(realPath, kennungVon(AT_FDCWD, realPath));
+}
+
+Vorgelesen datei_vorlesen(const QString& realPath) {
+    // The status call is made here, not through kennungVon, whose count belongs to the
+    // main thread.
+    Vorgelesen v;
+    struct stat st {};
+    if (::stat(QFile::encodeName(realPath).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return v;
+    if (dateiEinlesen(realPath, v.bytes) != Leseausgang::Keiner) {
+        v.bytes.clear();
+        return v;
+    }
+    v.kennung = kennungAus(st);
+    knapp(v.bytes);
+    return v;
+}
+
+std::shared_ptr<const Dateiinhalt> dateiinhalt(const QString& realPath, const Vorgelesen& vorgelesen) {
+    return dateiinhalt_mit(realPath, kennungVon(AT_FDCWD, realPath), &vorgelesen);
 }
 
 DateiinhalteNichtBehalten::DateiinhalteNichtBehalten() { ++g_nicht_behalten; }

@@ -27,7 +27,7 @@ class Dateiinhalt {
 public:
     Dateiinhalt() = default;  // no items
     // `datei` names the file in the reader's messages.
-    Dateiinhalt(const QByteArray& bytes, const QString& datei) : leser_(RecordReader(bytes, datei)) {}
+    Dateiinhalt(const QByteArray& bytes, const QString& datei) : leser_(RecordReader(bytes, datei)), bytes_(bytes) {}
     explicit Dateiinhalt(FileError fehler) : fehler_(std::move(fehler)) {}
 
     // The first item; none for an empty file, or one damaged or unreadable from its start.
@@ -38,11 +38,14 @@ public:
     const std::optional<FileError>& lesefehler() const { return fehler_; }
     // What the content takes in memory: its bytes and a little more.
     std::size_t bytes() const;
+    // Whether the file held exactly these bytes when it was read (false for one not read).
+    bool gleicheBytes(const QByteArray& andere) const { return leser_ && bytes_ == andere; }
 
 private:
     friend class Dateileser;
     std::optional<RecordReader> leser_;  // at the first item, never moved: each Dateileser copies it
     std::optional<FileError> fehler_;
+    QByteArray bytes_;  // the reader's bytes, shared with it
 };
 
 // The items of the file at the real path (see core/paths.h); nullptr when there is no
@@ -222,6 +225,19 @@ void dateistand_merken(const QString& realPath);
 // listings told is recorded as seen (Dateistand::gesehen_eintragen), without a status call;
 // any other is looked up. A refused name records nothing.
 void dateistand_merken(const Dateiblick& blick);
+
+// A file's bytes read away from the kept files (on another thread: nothing kept or recorded
+// is touched), with the identity the file had just before the read; none when no ordinary
+// file could be read there.
+struct Vorgelesen {
+    std::optional<Dateistand::Kennung> kennung;
+    QByteArray bytes;
+};
+Vorgelesen datei_vorlesen(const QString& realPath);
+// dateiinhalt(realPath), taking the bytes read before instead of reading the file again
+// when the file still has the identity found before that read and is old enough to trust
+// (as a kept file is trusted); otherwise the file is read as by dateiinhalt().
+std::shared_ptr<const Dateiinhalt> dateiinhalt(const QString& realPath, const Vorgelesen& vorgelesen);
 
 // How many files and folders the kept files and the recordings have looked up in this
 // process, each a status call (tests count them).

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <chrono>
+#include <thread>
+
 namespace pwk {
 namespace {
 
@@ -129,11 +132,72 @@ TEST_F(BeteiligungTest, FindenUndEntfernenNachDatum) {
     EXPECT_FALSE(d.entfernen(tag(10)));
 }
 
+// Only a file under exactly the name counts (a link to one too); also after the file is
+// removed or another entry takes its name.
 TEST_F(BeteiligungTest, KodierteDateiWirdGenauMitGrossUndKleinschreibungGesucht) {
     schreibeUnten(QStringLiteral("Liga/Trainingsbeteiligung/trainingsbeteiligung_Td"), RecordWriter().number(0));
-    EXPECT_TRUE(kodierte_datei_vorhanden(QStringLiteral("Td")));
-    EXPECT_FALSE(kodierte_datei_vorhanden(QStringLiteral("td")));
-    EXPECT_FALSE(kodierte_datei_vorhanden(QStringLiteral("../x")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("trainingsbeteiligung_Td"), QStringLiteral("Liga/Trainingsbeteiligung/trainingsbeteiligung_verweis")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("nirgends"), QStringLiteral("Liga/Trainingsbeteiligung/trainingsbeteiligung_tot")));
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("Liga/Trainingsbeteiligung/trainingsbeteiligung_ordner")));
+    const struct {
+        const char* td;
+        bool da;
+    } faelle[] = {{"Td", true}, {"td", false}, {"TD", false}, {"verweis", true}, {"tot", false},
+                  {"ordner", false}, {"fehlt", false}, {"../x", false}, {"a/b", false}, {"", false}};
+    for (const auto& f : faelle) EXPECT_EQ(kodierte_datei_vorhanden(QString::fromUtf8(f.td)), f.da) << f.td;
+
+    ASSERT_TRUE(QFile::remove(QStringLiteral("Liga/Trainingsbeteiligung/trainingsbeteiligung_Td")));
+    EXPECT_FALSE(kodierte_datei_vorhanden(QStringLiteral("Td")));
+    EXPECT_FALSE(kodierte_datei_vorhanden(QStringLiteral("verweis")));
+    schreibeUnten(QStringLiteral("Liga/Trainingsbeteiligung/trainingsbeteiligung_td"), RecordWriter().number(0));
+    EXPECT_FALSE(kodierte_datei_vorhanden(QStringLiteral("Td")));
+    EXPECT_TRUE(kodierte_datei_vorhanden(QStringLiteral("td")));
+}
+
+// The parse begun on its thread gives what the shared parse gives: the same sessions, kept
+// for the views; a file changed after the thread read it is read anew; a damaged or missing
+// file throws as always, and a parse for another path is not taken.
+TEST_F(BeteiligungTest, VorlaufGibtWasDieGeteilteDateiGibt) {
+    const QString td = QStringLiteral("td");
+    const QString real = beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, td);
+    beteiligung_schreiben(Beteiligungsdatei{BeteiligungsLayout::Kodiert, {sitzung(5), sitzung(7)}}, td);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // old enough to be kept, as at a start
+    {
+        Beteiligungsvorlauf vorlauf(BeteiligungsLayout::Kodiert, real);
+        const auto datei = vorlauf.geteilt(BeteiligungsLayout::Kodiert, real);
+        ASSERT_EQ(datei->sitzungen.size(), 2u);
+        EXPECT_EQ(datei->sitzungen[1].tag(), tag(7));
+        EXPECT_EQ(datei->sitzungen[0].zeilen.size(), std::size_t{kSlotsKodiert});
+        EXPECT_EQ(datei->sitzungen[0].zeilen[1].name(), QStringLiteral("Ben"));
+        EXPECT_EQ(beteiligung_datei_geteilt(BeteiligungsLayout::Kodiert, real), datei);  // the views find it
+    }
+    {
+        Beteiligungsvorlauf vorlauf(BeteiligungsLayout::Kodiert, real);
+        vorlauf.abwarten();
+        beteiligung_schreiben(Beteiligungsdatei{BeteiligungsLayout::Kodiert, {sitzung(6)}}, td);
+        const auto datei = vorlauf.geteilt(BeteiligungsLayout::Kodiert, real);
+        ASSERT_EQ(datei->sitzungen.size(), 1u);
+        EXPECT_EQ(datei->sitzungen[0].tag(), tag(6));
+    }
+    {
+        Beteiligungsvorlauf vorlauf(BeteiligungsLayout::Kodiert, real);
+        vorlauf.abwarten();
+        schreibeUnten(kKodiert, QByteArray("1\r\n\"kein Datum\",\"x\"\r\n"));
+        EXPECT_THROW(vorlauf.geteilt(BeteiligungsLayout::Kodiert, real), FileError);
+    }
+    {
+        Beteiligungsvorlauf vorlauf(BeteiligungsLayout::Kodiert, real);
+        EXPECT_THROW(vorlauf.geteilt(BeteiligungsLayout::Kodiert, real), FileError);  // damaged from the start
+        ASSERT_TRUE(QFile::remove(kKodiert));
+        Beteiligungsvorlauf fehlt(BeteiligungsLayout::Kodiert, real);
+        EXPECT_THROW(fehlt.geteilt(BeteiligungsLayout::Kodiert, real), FileError);
+    }
+    beteiligung_schreiben(Beteiligungsdatei{BeteiligungsLayout::Alt, {sitzung(3)}}, td);
+    const QString alt = beteiligungsdatei_pfad(BeteiligungsLayout::Alt, td);
+    Beteiligungsvorlauf anderer(BeteiligungsLayout::Kodiert, real);
+    const auto datei = anderer.geteilt(BeteiligungsLayout::Alt, alt);
+    ASSERT_EQ(datei->sitzungen.size(), 1u);
+    EXPECT_EQ(datei->layout, BeteiligungsLayout::Alt);
 }
 
 TEST_F(BeteiligungTest, BeschaedigteUndFehlendeDateienWerfenFileError) {

@@ -101,6 +101,51 @@ TEST_F(DateiordnerTest, AmOrtUeberschriebeneDateiWirdNeuGelesen) {
     ASSERT_EQ(dateiinhalt(pfad), dateiinhalt(pfad));  // kept
     schreibeUnten(QStringLiteral("starter2"), RecordWriter().number(0));
     EXPECT_EQ(dateiinhalt(pfad)->erstes()->toNumber(), 0);
+}
+
+// Bytes read before are taken only while the file keeps the identity it had before their
+// read and is old enough to trust; a file rewritten, removed or young is read anew.
+TEST_F(DateiordnerTest, VorgeleseneBytesNurBeiGleicherKennung) {
+    dateiinhalte_vergessen();
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("liga")));
+    enum class Danach { Nichts, Umschreiben, Entfernen };
+    const struct {
+        const char* name;
+        bool alt;  // rested before the read
+        Danach danach;
+        int erwartet;  // the first item of the content then; 0: none
+    } faelle[] = {
+        {"unveraendert", true, Danach::Nichts, 99},  // the bytes read before, not the file's
+        {"umgeschrieben", true, Danach::Umschreiben, 2},
+        {"entfernt", true, Danach::Entfernen, 0},
+        {"jung", false, Danach::Nichts, 1},
+    };
+    for (const auto& f : faelle) {
+        const QString name = QStringLiteral("liga/%1").arg(QString::fromUtf8(f.name));
+        if (f.alt) schreibeUnten(name, QByteArray("1\r\n"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    for (const auto& f : faelle) {
+        const QString name = QStringLiteral("liga/%1").arg(QString::fromUtf8(f.name));
+        if (!f.alt) schreibeUnten(name, QByteArray("1\r\n"));
+        Vorgelesen v = datei_vorlesen(unten(name));
+        ASSERT_TRUE(v.kennung) << f.name;
+        EXPECT_EQ(v.bytes, QByteArray("1\r\n")) << f.name;
+        v.bytes = QByteArray("99\r\n");  // tells whether these bytes were taken
+        if (f.danach == Danach::Umschreiben) schreibeUnten(name, QByteArray("2\r\n"));
+        if (f.danach == Danach::Entfernen) {
+            ASSERT_TRUE(QFile::remove(name));
+        }
+        const auto inhalt = dateiinhalt(unten(name), v);
+        if (f.erwartet == 0) {
+            EXPECT_EQ(inhalt, nullptr) << f.name;
+            continue;
+        }
+        ASSERT_TRUE(inhalt) << f.name;
+        EXPECT_EQ(inhalt->erstes()->toInt(), f.erwartet) << f.name;
+    }
+    EXPECT_FALSE(datei_vorlesen(unten(QStringLiteral("liga/keine"))).kennung);
+    EXPECT_FALSE(datei_vorlesen(unten(QStringLiteral("liga"))).kennung);  // a folder
     dateiinhalte_vergessen();
 }
 

@@ -359,6 +359,43 @@ TEST_F(Datenordner, FehlendeAnwesenheitsdateiMeldetUndLaesstSitzungen) {
     EXPECT_EQ(ds().beteiligung_daten->zeile_spieler[100], T(QStringLiteral("S2Z50")));
 }
 
+// The start reads the attendance file on a thread of its own: its messages, reported files
+// and sessions are those of a full load, for a file that is whole, damaged, missing, spelled
+// in another case or named by a name that cannot be a file name.
+TEST_F(Datenordner, StartLiestDieAnwesenheitWieDasVolleLaden) {
+    const struct {
+        const char* name;
+        std::function<void()> aendern;
+        int sitzungen;
+    } faelle[] = {
+        {"ganz", [] {}, 2},
+        {"beschaedigt", [] { schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"),
+                                       QByteArray("2\r\n\"kein Datum\",\"x\"\r\n")); }, 0},
+        {"fehlt", [] { ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")))); }, 0},
+        {"andereSchreibung", [] { schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("TD"))); }, 0},
+        {"unbenennbar", [] { schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral(".."))); }, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<LadeErgebnis> ergebnisse;
+        std::vector<std::pair<int, Item>> sitzungen;
+        for (const bool start : {true, false}) {
+            datenbestand_zuruecksetzen();
+            dateiinhalte_vergessen();
+            ladestaende_vergessen();
+            grundordner();
+            f.aendern();
+            ergebnisse.push_back(start ? startdaten_laden() : aktuelle_daten_laden());
+            sitzungen.emplace_back(ds().beteiligung_daten->sitzungen_anzahl, ds().beteiligung_daten->zeile_spieler[100]);
+        }
+        EXPECT_EQ(ergebnisse[0].meldungen, ergebnisse[1].meldungen);
+        EXPECT_EQ(ergebnisse[0].dateifehler, ergebnisse[1].dateifehler);
+        EXPECT_EQ(sitzungen[0], sitzungen[1]);
+        EXPECT_EQ(sitzungen[0].first, f.sitzungen);
+    }
+    EXPECT_EQ(geladene_beteiligung(QStringLiteral("..")), nullptr);
+}
+
 TEST_F(Datenordner, KleinererKaderLeertNurNamenBis45) {
     grundordner();
     kader(QStringLiteral("erste"), 30, QStringLiteral("Alt"));
