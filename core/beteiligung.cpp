@@ -2,6 +2,7 @@
 
 #include "core/dateiblick.h"
 #include "core/kader.h"
+#include "core/nebenher.h"
 #include "core/paths.h"
 #include "core/record_cache.h"
 
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <system_error>
 
 namespace pwk {
 
@@ -209,25 +209,22 @@ Beteiligungsvorlauf::Beteiligungsvorlauf(BeteiligungsLayout layout, QString real
     : layout_(layout), pfad_(std::move(realPath)) {
     // Runs on its own thread: the file's bytes and the reader over them are the thread's
     // alone (the reader's table of short texts is locked for every thread).
-    // Without a thread (none can be made now), geteilt() reads and parses as without it.
-    try {
-        ergebnis_ = std::async(std::launch::async, [layout, pfad = pfad_]() -> std::shared_ptr<const Ergebnis> {
-            auto e = std::make_shared<Ergebnis>();
-            e->gelesen = datei_vorlesen(pfad);
-            if (!e->gelesen.kennung) return e;
-            try {
-                RecordReader r(e->gelesen.bytes, pfad);
-                e->datei = std::make_shared<const Beteiligungsdatei>(datei_einlesen(r, layout, pfad, [] { return qint64(-1); }));
-            } catch (...) {
-                // Parsed again where it is needed, which reports the fault as always.
-            }
-            return e;
-        });
-    } catch (const std::system_error&) {
-    }
+    ergebnis_ = nebenher([layout, pfad = pfad_]() -> std::shared_ptr<const Ergebnis> {
+        auto e = std::make_shared<Ergebnis>();
+        e->gelesen = datei_vorlesen(pfad);
+        if (!e->gelesen.kennung) return e;
+        try {
+            RecordReader r(e->gelesen.bytes, pfad);
+            e->datei = std::make_shared<const Beteiligungsdatei>(datei_einlesen(r, layout, pfad, [] { return qint64(-1); }));
+        } catch (const PwkFehler&) {
+            // A damaged file is parsed again where it is needed, which reports the fault
+            // as always; any other exception reaches the caller there.
+        }
+        return e;
+    });
 }
 
-Beteiligungsvorlauf::~Beteiligungsvorlauf() { abwarten(); }
+Beteiligungsvorlauf::~Beteiligungsvorlauf() = default;  // the future's end waits for the thread
 
 void Beteiligungsvorlauf::abwarten() const {
     if (ergebnis_.valid()) ergebnis_.wait();

@@ -1,5 +1,7 @@
 #include "platform/bild_lesen.h"
 
+#include "core/nebenher.h"
+
 #include <QImageReader>
 #include <QRect>
 
@@ -40,12 +42,12 @@ QImage bild_lesen(const QString& datei, QSize gezeigt, BildEinpassung einpassung
 }
 
 BildInArbeit::BildInArbeit(const QString& datei, QSize gezeigt, BildEinpassung einpassung)
-    : arbeit_(std::async(std::launch::async, [datei, gezeigt, einpassung] {
+    : arbeit_(nebenher([datei, gezeigt, einpassung] {
           return GelesenesBild{datei, gezeigt, einpassung, bild_lesen(datei, gezeigt, einpassung)};
       })) {}
 
 BildInArbeit::BildInArbeit(std::function<QImage()> machen)
-    : arbeit_(std::async(std::launch::async, [machen = std::move(machen)] {
+    : arbeit_(nebenher([machen = std::move(machen)] {
           GelesenesBild b;
           b.bild = machen();
           return b;

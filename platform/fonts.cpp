@@ -1,4 +1,6 @@
 #include "platform/fonts.h"
+
+#include "core/nebenher.h"
 #include "platform/schriftstand.h"
 
 #include <QFile>
@@ -62,7 +64,7 @@ void schriftkonfiguration_vorbereiten() {
     using Einrichten = int (*)();
     const auto einrichten = reinterpret_cast<Einrichten>(::dlsym(RTLD_DEFAULT, "FcInit"));
     std::future<int>& arbeit = schriftkonfigurationInArbeit();
-    if (einrichten && !arbeit.valid()) arbeit = std::async(std::launch::async, einrichten);
+    if (einrichten && !arbeit.valid()) arbeit = nebenher(einrichten);
 }
 
 std::uint64_t schriftenStand() { return g_schriftenStand; }

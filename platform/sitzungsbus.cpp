@@ -1,5 +1,7 @@
 #include "platform/sitzungsbus.h"
 
+#include "core/nebenher.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 
@@ -8,11 +10,9 @@ namespace pwk {
 SitzungsbusVorbereitung::SitzungsbusVorbereitung() {
     if (!QCoreApplication::instance()) return;
     // The connection is shared by the whole process: whoever asks for it next gets this one.
-    arbeit_ = std::async(std::launch::async, [] { (void)QDBusConnection::sessionBus().isConnected(); });
+    arbeit_ = nebenher([] { (void)QDBusConnection::sessionBus().isConnected(); });
 }
 
-SitzungsbusVorbereitung::~SitzungsbusVorbereitung() {
-    if (arbeit_.valid()) arbeit_.wait();
-}
+SitzungsbusVorbereitung::~SitzungsbusVorbereitung() = default;  // the future's end waits for the thread
 
 }  // namespace pwk

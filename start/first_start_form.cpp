@@ -1,5 +1,6 @@
 #include "start/first_start_form.h"
 
+#include "core/nebenher.h"
 #include "core/paths.h"
 #include "core/record.h"
 #include "core/sicherung.h"
@@ -25,7 +26,7 @@ void arbeitsordner_aufraeumen_beginnen() {
     if (!f.meldung.isEmpty()) msgbox(f.meldung, Knoepfe::Ok, QStringLiteral("Info"));
     arbeitsordner_aufgeraeumt();
     // Folder and kept files are taken here, on the calling thread.
-    entfernenInArbeit() = std::async(std::launch::async, [ordner = arbeitsordner(), behalten = wiederherstellungsjournal_dateien()] {
+    entfernenInArbeit() = nebenher([ordner = arbeitsordner(), behalten = wiederherstellungsjournal_dateien()] {
         return liegengebliebene_entfernen(ordner, behalten);
     });
 }
