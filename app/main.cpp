@@ -1,6 +1,7 @@
 // The program's entry: registers every folder and loads the start-up form, whose load
 // handler carries the start on.
 #include "app/app_registrierung.h"
+#include "core/loaders.h"
 #include "mainwindow/main_window.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -10,10 +11,17 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 int main(int argc, char* argv[]) {
     pwk::speicher_einrichten();
     pwk::schriftkonfiguration_vorbereiten();
+    // The locale the application object sets, set before the start's load runs beside it.
+    std::setlocale(LC_ALL, "");
+    pwk::startdaten_vorab_laden();
     QApplication app(argc, argv);
+    // Nothing below may use the data before the early load has ended.
+    pwk::startdaten_vorlauf_abwarten();
     const pwk::SitzungsbusVorbereitung sitzungsbus;
     QApplication::setApplicationName(QStringLiteral("Pitchwerk"));
     pwk::programm_einrichten();

@@ -3,6 +3,7 @@
 
 #include "core/beteiligung.h"
 #include "core/liga_dateien.h"
+#include "core/nebenher.h"
 #include "core/paths.h"
 #include "core/dateiblick.h"
 #include "core/record_cache.h"
@@ -20,6 +21,7 @@
 #include <climits>
 #include <exception>
 #include <functional>
+#include <future>
 #include <optional>
 
 namespace pwk {
@@ -849,7 +851,31 @@ LadeErgebnis daten_laden(bool spieltageAufschieben) {
 
 LadeErgebnis aktuelle_daten_laden() { return daten_laden(false); }
 
-LadeErgebnis startdaten_laden() { return daten_laden(true); }
+namespace {
+
+// The start's load begun early, until it is taken.
+std::future<LadeErgebnis>& startvorlauf() {
+    static std::future<LadeErgebnis> arbeit;
+    return arbeit;
+}
+
+}  // namespace
+
+void startdaten_vorlauf_beginnen() {
+    std::future<LadeErgebnis>& arbeit = startvorlauf();
+    if (!arbeit.valid()) arbeit = nebenher([] { return daten_laden(true); });
+}
+
+void startdaten_vorlauf_abwarten() {
+    if (std::future<LadeErgebnis>& arbeit = startvorlauf(); arbeit.valid()) arbeit.wait();
+}
+
+LadeErgebnis startdaten_laden() {
+    // An error the early load did not expect reaches the caller here, as it would have
+    // from the load itself.
+    if (std::future<LadeErgebnis>& arbeit = startvorlauf(); arbeit.valid()) return arbeit.get();
+    return daten_laden(true);
+}
 
 LadeErgebnis aktuelle_daten_auffrischen() {
     LadeErgebnis e;

@@ -157,6 +157,8 @@ protected:
     void Load() override;
     void Activate() override;
     void showEvent(QShowEvent* e) override;
+    // Loaded hidden behind the start screen, readied during its wait, shown at its end.
+    bool beschriftungenBeimZeigen() const override { return true; }
 
 private:
     void steuerelementeAnlegen();

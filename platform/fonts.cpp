@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QSet>
 
@@ -94,6 +95,16 @@ SchriftRegistrierung schriftenRegistrieren(const QString& ordner) {
         ersatzGesetzt = true;
     }
     return ergebnis;
+}
+
+void schriftenVorwaermen() {
+    static const QString zeile = QStringLiteral("0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz ÄÖÜäöüß.,:;-()[]/");
+    for (const char* name : {"Tahoma", "Small Fonts", "MS Sans Serif", "Arial", "Courier New"}) {
+        for (const bool fett : {false, true}) {
+            const QFontMetricsF m(zeichenSchrift(QString::fromLatin1(name), 8, fett));
+            m.horizontalAdvance(zeile);
+        }
+    }
 }
 
 QString schriftFamilie(const QString& name) {

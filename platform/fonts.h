@@ -37,6 +37,13 @@ QString standardSchriftOrdner();
 // runs; the result lists every file of this call.
 SchriftRegistrierung schriftenRegistrieren(const QString& ordner = standardSchriftOrdner());
 
+// Opens each face the program draws with (Tahoma, Small Fonts, MS Sans Serif, and Arial
+// and Courier New through their substitutes; upright and bold) and measures a line of the
+// common letters in it at 8 pt, so that the first text later set in each face finds it
+// open. For a wait that has the time (the start screen's ticks); it changes nothing shown.
+// The faces stay in this thread's font cache as any face in use does.
+void schriftenVorwaermen();
+
 // The family a name of the program is drawn with ("courier new" -> "Liberation Mono").
 QString schriftFamilie(const QString& name);
 

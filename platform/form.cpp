@@ -118,7 +118,21 @@ void Form::runLoad() {
     Load();
     if (selbst && entladen_) imLoadEntladen_ = true;
     // The layout is done: captions are fitted to the sizes it gave.
-    if (selbst && !entladen_) fensterBeschriftungenEinpassen(this);
+    if (selbst && !entladen_) {
+        beschriftungenOffen_ = true;
+        if (!beschriftungenBeimZeigen()) beschriftungenNachholen();
+    }
+}
+
+void Form::beschriftungenNachholen() {
+    if (!beschriftungenOffen_ || entladen_) return;
+    beschriftungenOffen_ = false;
+    fensterBeschriftungenEinpassen(this);
+}
+
+void Form::showEvent(QShowEvent* e) {
+    beschriftungenNachholen();
+    QWidget::showEvent(e);
 }
 
 void Form::aktivieren() {
@@ -168,6 +182,7 @@ void Form::Show() {
 void Form::zeigenVorbereiten() {
     if (entladen_ || !loaded_ || isVisible() || zeigenVorbereitet_) return;
     zeigenVorbereitet_ = true;
+    beschriftungenNachholen();
     imVerfuegbarenBereich(this);
     winId();
     QBackingStore* flaeche = backingStore();

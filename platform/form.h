@@ -36,6 +36,9 @@ public:
     // pictures are at hand and the surface's memory is touched. Runs no Load and no
     // Activate and shows nothing; once per hiding, and not for a visible window.
     void zeigenVorbereiten();
+    // Fits the captions to the sizes the layout gave (fensterBeschriftungenEinpassen) where
+    // that was left for the show (beschriftungenBeimZeigen); nothing otherwise.
+    void beschriftungenNachholen();
     // Hides the window; it stays loaded.
     void Hide();
     // Unloads the window: it is destroyed after the current event; the next use loads it.
@@ -53,8 +56,13 @@ protected:
     // True for a window that only serves printing: Show loads it (which prints) and leaves
     // it hidden, as a page of the paper's size would cover the screen.
     virtual bool bleibtVerborgen() const { return false; }
+    // True for a window loaded hidden well before its show (the main window, behind the
+    // start screen): its captions are fitted when it is readied or first shown rather than
+    // at the end of its load. Otherwise the load's end fits them.
+    virtual bool beschriftungenBeimZeigen() const { return false; }
 
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
@@ -69,6 +77,7 @@ private:
     bool imLoadEntladen_ = false;  // its own Load unloaded it (nothing to show)
     bool imActivate_ = false;
     bool zeigenVorbereitet_ = false;  // readied since it was last shown
+    bool beschriftungenOffen_ = false;  // loaded, its captions not fitted yet
 };
 
 // The registry of all windows. Each window class carries its name as a constant

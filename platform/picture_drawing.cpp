@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -138,14 +139,25 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
         // whose rows are alike take one size whatever letters they hold.
         return !anfangInnen || davor + tiefsteTinte(b, fett) <= hoehe;
     };
-    // The largest size from the picture's down to 6 pt at which the lines fit; each size
-    // is measured once.
+    // The largest size from the picture's down to 6 pt, in steps of 0.25 pt, at which the
+    // lines fit. Lines that fit at a size fit at the smaller ones, so the sizes are halved
+    // between one that fits and one that does not: each size measured is a font to be made,
+    // and a long text would otherwise make every one of them.
     auto verkleinern = [&](const QStringList& zeilen) {
-        b.fontSize = std::max(kKleinsteGroesse, groesse);
-        while (!passt(zeilen)) {
-            if (b.fontSize <= kKleinsteGroesse) return false;
-            b.fontSize = std::max(kKleinsteGroesse, b.fontSize - kGroessenSchritt);
+        const double oben = std::max(kKleinsteGroesse, groesse);
+        const auto stufe = [&](int k) { return std::max(kKleinsteGroesse, oben - k * kGroessenSchritt); };
+        const int kleinste = static_cast<int>(std::ceil((oben - kKleinsteGroesse) / kGroessenSchritt - 1e-9));
+        b.fontSize = oben;
+        if (passt(zeilen)) return true;
+        b.fontSize = kKleinsteGroesse;
+        if (kleinste == 0 || !passt(zeilen)) return false;
+        int zuGross = 0, passend = kleinste;
+        while (passend - zuGross > 1) {
+            const int mitte = (zuGross + passend) / 2;
+            b.fontSize = stufe(mitte);
+            (passt(zeilen) ? passend : zuGross) = mitte;
         }
+        b.fontSize = stufe(passend);
         return true;
     };
     QStringList zeilen{t};

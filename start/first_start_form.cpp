@@ -1,5 +1,6 @@
 #include "start/first_start_form.h"
 
+#include "core/loaders.h"
 #include "core/nebenher.h"
 #include "core/paths.h"
 #include "core/record.h"
@@ -7,6 +8,8 @@
 #include "platform/msgbox.h"
 #include "start/first_start.h"
 #include "start/start_screen.h"
+
+#include <QFileInfo>
 
 #include <future>
 
@@ -39,6 +42,15 @@ int arbeitsordner_aufgeraeumt() {
 void arbeitsordner_aufraeumen() {
     arbeitsordner_aufraeumen_beginnen();
     arbeitsordner_aufgeraeumt();
+}
+
+void startdaten_vorab_laden() {
+    try {
+        if (QFileInfo::exists(wiederherstellungsjournal_pfad()) || istErsterStart()) return;
+    } catch (const PathError&) {
+        return;
+    }
+    startdaten_vorlauf_beginnen();
 }
 
 Form55::Form55() : Form(kName) {

@@ -154,6 +154,8 @@ bool hauptfenster_zeigen() {
 void hauptfenster_vorbereiten() {
     if (!Forms::isLoaded(kHauptfenster)) return;
     if (Form* f = Forms::get(kHauptfenster)) f->zeigenVorbereiten();
+    // The main window's panels draw in the program's faces; they are opened meanwhile.
+    schriftenVorwaermen();
 }
 
 // --- Form27 ------------------------------------------------------------------------------------

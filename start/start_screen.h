@@ -92,7 +92,8 @@ QString hauptfenster_laden(const QString& arbeitsordnerText);
 bool hauptfenster_zeigen();
 
 // While the start screen waits: readies the loaded, hidden main window for its show
-// (Form::zeigenVorbereiten). Loads nothing; without a loaded main window it does nothing.
+// (Form::zeigenVorbereiten) and opens the faces its panels draw in (schriftenVorwaermen).
+// Loads nothing; without a loaded main window it does nothing.
 void hauptfenster_vorbereiten();
 
 inline const QString kMeldungHauptfenster = QStringLiteral("Das Hauptfenster konnte nicht geladen werden.");

@@ -5,14 +5,18 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <map>
 
+#include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/tests/echte_meldung.h"
 #include "platform/tests/qt_app.h"
+#include "platform/tests/zeichen_testumgebung.h"
 
 namespace pwk {
 namespace {
@@ -29,8 +33,10 @@ public:
     std::function<void()> beimLoad;
     std::function<void()> beimActivate;
     bool behalten = false;  // QueryUnload keeps the window
+    bool beschriftungenSpaeter = false;  // captions fitted at the show
 
 protected:
+    bool beschriftungenBeimZeigen() const override { return beschriftungenSpaeter; }
     void Load() override {
         ++z_.load;
         if (beimLoad) beimLoad();
@@ -234,6 +240,39 @@ TEST_F(FensterTest, VorbereitenZeichnetVerstecktEinmalJeVerbergen) {
     a.zeigenVorbereiten();
     EXPECT_EQ(kind->gemalt, gemaltGezeigt + 1);
     EXPECT_FALSE(a.isVisible());
+}
+
+// A window that leaves its captions for its show has them fitted when it is readied or
+// shown; any other has them fitted at the end of its load.
+TEST_F(FensterTest, BeschriftungenPassenNachDemLadenOderErstZumZeigen) {
+    test::zeichenUmgebung();
+    std::map<QString, QPushButton*> knopf;
+    const auto mitKnopf = [&](TestFenster& f, bool spaeter) {
+        f.beschriftungenSpaeter = spaeter;
+        f.resize(300, 200);
+        f.setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+        auto* k = new QPushButton(QStringLiteral("Formular schliessen"), &f);
+        k->setGeometry(0, 0, 100, 36);
+        knopf[f.formName()] = k;
+    };
+    vorbereiten["TestA"] = [&](TestFenster& f) { mitKnopf(f, true); };
+    vorbereiten["TestB"] = [&](TestFenster& f) { mitKnopf(f, false); };
+
+    fenster("TestB");
+    EXPECT_TRUE(beschriftungPasst(knopf["TestB"]));
+
+    TestFenster& a = *fenster("TestA");
+    ASSERT_FALSE(beschriftungPasst(knopf["TestA"]));
+    a.zeigenVorbereiten();
+    EXPECT_TRUE(beschriftungPasst(knopf["TestA"]));
+
+    // Unloaded, the next load leaves them again, and the show fits them.
+    a.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TestFenster& neu = *fenster("TestA");
+    ASSERT_FALSE(beschriftungPasst(knopf["TestA"]));
+    neu.Show();
+    EXPECT_TRUE(beschriftungPasst(knopf["TestA"]));
 }
 
 // --- Activate ----------------------------------------------------------------------------------

@@ -194,6 +194,33 @@ TEST(Zellentext, ZweiteZeileBleibtUnterDerTinteDerErsten) {
     }
 }
 
+// A text too wide for its cell takes the largest of the steps of 0.25 pt down from the
+// picture's size at which it fits on one line: at the step above it, it is too wide. The
+// cells run from one that holds it at the picture's size to one that holds it only at 6 pt.
+TEST(Zellentext, NimmtDieGroessteStufeDiePasst) {
+    test::zeichenUmgebung();
+    const QString t = QStringLiteral("Sportfreunde Oberkirchbach-Unterweiler 1921");
+    const auto breiteBei = [&](double punkte) { return tahomaBild(punkte)->textWidth(t); };
+    const double oben = 8.25;
+    ASSERT_GT(breiteBei(oben), breiteBei(6.0));
+    int verkleinert = 0;
+    for (double breite = breiteBei(6.0) + 1; breite <= breiteBei(oben) + 40; breite += 45) {
+        SCOPED_TRACE(breite);
+        auto b = tahomaBild(oben);
+        zellentext_an(*b, 0, 0, breite, 1000, t, Qt::black, false);
+        const auto z = texte(*b);
+        ASSERT_EQ(z.size(), 1U);
+        const double s = z.front()->schriftGroesse;
+        EXPECT_LE(breiteBei(s), breite);
+        if (s < oben) {
+            ++verkleinert;
+            EXPECT_GT(breiteBei(s + 0.25), breite);
+        }
+        EXPECT_EQ(b->fontSize, oben);
+    }
+    EXPECT_GT(verkleinert, 5);
+}
+
 TEST(Zellenanfang, TexteEinerZeileTeilenGroesseUndGrundlinie) {
     test::zeichenUmgebung();
     auto b = tahomaBild(8);

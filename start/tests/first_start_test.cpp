@@ -2,7 +2,9 @@
 #include "start/first_start.h"
 
 #include "core/date.h"
+#include "core/loaders.h"
 #include "core/record.h"
+#include "core/sicherung.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "start/first_start_form.h"
@@ -388,6 +390,36 @@ TEST_F(ErsterStartTest, Form55EntferntResteBeendeterProzesseNebenher) {
     EXPECT_EQ(pwk::arbeitsordner_aufgeraeumt(), 0);
     EXPECT_FALSE(QFile::exists(arbeit_.filePath(rest)));
     EXPECT_TRUE(QFile::exists(arbeit_.filePath(eigene)));
+}
+
+// The start's load begins before the application object only in a folder that needs
+// nothing done before it: not on a first start, not with a cut-off restore's journal.
+TEST_F(ErsterStartTest, StartLaedtVorabNurImFertigenOrdner) {
+    const struct {
+        const char* name;
+        bool bilder, journal, vorab;
+    } faelle[] = {
+        {"erster Start", false, false, false},
+        {"Wiederherstellung abgebrochen", true, true, false},
+        {"fertiger Ordner", true, false, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(arbeitsordnerErneuern());
+        if (f.bilder) {
+            ASSERT_TRUE(arbeit_.mkdir(QStringLiteral("Bilder")));
+        }
+        if (f.journal) {
+            QFile journal(pwk::wiederherstellungsjournal_pfad());
+            ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        }
+        const int laeufe = pwk::startlader_laeufe();
+        pwk::startdaten_vorab_laden();
+        pwk::startdaten_vorlauf_abwarten();
+        EXPECT_EQ(pwk::startlader_laeufe(), laeufe + (f.vorab ? 1 : 0));
+        // Taken, as the main window's load takes it: the next case begins afresh.
+        if (f.vorab) pwk::startdaten_laden();
+    }
 }
 
 TEST_F(ErsterStartTest, Form55BegruesstBereitetVorUndUebergibt) {
