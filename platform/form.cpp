@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/controls.h"
+#include "platform/picture_box.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -193,6 +194,10 @@ void Form::zeigenVorbereiten() {
     flaeche->beginPaint(alles);
     render(flaeche->paintDevice());
     flaeche->endPaint();
+    // The pictures shown are drawn into right after the show: their memory is taken now.
+    for (PictureBox* bild : findChildren<PictureBox*>()) {
+        if (bild->isVisibleTo(this)) bild->rasterBereitstellen();
+    }
 }
 
 unsigned long Form::gezeigt() { return g_gezeigt; }

@@ -33,8 +33,10 @@ public:
     // Readies a loaded, hidden window for its show while the program waits anyway (the
     // start screen's ticks): its window and drawing surface are made, and it is drawn once
     // into that surface without reaching the screen, so fonts, glyphs and the style's
-    // pictures are at hand and the surface's memory is touched. Runs no Load and no
-    // Activate and shows nothing; once per hiding, and not for a visible window.
+    // pictures are at hand and the surface's memory is touched, as is that of the rasters
+    // of its pictures shown (PictureBox::rasterBereitstellen). Captions left for the show
+    // are fitted first. Runs no Load and no Activate and shows nothing; once per hiding,
+    // and not for a visible window.
     void zeigenVorbereiten();
     // Fits the captions to the sizes the layout gave (fensterBeschriftungenEinpassen) where
     // that was left for the show (beschriftungenBeimZeigen); nothing otherwise.

@@ -884,6 +884,15 @@ void PictureBox::rasterNachholen() const {
     for (const ZeichenBefehl& b : liste_) rasterZeichnen(b);
 }
 
+void PictureBox::rasterBereitstellen() {
+    // Shared, a write would copy the raster: the copy is given its memory by the write.
+    if (raster_.isNull() || !raster_.isDetached()) return;
+    volatile uchar* daten = raster_.bits();
+    const auto groesse = static_cast<std::size_t>(raster_.sizeInBytes());
+    // One byte of each page written with what it holds.
+    for (std::size_t i = 0; i < groesse; i += 4096) daten[i] = daten[i];
+}
+
 void PictureBox::rasterLeeren() const {
     if (raster_.isNull() || rasterInhalt_.isEmpty()) return;
     malerBeenden();

@@ -131,6 +131,11 @@ public:
     explicit PictureBox(QWidget* parent = nullptr, const QString& name = {});
     ~PictureBox() override;
 
+    // Has the system hand over the raster's memory now, page by page, leaving what it holds
+    // as it is, so that the first drawing into it does not wait for each page. For a wait
+    // that has the time (Form::zeigenVorbereiten); nothing shown changes.
+    void rasterBereitstellen();
+
     // --- Size and scale -------------------------------------------------------------
     // Outer size and position in twips of the parent (VB Left/Top/Width/Height).
     void setzeLage(double left, double top, double width, double height);

@@ -369,6 +369,19 @@ TEST_F(PictureBoxTest, EveryCallIsKeptInTheDisplayListAsDrawn) {
 
 // --- Raster ---------------------------------------------------------------------------------------
 
+// Taking the raster's memory beforehand leaves what it holds and what is drawn after it as
+// they would be without.
+TEST_F(PictureBoxTest, RasterBereitstellenLaesstDasBildWieEsIst) {
+    auto b = bild(1500, 750);
+    auto ohne = bild(1500, 750);
+    for (PictureBox* p : {b.get(), ohne.get()}) p->filledBox(150, 0, 600, 300, kRot);
+    b->rasterBereitstellen();
+    EXPECT_EQ(b->image(), ohne->image());
+    for (PictureBox* p : {b.get(), ohne.get()}) p->filledBox(300, 150, 1200, 600, kBlau);
+    EXPECT_EQ(b->image(), ohne->image());
+    EXPECT_EQ(b->image().pixel(20, 5), kRot.rgb());
+}
+
 TEST_F(PictureBoxTest, BoxesCoverBothCornerPixels) {
     auto b = bild(1500, 750);  // 100 x 50 pixels
     b->filledBox(150, 0, 150, 750, kRot);  // both x on pixel column 10
