@@ -101,7 +101,8 @@ void schriftenVorwaermen() {
     static const QString zeile = QStringLiteral("0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz ÄÖÜäöüß.,:;-()[]/");
     for (const char* name : {"Tahoma", "Small Fonts", "MS Sans Serif", "Arial", "Courier New"}) {
         for (const bool fett : {false, true}) {
-            const QFontMetricsF m(zeichenSchrift(QString::fromLatin1(name), 8, fett));
+            // Measured as the pictures measure (96 dots per inch), so the same font is made.
+            const QFontMetricsF m = schriftMetrik(zeichenSchrift(QString::fromLatin1(name), 8, fett));
             m.horizontalAdvance(zeile);
         }
     }
