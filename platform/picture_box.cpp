@@ -889,8 +889,10 @@ void PictureBox::rasterBereitstellen() {
     if (raster_.isNull() || !raster_.isDetached()) return;
     volatile uchar* daten = raster_.bits();
     const auto groesse = static_cast<std::size_t>(raster_.sizeInBytes());
-    // One byte of each page written with what it holds.
+    // One byte of each page written with what it holds, the last byte too: the buffer need
+    // not begin on a page, so its end may lie on a page of its own.
     for (std::size_t i = 0; i < groesse; i += 4096) daten[i] = daten[i];
+    if (groesse > 0) daten[groesse - 1] = daten[groesse - 1];
 }
 
 void PictureBox::rasterLeeren() const {
