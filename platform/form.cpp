@@ -10,9 +10,11 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/modal_guard.h"
+#include "platform/msgbox.h"
 
 namespace pwk {
 namespace {
@@ -136,8 +138,10 @@ void Form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
 }
 
-void Form::aktivieren() {
+void Form::aktivieren(bool vorab) {
     if (imActivate_ || entladen_) return;
+    // What the activation run ahead had to say belongs to this moment: it comes first.
+    if (!vorab && std::exchange(vorabAktiviert_, false)) zurueckgehaltene_meldungen_zeigen();
     QPointer<Form> selbst(this);
     imActivate_ = true;
     try {
@@ -147,6 +151,14 @@ void Form::aktivieren() {
         throw;
     }
     if (selbst) imActivate_ = false;
+}
+
+void Form::vorabAktivieren() {
+    if (entladen_ || !loaded_ || isVisible()) return;
+    // Set first: even an activation that failed has its held messages shown at the show.
+    vorabAktiviert_ = true;
+    const MeldungenZurueckhalten bisZumZeigen;
+    aktivieren(true);
 }
 
 void Form::Show() {
@@ -351,6 +363,8 @@ void imVerfuegbarenBereich(QWidget* fenster) {
 // --- End and DoEvents ----------------------------------------------------------------------
 
 void programmBeenden(int code) {
+    // What the user was still to be told comes before the end.
+    zurueckgehaltene_meldungen_zeigen();
     if (endeWirft) throw ProgrammEnde{code};
     // End stops the program where it stands: no further handler runs and nothing is
     // written on the way out (each window saved its files when the user confirmed).

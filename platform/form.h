@@ -38,6 +38,12 @@ public:
     // are fitted first. Runs no Load and no Activate and shows nothing; once per hiding,
     // and not for a visible window.
     void zeigenVorbereiten();
+    // Runs the window's activation ahead, while it is loaded and hidden and about to be
+    // shown (the start screen's wait has the time), so that its show finds that work done.
+    // The messages that only inform are held meanwhile (MeldungenZurueckhalten) and shown
+    // at the window's next activation, before that activation runs as usual. Nothing for
+    // a visible window.
+    void vorabAktivieren();
     // Fits the captions to the sizes the layout gave (fensterBeschriftungenEinpassen) where
     // that was left for the show (beschriftungenBeimZeigen); nothing otherwise.
     void beschriftungenNachholen();
@@ -72,13 +78,15 @@ private:
     void runLoad();
     // Runs Activate unless it is already running for this window (no recursion when
     // Activate shows a message box or another window that shows this one).
-    void aktivieren();
+    // vorab: run ahead by vorabAktivieren, so the messages held since are left held.
+    void aktivieren(bool vorab = false);
     QString name_;
     bool loaded_ = false;
     bool entladen_ = false;  // unloaded, waiting to be destroyed
     bool imLoadEntladen_ = false;  // its own Load unloaded it (nothing to show)
     bool imActivate_ = false;
     bool zeigenVorbereitet_ = false;  // readied since it was last shown
+    bool vorabAktiviert_ = false;  // activated ahead, not activated since
     bool beschriftungenOffen_ = false;  // loaded, its captions not fitted yet
 };
 

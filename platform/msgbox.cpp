@@ -137,7 +137,24 @@ void MeldungsDienst::install(MeldungsDienst* dienst) { installiert = dienst; }
 
 namespace {
 unsigned long g_meldungen = 0;
+
+bool g_zurueckhalten = false;
+
+std::vector<Meldung>& zurueckgehalten() {
+    static std::vector<Meldung> meldungen;
+    return meldungen;
+}
 }  // namespace
+
+MeldungenZurueckhalten::MeldungenZurueckhalten() : vorher_(g_zurueckhalten) { g_zurueckhalten = true; }
+
+MeldungenZurueckhalten::~MeldungenZurueckhalten() { g_zurueckhalten = vorher_; }
+
+void zurueckgehaltene_meldungen_zeigen() {
+    // Taken out first: a message shown may lead to more being held or shown.
+    std::vector<Meldung> meldungen = std::exchange(zurueckgehalten(), {});
+    for (const Meldung& m : meldungen) MeldungsDienst::current().zeigen(m);
+}
 
 unsigned long meldungen_gezeigt() { return g_meldungen; }
 
@@ -148,6 +165,14 @@ Antwort msgbox(const QString& text, Knoepfe knoepfe, const QString& titel, Symbo
     m.titel = titel;
     m.knoepfe = knoepfe;
     m.symbol = symbol;
+    if (g_zurueckhalten) {
+        if (knoepfe == Knoepfe::Ok) {
+            zurueckgehalten().push_back(std::move(m));
+            return Antwort::Ok;
+        }
+        // A question is shown now; what was held comes before it, as it came.
+        zurueckgehaltene_meldungen_zeigen();
+    }
     return MeldungsDienst::current().zeigen(m);
 }
 

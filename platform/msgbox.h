@@ -41,6 +41,27 @@ Antwort msgbox(const QString& text, Knoepfe knoepfe = Knoepfe::Ok, const QString
 // told the user something is not one to run again unasked).
 unsigned long meldungen_gezeigt();
 
+// Holds back, while it lives, the messages that only inform (OK alone): each is answered
+// OK at once and kept, to be shown when the user is meant to see it. Work done ahead of
+// its moment uses it, such as the first activation of a window still hidden behind the
+// start screen. A message that asks is shown at once, since its answer steers the work,
+// after the ones held before it.
+// Held messages count as shown (meldungen_gezeigt) when they are held.
+class MeldungenZurueckhalten {
+public:
+    MeldungenZurueckhalten();
+    ~MeldungenZurueckhalten();
+    MeldungenZurueckhalten(const MeldungenZurueckhalten&) = delete;
+    MeldungenZurueckhalten& operator=(const MeldungenZurueckhalten&) = delete;
+
+private:
+    bool vorher_;
+};
+
+// Shows the held messages in the order they came, through the current service, and
+// forgets them. Ending the program (programmBeenden) shows them first as well.
+void zurueckgehaltene_meldungen_zeigen();
+
 // The test double: records every message, answers from a script (then the default).
 class SkriptMeldungen : public MeldungsDienst {
 public:

@@ -416,6 +416,31 @@ TEST_F(FensterTest, ActivateDasAndereFensterZeigtKeineEndlosschleife) {
     EXPECT_EQ(zaehler["TestB"].activate, 1);
 }
 
+TEST_F(FensterTest, VorabAktivierenLaeuftVerborgenUndDieMeldungenKommenBeimZeigen) {
+    SkriptMeldungen m;
+    TestFenster& a = *fenster("TestA");
+    a.beimActivate = [&] { msgbox(QStringLiteral("Aktivierung %1").arg(zaehler["TestA"].activate)); };
+
+    // Run ahead while hidden: the work is done, its message is held.
+    a.vorabAktivieren();
+    EXPECT_EQ(zaehler["TestA"].activate, 1);
+    EXPECT_FALSE(a.isVisible());
+    EXPECT_TRUE(m.gezeigt.empty());
+    a.vorabAktivieren();
+    EXPECT_EQ(zaehler["TestA"].activate, 2);
+    EXPECT_TRUE(m.gezeigt.empty());
+
+    // The show's activation runs as usual, after what the ones ahead had to say.
+    a.Show();
+    verarbeiten();
+    EXPECT_EQ(zaehler["TestA"].activate, 3);
+    EXPECT_EQ(m.texte(), (std::vector<QString>{"Aktivierung 1", "Aktivierung 2", "Aktivierung 3"}));
+
+    // A shown window is not activated ahead.
+    a.vorabAktivieren();
+    EXPECT_EQ(zaehler["TestA"].activate, 3);
+}
+
 // --- End and DoEvents --------------------------------------------------------------------------
 
 TEST_F(FensterTest, EndeWirftImTest) {
@@ -425,6 +450,15 @@ TEST_F(FensterTest, EndeWirftImTest) {
     } catch (const ProgrammEnde& e) {
         EXPECT_EQ(e.code, 3);
     }
+}
+
+TEST_F(FensterTest, EndeZeigtZuvorDieZurueckgehaltenenMeldungen) {
+    SkriptMeldungen m;
+    const MeldungenZurueckhalten halten;
+    msgbox(QStringLiteral("Wichtige Systemdateien erstellt."));
+    EXPECT_TRUE(m.gezeigt.empty());
+    EXPECT_THROW(programmBeenden(0), ProgrammEnde);
+    EXPECT_EQ(m.texte(), std::vector<QString>{"Wichtige Systemdateien erstellt."});
 }
 
 TEST_F(FensterTest, EndeImLoadVerlaesstDenZugriff) {

@@ -61,6 +61,43 @@ TEST(SkriptMeldungenTest, GeschachtelteSkripteGebenDenDienstZurueck) {
     EXPECT_EQ(aussen.texte(), std::vector<QString>{"aussen"});
 }
 
+// --- Holding messages back ---------------------------------------------------------------------
+
+TEST(MeldungenZurueckhaltenTest, HaeltNurWasInformiertUndZeigtEsDanachInDerReihenfolge) {
+    SkriptMeldungen m;
+    m.standard = Antwort::Nein;
+    {
+        const MeldungenZurueckhalten halten;
+        EXPECT_EQ(msgbox("erste", Knoepfe::Ok, "Info"), Antwort::Ok);
+        EXPECT_EQ(msgbox("zweite"), Antwort::Ok);
+        EXPECT_TRUE(m.gezeigt.empty());
+        // A question is answered by the user now; what was held comes before it.
+        EXPECT_EQ(msgbox("Frage?", Knoepfe::JaNein, "Info"), Antwort::Nein);
+        EXPECT_EQ(m.texte(), (std::vector<QString>{"erste", "zweite", "Frage?"}));
+        msgbox("dritte", Knoepfe::Ok, "Info", Symbol::Warnung);
+        {
+            const MeldungenZurueckhalten innen;
+            msgbox("vierte");
+        }
+        // The inner hold ended, the outer still holds.
+        msgbox("fuenfte");
+        EXPECT_EQ(m.gezeigt.size(), 3u);
+    }
+    msgbox("nach dem Halten");
+    EXPECT_EQ(m.texte(), (std::vector<QString>{"erste", "zweite", "Frage?", "nach dem Halten"}));
+
+    zurueckgehaltene_meldungen_zeigen();
+    ASSERT_EQ(m.gezeigt.size(), 7u);
+    EXPECT_EQ(m.gezeigt[4].text, "dritte");
+    EXPECT_EQ(m.gezeigt[4].titel, "Info");
+    EXPECT_EQ(m.gezeigt[4].symbol, Symbol::Warnung);
+    EXPECT_EQ(m.gezeigt[5].text, "vierte");
+    EXPECT_EQ(m.gezeigt[6].text, "fuenfte");
+    // Shown once: nothing is left.
+    zurueckgehaltene_meldungen_zeigen();
+    EXPECT_EQ(m.gezeigt.size(), 7u);
+}
+
 // --- Real dialogs ----------------------------------------------------------------------------------
 
 std::vector<QString> knopfTexte(QMessageBox& box) {

@@ -41,11 +41,18 @@ public:
     pwk::TextBox* Text5;
     static inline int geladen = 0;
     static inline bool ladenScheitert = false;
+    // Each activation: whether the window was visible, and the message it gives.
+    static inline std::vector<bool> aktiviertSichtbar;
+    static inline QString aktivierungsMeldung;
 
 protected:
     void Load() override {
         ++geladen;
         if (ladenScheitert) throw pwk::FileError::nichtLesbar(pwk::pfad(QStringLiteral("\\liga\\ligen")));
+    }
+    void Activate() override {
+        aktiviertSichtbar.push_back(isVisible());
+        if (!aktivierungsMeldung.isEmpty()) pwk::msgbox(aktivierungsMeldung, Knoepfe::Ok, QStringLiteral("Info"));
     }
 };
 
@@ -66,6 +73,8 @@ protected:
         Forms::registerForm(QStringLiteral("form1"), [] { return new TestHauptfenster; });
         TestHauptfenster::geladen = 0;
         TestHauptfenster::ladenScheitert = false;
+        TestHauptfenster::aktiviertSichtbar.clear();
+        TestHauptfenster::aktivierungsMeldung.clear();
         ersterStartMitLeerenPaketen();
     }
 
@@ -331,6 +340,7 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
 
     // First tick: the four helpers once each, nothing shown yet.
     entferne(QStringLiteral("/liga/spiele/noten"));
+    TestHauptfenster::aktivierungsMeldung = QStringLiteral("Systemdatei erstellt.");
     s.Timer1_Timer();
     for (pwk::TextBox* marke : {s.Text7, s.Text6, s.Text5, s.Text4}) EXPECT_EQ(marke->text(), "HH");
     for (const char* helfer : {"Form70", "Form65", "Form60", "Form45"}) {
@@ -344,12 +354,20 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
     EXPECT_FALSE(haupt.isVisible());
     // The wait for the next tick has readied the hidden main window: its window exists.
     EXPECT_NE(haupt.windowHandle(), nullptr);
+    // And it has run the main window's first two activations, hidden; their messages wait.
+    EXPECT_EQ(TestHauptfenster::aktiviertSichtbar, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(texte().empty());
 
-    // Second tick: the start screen makes way for the main window.
+    // Second tick: the start screen makes way for the main window, whose activation at
+    // the show runs again and brings what the first had to say.
+    TestHauptfenster::aktivierungsMeldung.clear();
     s.Timer1_Timer();
     EXPECT_EQ(s.Text1->text(), "3");
     EXPECT_FALSE(s.isVisible());
     EXPECT_TRUE(haupt.isVisible());
+    pwk::ereignisseVerarbeiten();
+    EXPECT_EQ(TestHauptfenster::aktiviertSichtbar, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(texte(), (std::vector<QString>{"Systemdatei erstellt.", "Systemdatei erstellt."}));
 
     // Later ticks count on and run no helper again.
     entferne(QStringLiteral("/temp/kalenderjahr"));
@@ -357,7 +375,7 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
     EXPECT_EQ(s.Text1->text(), "4");
     EXPECT_EQ(lies(QStringLiteral("/temp/kalenderjahr")), "<fehlt>");
     EXPECT_FALSE(s.isVisible());
-    EXPECT_TRUE(texte().empty());
+    EXPECT_EQ(texte().size(), 2u);
     EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form33")));
     EXPECT_EQ(TestHauptfenster::geladen, 1);
 }

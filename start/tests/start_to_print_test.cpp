@@ -1,6 +1,7 @@
 // A whole start in a fresh folder with the real windows: the start-up form prepares the
 // folder, the start screen creates the main window and shows it at its second tick, and
 // Datei > "Drucken" then finds no print keyword.
+#include "core/gemeinsame_dateien.h"
 #include "core/paths.h"
 #include "core/record_cache.h"
 #include "core/store.h"
@@ -15,6 +16,7 @@
 #include "start/tests/start_testhilfe.h"
 
 #include <QAction>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -84,6 +86,38 @@ TEST_F(StartBisDruckenTest, FrischerOrdnerBisZumHauptfensterUndDateiDruckenOhneA
     EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_TRUE(sichtbar("Form75"));
     EXPECT_TRUE(Forms::of<pwk::Form75>().Picture1->anzeigeliste().empty());
+}
+
+TEST_F(StartBisDruckenTest, DieErsteAktivierungLaeuftImWartenUndIhreMeldungKommtMitDemHauptfenster) {
+    leerePaketeSchreiben();
+    ASSERT_NE(Forms::get(QStringLiteral("Form55")), nullptr);
+    auto& startbild = Forms::of<pwk::Form27>();
+    pwk::form1& haupt = pwk::hauptfenster();
+    meldungen_->gezeigt.clear();
+
+    // The current squad's file is gone: the activation names it.
+    const QString kader = pwk::dateien::aktueller_kader_lesen();
+    ASSERT_FALSE(kader.isEmpty());
+    ASSERT_TRUE(QFile::remove(pwk::pfad(QStringLiteral("\\liga\\spielerkader\\"), kader)));
+
+    // The first tick's wait runs the main window's first activation while it is hidden:
+    // the team list is filled, the full refresh is done, the message is held.
+    startbild.Timer1_Timer();
+    EXPECT_FALSE(sichtbar("form1"));
+    EXPECT_EQ(haupt.Text9->text(), QStringLiteral("1"));
+    const int teams = haupt.List2->listCount();
+    const std::vector<QString> vorher = texte();
+    for (const QString& t : vorher) EXPECT_FALSE(t.contains(kader)) << t.toStdString();
+
+    // The second tick shows the main window; its activation brings the message, once, and
+    // adds nothing to the lists.
+    startbild.Timer1_Timer();
+    ASSERT_TRUE(sichtbar("form1"));
+    pwk::ereignisseVerarbeiten();
+    EXPECT_EQ(haupt.List2->listCount(), teams);
+    int genannt = 0;
+    for (const QString& t : texte()) genannt += t.contains(kader) ? 1 : 0;
+    EXPECT_EQ(genannt, 1);
 }
 
 }  // namespace
