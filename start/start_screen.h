@@ -58,6 +58,9 @@ protected:
     void Load() override;
     void Activate() override;
     void showEvent(QShowEvent* e) override;
+    // Shown right after its load, at the start of its own wait: its captions are fitted
+    // at the show.
+    bool beschriftungenBeimZeigen() const override { return true; }
 
 private:
     void steuerelementeAnlegen();
