@@ -359,23 +359,46 @@ QString mitLf(const QString& text) {
 
 TextBox::TextBox(QWidget* parent, const QString& name, bool mehrzeilig) : QWidget(parent) {
     setObjectName(name);
-    QWidget* feld = nullptr;
     if (mehrzeilig) {
         mehrzeilig_ = new QPlainTextEdit(this);
         connect(mehrzeilig_, &QPlainTextEdit::textChanged, this, [this] {
             if (!programm_) emit change();
         });
-        feld = mehrzeilig_;
-    } else {
-        einzeilig_ = new QLineEdit(this);
-        einzeilig_->setMaxLength(std::numeric_limits<int>::max());
-        connect(einzeilig_, &QLineEdit::textChanged, this, [this] {
-            if (!programm_) emit change();
-        });
-        feld = einzeilig_;
+        setFocusProxy(mehrzeilig_);
+        mehrzeilig_->viewport()->installEventFilter(this);
     }
-    setFocusProxy(feld);
-    (mehrzeilig_ ? mehrzeilig_->viewport() : feld)->installEventFilter(this);
+    // A one-line box makes its editor when it is first shown or asked for it.
+}
+
+void TextBox::feldBereitstellen() const {
+    if (einzeilig_ || mehrzeilig_) return;
+    // Made on demand by const readers as well: the editor is how the box looks, not what
+    // it holds.
+    auto* selbst = const_cast<TextBox*>(this);
+    auto* feld = new QLineEdit(selbst);
+    feld->setMaxLength(std::numeric_limits<int>::max());
+    feld->setReadOnly(gesperrt_);
+    feld->setText(text_);
+    feld->setGeometry(rect());
+    connect(feld, &QLineEdit::textChanged, selbst, [selbst] {
+        if (!selbst->programm_) emit selbst->change();
+    });
+    selbst->setFocusProxy(feld);
+    feld->installEventFilter(selbst);
+    einzeilig_ = feld;
+    // Children made after their parent was shown are shown by hand.
+    if (isVisible()) feld->show();
+    if (hasFocus()) feld->setFocus();
+}
+
+QLineEdit* TextBox::einzeilig() const {
+    if (!mehrzeilig_) feldBereitstellen();
+    return einzeilig_;
+}
+
+void TextBox::showEvent(QShowEvent* e) {
+    feldBereitstellen();
+    QWidget::showEvent(e);
 }
 
 bool TextBox::eventFilter(QObject* objekt, QEvent* e) {
@@ -397,6 +420,7 @@ void textfeld_farben(TextBox* box, const QColor& hinten, const QColor& vorn) {
 
 QString TextBox::text() const {
     if (einzeilig_) return einzeilig_->text();
+    if (!mehrzeilig_) return text_;
     QString t = mehrzeilig_->toPlainText();
     t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return t;
@@ -407,21 +431,28 @@ void TextBox::setText(const QString& text) {
         if (einzeilig_->text() == text) return;
         QScopedValueRollback<bool> programm(programm_, true);
         einzeilig_->setText(text);
-    } else {
+    } else if (mehrzeilig_) {
         const QString t = mitLf(text);
         if (mehrzeilig_->toPlainText() == t) return;
         QScopedValueRollback<bool> programm(programm_, true);
         mehrzeilig_->setPlainText(t);
+    } else {
+        if (text_ == text) return;
+        text_ = text;
     }
     emit change();
 }
 
-bool TextBox::locked() const { return einzeilig_ ? einzeilig_->isReadOnly() : mehrzeilig_->isReadOnly(); }
+bool TextBox::locked() const {
+    if (einzeilig_) return einzeilig_->isReadOnly();
+    return mehrzeilig_ ? mehrzeilig_->isReadOnly() : gesperrt_;
+}
 
 void TextBox::setLocked(bool gesperrt) {
+    gesperrt_ = gesperrt;
     if (einzeilig_)
         einzeilig_->setReadOnly(gesperrt);
-    else
+    else if (mehrzeilig_)
         mehrzeilig_->setReadOnly(gesperrt);
 }
 
@@ -429,7 +460,7 @@ void TextBox::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (einzeilig_)
         einzeilig_->setGeometry(rect());
-    else
+    else if (mehrzeilig_)
         mehrzeilig_->setGeometry(rect());
 }
 

@@ -189,9 +189,15 @@ public:
     bool locked() const;
     void setLocked(bool gesperrt);  // read-only for the user; code still sets the text
     bool mehrzeilig() const { return mehrzeilig_ != nullptr; }
-    // The editor inside, for its look and keys: exactly one of the two is set.
-    QLineEdit* einzeilig() const { return einzeilig_; }
+    // The editor inside, for its look and keys: exactly one of the two is set. A one-line
+    // box makes its editor when it is first shown or when einzeilig() asks for it; until
+    // then it keeps its text and lock itself, so a box that stays hidden (many serve the
+    // program as memory) costs no editor. Tab orders with a one-line box are set after
+    // feldBereitstellen().
+    QLineEdit* einzeilig() const;
     QPlainTextEdit* mehrzeiligesFeld() const { return mehrzeilig_; }
+    // Makes the one-line editor now (a window readied for its show draws it meanwhile).
+    void feldBereitstellen() const;
 
 Q_SIGNALS:
     void change();
@@ -200,11 +206,14 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;  // the editor fills the box
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
-    QLineEdit* einzeilig_ = nullptr;
+    mutable QLineEdit* einzeilig_ = nullptr;
     QPlainTextEdit* mehrzeilig_ = nullptr;
+    QString text_;  // a one-line box's text while it has no editor
+    bool gesperrt_ = false;  // the same for its lock
     bool programm_ = false;
 };
 

@@ -198,6 +198,10 @@ void Form::zeigenVorbereiten() {
     beschriftungenNachholen();
     imVerfuegbarenBereich(this);
     winId();
+    // The text boxes shown make their editors, which the drawing below then draws.
+    for (TextBox* box : findChildren<TextBox*>()) {
+        if (box->isVisibleTo(this)) box->feldBereitstellen();
+    }
     QBackingStore* flaeche = backingStore();
     if (!flaeche || size().isEmpty()) return;
     const QRect alles(QPoint(), size());

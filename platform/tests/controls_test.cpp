@@ -492,6 +492,47 @@ TEST(TextBoxTest, GesperrtNurFuerDenBenutzer) {
     EXPECT_EQ(t.text(), "vom Programm");
 }
 
+TEST(TextBoxTest, EinzeiligMachtDenEditorErstBeimZeigenUndVerliertNichts) {
+    QWidget fenster;
+    fenster.resize(300, 100);
+    TextBox t(&fenster, "Text1");
+    t.setGeometry(10, 10, 120, 24);
+    auto aenderungen = zaehle(&t, &TextBox::change);
+    t.setText("Kreisliga Nord");
+    t.setLocked(true);
+    EXPECT_EQ(*aenderungen, 1);
+    EXPECT_EQ(t.text(), "Kreisliga Nord");
+    EXPECT_TRUE(t.locked());
+    // Hidden, the box holds it all itself.
+    EXPECT_TRUE(t.findChildren<QLineEdit*>().isEmpty());
+
+    fenster.show();
+    const QList<QLineEdit*> felder = t.findChildren<QLineEdit*>();
+    ASSERT_EQ(felder.size(), 1);
+    QLineEdit* feld = felder.front();
+    EXPECT_EQ(t.einzeilig(), feld);
+    EXPECT_TRUE(feld->isVisible());
+    EXPECT_EQ(feld->geometry(), t.rect());
+    EXPECT_EQ(feld->text(), "Kreisliga Nord");
+    EXPECT_TRUE(feld->isReadOnly());
+    EXPECT_EQ(t.focusProxy(), feld);
+    EXPECT_EQ(*aenderungen, 1);  // making the editor is no change
+
+    // From here the editor holds the text: the user's typing is a change.
+    t.setLocked(false);
+    feld->insert("!");
+    EXPECT_EQ(t.text(), "Kreisliga Nord!");
+    EXPECT_EQ(*aenderungen, 2);
+
+    // A box made in a window already shown gets its editor shown with it.
+    TextBox spaeter(&fenster, "Text2");
+    spaeter.setText("2024");
+    spaeter.show();
+    ASSERT_NE(spaeter.einzeilig(), nullptr);
+    EXPECT_TRUE(spaeter.einzeilig()->isVisible());
+    EXPECT_EQ(spaeter.einzeilig()->text(), "2024");
+}
+
 // --- Label, check box, option button -----------------------------------------------------------
 
 TEST(LabelTest, ZeigtDenTextWieGeschriebenUndKlickt) {
