@@ -378,6 +378,7 @@ void TextBox::feldBereitstellen() const {
     auto* feld = new QLineEdit(selbst);
     feld->setMaxLength(std::numeric_limits<int>::max());
     feld->setReadOnly(gesperrt_);
+    feld->setFrame(rahmen_);
     feld->setText(text_);
     feld->setGeometry(rect());
     connect(feld, &QLineEdit::textChanged, selbst, [selbst] {
@@ -454,6 +455,12 @@ void TextBox::setLocked(bool gesperrt) {
         einzeilig_->setReadOnly(gesperrt);
     else if (mehrzeilig_)
         mehrzeilig_->setReadOnly(gesperrt);
+}
+
+void TextBox::setRahmen(bool mitRahmen) {
+    rahmen_ = mitRahmen;
+    if (einzeilig_) einzeilig_->setFrame(mitRahmen);
+    if (mehrzeilig_) mehrzeilig_->setFrameShape(mitRahmen ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
 void TextBox::resizeEvent(QResizeEvent* e) {

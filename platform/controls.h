@@ -198,6 +198,8 @@ public:
     QPlainTextEdit* mehrzeiligesFeld() const { return mehrzeilig_; }
     // Makes the one-line editor now (a window readied for its show draws it meanwhile).
     void feldBereitstellen() const;
+    // The box's border (its editor's frame); kept for an editor not made yet.
+    void setRahmen(bool mitRahmen);
 
 Q_SIGNALS:
     void change();
@@ -214,6 +216,7 @@ private:
     QPlainTextEdit* mehrzeilig_ = nullptr;
     QString text_;  // a one-line box's text while it has no editor
     bool gesperrt_ = false;  // the same for its lock
+    bool rahmen_ = true;  // and its border
     bool programm_ = false;
 };
 

@@ -206,11 +206,12 @@ void Form27::steuerelementeAnlegen() {
 
     const double text2Oben[] = {3360, 3840, 4320};
     for (double oben : text2Oben) {
+        // Set on the box, so the editor it makes at the show takes them.
         auto* t = new TextBox(Picture1, QStringLiteral("Text2"));
-        t->einzeilig()->setFrame(false);
-        t->einzeilig()->setFont(arial);
+        t->setRahmen(false);
+        t->setFont(arial);
         t->setLocked(true);
-        farben(t->einzeilig(), kGruen, kHellgruen);
+        farben(t, kGruen, kHellgruen);
         setzeLageTwips(t, 120, oben, 1695, 255);
         Text2.add(t);
     }

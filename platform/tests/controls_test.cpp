@@ -500,6 +500,10 @@ TEST(TextBoxTest, EinzeiligMachtDenEditorErstBeimZeigenUndVerliertNichts) {
     auto aenderungen = zaehle(&t, &TextBox::change);
     t.setText("Kreisliga Nord");
     t.setLocked(true);
+    t.setRahmen(false);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(8.25);
+    t.setFont(arial);
     EXPECT_EQ(*aenderungen, 1);
     EXPECT_EQ(t.text(), "Kreisliga Nord");
     EXPECT_TRUE(t.locked());
@@ -515,6 +519,8 @@ TEST(TextBoxTest, EinzeiligMachtDenEditorErstBeimZeigenUndVerliertNichts) {
     EXPECT_EQ(feld->geometry(), t.rect());
     EXPECT_EQ(feld->text(), "Kreisliga Nord");
     EXPECT_TRUE(feld->isReadOnly());
+    EXPECT_FALSE(feld->hasFrame());
+    EXPECT_EQ(feld->font(), arial);
     EXPECT_EQ(t.focusProxy(), feld);
     EXPECT_EQ(*aenderungen, 1);  // making the editor is no change
 
