@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Pitchwerk"));
     pwk::programm_einrichten();
     // Only while the start-up time is measured: the first paint of the main window ends it.
-    pwk::startzeit_beobachten(QString::fromLatin1(pwk::form1::kName));
-    pwk::Forms::of<pwk::Form55>();
+    pwk::startzeit_beobachten(QString::fromLatin1(pwk::HauptFenster::kName));
+    pwk::Forms::of<pwk::ErsterStartFenster>();
     return QApplication::exec();
 }

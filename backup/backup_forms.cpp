@@ -7,10 +7,10 @@
 namespace pwk {
 
 void sicherung_registrieren() {
-    Forms::registerForm<form72>();
-    Forms::registerForm<Form73>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Datensichern_Click, [] { oeffnen<form72>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Datenwiederherstellen_Click, [] { oeffnen<Form73>(); });
+    Forms::registerForm<DatensicherungFenster>();
+    Forms::registerForm<WiederherstellenFenster>();
+    hauptfenster_ereignis_setzen(Hauptereignis::Datensichern_Click, [] { oeffnen<DatensicherungFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Datenwiederherstellen_Click, [] { oeffnen<WiederherstellenFenster>(); });
 }
 
 void sicherung_zuruecksetzen() { hauptfenster_zuruecksetzen(); }

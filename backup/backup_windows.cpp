@@ -114,7 +114,7 @@ void SicherungsFenster::Command4_Click() {
         msgbox(fehlerText_);
 }
 
-form72::form72()
+DatensicherungFenster::DatensicherungFenster()
     : SicherungsFenster(kName, QStringLiteral("Datensicherung - Sichern"),
                         QStringLiteral("Es ist ein Fehler aufgetreten. Verzeichnis?.")) {
     Command3 = benannt(new CommandButton(QStringLiteral("Verzeichnis prüfen"), Frame1), QStringLiteral("Command3"));
@@ -123,7 +123,7 @@ form72::form72()
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
 
-void form72::Load() {
+void DatensicherungFenster::Load() {
     laden(QStringLiteral("Speicherort"), QStringLiteral("Speicher-Fortschritt:"));
     const QRectF rahmen = lageTwips(Frame1);
     setzeLageTwips(Command3, 0.1 * rahmen.width(), 0.3 * rahmen.height(), 0.3 * rahmen.width(), 0.1 * rahmen.height());
@@ -131,7 +131,7 @@ void form72::Load() {
                    0.1 * rahmen.height());
 }
 
-void form72::Command3_Click() {
+void DatensicherungFenster::Command3_Click() {
     const QString o = ordner();
     if (!o.isEmpty() && sicherungsmarke_schreiben(o, heute())) {
         listenfarbe(true);
@@ -141,7 +141,7 @@ void form72::Command3_Click() {
     msgbox(QStringLiteral("Verzeichnis nicht vorhanden."));
 }
 
-void form72::Command1_Click() {
+void DatensicherungFenster::Command1_Click() {
     const QString o = ordner();
     if (o.isEmpty() || !QFileInfo(o).isDir()) {
         msgbox(QStringLiteral("Verzeichnis nicht vorhanden."));
@@ -164,7 +164,7 @@ void form72::Command1_Click() {
     Hide();
 }
 
-Form73::Form73()
+WiederherstellenFenster::WiederherstellenFenster()
     : SicherungsFenster(kName, QStringLiteral("Daten wiederherstellen"),
                         QStringLiteral("Es ist ein Fehler aufgetreten. Diskette/Diskettenlaufwerk nicht vorhanden oder "
                                        "bereits Verzeichnis angelegt.")) {
@@ -174,13 +174,13 @@ Form73::Form73()
     verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
 }
 
-void Form73::Load() {
+void WiederherstellenFenster::Load() {
     laden(QStringLiteral("Ladeort:"), QStringLiteral("Laden-Fortschritt:"));
     setzeLageTwips(Command4, 2640, 2280, 1215, 495);
     Command4->raise();
 }
 
-void Form73::Combo1_Click() {
+void WiederherstellenFenster::Combo1_Click() {
     const QString o = ordner();
     if (!o.isEmpty() && sicherungsmarke_pruefen(o)) {
         listenfarbe(true);
@@ -190,7 +190,7 @@ void Form73::Combo1_Click() {
     msgbox(QStringLiteral("Keine Daten - Verzeichnis nicht vorhanden."));
 }
 
-void Form73::Command1_Click() {
+void WiederherstellenFenster::Command1_Click() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich die gespeicherten Daten einlesen und erneuern. Alle nicht vorher "
                               "gespeicherten Daten gehen verloren?"),
                Knoepfe::JaNein, QStringLiteral("Info")) != Antwort::Ja) {

@@ -1,4 +1,4 @@
-// The backup dialog form72 ("Datensicherung - Sichern") and the restore dialog Form73
+// The backup dialog DatensicherungFenster ("Datensicherung - Sichern") and the restore dialog WiederherstellenFenster
 // ("Daten wiederherstellen"), shown by the menu Datensicherung. Both offer a list of backup
 // folders (editable: any absolute folder can be typed), a progress bar and a label; the
 // backup dialog also writes the marker file and creates the backup tree.
@@ -60,11 +60,11 @@ protected:
     QString fehlerText_;  // of "Verzeichnis erstellen"
 };
 
-class form72 : public SicherungsFenster {
+class DatensicherungFenster : public SicherungsFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "form72";
-    form72();
+    static constexpr const char* kName = "DatensicherungFenster";
+    DatensicherungFenster();
 
     CommandButton* Command3;
 
@@ -75,11 +75,11 @@ protected:
     void Load() override;
 };
 
-class Form73 : public SicherungsFenster {
+class WiederherstellenFenster : public SicherungsFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form73";
-    Form73();
+    static constexpr const char* kName = "WiederherstellenFenster";
+    WiederherstellenFenster();
 
     void Command1_Click();  // the restore run; ends the program after it
     void Combo1_Click();  // tests the marker file

@@ -27,7 +27,7 @@ inline void ansicht_bench_einrichten() {
     hauptfenster_formulare_registrieren();
 }
 
-inline form1& fenster() {
+inline HauptFenster& fenster() {
     grosser_datenordner();
     return hauptfenster();
 }
@@ -39,7 +39,7 @@ inline void pruefen(benchmark::State& state) {
 
 template <void (*Ansicht)()>
 void ansichtMessen(benchmark::State& state) {
-    form1& f = fenster();
+    HauptFenster& f = fenster();
     for (auto _ : state) {
         abgesichert(Ansicht);
         benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());

@@ -52,16 +52,16 @@ void uebungen_anlegen() {
     pwk::namensliste_schreiben(pwk::ube_temp_pfad(), namen);
 }
 
-pwk::Form3& erfassung() {
+pwk::BeteiligungErfassenFenster& erfassung() {
     pwk::bench::grosser_datenordner();
     pwk::aktuelle_daten_laden();
-    pwk::Form3& f = pwk::Forms::of<pwk::Form3>();
+    pwk::BeteiligungErfassenFenster& f = pwk::Forms::of<pwk::BeteiligungErfassenFenster>();
     f.Show();
     return f;
 }
 
 void BM_ErfassungKlick(benchmark::State& state) {
-    pwk::Form3& f = erfassung();
+    pwk::BeteiligungErfassenFenster& f = erfassung();
     const double W = f.Picture2->scaleWidth();
     const double H = f.Picture2->scaleHeight();
     const double r = 0.88 * H / pwk::bench::kSpieler;
@@ -76,7 +76,7 @@ void BM_ErfassungKlick(benchmark::State& state) {
 BENCHMARK(BM_ErfassungKlick)->Unit(benchmark::kMillisecond);
 
 void BM_TBSpeichern(benchmark::State& state) {
-    pwk::Form3& f = erfassung();
+    pwk::BeteiligungErfassenFenster& f = erfassung();
     for (auto _ : state) {
         meldungen->gezeigt.clear();
         f.Command6_Click();
@@ -91,7 +91,7 @@ BENCHMARK(BM_TBSpeichern)->Unit(benchmark::kMillisecond);
 void BM_UebersichtSeite(benchmark::State& state) {
     pwk::bench::grosser_datenordner();
     uebungen_anlegen();
-    pwk::Form63& f = pwk::Forms::of<pwk::Form63>();
+    pwk::UebungsuebersichtFenster& f = pwk::Forms::of<pwk::UebungsuebersichtFenster>();
     f.Text1->setText(QStringLiteral("1"));
     f.Show();
     int k = 0;
@@ -136,7 +136,7 @@ PWK_QT_BENCHMARK_MAIN([] {
     skript.standard = pwk::Antwort::Ja;
     meldungen = &skript;
     pwk::hauptfenster_formulare_registrieren();
-    pwk::Forms::registerForm<pwk::Form3>();
-    pwk::Forms::registerForm<pwk::Form16>();
-    pwk::Forms::registerForm<pwk::Form63>();
+    pwk::Forms::registerForm<pwk::BeteiligungErfassenFenster>();
+    pwk::Forms::registerForm<pwk::EinheitZusammenstellenFenster>();
+    pwk::Forms::registerForm<pwk::UebungsuebersichtFenster>();
 })

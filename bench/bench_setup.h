@@ -51,7 +51,7 @@ inline std::unique_ptr<PictureBox> mittelbild() {
 // the page drawn at its printed size and shown scaled in the preview's picture (0.85 x 0.7
 // of a preview of 0.4 x 0.6 of the screen), with the image the screen shows.
 inline void seiteInVorschauMessen(benchmark::State& state) {
-    Form75 vorschau;
+    DruckvorschauFenster vorschau;
     vorschau.Picture1->setzeLage(0, 0, 0.85 * 0.4 * kBildschirmBreite, 0.7 * 0.6 * kBildschirmHoehe);
     for (auto _ : state) {
         if (vorschau.seiteAnzeigen() != SeitenErgebnis::Gezeichnet) {

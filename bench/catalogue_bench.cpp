@@ -32,7 +32,7 @@ void BM_VerwaltungLaden(benchmark::State& state) {
     bench::grosser_datenordner();
     SkriptMeldungen meldungen;
     for (auto _ : state) {
-        Form13& f = Forms::of<Form13>();
+        UebungenVerwaltenFenster& f = Forms::of<UebungenVerwaltenFenster>();
         benchmark::DoNotOptimize(f.List1->listCount());
         state.PauseTiming();
         bench::entladen(f);
@@ -46,7 +46,7 @@ BENCHMARK(BM_VerwaltungLaden)->Unit(benchmark::kMillisecond);
 void BM_VerwaltungReiterKlick(benchmark::State& state) {
     bench::grosser_datenordner();
     SkriptMeldungen meldungen;
-    Form13& f = Forms::of<Form13>();
+    UebungenVerwaltenFenster& f = Forms::of<UebungenVerwaltenFenster>();
     const int reiter = static_cast<int>(state.range(0));
     f.TabStrip1->setSelectedIndex(reiter);
     for (auto _ : state) {
@@ -62,12 +62,12 @@ BENCHMARK(BM_VerwaltungReiterKlick)->Arg(1)->Arg(12)->Unit(benchmark::kMilliseco
 // e-book once (into a PDF, removed again).
 struct EbookBoxen {
     SkriptMeldungen meldungen;
-    Form96& f;
+    EbookDruckFenster& f;
     EbookBoxen() : f(laden()) {}
     ~EbookBoxen() { bench::entladen(f); }
-    static Form96& laden() {
+    static EbookDruckFenster& laden() {
         DruckAuftrag::setZiel(DruckZiel::Pdf);
-        Form96& f = Forms::of<Form96>();
+        EbookDruckFenster& f = Forms::of<EbookDruckFenster>();
         QFile::remove(f.letzterDruck().pdfPfad);
         return f;
     }
@@ -78,7 +78,7 @@ void BM_EbookSeite(benchmark::State& state) {
     bench::grosser_datenordner();
     const QStringList index = uebungsindex_lesen();
     EbookBoxen boxen;
-    Form96& f = boxen.f;
+    EbookDruckFenster& f = boxen.f;
     for (auto _ : state) {
         for (int s = 0; s < 5; ++s) {
             f.Picture3(s)->clear();
@@ -109,7 +109,7 @@ void BM_EbookGanz(benchmark::State& state) {
     DruckAuftrag::setZiel(DruckZiel::Pdf);
     int seiten = 0;
     for (auto _ : state) {
-        Form96& f = Forms::of<Form96>();
+        EbookDruckFenster& f = Forms::of<EbookDruckFenster>();
         seiten = ebook_plan(uebungsindex_lesen()).letzteSeite + 1;
         benchmark::DoNotOptimize(f.letzterDruck().gedruckt);
         state.PauseTiming();

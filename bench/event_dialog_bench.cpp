@@ -66,7 +66,7 @@ BENCHMARK(BM_LigaspielSpeichern)->Unit(benchmark::kMillisecond);
 void BM_ListeNeuZeichnen(benchmark::State& state) {
     pwk::bench::grosser_datenordner();
     pwk::spieleingeben_schreiben(ereignisse(2000));
-    pwk::Form12& f = pwk::Forms::of<pwk::Form12>();
+    pwk::SpielereignisseDialog& f = pwk::Forms::of<pwk::SpielereignisseDialog>();
     for (auto _ : state) {
         pwk::ereignisliste_zeichnen(*f.Picture3, pwk::spieleingeben_lesen());
         benchmark::DoNotOptimize(f.Picture3->anzeigeliste().size());
@@ -76,7 +76,7 @@ BENCHMARK(BM_ListeNeuZeichnen)->Unit(benchmark::kMillisecond);
 
 void BM_PickerDruck(benchmark::State& state) {
     pwk::bench::grosser_datenordner();
-    pwk::Form12& f = pwk::Forms::of<pwk::Form12>();
+    pwk::SpielereignisseDialog& f = pwk::Forms::of<pwk::SpielereignisseDialog>();
     const double w = f.Picture2->breite(), h = f.Picture2->hoehe();
     int i = 0;
     for (auto _ : state) {

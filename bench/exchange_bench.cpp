@@ -157,7 +157,7 @@ void BM_LigaDownload20Teams(benchmark::State& state) {
     const QString adresse = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
     pwk::writeRecords(pwk::pfad(QStringLiteral("\\liga\\INTV")), pwk::RecordWriter().text(adresse));
     (void)pwk::hauptfenster();
-    pwk::Form36& f = pwk::oeffnen<pwk::Form36>();
+    pwk::LigenLadenFenster& f = pwk::oeffnen<pwk::LigenLadenFenster>();
     f.Text1->setText(adresse);  // this run's server, also when the window stayed loaded
     f.Combo1->setText(liga);
     for (auto _ : state) {

@@ -26,7 +26,7 @@ using namespace pwk;
 void BM_EditorDreihundertElemente(benchmark::State& state) {
     bench::Arbeitsordner ordner;
     QDir().mkpath(QStringLiteral("Liga"));
-    Form2& f = Forms::of<Form2>();
+    UebungErstellenFenster& f = Forms::of<UebungErstellenFenster>();
     f.Picture2->setzeLage(0, 0, 0.5 * 0.65 * bench::kBildschirmBreite, 0.41 * 0.85 * bench::kBildschirmHoehe);
     std::vector<UebungsElement> elemente;
     for (int i = 0; i < 300; ++i) {
@@ -66,7 +66,7 @@ BENCHMARK(BM_ComposerLadenDaten)->Unit(benchmark::kMillisecond);
 // refilled and the work file written.
 void BM_ComposerReiterKlick(benchmark::State& state) {
     bench::grosser_datenordner();
-    Form16& f = Forms::of<Form16>();
+    EinheitZusammenstellenFenster& f = Forms::of<EinheitZusammenstellenFenster>();
     const int reiter = static_cast<int>(state.range(0));
     f.TabStrip1->setSelectedIndex(reiter);
     for (auto _ : state) {

@@ -33,9 +33,9 @@ namespace {
 
 pwk::SkriptMeldungen* meldungen = nullptr;
 
-pwk::form1& vorbereiten() {
+pwk::HauptFenster& vorbereiten() {
     pwk::bench::aktuelle_liga_einrichten();
-    pwk::form1& f = pwk::hauptfenster();
+    pwk::HauptFenster& f = pwk::hauptfenster();
     pwk::aktuelle_daten_laden();
     meldungen->gezeigt.clear();
     return f;
@@ -71,9 +71,9 @@ void BM_ExportFuellen(benchmark::State& state) {
 BENCHMARK(BM_ExportFuellen)->Unit(benchmark::kMillisecond);
 
 void BM_Aufnahme(benchmark::State& state) {
-    pwk::form1& f = vorbereiten();
+    pwk::HauptFenster& f = vorbereiten();
     f.Show();
-    pwk::Form fenster(QStringLiteral("Form3"));
+    pwk::Form fenster(QStringLiteral("BeteiligungErfassenFenster"));
     fenster.resize(600, 400);
     fenster.Show();
     for (auto _ : state) benchmark::DoNotOptimize(pwk::hauptfenster_aufnahme().width());
@@ -81,7 +81,7 @@ void BM_Aufnahme(benchmark::State& state) {
 BENCHMARK(BM_Aufnahme)->Unit(benchmark::kMillisecond);
 
 void BM_AufnahmeSpeichern(benchmark::State& state) {
-    pwk::form1& f = vorbereiten();
+    pwk::HauptFenster& f = vorbereiten();
     f.Show();
     const QImage bild = pwk::hauptfenster_aufnahme();
     const QString datei = QDir(pwk::website_ordner()).filePath(QStringLiteral("PWK_Hauptseite.jpg"));

@@ -66,11 +66,11 @@ void katalogAnlegen() {
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));
 }
 
-pwk::form1& fenster() {
-    static pwk::form1* f = [] {
+pwk::HauptFenster& fenster() {
+    static pwk::HauptFenster* f = [] {
         pwk::bench::grosser_datenordner();
         katalogAnlegen();
-        pwk::form1& h = pwk::hauptfenster();
+        pwk::HauptFenster& h = pwk::hauptfenster();
         h.Picture1->setzeLage(0.15 * kBildschirmBreite, 0.1 * kBildschirmHoehe, 0.49 * kBildschirmBreite,
                               0.77 * kBildschirmHoehe);
         h.Picture8->setzeLage(0.65 * kBildschirmBreite, 0.62 * kBildschirmHoehe, 0.34 * kBildschirmBreite,
@@ -113,7 +113,7 @@ void BM_UebungenMenu(benchmark::State& state) {
 BENCHMARK(BM_UebungenMenu)->Unit(benchmark::kMillisecond);
 
 void BM_Eroeffnungsschritt(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     for (auto _ : state) {
         f.Text2->setText(QStringLiteral("50"));
         pwk::eroeffnung_schritt();
@@ -135,7 +135,7 @@ BENCHMARK(BM_AnsichtSechs)->Unit(benchmark::kMillisecond);
 // Argument 0: the centre picture of a 1920 x 1080 screen (940 x 831 pixels); 1: a picture of
 // 1500 x 900 pixels.
 void bildSpeichern(benchmark::State& state, const QString& name) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     const QRectF vorher(f.Picture1->x() * 15.0, f.Picture1->y() * 15.0, f.Picture1->breite(), f.Picture1->hoehe());
     if (state.range(0) == 1) f.Picture1->setzeLage(vorher.x(), vorher.y(), 1502 * 15.0, 902 * 15.0);
     mittelbildFuellen(*f.Picture1);
@@ -152,7 +152,7 @@ BENCHMARK(BM_HauptbildJpeg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HauptbildPng)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_BildschirmausdruckPdf(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     mittelbildFuellen(*f.Picture1);
     QTemporaryDir ausgabe;
     pwk::DruckAuftrag::setZiel(pwk::DruckZiel::Pdf);

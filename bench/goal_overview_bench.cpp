@@ -18,7 +18,7 @@ pwk::SkriptMeldungen* meldungen = nullptr;
 
 void ansicht(benchmark::State& state, const char* name) {
     pwk::bench::aktuelle_liga_einrichten();
-    pwk::Form69& f = pwk::Forms::of<pwk::Form69>();
+    pwk::TorUebersichtFenster& f = pwk::Forms::of<pwk::TorUebersichtFenster>();
     f.Combo1->setText(QString::fromLatin1(name));
     f.Combo2->setText(pwk::kSpielerPlatzhalter);
     for (auto _ : state) {

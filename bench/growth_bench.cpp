@@ -49,11 +49,11 @@ void laden(benchmark::State& state) {
 
 // The folder at the benchmark's factor, loaded, the main window's lists set as a coach
 // leaves them: the first player of the squad and the own team selected.
-pwk::form1& vorbereiten(benchmark::State& state) {
+pwk::HauptFenster& vorbereiten(benchmark::State& state) {
     pwk::bench::auf_faktor(static_cast<int>(state.range(0)));
     laden(state);
     pwk::writeRecords(pwk::pfad(QStringLiteral("/temp/kalenderjahr")), pwk::RecordWriter().number(2023));
-    pwk::form1& f = pwk::hauptfenster();
+    pwk::HauptFenster& f = pwk::hauptfenster();
     const QString spieler = pwk::item_text(pwk::daten().kader_daten.kader_name[1]);
     if (f.List1->listCount() == 0) f.List1->addItem(spieler);
     f.List1->setText(spieler);
@@ -72,7 +72,7 @@ void gehalten(benchmark::State& state) {
 void jahreskalender(benchmark::State& state) {
     vorbereiten(state);
     static const std::unique_ptr<pwk::PictureBox> bild = pwk::bench::seitenbild();
-    const pwk::SeitenZiel ziel{pwk::Forms::of<pwk::Form75>(), *bild, pwk::DruckFensterArt::Vorschau};
+    const pwk::SeitenZiel ziel{pwk::Forms::of<pwk::DruckvorschauFenster>(), *bild, pwk::DruckFensterArt::Vorschau};
     pwk::jahreskalender_drucken(ziel);  // fonts and files warm, as in use
     for (auto _ : state) {
         pwk::jahreskalender_drucken(ziel);
@@ -83,7 +83,7 @@ void jahreskalender(benchmark::State& state) {
 }
 
 void spkAErsterAufruf(benchmark::State& state) {
-    pwk::form1& f = vorbereiten(state);
+    pwk::HauptFenster& f = vorbereiten(state);
     for (auto _ : state) {
         state.PauseTiming();
         pwk::bench::alles_vergessen();
@@ -114,7 +114,7 @@ void lader(benchmark::State& state) {
 }
 
 void aktivierung(benchmark::State& state) {
-    pwk::form1& f = vorbereiten(state);
+    pwk::HauptFenster& f = vorbereiten(state);
     f.Text9->setText(QStringLiteral("1"));
     pwk::hauptfenster_starten();
     for (auto _ : state) pwk::hauptfenster_starten();

@@ -99,7 +99,7 @@ BENCHMARK(BM_SeiteInVorschau)->Unit(benchmark::kMillisecond);
 // into the second picture as the print pass makes it.
 void BM_SeiteInSeitenbildMitKopie(benchmark::State& state) {
     Druckumgebung umgebung;
-    pwk::Form74 drucker;
+    pwk::AnsichtDruckSeite drucker;
     drucker.Picture1->setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
     drucker.Picture2->setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
     const pwk::SeitenZiel ziel{drucker, *drucker.Picture1, pwk::DruckFensterArt::Drucker};

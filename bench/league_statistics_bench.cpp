@@ -27,7 +27,7 @@ namespace {
 
 pwk::SkriptMeldungen* meldungen = nullptr;
 
-pwk::form1& fenster() {
+pwk::HauptFenster& fenster() {
     static const bool fertig = [] {
         pwk::bench::grosser_datenordner();
         pwk::bench::aktuelle_liga_einrichten();
@@ -53,24 +53,24 @@ void fensterMessen(benchmark::State& state, Arbeit arbeit) {
 }
 
 void BM_Ergebnisverteilung(benchmark::State& state) {
-    fensterMessen<pwk::Form24>(state, [](pwk::Form24& f) { f.zeichnen(); });
+    fensterMessen<pwk::ErgebnisverteilungFenster>(state, [](pwk::ErgebnisverteilungFenster& f) { f.zeichnen(); });
 }
 BENCHMARK(BM_Ergebnisverteilung)->Unit(benchmark::kMillisecond);
 
 // With the rewrite of alle_spiele.
 void BM_Kreuztabelle(benchmark::State& state) {
-    fensterMessen<pwk::Form25>(state, [](pwk::Form25& f) { f.zeichnen(); });
+    fensterMessen<pwk::KreuztabelleFenster>(state, [](pwk::KreuztabelleFenster& f) { f.zeichnen(); });
 }
 BENCHMARK(BM_Kreuztabelle)->Unit(benchmark::kMillisecond);
 
 void BM_AktuellerSpieltag(benchmark::State& state) {
-    fensterMessen<pwk::Form26>(state, [](pwk::Form26& f) { f.aktivierung_zeichnen(); });
+    fensterMessen<pwk::AktuellerSpieltagFenster>(state, [](pwk::AktuellerSpieltagFenster& f) { f.aktivierung_zeichnen(); });
 }
 BENCHMARK(BM_AktuellerSpieltag)->Unit(benchmark::kMillisecond);
 
 template <void (*Ansicht)()>
 void ansichtMessen(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     for (auto _ : state) {
         Ansicht();
         benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());

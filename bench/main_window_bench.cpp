@@ -21,12 +21,12 @@ namespace {
 // Messages are recorded, never shown: a box would block the benchmark.
 pwk::SkriptMeldungen* meldungen = nullptr;
 
-pwk::form1& fenster() {
+pwk::HauptFenster& fenster() {
     pwk::bench::grosser_datenordner();
     return pwk::hauptfenster();
 }
 
-void starten(benchmark::State& state, pwk::form1& f, const QString& flag) {
+void starten(benchmark::State& state, pwk::HauptFenster& f, const QString& flag) {
     f.Text9->setText(flag);
     pwk::hauptfenster_starten();
     if (!meldungen->gezeigt.empty()) state.SkipWithError("the data folder did not load cleanly");
@@ -34,7 +34,7 @@ void starten(benchmark::State& state, pwk::form1& f, const QString& flag) {
 }
 
 void BM_HauptfensterStartKalt(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     for (auto _ : state) {
         state.PauseTiming();
         pwk::dateiinhalte_vergessen();
@@ -46,14 +46,14 @@ void BM_HauptfensterStartKalt(benchmark::State& state) {
 BENCHMARK(BM_HauptfensterStartKalt)->Unit(benchmark::kMillisecond);
 
 void BM_HauptfensterStartWarm(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     starten(state, f, QStringLiteral("2"));
     for (auto _ : state) starten(state, f, QStringLiteral("2"));
 }
 BENCHMARK(BM_HauptfensterStartWarm)->Unit(benchmark::kMillisecond);
 
 void BM_HauptfensterStartOhneAktualisierung(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     starten(state, f, QStringLiteral("1"));
     for (auto _ : state) starten(state, f, QStringLiteral("1"));
 }

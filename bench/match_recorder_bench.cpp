@@ -22,15 +22,15 @@ namespace {
 // Messages are recorded, never shown: a box would block the benchmark.
 pwk::SkriptMeldungen* meldungen = nullptr;
 
-pwk::Form79& rekorder() {
+pwk::SpielErfassungFenster& rekorder() {
     pwk::bench::grosser_datenordner();
-    pwk::Form79& f = pwk::oeffnen<pwk::Form79>();
+    pwk::SpielErfassungFenster& f = pwk::oeffnen<pwk::SpielErfassungFenster>();
     f.spielenamen(QStringLiteral("Liga"));
     return f;
 }
 
 void BM_SpielWaehlen(benchmark::State& state) {
-    pwk::Form79& f = rekorder();
+    pwk::SpielErfassungFenster& f = rekorder();
     int i = 0;
     for (auto _ : state) {
         f.Combo6->setListIndex(i++ % 2);  // another game each time
@@ -41,7 +41,7 @@ void BM_SpielWaehlen(benchmark::State& state) {
 BENCHMARK(BM_SpielWaehlen)->Unit(benchmark::kMillisecond);
 
 void BM_EreignisHinzufuegen(benchmark::State& state) {
-    pwk::Form79& f = rekorder();
+    pwk::SpielErfassungFenster& f = rekorder();
     // A game of its own, so that the other games stay as the folder made them.
     const QString key = QStringLiteral("Liga1_Bank");
     pwk::spieldatei_schreiben(QStringLiteral("SP106_") + key, pwk::spieldatei_lesen(QStringLiteral("SP106_Liga1_S1")));
@@ -63,7 +63,7 @@ BENCHMARK(BM_EreignisHinzufuegen)->Unit(benchmark::kMillisecond);
 
 void BM_TaktikMausbewegung(benchmark::State& state) {
     pwk::bench::grosser_datenordner();
-    pwk::Form10& e = pwk::oeffnen<pwk::Form10>();
+    pwk::TaktikEditorFenster& e = pwk::oeffnen<pwk::TaktikEditorFenster>();
     e.Command6->click();  // "4-4-2": eleven markers
     const double w = e.Picture1->breite(), h = e.Picture1->hoehe();
     int i = 0;
@@ -76,7 +76,7 @@ void BM_TaktikMausbewegung(benchmark::State& state) {
 BENCHMARK(BM_TaktikMausbewegung)->Unit(benchmark::kMillisecond);
 
 void BM_NotenAktivierung(benchmark::State& state) {
-    pwk::Form79& f = rekorder();
+    pwk::SpielErfassungFenster& f = rekorder();
     // A game of 50 events with substitutions of the squad's players.
     pwk::Spieldatei s = pwk::spieldatei_lesen(QStringLiteral("SP106_Liga1_S2"));
     while (s.ereignisse.size() < 50) {
@@ -88,7 +88,7 @@ void BM_NotenAktivierung(benchmark::State& state) {
     pwk::spieldatei_schreiben(QStringLiteral("SP106_Liga1_S2"), s);
     (void)pwk::aktuelle_daten_laden();
     f.Combo6->setListIndex(1);
-    pwk::Form61& g = pwk::Forms::of<pwk::Form61>();
+    pwk::NotenErfassungFenster& g = pwk::Forms::of<pwk::NotenErfassungFenster>();
     for (auto _ : state) {
         pwk::notendatei_laden();
         g.Label1->setText(pwk::kNotenTitel + f.Combo6->text());

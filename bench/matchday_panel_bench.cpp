@@ -21,7 +21,7 @@ namespace {
 // Messages are recorded, never shown: a box would block the benchmark.
 pwk::SkriptMeldungen* meldungen = nullptr;
 
-pwk::form1& fenster() {
+pwk::HauptFenster& fenster() {
     pwk::bench::grosser_datenordner();
     return pwk::hauptfenster();
 }
@@ -31,7 +31,7 @@ void pruefen(benchmark::State& state) {
 }
 
 void BM_SpieltagPanel(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     pwk::spieltag_zeichnen(0);
     for (auto _ : state) {
         pwk::spieltag_zeichnen(0);
@@ -43,7 +43,7 @@ BENCHMARK(BM_SpieltagPanel)->Unit(benchmark::kMillisecond);
 
 // A click that moves the panel one day back, as the user steps through the season.
 void BM_SpieltagPanelKlick(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     pwk::spieltag_zeichnen(0);
     int schritt = -1;
     for (auto _ : state) {
@@ -57,7 +57,7 @@ void BM_SpieltagPanelKlick(benchmark::State& state) {
 BENCHMARK(BM_SpieltagPanelKlick)->Unit(benchmark::kMillisecond);
 
 void BM_Saisontabellen(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     pwk::saisontabellen_zeichnen();
     for (auto _ : state) {
         pwk::saisontabellen_zeichnen();
@@ -69,7 +69,7 @@ BENCHMARK(BM_Saisontabellen)->Unit(benchmark::kMillisecond);
 
 // The same when every form file has to be written (results changed since the last table).
 void BM_SaisontabellenFormdateienNeu(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     for (auto _ : state) {
         state.PauseTiming();
         QDir(pwk::pfad(QStringLiteral("\\liga\\tendenz"))).removeRecursively();
@@ -94,7 +94,7 @@ BENCHMARK(BM_SaisontabellenBerechnen)->Unit(benchmark::kMillisecond);
 
 // The page alone, from computed tables.
 void BM_SaisontabellenSeite(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     const auto s =
         pwk::saisontabellen_berechnen(QStringLiteral("Liga1"), QStringLiteral("Liga1-Team1"), pwk::Formdateien::Keine);
     for (auto _ : state) {
@@ -105,7 +105,7 @@ void BM_SaisontabellenSeite(benchmark::State& state) {
 BENCHMARK(BM_SaisontabellenSeite)->Unit(benchmark::kMillisecond);
 
 void BM_EwigeBilanzSpieler(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     pwk::ewige_bilanz_spieler_zeichnen();
     for (auto _ : state) {
         pwk::ewige_bilanz_spieler_zeichnen();

@@ -33,7 +33,7 @@ QStringList ewigeLigen() {
     return namen;
 }
 
-form1& fenster() {
+HauptFenster& fenster() {
     static const bool fertig = [] {
         bench::grosser_datenordner();
         bench::aktuelle_liga_einrichten();
@@ -62,7 +62,7 @@ form1& fenster() {
         return true;
     }();
     (void)fertig;
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     if (f.List2->listCount() == 0) f.List2->addItem(QStringLiteral("Alle"));
     f.List2->setText(QStringLiteral("Alle"));
     return f;
@@ -123,9 +123,9 @@ void BM_MatchplanLaden(benchmark::State& state) {
     for (auto _ : state) {
         // Only the load is measured: closing the window before it is not.
         state.PauseTiming();
-        bench::entladen(Forms::of<Form48>());
+        bench::entladen(Forms::of<MatchplanFenster>());
         state.ResumeTiming();
-        Forms::of<Form48>();
+        Forms::of<MatchplanFenster>();
     }
     pruefen(state);
 }
@@ -133,7 +133,7 @@ BENCHMARK(BM_MatchplanLaden)->Unit(benchmark::kMillisecond);
 
 void BM_Gegneranalyse(benchmark::State& state) {
     fenster();
-    Form48& f = Forms::of<Form48>();
+    MatchplanFenster& f = Forms::of<MatchplanFenster>();
     f.Combo2->setText(QStringLiteral("Liga1-Team5"));
     for (auto _ : state) {
         f.Picture2->clear();
@@ -145,7 +145,7 @@ BENCHMARK(BM_Gegneranalyse)->Unit(benchmark::kMillisecond);
 
 void BM_Verfuegbarkeitsliste(benchmark::State& state) {
     fenster();
-    Form50& f = Forms::of<Form50>();
+    VerfuegbarkeitFenster& f = Forms::of<VerfuegbarkeitFenster>();
     for (auto _ : state) f.liste_zeichnen();
     pruefen(state);
 }
@@ -155,19 +155,19 @@ BENCHMARK(BM_Verfuegbarkeitsliste)->Unit(benchmark::kMillisecond);
 template <class Druckfenster>
 void druckseite_messen(benchmark::State& state) {
     fenster();
-    Forms::of<Form48>();
+    Forms::of<MatchplanFenster>();
     Druckfenster& f = Forms::of<Druckfenster>();  // its load prints once, and says where the PDF went
     meldungen->gezeigt.clear();
     for (auto _ : state) f.seiteNeuZeichnen();
     pruefen(state);
 }
 
-void BM_NaechstesSpiel(benchmark::State& state) { druckseite_messen<Form52>(state); }
+void BM_NaechstesSpiel(benchmark::State& state) { druckseite_messen<KommendesSpielDruckSeite>(state); }
 BENCHMARK(BM_NaechstesSpiel)->Unit(benchmark::kMillisecond);
 
 void BM_Uebernahme(benchmark::State& state) {
     fenster();
-    Form48& f = Forms::of<Form48>();
+    MatchplanFenster& f = Forms::of<MatchplanFenster>();
     int uebernommen = 0;
     matchplan_prozeduren().aufstellung_uebernehmen = [&](const QStringList&, const QString&) { ++uebernommen; };
     const QString letztes = f.List2->list(f.List2->listCount() - 1);
@@ -188,7 +188,7 @@ BENCHMARK(BM_Uebernahme)->Unit(benchmark::kMillisecond);
 // print page's drawing.
 void BM_MatchplanDatenLaden(benchmark::State& state) {
     fenster();
-    Forms::of<Form48>();
+    Forms::of<MatchplanFenster>();
     meldungen->gezeigt.clear();
     for (auto _ : state) matchplan_daten_laden();
     pruefen(state);
@@ -197,7 +197,7 @@ BENCHMARK(BM_MatchplanDatenLaden)->Unit(benchmark::kMillisecond);
 
 void BM_Spielerliste(benchmark::State& state) {
     fenster();
-    Forms::of<Form48>();
+    Forms::of<MatchplanFenster>();
     for (auto _ : state) spielerliste_zeichnen(0, 0);
     pruefen(state);
 }
@@ -205,7 +205,7 @@ BENCHMARK(BM_Spielerliste)->Unit(benchmark::kMillisecond);
 
 void BM_Taktikfeld(benchmark::State& state) {
     fenster();
-    Forms::of<Form48>();
+    Forms::of<MatchplanFenster>();
     for (auto _ : state) taktikfeld_zeichnen(0, 0, Feldmodus(0));
     pruefen(state);
 }
@@ -213,7 +213,7 @@ BENCHMARK(BM_Taktikfeld)->Unit(benchmark::kMillisecond);
 
 void BM_Formation(benchmark::State& state) {
     fenster();
-    Forms::of<Form48>();
+    Forms::of<MatchplanFenster>();
     for (auto _ : state) formation_zeichnen(0, QStringLiteral("ABW"), 1);
     pruefen(state);
 }
@@ -221,7 +221,7 @@ BENCHMARK(BM_Formation)->Unit(benchmark::kMillisecond);
 
 void BM_GegneranalyseBrett(benchmark::State& state) {
     fenster();
-    Form48& f = Forms::of<Form48>();
+    MatchplanFenster& f = Forms::of<MatchplanFenster>();
     f.Combo2->setListIndex(4);
     meldungen->gezeigt.clear();
     for (auto _ : state) gegneranalyse_zeichnen(QStringLiteral("nicht druck"));
@@ -229,7 +229,7 @@ void BM_GegneranalyseBrett(benchmark::State& state) {
 }
 BENCHMARK(BM_GegneranalyseBrett)->Unit(benchmark::kMillisecond);
 
-void BM_MatchplanDruckseite(benchmark::State& state) { druckseite_messen<Form92>(state); }
+void BM_MatchplanDruckseite(benchmark::State& state) { druckseite_messen<MatchplanDruckSeite>(state); }
 BENCHMARK(BM_MatchplanDruckseite)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -24,12 +24,12 @@ using namespace pwk;
 // The print page of the weekly plan "Voll", loaded once (its load prints one job, removed).
 struct Wochenplandruck {
     SkriptMeldungen meldungen;
-    Form93* f = nullptr;
+    WochenplanDruckSeite* f = nullptr;
     Wochenplandruck() {
         bench::planung_einrichten();
         DruckAuftrag::setZiel(DruckZiel::Pdf);
-        Forms::of<Form86>().Combo3->setText(QStringLiteral("Voll"));
-        f = &Forms::of<Form93>();
+        Forms::of<WochenplanEditorFenster>().Combo3->setText(QStringLiteral("Voll"));
+        f = &Forms::of<WochenplanDruckSeite>();
         QFile::remove(f->letzterDruck().pdfPfad);
     }
     ~Wochenplandruck() {

@@ -19,11 +19,11 @@ namespace {
 
 pwk::SkriptMeldungen* meldungen = nullptr;
 
-pwk::Form78& vorbereiten() {
+pwk::SpielerUebersichtFenster& vorbereiten() {
     pwk::bench::aktuelle_liga_einrichten();
     pwk::hauptfenster();
     pwk::aktuelle_daten_laden();
-    pwk::Form78& f = pwk::oeffnen<pwk::Form78>();
+    pwk::SpielerUebersichtFenster& f = pwk::oeffnen<pwk::SpielerUebersichtFenster>();
     f.anzeige_datum = pwk::Date::fromYmd(2023, 6, 30);
     f.List1->setListIndex(1);
     return f;
@@ -34,14 +34,14 @@ void pruefen(benchmark::State& state) {
 }
 
 void BM_UebersichtSpielerwahl(benchmark::State& state) {
-    pwk::Form78& f = vorbereiten();
+    pwk::SpielerUebersichtFenster& f = vorbereiten();
     for (auto _ : state) f.List1_Click();
     pruefen(state);
 }
 BENCHMARK(BM_UebersichtSpielerwahl)->Unit(benchmark::kMillisecond);
 
 void BM_UebersichtDruck(benchmark::State& state) {
-    pwk::Form78& f = vorbereiten();
+    pwk::SpielerUebersichtFenster& f = vorbereiten();
     // The day cell of the first dated game of the season.
     const pwk::Spieleruebersicht u = pwk::spieleruebersicht_lesen(f.List1->text());
     double x = 0, y = 0;

@@ -106,7 +106,7 @@ pwk::PictureBox& seite() {
 template <void (*Seite)(const pwk::SeitenZiel&)>
 void spielerseite(benchmark::State& state) {
     pwk::PictureBox& b = seite();
-    pwk::Form75& f = pwk::Forms::of<pwk::Form75>();
+    pwk::DruckvorschauFenster& f = pwk::Forms::of<pwk::DruckvorschauFenster>();
     for (auto _ : state) {
         Seite({f, b, pwk::DruckFensterArt::Vorschau});
         benchmark::DoNotOptimize(b.anzeigeliste().data());

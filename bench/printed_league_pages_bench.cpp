@@ -28,7 +28,7 @@ void pruefen(benchmark::State& state) {
     if (!meldungen->gezeigt.empty()) state.SkipWithError(meldungen->gezeigt.front().text.toStdString().c_str());
 }
 
-// Form42's activation: frame, match day 12, table with the form files rewritten, season course.
+// TabelleSpieltagDruckSeite's activation: frame, match day 12, table with the form files rewritten, season course.
 void BM_TabelleSpieltagSeite(benchmark::State& state) {
     pwk::PictureBox& b = seite();
     for (auto _ : state) {
@@ -50,7 +50,7 @@ void BM_TabelleMitFormdateien(benchmark::State& state) {
 }
 BENCHMARK(BM_TabelleMitFormdateien)->Unit(benchmark::kMillisecond);
 
-// Form31's activation for the league Liga1.
+// SaisonergebnisseDruckSeite's activation for the league Liga1.
 void BM_SaisonergebnisseSeite(benchmark::State& state) {
     pwk::PictureBox& b = seite();
     for (auto _ : state) {
@@ -65,7 +65,7 @@ BENCHMARK(BM_SaisonergebnisseSeite)->Unit(benchmark::kMillisecond);
 template <void (*Seite)(const pwk::SeitenZiel&)>
 void torseite(benchmark::State& state) {
     pwk::PictureBox& b = seite();
-    pwk::Form75& f = pwk::Forms::of<pwk::Form75>();
+    pwk::DruckvorschauFenster& f = pwk::Forms::of<pwk::DruckvorschauFenster>();
     for (auto _ : state) {
         Seite({f, b, pwk::DruckFensterArt::Vorschau});
         benchmark::DoNotOptimize(b.anzeigeliste().data());

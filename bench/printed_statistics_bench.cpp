@@ -22,7 +22,7 @@ pwk::PictureBox& seite() { return pwk::bench::seitenbild_im_grossen_ordner(); }
 // The page of the keyword through the dispatch, reading and writing included.
 void seiteMessen(benchmark::State& state, const QString& schluessel) {
     pwk::PictureBox& b = seite();
-    pwk::Form75& f = pwk::Forms::of<pwk::Form75>();
+    pwk::DruckvorschauFenster& f = pwk::Forms::of<pwk::DruckvorschauFenster>();
     pwk::dateien::druck_schluessel_schreiben(schluessel);
     for (auto _ : state) {
         if (pwk::druckseite_zeichnen({f, b, pwk::DruckFensterArt::Vorschau}) != pwk::SeitenErgebnis::Gezeichnet) {

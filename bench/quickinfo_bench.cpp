@@ -23,9 +23,9 @@ namespace {
 
 pwk::SkriptMeldungen* meldungen = nullptr;
 
-pwk::form1& fenster() {
+pwk::HauptFenster& fenster() {
     pwk::bench::aktuelle_liga_einrichten();
-    pwk::form1& f = pwk::hauptfenster();
+    pwk::HauptFenster& f = pwk::hauptfenster();
     if (f.List2->listCount() == 0) {
         f.List2->addItem(QStringLiteral("Liga1-Team1"));
         f.List2->setListIndex(0);
@@ -38,7 +38,7 @@ void pruefen(benchmark::State& state) {
 }
 
 void BM_MannschaftKurzinfo(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     for (auto _ : state) {
         pwk::mannschaft_kurzinfo_anzeigen();
         benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
@@ -48,7 +48,7 @@ void BM_MannschaftKurzinfo(benchmark::State& state) {
 BENCHMARK(BM_MannschaftKurzinfo)->Unit(benchmark::kMillisecond);
 
 void BM_Spielplan(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     for (auto _ : state) {
         pwk::spielplan_anzeigen();
         benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
@@ -58,7 +58,7 @@ void BM_Spielplan(benchmark::State& state) {
 BENCHMARK(BM_Spielplan)->Unit(benchmark::kMillisecond);
 
 void BM_SpielplanRechtsklick(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     for (auto _ : state) {
         pwk::spielplan_mannschaft_anzeigen(2);
         benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
@@ -69,7 +69,7 @@ BENCHMARK(BM_SpielplanRechtsklick)->Unit(benchmark::kMillisecond);
 
 // The report of the first recorded game: reading (the season's 38 game files) and drawing.
 void BM_Spielbericht(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     const QString schluessel = pwk::ligaspiel_schluessel(QStringLiteral("Liga1")).front();
     for (auto _ : state) {
         pwk::spielbericht_zeichnen(*f.Picture1, schluessel);
@@ -81,7 +81,7 @@ BENCHMARK(BM_Spielbericht)->Unit(benchmark::kMillisecond);
 
 // One tick showing figure range(0).
 void BM_MonitorTakt(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     const int figur = static_cast<int>(state.range(0));
     for (auto _ : state) {
         pwk::monitor_nummer_setzen(figur - 1);
@@ -99,7 +99,7 @@ BENCHMARK(BM_MonitorTakt)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 // what the activation shows does not grow with the factor.
 void BM_StartMitVollerAktualisierung(benchmark::State& state) {
     pwk::bench::auf_faktor(static_cast<int>(state.range(0)));
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     for (auto _ : state) {
         state.PauseTiming();
         if (!pwk::startdaten_laden().fehlerfrei()) state.SkipWithError("the data folder did not load cleanly");

@@ -60,7 +60,7 @@ template <void (*Seite)(const pwk::SeitenZiel&)>
 void seite_messen(benchmark::State& state) {
     saison_einrichten();
     static const std::unique_ptr<pwk::PictureBox> bild = pwk::bench::seitenbild();
-    const pwk::SeitenZiel ziel{pwk::Forms::of<pwk::Form75>(), *bild, pwk::DruckFensterArt::Vorschau};
+    const pwk::SeitenZiel ziel{pwk::Forms::of<pwk::DruckvorschauFenster>(), *bild, pwk::DruckFensterArt::Vorschau};
     Seite(ziel);  // fonts and files warm, as in use
     for (auto _ : state) {
         Seite(ziel);

@@ -61,7 +61,7 @@ void BM_ErgebnisseSpeichern(benchmark::State& state) {
 BENCHMARK(BM_ErgebnisseSpeichern)->Unit(benchmark::kMillisecond);
 
 void BM_Tagwechsel(benchmark::State& state) {
-    Form8& f = Forms::of<Form8>();
+    ErgebnisseEingebenFenster& f = Forms::of<ErgebnisseEingebenFenster>();
     f.Text4->setText(QStringLiteral("10"));
     bool vor = true;
     for (auto _ : state) {
@@ -74,7 +74,7 @@ BENCHMARK(BM_Tagwechsel)->Unit(benchmark::kMillisecond);
 
 void BM_Laden(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(&Forms::of<Form8>());
+        benchmark::DoNotOptimize(&Forms::of<ErgebnisseEingebenFenster>());
         state.PauseTiming();
         Forms::unloadAll();
         state.ResumeTiming();

@@ -54,7 +54,7 @@ void vorbereiten() {
 
 void BM_KaderListe(benchmark::State& state) {
     vorbereiten();
-    pwk::Form20& f = pwk::Forms::of<pwk::Form20>();
+    pwk::KaderBearbeitenFenster& f = pwk::Forms::of<pwk::KaderBearbeitenFenster>();
     for (auto _ : state) {
         f.kader_erfassung_zeichnen(0.5 * f.Picture1->scaleHeight());
         benchmark::DoNotOptimize(f.Picture1->anzeigeliste().size());
@@ -64,7 +64,7 @@ BENCHMARK(BM_KaderListe)->Unit(benchmark::kMillisecond);
 
 void BM_DetailsDiagramm(benchmark::State& state) {
     vorbereiten();
-    pwk::Form91& f = pwk::Forms::of<pwk::Form91>();
+    pwk::SpielerDetailsFenster& f = pwk::Forms::of<pwk::SpielerDetailsFenster>();
     for (auto _ : state) {
         f.spielerprofil_zeichnen();
         benchmark::DoNotOptimize(f.Picture1->anzeigeliste().size());
@@ -93,7 +93,7 @@ void BM_SpielerHinzufuegen(benchmark::State& state) {
     const QString details = QStringLiteral("\\liga\\spielerkader\\spielerkader_details_erste");
     const QByteArray kaderVorher = bytes(kader);
     const QByteArray detailsVorher = bytes(details);
-    pwk::Form20& f = pwk::Forms::of<pwk::Form20>();
+    pwk::KaderBearbeitenFenster& f = pwk::Forms::of<pwk::KaderBearbeitenFenster>();
     for (auto _ : state) {
         state.PauseTiming();
         // 44 players: the 45th is taken; his details record is appended and written.
@@ -125,6 +125,6 @@ PWK_QT_BENCHMARK_MAIN([] {
     static pwk::SkriptMeldungen skript;
     skript.standard = pwk::Antwort::Ja;
     meldungen = &skript;
-    pwk::Forms::registerForm<pwk::Form20>();
-    pwk::Forms::registerForm<pwk::Form91>();
+    pwk::Forms::registerForm<pwk::KaderBearbeitenFenster>();
+    pwk::Forms::registerForm<pwk::SpielerDetailsFenster>();
 })

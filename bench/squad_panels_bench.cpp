@@ -30,9 +30,9 @@ pwk::SkriptMeldungen* meldungen = nullptr;
 
 QString spieler;
 
-pwk::form1& vorbereiten() {
+pwk::HauptFenster& vorbereiten() {
     pwk::bench::aktuelle_liga_einrichten();
-    pwk::form1& f = pwk::hauptfenster();
+    pwk::HauptFenster& f = pwk::hauptfenster();
     pwk::aktuelle_daten_laden();
     pwk::spieltage_laden();
     pwk::spiele_laden();
@@ -53,14 +53,14 @@ void BM_SaisonwerteEinSpieler(benchmark::State& state) {
 BENCHMARK(BM_SaisonwerteEinSpieler)->Unit(benchmark::kMillisecond);
 
 void BM_SpkA(benchmark::State& state) {
-    pwk::form1& f = vorbereiten();
+    pwk::HauptFenster& f = vorbereiten();
     for (auto _ : state) benchmark::DoNotOptimize(pwk::spielerkader_a_zeichnen(*f.Picture1).size());
     pruefen(state);
 }
 BENCHMARK(BM_SpkA)->Unit(benchmark::kMillisecond);
 
 void BM_SpkB(benchmark::State& state) {
-    pwk::form1& f = vorbereiten();
+    pwk::HauptFenster& f = vorbereiten();
     for (auto _ : state) benchmark::DoNotOptimize(pwk::spielerkader_b_zeichnen(*f.Picture1).size());
     pruefen(state);
 }
@@ -73,14 +73,14 @@ void BM_NotenNachLaden(benchmark::State& state) {
 BENCHMARK(BM_NotenNachLaden)->Unit(benchmark::kMillisecond);
 
 void BM_NotenAnsicht(benchmark::State& state) {
-    pwk::form1& f = vorbereiten();
+    pwk::HauptFenster& f = vorbereiten();
     for (auto _ : state) benchmark::DoNotOptimize(pwk::noten_aktuell_zeichnen(*f.Picture1).size());
     pruefen(state);
 }
 BENCHMARK(BM_NotenAnsicht)->Unit(benchmark::kMillisecond);
 
 void BM_Jahresansicht(benchmark::State& state) {
-    pwk::form1& f = vorbereiten();
+    pwk::HauptFenster& f = vorbereiten();
     for (auto _ : state) {
         pwk::PictureBox& b = *f.Picture1;
         benchmark::DoNotOptimize(pwk::saisonverlauf_zeichnen(b, spieler).size());

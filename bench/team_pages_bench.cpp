@@ -46,7 +46,7 @@ pwk::PictureBox& seite() {
         return true;
     }();
     (void)ueberall;
-    pwk::form1& f = pwk::hauptfenster();
+    pwk::HauptFenster& f = pwk::hauptfenster();
     if (f.List2->listCount() == 0) {
         f.List2->addItem(QStringLiteral("Liga1-Team1"));
         f.List2->setListIndex(0);
@@ -62,7 +62,7 @@ void pruefen(benchmark::State& state) {
 template <void (*Seite)(const pwk::SeitenZiel&)>
 void vorschau(benchmark::State& state) {
     pwk::PictureBox& b = seite();
-    pwk::Form75& f = pwk::Forms::of<pwk::Form75>();
+    pwk::DruckvorschauFenster& f = pwk::Forms::of<pwk::DruckvorschauFenster>();
     Seite({f, b, pwk::DruckFensterArt::Vorschau});  // fonts and files warm, as in use
     for (auto _ : state) {
         Seite({f, b, pwk::DruckFensterArt::Vorschau});
@@ -78,7 +78,7 @@ BENCHMARK(vorschau<pwk::ewige_bilanz_drucken>)->Name("BM_EwigeBilanzSeite")->Uni
 // boxes), and the print page drawn from that work file.
 void BM_SpielplanDialogDrucken(benchmark::State& state) {
     seite();
-    pwk::Form44& d = pwk::Forms::of<pwk::Form44>();
+    pwk::SpielplanDruckFenster& d = pwk::Forms::of<pwk::SpielplanDruckFenster>();
     for (auto _ : state) {
         d.Command2_Click();
         benchmark::DoNotOptimize(d.Text1->text().size());
@@ -89,8 +89,8 @@ BENCHMARK(BM_SpielplanDialogDrucken)->Unit(benchmark::kMillisecond);
 
 void BM_SpielplanDruckseite(benchmark::State& state) {
     pwk::PictureBox& b = seite();
-    pwk::Forms::of<pwk::Form44>().Command2_Click();
-    const QString titel = pwk::Forms::of<pwk::Form44>().Text3->text();
+    pwk::Forms::of<pwk::SpielplanDruckFenster>().Command2_Click();
+    const QString titel = pwk::Forms::of<pwk::SpielplanDruckFenster>().Text3->text();
     for (auto _ : state) {
         pwk::spielplan_seite_zeichnen(b, titel);
         benchmark::DoNotOptimize(b.anzeigeliste().data());

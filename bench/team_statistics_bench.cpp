@@ -47,7 +47,7 @@ BENCHMARK(BM_Berechnen)->Unit(benchmark::kMillisecond);
 
 void BM_KategorieKlick(benchmark::State& state) {
     pwk::bench::aktuelle_liga_einrichten();
-    pwk::Form14& f = pwk::Forms::of<pwk::Form14>();
+    pwk::MannschaftsstatistikFenster& f = pwk::Forms::of<pwk::MannschaftsstatistikFenster>();
     for (auto _ : state) {
         f.List1->setListIndex(-1);
         f.List1->setText(QStringLiteral("Tore"));
@@ -59,11 +59,11 @@ BENCHMARK(BM_KategorieKlick)->Unit(benchmark::kMillisecond);
 
 void BM_StatistikSeite(benchmark::State& state) {
     pwk::bench::aktuelle_liga_einrichten();
-    pwk::Forms::of<pwk::Form14>().List1->setText(QStringLiteral("Tore"));
+    pwk::Forms::of<pwk::MannschaftsstatistikFenster>().List1->setText(QStringLiteral("Tore"));
     pwk::PictureBox bild;
     bild.setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
     for (auto _ : state) {
-        pwk::mannschaftsstatistik_drucken({pwk::Forms::of<pwk::Form75>(), bild, pwk::DruckFensterArt::Drucker});
+        pwk::mannschaftsstatistik_drucken({pwk::Forms::of<pwk::DruckvorschauFenster>(), bild, pwk::DruckFensterArt::Drucker});
         benchmark::DoNotOptimize(bild.anzeigeliste().size());
     }
     pruefen(state);
@@ -82,7 +82,7 @@ void BM_Spielbericht(benchmark::State& state) {
     pwk::PictureBox bild;
     bild.setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
     for (auto _ : state) {
-        pwk::spieluebersicht_drucken({pwk::Forms::of<pwk::Form75>(), bild, pwk::DruckFensterArt::Drucker});
+        pwk::spieluebersicht_drucken({pwk::Forms::of<pwk::DruckvorschauFenster>(), bild, pwk::DruckFensterArt::Drucker});
         benchmark::DoNotOptimize(bild.anzeigeliste().size());
     }
     pruefen(state);
@@ -104,7 +104,7 @@ void BM_Zusammenfassung(benchmark::State& state) {
     const QStringList keys = pwk::ligaspiel_schluessel(pwk::dateien::aktuelle_liga_lesen());
     pwk::spieleingeben_schreiben(
         pwk::spieldatei_lesen(pwk::spieldatei_praefix(pwk::SpielArt::Ligaspiele) + keys.value(0)).ereignisse);
-    pwk::Form11& brett = pwk::Forms::of<pwk::Form11>();
+    pwk::AufstellungFenster& brett = pwk::Forms::of<pwk::AufstellungFenster>();
     brett.List1->clear();
     brett.List1->addItem(QStringLiteral("4-4-2"));
     brett.List1->setListIndex(0);

@@ -40,11 +40,11 @@ void BM_Top6SeiteVorschau(benchmark::State& state) {
 }
 BENCHMARK(BM_Top6SeiteVorschau)->Unit(benchmark::kMillisecond);
 
-// Form28's "Tabellen drucken" for Liga1, answered "Nein": the five tables computed, the form
+// SaisontabellenLigenDialog's "Tabellen drucken" for Liga1, answered "Nein": the five tables computed, the form
 // files written and the page drawn into the centre picture.
 void BM_SaisontabellenBisZurFrage(benchmark::State& state) {
     fenster();
-    pwk::Form28& f = pwk::oeffnen<pwk::Form28>();
+    pwk::SaisontabellenLigenDialog& f = pwk::oeffnen<pwk::SaisontabellenLigenDialog>();
     meldungen()->standard = pwk::Antwort::Nein;
     for (auto _ : state) {
         f.Command1_Click();
@@ -55,13 +55,13 @@ void BM_SaisontabellenBisZurFrage(benchmark::State& state) {
 }
 BENCHMARK(BM_SaisontabellenBisZurFrage)->Unit(benchmark::kMillisecond);
 
-// Form29's print pass into a PDF: the page drawn, copied and written.
+// SaisontabellenDruckSeite's print pass into a PDF: the page drawn, copied and written.
 void BM_SaisontabellenDruckPdf(benchmark::State& state) {
     fenster();
     QTemporaryDir ausgabe;
     pwk::DruckAuftrag::setZiel(pwk::DruckZiel::Pdf);
     pwk::DruckAuftrag::setAusgabeOrdner(ausgabe.path());
-    pwk::Form29& seite = pwk::Forms::of<pwk::Form29>();
+    pwk::SaisontabellenDruckSeite& seite = pwk::Forms::of<pwk::SaisontabellenDruckSeite>();
     meldungen()->gezeigt.clear();
     for (auto _ : state) {
         if (!seite.drucken().gedruckt) state.SkipWithError("not printed");

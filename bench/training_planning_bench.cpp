@@ -103,7 +103,7 @@ void BM_EinsatzGitter(benchmark::State& state) {
     for (int c = 0; c < 1000; ++c) spalten[static_cast<std::size_t>(c)].schluessel = heute.addDays(c + 1);
     einsatz_fuellen(spalten, kader, {});
     einsatzplanung_speichern(QStringLiteral("K"), spalten, kader);
-    Form97& f = Forms::of<Form97>();
+    EinsatzplanungFenster& f = Forms::of<EinsatzplanungFenster>();
     for (auto _ : state) {
         f.einsatzplanung_zeichnen();
         QImage i = f.Picture1->image();
@@ -125,7 +125,7 @@ void zeichnen_messen(benchmark::State& state, PictureBox& bild, Zeichnen zeichne
 void BM_EintragRaster(benchmark::State& state) {
     bench::planung_einrichten();
     trainingsdaten_laden();
-    Form87& f = Forms::of<Form87>();
+    TrainingEintragenDialog& f = Forms::of<TrainingEintragenDialog>();
     plan_verteilen(1, QStringLiteral("Voll"));
     for (int i = 0; i < 944; ++i) einheit_zuordnen(Clock::current().today().addDays(57 + i), QStringLiteral("Technik_E0001"));
     zeichnen_messen(state, *f.Picture1(0), [&] { f.raster_zeichnen(0, 0); });
@@ -136,7 +136,7 @@ BENCHMARK(BM_EintragRaster)->Unit(benchmark::kMillisecond);
 // The plan preview of the full weekly plan: 56 units, 280 exercise files.
 void BM_PlanVorschau(benchmark::State& state) {
     bench::planung_einrichten();
-    Form87& f = Forms::of<Form87>();
+    TrainingEintragenDialog& f = Forms::of<TrainingEintragenDialog>();
     zeichnen_messen(state, *f.Picture2, [&] { planvorschau_zeichnen(*f.Picture2, QStringLiteral("Voll")); });
 }
 BENCHMARK(BM_PlanVorschau)->Unit(benchmark::kMillisecond);
@@ -144,7 +144,7 @@ BENCHMARK(BM_PlanVorschau)->Unit(benchmark::kMillisecond);
 // The weekly plan grid of the full 8 x 7 plan: 56 unit files, 280 exercise files.
 void BM_WochenplanRaster(benchmark::State& state) {
     bench::planung_einrichten();
-    Form86& f = Forms::of<Form86>();
+    WochenplanEditorFenster& f = Forms::of<WochenplanEditorFenster>();
     trainingsplan_laden(QStringLiteral("Voll"));
     f.Combo1->setText(QStringLiteral("8"));
     f.Combo2->setText(QStringLiteral("7"));
@@ -155,7 +155,7 @@ BENCHMARK(BM_WochenplanRaster)->Unit(benchmark::kMillisecond);
 // The weekly plan editor's unit preview: five exercises of 30 elements and the content chart.
 void BM_WochenplanEinheit(benchmark::State& state) {
     bench::planung_einrichten();
-    Form86& f = Forms::of<Form86>();
+    WochenplanEditorFenster& f = Forms::of<WochenplanEditorFenster>();
     f.List1->setListIndex(0);
     zeichnen_messen(state, *f.Picture4, [&] { f.List1_Click(); });
 }
@@ -165,7 +165,7 @@ BENCHMARK(BM_WochenplanEinheit)->Unit(benchmark::kMillisecond);
 // and the rating chart.
 void BM_PlanSystemUebersicht(benchmark::State& state) {
     bench::planung_einrichten();
-    Form94& f = Forms::of<Form94>();
+    TrainingsplanSystemFenster& f = Forms::of<TrainingsplanSystemFenster>();
     tplan_laden(QStringLiteral("Voll"));
     zeichnen_messen(state, *f.Picture9, [&] { f.planuebersicht_werte_zeichnen(); });
 }

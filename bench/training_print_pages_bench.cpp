@@ -26,7 +26,7 @@ pwk::PictureBox& seite() {
 template <void (*Seite)(const pwk::SeitenZiel&), pwk::DruckFensterArt Art>
 void seite_messen(benchmark::State& state) {
     pwk::PictureBox& b = seite();
-    pwk::Form75& f = pwk::Forms::of<pwk::Form75>();
+    pwk::DruckvorschauFenster& f = pwk::Forms::of<pwk::DruckvorschauFenster>();
     Seite({f, b, Art});  // fonts and files warm, as in use
     for (auto _ : state) {
         Seite({f, b, Art});

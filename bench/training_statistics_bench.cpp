@@ -35,7 +35,7 @@ BENCHMARK(ansichtMessen<struktur>)->Name("BM_BeteiligungsstrukturMitLaden")->Uni
 BENCHMARK(ansichtMessen<reload>)->Name("BM_NurLaden")->Unit(benchmark::kMillisecond);
 
 void BM_Trainingsuebersicht(benchmark::State& state) {
-    pwk::form1& f = fenster();
+    pwk::HauptFenster& f = fenster();
     for (auto _ : state) {
         const pwk::Trainingsreihe reihe = pwk::trainingsreihe_lesen(QStringLiteral("td"));
         pwk::trainingsuebersicht_zeichnen(*f.Picture1, f.Picture1->breite(), f.Picture1->hoehe(), reihe);

@@ -36,7 +36,7 @@ void vorbereiten() {
 }
 
 // The manager's load and activation are its own; the bench reaches them through a subclass.
-struct Verwalter : Form19 {
+struct Verwalter : EinheitenVerwaltungFenster {
     void laden() { Load(); }
     void aktivieren() { Activate(); }
 };
@@ -52,7 +52,7 @@ void BM_VerwalterAktivierung(benchmark::State& state) {
 }
 BENCHMARK(BM_VerwalterAktivierung)->Unit(benchmark::kMillisecond);
 
-struct Blatt : Form18 {
+struct Blatt : TrainingseinheitDruckSeite {
     SeitenErgebnis zeichnen() { return seiteNeuZeichnen(); }
 };
 

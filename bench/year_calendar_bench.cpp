@@ -45,7 +45,7 @@ void pruefen(benchmark::State& state) {
 void BM_JahreskalenderVorschau(benchmark::State& state) {
     vorbereiten();
     static const std::unique_ptr<pwk::PictureBox> bild = pwk::bench::seitenbild();
-    pwk::Form75& f = pwk::Forms::of<pwk::Form75>();
+    pwk::DruckvorschauFenster& f = pwk::Forms::of<pwk::DruckvorschauFenster>();
     const pwk::SeitenZiel ziel{f, *bild, pwk::DruckFensterArt::Vorschau};
     pwk::jahreskalender_drucken(ziel);  // fonts and files warm, as in use
     for (auto _ : state) {

@@ -13,11 +13,11 @@
 namespace pwk {
 
 void kalender_registrieren() {
-    Forms::registerForm<Form35>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Sondertermine_Click, [] { oeffnen<Form35>(); });
-    Forms::registerForm<Form57>();
-    Forms::registerForm<Form59>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Jahreskalender_Click, [] { oeffnen<Form59>(); });
+    Forms::registerForm<SondertermineFenster>();
+    hauptfenster_ereignis_setzen(Hauptereignis::Sondertermine_Click, [] { oeffnen<SondertermineFenster>(); });
+    Forms::registerForm<NachrichtenDialog>();
+    Forms::registerForm<JahrAuswahlDialog>();
+    hauptfenster_ereignis_setzen(Hauptereignis::Jahreskalender_Click, [] { oeffnen<JahrAuswahlDialog>(); });
     HauptfensterProzeduren& p = hauptfenster_prozeduren();
     p.monatskalender_zeichnen = [] { monatskalender_zeichnen(); };
     p.kalender_rechts_zeichnen = [] { kalender_rechts_zeichnen(); };

@@ -19,8 +19,8 @@ namespace pwk {
 
 namespace {
 
-const QString kNachrichtenfenster = QStringLiteral("Form57");
-const QString kEinheitenfenster = QStringLiteral("Form19");
+const QString kNachrichtenfenster = QStringLiteral("NachrichtenDialog");
+const QString kEinheitenfenster = QStringLiteral("EinheitenVerwaltungFenster");
 
 // The view shown in the centre picture; empty when \liga\menu cannot be read.
 QString ansicht() {
@@ -71,7 +71,7 @@ QString kalender_hinweis_text(const Date& tag) {
 }
 
 void hauptbild_klick(int knopf, double x, double y) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     const QString name = ansicht();
     if (name == QStringLiteral("Alle Adressen")) {
         alle_adressen_seite_zeichnen(*f.Picture1, *f.Text1);

@@ -289,7 +289,7 @@ void naechste_tage_zeichnen(PictureBox& b, TextBox& datum) {
 }
 
 void naechste_tage_zeichnen() {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     for (PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4, f.Picture5}) {
         p->fontName = QStringLiteral("Tahoma");
     }
@@ -370,7 +370,7 @@ void kalender_rechts_zeichnen(PictureBox& b, TextBox& datum) {
 }
 
 void kalender_rechts_zeichnen() {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     kalender_rechts_zeichnen(*f.Picture5, *f.Text8);
 }
 

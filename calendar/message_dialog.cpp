@@ -32,7 +32,7 @@ QString nachricht_ueberschrift(const Date& tag, const QString& text) {
     return QStringLiteral("%1, den %2").arg(Date::weekdayName(tag.weekday()), text);
 }
 
-Form57::Form57() : Form(QString::fromUtf8(kName)) {
+NachrichtenDialog::NachrichtenDialog() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Nachrichten"));
     Frame1 = new Frame(QString(), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -51,7 +51,7 @@ Form57::Form57() : Form(QString::fromUtf8(kName)) {
     for (int k = 0; k < 6; ++k) verbinden(Vorlage(k), &QPushButton::clicked, this, [this, k] { Vorlage_Click(k); });
 }
 
-void Form57::Load() {
+void NachrichtenDialog::Load() {
     const QSizeF g = fenster_mittig_setzen(this, 0.6, 0.4);
     const double w = g.width();
     const double h = g.height();
@@ -66,13 +66,13 @@ void Form57::Load() {
     Text2->setText(QStringLiteral("[Hier bitte die Nachricht eingeben.]"));
 }
 
-std::optional<Date> Form57::gewaehlterTag(bool melden) const {
+std::optional<Date> NachrichtenDialog::gewaehlterTag(bool melden) const {
     const std::optional<Date> tag = Date::parseGerman(hauptfenster().Text4->text().trimmed());
     if (!tag && melden) msgbox(QStringLiteral("Kein gültiger Tag ausgewählt."), Knoepfe::Ok, kInfo);
     return tag;
 }
 
-void Form57::Activate() {
+void NachrichtenDialog::Activate() {
     const QString text = hauptfenster().Text4->text();
     if (text.isEmpty()) return;
     const std::optional<Date> tag = gewaehlterTag(false);
@@ -84,11 +84,11 @@ void Form57::Activate() {
     Text2->setText(nachricht_lesen(*tag).value_or(kNachrichtPlatzhalter));
 }
 
-void Form57::Vorlage_Click(int k) {
+void NachrichtenDialog::Vorlage_Click(int k) {
     Text2->setText(QString::fromUtf8(kVorlagen[static_cast<std::size_t>(k)].tag) + u' ' + kNachrichtPlatzhalter);
 }
 
-void Form57::abschliessen(const QString& meldung, bool meldungZuerst) {
+void NachrichtenDialog::abschliessen(const QString& meldung, bool meldungZuerst) {
     if (meldungZuerst) msgbox(meldung, Knoepfe::Ok, kInfo);
     hauptfenster().ladeErgebnisZeigen(nachrichten_laden());
     monatskalender_zeichnen();
@@ -97,21 +97,21 @@ void Form57::abschliessen(const QString& meldung, bool meldungZuerst) {
     Hide();
 }
 
-void Form57::Command2_Click() {
+void NachrichtenDialog::Command2_Click() {
     const std::optional<Date> tag = gewaehlterTag(true);
     if (!tag) return;
     nachricht_speichern(*tag, Text2->text());
     abschliessen(QStringLiteral("Nachricht wurde gespeichert."), true);
 }
 
-void Form57::Command1_Click() {
+void NachrichtenDialog::Command1_Click() {
     const std::optional<Date> tag = gewaehlterTag(true);
     if (!tag) return;
     nachricht_entfernen(*tag);
     abschliessen(QStringLiteral("Nachricht wurde gelöscht."), false);
 }
 
-void Form57::Command3_Click() {
+void NachrichtenDialog::Command3_Click() {
     gezeigt_.reset();
     Hide();
 }

@@ -1,4 +1,4 @@
-// Form57, "Nachrichten": shows, edits, saves and removes the message of the calendar day
+// NachrichtenDialog, "Nachrichten": shows, edits, saves and removes the message of the calendar day
 // that the main window's Text4 holds (written by a right click on a day of the month
 // calendar). After a save or a removal the messages are reloaded and the month calendar
 // redrawn, and the dialog hides.
@@ -12,11 +12,11 @@
 
 namespace pwk {
 
-class Form57 : public Form {
+class NachrichtenDialog : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form57";
-    Form57();
+    static constexpr const char* kName = "NachrichtenDialog";
+    NachrichtenDialog();
 
     Frame* Frame1;
     TextBox* Text1;  // the day's heading (locked)

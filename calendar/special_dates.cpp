@@ -16,7 +16,7 @@ QColor sondertermin_wochentagsfarbe(const Date& tag) {
     }
 }
 
-Form35::Form35() : Form(QString::fromLatin1(kName)) {
+SondertermineFenster::SondertermineFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Sondertermine"));
     List1 = new ListBox(this, QStringLiteral("List1"));
     List2 = new ListBox(this, QStringLiteral("List2"));
@@ -38,7 +38,7 @@ Form35::Form35() : Form(QString::fromLatin1(kName)) {
     verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
 }
 
-void Form35::Load() {
+void SondertermineFenster::Load() {
     const QSizeF g = fenster_mittig_setzen(this, 0.5, 0.5);
     const double w = g.width();
     const double h = g.height();
@@ -57,13 +57,13 @@ void Form35::Load() {
     abgesichert([this] { listen_fuellen(sondertermine_lesen()); });
 }
 
-void Form35::datum_setzen(const Date& tag) {
+void SondertermineFenster::datum_setzen(const Date& tag) {
     Text4->setText(sondertermin_wochentag(tag));
     textfeld_farben(Text4, sondertermin_wochentagsfarbe(tag), kSchwarz);
     Text2->setText(tag.toString());
 }
 
-void Form35::tag_verschieben(int tage) {
+void SondertermineFenster::tag_verschieben(int tage) {
     const std::optional<Date> tag = Date::parseGerman(Text2->text());
     if (!tag) {
         msgbox(kMeldungSonderterminDatum, Knoepfe::Ok, QStringLiteral("Info"));
@@ -73,10 +73,10 @@ void Form35::tag_verschieben(int tage) {
     datum_setzen(tag->addDays(tage));
 }
 
-void Form35::Command3_Click() { tag_verschieben(-1); }
-void Form35::Command4_Click() { tag_verschieben(1); }
+void SondertermineFenster::Command3_Click() { tag_verschieben(-1); }
+void SondertermineFenster::Command4_Click() { tag_verschieben(1); }
 
-void Form35::listen_fuellen(const std::vector<Sondertermin>& termine) {
+void SondertermineFenster::listen_fuellen(const std::vector<Sondertermin>& termine) {
     List1->clear();
     List2->clear();
     for (const Sondertermin& t : termine) {
@@ -85,7 +85,7 @@ void Form35::listen_fuellen(const std::vector<Sondertermin>& termine) {
     }
 }
 
-void Form35::Command1_Click() {
+void SondertermineFenster::Command1_Click() {
     std::vector<Sondertermin> termine;
     switch (sondertermin_speichern(Text2->text(), Text3->text(), termine)) {
         case SonderterminSpeicherung::Platzhalter: return;
@@ -99,12 +99,12 @@ void Form35::Command1_Click() {
     msgbox(kMeldungSonderterminGespeichert, Knoepfe::Ok);
 }
 
-void Form35::Command5_Click() {
+void SondertermineFenster::Command5_Click() {
     // Without a chosen text nothing is deleted; a chosen empty text deletes its entries.
     if (List2->listIndex() < 0) return;
     listen_fuellen(sondertermine_loeschen(List2->text()));
 }
 
-void Form35::Command2_Click() { Hide(); }
+void SondertermineFenster::Command2_Click() { Hide(); }
 
 }  // namespace pwk

@@ -1,4 +1,4 @@
-// Form35, "Sondertermine": the special dates dialog. Lists the dates and texts of the
+// SondertermineFenster, "Sondertermine": the special dates dialog. Lists the dates and texts of the
 // special-dates file, saves a new entry for the date in the date box and deletes every
 // entry with the text chosen in the lower list.
 #pragma once
@@ -20,11 +20,11 @@ inline const QString kMeldungSonderterminGespeichert = QStringLiteral("Wurde ges
 QString sondertermin_wochentag(const Date& tag);
 QColor sondertermin_wochentagsfarbe(const Date& tag);
 
-class Form35 : public Form {
+class SondertermineFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form35";
-    Form35();
+    static constexpr const char* kName = "SondertermineFenster";
+    SondertermineFenster();
 
     ListBox* List1;  // the dates, file order
     ListBox* List2;  // the texts, row i belongs to row i of List1

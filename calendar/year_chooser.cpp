@@ -12,7 +12,7 @@
 
 namespace pwk {
 
-Form59::Form59() : Form(QString::fromUtf8(kName)) {
+JahrAuswahlDialog::JahrAuswahlDialog() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Jahreskalender"));
     Frame1 = new Frame(QStringLiteral("Kalenderjahr wählen"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -25,7 +25,7 @@ Form59::Form59() : Form(QString::fromUtf8(kName)) {
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void Form59::Load() {
+void JahrAuswahlDialog::Load() {
     // Client area 3540 x 2910 twips, centred on the screen.
     const double breite = 3540;
     const double hoehe = 2910;
@@ -37,7 +37,7 @@ void Form59::Load() {
     for (int jahr = kErstesListenjahr; jahr <= letztes_listenjahr(); ++jahr) List1->addItem(QString::number(jahr));
 }
 
-void Form59::Activate() {
+void JahrAuswahlDialog::Activate() {
     // A year outside the list selects nothing.
     const std::optional<int> jahr = kalenderjahr_lesen();
     int stelle = -1;
@@ -46,7 +46,7 @@ void Form59::Activate() {
     List1->setListIndex(stelle);
 }
 
-void Form59::Command1_Click() {
+void JahrAuswahlDialog::Command1_Click() {
     if (List1->listIndex() < 0) return;
     kalenderjahr_schreiben(List1->text().toInt());
     Hide();

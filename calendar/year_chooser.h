@@ -1,4 +1,4 @@
-// Form59, "Jahreskalender": picks the year that the player year calendars show, kept as
+// JahrAuswahlDialog, "Jahreskalender": picks the year that the player year calendars show, kept as
 // the one item of /temp/kalenderjahr.
 #pragma once
 
@@ -11,11 +11,11 @@ namespace pwk {
 
 inline const QString kKalenderjahrDatei = QStringLiteral("/temp/kalenderjahr");
 
-class Form59 : public Form {
+class JahrAuswahlDialog : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form59";
-    Form59();
+    static constexpr const char* kName = "JahrAuswahlDialog";
+    JahrAuswahlDialog();
 
     Frame* Frame1;  // "Kalenderjahr wählen"
     Label* Label1;

@@ -66,7 +66,7 @@ void kontaktliste_zeichnen(PictureBox& b, const std::vector<Kontakt>& kontakte, 
     }
 }
 
-Form40::Form40() : Form(QString::fromUtf8(kName)) {
+TelefonnummernFenster::TelefonnummernFenster() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Wichtige Telefonnummern"));
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
     Frame1 = new Frame(QStringLiteral("Neue Adresse:"), this);
@@ -98,7 +98,7 @@ Form40::Form40() : Form(QString::fromUtf8(kName)) {
     verbinden(Command2, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
-void Form40::Load() {
+void TelefonnummernFenster::Load() {
     Text8->setVisible(false);
     const QSizeF g = fenster_mittig_setzen(this, 0.7, 0.75);
     const double W = g.width();
@@ -133,7 +133,7 @@ void Form40::Load() {
     kontaktliste_zeichnen(*Picture1, kontakte_lesen(), 1, kZeilen, 1);
 }
 
-void Form40::standardwerte() {
+void TelefonnummernFenster::standardwerte() {
     Text6->setText(heute().toString());
     Text5->setText(QStringLiteral("0"));
     Text4->setText(QStringLiteral("0"));
@@ -143,13 +143,13 @@ void Form40::standardwerte() {
     Text7->setText(QStringLiteral("[Ort]"));
 }
 
-int Form40::auswahl() const {
+int TelefonnummernFenster::auswahl() const {
     bool ok = false;
     const int n = Text8->text().toInt(&ok);
     return ok ? n : 1;
 }
 
-void Form40::schritt(int richtung) {
+void TelefonnummernFenster::schritt(int richtung) {
     const std::vector<Kontakt> k = kontakte_lesen();
     const int anzahl = static_cast<int>(k.size());
     int s = auswahl();
@@ -170,7 +170,7 @@ void Form40::schritt(int richtung) {
     if (Text6->text().isEmpty()) Text6->setText(heute().toString());
 }
 
-std::optional<Kontakt> Form40::ausDenFeldern() {
+std::optional<Kontakt> TelefonnummernFenster::ausDenFeldern() {
     const std::optional<Date> geburtstag = Date::parseGerman(Text6->text());
     if (!geburtstag) {
         msgbox(kKontaktDatumFehler, Knoepfe::Ok, kInfo);
@@ -184,11 +184,11 @@ std::optional<Kontakt> Form40::ausDenFeldern() {
     return c;
 }
 
-void Form40::ganzeListe(const std::vector<Kontakt>& k, std::optional<int> rot) {
+void TelefonnummernFenster::ganzeListe(const std::vector<Kontakt>& k, std::optional<int> rot) {
     kontaktliste_zeichnen(*Picture1, k, 1, std::max(kZeilen, static_cast<int>(k.size())), rot);
 }
 
-void Form40::Command1_Click() {
+void TelefonnummernFenster::Command1_Click() {
     std::vector<Kontakt> k = kontakte_lesen();
     if (Text1->text() == QStringLiteral("[Name]")) return;
     const std::optional<Kontakt> neu = ausDenFeldern();
@@ -200,7 +200,7 @@ void Form40::Command1_Click() {
     ganzeListe(k, std::nullopt);
 }
 
-void Form40::Command5_Click() {
+void TelefonnummernFenster::Command5_Click() {
     std::vector<Kontakt> k = kontakte_lesen();
     const int s = auswahl();
     // Nothing to change: no such contact, or the boxes still hold the defaults for a new one.

@@ -1,4 +1,4 @@
-// Form40, "Wichtige Telefonnummern": the book of important phone numbers. A numbered list
+// TelefonnummernFenster, "Wichtige Telefonnummern": the book of important phone numbers. A numbered list
 // of the contacts, a selection stepped with "<" and ">", seven boxes that are stored as a
 // new contact or into the selected one. Every button reads the contacts file afresh.
 #pragma once
@@ -19,11 +19,11 @@ inline const QString kKontaktDatumFehler = QStringLiteral("Fehler! Überprüfen 
 void kontaktliste_zeichnen(PictureBox& bild, const std::vector<Kontakt>& kontakte, int von, int bis,
                            std::optional<int> rot);
 
-class Form40 : public Form {
+class TelefonnummernFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form40";
-    Form40();
+    static constexpr const char* kName = "TelefonnummernFenster";
+    TelefonnummernFenster();
 
     PictureBox* Picture1;  // the list
     Frame* Frame1;  // "Neue Adresse:"

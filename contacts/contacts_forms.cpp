@@ -8,10 +8,10 @@
 namespace pwk {
 
 void kontakte_registrieren() {
-    Forms::registerForm<Form40>();
-    hauptfenster_ereignis_setzen(Hauptereignis::WTelefon_Click, [] { oeffnen<Form40>(); });
-    Forms::registerForm<Form41>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Telefonkette_Click, [] { oeffnen<Form41>(); });
+    Forms::registerForm<TelefonnummernFenster>();
+    hauptfenster_ereignis_setzen(Hauptereignis::WTelefon_Click, [] { oeffnen<TelefonnummernFenster>(); });
+    Forms::registerForm<TelefonketteDruckFenster>();
+    hauptfenster_ereignis_setzen(Hauptereignis::Telefonkette_Click, [] { oeffnen<TelefonketteDruckFenster>(); });
 }
 
 void kontakte_zuruecksetzen() { hauptfenster_zuruecksetzen(); }

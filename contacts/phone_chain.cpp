@@ -32,7 +32,7 @@ void hintergrund(ComboBox* c, const QColor& farbe) {
 
 }  // namespace
 
-Form41::Form41() : Form(QString::fromUtf8(kName)) {
+TelefonketteDruckFenster::TelefonketteDruckFenster() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Telefonkette drucken"));
     Frame2 = new Frame(QStringLiteral("Telefonkette drucken (Auswahl)"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -63,7 +63,7 @@ Form41::Form41() : Form(QString::fromUtf8(kName)) {
     verbinden(List2, &ListBox::dblClick, this, [this] { List2_DblClick(); });
 }
 
-void Form41::Load() {
+void TelefonketteDruckFenster::Load() {
     writeRecords(pfad(kJetztDatei), RecordWriter().number(0));
     writeRecords(pfad(kJetzt2Datei), RecordWriter().number(0));
     const QString kader = dateien::aktueller_kader_lesen();
@@ -130,13 +130,13 @@ void Form41::Load() {
     writeRecords(pfad(kJetztDatei), RecordWriter().number(1));
 }
 
-void Form41::ketteSchreiben() const {
+void TelefonketteDruckFenster::ketteSchreiben() const {
     RecordWriter w;
     for (int i = 0; i < kKettenPlaetze; ++i) w.text(Combo1(i)->text());
     writeRecords(pfad(kKetteDatei), w);
 }
 
-void Form41::Combo1_Click(int index) {
+void TelefonketteDruckFenster::Combo1_Click(int index) {
     const std::optional<Item> jetzt = dateien::wert_wenn_lesbar(kJetztDatei);
     if (!jetzt || !jetzt->isNumber() || jetzt->toNumber() != 1) return;
     ComboBox* geklickt = Combo1(index);
@@ -160,15 +160,15 @@ void Form41::Combo1_Click(int index) {
     ketteSchreiben();
 }
 
-void Form41::Command2_Click() {
+void TelefonketteDruckFenster::Command2_Click() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich die Telefonkette drucken?"), Knoepfe::JaNein,
                QStringLiteral("Info")) != Antwort::Ja)
         return;
     ketteSchreiben();
     // Every confirmed press prints: the first showing prints as the page loads, an open
     // page prints again.
-    const bool offen = Forms::isLoaded<Form32>();
-    Form32& seite = Forms::of<Form32>();
+    const bool offen = Forms::isLoaded<TelefonketteDruckSeite>();
+    TelefonketteDruckSeite& seite = Forms::of<TelefonketteDruckSeite>();
     seite.kopf = Combo2->text();
     if (offen) {
         seite.Show();
@@ -178,7 +178,7 @@ void Form41::Command2_Click() {
     }
 }
 
-void Form41::List1_DblClick() {
+void TelefonketteDruckFenster::List1_DblClick() {
     const QString name = List1->text();
     List2->addItem(name);
     QStringList fuss = namensliste_lesen(pfad(kJetzt2Datei));
@@ -186,7 +186,7 @@ void Form41::List1_DblClick() {
     namensliste_schreiben(pfad(kJetzt2Datei), fuss);
 }
 
-void Form41::List2_DblClick() {
+void TelefonketteDruckFenster::List2_DblClick() {
     for (int i = List2->listCount() - 1; i >= 0; --i) List2->removeItem(i);
     writeRecords(pfad(kJetzt2Datei), RecordWriter().number(0));
 }

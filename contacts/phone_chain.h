@@ -1,4 +1,4 @@
-// Form41, "Telefonkette drucken": arranges the current squad's players into a phone chain
+// TelefonketteDruckFenster, "Telefonkette drucken": arranges the current squad's players into a phone chain
 // of 35 places, picks the contact at its head and the contacts for its foot, and prints
 // it on the phone chain page. It hands its results over in \temp\kette (the 35 places),
 // \temp\jetzt (1 while exchanges are active) and \temp\jetzt2 (the foot's contacts).
@@ -17,11 +17,11 @@ inline const QString kKetteDatei = QStringLiteral("\\temp\\kette");
 inline const QString kJetztDatei = QStringLiteral("\\temp\\jetzt");
 inline const QString kJetzt2Datei = QStringLiteral("\\temp\\jetzt2");
 
-class Form41 : public Form {
+class TelefonketteDruckFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form41";
-    Form41();
+    static constexpr const char* kName = "TelefonketteDruckFenster";
+    TelefonketteDruckFenster();
 
     Frame* Frame2;
     Label* Label1;  // "Kopf für die Telefonkette:"

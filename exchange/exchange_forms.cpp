@@ -14,18 +14,18 @@
 namespace pwk {
 
 void austausch_registrieren() {
-    Forms::registerForm<Form84>();
-    Forms::registerForm<Form36>();
-    hauptfenster_ereignis_setzen(Hauptereignis::LigaInt_Click, [] { oeffnen<Form36>(); });
-    Forms::registerForm<Form37>();
-    hauptfenster_ereignis_setzen(Hauptereignis::SpielerkaderInternet_Click, [] { oeffnen<Form37>(); });
-    Forms::registerForm<Form38>();
+    Forms::registerForm<UpdateLadenFenster>();
+    Forms::registerForm<LigenLadenFenster>();
+    hauptfenster_ereignis_setzen(Hauptereignis::LigaInt_Click, [] { oeffnen<LigenLadenFenster>(); });
+    Forms::registerForm<KaderLadenFenster>();
+    hauptfenster_ereignis_setzen(Hauptereignis::SpielerkaderInternet_Click, [] { oeffnen<KaderLadenFenster>(); });
+    Forms::registerForm<UebungenLadenFenster>();
     hauptfenster_ereignis_setzen(Hauptereignis::UebunInt_Click, [] { uebungen_internet_zeigen(); });
-    Forms::registerForm<Form39>();
-    hauptfenster_ereignis_setzen(Hauptereignis::SpielInternet_Click, [] { oeffnen<Form39>(); });
-    Forms::registerForm<Form47>();
-    hauptfenster_ereignis_setzen(Hauptereignis::TrainInt_Click, [] { oeffnen<Form47>(); });
-    Forms::registerForm<Form76>();
+    Forms::registerForm<SpieleLadenFenster>();
+    hauptfenster_ereignis_setzen(Hauptereignis::SpielInternet_Click, [] { oeffnen<SpieleLadenFenster>(); });
+    Forms::registerForm<TrainingsdateienLadenFenster>();
+    hauptfenster_ereignis_setzen(Hauptereignis::TrainInt_Click, [] { oeffnen<TrainingsdateienLadenFenster>(); });
+    Forms::registerForm<UebungenSendenFenster>();
     hauptfenster_ereignis_setzen(Hauptereignis::Uebungensenden_Click, [] { uebungen_senden_zeigen(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Uebungenpacken_Click, [] { Uebungenpacken_Click(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Taktikpack_Click, [] { Taktikpack_Click(); });
@@ -35,10 +35,10 @@ void austausch_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::Internetaktua_Click, [] { Internetaktua_Click(); });
 }
 
-void update_download_zeigen() { oeffnen<Form84>(); }
+void update_download_zeigen() { oeffnen<UpdateLadenFenster>(); }
 
 void austausch_zuruecksetzen() {
-    Form76::uhrSetzen({});
+    UebungenSendenFenster::uhrSetzen({});
     hauptfenster_zuruecksetzen();
 }
 

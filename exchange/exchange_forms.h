@@ -6,7 +6,7 @@ namespace pwk {
 
 void austausch_registrieren();
 
-// Shows the update download Form84; nothing in the program calls it.
+// Shows the update download UpdateLadenFenster; nothing in the program calls it.
 void update_download_zeigen();
 
 // Puts the process-wide state of the exchange windows and everything below back to the start.

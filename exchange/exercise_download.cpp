@@ -28,7 +28,7 @@ auto paketLesen(Lesen&& lesen) {
 
 }  // namespace
 
-Form38::Form38()
+UebungenLadenFenster::UebungenLadenFenster()
     : Austauschfenster(QString::fromUtf8(kName), kPaket, kTemp, QStringLiteral("Anzahl der neuen Übungen:"),
                        QStringLiteral("Übungen:")) {
     setWindowTitle(QStringLiteral("Übungen (Internet)"));
@@ -36,7 +36,7 @@ Form38::Form38()
     weglassen({Combo1});
 }
 
-void Form38::Load() {
+void UebungenLadenFenster::Load() {
     grundlageSetzen(6465, 4335);
     setzeLageTwips(Label2, 240, 1080, 2175, 255);
     setzeLageTwips(Text2, 240, 1320, 1455, 285);
@@ -44,7 +44,7 @@ void Form38::Load() {
     Text2->setText(QStringLiteral("0"));
 }
 
-void Form38::Command1_Click() {
+void UebungenLadenFenster::Command1_Click() {
     adresseSpeichern();
     int neu = 0;
     if (!herunterladen([&] {
@@ -57,7 +57,7 @@ void Form38::Command1_Click() {
     if (neu == 0) msgbox(kMeldungKeineNeuenUebungenGefunden, Knoepfe::Ok, QStringLiteral("Info"));
 }
 
-void Form38::Command2_Click() {
+void UebungenLadenFenster::Command2_Click() {
     adresseSpeichern();
     PaketEinfuegung e;
     if (!herunterladen([&] {
@@ -84,11 +84,11 @@ void Form38::Command2_Click() {
            Knoepfe::Ok, QStringLiteral("Info"));
 }
 
-void Form38::Command3_Click() {
+void UebungenLadenFenster::Command3_Click() {
     hauptfenster().Text9->setText(QStringLiteral("2"));
     Hide();
 }
 
-void uebungen_internet_zeigen() { oeffnen<Form38>(); }
+void uebungen_internet_zeigen() { oeffnen<UebungenLadenFenster>(); }
 
 }  // namespace pwk

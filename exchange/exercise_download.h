@@ -1,4 +1,4 @@
-// Form38, "Übungen (Internet)": new exercises from the exchange server's exercise package.
+// UebungenLadenFenster, "Übungen (Internet)": new exercises from the exchange server's exercise package.
 // "Anfrage" counts the package's blocks whose names the exercise index does not hold;
 // "Download" writes those exercises and lists them in the index. A listed exercise is never
 // overwritten. The fetched package stays in \temp\Uebungenpaket as it arrived.
@@ -11,11 +11,11 @@ namespace pwk {
 inline const QString kMeldungKeineNeuenUebungenGefunden =
     QStringLiteral("Es wurden keine neuen Übungen gefunden. Ihr Datenbestand ist aktuell.");
 
-class Form38 : public Austauschfenster {
+class UebungenLadenFenster : public Austauschfenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form38";
-    Form38();
+    static constexpr const char* kName = "UebungenLadenFenster";
+    UebungenLadenFenster();
 
     TextBox* Text2;  // the number of new exercises; the user can edit it
 
@@ -28,7 +28,7 @@ protected:
     void Load() override;
 };
 
-// Shows Form38, as the menu entry does.
+// Shows UebungenLadenFenster, as the menu entry does.
 void uebungen_internet_zeigen();
 
 }  // namespace pwk

@@ -46,9 +46,9 @@ QString uebungenpaket_fernname(const QDateTime& zeit) {
         .arg(t.second(), 2, 10, QLatin1Char('0'));
 }
 
-void Form76::uhrSetzen(std::function<QDateTime()> u) { uhr() = std::move(u); }
+void UebungenSendenFenster::uhrSetzen(std::function<QDateTime()> u) { uhr() = std::move(u); }
 
-Form76::Form76() : Form(kName) {
+UebungenSendenFenster::UebungenSendenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Übungen senden"));
     Frame1 = new Frame(QStringLiteral("Übungen senden"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -80,7 +80,7 @@ Form76::Form76() : Form(kName) {
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void Form76::Load() {
+void UebungenSendenFenster::Load() {
     setzeLageTwips(this, (bildschirmBreiteTwips() - 4755) / 2, (bildschirmHoeheTwips() - 6360) / 2, 4755, 6360);
     setzeLageTwips(Frame1, 120, 120, 4455, 6015);
     setzeLageTwips(Label2, 120, 480, 4095, 975);
@@ -104,7 +104,7 @@ void Form76::Load() {
     Text1->setText(QDir::toNativeSeparators(uebungenpaket_spiegelpfad()));
 }
 
-bool Form76::ftp_senden(const QString& fernname) {
+bool UebungenSendenFenster::ftp_senden(const QString& fernname) {
     const QString lokal = Text1->text();
     const auto fehler = [&](const QString& nummer, const QString& beschreibung) {
         msgbox(QStringLiteral("Error %1 uploading file '%2' to '%3'.\n%4").arg(nummer, lokal, fernname, beschreibung),
@@ -121,7 +121,7 @@ bool Form76::ftp_senden(const QString& fernname) {
     return fehler(QString::number(e.antwort != 0 ? e.antwort : static_cast<long>(e.fehler)), e.meldung);
 }
 
-void Form76::CommandButton1_Click() {
+void UebungenSendenFenster::CommandButton1_Click() {
     if (Check1->value() == 0) {
         Hide();
         return;
@@ -146,6 +146,6 @@ void Form76::CommandButton1_Click() {
     Hide();
 }
 
-void uebungen_senden_zeigen() { oeffnen<Form76>(); }
+void uebungen_senden_zeigen() { oeffnen<UebungenSendenFenster>(); }
 
 }  // namespace pwk

@@ -1,4 +1,4 @@
-// Form76, "Übungen senden": packs every exercise of the catalogue into the mirror's
+// UebungenSendenFenster, "Übungen senden": packs every exercise of the catalogue into the mirror's
 // exercise package when the window loads and, with the user's consent, uploads that
 // package by FTP to the exercise pool of the settings, named by the time of sending. The
 // FTP user and password come from the settings and are never shown or logged.
@@ -21,11 +21,11 @@ QByteArray uebungenpaket_packen();
 // "/pwk_uebungen/uebungenpaket" + ddMMyyyyHHmmss + ".txt", the same in every locale.
 QString uebungenpaket_fernname(const QDateTime& zeit);
 
-class Form76 : public Form {
+class UebungenSendenFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form76";
-    Form76();
+    static constexpr const char* kName = "UebungenSendenFenster";
+    UebungenSendenFenster();
 
     Frame* Frame1;  // "Übungen senden"
     Label* Label2;
@@ -53,7 +53,7 @@ private:
     QString packFehler_;  // the packing's message when the load could not pack
 };
 
-// Shows Form76, as the menu entry does.
+// Shows UebungenSendenFenster, as the menu entry does.
 void uebungen_senden_zeigen();
 
 }  // namespace pwk

@@ -16,7 +16,7 @@ QString spielname(const QString& key) { return QStringLiteral("SP106_") + key; }
 
 }  // namespace
 
-Form39::Form39()
+SpieleLadenFenster::SpieleLadenFenster()
     : Austauschfenster(QString::fromUtf8(kName), QString(), QString(), QStringLiteral("Anzahl der Spiele:"),
                        QStringLiteral("Übungen:")) {
     setWindowTitle(QStringLiteral("Spiele (Internet)"));
@@ -24,7 +24,7 @@ Form39::Form39()
     Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
 }
 
-void Form39::Load() {
+void SpieleLadenFenster::Load() {
     grundlageSetzen(6600, 4575);
     setzeLageTwips(Label4, 240, 1080, 1815, 255);
     setzeLageTwips(Combo1, 240, 1320, 1815, 315);
@@ -42,13 +42,13 @@ void Form39::Load() {
     Combo1->setText(ligen.isEmpty() ? QString() : ligen.front());
 }
 
-std::optional<QString> Form39::liga() const {
+std::optional<QString> SpieleLadenFenster::liga() const {
     const QString l = Combo1->text();
     if (l.isEmpty()) return l;
     return dateiname(l, Servername::Auswahl);
 }
 
-QStringList Form39::spielliste(const QString& liga, bool nurBrauchbare) {
+QStringList SpieleLadenFenster::spielliste(const QString& liga, bool nurBrauchbare) {
     const QString unten = QStringLiteral("spiele/") + listenname(liga);
     RecordReader r = holen(unten, listenname(liga));
     QStringList keys;
@@ -64,7 +64,7 @@ QStringList Form39::spielliste(const QString& liga, bool nurBrauchbare) {
     return keys;
 }
 
-void Form39::Command1_Click() {
+void SpieleLadenFenster::Command1_Click() {
     adresseSpeichern();
     const std::optional<QString> l = liga();
     if (!l) return;
@@ -74,7 +74,7 @@ void Form39::Command1_Click() {
     Text2->setText(QString::number(n));
 }
 
-void Form39::Command2_Click() {
+void SpieleLadenFenster::Command2_Click() {
     // The download uses the address as it stands in the box and does not store it.
     const std::optional<QString> l = liga();
     if (!l) return;
@@ -109,7 +109,7 @@ void Form39::Command2_Click() {
     Hide();
 }
 
-void Form39::Command3_Click() {
+void SpieleLadenFenster::Command3_Click() {
     hauptfenster().Text9->setText(QStringLiteral("2"));
     Hide();
 }

@@ -1,4 +1,4 @@
-// Form39, "Spiele (Internet)": the recorded games of one league from the exchange server.
+// SpieleLadenFenster, "Spiele (Internet)": the recorded games of one league from the exchange server.
 // "Anfrage" shows how many games the server lists for the league in the league box;
 // "Download" fetches the list and every game it names and reads each whole, then writes the
 // game files and, last, replaces the league's game list with the server's. A key that cannot
@@ -10,11 +10,11 @@
 
 namespace pwk {
 
-class Form39 : public Austauschfenster {
+class SpieleLadenFenster : public Austauschfenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form39";
-    Form39();
+    static constexpr const char* kName = "SpieleLadenFenster";
+    SpieleLadenFenster();
 
     Label* Label4;  // "Liga:"
     TextBox* Text2;  // the number of games the server lists

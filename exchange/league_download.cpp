@@ -25,7 +25,7 @@ QString neuerLiganameFehler(const QString& liga, const QStringList& ligen) {
 
 }  // namespace
 
-Form36::Form36()
+LigenLadenFenster::LigenLadenFenster()
     : Austauschfenster(QString::fromUtf8(kName), QStringLiteral("ligen"), QStringLiteral("ligen_PWK"),
                        QStringLiteral("vorhandene Ligen:"), QStringLiteral("Mannschaften:")) {
     setWindowTitle(QStringLiteral("Internetaktualisierungen"));
@@ -33,7 +33,7 @@ Form36::Form36()
     Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
 }
 
-void Form36::Load() {
+void LigenLadenFenster::Load() {
     grundlageSetzen(6750, 4500, 120, 120);
     setzeLageTwips(Label2, 240, 1080, 1455, 255);
     setzeLageTwips(Combo1, 240, 1320, 1935, 315);
@@ -44,7 +44,7 @@ void Form36::Load() {
     Combo1->setText(QStringLiteral("[vorhandene Ligen]"));
 }
 
-void Form36::Command2_Click() {
+void LigenLadenFenster::Command2_Click() {
     const std::optional<QString> name = dateiname(Combo1->text(), Servername::Auswahl);
     if (!name) return;
     const QString liga = *name;

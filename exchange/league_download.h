@@ -1,4 +1,4 @@
-// Form36, "Internetaktualisierungen": takes a whole league from the exchange server. "Anfrage"
+// LigenLadenFenster, "Internetaktualisierungen": takes a whole league from the exchange server. "Anfrage"
 // lists the server's leagues; "Download" fetches the chosen league's file and match days,
 // then writes them, lists a new league with empty game lists, makes it the current league
 // with its first team, and hides.
@@ -8,11 +8,11 @@
 
 namespace pwk {
 
-class Form36 : public Austauschfenster {
+class LigenLadenFenster : public Austauschfenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form36";
-    Form36();
+    static constexpr const char* kName = "LigenLadenFenster";
+    LigenLadenFenster();
 
     Label* Label4;  // "Anzahl Spieltage:"
     TextBox* Text2;  // "0"

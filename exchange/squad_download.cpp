@@ -8,14 +8,14 @@
 
 namespace pwk {
 
-Form37::Form37()
+KaderLadenFenster::KaderLadenFenster()
     : Austauschfenster(QString::fromUtf8(kName), QStringLiteral("spielerkader_alle"),
                        QStringLiteral("Spielerkader_pwk"), QStringLiteral("vorhandene Spielerkader:"),
                        QStringLiteral("Spieler:")) {
     setWindowTitle(QStringLiteral("Spielerkader (Internet)"));
 }
 
-void Form37::Load() {
+void KaderLadenFenster::Load() {
     grundlageSetzen(6540, 4320);
     setzeLageTwips(Label2, 240, 1080, 3735, 255);
     setzeLageTwips(Combo1, 240, 1320, 1935, 315);
@@ -23,12 +23,12 @@ void Form37::Load() {
     adresseLaden();
 }
 
-void Form37::Command3_Click() {
+void KaderLadenFenster::Command3_Click() {
     hauptfenster().Text9->setText(QStringLiteral("2"));
     Hide();
 }
 
-void Form37::Command2_Click() {
+void KaderLadenFenster::Command2_Click() {
     const std::optional<QString> name = dateiname(Combo1->text(), Servername::Auswahl);
     if (!name) return;
     const QString kader = *name;

@@ -1,4 +1,4 @@
-// Form37, "Spielerkader (Internet)": takes a squad from the exchange server. "Anfrage"
+// KaderLadenFenster, "Spielerkader (Internet)": takes a squad from the exchange server. "Anfrage"
 // lists the server's squads; "Download" fetches the chosen squad file, writes it, lists a
 // new squad in \liga\Spielerkader_alle and makes it the current squad.
 #pragma once
@@ -7,11 +7,11 @@
 
 namespace pwk {
 
-class Form37 : public Austauschfenster {
+class KaderLadenFenster : public Austauschfenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form37";
-    Form37();
+    static constexpr const char* kName = "KaderLadenFenster";
+    KaderLadenFenster();
 
     void Command2_Click() override;
     // "Schließen" also asks the main window for a full refresh.

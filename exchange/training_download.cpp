@@ -14,7 +14,7 @@ const QString kTdateien = QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien
 
 }  // namespace
 
-Form47::Form47()
+TrainingsdateienLadenFenster::TrainingsdateienLadenFenster()
     : Austauschfenster(QString::fromUtf8(kName), QString(), QString(), QString(), QString()) {
     setWindowTitle(QStringLiteral("Trainingsdateien (Internet)"));
     Label4 = new Label(Frame2, QStringLiteral("Label4"), QStringLiteral("Anzahl Trainingseinheiten:"));
@@ -22,7 +22,7 @@ Form47::Form47()
     weglassen({Label2, Combo1, Label5, List1});
 }
 
-void Form47::Load() {
+void TrainingsdateienLadenFenster::Load() {
     grundlageSetzen(6645, 4410);
     setzeLageTwips(Label4, 2040, 1200, 1935, 255);
     setzeLageTwips(Text2, 2280, 1440, 1575, 285);
@@ -30,7 +30,7 @@ void Form47::Load() {
     adresseLaden();
 }
 
-std::optional<QByteArray> Form47::abrufen() {
+std::optional<QByteArray> TrainingsdateienLadenFenster::abrufen() {
     adresseSpeichern();
     QByteArray datei;
     Item anzahl;
@@ -46,12 +46,12 @@ std::optional<QByteArray> Form47::abrufen() {
     return datei;
 }
 
-void Form47::Command1_Click() {
+void TrainingsdateienLadenFenster::Command1_Click() {
     if (!abrufen()) return;
     zwischendateienSchreiben();
 }
 
-void Form47::Command2_Click() {
+void TrainingsdateienLadenFenster::Command2_Click() {
     const std::optional<QByteArray> datei = abrufen();
     if (!datei) return;
     QStringList namen;

@@ -1,4 +1,4 @@
-// Form47, "Trainingsdateien (Internet)": an attendance file from the exchange server.
+// TrainingsdateienLadenFenster, "Trainingsdateien (Internet)": an attendance file from the exchange server.
 // "Anfrage" fetches it and shows its number of sessions; "Download" fetches it again and
 // imports it as the training file "Trainingsdatei_Internet", which becomes the current one.
 #pragma once
@@ -9,11 +9,11 @@ namespace pwk {
 
 inline const QString kInternetTrainingsdatei = QStringLiteral("Trainingsdatei_Internet");
 
-class Form47 : public Austauschfenster {
+class TrainingsdateienLadenFenster : public Austauschfenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form47";
-    Form47();
+    static constexpr const char* kName = "TrainingsdateienLadenFenster";
+    TrainingsdateienLadenFenster();
 
     Label* Label4;  // "Anzahl Trainingseinheiten:"
     TextBox* Text2;  // the number of sessions

@@ -17,7 +17,7 @@ QString update_adresse() {
 
 QString update_ziel() { return arbeitsordner() + QStringLiteral("/_update_2003_pwk_106.exe"); }
 
-Form84::Form84() : Form(kName) {
+UpdateLadenFenster::UpdateLadenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Download-Update"));
     setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25));
     ProgressBar1 = new ProgressBar(this, QStringLiteral("ProgressBar1"));
@@ -26,14 +26,14 @@ Form84::Form84() : Form(kName) {
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void Form84::Load() {
+void UpdateLadenFenster::Load() {
     setzeLageTwips(this, (bildschirmBreiteTwips() - 5100) / 2, (bildschirmHoeheTwips() - 1365) / 2, 5100, 1365);
     setzeLageTwips(ProgressBar1, 240, 120, 4575, 375);
     setzeLageTwips(Command1, 1200, 720, 2535, 495);
     ProgressBar1->setVisible(true);
 }
 
-void Form84::Command1_Click() {
+void UpdateLadenFenster::Command1_Click() {
     if (laeuft_) return;
     const QString ziel = update_ziel();
     DownloadErgebnis e;
@@ -71,20 +71,20 @@ void Form84::Command1_Click() {
     }
 }
 
-bool Form84::QueryUnload() {
+bool UpdateLadenFenster::QueryUnload() {
     if (!laeuft_) return true;
     abbrechen_ = true;
     return false;
 }
 
-DownloadErgebnis Form84::DownloadFile(const QString& strURL, const QString& strDestination) {
+DownloadErgebnis UpdateLadenFenster::DownloadFile(const QString& strURL, const QString& strDestination) {
     ereignisseVerarbeiten();
     return gepruefterDownload(
         strURL, strDestination, [this](int prozent) { DownloadProgress(QString::number(prozent)); },
         fensterRueckmeldung(abbrechen_));
 }
 
-void Form84::DownloadProgress(const QString& intPercent) {
+void UpdateLadenFenster::DownloadProgress(const QString& intPercent) {
     bool ok = false;
     const double wert = intPercent.trimmed().toDouble(&ok);
     ProgressBar1->setValue(ok ? static_cast<int>(wert) : 0);

@@ -1,4 +1,4 @@
-// Form84, "Download-Update": downloads the program's update file from the maker's web
+// UpdateLadenFenster, "Download-Update": downloads the program's update file from the maker's web
 // server into the working folder, with a progress bar. It only downloads: the file is
 // checked (status, length, SHA-256 from "<address>.sha256") and put in place of an earlier
 // download, never started. No menu or button opens the window.
@@ -15,11 +15,11 @@ QString update_adresse();
 // The file it is written to: "_update_2003_pwk_106.exe" in the working folder.
 QString update_ziel();
 
-class Form84 : public Form {
+class UpdateLadenFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form84";
-    Form84();
+    static constexpr const char* kName = "UpdateLadenFenster";
+    UpdateLadenFenster();
 
     ProgressBar* ProgressBar1;
     CommandButton* Command1;

@@ -43,7 +43,7 @@ PictureBox* neuesBild(QWidget* eltern, const QString& name) {
 
 }  // namespace
 
-Form96::Form96() : Form(kName) {
+EbookDruckFenster::EbookDruckFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("E-Book drucken"));
     Picture1 = neuesBild(this, QStringLiteral("Picture1"));
     for (int k = 0; k < 5; ++k) {
@@ -56,9 +56,9 @@ Form96::Form96() : Form(kName) {
     Picture8 = neuesBild(Picture1, QStringLiteral("Picture8"));
 }
 
-void Form96::Load() { drucken(); }
+void EbookDruckFenster::Load() { drucken(); }
 
-void Form96::titel_top() {
+void EbookDruckFenster::titel_top() {
     PictureBox& b = *Picture7;
     const double W = b.breite();
     const double H = b.hoehe();
@@ -70,7 +70,7 @@ void Form96::titel_top() {
     anker(b, 0.01 * W, 0.6 * H, QStringLiteral("geschrieben von ") + e.autor(), kSchwarz, true, 12);
 }
 
-void Form96::titel_blatt() {
+void EbookDruckFenster::titel_blatt() {
     PictureBox& b = *Picture8;
     const double W = b.breite();
     const double H = b.hoehe();
@@ -100,7 +100,7 @@ void Form96::titel_blatt() {
     }
 }
 
-void Form96::deckblatt(const QString& kategorie_text, int anzahl_ue_kat) {
+void EbookDruckFenster::deckblatt(const QString& kategorie_text, int anzahl_ue_kat) {
     PictureBox& b = *Picture5;
     const double W = b.breite();
     const double H = b.hoehe();
@@ -112,7 +112,7 @@ void Form96::deckblatt(const QString& kategorie_text, int anzahl_ue_kat) {
     anker(b, 0.2 * W, 0.55 * H, QStringLiteral("Anzahl der Übungen: ") + strForm(anzahl_ue_kat), kHellgrau, true, 12);
 }
 
-void Form96::seitenende(const QString& kategorie_text, int seiten_ausgabe) {
+void EbookDruckFenster::seitenende(const QString& kategorie_text, int seiten_ausgabe) {
     PictureBox& b = *Picture6;
     const double W = b.breite();
     const double H = b.hoehe();
@@ -135,7 +135,7 @@ void Form96::seitenende(const QString& kategorie_text, int seiten_ausgabe) {
     anker(b, 0.9 * W, 0.5 * H, QStringLiteral("Seite ") + ziffern(seiten_ausgabe, 2), kSchwarz, true, 10);
 }
 
-void Form96::ebook_uebungen_einzeichnen(int nr, const QString& ue_file, const QString& kategorie_text,
+void EbookDruckFenster::ebook_uebungen_einzeichnen(int nr, const QString& ue_file, const QString& kategorie_text,
                                         int anzahl_eingetragen) {
     std::optional<Uebung> u;
     if (!ue_file.isEmpty() && uebung_vorhanden(ue_file)) {
@@ -175,7 +175,7 @@ void Form96::ebook_uebungen_einzeichnen(int nr, const QString& ue_file, const QS
     }
 }
 
-DruckErgebnis Form96::drucken() {
+DruckErgebnis EbookDruckFenster::drucken() {
     DruckErgebnis ergebnis;
     // The page picture and its boxes, as fractions of the page picture.
     Picture1->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);

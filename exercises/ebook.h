@@ -1,4 +1,4 @@
-// Form96: the exercise e-book. Loading it prints the whole catalogue as one job: a first
+// EbookDruckFenster: the exercise e-book. Loading it prints the whole catalogue as one job: a first
 // page with the title and the contents, then for every main category with exercises a
 // cover and pages of five exercises (drawing on the left, texts on the right) with a
 // footer. Each part of a page is drawn into a box of its own and painted onto the page.
@@ -13,11 +13,11 @@
 
 namespace pwk {
 
-class Form96 : public Form {
+class EbookDruckFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form96";
-    Form96();
+    static constexpr const char* kName = "EbookDruckFenster";
+    EbookDruckFenster();
 
     PictureBox* Picture1;  // the page picture holding the boxes, 12240 x 27360 twips
     KontrollFeld<PictureBox> Picture3;  // drawing boxes "Picture3(0)" to "Picture3(4)"

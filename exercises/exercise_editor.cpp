@@ -58,7 +58,7 @@ void sliderEinrichten(Slider* s) {
 }  // namespace
 
 
-Form2::Form2() : Form(QString::fromLatin1(kName)) {
+UebungErstellenFenster::UebungErstellenFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Übung erstellen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
 
@@ -119,7 +119,7 @@ Form2::Form2() : Form(QString::fromLatin1(kName)) {
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void Form2::Load() {
+void UebungErstellenFenster::Load() {
     const QSizeF groesse = fenster_bemessen(this, 0.65, 0.85);
     const double W = groesse.width();
     const double H = groesse.height();
@@ -219,7 +219,7 @@ void Form2::Load() {
     });
 }
 
-void Form2::Activate() {
+void UebungErstellenFenster::Activate() {
     Picture1->setBackColor(RGB(0, 255, 0));
     Picture1->clear();
     const double w = Picture1->breite();
@@ -246,7 +246,7 @@ void Form2::Activate() {
     Text3->setStyleSheet(QStringLiteral("background-color: rgb(0,255,0); color: rgb(255,255,255);"));
 }
 
-bool Form2::elementAnhaengen(const UebungsElement& e) {
+bool UebungErstellenFenster::elementAnhaengen(const UebungsElement& e) {
     std::vector<UebungsElement> elemente = arbeitselemente_lesen();
     if (static_cast<int>(elemente.size()) >= kMaxElemente) {
         msgbox(kMeldungElementeVoll, Knoepfe::Ok, kTitel);
@@ -257,11 +257,11 @@ bool Form2::elementAnhaengen(const UebungsElement& e) {
     return true;
 }
 
-void Form2::koordinatenZuruecksetzen() {
+void UebungErstellenFenster::koordinatenZuruecksetzen() {
     for (TextBox* t : Text1) t->setText(QStringLiteral("0"));
 }
 
-void Form2::Picture2_MouseDown(int knopf, int, double x, double y) {
+void UebungErstellenFenster::Picture2_MouseDown(int knopf, int, double x, double y) {
     const double W = Picture2->breite();
     const double H = Picture2->hoehe();
     Picture2->drawStyle = LinienStil::Durchgezogen;
@@ -308,7 +308,7 @@ void Form2::Picture2_MouseDown(int knopf, int, double x, double y) {
                                            beschriftung));
 }
 
-void Form2::Command9_Click() {
+void UebungErstellenFenster::Command9_Click() {
     const double W = Picture2->breite();
     const double H = Picture2->hoehe();
     const QString art = List1->text();
@@ -324,11 +324,11 @@ void Form2::Command9_Click() {
     if (elementAnhaengen(weg)) koordinatenZuruecksetzen();
 }
 
-void Form2::Command8_Click() {
+void UebungErstellenFenster::Command8_Click() {
     uebung_darstellen(kZiel, spielfeldart_lesen(), arbeitselemente_lesen(), 1);
 }
 
-void Form2::elementEigenZeichnen(const UebungsElement& e) {
+void UebungErstellenFenster::elementEigenZeichnen(const UebungsElement& e) {
     const double W = Picture2->breite();
     const double H = Picture2->hoehe();
     const QString art = e.art();
@@ -371,7 +371,7 @@ void Form2::elementEigenZeichnen(const UebungsElement& e) {
     }
 }
 
-void Form2::Command10_Click() {
+void UebungErstellenFenster::Command10_Click() {
     Picture2->drawStyle = LinienStil::Durchgezogen;
     Picture2->clear();
     spielfeld_zeichnen(*Picture2, spielfeldart_lesen(), false);
@@ -381,22 +381,22 @@ void Form2::Command10_Click() {
     for (const UebungsElement& e : elemente) elementEigenZeichnen(e);
 }
 
-void Form2::spielfeldNeu(const QString& art) {
+void UebungErstellenFenster::spielfeldNeu(const QString& art) {
     Picture2->clear();
     Picture2->drawStyle = LinienStil::Durchgezogen;
     spielfeld_zeichnen(*Picture2, art, false);
 }
 
-void Form2::spielfeldWaehlen(const QString& art) {
+void UebungErstellenFenster::spielfeldWaehlen(const QString& art) {
     spielfeldNeu(art);
     spielfeldart_schreiben(art);
 }
 
-void Form2::Command3_Click() { spielfeldWaehlen(QStringLiteral("ganz")); }
-void Form2::Command4_Click() { spielfeldWaehlen(QStringLiteral("halb")); }
-void Form2::Command5_Click() { spielfeldWaehlen(QStringLiteral("viertel")); }
+void UebungErstellenFenster::Command3_Click() { spielfeldWaehlen(QStringLiteral("ganz")); }
+void UebungErstellenFenster::Command4_Click() { spielfeldWaehlen(QStringLiteral("halb")); }
+void UebungErstellenFenster::Command5_Click() { spielfeldWaehlen(QStringLiteral("viertel")); }
 
-void Form2::Command11_Click() {
+void UebungErstellenFenster::Command11_Click() {
     List2->setText(kFarbeRot);
     for (Slider* s : {Slider1, Slider2, Slider3}) s->setValue(5);
     Text2->setText(kOhneBeschreibung);
@@ -405,9 +405,9 @@ void Form2::Command11_Click() {
     Text4->setText(kOhneText);
 }
 
-void Form2::Command2_Click() { Hide(); }
+void UebungErstellenFenster::Command2_Click() { Hide(); }
 
-void Form2::Command7_Click() {
+void UebungErstellenFenster::Command7_Click() {
     arbeitselemente_schreiben({});
     spielfeldNeu(spielfeldart_lesen());
     Text3->setText(dateizusatz_erzeugen());
@@ -416,7 +416,7 @@ void Form2::Command7_Click() {
     for (ComboBox* c : Combo1) c->setText(kOhneKategorie);
 }
 
-void Form2::Command1_Click() {
+void UebungErstellenFenster::Command1_Click() {
     Uebung u;
     u.elemente = arbeitselemente_lesen();
     for (int k = 0; k < 5; ++k) u.kategorien[static_cast<std::size_t>(k)] = Item::text(Combo1(k)->text());

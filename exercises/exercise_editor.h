@@ -1,4 +1,4 @@
-// Form2, "Übung erstellen": the exercise editor. The user draws one exercise on a whole,
+// UebungErstellenFenster, "Übung erstellen": the exercise editor. The user draws one exercise on a whole,
 // half or quarter pitch (players, coaches, poles, cones, markers, flags, balls, texts,
 // goals and four kinds of paths in five colours), gives it a main category, five
 // categories, three ratings and a description, and saves it under a generated name into
@@ -20,11 +20,11 @@ namespace pwk {
 
 struct UebungsElement;
 
-class Form2 : public Form {
+class UebungErstellenFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form2";
-    Form2();
+    static constexpr const char* kName = "UebungErstellenFenster";
+    UebungErstellenFenster();
 
     Frame* Frame1;  // top: kinds, colours, pitch buttons, drawing box
     Frame* Frame2;  // bottom left: description, ratings, reset

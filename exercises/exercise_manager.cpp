@@ -66,7 +66,7 @@ std::optional<Uebung> uebung_zum_zeigen(const QString& name) {
     }
 }
 
-Form13::Form13() : Form(kName) {
+UebungenVerwaltenFenster::UebungenVerwaltenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Übungen suchen"));
     Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Auswahl der Übungen"));
     TabStrip1 = new TabStrip(Frame1, QStringLiteral("TabStrip1"));
@@ -111,7 +111,7 @@ Form13::Form13() : Form(kName) {
     verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
 }
 
-void Form13::Load() {
+void UebungenVerwaltenFenster::Load() {
     const QSizeF g = fenster_bemessen(this, 0.65, 0.85);
     setzeLageTwips(Frame1, 0.01 * g.width(), 0.01 * g.height(), 0.95 * g.width(), 0.6 * g.height());
     setzeLageTwips(Frame2, 0.01 * g.width(), 0.61 * g.height(), 0.95 * g.width(), 0.33 * g.height());
@@ -176,7 +176,7 @@ void Form13::Load() {
     reiterAufbauen(hauptkategorie_liste());
 }
 
-void Form13::reiterAufbauen(const QStringList& woerter) {
+void UebungenVerwaltenFenster::reiterAufbauen(const QStringList& woerter) {
     QStringList namen;
     try {
         namen = uebungsindex_lesen();
@@ -190,9 +190,9 @@ void Form13::reiterAufbauen(const QStringList& woerter) {
     tabWoerter_ = woerter;
 }
 
-void Form13::uebungsreiter_aufbauen() { reiterAufbauen(kategorie_liste()); }
+void UebungenVerwaltenFenster::uebungsreiter_aufbauen() { reiterAufbauen(kategorie_liste()); }
 
-void Form13::nichtsZeigen() {
+void UebungenVerwaltenFenster::nichtsZeigen() {
     Picture1->drawStyle = LinienStil::Durchgezogen;
     Picture1->clear();
     Label1->setText(QStringLiteral("Intensität"));
@@ -202,7 +202,7 @@ void Form13::nichtsZeigen() {
     gespeichert_ = angezeigt_ = {};
 }
 
-bool Form13::zeigen(const QString& name) {
+bool UebungenVerwaltenFenster::zeigen(const QString& name) {
     const std::optional<Uebung> gelesen = uebung_zum_zeigen(name);
     if (!gelesen) return false;
     const Uebung& u = *gelesen;
@@ -221,7 +221,7 @@ bool Form13::zeigen(const QString& name) {
     return true;
 }
 
-void Form13::TabStrip1_Click() {
+void UebungenVerwaltenFenster::TabStrip1_Click() {
     const int reiter = TabStrip1->selectedIndex();
     const QStringList namen = uebungsnamen_sortiert();
     List1->clear();
@@ -231,7 +231,7 @@ void Form13::TabStrip1_Click() {
     for (const QString& n : liste) List1->addItem(n);
 }
 
-void Form13::List1_Click() {
+void UebungenVerwaltenFenster::List1_Click() {
     const QString name = List1->text();
     if (name.isEmpty()) return;
     if (!katalog_belegt()) {
@@ -241,9 +241,9 @@ void Form13::List1_Click() {
     zeigen(name);
 }
 
-void Form13::Command1_Click() { Hide(); }
+void UebungenVerwaltenFenster::Command1_Click() { Hide(); }
 
-void Form13::Command2_Click() {
+void UebungenVerwaltenFenster::Command2_Click() {
     const QString name = List1->text();
     if (name.isEmpty() || !uebung_vorhanden(name)) {
         msgbox(kFehlendeDateien, Knoepfe::Ok, kInfo);
@@ -267,7 +267,7 @@ void Form13::Command2_Click() {
     msgbox(QStringLiteral("Die Änderungen wurden übernommen."), Knoepfe::Ok, kInfo);
 }
 
-void Form13::Command3_Click() {
+void UebungenVerwaltenFenster::Command3_Click() {
     const QString name = List1->text();
     if (name.isEmpty()) {
         msgbox(QStringLiteral("Sie müssen eine Übung auswählen"));
@@ -288,8 +288,8 @@ void Form13::Command3_Click() {
     msgbox(QStringLiteral("Die Übung wurde gelöscht. Nehmen Sie eine neue Auswahl vor."), Knoepfe::OkAbbrechen);
 }
 
-void Form13::Command4_Click() { uebungspaket_herunterladen(); }
+void UebungenVerwaltenFenster::Command4_Click() { uebungspaket_herunterladen(); }
 
-void Form13::Command5_Click() { oeffnen<Form82>(); }
+void UebungenVerwaltenFenster::Command5_Click() { oeffnen<UebungenBildSpeichernFenster>(); }
 
 }  // namespace pwk

@@ -1,4 +1,4 @@
-// Form13, "Übungen suchen": the exercise manager. Lists the catalogue by main category
+// UebungenVerwaltenFenster, "Übungen suchen": the exercise manager. Lists the catalogue by main category
 // (tabs with counts), shows the chosen exercise with its categories, ratings and
 // description, writes changed categories, ratings and description back into its file,
 // removes an exercise from the index, and starts the package download and the picture
@@ -17,11 +17,11 @@
 
 namespace pwk {
 
-class Form13 : public Form {
+class UebungenVerwaltenFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form13";
-    Form13();
+    static constexpr const char* kName = "UebungenVerwaltenFenster";
+    UebungenVerwaltenFenster();
 
     Frame* Frame1;  // "Auswahl der Übungen"
     TabStrip* TabStrip1;  // "alle Übungen" and the main categories with their counts

@@ -25,7 +25,7 @@ QString uebungsbild_pfad(const QString& name) {
     return pfad(QStringLiteral("\\bilder_uebungen\\"), name + QStringLiteral(".bmp"));
 }
 
-Form82::Form82() : Form(kName) {
+UebungenBildSpeichernFenster::UebungenBildSpeichernFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Übungen als Bild speichern"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Übungen als Bild speichern"));
@@ -36,7 +36,7 @@ Form82::Form82() : Form(kName) {
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
 
-void Form82::Load() {
+void UebungenBildSpeichernFenster::Load() {
     const QSizeF g = fenster_bemessen(this, 0.5, 0.9);
     const double W = g.width();
     const double H = g.height();
@@ -47,7 +47,7 @@ void Form82::Load() {
     Picture1->setzeLage(0.05 * f.width(), 0.05 * f.height(), 0.5 * f.width(), 0.5 * f.height());
 }
 
-void Form82::Command2_Click() {
+void UebungenBildSpeichernFenster::Command2_Click() {
     QStringList namen;
     try {
         namen = uebungsindex_lesen();
@@ -87,9 +87,9 @@ void Form82::Command2_Click() {
     }
 }
 
-void Form82::Command3_Click() { Hide(); }
+void UebungenBildSpeichernFenster::Command3_Click() { Hide(); }
 
-void Form82::stern_bilder(double xxx, double yyy, const QColor& stern_Farbe, const QString& noten_ausgabe,
+void UebungenBildSpeichernFenster::stern_bilder(double xxx, double yyy, const QColor& stern_Farbe, const QString& noten_ausgabe,
                           double groesse) {
     PictureBox& b = *Picture1;
     const double a = 150 * groesse;

@@ -1,4 +1,4 @@
-// Form82, "Übungen als Bild speichern": saves every exercise of the catalogue as a bitmap
+// UebungenBildSpeichernFenster, "Übungen als Bild speichern": saves every exercise of the catalogue as a bitmap
 // \bilder_uebungen\<name>.bmp: its drawing, its main category in a band at the top right
 // and a footer with the product's name and web address.
 #pragma once
@@ -12,11 +12,11 @@
 
 namespace pwk {
 
-class Form82 : public Form {
+class UebungenBildSpeichernFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form82";
-    Form82();
+    static constexpr const char* kName = "UebungenBildSpeichernFenster";
+    UebungenBildSpeichernFenster();
 
     Frame* Frame1;  // "Übungen als Bild speichern"
     PictureBox* Picture1;  // the picture drawn and saved

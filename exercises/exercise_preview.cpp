@@ -69,7 +69,7 @@ void uebungen_menu(const UebungsZeichner& zeichner) {
         }
     }
 
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     PictureBox& bild = *f.Picture8;
     bild.drawStyle = LinienStil::Durchgezogen;
     bild.clear();
@@ -97,7 +97,7 @@ void uebung_merken_anzeigen(const QString& name) {
         gemerkte_uebung() = name;
         return;
     }
-    Form13& verwaltung = oeffnen<Form13>();
+    UebungenVerwaltenFenster& verwaltung = oeffnen<UebungenVerwaltenFenster>();
     verwaltung.List1->setText(gemerkte_uebung());
 }
 

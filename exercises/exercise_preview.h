@@ -29,7 +29,7 @@ void uebungen_menu(const UebungsZeichner& zeichnen = {});
 // The exercise last remembered by uebung_merken_anzeigen; empty until the first call.
 QString& gemerkte_uebung();
 
-// With "Anzeigen": shows the exercise manager Form13 and selects the remembered exercise
+// With "Anzeigen": shows the exercise manager UebungenVerwaltenFenster and selects the remembered exercise
 // in its list List1 (which shows it). With any other text: remembers that name.
 void uebung_merken_anzeigen(const QString& name);
 

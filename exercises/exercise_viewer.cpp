@@ -54,7 +54,7 @@ void uebungsdetails_zeichnen(PictureBox& b, const QString& hauptkategorie, const
     }
 }
 
-Form88::Form88() : Form(kName) {
+UebungenAnzeigenFenster::UebungenAnzeigenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Übungen anzeigen"));
     Label5 = new Label(this, QStringLiteral("Label5"));
     Label1 = new Label(this, QStringLiteral("Label1"));
@@ -71,7 +71,7 @@ Form88::Form88() : Form(kName) {
     verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
 }
 
-void Form88::Load() {
+void UebungenAnzeigenFenster::Load() {
     // Six tenths of the screen, centred on it.
     const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
     resize(static_cast<int>(0.6 * schirm.width()), static_cast<int>(0.6 * schirm.height()));
@@ -123,7 +123,7 @@ void Form88::Load() {
     }
 }
 
-void Form88::Combo1_Click() {
+void UebungenAnzeigenFenster::Combo1_Click() {
     if (!katalog_belegt()) return;
     const QString name = Combo1->text();
     const std::optional<Uebung> gelesen = uebung_zum_zeigen(name);

@@ -1,4 +1,4 @@
-// Form88, "Übungen anzeigen": shows one exercise of the catalogue, read-only: its drawing,
+// UebungenAnzeigenFenster, "Übungen anzeigen": shows one exercise of the catalogue, read-only: its drawing,
 // its main category, categories and ratings, and its description.
 #pragma once
 
@@ -16,11 +16,11 @@ namespace pwk {
 void uebungsdetails_zeichnen(PictureBox& bild, const QString& hauptkategorie, const std::array<QString, 5>& kategorien,
                              const std::array<int, 3>& bewertungen);
 
-class Form88 : public Form {
+class UebungenAnzeigenFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form88";
-    Form88();
+    static constexpr const char* kName = "UebungenAnzeigenFenster";
+    UebungenAnzeigenFenster();
 
     Label* Label5;  // title band " PWK Pitchwerk"
     Label* Label1;  // "Schematische Darstellung"

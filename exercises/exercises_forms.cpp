@@ -14,22 +14,22 @@
 namespace pwk {
 
 void uebungen_formulare_registrieren() {
-    Forms::registerForm<Form2>();
-    Forms::registerForm<Form13>();
-    Forms::registerForm<Form82>();
-    Forms::registerForm<Form88>();
-    Forms::registerForm<Form96>();
-    hauptfenster_ereignis_setzen(Hauptereignis::NeueTrainingseinheit_Click, [] { oeffnen<Form2>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Uebsuchen_Click, [] { oeffnen<Form13>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::uebungen_anzeigen_Click, [] { oeffnen<Form88>(); });
+    Forms::registerForm<UebungErstellenFenster>();
+    Forms::registerForm<UebungenVerwaltenFenster>();
+    Forms::registerForm<UebungenBildSpeichernFenster>();
+    Forms::registerForm<UebungenAnzeigenFenster>();
+    Forms::registerForm<EbookDruckFenster>();
+    hauptfenster_ereignis_setzen(Hauptereignis::NeueTrainingseinheit_Click, [] { oeffnen<UebungErstellenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Uebsuchen_Click, [] { oeffnen<UebungenVerwaltenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::uebungen_anzeigen_Click, [] { oeffnen<UebungenAnzeigenFenster>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Command12_Click, [] { uebungspaket_herunterladen(); });
     // The e-book prints when it is loaded; it stays loaded and hidden (a window of the page's
     // size would cover the screen), so a later "EBook" prints again.
     hauptfenster_ereignis_setzen(Hauptereignis::EBook_Click, [] {
-        if (Forms::isLoaded<Form96>()) {
-            Forms::of<Form96>().drucken();
+        if (Forms::isLoaded<EbookDruckFenster>()) {
+            Forms::of<EbookDruckFenster>().drucken();
         } else {
-            Forms::of<Form96>();
+            Forms::of<EbookDruckFenster>();
         }
     });
     uebungsvorschau_anbinden();

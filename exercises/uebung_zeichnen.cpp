@@ -24,13 +24,13 @@ struct Einzelziel {
 };
 
 const Einzelziel kEinzelziele[] = {
-    {u"Uebungenerstellen", u"Form2", u"Picture2"},
-    {u"Uebungen verwalten", u"Form13", u"Picture1"},
-    {u"Uebungen anzeigen", u"Form88", u"Picture1"},
-    {u"Uebungen speichern", u"Form82", u"Picture1"},
-    {u"Uebungen_Titel", u"form1", u"Picture8"},
-    {u"TE_erstellen_picture2", u"Form16", u"Picture2"},
-    {u"Trainingsplan-System", u"Form94", u"Picture1"},
+    {u"Uebungenerstellen", u"UebungErstellenFenster", u"Picture2"},
+    {u"Uebungen verwalten", u"UebungenVerwaltenFenster", u"Picture1"},
+    {u"Uebungen anzeigen", u"UebungenAnzeigenFenster", u"Picture1"},
+    {u"Uebungen speichern", u"UebungenBildSpeichernFenster", u"Picture1"},
+    {u"Uebungen_Titel", u"HauptFenster", u"Picture8"},
+    {u"TE_erstellen_picture2", u"EinheitZusammenstellenFenster", u"Picture2"},
+    {u"Trainingsplan-System", u"TrainingsplanSystemFenster", u"Picture1"},
 };
 
 // A numbered family: prefix, blank, n from erste to letzte; the picture is bild with the
@@ -40,21 +40,21 @@ struct Familie {
     int erste;
     int letzte;
     const char16_t* fenster;
-    const char16_t* bild;  // nullptr: the overview grid of Form94
+    const char16_t* bild;  // nullptr: the overview grid of TrainingsplanSystemFenster
     int versatz;
 };
 
 const Familie kFamilien[] = {
-    {u"TE_erstellen", 0, 4, u"Form16", u"Picture1", 0},
-    {u"TeDruckenForm", 1, 5, u"Form19", u"Picture1", 1},
-    {u"Drucken Plain", 1, 5, u"Form90", u"Picture3", 1},
-    {u"EBOOK", 0, 4, u"Form96", u"Picture3", 0},
-    {u"Trainingsplanung_neu", 1, 5, u"Form86", u"Picture1", 1},
-    {u"Trainingsplanung_eintragen", 1, 5, u"Form87", u"Picture1", 0},
-    {u"Trainingsplan-System-Trainingseinheit", 1, 5, u"Form94", u"Picture7", 1},
-    {u"Trainingsplan-System-Uebersicht", 1, 50, u"Form94", nullptr, 1},
-    {u"Drucken Plain_Plan", 1, 60, u"Form93", u"Picture3", 1},
-    {u"Drucken Plain_PlanNeu", 1, 60, u"Form95", u"Picture3", 1},
+    {u"TE_erstellen", 0, 4, u"EinheitZusammenstellenFenster", u"Picture1", 0},
+    {u"TeDruckenForm", 1, 5, u"EinheitenVerwaltungFenster", u"Picture1", 1},
+    {u"Drucken Plain", 1, 5, u"TrainingseinheitSchlichtDruckSeite", u"Picture3", 1},
+    {u"EBOOK", 0, 4, u"EbookDruckFenster", u"Picture3", 0},
+    {u"Trainingsplanung_neu", 1, 5, u"WochenplanEditorFenster", u"Picture1", 1},
+    {u"Trainingsplanung_eintragen", 1, 5, u"TrainingEintragenDialog", u"Picture1", 0},
+    {u"Trainingsplan-System-Trainingseinheit", 1, 5, u"TrainingsplanSystemFenster", u"Picture7", 1},
+    {u"Trainingsplan-System-Uebersicht", 1, 50, u"TrainingsplanSystemFenster", nullptr, 1},
+    {u"Drucken Plain_Plan", 1, 60, u"WochenplanDruckSeite", u"Picture3", 1},
+    {u"Drucken Plain_PlanNeu", 1, 60, u"TrainingsplanDruckSeite", u"Picture3", 1},
 };
 
 QString element(const QString& bild, int index) { return bild + u'(' + QString::number(index) + u')'; }

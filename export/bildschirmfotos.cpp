@@ -40,31 +40,31 @@ constexpr std::array<Schritt, 31> kSchritte{{
     {Art::Kalender, nullptr, nullptr},
     {Art::Aufnehmen, nullptr, nullptr},
     {Art::Speichern, nullptr, "PWK_Hauptseite_2"},
-    {Art::Zeigen, "Form3", nullptr},
+    {Art::Zeigen, "BeteiligungErfassenFenster", nullptr},
     {Art::Aufnehmen, nullptr, nullptr},
-    {Art::Speichern, "Form3", "PWK_Hauptseite_3"},
-    {Art::Zeigen, "Form13", nullptr},
+    {Art::Speichern, "BeteiligungErfassenFenster", "PWK_Hauptseite_3"},
+    {Art::Zeigen, "UebungenVerwaltenFenster", nullptr},
     {Art::Aufnehmen, nullptr, nullptr},
-    {Art::Speichern, "Form13", "PWK_Hauptseite_4"},
-    {Art::Zeigen, "Form2", nullptr},
+    {Art::Speichern, "UebungenVerwaltenFenster", "PWK_Hauptseite_4"},
+    {Art::Zeigen, "UebungErstellenFenster", nullptr},
     {Art::Aufnehmen, nullptr, nullptr},
-    {Art::Speichern, "Form2", "Trainingsverwaltung"},
-    {Art::Zeigen, "Form13", nullptr},
+    {Art::Speichern, "UebungErstellenFenster", "Trainingsverwaltung"},
+    {Art::Zeigen, "UebungenVerwaltenFenster", nullptr},
     {Art::Aufnehmen, nullptr, nullptr},
-    {Art::Speichern, "Form13", "Trainingsverwaltung_2"},
-    {Art::Zeigen, "Form16", nullptr},
+    {Art::Speichern, "UebungenVerwaltenFenster", "Trainingsverwaltung_2"},
+    {Art::Zeigen, "EinheitZusammenstellenFenster", nullptr},
     {Art::Aufnehmen, nullptr, nullptr},
-    {Art::Speichern, "Form16", "Trainingsverwaltung_3"},
-    {Art::Zeigen, "Form19", nullptr},
+    {Art::Speichern, "EinheitZusammenstellenFenster", "Trainingsverwaltung_3"},
+    {Art::Zeigen, "EinheitenVerwaltungFenster", nullptr},
     {Art::Aufnehmen, nullptr, nullptr},
-    {Art::Speichern, "Form19", "Trainingsverwaltung_4"},
-    {Art::Zeigen, "Form79", nullptr},
+    {Art::Speichern, "EinheitenVerwaltungFenster", "Trainingsverwaltung_4"},
+    {Art::Zeigen, "SpielErfassungFenster", nullptr},
     {Art::Aufnehmen, nullptr, nullptr},
-    {Art::Speichern, "Form79", "Ligaverwaltung_5"},
+    {Art::Speichern, "SpielErfassungFenster", "Ligaverwaltung_5"},
     // The next-match sheet is shown with its sheet drawn; it is not printed.
-    {Art::Zeigen, "Form52", nullptr},
+    {Art::Zeigen, "KommendesSpielDruckSeite", nullptr},
     {Art::Aufnehmen, nullptr, nullptr},
-    {Art::Speichern, "Form52", "Statistiken_1"},
+    {Art::Speichern, "KommendesSpielDruckSeite", "Statistiken_1"},
     {Art::Ende, nullptr, nullptr},
 }};
 
@@ -79,7 +79,7 @@ void musterspiel_waehlen() {
 }
 
 void fenster_zeigen(const QString& name) {
-    if (name == QLatin1String("Form52")) {
+    if (name == QLatin1String("KommendesSpielDruckSeite")) {
         druckseite_ansehen(name);
         return;
     }
@@ -88,7 +88,7 @@ void fenster_zeigen(const QString& name) {
 
 void speichern(const QString& fenster, const QString& datei) {
     if (!fenster.isEmpty() && Forms::isLoaded(fenster)) Forms::get(fenster)->Hide();
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     f.Picture7->setPicture(g_aufnahme);
     const QString ordner = website_ordner();
     const QString pfad = QDir(ordner).filePath(datei + QStringLiteral(".jpg"));
@@ -108,7 +108,7 @@ QString website_ordner() {
 }
 
 QImage hauptfenster_aufnahme() {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     QImage bild = f.grab().toImage();
     QPainter p(&bild);
     const QPoint ursprung = f.mapToGlobal(QPoint(0, 0));
@@ -142,7 +142,7 @@ void aufnahme_takt() {
             break;
         case Art::Ende:
             hauptfenster().Timer3->setEnabled(false);
-            Forms::show(QStringLiteral("Form83"));
+            Forms::show(QStringLiteral("InternetseiteFenster"));
             break;
     }
 }

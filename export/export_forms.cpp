@@ -9,7 +9,7 @@
 namespace pwk {
 
 void export_registrieren() {
-    Forms::registerForm<Form83>();
+    Forms::registerForm<InternetseiteFenster>();
     hauptfenster_ereignis_setzen(Hauptereignis::Datenexport_Excel_Click, [] { datenexport_excel(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Timer3_Timer, [] { aufnahme_takt(); });
 }

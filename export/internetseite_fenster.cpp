@@ -21,7 +21,7 @@
 
 namespace pwk {
 
-Form83::Form83() : Form(QString::fromLatin1(kName)) {
+InternetseiteFenster::InternetseiteFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Internetseite"));
     Frame1 = new Frame(QStringLiteral("Übungen als Bild speichern"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -34,7 +34,7 @@ Form83::Form83() : Form(QString::fromLatin1(kName)) {
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
 
-void Form83::Load() {
+void InternetseiteFenster::Load() {
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     const QSizeF g = fenster_bemessen(this, 0.5, 0.9);
     const double w = g.width(), h = g.height();
@@ -45,10 +45,10 @@ void Form83::Load() {
     setzeLageTwips(Picture1, 0.05 * f.width(), 0.1 * f.height(), 0.8 * f.width(), 0.8 * f.height());
 }
 
-void Form83::Command2_Click() { internetseite_erstellen(); }
-void Form83::Command3_Click() { Hide(); }
+void InternetseiteFenster::Command2_Click() { internetseite_erstellen(); }
+void InternetseiteFenster::Command3_Click() { Hide(); }
 
-void Form83::stern_bilder(double xxx, double yyy, const QColor& stern_Farbe, const QString& noten_ausgabe,
+void InternetseiteFenster::stern_bilder(double xxx, double yyy, const QColor& stern_Farbe, const QString& noten_ausgabe,
                           double groesse) {
     stern_zeichnen(*Picture1, xxx, yyy, stern_Farbe, noten_ausgabe, groesse, 0);
 }
@@ -78,7 +78,7 @@ struct Aufnahme {
 
 void internetseite_erstellen() {
     const Einstellungen e = einstellungen();
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     Seitentabelle t = Seitentabelle::aufbauen();
     Seitenvorgaben v;
     v.arbeitsordner = arbeitsordner();
@@ -125,7 +125,7 @@ void internetseite_erstellen() {
         const QString pfad = site.filePath(name + QStringLiteral(".jpg"));
         if (!bild.save(pfad, "JPEG")) throw FileError::nichtGeschrieben(pfad);
     };
-    speichern(Forms::of<Form27>().Picture2->image(), QStringLiteral("logo"));
+    speichern(Forms::of<StartFenster>().Picture2->image(), QStringLiteral("logo"));
     f.List1->setText(spieler);
     speichern(f.Picture1->image(), QStringLiteral("Statistiken"));
     spielplan_uebersicht();
@@ -152,7 +152,7 @@ void internetseite_erstellen() {
     seiten_schreiben(app, t, v);
     app.quit();
     msgbox(QStringLiteral("Bilder gespeichert."), Knoepfe::Ok);
-    if (Forms::isLoaded<Form83>()) Forms::of<Form83>().Hide();
+    if (Forms::isLoaded<InternetseiteFenster>()) Forms::of<InternetseiteFenster>().Hide();
 }
 
 }  // namespace pwk

@@ -1,4 +1,4 @@
-// Form83, "Internetseite": its "Bild Speichern" captures the logo and eleven views of the
+// InternetseiteFenster, "Internetseite": its "Bild Speichern" captures the logo and eleven views of the
 // main window into the site folder and writes the site's 24 pages.
 #pragma once
 
@@ -11,11 +11,11 @@
 
 namespace pwk {
 
-class Form83 : public Form {
+class InternetseiteFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form83";
-    Form83();
+    static constexpr const char* kName = "InternetseiteFenster";
+    InternetseiteFenster();
 
     Frame* Frame1;  // "Übungen als Bild speichern"
     PictureBox* Picture1;  // persistent drawing; only stern_bilder draws into it
@@ -35,7 +35,7 @@ protected:
 
 // The run of "Bild Speichern": checks that every picture and sample it needs is there (else
 // one "Info" box lists what is missing and nothing is written), saves the logo and the
-// eleven views, writes the 24 pages, shows "Bilder gespeichert." and hides Form83.
+// eleven views, writes the 24 pages, shows "Bilder gespeichert." and hides InternetseiteFenster.
 void internetseite_erstellen();
 
 }  // namespace pwk

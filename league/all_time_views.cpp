@@ -171,7 +171,7 @@ QColor ewige_zeilenfarbe(int zeile, int listenplatz) {
 
 void ewige_tabellen_anzeigen() {
     dateien::druck_schluessel_schreiben(druck::ewig);
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     for (PictureBox* bild : {f.Picture1, f.Picture2, f.Picture3, f.Picture4}) bild->fontName = QStringLiteral("Tahoma");
     const QString team = f.List2->text();
     PictureBox& b = *f.Picture1;

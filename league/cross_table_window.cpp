@@ -12,15 +12,15 @@
 
 namespace pwk {
 
-Form25::Form25() : StatistikFenster(kName, QStringLiteral("Ligastatistik - Kreuztabelle"), 0.85, 0.85, 0.95) {}
+KreuztabelleFenster::KreuztabelleFenster() : StatistikFenster(kName, QStringLiteral("Ligastatistik - Kreuztabelle"), 0.85, 0.85, 0.95) {}
 
-void Form25::Activate() {
+void KreuztabelleFenster::Activate() {
     if (!abgesichert([this] { zeichnen(); })) {
         meldeband_zeichnen(*Picture1, Picture1->breite(), Picture1->hoehe(), QStringLiteral("[Keine Daten vorhanden]"));
     }
 }
 
-void Form25::zeichnen() {
+void KreuztabelleFenster::zeichnen() {
     PictureBox& b = *Picture1;
     const QString liga = dateien::aktuelle_liga_lesen();
     const QString eigenes = dateien::aktuelle_mannschaft_lesen();

@@ -1,4 +1,4 @@
-// Form25, "Ligastatistik - Kreuztabelle": the cross table of the current league, one row
+// KreuztabelleFenster, "Ligastatistik - Kreuztabelle": the cross table of the current league, one row
 // (home) and one column (away) per team, each cell the result of that game or, while it is
 // open, its date; the own team set off in white and blue. Opened from Liga > Ligastatistik
 // > "Kreuztabelle"; redrawn whenever it comes to the front, when it also rewrites the work
@@ -9,11 +9,11 @@
 
 namespace pwk {
 
-class Form25 : public StatistikFenster {
+class KreuztabelleFenster : public StatistikFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form25";
-    Form25();
+    static constexpr const char* kName = "KreuztabelleFenster";
+    KreuztabelleFenster();
 
     // Draws the whole window from the files and rewrites alle_spiele (the activation's work).
     void zeichnen();

@@ -35,7 +35,7 @@ QString datumMitWochentag(const Item& datum) {
 
 }  // namespace
 
-Form26::Form26() : Form(QString::fromLatin1(kName)) {
+AktuellerSpieltagFenster::AktuellerSpieltagFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Ligastatistik - aktueller Spieltag"));
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
     Label1 = new Label(this, QStringLiteral("Label1"));
@@ -53,7 +53,7 @@ Form26::Form26() : Form(QString::fromLatin1(kName)) {
     verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
 }
 
-void Form26::Load() {
+void AktuellerSpieltagFenster::Load() {
     const QSizeF f = fenster_mittig_setzen(this, 0.7, 0.7);
     const double w = f.width();
     const double h = f.height();
@@ -83,14 +83,14 @@ void Form26::Load() {
     for (int d = 1; d <= tage; ++d) List1->addItem(QStringLiteral("Spieltag Nr. ") + QString::number(d));
 }
 
-void Form26::Activate() {
+void AktuellerSpieltagFenster::Activate() {
     if (!abgesichert([this] { aktivierung_zeichnen(); })) {
         for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, List1, List2}) w->setVisible(false);
         titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), kKeineDatenZeile);
     }
 }
 
-void Form26::aktivierung_zeichnen() {
+void AktuellerSpieltagFenster::aktivierung_zeichnen() {
     Text1->setVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, List1, List2}) w->setVisible(true);
     const QString liga = dateien::aktuelle_liga_lesen();
@@ -121,7 +121,7 @@ void Form26::aktivierung_zeichnen() {
     spieltagsleiste_zeichnen(tage);
 }
 
-void Form26::spieltag_ansicht_zeichnen(const QString& liga, int teams, int tag, const QString& hervorheben,
+void AktuellerSpieltagFenster::spieltag_ansicht_zeichnen(const QString& liga, int teams, int tag, const QString& hervorheben,
                                        bool fette_daten) {
     const Spieltag s = spieltag_lesen(liga, tag);
     PictureBox& b = *Picture1;
@@ -175,7 +175,7 @@ void Form26::spieltag_ansicht_zeichnen(const QString& liga, int teams, int tag, 
     b.fontBold = false;
 }
 
-void Form26::spieltagsleiste_zeichnen(int tage) {
+void AktuellerSpieltagFenster::spieltagsleiste_zeichnen(int tage) {
     if (tage < 1) return;
     PictureBox& b = *Picture1;
     const double W = b.breite();
@@ -191,13 +191,13 @@ void Form26::spieltagsleiste_zeichnen(int tage) {
     }
 }
 
-int Form26::angezeigterTag() const {
+int AktuellerSpieltagFenster::angezeigterTag() const {
     bool ok = false;
     const int t = Text1->text().trimmed().toInt(&ok);
     return ok ? t : 0;
 }
 
-void Form26::schritt(int richtung) {
+void AktuellerSpieltagFenster::schritt(int richtung) {
     const QString liga = dateien::aktuelle_liga_lesen();
     const int n = liga_lesen(liga).anzahlTeams();
     const int tage = lesbare_spieltage(n);
@@ -210,10 +210,10 @@ void Form26::schritt(int richtung) {
     spieltagsleiste_zeichnen(tage);
 }
 
-void Form26::Command1_Click() { schritt(-1); }
-void Form26::Command2_Click() { schritt(1); }
+void AktuellerSpieltagFenster::Command1_Click() { schritt(-1); }
+void AktuellerSpieltagFenster::Command2_Click() { schritt(1); }
 
-void Form26::List1_Click() {
+void AktuellerSpieltagFenster::List1_Click() {
     const QString ende = List1->text().right(2);
     std::optional<int> gewaehlt;
     for (int d = 1; d <= kMaxSpieltage; ++d) {

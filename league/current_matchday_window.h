@@ -1,4 +1,4 @@
-// Form26, "Ligastatistik - aktueller Spieltag": one match day of the current league with
+// AktuellerSpieltagFenster, "Ligastatistik - aktueller Spieltag": one match day of the current league with
 // the date and weekday, the teams and the result box of each fixture, under it a strip of
 // all match days with the shown one marked. Each time it comes to the front it shows the
 // current match day, found by date; "<", ">" and the day list show others, and the list
@@ -13,11 +13,11 @@
 
 namespace pwk {
 
-class Form26 : public Form {
+class AktuellerSpieltagFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form26";
-    Form26();
+    static constexpr const char* kName = "AktuellerSpieltagFenster";
+    AktuellerSpieltagFenster();
 
     PictureBox* Picture1;
     Label* Label1;  // "Spieltag:"

@@ -1,4 +1,4 @@
-// Form6, the wizard's input check: lists every pairing of the scratch match days that
+// EingabenPruefenFenster, the wizard's input check: lists every pairing of the scratch match days that
 
 #include "platform/fehlergrenze.h"
 // occurs more than once in the season.
@@ -14,7 +14,7 @@ namespace pwk {
 
 using namespace assistent;
 
-Form6::Form6() : Form(kName) {
+EingabenPruefenFenster::EingabenPruefenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Eingaben prüfen"));
     setFont(standardSchrift());
 
@@ -37,8 +37,8 @@ Form6::Form6() : Form(kName) {
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void Form6::Load() {
-    verbergen<Form5, Form7>();
+void EingabenPruefenFenster::Load() {
+    verbergen<SpieltageEingebenFenster, LigaSpeichernFenster>();
 
     const QSizeF groesse = fenster_mittig_setzen(this, 0.3, 0.5);
     const double W = groesse.width();
@@ -68,7 +68,7 @@ void Form6::Load() {
 
     // The team count as the dialog holds it, and its number of match days; a count that
     // is not 4 to 20 has none, and the check then asks for one.
-    const QString teams = Forms::of<Form4>().Text2->text();
+    const QString teams = Forms::of<NeueLigaFenster>().Text2->text();
     Text1->setText(teams);
     const std::optional<int> n = teamanzahl_aus_text(teams);
     Text2->setText(n ? QString::number(spieltage_anzahl(*n)) : QString());
@@ -77,12 +77,12 @@ void Form6::Load() {
     setzeLageTwips(ProgressBar1, 0.05 * w, 0.05 * h, 0.8 * w, 0.05 * h);
 }
 
-void Form6::Activate() {
+void EingabenPruefenFenster::Activate() {
     for (int i = List1->listCount() - 1; i >= 0; --i) List1->removeItem(i);
     for (int i = List2->listCount() - 1; i >= 0; --i) List2->removeItem(i);
 }
 
-void Form6::Command2_Click() {
+void EingabenPruefenFenster::Command2_Click() {
     // The number of match days to read: there are scratch files for days 1 to 38 only.
     bool zahl = false;
     const int tage = Text2->text().trimmed().toInt(&zahl);
@@ -102,6 +102,6 @@ void Form6::Command2_Click() {
     });
 }
 
-void Form6::Command1_Click() { Hide(); }
+void EingabenPruefenFenster::Command1_Click() { Hide(); }
 
 }  // namespace pwk

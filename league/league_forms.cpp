@@ -18,17 +18,17 @@
 namespace pwk {
 
 void ligastatistik_fenster_registrieren() {
-    Forms::registerForm<Form24>();
-    Forms::registerForm<Form25>();
-    Forms::registerForm<Form26>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Command1_Click, [] { oeffnen<Form26>(); });
+    Forms::registerForm<ErgebnisverteilungFenster>();
+    Forms::registerForm<KreuztabelleFenster>();
+    Forms::registerForm<AktuellerSpieltagFenster>();
+    hauptfenster_ereignis_setzen(Hauptereignis::Command1_Click, [] { oeffnen<AktuellerSpieltagFenster>(); });
     // The window is shown first; the keyword it leaves makes Datei > "Drucken" print its page.
     hauptfenster_ereignis_setzen(Hauptereignis::Ergebnisverteilung_Click, [] {
-        oeffnen<Form24>();
+        oeffnen<ErgebnisverteilungFenster>();
         dateien::druck_schluessel_schreiben(druck::Ergebnisverteilung);
     });
     hauptfenster_ereignis_setzen(Hauptereignis::Kreutabelle_Click, [] {
-        oeffnen<Form25>();
+        oeffnen<KreuztabelleFenster>();
         dateien::druck_schluessel_schreiben(druck::Kreuztabelle);
     });
 }

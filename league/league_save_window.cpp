@@ -1,4 +1,4 @@
-// Form7, the wizard's last step: saves the league entered and makes it the current league.
+// LigaSpeichernFenster, the wizard's last step: saves the league entered and makes it the current league.
 
 #include "league/league_wizard.h"
 #include "platform/fehlergrenze.h"
@@ -13,7 +13,7 @@ namespace pwk {
 
 using namespace assistent;
 
-Form7::Form7() : Form(kName) {
+LigaSpeichernFenster::LigaSpeichernFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Liga - Speichern"));
     setFont(standardSchrift());
     Label1 = new Label(this, QStringLiteral("Label1"));
@@ -23,8 +23,8 @@ Form7::Form7() : Form(kName) {
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
-void Form7::Load() {
-    verbergen<Form5, Form6>();
+void LigaSpeichernFenster::Load() {
+    verbergen<SpieltageEingebenFenster, EingabenPruefenFenster>();
     const QSizeF groesse = fenster_mittig_setzen(this, 0.3, 0.25);
     const double W = groesse.width();
     const double H = groesse.height();
@@ -34,18 +34,18 @@ void Form7::Load() {
     Label1->setText(kFrageLigaSpeichern);
 }
 
-void Form7::Command1_Click() {
+void LigaSpeichernFenster::Command1_Click() {
     abgesichert([] {
         // What the match-day entry window shows and has not stored yet belongs to the league.
-        if (Forms::isLoaded<Form5>() && !Forms::of<Form5>().temp_spieltag_speichern()) return;
+        if (Forms::isLoaded<SpieltageEingebenFenster>() && !Forms::of<SpieltageEingebenFenster>().temp_spieltag_speichern()) return;
 
         // The dialog closed with its close box has lost its entries; reading it would load
         // it afresh and save its placeholders as a league.
-        if (!Forms::isLoaded<Form4>()) {
+        if (!Forms::isLoaded<NeueLigaFenster>()) {
             msgbox(kMeldungDialogGeschlossen, Knoepfe::Ok, kInfo);
             return;
         }
-        Form4& d = Forms::of<Form4>();
+        NeueLigaFenster& d = Forms::of<NeueLigaFenster>();
         NeueLiga neu;
         neu.name = d.Text1->text();
         neu.saison = d.Combo1->text();
@@ -58,12 +58,12 @@ void Form7::Command1_Click() {
         }
         msgbox(kMeldungLigaGespeichert, Knoepfe::Ok);
 
-        verbergenWennGeladen<Form4, Form5, Form6, Form7>();
+        verbergenWennGeladen<NeueLigaFenster, SpieltageEingebenFenster, EingabenPruefenFenster, LigaSpeichernFenster>();
 
         // The main window's quick lists: the new teams, the last one selected (its click
         // runs once, as a user's pick would), and no recorded match.
-        if (!Forms::isLoaded<form1>()) return;
-        form1& haupt = hauptfenster();
+        if (!Forms::isLoaded<HauptFenster>()) return;
+        HauptFenster& haupt = hauptfenster();
         for (int i = haupt.List2->listCount() - 1; i >= 0; --i) haupt.List2->removeItem(i);
         const int teams = teamanzahl_aus_text(neu.teamanzahl).value_or(0);
         for (int i = 0; i < teams; ++i) haupt.List2->addItem(neu.teams.at(i));
@@ -77,6 +77,6 @@ void Form7::Command1_Click() {
     });
 }
 
-void Form7::Command2_Click() { Hide(); }
+void LigaSpeichernFenster::Command2_Click() { Hide(); }
 
 }  // namespace pwk

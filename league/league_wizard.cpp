@@ -1,4 +1,4 @@
-// Form4, the new-league dialog: league data, team rows, the import of a stored league's
+// NeueLigaFenster, the new-league dialog: league data, team rows, the import of a stored league's
 
 #include "platform/fehlergrenze.h"
 // teams and the four wizard steps; and the registration of the wizard's windows.
@@ -52,7 +52,7 @@ void schrittSchreiben(int schritt) { writeRecords(schrittdatei(), RecordWriter()
 
 }  // namespace
 
-Form4::Form4() : Form(kName), Text4(0), Text3(0) {
+NeueLigaFenster::NeueLigaFenster() : Form(kName), Text4(0), Text3(0) {
     setWindowTitle(QStringLiteral("neue Liga"));
     setFont(standardSchrift());
 
@@ -101,7 +101,7 @@ Form4::Form4() : Form(kName), Text4(0), Text3(0) {
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
 
-void Form4::Load() {
+void NeueLigaFenster::Load() {
     for (const QString& s : saisons()) Combo1->addItem(s);
     Combo1->setText(saison_am(heute()));
     Text1->setText(kPlatzhalterLiganame);
@@ -160,7 +160,7 @@ void Form4::Load() {
     abgesichert([] { schrittSchreiben(1); });
 }
 
-void Form4::zeilenZeigen(int anzahl) {
+void NeueLigaFenster::zeilenZeigen(int anzahl) {
     for (int k = 0; k < kTeamzeilen; ++k) {
         Text4(k)->setVisible(false);
         Text3(k)->setVisible(false);
@@ -171,14 +171,14 @@ void Form4::zeilenZeigen(int anzahl) {
     }
 }
 
-void Form4::schrittMarkieren(int schritt) {
+void NeueLigaFenster::schrittMarkieren(int schritt) {
     const std::array<TextBox*, kSchritte> kaesten = {Text5, Text6, Text7, Text8};
     for (int s = 1; s <= kSchritte; ++s) {
         hintergrundSetzen(kaesten[static_cast<std::size_t>(s - 1)], s == schritt ? kGruen : kWeiss);
     }
 }
 
-void Form4::Command1_Click() {
+void NeueLigaFenster::Command1_Click() {
     const std::optional<int> n = teamanzahl();
     if (!n) {
         msgbox(kMeldungTeamanzahl, Knoepfe::Ok, kInfo);
@@ -188,7 +188,7 @@ void Form4::Command1_Click() {
     zeilenZeigen(*teamanzahl());
 }
 
-void Form4::Command2_Click() {
+void NeueLigaFenster::Command2_Click() {
     const std::optional<int> n = teamanzahl();
     if (!n) {
         msgbox(kMeldungTeamanzahl, Knoepfe::Ok, kInfo);
@@ -198,7 +198,7 @@ void Form4::Command2_Click() {
     zeilenZeigen(*teamanzahl());
 }
 
-void Form4::Combo2_Click() {
+void NeueLigaFenster::Combo2_Click() {
     abgesichert([this] {
         const Liga liga = liga_lesen(Combo2->text());
         const int n = liga.anzahlTeams();
@@ -217,7 +217,7 @@ void Form4::Combo2_Click() {
     });
 }
 
-void Form4::Command4_Click() {
+void NeueLigaFenster::Command4_Click() {
     abgesichert([this] {
         int s = schrittLesen();
         if (s > 1) --s;
@@ -226,7 +226,7 @@ void Form4::Command4_Click() {
     });
 }
 
-void Form4::Command5_Click() {
+void NeueLigaFenster::Command5_Click() {
     // Team names are taken as typed: a club's name may hold "/" ("SG A/B"); its files keep
     // it as "∕".
     // The league name: the program's own message for a blank, which also resets the
@@ -253,23 +253,23 @@ void Form4::Command5_Click() {
     schrittMarkieren(s);
     // The window of each step from the second on.
     switch (s) {
-    case 2: oeffnen<Form5>(); break;
-    case 3: oeffnen<Form6>(); break;
-    case 4: oeffnen<Form7>(); break;
+    case 2: oeffnen<SpieltageEingebenFenster>(); break;
+    case 3: oeffnen<EingabenPruefenFenster>(); break;
+    case 4: oeffnen<LigaSpeichernFenster>(); break;
     default: break;
     }
 }
 
-void Form4::Command3_Click() { Hide(); }
+void NeueLigaFenster::Command3_Click() { Hide(); }
 
 // --- Registration ----------------------------------------------------------------------------
 
 void liga_assistent_registrieren() {
-    Forms::registerForm<Form4>();
-    Forms::registerForm<Form5>();
-    Forms::registerForm<Form6>();
-    Forms::registerForm<Form7>();
-    hauptfenster_ereignis_setzen(Hauptereignis::NeueLiga_Click, [] { oeffnen<Form4>(); });
+    Forms::registerForm<NeueLigaFenster>();
+    Forms::registerForm<SpieltageEingebenFenster>();
+    Forms::registerForm<EingabenPruefenFenster>();
+    Forms::registerForm<LigaSpeichernFenster>();
+    hauptfenster_ereignis_setzen(Hauptereignis::NeueLiga_Click, [] { oeffnen<NeueLigaFenster>(); });
 }
 
 }  // namespace pwk

@@ -1,13 +1,13 @@
 // The new-league wizard: four modeless windows through which the user enters a new
 // league and saves it.
 //
-//   Form4  "neue Liga": name, season, number and names of the teams (or those of a stored
+//   NeueLigaFenster  "neue Liga": name, season, number and names of the teams (or those of a stored
 //          league), and the two step buttons that move through the wizard's four steps
-//   Form5  "Spieltage eingeben": one match day at a time, with dates and pairings; keeps
+//   SpieltageEingebenFenster  "Spieltage eingeben": one match day at a time, with dates and pairings; keeps
 //          all 38 match days in the scratch files \temp\Temp_Spieltag_<n>, generates the
 //          second half from the first
-//   Form6  "Eingaben prüfen": lists the pairings that occur more than once
-//   Form7  "Liga - Speichern": saves the league and makes it the current league
+//   EingabenPruefenFenster  "Eingaben prüfen": lists the pairings that occur more than once
+//   LigaSpeichernFenster  "Liga - Speichern": saves the league and makes it the current league
 //
 // The windows pass each other nothing: the later ones read the dialog's boxes when they
 // need them and exchange the fixtures through the scratch files. The data work lies in
@@ -25,13 +25,13 @@
 
 namespace pwk {
 
-// --- Form4: the new-league dialog ------------------------------------------------------------
+// --- NeueLigaFenster: the new-league dialog ------------------------------------------------------------
 
-class Form4 : public Form {
+class NeueLigaFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form4";
-    Form4();
+    static constexpr const char* kName = "NeueLigaFenster";
+    NeueLigaFenster();
 
     Frame* Frame1;  // "Daten für die Liga"
     Label* Label1;  // "Name der Liga:"
@@ -76,13 +76,13 @@ private:
     void schrittMarkieren(int schritt);
 };
 
-// --- Form5: the match-day entry window ----------------------------------------------------------
+// --- SpieltageEingebenFenster: the match-day entry window ----------------------------------------------------------
 
-class Form5 : public Form {
+class SpieltageEingebenFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form5";
-    Form5();
+    static constexpr const char* kName = "SpieltageEingebenFenster";
+    SpieltageEingebenFenster();
 
     Frame* Frame1;  // round the ruler
     Frame* Frame2;  // round the rows
@@ -149,13 +149,13 @@ private:
     int spieltag_ = 1;  // the day whose rows stand in the window
 };
 
-// --- Form6: the input check ----------------------------------------------------------------------
+// --- EingabenPruefenFenster: the input check ----------------------------------------------------------------------
 
-class Form6 : public Form {
+class EingabenPruefenFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form6";
-    Form6();
+    static constexpr const char* kName = "EingabenPruefenFenster";
+    EingabenPruefenFenster();
 
     CommandButton* Command2;  // "Prüfung"
     CommandButton* Command1;  // "Formular schließen"
@@ -180,13 +180,13 @@ protected:
     void Activate() override;
 };
 
-// --- Form7: saving the league ---------------------------------------------------------------------
+// --- LigaSpeichernFenster: saving the league ---------------------------------------------------------------------
 
-class Form7 : public Form {
+class LigaSpeichernFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form7";
-    Form7();
+    static constexpr const char* kName = "LigaSpeichernFenster";
+    LigaSpeichernFenster();
 
     Label* Label1;  // the question
     CommandButton* Command1;  // "Speichern"
@@ -211,7 +211,7 @@ inline const QString kMeldungDialogGeschlossen = QStringLiteral(
 inline const QString kFrageLigaSpeichern = QStringLiteral(
     "Wollen Sie wirklich die eingegebene Liga nun abspeichern und damit in den Datenbestand übernehmen?");
 
-// Registers Form4 to Form7 and attaches the main window's menu entry "neue Liga".
+// Registers NeueLigaFenster to LigaSpeichernFenster and attaches the main window's menu entry "neue Liga".
 void liga_assistent_registrieren();
 
 }  // namespace pwk

@@ -1,4 +1,4 @@
-// Form5, the wizard's match-day entry window: its layout and load, the match-day ruler,
+// SpieltageEingebenFenster, the wizard's match-day entry window: its layout and load, the match-day ruler,
 
 #include "platform/fehlergrenze.h"
 // the rows of one scratch match day with their weekday words, the date buttons, the
@@ -23,13 +23,13 @@ namespace {
 
 constexpr int kZeilen = kPaarungenProSpieltag;
 
-Form4& dialog() { return Forms::of<Form4>(); }
+NeueLigaFenster& dialog() { return Forms::of<NeueLigaFenster>(); }
 
 }  // namespace
 
-QColor Form5::hintergrund(const TextBox* box) { return hintergrundVon(box); }
+QColor SpieltageEingebenFenster::hintergrund(const TextBox* box) { return hintergrundVon(box); }
 
-Form5::Form5() : Form(kName), Text1(0), Text2(0), Command2(0), Command3(0), Combo1(0), Combo2(0) {
+SpieltageEingebenFenster::SpieltageEingebenFenster() : Form(kName), Text1(0), Text2(0), Command2(0), Command3(0), Combo1(0), Combo2(0) {
     setWindowTitle(QStringLiteral("Spieltage eingeben"));
     setFont(standardSchrift());
 
@@ -84,7 +84,7 @@ Form5::Form5() : Form(kName), Text1(0), Text2(0), Command2(0), Command3(0), Comb
 
 // --- Load ------------------------------------------------------------------------------------
 
-void Form5::Load() {
+void SpieltageEingebenFenster::Load() {
     try {
         laden();
     } catch (const std::exception&) {
@@ -103,8 +103,8 @@ void Form5::Load() {
     }
 }
 
-void Form5::laden() {
-    verbergen<Form6, Form7>();
+void SpieltageEingebenFenster::laden() {
+    verbergen<EingabenPruefenFenster, LigaSpeichernFenster>();
 
     const QSizeF groesse = fenster_mittig_setzen(this, 0.7, 0.85);
     const double W = groesse.width();
@@ -113,7 +113,7 @@ void Form5::laden() {
     setzeLageTwips(Frame2, 0.01 * W, 0.21 * H, 0.98 * W, 0.55 * H);
     setzeLageTwips(Frame3, 0.01 * W, 0.77 * H, 0.98 * W, 0.185 * H);
 
-    Form4& d = dialog();
+    NeueLigaFenster& d = dialog();
     const std::optional<int> anzahl = d.teamanzahl();
     // Without a count of 4 to 20 there are no team lists and no rows to show.
     if (!anzahl) msgbox(kMeldungTeamanzahl, Knoepfe::Ok, kInfo);
@@ -174,9 +174,9 @@ void Form5::laden() {
 
 // --- The four shared operations ----------------------------------------------------------------
 
-void Form5::temp_spieltage_anlegen() { temp_spieltage_neu_anlegen(heute()); }
+void SpieltageEingebenFenster::temp_spieltage_anlegen() { temp_spieltage_neu_anlegen(heute()); }
 
-void Form5::spieltagsleiste_zeichnen() {
+void SpieltageEingebenFenster::spieltagsleiste_zeichnen() {
     Picture1->clear();
     const double w = Picture1->breite();
     const double h = Picture1->hoehe();
@@ -206,9 +206,9 @@ void Form5::spieltagsleiste_zeichnen() {
     }
 }
 
-void Form5::temp_spieltag_anzeigen() { zeigen(temp_spieltag_lesen(spieltag_)); }
+void SpieltageEingebenFenster::temp_spieltag_anzeigen() { zeigen(temp_spieltag_lesen(spieltag_)); }
 
-void Form5::zeigen(const Spieltag& tag) {
+void SpieltageEingebenFenster::zeigen(const Spieltag& tag) {
     for (int r = 0; r < kZeilen; ++r) {
         const Paarung& p = tag[static_cast<std::size_t>(r)];
         Text2(r)->setText(datum_text(p.datum.toDateTime()));
@@ -217,7 +217,7 @@ void Form5::zeigen(const Spieltag& tag) {
     }
 }
 
-void Form5::wochentage_anzeigen() {
+void SpieltageEingebenFenster::wochentage_anzeigen() {
     for (int r = 0; r < kZeilen; ++r) {
         const std::optional<DateTime> datum = datum_lesen(Text2(r)->text());
         if (!datum) {
@@ -232,7 +232,7 @@ void Form5::wochentage_anzeigen() {
     }
 }
 
-bool Form5::temp_spieltag_speichern() {
+bool SpieltageEingebenFenster::temp_spieltag_speichern() {
     Spieltag tag;
     for (int r = 0; r < kZeilen; ++r) {
         const std::optional<DateTime> datum = datum_lesen(Text2(r)->text());
@@ -251,7 +251,7 @@ bool Form5::temp_spieltag_speichern() {
 
 // --- Date buttons ----------------------------------------------------------------------------
 
-void Form5::zeilenVerschieben(int index, int tage) {
+void SpieltageEingebenFenster::zeilenVerschieben(int index, int tage) {
     const std::optional<DateTime> datum = datum_verschieben(Text2(index)->text(), tage);
     if (!datum) {
         msgbox(kMeldungFalschesDatum, Knoepfe::Ok);
@@ -261,11 +261,11 @@ void Form5::zeilenVerschieben(int index, int tage) {
     wochentage_anzeigen();
 }
 
-void Form5::Command2_Click(int index) { zeilenVerschieben(index, -1); }
+void SpieltageEingebenFenster::Command2_Click(int index) { zeilenVerschieben(index, -1); }
 
-void Form5::Command3_Click(int index) { zeilenVerschieben(index, 1); }
+void SpieltageEingebenFenster::Command3_Click(int index) { zeilenVerschieben(index, 1); }
 
-void Form5::datumFuerAlleVerschieben(int tage) {
+void SpieltageEingebenFenster::datumFuerAlleVerschieben(int tage) {
     const std::optional<DateTime> datum = datum_verschieben(Text3->text(), tage);
     if (!datum) {
         msgbox(kMeldungFalschesDatum, Knoepfe::Ok);
@@ -274,14 +274,14 @@ void Form5::datumFuerAlleVerschieben(int tage) {
     Text3->setText(datum_text(*datum));
 }
 
-void Form5::Command1_Click() {
+void SpieltageEingebenFenster::Command1_Click() {
     for (int r = 0; r < kZeilen; ++r) Text2(r)->setText(Text3->text());
     wochentage_anzeigen();
 }
 
 // --- Navigation ------------------------------------------------------------------------------
 
-void Form5::blaettern(int richtung) {
+void SpieltageEingebenFenster::blaettern(int richtung) {
     if (!temp_spieltag_speichern()) return;
     abgesichert([&] {
         const std::optional<int> teams = dialog().teamanzahl();
@@ -302,11 +302,11 @@ void Form5::blaettern(int richtung) {
     });
 }
 
-void Form5::Command10_Click() { Hide(); }
+void SpieltageEingebenFenster::Command10_Click() { Hide(); }
 
 // --- Second half -----------------------------------------------------------------------------
 
-void Form5::rueckrundeErzeugen(Rueckrundenfolge folge) {
+void SpieltageEingebenFenster::rueckrundeErzeugen(Rueckrundenfolge folge) {
     abgesichert([folge] {
         const std::optional<int> teams = dialog().teamanzahl();
         if (!teams) {

@@ -137,7 +137,7 @@ std::optional<int> angezeigter_spieltag() { return gezeigterTag; }
 void angezeigter_spieltag_setzen(std::optional<int> tag) { gezeigterTag = tag; }
 
 void spieltag_zeichnen(int schritt) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     PictureBox& bild = *f.Picture2;
     const Datenbestand& ds = daten();
     const QString liga = ds.aktuelle_auswahl.aktuelle_liga.toText();

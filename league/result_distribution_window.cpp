@@ -20,15 +20,15 @@ QString schnitt(int zaehler, int nenner) { return druckForm(rundeVerhaeltnis(100
 
 }  // namespace
 
-Form24::Form24() : StatistikFenster(kName, QStringLiteral("Ligastatistik - Ergebnisverteilung"), 0.5, 0.85, 0.9) {}
+ErgebnisverteilungFenster::ErgebnisverteilungFenster() : StatistikFenster(kName, QStringLiteral("Ligastatistik - Ergebnisverteilung"), 0.5, 0.85, 0.9) {}
 
-void Form24::Activate() {
+void ErgebnisverteilungFenster::Activate() {
     if (!abgesichert([this] { zeichnen(); })) {
         meldeband_zeichnen(*Picture1, Picture1->breite(), Picture1->hoehe(), QStringLiteral("[Keine Daten vorhanden]"));
     }
 }
 
-void Form24::zeichnen() {
+void ErgebnisverteilungFenster::zeichnen() {
     PictureBox& b = *Picture1;
     const QString liga = dateien::aktuelle_liga_lesen();
     b.clear();

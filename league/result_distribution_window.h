@@ -1,4 +1,4 @@
-// Form24, "Ligastatistik - Ergebnisverteilung": how the played fixtures of the current
+// ErgebnisverteilungFenster, "Ligastatistik - Ergebnisverteilung": how the played fixtures of the current
 // league spread over 21 fixed scores, as bars with their counts, with the shares of home
 // wins, draws and away wins, the goals and the average result below. Opened from Liga >
 // Ligastatistik > "Ergebnisverteilung"; redrawn from the files whenever it comes to the
@@ -17,11 +17,11 @@ class PictureBox;
 // scores ends with the no-data band. Reads the league file and its match days.
 void ergebnisverteilung_seite_zeichnen(PictureBox& bild, double W, double H, const QString& liga);
 
-class Form24 : public StatistikFenster {
+class ErgebnisverteilungFenster : public StatistikFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form24";
-    Form24();
+    static constexpr const char* kName = "ErgebnisverteilungFenster";
+    ErgebnisverteilungFenster();
 
     // Draws the whole window from the files (the activation's work).
     void zeichnen();

@@ -73,13 +73,13 @@ QColor wochentag_hintergrund(const TextBox* box) { return box->einzeilig()->pale
 
 // --- Window --------------------------------------------------------------------------------
 
-Form8::Form8() : Form(kName) {
+ErgebnisseEingebenFenster::ErgebnisseEingebenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Ergebnisse eingeben"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     steuerelementeAnlegen();
 }
 
-void Form8::steuerelementeAnlegen() {
+void ErgebnisseEingebenFenster::steuerelementeAnlegen() {
     // The drawing surface first, so that every control lies above it.
     Flaeche = new PictureBox(this, QStringLiteral("Flaeche"));
     Flaeche->setBorder(false);
@@ -141,7 +141,7 @@ void Form8::steuerelementeAnlegen() {
     Combo2.verbinde(&ComboBox::click, this, [this](int i) { Combo2_Click(i); });
 }
 
-void Form8::anordnen(double w, double h) {
+void ErgebnisseEingebenFenster::anordnen(double w, double h) {
     Flaeche->setzeLage(0, 0, w, h);
     setzeLageTwips(Frame2, 0, 0.12 * h, 0.99 * w, 0.63 * h);
     setzeLageTwips(Frame1, 0, 0.76 * h, 0.99 * w, 0.18 * h);
@@ -177,14 +177,14 @@ void Form8::anordnen(double w, double h) {
     setzeLageTwips(Command4, 0.86 * w, knopfOben, 0.12 * w, knopfHoch);
 }
 
-void Form8::resizeEvent(QResizeEvent* e) {
+void ErgebnisseEingebenFenster::resizeEvent(QResizeEvent* e) {
     Form::resizeEvent(e);
     // The drawing surface covers the whole window, whatever size the user gives it.
     Flaeche->setzeLage(0, 0, std::max(Flaeche->breite(), width() * kTwipsProPixel),
                        std::max(Flaeche->hoehe(), height() * kTwipsProPixel));
 }
 
-void Form8::Load() {
+void ErgebnisseEingebenFenster::Load() {
     for (CommandButton* k : {Command3, Command9, Command1, Command2}) k->setVisible(true);
 
     const QSizeF haupt = hauptfenster_groesse_twips();
@@ -213,7 +213,7 @@ void Form8::Load() {
     if (gelesen) abgesichert([this] { team_auswahl_aendern(0, 0); });
 }
 
-void Form8::ligaLaden() {
+void ErgebnisseEingebenFenster::ligaLaden() {
     liga_.clear();
     const QString liga = dateien::aktuelle_liga_lesen();
     Label4->setText(liga);
@@ -250,7 +250,7 @@ void Form8::ligaLaden() {
     }
 }
 
-void Form8::zeilenSichtbar(int zeilen) {
+void ErgebnisseEingebenFenster::zeilenSichtbar(int zeilen) {
     for (int r = 0; r < kZeilen; ++r) {
         const bool sichtbar = r < zeilen;
         for (QWidget* w : std::initializer_list<QWidget*>{Text3(r), Command5(r), Command6(r), Command7(r), Command8(r),
@@ -262,7 +262,7 @@ void Form8::zeilenSichtbar(int zeilen) {
     }
 }
 
-void Form8::keineDatenZeigen() {
+void ErgebnisseEingebenFenster::keineDatenZeigen() {
     zeilenSichtbar(0);
     Text4->setVisible(false);
     // The notice takes the width of the frame, which its hidden rows leave empty: in the
@@ -277,7 +277,7 @@ void Form8::keineDatenZeigen() {
     for (CommandButton* k : {Command3, Command9, Command1, Command2}) k->setVisible(false);
 }
 
-void Form8::spieltag_anzeigen(const Spieltag& tag) {
+void ErgebnisseEingebenFenster::spieltag_anzeigen(const Spieltag& tag) {
     for (int r = 0; r < kZeilen; ++r) {
         const Paarung& p = tag[static_cast<std::size_t>(r)];
         Combo1(r)->setText(p.heim);
@@ -295,7 +295,7 @@ void Form8::spieltag_anzeigen(const Spieltag& tag) {
     }
 }
 
-void Form8::ergebniskopf_zeichnen(const QString& liga, const QString& spieltag) {
+void ErgebnisseEingebenFenster::ergebniskopf_zeichnen(const QString& liga, const QString& spieltag) {
     const QRectF lage = lageTwips(this);
     const double w = lage.width();
     const double h = lage.height();
@@ -320,7 +320,7 @@ void Form8::ergebniskopf_zeichnen(const QString& liga, const QString& spieltag) 
     b.foreColor = Qt::black;
 }
 
-void Form8::team_auswahl_aendern(int position, int position2) {
+void ErgebnisseEingebenFenster::team_auswahl_aendern(int position, int position2) {
     if (auswahl_sperre) return;
     const QStringList teams = liga_.isEmpty() ? QStringList() : liga_lesen(liga_).teams;
 
@@ -371,7 +371,7 @@ void Form8::team_auswahl_aendern(int position, int position2) {
 
 // --- Match days ----------------------------------------------------------------------------
 
-void Form8::tagWechseln(int schritt) {
+void ErgebnisseEingebenFenster::tagWechseln(int schritt) {
     abgesichert([&] {
         bool zahl = false;
         int d = Text4->text().trimmed().toInt(&zahl);
@@ -399,15 +399,15 @@ void Form8::tagWechseln(int schritt) {
     });
 }
 
-void Form8::Command1_Click() { tagWechseln(-1); }
+void ErgebnisseEingebenFenster::Command1_Click() { tagWechseln(-1); }
 
-void Form8::Command2_Click() { tagWechseln(+1); }
+void ErgebnisseEingebenFenster::Command2_Click() { tagWechseln(+1); }
 
-void Form8::Command4_Click() { Hide(); }
+void ErgebnisseEingebenFenster::Command4_Click() { Hide(); }
 
 // --- Saving --------------------------------------------------------------------------------
 
-void Form8::Command3_Click() {
+void ErgebnisseEingebenFenster::Command3_Click() {
     abgesichert([this] {
         // The rows hold the fixtures of the league shown; they are saved into that league,
         // even when another window has made another league current meanwhile.
@@ -433,12 +433,12 @@ void Form8::Command3_Click() {
 
 // --- Dates ---------------------------------------------------------------------------------
 
-void Form8::wochentagSetzen(int index, const Date& datum) {
+void ErgebnisseEingebenFenster::wochentagSetzen(int index, const Date& datum) {
     Text3(index)->setText(wochentag_text(datum));
     hintergrundSetzen(Text3(index), wochentag_farbe(datum));
 }
 
-void Form8::datumVerschieben(int index, int tage) {
+void ErgebnisseEingebenFenster::datumVerschieben(int index, int tage) {
     if (!Text5.enthaelt(index)) return;
     const std::optional<DateTime> neu = datum_verschieben(Text5(index)->text(), tage);
     if (!neu) {
@@ -449,15 +449,15 @@ void Form8::datumVerschieben(int index, int tage) {
     Text5(index)->setText(datum_text(*neu));
 }
 
-void Form8::Command5_Click(int index) { datumVerschieben(index, -1); }
+void ErgebnisseEingebenFenster::Command5_Click(int index) { datumVerschieben(index, -1); }
 
-void Form8::Command6_Click(int index) { datumVerschieben(index, -7); }
+void ErgebnisseEingebenFenster::Command6_Click(int index) { datumVerschieben(index, -7); }
 
-void Form8::Command7_Click(int index) { datumVerschieben(index, 1); }
+void ErgebnisseEingebenFenster::Command7_Click(int index) { datumVerschieben(index, 1); }
 
-void Form8::Command8_Click(int index) { datumVerschieben(index, 7); }
+void ErgebnisseEingebenFenster::Command8_Click(int index) { datumVerschieben(index, 7); }
 
-void Form8::Command9_Click() {
+void ErgebnisseEingebenFenster::Command9_Click() {
     const QString text = Text5(kAlleZeilen)->text();
     const std::optional<DateTime> datum = datum_lesen(text);
     if (!datum) {
@@ -472,19 +472,19 @@ void Form8::Command9_Click() {
 
 // --- Team boxes ----------------------------------------------------------------------------
 
-void Form8::Combo1_Click(int index) {
+void ErgebnisseEingebenFenster::Combo1_Click(int index) {
     if (auswahl_sperre) return;
     abgesichert([&] { team_auswahl_aendern(1, index); });
 }
 
-void Form8::Combo2_Click(int index) {
+void ErgebnisseEingebenFenster::Combo2_Click(int index) {
     if (auswahl_sperre) return;
     abgesichert([&] { team_auswahl_aendern(2, index); });
 }
 
 // --- Second half ---------------------------------------------------------------------------
 
-void Form8::Command10_Click() {
+void ErgebnisseEingebenFenster::Command10_Click() {
     abgesichert([] {
         const QString liga = dateien::aktuelle_liga_lesen();
         if (msgbox(kFrageRueckrunde, Knoepfe::JaNein, kInfo) != Antwort::Ja) return;
@@ -513,9 +513,9 @@ void Form8::Command10_Click() {
 // --- Registration --------------------------------------------------------------------------
 
 void ergebnisse_registrieren() {
-    Forms::registerForm<Form8>();
+    Forms::registerForm<ErgebnisseEingebenFenster>();
     hauptfenster_ereignis_setzen(Hauptereignis::Ergebnisseingeben_Click,
-                                 [] { oeffnen<Form8>(); });
+                                 [] { oeffnen<ErgebnisseEingebenFenster>(); });
 }
 
 }  // namespace pwk

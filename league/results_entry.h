@@ -1,4 +1,4 @@
-// Form8, "Ergebnisse eingeben": the results entry. It shows one match day of the current
+// ErgebnisseEingebenFenster, "Ergebnisse eingeben": the results entry. It shows one match day of the current
 // league as ten fixture rows (date, teams, goals), moves between the match days, shifts
 // dates by days and weeks, saves the day's results into its match-day file and can
 // generate the second half of the league from its first half. Opened by the main window's
@@ -15,11 +15,11 @@
 
 namespace pwk {
 
-class Form8 : public Form {
+class ErgebnisseEingebenFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form8";
-    Form8();
+    static constexpr const char* kName = "ErgebnisseEingebenFenster";
+    ErgebnisseEingebenFenster();
 
     // The window's own drawing surface behind every control; the heading band is drawn
     // on it.
@@ -115,7 +115,7 @@ inline const QString kMeldungZuVieleSpieltage = QStringLiteral(
     "Die aktuelle Liga hat mehr als 20 Mannschaften; ihre Rückrunde kann nicht generiert werden. "
     "Es wurde nichts geändert.");
 
-// Registers Form8 and attaches the main window's menu entry that opens it ("Ergebnisse
+// Registers ErgebnisseEingebenFenster and attaches the main window's menu entry that opens it ("Ergebnisse
 // eingeben").
 void ergebnisse_registrieren();
 

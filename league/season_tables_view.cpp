@@ -260,7 +260,7 @@ void saisontabellen_zeichnen() {
     // Where the rows cannot hold their line at 6 pt in the centre picture's place, even with
     // the room above and below the boxes, the picture grows to the page's own proportions at
     // the rows' readable pitch, and the place scrolls.
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     PictureBox& bild = *f.Picture1;
     if (noetige_bildhoehe(bild, st.teams) <= f.hauptbildPlatz().height())
         f.hauptbildHoehe(f.hauptbildPlatz().height());

@@ -30,6 +30,20 @@ constexpr std::array<BalkenZiel, 5> kZieleZweiterStil{{
     {26, 1, 0.12, 10, 0.035}, // current match day
 }};
 
+// The registered name of the window a title-band table row means by its number.
+QString fenster_fuer_nummer(int fenster_nr) {
+    switch (fenster_nr) {
+    case 1: return QStringLiteral("HauptFenster");
+    case 8: return QStringLiteral("ErgebnisseEingebenFenster");
+    case 14: return QStringLiteral("MannschaftsstatistikFenster");
+    case 20: return QStringLiteral("KaderBearbeitenFenster");
+    case 25: return QStringLiteral("KreuztabelleFenster");
+    case 26: return QStringLiteral("AktuellerSpieltagFenster");
+    case 51: return QStringLiteral("PassnummernFenster");
+    default: return {};
+    }
+}
+
 constexpr int kSegmente = 80;
 constexpr int kErstesZeichenSegment = 8;
 
@@ -132,9 +146,8 @@ bool titelbalken_auf_bild(PictureBox& bild, BalkenStil stil, int fenster_nr, int
 }
 
 PictureBox* titelbalken_bild(int fenster_nr, int bild_nr) {
-    const QString fenster =
-        fenster_nr == 1 ? QStringLiteral("form1") : QStringLiteral("Form%1").arg(fenster_nr);
-    if (!Forms::isRegistered(fenster)) return nullptr;
+    const QString fenster = fenster_fuer_nummer(fenster_nr);
+    if (fenster.isEmpty() || !Forms::isRegistered(fenster)) return nullptr;
     Form* form = Forms::get(fenster);
     if (!form) return nullptr;
     return form->findChild<PictureBox*>(QStringLiteral("Picture%1").arg(bild_nr));

@@ -4,7 +4,7 @@
 // their heading and the second style for the notice "[KEINE DATEN VORHANDEN]".
 //
 // The target picture is named by window number and picture number: window 1 is the main
-// window "form1", window N the window registered as "FormN"; picture K is that window's
+// window "HauptFenster", window N the window registered as "FormN"; picture K is that window's
 // picture box named "PictureK".
 #pragma once
 
@@ -51,7 +51,7 @@ void titelbalken_auf_bild(PictureBox& bild, const BalkenZiel& ziel, const QStrin
 bool titelbalken_auf_bild(PictureBox& bild, BalkenStil stil, int fenster_nr, int bild_nr,
                           const QString& streifentext, const QString& titel, double oberkante);
 
-// The picture box "Picture<bild_nr>" of window fenster_nr (1: "form1", else "Form<n>"),
+// The picture box "Picture<bild_nr>" of the window a table row names by fenster_nr,
 // loading the window hidden when it is not loaded; nullptr when there is no such window or
 // picture.
 PictureBox* titelbalken_bild(int fenster_nr, int bild_nr);

@@ -18,7 +18,7 @@ void aufrufen(const std::function<void()>& prozedur) {
 }
 
 // The preview of layout 6 lies in the attendance panel's place and stays on top of it.
-void vorschauZeigen(form1& f, bool sichtbar) {
+void vorschauZeigen(HauptFenster& f, bool sichtbar) {
     f.Picture8->setVisible(sichtbar);
     if (sichtbar) f.Picture8->raise();
 }
@@ -26,7 +26,7 @@ void vorschauZeigen(form1& f, bool sichtbar) {
 // A menu entry of Datei > "Ansichten": the number, the column's panels, the drawing.
 void ansichtWaehlen(int ansicht, const std::function<void()>& zeichnen) {
     ansicht_schreiben(ansicht);
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     f.panelsFuerAnsicht(ansicht);
     // A preview left visible by layout 6 stays above the attendance panel.
     if (!f.Picture8->isHidden()) f.Picture8->raise();
@@ -52,7 +52,7 @@ int ansicht_lesen() {
 void ansicht_schreiben(int ansicht) { writeRecords(pfad(kAnsichtDatei), RecordWriter().number(ansicht)); }
 
 void Command21_Click() {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     const HauptfensterProzeduren& p = hauptfenster_prozeduren();
 
     int ansicht = ansicht_lesen() + 1;

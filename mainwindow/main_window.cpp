@@ -73,9 +73,9 @@ HauptfensterProzeduren& hauptfenster_prozeduren() {
     return prozeduren;
 }
 
-form1& hauptfenster() {
-    if (!Forms::isRegistered<form1>()) hauptfenster_formulare_registrieren();
-    return Forms::of<form1>();
+HauptFenster& hauptfenster() {
+    if (!Forms::isRegistered<HauptFenster>()) hauptfenster_formulare_registrieren();
+    return Forms::of<HauptFenster>();
 }
 
 namespace {
@@ -101,13 +101,13 @@ void hauptbild_hintergrund_vorbereiten() {
 
 // --- The window ----------------------------------------------------------------------------
 
-form1::form1() : Form(kName), hintergrundInArbeit_(std::move(vorbereiteterHintergrund())) {
+HauptFenster::HauptFenster() : Form(kName), hintergrundInArbeit_(std::move(vorbereiteterHintergrund())) {
     steuerelementeAnlegen();
     menueleisteAnlegen();
     ereignisseVerbinden();
 }
 
-void form1::steuerelementeAnlegen() {
+void HauptFenster::steuerelementeAnlegen() {
     QString titel = QStringLiteral("PWK - Pitchwerk");
     const QString autor = einstellungen().autor();
     if (!autor.isEmpty()) titel += QStringLiteral(" - ") + autor;
@@ -190,7 +190,7 @@ void form1::steuerelementeAnlegen() {
     Command12 = knopf(Frame3, QStringLiteral("Command12"), QStringLiteral("Übungen herunterladen"));
 }
 
-void form1::ereignisseVerbinden() {
+void HauptFenster::ereignisseVerbinden() {
     // Each control's event by its name: the list of events names every control that has one.
     auto ereignisVon = [](const QObject* steuerelement) {
         for (Hauptereignis e : alle_ereignisse())
@@ -236,7 +236,7 @@ void form1::ereignisseVerbinden() {
     }
 }
 
-void form1::hauptbildGroesse(double breite, double hoehe) {
+void HauptFenster::hauptbildGroesse(double breite, double hoehe) {
     PictureBox& b = *Picture1;
     if (b.breite() == breite && b.hoehe() == hoehe) return;
     b.setzeLage(0, 0, breite, hoehe);
@@ -244,9 +244,9 @@ void form1::hauptbildGroesse(double breite, double hoehe) {
     b.setScale(500, 500, innen.width() * kTwipsProPixel, innen.height() * kTwipsProPixel);
 }
 
-void form1::hauptbildAufPlatz() { hauptbildGroesse(hauptbildPlatz_.width(), hauptbildPlatz_.height()); }
+void HauptFenster::hauptbildAufPlatz() { hauptbildGroesse(hauptbildPlatz_.width(), hauptbildPlatz_.height()); }
 
-void form1::hauptbildHoehe(double hoehe) {
+void HauptFenster::hauptbildHoehe(double hoehe) {
     if (hoehe <= hauptbildPlatz_.height()) {
         if (std::exchange(hauptbildGross_, false)) hauptbildAufPlatz();
         hauptbildGrossBehalten_ = false;
@@ -258,11 +258,11 @@ void form1::hauptbildHoehe(double hoehe) {
     Bildbereich->verticalScrollBar()->setValue(0);
 }
 
-QAction* form1::menue(const QString& name) const { return menueEintrag(Menueleiste, name); }
+QAction* HauptFenster::menue(const QString& name) const { return menueEintrag(Menueleiste, name); }
 
-QAction* form1::menue(Hauptereignis ereignis) const { return menueEintrag(Menueleiste, ereignis_steuerelement(ereignis)); }
+QAction* HauptFenster::menue(Hauptereignis ereignis) const { return menueEintrag(Menueleiste, ereignis_steuerelement(ereignis)); }
 
-void form1::ereignisAusloesen(Hauptereignis ereignis) {
+void HauptFenster::ereignisAusloesen(Hauptereignis ereignis) {
     // A copy: the handler may replace itself while it runs.
     const Behandlung handler = ereignisse()[static_cast<std::size_t>(ereignis)];
     if (handler) {
@@ -274,10 +274,10 @@ void form1::ereignisAusloesen(Hauptereignis ereignis) {
     }
     // The frame's own entries, unless another handler took them.
     if (ereignis == Hauptereignis::Ende_Click) abgesichert([this] { Ende_Click(); });
-    if (ereignis == Hauptereignis::Drucken222_Click) abgesichert([] { oeffnen<Form75>(); });
+    if (ereignis == Hauptereignis::Drucken222_Click) abgesichert([] { oeffnen<DruckvorschauFenster>(); });
 }
 
-void form1::ansichtMerken(Hauptereignis ereignis, unsigned long geloescht, unsigned long gemeldet) {
+void HauptFenster::ansichtMerken(Hauptereignis ereignis, unsigned long geloescht, unsigned long gemeldet) {
     // Timers animate panels; they draw no view.
     if (ereignis_art(ereignis) == EreignisArt::Takt || Picture1->loeschungen() == geloescht) return;
     if (meldungen_gezeigt() + Form::gezeigt() == gemeldet) {
@@ -288,7 +288,7 @@ void form1::ansichtMerken(Hauptereignis ereignis, unsigned long geloescht, unsig
     }
 }
 
-void form1::ansichtNeuZeichnen() {
+void HauptFenster::ansichtNeuZeichnen() {
     // A view drawn since by anything else (a click into a picture, another window) stays.
     if (!ansichtsEreignis_ || Picture1->loeschungen() != ansichtGeloescht_) return;
     ereignisAusloesen(*ansichtsEreignis_);
@@ -298,12 +298,12 @@ bool hauptfenster_eigenes_ereignis(Hauptereignis ereignis) {
     return ereignis == Hauptereignis::Ende_Click || ereignis == Hauptereignis::Drucken222_Click;
 }
 
-void form1::mausEreignisAusloesen(MausEreignis ereignis, int knopf, int umschalt, double x, double y) {
+void HauptFenster::mausEreignisAusloesen(MausEreignis ereignis, int knopf, int umschalt, double x, double y) {
     const MausBehandlung handler = mausEreignisse()[static_cast<std::size_t>(ereignis)];
     if (handler) abgesichert([&] { handler(knopf, umschalt, x, y); });
 }
 
-void form1::Load() {
+void HauptFenster::Load() {
     // The start-up loader; it may end the program (a system file was created).
     ladeErgebnisZeigen(startdaten_laden());
 
@@ -354,7 +354,7 @@ void form1::Load() {
     onlineKnopfAnordnen();
 }
 
-void form1::monitorRuhebild() {
+void HauptFenster::monitorRuhebild() {
     PictureBox& box = *Picture6;
     const double w = box.breite();
     const double h = box.hoehe();
@@ -386,7 +386,7 @@ void form1::monitorRuhebild() {
     band(0.67, 0.69);
 }
 
-void form1::Activate() {
+void HauptFenster::Activate() {
     // The main-window start runs once the first start has completed (\starter holds 1).
     bool gestartet = false;
     try {
@@ -401,18 +401,18 @@ void form1::Activate() {
     abgesichert([] { hauptfenster_starten(); });
 }
 
-bool form1::QueryUnload() {
+bool HauptFenster::QueryUnload() {
     programmBeenden(0);
 }
 
-void form1::Ende_Click() {
+void HauptFenster::Ende_Click() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich PWK beenden?"), Knoepfe::JaNein, QStringLiteral("Info")) ==
         Antwort::Ja) {
         programmBeenden(0);
     }
 }
 
-void form1::ladeErgebnisZeigen(const LadeErgebnis& ergebnis) {
+void HauptFenster::ladeErgebnisZeigen(const LadeErgebnis& ergebnis) {
     for (const LadeMeldung& m : ergebnis.meldungen) msgbox(m.text, Knoepfe::Ok, m.titel);
     if (ergebnis.programm_beenden) programmBeenden(0);
     dateifehlerZeigen(ergebnis.dateifehler);
@@ -450,7 +450,7 @@ void Zeichenauftrag::dateifehlerMelden(const QStringList& dateifehler) {
     if (neu) msgbox(dateifehler.join(QLatin1Char('\n')), Knoepfe::Ok, QStringLiteral("Info"));
 }
 
-void form1::dateifehlerZeigen(const QStringList& dateifehler) {
+void HauptFenster::dateifehlerZeigen(const QStringList& dateifehler) {
     // What the user asked to see names its faults; the window's own memory stays as it was.
     if (Zeichenauftrag::laeuft()) {
         Zeichenauftrag::dateifehlerMelden(dateifehler);
@@ -462,7 +462,7 @@ void form1::dateifehlerZeigen(const QStringList& dateifehler) {
     if (neu) msgbox(dateifehler.join(QLatin1Char('\n')), Knoepfe::Ok, QStringLiteral("Info"));
 }
 
-void form1::panelsFuerAnsicht(int ansicht) {
+void HauptFenster::panelsFuerAnsicht(int ansicht) {
     if (ansicht == 1 || ansicht == 3) {
         Picture2->setVisible(true);
         Picture3->setVisible(true);

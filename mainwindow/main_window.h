@@ -1,4 +1,4 @@
-// The main window "form1": the frame of the program. It takes the whole screen and holds
+// The main window "HauptFenster": the frame of the program. It takes the whole screen and holds
 // the menu bar and the button bar through which nearly every function is reached, the
 // centre picture in which every view is drawn, the side panels around it (match day,
 // "Heute und die nächsten Tage", training attendance, right-hand calendar, exercise
@@ -34,11 +34,11 @@ namespace pwk {
 
 struct LadeErgebnis;
 
-class form1 : public Form {
+class HauptFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "form1";
-    form1();
+    static constexpr const char* kName = "HauptFenster";
+    HauptFenster();
 
     // --- Controls -----------------------------------------------------------------------
     QMenuBar* Menueleiste;  // the nine menus
@@ -193,7 +193,7 @@ private:
 };
 
 // The main window, loading it (hidden) at its first use.
-form1& hauptfenster();
+HauptFenster& hauptfenster();
 
 // The centre picture's place on a screen of that size (twips): its outer size as the
 // layout gives it.

@@ -33,7 +33,7 @@ QSizeF hauptbild_platz(double bildschirmBreite, double bildschirmHoehe) {
     return {0.49 * bildschirmBreite, 0.77 * bildschirmHoehe};
 }
 
-void form1::schriftenNachBildschirm(double bildschirmBreite) {
+void HauptFenster::schriftenNachBildschirm(double bildschirmBreite) {
     const QString klein = QStringLiteral("Small Fonts");
     for (PictureBox* p : {Picture1, Picture2, Picture3, Picture4}) {
         if (bildschirmBreite < kSchmalerBildschirm) {
@@ -46,7 +46,7 @@ void form1::schriftenNachBildschirm(double bildschirmBreite) {
     if (bildschirmBreite < kSchmalerBildschirm) Picture8->fontName = klein;
 }
 
-void form1::fensterAufBildschirm() {
+void HauptFenster::fensterAufBildschirm() {
     const double sw = bildschirmBreiteTwips();
     const double sh = bildschirmHoeheTwips();
     // The window: the whole screen, outer size, from the top-left corner; fixed.
@@ -60,7 +60,7 @@ void form1::fensterAufBildschirm() {
     Flaeche->setGeometry(0, leiste, width(), std::max(0, height() - leiste));
 }
 
-void form1::anordnen() {
+void HauptFenster::anordnen() {
     const double sw = bildschirmBreiteTwips();
     const double sh = bildschirmHoeheTwips();
 
@@ -137,7 +137,7 @@ void form1::anordnen() {
     setze(Picture6, Lage{6 * u + m, 0.14 * fh1, 2 * u, 0.81 * fh1});
 }
 
-void form1::onlineKnopfAnordnen() {
+void HauptFenster::onlineKnopfAnordnen() {
     const double sw = bildschirmBreiteTwips();
     const double sh = bildschirmHoeheTwips();
     const double fw3 = 0.135 * sw;
@@ -148,7 +148,7 @@ void form1::onlineKnopfAnordnen() {
     Command12->setFont(schrift);
 }
 
-void form1::showEvent(QShowEvent* e) {
+void HauptFenster::showEvent(QShowEvent* e) {
     Form::showEvent(e);
     // The window system adds its border only when the window is first shown; the outer
     // size is fitted to the screen once it is known.

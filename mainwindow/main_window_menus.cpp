@@ -7,7 +7,7 @@
 
 namespace pwk {
 
-void form1::menueleisteAnlegen() {
+void HauptFenster::menueleisteAnlegen() {
     // An entry: named after its event, whose handler its Click runs.
     auto e = [this](Hauptereignis ereignis, const QString& caption) {
         return MenuEintrag{ereignis_steuerelement(ereignis), caption, [this, ereignis] { ereignisAusloesen(ereignis); },

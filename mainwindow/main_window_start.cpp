@@ -138,7 +138,7 @@ void seitenleistenZeichnen() {
 // The three quick-info lists from the squad file, the league file and the league's game
 // list. With auswahlBehalten each list selects again, without a click, the entry it had
 // selected; otherwise none is selected.
-void schnelllistenFuellen(form1& f, LadeErgebnis& e, bool auswahlBehalten) {
+void schnelllistenFuellen(HauptFenster& f, LadeErgebnis& e, bool auswahlBehalten) {
     Datenbestand& ds = datenbestand();
     AktuelleAuswahl& a = ds.aktuelle_auswahl;
     einzelwert_laden(e, dateien::aktuelle_liga, a.aktuelle_liga);
@@ -170,7 +170,7 @@ void schnelllistenFuellen(form1& f, LadeErgebnis& e, bool auswahlBehalten) {
     }
 }
 
-void vollstaendigAktualisieren(form1& f, LadeErgebnis& e, const Liga& liga) {
+void vollstaendigAktualisieren(HauptFenster& f, LadeErgebnis& e, const Liga& liga) {
     f.Text8->setText(heute().toString());
     seitenleistenZeichnen();
 
@@ -189,7 +189,7 @@ void vollstaendigAktualisieren(form1& f, LadeErgebnis& e, const Liga& liga) {
 // The data store brought up to date with the files, as every activation and every save
 // does: the loader parts whose files changed since they were read run again (a file saved
 // a moment ago always counts as changed). A created system file ends the program here.
-LadeErgebnis datenNeuLaden(form1& f) {
+LadeErgebnis datenNeuLaden(HauptFenster& f) {
     LadeErgebnis e = aktuelle_daten_auffrischen();
     if (e.programm_beenden) f.ladeErgebnisZeigen(e);
     e.uebernehmen(spiele_auffrischen());
@@ -205,7 +205,7 @@ void beteiligung_monate_aktualisieren() {
 }
 
 void hauptfenster_starten() {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
 
     // Only the parts whose files changed since they were read are loaded again (the first
     // activation finds what the window's load read).
@@ -245,8 +245,8 @@ namespace pwk {
 
 void hauptfenster_nach_speichern() {
     // A main window not shown yet draws everything when it is first activated.
-    if (!Forms::isLoaded<form1>() || hauptfenster().isHidden()) return;
-    form1& f = hauptfenster();
+    if (!Forms::isLoaded<HauptFenster>() || hauptfenster().isHidden()) return;
+    HauptFenster& f = hauptfenster();
     // Files found missing or damaged are the activation's to report, not the save's.
     LadeErgebnis e = datenNeuLaden(f);
     seitenleistenZeichnen();

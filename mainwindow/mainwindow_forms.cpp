@@ -12,8 +12,8 @@
 namespace pwk {
 
 void hauptfenster_formulare_registrieren() {
-    Forms::registerForm<form1>();
-    Forms::registerForm<Form81>();
+    Forms::registerForm<HauptFenster>();
+    Forms::registerForm<HauptbildSpeichernFenster>();
     druckfenster_registrieren();
 
     // The frame's own buttons, timers and menu entries.
@@ -26,7 +26,7 @@ void hauptfenster_formulare_registrieren() {
         {Hauptereignis::Timer1_Timer, Timer1_Timer},
         {Hauptereignis::Timer4_Timer, Timer4_Timer},
         {Hauptereignis::Command7_Click, Command7_Click},
-        {Hauptereignis::Hauptbildspeichern_Click, [] { oeffnen<Form81>(); }},
+        {Hauptereignis::Hauptbildspeichern_Click, [] { oeffnen<HauptbildSpeichernFenster>(); }},
         {Hauptereignis::Spielerkaderdrucken_Click, Spielerkaderdrucken_Click},
         {Hauptereignis::FSPSDrucken_Click, FSPSDrucken_Click},
         {Hauptereignis::Sp2_Click, Sp2_Click},

@@ -3,7 +3,7 @@
 
 namespace pwk {
 
-// Registers "form1", the main window (its first use, hauptfenster() or a write into one
+// Registers "HauptFenster", the main window (its first use, hauptfenster() or a write into one
 // of its boxes, loads it), the frame's windows, and attaches the frame's own handlers:
 // layouts, animations, screen print, saving the centre picture and the print menu.
 void hauptfenster_formulare_registrieren();

@@ -56,7 +56,7 @@ void Timer1_Timer() {
 }
 
 void eroeffnung_schritt() {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     PictureBox& bild = *f.Picture1;
     const double w = bild.breite();
     const double h = bild.hoehe();
@@ -91,7 +91,7 @@ void eroeffnung_schritt() {
 }
 
 void kader_schritt() {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     PictureBox& bild = *f.Picture1;
     const double w = bild.breite();
     const double h = bild.hoehe();

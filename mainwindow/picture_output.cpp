@@ -58,7 +58,7 @@ void Command7_Click() { bildschirmausdruck(); }
 
 // --- Saving the centre picture ---------------------------------------------------------------
 
-Form81::Form81() : Form(QString::fromLatin1(kName)) {
+HauptbildSpeichernFenster::HauptbildSpeichernFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Hauptbildspeichern"));
     Frame1 = new Frame(QStringLiteral("Hauptbild"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -72,7 +72,7 @@ Form81::Form81() : Form(QString::fromLatin1(kName)) {
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
 
-void Form81::Load() {
+void HauptbildSpeichernFenster::Load() {
     setFont(QFont(QStringLiteral("Tahoma")));
     // 0.4 x 0.2 of the main window, centred on the screen.
     const QRectF haupt = lageTwips(&hauptfenster());
@@ -97,14 +97,14 @@ void Form81::Load() {
     Text1->setText(vorgabe);
 }
 
-QString Form81::zielpfad(const QString& getippt) {
+QString HauptbildSpeichernFenster::zielpfad(const QString& getippt) {
     QString p = getippt.trimmed();
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (p.isEmpty()) return {};
     return QDir::cleanPath(QDir(arbeitsordner()).absoluteFilePath(p));
 }
 
-void Form81::Command2_Click() {
+void HauptbildSpeichernFenster::Command2_Click() {
     const QString getippt = Text1->text();
     const QString ziel = zielpfad(getippt);
     // A name that is only a folder ("Bilder/") is no file to write.
@@ -119,6 +119,6 @@ void Form81::Command2_Click() {
     Hide();
 }
 
-void Form81::Command3_Click() { Hide(); }
+void HauptbildSpeichernFenster::Command3_Click() { Hide(); }
 
 }  // namespace pwk

@@ -1,5 +1,5 @@
 // Taking the centre picture out of the program as it stands, whatever view was drawn last:
-// the button "Bildschirmausdruck" prints it fitted to the page, and the window Form81
+// the button "Bildschirmausdruck" prints it fitted to the page, and the window HauptbildSpeichernFenster
 // ("Hauptbild speichern") saves it as a picture file under a path the user types.
 #pragma once
 
@@ -41,11 +41,11 @@ void Command7_Click();
 
 // "Hauptbildspeichern": saves the centre picture as PNG, JPEG or a Windows bitmap, chosen
 // by the extension of the typed path.
-class Form81 : public Form {
+class HauptbildSpeichernFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form81";
-    Form81();
+    static constexpr const char* kName = "HauptbildSpeichernFenster";
+    HauptbildSpeichernFenster();
 
     QGroupBox* Frame1;  // "Hauptbild"
     QLabel* Label2;  // "Speicherort:"

@@ -110,57 +110,57 @@ void druckfenster_zeigen(const QString& fenster) {
 }
 
 void Spielerkaderdrucken_Click() {
-    kaderDruck(QStringLiteral("Wollen Sie wirklich den Spielerkader drucken?"), QStringLiteral("Form15"));
+    kaderDruck(QStringLiteral("Wollen Sie wirklich den Spielerkader drucken?"), QStringLiteral("KaderDruckSeite"));
 }
 
 void FSPSDrucken_Click() {
-    kaderDruck(QStringLiteral("Wollen Sie wirklich den Spielerkader (FS und PS) drucken?"), QStringLiteral("Form66"));
+    kaderDruck(QStringLiteral("Wollen Sie wirklich den Spielerkader (FS und PS) drucken?"), QStringLiteral("KaderPokalFreundschaftDruckSeite"));
 }
 
 void Sp2_Click() {
     kaderDruck(QStringLiteral("Wollen Sie wirklich den Spielerkader (mit Adressen, Telefonnummern, ...) drucken?"),
-               QStringLiteral("Form21"));
+               QStringLiteral("AdresslisteDruckSeite"));
 }
 
 void Tabellendrucken_Click() {
-    if (ligen_pruefen()) druckfenster_zeigen(QStringLiteral("Form28"));
+    if (ligen_pruefen()) druckfenster_zeigen(QStringLiteral("SaisontabellenLigenDialog"));
 }
 
 void spielplandrucken_Click() {
-    if (ligen_pruefen()) druckfenster_zeigen(QStringLiteral("Form30"));
+    if (ligen_pruefen()) druckfenster_zeigen(QStringLiteral("SaisonergebnisseLigenDialog"));
 }
 
-void TabelleSpieltag_Click() { druckfenster_zeigen(QStringLiteral("Form43")); }
+void TabelleSpieltag_Click() { druckfenster_zeigen(QStringLiteral("TabelleSpieltagDruckFenster")); }
 
-void SpielplanD_Click() { druckfenster_zeigen(QStringLiteral("Form44")); }
+void SpielplanD_Click() { druckfenster_zeigen(QStringLiteral("SpielplanDruckFenster")); }
 
 void TabTraining_Click() {
     frageDruck(QStringLiteral("Wollen Sie wirklich die Tabelle-Trainingsweltmeister drucken?"),
-               QStringLiteral("Form49"));
+               QStringLiteral("TrainingsweltmeisterDruckSeite"));
 }
 
 void aktuellerMonatDrucken_Click() {
     frageDruck(QStringLiteral("Wollen Sie wirklich den Kalender für den aktuellen Monat drucken?"),
-               QStringLiteral("Form54"));
+               QStringLiteral("MonatskalenderDruckSeite"));
 }
 
 void monateweiter_Click() {
     frageDruck(QStringLiteral("Wollen Sie wirklich den Kalender für die nächsten 6 Monate drucken?"),
-               QStringLiteral("Form67"));
+               QStringLiteral("SechsMonateDruckSeite"));
 }
 
 void SpielernotenDrucken_Click() {
-    frageDruck(QStringLiteral("Wollen Sie wirklich die Übersicht Spielernoten drucken?"), QStringLiteral("Form68"));
+    frageDruck(QStringLiteral("Wollen Sie wirklich die Übersicht Spielernoten drucken?"), QStringLiteral("SpielernotenDruckSeite"));
 }
 
 void Jahreskalenderdrucken_Click() {
     if (!spieler_pruefen()) return;
-    frageDruck(QStringLiteral("Wollen Sie wirklich die Spielerübersicht drucken?"), QStringLiteral("Form22"));
+    frageDruck(QStringLiteral("Wollen Sie wirklich die Spielerübersicht drucken?"), QStringLiteral("SpielerJahreskalenderDruckSeite"));
 }
 
 void saisonstatistiken_drucken() {
     if (!spiele_pruefen()) return;
-    frageDruck(QStringLiteral("Wollen Sie wirklich die Saisonstatistiken drucken?"), QStringLiteral("Form47"));
+    frageDruck(QStringLiteral("Wollen Sie wirklich die Saisonstatistiken drucken?"), QStringLiteral("TrainingsdateienLadenFenster"));
 }
 
 void tabelle_spieltag_zeigen() { TabelleSpieltag_Click(); }

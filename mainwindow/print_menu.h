@@ -53,7 +53,7 @@ void SpielernotenDrucken_Click();
 void Jahreskalenderdrucken_Click();
 
 // Two procedures no menu entry reaches: the season statistics (games check, question, then
-// the training-file download dialog Form47) and the table and match-day dialog.
+// the training-file download dialog TrainingsdateienLadenFenster) and the table and match-day dialog.
 void saisonstatistiken_drucken();
 void tabelle_spieltag_zeigen();
 

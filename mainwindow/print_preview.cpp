@@ -42,8 +42,8 @@ bool inTabelle(const QString& schluessel) {
 }
 
 void vorschauVerbergen() {
-    if (Forms::isLoaded<Form75>()) {
-        Forms::of<Form75>().Hide();
+    if (Forms::isLoaded<DruckvorschauFenster>()) {
+        Forms::of<DruckvorschauFenster>().Hide();
     }
 }
 
@@ -390,7 +390,7 @@ void druckergebnis_melden(const DruckErgebnis& ergebnis, const QString& aufDruck
 
 // --- Print preview -----------------------------------------------------------------------
 
-Form75::Form75() : Form(kName) {
+DruckvorschauFenster::DruckvorschauFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Drucken"));
     Frame1 = new Frame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -405,13 +405,13 @@ Form75::Form75() : Form(kName) {
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
-void Form75::Load() {
+void DruckvorschauFenster::Load() {
     // 0.4 x 0.6 of the main window, centred on the screen. Before the main window exists
     // the screen stands in for it (the main window takes the whole screen).
     double W = bildschirmBreiteTwips();
     double H = bildschirmHoeheTwips();
-    if (Forms::isLoaded(QString::fromLatin1(form1::kName))) {
-        if (const Form* haupt = Forms::get(QString::fromLatin1(form1::kName))) {
+    if (Forms::isLoaded(QString::fromLatin1(HauptFenster::kName))) {
+        if (const Form* haupt = Forms::get(QString::fromLatin1(HauptFenster::kName))) {
             const QRectF lage = lageTwips(haupt);
             if (lage.width() > 0 && lage.height() > 0) {
                 W = lage.width();
@@ -430,9 +430,9 @@ void Form75::Load() {
     setzeLageTwips(Command2, 0.7 * w, 0.76 * h, 0.2 * w, 0.1 * h);
 }
 
-void Form75::Activate() { seiteAnzeigen(); }
+void DruckvorschauFenster::Activate() { seiteAnzeigen(); }
 
-SeitenErgebnis Form75::seiteAnzeigen() {
+SeitenErgebnis DruckvorschauFenster::seiteAnzeigen() {
     // The page is drawn at the page's own size, as the printer window draws it, and shown
     // scaled down as a whole: text, lines and boxes shrink together, so nothing overlaps
     // in the preview that does not overlap on paper.
@@ -484,23 +484,23 @@ void seite_verkleinert_zeigen(const PictureBox& seite, PictureBox& anzeige) {
                                gezeigt.height() * kTwipsProPixel);
 }
 
-double Form75::vorschauMassstab() const { return seiten_massstab(*Seite, *Picture1); }
+double DruckvorschauFenster::vorschauMassstab() const { return seiten_massstab(*Seite, *Picture1); }
 
-void Form75::seiteZeigen() { seite_verkleinert_zeigen(*Seite, *Picture1); }
+void DruckvorschauFenster::seiteZeigen() { seite_verkleinert_zeigen(*Seite, *Picture1); }
 
-void Form75::Command1_Click() {
+void DruckvorschauFenster::Command1_Click() {
     // Every "Drucken" prints: a printer window still loaded prints again.
-    const bool geladen = Forms::isLoaded<Form74>();
-    Form* fenster = Forms::get(QString::fromLatin1(Form74::kName));  // loading it prints
-    auto* drucker = qobject_cast<Form74*>(fenster);
+    const bool geladen = Forms::isLoaded<AnsichtDruckSeite>();
+    Form* fenster = Forms::get(QString::fromLatin1(AnsichtDruckSeite::kName));  // loading it prints
+    auto* drucker = qobject_cast<AnsichtDruckSeite*>(fenster);
     if (drucker && geladen) drucker->drucken();
 }
 
-void Form75::Command2_Click() { Hide(); }
+void DruckvorschauFenster::Command2_Click() { Hide(); }
 
 // --- Printer window ----------------------------------------------------------------------
 
-Form74::Form74() : DruckSeitenFenster(QString::fromLatin1(kName)) {
+AnsichtDruckSeite::AnsichtDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Drucken"));
     setAutoFillBackground(true);
     QPalette farben = palette();
@@ -508,14 +508,14 @@ Form74::Form74() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setPalette(farben);
 }
 
-SeitenErgebnis Form74::seiteZeichnen() {
+SeitenErgebnis AnsichtDruckSeite::seiteZeichnen() {
     seiten_ = 1;
     return druckseite_zeichnen({*this, *Picture1, DruckFensterArt::Drucker, seite_, &seiten_}, &seitenFehler);
 }
 
-void Form74::Load() { letzterDruck_ = seite_drucken(*this); }
+void AnsichtDruckSeite::Load() { letzterDruck_ = seite_drucken(*this); }
 
-DruckErgebnis Form74::drucken() {
+DruckErgebnis AnsichtDruckSeite::drucken() {
     letzterDruck_ = seite_drucken(*this);
     return letzterDruck_;
 }
@@ -523,8 +523,8 @@ DruckErgebnis Form74::drucken() {
 // --- Registration ------------------------------------------------------------------------
 
 void druckfenster_registrieren() {
-    Forms::registerForm<Form75>();
-    Forms::registerForm<Form74>();
+    Forms::registerForm<DruckvorschauFenster>();
+    Forms::registerForm<AnsichtDruckSeite>();
 }
 
 }  // namespace pwk

@@ -1,8 +1,8 @@
 // Printing the view drawn last.
 //
 // A printable view writes its print keyword into \temp\druck_aktuell. The print preview
-// window Form75 ("Drucken") reads it at every activation and draws the matching page into
-// its picture; its button "Drucken" opens the printer window Form74, which draws the same
+// window DruckvorschauFenster ("Drucken") reads it at every activation and draws the matching page into
+// its picture; its button "Drucken" opens the printer window AnsichtDruckSeite, which draws the same
 // page into a page picture of 12240 x 27360 twips and prints it as one page (on the
 // default printer, or into a PDF file when no printer is set up).
 //
@@ -203,11 +203,11 @@ DruckErgebnis seite_drucken(DruckSeitenFenster& fenster);
 // Print preview: shows the page of the view drawn last; "Drucken" prints it. The page is
 // drawn at its printed size into the hidden picture Seite and shown in Picture1 scaled
 // down through one scale.
-class Form75 : public Form {
+class DruckvorschauFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form75";
-    Form75();
+    static constexpr const char* kName = "DruckvorschauFenster";
+    DruckvorschauFenster();
 
     QGroupBox* Frame1;  // frame without a caption
     PictureBox* Picture1;
@@ -236,11 +236,11 @@ private:
 
 // Printer window: draws the page of the keyword into its page picture and prints it. It
 // stays hidden; the user sees only the outcome.
-class Form74 : public DruckSeitenFenster {
+class AnsichtDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form74";
-    Form74();
+    static constexpr const char* kName = "AnsichtDruckSeite";
+    AnsichtDruckSeite();
 
     // Prints the page again (every "Drucken" of the preview prints).
     DruckErgebnis drucken() override;
@@ -259,7 +259,7 @@ private:
     int seiten_ = 1;
 };
 
-// Registers Form75 and Form74 with the window registry.
+// Registers DruckvorschauFenster and AnsichtDruckSeite with the window registry.
 void druckfenster_registrieren();
 
 }  // namespace pwk

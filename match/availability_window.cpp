@@ -18,7 +18,7 @@ QString zahl(const std::optional<int>& w) { return w ? QString::number(*w) : QSt
 
 }  // namespace
 
-Form50::Form50() : Form(QString::fromLatin1(kName)) {
+VerfuegbarkeitFenster::VerfuegbarkeitFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Verfügbarkeit"));
     Label1 = new Label(this, QStringLiteral("Label1"),
                        QStringLiteral("Spielerkader: (Klicken Sie auf einen Spieler (rot = nicht verfügbar für dieses Spiel))"));
@@ -29,12 +29,12 @@ Form50::Form50() : Form(QString::fromLatin1(kName)) {
     verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
-void Form50::Load() {
+void VerfuegbarkeitFenster::Load() {
     verfuegbarkeit_zuruecksetzen();
     // Half the match plan window's width and 0.85 of its height.
     const QSizeF haupt = hauptfenster_groesse_twips();
     QSizeF plan = haupt;
-    if (Forms::isLoaded<Form48>()) plan = lageTwips(&Forms::of<Form48>()).size();
+    if (Forms::isLoaded<MatchplanFenster>()) plan = lageTwips(&Forms::of<MatchplanFenster>()).size();
     const QSizeF g = fenster_mittig_setzen(this, 0.5 * plan.width() / haupt.width(), 0.85 * plan.height() / haupt.height());
     const double wf = g.width(), hf = g.height();
     setzeLageTwips(Label1, 0.05 * wf, 0.05 * hf, 0.9 * wf, 0.05 * hf);
@@ -42,9 +42,9 @@ void Form50::Load() {
     setzeLageTwips(Command1, 0.7 * wf, 0.86 * hf, 0.2 * wf, 0.05 * hf);
 }
 
-void Form50::Activate() { liste_zeichnen(); }
+void VerfuegbarkeitFenster::Activate() { liste_zeichnen(); }
 
-void Form50::liste_zeichnen() {
+void VerfuegbarkeitFenster::liste_zeichnen() {
     const Verfuegbarkeit flags = verfuegbarkeit_lesen();
     PictureBox& b = *Picture1;
     // The 25 bands cover the whole picture; clearing first keeps the display list from
@@ -89,7 +89,7 @@ void Form50::liste_zeichnen() {
     }
 }
 
-void Form50::Picture1_MouseDown(double y) {
+void VerfuegbarkeitFenster::Picture1_MouseDown(double y) {
     const double h = Picture1->scaleHeight() / kVerfuegbarkeitZeilen;
     Verfuegbarkeit flags = verfuegbarkeit_lesen();
     for (int i = 1; i <= kVerfuegbarkeitZeilen; ++i) {

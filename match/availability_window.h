@@ -1,4 +1,4 @@
-// Form50, "Verfügbarkeit": the first 25 players of the current squad with their season
+// VerfuegbarkeitFenster, "Verfügbarkeit": the first 25 players of the current squad with their season
 // figures (league games, substitutions in and out, goals, training sessions attended and
 // among the last four); a click on a row marks that squad row as not available for the
 // next match (red) or available again. The marks live in \temp\verfug only; loading the
@@ -11,11 +11,11 @@
 
 namespace pwk {
 
-class Form50 : public Form {
+class VerfuegbarkeitFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form50";
-    Form50();
+    static constexpr const char* kName = "VerfuegbarkeitFenster";
+    VerfuegbarkeitFenster();
 
     Label* Label1;
     PictureBox* Picture1;  // the list

@@ -57,7 +57,7 @@ const QStringList kPositionen{"Torschütze", "Vorlage1", "Vorlage2", "Vorlage3"}
 
 }  // namespace
 
-Form12::Form12() : Form(kName) {
+SpielereignisseDialog::SpielereignisseDialog() : Form(kName) {
     setWindowTitle(QStringLiteral("Spielereignisse"));
     Frame8 = rahmen(this, "Frame8", {});
     Frame9 = rahmen(this, "Frame9", {});
@@ -140,15 +140,15 @@ Form12::Form12() : Form(kName) {
     Picture1->setBackColor(RGB(0, 192, 0));
     Picture2->setBackColor(RGB(0, 192, 0));
 
-    const std::pair<CommandButton*, void (Form12::*)()> knoepfe[] = {
-        {Command1, &Form12::Command1_Click},   {Command2, &Form12::Command2_Click},
-        {Command3, &Form12::Command3_Click},   {Command4, &Form12::Command4_Click},
-        {Command5, &Form12::Command5_Click},   {Command6, &Form12::Command6_Click},
-        {Command7, &Form12::Command7_Click},   {Command8, &Form12::Command8_Click},
-        {Command9, &Form12::Command9_Click},   {Command10, &Form12::Command10_Click},
-        {Command11, &Form12::Command11_Click}, {Command12, &Form12::Command12_Click},
-        {Command13, &Form12::Command13_Click}, {Command14, &Form12::Command14_Click},
-        {Command15, &Form12::Command15_Click}, {Command16, &Form12::Command16_Click}};
+    const std::pair<CommandButton*, void (SpielereignisseDialog::*)()> knoepfe[] = {
+        {Command1, &SpielereignisseDialog::Command1_Click},   {Command2, &SpielereignisseDialog::Command2_Click},
+        {Command3, &SpielereignisseDialog::Command3_Click},   {Command4, &SpielereignisseDialog::Command4_Click},
+        {Command5, &SpielereignisseDialog::Command5_Click},   {Command6, &SpielereignisseDialog::Command6_Click},
+        {Command7, &SpielereignisseDialog::Command7_Click},   {Command8, &SpielereignisseDialog::Command8_Click},
+        {Command9, &SpielereignisseDialog::Command9_Click},   {Command10, &SpielereignisseDialog::Command10_Click},
+        {Command11, &SpielereignisseDialog::Command11_Click}, {Command12, &SpielereignisseDialog::Command12_Click},
+        {Command13, &SpielereignisseDialog::Command13_Click}, {Command14, &SpielereignisseDialog::Command14_Click},
+        {Command15, &SpielereignisseDialog::Command15_Click}, {Command16, &SpielereignisseDialog::Command16_Click}};
     for (const auto& [k, f] : knoepfe) verbinden(k, &QPushButton::clicked, this, [this, f = f] { (this->*f)(); });
     verbinden(Picture1, &PictureBox::mouseDown, this,
               [this](int k, int u, double x, double y) { Picture1_MouseDown(k, u, x, y); });
@@ -156,7 +156,7 @@ Form12::Form12() : Form(kName) {
               [this](int k, int u, double x, double y) { Picture2_MouseDown(k, u, x, y); });
 }
 
-void Form12::Load() {
+void SpielereignisseDialog::Load() {
     Combo14->setText(QStringLiteral("Rot"));
     Text1->setText(heute().toString());
 
@@ -211,7 +211,7 @@ void Form12::Load() {
     if (!fehler.isEmpty()) msgbox(fehler, Knoepfe::Ok, kInfo);
 }
 
-void Form12::platzieren() {
+void SpielereignisseDialog::platzieren() {
     const QSizeF haupt = hauptfenster_groesse_twips();
     const double W = 0.95 * haupt.width();
     const double H = 0.95 * haupt.height();
@@ -257,7 +257,7 @@ void Form12::platzieren() {
                    {Picture1, 0.05, 0.1, 0.45, 0.85}, {Picture2, 0.05, 0.1, 0.45, 0.85}});
 }
 
-void Form12::Activate() {
+void SpielereignisseDialog::Activate() {
     std::vector<Spielereignis> ereignisse;
     try {
         ereignisse = spieleingeben_lesen();
@@ -270,7 +270,7 @@ void Form12::Activate() {
     listenAnlegen(liga->toText(), {.nur_bei_fehlender_freundschaftsliste = true});
 }
 
-void Form12::ereignisSpeichern(const QString& art, const std::array<std::optional<QString>, 5>& texte,
+void SpielereignisseDialog::ereignisSpeichern(const QString& art, const std::array<std::optional<QString>, 5>& texte,
                                bool nach_minute) {
     const std::optional<int> minute = minute_aus_text(Combo18->text());
     if (!minute) {
@@ -280,40 +280,40 @@ void Form12::ereignisSpeichern(const QString& art, const std::array<std::optiona
     ereignisliste_zeichnen(*Picture3, ereignis_anhaengen(art, texte, *minute, nach_minute));
 }
 
-void Form12::Command1_Click() {
+void SpielereignisseDialog::Command1_Click() {
     ereignisSpeichern(QStringLiteral("Tor"),
                       {Combo1->text(), Combo2->text(), Combo3->text(), Combo4->text(), Combo5->text()}, true);
 }
 
-void Form12::Command2_Click() {
+void SpielereignisseDialog::Command2_Click() {
     ereignisSpeichern(QStringLiteral("Gegentor"),
                       {Combo6->text(), Combo7->text(), Combo9->text(), Combo10->text(), Combo8->text()}, false);
 }
 
-void Form12::Command3_Click() {
+void SpielereignisseDialog::Command3_Click() {
     ereignisSpeichern(QStringLiteral("Auswechslungen"),
                       {Combo11->text(), Combo12->text(), Combo13->text(), std::nullopt, std::nullopt}, false);
 }
 
-void Form12::Command4_Click() {
+void SpielereignisseDialog::Command4_Click() {
     ereignisSpeichern(QStringLiteral("Karten"),
                       {Combo14->text(), Combo15->text(), Combo16->text(), std::nullopt, std::nullopt}, false);
 }
 
-void Form12::Command5_Click() { totreffer_schreiben({}); }
+void SpielereignisseDialog::Command5_Click() { totreffer_schreiben({}); }
 
-void Form12::Command6_Click() {
+void SpielereignisseDialog::Command6_Click() {
     torablauf_schreiben({});
     Picture2->clear();
     spielfeld_zeichnen(*Picture2);
 }
 
-void Form12::Picture1_MouseDown(int, int, double x, double y) {
+void SpielereignisseDialog::Picture1_MouseDown(int, int, double x, double y) {
     torpunkt_zeichnen(*Picture1, x, y);
     totreffer_schreiben({x / Picture1->breite(), y / Picture1->hoehe()});
 }
 
-void Form12::Picture2_MouseDown(int, int, double x, double y) {
+void SpielereignisseDialog::Picture2_MouseDown(int, int, double x, double y) {
     Ablaufpunkte p = torablauf_lesen();
     const int i = kPositionen.indexOf(Combo17->text());
     if (i >= 0) p[static_cast<std::size_t>(i)] = {x / Picture2->breite(), y / Picture2->hoehe()};
@@ -321,16 +321,16 @@ void Form12::Picture2_MouseDown(int, int, double x, double y) {
     torablauf_zeichnen(*Picture2, p);
 }
 
-void Form12::Command7_Click() { ereignisse_leeren(); }
+void SpielereignisseDialog::Command7_Click() { ereignisse_leeren(); }
 
-void Form12::Command8_Click() { ereignisliste_zeichnen(*Picture3, letztes_ereignis_entfernen()); }
+void SpielereignisseDialog::Command8_Click() { ereignisliste_zeichnen(*Picture3, letztes_ereignis_entfernen()); }
 
-void Form12::Command9_Click() {
+void SpielereignisseDialog::Command9_Click() {
     Hide();
-    oeffnen<Form11>();
+    oeffnen<AufstellungFenster>();
 }
 
-void Form12::Command10_Click() {
+void SpielereignisseDialog::Command10_Click() {
     // The opponent as typed: a club's name may hold "/" ("SG A/B"); its files keep it as "∕".
     const QString gegner = Combo20->text();
     const bool freundschaft = Check1->value() == 1;
@@ -358,7 +358,7 @@ void Form12::Command10_Click() {
     try {
         liga = dateien::aktuelle_liga_lesen();
         if (ligaspiel && msgbox(kFrageLigaspiel, Knoepfe::JaNein, kInfo) != Antwort::Ja) return;
-        Form11& brett = Forms::of<Form11>();
+        AufstellungFenster& brett = Forms::of<AufstellungFenster>();
         spiel.aufstellung = brett.aufstellung();
         spiel.taktik = brett.taktik();
         plan = ereignisspiel_planen(spiel, liga);
@@ -380,15 +380,15 @@ void Form12::Command10_Click() {
         return;
     }
     msgbox(kMeldungLigaspiel, Knoepfe::Ok, kInfo);
-    if (Forms::isLoaded<form1>()) {
-        ListBox* liste = Forms::of<form1>().List3;
+    if (Forms::isLoaded<HauptFenster>()) {
+        ListBox* liste = Forms::of<HauptFenster>().List3;
         liste->clear();
         for (const SpielEintrag& e : plan.liste) liste->addItem(e.schluessel);
     }
     Hide();
 }
 
-void Form12::Command11_Click() {
+void SpielereignisseDialog::Command11_Click() {
     Ereignisspiel spiel;
     spiel.gegner = Combo20->text();
     spiel.saison = Combo19->text();
@@ -406,7 +406,7 @@ void Form12::Command11_Click() {
     noten_oeffnen(schluessel);
 }
 
-void Form12::datumVerschieben(int tage) {
+void SpielereignisseDialog::datumVerschieben(int tage) {
     const std::optional<Date> d = datum_aus_text(Text1->text());
     if (!d) {
         msgbox(kMeldungDatumsangabe, Knoepfe::Ok, kInfo);
@@ -415,16 +415,16 @@ void Form12::datumVerschieben(int tage) {
     Text1->setText(d->addDays(tage).toString());
 }
 
-void Form12::Command12_Click() { datumVerschieben(-1); }
-void Form12::Command13_Click() { datumVerschieben(1); }
-void Form12::Command14_Click() { Hide(); }
-void Form12::Command15_Click() { msgbox(kMeldungInfoFsPs, Knoepfe::Ok, kInfo); }
+void SpielereignisseDialog::Command12_Click() { datumVerschieben(-1); }
+void SpielereignisseDialog::Command13_Click() { datumVerschieben(1); }
+void SpielereignisseDialog::Command14_Click() { Hide(); }
+void SpielereignisseDialog::Command15_Click() { msgbox(kMeldungInfoFsPs, Knoepfe::Ok, kInfo); }
 
-void Form12::Command16_Click() {
+void SpielereignisseDialog::Command16_Click() {
     // The summary page prints at every click; until it is attached, nothing happens.
     if (const auto& drucken = hauptfenster_prozeduren().spielzusammenfassung_drucken) drucken();
 }
 
-void ereignisdialog_registrieren() { Forms::registerForm<Form12>(); }
+void ereignisdialog_registrieren() { Forms::registerForm<SpielereignisseDialog>(); }
 
 }  // namespace pwk

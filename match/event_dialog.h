@@ -1,4 +1,4 @@
-// Form12 "Spielereignisse": the older match-event dialog. It records a match event by event
+// SpielereignisseDialog "Spielereignisse": the older match-event dialog. It records a match event by event
 // in the working files below \temp, saves it as a league, cup or friendly game, gives it an
 // empty grade file and prints a summary of it.
 #pragma once
@@ -10,11 +10,11 @@
 
 namespace pwk {
 
-class Form12 : public Form {
+class SpielereignisseDialog : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form12";
-    Form12();
+    static constexpr const char* kName = "SpielereignisseDialog";
+    SpielereignisseDialog();
 
     Frame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6, *Frame7, *Frame8, *Frame9;
     CommandButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8, *Command9,

@@ -60,7 +60,7 @@ bool auswahlLesen(Auswahl& a) {
 
 }  // namespace
 
-Form80::Form80() : Form(kName) {
+SpielAnlegenFenster::SpielAnlegenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Datei erstellen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Frame1 = new Frame(QStringLiteral("Spiele erstellen"), this);
@@ -88,7 +88,7 @@ Form80::Form80() : Form(kName) {
     verbinden(Command6, &QPushButton::clicked, this, [this] { datum_schieben(30); });
 }
 
-void Form80::Load() {
+void SpielAnlegenFenster::Load() {
     const QSizeF rahmen = spielart_dialog_legen(this, Frame1, Label1, Combo1, Command1, Command2);
     const double fw = rahmen.width();
     const double fh = rahmen.height();
@@ -107,13 +107,13 @@ void Form80::Load() {
     ligaModus(true);
 }
 
-void Form80::ligaModus(bool liga) {
+void SpielAnlegenFenster::ligaModus(bool liga) {
     for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label3, Text1, Text2, Command3, Command4, Command5, Command6})
         w->setVisible(!liga);
     List1->setVisible(liga);
 }
 
-void Form80::Combo1_Click() {
+void SpielAnlegenFenster::Combo1_Click() {
     const bool liga = Combo1->text() == kLigaspiele;
     ligaModus(liga);
     Auswahl a;
@@ -135,7 +135,7 @@ void Form80::Combo1_Click() {
     }
 }
 
-void Form80::Command1_Click() {
+void SpielAnlegenFenster::Command1_Click() {
     const std::optional<SpielArt> art = spielart_aus_text(Combo1->text());
     const bool liga = art == SpielArt::Ligaspiele;
     const QString key = liga ? (List1->listIndex() < 0 ? QString() : List1->text()) : Text1->text();
@@ -190,9 +190,9 @@ void Form80::Command1_Click() {
     Hide();
 }
 
-void Form80::Command2_Click() { Hide(); }
+void SpielAnlegenFenster::Command2_Click() { Hide(); }
 
-void Form80::datum_schieben(int tage) {
+void SpielAnlegenFenster::datum_schieben(int tage) {
     const std::optional<Date> datum = Date::parseGerman(Text2->text());
     if (!datum) {
         msgbox(kMeldungDatum, Knoepfe::Ok, QStringLiteral("Info"));

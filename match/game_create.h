@@ -23,11 +23,11 @@ inline const QString kMeldungSpielart =
     QStringLiteral("Bitte wählen Sie Ligaspiele, Freundschaftsspiele oder Pokalspiele aus.");
 inline const QString kMeldungDatum = QStringLiteral("Fehler! Geben Sie ein korrektes Datum ein.");
 
-class Form80 : public Form {
+class SpielAnlegenFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form80";
-    Form80();
+    static constexpr const char* kName = "SpielAnlegenFenster";
+    SpielAnlegenFenster();
 
     Frame* Frame1;  // "Spiele erstellen"
     Label* Label1;

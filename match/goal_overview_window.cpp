@@ -139,7 +139,7 @@ Vorlagenzonen toruebersicht_zeichnen(PictureBox& b, const QString& ansicht, cons
     return z;
 }
 
-Form69::Form69() : Form(QString::fromLatin1(kName)) {
+TorUebersichtFenster::TorUebersichtFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Torübersicht"));
     Frame1 = new Frame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -158,7 +158,7 @@ Form69::Form69() : Form(QString::fromLatin1(kName)) {
     verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
-void Form69::Load() {
+void TorUebersichtFenster::Load() {
     const QSizeF f = fenster_mittig_setzen(this, 0.5, 0.8);
     const double W = f.width(), H = f.height();
     setzeLageTwips(Frame1, 0.02 * W, 0.02 * H, 0.95 * W, 0.1 * H);
@@ -185,12 +185,12 @@ void Form69::Load() {
     Combo1->setText(QStringLiteral("Torpositionen"));
 }
 
-void Form69::Activate() {
+void TorUebersichtFenster::Activate() {
     Picture1->clear();
     spielfeld_zeichnen(*Picture1);
 }
 
-void Form69::tore_anzeigen() {
+void TorUebersichtFenster::tore_anzeigen() {
     // A missing selection or squad file, or a damaged game list: the reader's message and
     // nothing drawn. No game list: no games. A listed game that cannot be read adds nothing
     // and is named once after the drawing.

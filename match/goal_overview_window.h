@@ -1,4 +1,4 @@
-// Form69, "Torübersicht": where the goals of the recorded league games of the current
+// TorUebersichtFenster, "Torübersicht": where the goals of the recorded league games of the current
 // league were shot from, or the chain of up to three passes before them, on the pitch in
 // front of the goal, for all players or one scorer. The view "Vorlagen1" also counts the
 // last passes over the left, through the centre and over the right, with their shares.
@@ -28,11 +28,11 @@ struct Vorlagenzonen {
 Vorlagenzonen toruebersicht_zeichnen(PictureBox& bild, const QString& ansicht, const QString& spieler,
                                      const std::vector<Spieldatei>& spiele);
 
-class Form69 : public Form {
+class TorUebersichtFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form69";
-    Form69();
+    static constexpr const char* kName = "TorUebersichtFenster";
+    TorUebersichtFenster();
 
     Frame* Frame1;
     Label* Label1;  // "Auswahl:"

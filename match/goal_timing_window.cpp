@@ -11,9 +11,9 @@
 
 namespace pwk {
 
-Form23::Form23() : StatistikFenster(kName, QStringLiteral("Wann fielen die Tore?"), 0.5, 0.85, 0.9) {}
+TorzeitenFenster::TorzeitenFenster() : StatistikFenster(kName, QStringLiteral("Wann fielen die Tore?"), 0.5, 0.85, 0.9) {}
 
-void Form23::Activate() {
+void TorzeitenFenster::Activate() {
     // No keyword and no no-data band: a file that cannot be read leaves empty charts under
     // the heading, and its message is shown after the drawing.
     Torzeiten t;

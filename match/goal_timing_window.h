@@ -1,4 +1,4 @@
-// Form23, "Wann fielen die Tore?": the three goal timing charts (goals, goals against and
+// TorzeitenFenster, "Wann fielen die Tore?": the three goal timing charts (goals, goals against and
 // substitutions by 15-minute period over the recorded league games of the current league)
 // in a window of their own, under a grey heading, without totals. Redrawn from the files
 // whenever it comes to the front.
@@ -8,11 +8,11 @@
 
 namespace pwk {
 
-class Form23 : public StatistikFenster {
+class TorzeitenFenster : public StatistikFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form23";
-    Form23();
+    static constexpr const char* kName = "TorzeitenFenster";
+    TorzeitenFenster();
 
 protected:
     void Activate() override;

@@ -20,7 +20,7 @@ namespace {
 
 const QString kInfo = QStringLiteral("Info");
 
-Form61& fenster() { return Forms::of<Form61>(); }
+NotenErfassungFenster& fenster() { return Forms::of<NotenErfassungFenster>(); }
 QString schluessel() { return fenster().spielschluessel(); }
 
 int kaderAnzahl() { return datenbestand().kader_daten.kader_anzahl; }
@@ -59,7 +59,7 @@ QColor statusfarbe(const QString& name, const Spieldatei& spiel) {
     return c;
 }
 
-void kommentarUebernehmen(Form61& f) {
+void kommentarUebernehmen(NotenErfassungFenster& f) {
     NotenDaten& d = f.noten_daten;
     if (d.aktuelle_zeile > 0 && d.aktuelle_zeile < static_cast<int>(d.kommentar.size()))
         d.kommentar[static_cast<std::size_t>(d.aktuelle_zeile)] = f.Text1->text();
@@ -70,7 +70,7 @@ void kommentarUebernehmen(Form61& f) {
 // --- the grade procedures ---------------------------------------------------------------------
 
 void notendatei_laden() {
-    Form61& f = fenster();
+    NotenErfassungFenster& f = fenster();
     NotenDaten& d = f.noten_daten;
     // A comment box left from an earlier game never writes into this one's rows.
     d.aktuelle_zeile = 0;
@@ -117,7 +117,7 @@ void notendatei_laden() {
 }
 
 void notenerfassung_zeichnen() {
-    Form61& f = fenster();
+    NotenErfassungFenster& f = fenster();
     PictureBox& b = *f.Picture2;
     const NotenDaten& d = f.noten_daten;
     b.clear();
@@ -151,7 +151,7 @@ void notenerfassung_zeichnen() {
 }
 
 void note_klick(double x, double y) {
-    Form61& f = fenster();
+    NotenErfassungFenster& f = fenster();
     NotenDaten& d = f.noten_daten;
     kommentarUebernehmen(f);
     f.Text1->show();
@@ -170,7 +170,7 @@ void note_klick(double x, double y) {
 }
 
 void noten_speichern() {
-    Form61& f = fenster();
+    NotenErfassungFenster& f = fenster();
     NotenDaten& d = f.noten_daten;
     if (!d.spiel_vorhanden) {
         msgbox(kMeldungKeineSpieldatei, Knoepfe::Ok, kInfo);
@@ -212,7 +212,7 @@ Notenschnitt notenschnitt(const QString& schluessel) {
 
 // --- the window ------------------------------------------------------------------------------
 
-Form61::Form61() : Form(kName) {
+NotenErfassungFenster::NotenErfassungFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Notenerfassung"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Frame1 = new Frame(this);
@@ -232,7 +232,7 @@ Form61::Form61() : Form(kName) {
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
-void Form61::Load() {
+void NotenErfassungFenster::Load() {
     const QSizeF groesse = fenster_mittig_setzen(this, 0.8, 0.9);
     const double W = groesse.width();
     const double H = groesse.height();
@@ -252,25 +252,25 @@ void Form61::Load() {
     Text1->hide();
 }
 
-void Form61::Activate() {
+void NotenErfassungFenster::Activate() {
     notendatei_laden();
     Label1->setText(kNotenTitel + schluessel());
     notenerfassung_zeichnen();
     noten_durchschnitt();
 }
 
-QString Form61::spielschluessel() const { return spiel_ ? *spiel_ : Forms::of<Form79>().Combo6->text(); }
+QString NotenErfassungFenster::spielschluessel() const { return spiel_ ? *spiel_ : Forms::of<SpielErfassungFenster>().Combo6->text(); }
 
 void noten_oeffnen(const std::optional<QString>& schluessel) {
-    Forms::of<Form61>().spiel_ = schluessel;
-    oeffnen<Form61>();
+    Forms::of<NotenErfassungFenster>().spiel_ = schluessel;
+    oeffnen<NotenErfassungFenster>();
 }
 
-void Form61::Picture2_MouseDown(int, int, double x, double y) { note_klick(x, y); }
-void Form61::Command1_Click() { noten_speichern(); }
-void Form61::Command2_Click() { Hide(); }
+void NotenErfassungFenster::Picture2_MouseDown(int, int, double x, double y) { note_klick(x, y); }
+void NotenErfassungFenster::Command1_Click() { noten_speichern(); }
+void NotenErfassungFenster::Command2_Click() { Hide(); }
 
-void Form61::noten_durchschnitt() {
+void NotenErfassungFenster::noten_durchschnitt() {
     PictureBox& b = *Picture1;
     b.fontName = QStringLiteral("Tahoma");
     const QString key = schluessel();
@@ -295,11 +295,11 @@ void Form61::noten_durchschnitt() {
     farbtext_an(b, ende + 0.01 * w, 0.4 * h, druckForm(rundeGerade(a, 2)), kSchwarz, true);
 }
 
-void Form61::spieler_eintragen() {
+void NotenErfassungFenster::spieler_eintragen() {
     const Spieldatei gelesen = spieldatei_lesen(spieldatei_praefix(SpielArt::Ligaspiele) + schluessel());
     (void)gelesen;
 }
 
-void Form61::durchschnitt_zeigen() { noten_durchschnitt(); }
+void NotenErfassungFenster::durchschnitt_zeigen() { noten_durchschnitt(); }
 
 }  // namespace pwk

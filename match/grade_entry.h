@@ -32,11 +32,11 @@ struct NotenDaten {
     bool spiel_vorhanden = false;  // the chosen game has its game file: grades may be written
 };
 
-class Form61 : public Form {
+class NotenErfassungFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form61";
-    Form61();
+    static constexpr const char* kName = "NotenErfassungFenster";
+    NotenErfassungFenster();
 
     Frame* Frame1;
     Label* Label1;  // heading

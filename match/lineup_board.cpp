@@ -8,7 +8,7 @@
 
 namespace pwk {
 
-Form11::Form11() : Form(kName) {
+AufstellungFenster::AufstellungFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Aufstellung"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
@@ -25,7 +25,7 @@ Form11::Form11() : Form(kName) {
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void Form11::Load() {
+void AufstellungFenster::Load() {
     const QSizeF groesse = fenster_mittig_setzen(this, 0.8, 0.8);
     const double W = groesse.width();
     const double H = groesse.height();
@@ -55,7 +55,7 @@ void Form11::Load() {
     boxenStellen(positionen);
 }
 
-void Form11::boxenStellen(const std::vector<Taktikposition>& positionen) {
+void AufstellungFenster::boxenStellen(const std::vector<Taktikposition>& positionen) {
     for (ComboBox* box : Combo1) box->hide();
     const double w = Picture1->breite();
     const double h = Picture1->hoehe();
@@ -70,7 +70,7 @@ void Form11::boxenStellen(const std::vector<Taktikposition>& positionen) {
     }
 }
 
-void Form11::Activate() {
+void AufstellungFenster::Activate() {
     PictureBox& b = *Picture1;
     const double w = b.breite();
     const double h = b.hoehe();
@@ -82,29 +82,29 @@ void Form11::Activate() {
     b.line(0.05 * w, 0.5 * h, 0.95 * w, 0.5 * h, kWeiss);
 }
 
-void Form11::List1_Click() {
+void AufstellungFenster::List1_Click() {
     const QStringList taktiken = taktiken_alle_lesen();
     QString name = List1->text();
     if (name.isEmpty() && !taktiken.isEmpty()) name = taktiken.first();
     boxenStellen(taktik_lesen(name));
 }
 
-void Form11::Command1_Click() {
+void AufstellungFenster::Command1_Click() {
     Hide();
-    oeffnen<Form79>();
+    oeffnen<SpielErfassungFenster>();
 }
 
-void Form11::aufstellung_ausblenden() { Hide(); }
+void AufstellungFenster::aufstellung_ausblenden() { Hide(); }
 
-std::array<QString, kAufstellungGroesse> Form11::aufstellung() const {
+std::array<QString, kAufstellungGroesse> AufstellungFenster::aufstellung() const {
     std::array<QString, kAufstellungGroesse> namen;
     for (int i = 0; i < kAufstellungGroesse; ++i) namen[static_cast<std::size_t>(i)] = Combo1(i)->text();
     return namen;
 }
 
-QString Form11::taktik() const { return List1->listIndex() >= 0 ? List1->text() : ungelistet_; }
+QString AufstellungFenster::taktik() const { return List1->listIndex() >= 0 ? List1->text() : ungelistet_; }
 
-void Form11::aufstellung_setzen(const std::array<QString, kAufstellungGroesse>& namen, const QString& taktik) {
+void AufstellungFenster::aufstellung_setzen(const std::array<QString, kAufstellungGroesse>& namen, const QString& taktik) {
     for (int i = 0; i < kAufstellungGroesse; ++i) Combo1(i)->setText(namen[static_cast<std::size_t>(i)]);
     ungelistet_ = taktik;
     List1->setText(taktik);

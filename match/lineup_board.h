@@ -14,11 +14,11 @@
 
 namespace pwk {
 
-class Form11 : public Form {
+class AufstellungFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form11";
-    Form11();
+    static constexpr const char* kName = "AufstellungFenster";
+    AufstellungFenster();
 
     PictureBox* Picture1;  // the pitch; holds the player boxes
     Label* Label1;  // "vorhandene Taktiken:"

@@ -19,26 +19,26 @@
 namespace pwk {
 
 void spiel_formulare_registrieren() {
-    Forms::registerForm<Form10>();
-    Forms::registerForm<Form11>();
-    Forms::registerForm<Form61>();
-    Forms::registerForm<Form64>();
+    Forms::registerForm<TaktikEditorFenster>();
+    Forms::registerForm<AufstellungFenster>();
+    Forms::registerForm<NotenErfassungFenster>();
+    Forms::registerForm<PokalFreundschaftsspieleFenster>();
     ereignisdialog_registrieren();
-    Forms::registerForm<Form77>();
-    Forms::registerForm<Form14>();
-    Forms::registerForm<Form23>();
-    Forms::registerForm<Form69>();
-    Forms::registerForm<Form79>();
-    Forms::registerForm<Form80>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Spieleloeschen_Click, [] { oeffnen<Form77>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Ligaspiel_Click, [] { oeffnen<Form79>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::neueTaktik_Click, [] { oeffnen<Form10>(); });
+    Forms::registerForm<SpieleLoeschenFenster>();
+    Forms::registerForm<MannschaftsstatistikFenster>();
+    Forms::registerForm<TorzeitenFenster>();
+    Forms::registerForm<TorUebersichtFenster>();
+    Forms::registerForm<SpielErfassungFenster>();
+    Forms::registerForm<SpielAnlegenFenster>();
+    hauptfenster_ereignis_setzen(Hauptereignis::Spieleloeschen_Click, [] { oeffnen<SpieleLoeschenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Ligaspiel_Click, [] { oeffnen<SpielErfassungFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::neueTaktik_Click, [] { oeffnen<TaktikEditorFenster>(); });
     mannschaftsstatistik_registrieren();
     matchplan_registrieren();
 }
 
-void aufstellung_zeigen() { oeffnen<Form11>(); }
-void pokal_und_freundschaftsspiele_zeigen() { oeffnen<Form64>(); }
+void aufstellung_zeigen() { oeffnen<AufstellungFenster>(); }
+void pokal_und_freundschaftsspiele_zeigen() { oeffnen<PokalFreundschaftsspieleFenster>(); }
 
 void spiel_zuruecksetzen() {
     kader_zuruecksetzen();

@@ -24,7 +24,7 @@ const QString kInfo = QStringLiteral("Info");
 
 }  // namespace
 
-// --- Form77 ------------------------------------------------------------------------------
+// --- SpieleLoeschenFenster ------------------------------------------------------------------------------
 
 namespace {
 
@@ -38,7 +38,7 @@ void schluesselZeigen(ListBox* liste, const std::vector<SpielEintrag>& eintraege
 
 }  // namespace
 
-Form77::Form77() : Form(kName) {
+SpieleLoeschenFenster::SpieleLoeschenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Spiele löschen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
 
@@ -58,7 +58,7 @@ Form77::Form77() : Form(kName) {
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
-void Form77::Load() {
+void SpieleLoeschenFenster::Load() {
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     const QSizeF rahmen = spielart_dialog_legen(this, Frame1, Label1, Combo1, Command1, Command2);
     const double fw = rahmen.width();
@@ -67,7 +67,7 @@ void Form77::Load() {
     setzeLageTwips(List1, 0.05 * fw, 0.51 * fh, 0.9 * fw, 0.4 * fh);
 }
 
-void Form77::Combo1_Click() {
+void SpieleLoeschenFenster::Combo1_Click() {
     abgesichert([this] {
         const QString liga = dateien::aktuelle_liga_lesen();
         const std::optional<SpielArt> art = spielart_aus_text(Combo1->text());
@@ -76,7 +76,7 @@ void Form77::Combo1_Click() {
     });
 }
 
-void Form77::Command1_Click() {
+void SpieleLoeschenFenster::Command1_Click() {
     const QString schluessel = List1->text();
     if (List1->listIndex() < 0) {
         msgbox(kMeldungAuswaehlen, Knoepfe::OkAbbrechen);
@@ -100,9 +100,9 @@ void Form77::Command1_Click() {
     });
 }
 
-void Form77::Command2_Click() { Hide(); }
+void SpieleLoeschenFenster::Command2_Click() { Hide(); }
 
-// --- Form64 ------------------------------------------------------------------------------
+// --- PokalFreundschaftsspieleFenster ------------------------------------------------------------------------------
 
 namespace {
 
@@ -112,7 +112,7 @@ const QString kLoeschMarke = QStringLiteral("[]");
 
 }  // namespace
 
-Form64::Form64() : Form(kName) {
+PokalFreundschaftsspieleFenster::PokalFreundschaftsspieleFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Pokal- und Freundss."));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
 
@@ -147,7 +147,7 @@ Form64::Form64() : Form(kName) {
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
 
-bool Form64::listeFuellen(SpielArt art, const QString& liga, ListBox* liste) {
+bool PokalFreundschaftsspieleFenster::listeFuellen(SpielArt art, const QString& liga, ListBox* liste) {
     if (!dateiExistiert(spielliste_pfad(art, liga))) return false;
     // A list that exists but cannot be read is reported by the boundary and never replaced.
     const std::vector<SpielEintrag> eintraege = spielliste_lesen(art, liga);
@@ -166,7 +166,7 @@ bool listenAnlegen(const QString& liga, const ListenAnlage& anlage) {
     return true;
 }
 
-void Form64::Activate() {
+void PokalFreundschaftsspieleFenster::Activate() {
     abgesichert([this] {
         const QString liga = dateien::aktuelle_liga_lesen();
         if (!listeFuellen(SpielArt::Freundschaftsspiele, liga, List2) ||
@@ -176,7 +176,7 @@ void Form64::Activate() {
     });
 }
 
-void Form64::loeschen(SpielArt art, ListBox* liste, const QString& frage) {
+void PokalFreundschaftsspieleFenster::loeschen(SpielArt art, ListBox* liste, const QString& frage) {
     abgesichert([&] {
         const QString liga = dateien::aktuelle_liga_lesen();
         const bool gewaehlt = liste->listIndex() >= 0;
@@ -191,10 +191,10 @@ void Form64::loeschen(SpielArt art, ListBox* liste, const QString& frage) {
     });
 }
 
-void Form64::Command1_Click() { Hide(); }
+void PokalFreundschaftsspieleFenster::Command1_Click() { Hide(); }
 
-void Form64::Command2_Click() { loeschen(SpielArt::Pokalspiele, List1, kFragePokalspiel); }
+void PokalFreundschaftsspieleFenster::Command2_Click() { loeschen(SpielArt::Pokalspiele, List1, kFragePokalspiel); }
 
-void Form64::Command3_Click() { loeschen(SpielArt::Freundschaftsspiele, List2, kFrageFreundschaftsspiel); }
+void PokalFreundschaftsspieleFenster::Command3_Click() { loeschen(SpielArt::Freundschaftsspiele, List2, kFrageFreundschaftsspiel); }
 
 }  // namespace pwk

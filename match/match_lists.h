@@ -1,8 +1,8 @@
 // The lists of recorded matches of the current league, and the two windows that take a
 // match off them:
-//  - Form77 "Spiele löschen" (menu "Aufstellung/Taktik" > "Spiele löschen"): choose league,
+//  - SpieleLoeschenFenster "Spiele löschen" (menu "Aufstellung/Taktik" > "Spiele löschen"): choose league,
 //    friendly or cup games, pick one and delete it from its list;
-//  - Form64 "Pokal- und Freundss.": the cup and friendly games side by side, each list with
+//  - PokalFreundschaftsspieleFenster "Pokal- und Freundss.": the cup and friendly games side by side, each list with
 //    its own delete button; it creates the two lists when they are missing.
 // Only the list entry goes; the game file and the grade file of the match stay on disk.
 #pragma once
@@ -15,13 +15,13 @@
 
 namespace pwk {
 
-// --- Form77: "Spiele löschen" --------------------------------------------------------------
+// --- SpieleLoeschenFenster: "Spiele löschen" --------------------------------------------------------------
 
-class Form77 : public Form {
+class SpieleLoeschenFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form77";
-    Form77();
+    static constexpr const char* kName = "SpieleLoeschenFenster";
+    SpieleLoeschenFenster();
 
     Frame* Frame1;  // "Spiele löschen/editieren"
     Label* Label1;  // "Auswahl Liga/Freundschaftsspiel/Pokalspiel"
@@ -39,13 +39,13 @@ protected:
     void Load() override;
 };
 
-// --- Form64: "Pokal- und Freundss." ---------------------------------------------------------
+// --- PokalFreundschaftsspieleFenster: "Pokal- und Freundss." ---------------------------------------------------------
 
-class Form64 : public Form {
+class PokalFreundschaftsspieleFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form64";
-    Form64();
+    static constexpr const char* kName = "PokalFreundschaftsspieleFenster";
+    PokalFreundschaftsspieleFenster();
 
     Frame* Frame1;
     Label* Label1;  // "Pokalspiele"

@@ -58,11 +58,11 @@ bool gelesen(Lesen lesen) {
     return false;
 }
 
-Form11& brett() { return Forms::of<Form11>(); }
+AufstellungFenster& brett() { return Forms::of<AufstellungFenster>(); }
 
 }  // namespace
 
-Form79::Form79() : Form(kName) {
+SpielErfassungFenster::SpielErfassungFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Spielereignisse erfassen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
 
@@ -147,7 +147,7 @@ Form79::Form79() : Form(kName) {
     verbinden(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
 }
 
-void Form79::Load() {
+void SpielErfassungFenster::Load() {
     const QSizeF groesse = fenster_mittig_setzen(this, 0.8, 0.8);
     const double W = groesse.width();
     const double H = groesse.height();
@@ -226,7 +226,7 @@ void Form79::Load() {
 
 // --- game type and loading ---------------------------------------------------------------------
 
-void Form79::spielenamen(const QString& button2) {
+void SpielErfassungFenster::spielenamen(const QString& button2) {
     spieltyp_ = button2;
     for (QPushButton* b : {Command18, Command19, Command20}) faerben(b, RGB(120, 120, 120));
     faerben(button2 == kLiga ? Command18 : button2 == kPokal ? Command19 : Command20, RGB(210, 210, 210));
@@ -237,14 +237,14 @@ void Form79::spielenamen(const QString& button2) {
     for (const SpielEintrag& e : spielliste_lesen(*art, liga)) Combo6->addItem(e.schluessel);
 }
 
-void Form79::spielVergessen() {
+void SpielErfassungFenster::spielVergessen() {
     spieldatei_.clear();
     spiel_ = Spieldatei{};
     aktuell_ = 1;
     Combo6->setListIndex(-1);
 }
 
-void Form79::spiel_laden(const QString& button3) {
+void SpielErfassungFenster::spiel_laden(const QString& button3) {
     if (Combo6->text().isEmpty()) return;
     const std::optional<SpielArt> art = art_des_typs(button3);
     const QString datei = (art ? spieldatei_praefix(*art) : QString()) + Combo6->text();
@@ -271,19 +271,19 @@ void Form79::spiel_laden(const QString& button3) {
     uebersicht1();
 }
 
-void Form79::Combo6_Click() {
+void SpielErfassungFenster::Combo6_Click() {
     spiel_laden(spieltyp_);
     spiel_einzeichnen(Combo6->text());
 }
 
 // --- events ----------------------------------------------------------------------------------
 
-Spielereignis* Form79::aktuellesEreignis() {
+Spielereignis* SpielErfassungFenster::aktuellesEreignis() {
     if (aktuell_ < 1 || aktuell_ > static_cast<int>(spiel_.ereignisse.size())) return nullptr;
     return &spiel_.ereignisse[static_cast<std::size_t>(aktuell_ - 1)];
 }
 
-void Form79::neues_element(const QString& element_art) {
+void SpielErfassungFenster::neues_element(const QString& element_art) {
     spiel_.ereignisse.push_back(Spielereignis::neu(element_art));
     aktuell_ = static_cast<int>(spiel_.ereignisse.size());
     spiel_speichern();
@@ -291,17 +291,17 @@ void Form79::neues_element(const QString& element_art) {
     spiel_einzeichnen(Combo6->text());
 }
 
-void Form79::spiel_speichern() {
+void SpielErfassungFenster::spiel_speichern() {
     if (spieldatei_.isEmpty()) return;
     spieldatei_schreiben(spieldatei_, spiel_);
 }
 
-void Form79::ereignisKnopf_Click(const QString& wort, const QString& art) {
+void SpielErfassungFenster::ereignisKnopf_Click(const QString& wort, const QString& art) {
     if (msgbox(kFrageNeuesElement, Knoepfe::JaNein, QStringLiteral("?")) == Antwort::Ja) neues_element(art);
     steuerelemente(wort);
 }
 
-void Form79::steuerelemente(const QString& button1) {
+void SpielErfassungFenster::steuerelemente(const QString& button1) {
     Frame1->setTitle(button1);
     const std::array<Label*, 5> labels{Label1, Label2, Label3, Label4, Label5};
     const std::array<ComboBox*, 5> combos{Combo1, Combo2, Combo3, Combo4, Combo5};
@@ -319,7 +319,7 @@ void Form79::steuerelemente(const QString& button1) {
     }
 }
 
-void Form79::steuerelemente_eintragen() {
+void SpielErfassungFenster::steuerelemente_eintragen() {
     const Spielereignis* e = aktuellesEreignis();
     if (!e) return;
     const std::array<ComboBox*, 5> combos{Combo1, Combo2, Combo3, Combo4, Combo5};
@@ -335,7 +335,7 @@ void Form79::steuerelemente_eintragen() {
     Label6->setText(strForm(e->minute) + QStringLiteral(". Spielminute"));
 }
 
-void Form79::elemente_einordnen(const QString& stelle) {
+void SpielErfassungFenster::elemente_einordnen(const QString& stelle) {
     Spielereignis* e = aktuellesEreignis();
     if (!e) return;
     const int combo = stelle.mid(1).toInt();
@@ -345,24 +345,24 @@ void Form79::elemente_einordnen(const QString& stelle) {
     e->angabe[static_cast<std::size_t>(a)] = combos[static_cast<std::size_t>(combo - 1)]->text();
 }
 
-void Form79::Slider1_Change() {
+void SpielErfassungFenster::Slider1_Change() {
     Spielereignis* e = aktuellesEreignis();
     if (!e) return;
     e->minute = Slider1->value();
     Label6->setText(strForm(e->minute) + QStringLiteral(". Spielminute"));
 }
 
-void Form79::Command21_Click() {
+void SpielErfassungFenster::Command21_Click() {
     if (aktuell_ > 1) --aktuell_;
     uebersicht1();
 }
 
-void Form79::Command22_Click() {
+void SpielErfassungFenster::Command22_Click() {
     if (aktuell_ < static_cast<int>(spiel_.ereignisse.size())) ++aktuell_;
     uebersicht1();
 }
 
-void Form79::Command25_Click() {
+void SpielErfassungFenster::Command25_Click() {
     if (spieldatei_.isEmpty() || !aktuellesEreignis()) return;
     if (msgbox(kFrageElementLoeschen, Knoepfe::JaNein, QStringLiteral("?")) != Antwort::Ja) return;
     Spieldatei ohne = spiel_;
@@ -373,7 +373,7 @@ void Form79::Command25_Click() {
     uebersicht1();
 }
 
-void Form79::Command1_Click() {
+void SpielErfassungFenster::Command1_Click() {
     if (spieldatei_.isEmpty()) {
         msgbox(kMeldungKeinSpiel, Knoepfe::Ok, kInfo);
         return;
@@ -385,7 +385,7 @@ void Form79::Command1_Click() {
 
 // --- pickers ---------------------------------------------------------------------------------
 
-void Form79::tore_einzeichnen() {
+void SpielErfassungFenster::tore_einzeichnen() {
     const Spielereignis* e = aktuellesEreignis();
     if (!e) return;
     feldbild_zeichnen(*Picture2, e->punkte);
@@ -393,7 +393,7 @@ void Form79::tore_einzeichnen() {
     torbild_zeichnen(*Picture1, gesetzt, e->torpunkt_x * Picture1->breite(), e->torpunkt_y * Picture1->hoehe());
 }
 
-void Form79::Picture1_MouseDown(int, int, double x, double y) {
+void SpielErfassungFenster::Picture1_MouseDown(int, int, double x, double y) {
     Spielereignis* e = aktuellesEreignis();
     if (!e) return;
     torbild_zeichnen(*Picture1, true, x, y);
@@ -401,7 +401,7 @@ void Form79::Picture1_MouseDown(int, int, double x, double y) {
     e->torpunkt_y = y / Picture1->hoehe();
 }
 
-void Form79::Picture2_MouseDown(int, int, double x, double y) {
+void SpielErfassungFenster::Picture2_MouseDown(int, int, double x, double y) {
     Spielereignis* e = aktuellesEreignis();
     if (!e) return;
     std::array<double, 8> punkte = e->punkte;
@@ -419,7 +419,7 @@ void Form79::Picture2_MouseDown(int, int, double x, double y) {
     e->punkte = punkte;
 }
 
-void Form79::Command5_Click() {
+void SpielErfassungFenster::Command5_Click() {
     Spielereignis* e = aktuellesEreignis();
     if (!e) return;
     e->torpunkt_x = 0;
@@ -427,7 +427,7 @@ void Form79::Command5_Click() {
     tore_einzeichnen();
 }
 
-void Form79::Command6_Click() {
+void SpielErfassungFenster::Command6_Click() {
     Spielereignis* e = aktuellesEreignis();
     if (!e) return;
     e->punkte = {};
@@ -436,7 +436,7 @@ void Form79::Command6_Click() {
 
 // --- drawings --------------------------------------------------------------------------------
 
-void Form79::uebersicht1() {
+void SpielErfassungFenster::uebersicht1() {
     ereignisliste_zeichnen(*Picture4, Combo6->text(), spieltyp_, spiel_.ereignisse, aktuell_);
     const Spielereignis* e = aktuellesEreignis();
     if (!e) return;
@@ -449,7 +449,7 @@ void Form79::uebersicht1() {
     tore_einzeichnen();
 }
 
-void Form79::spiel_einzeichnen(const QString& spiel_gegner) {
+void SpielErfassungFenster::spiel_einzeichnen(const QString& spiel_gegner) {
     if (spiel_gegner.isEmpty() || spiel_gegner == QLatin1String("Combo6")) return;
     Spieldatei gespeichert;
     if (!gelesen([&] { gespeichert = spieldatei_lesen(spieldatei_); })) return;
@@ -462,13 +462,13 @@ void Form79::spiel_einzeichnen(const QString& spiel_gegner) {
                                liga ? noten_des_spiels(spiel_gegner) : std::vector<Spielernote>{});
 }
 
-void Form79::Command23_Click() {
+void SpielErfassungFenster::Command23_Click() {
     Frame4->hide();
     Frame5->show();
     Frame6->show();
 }
 
-void Form79::Command24_Click() {
+void SpielErfassungFenster::Command24_Click() {
     Frame4->show();
     Frame5->hide();
     Frame6->hide();
@@ -476,26 +476,26 @@ void Form79::Command24_Click() {
 
 // --- activation and the other windows ----------------------------------------------------------
 
-void Form79::Activate() {
+void SpielErfassungFenster::Activate() {
     if (Combo6->text().isEmpty()) return;
     // A board closed with its close box comes back in its load state: give it the game's
     // line-up and tactic again before taking them over.
-    if (!Forms::isLoaded<Form11>()) brett().aufstellung_setzen(spiel_.aufstellung, spiel_.taktik);
-    Form11& b = brett();
+    if (!Forms::isLoaded<AufstellungFenster>()) brett().aufstellung_setzen(spiel_.aufstellung, spiel_.taktik);
+    AufstellungFenster& b = brett();
     spiel_.aufstellung = b.aufstellung();
     spiel_.taktik = b.taktik();
     spiel_speichern();
     spiel_einzeichnen(Combo6->text());
 }
 
-void Form79::Command9_Click() {
+void SpielErfassungFenster::Command9_Click() {
     brett().Show();
     Hide();
 }
 
-void Form79::Command7_Click() { oeffnen<Form80>(); }
+void SpielErfassungFenster::Command7_Click() { oeffnen<SpielAnlegenFenster>(); }
 
-void Form79::Command8_Click() {
+void SpielErfassungFenster::Command8_Click() {
     if (spieltyp_ != kLiga) {
         msgbox(kMeldungNurLiga);
         return;
@@ -510,6 +510,6 @@ void Form79::Command8_Click() {
     noten_oeffnen(std::nullopt);
 }
 
-void Form79::Command11_Click() { Hide(); }
+void SpielErfassungFenster::Command11_Click() { Hide(); }
 
 }  // namespace pwk

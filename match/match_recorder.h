@@ -22,11 +22,11 @@ inline const QString kFrageNeuesElement = QStringLiteral("Neues Element hinzufü
 inline const QString kFrageElementLoeschen = QStringLiteral("Wollen Sie wirklich dieses Element unwiderruflich löschen?");
 inline const QString kMeldungTaktikFehlt = QStringLiteral("Datei nicht gefunden. [Taktiken]");
 
-class Form79 : public Form {
+class SpielErfassungFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form79";
-    Form79();
+    static constexpr const char* kName = "SpielErfassungFenster";
+    SpielErfassungFenster();
 
     // Type buttons, game combo and window buttons.
     Frame* Frame8;

@@ -28,7 +28,7 @@ const QString kInfo = QStringLiteral("Info");
 const QColor kGrau = RGB(210, 210, 210);
 const QColor kHellgrau = RGB(230, 230, 230);
 
-Form48& fenster() { return Forms::of<Form48>(); }
+MatchplanFenster& fenster() { return Forms::of<MatchplanFenster>(); }
 
 // The print page's box, or none.
 PictureBox* druckbox(int box) {
@@ -197,7 +197,7 @@ void matchplan_daten_laden() {
 // --- Player list --------------------------------------------------------------------------
 
 void spielerliste_zeichnen(double x, double y) {
-    Form48& f = fenster();
+    MatchplanFenster& f = fenster();
     PictureBox& b = *f.Picture4;
     MatchplanDaten& m = matchplan_daten();
     if (m.positionsfilter <= 0 || m.positionsfilter > 15) m.positionsfilter = 1;
@@ -323,7 +323,7 @@ void taktikfeld_zeichnen(double x, double y, const Feldmodus& modus) {
     const bool bank = text && *text == QStringLiteral("Bank");
     const int knopf = std::holds_alternative<int>(modus) ? std::get<int>(modus) : 0;
 
-    Form48& f = fenster();
+    MatchplanFenster& f = fenster();
     PictureBox* b = druck ? druckbox(0) : f.Picture1;
     const std::vector<Taktikposition> pos = gewaehlte_taktik();
     const int P = static_cast<int>(pos.size());
@@ -454,7 +454,7 @@ void formation_zeichnen(int reset, const QString& gruppe, int schritt) {
         }
         m.formation_geladen = true;
     }
-    Form48& f = fenster();
+    MatchplanFenster& f = fenster();
     const bool druck = gruppe == QStringLiteral("Druck");
     PictureBox* b = druck ? druckbox(3) : f.Picture5;
     if (gruppe == QStringLiteral("ANL")) m.anlauflinie_y = m.anlauflinie_y.value_or(0.0) + schritt / 100.0;
@@ -488,7 +488,7 @@ void formation_zeichnen(int reset, const QString& gruppe, int schritt) {
 // --- Opponent analysis -------------------------------------------------------------------
 
 void gegneranalyse_zeichnen(const QString& ziel) {
-    Form48& f = fenster();
+    MatchplanFenster& f = fenster();
     PictureBox* b = ziel == QStringLiteral("Druck") ? druckbox(1) : f.Picture2;
     if (b) {
         b->clear();

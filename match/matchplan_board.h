@@ -1,5 +1,5 @@
 // The match plan board: the player list, the line-up pitch with its bench, the formation
-// with its start line and the opponent analysis of Form48, and the same drawings for the
+// with its start line and the opponent analysis of MatchplanFenster, and the same drawings for the
 // match plan's print page. The state they keep is matchplan_daten() (core/matchplan_daten.h).
 #pragma once
 

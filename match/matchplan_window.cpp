@@ -116,7 +116,7 @@ const QStringList& matchplan_zeitraeume() {
     return l;
 }
 
-Form48::Form48() : Form(QString::fromLatin1(kName)) {
+MatchplanFenster::MatchplanFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Aufstellung (Nächstes Spiel)"));
     Frame1 = rahmen(this, QStringLiteral("Frame1"));
     Frame2 = rahmen(this, QStringLiteral("Frame2"));
@@ -189,13 +189,13 @@ Form48::Form48() : Form(QString::fromLatin1(kName)) {
     verbinden(Combo8, &ComboBox::click, this, [this] { notiz_anfuegen(Combo8, Text6); });
     verbinden(Combo2, &ComboBox::click, this, [this] { Combo2_Click(); });
     verbinden(Combo3, &ComboBox::click, this, [this] { Combo3_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [] { oeffnen<Form50>(); });
+    verbinden(Command1, &QPushButton::clicked, this, [] { oeffnen<VerfuegbarkeitFenster>(); });
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     verbinden(Command4, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
-CommandButton* Form48::Command(int nummer) const {
+CommandButton* MatchplanFenster::Command(int nummer) const {
     switch (nummer) {
         case 1:
             return Command1;
@@ -214,7 +214,7 @@ CommandButton* Form48::Command(int nummer) const {
     }
 }
 
-void Form48::layout() {
+void MatchplanFenster::layout() {
     const QSizeF g = fenster_mittig_setzen(this, 1.0, 1.0);
     const double W = g.width(), H = g.height();
     setzeLageTwips(Frame1, 0.02 * W, 0.02 * H, 0.95 * W, 0.73 * H);
@@ -269,7 +269,7 @@ void Form48::layout() {
     for (PictureBox* p : {Picture2, Picture4}) p->setBackColor(palette().color(QPalette::Window));
 }
 
-void Form48::Load() {
+void MatchplanFenster::Load() {
     // The pitch is drawn twice while loading, the player list and the formation three times
     // (the procedures call each other): only the last drawing of each is rasterised.
     const RasterAufschub einmal_rastern({Picture1, Picture4, Picture5});
@@ -346,14 +346,14 @@ void Form48::Load() {
     matchplan_aufrufen(m.taktikfeld_zeichnen, 0.0, 0.0, Feldmodus(0));
 }
 
-void Form48::Activate() {
+void MatchplanFenster::Activate() {
     MatchplanProzeduren& m = matchplan_prozeduren();
     matchplan_aufrufen(m.matchplan_daten_laden);
     Text2->setVisible(false);
     matchplan_aufrufen(m.spielerliste_zeichnen, 0.0, 0.0);
 }
 
-void Form48::TabStrip1_Click() {
+void MatchplanFenster::TabStrip1_Click() {
     const int seite = TabStrip1->selectedIndex();
     const std::vector<QWidget*> alle = {Picture4, Command5, Command6, Combo1, Combo4, Frame3, Picture5,
                                         Check1,   Combo5,   Text3,    Combo6, Text4,  Combo7, Text5};
@@ -387,26 +387,26 @@ void Form48::TabStrip1_Click() {
     }
 }
 
-void Form48::List1_Click() {
+void MatchplanFenster::List1_Click() {
     MatchplanProzeduren& m = matchplan_prozeduren();
     matchplan_aufrufen(m.taktikfeld_zeichnen, 0.0, 0.0, Feldmodus(0));
     matchplan_aufrufen(m.formation_zeichnen, 1, QStringLiteral("nichts"), 0);
 }
 
-void Form48::notiz_anfuegen(ComboBox* katalog, TextBox* notizen) {
+void MatchplanFenster::notiz_anfuegen(ComboBox* katalog, TextBox* notizen) {
     QString t = notizen->text();
     if (t.size() > 3) t += QStringLiteral("\r\n");
     t += QStringLiteral("  ") + katalog->text();
     notizen->setText(t);
 }
 
-void Form48::Combo2_Click() {
+void MatchplanFenster::Combo2_Click() {
     matchplan_aufrufen(matchplan_prozeduren().gegneranalyse_zeichnen, QStringLiteral("nicht druck"));
 }
 
-void Form48::Combo3_Click() { gegner_analyse_zeichnen(*this); }
+void MatchplanFenster::Combo3_Click() { gegner_analyse_zeichnen(*this); }
 
-void Form48::spiel_uebernehmen(const QString& schluessel) {
+void MatchplanFenster::spiel_uebernehmen(const QString& schluessel) {
     const QString kSpielFehlt = QStringLiteral("Datei nicht gefunden [Spiel].");
     // Only the chosen game's file is read: another game's missing file blocks nothing.
     std::optional<Spieldatei> spiel;
@@ -429,7 +429,7 @@ void Form48::spiel_uebernehmen(const QString& schluessel) {
     if (!taktik_da) msgbox(QStringLiteral("Datei nicht gefunden [Taktik]."), Knoepfe::Ok, kInfo);
 }
 
-void Form48::List2_Click() {
+void MatchplanFenster::List2_Click() {
     const QString gewaehlt = List2->text();
     std::vector<SpielEintrag> liste;
     try {
@@ -449,7 +449,7 @@ void Form48::List2_Click() {
     spiel_uebernehmen(gewaehlt);
 }
 
-void Form48::Command3_Click() {
+void MatchplanFenster::Command3_Click() {
     std::vector<SpielEintrag> liste;
     try {
         liste = spielliste_lesen(SpielArt::Ligaspiele, dateien::aktuelle_liga_lesen());
@@ -459,11 +459,11 @@ void Form48::Command3_Click() {
     spiel_uebernehmen(liste.back().schluessel);
 }
 
-void Form48::Command2_Click() {
+void MatchplanFenster::Command2_Click() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich den Plan für das nächste Spiel ausdrucken?"), Knoepfe::JaNein,
                kInfo) != Antwort::Ja)
         return;
-    const QString name = QStringLiteral("Form92");
+    const QString name = QStringLiteral("MatchplanDruckSeite");
     if (!Forms::isRegistered(name)) return;  // the print page comes with the match plan board
     // A page still loaded from an earlier Yes prints again; a new one prints as it loads.
     const bool geladen = Forms::isLoaded(name);
@@ -473,7 +473,7 @@ void Form48::Command2_Click() {
     }
 }
 
-void gegner_analyse_zeichnen(Form48& f) {
+void gegner_analyse_zeichnen(MatchplanFenster& f) {
     const QString liga = dateien::aktuelle_liga_lesen();
     const QString eigene = dateien::aktuelle_mannschaft_lesen();
     const QString gegner = f.Combo2->text();
@@ -526,9 +526,9 @@ void gegner_analyse_zeichnen(Form48& f) {
 }
 
 void matchplan_registrieren() {
-    Forms::registerForm<Form48>();
-    Forms::registerForm<Form50>();
-    hauptfenster_ereignis_setzen(Hauptereignis::AufstellungNaechstesSpiel_Click, [] { oeffnen<Form48>(); });
+    Forms::registerForm<MatchplanFenster>();
+    Forms::registerForm<VerfuegbarkeitFenster>();
+    hauptfenster_ereignis_setzen(Hauptereignis::AufstellungNaechstesSpiel_Click, [] { oeffnen<MatchplanFenster>(); });
     matchplan_board_registrieren();
 }
 

@@ -1,9 +1,9 @@
-// Form48, "Aufstellung (Nächstes Spiel)": the plan for the own team's next league match.
+// MatchplanFenster, "Aufstellung (Nächstes Spiel)": the plan for the own team's next league match.
 // The pitch with the tactics list, four pages ("Spieler": player list; "Gegner": opponent,
 // side, analysis, match date and opponent notes; "Taktik": formation and tactic notes;
 // "Spieler/Sonstiges": player and other notes), the earlier league games of the current
-// league, and the buttons "Verfügbarkeit" (Form50), "Ausdrucken" (the match-plan print
-// page Form92), "Aufstellung letztes Spiel" and "Formular schließen".
+// league, and the buttons "Verfügbarkeit" (VerfuegbarkeitFenster), "Ausdrucken" (the match-plan print
+// page MatchplanDruckSeite), "Aufstellung letztes Spiel" and "Formular schließen".
 //
 // Loading it resets the availability file \temp\verfug and the phone chain's work files
 // \temp\jetzt and \temp\jetzt2 and empties the four note boxes. The pitch, player list,
@@ -19,11 +19,11 @@
 
 namespace pwk {
 
-class Form48 : public Form {
+class MatchplanFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form48";
-    Form48();
+    static constexpr const char* kName = "MatchplanFenster";
+    MatchplanFenster();
 
     Frame* Frame1;
     Frame* Frame2;
@@ -89,9 +89,9 @@ const QStringList& matchplan_zeitraeume();
 
 // Draws the opponent analysis of the window's opponent and side into its Picture2 and sets
 // the match date into Text1 (what choosing the side does).
-void gegner_analyse_zeichnen(Form48& f);
+void gegner_analyse_zeichnen(MatchplanFenster& f);
 
-// Registers Form48 and Form50 and attaches "Matchplan".
+// Registers MatchplanFenster and VerfuegbarkeitFenster and attaches "Matchplan".
 void matchplan_registrieren();
 // Empties the procedure slots.
 void matchplan_zuruecksetzen();

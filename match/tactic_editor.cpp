@@ -54,7 +54,7 @@ void marke(PictureBox& b, double x, double y, const QColor& fuellung, const QStr
 
 }  // namespace
 
-Form10::Form10() : Form(kName) {
+TaktikEditorFenster::TaktikEditorFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Neue Taktik eingeben"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
@@ -91,7 +91,7 @@ Form10::Form10() : Form(kName) {
     verbinden(Command10, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
-void Form10::Load() {
+void TaktikEditorFenster::Load() {
     const QSizeF groesse = fenster_mittig_setzen(this, 0.75, 0.5);
     const double W = groesse.width();
     const double H = groesse.height();
@@ -121,12 +121,12 @@ void Form10::Load() {
     Text1->setText(QStringLiteral("[Dateiname]"));
 }
 
-void Form10::Activate() { taktik_positionen_zeichnen(); }
+void TaktikEditorFenster::Activate() { taktik_positionen_zeichnen(); }
 
-int Form10::positionenAnzahl() const { return List1->listIndex() < 0 ? 0 : List1->text().toInt(); }
-int Form10::gewaehltePosition() const { return List2->listIndex() < 0 ? 0 : List2->text().toInt(); }
+int TaktikEditorFenster::positionenAnzahl() const { return List1->listIndex() < 0 ? 0 : List1->text().toInt(); }
+int TaktikEditorFenster::gewaehltePosition() const { return List2->listIndex() < 0 ? 0 : List2->text().toInt(); }
 
-void Form10::taktik_positionen_zeichnen() {
+void TaktikEditorFenster::taktik_positionen_zeichnen() {
     const std::vector<Positionszone> zonen = taktikzonen_lesen();
     const Taktslots plaetze = takt_lesen();
     PictureBox& b = *Picture1;
@@ -154,7 +154,7 @@ void Form10::taktik_positionen_zeichnen() {
     }
 }
 
-void Form10::Picture1_MouseDown(int, int, double x, double y) {
+void TaktikEditorFenster::Picture1_MouseDown(int, int, double x, double y) {
     const int position = gewaehltePosition();
     if (position < 1 || position > kTaktSlots) return;
     Taktslots plaetze = takt_lesen();
@@ -163,24 +163,24 @@ void Form10::Picture1_MouseDown(int, int, double x, double y) {
     taktik_positionen_zeichnen();
 }
 
-void Form10::Picture1_MouseMove(int, int, double x, double y) {
+void TaktikEditorFenster::Picture1_MouseMove(int, int, double x, double y) {
     taktik_positionen_zeichnen();
     marke(*Picture1, x, y, kWeiss, QStringLiteral("P") + QString::number(gewaehltePosition()));
 }
 
-void Form10::voreinstellung(const std::vector<std::pair<int, Taktikposition>>& vorgabe) {
+void TaktikEditorFenster::voreinstellung(const std::vector<std::pair<int, Taktikposition>>& vorgabe) {
     Taktslots plaetze = takt_lesen();
     for (const auto& [slot, pos] : vorgabe) plaetze[static_cast<std::size_t>(slot - 1)] = pos;
     takt_schreiben(plaetze);
     taktik_positionen_zeichnen();
 }
 
-void Form10::Command1_Click() {
+void TaktikEditorFenster::Command1_Click() {
     takt_schreiben(Taktslots{});
     taktik_positionen_zeichnen();
 }
 
-void Form10::Command2_Click() {
+void TaktikEditorFenster::Command2_Click() {
     const QString name = Text1->text();
     if (name.contains(u'/')) {
         Text1->setText(QStringLiteral("[Ändern]"));

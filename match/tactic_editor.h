@@ -16,11 +16,11 @@ inline const QString kMeldungTaktikname =
     QStringLiteral("Dieser Name kann nicht als Dateiname dienen. Bitte verwenden Sie keine Zeichen wie \\ oder :.");
 inline const QString kFrageTaktikSpeichern = QStringLiteral("Wollen Sie wirklich die Taktik speichern?");
 
-class Form10 : public Form {
+class TaktikEditorFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form10";
-    Form10();
+    static constexpr const char* kName = "TaktikEditorFenster";
+    TaktikEditorFenster();
 
     PictureBox* Picture1;  // the pitch
     Label* Label1;  // "Anzahl der Positionen"

@@ -432,9 +432,9 @@ void mannschaftsstatistik_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::spielerpass_Click, [] {});
     // The team statistics, goal overview and player overview windows are opened by name;
     // while one is not registered its entry does nothing.
-    const std::pair<Hauptereignis, const char*> fenster[] = {{Hauptereignis::Mannschaftsstatistik_Click, "Form14"},
-                                                              {Hauptereignis::Toruebersicht_Click, "Form69"},
-                                                              {Hauptereignis::Spieleruebersicht_Click, "Form78"}};
+    const std::pair<Hauptereignis, const char*> fenster[] = {{Hauptereignis::Mannschaftsstatistik_Click, "MannschaftsstatistikFenster"},
+                                                              {Hauptereignis::Toruebersicht_Click, "TorUebersichtFenster"},
+                                                              {Hauptereignis::Spieleruebersicht_Click, "SpielerUebersichtFenster"}};
     for (const auto& [ereignis, name] : fenster) {
         hauptfenster_ereignis_setzen(ereignis, [n = QString::fromLatin1(name)] {
             if (Forms::isRegistered(n)) Forms::show(n);

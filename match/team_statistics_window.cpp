@@ -24,7 +24,7 @@ QColor grau(int g) { return RGB(g, g, g); }
 const QString kStreifen = QStringLiteral("Mannschaft-Statistik");
 }  // namespace
 
-Form14::Form14() : Form(QString::fromLatin1(kName)) {
+MannschaftsstatistikFenster::MannschaftsstatistikFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Mannschaftsstatistik"));
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
     Label1 = new Label(this, QStringLiteral("Label1"));
@@ -35,7 +35,7 @@ Form14::Form14() : Form(QString::fromLatin1(kName)) {
     verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
 }
 
-void Form14::Load() {
+void MannschaftsstatistikFenster::Load() {
     // 0.4 of the main window's width, but at least the 512 pixels in which the heading
     // bands' lettering and the prompt fit.
     const double breite = std::max(0.4, 512 * 15.0 / std::max(1.0, hauptfenster_groesse_twips().width()));
@@ -53,7 +53,7 @@ void Form14::Load() {
     for (const QString& k : mannschaftsstatistik_kategorien()) List1->addItem(k);
 }
 
-void Form14::Activate() {
+void MannschaftsstatistikFenster::Activate() {
     dateien::druck_schluessel_schreiben(druck::Mannschaftsstatistik);
     List1->setVisible(true);
     Label1->setVisible(true);
@@ -81,7 +81,7 @@ void Form14::Activate() {
     if (fehler) msgbox(*fehler, Knoepfe::Ok, QStringLiteral("Info"));
 }
 
-void Form14::List1_Click() {
+void MannschaftsstatistikFenster::List1_Click() {
     Picture1->fontName = QStringLiteral("Tahoma");
     const QString kategorie = List1->text();
     // A selection file that cannot be read is told. From the squad file on the click is

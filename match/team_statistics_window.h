@@ -1,4 +1,4 @@
-// The team statistics window Form14 ("Mannschaftsstatistik"): nine categories under
+// The team statistics window MannschaftsstatistikFenster ("Mannschaftsstatistik"): nine categories under
 // "Auswahl:"; a click draws every squad player as a ranked bar with his value. Each
 // activation makes "Mannschaftsstatistik" the print keyword and draws the prompt, or the
 // no-data notice when the current league has no recorded game.
@@ -11,11 +11,11 @@
 
 namespace pwk {
 
-class Form14 : public Form {
+class MannschaftsstatistikFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form14";
-    Form14();
+    static constexpr const char* kName = "MannschaftsstatistikFenster";
+    MannschaftsstatistikFenster();
 
     PictureBox* Picture1;
     Label* Label1;  // "Auswahl:"

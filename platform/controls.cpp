@@ -629,7 +629,7 @@ Sanduhr::Sanduhr() : aktiv_(qobject_cast<QGuiApplication*>(QCoreApplication::ins
 }
 
 QSizeF hauptfenster_groesse_twips() {
-    const QString name = QStringLiteral("form1");
+    const QString name = QStringLiteral("HauptFenster");
     if (Forms::isLoaded(name)) {
         if (const QWidget* f = Forms::get(name)) {
             const QRectF lage = lageTwips(f);

@@ -418,7 +418,7 @@ QRectF lageTwips(const QWidget* w);
 // The screen's available area (without task bars and panels), in twips.
 double bildschirmBreiteTwips();
 double bildschirmHoeheTwips();
-// The main window's ("form1") outer size in twips, which dialogs size themselves from; the
+// The main window's ("HauptFenster") outer size in twips, which dialogs size themselves from; the
 // whole screen while the main window is not loaded, which is the size its load gives it.
 QSizeF hauptfenster_groesse_twips();
 // Gives a window the given fractions of the main window's outer size and centres it on the

@@ -79,7 +79,7 @@ struct RegistryEintrag {
     QPointer<Form> instanz;
 };
 
-// Window names are compared without regard to case ("form1", "Form1"), without making a
+// Window names are compared without regard to case ("hauptfenster", "HauptFenster"), without making a
 // lower-case copy at every lookup.
 struct OhneGrossKlein {
     bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }

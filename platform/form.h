@@ -91,7 +91,7 @@ private:
 };
 
 // The registry of all windows. Each window class carries its name as a constant
-// (`static constexpr const char* kName = "Form8";`) and is registered and fetched by type;
+// (`static constexpr const char* kName = "ErgebnisseEingebenFenster";`) and is registered and fetched by type;
 // lookups by name remain only where the name comes from a file or a window number.
 class Forms {
 public:

@@ -72,9 +72,9 @@ void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter)
 
 }  // namespace
 
-Form21::Form21() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Spielerkader (Adresse, Telefon) drucken")); }
+AdresslisteDruckSeite::AdresslisteDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Spielerkader (Adresse, Telefon) drucken")); }
 
-SeitenErgebnis Form21::seiteZeichnen() {
+SeitenErgebnis AdresslisteDruckSeite::seiteZeichnen() {
     Picture1->fontName = QStringLiteral("Tahoma");
     const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
     anzahl_ = k.kader_anzahl;
@@ -87,9 +87,9 @@ SeitenErgebnis Form21::seiteZeichnen() {
     return SeitenErgebnis::Gezeichnet;
 }
 
-void Form21::Load() { drucken(); }
+void AdresslisteDruckSeite::Load() { drucken(); }
 
-DruckErgebnis Form21::drucken() {
+DruckErgebnis AdresslisteDruckSeite::drucken() {
     letzterDruck_ = {};
     seite_ = 1;
     // The page's own message has been shown when nothing could be drawn.
@@ -124,7 +124,7 @@ DruckErgebnis Form21::drucken() {
 }
 
 void adressliste_registrieren() {
-    Forms::registerForm<Form21>();
+    Forms::registerForm<AdresslisteDruckSeite>();
 }
 
 }  // namespace pwk

@@ -1,4 +1,4 @@
-// Form21: the printed address and phone list of the current squad, "Spielerkader -
+// AdresslisteDruckSeite: the printed address and phone list of the current squad, "Spielerkader -
 // Adressen", one numbered entry per player in squad order. It prints when it is loaded;
 // 26 players fill a page, the 27th and later go on further pages with their numbers
 // continuing. Opened from Datei > Print-Outs > "Spielerkader (Adresse, Telefon, ...) ".
@@ -11,11 +11,11 @@ namespace pwk {
 // Players on one page of the address list.
 inline constexpr int kAdressenJeSeite = 26;
 
-class Form21 : public DruckSeitenFenster {
+class AdresslisteDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form21";
-    Form21();
+    static constexpr const char* kName = "AdresslisteDruckSeite";
+    AdresslisteDruckSeite();
 
     // Draws every page in turn and prints them as one job; the window then shows page 1.
     DruckErgebnis drucken() override;
@@ -33,7 +33,7 @@ private:
     DruckErgebnis letzterDruck_;
 };
 
-// Registers Form21; the print menu's entry opens it.
+// Registers AdresslisteDruckSeite; the print menu's entry opens it.
 void adressliste_registrieren();
 
 }  // namespace pwk

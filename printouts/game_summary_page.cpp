@@ -44,19 +44,19 @@ Spielberichtdaten spielzusammenfassung_lesen() {
     Spielberichtdaten d;
     spielbericht_saison_lesen(d);
     d.spiel.ereignisse = spieleingeben_lesen();
-    Form11& brett = Forms::of<Form11>();
+    AufstellungFenster& brett = Forms::of<AufstellungFenster>();
     d.spiel.aufstellung = brett.aufstellung();
     d.spiel.taktik = brett.List1->text();
-    Form12& dialog = Forms::of<Form12>();
+    SpielereignisseDialog& dialog = Forms::of<SpielereignisseDialog>();
     d.schluessel = dialog.Combo19->text() + QStringLiteral(" ") + dialog.Combo20->text() + QStringLiteral(" ") +
                    dialog.Combo21->text();
     d.auswaerts = d.schluessel.endsWith(QStringLiteral("Ausw)"));
     return d;
 }
 
-Form71::Form71() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Zusammenfassung drucken")); }
+SpielZusammenfassungDruckSeite::SpielZusammenfassungDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Zusammenfassung drucken")); }
 
-SeitenErgebnis Form71::seiteZeichnen() {
+SeitenErgebnis SpielZusammenfassungDruckSeite::seiteZeichnen() {
     return seite_oder_fehler(
         [this] {
             Spielberichtdaten d = spielzusammenfassung_lesen();
@@ -67,8 +67,8 @@ SeitenErgebnis Form71::seiteZeichnen() {
 }
 
 void spielzusammenfassung_registrieren() {
-    Forms::registerForm<Form71>();
-    hauptfenster_prozeduren().spielzusammenfassung_drucken = [] { druckfenster_zeigen(QString::fromLatin1(Form71::kName)); };
+    Forms::registerForm<SpielZusammenfassungDruckSeite>();
+    hauptfenster_prozeduren().spielzusammenfassung_drucken = [] { druckfenster_zeigen(QString::fromLatin1(SpielZusammenfassungDruckSeite::kName)); };
 }
 
 }  // namespace pwk

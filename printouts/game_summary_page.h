@@ -1,4 +1,4 @@
-// Form71, "Zusammenfassung drucken": the printed summary of the game being entered in the
+// SpielZusammenfassungDruckSeite, "Zusammenfassung drucken": the printed summary of the game being entered in the
 // match-event dialog. The events of the event working file with the running score, the
 // pitch with the line-up board's names on the tactic chosen there, each with his season
 // games ("SP") and goals ("T"), and the badges "Ligaspiel" and the game's title (season,
@@ -12,11 +12,11 @@ namespace pwk {
 
 struct Spielberichtdaten;
 
-class Form71 : public DruckSeitenFenster {
+class SpielZusammenfassungDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form71";
-    Form71();
+    static constexpr const char* kName = "SpielZusammenfassungDruckSeite";
+    SpielZusammenfassungDruckSeite();
 
 protected:
     SeitenErgebnis seiteZeichnen() override;
@@ -32,7 +32,7 @@ Spielberichtdaten spielzusammenfassung_lesen();
 // tactic that cannot be read leaves the pitch without cards and goes into d.dateifehler).
 void spielzusammenfassung_zeichnen(PictureBox& bild, Spielberichtdaten& d);
 
-// Registers Form71 and lets the dialog's "Ereignisse drucken" show it: every press prints.
+// Registers SpielZusammenfassungDruckSeite and lets the dialog's "Ereignisse drucken" show it: every press prints.
 void spielzusammenfassung_registrieren();
 
 }  // namespace pwk

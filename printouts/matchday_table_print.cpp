@@ -255,9 +255,9 @@ void tabelle_spieltag_zeichnen(PictureBox& b, const QString& combo_text) {
     saisonverlauf_zeichnen(b, u, eigene, e.teams, e.keineDaten() ? 0 : d, v);
 }
 
-// --- Form43 --------------------------------------------------------------------------------
+// --- TabelleSpieltagDruckFenster --------------------------------------------------------------------------------
 
-Form43::Form43() : Form(kName) {
+TabelleSpieltagDruckFenster::TabelleSpieltagDruckFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Tabelle und Spieltag"));
     Frame1 = new QGroupBox(QStringLiteral("Tabelle und Spieltag Drucken"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -291,7 +291,7 @@ Form43::Form43() : Form(kName) {
     verbinden(Command2, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
-void Form43::Load() {
+void TabelleSpieltagDruckFenster::Load() {
     // The check boxes and the remark are shown with their defaults; nothing reads them.
     Check1->setValue(1);
     Check2->setValue(1);
@@ -306,7 +306,7 @@ void Form43::Load() {
     Combo1->setText(QStringLiteral("Spieltag 01"));
 }
 
-void Form43::Combo1_Click() {
+void TabelleSpieltagDruckFenster::Combo1_Click() {
     const int k = gewaehlter_spieltag(Combo1->text());
     const QString liga = dateien::aktuelle_liga_lesen();
     const int n = liga_lesen(liga).anzahlTeams();
@@ -327,25 +327,25 @@ void Form43::Combo1_Click() {
     }
 }
 
-void Form43::Command1_Click() {
+void TabelleSpieltagDruckFenster::Command1_Click() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich die Tabelle drucken?"), Knoepfe::JaNein, QStringLiteral("Info")) !=
         Antwort::Ja)
         return;
-    druckfenster_drucken<Form42>();
+    druckfenster_drucken<TabelleSpieltagDruckSeite>();
 }
 
-// --- Form42 --------------------------------------------------------------------------------
+// --- TabelleSpieltagDruckSeite --------------------------------------------------------------------------------
 
-Form42::Form42() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Tabelle/Spieltag drucken")); }
+TabelleSpieltagDruckSeite::TabelleSpieltagDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Tabelle/Spieltag drucken")); }
 
-SeitenErgebnis Form42::seiteZeichnen() {
+SeitenErgebnis TabelleSpieltagDruckSeite::seiteZeichnen() {
     return seite_zeichnen_oder_fehler(
-        seitenFehler, [this] { tabelle_spieltag_zeichnen(*Picture1, Forms::of<Form43>().Combo1->text()); });
+        seitenFehler, [this] { tabelle_spieltag_zeichnen(*Picture1, Forms::of<TabelleSpieltagDruckFenster>().Combo1->text()); });
 }
 
 void tabelle_spieltag_registrieren() {
-    Forms::registerForm<Form43>();
-    Forms::registerForm<Form42>();
+    Forms::registerForm<TabelleSpieltagDruckFenster>();
+    Forms::registerForm<TabelleSpieltagDruckSeite>();
 }
 
 }  // namespace pwk

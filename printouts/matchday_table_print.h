@@ -1,5 +1,5 @@
-// The table and match-day printout. Form43 "Tabelle und Spieltag" lets the user pick a
-// match day of the current league and preview its fixtures; its "Drucken" prints Form42:
+// The table and match-day printout. TabelleSpieltagDruckFenster "Tabelle und Spieltag" lets the user pick a
+// match day of the current league and preview its fixtures; its "Drucken" prints TabelleSpieltagDruckSeite:
 // the chosen day's fixtures, the league table with each team's last five results as
 // coloured marks (the own team red), and the own team's place after every match day as
 // bars and a red line between the promotion and relegation places.
@@ -30,11 +30,11 @@ int paarungszeilen(int teams);
 // The number of match days shown and printed: the league's, at most 38.
 int druck_spieltage(int teams);
 
-class Form43 : public Form {
+class TabelleSpieltagDruckFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form43";
-    Form43();
+    static constexpr const char* kName = "TabelleSpieltagDruckFenster";
+    TabelleSpieltagDruckFenster();
 
     QGroupBox* Frame1;
     CheckBox* Check1;  // "aktueller Spieltag"
@@ -55,22 +55,22 @@ protected:
     void Load() override;
 };
 
-class Form42 : public DruckSeitenFenster {
+class TabelleSpieltagDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form42";
-    Form42();
+    static constexpr const char* kName = "TabelleSpieltagDruckSeite";
+    TabelleSpieltagDruckSeite();
 
 protected:
     SeitenErgebnis seiteZeichnen() override;
 };
 
-// Draws the whole page into the picture: frame, the match day chosen in Form43's Combo1,
+// Draws the whole page into the picture: frame, the match day chosen in TabelleSpieltagDruckFenster's Combo1,
 // the league table (rewriting every team's form file) and the season course. Throws
 // FileError or PathError for a missing or damaged file.
 void tabelle_spieltag_zeichnen(PictureBox& bild, const QString& combo_text);
 
-// Registers Form43 and Form42; the print menu opens Form43.
+// Registers TabelleSpieltagDruckFenster and TabelleSpieltagDruckSeite; the print menu opens TabelleSpieltagDruckFenster.
 void tabelle_spieltag_registrieren();
 
 }  // namespace pwk

@@ -76,7 +76,7 @@ void notizfeld_zeichnen(PictureBox& b, double x1, double y1, double x2, double y
     }
 }
 
-Form92::Form92() : DruckSeitenFenster(QString::fromLatin1(kName)) {
+MatchplanDruckSeite::MatchplanDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Ausdruck Matchplan"));
     const QColor grund = palette().color(QPalette::Window);
     // The boxes print on their own, each at its place on the printer's page; hidden, they
@@ -88,9 +88,9 @@ Form92::Form92() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     }
 }
 
-Form92::~Form92() { matchplan_prozeduren().druckbox = nullptr; }
+MatchplanDruckSeite::~MatchplanDruckSeite() { matchplan_prozeduren().druckbox = nullptr; }
 
-SeitenErgebnis Form92::seiteZeichnen() {
+SeitenErgebnis MatchplanDruckSeite::seiteZeichnen() {
     // The board's "Druck" drawings go into this page's boxes.
     matchplan_prozeduren().druckbox = [this](int k) -> PictureBox* {
         return k >= 0 && k < 5 ? Picture3[static_cast<std::size_t>(k)] : nullptr;
@@ -120,7 +120,7 @@ SeitenErgebnis Form92::seiteZeichnen() {
     }
 
     // The notes of the match plan window, each under its heading.
-    Form48& plan = Forms::of<Form48>();
+    MatchplanFenster& plan = Forms::of<MatchplanFenster>();
     struct Notiz {
         const char* titel;
         double oben;
@@ -144,17 +144,17 @@ SeitenErgebnis Form92::seiteZeichnen() {
     return SeitenErgebnis::Gezeichnet;
 }
 
-void Form92::Load() {
+void MatchplanDruckSeite::Load() {
     seite_vorbereiten(*this);
     auftrag();
 }
 
-DruckErgebnis Form92::drucken() {
+DruckErgebnis MatchplanDruckSeite::drucken() {
     seite_kopieren(*Picture1, *Picture2);
     return auftrag();
 }
 
-DruckErgebnis Form92::auftrag() {
+DruckErgebnis MatchplanDruckSeite::auftrag() {
     DruckErgebnis ergebnis;
     DruckAuftrag job;
     bool gut = job.start();
@@ -174,6 +174,6 @@ DruckErgebnis Form92::auftrag() {
     return ergebnis;
 }
 
-void matchplan_druck_registrieren() { Forms::registerForm<Form92>(); }
+void matchplan_druck_registrieren() { Forms::registerForm<MatchplanDruckSeite>(); }
 
 }  // namespace pwk

@@ -1,4 +1,4 @@
-// Form92, "Ausdruck Matchplan": the plan for the next match on one page. The page holds
+// MatchplanDruckSeite, "Ausdruck Matchplan": the plan for the next match on one page. The page holds
 // the frames, headings and the match plan window's four notes; the line-up pitch, the
 // opponent analysis and the formation are drawn by the match plan board into boxes of
 // their own, and the ruled note lines into a fourth. The page and the four boxes are
@@ -15,12 +15,12 @@
 
 namespace pwk {
 
-class Form92 : public DruckSeitenFenster {
+class MatchplanDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form92";
-    Form92();
-    ~Form92() override;
+    static constexpr const char* kName = "MatchplanDruckSeite";
+    MatchplanDruckSeite();
+    ~MatchplanDruckSeite() override;
 
     std::array<PictureBox*, 5> Picture3{};  // 0 pitch, 1 opponent, 2 unused, 3 formation, 4 note lines
 

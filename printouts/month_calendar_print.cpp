@@ -231,9 +231,9 @@ void monatsseite_zeichnen(PictureBox& b, const Monatsseite& m) {
     legende(b, g);
 }
 
-Form54::Form54() : DruckSeitenFenster(QString::fromLatin1(kName)) { setWindowTitle(QStringLiteral("Kalender Drucken")); }
+MonatskalenderDruckSeite::MonatskalenderDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) { setWindowTitle(QStringLiteral("Kalender Drucken")); }
 
-SeitenErgebnis Form54::seiteZeichnen() {
+SeitenErgebnis MonatskalenderDruckSeite::seiteZeichnen() {
     QStringList fehlend;
     const SeitenErgebnis e = seite_zeichnen_oder_fehler(seitenFehler, [&] {
         dateien::menue_schreiben(QStringLiteral("Kalender"));
@@ -245,6 +245,6 @@ SeitenErgebnis Form54::seiteZeichnen() {
     return e;
 }
 
-void monatskalender_druck_registrieren() { Forms::registerForm<Form54>(); }
+void monatskalender_druck_registrieren() { Forms::registerForm<MonatskalenderDruckSeite>(); }
 
 }  // namespace pwk

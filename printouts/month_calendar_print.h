@@ -1,4 +1,4 @@
-// Form54, "Kalender Drucken": the printed month calendar of the month the main window's
+// MonatskalenderDruckSeite, "Kalender Drucken": the printed month calendar of the month the main window's
 // calendar showed last: weekday header, month band, six weeks of day cells, training days
 // with attendance, birthdays of all squads, the own team's league, cup and friendly games
 // of every league, special dates, message markers, the heading band and the legend.
@@ -32,11 +32,11 @@ struct Monatsraster54 {
 // The whole page of the month into the picture (cleared first).
 void monatsseite_zeichnen(PictureBox& b, const Monatsseite& m);
 
-class Form54 : public DruckSeitenFenster {
+class MonatskalenderDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form54";
-    Form54();
+    static constexpr const char* kName = "MonatskalenderDruckSeite";
+    MonatskalenderDruckSeite();
 
 protected:
     SeitenErgebnis seiteZeichnen() override;

@@ -36,11 +36,11 @@ QString geburtstag(const Item& i) {
 
 }  // namespace
 
-Form52::Form52() : DruckSeitenFenster(QString::fromLatin1(kName)) {
+KommendesSpielDruckSeite::KommendesSpielDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Nächstes Spiel drucken"));
 }
 
-SeitenErgebnis Form52::seiteZeichnen() {
+SeitenErgebnis KommendesSpielDruckSeite::seiteZeichnen() {
     // 1. The files first: the flags are read before the match plan window's controls, whose
     // load (when it is not loaded) clears them.
     QString eigene, kader;
@@ -68,7 +68,7 @@ SeitenErgebnis Form52::seiteZeichnen() {
     b.filledBox(0.09 * w, 0.15 * h, 1.11 * w, 0.16 * h, hellgrau);
     b.box(0.09 * w, 0.09 * h, 1.11 * w, 1.28 * h, kSchwarz);
     text_bei(b, 0.12 * w, 0.11 * h, QStringLiteral("Spiel:"), 8, true);
-    Form48& plan = Forms::of<Form48>();
+    MatchplanFenster& plan = Forms::of<MatchplanFenster>();
     const QString seite = plan.Combo3->text();
     const QString gegner = plan.Combo2->text();
     QString spiel;
@@ -162,6 +162,6 @@ SeitenErgebnis Form52::seiteZeichnen() {
     return SeitenErgebnis::Gezeichnet;
 }
 
-void naechstes_spiel_registrieren() { Forms::registerForm<Form52>(); }
+void naechstes_spiel_registrieren() { Forms::registerForm<KommendesSpielDruckSeite>(); }
 
 }  // namespace pwk

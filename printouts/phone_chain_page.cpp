@@ -150,12 +150,12 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
     }
 }
 
-Form32::Form32() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Telefonkette drucken")); }
+TelefonketteDruckSeite::TelefonketteDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Telefonkette drucken")); }
 
-SeitenErgebnis Form32::seiteZeichnen() {
+SeitenErgebnis TelefonketteDruckSeite::seiteZeichnen() {
     return seite_oder_fehler([this] { telefonkette_zeichnen(*Picture1, kopf); }, seitenFehler);
 }
 
-void telefonkette_registrieren() { Forms::registerForm<Form32>(); }
+void telefonkette_registrieren() { Forms::registerForm<TelefonketteDruckSeite>(); }
 
 }  // namespace pwk

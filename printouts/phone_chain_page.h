@@ -1,4 +1,4 @@
-// Form32: the printed phone chain. A heading with the own team, a calling hint, the head
+// TelefonketteDruckSeite: the printed phone chain. A heading with the own team, a calling hint, the head
 // contact, the 35 places of the chain (\temp\kette) as boxes four to a row with each
 // player's street, phone, mobile and birthday, the head contact again at the end, and the
 // foot "Wichtige Rufnummern:" with the contacts listed in \temp\jetzt2.
@@ -17,11 +17,11 @@ class PictureBox;
 // missing chain, foot or contacts file counts as empty.
 void telefonkette_zeichnen(PictureBox& bild, const QString& kopf);
 
-class Form32 : public DruckSeitenFenster {
+class TelefonketteDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form32";
-    Form32();
+    static constexpr const char* kName = "TelefonketteDruckSeite";
+    TelefonketteDruckSeite();
 
     QString kopf;  // the head contact's name, set by the chain dialog
 

@@ -193,7 +193,7 @@ void beschreibung_schreiben(PictureBox& b, double W, double H, const QString& na
 // --- The windows -------------------------------------------------------------------------
 
 QString wochenplan_druckname() {
-    const QString editor = QStringLiteral("Form86");
+    const QString editor = QStringLiteral("WochenplanEditorFenster");
     if (!Forms::isLoaded(editor)) return {};
     const auto* combo = Forms::get(editor)->findChild<ComboBox*>(QStringLiteral("Combo3"));
     return combo ? combo->text() : QString();
@@ -350,21 +350,21 @@ DruckErgebnis PlanDruckFenster::drucken() {
     return letzterDruck_;
 }
 
-Form93::Form93()
+WochenplanDruckSeite::WochenplanDruckSeite()
     : PlanDruckFenster(QString::fromLatin1(kName),
                        {true, QStringLiteral("Drucken Plain_Plan"), 0.30, 40, 0.47, RGB(240, 240, 240)}) {
     setWindowTitle(QStringLiteral("Drucken_Wochenplan"));
 }
 
-Form95::Form95()
+TrainingsplanDruckSeite::TrainingsplanDruckSeite()
     : PlanDruckFenster(QString::fromLatin1(kName),
                        {false, QStringLiteral("Drucken Plain_PlanNeu"), 0.35, 55, 0.44, kWeiss}) {
     setWindowTitle(QStringLiteral("Ausdruck Trainingsplan"));
 }
 
 void plandruck_registrieren() {
-    Forms::registerForm<Form93>();
-    Forms::registerForm<Form95>();
+    Forms::registerForm<WochenplanDruckSeite>();
+    Forms::registerForm<TrainingsplanDruckSeite>();
 }
 
 }  // namespace pwk

@@ -3,8 +3,8 @@
 // most 12) with the unit's five exercises drawn beside their descriptions and the plan's
 // units listed at the right, and a sheet for notes.
 //
-// Form93, "Drucken_Wochenplan", prints the saved weekly plan named in the weekly plan
-// editor's Combo3; Form95, "Ausdruck Trainingsplan", prints the plan system's plan from its
+// WochenplanDruckSeite, "Drucken_Wochenplan", prints the saved weekly plan named in the weekly plan
+// editor's Combo3; TrainingsplanDruckSeite, "Ausdruck Trainingsplan", prints the plan system's plan from its
 // hand-over file. Both are one window class that differs by the options of PlanDruckArt.
 // Every activation clears and draws all sheets anew; loading the window (and every print
 // asked for while it is loaded) prints them.
@@ -129,18 +129,18 @@ private:
 // registry by name; empty when that window is not loaded.
 QString wochenplan_druckname();
 
-class Form93 : public PlanDruckFenster {
+class WochenplanDruckSeite : public PlanDruckFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form93";
-    Form93();
+    static constexpr const char* kName = "WochenplanDruckSeite";
+    WochenplanDruckSeite();
 };
 
-class Form95 : public PlanDruckFenster {
+class TrainingsplanDruckSeite : public PlanDruckFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form95";
-    Form95();
+    static constexpr const char* kName = "TrainingsplanDruckSeite";
+    TrainingsplanDruckSeite();
 };
 
 void plandruck_registrieren();

@@ -312,15 +312,15 @@ void noten_aktuell_drucken(const SeitenZiel& ziel) {
     notenseite_zeichnen(b, einheiten_setzen(ziel, Einheitenpaar::Geteilt), zeilen);
 }
 
-Form68::Form68() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Spielernoten Drucken")); }
+SpielernotenDruckSeite::SpielernotenDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Spielernoten Drucken")); }
 
-SeitenErgebnis Form68::seiteZeichnen() {
+SeitenErgebnis SpielernotenDruckSeite::seiteZeichnen() {
     return seite_oder_fehler([this] { noten_aktuell_drucken({*this, *Picture1, DruckFensterArt::Drucker}); },
                              seitenFehler);
 }
 
 void spielerstatistik_druckseiten_registrieren() {
-    Forms::registerForm<Form68>();
+    Forms::registerForm<SpielernotenDruckSeite>();
     druckseite_registrieren(druck::Torjager, torjaeger_drucken);
     druckseite_registrieren(druck::Saisonspiegel, saisonspiegel_drucken);
     druckseite_registrieren(druck::Notenaktuell, noten_aktuell_drucken);

@@ -41,11 +41,11 @@ void notenseite_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const std::
 
 // "Spielernoten Drucken": the current grades page, printed when the window is loaded and
 // drawn again at every activation.
-class Form68 : public DruckSeitenFenster {
+class SpielernotenDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form68";
-    Form68();
+    static constexpr const char* kName = "SpielernotenDruckSeite";
+    SpielernotenDruckSeite();
 
 protected:
     SeitenErgebnis seiteZeichnen() override;

@@ -52,9 +52,9 @@ int eintrag_tag(const SpielplanEintrag& e) {
 
 }  // namespace
 
-// --- Form44: the dialog ------------------------------------------------------------------
+// --- SpielplanDruckFenster: the dialog ------------------------------------------------------------------
 
-Form44::Form44() : Form(kName) {
+SpielplanDruckFenster::SpielplanDruckFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Spielplan drucken"));
     Frame1 = benannt(new Frame(QStringLiteral("Titel:"), this), QStringLiteral("Frame1"));
     Label5 = new Label(Frame1, QStringLiteral("Label5"), QStringLiteral("Titel:"));
@@ -115,7 +115,7 @@ Form44::Form44() : Form(kName) {
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
-void Form44::Load() {
+void SpielplanDruckFenster::Load() {
     fenster_mittig_setzen(this, 0.65, 0.5);
     const QString liga = dateien::aktuelle_liga_lesen();
     const QString mannschaft = dateien::aktuelle_mannschaft_lesen();
@@ -146,7 +146,7 @@ void Form44::Load() {
     }
 }
 
-void Form44::tagDatumZeigen(ListBox* liste, TextBox* datum) {
+void SpielplanDruckFenster::tagDatumZeigen(ListBox* liste, TextBox* datum) {
     const int tag = gewaehlter_tag(liste);
     if (tag < 1 || tag > kMaxSpieltage) return;
     const QString mannschaft = dateien::aktuelle_mannschaft_lesen();
@@ -155,13 +155,13 @@ void Form44::tagDatumZeigen(ListBox* liste, TextBox* datum) {
     }
 }
 
-void Form44::Command2_Click() {
+void SpielplanDruckFenster::Command2_Click() {
     const std::optional<Uhrzeit> anstoss = anstoss_lesen(Combo1->text(), Combo2->text());
     if (!anstoss) {
         msgbox(QStringLiteral("Bitte eine gültige Anstoßzeit eingeben."), Knoepfe::Ok, kInfo);
         return;
     }
-    Form58& editor = Forms::of<Form58>();
+    SpielplanDatenFenster& editor = Forms::of<SpielplanDatenFenster>();
     const int von = gewaehlter_tag(List1);
     const int bis = gewaehlter_tag(List2);
     editor.Text1->setText(Text3->text());
@@ -191,9 +191,9 @@ void Form44::Command2_Click() {
     editor.Show();
 }
 
-// --- Form58: the editor ------------------------------------------------------------------
+// --- SpielplanDatenFenster: the editor ------------------------------------------------------------------
 
-Form58::Form58() : Form(kName) {
+SpielplanDatenFenster::SpielplanDatenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Spielplan Daten"));
     Frame2 = benannt(new Frame(this), QStringLiteral("Frame2"));
     Label1 = new Label(Frame2, QStringLiteral("Label1"), QStringLiteral("Spielplantitel"));
@@ -228,7 +228,7 @@ Form58::Form58() : Form(kName) {
     verbinden(Command4, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
-void Form58::Load() {
+void SpielplanDatenFenster::Load() {
     const QSizeF g = fenster_mittig_setzen(this, 0.5, 0.5);
     const double W = g.width(), H = g.height();
     setzeLageTwips(Frame2, 0.02 * W, 0.02 * H, 0.93 * W, 0.31 * H);
@@ -265,10 +265,10 @@ void Form58::Load() {
     Text9->hide();
 }
 
-void Form58::Activate() { eintragZeigen(); }
+void SpielplanDatenFenster::Activate() { eintragZeigen(); }
 
 // The entry whose match day is the text of Text4, compared as text ("4", never " 4").
-void Form58::eintragZeigen() {
+void SpielplanDatenFenster::eintragZeigen() {
     for (const SpielplanEintrag& e : spielplan_temp_lesen()) {
         if (Text4->text() != eintrag_tag_text(e)) continue;
         Text6->setText(e.datum.toText());
@@ -279,7 +279,7 @@ void Form58::eintragZeigen() {
 }
 
 // "<" and ">": one match-day number back or on, not past the first and last entry's day.
-void Form58::schritt(int richtung) {
+void SpielplanDatenFenster::schritt(int richtung) {
     const std::vector<SpielplanEintrag> eintraege = spielplan_temp_lesen();
     if (eintraege.empty()) return;
     const int erster = eintrag_tag(eintraege.front());
@@ -294,10 +294,10 @@ void Form58::schritt(int richtung) {
     eintragZeigen();
 }
 
-void Form58::Command2_Click() { schritt(-1); }
-void Form58::Command3_Click() { schritt(+1); }
+void SpielplanDatenFenster::Command2_Click() { schritt(-1); }
+void SpielplanDatenFenster::Command3_Click() { schritt(+1); }
 
-void Form58::Command5_Click() {
+void SpielplanDatenFenster::Command5_Click() {
     std::vector<SpielplanEintrag> eintraege = spielplan_temp_lesen();
     const std::optional<int> m = tag_aus_text(Text4->text());
     bool gefunden = false;
@@ -316,13 +316,13 @@ void Form58::Command5_Click() {
     msgbox(QStringLiteral("Änderung wurde gespeichert."), Knoepfe::Ok, kInfo);
 }
 
-void Form58::Command1_Click() {
+void SpielplanDatenFenster::Command1_Click() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich den Spielplan drucken?"), Knoepfe::JaNein, kInfo) != Antwort::Ja)
         return;
-    druckfenster_zeigen(QString::fromLatin1(Form46::kName));
+    druckfenster_zeigen(QString::fromLatin1(SpielplanDruckSeite::kName));
 }
 
-// --- Form46: the print page --------------------------------------------------------------
+// --- SpielplanDruckSeite: the print page --------------------------------------------------------------
 
 namespace {
 
@@ -340,13 +340,13 @@ bool nichts_zu_drucken() {
 
 }  // namespace
 
-Form46::Form46() : DruckSeitenFenster(kName) {
+SpielplanDruckSeite::SpielplanDruckSeite() : DruckSeitenFenster(kName) {
     setWindowTitle(QStringLiteral("Spielplan drucken"));
     // Paper is white: the window's grey would print over the whole page.
     Picture1->setBackColor(QColor(255, 255, 255));
 }
 
-void Form46::Load() {
+void SpielplanDruckSeite::Load() {
     if (nichts_zu_drucken()) {
         Unload();
         return;
@@ -354,13 +354,13 @@ void Form46::Load() {
     DruckSeitenFenster::Load();
 }
 
-DruckErgebnis Form46::drucken() {
+DruckErgebnis SpielplanDruckSeite::drucken() {
     if (nichts_zu_drucken()) return {};
     return DruckSeitenFenster::drucken();
 }
 
-SeitenErgebnis Form46::seiteZeichnen() {
-    spielplan_seite_zeichnen(*Picture1, Forms::of<Form44>().Text3->text());
+SeitenErgebnis SpielplanDruckSeite::seiteZeichnen() {
+    spielplan_seite_zeichnen(*Picture1, Forms::of<SpielplanDruckFenster>().Text3->text());
     return SeitenErgebnis::Gezeichnet;
 }
 
@@ -483,9 +483,9 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
 // --- Registration -------------------------------------------------------------------------
 
 void spielplan_druck_registrieren() {
-    Forms::registerForm<Form44>();
-    Forms::registerForm<Form58>();
-    Forms::registerForm<Form46>();
+    Forms::registerForm<SpielplanDruckFenster>();
+    Forms::registerForm<SpielplanDatenFenster>();
+    Forms::registerForm<SpielplanDruckSeite>();
 }
 
 }  // namespace pwk

@@ -1,8 +1,8 @@
 // The own team's printed schedule with kick-off and meeting times, three windows in a row:
-// the dialog Form44 ("Spielplan drucken": title, first and last match day, kick-off, meeting
-// offsets) writes the work file /temp/Spielplan_temp and opens the editor Form58 ("Spielplan
+// the dialog SpielplanDruckFenster ("Spielplan drucken": title, first and last match day, kick-off, meeting
+// offsets) writes the work file /temp/Spielplan_temp and opens the editor SpielplanDatenFenster ("Spielplan
 // Daten"), which steps through the entries, saves changed times and opens the print page
-// Form46, which prints the table and a six-month calendar with the fixture days marked.
+// SpielplanDruckSeite, which prints the table and a six-month calendar with the fixture days marked.
 #pragma once
 
 #include "mainwindow/print_preview.h"
@@ -11,11 +11,11 @@
 
 namespace pwk {
 
-class Form44 : public Form {
+class SpielplanDruckFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form44";
-    Form44();
+    static constexpr const char* kName = "SpielplanDruckFenster";
+    SpielplanDruckFenster();
 
     Frame* Frame1;
     Label* Label5;
@@ -49,11 +49,11 @@ private:
     void tagDatumZeigen(ListBox* liste, TextBox* datum);
 };
 
-class Form58 : public Form {
+class SpielplanDatenFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form58";
-    Form58();
+    static constexpr const char* kName = "SpielplanDatenFenster";
+    SpielplanDatenFenster();
 
     Frame* Frame2;
     Label* Label1;
@@ -95,11 +95,11 @@ private:
     void schritt(int richtung);
 };
 
-class Form46 : public DruckSeitenFenster {
+class SpielplanDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form46";
-    Form46();
+    static constexpr const char* kName = "SpielplanDruckSeite";
+    SpielplanDruckSeite();
     DruckErgebnis drucken() override;
 
 protected:
@@ -110,7 +110,7 @@ protected:
 // The page of the printed schedule, drawn into the picture in its units.
 void spielplan_seite_zeichnen(PictureBox& bild, const QString& titel);
 
-// Registers the three windows; the print menu's "Spielplan (mit Uhrzeit)" opens Form44.
+// Registers the three windows; the print menu's "Spielplan (mit Uhrzeit)" opens SpielplanDruckFenster.
 void spielplan_druck_registrieren();
 
 }  // namespace pwk

@@ -108,32 +108,32 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
     }
 }
 
-// --- Form30 --------------------------------------------------------------------------------
+// --- SaisonergebnisseLigenDialog --------------------------------------------------------------------------------
 
-Form30::Form30() : LigenDialog(kName, QStringLiteral("Spieltage drucken")) {}
+SaisonergebnisseLigenDialog::SaisonergebnisseLigenDialog() : LigenDialog(kName, QStringLiteral("Spieltage drucken")) {}
 
-void Form30::Command1_Click() {
+void SaisonergebnisseLigenDialog::Command1_Click() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich diesen Spielplan drucken?"), Knoepfe::JaNein,
                QStringLiteral("Info")) != Antwort::Ja)
         return;
     Hide();
-    druckfenster_drucken<Form31>();
+    druckfenster_drucken<SaisonergebnisseDruckSeite>();
 }
 
-QString gewaehlte_liga() { return Forms::of<Form30>().List1->text(); }
+QString gewaehlte_liga() { return Forms::of<SaisonergebnisseLigenDialog>().List1->text(); }
 
-// --- Form31 --------------------------------------------------------------------------------
+// --- SaisonergebnisseDruckSeite --------------------------------------------------------------------------------
 
-Form31::Form31() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Saisonergebnisse drucken")); }
+SaisonergebnisseDruckSeite::SaisonergebnisseDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Saisonergebnisse drucken")); }
 
-SeitenErgebnis Form31::seiteZeichnen() {
+SeitenErgebnis SaisonergebnisseDruckSeite::seiteZeichnen() {
     return seite_zeichnen_oder_fehler(seitenFehler,
                                       [this] { saisonergebnisse_zeichnen(*Picture1, gewaehlte_liga()); });
 }
 
 void saisonergebnisse_registrieren() {
-    Forms::registerForm<Form30>();
-    Forms::registerForm<Form31>();
+    Forms::registerForm<SaisonergebnisseLigenDialog>();
+    Forms::registerForm<SaisonergebnisseDruckSeite>();
 }
 
 }  // namespace pwk

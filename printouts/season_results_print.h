@@ -1,5 +1,5 @@
-// The season results printout. Form30 "Spieltage drucken" lists the stored leagues; its
-// "Tabellen drucken" prints Form31: for every match day of the chosen league one row with
+// The season results printout. SaisonergebnisseLigenDialog "Spieltage drucken" lists the stored leagues; its
+// "Tabellen drucken" prints SaisonergebnisseDruckSeite: for every match day of the chosen league one row with
 // the own team's fixture, its date and its result, the result cell green for a win, yellow
 // for a draw and red for a defeat.
 #pragma once
@@ -13,25 +13,25 @@ namespace pwk {
 
 class PictureBox;
 
-class Form30 : public LigenDialog {
+class SaisonergebnisseLigenDialog : public LigenDialog {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form30";
-    Form30();
+    static constexpr const char* kName = "SaisonergebnisseLigenDialog";
+    SaisonergebnisseLigenDialog();
 
     // Asks, and on "Ja" hides the dialog and prints the page (again, when it is open).
     void Command1_Click() override;
 };
 
-// The league chosen in Form30's list; loads the dialog hidden when it is not loaded, which
+// The league chosen in SaisonergebnisseLigenDialog's list; loads the dialog hidden when it is not loaded, which
 // selects the first league. Other printouts read the chosen league through this too.
 QString gewaehlte_liga();
 
-class Form31 : public DruckSeitenFenster {
+class SaisonergebnisseDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form31";
-    Form31();
+    static constexpr const char* kName = "SaisonergebnisseDruckSeite";
+    SaisonergebnisseDruckSeite();
 
 protected:
     SeitenErgebnis seiteZeichnen() override;
@@ -41,7 +41,7 @@ protected:
 // PathError for a missing or damaged file.
 void saisonergebnisse_zeichnen(PictureBox& bild, const QString& liga);
 
-// Registers Form30 and Form31; the print menu opens Form30.
+// Registers SaisonergebnisseLigenDialog and SaisonergebnisseDruckSeite; the print menu opens SaisonergebnisseLigenDialog.
 void saisonergebnisse_registrieren();
 
 }  // namespace pwk

@@ -38,11 +38,11 @@ void saisontabellen_drucken(const SeitenZiel& ziel) {
     saisontabellen_seite(ziel.bild, liga, einheiten_setzen(ziel, Einheitenpaar::Geteilt), art);
 }
 
-// --- Form28 --------------------------------------------------------------------------------
+// --- SaisontabellenLigenDialog --------------------------------------------------------------------------------
 
-Form28::Form28() : LigenDialog(kName, QStringLiteral("Tabellen drucken")) {}
+SaisontabellenLigenDialog::SaisontabellenLigenDialog() : LigenDialog(kName, QStringLiteral("Tabellen drucken")) {}
 
-void Form28::Command1_Click() {
+void SaisontabellenLigenDialog::Command1_Click() {
     dateien::menue_schreiben(QStringLiteral("Tabelle"));
     dateien::druck_schluessel_schreiben(druck::keine_druckseite);
     const QString liga = List1->text();
@@ -67,16 +67,16 @@ void Form28::Command1_Click() {
         return;
     bild.fontName = QStringLiteral("Tahoma");
     Hide();
-    druckfenster_drucken<Form29>();
+    druckfenster_drucken<SaisontabellenDruckSeite>();
 }
 
-QString saisontabellen_liga() { return Forms::of<Form28>().List1->text(); }
+QString saisontabellen_liga() { return Forms::of<SaisontabellenLigenDialog>().List1->text(); }
 
-// --- Form29 --------------------------------------------------------------------------------
+// --- SaisontabellenDruckSeite --------------------------------------------------------------------------------
 
-Form29::Form29() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Saisontabellen drucken")); }
+SaisontabellenDruckSeite::SaisontabellenDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Saisontabellen drucken")); }
 
-SeitenErgebnis Form29::seiteZeichnen() {
+SeitenErgebnis SaisontabellenDruckSeite::seiteZeichnen() {
     return seite_zeichnen_oder_fehler(seitenFehler, [this] {
         PictureBox& b = *Picture1;
         b.fontName = QStringLiteral("Tahoma");
@@ -91,8 +91,8 @@ SeitenErgebnis Form29::seiteZeichnen() {
 
 void saisontabellen_druckseite_registrieren() {
     druckseite_registrieren(druck::Saisontabellen, saisontabellen_drucken);
-    Forms::registerForm<Form28>();
-    Forms::registerForm<Form29>();
+    Forms::registerForm<SaisontabellenLigenDialog>();
+    Forms::registerForm<SaisontabellenDruckSeite>();
 }
 
 }  // namespace pwk

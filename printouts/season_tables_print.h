@@ -1,7 +1,7 @@
 // The printed season tables: the page of the print keyword "Saisontabellen" with the five
 // tables of the current league and the own team's points chart, and the dialog of Datei >
-// Print-Outs > "Saisontabellen" (Form28), which draws the tables of a chosen league into the
-// centre picture and, once confirmed, prints them through Form29.
+// Print-Outs > "Saisontabellen" (SaisontabellenLigenDialog), which draws the tables of a chosen league into the
+// centre picture and, once confirmed, prints them through SaisontabellenDruckSeite.
 #pragma once
 
 #include "mainwindow/print_preview.h"
@@ -27,37 +27,37 @@ void saisontabellen_seite(PictureBox& bild, const QString& liga, const SeitenEin
 void saisontabellen_drucken(const SeitenZiel& ziel);
 
 // "Tabellen drucken": the stored leagues.
-class Form28 : public LigenDialog {
+class SaisontabellenLigenDialog : public LigenDialog {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form28";
-    Form28();
+    static constexpr const char* kName = "SaisontabellenLigenDialog";
+    SaisontabellenLigenDialog();
 
     // Writes "Tabelle" into \liga\menu, computes the selected league's season tables and
     // draws them into the centre picture, then asks; on "Ja" hides the dialog and prints
-    // Form29 (every "Ja" prints). A league without teams shows the centre picture's no-data
+    // SaisontabellenDruckSeite (every "Ja" prints). A league without teams shows the centre picture's no-data
     // band and asks nothing. The centre picture's view has no print page of its own:
     // \temp\druck_aktuell says so.
     void Command1_Click() override;
 };
 
-// The league selected in Form28's list; loads the dialog hidden when it is not loaded,
+// The league selected in SaisontabellenLigenDialog's list; loads the dialog hidden when it is not loaded,
 // which selects the first league.
 QString saisontabellen_liga();
 
-// The print page of the season tables of the league selected in Form28: page units width /
+// The print page of the season tables of the league selected in SaisontabellenLigenDialog: page units width /
 // 1.25 and height / 2.25, names uncut and plain, 8 points.
-class Form29 : public DruckSeitenFenster {
+class SaisontabellenDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form29";
-    Form29();
+    static constexpr const char* kName = "SaisontabellenDruckSeite";
+    SaisontabellenDruckSeite();
 
 protected:
     SeitenErgebnis seiteZeichnen() override;
 };
 
-// Registers the page under its keyword, and Form28 and Form29.
+// Registers the page under its keyword, and SaisontabellenLigenDialog and SaisontabellenDruckSeite.
 void saisontabellen_druckseite_registrieren();
 
 }  // namespace pwk

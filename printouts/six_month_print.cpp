@@ -190,7 +190,7 @@ void sechs_monate_zeichnen(PictureBox& b, const Monatsseite& m) {
     legende(b, e);
 }
 
-Form67::Form67() : DruckSeitenFenster(QString::fromLatin1(kName)) {
+SechsMonateDruckSeite::SechsMonateDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Kalender der nächsten 6 Monate drucken"));
     Label1 = new Label(this, QStringLiteral("Label1"));
     Label2 = new Label(this, QStringLiteral("Label2"));
@@ -200,7 +200,7 @@ Form67::Form67() : DruckSeitenFenster(QString::fromLatin1(kName)) {
 
 // The month cursor \liga\temp_monat is only read: the six months are worked out here, so
 // the file keeps its month also when a drawing fails half way.
-SeitenErgebnis Form67::seiteZeichnen() {
+SeitenErgebnis SechsMonateDruckSeite::seiteZeichnen() {
     QStringList fehlend;
     const SeitenErgebnis e = seite_zeichnen_oder_fehler(seitenFehler, [&] {
         dateien::menue_schreiben(QStringLiteral("Kalender"));
@@ -212,6 +212,6 @@ SeitenErgebnis Form67::seiteZeichnen() {
     return e;
 }
 
-void sechs_monate_druck_registrieren() { Forms::registerForm<Form67>(); }
+void sechs_monate_druck_registrieren() { Forms::registerForm<SechsMonateDruckSeite>(); }
 
 }  // namespace pwk

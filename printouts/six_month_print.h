@@ -1,4 +1,4 @@
-// Form67: the printed calendar of six months on one page, from the month the main window's
+// SechsMonateDruckSeite: the printed calendar of six months on one page, from the month the main window's
 // calendar showed last: two columns of three month blocks with their weekday header, day
 // cells, the day marks (training days with attendance, birthdays, the own team's league
 // games of every league with their results, special dates, cup and friendly games,
@@ -19,11 +19,11 @@ class Label;
 // marks of m (read for those six months).
 void sechs_monate_zeichnen(PictureBox& bild, const Monatsseite& m);
 
-class Form67 : public DruckSeitenFenster {
+class SechsMonateDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form67";
-    Form67();
+    static constexpr const char* kName = "SechsMonateDruckSeite";
+    SechsMonateDruckSeite();
 
     Label* Label1;  // not used
     Label* Label2;

@@ -139,12 +139,12 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
     return true;
 }
 
-Form15::Form15() : DruckSeitenFenster(kName) {
+KaderDruckSeite::KaderDruckSeite() : DruckSeitenFenster(kName) {
     setWindowTitle(QStringLiteral("Spielerkader drucken"));
     Picture1->fontName = QStringLiteral("Tahoma");
 }
 
-SeitenErgebnis Form15::seiteZeichnen() {
+SeitenErgebnis KaderDruckSeite::seiteZeichnen() {
     bool gezeichnet = false;
     const SeitenErgebnis r =
         seite_oder_fehler([&] { gezeichnet = spielerkader_seite_zeichnen(*Picture1); }, seitenFehler);
@@ -212,18 +212,18 @@ void pokal_freundschaft_seite_zeichnen(PictureBox& b) {
     kopfschilder_zeichnen(b, W, H, QStringLiteral("Mannschaft"), QStringLiteral("Spielerkader"));
 }
 
-Form66::Form66() : DruckSeitenFenster(kName) {
+KaderPokalFreundschaftDruckSeite::KaderPokalFreundschaftDruckSeite() : DruckSeitenFenster(kName) {
     setWindowTitle(QStringLiteral("Spielerkader (Freundschafts- und Pokalspiele) drucken"));
     Picture1->fontName = QStringLiteral("Tahoma");
 }
 
-SeitenErgebnis Form66::seiteZeichnen() {
+SeitenErgebnis KaderPokalFreundschaftDruckSeite::seiteZeichnen() {
     return seite_oder_fehler([this] { pokal_freundschaft_seite_zeichnen(*Picture1); }, seitenFehler);
 }
 
 void kaderdruck_registrieren() {
-    Forms::registerForm<Form15>();
-    Forms::registerForm<Form66>();
+    Forms::registerForm<KaderDruckSeite>();
+    Forms::registerForm<KaderPokalFreundschaftDruckSeite>();
 }
 
 }  // namespace pwk

@@ -1,5 +1,5 @@
-// The printed squad pages. Form15 ("Spielerkader drucken"): every player's league figures,
-// attendance in the old attendance file, age and birthday. Form66: the cup and friendly
+// The printed squad pages. KaderDruckSeite ("Spielerkader drucken"): every player's league figures,
+// attendance in the old attendance file, age and birthday. KaderPokalFreundschaftDruckSeite: the cup and friendly
 // figures by surname.
 #pragma once
 
@@ -15,11 +15,11 @@ class PictureBox;
 // and attendance files that cannot be read add nothing and are named once.
 bool spielerkader_seite_zeichnen(PictureBox& bild);
 
-class Form15 : public DruckSeitenFenster {
+class KaderDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form15";
-    Form15();
+    static constexpr const char* kName = "KaderDruckSeite";
+    KaderDruckSeite();
 
 protected:
     SeitenErgebnis seiteZeichnen() override;
@@ -32,11 +32,11 @@ protected:
 // drawn); game files that cannot be read add nothing and are named once.
 void pokal_freundschaft_seite_zeichnen(PictureBox& bild);
 
-class Form66 : public DruckSeitenFenster {
+class KaderPokalFreundschaftDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form66";
-    Form66();
+    static constexpr const char* kName = "KaderPokalFreundschaftDruckSeite";
+    KaderPokalFreundschaftDruckSeite();
 
 protected:
     SeitenErgebnis seiteZeichnen() override;

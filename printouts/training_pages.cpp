@@ -228,21 +228,21 @@ void trainingsweltmeister_zeichnen(PictureBox& b) {
     umriss(b, 0.09 * w, 0.09 * h, 1.11 * w, 1.28 * h);
 }
 
-Form34::Form34() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Trainingsbeteiligung - alle Daten")); }
+TrainingsbeteiligungDruckSeite::TrainingsbeteiligungDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Trainingsbeteiligung - alle Daten")); }
 
-SeitenErgebnis Form34::seiteZeichnen() {
+SeitenErgebnis TrainingsbeteiligungDruckSeite::seiteZeichnen() {
     return seite_oder_fehler([this] { trainingsbeteiligung_gesamt_zeichnen(*Picture1); }, seitenFehler);
 }
 
-Form49::Form49() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Trainingsweltmeister drucken")); }
+TrainingsweltmeisterDruckSeite::TrainingsweltmeisterDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Trainingsweltmeister drucken")); }
 
-SeitenErgebnis Form49::seiteZeichnen() {
+SeitenErgebnis TrainingsweltmeisterDruckSeite::seiteZeichnen() {
     return seite_oder_fehler([this] { trainingsweltmeister_zeichnen(*Picture1); }, seitenFehler);
 }
 
 void trainingsseiten_registrieren() {
-    Forms::registerForm<Form34>();
-    Forms::registerForm<Form49>();
+    Forms::registerForm<TrainingsbeteiligungDruckSeite>();
+    Forms::registerForm<TrainingsweltmeisterDruckSeite>();
 }
 
 }  // namespace pwk

@@ -1,11 +1,11 @@
 // The two printed attendance pages.
 //
-// Form34, "Trainingsbeteiligung - alle Daten": the whole attendance history (three older
+// TrainingsbeteiligungDruckSeite, "Trainingsbeteiligung - alle Daten": the whole attendance history (three older
 // file pairs and the old attendance file of the current training file) as a curve of the
 // participants with the averages over 5 and 20 sessions, the totals, the highest and
 // lowest attendance and the average per weekday.
 //
-// Form49, "Trainingsweltmeister drucken": the ranking of the final training games of the
+// TrainingsweltmeisterDruckSeite, "Trainingsweltmeister drucken": the ranking of the final training games of the
 // current squad, by points and goal difference.
 //
 // Both print when they are loaded and redraw at every activation.
@@ -16,21 +16,21 @@
 
 namespace pwk {
 
-class Form34 : public DruckSeitenFenster {
+class TrainingsbeteiligungDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form34";
-    Form34();
+    static constexpr const char* kName = "TrainingsbeteiligungDruckSeite";
+    TrainingsbeteiligungDruckSeite();
 
 protected:
     SeitenErgebnis seiteZeichnen() override;
 };
 
-class Form49 : public DruckSeitenFenster {
+class TrainingsweltmeisterDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form49";
-    Form49();
+    static constexpr const char* kName = "TrainingsweltmeisterDruckSeite";
+    TrainingsweltmeisterDruckSeite();
 
 protected:
     SeitenErgebnis seiteZeichnen() override;
@@ -48,7 +48,7 @@ void trainingsweltmeister_zeichnen(PictureBox& bild);
 void weltmeister_zeilen_zeichnen(PictureBox& bild, double w, double h, const std::vector<Weltmeisterzeile>& tabelle,
                                  double anfang, double hoehe);
 
-// Registers both windows (the print menu's "Tabelle Trainingsweltmeister" opens Form49).
+// Registers both windows (the print menu's "Tabelle Trainingsweltmeister" opens TrainingsweltmeisterDruckSeite).
 void trainingsseiten_registrieren();
 
 }  // namespace pwk

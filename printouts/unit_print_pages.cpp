@@ -51,7 +51,7 @@ QString einheit_fusszeile() {
     return heute().toString() + QStringLiteral(" PWK Pitchwerk ") + einstellungen().produktWebadresse();
 }
 
-Form90::Form90() : DruckSeitenFenster(QString::fromLatin1(kName)) {
+TrainingseinheitSchlichtDruckSeite::TrainingseinheitSchlichtDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingseinheit drucken (Plain)"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 9.75));
     for (int k = 0; k < 5; ++k) {
@@ -67,7 +67,7 @@ Form90::Form90() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
-SeitenErgebnis Form90::seiteZeichnen() {
+SeitenErgebnis TrainingseinheitSchlichtDruckSeite::seiteZeichnen() {
     QStringList fehlend;
     const SeitenErgebnis e = seite_zeichnen_oder_fehler(seitenFehler, [&] {
         PictureBox& p = *Picture1;
@@ -139,7 +139,7 @@ void text(PictureBox& b, double x, double y, const QString& t) {
 }
 
 // The planned exercises of the left column; the files that failed go to fehlend.
-void uebungen_zeichnen(Form18& f, const EinheitSeite& s, const QString& einheit, QStringList& fehlend) {
+void uebungen_zeichnen(TrainingseinheitDruckSeite& f, const EinheitSeite& s, const QString& einheit, QStringList& fehlend) {
     PictureBox& b = *f.Picture1;
     kasten_zeichnen(b, 0.11 * s.u, 0.37 * s.v, 0.69 * s.u, 0.4 * s.v, kGrau);
     schrift(b, 8, true);
@@ -349,7 +349,7 @@ void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList
     }
 }
 
-Form18::Form18() : DruckSeitenFenster(QString::fromLatin1(kName)) {
+TrainingseinheitDruckSeite::TrainingseinheitDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingseinheit drucken"));
     for (int k = 0; k < 5; ++k) {
         Text1.add(new TextBox(Picture1, QStringLiteral("Text1(%1)").arg(k)));
@@ -358,7 +358,7 @@ Form18::Form18() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     Text3 = new TextBox(Picture1, QStringLiteral("Text3"), true);
 }
 
-SeitenErgebnis Form18::seiteZeichnen() {
+SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
     QStringList fehlend;
     const SeitenErgebnis ergebnis = seite_zeichnen_oder_fehler(seitenFehler, [&] {
         PictureBox& b = *Picture1;
@@ -428,8 +428,8 @@ SeitenErgebnis Form18::seiteZeichnen() {
 }
 
 void einheiten_druck_registrieren() {
-    Forms::registerForm<Form18>();
-    Forms::registerForm<Form90>();
+    Forms::registerForm<TrainingseinheitDruckSeite>();
+    Forms::registerForm<TrainingseinheitSchlichtDruckSeite>();
 }
 
 }  // namespace pwk

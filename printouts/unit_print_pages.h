@@ -1,11 +1,11 @@
 // The printed training units.
 //
-// Form18, "Trainingseinheit drucken": the training sheet of the unit chosen in the
+// TrainingseinheitDruckSeite, "Trainingseinheit drucken": the training sheet of the unit chosen in the
 // training-unit manager: title band with the date line, the squad with empty attendance
 // boxes, the five planned exercises drawn, the coach's remarks, and as the manager's
 // options choose the next or last match day, the table and the attendance chart.
 //
-// Form90, "Trainingseinheit drucken (Plain)": the five exercises of the unit chosen in the
+// TrainingseinheitSchlichtDruckSeite, "Trainingseinheit drucken (Plain)": the five exercises of the unit chosen in the
 // training-unit manager, each in a framed row with its drawing in print colours, the
 // first part of its name and its description, and a footer with the date.
 //
@@ -46,11 +46,11 @@ EinheitDruckAngaben einheit_druck_angaben();
 // The footer of a printed unit: "16.12.2026 PWK Pitchwerk " and the product's web address.
 QString einheit_fusszeile();
 
-class Form18 : public DruckSeitenFenster {
+class TrainingseinheitDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form18";
-    Form18();
+    static constexpr const char* kName = "TrainingseinheitDruckSeite";
+    TrainingseinheitDruckSeite();
 
     KontrollFeld<TextBox> Text1;  // exercise names, on the page picture
     KontrollFeld<TextBox> Text2;  // exercise descriptions
@@ -72,11 +72,11 @@ struct EinheitSeite {
 // for each player, the rows sharing 0.4 v to 1.0 v.
 void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList& spieler);
 
-class Form90 : public DruckSeitenFenster {
+class TrainingseinheitSchlichtDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form90";
-    Form90();
+    static constexpr const char* kName = "TrainingseinheitSchlichtDruckSeite";
+    TrainingseinheitSchlichtDruckSeite();
 
     KontrollFeld<PictureBox> Picture3;  // exercise drawings, inside the page picture
     KontrollFeld<Label> Label3;  // descriptions

@@ -203,7 +203,7 @@ void jahreskalender_drucken(const SeitenZiel& ziel, JahreskalenderKopf kopf) {
     if (!auswahl) {
         // Only the legend: nothing of the page drawn before stays under it.
         ziel.bild.clear();
-        Forms::show(QStringLiteral("Form33"));
+        Forms::show(QStringLiteral("ErsterStartDialog"));
         saisonverlauf_legende_drucken(ziel);
         return;
     }
@@ -212,7 +212,7 @@ void jahreskalender_drucken(const SeitenZiel& ziel, JahreskalenderKopf kopf) {
     if (!fehler.isEmpty()) hauptfenster().dateifehlerZeigen(fehler);
 }
 
-Form22::Form22() : DruckSeitenFenster(QString::fromLatin1(kName)) {
+SpielerJahreskalenderDruckSeite::SpielerJahreskalenderDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Spielerstatistik Drucken"));
     Label1 = new QLabel(QStringLiteral("Label1"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -220,7 +220,7 @@ Form22::Form22() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     Label2->setObjectName(QStringLiteral("Label2"));
 }
 
-SeitenErgebnis Form22::seiteZeichnen() {
+SeitenErgebnis SpielerJahreskalenderDruckSeite::seiteZeichnen() {
     jahreskalender_drucken({*this, *Picture1, DruckFensterArt::Drucker}, JahreskalenderKopf::Spielerstatistik);
     return SeitenErgebnis::Gezeichnet;
 }
@@ -228,7 +228,7 @@ SeitenErgebnis Form22::seiteZeichnen() {
 void jahreskalender_registrieren() {
     druckseite_registrieren(druck::Jahreskalender,
                             [](const SeitenZiel& ziel) { jahreskalender_drucken(ziel); });
-    Forms::registerForm<Form22>();
+    Forms::registerForm<SpielerJahreskalenderDruckSeite>();
 }
 
 }  // namespace pwk

@@ -1,7 +1,7 @@
 // The player's year calendar ("Jahreskalender"): the short info of the player chosen in the
 // main window's player list, his season course (July to June, a cell a day: sessions and
 // attendance, the own team's league fixtures with match day and result, his part and goals
-// in league, cup and friendly games) and its legend, on one page. Form22 prints it at once.
+// in league, cup and friendly games) and its legend, on one page. SpielerJahreskalenderDruckSeite prints it at once.
 #pragma once
 
 #include "mainwindow/print_preview.h"
@@ -16,7 +16,7 @@ namespace pwk {
 // How the short info's heading band is drawn.
 enum class JahreskalenderKopf {
     Seite,  // the printed page's band, 0.05 W .. 1.1 W from 0.15 H, no outline
-    Spielerstatistik,  // Form22's band, 0 .. 1.1 W from 0.162 H, outlined
+    Spielerstatistik,  // SpielerJahreskalenderDruckSeite's band, 0 .. 1.1 W from 0.162 H, outlined
 };
 
 // The page units: width / 1.2, height / 2.1.
@@ -35,17 +35,17 @@ QStringList saisonverlauf_drucken(const SeitenZiel& ziel, JahreskalenderKopf kop
 void saisonverlauf_legende_drucken(const SeitenZiel& ziel);
 
 // The page: Tahoma 8, regular, black; the three selection files must be readable (else the
-// first start dialog Form33 opens and only the legend is drawn); then the short info with
+// first start dialog ErsterStartDialog opens and only the legend is drawn); then the short info with
 // the season course, then the legend. Unreadable files are named once ("Info").
 void jahreskalender_drucken(const SeitenZiel& ziel, JahreskalenderKopf kopf = JahreskalenderKopf::Seite);
 
 // "Spielerstatistik Drucken": prints the year calendar with its own heading band as soon as
 // it is loaded; a loaded one prints again when shown from the print menu.
-class Form22 : public DruckSeitenFenster {
+class SpielerJahreskalenderDruckSeite : public DruckSeitenFenster {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form22";
-    Form22();
+    static constexpr const char* kName = "SpielerJahreskalenderDruckSeite";
+    SpielerJahreskalenderDruckSeite();
 
     QLabel* Label1;
     QLabel* Label2;
@@ -54,7 +54,7 @@ protected:
     SeitenErgebnis seiteZeichnen() override;
 };
 
-// Registers the page under "Jahreskalender" and the window Form22.
+// Registers the page under "Jahreskalender" and the window SpielerJahreskalenderDruckSeite.
 void jahreskalender_registrieren();
 
 }  // namespace pwk

@@ -129,7 +129,7 @@ void spielplan_zeichnen(PictureBox& b, SpielplanArt art, const QString& liga, co
 }
 
 void spielplan_anzeigen() {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     // The button's fixture list has no print page (a right-button press in the team list
     // leaves the one of its team).
     dateien::druck_schluessel_schreiben(druck::keine_druckseite);
@@ -144,7 +144,7 @@ void spielplan_uebersicht() { spielplan_anzeigen(); }
 
 void spielplan_mannschaft_anzeigen(int knopf) {
     if (knopf != 2) return;
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     dateien::druck_schluessel_schreiben(druck::ligauber2);
     const QString liga = dateien::aktuelle_liga_lesen();
     spielplan_zeichnen(*f.Picture1, SpielplanArt::Rechtsklick, liga, f.List2->text());

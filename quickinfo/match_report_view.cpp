@@ -306,7 +306,7 @@ QStringList spielbericht_zeichnen(PictureBox& b, const QString& schluessel) {
 }
 
 void spieluebersicht_anzeigen() {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     try {
         dateien::menue_schreiben(QStringLiteral("Aufstellung"));
         dateien::druck_schluessel_schreiben(druck::spiele);

@@ -57,7 +57,7 @@ void naechste_geburtstage_zeichnen(PictureBox& b, double W, double H, const Moni
 }
 
 void saisontendenz_zeichnen(PictureBox& b, const MonitorDaten& d) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     const double W = b.breite();
     const double H = b.hoehe();
     const QString team = f.List2->text();
@@ -136,7 +136,7 @@ void stern(double xxx, double yyy, const QColor& farbe, const QString& text, dou
 }
 
 void monitor_umschalten() {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     Timer& t = *f.Timer2;
     PictureBox& b = *f.Picture6;
     t.setEnabled(!t.enabled());
@@ -160,7 +160,7 @@ void monitor_umschalten() {
 }
 
 void monitor_weiterschalten() {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     PictureBox& b = *f.Picture6;
     if (++gMonitorNummer == 11) gMonitorNummer = 1;
     const int nummer = gMonitorNummer;

@@ -8,7 +8,7 @@
 namespace pwk {
 
 void spieler_anzeigen() {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     const HauptfensterProzeduren& p = hauptfenster_prozeduren();
     // A missing or empty view name is no attendance view: the year-calendar view.
     const auto ansicht = dateien::wert_wenn_lesbar(dateien::menu);
@@ -25,7 +25,7 @@ void spieleruebersicht_drucken_fragen(int knopf) {
     if (knopf != 2) return;
     // Every confirmed print prints: a page window still open prints again.
     if (druck_frage(QStringLiteral("Wollen Sie wirklich die Spielerübersicht drucken?")))
-        druckfenster_zeigen(QStringLiteral("Form22"));
+        druckfenster_zeigen(QStringLiteral("SpielerJahreskalenderDruckSeite"));
 }
 
 }  // namespace pwk

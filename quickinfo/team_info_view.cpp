@@ -17,7 +17,7 @@
 namespace pwk {
 
 void mannschaft_kurzinfo_anzeigen() {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     PictureBox& bild = *f.Picture1;
     dateien::druck_schluessel_schreiben(druck::ligauber);
     bild.fontName = QStringLiteral("Tahoma");

@@ -76,7 +76,7 @@ void alle_adressen_anzeigen() {
     // The address list of all squads has no print page.
     dateien::druck_schluessel_schreiben(druck::keine_druckseite);
     const Adressliste liste = adressliste_sammeln();
-    form1& haupt = hauptfenster();
+    HauptFenster& haupt = hauptfenster();
     const int gezeichnet = alle_adressen_zeichnen(*haupt.Picture1, liste.eintraege);
     if (gezeichnet > 0) {
         haupt.Text1->setText(QString::number(gezeichnet));

@@ -25,7 +25,7 @@ double zeilenhoehe(double h, int spieler) { return 0.8 * h / std::clamp(spieler,
 
 }  // namespace
 
-Form51::Form51() : Form(QString::fromUtf8(kName)) {
+PassnummernFenster::PassnummernFenster() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Passnummern-Verwaltung"));
     Frame1 = new Frame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -41,7 +41,7 @@ Form51::Form51() : Form(QString::fromUtf8(kName)) {
     verbinden(Command2, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
-void Form51::Load() {
+void PassnummernFenster::Load() {
     const QSizeF g = fenster_mittig_setzen(this, 0.55, 0.95);
     const double fw = 0.9 * g.width();
     const double fh = 0.95 * g.height();
@@ -57,9 +57,9 @@ void Form51::Load() {
     boxenSpieler_.reset();
 }
 
-void Form51::Activate() { passnummern_zeichnen(); }
+void PassnummernFenster::Activate() { passnummern_zeichnen(); }
 
-void Form51::passnummern_zeichnen() {
+void PassnummernFenster::passnummern_zeichnen() {
     const Datenbestand& ds = datenbestand();
     const KaderDaten& k = ds.kader_daten;
     PictureBox& b = *Picture1;
@@ -99,7 +99,7 @@ void Form51::passnummern_zeichnen() {
     b.line(0.7 * w, 0.12 * h, 0.7 * w, h, kSchwarz);
 }
 
-void Form51::boxenUebernehmen() {
+void PassnummernFenster::boxenUebernehmen() {
     if (!boxenSpieler_) return;
     // A box the user left as it was filled keeps the stored item: a shirt number read as a
     // number stays a number. What was typed is stored as text.
@@ -110,7 +110,7 @@ void Form51::boxenUebernehmen() {
         details_wert_setzen(d, *boxenSpieler_, kTrikotnummer, Item::text(Combo1->text()));
 }
 
-void Form51::passnummer_klick(double x, double y) {
+void PassnummernFenster::passnummer_klick(double x, double y) {
     boxenUebernehmen();
     const Datenbestand& ds = datenbestand();
     const KaderDaten& k = ds.kader_daten;
@@ -137,7 +137,7 @@ void Form51::passnummer_klick(double x, double y) {
     passnummern_zeichnen();
 }
 
-void Form51::Command1_Click() {
+void PassnummernFenster::Command1_Click() {
     // What the boxes hold is taken in first, so a number typed after the last click is saved.
     boxenUebernehmen();
     if (spielerdetails_speichern())

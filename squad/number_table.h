@@ -1,4 +1,4 @@
-// Form51, "Passnummern-Verwaltung": the players of the current squad in a table with
+// PassnummernFenster, "Passnummern-Verwaltung": the players of the current squad in a table with
 // their pass and shirt numbers. A click on a row puts the two boxes on it; what they hold
 // goes into that player's details with the next click or with "Änderungen speichern",
 // which writes the details file after a question.
@@ -13,11 +13,11 @@
 
 namespace pwk {
 
-class Form51 : public Form {
+class PassnummernFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form51";
-    Form51();
+    static constexpr const char* kName = "PassnummernFenster";
+    PassnummernFenster();
 
     Frame* Frame1;
     PictureBox* Picture1;  // the table

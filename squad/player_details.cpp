@@ -34,7 +34,7 @@ struct ProfilRaster {
 
 }  // namespace
 
-Form91::Form91() : Form(QString::fromUtf8(kName)) {
+SpielerDetailsFenster::SpielerDetailsFenster() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Spieler Details"));
     Frame1 = new Frame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -91,7 +91,7 @@ Form91::Form91() : Form(QString::fromUtf8(kName)) {
     verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
-void Form91::Load() {
+void SpielerDetailsFenster::Load() {
     const QSizeF g = fenster_mittig_setzen(this, 1.0, 0.85);
     const double W = g.width();
     const double H = g.height();
@@ -151,7 +151,7 @@ void Form91::Load() {
     ausfaelle_liste_fuellen();
 }
 
-void Form91::spielerprofil_zeichnen() {
+void SpielerDetailsFenster::spielerprofil_zeichnen() {
     const Datenbestand& ds = datenbestand();
     const int k = kategorie_nummer(Combo1->text());
     zeilen_ = profil_zeilen_bilden(ds.kader_daten, ds.details_daten, k);
@@ -200,7 +200,7 @@ void Form91::spielerprofil_zeichnen() {
     }
 }
 
-void Form91::bildhoeheAnpassen(int spieler) {
+void SpielerDetailsFenster::bildhoeheAnpassen(int spieler) {
     // The rows touch and each text starts inside its own; where the place is too low for
     // that at 6 pt, the chart grows below it and the place scrolls. The picture then leaves
     // the scroll bar its width.
@@ -216,7 +216,7 @@ void Form91::bildhoeheAnpassen(int spieler) {
         b.setzeLage(0, 0, breite, hoehe);
 }
 
-void Form91::spielerprofil_klick(double x, double y) {
+void SpielerDetailsFenster::spielerprofil_klick(double x, double y) {
     DetailsDaten& d = datenbestand().details_daten;
     const int k = kategorie_nummer(Combo1->text());
     const ProfilRaster g(*Picture1, datenbestand().kader_daten.kader_anzahl);
@@ -234,13 +234,13 @@ void Form91::spielerprofil_klick(double x, double y) {
     spielerprofil_zeichnen();
 }
 
-void Form91::spielerposition_setzen() {
+void SpielerDetailsFenster::spielerposition_setzen() {
     if (Combo5->text().isEmpty() || Combo4->text().isEmpty()) return;
     details_wert_setzen(datenbestand().details_daten, Combo5->text(), 21, Item::text(Combo4->text()));
     spielerprofil_zeichnen();
 }
 
-void Form91::spielerdetails_fuellen() {
+void SpielerDetailsFenster::spielerdetails_fuellen() {
     const KaderDaten& k = datenbestand().kader_daten;
     Combo2->clear();
     Combo5->clear();
@@ -257,7 +257,7 @@ void Form91::spielerdetails_fuellen() {
     Text3->setText(heute().toString());
 }
 
-void Form91::ausfaelle_liste_fuellen() {
+void SpielerDetailsFenster::ausfaelle_liste_fuellen() {
     const AusfallDaten& a = datenbestand().ausfall_daten;
     List1->clear();
     for (int m = a.ausfall_anzahl; m >= 1; --m) {
@@ -273,7 +273,7 @@ void Form91::ausfaelle_liste_fuellen() {
     }
 }
 
-void Form91::ausfall_hinzufuegen() {
+void SpielerDetailsFenster::ausfall_hinzufuegen() {
     if (Combo2->text().isEmpty()) {
         msgbox(QStringLiteral("Kein Spielername angegeben."), Knoepfe::Ok, kInfo);
         return;
@@ -287,7 +287,7 @@ void Form91::ausfall_hinzufuegen() {
     ausfaelle_liste_fuellen();
 }
 
-void Form91::ausfall_loeschen() {
+void SpielerDetailsFenster::ausfall_loeschen() {
     const QString eintrag = List1->text();
     if (eintrag.isEmpty()) {
         msgbox(QStringLiteral("Keinen Datensatz ausgewählt."), Knoepfe::Ok, kInfo);
@@ -298,7 +298,7 @@ void Form91::ausfall_loeschen() {
     ausfaelle_liste_fuellen();
 }
 
-void Form91::Command2_Click() {
+void SpielerDetailsFenster::Command2_Click() {
     ausfaelle_speichern();
     spielerdetails_speichern();
 }

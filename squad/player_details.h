@@ -1,4 +1,4 @@
-// Form91, "Spieler Details": rates the players of the current squad in 13 categories on a
+// SpielerDetailsFenster, "Spieler Details": rates the players of the current squad in 13 categories on a
 // ranked chart (a press on a scale cell sets the rating), gives a player a position, and
 // keeps the squad's absences (injury, holiday, information) with description and dates.
 // Changes go into the data store at once; "Speichern" writes the absences and, after a
@@ -17,11 +17,11 @@
 
 namespace pwk {
 
-class Form91 : public Form {
+class SpielerDetailsFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form91";
-    Form91();
+    static constexpr const char* kName = "SpielerDetailsFenster";
+    SpielerDetailsFenster();
 
     Frame* Frame1;  // the chart side
     Frame* Frame2;  // absences and positions

@@ -229,7 +229,7 @@ void uebersicht_ereignis_zeichnen(PictureBox& b, int jahr, const Date& tag, cons
     }
 }
 
-Form78::Form78() : Form(kName) {
+SpielerUebersichtFenster::SpielerUebersichtFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Spielerübersicht"));
     Frame1 = new Frame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -255,7 +255,7 @@ Form78::Form78() : Form(kName) {
               [this](int taste, int umschalt, double x, double y) { Picture1_MouseDown(taste, umschalt, x, y); });
 }
 
-void Form78::Load() {
+void SpielerUebersichtFenster::Load() {
     const QSizeF g = fenster_mittig_setzen(this, 0.7, 0.6);
     const double W = g.width(), H = g.height();
     setzeLageTwips(Frame1, 0.01 * W, 0.01 * H, 0.95 * W, 0.83 * H);
@@ -281,31 +281,31 @@ void Form78::Load() {
     if (!fehler.isEmpty()) hauptfenster().dateifehlerZeigen(fehler);
 }
 
-void Form78::Activate() {
+void SpielerUebersichtFenster::Activate() {
     anzeige_datum = Date::fromYmd(Clock::current().today().year(), 6, 30);
     uebersicht_kalender_zeichnen(*Picture1, anzeige_datum.year(), false);
 }
 
-void Form78::jahrVerschieben(int tage) {
+void SpielerUebersichtFenster::jahrVerschieben(int tage) {
     anzeige_datum = anzeige_datum.addDays(tage);
     uebersicht_kalender_zeichnen(*Picture1, anzeige_datum.year(), false);
     List1_Click();
 }
 
-void Form78::Command4_Click() { jahrVerschieben(-365); }
-void Form78::Command5_Click() { jahrVerschieben(365); }
+void SpielerUebersichtFenster::Command4_Click() { jahrVerschieben(-365); }
+void SpielerUebersichtFenster::Command5_Click() { jahrVerschieben(365); }
 
-void Form78::kalender_neuzeichnen() { uebersicht_kalender_zeichnen(*Picture1, anzeige_datum.year(), true); }
+void SpielerUebersichtFenster::kalender_neuzeichnen() { uebersicht_kalender_zeichnen(*Picture1, anzeige_datum.year(), true); }
 
-void Form78::legende() { uebersicht_legende_zeichnen(*Picture1); }
+void SpielerUebersichtFenster::legende() { uebersicht_legende_zeichnen(*Picture1); }
 
-void Form78::ereignis(const QString& /*eintragsart*/, const Date& datumK, int einsatz, int tore, int vorlagen, int ein,
+void SpielerUebersichtFenster::ereignis(const QString& /*eintragsart*/, const Date& datumK, int einsatz, int tore, int vorlagen, int ein,
                       int aus, int /*minuten*/, int karte) {
     uebersicht_ereignis_zeichnen(*Picture1, anzeige_datum.year(), datumK,
                                  Tagesmarke{einsatz, tore, vorlagen, ein, aus, karte});
 }
 
-void Form78::List1_Click() {
+void SpielerUebersichtFenster::List1_Click() {
     const Spieleruebersicht u = spieleruebersicht_lesen(List1->text());
     QStringList fehler = u.dateifehler;
     dateifehler_sammeln(fehler, [] { dateien::menue_schreiben(kAnsicht); });
@@ -318,7 +318,7 @@ void Form78::List1_Click() {
     if (!fehler.isEmpty()) hauptfenster().dateifehlerZeigen(fehler);
 }
 
-void Form78::Picture1_MouseDown(int /*knopf*/, int /*umschalt*/, double x, double y) {
+void SpielerUebersichtFenster::Picture1_MouseDown(int /*knopf*/, int /*umschalt*/, double x, double y) {
     const QString spieler = List1->text();
     const Spieleruebersicht u = spieleruebersicht_lesen(spieler);
     QStringList fehler = u.dateifehler;

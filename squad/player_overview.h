@@ -1,4 +1,4 @@
-// Form78, "Spielerübersicht": the current squad's players and a season calendar from
+// SpielerUebersichtFenster, "Spielerübersicht": the current squad's players and a season calendar from
 // 1 July to 29 June on which the chosen player's part in each recorded league game of the
 // current league is marked; "Jahr zurück" and "Jahr vor" move it by a season, and a press
 // on a game's day cell shows the game's date, pairing, result and the player's grade.
@@ -41,11 +41,11 @@ struct Tagesmarke {
 };
 void uebersicht_ereignis_zeichnen(PictureBox& bild, int jahr, const Date& tag, const Tagesmarke& w);
 
-class Form78 : public Form {
+class SpielerUebersichtFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form78";
-    Form78();
+    static constexpr const char* kName = "SpielerUebersichtFenster";
+    SpielerUebersichtFenster();
 
     Frame* Frame1;
     CommandButton* Command1;  // "Schließen"

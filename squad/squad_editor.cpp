@@ -34,7 +34,7 @@ QString geburtstagText(const Item& i) {
 
 }  // namespace
 
-Form20::Form20() : Form(QString::fromUtf8(kName)) {
+KaderBearbeitenFenster::KaderBearbeitenFenster() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Spielerkader editieren"));
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
     Frame1 = new Frame(QStringLiteral("Spielerinformationen"), this);
@@ -74,7 +74,7 @@ Form20::Form20() : Form(QString::fromUtf8(kName)) {
             [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); });
 }
 
-void Form20::Load() {
+void KaderBearbeitenFenster::Load() {
     // 1. Size and places.
     const QSizeF g = fenster_mittig_setzen(this, 0.9, 0.9);
     const double W = g.width();
@@ -156,11 +156,11 @@ void Form20::Load() {
     kader_erfassung_zeichnen(0);
 }
 
-Spielerfelder Form20::felder() const {
+Spielerfelder KaderBearbeitenFenster::felder() const {
     return {Text1->text(), Text2->text(), Text3->text(), Text5->text(), Text6->text(), Text7->text(), Text4->text()};
 }
 
-void Form20::felderSetzen(const Spielerfelder& f) {
+void KaderBearbeitenFenster::felderSetzen(const Spielerfelder& f) {
     Text1->setText(f.name);
     Text2->setText(f.strasse);
     Text3->setText(f.ort);
@@ -170,7 +170,7 @@ void Form20::felderSetzen(const Spielerfelder& f) {
     Text7->setText(f.handy);
 }
 
-void Form20::kader_erfassung_zeichnen(double y) {
+void KaderBearbeitenFenster::kader_erfassung_zeichnen(double y) {
     Datenbestand& ds = datenbestand();
     KaderDaten& k = ds.kader_daten;
     kader_lesen(item_text(ds.aktuelle_auswahl.aktueller_kader), k);
@@ -232,12 +232,12 @@ void Form20::kader_erfassung_zeichnen(double y) {
     }
 }
 
-void Form20::Picture1_MouseDown(int, int, double, double y) {
+void KaderBearbeitenFenster::Picture1_MouseDown(int, int, double, double y) {
     letzteY_ = y;
     kader_erfassung_zeichnen(y);
 }
 
-void Form20::spieler_hinzufuegen() {
+void KaderBearbeitenFenster::spieler_hinzufuegen() {
     Datenbestand& ds = datenbestand();
     if (ds.kader_daten.kader_anzahl + 1 > kKaderHoechstzahl) {
         msgbox(QStringLiteral("Sie haben bereits 45 Spieler erfasst. Dies ist die maximale Obergrenze für "
@@ -264,7 +264,7 @@ void Form20::spieler_hinzufuegen() {
     kader_erfassung_zeichnen(0);
 }
 
-void Form20::spielerdaten_speichern() {
+void KaderBearbeitenFenster::spielerdaten_speichern() {
     if (msgbox(QStringLiteral("Wollen Sie die Änderungen an den Spielerdaten speichern ?"), Knoepfe::JaNein, kInfo) !=
         Antwort::Ja) {
         kader_erfassung_zeichnen(0);
@@ -280,7 +280,7 @@ void Form20::spielerdaten_speichern() {
     kader_erfassung_zeichnen(0);
 }
 
-void Form20::spieler_entfernen() {
+void KaderBearbeitenFenster::spieler_entfernen() {
     const QString kader = dateien::aktueller_kader_lesen();
     KaderDaten kopie = kader_lesen(kader);
     if (msgbox(QStringLiteral("Wollen Sie wirklich den ausgewählten Spieler aus den Spielerkader nehmen ?"),
@@ -292,21 +292,21 @@ void Form20::spieler_entfernen() {
     kader_erfassung_zeichnen(letzteY_.value_or(0));
 }
 
-void Form20::ehemaligen_uebernehmen() {
+void KaderBearbeitenFenster::ehemaligen_uebernehmen() {
     if (const std::optional<Spielerfelder> f = ehemaligen_suchen(List1->text())) felderSetzen(*f);
 }
 
-void Form20::Command5_Click(int index) {
+void KaderBearbeitenFenster::Command5_Click(int index) {
     if (index < 0 || index > 5) return;
     datumsfeld_verschieben(*Text4, kTage[static_cast<std::size_t>(index)]);
 }
 
-void Form20::Command6_Click() {
+void KaderBearbeitenFenster::Command6_Click() {
     felderSetzen({QStringLiteral("[Neuer Spieler]"), QStringLiteral("[Strasse]"), QStringLiteral("[Anschrift]"),
                   QStringLiteral("[Tel1]"), QStringLiteral("[Tel2]"), QStringLiteral("[Tel3]"), kStandardGeburtstag});
 }
 
-void Form20::Command3_Click() {
+void KaderBearbeitenFenster::Command3_Click() {
     hauptfenster_nach_speichern();
     hauptfenster().Text9->setText(QStringLiteral("2"));
     Hide();

@@ -1,4 +1,4 @@
-// Form20, "Spielerkader editieren": the squad editor. It shows the current squad as a
+// KaderBearbeitenFenster, "Spielerkader editieren": the squad editor. It shows the current squad as a
 // numbered list; a press on a row fills the seven fields (name, street, place, birthday,
 // phone 1, phone 2, mobile), which the buttons add as a new player, save into the player
 // of that name, or use to remove him to the former players; a click on a former player
@@ -15,11 +15,11 @@ namespace pwk {
 
 struct Spielerfelder;
 
-class Form20 : public Form {
+class KaderBearbeitenFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form20";
-    Form20();
+    static constexpr const char* kName = "KaderBearbeitenFenster";
+    KaderBearbeitenFenster();
 
     PictureBox* Picture1;  // the squad list
     Frame* Frame1;  // "Spielerinformationen"

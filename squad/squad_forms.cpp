@@ -14,14 +14,14 @@
 namespace pwk {
 
 void kader_formulare_registrieren() {
-    Forms::registerForm<Form20>();
-    Forms::registerForm<Form91>();
-    Forms::registerForm<Form51>();
-    Forms::registerForm<Form78>();
+    Forms::registerForm<KaderBearbeitenFenster>();
+    Forms::registerForm<SpielerDetailsFenster>();
+    Forms::registerForm<PassnummernFenster>();
+    Forms::registerForm<SpielerUebersichtFenster>();
     hauptfenster_ereignis_setzen(Hauptereignis::Ewig_Spieler_Click, [] { ewige_bilanz_spieler_zeichnen(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Spielerkadereditieren_Click, [] { oeffnen<Form20>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::SpielerDetails_Click, [] { oeffnen<Form91>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Passnummern_Click, [] { oeffnen<Form51>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Spielerkadereditieren_Click, [] { oeffnen<KaderBearbeitenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::SpielerDetails_Click, [] { oeffnen<SpielerDetailsFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Passnummern_Click, [] { oeffnen<PassnummernFenster>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Command8_Click, [] { alle_adressen_anzeigen(); });
     kader_ansichten_registrieren();
 }

@@ -843,7 +843,7 @@ void legende_im_hauptbild() {
 // The year view: the course begins with the short info, which clears the picture, so
 // the short info is drawn once; then the legend.
 void jahresansicht() {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     dateien::druck_schluessel_schreiben(druck::keine_druckseite);
     const QStringList fehler = saisonverlauf_zeichnen(*f.Picture1, f.List1->text());
     legende_im_hauptbild();
@@ -860,17 +860,17 @@ void jahr_schritt(int schritt) {
 void kader_ansichten_registrieren() {
     // The squad overviews and the year view have no print page.
     hauptfenster_ereignis_setzen(Hauptereignis::Command2_Click, [] {
-        form1& f = hauptfenster();
+        HauptFenster& f = hauptfenster();
         dateien::druck_schluessel_schreiben(druck::keine_druckseite);
         f.dateifehlerZeigen(spielerkader_a_zeichnen(*f.Picture1));
     });
     hauptfenster_ereignis_setzen(Hauptereignis::Command20_Click, [] {
-        form1& f = hauptfenster();
+        HauptFenster& f = hauptfenster();
         dateien::druck_schluessel_schreiben(druck::keine_druckseite);
         f.dateifehlerZeigen(spielerkader_b_zeichnen(*f.Picture1));
     });
     const auto noten = [] {
-        form1& f = hauptfenster();
+        HauptFenster& f = hauptfenster();
         f.ladeErgebnisZeigen(aktuelle_daten_auffrischen());
         f.dateifehlerZeigen(noten_aktuell_zeichnen(*f.Picture1));
     };
@@ -891,7 +891,7 @@ void kader_ansichten_registrieren() {
     });
     HauptfensterProzeduren& p = hauptfenster_prozeduren();
     p.saisonverlauf_zeichnen = [] {
-        form1& f = hauptfenster();
+        HauptFenster& f = hauptfenster();
         f.dateifehlerZeigen(saisonverlauf_zeichnen(*f.Picture1, f.List1->text()));
     };
     p.saisonverlauf_legende_zeichnen = legende_im_hauptbild;

@@ -25,7 +25,7 @@ Label* beschriften(QWidget* eltern, const QString& name, const QString& text, co
 
 // --- About box -----------------------------------------------------------------------------------
 
-Form62::Form62() : Form(QString::fromLatin1(kName)) {
+InfoFenster::InfoFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Info"));
     const double breite = 6855, hoehe = 4815;
     setzeLageTwips(this, (bildschirmBreiteTwips() - breite) / 2, (bildschirmHoeheTwips() - hoehe) / 2, breite,
@@ -63,9 +63,9 @@ Form62::Form62() : Form(QString::fromLatin1(kName)) {
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void Form62::Command1_Click() { Hide(); }
+void InfoFenster::Command1_Click() { Hide(); }
 
-void Form62::Picture2_MouseDown(int knopf, int, double, double) {
+void InfoFenster::Picture2_MouseDown(int knopf, int, double, double) {
     if (knopf == 1) {
         Hide();
         Timer& t = *hauptfenster().Timer3;
@@ -73,20 +73,20 @@ void Form62::Picture2_MouseDown(int knopf, int, double, double) {
         t.setInterval(kBildschirmfotoIntervall);
     } else if (knopf == 2) {
         Hide();
-        Forms::show(QStringLiteral("Form83"));
+        Forms::show(QStringLiteral("InternetseiteFenster"));
     }
 }
 
 // --- Picture window ----------------------------------------------------------------------------
 
-Form89::Form89() : Form(QString::fromLatin1(kName)) {
+BildFenster::BildFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Bild"));
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
     Image1 = new PictureBox(Picture1, QStringLiteral("Image1"));
     Image1->setPictureStretch(true);
 }
 
-void Form89::Load() {
+void BildFenster::Load() {
     // Half the screen's width wide, three tenths of it high, centred.
     const double W = bildschirmBreiteTwips();
     const double w = 0.5 * W;

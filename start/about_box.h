@@ -1,9 +1,9 @@
-// The about box "Info" (Form62): the program's name and version year over the start
+// The about box "Info" (InfoFenster): the program's name and version year over the start
 // picture, the author and a contact address. Its picture is also the hidden entrance to the
 // web page generator: a left press starts the main window's screenshot sequence, a right
 // press opens the generator's window.
 //
-// The picture window Form89: one picture file under a blue band. Nothing opens it yet.
+// The picture window BildFenster: one picture file under a blue band. Nothing opens it yet.
 #pragma once
 
 #include "platform/controls.h"
@@ -16,11 +16,11 @@ inline const QString kVersionsname = QStringLiteral("PWK 2013");
 
 class PictureBox;
 
-class Form62 : public Form {
+class InfoFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form62";
-    Form62();
+    static constexpr const char* kName = "InfoFenster";
+    InfoFenster();
 
     Frame* Frame1;
     Label* Label4;  // kVersionsname
@@ -31,15 +31,15 @@ public:
 
     void Command1_Click();
     // Button 1 left: hide, screenshot timer on at 2000 ms; 2 right: hide, show the web page
-    // generator Form83; any other: nothing.
+    // generator InternetseiteFenster; any other: nothing.
     void Picture2_MouseDown(int knopf, int umschalt, double x, double y);
 };
 
-class Form89 : public Form {
+class BildFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form89";
-    Form89();
+    static constexpr const char* kName = "BildFenster";
+    BildFenster();
 
     PictureBox* Picture1;
     PictureBox* Image1;  // the picture, stretched to its size, with a single border

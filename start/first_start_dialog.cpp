@@ -44,7 +44,7 @@ bool listeFuellen(ListBox* liste, const NamensListe& namen, const QString& aktue
 
 }  // namespace
 
-Form33::Form33() : Form(kName) {
+ErsterStartDialog::ErsterStartDialog() : Form(kName) {
     setWindowTitle(QStringLiteral("Erster Start oder Fehlermeldung"));
     setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25));
 
@@ -80,7 +80,7 @@ Form33::Form33() : Form(kName) {
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void Form33::Load() {
+void ErsterStartDialog::Load() {
     // Sized from the start screen (which never changes its size), centred on the screen.
     const double breite = 0.6 * kStartbildBreite;
     const double hoehe = 1.2 * kStartbildHoehe;
@@ -92,7 +92,7 @@ void Form33::Load() {
     }
 }
 
-void Form33::listenFuellen() {
+void ErsterStartDialog::listenFuellen() {
     // The game list of the league "default" must exist.
     try {
         const QString spiele = pfad(QStringLiteral("\\liga\\spiele\\allespiele_"), kStandard);
@@ -109,7 +109,7 @@ void Form33::listenFuellen() {
     const std::optional<Item> kader = einzelwert(kAuswahlKader);
     if (!liga || !team || !kader) return;
 
-    if (!listeFuellen(List1, namensliste_lesen(kLigenDatei, kForm33MaxLigen), liga->toText()))
+    if (!listeFuellen(List1, namensliste_lesen(kLigenDatei, kErsterStartDialogMaxLigen), liga->toText()))
         return;
 
     // The teams of the current league, read as every league file is read.
@@ -117,22 +117,22 @@ void Form33::listenFuellen() {
     LadeErgebnis ergebnis;
     if (!ligadatei_lesen(liga->toText(), kopf, ergebnis)) return;
     const int gelesen = std::max(0, kopf.liga_teams.groesse() - 1);
-    for (int t = 1; t <= std::min(gelesen, kForm33MaxTeams); ++t) List3->addItem(kopf.liga_teams[t].toText());
-    if (!ergebnis.dateifehler.isEmpty() || gelesen > kForm33MaxTeams) return;
+    for (int t = 1; t <= std::min(gelesen, kErsterStartDialogMaxTeams); ++t) List3->addItem(kopf.liga_teams[t].toText());
+    if (!ergebnis.dateifehler.isEmpty() || gelesen > kErsterStartDialogMaxTeams) return;
     List3->setText(team->toText());
 
-    if (!listeFuellen(List2, namensliste_lesen(kKaderListe, kForm33MaxKader),
+    if (!listeFuellen(List2, namensliste_lesen(kKaderListe, kErsterStartDialogMaxKader),
                       kader->toText()))
         return;
 
     const std::optional<Item> training = einzelwert(kAuswahlTraining);
     if (!training) return;
     listeFuellen(List4,
-                 namensliste_lesen(kTrainingsdateienListe, kForm33MaxTrainingsdateien),
+                 namensliste_lesen(kTrainingsdateienListe, kErsterStartDialogMaxTrainingsdateien),
                  training->toText());
 }
 
-void Form33::Command2_Click() {
+void ErsterStartDialog::Command2_Click() {
     if (msgbox(kFrageDatenSpeichern, Knoepfe::JaNein, kInfo) != Antwort::Ja) return;
     const std::pair<ListBox*, QString> ziele[] = {
         {List1, kAuswahlLiga}, {List3, kAuswahlMannschaft}, {List2, kAuswahlKader}, {List4, kAuswahlTraining}};
@@ -151,6 +151,6 @@ void Form33::Command2_Click() {
     hauptfenster_zeigen();
 }
 
-void Form33::Command1_Click() { Hide(); }
+void ErsterStartDialog::Command1_Click() { Hide(); }
 
 }  // namespace pwk

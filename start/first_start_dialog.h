@@ -1,4 +1,4 @@
-// Form33, "Erster Start oder Fehlermeldung": repairs the current selection. It lists the
+// ErsterStartDialog, "Erster Start oder Fehlermeldung": repairs the current selection. It lists the
 // leagues, the teams of the current league, the squads and the training files with the
 // current choice of each selected; "Daten überschreiben" writes the selected entries into
 // the four current-selection files and shows the main window. The start screen opens it
@@ -10,11 +10,11 @@
 
 namespace pwk {
 
-class Form33 : public Form {
+class ErsterStartDialog : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form33";
-    Form33();
+    static constexpr const char* kName = "ErsterStartDialog";
+    ErsterStartDialog();
 
     Frame* Frame1;  // holds the labels
     Label* Label1;  // "Erster Start oder Fehlermeldung"
@@ -43,10 +43,10 @@ private:
 };
 
 // The most entries each list takes.
-inline constexpr int kForm33MaxLigen = 60;
-inline constexpr int kForm33MaxTeams = 60;
-inline constexpr int kForm33MaxKader = 40;
-inline constexpr int kForm33MaxTrainingsdateien = 2000;
+inline constexpr int kErsterStartDialogMaxLigen = 60;
+inline constexpr int kErsterStartDialogMaxTeams = 60;
+inline constexpr int kErsterStartDialogMaxKader = 40;
+inline constexpr int kErsterStartDialogMaxTrainingsdateien = 2000;
 
 inline const QString kFrageDatenSpeichern = QStringLiteral("Wollen Sie wirklich diese Dateien speichern?");
 

@@ -53,11 +53,11 @@ void startdaten_vorab_laden() {
     startdaten_vorlauf_beginnen();
 }
 
-Form55::Form55() : Form(kName) {
+ErsterStartFenster::ErsterStartFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Erster Start"));
 }
 
-void Form55::Load() {
+void ErsterStartFenster::Load() {
     arbeitsordner_aufraeumen_beginnen();
     if (istErsterStart()) {
         // The first start writes the whole folder: on a tidy one.
@@ -72,7 +72,7 @@ void Form55::Load() {
         }
     }
     Hide();
-    Forms::show(QString::fromLatin1(Form27::kName));  // by name: tests stand in their own start screen
+    Forms::show(QString::fromLatin1(StartFenster::kName));  // by name: tests stand in their own start screen
 }
 
 }  // namespace pwk

@@ -1,4 +1,4 @@
-// Form55, the start-up form: the first window the program loads, with no content of its
+// ErsterStartFenster, the start-up form: the first window the program loads, with no content of its
 // own. It first tidies the working folder (arbeitsordner_aufraeumen); on a first start it
 // welcomes the user and prepares the data folder; on every start it then hides itself and
 // shows the start screen.
@@ -30,11 +30,11 @@ int arbeitsordner_aufgeraeumt();
 // folder that cannot be named loads as before, in the main window's load.
 void startdaten_vorab_laden();
 
-class Form55 : public Form {
+class ErsterStartFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form55";
-    Form55();
+    static constexpr const char* kName = "ErsterStartFenster";
+    ErsterStartFenster();
 
 protected:
     void Load() override;

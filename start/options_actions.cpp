@@ -54,7 +54,7 @@ void namenLoeschen(ComboBox* box, const QString& frage, LoeschErgebnis (*loesche
 }  // namespace
 
 // "Spielerkader erstellen"
-void Form9::Command3_Click() {
+void OptionenDialog::Command3_Click() {
     const QString name = Text1->text();
     AnlageErgebnis r;
     if (!dateiSchritt([&] { r = kader_anlegen(name); })) return;
@@ -80,7 +80,7 @@ void Form9::Command3_Click() {
 }
 
 // "Trainingsdatei speichern"
-void Form9::Command4_Click() {
+void OptionenDialog::Command4_Click() {
     const QString name = Text4->text();
     AnlageErgebnis r;
     if (!dateiSchritt([&] { r = trainingsdatei_anlegen(name); })) return;
@@ -105,17 +105,17 @@ void Form9::Command4_Click() {
 }
 
 // "Liga löschen"
-void Form9::Command6_Click() {
+void OptionenDialog::Command6_Click() {
     namenLoeschen(Combo1, kFrageLigaLoeschen, &liga_loeschen, kMeldungLigaNichtInListe, kMeldungLigaGeloescht);
 }
 
 // "Spielerkader löschen"
-void Form9::Command7_Click() {
+void OptionenDialog::Command7_Click() {
     namenLoeschen(Combo2, kFrageKaderLoeschen, &kader_loeschen, kMeldungKaderNichtInListe, kMeldungKaderGeloescht);
 }
 
 // "Trainingseinheit löschen"
-void Form9::Command8_Click() {
+void OptionenDialog::Command8_Click() {
     const QString text = Combo6->text();
     if (text.isEmpty()) {
         msgbox(kMeldungEintragWaehlen, Knoepfe::Ok, kOptInfo);
@@ -139,7 +139,7 @@ void Form9::Command8_Click() {
 }
 
 // "Auflösung ändern"
-void Form9::Command5_Click() {
+void OptionenDialog::Command5_Click() {
     const bool jedesMal = Check2->value() == 1;
     const QString modus = gewaehlterModus();
     // The mode wanted at every start, or an empty value.
@@ -147,7 +147,7 @@ void Form9::Command5_Click() {
         const Item wert = jedesMal && !modus.isEmpty() ? Item::text(modus) : Item();
         writeRecords(pfad(QStringLiteral("/aufloesung")), RecordWriter().line({wert}));
     });
-    const Aufloesungswechsel w = Forms::of<Form56>().aufloesung_anwenden();
+    const Aufloesungswechsel w = Forms::of<BildschirmaufloesungFenster>().aufloesung_anwenden();
     // The note follows the change, and only a change that took place.
     if (!jedesMal && w == Aufloesungswechsel::Gewechselt) msgbox(kMeldungAufloesungGeaendert, Knoepfe::Ok, kOptInfo);
 }

@@ -45,13 +45,13 @@ void box_neu_fuellen(ComboBox* box, const QStringList& namen, const QString& tex
     box->setText(text);
 }
 
-Form9::Form9() : Form(kName) {
+OptionenDialog::OptionenDialog() : Form(kName) {
     setWindowTitle(QStringLiteral("Optionen"));
     setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25));
     steuerelementeAnlegen();
 }
 
-void Form9::steuerelementeAnlegen() {
+void OptionenDialog::steuerelementeAnlegen() {
     // Left column.
     Frame1 = rahmen(this, QStringLiteral("Frame1"), QStringLiteral("Liga"), 120, 120, 2775, 1215);
     Combo1 = box(Frame1, QStringLiteral("Combo1"), 120, 300, 2535);
@@ -125,17 +125,17 @@ void Form9::steuerelementeAnlegen() {
     Command2 = knopf(Frame11, QStringLiteral("Command2"), QStringLiteral("Abbrechen"), 1320, 240, 1095);
 
     verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
-    const std::pair<CommandButton*, void (Form9::*)()> knoepfe[] = {
-        {Command1, &Form9::Command1_Click}, {Command2, &Form9::Command2_Click}, {Command3, &Form9::Command3_Click},
-        {Command4, &Form9::Command4_Click}, {Command5, &Form9::Command5_Click}, {Command6, &Form9::Command6_Click},
-        {Command7, &Form9::Command7_Click}, {Command8, &Form9::Command8_Click},
+    const std::pair<CommandButton*, void (OptionenDialog::*)()> knoepfe[] = {
+        {Command1, &OptionenDialog::Command1_Click}, {Command2, &OptionenDialog::Command2_Click}, {Command3, &OptionenDialog::Command3_Click},
+        {Command4, &OptionenDialog::Command4_Click}, {Command5, &OptionenDialog::Command5_Click}, {Command6, &OptionenDialog::Command6_Click},
+        {Command7, &OptionenDialog::Command7_Click}, {Command8, &OptionenDialog::Command8_Click},
     };
     for (const auto& [k, handler] : knoepfe) {
         verbinden(k, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
     }
 }
 
-QString Form9::gewaehlterModus() const {
+QString OptionenDialog::gewaehlterModus() const {
     static const char* const texte[] = {"800x600x32", "1024x768x32", "1280x960x32"};
     for (int k = 1; k <= 3; ++k) {
         if (Option1(k)->value()) return QString::fromLatin1(texte[k - 1]);
@@ -143,7 +143,7 @@ QString Form9::gewaehlterModus() const {
     return {};
 }
 
-void Form9::Load() {
+void OptionenDialog::Load() {
     setzeLageTwips(this, (bildschirmBreiteTwips() - kBreite) / 2, (bildschirmHoeheTwips() - kHoehe) / 2, kBreite,
                    kHoehe);
 
@@ -173,19 +173,19 @@ void Form9::Load() {
     box_neu_fuellen(Combo7, bundeslaender_lesen(), einzelwert_lesen(kBundeslandDatei));
 }
 
-void Form9::Activate() { ligenUndKaderFuellen(); }
+void OptionenDialog::Activate() { ligenUndKaderFuellen(); }
 
-void Form9::ligenUndKaderFuellen() {
+void OptionenDialog::ligenUndKaderFuellen() {
     box_neu_fuellen(Combo1, namen_lesen(kLigenDatei), einzelwert_lesen(kAuswahlLiga));
     box_neu_fuellen(Combo2, namen_lesen(kKaderListe), einzelwert_lesen(kAuswahlKader));
 }
 
-void Form9::eintraegeFuellen() {
+void OptionenDialog::eintraegeFuellen() {
     const QStringList daten = trainingseintrag_daten(einzelwert_lesen(kAuswahlTraining));
     box_neu_fuellen(Combo6, daten, daten.isEmpty() ? kEintragKeiner : daten.last());
 }
 
-void Form9::Combo1_Click() {
+void OptionenDialog::Combo1_Click() {
     try {
         const QStringList teams = liga_lesen(Combo1->text()).teams;
         // A league without teams has no own team: "default".
@@ -197,7 +197,7 @@ void Form9::Combo1_Click() {
     }
 }
 
-void Form9::Command1_Click() {
+void OptionenDialog::Command1_Click() {
     OptionenEingabe e;
     e.liga = Combo1->text();
     e.mannschaft = Combo3->text();
@@ -243,7 +243,7 @@ void Form9::Command1_Click() {
 
     // The own team in the main window's team list; its click draws the team's short info.
     // A name the list does not hold leaves the list and its selection as they are.
-    form1& haupt = hauptfenster();
+    HauptFenster& haupt = hauptfenster();
     for (int i = 0; i < haupt.List2->listCount(); ++i) {
         if (haupt.List2->list(i).compare(e.mannschaft, Qt::CaseInsensitive) == 0) {
             haupt.List2->setText(e.mannschaft);
@@ -254,10 +254,10 @@ void Form9::Command1_Click() {
     Hide();
 }
 
-void Form9::Command2_Click() { Hide(); }
+void OptionenDialog::Command2_Click() { Hide(); }
 
 void optionen_menue_anbinden() {
-    hauptfenster_ereignis_setzen(Hauptereignis::Optionen_Click, [] { oeffnen<Form9>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Optionen_Click, [] { oeffnen<OptionenDialog>(); });
 }
 
 }  // namespace pwk

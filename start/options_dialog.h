@@ -1,9 +1,9 @@
-// Form9, "Optionen": the options dialog. Here the user chooses the current league, the own
+// OptionenDialog, "Optionen": the options dialog. Here the user chooses the current league, the own
 // team, the current squad and the current training file, ticks the regular training
 // weekdays, sets the promotion and relegation places and the federal state; "OK" checks
 // the choices, writes them and asks the main window for a full refresh. Buttons that act
 // at once create a squad or a training file, delete a league, a squad or the training
-// entries of a date, and change the screen resolution (through Form56).
+// entries of a date, and change the screen resolution (through BildschirmaufloesungFenster).
 //
 // The file work lies in start/options_files.h; the buttons that act at once are in
 // start/options_actions.cpp.
@@ -16,11 +16,11 @@
 
 namespace pwk {
 
-class Form9 : public Form {
+class OptionenDialog : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form9";
-    Form9();
+    static constexpr const char* kName = "OptionenDialog";
+    OptionenDialog();
 
     // Left column
     Frame* Frame1;  // "Liga"

@@ -1,4 +1,4 @@
-// The file work of the options dialog Form9, without any window: reading what the dialog
+// The file work of the options dialog OptionenDialog, without any window: reading what the dialog
 // shows, checking and writing the current selection and the settings, creating a squad or
 // a training file, and deleting a league, a squad or the training entries of one date.
 // The dialog calls these functions and shows their messages; tests call them directly.

@@ -115,21 +115,21 @@ Aufloesungswechsel aufloesung_umschalten(const QString& gewuenscht, ListBox* lis
     return Aufloesungswechsel::Fehler;
 }
 
-Form56::Form56() : Form(kName) {
+BildschirmaufloesungFenster::BildschirmaufloesungFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Bildschirmauflösung"));
     List1 = new ListBox(this, QStringLiteral("List1"));
     setzeLageTwips(List1, 0, 0, 2535, 255);
     resize(4680 / 15, 450 / 15);  // 4680 x 450 twips; it is never shown by the program
 }
 
-Aufloesungswechsel Form56::aufloesung_anwenden() {
+Aufloesungswechsel BildschirmaufloesungFenster::aufloesung_anwenden() {
     // The mode wanted is the options dialog's selected mode button.
-    const QString gewuenscht = Forms::isLoaded<Form9>()
-                                   ? Forms::of<Form9>().gewaehlterModus()
+    const QString gewuenscht = Forms::isLoaded<OptionenDialog>()
+                                   ? Forms::of<OptionenDialog>().gewaehlterModus()
                                    : QString();
     return aufloesung_umschalten(gewuenscht, List1);
 }
 
-void Form56::Activate() { aufloesung_anwenden(); }
+void BildschirmaufloesungFenster::Activate() { aufloesung_anwenden(); }
 
 }  // namespace pwk

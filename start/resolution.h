@@ -1,4 +1,4 @@
-// Form56: the resolution switcher behind the options dialog's "Auflösung ändern". It lists
+// BildschirmaufloesungFenster: the resolution switcher behind the options dialog's "Auflösung ändern". It lists
 // the display modes the screen offers, writes them to \resolutions and switches to the mode
 // chosen in the options dialog. It never restarts the machine or ends the session: when a
 // change needs a new login, it says so.
@@ -71,11 +71,11 @@ inline const QString kMeldungAufloesungNichtVerfuegbar = QStringLiteral(
 inline const QString kMeldungAufloesungGeaendert = QStringLiteral(
     "Die Bildschirmauflösung wurde geändert, und wird NICHT bei jedem Start automatisch angepasst.");
 
-class Form56 : public Form {
+class BildschirmaufloesungFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form56";
-    Form56();
+    static constexpr const char* kName = "BildschirmaufloesungFenster";
+    BildschirmaufloesungFenster();
 
     ListBox* List1;  // the mode texts found; grows with every run
 

@@ -13,20 +13,20 @@
 namespace pwk {
 
 void start_formulare_registrieren() {
-    Forms::registerForm<Form55>();
-    Forms::registerForm<Form27>();
-    Forms::registerForm<Form33>();
-    Forms::registerForm<Form70>();
-    Forms::registerForm<Form65>();
-    Forms::registerForm<Form60>();
-    Forms::registerForm<Form45>();
-    Forms::registerForm<Form9>();
-    Forms::registerForm<Form56>();
-    Forms::registerForm<Form62>();
-    Forms::registerForm<Form89>();
+    Forms::registerForm<ErsterStartFenster>();
+    Forms::registerForm<StartFenster>();
+    Forms::registerForm<ErsterStartDialog>();
+    Forms::registerForm<NaechsteTageHilfsFenster>();
+    Forms::registerForm<SystemdateienHilfsFenster>();
+    Forms::registerForm<NotendateiHilfsFenster>();
+    Forms::registerForm<KalenderjahrHilfsFenster>();
+    Forms::registerForm<OptionenDialog>();
+    Forms::registerForm<BildschirmaufloesungFenster>();
+    Forms::registerForm<InfoFenster>();
+    Forms::registerForm<BildFenster>();
     optionen_menue_anbinden();
-    hauptfenster_ereignis_setzen(Hauptereignis::Notd_Click, [] { oeffnen<Form33>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Info_Click, [] { oeffnen<Form62>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Notd_Click, [] { oeffnen<ErsterStartDialog>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Info_Click, [] { oeffnen<InfoFenster>(); });
 }
 
 void start_zuruecksetzen() { hauptfenster_zuruecksetzen(); }

@@ -78,13 +78,13 @@ NamensListe namensliste_lesen(const QString& literal, int hoechstens) {
     return liste;
 }
 
-// --- Form70 ----------------------------------------------------------------------------------
+// --- NaechsteTageHilfsFenster ----------------------------------------------------------------------------------
 
 bool layout_mit_rechtem_kalender(double layout) { return layout == 2 || layout == 4; }
 
-Form70::Form70() : Form(kName) { hilfsfensterAnlegen(this, QStringLiteral("Form70")); }
+NaechsteTageHilfsFenster::NaechsteTageHilfsFenster() : Form(kName) { hilfsfensterAnlegen(this, QStringLiteral("NaechsteTageHilfsFenster")); }
 
-void Form70::Load() {
+void NaechsteTageHilfsFenster::Load() {
     try {
         const QString datei = pfad(QStringLiteral("\\temp\\temp_kalendertag"));
         const std::optional<double> layout = erstes_item_als_zahl(datei);
@@ -105,11 +105,11 @@ void Form70::Load() {
     Hide();
 }
 
-// --- Form65 ----------------------------------------------------------------------------------
+// --- SystemdateienHilfsFenster ----------------------------------------------------------------------------------
 
-Form65::Form65() : Form(kName) { hilfsfensterAnlegen(this, QStringLiteral("Form65")); }
+SystemdateienHilfsFenster::SystemdateienHilfsFenster() : Form(kName) { hilfsfensterAnlegen(this, QStringLiteral("SystemdateienHilfsFenster")); }
 
-void Form65::Load() {
+void SystemdateienHilfsFenster::Load() {
     // A missing or damaged list counts as empty (or as the names read before the fault);
     // every name listed is looked after, however many there are.
     const NamensListe kader = namensliste_lesen(kKaderListe);
@@ -122,7 +122,7 @@ void Form65::Load() {
     Hide();
 }
 
-void Form65::spiellistenSichern(const QString& liga) {
+void SystemdateienHilfsFenster::spiellistenSichern(const QString& liga) {
     try {
         const QString freundschaft = pfad(QStringLiteral("/liga/spiele/Freundschaftsspiele_"), liga);
         if (erstes_item(freundschaft)) return;
@@ -140,7 +140,7 @@ void Form65::spiellistenSichern(const QString& liga) {
     }
 }
 
-bool Form65::rueckennummernSichern(const QString& kader) {
+bool SystemdateienHilfsFenster::rueckennummernSichern(const QString& kader) {
     try {
         return rueckennummern_anlegen(kader);
     } catch (const FileError& e) {
@@ -151,11 +151,11 @@ bool Form65::rueckennummernSichern(const QString& kader) {
     return false;
 }
 
-// --- Form60 ----------------------------------------------------------------------------------
+// --- NotendateiHilfsFenster ----------------------------------------------------------------------------------
 
-Form60::Form60() : Form(kName) { hilfsfensterAnlegen(this, QStringLiteral("Form60")); }
+NotendateiHilfsFenster::NotendateiHilfsFenster() : Form(kName) { hilfsfensterAnlegen(this, QStringLiteral("NotendateiHilfsFenster")); }
 
-void Form60::Load() {
+void NotendateiHilfsFenster::Load() {
     try {
         // Only a missing index is created. A damaged one keeps what it holds until grades are
         // saved (the grade entry asks before it writes the index anew); here it is named.
@@ -172,11 +172,11 @@ void Form60::Load() {
     Hide();
 }
 
-// --- Form45 ----------------------------------------------------------------------------------
+// --- KalenderjahrHilfsFenster ----------------------------------------------------------------------------------
 
-Form45::Form45() : Form(kName) { hilfsfensterAnlegen(this, QStringLiteral("Form45")); }
+KalenderjahrHilfsFenster::KalenderjahrHilfsFenster() : Form(kName) { hilfsfensterAnlegen(this, QStringLiteral("KalenderjahrHilfsFenster")); }
 
-void Form45::Load() {
+void KalenderjahrHilfsFenster::Load() {
     try {
         const QString datei = pfad(QStringLiteral("/temp/kalenderjahr"));
         if (!erstes_item_als_zahl(datei)) writeRecords(datei, RecordWriter().number(heute().year()));

@@ -2,13 +2,13 @@
 // tick, before the main window is shown. Each does its whole job in its Load, creating a
 // small system file that is missing, and hides itself:
 //
-//   Form70  next-days helper: makes sure the layout file \temp\temp_kalendertag can be read
+//   NaechsteTageHilfsFenster  next-days helper: makes sure the layout file \temp\temp_kalendertag can be read
 //           (writes layout 1 when it cannot); in the layouts with the right-hand calendar
 //           it is the place where that panel is drawn before the main window appears
-//   Form65  system-files helper: the cup and friendly game lists of every league and the
+//   SystemdateienHilfsFenster  system-files helper: the cup and friendly game lists of every league and the
 //           shirt-number file of every squad
-//   Form60  grades-file helper: the index of the grade files /liga/spiele/noten
-//   Form45  calendar-year helper: the year of the year calendars, /temp/kalenderjahr
+//   NotendateiHilfsFenster  grades-file helper: the index of the grade files /liga/spiele/noten
+//   KalenderjahrHilfsFenster  calendar-year helper: the year of the year calendars, /temp/kalenderjahr
 //
 // Also the small readers the start-up windows share: the first item of a file and the
 // name lists (a count, then that many names).
@@ -61,16 +61,16 @@ inline constexpr int kOhneGrenze = std::numeric_limits<int>::max();
 // missing or damaged file gives the names read before the fault.
 NamensListe namensliste_lesen(const QString& literal, int hoechstens = kOhneGrenze);
 
-// --- Form70: next-days helper ----------------------------------------------------------------
+// --- NaechsteTageHilfsFenster: next-days helper ----------------------------------------------------------------
 
 // True for the layouts that show the main window's right-hand calendar panel (2 and 4).
 bool layout_mit_rechtem_kalender(double layout);
 
-class Form70 : public Form {
+class NaechsteTageHilfsFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form70";
-    Form70();
+    static constexpr const char* kName = "NaechsteTageHilfsFenster";
+    NaechsteTageHilfsFenster();
 
     // A ten-day form of the main window's right calendar panel, from today: the day rows
     // with the own team's league games of every league and their results, birthdays of all
@@ -82,13 +82,13 @@ protected:
     void Load() override;
 };
 
-// --- Form65: system-files helper -------------------------------------------------------------
+// --- SystemdateienHilfsFenster: system-files helper -------------------------------------------------------------
 
-class Form65 : public Form {
+class SystemdateienHilfsFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form65";
-    Form65();
+    static constexpr const char* kName = "SystemdateienHilfsFenster";
+    SystemdateienHilfsFenster();
 
 protected:
     void Load() override;
@@ -100,25 +100,25 @@ private:
     bool rueckennummernSichern(const QString& kader);
 };
 
-// --- Form60: grades-file helper --------------------------------------------------------------
+// --- NotendateiHilfsFenster: grades-file helper --------------------------------------------------------------
 
-class Form60 : public Form {
+class NotendateiHilfsFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form60";
-    Form60();
+    static constexpr const char* kName = "NotendateiHilfsFenster";
+    NotendateiHilfsFenster();
 
 protected:
     void Load() override;
 };
 
-// --- Form45: calendar-year helper ------------------------------------------------------------
+// --- KalenderjahrHilfsFenster: calendar-year helper ------------------------------------------------------------
 
-class Form45 : public Form {
+class KalenderjahrHilfsFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form45";
-    Form45();
+    static constexpr const char* kName = "KalenderjahrHilfsFenster";
+    KalenderjahrHilfsFenster();
 
 protected:
     void Load() override;

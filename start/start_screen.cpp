@@ -27,8 +27,8 @@ namespace pwk {
 namespace {
 
 // By name, not by type: tests stand other windows in for these two.
-const QString kHauptfenster = QString::fromLatin1(form1::kName);
-const QString kErsterStartDialog = QString::fromLatin1(Form33::kName);
+const QString kHauptfenster = QString::fromLatin1(HauptFenster::kName);
+const QString kErsterStartDialog = QString::fromLatin1(ErsterStartDialog::kName);
 const QString kInfo = QStringLiteral("Info");
 const QString kErledigt = QStringLiteral("HH");
 
@@ -169,9 +169,9 @@ void hauptfenster_vorab_aktivieren() {
     f->vorabAktivieren();
 }
 
-// --- Form27 ------------------------------------------------------------------------------------
+// --- StartFenster ------------------------------------------------------------------------------------
 
-Form27::Form27() : Form(kName) {
+StartFenster::StartFenster() : Form(kName) {
     // The main window created by the load shows the background picture; it is decoded
     // meanwhile.
     hauptbild_hintergrund_vorbereiten();
@@ -181,7 +181,7 @@ Form27::Form27() : Form(kName) {
     steuerelementeAnlegen();
 }
 
-void Form27::steuerelementeAnlegen() {
+void StartFenster::steuerelementeAnlegen() {
     // The frame of the right-hand area lies below everything placed on it.
     Label3 = new Label(this, QStringLiteral("Label3"));
     Label3->setFrameShape(QFrame::Box);
@@ -268,16 +268,16 @@ void Form27::steuerelementeAnlegen() {
                    (bildschirmHoeheTwips() - kStartbildHoehe) / 2, kStartbildBreite, kStartbildHoehe);
 }
 
-void Form27::startbildUebernehmen() {
+void StartFenster::startbildUebernehmen() {
     if (startbildInArbeit_.offen()) Picture2->setPicture(startbildInArbeit_.nehmen().bild);
 }
 
-void Form27::showEvent(QShowEvent* e) {
+void StartFenster::showEvent(QShowEvent* e) {
     startbildUebernehmen();
     Form::showEvent(e);
 }
 
-void Form27::Load() {
+void StartFenster::Load() {
     for (TextBox* t : {Text1, Text3, Text4, Text5, Text6, Text7}) t->hide();
     const QString ordner = QDir::toNativeSeparators(arbeitsordner());
     try {
@@ -311,7 +311,7 @@ void Form27::Load() {
     }
 }
 
-void Form27::fehlerpfad(const QString& meldung) {
+void StartFenster::fehlerpfad(const QString& meldung) {
     msgbox(meldung, Knoepfe::Ok, kInfo);
     Text3->setText(QStringLiteral("1"));
     // Whatever step failed, the timer runs, so the dialog comes back at every tick and the
@@ -321,7 +321,7 @@ void Form27::fehlerpfad(const QString& meldung) {
     Forms::show(kErsterStartDialog);
 }
 
-void Form27::Activate() {
+void StartFenster::Activate() {
     startbildUebernehmen();
     Text3->hide();
     // The boxes keep what they showed unless all three selection files can be read.
@@ -336,7 +336,7 @@ void Form27::Activate() {
     Text1->hide();
 }
 
-void Form27::helferAusfuehren(TextBox* marke, const QString& fenster) {
+void StartFenster::helferAusfuehren(TextBox* marke, const QString& fenster) {
     if (marke->text() != kErledigt) Forms::get(fenster);  // its load does the work
     marke->setText(kErledigt);
     if (Forms::isLoaded(fenster)) {
@@ -344,13 +344,13 @@ void Form27::helferAusfuehren(TextBox* marke, const QString& fenster) {
     }
 }
 
-void Form27::Timer1_Timer() {
+void StartFenster::Timer1_Timer() {
     // The start-up form's removal of left temporary files has had the start's time.
     arbeitsordner_aufgeraeumt();
-    helferAusfuehren(Text7, QStringLiteral("Form70"));
-    helferAusfuehren(Text6, QStringLiteral("Form65"));
-    helferAusfuehren(Text5, QStringLiteral("Form60"));
-    helferAusfuehren(Text4, QStringLiteral("Form45"));
+    helferAusfuehren(Text7, QStringLiteral("NaechsteTageHilfsFenster"));
+    helferAusfuehren(Text6, QStringLiteral("SystemdateienHilfsFenster"));
+    helferAusfuehren(Text5, QStringLiteral("NotendateiHilfsFenster"));
+    helferAusfuehren(Text4, QStringLiteral("KalenderjahrHilfsFenster"));
 
     const bool gestartet = starter2IstEins();
     Text1->setText(QString::number(zaehlerWert(Text1->text()) + 1));

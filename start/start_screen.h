@@ -1,8 +1,8 @@
-// Form27, the start screen: a small borderless window outside the task bar that shows the
+// StartFenster, the start screen: a small borderless window outside the task bar that shows the
 // current league, team and squad while the program starts. Its load creates the main window
 // hidden (whose load runs the start-up loader); its timer then runs the four hidden helper
 // windows once and, at the second tick, hides the start screen and shows the main window.
-// When starting fails, it offers the first-start dialog Form33 instead, at every tick.
+// When starting fails, it offers the first-start dialog ErsterStartDialog instead, at every tick.
 #pragma once
 
 #include "platform/bild_lesen.h"
@@ -20,11 +20,11 @@ namespace pwk {
 inline constexpr double kStartbildBreite = 8055;
 inline constexpr double kStartbildHoehe = 4695;
 
-class Form27 : public Form {
+class StartFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form27";
-    Form27();
+    static constexpr const char* kName = "StartFenster";
+    StartFenster();
 
     // --- Visible controls ----------------------------------------------------------------
     PictureBox* Picture1;  // green panel on the left
@@ -45,10 +45,10 @@ public:
     Timer* Timer1;  // 1000 ms from the end of the load; never stopped
     TextBox* Text1;  // tick counter
     TextBox* Text3;  // error mark: "1" after a failure
-    TextBox* Text7;  // done mark of Form70 ("HH" once it ran)
-    TextBox* Text6;  // done mark of Form65
-    TextBox* Text5;  // done mark of Form60
-    TextBox* Text4;  // done mark of Form45
+    TextBox* Text7;  // done mark of NaechsteTageHilfsFenster ("HH" once it ran)
+    TextBox* Text6;  // done mark of SystemdateienHilfsFenster
+    TextBox* Text5;  // done mark of NotendateiHilfsFenster
+    TextBox* Text4;  // done mark of KalenderjahrHilfsFenster
 
     // One tick of Timer1: the helpers at the first tick, the main window at the second,
     // the first-start dialog at every tick while the error mark stands.
@@ -84,7 +84,7 @@ QImage startbild(const QString& datei, QSize pixel);
 // The shipped background picture's path in the working folder; empty when it has none.
 QString startbildDatei();
 
-// Loads the main window "form1" hidden and writes the working folder into its box Text5.
+// Loads the main window "HauptFenster" hidden and writes the working folder into its box Text5.
 // Returns a German text of what failed (its load failed, or there is no main window), empty
 // when it is loaded. A main window whose load failed is unloaded, so its next use loads it
 // anew.

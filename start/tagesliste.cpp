@@ -31,8 +31,8 @@ void etikett(PictureBox& b, double w, double h, double x1, double x2, double y0,
 
 }  // namespace
 
-void Form70::tagesliste_zeichnen() {
-    form1& f = hauptfenster();
+void NaechsteTageHilfsFenster::tagesliste_zeichnen() {
+    HauptFenster& f = hauptfenster();
     f.Picture2->hide();
     f.Picture3->hide();
     f.Picture4->hide();

@@ -222,7 +222,7 @@ void planvorschau_zeichnen(PictureBox& b, const QString& plan) {
     }
 }
 
-Form87::Form87() : Form(QString::fromLatin1(kName)) {
+TrainingEintragenDialog::TrainingEintragenDialog() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingseinheiten/-plan eintragen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Training eintragen"));
@@ -256,7 +256,7 @@ Form87::Form87() : Form(QString::fromLatin1(kName)) {
               [this](int, int, double x, double y) { raster_zeichnen(x, y); });
 }
 
-void Form87::Load() {
+void TrainingEintragenDialog::Load() {
     const QSizeF g = fenster_bemessen(this, 0.95, 0.95);
     setzeLageTwips(Frame1, 0.01 * g.width(), 0.01 * g.height(), 0.5 * g.width(), 0.9 * g.height());
     setzeLageTwips(Frame2, 0.52 * g.width(), 0.01 * g.height(), 0.45 * g.width(), 0.9 * g.height());
@@ -310,7 +310,7 @@ void Form87::Load() {
     Label1(0)->setText(Clock::current().today().toString());
 }
 
-void Form87::Activate() {
+void TrainingEintragenDialog::Activate() {
     Combo2->clear();
     Combo2->setText(QString());
     QStringList einheiten;
@@ -330,17 +330,17 @@ void Form87::Activate() {
     raster_zeichnen(0, 0);
 }
 
-Date Form87::startdatum() const {
+Date TrainingEintragenDialog::startdatum() const {
     return Date::parseGerman(Label1(0)->text()).value_or(Clock::current().today());
 }
 
-void Form87::raster_zeichnen(double x, double y) {
+void TrainingEintragenDialog::raster_zeichnen(double x, double y) {
     const std::optional<QString> meldung =
         trainingseintrag_zeichnen(*Picture1(0), startdatum(), x, y, Combo1->text(), Combo2->text());
     if (meldung) msgbox(*meldung, Knoepfe::Ok, QStringLiteral("Info"));
 }
 
-void Form87::Combo1_Click() {
+void TrainingEintragenDialog::Combo1_Click() {
     etikett_farben(Label4, kBlau, kWeiss);
     Label4->setText(QStringLiteral("Traingseinheit"));
     Picture2->setVisible(false);
@@ -355,7 +355,7 @@ void Form87::Combo1_Click() {
     uebungszeilen_zeigen(zeilen, uebungen, QStringLiteral("Trainingsplanung_eintragen"), leser);
 }
 
-void Form87::Combo2_Click() {
+void TrainingEintragenDialog::Combo2_Click() {
     etikett_farben(Label4, RGB(0, 255, 0), kSchwarz);
     Label4->setText(QStringLiteral("Trainingsplan"));
     Picture2->setVisible(true);
@@ -368,28 +368,28 @@ void Form87::Combo2_Click() {
     planvorschau_zeichnen(*Picture2, Combo2->text());
 }
 
-void Form87::Command1_Click() {
+void TrainingEintragenDialog::Command1_Click() {
     Label1(0)->setText(startdatum().addDays(1).toString());
     raster_zeichnen(0, 0);
 }
 
-void Form87::Command2_Click() {
+void TrainingEintragenDialog::Command2_Click() {
     Label1(0)->setText(startdatum().addDays(-1).toString());
     raster_zeichnen(0, 0);
 }
 
-void Form87::Command3_Click() {
+void TrainingEintragenDialog::Command3_Click() {
     verplant_speichern();
     Hide();
 }
 
-void Form87::Command4_Click() {
+void TrainingEintragenDialog::Command4_Click() {
     // The assignments changed since the last save go back to the loader.
     verplant_verwerfen();
     Hide();
 }
 
-void Form87::closeEvent(QCloseEvent* e) {
+void TrainingEintragenDialog::closeEvent(QCloseEvent* e) {
     verplant_verwerfen();
     Form::closeEvent(e);
 }

@@ -1,4 +1,4 @@
-// Form87, "Trainingseinheiten/-plan eintragen": puts a training unit or a whole weekly plan
+// TrainingEintragenDialog, "Trainingseinheiten/-plan eintragen": puts a training unit or a whole weekly plan
 // on coming planned training days. Left the grid of the next 21 planned days after a start
 // date ("+"/"-" move it), where a press under "TE eintragen" enters the chosen unit, under
 // "PLAN eintragen" spreads the chosen plan from that day on, and on "X" clears the day.
@@ -26,11 +26,11 @@ std::optional<QString> trainingseintrag_zeichnen(PictureBox& bild, Date start, d
 // values.
 void planvorschau_zeichnen(PictureBox& bild, const QString& plan);
 
-class Form87 : public Form {
+class TrainingEintragenDialog : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form87";
-    Form87();
+    static constexpr const char* kName = "TrainingEintragenDialog";
+    TrainingEintragenDialog();
 
     Frame* Frame1;  // "Training eintragen"
     Frame* Frame2;  // "Übersicht"

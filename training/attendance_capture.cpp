@@ -30,7 +30,7 @@ const QColor kHellgrau = RGB(230, 230, 230);
 
 const char* const kStatusWorte[] = {"teilg.", "krank", "verl.", "verhind."};
 
-Form3& fenster() { return Forms::of<Form3>(); }
+BeteiligungErfassenFenster& fenster() { return Forms::of<BeteiligungErfassenFenster>(); }
 
 void erfassung_zeichnen(double x, double y, const Beteiligungsdatei* bekannt);
 
@@ -65,7 +65,7 @@ QStringList kadernamen() {
 
 // The session as the window shows it: day, head boxes and the capture rows of the squad.
 Beteiligungssitzung sitzung_aus_fenster(const Date& tag) {
-    Form3& f = fenster();
+    BeteiligungErfassenFenster& f = fenster();
     Beteiligungssitzung s = neue_sitzung(tag, kadernamen());
     s.titel = Item::text(f.Text3->text());
     s.tore_a = Item::text(f.Text5->text());
@@ -83,7 +83,7 @@ Beteiligungssitzung sitzung_aus_fenster(const Date& tag) {
 
 // Puts a session's head into the boxes.
 void kopf_zeigen(const Beteiligungssitzung& s) {
-    Form3& f = fenster();
+    BeteiligungErfassenFenster& f = fenster();
     f.Text3->setText(s.titel.isEmpty() ? QString() : s.titel.toText());
     f.Text5->setText(s.tore_a.isEmpty() ? QString() : s.tore_a.toText());
     f.Text6->setText(s.tore_b.isEmpty() ? QString() : s.tore_b.toText());
@@ -167,7 +167,7 @@ void waehlen(BeiNein beiNein) {
     if (!td) return;
     const std::optional<Date> tag = tag_oder_meldung();
     if (!tag) return;
-    Form3& f = fenster();
+    BeteiligungErfassenFenster& f = fenster();
     Beteiligungsdatei d = beteiligung_lesen(BeteiligungsLayout::Kodiert, *td);
     const int i = letzte_sitzung(d, *tag);
     if (i < 0) {
@@ -463,7 +463,7 @@ Label* beschriftung(QWidget* eltern, const char* name, const QString& text, bool
 
 }  // namespace
 
-Form3::Form3() : Form(kName) {
+BeteiligungErfassenFenster::BeteiligungErfassenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Trainingsbeteiligung - Erfassung"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Trainingsbeteiligung"));
@@ -503,7 +503,7 @@ Form3::Form3() : Form(kName) {
               [this](int, int, double x, double y) { Picture2_MouseDown(x, y); });
 }
 
-void Form3::Load() {
+void BeteiligungErfassenFenster::Load() {
     const QSizeF g = fenster_bemessen(this, 1.0, 1.0);
     const double W = g.width();
     const double H = g.height();
@@ -559,7 +559,7 @@ void Form3::Load() {
     alsGespeichertMerken();
 }
 
-void Form3::Activate() {
+void BeteiligungErfassenFenster::Activate() {
     if (!trainingstage_pruefen()) return;
     const int spieler = kader_lesen(dateien::aktueller_kader_lesen()).kader_anzahl;
     if (spieler < 1) {
@@ -583,28 +583,28 @@ void Form3::Activate() {
     beteiligung_erfassung_zeichnen(0, 0);
 }
 
-Form3::Kopf Form3::kopf() const { return {Text3->text(), Text5->text(), Text6->text(), Check1->value()}; }
+BeteiligungErfassenFenster::Kopf BeteiligungErfassenFenster::kopf() const { return {Text3->text(), Text5->text(), Text6->text(), Check1->value()}; }
 
-bool Form3::ungespeichert() const { return zeilenGeaendert_ || kopf() != geladenerKopf_; }
+bool BeteiligungErfassenFenster::ungespeichert() const { return zeilenGeaendert_ || kopf() != geladenerKopf_; }
 
-void Form3::alsGespeichertMerken() {
+void BeteiligungErfassenFenster::alsGespeichertMerken() {
     geladenerKopf_ = kopf();
     zeilenGeaendert_ = false;
 }
 
-void Form3::sitzungenAuflisten(const std::vector<Date>& tage) {
+void BeteiligungErfassenFenster::sitzungenAuflisten(const std::vector<Date>& tage) {
     Combo2->clear();
     for (const Date& t : tage) Combo2->addItem(t.toString());
 }
 
-void Form3::Combo1_Click() { trainingseinheit_waehlen(); }
+void BeteiligungErfassenFenster::Combo1_Click() { trainingseinheit_waehlen(); }
 
-void Form3::Combo2_Click() {
+void BeteiligungErfassenFenster::Combo2_Click() {
     Combo1->setText(Combo2->text());
     trainingseinheit_waehlen();
 }
 
-void Form3::List1_Click() {
+void BeteiligungErfassenFenster::List1_Click() {
     if (dateiVorAuswahl_ == QStringLiteral("\x01")) return;  // the load fills the list
     const QString gewaehlt = List1->text();
     if (gewaehlt == dateiVorAuswahl_) return;
@@ -633,22 +633,22 @@ void tor_zaehlen(TextBox* box) {
 
 }  // namespace
 
-void Form3::Command4_Click() { tor_zaehlen(Text5); }
-void Form3::Command5_Click() { tor_zaehlen(Text6); }
-void Form3::Command6_Click() {
+void BeteiligungErfassenFenster::Command4_Click() { tor_zaehlen(Text5); }
+void BeteiligungErfassenFenster::Command5_Click() { tor_zaehlen(Text6); }
+void BeteiligungErfassenFenster::Command6_Click() {
     beteiligung_speichern();
     hauptfenster_nach_speichern();
 }
 
-void Form3::Command1_Click() {
+void BeteiligungErfassenFenster::Command1_Click() {
     if (msgbox(kFrageLoeschen, Knoepfe::JaNein, kInfo) != Antwort::Ja) return;
     beteiligung_loeschen();
     hauptfenster_nach_speichern();
 }
 
-void Form3::Command7_Click() { Hide(); }
+void BeteiligungErfassenFenster::Command7_Click() { Hide(); }
 
-void Form3::Picture2_MouseDown(double x, double y) { beteiligung_erfassung_zeichnen(x, y); }
+void BeteiligungErfassenFenster::Picture2_MouseDown(double x, double y) { beteiligung_erfassung_zeichnen(x, y); }
 
 // --- Procedures ------------------------------------------------------------------------------
 
@@ -660,7 +660,7 @@ bool trainingstage_pruefen() {
 }
 
 void trainingstage_liste_fuellen() {
-    Form3& f = fenster();
+    BeteiligungErfassenFenster& f = fenster();
     f.Combo1->clear();
     f.Combo1->setText(QString());
     for (const Date& t : geplante_tage()) f.Combo1->addItem(t.toString());
@@ -675,7 +675,7 @@ void erfassung_zeichnen(double x, double y, const Beteiligungsdatei* bekannt) {
     // What the grid reads: the selection, the squad and the planned days.
     const LadeErgebnis geladen = erfassungsdaten_laden();
     hauptfenster().ladeErgebnisZeigen(geladen);
-    Form3& f = fenster();
+    BeteiligungErfassenFenster& f = fenster();
     const QString td = f.trainingsdatei();
     if (td.isEmpty()) {
         // A training file that is not among the listed ones counts as missing.
@@ -748,7 +748,7 @@ void beteiligung_speichern() {
     if (!td) return;
     const std::optional<Date> tag = tag_oder_meldung();
     if (!tag) return;
-    Form3& f = fenster();
+    BeteiligungErfassenFenster& f = fenster();
     Beteiligungsdatei d = beteiligung_lesen(BeteiligungsLayout::Kodiert, *td);
     const Beteiligungssitzung neu = sitzung_aus_fenster(*tag);
     const int i = letzte_sitzung(d, *tag);
@@ -772,7 +772,7 @@ void beteiligung_loeschen() {
     if (!td) return;
     const std::optional<Date> tag = tag_oder_meldung();
     if (!tag) return;
-    Form3& f = fenster();
+    BeteiligungErfassenFenster& f = fenster();
     Beteiligungsdatei d = beteiligung_lesen(BeteiligungsLayout::Kodiert, *td);
     d.entfernen(*tag);
     dateien_schreiben(d, *td, [&] { alte_datei_sitzung_entfernen(*td, *tag); });

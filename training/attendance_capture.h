@@ -1,4 +1,4 @@
-// Form3, "Trainingsbeteiligung - Erfassung": records one training session of the current
+// BeteiligungErfassenFenster, "Trainingsbeteiligung - Erfassung": records one training session of the current
 // squad: its day (one of the planned training days), title and final-game result, and per
 // player the attendance, a performance grade from 1 to 6 and the team in the final game.
 // The grid on the right is drawn and clicked by beteiligung_erfassung_zeichnen; the
@@ -28,11 +28,11 @@ struct ErfassungDaten {
 };
 ErfassungDaten& erfassung_daten();
 
-class Form3 : public Form {
+class BeteiligungErfassenFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form3";
-    Form3();
+    static constexpr const char* kName = "BeteiligungErfassenFenster";
+    BeteiligungErfassenFenster();
 
     Frame* Frame1;  // "Trainingsbeteiligung"
     Label* Label1;  // "Datum"
@@ -96,7 +96,7 @@ private:
     QString dateiVorAuswahl_;  // the file-list entry before the latest pick
 };
 
-// False (after "Es sind keine geplanten Trainingstage erfasst." and hiding Form3) when no
+// False (after "Es sind keine geplanten Trainingstage erfasst." and hiding BeteiligungErfassenFenster) when no
 // training day is planned.
 bool trainingstage_pruefen();
 // Refills the day box with the planned days (its text emptied) and resets the capture rows.

@@ -23,7 +23,7 @@ void trainingsstatistik_gesamt() {
     if (reihe.n() == 0) return;
     // Every Yes prints: the print page shows, or prints again when it is open.
     if (druck_frage(QStringLiteral("Wollen Sie wirklich die ganze Trainingsstatistik drucken?")))
-        druckfenster_zeigen(QStringLiteral("Form34"));
+        druckfenster_zeigen(QStringLiteral("TrainingsbeteiligungDruckSeite"));
 }
 
 }  // namespace pwk

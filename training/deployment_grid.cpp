@@ -47,7 +47,7 @@ void kreuz(PictureBox& b, const Masse& m, int i, int r, int marke) {
 
 }  // namespace
 
-Form97::Form97() : Form(QString::fromLatin1(kName)) {
+EinsatzplanungFenster::EinsatzplanungFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Einsatzplanung"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
@@ -61,7 +61,7 @@ Form97::Form97() : Form(QString::fromLatin1(kName)) {
               [this](int, int, double x, double y) { einsatzplanung_klick(x, y); });
 }
 
-void Form97::Load() {
+void EinsatzplanungFenster::Load() {
     const QSizeF g = fenster_bemessen(this, 0.8, 0.95);
     setzeLageTwips(Picture1, 0.02 * g.width(), 0.03 * g.height(), 0.91 * g.width(), 0.85 * g.height());
     setzeLageTwips(Command1, 0.7 * g.width(), 0.9 * g.height(), 0.07 * g.width(), 0.04 * g.height());
@@ -72,9 +72,9 @@ void Form97::Load() {
     ungespeichert_ = false;
 }
 
-void Form97::Activate() { einsatzplanung_zeichnen(); }
+void EinsatzplanungFenster::Activate() { einsatzplanung_zeichnen(); }
 
-void Form97::einsatzplanung_zeichnen() {
+void EinsatzplanungFenster::einsatzplanung_zeichnen() {
     PictureBox& b = *Picture1;
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
@@ -155,7 +155,7 @@ void Form97::einsatzplanung_zeichnen() {
     }
 }
 
-void Form97::einsatzplanung_klick(double x, double y) {
+void EinsatzplanungFenster::einsatzplanung_klick(double x, double y) {
     PictureBox& b = *Picture1;
     const QStringList reihen = nach_nachname(kader_spieler());
     const Masse m{b.scaleWidth(), b.scaleHeight(), static_cast<int>(reihen.size())};
@@ -173,18 +173,18 @@ void Form97::einsatzplanung_klick(double x, double y) {
     }
 }
 
-void Form97::Command2_Click() {
+void EinsatzplanungFenster::Command2_Click() {
     einsatzplanung_speichern(aktueller_kader(), gitter_.spalten, kader_spieler());
     ungespeichert_ = false;
     msgbox(kMeldungEinsatzGespeichert, Knoepfe::Ok, QStringLiteral("Info"));
 }
 
-void Form97::Command3_Click() {
+void EinsatzplanungFenster::Command3_Click() {
     ungespeichert_ = false;
     Hide();
 }
 
-void Form97::closeEvent(QCloseEvent* e) {
+void EinsatzplanungFenster::closeEvent(QCloseEvent* e) {
     ungespeichert_ = false;
     Form::closeEvent(e);
 }

@@ -1,4 +1,4 @@
-// Form97, "Einsatzplanung": the squad's players (by surname) against the coming training
+// EinsatzplanungFenster, "Einsatzplanung": the squad's players (by surname) against the coming training
 // days and league games; a press in a cell's mark area cycles the player's mark, "Speichern"
 // merges the marks into the squad's deployment file. Marks not saved yet survive the
 // window's next activation; "Schließen" and the close box discard them.
@@ -11,11 +11,11 @@
 
 namespace pwk {
 
-class Form97 : public Form {
+class EinsatzplanungFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form97";
-    Form97();
+    static constexpr const char* kName = "EinsatzplanungFenster";
+    EinsatzplanungFenster();
 
     PictureBox* Picture1;
     CommandButton* Command1;  // "Drucken", without a function

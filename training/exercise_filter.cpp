@@ -8,7 +8,7 @@
 
 namespace pwk {
 
-Form53::Form53() : Form(QString::fromLatin1(kName)) {
+UebungsfilterFenster::UebungsfilterFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Kategorisierungen Übungen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Check1 = new CheckBox(this, QStringLiteral("Check1"));
@@ -33,7 +33,7 @@ Form53::Form53() : Form(QString::fromLatin1(kName)) {
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void Form53::Load() {
+void UebungsfilterFenster::Load() {
     Combo1->clear();
     for (const QString& k : kategorie_liste()) Combo1->addItem(k);
     Combo1->setText(kategorie_liste().front());
@@ -62,7 +62,7 @@ void Form53::Load() {
     for (Slider* s : {Slider1, Slider2, Slider3}) s->setValue(5);
 }
 
-void Form53::uebungen_filtern() {
+void UebungsfilterFenster::uebungen_filtern() {
     UebungsFilter f;
     f.kategorieAn = Check1->value() == 1;
     f.kategorie = Combo1->text();
@@ -73,7 +73,7 @@ void Form53::uebungen_filtern() {
     f.spassAn = Check4->value() == 1;
     f.spass = Slider3->value();
     const QStringList index = uebungsindex_lesen();
-    ListBox* liste = Forms::of<Form16>().List1;
+    ListBox* liste = Forms::of<EinheitZusammenstellenFenster>().List1;
     for (int i = liste->listCount() - 1; i >= 0; --i) liste->removeItem(i);
     Text1->setText(QString());
     const QStringList treffer = pwk::uebungen_filtern(index, f);
@@ -81,7 +81,7 @@ void Form53::uebungen_filtern() {
     if (!treffer.isEmpty()) Text1->setText(QString::number(treffer.size()));
 }
 
-void Form53::Command1_Click() {
+void UebungsfilterFenster::Command1_Click() {
     uebungen_filtern();
     Hide();
 }

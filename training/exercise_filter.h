@@ -1,4 +1,4 @@
-// Form53, "Kategorisierungen Übungen": narrows the composer's exercise list to the exercises
+// UebungsfilterFenster, "Kategorisierungen Übungen": narrows the composer's exercise list to the exercises
 // that carry one chosen category and, when asked, reach minimum ratings of intensity,
 // extent and fun. It writes no file.
 #pragma once
@@ -8,11 +8,11 @@
 
 namespace pwk {
 
-class Form53 : public Form {
+class UebungsfilterFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form53";
-    Form53();
+    static constexpr const char* kName = "UebungsfilterFenster";
+    UebungsfilterFenster();
 
     CheckBox* Check1;  // "Kategorisierung"
     ComboBox* Combo1;  // the category

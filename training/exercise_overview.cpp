@@ -56,7 +56,7 @@ bool uebungsvorschau_zeichnen(PictureBox& b, const QString& name) {
     return true;
 }
 
-Form63::Form63() : Form(kName) {
+UebungsuebersichtFenster::UebungsuebersichtFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Übersicht 2"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Frame1 = neuer_rahmen(this, "Frame1");
@@ -78,7 +78,7 @@ Form63::Form63() : Form(kName) {
     verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
 
-void Form63::Load() {
+void UebungsuebersichtFenster::Load() {
     const QSizeF g = fenster_bemessen(this, 0.8, 0.8);
     const double w = g.width();
     const double h = g.height();
@@ -95,12 +95,12 @@ void Form63::Load() {
     }
 }
 
-int Form63::seite() const {
+int UebungsuebersichtFenster::seite() const {
     const int p = static_cast<int>(zahl_aus_text(Text1->text()));
     return std::max(p, 1);
 }
 
-void Form63::seiteZeichnen(const QStringList& liste, int n) {
+void UebungsuebersichtFenster::seiteZeichnen(const QStringList& liste, int n) {
     QStringList fehler;
     for (int k = 0; k < kVorschauenJeSeite; ++k) Picture1(k)->clear();
     for (int k = 0; k < kVorschauenJeSeite; ++k) {
@@ -111,7 +111,7 @@ void Form63::seiteZeichnen(const QStringList& liste, int n) {
     fehler_melden(fehler);
 }
 
-void Form63::Activate() {
+void UebungsuebersichtFenster::Activate() {
     Text1->setVisible(false);
     // Every activation draws the page that Text1 names, so the previews and a click agree.
     QStringList fehler;
@@ -120,7 +120,7 @@ void Form63::Activate() {
     seiteZeichnen(liste, seite());
 }
 
-void Form63::Command1_Click() {
+void UebungsuebersichtFenster::Command1_Click() {
     QStringList fehler;
     const QStringList liste = uebungsliste_lesen(&fehler);
     fehler_melden(fehler);
@@ -130,7 +130,7 @@ void Form63::Command1_Click() {
     seiteZeichnen(liste, p - 1);
 }
 
-void Form63::Command2_Click() {
+void UebungsuebersichtFenster::Command2_Click() {
     QStringList fehler;
     const QStringList liste = uebungsliste_lesen(&fehler);
     fehler_melden(fehler);
@@ -140,15 +140,15 @@ void Form63::Command2_Click() {
     seiteZeichnen(liste, p + 1);
 }
 
-void Form63::Command3_Click() { Hide(); }
+void UebungsuebersichtFenster::Command3_Click() { Hide(); }
 
-void Form63::Picture1_Click(int k) {
+void UebungsuebersichtFenster::Picture1_Click(int k) {
     QStringList fehler;
     const QStringList liste = uebungsliste_lesen(&fehler);
     fehler_melden(fehler);
     const int n = (seite() - 1) * kVorschauenJeSeite + k;  // 0-based
     if (n >= liste.size()) return;  // an empty preview
-    Forms::of<Form16>().List1->setText(liste[n]);
+    Forms::of<EinheitZusammenstellenFenster>().List1->setText(liste[n]);
     Hide();
 }
 

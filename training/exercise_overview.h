@@ -1,4 +1,4 @@
-// Form63, "Übersicht 2": the exercises of the composer's list as small drawn previews,
+// UebungsuebersichtFenster, "Übersicht 2": the exercises of the composer's list as small drawn previews,
 // twelve a page in three rows of four; "<" and ">" turn the pages, a click on a preview
 // selects that exercise in the composer's list and hides the window.
 #pragma once
@@ -13,11 +13,11 @@ namespace pwk {
 
 inline constexpr int kVorschauenJeSeite = 12;
 
-class Form63 : public Form {
+class UebungsuebersichtFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form63";
-    Form63();
+    static constexpr const char* kName = "UebungsuebersichtFenster";
+    UebungsuebersichtFenster();
 
     Frame* Frame1;
     KontrollFeld<PictureBox> Picture1;  // previews "Picture1(0)" to "Picture1(11)"

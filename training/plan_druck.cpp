@@ -7,7 +7,7 @@ namespace pwk {
 
 void plan_druck_vorbereiten() {
     plan_druck_datei_schreiben();
-    druckfenster_zeigen(QStringLiteral("Form95"));
+    druckfenster_zeigen(QStringLiteral("TrainingsplanDruckSeite"));
 }
 
 }  // namespace pwk

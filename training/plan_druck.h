@@ -1,4 +1,4 @@
-// Printing the plan system's plan: the hand-over file, then the print page "Form95" by name,
+// Printing the plan system's plan: the hand-over file, then the print page "TrainingsplanDruckSeite" by name,
 // which prints (again, when it is open already).
 #pragma once
 

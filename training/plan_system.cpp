@@ -80,7 +80,7 @@ void panel_zeichnen(PictureBox& b, const Uebung& u, bool& dunkel) {
 
 }  // namespace
 
-Form94::Form94() : Form(QString::fromLatin1(kName)) {
+TrainingsplanSystemFenster::TrainingsplanSystemFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingsplan"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Frame1 = neuer_rahmen(this, "Frame1");
@@ -140,7 +140,7 @@ Form94::Form94() : Form(QString::fromLatin1(kName)) {
     verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
 }
 
-void Form94::Load() {
+void TrainingsplanSystemFenster::Load() {
     const QSizeF g = fenster_bemessen(this, 1.0, 1.0);
     setzeLageTwips(Frame1, 0.02 * g.width(), 0.02 * g.height(), 0.95 * g.width(), 0.9 * g.height());
     const QSizeF f = lageTwips(Frame1).size();
@@ -233,7 +233,7 @@ void Form94::Load() {
     planuebersicht_werte_zeichnen();
 }
 
-void Form94::TabStrip1_Click() {
+void TrainingsplanSystemFenster::TabStrip1_Click() {
     const QString seite = TabStrip1->caption(TabStrip1->selectedIndex());
     const bool auswahl = seite == u"Auswahl Übungen ";
     const bool einheit = seite == u"Ansicht Trainingseinheit";
@@ -260,7 +260,7 @@ void Form94::TabStrip1_Click() {
     }
 }
 
-void Form94::TabStrip2_Click() {
+void TrainingsplanSystemFenster::TabStrip2_Click() {
     const QStringList namen = nach_zeichencode(index_lesen());
     const QString caption = TabStrip2->caption(TabStrip2->selectedIndex());
     List1->clear();
@@ -271,7 +271,7 @@ void Form94::TabStrip2_Click() {
     }
 }
 
-void Form94::List1_Click() {
+void TrainingsplanSystemFenster::List1_Click() {
     const std::optional<Uebung> u = UebungsLeser(Namensregel::WiePfade).uebung(List1->text());
     for (int i = 0; i < 5; ++i) {
         const QString wert = u ? u->kategorie(i) : QString();
@@ -291,7 +291,7 @@ void Form94::List1_Click() {
     if (u) uebung_darstellen(QStringLiteral("Trainingsplan-System"), *u, 1);
 }
 
-void Form94::Picture7_Click() {
+void TrainingsplanSystemFenster::Picture7_Click() {
     const bool diagramm = Picture8(0)->isVisible();
     for (int k = 0; k < 5; ++k) {
         Text10(k)->setVisible(diagramm);
@@ -301,7 +301,7 @@ void Form94::Picture7_Click() {
     if (!diagramm) plan_te_zeichnen(0);  // the panels draw at the size they are shown at
 }
 
-void Form94::zelle_zeichnen(int s, const UebungsLeser& leser) {
+void TrainingsplanSystemFenster::zelle_zeichnen(int s, const UebungsLeser& leser) {
     const int c = (s - 1) % kSpalten;
     const int r = (s - 1) / kSpalten;
     Label* l = slotLabel[static_cast<std::size_t>(c)](r);
@@ -323,7 +323,7 @@ void Form94::zelle_zeichnen(int s, const UebungsLeser& leser) {
     }
 }
 
-void Form94::zeilen_zeigen() {
+void TrainingsplanSystemFenster::zeilen_zeigen() {
     const int n = tplan_daten().anzahl.value_or(1);
     Label2->setText(QString::number(n));
     for (int c = 0; c < kSpalten; ++c) {
@@ -334,7 +334,7 @@ void Form94::zeilen_zeigen() {
     }
 }
 
-void Form94::planuebersicht_zeichnen(int n, const QString& schluessel) {
+void TrainingsplanSystemFenster::planuebersicht_zeichnen(int n, const QString& schluessel) {
     TPlanDaten& p = tplan_daten();
     const QString gewaehlt = List1->text();
     if (schluessel.startsWith(u"UE") && !gewaehlt.isEmpty()) {
@@ -352,7 +352,7 @@ void Form94::planuebersicht_zeichnen(int n, const QString& schluessel) {
     planuebersicht_werte_zeichnen();
 }
 
-void Form94::plan_te_zeichnen(int d) {
+void TrainingsplanSystemFenster::plan_te_zeichnen(int d) {
     TPlanDaten& p = tplan_daten();
     if (!p.einheit) p.einheit = 1;
     const int anzahl = p.anzahl.value_or(1);
@@ -399,7 +399,7 @@ void Form94::plan_te_zeichnen(int d) {
     }
 }
 
-void Form94::planuebersicht_werte_zeichnen() {
+void TrainingsplanSystemFenster::planuebersicht_werte_zeichnen() {
     zeilen_zeigen();  // before drawing: a hidden picture takes its size when it is shown
     const UebungsLeser leser(Namensregel::WiePfade);
     for (int s = 1; s <= kEinheiten * kSpalten; ++s) zelle_zeichnen(s, leser);
@@ -490,7 +490,7 @@ void Form94::planuebersicht_werte_zeichnen() {
     zeilen_zeigen();
 }
 
-void Form94::Command5_Click() {
+void TrainingsplanSystemFenster::Command5_Click() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich den aktuellen Trainingsplan speichern?"), Knoepfe::JaNein,
                QStringLiteral("Info")) != Antwort::Ja) {
         return;
@@ -505,7 +505,7 @@ void Form94::Command5_Click() {
     msgbox(e.meldung, Knoepfe::Ok, QStringLiteral("Info"));
 }
 
-void Form94::Command6_Click() {
+void TrainingsplanSystemFenster::Command6_Click() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich diesen Trainingsplan laden?"), Knoepfe::JaNein,
                QStringLiteral("Info")) != Antwort::Ja) {
         return;
@@ -517,7 +517,7 @@ void Form94::Command6_Click() {
     planuebersicht_werte_zeichnen();
 }
 
-void Form94::Command7_Click() {
+void TrainingsplanSystemFenster::Command7_Click() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich den aktuellen Trainingsplan drucken?"), Knoepfe::JaNein,
                QStringLiteral("Info")) != Antwort::Ja) {
         return;

@@ -1,4 +1,4 @@
-// Form94, "Trainingsplan": the plan system. Left the overview of up to 10 units of 5
+// TrainingsplanSystemFenster, "Trainingsplan": the plan system. Left the overview of up to 10 units of 5
 // exercises (a category label over a thumbnail per slot; a click on a label puts the chosen
 // exercise in or takes it out, "-" and "+" change the number of units); right four pages:
 // the exercise selection, the unit page ("Einheit  1/ 1"), the statistics and save, load,
@@ -16,11 +16,11 @@ namespace pwk {
 
 class UebungsLeser;
 
-class Form94 : public Form {
+class TrainingsplanSystemFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form94";
-    Form94();
+    static constexpr const char* kName = "TrainingsplanSystemFenster";
+    TrainingsplanSystemFenster();
 
     Frame* Frame1;
     Frame* Frame2;  // the overview

@@ -97,7 +97,7 @@ QString trainingstage_zeichnen(PictureBox& bild, const QString& land, int schrit
     return u' ' + monat.format(QStringLiteral("mmmm yyyy"));
 }
 
-Form85::Form85() : Form(QString::fromLatin1(kName)) {
+TrainingstagePlanungFenster::TrainingstagePlanungFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingstage - Planung"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Frame1 = new Frame(QStringLiteral("Kalender"), this);
@@ -132,7 +132,7 @@ Form85::Form85() : Form(QString::fromLatin1(kName)) {
               [this](int, int, double x, double y) { Picture1_MouseDown(x, y); });
 }
 
-void Form85::Load() {
+void TrainingstagePlanungFenster::Load() {
     const QSizeF g = fenster_bemessen(this, 0.8, 0.8);
     setzeLageTwips(Frame1, 0.01 * g.width(), 0.01 * g.height(), 0.6 * g.width(), 0.9 * g.height());
     setzeLageTwips(Frame2, 0.62 * g.width(), 0.01 * g.height(), 0.3 * g.width(), 0.9 * g.height());
@@ -180,40 +180,40 @@ void Form85::Load() {
     Combo1->setText(f.bundesland.isText() ? f.bundesland.toText() : QString());
 }
 
-void Form85::Activate() { zeichnen(0); }
+void TrainingstagePlanungFenster::Activate() { zeichnen(0); }
 
-void Form85::zeichnen(int schritt) { Label1->setText(trainingstage_zeichnen(*Picture1, Combo1->text(), schritt)); }
+void TrainingstagePlanungFenster::zeichnen(int schritt) { Label1->setText(trainingstage_zeichnen(*Picture1, Combo1->text(), schritt)); }
 
-void Form85::Command5_Click() {
+void TrainingstagePlanungFenster::Command5_Click() {
     std::array<int, 7> flags{};
     for (int i = 0; i < 7; ++i) flags[static_cast<std::size_t>(i)] = Check1(i)->value() == 1 ? 1 : 0;
     trainingstage_eintragen(flags);
     zeichnen(0);
 }
 
-void Form85::Command6_Click() {
+void TrainingstagePlanungFenster::Command6_Click() {
     const QString meldung = trainingstage_entfernen();
     msgbox(meldung, Knoepfe::Ok, QStringLiteral("Info"));
     zeichnen(0);
 }
 
-void Form85::Command1_Click() {
+void TrainingstagePlanungFenster::Command1_Click() {
     // The save ends before the main window's activation reloads the planned days.
     trainingstage_speichern();
     Hide();
 }
 
-void Form85::Command2_Click() {
+void TrainingstagePlanungFenster::Command2_Click() {
     trainingstage_verwerfen();
     Hide();
 }
 
-void Form85::Picture1_MouseDown(double x, double y) {
+void TrainingstagePlanungFenster::Picture1_MouseDown(double x, double y) {
     trainingstag_klick(x, y, Picture1->scaleWidth(), Picture1->scaleHeight());
     zeichnen(0);
 }
 
-void Form85::closeEvent(QCloseEvent* e) {
+void TrainingstagePlanungFenster::closeEvent(QCloseEvent* e) {
     trainingstage_verwerfen();
     Form::closeEvent(e);
 }

@@ -1,4 +1,4 @@
-// Form85, "Trainingstage - Planung": the training-day planner. One month as a list of day
+// TrainingstagePlanungFenster, "Trainingstage - Planung": the training-day planner. One month as a list of day
 // rows with weekends, the school holidays of a federal state and the public holidays; a
 // press on a day's "TE" cell plans it, on its "X" cell removes it; the weekday boxes and
 // "Trainingstage Eintragen" plan whole weekdays of the month, "Trainingstage löschen"
@@ -16,11 +16,11 @@ namespace pwk {
 // of the month (" Oktober 2025").
 QString trainingstage_zeichnen(PictureBox& bild, const QString& land, int schritt);
 
-class Form85 : public Form {
+class TrainingstagePlanungFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form85";
-    Form85();
+    static constexpr const char* kName = "TrainingstagePlanungFenster";
+    TrainingstagePlanungFenster();
 
     Frame* Frame1;  // "Kalender"
     Label* Label1;  // the month title

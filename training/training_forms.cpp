@@ -22,31 +22,31 @@
 namespace pwk {
 
 void training_formulare_registrieren() {
-    Forms::registerForm<Form16>();
-    Forms::registerForm<Form17>();
-    Forms::registerForm<Form53>();
-    Forms::registerForm<Form3>();
-    Forms::registerForm<Form63>();
-    Forms::registerForm<Form85>();
-    Forms::registerForm<Form87>();
-    Forms::registerForm<Form86>();
-    Forms::registerForm<Form94>();
-    Forms::registerForm<Form97>();
-    Forms::registerForm<Form19>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Erfassung_Click, [] { oeffnen<Form3>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::neuesTraining_Click, [] { oeffnen<Form16>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplanung_Tage_Click, [] { oeffnen<Form85>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheit_eintragen_Click, [] { oeffnen<Form87>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplan_starten_Click, [] { oeffnen<Form86>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplan_Click, [] { oeffnen<Form94>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Einsatzplanung_Click, [] { oeffnen<Form97>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheitdrucken_Click, [] { oeffnen<Form19>(); });
+    Forms::registerForm<EinheitZusammenstellenFenster>();
+    Forms::registerForm<EinheitSpeichernDialog>();
+    Forms::registerForm<UebungsfilterFenster>();
+    Forms::registerForm<BeteiligungErfassenFenster>();
+    Forms::registerForm<UebungsuebersichtFenster>();
+    Forms::registerForm<TrainingstagePlanungFenster>();
+    Forms::registerForm<TrainingEintragenDialog>();
+    Forms::registerForm<WochenplanEditorFenster>();
+    Forms::registerForm<TrainingsplanSystemFenster>();
+    Forms::registerForm<EinsatzplanungFenster>();
+    Forms::registerForm<EinheitenVerwaltungFenster>();
+    hauptfenster_ereignis_setzen(Hauptereignis::Erfassung_Click, [] { oeffnen<BeteiligungErfassenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::neuesTraining_Click, [] { oeffnen<EinheitZusammenstellenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplanung_Tage_Click, [] { oeffnen<TrainingstagePlanungFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheit_eintragen_Click, [] { oeffnen<TrainingEintragenDialog>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplan_starten_Click, [] { oeffnen<WochenplanEditorFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplan_Click, [] { oeffnen<TrainingsplanSystemFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Einsatzplanung_Click, [] { oeffnen<EinsatzplanungFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheitdrucken_Click, [] { oeffnen<EinheitenVerwaltungFenster>(); });
     // A unit remembered by a calendar click is selected in the manager while it is loaded.
     te_auswahl_anzeige_setzen([](const QString& name) {
-        if (Forms::isLoaded<Form19>()) Forms::of<Form19>().einheit_waehlen(name);
+        if (Forms::isLoaded<EinheitenVerwaltungFenster>()) Forms::of<EinheitenVerwaltungFenster>().einheit_waehlen(name);
     });
     einheit_druck_quelle_setzen([] {
-        return Forms::isLoaded<Form19>() ? Forms::of<Form19>().druck_angaben() : EinheitDruckAngaben{};
+        return Forms::isLoaded<EinheitenVerwaltungFenster>() ? Forms::of<EinheitenVerwaltungFenster>().druck_angaben() : EinheitDruckAngaben{};
     });
     trainingsstatistik_registrieren();
 }

@@ -99,7 +99,7 @@ void bewertungen_zeichnen(PictureBox& b, int intensitaet, int umfang, int spass)
     }
 }
 
-Form16::Form16() : Form(QString::fromLatin1(kName)) {
+EinheitZusammenstellenFenster::EinheitZusammenstellenFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingseinheit zusammenstellen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Auswahl der Übungen:"));
@@ -138,7 +138,7 @@ Form16::Form16() : Form(QString::fromLatin1(kName)) {
     verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 }
 
-void Form16::Load() {
+void EinheitZusammenstellenFenster::Load() {
     const QSizeF groesse = fenster_bemessen(this, 1.0, 1.0);
     const double W = groesse.width();
     const double H = groesse.height();
@@ -208,7 +208,7 @@ void Form16::Load() {
     uebungsnamen_leeren();
 }
 
-void Form16::TabStrip1_Click() {
+void EinheitZusammenstellenFenster::TabStrip1_Click() {
     List1->clear();
     const QStringList namen =
         tab_uebungen(TabStrip1->caption(TabStrip1->selectedIndex()), nach_zeichencode(uebungsindex_lesen()));
@@ -216,12 +216,12 @@ void Form16::TabStrip1_Click() {
     namensliste_schreiben(ube_temp_pfad(), namen);
 }
 
-std::optional<Uebung> Form16::gewaehlteUebung() {
+std::optional<Uebung> EinheitZusammenstellenFenster::gewaehlteUebung() {
     if (List1->listIndex() < 0) return std::nullopt;
     return uebung_lesen(List1->text());
 }
 
-void Form16::List1_Click() {
+void EinheitZusammenstellenFenster::List1_Click() {
     const std::optional<Uebung> u = gewaehlteUebung();
     if (!u) return;
     Text1->setText(u->beschreibung.toText());
@@ -231,7 +231,7 @@ void Form16::List1_Click() {
     kategorisierung_zeichnen(*Picture6, kategorienVon(*u), u->bewertung(0), u->bewertung(1), u->bewertung(2));
 }
 
-void Form16::Picture1_Click(int k) {
+void EinheitZusammenstellenFenster::Picture1_Click(int k) {
     if (List1->listIndex() < 0 || List1->text().isEmpty()) {
         msgbox(kMeldungUebungWaehlen, Knoepfe::Ok, QStringLiteral("Info"));
         return;
@@ -247,7 +247,7 @@ void Form16::Picture1_Click(int k) {
     uebung_darstellen(QStringLiteral("TE_erstellen %1").arg(k), u, 0);
 }
 
-void Form16::Text2_Click(int k) {
+void EinheitZusammenstellenFenster::Text2_Click(int k) {
     Picture1(k)->clear();
     Text2(k)->setText(kLeererPlatz);
     Text3(k)->setText(kBeschreibung);
@@ -255,15 +255,15 @@ void Form16::Text2_Click(int k) {
     te_zusammenstellung_zeichnen(kLeererPlatz, k);
 }
 
-void Form16::Command1_Click() { oeffnen<Form17>(); }
+void EinheitZusammenstellenFenster::Command1_Click() { oeffnen<EinheitSpeichernDialog>(); }
 
-void Form16::Command2_Click() { Hide(); }
+void EinheitZusammenstellenFenster::Command2_Click() { Hide(); }
 
-void Form16::Command3_Click() { oeffnen<Form53>(); }
+void EinheitZusammenstellenFenster::Command3_Click() { oeffnen<UebungsfilterFenster>(); }
 
-void Form16::Command4_Click() {
+void EinheitZusammenstellenFenster::Command4_Click() {
     // The exercise overview opens on page 1; its activation draws that page.
-    Form63& f = Forms::of<Form63>();
+    UebungsuebersichtFenster& f = Forms::of<UebungsuebersichtFenster>();
     f.Text1->setText(QStringLiteral("1"));
     f.Show();
 }

@@ -1,4 +1,4 @@
-// Form16, "Trainingseinheit zusammenstellen": the training-unit composer. The coach picks
+// EinheitZusammenstellenFenster, "Trainingseinheit zusammenstellen": the training-unit composer. The coach picks
 // exercises by category tab (or through the filter "UE-Suchen"), previews them with their
 // description, rating gauges and categorisation table, and puts them into the five slots of
 // the unit; "Trainingsinhalt" below sums up what the unit holds, "Trainingseinheit
@@ -35,11 +35,11 @@ void namensfeld_setzen(TextBox* t, const QString& wort);
 // The composer's work file: the exercises its list shows, for the overview window.
 QString ube_temp_pfad();  // /temp/ube_temp
 
-class Form16 : public Form {
+class EinheitZusammenstellenFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form16";
-    Form16();
+    static constexpr const char* kName = "EinheitZusammenstellenFenster";
+    EinheitZusammenstellenFenster();
 
     Frame* Frame1;  // "Auswahl der Übungen:"
     Frame* Frame2;  // "weitere Informationen zur Übung"

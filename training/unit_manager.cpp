@@ -41,7 +41,7 @@ int alte_sitzungen() {
 
 }  // namespace
 
-Form19::Form19() : Form(QString::fromLatin1(kName)) {
+EinheitenVerwaltungFenster::EinheitenVerwaltungFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingseinheit drucken"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Auswahl der Trainingseinheit:"));
@@ -89,9 +89,9 @@ Form19::Form19() : Form(QString::fromLatin1(kName)) {
     verbinden(Text4->einzeilig(), &QLineEdit::textChanged, this, [this] { wochentag_setzen(); });
 }
 
-Form19::~Form19() = default;
+EinheitenVerwaltungFenster::~EinheitenVerwaltungFenster() = default;
 
-void Form19::Load() {
+void EinheitenVerwaltungFenster::Load() {
     const QSizeF groesse = fenster_bemessen(this, 1.0, 1.0);
     const double w0 = groesse.width();
     const double h0 = groesse.height();
@@ -161,7 +161,7 @@ void Form19::Load() {
     });
 }
 
-void Form19::Activate() {
+void EinheitenVerwaltungFenster::Activate() {
     Command1->hide();
     abgesichert([this] {
         const QStringList namen = nach_zeichencode(einheitenindex_lesen());
@@ -176,7 +176,7 @@ void Form19::Activate() {
     te_auswahl_merken(QString());
 }
 
-void Form19::einheit_waehlen(const QString& name) {
+void EinheitenVerwaltungFenster::einheit_waehlen(const QString& name) {
     // A unit no longer listed leaves the selection as it is.
     for (int i = 0; i < List1->listCount(); ++i) {
         if (List1->list(i) == name) {
@@ -186,7 +186,7 @@ void Form19::einheit_waehlen(const QString& name) {
     }
 }
 
-EinheitDruckAngaben Form19::druck_angaben() const {
+EinheitDruckAngaben EinheitenVerwaltungFenster::druck_angaben() const {
     EinheitDruckAngaben a;
     a.einheit = List1->text();
     a.bemerkungen = Text1->text();
@@ -202,12 +202,12 @@ EinheitDruckAngaben Form19::druck_angaben() const {
     return a;
 }
 
-void Form19::wochentag_setzen() {
+void EinheitenVerwaltungFenster::wochentag_setzen() {
     const std::optional<Date> tag = Date::parseGerman(Text4->text());
     if (tag) Text5->setText(datumszeile_wochentag(*tag));
 }
 
-void Form19::tag_verschieben(int tage) {
+void EinheitenVerwaltungFenster::tag_verschieben(int tage) {
     const std::optional<Date> tag = Date::parseGerman(Text4->text());
     if (!tag) {
         info(kMeldungFalschesDatum);
@@ -217,17 +217,17 @@ void Form19::tag_verschieben(int tage) {
     Text4->setText(tag->addDays(tage).toString());
 }
 
-void Form19::Command3_Click() { tag_verschieben(-1); }
-void Form19::Command4_Click() { tag_verschieben(1); }
+void EinheitenVerwaltungFenster::Command3_Click() { tag_verschieben(-1); }
+void EinheitenVerwaltungFenster::Command4_Click() { tag_verschieben(1); }
 
-void Form19::platz_verbergen(int k) {
+void EinheitenVerwaltungFenster::platz_verbergen(int k) {
     Picture1(k)->hide();
     Text2(k)->hide();
     Text3(k)->hide();
     Picture3(k)->hide();
 }
 
-void Form19::List1_Click() {
+void EinheitenVerwaltungFenster::List1_Click() {
     const QString einheit = List1->text();
     if (einheit.isEmpty()) {
         info(kMeldungKeineEinheit);
@@ -286,20 +286,20 @@ void Form19::List1_Click() {
     if (fehler) std::rethrow_exception(fehler);
 }
 
-void Form19::TabStrip1_Click() {
+void EinheitenVerwaltungFenster::TabStrip1_Click() {
     const int reiter = TabStrip1->selectedIndex();
     const QStringList namen = einheiten_des_reiters(reiter, TabStrip1->caption(reiter), einheitenindex_lesen());
     List1->clear();
     for (const QString& n : namen) List1->addItem(n);
 }
 
-bool Form19::einheit_gewaehlt() {
+bool EinheitenVerwaltungFenster::einheit_gewaehlt() {
     if (!List1->text().isEmpty()) return true;
     info(kMeldungKeineEinheit);
     return false;
 }
 
-void Form19::Command5_Click() {
+void EinheitenVerwaltungFenster::Command5_Click() {
     if (!einheit_gewaehlt()) return;
     const QStringList namen = einheitenindex_lesen();
     if (msgbox(QStringLiteral("Wollen Sie wirklich diese Trainingseinheit LÖSCHEN?"), Knoepfe::JaNein,
@@ -311,20 +311,20 @@ void Form19::Command5_Click() {
     TabStrip1_Click();
 }
 
-void Form19::Command1_Click() {
+void EinheitenVerwaltungFenster::Command1_Click() {
     if (!einheit_gewaehlt()) return;
     if (druck_frage(QStringLiteral("Wollen Sie wirklich diese Trainingseinheit drucken?"))) {
-        druckfenster_zeigen(QStringLiteral("Form18"));
+        druckfenster_zeigen(QStringLiteral("TrainingseinheitDruckSeite"));
     }
 }
 
-void Form19::Command6_Click() {
+void EinheitenVerwaltungFenster::Command6_Click() {
     if (!einheit_gewaehlt()) return;
     if (druck_frage(QStringLiteral("Wollen Sie wirklich diese Trainingseinheit (nur Übungen) drucken?"))) {
-        druckfenster_zeigen(QStringLiteral("Form90"));
+        druckfenster_zeigen(QStringLiteral("TrainingseinheitSchlichtDruckSeite"));
     }
 }
 
-void Form19::Command2_Click() { Hide(); }
+void EinheitenVerwaltungFenster::Command2_Click() { Hide(); }
 
 }  // namespace pwk

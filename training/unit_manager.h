@@ -1,4 +1,4 @@
-// Form19, "Trainingseinheit drucken": the training-unit manager. The stored units under 17
+// EinheitenVerwaltungFenster, "Trainingseinheit drucken": the training-unit manager. The stored units under 17
 // category tabs, a preview of the selected unit's five exercises with their drawings,
 // categories and ratings and an overview of the whole unit; the date, remarks and options
 // of the printed training sheet; deleting a unit from the index and printing it.
@@ -18,12 +18,12 @@ inline const QString kMeldungFalschesDatum = QStringLiteral("Fehler! Geben Sie e
 inline const QString kMeldungEinheitGeloescht = QStringLiteral("Ausgewähle Trainingseinheit gelöscht.");
 inline const QString kKeineAnmerkungen = QStringLiteral("[Keine persönlichen Anmerkungen]");
 
-class Form19 : public Form {
+class EinheitenVerwaltungFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form19";
-    Form19();
-    ~Form19() override;
+    static constexpr const char* kName = "EinheitenVerwaltungFenster";
+    EinheitenVerwaltungFenster();
+    ~EinheitenVerwaltungFenster() override;
 
     Frame* Frame1;  // "Auswahl der Trainingseinheit:"
     Frame* Frame2;  // "Weitergehende Informationen für den Ausdruck:"

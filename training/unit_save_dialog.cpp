@@ -21,7 +21,7 @@ const QStringList& einheit_kategorien() {
     return liste;
 }
 
-Form17::Form17() : Form(QString::fromLatin1(kName)) {
+EinheitSpeichernDialog::EinheitSpeichernDialog() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingseinheit speichern"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Frame1 = new Frame(QStringLiteral("Trainingseinheit speichern"), this);
@@ -38,7 +38,7 @@ Form17::Form17() : Form(QString::fromLatin1(kName)) {
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
-void Form17::Load() {
+void EinheitSpeichernDialog::Load() {
     const QSizeF groesse = fenster_bemessen(this, 0.35, 0.5);
     setzeLageTwips(Frame1, 0.01 * groesse.width(), 0.01 * groesse.height(), 0.9 * groesse.width(),
                    0.85 * groesse.height());
@@ -62,7 +62,7 @@ void Form17::Load() {
     for (const QString& k : einheit_kategorien()) List1->addItem(k);
 }
 
-void Form17::Command1_Click() {
+void EinheitSpeichernDialog::Command1_Click() {
     const QString kategorie = List1->text();
     if (List1->listIndex() < 0) {
         msgbox(kMeldungKategorieWaehlen, Knoepfe::Ok, QStringLiteral("Info"));
@@ -81,6 +81,6 @@ void Form17::Command1_Click() {
     }
 }
 
-void Form17::Command2_Click() { Hide(); }
+void EinheitSpeichernDialog::Command2_Click() { Hide(); }
 
 }  // namespace pwk

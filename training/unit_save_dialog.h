@@ -1,4 +1,4 @@
-// Form17, "Trainingseinheit speichern": saves the unit being composed under a category and a
+// EinheitSpeichernDialog, "Trainingseinheit speichern": saves the unit being composed under a category and a
 // random name part ("Passen__KQWTBZMD"), with the five exercises of its slots.
 #pragma once
 
@@ -13,11 +13,11 @@ namespace pwk {
 // The 16 unit categories, ascending by character code.
 const QStringList& einheit_kategorien();
 
-class Form17 : public Form {
+class EinheitSpeichernDialog : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form17";
-    Form17();
+    static constexpr const char* kName = "EinheitSpeichernDialog";
+    EinheitSpeichernDialog();
 
     Frame* Frame1;  // "Trainingseinheit speichern"
     Label* Label2;  // "Kategorisierung:"

@@ -137,7 +137,7 @@ PlanKlick planung_neu_klick(const PictureBox& b, double x, double y, const QStri
     return k;
 }
 
-Form86::Form86() : Form(QString::fromLatin1(kName)) {
+WochenplanEditorFenster::WochenplanEditorFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingsplanung Neu"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Trainingsplan erstellen"));
@@ -183,7 +183,7 @@ Form86::Form86() : Form(QString::fromLatin1(kName)) {
     verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 }
 
-void Form86::Load() {
+void WochenplanEditorFenster::Load() {
     const QSizeF g = fenster_bemessen(this, 0.95, 0.95);
     setzeLageTwips(Frame1, 0.01 * g.width(), 0.01 * g.height(), 0.4 * g.width(), 0.9 * g.height());
     setzeLageTwips(Frame2, 0.41 * g.width(), 0.01 * g.height(), 0.58 * g.width(), 0.9 * g.height());
@@ -274,7 +274,7 @@ void Form86::Load() {
     zeichnen();
 }
 
-void Form86::Activate() {
+void WochenplanEditorFenster::Activate() {
     plaene_fuellen();
     const QStringList namen = einheiten_lesen();
     List1->clear();
@@ -282,7 +282,7 @@ void Form86::Activate() {
     if (!namen.isEmpty()) List1->setListIndex(0);
 }
 
-void Form86::plaene_fuellen() {
+void WochenplanEditorFenster::plaene_fuellen() {
     Combo3->clear();
     Combo3->setText(QString());
     try {
@@ -292,7 +292,7 @@ void Form86::plaene_fuellen() {
     }
 }
 
-QStringList Form86::einheiten_lesen() {
+QStringList WochenplanEditorFenster::einheiten_lesen() {
     try {
         return nach_zeichencode(einheitenindex_lesen());
     } catch (const FileError& e) {
@@ -301,7 +301,7 @@ QStringList Form86::einheiten_lesen() {
     }
 }
 
-void Form86::zeichnen() {
+void WochenplanEditorFenster::zeichnen() {
     // A typed count outside its range gives way to the last valid one.
     if (const auto w = zahl_im_bereich(Combo1->text(), 1, kPlanWochen)) wochen_ = *w;
     if (const auto u = zahl_im_bereich(Combo2->text(), 1, kPlanEinheitenProWoche)) einheiten_ = *u;
@@ -314,14 +314,14 @@ void Form86::zeichnen() {
     planung_neu_zeichnen(*Picture2);
 }
 
-void Form86::Picture2_MouseDown(double x, double y) {
+void WochenplanEditorFenster::Picture2_MouseDown(double x, double y) {
     if (wochenplan_daten().wochen.toText().isEmpty()) return;
     const PlanKlick k = planung_neu_klick(*Picture2, x, y, List1->text());
     if (k.art == PlanKlick::Art::Anzeigen) list1_alle(k.einheit);
     zeichnen();
 }
 
-void Form86::list1_alle(const QString& einheit) {
+void WochenplanEditorFenster::list1_alle(const QString& einheit) {
     if (einheit.isEmpty()) return;
     QStringList namen;
     try {
@@ -335,7 +335,7 @@ void Form86::list1_alle(const QString& einheit) {
     if (i >= 0) List1->setListIndex(static_cast<int>(i));
 }
 
-void Form86::List1_Click() {
+void WochenplanEditorFenster::List1_Click() {
     const QString name = List1->text();
     if (name.isEmpty()) {
         msgbox(QStringLiteral("Trainingseinheit nicht gefunden."), Knoepfe::Ok, QStringLiteral("Info"));
@@ -354,7 +354,7 @@ void Form86::List1_Click() {
     zusammenstellung_zeichnen(*Picture4, z);
 }
 
-void Form86::TabStrip1_Click() {
+void WochenplanEditorFenster::TabStrip1_Click() {
     List1->clear();
     const QStringList namen = einheiten_lesen();
     const int tab = TabStrip1->selectedIndex();
@@ -369,7 +369,7 @@ void Form86::TabStrip1_Click() {
     }
 }
 
-void Form86::Combo3_Click() {
+void WochenplanEditorFenster::Combo3_Click() {
     const QString name = Combo3->text();
     if (!trainingsplan_laden(name)) {
         msgbox(QStringLiteral("Der Trainingsplan „%1“ wurde nicht gefunden.").arg(name), Knoepfe::Ok,
@@ -383,15 +383,15 @@ void Form86::Combo3_Click() {
     zeichnen();
 }
 
-void Form86::Command1_Click() {
+void WochenplanEditorFenster::Command1_Click() {
     const PlanErgebnis e = trainingsplan_speichern(Text1->text());
     msgbox(e.meldung, Knoepfe::Ok, QStringLiteral("Info"));
     if (e.erledigt) Hide();
 }
 
-void Form86::Command2_Click() { Hide(); }
+void WochenplanEditorFenster::Command2_Click() { Hide(); }
 
-void Form86::Command3_Click() {
+void WochenplanEditorFenster::Command3_Click() {
     const QString name = Combo3->text();
     if (name.isEmpty()) {
         msgbox(QStringLiteral("Kein Plan ausgewählt."), Knoepfe::Ok, QStringLiteral("Info"));
@@ -411,7 +411,7 @@ void Form86::Command3_Click() {
     msgbox(e.meldung, Knoepfe::Ok, QStringLiteral("Info"));
 }
 
-void Form86::Command4_Click() {
+void WochenplanEditorFenster::Command4_Click() {
     // The print page prints the saved plan named here; without one there is nothing to print.
     if (Combo3->text().isEmpty()) {
         msgbox(QStringLiteral("Kein Plan ausgewählt."), Knoepfe::Ok, QStringLiteral("Info"));
@@ -422,7 +422,7 @@ void Form86::Command4_Click() {
         return;
     }
     // Every confirmed print prints, also while the print page is open.
-    druckfenster_zeigen(QStringLiteral("Form93"));
+    druckfenster_zeigen(QStringLiteral("WochenplanDruckSeite"));
 }
 
 }  // namespace pwk

@@ -1,4 +1,4 @@
-// Form86, "Trainingsplanung Neu": the weekly plan editor. Left the plan's name, weeks, units
+// WochenplanEditorFenster, "Trainingsplanung Neu": the weekly plan editor. Left the plan's name, weeks, units
 // a week, the saved plans and the colour over the grid of weeks by units; right the training
 // units by category with the preview of the chosen one ("Trainingsinhalt" below it), and the
 // buttons to save, delete and print plans.
@@ -27,11 +27,11 @@ struct PlanKlick {
 // it, or names the unit to show. Draws nothing; nothing happens before the first drawing.
 PlanKlick planung_neu_klick(const PictureBox& bild, double x, double y, const QString& einheit);
 
-class Form86 : public Form {
+class WochenplanEditorFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form86";
-    Form86();
+    static constexpr const char* kName = "WochenplanEditorFenster";
+    WochenplanEditorFenster();
 
     Frame* Frame1;  // "Trainingsplan erstellen"
     Frame* Frame2;  // "Trainingseinheiten"

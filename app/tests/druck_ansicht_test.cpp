@@ -51,7 +51,7 @@ TEST_F(DruckAnsichtTest, AnsichtOhneDruckseiteDrucktKeineAlteSeite) {
         {"Jahreskalender", Hauptereignis::Command17_Click},
         {"Jahr zurück", Hauptereignis::Command18_Click},
     };
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     for (const auto& fall : faelle) {
         f.ereignisAusloesen(Hauptereignis::Command5_Click);  // "Tabelle": its page is printable
         ASSERT_EQ(test::lesen(QStringLiteral("\\temp\\druck_aktuell")), QByteArray("\"tabellegesamt\"\r\n"));
@@ -59,7 +59,7 @@ TEST_F(DruckAnsichtTest, AnsichtOhneDruckseiteDrucktKeineAlteSeite) {
         meldungen_->gezeigt.clear();
 
         f.ereignisAusloesen(Hauptereignis::Drucken222_Click);
-        const Form75& vorschau = Forms::of<Form75>();
+        const DruckvorschauFenster& vorschau = Forms::of<DruckvorschauFenster>();
         EXPECT_EQ(texte(), QStringList{meldung_ohne_druckseite()}) << fall.ansicht;
         EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::OhneSeite) << fall.ansicht;
         EXPECT_TRUE(vorschau.Picture1->anzeigeliste().empty()) << fall.ansicht;
@@ -71,19 +71,19 @@ TEST_F(DruckAnsichtTest, AnsichtOhneDruckseiteDrucktKeineAlteSeite) {
     // The printer window, shown while the month calendar is the view, prints nothing.
     f.ereignisAusloesen(Hauptereignis::monats_Click);
     meldungen_->gezeigt.clear();
-    Forms::show(QStringLiteral("Form74"));
+    Forms::show(QStringLiteral("AnsichtDruckSeite"));
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_EQ(texte(), QStringList{meldung_ohne_druckseite() + QStringLiteral(" Es wurde nichts gedruckt.")});
 }
 
 // A view with a keyword after a view without one prints its own page again.
 TEST_F(DruckAnsichtTest, AnsichtMitDruckseiteNachDemKalender) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     f.ereignisAusloesen(Hauptereignis::monats_Click);
     f.ereignisAusloesen(Hauptereignis::Command5_Click);
     meldungen_->gezeigt.clear();
     f.ereignisAusloesen(Hauptereignis::Drucken222_Click);
-    const Form75& vorschau = Forms::of<Form75>();
+    const DruckvorschauFenster& vorschau = Forms::of<DruckvorschauFenster>();
     EXPECT_TRUE(texte().isEmpty()) << texte().join("|").toStdString();
     EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::Gezeichnet);
     EXPECT_TRUE(vorschau.isVisible());

@@ -59,7 +59,7 @@ protected:
 // Every visible top-level window: inside the available area, titled in German.
 void sichtbareFensterPruefen() {
     const QRect bereich = QGuiApplication::primaryScreen()->availableGeometry();
-    static const QRegularExpression intern(QStringLiteral("^(Form\\d+|form1)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression intern(QStringLiteral("^[A-Z][A-Za-z]*(Fenster|Seite|Dialog)$"));
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible()) continue;
         SCOPED_TRACE(w->objectName().toStdString() + " \"" + w->windowTitle().toStdString() + "\"");
@@ -75,7 +75,7 @@ void sichtbareFensterPruefen() {
 
 // Datei > Print-Outs: after each entry, and after using it again while its window is loaded.
 TEST_F(FensterBildschirmTest, NachJedemAusdruckPasstJedesFensterAufDenBildschirm) {
-    form1& haupt = hauptfenster();
+    HauptFenster& haupt = hauptfenster();
     haupt.Show();
     hauptfenster_starten();
     ASSERT_GT(haupt.List1->listCount(), 0);
@@ -102,7 +102,7 @@ TEST_F(FensterBildschirmTest, NachJedemAusdruckPasstJedesFensterAufDenBildschirm
 // A page window meant to be looked at fits the screen and shows its page scaled down.
 TEST_F(FensterBildschirmTest, AngeseheneDruckseiteZeigtDieSeiteVerkleinert) {
     hauptfenster().Show();
-    auto* seite = qobject_cast<DruckSeitenFenster*>(druckseite_ansehen(QStringLiteral("Form68")));
+    auto* seite = qobject_cast<DruckSeitenFenster*>(druckseite_ansehen(QStringLiteral("SpielernotenDruckSeite")));
     ASSERT_NE(seite, nullptr);
     EXPECT_TRUE(seite->isVisible());
     sichtbareFensterPruefen();
@@ -172,9 +172,9 @@ QStringList ueberlappungen(QWidget* fenster) {
 
 // Windows whose overlapping controls are not mended yet; the list only shrinks.
 const QStringList kNochUeberlappend = {
-    "Form11", "Form12", "Form13", "Form19", "Form2",  "Form22", "Form26", "Form27", "Form3",  "Form35",
-    "Form36", "Form37", "Form38", "Form39", "Form4",  "Form40", "Form47", "Form48", "Form50", "Form6",
-    "Form62", "Form63", "Form85", "Form87", "Form91", "Form94", "Form96",
+    "AufstellungFenster", "SpielereignisseDialog", "UebungenVerwaltenFenster", "EinheitenVerwaltungFenster", "UebungErstellenFenster",  "SpielerJahreskalenderDruckSeite", "AktuellerSpieltagFenster", "StartFenster", "BeteiligungErfassenFenster",  "SondertermineFenster",
+    "LigenLadenFenster", "KaderLadenFenster", "UebungenLadenFenster", "SpieleLadenFenster", "NeueLigaFenster",  "TelefonnummernFenster", "TrainingsdateienLadenFenster", "MatchplanFenster", "VerfuegbarkeitFenster", "EingabenPruefenFenster",
+    "InfoFenster", "UebungsuebersichtFenster", "TrainingstagePlanungFenster", "TrainingEintragenDialog", "SpielerDetailsFenster", "TrainingsplanSystemFenster", "EbookDruckFenster",
 };
 
 TEST_F(FensterBildschirmTest, KeinFensterHatUeberlappendeSteuerelemente) {

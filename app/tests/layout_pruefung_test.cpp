@@ -222,7 +222,7 @@ protected:
     static void aufraeumen() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* f = qobject_cast<Form*>(w);
-            if (!f || f->formName() == QLatin1String(form1::kName)) continue;
+            if (!f || f->formName() == QLatin1String(HauptFenster::kName)) continue;
             f->Unload();
         }
         QCoreApplication::processEvents();
@@ -236,7 +236,7 @@ QString varianteName(const test::SaisonVariante& v) {
 }
 
 TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     f.Show();
     hauptfenster_starten();
     std::vector<Befund> befunde;
@@ -265,7 +265,7 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
         int n = 0;
         for (Befund& b : neu) {
             const QString bild = b.ansicht.mid(ansicht.size());
-            if (bild.startsWith(QStringLiteral(" [form1.")) &&
+            if (bild.startsWith(QStringLiteral(" [HauptFenster.")) &&
                 !schonGezeigt.insert(bild + u'\t' + b.text + u'\t' + b.was).second)
                 continue;
             befunde.push_back(std::move(b));
@@ -300,7 +300,7 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
         const QString schluessel = QString::fromLatin1(s.schluessel);
         if (!druckseite_registriert(schluessel)) continue;
         dateien::druck_schluessel_schreiben(schluessel);
-        Form75& vorschau = Forms::of<Form75>();
+        DruckvorschauFenster& vorschau = Forms::of<DruckvorschauFenster>();
         vorschau.seiteAnzeigen();
         pruefen(QStringLiteral("Seite ") + schluessel, *vorschau.Seite);
     }

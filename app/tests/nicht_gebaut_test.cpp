@@ -52,7 +52,7 @@ TEST_F(NichtGebautTest, ReadmeNenntJedenEintragOhneHandler) {
     // The whole program's registration, as at start (the fixture registered the frame).
     hauptfenster_ereignisse_zuruecksetzen();
     programm_registrieren();
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     std::set<QString> ohne;
     for (Hauptereignis e : alle_ereignisse()) {
         if (hauptfenster_ereignis_gesetzt(e) || hauptfenster_eigenes_ereignis(e)) continue;

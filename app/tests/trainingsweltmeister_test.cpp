@@ -39,7 +39,7 @@ protected:
 
 TEST_F(WeltmeisterTest, ErfassteEinheitErgibtDieGedruckteRangliste) {
     aktuelle_daten_laden();
-    Form3& f = Forms::of<Form3>();
+    BeteiligungErfassenFenster& f = Forms::of<BeteiligungErfassenFenster>();
     f.Show();  // the 5th, recorded after Yes
     // Anna plays for A, Ben and Dora for B (team 0), Cem is ill; B wins 3:1.
     ErfassungDaten& e = erfassung_daten();

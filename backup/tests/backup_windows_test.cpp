@@ -59,7 +59,7 @@ QColor listenfarbe(const SicherungsFenster& f) { return f.Combo1->palette().colo
 
 TEST_F(SicherungsFensterTest, MenuOpensBothDialogsWithTheOfferedFolders) {
     hauptfenster().menue(Hauptereignis::Datensichern_Click)->trigger();
-    form72& s = Forms::of<form72>();
+    DatensicherungFenster& s = Forms::of<DatensicherungFenster>();
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.windowTitle(), "Datensicherung - Sichern");
     EXPECT_EQ(s.Combo1->text(), ziel_);
@@ -69,7 +69,7 @@ TEST_F(SicherungsFensterTest, MenuOpensBothDialogsWithTheOfferedFolders) {
     EXPECT_FALSE(s.Text1->isVisible());
 
     hauptfenster().menue(Hauptereignis::Datenwiederherstellen_Click)->trigger();
-    Form73& w = Forms::of<Form73>();
+    WiederherstellenFenster& w = Forms::of<WiederherstellenFenster>();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), "Daten wiederherstellen");
     EXPECT_EQ(w.Label1->text(), "Ladeort:");
@@ -78,7 +78,7 @@ TEST_F(SicherungsFensterTest, MenuOpensBothDialogsWithTheOfferedFolders) {
 }
 
 TEST_F(SicherungsFensterTest, FolderActions) {
-    form72& s = oeffnen<form72>();
+    DatensicherungFenster& s = oeffnen<DatensicherungFenster>();
     // Checking a folder that does not exist: red, a message, no file.
     s.Command3->click();
     EXPECT_EQ(listenfarbe(s), QColor(255, 0, 0));
@@ -96,7 +96,7 @@ TEST_F(SicherungsFensterTest, FolderActions) {
     EXPECT_EQ(liesUnten("../pwk_Sicherung/pwk_programm_sicherungsdateien.txt"),
               "\"Verzeichnis angelegt.\",#2026-03-05#\r\n");
 
-    Form73& w = oeffnen<Form73>();
+    WiederherstellenFenster& w = oeffnen<WiederherstellenFenster>();
     w.Command4->click();
     EXPECT_EQ(meldungen_->texte().back(),
               "Es ist ein Fehler aufgetreten. Diskette/Diskettenlaufwerk nicht vorhanden oder bereits Verzeichnis "
@@ -119,7 +119,7 @@ TEST_F(SicherungsFensterTest, FolderActions) {
 
 TEST_F(SicherungsFensterTest, BackupRunReportsAndHides) {
     leereDaten();
-    form72& s = oeffnen<form72>();
+    DatensicherungFenster& s = oeffnen<DatensicherungFenster>();
     s.Command1->click();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{"Verzeichnis nicht vorhanden."});
 
@@ -142,7 +142,7 @@ TEST_F(SicherungsFensterTest, BackupRunReportsAndHides) {
 TEST_F(SicherungsFensterTest, BackupCancelledFromItsProgressDialogWritesNothing) {
     leereDaten();
     ASSERT_TRUE(sicherungsbaum_anlegen(ziel_));
-    form72& s = oeffnen<form72>();
+    DatensicherungFenster& s = oeffnen<DatensicherungFenster>();
     QString knopf;
     QTimer::singleShot(0, [&knopf] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -166,7 +166,7 @@ TEST_F(SicherungsFensterTest, RestoreRunAsksAndEndsTheProgram) {
     ASSERT_TRUE(sicherungsbaum_anlegen(ziel_));
     ASSERT_TRUE(daten_sichern(ziel_).nicht_gesichert.isEmpty());
     schreibeUnten("liga/trainingsdatei", RecordWriter().text(QStringLiteral("neu")));
-    Form73& w = oeffnen<Form73>();
+    WiederherstellenFenster& w = oeffnen<WiederherstellenFenster>();
 
     meldungen_->antworte(Antwort::Nein);
     w.Command1->click();

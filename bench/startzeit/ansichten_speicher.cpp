@@ -54,7 +54,7 @@ bool ohne_ansicht(pwk::Hauptereignis e) {
 void fenster_schliessen() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* f = qobject_cast<pwk::Form*>(w);
-        if (f && f->formName() != QLatin1String(pwk::form1::kName)) f->Unload();
+        if (f && f->formName() != QLatin1String(pwk::HauptFenster::kName)) f->Unload();
     }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -62,7 +62,7 @@ void fenster_schliessen() {
 
 void ansichten_zeigen(int n) {
     std::printf("spitze_start %ld\n", spitze_kib());
-    pwk::form1& f = pwk::hauptfenster();
+    pwk::HauptFenster& f = pwk::hauptfenster();
     int gezeigt = 0;
     for (const pwk::Hauptereignis e : pwk::alle_ereignisse()) {
         if (gezeigt == n) break;
@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Pitchwerk"));
     pwk::SkriptMeldungen meldungen;
     pwk::programm_einrichten();
-    pwk::startzeit_beobachten(QString::fromLatin1(pwk::form1::kName), [n] { ansichten_zeigen(n); });
-    pwk::Forms::of<pwk::Form55>();
+    pwk::startzeit_beobachten(QString::fromLatin1(pwk::HauptFenster::kName), [n] { ansichten_zeigen(n); });
+    pwk::Forms::of<pwk::ErsterStartFenster>();
     return QApplication::exec();
 }

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         KalenderTest::SetUp();
         if (HasFatalFailure()) return;
-        for (const char* name : {"Form57", "Form19"}) {
+        for (const char* name : {"NachrichtenDialog", "EinheitenVerwaltungFenster"}) {
             const QString n = QString::fromLatin1(name);
             Forms::registerForm(n, [n] { return new Sonde(n); });
         }
@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(HauptbildKlickTest, RechtsklickGibtDenTagAnDenNachrichtendialog) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     struct Fall {
         int zelle;
         QString text4;
@@ -81,23 +81,23 @@ TEST_F(HauptbildKlickTest, RechtsklickGibtDenTagAnDenNachrichtendialog) {
         f.Text4->setText(QStringLiteral("vorher"));
         druecken(2, mitte(fall.zelle));
         EXPECT_EQ(f.Text4->text(), fall.text4) << "cell " << fall.zelle;
-        EXPECT_EQ(Forms::isLoaded(QStringLiteral("Form57")) ? sonde("Form57").gezeigt : 0, fall.gezeigt);
-        sonde("Form57").Hide();
+        EXPECT_EQ(Forms::isLoaded(QStringLiteral("NachrichtenDialog")) ? sonde("NachrichtenDialog").gezeigt : 0, fall.gezeigt);
+        sonde("NachrichtenDialog").Hide();
     }
     // A right press on the TE mark acts as on any point of the day.
     druecken(2, teMarke(11));
     EXPECT_EQ(f.Text4->text(), QStringLiteral("05.09.2024"));
-    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form19")));
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("EinheitenVerwaltungFenster")));
 }
 
 TEST_F(HauptbildKlickTest, TeMarkeOeffnetDieEinheitUndZeigtDenHinweis) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     druecken(1, mitte(11));  // inside the day, outside its mark: nothing
-    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form19")));
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("EinheitenVerwaltungFenster")));
     druecken(4, teMarke(11));
-    ASSERT_TRUE(Forms::isLoaded(QStringLiteral("Form19")));
-    EXPECT_EQ(sonde("Form19").Text4->text(), QStringLiteral("05.09.2024"));
-    EXPECT_EQ(sonde("Form19").gezeigt, 1);
+    ASSERT_TRUE(Forms::isLoaded(QStringLiteral("EinheitenVerwaltungFenster")));
+    EXPECT_EQ(sonde("EinheitenVerwaltungFenster").Text4->text(), QStringLiteral("05.09.2024"));
+    EXPECT_EQ(sonde("EinheitenVerwaltungFenster").gezeigt, 1);
     EXPECT_EQ(te_auswahl(), QStringLiteral("Technik_ABCDEFGH"));
 
     const auto [x, y] = teMarke(11);
@@ -109,9 +109,9 @@ TEST_F(HauptbildKlickTest, TeMarkeOeffnetDieEinheitUndZeigtDenHinweis) {
 
     // In another view a press and a move do nothing.
     schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text(QStringLiteral("Tabelle")));
-    sonde("Form19").Text4->setText(QString());
+    sonde("EinheitenVerwaltungFenster").Text4->setText(QString());
     druecken(1, teMarke(11));
-    EXPECT_EQ(sonde("Form19").Text4->text(), QString());
+    EXPECT_EQ(sonde("EinheitenVerwaltungFenster").Text4->text(), QString());
     f.mausEreignisAusloesen(MausEreignis::Picture1_MouseMove, 0, 0, x, y);
     EXPECT_EQ(f.Picture1->toolTip(), QString());
 }
@@ -130,7 +130,7 @@ TEST_F(HauptbildKlickTest, HinweisMehrererEinheiten) {
 }
 
 TEST_F(HauptbildKlickTest, Monatsknoepfe) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     struct Fall {
         Date vorher;
         Hauptereignis knopf;
@@ -160,7 +160,7 @@ TEST_F(HauptbildKlickTest, AdressseitenBlaettern) {
     for (int i = 0; i < 16; ++i) spieler.append(QStringLiteral("Vor Name%1").arg(QChar(u'A' + i)));
     kaderSchreiben(QStringLiteral("erste"), spieler);
     schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text(QStringLiteral("Alle Adressen")));
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     const PictureBox& b = *f.Picture1;
     auto name = [](int i) { return QStringLiteral("Name%1, Vor").arg(QChar(u'A' + i - 1)); };
     struct Seite {

@@ -56,7 +56,7 @@ TEST_F(TagesTafelTest, NaechsteTageZeilenSpieleUndMarken) {
     pokalspiel(Date::fromYmd(2024, 3, 8));
     kaderMitGeburtstag(Item::date(Date::fromYmd(1990, 3, 4)));
     laden();
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     f.Text8->setText(QStringLiteral("1.3.2024"));
     hauptfenster_prozeduren().naechste_tage_zeichnen();
 
@@ -90,7 +90,7 @@ TEST_F(TagesTafelTest, NaechsteTageEndenStillAmErstenFehler) {
     pokalspiel(Date::fromYmd(2024, 3, 8));
     kaderMitGeburtstag(T(""));
     laden();
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     f.Text8->setText(QStringLiteral("1.3.2024"));
     hauptfenster_prozeduren().naechste_tage_zeichnen();
     const PictureBox& b = *f.Picture3;
@@ -132,7 +132,7 @@ TEST_F(TagesTafelTest, RechterKalenderFuenfunddreissigTage) {
     schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht05.03.2024"), RecordWriter().text("[Trainingseinheit] a"));
     schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht07.03.2024"), RecordWriter().text("[Text] b"));
     laden();
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     f.Text8->setText(QStringLiteral("28.02.2024"));
     hauptfenster_prozeduren().kalender_rechts_zeichnen();
 
@@ -179,7 +179,7 @@ TEST_F(TagesTafelTest, GeburtstageEinesTagesTeilenIhrenKasten) {
                 Item()});
     schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
     laden();
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     for (const bool rechts : {false, true}) {
         f.Text8->setText(QStringLiteral("1.3.2024"));
         if (rechts)
@@ -205,7 +205,7 @@ TEST_F(TagesTafelTest, GeburtstageEinesTagesTeilenIhrenKasten) {
 
 TEST_F(TagesTafelTest, PanelKlicksSchiebenDasDatum) {
     laden();
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     f.Text8->setText(QStringLiteral("01.03.2024"));
     f.mausEreignisAusloesen(MausEreignis::Picture3_MouseDown, 2, 0, 10, 10);
     EXPECT_EQ(f.Text8->text(), QStringLiteral("29.02.2024"));

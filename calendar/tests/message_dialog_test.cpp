@@ -26,18 +26,18 @@ protected:
         laden();
     }
 
-    static Form57& dialog(const QString& tag) {
+    static NachrichtenDialog& dialog(const QString& tag) {
         // As with a right click on a day: activation comes from the main window.
         hauptfenster().Show();
         hauptfenster().Text4->setText(tag);
-        oeffnen<Form57>();
-        return Forms::of<Form57>();
+        oeffnen<NachrichtenDialog>();
+        return Forms::of<NachrichtenDialog>();
     }
     std::vector<QString> texte() const { return meldungen_->texte(); }
 };
 
 TEST_F(NachrichtenTest, SpeichernEntfernenUndWiederSpeichern) {
-    Form57& d = dialog(QStringLiteral("07.03.2025"));
+    NachrichtenDialog& d = dialog(QStringLiteral("07.03.2025"));
     EXPECT_EQ(d.Text1->text(), QStringLiteral("Freitag, den 07.03.2025"));
     EXPECT_EQ(d.Text2->text(), kNachrichtPlatzhalter);
     d.Vorlage(2)->click();
@@ -52,21 +52,21 @@ TEST_F(NachrichtenTest, SpeichernEntfernenUndWiederSpeichern) {
     EXPECT_FALSE(d.isVisible());
 
     dialog(QStringLiteral("10.03.2025")).Command2->click();
-    Form57& e = dialog(QStringLiteral("07.03.2025"));
+    NachrichtenDialog& e = dialog(QStringLiteral("07.03.2025"));
     EXPECT_EQ(e.Text2->text(), QStringLiteral("[Ligaspiel] [Bitte hier die neue Nachricht eingeben.]"));
     e.Command1->click();
     EXPECT_EQ(lesen(kIndex), QByteArray("1\r\n#2025-03-10#\r\n"));
     EXPECT_FALSE(lesen(datei("07.03.2025")).isEmpty()) << "the removed day's file stays";
     EXPECT_EQ(texte().back(), QStringLiteral("Nachricht wurde gelöscht."));
 
-    Form57& g = dialog(QStringLiteral("07.03.2025"));
+    NachrichtenDialog& g = dialog(QStringLiteral("07.03.2025"));
     EXPECT_EQ(g.Text2->text(), kNachrichtPlatzhalter) << "an unlisted day shows the placeholder";
     g.Text2->setText(QStringLiteral("neu"));
     g.Command2->click();
     EXPECT_EQ(lesen(kIndex), QByteArray("2\r\n#2025-03-10#\r\n#2025-03-07#\r\n"));
 
     // A key written without leading zeros names the same day and file.
-    Form57& h = dialog(QStringLiteral("7.3.2025"));
+    NachrichtenDialog& h = dialog(QStringLiteral("7.3.2025"));
     EXPECT_EQ(h.Text1->text(), QStringLiteral("Freitag, den 7.3.2025"));
     EXPECT_EQ(h.Text2->text(), QStringLiteral("neu"));
     h.Text2->setText(QStringLiteral("zwei\r\nZeilen"));
@@ -77,10 +77,10 @@ TEST_F(NachrichtenTest, SpeichernEntfernenUndWiederSpeichern) {
 }
 
 TEST_F(NachrichtenTest, GetippterTextBleibtBeimWiederAktivieren) {
-    Form57& d = dialog(QStringLiteral("07.03.2025"));
+    NachrichtenDialog& d = dialog(QStringLiteral("07.03.2025"));
     d.Text2->setText(QStringLiteral("getippt"));
     hauptfenster().Show();
-    oeffnen<Form57>();
+    oeffnen<NachrichtenDialog>();
     EXPECT_EQ(d.Text2->text(), QStringLiteral("getippt"));
     dialog(QStringLiteral("08.03.2025"));
     EXPECT_EQ(d.Text2->text(), kNachrichtPlatzhalter) << "a new day replaces the text";
@@ -91,7 +91,7 @@ TEST_F(NachrichtenTest, GetippterTextBleibtBeimWiederAktivieren) {
 }
 
 TEST_F(NachrichtenTest, OhneTagOderMitBeschaedigtemIndexWirdNichtsGeschrieben) {
-    Form57& d = dialog(QStringLiteral("07.03.2025"));
+    NachrichtenDialog& d = dialog(QStringLiteral("07.03.2025"));
     const auto vorher = ordnerAbbild();
     for (const QString& tag : {QString(), QStringLiteral("31.02.2025"), QStringLiteral("Montag")}) {
         hauptfenster().Text4->setText(tag);
@@ -113,7 +113,7 @@ TEST_F(NachrichtenTest, OhneTagOderMitBeschaedigtemIndexWirdNichtsGeschrieben) {
 
 TEST_F(NachrichtenTest, FehlenderIndexIstLeerUndEinLeererTextBleibtLeer) {
     QFile::remove(pfad(kIndex));
-    Form57& d = dialog(QStringLiteral("09.03.2025"));
+    NachrichtenDialog& d = dialog(QStringLiteral("09.03.2025"));
     EXPECT_EQ(d.Text2->text(), kNachrichtPlatzhalter);
     d.Text2->setText(QString());
     d.Command2->click();
@@ -128,7 +128,7 @@ TEST_F(NachrichtenTest, FehlenderIndexIstLeerUndEinLeererTextBleibtLeer) {
 TEST_F(NachrichtenTest, JahreswahlVon2000BisNaechstesJahr) {
     kalenderjahr_schreiben(2012);
     hauptfenster().ereignisAusloesen(Hauptereignis::Jahreskalender_Click);
-    Form59& f = Forms::of<Form59>();
+    JahrAuswahlDialog& f = Forms::of<JahrAuswahlDialog>();
     ASSERT_EQ(f.List1->listCount(), 27);
     EXPECT_EQ(f.List1->list(0), QStringLiteral("2000"));
     EXPECT_EQ(f.List1->list(26), QStringLiteral("2026"));
@@ -140,7 +140,7 @@ TEST_F(NachrichtenTest, JahreswahlVon2000BisNaechstesJahr) {
 
     // A year outside the list selects nothing, and "OK" then writes nothing.
     kalenderjahr_schreiben(1999);
-    oeffnen<Form59>();
+    oeffnen<JahrAuswahlDialog>();
     EXPECT_EQ(f.List1->listIndex(), -1);
     f.Command1->click();
     EXPECT_EQ(lesen(kKalenderjahrDatei), QByteArray("1999\r\n"));

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(SonderterminDialogTest, SpeichernLoeschenUndFehler) {
     hauptfenster().menue(Hauptereignis::Sondertermine_Click)->trigger();
-    Form35& f = Forms::of<Form35>();
+    SondertermineFenster& f = Forms::of<SondertermineFenster>();
     ASSERT_TRUE(f.isVisible());
     meldungen_->gezeigt.clear();
     EXPECT_EQ(f.Text2->text(), QStringLiteral("05.03.2024"));
@@ -75,7 +75,7 @@ TEST_F(SonderterminDialogTest, SpeichernLoeschenUndFehler) {
 }
 
 TEST_F(SonderterminDialogTest, TagesknoepfeUndFarben) {
-    Form35& f = oeffnen<Form35>();
+    SondertermineFenster& f = oeffnen<SondertermineFenster>();
     const struct {
         const char* von;
         int knopf;
@@ -104,7 +104,7 @@ TEST_F(SonderterminDialogTest, TagesknoepfeUndFarben) {
 TEST_F(SonderterminDialogTest, BeschaedigteDateiBleibt) {
     const QByteArray kaputt("2\r\n#2024-03-05#,\"a\"\r\n");
     writeBytes(unten(QStringLiteral("WPK_sondertermine")), kaputt);
-    Form35& f = oeffnen<Form35>();
+    SondertermineFenster& f = oeffnen<SondertermineFenster>();
     EXPECT_EQ(f.List1->listCount(), 0);
     ASSERT_EQ(meldungen().size(), 1u);
     f.List2->addItem(QStringLiteral("a"));

@@ -30,10 +30,10 @@ protected:
         schreiben(kKontaktDatei, w);
     }
     // The book opened from the menu; the messages of the main window's start are dropped.
-    Form40& buch() {
+    TelefonnummernFenster& buch() {
         hauptfenster().ereignisAusloesen(Hauptereignis::WTelefon_Click);
         meldungen_->gezeigt.clear();
-        return Forms::of<Form40>();
+        return Forms::of<TelefonnummernFenster>();
     }
     // The number texts of the list's rows, top to bottom, and the rows filled red.
     static QStringList nummern(const PictureBox& b) {
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(KontakteTest, HinzufuegenInsLeereBuch) {
     schreiben(kKontaktDatei, RecordWriter().number(0));
-    Form40& f = buch();
+    TelefonnummernFenster& f = buch();
     EXPECT_EQ(nummern(*f.Picture1).size(), 14);
     EXPECT_EQ(roteZellen(*f.Picture1), 5) << "contact 1 is the selection";
     f.Command1->click();
@@ -78,7 +78,7 @@ TEST_F(KontakteTest, HinzufuegenInsLeereBuch) {
 
 TEST_F(KontakteTest, BlaetternZeigtVierzehnZeilenBisZurAuswahl) {
     kontakte(30);
-    Form40& f = buch();
+    TelefonnummernFenster& f = buch();
     f.Text8->setText(QStringLiteral("21"));
     f.Command3->click();
     EXPECT_EQ(f.Text8->text(), QStringLiteral("20"));
@@ -102,7 +102,7 @@ TEST_F(KontakteTest, FalschesDatumSchreibtNichtsUndEinAltesBlockiertNichts) {
     QByteArray b = lesen(kKontaktDatei);
     b.replace("#1980-01-02#", "\"[Geb.Datum]\"");
     schreiben(kKontaktDatei, b);
-    Form40& f = buch();
+    TelefonnummernFenster& f = buch();
     f.Command4->click();
     ASSERT_EQ(f.Text1->text(), QStringLiteral("K2"));
     f.Text6->setText(QStringLiteral("31.02.2020"));
@@ -136,7 +136,7 @@ TEST_F(KontakteTest, LangeEintraegeBleibenInIhrenZellen) {
                 T(QStringLiteral("07971 / 330170-%1").arg(i)), T(QStringLiteral("0791 / 120055-%1").arg(i)), T("0"),
                 Item::date(Date::fromYmd(1980, 1, i))});
     schreiben(kKontaktDatei, w);
-    Form40& f = buch();
+    TelefonnummernFenster& f = buch();
     const PictureBox& b = *f.Picture1;
     const double bw = b.scaleWidth();
     const double bh = b.scaleHeight();
@@ -165,7 +165,7 @@ TEST_F(KontakteTest, LangeEintraegeBleibenInIhrenZellen) {
 }
 
 TEST_F(KontakteTest, FehlendeDateiIstEinLeeresBuch) {
-    Form40& f = buch();
+    TelefonnummernFenster& f = buch();
     f.Command4->click();
     EXPECT_EQ(f.Text1->text(), QString());
     EXPECT_EQ(f.Text6->text(), QStringLiteral("10.05.2026"));

@@ -67,7 +67,7 @@ TEST_F(KettenseiteTest, LeerePlaetzeBehaltenIhreRasterstellen) {
 
 TEST_F(KettenseiteTest, JedesJaDruckt) {
     hauptfenster().ereignisAusloesen(Hauptereignis::Telefonkette_Click);
-    Form41& f = Forms::of<Form41>();
+    TelefonketteDruckFenster& f = Forms::of<TelefonketteDruckFenster>();
     meldungen_->standard = Antwort::Ja;
     f.Command2->click();
     EXPECT_EQ(pdfs().size(), 1);

@@ -27,9 +27,9 @@ protected:
         for (int i = 1; i <= n; ++i) s << QStringLiteral("P%1").arg(i);
         return s;
     }
-    static Form41& kette() {
+    static TelefonketteDruckFenster& kette() {
         hauptfenster().ereignisAusloesen(Hauptereignis::Telefonkette_Click);
-        return Forms::of<Form41>();
+        return Forms::of<TelefonketteDruckFenster>();
     }
     static QStringList ketteDatei() {
         QStringList v;
@@ -37,7 +37,7 @@ protected:
         while (!r.atEnd()) v << r.next().toText();
         return v;
     }
-    static QColor farbe(const Form41& f, int i) { return f.Combo1(i)->property("hintergrund").value<QColor>(); }
+    static QColor farbe(const TelefonketteDruckFenster& f, int i) { return f.Combo1(i)->property("hintergrund").value<QColor>(); }
 };
 
 TEST_F(KetteTest, ZwoelfSpielerUndTauschZweierPlaetze) {
@@ -47,7 +47,7 @@ TEST_F(KetteTest, ZwoelfSpielerUndTauschZweierPlaetze) {
     for (const char* n : {"Trainer", "Betreuer"})
         k.line({T(n), T("Weg"), T("Ort"), T("1"), T("0"), T("0"), Item::date(Date::fromYmd(1970, 1, 1))});
     schreiben(kKontaktDatei, k);
-    Form41& f = kette();
+    TelefonketteDruckFenster& f = kette();
     QStringList erwartet = spieler(12);
     for (int i = 12; i < 35; ++i) erwartet << QStringLiteral("Combo1");
     EXPECT_EQ(ketteDatei(), erwartet);
@@ -96,7 +96,7 @@ TEST_F(KetteTest, ZwoelfSpielerUndTauschZweierPlaetze) {
 
 TEST_F(KetteTest, MehrAls35SpielerFuellenNur35Plaetze) {
     kaderSchreiben(QStringLiteral("erste"), spieler(45));
-    Form41& f = kette();
+    TelefonketteDruckFenster& f = kette();
     const QStringList k = ketteDatei();
     ASSERT_EQ(k.size(), 35);
     EXPECT_EQ(k.back(), QStringLiteral("P35"));

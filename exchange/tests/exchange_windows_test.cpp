@@ -47,7 +47,7 @@ QByteArray block(const char* name, const char* beschreibung) {
            "\"\n\"halb\"\n1\n\"Passweg\",\"Rot\",.1,.2,.3,.4,\n";
 }
 
-// --- Form38 -----------------------------------------------------------------------------
+// --- UebungenLadenFenster -----------------------------------------------------------------------------
 
 TEST_F(AustauschTest, UebungenAnfrageUndDownloadNachDerRegelDesKatalogs) {
     const QByteArray paket = "7\n" + block("A", "alt") + block("a", "klein") + block("B", "erst") +
@@ -55,7 +55,7 @@ TEST_F(AustauschTest, UebungenAnfrageUndDownloadNachDerRegelDesKatalogs) {
                              block("alle_uebungen", "r");
     anbieten(QStringLiteral("uebungenpaket"), paket);
     hauptfenster().ereignisAusloesen(Hauptereignis::UebunInt_Click);
-    Form38& f = Forms::of<Form38>();
+    UebungenLadenFenster& f = Forms::of<UebungenLadenFenster>();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Übungen (Internet)"));
     EXPECT_EQ(f.Text1->text(), s_.basis());
@@ -92,7 +92,7 @@ TEST_F(AustauschTest, UebungenAnfrageUndDownloadNachDerRegelDesKatalogs) {
 
 TEST_F(AustauschTest, UebungenDownloadOhneAnfrageHaeltDenBalkenBei100) {
     anbieten(QStringLiteral("uebungenpaket"), "2\n" + block("C", "c") + block("D", "d"));
-    Form38& f = oeffnen<Form38>();
+    UebungenLadenFenster& f = oeffnen<UebungenLadenFenster>();
     f.Command2->click();  // the count box still holds "0"
     EXPECT_EQ(f.ProgressBar1->value(), 100);
     f.Text2->setText(QStringLiteral("1"));  // edited below the number saved
@@ -105,7 +105,7 @@ TEST_F(AustauschTest, UebungenDownloadOhneAnfrageHaeltDenBalkenBei100) {
 TEST_F(AustauschTest, UebungenFehlschlagBehaeltDateienUndSpeichertDieAdresse) {
     schreiben(QStringLiteral("\\temp\\Uebungenpaket"), QByteArray("alt"));
     const QByteArray index = lesen(kIndex);
-    Form38& f = oeffnen<Form38>();
+    UebungenLadenFenster& f = oeffnen<UebungenLadenFenster>();
     f.Text2->setText(QStringLiteral("5"));
     const QString neu = s_.basis() + QStringLiteral("/anders");
     f.Text1->setText(neu);
@@ -132,7 +132,7 @@ TEST_F(AustauschTest, UebungenFehlschlagBehaeltDateienUndSpeichertDieAdresse) {
     EXPECT_EQ(lesen("\\temp\\Uebungenpaket"), QByteArray("alt"));
 }
 
-// --- Form39 -----------------------------------------------------------------------------
+// --- SpieleLadenFenster -----------------------------------------------------------------------------
 
 // A game file with one event whose minute is stored as text.
 QByteArray spiel(const char* gegner) {
@@ -152,7 +152,7 @@ TEST_F(AustauschTest, SpieleErstAlleHolenDannSpieleUndListeSchreiben) {
     anbieten(QStringLiteral("spiele/SP106_a"), spiel("G1"));
     anbieten(QStringLiteral("spiele/SP106_d"), spiel("G2"));
     hauptfenster().ereignisAusloesen(Hauptereignis::SpielInternet_Click);
-    Form39& f = Forms::of<Form39>();
+    SpieleLadenFenster& f = Forms::of<SpieleLadenFenster>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Spiele (Internet)"));
     EXPECT_EQ(f.Combo1->listCount(), 2);
     EXPECT_EQ(f.Combo1->text(), QStringLiteral("Nord"));
@@ -187,12 +187,12 @@ TEST_F(AustauschTest, SpieleErstAlleHolenDannSpieleUndListeSchreiben) {
     EXPECT_FALSE(f.isVisible());
 
     hauptfenster().Text9->setText(QStringLiteral("1"));
-    oeffnen<Form39>().Command3->click();
+    oeffnen<SpieleLadenFenster>().Command3->click();
     EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
 }
 
 TEST_F(AustauschTest, SpieleLigaNameDerKeinDateinameIstWirdNichtAngefragt) {
-    Form39& f = oeffnen<Form39>();
+    SpieleLadenFenster& f = oeffnen<SpieleLadenFenster>();
     f.Combo1->setText(QStringLiteral("../x"));
     f.Command1->click();
     f.Command2->click();
@@ -200,7 +200,7 @@ TEST_F(AustauschTest, SpieleLigaNameDerKeinDateinameIstWirdNichtAngefragt) {
     EXPECT_TRUE(s_.anfragen().empty());
 }
 
-// --- Form47 -----------------------------------------------------------------------------
+// --- TrainingsdateienLadenFenster -----------------------------------------------------------------------------
 
 const QString kTdateien = QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien");
 
@@ -209,7 +209,7 @@ TEST_F(AustauschTest, TrainingsdateiImportiertUndWirdAktuell) {
     schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("td")));
     anbieten(QStringLiteral("Trainingsdatei"), "0\n");
     hauptfenster().ereignisAusloesen(Hauptereignis::TrainInt_Click);
-    Form47& f = Forms::of<Form47>();
+    TrainingsdateienLadenFenster& f = Forms::of<TrainingsdateienLadenFenster>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Trainingsdateien (Internet)"));
     EXPECT_FALSE(f.Combo1->isVisible());
     f.Command1->click();
@@ -243,7 +243,7 @@ TEST_F(AustauschTest, TrainingsdateiImportiertUndWirdAktuell) {
 
 TEST_F(AustauschTest, TrainingsdateiFehlschlagAendertNichts) {
     schreiben(kTdateien, namensliste({"td"}));
-    Form47& f = oeffnen<Form47>();
+    TrainingsdateienLadenFenster& f = oeffnen<TrainingsdateienLadenFenster>();
     f.Text2->setText(QStringLiteral("7"));
     const QString beschaedigt = QStringLiteral("Die Datei „Trainingsdatei“ vom Server ist beschädigt.");
     for (const QByteArray& koerper : {QByteArray(), QByteArray("2\n#2026-03-01#,\"x\"\n")}) {
@@ -258,7 +258,7 @@ TEST_F(AustauschTest, TrainingsdateiFehlschlagAendertNichts) {
     }
 }
 
-// --- Form76 -----------------------------------------------------------------------------
+// --- UebungenSendenFenster -----------------------------------------------------------------------------
 
 class SendenTest : public AustauschTest {
 protected:
@@ -274,15 +274,15 @@ protected:
         schreibeUnten("pitchwerk.ini", QStringLiteral("[server]\nftp=FTP://127.0.0.1:%1\nftp_benutzer=trainer\n")
                                            .arg(ftp_.port())
                                            .toUtf8());
-        Form76::uhrSetzen([] { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); });
+        UebungenSendenFenster::uhrSetzen([] { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); });
     }
     void TearDown() override {
         qputenv("PWK_FTP_PASSWORT", passwortVorher_);
         AustauschTest::TearDown();
     }
-    static Form76& fenster() {
+    static UebungenSendenFenster& fenster() {
         hauptfenster().ereignisAusloesen(Hauptereignis::Uebungensenden_Click);
-        return Forms::of<Form76>();
+        return Forms::of<UebungenSendenFenster>();
     }
 
     FtpTestServer ftp_{QStringLiteral("trainer"), QStringLiteral("Geheim12")};
@@ -292,7 +292,7 @@ protected:
 
 TEST_F(SendenTest, MitEinverstaendnisKommtDasGanzePaketAn) {
     qputenv("PWK_FTP_PASSWORT", "Geheim12");
-    Form76& f = fenster();
+    UebungenSendenFenster& f = fenster();
     const QByteArray paket = uebungenpaketDatei(uebungenpaket_bauen());
     EXPECT_EQ(lesen("\\liga\\internetaktualisierungen\\uebungenpaket"), paket);
     EXPECT_TRUE(f.Text1->text().endsWith(QStringLiteral("uebungenpaket")));
@@ -304,7 +304,7 @@ TEST_F(SendenTest, MitEinverstaendnisKommtDasGanzePaketAn) {
     EXPECT_TRUE(meldungen_->gezeigt.empty());
     EXPECT_EQ(ftp_.datei(fern_), QByteArray("<fehlt>"));
 
-    oeffnen<Form76>();
+    oeffnen<UebungenSendenFenster>();
     f.Check1->setValue(1);
     f.CommandButton1->click();
     EXPECT_EQ(ftp_.datei(fern_), paket);
@@ -316,7 +316,7 @@ TEST_F(SendenTest, MitEinverstaendnisKommtDasGanzePaketAn) {
 
 TEST_F(SendenTest, FalschesOderFehlendesPasswortSendetNichtsUndZeigtEsNie) {
     qputenv("PWK_FTP_PASSWORT", "Falsch99");
-    Form76& f = fenster();
+    UebungenSendenFenster& f = fenster();
     f.Check1->setValue(1);
     f.CommandButton1->click();
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
@@ -332,7 +332,7 @@ TEST_F(SendenTest, FalschesOderFehlendesPasswortSendetNichtsUndZeigtEsNie) {
 
     qputenv("PWK_FTP_PASSWORT", "");
     meldungen_->gezeigt.clear();
-    oeffnen<Form76>().CommandButton1->click();
+    oeffnen<UebungenSendenFenster>().CommandButton1->click();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Es ist kein FTP-Zugang eingerichtet.")});
     EXPECT_EQ(ftp_.datei(fern_), QByteArray("<fehlt>"));
 }
@@ -340,7 +340,7 @@ TEST_F(SendenTest, FalschesOderFehlendesPasswortSendetNichtsUndZeigtEsNie) {
 TEST_F(SendenTest, PaketFehltEinMitgliedWirdNichtsGesendet) {
     qputenv("PWK_FTP_PASSWORT", "Geheim12");
     schreiben(kIndex, namensliste({"Taktik_A", "Fehlt"}));
-    Form76& f = fenster();
+    UebungenSendenFenster& f = fenster();
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     const QString meldung = meldungen_->gezeigt[0].text;
     EXPECT_TRUE(meldung.contains(QStringLiteral("Fehlt"))) << meldung.toStdString();
@@ -366,9 +366,9 @@ TEST_F(AustauschTest, DieZeigeProzedurenOeffnenIhreFenster) {
     update_download_zeigen();
     uebungen_senden_zeigen();
     uebungen_internet_zeigen();
-    EXPECT_TRUE(Forms::of<Form84>().isVisible());
-    EXPECT_TRUE(Forms::of<Form76>().isVisible());
-    EXPECT_TRUE(Forms::of<Form38>().isVisible());
+    EXPECT_TRUE(Forms::of<UpdateLadenFenster>().isVisible());
+    EXPECT_TRUE(Forms::of<UebungenSendenFenster>().isVisible());
+    EXPECT_TRUE(Forms::of<UebungenLadenFenster>().isVisible());
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(FeindlicherServerTest, SpielschluesselDerEineArbeitsdateiNenntWirdUeberga
     anbieten(QStringLiteral("spiele/SP106_a"), spiel("G1"));
     const QByteArray bundesland = lesen("\\temp\\bundesland.txt");
     const QByteArray jahr = lesen("\\temp\\kalenderjahr");
-    Form39& f = oeffnen<Form39>();
+    SpieleLadenFenster& f = oeffnen<SpieleLadenFenster>();
     f.Command2->click();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{kErfolgSpiele});
     EXPECT_EQ(lesen("\\temp\\bundesland.txt"), bundesland);
@@ -126,7 +126,7 @@ TEST_F(FeindlicherServerTest, SpielschluesselDerEineArbeitsdateiNenntWirdUeberga
 
 TEST_F(FeindlicherServerTest, FeindlicheMannschaftsnamenInDerLigaSchreibenNichts) {
     const char* feindlich[] = {"../../evilteam", "x.pwk~1~AAAAAA", "c:d", "..", "a\\b", "WPK_aktuelle_liga"};
-    Form36& f = oeffnen<Form36>();
+    LigenLadenFenster& f = oeffnen<LigenLadenFenster>();
     for (const char* name : feindlich) {
         ligaAnbieten({QStringLiteral("O1"), QString::fromUtf8(name), QStringLiteral("O3"), QStringLiteral("O4")});
         const auto vorher = ordnerAbbild();
@@ -154,7 +154,7 @@ TEST_F(FeindlicherServerTest, NeuerKaderMitUnzulaessigemNamenSchreibtNichts) {
     anbieten(QStringLiteral("spielerkader/a b"), "0\n");
     anbieten(QStringLiteral("spielerkader/pitchwerk.ini"), "0\n");
     anbieten(QStringLiteral("spielerkader/spielerkader_details_x"), "0\n");
-    Form37& f = oeffnen<Form37>();
+    KaderLadenFenster& f = oeffnen<KaderLadenFenster>();
     for (const char* name : {"a b", "pitchwerk.ini", "spielerkader_details_x"}) {
         const auto vorher = ordnerAbbild();
         meldungen_->gezeigt.clear();
@@ -168,7 +168,7 @@ TEST_F(FeindlicherServerTest, NeuerKaderMitUnzulaessigemNamenSchreibtNichts) {
 TEST_F(FeindlicherServerTest, UebungMitDoppelpunktWirdWederGezaehltNochGespeichert) {
     const QByteArray block = "\"Passen\",\"\",\"\",\"Taktik\",\"x\"\n3,4,5\n\"b\"\n\"halb\"\n0\n";
     anbieten(QStringLiteral("uebungenpaket"), "2\n\"c:d\"\n" + block + "\"B\"\n" + block);
-    Form38& f = oeffnen<Form38>();
+    UebungenLadenFenster& f = oeffnen<UebungenLadenFenster>();
     f.Command1->click();
     EXPECT_EQ(f.Text2->text(), QStringLiteral("1"));
     f.Command2->click();
@@ -183,7 +183,7 @@ TEST_F(FeindlicherServerTest, BeschaedigtesSpielIstKeinVerbindungsfehlerUndSchre
     anbieten(QStringLiteral("spiele/allespiele_Nord"), "2\n\"a\"\n\"b\"\n");
     anbieten(QStringLiteral("spiele/SP106_a"), spiel("G1"));
     const QByteArray kaputt[] = {"Unsinn", "1\n\"Tor\",12\n\"a\"\n", "\"x\"\n"};
-    Form39& f = oeffnen<Form39>();
+    SpieleLadenFenster& f = oeffnen<SpieleLadenFenster>();
     for (const QByteArray& b : kaputt) {
         anbieten(QStringLiteral("spiele/SP106_b"), b);
         const auto vorher = ordnerAbbild();
@@ -209,7 +209,7 @@ TEST_F(FeindlicherServerTest, FehlschlagAmSpielLaesstAuchTempUnveraendert) {
     anbieten(QStringLiteral("spiele/allespiele_Nord"), "2\n\"a\"\n\"b\"\n");
     anbieten(QStringLiteral("spiele/SP106_a"), spiel("G1"));
     anbieten(QStringLiteral("spiele/SP106_b"), spiel("G2"));
-    Form39& f = oeffnen<Form39>();
+    SpieleLadenFenster& f = oeffnen<SpieleLadenFenster>();
     // A lying Content-Length (the body shorter than announced), an error status, a stall.
     for (const char* verhalten : {"kurz", "500", "stau"}) {
         s_.verhalten(QStringLiteral("/internetaktualisierungen/spiele/SP106_b"), QString::fromLatin1(verhalten));
@@ -240,7 +240,7 @@ TEST_F(FeindlicherServerTest, ZuLangerKoerperNenntDieGrenzeUndSchreibtNichts) {
         QStringLiteral("Die Datei „spiele/SP106_b“ vom Server ist größer als erlaubt (höchstens %1). Es wurde nichts "
                        "übernommen.")
             .arg(transferGrenzeText(TransferArt::Daten));
-    Form39& f = oeffnen<Form39>();
+    SpieleLadenFenster& f = oeffnen<SpieleLadenFenster>();
     // An endless body, a Content-Length of 10^15, a body one byte over the limit.
     for (const char* verhalten : {"endlos", "riesig", "-"}) {
         s_.verhalten(QStringLiteral("/internetaktualisierungen/spiele/SP106_b"), QString::fromLatin1(verhalten));
@@ -260,7 +260,7 @@ TEST_F(FeindlicherServerTest, ZuLangerKoerperNenntDieGrenzeUndSchreibtNichts) {
     s_.verhalten(QStringLiteral("/internetaktualisierungen/uebungenpaket"), QStringLiteral("endlos"));
     const auto vorher = ordnerAbbild();
     meldungen_->gezeigt.clear();
-    oeffnen<Form38>().Command2->click();
+    oeffnen<UebungenLadenFenster>().Command2->click();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Die Datei „uebungenpaket“ vom Server ist "
                                                                        "größer als erlaubt (höchstens %1). Es wurde "
                                                                        "nichts übernommen.")
@@ -276,7 +276,7 @@ TEST_F(FeindlicherServerTest, TropfenderServerEndetAnDerFristUndSchreibtNichts) 
     const auto vorher = ordnerAbbild();
     QElapsedTimer uhr;
     uhr.start();
-    oeffnen<Form39>().Command2->click();
+    oeffnen<SpieleLadenFenster>().Command2->click();
     EXPECT_LT(uhr.elapsed(), 3000);
     EXPECT_EQ(meldungen_->texte(),
               std::vector<QString>{QStringLiteral("Der Download der Datei „spiele/SP106_a“ hat länger als %1 gedauert "
@@ -289,8 +289,8 @@ TEST_F(FeindlicherServerTest, WaehrendEinesTransfersStartetKeinZweiter) {
     anbieten(QStringLiteral("spiele/allespiele_Nord"), "1\n\"a\"\n");
     anbieten(QStringLiteral("spiele/SP106_a"), spiel("G1"));
     s_.verhalten(QStringLiteral("/internetaktualisierungen/spiele/SP106_a"), QStringLiteral("tropf"));
-    Form39& spiele = oeffnen<Form39>();
-    Form36& liga = oeffnen<Form36>();
+    SpieleLadenFenster& spiele = oeffnen<SpieleLadenFenster>();
+    LigenLadenFenster& liga = oeffnen<LigenLadenFenster>();
     liga.Combo1->setText(QStringLiteral("Ost"));
     QTimer::singleShot(300, &spiele, [&] {
         liga.Command2->click();  // another window: a note, no request
@@ -316,23 +316,23 @@ TEST_F(FeindlicherServerTest, SchliessenUndSchliessfeldBeendenDenTransferSofort)
     anbieten(QStringLiteral("Trainingsdatei"), null);
     anbieten(QStringLiteral("uebungenpaket"), null);
     const Fenster fenster[] = {
-        {"Spiele", [] () -> Austauschfenster& { return oeffnen<Form39>(); }, "spiele/SP106_a"},
+        {"Spiele", [] () -> Austauschfenster& { return oeffnen<SpieleLadenFenster>(); }, "spiele/SP106_a"},
         {"Liga",
          [] () -> Austauschfenster& {
-             Form36& f = oeffnen<Form36>();
+             LigenLadenFenster& f = oeffnen<LigenLadenFenster>();
              f.Combo1->setText(QStringLiteral("Ost"));
              return f;
          },
          "spieltage/spieltag_dreiOst"},
         {"Kader",
          [] () -> Austauschfenster& {
-             Form37& f = oeffnen<Form37>();
+             KaderLadenFenster& f = oeffnen<KaderLadenFenster>();
              f.Combo1->setText(QStringLiteral("K"));
              return f;
          },
          "spielerkader/K"},
-        {"Trainingsdatei", [] () -> Austauschfenster& { return oeffnen<Form47>(); }, "Trainingsdatei"},
-        {"Uebungen", [] () -> Austauschfenster& { return oeffnen<Form38>(); }, "uebungenpaket"},
+        {"Trainingsdatei", [] () -> Austauschfenster& { return oeffnen<TrainingsdateienLadenFenster>(); }, "Trainingsdatei"},
+        {"Uebungen", [] () -> Austauschfenster& { return oeffnen<UebungenLadenFenster>(); }, "uebungenpaket"},
     };
     // A stall, and a drip of one byte every half second that no stall time catches.
     for (const Fenster& w : fenster) for (const char* art : {"stau", "tropf"}) {

@@ -40,16 +40,16 @@ protected:
     static void spiellisteSchreiben() {
         schreiben(QStringLiteral("\\liga\\spiele\\allespiele_Nord"), namensliste({"K1"}));
     }
-    static Form36& fenster() {
+    static LigenLadenFenster& fenster() {
         hauptfenster().ereignisAusloesen(Hauptereignis::LigaInt_Click);
-        return Forms::of<Form36>();
+        return Forms::of<LigenLadenFenster>();
     }
 
     std::vector<QByteArray> tage_;
 };
 
 TEST_F(LigaDownloadTest, NeueLigaWirdGanzGeladen) {
-    Form36& f = fenster();
+    LigenLadenFenster& f = fenster();
     EXPECT_EQ(f.Text1->text(), s_.basis());
     EXPECT_EQ(f.Combo1->text(), QStringLiteral("[vorhandene Ligen]"));
     f.Command1->click();
@@ -76,13 +76,13 @@ TEST_F(LigaDownloadTest, GelisteteLigaBehaeltIhreSpiellisten) {
     for (int d = 1; d <= 6; ++d)
         s_.datei(QStringLiteral("/internetaktualisierungen/spieltage/spieltag") + spieltag_wort(d) + QStringLiteral("Nord"),
                  lesen(spieltagDatei("Nord", d)));
-    Form36& f = fenster();
+    LigenLadenFenster& f = fenster();
     f.Combo1->setText(QStringLiteral("Nord"));
     f.Command2->click();
     EXPECT_EQ(lesen("\\liga\\spiele\\allespiele_Nord"), QByteArray("1\r\n\"K1\"\r\n"));
     EXPECT_EQ(lesen("\\liga\\ligen"), QByteArray("1\r\n\"Nord\"\r\n"));
     hauptfenster().Text9->setText(QStringLiteral("1"));
-    oeffnen<Form36>();
+    oeffnen<LigenLadenFenster>();
     f.Command3->click();
     EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("1")) << "closing leaves the refresh flag";
 }
@@ -90,7 +90,7 @@ TEST_F(LigaDownloadTest, GelisteteLigaBehaeltIhreSpiellisten) {
 TEST_F(LigaDownloadTest, FehlschlagLaesstDenDatenbestandUnveraendert) {
     const QString tag17 = QStringLiteral("/internetaktualisierungen/spieltage/spieltag") + spieltag_wort(17) +
                           QStringLiteral("Sued");
-    Form36& f = fenster();
+    LigenLadenFenster& f = fenster();
     for (const char* verhalten : {"404", "kurz", "stau"}) {
         if (QByteArray(verhalten) == "404")
             s_.verhalten(tag17, QStringLiteral("500"));
@@ -126,7 +126,7 @@ TEST_F(LigaDownloadTest, KaderVonDreiSpielern) {
     s_.datei(QStringLiteral("/internetaktualisierungen/spielerkader_alle"), "1\r\n\"zweite\"\r\n");
     s_.datei(QStringLiteral("/internetaktualisierungen/spielerkader/zweite"), kader);
     hauptfenster().ereignisAusloesen(Hauptereignis::SpielerkaderInternet_Click);
-    Form37& f = Forms::of<Form37>();
+    KaderLadenFenster& f = Forms::of<KaderLadenFenster>();
     EXPECT_EQ(f.Combo1->text(), QStringLiteral("[Spielerkader]"));
     f.Command1->click();
     EXPECT_EQ(f.Combo1->text(), QStringLiteral("zweite"));
@@ -142,7 +142,7 @@ TEST_F(LigaDownloadTest, KaderVonDreiSpielern) {
     // A new squad that differs from a listed one only in case is refused after the fetch.
     s_.datei(QStringLiteral("/internetaktualisierungen/spielerkader/Erste"), kader);
     const auto vorher = lesen("\\liga\\spielerkader\\erste");
-    oeffnen<Form37>();
+    oeffnen<KaderLadenFenster>();
     f.Combo1->setText(QStringLiteral("Erste"));
     f.Command2->click();
     EXPECT_TRUE(meldungen_->texte().back().contains(QStringLiteral("Erste")));

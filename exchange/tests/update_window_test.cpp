@@ -44,7 +44,7 @@ protected:
 
 TEST_F(UpdateFensterTest, CheckedDownloadIsWritten) {
     anbieten(programm(), programm());
-    Form84& f = Forms::of<Form84>();  // nothing in the program opens it
+    UpdateLadenFenster& f = Forms::of<UpdateLadenFenster>();  // nothing in the program opens it
     EXPECT_EQ(f.windowTitle(), "Download-Update");
     EXPECT_EQ(update_adresse(), server_.adresse(kPfad));
     f.Command1->click();
@@ -84,7 +84,7 @@ TEST_F(UpdateFensterTest, FailuresKeepTheOldFile) {
          "Der Download hat länger als 1 Sekunde gedauert und wurde beendet."},
     };
     schreibeUnten("_update_2003_pwk_106.exe", QByteArray("alte Datei"));
-    Form84& f = Forms::of<Form84>();
+    UpdateLadenFenster& f = Forms::of<UpdateLadenFenster>();
     for (const Fall& fall : faelle) {
         test::TestServer server;
         schreibeUnten("pitchwerk.ini", "[server]\nweb=" + server.basis().toUtf8() + "\n");
@@ -111,7 +111,7 @@ TEST_F(UpdateFensterTest, ClosingEndsATricklingDownload) {
     anbieten(programm(), programm());
     server_.verhalten(kPfad, "tropf");
     schreibeUnten("_update_2003_pwk_106.exe", QByteArray("alte Datei"));
-    Form84& f = Forms::of<Form84>();
+    UpdateLadenFenster& f = Forms::of<UpdateLadenFenster>();
     f.Show();
     QElapsedTimer uhr;
     qint64 geschlossen = -1;
@@ -125,12 +125,12 @@ TEST_F(UpdateFensterTest, ClosingEndsATricklingDownload) {
     ASSERT_GE(geschlossen, 0);
     EXPECT_LT(uhr.elapsed() - geschlossen, 1000);
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{update_ziel()});
-    EXPECT_FALSE(Forms::isLoaded<Form84>());
+    EXPECT_FALSE(Forms::isLoaded<UpdateLadenFenster>());
     EXPECT_EQ(liesUnten("_update_2003_pwk_106.exe"), "alte Datei");
 }
 
 TEST_F(UpdateFensterTest, ProgressTakesTheNumberOfTheText) {
-    Form84& f = Forms::of<Form84>();
+    UpdateLadenFenster& f = Forms::of<UpdateLadenFenster>();
     f.DownloadProgress(QStringLiteral("42"));
     EXPECT_EQ(f.ProgressBar1->value(), 42);
     f.DownloadProgress(QStringLiteral("kein"));

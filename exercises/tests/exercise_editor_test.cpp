@@ -18,20 +18,20 @@ protected:
     }
 
     // The editor shown, its drawing box 3975 x 3000 twips.
-    Form2& editor() {
-        Form2& f = oeffnen<Form2>();
+    UebungErstellenFenster& editor() {
+        UebungErstellenFenster& f = oeffnen<UebungErstellenFenster>();
         f.Picture2->setzeLage(0, 0, 3975, 3000);
         return f;
     }
-    static void klick(Form2& f, double x, double y, int knopf = 1) { emit f.Picture2->mouseDown(knopf, 0, x, y); }
-    static void waehle(Form2& f, const char* art) { f.List1->setText(QString::fromUtf8(art)); }
+    static void klick(UebungErstellenFenster& f, double x, double y, int knopf = 1) { emit f.Picture2->mouseDown(knopf, 0, x, y); }
+    static void waehle(UebungErstellenFenster& f, const char* art) { f.List1->setText(QString::fromUtf8(art)); }
     QByteArray arbeitsdatei() const { return liesUnten(QStringLiteral("Liga/temp_trainn")); }
 };
 
 TEST_F(EditorTest, LadenLeertDieArbeitsdateiUndSetztDieFelder) {
     schreibeUnten(QStringLiteral("Liga/temp_trainn"), QByteArray("1\r\n\"Ball\",\"Rot\",0.5,0.5,,,\"\"\r\n"));
     schreibeUnten(QStringLiteral("Liga/tempspielf"), QByteArray("\"\"\r\n"));
-    Form2& f = editor();
+    UebungErstellenFenster& f = editor();
     EXPECT_EQ(arbeitsdatei(), QByteArray("0\r\n"));
     // An empty pitch kind shows the quarter pitch; the file keeps the empty text.
     EXPECT_EQ(liesUnten(QStringLiteral("Liga/tempspielf")), QByteArray("\"\"\r\n"));
@@ -63,7 +63,7 @@ TEST_F(EditorTest, LadenLeertDieArbeitsdateiUndSetztDieFelder) {
 
 TEST_F(EditorTest, SpeichernErzeugtNameDateiUndIndex) {
     schreibeUnten(QStringLiteral("Liga/Uebungen/alle_uebungen"), QByteArray("1\r\n\"Alt_X_1_1_1\"\r\n"));
-    Form2& f = editor();
+    UebungErstellenFenster& f = editor();
     f.Command4->click();  // "halbes Spielfeld"
     f.List3->setText(QStringLiteral("Passen"));
     f.Slider1->setValue(10);
@@ -101,7 +101,7 @@ TEST_F(EditorTest, SpeichernErzeugtNameDateiUndIndex) {
 
 TEST_F(EditorTest, BeschaedigterIndexWirdGemeldetUndNichtsGeschrieben) {
     schreibeUnten(QStringLiteral("Liga/Uebungen/alle_uebungen"), QByteArray("2\r\n\"A\"\r\n"));
-    Form2& f = editor();
+    UebungErstellenFenster& f = editor();
     f.Command1->click();
     ASSERT_EQ(meldungen().size(), 1u);
     EXPECT_TRUE(meldungen()[0].contains(QStringLiteral("alle_uebungen"))) << meldungen()[0].toStdString();
@@ -111,7 +111,7 @@ TEST_F(EditorTest, BeschaedigterIndexWirdGemeldetUndNichtsGeschrieben) {
 }
 
 TEST_F(EditorTest, WegeUeberDieKoordinatenfelder) {
-    Form2& f = editor();
+    UebungErstellenFenster& f = editor();
     // Nothing selected: a click does nothing.
     klick(f, 100, 100);
     EXPECT_EQ(arbeitsdatei(), QByteArray("0\r\n"));
@@ -160,7 +160,7 @@ TEST_F(EditorTest, WegeUeberDieKoordinatenfelder) {
 }
 
 TEST_F(EditorTest, PunkteUndTexte) {
-    Form2& f = editor();
+    UebungErstellenFenster& f = editor();
     waehle(f, "Text");
     klick(f, 400, 600);  // "[Text]": nothing at all
     EXPECT_EQ(arbeitsdatei(), QByteArray("0\r\n"));
@@ -175,7 +175,7 @@ TEST_F(EditorTest, PunkteUndTexte) {
 }
 
 TEST_F(EditorTest, NeuZeichnenNummeriertPaesse) {
-    Form2& f = editor();
+    UebungErstellenFenster& f = editor();
     f.Command3->click();  // "ganz"
     schreibeUnten(QStringLiteral("Liga/temp_trainn"),
                   QByteArray("3\r\n\"Passweg\",\"Rot\",0.1,0.1,0.2,0.1,\r\n\"Spieler\",\"Rot\",0.5,0.5,,,\"[Text]\"\r\n"
@@ -186,7 +186,7 @@ TEST_F(EditorTest, NeuZeichnenNummeriertPaesse) {
 }
 
 TEST_F(EditorTest, LetztesElementLoeschenZeichnetSelbst) {
-    Form2& f = editor();
+    UebungErstellenFenster& f = editor();
     f.Command4->click();
     schreibeUnten(QStringLiteral("Liga/temp_trainn"),
                   QByteArray("4\r\n\"Markierung\",\"Grün\",0.5,0.5,,,\"[Text]\"\r\n\"Text\",\"Rot\",0.2,0.2,,,\"Hallo\"\r\n"
@@ -212,7 +212,7 @@ TEST_F(EditorTest, LetztesElementLoeschenZeichnetSelbst) {
 }
 
 TEST_F(EditorTest, HoechstensDreitausendElemente) {
-    Form2& f = editor();
+    UebungErstellenFenster& f = editor();
     std::vector<UebungsElement> voll(kMaxElemente, UebungsElement::punkt(QStringLiteral("Ball"), QStringLiteral("Rot"),
                                                                          0.5, 0.5, kOhneText));
     arbeitselemente_schreiben(voll);
@@ -228,7 +228,7 @@ TEST_F(EditorTest, HoechstensDreitausendElemente) {
 }
 
 TEST_F(EditorTest, ZuruecksetzenUndNeueUebung) {
-    Form2& f = editor();
+    UebungErstellenFenster& f = editor();
     f.Command4->click();
     waehle(f, "Ball");
     klick(f, 100, 100);
@@ -271,8 +271,8 @@ TEST_F(EditorTest, ZuruecksetzenUndNeueUebung) {
 
 TEST_F(EditorTest, MenueOeffnetDenEditor) {
     hauptfenster().menue(Hauptereignis::NeueTrainingseinheit_Click)->trigger();
-    ASSERT_TRUE(Forms::isLoaded<Form2>());
-    EXPECT_TRUE(Forms::of<Form2>().isVisible());
+    ASSERT_TRUE(Forms::isLoaded<UebungErstellenFenster>());
+    EXPECT_TRUE(Forms::of<UebungErstellenFenster>().isVisible());
 }
 
 }  // namespace

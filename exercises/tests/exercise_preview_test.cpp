@@ -78,7 +78,7 @@ TEST_F(VorschauTest, GezogeneUebungMitFeldElementenUndBand) {
                                         UebungsElement::weg(QStringLiteral("Passweg"), QStringLiteral("Blau"), 0.5,
                                                             0.5, 0.9, 0.2)})));
     zufall_ = FolgeZufall({0.375});
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     uebungen_menu(sonde());
 
     EXPECT_EQ(aufrufe, QStringList({QStringLiteral("Uebungen_Titel|Feld:halb|0|0"),
@@ -159,7 +159,7 @@ TEST_F(VorschauTest, LeererIndexUndFehlendeDateienZeigenNurDasBand) {
 }
 
 TEST_F(VorschauTest, KlickAufDieVorschauOeffnetDieVerwaltungBeiDerUebung) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     writeRecords(uebung_pfad(QStringLiteral("Technik_C")), uebungDatei([] {
                      Uebung u = uebungMit({});
                      u.beschreibung = Item::text(QStringLiteral("die dritte"));
@@ -167,11 +167,11 @@ TEST_F(VorschauTest, KlickAufDieVorschauOeffnetDieVerwaltungBeiDerUebung) {
                  }()));
     uebung_merken_anzeigen(QStringLiteral("Technik_C"));
     EXPECT_EQ(gemerkte_uebung(), QStringLiteral("Technik_C"));
-    EXPECT_FALSE(Forms::isLoaded<Form13>());
+    EXPECT_FALSE(Forms::isLoaded<UebungenVerwaltenFenster>());
 
     for (int knopf : {1, 2, 4}) {
         emit f.Picture8->mouseDown(knopf, 0, 10, 10);
-        Form13& v = Forms::of<Form13>();
+        UebungenVerwaltenFenster& v = Forms::of<UebungenVerwaltenFenster>();
         EXPECT_FALSE(v.isHidden());
         EXPECT_EQ(v.List1->text(), QStringLiteral("Technik_C"));
         EXPECT_EQ(v.Text2->text(), QStringLiteral("die dritte"));
@@ -183,7 +183,7 @@ TEST_F(VorschauTest, KlickAufDieVorschauOeffnetDieVerwaltungBeiDerUebung) {
 }
 
 TEST_F(VorschauTest, AnsichtSechsZeigtDieDiaschau) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     ansicht_schreiben(5);
     f.Command21->click();
     EXPECT_FALSE(f.Picture8->isHidden());

@@ -58,7 +58,7 @@ const QStringList kIndex{QStringLiteral("Taktik_A"), QStringLiteral("Kopfball_B"
 
 TEST_F(KatalogFensterTest, VerwaltungListeReiterFilterSpeichernLoeschen) {
     katalog(kIndex, kIndex);
-    Form13& f = oeffnen<Form13>();
+    UebungenVerwaltenFenster& f = oeffnen<UebungenVerwaltenFenster>();
     EXPECT_EQ(eintraege(*f.List1),
               (QStringList{QStringLiteral("Ausdauer_C"), QStringLiteral("Kopfball_B"), QStringLiteral("Kopfball_B"),
                            QStringLiteral("S_D"), QStringLiteral("Spiel_F"), QStringLiteral("Taktik_A"),
@@ -122,7 +122,7 @@ TEST_F(KatalogFensterTest, VerwaltungListeReiterFilterSpeichernLoeschen) {
 TEST_F(KatalogFensterTest, VerwaltungOhneErsteDateiUndFehlgeschlagenesLoeschen) {
     katalog({QStringLiteral("Taktik_A"), QStringLiteral("Ausdauer_C")}, {QStringLiteral("Taktik_A")});
     QFile::copy(uebung_pfad(QStringLiteral("Taktik_A")), QStringLiteral("Liga/Uebungen/ausdauer_C"));
-    Form13& f = oeffnen<Form13>();
+    UebungenVerwaltenFenster& f = oeffnen<UebungenVerwaltenFenster>();
     EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Datei nicht gefunden.|Info")});
     EXPECT_EQ(f.List1->listCount(), 2);
     EXPECT_EQ(f.TabStrip1->tabCount(), 15);  // as created
@@ -142,7 +142,7 @@ TEST_F(KatalogFensterTest, VerwaltungOhneErsteDateiUndFehlgeschlagenesLoeschen) 
 TEST_F(KatalogFensterTest, UebungsreiterAusDenKategorien) {
     katalog({QStringLiteral("Passen_A"), QStringLiteral("Torwart_B"), QStringLiteral("Passen_C")},
             {QStringLiteral("Passen_A"), QStringLiteral("Torwart_B"), QStringLiteral("Passen_C")});
-    Form13& f = Forms::of<Form13>();
+    UebungenVerwaltenFenster& f = Forms::of<UebungenVerwaltenFenster>();
     f.uebungsreiter_aufbauen();
     ASSERT_EQ(f.TabStrip1->tabCount(), 20);
     EXPECT_EQ(f.TabStrip1->caption(1), QStringLiteral("alle Übungen ( 3)"));
@@ -157,7 +157,7 @@ TEST_F(KatalogFensterTest, BetrachterZeichnetErstNachDerWahl) {
     writeRecords(uebung_pfad(QStringLiteral("Passen_B")),
                  uebungDatei(uebung(QStringLiteral("b"),
                                     {"[Kategorisierung]", "Kopfball", "", "Technik", "[Kategorisierung]"}, {0, 5, 10})));
-    Form88& f = oeffnen<Form88>();
+    UebungenAnzeigenFenster& f = oeffnen<UebungenAnzeigenFenster>();
     EXPECT_EQ(f.Combo1->text(), QStringLiteral("Passen_B"));
     EXPECT_TRUE(f.Picture1->anzeigeliste().empty());
     EXPECT_TRUE(f.Picture2->anzeigeliste().empty());
@@ -201,7 +201,7 @@ TEST_F(KatalogFensterTest, BetrachterZeichnetErstNachDerWahl) {
 TEST_F(KatalogFensterTest, BilderJeUebungMitBandUndFehlendeGenannt) {
     katalog({QStringLiteral("Taktik_A"), QStringLiteral("Fehlt_X"), QStringLiteral("Passen_B")},
             {QStringLiteral("Taktik_A"), QStringLiteral("Passen_B")});
-    Form82& f = oeffnen<Form82>();
+    UebungenBildSpeichernFenster& f = oeffnen<UebungenBildSpeichernFenster>();
     f.Command2->click();
     const QSize groesse = f.Picture1->innenPixel();
     for (const char* n : {"Taktik_A", "Passen_B"}) {
@@ -408,7 +408,7 @@ TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
     EXPECT_TRUE(titel.contains(QStringLiteral("PWK Pitchwerk")));
     // (pdftotext joins the two blanks after the colon)
     EXPECT_TRUE(pdfText(2).contains(QStringLiteral("Anzahl der Übungen: 6")));
-    const auto deckblatt = Forms::of<Form96>().Picture5->texte();
+    const auto deckblatt = Forms::of<EbookDruckFenster>().Picture5->texte();
     EXPECT_TRUE(deckblatt.empty());  // cleared after painting
     const QString s2 = pdfText(3);
     EXPECT_TRUE(s2.contains(QStringLiteral("Seite 02")));
@@ -424,7 +424,7 @@ TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
     const QString s5 = pdfText(6);
     EXPECT_TRUE(s5.contains(QStringLiteral("Seite 05")));
     EXPECT_TRUE(s5.contains(QStringLiteral("007")));
-    EXPECT_TRUE(Forms::isLoaded<Form96>());
+    EXPECT_TRUE(Forms::isLoaded<EbookDruckFenster>());
 }
 
 TEST_F(EbookTest, NeinAufDieFrageDrucktNichts) {

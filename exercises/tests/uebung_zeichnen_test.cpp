@@ -78,18 +78,18 @@ protected:
             for (int i = von; i <= bis; ++i) l << bild + QStringLiteral("(%1)").arg(i);
             return l;
         };
-        test::zielfensterRegistrieren(QStringLiteral("Form2"), {QStringLiteral("Picture2")});
-        test::zielfensterRegistrieren(QStringLiteral("Form82"), {QStringLiteral("Picture1")});
-        test::zielfensterRegistrieren(QStringLiteral("Form16"),
+        test::zielfensterRegistrieren(QStringLiteral("UebungErstellenFenster"), {QStringLiteral("Picture2")});
+        test::zielfensterRegistrieren(QStringLiteral("UebungenBildSpeichernFenster"), {QStringLiteral("Picture1")});
+        test::zielfensterRegistrieren(QStringLiteral("EinheitZusammenstellenFenster"),
                                       QStringList{QStringLiteral("Picture2")} + reihe(QStringLiteral("Picture1"), 0, 4));
-        test::zielfensterRegistrieren(QStringLiteral("Form19"), reihe(QStringLiteral("Picture1"), 0, 4));
-        test::zielfensterRegistrieren(QStringLiteral("Form87"), reihe(QStringLiteral("Picture1"), 0, 5));
-        test::zielfensterRegistrieren(QStringLiteral("Form90"), reihe(QStringLiteral("Picture3"), 0, 4));
-        test::zielfensterRegistrieren(QStringLiteral("Form95"), reihe(QStringLiteral("Picture3"), 0, 59));
-        test::zielfensterRegistrieren(QStringLiteral("Form96"), reihe(QStringLiteral("Picture3"), 0, 4));
+        test::zielfensterRegistrieren(QStringLiteral("EinheitenVerwaltungFenster"), reihe(QStringLiteral("Picture1"), 0, 4));
+        test::zielfensterRegistrieren(QStringLiteral("TrainingEintragenDialog"), reihe(QStringLiteral("Picture1"), 0, 5));
+        test::zielfensterRegistrieren(QStringLiteral("TrainingseinheitSchlichtDruckSeite"), reihe(QStringLiteral("Picture3"), 0, 4));
+        test::zielfensterRegistrieren(QStringLiteral("TrainingsplanDruckSeite"), reihe(QStringLiteral("Picture3"), 0, 59));
+        test::zielfensterRegistrieren(QStringLiteral("EbookDruckFenster"), reihe(QStringLiteral("Picture3"), 0, 4));
         QStringList raster{QStringLiteral("Picture1")};
         for (int c = 2; c <= 6; ++c) raster += reihe(QStringLiteral("Picture%1").arg(c), 0, 9);
-        test::zielfensterRegistrieren(QStringLiteral("Form94"), raster);
+        test::zielfensterRegistrieren(QStringLiteral("TrainingsplanSystemFenster"), raster);
     }
     void TearDown() override { Forms::unloadAll(); }
 };
@@ -101,19 +101,19 @@ TEST_F(UebungZeichnenTest, SchluesselZielenAufIhrBild) {
         const char* bild;
     };
     const Z faelle[] = {
-        {"Uebungenerstellen", "Form2", "Picture2"},
-        {"Uebungen_Titel", "form1", "Picture8"},
-        {"Trainingsplan-System", "Form94", "Picture1"},
-        {"Trainingsplan-System-Uebersicht 1", "Form94", "Picture2(0)"},
-        {"Trainingsplan-System-Uebersicht 17", "Form94", "Picture3(3)"},
-        {"Trainingsplan-System-Uebersicht 50", "Form94", "Picture6(9)"},
-        {"Trainingsplanung_eintragen 1", "Form87", "Picture1(1)"},
-        {"TE_erstellen 0", "Form16", "Picture1(0)"},
-        {"TeDruckenForm 1", "Form19", "Picture1(0)"},
-        {"EBOOK 0", "Form96", "Picture3(0)"},
-        {"Drucken Plain 5", "Form90", "Picture3(4)"},
-        {"Drucken Plain_Plan 60", "Form93", "Picture3(59)"},
-        {"Drucken Plain_PlanNeu 1", "Form95", "Picture3(0)"},
+        {"Uebungenerstellen", "UebungErstellenFenster", "Picture2"},
+        {"Uebungen_Titel", "HauptFenster", "Picture8"},
+        {"Trainingsplan-System", "TrainingsplanSystemFenster", "Picture1"},
+        {"Trainingsplan-System-Uebersicht 1", "TrainingsplanSystemFenster", "Picture2(0)"},
+        {"Trainingsplan-System-Uebersicht 17", "TrainingsplanSystemFenster", "Picture3(3)"},
+        {"Trainingsplan-System-Uebersicht 50", "TrainingsplanSystemFenster", "Picture6(9)"},
+        {"Trainingsplanung_eintragen 1", "TrainingEintragenDialog", "Picture1(1)"},
+        {"TE_erstellen 0", "EinheitZusammenstellenFenster", "Picture1(0)"},
+        {"TeDruckenForm 1", "EinheitenVerwaltungFenster", "Picture1(0)"},
+        {"EBOOK 0", "EbookDruckFenster", "Picture3(0)"},
+        {"Drucken Plain 5", "TrainingseinheitSchlichtDruckSeite", "Picture3(4)"},
+        {"Drucken Plain_Plan 60", "WochenplanDruckSeite", "Picture3(59)"},
+        {"Drucken Plain_PlanNeu 1", "TrainingsplanDruckSeite", "Picture3(0)"},
     };
     for (const Z& z : faelle) {
         const auto ziel = uebung_ziel(QString::fromUtf8(z.ziel));
@@ -133,124 +133,124 @@ TEST_F(UebungZeichnenTest, SchluesselZielenAufIhrBild) {
 TEST_F(UebungZeichnenTest, AnzeigelisteJeAufruf) {
     const std::vector<Fall> faelle = {
         // Pitches: screen and print colours, the halfway lines, exact kinds only.
-        {"Uebersicht 17 halb", "Trainingsplan-System-Uebersicht 17", "Form94", "Picture3(3)", "", "halb", 0, 0, 0, 0,
+        {"Uebersicht 17 halb", "Trainingsplan-System-Uebersicht 17", "TrainingsplanSystemFenster", "Picture3(3)", "", "halb", 0, 0, 0, 0,
          "", "", 0, 0,
          {"F 30,20 2970,1980 #00ff00", "B 150,100 2850,1800 #ffffff", "B 150,1800 2850,2000 #ffffff",
           "B 1350,100 1650,300 #ffffff", "B 900,100 2100,600 #ffffff", "K 1500,1800 300 #ffffff"},
          true},
-        {"Uebersicht 50 ganz", "Trainingsplan-System-Uebersicht 50", "Form94", "Picture6(9)", "", "ganz", 0, 0, 0, 0,
+        {"Uebersicht 50 ganz", "Trainingsplan-System-Uebersicht 50", "TrainingsplanSystemFenster", "Picture6(9)", "", "ganz", 0, 0, 0, 0,
          "", "", 0, 0, {"F 30,20 2970,1980 #00ff00", "B 1500,100 1500,1900 #ffffff", "K 1500,1000 300 #ffffff"}},
-        {"Plain_PlanNeu druckt weiss und schwarz", "Drucken Plain_PlanNeu 5", "Form95", "Picture3(4)", "", "viertel",
+        {"Plain_PlanNeu druckt weiss und schwarz", "Drucken Plain_PlanNeu 5", "TrainingsplanDruckSeite", "Picture3(4)", "", "viertel",
          0, 0, 0, 0, "", "", 0, 0,
          {"F 30,20 2970,1980 #ffffff", "B 30,100 900,400 #000000", "B 30,100 1860,1000 #000000",
           "B 30,100 2850,1800 #000000", "F 30,20 60,1980 #ffffff", "B 30,1800 2850,2000 #000000",
           "K 300,1800 300 #000000"},
          true},
-        {"EBOOK-Feld in Druckfarben", "EBOOK 2", "Form96", "Picture3(2)", "", "halb", 0, 0, 0, 0, "", "", 0, 0,
+        {"EBOOK-Feld in Druckfarben", "EBOOK 2", "EbookDruckFenster", "Picture3(2)", "", "halb", 0, 0, 0, 0, "", "", 0, 0,
          {"F 30,20 2970,1980 #ffffff"}},
-        {"Bild speichern in Bildschirmfarben", "Uebungen speichern", "Form82", "Picture1", "", "ganz", 0, 0, 0, 0, "",
+        {"Bild speichern in Bildschirmfarben", "Uebungen speichern", "UebungenBildSpeichernFenster", "Picture1", "", "ganz", 0, 0, 0, 0, "",
          "", 0, 0, {"F 30,20 2970,1980 #00ff00"}},
-        {"Viertel mit grossem V zeichnet nichts", "Uebungenerstellen", "Form2", "Picture2", "", "Viertel", 0, 0, 0, 0,
+        {"Viertel mit grossem V zeichnet nichts", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "", "Viertel", 0, 0, 0, 0,
          "", "", 0, 1, {}, true},
         // Paths.
-        {"Pass ohne Beschriftung", "Uebungenerstellen", "Form2", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
+        {"Pass ohne Beschriftung", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
          3, 0, {"L 600,1000 1800,1000 #000000 s0 w2", "F 1770,980 1845,1040 #000000", "B 1770,980 1845,1040 #505050"},
          true},
-        {"Pass 9 am linken Rand", "Uebungenerstellen", "Form2", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
+        {"Pass 9 am linken Rand", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
          9, 1, {"F 1762.5,950 1852.5,1070", "T 1762.5,935 '9' #ffffff Tahoma 6 bold"}},
-        {"Pass 10 in verbreitertem Kasten", "Uebungenerstellen", "Form2", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
+        {"Pass 10 in verbreitertem Kasten", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
          10, 1, {"F 1725,950 1890,1070 #000000", "T 1725,935 '10' #ffffff Tahoma 6 bold"}},
-        {"Pass 0 beim Setzen", "Uebungenerstellen", "Form2", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "", 0,
+        {"Pass 0 beim Setzen", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "", 0,
          1, {"T 1762.5,935 '0'"}},
-        {"Laufweg nach rechts", "Uebungenerstellen", "Form2", "Picture2", "Laufweg", "", 0.2, 0.5, 0.6, 0.5, "", "", 0,
+        {"Laufweg nach rechts", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Laufweg", "", 0.2, 0.5, 0.6, 0.5, "", "", 0,
          1,
          {"L 600,1000 1800,1000 #787878 s1 w1", "F 1770,980 1830,1020 #ffffff", "B 1770,980 1830,1020 #505050",
           "F 1807.5,980 1830,1020 #000000", "B 1807.5,980 1830,1020 #505050"},
          true},
-        {"Sprint nach links unten", "Uebungenerstellen", "Form2", "Picture2", "Sprint", "", 0.6, 0.2, 0.3, 0.7, "", "",
+        {"Sprint nach links unten", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Sprint", "", 0.6, 0.2, 0.3, 0.7, "", "",
          0, 1,
          {"L 1800,400 900,1400 #787878 s2 w1", "F 870,1380 930,1420 #ffffff", "B 870,1380 930,1420 #505050",
           "F 870,1380 892.5,1420 #000000", "B 870,1380 892.5,1420", "F 870,1410 930,1420 #000000",
           "B 870,1410 930,1420"},
          true},
-        {"kurzer Weg ohne Streifen", "Uebungenerstellen", "Form2", "Picture2", "Laufweg", "", 0.50, 0.50, 0.51, 0.51,
+        {"kurzer Weg ohne Streifen", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Laufweg", "", 0.50, 0.50, 0.51, 0.51,
          "", "", 0, 1, {"L 1500,1000 1530,1020", "F 1500,1000 1560,1040 #ffffff", "B 1500,1000 1560,1040"}, true},
-        {"Dribbling strichpunktiert", "Uebungenerstellen", "Form2", "Picture2", "Dribbling", "", 0.2, 0.5, 0.6, 0.5,
+        {"Dribbling strichpunktiert", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Dribbling", "", 0.2, 0.5, 0.6, 0.5,
          "", "", 0, 1, {"L 600,1000 1800,1000 #000000 s3 w1", "F 1770,980 1830,1020 #ffffff"}},
-        {"passweg klein ist ein schwarzer Weg ohne Nummer", "Uebungenerstellen", "Form2", "Picture2", "passweg", "",
+        {"passweg klein ist ein schwarzer Weg ohne Nummer", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "passweg", "",
          0.2, 0.5, 0.6, 0.5, "", "", 4, 1,
          {"L 600,1000 1800,1000 #000000 s0 w1", "F 1770,980 1830,1020 #ffffff", "!T "}},
         // Points.
-        {"Spieler mit Buchstaben", "Uebungenerstellen", "Form2", "Picture2", "Spieler", "", 0.5, 0.5, 0, 0, "", "Blau",
+        {"Spieler mit Buchstaben", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Spieler", "", 0.5, 0.5, 0, 0, "", "Blau",
          0, 1,
          {"F 1451.3,935 1541.3,1055 #0000ff", "L 1451.3,935 1541.3,935 #ffffff", "L 1451.3,935 1451.3,1055 #ffffff",
           "L 1451.3,1055 1541.3,1055 #505050", "L 1541.3,935 1541.3,1055 #505050",
           "T 1451.3,920 'S' #ffffff Tahoma 6 bold"}},
-        {"Trainer ohne Beschriftung ohne Buchstaben", "Uebungenerstellen", "Form2", "Picture2", "Trainer", "", 0.5,
+        {"Trainer ohne Beschriftung ohne Buchstaben", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Trainer", "", 0.5,
          0.5, 0, 0, "", "Gelb", 0, 0, {"F 1455,955 1537.5,1035 #ffff00", "!T "}},
-        {"Spieler in fremder Farbe", "Uebungenerstellen", "Form2", "Picture2", "Spieler", "", 0.5, 0.5, 0, 0, "",
+        {"Spieler in fremder Farbe", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Spieler", "", 0.5, 0.5, 0, 0, "",
          "Lila", 0, 1, {"F 1451.3,935 1541.3,1055 #000000", "T 1451.3,920 'S' #505050"}},
-        {"Markierung gruen", "Uebungenerstellen", "Form2", "Picture2", "Markierung", "", 0.5, 0.5, 0, 0, "", "Grün", 0,
+        {"Markierung gruen", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Markierung", "", 0.5, 0.5, 0, 0, "", "Grün", 0,
          1, {"K 1500,1000 22.5 #64ff64 fill #64ff64", "K 1500,1000 22.5 #c8ffc8", "F 1485,990 1515,1010 #c8ffc8"},
          true},
-        {"Ball", "Uebungenerstellen", "Form2", "Picture2", "Ball", "", 0.5, 0.5, 0, 0, "", "Rot", 0, 1,
+        {"Ball", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Ball", "", 0.5, 0.5, 0, 0, "", "Rot", 0, 1,
          {"K 1500,1000 30 #ffffff fill #ffffff", "K 1500,1000 30 #505050", "F 1485,990 1515,1010 #d2d2d2"}, true},
-        {"Huetchen am Bildschirm weiss", "Uebungenerstellen", "Form2", "Picture2", "Hütchen", "", 0.5, 0.5, 0, 0, "",
+        {"Huetchen am Bildschirm weiss", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Hütchen", "", 0.5, 0.5, 0, 0, "",
          "", 0, 1,
          {"F 1470,1014 1530,1030 #ff8000", "F 1476,998 1524,1014 #ffffff", "F 1482,982 1518,998 #ff8000",
           "F 1488,966 1512,982 #ffffff", "F 1494,950 1506,966 #ff8000"},
          true},
-        {"Fahne", "Uebungenerstellen", "Form2", "Picture2", "Fahne", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
+        {"Fahne", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Fahne", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
          {"F 1499.3,960 1500.8,1040 #969600", "F 1491,940 1522.5,960 #ffdc00", "F 1500,950 1525.5,960 #ffff00",
           "F 1491,960 1491,1030 #ffffff"},
          true},
-        {"Stange", "Uebungenerstellen", "Form2", "Picture2", "Stange", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
+        {"Stange", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Stange", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
          {"F 1470,960 1470,1040 #ff0000", "F 1530,940 1530,1020 #ff0000", "L 1470,1020 1530,1000 #ff0000"}, true},
-        {"Tor klein", "Uebungenerstellen", "Form2", "Picture2", "Tor - klein", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
+        {"Tor klein", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Tor - klein", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
          {"F 1380,940 1620,950 #b4b4b4", "F 1380,940 1395,1040 #b4b4b4", "F 1605,940 1620,1040 #b4b4b4",
           "L 1395,940 1455,1040 #b4b4b4", "L 1620,940 1680,1040 #b4b4b4"},
          true},
-        {"Tor gross", "Uebungenerstellen", "Form2", "Picture2", "Tor - gross", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
+        {"Tor gross", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Tor - gross", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
          {"F 1320,930 1680,940", "F 1320,930 1335,1040", "F 1665,930 1680,1040", "L 1335,930 1395,1040",
           "L 1680,930 1740,1040"},
          true},
-        {"Tor gross2 am Rand ragt hinaus", "Uebungenerstellen", "Form2", "Picture2", "Tor - gross2", "", 0.05, 0.5, 0,
+        {"Tor gross2 am Rand ragt hinaus", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Tor - gross2", "", 0.05, 0.5, 0,
          0, "", "", 0, 1,
          {"F -210,860 510,880 #b4b4b4", "F -210,860 -180,1120", "F 480,860 510,1120", "L -180,860 -60,1120",
           "L 510,860 390,1120"},
          true},
-        {"unbekannte Art zeichnet nichts", "Uebungenerstellen", "Form2", "Picture2", "Kegel", "", 0.5, 0.5, 0, 0,
+        {"unbekannte Art zeichnet nichts", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Kegel", "", 0.5, 0.5, 0, 0,
          "", "Rot", 0, 1, {}, true},
         // Texts.
-        {"zweistellige Zahl im Kreis", "Uebungenerstellen", "Form2", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "12", "",
+        {"zweistellige Zahl im Kreis", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "12", "",
          0, 1,
          {"K 1500,1000 39 #ffffff fill #ffffff", "K 1500,1000 39 #505050",
           "T 1476,972 '12' #000000 Small Fonts 6 bold"},
          true},
-        {"vierstellige Zahl schlicht", "Uebungenerstellen", "Form2", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "1234",
+        {"vierstellige Zahl schlicht", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "1234",
          "", 0, 1, {"T 1500,1000 '1234' #505050 Tahoma 8 bold"}, true},
-        {"zwei Buchstaben grauer Kasten", "Uebungenerstellen", "Form2", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "AB",
+        {"zwei Buchstaben grauer Kasten", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "AB",
          "", 0, 1, {"F 1485,1000 1620,1066 #a0a0a0", "T 1500,1000 'AB' #ffffff Small Fonts 6 bold"}},
-        {"drei Buchstaben laengerer Kasten", "Uebungenerstellen", "Form2", "Picture2", "Text", "", 0.5, 0.5, 0, 0,
+        {"drei Buchstaben laengerer Kasten", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Text", "", 0.5, 0.5, 0, 0,
          "ABC", "", 0, 1, {"F 1485,1000 1650,1066 #a0a0a0"}},
-        {"START roter Kasten", "Uebungenerstellen", "Form2", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "START", "", 0, 1,
+        {"START roter Kasten", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "START", "", 0, 1,
          {"F 1485,1000 1725,1066 #ff0000", "T 1500,1000 'START' #ffffff"}},
-        {"Start schlicht", "Uebungenerstellen", "Form2", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "Start", "", 0, 1,
+        {"Start schlicht", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "Start", "", 0, 1,
          {"T 1500,1000 'Start' #505050 Tahoma 8 bold"}, true},
-        {"leerer Text leerer Kasten", "Uebungenerstellen", "Form2", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "", "", 0,
+        {"leerer Text leerer Kasten", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "", "", 0,
          1, {"F 1485,1000 1620,1066 #a0a0a0", "L 1485,1000 1620,1000 #ffffff"}},
-        {"Text ohne Beschriftung zeichnet nichts", "Uebungenerstellen", "Form2", "Picture2", "Text", "", 0.5, 0.5, 0,
+        {"Text ohne Beschriftung zeichnet nichts", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Text", "", 0.5, 0.5, 0,
          0, "12", "", 0, 0, {}, true},
         // Print targets.
-        {"Plain: Spieler anderthalbfach", "Drucken Plain 1", "Form90", "Picture3(0)", "Spieler", "", 0.5, 0.5, 0, 0, "",
+        {"Plain: Spieler anderthalbfach", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "Picture3(0)", "Spieler", "", 0.5, 0.5, 0, 0, "",
          "Rot", 0, 1, {"F 1432.5,932.5 1556.3,1052.5 #ff0000", "T 1449.4,917.5 'S' #ffffff Tahoma 7 bold"}},
-        {"Plain: Huetchen rot", "Drucken Plain 1", "Form90", "Picture3(0)", "Hütchen", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
+        {"Plain: Huetchen rot", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "Picture3(0)", "Hütchen", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
          {"F 1470,1014 1530,1030 #ff8000", "F 1476,998 1524,1014 #ff0000"}},
-        {"Plain: Texte schwarz", "Drucken Plain 1", "Form90", "Picture3(0)", "Text", "", 0.5, 0.5, 0, 0, "AB", "", 0, 1,
+        {"Plain: Texte schwarz", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "Picture3(0)", "Text", "", 0.5, 0.5, 0, 0, "AB", "", 0, 1,
          {"F 1477.5,1000 1680,1099 #a0a0a0", "T 1500,1000 'AB' #000000"}},
-        {"Plain: Passnummer bleibt weiss", "Drucken Plain 1", "Form90", "Picture3(0)", "Passweg", "", 0.2, 0.5, 0.6,
+        {"Plain: Passnummer bleibt weiss", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "Picture3(0)", "Passweg", "", 0.2, 0.5, 0.6,
          0.5, "", "", 1, 1, {"F 1755,955 1867.5,1075 #000000", "T 1773.8,940 '1' #ffffff"}},
-        {"EBOOK-Elemente wie am Bildschirm", "EBOOK 0", "Form96", "Picture3(0)", "Hütchen", "", 0.5, 0.5, 0, 0, "", "",
+        {"EBOOK-Elemente wie am Bildschirm", "EBOOK 0", "EbookDruckFenster", "Picture3(0)", "Hütchen", "", 0.5, 0.5, 0, 0, "", "",
          0, 1, {"F 1470,1014 1530,1030 #ff8000", "F 1476,998 1524,1014 #ffffff"}},
     };
     for (const Fall& f : faelle) {
@@ -280,7 +280,7 @@ TEST_F(UebungZeichnenTest, AnzeigelisteJeAufruf) {
 }
 
 TEST_F(UebungZeichnenTest, ZustandBleibtFuerSpaetereAufrufe) {
-    PictureBox* bild = zielbild(QStringLiteral("Form2"), QStringLiteral("Picture2"));
+    PictureBox* bild = zielbild(QStringLiteral("UebungErstellenFenster"), QStringLiteral("Picture2"));
     bild->fontName = QStringLiteral("Arial");
     bild->fontSize = 10;
     // A player's letter takes the picture's font until a path has set "Tahoma"; the pass
@@ -322,12 +322,12 @@ TEST_F(UebungZeichnenTest, KachelbeschriftungStehtImKasten) {
         const char* text;
     };
     const Kachelfall faelle[] = {
-        {"Spieler", "Uebungenerstellen", "Form2", "Picture2", "Spieler", 0, "S"},
-        {"Trainer", "Uebungenerstellen", "Form2", "Picture2", "Trainer", 0, "T"},
-        {"Pass 9", "Uebungenerstellen", "Form2", "Picture2", "Passweg", 9, "9"},
-        {"Pass 10", "Uebungenerstellen", "Form2", "Picture2", "Passweg", 10, "10"},
-        {"Pass 12 auf Papier", "Drucken Plain 1", "Form90", "Picture3(0)", "Passweg", 12, "12"},
-        {"Spieler auf Papier", "Drucken Plain 1", "Form90", "Picture3(0)", "Spieler", 0, "S"},
+        {"Spieler", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Spieler", 0, "S"},
+        {"Trainer", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Trainer", 0, "T"},
+        {"Pass 9", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Passweg", 9, "9"},
+        {"Pass 10", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Passweg", 10, "10"},
+        {"Pass 12 auf Papier", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "Picture3(0)", "Passweg", 12, "12"},
+        {"Spieler auf Papier", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "Picture3(0)", "Spieler", 0, "S"},
     };
     for (const Kachelfall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -357,14 +357,14 @@ TEST_F(UebungZeichnenTest, KachelbeschriftungStehtImKasten) {
 }
 
 TEST_F(UebungZeichnenTest, UnbekanntesFensterZeichnetNichts) {
-    // Form13 is not registered in this binary: the key is in the table, nothing happens.
+    // UebungenVerwaltenFenster is not registered in this binary: the key is in the table, nothing happens.
     EXPECT_EQ(uebung_zielbild(QStringLiteral("Uebungen verwalten")), nullptr);
     uebung_zeichnen(QStringLiteral("Uebungen verwalten"), {}, QStringLiteral("ganz"), 0, 0, 0, 0, {}, {}, 0, 1);
     uebung_zeichnen(QStringLiteral("gibt es nicht"), QStringLiteral("Ball"), {}, 0.5, 0.5, 0, 0, {}, {}, 0, 1);
 }
 
 TEST_F(UebungZeichnenTest, DarstellenZaehltPaesseUndBereitetVor) {
-    PictureBox* bild = zielbild(QStringLiteral("Form16"), QStringLiteral("Picture1(2)"));
+    PictureBox* bild = zielbild(QStringLiteral("EinheitZusammenstellenFenster"), QStringLiteral("Picture1(2)"));
     bild->drawStyle = LinienStil::Punkt;
     bild->print(QStringLiteral("alt"));
     const std::vector<UebungsElement> elemente = {

@@ -20,7 +20,7 @@ namespace {
 
 // The windows the sequence shows, each a plain window of our own here (the next-match sheet
 // is the real one).
-const QStringList kFenster = {"Form3", "Form13", "Form2", "Form16", "Form19", "Form79", "Form83"};
+const QStringList kFenster = {"BeteiligungErfassenFenster", "UebungenVerwaltenFenster", "UebungErstellenFenster", "EinheitZusammenstellenFenster", "EinheitenVerwaltungFenster", "SpielErfassungFenster", "InternetseiteFenster"};
 
 class BildschirmfotoTest : public PdfDruckTest {
 protected:
@@ -56,8 +56,8 @@ TEST_F(BildschirmfotoTest, ThirtyOneTicksSaveTenPicturesAndOpenTheGenerator) {
                                   "Trainingsverwaltung_3.jpg", "Trainingsverwaltung_4.jpg", "Ligaverwaltung_5.jpg",
                                   "Statistiken_1.jpg"};
     // The window each showing tick opens, hidden again two ticks later.
-    const std::map<int, QString> gezeigt = {{7, "Form3"},   {10, "Form13"}, {13, "Form2"}, {16, "Form13"},
-                                            {19, "Form16"}, {22, "Form19"}, {25, "Form79"}, {28, "Form52"}};
+    const std::map<int, QString> gezeigt = {{7, "BeteiligungErfassenFenster"},   {10, "UebungenVerwaltenFenster"}, {13, "UebungErstellenFenster"}, {16, "UebungenVerwaltenFenster"},
+                                            {19, "EinheitZusammenstellenFenster"}, {22, "EinheitenVerwaltungFenster"}, {25, "SpielErfassungFenster"}, {28, "KommendesSpielDruckSeite"}};
     QStringList geschrieben;
     for (int t = 1; t <= 32; ++t) {
         takt();
@@ -80,11 +80,11 @@ TEST_F(BildschirmfotoTest, ThirtyOneTicksSaveTenPicturesAndOpenTheGenerator) {
         }
         if (t == 28) {
             // The next-match sheet is drawn, not printed.
-            auto* blatt = dynamic_cast<DruckSeitenFenster*>(Forms::get(QStringLiteral("Form52")));
+            auto* blatt = dynamic_cast<DruckSeitenFenster*>(Forms::get(QStringLiteral("KommendesSpielDruckSeite")));
             ASSERT_NE(blatt, nullptr);
             EXPECT_GE(blatt->zeichnungen(), 1);
         }
-        EXPECT_EQ(sichtbar(QStringLiteral("Form83")), t >= 31) << "tick " << t;
+        EXPECT_EQ(sichtbar(QStringLiteral("InternetseiteFenster")), t >= 31) << "tick " << t;
         EXPECT_EQ(hauptfenster().Timer3->enabled(), t < 31) << "tick " << t;
     }
     EXPECT_EQ(geschrieben, erwartet);
@@ -100,7 +100,7 @@ TEST_F(BildschirmfotoTest, ThirtyOneTicksSaveTenPicturesAndOpenTheGenerator) {
 }
 
 TEST_F(BildschirmfotoTest, TheGrabShowsTheStepsWindowOverTheMainWindow) {
-    Form& f = *Forms::get(QStringLiteral("Form3"));
+    Form& f = *Forms::get(QStringLiteral("BeteiligungErfassenFenster"));
     f.setStyleSheet(QStringLiteral("background: rgb(0, 255, 0)"));
     f.setAutoFillBackground(true);
     f.setGeometry(QRect(hauptfenster().mapToGlobal(QPoint(40, 30)), QSize(50, 40)));

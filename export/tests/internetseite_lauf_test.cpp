@@ -44,17 +44,17 @@ protected:
         ds.kader_daten.kader_name.slot(1) = T(QStringLiteral("Anna Berg"));
         ds.kader_daten.kader_name.slot(2) = T(QStringLiteral("Pelé"));
         kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Anna Berg"), QStringLiteral("Pelé")});
-        if (!Forms::isRegistered(QString::fromLatin1(Form27::kName))) Forms::registerForm<Form27>();
+        if (!Forms::isRegistered(QString::fromLatin1(StartFenster::kName))) Forms::registerForm<StartFenster>();
         ASSERT_TRUE(QDir().mkpath(QStringLiteral("website_auftritt")));
         QImage bild(200, 150, QImage::Format_RGB32);
         bild.fill(Qt::blue);
         for (const QString& f : kFolgenbilder) ASSERT_TRUE(bild.save(QStringLiteral("website_auftritt/") + f, "JPEG"));
         ASSERT_TRUE(bild.save(QStringLiteral("ball.png")));
-        form1& f = hauptfenster();
+        HauptFenster& f = hauptfenster();
         f.List1->addItem(QStringLiteral("Anna Berg"));
         f.List2->addItem(QStringLiteral("FC Nord"));
         f.List3->addItem(QStringLiteral("1_A_B"));
-        oeffnen<Form83>();
+        oeffnen<InternetseiteFenster>();
     }
     void TearDown() override {
         export_zuruecksetzen();
@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(InternetseiteLaufTest, BildSpeichernSchreibtBilderUndSeiten) {
-    Form83& fenster = Forms::of<Form83>();
+    InternetseiteFenster& fenster = Forms::of<InternetseiteFenster>();
     EXPECT_TRUE(fenster.isVisible());
     fenster.Command2->click();
     const QStringList htm = dateien(QStringLiteral("*.htm"));
@@ -92,18 +92,18 @@ TEST_F(InternetseiteLaufTest, BildSpeichernSchreibtBilderUndSeiten) {
 TEST_F(InternetseiteLaufTest, FehlendesBildWirdGemeldetUndNichtsGeschrieben) {
     ASSERT_TRUE(QFile::remove(QStringLiteral("website_auftritt/Trainingsverwaltung_3.jpg")));
     hauptfenster().List2->clear();
-    Forms::of<Form83>().Command2->click();
+    Forms::of<InternetseiteFenster>().Command2->click();
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->gezeigt[0].titel, QStringLiteral("Info"));
     EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QStringLiteral("Trainingsverwaltung_3.jpg")));
     EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QStringLiteral("muster_mannschaft")));
     EXPECT_TRUE(dateien(QStringLiteral("*.htm")).isEmpty());
     EXPECT_FALSE(QFile::exists(QStringLiteral("website_auftritt/logo.jpg")));
-    EXPECT_TRUE(Forms::of<Form83>().isVisible());
+    EXPECT_TRUE(Forms::of<InternetseiteFenster>().isVisible());
 }
 
 TEST_F(InternetseiteLaufTest, FensterGroesseUndSternBilder) {
-    Form83& fenster = Forms::of<Form83>();
+    InternetseiteFenster& fenster = Forms::of<InternetseiteFenster>();
     const QSize haupt = hauptfenster().frameGeometry().size();
     EXPECT_NEAR(fenster.frameGeometry().width(), 0.5 * haupt.width(), 5);
     EXPECT_NEAR(fenster.frameGeometry().height(), 0.9 * haupt.height(), 5);

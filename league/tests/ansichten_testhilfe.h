@@ -143,7 +143,7 @@ protected:
     static void kaderSchreiben(const QStringList& spieler) { test::kaderSchreiben(QStringLiteral("erste"), spieler); }
 
     // The main window, loaded (hidden): its load fills the data store from the files.
-    static form1& fenster() { return hauptfenster(); }
+    static HauptFenster& fenster() { return hauptfenster(); }
 };
 
 }  // namespace pwk::test

@@ -53,15 +53,15 @@ TEST_F(BeschriftungenTest, JedeBeschriftungPasstInIhrSteuerelement) {
     EXPECT_EQ(QStringLiteral("%1x%2").arg(bildschirm.width()).arg(bildschirm.height()),
               qEnvironmentVariable("PWK_BILDSCHIRM"));
 
-    form1& haupt = fenster();
+    HauptFenster& haupt = fenster();
     haupt.Show();
     EXPECT_EQ(zuGross(haupt), QStringList{});
 
-    Forms::show(QStringLiteral("Form4"));
-    EXPECT_EQ(zuGross(Forms::of<Form4>()), QStringList{});
+    Forms::show(QStringLiteral("NeueLigaFenster"));
+    EXPECT_EQ(zuGross(Forms::of<NeueLigaFenster>()), QStringList{});
 
-    Forms::show(QStringLiteral("Form8"));
-    EXPECT_EQ(zuGross(Forms::of<Form8>()), QStringList{});
+    Forms::show(QStringLiteral("ErgebnisseEingebenFenster"));
+    EXPECT_EQ(zuGross(Forms::of<ErgebnisseEingebenFenster>()), QStringList{});
 }
 
 }  // namespace

@@ -74,11 +74,11 @@ TEST_F(LigastatistikFensterTest, ErgebnisverteilungZaehltTeiltUndMittelt) {
              {3, {{"A", "D", "0", "1"}, {"B", "C", "0", "1"}}},
              {4, {{"B", "A", "0", "1"}, {"D", "C", "0", "1"}}}});
     fenster().ereignisAusloesen(Hauptereignis::Ergebnisverteilung_Click);
-    ASSERT_TRUE(Forms::isLoaded<Form24>());
-    EXPECT_TRUE(Forms::of<Form24>().isVisible());
+    ASSERT_TRUE(Forms::isLoaded<ErgebnisverteilungFenster>());
+    EXPECT_TRUE(Forms::of<ErgebnisverteilungFenster>().isVisible());
     EXPECT_EQ(druckSchluessel(), "Ergebnisverteilung");
 
-    const PictureBox& b = *Forms::of<Form24>().Picture1;
+    const PictureBox& b = *Forms::of<ErgebnisverteilungFenster>().Picture1;
     const double W = b.breite();
     const double H = b.hoehe();
     const auto t = b.texte();
@@ -106,12 +106,12 @@ TEST_F(LigastatistikFensterTest, ErgebnisverteilungOhneTeamsOderOhneTabellenerge
     };
     for (const Fall& f : faelle) {
         ligaMit("Kreisliga", f.teams, f.tage);
-        oeffnen<Form24>();
-        const PictureBox& b = *Forms::of<Form24>().Picture1;
+        oeffnen<ErgebnisverteilungFenster>();
+        const PictureBox& b = *Forms::of<ErgebnisverteilungFenster>().Picture1;
         EXPECT_TRUE(enthaelt(b.texte(), QString::fromUtf8(f.meldung))) << f.meldung;
         EXPECT_TRUE(kaesten(b, RGB(0, 235, 0)).empty());  // no bar
         EXPECT_TRUE(enthaelt(b.texte(), "4:4"));  // the frame with the labels stays
-        Forms::of<Form24>().Hide();
+        Forms::of<ErgebnisverteilungFenster>().Hide();
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(LigastatistikFensterTest, KreuztabelleZelleUndArbeitsdatei) {
             [](int d) { return Date::fromYmd(2024, 8, 10).addDays(7 * (d - 1)); });
     fenster().ereignisAusloesen(Hauptereignis::Kreutabelle_Click);
     EXPECT_EQ(druckSchluessel(), "Kreuztabelle");
-    const PictureBox& b = *Forms::of<Form25>().Picture1;
+    const PictureBox& b = *Forms::of<KreuztabelleFenster>().Picture1;
     const double W = b.breite();
     const double H = b.hoehe();
     const ZeichenBefehl* ergebnis = textBefehl(b, "2:1");
@@ -154,8 +154,8 @@ TEST_F(LigastatistikFensterTest, KreuztabelleZelleUndArbeitsdatei) {
 TEST_F(LigastatistikFensterTest, KreuztabelleOhneTeamsLaesstDieArbeitsdatei) {
     ligaMit("Kreisliga", {}, {});
     schreiben("\\liga\\spiele\\alle_spiele", QByteArray("alt\r\n"));
-    oeffnen<Form25>();
-    EXPECT_TRUE(enthaelt(Forms::of<Form25>().Picture1->texte(), "[Keine Daten vorhanden]"));
+    oeffnen<KreuztabelleFenster>();
+    EXPECT_TRUE(enthaelt(Forms::of<KreuztabelleFenster>().Picture1->texte(), "[Keine Daten vorhanden]"));
     EXPECT_EQ(lesen("\\liga\\spiele\\alle_spiele"), QByteArray("alt\r\n"));
 }
 
@@ -173,7 +173,7 @@ protected:
                 {{3, {{"A", "B", "10", "9"}, {"C", "D", "2", "2"}, {"E", "F", "0", "3"}, {"G", "H", "1", ""}}}},
                 &umHeute);
     }
-    Form26& f() { return Forms::of<Form26>(); }
+    AktuellerSpieltagFenster& f() { return Forms::of<AktuellerSpieltagFenster>(); }
     // The team boxes (from 0.2 W) of this colour drawn from command ab on.
     std::size_t teamkaesten(const QColor& farbe, std::size_t ab) {
         const Befehle k = kaesten(bild(), farbe, ab);
@@ -197,7 +197,7 @@ TEST_F(AktuellerSpieltagTest, ZeigtDenTagDesSpieltagsPanelsMitEigenemKopf) {
     hauptfenster_prozeduren().spieltag_zeichnen(0);
     ASSERT_EQ(angezeigter_spieltag(), std::optional<int>(4));
 
-    oeffnen<Form26>();
+    oeffnen<AktuellerSpieltagFenster>();
     bild().clear();
     bild().print("Spielerprofil - Details");
     f().Hide();
@@ -227,7 +227,7 @@ TEST_F(AktuellerSpieltagTest, ZeigtDenTagDesSpieltagsPanelsMitEigenemKopf) {
 }
 
 TEST_F(AktuellerSpieltagTest, BlaetternUndTagesliste) {
-    oeffnen<Form26>();
+    oeffnen<AktuellerSpieltagFenster>();
     f().Text1->setText("1");
     f().Command1_Click();
     EXPECT_EQ(f().Text1->text(), "1");  // no wrap-around
@@ -255,7 +255,7 @@ TEST_F(AktuellerSpieltagTest, TagesnummernStehenAufEinerGrundlinie) {
     QStringList teams;
     for (char c = 'A'; c < 'A' + 14; ++c) teams << QString(QChar(c));
     ligaMit("Kreisliga", teams, {}, &umHeute);
-    oeffnen<Form26>();
+    oeffnen<AktuellerSpieltagFenster>();
     std::map<double, double> oben;  // size: the top of the numbers' lines
     int nummern = 0;
     for (const ZeichenBefehl& z : bild().anzeigeliste()) {
@@ -275,7 +275,7 @@ TEST_F(AktuellerSpieltagTest, TagesnummernStehenAufEinerGrundlinie) {
 }
 
 TEST_F(AktuellerSpieltagTest, MarkiertDieGewaehlteMannschaft) {
-    oeffnen<Form26>();
+    oeffnen<AktuellerSpieltagFenster>();
     EXPECT_TRUE(kaesten(bild(), kBlau).size() > 0);
     const std::size_t vorher = kaesten(bild(), kBlau).size();
     f().List2->setText("C");
@@ -290,7 +290,7 @@ TEST_F(AktuellerSpieltagTest, MarkiertDieGewaehlteMannschaft) {
 TEST_F(AktuellerSpieltagTest, OhneLigaVersteckteBedienung) {
     auswahlSchreiben("default", "default");
     ligadateiSchreiben("default", {});
-    oeffnen<Form26>();
+    oeffnen<AktuellerSpieltagFenster>();
     EXPECT_TRUE(enthaelt(bild().texte(), "[KEINE DATEN VORHANDEN]"));
     EXPECT_TRUE(enthaelt(bild().texte(), "0. Spieltag"));
     for (QWidget* w : std::initializer_list<QWidget*>{f().Command1, f().Command2, f().List1, f().List2})
@@ -315,7 +315,7 @@ TEST_F(AktuellerSpieltagTest, OhneLigaVersteckteBedienung) {
 }
 
 TEST_F(AktuellerSpieltagTest, AndereLigaNachDemLadenMitTagUeberIhremEnde) {
-    oeffnen<Form26>();
+    oeffnen<AktuellerSpieltagFenster>();
     f().List1->setText("Spieltag Nr. 12");
     ligaMit("Klein", {"A", "B", "C", "D"}, {}, &umHeute);  // 6 days
     auswahlSchreiben("Klein", "A");

@@ -95,17 +95,17 @@ protected:
         ArbeitsordnerTest::TearDown();
     }
 
-    Form4& dialog() {
-        Forms::show(QStringLiteral("Form4"));
-        return Forms::of<Form4>();
+    NeueLigaFenster& dialog() {
+        Forms::show(QStringLiteral("NeueLigaFenster"));
+        return Forms::of<NeueLigaFenster>();
     }
-    static Form5& eingabe() { return Forms::of<Form5>(); }
-    static Form6& pruefung() { return Forms::of<Form6>(); }
-    static Form7& speichern() { return Forms::of<Form7>(); }
+    static SpieltageEingebenFenster& eingabe() { return Forms::of<SpieltageEingebenFenster>(); }
+    static EingabenPruefenFenster& pruefung() { return Forms::of<EingabenPruefenFenster>(); }
+    static LigaSpeichernFenster& speichern() { return Forms::of<LigaSpeichernFenster>(); }
 
     // Name, season and teams into the dialog.
-    Form4& ligaEingeben(const QString& name, const QStringList& teams, const QString& saison = "2011/2012") {
-        Form4& d = dialog();
+    NeueLigaFenster& ligaEingeben(const QString& name, const QStringList& teams, const QString& saison = "2011/2012") {
+        NeueLigaFenster& d = dialog();
         d.Text1->setText(name);
         d.Combo1->setText(saison);
         d.Text2->setText(QString::number(teams.size()));
@@ -136,13 +136,13 @@ const QStringList kABCD = {"A", "B", "C", "D"};
 // --- Saving ---------------------------------------------------------------------------------
 
 TEST_F(AssistentTest, GespeicherteLigaHatListeneintragLigadatei38SpieltageUndLeereSpiellisten) {
-    form1& haupt = hauptfenster();
+    HauptFenster& haupt = hauptfenster();
     haupt.List3->addItem(QStringLiteral("ein altes Spiel"));
     vergessen();
 
     // The menu entry opens the dialog.
     haupt.ereignisAusloesen(Hauptereignis::NeueLiga_Click);
-    ASSERT_TRUE(Forms::isLoaded(QStringLiteral("Form4")));
+    ASSERT_TRUE(Forms::isLoaded(QStringLiteral("NeueLigaFenster")));
     EXPECT_TRUE(dialog().isVisible());
     EXPECT_EQ(dialog().windowTitle(), "neue Liga");
 
@@ -175,7 +175,7 @@ TEST_F(AssistentTest, GespeicherteLigaHatListeneintragLigadatei38SpieltageUndLee
         EXPECT_EQ(liesUnten(QStringLiteral("Liga/Spiele/") + QString::fromUtf8(liste)), "0\r\n") << liste;
     }
 
-    for (const char* f : {"Form4", "Form5", "Form6", "Form7"}) {
+    for (const char* f : {"NeueLigaFenster", "SpieltageEingebenFenster", "EingabenPruefenFenster", "LigaSpeichernFenster"}) {
         EXPECT_FALSE(Forms::get(QString::fromLatin1(f))->isVisible()) << f;
     }
     EXPECT_EQ(eintraege(haupt.List2), kABCD);
@@ -203,7 +203,7 @@ TEST_F(AssistentTest, GespeicherteLigaHatListeneintragLigadatei38SpieltageUndLee
 TEST_F(AssistentTest, DerAngezeigteSpieltagWirdOhneBlaetternMitGespeichert) {
     ligaEingeben("Kreisliga", kABCD);
     bisSchritt(2);
-    Form5& e = eingabe();
+    SpieltageEingebenFenster& e = eingabe();
     e.Combo1(0)->setText("A");
     e.Combo2(0)->setText("B");
     e.Combo1(1)->setText("C");
@@ -279,7 +279,7 @@ TEST_F(AssistentTest, UngueltigeNamenUndTeamzahlenSpeichernNichts) {
     speichern().Command1_Click();
     EXPECT_EQ(texte(), QStringList{kMeldungDialogGeschlossen});
     EXPECT_TRUE(alleDateien() == vorher);
-    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form4")));
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("NeueLigaFenster")));
 }
 
 // --- Menu entries ---------------------------------------------------------------------------
@@ -288,7 +288,7 @@ TEST_F(AssistentTest, DieMenueeintraegeOeffnenIhreFenster) {
     schreibeUnten("Liga/default", RecordWriter().line({Item::text(QStringLiteral("default")),
                                                        Item::text(QStringLiteral("1998/1999")), Item::number(0)}));
     ergebnisse_registrieren();
-    form1& haupt = hauptfenster();
+    HauptFenster& haupt = hauptfenster();
     vergessen();  // what the main window's load reports of the files this folder lacks
     struct Fall {
         const char* eintrag;
@@ -296,8 +296,8 @@ TEST_F(AssistentTest, DieMenueeintraegeOeffnenIhreFenster) {
         QString titel;
     };
     const Fall faelle[] = {
-        {"NeueLiga", "Form4", QStringLiteral("neue Liga")},
-        {"Ergebnisseingeben", "Form8", QStringLiteral("Ergebnisse eingeben")},
+        {"NeueLiga", "NeueLigaFenster", QStringLiteral("neue Liga")},
+        {"Ergebnisseingeben", "ErgebnisseEingebenFenster", QStringLiteral("Ergebnisse eingeben")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eintrag);
@@ -334,7 +334,7 @@ TEST_F(AssistentTest, DieSpielzeitIstDieVonHeute) {
         FixedClock uhr(f.heute);
         Clock::install(&uhr);
         Forms::unloadAll();
-        Form4& d = dialog();
+        NeueLigaFenster& d = dialog();
         EXPECT_EQ(d.Combo1->text(), QString::fromUtf8(f.saison));
         ASSERT_GT(d.Combo1->count(), 8);
         EXPECT_EQ(d.Combo1->itemText(0), "2008/2009");
@@ -345,7 +345,7 @@ TEST_F(AssistentTest, DieSpielzeitIstDieVonHeute) {
 }
 
 TEST_F(AssistentTest, SchrittknoepfePruefenNamenUndTeamzahl) {
-    Form4& d = ligaEingeben("Kreis liga", kABCD);
+    NeueLigaFenster& d = ligaEingeben("Kreis liga", kABCD);
     // Club names as clubs write them: a team name with "/" is taken as typed.
     d.Text3(1)->setText("SG B/C");
     d.Text3(15)->setText("x/y/z");
@@ -365,7 +365,7 @@ TEST_F(AssistentTest, SchrittknoepfePruefenNamenUndTeamzahl) {
         EXPECT_EQ(texte(), QStringList{kMeldungTeamanzahl}) << anzahl;
         EXPECT_EQ(liesUnten("Help1"), "1\r\n");
     }
-    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form5")));
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("SpieltageEingebenFenster")));
 
     // The default name passes; the step marker moves between 1 and 4.
     vergessen();
@@ -376,15 +376,15 @@ TEST_F(AssistentTest, SchrittknoepfePruefenNamenUndTeamzahl) {
     EXPECT_EQ(liesUnten("Help1"), "4\r\n");
     EXPECT_TRUE(texte().isEmpty()) << texte().join('|').toStdString();
     EXPECT_TRUE(speichern().isVisible());
-    EXPECT_EQ(Form5::hintergrund(d.Text8), QColor(0, 255, 0));
-    EXPECT_EQ(Form5::hintergrund(d.Text5), QColor(255, 255, 255));
+    EXPECT_EQ(SpieltageEingebenFenster::hintergrund(d.Text8), QColor(0, 255, 0));
+    EXPECT_EQ(SpieltageEingebenFenster::hintergrund(d.Text5), QColor(255, 255, 255));
     d.Command4_Click();
     EXPECT_EQ(liesUnten("Help1"), "3\r\n");
-    EXPECT_EQ(Form5::hintergrund(d.Text7), QColor(0, 255, 0));
+    EXPECT_EQ(SpieltageEingebenFenster::hintergrund(d.Text7), QColor(0, 255, 0));
 }
 
 TEST_F(AssistentTest, TeamzahlknoepfeHaltenDieGrenzenUndZeigenGenauNZeilen) {
-    Form4& d = dialog();
+    NeueLigaFenster& d = dialog();
     d.Text3(5)->setText("Sechster");
     struct Fall {
         const char* start;
@@ -416,7 +416,7 @@ TEST_F(AssistentTest, ImportUebernimmtDieMannschaftenEinerGespeichertenLiga) {
     for (int t = 1; t <= 22; ++t) riesen.text(QStringLiteral("R%1").arg(t));
     schreibeUnten("Liga/Riesenliga", riesen);
 
-    Form4& d = dialog();
+    NeueLigaFenster& d = dialog();
     EXPECT_EQ(d.Combo2->text(), "Bezirksliga");
     d.Text1->setText("Neu");
     d.Combo2->setListIndex(0);
@@ -441,14 +441,14 @@ TEST_F(AssistentTest, ImportUebernimmtDieMannschaftenEinerGespeichertenLiga) {
 TEST_F(AssistentTest, BlaetternSpeichertDenAngezeigtenTagUndZeigtDenNaechsten) {
     ligaEingeben("Kreisliga", kABCD);
     bisSchritt(2);
-    Form5& e = eingabe();
+    SpieltageEingebenFenster& e = eingabe();
     EXPECT_EQ(e.windowTitle(), "Spieltage eingeben");
     EXPECT_EQ(e.Text4->text(), "1");
     // 4 teams: two rows, and a ruler of 3 + 3 days.
     for (int r = 0; r < 10; ++r) EXPECT_EQ(e.Combo1(r)->isVisibleTo(&e), r < 2) << r;
     EXPECT_EQ(e.Picture1->texte(), (std::vector<QString>{" 1 ", " 4 ", " 2 ", " 5 ", " 3 ", " 6 "}));
     EXPECT_EQ(e.Text1(0)->text(), "Dienstag, den");
-    EXPECT_EQ(Form5::hintergrund(e.Text1(0)), QColor(255, 0, 0));
+    EXPECT_EQ(SpieltageEingebenFenster::hintergrund(e.Text1(0)), QColor(255, 0, 0));
     EXPECT_EQ(e.Combo1(0)->count(), 4);
 
     e.Combo1(0)->setText("A");
@@ -480,7 +480,7 @@ TEST_F(AssistentTest, BlaetternSpeichertDenAngezeigtenTagUndZeigtDenNaechsten) {
 TEST_F(AssistentTest, EinDatumsfeldOhneDatumSpeichertNichtsUndSetztHeute) {
     ligaEingeben("Kreisliga", kABCD);
     bisSchritt(2);
-    Form5& e = eingabe();
+    SpieltageEingebenFenster& e = eingabe();
     e.Combo1(0)->setText("A");
     e.Text2(3)->setText(QString());  // a hidden row
     const QByteArray vorher = liesUnten(tempDatei(1));
@@ -496,7 +496,7 @@ TEST_F(AssistentTest, EinDatumsfeldOhneDatumSpeichertNichtsUndSetztHeute) {
 TEST_F(AssistentTest, DatumsknoepfeVerschiebenUndZeigenDenWochentag) {
     ligaEingeben("Kreisliga", kABCD);
     bisSchritt(2);
-    Form5& e = eingabe();
+    SpieltageEingebenFenster& e = eingabe();
     e.Text2(0)->setText("01.03.2024");
     e.Command2_Click(0);
     EXPECT_EQ(e.Text2(0)->text(), "29.02.2024");
@@ -506,7 +506,7 @@ TEST_F(AssistentTest, DatumsknoepfeVerschiebenUndZeigenDenWochentag) {
     for (int r = 0; r < 10; ++r) {
         EXPECT_EQ(e.Text2(r)->text(), "13.8.11");
         EXPECT_EQ(e.Text1(r)->text(), "Samstag, den");
-        EXPECT_EQ(Form5::hintergrund(e.Text1(r)), QColor(255, 255, 255));
+        EXPECT_EQ(SpieltageEingebenFenster::hintergrund(e.Text1(r)), QColor(255, 255, 255));
     }
     e.Command9_Click();
     EXPECT_EQ(e.Text3->text(), "20.08.2011");
@@ -514,7 +514,7 @@ TEST_F(AssistentTest, DatumsknoepfeVerschiebenUndZeigenDenWochentag) {
 }
 
 TEST_F(AssistentTest, OhneTempDateiBeginntDerAssistentNeu) {
-    Form4& d = ligaEingeben("Kreisliga", kABCD);
+    NeueLigaFenster& d = ligaEingeben("Kreisliga", kABCD);
     d.Check1->setValue(1);
     d.Command5_Click();
     ASSERT_EQ(texte(), QStringList{kMeldungKeineTempDatei});
@@ -528,7 +528,7 @@ TEST_F(AssistentTest, OhneTempDateiBeginntDerAssistentNeu) {
     schreibeUnten(tempDatei(1), tempTag(Date::fromYmd(2024, 4, 6), {{"C", "D"}}));
     const auto vorher = alleDateien();
     Forms::unloadAll();
-    Form4& neu = ligaEingeben("Kreisliga", kABCD);
+    NeueLigaFenster& neu = ligaEingeben("Kreisliga", kABCD);
     neu.Check1->setValue(1);
     vergessen();
     neu.Command5_Click();
@@ -630,7 +630,7 @@ TEST_F(AssistentTest, PruefungFindetDoppeltePaarungen) {
     schreibeUnten(tempDatei(8), tempTag(kHeute, {{"Nord", kPlatz}}));
     schreibeUnten(tempDatei(9), tempTag(kHeute, {{"Nord", kPlatz}, {kPlatz, "Süd"}, {kPlatz, "Süd"}}));
     bisSchritt(3);
-    Form6& p = pruefung();
+    EingabenPruefenFenster& p = pruefung();
     EXPECT_EQ(p.Text1->text(), "20");
     EXPECT_EQ(p.Text2->text(), "38");
     p.Command2_Click();
@@ -649,8 +649,8 @@ TEST_F(AssistentTest, PruefungFindetDoppeltePaarungen) {
     // A second check adds the lines again; coming back to the window empties the list.
     p.Command2_Click();
     EXPECT_EQ(p.List1->listCount(), 12);
-    Forms::show(QStringLiteral("Form5"));
-    Forms::show(QStringLiteral("Form6"));
+    Forms::show(QStringLiteral("SpieltageEingebenFenster"));
+    Forms::show(QStringLiteral("EingabenPruefenFenster"));
     EXPECT_EQ(p.List1->listCount(), 0);
 
     // More days than there are scratch files: a message, no line.

@@ -48,7 +48,7 @@ protected:
     // Writes the league "Kreisliga" and draws the panel as the main window's refresh does.
     PictureBox& zeichnen(const QStringList& teams, const Spielplan& plan) {
         ligaSchreiben(QStringLiteral("Kreisliga"), teams, plan);
-        form1& f = fenster();
+        HauptFenster& f = fenster();
         hauptfenster_prozeduren().spieltag_zeichnen(0);
         return *f.Picture2;
     }
@@ -184,7 +184,7 @@ TEST_F(SpieltagPanelTest, OhneSpieltageNurDasKeineDatenBand) {
     kopf.line({T(QStringLiteral("default")), T(QStringLiteral("1998/1999")), N(0)});
     schreiben(QStringLiteral("\\liga\\default"), kopf);
     auswahlSchreiben(QStringLiteral("default"), QStringLiteral("default"));
-    form1& f = fenster();
+    HauptFenster& f = fenster();
     hauptfenster_prozeduren().spieltag_zeichnen(0);
 
     EXPECT_TRUE(enthaelt(f.Picture2->texte(), QStringLiteral("[KEINE DATEN VORHANDEN]")));

@@ -36,7 +36,7 @@ protected:
 
     // Enters 4:1 in the first row of the day the results entry opens on, saves, closes.
     static void ergebnisEintragen() {
-        Form8& e = oeffnen<Form8>();
+        ErgebnisseEingebenFenster& e = oeffnen<ErgebnisseEingebenFenster>();
         ASSERT_EQ(e.Text4->text(), QStringLiteral("4"));
         e.Combo3(0)->setText(QStringLiteral("4"));
         e.Combo4(0)->setText(QStringLiteral("1"));
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(NachSpeichernTest, TabelleUndSpieltagZeigenDasGespeicherteErgebnis) {
-    form1& f = fenster();
+    HauptFenster& f = fenster();
     const auto vorher = frischGezeichnet();
     ergebnisEintragen();
     ASSERT_TRUE(meldungen.gezeigt.empty()) << meldungen.texte().front().toStdString();
@@ -63,7 +63,7 @@ TEST_F(NachSpeichernTest, TabelleUndSpieltagZeigenDasGespeicherteErgebnis) {
 }
 
 TEST_F(NachSpeichernTest, EineSeitherAndersGezeichneteAnsichtBleibt) {
-    form1& f = fenster();
+    HauptFenster& f = fenster();
     frischGezeichnet();
     // The centre picture drawn by something that is no button, menu entry or list click.
     f.Picture1->clear();

@@ -1,4 +1,4 @@
-// The results entry Form8: the goal check and the saved match-day file, the opening day
+// The results entry ErgebnisseEingebenFenster: the goal check and the saved match-day file, the opening day
 // and the day buttons, the date buttons, the team check and the second half.
 #include "league/results_entry.h"
 #include "league/results_logic.h"
@@ -39,10 +39,10 @@ protected:
     }
 
     // The current league of n teams, and the dialog loaded for it.
-    Form8& dialog(int teams = 4) {
+    ErgebnisseEingebenFenster& dialog(int teams = 4) {
         aktuelleLiga(kLiga);
         ligaAnlegen(kLiga, teams, spieltagDatum);
-        return Forms::of<Form8>();
+        return Forms::of<ErgebnisseEingebenFenster>();
     }
 
     SkriptMeldungen meldungen;
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ToreTest,
                                            ToreFall{"1e1", "1", false}, ToreFall{"+2", "1", false}));
 
 TEST_F(ErgebnisTest, DerDialogSpeichertDenGezeigtenTagUndWeistFehlerAb) {
-    Form8& f = dialog(4);
+    ErgebnisseEingebenFenster& f = dialog(4);
     ASSERT_EQ(f.Text4->text(), QStringLiteral("3"));
     f.Combo3(0)->setText(QStringLiteral("2"));
     f.Combo4(0)->setText(QStringLiteral("1"));
@@ -170,7 +170,7 @@ TEST_F(ErgebnisTest, DerDialogOeffnetAmErstenTagNachHeuteSpaetestensAmDreissigst
     };
     for (const OeffnungsFall& fall : faelle) {
         setzeHeute(fall.heute);
-        Form8& f = dialog(fall.teams);
+        ErgebnisseEingebenFenster& f = dialog(fall.teams);
         EXPECT_EQ(f.Text4->text(), QString::fromUtf8(fall.tag)) << fall.teams;
         for (int r = 0; r < 10; ++r) {
             EXPECT_EQ(!f.Combo1(r)->isHidden(), r < fall.sichtbareZeilen) << fall.teams << " row " << r;
@@ -189,7 +189,7 @@ TEST_F(ErgebnisTest, DerDialogOeffnetAmErstenTagNachHeuteSpaetestensAmDreissigst
 }
 
 TEST_F(ErgebnisTest, DieTagknoepfeBleibenInDenSpieltagenDerLiga) {
-    Form8& f = dialog(4);  // 6 match days, opened at day 3
+    ErgebnisseEingebenFenster& f = dialog(4);  // 6 match days, opened at day 3
     f.Combo3(0)->setText(QStringLiteral("5"));  // never saved: dropped by the next day button
 
     struct Schritt {
@@ -230,7 +230,7 @@ TEST_F(ErgebnisTest, OhneLigaZeigtDerDialogKeineDaten) {
     schreiben(QStringLiteral("\\liga\\default"),
               RecordWriter().line({Item::text(QStringLiteral("default")), Item::text(QStringLiteral("1998/1999")),
                                    Item::number(0)}));
-    Form8& f = Forms::of<Form8>();
+    ErgebnisseEingebenFenster& f = Forms::of<ErgebnisseEingebenFenster>();
 
     EXPECT_FALSE(f.Picture1->isHidden());
     const std::vector<QString> hinweis = f.Picture1->texte();
@@ -270,7 +270,7 @@ struct DatumsFall {
 };
 
 TEST_F(ErgebnisTest, DieDatumsknoepfeVerschiebenDatumUndWochentag) {
-    Form8& f = dialog(4);
+    ErgebnisseEingebenFenster& f = dialog(4);
     const QColor gelb(255, 255, 0);
     const std::vector<DatumsFall> faelle = {
         {"05.08.2024", 5, "04.08.2024", "Sonntag, den", QColor(210, 210, 210)},
@@ -305,7 +305,7 @@ TEST_F(ErgebnisTest, DieDatumsknoepfeVerschiebenDatumUndWochentag) {
 }
 
 TEST_F(ErgebnisTest, DatumUebernehmenDatiertAlleZehnZeilen) {
-    Form8& f = dialog(4);
+    ErgebnisseEingebenFenster& f = dialog(4);
     f.Text5(10)->setText(QStringLiteral("3.9.24"));
     f.Command9->click();
     for (int r = 0; r < 10; ++r) {
@@ -332,7 +332,7 @@ std::vector<QString> eintraege(const ComboBox* box) {
 }
 
 TEST_F(ErgebnisTest, EinGewaehltesTeamStehtNurEinmalAmSpieltag) {
-    Form8& f = dialog(4);  // day 3: T3 - T4, T1 - T2
+    ErgebnisseEingebenFenster& f = dialog(4);  // day 3: T3 - T4, T1 - T2
     const QString platz = QStringLiteral("[Mannschaft eingeben]");
     EXPECT_EQ(eintraege(f.Combo1(0)), std::vector<QString>{platz});
 
@@ -367,7 +367,7 @@ TEST_F(ErgebnisTest, DieRueckrundeWiederholtDieHinrundeGetauscht180TageSpaeter) 
         aktuelleLiga(kLiga);
         ligaAnlegen(kLiga, fall.teams, [](int d) { return Date::fromYmd(2011, 8, 20).addDays(7 * (d - 1)); });
         const QByteArray danach = fall.letzter < 38 ? lesen(spieltagDatei(kLiga, fall.letzter + 1)) : QByteArray();
-        Form8& f = Forms::of<Form8>();
+        ErgebnisseEingebenFenster& f = Forms::of<ErgebnisseEingebenFenster>();
         meldungen.gezeigt.clear();
         meldungen.antworte(Antwort::Ja);
         f.Command10->click();
@@ -398,7 +398,7 @@ TEST_F(ErgebnisTest, DieRueckrundeWiederholtDieHinrundeGetauscht180TageSpaeter) 
 }
 
 TEST_F(ErgebnisTest, DieRueckrundeFragtVorDemUeberschreibenVonErgebnissen) {
-    Form8& f = dialog(4);
+    ErgebnisseEingebenFenster& f = dialog(4);
     ErgebnisZeilen zeilen;
     for (int r = 0; r < 10; ++r) zeilen[r] = {QStringLiteral("10.08.2024"), QStringLiteral("A"), QStringLiteral("B"), {}, {}};
     zeilen[1].toreHeim = QStringLiteral("2");
@@ -433,7 +433,7 @@ TEST_F(ErgebnisTest, EineLigaOhneSpieltageMeldetKeineAenderung) {
     schreiben(QStringLiteral("\\liga\\default"),
               RecordWriter().line({Item::text(QStringLiteral("default")), Item::text(QStringLiteral("1998/1999")),
                                    Item::number(0)}));
-    Form8& f = Forms::of<Form8>();
+    ErgebnisseEingebenFenster& f = Forms::of<ErgebnisseEingebenFenster>();
     meldungen.antworte(Antwort::Ja);
     f.Command10->click();
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageRueckrunde, kMeldungKeineSpieltage}));

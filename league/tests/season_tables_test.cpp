@@ -85,12 +85,12 @@ protected:
 
     // A league of `anzahl` teams with every match day planned, chosen as the current one, and
     // the main window shown on the small test screen.
-    form1& ligaZeigen(const QString& liga, int anzahl) {
+    HauptFenster& ligaZeigen(const QString& liga, int anzahl) {
         QStringList teams;
         for (int i = 1; i <= anzahl; ++i) teams.append(QStringLiteral("SV Mannschaftsname %1").arg(i, 2, 10, QChar(u'0')));
         ligaSchreiben(liga, teams, rundenplan(teams));
         auswahlSchreiben(liga, teams.front());
-        form1& f = fenster();
+        HauptFenster& f = fenster();
         f.Show();
         QCoreApplication::processEvents();
         return f;
@@ -135,7 +135,7 @@ TEST_F(SaisontabellenTest, GleicheZeilenEndenInDerOrdnungDerTauschdurchlaeufe) {
 
 TEST_F(SaisontabellenTest, MenueZeichnetDieSeiteUndSchreibtDieZustandsdateien) {
     auswahlSchreiben(QStringLiteral("Kreisliga"), kC);
-    form1& f = fenster();
+    HauptFenster& f = fenster();
     f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
     ASSERT_TRUE(meldungen_->gezeigt.empty()) << meldungen_->texte().front().toStdString();
 
@@ -218,7 +218,7 @@ TEST_F(SaisontabellenTest, MenueZeichnetDieSeiteUndSchreibtDieZustandsdateien) {
 // readable row pitch: the picture grows to the height its rows need and its place scrolls;
 // the next view has the picture at the place's size again, without a scroll bar.
 TEST_F(SaisontabellenTest, VieleMannschaftenRollenImHauptbild) {
-    form1& f = ligaZeigen(QStringLiteral("Grossliga"), 20);
+    HauptFenster& f = ligaZeigen(QStringLiteral("Grossliga"), 20);
     PictureBox& b = *f.Picture1;
     QScrollBar& leiste = *f.Bildbereich->verticalScrollBar();
     QWidget& sicht = *f.Bildbereich->viewport();
@@ -275,7 +275,7 @@ TEST_F(SaisontabellenTest, VieleMannschaftenRollenImHauptbild) {
 // the centre picture's own place), the page's frame still holds every box and row, inside
 // the picture.
 TEST_F(SaisontabellenTest, RahmenHaeltAlleZeilen) {
-    form1& f = ligaZeigen(QStringLiteral("Mittelliga"), 14);
+    HauptFenster& f = ligaZeigen(QStringLiteral("Mittelliga"), 14);
     PictureBox& b = *f.Picture1;
     const QSize platz = f.Bildbereich->viewport()->size();
     f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
@@ -318,7 +318,7 @@ TEST_F(SaisontabellenTest, LigaOhneMannschaftenZeigtKeineDaten) {
     schreiben(QStringLiteral("\\liga\\default"), kopf);
     auswahlSchreiben(QStringLiteral("default"), QStringLiteral("default"));
     const auto vorher = formdateien();
-    form1& f = fenster();
+    HauptFenster& f = fenster();
     f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
 
     EXPECT_TRUE(enthaelt(f.Picture1->texte(), QStringLiteral("[KEINE DATEN VORHANDEN]")));
@@ -330,7 +330,7 @@ TEST_F(SaisontabellenTest, LigaOhneMannschaftenZeigtKeineDaten) {
 
 TEST_F(SaisontabellenTest, FehlendeLigadateiMeldetUndAendertNichts) {
     auswahlSchreiben(QStringLiteral("Weg"), kA);
-    form1& f = fenster();
+    HauptFenster& f = fenster();
     meldungen_->gezeigt.clear();
     f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
 

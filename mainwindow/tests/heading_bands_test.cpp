@@ -345,11 +345,11 @@ public:
 };
 
 TEST_F(TitelbalkenTest, ZielWirdNachFensterUndBildnummerGefunden) {
-    pwk::Forms::registerForm("Form51", [] { return new TestFenster("Form51"); });
-    pwk::Forms::registerForm("Form8", [] { return new TestFenster("Form8"); });
+    pwk::Forms::registerForm("PassnummernFenster", [] { return new TestFenster("PassnummernFenster"); });
+    pwk::Forms::registerForm("ErgebnisseEingebenFenster", [] { return new TestFenster("ErgebnisseEingebenFenster"); });
 
     pwk::titelbalken_zeichnen(51, 1, "Team", "Rückennummern/Passnummern", 0.01);
-    auto& f51 = *static_cast<TestFenster*>(pwk::Forms::get("Form51"));
+    auto& f51 = *static_cast<TestFenster*>(pwk::Forms::get("PassnummernFenster"));
     const auto texte51 = f51.bild1->texte();
     ASSERT_FALSE(texte51.empty());
     EXPECT_EQ(texte51.back(), "Rückennummern/Passnummern");
@@ -357,7 +357,7 @@ TEST_F(TitelbalkenTest, ZielWirdNachFensterUndBildnummerGefunden) {
 
     // Window 8 is a target of the second style only.
     pwk::titelbalken_zeichnen(8, 1, "Info", "[KEINE DATEN VORHANDEN]", 0.4);
-    auto& f8 = *static_cast<TestFenster*>(pwk::Forms::get("Form8"));
+    auto& f8 = *static_cast<TestFenster*>(pwk::Forms::get("ErgebnisseEingebenFenster"));
     EXPECT_TRUE(f8.bild1->anzeigeliste().empty());
     pwk::titelbalken2_zeichnen(8, 1, "Info", "[KEINE DATEN VORHANDEN]", 0.4);
     ASSERT_FALSE(f8.bild1->texte().empty());

@@ -40,7 +40,7 @@ protected:
 };
 
 // Which panels are shown: match day, next days, attendance, right calendar, preview.
-QString panels(const form1& f) {
+QString panels(const HauptFenster& f) {
     QString s;
     for (const PictureBox* p : {f.Picture2, f.Picture3, f.Picture4, f.Picture5, f.Picture8})
         s += p->isHidden() ? u'-' : u'x';
@@ -48,7 +48,7 @@ QString panels(const form1& f) {
 }
 
 TEST_F(AnsichtenTest, AnsichtenKnopfSchaltetWeiterUndStartetUndStopptDieDiaschau) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
 
     ansichtDatei(RecordWriter().number(5));
     Command21_Click();
@@ -93,7 +93,7 @@ TEST_F(AnsichtenTest, JederSchrittDesKnopfes) {
         {4, 5, "---x-", {}},  // the panels stay as layout 4 left them
         {6, 1, "xxx--", {}},
     };
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     for (const Fall& fall : faelle) {
         ansichtDatei(RecordWriter().number(fall.vorher));
         aufrufe.clear();
@@ -131,7 +131,7 @@ TEST_F(AnsichtenTest, MenueeintraegeSchreibenIhreAnsichtUndZeichnen) {
         {&monats_Click, 3, "xxx--", {QStringLiteral("monatskalender_zeichnen")}},
         {&KV2_Click, 4, "---x-", {QStringLiteral("kalender_rechts_zeichnen")}},
     };
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     for (const Fall& fall : faelle) {
         aufrufe.clear();
         fall.eintrag();
@@ -153,7 +153,7 @@ TEST_F(AnsichtenTest, DieEintraegeUndTimerSindAngehaengt) {
                             Hauptereignis::Jahreskalenderdrucken_Click}) {
         EXPECT_TRUE(hauptfenster_ereignis_gesetzt(e)) << ereignis_name(e).toStdString();
     }
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     f.menue(Hauptereignis::KV2_Click)->trigger();
     EXPECT_EQ(ansichtBytes(), QByteArray("4\r\n"));
     EXPECT_EQ(aufrufe, QStringList{QStringLiteral("kalender_rechts_zeichnen")});
@@ -168,7 +168,7 @@ protected:
         if (HasFatalFailure()) return;
         test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Zorn"), QStringLiteral("Abel")});
         schreiben(QStringLiteral("\\starter2"), RecordWriter().number(1));
-        form1& f = hauptfenster();  // its load writes \timer "Menu" and starts Timer1
+        HauptFenster& f = hauptfenster();  // its load writes \timer "Menu" and starts Timer1
         f.List1->addItem(QStringLiteral("Zorn"));
         f.List1->addItem(QStringLiteral("Abel"));
         QObject::connect(f.List1, &ListBox::click, f.List1, [this, &f] { aufrufe.append(f.List1->text()); });
@@ -199,7 +199,7 @@ void erwarteRechteck(const ZeichenBefehl* z, double x1, double y1, double x2, do
 }
 
 TEST_F(AnimationTest, WartetAufDenStartUndOhneLesbareDateien) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     schreiben(QStringLiteral("\\starter2"), RecordWriter().number(0));
     Timer1_Timer();
     EXPECT_EQ(f.Text2->text(), QStringLiteral("10"));
@@ -217,7 +217,7 @@ TEST_F(AnimationTest, WartetAufDenStartUndOhneLesbareDateien) {
 }
 
 TEST_F(AnimationTest, EroeffnungZeichntBalkenUndEndetBeimErstenSpieler) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     const PictureBox& bild = *f.Picture1;
     const double w = bild.breite(), h = bild.hoehe();
     EXPECT_EQ(f.Timer1->interval(), 60);
@@ -253,7 +253,7 @@ TEST_F(AnimationTest, EroeffnungZeichntBalkenUndEndetBeimErstenSpieler) {
 }
 
 TEST_F(AnimationTest, InAnsichtDreiFolgtDerMonatskalenderNachDemSpieler) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     ansichtDatei(RecordWriter().number(3));
     f.Picture4->setVisible(false);
     f.Picture5->setVisible(true);
@@ -264,7 +264,7 @@ TEST_F(AnimationTest, InAnsichtDreiFolgtDerMonatskalenderNachDemSpieler) {
 }
 
 TEST_F(AnimationTest, OhneSpielerWirdNichtsGewaehlt) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     const auto endeMit = [&](const std::function<void()>& vorbereiten) {
         test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Zorn")});
         vorbereiten();
@@ -285,7 +285,7 @@ TEST_F(AnimationTest, OhneSpielerWirdNichtsGewaehlt) {
 }
 
 TEST_F(AnimationTest, KaderanimationSchliesstDieBalkenUndEndetNach249Schritten) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     const PictureBox& bild = *f.Picture1;
     const double w = bild.breite(), h = bild.hoehe();
 
@@ -315,7 +315,7 @@ TEST_F(AnimationTest, KaderanimationSchliesstDieBalkenUndEndetNach249Schritten) 
 }
 
 TEST_F(AnimationTest, KaderanimationNimmtDieFarbeDerUebungsvorschau) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     // The exercise preview leaves white as the window's drawing colour.
     hauptfenster_prozeduren().uebungen_menu = [&f] { f.zeichenFarbe = kWeiss; };
     ansichtDatei(RecordWriter().number(5));

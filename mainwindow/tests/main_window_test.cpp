@@ -106,8 +106,8 @@ protected:
     }
 
     // The main window, loaded and shown: showing it runs its activation.
-    form1& zeigen() {
-        form1& f = hauptfenster();
+    HauptFenster& zeigen() {
+        HauptFenster& f = hauptfenster();
         f.Show();
         return f;
     }
@@ -120,9 +120,9 @@ private:
 // --- Load ------------------------------------------------------------------------------------
 
 TEST_F(HauptfensterTest, LaedtVerborgenMitBenanntenSteuerelementenUndStartwerten) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(f.objectName(), QStringLiteral("form1"));
+    EXPECT_EQ(f.objectName(), QStringLiteral("HauptFenster"));
     EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("PWK - Pitchwerk")));
     EXPECT_TRUE(texte().empty()) << texte().front().toStdString();
 
@@ -165,7 +165,7 @@ TEST_F(HauptfensterTest, LaedtVerborgenMitBenanntenSteuerelementenUndStartwerten
 }
 
 TEST_F(HauptfensterTest, KnoepfeTragenIhreBeschriftungen) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     const std::vector<std::pair<QString, QString>> knoepfe = {
         {QStringLiteral("Command1"), QStringLiteral("aktueller Spieltag")},
         {QStringLiteral("Command2"), QStringLiteral("SpK A")},
@@ -196,7 +196,7 @@ TEST_F(HauptfensterTest, KnoepfeTragenIhreBeschriftungen) {
 }
 
 TEST_F(HauptfensterTest, MenueleisteHatNeunMenuesInIhrerReihenfolge) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     QStringList titel;
     for (QAction* a : f.Menueleiste->actions()) titel.append(a->text());
     EXPECT_EQ(titel, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Liga"), QStringLiteral("&Training"),
@@ -251,7 +251,7 @@ TEST_F(HauptfensterTest, MenueleisteHatNeunMenuesInIhrerReihenfolge) {
 }
 
 TEST_F(HauptfensterTest, SteuerelementeLiegenAnIhrenBruchteilenDesBildschirms) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     const double sw = bildschirmBreiteTwips();
     const double sh = bildschirmHoeheTwips();
     // Edges in pixels of the container, as rounded from unrounded twips.
@@ -299,7 +299,7 @@ TEST_F(HauptfensterTest, SteuerelementeLiegenAnIhrenBruchteilenDesBildschirms) {
 }
 
 TEST_F(HauptfensterTest, SchriftDerBilderRichtetSichNachDerBildschirmbreite) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     const bool schmal = bildschirmBreiteTwips() < 12500;
     for (PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4}) {
         EXPECT_EQ(p->fontName, schmal ? QStringLiteral("Small Fonts") : QStringLiteral("Tahoma"));
@@ -318,7 +318,7 @@ TEST_F(HauptfensterTest, SchriftDerBilderRichtetSichNachDerBildschirmbreite) {
 }
 
 TEST_F(HauptfensterTest, MonitorboxZeigtDasRuhebild) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     EXPECT_EQ(f.Picture6->texte(), std::vector<QString>{QStringLiteral("PWK-Monitor [Start - Klick]")});
     const double h = f.Picture6->hoehe();
     int baender = 0;
@@ -346,7 +346,7 @@ TEST_F(HauptfensterTest, DerSternDerMonitorboxKommtVonIhremTeil) {
         EXPECT_TRUE(text.isEmpty());
         aufrufe = {x, y, g};
     };
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     EXPECT_EQ(aufrufe, (std::vector<double>{0.06 * f.Picture6->breite(), 0.58 * f.Picture6->hoehe(), 1.2}));
 }
 
@@ -361,7 +361,7 @@ TEST_F(HauptfensterTest, HintergrundbildFehltOderIstBeschaedigtOhneAbsturz) {
             QFile::remove(QStringLiteral("hintergrund.jpg"));
             if (!fall.inhalt.isEmpty()) writeBytes(pfad(QStringLiteral("\\hintergrund.jpg")), fall.inhalt);
             if (vorbereitet) hauptbild_hintergrund_vorbereiten();
-            form1& f = hauptfenster();
+            HauptFenster& f = hauptfenster();
             EXPECT_TRUE(texte().empty());
             EXPECT_EQ(f.Picture1->image().pixelColor(2, 2), QColor(Qt::white));
             Forms::unloadAll();
@@ -388,7 +388,7 @@ TEST_F(HauptfensterTest, VorbereitetesHintergrundbildGleichtDemSelbstGelesenen) 
     };
     const auto laden = [](bool vorbereitet) {
         if (vorbereitet) hauptbild_hintergrund_vorbereiten();
-        form1& f = hauptfenster();
+        HauptFenster& f = hauptfenster();
         Stand s{f.Picture1->picture(), {}};
         f.hauptbildHoehe(2 * f.hauptbildPlatz().height());
         f.Picture1->clear();
@@ -415,7 +415,7 @@ TEST_F(HauptfensterTest, HintergrundbildStehtImMittelbildUndBleibtBeimLoeschen) 
     QImage bild(40, 40, QImage::Format_RGB32);
     bild.fill(QColor(0, 128, 0));
     ASSERT_TRUE(bild.save(QStringLiteral("hintergrund.jpg"), "JPG"));
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     f.Picture1->clear();
     const QColor c = f.Picture1->image().pixelColor(10, 10);
     EXPECT_LT(c.red(), 30);
@@ -434,7 +434,7 @@ TEST_F(HauptfensterTest, StartladerDerEinDateiAnlegtBeendetDasLaden) {
 // --- End ----------------------------------------------------------------------------------
 
 TEST_F(HauptfensterTest, EndeFragtUndBeendetNurAufJa) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     meldungen_->antworte(Antwort::Nein);
     f.Ende_Click();
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
@@ -449,14 +449,14 @@ TEST_F(HauptfensterTest, EndeFragtUndBeendetNurAufJa) {
 }
 
 TEST_F(HauptfensterTest, DasMenueEndeFuehrtZurSelbenFrage) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     meldungen_->antworte(Antwort::Nein);
     f.menue(QStringLiteral("Ende"))->trigger();
     EXPECT_EQ(texte(), std::vector<QString>{QStringLiteral("Wollen Sie wirklich PWK beenden?")});
 }
 
 TEST_F(HauptfensterTest, SchliessenBeendetOhneFrage) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     EXPECT_THROW(f.QueryUnload(), ProgrammEnde);
     EXPECT_TRUE(texte().empty());
 }
@@ -464,7 +464,7 @@ TEST_F(HauptfensterTest, SchliessenBeendetOhneFrage) {
 // --- Activation ---------------------------------------------------------------------------
 
 TEST_F(HauptfensterTest, ErsteAktivierungFuelltDieListenOhneAuswahl) {
-    form1& f = zeigen();
+    HauptFenster& f = zeigen();
     EXPECT_EQ(eintraege(*f.List1), kSpieler);
     EXPECT_EQ(eintraege(*f.List2), kTeams);
     EXPECT_EQ(eintraege(*f.List3), kSpiele);
@@ -486,7 +486,7 @@ TEST_F(HauptfensterTest, ErsteAktivierungLaedtNichtNochEinmal) {
     QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     const int vorher = startlader_laeufe();
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     EXPECT_EQ(startlader_laeufe(), vorher + 1);
     f.Show();
     EXPECT_EQ(startlader_laeufe(), vorher + 1);
@@ -510,7 +510,7 @@ TEST_F(HauptfensterTest, ErsteAktivierungLaedtNichtNochEinmal) {
 // again after a game file changed and the window was activated.
 TEST_F(HauptfensterTest, DieSpieleLadenBeimErstenLesen) {
     QFile::remove(pfad(QStringLiteral("\\liga\\spiele\\SP106_") + kSpiele.back()));
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     f.Show();
     EXPECT_TRUE(daten().spiele_daten.aufgeschoben());
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
@@ -554,7 +554,7 @@ TEST_F(HauptfensterTest, DieSpieleLadenBeimErstenLesen) {
 TEST_F(HauptfensterTest, DieSpieltageLadenBeimErstenLesen) {
     const QString fehlt = QStringLiteral("Spieltag") + spieltag_wort(2) + QStringLiteral("Kreisliga");
     QFile::remove(pfad(QStringLiteral("\\liga\\Spieltage\\") + fehlt));
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     f.Show();
     EXPECT_TRUE(daten().spieltage_daten.aufgeschoben());
     EXPECT_EQ(daten().liga_kopf.liga_spieltage, 6);
@@ -604,7 +604,7 @@ TEST_F(HauptfensterTest, NurGenauEinsErspartDieVolleAktualisierung) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.flag.toStdString());
-        form1& f = zeigen();
+        HauptFenster& f = zeigen();
         kaderSchreiben(kSpieler);
         int klicks = 0;
         anhaengen(Hauptereignis::List2_Click, [&] { ++klicks; });
@@ -635,7 +635,7 @@ TEST_F(HauptfensterTest, OhneStarterEinsTutDieAktivierungNichts) {
     for (const char* inhalt : {"0", "2", "\"x\"", ""}) {
         SCOPED_TRACE(inhalt);
         writeBytes(pfad(QStringLiteral("\\starter")), QByteArray(inhalt) + (*inhalt ? "\r\n" : ""));
-        form1& f = zeigen();
+        HauptFenster& f = zeigen();
         EXPECT_EQ(f.List1->listCount(), 0);
         EXPECT_EQ(f.Text9->text(), QStringLiteral("Text9"));
         Forms::unloadAll();
@@ -658,7 +658,7 @@ TEST_F(HauptfensterTest, DieAnsichtZeigtUndVerbirgtDieSeitenbilder) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.ansicht.toStdString());
         writeBytes(pfad(QStringLiteral("\\temp\\temp_kalendertag")), fall.ansicht + "\r\n");
-        form1& f = zeigen();
+        HauptFenster& f = zeigen();
         for (PictureBox* p : {f.Picture2, f.Picture3, f.Picture4}) EXPECT_EQ(!p->isHidden(), fall.linkeSpalte);
         EXPECT_EQ(!f.Picture5->isHidden(), fall.kalender);
         Forms::unloadAll();
@@ -668,7 +668,7 @@ TEST_F(HauptfensterTest, DieAnsichtZeigtUndVerbirgtDieSeitenbilder) {
 TEST_F(HauptfensterTest, LigaOhneSpieleUndKaderOhneSpielerLassenIhreListenLeer) {
     schreiben(QStringLiteral("\\liga\\spiele\\allespiele_Kreisliga"), RecordWriter().number(0));
     kaderSchreiben({});
-    form1& f = zeigen();
+    HauptFenster& f = zeigen();
     EXPECT_EQ(f.List1->listCount(), 0);
     EXPECT_EQ(f.List3->listCount(), 0);
     EXPECT_EQ(eintraege(*f.List2), kTeams);
@@ -676,7 +676,7 @@ TEST_F(HauptfensterTest, LigaOhneSpieleUndKaderOhneSpielerLassenIhreListenLeer) 
 }
 
 TEST_F(HauptfensterTest, FehlendeDateiWirdEinmalGemeldetUndDieListeBleibtLeer) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     QFile::remove(pfad(QStringLiteral("\\liga\\spielerkader\\erste")));
     f.Show();
     EXPECT_EQ(f.List1->listCount(), 0);
@@ -708,8 +708,8 @@ public:
 };
 
 TEST_F(HauptfensterTest, EintraegeOhneHandlerTunNichtsDerRahmenDruckt) {
-    Forms::registerForm(QStringLiteral("Form26"), [] { return new Testfenster(QStringLiteral("Form26")); });
-    form1& f = hauptfenster();
+    Forms::registerForm(QStringLiteral("AktuellerSpieltagFenster"), [] { return new Testfenster(QStringLiteral("AktuellerSpieltagFenster")); });
+    HauptFenster& f = hauptfenster();
 
     // No handler attached: nothing opens, nothing is said, even where a window of the name
     // exists; the part that owns a window attaches the entry that opens it.
@@ -717,7 +717,7 @@ TEST_F(HauptfensterTest, EintraegeOhneHandlerTunNichtsDerRahmenDruckt) {
     f.menue(Hauptereignis::Optionen_Click)->trigger();
     f.menue(Hauptereignis::spielerpass_Click)->trigger();
     f.Command5->click();
-    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form26")));
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("AktuellerSpieltagFenster")));
     EXPECT_TRUE(texte().empty());
 
     // The frame's own entry: "Drucken" opens the print preview.
@@ -738,7 +738,7 @@ TEST_F(HauptfensterTest, EinHandlerJeEreignis) {
 }
 
 TEST_F(HauptfensterTest, JederMenueeintragStehtGenauEinmalImMenue) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     // Every menu event names exactly one entry of the menu tree, and the tree holds no entry
     // with a Click that is not in the list of events.
     int menueEreignisse = 0;
@@ -759,7 +759,7 @@ TEST_F(HauptfensterTest, JederMenueeintragStehtGenauEinmalImMenue) {
 }
 
 TEST_F(HauptfensterTest, JedeArtVonHandlerEndetAnDerFehlergrenze) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     const FileError datenfehler(QStringLiteral("x"), QStringLiteral("Die Datei fehlt."));
     struct Ausloeser {
         const char* art;
@@ -814,8 +814,8 @@ TEST_F(HauptfensterTest, JedeArtVonHandlerEndetAnDerFehlergrenze) {
 }
 
 TEST_F(HauptfensterTest, AngehaengteHandlerLaufenUndIhreFehlerWerdenGemeldet) {
-    Forms::registerForm(QStringLiteral("Form26"), [] { return new Testfenster(QStringLiteral("Form26")); });
-    form1& f = hauptfenster();
+    Forms::registerForm(QStringLiteral("AktuellerSpieltagFenster"), [] { return new Testfenster(QStringLiteral("AktuellerSpieltagFenster")); });
+    HauptFenster& f = hauptfenster();
     QStringList gelaufen;
     anhaengen(Hauptereignis::Command1_Click, [&] { gelaufen << QStringLiteral("Command1"); });
     anhaengen(Hauptereignis::Tgesamt_Click, [&] { gelaufen << QStringLiteral("Tgesamt"); });
@@ -828,16 +828,16 @@ TEST_F(HauptfensterTest, AngehaengteHandlerLaufenUndIhreFehlerWerdenGemeldet) {
     f.Command5->click();
     emit f.Timer2->timer();
     EXPECT_EQ(gelaufen, (QStringList{QStringLiteral("Command1"), QStringLiteral("Tgesamt"), QStringLiteral("Timer2")}));
-    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form26")));
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("AktuellerSpieltagFenster")));
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     const FileError fehler(QStringLiteral("x"), QStringLiteral("Die Datei fehlt."));
     EXPECT_EQ(meldungen_->gezeigt[0].text, fehler.meldung());
 
-    Forms::registerForm(QStringLiteral("Form26"), {});
+    Forms::registerForm(QStringLiteral("AktuellerSpieltagFenster"), {});
 }
 
 TEST_F(HauptfensterTest, MausklicksGehenAnIhreHandler) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
     std::vector<int> knoepfe;
     anhaengenMaus(MausEreignis::Picture2_MouseDown,
                   [&](int knopf, int, double, double) { knoepfe.push_back(knopf); });

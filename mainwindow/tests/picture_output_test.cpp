@@ -143,7 +143,7 @@ TEST_F(BildAusgabeTest, DerKnopfDruckt) {
 TEST_F(BildAusgabeTest, SpeichernMitDerVorgabe) {
     PictureBox& bild = mittelbild(9000, 6000);
     hauptfenster().menue(Hauptereignis::Hauptbildspeichern_Click)->trigger();
-    Form81& f = Forms::of<Form81>();
+    HauptbildSpeichernFenster& f = Forms::of<HauptbildSpeichernFenster>();
     EXPECT_FALSE(f.isHidden());
     const QString vorgabe = QDir::current().filePath(QStringLiteral("Bilder/[bildname].jpg"));
     EXPECT_EQ(f.Text1->text(), QDir::toNativeSeparators(vorgabe));
@@ -159,7 +159,7 @@ TEST_F(BildAusgabeTest, SpeichernMitDerVorgabe) {
 
 TEST_F(BildAusgabeTest, DasFormatFolgtDerEndung) {
     mittelbild(3000, 2000);
-    Form81& f = Forms::of<Form81>();
+    HauptbildSpeichernFenster& f = Forms::of<HauptbildSpeichernFenster>();
     struct Fall {
         const char* getippt;
         const char* datei;
@@ -183,7 +183,7 @@ TEST_F(BildAusgabeTest, DasFormatFolgtDerEndung) {
 
 TEST_F(BildAusgabeTest, FehlerLassenFensterUndPfadStehen) {
     mittelbild(3000, 2000);
-    Form81& f = Forms::of<Form81>();
+    HauptbildSpeichernFenster& f = Forms::of<HauptbildSpeichernFenster>();
     f.Show();
     for (const char* getippt : {"fehlt/a.png", "", "Bilder/", "Bilder"}) {
         meldungen_->gezeigt.clear();
@@ -200,16 +200,16 @@ TEST_F(BildAusgabeTest, FehlerLassenFensterUndPfadStehen) {
 }
 
 TEST_F(BildAusgabeTest, SchliessenBehaeltDenPfadDasSchliessfeldNicht) {
-    Form81& f = oeffnen<Form81>();
+    HauptbildSpeichernFenster& f = oeffnen<HauptbildSpeichernFenster>();
     const QString vorgabe = f.Text1->text();
     f.Text1->setText(QStringLiteral("eigen.png"));
     f.Command3->click();
     EXPECT_TRUE(f.isHidden());
-    EXPECT_EQ(oeffnen<Form81>().Text1->text(), QStringLiteral("eigen.png"));
+    EXPECT_EQ(oeffnen<HauptbildSpeichernFenster>().Text1->text(), QStringLiteral("eigen.png"));
 
-    EXPECT_TRUE(Forms::of<Form81>().close());  // the title-bar close box unloads it
+    EXPECT_TRUE(Forms::of<HauptbildSpeichernFenster>().close());  // the title-bar close box unloads it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(oeffnen<Form81>().Text1->text(), vorgabe);
+    EXPECT_EQ(oeffnen<HauptbildSpeichernFenster>().Text1->text(), vorgabe);
 }
 
 }  // namespace

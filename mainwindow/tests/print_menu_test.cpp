@@ -39,8 +39,8 @@ public:
     explicit SondenDialog(const QString& name) : Form(name) {}
 };
 
-const QStringList kSeiten = {"Form15", "Form66", "Form21", "Form49", "Form54", "Form67", "Form68", "Form22"};
-const QStringList kDialoge = {"Form28", "Form30", "Form43", "Form44", "Form47"};
+const QStringList kSeiten = {"KaderDruckSeite", "KaderPokalFreundschaftDruckSeite", "AdresslisteDruckSeite", "TrainingsweltmeisterDruckSeite", "MonatskalenderDruckSeite", "SechsMonateDruckSeite", "SpielernotenDruckSeite", "SpielerJahreskalenderDruckSeite"};
+const QStringList kDialoge = {"SaisontabellenLigenDialog", "SaisonergebnisseLigenDialog", "TabelleSpieltagDruckFenster", "SpielplanDruckFenster", "TrainingsdateienLadenFenster"};
 
 class DruckmenueTest : public test::PdfDruckTest {
 protected:
@@ -90,20 +90,20 @@ struct Eintrag {
 };
 
 const Eintrag kEintraege[] = {
-    {Hauptereignis::Spielerkaderdrucken_Click, "Form15", "Wollen Sie wirklich den Spielerkader drucken?"},
-    {Hauptereignis::FSPSDrucken_Click, "Form66", "Wollen Sie wirklich den Spielerkader (FS und PS) drucken?"},
-    {Hauptereignis::Sp2_Click, "Form21",
+    {Hauptereignis::Spielerkaderdrucken_Click, "KaderDruckSeite", "Wollen Sie wirklich den Spielerkader drucken?"},
+    {Hauptereignis::FSPSDrucken_Click, "KaderPokalFreundschaftDruckSeite", "Wollen Sie wirklich den Spielerkader (FS und PS) drucken?"},
+    {Hauptereignis::Sp2_Click, "AdresslisteDruckSeite",
      "Wollen Sie wirklich den Spielerkader (mit Adressen, Telefonnummern, ...) drucken?"},
-    {Hauptereignis::Tabellendrucken_Click, "Form28", ""},
-    {Hauptereignis::spielplandrucken_Click, "Form30", ""},
-    {Hauptereignis::TabelleSpieltag_Click, "Form43", ""},
-    {Hauptereignis::SpielplanD_Click, "Form44", ""},
-    {Hauptereignis::TabTraining_Click, "Form49", "Wollen Sie wirklich die Tabelle-Trainingsweltmeister drucken?"},
-    {Hauptereignis::aktuellerMonatDrucken_Click, "Form54",
+    {Hauptereignis::Tabellendrucken_Click, "SaisontabellenLigenDialog", ""},
+    {Hauptereignis::spielplandrucken_Click, "SaisonergebnisseLigenDialog", ""},
+    {Hauptereignis::TabelleSpieltag_Click, "TabelleSpieltagDruckFenster", ""},
+    {Hauptereignis::SpielplanD_Click, "SpielplanDruckFenster", ""},
+    {Hauptereignis::TabTraining_Click, "TrainingsweltmeisterDruckSeite", "Wollen Sie wirklich die Tabelle-Trainingsweltmeister drucken?"},
+    {Hauptereignis::aktuellerMonatDrucken_Click, "MonatskalenderDruckSeite",
      "Wollen Sie wirklich den Kalender für den aktuellen Monat drucken?"},
-    {Hauptereignis::monateweiter_Click, "Form67", "Wollen Sie wirklich den Kalender für die nächsten 6 Monate drucken?"},
-    {Hauptereignis::SpielernotenDrucken_Click, "Form68", "Wollen Sie wirklich die Übersicht Spielernoten drucken?"},
-    {Hauptereignis::Jahreskalenderdrucken_Click, "Form22", "Wollen Sie wirklich die Spielerübersicht drucken?"},
+    {Hauptereignis::monateweiter_Click, "SechsMonateDruckSeite", "Wollen Sie wirklich den Kalender für die nächsten 6 Monate drucken?"},
+    {Hauptereignis::SpielernotenDrucken_Click, "SpielernotenDruckSeite", "Wollen Sie wirklich die Übersicht Spielernoten drucken?"},
+    {Hauptereignis::Jahreskalenderdrucken_Click, "SpielerJahreskalenderDruckSeite", "Wollen Sie wirklich die Spielerübersicht drucken?"},
 };
 
 TEST_F(DruckmenueTest, JederEintragFragtUndOeffnetSeinFenster) {
@@ -200,7 +200,7 @@ TEST_F(DruckmenueTest, DiePruefungen) {
     schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(0));
     klick(Hauptereignis::TabelleSpieltag_Click);
     klick(Hauptereignis::SpielplanD_Click);
-    EXPECT_EQ(offen(), QStringList({QStringLiteral("Form43"), QStringLiteral("Form44")}));
+    EXPECT_EQ(offen(), QStringList({QStringLiteral("TabelleSpieltagDruckFenster"), QStringLiteral("SpielplanDruckFenster")}));
 }
 
 TEST_F(DruckmenueTest, EineAnzahlDieKeineZahlIstNenntDieDatei) {
@@ -216,11 +216,11 @@ TEST_F(DruckmenueTest, JedesJaDruckt) {
     klick(Hauptereignis::SpielernotenDrucken_Click);
     klick(Hauptereignis::SpielernotenDrucken_Click);
     EXPECT_EQ(ausdrucke(), 2);
-    EXPECT_EQ(offen(), QStringList{QStringLiteral("Form68")});
+    EXPECT_EQ(offen(), QStringList{QStringLiteral("SpielernotenDruckSeite")});
 }
 
 TEST_F(DruckmenueTest, FehlendeSeiteOeffnetNichtsUndSagtEs) {
-    Forms::registerForm(QStringLiteral("Form68"), {});
+    Forms::registerForm(QStringLiteral("SpielernotenDruckSeite"), {});
     meldungen_->standard = Antwort::Ja;
     klick(Hauptereignis::SpielernotenDrucken_Click);
     EXPECT_EQ(texte(), QStringList({QStringLiteral("Wollen Sie wirklich die Übersicht Spielernoten drucken?"),
@@ -243,10 +243,10 @@ TEST_F(DruckmenueTest, ProzedurenOhneMenueeintrag) {
     meldungen_->antworte(Antwort::Ja);
     saisonstatistiken_drucken();
     EXPECT_EQ(texte(), QStringList{QStringLiteral("Wollen Sie wirklich die Saisonstatistiken drucken?")});
-    EXPECT_EQ(offen(), QStringList{QStringLiteral("Form47")});
+    EXPECT_EQ(offen(), QStringList{QStringLiteral("TrainingsdateienLadenFenster")});
 
     tabelle_spieltag_zeigen();
-    EXPECT_EQ(offen(), QStringList({QStringLiteral("Form43"), QStringLiteral("Form47")}));
+    EXPECT_EQ(offen(), QStringList({QStringLiteral("TabelleSpieltagDruckFenster"), QStringLiteral("TrainingsdateienLadenFenster")}));
 }
 
 }  // namespace

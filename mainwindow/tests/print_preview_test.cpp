@@ -23,8 +23,8 @@ namespace {
 
 using pwk::Antwort;
 using pwk::DruckFensterArt;
-using pwk::Form74;
-using pwk::Form75;
+using pwk::AnsichtDruckSeite;
+using pwk::DruckvorschauFenster;
 using pwk::Forms;
 using pwk::PictureBox;
 using pwk::SeitenErgebnis;
@@ -91,9 +91,9 @@ protected:
         });
     }
 
-    Form75& vorschauZeigen() {
-        Forms::show("Form75");
-        return Forms::of<Form75>();
+    DruckvorschauFenster& vorschauZeigen() {
+        Forms::show("DruckvorschauFenster");
+        return Forms::of<DruckvorschauFenster>();
     }
 
     QStringList pdfs() const {
@@ -117,7 +117,7 @@ protected:
 // --- The preview and its error path ----------------------------------------------------------
 
 TEST_F(DruckTest, OhneSchluesseldateiMeldetDieVorschauKeineAuswahl) {
-    Form75& vorschau = vorschauZeigen();
+    DruckvorschauFenster& vorschau = vorschauZeigen();
 
     ASSERT_EQ(gezeigt().size(), 1u);
     EXPECT_EQ(gezeigt()[0].text, kKeineAuswahl);
@@ -137,7 +137,7 @@ TEST_F(DruckTest, LeereSchluesseldateiNimmtDenFehlerpfad) {
     QFile f(unten("temp/druck_aktuell"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    Form75& vorschau = vorschauZeigen();
+    DruckvorschauFenster& vorschau = vorschauZeigen();
     ASSERT_EQ(gezeigt().size(), 1u);
     EXPECT_EQ(gezeigt()[0].text, kKeineAuswahl);
     EXPECT_EQ(schluesselDatei(), QByteArray("\"keine Auswahl\"\r\n"));
@@ -149,7 +149,7 @@ TEST_F(DruckTest, LeereSchluesseldateiNimmtDenFehlerpfad) {
 TEST_F(DruckTest, VorschauZeichnetDieSeiteInDenEinheitenDesAusdrucks) {
     testseiteRegistrieren("tabellegesamt", "Tabelle (Gesamt)");
     schluesselSchreiben("tabellegesamt");
-    Form75& vorschau = vorschauZeigen();
+    DruckvorschauFenster& vorschau = vorschauZeigen();
 
     EXPECT_TRUE(gezeigt().empty());
     EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::Gezeichnet);
@@ -164,7 +164,7 @@ TEST_F(DruckTest, VorschauZeichnetDieSeiteInDenEinheitenDesAusdrucks) {
 }
 
 TEST_F(DruckTest, VorschauLiegtMittigMitVierZuSechsZehntelnDesHauptfensters) {
-    Form75& vorschau = vorschauZeigen();
+    DruckvorschauFenster& vorschau = vorschauZeigen();
     const double W = pwk::bildschirmBreiteTwips();
     const double H = pwk::bildschirmHoeheTwips();
     const QRectF lage = pwk::lageTwips(&vorschau);
@@ -183,11 +183,11 @@ TEST_F(DruckTest, VorschauLiegtMittigMitVierZuSechsZehntelnDesHauptfensters) {
 
 TEST_F(DruckTest, SchliessenVerbirgtDieVorschau) {
     schluesselSchreiben("keine Auswahl");
-    Form75& vorschau = vorschauZeigen();
+    DruckvorschauFenster& vorschau = vorschauZeigen();
     ASSERT_TRUE(vorschau.isVisible());
     vorschau.Command2->click();
     EXPECT_FALSE(vorschau.isVisible());
-    EXPECT_TRUE(Forms::isLoaded("Form75"));
+    EXPECT_TRUE(Forms::isLoaded("DruckvorschauFenster"));
 }
 
 // --- Printing ---------------------------------------------------------------------------------
@@ -195,7 +195,7 @@ TEST_F(DruckTest, SchliessenVerbirgtDieVorschau) {
 TEST_F(DruckTest, JedesDruckenDrucktEineSeite) {
     testseiteRegistrieren("tabellegesamt", "Tabelle (Gesamt)");
     schluesselSchreiben("tabellegesamt");
-    Form75& vorschau = vorschauZeigen();
+    DruckvorschauFenster& vorschau = vorschauZeigen();
 
     vorschau.Command1->click();
     ASSERT_EQ(pdfs().size(), 1u);
@@ -219,7 +219,7 @@ TEST_F(DruckTest, JedesDruckenDrucktEineSeite) {
 
     // The printer window does its work hidden (overrides the shown printer window): a
     // window of the page's size would cover the screen.
-    auto& drucker = Forms::of<Form74>();
+    auto& drucker = Forms::of<AnsichtDruckSeite>();
     EXPECT_FALSE(drucker.isVisible());
     EXPECT_EQ(drucker.windowTitle(), "Drucken");
     EXPECT_TRUE(drucker.letzterDruck().gedruckt);
@@ -230,7 +230,7 @@ TEST_F(DruckTest, DruckerfensterZeichnetInSeiteneinheitenDesSeitenbildes) {
     schluesselSchreiben("Jahreskalender");
     vorschauZeigen().Command1->click();
 
-    auto& drucker = Forms::of<Form74>();
+    auto& drucker = Forms::of<AnsichtDruckSeite>();
     EXPECT_EQ(drucker.Picture1->breite(), 12240);
     EXPECT_EQ(drucker.Picture1->hoehe(), 27360);
     EXPECT_EQ(drucker.Picture2->breite(), 12240);
@@ -247,7 +247,7 @@ TEST_F(DruckTest, DieKopieImZweitenBildIstDieGezeichneteSeite) {
     schluesselSchreiben("top6");
     vorschauZeigen().Command1->click();
 
-    auto& drucker = Forms::of<Form74>();
+    auto& drucker = Forms::of<AnsichtDruckSeite>();
     const auto& seite = drucker.Picture1->anzeigeliste();
     const auto& kopie = drucker.Picture2->anzeigeliste();
     ASSERT_EQ(kopie.size(), seite.size());
@@ -274,7 +274,7 @@ TEST_F(DruckTest, FehlgeschlagenerDruckWirdGemeldet) {
     pwk::DruckAuftrag::setAusgabeOrdner(unten("gesperrt/Ausdrucke"));
 
     vorschauZeigen().Command1->click();
-    EXPECT_FALSE(Forms::of<Form74>().letzterDruck().gedruckt);
+    EXPECT_FALSE(Forms::of<AnsichtDruckSeite>().letzterDruck().gedruckt);
     ASSERT_EQ(gezeigt().size(), 1u);
     EXPECT_TRUE(gezeigt()[0].text.startsWith("Der Ausdruck ist fehlgeschlagen. ")) << gezeigt()[0].text.toStdString();
     EXPECT_FALSE(gezeigt()[0].text.contains("als PDF gespeichert"));
@@ -284,7 +284,7 @@ TEST_F(DruckTest, JedeAktivierungLiestDenSchluesselNeu) {
     testseiteRegistrieren("serien", "Ligastatistik: Serien");
     testseiteRegistrieren("Torjager", "Torschützenliste");
     schluesselSchreiben("serien");
-    Form75& vorschau = vorschauZeigen();
+    DruckvorschauFenster& vorschau = vorschauZeigen();
     ASSERT_FALSE(vorschau.Picture1->texte().empty());
     EXPECT_EQ(vorschau.Picture1->texte().front(), "Ligastatistik: Serien");
 
@@ -316,7 +316,7 @@ TEST_F(DruckTest, JederSchluesselRuftGenauSeineSeite) {
     }
     PictureBox bild;
     pwk::Form* fenster = nullptr;
-    fenster = Forms::get("Form75");
+    fenster = Forms::get("DruckvorschauFenster");
     ASSERT_NE(fenster, nullptr);
     for (const QString& s : schluessel) {
         SCOPED_TRACE(s.toStdString());
@@ -341,7 +341,7 @@ TEST_P(Schluesselvergleich, NurGenauGleicheSchluesselTreffen) {
     testseiteRegistrieren("ligauber", "Kurzinfo - Mannschaften");
     testseiteRegistrieren("ligauber2", "Spielplan");
     schluesselSchreiben(f.schluessel);
-    Form75& vorschau = vorschauZeigen();
+    DruckvorschauFenster& vorschau = vorschauZeigen();
     if (f.seite) {
         ASSERT_FALSE(vorschau.Picture1->texte().empty());
         EXPECT_EQ(vorschau.Picture1->texte().front(), f.seite);
@@ -378,7 +378,7 @@ TEST_F(DruckTest, RegistrierungNurFuerSchluesselDerTabelle) {
 
 TEST_F(DruckTest, UnbekannterSchluesselDrucktNichtsUndSagtEs) {
     schluesselSchreiben("Tabellegesamt");
-    Form75& vorschau = vorschauZeigen();
+    DruckvorschauFenster& vorschau = vorschauZeigen();
     EXPECT_TRUE(gezeigt().empty());
 
     vorschau.Command1->click();
@@ -386,7 +386,7 @@ TEST_F(DruckTest, UnbekannterSchluesselDrucktNichtsUndSagtEs) {
     ASSERT_EQ(gezeigt().size(), 1u);
     EXPECT_EQ(gezeigt()[0].text,
               "Für die zuletzt gezeigte Ansicht gibt es keine Druckseite. Es wurde nichts gedruckt.");
-    EXPECT_FALSE(Forms::of<Form74>().letzterDruck().gedruckt);
+    EXPECT_FALSE(Forms::of<AnsichtDruckSeite>().letzterDruck().gedruckt);
     // The keyword file is left as it was.
     EXPECT_EQ(schluesselDatei(), QByteArray("\"Tabellegesamt\"\r\n"));
 }
@@ -394,7 +394,7 @@ TEST_F(DruckTest, UnbekannterSchluesselDrucktNichtsUndSagtEs) {
 TEST_F(DruckTest, SchluesselOhneDruckseiteDrucktNichtsUndSagtEs) {
     testseiteRegistrieren("serien", "Serien");
     schluesselSchreiben("meisten");  // in the table, but no page registered
-    Form75& vorschau = vorschauZeigen();
+    DruckvorschauFenster& vorschau = vorschauZeigen();
     ASSERT_EQ(gezeigt().size(), 1u);
     EXPECT_EQ(gezeigt()[0].text, pwk::meldung_keine_druckseite());
     EXPECT_EQ(gezeigt()[0].text, "Für diese Ansicht gibt es noch keine Druckseite.");
@@ -417,7 +417,7 @@ TEST_F(DruckTest, FehlerBeimZeichnenImDruckerfensterDrucktNichts) {
             throw pwk::FileError(QStringLiteral("liga/spiele/allespiele_Kreisliga"), QStringLiteral("fehlt"));
     });
     schluesselSchreiben("wanntore");
-    Form75& vorschau = vorschauZeigen();
+    DruckvorschauFenster& vorschau = vorschauZeigen();
     ASSERT_TRUE(gezeigt().empty());
 
     vorschau.Command1->click();
@@ -431,7 +431,7 @@ TEST_F(DruckTest, FehlerBeimZeichnenImDruckerfensterDrucktNichts) {
     EXPECT_EQ(schluesselDatei(), QByteArray("\"keine Auswahl\"\r\n"));
     // Also in the printer window the preview is the one hidden.
     EXPECT_FALSE(vorschau.isVisible());
-    EXPECT_FALSE(Forms::of<Form74>().letzterDruck().gedruckt);
+    EXPECT_FALSE(Forms::of<AnsichtDruckSeite>().letzterDruck().gedruckt);
 }
 
 TEST_F(DruckTest, FehlerInDerVorschauNimmtDenFehlerpfad) {
@@ -441,7 +441,7 @@ TEST_F(DruckTest, FehlerInDerVorschauNimmtDenFehlerpfad) {
         throw std::runtime_error("Überlauf");
     });
     schluesselSchreiben("Kreuztabelle");
-    Form75& vorschau = vorschauZeigen();
+    DruckvorschauFenster& vorschau = vorschauZeigen();
     ASSERT_EQ(gezeigt().size(), 1u);
     EXPECT_EQ(gezeigt()[0].text, kKeineAuswahl);
     EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::Fehler);

@@ -1,4 +1,4 @@
-// The older match-event dialog Form12: its load, the event buttons and list, the pickers,
+// The older match-event dialog SpielereignisseDialog: its load, the event buttons and list, the pickers,
 // the list upkeep, saving a game and the grade button.
 #include "core/gemeinsame_dateien.h"
 #include "core/noten.h"
@@ -33,7 +33,7 @@ protected:
         schreiben(Q("/liga/spiele/Freundschaftsspiele_Kreisliga"), QByteArray("0\r\n"));
         schreiben(Q("/liga/spiele/Pokalspiele_Kreisliga"), QByteArray("0\r\n"));
     }
-    Form12& dialog() { return Forms::of<Form12>(); }
+    SpielereignisseDialog& dialog() { return Forms::of<SpielereignisseDialog>(); }
     QByteArray eingabe() { return lesen(Q("\\temp\\spieleingeben")); }
     // The texts of the event list at the line's top, left to right.
     std::vector<PictureBox::TextLauf> zeile(int r) {
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(EreignisdialogTest, LadenSetztListenUndVorgaben) {
-    Form12& f = dialog();
+    SpielereignisseDialog& f = dialog();
     EXPECT_EQ(f.Combo5->text(), Q("[Art]"));
     EXPECT_EQ(f.Combo8->text(), Q("[Meter]"));
     EXPECT_EQ(f.Combo14->text(), Q("Rot"));
@@ -64,7 +64,7 @@ TEST_F(EreignisdialogTest, LadenSetztListenUndVorgaben) {
 
 TEST_F(EreignisdialogTest, FehlenderKaderLaesstDieListenLeerUndMeldetEinmal) {
     QFile::remove(pfad(Q("\\liga\\spielerkader\\"), Q("erste")));
-    Form12& f = dialog();
+    SpielereignisseDialog& f = dialog();
     EXPECT_EQ(f.Combo1->listCount(), 0);
     EXPECT_EQ(f.Combo1->text(), Q("[Spielername]"));
     ASSERT_EQ(meldungen.gezeigt.size(), 1u);
@@ -72,7 +72,7 @@ TEST_F(EreignisdialogTest, FehlenderKaderLaesstDieListenLeerUndMeldetEinmal) {
 }
 
 TEST_F(EreignisdialogTest, DatumspfeileUeberMonatUndJahr) {
-    Form12& f = dialog();
+    SpielereignisseDialog& f = dialog();
     f.Text1->setText(Q("01.03.2024"));
     f.Command12_Click();
     EXPECT_EQ(f.Text1->text(), Q("29.02.2024"));
@@ -86,7 +86,7 @@ TEST_F(EreignisdialogTest, DatumspfeileUeberMonatUndJahr) {
 }
 
 TEST_F(EreignisdialogTest, ButtonsSchreibenIhreEreignisse) {
-    Form12& f = dialog();
+    SpielereignisseDialog& f = dialog();
     f.Combo18->setText(Q("7"));
     f.Command2_Click();
     f.Command4_Click();
@@ -101,7 +101,7 @@ TEST_F(EreignisdialogTest, ButtonsSchreibenIhreEreignisse) {
 }
 
 TEST_F(EreignisdialogTest, ListeZeigtDieLetztenSechzehnMitLaufendemStand) {
-    Form12& f = dialog();
+    SpielereignisseDialog& f = dialog();
     f.Combo1->setText(Q("Max"));
     f.Combo18->setText(Q("1"));
     f.Command1_Click();
@@ -129,7 +129,7 @@ TEST_F(EreignisdialogTest, ListeZeigtDieLetztenSechzehnMitLaufendemStand) {
 }
 
 TEST_F(EreignisdialogTest, PickerZeichnetSchusslinieOhneLueckenbrueckeUndFremderTextAendertNichts) {
-    Form12& f = dialog();
+    SpielereignisseDialog& f = dialog();
     PictureBox& b = *f.Picture2;
     const double W = b.breite();
     const double H = b.hoehe();
@@ -155,7 +155,7 @@ TEST_F(EreignisdialogTest, PickerZeichnetSchusslinieOhneLueckenbrueckeUndFremder
 TEST_F(EreignisdialogTest, AktivierungLegtFehlendeListenAnUndSchweigtDanach) {
     QFile::remove(pfad(Q("/liga/spiele/Freundschaftsspiele_"), test::kTestLiga));
     schreiben(Q("/liga/spiele/Pokalspiele_Kreisliga"), QByteArray("2\r\n\"A\",#2024-01-01#\r\n\"B\",#2024-01-02#\r\n"));
-    Form12& f = dialog();
+    SpielereignisseDialog& f = dialog();
     f.Show();
     EXPECT_EQ(lesen(Q("/liga/spiele/Freundschaftsspiele_Kreisliga")), QByteArray("0\r\n"));
     EXPECT_TRUE(lesen(Q("/liga/spiele/Pokalspiele_Kreisliga")).startsWith("2\r\n"));
@@ -170,10 +170,10 @@ TEST_F(EreignisdialogTest, AktivierungLegtFehlendeListenAnUndSchweigtDanach) {
 }
 
 TEST_F(EreignisdialogTest, LigaspielSpeichernListetUndFuelltList3) {
-    Forms::registerForm<form1>();
-    Forms::of<form1>();
+    Forms::registerForm<HauptFenster>();
+    Forms::of<HauptFenster>();
     meldungen.gezeigt.clear();
-    Form12& f = dialog();
+    SpielereignisseDialog& f = dialog();
     f.Show();
     f.Combo21->setText(Q("_(Ausw)"));
     meldungen.standard = Antwort::Ja;
@@ -183,25 +183,25 @@ TEST_F(EreignisdialogTest, LigaspielSpeichernListetUndFuelltList3) {
     EXPECT_EQ(d.gegner, Q("Nord"));
     EXPECT_EQ(d.aufstellung[0], Q("[Spielername]"));
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageLigaspiel, kMeldungLigaspiel}));
-    EXPECT_EQ(Forms::of<form1>().List3->listCount(), 1);
-    EXPECT_EQ(Forms::of<form1>().List3->list(0), Q("Nord2012_(Ausw)"));
+    EXPECT_EQ(Forms::of<HauptFenster>().List3->listCount(), 1);
+    EXPECT_EQ(Forms::of<HauptFenster>().List3->list(0), Q("Nord2012_(Ausw)"));
     EXPECT_FALSE(f.isVisible());
     // Again: the overwrite question, Yes replaces the file, nothing further.
     f.Show();
     f.Command1_Click();
     meldungen.gezeigt.clear();
-    Forms::of<form1>().List3->addItem(Q("bleibt"));
+    Forms::of<HauptFenster>().List3->addItem(Q("bleibt"));
     f.Command10_Click();
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageLigaspiel, kFrageUeberschreiben}));
     EXPECT_EQ(spieldatei_lesen(Q("SP106_Nord2012_(Ausw)")).ereignisse.size(), 1u);
-    EXPECT_EQ(Forms::of<form1>().List3->listCount(), 2);
+    EXPECT_EQ(Forms::of<HauptFenster>().List3->listCount(), 2);
     EXPECT_TRUE(f.isVisible());
     Forms::unloadAll();
-    Forms::registerForm(QStringLiteral("form1"), {});
+    Forms::registerForm(QStringLiteral("HauptFenster"), {});
 }
 
 TEST_F(EreignisdialogTest, SchraegstrichBeideKaestchenUndDefekteArbeitsdateiSchreibenNichts) {
-    Form12& f = dialog();
+    SpielereignisseDialog& f = dialog();
     meldungen.standard = Antwort::Ja;
     const auto vorher = ordnerAbbild();
     // A club's name with "/" is taken as typed; the wrong date stops the save.
@@ -230,7 +230,7 @@ TEST_F(EreignisdialogTest, SchraegstrichBeideKaestchenUndDefekteArbeitsdateiSchr
 // The opponent a club's name with "/": the game is stored under it, its file keeps "/" as "∕".
 TEST_F(EreignisdialogTest, FreundschaftsspielGegenSpielgemeinschaft) {
     schreiben(Q("/liga/spiele/Freundschaftsspiele_Kreisliga"), QByteArray("0\r\n"));
-    Form12& f = dialog();
+    SpielereignisseDialog& f = dialog();
     f.Show();
     meldungen.standard = Antwort::Ja;
     f.Check1->setValue(1);
@@ -249,7 +249,7 @@ TEST_F(EreignisdialogTest, FreundschaftsspielGegenSpielgemeinschaft) {
 TEST_F(EreignisdialogTest, FreundschaftsspielMitDatum) {
     schreiben(Q("/liga/spiele/Freundschaftsspiele_Kreisliga"),
               QByteArray("2\r\n\"Nord\",\"01.01.2024\"\r\n\"Nord_I\",#2024-01-02#\r\n"));
-    Form12& f = dialog();
+    SpielereignisseDialog& f = dialog();
     f.Show();
     meldungen.standard = Antwort::Ja;
     f.Check1->setValue(1);
@@ -263,13 +263,13 @@ TEST_F(EreignisdialogTest, FreundschaftsspielMitDatum) {
 }
 
 TEST_F(EreignisdialogTest, NotenknopfLegtDieDateiAnUndOeffnetDieNotenerfassung) {
-    Form12& f = dialog();
+    SpielereignisseDialog& f = dialog();
     // Without the game's file: the message, nothing written, no grade entry.
     auto vorher = ordnerAbbild();
     f.Command11_Click();
     EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungKeineSpieldatei});
     EXPECT_EQ(ordnerAbbild(), vorher);
-    EXPECT_FALSE(Forms::isLoaded<Form61>());
+    EXPECT_FALSE(Forms::isLoaded<NotenErfassungFenster>());
 
     // With it: the older empty grade file, listed, and the grade entry on this game.
     spielAnlegen(SpielArt::Ligaspiele, Q("Nord2012_(Heim)"), spiel({}));
@@ -279,9 +279,9 @@ TEST_F(EreignisdialogTest, NotenknopfLegtDieDateiAnUndOeffnetDieNotenerfassung) 
     for (int i = 0; i < 25; ++i) leer += ",,\r\n";
     EXPECT_EQ(lesen(Q("/liga/spiele/Noten_Nord2012_(Heim)")), leer);
     EXPECT_EQ(notenindex_lesen().last(), Q("Noten_Nord2012_(Heim)"));
-    ASSERT_TRUE(Forms::isLoaded<Form61>());
-    EXPECT_TRUE(Forms::of<Form61>().isVisible());
-    EXPECT_EQ(Forms::of<Form61>().Label1->text(), kNotenTitel + Q("Nord2012_(Heim)"));
+    ASSERT_TRUE(Forms::isLoaded<NotenErfassungFenster>());
+    EXPECT_TRUE(Forms::of<NotenErfassungFenster>().isVisible());
+    EXPECT_EQ(Forms::of<NotenErfassungFenster>().Label1->text(), kNotenTitel + Q("Nord2012_(Heim)"));
     EXPECT_TRUE(meldungen.texte().empty());
 
     // A damaged index is named and left as it is; the grade file is created all the same.
@@ -294,7 +294,7 @@ TEST_F(EreignisdialogTest, NotenknopfLegtDieDateiAnUndOeffnetDieNotenerfassung) 
     EXPECT_TRUE(meldungen.texte()[0].contains(Q("spiele/noten ist beschädigt"), Qt::CaseInsensitive));
     EXPECT_EQ(lesen(Q("/liga/spiele/noten")), QByteArray());
     EXPECT_EQ(lesen(Q("/liga/spiele/Noten_Ost2012_(Heim)")), leer);
-    EXPECT_EQ(Forms::of<Form61>().Label1->text(), kNotenTitel + Q("Ost2012_(Heim)"));
+    EXPECT_EQ(Forms::of<NotenErfassungFenster>().Label1->text(), kNotenTitel + Q("Ost2012_(Heim)"));
 
     f.Combo19->setText(Q("12\\13"));
     vorher = ordnerAbbild();

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(Spielerstellung, LigaspielWirdAngebotenAngelegtUndGelistet) {
-    Form80& f = oeffnen<Form80>();
+    SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
     EXPECT_EQ(f.List1->listCount(), 0);  // until a kind is picked
     f.Combo1->setListIndex(0);
     EXPECT_EQ(eintraege(f.List1), (std::vector<QString>{QStringLiteral("Nord2013_(Heim)"), QStringLiteral("Süd2013_(Ausw)"),
@@ -55,7 +55,7 @@ TEST_F(Spielerstellung, SpieleGegenEineSpielgemeinschaft) {
     const QString sg = QStringLiteral("SG Öhringen/Bitzfeld");
     test::ligadateiSchreiben(test::kTestLiga, {QStringLiteral("Heim"), sg}, QStringLiteral("2013/2014"));
     spielliste_schreiben(SpielArt::Ligaspiele, test::kTestLiga, {});
-    Form80& f = oeffnen<Form80>();
+    SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
     f.Combo1->setListIndex(0);
     f.List1->setText(sg + QStringLiteral("2013_(Heim)"));
     meldungen.antworte(Antwort::Ja);
@@ -66,7 +66,7 @@ TEST_F(Spielerstellung, SpieleGegenEineSpielgemeinschaft) {
     EXPECT_EQ(QFileInfo(spieldatei_pfad(QStringLiteral("SP106_") + sg + QStringLiteral("2013_(Heim)"))).fileName(),
               QStringLiteral("SP106_SG Öhringen\u2215Bitzfeld2013_(Heim)"));
 
-    Form80& g = oeffnen<Form80>();
+    SpielAnlegenFenster& g = oeffnen<SpielAnlegenFenster>();
     g.Combo1->setListIndex(2);
     ASSERT_EQ(g.Combo1->text(), QStringLiteral("Pokalspiele"));
     g.Text1->setText(sg);
@@ -80,7 +80,7 @@ TEST_F(Spielerstellung, SpieleGegenEineSpielgemeinschaft) {
 TEST_F(Spielerstellung, EinLigaspielMitVorhandenerDateiWirdWiederGelistetUndDieDateiBleibt) {
     Spieldatei alt = spiel({QStringLiteral("Tor")});
     spieldatei_schreiben(QStringLiteral("SP106_Nord2013_(Heim)"), alt);
-    Form80& f = oeffnen<Form80>();
+    SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
     f.Combo1->setListIndex(0);
     f.List1->setText(QStringLiteral("Nord2013_(Heim)"));
     meldungen.antworte(Antwort::Ja);
@@ -91,7 +91,7 @@ TEST_F(Spielerstellung, EinLigaspielMitVorhandenerDateiWirdWiederGelistetUndDieD
 }
 
 TEST_F(Spielerstellung, DatumsschritteUndFalschesDatum) {
-    Form80& f = oeffnen<Form80>();
+    SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
     f.Text2->setText(QStringLiteral("31.01.2024"));
     f.Command6->click();
     EXPECT_EQ(f.Text2->text(), QStringLiteral("01.03.2024"));
@@ -120,7 +120,7 @@ TEST_F(Spielerstellung, FreundschaftsspieleMitUnbrauchbaremOderVergebenemNamenWe
         {"West", kMeldungSpielVorhanden, true},
         {"kreisliga", kMeldungLiganame, true},
     };
-    Form80& f = oeffnen<Form80>();
+    SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
     f.Combo1->setListIndex(1);
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -144,7 +144,7 @@ TEST_F(Spielerstellung, FreundschaftsspieleMitUnbrauchbaremOderVergebenemNamenWe
 
 TEST_F(Spielerstellung, FehlendeLigadateiWirdGenannt) {
     QFile::remove(liga_pfad(test::kTestLiga));
-    Form80& f = oeffnen<Form80>();
+    SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
     f.Combo1->setListIndex(0);
     ASSERT_EQ(meldungen.texte().size(), 1u);
     EXPECT_TRUE(meldungen.texte()[0].startsWith(QStringLiteral("Datei nicht gefunden.")));

@@ -47,7 +47,7 @@ protected:
         fenster();
         meldungen_->gezeigt.clear();  // the main window's own load messages
     }
-    static Form69& f() { return Forms::of<Form69>(); }
+    static TorUebersichtFenster& f() { return Forms::of<TorUebersichtFenster>(); }
     static const PictureBox& bild() { return *f().Picture1; }
     // Sets the player's text and picks the view as a click does; a text that is no view is
     // typed and drawn by the procedure itself.
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(ToruebersichtTest, MenueOeffnetMitAnsichtenUndKaderOhnePunkte) {
     fenster().ereignisAusloesen(Hauptereignis::Toruebersicht_Click);
-    ASSERT_TRUE(Forms::isLoaded<Form69>());
+    ASSERT_TRUE(Forms::isLoaded<TorUebersichtFenster>());
     EXPECT_TRUE(f().isVisible());
     EXPECT_EQ(f().windowTitle(), "Torübersicht");
     EXPECT_EQ(f().Combo1->listCount(), 4);

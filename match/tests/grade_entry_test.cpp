@@ -15,9 +15,9 @@ class Notenerfassung : public SpielFensterTest {
 protected:
     // The league game K of the current squad, listed and with its game file; the recorder
     // shows it.
-    Form79& spielK() {
+    SpielErfassungFenster& spielK() {
         spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("K"), spiel({}));
-        Form79& f = oeffnen<Form79>();
+        SpielErfassungFenster& f = oeffnen<SpielErfassungFenster>();
         f.spielenamen(QStringLiteral("Liga"));
         f.Combo6->setListIndex(0);
         return f;
@@ -28,7 +28,7 @@ protected:
         for (const auto& [name, note] : zeilen) w.line({Item::text(name), note, Item::text(QString())});
         test::schreiben(QStringLiteral("/liga/spiele/Noten_K"), w);
     }
-    static Form61& grade() { return Forms::of<Form61>(); }
+    static NotenErfassungFenster& grade() { return Forms::of<NotenErfassungFenster>(); }
 };
 
 TEST_F(Notenerfassung, UeberschriftUndDurchschnittsbalken) {
@@ -42,7 +42,7 @@ TEST_F(Notenerfassung, UeberschriftUndDurchschnittsbalken) {
         int i = 0;
         for (int c : fall.codes) zeilen.push_back({QStringLiteral("P%1").arg(++i), Item::number(c)});
         notenSchreiben(zeilen);
-        Form79& f = spielK();
+        SpielErfassungFenster& f = spielK();
         f.Command8_Click();
         EXPECT_EQ(grade().Label1->text(), QStringLiteral("Notenerfassung für das Ligaspiel: K"));
         const PictureBox& band = *grade().Picture1;
@@ -63,11 +63,11 @@ TEST_F(Notenerfassung, KlicksImRasterUndNeueDatei) {
     QStringList zwanzig;
     for (int i = 1; i <= 20; ++i) zwanzig << QStringLiteral("Spieler %1").arg(i);
     test::kaderSchreiben(QStringLiteral("erste"), zwanzig);
-    Form79& f = spielK();
+    SpielErfassungFenster& f = spielK();
     f.Command8_Click();
     EXPECT_EQ(meldungen.texte().back(), kMeldungNeueNotendatei);
     EXPECT_EQ(meldungen.gezeigt.back().titel, QStringLiteral("Info"));
-    Form61& g = grade();
+    NotenErfassungFenster& g = grade();
     for (int i = 1; i <= 20; ++i) EXPECT_EQ(g.noten_daten.code[static_cast<std::size_t>(i)], 0) << i;
     EXPECT_TRUE(test::gefuellteKaesten(*g.Picture2, RGB(0, 255, 0)).empty());  // nothing marked
 
@@ -94,7 +94,7 @@ TEST_F(Notenerfassung, KlicksImRasterUndNeueDatei) {
     EXPECT_EQ(d.zeilen[5].note, Item::number(0));  // not graded since the file was created
     EXPECT_EQ(meldungen.texte().back(), kMeldungNotenGespeichert);
     EXPECT_FALSE(g.isVisible());
-    oeffnen<Form61>();
+    oeffnen<NotenErfassungFenster>();
     g.Command1->click();
     EXPECT_EQ(notenindex_lesen(), QStringList{QStringLiteral("Noten_K")});  // listed once
 }
@@ -115,7 +115,7 @@ TEST_F(Notenerfassung, BeschaedigterIndexBleibtBisZumSpeichernUndWirdErstNachFra
         QFile::remove(notendatei_pfad(QStringLiteral("K")));
         test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Ede Wolf")});
         meldungen.gezeigt.clear();
-        Form79& f = spielK();
+        SpielErfassungFenster& f = spielK();
         f.Command8_Click();
         ASSERT_EQ(meldungen.texte().size(), 2u);
         EXPECT_TRUE(meldungen.texte()[0].contains(QStringLiteral("spiele/noten ist beschädigt"), Qt::CaseInsensitive))
@@ -144,9 +144,9 @@ TEST_F(Notenerfassung, AeltereDateiWirdGelesenUndErstBeimSpeichernUmgeschrieben)
     for (int i = 1; i < 25; ++i) alt.line({Item(), Item(), Item()});
     test::schreiben(QStringLiteral("/liga/spiele/Noten_K"), alt);
     const QByteArray vorher = test::lesen(QStringLiteral("/liga/spiele/Noten_K"));
-    Form79& f = spielK();
+    SpielErfassungFenster& f = spielK();
     f.Command8_Click();
-    Form61& g = grade();
+    NotenErfassungFenster& g = grade();
     EXPECT_EQ(g.noten_daten.code[2], 3);  // Ede Wolf is player 2: the cell labelled "2"
     EXPECT_EQ(g.noten_daten.code[1], 1);
     EXPECT_EQ(g.noten_daten.kommentar[2], QStringLiteral("ok"));
@@ -168,7 +168,7 @@ TEST_F(Notenerfassung, StatusfarbenNachAufstellungUndLetzterAuswechslung) {
     spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("K"), s);
     test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Jan Sommerfelder"), QStringLiteral("Ede Wolf"),
                                              QStringLiteral("Udo Bauer"), QStringLiteral("S3"), QStringLiteral("S2")});
-    Form79& f = oeffnen<Form79>();
+    SpielErfassungFenster& f = oeffnen<SpielErfassungFenster>();
     f.spielenamen(QStringLiteral("Liga"));
     f.Combo6->setListIndex(0);
     f.Command8_Click();
@@ -183,12 +183,12 @@ TEST_F(Notenerfassung, StatusfarbenNachAufstellungUndLetzterAuswechslung) {
 
 TEST_F(Notenerfassung, OhneSpieldateiWirdNichtsAngelegt) {
     spielliste_schreiben(SpielArt::Ligaspiele, test::kTestLiga, {{QStringLiteral("K"), Item()}});
-    Form79& f = oeffnen<Form79>();
+    SpielErfassungFenster& f = oeffnen<SpielErfassungFenster>();
     f.spielenamen(QStringLiteral("Liga"));
     f.Combo6->setListIndex(0);  // its file is missing: not loaded
     ASSERT_TRUE(f.spieldatei().isEmpty());
     (void)aktuelle_daten_laden();
-    oeffnen<Form61>();
+    oeffnen<NotenErfassungFenster>();
     grade().Command1->click();
     EXPECT_EQ(meldungen.texte().back(), kMeldungKeineSpieldatei);
     EXPECT_FALSE(dateiExistiert(notendatei_pfad(QStringLiteral("K"))));

@@ -103,21 +103,21 @@ TEST(Punktwahl, MarkenUndLinienNachGesetztenPunkten) {
 class SpielMenues : public test::SpielFensterTest {};
 
 TEST_F(SpielMenues, EintraegeOeffnenDieFenster) {
-    form1& h = hauptfenster();
+    HauptFenster& h = hauptfenster();
     h.menue(Hauptereignis::Ligaspiel_Click)->trigger();
-    EXPECT_TRUE(Forms::of<Form79>().isVisible());
+    EXPECT_TRUE(Forms::of<SpielErfassungFenster>().isVisible());
     h.menue(Hauptereignis::neueTaktik_Click)->trigger();
-    EXPECT_TRUE(Forms::of<Form10>().isVisible());
+    EXPECT_TRUE(Forms::of<TaktikEditorFenster>().isVisible());
     aufstellung_zeigen();
-    EXPECT_TRUE(Forms::of<Form11>().isVisible());
-    Forms::of<Form11>().aufstellung_ausblenden();
-    EXPECT_FALSE(Forms::of<Form11>().isVisible());
+    EXPECT_TRUE(Forms::of<AufstellungFenster>().isVisible());
+    Forms::of<AufstellungFenster>().aufstellung_ausblenden();
+    EXPECT_FALSE(Forms::of<AufstellungFenster>().isVisible());
     // The grade window's game reader keeps nothing and writes nothing.
     spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("K"), spiel({QStringLiteral("Tor")}));
-    Forms::of<Form79>().spielenamen(QStringLiteral("Liga"));
-    Forms::of<Form79>().Combo6->setListIndex(0);
+    Forms::of<SpielErfassungFenster>().spielenamen(QStringLiteral("Liga"));
+    Forms::of<SpielErfassungFenster>().Combo6->setListIndex(0);
     const QByteArray vorher = test::lesen(QStringLiteral("\\liga\\spiele\\SP106_K"));
-    EXPECT_NO_THROW(Forms::of<Form61>().spieler_eintragen());
+    EXPECT_NO_THROW(Forms::of<NotenErfassungFenster>().spieler_eintragen());
     EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\spiele\\SP106_K")), vorher);
 }
 

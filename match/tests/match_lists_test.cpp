@@ -1,5 +1,5 @@
 // The lists of recorded matches: taking a match off its list keeps every other entry,
-// through the deletion dialog Form77 and the cup and friendly window Form64.
+// through the deletion dialog SpieleLoeschenFenster and the cup and friendly window PokalFreundschaftsspieleFenster.
 #include "league/tests/ergebnis_testhilfe.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
@@ -121,7 +121,7 @@ TEST_F(SpiellistenTest, ListenWerdenNachIhrerAnzahlGelesen) {
     }
 }
 
-// --- Form77 ----------------------------------------------------------------------------------
+// --- SpieleLoeschenFenster ----------------------------------------------------------------------------------
 
 TEST_F(SpiellistenTest, DerLoeschdialogNimmtDasGewaehlteSpielVonSeinerListe) {
     RecordWriter ligaspiele;
@@ -132,7 +132,7 @@ TEST_F(SpiellistenTest, DerLoeschdialogNimmtDasGewaehlteSpielVonSeinerListe) {
     schreiben(QStringLiteral("\\liga\\spiele\\SP106_Nord2024_(Heim)"), RecordWriter().number(0));
     const QByteArray spieldatei = lesen(QStringLiteral("\\liga\\spiele\\SP106_Nord2024_(Heim)"));
 
-    Form77& f = Forms::of<Form77>();
+    SpieleLoeschenFenster& f = Forms::of<SpieleLoeschenFenster>();
     EXPECT_EQ(f.Combo1->text(), QStringLiteral("Ligaspiele"));
     EXPECT_EQ(f.List1->listCount(), 0);
     f.Combo1->setListIndex(0);
@@ -171,7 +171,7 @@ TEST_F(SpiellistenTest, DieSpielelisteDesHauptfenstersFolgtDemLoeschen) {
     for (const char* s : {"Nord2024_(Heim)", "West2024_(Heim)"}) schnellliste.addItem(QString::fromUtf8(s));
     schnellliste.setListIndex(1);
 
-    Form77& f = Forms::of<Form77>();
+    SpieleLoeschenFenster& f = Forms::of<SpieleLoeschenFenster>();
     f.Combo1->setListIndex(0);
     f.List1->setListIndex(0);
     meldungen.standard = Antwort::Ja;
@@ -182,7 +182,7 @@ TEST_F(SpiellistenTest, DieSpielelisteDesHauptfenstersFolgtDemLoeschen) {
 
 TEST_F(SpiellistenTest, EinSchonEntferntesSpielMeldetNichtsUndSchreibtNichts) {
     schreiben(kFreundschaft, liste(gegner(2)));
-    Form77& f = Forms::of<Form77>();
+    SpieleLoeschenFenster& f = Forms::of<SpieleLoeschenFenster>();
     f.Combo1->setListIndex(1);
     ASSERT_EQ(zeilen(f.List1), gegner(2));
     f.List1->setListIndex(1);
@@ -198,14 +198,14 @@ TEST_F(SpiellistenTest, EinSchonEntferntesSpielMeldetNichtsUndSchreibtNichts) {
     EXPECT_EQ(zeilen(f.List1), gegner(1));
 }
 
-// --- Form64 ----------------------------------------------------------------------------------
+// --- PokalFreundschaftsspieleFenster ----------------------------------------------------------------------------------
 
 TEST_F(SpiellistenTest, FehlendeListenWerdenAngelegtVorhandeneBleiben) {
     schreiben(kFreundschaft, liste(gegner(2)));
     const QByteArray freundschaft = lesen(kFreundschaft);
 
-    Forms::show(QStringLiteral("Form64"));
-    Form64& f = Forms::of<Form64>();
+    Forms::show(QStringLiteral("PokalFreundschaftsspieleFenster"));
+    PokalFreundschaftsspieleFenster& f = Forms::of<PokalFreundschaftsspieleFenster>();
     EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungListenErstellt});
     EXPECT_EQ(meldungen.gezeigt[0].titel, QStringLiteral("Info"));
     EXPECT_TRUE(f.isHidden());
@@ -227,7 +227,7 @@ TEST_F(SpiellistenTest, EineBeschaedigteListeWirdNichtUeberschrieben) {
     datei.write("5\r\n\"A\",\"01.01.2024\"\r\n");
     datei.close();
 
-    Forms::show(QStringLiteral("Form64"));
+    Forms::show(QStringLiteral("PokalFreundschaftsspieleFenster"));
     ASSERT_EQ(meldungen.gezeigt.size(), 1u);
     EXPECT_NE(meldungen.gezeigt[0].text, kMeldungListenErstellt);
     EXPECT_EQ(lesen(kFreundschaft), QByteArray("5\r\n\"A\",\"01.01.2024\"\r\n"));
@@ -238,8 +238,8 @@ TEST_F(SpiellistenTest, DasFensterFragtJeEintragUndNimmtMarkierteMit) {
                              QStringLiteral("C")}));
     schreiben(kFreundschaft, liste(gegner(2)));
     const QByteArray freundschaft = lesen(kFreundschaft);
-    Forms::show(QStringLiteral("Form64"));
-    Form64& f = Forms::of<Form64>();
+    Forms::show(QStringLiteral("PokalFreundschaftsspieleFenster"));
+    PokalFreundschaftsspieleFenster& f = Forms::of<PokalFreundschaftsspieleFenster>();
     ASSERT_TRUE(meldungen.gezeigt.empty());
 
     // The first "A" stays (No), the second goes (Yes), the old mark goes without a question.

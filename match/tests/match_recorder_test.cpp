@@ -17,8 +17,8 @@ const QString kKey = QStringLiteral("Nord2024_(Heim)");
 class Spielerfassung : public SpielFensterTest {
 protected:
     // Opens the recorder and picks the only game of the kind.
-    Form79& geladen(const QString& typ = QStringLiteral("Liga")) {
-        Form79& f = oeffnen<Form79>();
+    SpielErfassungFenster& geladen(const QString& typ = QStringLiteral("Liga")) {
+        SpielErfassungFenster& f = oeffnen<SpielErfassungFenster>();
         f.spielenamen(typ);
         f.Combo6->setListIndex(0);
         return f;
@@ -29,7 +29,7 @@ protected:
 TEST_F(Spielerfassung, EntfernenLaesstZweiundzwanzigZeilenUndDieAufstellung) {
     spielAnlegen(SpielArt::Ligaspiele, kKey,
                  spiel({QStringLiteral("Gegentor"), QStringLiteral("Tor"), QStringLiteral("Karten")}));
-    Form79& f = geladen();
+    SpielErfassungFenster& f = geladen();
     f.Command22_Click();
     ASSERT_EQ(f.aktuelles_element(), 2);
     meldungen.antworte(Antwort::Ja);
@@ -52,14 +52,14 @@ TEST_F(Spielerfassung, AktivierungNachGeschlossenemBrettBehaeltAufstellungUndTak
     for (const QString& taktik : {QStringLiteral("3er"), QStringLiteral("Geheim")}) {
         SCOPED_TRACE(taktik.toStdString());
         spielAnlegen(SpielArt::Ligaspiele, kKey + taktik, spiel({QStringLiteral("Tor")}, taktik));
-        Form79& f = oeffnen<Form79>();
+        SpielErfassungFenster& f = oeffnen<SpielErfassungFenster>();
         f.spielenamen(QStringLiteral("Liga"));
         f.Combo6->setListIndex(f.Combo6->listCount() - 1);
         f.Command9_Click();  // to the board
-        EXPECT_TRUE(Forms::of<Form11>().isVisible());
-        Forms::of<Form11>().close();  // the title-bar close box unloads the board
-        ASSERT_FALSE(Forms::isLoaded<Form11>());
-        oeffnen<Form79>();  // activation takes the board's line-up
+        EXPECT_TRUE(Forms::of<AufstellungFenster>().isVisible());
+        Forms::of<AufstellungFenster>().close();  // the title-bar close box unloads the board
+        ASSERT_FALSE(Forms::isLoaded<AufstellungFenster>());
+        oeffnen<SpielErfassungFenster>();  // activation takes the board's line-up
 
         const Spieldatei s = spieldatei_lesen(QStringLiteral("SP106_") + kKey + taktik);
         EXPECT_EQ(s.aufstellung, spiel({}).aufstellung);
@@ -70,9 +70,9 @@ TEST_F(Spielerfassung, AktivierungNachGeschlossenemBrettBehaeltAufstellungUndTak
 
 TEST_F(Spielerfassung, DieTaktikDesBrettsGehtBeiDerAktivierungInsSpiel) {
     spielAnlegen(SpielArt::Ligaspiele, kKey, spiel({}, QString()));
-    Form79& f = geladen();
+    SpielErfassungFenster& f = geladen();
     f.Command9_Click();  // "Aufstellung": the board comes, the recorder goes
-    Form11& brett = Forms::of<Form11>();
+    AufstellungFenster& brett = Forms::of<AufstellungFenster>();
     brett.List1->setText(QStringLiteral("3er"));
     brett.Combo1(0)->setText(QStringLiteral("Ede Wolf"));
     brett.Command1_Click();  // "Ereignisse erfassen": back to the recorder
@@ -102,7 +102,7 @@ TEST_F(Spielerfassung, EineAuswahlGehtInDieAngabeNachDerArtDesEreignisses) {
         spieldatei_schreiben(QStringLiteral("SP106_") + kKey, spiel({QString::fromUtf8(fall.art)}));
         if (!dateiExistiert(spielliste_pfad(SpielArt::Ligaspiele, test::kTestLiga)))
             spielliste_schreiben(SpielArt::Ligaspiele, test::kTestLiga, {{kKey, Item()}});
-        Form79& f = geladen();
+        SpielErfassungFenster& f = geladen();
         if (fall.knopf) {
             meldungen.antworte(Antwort::Nein);
             f.ereignisKnopf_Click(QString::fromUtf8(fall.knopf), QString());
@@ -124,14 +124,14 @@ TEST_F(Spielerfassung, EineAuswahlGehtInDieAngabeNachDerArtDesEreignisses) {
 }
 
 TEST_F(Spielerfassung, OhneGeladenesSpielSagtDasFensterEsUndOeffnetNichts) {
-    Form79& f = oeffnen<Form79>();
+    SpielErfassungFenster& f = oeffnen<SpielErfassungFenster>();
     f.Command1_Click();
     f.spielenamen(QStringLiteral("Liga"));
     f.Command8_Click();
     f.spielenamen(QStringLiteral("Pokal"));
     f.Command8_Click();
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kMeldungKeinSpiel, kMeldungKeinSpiel, kMeldungNurLiga}));
-    EXPECT_FALSE(Forms::isLoaded<Form61>());
+    EXPECT_FALSE(Forms::isLoaded<NotenErfassungFenster>());
     // Picker clicks, slider and "löschen" without an event change nothing.
     f.Picture1_MouseDown(1, 0, 100, 100);
     f.Picture2_MouseDown(1, 0, 100, 100);
@@ -144,11 +144,11 @@ TEST_F(Spielerfassung, OhneGeladenesSpielSagtDasFensterEsUndOeffnetNichts) {
 TEST_F(Spielerfassung, EinGelistetesSpielOhneDateiWirdNichtGeladen) {
     spielAnlegen(SpielArt::Pokalspiele, QStringLiteral("Pokal1"), spiel({QStringLiteral("Tor")}));
     test::schreiben(QStringLiteral("\\liga\\spiele\\Pokalspiele_Pokal1"), QByteArray("3\r\n\"Tor\",1\r\n"));
-    Form79& f = geladen(QStringLiteral("Pokal"));
+    SpielErfassungFenster& f = geladen(QStringLiteral("Pokal"));
     ASSERT_EQ(meldungen.gezeigt.size(), 1u);
     EXPECT_TRUE(f.spieldatei().isEmpty());
     EXPECT_TRUE(f.Combo6->text().isEmpty());
-    Forms::of<Form11>().Show();
+    Forms::of<AufstellungFenster>().Show();
     f.Show();  // the activation writes nothing
     EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\spiele\\Pokalspiele_Pokal1")), QByteArray("3\r\n\"Tor\",1\r\n"));
 }
@@ -157,7 +157,7 @@ TEST_F(Spielerfassung, UngespeicherteMinuteGehtMitDemWechselDesSpielsVerloren) {
     spielAnlegen(SpielArt::Ligaspiele, kKey, spiel({QStringLiteral("Tor")}));
     spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("Sued"), spiel({}));
     const QByteArray vorher = test::lesen(QStringLiteral("\\liga\\spiele\\SP106_") + kKey);
-    Form79& f = geladen();
+    SpielErfassungFenster& f = geladen();
     f.Slider1->setValue(45);
     EXPECT_EQ(f.spiel().ereignisse.at(0).minute, 45);
     EXPECT_EQ(f.Label6->text(), QStringLiteral(" 45. Spielminute"));
@@ -167,7 +167,7 @@ TEST_F(Spielerfassung, UngespeicherteMinuteGehtMitDemWechselDesSpielsVerloren) {
 
 TEST_F(Spielerfassung, NeuesElementWirdGeschriebenUndGezeigt) {
     spielAnlegen(SpielArt::Ligaspiele, kKey, spiel({}));
-    Form79& f = geladen();
+    SpielErfassungFenster& f = geladen();
     EXPECT_EQ(f.Label1->text(), kBitteEintrag);
     meldungen.antworte(Antwort::Ja);
     f.ereignisKnopf_Click(QStringLiteral("Karte"), QStringLiteral("Karten"));

@@ -54,11 +54,11 @@ protected:
         schreiben(QStringLiteral("\\liga\\taktiken\\taktiken_pos.txt"), zonen);
         ASSERT_TRUE(erfassungsdaten_laden().fehlerfrei());
     }
-    static Form48& plan() { return oeffnen<Form48>(); }
+    static MatchplanFenster& plan() { return oeffnen<MatchplanFenster>(); }
 };
 
 TEST_F(MatchplanBoardTest, SpielerSetzenVerschiebenUndFreigeben) {
-    Form48& f = plan();
+    MatchplanFenster& f = plan();
     PictureBox& b = *f.Picture1;
     b.setzeLage(0, 0, 9000, 6000);
     MatchplanDaten& m = matchplan_daten();
@@ -89,7 +89,7 @@ TEST_F(MatchplanBoardTest, SpielerSetzenVerschiebenUndFreigeben) {
 }
 
 TEST_F(MatchplanBoardTest, BankUndRestliste) {
-    Form48& f = plan();
+    MatchplanFenster& f = plan();
     MatchplanDaten& m = matchplan_daten();
     for (int j = 1; j <= 12; ++j) m.bank_setzen(j, 1);
     f.Picture1->setzeLage(0, 0, 8000, 5400);  // the pitch on the smallest screen
@@ -119,7 +119,7 @@ TEST_F(MatchplanBoardTest, BankUndRestliste) {
 TEST_F(MatchplanBoardTest, RestlisteLaesstDiePositionenFrei) {
     taktik_schreiben(QStringLiteral("Tief"), {Taktikposition::bei(0.3, 0.85), Taktikposition::bei(0.8, 0.9)});
     taktiken_alle_schreiben({QStringLiteral("Tief")});
-    Form48& f = plan();
+    MatchplanFenster& f = plan();
     PictureBox& b = *f.Picture1;
     b.setzeLage(0, 0, 8000, 5400);
     taktikfeld_zeichnen(0, 0, Feldmodus(0));
@@ -164,7 +164,7 @@ TEST_F(MatchplanBoardTest, LadenZeichnetWieDieEinzelnenAufrufe) {
         std::optional<double> anlauf;
         int filter, zonen;
     };
-    const auto stand = [&](const Form48& f) {
+    const auto stand = [&](const MatchplanFenster& f) {
         Stand s;
         for (const PictureBox* b : {f.Picture1, f.Picture4, f.Picture5}) {
             s.bilder.push_back(b->image());
@@ -180,7 +180,7 @@ TEST_F(MatchplanBoardTest, LadenZeichnetWieDieEinzelnenAufrufe) {
         return s;
     };
 
-    Form48& f = Forms::of<Form48>();  // loaded, not yet shown
+    MatchplanFenster& f = Forms::of<MatchplanFenster>();  // loaded, not yet shown
     const Stand geladen = stand(f);
     ASSERT_TRUE(enthaelt(f.Picture1->texte(), QStringLiteral("Anna")));
     ASSERT_TRUE(enthaelt(f.Picture4->texte(), QStringLiteral("Bank")));
@@ -216,7 +216,7 @@ TEST_F(MatchplanBoardTest, LadenZeichnetWieDieEinzelnenAufrufe) {
 }
 
 TEST_F(MatchplanBoardTest, SpielerlisteBlaettertUndMarkiertBank) {
-    Form48& f = plan();
+    MatchplanFenster& f = plan();
     const auto zeigt = [&](const QString& name) { return enthaelt(f.Picture4->texte(), name); };
     EXPECT_TRUE(zeigt(QStringLiteral("Anna")));
     EXPECT_FALSE(zeigt(QStringLiteral("Maximilianus Langname")));
@@ -248,7 +248,7 @@ TEST_F(MatchplanBoardTest, SpielerlisteBlaettertUndMarkiertBank) {
 }
 
 TEST_F(MatchplanBoardTest, FormationVerschiebtLinien) {
-    Form48& f = plan();
+    MatchplanFenster& f = plan();
     MatchplanDaten& m = matchplan_daten();
     const auto y = [&](int i) { return m.formation_y[static_cast<std::size_t>(i)]; };
     zonen_anzahl_aktualisieren(0);
@@ -302,7 +302,7 @@ TEST_F(MatchplanBoardTest, BeteiligungInDerSpielerliste) {
     schreiben(QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), geplant);
     ASSERT_TRUE(erfassungsdaten_laden().fehlerfrei());
 
-    Form48& f = plan();
+    MatchplanFenster& f = plan();
     const QColor rot = RGB(255, 0, 0), gelb = RGB(255, 255, 0), gruen = RGB(0, 255, 0);
     struct Fall {
         const char* zeitraum;
@@ -359,7 +359,7 @@ protected:
 };
 
 TEST_F(GegnerAnalyseBoardTest, LetzteErgebnisseUndPlaetze) {
-    Form48& f = plan();
+    MatchplanFenster& f = plan();
     f.Combo2->setText(QStringLiteral("C"));
     f.Text1->setText(QString());
     f.Combo2_Click();
@@ -391,7 +391,7 @@ TEST_F(GegnerAnalyseBoardTest, LetzteErgebnisseUndPlaetze) {
 }
 
 TEST_F(GegnerAnalyseBoardTest, BeschaedigterSpieltagAendertNichts) {
-    Form48& f = plan();
+    MatchplanFenster& f = plan();
     f.Combo2->setText(QStringLiteral("C"));
     f.Text1->setText(QStringLiteral("01.01.2024"));
     schreiben(spieltagDatei(kTestLiga, 4), QByteArray("kaputt"));

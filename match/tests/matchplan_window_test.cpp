@@ -17,7 +17,7 @@ namespace {
 // The board's print page as a recording probe: how often it loaded and printed again.
 class DruckProbe : public DruckSeitenFenster {
 public:
-    static constexpr const char* kName = "Form92";
+    static constexpr const char* kName = "MatchplanDruckSeite";
     DruckProbe() : DruckSeitenFenster(QString::fromLatin1(kName)) {}
     DruckErgebnis drucken() override {
         ++nachgedruckt;
@@ -42,7 +42,7 @@ protected:
             uebernommen.emplace_back(namen, taktik);
         };
     }
-    static Form48& plan() { return oeffnen<Form48>(); }
+    static MatchplanFenster& plan() { return oeffnen<MatchplanFenster>(); }
     static QByteArray nullen(int n) {
         QByteArray b;
         for (int k = 0; k < n; ++k) b += "0\r\n";
@@ -54,7 +54,7 @@ protected:
 TEST_F(MatchplanTest, LadenSetztArbeitsdateienUndListen) {
     schreiben(QStringLiteral("\\temp\\verfug"), QByteArray("1\r\n"));
     spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("Nord_2024_(Heim)"), spiel({}));
-    Form48& f = plan();
+    MatchplanFenster& f = plan();
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\verfug")), nullen(25));
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\jetzt")), nullen(1));
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\jetzt2")), nullen(1));
@@ -77,7 +77,7 @@ TEST_F(MatchplanTest, LadenSetztArbeitsdateienUndListen) {
 }
 
 TEST_F(MatchplanTest, NotizenUndSchliessen) {
-    Form48& f = plan();
+    MatchplanFenster& f = plan();
     f.Text5->setText(QStringLiteral("abc"));
     f.Combo7->setListIndex(2);
     EXPECT_EQ(f.Text5->text(), QStringLiteral("abc  Treffpunkt Uhrzeit"));
@@ -98,7 +98,7 @@ TEST_F(MatchplanTest, NotizenUndSchliessen) {
 
     // The close box unloads; the next opening loads afresh.
     f.Unload();
-    Form48& neu = plan();
+    MatchplanFenster& neu = plan();
     EXPECT_EQ(neu.Text5->text(), QString());
     EXPECT_EQ(neu.Text6->text(), QString());
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\verfug")), nullen(25));
@@ -110,7 +110,7 @@ TEST_F(MatchplanTest, AufstellungUebernehmen) {
     spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("fehlt"), spiel({}));
     spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("ohne_taktik"), spiel({}, QStringLiteral("5-5")));
     QFile::remove(pfad(QStringLiteral("\\liga\\spiele\\SP106_fehlt")));
-    Form48& f = plan();
+    MatchplanFenster& f = plan();
     QStringList elf;
     for (int i = 1; i <= 11; ++i) elf.append(QStringLiteral("S%1").arg(i));
 
@@ -144,7 +144,7 @@ TEST_F(MatchplanTest, AufstellungUebernehmen) {
 }
 
 TEST_F(MatchplanTest, AusdruckenFragtUndDrucktErneut) {
-    Form48& f = plan();
+    MatchplanFenster& f = plan();
     meldungen.antworte(Antwort::Nein);
     f.Command2->click();
     ASSERT_EQ(meldungen.texte().size(), 1u);
@@ -175,7 +175,7 @@ TEST_F(MatchplanTest, GegneranalyseBeiWahlDerSeite) {
     const auto tag = [&](int d) { return analyseTag(heute, d); };
     analyseLigaSchreiben(kTestLiga, heute);
     auswahldateienSchreiben(kTestLiga, QStringLiteral("A"));
-    Form48& f = plan();
+    MatchplanFenster& f = plan();
     f.TabStrip1->setSelectedIndex(2);
     f.Combo2->setText(QStringLiteral("C"));
     f.Combo3->setListIndex(0);  // "Heim"
@@ -221,9 +221,9 @@ TEST_F(MatchplanTest, Verfuegbarkeitsliste) {
     kaderSchreiben(QStringLiteral("erste"), {"Anna", "Ben", "Cem", "Dora"});
     spiellisteSchreiben(kTestLiga, {"g1"});
     spieldateiSchreiben(QStringLiteral("g1"), {wechsel("Ben", "Dora"), tor("Anna")}, {"Anna", "Ben", "Cem"});
-    Form48& f = plan();
+    MatchplanFenster& f = plan();
     f.Command1->click();
-    Form50& v = Forms::of<Form50>();
+    VerfuegbarkeitFenster& v = Forms::of<VerfuegbarkeitFenster>();
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\verfug")), nullen(25));
     EXPECT_TRUE(enthaeltText(*v.Picture1, QStringLiteral("Dora")));
     EXPECT_TRUE(enthaeltText(*v.Picture1, QStringLiteral("TO: 1")));
@@ -242,7 +242,7 @@ TEST_F(MatchplanTest, Verfuegbarkeitsliste) {
     // "Schließen" keeps the marks; a row past the squad can be marked too.
     v.Picture1_MouseDown(9.5 * h);
     v.Command1->click();
-    oeffnen<Form50>();
+    oeffnen<VerfuegbarkeitFenster>();
     EXPECT_EQ(verfuegbarkeit_lesen()[9], 1);
     EXPECT_EQ(gefuellteKaesten(*v.Picture1, RGB(255, 0, 0)).size(), 1u);
 }

@@ -50,7 +50,7 @@ TEST_F(Taktikeditor, VorgabenTragenDieZonenImNamen) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.knopf);
         QFile::remove(pfad(QStringLiteral("\\temp\\takt")));
-        Form10& e = oeffnen<Form10>();
+        TaktikEditorFenster& e = oeffnen<TaktikEditorFenster>();
         QPushButton* knoepfe[] = {nullptr, nullptr, nullptr, e.Command3, e.Command4, e.Command5,
                                   e.Command6, e.Command7, e.Command8, e.Command9};
         knoepfe[f.knopf]->click();
@@ -59,7 +59,7 @@ TEST_F(Taktikeditor, VorgabenTragenDieZonenImNamen) {
 }
 
 TEST_F(Taktikeditor, VierVierZweiSetztAlleElfPlaetze) {
-    Form10& e = oeffnen<Form10>();
+    TaktikEditorFenster& e = oeffnen<TaktikEditorFenster>();
     e.Command6->click();
     const Taktslots p = takt_lesen();
     for (const Taktikposition& t : p) EXPECT_TRUE(t.gesetzt());
@@ -69,7 +69,7 @@ TEST_F(Taktikeditor, VierVierZweiSetztAlleElfPlaetze) {
 }
 
 TEST_F(Taktikeditor, NachAllePositionenLoeschenSpeichertJedePositionLeer) {
-    Form10& e = oeffnen<Form10>();
+    TaktikEditorFenster& e = oeffnen<TaktikEditorFenster>();
     e.Command6->click();
     e.Command1->click();
     EXPECT_TRUE(marken(*e.Picture1).empty());
@@ -86,7 +86,7 @@ TEST_F(Taktikeditor, NachAllePositionenLoeschenSpeichertJedePositionLeer) {
 
 TEST_F(Taktikeditor, UnbrauchbareNamenSchreibenNichts) {
     const QByteArray liste = test::lesen(QStringLiteral("\\liga\\taktiken\\taktiken_alle"));
-    Form10& e = oeffnen<Form10>();
+    TaktikEditorFenster& e = oeffnen<TaktikEditorFenster>();
     e.Text1->setText(QStringLiteral("a\\b"));
     e.Command2->click();
     e.Text1->setText(QStringLiteral("4/4/2"));
@@ -98,7 +98,7 @@ TEST_F(Taktikeditor, UnbrauchbareNamenSchreibenNichts) {
 }
 
 TEST_F(Taktikeditor, KlickSetztDiePositionUndBewegungSchreibtNichts) {
-    Form10& e = oeffnen<Form10>();
+    TaktikEditorFenster& e = oeffnen<TaktikEditorFenster>();
     e.List2->setText(QStringLiteral("3"));
     const double w = e.Picture1->breite(), h = e.Picture1->hoehe();
     e.Picture1_MouseDown(2, 0, 0.5 * w, 0.7 * h);  // any button places
@@ -111,7 +111,7 @@ TEST_F(Taktikeditor, KlickSetztDiePositionUndBewegungSchreibtNichts) {
 }
 
 TEST_F(Taktikeditor, BrettZeigtKaderInAllenBoxenUndHaeltUngelisteteTaktik) {
-    Form11& b = oeffnen<Form11>();
+    AufstellungFenster& b = oeffnen<AufstellungFenster>();
     int sichtbar = 0;
     for (ComboBox* c : b.Combo1) {
         EXPECT_EQ(c->listCount(), 3);

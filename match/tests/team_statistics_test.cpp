@@ -123,8 +123,8 @@ TEST_F(StatistikTest, TorzeitenGetauschteMaximaUndHalberSchnitt) {
 }
 
 TEST_F(StatistikTest, TorzeitenfensterOhneSpiel) {
-    oeffnen<Form23>();
-    const PictureBox& b = *Forms::of<Form23>().Picture1;
+    oeffnen<TorzeitenFenster>();
+    const PictureBox& b = *Forms::of<TorzeitenFenster>().Picture1;
     const double H = b.hoehe();
     EXPECT_TRUE(enthaelt(b.texte(), "Wann fielen die Tore? "));
     EXPECT_EQ(kaesten(b, RGB(200, 200, 200)).size() + kaesten(b, RGB(210, 210, 210)).size(), 25u);
@@ -313,7 +313,7 @@ TEST_F(StatistikTest, SaisonspiegelOhneLigaUndOhneKader) {
 
 class Testfenster : public Form {
 public:
-    Testfenster() : Form(QStringLiteral("Form78")) {}
+    Testfenster() : Form(QStringLiteral("SpielerUebersichtFenster")) {}
 };
 
 TEST_F(StatistikTest, SpielerpassUndFremdeFensterLassenAnsichtUndSchluessel) {
@@ -321,10 +321,10 @@ TEST_F(StatistikTest, SpielerpassUndFremdeFensterLassenAnsichtUndSchluessel) {
     waehle(Hauptereignis::saisonspiegel_Click);
     const std::size_t befehle = bild().anzeigeliste().size();
     waehle(Hauptereignis::spielerpass_Click);
-    Forms::registerForm(QStringLiteral("Form78"), [] { return new Testfenster; });
+    Forms::registerForm(QStringLiteral("SpielerUebersichtFenster"), [] { return new Testfenster; });
     waehle(Hauptereignis::Spieleruebersicht_Click);
-    EXPECT_TRUE(Forms::isLoaded(QStringLiteral("Form78")));
-    EXPECT_TRUE(Forms::get(QStringLiteral("Form78"))->isVisible());
+    EXPECT_TRUE(Forms::isLoaded(QStringLiteral("SpielerUebersichtFenster")));
+    EXPECT_TRUE(Forms::get(QStringLiteral("SpielerUebersichtFenster"))->isVisible());
     waehle(Hauptereignis::Toruebersicht_Click);  // its own window: the view stays
     EXPECT_EQ(bild().anzeigeliste().size(), befehle);
     EXPECT_EQ(druckSchluessel(), "Saisonspiegel");

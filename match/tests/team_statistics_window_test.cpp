@@ -21,7 +21,7 @@ protected:
         spiellisteSchreiben("Kreisliga", {});
         fenster();
     }
-    static Form14& f() { return Forms::of<Form14>(); }
+    static MannschaftsstatistikFenster& f() { return Forms::of<MannschaftsstatistikFenster>(); }
     void oeffnen14() { fenster().ereignisAusloesen(Hauptereignis::Mannschaftsstatistik_Click); }
     static QString druckSchluessel() { return readRecords(pfad("\\temp\\druck_aktuell")).next().toText(); }
     static std::vector<QRectF> balken() {
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(MannschaftsstatistikFensterTest, OhneSpielKeineDatenUndDanachWiederDieListe) {
     oeffnen14();
-    ASSERT_TRUE(Forms::isLoaded<Form14>());
+    ASSERT_TRUE(Forms::isLoaded<MannschaftsstatistikFenster>());
     EXPECT_EQ(f().List1->listCount(), 9);
     EXPECT_TRUE(f().List1->isHidden());
     EXPECT_TRUE(f().Label1->isHidden());

@@ -57,7 +57,7 @@ TEST_F(AdressSeiteTest, SiebenundzwanzigSpielerAufZweiSeiten) {
     EXPECT_TRUE(zwei.contains(QStringLiteral("Spielerkader - Adressen")));
     EXPECT_FALSE(zwei.contains(QStringLiteral("[ 1 ]")));
     // The window shows the first page again.
-    const Form21& f = Forms::of<Form21>();
+    const AdresslisteDruckSeite& f = Forms::of<AdresslisteDruckSeite>();
     EXPECT_EQ(f.seite(), 1);
     EXPECT_TRUE(f.letzterDruck().gedruckt);
 }
@@ -67,7 +67,7 @@ TEST_F(AdressSeiteTest, EinSpielerEineZeile) {
     drucken();
     EXPECT_TRUE(seitenText(1).contains(QStringLiteral("Spieler1")));
     EXPECT_EQ(pdfSeitenzahl(), 1);  // no second page
-    const PictureBox& b = *Forms::of<Form21>().Picture1;
+    const PictureBox& b = *Forms::of<AdresslisteDruckSeite>().Picture1;
     // The page's units: 9792 and 12160 twips on the page picture.
     const double W = kSeitenBreite / 1.25;
     const double H = kSeitenHoehe / 2.25;
@@ -97,7 +97,7 @@ TEST_F(AdressSeiteTest, KopfUndLangeEintraegeBleibenInIhrenZellen) {
                 Item::date(Date::fromYmd(1995, 5, 5)), Item()});
     schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
     drucken();
-    const PictureBox& b = *Forms::of<Form21>().Picture1;
+    const PictureBox& b = *Forms::of<AdresslisteDruckSeite>().Picture1;
     const double W = kSeitenBreite / 1.25;
     const double H = kSeitenHoehe / 2.25;
     // The heading band lies inside the frame and holds both heading lines.
@@ -159,7 +159,7 @@ TEST_F(AdressSeiteTest, LeererKaderWirdAbgewiesen) {
     hauptfenster().ereignisAusloesen(Hauptereignis::Sp2_Click);
     EXPECT_EQ(meldungen_->texte(),
               std::vector<QString>{QStringLiteral("Es sind keine Spielerdaten im Datenbestand gefunden wurden.")});
-    EXPECT_FALSE(Forms::isLoaded<Form21>());
+    EXPECT_FALSE(Forms::isLoaded<AdresslisteDruckSeite>());
     EXPECT_TRUE(pdfs().isEmpty());
 }
 

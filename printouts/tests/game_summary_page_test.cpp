@@ -69,11 +69,11 @@ protected:
     // The dialog's title boxes, the board's tactic and names, and the working file.
     void eingabe(const std::vector<Spielereignis>& ev, const QString& mark, const QString& erster = "Max") {
         spieleingeben_schreiben(ev);
-        Form12& dialog = Forms::of<Form12>();
+        SpielereignisseDialog& dialog = Forms::of<SpielereignisseDialog>();
         dialog.Combo19->setText(QStringLiteral("2012/2013"));
         dialog.Combo20->setText(QStringLiteral("Nord"));
         dialog.Combo21->setText(mark);
-        Form11& brett = Forms::of<Form11>();
+        AufstellungFenster& brett = Forms::of<AufstellungFenster>();
         brett.List1->clear();
         brett.List1->addItem(QStringLiteral("4-4-2"));
         brett.List1->setListIndex(0);
@@ -202,7 +202,7 @@ TEST_F(SpielzusammenfassungTest, DruckZeigtSpielstandEinwechslungUndSaisonwerte)
 
     // A second press while the page is open prints again, from the boxes as they are then.
     QDir(DruckAuftrag::ausgabeOrdner()).removeRecursively();
-    Forms::of<Form12>().Combo21->setText(QStringLiteral("_(Ausw)"));
+    Forms::of<SpielereignisseDialog>().Combo21->setText(QStringLiteral("_(Ausw)"));
     drucken();
     ASSERT_EQ(pdfs().size(), 1);
     const QString ausw = gedruckt();

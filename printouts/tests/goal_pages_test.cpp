@@ -34,7 +34,7 @@ protected:
     // Writes the keyword and draws its page into the page picture as the given window.
     SeitenErgebnis zeichnen(const QString& schluessel, DruckFensterArt art = DruckFensterArt::Drucker) {
         schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(schluessel));
-        return druckseite_zeichnen({Forms::of<Form75>(), seite_, art}, &grund_);
+        return druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite_, art}, &grund_);
     }
     QString grund_;  // why the last drawing failed
 
@@ -219,7 +219,7 @@ TEST_F(TorseitenTest, KeinKaderNoetigUndLeereMinuteZaehltAlsNull) {
     ASSERT_EQ(zeichnen(druck::wanntore), SeitenErgebnis::Gezeichnet);
     EXPECT_TRUE(textAn(seite_, " 1 ", 0.1 * W + 0.8 * W / 6 * 0.65, 0.225 * H));
 
-    Forms::of<Form74>();  // prints the page
+    Forms::of<AnsichtDruckSeite>();  // prints the page
     EXPECT_TRUE(pdfText().contains("Anzahl der Tore (Gesamt):")) << pdfText().toStdString();
 }
 
@@ -237,7 +237,7 @@ TEST_F(TorseitenTest, FehlendeSpieldateiDruecktNichts) {
     EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Sie haben keine Auswahl getätigt."));
 
     schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(druck::wanntore));
-    Forms::of<Form74>();
+    Forms::of<AnsichtDruckSeite>();
     EXPECT_TRUE(pdfs().isEmpty());
 }
 

@@ -33,7 +33,7 @@ protected:
 
     SeitenErgebnis zeichnen(const QString& schluessel) {
         schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(schluessel));
-        return druckseite_zeichnen({Forms::of<Form75>(), seite_, DruckFensterArt::Drucker});
+        return druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite_, DruckFensterArt::Drucker});
     }
 
     // The texts drawn at y, whatever their x.
@@ -77,7 +77,7 @@ TEST_F(LigastatistikDruckTest, ErgebnisverteilungMitAnteilenUndToren) {
     EXPECT_TRUE(textAn(seite_, " 2,12 : 1,5 ", 0.67 * W, 0.93 * H));
     EXPECT_TRUE(textAn(seite_, "Ligastatistik: Ergebnisverteilung? ", 0.1 * W, 0.02 * H));
 
-    Forms::of<Form74>();
+    Forms::of<AnsichtDruckSeite>();
     EXPECT_TRUE(pdfText().contains("Auswärtssieg")) << pdfText().toStdString();
 }
 
@@ -208,7 +208,7 @@ TEST_F(LigastatistikDruckTest, SerienMitArbeitsdateienUndBloecken) {
     EXPECT_TRUE(textAn(seite_, "Ligastatistik: Serien", 0.1 * W, 0.085 * H));
     for (const ZeichenBefehl* z : texte(seite_, "C")) EXPECT_EQ(z->schriftGroesse, 8);
 
-    Forms::of<Form74>();
+    Forms::of<AnsichtDruckSeite>();
     EXPECT_TRUE(pdfText().contains("Siegesserien: Anzahl (Spieltage)")) << pdfText().toStdString();
 }
 

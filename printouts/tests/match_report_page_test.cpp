@@ -56,7 +56,7 @@ protected:
 
     SeitenErgebnis zeichnen() {
         schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("spiele")));
-        return druckseite_zeichnen({Forms::of<Form75>(), seite_, DruckFensterArt::Drucker}, &grund_);
+        return druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite_, DruckFensterArt::Drucker}, &grund_);
     }
 
     // The texts of the score boxes, in drawing order.
@@ -141,7 +141,7 @@ TEST_F(SpielberichtSeiteTest, FehlendeTaktikDrucktNichtsUndMeldetEinmal) {
     QFile::remove(pfad(QStringLiteral("\\liga\\taktiken\\TK_4-4-2")));
     schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text(QStringLiteral("anders")));
     schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("spiele")));
-    Form74& drucker = Forms::of<Form74>();  // loading prints
+    AnsichtDruckSeite& drucker = Forms::of<AnsichtDruckSeite>();  // loading prints
     EXPECT_EQ(drucker.letztesErgebnis(), SeitenErgebnis::Fehler);
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_EQ(meldungen_->texte(),
@@ -155,9 +155,9 @@ TEST_F(SpielberichtSeiteTest, FehlendeTaktikDrucktNichtsUndMeldetEinmal) {
     EXPECT_TRUE(texte(*drucker.Picture1, "Ligaspiel").empty());
     // The preview keeps what was drawn and stays shown; no "keine Auswahl".
     meldungen_->gezeigt.clear();
-    oeffnen<Form75>();
-    EXPECT_EQ(Forms::of<Form75>().letztesErgebnis(), SeitenErgebnis::Fehler);
-    EXPECT_TRUE(Forms::of<Form75>().isVisible());
+    oeffnen<DruckvorschauFenster>();
+    EXPECT_EQ(Forms::of<DruckvorschauFenster>().letztesErgebnis(), SeitenErgebnis::Fehler);
+    EXPECT_TRUE(Forms::of<DruckvorschauFenster>().isVisible());
     EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{"Datei nicht gefunden. [Taktiken]"}));
 }
 
@@ -183,7 +183,7 @@ TEST_F(SpielberichtSeiteTest, VierzigEreignisseStehenAufDerGedrucktenSeite) {
     const double teilung = (2.0 - 0.73) / 40.125;
     EXPECT_TRUE(textAn(seite_, " 140 .Minute", 0.1 * W, (0.73 + 39 * teilung) * H));
     schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("spiele")));
-    Forms::of<Form74>();
+    Forms::of<AnsichtDruckSeite>();
     const QString text = pdfText();
     for (int i = 1; i <= 40; ++i) EXPECT_TRUE(text.contains(QStringLiteral("%1 .Minute").arg(100 + i))) << i;
 }

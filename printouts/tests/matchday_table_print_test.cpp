@@ -73,7 +73,7 @@ TEST_F(TabelleSpieltagTest, GewaehlterSpieltagUndZeilenzahl) {
 TEST_F(TabelleSpieltagTest, DialogListeUndVorschau) {
     ligaSchreiben(kLiga, teams(18), 34);
     auswahldateienSchreiben(kLiga, "Team 1");
-    Form43& f = Forms::of<Form43>();
+    TabelleSpieltagDruckFenster& f = Forms::of<TabelleSpieltagDruckFenster>();
     ASSERT_EQ(f.Combo1->listCount(), 34);
     EXPECT_EQ(f.Combo1->list(0), "Spieltag Nr. 1");
     EXPECT_EQ(f.Combo1->list(33), "Spieltag Nr. 34");
@@ -83,7 +83,7 @@ TEST_F(TabelleSpieltagTest, DialogListeUndVorschau) {
     Forms::unloadAll();
 
     ligaSchreiben(kLiga, teams(7), 14, {{5, {{"Team 1", "Team 2", "2", "1"}, {"Team 3", "Team 4", "", ""}}}});
-    Form43& g = Forms::of<Form43>();
+    TabelleSpieltagDruckFenster& g = Forms::of<TabelleSpieltagDruckFenster>();
     ASSERT_EQ(g.Combo1->listCount(), 14);
     g.Combo1->setListIndex(4);
     const PictureBox& p = *g.Picture1;
@@ -101,12 +101,12 @@ TEST_F(TabelleSpieltagTest, DialogListeUndVorschau) {
 TEST_F(TabelleSpieltagTest, JedesJaDruckt) {
     ligaSchreiben(kLiga, teams(4), 6);
     auswahldateienSchreiben(kLiga, "Team 1");
-    Form43& f = oeffnen<Form43>();
+    TabelleSpieltagDruckFenster& f = oeffnen<TabelleSpieltagDruckFenster>();
     meldungen_->antworte(Antwort::Nein);
     f.Command1->click();
     EXPECT_EQ(meldungen_->gezeigt.back().text, "Wollen Sie wirklich die Tabelle drucken?");
     EXPECT_EQ(meldungen_->gezeigt.back().titel, "Info");
-    EXPECT_FALSE(Forms::isLoaded<Form42>());
+    EXPECT_FALSE(Forms::isLoaded<TabelleSpieltagDruckSeite>());
     EXPECT_TRUE(pdfs().isEmpty());
 
     for (int i = 0; i < 2; ++i) {
@@ -114,7 +114,7 @@ TEST_F(TabelleSpieltagTest, JedesJaDruckt) {
         meldungen_->antworte(Antwort::Ok);
         f.Command1->click();
     }
-    EXPECT_TRUE(Forms::isLoaded<Form42>());
+    EXPECT_TRUE(Forms::isLoaded<TabelleSpieltagDruckSeite>());
     EXPECT_EQ(pdfs().size(), 2);
 }
 
@@ -283,9 +283,9 @@ TEST_F(TabelleSpieltagTest, LigaOhneMannschaften) {
     EXPECT_TRUE(QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files).isEmpty());
 
     auswahldateienSchreiben(QStringLiteral("default"), "SV Nord");
-    oeffnen<Form43>();
+    oeffnen<TabelleSpieltagDruckFenster>();
     meldungen_->antworte(Antwort::Ja);
-    Forms::of<Form43>().Command1->click();
+    Forms::of<TabelleSpieltagDruckFenster>().Command1->click();
     EXPECT_TRUE(pdfText().contains("[Keine Daten vorhanden]")) << pdfText().toStdString();
 }
 
@@ -294,9 +294,9 @@ TEST_F(TabelleSpieltagTest, FehlenderSpieltagDruecktNichts) {
     ligaSchreiben(kLiga, teams(4), 6);
     QFile::remove(pfad(spieltagDatei(kLiga, 4)));
     auswahldateienSchreiben(kLiga, "Team 1");
-    oeffnen<Form43>();
+    oeffnen<TabelleSpieltagDruckFenster>();
     meldungen_->antworte(Antwort::Ja);
-    Forms::of<Form43>().Command1->click();
+    Forms::of<TabelleSpieltagDruckFenster>().Command1->click();
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_TRUE(meldungen_->gezeigt.back().text.contains("Es wurde nichts gedruckt."));
     EXPECT_TRUE(QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files).isEmpty());

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(MatchplanDruckTest, JedesJaDrucktEineSeite) {
-    Form48& f = oeffnen<Form48>();
+    MatchplanFenster& f = oeffnen<MatchplanFenster>();
     f.Text3->setText(QStringLiteral("Viererkette halten"));
     f.Text5->setText(QStringLiteral("Treffpunkt 13 Uhr"));
     meldungen_->antworte(Antwort::Ja);
@@ -56,7 +56,7 @@ TEST_F(MatchplanDruckTest, JedesJaDrucktEineSeite) {
         EXPECT_EQ(text.count(QString::fromUtf8(t)), 1) << t;
 
     // Activated again: drawn anew, nothing printed.
-    Form92& seite = Forms::of<Form92>();
+    MatchplanDruckSeite& seite = Forms::of<MatchplanDruckSeite>();
     const int vorher = seite.zeichnungen();
     seite.seiteNeuZeichnen();
     EXPECT_EQ(seite.zeichnungen(), vorher + 1);

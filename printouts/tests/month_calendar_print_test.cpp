@@ -230,7 +230,7 @@ TEST_F(MonatsdruckTest, MenueDrucktJedesMalUndSchreibtDieAnsicht) {
     schreiben(dateien::menu, RecordWriter().text(QStringLiteral("Tabelle")));
     meldungen_->standard = Antwort::Ja;
     aktuellerMonatDrucken_Click();
-    ASSERT_TRUE(Forms::isLoaded<Form54>());
+    ASSERT_TRUE(Forms::isLoaded<MonatskalenderDruckSeite>());
     EXPECT_EQ(pdfs().size(), 1);
     EXPECT_TRUE(pdfText().contains(QStringLiteral("Dezember")));
     EXPECT_EQ(test::lesen(dateien::menu), QByteArray("\"Kalender\"\r\n"));
@@ -247,7 +247,7 @@ TEST_F(MonatsdruckTest, DefekteDateiWirdGenannt) {
         meldungen_->gezeigt.clear();
         return n;
     };
-    Form54& f = oeffnen<Form54>();
+    MonatskalenderDruckSeite& f = oeffnen<MonatskalenderDruckSeite>();
     EXPECT_EQ(pdfs().size(), 1);
     EXPECT_EQ(genannt(), 1);
     EXPECT_TRUE(hatText(*f.Picture1, QStringLiteral("Dezember  2024 ")));

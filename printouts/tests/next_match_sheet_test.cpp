@@ -57,12 +57,12 @@ protected:
 };
 
 TEST_F(NaechstesSpielTest, SpielzeileBankUndNichtVerfuegbar) {
-    Form48& plan = Forms::of<Form48>();
+    MatchplanFenster& plan = Forms::of<MatchplanFenster>();
     plan.Combo3->setText(QStringLiteral("Ausw"));
     plan.Combo2->setText(QStringLiteral("Nord"));
     plan.Text1->setText(QStringLiteral("So 10.03."));
     verfuegbarkeit_schreiben(benUndSieben());
-    oeffnen<Form52>();
+    oeffnen<KommendesSpielDruckSeite>();
     const QString t = pdfText();
     EXPECT_TRUE(t.contains(QStringLiteral("Nord - TSV"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("So 10.03.")));
@@ -75,15 +75,15 @@ TEST_F(NaechstesSpielTest, SpielzeileBankUndNichtVerfuegbar) {
     // The header's first band in the page's units, 9792 and 12160 twips on the page picture
     // (its outer size / 1.25 and / 2.25): 0.09 to 1.11 across, 0.11 to 0.12 down.
     bool band = false;
-    for (const ZeichenBefehl& z : Forms::of<Form52>().Picture1->anzeigeliste())
+    for (const ZeichenBefehl& z : Forms::of<KommendesSpielDruckSeite>().Picture1->anzeigeliste())
         band = band || (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt &&
                         QRectF(z.p1, z.p2) == QRectF(QPointF(881.28, 1337.6), QPointF(10869.12, 1459.2)));
     EXPECT_TRUE(band);
 
     // Any other side text than "Heim" or "Ausw" gives no match line.
     plan.Combo3->setText(QStringLiteral("heim"));
-    Forms::of<Form52>().seiteNeuZeichnen();
-    const auto texte = Forms::of<Form52>().Picture1->texte();
+    Forms::of<KommendesSpielDruckSeite>().seiteNeuZeichnen();
+    const auto texte = Forms::of<KommendesSpielDruckSeite>().Picture1->texte();
     EXPECT_EQ(std::count(texte.begin(), texte.end(), QStringLiteral("Nord - TSV")), 0);
     EXPECT_EQ(std::count(texte.begin(), texte.end(), QStringLiteral("TSV - Nord")), 0);
     EXPECT_EQ(std::count(texte.begin(), texte.end(), QStringLiteral("Spiel:")), 1);
@@ -91,8 +91,8 @@ TEST_F(NaechstesSpielTest, SpielzeileBankUndNichtVerfuegbar) {
 
 TEST_F(NaechstesSpielTest, PlanfensterNieGeoeffnetFlagsVorDemLaden) {
     verfuegbarkeit_schreiben(benUndSieben());
-    ASSERT_FALSE(Forms::isLoaded<Form48>());
-    oeffnen<Form52>();
+    ASSERT_FALSE(Forms::isLoaded<MatchplanFenster>());
+    oeffnen<KommendesSpielDruckSeite>();
     const QString t = pdfText();
     // The plan window's load: "Heim", the first team, today's date.
     EXPECT_TRUE(t.contains(QStringLiteral("TSV - Nord"))) << t.toStdString();

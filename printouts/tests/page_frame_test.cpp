@@ -152,9 +152,9 @@ TEST_F(SeitenrahmenTest, MenueOeffnetDieDialoge) {
     schreiben(QStringLiteral("\\liga\\ligen"), namensliste({QStringLiteral("Kreisliga")}));
     auswahldateienSchreiben(QStringLiteral("Kreisliga"), "A");
     hauptfenster().menue(Hauptereignis::TabelleSpieltag_Click)->trigger();
-    EXPECT_TRUE(Forms::isLoaded<Form43>() && Forms::of<Form43>().isVisible());
+    EXPECT_TRUE(Forms::isLoaded<TabelleSpieltagDruckFenster>() && Forms::of<TabelleSpieltagDruckFenster>().isVisible());
     hauptfenster().menue(Hauptereignis::spielplandrucken_Click)->trigger();
-    EXPECT_TRUE(Forms::isLoaded<Form30>() && Forms::of<Form30>().isVisible());
+    EXPECT_TRUE(Forms::isLoaded<SaisonergebnisseLigenDialog>() && Forms::of<SaisonergebnisseLigenDialog>().isVisible());
 }
 
 // The units come from the picture's outer size, whatever border it has: on the page
@@ -199,18 +199,18 @@ TEST_F(SeitenrahmenTest, SeitenfensterZeichnenInDenEinheitenDerAeusserenGroesse)
         std::function<const PictureBox&(PictureBox&)> zeichnen;
         QRectF kasten;  // its corners in the page's units
     } faelle[] = {
-        {"Form21 Adressen", fenster("Form21"), {QPointF(0.1, 0.1), QPointF(1.1, 0.14)}},
-        {"Form15 Spielerkader", fenster("Form15"), {QPointF(0.1, 0.1), QPointF(1.1, 0.15)}},
-        {"Form66 Pokal", fenster("Form66"), {QPointF(0.1, 0.1), QPointF(1.1, 0.15)}},
-        {"Form34 Trainingsbeteiligung", fenster("Form34"), {QPointF(0, 0.075), QPointF(1.1, 0.1)}},
-        {"Form49 Trainingsweltmeister", fenster("Form49"), {QPointF(0.09, 0.1), QPointF(1.11, 0.15)}},
-        {"Form46 Spielplan",
+        {"AdresslisteDruckSeite Adressen", fenster("AdresslisteDruckSeite"), {QPointF(0.1, 0.1), QPointF(1.1, 0.14)}},
+        {"KaderDruckSeite Spielerkader", fenster("KaderDruckSeite"), {QPointF(0.1, 0.1), QPointF(1.1, 0.15)}},
+        {"KaderPokalFreundschaftDruckSeite Pokal", fenster("KaderPokalFreundschaftDruckSeite"), {QPointF(0.1, 0.1), QPointF(1.1, 0.15)}},
+        {"TrainingsbeteiligungDruckSeite Trainingsbeteiligung", fenster("TrainingsbeteiligungDruckSeite"), {QPointF(0, 0.075), QPointF(1.1, 0.1)}},
+        {"TrainingsweltmeisterDruckSeite Trainingsweltmeister", fenster("TrainingsweltmeisterDruckSeite"), {QPointF(0.09, 0.1), QPointF(1.11, 0.15)}},
+        {"SpielplanDruckSeite Spielplan",
          [](PictureBox& b) -> const PictureBox& {
              spielplan_seite_zeichnen(b, QStringLiteral("Spielplan"));
              return b;
          },
          {QPointF(0.09, 0.09), QPointF(1.11, 1.28)}},
-        {"Form32 Telefonkette",
+        {"TelefonketteDruckSeite Telefonkette",
          [](PictureBox& b) -> const PictureBox& {
              telefonkette_zeichnen(b, QStringLiteral("Telefonkette"));
              return b;

@@ -31,8 +31,8 @@ protected:
         if (HasFatalFailure()) return;
         druckseiten_registrieren();
         // The weekly plan editor as far as the print page sees it: its Combo3.
-        Forms::registerForm(QStringLiteral("Form86"), [] {
-            auto* f = new Form(QStringLiteral("Form86"));
+        Forms::registerForm(QStringLiteral("WochenplanEditorFenster"), [] {
+            auto* f = new Form(QStringLiteral("WochenplanEditorFenster"));
             new ComboBox(f, QStringLiteral("Combo3"));
             return f;
         });
@@ -41,7 +41,7 @@ protected:
     }
 
     static void planName(const QString& name) {
-        Forms::get(QStringLiteral("Form86"))->findChild<ComboBox*>(QStringLiteral("Combo3"))->setText(name);
+        Forms::get(QStringLiteral("WochenplanEditorFenster"))->findChild<ComboBox*>(QStringLiteral("Combo3"))->setText(name);
     }
     static void uebungAnlegen(const QString& name, const std::array<QString, 5>& kategorien,
                               const QString& beschreibung = QStringLiteral("Laufen"),
@@ -114,7 +114,7 @@ TEST_F(PlanDruckTest, WochenplanBlaetterUndUebersicht) {
                                                     {Wochenplan::zelle(5, 2), {T("Sprint"), T("Sprint_Montag")}},
                                                 });
     planName(QStringLiteral("Herbst"));
-    drucken("Form93");
+    drucken("WochenplanDruckSeite");
     ASSERT_EQ(pdfSeitenzahl(), 5);
     EXPECT_TRUE(pdfText(1).contains(QStringLiteral("Trainingsplan Herbst")));
     EXPECT_TRUE(pdfText(1).contains(QStringLiteral("Kategorisierungen der Übungen")));
@@ -123,7 +123,7 @@ TEST_F(PlanDruckTest, WochenplanBlaetterUndUebersicht) {
     EXPECT_TRUE(pdfText(5).contains(QStringLiteral("Bemerkungen/Notizen")));
     EXPECT_TRUE(meldungen_->texte().back().startsWith(QStringLiteral("Der Ausdruck wurde als PDF gespeichert")));
 
-    auto& f = Forms::of<Form93>();
+    auto& f = Forms::of<WochenplanDruckSeite>();
     EXPECT_EQ(f.einheiten_anzahl(), 3);
     // The unit without a name: column drawn, no panel, nothing counted, an empty row.
     EXPECT_TRUE(hatText(*f.Picture4(1), QStringLiteral("2/3")));
@@ -156,7 +156,7 @@ TEST_F(PlanDruckTest, WochenplanBlaetterUndUebersicht) {
     EXPECT_EQ(textBefehl(b, QStringLiteral("Trainingseinheit  1"))->farbe, kWeiss);
 
     // A second "Ja" while the window is open prints a second job.
-    drucken("Form93");
+    drucken("WochenplanDruckSeite");
     EXPECT_EQ(pdfs().size(), 2);
 }
 
@@ -168,7 +168,7 @@ TEST_F(PlanDruckTest, AnzahlDerBlaetter) {
     for (const Fall fall : {Fall{0, 2}, Fall{15, 14}}) {
         for (const QString& pdf : pdfs()) QFile::remove(QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdf));
         uebergabeAnlegen(fall.uebergabe, {});
-        drucken("Form95");
+        drucken("TrainingsplanDruckSeite");
         EXPECT_EQ(pdfSeitenzahl(), fall.seiten) << fall.uebergabe;
         Forms::unloadAll();
     }
@@ -177,15 +177,15 @@ TEST_F(PlanDruckTest, AnzahlDerBlaetter) {
     for (int k = 1; k <= kPlanZellen; ++k) alle[k] = {T("Sprint"), T("")};
     wochenplanAnlegen(QStringLiteral("Voll"), alle);
     planName(QStringLiteral("Voll"));
-    drucken("Form93");
+    drucken("WochenplanDruckSeite");
     EXPECT_EQ(pdfSeitenzahl(), 14);
-    EXPECT_EQ(Forms::of<Form93>().belegte_einheiten(), 56);
+    EXPECT_EQ(Forms::of<WochenplanDruckSeite>().belegte_einheiten(), 56);
 }
 
 TEST_F(PlanDruckTest, OhnePlanKeinDruck) {
     planName(QStringLiteral("Fehlt"));
-    drucken("Form93");
-    drucken("Form95");
+    drucken("WochenplanDruckSeite");
+    drucken("TrainingsplanDruckSeite");
     EXPECT_TRUE(pdfs().isEmpty());
     ASSERT_EQ(meldungen_->texte().size(), 2u);
     EXPECT_TRUE(meldungen_->texte()[0].contains(QStringLiteral("Fehlt")));
@@ -220,8 +220,8 @@ TEST_F(PlanDruckTest, EinheitenspalteZwoelfEinheiten) {
     }
     // The plan system: rows "Trainingseinheit 3", light grey counter box.
     uebergabeAnlegen(12, {});
-    drucken("Form95");
-    auto& f = Forms::of<Form95>();
+    drucken("TrainingsplanDruckSeite");
+    auto& f = Forms::of<TrainingsplanDruckSeite>();
     EXPECT_TRUE(hatText(*f.Picture4(2), QStringLiteral("Trainingseinheit 3")));
     EXPECT_TRUE(hatText(*f.Picture4(2), QStringLiteral("3/12")));
     EXPECT_EQ(gefuellt(*f.Picture4(2), 0.01 * W, 0.51 * H, 0.06 * W, 0.52 * H)->fuellFarbe, RGB(210, 210, 210));
@@ -239,8 +239,8 @@ TEST_F(PlanDruckTest, PlansystemUebungenUndRenderer) {
     namen[11] = uebung;  // unit 3, exercise 2
     namen[12] = uebung.toLower();  // other case: not found
     uebergabeAnlegen(3, namen);
-    drucken("Form95");
-    auto& f = Forms::of<Form95>();
+    drucken("TrainingsplanDruckSeite");
+    auto& f = Forms::of<TrainingsplanDruckSeite>();
     EXPECT_EQ(texte(*f.Picture3(11)), (std::vector<QString>{druckForm(1), druckForm(2)}));
     EXPECT_TRUE(f.Picture3(12)->anzeigeliste().empty());
     EXPECT_TRUE(hatText(*f.Picture5(11), QStringLiteral("Passen")));
@@ -257,7 +257,7 @@ TEST_F(PlanDruckTest, PlansystemUebungenUndRenderer) {
 
     // Every activation starts from blank pictures: a plan without the exercise leaves none.
     uebergabeAnlegen(3, {});
-    drucken("Form95");
+    drucken("TrainingsplanDruckSeite");
     EXPECT_TRUE(f.Picture3(11)->anzeigeliste().empty());
     EXPECT_FALSE(hatText(*f.Picture5(11), QStringLiteral("Passen")));
 }

@@ -42,7 +42,7 @@ protected:
 
     SeitenErgebnis zeichnen(const QString& schluessel, DruckFensterArt art = DruckFensterArt::Drucker) {
         schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(schluessel));
-        return druckseite_zeichnen({Forms::of<Form75>(), seite_, art}, &grund_);
+        return druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite_, art}, &grund_);
     }
 
     // Games keyed "G<n>2024_(Heim)" / "(Ausw)" with their events, listed in order.
@@ -172,7 +172,7 @@ TEST_F(SpielerseitenTest, TorjaegerUeberEineSeiteHinausGehtAufDerZweitenWeiter) 
     int seiten = 0;
     for (int s = 1; s <= 2; ++s) {
         SCOPED_TRACE(s);
-        ASSERT_EQ(druckseite_zeichnen({Forms::of<Form75>(), seite_, DruckFensterArt::Drucker, s, &seiten}, &grund_),
+        ASSERT_EQ(druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite_, DruckFensterArt::Drucker, s, &seiten}, &grund_),
                   SeitenErgebnis::Gezeichnet);
         EXPECT_EQ(seiten, 2);
         EXPECT_EQ(texte(seite_, QStringLiteral("ALLE")).size(), 1u);
@@ -194,7 +194,7 @@ TEST_F(SpielerseitenTest, TorjaegerUeberEineSeiteHinausGehtAufDerZweitenWeiter) 
     for (const auto& [name, n] : gefunden) EXPECT_EQ(n, 1) << name.toStdString();
 
     // Printing gives both pages in one job; the window shows the first one again.
-    const Form74& drucker = Forms::of<Form74>();
+    const AnsichtDruckSeite& drucker = Forms::of<AnsichtDruckSeite>();
     EXPECT_TRUE(drucker.letzterDruck().gedruckt);
     ASSERT_EQ(pdfSeitenzahl(), 2);
     EXPECT_TRUE(PdfDruckTest::pdfText(2).contains(QStringLiteral("Spieler 60")));
@@ -327,7 +327,7 @@ TEST_F(SpielerseitenTest, SpiegelLageLegendeUndVorschau) {
     EXPECT_LT(0.255 * W + 0.8 * W, kSeitenBreite);
 
     // The preview window shows that page whole: its last column and row inside Picture1.
-    Form75& vorschau = Forms::of<Form75>();
+    DruckvorschauFenster& vorschau = Forms::of<DruckvorschauFenster>();
     ASSERT_EQ(vorschau.seiteAnzeigen(), SeitenErgebnis::Gezeichnet);
     const QRectF gezeichnet = vorschau.Seite->zeichnung().inhalt();
     const double m = vorschau.vorschauMassstab();
@@ -504,7 +504,7 @@ TEST_F(NotenseiteTest, FehlenderOderBeschaedigterIndexLaesstDieSeiteScheitern) {
         Forms::unloadAll();
         meldungen_->gezeigt.clear();
         schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(druck::Notenaktuell));
-        Form75& vorschau = Forms::of<Form75>();
+        DruckvorschauFenster& vorschau = Forms::of<DruckvorschauFenster>();
         vorschau.Show();
         EXPECT_FALSE(vorschau.isVisible());
         const std::vector<QString> texte = meldungen_->texte();
@@ -522,7 +522,7 @@ TEST_F(NotenseiteTest, FehlenderOderBeschaedigterIndexLaesstDieSeiteScheitern) {
         EXPECT_EQ(lesen("\\temp\\druck_aktuell"), RecordWriter().text("keine Auswahl").bytes());
 
         schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(druck::Notenaktuell));
-        Forms::of<Form74>();
+        Forms::of<AnsichtDruckSeite>();
         EXPECT_TRUE(pdfs().isEmpty());
     }
 }
@@ -558,7 +558,7 @@ TEST_F(NotenseiteTest, BeideFensterZeichnenDieselbeSeiteUndDasPdfHaeltDieNamen) 
         schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(s.schluessel));
         const QByteArray menu = dateiBytes("\\liga\\menu");
         const QByteArray schluessel = dateiBytes("\\temp\\druck_aktuell");
-        Forms::of<Form74>();
+        Forms::of<AnsichtDruckSeite>();
         const QString text = pdfText();
         EXPECT_TRUE(text.contains(s.titel)) << text.toStdString();
         qsizetype ab = 0;
@@ -581,27 +581,27 @@ namespace {
 using namespace test;
 
 // The grades window prints at every confirmed print and draws the keyword page's figures.
-TEST_F(NotenseiteTest, Form68DrucktJedesMalUndRechnetWieDieSeite) {
+TEST_F(NotenseiteTest, SpielernotenDruckSeiteDrucktJedesMalUndRechnetWieDieSeite) {
     kaderSchreiben("erste", {"A", "B", "C", "D"});
     noten(1, {{"A", 2}, {"B", 3}, {"C", 3}, {"D", 2}});
     noten(2, {{"A", 3}, {"B", 4}, {"C", 4}, {"D", 3}});
     noten(3, {{"A", 4}, {"B", 3}, {"C", 3}, {"D", 3}});
     // D: grades 1, 2, 2 -> 1,67 over 3, ahead of A (2) and B, C (2,33).
-    druckfenster_zeigen(QStringLiteral("Form68"));
-    druckfenster_zeigen(QStringLiteral("Form68"));
+    druckfenster_zeigen(QStringLiteral("SpielernotenDruckSeite"));
+    druckfenster_zeigen(QStringLiteral("SpielernotenDruckSeite"));
     EXPECT_EQ(pdfs().size(), 2u);
-    const PictureBox& p = *Forms::of<Form68>().Picture1;
+    const PictureBox& p = *Forms::of<SpielernotenDruckSeite>().Picture1;
     EXPECT_EQ(textBei(p, 0.18 * W, 0.2 * H), "D");
     EXPECT_EQ(textBei(p, 0.86 * W, 0.2 * H), " 1,67  ( 3 )");
-    EXPECT_EQ(Forms::of<Form68>().windowTitle(), "Spielernoten Drucken");
+    EXPECT_EQ(Forms::of<SpielernotenDruckSeite>().windowTitle(), "Spielernoten Drucken");
 }
 
-TEST_F(NotenseiteTest, Form68GleicheSchnitteInDerReihenfolgeDerTauschschleife) {
+TEST_F(NotenseiteTest, SpielernotenDruckSeiteGleicheSchnitteInDerReihenfolgeDerTauschschleife) {
     kaderSchreiben("erste", {"A", "B", "C"});
     noten(1, {{"A", 3}, {"B", 3}, {"C", 3}});
     noten(2, {{"A", 4}, {"B", 4}, {"C", 4}});  // 2.5 each
-    Forms::of<Form68>().Show();
-    const PictureBox& p = *Forms::of<Form68>().Picture1;
+    Forms::of<SpielernotenDruckSeite>().Show();
+    const PictureBox& p = *Forms::of<SpielernotenDruckSeite>().Picture1;
     const double z = 0.8 * H / 25;
     EXPECT_EQ(textBei(p, 0.18 * W, 0.2 * H), "B");
     EXPECT_EQ(textBei(p, 0.18 * W, 0.2 * H + z), "C");

@@ -48,14 +48,14 @@ protected:
         meldungen_->gezeigt.clear();
     }
 
-    static Form44& dialog() { return oeffnen<Form44>(); }
-    static Form58& editor() { return Forms::of<Form58>(); }
+    static SpielplanDruckFenster& dialog() { return oeffnen<SpielplanDruckFenster>(); }
+    static SpielplanDatenFenster& editor() { return Forms::of<SpielplanDatenFenster>(); }
 };
 
 TEST_F(SpielplanDruckTest, DialogOpensWithTheWholeSeasonChosen) {
     hauptfenster().ereignisAusloesen(Hauptereignis::SpielplanD_Click);
-    ASSERT_TRUE(Forms::isLoaded<Form44>());
-    Form44& d = Forms::of<Form44>();
+    ASSERT_TRUE(Forms::isLoaded<SpielplanDruckFenster>());
+    SpielplanDruckFenster& d = Forms::of<SpielplanDruckFenster>();
     EXPECT_EQ(d.List1->listCount(), 6);
     EXPECT_EQ(d.List1->list(5), QStringLiteral("Spieltag Nr. 6"));
     EXPECT_EQ(d.List1->text(), QStringLiteral("Spieltag Nr. 1"));
@@ -77,7 +77,7 @@ TEST_F(SpielplanDruckTest, DialogOpensWithTheWholeSeasonChosen) {
 }
 
 TEST_F(SpielplanDruckTest, DruckenWritesTheWorkFileAndOpensTheEditor) {
-    Form44& d = dialog();
+    SpielplanDruckFenster& d = dialog();
     d.Combo1->setText(QStringLiteral("8"));
     d.Combo2->setText(QStringLiteral("30"));
     d.List3->setListIndex(0);  // 30 minutes at home
@@ -96,7 +96,7 @@ TEST_F(SpielplanDruckTest, DruckenWritesTheWorkFileAndOpensTheEditor) {
 }
 
 TEST_F(SpielplanDruckTest, WorkFileBytesOfTwoDays) {
-    Form44& d = dialog();
+    SpielplanDruckFenster& d = dialog();
     d.List2->setListIndex(1);  // days 1 to 2
     d.Command2->click();
     const QString tag1 = spieltagDatum(1).isoString(), tag2 = spieltagDatum(2).isoString();
@@ -108,13 +108,13 @@ TEST_F(SpielplanDruckTest, WorkFileBytesOfTwoDays) {
 }
 
 TEST_F(SpielplanDruckTest, NothingFoundOrNoValidKickOff) {
-    Form44& d = dialog();
+    SpielplanDruckFenster& d = dialog();
     d.List1->setListIndex(4);
     d.List2->setListIndex(2);  // start after end
     d.Command2->click();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Keine Daten vorhanden.")});
     EXPECT_EQ(lesen(QStringLiteral("/temp/Spielplan_temp")), QByteArray(",\r\n\r\n"));
-    EXPECT_FALSE(Forms::isLoaded<Form58>() && editor().isVisible());
+    EXPECT_FALSE(Forms::isLoaded<SpielplanDatenFenster>() && editor().isVisible());
     EXPECT_EQ(editor().Text4->text(), QStringLiteral("5"));  // the boxes are filled all the same
 
     meldungen_->gezeigt.clear();
@@ -143,7 +143,7 @@ TEST_F(SpielplanDruckTest, NothingFoundOrNoValidKickOff) {
 
 TEST_F(SpielplanDruckTest, EditorStepsByMatchDayAndSavesTimes) {
     dialog().Command2->click();
-    Form58& e = editor();
+    SpielplanDatenFenster& e = editor();
     e.Text4->setText(QStringLiteral("1"));
     e.Command2->click();  // "<" at the first entry stays
     EXPECT_EQ(e.Text4->text(), QStringLiteral("1"));
@@ -200,7 +200,7 @@ TEST_F(SpielplanDruckTest, PrintedPageShowsTheTableAndTheMarkedCalendar) {
 
     // The fixture days are blue: five own fixtures in August and September 2024.
     int blau = 0;
-    for (const ZeichenBefehl& z : Forms::of<Form46>().Picture1->anzeigeliste())
+    for (const ZeichenBefehl& z : Forms::of<SpielplanDruckSeite>().Picture1->anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == QColor(0, 0, 255)) ++blau;
     EXPECT_EQ(blau, 5 + 5);  // five match-day cells of the table, five calendar days
 
@@ -212,16 +212,16 @@ TEST_F(SpielplanDruckTest, PrintedPageShowsTheTableAndTheMarkedCalendar) {
 
 TEST_F(SpielplanDruckTest, NoEntriesNothingPrinted) {
     spielplan_temp_schreiben({});
-    druckfenster_zeigen(QStringLiteral("Form46"));
+    druckfenster_zeigen(QStringLiteral("SpielplanDruckSeite"));
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Es gibt keine Spiele mit Treffpunkt zum Drucken.")});
     EXPECT_TRUE(pdfs().isEmpty());
-    EXPECT_FALSE(Forms::isLoaded<Form46>());
+    EXPECT_FALSE(Forms::isLoaded<SpielplanDruckSeite>());
 }
 
 // A real club's names: the page is white paper, the long title keeps inside the page's frame,
 // and the long pairing ends before the kick-off time beside it.
 TEST_F(SpielplanDruckTest, LangeNamenBleibenInIhrenSpaltenAufWeissemPapier) {
-    EXPECT_EQ(Forms::of<Form46>().Picture1->backColor(), QColor(255, 255, 255));
+    EXPECT_EQ(Forms::of<SpielplanDruckSeite>().Picture1->backColor(), QColor(255, 255, 255));
 
     SpielplanEintrag e = eintrag_fuer_test();
     e.heim = Item::text(QStringLiteral("SV Germania Bietigheim-Bissingen II"));

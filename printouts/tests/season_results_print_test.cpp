@@ -136,7 +136,7 @@ TEST_F(SaisonergebnisseTest, LigaOhneMannschaftenHatKeineZeile) {
 TEST_F(SaisonergebnisseTest, DialogFragtUndDrucktDieGewaehlteLiga) {
     ligaSchreiben(kLiga, {"Heim", "Nord", "Süd", "West"}, 6, {{1, {{"Heim", "Nord", "2", "1"}}}});
     EXPECT_EQ(gewaehlte_liga(), kLiga);  // loads the dialog hidden: the first league
-    Form30& f = oeffnen<Form30>();
+    SaisonergebnisseLigenDialog& f = oeffnen<SaisonergebnisseLigenDialog>();
     ASSERT_EQ(f.List1->listCount(), 2);
 
     meldungen_->antworte(Antwort::Nein);

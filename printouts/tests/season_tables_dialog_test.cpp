@@ -64,7 +64,7 @@ protected:
         return n;
     }
 
-    void waehlen(Form28& f, const QString& liga) {
+    void waehlen(SaisontabellenLigenDialog& f, const QString& liga) {
         for (int i = 0; i < f.List1->listCount(); ++i)
             if (f.List1->list(i) == liga) f.List1->setListIndex(i);
         ASSERT_EQ(f.List1->text(), liga);
@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(SaisontabellenDialogTest, ListeInDateiordnungUndSchliessen) {
-    Form28& f = oeffnen<Form28>();
+    SaisontabellenLigenDialog& f = oeffnen<SaisontabellenLigenDialog>();
     EXPECT_EQ(f.windowTitle(), "Tabellen drucken");
     EXPECT_EQ(f.Label1->text(), "vorhandene Ligen:");
     EXPECT_EQ(f.Command1->text(), "Tabellen drucken");
@@ -93,17 +93,17 @@ TEST_F(SaisontabellenDialogTest, ListeInDateiordnungUndSchliessen) {
     waehlen(f, kZweite);
     f.Command2->click();
     EXPECT_FALSE(f.isVisible());
-    oeffnen<Form28>();
+    oeffnen<SaisontabellenLigenDialog>();
     EXPECT_EQ(f.List1->listCount(), 3);
     EXPECT_EQ(f.List1->text(), kZweite);
     f.close();
-    EXPECT_FALSE(Forms::isLoaded<Form28>());
-    EXPECT_EQ(oeffnen<Form28>().List1->listCount(), 4);
-    EXPECT_EQ(Forms::of<Form28>().List1->text(), kLiga);
+    EXPECT_FALSE(Forms::isLoaded<SaisontabellenLigenDialog>());
+    EXPECT_EQ(oeffnen<SaisontabellenLigenDialog>().List1->listCount(), 4);
+    EXPECT_EQ(Forms::of<SaisontabellenLigenDialog>().List1->text(), kLiga);
 }
 
 TEST_F(SaisontabellenDialogTest, FuenfTabellenImMittelbildUndNein) {
-    Form28& f = oeffnen<Form28>();
+    SaisontabellenLigenDialog& f = oeffnen<SaisontabellenLigenDialog>();
     meldungen_->antworte(Antwort::Nein);
     f.Command1->click();
 
@@ -134,14 +134,14 @@ TEST_F(SaisontabellenDialogTest, FuenfTabellenImMittelbildUndNein) {
     EXPECT_EQ(meldungen_->gezeigt.back().knoepfe, Knoepfe::JaNein);
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(pdfs().isEmpty());
-    EXPECT_FALSE(Forms::isLoaded<Form29>());
+    EXPECT_FALSE(Forms::isLoaded<SaisontabellenDruckSeite>());
     // The season tables in the centre picture have no print page: the series page of the
     // view before is not printed by Datei > "Drucken".
     EXPECT_EQ(dateiBytes("\\temp\\druck_aktuell"), QByteArray("\"keine Druckseite\"\r\n"));
 }
 
 TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
-    Form28& f = oeffnen<Form28>();
+    SaisontabellenLigenDialog& f = oeffnen<SaisontabellenLigenDialog>();
     meldungen_->antworte(Antwort::Ja);
     meldungen_->antworte(Antwort::Ok);
     f.Command1->click();
@@ -155,7 +155,7 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
 
     // The page: width / 1.25 and height / 2.25, names plain, 8 points.
-    Form29& seite = Forms::of<Form29>();
+    SaisontabellenDruckSeite& seite = Forms::of<SaisontabellenDruckSeite>();
     EXPECT_EQ(seite.windowTitle(), QStringLiteral("Saisontabellen drucken"));
     const PictureBox& s = *seite.Picture1;
     const double X = s.breite() / 1.25, Y = s.hoehe() / 2.25;
@@ -167,7 +167,7 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
     EXPECT_EQ(dateiBytes("\\temp\\druck_aktuell"), QByteArray("\"keine Druckseite\"\r\n"));
 
     // A second "Ja" with the other league chosen prints again, that league.
-    oeffnen<Form28>();
+    oeffnen<SaisontabellenLigenDialog>();
     waehlen(f, kZweite);
     meldungen_->antworte(Antwort::Ja);
     meldungen_->antworte(Antwort::Ok);
@@ -183,7 +183,7 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
 }
 
 TEST_F(SaisontabellenDialogTest, LigaOhneMannschaften) {
-    Form28& f = oeffnen<Form28>();
+    SaisontabellenLigenDialog& f = oeffnen<SaisontabellenLigenDialog>();
     waehlen(f, QStringLiteral("Leer"));
     f.Command1->click();
     EXPECT_EQ(texte(mitte(), "[KEINE DATEN VORHANDEN]").size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(SaisontabellenDialogTest, LigaOhneMannschaften) {
     EXPECT_TRUE(pdfs().isEmpty());
 
     // The print page, redrawn for a league without teams: the no-data panel alone.
-    Form29& seite = Forms::of<Form29>();  // loading prints the page of the list's league
+    SaisontabellenDruckSeite& seite = Forms::of<SaisontabellenDruckSeite>();  // loading prints the page of the list's league
     ASSERT_EQ(pdfs().size(), 1);
     EXPECT_EQ(texte(*seite.Picture1, "[Keine Daten vorhanden]").size(), 1u);
     EXPECT_TRUE(texte(*seite.Picture1, "Gesamt").empty());
@@ -200,7 +200,7 @@ TEST_F(SaisontabellenDialogTest, LigaOhneMannschaften) {
 
 TEST_F(SaisontabellenDialogTest, FehlenderSpieltagMeldetUndSchreibtKeineFormdatei) {
     QFile::remove(pfad("\\liga\\spieltage\\Spieltag_sechs" + kLiga));
-    Form28& f = oeffnen<Form28>();
+    SaisontabellenLigenDialog& f = oeffnen<SaisontabellenLigenDialog>();
     f.Command1->click();
     ASSERT_FALSE(meldungen_->gezeigt.empty());
     EXPECT_EQ(meldungen_->gezeigt.back().titel, "Info");
@@ -214,7 +214,7 @@ TEST_F(SaisontabellenDialogTest, FehlenderSpieltagMeldetUndSchreibtKeineFormdate
 // The print page of a league whose match day cannot be read prints nothing and says so.
 TEST_F(SaisontabellenDialogTest, DruckseiteMitFehlendemSpieltagDrucktNichts) {
     QFile::remove(pfad("\\liga\\spieltage\\Spieltag_sechs" + kLiga));
-    Forms::of<Form29>();
+    Forms::of<SaisontabellenDruckSeite>();
     EXPECT_TRUE(pdfs().isEmpty());
     ASSERT_FALSE(meldungen_->gezeigt.empty());
     EXPECT_TRUE(meldungen_->gezeigt.back().text.startsWith(

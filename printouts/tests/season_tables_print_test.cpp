@@ -43,7 +43,7 @@ protected:
 
     SeitenErgebnis zeichnen(DruckFensterArt art = DruckFensterArt::Drucker) {
         schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(druck::Saisontabellen));
-        return druckseite_zeichnen({Forms::of<Form75>(), seite_, art});
+        return druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite_, art});
     }
 
     // The names of panel k's rows, top to bottom, each standing in its row, and whether each
@@ -158,8 +158,8 @@ TEST_F(SaisontabellenDruckTest, FehlenderSpieltagAendertKeineFormdatei) {
     for (const QString t : {"A", "B", "C", "D"}) schreiben("\\liga\\tendenz\\" + t, formBytes({1}));
     QFile::remove(pfad(spieltagDatei(kLiga, 3)));
     schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(druck::Saisontabellen));
-    oeffnen<Form75>();
-    EXPECT_FALSE(Forms::of<Form75>().isVisible());
+    oeffnen<DruckvorschauFenster>();
+    EXPECT_FALSE(Forms::of<DruckvorschauFenster>().isVisible());
     ASSERT_FALSE(meldungen_->gezeigt.empty());
     EXPECT_EQ(meldungen_->gezeigt.back().text, "Sie haben keine Auswahl getätigt.");
     EXPECT_EQ(meldungen_->gezeigt.back().titel, "info");
@@ -168,7 +168,7 @@ TEST_F(SaisontabellenDruckTest, FehlenderSpieltagAendertKeineFormdatei) {
     EXPECT_EQ(lesen("\\liga\\menu"), QByteArray("\"Tabelle\"\r\n"));
 
     schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(druck::Saisontabellen));
-    Forms::of<Form74>();
+    Forms::of<AnsichtDruckSeite>();
     EXPECT_TRUE(pdfs().isEmpty());
 }
 
@@ -176,8 +176,8 @@ TEST_F(SaisontabellenDruckTest, FehlenderSpieltagAendertKeineFormdatei) {
 TEST_F(SaisontabellenDruckTest, VorschauZeigtDieGedruckteSeite) {
     saisonSchreiben();
     schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(druck::Saisontabellen));
-    oeffnen<Form75>();
-    Form75& vorschau = Forms::of<Form75>();
+    oeffnen<DruckvorschauFenster>();
+    DruckvorschauFenster& vorschau = Forms::of<DruckvorschauFenster>();
     EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::Gezeichnet);
     const double hoehe = 0.33 * H / 4;
     EXPECT_EQ(textInZeile(*vorschau.Seite, 1530, 0.18 * H, 0.18 * H + hoehe), "C");
@@ -188,7 +188,7 @@ TEST_F(SaisontabellenDruckTest, VorschauZeigtDieGedruckteSeite) {
 TEST_F(SaisontabellenDruckTest, DruckEnthaeltDieTabellen) {
     saisonSchreiben();
     schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(druck::Saisontabellen));
-    Forms::of<Form74>();
+    Forms::of<AnsichtDruckSeite>();
     const QString text = pdfText();
     for (const char* t : {"Tabellenübersicht: für Kreisliga", "Gesamt", "Hinrunde", "Rückrunde", "Heim", "Auswärts",
                           "Wann wurden die Punkte geholt?"})

@@ -71,7 +71,7 @@ protected:
 
     // The row texts of player p at the column x (in W).
     QString zelle(int p, double x) const {
-        const PictureBox& b = *Forms::of<Form15>().Picture1;
+        const PictureBox& b = *Forms::of<KaderDruckSeite>().Picture1;
         const double W = kFensterW, H = kFensterH;
         // The name stands in the middle of its row and starts inside it, the figures 0.005 H
         // below its top.
@@ -138,11 +138,11 @@ TEST_F(KaderdruckTest, EineSitzungOhneAnteilUndLangerKaderImRahmen) {
     for (int p = 1; p <= 45; ++p) kader.push_back({QStringLiteral("P%1").arg(p), Item()});
     kaderMitGeburtstagen(kader);
     sitzungen({{{"P1", kTeilgenommen}}});
-    Forms::of<Form15>().Show();
+    Forms::of<KaderDruckSeite>().Show();
     EXPECT_EQ(zelle(1, 0.69), "<keiner>");
     EXPECT_EQ(zelle(1, 0.76), " 25 ");
     EXPECT_EQ(zelle(1, 0.35), " 0 ");  // no game list: no games
-    const PictureBox& b = *Forms::of<Form15>().Picture1;
+    const PictureBox& b = *Forms::of<KaderDruckSeite>().Picture1;
     const double W = kFensterW, H = kFensterH;
     const double unten = 0.21 * H + 45 * 0.032 * H;
     bool rahmen = false, leer = false;
@@ -153,7 +153,7 @@ TEST_F(KaderdruckTest, EineSitzungOhneAnteilUndLangerKaderImRahmen) {
     }
     EXPECT_TRUE(rahmen);
     EXPECT_TRUE(leer);
-    EXPECT_EQ(Forms::of<Form15>().windowTitle(), "Spielerkader drucken");
+    EXPECT_EQ(Forms::of<KaderDruckSeite>().windowTitle(), "Spielerkader drucken");
 }
 
 TEST_F(KaderdruckTest, JedesJaDrucktUndLeererKaderNicht) {
@@ -163,7 +163,7 @@ TEST_F(KaderdruckTest, JedesJaDrucktUndLeererKaderNicht) {
     EXPECT_EQ(pdfs().size(), 2);
 
     kaderMitGeburtstagen({});
-    Forms::of<Form15>().seiteNeuZeichnen();
+    Forms::of<KaderDruckSeite>().seiteNeuZeichnen();
     EXPECT_EQ(meldungen_->texte().back(), "Es sind keine Spielerdaten im Datenbestand gefunden wurden.");
     EXPECT_EQ(zelle(1, 0.17), "Ali");  // the page keeps what it showed
 }
@@ -192,7 +192,7 @@ void spielSchreiben(SpielArt art, const QString& key, const QStringList& aufstel
 
 class PokaldruckTest : public KaderdruckTest {
 protected:
-    const PictureBox& bild() const { return *Forms::of<Form66>().Picture1; }
+    const PictureBox& bild() const { return *Forms::of<KaderPokalFreundschaftDruckSeite>().Picture1; }
     static double W() { return kFensterW; }
     static double H() { return kFensterH; }
     // The text of sorted row p at the column x (in W).
@@ -237,7 +237,7 @@ TEST_F(PokaldruckTest, NachNachnamenMitPokalUndFreundschaftsspielen) {
         {4, 0.64, " 1 "}, {4, 0.69, " 2 "}, {4, 0.35, " 0 "},                                     // Ben twice on
         {2, 0.84, " 0 "}};
     for (const Fall& f : faelle) EXPECT_EQ(zelle(f.p, f.x), f.text) << f.p << " @ " << f.x;
-    EXPECT_EQ(Forms::of<Form66>().windowTitle(), QStringLiteral("Spielerkader (Freundschafts- und Pokalspiele) drucken"));
+    EXPECT_EQ(Forms::of<KaderPokalFreundschaftDruckSeite>().windowTitle(), QStringLiteral("Spielerkader (Freundschafts- und Pokalspiele) drucken"));
 
     meldungen_->antworte(Antwort::Ja);
     hauptfenster().ereignisAusloesen(Hauptereignis::FSPSDrucken_Click);
@@ -248,7 +248,7 @@ TEST_F(PokaldruckTest, LangerKaderImRahmenUndLeererKader) {
     std::vector<std::pair<QString, Item>> kader;
     for (int p = 1; p <= 45; ++p) kader.push_back({QStringLiteral("S %1").arg(p, 2, 10, QLatin1Char('0')), Item()});
     kaderMitGeburtstagen(kader);
-    Forms::of<Form66>().Show();
+    Forms::of<KaderPokalFreundschaftDruckSeite>().Show();
     EXPECT_EQ(zelle(45, 0.145), "45, S");
     EXPECT_EQ(zelle(45, 0.84), " 0 ");  // every player has figures
     bool rahmen = false;
@@ -259,7 +259,7 @@ TEST_F(PokaldruckTest, LangerKaderImRahmenUndLeererKader) {
     EXPECT_TRUE(kastenDa(bild(), kSchwarz, 0.33 * W(), 0.15 * H(), 0.33 * W(), 0.15 * H() + 46 * 0.032 * H()));
 
     kaderMitGeburtstagen({});
-    Forms::of<Form66>().seiteNeuZeichnen();
+    Forms::of<KaderPokalFreundschaftDruckSeite>().seiteNeuZeichnen();
     EXPECT_FALSE(texte(bild(), "Spielstatistik Pokal").empty());
     // In the whole picture's units: 12312 to 15048 twips on the printed page.
     const double Hp = kSeitenHoehe;

@@ -65,7 +65,7 @@ protected:
 
     // The page drawn through the dispatch into a page picture of the printer's size.
     SeitenErgebnis zeichnen() {
-        return druckseite_zeichnen({*Forms::get("Form75"), seite_, DruckFensterArt::Drucker});
+        return druckseite_zeichnen({*Forms::get("DruckvorschauFenster"), seite_, DruckFensterArt::Drucker});
     }
 
     static constexpr double W = kSeitenBreite / 1.2;
@@ -121,8 +121,8 @@ TEST_F(TabellenSeiteTest, GedruckteSeiteHaeltDieMannschaftenInTabellenordnung) {
                         {{1, {{"SV Nord", "FC Süd", "1", "1"}, {"TuS West", "VfB Ost", "1", "0"}}}});
     test::auswahldateienSchreiben(kLiga, "SV Nord");
 
-    Forms::show("Form75");
-    Forms::of<Form75>().Command1->click();
+    Forms::show("DruckvorschauFenster");
+    Forms::of<DruckvorschauFenster>().Command1->click();
 
     const QString text = pdfText();
     const QStringList ordnung = {"TuS West", "FC Süd", "SV Nord", "VfB Ost"};
@@ -232,8 +232,8 @@ protected:
 TEST_F(VorschauBildschirmTest, TexteDerVorschauSindDieDerSeiteVerkleinert) {
     test::vollstaendigeSaisonSchreiben(kLiga, 16);
     test::auswahldateienSchreiben(kLiga, "Team 03");
-    Forms::show("Form75");
-    Form75& vorschau = Forms::of<Form75>();
+    Forms::show("DruckvorschauFenster");
+    DruckvorschauFenster& vorschau = Forms::of<DruckvorschauFenster>();
     ASSERT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::Gezeichnet);
     const double massstab = vorschau.vorschauMassstab();
     ASSERT_GT(massstab, 0.1);
@@ -241,7 +241,7 @@ TEST_F(VorschauBildschirmTest, TexteDerVorschauSindDieDerSeiteVerkleinert) {
 
     // The page as the printer window draws it.
     vorschau.Command1->click();
-    const auto& drucker = Forms::of<Form74>();
+    const auto& drucker = Forms::of<AnsichtDruckSeite>();
     const auto gedruckt = drucker.Picture1->textLaeufe();
     ASSERT_EQ(gezeigt.size(), gedruckt.size());
     ASSERT_GT(gedruckt.size(), 50u);

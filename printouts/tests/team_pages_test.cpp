@@ -54,7 +54,7 @@ protected:
 
     SeitenErgebnis zeichnen(const QString& schluessel) {
         schreiben(dateien::druck_aktuell, RecordWriter().text(schluessel));
-        return druckseite_zeichnen({Forms::of<Form75>(), seite_, DruckFensterArt::Drucker});
+        return druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite_, DruckFensterArt::Drucker});
     }
 
     // The blue bars of the season chart (they reach down to 0.945 H), in drawing order.
@@ -333,7 +333,7 @@ TEST_F(MannschaftsseitenTest, SpielplanOhneLigaUeberDerKurzinfoDruckt) {
     vierTeams();
     waehlen("A");
     schreiben(dateien::druck_aktuell, RecordWriter().text(druck::ligauber));
-    Forms::of<Form74>();
+    Forms::of<AnsichtDruckSeite>();
     ASSERT_EQ(pdfs().size(), 1u);
     EXPECT_TRUE(pdfText().contains("Die nächsten 5 Spiele:")) << pdfText().toStdString();
     QFile::remove(QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdfs().front()));
@@ -341,7 +341,7 @@ TEST_F(MannschaftsseitenTest, SpielplanOhneLigaUeberDerKurzinfoDruckt) {
     auswahldateienSchreiben("default", "A");
     ligadateiSchreiben("default", {});
     schreiben(dateien::druck_aktuell, RecordWriter().text(druck::ligauber2));
-    EXPECT_TRUE(Forms::of<Form74>().drucken().gedruckt);
+    EXPECT_TRUE(Forms::of<AnsichtDruckSeite>().drucken().gedruckt);
     const QString text = pdfText();
     EXPECT_TRUE(text.contains("[Keine Daten vorhanden]")) << text.toStdString();
     EXPECT_TRUE(text.contains("Mannschaft"));

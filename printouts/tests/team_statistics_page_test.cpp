@@ -20,28 +20,28 @@ protected:
     void SetUp() override {
         DruckseitenTest::SetUp();
         if (HasFatalFailure()) return;
-        Forms::registerForm<Form14>();  // the match folder registers it in the program
+        Forms::registerForm<MannschaftsstatistikFenster>();  // the match folder registers it in the program
         seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
         spiellisteSchreiben(QStringLiteral("Kreisliga"), {});
         schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("Mannschaftsstatistik")));
     }
     SeitenErgebnis zeichnen(DruckFensterArt art = DruckFensterArt::Drucker) {
-        return druckseite_zeichnen({Forms::of<Form75>(), seite_, art}, &grund_);
+        return druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite_, art}, &grund_);
     }
     PictureBox seite_;
     QString grund_;
 };
 
 TEST_F(MannschaftsseiteTest, FensterNieGeoeffnet) {
-    Forms::of<Form74>();  // loading prints
+    Forms::of<AnsichtDruckSeite>();  // loading prints
     const QString text = pdfText();
     EXPECT_TRUE(text.contains("Statistik:")) << text.toStdString();
     // 25 rows, each with its number and the value 0 (pdftotext drops the blanks around them).
     static const QRegularExpression wert(QStringLiteral("^ +0$"), QRegularExpression::MultilineOption);
     EXPECT_EQ(text.count(wert), 25) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\n25\n")));
-    EXPECT_TRUE(Forms::isLoaded<Form14>());
-    EXPECT_FALSE(Forms::of<Form14>().isVisible());
+    EXPECT_TRUE(Forms::isLoaded<MannschaftsstatistikFenster>());
+    EXPECT_FALSE(Forms::of<MannschaftsstatistikFenster>().isVisible());
 }
 
 TEST_F(MannschaftsseiteTest, MehrAls25Spieler) {
@@ -50,7 +50,7 @@ TEST_F(MannschaftsseiteTest, MehrAls25Spieler) {
     kaderSchreiben(QStringLiteral("erste"), kader);
     spieldateiSchreiben("A2024_(Heim)", {tor("Spieler27")}, {"Spieler27"});
     spiellisteSchreiben(QStringLiteral("Kreisliga"), {"A2024_(Heim)"});
-    Forms::of<Form14>().List1->setText(QStringLiteral("Tore"));
+    Forms::of<MannschaftsstatistikFenster>().List1->setText(QStringLiteral("Tore"));
     ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
     for (const QString& n : kader) EXPECT_EQ(texte(seite_, n).size(), 1u) << n.toStdString();
     const double h = 0.85 / 27;
@@ -61,7 +61,7 @@ TEST_F(MannschaftsseiteTest, MehrAls25Spieler) {
 }
 
 TEST_F(MannschaftsseiteTest, KeineDatenAufDemDruckerUndInDerVorschau) {
-    Forms::of<Form14>().List1->setText(QStringLiteral("Trainingsbeteiligung - alle"));
+    Forms::of<MannschaftsstatistikFenster>().List1->setText(QStringLiteral("Trainingsbeteiligung - alle"));
     ASSERT_EQ(zeichnen(DruckFensterArt::Vorschau), SeitenErgebnis::Gezeichnet);
     EXPECT_TRUE(textAn(seite_, "[Keine Daten vorhanden]", 0.3 * kSeitenBreite, 0.47 * kSeitenHoehe));
     EXPECT_TRUE(textAn(seite_, "Trainingsplan", 0.1 * kSeitenBreite, 0.11 * kSeitenHoehe));
@@ -73,7 +73,7 @@ TEST_F(MannschaftsseiteTest, KeineDatenAufDemDruckerUndInDerVorschau) {
             regel = true;
     EXPECT_TRUE(regel);
 
-    Forms::of<Form74>();
+    Forms::of<AnsichtDruckSeite>();
     const QString text = pdfText();
     for (const char* t : {"Trainingsplan", "Überblick über die letzten 10 Trainingseinheiten", "[Keine Daten vorhanden]"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;

@@ -32,7 +32,7 @@ protected:
         schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(druck::top6));
     }
 
-    SeitenErgebnis zeichnen() { return druckseite_zeichnen({Forms::of<Form75>(), seite_, DruckFensterArt::Drucker}); }
+    SeitenErgebnis zeichnen() { return druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite_, DruckFensterArt::Drucker}); }
 
     // The text of row r (1 to 6) in the column at x (fraction of W), standing in its row;
     // "<keiner>" when none.
@@ -91,7 +91,7 @@ TEST_F(Top6SeiteTest, DieSechsUnterSichMitFormdateien) {
     EXPECT_EQ(seite_.fontSize, 8);
 
     // Printed: the six in their order, without G.
-    Forms::of<Form74>();
+    Forms::of<AnsichtDruckSeite>();
     const QString text = pdfText();
     qsizetype vorher = -1;
     for (const char* t : {"Team E", "Team C", "Team A", "Team F", "Team D", "Team B"}) {
@@ -136,7 +136,7 @@ TEST_F(Top6SeiteTest, VierMannschaftenLassenZweiZeilenLeer) {
     // No name cell in the empty rows.
     for (const QRectF& r : kaesten(seite_, kWeissF)) EXPECT_FALSE(nahe(r.left(), 0.135 * W) && r.top() > 0.36 * H);
 
-    Forms::of<Form74>();
+    Forms::of<AnsichtDruckSeite>();
     EXPECT_TRUE(pdfText().contains("West"));
     for (const Meldung& m : meldungen_->gezeigt) EXPECT_NE(m.text, "Sie haben keine Auswahl getätigt.");
 }

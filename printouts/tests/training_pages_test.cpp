@@ -58,7 +58,7 @@ TEST_F(TrainingsseitenTest, GesamtseiteAusAltpaarUndAlterDatei) {
                            alt(18, {{"A", "teilgenommen"}, {"B", "teilgenommen"}, {"C", "zu spät"}, {"D", "krank"}})}},
         QStringLiteral("td"));
 
-    Form34& f = Forms::of<Form34>();
+    TrainingsbeteiligungDruckSeite& f = Forms::of<TrainingsbeteiligungDruckSeite>();
     f.Show();
     const std::vector<QString> t = f.Picture1->texte();
     EXPECT_TRUE(enthaelt(t, QStringLiteral(" 11  ( 3,67 )")));
@@ -72,7 +72,7 @@ TEST_F(TrainingsseitenTest, GesamtseiteAusAltpaarUndAlterDatei) {
 }
 
 TEST_F(TrainingsseitenTest, GesamtseiteOhneSitzungUndMitBeschaedigterDatei) {
-    Form34& f = Forms::of<Form34>();
+    TrainingsbeteiligungDruckSeite& f = Forms::of<TrainingsbeteiligungDruckSeite>();
     f.Show();  // no legacy pairs, no TDPWK_td: no session
     const std::vector<QString> t = f.Picture1->texte();
     EXPECT_TRUE(enthaelt(t, QStringLiteral("Trainingsplan")));
@@ -82,14 +82,14 @@ TEST_F(TrainingsseitenTest, GesamtseiteOhneSitzungUndMitBeschaedigterDatei) {
     f.Unload();
     schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td"), QByteArray("2\r\n#2024-03-01#,\"x\"\r\n"));
     meldungen_->gezeigt.clear();
-    Forms::of<Form34>().Show();
+    Forms::of<TrainingsbeteiligungDruckSeite>().Show();
     EXPECT_EQ(pdfs().size(), 1);  // nothing printed
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QStringLiteral("TDPWK_td")));
 }
 
 TEST_F(TrainingsseitenTest, RanglisteOhneSpielerZeigtDasLeerfeld) {
-    Form49& f = Forms::of<Form49>();
+    TrainingsweltmeisterDruckSeite& f = Forms::of<TrainingsweltmeisterDruckSeite>();
     f.Show();
     const std::vector<QString> t = f.Picture1->texte();
     EXPECT_TRUE(enthaelt(t, QStringLiteral("[Keine Daten vorhanden]")));

@@ -69,7 +69,7 @@ protected:
 
     SeitenErgebnis zeichnen(const QString& schluessel, DruckFensterArt art = DruckFensterArt::Drucker) {
         schreiben(dateien::druck_aktuell, RecordWriter().text(schluessel));
-        return druckseite_zeichnen({Forms::of<Form75>(), seite_, art});
+        return druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite_, art});
     }
 
     int rote_linien(const QPointF& durch) const {
@@ -372,7 +372,7 @@ TEST_F(TrainingsdruckTest, DruckerfensterDrucktDieSeite) {
     kaderSchreiben("erste", {"A"});
     alteDateiSchreiben({sitzung(Date::fromYmd(2024, 1, 6), {{"A", kTeilgenommen, "gut", "1"}}, "J", 2, 1)});
     schreiben(dateien::druck_aktuell, RecordWriter().text(druck::trainingsweltmeister));
-    Forms::of<Form74>();
+    Forms::of<AnsichtDruckSeite>();
     const QString text = pdfText();
     EXPECT_TRUE(text.contains("alle erfassten Trainingsspiele - keine Spielformen")) << text.toStdString();
     EXPECT_TRUE(text.contains("Trainingsspiele"));

@@ -120,7 +120,7 @@ TEST_F(EinheitDruckTest, ZeilenFusszeileUndDruck) {
                                                    QStringLiteral("_Frei_X"), QStringLiteral("Weg_X"), kLeererPlatz,
                                                    kLeererPlatz});
     einheit_ = QStringLiteral("Kondition_A");
-    Form90& f = oeffnen<Form90>();
+    TrainingseinheitSchlichtDruckSeite& f = oeffnen<TrainingseinheitSchlichtDruckSeite>();
     ASSERT_EQ(pdfs().size(), 1);
     const QString text = pdfText();
     EXPECT_TRUE(text.contains(QStringLiteral("16.12.2026 PWK Pitchwerk ") + einstellungen().produktWebadresse()))
@@ -172,7 +172,7 @@ TEST_F(EinheitDruckTest, Trainingsblatt) {
     einheitAnlegen(QStringLiteral("Technik_A"), {QStringLiteral("Technik_X"), kLeererPlatz, kLeererPlatz,
                                                  QStringLiteral("Fehlt_Y"), kLeererPlatz});
     einheit_ = QStringLiteral("Technik_A");
-    Form18& f = oeffnen<Form18>();
+    TrainingseinheitDruckSeite& f = oeffnen<TrainingseinheitDruckSeite>();
     EXPECT_EQ(pdfs().size(), 1);
     const PictureBox& b = *f.Picture1;
     const double u = b.breite() / 1.25;
@@ -251,7 +251,7 @@ TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
     einheit_ = QString();
     optionen_.naechster_rechts = true;
     optionen_.letzter_links = true;
-    Form18& f = oeffnen<Form18>();
+    TrainingseinheitDruckSeite& f = oeffnen<TrainingseinheitDruckSeite>();
     const PictureBox& b = *f.Picture1;
     const double u = b.breite() / 1.25;
     const double v = b.hoehe() / 2.25;
@@ -326,7 +326,7 @@ TEST_F(EinheitDruckTest, LigaOhneMannschaftenZeigtNurDasPanel) {
     optionen_.naechster_rechts = true;
     optionen_.tabelle = true;
     const auto vorher = QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files);
-    Form18& f = oeffnen<Form18>();
+    TrainingseinheitDruckSeite& f = oeffnen<TrainingseinheitDruckSeite>();
     EXPECT_NE(textBei(*f.Picture1, QStringLiteral("aktuelle Tabelle")), nullptr);
     EXPECT_EQ(textBei(*f.Picture1, QStringLiteral("1. Spieltag")), nullptr);
     EXPECT_EQ(QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files), vorher);

@@ -1,6 +1,6 @@
 // The printed year calendar of a player: the short info's rows on the printer page, the
 // season grid with fixtures, results, parts and labels, the legend alone when a selection
-// file is missing, and Form22 printing its page.
+// file is missing, and SpielerJahreskalenderDruckSeite printing its page.
 #include "printouts/year_calendar_print.h"
 
 #include "core/beteiligung.h"
@@ -77,7 +77,7 @@ protected:
     PictureBox& zeichnen() {
         dateiinhalte_vergessen();
         schreiben(dateien::druck_aktuell, RecordWriter().text(QStringLiteral("Jahreskalender")));
-        EXPECT_EQ(druckseite_zeichnen({Forms::of<Form75>(), seite_, DruckFensterArt::Drucker}), SeitenErgebnis::Gezeichnet);
+        EXPECT_EQ(druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite_, DruckFensterArt::Drucker}), SeitenErgebnis::Gezeichnet);
         return seite_;
     }
 
@@ -200,7 +200,7 @@ TEST_F(JahreskalenderTest, FehlendeAlteAnwesenheitsdateiBeiJederVorschauUndJedem
         meldungen_->gezeigt.clear();
         return n;
     };
-    form1& haupt = hauptfenster();
+    HauptFenster& haupt = hauptfenster();
     const auto auswahl = [&] { haupt.dateifehlerZeigen(saisonverlauf_zeichnen(*haupt.Picture1, QStringLiteral("X"))); };
     auswahl();
     EXPECT_EQ(genannt(), 1);
@@ -208,8 +208,8 @@ TEST_F(JahreskalenderTest, FehlendeAlteAnwesenheitsdateiBeiJederVorschauUndJedem
     EXPECT_EQ(genannt(), 0);  // the main window's own redraw: named once while it lasts
 
     schreiben(dateien::druck_aktuell, RecordWriter().text(QStringLiteral("Jahreskalender")));
-    Forms::show(QStringLiteral("Form75"));
-    Form75& vorschau = Forms::of<Form75>();
+    Forms::show(QStringLiteral("DruckvorschauFenster"));
+    DruckvorschauFenster& vorschau = Forms::of<DruckvorschauFenster>();
     EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::Gezeichnet);
     EXPECT_EQ(genannt(), 1);
     vorschau.seiteAnzeigen();  // the preview drawn again
@@ -234,15 +234,15 @@ TEST_F(JahreskalenderTest, FehlendeAlteAnwesenheitsdateiBeiJederVorschauUndJedem
 
 TEST_F(JahreskalenderTest, OhneMannschaftNurDieLegendeUndErsterStart) {
     bool gezeigt = false;
-    Forms::registerForm(QStringLiteral("Form33"), [&] {
-        auto* f = new Form(QStringLiteral("Form33"));
+    Forms::registerForm(QStringLiteral("ErsterStartDialog"), [&] {
+        auto* f = new Form(QStringLiteral("ErsterStartDialog"));
         gezeigt = true;
         return f;
     });
     QFile::remove(pfad(dateien::aktuelle_mannschaft));
     const PictureBox& b = zeichnen();
     EXPECT_TRUE(gezeigt);
-    EXPECT_TRUE(Forms::get(QStringLiteral("Form33"))->isVisible());
+    EXPECT_TRUE(Forms::get(QStringLiteral("ErsterStartDialog"))->isVisible());
     // The band reaches a twentieth of a row below the sample row, so the bold labels'
     // descenders keep off its edge.
     EXPECT_TRUE(kastenDa(b, kLichtgrau, 1020, 13145.83, 9792, 14108.64));
@@ -254,14 +254,14 @@ TEST_F(JahreskalenderTest, OhneMannschaftNurDieLegendeUndErsterStart) {
     EXPECT_TRUE(meldungen_->gezeigt.empty());
 }
 
-TEST_F(JahreskalenderTest, Form22DrucktBeiJedemJa) {
+TEST_F(JahreskalenderTest, SpielerJahreskalenderDruckSeiteDrucktBeiJedemJa) {
     meldungen_->antworte(Antwort::Ja);
     Jahreskalenderdrucken_Click();
     EXPECT_EQ(pdfSeitenzahl(), 1);
     const QString text = pdfText();
     for (const char* t : {"Kurzinfo - Spieler", "Pokal:", "Juli 24", "Durchg./Ausw./Einw."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
-    const Form22& f = Forms::of<Form22>();
+    const SpielerJahreskalenderDruckSeite& f = Forms::of<SpielerJahreskalenderDruckSeite>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Spielerstatistik Drucken"));
     const PictureBox& b = *f.Picture1;
     EXPECT_TRUE(kastenDa(b, RGB(160, 160, 160), 0, 0.162 * H, 1.1 * W, 0.2 * H));
@@ -293,7 +293,7 @@ TEST_F(JahreskalenderAlterTest, AmGeburtstagDasNeueAlter) {
     hauptfenster().List1->setText(QStringLiteral("X"));
     PictureBox seite(nullptr, QStringLiteral("Seite"));
     seite.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
-    kurzinfo_spieler_drucken({Forms::of<Form75>(), seite, DruckFensterArt::Drucker});
+    kurzinfo_spieler_drucken({Forms::of<DruckvorschauFenster>(), seite, DruckFensterArt::Drucker});
     EXPECT_EQ(textInZeile(seite, 0.85 * W, 0.205 * H, 0.227 * H), QStringLiteral(" 20 "));
 }
 

@@ -89,7 +89,7 @@ protected:
         quickinfo_zuruecksetzen();
         HauptfensterOrdnerTest::TearDown();
     }
-    static form1& fenster() { return hauptfenster(); }
+    static HauptFenster& fenster() { return hauptfenster(); }
     static PictureBox& bild() { return *fenster().Picture1; }
     static QString druckSchluessel() { return dateien::wert_lesen(dateien::druck_aktuell); }
     static QString menue() { return dateien::wert_lesen(dateien::menu); }
@@ -287,7 +287,7 @@ TEST_F(KurzinfoAnsichtTest, SpielplanOhneLigaUndNurRechterKnopf) {
 // --- Monitor box ------------------------------------------------------------------------------
 
 TEST_F(KurzinfoAnsichtTest, MonitorSchaltetUndRotiert) {
-    form1& f = fenster();
+    HauptFenster& f = fenster();
     PictureBox& box = *f.Picture6;
     EXPECT_FALSE(f.Timer2->enabled());  // the load leaves it off
     const auto druecken = [&] { f.mausEreignisAusloesen(MausEreignis::Picture6_MouseDown, 2, 0, 0, 0); };
@@ -485,7 +485,7 @@ TEST_F(SpielberichtTest, FehlendesSpielEinmalGenanntUeberStatistikUndBericht) {
     fenster();
     meldungen_->gezeigt.clear();
     fenster().ereignisAusloesen(Hauptereignis::Mannschaftsstatistik_Click);
-    Form14& statistik = Forms::of<Form14>();
+    MannschaftsstatistikFenster& statistik = Forms::of<MannschaftsstatistikFenster>();
     statistik.List1->setText(QStringLiteral("Spiele"));
     zeigen("B2024_(Heim)");
     ASSERT_EQ(meldungen_->texte().size(), 1u);

@@ -123,7 +123,7 @@ TEST_F(SpieleruebersichtTest, DatenDerSpiele) {
 }
 
 TEST_F(SpieleruebersichtTest, OeffnenZeigtLeerenKalender) {
-    Form78& f = oeffnen<Form78>();
+    SpielerUebersichtFenster& f = oeffnen<SpielerUebersichtFenster>();
     ASSERT_EQ(f.List1->listCount(), 2);
     EXPECT_EQ(f.List1->list(0), "Ali");
     EXPECT_EQ(f.List1->listIndex(), -1);
@@ -136,7 +136,7 @@ TEST_F(SpieleruebersichtTest, OeffnenZeigtLeerenKalender) {
 }
 
 TEST_F(SpieleruebersichtTest, SpielerWahlMarkiertSpiele) {
-    Form78& f = oeffnen<Form78>();
+    SpielerUebersichtFenster& f = oeffnen<SpielerUebersichtFenster>();
     f.List1->setListIndex(0);
     const PictureBox& b = *f.Picture1;
     EXPECT_TRUE(enthaelt(b.texte(), QStringLiteral("Karten")));
@@ -153,12 +153,12 @@ TEST_F(SpieleruebersichtTest, SpielerWahlMarkiertSpiele) {
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Spieleübersicht")).bytes());
     // The activation clears the marks and the legend although a player is still chosen.
     f.hide();
-    oeffnen<Form78>();
+    oeffnen<SpielerUebersichtFenster>();
     EXPECT_EQ(f.Picture1->texte().size(), 12u);
 }
 
 TEST_F(SpieleruebersichtTest, JahrKnoepfe) {
-    Form78& f = oeffnen<Form78>();
+    SpielerUebersichtFenster& f = oeffnen<SpielerUebersichtFenster>();
     f.Command4->click();
     EXPECT_EQ(f.Picture1->texte().front(), "Jul/ 2023");
     EXPECT_TRUE(enthaelt(f.Picture1->texte(), QStringLiteral("Karten")));
@@ -170,7 +170,7 @@ TEST_F(SpieleruebersichtTest, JahrKnoepfe) {
 }
 
 TEST_F(SpieleruebersichtTest, DruckAufSpieltagZeigtDetails) {
-    Form78& f = oeffnen<Form78>();
+    SpielerUebersichtFenster& f = oeffnen<SpielerUebersichtFenster>();
     f.List1->setListIndex(0);
     PictureBox& b = *f.Picture1;
     const double W = b.breite(), H = b.hoehe();
@@ -196,7 +196,7 @@ TEST_F(SpieleruebersichtTest, DruckAufSpieltagZeigtDetails) {
 
 TEST_F(SpieleruebersichtTest, FehlendeDateien) {
     QFile::remove(pfad(QStringLiteral("\\liga\\spiele\\SP106_G2(Ausw)")));
-    Form78& f = oeffnen<Form78>();
+    SpielerUebersichtFenster& f = oeffnen<SpielerUebersichtFenster>();
     f.List1->setListIndex(0);
     EXPECT_EQ(kaesten(*f.Picture1, QColor(180, 180, 180)).size(), 9u + 1u);
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u) << meldungen_->texte().front().toStdString();
@@ -209,7 +209,7 @@ TEST_F(SpieleruebersichtTest, FehlendeDateien) {
 
 TEST_F(SpieleruebersichtTest, OhneKaderLeereListeUndMeldung) {
     QFile::remove(pfad(QStringLiteral("\\liga\\spielerkader\\erste")));
-    Form78& f = oeffnen<Form78>();
+    SpielerUebersichtFenster& f = oeffnen<SpielerUebersichtFenster>();
     EXPECT_EQ(f.List1->listCount(), 0);
     EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(f.Picture1->texte().size(), 12u);

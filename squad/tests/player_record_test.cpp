@@ -138,7 +138,7 @@ TEST_F(SpielerbilanzTest, UnlesbareSpieldateiWirdGemeldetDerRestGezaehlt) {
     EXPECT_TRUE(b.dateifehler.front().contains(QStringLiteral("SP106_fehlt")));
 
     // Through the menu: drawn from the rest, then one message.
-    form1& f = fenster();
+    HauptFenster& f = fenster();
     meldungen_->gezeigt.clear();
     f.ereignisAusloesen(Hauptereignis::Ewig_Spieler_Click);
     EXPECT_TRUE(enthaelt(f.Picture1->texte(), QStringLiteral("Da1")));
@@ -161,7 +161,7 @@ TEST_F(SpielerbilanzTest, MenueZeichnetZweiSpaltenUndMarkiertDenKader) {
     spiellisteSchreiben(QStringLiteral("Kreisliga"), schluessel);
     kaderSchreiben({QStringLiteral("Spieler3")});
 
-    form1& f = fenster();  // its load reads the squad into the data store
+    HauptFenster& f = fenster();  // its load reads the squad into the data store
     meldungen_->gezeigt.clear();
     f.ereignisAusloesen(Hauptereignis::Ewig_Spieler_Click);
     ASSERT_TRUE(meldungen_->gezeigt.empty()) << meldungen_->texte().front().toStdString();

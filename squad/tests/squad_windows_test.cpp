@@ -146,7 +146,7 @@ TEST_F(KaderFensterTest, EntfernenUndZuruecknehmenUeberDenEditor) {
     laden();
     const QByteArray details = dateiBytes(kDetails);
 
-    Form20& f = oeffnen<Form20>();
+    KaderBearbeitenFenster& f = oeffnen<KaderBearbeitenFenster>();
     EXPECT_EQ(f.Text1->text(), QStringLiteral("A"));  // the first player fills the fields
     f.Picture1_MouseDown(1, 0, 100, 0.5 * f.Picture1->scaleHeight());  // row 2 of 3
     EXPECT_EQ(f.Text1->text(), QStringLiteral("B"));
@@ -165,7 +165,7 @@ TEST_F(KaderFensterTest, EntfernenUndZuruecknehmenUeberDenEditor) {
     // Taken back: loaded again, chosen among the former players, added.
     f.Unload();
     ereignisseVerarbeiten();
-    Form20& g = oeffnen<Form20>();
+    KaderBearbeitenFenster& g = oeffnen<KaderBearbeitenFenster>();
     ASSERT_EQ(g.List1->listCount(), 1);
     g.List1->setText(QStringLiteral("B"));
     EXPECT_EQ(g.Text2->text(), QStringLiteral("Weg 2"));
@@ -181,7 +181,7 @@ TEST_F(KaderFensterTest, SpeichernMitFalschemDatumAendertNichts) {
     kader({{QStringLiteral("A"), N(7)}, {QStringLiteral("B"), Item()}});
     laden();
     const QByteArray vorher = dateiBytes(kKader);
-    Form20& f = oeffnen<Form20>();
+    KaderBearbeitenFenster& f = oeffnen<KaderBearbeitenFenster>();
     f.Text2->setText(QStringLiteral("Neue Strasse"));
     f.Text4->setText(QStringLiteral("31.02.2011"));
     meldungen_->gezeigt.clear();
@@ -223,7 +223,7 @@ TEST_F(KaderFensterTest, HinzufuegenWirdAbgewiesen) {
         kader(s);
         laden();
         const QByteArray vorher = dateiBytes(kKader);
-        Form20& f = oeffnen<Form20>();
+        KaderBearbeitenFenster& f = oeffnen<KaderBearbeitenFenster>();
         f.Text1->setText(fall.name);
         f.Text4->setText(fall.geburtstag);
         meldungen_->gezeigt.clear();
@@ -238,7 +238,7 @@ TEST_F(KaderFensterTest, HinzufuegenWirdAbgewiesen) {
 TEST_F(KaderFensterTest, HinzufuegenGibtFehlendeDetailsMitEinerNotiz) {
     kader({{QStringLiteral("A"), Item()}}, false);
     laden();
-    Form20& f = oeffnen<Form20>();
+    KaderBearbeitenFenster& f = oeffnen<KaderBearbeitenFenster>();
     f.Command6->click();
     EXPECT_EQ(f.Text1->text(), QStringLiteral("[Neuer Spieler]"));
     f.Text1->setText(QStringLiteral("Neu"));
@@ -264,7 +264,7 @@ TEST_F(KaderFensterTest, ListeZeilenNummernUndAuswahl) {
         for (int i = 1; i <= fall.spieler; ++i) s.push_back({QStringLiteral("S%1").arg(i), Item()});
         kader(s);
         laden();
-        Form20& f = oeffnen<Form20>();
+        KaderBearbeitenFenster& f = oeffnen<KaderBearbeitenFenster>();
         const PictureBox& b = *f.Picture1;
         const double H = b.scaleHeight();
         const double W = b.scaleWidth();
@@ -297,7 +297,7 @@ TEST_F(KaderFensterTest, ListeHaeltLangeNamenUndAdressenInIhrenSpalten) {
     zeichenUmgebung();
     langerKader(45);
     laden();
-    Form20& f = oeffnen<Form20>();
+    KaderBearbeitenFenster& f = oeffnen<KaderBearbeitenFenster>();
     const PictureBox& b = *f.Picture1;
     const double H = b.scaleHeight();
     spaltenPruefen(b, {{"Name", 0.15, 0.33}, {"Strasse", 0.35, 0.62}, {"Telefon", 0.63, 0.8}, {"Handy", 0.8, 1}}, 45,
@@ -314,7 +314,7 @@ TEST_F(KaderFensterTest, ListeHaeltLangeNamenUndAdressenInIhrenSpalten) {
 TEST_F(KaderFensterTest, LeererKaderZeigtPlatzhalter) {
     kader({});
     laden();
-    Form20& f = oeffnen<Form20>();
+    KaderBearbeitenFenster& f = oeffnen<KaderBearbeitenFenster>();
     EXPECT_EQ(f.Text1->text(), QStringLiteral("[Spielername]"));
     EXPECT_EQ(f.Text4->text(), QStringLiteral("01.01.1975"));
     EXPECT_EQ(f.Text7->text(), QStringLiteral("[Handy]"));
@@ -327,7 +327,7 @@ TEST_F(KaderFensterTest, LeererKaderZeigtPlatzhalter) {
 TEST_F(KaderFensterTest, DatumsknoepfeRechnenMitTagen) {
     kader({});
     laden();
-    Form20& f = oeffnen<Form20>();
+    KaderBearbeitenFenster& f = oeffnen<KaderBearbeitenFenster>();
     struct Fall {
         const char* vorher;
         int knopf;
@@ -351,7 +351,7 @@ TEST_F(KaderFensterTest, DatumsknoepfeRechnenMitTagen) {
 TEST_F(KaderFensterTest, DetailsEinzeiligWerdenFuenfzeiligGespeichert) {
     kader({{QStringLiteral("A"), Item()}});
     laden();
-    Form91& f = oeffnen<Form91>();
+    SpielerDetailsFenster& f = oeffnen<SpielerDetailsFenster>();
     meldungen_->antworte(Antwort::Ja);
     f.Command2->click();
     EXPECT_EQ(dateiBytes(kDetails), QByteArray("1\r\n\"A\"\r\n0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0,0,0\r\n"
@@ -369,7 +369,7 @@ TEST_F(KaderFensterTest, ProfilOrdnetSetztUndSpeichertBewertungen) {
     details_wert_setzen(d, QStringLiteral("A"), 4, N(7));
     details_wert_setzen(d, QStringLiteral("B"), 4, N(3));
     details_wert_setzen(d, QStringLiteral("C"), 4, N(9));
-    Form91& f = oeffnen<Form91>();
+    SpielerDetailsFenster& f = oeffnen<SpielerDetailsFenster>();
     EXPECT_EQ(f.Combo1->text(), QStringLiteral("Abschluss"));
     EXPECT_EQ(f.Combo1->list(12), QStringLiteral("Zweikampf"));
     const auto reihe = [&] {
@@ -411,7 +411,7 @@ TEST_F(KaderFensterTest, ProfilZeilenHaltenIhreTexteAuchAufKleinemBildschirm) {
         hauptfenster().setGeometry(0, 0, 1000, fall.hauptHoehe);
         langerKader(fall.spieler);
         laden();
-        Form91& f = oeffnen<Form91>();
+        SpielerDetailsFenster& f = oeffnen<SpielerDetailsFenster>();
         PictureBox& b = *f.Picture1;
         const QWidget* platz = b.parentWidget();
         EXPECT_EQ(b.height() > platz->height(), fall.rollt) << b.height() << " in " << platz->height();
@@ -427,7 +427,7 @@ TEST_F(KaderFensterTest, ProfilZeilenHaltenIhreTexteAuchAufKleinemBildschirm) {
 TEST_F(KaderFensterTest, AbwesenheitenAnlegenUndLoeschen) {
     kader({{QStringLiteral("A"), Item()}});
     laden();
-    Form91& f = oeffnen<Form91>();
+    SpielerDetailsFenster& f = oeffnen<SpielerDetailsFenster>();
     EXPECT_EQ(f.Text2->text(), QStringLiteral("20.05.2011"));
     f.Combo2->setText(QStringLiteral("A"));
     for (const char* t : {"eins", "zwei", "drei"}) {
@@ -465,7 +465,7 @@ TEST_F(KaderFensterTest, AbwesenheitenAnlegenUndLoeschen) {
 TEST_F(KaderFensterTest, DetailsDatumsknoepfe) {
     kader({{QStringLiteral("A"), Item()}});
     laden();
-    Form91& f = oeffnen<Form91>();
+    SpielerDetailsFenster& f = oeffnen<SpielerDetailsFenster>();
     f.Command3->click();
     f.Command3->click();
     EXPECT_EQ(f.Text3->text(), QStringLiteral("03.06.2011"));  // "1 Woche" twice: the to date 14 days on
@@ -490,7 +490,7 @@ TEST_F(KaderFensterTest, DetailsDatumsknoepfe) {
 TEST_F(KaderFensterTest, RueckennummerSiebenWirdAlsTextGespeichert) {
     kader({{QStringLiteral("A"), Item()}, {QStringLiteral("B"), Item()}, {QStringLiteral("C"), Item()}});
     laden();
-    Form51& f = oeffnen<Form51>();
+    PassnummernFenster& f = oeffnen<PassnummernFenster>();
     const PictureBox& b = *f.Picture1;
     f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 2, 3));
     EXPECT_TRUE(f.Combo1->isVisible());
@@ -512,7 +512,7 @@ TEST_F(KaderFensterTest, GeklickteUnveraenderteZeilenBleibenWieGelesen) {
     for (const QString& getippt : {QString(), QStringLiteral("P-7")}) {
         kader({{QStringLiteral("A"), Item()}, {QStringLiteral("B"), Item()}, {QStringLiteral("C"), Item()}});
         laden();
-        Form51& f = oeffnen<Form51>();
+        PassnummernFenster& f = oeffnen<PassnummernFenster>();
         meldungen_->antworte(Antwort::Ja);
         f.Command1->click();  // nothing clicked: the file in the writer's layout
         const QByteArray vorher = dateiBytes(kDetails);
@@ -553,7 +553,7 @@ TEST_F(KaderFensterTest, NummerntabelleHaeltNamenUndNummernInIhrenZellen) {
                             T(QStringLiteral("DFB-2000-%1").arg(i)));
         details_wert_setzen(d, QStringLiteral("Maximilian-Alexander Schneider-Wöhrmann %1").arg(i), 20, N(i));
     }
-    Form51& f = oeffnen<Form51>();
+    PassnummernFenster& f = oeffnen<PassnummernFenster>();
     const PictureBox& b = *f.Picture1;
     const double h = b.scaleHeight();
     spaltenPruefen(b, {{"Name", 0.1, 0.4}, {"Passnummer", 0.42, 0.7}, {"Rueckennummer", 0.72, 1}}, 45, 0.15 * h,
@@ -563,7 +563,7 @@ TEST_F(KaderFensterTest, NummerntabelleHaeltNamenUndNummernInIhrenZellen) {
 TEST_F(KaderFensterTest, BoxenBleibenBeiIhremSpielerNachNeuemLaden) {
     kader({{QStringLiteral("A"), Item()}, {QStringLiteral("B"), Item()}});
     laden();
-    Form51& f = oeffnen<Form51>();
+    PassnummernFenster& f = oeffnen<PassnummernFenster>();
     const PictureBox& b = *f.Picture1;
     f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 1, 2));  // A
     f.Text1->setText(QStringLiteral("P-A"));
@@ -584,7 +584,7 @@ TEST_F(KaderFensterTest, BoxenBleibenBeiIhremSpielerNachNeuemLaden) {
     f.Text1->setText(QStringLiteral("weg"));
     f.Unload();
     ereignisseVerarbeiten();
-    Form51& g = oeffnen<Form51>();
+    PassnummernFenster& g = oeffnen<PassnummernFenster>();
     g.passnummer_klick(10, zeilenMitte(*g.Picture1, 0.15, 0.8, 2, 2));
     EXPECT_EQ(d.details_wert[30][2], T(QString()));
     EXPECT_NE(text(*g.Picture1, QStringLiteral("Rückennummer")), nullptr);
@@ -598,7 +598,7 @@ TEST_F(KaderFensterTest, AdressenAllerKaderNachNachnamen) {
                                               QStringLiteral("Anton Adler")});
     schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), namensliste({QStringLiteral("erste"), QStringLiteral("zweite")}));
     laden();
-    form1& haupt = hauptfenster();
+    HauptFenster& haupt = hauptfenster();
     haupt.ereignisAusloesen(Hauptereignis::Command8_Click);
 
     const PictureBox& b = *haupt.Picture1;
@@ -628,7 +628,7 @@ TEST_F(KaderFensterTest, AdressenAllerKaderHaltenIhreZellen) {
     langerKader(15);
     schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), namensliste({QStringLiteral("erste")}));
     laden();
-    form1& haupt = hauptfenster();
+    HauptFenster& haupt = hauptfenster();
     haupt.ereignisAusloesen(Hauptereignis::Command8_Click);
     const PictureBox& b = *haupt.Picture1;
     const double w = b.scaleWidth();
@@ -657,7 +657,7 @@ TEST_F(KaderFensterTest, AdressenAllerKaderHaltenIhreZellen) {
 
 TEST_F(KaderFensterTest, AdressenOhneSpielerZeigenDasInfoband) {
     laden();
-    form1& haupt = hauptfenster();
+    HauptFenster& haupt = hauptfenster();
     haupt.Text1->setText(QStringLiteral("Text1"));
     haupt.ereignisAusloesen(Hauptereignis::Command8_Click);
     EXPECT_NE(text(*haupt.Picture1, QStringLiteral("[KEINE DATEN VORHANDEN]")), nullptr);
@@ -670,7 +670,7 @@ TEST_F(KaderFensterTest, AdressseiteMitMehrAlsFuenfzehn) {
     for (int i = 0; i < 17; ++i) spieler.append(QStringLiteral("Vor Name%1").arg(QChar(u'A' + i)));
     kaderSchreiben(QStringLiteral("erste"), spieler);
     laden();
-    form1& haupt = hauptfenster();
+    HauptFenster& haupt = hauptfenster();
     haupt.ereignisAusloesen(Hauptereignis::Command8_Click);
     EXPECT_EQ(haupt.Text1->text(), QStringLiteral("15"));
     EXPECT_EQ(text(*haupt.Picture1, QStringLiteral("NameP, Vor")), nullptr);
@@ -704,16 +704,16 @@ TEST_F(KaderFensterTest, ReiterZweimalGleichUndSchriftZurueck) {
 TEST_F(KaderFensterTest, MenueeintraegeOeffnenDieFenster) {
     kader({{QStringLiteral("A"), Item()}});
     laden();
-    form1& haupt = hauptfenster();
+    HauptFenster& haupt = hauptfenster();
     haupt.ereignisAusloesen(Hauptereignis::Spielerkadereditieren_Click);
     haupt.ereignisAusloesen(Hauptereignis::SpielerDetails_Click);
     haupt.ereignisAusloesen(Hauptereignis::Passnummern_Click);
-    EXPECT_TRUE(Forms::isLoaded<Form20>());
-    EXPECT_TRUE(Forms::isLoaded<Form91>());
-    ASSERT_TRUE(Forms::isLoaded<Form51>());
-    EXPECT_TRUE(Forms::of<Form51>().isVisible());
-    EXPECT_EQ(Forms::of<Form20>().windowTitle(), QStringLiteral("Spielerkader editieren"));
-    EXPECT_EQ(Forms::of<Form91>().windowTitle(), QStringLiteral("Spieler Details"));
+    EXPECT_TRUE(Forms::isLoaded<KaderBearbeitenFenster>());
+    EXPECT_TRUE(Forms::isLoaded<SpielerDetailsFenster>());
+    ASSERT_TRUE(Forms::isLoaded<PassnummernFenster>());
+    EXPECT_TRUE(Forms::of<PassnummernFenster>().isVisible());
+    EXPECT_EQ(Forms::of<KaderBearbeitenFenster>().windowTitle(), QStringLiteral("Spielerkader editieren"));
+    EXPECT_EQ(Forms::of<SpielerDetailsFenster>().windowTitle(), QStringLiteral("Spieler Details"));
 }
 
 }  // namespace

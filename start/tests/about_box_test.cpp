@@ -25,26 +25,26 @@ protected:
         HauptfensterOrdnerTest::SetUp();
         if (HasFatalFailure()) return;
         start_formulare_registrieren();
-        Forms::registerForm(QStringLiteral("Form83"), [] { return new Form(QStringLiteral("Form83")); });
+        Forms::registerForm(QStringLiteral("InternetseiteFenster"), [] { return new Form(QStringLiteral("InternetseiteFenster")); });
     }
     void TearDown() override {
         Forms::unloadAll();
-        Forms::registerForm(QStringLiteral("Form83"), {});
+        Forms::registerForm(QStringLiteral("InternetseiteFenster"), {});
         HauptfensterOrdnerTest::TearDown();
     }
 
-    static Form62& info() {
+    static InfoFenster& info() {
         hauptfenster().menue(Hauptereignis::Info_Click)->trigger();
-        return Forms::of<Form62>();
+        return Forms::of<InfoFenster>();
     }
     static bool generatorOffen() {
-        return Forms::isLoaded(QStringLiteral("Form83")) && !Forms::get(QStringLiteral("Form83"))->isHidden();
+        return Forms::isLoaded(QStringLiteral("InternetseiteFenster")) && !Forms::get(QStringLiteral("InternetseiteFenster"))->isHidden();
     }
 };
 
 TEST_F(InfoTest, InfoZeigtEinFensterMitAutorUndKontakt) {
-    Form62& a = info();
-    Form62& b = info();
+    InfoFenster& a = info();
+    InfoFenster& b = info();
     EXPECT_EQ(&a, &b);
     EXPECT_FALSE(a.isHidden());
     EXPECT_EQ(a.windowTitle(), QStringLiteral("Info"));
@@ -61,9 +61,9 @@ TEST_F(InfoTest, InfoZeigtEinFensterMitAutorUndKontakt) {
 }
 
 TEST_F(InfoTest, MausknoepfeAufDemBild) {
-    form1& f = hauptfenster();
+    HauptFenster& f = hauptfenster();
 
-    Form62& box = info();
+    InfoFenster& box = info();
     emit box.Picture2->mouseDown(4, 0, 100, 100);  // middle: nothing
     EXPECT_FALSE(box.isHidden());
     EXPECT_FALSE(f.Timer3->laeuft());
@@ -91,7 +91,7 @@ TEST_F(InfoTest, BildfensterZeigtDenHintergrundUnterDemBand) {
             bild.fill(Qt::red);
             ASSERT_TRUE(bild.save(QStringLiteral("hintergrund.jpg"), "JPEG"));
         }
-        Form89& f = oeffnen<Form89>();
+        BildFenster& f = oeffnen<BildFenster>();
         const QRectF lage = lageTwips(&f);
         constexpr double kRand = 8 * 15;  // the window frame the platform adds
         EXPECT_NEAR(lage.width(), 0.5 * bildschirmBreiteTwips(), kRand);

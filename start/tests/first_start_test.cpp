@@ -35,7 +35,7 @@ const char* const kWillkommen =
 // Stands in for the start screen, so the hand-over can be seen.
 class TestStartbild : public pwk::Form {
 public:
-    TestStartbild() : pwk::Form(QStringLiteral("Form27")) {}
+    TestStartbild() : pwk::Form(QStringLiteral("StartFenster")) {}
     static inline int geladen = 0;
 
 protected:
@@ -66,9 +66,9 @@ protected:
         pwk::hauptfenster_ereignisse_zuruecksetzen();
         pwk::start_formulare_registrieren();
         // After the real windows, so that the stand-in replaces the start screen.
-        pwk::Forms::registerForm(QStringLiteral("Form27"), [] { return new TestStartbild; });
+        pwk::Forms::registerForm(QStringLiteral("StartFenster"), [] { return new TestStartbild; });
         try {
-            pwk::Forms::get(QStringLiteral("Form55"));
+            pwk::Forms::get(QStringLiteral("ErsterStartFenster"));
         } catch (const pwk::ProgrammEnde&) {
             return true;
         }
@@ -368,7 +368,7 @@ TEST_F(ErsterStartTest, OrdnerMitBilderWirdNieWiederVorbereitet) {
     }
 }
 
-TEST_F(ErsterStartTest, Form55EntferntResteBeendeterProzesseNebenher) {
+TEST_F(ErsterStartTest, ErsterStartFensterEntferntResteBeendeterProzesseNebenher) {
     ASSERT_TRUE(arbeit_.mkpath(QStringLiteral("Bilder")));
     ASSERT_TRUE(arbeit_.mkpath(QStringLiteral("liga/spieltage")));
     leerePaketeSchreiben();
@@ -422,7 +422,7 @@ TEST_F(ErsterStartTest, StartLaedtVorabNurImFertigenOrdner) {
     }
 }
 
-TEST_F(ErsterStartTest, Form55BegruesstBereitetVorUndUebergibt) {
+TEST_F(ErsterStartTest, ErsterStartFensterBegruesstBereitetVorUndUebergibt) {
     leerePaketeSchreiben();
     EXPECT_FALSE(form55Laden());
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
@@ -432,7 +432,7 @@ TEST_F(ErsterStartTest, Form55BegruesstBereitetVorUndUebergibt) {
     EXPECT_EQ(liesUnten("starter"), QByteArray("1\r\n"));
     EXPECT_EQ(TestStartbild::geladen, 1);
 
-    pwk::Form* f = pwk::Forms::get(QStringLiteral("Form55"));
+    pwk::Form* f = pwk::Forms::get(QStringLiteral("ErsterStartFenster"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Erster Start"));
     EXPECT_FALSE(f->isVisible());

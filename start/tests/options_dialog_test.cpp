@@ -41,7 +41,7 @@ public:
 // Load and activation
 
 TEST_F(OptionenTest, LadenFuelltDieBoxenAusDenDateien) {
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Optionen"));
     EXPECT_EQ(boxListe(f.Combo1), (QStringList{"Kreisliga", "Bezirksliga"}));
     EXPECT_EQ(f.Combo1->text(), QStringLiteral("Kreisliga"));
@@ -83,7 +83,7 @@ TEST_P(EintragsboxTest, ZeigtDieDatenDerAktuellenTrainingsdatei) {
         QFile::remove(pfad(kTd2023));
     else
         schreiben(kTd2023, fall.datei);
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     EXPECT_EQ(boxListe(f.Combo6), fall.daten);
     EXPECT_EQ(f.Combo6->text(), fall.text);
 }
@@ -115,7 +115,7 @@ TEST_P(WochentageLadenTest, HaktDieGespeichertenTageAn) {
         QFile::remove(pfad(datei));
     else
         schreiben(datei, fall.datei);
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     for (int i = 0; i < 7; ++i) EXPECT_EQ(f.Check1(i)->value(), fall.tage[static_cast<std::size_t>(i)] ? 1 : 0) << i;
 }
 
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
     fallName);
 
 TEST_F(OptionenTest, LigaWaehlenBietetDerenMannschaftenMitDerErstenGewaehlt) {
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Combo1->setListIndex(1);  // "Bezirksliga", as the user picks it
     EXPECT_EQ(boxListe(f.Combo3), (QStringList{"Adler", "Bären", "Falken", "Wölfe"}));
     EXPECT_EQ(f.Combo3->text(), QStringLiteral("Adler"));
@@ -146,14 +146,14 @@ TEST_F(OptionenTest, LigaWaehlenBietetDerenMannschaftenMitDerErstenGewaehlt) {
 
 TEST_F(OptionenTest, AktivierungSetztLigaUndKaderZurueckNichtDieMannschaft) {
     Forms::registerForm(QStringLiteral("TestAnderes"), [] { return new AnderesFenster; });
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Combo1->setListIndex(1);
     f.Combo3->setText(QStringLiteral("Falken"));
     f.Combo2->setText(QStringLiteral("Erste"));
     schreiben(kLigen, namensliste({QStringLiteral("Kreisliga"), QStringLiteral("Bezirksliga"), QStringLiteral("Neu")}));
 
     Forms::show(QStringLiteral("TestAnderes"));
-    Forms::show(QStringLiteral("Form9"));
+    Forms::show(QStringLiteral("OptionenDialog"));
     EXPECT_EQ(boxListe(f.Combo1), (QStringList{"Kreisliga", "Bezirksliga", "Neu"}));
     EXPECT_EQ(f.Combo1->text(), QStringLiteral("Kreisliga"));
     EXPECT_EQ(f.Combo2->text(), QStringLiteral("default"));
@@ -173,10 +173,10 @@ TEST_F(OptionenTest, AktivierungSetztLigaUndKaderZurueckNichtDieMannschaft) {
 // "OK"
 
 TEST_F(OptionenTest, OkSchreibtDieAuswahlUndBittetUmVolleAktualisierung) {
-    form1& haupt = hauptfenster();
+    HauptFenster& haupt = hauptfenster();
     haupt.List2->addItem(QStringLiteral("Adler"));
     haupt.List2->addItem(QStringLiteral("Falken"));
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Combo1->setListIndex(1);
     f.Combo3->setText(QStringLiteral("Falken"));
     f.Combo2->setText(QStringLiteral("Erste"));
@@ -205,7 +205,7 @@ TEST_F(OptionenTest, OkSchreibtDieAuswahlUndBittetUmVolleAktualisierung) {
 // A league name typed into the league box (Return included) is no pick from the list: the
 // team box stays as it was, and OK refuses the own team that is not one of the league's.
 TEST_F(OptionenTest, GetippteLigaLaesstDieMannschaftUndOkWeistSieAb) {
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     ASSERT_EQ(f.Combo3->text(), QStringLiteral("SV Süd"));
     QLineEdit* feld = f.Combo1->lineEdit();
     ASSERT_NE(feld, nullptr);
@@ -234,11 +234,11 @@ TEST_F(OptionenTest, GetippteLigaLaesstDieMannschaftUndOkWeistSieAb) {
 }
 
 TEST_F(OptionenTest, OkLaesstDieTeamlisteOhneDenNamenUnveraendert) {
-    form1& haupt = hauptfenster();
+    HauptFenster& haupt = hauptfenster();
     haupt.List2->addItem(QStringLiteral("Adler"));
     haupt.List2->addItem(QStringLiteral("Falken"));
     haupt.List2->setListIndex(0);
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Command1_Click();  // own team "SV Süd", not in the main window's list
     EXPECT_EQ(lies(kOkDateien[1]), "\"SV Süd\"\r\n");
     EXPECT_EQ(haupt.List2->listIndex(), 0);
@@ -255,7 +255,7 @@ class WochentageSchreibenTest : public OptionenTest, public ::testing::WithParam
 
 TEST_P(WochentageSchreibenTest, OkSchreibtDieNummernUndDasNaechsteLadenHaktSieWiederAn) {
     const TageFall& fall = GetParam();
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     for (int i = 0; i < 7; ++i) f.Check1(i)->setValue(fall.tage[static_cast<std::size_t>(i)] ? 1 : 0);
     f.Command1_Click();
     EXPECT_EQ(lies(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingstage")), fall.datei);
@@ -274,9 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct AbweisungFall {
     const char* name;
     std::function<void()> vorbereiten;  // changes the files before the dialog loads
-    std::function<void(Form9&)> eingeben;
+    std::function<void(OptionenDialog&)> eingeben;
     QString meldung;
-    std::function<QString(Form9&)> box;  // the box that the refusal resets
+    std::function<QString(OptionenDialog&)> box;  // the box that the refusal resets
     QString ersatz;
 };
 void PrintTo(const AbweisungFall& f, std::ostream* os) { *os << f.name; }
@@ -286,7 +286,7 @@ class OkAbweisungTest : public OptionenTest, public ::testing::WithParamInterfac
 TEST_P(OkAbweisungTest, MeldetSetztDieBoxZurueckUndSchreibtNichts) {
     const AbweisungFall& fall = GetParam();
     if (fall.vorbereiten) fall.vorbereiten();
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     fall.eingeben(f);
     // The other boxes hold changes that must not be written either.
     f.Check1(3)->setValue(1);
@@ -304,48 +304,48 @@ TEST_P(OkAbweisungTest, MeldetSetztDieBoxZurueckUndSchreibtNichts) {
     EXPECT_TRUE(f.isVisible());
 }
 
-const auto kLigaBox = [](Form9& f) { return f.Combo1->text(); };
-const auto kTeamBox = [](Form9& f) { return f.Combo3->text(); };
-const auto kKaderBox = [](Form9& f) { return f.Combo2->text(); };
-const auto kTrainingBox = [](Form9& f) { return f.Combo8->text(); };
+const auto kLigaBox = [](OptionenDialog& f) { return f.Combo1->text(); };
+const auto kTeamBox = [](OptionenDialog& f) { return f.Combo3->text(); };
+const auto kKaderBox = [](OptionenDialog& f) { return f.Combo2->text(); };
+const auto kTrainingBox = [](OptionenDialog& f) { return f.Combo8->text(); };
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, OkAbweisungTest,
     ::testing::Values(
-        AbweisungFall{"ligaNichtInListe", {}, [](Form9& f) { f.Combo1->setText(QStringLiteral("Oberliga")); },
+        AbweisungFall{"ligaNichtInListe", {}, [](OptionenDialog& f) { f.Combo1->setText(QStringLiteral("Oberliga")); },
                       kMeldungLigaAusListe, kLigaBox, "Kreisliga"},
-        AbweisungFall{"ligaKleingeschrieben", {}, [](Form9& f) { f.Combo1->setText(QStringLiteral("kreisliga")); },
+        AbweisungFall{"ligaKleingeschrieben", {}, [](OptionenDialog& f) { f.Combo1->setText(QStringLiteral("kreisliga")); },
                       kMeldungLigaAusListe, kLigaBox, "Kreisliga"},
         AbweisungFall{"ligaBeiLeererListe",
                       [] { schreiben(kLigen, RecordWriter().number(0)); },
-                      [](Form9& f) { f.Combo1->setText(QStringLiteral("Kreisliga")); }, kMeldungLigaAusListe,
+                      [](OptionenDialog& f) { f.Combo1->setText(QStringLiteral("Kreisliga")); }, kMeldungLigaAusListe,
                       kLigaBox, "default"},
         AbweisungFall{"mannschaftNichtInListe", {},
-                      [](Form9& f) { f.Combo3->setText(QStringLiteral("Hertha")); }, kMeldungMannschaftAusListe,
+                      [](OptionenDialog& f) { f.Combo3->setText(QStringLiteral("Hertha")); }, kMeldungMannschaftAusListe,
                       kTeamBox, "FC Nord"},
         AbweisungFall{"mannschaftEinerGetipptenLiga", {},
                       // A league typed, not picked: the team box still offers the old
                       // league's teams.
-                      [](Form9& f) { f.Combo1->setText(QStringLiteral("Bezirksliga")); }, kMeldungMannschaftAusListe,
+                      [](OptionenDialog& f) { f.Combo1->setText(QStringLiteral("Bezirksliga")); }, kMeldungMannschaftAusListe,
                       kTeamBox, "Adler"},
         AbweisungFall{"kaderNichtInListe", {},
-                      [](Form9& f) {
+                      [](OptionenDialog& f) {
                           f.Combo1->setListIndex(1);  // a new league with its first team
                           f.Combo2->setText(QStringLiteral("Zweite"));
                       },
                       kMeldungKaderAusListe, kKaderBox, "default"},
         AbweisungFall{"platzhalterAlsTrainingsdatei", {},
-                      [](Form9& f) { f.Combo8->setText(QStringLiteral("[Neue Trainingsdatei]")); },
+                      [](OptionenDialog& f) { f.Combo8->setText(QStringLiteral("[Neue Trainingsdatei]")); },
                       kMeldungTrainingsdateiAusListe, kTrainingBox, "td2023"},
         AbweisungFall{"trainingsdateiOhneDateien", {},
-                      [](Form9& f) { f.Combo8->setText(QStringLiteral("gibtsnicht")); },
+                      [](OptionenDialog& f) { f.Combo8->setText(QStringLiteral("gibtsnicht")); },
                       kMeldungTrainingsdateiAusListe, kTrainingBox, "td2023"}),
     fallName);
 
 TEST_F(OptionenTest, DefaultBestehtJedeNamenspruefungAuchOhneListeneintrag) {
     schreiben(kLigen, RecordWriter().number(0));
     schreiben(kKader, namensliste({QStringLiteral("Erste")}));
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Combo1->setText(QStringLiteral("default"));
     f.Combo3->setText(QStringLiteral("default"));
     f.Combo2->setText(QStringLiteral("default"));
@@ -356,7 +356,7 @@ TEST_F(OptionenTest, DefaultBestehtJedeNamenspruefungAuchOhneListeneintrag) {
 }
 
 TEST_F(OptionenTest, AbbrechenVerstecktNurUndSchreibtNichts) {
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Combo1->setListIndex(1);
     const auto vorher = okDateienLesen();
     f.Command2_Click();

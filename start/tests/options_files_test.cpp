@@ -39,7 +39,7 @@ TEST_P(TrainingsdateiAbweisungTest, MeldetUndSchreibtNichts) {
     const QByteArray altInhalt = lies(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_alt"));
     const QByteArray liste = lies(kTdateien);
     const QByteArray td2024 = lies(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td2024"));
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Text4->setText(fall.eingabe);
 
     f.Command4_Click();
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     fallName);
 
 TEST_F(OptionenTest, TrainingsdateiSpeichernLegtLeereDateienAnUndMachtSieAktuell) {
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Text4->setText(QStringLiteral("abc"));
     f.Command4_Click();
 
@@ -118,7 +118,7 @@ TEST_P(KaderAbweisungTest, MeldetUndSchreibtNichts) {
     const QByteArray altInhalt = lies(QStringLiteral("\\liga\\spielerkader\\Alt"));
     const QByteArray liste = lies(kKader);
     const QByteArray erste = lies(QStringLiteral("\\liga\\spielerkader\\Erste"));
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Text1->setText(fall.eingabe);
 
     f.Command3_Click();
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     fallName);
 
 TEST_F(OptionenTest, SpielerkaderErstellenLegtDenKaderAnOhneIhnAktuellZuMachen) {
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Text1->setText(QStringLiteral("Neu"));
     f.Command3_Click();
 
@@ -167,7 +167,7 @@ TEST_F(OptionenTest, SpielerkaderErstellenLegtDenKaderAnOhneIhnAktuellZuMachen) 
 
 // A squad named as clubs write it: its file keeps the "/" as "∕", its name stands in the list.
 TEST_F(OptionenTest, SpielerkaderMitSchraegstrichImNamen) {
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Text1->setText(QStringLiteral("A/B-Jugend"));
     f.Command3_Click();
     EXPECT_EQ(texte(), std::vector<QString>{kMeldungKaderErstellt});
@@ -179,7 +179,7 @@ TEST_F(OptionenTest, SpielerkaderMitSchraegstrichImNamen) {
 
 TEST_F(OptionenTest, SpielerkaderErstellenEndetWennDieDetailsDesAktuellenKadersFehlen) {
     QFile::remove(pfad(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_default")));
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Text1->setText(QStringLiteral("Neu"));
     EXPECT_THROW(f.Command3_Click(), ProgrammEnde);
     EXPECT_EQ(texte(), std::vector<QString>{kMeldungNeueDetails});
@@ -210,7 +210,7 @@ TEST_P(NamenLoeschenTest, Loeschen) {
     const QString datei = fall.liga ? kLigen : kKader;
     schreiben(datei, namensliste(fall.vorher));
     const QByteArray vorher = lies(datei);
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     ComboBox* box = fall.liga ? f.Combo1 : f.Combo2;
     box->setText(fall.gewaehlt);
     for (Antwort a : fall.antworten) meldungen_->antworte(a);
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionenTest, LoeschenEinerBeschaedigtenListeSchreibtNichts) {
     schreiben(kKader, "3\r\n\"default\"\r\n\"Erste\r\n");
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Combo2->setText(QStringLiteral("default"));
     meldungen_->standard = Antwort::Ja;
     f.Command7_Click();
@@ -298,7 +298,7 @@ class EintragLoeschenTest : public OptionenTest, public ::testing::WithParamInte
 TEST_P(EintragLoeschenTest, Loeschen) {
     const EintragLoeschFall& fall = GetParam();
     const QByteArray vorher = lies(kTd2023);
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Combo6->setText(fall.text);
     for (Antwort a : fall.antworten) meldungen_->antworte(a);
 
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
     fallName);
 
 TEST_F(OptionenTest, EintragLoeschenFuelltDieBoxMitDenUebrigenDaten) {
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Combo6->setText(QStringLiteral("05.03.2024"));
     meldungen_->standard = Antwort::Ja;
     f.Command8_Click();
@@ -348,7 +348,7 @@ TEST_F(OptionenTest, EintragLoeschenEntferntDasDatumAuchAusDerKodiertenDatei) {
                               {neue_sitzung(Date::fromYmd(2024, 3, 12), {QStringLiteral("Anna")}),
                                neue_sitzung(Date::fromYmd(2024, 3, 5), {QStringLiteral("Anna")})}};
     beteiligung_schreiben(kodiert, QStringLiteral("td2023"));
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Combo6->setText(QStringLiteral("05.03.2024"));
     meldungen_->standard = Antwort::Ja;
     f.Command8_Click();
@@ -361,7 +361,7 @@ TEST_F(OptionenTest, EintragLoeschenEntferntDasDatumAuchAusDerKodiertenDatei) {
 TEST_F(OptionenTest, EintragLoeschenSchreibtEinDatumAlsTextAlsDatumZurueck) {
     schreiben(kTd2023, alteDatei({{Item::text(QStringLiteral("12.03.2024")), QStringLiteral("Technik")},
                             {tag(2024, 3, 5), QStringLiteral("Kondition")}}));
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Combo6->setText(QStringLiteral("05.03.2024"));
     meldungen_->standard = Antwort::Ja;
     f.Command8_Click();
@@ -369,7 +369,7 @@ TEST_F(OptionenTest, EintragLoeschenSchreibtEinDatumAlsTextAlsDatumZurueck) {
 }
 
 TEST_F(OptionenTest, EintragLoeschenWirktAufDieTrainingsdateiDieBeimKlickAktuellIst) {
-    Form9& f = dialog();  // the entry box lists the dates of td2023
+    OptionenDialog& f = dialog();  // the entry box lists the dates of td2023
     const QByteArray td2023 = lies(kTd2023);
     schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("td2024")));
     f.Combo6->setText(QStringLiteral("09.01.2024"));
@@ -384,8 +384,8 @@ TEST_F(OptionenTest, EintragLoeschenWirktAufDieTrainingsdateiDieBeimKlickAktuell
 
 TEST_F(OptionenTest, MenueeintragOptionenZeigtDenDialog) {
     hauptfenster().ereignisAusloesen(Hauptereignis::Optionen_Click);
-    ASSERT_TRUE(Forms::isLoaded(QStringLiteral("Form9")));
-    EXPECT_TRUE(Forms::get(QStringLiteral("Form9"))->isVisible());
+    ASSERT_TRUE(Forms::isLoaded(QStringLiteral("OptionenDialog")));
+    EXPECT_TRUE(Forms::get(QStringLiteral("OptionenDialog"))->isVisible());
 }
 
 }  // namespace

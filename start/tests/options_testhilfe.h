@@ -132,9 +132,9 @@ public:
     }
 
     // The dialog, opened as the menu entry opens it.
-    static Form9& dialog() {
-        Forms::show(QStringLiteral("Form9"));
-        return Forms::of<Form9>();
+    static OptionenDialog& dialog() {
+        Forms::show(QStringLiteral("OptionenDialog"));
+        return Forms::of<OptionenDialog>();
     }
 };
 

@@ -347,7 +347,7 @@ protected:
 
 TEST_P(RandrDialogTest, AufloesungAendern) {
     const DialogFall& fall = GetParam();
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Option1(fall.knopf)->setValue(true);
     f.Check2->setValue(fall.jedesMal ? 1 : 0);
 

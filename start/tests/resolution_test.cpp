@@ -75,7 +75,7 @@ TEST_P(AufloesungFallTest, AufloesungAendern) {
     anzeige_.angeboten = fall.angeboten;
     anzeige_.wechselbar = fall.wechselbar;
     anzeige_.antwort = fall.antwort;
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     if (fall.knopf > 0) f.Option1(fall.knopf)->setValue(true);
     f.Check2->setValue(fall.jedesMal ? 1 : 0);
 
@@ -130,7 +130,7 @@ TEST_P(ModilisteTest, SchreibtDieAngebotenenModiNummeriert) {
     anzeige_.angeboten = fall.angeboten;
     dialog().Command5_Click();
     EXPECT_EQ(lies(QStringLiteral("\\resolutions")), fall.datei);
-    const Form56& s = Forms::of<Form56>();
+    const BildschirmaufloesungFenster& s = Forms::of<BildschirmaufloesungFenster>();
     EXPECT_EQ(s.List1->listCount(), static_cast<int>(fall.angeboten.size()));
     EXPECT_FALSE(s.isVisible());
 }
@@ -151,7 +151,7 @@ TEST_F(OptionenTest, EingebauteAnzeigeListetDenAktuellenModusUndWechseltNicht) {
                              static_cast<int>(std::lround(s->geometry().height() * s->devicePixelRatio())), s->depth()};
     ASSERT_NE(jetzt.text(), QStringLiteral("1280x960x32"));
 
-    Form9& f = dialog();
+    OptionenDialog& f = dialog();
     f.Option1(3)->setValue(true);
     f.Command5_Click();
     EXPECT_EQ(lies(QStringLiteral("\\resolutions")), "1\r\n1,\"" + jetzt.text().toUtf8() + "\"\r\n");

@@ -132,7 +132,7 @@ protected:
     // What the start screen's helpers add: cup and friendly lists, shirt numbers, grade index.
     static void systemdateienAnlegen() {
         Forms::unloadAll();
-        for (const char* helfer : {"Form65", "Form60"}) ASSERT_NE(Forms::get(QString::fromLatin1(helfer)), nullptr);
+        for (const char* helfer : {"SystemdateienHilfsFenster", "NotendateiHilfsFenster"}) ASSERT_NE(Forms::get(QString::fromLatin1(helfer)), nullptr);
         Forms::unloadAll();
     }
 

@@ -34,7 +34,7 @@ using pwk::test::schreiben;
 // whose load can be made to fail.
 class TestHauptfenster : public pwk::Form {
 public:
-    TestHauptfenster() : pwk::Form(QStringLiteral("form1")) {
+    TestHauptfenster() : pwk::Form(QStringLiteral("HauptFenster")) {
         Text5 = new pwk::TextBox(this, QStringLiteral("Text5"));
         Text5->setText(QStringLiteral("Text5"));
     }
@@ -70,7 +70,7 @@ protected:
         StartOrdnerTest::SetUp();
         if (HasFatalFailure()) return;
         pwk::start_formulare_registrieren();
-        Forms::registerForm(QStringLiteral("form1"), [] { return new TestHauptfenster; });
+        Forms::registerForm(QStringLiteral("HauptFenster"), [] { return new TestHauptfenster; });
         TestHauptfenster::geladen = 0;
         TestHauptfenster::ladenScheitert = false;
         TestHauptfenster::aktiviertSichtbar.clear();
@@ -82,8 +82,8 @@ protected:
 
     static void helferLaden(const char* name) { ASSERT_NE(Forms::get(QString::fromLatin1(name)), nullptr); }
 
-    static pwk::Form27& startbild() { return Forms::of<pwk::Form27>(); }
-    static pwk::Form33& dialog() { return Forms::of<pwk::Form33>(); }
+    static pwk::StartFenster& startbild() { return Forms::of<pwk::StartFenster>(); }
+    static pwk::ErsterStartDialog& dialog() { return Forms::of<pwk::ErsterStartDialog>(); }
     static bool sichtbar(const char* name) {
         return Forms::isLoaded(QString::fromLatin1(name)) && Forms::get(QString::fromLatin1(name))->isVisible();
     }
@@ -122,9 +122,9 @@ TEST_F(StartAblaufTest, EinzelwertLiestDasErsteItemOderNichts) {
 }
 
 // ---------------------------------------------------------------------------------------
-// System-files helper Form65
+// System-files helper SystemdateienHilfsFenster
 
-TEST_F(StartAblaufTest, Form65LegtFehlendeSpiellistenAnUndBehaeltVorhandenePokalliste) {
+TEST_F(StartAblaufTest, SystemdateienHilfsFensterLegtFehlendeSpiellistenAnUndBehaeltVorhandenePokalliste) {
     schreiben(QStringLiteral("\\liga\\ligen"), crlf({"3", "\"Ohne\"", "\"MitPokal\"", "\"Komplett\""}));
     const QByteArray pokal = crlf({"1", "\"P1\",#2024-05-01#"});
     schreiben(QStringLiteral("/liga/spiele/Pokalspiele_MitPokal"), pokal);
@@ -132,7 +132,7 @@ TEST_F(StartAblaufTest, Form65LegtFehlendeSpiellistenAnUndBehaeltVorhandenePokal
     schreiben(QStringLiteral("/liga/spiele/Freundschaftsspiele_Komplett"), pokal);
     schreiben(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
 
-    helferLaden("Form65");
+    helferLaden("SystemdateienHilfsFenster");
 
     EXPECT_EQ(lies(QStringLiteral("/liga/spiele/Freundschaftsspiele_Ohne")), "0\r\n");
     EXPECT_EQ(lies(QStringLiteral("/liga/spiele/Pokalspiele_Ohne")), "0\r\n");
@@ -146,15 +146,15 @@ TEST_F(StartAblaufTest, Form65LegtFehlendeSpiellistenAnUndBehaeltVorhandenePokal
         EXPECT_EQ(m.titel, "Info");
         EXPECT_EQ(m.knoepfe, Knoepfe::Ok);
     }
-    EXPECT_FALSE(Forms::get(QStringLiteral("Form65"))->isVisible());
+    EXPECT_FALSE(Forms::get(QStringLiteral("SystemdateienHilfsFenster"))->isVisible());
 }
 
-TEST_F(StartAblaufTest, Form65SchreibtRueckennummernJedesKadersOhneDatei) {
+TEST_F(StartAblaufTest, SystemdateienHilfsFensterSchreibtRueckennummernJedesKadersOhneDatei) {
     schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), crlf({"3", "\"default\"", "\"Neu\"", "\"Da\""}));
     const QByteArray eigene = crlf({"7", "9", "10"});
     schreiben(QStringLiteral("/liga/rueckennummern_Da"), eigene);
 
-    helferLaden("Form65");
+    helferLaden("SystemdateienHilfsFenster");
 
     EXPECT_EQ(lies(QStringLiteral("/liga/rueckennummern_default")), einsBisFuenfundzwanzig());
     EXPECT_EQ(lies(QStringLiteral("/liga/rueckennummern_Neu")), einsBisFuenfundzwanzig());
@@ -164,13 +164,13 @@ TEST_F(StartAblaufTest, Form65SchreibtRueckennummernJedesKadersOhneDatei) {
     EXPECT_EQ(texte(), (std::vector<QString>{pwk::kMeldungRueckennummern}));
 }
 
-TEST_F(StartAblaufTest, Form65MeldetEinenMisslungenenSchreibvorgangEinmalUndMachtWeiter) {
+TEST_F(StartAblaufTest, SystemdateienHilfsFensterMeldetEinenMisslungenenSchreibvorgangEinmalUndMachtWeiter) {
     schreiben(QStringLiteral("\\liga\\ligen"), crlf({"3", "\"Kaputt\"", "\"..\\draussen\"", "\"Gut\""}));
     schreiben(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
     // A folder where the friendly list belongs: it can be neither read nor written.
     ASSERT_TRUE(QDir().mkpath(pwk::pfad(QStringLiteral("/liga/spiele/Freundschaftsspiele_Kaputt"))));
 
-    helferLaden("Form65");
+    helferLaden("SystemdateienHilfsFenster");
 
     const std::vector<QString> t = texte();
     ASSERT_EQ(t.size(), 3u);
@@ -184,18 +184,18 @@ TEST_F(StartAblaufTest, Form65MeldetEinenMisslungenenSchreibvorgangEinmalUndMach
               QStringList{QStringLiteral("arbeit")});
 }
 
-TEST_F(StartAblaufTest, Form65OhneListenDateienTutNichts) {
+TEST_F(StartAblaufTest, SystemdateienHilfsFensterOhneListenDateienTutNichts) {
     entferne(QStringLiteral("\\liga\\Spielerkader_alle"));
     entferne(QStringLiteral("\\liga\\ligen"));
 
-    helferLaden("Form65");
+    helferLaden("SystemdateienHilfsFenster");
 
     EXPECT_TRUE(texte().empty());
     EXPECT_FALSE(QFile::exists(pwk::pfad(QStringLiteral("/liga/rueckennummern_default"))));
 }
 
 // ---------------------------------------------------------------------------------------
-// Grades-file helper Form60 and calendar-year helper Form45
+// Grades-file helper NotendateiHilfsFenster and calendar-year helper KalenderjahrHilfsFenster
 
 struct KleineDateiFall {
     const char* name;
@@ -214,14 +214,14 @@ struct NotenIndexFall {
 
 void PrintTo(const NotenIndexFall& f, std::ostream* os) { *os << f.name; }
 
-class Form60Test : public StartAblaufTest, public ::testing::WithParamInterface<NotenIndexFall> {};
+class NotendateiHilfsFensterTest : public StartAblaufTest, public ::testing::WithParamInterface<NotenIndexFall> {};
 
-TEST_P(Form60Test, NotenIndex) {
+TEST_P(NotendateiHilfsFensterTest, NotenIndex) {
     const NotenIndexFall& fall = GetParam();
     entferne(QStringLiteral("/liga/spiele/noten"));
     if (fall.vorher) schreiben(QStringLiteral("/liga/spiele/noten"), *fall.vorher);
 
-    helferLaden("Form60");
+    helferLaden("NotendateiHilfsFenster");
 
     EXPECT_EQ(lies(QStringLiteral("/liga/spiele/noten")), fall.nachher);
     if (!fall.beschaedigt) {
@@ -236,7 +236,7 @@ TEST_P(Form60Test, NotenIndex) {
 const QByteArray kUtf16Index = QByteArray("\xFF\xFE" "1\0\r\0\n\0\"\0N\0_\0a\0\"\0\r\0\n\0", 20);
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, Form60Test,
+    Faelle, NotendateiHilfsFensterTest,
     ::testing::Values(NotenIndexFall{"fehlt", std::nullopt, "0\r\n", false},
                       NotenIndexFall{"vorhanden", crlf({"2", "\"N_a\"", "\"N_b\""}), crlf({"2", "\"N_a\"", "\"N_b\""}), false},
                       NotenIndexFall{"leer", QByteArray(), QByteArray(), true},
@@ -246,20 +246,20 @@ INSTANTIATE_TEST_SUITE_P(
                       NotenIndexFall{"utf16", kUtf16Index, kUtf16Index, true}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
-class Form45Test : public StartAblaufTest, public ::testing::WithParamInterface<KleineDateiFall> {};
+class KalenderjahrHilfsFensterTest : public StartAblaufTest, public ::testing::WithParamInterface<KleineDateiFall> {};
 
-TEST_P(Form45Test, Kalenderjahr) {
+TEST_P(KalenderjahrHilfsFensterTest, Kalenderjahr) {
     const KleineDateiFall& fall = GetParam();
     if (fall.vorher) schreiben(QStringLiteral("/temp/kalenderjahr"), *fall.vorher);
 
-    helferLaden("Form45");
+    helferLaden("KalenderjahrHilfsFenster");
 
     EXPECT_EQ(lies(QStringLiteral("/temp/kalenderjahr")), fall.nachher);
     EXPECT_TRUE(texte().empty());
-    EXPECT_FALSE(Forms::get(QStringLiteral("Form45"))->isVisible());
+    EXPECT_FALSE(Forms::get(QStringLiteral("KalenderjahrHilfsFenster"))->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Form45Test,
+INSTANTIATE_TEST_SUITE_P(Faelle, KalenderjahrHilfsFensterTest,
                          ::testing::Values(KleineDateiFall{"fehlt", std::nullopt, "2024\r\n"},
                                            KleineDateiFall{"leer", QByteArray(), "2024\r\n"},
                                            KleineDateiFall{"keineZahl", "\"abc\"\r\n", "2024\r\n"},
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Form45Test,
                          [](const auto& fall) { return std::string(fall.param.name); });
 
 // ---------------------------------------------------------------------------------------
-// Next-days helper Form70
+// Next-days helper NaechsteTageHilfsFenster
 
 struct AnsichtFall {
     const char* name;
@@ -278,14 +278,14 @@ struct AnsichtFall {
 
 void PrintTo(const AnsichtFall& f, std::ostream* os) { *os << f.name; }
 
-class Form70Test : public StartAblaufTest, public ::testing::WithParamInterface<AnsichtFall> {};
+class NaechsteTageHilfsFensterTest : public StartAblaufTest, public ::testing::WithParamInterface<AnsichtFall> {};
 
-TEST_P(Form70Test, Ansichtsdatei) {
+TEST_P(NaechsteTageHilfsFensterTest, Ansichtsdatei) {
     const AnsichtFall& fall = GetParam();
     entferne(QStringLiteral("\\temp\\temp_kalendertag"));
     if (fall.vorher) schreiben(QStringLiteral("\\temp\\temp_kalendertag"), *fall.vorher);
 
-    helferLaden("Form70");
+    helferLaden("NaechsteTageHilfsFenster");
 
     EXPECT_EQ(lies(QStringLiteral("\\temp\\temp_kalendertag")), fall.nachher);
     if (fall.meldung) {
@@ -296,10 +296,10 @@ TEST_P(Form70Test, Ansichtsdatei) {
     } else {
         EXPECT_TRUE(texte().empty());
     }
-    EXPECT_FALSE(Forms::get(QStringLiteral("Form70"))->isVisible());
+    EXPECT_FALSE(Forms::get(QStringLiteral("NaechsteTageHilfsFenster"))->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Form70Test,
+INSTANTIATE_TEST_SUITE_P(Faelle, NaechsteTageHilfsFensterTest,
                          ::testing::Values(AnsichtFall{"fehlt", std::nullopt, "1\r\n", true},
                                            AnsichtFall{"leer", QByteArray(), "1\r\n", true},
                                            AnsichtFall{"Wort", "\"Kalender\"\r\n", "1\r\n", true},
@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Form70Test,
                                            AnsichtFall{"sechs", "6\r\n", "6\r\n", false}),
                          [](const auto& fall) { return std::string(fall.param.name); });
 
-TEST(Form70Ansicht, NurDieAnsichtenZweiUndVierZeigenDenRechtenKalender) {
+TEST(NaechsteTageHilfsFensterAnsicht, NurDieAnsichtenZweiUndVierZeigenDenRechtenKalender) {
     const std::pair<double, bool> faelle[] = {{1, false}, {2, true},  {3, false}, {4, true},
                                               {5, false}, {6, false}, {2.5, false}, {0, false}};
     for (const auto& [ansicht, rechts] : faelle)
@@ -316,26 +316,26 @@ TEST(Form70Ansicht, NurDieAnsichtenZweiUndVierZeigenDenRechtenKalender) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Start screen Form27 and its timer
+// Start screen StartFenster and its timer
 
 TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
     schreiben(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
-    pwk::Form27& s = startbild();
+    pwk::StartFenster& s = startbild();
 
     // The load: flags, working folder, hidden main window, timer running, counter 1.
     EXPECT_EQ(lies(QStringLiteral("\\starter2")), "1\r\n");
     EXPECT_EQ(lies(QStringLiteral("\\Laufwerk")), "\"" + QDir::toNativeSeparators(QDir::currentPath()).toUtf8() + "\"\r\n");
     ASSERT_EQ(TestHauptfenster::geladen, 1);
-    auto& haupt = *static_cast<TestHauptfenster*>(Forms::get(QStringLiteral("form1")));
+    auto& haupt = *static_cast<TestHauptfenster*>(Forms::get(QStringLiteral("HauptFenster")));
     EXPECT_EQ(haupt.Text5->text(), QDir::toNativeSeparators(QDir::currentPath()));
     EXPECT_FALSE(haupt.isVisible());
     EXPECT_EQ(s.Timer1->interval(), 1000);
     EXPECT_EQ(s.Text1->text(), "1");
     EXPECT_EQ(s.Text3->text(), "");
     EXPECT_EQ(s.Text7->text(), "Text7");
-    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form33")));
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("ErsterStartDialog")));
 
-    Forms::show(QStringLiteral("Form27"));
+    Forms::show(QStringLiteral("StartFenster"));
     ASSERT_TRUE(s.isVisible());
 
     // First tick: the four helpers once each, nothing shown yet.
@@ -343,7 +343,7 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
     TestHauptfenster::aktivierungsMeldung = QStringLiteral("Systemdatei erstellt.");
     s.Timer1_Timer();
     for (pwk::TextBox* marke : {s.Text7, s.Text6, s.Text5, s.Text4}) EXPECT_EQ(marke->text(), "HH");
-    for (const char* helfer : {"Form70", "Form65", "Form60", "Form45"}) {
+    for (const char* helfer : {"NaechsteTageHilfsFenster", "SystemdateienHilfsFenster", "NotendateiHilfsFenster", "KalenderjahrHilfsFenster"}) {
         EXPECT_TRUE(Forms::isLoaded(QString::fromLatin1(helfer))) << helfer;
         EXPECT_FALSE(sichtbar(helfer)) << helfer;
     }
@@ -376,15 +376,15 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
     EXPECT_EQ(lies(QStringLiteral("/temp/kalenderjahr")), "<fehlt>");
     EXPECT_FALSE(s.isVisible());
     EXPECT_EQ(texte().size(), 2u);
-    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form33")));
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("ErsterStartDialog")));
     EXPECT_EQ(TestHauptfenster::geladen, 1);
 }
 
 TEST_F(StartAblaufTest, AktivierungZeigtAktuelleAuswahl) {
     schreiben(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Kreisliga A\"\r\n");
     schreiben(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), "\"SV Musterdorf\"\r\n");
-    Forms::show(QStringLiteral("Form27"));
-    pwk::Form27& s = startbild();
+    Forms::show(QStringLiteral("StartFenster"));
+    pwk::StartFenster& s = startbild();
     EXPECT_EQ(s.Text2(0)->text(), "Kreisliga A");
     EXPECT_EQ(s.Text2(1)->text(), "SV Musterdorf");
     EXPECT_EQ(s.Text2(2)->text(), "default");
@@ -399,8 +399,8 @@ TEST_F(StartAblaufTest, AktivierungZeigtAktuelleAuswahl) {
 
 TEST_F(StartAblaufTest, AktivierungMitFehlenderAuswahlLaesstDieFelderStehen) {
     entferne(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"));
-    Forms::show(QStringLiteral("Form27"));
-    pwk::Form27& s = startbild();
+    Forms::show(QStringLiteral("StartFenster"));
+    pwk::StartFenster& s = startbild();
     for (int i = 0; i <= 2; ++i) EXPECT_EQ(s.Text2(i)->text(), "") << i;
 }
 
@@ -421,34 +421,34 @@ TEST_P(StartFehlerTest, ErsterStartDialogKommtBeiJedemTaktWieder) {
     const FehlerFall& fall = GetParam();
     schreiben(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
     fall.vorbereiten();
-    pwk::Form27& s = startbild();
+    pwk::StartFenster& s = startbild();
 
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QLatin1String(fall.meldungEnthaelt)))
         << meldungen_->gezeigt[0].text.toStdString();
     EXPECT_EQ(meldungen_->gezeigt[0].titel, "Info");
     EXPECT_EQ(s.Text3->text(), "1");
-    EXPECT_TRUE(sichtbar("Form33"));
-    EXPECT_FALSE(sichtbar("form1"));
-    Forms::show(QStringLiteral("Form27"));
+    EXPECT_TRUE(sichtbar("ErsterStartDialog"));
+    EXPECT_FALSE(sichtbar("HauptFenster"));
+    Forms::show(QStringLiteral("StartFenster"));
 
     for (int takt = 1; takt <= 4; ++takt) {
         dialog().Command1->click();  // "Formular schließen"
-        ASSERT_FALSE(sichtbar("Form33"));
+        ASSERT_FALSE(sichtbar("ErsterStartDialog"));
         s.Timer1_Timer();
         EXPECT_EQ(s.Text1->text(), "1") << takt;
-        EXPECT_TRUE(sichtbar("Form33")) << takt;
+        EXPECT_TRUE(sichtbar("ErsterStartDialog")) << takt;
         EXPECT_TRUE(s.isVisible()) << takt;
-        EXPECT_FALSE(sichtbar("form1")) << takt;
+        EXPECT_FALSE(sichtbar("HauptFenster")) << takt;
     }
     EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
 
     // "Daten überschreiben" brings up the main window once it can be loaded.
     TestHauptfenster::ladenScheitert = false;
-    Forms::registerForm(QStringLiteral("form1"), [] { return new TestHauptfenster; });
+    Forms::registerForm(QStringLiteral("HauptFenster"), [] { return new TestHauptfenster; });
     meldungen_->antworte(Antwort::Ja);
     dialog().Command2->click();
-    EXPECT_TRUE(sichtbar("form1"));
+    EXPECT_TRUE(sichtbar("HauptFenster"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -457,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(
         FehlerFall{"LadenScheitert", [] { TestHauptfenster::ladenScheitert = true; },
                    "Das Hauptfenster konnte nicht geladen werden."},
         FehlerFall{"KeinHauptfenster",
-                   [] { Forms::registerForm(QStringLiteral("form1"), []() -> pwk::Form* { return nullptr; }); },
+                   [] { Forms::registerForm(QStringLiteral("HauptFenster"), []() -> pwk::Form* { return nullptr; }); },
                    "Das Hauptfenster konnte nicht geladen werden."},
         FehlerFall{"Starter2NichtSchreibbar", [] { QDir().mkdir(QStringLiteral("starter2")); }, "starter2"}),
     [](const auto& fall) { return std::string(fall.param.name); });
@@ -507,20 +507,20 @@ TEST_F(StartAblaufTest, WiederholterStartLaesstLaufwerkStehenUndSchreibtDasStart
 TEST_F(StartAblaufTest, GescheitertesHauptfensterWirdEntladenUndSpaeterNeuGeladen) {
     TestHauptfenster::ladenScheitert = true;
     startbild();
-    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("form1")));
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("HauptFenster")));
     EXPECT_EQ(lies(QStringLiteral("\\starter2")), "0\r\n");
     TestHauptfenster::ladenScheitert = false;
     meldungen_->antworte(Antwort::Ja);
     dialog().Command2->click();
     EXPECT_EQ(TestHauptfenster::geladen, 2);
-    EXPECT_TRUE(sichtbar("form1"));
+    EXPECT_TRUE(sichtbar("HauptFenster"));
 }
 
 // ---------------------------------------------------------------------------------------
-// First-start dialog Form33
+// First-start dialog ErsterStartDialog
 
-TEST_F(StartAblaufTest, Form33NachErstemStart) {
-    pwk::Form33& d = dialog();
+TEST_F(StartAblaufTest, ErsterStartDialogNachErstemStart) {
+    pwk::ErsterStartDialog& d = dialog();
     EXPECT_EQ(d.windowTitle(), "Erster Start oder Fehlermeldung");
     EXPECT_EQ(d.List1->listCount(), 0);
     EXPECT_EQ(d.List1->listIndex(), -1);
@@ -538,8 +538,8 @@ TEST_F(StartAblaufTest, Form33NachErstemStart) {
     EXPECT_TRUE(texte().empty());
 }
 
-TEST_F(StartAblaufTest, Form33DatenUeberschreibenMitNeinSchreibtNichts) {
-    pwk::Form33& d = dialog();
+TEST_F(StartAblaufTest, ErsterStartDialogDatenUeberschreibenMitNeinSchreibtNichts) {
+    pwk::ErsterStartDialog& d = dialog();
     const QByteArray vorher = "\"vorher\"\r\n";
     const QString dateien[] = {"\\liga\\WPK_aktuelle_liga", "\\liga\\WPK_aktuelle_mannschaft",
                                "\\liga\\WPK_aktuelle_spielerkadereinheit", "\\liga\\trainingsdatei"};
@@ -553,12 +553,12 @@ TEST_F(StartAblaufTest, Form33DatenUeberschreibenMitNeinSchreibtNichts) {
     EXPECT_EQ(meldungen_->gezeigt[0].titel, "Info");
     EXPECT_EQ(meldungen_->gezeigt[0].knoepfe, Knoepfe::JaNein);
     for (const QString& datei : dateien) EXPECT_EQ(lies(datei), vorher) << datei.toStdString();
-    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("form1")));
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("HauptFenster")));
 }
 
-TEST_F(StartAblaufTest, Form33DatenUeberschreibenMitJaSchreibtNurListenMitAuswahl) {
-    Forms::show(QStringLiteral("Form33"));
-    pwk::Form33& d = dialog();
+TEST_F(StartAblaufTest, ErsterStartDialogDatenUeberschreibenMitJaSchreibtNurListenMitAuswahl) {
+    Forms::show(QStringLiteral("ErsterStartDialog"));
+    pwk::ErsterStartDialog& d = dialog();
     const QByteArray vorher = "\"vorher\"\r\n";
     const QString dateien[] = {"\\liga\\WPK_aktuelle_liga", "\\liga\\WPK_aktuelle_mannschaft",
                                "\\liga\\WPK_aktuelle_spielerkadereinheit", "\\liga\\trainingsdatei"};
@@ -571,11 +571,11 @@ TEST_F(StartAblaufTest, Form33DatenUeberschreibenMitJaSchreibtNurListenMitAuswah
     EXPECT_EQ(lies(dateien[1]), vorher);
     EXPECT_EQ(lies(dateien[2]), "\"default\"\r\n");
     EXPECT_EQ(lies(dateien[3]), "\"default\"\r\n");
-    EXPECT_TRUE(sichtbar("form1"));
+    EXPECT_TRUE(sichtbar("HauptFenster"));
     EXPECT_TRUE(d.isVisible());  // the dialog stays open beside the main window
 }
 
-TEST_F(StartAblaufTest, Form33ListetLigaTeamsUndWaehltDieAktuelleAuswahl) {
+TEST_F(StartAblaufTest, ErsterStartDialogListetLigaTeamsUndWaehltDieAktuelleAuswahl) {
     schreiben(QStringLiteral("\\liga\\ligen"), crlf({"2", "\"Kreisliga A\"", "\"Pokal\""}));
     schreiben(QStringLiteral("\\liga\\Kreisliga A"),
              crlf({"\"Kreisliga A\",\"2023/2024\",4", "\"Nord\"", "\"Ost\"", "\"Sued\"", "\"West\""}));
@@ -584,7 +584,7 @@ TEST_F(StartAblaufTest, Form33ListetLigaTeamsUndWaehltDieAktuelleAuswahl) {
     schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), crlf({"2", "\"default\"", "\"Erste\""}));
     schreiben(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), "\"Erste\"\r\n");
 
-    pwk::Form33& d = dialog();
+    pwk::ErsterStartDialog& d = dialog();
     EXPECT_EQ(d.List1->listCount(), 2);
     EXPECT_EQ(d.List1->text(), "Kreisliga A");
     ASSERT_EQ(d.List3->listCount(), 4);
@@ -594,11 +594,11 @@ TEST_F(StartAblaufTest, Form33ListetLigaTeamsUndWaehltDieAktuelleAuswahl) {
     EXPECT_EQ(d.List4->text(), "default");
 }
 
-TEST_F(StartAblaufTest, Form33MitFehlenderLigadateiFuelltNurDieLigaliste) {
+TEST_F(StartAblaufTest, ErsterStartDialogMitFehlenderLigadateiFuelltNurDieLigaliste) {
     schreiben(QStringLiteral("\\liga\\ligen"), crlf({"1", "\"Weg\""}));
     schreiben(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Weg\"\r\n");
 
-    pwk::Form33& d = dialog();
+    pwk::ErsterStartDialog& d = dialog();
     ASSERT_EQ(d.List1->listCount(), 1);
     EXPECT_EQ(d.List1->text(), "Weg");
     EXPECT_EQ(d.List3->listCount(), 0);
@@ -607,19 +607,19 @@ TEST_F(StartAblaufTest, Form33MitFehlenderLigadateiFuelltNurDieLigaliste) {
     EXPECT_EQ(d.List2->listIndex(), -1);
 }
 
-TEST_F(StartAblaufTest, Form33MitMehrAlsSechzigLigenHoertNachDerSechzigstenAuf) {
+TEST_F(StartAblaufTest, ErsterStartDialogMitMehrAlsSechzigLigenHoertNachDerSechzigstenAuf) {
     QByteArray ligen = "61\r\n";
     for (int i = 1; i <= 61; ++i) ligen += "\"L" + QByteArray::number(i) + "\"\r\n";
     ligen += "\"default\"\r\n";
     schreiben(QStringLiteral("\\liga\\ligen"), ligen);
 
-    pwk::Form33& d = dialog();
+    pwk::ErsterStartDialog& d = dialog();
     EXPECT_EQ(d.List1->listCount(), 60);
     EXPECT_EQ(d.List1->listIndex(), -1);
     EXPECT_EQ(d.List2->listCount(), 0);
 }
 
-TEST_F(StartAblaufTest, Form33LegtFehlendeSpiellisteVonDefaultAn) {
+TEST_F(StartAblaufTest, ErsterStartDialogLegtFehlendeSpiellisteVonDefaultAn) {
     entferne(QStringLiteral("\\liga\\spiele\\allespiele_default"));
     dialog();
     EXPECT_EQ(lies(QStringLiteral("\\liga\\spiele\\allespiele_default")), "0\r\n");

@@ -45,19 +45,19 @@ TEST_F(StartBisDruckenTest, FrischerOrdnerBisZumHauptfensterUndDateiDruckenOhneA
     leerePaketeSchreiben();
 
     // The program's entry: the start-up form, which hands over to the start screen.
-    ASSERT_NE(Forms::get(QStringLiteral("Form55")), nullptr);
-    ASSERT_TRUE(sichtbar("Form27"));
-    ASSERT_TRUE(Forms::isLoaded(QStringLiteral("form1")));
-    EXPECT_FALSE(sichtbar("form1"));
+    ASSERT_NE(Forms::get(QStringLiteral("ErsterStartFenster")), nullptr);
+    ASSERT_TRUE(sichtbar("StartFenster"));
+    ASSERT_TRUE(Forms::isLoaded(QStringLiteral("HauptFenster")));
+    EXPECT_FALSE(sichtbar("HauptFenster"));
     EXPECT_EQ(lies(QStringLiteral("\\starter")), "1\r\n");
     EXPECT_EQ(lies(QStringLiteral("\\starter2")), "1\r\n");
 
-    auto& startbild = Forms::of<pwk::Form27>();
+    auto& startbild = Forms::of<pwk::StartFenster>();
     startbild.Timer1_Timer();
     startbild.Timer1_Timer();
     EXPECT_FALSE(startbild.isVisible());
-    ASSERT_TRUE(sichtbar("form1"));
-    EXPECT_FALSE(sichtbar("Form33"));
+    ASSERT_TRUE(sichtbar("HauptFenster"));
+    EXPECT_FALSE(sichtbar("ErsterStartDialog"));
 
     // The welcome, then the default squad's shirt numbers made by the system-files helper.
     EXPECT_EQ(texte(), (std::vector<QString>{
@@ -68,7 +68,7 @@ TEST_F(StartBisDruckenTest, FrischerOrdnerBisZumHauptfensterUndDateiDruckenOhneA
     meldungen_->gezeigt.clear();
 
     // No view has written a print keyword yet.
-    pwk::form1& haupt = pwk::hauptfenster();
+    pwk::HauptFenster& haupt = pwk::hauptfenster();
     ASSERT_NE(haupt.menue(QStringLiteral("Drucken222")), nullptr);
     EXPECT_EQ(haupt.menue(QStringLiteral("Drucken222"))->text(), QStringLiteral("Drucken"));
     EXPECT_EQ(lies(QStringLiteral("\\temp\\druck_aktuell")), "<fehlt>");
@@ -79,20 +79,20 @@ TEST_F(StartBisDruckenTest, FrischerOrdnerBisZumHauptfensterUndDateiDruckenOhneA
     EXPECT_EQ(meldungen_->gezeigt[0].titel, QStringLiteral("info"));
     EXPECT_EQ(meldungen_->gezeigt[0].knoepfe, pwk::Knoepfe::Ok);
     EXPECT_EQ(lies(QStringLiteral("\\temp\\druck_aktuell")), "\"keine Auswahl\"\r\n");
-    EXPECT_FALSE(sichtbar("Form75"));
+    EXPECT_FALSE(sichtbar("DruckvorschauFenster"));
 
     // The next "Drucken" shows the empty preview without a message.
     haupt.menue(QStringLiteral("Drucken222"))->trigger();
     EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
-    EXPECT_TRUE(sichtbar("Form75"));
-    EXPECT_TRUE(Forms::of<pwk::Form75>().Picture1->anzeigeliste().empty());
+    EXPECT_TRUE(sichtbar("DruckvorschauFenster"));
+    EXPECT_TRUE(Forms::of<pwk::DruckvorschauFenster>().Picture1->anzeigeliste().empty());
 }
 
 TEST_F(StartBisDruckenTest, DieErsteAktivierungLaeuftImWartenUndIhreMeldungKommtMitDemHauptfenster) {
     leerePaketeSchreiben();
-    ASSERT_NE(Forms::get(QStringLiteral("Form55")), nullptr);
-    auto& startbild = Forms::of<pwk::Form27>();
-    pwk::form1& haupt = pwk::hauptfenster();
+    ASSERT_NE(Forms::get(QStringLiteral("ErsterStartFenster")), nullptr);
+    auto& startbild = Forms::of<pwk::StartFenster>();
+    pwk::HauptFenster& haupt = pwk::hauptfenster();
     meldungen_->gezeigt.clear();
 
     // The current squad's file is gone: the activation names it.
@@ -103,7 +103,7 @@ TEST_F(StartBisDruckenTest, DieErsteAktivierungLaeuftImWartenUndIhreMeldungKommt
     // The first tick's wait runs the main window's first activation while it is hidden:
     // the team list is filled, the full refresh is done, the message is held.
     startbild.Timer1_Timer();
-    EXPECT_FALSE(sichtbar("form1"));
+    EXPECT_FALSE(sichtbar("HauptFenster"));
     EXPECT_EQ(haupt.Text9->text(), QStringLiteral("1"));
     const int teams = haupt.List2->listCount();
     const std::vector<QString> vorher = texte();
@@ -112,7 +112,7 @@ TEST_F(StartBisDruckenTest, DieErsteAktivierungLaeuftImWartenUndIhreMeldungKommt
     // The second tick shows the main window; its activation brings the message, once, and
     // adds nothing to the lists.
     startbild.Timer1_Timer();
-    ASSERT_TRUE(sichtbar("form1"));
+    ASSERT_TRUE(sichtbar("HauptFenster"));
     pwk::ereignisseVerarbeiten();
     EXPECT_EQ(haupt.List2->listCount(), teams);
     int genannt = 0;

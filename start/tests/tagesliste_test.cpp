@@ -57,8 +57,8 @@ protected:
 };
 
 TEST_F(TageslisteTest, TenRowsFromTodayWithTheirMarks) {
-    form1& f = hauptfenster();
-    Forms::of<Form70>().tagesliste_zeichnen();
+    HauptFenster& f = hauptfenster();
+    Forms::of<NaechsteTageHilfsFenster>().tagesliste_zeichnen();
     const PictureBox& b = *f.Picture5;
     EXPECT_TRUE(hatText(b, QStringLiteral("Mittwoch, den 20.11.2024 (heute)")));
     EXPECT_TRUE(hatText(b, QStringLiteral("Freitag, den 29.11.2024")));

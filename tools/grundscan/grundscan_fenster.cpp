@@ -15,7 +15,7 @@ namespace {
 constexpr int kTwipsProPixel = 15;
 }
 
-Form1::Form1() : Form(QString::fromLatin1(kName)) {
+GrundscanFenster::GrundscanFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("PWK Daten Prüfung"));
     setWindowIcon(grundscan_symbol());
     resize(4680 / kTwipsProPixel, 3090 / kTwipsProPixel);
@@ -50,9 +50,9 @@ Form1::Form1() : Form(QString::fromLatin1(kName)) {
     verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
-void Form1::Load() { Text1->setText(QStringLiteral("[Fehlermeldung]")); }
+void GrundscanFenster::Load() { Text1->setText(QStringLiteral("[Fehlermeldung]")); }
 
-void Form1::Command1_Click() {
+void GrundscanFenster::Command1_Click() {
     const PruefErgebnis e = datenstruktur_pruefen();
     if (e.bestanden) {
         msgbox(QStringLiteral("Es sind keine Fehler gefunden wurden."));
@@ -64,7 +64,7 @@ void Form1::Command1_Click() {
     Text1->setText(QStringLiteral("[") + e.pruefstufe + QStringLiteral("]"));
 }
 
-void Form1::Command2_Click() { programmBeenden(0); }
+void GrundscanFenster::Command2_Click() { programmBeenden(0); }
 
 QIcon grundscan_symbol() {
     QPixmap bild(32, 32);
@@ -84,7 +84,7 @@ QIcon grundscan_symbol() {
 
 void grundscan_registrieren() {
     programmTitelSetzen(QStringLiteral("grundscan"));
-    Forms::registerForm<Form1>();
+    Forms::registerForm<GrundscanFenster>();
 }
 
 }  // namespace pwk::grundscan

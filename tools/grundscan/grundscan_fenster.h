@@ -10,11 +10,11 @@
 
 namespace pwk::grundscan {
 
-class Form1 : public Form {
+class GrundscanFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form1";
-    Form1();
+    static constexpr const char* kName = "GrundscanFenster";
+    GrundscanFenster();
 
     CommandButton* Command1;  // "Datenstruktur prüfen"
     TextBox* Text1;  // the failed stage, "[Fehlermeldung]" at first
@@ -32,7 +32,7 @@ protected:
 // The window's icon: a small magnifier over a data sheet, drawn here.
 QIcon grundscan_symbol();
 
-// Registers Form1 and sets the program's title for message boxes.
+// Registers GrundscanFenster and sets the program's title for message boxes.
 void grundscan_registrieren();
 
 }  // namespace pwk::grundscan

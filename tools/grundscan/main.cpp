@@ -11,6 +11,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("grundscan"));
     pwk::schriftenRegistrieren();
     pwk::grundscan::grundscan_registrieren();
-    pwk::oeffnen<pwk::grundscan::Form1>();
+    pwk::oeffnen<pwk::grundscan::GrundscanFenster>();
     return QApplication::exec();
 }

@@ -11,6 +11,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("nachlader"));
     pwk::schriftenRegistrieren();
     pwk::nachlader::nachlader_registrieren();
-    pwk::oeffnen<pwk::nachlader::Form1>();
+    pwk::oeffnen<pwk::nachlader::NachladerFenster>();
     return QApplication::exec();
 }

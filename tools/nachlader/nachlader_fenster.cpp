@@ -16,7 +16,7 @@ namespace {
 constexpr int kTwipsProPixel = 15;
 }
 
-Form1::Form1() : Form(QString::fromLatin1(kName)) {
+NachladerFenster::NachladerFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("PWK Update-Download Final 2012"));
     setWindowIcon(nachlader_symbol());
     resize(4920 / kTwipsProPixel, 1425 / kTwipsProPixel);
@@ -34,15 +34,15 @@ Form1::Form1() : Form(QString::fromLatin1(kName)) {
     verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void Form1::Load() { ProgressBar1->setVisible(true); }
+void NachladerFenster::Load() { ProgressBar1->setVisible(true); }
 
-bool Form1::QueryUnload() {
+bool NachladerFenster::QueryUnload() {
     if (!laeuft_) return true;
     abbrechen_ = true;
     return false;
 }
 
-void Form1::Command1_Click() {
+void NachladerFenster::Command1_Click() {
     if (laeuft_) return;
     const QString ziel = pfad(kDownload);
     DownloadErgebnis e;
@@ -90,14 +90,14 @@ void Form1::Command1_Click() {
     programmBeenden(0);
 }
 
-DownloadErgebnis Form1::DownloadFile(const QString& strURL, const QString& strDestination) {
+DownloadErgebnis NachladerFenster::DownloadFile(const QString& strURL, const QString& strDestination) {
     ereignisseVerarbeiten();
     return gepruefterDownload(
         strURL, strDestination, [this](int prozent) { DownloadProgress(QString::number(prozent)); },
         fensterRueckmeldung(abbrechen_));
 }
 
-void Form1::DownloadProgress(const QString& intPercent) {
+void NachladerFenster::DownloadProgress(const QString& intPercent) {
     ProgressBar1->setValue(qRound(intPercent.toFloat()));
 }
 
@@ -127,7 +127,7 @@ QIcon nachlader_symbol() {
 
 void nachlader_registrieren() {
     programmTitelSetzen(QStringLiteral("nachlader"));
-    Forms::registerForm<Form1>();
+    Forms::registerForm<NachladerFenster>();
 }
 
 }  // namespace pwk::nachlader

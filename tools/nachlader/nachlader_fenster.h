@@ -25,11 +25,11 @@ QString meldungFrist();
 inline const QString kMeldungNichtErsetzt =
     QStringLiteral("Das Programm konnte nicht ersetzt werden. Das bisherige Programm ist unverändert.");
 
-class Form1 : public Form {
+class NachladerFenster : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "Form1";
-    Form1();
+    static constexpr const char* kName = "NachladerFenster";
+    NachladerFenster();
 
     ProgressBar* ProgressBar1;
     CommandButton* Command1;  // "Download - Update"
@@ -59,7 +59,7 @@ private:
 // The window's icon: a green arrow down into a tray, drawn here.
 QIcon nachlader_symbol();
 
-// Registers Form1 and sets the program's title for message boxes.
+// Registers NachladerFenster and sets the program's title for message boxes.
 void nachlader_registrieren();
 
 }  // namespace pwk::nachlader

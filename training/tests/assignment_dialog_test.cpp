@@ -60,7 +60,7 @@ protected:
         return static_cast<int>(std::count(t.begin(), t.end(), s));
     }
     // A press in row r of the grid at x = anteil w.
-    static void druecken(Form87& f, double anteil, int r) {
+    static void druecken(TrainingEintragenDialog& f, double anteil, int r) {
         PictureBox& b = *f.Picture1(0);
         const double h = b.scaleHeight();
         f.raster_zeichnen(anteil * b.scaleWidth(), 0.1 * h + (r - 0.5) * 0.04 * h);
@@ -78,7 +78,7 @@ TEST_F(EintragDialogTest, UnitsInCharacterCodeOrderFirstOneShown) {
     test::einheit_anlegen(QStringLiteral("a_Z"), {"Technik_ABCDEFGH_3_2_1", k, k, k, k});
     einheiten_liste({"b_X", "A_Y", "a_Z"});
 
-    Form87& f = oeffnen<Form87>();
+    TrainingEintragenDialog& f = oeffnen<TrainingEintragenDialog>();
     ASSERT_EQ(f.Combo1->listCount(), 3);
     EXPECT_EQ(f.Combo1->list(0), QStringLiteral("A_Y"));
     EXPECT_EQ(f.Combo1->list(1), QStringLiteral("a_Z"));
@@ -105,7 +105,7 @@ TEST_F(EintragDialogTest, UnitsInCharacterCodeOrderFirstOneShown) {
 TEST_F(EintragDialogTest, GridPressesEnterAndClearDays) {
     einheiten_liste({"Technik_E"});
     test::einheit_anlegen(QStringLiteral("Technik_E"), {k, k, k, k, k});
-    Form87& f = oeffnen<Form87>();
+    TrainingEintragenDialog& f = oeffnen<TrainingEintragenDialog>();
     std::vector<QString> t = f.Picture1(0)->texte();
     // The day equal to the start date is not shown; 21 rows from the 2nd.
     EXPECT_EQ(anzahl(t, QStringLiteral("01.10.2025")), 0);
@@ -151,7 +151,7 @@ TEST_F(EintragDialogTest, GridPressesEnterAndClearDays) {
 TEST_F(EintragDialogTest, PlanPressSpreadsThePlanWithMarkersAndPlaces) {
     einheiten_liste({});
     plan(QStringLiteral("Rotplan_langer_Name"), {"A_1", "A_2", "A_3", "A_4", "A_5"}, QStringLiteral("Rot"));
-    Form87& f = oeffnen<Form87>();
+    TrainingEintragenDialog& f = oeffnen<TrainingEintragenDialog>();
     ASSERT_EQ(f.Combo2->listCount(), 1);
     EXPECT_TRUE(f.Combo2->text().isEmpty());
     f.Combo2->setListIndex(0);
@@ -199,7 +199,7 @@ TEST_F(EintragDialogTest, PlanPreviewRowsAndTallies) {
     ASSERT_TRUE(trainingsplan_speichern(QStringLiteral("Drei")).erledigt);
     plan(QStringLiteral("Leer"), {}, QStringLiteral("Grün"));
 
-    Form87& f = oeffnen<Form87>();
+    TrainingEintragenDialog& f = oeffnen<TrainingEintragenDialog>();
     f.Combo2->setListIndex(0);
     EXPECT_EQ(f.Label4->text(), QStringLiteral("Trainingsplan"));
     EXPECT_TRUE(f.Picture2->isVisibleTo(&f));
@@ -242,13 +242,13 @@ TEST_F(EintragDialogTest, PlanPreviewRowsAndTallies) {
 TEST_F(EintragDialogTest, SaveWritesCloseDiscardsAndTheMenuOpensIt) {
     einheiten_liste({"Technik_E"});
     hauptfenster().menue(Hauptereignis::Trainingseinheit_eintragen_Click)->trigger();
-    ASSERT_TRUE(Forms::isLoaded<Form87>());
-    Form87& f = Forms::of<Form87>();
+    ASSERT_TRUE(Forms::isLoaded<TrainingEintragenDialog>());
+    TrainingEintragenDialog& f = Forms::of<TrainingEintragenDialog>();
     druecken(f, 0.45, 1);
     f.Command4->click();
     EXPECT_FALSE(verplant_ungespeichert());
     EXPECT_FALSE(f.isVisible());
-    oeffnen<Form87>();
+    oeffnen<TrainingEintragenDialog>();
     druecken(f, 0.45, 1);
     f.Command3->click();
     EXPECT_FALSE(verplant_ungespeichert());

@@ -58,13 +58,13 @@ protected:
     }
 
     // As from the main window's menu: the main window has just reloaded the store.
-    Form3& oeffnen() {
+    BeteiligungErfassenFenster& oeffnen() {
         aktuelle_daten_laden();
-        Form3& f = Forms::of<Form3>();
+        BeteiligungErfassenFenster& f = Forms::of<BeteiligungErfassenFenster>();
         f.Show();
         return f;
     }
-    void wiederAktivieren(Form3& f) {
+    void wiederAktivieren(BeteiligungErfassenFenster& f) {
         aktuelle_daten_laden();
         f.Hide();
         f.Show();
@@ -77,31 +77,31 @@ protected:
     }
 
     // The centre of a grid cell: row p (1-based), x range as a fraction of the width.
-    static QPointF zelle(Form3& f, int p, double x1, double x2) {
+    static QPointF zelle(BeteiligungErfassenFenster& f, int p, double x1, double x2) {
         const double W = f.Picture2->scaleWidth();
         const double H = f.Picture2->scaleHeight();
         const int n = daten().kader_daten.kader_anzahl;
         const double r = 0.88 * H / n;
         return {(x1 + x2) / 2 * W, 0.1 * H + (p - 0.5) * r};
     }
-    static void status(Form3& f, int p, int k) {
+    static void status(BeteiligungErfassenFenster& f, int p, int k) {
         const double von = 0.42 + (k - 1) * 0.075;
         const QPointF c = zelle(f, p, von, von + 0.075);
         f.Picture2_MouseDown(c.x(), c.y());
     }
-    static void leistung(Form3& f, int p, int k) {
+    static void leistung(BeteiligungErfassenFenster& f, int p, int k) {
         const double von = 0.73 + (k - 1) * 0.025;
         const QPointF c = zelle(f, p, von, von + 0.025);
         f.Picture2_MouseDown(c.x(), c.y());
     }
-    static void tagesbox(Form3& f, int b) {
+    static void tagesbox(BeteiligungErfassenFenster& f, int b) {
         const double W = f.Picture2->scaleWidth();
         const double H = f.Picture2->scaleHeight();
         f.Picture2_MouseDown(0.01 * W + (b - 0.5) * 0.094 * W, 0.02 * H);
     }
 
     // The texts whose letters lie inside the boxes of a statistics row n (1 to 5), left to right.
-    static QStringList statistikZeile(Form3& f, int n) {
+    static QStringList statistikZeile(BeteiligungErfassenFenster& f, int n) {
         PictureBox& b = *f.Picture1;
         const double H1 = b.scaleHeight();
         const double h = 0.7 * H1 / 5;
@@ -119,7 +119,7 @@ protected:
 };
 
 TEST_F(ErfassungTest, ErsteEinheitSchreibtBeideDateienUndZeigtStatistikUndTagesleiste) {
-    Form3& f = oeffnen();
+    BeteiligungErfassenFenster& f = oeffnen();
     EXPECT_EQ(anzahl(kFrageNichtErfasst), 1);
     const QList<QByteArray> z = zeilenVon(bytes("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"));
     ASSERT_EQ(z.size(), 53);
@@ -171,7 +171,7 @@ TEST_F(ErfassungTest, ErsteEinheitSchreibtBeideDateienUndZeigtStatistikUndTagesl
 TEST_F(ErfassungTest, ZehnterDannDritterSpeichernUndLoeschenInBeidenDateien) {
     geplant({3, 10});
     uhr_ = FixedClock(tag(8));
-    Form3& f = oeffnen();  // the 10th, recorded after Yes
+    BeteiligungErfassenFenster& f = oeffnen();  // the 10th, recorded after Yes
     f.Combo1->setText(QStringLiteral("03.03.2024"));
     f.Combo1_Click();  // the 3rd, recorded after Yes
     Beteiligungsdatei k = beteiligung_lesen(BeteiligungsLayout::Kodiert, QStringLiteral("td"));
@@ -205,7 +205,7 @@ TEST_F(ErfassungTest, ZehnterDannDritterSpeichernUndLoeschenInBeidenDateien) {
 
 TEST_F(ErfassungTest, AktivierungBehaeltUngespeicherteAenderungen) {
     geplant({5, 12});
-    Form3& f = oeffnen();
+    BeteiligungErfassenFenster& f = oeffnen();
     status(f, 1, 3);  // Anna: verl., not saved
     f.Text3->setText(QStringLiteral("Abschluss"));
     wiederAktivieren(f);
@@ -226,7 +226,7 @@ TEST_F(ErfassungTest, AktivierungBehaeltUngespeicherteAenderungen) {
 
 TEST_F(ErfassungTest, NeueEinheitDurchTageswahlBeginntMitEigenemKopf) {
     geplant({5, 12});
-    Form3& f = oeffnen();
+    BeteiligungErfassenFenster& f = oeffnen();
     f.Text3->setText(QStringLiteral("Zirkel"));
     f.Text5->setText(QStringLiteral("4"));
     f.Check1->setValue(1);
@@ -245,7 +245,7 @@ TEST_F(ErfassungTest, NeueEinheitDurchTageswahlBeginntMitEigenemKopf) {
 
 TEST_F(ErfassungTest, ErstesSpeichernEinesUnerfasstenTagesNimmtDieZeilen) {
     meldungen_->standard = Antwort::Nein;
-    Form3& f = oeffnen();  // the 5th is not recorded
+    BeteiligungErfassenFenster& f = oeffnen();  // the 5th is not recorded
     EXPECT_EQ(bytes("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"), QByteArray("0\r\n"));
     leistung(f, 3, 6);
     f.Text3->setText(QStringLiteral("Technik"));
@@ -269,7 +269,7 @@ TEST_F(ErfassungTest, DateiwahlLaedtDieEinheitDerGewaehltenDatei) {
     s.zeilen[1].anwesenheit = Item::number(2);
     s.titel = Item::text(QStringLiteral("Halle"));
     beteiligung_schreiben(Beteiligungsdatei{BeteiligungsLayout::Kodiert, {s}}, QStringLiteral("td2"));
-    Form3& f = oeffnen();
+    BeteiligungErfassenFenster& f = oeffnen();
     status(f, 1, 4);  // unsaved
     meldungen_->gezeigt.clear();
     meldungen_->antworte(Antwort::Nein);
@@ -290,7 +290,7 @@ TEST_F(ErfassungTest, DateiwahlLaedtDieEinheitDerGewaehltenDatei) {
 }
 
 TEST_F(ErfassungTest, LoeschenFuelltDieSitzungsboxNeu) {
-    Form3& f = oeffnen();
+    BeteiligungErfassenFenster& f = oeffnen();
     ASSERT_EQ(f.Combo2->listCount(), 1);
     meldungen_->antworte(Antwort::Ja);  // the question before the deletion
     meldungen_->antworte(Antwort::Nein);  // the choice that follows: do not record again
@@ -300,7 +300,7 @@ TEST_F(ErfassungTest, LoeschenFuelltDieSitzungsboxNeu) {
 
 TEST_F(ErfassungTest, NeuerSpielerBeginntBeiDerWahlEinerAlteEinheitMitStandardwerten) {
     geplant({5, 12});
-    Form3& f = oeffnen();
+    BeteiligungErfassenFenster& f = oeffnen();
     f.Command6_Click();  // the 5th: Anna, Ben, Cem
     test::kaderSchreiben(QStringLiteral("erste"),
                          {QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cem"), QStringLiteral("Dora")});
@@ -321,7 +321,7 @@ TEST_F(ErfassungTest, StatistikRundetDieQuoteHalbWeg) {
     QStringList acht;
     for (int i = 1; i <= 8; ++i) acht << QStringLiteral("S%1").arg(i);
     test::kaderSchreiben(QStringLiteral("erste"), acht);
-    Form3& f = oeffnen();
+    BeteiligungErfassenFenster& f = oeffnen();
     for (int p = 2; p <= 8; ++p) status(f, p, 4);
     EXPECT_EQ(statistikZeile(f, 1), (QStringList{"teilg.", "1", "13%"}));
     EXPECT_EQ(statistikZeile(f, 4), (QStringList{"verhindert", "7", "88%"}));
@@ -330,7 +330,7 @@ TEST_F(ErfassungTest, StatistikRundetDieQuoteHalbWeg) {
 }
 
 TEST_F(ErfassungTest, FehlerfaelleMeldenUndSchreibenNichts) {
-    Form3& f = oeffnen();
+    BeteiligungErfassenFenster& f = oeffnen();
     const QByteArray vorher = bytes("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td");
     struct Fall {
         const char* name;
@@ -369,14 +369,14 @@ TEST_F(ErfassungTest, DreihundertUndEinsteEinheitWirdAbgewiesen) {
 
 TEST_F(ErfassungTest, OhneTrainingstageNurDieMeldung) {
     geplant({});
-    Form3& f = oeffnen();
+    BeteiligungErfassenFenster& f = oeffnen();
     EXPECT_EQ(texte(), std::vector<QString>{kMeldungKeineTrainingstage});
     EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(ErfassungTest, OhneSpielerUndMitUngelisteterTrainingsdatei) {
     test::kaderSchreiben(QStringLiteral("erste"), {});
-    Form3& f = oeffnen();
+    BeteiligungErfassenFenster& f = oeffnen();
     EXPECT_EQ(f.Picture2->texte(), std::vector<QString>{QStringLiteral("[Keine Daten vorhanden]")});
     EXPECT_TRUE(texte().empty());
     f.Unload();
@@ -384,13 +384,13 @@ TEST_F(ErfassungTest, OhneSpielerUndMitUngelisteterTrainingsdatei) {
     // \liga\trainingsdatei names a file that Tdateien does not list: a missing file.
     test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Anna")});
     test::schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("fremd")));
-    Form3& g = oeffnen();
+    BeteiligungErfassenFenster& g = oeffnen();
     EXPECT_EQ(g.List1->text(), QString());
     EXPECT_EQ(anzahl(kMeldungKeineTrainingsdatei), 1);  // once, though the reload says it too
 }
 
 TEST_F(ErfassungTest, AlteDateiNichtSchreibbarWirdGemeldetNichtAlsErfolg) {
-    Form3& f = oeffnen();
+    BeteiligungErfassenFenster& f = oeffnen();
     // A folder in the old file's place: the coded file is written, the old one cannot be.
     QFile::remove(kAlt);
     ASSERT_TRUE(QDir().mkpath(kAlt + QStringLiteral("/x")));
@@ -405,7 +405,7 @@ TEST_F(ErfassungTest, AlteDateiNichtSchreibbarWirdGemeldetNichtAlsErfolg) {
 }
 
 TEST_F(ErfassungTest, ToreZaehlenAuchOhneZahl) {
-    Form3& f = oeffnen();
+    BeteiligungErfassenFenster& f = oeffnen();
     f.Text5->setText(QStringLiteral("abc"));
     f.Command4_Click();
     EXPECT_EQ(f.Text5->text(), QStringLiteral("1"));
@@ -416,7 +416,7 @@ TEST_F(ErfassungTest, ToreZaehlenAuchOhneZahl) {
 TEST_F(ErfassungTest, TagesleisteUndMarke) {
     geplant({1, 5, 12});
     uhr_ = FixedClock(tag(2));
-    Form3& f = oeffnen();  // the 5th
+    BeteiligungErfassenFenster& f = oeffnen();  // the 5th
     tagesbox(f, 6);  // the 12th: recorded after Yes
     EXPECT_EQ(f.Combo1->text(), QStringLiteral("12.03.2024"));
     tagesbox(f, 1);  // before the first planned day: nothing

@@ -60,7 +60,7 @@ TEST_F(ComposerTest, ListeUndReiterNachZeichencode) {
                                QStringLiteral("Torschuss_F"), QStringLiteral("_E"), QStringLiteral("aufwaermen_D")};
     for (const QString& n : namen) uebungAnlegen(n, kLeer, 5, 5, 5);
     indexSchreiben(namen);
-    Form16& f = oeffnen<Form16>();
+    EinheitZusammenstellenFenster& f = oeffnen<EinheitZusammenstellenFenster>();
     const QByteArray sortiert =
         "6\r\n\"SprintX_B\"\r\n\"Sprint_A\"\r\n\"Tor_C\"\r\n\"Torschuss_F\"\r\n\"_E\"\r\n\"aufwaermen_D\"\r\n";
     EXPECT_EQ(liesUnten(QStringLiteral("temp/ube_temp")), sortiert);
@@ -91,7 +91,7 @@ TEST_F(ComposerTest, ListeUndReiterNachZeichencode) {
 }
 
 TEST_F(ComposerTest, LeererIndex) {
-    Form16& f = oeffnen<Form16>();
+    EinheitZusammenstellenFenster& f = oeffnen<EinheitZusammenstellenFenster>();
     EXPECT_EQ(f.List1->listCount(), 0);
     EXPECT_TRUE(f.Picture2->anzeigeliste().empty());
     EXPECT_EQ(f.TabStrip1->caption(12), QStringLiteral("Spiel (0)"));
@@ -103,7 +103,7 @@ TEST_F(ComposerTest, LeererIndex) {
 
 TEST_F(ComposerTest, BeschaedigterIndexWirdGemeldet) {
     schreibeUnten(QStringLiteral("Liga/Uebungen/alle_uebungen"), QByteArray("\"viele\"\r\n"));
-    Form16& f = oeffnen<Form16>();
+    EinheitZusammenstellenFenster& f = oeffnen<EinheitZusammenstellenFenster>();
     ASSERT_EQ(meldungen().size(), 1u);
     EXPECT_TRUE(meldungen()[0].contains(QStringLiteral("alle_uebungen")));
     EXPECT_EQ(f.List1->listCount(), 0);
@@ -116,7 +116,7 @@ TEST_F(ComposerTest, VorschauUndPlaetze) {
                   10, 0, 4, QStringLiteral("Ein Spiel"));
     uebungAnlegen(QStringLiteral("Sprint_B_1_1_1"), kLeer, 3, 3, 3, QStringLiteral("Laufen"));
     indexSchreiben({QStringLiteral("Sprint_B_1_1_1"), QStringLiteral("Spiel_A_1_1_1"), QStringLiteral("Zfehlt_C")});
-    Form16& f = oeffnen<Form16>();
+    EinheitZusammenstellenFenster& f = oeffnen<EinheitZusammenstellenFenster>();
     f.List1->setText(QStringLiteral("Spiel_A_1_1_1"));
     EXPECT_EQ(f.Text1->text(), QStringLiteral("Ein Spiel"));
     EXPECT_TRUE(f.Picture2->texte().empty());  // no labels after a click
@@ -170,13 +170,13 @@ TEST_F(ComposerTest, EinheitSpeichern) {
     uebungAnlegen(QStringLiteral("Passen_B"), kLeer, 5, 5, 5);
     indexSchreiben({QStringLiteral("Passen_A"), QStringLiteral("Passen_B")});
     namensliste_schreiben(einheitenindex_pfad(), {QStringLiteral("Alt__X")});
-    Form16& f = oeffnen<Form16>();
+    EinheitZusammenstellenFenster& f = oeffnen<EinheitZusammenstellenFenster>();
     f.List1->setText(QStringLiteral("Passen_A"));
     f.Picture1(0)->click();
     f.List1->setText(QStringLiteral("Passen_B"));
     f.Picture1(3)->click();
     f.Command1->click();
-    Form17& d = Forms::of<Form17>();
+    EinheitSpeichernDialog& d = Forms::of<EinheitSpeichernDialog>();
     ASSERT_TRUE(d.isVisible());
     EXPECT_EQ(d.Text2->text(), QStringLiteral("_BZFPKUCD"));
     EXPECT_EQ(d.List1->list(0), QStringLiteral("Flanken"));
@@ -242,9 +242,9 @@ TEST_F(ComposerTest, Filter) {
 
     // The dialog: a run refills the composer's list and counts; unticked empties it.
     namensliste_schreiben(uebungsindex_pfad(), index.mid(0, 3));
-    Form16& c = oeffnen<Form16>();
+    EinheitZusammenstellenFenster& c = oeffnen<EinheitZusammenstellenFenster>();
     c.Command3->click();
-    Form53& d = Forms::of<Form53>();
+    UebungsfilterFenster& d = Forms::of<UebungsfilterFenster>();
     EXPECT_EQ(d.Combo1->text(), QStringLiteral("Abschluss"));
     EXPECT_EQ(d.Slider2->value(), 5);
     d.Check1->setValue(1);
@@ -288,7 +288,7 @@ TEST_F(ComposerTest, UebersichtZaehltUndOrdnet) {
 
     // Ratings 6, 4, 8: sums and bars of 0.6, 0.4 and 0.8 of the 0.29 W box.
     uebungAnlegen(QStringLiteral("T_1"), {"Technik", "Passen", k, k, k}, 6, 4, 8);
-    Form16& f = oeffnen<Form16>();
+    EinheitZusammenstellenFenster& f = oeffnen<EinheitZusammenstellenFenster>();
     f.List1->addItem(QStringLiteral("T_1"));
     f.List1->setText(QStringLiteral("T_1"));
     f.Picture1(2)->click();
@@ -325,7 +325,7 @@ TEST_F(ComposerTest, UebersichtZaehltUndOrdnet) {
 
 TEST_F(ComposerTest, MenueUndKnoepfe) {
     hauptfenster().menue(Hauptereignis::neuesTraining_Click)->trigger();
-    Form16& f = Forms::of<Form16>();
+    EinheitZusammenstellenFenster& f = Forms::of<EinheitZusammenstellenFenster>();
     EXPECT_TRUE(f.isVisible());
     f.Command4->click();  // no overview window in this program yet: nothing happens
     f.Command2->click();

@@ -44,13 +44,13 @@ protected:
         return static_cast<int>(std::count(t.begin(), t.end(), s));
     }
     // A press in the mark area of column i, row r.
-    static void druecken(Form97& f, int i, int r) {
+    static void druecken(EinsatzplanungFenster& f, int i, int r) {
         const double w = f.Picture1->scaleWidth();
         const double h = f.Picture1->scaleHeight();
         const double zeile = 0.75 * h / 3;
         f.einsatzplanung_klick(0.21 * w + (i - 0.8) * 0.03 * w, 0.1 * h + (r - 0.5) * zeile);
     }
-    static int kreuzBreite(const Form97& f) {
+    static int kreuzBreite(const EinsatzplanungFenster& f) {
         int breite = 0;
         for (const ZeichenBefehl& z : f.Picture1->anzeigeliste()) {
             if (z.art == ZeichenBefehl::Art::Linie) breite = z.linienBreite;
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(EinsatzGitterTest, RowsBySurnameColumnsFromToday) {
-    Form97& f = oeffnen<Form97>();
+    EinsatzplanungFenster& f = oeffnen<EinsatzplanungFenster>();
     ASSERT_EQ(f.spalten().size(), 1u);
     const std::vector<QString> t = f.Picture1->texte();
     EXPECT_EQ(anzahl(t, QStringLiteral("Meier, Tom")), 1);
@@ -87,7 +87,7 @@ TEST_F(EinsatzGitterTest, AwayGameGetsAColumnAndALegendLine) {
     fern.datum = Item::date(T(2025, 11, 29));
     fern.heim = Item::text(QStringLiteral("Nord"));
     fern.gast = Item::text(QStringLiteral("West"));
-    Form97& f = oeffnen<Form97>();
+    EinsatzplanungFenster& f = oeffnen<EinsatzplanungFenster>();
     ASSERT_EQ(f.spalten().size(), 2u);
     EXPECT_EQ(f.spalten()[1].art, QStringLiteral("SP"));
     const std::vector<QString> t = f.Picture1->texte();
@@ -96,7 +96,7 @@ TEST_F(EinsatzGitterTest, AwayGameGetsAColumnAndALegendLine) {
 }
 
 TEST_F(EinsatzGitterTest, ThreePressesThenSaveAndCarriedMarks) {
-    Form97& f = oeffnen<Form97>();
+    EinsatzplanungFenster& f = oeffnen<EinsatzplanungFenster>();
     druecken(f, 1, 1);  // Meier
     EXPECT_EQ(kreuzBreite(f), 3);
     druecken(f, 1, 1);

@@ -39,7 +39,7 @@ protected:
         UebungsfensterTest::TearDown();
     }
     // n exercises in the index; the composer writes them into its list when it opens.
-    Form63& mitUebungen(int n) {
+    UebungsuebersichtFenster& mitUebungen(int n) {
         QStringList namen;
         for (int i = 1; i <= n; ++i) {
             namen << name(i);
@@ -47,12 +47,12 @@ protected:
                           {UebungsElement::punkt(QStringLiteral("Text"), QString(), 0.5, 0.5, QString::number(i))});
         }
         namensliste_schreiben(uebungsindex_pfad(), namen);
-        Form16& k = oeffnen<Form16>();
+        EinheitZusammenstellenFenster& k = oeffnen<EinheitZusammenstellenFenster>();
         k.Command4_Click();
-        return Forms::of<Form63>();
+        return Forms::of<UebungsuebersichtFenster>();
     }
     // The numbers the twelve previews show ("" for an empty one).
-    static QStringList seite(Form63& f) {
+    static QStringList seite(UebungsuebersichtFenster& f) {
         QStringList s;
         for (int k = 0; k < kVorschauenJeSeite; ++k) {
             const std::vector<QString> t = f.Picture1(k)->texte();
@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(UebersichtTest, SeitenBlaettern) {
-    Form63& f = mitUebungen(25);
+    UebungsuebersichtFenster& f = mitUebungen(25);
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(f.Text1->isVisible());
     EXPECT_EQ(seite(f), zahlen(1, 12));
@@ -90,7 +90,7 @@ TEST_F(UebersichtTest, SeitenBlaettern) {
 }
 
 TEST_F(UebersichtTest, AktivierungZeichnetDieSeiteVonText1UndKlickWaehltAus) {
-    Form63& f = mitUebungen(30);
+    UebungsuebersichtFenster& f = mitUebungen(30);
     f.Command2_Click();
     f.Command2_Click();
     f.Hide();
@@ -99,9 +99,9 @@ TEST_F(UebersichtTest, AktivierungZeichnetDieSeiteVonText1UndKlickWaehltAus) {
     f.Picture1(6)->click();  // an empty preview: ignored
     EXPECT_TRUE(f.isVisible());
     f.Picture1(5)->click();
-    EXPECT_EQ(Forms::of<Form16>().List1->text(), name(30));
+    EXPECT_EQ(Forms::of<EinheitZusammenstellenFenster>().List1->text(), name(30));
     EXPECT_FALSE(f.isVisible());
-    Forms::of<Form16>().Command4_Click();  // opens on page 1 again
+    Forms::of<EinheitZusammenstellenFenster>().Command4_Click();  // opens on page 1 again
     EXPECT_EQ(seite(f), zahlen(1, 12));
 }
 
@@ -134,7 +134,7 @@ TEST_F(UebersichtTest, VorschauZeichnetEigeneElemente) {
 }
 
 TEST_F(UebersichtTest, FehlendeDateienLassenIhreVorschauLeerUndWerdenEinmalGenannt) {
-    Form63& f = mitUebungen(3);
+    UebungsuebersichtFenster& f = mitUebungen(3);
     QFile::remove(uebung_pfad(name(2)));
     meldungen_->gezeigt.clear();
     f.Hide();

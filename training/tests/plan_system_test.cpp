@@ -43,7 +43,7 @@ protected:
         HauptfensterOrdnerTest::TearDown();
         tplan_zuruecksetzen();
     }
-    static void waehlen(Form94& f, const QString& name) {
+    static void waehlen(TrainingsplanSystemFenster& f, const QString& name) {
         f.TabStrip2->setSelectedIndex(1);
         f.TabStrip2_Click();
         for (int i = 0; i < f.List1->listCount(); ++i) {
@@ -57,8 +57,8 @@ protected:
 
 TEST_F(PlanSystemFensterTest, FirstOpeningShowsOneUnit) {
     hauptfenster().menue(Hauptereignis::Trainingsplan_Click)->trigger();
-    ASSERT_TRUE(Forms::isLoaded<Form94>());
-    Form94& f = Forms::of<Form94>();
+    ASSERT_TRUE(Forms::isLoaded<TrainingsplanSystemFenster>());
+    TrainingsplanSystemFenster& f = Forms::of<TrainingsplanSystemFenster>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Trainingsplan"));
     EXPECT_EQ(f.Label2->text(), QStringLiteral("1"));
     EXPECT_EQ(f.Text12->text(), QStringLiteral("Einheit  1/ 1"));
@@ -80,7 +80,7 @@ TEST_F(PlanSystemFensterTest, FirstOpeningShowsOneUnit) {
 }
 
 TEST_F(PlanSystemFensterTest, SelectionPreviewAndSlotClicks) {
-    Form94& f = oeffnen<Form94>();
+    TrainingsplanSystemFenster& f = oeffnen<TrainingsplanSystemFenster>();
     f.TabStrip2->setSelectedIndex(13);  // Sprint
     ASSERT_EQ(f.List1->listCount(), 1);
     f.TabStrip2->setSelectedIndex(1);
@@ -136,7 +136,7 @@ TEST_F(PlanSystemFensterTest, SelectionPreviewAndSlotClicks) {
 }
 
 TEST_F(PlanSystemFensterTest, UnitPagingAndTheCount) {
-    Form94& f = oeffnen<Form94>();
+    TrainingsplanSystemFenster& f = oeffnen<TrainingsplanSystemFenster>();
     for (int i = 0; i < 12; ++i) f.Command2->click();
     EXPECT_EQ(f.Label2->text(), QStringLiteral("10"));
     EXPECT_TRUE(f.slotLabel[0](9)->isVisibleTo(&f));
@@ -154,7 +154,7 @@ TEST_F(PlanSystemFensterTest, UnitPagingAndTheCount) {
 }
 
 TEST_F(PlanSystemFensterTest, SaveLoadAndPrintAskFirst) {
-    Form94& f = oeffnen<Form94>();
+    TrainingsplanSystemFenster& f = oeffnen<TrainingsplanSystemFenster>();
     waehlen(f, QStringLiteral("Sprint_AAAAAAAA_4_5_6"));
     f.slotLabel[0](0)->click();
     f.Combo1->setText(QStringLiteral("Woche1"));
@@ -182,7 +182,7 @@ TEST_F(PlanSystemFensterTest, SaveLoadAndPrintAskFirst) {
     f.Command7->click();
     EXPECT_EQ(liesUnten(QStringLiteral("liga/trainingsplanung/temp_tp_drucken.txt")),
               QByteArray("1\r\n\"Sprint_AAAAAAAA_4_5_6\"\r\n\r\n\r\n\r\n\r\n"));
-    EXPECT_EQ(Forms::of<Form95>().einheiten_anzahl(), 1);
+    EXPECT_EQ(Forms::of<TrainingsplanDruckSeite>().einheiten_anzahl(), 1);
     ASSERT_FALSE(meldungen_->texte().empty());
     EXPECT_TRUE(meldungen_->texte().back().startsWith(QStringLiteral("Der Ausdruck wurde als PDF gespeichert")));
     meldungen_->gezeigt.pop_back();

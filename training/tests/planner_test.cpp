@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(PlanerTest, ShowsTheCurrentMonthWithHolidaysAndPlannedDays) {
-    Form85& f = oeffnen<Form85>();
+    TrainingstagePlanungFenster& f = oeffnen<TrainingstagePlanungFenster>();
     EXPECT_EQ(f.Label1->text(), QStringLiteral(" Oktober 2025"));
     EXPECT_EQ(f.Combo1->listCount(), 2);
     EXPECT_EQ(f.Combo1->text(), QStringLiteral("Bayern"));
@@ -74,12 +74,12 @@ TEST_F(PlanerTest, ShowsTheCurrentMonthWithHolidaysAndPlannedDays) {
     EXPECT_EQ(f.Label1->text(), QStringLiteral(" Februar 2026"));
     EXPECT_EQ(anzahl(f.Picture1->texte(), QStringLiteral("TE")), 28);
     f.Command2->click();
-    oeffnen<Form85>();  // the month shown last
+    oeffnen<TrainingstagePlanungFenster>();  // the month shown last
     EXPECT_EQ(f.Label1->text(), QStringLiteral(" Februar 2026"));
 }
 
 TEST_F(PlanerTest, WeekdayBoxesAndMonthRemoval) {
-    Form85& f = oeffnen<Form85>();
+    TrainingstagePlanungFenster& f = oeffnen<TrainingstagePlanungFenster>();
     f.Check1(2)->setValue(1);  // Mittwoch
     f.Check1(6)->setValue(1);  // Sonntag
     f.Command5->click();
@@ -92,7 +92,7 @@ TEST_F(PlanerTest, WeekdayBoxesAndMonthRemoval) {
 }
 
 TEST_F(PlanerTest, OkAfterAMainWindowActivationKeepsTheEdits) {
-    Form85& f = oeffnen<Form85>();
+    TrainingstagePlanungFenster& f = oeffnen<TrainingstagePlanungFenster>();
     const double w = f.Picture1->scaleWidth();
     const double h = f.Picture1->scaleHeight();
     const double zeile = 0.9 * h / 31;
@@ -103,7 +103,7 @@ TEST_F(PlanerTest, OkAfterAMainWindowActivationKeepsTheEdits) {
     EXPECT_EQ(liesUnten(QStringLiteral("liga/trainingsplanung/trainingstage.txt")),
               QByteArray("2\r\n#2025-10-03#\r\n#2025-10-06#\r\n"));
 
-    oeffnen<Form85>();
+    oeffnen<TrainingstagePlanungFenster>();
     f.Picture1_MouseDown(0.72 * w, 0.05 * h + 5.5 * zeile);  // X of 6 October
     f.Command2->click();  // "schließen" discards
     trainingsdaten_laden();
@@ -121,7 +121,7 @@ TEST_F(PlanerTest, PlanPrintWritesTheHandOverAndOpensOnlyARegisteredPage) {
     plan_druck_vorbereiten();
     EXPECT_EQ(liesUnten(QStringLiteral("liga/trainingsplanung/temp_tp_drucken.txt")),
               QByteArray("1\r\n\r\n\r\n\r\n\r\n\r\n"));
-    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("Form95")));
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("TrainingsplanDruckSeite")));
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(UnitManagerTest, ReiterListeUndLoeschen) {
     indexAnlegen();
     sitzungenAnlegen(1);
     hauptfenster().menue(Hauptereignis::Trainingseinheitdrucken_Click)->trigger();
-    Form19& f = Forms::of<Form19>();
+    EinheitenVerwaltungFenster& f = Forms::of<EinheitenVerwaltungFenster>();
     ASSERT_TRUE(f.isVisible());
     meldungen_->gezeigt.clear();  // the main window's own start-up messages
     EXPECT_EQ(f.TabStrip1->tabCount(), 17);
@@ -118,12 +118,12 @@ TEST_F(UnitManagerTest, ReiterListeUndLoeschen) {
     sitzungenAnlegen(2);
     f.Command2->click();
     EXPECT_FALSE(f.isVisible());
-    oeffnen<Form19>();
+    oeffnen<EinheitenVerwaltungFenster>();
     EXPECT_TRUE(f.Check4->isVisibleTo(&f));
 }
 
 TEST_F(UnitManagerTest, DatumUndWochentag) {
-    Form19& f = oeffnen<Form19>();
+    EinheitenVerwaltungFenster& f = oeffnen<EinheitenVerwaltungFenster>();
     EXPECT_EQ(f.Text4->text(), QStringLiteral("01.03.2024"));
     EXPECT_EQ(f.Text5->text(), QStringLiteral("Freitag, den "));
     f.Command3->click();
@@ -151,7 +151,7 @@ TEST_F(UnitManagerTest, VorschauDerFuenfPlaetze) {
                                                  QStringLiteral("Spiel_CD_2_2_2"), QStringLiteral("Fehlt_ZZ"),
                                                  kLeererPlatz});
     namensliste_schreiben(einheitenindex_pfad(), {QStringLiteral("Technik_E")});
-    Form19& f = oeffnen<Form19>();
+    EinheitenVerwaltungFenster& f = oeffnen<EinheitenVerwaltungFenster>();
     ASSERT_EQ(f.List1->text(), QStringLiteral("Technik_E"));
     EXPECT_TRUE(meldungen().empty());
 
@@ -201,12 +201,12 @@ TEST_F(UnitManagerTest, GemerkteEinheitUndDefekteDateien) {
     einheitAnlegen(QStringLiteral("Technik_B"), {kLeererPlatz, kLeererPlatz, kLeererPlatz, kLeererPlatz, kLeererPlatz});
     namensliste_schreiben(einheitenindex_pfad(), {QStringLiteral("Technik_B"), QStringLiteral("Technik_A")});
     te_auswahl_merken(QStringLiteral("Technik_B"));
-    Form19& f = oeffnen<Form19>();
+    EinheitenVerwaltungFenster& f = oeffnen<EinheitenVerwaltungFenster>();
     EXPECT_EQ(f.List1->text(), QStringLiteral("Technik_B"));
     // A remembered unit no longer listed: the first unit stays selected.
     f.Command2->click();
     te_auswahl_merken(QStringLiteral("Weg_X"));
-    oeffnen<Form19>();
+    oeffnen<EinheitenVerwaltungFenster>();
     EXPECT_EQ(f.List1->text(), QStringLiteral("Technik_A"));
     EXPECT_TRUE(meldungen().empty());
 
@@ -221,7 +221,7 @@ TEST_F(UnitManagerTest, GemerkteEinheitUndDefekteDateien) {
     // A damaged index: the message, nothing written.
     writeBytes(einheitenindex_pfad(), QByteArray("5\r\n\"a\"\r\n"));
     f.Command2->click();
-    oeffnen<Form19>();
+    oeffnen<EinheitenVerwaltungFenster>();
     EXPECT_EQ(meldungen().size(), 2u);
     EXPECT_EQ(liesUnten(QStringLiteral("Liga/Trainingseinheiten/alle_tes")), QByteArray("5\r\n\"a\"\r\n"));
 }
@@ -232,7 +232,7 @@ TEST_F(UnitManagerTest, JedesJaDrucktEineSeite) {
     DruckAuftrag::setAusgabeOrdner(QDir::current().filePath(QStringLiteral("Ausdrucke")));
     einheitAnlegen(QStringLiteral("Technik_A"), {kLeererPlatz, kLeererPlatz, kLeererPlatz, kLeererPlatz, kLeererPlatz});
     namensliste_schreiben(einheitenindex_pfad(), {QStringLiteral("Technik_A")});
-    Form19& f = oeffnen<Form19>();
+    EinheitenVerwaltungFenster& f = oeffnen<EinheitenVerwaltungFenster>();
     meldungen_->standard = Antwort::Ja;
     f.Command6->click();
     f.Command6->click();

@@ -49,12 +49,12 @@ protected:
         return static_cast<int>(std::count(t.begin(), t.end(), s));
     }
     // A press in week i, unit j of the grid at x = anteil w (4 weeks of 3 units).
-    static void druecken(Form86& f, double anteil, int i, int j) {
+    static void druecken(WochenplanEditorFenster& f, double anteil, int i, int j) {
         const double h = f.Picture2->scaleHeight();
         const double R = 0.9 * h / 4;
         f.Picture2_MouseDown(anteil * f.Picture2->scaleWidth(), 0.05 * h + R * (i - 1) + R / 3 * (j - 0.5));
     }
-    static void waehlen(Form86& f, const QString& einheit) {
+    static void waehlen(WochenplanEditorFenster& f, const QString& einheit) {
         for (int i = 0; i < f.List1->listCount(); ++i) {
             if (f.List1->list(i) == einheit) f.List1->setListIndex(i);
         }
@@ -63,8 +63,8 @@ protected:
 
 TEST_F(WochenplanEditorTest, BoxesTabsAndGridAfterTheLoad) {
     hauptfenster().menue(Hauptereignis::Trainingsplan_starten_Click)->trigger();
-    ASSERT_TRUE(Forms::isLoaded<Form86>());
-    Form86& f = Forms::of<Form86>();
+    ASSERT_TRUE(Forms::isLoaded<WochenplanEditorFenster>());
+    WochenplanEditorFenster& f = Forms::of<WochenplanEditorFenster>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Trainingsplanung Neu"));
     EXPECT_EQ(f.Combo1->text(), QStringLiteral("4"));
     EXPECT_EQ(f.Combo1->listCount(), 8);
@@ -83,7 +83,7 @@ TEST_F(WochenplanEditorTest, BoxesTabsAndGridAfterTheLoad) {
     EXPECT_EQ(f.TabStrip1->caption(2), QStringLiteral("Flanken ( 1)"));
     EXPECT_EQ(f.TabStrip1->caption(3), QStringLiteral("Kondition ( 0)"));
     // The print page finds the plan box by name.
-    EXPECT_EQ(Forms::get(QStringLiteral("Form86"))->findChild<ComboBox*>(QStringLiteral("Combo3")), f.Combo3);
+    EXPECT_EQ(Forms::get(QStringLiteral("WochenplanEditorFenster"))->findChild<ComboBox*>(QStringLiteral("Combo3")), f.Combo3);
 
     EXPECT_EQ(f.List1->listCount(), 3);
     EXPECT_EQ(f.List1->text(), QStringLiteral("Flanken_C"));  // the first in character-code order
@@ -114,7 +114,7 @@ TEST_F(WochenplanEditorTest, BoxesTabsAndGridAfterTheLoad) {
 }
 
 TEST_F(WochenplanEditorTest, GridPressesSetClearAndShowSlots) {
-    Form86& f = oeffnen<Form86>();
+    WochenplanEditorFenster& f = oeffnen<WochenplanEditorFenster>();
     waehlen(f, QStringLiteral("Technik_A"));
     druecken(f, 0.3, 1, 2);
     waehlen(f, QStringLiteral("Spiel_B"));
@@ -157,7 +157,7 @@ TEST_F(WochenplanEditorTest, GridPressesSetClearAndShowSlots) {
 }
 
 TEST_F(WochenplanEditorTest, UnitPreviewShowsExercisesAndTheContentChart) {
-    Form86& f = oeffnen<Form86>();
+    WochenplanEditorFenster& f = oeffnen<WochenplanEditorFenster>();
     waehlen(f, QStringLiteral("Technik_A"));
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(f.Label1(i)->isVisibleTo(&f));
@@ -179,7 +179,7 @@ TEST_F(WochenplanEditorTest, UnitPreviewShowsExercisesAndTheContentChart) {
 }
 
 TEST_F(WochenplanEditorTest, SaveLoadDeleteAndPrintThroughTheButtons) {
-    Form86& f = oeffnen<Form86>();
+    WochenplanEditorFenster& f = oeffnen<WochenplanEditorFenster>();
     waehlen(f, QStringLiteral("Technik_A"));
     druecken(f, 0.3, 2, 2);
     f.Command1->click();  // the initial name holds blanks
@@ -192,7 +192,7 @@ TEST_F(WochenplanEditorTest, SaveLoadDeleteAndPrintThroughTheButtons) {
               (std::vector<QString>{"Keine Leerzeichen im Namen benutzen.", "Keine Schrägstriche im Namen benutzen.",
                                     "Der Trainingsplan wurde gespeichert."}));
 
-    oeffnen<Form86>();
+    oeffnen<WochenplanEditorFenster>();
     ASSERT_EQ(f.Combo3->listCount(), 1);
     EXPECT_TRUE(f.Combo3->text().isEmpty());
     wochenplan_zuruecksetzen();
@@ -209,8 +209,8 @@ TEST_F(WochenplanEditorTest, SaveLoadDeleteAndPrintThroughTheButtons) {
     meldungen_->gezeigt.clear();
     meldungen_->antworte(Antwort::Ja);
     f.Command4->click();
-    EXPECT_GT(Forms::of<Form93>().einheiten_anzahl(), 0);
-    EXPECT_EQ(Forms::of<Form93>().uebersicht().titel, QStringLiteral("Trainingsplan Basis"));
+    EXPECT_GT(Forms::of<WochenplanDruckSeite>().einheiten_anzahl(), 0);
+    EXPECT_EQ(Forms::of<WochenplanDruckSeite>().uebersicht().titel, QStringLiteral("Trainingsplan Basis"));
     ASSERT_EQ(meldungen_->texte().size(), 2u);
     EXPECT_TRUE(meldungen_->texte().back().startsWith(QStringLiteral("Der Ausdruck wurde als PDF gespeichert")));
     meldungen_->gezeigt.pop_back();

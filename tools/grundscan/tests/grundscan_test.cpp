@@ -142,7 +142,7 @@ protected:
         plattform_zuruecksetzen();
         test::ArbeitsordnerTest::TearDown();
     }
-    static grundscan::Form1& fenster() { return Forms::of<grundscan::Form1>(); }
+    static grundscan::GrundscanFenster& fenster() { return Forms::of<grundscan::GrundscanFenster>(); }
 };
 
 TEST_F(GrundscanTest, KleinerOrdnerBestehtJedeStufe) {
@@ -269,7 +269,7 @@ TEST_F(GrundscanTest, JeEineAenderung) {
         f.aendern();
         const auto vorher = ordnerAbbild();
         SkriptMeldungen m;
-        grundscan::Form1& w = fenster();
+        grundscan::GrundscanFenster& w = fenster();
         EXPECT_EQ(w.Text1->text(), "[Fehlermeldung]");
         w.Command1->click();
         EXPECT_EQ(ordnerAbbild(), vorher);  // nothing written
@@ -334,7 +334,7 @@ TEST_F(GrundscanTest, PipeStattDateiEndetSofort) {
 
 TEST_F(GrundscanTest, FensterWieEntworfen) {
     SkriptMeldungen m;
-    grundscan::Form1& w = fenster();
+    grundscan::GrundscanFenster& w = fenster();
     EXPECT_EQ(w.windowTitle(), "PWK Daten Prüfung");
     EXPECT_FALSE(w.windowIcon().isNull());
     EXPECT_EQ(w.size(), QSize(312, 206));

@@ -19,7 +19,7 @@
 namespace pwk {
 namespace {
 
-using nachlader::Form1;
+using nachlader::NachladerFenster;
 using test::TestServer;
 
 const QString kServerPfad = QStringLiteral("/pwk_download/final2012/pitchwerk.exe");
@@ -36,7 +36,7 @@ QByteArray muster(int n, int saat = 0) {
 QByteArray sha256Hex(const QByteArray& b) { return QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex(); }
 
 // The window with every DownloadProgress call recorded, and a hook per call.
-class ProtokollFenster : public Form1 {
+class ProtokollFenster : public NachladerFenster {
 public:
     std::vector<QString> fortschritte;
     std::vector<bool> knopfAn;
@@ -44,7 +44,7 @@ public:
     void DownloadProgress(const QString& p) override {
         fortschritte.push_back(p);
         knopfAn.push_back(Command1->isEnabled());
-        Form1::DownloadProgress(p);
+        NachladerFenster::DownloadProgress(p);
         if (beiFortschritt) beiFortschritt(*this);
     }
 };
@@ -55,7 +55,7 @@ protected:
         test::ArbeitsordnerTest::SetUp();
         plattform_zuruecksetzen();
         nachlader::nachlader_registrieren();
-        Forms::registerForm<ProtokollFenster>();  // in place of Form1
+        Forms::registerForm<ProtokollFenster>();  // in place of NachladerFenster
         zeiten_ = transferZeiten();
         transferZeitenSetzen({3000, 800});
     }
@@ -405,7 +405,7 @@ TEST_F(NachladerTest, GepflanzteLinksWerdenNichtVerfolgt) {
 }
 
 TEST_F(NachladerTest, FensterUndAdresse) {
-    Form1& w = fenster();
+    NachladerFenster& w = fenster();
     EXPECT_EQ(w.windowTitle(), "PWK Update-Download Final 2012");
     EXPECT_FALSE(w.windowIcon().isNull());
     EXPECT_EQ(w.size(), QSize(328, 95));
