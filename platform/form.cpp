@@ -140,8 +140,12 @@ void Form::showEvent(QShowEvent* e) {
 
 void Form::aktivieren(bool vorab) {
     if (imActivate_ || entladen_) return;
-    // What the activation run ahead had to say belongs to this moment: it comes first.
-    if (!vorab && std::exchange(vorabAktiviert_, false)) zurueckgehaltene_meldungen_zeigen();
+    // The activation run ahead stands for this one: what it had to say belongs to this
+    // moment, and its work is done.
+    if (!vorab && std::exchange(vorabAktiviert_, false)) {
+        zurueckgehaltene_meldungen_zeigen();
+        return;
+    }
     QPointer<Form> selbst(this);
     imActivate_ = true;
     try {
@@ -154,7 +158,7 @@ void Form::aktivieren(bool vorab) {
 }
 
 void Form::vorabAktivieren() {
-    if (entladen_ || !loaded_ || isVisible()) return;
+    if (entladen_ || !loaded_ || isVisible() || vorabAktiviert_) return;
     // Set first: even an activation that failed has its held messages shown at the show.
     vorabAktiviert_ = true;
     const MeldungenZurueckhalten bisZumZeigen;

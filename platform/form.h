@@ -40,9 +40,9 @@ public:
     void zeigenVorbereiten();
     // Runs the window's activation ahead, while it is loaded and hidden and about to be
     // shown (the start screen's wait has the time), so that its show finds that work done.
-    // The messages that only inform are held meanwhile (MeldungenZurueckhalten) and shown
-    // at the window's next activation, before that activation runs as usual. Nothing for
-    // a visible window.
+    // The messages that only inform are held meanwhile (MeldungenZurueckhalten). The
+    // window's next activation, at its show, is the one run ahead: it shows the held
+    // messages and runs nothing again. Nothing for a visible window.
     void vorabAktivieren();
     // Fits the captions to the sizes the layout gave (fensterBeschriftungenEinpassen) where
     // that was left for the show (beschriftungenBeimZeigen); nothing otherwise.

@@ -162,10 +162,6 @@ void hauptfenster_vorab_aktivieren() {
     if (!Forms::isLoaded(kHauptfenster)) return;
     Form* f = Forms::get(kHauptfenster);
     if (!f) return;
-    // The first activation's full refresh draws the first team's short info, which changes
-    // the store; the activation after it reloads what changed. Both run here, so the
-    // activation at the show finds the store as the files are.
-    f->vorabAktivieren();
     f->vorabAktivieren();
 }
 
@@ -369,8 +365,8 @@ void StartFenster::Timer1_Timer() {
         Forms::show(kErsterStartDialog);
     }
     // The wait until the next tick readies the main window, which that tick shows. Before
-    // the tick that shows it, the wait first runs its activation, so that the show finds
-    // the panels and lists drawn, and the readying draws them once too.
+    // the tick that shows it, the wait first runs its first activation, so that the show
+    // finds the panels and lists drawn, and the readying draws them once too.
     if (gestartet && Text3->text() != QStringLiteral("1") && zaehlerWert(Text1->text()) == 2)
         hauptfenster_vorab_aktivieren();
     hauptfenster_vorbereiten();

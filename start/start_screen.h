@@ -99,10 +99,10 @@ bool hauptfenster_zeigen();
 // Loads nothing; without a loaded main window it does nothing.
 void hauptfenster_vorbereiten();
 
-// The main window's first two activations run ahead while it is hidden, at the tick before
-// the one that shows it (Form::vorabAktivieren): its side panels, the first team's short
-// info and its lists are drawn during the wait, the second brings the store back to the
-// files after that drawing, and their messages are held for the show.
+// The main window's first activation run ahead while it is hidden, at the tick before the
+// one that shows it (Form::vorabAktivieren): its side panels, the first team's short info
+// and its lists are drawn during the wait, and its messages are held for the show, whose
+// activation it stands for.
 void hauptfenster_vorab_aktivieren();
 
 inline const QString kMeldungHauptfenster = QStringLiteral("Das Hauptfenster konnte nicht geladen werden.");

@@ -479,6 +479,35 @@ TEST_F(HauptfensterTest, ErsteAktivierungFuelltDieListenOhneAuswahl) {
     EXPECT_EQ(ds.liga_kopf.liga_spieltage, 6);
 }
 
+// The start screen's wait runs the first activation ahead, hidden: the lists are filled
+// before the show, whose activation it stands for, so the show reloads nothing and adds
+// nothing, and brings the messages of the run ahead, as the first activation would have;
+// the return after it reloads what the full refresh changed, as after any first activation.
+TEST_F(HauptfensterTest, VorabAktivierungZeichnetVerborgenUndDasZeigenLaedtNichts) {
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    HauptFenster& f = hauptfenster();
+    const int vorher = startlader_laeufe();
+    const std::size_t ausDemLaden = texte().size();
+    f.vorabAktivieren();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(eintraege(*f.List2), kTeams);
+    EXPECT_EQ(f.Text9->text(), QStringLiteral("1"));
+    EXPECT_EQ(texte().size(), ausDemLaden) << ausDemLaden;
+    const int nachVorlauf = startlader_laeufe();
+    EXPECT_EQ(nachVorlauf, vorher);  // drawn from what the window's load read
+
+    f.Show();
+    EXPECT_EQ(startlader_laeufe(), nachVorlauf);
+    EXPECT_EQ(eintraege(*f.List1), kSpieler);
+    EXPECT_EQ(eintraege(*f.List2), kTeams);
+    EXPECT_EQ(eintraege(*f.List3), kSpiele);
+    EXPECT_EQ(texte(), (std::vector<QString>{kMeldungKeineTrainingsdatei, kMeldungKeineTrainingsdatei}));
+
+    hauptfenster_starten();
+    EXPECT_EQ(startlader_laeufe(), nachVorlauf + 1);
+}
+
 // The start loads the data once: in a folder at rest, the first activation draws from what
 // the window's load read, and still shows the load's messages again, as a second load would;
 // the activation after the full refresh reloads, and a return with nothing changed does not.

@@ -426,19 +426,23 @@ TEST_F(FensterTest, VorabAktivierenLaeuftVerborgenUndDieMeldungenKommenBeimZeige
     EXPECT_EQ(zaehler["TestA"].activate, 1);
     EXPECT_FALSE(a.isVisible());
     EXPECT_TRUE(m.gezeigt.empty());
+    // Once before a show.
     a.vorabAktivieren();
-    EXPECT_EQ(zaehler["TestA"].activate, 2);
-    EXPECT_TRUE(m.gezeigt.empty());
+    EXPECT_EQ(zaehler["TestA"].activate, 1);
 
-    // The show's activation runs as usual, after what the ones ahead had to say.
+    // The show's activation is the one run ahead: its message comes, nothing runs again.
     a.Show();
     verarbeiten();
-    EXPECT_EQ(zaehler["TestA"].activate, 3);
-    EXPECT_EQ(m.texte(), (std::vector<QString>{"Aktivierung 1", "Aktivierung 2", "Aktivierung 3"}));
+    EXPECT_EQ(zaehler["TestA"].activate, 1);
+    EXPECT_EQ(m.texte(), std::vector<QString>{"Aktivierung 1"});
 
-    // A shown window is not activated ahead.
+    // Later activations run as usual; a shown window is not activated ahead.
+    a.Hide();
+    a.Show();
+    verarbeiten();
+    EXPECT_EQ(zaehler["TestA"].activate, 2);
     a.vorabAktivieren();
-    EXPECT_EQ(zaehler["TestA"].activate, 3);
+    EXPECT_EQ(zaehler["TestA"].activate, 2);
 }
 
 // --- End and DoEvents --------------------------------------------------------------------------

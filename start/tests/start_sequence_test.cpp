@@ -354,20 +354,20 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
     EXPECT_FALSE(haupt.isVisible());
     // The wait for the next tick has readied the hidden main window: its window exists.
     EXPECT_NE(haupt.windowHandle(), nullptr);
-    // And it has run the main window's first two activations, hidden; their messages wait.
-    EXPECT_EQ(TestHauptfenster::aktiviertSichtbar, (std::vector<bool>{false, false}));
+    // And it has run the main window's first activation, hidden; its message waits.
+    EXPECT_EQ(TestHauptfenster::aktiviertSichtbar, std::vector<bool>{false});
     EXPECT_TRUE(texte().empty());
 
     // Second tick: the start screen makes way for the main window, whose activation at
-    // the show runs again and brings what the first had to say.
+    // the show is the one run ahead: it brings what that had to say and runs nothing again.
     TestHauptfenster::aktivierungsMeldung.clear();
     s.Timer1_Timer();
     EXPECT_EQ(s.Text1->text(), "3");
     EXPECT_FALSE(s.isVisible());
     EXPECT_TRUE(haupt.isVisible());
     pwk::ereignisseVerarbeiten();
-    EXPECT_EQ(TestHauptfenster::aktiviertSichtbar, (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(texte(), (std::vector<QString>{"Systemdatei erstellt.", "Systemdatei erstellt."}));
+    EXPECT_EQ(TestHauptfenster::aktiviertSichtbar, std::vector<bool>{false});
+    EXPECT_EQ(texte(), std::vector<QString>{"Systemdatei erstellt."});
 
     // Later ticks count on and run no helper again.
     entferne(QStringLiteral("/temp/kalenderjahr"));
@@ -375,7 +375,7 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
     EXPECT_EQ(s.Text1->text(), "4");
     EXPECT_EQ(lies(QStringLiteral("/temp/kalenderjahr")), "<fehlt>");
     EXPECT_FALSE(s.isVisible());
-    EXPECT_EQ(texte().size(), 2u);
+    EXPECT_EQ(texte().size(), 1u);
     EXPECT_FALSE(Forms::isLoaded(QStringLiteral("ErsterStartDialog")));
     EXPECT_EQ(TestHauptfenster::geladen, 1);
 }
