@@ -2,8 +2,8 @@
 
 #include "backup/backup_forms.h"
 #include "calendar/calendar_forms.h"
-#include "core/einstellungen.h"
-#include "core/record_cache.h"
+#include "core/dateien/einstellungen.h"
+#include "core/dateien/record_cache.h"
 #include "contacts/contacts_forms.h"
 #include "exchange/exchange_forms.h"
 #include "exercises/exercises_forms.h"

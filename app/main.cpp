@@ -1,7 +1,7 @@
 // The program's entry: registers every folder and loads the start-up form, whose load
 // handler carries the start on.
 #include "app/app_registrierung.h"
-#include "core/loaders.h"
+#include "core/laden/loaders.h"
 #include "mainwindow/main_window.h"
 #include "platform/fonts.h"
 #include "platform/form.h"

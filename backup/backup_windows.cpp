@@ -1,7 +1,7 @@
 #include "backup/backup_windows.h"
 
-#include "core/date.h"
-#include "core/sicherung.h"
+#include "core/dateien/date.h"
+#include "core/sicherung/sicherung.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"

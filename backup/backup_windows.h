@@ -4,7 +4,7 @@
 // backup dialog also writes the marker file and creates the backup tree.
 #pragma once
 
-#include "core/sicherung.h"
+#include "core/sicherung/sicherung.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/fortschritt.h"

@@ -5,7 +5,7 @@
 // first backup against `cp -a` of the same working folder in the same run, on the large
 // folder and on folders 4 and 16 times as large (pwk::bench::auf_faktor).
 #include "bench/large_folder.h"
-#include "core/sicherung.h"
+#include "core/sicherung/sicherung.h"
 
 #include <QDirIterator>
 #include <QFile>

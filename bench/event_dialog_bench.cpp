@@ -2,7 +2,7 @@
 // into a working file of 2000 events (read, minute sort, write), a league game saved, the
 // event list redrawn and a press in the positioning picture.
 #include "bench/large_folder.h"
-#include "core/spielereignisse.h"
+#include "core/spiel/spielereignisse.h"
 #include "match/ereignis_zeichnungen.h"
 #include "match/event_dialog.h"
 #include "match/match_forms.h"

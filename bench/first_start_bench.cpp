@@ -1,6 +1,6 @@
 // The first start with packages of growing size: reading the four packages, creating the
 // tree and writing every member file through the case-insensitive path lookup.
-#include "core/record.h"
+#include "core/dateien/record.h"
 #include "start/first_start.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 //   BildschirmausdruckPdf  the screen print of that picture into a PDF (budget 100 ms)
 #include "bench/bench_setup.h"
 #include "bench/large_folder.h"
-#include "core/uebung.h"
+#include "core/training/uebung.h"
 #include "exercises/exercise_preview.h"
 #include "mainwindow/layouts.h"
 #include "mainwindow/main_window.h"

@@ -4,7 +4,7 @@
 //   Vorlagen1Alle  "Vorlagen1" for all players, with the shares legend
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
-#include "core/spieldatei.h"
+#include "core/spiel/spieldatei.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "match/goal_overview_window.h"
 #include "match/match_forms.h"

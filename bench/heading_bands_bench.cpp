@@ -1,8 +1,8 @@
 // Drawing speed of the heading band (titelbalken_zeichnen's drawing) in a picture the size of
 // the centre picture of a 1920 x 1080 screen, and of a page drawn through the print dispatch
 // into the print preview's picture and into the printer window's page picture.
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/print_preview.h"
 #include "platform/fonts.h"

@@ -16,21 +16,21 @@
 //   pwk::bench::auf_faktor(n)          makes it n times as large by earlier seasons (see there).
 #pragma once
 
-#include "core/beteiligung.h"
-#include "core/date.h"
-#include "core/kader.h"
-#include "core/liga_dateien.h"
-#include "core/ligaspiele.h"
-#include "core/noten.h"
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/record_cache.h"
-#include "core/saisonwerte.h"
-#include "core/spieldatei.h"
-#include "core/spielliste.h"
-#include "core/spieltag_wort.h"
-#include "core/store.h"
-#include "core/uebung.h"
+#include "core/training/beteiligung.h"
+#include "core/dateien/date.h"
+#include "core/kader/kader.h"
+#include "core/dateien/liga_dateien.h"
+#include "core/saison/ligaspiele.h"
+#include "core/spiel/noten.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/dateien/record_cache.h"
+#include "core/saison/saisonwerte.h"
+#include "core/spiel/spieldatei.h"
+#include "core/spiel/spielliste.h"
+#include "core/dateien/spieltag_wort.h"
+#include "core/dateien/store.h"
+#include "core/training/uebung.h"
 
 #include <QDir>
 #include <QString>

@@ -2,8 +2,8 @@
 // (bench/large_folder.h): the current league Liga1 has 20 teams and 38 played match days.
 #include "bench/ansicht_bench.h"
 #include "bench/qt_bench_main.h"
-#include "core/gemeinsame_dateien.h"
-#include "core/ligaserien.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/liga/ligaserien.h"
 #include "league/league_forms.h"
 #include "league/league_statistics_views.h"
 

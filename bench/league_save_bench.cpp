@@ -1,10 +1,10 @@
 // Saving a new league of 20 teams from the wizard's 38 scratch match days (38 match-day
 // files, the league file, four game lists, the league list and the current selection),
 // and rewriting one match day of it.
-#include "core/date.h"
-#include "core/liga_dateien.h"
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/date.h"
+#include "core/dateien/liga_dateien.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "league/league_wizard_data.h"
 
 #include "bench/bench_setup.h"

@@ -3,8 +3,8 @@
 //   Kalt: nothing parsed yet.  Warm: a later activation with unchanged files.
 //   OhneAktualisierung: an activation that finds the refresh flag "1".
 #include "bench/large_folder.h"
-#include "core/record_cache.h"
-#include "core/store.h"
+#include "core/dateien/record_cache.h"
+#include "core/dateien/store.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "platform/fonts.h"

@@ -3,9 +3,9 @@
 // redraw), a mouse move over the tactic editor's pitch, and the grade entry's activation
 // for 45 players and a game of 50 events.
 #include "bench/large_folder.h"
-#include "core/loaders.h"
-#include "core/spieldatei.h"
-#include "core/spielliste.h"
+#include "core/laden/loaders.h"
+#include "core/spiel/spieldatei.h"
+#include "core/spiel/spielliste.h"
 #include "match/grade_entry.h"
 #include "match/match_forms.h"
 #include "match/match_recorder.h"

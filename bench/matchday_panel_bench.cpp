@@ -4,8 +4,8 @@
 // all-time player record over ten leagues of 38 recorded games.
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
-#include "core/paths.h"
-#include "core/record_cache.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record_cache.h"
 #include "league/matchday_panel.h"
 #include "league/season_tables_view.h"
 #include "mainwindow/main_window.h"

@@ -2,7 +2,7 @@
 // against its SHA-256 and swapped in place of the program. Reports the peak memory growth
 // of the process, which stays flat: the body goes to the file chunk by chunk (and the
 // server, in this process too, streams it from its file).
-#include "core/paths.h"
+#include "core/dateien/paths.h"
 #include "platform/tests/server/http_testserver.h"
 #include "platform/transfer.h"
 #include "tools/nachlader/programm_tausch.h"

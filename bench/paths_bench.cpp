@@ -1,6 +1,6 @@
 // Path resolution: the working folder, a literal in lower case and a name, against folders
 // created in mixed case, as at start-up (about 400 files are opened there).
-#include "core/paths.h"
+#include "core/dateien/paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 // days), each drawn through the print dispatch into a page picture of the preview.
 #include "bench/seitenbild.h"
 #include "bench/qt_bench_main.h"
-#include "core/gemeinsame_dateien.h"
-#include "core/saisontabellen.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/liga/saisontabellen.h"
 #include "mainwindow/print_preview.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"

@@ -5,9 +5,9 @@
 // at factors 1, 4 and 16 of the folder (pwk::bench::auf_faktor).
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
-#include "core/gemeinsame_dateien.h"
-#include "core/ligaspiele.h"
-#include "core/loaders.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/saison/ligaspiele.h"
+#include "core/laden/loaders.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "platform/msgbox.h"

@@ -1,6 +1,6 @@
 // Record files: writing and reading about 10 MB of typical data files (game files and
 // attendance files) through RecordWriter/writeRecords and readRecords/RecordReader.
-#include "core/record.h"
+#include "core/dateien/record.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

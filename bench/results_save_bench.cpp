@@ -5,10 +5,10 @@
 //               ten rows filled, the team check and the heading band.
 //   Laden: the dialog's load, which reads every match-day file of the league.
 #include "bench/qt_bench_main.h"
-#include "core/date.h"
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/spieltag_wort.h"
+#include "core/dateien/date.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/dateien/spieltag_wort.h"
 #include "league/results_entry.h"
 #include "league/results_logic.h"
 

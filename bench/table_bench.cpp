@@ -2,9 +2,9 @@
 // computation with its 20 form files, the drawing into a picture the size of the centre
 // picture of a 1920 x 1080 screen, both together as a table command runs them, and the
 // printed page in the preview's picture.
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/tabelle.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/liga/tabelle.h"
 #include "core/tests/liga_testdaten.h"
 #include "league/table_view.h"
 #include "mainwindow/print_preview.h"

@@ -6,7 +6,7 @@
 #include "bench/bench_setup.h"
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
-#include "core/liga_dateien.h"
+#include "core/dateien/liga_dateien.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "mainwindow/print_preview.h"

@@ -5,7 +5,7 @@
 // list every press shows the next page.
 #pragma once
 
-#include "core/date.h"
+#include "core/dateien/date.h"
 
 #include <QString>
 #include <optional>

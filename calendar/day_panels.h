@@ -5,7 +5,7 @@
 // training days with their units and plans.
 #pragma once
 
-#include "core/date.h"
+#include "core/dateien/date.h"
 
 #include <optional>
 

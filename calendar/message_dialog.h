@@ -4,7 +4,7 @@
 // redrawn, and the dialog hides.
 #pragma once
 
-#include "core/date.h"
+#include "core/dateien/date.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

@@ -5,7 +5,7 @@
 // the month's messages and the legend.
 #pragma once
 
-#include "core/date.h"
+#include "core/dateien/date.h"
 #include "drawings/kalender_farben.h"
 
 #include <QColor>

@@ -3,7 +3,7 @@
 // entry with the text chosen in the lower list.
 #pragma once
 
-#include "core/sondertermine.h"
+#include "core/kalender/sondertermine.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

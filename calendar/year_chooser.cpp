@@ -1,10 +1,10 @@
 #include "calendar/year_chooser.h"
 
-#include "core/date.h"
-#include "core/gemeinsame_dateien.h"
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/saisonwerte.h"
+#include "core/dateien/date.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/saison/saisonwerte.h"
 #include "platform/fehlergrenze.h"
 
 #include <cmath>

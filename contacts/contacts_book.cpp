@@ -1,6 +1,6 @@
 #include "contacts/contacts_book.h"
 
-#include "core/date.h"
+#include "core/dateien/date.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"

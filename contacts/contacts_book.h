@@ -3,7 +3,7 @@
 // new contact or into the selected one. Every button reads the contacts file afresh.
 #pragma once
 
-#include "core/kontakte.h"
+#include "core/kontakte/kontakte.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"

@@ -2,14 +2,14 @@
 
 #include "printouts/phone_chain_page.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/kader.h"
-#include "core/kontakte.h"
-#include "core/loaders.h"
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/store.h"
-#include "core/uebung.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/kader/kader.h"
+#include "core/kontakte/kontakte.h"
+#include "core/laden/loaders.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/dateien/store.h"
+#include "core/training/uebung.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 

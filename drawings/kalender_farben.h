@@ -2,7 +2,7 @@
 // message, and the day star they mark days with.
 #pragma once
 
-#include "core/kalendertage.h"
+#include "core/kalender/kalendertage.h"
 #include "platform/picture_box.h"
 
 #include <QColor>

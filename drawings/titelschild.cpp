@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/numbers.h"
+#include "core/dateien/numbers.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 

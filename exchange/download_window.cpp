@@ -1,7 +1,7 @@
 #include "exchange/download_window.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/paths.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/paths.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 #include "platform/transfer.h"

@@ -16,8 +16,8 @@
 // window when the transfer has ended).
 #pragma once
 
-#include "core/record.h"
-#include "core/servernamen.h"
+#include "core/dateien/record.h"
+#include "core/dateien/servernamen.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/transfer.h"

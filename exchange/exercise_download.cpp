@@ -1,7 +1,7 @@
 #include "exchange/exercise_download.h"
 
-#include "core/numbers.h"
-#include "core/uebungskatalog.h"
+#include "core/dateien/numbers.h"
+#include "core/training/uebungskatalog.h"
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"
 

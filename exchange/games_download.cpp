@@ -1,9 +1,9 @@
 #include "exchange/games_download.h"
 
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "core/sicherung.h"
-#include "core/uebung.h"
+#include "core/dateien/numbers.h"
+#include "core/dateien/paths.h"
+#include "core/sicherung/sicherung.h"
+#include "core/training/uebung.h"
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"
 

@@ -1,10 +1,10 @@
 #include "exchange/packing.h"
 
-#include "core/einstellungen.h"
-#include "core/pakete.h"
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/spiegel.h"
+#include "core/dateien/einstellungen.h"
+#include "core/training/pakete.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/austausch/spiegel.h"
 #include "platform/msgbox.h"
 #include "platform/transfer.h"
 

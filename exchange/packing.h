@@ -12,7 +12,7 @@ void Uebungenpacken_Click();  // \liga\uebungen\uebungenpaket and \uebungenpaket
 void Taktikpack_Click();  // \liga\taktiken\Taktikenpaket
 void Trainingseinheiten_packen_Click();  // \trainingseinheiten_paket.txt, \trainingsplan_paket.txt
 
-// "Internetverzeichnis aktualisieren": rebuilds the exchange mirror (core/spiegel.h).
+// "Internetverzeichnis aktualisieren": rebuilds the exchange mirror (core/austausch/spiegel.h).
 void Internetaktua_Click();
 
 // The news: fetches <web server>/pwk_news, keeps it in \temp\pwk_news and shows its first

@@ -1,8 +1,8 @@
 #include "exchange/squad_download.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/paths.h"
-#include "core/uebung.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/paths.h"
+#include "core/training/uebung.h"
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"
 

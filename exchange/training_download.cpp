@@ -1,9 +1,9 @@
 #include "exchange/training_download.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/paths.h"
-#include "core/sicherung.h"
-#include "core/uebung.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/paths.h"
+#include "core/sicherung/sicherung.h"
+#include "core/training/uebung.h"
 #include "platform/msgbox.h"
 
 namespace pwk {

@@ -1,7 +1,7 @@
 #include "exchange/update_window.h"
 
-#include "core/einstellungen.h"
-#include "core/paths.h"
+#include "core/dateien/einstellungen.h"
+#include "core/dateien/paths.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"

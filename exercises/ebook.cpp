@@ -2,11 +2,11 @@
 
 #include "platform/fortschritt.h"
 
-#include "core/einstellungen.h"
-#include "core/fehler.h"
-#include "core/numbers.h"
-#include "core/uebung.h"
-#include "core/uebungskatalog.h"
+#include "core/dateien/einstellungen.h"
+#include "core/dateien/fehler.h"
+#include "core/dateien/numbers.h"
+#include "core/training/uebung.h"
+#include "core/training/uebungskatalog.h"
 #include "exercises/uebung_zeichnen.h"
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"

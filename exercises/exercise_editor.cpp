@@ -1,7 +1,7 @@
 #include "exercises/exercise_editor.h"
 
-#include "core/numbers.h"
-#include "core/uebung.h"
+#include "core/dateien/numbers.h"
+#include "core/training/uebung.h"
 #include "exercises/fenster_hilfe.h"
 #include "exercises/uebung_zeichnen.h"
 #include "platform/fehlergrenze.h"

@@ -1,9 +1,9 @@
 #include "exercises/exercise_pictures.h"
 
-#include "core/einstellungen.h"
-#include "core/fehler.h"
-#include "core/paths.h"
-#include "core/uebung.h"
+#include "core/dateien/einstellungen.h"
+#include "core/dateien/fehler.h"
+#include "core/dateien/paths.h"
+#include "core/training/uebung.h"
 #include "exercises/fenster_hilfe.h"
 #include "exercises/uebung_zeichnen.h"
 #include "platform/fehlergrenze.h"

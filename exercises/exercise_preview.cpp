@@ -1,9 +1,9 @@
 #include "exercises/exercise_preview.h"
 
-#include "core/fehler.h"
-#include "core/numbers.h"
-#include "core/uebung.h"
-#include "core/zufall.h"
+#include "core/dateien/fehler.h"
+#include "core/dateien/numbers.h"
+#include "core/training/uebung.h"
+#include "core/dateien/zufall.h"
 #include "exercises/exercise_manager.h"
 #include "exercises/uebung_zeichnen.h"
 #include "mainwindow/main_window.h"

@@ -1,6 +1,6 @@
 #include "exercises/fenster_hilfe.h"
 
-#include "core/record.h"
+#include "core/dateien/record.h"
 #include "platform/controls.h"
 
 namespace pwk {

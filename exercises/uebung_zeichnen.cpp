@@ -1,6 +1,6 @@
 #include "exercises/uebung_zeichnen.h"
 
-#include "core/numbers.h"
+#include "core/dateien/numbers.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"

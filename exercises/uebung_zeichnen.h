@@ -13,7 +13,7 @@
 // draws nothing.
 #pragma once
 
-#include "core/uebung.h"
+#include "core/training/uebung.h"
 
 #include <QColor>
 #include <QString>

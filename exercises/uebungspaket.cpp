@@ -1,8 +1,8 @@
 #include "exercises/uebungspaket.h"
 
-#include "core/einstellungen.h"
-#include "core/fehler.h"
-#include "core/uebungskatalog.h"
+#include "core/dateien/einstellungen.h"
+#include "core/dateien/fehler.h"
+#include "core/training/uebungskatalog.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/transfer.h"

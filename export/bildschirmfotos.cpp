@@ -1,8 +1,8 @@
 #include "export/bildschirmfotos.h"
 
-#include "core/einstellungen.h"
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/einstellungen.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "mainwindow/print_preview.h"

@@ -3,7 +3,7 @@
 // and handed to the desktop's spreadsheet program.
 #pragma once
 
-#include "core/saisonwerte.h"
+#include "core/saison/saisonwerte.h"
 
 #include <QString>
 

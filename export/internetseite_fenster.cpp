@@ -1,9 +1,9 @@
 #include "export/internetseite_fenster.h"
 
-#include "core/date.h"
-#include "core/einstellungen.h"
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/date.h"
+#include "core/dateien/einstellungen.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "exercises/fenster_hilfe.h"
 #include "export/bildschirmfotos.h"
 #include "export/internetseite.h"

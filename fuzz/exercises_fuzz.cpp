@@ -1,7 +1,7 @@
 // Exercise and training-unit files on any bytes: an exercise whole and its head (alone and
 // through the folder reader of the overviews), the exercise index, the editor's work files,
 // a unit and the unit index. Only the program's own errors may come out.
-#include "core/uebung.h"
+#include "core/training/uebung.h"
 #include "fuzz/fuzz_hilfe.h"
 
 using namespace pwk;

@@ -1,8 +1,8 @@
 // What the fuzz targets share: a working folder of their own and plain file writes.
 #pragma once
 
-#include "core/fehler.h"
-#include "core/record_cache.h"
+#include "core/dateien/fehler.h"
+#include "core/dateien/record_cache.h"
 
 #include <QByteArray>
 #include <QDir>

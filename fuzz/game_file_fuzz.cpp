@@ -1,8 +1,8 @@
 // A game file and the match recorder's work files on any bytes: the game file whole (header,
 // teams, line-up, events), the recorder's event list, the goal-mouth point and the build-up
 // points. Only the program's own errors may come out.
-#include "core/spieldatei.h"
-#include "core/spielereignisse.h"
+#include "core/spiel/spieldatei.h"
+#include "core/spiel/spielereignisse.h"
 #include "fuzz/fuzz_hilfe.h"
 
 using namespace pwk;

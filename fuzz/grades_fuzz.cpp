@@ -1,7 +1,7 @@
 // A grade file and the grade index on any bytes: the grade file by both layouts (whole, and
 // as far as it goes), the grades of a game, and the index. Only the program's own errors may
 // come out.
-#include "core/noten.h"
+#include "core/spiel/noten.h"
 #include "fuzz/fuzz_hilfe.h"
 
 using namespace pwk;

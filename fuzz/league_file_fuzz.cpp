@@ -1,9 +1,9 @@
 // The league file and the league list on any bytes, through every reader of them: the
 // league's own reader, the start-up loaders' and the league name test. Only FileError and
 // PathError may come out.
-#include "core/liga_dateien.h"
-#include "core/loaders.h"
-#include "core/paths.h"
+#include "core/dateien/liga_dateien.h"
+#include "core/laden/loaders.h"
+#include "core/dateien/paths.h"
 #include "fuzz/fuzz_hilfe.h"
 
 using namespace pwk;

@@ -1,9 +1,9 @@
 // A match-day file on any bytes, read alone and by the table computation over all the
 // match days of a four-team league (each of them this file).
-#include "core/liga_dateien.h"
-#include "core/paths.h"
-#include "core/spieltag_wort.h"
-#include "core/tabelle.h"
+#include "core/dateien/liga_dateien.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/spieltag_wort.h"
+#include "core/liga/tabelle.h"
 #include "fuzz/fuzz_hilfe.h"
 
 using namespace pwk;

@@ -2,8 +2,8 @@
 // unpacks, and the exercise package as the exercise download counts it and merges it into
 // the catalogue (each input into a fresh catalogue). Only the program's own errors may come
 // out.
-#include "core/pakete.h"
-#include "core/uebungskatalog.h"
+#include "core/training/pakete.h"
+#include "core/training/uebungskatalog.h"
 #include "fuzz/fuzz_hilfe.h"
 
 using namespace pwk;

@@ -1,6 +1,6 @@
 // The record reader on any bytes: items and their conversions, typed reads, counts. A
 // damaged file may only end in FileError (or a conversion's std::invalid_argument).
-#include "core/record.h"
+#include "core/dateien/record.h"
 #include "fuzz/fuzz_hilfe.h"
 
 #include <QStringDecoder>

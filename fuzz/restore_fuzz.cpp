@@ -3,7 +3,7 @@
 // file's bytes (a path ending in "/" makes only the folder; paths that would leave the
 // folder are passed over). The restore walks the folder, reads and converts every file and
 // replaces the working folder's files, or reports; it never throws.
-#include "core/sicherung.h"
+#include "core/sicherung/sicherung.h"
 #include "fuzz/fuzz_hilfe.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // Round trips: what the reader reads, written and read back, is the same; and any text
 // written reads back as exactly that text. Aborts on any difference.
-#include "core/record.h"
+#include "core/dateien/record.h"
 #include "fuzz/fuzz_hilfe.h"
 
 #include <QStringDecoder>

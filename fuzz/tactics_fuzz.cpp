@@ -1,6 +1,6 @@
 // Tactic files on any bytes: the list of tactics, a tactic's positions, the line-up board's
 // work file and the position zones. Only the program's own errors may come out.
-#include "core/taktik.h"
+#include "core/spiel/taktik.h"
 #include "fuzz/fuzz_hilfe.h"
 
 using namespace pwk;

@@ -1,7 +1,7 @@
 // Training-plan files on any bytes: a weekly plan, the list of weekly plans and a plan of
 // the plan system. Only the program's own errors may come out.
-#include "core/tplan.h"
-#include "core/wochenplan.h"
+#include "core/training/tplan.h"
+#include "core/training/wochenplan.h"
 #include "fuzz/fuzz_hilfe.h"
 
 using namespace pwk;

@@ -1,9 +1,9 @@
 #include "league/cross_table_window.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/liga_dateien.h"
-#include "core/ligaspiele.h"
-#include "core/ligastatistik.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/liga_dateien.h"
+#include "core/saison/ligaspiele.h"
+#include "core/liga/ligastatistik.h"
 #include "league/league_common.h"
 #include "league/league_drawing.h"
 #include "mainwindow/heading_bands.h"

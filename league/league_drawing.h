@@ -5,7 +5,7 @@
 // the place charts (a team's season, the all-time record).
 #pragma once
 
-#include "core/tabelle.h"
+#include "core/liga/tabelle.h"
 #include "drawings/titelschild.h"
 #include "platform/picture_drawing.h"
 

@@ -1,6 +1,6 @@
 #include "league/league_forms.h"
 
-#include "core/gemeinsame_dateien.h"
+#include "core/dateien/gemeinsame_dateien.h"
 #include "league/all_time_views.h"
 #include "league/cross_table_window.h"
 #include "league/current_matchday_window.h"

@@ -1,10 +1,10 @@
 // Saving a new league from the wizard's scratch match days.
 #include "league/league_wizard_data.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/store.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/dateien/store.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #include "league/league_statistics_views.h"
 
-#include "core/date.h"
-#include "core/gemeinsame_dateien.h"
-#include "core/numbers.h"
-#include "core/tabelle.h"
+#include "core/dateien/date.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/numbers.h"
+#include "core/liga/tabelle.h"
 #include "league/league_drawing.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"

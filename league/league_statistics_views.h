@@ -3,7 +3,7 @@
 // and the table of the top six among each other ("Top6 Tabelle").
 #pragma once
 
-#include "core/ligaserien.h"
+#include "core/liga/ligaserien.h"
 
 namespace pwk {
 

@@ -4,9 +4,9 @@
 // teams and the four wizard steps; and the registration of the wizard's windows.
 #include "league/league_wizard.h"
 
-#include "core/liga_dateien.h"
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/liga_dateien.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "league/league_common.h"
 #include "league/league_wizard_intern.h"
 #include "mainwindow/main_window.h"

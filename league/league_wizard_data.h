@@ -4,8 +4,8 @@
 // and saving the league with its list entry, league file, match-day files and game lists.
 #pragma once
 
-#include "core/date.h"
-#include "core/liga_dateien.h"
+#include "core/dateien/date.h"
+#include "core/dateien/liga_dateien.h"
 
 #include <QString>
 #include <QStringList>

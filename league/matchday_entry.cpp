@@ -5,8 +5,8 @@
 // navigation between match days and the two second-half buttons.
 #include "league/league_wizard.h"
 
-#include "core/numbers.h"
-#include "core/record.h"
+#include "core/dateien/numbers.h"
+#include "core/dateien/record.h"
 #include "league/league_common.h"
 #include "league/league_wizard_intern.h"
 #include "league/results_entry.h"

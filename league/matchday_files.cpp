@@ -1,7 +1,7 @@
 #include "league/matchday_files.h"
 
-#include "core/liga_dateien.h"
-#include "core/ligastatistik.h"
+#include "core/dateien/liga_dateien.h"
+#include "core/liga/ligastatistik.h"
 
 #include <algorithm>
 

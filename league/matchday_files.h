@@ -2,8 +2,8 @@
 // converted once for the panel's search, drawing and result passes.
 #pragma once
 
-#include "core/date.h"
-#include "core/record.h"
+#include "core/dateien/date.h"
+#include "core/dateien/record.h"
 
 #include <QString>
 #include <array>

@@ -1,8 +1,8 @@
 #include "league/matchday_panel.h"
 
-#include "core/numbers.h"
-#include "core/record.h"
-#include "core/store.h"
+#include "core/dateien/numbers.h"
+#include "core/dateien/record.h"
+#include "core/dateien/store.h"
 #include "league/league_drawing.h"
 #include "league/matchday_files.h"
 #include "league/season_tables_view.h"

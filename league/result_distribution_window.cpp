@@ -1,9 +1,9 @@
 #include "league/result_distribution_window.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/liga_dateien.h"
-#include "core/ligastatistik.h"
-#include "core/numbers.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/liga_dateien.h"
+#include "core/liga/ligastatistik.h"
+#include "core/dateien/numbers.h"
 #include "league/league_common.h"
 #include "league/league_drawing.h"
 #include "platform/fehlergrenze.h"

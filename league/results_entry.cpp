@@ -1,6 +1,6 @@
 #include "league/results_entry.h"
 
-#include "core/gemeinsame_dateien.h"
+#include "core/dateien/gemeinsame_dateien.h"
 
 #include "league/league_common.h"
 #include "league/results_logic.h"

@@ -5,7 +5,7 @@
 // menu entry Datei > "Ergebnisse eingeben".
 #pragma once
 
-#include "core/liga_dateien.h"
+#include "core/dateien/liga_dateien.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"

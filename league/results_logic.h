@@ -3,8 +3,8 @@
 // second half of a stored league from its first half.
 #pragma once
 
-#include "core/date.h"
-#include "core/liga_dateien.h"
+#include "core/dateien/date.h"
+#include "core/dateien/liga_dateien.h"
 
 #include <QColor>
 #include <QString>

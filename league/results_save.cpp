@@ -1,6 +1,6 @@
 #include "league/results_logic.h"
 
-#include "core/record.h"
+#include "core/dateien/record.h"
 
 #include <algorithm>
 

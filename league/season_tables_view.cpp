@@ -1,9 +1,9 @@
 #include "league/season_tables_view.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/numbers.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "league/league_common.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"

@@ -4,7 +4,7 @@
 // points after each match day. Leaves the print keyword "Saisontabellen".
 #pragma once
 
-#include "core/saisontabellen.h"
+#include "core/liga/saisontabellen.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // that draw it.
 #pragma once
 
-#include "core/tabelle.h"
+#include "core/liga/tabelle.h"
 
 namespace pwk {
 

@@ -2,9 +2,9 @@
 // doubled pairings of the input check.
 #include "league/league_wizard_data.h"
 
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/numbers.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 
 #include <QDir>
 

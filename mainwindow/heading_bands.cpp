@@ -1,6 +1,6 @@
 #include "mainwindow/heading_bands.h"
 
-#include "core/numbers.h"
+#include "core/dateien/numbers.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"

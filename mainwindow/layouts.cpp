@@ -1,8 +1,8 @@
 #include "mainwindow/layouts.h"
 
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/record_cache.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/dateien/record_cache.h"
 #include "mainwindow/main_window.h"
 
 #include <exception>

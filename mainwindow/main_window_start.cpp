@@ -2,12 +2,12 @@
 // refresh of its side panels and quick-info lists.
 #include "mainwindow/main_window.h"
 
-#include "core/date.h"
-#include "core/gemeinsame_dateien.h"
-#include "core/loaders.h"
-#include "core/paths.h"
-#include "core/record_cache.h"
-#include "core/store.h"
+#include "core/dateien/date.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/laden/loaders.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record_cache.h"
+#include "core/dateien/store.h"
 #include "mainwindow/layouts.h"
 #include "platform/msgbox.h"
 

@@ -1,6 +1,6 @@
 #include "mainwindow/picture_output.h"
 
-#include "core/paths.h"
+#include "core/dateien/paths.h"
 #include "mainwindow/main_window.h"
 #include "platform/controls.h"
 #include "platform/fehlergrenze.h"

@@ -1,8 +1,8 @@
 #include "mainwindow/print_menu.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/paths.h"
-#include "core/record_cache.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record_cache.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
 #include "platform/form.h"

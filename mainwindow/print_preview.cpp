@@ -1,8 +1,8 @@
 #include "mainwindow/print_preview.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "mainwindow/main_window.h"
 #include "platform/controls.h"
 #include "platform/fehlergrenze.h"

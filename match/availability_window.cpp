@@ -1,9 +1,9 @@
 #include "match/availability_window.h"
 
-#include "core/fehler.h"
-#include "core/gemeinsame_dateien.h"
-#include "core/kader.h"
-#include "core/verfuegbarkeit.h"
+#include "core/dateien/fehler.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/kader/kader.h"
+#include "core/saison/verfuegbarkeit.h"
 #include "match/matchplan_window.h"
 #include "platform/fehlergrenze.h"
 #include "platform/picture_drawing.h"

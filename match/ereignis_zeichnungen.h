@@ -2,7 +2,7 @@
 // pitch of its two picking pictures, their raised marks and the build-up of a goal.
 #pragma once
 
-#include "core/spielereignisse.h"
+#include "core/spiel/spielereignisse.h"
 
 #include <QColor>
 #include <vector>

@@ -3,7 +3,7 @@
 // empty grade file and prints a summary of it.
 #pragma once
 
-#include "core/spielereignisse.h"
+#include "core/spiel/spielereignisse.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"

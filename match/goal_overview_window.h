@@ -4,7 +4,7 @@
 // last passes over the left, through the centre and over the right, with their shares.
 #pragma once
 
-#include "core/spieldatei.h"
+#include "core/spiel/spieldatei.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"

@@ -1,7 +1,7 @@
 #include "match/goal_timing_window.h"
 
-#include "core/fehler.h"
-#include "core/ligaspiele.h"
+#include "core/dateien/fehler.h"
+#include "core/saison/ligaspiele.h"
 #include "league/league_drawing.h"
 #include "mainwindow/main_window.h"
 #include "match/team_statistics.h"

@@ -1,6 +1,6 @@
 #include "match/lineup_board.h"
 
-#include "core/paths.h"
+#include "core/dateien/paths.h"
 #include "match/match_common.h"
 #include "match/match_recorder.h"
 #include "platform/fehlergrenze.h"

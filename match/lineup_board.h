@@ -3,8 +3,8 @@
 // tactic back into the game.
 #pragma once
 
-#include "core/spieldatei.h"
-#include "core/taktik.h"
+#include "core/spiel/spieldatei.h"
+#include "core/spiel/taktik.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"

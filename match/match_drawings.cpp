@@ -1,6 +1,6 @@
 #include "match/match_drawings.h"
 
-#include "core/numbers.h"
+#include "core/dateien/numbers.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 

@@ -3,9 +3,9 @@
 // reads no file, so the recorder and the tests call them alike.
 #pragma once
 
-#include "core/noten.h"
-#include "core/spieldatei.h"
-#include "core/taktik.h"
+#include "core/spiel/noten.h"
+#include "core/spiel/spieldatei.h"
+#include "core/spiel/taktik.h"
 
 #include <QColor>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "match/match_lists.h"
 #include "mainwindow/main_window.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/paths.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/paths.h"
 #include "league/league_common.h"
 #include "match/match_common.h"
 #include "platform/fehlergrenze.h"

@@ -7,7 +7,7 @@
 // Only the list entry goes; the game file and the grade file of the match stay on disk.
 #pragma once
 
-#include "core/spielliste.h"
+#include "core/spiel/spielliste.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

@@ -4,7 +4,7 @@
 // from the line-up board, and open the game creation and the grade entry.
 #pragma once
 
-#include "core/spieldatei.h"
+#include "core/spiel/spieldatei.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"

@@ -1,6 +1,6 @@
 // The match plan board: the player list, the line-up pitch with its bench, the formation
 // with its start line and the opponent analysis of MatchplanFenster, and the same drawings for the
-// match plan's print page. The state they keep is matchplan_daten() (core/matchplan_daten.h).
+// match plan's print page. The state they keep is matchplan_daten() (core/saison/matchplan_daten.h).
 #pragma once
 
 #include "match/matchplan_procedures.h"

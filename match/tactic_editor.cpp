@@ -1,6 +1,6 @@
 #include "match/tactic_editor.h"
 
-#include "core/paths.h"
+#include "core/dateien/paths.h"
 #include "match/match_common.h"
 #include "match/match_drawings.h"
 #include "platform/fehlergrenze.h"
@@ -8,7 +8,7 @@
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"
 
-#include "core/numbers.h"
+#include "core/dateien/numbers.h"
 
 namespace pwk {
 

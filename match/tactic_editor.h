@@ -3,7 +3,7 @@
 // the work file \temp\takt.
 #pragma once
 
-#include "core/taktik.h"
+#include "core/spiel/taktik.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"

@@ -6,7 +6,7 @@
 // keyword in \temp\druck_aktuell.
 #pragma once
 
-#include "core/ligaspiele.h"
+#include "core/saison/ligaspiele.h"
 
 #include <QString>
 #include <functional>

@@ -4,7 +4,7 @@
 // no-data notice when the current league has no recorded game.
 #pragma once
 
-#include "core/mannschaftsstatistik.h"
+#include "core/saison/mannschaftsstatistik.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"

@@ -1,6 +1,6 @@
 #include "platform/arbeitsmappe.h"
 
-#include "core/record.h"
+#include "core/dateien/record.h"
 #include "platform/bibliothek.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "platform/bild_lesen.h"
 
-#include "core/nebenher.h"
+#include "core/dateien/nebenher.h"
 
 #include <QImageReader>
 #include <QRect>

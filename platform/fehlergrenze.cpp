@@ -1,6 +1,6 @@
 #include "platform/fehlergrenze.h"
 
-#include "core/fehler.h"
+#include "core/dateien/fehler.h"
 #include "platform/msgbox.h"
 
 #include <new>

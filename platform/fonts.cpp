@@ -1,6 +1,6 @@
 #include "platform/fonts.h"
 
-#include "core/nebenher.h"
+#include "core/dateien/nebenher.h"
 #include "platform/schriftstand.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "platform/sitzungsbus.h"
 
-#include "core/nebenher.h"
+#include "core/dateien/nebenher.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

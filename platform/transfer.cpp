@@ -1,8 +1,8 @@
 #include "platform/transfer.h"
 
-#include "core/einstellungen.h"
-#include "core/numbers.h"
-#include "core/record.h"
+#include "core/dateien/einstellungen.h"
+#include "core/dateien/numbers.h"
+#include "core/dateien/record.h"
 #include "platform/bibliothek.h"
 #include "platform/form.h"
 

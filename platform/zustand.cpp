@@ -1,6 +1,6 @@
 #include "platform/zustand.h"
 
-#include "core/zustand.h"
+#include "core/laden/zustand.h"
 #include "platform/form.h"
 #include "platform/transfer.h"
 

@@ -1,7 +1,7 @@
 #include "printouts/address_page.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/kader.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/kader/kader.h"
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"

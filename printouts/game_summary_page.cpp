@@ -1,7 +1,7 @@
 #include "printouts/game_summary_page.h"
 
-#include "core/fehler.h"
-#include "core/spielereignisse.h"
+#include "core/dateien/fehler.h"
+#include "core/spiel/spielereignisse.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_menu.h"
 #include "match/event_dialog.h"

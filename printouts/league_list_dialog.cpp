@@ -1,6 +1,6 @@
 #include "printouts/league_list_dialog.h"
 
-#include "core/liga_dateien.h"
+#include "core/dateien/liga_dateien.h"
 #include "platform/controls.h"
 #include "platform/fehlergrenze.h"
 

@@ -4,8 +4,8 @@
 // Its parts are callable one by one, so that other printed game pages draw them alike.
 #pragma once
 
-#include "core/saisonwerte.h"
-#include "core/spieldatei.h"
+#include "core/saison/saisonwerte.h"
+#include "core/spiel/spieldatei.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "printouts/month_calendar_print.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/numbers.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/numbers.h"
 #include "drawings/kalender_farben.h"
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"

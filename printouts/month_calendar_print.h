@@ -5,7 +5,7 @@
 // Prints when it is loaded; every activation draws the page again.
 #pragma once
 
-#include "core/monatsseite.h"
+#include "core/kalender/monatsseite.h"
 #include "mainwindow/print_preview.h"
 
 #include <QColor>

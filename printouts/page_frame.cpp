@@ -2,9 +2,9 @@
 
 #include "platform/msgbox.h"
 
-#include "core/fehler.h"
-#include "core/numbers.h"
-#include "core/tabelle.h"
+#include "core/dateien/fehler.h"
+#include "core/dateien/numbers.h"
+#include "core/liga/tabelle.h"
 #include "drawings/titelschild.h"
 #include "league/league_drawing.h"
 #include "mainwindow/main_window.h"

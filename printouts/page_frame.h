@@ -3,7 +3,7 @@
 // the two title capsules on their grey background, and one capsule with its text.
 #pragma once
 
-#include "core/fehler.h"
+#include "core/dateien/fehler.h"
 #include "mainwindow/print_preview.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "printouts/plan_print.h"
 
-#include "core/einstellungen.h"
-#include "core/numbers.h"
-#include "core/uebung.h"
-#include "core/uebungskatalog.h"
+#include "core/dateien/einstellungen.h"
+#include "core/dateien/numbers.h"
+#include "core/training/uebung.h"
+#include "core/training/uebungskatalog.h"
 #include "exercises/uebung_zeichnen.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"

@@ -10,7 +10,7 @@
 // asked for while it is loaded) prints them.
 #pragma once
 
-#include "core/plan_ausdruck.h"
+#include "core/training/plan_ausdruck.h"
 #include "mainwindow/print_preview.h"
 #include "platform/controls.h"
 

@@ -5,7 +5,7 @@
 // procedures draw into the print preview and the printer window.
 #pragma once
 
-#include "core/notenschnitt.h"
+#include "core/saison/notenschnitt.h"
 #include "mainwindow/print_preview.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "printouts/schedule_print.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/liga_dateien.h"
-#include "core/spielplan_termine.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/liga_dateien.h"
+#include "core/kalender/spielplan_termine.h"
 #include "mainwindow/print_menu.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"

@@ -1,9 +1,9 @@
 #include "printouts/season_results_print.h"
 
-#include "core/date.h"
-#include "core/gemeinsame_dateien.h"
-#include "core/liga_dateien.h"
-#include "core/numbers.h"
+#include "core/dateien/date.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/liga_dateien.h"
+#include "core/dateien/numbers.h"
 #include "league/league_common.h"
 #include "platform/controls.h"
 #include "platform/fehlergrenze.h"

@@ -1,7 +1,7 @@
 #include "printouts/season_tables_print.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/saisontabellen.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/liga/saisontabellen.h"
 #include "league/season_tables_view.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/main_window.h"

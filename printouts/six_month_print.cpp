@@ -1,6 +1,6 @@
 #include "printouts/six_month_print.h"
 
-#include "core/gemeinsame_dateien.h"
+#include "core/dateien/gemeinsame_dateien.h"
 #include "drawings/kalender_farben.h"
 #include "drawings/titelschild.h"
 #include "platform/controls.h"

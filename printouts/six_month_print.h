@@ -6,7 +6,7 @@
 // confirmed print prints again.
 #pragma once
 
-#include "core/monatsseite.h"
+#include "core/kalender/monatsseite.h"
 #include "mainwindow/print_preview.h"
 
 #include <QStringList>

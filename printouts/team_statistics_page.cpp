@@ -1,7 +1,7 @@
 #include "printouts/team_statistics_page.h"
 
-#include "core/mannschaftsstatistik.h"
-#include "core/numbers.h"
+#include "core/saison/mannschaftsstatistik.h"
+#include "core/dateien/numbers.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/print_preview.h"
 #include "drawings/titelschild.h"

@@ -11,7 +11,7 @@
 // Both print when they are loaded and redraw at every activation.
 #pragma once
 
-#include "core/beteiligung_auswertung.h"
+#include "core/training/beteiligung_auswertung.h"
 #include "mainwindow/print_preview.h"
 
 namespace pwk {

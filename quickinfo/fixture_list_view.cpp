@@ -1,9 +1,9 @@
 #include "quickinfo/fixture_list_view.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/kurzinfo.h"
-#include "core/liga_dateien.h"
-#include "core/numbers.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/saison/kurzinfo.h"
+#include "core/dateien/liga_dateien.h"
+#include "core/dateien/numbers.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"

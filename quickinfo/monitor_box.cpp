@@ -1,8 +1,8 @@
 #include "quickinfo/monitor_box.h"
 
-#include "core/date.h"
-#include "core/kurzinfo.h"
-#include "core/numbers.h"
+#include "core/dateien/date.h"
+#include "core/saison/kurzinfo.h"
+#include "core/dateien/numbers.h"
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
 #include "quickinfo/quickinfo_drawing.h"

@@ -1,6 +1,6 @@
 #include "quickinfo/player_list.h"
 
-#include "core/gemeinsame_dateien.h"
+#include "core/dateien/gemeinsame_dateien.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_menu.h"

@@ -1,7 +1,7 @@
 // Small drawing helpers of the quick-info views.
 #pragma once
 
-#include "core/kurzinfo.h"
+#include "core/saison/kurzinfo.h"
 #include "platform/picture_box.h"
 
 #include <QColor>

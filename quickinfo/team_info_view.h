@@ -3,7 +3,7 @@
 // and relegation marks, and above it the team's last and next games.
 #pragma once
 
-#include "core/kurzinfo.h"
+#include "core/saison/kurzinfo.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "squad/address_list_view.h"
 
-#include "core/gemeinsame_dateien.h"
+#include "core/dateien/gemeinsame_dateien.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"

@@ -4,7 +4,7 @@
 // for the later pages.
 #pragma once
 
-#include "core/adressliste.h"
+#include "core/kontakte/adressliste.h"
 
 #include <vector>
 

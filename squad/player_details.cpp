@@ -1,8 +1,8 @@
 #include "squad/player_details.h"
 
-#include "core/exchange_sort.h"
-#include "core/numbers.h"
-#include "core/store.h"
+#include "core/dateien/exchange_sort.h"
+#include "core/dateien/numbers.h"
+#include "core/dateien/store.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"

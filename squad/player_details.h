@@ -5,7 +5,7 @@
 // question, the details.
 #pragma once
 
-#include "core/kader.h"
+#include "core/kader/kader.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"

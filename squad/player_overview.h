@@ -4,8 +4,8 @@
 // on a game's day cell shows the game's date, pairing, result and the player's grade.
 #pragma once
 
-#include "core/date.h"
-#include "core/spielerbilanz.h"
+#include "core/dateien/date.h"
+#include "core/saison/spielerbilanz.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"

@@ -1,8 +1,8 @@
 #include "squad/player_record_view.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/numbers.h"
-#include "core/store.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/numbers.h"
+#include "core/dateien/store.h"
 #include "league/league_drawing.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/main_window.h"

@@ -4,7 +4,7 @@
 // players of the current squad marked. It writes no state file and draws no heading band.
 #pragma once
 
-#include "core/spielerbilanz.h"
+#include "core/saison/spielerbilanz.h"
 
 #include <QStringList>
 

@@ -1,12 +1,12 @@
 // The squad and player views of the main window's centre picture: the player's short info,
 // the squad overviews A and B, the player's season course with its day marks and legend,
-// and the current season's grades. The figures come from core/saisonwerte.h; these
+// and the current season's grades. The figures come from core/saison/saisonwerte.h; these
 // procedures only draw. Each returns the files it could not read (one German sentence
 // each), which the caller shows once.
 #pragma once
 
-#include "core/date.h"
-#include "core/saisonwerte.h"
+#include "core/dateien/date.h"
+#include "core/saison/saisonwerte.h"
 
 #include <QString>
 #include <QStringList>

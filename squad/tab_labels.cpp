@@ -1,6 +1,6 @@
 #include "squad/tab_labels.h"
 
-#include "core/numbers.h"
+#include "core/dateien/numbers.h"
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
 

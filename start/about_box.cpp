@@ -1,8 +1,8 @@
 #include "start/about_box.h"
 
-#include "core/einstellungen.h"
-#include "core/gemeinsame_dateien.h"
-#include "core/paths.h"
+#include "core/dateien/einstellungen.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/paths.h"
 #include "mainwindow/main_window.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"

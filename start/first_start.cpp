@@ -1,13 +1,13 @@
 #include "start/first_start.h"
 
-#include "core/date.h"
-#include "core/einstellungen.h"
-#include "core/pakete.h"
+#include "core/dateien/date.h"
+#include "core/dateien/einstellungen.h"
+#include "core/training/pakete.h"
 #include "platform/fortschritt.h"
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/spielereignisse.h"
-#include "core/spieltag_wort.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/spiel/spielereignisse.h"
+#include "core/dateien/spieltag_wort.h"
 
 #include <QByteArray>
 #include <QDir>

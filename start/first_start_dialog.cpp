@@ -1,9 +1,9 @@
 #include "start/first_start_dialog.h"
 
-#include "core/loaders.h"
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/store.h"
+#include "core/laden/loaders.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/dateien/store.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"

@@ -26,7 +26,7 @@ int arbeitsordner_aufgeraeumt();
 // Before the application object is made: where nothing is to be done in the folder before
 // its load reads it (no cut-off restore to finish, no first start to write it), the start's
 // load begins on a thread of its own meanwhile (startdaten_vorlauf_beginnen in
-// core/loaders.h); startdaten_vorlauf_abwarten must follow the application object. A
+// core/laden/loaders.h); startdaten_vorlauf_abwarten must follow the application object. A
 // folder that cannot be named loads as before, in the main window's load.
 void startdaten_vorab_laden();
 

@@ -1,7 +1,7 @@
 #include "start/options_dialog.h"
 
-#include "core/liga_dateien.h"
-#include "core/paths.h"
+#include "core/dateien/liga_dateien.h"
+#include "core/dateien/paths.h"
 #include "mainwindow/main_window.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"

@@ -9,9 +9,9 @@
 // no list is ever rewritten from a part of itself.
 #pragma once
 
-#include "core/date.h"
-#include "core/gemeinsame_dateien.h"
-#include "core/record.h"
+#include "core/dateien/date.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/record.h"
 #include "start/start_helpers.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "start/resolution.h"
 
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "platform/msgbox.h"
 #include "start/options_dialog.h"
 #include "start/resolution_randr.h"

@@ -14,8 +14,8 @@
 // name lists (a count, then that many names).
 #pragma once
 
-#include "core/gemeinsame_dateien.h"
-#include "core/record.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/record.h"
 #include "platform/form.h"
 
 #include <QString>

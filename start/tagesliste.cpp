@@ -1,12 +1,12 @@
 // The next-days helper's ten-day panel.
 #include "start/start_helpers.h"
 
-#include "core/date.h"
-#include "core/gemeinsame_dateien.h"
-#include "core/monatsseite.h"
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/date.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/kalender/monatsseite.h"
+#include "core/dateien/numbers.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "drawings/kalender_farben.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"

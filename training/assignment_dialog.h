@@ -5,7 +5,7 @@
 // Right the preview of the chosen unit (its five exercises) or of the chosen plan.
 #pragma once
 
-#include "core/date.h"
+#include "core/dateien/date.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"

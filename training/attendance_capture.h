@@ -6,7 +6,7 @@
 // beteiligung_speichern and beteiligung_loeschen, in both attendance files.
 #pragma once
 
-#include "core/date.h"
+#include "core/dateien/date.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"

@@ -1,7 +1,7 @@
 #include "training/attendance_chart.h"
 
-#include "core/fehler.h"
-#include "core/store.h"
+#include "core/dateien/fehler.h"
+#include "core/dateien/store.h"
 #include "mainwindow/main_window.h"
 #include "training/training_statistics.h"
 #include "platform/picture_box.h"

@@ -3,7 +3,7 @@
 // overall mean, in percentages or head counts; every drawing switches between the two.
 #pragma once
 
-#include "core/trainingsstatistik.h"
+#include "core/training/trainingsstatistik.h"
 
 namespace pwk {
 

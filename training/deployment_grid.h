@@ -4,7 +4,7 @@
 // window's next activation; "Schließen" and the close box discard them.
 #pragma once
 
-#include "core/einsatzplanung.h"
+#include "core/training/einsatzplanung.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"

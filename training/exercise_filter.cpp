@@ -1,7 +1,7 @@
 #include "training/exercise_filter.h"
 
-#include "core/uebung.h"
-#include "core/uebung_auswahl.h"
+#include "core/training/uebung.h"
+#include "core/training/uebung_auswahl.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "training/unit_composer.h"

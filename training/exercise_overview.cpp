@@ -1,7 +1,7 @@
 #include "training/exercise_overview.h"
 
-#include "core/paths.h"
-#include "core/uebung.h"
+#include "core/dateien/paths.h"
+#include "core/training/uebung.h"
 #include "exercises/fenster_hilfe.h"
 #include "exercises/uebung_zeichnen.h"
 #include "platform/fehlergrenze.h"

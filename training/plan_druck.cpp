@@ -1,6 +1,6 @@
 #include "training/plan_druck.h"
 
-#include "core/tplan.h"
+#include "core/training/tplan.h"
 #include "mainwindow/print_menu.h"
 
 namespace pwk {

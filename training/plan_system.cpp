@@ -1,9 +1,9 @@
 #include "training/plan_system.h"
 
-#include "core/inhalt_zaehlung.h"
-#include "core/numbers.h"
-#include "core/tplan.h"
-#include "core/uebung.h"
+#include "core/training/inhalt_zaehlung.h"
+#include "core/dateien/numbers.h"
+#include "core/training/tplan.h"
+#include "core/training/uebung.h"
 #include "exercises/fenster_hilfe.h"
 #include "exercises/uebung_zeichnen.h"
 #include "platform/fehlergrenze.h"

@@ -1,6 +1,6 @@
 #include "training/plan_zellen.h"
 
-#include "core/numbers.h"
+#include "core/dateien/numbers.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 

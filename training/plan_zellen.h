@@ -3,7 +3,7 @@
 // their counts).
 #pragma once
 
-#include "core/inhalt_zaehlung.h"
+#include "core/training/inhalt_zaehlung.h"
 
 #include <QColor>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "training/training_content_view.h"
 
-#include "core/gemeinsame_dateien.h"
-#include "core/numbers.h"
-#include "core/store.h"
-#include "core/trainingsstatistik.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/numbers.h"
+#include "core/dateien/store.h"
+#include "core/training/trainingsstatistik.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"

@@ -1,8 +1,8 @@
 #include "training/training_days_planner.h"
 
-#include "core/planung_ordnung.h"
-#include "core/store.h"
-#include "core/trainingstage.h"
+#include "core/training/planung_ordnung.h"
+#include "core/dateien/store.h"
+#include "core/training/trainingstage.h"
 #include "exercises/fenster_hilfe.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"

@@ -1,6 +1,6 @@
 #include "training/training_forms.h"
 
-#include "core/te_auswahl.h"
+#include "core/training/te_auswahl.h"
 #include "exercises/exercises_forms.h"
 #include "printouts/unit_print_pages.h"
 #include "mainwindow/main_window.h"

@@ -1,8 +1,8 @@
 #include "training/training_statistics.h"
 
-#include "core/loaders.h"
-#include "core/store.h"
-#include "core/trainingsstatistik.h"
+#include "core/laden/loaders.h"
+#include "core/dateien/store.h"
+#include "core/training/trainingsstatistik.h"
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"
 #include "training/attendance_chart.h"

@@ -3,7 +3,7 @@
 // Trainingsbeteiligung and Training-Statistik, the attendance panel and its click.
 #pragma once
 
-#include "core/beteiligung.h"
+#include "core/training/beteiligung.h"
 
 #include <memory>
 #include <optional>

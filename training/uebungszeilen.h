@@ -3,7 +3,7 @@
 // its description; and the colours of such a category label.
 #pragma once
 
-#include "core/inhalt_zaehlung.h"
+#include "core/training/inhalt_zaehlung.h"
 #include "platform/controls.h"
 
 #include <QColor>

@@ -1,9 +1,9 @@
 #include "training/unit_composer.h"
 
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "core/te_verwaltung.h"
-#include "core/uebung_auswahl.h"
+#include "core/dateien/numbers.h"
+#include "core/dateien/paths.h"
+#include "core/training/te_verwaltung.h"
+#include "core/training/uebung_auswahl.h"
 #include "exercises/fenster_hilfe.h"
 #include "exercises/uebung_zeichnen.h"
 #include "platform/fehlergrenze.h"

@@ -5,7 +5,7 @@
 // speichern" opens the save dialog.
 #pragma once
 
-#include "core/uebung.h"
+#include "core/training/uebung.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"

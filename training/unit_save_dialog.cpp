@@ -1,6 +1,6 @@
 #include "training/unit_save_dialog.h"
 
-#include "core/uebung.h"
+#include "core/training/uebung.h"
 #include "exercises/fenster_hilfe.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"

@@ -1,7 +1,7 @@
 // Datei > "Drucken" prints what the centre picture shows: a view without a print page says
 // so, and never previews or prints the page of a view shown before it.
 #include "app/tests/programm_testhilfe.h"
-#include "core/loaders.h"
+#include "core/laden/loaders.h"
 #include "mainwindow/print_preview.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // shows lies inside the screen's available area and has a German title, never the internal
 // name of its window class.
 #include "app/app_registrierung.h"
-#include "core/loaders.h"
+#include "core/laden/loaders.h"
 #include "core/tests/liga_testdaten.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"

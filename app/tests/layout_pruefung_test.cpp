@@ -9,7 +9,7 @@
 // Views not mended yet stand in kOffeneBefunde with their count: they must still draw, and
 // their count must not grow, so the list can only shrink.
 #include "app/app_registrierung.h"
-#include "core/gemeinsame_dateien.h"
+#include "core/dateien/gemeinsame_dateien.h"
 #include "platform/controls.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"

@@ -1,7 +1,7 @@
 #include "backup/backup_forms.h"
 #include "backup/backup_windows.h"
-#include "core/paths.h"
-#include "core/sicherung.h"
+#include "core/dateien/paths.h"
+#include "core/sicherung/sicherung.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 
 #include <QApplication>

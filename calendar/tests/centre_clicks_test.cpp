@@ -4,7 +4,7 @@
 
 #include "calendar/centre_clicks.h"
 #include "calendar/month_calendar.h"
-#include "core/te_auswahl.h"
+#include "core/training/te_auswahl.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

@@ -3,7 +3,7 @@
 #include "calendar/tests/kalender_testhilfe.h"
 
 #include "calendar/day_panels.h"
-#include "core/store.h"
+#include "core/dateien/store.h"
 #include "platform/tests/text_tinte.h"
 
 namespace pwk::test {

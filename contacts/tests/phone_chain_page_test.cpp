@@ -3,7 +3,7 @@
 
 #include "contacts/contacts_forms.h"
 #include "contacts/phone_chain.h"
-#include "core/kontakte.h"
+#include "core/kontakte/kontakte.h"
 #include "core/tests/liga_testdaten.h"
 #include "printouts/phone_chain_page.h"
 #include "printouts/printouts_forms.h"

@@ -3,8 +3,8 @@
 
 #include "contacts/contacts_forms.h"
 #include "contacts/phone_chain.h"
-#include "core/kontakte.h"
-#include "core/uebung.h"
+#include "core/kontakte/kontakte.h"
+#include "core/training/uebung.h"
 #include "core/tests/liga_testdaten.h"
 
 namespace pwk::test {

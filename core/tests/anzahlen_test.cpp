@@ -2,14 +2,14 @@
 // what the rest of the file can hold makes the file damaged before anything is computed
 // from it or reserved for it. The inputs are those that once overflowed a computation or
 // asked for gigabytes.
-#include "core/liga_dateien.h"
-#include "core/loaders.h"
-#include "core/record.h"
-#include "core/record_cache.h"
-#include "core/spielerbilanz.h"
-#include "core/spielliste.h"
-#include "core/store.h"
-#include "core/tabelle.h"
+#include "core/dateien/liga_dateien.h"
+#include "core/laden/loaders.h"
+#include "core/dateien/record.h"
+#include "core/dateien/record_cache.h"
+#include "core/saison/spielerbilanz.h"
+#include "core/spiel/spielliste.h"
+#include "core/dateien/store.h"
+#include "core/liga/tabelle.h"
 #include "core/tests/testhilfe.h"
 
 #include <gtest/gtest.h>

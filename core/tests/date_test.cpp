@@ -1,4 +1,4 @@
-#include "core/date.h"
+#include "core/dateien/date.h"
 
 #include "core/tests/testhilfe.h"
 

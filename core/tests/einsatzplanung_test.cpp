@@ -1,5 +1,5 @@
 // The deployment plan file: filling grid columns, marks by name, merge-save, presses.
-#include "core/einsatzplanung.h"
+#include "core/training/einsatzplanung.h"
 #include "core/tests/testhilfe.h"
 
 #include <QDir>

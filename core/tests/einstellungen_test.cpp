@@ -1,4 +1,4 @@
-#include "core/einstellungen.h"
+#include "core/dateien/einstellungen.h"
 
 #include "core/tests/testhilfe.h"
 

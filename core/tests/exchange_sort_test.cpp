@@ -1,4 +1,4 @@
-#include "core/exchange_sort.h"
+#include "core/dateien/exchange_sort.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The quick-info figures: a team's season day by day, its games around today, the
 // promotion marks, and the monitor box's figures, on small leagues in the real layouts.
-#include "core/kurzinfo.h"
+#include "core/saison/kurzinfo.h"
 
-#include "core/noten.h"
-#include "core/store.h"
+#include "core/spiel/noten.h"
+#include "core/dateien/store.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "core/tests/testhilfe.h"

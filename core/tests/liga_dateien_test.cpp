@@ -1,10 +1,10 @@
 // The league list, league files and match-day files: their layouts read and written back
 // byte for byte, damaged files, the paths, the number of match days and the league names
 // that may not become file names.
-#include "core/liga_dateien.h"
+#include "core/dateien/liga_dateien.h"
 
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "core/tests/testhilfe.h"
 
 #include <QDir>

@@ -3,10 +3,10 @@
 // list files and the data tree of a working folder with its selection and squad files.
 #pragma once
 
-#include "core/date.h"
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/spieltag_wort.h"
+#include "core/dateien/date.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/dateien/spieltag_wort.h"
 
 #include <QDir>
 #include <QFile>

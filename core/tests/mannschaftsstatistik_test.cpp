@@ -1,11 +1,11 @@
 // The team statistics figures: the game tallies of the categories, the order of equal
 // values, the attendance percentages of the old attendance file, the ages and their
 // order, unknown categories and missing files.
-#include "core/mannschaftsstatistik.h"
+#include "core/saison/mannschaftsstatistik.h"
 
-#include "core/beteiligung.h"
-#include "core/spieldatei.h"
-#include "core/store.h"
+#include "core/training/beteiligung.h"
+#include "core/spiel/spieldatei.h"
+#include "core/dateien/store.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "core/tests/testhilfe.h"

@@ -1,10 +1,10 @@
 // The figures over all leagues, the opponent rankings, the availability figures and the
 // pass and shirt number files.
-#include "core/beteiligung.h"
-#include "core/ewige_statistik.h"
-#include "core/gegneranalyse.h"
-#include "core/nummern.h"
-#include "core/verfuegbarkeit.h"
+#include "core/training/beteiligung.h"
+#include "core/liga/ewige_statistik.h"
+#include "core/liga/gegneranalyse.h"
+#include "core/kader/nummern.h"
+#include "core/saison/verfuegbarkeit.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "core/tests/testhilfe.h"

@@ -1,9 +1,9 @@
 // The grade collector: the grade file names of the own team's fixtures (one key per
 // fixture, at most 38 days), the two ways a game counts (its file exists, or it is listed
 // in the index) and the padding rows.
-#include "core/notenschnitt.h"
+#include "core/saison/notenschnitt.h"
 
-#include "core/noten.h"
+#include "core/spiel/noten.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/testhilfe.h"
 

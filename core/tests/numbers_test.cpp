@@ -1,4 +1,4 @@
-#include "core/numbers.h"
+#include "core/dateien/numbers.h"
 
 #include "core/tests/testhilfe.h"
 

@@ -1,7 +1,7 @@
-#include "core/paths.h"
-#include "core/dateiblick.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/dateiblick.h"
 
-#include "core/record.h"
+#include "core/dateien/record.h"
 #include "core/tests/testhilfe.h"
 
 #include <QDir>

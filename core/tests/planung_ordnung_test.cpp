@@ -1,5 +1,5 @@
 // Categories and player names of the training plans.
-#include "core/planung_ordnung.h"
+#include "core/training/planung_ordnung.h"
 
 #include <gtest/gtest.h>
 

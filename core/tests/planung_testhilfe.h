@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/tests/testhilfe.h"
-#include "core/zustand.h"
+#include "core/laden/zustand.h"
 
 #include <QDir>
 

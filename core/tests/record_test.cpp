@@ -1,4 +1,4 @@
-#include "core/record.h"
+#include "core/dateien/record.h"
 
 #include "core/tests/testhilfe.h"
 

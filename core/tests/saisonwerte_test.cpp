@@ -1,12 +1,12 @@
 // The season figures of players: games, substitutions, goals, cards, positions and the two
 // attendance rules; the age; the year view's day table and day marks.
-#include "core/saisonwerte.h"
+#include "core/saison/saisonwerte.h"
 
-#include "core/beteiligung.h"
-#include "core/spieldatei.h"
-#include "core/spielliste.h"
-#include "core/store.h"
-#include "core/taktik.h"
+#include "core/training/beteiligung.h"
+#include "core/spiel/spieldatei.h"
+#include "core/spiel/spielliste.h"
+#include "core/dateien/store.h"
+#include "core/spiel/taktik.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "core/tests/testhilfe.h"

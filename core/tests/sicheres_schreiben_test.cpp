@@ -1,8 +1,8 @@
 // Safe rewrites: temporary files beside the target, what a crash leaves behind and what the
 // next start removes, files saved together, and names that could be taken for temporary
 // files.
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "core/tests/testhilfe.h"
 
 #include <QDirIterator>

@@ -1,6 +1,6 @@
-#include "core/sicherung.h"
+#include "core/sicherung/sicherung.h"
 
-#include "core/paths.h"
+#include "core/dateien/paths.h"
 #include "core/tests/testhilfe.h"
 
 #include <QDir>

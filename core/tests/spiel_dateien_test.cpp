@@ -1,8 +1,8 @@
 // Game files, grade files and tactic files: layouts, reader rules and edge cases.
-#include "core/noten.h"
-#include "core/paths.h"
-#include "core/spieldatei.h"
-#include "core/taktik.h"
+#include "core/spiel/noten.h"
+#include "core/dateien/paths.h"
+#include "core/spiel/spieldatei.h"
+#include "core/spiel/taktik.h"
 #include "testhilfe.h"
 
 #include <QDir>

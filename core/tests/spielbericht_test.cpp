@@ -1,5 +1,5 @@
 // The match report's texts, line breaking, season figures and cards.
-#include "core/spielbericht.h"
+#include "core/saison/spielbericht.h"
 
 #include "core/tests/spieldatei_testdaten.h"
 #include "core/tests/testhilfe.h"

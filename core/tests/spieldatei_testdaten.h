@@ -2,8 +2,8 @@
 // the match recorder's layout.
 #pragma once
 
-#include "core/record.h"
-#include "core/spieldatei.h"
+#include "core/dateien/record.h"
+#include "core/spiel/spieldatei.h"
 #include "core/tests/liga_testdaten.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 // One player's part in one game: played, goals, assists, substitutions and the last card.
-#include "core/spielerbilanz.h"
+#include "core/saison/spielerbilanz.h"
 
-#include "core/ligaspiele.h"
-#include "core/spieldatei.h"
+#include "core/saison/ligaspiele.h"
+#include "core/spiel/spieldatei.h"
 
 #include <gtest/gtest.h>
 

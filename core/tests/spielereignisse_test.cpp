@@ -1,8 +1,8 @@
 // The event working file, the point files, saving an entered game and the older grade file.
-#include "core/exchange_sort.h"
-#include "core/noten.h"
-#include "core/paths.h"
-#include "core/spielereignisse.h"
+#include "core/dateien/exchange_sort.h"
+#include "core/spiel/noten.h"
+#include "core/dateien/paths.h"
+#include "core/spiel/spielereignisse.h"
 #include "testhilfe.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The schedule work file, kick-off and meeting times, the own team's fixtures of a range of
 // match days, and the months of the printed calendar.
-#include "core/spielplan_termine.h"
+#include "core/kalender/spielplan_termine.h"
 
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/testhilfe.h"

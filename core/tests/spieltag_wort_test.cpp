@@ -1,4 +1,4 @@
-#include "core/spieltag_wort.h"
+#include "core/dateien/spieltag_wort.h"
 
 #include <gtest/gtest.h>
 

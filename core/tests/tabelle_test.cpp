@@ -1,13 +1,13 @@
 // The league table: counting, the three exchange passes, the counted matches, the form
 // files and the data store's league header, on small leagues in the real file layouts.
-#include "core/tabelle.h"
+#include "core/liga/tabelle.h"
 
-#include "core/exchange_sort.h"
-#include "core/paths.h"
-#include "core/store.h"
+#include "core/dateien/exchange_sort.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/store.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/testhilfe.h"
-#include "core/zustand.h"
+#include "core/laden/zustand.h"
 
 #include <QFileInfo>
 

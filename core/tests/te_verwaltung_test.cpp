@@ -1,7 +1,7 @@
 // The training-unit manager's list work and the special-dates file.
-#include "core/monatsseite.h"
-#include "core/sondertermine.h"
-#include "core/te_verwaltung.h"
+#include "core/kalender/monatsseite.h"
+#include "core/kalender/sondertermine.h"
+#include "core/training/te_verwaltung.h"
 #include "core/tests/testhilfe.h"
 
 #include <gtest/gtest.h>

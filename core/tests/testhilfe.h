@@ -2,8 +2,8 @@
 // failure messages.
 #pragma once
 
-#include "core/date.h"
-#include "core/record.h"
+#include "core/dateien/date.h"
+#include "core/dateien/record.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,8 +1,8 @@
 // The exercise catalogue: exact-case lookup, description lines, the e-book plan and the
 // merge of a downloaded package.
-#include "core/paths.h"
+#include "core/dateien/paths.h"
 #include "core/tests/testhilfe.h"
-#include "core/uebungskatalog.h"
+#include "core/training/uebungskatalog.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 // and checked, \temp\ included.
 #include "exchange/tests/austausch_testhilfe.h"
 
-#include "core/servernamen.h"
-#include "core/spieltag_wort.h"
+#include "core/dateien/servernamen.h"
+#include "core/dateien/spieltag_wort.h"
 #include "core/tests/liga_testdaten.h"
 #include "exchange/exercise_download.h"
 #include "exchange/games_download.h"

@@ -1,7 +1,7 @@
 // The league download from a local server: the whole league or nothing.
 #include "exchange/tests/austausch_testhilfe.h"
 
-#include "core/spieltag_wort.h"
+#include "core/dateien/spieltag_wort.h"
 #include "core/tests/liga_testdaten.h"
 #include "exchange/exchange_forms.h"
 #include "exchange/league_download.h"

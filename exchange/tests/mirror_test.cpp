@@ -2,7 +2,7 @@
 // it before anything is written.
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 
-#include "core/spiegel.h"
+#include "core/austausch/spiegel.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "exchange/exchange_forms.h"

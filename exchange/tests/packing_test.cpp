@@ -2,10 +2,10 @@
 // and the news from a local server.
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 
-#include "core/pakete.h"
-#include "core/taktik.h"
+#include "core/training/pakete.h"
+#include "core/spiel/taktik.h"
 #include "core/tests/liga_testdaten.h"
-#include "core/uebung.h"
+#include "core/training/uebung.h"
 #include "exchange/exchange_forms.h"
 #include "exchange/packing.h"
 #include "platform/tests/test_server.h"

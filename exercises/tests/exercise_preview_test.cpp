@@ -1,9 +1,9 @@
 // The exercise preview of the main window: the draw of an exercise, the renderer calls, the
 // band, remembering the exercise and opening the exercise manager at it.
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "core/tests/liga_testdaten.h"
-#include "core/uebung.h"
+#include "core/training/uebung.h"
 #include "exercises/exercise_manager.h"
 #include "exercises/exercise_preview.h"
 #include "exercises/tests/editor_testhilfe.h"

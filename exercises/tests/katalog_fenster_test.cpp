@@ -1,8 +1,8 @@
 // The catalogue windows: the exercise manager, the viewer, the picture export, the package
 // download and the e-book.
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/uebung.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/training/uebung.h"
 #include "exercises/ebook.h"
 #include "exercises/exercise_manager.h"
 #include "exercises/exercise_pictures.h"

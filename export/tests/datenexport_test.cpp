@@ -3,9 +3,9 @@
 #include "export/datenexport.h"
 #include "export/export_forms.h"
 
-#include "core/beteiligung.h"
-#include "core/gemeinsame_dateien.h"
-#include "core/store.h"
+#include "core/training/beteiligung.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/store.h"
 #include "core/tests/liga_testdaten.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/arbeitsmappe.h"

@@ -1,7 +1,7 @@
 #include "export/export_forms.h"
 #include "export/internetseite_fenster.h"
 
-#include "core/store.h"
+#include "core/dateien/store.h"
 #include "core/tests/liga_testdaten.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"

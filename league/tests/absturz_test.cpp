@@ -2,9 +2,9 @@
 // another and is killed after its k-th file operation, for every k, and at 20 random
 // moments. Every file then holds its old or its new content, and the next start leaves no
 // temporary file behind.
-#include "core/liga_dateien.h"
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/liga_dateien.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "core/tests/testhilfe.h"
 #include "league/league_wizard_data.h"
 

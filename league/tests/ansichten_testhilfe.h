@@ -3,10 +3,10 @@
 // the league views attached.
 #pragma once
 
-#include "core/date.h"
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/store.h"
+#include "core/dateien/date.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/dateien/store.h"
 #include "core/tests/liga_testdaten.h"
 #include "league/matchday_panel.h"
 #include "mainwindow/main_window.h"

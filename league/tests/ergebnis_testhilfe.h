@@ -3,8 +3,8 @@
 // record as the program stores them.
 #pragma once
 
-#include "core/date.h"
-#include "core/record.h"
+#include "core/dateien/date.h"
+#include "core/dateien/record.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/testhilfe.h"
 

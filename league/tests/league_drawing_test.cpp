@@ -2,7 +2,7 @@
 // back from the picture's display list.
 #include "league/league_drawing.h"
 
-#include "core/tabelle.h"
+#include "core/liga/tabelle.h"
 #include "platform/picture_box.h"
 #include "platform/tests/zeichen_testumgebung.h"
 

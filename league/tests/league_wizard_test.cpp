@@ -2,11 +2,11 @@
 // navigation, the second half, the input check and the save with every file it writes.
 #include "league/league_wizard.h"
 
-#include "core/date.h"
-#include "core/liga_dateien.h"
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/spieltag_wort.h"
+#include "core/dateien/date.h"
+#include "core/dateien/liga_dateien.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/dateien/spieltag_wort.h"
 #include "core/tests/testhilfe.h"
 #include "league/results_entry.h"
 #include "mainwindow/main_window.h"

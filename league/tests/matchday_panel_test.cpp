@@ -3,7 +3,7 @@
 // the no-data band.
 #include "league/tests/ansichten_testhilfe.h"
 
-#include "core/numbers.h"
+#include "core/dateien/numbers.h"
 #include "league/matchday_panel.h"
 
 #include <QFile>

@@ -3,9 +3,9 @@
 // form files left as the overall table leaves them, and the state files.
 #include "league/tests/ansichten_testhilfe.h"
 
-#include "core/numbers.h"
-#include "core/saisontabellen.h"
-#include "core/tabelle.h"
+#include "core/dateien/numbers.h"
+#include "core/liga/saisontabellen.h"
+#include "core/liga/tabelle.h"
 #include "league/season_tables_view.h"
 #include "league/table_view.h"
 

@@ -3,8 +3,8 @@
 // five matches by date, and the no-data form.
 #include "league/tests/ansichten_testhilfe.h"
 
-#include "core/numbers.h"
-#include "core/tabelle.h"
+#include "core/dateien/numbers.h"
+#include "core/liga/tabelle.h"
 #include "league/table_view.h"
 
 #include <QFile>

@@ -4,9 +4,9 @@
 // whole process-wide state is reset (windows, handlers, pages, data store, file cache).
 #pragma once
 
-#include "core/date.h"
-#include "core/record_cache.h"
-#include "core/store.h"
+#include "core/dateien/date.h"
+#include "core/dateien/record_cache.h"
+#include "core/dateien/store.h"
 #include "core/tests/testhilfe.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"

@@ -1,7 +1,7 @@
 // The side-panel layouts ("Ansichten", Datei > "Ansichten", the slideshow tick) and the
 // animations of Timer1 (opening and squad animation).
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "core/tests/liga_testdaten.h"
 #include "mainwindow/layouts.h"
 #include "mainwindow/main_window.h"

@@ -1,6 +1,6 @@
 // Taking the centre picture out: the screen print (question, fit, PDF, messages) and the
 // window that saves it as a picture file.
-#include "core/paths.h"
+#include "core/dateien/paths.h"
 #include "core/tests/liga_testdaten.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/picture_output.h"

@@ -1,7 +1,7 @@
 // Datei > "Print-Outs": the checks, the questions, and which window each entry opens; a
 // print page that is open already prints again.
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "core/tests/liga_testdaten.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_menu.h"

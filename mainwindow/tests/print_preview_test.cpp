@@ -1,7 +1,7 @@
 #include "mainwindow/print_preview.h"
 
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "core/tests/testhilfe.h"
 #include "platform/controls.h"
 #include "platform/form.h"

@@ -1,8 +1,8 @@
 // The older match-event dialog SpielereignisseDialog: its load, the event buttons and list, the pickers,
 // the list upkeep, saving a game and the grade button.
-#include "core/gemeinsame_dateien.h"
-#include "core/noten.h"
-#include "core/spielereignisse.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/spiel/noten.h"
+#include "core/spiel/spielereignisse.h"
 #include "mainwindow/main_window.h"
 #include "match/event_dialog.h"
 #include "match/grade_entry.h"

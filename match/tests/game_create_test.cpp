@@ -1,6 +1,6 @@
 // The game creation: keys on offer, the new list entry and game file, the date steps and
 // refused names.
-#include "core/liga_dateien.h"
+#include "core/dateien/liga_dateien.h"
 #include "match/game_create.h"
 #include "spiel_testhilfe.h"
 

@@ -1,6 +1,6 @@
 // The goal overview window: the marks, joining lines, labels and shares of its views over a
 // fixture of two recorded league games, the player filter, and its opening and failures.
-#include "core/spieldatei.h"
+#include "core/spiel/spieldatei.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "league/tests/ansichten_testhilfe.h"
 #include "mainwindow/ereignisse.h"

@@ -1,7 +1,7 @@
 // The grade entry: heading and average band, the grid's clicks and comments, new and
 // older grade files, and saving with the index.
-#include "core/loaders.h"
-#include "core/noten.h"
+#include "core/laden/loaders.h"
+#include "core/spiel/noten.h"
 #include "match/grade_entry.h"
 #include "match/match_recorder.h"
 #include "spiel_testhilfe.h"

@@ -2,10 +2,10 @@
 // player list's pages, the formation's line moves and the opponent analysis.
 #include "match/tests/spiel_testhilfe.h"
 
-#include "core/store.h"
-#include "core/beteiligung.h"
-#include "core/loaders.h"
-#include "core/matchplan_daten.h"
+#include "core/dateien/store.h"
+#include "core/training/beteiligung.h"
+#include "core/laden/loaders.h"
+#include "core/saison/matchplan_daten.h"
 #include "match/matchplan_board.h"
 #include "match/matchplan_window.h"
 

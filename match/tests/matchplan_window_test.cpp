@@ -4,8 +4,8 @@
 #include "match/tests/spiel_testhilfe.h"
 
 #include "core/tests/spieldatei_testdaten.h"
-#include "core/loaders.h"
-#include "core/verfuegbarkeit.h"
+#include "core/laden/loaders.h"
+#include "core/saison/verfuegbarkeit.h"
 #include "mainwindow/print_preview.h"
 #include "match/availability_window.h"
 #include "match/matchplan_procedures.h"

@@ -3,9 +3,9 @@
 // "4-4-2" and "3er"; message boxes answered from a script.
 #pragma once
 
-#include "core/spieldatei.h"
-#include "core/spielliste.h"
-#include "core/taktik.h"
+#include "core/spiel/spieldatei.h"
+#include "core/spiel/spielliste.h"
+#include "core/spiel/taktik.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/testhilfe.h"
 #include "match/match_forms.h"

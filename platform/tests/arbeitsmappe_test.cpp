@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "core/record.h"
+#include "core/dateien/record.h"
 #include "platform/arbeitsmappe.h"
 #include "platform/standardprogramm.h"
 #include "platform/tests/qt_app.h"

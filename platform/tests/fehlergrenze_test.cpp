@@ -1,5 +1,5 @@
 // The one error boundary of the handlers of every window's controls.
-#include "core/record.h"
+#include "core/dateien/record.h"
 #include "platform/controls.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"

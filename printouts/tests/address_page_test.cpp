@@ -2,8 +2,8 @@
 // layout, the second page from the 27th player on, and a print at every confirmation.
 #include "printouts/address_page.h"
 
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "core/tests/liga_testdaten.h"
 #include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/printer.h"

@@ -3,8 +3,8 @@
 // figures of every squad player, a long events list, and a print at every press.
 #include "printouts/game_summary_page.h"
 
-#include "core/spielereignisse.h"
-#include "core/taktik.h"
+#include "core/spiel/spielereignisse.h"
+#include "core/spiel/taktik.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "mainwindow/main_window.h"
 #include "match/event_dialog.h"

@@ -3,7 +3,7 @@
 // events list, the failure that prints nothing, and the title badges of the printed pages.
 #include "printouts/match_report_page.h"
 
-#include "core/taktik.h"
+#include "core/spiel/taktik.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "mainwindow/main_window.h"
 #include "platform/controls.h"

@@ -3,7 +3,7 @@
 // page of a league without teams.
 #include "printouts/matchday_table_print.h"
 
-#include "core/saisonverlauf.h"
+#include "core/liga/saisonverlauf.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"

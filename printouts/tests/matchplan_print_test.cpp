@@ -2,8 +2,8 @@
 // drawings; every confirmed "Ausdrucken" prints, an activation alone does not.
 #include "printouts/matchplan_print.h"
 
-#include "core/loaders.h"
-#include "core/taktik.h"
+#include "core/laden/loaders.h"
+#include "core/spiel/taktik.h"
 #include "core/tests/liga_testdaten.h"
 #include "mainwindow/tests/druck_testhilfe.h"
 #include "match/matchplan_window.h"

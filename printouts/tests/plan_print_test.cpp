@@ -1,9 +1,9 @@
 // The printed training plan: the sheets of a job, the unit columns, the description boxes,
 // the exercise drawings and the overview page.
-#include "core/numbers.h"
-#include "core/tplan.h"
-#include "core/uebung.h"
-#include "core/wochenplan.h"
+#include "core/dateien/numbers.h"
+#include "core/training/tplan.h"
+#include "core/training/uebung.h"
+#include "core/training/wochenplan.h"
 #include "mainwindow/print_menu.h"
 #include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/controls.h"

@@ -5,7 +5,7 @@
 // in both windows, and the printed PDFs.
 #include "printouts/player_pages.h"
 
-#include "core/noten.h"
+#include "core/spiel/noten.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "mainwindow/print_menu.h"
 #include "platform/form.h"

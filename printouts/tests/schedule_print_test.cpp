@@ -2,7 +2,7 @@
 // the printed page with its table and calendar.
 #include "printouts/schedule_print.h"
 
-#include "core/spielplan_termine.h"
+#include "core/kalender/spielplan_termine.h"
 #include "mainwindow/print_menu.h"
 #include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/picture_box.h"

@@ -4,7 +4,7 @@
 // and the chart's scale.
 #include "printouts/season_tables_print.h"
 
-#include "core/saisontabellen.h"
+#include "core/liga/saisontabellen.h"
 #include "league/season_tables_view.h"
 #include "mainwindow/main_window.h"
 #include "platform/controls.h"

@@ -3,10 +3,10 @@
 // confirmation.
 #include "printouts/squad_print.h"
 
-#include "core/beteiligung.h"
-#include "core/gemeinsame_dateien.h"
-#include "core/spieldatei.h"
-#include "core/spielliste.h"
+#include "core/training/beteiligung.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/spiel/spieldatei.h"
+#include "core/spiel/spielliste.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "mainwindow/ereignisse.h"
 #include "mainwindow/main_window.h"

@@ -2,9 +2,9 @@
 // the empty games cell, the no-data page, the printed PDF, and the failure path.
 #include "printouts/table_page.h"
 
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/store.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/dateien/store.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/testhilfe.h"
 #include "mainwindow/print_preview.h"

@@ -4,7 +4,7 @@
 // no-data page on a page drawn before.
 #include "printouts/team_pages.h"
 
-#include "core/gemeinsame_dateien.h"
+#include "core/dateien/gemeinsame_dateien.h"
 #include "drawings/titelschild.h"
 #include "mainwindow/main_window.h"
 #include "platform/form.h"

@@ -1,9 +1,9 @@
 // The plain printed training unit: its rows, labels, footer and the print.
-#include "core/beteiligung.h"
-#include "core/einheit_blatt.h"
-#include "core/einstellungen.h"
+#include "core/training/beteiligung.h"
+#include "core/kalender/einheit_blatt.h"
+#include "core/dateien/einstellungen.h"
 #include "core/tests/liga_testdaten.h"
-#include "core/uebung.h"
+#include "core/training/uebung.h"
 #include "exercises/exercises_forms.h"
 #include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/tests/zeichen_testumgebung.h"

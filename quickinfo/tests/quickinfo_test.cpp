@@ -1,9 +1,9 @@
 // The quick-info views in the main window: the team short info and its last and next
 // games, the fixture list from the button and the right click, the monitor box's switch
 // and rotation, and the player list's clicks.
-#include "core/gemeinsame_dateien.h"
-#include "core/kurzinfo.h"
-#include "core/noten.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/saison/kurzinfo.h"
+#include "core/spiel/noten.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "mainwindow/main_window.h"

@@ -2,8 +2,8 @@
 // covered, the drawing in two columns with the squad marked, and unreadable game files.
 #include "league/tests/ansichten_testhilfe.h"
 
-#include "core/numbers.h"
-#include "core/spielerbilanz.h"
+#include "core/dateien/numbers.h"
+#include "core/saison/spielerbilanz.h"
 #include "squad/player_record_view.h"
 #include "squad/squad_forms.h"
 

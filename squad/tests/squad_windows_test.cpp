@@ -4,8 +4,8 @@
 // labels; and the menu entries that open them.
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 
-#include "core/kader.h"
-#include "core/loaders.h"
+#include "core/kader/kader.h"
+#include "core/laden/loaders.h"
 #include "core/tests/liga_testdaten.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"

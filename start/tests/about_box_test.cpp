@@ -1,6 +1,6 @@
 // The about box "Info" and the picture window.
-#include "core/einstellungen.h"
-#include "core/paths.h"
+#include "core/dateien/einstellungen.h"
+#include "core/dateien/paths.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/controls.h"

@@ -1,5 +1,5 @@
 // The options dialog's training files, squads and deletions.
-#include "core/beteiligung.h"
+#include "core/training/beteiligung.h"
 #include "start/options_files.h"
 #include "start/tests/options_testhilfe.h"
 

@@ -4,12 +4,12 @@
 // are recorded, "today" is 17.03.2024.
 #pragma once
 
-#include "core/date.h"
-#include "core/loaders.h"
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/record_cache.h"
-#include "core/store.h"
+#include "core/dateien/date.h"
+#include "core/laden/loaders.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/dateien/record_cache.h"
+#include "core/dateien/store.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "platform/form.h"

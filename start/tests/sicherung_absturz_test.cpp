@@ -4,10 +4,10 @@
 // folder is wholly the old or wholly the restored one and loads without a message about a
 // missing file; after the next backup the backup folder holds the whole backup and no
 // temporary file.
-#include "core/loaders.h"
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/sicherung.h"
+#include "core/laden/loaders.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/sicherung/sicherung.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "start/first_start_form.h"
 #include "start/start_forms.h"

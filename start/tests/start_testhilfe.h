@@ -3,7 +3,7 @@
 // day, End throwing instead of leaving the process, and messages recorded, not shown.
 #pragma once
 
-#include "core/date.h"
+#include "core/dateien/date.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/testhilfe.h"
 #include "mainwindow/main_window.h"

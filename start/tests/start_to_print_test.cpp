@@ -1,10 +1,10 @@
 // A whole start in a fresh folder with the real windows: the start-up form prepares the
 // folder, the start screen creates the main window and shows it at its second tick, and
 // Datei > "Drucken" then finds no print keyword.
-#include "core/gemeinsame_dateien.h"
-#include "core/paths.h"
-#include "core/record_cache.h"
-#include "core/store.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record_cache.h"
+#include "core/dateien/store.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "mainwindow/print_preview.h"

@@ -1,6 +1,6 @@
 #include "tools/grundscan/grundscan_fenster.h"
 
-#include "core/einstellungen.h"
+#include "core/dateien/einstellungen.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"

@@ -1,10 +1,10 @@
 #include "tools/grundscan/pruefung.h"
 
-#include "core/loaders.h"
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/spieltag_wort.h"
+#include "core/laden/loaders.h"
+#include "core/dateien/numbers.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/dateien/spieltag_wort.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "tools/nachlader/nachlader_fenster.h"
 
-#include "core/paths.h"
+#include "core/dateien/paths.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 #include "tools/nachlader/programm_tausch.h"

@@ -1,7 +1,7 @@
 #include "tools/nachlader/programm_tausch.h"
 
-#include "core/einstellungen.h"
-#include "core/paths.h"
+#include "core/dateien/einstellungen.h"
+#include "core/dateien/paths.h"
 
 #include <QFile>
 #include <QFileInfo>

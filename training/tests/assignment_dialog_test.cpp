@@ -1,10 +1,10 @@
 // The training assignment dialog: the unit list and preview, the grid of planned days with
 // its presses, the plan spread, the plan preview and what closing does.
-#include "core/loaders.h"
-#include "core/store.h"
-#include "core/uebung.h"
-#include "core/verplant.h"
-#include "core/wochenplan.h"
+#include "core/laden/loaders.h"
+#include "core/dateien/store.h"
+#include "core/training/uebung.h"
+#include "core/training/verplant.h"
+#include "core/training/wochenplan.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/tests/zeichen_testumgebung.h"

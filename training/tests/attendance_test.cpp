@@ -1,7 +1,7 @@
 // The attendance capture: the window, its grid and statistics, and the session operations
 // on both attendance files.
-#include "core/beteiligung.h"
-#include "core/loaders.h"
+#include "core/training/beteiligung.h"
+#include "core/laden/loaders.h"
 #include "core/tests/liga_testdaten.h"
 #include "exercises/tests/editor_testhilfe.h"
 #include "platform/tests/text_tinte.h"

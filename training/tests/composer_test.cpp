@@ -1,7 +1,7 @@
 // The training-unit composer: its list and tabs, the preview and the slots, the overview
 // of the unit, the save dialog and the exercise filter.
-#include "core/inhalt_zaehlung.h"
-#include "core/uebung_auswahl.h"
+#include "core/training/inhalt_zaehlung.h"
+#include "core/training/uebung_auswahl.h"
 #include "exercises/tests/editor_testhilfe.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "training/exercise_filter.h"

@@ -1,6 +1,6 @@
 // The exercise overview "Übersicht 2": pages of twelve previews, paging, the click that
 // hands an exercise to the composer, and the preview drawing.
-#include "core/uebung.h"
+#include "core/training/uebung.h"
 #include "exercises/tests/editor_testhilfe.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "training/exercise_overview.h"

@@ -1,7 +1,7 @@
 // The plan system window: the first opening, the exercise selection, slot clicks, the unit
 // page with its paging, the statistics and save, load and print.
-#include "core/tplan.h"
-#include "core/uebung.h"
+#include "core/training/tplan.h"
+#include "core/training/uebung.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/printer.h"

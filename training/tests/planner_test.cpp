@@ -1,8 +1,8 @@
 // The training-day planner window: the drawn month, the presses, the weekday boxes, the
 // month removal, OK after an activation of the main window, and the plan print hand-over.
-#include "core/loaders.h"
-#include "core/tplan.h"
-#include "core/trainingstage.h"
+#include "core/laden/loaders.h"
+#include "core/training/tplan.h"
+#include "core/training/trainingstage.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "training/plan_druck.h"

@@ -1,9 +1,9 @@
 // Exercise and unit files for the tests of the planning windows.
 #pragma once
 
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/uebung.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/training/uebung.h"
 
 #include <QString>
 #include <array>

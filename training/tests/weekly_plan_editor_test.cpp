@@ -1,8 +1,8 @@
 // The weekly plan editor: its boxes and tabs after the load, the grid with its presses and
 // unit figures, the unit preview, saving, loading, deleting and printing plans.
-#include "core/store.h"
-#include "core/uebung.h"
-#include "core/wochenplan.h"
+#include "core/dateien/store.h"
+#include "core/training/uebung.h"
+#include "core/training/wochenplan.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/printer.h"

@@ -16,7 +16,7 @@
 // "Today" is echte_saison_heute(), inside the season; the tests pin the clock to it.
 #pragma once
 
-#include "core/date.h"
+#include "core/dateien/date.h"
 
 #include <QString>
 

@@ -10,9 +10,9 @@
 
 #include <sys/stat.h>
 
-#include "core/paths.h"
-#include "core/record.h"
-#include "core/spieltag_wort.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/dateien/spieltag_wort.h"
 #include "core/tests/testhilfe.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <map>
 
-#include "core/paths.h"
-#include "core/record.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "core/tests/testhilfe.h"
 #include "platform/msgbox.h"
 #include "platform/tests/qt_app.h"

@@ -1,0 +1,50 @@
+#include "core/dateien/mehrere_dateien.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
+
+namespace pwk {
+
+namespace {
+
+bool haeltSchon(const QString& datei, const QByteArray& inhalt) {
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) && f.size() == inhalt.size() && f.readAll() == inhalt;
+}
+
+}  // namespace
+
+void dateien_schreiben(const std::vector<std::pair<QString, RecordWriter>>& dateien) {
+    std::vector<const std::pair<QString, RecordWriter>*> auftraege;
+    for (const auto& d : dateien)
+        if (!haeltSchon(d.first, d.second.bytes())) auftraege.push_back(&d);
+    if (auftraege.empty()) return;
+    // The folder belongs to the data tree; a tree that lost it gets it back.
+    QDir().mkpath(QFileInfo(auftraege.front()->first).path());
+
+    std::vector<std::exception_ptr> fehler(auftraege.size());
+    std::atomic<std::size_t> naechster{0};
+    const auto arbeiten = [&] {
+        for (std::size_t k = naechster++; k < auftraege.size(); k = naechster++) {
+            try {
+                writeRecords(auftraege[k]->first, auftraege[k]->second);
+            } catch (...) {
+                fehler[k] = std::current_exception();
+            }
+        }
+    };
+    constexpr std::size_t kHoechstens = 8;
+    std::vector<std::thread> helfer;
+    for (std::size_t t = 1; t < std::min(kHoechstens, auftraege.size()); ++t) helfer.emplace_back(arbeiten);
+    arbeiten();
+    for (std::thread& t : helfer) t.join();
+    for (const std::exception_ptr& f : fehler)
+        if (f) std::rethrow_exception(f);
+}
+
+}  // namespace pwk

@@ -1,0 +1,408 @@
+#include "core/dateien/record_cache.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QHash>
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <time.h>
+
+namespace pwk {
+
+namespace {
+
+using Kennung = Dateistand::Kennung;
+
+// The recording open now (the innermost, when loads run inside loads).
+Dateistand* g_aufzeichnung = nullptr;
+// Scopes of DateiinhalteNichtBehalten in force.
+int g_nicht_behalten = 0;
+// The status calls of kennungVon.
+std::uint64_t g_statusaufrufe = 0;
+
+struct Eintrag {
+    Kennung kennung;
+    std::shared_ptr<const Dateiinhalt> inhalt;
+    std::size_t bytes = 0;   // what the content takes in memory, estimated
+    std::uint64_t zuletzt = 0;  // the moment of the last use, counted in uses
+};
+
+// The kept files, the bytes they take, the use counter and the bound.
+struct Speicher {
+    QHash<QString, Eintrag> eintraege;
+    std::size_t bytes = 0;
+    std::uint64_t uhr = 0;
+    std::size_t grenze = kDateiinhalteStandardGrenze;
+};
+
+Speicher& speicher() {
+    static Speicher s;
+    return s;
+}
+
+void entfernen(Speicher& s, QHash<QString, Eintrag>::iterator it) {
+    s.bytes -= it->bytes;
+    s.eintraege.erase(it);
+}
+
+// Drops the least recently used files until the kept ones fit well within the bound: down
+// to seven eighths of it, so that the next few reads do not each sort the whole table.
+void einhalten(Speicher& s) {
+    if (s.bytes <= s.grenze) return;
+    std::vector<std::pair<std::uint64_t, QString>> alter;
+    alter.reserve(static_cast<std::size_t>(s.eintraege.size()));
+    for (auto it = s.eintraege.cbegin(); it != s.eintraege.cend(); ++it) alter.emplace_back(it->zuletzt, it.key());
+    std::sort(alter.begin(), alter.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::size_t ziel = s.grenze - s.grenze / 8;
+    for (const auto& [zuletzt, pfad] : alter) {
+        if (s.bytes <= ziel) break;
+        entfernen(s, s.eintraege.find(pfad));
+    }
+}
+
+constexpr long long kRuheNs = 2'000'000'000LL;
+
+long long nanosekunden(const timespec& t) {
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+long long jetztNs() {
+    timespec t {};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return nanosekunden(t);
+}
+
+Kennung kennungAus(const struct stat& st) {
+    return Kennung{st.st_dev, st.st_ino, st.st_size, nanosekunden(st.st_mtim), nanosekunden(st.st_ctim)};
+}
+
+// The identity of the file at `path`, relative to the open folder `ordner` (or the
+// current folder for AT_FDCWD); none when there is no ordinary file.
+std::optional<Kennung> kennungVon(int ordner, const QString& path, bool istOrdner = false) {
+    struct stat st {};
+    ++g_statusaufrufe;
+    if (::fstatat(ordner, QFile::encodeName(path).constData(), &st, 0) != 0 ||
+        (istOrdner ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode))) {
+        return std::nullopt;
+    }
+    return kennungAus(st);
+}
+
+// A buffer kept for long: the room of a read that grew is not kept with it.
+void knapp(QByteArray& bytes) {
+    if (bytes.capacity() - bytes.size() > bytes.size() / 8) bytes.squeeze();
+}
+
+// A file or folder whose times lie within the last two seconds may change again within
+// the same step of its clock; absent is always trusted (its folder tells of a creation).
+bool vertraut(const std::optional<Kennung>& k) {
+    return !k || jetztNs() - std::max(k->geaendert, k->status) > kRuheNs;
+}
+
+std::shared_ptr<const Dateiinhalt> einlesen(const QString& path) {
+    QByteArray roh;
+    const Leseausgang f = dateiEinlesen(path, roh);
+    if (f != Leseausgang::Keiner) return std::make_shared<const Dateiinhalt>(lesefehlerMeldung(path, f));
+    knapp(roh);
+    return std::make_shared<const Dateiinhalt>(roh, path);
+}
+
+// The kept content of the file at realPath, whose identity was just looked up; with
+// `vorgelesen`, its bytes when they were read at this identity.
+std::shared_ptr<const Dateiinhalt> dateiinhalt_mit(const QString& realPath, const std::optional<Kennung>& kennung,
+                                                   const Vorgelesen* vorgelesen = nullptr) {
+    if (g_aufzeichnung) g_aufzeichnung->eintragen(realPath, kennung);
+    Speicher& s = speicher();
+    auto it = s.eintraege.find(realPath);
+    if (!kennung) {
+        if (it != s.eintraege.end()) entfernen(s, it);
+        return nullptr;
+    }
+    if (it != s.eintraege.end()) {
+        if (it->kennung == *kennung) {
+            it->zuletzt = ++s.uhr;
+            return it->inhalt;
+        }
+        entfernen(s, it);
+    }
+    // Bytes read at this very identity are the file's, as the content kept at an identity is.
+    auto inhalt = vorgelesen && vorgelesen->kennung == kennung && vertraut(kennung)
+                      ? std::make_shared<const Dateiinhalt>(vorgelesen->bytes, realPath)
+                      : einlesen(realPath);
+    // File times advance in coarse steps, so a file rewritten a moment ago could be
+    // rewritten again within the same step, with the same size and a recycled inode, and
+    // look unchanged. Such a file is parsed anew each time until it has rested a while.
+    // The identity is the one found before the read, so a change during the read is seen.
+    if (vertraut(kennung) && g_nicht_behalten == 0) {
+        const std::size_t bytes = inhalt->bytes();
+        s.eintraege.insert(realPath, Eintrag{*kennung, inhalt, bytes, ++s.uhr});
+        s.bytes += bytes;
+        einhalten(s);
+    }
+    return inhalt;
+}
+
+}  // namespace
+
+std::shared_ptr<const Dateiinhalt> dateiinhalt(const QString& realPath) {
+    return dateiinhalt_mit(realPath, kennungVon(AT_FDCWD, realPath));
+}
+
+Vorgelesen datei_vorlesen(const QString& realPath) {
+    // The status call is made here, not through kennungVon, whose count belongs to the
+    // main thread.
+    Vorgelesen v;
+    struct stat st {};
+    if (::stat(QFile::encodeName(realPath).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return v;
+    if (dateiEinlesen(realPath, v.bytes) != Leseausgang::Keiner) {
+        v.bytes.clear();
+        return v;
+    }
+    v.kennung = kennungAus(st);
+    knapp(v.bytes);
+    return v;
+}
+
+std::shared_ptr<const Dateiinhalt> dateiinhalt(const QString& realPath, const Vorgelesen& vorgelesen) {
+    return dateiinhalt_mit(realPath, kennungVon(AT_FDCWD, realPath), &vorgelesen);
+}
+
+DateiinhalteNichtBehalten::DateiinhalteNichtBehalten() { ++g_nicht_behalten; }
+DateiinhalteNichtBehalten::~DateiinhalteNichtBehalten() { --g_nicht_behalten; }
+
+DateiinhalteBehalten::DateiinhalteBehalten() : vorher_(std::exchange(g_nicht_behalten, 0)) {}
+DateiinhalteBehalten::~DateiinhalteBehalten() { g_nicht_behalten = vorher_; }
+
+Dateiordner::Dateiordner(QString realPath) : pfad_(std::move(realPath)) {
+    fd_ = ::open(QFile::encodeName(pfad_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+Dateiordner::~Dateiordner() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::shared_ptr<const Dateiinhalt> Dateiordner::inhalt(const QString& name) const {
+    const QString realPath = pfad_ + u'/' + name;
+    return dateiinhalt_mit(realPath, fd_ >= 0 ? kennungVon(fd_, name) : kennungVon(AT_FDCWD, realPath));
+}
+
+std::optional<Item> Dateiinhalt::erstes() const {
+    if (!leser_ || leser_->atEnd()) return std::nullopt;
+    RecordReader r = *leser_;
+    try {
+        return r.next();
+    } catch (const FileError&) {
+        return std::nullopt;  // damaged from its first item
+    }
+}
+
+std::vector<Item> Dateiinhalt::items() const {
+    std::vector<Item> alle;
+    if (!leser_) return alle;
+    RecordReader r = *leser_;
+    try {
+        while (!r.atEnd()) alle.push_back(r.next());
+    } catch (const FileError&) {
+        // the items before the fault
+    }
+    return alle;
+}
+
+std::size_t Dateiinhalt::bytes() const {
+    // The reader's bytes are shared with every copy; its own fields and the file name.
+    std::size_t n = sizeof(Dateiinhalt);
+    if (leser_) n += static_cast<std::size_t>(leser_->inhaltsbytes() + leser_->fileName().capacity() * 2);
+    return n;
+}
+
+Dateileser::Dateileser(std::shared_ptr<const Dateiinhalt> inhalt, QString dateiname)
+    : inhalt_(std::move(inhalt)), leser_(inhalt_->leser_), fehler_(inhalt_->fehler_), datei_(std::move(dateiname)) {
+    vorauslesen();
+}
+
+void Dateileser::vorauslesen() {
+    vorgelesen_.reset();
+    if (!leser_ || leser_->atEnd()) return;
+    try {
+        vorgelesen_.emplace(leser_->next());
+    } catch (const FileError& e) {
+        fehler_ = e;
+        leser_.reset();
+    }
+}
+
+Item Dateileser::next() {
+    if (!vorgelesen_) {
+        if (fehler_) throw *fehler_;
+        throw FileError(datei_, QStringLiteral("Die Datei endet, bevor alle Einträge gelesen sind."));
+    }
+    Item item = std::move(*vorgelesen_);
+    ++pos_;
+    vorauslesen();
+    return item;
+}
+
+void Dateileser::falscheArt() const {
+    throw FileError(datei_, QStringLiteral("Eintrag %1 hat nicht die erwartete Art.").arg(pos_));
+}
+
+template <class Umwandlung>
+auto Dateileser::umgewandelt(Umwandlung umwandeln) {
+    const Item item = next();
+    try {
+        return umwandeln(item);
+    } catch (const std::exception&) {
+        // A text where a number or date stands, or a number out of range.
+        falscheArt();
+    }
+}
+
+QString Dateileser::nextText() {
+    return umgewandelt([](const Item& i) { return i.toText(); });
+}
+
+double Dateileser::nextNumber() {
+    return umgewandelt([](const Item& i) { return i.toNumber(); });
+}
+
+int Dateileser::nextInt() {
+    return umgewandelt([](const Item& i) { return i.toInt(); });
+}
+
+Date Dateileser::nextDate() {
+    return umgewandelt([](const Item& i) { return i.toDate(); });
+}
+
+void Dateileser::skip(int n) {
+    for (int i = 0; i < n; ++i) next();
+}
+
+// --- What a load read --------------------------------------------------------------------
+
+namespace {
+
+// Folders with at most this many recorded files are compared file by file at every check.
+constexpr std::size_t kKleinerOrdner = 64;
+
+QString ordnerVon(const QString& realPath) {
+    const qsizetype schnitt = realPath.lastIndexOf(u'/');
+    return schnitt <= 0 ? QStringLiteral("/") : realPath.left(schnitt);
+}
+
+}  // namespace
+
+Dateistand::Aufzeichnung::Aufzeichnung(Dateistand& stand) : vorher_(g_aufzeichnung) {
+    stand = Dateistand{};
+    g_aufzeichnung = &stand;
+}
+
+Dateistand::Aufzeichnung::~Aufzeichnung() { g_aufzeichnung = vorher_; }
+
+void Dateistand::eintragen(const QString& realPath) { eintragen(realPath, kennungVon(AT_FDCWD, realPath)); }
+
+Dateistand::Datei& Dateistand::neueDatei(const QString& realPath) {
+    const QString ordnerPfad = ordnerVon(realPath);
+    auto it = ordnerIndex_.constFind(ordnerPfad);
+    std::size_t i = 0;
+    if (it == ordnerIndex_.cend()) {
+        // The folder's identity before any of its files is read, so a change during the
+        // load is seen at the next check.
+        const std::optional<Kennung> k = kennungVon(AT_FDCWD, ordnerPfad, true);
+        i = ordner_.size();
+        ordner_.push_back(Ordner{ordnerPfad, k, k.has_value() && vertraut(k), {}});
+        ordnerIndex_.insert(ordnerPfad, i);
+    } else {
+        i = *it;
+    }
+    return ordner_[i].dateien.emplace_back(Datei{realPath, std::nullopt, true, 0});
+}
+
+void Dateistand::eintragen(const QString& realPath, const std::optional<Kennung>& kennung) {
+    Datei& d = neueDatei(realPath);
+    d.kennung = kennung;
+    d.vertraut = vertraut(kennung);
+}
+
+void Dateistand::gesehen_eintragen(const QString& realPath, bool da) {
+    Datei& d = neueDatei(realPath);
+    if (da) d.gesehen = jetztNs();
+}
+
+bool Dateistand::Datei::gleich(const std::optional<Kennung>& jetzt) const {
+    if (gesehen == 0) return vertraut && jetzt == kennung;
+    return jetzt && std::max(jetzt->geaendert, jetzt->status) < gesehen - kRuheNs;
+}
+
+bool Dateistand::unveraendert() const {
+    for (const Ordner& o : ordner_) {
+        const bool ordnerGleich = kennungVon(AT_FDCWD, o.pfad, true) == o.kennung;
+        if (o.dateien.size() > kKleinerOrdner && o.vertraut && ordnerGleich) continue;
+        const int fd = ::open(QFile::encodeName(o.pfad).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        bool gleich = true;
+        std::optional<QSet<QString>> namen;  // the folder's names in lower case, once needed
+        for (const Datei& d : o.dateien) {
+            const QString name = d.pfad.mid(o.pfad.size() + 1);
+            const std::optional<Kennung> k = fd >= 0 ? kennungVon(fd, name) : kennungVon(AT_FDCWD, d.pfad);
+            if (!d.gleich(k)) {
+                gleich = false;
+                break;
+            }
+            // A missing file may since stand in a changed folder under another case of its
+            // name, which the paths match.
+            if (!k && !ordnerGleich) {
+                if (!namen) {
+                    namen.emplace();
+                    for (const QString& n : QDir(o.pfad).entryList(QDir::Files | QDir::Hidden | QDir::System))
+                        namen->insert(n.toLower());
+                }
+                if (namen->contains(name.toLower())) {
+                    gleich = false;
+                    break;
+                }
+            }
+        }
+        if (fd >= 0) ::close(fd);
+        if (!gleich) return false;
+    }
+    return true;
+}
+
+void dateistand_merken(const QString& realPath) {
+    if (g_aufzeichnung) g_aufzeichnung->eintragen(realPath);
+}
+
+void dateistand_merken(const Dateiblick& blick) {
+    if (!g_aufzeichnung || !blick.fehler.isEmpty()) return;
+    if (blick.beobachtet) {
+        g_aufzeichnung->gesehen_eintragen(blick.pfad, blick.datei);
+    } else {
+        g_aufzeichnung->eintragen(blick.pfad);
+    }
+}
+
+std::uint64_t dateistand_statusaufrufe() { return g_statusaufrufe; }
+
+void dateiinhalte_vergessen() {
+    Speicher& s = speicher();
+    s.eintraege.clear();
+    s.bytes = 0;
+}
+
+std::size_t dateiinhalte_bytes() { return speicher().bytes; }
+
+void dateiinhalte_grenze_setzen(std::size_t bytes) {
+    Speicher& s = speicher();
+    s.grenze = bytes;
+    einhalten(s);
+}
+
+
+}  // namespace pwk

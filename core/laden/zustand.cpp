@@ -1,0 +1,29 @@
+#include "core/laden/zustand.h"
+
+#include "core/dateien/date.h"
+#include "core/dateien/record_cache.h"
+#include "core/dateien/store.h"
+#include "core/liga/tabelle.h"
+#include "core/training/te_auswahl.h"
+#include "core/training/tplan.h"
+#include "core/training/trainingstage.h"
+#include "core/training/verplant.h"
+#include "core/training/wochenplan.h"
+#include "core/dateien/zufall.h"
+
+namespace pwk {
+
+void kern_zuruecksetzen() {
+    datenbestand_zuruecksetzen();
+    trainingstage_zuruecksetzen();
+    verplant_zuruecksetzen();
+    wochenplan_zuruecksetzen();
+    tplan_zuruecksetzen();
+    dateiinhalte_vergessen();
+    Clock::install(nullptr);
+    Zufall::install(nullptr);
+    te_auswahl_zuruecksetzen();
+    formdatei_hinweis_zuruecksetzen();
+}
+
+}  // namespace pwk

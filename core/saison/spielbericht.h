@@ -1,0 +1,70 @@
+// The match report of a recorded league game: its texts (line-up with substitutions,
+// goals with the running score, the result), the breaking of a text into lines at its
+// commas, the options of the squad's season figures over the league's recorded games, and
+// the cards of the shown game. Computed here for the main window's report and for its
+// printed page.
+#pragma once
+
+#include "core/saison/saisonwerte.h"
+#include "core/spiel/spieldatei.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace pwk {
+
+// The line-up text: the names in order, empty ones left out after the first; behind a
+// player taken off, the minute and the substitute of his last substitution:
+// "Ali (67. Dan), Ben, Cem(80. Eva)". Every character behind a "(" is dropped, as the
+// report has always done (it removes the blank the minute is written with).
+QString aufstellung_text(const Spieldatei& spiel);
+
+// The score as counted from the events, and the goals text: each goal with the running
+// score, scorer, minute, kind and assist, each goal against with its minute and kind.
+struct Torverlauf {
+    int tore_heim = 0;
+    int tore_gast = 0;
+    int halbzeit_heim = 0;  // goals before minute 46
+    int halbzeit_gast = 0;
+    QString text;
+};
+Torverlauf torverlauf(const Spieldatei& spiel, bool heimspiel);
+// The result as the report's heading shows it: " 2:1 (1:1)".
+QString ergebnis_text(const Torverlauf& t);
+
+// Breaks a text into lines of at most `breite` characters, each ending at the line's last
+// comma where it has one (the blank after it is skipped). A line without a comma keeps
+// its full width and ends the breaking; the 30th line is cut at its full width. Throws
+// FileError when more than 60 lines would be needed.
+QStringList zeilen_umbrechen(const QString& text, int breite);
+
+// The season figures of the match report: league games only, every substitution in counts
+// a game (as does every line-up place, a name placed twice counting twice).
+SaisonwerteOptionen spielbericht_saisonoptionen();
+// The same over the league games of the keys in order, the selection taken from the data
+// store: a game that cannot be read ends the count with its FileError or PathError.
+SaisonwerteOptionen spielbericht_saisonoptionen(const QStringList& schluessel);
+
+// The card of each squad player in the game: 0 none, 1 yellow, 2 red, 3 yellow-red; a
+// later card replaces an earlier one.
+std::vector<int> karten_im_spiel(const QStringList& kader, const Spieldatei& spiel);
+
+}  // namespace pwk
+
+#include "core/training/beteiligung.h"
+
+namespace pwk {
+
+// Training attendance of squad players from the old attendance file TDPWK_<td> (25 slots a
+// session, attendance as words): every slot naming the player with "teilgenommen" or
+// "zu spät" counts once, and again among the last four sessions in file order. Counts, not
+// percentages; the input of the season figures where the old file is read.
+struct AlteBeteiligung {
+    int einheiten = 0;
+    int letzte_vier = 0;
+    bool operator==(const AlteBeteiligung&) const = default;
+};
+std::vector<AlteBeteiligung> alte_beteiligung_zaehlen(const QStringList& kader, const Beteiligungsdatei& alt);
+
+}  // namespace pwk

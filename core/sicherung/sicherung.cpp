@@ -1,0 +1,1002 @@
+#include "core/sicherung/sicherung.h"
+
+#include "core/dateien/paths.h"
+#include "core/dateien/spieltag_wort.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pwk {
+
+namespace {
+
+using Zeilen = std::vector<std::vector<Item>>;
+
+// Reads a file line by line as its layout says and keeps the lines for writing them back.
+class Satzkopie {
+public:
+    explicit Satzkopie(RecordReader& r) : r_(r) {}
+
+    // k items as one line; bit i of `datum` makes item i a date, of `ganz` a whole number.
+    const std::vector<Item>& zeile(int k, unsigned datum = 0, unsigned ganz = 0) {
+        std::vector<Item> z;
+        z.reserve(static_cast<std::size_t>(k));
+        for (int i = 0; i < k; ++i) {
+            const qint64 stelle = r_.position();
+            Item it = r_.next();
+            try {
+                if (datum & (1u << i)) it = Item::date(it.toDate());
+                if (ganz & (1u << i)) it = Item::number(it.toInt());
+            } catch (const std::invalid_argument&) {
+                throw FileError::beschaedigt(r_.fileName(), stelle);
+            }
+            z.push_back(std::move(it));
+        }
+        zeilen_.push_back(std::move(z));
+        return zeilen_.back();
+    }
+    void zeilen(int n, int k, unsigned datum = 0) {
+        for (int i = 0; i < n; ++i) zeile(k, datum);
+    }
+    // A count on a line of its own, kept as stored; entries of `itemsJe` items follow.
+    int anzahl(int itemsJe) { return zahl_aus(zeile(1), 0, itemsJe); }
+    // Item i of a line just read as a count of entries that follow.
+    int zahl_aus(const std::vector<Item>& z, std::size_t i, int itemsJe) {
+        const qint64 stelle = r_.position();
+        int n = 0;
+        try {
+            n = z.at(i).toInt();
+        } catch (const std::invalid_argument&) {
+            throw FileError::beschaedigt(r_.fileName(), stelle);
+        }
+        if (n < 0) n = 0;
+        anzahl_pruefen(r_, stelle, n, itemsJe, INT_MAX);
+        return n;
+    }
+    Item vorschau() const {
+        RecordReader kopie = r_;
+        return kopie.next();
+    }
+    void voran(std::vector<Item> z) { zeilen_.push_back(std::move(z)); }
+    Zeilen ergebnis() { return std::move(zeilen_); }
+
+private:
+    RecordReader& r_;
+    Zeilen zeilen_;
+};
+
+using Layout = void (*)(Satzkopie&);
+
+template <int K>
+void liste(Satzkopie& s) {
+    s.zeilen(s.anzahl(K), K);
+}
+void termine(Satzkopie& s) { s.zeilen(s.anzahl(2), 2, 1); }
+void eins(Satzkopie& s) { s.zeile(1); }
+void spiel(Satzkopie& s) {
+    const int n = s.anzahl(17);
+    for (int e = 0; e < n; ++e) {
+        s.zeile(2, 0, 0b10);  // kind, minute
+        s.zeile(5);
+        s.zeile(2);
+        s.zeile(8);
+    }
+    s.zeilen(11, 1);
+    s.zeile(1);
+    s.zeile(1);
+}
+void ligadatei(Satzkopie& s) {
+    const auto& kopf = s.zeile(3);
+    s.zeilen(s.zahl_aus(kopf, 2, 1), 1);
+}
+void spieltag(Satzkopie& s) { s.zeilen(10, 5); }
+// A count only when the first item is a number; otherwise the older layout of 25 lines,
+// which is written with the count in front.
+void noten(Satzkopie& s) {
+    if (s.vorschau().isNumber()) {
+        s.zeilen(s.anzahl(3), 3);
+    } else {
+        s.voran({Item::number(25)});
+        s.zeilen(25, 3);
+    }
+}
+void rueckennummern(Satzkopie& s) { s.zeilen(25, 1); }
+void kader(Satzkopie& s) { s.zeilen(s.anzahl(8), 8); }
+void details(Satzkopie& s) {
+    const int n = s.anzahl(36);
+    for (int i = 0; i < n; ++i) {
+        s.zeile(1);
+        s.zeilen(3, 10);
+        s.zeile(5, 0b11111);
+    }
+}
+void ausfaelle(Satzkopie& s) {
+    const int n = s.anzahl(7);
+    for (int i = 0; i < n; ++i) {
+        s.zeile(4);
+        s.zeile(3);
+    }
+}
+template <int Plaetze>
+void beteiligung(Satzkopie& s) {
+    const int n = s.anzahl(5 + 4 * Plaetze);
+    for (int i = 0; i < n; ++i) {
+        s.zeile(2, 1);
+        s.zeile(3);
+        s.zeilen(Plaetze, 4);
+    }
+}
+void uebung(Satzkopie& s) {
+    s.zeile(5);
+    s.zeile(3);
+    s.zeile(1);
+    s.zeile(1);
+    s.zeilen(s.anzahl(7), 7);
+}
+void einheit(Satzkopie& s) { s.zeilen(6, 1); }
+void wochenplan(Satzkopie& s) {
+    s.zeile(3);
+    s.zeilen(56, 2);
+}
+
+QString alsText(const Item& it) {
+    try {
+        return it.toText();
+    } catch (const std::invalid_argument&) {
+        return {};
+    }
+}
+
+// The names of a list: the first item of each line after the count.
+QStringList namen(const std::optional<Zeilen>& z) {
+    QStringList n;
+    if (!z) return n;
+    for (std::size_t i = 1; i < z->size(); ++i) n << alsText((*z)[i].at(0));
+    return n;
+}
+
+RecordWriter schreiber(const Zeilen& z) {
+    RecordWriter w;
+    for (const auto& zeile : z) w.line(zeile);
+    return w;
+}
+
+// A relative path as the list of unsaved files keeps it (sicherung_anzeige() for messages).
+QString anzeige(const QString& literal, const QStringList& names) {
+    QString s = literal;
+    s.replace(u'/', u'\\');
+    return s + names.join(QString());
+}
+
+}  // namespace
+
+QString sicherung_anzeige(const QString& name) {
+    QString s = name;
+    s.replace(u'\\', u'/');
+    while (s.startsWith(u'/')) s.remove(0, 1);
+    return s;
+}
+
+QStringList sicherung_anzeige(const QStringList& namen) {
+    QStringList l;
+    for (const QString& n : namen) l << sicherung_anzeige(n);
+    return l;
+}
+
+namespace {
+
+enum class Richtung { Sichern, Laden };
+// What a missing source file means besides a fault.
+enum class Fehlen {
+    Pflicht,
+    BeimSichernErlaubt,  // a coded attendance file: no fault in a backup
+    BeimLadenErlaubt,  // restore keeps the working file
+    BeimLadenNull,  // restore writes the count 0
+};
+
+struct Abbruch {
+    QString meldung;
+};
+
+const QString kAbgebrochen = QStringLiteral("Der Vorgang wurde abgebrochen.");
+
+const QString kTbOrdner = QStringLiteral("\\liga\\trainingsbeteiligung\\");
+const QString kKaderOrdner = QStringLiteral("\\liga\\spielerkader\\");
+const QString kAuswahl[] = {QStringLiteral("\\liga\\WPK_aktuelle_liga"), QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"),
+                            QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"),
+                            QStringLiteral("\\liga\\trainingsdatei")};
+
+// The order in which a restore puts its files in place, by the literal a file is written
+// under: every file after the files it names, and the current selection last, so that a
+// restore cut off between two renames never leaves a list or a reference naming a file that
+// is not there yet. Files not named here (league files, match days, grade files, squads,
+// attendance files, tactics, exercises, ...) name no other file and come first.
+int stufe(const QString& literal) {
+    static const QHash<QString, int> stufen = [] {
+        QHash<QString, int> h{
+            // Games name their tactic; units their exercises; the lists their members.
+            {QStringLiteral("\\liga\\spiele\\SP106_"), 1},
+            {QStringLiteral("\\liga\\spiele\\Pokalspiele_"), 1},
+            {QStringLiteral("\\liga\\spiele\\freundschaftsspiele_"), 1},
+            {QStringLiteral("\\liga\\trainingseinheiten\\"), 1},
+            {QStringLiteral("/liga/spiele/noten"), 1},
+            {QStringLiteral("\\liga\\spielerkader_alle"), 1},
+            {kTbOrdner + QStringLiteral("Tdateien"), 1},
+            {QStringLiteral("\\liga\\sondertermine\\nachricht_termine"), 1},
+            {QStringLiteral("\\liga\\taktiken\\taktiken_alle"), 1},
+            {QStringLiteral("\\liga\\uebungen\\alle_uebungen"), 1},
+            // Lists of games and units; weekly plans and assignments name units.
+            {QStringLiteral("\\liga\\spiele\\allespiele_"), 2},
+            {QStringLiteral("/liga/spiele/Pokalspiele_"), 2},
+            {QStringLiteral("/liga/spiele/freundschaftsspiele_"), 2},
+            {QStringLiteral("\\liga\\trainingseinheiten\\alle_tes"), 2},
+            {QStringLiteral("\\liga\\trainingsplanung\\Trainingsplan_"), 2},
+            {QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), 2},
+            // The league list names the leagues' files and game lists; the plan list the plans.
+            {QStringLiteral("\\liga\\ligen"), 3},
+            {QStringLiteral("\\liga\\trainingsplanung\\training_plan.txt"), 3},
+        };
+        for (const QString& a : kAuswahl) h.insert(a, 4);
+        return h;
+    }();
+    return stufen.value(literal, 0);
+}
+
+class Lauf {
+public:
+    Lauf(Richtung richtung, const QString& sicherung, const SicherungsRueckmeldung& r)
+        : richtung_(richtung), sicherung_(sicherung), r_(r) {}
+
+    bool sichern() const { return richtung_ == Richtung::Sichern; }
+    // Sets the bar; a cancel the user asked for meanwhile ends the run here, before its
+    // first write.
+    void balken(int wert) const {
+        if (r_.balken) r_.balken(wert);
+        abbruchPruefen();
+    }
+    void abbruchPruefen() const {
+        if (r_.abgebrochen && r_.abgebrochen()) throw Abbruch{kAbgebrochen};
+    }
+    void beschriftung(const QString& text) const {
+        if (sichern() && r_.beschriftung) r_.beschriftung(text);
+    }
+    bool frage(const QString& text) const { return r_.frage && r_.frage(text); }
+
+    // Paths on the working side and on the backup side. Neither side changes until the run
+    // writes at its end, so one resolution serves the whole run.
+    QString arbeitspfad(const QString& literal, const QStringList& names = {}) const {
+        return aufloesung_.pfad(literal, names);
+    }
+    QString sicherungspfad(const QString& literal, const QStringList& names = {}) const {
+        return aufloesung_.pfad_unter(sicherung_, literal, names);
+    }
+    QString quellpfad(const QString& literal, const QStringList& names) const {
+        return sichern() ? arbeitspfad(literal, names) : sicherungspfad(literal, names);
+    }
+    QString zielpfad(const QString& literal, const QStringList& names) const {
+        return sichern() ? sicherungspfad(literal, names) : arbeitspfad(literal, names);
+    }
+
+    void nicht_gesichert_setzen(const QStringList& liste) {
+        for (const QString& p : liste) frueher_nicht_gesichert_.insert(p.toCaseFolded());
+    }
+
+    std::optional<Zeilen> lesen(const QString& literal, const QStringList& names, Layout layout,
+                                Fehlen fehlen = Fehlen::Pflicht) {
+        const QString name = anzeige(literal, names);
+        try {
+            const QString p = quellpfad(literal, names);
+            if (!dateiExistiert(p)) {
+                if (sichern() && fehlen == Fehlen::BeimSichernErlaubt) return std::nullopt;
+                if (!sichern()) {
+                    if (frueher_nicht_gesichert_.contains(name.toCaseFolded())) {
+                        behalten_ << name;
+                        return std::nullopt;
+                    }
+                    if (fehlen == Fehlen::BeimLadenErlaubt) return std::nullopt;
+                    if (fehlen == Fehlen::BeimLadenNull) return Zeilen{{Item::number(0)}};
+                }
+            }
+            // On a restore the backup folder is read: links may not lead out of it.
+            RecordReader rr = readRecords(p, sichern() ? QString() : sicherung_);
+            Satzkopie s(rr);
+            layout(s);
+            return s.ergebnis();
+        } catch (const PwkFehler& f) {
+            fehler(name, f.meldung());
+            return std::nullopt;
+        }
+    }
+
+    // Every target is staged first; abschliessen() writes them.
+    void schreiben(const QString& literal, const QStringList& names, const Zeilen& z) {
+        const QString name = anzeige(literal, names);
+        try {
+            stagen(zielpfad(literal, names), schreiber(z).bytes(), name, stufe(literal));
+        } catch (const PwkFehler& f) {
+            fehler(name, f.meldung());
+        }
+    }
+
+    // The backup's writes. Into a new backup folder every file is written in place and all
+    // are synced together at the end: nothing is there to protect, and the marker written
+    // after them tells a whole backup from one cut off. Into a folder holding an earlier
+    // backup, all together through temporary files and one sync, so that each file holds its
+    // old or its new content. When that fails, file by file, so that only the files that
+    // cannot be written are missing. Every file is read back.
+    void sicherung_schreiben(bool neuerOrdner) {
+        try {
+            if (neuerOrdner) {
+                std::vector<std::pair<QString, QByteArray>> dateien;
+                dateien.reserve(stage_.size());
+                for (const Gestaged& g : stage_) dateien.emplace_back(g.pfad, g.inhalt);
+                neueDateienSchreiben(dateien);
+            } else {
+                Sammelspeicherung s;
+                for (const Gestaged& g : stage_) s.hinzufuegen(g.pfad, g.inhalt);
+                s.speichern();
+            }
+        } catch (const FileError&) {
+            for (const Gestaged& g : stage_) {
+                try {
+                    writeBytes(g.pfad, g.inhalt);
+                } catch (const FileError&) {
+                }
+            }
+        }
+        QByteArray gelesen;
+        for (const Gestaged& g : stage_) {
+            if (!dateiLesen(g.pfad, gelesen) || gelesen != g.inhalt) fehler(g.name, {});
+        }
+    }
+
+    std::optional<Zeilen> kopieren(const QString& literal, const QStringList& names, Layout layout,
+                                   Fehlen fehlen = Fehlen::Pflicht) {
+        return kopieren(literal, literal, names, layout, fehlen);
+    }
+    std::optional<Zeilen> kopieren(const QString& lesenLiteral, const QString& schreibLiteral,
+                                   const QStringList& names, Layout layout, Fehlen fehlen = Fehlen::Pflicht) {
+        // Between the bar's steps too, every few files: the dialog goes on painting and a
+        // cancel is heard soon.
+        if (++gelesen_ % 32 == 0) abbruchPruefen();
+        auto z = lesen(lesenLiteral, names, layout, fehlen);
+        if (z) schreiben(schreibLiteral, names, *z);
+        return z;
+    }
+
+    // A folder walk: whether the folder holds a file of exactly this name (letter case
+    // included). On the working side of a restore, the staged files count as present.
+    bool gefunden(bool sicherungsseite, const QString& ordnerLiteral, const QString& name) const {
+        QString ordner;
+        try {
+            ordner = sicherungsseite ? sicherungspfad(ordnerLiteral) : arbeitspfad(ordnerLiteral);
+        } catch (const PathError&) {
+            return false;
+        }
+        const QString datei = dateiname(name);  // a squad's "/" as its files keep it
+        if (!sicherungsseite && !sichern()) {
+            for (const Gestaged& g : stage_) {
+                const QFileInfo fi(g.pfad);
+                if (fi.fileName() == datei && QFileInfo(fi.path()) == QFileInfo(ordner)) return true;
+            }
+        }
+        bool mark = false;
+        for (const QString& e : QDir(ordner).entryList(QDir::Files | QDir::Hidden)) {
+            if (e == datei) mark = true;
+        }
+        return mark;
+    }
+
+    // The staged content of a working-folder file, else its bytes on disk.
+    QByteArray arbeitsinhalt(const QString& p) const {
+        const auto it = stageIndex_.find(p);
+        if (it != stageIndex_.end()) return stage_[*it].inhalt;
+        QByteArray inhalt;
+        if (!dateiLesen(p, inhalt)) throw FileError::nichtLesbar(p);
+        return inhalt;
+    }
+    void stagen(const QString& ziel, const QByteArray& bytes, const QString& name, int stufe_ = 0) {
+        const auto it = stageIndex_.find(ziel);
+        if (it != stageIndex_.end()) {
+            stage_[*it].inhalt = bytes;
+            stage_[*it].stufe = std::max(stage_[*it].stufe, stufe_);
+            return;
+        }
+        stageIndex_.insert(ziel, stage_.size());
+        stage_.push_back({ziel, bytes, name, stufe_});
+    }
+
+    bool schon_behalten(const QString& name) {
+        if (!frueher_nicht_gesichert_.contains(name.toCaseFolded())) return false;
+        behalten_ << name;
+        return true;
+    }
+
+    struct Gestaged {
+        QString pfad;  // real path
+        QByteArray inhalt;
+        QString name;  // relative, as messages show it
+        int stufe = 0;  // the restore puts the files of a lower level in place first
+    };
+    const std::vector<Gestaged>& stage() const { return stage_; }
+    const QStringList& nicht_gesichert() const { return nicht_gesichert_; }
+    const QStringList& behalten() const { return behalten_; }
+
+private:
+    void fehler(const QString& name, const QString& meldung) {
+        if (!sichern()) throw Abbruch{meldung.isEmpty() ? FileError::nichtLesbar(sicherung_anzeige(name)).meldung() : meldung};
+        if (!nicht_gesichert_.contains(name)) nicht_gesichert_ << name;
+    }
+
+    Richtung richtung_;
+    QString sicherung_;
+    const SicherungsRueckmeldung& r_;
+    QStringList nicht_gesichert_;
+    QStringList behalten_;
+    QSet<QString> frueher_nicht_gesichert_;
+    std::vector<Gestaged> stage_;
+    QHash<QString, std::size_t> stageIndex_;
+    int gelesen_ = 0;
+    mutable Pfadaufloesung aufloesung_;
+};
+
+int spieltage(const Zeilen& liga) {
+    int n = 0;
+    try {
+        n = liga.at(0).at(2).toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+    const int d = n % 2 == 0 ? 2 * (n - 1) : 2 * n;
+    return std::min(d, kSpieltagWorteAnzahl);
+}
+
+void ligen_und_spiele(Lauf& l, const QStringList& ligen) {
+    l.beschriftung(QStringLiteral("Speichern - Spiele"));
+    for (const QString& liga : ligen) {
+        const auto spiele = l.kopieren(QStringLiteral("\\liga\\spiele\\allespiele_"), {liga}, liste<1>);
+        l.beschriftung(QStringLiteral("Speichern - Spieledaten"));
+        for (const QString& key : namen(spiele)) l.kopieren(QStringLiteral("\\liga\\spiele\\SP106_"), {key}, spiel);
+        const auto datei = l.kopieren(QStringLiteral("\\liga\\"), {liga}, ligadatei);
+        if (!datei) continue;
+        for (int d = 1; d <= spieltage(*datei); ++d) {
+            l.kopieren(QStringLiteral("\\liga\\Spieltage\\Spieltag"), QStringLiteral("\\liga\\spieltage\\Spieltag"),
+                       {spieltag_wort(d), liga}, spieltag);
+        }
+    }
+    l.balken(8);
+}
+
+void noten_gruppe(Lauf& l) {
+    const auto index = l.kopieren(QStringLiteral("/liga/spiele/noten"), {}, liste<1>);
+    for (const QString& name : namen(index)) l.kopieren(QStringLiteral("/liga/spiele/"), {name}, noten);
+    l.balken(15);
+}
+
+void kader_gruppe(Lauf& l) {
+    const auto liste_ = l.lesen(QStringLiteral("\\liga\\Spielerkader_alle"), {}, liste<1>);
+    const QStringList kader_namen = namen(liste_);
+    for (const QString& k : kader_namen) l.kopieren(QStringLiteral("\\liga\\rueckennummern_"), {k}, rueckennummern);
+    if (liste_) l.schreiben(QStringLiteral("\\liga\\spielerkader_alle"), {}, *liste_);
+    for (const QString& k : kader_namen) {
+        l.kopieren(kKaderOrdner, {k}, kader);
+        if (l.gefunden(!l.sichern(), kKaderOrdner, QStringLiteral("spielerkader_details_") + k))
+            l.kopieren(kKaderOrdner + QStringLiteral("spielerkader_details_"), {k}, details);
+        if (l.gefunden(!l.sichern(), kKaderOrdner, QStringLiteral("spielerkader_info_") + k))
+            l.kopieren(kKaderOrdner + QStringLiteral("spielerkader_info_"), {k}, ausfaelle);
+    }
+    l.balken(31);
+}
+
+const QString kAlt = kTbOrdner + QStringLiteral("TDPWK_");
+const QString kCodiert = kTbOrdner + QStringLiteral("trainingsbeteiligung_");
+
+void umwandeln(Lauf& l, const QString& td) {
+    const QString alt = l.arbeitspfad(kAlt, {td});
+    RecordReader r(l.arbeitsinhalt(alt), alt);
+    l.stagen(l.arbeitspfad(kCodiert, {td}), alte_trainingsdatei_umwandeln(r).bytes(), anzeige(kCodiert, {td}));
+}
+
+void beteiligung_gruppe(Lauf& l) {
+    const QStringList tds = namen(l.kopieren(kTbOrdner + QStringLiteral("Tdateien"), {}, liste<1>));
+    if (l.sichern()) {
+        for (const QString& td : tds) {
+            l.kopieren(kAlt, {td}, beteiligung<25>);
+            l.kopieren(kCodiert, {td}, beteiligung<50>, Fehlen::BeimSichernErlaubt);
+        }
+    } else {
+        for (const QString& td : tds) l.kopieren(kAlt, {td}, beteiligung<25>);
+        for (const QString& td : tds) {
+            if (l.gefunden(true, kTbOrdner, QStringLiteral("trainingsbeteiligung_") + td)) {
+                l.kopieren(kCodiert, {td}, beteiligung<50>);
+            } else if (l.schon_behalten(anzeige(kCodiert, {td}))) {
+                continue;
+            } else if (l.gefunden(false, kTbOrdner, QStringLiteral("TDPWK_") + td) &&
+                       !l.gefunden(false, kTbOrdner, QStringLiteral("trainingsbeteiligung_") + td)) {
+                if (l.frage(QStringLiteral("Alte Trainingsdatei vorhanden. [%1] Konvertieren?").arg(td))) {
+                    try {
+                        umwandeln(l, td);
+                    } catch (const PwkFehler& f) {
+                        throw Abbruch{f.meldung()};
+                    }
+                }
+            }
+        }
+    }
+    l.balken(38);
+}
+
+// A list and the member files it names.
+void liste_mit_mitgliedern(Lauf& l, const QString& liste_pfad, Layout listenLayout, const QString& mitglied,
+                           Layout mitgliedLayout, const QString& anhang = {}, Fehlen fehlen = Fehlen::Pflicht) {
+    for (const QString& name : namen(l.kopieren(liste_pfad, {}, listenLayout, fehlen))) {
+        QStringList teile{name};
+        if (!anhang.isEmpty()) teile << anhang;
+        l.kopieren(mitglied, teile, mitgliedLayout);
+    }
+}
+
+void uebrige_gruppen(Lauf& l) {
+    l.kopieren(QStringLiteral("\\WPK_sondertermine"), {}, termine);
+    l.balken(46);
+    liste_mit_mitgliedern(l, QStringLiteral("\\liga\\sondertermine\\nachricht_termine"), liste<1>,
+                          QStringLiteral("\\liga\\sondertermine\\nachricht"), eins);
+    l.balken(54);
+    l.kopieren(QStringLiteral("\\wichtige_telefonnumern"), {}, liste<7>);
+    l.balken(62);
+    liste_mit_mitgliedern(l, QStringLiteral("\\liga\\taktiken\\taktiken_alle"), liste<1>,
+                          QStringLiteral("\\liga\\taktiken\\TK_"), liste<2>);
+    l.balken(69);
+    liste_mit_mitgliedern(l, QStringLiteral("\\liga\\uebungen\\alle_uebungen"), liste<1>,
+                          QStringLiteral("\\liga\\uebungen\\"), uebung);
+    l.balken(77);
+    liste_mit_mitgliedern(l, QStringLiteral("\\liga\\trainingseinheiten\\alle_tes"), liste<1>,
+                          QStringLiteral("\\liga\\trainingseinheiten\\"), einheit);
+    l.balken(92);
+    liste_mit_mitgliedern(l, QStringLiteral("\\liga\\trainingsplanung\\training_plan.txt"), liste<3>,
+                          QStringLiteral("\\liga\\trainingsplanung\\Trainingsplan_"), wochenplan,
+                          QStringLiteral(".txt"), Fehlen::BeimLadenNull);
+    l.kopieren(QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), {}, liste<1>, Fehlen::BeimLadenErlaubt);
+    l.kopieren(QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), {}, liste<6>,
+               Fehlen::BeimLadenErlaubt);
+}
+
+void pokal_und_freundschaft(Lauf& l, const QStringList& ligen) {
+    for (const QString& liga : ligen) {
+        for (const QString& key : namen(l.kopieren(QStringLiteral("/liga/spiele/Pokalspiele_"), {liga}, liste<2>))) {
+            const QString lit = QStringLiteral("\\liga\\spiele\\Pokalspiele_");
+            const auto z = l.lesen(lit, {key}, spiel);
+            if (!z) continue;
+            l.beschriftung(QStringLiteral("Speichern - Freundschaftsspiele"));
+            l.schreiben(lit, {key}, *z);
+        }
+    }
+    for (const QString& liga : ligen) {
+        for (const QString& key :
+             namen(l.kopieren(QStringLiteral("/liga/spiele/freundschaftsspiele_"), {liga}, liste<2>))) {
+            l.kopieren(QStringLiteral("\\liga\\spiele\\freundschaftsspiele_"), {key}, spiel);
+        }
+    }
+    l.balken(100);
+}
+
+void auswahl_gruppe(Lauf& l) {
+    std::optional<Zeilen> gelesen[4];
+    for (int i = 0; i < 4; ++i) gelesen[i] = l.lesen(kAuswahl[i], {}, eins);
+    for (int i = 0; i < 4; ++i) {
+        if (gelesen[i]) l.schreiben(kAuswahl[i], {}, *gelesen[i]);
+    }
+}
+
+// The fourteen groups in their order.
+void alle_gruppen(Lauf& l) {
+    l.beschriftung(QStringLiteral("Speichern - Liga"));
+    const QStringList ligen = namen(l.kopieren(QStringLiteral("\\liga\\ligen"), {}, liste<1>));
+    ligen_und_spiele(l, ligen);
+    noten_gruppe(l);
+    kader_gruppe(l);
+    beteiligung_gruppe(l);
+    uebrige_gruppen(l);
+    pokal_und_freundschaft(l, ligen);
+    auswahl_gruppe(l);
+}
+
+QString nicht_gesichert_pfad(const QString& ordner) {
+    return pfad_unter(ordner, QStringLiteral("\\") + QLatin1String(kNichtGesichertDatei));
+}
+
+// The journal of a restore's renames, in the working folder: the count, then per file its
+// temporary name and its target (relative to the working folder) and its size, in the
+// order of the renames. Written safely once every staged file is durable, removed after
+// the last rename.
+constexpr char kJournal[] = "pwk_wiederherstellung_laeuft";
+
+QString relativ(const QString& p) { return QDir(arbeitsordner()).relativeFilePath(p); }
+
+void journal_schreiben(const std::vector<Bereitgelegt>& dateien) {
+    RecordWriter w;
+    w.number(static_cast<double>(dateien.size()));
+    for (const Bereitgelegt& b : dateien)
+        w.line({Item::text(relativ(b.temporaer)), Item::text(relativ(b.ziel)), Item::number(static_cast<double>(b.groesse))});
+    writeRecords(wiederherstellungsjournal_pfad(), w);
+}
+
+// Throws FileError when it is damaged, PathError when a name would leave the working folder.
+std::vector<Bereitgelegt> journal_lesen() {
+    const QString journal = wiederherstellungsjournal_pfad();
+    RecordReader r = readRecords(journal);
+    const int n = anzahl_lesen(r, 3);
+    std::vector<Bereitgelegt> dateien;
+    dateien.reserve(static_cast<std::size_t>(n));
+    const auto name = [&r, &journal] {
+        const QString rel = r.nextText();
+        if (rel.isEmpty() || QDir::isAbsolutePath(rel) || rel.split(u'/').contains(QStringLiteral("..")))
+            throw FileError::beschaedigt(journal, r.position());
+        return QDir(arbeitsordner()).filePath(rel);
+    };
+    for (int i = 0; i < n; ++i) {
+        Bereitgelegt b;
+        b.temporaer = name();
+        b.ziel = name();
+        b.groesse = static_cast<qint64>(r.nextNumber());
+        if (!istTemporaereDatei(QFileInfo(b.temporaer).fileName())) throw FileError::beschaedigt(journal, r.position());
+        dateien.push_back(std::move(b));
+    }
+    return dateien;
+}
+
+void journal_entfernen() { QFile::remove(wiederherstellungsjournal_pfad()); }
+
+// Whether the folder holds a backup's league list (a backup, whole or cut off).
+bool hatSicherung(const QString& ordner) {
+    try {
+        return dateiExistiert(pfad_unter(ordner, QStringLiteral("\\liga\\ligen")));
+    } catch (const PathError&) {
+        return false;
+    }
+}
+
+// Removes the backup folder's flag of a running backup, durably; false when it stays.
+bool laeuft_entfernen(const QString& ordner) {
+    const QString flagge = sicherung_laeuft_pfad(ordner);
+    if (!QFile::remove(flagge) && QFileInfo::exists(flagge)) return false;
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
+}
+
+const QString kSicherungUnvollstaendig = QStringLiteral(
+    "Die Datensicherung in diesem Verzeichnis wurde nicht zu Ende geführt und kann nicht eingelesen werden. Bitte "
+    "sichern Sie die Daten erneut.");
+
+const QString kFortsetzungAbgeschlossen = QStringLiteral(
+    "Die letzte Wiederherstellung der Daten wurde unterbrochen. Sie wurde jetzt abgeschlossen; es gelten die "
+    "wiederhergestellten Daten.");
+const QString kFortsetzungZurueckgenommen = QStringLiteral(
+    "Die letzte Wiederherstellung der Daten wurde unterbrochen und konnte nicht abgeschlossen werden, weil Dateien "
+    "fehlten. Es gelten die bisherigen Daten; bitte stellen Sie die Daten erneut wieder her.");
+const QString kFortsetzungUnvollstaendig = QStringLiteral(
+    "Die letzte Wiederherstellung der Daten wurde unterbrochen und konnte nicht abgeschlossen werden, weil Dateien "
+    "fehlten. Ein Teil der Daten ist schon wiederhergestellt; bitte stellen Sie die Daten erneut wieder her.");
+const QString kFortsetzungGescheitert = QStringLiteral(
+    "Die letzte Wiederherstellung der Daten wurde unterbrochen und konnte nicht abgeschlossen werden. %1 Bitte "
+    "stellen Sie die Daten erneut wieder her.");
+
+}  // namespace
+
+QStringList sicherungsbaum() {
+    return {QString(),
+            QStringLiteral("Liga"),
+            QStringLiteral("Liga/Spieltage"),
+            QStringLiteral("Liga/Spiele"),
+            QStringLiteral("Liga/Statistik"),
+            QStringLiteral("Liga/Trainingsbeteiligung"),
+            QStringLiteral("Liga/Trainingseinheiten"),
+            QStringLiteral("Liga/Trainingsplanung"),
+            QStringLiteral("Liga/Tendenz"),
+            QStringLiteral("Liga/Uebungen"),
+            QStringLiteral("Liga/Taktiken"),
+            QStringLiteral("Liga/Sondertermine"),
+            QStringLiteral("Liga/Spielerkader"),
+            QStringLiteral("Liga/Internetaktualisierungen"),
+            QStringLiteral("Liga/Internetaktualisierungen/spiele"),
+            QStringLiteral("Liga/Internetaktualisierungen/spielerkader"),
+            QStringLiteral("Liga/Internetaktualisierungen/spieltage"),
+            QStringLiteral("temp")};
+}
+
+bool sicherungsbaum_anlegen(const QString& sicherungsordner) {
+    if (sicherungsordner.isEmpty()) return false;
+    const QDir wurzel(sicherungsordner);
+    for (const QString& teil : sicherungsbaum()) {
+        const QString p = teil.isEmpty() ? wurzel.absolutePath() : wurzel.absoluteFilePath(teil);
+        if (QFileInfo::exists(p) || !QDir().mkdir(p)) return false;
+    }
+    return true;
+}
+
+QString sicherungsmarke_pfad(const QString& sicherungsordner) {
+    return pfad_unter(sicherungsordner, QStringLiteral("\\pwk_programm_sicherungsdateien.txt"));
+}
+
+QString sicherung_laeuft_pfad(const QString& sicherungsordner) {
+    return pfad_unter(sicherungsordner, QStringLiteral("\\pwk_sicherung_laeuft.txt"));
+}
+
+bool sicherungsmarke_schreiben(const QString& sicherungsordner, const Date& heute) {
+    try {
+        if (sicherungsordner.isEmpty() || !QFileInfo(sicherungsordner).isDir()) return false;
+        RecordWriter w;
+        w.line({Item::text(QStringLiteral("Verzeichnis angelegt.")), Item::date(heute)});
+        writeRecords(sicherungsmarke_pfad(sicherungsordner), w);
+        return true;
+    } catch (const PwkFehler&) {
+        return false;
+    }
+}
+
+bool sicherungsmarke_pruefen(const QString& sicherungsordner) {
+    try {
+        if (sicherungsordner.isEmpty()) return false;
+        RecordReader r = readRecords(sicherungsmarke_pfad(sicherungsordner));
+        r.next();
+        r.next();
+        return true;
+    } catch (const PwkFehler&) {
+        return false;
+    }
+}
+
+Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const SicherungsRueckmeldung& r) {
+    Sicherungsergebnis e;
+    if (sicherungsordner.isEmpty() || !QFileInfo(sicherungsordner).isDir()) {
+        e.ordner_fehlt = true;
+        return e;
+    }
+    // Temporary files of an earlier backup cut off (by processes that no longer run).
+    liegengebliebene_entfernen(sicherungsordner);
+    Lauf l(Richtung::Sichern, sicherungsordner, r);
+    try {
+        alle_gruppen(l);
+    } catch (const Abbruch&) {
+        // Everything so far was read and staged only: the backup folder is as it was.
+        e.abgebrochen = true;
+        return e;
+    }
+    // From the first write to the last the folder holds the flag of a running backup: a
+    // backup cut off in between is never taken for a whole one.
+    const bool neuerOrdner = !hatSicherung(sicherungsordner);
+    RecordWriter flagge;
+    flagge.line({Item::text(QStringLiteral("Datensicherung läuft.")), Item::date(heute())});
+    try {
+        writeRecords(sicherung_laeuft_pfad(sicherungsordner), flagge);
+    } catch (const FileError&) {
+        e.nicht_gesichert << QStringLiteral("\\pwk_sicherung_laeuft.txt");
+        return e;
+    }
+    l.sicherung_schreiben(neuerOrdner);
+    e.nicht_gesichert = l.nicht_gesichert();
+    const QString liste = nicht_gesichert_pfad(sicherungsordner);
+    if (e.nicht_gesichert.isEmpty()) {
+        QFile::remove(liste);
+    } else {
+        RecordWriter w;
+        w.number(e.nicht_gesichert.size());
+        for (const QString& p : e.nicht_gesichert) w.text(p);
+        try {
+            writeRecords(liste, w);
+        } catch (const FileError&) {
+            // The run's result names the files all the same.
+        }
+    }
+    if (!laeuft_entfernen(sicherungsordner)) e.nicht_gesichert << QStringLiteral("\\pwk_sicherung_laeuft.txt");
+    return e;
+}
+
+Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordner, const SicherungsRueckmeldung& r) {
+    Wiederherstellungsergebnis e;
+    const QString unveraendert = QStringLiteral("Es wurden keine Daten verändert.");
+    try {
+        if (!sicherungsordner.isEmpty() && QFileInfo::exists(sicherung_laeuft_pfad(sicherungsordner))) {
+            e.meldungen << kSicherungUnvollstaendig << unveraendert;
+            return e;
+        }
+        if (sicherungsordner.isEmpty() || !hatSicherung(sicherungsordner)) {
+            e.meldungen << QStringLiteral("Keine Daten - Verzeichnis nicht vorhanden.");
+            return e;
+        }
+    } catch (const PathError&) {
+        e.meldungen << QStringLiteral("Keine Daten - Verzeichnis nicht vorhanden.");
+        return e;
+    }
+    Lauf l(Richtung::Laden, sicherungsordner, r);
+    try {
+        const QString liste = nicht_gesichert_pfad(sicherungsordner);
+        if (dateiExistiert(liste)) {
+            RecordReader rr = readRecords(liste, sicherungsordner);
+            const int n = anzahl_lesen(rr, 1);
+            QStringList namen_;
+            for (int i = 0; i < n; ++i) namen_ << rr.nextText();
+            l.nicht_gesichert_setzen(namen_);
+        }
+    } catch (const PwkFehler& f) {
+        e.meldungen << f.meldung() << unveraendert;
+        return e;
+    }
+    try {
+        alle_gruppen(l);
+    } catch (const Abbruch& a) {
+        e.meldungen << a.meldung << unveraendert;
+        return e;
+    }
+
+    // The swap: every file is written under its temporary name and synced, the journal names
+    // them all, and only then are they renamed, level by level. The old contents are kept
+    // until every file has its new content.
+    std::vector<const Lauf::Gestaged*> reihe;
+    for (const Lauf::Gestaged& g : l.stage()) reihe.push_back(&g);
+    std::stable_sort(reihe.begin(), reihe.end(), [](const auto* a, const auto* b) { return a->stufe < b->stufe; });
+    std::vector<std::pair<QString, std::optional<QByteArray>>> vorher;
+    Sammelspeicherung s;
+    QSet<QString> ordner;
+    for (const Lauf::Gestaged* g : reihe) {
+        const QString& p = g->pfad;
+        QByteArray alt;
+        vorher.emplace_back(p, dateiLesen(p, alt) ? std::optional<QByteArray>(std::move(alt)) : std::nullopt);
+        // A working folder that lacks a folder of the tree gets it.
+        const QString o = p.left(p.lastIndexOf(u'/'));
+        if (!ordner.contains(o)) {
+            QDir().mkpath(o);
+            ordner.insert(o);
+        }
+        s.hinzufuegen(p, g->inhalt);
+    }
+    try {
+        s.speichern(journal_schreiben);
+        journal_entfernen();
+    } catch (const FileError& f) {
+        for (const auto& [p, alt] : vorher) {
+            try {
+                if (alt)
+                    writeBytes(p, *alt);
+                else
+                    QFile::remove(p);
+            } catch (const FileError&) {
+            }
+        }
+        journal_entfernen();
+        e.meldungen << f.meldung() << unveraendert;
+        return e;
+    }
+    e.erfolgreich = true;
+    e.behalten = l.behalten();
+    return e;
+}
+
+QString wiederherstellungsjournal_pfad() { return QDir(arbeitsordner()).filePath(QLatin1String(kJournal)); }
+
+WiederherstellungsFortsetzung unterbrochene_wiederherstellung_fortsetzen() {
+    WiederherstellungsFortsetzung f;
+    const QString journal = wiederherstellungsjournal_pfad();
+    if (!QFileInfo::exists(journal)) return f;
+    std::vector<Bereitgelegt> dateien;
+    try {
+        dateien = journal_lesen();
+    } catch (const PwkFehler& fehler) {
+        f.ausgang = WiederherstellungsFortsetzung::Gescheitert;
+        f.meldung = kFortsetzungGescheitert.arg(fehler.meldung());
+        return f;
+    }
+    // The renames went in the journal's order: the files renamed already lead the list, the
+    // others are all there under their temporary names, unless someone removed some.
+    const auto da = [](const Bereitgelegt& b) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(b.temporaer).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+               st.st_size == b.groesse;
+    };
+    std::size_t erste = 0;
+    while (erste < dateien.size() && !da(dateien[erste])) ++erste;
+    const std::vector<Bereitgelegt> offen(dateien.begin() + static_cast<std::ptrdiff_t>(erste), dateien.end());
+    const bool vollstaendig = std::all_of(offen.begin(), offen.end(), da);
+    try {
+        if (vollstaendig) {
+            bereitgelegte_umbenennen(offen);
+            f.ausgang = WiederherstellungsFortsetzung::Abgeschlossen;
+        } else {
+            for (const Bereitgelegt& b : offen) QFile::remove(b.temporaer);
+            f.ausgang = erste == 0 ? WiederherstellungsFortsetzung::Zurueckgenommen
+                                   : WiederherstellungsFortsetzung::Unvollstaendig;
+        }
+    } catch (const PwkFehler& fehler) {
+        f.ausgang = WiederherstellungsFortsetzung::Gescheitert;
+        f.meldung = kFortsetzungGescheitert.arg(fehler.meldung());
+        return f;
+    }
+    journal_entfernen();
+    f.meldung = f.ausgang == WiederherstellungsFortsetzung::Abgeschlossen ? kFortsetzungAbgeschlossen
+                : f.ausgang == WiederherstellungsFortsetzung::Zurueckgenommen ? kFortsetzungZurueckgenommen
+                                                                               : kFortsetzungUnvollstaendig;
+    return f;
+}
+
+QStringList wiederherstellungsjournal_dateien() {
+    QStringList l;
+    try {
+        for (const Bereitgelegt& b : journal_lesen()) l << b.temporaer;
+    } catch (const PwkFehler&) {
+    }
+    return l;
+}
+
+RecordWriter alte_trainingsdatei_umwandeln(RecordReader& alt) {
+    Satzkopie s(alt);
+    const int n = s.anzahl(105);
+    for (int i = 0; i < n; ++i) {
+        s.zeile(2, 1);
+        s.zeile(3);
+        s.zeilen(25, 4);
+    }
+    const Zeilen z = s.ergebnis();
+    static const QHash<QString, int> anwesenheit{{QStringLiteral("teilgenommen"), 1}, {QStringLiteral("zu spät"), 1},
+                                                 {QStringLiteral("krank"), 2},        {QStringLiteral("verletzt"), 3},
+                                                 {QStringLiteral("verhindert"), 4}};
+    static const QHash<QString, int> leistung{{QStringLiteral("sehr gut"), 1},
+                                              {QStringLiteral("gut"), 2},
+                                              {QStringLiteral("unauffällig"), 3},
+                                              {QStringLiteral("schlecht"), 4},
+                                              {QStringLiteral("sehr schlecht"), 5}};
+    const auto code = [](const QHash<QString, int>& tabelle, const Item& it) {
+        if (!it.isText()) return it;
+        const auto f = tabelle.find(it.toText());
+        return f == tabelle.end() ? it : Item::number(*f);
+    };
+    RecordWriter w;
+    w.line(z[0]);
+    std::size_t k = 1;
+    for (int i = 0; i < n; ++i) {
+        w.line(z[k++]);
+        const auto& spiel_ = z[k++];
+        const bool finale = spiel_[2].isText() && spiel_[2].toText() == u"J";
+        w.line({spiel_[0], spiel_[1], Item::number(finale ? 1 : 0)});
+        for (int j = 0; j < 25; ++j) {
+            const auto& p = z[k++];
+            const bool leer = p[0].isEmpty() || (p[0].isText() && p[0].toText().isEmpty());
+            if (leer) {
+                w.line({p[0], Item::number(1), Item::number(3), Item::number(0)});
+            } else {
+                w.line({p[0], code(anwesenheit, p[1]), code(leistung, p[2]), p[3].isEmpty() ? Item::number(0) : p[3]});
+            }
+        }
+        for (int j = 25; j < 50; ++j) w.line({Item(), Item(), Item(), Item()});
+    }
+    return w;
+}
+
+RecordWriter spieldatei_kopieren(RecordReader& r) {
+    Satzkopie s(r);
+    spiel(s);
+    return schreiber(s.ergebnis());
+}
+
+RecordWriter trainingsdatei_kopieren(RecordReader& r) {
+    Satzkopie s(r);
+    beteiligung<25>(s);
+    return schreiber(s.ergebnis());
+}
+
+}  // namespace pwk

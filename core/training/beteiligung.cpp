@@ -1,0 +1,390 @@
+#include "core/training/beteiligung.h"
+
+#include "core/dateien/dateiblick.h"
+#include "core/dateien/nebenher.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record_cache.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace pwk {
+
+namespace {
+
+const QString kOrdner = QStringLiteral("\\liga\\trainingsbeteiligung\\");
+const QString kKodiertPraefix = QStringLiteral("trainingsbeteiligung_");
+const QString kAltPraefix = QStringLiteral("TDPWK_");
+
+// A number held as a number or as a text of digits; anything else gives the fallback.
+int zahl_oder(const Item& i, int standard) {
+    if (i.isEmpty()) return standard;
+    // A text that starts with a letter is no number; answered without the reader's
+    // exception, which is slow when a whole file's slots hold such texts.
+    if (i.isText()) {
+        const QString t = i.toText().trimmed();
+        if (!t.isEmpty() && t.front().isLetter()) return standard;
+    }
+    try {
+        const double v = i.toNumber();
+        if (!std::isfinite(v)) return standard;
+        return i.toInt();
+    } catch (const std::invalid_argument&) {
+        return standard;
+    }
+}
+
+Item datum_item(const Item& i) {
+    if (i.isDate()) return i;
+    return Item::date(i.toDateTime());
+}
+
+}  // namespace
+
+int slots_je_sitzung(BeteiligungsLayout layout) {
+    return layout == BeteiligungsLayout::Kodiert ? kSlotsKodiert : kSlotsAlt;
+}
+
+QString Beteiligungszeile::name() const { return spieler.isEmpty() ? QString() : spieler.toText(); }
+int Beteiligungszeile::anwesenheitscode(int standard) const { return zahl_oder(anwesenheit, standard); }
+int Beteiligungszeile::leistungscode(int standard) const { return zahl_oder(leistung, standard); }
+int Beteiligungszeile::teamcode() const { return zahl_oder(team, 0) == 1 ? 1 : 0; }
+
+Date Beteiligungssitzung::tag() const { return datum.toDate(); }
+int Beteiligungssitzung::toreA() const { return zahl_oder(tore_a, 0); }
+int Beteiligungssitzung::toreB() const { return zahl_oder(tore_b, 0); }
+
+bool Beteiligungssitzung::mitAbschlussspiel(BeteiligungsLayout layout) const {
+    if (layout == BeteiligungsLayout::Alt) return abschluss.isText() && abschluss.toText() == QLatin1String("J");
+    return zahl_oder(abschluss, 0) == 1;
+}
+
+int Beteiligungsdatei::finden(const Date& tag) const {
+    for (std::size_t i = 0; i < sitzungen.size(); ++i) {
+        if (sitzungen[i].tag() == tag) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool Beteiligungsdatei::entfernen(const Date& tag) {
+    const std::size_t vorher = sitzungen.size();
+    std::erase_if(sitzungen, [&](const Beteiligungssitzung& s) { return s.tag() == tag; });
+    return sitzungen.size() != vorher;
+}
+
+Beteiligungssitzung neue_sitzung(const Date& tag, const QStringList& spieler) {
+    Beteiligungssitzung s;
+    s.datum = Item::date(tag);
+    s.titel = Item::text(kTitelNeueSitzung);
+    s.tore_a = Item::text(QStringLiteral("0"));
+    s.tore_b = Item::text(QStringLiteral("0"));
+    s.abschluss = Item::number(0);
+    s.zeilen.resize(kSlotsKodiert);
+    for (int j = 1; j <= kSlotsKodiert; ++j) {
+        Beteiligungszeile& z = s.zeilen[static_cast<std::size_t>(j - 1)];
+        // The squad store holds an empty text up to position 45 and nothing above it.
+        if (j <= spieler.size()) z.spieler = Item::text(spieler[j - 1]);
+        else if (j <= 45) z.spieler = Item::text(QString());
+        z.anwesenheit = Item::number(1);
+        z.leistung = Item::number(3);
+        z.team = Item::number(0);
+    }
+    return s;
+}
+
+QString beteiligungsdatei_pfad(BeteiligungsLayout layout, const QString& td) {
+    return pfad(kOrdner + (layout == BeteiligungsLayout::Kodiert ? kKodiertPraefix : kAltPraefix), td);
+}
+
+bool kodierte_datei_vorhanden(const QString& td) {
+    if (!nameIstSicher(td)) return false;
+    // The lookup takes the exact spelling first, so the file lies there under exactly this
+    // name when the path it resolves ends in it; the watched listings tell it without a
+    // look at the folder.
+    const Dateiblick d = dateien_ansehen(kOrdner + kKodiertPraefix, {{td}}).front();
+    return d.fehler.isEmpty() && d.datei && d.pfad.endsWith(u'/' + kKodiertPraefix + td);
+}
+
+namespace {
+
+// The layout read item by item from either reader; `position` gives the reader's place for
+// the message of a session that does not start with a date (-1 when it has none).
+template <class Leser, class Position>
+Beteiligungsdatei datei_einlesen(Leser& r, BeteiligungsLayout layout, const QString& realPath, Position position) {
+    Beteiligungsdatei d;
+    d.layout = layout;
+    const int anzahl = anzahl_lesen(r);
+    const int plaetze = slots_je_sitzung(layout);
+    d.sitzungen.reserve(static_cast<std::size_t>(std::min(anzahl, kMaxSitzungen)));
+    for (int n = 0; n < anzahl; ++n) {
+        Beteiligungssitzung s;
+        const qint64 stelle = position();
+        s.datum = r.next();
+        try {
+            s.datum = datum_item(s.datum);
+        } catch (const std::invalid_argument&) {
+            throw FileError::beschaedigt(realPath, stelle, QStringLiteral("Eine Einheit beginnt nicht mit einem Datum."));
+        }
+        s.titel = r.next();
+        s.tore_a = r.next();
+        s.tore_b = r.next();
+        s.abschluss = r.next();
+        // Each slot made from its four items at once, not made empty and then overwritten.
+        s.zeilen.reserve(static_cast<std::size_t>(plaetze));
+        for (int j = 0; j < plaetze; ++j) {
+            Item spieler = r.next();
+            Item anwesenheit = r.next();
+            Item leistung = r.next();
+            s.zeilen.push_back(Beteiligungszeile{std::move(spieler), std::move(anwesenheit), std::move(leistung), r.next()});
+        }
+        d.sitzungen.push_back(std::move(s));
+    }
+    return d;
+}
+
+}  // namespace
+
+namespace {
+
+// The layout from a file's kept items; nullptr (no such file) throws.
+Beteiligungsdatei aus_inhalt(BeteiligungsLayout layout, const QString& realPath,
+                             std::shared_ptr<const Dateiinhalt> inhalt) {
+    if (!inhalt) throw FileError::nichtLesbar(realPath);
+    Dateileser r(std::move(inhalt), realPath);
+    return datei_einlesen(r, layout, realPath, [] { return qint64(-1); });
+}
+
+}  // namespace
+
+Beteiligungsdatei beteiligung_datei_lesen(BeteiligungsLayout layout, const QString& realPath) {
+    // Parsed once and kept while the file is unchanged: the capture reads it at every press.
+    return aus_inhalt(layout, realPath, dateiinhalt(realPath));
+}
+
+namespace {
+
+// The parsed file of the content just looked up (reading the file again could find other
+// bytes): the figures and the day marks of one drawing, and the drawings after it, parse
+// the 15 000 rows once.
+GeparsteDateien<Beteiligungsdatei>& geparste_beteiligungen() {
+    static GeparsteDateien<Beteiligungsdatei> behalten;
+    return behalten;
+}
+
+std::shared_ptr<const Beteiligungsdatei> geteilt_aus(BeteiligungsLayout layout, const QString& real,
+                                                     const std::shared_ptr<const Dateiinhalt>& inhalt) {
+    return geparste_beteiligungen().holen(real, inhalt, [&] {
+        return std::make_shared<const Beteiligungsdatei>(aus_inhalt(layout, real, inhalt));
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<const Beteiligungsdatei> beteiligung_geteilt(BeteiligungsLayout layout, const QString& td) {
+    return beteiligung_datei_geteilt(layout, beteiligungsdatei_pfad(layout, td));
+}
+
+namespace {
+
+std::shared_ptr<const Dateiinhalt> behaltener_inhalt(const QString& realPath) {
+    const DateiinhalteBehalten behalten;
+    return dateiinhalt(realPath);
+}
+
+}  // namespace
+
+std::shared_ptr<const Beteiligungsdatei> beteiligung_datei_geteilt(BeteiligungsLayout layout, const QString& realPath) {
+    return geteilt_aus(layout, realPath, behaltener_inhalt(realPath));
+}
+
+struct Beteiligungsvorlauf::Ergebnis {
+    Vorgelesen gelesen;
+    std::shared_ptr<const Beteiligungsdatei> datei;  // nullptr: not read, or damaged
+};
+
+Beteiligungsvorlauf::Beteiligungsvorlauf(BeteiligungsLayout layout, QString realPath)
+    : layout_(layout), pfad_(std::move(realPath)) {
+    // Runs on its own thread: the file's bytes and the reader over them are the thread's
+    // alone (the reader's table of short texts is locked for every thread).
+    ergebnis_ = nebenher([layout, pfad = pfad_]() -> std::shared_ptr<const Ergebnis> {
+        auto e = std::make_shared<Ergebnis>();
+        e->gelesen = datei_vorlesen(pfad);
+        if (!e->gelesen.kennung) return e;
+        try {
+            RecordReader r(e->gelesen.bytes, pfad);
+            e->datei = std::make_shared<const Beteiligungsdatei>(datei_einlesen(r, layout, pfad, [] { return qint64(-1); }));
+        } catch (const PwkFehler&) {
+            // A damaged file is parsed again where it is needed, which reports the fault
+            // as always; any other exception reaches the caller there.
+        }
+        return e;
+    });
+}
+
+Beteiligungsvorlauf::~Beteiligungsvorlauf() = default;  // the future's end waits for the thread
+
+void Beteiligungsvorlauf::abwarten() const {
+    if (ergebnis_.valid()) ergebnis_.wait();
+}
+
+std::shared_ptr<const Beteiligungsdatei> Beteiligungsvorlauf::geteilt(BeteiligungsLayout layout, const QString& realPath) {
+    if (!ergebnis_.valid() || layout != layout_ || realPath != pfad_) return beteiligung_datei_geteilt(layout, realPath);
+    const std::shared_ptr<const Ergebnis> e = ergebnis_.get();
+    std::shared_ptr<const Dateiinhalt> inhalt;
+    {
+        const DateiinhalteBehalten behalten;
+        inhalt = dateiinhalt(realPath, e->gelesen);
+    }
+    if (!inhalt) return geteilt_aus(layout, realPath, inhalt);
+    return geparste_beteiligungen().holen(realPath, inhalt, [&] {
+        if (e->datei && inhalt->gleicheBytes(e->gelesen.bytes)) return e->datei;
+        return std::make_shared<const Beteiligungsdatei>(aus_inhalt(layout, realPath, inhalt));
+    });
+}
+
+Beteiligungsraster beteiligungsraster_bilden(std::shared_ptr<const Beteiligungsdatei> datei) {
+    Beteiligungsraster r;
+    const auto nummer = [](QHash<QString, int>& nr, QStringList& texte, const QString& text) {
+        auto it = nr.constFind(text);
+        if (it != nr.cend()) return *it;
+        texte << text;
+        return *nr.insert(text, static_cast<int>(texte.size()) - 1);
+    };
+    std::size_t zeilen = 0;
+    for (const Beteiligungssitzung& s : datei->sitzungen) zeilen += s.zeilen.size();
+    r.zeilen.reserve(zeilen);
+    r.anfang.reserve(datei->sitzungen.size() + 1);
+    for (const Beteiligungssitzung& s : datei->sitzungen) {
+        r.anfang.push_back(r.zeilen.size());
+        for (const Beteiligungszeile& z : s.zeilen)
+            r.zeilen.push_back({nummer(r.namen_nr, r.namen, z.name()), nummer(r.worte_nr, r.worte, item_text(z.anwesenheit)),
+                                z.anwesenheitscode()});
+    }
+    r.anfang.push_back(r.zeilen.size());
+    r.datei = std::move(datei);
+    return r;
+}
+
+std::shared_ptr<const Beteiligungsraster> beteiligung_raster(BeteiligungsLayout layout, const QString& td) {
+    // Made once for each parsed file: kept with the same content the parsed file is kept with.
+    static GeparsteDateien<Beteiligungsraster> behalten;
+    const QString real = beteiligungsdatei_pfad(layout, td);
+    const std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(real);
+    return behalten.holen(real, inhalt, [&] {
+        return std::make_shared<const Beteiligungsraster>(beteiligungsraster_bilden(geteilt_aus(layout, real, inhalt)));
+    });
+}
+
+Beteiligungsdatei beteiligung_lesen_gepuffert(BeteiligungsLayout layout, const QString& td) {
+    return *beteiligung_geteilt(layout, td);
+}
+
+Beteiligungsdatei beteiligung_lesen(BeteiligungsLayout layout, const QString& td) {
+    return beteiligung_datei_lesen(layout, beteiligungsdatei_pfad(layout, td));
+}
+
+Beteiligungsdatei alte_datei_lesen_oder_leer(const QString& td) {
+    const QString p = beteiligungsdatei_pfad(BeteiligungsLayout::Alt, td);
+    if (!dateiExistiert(p)) return Beteiligungsdatei{BeteiligungsLayout::Alt, {}};
+    return beteiligung_datei_lesen(BeteiligungsLayout::Alt, p);
+}
+
+void beteiligung_datei_schreiben(const Beteiligungsdatei& d, const QString& realPath) {
+    RecordWriter w;
+    w.number(static_cast<double>(d.sitzungen.size()));
+    const std::size_t plaetze = static_cast<std::size_t>(slots_je_sitzung(d.layout));
+    for (const Beteiligungssitzung& s : d.sitzungen) {
+        w.line({s.datum, s.titel});
+        w.line({s.tore_a, s.tore_b, s.abschluss});
+        for (std::size_t k = 0; k < plaetze; ++k) {
+            if (k < s.zeilen.size()) {
+                const Beteiligungszeile& z = s.zeilen[k];
+                w.line({z.spieler, z.anwesenheit, z.leistung, z.team});
+            } else {
+                w.line({Item(), Item(), Item(), Item()});
+            }
+        }
+    }
+    writeRecords(realPath, w);
+}
+
+void beteiligung_schreiben(const Beteiligungsdatei& d, const QString& td) {
+    beteiligung_datei_schreiben(d, beteiligungsdatei_pfad(d.layout, td));
+}
+
+QString anwesenheit_wort(int code) {
+    switch (code) {
+    case 1: return QStringLiteral("teilgenommen");
+    case 2: return QStringLiteral("krank");
+    case 3: return QStringLiteral("verletzt");
+    case 4: return QStringLiteral("verhindert");
+    default: return QString();
+    }
+}
+
+QString leistung_wort(int code) {
+    switch (code) {
+    case 1: return QStringLiteral("sehr gut");
+    case 2: return QStringLiteral("gut");
+    case 3: return QStringLiteral("unauffällig");
+    case 4: return QStringLiteral("schlecht");
+    case 5:
+    case 6: return QStringLiteral("sehr schlecht");
+    default: return QString();
+    }
+}
+
+Beteiligungssitzung als_alte_sitzung(const Beteiligungssitzung& k) {
+    Beteiligungssitzung a;
+    a.datum = k.datum;
+    a.titel = k.titel;
+    a.tore_a = k.tore_a;
+    a.tore_b = k.tore_b;
+    a.abschluss = Item::text(k.mitAbschlussspiel(BeteiligungsLayout::Kodiert) ? QStringLiteral("J") : QString());
+    a.zeilen.resize(kSlotsAlt);
+    for (std::size_t j = 0; j < static_cast<std::size_t>(kSlotsAlt); ++j) {
+        Beteiligungszeile& z = a.zeilen[j];
+        if (j < k.zeilen.size()) {
+            const Beteiligungszeile& q = k.zeilen[j];
+            z.spieler = Item::text(q.name());
+            z.anwesenheit = Item::text(anwesenheit_wort(q.anwesenheitscode()));
+            z.leistung = Item::text(leistung_wort(q.leistungscode()));
+            if (q.teamcode() == 1) z.team = Item::number(1);
+        } else {
+            z.spieler = Item::text(QString());
+            z.anwesenheit = Item::text(anwesenheit_wort(1));
+            z.leistung = Item::text(leistung_wort(3));
+        }
+    }
+    return a;
+}
+
+void alte_datei_sitzung_setzen(const QString& td, const Beteiligungssitzung& kodiert) {
+    Beteiligungsdatei d = alte_datei_lesen_oder_leer(td);
+    Beteiligungssitzung neu = als_alte_sitzung(kodiert);
+    const Date tag = neu.tag();
+    const int erste = d.finden(tag);
+    if (erste >= 0) {
+        d.sitzungen[static_cast<std::size_t>(erste)] = std::move(neu);
+        // Later sessions of the same date go: the one session stands for its date.
+        for (std::size_t i = d.sitzungen.size(); i-- > static_cast<std::size_t>(erste) + 1;) {
+            if (d.sitzungen[i].tag() == tag) d.sitzungen.erase(d.sitzungen.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    } else {
+        auto stelle = d.sitzungen.begin();
+        while (stelle != d.sitzungen.end() && !(tag < stelle->tag())) ++stelle;
+        d.sitzungen.insert(stelle, std::move(neu));
+    }
+    beteiligung_schreiben(d, td);
+}
+
+void alte_datei_sitzung_entfernen(const QString& td, const Date& tag) {
+    const QString p = beteiligungsdatei_pfad(BeteiligungsLayout::Alt, td);
+    if (!dateiExistiert(p)) return;
+    Beteiligungsdatei d = beteiligung_datei_lesen(BeteiligungsLayout::Alt, p);
+    if (d.entfernen(tag)) beteiligung_datei_schreiben(d, p);
+}
+
+}  // namespace pwk
