@@ -40,8 +40,10 @@ SicherungsFenster::SicherungsFenster(const char* name, const QString& titel, con
     fortschrittBeschriftung = new Label(hauptRahmen, QStringLiteral("fortschrittBeschriftung"));
     fortschrittsBalken = new ProgressBar(hauptRahmen, QStringLiteral("fortschrittsBalken"));
     startKnopf = benannt(new CommandButton(hauptRahmen), QStringLiteral("startKnopf"));
-    schliessenKnopf = benannt(new CommandButton(QStringLiteral("Formular schließen"), hauptRahmen), QStringLiteral("schliessenKnopf"));
-    verzeichnisErstellenKnopf = benannt(new CommandButton(QStringLiteral("Verzeichnis erstellen"), hauptRahmen), QStringLiteral("verzeichnisErstellenKnopf"));
+    schliessenKnopf = benannt(new CommandButton(QStringLiteral("Formular schließen"), hauptRahmen),
+                              QStringLiteral("schliessenKnopf"));
+    verzeichnisErstellenKnopf = benannt(new CommandButton(QStringLiteral("Verzeichnis erstellen"), hauptRahmen),
+                                        QStringLiteral("verzeichnisErstellenKnopf"));
     verborgenesFeld = new TextBox(this, QStringLiteral("verborgenesFeld"));
     QFont fett = ortBeschriftung->font();
     fett.setBold(true);
@@ -117,7 +119,8 @@ void SicherungsFenster::verzeichnisErstellen() {
 DatensicherungFenster::DatensicherungFenster()
     : SicherungsFenster(kName, QStringLiteral("Datensicherung - Sichern"),
                         QStringLiteral("Es ist ein Fehler aufgetreten. Verzeichnis?.")) {
-    verzeichnisPruefenKnopf = benannt(new CommandButton(QStringLiteral("Verzeichnis prüfen"), hauptRahmen), QStringLiteral("verzeichnisPruefenKnopf"));
+    verzeichnisPruefenKnopf = benannt(new CommandButton(QStringLiteral("Verzeichnis prüfen"), hauptRahmen),
+                                      QStringLiteral("verzeichnisPruefenKnopf"));
     startKnopf->setText(QStringLiteral("Datensicherung"));
     verbinden(startKnopf, &QPushButton::clicked, this, [this] { datenSichern(); });
     verbinden(verzeichnisPruefenKnopf, &QPushButton::clicked, this, [this] { verzeichnisPruefen(); });
@@ -126,7 +129,8 @@ DatensicherungFenster::DatensicherungFenster()
 void DatensicherungFenster::Load() {
     laden(QStringLiteral("Speicherort"), QStringLiteral("Speicher-Fortschritt:"));
     const QRectF rahmen = lageTwips(hauptRahmen);
-    setzeLageTwips(verzeichnisPruefenKnopf, 0.1 * rahmen.width(), 0.3 * rahmen.height(), 0.3 * rahmen.width(), 0.1 * rahmen.height());
+    setzeLageTwips(verzeichnisPruefenKnopf, 0.1 * rahmen.width(), 0.3 * rahmen.height(), 0.3 * rahmen.width(),
+                   0.1 * rahmen.height());
     setzeLageTwips(verzeichnisErstellenKnopf, 0.41 * rahmen.width(), 0.3 * rahmen.height(), 0.3 * rahmen.width(),
                    0.1 * rahmen.height());
 }

@@ -20,14 +20,17 @@ Austauschfenster::Austauschfenster(const QString& name, QString listenDatei, QSt
         f->setObjectName(n);
         return f;
     };
-    vorhandeneDatenRahmen = rahmen(QStringLiteral("vorhandeneDatenRahmen"), QStringLiteral("Welche Daten sind vorhanden?"));
-    internetadresseBeschriftung = new Label(vorhandeneDatenRahmen, QStringLiteral("internetadresseBeschriftung"), QStringLiteral("Internetadresse:"));
+    vorhandeneDatenRahmen =
+        rahmen(QStringLiteral("vorhandeneDatenRahmen"), QStringLiteral("Welche Daten sind vorhanden?"));
+    internetadresseBeschriftung = new Label(vorhandeneDatenRahmen, QStringLiteral("internetadresseBeschriftung"),
+                                            QStringLiteral("Internetadresse:"));
     internetadresseFeld = new TextBox(vorhandeneDatenRahmen, QStringLiteral("internetadresseFeld"));
     namenBeschriftung = new Label(vorhandeneDatenRahmen, QStringLiteral("namenBeschriftung"), namenText);
     namenAuswahl = new ComboBox(vorhandeneDatenRahmen, QStringLiteral("namenAuswahl"));
     anfrageKnopf = knopf(vorhandeneDatenRahmen, QStringLiteral("anfrageKnopf"), QStringLiteral("Anfrage"));
     downloadRahmen = rahmen(QStringLiteral("downloadRahmen"), QStringLiteral("Download"));
-    fortschrittBeschriftung = new Label(downloadRahmen, QStringLiteral("fortschrittBeschriftung"), QStringLiteral("Fortschritt:"));
+    fortschrittBeschriftung =
+        new Label(downloadRahmen, QStringLiteral("fortschrittBeschriftung"), QStringLiteral("Fortschritt:"));
     fortschrittsBalken = new ProgressBar(downloadRahmen, QStringLiteral("fortschrittsBalken"));
     downloadKnopf = knopf(downloadRahmen, QStringLiteral("downloadKnopf"), QStringLiteral("Download"));
     eintraegeBeschriftung = new Label(downloadRahmen, QStringLiteral("eintraegeBeschriftung"), eintraegeText);

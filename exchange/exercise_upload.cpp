@@ -57,21 +57,25 @@ UebungenSendenFenster::UebungenSendenFenster() : Form(kName) {
         l->setWordWrap(true);
         return l;
     };
-    beitragBeschriftung = text(QStringLiteral("beitragBeschriftung"),
-                  QStringLiteral("An dieser Stellen können Sie zu einer weiteren Verbesserung von PWK beitragen. Mit "
-                                 "dem Klicken von Senden, werden die von Ihnen erfassten Übungen an eine Datenbank "
-                                 "gesendet."));
-    gesamtpoolBeschriftung = text(QStringLiteral("gesamtpoolBeschriftung"),
-                  QStringLiteral("Ein Gesamtpool wird mit den dort eintreffenden Daten aufgebaut, der nach Eingang "
-                                 "einer bestimmten Anzahl von neuen Übungen allen PWK-Usern zur Verfügung steht."));
+    beitragBeschriftung =
+        text(QStringLiteral("beitragBeschriftung"),
+             QStringLiteral("An dieser Stellen können Sie zu einer weiteren Verbesserung von PWK beitragen. Mit "
+                            "dem Klicken von Senden, werden die von Ihnen erfassten Übungen an eine Datenbank "
+                            "gesendet."));
+    gesamtpoolBeschriftung =
+        text(QStringLiteral("gesamtpoolBeschriftung"),
+             QStringLiteral("Ein Gesamtpool wird mit den dort eintreffenden Daten aufgebaut, der nach Eingang "
+                            "einer bestimmten Anzahl von neuen Übungen allen PWK-Usern zur Verfügung steht."));
     dateiBeschriftung = text(QStringLiteral("dateiBeschriftung"), QStringLiteral("zu sendene Datei:"));
     dateiFeld = new TextBox(uebungenSendenRahmen, QStringLiteral("dateiFeld"), true);
     dateiFeld->setLocked(true);
-    einverstaendnisBeschriftung = text(QStringLiteral("einverstaendnisBeschriftung"),
-                  QStringLiteral("Mit dem Senden geben Sie Ihr Einverständnis, dass die Ihre Übungen in den "
-                                 "Datenbestandes des Programmes eingehen und anderen Usern zur Verfügung gestellt "
-                                 "werden."));
-    einverstaendnisHaken = new CheckBox(uebungenSendenRahmen, QStringLiteral("einverstaendnisHaken"), QStringLiteral("Ja, ich bin damit einverstanden"));
+    einverstaendnisBeschriftung =
+        text(QStringLiteral("einverstaendnisBeschriftung"),
+             QStringLiteral("Mit dem Senden geben Sie Ihr Einverständnis, dass die Ihre Übungen in den "
+                            "Datenbestandes des Programmes eingehen und anderen Usern zur Verfügung gestellt "
+                            "werden."));
+    einverstaendnisHaken = new CheckBox(uebungenSendenRahmen, QStringLiteral("einverstaendnisHaken"),
+                                        QStringLiteral("Ja, ich bin damit einverstanden"));
     uebungenSendenKnopf = new CommandButton(QStringLiteral("Übungen senden"), uebungenSendenRahmen);
     uebungenSendenKnopf->setObjectName(QStringLiteral("uebungenSendenKnopf"));
     abbrechenKnopf = new CommandButton(QStringLiteral("Abbrechen"), uebungenSendenRahmen);

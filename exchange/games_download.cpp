@@ -89,8 +89,8 @@ void SpieleLadenFenster::herunterladenUndSpeichern() {
                 const QString unten = QStringLiteral("spiele/") + spielname(keys[k]);
                 RecordReader g = holen(unten, spielname(keys[k]));
                 koerper(unten, [&] { spiele.push_back(spieldatei_kopieren(g).bytes()); });
-                fortschrittsBalken->setValue(static_cast<int>(rundeGerade(100.0 * static_cast<double>(k + 1) /
-                                                                    static_cast<double>(keys.size()))));
+                fortschrittsBalken->setValue(static_cast<int>(
+                    rundeGerade(100.0 * static_cast<double>(k + 1) / static_cast<double>(keys.size()))));
             }
         }))
         return;

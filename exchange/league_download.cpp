@@ -29,7 +29,8 @@ LigenLadenFenster::LigenLadenFenster()
     : Austauschfenster(QString::fromUtf8(kName), QStringLiteral("ligen"), QStringLiteral("ligen_PWK"),
                        QStringLiteral("vorhandene Ligen:"), QStringLiteral("Mannschaften:")) {
     setWindowTitle(QStringLiteral("Internetaktualisierungen"));
-    anzahlSpieltageBeschriftung = new Label(vorhandeneDatenRahmen, QStringLiteral("anzahlSpieltageBeschriftung"), QStringLiteral("Anzahl Spieltage:"));
+    anzahlSpieltageBeschriftung = new Label(vorhandeneDatenRahmen, QStringLiteral("anzahlSpieltageBeschriftung"),
+                                            QStringLiteral("Anzahl Spieltage:"));
     anzahlSpieltageFeld = new TextBox(vorhandeneDatenRahmen, QStringLiteral("anzahlSpieltageFeld"));
 }
 

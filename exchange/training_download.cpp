@@ -17,7 +17,9 @@ const QString kTdateien = QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien
 TrainingsdateienLadenFenster::TrainingsdateienLadenFenster()
     : Austauschfenster(QString::fromUtf8(kName), QString(), QString(), QString(), QString()) {
     setWindowTitle(QStringLiteral("Trainingsdateien (Internet)"));
-    anzahlTrainingseinheitenBeschriftung = new Label(downloadRahmen, QStringLiteral("anzahlTrainingseinheitenBeschriftung"), QStringLiteral("Anzahl Trainingseinheiten:"));
+    anzahlTrainingseinheitenBeschriftung =
+        new Label(downloadRahmen, QStringLiteral("anzahlTrainingseinheitenBeschriftung"),
+                  QStringLiteral("Anzahl Trainingseinheiten:"));
     anzahlTrainingseinheitenFeld = new TextBox(downloadRahmen, QStringLiteral("anzahlTrainingseinheitenFeld"));
     weglassen({namenBeschriftung, namenAuswahl, eintraegeBeschriftung, eintraegeListe});
 }

@@ -73,23 +73,30 @@ UebungErstellenFenster::UebungErstellenFenster() : Form(QString::fromLatin1(kNam
     eckeKnopf = neuer_knopf(zeichenRahmen, "eckeKnopf", QStringLiteral("Ecke"));
     halleKnopf = neuer_knopf(zeichenRahmen, "halleKnopf", QStringLiteral("Halle"));
     textBeschriftung = new Label(zeichenRahmen, QStringLiteral("textBeschriftung"), QStringLiteral("Text:"));
-    letztesElementLoeschenKnopf = neuer_knopf(zeichenRahmen, "letztesElementLoeschenKnopf", QStringLiteral("letztes Element löschen"));
+    letztesElementLoeschenKnopf =
+        neuer_knopf(zeichenRahmen, "letztesElementLoeschenKnopf", QStringLiteral("letztes Element löschen"));
     wegHinweis = new Label(zeichenRahmen, QStringLiteral("wegHinweis"));
     zeichenfeld = new PictureBox(zeichenRahmen, QStringLiteral("zeichenfeld"));
 
-    beschreibungBeschriftung = new Label(beschreibungRahmen, QStringLiteral("beschreibungBeschriftung"), QStringLiteral("Beschreibung/Kategorisierung"));
+    beschreibungBeschriftung = new Label(beschreibungRahmen, QStringLiteral("beschreibungBeschriftung"),
+                                         QStringLiteral("Beschreibung/Kategorisierung"));
     beschreibungFeld = new TextBox(beschreibungRahmen, QStringLiteral("beschreibungFeld"), true);
-    intensitaetBeschriftung = new Label(beschreibungRahmen, QStringLiteral("intensitaetBeschriftung"), QStringLiteral("Intensität"));
+    intensitaetBeschriftung =
+        new Label(beschreibungRahmen, QStringLiteral("intensitaetBeschriftung"), QStringLiteral("Intensität"));
     umfangBeschriftung = new Label(beschreibungRahmen, QStringLiteral("umfangBeschriftung"), QStringLiteral("Umfang"));
-    spassFaktorBeschriftung = new Label(beschreibungRahmen, QStringLiteral("spassFaktorBeschriftung"), QStringLiteral("Spaß-Faktor"));
+    spassFaktorBeschriftung =
+        new Label(beschreibungRahmen, QStringLiteral("spassFaktorBeschriftung"), QStringLiteral("Spaß-Faktor"));
     intensitaetRegler = new Slider(beschreibungRahmen, QStringLiteral("intensitaetRegler"));
     umfangRegler = new Slider(beschreibungRahmen, QStringLiteral("umfangRegler"));
     spassFaktorRegler = new Slider(beschreibungRahmen, QStringLiteral("spassFaktorRegler"));
-    allesZuruecksetzenKnopf = neuer_knopf(beschreibungRahmen, "allesZuruecksetzenKnopf", QStringLiteral("Alles zurücksetzen"));
+    allesZuruecksetzenKnopf =
+        neuer_knopf(beschreibungRahmen, "allesZuruecksetzenKnopf", QStringLiteral("Alles zurücksetzen"));
 
-    einordnungBeschriftung = new Label(einordnungRahmen, QStringLiteral("einordnungBeschriftung"), QStringLiteral("Einordnung:"));
+    einordnungBeschriftung =
+        new Label(einordnungRahmen, QStringLiteral("einordnungBeschriftung"), QStringLiteral("Einordnung:"));
     hauptkategorieListe = new ListBox(einordnungRahmen, QStringLiteral("hauptkategorieListe"));
-    dateizusatzBeschriftung = new Label(einordnungRahmen, QStringLiteral("dateizusatzBeschriftung"), QStringLiteral("Dateizusatz: (zufällig)"));
+    dateizusatzBeschriftung = new Label(einordnungRahmen, QStringLiteral("dateizusatzBeschriftung"),
+                                        QStringLiteral("Dateizusatz: (zufällig)"));
     dateizusatzFeld = new TextBox(einordnungRahmen, QStringLiteral("dateizusatzFeld"));
     dateizusatzFeld->setLocked(true);
 
@@ -98,8 +105,10 @@ UebungErstellenFenster::UebungErstellenFenster() : Form(QString::fromLatin1(kNam
     linienLegende = new PictureBox(this, QStringLiteral("linienLegende"));
     wegSpeichernKnopf = neuer_knopf(this, "wegSpeichernKnopf", QStringLiteral("\"Weg\" speichern"));
     elementTextFeld = new TextBox(this, QStringLiteral("elementTextFeld"));
-    for (int k = 0; k < 4; ++k) koordinatenFelder.add(new TextBox(this, QStringLiteral("koordinatenFelder(%1)").arg(k)));
-    for (int k = 0; k < 5; ++k) kategorieAuswahlen.add(new ComboBox(this, QStringLiteral("kategorieAuswahlen(%1)").arg(k), true));
+    for (int k = 0; k < 4; ++k)
+        koordinatenFelder.add(new TextBox(this, QStringLiteral("koordinatenFelder(%1)").arg(k)));
+    for (int k = 0; k < 5; ++k)
+        kategorieAuswahlen.add(new ComboBox(this, QStringLiteral("kategorieAuswahlen(%1)").arg(k), true));
     neueUebungKnopf = neuer_knopf(this, "neueUebungKnopf", QStringLiteral("neue Ü-Datei"));
     neuZeichnenKnopf = neuer_knopf(this, "neuZeichnenKnopf", QStringLiteral("neu Zeichnen"));
     uebungSpeichernKnopf = neuer_knopf(this, "uebungSpeichernKnopf", QStringLiteral("Speichern"));
@@ -172,8 +181,9 @@ void UebungErstellenFenster::Load() {
     setzeLageTwips(hauptkategorieListe, 0.01 * W, 0.07 * H, 0.3 * W, 0.12 * H);
     setzeLageTwips(dateizusatzBeschriftung, 0.01 * W, 0.2 * H, 0.3 * W, 0.05 * H);
     setzeLageTwips(dateizusatzFeld, 0.01 * W, 0.22 * H, 0.3 * W, zeile(dateizusatzFeld));
-    for (QWidget* w : std::initializer_list<QWidget*>{elementArtListe, linienLegende, wegSpeichernKnopf, elementTextFeld, neueUebungKnopf, neuZeichnenKnopf, uebungSpeichernKnopf,
-                                                      schliessenKnopf}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{elementArtListe, linienLegende, wegSpeichernKnopf, elementTextFeld,
+                                         neueUebungKnopf, neuZeichnenKnopf, uebungSpeichernKnopf, schliessenKnopf}) {
         w->raise();
     }
     for (TextBox* t : koordinatenFelder) t->raise();
@@ -282,7 +292,8 @@ void UebungErstellenFenster::zeichenfeldGedrueckt(int knopf, int, double x, doub
         if (zahl_aus_text(koordinatenFelder(3)->text()) != 0) {
             zeichenfeld->drawStyle = wegStil(art);
             uebung_zeichnen(kZiel, art, {}, zahl_aus_text(koordinatenFelder(0)->text()) / W,
-                            zahl_aus_text(koordinatenFelder(1)->text()) / H, zahl_aus_text(koordinatenFelder(2)->text()) / W,
+                            zahl_aus_text(koordinatenFelder(1)->text()) / H,
+                            zahl_aus_text(koordinatenFelder(2)->text()) / W,
                             zahl_aus_text(koordinatenFelder(3)->text()) / H, {}, {}, 0, 1);
         }
         return;
@@ -304,8 +315,8 @@ void UebungErstellenFenster::zeichenfeldGedrueckt(int knopf, int, double x, doub
     if (art == u"Text") text = beschriftung;
     const bool mitFarbe = art == u"Spieler" || art == u"Trainer" || art == u"Markierung";
     uebung_zeichnen(kZiel, art, {}, x / W, y / H, 0, 0, text, mitFarbe ? farbeListe->text() : QString(), 0, 1);
-    elementAnhaengen(UebungsElement::punkt(art, farbeListe->text(), rundeGerade(x / W, 2), rundeGerade(y / H, 2),
-                                           beschriftung));
+    elementAnhaengen(
+        UebungsElement::punkt(art, farbeListe->text(), rundeGerade(x / W, 2), rundeGerade(y / H, 2), beschriftung));
 }
 
 void UebungErstellenFenster::wegSpeichern() {
@@ -318,9 +329,9 @@ void UebungErstellenFenster::wegSpeichern() {
         k[i] = zahl_aus_text(koordinatenFelder(i)->text());
         if (k[i] <= 0) return;
     }
-    const UebungsElement weg = UebungsElement::weg(art, farbeListe->text(), rundeGerade(k[0] / W, 2),
-                                                   rundeGerade(k[1] / H, 2), rundeGerade(k[2] / W, 2),
-                                                   rundeGerade(k[3] / H, 2));
+    const UebungsElement weg =
+        UebungsElement::weg(art, farbeListe->text(), rundeGerade(k[0] / W, 2), rundeGerade(k[1] / H, 2),
+                            rundeGerade(k[2] / W, 2), rundeGerade(k[3] / H, 2));
     if (elementAnhaengen(weg)) koordinatenZuruecksetzen();
 }
 
@@ -424,8 +435,8 @@ void UebungErstellenFenster::uebungSpeichern() {
                      Item::number(spassFaktorRegler->value())};
     u.beschreibung = Item::text(beschreibungFeld->text());
     u.feldart = Item::text(spielfeldart_lesen());
-    const QString name =
-        uebungsname(hauptkategorieListe->text(), dateizusatzFeld->text(), intensitaetRegler->value(), umfangRegler->value(), spassFaktorRegler->value());
+    const QString name = uebungsname(hauptkategorieListe->text(), dateizusatzFeld->text(), intensitaetRegler->value(),
+                                     umfangRegler->value(), spassFaktorRegler->value());
     switch (uebung_speichern(name, u)) {
     case Eintragung::Gespeichert:
         msgbox(kMeldungUebungGespeichert, Knoepfe::Ok, kTitel);

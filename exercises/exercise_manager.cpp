@@ -74,15 +74,18 @@ UebungenVerwaltenFenster::UebungenVerwaltenFenster() : Form(kName) {
     uebungsListe = new ListBox(auswahlRahmen, QStringLiteral("uebungsListe"));
     uebungsBild = new PictureBox(auswahlRahmen, QStringLiteral("uebungsBild"));
     informationenRahmen = neuer_rahmen(this, "informationenRahmen", QStringLiteral("weitere Informationen"));
-    kategorienBeschriftung = new Label(informationenRahmen, QStringLiteral("kategorienBeschriftung"), QStringLiteral("Kategorien:"));
+    kategorienBeschriftung =
+        new Label(informationenRahmen, QStringLiteral("kategorienBeschriftung"), QStringLiteral("Kategorien:"));
     for (int k = 0; k < 5; ++k) {
         auto* c = new ComboBox(informationenRahmen, QStringLiteral("kategorieAuswahlen(%1)").arg(k));
-        c->setText(QStringLiteral("kategorieAuswahlen"));
+        c->setText(QStringLiteral("Combo1"));  // the initial texts stand until the load fills the boxes
         kategorieAuswahlen.add(c);
     }
-    intensitaetBeschriftung = new Label(informationenRahmen, QStringLiteral("intensitaetBeschriftung"), QStringLiteral("intensitaetBeschriftung"));
-    umfangBeschriftung = new Label(informationenRahmen, QStringLiteral("umfangBeschriftung"), QStringLiteral("umfangBeschriftung"));
-    spassFaktorBeschriftung = new Label(informationenRahmen, QStringLiteral("spassFaktorBeschriftung"), QStringLiteral("spassFaktorBeschriftung"));
+    intensitaetBeschriftung =
+        new Label(informationenRahmen, QStringLiteral("intensitaetBeschriftung"), QStringLiteral("Label1"));
+    umfangBeschriftung = new Label(informationenRahmen, QStringLiteral("umfangBeschriftung"), QStringLiteral("Label2"));
+    spassFaktorBeschriftung =
+        new Label(informationenRahmen, QStringLiteral("spassFaktorBeschriftung"), QStringLiteral("Label3"));
     intensitaetRegler = new Slider(informationenRahmen, QStringLiteral("intensitaetRegler"));
     umfangRegler = new Slider(informationenRahmen, QStringLiteral("umfangRegler"));
     spassFaktorRegler = new Slider(informationenRahmen, QStringLiteral("spassFaktorRegler"));
@@ -93,12 +96,16 @@ UebungenVerwaltenFenster::UebungenVerwaltenFenster() : Form(kName) {
         s->setPageStep(1);
         s->setTickPosition(QSlider::TicksBelow);
     }
-    beschreibungBeschriftung = new Label(informationenRahmen, QStringLiteral("beschreibungBeschriftung"), QStringLiteral("Beschreibung:"));
+    beschreibungBeschriftung =
+        new Label(informationenRahmen, QStringLiteral("beschreibungBeschriftung"), QStringLiteral("Beschreibung:"));
     beschreibungFeld = new TextBox(informationenRahmen, QStringLiteral("beschreibungFeld"), true);
-    beschreibungFeld->setText(QStringLiteral("beschreibungFeld"));
-    onlineUebungenSuchenKnopf = neuer_knopf(informationenRahmen, "onlineUebungenSuchenKnopf", QStringLiteral("Online-Übungen suchen"));
-    alsBilderSpeichernKnopf = neuer_knopf(informationenRahmen, "alsBilderSpeichernKnopf", QStringLiteral("als Bilder speichern"));
-    einstellungenSichernKnopf = neuer_knopf(informationenRahmen, "einstellungenSichernKnopf", QStringLiteral("Einstellungen sichern"));
+    beschreibungFeld->setText(QStringLiteral("Text2"));
+    onlineUebungenSuchenKnopf =
+        neuer_knopf(informationenRahmen, "onlineUebungenSuchenKnopf", QStringLiteral("Online-Übungen suchen"));
+    alsBilderSpeichernKnopf =
+        neuer_knopf(informationenRahmen, "alsBilderSpeichernKnopf", QStringLiteral("als Bilder speichern"));
+    einstellungenSichernKnopf =
+        neuer_knopf(informationenRahmen, "einstellungenSichernKnopf", QStringLiteral("Einstellungen sichern"));
     uebungLoeschenKnopf = neuer_knopf(informationenRahmen, "uebungLoeschenKnopf", QStringLiteral("Übung löschen"));
     schliessenKnopf = neuer_knopf(informationenRahmen, "schliessenKnopf", QStringLiteral("Formular schließen"));
 
@@ -141,7 +148,9 @@ void UebungenVerwaltenFenster::Load() {
         setzeLageTwips(labels[i], 0.3 * W, (0.1 + 0.15 * i) * H, 0.25 * W, 0.05 * H);
         setzeLageTwips(schieber[i], 0.3 * W, (0.15 + 0.15 * i) * H, 0.25 * W, 0.08 * H);
     }
-    for (Label* l : {intensitaetBeschriftung, umfangBeschriftung, spassFaktorBeschriftung, kategorienBeschriftung, beschreibungBeschriftung}) l->setFont(fett);
+    for (Label* l : {intensitaetBeschriftung, umfangBeschriftung, spassFaktorBeschriftung, kategorienBeschriftung,
+                     beschreibungBeschriftung})
+        l->setFont(fett);
     setzeLageTwips(beschreibungBeschriftung, 0.58 * W, 0.08 * H, 0.2 * W, 0.03 * H);
     setzeLageTwips(beschreibungFeld, 0.58 * W, 0.12 * H, 0.39 * W, 0.2 * H);
     setzeLageTwips(onlineUebungenSuchenKnopf, 0.58 * W, 0.35 * H, 0.21 * W, 0.08 * H);
@@ -149,7 +158,9 @@ void UebungenVerwaltenFenster::Load() {
     for (int i = 0; i < 4; ++i) {
         setzeLageTwips(reihe[i], (0.58 + 0.1 * i) * W, 0.45 * H, 0.1 * W, 0.08 * H);
     }
-    for (CommandButton* b : {schliessenKnopf, einstellungenSichernKnopf, uebungLoeschenKnopf, onlineUebungenSuchenKnopf, alsBilderSpeichernKnopf}) b->setFont(tahoma);
+    for (CommandButton* b : {schliessenKnopf, einstellungenSichernKnopf, uebungLoeschenKnopf, onlineUebungenSuchenKnopf,
+                             alsBilderSpeichernKnopf})
+        b->setFont(tahoma);
 
     // The category boxes.
     for (int k = 0; k < 5; ++k) {
@@ -251,7 +262,8 @@ void UebungenVerwaltenFenster::einstellungenSichern() {
     }
     try {
         Uebung u = uebung_lesen(name);
-        for (int k = 0; k < 5; ++k) u.kategorien[static_cast<std::size_t>(k)] = Item::text(kategorieAuswahlen(k)->text());
+        for (int k = 0; k < 5; ++k)
+            u.kategorien[static_cast<std::size_t>(k)] = Item::text(kategorieAuswahlen(k)->text());
         const Slider* schieber[] = {intensitaetRegler, umfangRegler, spassFaktorRegler};
         for (int i = 0; i < 3; ++i) {
             const auto s = static_cast<std::size_t>(i);

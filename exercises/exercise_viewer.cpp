@@ -108,7 +108,8 @@ void UebungenAnzeigenFenster::Load() {
     setzeLageTwips(auswahlBeschriftung, 0.05 * W, 0.81 * H, 0.3 * W, 0.04 * H);
     schrift(auswahlBeschriftung, 8, false);
     setzeLageTwips(uebungAuswahl, 0.05 * W, 0.85 * H, 0.3 * W, lageTwips(uebungAuswahl).height());
-    for (Label* l : {darstellungBeschriftung, detailsBeschriftung, beschreibungBeschriftung, webadresseBeschriftung}) schrift(l, 8, true);
+    for (Label* l : {darstellungBeschriftung, detailsBeschriftung, beschreibungBeschriftung, webadresseBeschriftung})
+        schrift(l, 8, true);
     const QColor hinten = palette().color(QPalette::Window);
     uebungsBild->setBackColor(hinten);
     detailsBild->setBackColor(hinten);

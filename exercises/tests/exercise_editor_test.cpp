@@ -23,8 +23,12 @@ protected:
         f.zeichenfeld->setzeLage(0, 0, 3975, 3000);
         return f;
     }
-    static void klick(UebungErstellenFenster& f, double x, double y, int knopf = 1) { emit f.zeichenfeld->mouseDown(knopf, 0, x, y); }
-    static void waehle(UebungErstellenFenster& f, const char* art) { f.elementArtListe->setText(QString::fromUtf8(art)); }
+    static void klick(UebungErstellenFenster& f, double x, double y, int knopf = 1) {
+        emit f.zeichenfeld->mouseDown(knopf, 0, x, y);
+    }
+    static void waehle(UebungErstellenFenster& f, const char* art) {
+        f.elementArtListe->setText(QString::fromUtf8(art));
+    }
     QByteArray arbeitsdatei() const { return liesUnten(QStringLiteral("Liga/temp_trainn")); }
 };
 
@@ -52,7 +56,7 @@ TEST_F(EditorTest, LadenLeertDieArbeitsdateiUndSetztDieFelder) {
     EXPECT_EQ(f.beschreibungFeld->text(), kOhneBeschreibung);
     EXPECT_EQ(f.elementTextFeld->text(), kOhneText);
     EXPECT_EQ(f.linienLegende->texte(), (std::vector<QString>{QStringLiteral("Passweg"), QStringLiteral("Laufweg"),
-                                                          QStringLiteral("Sprint"), QStringLiteral("Dribbling")}));
+                                                              QStringLiteral("Sprint"), QStringLiteral("Dribbling")}));
     EXPECT_EQ(f.linienLegende->anzeigeliste().back().linienStil, LinienStil::StrichPunkt);
 
     // A kind in another case draws no pitch.
