@@ -34,71 +34,73 @@ SicherungsFenster::SicherungsFenster(const char* name, const QString& titel, con
     : Form(name), fehlerText_(fehlerText) {
     setWindowTitle(titel);
     setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25));
-    Frame1 = benannt(new Frame(this), QStringLiteral("Frame1"));
-    Label1 = new Label(Frame1, QStringLiteral("Label1"));
-    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"));
-    Label2 = new Label(Frame1, QStringLiteral("Label2"));
-    ProgressBar1 = new ProgressBar(Frame1, QStringLiteral("ProgressBar1"));
-    Command1 = benannt(new CommandButton(Frame1), QStringLiteral("Command1"));
-    Command2 = benannt(new CommandButton(QStringLiteral("Formular schließen"), Frame1), QStringLiteral("Command2"));
-    Command4 = benannt(new CommandButton(QStringLiteral("Verzeichnis erstellen"), Frame1), QStringLiteral("Command4"));
-    Text1 = new TextBox(this, QStringLiteral("Text1"));
-    QFont fett = Label1->font();
+    hauptRahmen = benannt(new Frame(this), QStringLiteral("hauptRahmen"));
+    ortBeschriftung = new Label(hauptRahmen, QStringLiteral("ortBeschriftung"));
+    ordnerAuswahl = new ComboBox(hauptRahmen, QStringLiteral("ordnerAuswahl"));
+    fortschrittBeschriftung = new Label(hauptRahmen, QStringLiteral("fortschrittBeschriftung"));
+    fortschrittsBalken = new ProgressBar(hauptRahmen, QStringLiteral("fortschrittsBalken"));
+    startKnopf = benannt(new CommandButton(hauptRahmen), QStringLiteral("startKnopf"));
+    schliessenKnopf = benannt(new CommandButton(QStringLiteral("Formular schließen"), hauptRahmen),
+                              QStringLiteral("schliessenKnopf"));
+    verzeichnisErstellenKnopf = benannt(new CommandButton(QStringLiteral("Verzeichnis erstellen"), hauptRahmen),
+                                        QStringLiteral("verzeichnisErstellenKnopf"));
+    verborgenesFeld = new TextBox(this, QStringLiteral("verborgenesFeld"));
+    QFont fett = ortBeschriftung->font();
     fett.setBold(true);
     fett.setPointSize(16);
-    Label1->setFont(fett);
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Hide(); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    ortBeschriftung->setFont(fett);
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(verzeichnisErstellenKnopf, &QPushButton::clicked, this, [this] { verzeichnisErstellen(); });
 }
 
-void SicherungsFenster::laden(const QString& label1, const QString& label2) {
-    Text1->hide();
+void SicherungsFenster::laden(const QString& ortText, const QString& fortschrittText) {
+    verborgenesFeld->hide();
     const QSizeF groesse = fenster_mittig_setzen(this, 0.4, 0.5);
-    setzeLageTwips(Frame1, 0.03 * groesse.width(), 0.03 * groesse.height(), 0.94 * groesse.width(),
+    setzeLageTwips(hauptRahmen, 0.03 * groesse.width(), 0.03 * groesse.height(), 0.94 * groesse.width(),
                    0.85 * groesse.height());
-    const QRectF rahmen = lageTwips(Frame1);
+    const QRectF rahmen = lageTwips(hauptRahmen);
     const double w = rahmen.width();
     const double h = rahmen.height();
-    setzeLageTwips(Label1, 0.1 * w, 0.1 * h, 0.7 * w, 0.1 * h);
-    setzeLageTwips(Combo1, 0.1 * w, 0.2 * h, 0.85 * w, lageTwips(Combo1).height());
-    setzeLageTwips(Label2, 0.1 * w, 0.6 * h, 0.85 * w, 0.05 * h);
-    setzeLageTwips(ProgressBar1, 0.1 * w, 0.65 * h, 0.85 * w, 0.1 * h);
-    setzeLageTwips(Command1, 0.1 * w, 0.8 * h, 0.3 * w, 0.1 * h);
-    setzeLageTwips(Command2, 0.6 * w, 0.8 * h, 0.3 * w, 0.1 * h);
-    Label1->setText(label1);
-    Label2->setText(label2);
-    Combo1->clear();
+    setzeLageTwips(ortBeschriftung, 0.1 * w, 0.1 * h, 0.7 * w, 0.1 * h);
+    setzeLageTwips(ordnerAuswahl, 0.1 * w, 0.2 * h, 0.85 * w, lageTwips(ordnerAuswahl).height());
+    setzeLageTwips(fortschrittBeschriftung, 0.1 * w, 0.6 * h, 0.85 * w, 0.05 * h);
+    setzeLageTwips(fortschrittsBalken, 0.1 * w, 0.65 * h, 0.85 * w, 0.1 * h);
+    setzeLageTwips(startKnopf, 0.1 * w, 0.8 * h, 0.3 * w, 0.1 * h);
+    setzeLageTwips(schliessenKnopf, 0.6 * w, 0.8 * h, 0.3 * w, 0.1 * h);
+    ortBeschriftung->setText(ortText);
+    fortschrittBeschriftung->setText(fortschrittText);
+    ordnerAuswahl->clear();
     const QStringList angebot = sicherungsordner_angebot();
-    for (const QString& o : angebot) Combo1->addItem(o);
-    Combo1->setText(angebot.front());
-    Combo1->setPalette(QPalette());
+    for (const QString& o : angebot) ordnerAuswahl->addItem(o);
+    ordnerAuswahl->setText(angebot.front());
+    ordnerAuswahl->setPalette(QPalette());
 }
 
 QString SicherungsFenster::ordner() const {
-    const QString text = Combo1->text().trimmed();
+    const QString text = ordnerAuswahl->text().trimmed();
     if (text.isEmpty() || !QDir::isAbsolutePath(text)) return {};
     return text;
 }
 
 void SicherungsFenster::listenfarbe(bool gut) {
-    QPalette p = Combo1->palette();
+    QPalette p = ordnerAuswahl->palette();
     p.setColor(QPalette::Base, gut ? QColor(0, 255, 0) : QColor(255, 0, 0));
-    Combo1->setPalette(p);
+    ordnerAuswahl->setPalette(p);
 }
 
 SicherungsRueckmeldung SicherungsFenster::rueckmeldung(Fortschritt& fortschritt) {
     SicherungsRueckmeldung r;
     r.balken = [this, &fortschritt](int wert) {
-        ProgressBar1->setValue(wert);
-        ProgressBar1->repaint();
+        fortschrittsBalken->setValue(wert);
+        fortschrittsBalken->repaint();
         fortschritt.schritt(wert);
     };
     // Asked between files as well: the dialog takes its events, so it paints and hears
     // "Abbrechen".
-    r.abgebrochen = [this, &fortschritt] { return !fortschritt.schritt(ProgressBar1->value()); };
+    r.abgebrochen = [this, &fortschritt] { return !fortschritt.schritt(fortschrittsBalken->value()); };
     r.beschriftung = [this](const QString& text) {
-        Label2->setText(text);
-        Label2->repaint();
+        fortschrittBeschriftung->setText(text);
+        fortschrittBeschriftung->repaint();
     };
     r.frage = [](const QString& frage) {
         return msgbox(frage, Knoepfe::JaNein, QStringLiteral("Info")) == Antwort::Ja;
@@ -106,7 +108,7 @@ SicherungsRueckmeldung SicherungsFenster::rueckmeldung(Fortschritt& fortschritt)
     return r;
 }
 
-void SicherungsFenster::Command4_Click() {
+void SicherungsFenster::verzeichnisErstellen() {
     const QString o = ordner();
     if (!o.isEmpty() && sicherungsbaum_anlegen(o))
         msgbox(QStringLiteral("Verzeichnis wurde angelegt."));
@@ -117,21 +119,23 @@ void SicherungsFenster::Command4_Click() {
 DatensicherungFenster::DatensicherungFenster()
     : SicherungsFenster(kName, QStringLiteral("Datensicherung - Sichern"),
                         QStringLiteral("Es ist ein Fehler aufgetreten. Verzeichnis?.")) {
-    Command3 = benannt(new CommandButton(QStringLiteral("Verzeichnis prüfen"), Frame1), QStringLiteral("Command3"));
-    Command1->setText(QStringLiteral("Datensicherung"));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    verzeichnisPruefenKnopf = benannt(new CommandButton(QStringLiteral("Verzeichnis prüfen"), hauptRahmen),
+                                      QStringLiteral("verzeichnisPruefenKnopf"));
+    startKnopf->setText(QStringLiteral("Datensicherung"));
+    verbinden(startKnopf, &QPushButton::clicked, this, [this] { datenSichern(); });
+    verbinden(verzeichnisPruefenKnopf, &QPushButton::clicked, this, [this] { verzeichnisPruefen(); });
 }
 
 void DatensicherungFenster::Load() {
     laden(QStringLiteral("Speicherort"), QStringLiteral("Speicher-Fortschritt:"));
-    const QRectF rahmen = lageTwips(Frame1);
-    setzeLageTwips(Command3, 0.1 * rahmen.width(), 0.3 * rahmen.height(), 0.3 * rahmen.width(), 0.1 * rahmen.height());
-    setzeLageTwips(Command4, 0.41 * rahmen.width(), 0.3 * rahmen.height(), 0.3 * rahmen.width(),
+    const QRectF rahmen = lageTwips(hauptRahmen);
+    setzeLageTwips(verzeichnisPruefenKnopf, 0.1 * rahmen.width(), 0.3 * rahmen.height(), 0.3 * rahmen.width(),
+                   0.1 * rahmen.height());
+    setzeLageTwips(verzeichnisErstellenKnopf, 0.41 * rahmen.width(), 0.3 * rahmen.height(), 0.3 * rahmen.width(),
                    0.1 * rahmen.height());
 }
 
-void DatensicherungFenster::Command3_Click() {
+void DatensicherungFenster::verzeichnisPruefen() {
     const QString o = ordner();
     if (!o.isEmpty() && sicherungsmarke_schreiben(o, heute())) {
         listenfarbe(true);
@@ -141,7 +145,7 @@ void DatensicherungFenster::Command3_Click() {
     msgbox(QStringLiteral("Verzeichnis nicht vorhanden."));
 }
 
-void DatensicherungFenster::Command1_Click() {
+void DatensicherungFenster::datenSichern() {
     const QString o = ordner();
     if (o.isEmpty() || !QFileInfo(o).isDir()) {
         msgbox(QStringLiteral("Verzeichnis nicht vorhanden."));
@@ -168,19 +172,19 @@ WiederherstellenFenster::WiederherstellenFenster()
     : SicherungsFenster(kName, QStringLiteral("Daten wiederherstellen"),
                         QStringLiteral("Es ist ein Fehler aufgetreten. Diskette/Diskettenlaufwerk nicht vorhanden oder "
                                        "bereits Verzeichnis angelegt.")) {
-    Command1->setText(QStringLiteral("Daten-Laden"));
-    Command4->setParent(this);
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
+    startKnopf->setText(QStringLiteral("Daten-Laden"));
+    verzeichnisErstellenKnopf->setParent(this);
+    verbinden(startKnopf, &QPushButton::clicked, this, [this] { datenWiederherstellen(); });
+    verbinden(ordnerAuswahl, &ComboBox::click, this, [this] { ordnerPruefen(); });
 }
 
 void WiederherstellenFenster::Load() {
     laden(QStringLiteral("Ladeort:"), QStringLiteral("Laden-Fortschritt:"));
-    setzeLageTwips(Command4, 2640, 2280, 1215, 495);
-    Command4->raise();
+    setzeLageTwips(verzeichnisErstellenKnopf, 2640, 2280, 1215, 495);
+    verzeichnisErstellenKnopf->raise();
 }
 
-void WiederherstellenFenster::Combo1_Click() {
+void WiederherstellenFenster::ordnerPruefen() {
     const QString o = ordner();
     if (!o.isEmpty() && sicherungsmarke_pruefen(o)) {
         listenfarbe(true);
@@ -190,7 +194,7 @@ void WiederherstellenFenster::Combo1_Click() {
     msgbox(QStringLiteral("Keine Daten - Verzeichnis nicht vorhanden."));
 }
 
-void WiederherstellenFenster::Command1_Click() {
+void WiederherstellenFenster::datenWiederherstellen() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich die gespeicherten Daten einlesen und erneuern. Alle nicht vorher "
                               "gespeicherten Daten gehen verloren?"),
                Knoepfe::JaNein, QStringLiteral("Info")) != Antwort::Ja) {

@@ -23,15 +23,15 @@ QStringList sicherungsordner_angebot();
 class SicherungsFenster : public Form {
     Q_OBJECT
 public:
-    Frame* Frame1;
-    Label* Label1;
-    ComboBox* Combo1;
-    Label* Label2;
-    ProgressBar* ProgressBar1;
-    CommandButton* Command1;
-    CommandButton* Command2;
-    CommandButton* Command4;
-    TextBox* Text1;  // hidden
+    Frame* hauptRahmen;
+    Label* ortBeschriftung;
+    ComboBox* ordnerAuswahl;
+    Label* fortschrittBeschriftung;
+    ProgressBar* fortschrittsBalken;
+    CommandButton* startKnopf;
+    CommandButton* schliessenKnopf;
+    CommandButton* verzeichnisErstellenKnopf;
+    TextBox* verborgenesFeld;  // never shown
 
     // The backup folder typed or chosen; empty when it is not an absolute folder.
     QString ordner() const;
@@ -40,8 +40,8 @@ public:
 
 protected:
     SicherungsFenster(const char* name, const QString& titel, const QString& fehlerText);
-    void laden(const QString& label1, const QString& label2);
-    void Command4_Click();
+    void laden(const QString& ortText, const QString& fortschrittText);
+    void verzeichnisErstellen();
     // The bar and the label repaint as a run goes, and so does the progress dialog, whose
     // "Abbrechen" stops the run before its first write; the question is a Yes/No box.
     SicherungsRueckmeldung rueckmeldung(Fortschritt& fortschritt);
@@ -66,10 +66,10 @@ public:
     static constexpr const char* kName = "DatensicherungFenster";
     DatensicherungFenster();
 
-    CommandButton* Command3;
+    CommandButton* verzeichnisPruefenKnopf;
 
-    void Command1_Click();  // the backup run
-    void Command3_Click();  // writes the marker file
+    void datenSichern();
+    void verzeichnisPruefen();  // writes the marker file when the folder is there
 
 protected:
     void Load() override;
@@ -81,8 +81,8 @@ public:
     static constexpr const char* kName = "WiederherstellenFenster";
     WiederherstellenFenster();
 
-    void Command1_Click();  // the restore run; ends the program after it
-    void Combo1_Click();  // tests the marker file
+    void datenWiederherstellen();  // ends the program after it
+    void ordnerPruefen();  // tests the marker file
 
 protected:
     void Load() override;

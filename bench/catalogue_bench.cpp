@@ -33,7 +33,7 @@ void BM_VerwaltungLaden(benchmark::State& state) {
     SkriptMeldungen meldungen;
     for (auto _ : state) {
         UebungenVerwaltenFenster& f = Forms::of<UebungenVerwaltenFenster>();
-        benchmark::DoNotOptimize(f.List1->listCount());
+        benchmark::DoNotOptimize(f.uebungsListe->listCount());
         state.PauseTiming();
         bench::entladen(f);
         state.ResumeTiming();
@@ -48,12 +48,12 @@ void BM_VerwaltungReiterKlick(benchmark::State& state) {
     SkriptMeldungen meldungen;
     UebungenVerwaltenFenster& f = Forms::of<UebungenVerwaltenFenster>();
     const int reiter = static_cast<int>(state.range(0));
-    f.TabStrip1->setSelectedIndex(reiter);
+    f.kategorieReiter->setSelectedIndex(reiter);
     for (auto _ : state) {
-        f.TabStrip1_Click();
-        benchmark::DoNotOptimize(f.List1->listCount());
+        f.listeFiltern();
+        benchmark::DoNotOptimize(f.uebungsListe->listCount());
     }
-    state.SetLabel(f.TabStrip1->caption(reiter).toStdString());
+    state.SetLabel(f.kategorieReiter->caption(reiter).toStdString());
     bench::entladen(f);
 }
 BENCHMARK(BM_VerwaltungReiterKlick)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
@@ -81,12 +81,12 @@ void BM_EbookSeite(benchmark::State& state) {
     EbookDruckFenster& f = boxen.f;
     for (auto _ : state) {
         for (int s = 0; s < 5; ++s) {
-            f.Picture3(s)->clear();
-            f.Picture4(s)->clear();
+            f.zeichnungsBilder(s)->clear();
+            f.textBilder(s)->clear();
             f.ebook_uebungen_einzeichnen(s, index[s], QStringLiteral("Passen"), s + 1);
         }
         f.seitenende(QStringLiteral("Passen"), 2);
-        benchmark::DoNotOptimize(f.Picture6->anzeigeliste().size());
+        benchmark::DoNotOptimize(f.fusszeileBild->anzeigeliste().size());
     }
 }
 BENCHMARK(BM_EbookSeite)->Unit(benchmark::kMillisecond);
@@ -97,7 +97,7 @@ void BM_EbookInhalt(benchmark::State& state) {
     EbookBoxen boxen;
     for (auto _ : state) {
         boxen.f.titel_blatt();
-        benchmark::DoNotOptimize(boxen.f.Picture8->anzeigeliste().size());
+        benchmark::DoNotOptimize(boxen.f.inhaltBild->anzeigeliste().size());
     }
 }
 BENCHMARK(BM_EbookInhalt)->Unit(benchmark::kMillisecond);

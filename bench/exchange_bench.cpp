@@ -158,13 +158,13 @@ void BM_LigaDownload20Teams(benchmark::State& state) {
     pwk::writeRecords(pwk::pfad(QStringLiteral("\\liga\\INTV")), pwk::RecordWriter().text(adresse));
     (void)pwk::hauptfenster();
     pwk::LigenLadenFenster& f = pwk::oeffnen<pwk::LigenLadenFenster>();
-    f.Text1->setText(adresse);  // this run's server, also when the window stayed loaded
-    f.Combo1->setText(liga);
+    f.internetadresseFeld->setText(adresse);  // this run's server, also when the window stayed loaded
+    f.namenAuswahl->setText(liga);
     for (auto _ : state) {
         state.PauseTiming();
         for (const QString& p : lokal) QFile::remove(p);
         state.ResumeTiming();
-        f.Command2_Click();
+        f.herunterladenUndSpeichern();
     }
     for (const QString& p : lokal)
         if (!QFile::exists(p)) state.SkipWithError("a file of the league was not written");

@@ -27,7 +27,7 @@ void BM_EditorDreihundertElemente(benchmark::State& state) {
     bench::Arbeitsordner ordner;
     QDir().mkpath(QStringLiteral("Liga"));
     UebungErstellenFenster& f = Forms::of<UebungErstellenFenster>();
-    f.Picture2->setzeLage(0, 0, 0.5 * 0.65 * bench::kBildschirmBreite, 0.41 * 0.85 * bench::kBildschirmHoehe);
+    f.zeichenfeld->setzeLage(0, 0, 0.5 * 0.65 * bench::kBildschirmBreite, 0.41 * 0.85 * bench::kBildschirmHoehe);
     std::vector<UebungsElement> elemente;
     for (int i = 0; i < 300; ++i) {
         const QString art = element_arten()[i % element_arten().size()];
@@ -39,7 +39,7 @@ void BM_EditorDreihundertElemente(benchmark::State& state) {
     }
     for (auto _ : state) {
         uebung_darstellen(QStringLiteral("Uebungenerstellen"), QStringLiteral("ganz"), elemente, 1);
-        QImage bild = f.Picture2->image();
+        QImage bild = f.zeichenfeld->image();
         benchmark::DoNotOptimize(bild.constBits());
     }
 }

@@ -13,43 +13,46 @@
 namespace pwk {
 
 Austauschfenster::Austauschfenster(const QString& name, QString listenDatei, QString tempDatei,
-                                   const QString& beschriftung2, const QString& beschriftung5)
+                                   const QString& namenText, const QString& eintraegeText)
     : Form(name), listenDatei_(std::move(listenDatei)), tempDatei_(std::move(tempDatei)) {
     const auto rahmen = [this](const QString& n, const QString& titel) {
         auto* f = new Frame(titel, this);
         f->setObjectName(n);
         return f;
     };
-    Frame1 = rahmen(QStringLiteral("Frame1"), QStringLiteral("Welche Daten sind vorhanden?"));
-    Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Internetadresse:"));
-    Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
-    Label2 = new Label(Frame1, QStringLiteral("Label2"), beschriftung2);
-    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"));
-    Command1 = knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("Anfrage"));
-    Frame2 = rahmen(QStringLiteral("Frame2"), QStringLiteral("Download"));
-    Label3 = new Label(Frame2, QStringLiteral("Label3"), QStringLiteral("Fortschritt:"));
-    ProgressBar1 = new ProgressBar(Frame2, QStringLiteral("ProgressBar1"));
-    Command2 = knopf(Frame2, QStringLiteral("Command2"), QStringLiteral("Download"));
-    Label5 = new Label(Frame2, QStringLiteral("Label5"), beschriftung5);
-    List1 = new ListBox(Frame2, QStringLiteral("List1"));
-    Frame3 = rahmen(QStringLiteral("Frame3"), QStringLiteral("System-Info"));
-    Command3 = knopf(Frame3, QStringLiteral("Command3"), QStringLiteral("Schließen"));
+    vorhandeneDatenRahmen =
+        rahmen(QStringLiteral("vorhandeneDatenRahmen"), QStringLiteral("Welche Daten sind vorhanden?"));
+    internetadresseBeschriftung = new Label(vorhandeneDatenRahmen, QStringLiteral("internetadresseBeschriftung"),
+                                            QStringLiteral("Internetadresse:"));
+    internetadresseFeld = new TextBox(vorhandeneDatenRahmen, QStringLiteral("internetadresseFeld"));
+    namenBeschriftung = new Label(vorhandeneDatenRahmen, QStringLiteral("namenBeschriftung"), namenText);
+    namenAuswahl = new ComboBox(vorhandeneDatenRahmen, QStringLiteral("namenAuswahl"));
+    anfrageKnopf = knopf(vorhandeneDatenRahmen, QStringLiteral("anfrageKnopf"), QStringLiteral("Anfrage"));
+    downloadRahmen = rahmen(QStringLiteral("downloadRahmen"), QStringLiteral("Download"));
+    fortschrittBeschriftung =
+        new Label(downloadRahmen, QStringLiteral("fortschrittBeschriftung"), QStringLiteral("Fortschritt:"));
+    fortschrittsBalken = new ProgressBar(downloadRahmen, QStringLiteral("fortschrittsBalken"));
+    downloadKnopf = knopf(downloadRahmen, QStringLiteral("downloadKnopf"), QStringLiteral("Download"));
+    eintraegeBeschriftung = new Label(downloadRahmen, QStringLiteral("eintraegeBeschriftung"), eintraegeText);
+    eintraegeListe = new ListBox(downloadRahmen, QStringLiteral("eintraegeListe"));
+    systemInfoRahmen = rahmen(QStringLiteral("systemInfoRahmen"), QStringLiteral("System-Info"));
+    schliessenKnopf = knopf(systemInfoRahmen, QStringLiteral("schliessenKnopf"), QStringLiteral("Schließen"));
     // While a transfer runs the message loop turns, so the buttons can be clicked: no second
     // transfer starts in this or another download window, "Download" reads "Abbrechen" and
     // ends the transfer, leaving the window open, and "Schließen" ends it too.
-    verbinden(Command1, &QPushButton::clicked, this, [this] {
-        if (!zweiterTransfer()) Command1_Click();
+    verbinden(anfrageKnopf, &QPushButton::clicked, this, [this] {
+        if (!zweiterTransfer()) anfrageStellen();
     });
-    verbinden(Command2, &QPushButton::clicked, this, [this] {
+    verbinden(downloadKnopf, &QPushButton::clicked, this, [this] {
         if (laeuft_ && laufend_ == this) {
             abbrechen_ = true;
             return;
         }
-        if (!zweiterTransfer()) Command2_Click();
+        if (!zweiterTransfer()) herunterladenUndSpeichern();
     });
-    verbinden(Command3, &QPushButton::clicked, this, [this] {
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] {
         if (laeuft_) abbrechen_ = true;
-        Command3_Click();
+        schliessen();
     });
 }
 
@@ -85,29 +88,29 @@ QString Austauschfenster::schreibweiseFehler(const QString& name, const QStringL
 
 void Austauschfenster::grundlageSetzen(int breite, int hoehe, int dx, int dy) {
     setzeLageTwips(this, (bildschirmBreiteTwips() - breite) / 2, (bildschirmHoeheTwips() - hoehe) / 2, breite, hoehe);
-    setzeLageTwips(Frame1, dx, 120 + dy, 6375, 1815);
-    setzeLageTwips(Label1, 240, 360, 1455, 375);
-    setzeLageTwips(Text1, 240, 600, 5895, 285);
-    setzeLageTwips(Command1, 4560, 1320, 1575, 375);
-    setzeLageTwips(Frame2, dx, 2040 + dy, 4095, 2175);
-    setzeLageTwips(Label3, 120, 360, 2175, 255);
-    setzeLageTwips(ProgressBar1, 120, 600, 3855, 375);
-    setzeLageTwips(Command2, 120, 1320, 1815, 615);
-    setzeLageTwips(Label5, 2040, 1080, 1335, 255);
-    setzeLageTwips(List1, 2040, 1320, 1815, 645);
-    setzeLageTwips(Frame3, 4200 + dx, 2040 + dy, 2175, 2175);
-    setzeLageTwips(Command3, 120, 1680, 1935, 375);
+    setzeLageTwips(vorhandeneDatenRahmen, dx, 120 + dy, 6375, 1815);
+    setzeLageTwips(internetadresseBeschriftung, 240, 360, 1455, 375);
+    setzeLageTwips(internetadresseFeld, 240, 600, 5895, 285);
+    setzeLageTwips(anfrageKnopf, 4560, 1320, 1575, 375);
+    setzeLageTwips(downloadRahmen, dx, 2040 + dy, 4095, 2175);
+    setzeLageTwips(fortschrittBeschriftung, 120, 360, 2175, 255);
+    setzeLageTwips(fortschrittsBalken, 120, 600, 3855, 375);
+    setzeLageTwips(downloadKnopf, 120, 1320, 1815, 615);
+    setzeLageTwips(eintraegeBeschriftung, 2040, 1080, 1335, 255);
+    setzeLageTwips(eintraegeListe, 2040, 1320, 1815, 645);
+    setzeLageTwips(systemInfoRahmen, 4200 + dx, 2040 + dy, 2175, 2175);
+    setzeLageTwips(schliessenKnopf, 120, 1680, 1935, 375);
 }
 
 void Austauschfenster::adresseLaden() {
     const std::optional<Item> adresse = dateien::wert_wenn_lesbar(kIntvDatei);
-    Text1->setText(adresse ? adresse->toText() : QString());
+    internetadresseFeld->setText(adresse ? adresse->toText() : QString());
 }
 
 void Austauschfenster::adresseSpeichern() {
     const std::optional<Item> gespeichert = dateien::wert_wenn_lesbar(kIntvDatei);
-    if (!gespeichert || gespeichert->toText() != Text1->text())
-        writeRecords(pfad(kIntvDatei), RecordWriter().text(Text1->text()));
+    if (!gespeichert || gespeichert->toText() != internetadresseFeld->text())
+        writeRecords(pfad(kIntvDatei), RecordWriter().text(internetadresseFeld->text()));
 }
 
 void Austauschfenster::anfrage() {
@@ -122,9 +125,9 @@ void Austauschfenster::anfrage() {
         }))
         return;
     zwischendateienSchreiben();
-    for (int i = Combo1->listCount() - 1; i >= 0; --i) Combo1->removeItem(i);
-    for (const QString& n : namen) Combo1->addItem(n);
-    Combo1->setText(namen.isEmpty() ? QString() : namen.front());
+    for (int i = namenAuswahl->listCount() - 1; i >= 0; --i) namenAuswahl->removeItem(i);
+    for (const QString& n : namen) namenAuswahl->addItem(n);
+    namenAuswahl->setText(namen.isEmpty() ? QString() : namen.front());
 }
 
 QByteArray Austauschfenster::holenBytes(const QString& unten, const QString& temp, TransferArt art) {
@@ -204,9 +207,9 @@ bool Austauschfenster::herunterladen(const std::function<void()>& schritte) {
     laeuft_ = true;
     laufend_ = this;
     abbrechen_ = false;
-    const QString knopf = Command2->text();
-    Command2->setText(QStringLiteral("Abbrechen"));
-    basis_ = Text1->text();
+    const QString knopf = downloadKnopf->text();
+    downloadKnopf->setText(QStringLiteral("Abbrechen"));
+    basis_ = internetadresseFeld->text();
     zwischen_.clear();
     QString meldung = kMeldungKeineVerbindung;
     bool ok = false;
@@ -223,7 +226,7 @@ bool Austauschfenster::herunterladen(const std::function<void()>& schritte) {
     }
     laeuft_ = false;
     laufend_ = nullptr;
-    Command2->setText(knopf);
+    downloadKnopf->setText(knopf);
     if (!ok) zwischen_.clear();
     if (entladenNachher_) {
         // Closed with the close box while the transfer ran: nothing further is shown.

@@ -56,25 +56,25 @@ class Austauschfenster : public Form {
     Q_OBJECT
 public:
     // The controls every download window has; placed by the derived window's Load.
-    Frame* Frame1;  // "Welche Daten sind vorhanden?"
-    Label* Label1;  // "Internetadresse:"
-    TextBox* Text1;  // the base address
-    Label* Label2;  // what the name box lists
-    ComboBox* Combo1;  // the names on the server; its text is the one to fetch
-    CommandButton* Command1;  // "Anfrage"
-    Frame* Frame2;  // "Download"
-    Label* Label3;  // "Fortschritt:"
-    ProgressBar* ProgressBar1;
-    CommandButton* Command2;  // "Download"
-    Label* Label5;  // what List1 shows
-    ListBox* List1;  // the entries of what was fetched
-    Frame* Frame3;  // "System-Info"
-    CommandButton* Command3;  // "Schließen"
+    Frame* vorhandeneDatenRahmen;
+    Label* internetadresseBeschriftung;
+    TextBox* internetadresseFeld;  // the base address of the server
+    Label* namenBeschriftung;  // what the name box lists (the count box in some windows)
+    ComboBox* namenAuswahl;  // the names on the server; its text is the one to fetch
+    CommandButton* anfrageKnopf;
+    Frame* downloadRahmen;
+    Label* fortschrittBeschriftung;
+    ProgressBar* fortschrittsBalken;
+    CommandButton* downloadKnopf;
+    Label* eintraegeBeschriftung;
+    ListBox* eintraegeListe;  // the entries of what was fetched
+    Frame* systemInfoRahmen;
+    CommandButton* schliessenKnopf;
 
     // "Anfrage": the name box from the server's list unless the window asks otherwise.
-    virtual void Command1_Click() { anfrage(); }
-    virtual void Command2_Click() = 0;
-    virtual void Command3_Click() { Hide(); }
+    virtual void anfrageStellen() { anfrage(); }
+    virtual void herunterladenUndSpeichern() = 0;
+    virtual void schliessen() { Hide(); }
 
     // "Anfrage": stores a changed address in \liga\INTV, then fills the name box from the
     // server's list (a count, then the names); a failure keeps the old list.
@@ -90,20 +90,20 @@ public:
 protected:
     // listenDatei: the list's name below /internetaktualisierungen/ ("ligen"); tempDatei: its
     // temporary file in \temp\ ("ligen_PWK").
-    // beschriftung2 and beschriftung5: the captions of Label2 and Label5.
-    Austauschfenster(const QString& name, QString listenDatei, QString tempDatei, const QString& beschriftung2,
-                     const QString& beschriftung5);
+    // namenText and eintraegeText: the captions of namenBeschriftung and eintraegeBeschriftung.
+    Austauschfenster(const QString& name, QString listenDatei, QString tempDatei, const QString& namenText,
+                     const QString& eintraegeText);
 
     // The window centred at its size, and the places every download window shares: the
     // address row with "Anfrage", the "Download" frame with bar, button and list, and
     // "Schließen". dx, dy move the three frames (the league window's lie lower and right).
     void grundlageSetzen(int breite, int hoehe, int dx = 0, int dy = 0);
-    // Text1 from the first item of \liga\INTV (empty when the file is missing).
+    // The address box from the first item of \liga\INTV (empty when the file is missing).
     void adresseLaden();
-    // Rewrites \liga\INTV with Text1 when they differ (case-sensitive); "Anfrage" does it
-    // first, and the download windows whose "Download" stores the address call it there.
+    // Rewrites \liga\INTV with the address box when they differ (case-sensitive); "Anfrage"
+    // does it first, and the download windows whose "Download" stores the address call it there.
     void adresseSpeichern();
-    // Fetches <Text1>/internetaktualisierungen/<unten> (the address as it stood when
+    // Fetches <address>/internetaktualisierungen/<unten> (the address box as it stood when
     // herunterladen() began) and keeps the body for \temp\<temp>, which only
     // zwischendateien() writes. Only inside herunterladen(). The body may be as long as the
     // kind's size limit and the transfer take as long as its deadline (transferGrenzen).

@@ -32,19 +32,19 @@ UebungenLadenFenster::UebungenLadenFenster()
     : Austauschfenster(QString::fromUtf8(kName), kPaket, kTemp, QStringLiteral("Anzahl der neuen Übungen:"),
                        QStringLiteral("Übungen:")) {
     setWindowTitle(QStringLiteral("Übungen (Internet)"));
-    Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
-    weglassen({Combo1});
+    anzahlNeueUebungenFeld = new TextBox(vorhandeneDatenRahmen, QStringLiteral("anzahlNeueUebungenFeld"));
+    weglassen({namenAuswahl});
 }
 
 void UebungenLadenFenster::Load() {
     grundlageSetzen(6465, 4335);
-    setzeLageTwips(Label2, 240, 1080, 2175, 255);
-    setzeLageTwips(Text2, 240, 1320, 1455, 285);
+    setzeLageTwips(namenBeschriftung, 240, 1080, 2175, 255);
+    setzeLageTwips(anzahlNeueUebungenFeld, 240, 1320, 1455, 285);
     adresseLaden();
-    Text2->setText(QStringLiteral("0"));
+    anzahlNeueUebungenFeld->setText(QStringLiteral("0"));
 }
 
-void UebungenLadenFenster::Command1_Click() {
+void UebungenLadenFenster::anfrageStellen() {
     adresseSpeichern();
     int neu = 0;
     if (!herunterladen([&] {
@@ -53,11 +53,11 @@ void UebungenLadenFenster::Command1_Click() {
         }))
         return;
     zwischendateienSchreiben();
-    Text2->setText(QString::number(neu));
+    anzahlNeueUebungenFeld->setText(QString::number(neu));
     if (neu == 0) msgbox(kMeldungKeineNeuenUebungenGefunden, Knoepfe::Ok, QStringLiteral("Info"));
 }
 
-void UebungenLadenFenster::Command2_Click() {
+void UebungenLadenFenster::herunterladenUndSpeichern() {
     adresseSpeichern();
     PaketEinfuegung e;
     if (!herunterladen([&] {
@@ -70,11 +70,11 @@ void UebungenLadenFenster::Command2_Click() {
     // usable number there, against the number saved, so it never passes 100.
     const int gespeichert = static_cast<int>(e.hinzugefuegt.size());
     bool ganz = false;
-    const int box = Text2->text().trimmed().toInt(&ganz);
+    const int box = anzahlNeueUebungenFeld->text().trimmed().toInt(&ganz);
     const int teiler = ganz && box >= 1 ? box : std::max(gespeichert, 1);
     for (int k = 1; k <= gespeichert; ++k) {
-        ProgressBar1->setValue(std::min(100, static_cast<int>(rundeGerade(100.0 * k / teiler))));
-        ProgressBar1->repaint();
+        fortschrittsBalken->setValue(std::min(100, static_cast<int>(rundeGerade(100.0 * k / teiler))));
+        fortschrittsBalken->repaint();
     }
     if (!e.nichtGeschrieben.isEmpty())
         msgbox(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(e.nichtGeschrieben), Knoepfe::Ok,
@@ -84,7 +84,7 @@ void UebungenLadenFenster::Command2_Click() {
            Knoepfe::Ok, QStringLiteral("Info"));
 }
 
-void UebungenLadenFenster::Command3_Click() {
+void UebungenLadenFenster::schliessen() {
     hauptfenster().Text9->setText(QStringLiteral("2"));
     Hide();
 }

@@ -17,12 +17,12 @@ public:
     static constexpr const char* kName = "UebungenLadenFenster";
     UebungenLadenFenster();
 
-    TextBox* Text2;  // the number of new exercises; the user can edit it
+    TextBox* anzahlNeueUebungenFeld;  // the user can edit it
 
-    void Command1_Click() override;
-    void Command2_Click() override;
+    void anfrageStellen() override;
+    void herunterladenUndSpeichern() override;
     // "Schließen" also asks the main window for a full refresh.
-    void Command3_Click() override;
+    void schliessen() override;
 
 protected:
     void Load() override;

@@ -50,48 +50,52 @@ void UebungenSendenFenster::uhrSetzen(std::function<QDateTime()> u) { uhr() = st
 
 UebungenSendenFenster::UebungenSendenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Übungen senden"));
-    Frame1 = new Frame(QStringLiteral("Übungen senden"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    uebungenSendenRahmen = new Frame(QStringLiteral("Übungen senden"), this);
+    uebungenSendenRahmen->setObjectName(QStringLiteral("uebungenSendenRahmen"));
     const auto text = [this](const QString& name, const QString& inhalt) {
-        auto* l = new Label(Frame1, name, inhalt);
+        auto* l = new Label(uebungenSendenRahmen, name, inhalt);
         l->setWordWrap(true);
         return l;
     };
-    Label2 = text(QStringLiteral("Label2"),
-                  QStringLiteral("An dieser Stellen können Sie zu einer weiteren Verbesserung von PWK beitragen. Mit "
-                                 "dem Klicken von Senden, werden die von Ihnen erfassten Übungen an eine Datenbank "
-                                 "gesendet."));
-    Label3 = text(QStringLiteral("Label3"),
-                  QStringLiteral("Ein Gesamtpool wird mit den dort eintreffenden Daten aufgebaut, der nach Eingang "
-                                 "einer bestimmten Anzahl von neuen Übungen allen PWK-Usern zur Verfügung steht."));
-    Label4 = text(QStringLiteral("Label4"), QStringLiteral("zu sendene Datei:"));
-    Text1 = new TextBox(Frame1, QStringLiteral("Text1"), true);
-    Text1->setLocked(true);
-    Label5 = text(QStringLiteral("Label5"),
-                  QStringLiteral("Mit dem Senden geben Sie Ihr Einverständnis, dass die Ihre Übungen in den "
-                                 "Datenbestandes des Programmes eingehen und anderen Usern zur Verfügung gestellt "
-                                 "werden."));
-    Check1 = new CheckBox(Frame1, QStringLiteral("Check1"), QStringLiteral("Ja, ich bin damit einverstanden"));
-    CommandButton1 = new CommandButton(QStringLiteral("Übungen senden"), Frame1);
-    CommandButton1->setObjectName(QStringLiteral("CommandButton1"));
-    Command1 = new CommandButton(QStringLiteral("Abbrechen"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    verbinden(CommandButton1, &QPushButton::clicked, this, [this] { CommandButton1_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    beitragBeschriftung =
+        text(QStringLiteral("beitragBeschriftung"),
+             QStringLiteral("An dieser Stellen können Sie zu einer weiteren Verbesserung von PWK beitragen. Mit "
+                            "dem Klicken von Senden, werden die von Ihnen erfassten Übungen an eine Datenbank "
+                            "gesendet."));
+    gesamtpoolBeschriftung =
+        text(QStringLiteral("gesamtpoolBeschriftung"),
+             QStringLiteral("Ein Gesamtpool wird mit den dort eintreffenden Daten aufgebaut, der nach Eingang "
+                            "einer bestimmten Anzahl von neuen Übungen allen PWK-Usern zur Verfügung steht."));
+    dateiBeschriftung = text(QStringLiteral("dateiBeschriftung"), QStringLiteral("zu sendene Datei:"));
+    dateiFeld = new TextBox(uebungenSendenRahmen, QStringLiteral("dateiFeld"), true);
+    dateiFeld->setLocked(true);
+    einverstaendnisBeschriftung =
+        text(QStringLiteral("einverstaendnisBeschriftung"),
+             QStringLiteral("Mit dem Senden geben Sie Ihr Einverständnis, dass die Ihre Übungen in den "
+                            "Datenbestandes des Programmes eingehen und anderen Usern zur Verfügung gestellt "
+                            "werden."));
+    einverstaendnisHaken = new CheckBox(uebungenSendenRahmen, QStringLiteral("einverstaendnisHaken"),
+                                        QStringLiteral("Ja, ich bin damit einverstanden"));
+    uebungenSendenKnopf = new CommandButton(QStringLiteral("Übungen senden"), uebungenSendenRahmen);
+    uebungenSendenKnopf->setObjectName(QStringLiteral("uebungenSendenKnopf"));
+    abbrechenKnopf = new CommandButton(QStringLiteral("Abbrechen"), uebungenSendenRahmen);
+    abbrechenKnopf->setObjectName(QStringLiteral("abbrechenKnopf"));
+    verbinden(uebungenSendenKnopf, &QPushButton::clicked, this, [this] { uebungenSenden(); });
+    verbinden(abbrechenKnopf, &QPushButton::clicked, this, [this] { abbrechen(); });
 }
 
 void UebungenSendenFenster::Load() {
     setzeLageTwips(this, (bildschirmBreiteTwips() - 4755) / 2, (bildschirmHoeheTwips() - 6360) / 2, 4755, 6360);
-    setzeLageTwips(Frame1, 120, 120, 4455, 6015);
-    setzeLageTwips(Label2, 120, 480, 4095, 975);
-    setzeLageTwips(Label3, 120, 1440, 3975, 855);
-    setzeLageTwips(Label4, 120, 2400, 3975, 255);
-    setzeLageTwips(Text1, 120, 2640, 4095, 495);
-    setzeLageTwips(Label5, 120, 3240, 3855, 975);
-    setzeLageTwips(Check1, 240, 4320, 3855, 255);
-    setzeLageTwips(CommandButton1, 960, 4680, 2295, 375);
-    setzeLageTwips(Command1, 2760, 5520, 1455, 375);
-    Check1->setValue(0);
+    setzeLageTwips(uebungenSendenRahmen, 120, 120, 4455, 6015);
+    setzeLageTwips(beitragBeschriftung, 120, 480, 4095, 975);
+    setzeLageTwips(gesamtpoolBeschriftung, 120, 1440, 3975, 855);
+    setzeLageTwips(dateiBeschriftung, 120, 2400, 3975, 255);
+    setzeLageTwips(dateiFeld, 120, 2640, 4095, 495);
+    setzeLageTwips(einverstaendnisBeschriftung, 120, 3240, 3855, 975);
+    setzeLageTwips(einverstaendnisHaken, 240, 4320, 3855, 255);
+    setzeLageTwips(uebungenSendenKnopf, 960, 4680, 2295, 375);
+    setzeLageTwips(abbrechenKnopf, 2760, 5520, 1455, 375);
+    einverstaendnisHaken->setValue(0);
     packFehler_.clear();
     paket_.clear();
     try {
@@ -101,11 +105,11 @@ void UebungenSendenFenster::Load() {
         packFehler_ = f.meldung();
         msgbox(packFehler_, Knoepfe::Ok, QStringLiteral("Info"));
     }
-    Text1->setText(QDir::toNativeSeparators(uebungenpaket_spiegelpfad()));
+    dateiFeld->setText(QDir::toNativeSeparators(uebungenpaket_spiegelpfad()));
 }
 
 bool UebungenSendenFenster::ftp_senden(const QString& fernname) {
-    const QString lokal = Text1->text();
+    const QString lokal = dateiFeld->text();
     const auto fehler = [&](const QString& nummer, const QString& beschreibung) {
         msgbox(QStringLiteral("Error %1 uploading file '%2' to '%3'.\n%4").arg(nummer, lokal, fernname, beschreibung),
                Knoepfe::Ok, QStringLiteral("Download Error"), Symbol::Warnung);
@@ -121,8 +125,8 @@ bool UebungenSendenFenster::ftp_senden(const QString& fernname) {
     return fehler(QString::number(e.antwort != 0 ? e.antwort : static_cast<long>(e.fehler)), e.meldung);
 }
 
-void UebungenSendenFenster::CommandButton1_Click() {
-    if (Check1->value() == 0) {
+void UebungenSendenFenster::uebungenSenden() {
+    if (einverstaendnisHaken->value() == 0) {
         Hide();
         return;
     }

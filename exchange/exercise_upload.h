@@ -27,18 +27,18 @@ public:
     static constexpr const char* kName = "UebungenSendenFenster";
     UebungenSendenFenster();
 
-    Frame* Frame1;  // "Übungen senden"
-    Label* Label2;
-    Label* Label3;
-    Label* Label4;  // "zu sendene Datei:"
-    TextBox* Text1;  // the package's path; read-only, only the package is sent
-    Label* Label5;
-    CheckBox* Check1;  // the consent
-    CommandButton* CommandButton1;  // "Übungen senden"
-    CommandButton* Command1;  // "Abbrechen"
+    Frame* uebungenSendenRahmen;
+    Label* beitragBeschriftung;
+    Label* gesamtpoolBeschriftung;
+    Label* dateiBeschriftung;
+    TextBox* dateiFeld;  // the package's path; read-only, only the package is sent
+    Label* einverstaendnisBeschriftung;
+    CheckBox* einverstaendnisHaken;
+    CommandButton* uebungenSendenKnopf;
+    CommandButton* abbrechenKnopf;
 
-    void CommandButton1_Click();
-    void Command1_Click() { Hide(); }
+    void uebungenSenden();
+    void abbrechen() { Hide(); }
 
     // The clock of the time stamp (tests set a fixed time).
     static void uhrSetzen(std::function<QDateTime()> uhr);

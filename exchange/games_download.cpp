@@ -20,30 +20,30 @@ SpieleLadenFenster::SpieleLadenFenster()
     : Austauschfenster(QString::fromUtf8(kName), QString(), QString(), QStringLiteral("Anzahl der Spiele:"),
                        QStringLiteral("Übungen:")) {
     setWindowTitle(QStringLiteral("Spiele (Internet)"));
-    Label4 = new Label(Frame1, QStringLiteral("Label4"), QStringLiteral("Liga:"));
-    Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
+    ligaBeschriftung = new Label(vorhandeneDatenRahmen, QStringLiteral("ligaBeschriftung"), QStringLiteral("Liga:"));
+    anzahlSpieleFeld = new TextBox(vorhandeneDatenRahmen, QStringLiteral("anzahlSpieleFeld"));
 }
 
 void SpieleLadenFenster::Load() {
     grundlageSetzen(6600, 4575);
-    setzeLageTwips(Label4, 240, 1080, 1815, 255);
-    setzeLageTwips(Combo1, 240, 1320, 1815, 315);
-    setzeLageTwips(Label2, 2400, 1080, 1575, 255);
-    setzeLageTwips(Text2, 2400, 1320, 1575, 285);
+    setzeLageTwips(ligaBeschriftung, 240, 1080, 1815, 255);
+    setzeLageTwips(namenAuswahl, 240, 1320, 1815, 315);
+    setzeLageTwips(namenBeschriftung, 2400, 1080, 1575, 255);
+    setzeLageTwips(anzahlSpieleFeld, 2400, 1320, 1575, 285);
     adresseLaden();
-    Text2->setText(QStringLiteral("0"));
+    anzahlSpieleFeld->setText(QStringLiteral("0"));
     // A missing or damaged league list leaves the box empty.
     QStringList ligen;
     try {
         ligen = namensliste_lesen(pfad(QStringLiteral("\\liga\\ligen")));
     } catch (const PwkFehler&) {
     }
-    for (const QString& l : ligen) Combo1->addItem(l);
-    Combo1->setText(ligen.isEmpty() ? QString() : ligen.front());
+    for (const QString& l : ligen) namenAuswahl->addItem(l);
+    namenAuswahl->setText(ligen.isEmpty() ? QString() : ligen.front());
 }
 
 std::optional<QString> SpieleLadenFenster::liga() const {
-    const QString l = Combo1->text();
+    const QString l = namenAuswahl->text();
     if (l.isEmpty()) return l;
     return dateiname(l, Servername::Auswahl);
 }
@@ -64,23 +64,23 @@ QStringList SpieleLadenFenster::spielliste(const QString& liga, bool nurBrauchba
     return keys;
 }
 
-void SpieleLadenFenster::Command1_Click() {
+void SpieleLadenFenster::anfrageStellen() {
     adresseSpeichern();
     const std::optional<QString> l = liga();
     if (!l) return;
     qsizetype n = 0;
     if (!herunterladen([&] { n = spielliste(*l, false).size(); })) return;
     zwischendateienSchreiben();
-    Text2->setText(QString::number(n));
+    anzahlSpieleFeld->setText(QString::number(n));
 }
 
-void SpieleLadenFenster::Command2_Click() {
+void SpieleLadenFenster::herunterladenUndSpeichern() {
     // The download uses the address as it stands in the box and does not store it.
     const std::optional<QString> l = liga();
     if (!l) return;
     QStringList keys;
     std::vector<QByteArray> spiele;
-    ProgressBar1->setValue(0);
+    fortschrittsBalken->setValue(0);
     if (!herunterladen([&] {
             keys = spielliste(*l, true);
             // Every game is fetched and read whole before anything local is written; its
@@ -89,8 +89,8 @@ void SpieleLadenFenster::Command2_Click() {
                 const QString unten = QStringLiteral("spiele/") + spielname(keys[k]);
                 RecordReader g = holen(unten, spielname(keys[k]));
                 koerper(unten, [&] { spiele.push_back(spieldatei_kopieren(g).bytes()); });
-                ProgressBar1->setValue(static_cast<int>(rundeGerade(100.0 * static_cast<double>(k + 1) /
-                                                                    static_cast<double>(keys.size()))));
+                fortschrittsBalken->setValue(static_cast<int>(
+                    rundeGerade(100.0 * static_cast<double>(k + 1) / static_cast<double>(keys.size()))));
             }
         }))
         return;
@@ -109,7 +109,7 @@ void SpieleLadenFenster::Command2_Click() {
     Hide();
 }
 
-void SpieleLadenFenster::Command3_Click() {
+void SpieleLadenFenster::schliessen() {
     hauptfenster().Text9->setText(QStringLiteral("2"));
     Hide();
 }

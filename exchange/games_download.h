@@ -16,13 +16,13 @@ public:
     static constexpr const char* kName = "SpieleLadenFenster";
     SpieleLadenFenster();
 
-    Label* Label4;  // "Liga:"
-    TextBox* Text2;  // the number of games the server lists
+    Label* ligaBeschriftung;
+    TextBox* anzahlSpieleFeld;  // as the server lists them
 
-    void Command1_Click() override;
-    void Command2_Click() override;
+    void anfrageStellen() override;
+    void herunterladenUndSpeichern() override;
     // "Schließen" also asks the main window for a full refresh.
-    void Command3_Click() override;
+    void schliessen() override;
 
 protected:
     void Load() override;

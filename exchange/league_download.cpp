@@ -29,23 +29,24 @@ LigenLadenFenster::LigenLadenFenster()
     : Austauschfenster(QString::fromUtf8(kName), QStringLiteral("ligen"), QStringLiteral("ligen_PWK"),
                        QStringLiteral("vorhandene Ligen:"), QStringLiteral("Mannschaften:")) {
     setWindowTitle(QStringLiteral("Internetaktualisierungen"));
-    Label4 = new Label(Frame1, QStringLiteral("Label4"), QStringLiteral("Anzahl Spieltage:"));
-    Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
+    anzahlSpieltageBeschriftung = new Label(vorhandeneDatenRahmen, QStringLiteral("anzahlSpieltageBeschriftung"),
+                                            QStringLiteral("Anzahl Spieltage:"));
+    anzahlSpieltageFeld = new TextBox(vorhandeneDatenRahmen, QStringLiteral("anzahlSpieltageFeld"));
 }
 
 void LigenLadenFenster::Load() {
     grundlageSetzen(6750, 4500, 120, 120);
-    setzeLageTwips(Label2, 240, 1080, 1455, 255);
-    setzeLageTwips(Combo1, 240, 1320, 1935, 315);
-    setzeLageTwips(Label4, 2400, 1080, 1575, 255);
-    setzeLageTwips(Text2, 2400, 1320, 1935, 285);
+    setzeLageTwips(namenBeschriftung, 240, 1080, 1455, 255);
+    setzeLageTwips(namenAuswahl, 240, 1320, 1935, 315);
+    setzeLageTwips(anzahlSpieltageBeschriftung, 2400, 1080, 1575, 255);
+    setzeLageTwips(anzahlSpieltageFeld, 2400, 1320, 1935, 285);
     adresseLaden();
-    Text2->setText(QStringLiteral("0"));
-    Combo1->setText(QStringLiteral("[vorhandene Ligen]"));
+    anzahlSpieltageFeld->setText(QStringLiteral("0"));
+    namenAuswahl->setText(QStringLiteral("[vorhandene Ligen]"));
 }
 
-void LigenLadenFenster::Command2_Click() {
-    const std::optional<QString> name = dateiname(Combo1->text(), Servername::Auswahl);
+void LigenLadenFenster::herunterladenUndSpeichern() {
+    const std::optional<QString> name = dateiname(namenAuswahl->text(), Servername::Auswahl);
     if (!name) return;
     const QString liga = *name;
     std::vector<Item> kopf;
@@ -64,8 +65,8 @@ void LigenLadenFenster::Command2_Click() {
             // Team names become file names (the teams' form files) and the own team's
             // selection: each must be one.
             for (const QString& t : teams) servername(t, Servername::Mannschaft, liga);
-            List1->clear();
-            for (const QString& t : teams) List1->addItem(t);
+            eintraegeListe->clear();
+            for (const QString& t : teams) eintraegeListe->addItem(t);
             const int N = spieltage_anzahl(static_cast<int>(teams.size()));
             for (int d = 1; d <= N; ++d) {
                 const QString wort = spieltag_wort(d);
@@ -76,7 +77,7 @@ void LigenLadenFenster::Command2_Click() {
                     for (int p = 0; p < 10; ++p) w.line({s.next(), s.next(), s.next(), s.next(), s.next()});
                 });
                 tage.push_back(std::move(w));
-                ProgressBar1->setValue(fortschrittProzent(d, N));
+                fortschrittsBalken->setValue(fortschrittProzent(d, N));
             }
         }))
         return;

@@ -14,10 +14,10 @@ public:
     static constexpr const char* kName = "LigenLadenFenster";
     LigenLadenFenster();
 
-    Label* Label4;  // "Anzahl Spieltage:"
-    TextBox* Text2;  // "0"
+    Label* anzahlSpieltageBeschriftung;
+    TextBox* anzahlSpieltageFeld;  // "0"
 
-    void Command2_Click() override;
+    void herunterladenUndSpeichern() override;
 
 protected:
     void Load() override;

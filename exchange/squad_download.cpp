@@ -17,19 +17,19 @@ KaderLadenFenster::KaderLadenFenster()
 
 void KaderLadenFenster::Load() {
     grundlageSetzen(6540, 4320);
-    setzeLageTwips(Label2, 240, 1080, 3735, 255);
-    setzeLageTwips(Combo1, 240, 1320, 1935, 315);
-    Combo1->setText(QStringLiteral("[Spielerkader]"));
+    setzeLageTwips(namenBeschriftung, 240, 1080, 3735, 255);
+    setzeLageTwips(namenAuswahl, 240, 1320, 1935, 315);
+    namenAuswahl->setText(QStringLiteral("[Spielerkader]"));
     adresseLaden();
 }
 
-void KaderLadenFenster::Command3_Click() {
+void KaderLadenFenster::schliessen() {
     hauptfenster().Text9->setText(QStringLiteral("2"));
     Hide();
 }
 
-void KaderLadenFenster::Command2_Click() {
-    const std::optional<QString> name = dateiname(Combo1->text(), Servername::Auswahl);
+void KaderLadenFenster::herunterladenUndSpeichern() {
+    const std::optional<QString> name = dateiname(namenAuswahl->text(), Servername::Auswahl);
     if (!name) return;
     const QString kader = *name;
     RecordWriter datei;
@@ -49,9 +49,9 @@ void KaderLadenFenster::Command2_Click() {
             });
         }))
         return;
-    ProgressBar1->setValue(50);
-    List1->clear();
-    for (const QString& s : spieler) List1->addItem(s);
+    fortschrittsBalken->setValue(50);
+    eintraegeListe->clear();
+    for (const QString& s : spieler) eintraegeListe->addItem(s);
 
     QStringList alle = namensliste_lesen(pfad(dateien::spielerkader_alle));
     if (!alle.contains(kader)) {
@@ -73,7 +73,7 @@ void KaderLadenFenster::Command2_Click() {
     s.hinzufuegen(pfad(dateien::spielerkader_alle), liste);
     s.hinzufuegen(pfad(dateien::aktueller_kader), RecordWriter().text(kader));
     s.speichern();
-    ProgressBar1->setValue(100);
+    fortschrittsBalken->setValue(100);
     msgbox(QStringLiteral("Der Spielerkader wurde aktualisiert..."), Knoepfe::Ok, QStringLiteral("Info"));
     hauptfenster().Text9->setText(QStringLiteral("2"));
     Hide();

@@ -13,9 +13,9 @@ public:
     static constexpr const char* kName = "KaderLadenFenster";
     KaderLadenFenster();
 
-    void Command2_Click() override;
+    void herunterladenUndSpeichern() override;
     // "Schließen" also asks the main window for a full refresh.
-    void Command3_Click() override;
+    void schliessen() override;
 
 protected:
     void Load() override;

@@ -17,16 +17,18 @@ const QString kTdateien = QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien
 TrainingsdateienLadenFenster::TrainingsdateienLadenFenster()
     : Austauschfenster(QString::fromUtf8(kName), QString(), QString(), QString(), QString()) {
     setWindowTitle(QStringLiteral("Trainingsdateien (Internet)"));
-    Label4 = new Label(Frame2, QStringLiteral("Label4"), QStringLiteral("Anzahl Trainingseinheiten:"));
-    Text2 = new TextBox(Frame2, QStringLiteral("Text2"));
-    weglassen({Label2, Combo1, Label5, List1});
+    anzahlTrainingseinheitenBeschriftung =
+        new Label(downloadRahmen, QStringLiteral("anzahlTrainingseinheitenBeschriftung"),
+                  QStringLiteral("Anzahl Trainingseinheiten:"));
+    anzahlTrainingseinheitenFeld = new TextBox(downloadRahmen, QStringLiteral("anzahlTrainingseinheitenFeld"));
+    weglassen({namenBeschriftung, namenAuswahl, eintraegeBeschriftung, eintraegeListe});
 }
 
 void TrainingsdateienLadenFenster::Load() {
     grundlageSetzen(6645, 4410);
-    setzeLageTwips(Label4, 2040, 1200, 1935, 255);
-    setzeLageTwips(Text2, 2280, 1440, 1575, 285);
-    Text2->setText(QStringLiteral("0"));
+    setzeLageTwips(anzahlTrainingseinheitenBeschriftung, 2040, 1200, 1935, 255);
+    setzeLageTwips(anzahlTrainingseinheitenFeld, 2280, 1440, 1575, 285);
+    anzahlTrainingseinheitenFeld->setText(QStringLiteral("0"));
     adresseLaden();
 }
 
@@ -42,16 +44,16 @@ std::optional<QByteArray> TrainingsdateienLadenFenster::abrufen() {
             });
         }))
         return std::nullopt;
-    Text2->setText(anzahl.toText());
+    anzahlTrainingseinheitenFeld->setText(anzahl.toText());
     return datei;
 }
 
-void TrainingsdateienLadenFenster::Command1_Click() {
+void TrainingsdateienLadenFenster::anfrageStellen() {
     if (!abrufen()) return;
     zwischendateienSchreiben();
 }
 
-void TrainingsdateienLadenFenster::Command2_Click() {
+void TrainingsdateienLadenFenster::herunterladenUndSpeichern() {
     const std::optional<QByteArray> datei = abrufen();
     if (!datei) return;
     QStringList namen;

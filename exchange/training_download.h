@@ -15,11 +15,11 @@ public:
     static constexpr const char* kName = "TrainingsdateienLadenFenster";
     TrainingsdateienLadenFenster();
 
-    Label* Label4;  // "Anzahl Trainingseinheiten:"
-    TextBox* Text2;  // the number of sessions
+    Label* anzahlTrainingseinheitenBeschriftung;
+    TextBox* anzahlTrainingseinheitenFeld;
 
-    void Command1_Click() override;
-    void Command2_Click() override;
+    void anfrageStellen() override;
+    void herunterladenUndSpeichern() override;
 
 protected:
     void Load() override;

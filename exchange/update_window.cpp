@@ -20,37 +20,37 @@ QString update_ziel() { return arbeitsordner() + QStringLiteral("/_update_2003_p
 UpdateLadenFenster::UpdateLadenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Download-Update"));
     setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25));
-    ProgressBar1 = new ProgressBar(this, QStringLiteral("ProgressBar1"));
-    Command1 = new CommandButton(QStringLiteral("Download"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    fortschrittsBalken = new ProgressBar(this, QStringLiteral("fortschrittsBalken"));
+    downloadKnopf = new CommandButton(QStringLiteral("Download"), this);
+    downloadKnopf->setObjectName(QStringLiteral("downloadKnopf"));
+    verbinden(downloadKnopf, &QPushButton::clicked, this, [this] { updateHerunterladen(); });
 }
 
 void UpdateLadenFenster::Load() {
     setzeLageTwips(this, (bildschirmBreiteTwips() - 5100) / 2, (bildschirmHoeheTwips() - 1365) / 2, 5100, 1365);
-    setzeLageTwips(ProgressBar1, 240, 120, 4575, 375);
-    setzeLageTwips(Command1, 1200, 720, 2535, 495);
-    ProgressBar1->setVisible(true);
+    setzeLageTwips(fortschrittsBalken, 240, 120, 4575, 375);
+    setzeLageTwips(downloadKnopf, 1200, 720, 2535, 495);
+    fortschrittsBalken->setVisible(true);
 }
 
-void UpdateLadenFenster::Command1_Click() {
+void UpdateLadenFenster::updateHerunterladen() {
     if (laeuft_) return;
     const QString ziel = update_ziel();
     DownloadErgebnis e;
     {
         Sanduhr sanduhr;
         msgbox(ziel);
-        ProgressBar1->setValue(0);
-        ProgressBar1->setVisible(true);
+        fortschrittsBalken->setValue(0);
+        fortschrittsBalken->setVisible(true);
         // The button is off while the download runs.
-        Command1->setEnabled(false);
+        downloadKnopf->setEnabled(false);
         laeuft_ = true;
         abbrechen_ = false;
         e = DownloadFile(update_adresse(), ziel);
         laeuft_ = false;
-        Command1->setEnabled(true);
+        downloadKnopf->setEnabled(true);
     }
-    ProgressBar1->setVisible(false);
+    fortschrittsBalken->setVisible(false);
     const QString bleibt = QStringLiteral(" Eine frühere Datei bleibt unverändert.");
     switch (e.fehler) {
         case TransferFehler::Keiner:
@@ -87,8 +87,8 @@ DownloadErgebnis UpdateLadenFenster::DownloadFile(const QString& strURL, const Q
 void UpdateLadenFenster::DownloadProgress(const QString& intPercent) {
     bool ok = false;
     const double wert = intPercent.trimmed().toDouble(&ok);
-    ProgressBar1->setValue(ok ? static_cast<int>(wert) : 0);
-    ProgressBar1->repaint();
+    fortschrittsBalken->setValue(ok ? static_cast<int>(wert) : 0);
+    fortschrittsBalken->repaint();
 }
 
 }  // namespace pwk

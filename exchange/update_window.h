@@ -21,10 +21,10 @@ public:
     static constexpr const char* kName = "UpdateLadenFenster";
     UpdateLadenFenster();
 
-    ProgressBar* ProgressBar1;
-    CommandButton* Command1;
+    ProgressBar* fortschrittsBalken;
+    CommandButton* downloadKnopf;
 
-    void Command1_Click();
+    void updateHerunterladen();
     // Fetches strURL into strDestination, reporting through DownloadProgress; the window
     // stays responsive. ok() when the file was downloaded, checked and put in place;
     // otherwise an earlier file stays.

@@ -45,21 +45,21 @@ PictureBox* neuesBild(QWidget* eltern, const QString& name) {
 
 EbookDruckFenster::EbookDruckFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("E-Book drucken"));
-    Picture1 = neuesBild(this, QStringLiteral("Picture1"));
+    seitenBild = neuesBild(this, QStringLiteral("seitenBild"));
     for (int k = 0; k < 5; ++k) {
-        Picture3.add(neuesBild(Picture1, QStringLiteral("Picture3(%1)").arg(k)));
-        Picture4.add(neuesBild(Picture1, QStringLiteral("Picture4(%1)").arg(k)));
+        zeichnungsBilder.add(neuesBild(seitenBild, QStringLiteral("zeichnungsBilder(%1)").arg(k)));
+        textBilder.add(neuesBild(seitenBild, QStringLiteral("textBilder(%1)").arg(k)));
     }
-    Picture5 = neuesBild(Picture1, QStringLiteral("Picture5"));
-    Picture6 = neuesBild(Picture1, QStringLiteral("Picture6"));
-    Picture7 = neuesBild(Picture1, QStringLiteral("Picture7"));
-    Picture8 = neuesBild(Picture1, QStringLiteral("Picture8"));
+    deckblattBild = neuesBild(seitenBild, QStringLiteral("deckblattBild"));
+    fusszeileBild = neuesBild(seitenBild, QStringLiteral("fusszeileBild"));
+    titelBild = neuesBild(seitenBild, QStringLiteral("titelBild"));
+    inhaltBild = neuesBild(seitenBild, QStringLiteral("inhaltBild"));
 }
 
 void EbookDruckFenster::Load() { drucken(); }
 
 void EbookDruckFenster::titel_top() {
-    PictureBox& b = *Picture7;
+    PictureBox& b = *titelBild;
     const double W = b.breite();
     const double H = b.hoehe();
     const Einstellungen e = einstellungen();
@@ -71,7 +71,7 @@ void EbookDruckFenster::titel_top() {
 }
 
 void EbookDruckFenster::titel_blatt() {
-    PictureBox& b = *Picture8;
+    PictureBox& b = *inhaltBild;
     const double W = b.breite();
     const double H = b.hoehe();
     QStringList index;
@@ -101,7 +101,7 @@ void EbookDruckFenster::titel_blatt() {
 }
 
 void EbookDruckFenster::deckblatt(const QString& kategorie_text, int anzahl_ue_kat) {
-    PictureBox& b = *Picture5;
+    PictureBox& b = *deckblattBild;
     const double W = b.breite();
     const double H = b.hoehe();
     weiss(b);
@@ -113,7 +113,7 @@ void EbookDruckFenster::deckblatt(const QString& kategorie_text, int anzahl_ue_k
 }
 
 void EbookDruckFenster::seitenende(const QString& kategorie_text, int seiten_ausgabe) {
-    PictureBox& b = *Picture6;
+    PictureBox& b = *fusszeileBild;
     const double W = b.breite();
     const double H = b.hoehe();
     weiss(b);
@@ -146,13 +146,13 @@ void EbookDruckFenster::ebook_uebungen_einzeichnen(int nr, const QString& ue_fil
         }
     }
     if (u) {
-        PictureBox& zeichnung = *Picture3(nr);
+        PictureBox& zeichnung = *zeichnungsBilder(nr);
         zeichnung.filledBox(0, 0, zeichnung.breite(), zeichnung.hoehe(), kWeiss);
         uebung_darstellen(QStringLiteral("EBOOK") + strForm(nr), *u, 1, false);
     }
     const QStringList zeilen = u ? beschreibung_umbrechen(u->beschreibung.toText()) : QStringList();
 
-    PictureBox& b = *Picture4(nr);
+    PictureBox& b = *textBilder(nr);
     const double w = b.breite();
     const double h = b.hoehe();
     b.filledBox(0, 0, w, h, kWeiss);
@@ -178,18 +178,18 @@ void EbookDruckFenster::ebook_uebungen_einzeichnen(int nr, const QString& ue_fil
 DruckErgebnis EbookDruckFenster::drucken() {
     DruckErgebnis ergebnis;
     // The page picture and its boxes, as fractions of the page picture.
-    Picture1->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    seitenBild->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
     const double W = kSeitenBreite;
     const double H = kSeitenHoehe;
     for (int k = 0; k < 5; ++k) {
-        Picture3(k)->setzeLage(0.01 * W, (0.01 + 0.11 * k) * H, 0.42 * W, 0.1 * H);
-        Picture4(k)->setzeLage(0.5 * W, (0.01 + 0.11 * k) * H, 0.42 * W, 0.1 * H);
+        zeichnungsBilder(k)->setzeLage(0.01 * W, (0.01 + 0.11 * k) * H, 0.42 * W, 0.1 * H);
+        textBilder(k)->setzeLage(0.5 * W, (0.01 + 0.11 * k) * H, 0.42 * W, 0.1 * H);
     }
-    Picture5->setzeLage(0.1 * W, 0.1 * H, 0.8 * W, 0.4 * H);
-    Picture6->setzeLage(0.01 * W, 0.1 * H, 0.9 * W, 0.03 * H);
-    Picture7->setzeLage(0.01 * W, 0.1 * H, 0.7 * W, 0.1 * H);
-    Picture8->setzeLage(0.01 * W, 0.1 * H, 0.9 * W, 0.4 * H);
-    Picture7->setPicture(startbild(QSize(465, 303)));
+    deckblattBild->setzeLage(0.1 * W, 0.1 * H, 0.8 * W, 0.4 * H);
+    fusszeileBild->setzeLage(0.01 * W, 0.1 * H, 0.9 * W, 0.03 * H);
+    titelBild->setzeLage(0.01 * W, 0.1 * H, 0.7 * W, 0.1 * H);
+    inhaltBild->setzeLage(0.01 * W, 0.1 * H, 0.9 * W, 0.4 * H);
+    titelBild->setPicture(startbild(QSize(465, 303)));
 
     QStringList index;
     try {
@@ -228,11 +228,11 @@ DruckErgebnis EbookDruckFenster::drucken() {
     const double PH = job.seitenHoehe();
 
     titel_top();
-    job.drawPicture(*Picture7, 0.1 * PW, 0.1 * PH);
-    Picture7->clear();
+    job.drawPicture(*titelBild, 0.1 * PW, 0.1 * PH);
+    titelBild->clear();
     titel_blatt();
-    job.drawPicture(*Picture8, 0.1 * PW, 0.3 * PH);
-    Picture8->clear();
+    job.drawPicture(*inhaltBild, 0.1 * PW, 0.3 * PH);
+    inhaltBild->clear();
 
     int seite = 0;
     auto abgebrochen = [&] {
@@ -250,24 +250,24 @@ DruckErgebnis EbookDruckFenster::drucken() {
         ++seite;
         if (abgebrochen()) return ergebnis;
         deckblatt(k.wort, m);
-        job.drawPicture(*Picture5, 0.1 * PW, 0.1 * PH);
-        Picture5->clear();
+        job.drawPicture(*deckblattBild, 0.1 * PW, 0.1 * PH);
+        deckblattBild->clear();
         int nummer = k.ersteNummer - 1;
         for (int i = 0; i < m; i += kEbookProSeite) {
             job.neuSeite();
             ++seite;
             if (abgebrochen()) return ergebnis;
             for (int s = 0; s < kEbookProSeite; ++s) {
-                Picture3(s)->clear();
-                Picture4(s)->clear();
+                zeichnungsBilder(s)->clear();
+                textBilder(s)->clear();
                 if (i + s >= m) continue;
                 ebook_uebungen_einzeichnen(s, k.uebungen[i + s], k.wort, ++nummer);
-                job.drawPicture(*Picture3(s), 0.02 * PW, (0.02 + 0.18 * s) * PH);
-                job.drawPicture(*Picture4(s), 0.45 * PW, (0.02 + 0.18 * s) * PH);
+                job.drawPicture(*zeichnungsBilder(s), 0.02 * PW, (0.02 + 0.18 * s) * PH);
+                job.drawPicture(*textBilder(s), 0.45 * PW, (0.02 + 0.18 * s) * PH);
             }
             seitenende(k.wort, seite);
-            job.drawPicture(*Picture6, 0.03 * PW, 0.92 * PH);
-            Picture6->clear();
+            job.drawPicture(*fusszeileBild, 0.03 * PW, 0.92 * PH);
+            fusszeileBild->clear();
         }
     }
     if (!job.ende()) return fehlschlag();

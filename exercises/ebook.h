@@ -19,13 +19,13 @@ public:
     static constexpr const char* kName = "EbookDruckFenster";
     EbookDruckFenster();
 
-    PictureBox* Picture1;  // the page picture holding the boxes, 12240 x 27360 twips
-    KontrollFeld<PictureBox> Picture3;  // drawing boxes "Picture3(0)" to "Picture3(4)"
-    KontrollFeld<PictureBox> Picture4;  // text boxes "Picture4(0)" to "Picture4(4)"
-    PictureBox* Picture5;  // a category's cover
-    PictureBox* Picture6;  // the footer of an exercise page
-    PictureBox* Picture7;  // the title, over the start picture
-    PictureBox* Picture8;  // the contents
+    PictureBox* seitenBild;  // the page picture holding the boxes, 12240 x 27360 twips
+    KontrollFeld<PictureBox> zeichnungsBilder;  // the drawings, "zeichnungsBilder(0)" to "(4)"
+    KontrollFeld<PictureBox> textBilder;  // the texts beside them, "textBilder(0)" to "(4)"
+    PictureBox* deckblattBild;  // a category's cover
+    PictureBox* fusszeileBild;  // the footer of an exercise page
+    PictureBox* titelBild;  // over the start picture
+    PictureBox* inhaltBild;  // the contents page
 
     // The page furniture, each into its own box.
     void titel_top();

@@ -62,61 +62,70 @@ UebungErstellenFenster::UebungErstellenFenster() : Form(QString::fromLatin1(kNam
     setWindowTitle(QStringLiteral("Übung erstellen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
 
-    Frame1 = neuer_rahmen(this, "Frame1");
-    Frame2 = neuer_rahmen(this, "Frame2");
-    Frame3 = neuer_rahmen(this, "Frame3");
-    Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Auswahl"));
-    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Farbe"));
-    List2 = new ListBox(Frame1, QStringLiteral("List2"));
-    Command3 = neuer_knopf(Frame1, "Command3", QStringLiteral("ganzes Spielfeld"));
-    Command4 = neuer_knopf(Frame1, "Command4", QStringLiteral("halbes Spielfeld"));
-    Command5 = neuer_knopf(Frame1, "Command5", QStringLiteral("Ecke"));
-    Command6 = neuer_knopf(Frame1, "Command6", QStringLiteral("Halle"));
-    Label9 = new Label(Frame1, QStringLiteral("Label9"), QStringLiteral("Text:"));
-    Command10 = neuer_knopf(Frame1, "Command10", QStringLiteral("letztes Element löschen"));
-    Label10 = new Label(Frame1, QStringLiteral("Label10"));
-    Picture2 = new PictureBox(Frame1, QStringLiteral("Picture2"));
+    zeichenRahmen = neuer_rahmen(this, "zeichenRahmen");
+    beschreibungRahmen = neuer_rahmen(this, "beschreibungRahmen");
+    einordnungRahmen = neuer_rahmen(this, "einordnungRahmen");
+    auswahlBeschriftung = new Label(zeichenRahmen, QStringLiteral("auswahlBeschriftung"), QStringLiteral("Auswahl"));
+    farbeBeschriftung = new Label(zeichenRahmen, QStringLiteral("farbeBeschriftung"), QStringLiteral("Farbe"));
+    farbeListe = new ListBox(zeichenRahmen, QStringLiteral("farbeListe"));
+    ganzesSpielfeldKnopf = neuer_knopf(zeichenRahmen, "ganzesSpielfeldKnopf", QStringLiteral("ganzes Spielfeld"));
+    halbesSpielfeldKnopf = neuer_knopf(zeichenRahmen, "halbesSpielfeldKnopf", QStringLiteral("halbes Spielfeld"));
+    eckeKnopf = neuer_knopf(zeichenRahmen, "eckeKnopf", QStringLiteral("Ecke"));
+    halleKnopf = neuer_knopf(zeichenRahmen, "halleKnopf", QStringLiteral("Halle"));
+    textBeschriftung = new Label(zeichenRahmen, QStringLiteral("textBeschriftung"), QStringLiteral("Text:"));
+    letztesElementLoeschenKnopf =
+        neuer_knopf(zeichenRahmen, "letztesElementLoeschenKnopf", QStringLiteral("letztes Element löschen"));
+    wegHinweis = new Label(zeichenRahmen, QStringLiteral("wegHinweis"));
+    zeichenfeld = new PictureBox(zeichenRahmen, QStringLiteral("zeichenfeld"));
 
-    Label6 = new Label(Frame2, QStringLiteral("Label6"), QStringLiteral("Beschreibung/Kategorisierung"));
-    Text2 = new TextBox(Frame2, QStringLiteral("Text2"), true);
-    Label3 = new Label(Frame2, QStringLiteral("Label3"), QStringLiteral("Intensität"));
-    Label4 = new Label(Frame2, QStringLiteral("Label4"), QStringLiteral("Umfang"));
-    Label5 = new Label(Frame2, QStringLiteral("Label5"), QStringLiteral("Spaß-Faktor"));
-    Slider1 = new Slider(Frame2, QStringLiteral("Slider1"));
-    Slider2 = new Slider(Frame2, QStringLiteral("Slider2"));
-    Slider3 = new Slider(Frame2, QStringLiteral("Slider3"));
-    Command11 = neuer_knopf(Frame2, "Command11", QStringLiteral("Alles zurücksetzen"));
+    beschreibungBeschriftung = new Label(beschreibungRahmen, QStringLiteral("beschreibungBeschriftung"),
+                                         QStringLiteral("Beschreibung/Kategorisierung"));
+    beschreibungFeld = new TextBox(beschreibungRahmen, QStringLiteral("beschreibungFeld"), true);
+    intensitaetBeschriftung =
+        new Label(beschreibungRahmen, QStringLiteral("intensitaetBeschriftung"), QStringLiteral("Intensität"));
+    umfangBeschriftung = new Label(beschreibungRahmen, QStringLiteral("umfangBeschriftung"), QStringLiteral("Umfang"));
+    spassFaktorBeschriftung =
+        new Label(beschreibungRahmen, QStringLiteral("spassFaktorBeschriftung"), QStringLiteral("Spaß-Faktor"));
+    intensitaetRegler = new Slider(beschreibungRahmen, QStringLiteral("intensitaetRegler"));
+    umfangRegler = new Slider(beschreibungRahmen, QStringLiteral("umfangRegler"));
+    spassFaktorRegler = new Slider(beschreibungRahmen, QStringLiteral("spassFaktorRegler"));
+    allesZuruecksetzenKnopf =
+        neuer_knopf(beschreibungRahmen, "allesZuruecksetzenKnopf", QStringLiteral("Alles zurücksetzen"));
 
-    Label7 = new Label(Frame3, QStringLiteral("Label7"), QStringLiteral("Einordnung:"));
-    List3 = new ListBox(Frame3, QStringLiteral("List3"));
-    Label8 = new Label(Frame3, QStringLiteral("Label8"), QStringLiteral("Dateizusatz: (zufällig)"));
-    Text3 = new TextBox(Frame3, QStringLiteral("Text3"));
-    Text3->setLocked(true);
+    einordnungBeschriftung =
+        new Label(einordnungRahmen, QStringLiteral("einordnungBeschriftung"), QStringLiteral("Einordnung:"));
+    hauptkategorieListe = new ListBox(einordnungRahmen, QStringLiteral("hauptkategorieListe"));
+    dateizusatzBeschriftung = new Label(einordnungRahmen, QStringLiteral("dateizusatzBeschriftung"),
+                                        QStringLiteral("Dateizusatz: (zufällig)"));
+    dateizusatzFeld = new TextBox(einordnungRahmen, QStringLiteral("dateizusatzFeld"));
+    dateizusatzFeld->setLocked(true);
 
     // Controls of the window itself that lie over the frames.
-    List1 = new ListBox(this, QStringLiteral("List1"));
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Command9 = neuer_knopf(this, "Command9", QStringLiteral("\"Weg\" speichern"));
-    Text4 = new TextBox(this, QStringLiteral("Text4"));
-    for (int k = 0; k < 4; ++k) Text1.add(new TextBox(this, QStringLiteral("Text1(%1)").arg(k)));
-    for (int k = 0; k < 5; ++k) Combo1.add(new ComboBox(this, QStringLiteral("Combo1(%1)").arg(k), true));
-    Command7 = neuer_knopf(this, "Command7", QStringLiteral("neue Ü-Datei"));
-    Command8 = neuer_knopf(this, "Command8", QStringLiteral("neu Zeichnen"));
-    Command1 = neuer_knopf(this, "Command1", QStringLiteral("Speichern"));
-    Command2 = neuer_knopf(this, "Command2", QStringLiteral("Schließen"));
+    elementArtListe = new ListBox(this, QStringLiteral("elementArtListe"));
+    linienLegende = new PictureBox(this, QStringLiteral("linienLegende"));
+    wegSpeichernKnopf = neuer_knopf(this, "wegSpeichernKnopf", QStringLiteral("\"Weg\" speichern"));
+    elementTextFeld = new TextBox(this, QStringLiteral("elementTextFeld"));
+    for (int k = 0; k < 4; ++k)
+        koordinatenFelder.add(new TextBox(this, QStringLiteral("koordinatenFelder(%1)").arg(k)));
+    for (int k = 0; k < 5; ++k)
+        kategorieAuswahlen.add(new ComboBox(this, QStringLiteral("kategorieAuswahlen(%1)").arg(k), true));
+    neueUebungKnopf = neuer_knopf(this, "neueUebungKnopf", QStringLiteral("neue Ü-Datei"));
+    neuZeichnenKnopf = neuer_knopf(this, "neuZeichnenKnopf", QStringLiteral("neu Zeichnen"));
+    uebungSpeichernKnopf = neuer_knopf(this, "uebungSpeichernKnopf", QStringLiteral("Speichern"));
+    schliessenKnopf = neuer_knopf(this, "schliessenKnopf", QStringLiteral("Schließen"));
 
-    verbinden(Picture2, &PictureBox::mouseDown, this,
-              [this](int k, int u, double x, double y) { Picture2_MouseDown(k, u, x, y); });
-    verbinden(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
-    verbinden(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-    verbinden(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    verbinden(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(zeichenfeld, &PictureBox::mouseDown, this,
+              [this](int k, int u, double x, double y) { zeichenfeldGedrueckt(k, u, x, y); });
+    verbinden(wegSpeichernKnopf, &QPushButton::clicked, this, [this] { wegSpeichern(); });
+    verbinden(neuZeichnenKnopf, &QPushButton::clicked, this, [this] { neuZeichnen(); });
+    verbinden(letztesElementLoeschenKnopf, &QPushButton::clicked, this, [this] { letztesElementLoeschen(); });
+    verbinden(ganzesSpielfeldKnopf, &QPushButton::clicked, this, [this] { ganzesSpielfeldWaehlen(); });
+    verbinden(halbesSpielfeldKnopf, &QPushButton::clicked, this, [this] { halbesSpielfeldWaehlen(); });
+    verbinden(eckeKnopf, &QPushButton::clicked, this, [this] { viertelSpielfeldWaehlen(); });
+    verbinden(allesZuruecksetzenKnopf, &QPushButton::clicked, this, [this] { allesZuruecksetzen(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
+    verbinden(neueUebungKnopf, &QPushButton::clicked, this, [this] { neueUebungBeginnen(); });
+    verbinden(uebungSpeichernKnopf, &QPushButton::clicked, this, [this] { uebungSpeichern(); });
 }
 
 void UebungErstellenFenster::Load() {
@@ -124,106 +133,107 @@ void UebungErstellenFenster::Load() {
     const double W = groesse.width();
     const double H = groesse.height();
 
-    setzeLageTwips(Frame1, 0.01 * W, 0.01 * H, 0.94 * W, 0.49 * H);
-    setzeLageTwips(Frame2, 0.01 * W, 0.51 * H, 0.6 * W, 0.4 * H);
-    setzeLageTwips(Frame3, 0.62 * W, 0.51 * H, 0.33 * W, 0.4 * H);
-    const double FW = lageTwips(Frame2).width();
-    const double FH = lageTwips(Frame2).height();
+    setzeLageTwips(zeichenRahmen, 0.01 * W, 0.01 * H, 0.94 * W, 0.49 * H);
+    setzeLageTwips(beschreibungRahmen, 0.01 * W, 0.51 * H, 0.6 * W, 0.4 * H);
+    setzeLageTwips(einordnungRahmen, 0.62 * W, 0.51 * H, 0.33 * W, 0.4 * H);
+    const double FW = lageTwips(beschreibungRahmen).width();
+    const double FH = lageTwips(beschreibungRahmen).height();
     auto zeile = [](QWidget* w) { return w->sizeHint().height() * kTwipsProPixel; };
 
-    setzeLageTwips(List1, 0.03 * W, 0.07 * H, 0.15 * W, 0.2 * H);
-    Picture1->setzeLage(0.03 * W, 0.28 * H, 0.15 * W, 0.2 * H);
-    setzeLageTwips(Command9, 0.19 * W, 0.3 * H, 0.21 * W, 0.04 * H);
-    setzeLageTwips(Text4, 0.19 * W, 0.38 * H, 0.21 * W, zeile(Text4));
+    setzeLageTwips(elementArtListe, 0.03 * W, 0.07 * H, 0.15 * W, 0.2 * H);
+    linienLegende->setzeLage(0.03 * W, 0.28 * H, 0.15 * W, 0.2 * H);
+    setzeLageTwips(wegSpeichernKnopf, 0.19 * W, 0.3 * H, 0.21 * W, 0.04 * H);
+    setzeLageTwips(elementTextFeld, 0.19 * W, 0.38 * H, 0.21 * W, zeile(elementTextFeld));
     for (int k = 0; k < 4; ++k) {
-        setzeLageTwips(Text1(k), (0.41 + 0.05 * k + (k >= 2 ? 0.02 : 0)) * W, 0.05 * H, 0.04 * W, 0.02 * H);
+        setzeLageTwips(koordinatenFelder(k), (0.41 + 0.05 * k + (k >= 2 ? 0.02 : 0)) * W, 0.05 * H, 0.04 * W, 0.02 * H);
     }
     for (int k = 0; k < 5; ++k) {
-        setzeLageTwips(Combo1(k), 0.03 * W, (0.72 + 0.035 * k) * H, 0.4 * FW, zeile(Combo1(k)));
+        setzeLageTwips(kategorieAuswahlen(k), 0.03 * W, (0.72 + 0.035 * k) * H, 0.4 * FW, zeile(kategorieAuswahlen(k)));
     }
-    setzeLageTwips(Command7, 0.63 * W, 0.8 * H, 0.15 * W, 0.05 * H);
-    setzeLageTwips(Command8, 0.79 * W, 0.8 * H, 0.15 * W, 0.05 * H);
-    setzeLageTwips(Command1, 0.63 * W, 0.85 * H, 0.15 * W, 0.05 * H);
-    setzeLageTwips(Command2, 0.79 * W, 0.85 * H, 0.15 * W, 0.05 * H);
+    setzeLageTwips(neueUebungKnopf, 0.63 * W, 0.8 * H, 0.15 * W, 0.05 * H);
+    setzeLageTwips(neuZeichnenKnopf, 0.79 * W, 0.8 * H, 0.15 * W, 0.05 * H);
+    setzeLageTwips(uebungSpeichernKnopf, 0.63 * W, 0.85 * H, 0.15 * W, 0.05 * H);
+    setzeLageTwips(schliessenKnopf, 0.79 * W, 0.85 * H, 0.15 * W, 0.05 * H);
 
-    setzeLageTwips(Label1, 0.02 * W, 0.04 * H, 0.05 * W, 0.09 * H);
-    setzeLageTwips(Label2, 0.2 * W, 0.04 * H, 0.05 * W, 0.09 * H);
-    setzeLageTwips(List2, 0.2 * W, 0.06 * H, 0.15 * W, 0.1 * H);
-    setzeLageTwips(Command3, 0.18 * W, 0.16 * H, 0.1 * W, 0.04 * H);
-    setzeLageTwips(Command4, 0.29 * W, 0.16 * H, 0.1 * W, 0.04 * H);
-    setzeLageTwips(Command5, 0.18 * W, 0.2 * H, 0.1 * W, 0.04 * H);
-    setzeLageTwips(Command6, 0.29 * W, 0.2 * H, 0.1 * W, 0.04 * H);
-    setzeLageTwips(Label9, 0.18 * W, 0.35 * H, 0.1 * W, 0.1 * H);
-    setzeLageTwips(Command10, 0.2 * W, 0.42 * H, 0.15 * W, 0.05 * H);
-    setzeLageTwips(Label10, 0.4 * W, 0.015 * H, 0.5 * W, 0.025 * H);
-    Picture2->setzeLage(0.4 * W, 0.06 * H, 0.5 * W, 0.41 * H);
+    setzeLageTwips(auswahlBeschriftung, 0.02 * W, 0.04 * H, 0.05 * W, 0.09 * H);
+    setzeLageTwips(farbeBeschriftung, 0.2 * W, 0.04 * H, 0.05 * W, 0.09 * H);
+    setzeLageTwips(farbeListe, 0.2 * W, 0.06 * H, 0.15 * W, 0.1 * H);
+    setzeLageTwips(ganzesSpielfeldKnopf, 0.18 * W, 0.16 * H, 0.1 * W, 0.04 * H);
+    setzeLageTwips(halbesSpielfeldKnopf, 0.29 * W, 0.16 * H, 0.1 * W, 0.04 * H);
+    setzeLageTwips(eckeKnopf, 0.18 * W, 0.2 * H, 0.1 * W, 0.04 * H);
+    setzeLageTwips(halleKnopf, 0.29 * W, 0.2 * H, 0.1 * W, 0.04 * H);
+    setzeLageTwips(textBeschriftung, 0.18 * W, 0.35 * H, 0.1 * W, 0.1 * H);
+    setzeLageTwips(letztesElementLoeschenKnopf, 0.2 * W, 0.42 * H, 0.15 * W, 0.05 * H);
+    setzeLageTwips(wegHinweis, 0.4 * W, 0.015 * H, 0.5 * W, 0.025 * H);
+    zeichenfeld->setzeLage(0.4 * W, 0.06 * H, 0.5 * W, 0.41 * H);
 
-    setzeLageTwips(Label6, 0.03 * FW, 0.13 * FH, 0.2 * FW, 0.05 * FH);
-    setzeLageTwips(Text2, 0.03 * FW, 0.18 * FH, 0.4 * FW, 0.3 * FH);
-    setzeLageTwips(Label3, 0.5 * FW, 0.13 * FH, 0.4 * FW, 0.05 * FH);
-    setzeLageTwips(Slider1, 0.5 * FW, 0.2 * FH, 0.4 * FW, 0.2 * FH);
-    setzeLageTwips(Label4, 0.5 * FW, 0.38 * FH, 0.4 * FW, 0.05 * FH);
-    setzeLageTwips(Slider2, 0.5 * FW, 0.45 * FH, 0.4 * FW, 0.2 * FH);
-    setzeLageTwips(Label5, 0.5 * FW, 0.63 * FH, 0.4 * FW, 0.05 * FH);
-    setzeLageTwips(Slider3, 0.5 * FW, 0.7 * FH, 0.4 * FW, 0.2 * FH);
-    setzeLageTwips(Command11, 0.6 * FW, 0.85 * FH, 0.2 * FW, 0.1 * FH);
+    setzeLageTwips(beschreibungBeschriftung, 0.03 * FW, 0.13 * FH, 0.2 * FW, 0.05 * FH);
+    setzeLageTwips(beschreibungFeld, 0.03 * FW, 0.18 * FH, 0.4 * FW, 0.3 * FH);
+    setzeLageTwips(intensitaetBeschriftung, 0.5 * FW, 0.13 * FH, 0.4 * FW, 0.05 * FH);
+    setzeLageTwips(intensitaetRegler, 0.5 * FW, 0.2 * FH, 0.4 * FW, 0.2 * FH);
+    setzeLageTwips(umfangBeschriftung, 0.5 * FW, 0.38 * FH, 0.4 * FW, 0.05 * FH);
+    setzeLageTwips(umfangRegler, 0.5 * FW, 0.45 * FH, 0.4 * FW, 0.2 * FH);
+    setzeLageTwips(spassFaktorBeschriftung, 0.5 * FW, 0.63 * FH, 0.4 * FW, 0.05 * FH);
+    setzeLageTwips(spassFaktorRegler, 0.5 * FW, 0.7 * FH, 0.4 * FW, 0.2 * FH);
+    setzeLageTwips(allesZuruecksetzenKnopf, 0.6 * FW, 0.85 * FH, 0.2 * FW, 0.1 * FH);
 
-    setzeLageTwips(Label7, 0.01 * W, 0.05 * H, 0.3 * W, 0.05 * H);
-    setzeLageTwips(List3, 0.01 * W, 0.07 * H, 0.3 * W, 0.12 * H);
-    setzeLageTwips(Label8, 0.01 * W, 0.2 * H, 0.3 * W, 0.05 * H);
-    setzeLageTwips(Text3, 0.01 * W, 0.22 * H, 0.3 * W, zeile(Text3));
-    for (QWidget* w : std::initializer_list<QWidget*>{List1, Picture1, Command9, Text4, Command7, Command8, Command1,
-                                                      Command2}) {
+    setzeLageTwips(einordnungBeschriftung, 0.01 * W, 0.05 * H, 0.3 * W, 0.05 * H);
+    setzeLageTwips(hauptkategorieListe, 0.01 * W, 0.07 * H, 0.3 * W, 0.12 * H);
+    setzeLageTwips(dateizusatzBeschriftung, 0.01 * W, 0.2 * H, 0.3 * W, 0.05 * H);
+    setzeLageTwips(dateizusatzFeld, 0.01 * W, 0.22 * H, 0.3 * W, zeile(dateizusatzFeld));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{elementArtListe, linienLegende, wegSpeichernKnopf, elementTextFeld,
+                                         neueUebungKnopf, neuZeichnenKnopf, uebungSpeichernKnopf, schliessenKnopf}) {
         w->raise();
     }
-    for (TextBox* t : Text1) t->raise();
-    for (ComboBox* c : Combo1) c->raise();
+    for (TextBox* t : koordinatenFelder) t->raise();
+    for (ComboBox* c : kategorieAuswahlen) c->raise();
 
-    Command1->setText(QStringLiteral("Übung speichern"));
-    Command2->setText(QStringLiteral("Formular schließen"));
-    Label10->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label10->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
-    Label10->setText(kHinweis);
-    Label10->setVisible(true);
+    uebungSpeichernKnopf->setText(QStringLiteral("Übung speichern"));
+    schliessenKnopf->setText(QStringLiteral("Formular schließen"));
+    wegHinweis->setFrameStyle(QFrame::Box | QFrame::Plain);
+    wegHinweis->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
+    wegHinweis->setText(kHinweis);
+    wegHinweis->setVisible(true);
 
-    for (TextBox* t : Text1) {
+    for (TextBox* t : koordinatenFelder) {
         t->setText(QStringLiteral("0"));
         t->setVisible(true);
         t->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
         t->setStyleSheet(QStringLiteral("background-color: rgb(0,0,0); color: rgb(255,255,255); border: none;"));
     }
-    Text4->setText(kOhneText);
-    for (ComboBox* c : Combo1) {
+    elementTextFeld->setText(kOhneText);
+    for (ComboBox* c : kategorieAuswahlen) {
         c->clear();
         for (const QString& k : kategorie_liste()) c->addItem(k);
         c->setText(kOhneKategorie);
     }
-    List1->clear();
-    for (const QString& a : element_arten()) List1->addItem(a);
-    List2->clear();
-    for (const QString& f : element_farben()) List2->addItem(f);
-    List2->setText(kFarbeRot);
-    for (Slider* s : {Slider1, Slider2, Slider3}) sliderEinrichten(s);
-    List3->clear();
-    for (const QString& k : hauptkategorie_liste()) List3->addItem(k);
-    List3->setText(kVorbereitung);
-    Text2->setText(kOhneBeschreibung);
+    elementArtListe->clear();
+    for (const QString& a : element_arten()) elementArtListe->addItem(a);
+    farbeListe->clear();
+    for (const QString& f : element_farben()) farbeListe->addItem(f);
+    farbeListe->setText(kFarbeRot);
+    for (Slider* s : {intensitaetRegler, umfangRegler, spassFaktorRegler}) sliderEinrichten(s);
+    hauptkategorieListe->clear();
+    for (const QString& k : hauptkategorie_liste()) hauptkategorieListe->addItem(k);
+    hauptkategorieListe->setText(kVorbereitung);
+    beschreibungFeld->setText(kOhneBeschreibung);
 
     abgesichert([this] {
         arbeitselemente_schreiben({});
-        Picture2->drawStyle = LinienStil::Durchgezogen;
-        Picture2->clear();
+        zeichenfeld->drawStyle = LinienStil::Durchgezogen;
+        zeichenfeld->clear();
         QString art = spielfeldart_lesen();
         if (art.isEmpty()) art = QStringLiteral("viertel");
-        spielfeld_zeichnen(*Picture2, art, false);
+        spielfeld_zeichnen(*zeichenfeld, art, false);
     });
 }
 
 void UebungErstellenFenster::Activate() {
-    Picture1->setBackColor(RGB(0, 255, 0));
-    Picture1->clear();
-    const double w = Picture1->breite();
-    const double h = Picture1->hoehe();
+    linienLegende->setBackColor(RGB(0, 255, 0));
+    linienLegende->clear();
+    const double w = linienLegende->breite();
+    const double h = linienLegende->hoehe();
     struct Reihe {
         const char* name;
         double text, linie;
@@ -234,16 +244,16 @@ void UebungErstellenFenster::Activate() {
                             {"Sprint", 0.5, 0.65, LinienStil::Punkt},
                             {"Dribbling", 0.7, 0.85, LinienStil::StrichPunkt}};
     for (const Reihe& r : reihen) {
-        Picture1->currentX = 0.1 * w;
-        Picture1->currentY = r.text * h;
-        Picture1->print(QString::fromLatin1(r.name));
-        Picture1->drawStyle = r.stil;
-        if (r.stil == LinienStil::Durchgezogen) Picture1->drawWidth = 2;
-        Picture1->line(0.1 * w, r.linie * h, 0.9 * w, r.linie * h, kSchwarz);
-        Picture1->drawWidth = 1;
+        linienLegende->currentX = 0.1 * w;
+        linienLegende->currentY = r.text * h;
+        linienLegende->print(QString::fromLatin1(r.name));
+        linienLegende->drawStyle = r.stil;
+        if (r.stil == LinienStil::Durchgezogen) linienLegende->drawWidth = 2;
+        linienLegende->line(0.1 * w, r.linie * h, 0.9 * w, r.linie * h, kSchwarz);
+        linienLegende->drawWidth = 1;
     }
-    Text3->setText(dateizusatz_erzeugen());
-    Text3->setStyleSheet(QStringLiteral("background-color: rgb(0,255,0); color: rgb(255,255,255);"));
+    dateizusatzFeld->setText(dateizusatz_erzeugen());
+    dateizusatzFeld->setStyleSheet(QStringLiteral("background-color: rgb(0,255,0); color: rgb(255,255,255);"));
 }
 
 bool UebungErstellenFenster::elementAnhaengen(const UebungsElement& e) {
@@ -258,83 +268,84 @@ bool UebungErstellenFenster::elementAnhaengen(const UebungsElement& e) {
 }
 
 void UebungErstellenFenster::koordinatenZuruecksetzen() {
-    for (TextBox* t : Text1) t->setText(QStringLiteral("0"));
+    for (TextBox* t : koordinatenFelder) t->setText(QStringLiteral("0"));
 }
 
-void UebungErstellenFenster::Picture2_MouseDown(int knopf, int, double x, double y) {
-    const double W = Picture2->breite();
-    const double H = Picture2->hoehe();
-    Picture2->drawStyle = LinienStil::Durchgezogen;
-    const QString art = List1->text();
+void UebungErstellenFenster::zeichenfeldGedrueckt(int knopf, int, double x, double y) {
+    const double W = zeichenfeld->breite();
+    const double H = zeichenfeld->hoehe();
+    zeichenfeld->drawStyle = LinienStil::Durchgezogen;
+    const QString art = elementArtListe->text();
     if (istWeg(art)) {
         if (knopf == 2) {
             koordinatenZuruecksetzen();
             return;
         }
-        for (TextBox* t : Text1) t->setVisible(true);
-        if (zahl_aus_text(Text1(0)->text()) == 0) {
-            Text1(0)->setText(zahlText(x));
-            Text1(1)->setText(zahlText(y));
+        for (TextBox* t : koordinatenFelder) t->setVisible(true);
+        if (zahl_aus_text(koordinatenFelder(0)->text()) == 0) {
+            koordinatenFelder(0)->setText(zahlText(x));
+            koordinatenFelder(1)->setText(zahlText(y));
         } else {
-            Text1(2)->setText(zahlText(x));
-            Text1(3)->setText(zahlText(y));
+            koordinatenFelder(2)->setText(zahlText(x));
+            koordinatenFelder(3)->setText(zahlText(y));
         }
-        if (zahl_aus_text(Text1(3)->text()) != 0) {
-            Picture2->drawStyle = wegStil(art);
-            uebung_zeichnen(kZiel, art, {}, zahl_aus_text(Text1(0)->text()) / W,
-                            zahl_aus_text(Text1(1)->text()) / H, zahl_aus_text(Text1(2)->text()) / W,
-                            zahl_aus_text(Text1(3)->text()) / H, {}, {}, 0, 1);
+        if (zahl_aus_text(koordinatenFelder(3)->text()) != 0) {
+            zeichenfeld->drawStyle = wegStil(art);
+            uebung_zeichnen(kZiel, art, {}, zahl_aus_text(koordinatenFelder(0)->text()) / W,
+                            zahl_aus_text(koordinatenFelder(1)->text()) / H,
+                            zahl_aus_text(koordinatenFelder(2)->text()) / W,
+                            zahl_aus_text(koordinatenFelder(3)->text()) / H, {}, {}, 0, 1);
         }
         return;
     }
     if (!istPunkt(art)) return;
-    const QString beschriftung = Text4->text();
+    const QString beschriftung = elementTextFeld->text();
     if (art == u"Text" && beschriftung == kOhneText) return;
     if (static_cast<int>(arbeitselemente_lesen().size()) >= kMaxElemente) {
         msgbox(kMeldungElementeVoll, Knoepfe::Ok, kTitel);
         return;
     }
     if (art == u"Text") {
-        Text1(0)->setText(zahlText(x));
-        Text1(1)->setText(zahlText(y));
+        koordinatenFelder(0)->setText(zahlText(x));
+        koordinatenFelder(1)->setText(zahlText(y));
     }
     QString text;
     if (art == u"Spieler") text = QStringLiteral("S");
     if (art == u"Trainer") text = QStringLiteral("T");
     if (art == u"Text") text = beschriftung;
     const bool mitFarbe = art == u"Spieler" || art == u"Trainer" || art == u"Markierung";
-    uebung_zeichnen(kZiel, art, {}, x / W, y / H, 0, 0, text, mitFarbe ? List2->text() : QString(), 0, 1);
-    elementAnhaengen(UebungsElement::punkt(art, List2->text(), rundeGerade(x / W, 2), rundeGerade(y / H, 2),
-                                           beschriftung));
+    uebung_zeichnen(kZiel, art, {}, x / W, y / H, 0, 0, text, mitFarbe ? farbeListe->text() : QString(), 0, 1);
+    elementAnhaengen(
+        UebungsElement::punkt(art, farbeListe->text(), rundeGerade(x / W, 2), rundeGerade(y / H, 2), beschriftung));
 }
 
-void UebungErstellenFenster::Command9_Click() {
-    const double W = Picture2->breite();
-    const double H = Picture2->hoehe();
-    const QString art = List1->text();
+void UebungErstellenFenster::wegSpeichern() {
+    const double W = zeichenfeld->breite();
+    const double H = zeichenfeld->hoehe();
+    const QString art = elementArtListe->text();
     if (!istWeg(art)) return;
     double k[4];
     for (int i = 0; i < 4; ++i) {
-        k[i] = zahl_aus_text(Text1(i)->text());
+        k[i] = zahl_aus_text(koordinatenFelder(i)->text());
         if (k[i] <= 0) return;
     }
-    const UebungsElement weg = UebungsElement::weg(art, List2->text(), rundeGerade(k[0] / W, 2),
-                                                   rundeGerade(k[1] / H, 2), rundeGerade(k[2] / W, 2),
-                                                   rundeGerade(k[3] / H, 2));
+    const UebungsElement weg =
+        UebungsElement::weg(art, farbeListe->text(), rundeGerade(k[0] / W, 2), rundeGerade(k[1] / H, 2),
+                            rundeGerade(k[2] / W, 2), rundeGerade(k[3] / H, 2));
     if (elementAnhaengen(weg)) koordinatenZuruecksetzen();
 }
 
-void UebungErstellenFenster::Command8_Click() {
+void UebungErstellenFenster::neuZeichnen() {
     uebung_darstellen(kZiel, spielfeldart_lesen(), arbeitselemente_lesen(), 1);
 }
 
 void UebungErstellenFenster::elementEigenZeichnen(const UebungsElement& e) {
-    const double W = Picture2->breite();
-    const double H = Picture2->hoehe();
+    const double W = zeichenfeld->breite();
+    const double H = zeichenfeld->hoehe();
     const QString art = e.art();
     const double x = e.x1() * W;
     const double y = e.y1() * H;
-    PictureBox& b = *Picture2;
+    PictureBox& b = *zeichenfeld;
     if (istWeg(art)) {
         b.drawWidth = 1;
         b.drawStyle = wegStil(art);
@@ -371,10 +382,10 @@ void UebungErstellenFenster::elementEigenZeichnen(const UebungsElement& e) {
     }
 }
 
-void UebungErstellenFenster::Command10_Click() {
-    Picture2->drawStyle = LinienStil::Durchgezogen;
-    Picture2->clear();
-    spielfeld_zeichnen(*Picture2, spielfeldart_lesen(), false);
+void UebungErstellenFenster::letztesElementLoeschen() {
+    zeichenfeld->drawStyle = LinienStil::Durchgezogen;
+    zeichenfeld->clear();
+    spielfeld_zeichnen(*zeichenfeld, spielfeldart_lesen(), false);
     std::vector<UebungsElement> elemente = arbeitselemente_lesen();
     if (!elemente.empty()) elemente.pop_back();
     arbeitselemente_schreiben(elemente);
@@ -382,9 +393,9 @@ void UebungErstellenFenster::Command10_Click() {
 }
 
 void UebungErstellenFenster::spielfeldNeu(const QString& art) {
-    Picture2->clear();
-    Picture2->drawStyle = LinienStil::Durchgezogen;
-    spielfeld_zeichnen(*Picture2, art, false);
+    zeichenfeld->clear();
+    zeichenfeld->drawStyle = LinienStil::Durchgezogen;
+    spielfeld_zeichnen(*zeichenfeld, art, false);
 }
 
 void UebungErstellenFenster::spielfeldWaehlen(const QString& art) {
@@ -392,44 +403,44 @@ void UebungErstellenFenster::spielfeldWaehlen(const QString& art) {
     spielfeldart_schreiben(art);
 }
 
-void UebungErstellenFenster::Command3_Click() { spielfeldWaehlen(QStringLiteral("ganz")); }
-void UebungErstellenFenster::Command4_Click() { spielfeldWaehlen(QStringLiteral("halb")); }
-void UebungErstellenFenster::Command5_Click() { spielfeldWaehlen(QStringLiteral("viertel")); }
+void UebungErstellenFenster::ganzesSpielfeldWaehlen() { spielfeldWaehlen(QStringLiteral("ganz")); }
+void UebungErstellenFenster::halbesSpielfeldWaehlen() { spielfeldWaehlen(QStringLiteral("halb")); }
+void UebungErstellenFenster::viertelSpielfeldWaehlen() { spielfeldWaehlen(QStringLiteral("viertel")); }
 
-void UebungErstellenFenster::Command11_Click() {
-    List2->setText(kFarbeRot);
-    for (Slider* s : {Slider1, Slider2, Slider3}) s->setValue(5);
-    Text2->setText(kOhneBeschreibung);
-    for (ComboBox* c : Combo1) c->setText(kOhneKategorie);
-    List3->setText(kVorbereitung);
-    Text4->setText(kOhneText);
+void UebungErstellenFenster::allesZuruecksetzen() {
+    farbeListe->setText(kFarbeRot);
+    for (Slider* s : {intensitaetRegler, umfangRegler, spassFaktorRegler}) s->setValue(5);
+    beschreibungFeld->setText(kOhneBeschreibung);
+    for (ComboBox* c : kategorieAuswahlen) c->setText(kOhneKategorie);
+    hauptkategorieListe->setText(kVorbereitung);
+    elementTextFeld->setText(kOhneText);
 }
 
-void UebungErstellenFenster::Command2_Click() { Hide(); }
+void UebungErstellenFenster::schliessen() { Hide(); }
 
-void UebungErstellenFenster::Command7_Click() {
+void UebungErstellenFenster::neueUebungBeginnen() {
     arbeitselemente_schreiben({});
     spielfeldNeu(spielfeldart_lesen());
-    Text3->setText(dateizusatz_erzeugen());
-    List3->setText(kVorbereitung);
-    Text2->setText(kOhneBeschreibung);
-    for (ComboBox* c : Combo1) c->setText(kOhneKategorie);
+    dateizusatzFeld->setText(dateizusatz_erzeugen());
+    hauptkategorieListe->setText(kVorbereitung);
+    beschreibungFeld->setText(kOhneBeschreibung);
+    for (ComboBox* c : kategorieAuswahlen) c->setText(kOhneKategorie);
 }
 
-void UebungErstellenFenster::Command1_Click() {
+void UebungErstellenFenster::uebungSpeichern() {
     Uebung u;
     u.elemente = arbeitselemente_lesen();
-    for (int k = 0; k < 5; ++k) u.kategorien[static_cast<std::size_t>(k)] = Item::text(Combo1(k)->text());
-    u.bewertungen = {Item::number(Slider1->value()), Item::number(Slider2->value()),
-                     Item::number(Slider3->value())};
-    u.beschreibung = Item::text(Text2->text());
+    for (int k = 0; k < 5; ++k) u.kategorien[static_cast<std::size_t>(k)] = Item::text(kategorieAuswahlen(k)->text());
+    u.bewertungen = {Item::number(intensitaetRegler->value()), Item::number(umfangRegler->value()),
+                     Item::number(spassFaktorRegler->value())};
+    u.beschreibung = Item::text(beschreibungFeld->text());
     u.feldart = Item::text(spielfeldart_lesen());
-    const QString name =
-        uebungsname(List3->text(), Text3->text(), Slider1->value(), Slider2->value(), Slider3->value());
+    const QString name = uebungsname(hauptkategorieListe->text(), dateizusatzFeld->text(), intensitaetRegler->value(),
+                                     umfangRegler->value(), spassFaktorRegler->value());
     switch (uebung_speichern(name, u)) {
     case Eintragung::Gespeichert:
         msgbox(kMeldungUebungGespeichert, Knoepfe::Ok, kTitel);
-        Text3->setText(dateizusatz_erzeugen());
+        dateizusatzFeld->setText(dateizusatz_erzeugen());
         break;
     case Eintragung::NameVorhanden: msgbox(kMeldungNameVorhanden, Knoepfe::Ok, QStringLiteral("info")); break;
     case Eintragung::ListeVoll: msgbox(kMeldungUebungenVoll, Knoepfe::Ok, kTitel); break;

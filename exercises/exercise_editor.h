@@ -6,7 +6,7 @@
 //
 // The exercise being drawn lives in the controls and in the two work files \liga\temp_trainn
 // (elements) and \liga\tempspielf (pitch kind); the path being drawn lives in the four
-// coordinate boxes Text1(0) to Text1(3) ("0" = not set).
+// coordinate boxes koordinatenFelder(0) to (3) ("0" = not set).
 #pragma once
 
 #include "platform/controls.h"
@@ -26,56 +26,57 @@ public:
     static constexpr const char* kName = "UebungErstellenFenster";
     UebungErstellenFenster();
 
-    Frame* Frame1;  // top: kinds, colours, pitch buttons, drawing box
-    Frame* Frame2;  // bottom left: description, ratings, reset
-    Frame* Frame3;  // bottom right: main category, random part
-    Label* Label1;  // "Auswahl"
-    ListBox* List1;  // element kind of the next element
-    PictureBox* Picture1;  // line-style legend
-    Label* Label2;  // "Farbe"
-    ListBox* List2;  // colour of the next element
-    CommandButton* Command3;  // "ganzes Spielfeld"
-    CommandButton* Command4;  // "halbes Spielfeld"
-    CommandButton* Command5;  // "Ecke"
-    CommandButton* Command6;  // "Halle": no action
-    CommandButton* Command9;  // "\"Weg\" speichern"
-    Label* Label9;  // "Text:"
-    TextBox* Text4;  // label text of the next point element
-    CommandButton* Command10;  // "letztes Element löschen"
-    Label* Label10;  // hint for drawing paths
-    KontrollFeld<TextBox> Text1;  // coordinate boxes: start x, y, end x, y
-    PictureBox* Picture2;  // drawing box
-    Label* Label6;  // "Beschreibung/Kategorisierung"
-    TextBox* Text2;  // description
-    KontrollFeld<ComboBox> Combo1;  // categories 1 to 5
-    Label* Label3;  // "Intensität"
-    Label* Label4;  // "Umfang"
-    Label* Label5;  // "Spaß-Faktor"
-    Slider* Slider1;  // intensity
-    Slider* Slider2;  // extent
-    Slider* Slider3;  // fun
-    CommandButton* Command11;  // "Alles zurücksetzen"
-    Label* Label7;  // "Einordnung:"
-    ListBox* List3;  // main category
-    Label* Label8;  // "Dateizusatz: (zufällig)"
-    TextBox* Text3;  // random name part (locked)
-    CommandButton* Command7;  // "neue Ü-Datei"
-    CommandButton* Command8;  // "neu Zeichnen"
-    CommandButton* Command1;  // "Übung speichern"
-    CommandButton* Command2;  // "Formular schließen"
-
+    Frame* zeichenRahmen;  // top: kinds, colours, pitch buttons, drawing box
+    Frame* beschreibungRahmen;  // bottom left: description, ratings, reset
+    Frame* einordnungRahmen;  // bottom right: main category, random part
+    Label* auswahlBeschriftung;
+    ListBox* elementArtListe;  // the kind of the next element
+    PictureBox* linienLegende;  // the four path kinds in their line styles
+    Label* farbeBeschriftung;
+    ListBox* farbeListe;  // of the next element
+    CommandButton* ganzesSpielfeldKnopf;
+    CommandButton* halbesSpielfeldKnopf;
+    CommandButton* eckeKnopf;
+    CommandButton* halleKnopf;  // "Halle": no action
+    CommandButton* wegSpeichernKnopf;
+    Label* textBeschriftung;
+    TextBox* elementTextFeld;  // the label text of the next point element
+    CommandButton* letztesElementLoeschenKnopf;
+    Label* wegHinweis;  // how paths are drawn
+    KontrollFeld<TextBox> koordinatenFelder;  // start x, y, end x, y
+    PictureBox* zeichenfeld;  // the pitch the exercise is drawn on
+    Label* beschreibungBeschriftung;
+    TextBox* beschreibungFeld;
+    KontrollFeld<ComboBox> kategorieAuswahlen;  // categories 1 to 5
+    Label* intensitaetBeschriftung;
+    Label* umfangBeschriftung;
+    Label* spassFaktorBeschriftung;
+    Slider* intensitaetRegler;
+    Slider* umfangRegler;
+    Slider* spassFaktorRegler;
+    CommandButton* allesZuruecksetzenKnopf;
+    Label* einordnungBeschriftung;
+    ListBox* hauptkategorieListe;
+    Label* dateizusatzBeschriftung;
+    TextBox* dateizusatzFeld;  // the random name part (locked)
+    CommandButton* neueUebungKnopf;
+    CommandButton* neuZeichnenKnopf;
+    CommandButton* uebungSpeichernKnopf;
+    CommandButton* schliessenKnopf;
     // Handlers.
-    void Picture2_MouseDown(int knopf, int umschalt, double x, double y);
-    void Command9_Click();  // store the path
-    void Command8_Click();  // redraw through the renderer
-    void Command10_Click();  // drop the last element
-    void Command3_Click();  // pitch "ganz"
-    void Command4_Click();  // pitch "halb"
-    void Command5_Click();  // pitch "viertel"
-    void Command11_Click();  // reset the describing fields
-    void Command2_Click();  // hide
-    void Command7_Click();  // new exercise
-    void Command1_Click();  // save
+    // A path kind takes the click as its start or end (the right button clears both); any
+    // other kind is placed there.
+    void zeichenfeldGedrueckt(int knopf, int umschalt, double x, double y);
+    void wegSpeichern();
+    void neuZeichnen();  // redraw through the renderer
+    void letztesElementLoeschen();
+    void ganzesSpielfeldWaehlen();
+    void halbesSpielfeldWaehlen();
+    void viertelSpielfeldWaehlen();  // "Ecke"
+    void allesZuruecksetzen();  // reset the describing fields
+    void schliessen();
+    void neueUebungBeginnen();
+    void uebungSpeichern();
 
 protected:
     void Load() override;

@@ -23,34 +23,33 @@ public:
     static constexpr const char* kName = "UebungenVerwaltenFenster";
     UebungenVerwaltenFenster();
 
-    Frame* Frame1;  // "Auswahl der Übungen"
-    TabStrip* TabStrip1;  // "alle Übungen" and the main categories with their counts
-    ListBox* List1;  // exercise names, sorted
-    PictureBox* Picture1;  // the exercise's drawing
-    Frame* Frame2;  // "weitere Informationen"
-    Label* Label4;  // "Kategorien:"
-    KontrollFeld<ComboBox> Combo1;  // the five categories, "Combo1(0)" to "Combo1(4)"
-    Label* Label1;  // "Intensität"
-    Label* Label2;  // "Umfang"
-    Label* Label3;  // "Spaß-Faktor"
-    Slider* Slider1;  // intensity, 1 to 10
-    Slider* Slider2;  // extent
-    Slider* Slider3;  // fun
-    Label* Label5;  // "Beschreibung:"
-    TextBox* Text2;  // description
-    CommandButton* Command4;  // "Online-Übungen suchen"
-    CommandButton* Command5;  // "als Bilder speichern"
-    CommandButton* Command2;  // "Einstellungen sichern"
-    CommandButton* Command3;  // "Übung löschen"
-    CommandButton* Command1;  // "Formular schließen"
-
-    void TabStrip1_Click();
-    void List1_Click();  // shows the selected exercise
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
+    Frame* auswahlRahmen;
+    TabStrip* kategorieReiter;  // "alle Übungen" and the main categories with their counts
+    ListBox* uebungsListe;  // sorted
+    PictureBox* uebungsBild;
+    Frame* informationenRahmen;
+    Label* kategorienBeschriftung;
+    KontrollFeld<ComboBox> kategorieAuswahlen;  // the five categories, "kategorieAuswahlen(0)" to "(4)"
+    Label* intensitaetBeschriftung;
+    Label* umfangBeschriftung;
+    Label* spassFaktorBeschriftung;
+    Slider* intensitaetRegler;  // 1 to 10, as the other two
+    Slider* umfangRegler;
+    Slider* spassFaktorRegler;
+    Label* beschreibungBeschriftung;
+    TextBox* beschreibungFeld;
+    CommandButton* onlineUebungenSuchenKnopf;
+    CommandButton* alsBilderSpeichernKnopf;
+    CommandButton* einstellungenSichernKnopf;
+    CommandButton* uebungLoeschenKnopf;
+    CommandButton* schliessenKnopf;
+    void listeFiltern();  // by the chosen tab
+    void ausgewaehlteUebungZeigen();
+    void schliessen();
+    void einstellungenSichern();
+    void uebungLoeschen();
+    void onlineUebungenHolen();  // the package download
+    void bilderExportOeffnen();
 
     // Rebuilds the tabs from the 19 category words instead of the main categories, with
     // their counts by the same rule. Nothing calls it.

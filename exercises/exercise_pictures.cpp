@@ -28,26 +28,26 @@ QString uebungsbild_pfad(const QString& name) {
 UebungenBildSpeichernFenster::UebungenBildSpeichernFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Übungen als Bild speichern"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Übungen als Bild speichern"));
-    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
-    Command2 = neuer_knopf(this, "Command2", QStringLiteral("Bild Speichern"));
-    Command3 = neuer_knopf(this, "Command3", QStringLiteral("Schließen"));
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    bildSpeichernRahmen = neuer_rahmen(this, "bildSpeichernRahmen", QStringLiteral("Übungen als Bild speichern"));
+    uebungsBild = new PictureBox(bildSpeichernRahmen, QStringLiteral("uebungsBild"));
+    bildSpeichernKnopf = neuer_knopf(this, "bildSpeichernKnopf", QStringLiteral("Bild Speichern"));
+    schliessenKnopf = neuer_knopf(this, "schliessenKnopf", QStringLiteral("Schließen"));
+    verbinden(bildSpeichernKnopf, &QPushButton::clicked, this, [this] { bilderSpeichern(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
 }
 
 void UebungenBildSpeichernFenster::Load() {
     const QSizeF g = fenster_bemessen(this, 0.5, 0.9);
     const double W = g.width();
     const double H = g.height();
-    setzeLageTwips(Frame1, 0.03 * W, 0.03 * H, 0.92 * W, 0.81 * H);
-    setzeLageTwips(Command2, 0.55 * W, 0.85 * H, 0.19 * W, 0.05 * H);
-    setzeLageTwips(Command3, 0.75 * W, 0.85 * H, 0.19 * W, 0.05 * H);
-    const QRectF f = lageTwips(Frame1);
-    Picture1->setzeLage(0.05 * f.width(), 0.05 * f.height(), 0.5 * f.width(), 0.5 * f.height());
+    setzeLageTwips(bildSpeichernRahmen, 0.03 * W, 0.03 * H, 0.92 * W, 0.81 * H);
+    setzeLageTwips(bildSpeichernKnopf, 0.55 * W, 0.85 * H, 0.19 * W, 0.05 * H);
+    setzeLageTwips(schliessenKnopf, 0.75 * W, 0.85 * H, 0.19 * W, 0.05 * H);
+    const QRectF f = lageTwips(bildSpeichernRahmen);
+    uebungsBild->setzeLage(0.05 * f.width(), 0.05 * f.height(), 0.5 * f.width(), 0.5 * f.height());
 }
 
-void UebungenBildSpeichernFenster::Command2_Click() {
+void UebungenBildSpeichernFenster::bilderSpeichern() {
     QStringList namen;
     try {
         namen = uebungsindex_lesen();
@@ -58,7 +58,7 @@ void UebungenBildSpeichernFenster::Command2_Click() {
     if (namen.isEmpty() || namen.front().isEmpty()) return;
     QDir().mkpath(pfad(QStringLiteral("\\bilder_uebungen")));
     const QString fuss = QStringLiteral("PWK Pitchwerk ") + einstellungen().produktWebadresse();
-    PictureBox& b = *Picture1;
+    PictureBox& b = *uebungsBild;
     QStringList fehlend;
     for (const QString& name : namen) {
         Uebung u;
@@ -87,11 +87,11 @@ void UebungenBildSpeichernFenster::Command2_Click() {
     }
 }
 
-void UebungenBildSpeichernFenster::Command3_Click() { Hide(); }
+void UebungenBildSpeichernFenster::schliessen() { Hide(); }
 
 void UebungenBildSpeichernFenster::stern_bilder(double xxx, double yyy, const QColor& stern_Farbe, const QString& noten_ausgabe,
                           double groesse) {
-    PictureBox& b = *Picture1;
+    PictureBox& b = *uebungsBild;
     const double a = 150 * groesse;
     const double bb = 100 * groesse;
     for (int i = 1; i <= static_cast<int>(a); ++i) b.line(xxx - a + i, yyy - i, xxx + a - i, yyy - i, stern_Farbe);

@@ -18,13 +18,12 @@ public:
     static constexpr const char* kName = "UebungenBildSpeichernFenster";
     UebungenBildSpeichernFenster();
 
-    Frame* Frame1;  // "Übungen als Bild speichern"
-    PictureBox* Picture1;  // the picture drawn and saved
-    CommandButton* Command2;  // "Bild Speichern"
-    CommandButton* Command3;  // "Schließen"
-
-    void Command2_Click();  // the export
-    void Command3_Click();
+    Frame* bildSpeichernRahmen;
+    PictureBox* uebungsBild;  // the picture drawn and saved
+    CommandButton* bildSpeichernKnopf;
+    CommandButton* schliessenKnopf;
+    void bilderSpeichern();  // every exercise as a picture file
+    void schliessen();
 
     // A star of horizontal lines around (x, y) (a triangle up on y and one down from
     // y - b) in the colour, with the text above it. Nothing calls it.

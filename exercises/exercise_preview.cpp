@@ -98,7 +98,7 @@ void uebung_merken_anzeigen(const QString& name) {
         return;
     }
     UebungenVerwaltenFenster& verwaltung = oeffnen<UebungenVerwaltenFenster>();
-    verwaltung.List1->setText(gemerkte_uebung());
+    verwaltung.uebungsListe->setText(gemerkte_uebung());
 }
 
 void uebungsvorschau_anbinden() {

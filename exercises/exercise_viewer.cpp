@@ -56,19 +56,19 @@ void uebungsdetails_zeichnen(PictureBox& b, const QString& hauptkategorie, const
 
 UebungenAnzeigenFenster::UebungenAnzeigenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Übungen anzeigen"));
-    Label5 = new Label(this, QStringLiteral("Label5"));
-    Label1 = new Label(this, QStringLiteral("Label1"));
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Label2 = new Label(this, QStringLiteral("Label2"));
-    Picture2 = new PictureBox(this, QStringLiteral("Picture2"));
-    Label4 = new Label(this, QStringLiteral("Label4"));
-    Text1 = new TextBox(this, QStringLiteral("Text1"), true);
-    Label6 = new Label(this, QStringLiteral("Label6"));
-    Label3 = new Label(this, QStringLiteral("Label3"));
-    Combo1 = new ComboBox(this, QStringLiteral("Combo1"));
-    Combo1->setText(QStringLiteral("Combo1"));
-    Text1->setText(QStringLiteral("Beschreibung der Übung"));
-    verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
+    titelBand = new Label(this, QStringLiteral("titelBand"));
+    darstellungBeschriftung = new Label(this, QStringLiteral("darstellungBeschriftung"));
+    uebungsBild = new PictureBox(this, QStringLiteral("uebungsBild"));
+    detailsBeschriftung = new Label(this, QStringLiteral("detailsBeschriftung"));
+    detailsBild = new PictureBox(this, QStringLiteral("detailsBild"));
+    beschreibungBeschriftung = new Label(this, QStringLiteral("beschreibungBeschriftung"));
+    beschreibungFeld = new TextBox(this, QStringLiteral("beschreibungFeld"), true);
+    webadresseBeschriftung = new Label(this, QStringLiteral("webadresseBeschriftung"));
+    auswahlBeschriftung = new Label(this, QStringLiteral("auswahlBeschriftung"));
+    uebungAuswahl = new ComboBox(this, QStringLiteral("uebungAuswahl"));
+    uebungAuswahl->setText(QStringLiteral("Combo1"));  // the shown text until the list is filled
+    beschreibungFeld->setText(QStringLiteral("Beschreibung der Übung"));
+    verbinden(uebungAuswahl, &ComboBox::click, this, [this] { uebungZeigen(); });
 }
 
 void UebungenAnzeigenFenster::Load() {
@@ -79,61 +79,62 @@ void UebungenAnzeigenFenster::Load() {
     const double W = width() * kTwipsProPixel;
     const double H = height() * kTwipsProPixel;
 
-    Label5->setText(QStringLiteral(" PWK Pitchwerk"));
-    Label5->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label5->setAutoFillBackground(true);
-    QPalette band = Label5->palette();
+    titelBand->setText(QStringLiteral(" PWK Pitchwerk"));
+    titelBand->setFrameStyle(QFrame::Box | QFrame::Plain);
+    titelBand->setAutoFillBackground(true);
+    QPalette band = titelBand->palette();
     band.setColor(QPalette::Window, kBlau);
     band.setColor(QPalette::WindowText, kWeiss);
-    Label5->setPalette(band);
-    Label1->setText(QStringLiteral("Schematische Darstellung"));
-    Label2->setText(QStringLiteral("Details-Übung"));
-    Label4->setText(QStringLiteral("Übung-Beschreibung"));
-    Label6->setText(einstellungen().produktWebadresse());
-    QPalette grau = Label6->palette();
+    titelBand->setPalette(band);
+    darstellungBeschriftung->setText(QStringLiteral("Schematische Darstellung"));
+    detailsBeschriftung->setText(QStringLiteral("Details-Übung"));
+    beschreibungBeschriftung->setText(QStringLiteral("Übung-Beschreibung"));
+    webadresseBeschriftung->setText(einstellungen().produktWebadresse());
+    QPalette grau = webadresseBeschriftung->palette();
     grau.setColor(QPalette::WindowText, RGB(80, 80, 80));
-    Label6->setPalette(grau);
-    Label3->setText(QStringLiteral("Auswahl-Übung"));
+    webadresseBeschriftung->setPalette(grau);
+    auswahlBeschriftung->setText(QStringLiteral("Auswahl-Übung"));
 
-    setzeLageTwips(Label5, 0.05 * W, 0.01 * H, 0.88 * W, 0.04 * H);
-    schrift(Label5, 10, true);
-    setzeLageTwips(Label1, 0.05 * W, 0.06 * H, 0.3 * W, 0.04 * H);
-    Picture1->setzeLage(0.05 * W, 0.1 * H, 0.45 * W, 0.65 * H);
-    setzeLageTwips(Label2, 0.51 * W, 0.06 * H, 0.3 * W, 0.04 * H);
-    Picture2->setzeLage(0.51 * W, 0.1 * H, 0.4 * W, 0.35 * H);
-    setzeLageTwips(Label4, 0.51 * W, 0.46 * H, 0.3 * W, 0.04 * H);
-    setzeLageTwips(Text1, 0.51 * W, 0.5 * H, 0.4 * W, 0.25 * H);
-    schrift(Text1, 8, false);
-    setzeLageTwips(Label6, 0.05 * W, 0.75 * H, 0.9 * W, 0.05 * H);
-    setzeLageTwips(Label3, 0.05 * W, 0.81 * H, 0.3 * W, 0.04 * H);
-    schrift(Label3, 8, false);
-    setzeLageTwips(Combo1, 0.05 * W, 0.85 * H, 0.3 * W, lageTwips(Combo1).height());
-    for (Label* l : {Label1, Label2, Label4, Label6}) schrift(l, 8, true);
+    setzeLageTwips(titelBand, 0.05 * W, 0.01 * H, 0.88 * W, 0.04 * H);
+    schrift(titelBand, 10, true);
+    setzeLageTwips(darstellungBeschriftung, 0.05 * W, 0.06 * H, 0.3 * W, 0.04 * H);
+    uebungsBild->setzeLage(0.05 * W, 0.1 * H, 0.45 * W, 0.65 * H);
+    setzeLageTwips(detailsBeschriftung, 0.51 * W, 0.06 * H, 0.3 * W, 0.04 * H);
+    detailsBild->setzeLage(0.51 * W, 0.1 * H, 0.4 * W, 0.35 * H);
+    setzeLageTwips(beschreibungBeschriftung, 0.51 * W, 0.46 * H, 0.3 * W, 0.04 * H);
+    setzeLageTwips(beschreibungFeld, 0.51 * W, 0.5 * H, 0.4 * W, 0.25 * H);
+    schrift(beschreibungFeld, 8, false);
+    setzeLageTwips(webadresseBeschriftung, 0.05 * W, 0.75 * H, 0.9 * W, 0.05 * H);
+    setzeLageTwips(auswahlBeschriftung, 0.05 * W, 0.81 * H, 0.3 * W, 0.04 * H);
+    schrift(auswahlBeschriftung, 8, false);
+    setzeLageTwips(uebungAuswahl, 0.05 * W, 0.85 * H, 0.3 * W, lageTwips(uebungAuswahl).height());
+    for (Label* l : {darstellungBeschriftung, detailsBeschriftung, beschreibungBeschriftung, webadresseBeschriftung})
+        schrift(l, 8, true);
     const QColor hinten = palette().color(QPalette::Window);
-    Picture1->setBackColor(hinten);
-    Picture2->setBackColor(hinten);
+    uebungsBild->setBackColor(hinten);
+    detailsBild->setBackColor(hinten);
 
     // The list; nothing is drawn until a name is chosen.
     const QStringList namen = uebungsnamen_sortiert();
-    for (const QString& n : namen) Combo1->addItem(n);
+    for (const QString& n : namen) uebungAuswahl->addItem(n);
     if (namen.isEmpty()) return;
-    Combo1->setText(namen.front());
+    uebungAuswahl->setText(namen.front());
     if (!namen.front().isEmpty() && !uebung_vorhanden(namen.front())) {
         msgbox(QStringLiteral("Datei nicht gefunden."), Knoepfe::Ok, kInfo);
     }
 }
 
-void UebungenAnzeigenFenster::Combo1_Click() {
+void UebungenAnzeigenFenster::uebungZeigen() {
     if (!katalog_belegt()) return;
-    const QString name = Combo1->text();
+    const QString name = uebungAuswahl->text();
     const std::optional<Uebung> gelesen = uebung_zum_zeigen(name);
     if (!gelesen) return;
     const Uebung& u = *gelesen;
-    Text1->setText(u.beschreibung.toText());
+    beschreibungFeld->setText(u.beschreibung.toText());
     uebung_darstellen(kZiel, u, 1);
     std::array<QString, 5> kategorien;
     for (int i = 0; i < 5; ++i) kategorien[static_cast<std::size_t>(i)] = u.kategorie(i);
-    uebungsdetails_zeichnen(*Picture2, hauptkategorie(name), kategorien,
+    uebungsdetails_zeichnen(*detailsBild, hauptkategorie(name), kategorien,
                             {u.bewertung(0), u.bewertung(1), u.bewertung(2)});
 }
 

@@ -22,18 +22,18 @@ public:
     static constexpr const char* kName = "UebungenAnzeigenFenster";
     UebungenAnzeigenFenster();
 
-    Label* Label5;  // title band " PWK Pitchwerk"
-    Label* Label1;  // "Schematische Darstellung"
-    PictureBox* Picture1;  // the drawing
-    Label* Label2;  // "Details-Übung"
-    PictureBox* Picture2;  // the details
-    Label* Label4;  // "Übung-Beschreibung"
-    TextBox* Text1;  // the description
-    Label* Label6;  // the product's web address
-    Label* Label3;  // "Auswahl-Übung"
-    ComboBox* Combo1;  // the exercise names
+    Label* titelBand;  // " PWK Pitchwerk"
+    Label* darstellungBeschriftung;
+    PictureBox* uebungsBild;
+    Label* detailsBeschriftung;
+    PictureBox* detailsBild;
+    Label* beschreibungBeschriftung;
+    TextBox* beschreibungFeld;
+    Label* webadresseBeschriftung;  // the product's web address
+    Label* auswahlBeschriftung;
+    ComboBox* uebungAuswahl;  // the exercise names
 
-    void Combo1_Click();
+    void uebungZeigen();
 
 protected:
     void Load() override;

@@ -24,10 +24,10 @@ struct Einzelziel {
 };
 
 const Einzelziel kEinzelziele[] = {
-    {u"Uebungenerstellen", u"UebungErstellenFenster", u"Picture2"},
-    {u"Uebungen verwalten", u"UebungenVerwaltenFenster", u"Picture1"},
-    {u"Uebungen anzeigen", u"UebungenAnzeigenFenster", u"Picture1"},
-    {u"Uebungen speichern", u"UebungenBildSpeichernFenster", u"Picture1"},
+    {u"Uebungenerstellen", u"UebungErstellenFenster", u"zeichenfeld"},
+    {u"Uebungen verwalten", u"UebungenVerwaltenFenster", u"uebungsBild"},
+    {u"Uebungen anzeigen", u"UebungenAnzeigenFenster", u"uebungsBild"},
+    {u"Uebungen speichern", u"UebungenBildSpeichernFenster", u"uebungsBild"},
     {u"Uebungen_Titel", u"HauptFenster", u"Picture8"},
     {u"TE_erstellen_picture2", u"EinheitZusammenstellenFenster", u"Picture2"},
     {u"Trainingsplan-System", u"TrainingsplanSystemFenster", u"Picture1"},
@@ -48,7 +48,7 @@ const Familie kFamilien[] = {
     {u"TE_erstellen", 0, 4, u"EinheitZusammenstellenFenster", u"Picture1", 0},
     {u"TeDruckenForm", 1, 5, u"EinheitenVerwaltungFenster", u"Picture1", 1},
     {u"Drucken Plain", 1, 5, u"TrainingseinheitSchlichtDruckSeite", u"Picture3", 1},
-    {u"EBOOK", 0, 4, u"EbookDruckFenster", u"Picture3", 0},
+    {u"EBOOK", 0, 4, u"EbookDruckFenster", u"zeichnungsBilder", 0},
     {u"Trainingsplanung_neu", 1, 5, u"WochenplanEditorFenster", u"Picture1", 1},
     {u"Trainingsplanung_eintragen", 1, 5, u"TrainingEintragenDialog", u"Picture1", 0},
     {u"Trainingsplan-System-Trainingseinheit", 1, 5, u"TrainingsplanSystemFenster", u"Picture7", 1},

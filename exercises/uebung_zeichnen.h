@@ -9,7 +9,7 @@
 //
 // Target keys: 212 keys in 14 windows. A key names a window by its registered name and a
 // picture box by its object name; an item of a control array is the object named
-// "Picture3(4)". An unregistered window, a missing picture or a key outside the table
+// "zeichnungsBilder(4)". An unregistered window, a missing picture or a key outside the table
 // draws nothing.
 #pragma once
 

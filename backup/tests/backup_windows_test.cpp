@@ -55,64 +55,64 @@ protected:
     QString ziel_;
 };
 
-QColor listenfarbe(const SicherungsFenster& f) { return f.Combo1->palette().color(QPalette::Base); }
+QColor listenfarbe(const SicherungsFenster& f) { return f.ordnerAuswahl->palette().color(QPalette::Base); }
 
 TEST_F(SicherungsFensterTest, MenuOpensBothDialogsWithTheOfferedFolders) {
     hauptfenster().menue(Hauptereignis::Datensichern_Click)->trigger();
     DatensicherungFenster& s = Forms::of<DatensicherungFenster>();
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.windowTitle(), "Datensicherung - Sichern");
-    EXPECT_EQ(s.Combo1->text(), ziel_);
-    EXPECT_EQ(s.Combo1->list(0), ziel_);
-    EXPECT_EQ(s.Label1->text(), "Speicherort");
-    EXPECT_EQ(s.Label2->text(), "Speicher-Fortschritt:");
-    EXPECT_FALSE(s.Text1->isVisible());
+    EXPECT_EQ(s.ordnerAuswahl->text(), ziel_);
+    EXPECT_EQ(s.ordnerAuswahl->list(0), ziel_);
+    EXPECT_EQ(s.ortBeschriftung->text(), "Speicherort");
+    EXPECT_EQ(s.fortschrittBeschriftung->text(), "Speicher-Fortschritt:");
+    EXPECT_FALSE(s.verborgenesFeld->isVisible());
 
     hauptfenster().menue(Hauptereignis::Datenwiederherstellen_Click)->trigger();
     WiederherstellenFenster& w = Forms::of<WiederherstellenFenster>();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), "Daten wiederherstellen");
-    EXPECT_EQ(w.Label1->text(), "Ladeort:");
-    EXPECT_EQ(w.Label2->text(), "Laden-Fortschritt:");
-    EXPECT_EQ(w.Command4->parentWidget(), &w);
+    EXPECT_EQ(w.ortBeschriftung->text(), "Ladeort:");
+    EXPECT_EQ(w.fortschrittBeschriftung->text(), "Laden-Fortschritt:");
+    EXPECT_EQ(w.verzeichnisErstellenKnopf->parentWidget(), &w);
 }
 
 TEST_F(SicherungsFensterTest, FolderActions) {
     DatensicherungFenster& s = oeffnen<DatensicherungFenster>();
     // Checking a folder that does not exist: red, a message, no file.
-    s.Command3->click();
+    s.verzeichnisPruefenKnopf->click();
     EXPECT_EQ(listenfarbe(s), QColor(255, 0, 0));
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{"Verzeichnis nicht vorhanden."});
     EXPECT_FALSE(QFileInfo::exists(ziel_));
 
-    s.Command4->click();
+    s.verzeichnisErstellenKnopf->click();
     EXPECT_EQ(meldungen_->texte().back(), "Verzeichnis wurde angelegt.");
     for (const QString& teil : sicherungsbaum()) EXPECT_TRUE(QFileInfo(ziel_ + teil).isDir()) << teil.toStdString();
-    s.Command4->click();
+    s.verzeichnisErstellenKnopf->click();
     EXPECT_EQ(meldungen_->texte().back(), "Es ist ein Fehler aufgetreten. Verzeichnis?.");
 
-    s.Command3->click();
+    s.verzeichnisPruefenKnopf->click();
     EXPECT_EQ(listenfarbe(s), QColor(0, 255, 0));
     EXPECT_EQ(liesUnten("../pwk_Sicherung/pwk_programm_sicherungsdateien.txt"),
               "\"Verzeichnis angelegt.\",#2026-03-05#\r\n");
 
     WiederherstellenFenster& w = oeffnen<WiederherstellenFenster>();
-    w.Command4->click();
+    w.verzeichnisErstellenKnopf->click();
     EXPECT_EQ(meldungen_->texte().back(),
               "Es ist ein Fehler aufgetreten. Diskette/Diskettenlaufwerk nicht vorhanden oder bereits Verzeichnis "
               "angelegt.");
     // Picking the entry tests the marker.
-    w.Combo1->setListIndex(0);
+    w.ordnerAuswahl->setListIndex(0);
     EXPECT_EQ(listenfarbe(w), QColor(0, 255, 0));
     QFile::remove(ziel_ + "pwk_programm_sicherungsdateien.txt");
-    w.Combo1->setListIndex(-1);
-    w.Combo1->setListIndex(0);
+    w.ordnerAuswahl->setListIndex(-1);
+    w.ordnerAuswahl->setListIndex(0);
     EXPECT_EQ(listenfarbe(w), QColor(255, 0, 0));
     EXPECT_EQ(meldungen_->texte().back(), "Keine Daten - Verzeichnis nicht vorhanden.");
 
     // A relative folder is refused.
-    s.Combo1->setText(QStringLiteral("pwk_Sicherung"));
-    s.Command4->click();
+    s.ordnerAuswahl->setText(QStringLiteral("pwk_Sicherung"));
+    s.verzeichnisErstellenKnopf->click();
     EXPECT_EQ(meldungen_->texte().back(), "Es ist ein Fehler aufgetreten. Verzeichnis?.");
     EXPECT_FALSE(QFileInfo::exists(unten("pwk_Sicherung")));
 }
@@ -120,19 +120,19 @@ TEST_F(SicherungsFensterTest, FolderActions) {
 TEST_F(SicherungsFensterTest, BackupRunReportsAndHides) {
     leereDaten();
     DatensicherungFenster& s = oeffnen<DatensicherungFenster>();
-    s.Command1->click();
+    s.startKnopf->click();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{"Verzeichnis nicht vorhanden."});
 
     ASSERT_TRUE(sicherungsbaum_anlegen(ziel_));
-    s.Command1->click();
+    s.startKnopf->click();
     EXPECT_EQ(meldungen_->texte().back(), "Daten wurden gesichert.");
     EXPECT_FALSE(s.isVisible());
-    EXPECT_EQ(s.ProgressBar1->value(), 100);
-    EXPECT_EQ(s.Label2->text(), "Speichern - Spiele");
+    EXPECT_EQ(s.fortschrittsBalken->value(), 100);
+    EXPECT_EQ(s.fortschrittBeschriftung->text(), "Speichern - Spiele");
 
     QFile::remove(unten("liga/taktiken/taktiken_alle"));
     s.Show();
-    s.Command1->click();
+    s.startKnopf->click();
     EXPECT_EQ(meldungen_->texte().back(),
               "Die Datensicherung ist unvollständig. Nicht gesichert:\nliga/taktiken/taktiken_alle");
 }
@@ -152,7 +152,7 @@ TEST_F(SicherungsFensterTest, BackupCancelledFromItsProgressDialogWritesNothing)
             d->cancel();
         }
     });
-    s.Command1->click();
+    s.startKnopf->click();
     EXPECT_EQ(knopf, QStringLiteral("Abbrechen"));
     EXPECT_EQ(meldungen_->texte().back(),
               "Die Datensicherung wurde abgebrochen. Im Sicherungsverzeichnis wurde nichts verändert.");
@@ -169,20 +169,20 @@ TEST_F(SicherungsFensterTest, RestoreRunAsksAndEndsTheProgram) {
     WiederherstellenFenster& w = oeffnen<WiederherstellenFenster>();
 
     meldungen_->antworte(Antwort::Nein);
-    w.Command1->click();
+    w.startKnopf->click();
     EXPECT_EQ(meldungen_->gezeigt.back().titel, "Info");
     EXPECT_EQ(liesUnten("liga/trainingsdatei"), "\"neu\"\r\n");
 
     meldungen_->antworte(Antwort::Ja);
-    EXPECT_THROW(w.Command1_Click(), ProgrammEnde);
+    EXPECT_THROW(w.datenWiederherstellen(), ProgrammEnde);
     EXPECT_EQ(meldungen_->texte().back(), "Daten eingelesen. Das Programm wird beendet, starten Sie es erneut.");
     EXPECT_EQ(liesUnten("liga/trainingsdatei"), "\"default\"\r\n");
-    EXPECT_EQ(w.ProgressBar1->value(), 100);
+    EXPECT_EQ(w.fortschrittsBalken->value(), 100);
 
     // A folder without a backup.
-    w.Combo1->setText(wurzel_.filePath(QStringLiteral("leer")));
+    w.ordnerAuswahl->setText(wurzel_.filePath(QStringLiteral("leer")));
     meldungen_->antworte(Antwort::Ja);
-    w.Command1_Click();
+    w.datenWiederherstellen();
     EXPECT_EQ(meldungen_->texte().back(), "Keine Daten - Verzeichnis nicht vorhanden.");
 }
 

@@ -58,19 +58,19 @@ TEST_F(AustauschTest, UebungenAnfrageUndDownloadNachDerRegelDesKatalogs) {
     UebungenLadenFenster& f = Forms::of<UebungenLadenFenster>();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Übungen (Internet)"));
-    EXPECT_EQ(f.Text1->text(), s_.basis());
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.internetadresseFeld->text(), s_.basis());
+    EXPECT_EQ(f.anzahlNeueUebungenFeld->text(), QStringLiteral("0"));
 
-    f.Command1->click();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("2"));  // "B" twice; "a", "X/Y", "..", the index name passed over
+    f.anfrageKnopf->click();
+    EXPECT_EQ(f.anzahlNeueUebungenFeld->text(), QStringLiteral("2"));  // "B" twice; "a", "X/Y", "..", the index name passed over
     EXPECT_TRUE(meldungen_->gezeigt.empty());
     EXPECT_EQ(lesen("\\temp\\Uebungenpaket"), paket);  // as it arrived, LF line ends kept
 
-    f.Command2->click();
+    f.downloadKnopf->click();
     EXPECT_EQ(meldungen_->texte(),
               std::vector<QString>{QStringLiteral("Die Daten (Übungen) wurden erfolgreich heruntergeladen.")});
     EXPECT_EQ(meldungen_->gezeigt.back().titel, QStringLiteral("Info"));
-    EXPECT_EQ(f.ProgressBar1->value(), 50);
+    EXPECT_EQ(f.fortschrittsBalken->value(), 50);
     EXPECT_EQ(lesen(kIndex), QByteArray("2\r\n\"A\"\r\n\"B\"\r\n"));
     EXPECT_EQ(uebungsdateien(), QStringList{QStringLiteral("B")});
     EXPECT_TRUE(lesen("\\liga\\uebungen\\B").contains("\"spaeter\""));
@@ -79,13 +79,13 @@ TEST_F(AustauschTest, UebungenAnfrageUndDownloadNachDerRegelDesKatalogs) {
 
     // Nothing new any more: both buttons say so.
     meldungen_->gezeigt.clear();
-    f.Command1->click();
-    f.Command2->click();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("0"));
+    f.anfrageKnopf->click();
+    f.downloadKnopf->click();
+    EXPECT_EQ(f.anzahlNeueUebungenFeld->text(), QStringLiteral("0"));
     EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{kMeldungKeineNeuenUebungenGefunden,
                                                          QStringLiteral("Es standen keine neuen Übungen zur Verfügung.")}));
 
-    f.Command3->click();
+    f.schliessenKnopf->click();
     EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
     EXPECT_FALSE(f.isVisible());
 }
@@ -93,12 +93,12 @@ TEST_F(AustauschTest, UebungenAnfrageUndDownloadNachDerRegelDesKatalogs) {
 TEST_F(AustauschTest, UebungenDownloadOhneAnfrageHaeltDenBalkenBei100) {
     anbieten(QStringLiteral("uebungenpaket"), "2\n" + block("C", "c") + block("D", "d"));
     UebungenLadenFenster& f = oeffnen<UebungenLadenFenster>();
-    f.Command2->click();  // the count box still holds "0"
-    EXPECT_EQ(f.ProgressBar1->value(), 100);
-    f.Text2->setText(QStringLiteral("1"));  // edited below the number saved
+    f.downloadKnopf->click();  // the count box still holds "0"
+    EXPECT_EQ(f.fortschrittsBalken->value(), 100);
+    f.anzahlNeueUebungenFeld->setText(QStringLiteral("1"));  // edited below the number saved
     anbieten(QStringLiteral("uebungenpaket"), "2\n" + block("E", "e") + block("F", "f"));
-    f.Command2->click();
-    EXPECT_EQ(f.ProgressBar1->value(), 100);
+    f.downloadKnopf->click();
+    EXPECT_EQ(f.fortschrittsBalken->value(), 100);
     EXPECT_EQ(uebungsdateien(), (QStringList{"C", "D", "E", "F"}));
 }
 
@@ -106,23 +106,23 @@ TEST_F(AustauschTest, UebungenFehlschlagBehaeltDateienUndSpeichertDieAdresse) {
     schreiben(QStringLiteral("\\temp\\Uebungenpaket"), QByteArray("alt"));
     const QByteArray index = lesen(kIndex);
     UebungenLadenFenster& f = oeffnen<UebungenLadenFenster>();
-    f.Text2->setText(QStringLiteral("5"));
+    f.anzahlNeueUebungenFeld->setText(QStringLiteral("5"));
     const QString neu = s_.basis() + QStringLiteral("/anders");
-    f.Text1->setText(neu);
-    for (CommandButton* knopf : {f.Command1, f.Command2}) {  // 404 for both
+    f.internetadresseFeld->setText(neu);
+    for (CommandButton* knopf : {f.anfrageKnopf, f.downloadKnopf}) {  // 404 for both
         meldungen_->gezeigt.clear();
         knopf->click();
         EXPECT_EQ(meldungen_->texte(), std::vector<QString>{kMeldungKeineVerbindung});
     }
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("5"));
+    EXPECT_EQ(f.anzahlNeueUebungenFeld->text(), QStringLiteral("5"));
     EXPECT_EQ(lesen("\\temp\\Uebungenpaket"), QByteArray("alt"));
     EXPECT_EQ(lesen(kIndex), index);
     EXPECT_EQ(lesen("\\liga\\INTV"), "\"" + neu.toUtf8() + "\"\r\n");
     // A body that is no package: the server's file is damaged, and nothing is written, the
     // work file neither.
-    f.Text1->setText(s_.basis());
+    f.internetadresseFeld->setText(s_.basis());
     anbieten(QStringLiteral("uebungenpaket"), "3\n" + block("G", "g"));
-    for (CommandButton* knopf : {f.Command1, f.Command2}) {
+    for (CommandButton* knopf : {f.anfrageKnopf, f.downloadKnopf}) {
         meldungen_->gezeigt.clear();
         knopf->click();
         EXPECT_EQ(meldungen_->texte(),
@@ -154,16 +154,16 @@ TEST_F(AustauschTest, SpieleErstAlleHolenDannSpieleUndListeSchreiben) {
     hauptfenster().ereignisAusloesen(Hauptereignis::SpielInternet_Click);
     SpieleLadenFenster& f = Forms::of<SpieleLadenFenster>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Spiele (Internet)"));
-    EXPECT_EQ(f.Combo1->listCount(), 2);
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("Nord"));
-    f.Command1->click();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.namenAuswahl->listCount(), 2);
+    EXPECT_EQ(f.namenAuswahl->text(), QStringLiteral("Nord"));
+    f.anfrageKnopf->click();
+    EXPECT_EQ(f.anzahlSpieleFeld->text(), QStringLiteral("3"));
     EXPECT_EQ(lesen("\\liga\\spiele\\allespiele_Nord"), QByteArray("1\r\n\"alt\"\r\n"));  // the request writes nothing
 
     // "d" missing on the server: nothing local changes.
     QFile::rename(s_.wurzelPfad(QStringLiteral("/internetaktualisierungen/spiele/SP106_d")),
                   s_.wurzelPfad(QStringLiteral("/weg")));
-    f.Command2->click();
+    f.downloadKnopf->click();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{kMeldungKeineVerbindung});
     EXPECT_EQ(lesen("\\liga\\spiele\\allespiele_Nord"), QByteArray("1\r\n\"alt\"\r\n"));
     EXPECT_EQ(dateiBytes("\\liga\\spiele\\SP106_a"), QByteArray("<fehlt>"));
@@ -173,8 +173,8 @@ TEST_F(AustauschTest, SpieleErstAlleHolenDannSpieleUndListeSchreiben) {
                   s_.wurzelPfad(QStringLiteral("/internetaktualisierungen/spiele/SP106_d")));
     meldungen_->gezeigt.clear();
     std::vector<int> balken;
-    QObject::connect(f.ProgressBar1, &QProgressBar::valueChanged, [&](int v) { balken.push_back(v); });
-    f.Command2->click();
+    QObject::connect(f.fortschrittsBalken, &QProgressBar::valueChanged, [&](int v) { balken.push_back(v); });
+    f.downloadKnopf->click();
     EXPECT_EQ(balken, (std::vector<int>{0, 50, 100}));  // from 0, whatever a failed run left
     EXPECT_EQ(meldungen_->texte(),
               std::vector<QString>{QStringLiteral("Die Spiele wurden heruntergeladen und abgespeichert.")});
@@ -187,15 +187,15 @@ TEST_F(AustauschTest, SpieleErstAlleHolenDannSpieleUndListeSchreiben) {
     EXPECT_FALSE(f.isVisible());
 
     hauptfenster().Text9->setText(QStringLiteral("1"));
-    oeffnen<SpieleLadenFenster>().Command3->click();
+    oeffnen<SpieleLadenFenster>().schliessenKnopf->click();
     EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
 }
 
 TEST_F(AustauschTest, SpieleLigaNameDerKeinDateinameIstWirdNichtAngefragt) {
     SpieleLadenFenster& f = oeffnen<SpieleLadenFenster>();
-    f.Combo1->setText(QStringLiteral("../x"));
-    f.Command1->click();
-    f.Command2->click();
+    f.namenAuswahl->setText(QStringLiteral("../x"));
+    f.anfrageKnopf->click();
+    f.downloadKnopf->click();
     EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{kMeldungKeinDateiname, kMeldungKeinDateiname}));
     EXPECT_TRUE(s_.anfragen().empty());
 }
@@ -211,12 +211,12 @@ TEST_F(AustauschTest, TrainingsdateiImportiertUndWirdAktuell) {
     hauptfenster().ereignisAusloesen(Hauptereignis::TrainInt_Click);
     TrainingsdateienLadenFenster& f = Forms::of<TrainingsdateienLadenFenster>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Trainingsdateien (Internet)"));
-    EXPECT_FALSE(f.Combo1->isVisible());
-    f.Command1->click();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("0"));
+    EXPECT_FALSE(f.namenAuswahl->isVisible());
+    f.anfrageKnopf->click();
+    EXPECT_EQ(f.anzahlTrainingseinheitenFeld->text(), QStringLiteral("0"));
     EXPECT_EQ(lesen(kTdateien), QByteArray("2\r\n\"td\"\r\n\"trainingsdatei_internet\"\r\n"));  // the request imports nothing
 
-    f.Command2->click();
+    f.downloadKnopf->click();
     EXPECT_EQ(meldungen_->texte(),
               std::vector<QString>{QStringLiteral("Die Trainingsdateien wurden erfolgreich importiert")});
     EXPECT_EQ(meldungen_->gezeigt.back().titel, QStringLiteral("Info"));
@@ -229,14 +229,14 @@ TEST_F(AustauschTest, TrainingsdateiImportiertUndWirdAktuell) {
     QByteArray sitzung = "1\n#2026-03-01#,\"Training\"\n\"J\",2,1\n";
     for (int i = 0; i < 25; ++i) sitzung += i == 0 ? "\"Anna\",1,2,0\n" : "\"\",1,3,0\n";
     anbieten(QStringLiteral("Trainingsdatei"), sitzung);
-    f.Command2->click();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("1"));
+    f.downloadKnopf->click();
+    EXPECT_EQ(f.anzahlTrainingseinheitenFeld->text(), QStringLiteral("1"));
     EXPECT_EQ(lesen(kTdateien), liste);
     QByteArray erwartet = sitzung;
     erwartet.replace("\n", "\r\n");
     EXPECT_EQ(lesen("\\liga\\trainingsbeteiligung\\TDPWK_Trainingsdatei_Internet"), erwartet);
     EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("1"));  // never the refresh flag
-    f.Command3->click();
+    f.schliessenKnopf->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("1"));
 }
@@ -244,15 +244,15 @@ TEST_F(AustauschTest, TrainingsdateiImportiertUndWirdAktuell) {
 TEST_F(AustauschTest, TrainingsdateiFehlschlagAendertNichts) {
     schreiben(kTdateien, namensliste({"td"}));
     TrainingsdateienLadenFenster& f = oeffnen<TrainingsdateienLadenFenster>();
-    f.Text2->setText(QStringLiteral("7"));
+    f.anzahlTrainingseinheitenFeld->setText(QStringLiteral("7"));
     const QString beschaedigt = QStringLiteral("Die Datei „Trainingsdatei“ vom Server ist beschädigt.");
     for (const QByteArray& koerper : {QByteArray(), QByteArray("2\n#2026-03-01#,\"x\"\n")}) {
         if (!koerper.isEmpty()) anbieten(QStringLiteral("Trainingsdatei"), koerper);  // else 404
         meldungen_->gezeigt.clear();
-        f.Command2->click();
+        f.downloadKnopf->click();
         EXPECT_EQ(meldungen_->texte(), std::vector<QString>{koerper.isEmpty() ? kMeldungKeineVerbindung : beschaedigt});
         EXPECT_EQ(dateiBytes("\\temp\\Training_pwk"), QByteArray("<fehlt>"));
-        EXPECT_EQ(f.Text2->text(), QStringLiteral("7"));
+        EXPECT_EQ(f.anzahlTrainingseinheitenFeld->text(), QStringLiteral("7"));
         EXPECT_EQ(lesen(kTdateien), QByteArray("1\r\n\"td\"\r\n"));
         EXPECT_EQ(dateiBytes("\\liga\\trainingsbeteiligung\\TDPWK_Trainingsdatei_Internet"), QByteArray("<fehlt>"));
     }
@@ -295,18 +295,18 @@ TEST_F(SendenTest, MitEinverstaendnisKommtDasGanzePaketAn) {
     UebungenSendenFenster& f = fenster();
     const QByteArray paket = uebungenpaketDatei(uebungenpaket_bauen());
     EXPECT_EQ(lesen("\\liga\\internetaktualisierungen\\uebungenpaket"), paket);
-    EXPECT_TRUE(f.Text1->text().endsWith(QStringLiteral("uebungenpaket")));
-    EXPECT_TRUE(f.Text1->locked());
-    EXPECT_EQ(f.Check1->value(), 0);
+    EXPECT_TRUE(f.dateiFeld->text().endsWith(QStringLiteral("uebungenpaket")));
+    EXPECT_TRUE(f.dateiFeld->locked());
+    EXPECT_EQ(f.einverstaendnisHaken->value(), 0);
 
-    f.CommandButton1->click();  // not ticked: nothing
+    f.uebungenSendenKnopf->click();  // not ticked: nothing
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(meldungen_->gezeigt.empty());
     EXPECT_EQ(ftp_.datei(fern_), QByteArray("<fehlt>"));
 
     oeffnen<UebungenSendenFenster>();
-    f.Check1->setValue(1);
-    f.CommandButton1->click();
+    f.einverstaendnisHaken->setValue(1);
+    f.uebungenSendenKnopf->click();
     EXPECT_EQ(ftp_.datei(fern_), paket);
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->gezeigt[0].text, QStringLiteral("Daten wurden übertragen. Vielen Dank."));
@@ -317,12 +317,12 @@ TEST_F(SendenTest, MitEinverstaendnisKommtDasGanzePaketAn) {
 TEST_F(SendenTest, FalschesOderFehlendesPasswortSendetNichtsUndZeigtEsNie) {
     qputenv("PWK_FTP_PASSWORT", "Falsch99");
     UebungenSendenFenster& f = fenster();
-    f.Check1->setValue(1);
-    f.CommandButton1->click();
+    f.einverstaendnisHaken->setValue(1);
+    f.uebungenSendenKnopf->click();
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     const Meldung m = meldungen_->gezeigt[0];
     EXPECT_TRUE(m.text.startsWith(QStringLiteral("Error "))) << m.text.toStdString();
-    EXPECT_TRUE(m.text.contains(QStringLiteral(" uploading file '") + f.Text1->text() + QStringLiteral("' to '") +
+    EXPECT_TRUE(m.text.contains(QStringLiteral(" uploading file '") + f.dateiFeld->text() + QStringLiteral("' to '") +
                                 fern_ + QStringLiteral("'.")))
         << m.text.toStdString();
     EXPECT_FALSE(m.text.contains(QStringLiteral("Falsch99")));
@@ -332,7 +332,7 @@ TEST_F(SendenTest, FalschesOderFehlendesPasswortSendetNichtsUndZeigtEsNie) {
 
     qputenv("PWK_FTP_PASSWORT", "");
     meldungen_->gezeigt.clear();
-    oeffnen<UebungenSendenFenster>().CommandButton1->click();
+    oeffnen<UebungenSendenFenster>().uebungenSendenKnopf->click();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Es ist kein FTP-Zugang eingerichtet.")});
     EXPECT_EQ(ftp_.datei(fern_), QByteArray("<fehlt>"));
 }
@@ -344,8 +344,8 @@ TEST_F(SendenTest, PaketFehltEinMitgliedWirdNichtsGesendet) {
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     const QString meldung = meldungen_->gezeigt[0].text;
     EXPECT_TRUE(meldung.contains(QStringLiteral("Fehlt"))) << meldung.toStdString();
-    f.Check1->setValue(1);
-    f.CommandButton1->click();
+    f.einverstaendnisHaken->setValue(1);
+    f.uebungenSendenKnopf->click();
     EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{meldung, meldung}));
     EXPECT_EQ(ftp_.datei(fern_), QByteArray("<fehlt>"));
 }

@@ -114,7 +114,7 @@ TEST_F(FeindlicherServerTest, SpielschluesselDerEineArbeitsdateiNenntWirdUeberga
     const QByteArray bundesland = lesen("\\temp\\bundesland.txt");
     const QByteArray jahr = lesen("\\temp\\kalenderjahr");
     SpieleLadenFenster& f = oeffnen<SpieleLadenFenster>();
-    f.Command2->click();
+    f.downloadKnopf->click();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{kErfolgSpiele});
     EXPECT_EQ(lesen("\\temp\\bundesland.txt"), bundesland);
     EXPECT_EQ(lesen("\\temp\\kalenderjahr"), jahr);
@@ -131,8 +131,8 @@ TEST_F(FeindlicherServerTest, FeindlicheMannschaftsnamenInDerLigaSchreibenNichts
         ligaAnbieten({QStringLiteral("O1"), QString::fromUtf8(name), QStringLiteral("O3"), QStringLiteral("O4")});
         const auto vorher = ordnerAbbild();
         meldungen_->gezeigt.clear();
-        f.Combo1->setText(QStringLiteral("Ost"));
-        f.Command2->click();
+        f.namenAuswahl->setText(QStringLiteral("Ost"));
+        f.downloadKnopf->click();
         EXPECT_EQ(meldungen_->texte(),
                   std::vector<QString>{QStringLiteral("Der Name „%1“ in der Datei „Ost“ vom Server kann nicht als "
                                                       "Dateiname verwendet werden.")
@@ -144,7 +144,7 @@ TEST_F(FeindlicherServerTest, FeindlicheMannschaftsnamenInDerLigaSchreibenNichts
     // The same league with plain names is taken.
     ligaAnbieten({QStringLiteral("O1"), QStringLiteral("O 2"), QStringLiteral("O3"), QStringLiteral("O4")});
     meldungen_->gezeigt.clear();
-    f.Command2->click();
+    f.downloadKnopf->click();
     EXPECT_EQ(meldungen_->texte(),
               std::vector<QString>{QStringLiteral("Die Liga wurde geladen und in den Datenbestand implementiert.")});
     EXPECT_EQ(lesen("\\liga\\WPK_aktuelle_mannschaft"), QByteArray("\"O1\"\r\n"));
@@ -158,8 +158,8 @@ TEST_F(FeindlicherServerTest, NeuerKaderMitUnzulaessigemNamenSchreibtNichts) {
     for (const char* name : {"a b", "pitchwerk.ini", "spielerkader_details_x"}) {
         const auto vorher = ordnerAbbild();
         meldungen_->gezeigt.clear();
-        f.Combo1->setText(QString::fromUtf8(name));
-        f.Command2->click();
+        f.namenAuswahl->setText(QString::fromUtf8(name));
+        f.downloadKnopf->click();
         EXPECT_EQ(meldungen_->texte(), std::vector<QString>{kMeldungKeinDateiname}) << name;
         EXPECT_EQ(ordnerAbbild(), vorher) << name;
     }
@@ -169,9 +169,9 @@ TEST_F(FeindlicherServerTest, UebungMitDoppelpunktWirdWederGezaehltNochGespeiche
     const QByteArray block = "\"Passen\",\"\",\"\",\"Taktik\",\"x\"\n3,4,5\n\"b\"\n\"halb\"\n0\n";
     anbieten(QStringLiteral("uebungenpaket"), "2\n\"c:d\"\n" + block + "\"B\"\n" + block);
     UebungenLadenFenster& f = oeffnen<UebungenLadenFenster>();
-    f.Command1->click();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("1"));
-    f.Command2->click();
+    f.anfrageKnopf->click();
+    EXPECT_EQ(f.anzahlNeueUebungenFeld->text(), QStringLiteral("1"));
+    f.downloadKnopf->click();
     EXPECT_EQ(lesen("\\liga\\uebungen\\alle_uebungen"), QByteArray("2\r\n\"A\"\r\n\"B\"\r\n"));
     EXPECT_EQ(QDir(QStringLiteral("Liga/Uebungen")).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("B"), QStringLiteral("alle_uebungen")}));
@@ -188,7 +188,7 @@ TEST_F(FeindlicherServerTest, BeschaedigtesSpielIstKeinVerbindungsfehlerUndSchre
         anbieten(QStringLiteral("spiele/SP106_b"), b);
         const auto vorher = ordnerAbbild();
         meldungen_->gezeigt.clear();
-        f.Command2->click();
+        f.downloadKnopf->click();
         EXPECT_EQ(meldungen_->texte(),
                   std::vector<QString>{QStringLiteral("Die Datei „spiele/SP106_b“ vom Server ist beschädigt.")})
             << b.toStdString();
@@ -198,8 +198,8 @@ TEST_F(FeindlicherServerTest, BeschaedigtesSpielIstKeinVerbindungsfehlerUndSchre
     anbieten(QStringLiteral("spiele/allespiele_Nord"), "\"zwei\"\n");
     const auto vorher = ordnerAbbild();
     meldungen_->gezeigt.clear();
-    f.Command1->click();
-    f.Command2->click();
+    f.anfrageKnopf->click();
+    f.downloadKnopf->click();
     const QString liste = QStringLiteral("Die Datei „spiele/allespiele_Nord“ vom Server ist beschädigt.");
     EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{liste, liste}));
     EXPECT_EQ(ordnerAbbild(), vorher);
@@ -215,7 +215,7 @@ TEST_F(FeindlicherServerTest, FehlschlagAmSpielLaesstAuchTempUnveraendert) {
         s_.verhalten(QStringLiteral("/internetaktualisierungen/spiele/SP106_b"), QString::fromLatin1(verhalten));
         const auto vorher = ordnerAbbild();
         meldungen_->gezeigt.clear();
-        f.Command2->click();
+        f.downloadKnopf->click();
         EXPECT_EQ(meldungen_->texte(), std::vector<QString>{kMeldungKeineVerbindung}) << verhalten;
         EXPECT_EQ(ordnerAbbild(), vorher) << verhalten;
         EXPECT_EQ(lesen("\\temp\\allespiele_Nord"), QByteArray("1\r\n\"frueher\"\r\n")) << verhalten;
@@ -249,7 +249,7 @@ TEST_F(FeindlicherServerTest, ZuLangerKoerperNenntDieGrenzeUndSchreibtNichts) {
         meldungen_->gezeigt.clear();
         QElapsedTimer uhr;
         uhr.start();
-        f.Command2->click();
+        f.downloadKnopf->click();
         EXPECT_LT(uhr.elapsed(), 5000) << verhalten;
         EXPECT_EQ(meldungen_->texte(), std::vector<QString>{meldung}) << verhalten;
         EXPECT_EQ(ordnerAbbild(), vorher) << verhalten;  // bytes written before the refusal: 0
@@ -260,7 +260,7 @@ TEST_F(FeindlicherServerTest, ZuLangerKoerperNenntDieGrenzeUndSchreibtNichts) {
     s_.verhalten(QStringLiteral("/internetaktualisierungen/uebungenpaket"), QStringLiteral("endlos"));
     const auto vorher = ordnerAbbild();
     meldungen_->gezeigt.clear();
-    oeffnen<UebungenLadenFenster>().Command2->click();
+    oeffnen<UebungenLadenFenster>().downloadKnopf->click();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Die Datei „uebungenpaket“ vom Server ist "
                                                                        "größer als erlaubt (höchstens %1). Es wurde "
                                                                        "nichts übernommen.")
@@ -276,7 +276,7 @@ TEST_F(FeindlicherServerTest, TropfenderServerEndetAnDerFristUndSchreibtNichts) 
     const auto vorher = ordnerAbbild();
     QElapsedTimer uhr;
     uhr.start();
-    oeffnen<SpieleLadenFenster>().Command2->click();
+    oeffnen<SpieleLadenFenster>().downloadKnopf->click();
     EXPECT_LT(uhr.elapsed(), 3000);
     EXPECT_EQ(meldungen_->texte(),
               std::vector<QString>{QStringLiteral("Der Download der Datei „spiele/SP106_a“ hat länger als %1 gedauert "
@@ -291,13 +291,13 @@ TEST_F(FeindlicherServerTest, WaehrendEinesTransfersStartetKeinZweiter) {
     s_.verhalten(QStringLiteral("/internetaktualisierungen/spiele/SP106_a"), QStringLiteral("tropf"));
     SpieleLadenFenster& spiele = oeffnen<SpieleLadenFenster>();
     LigenLadenFenster& liga = oeffnen<LigenLadenFenster>();
-    liga.Combo1->setText(QStringLiteral("Ost"));
+    liga.namenAuswahl->setText(QStringLiteral("Ost"));
     QTimer::singleShot(300, &spiele, [&] {
-        liga.Command2->click();  // another window: a note, no request
-        spiele.Command1->click();  // the same window: nothing
-        spiele.Command3->click();
+        liga.downloadKnopf->click();  // another window: a note, no request
+        spiele.anfrageKnopf->click();  // the same window: nothing
+        spiele.schliessenKnopf->click();
     });
-    spiele.Command2->click();
+    spiele.downloadKnopf->click();
     EXPECT_EQ(meldungen_->texte(),
               std::vector<QString>{QStringLiteral("Es läuft bereits ein Download im Fenster „Spiele (Internet)“. Bitte "
                                                   "warten Sie, bis er beendet ist.")});
@@ -320,14 +320,14 @@ TEST_F(FeindlicherServerTest, SchliessenUndSchliessfeldBeendenDenTransferSofort)
         {"Liga",
          [] () -> Austauschfenster& {
              LigenLadenFenster& f = oeffnen<LigenLadenFenster>();
-             f.Combo1->setText(QStringLiteral("Ost"));
+             f.namenAuswahl->setText(QStringLiteral("Ost"));
              return f;
          },
          "spieltage/spieltag_dreiOst"},
         {"Kader",
          [] () -> Austauschfenster& {
              KaderLadenFenster& f = oeffnen<KaderLadenFenster>();
-             f.Combo1->setText(QStringLiteral("K"));
+             f.namenAuswahl->setText(QStringLiteral("K"));
              return f;
          },
          "spielerkader/K"},
@@ -343,7 +343,7 @@ TEST_F(FeindlicherServerTest, SchliessenUndSchliessfeldBeendenDenTransferSofort)
             const std::string fall = std::string(w.name) + " " + art +
                                      (schliessfeld ? " Schliessfeld" : ende == Ende::Abbrechen ? " Abbrechen" : " Schliessen");
             Austauschfenster& f = w.oeffnen();
-            const QString knopf = f.Command2->text();
+            const QString knopf = f.downloadKnopf->text();
             const auto vorher = ordnerAbbild();
             meldungen_->gezeigt.clear();
             bool lief = false;
@@ -352,21 +352,21 @@ TEST_F(FeindlicherServerTest, SchliessenUndSchliessfeldBeendenDenTransferSofort)
             // is closed, or the transfer cancelled, as a user would do it.
             QTimer::singleShot(300, &f, [&] {
                 lief = f.transferLaeuft();
-                knopfWaehrend = f.Command2->text();
+                knopfWaehrend = f.downloadKnopf->text();
                 if (schliessfeld)
                     f.close();
                 else if (ende == Ende::Abbrechen)
-                    f.Command2->click();
+                    f.downloadKnopf->click();
                 else
-                    f.Command3->click();
+                    f.schliessenKnopf->click();
             });
             QElapsedTimer uhr;
             uhr.start();
-            f.Command2->click();
+            f.downloadKnopf->click();
             EXPECT_LT(uhr.elapsed(), 1300) << fall;
             EXPECT_TRUE(lief) << fall;
             EXPECT_EQ(knopfWaehrend, QStringLiteral("Abbrechen")) << fall;
-            EXPECT_EQ(f.Command2->text(), knopf) << fall;
+            EXPECT_EQ(f.downloadKnopf->text(), knopf) << fall;
             EXPECT_EQ(f.isVisible(), ende == Ende::Abbrechen) << fall;
             const QString name = f.objectName();
             EXPECT_TRUE(meldungen_->gezeigt.empty()) << fall;  // a cancel says nothing

@@ -50,13 +50,13 @@ protected:
 
 TEST_F(LigaDownloadTest, NeueLigaWirdGanzGeladen) {
     LigenLadenFenster& f = fenster();
-    EXPECT_EQ(f.Text1->text(), s_.basis());
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("[vorhandene Ligen]"));
-    f.Command1->click();
-    EXPECT_EQ(f.Combo1->listCount(), 2);
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("Nord"));
-    f.Combo1->setText(QStringLiteral("Sued"));
-    f.Command2->click();
+    EXPECT_EQ(f.internetadresseFeld->text(), s_.basis());
+    EXPECT_EQ(f.namenAuswahl->text(), QStringLiteral("[vorhandene Ligen]"));
+    f.anfrageKnopf->click();
+    EXPECT_EQ(f.namenAuswahl->listCount(), 2);
+    EXPECT_EQ(f.namenAuswahl->text(), QStringLiteral("Nord"));
+    f.namenAuswahl->setText(QStringLiteral("Sued"));
+    f.downloadKnopf->click();
     EXPECT_EQ(meldungen_->texte(),
               std::vector<QString>{QStringLiteral("Die Liga wurde geladen und in den Datenbestand implementiert.")});
     for (int d = 1; d <= 38; ++d) EXPECT_EQ(lesen(spieltagDatei("Sued", d)), tage_[static_cast<std::size_t>(d - 1)]) << d;
@@ -66,8 +66,8 @@ TEST_F(LigaDownloadTest, NeueLigaWirdGanzGeladen) {
     EXPECT_EQ(lesen("\\liga\\WPK_aktuelle_liga"), QByteArray("\"Sued\"\r\n"));
     EXPECT_EQ(lesen("\\liga\\WPK_aktuelle_mannschaft"), QByteArray("\"S1\"\r\n"));
     EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
-    EXPECT_EQ(f.ProgressBar1->value(), 100);
-    EXPECT_EQ(f.List1->listCount(), 19);
+    EXPECT_EQ(f.fortschrittsBalken->value(), 100);
+    EXPECT_EQ(f.eintraegeListe->listCount(), 19);
     EXPECT_FALSE(f.isVisible());
 }
 
@@ -77,13 +77,13 @@ TEST_F(LigaDownloadTest, GelisteteLigaBehaeltIhreSpiellisten) {
         s_.datei(QStringLiteral("/internetaktualisierungen/spieltage/spieltag") + spieltag_wort(d) + QStringLiteral("Nord"),
                  lesen(spieltagDatei("Nord", d)));
     LigenLadenFenster& f = fenster();
-    f.Combo1->setText(QStringLiteral("Nord"));
-    f.Command2->click();
+    f.namenAuswahl->setText(QStringLiteral("Nord"));
+    f.downloadKnopf->click();
     EXPECT_EQ(lesen("\\liga\\spiele\\allespiele_Nord"), QByteArray("1\r\n\"K1\"\r\n"));
     EXPECT_EQ(lesen("\\liga\\ligen"), QByteArray("1\r\n\"Nord\"\r\n"));
     hauptfenster().Text9->setText(QStringLiteral("1"));
     oeffnen<LigenLadenFenster>();
-    f.Command3->click();
+    f.schliessenKnopf->click();
     EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("1")) << "closing leaves the refresh flag";
 }
 
@@ -98,8 +98,8 @@ TEST_F(LigaDownloadTest, FehlschlagLaesstDenDatenbestandUnveraendert) {
             s_.verhalten(tag17, QString::fromLatin1(verhalten));
         const auto vorher = ordnerAbbild();
         meldungen_->gezeigt.clear();
-        f.Combo1->setText(QStringLiteral("Sued"));
-        f.Command2->click();
+        f.namenAuswahl->setText(QStringLiteral("Sued"));
+        f.downloadKnopf->click();
         EXPECT_EQ(meldungen_->texte(), std::vector<QString>{kMeldungKeineVerbindung}) << verhalten;
         EXPECT_EQ(ordnerAbbild(), vorher) << verhalten;  // \temp\ included
         EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("1"));
@@ -107,15 +107,15 @@ TEST_F(LigaDownloadTest, FehlschlagLaesstDenDatenbestandUnveraendert) {
     // A name that cannot be a file name requests nothing.
     const std::size_t anfragen = s_.anfragen().size();
     meldungen_->gezeigt.clear();
-    f.Combo1->setText(QStringLiteral("x:y"));
-    f.Command2->click();
+    f.namenAuswahl->setText(QStringLiteral("x:y"));
+    f.downloadKnopf->click();
     EXPECT_EQ(s_.anfragen().size(), anfragen);
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{kMeldungKeinDateiname});
     // A changed address is stored by "Anfrage" even when it fails; "Download" never stores it.
-    f.Text1->setText(QStringLiteral("http://127.0.0.1:1"));
-    f.Command2->click();
+    f.internetadresseFeld->setText(QStringLiteral("http://127.0.0.1:1"));
+    f.downloadKnopf->click();
     EXPECT_EQ(lesen("\\liga\\INTV"), RecordWriter().text(s_.basis()).bytes());
-    f.Command1->click();
+    f.anfrageKnopf->click();
     EXPECT_EQ(lesen("\\liga\\INTV"), QByteArray("\"http://127.0.0.1:1\"\r\n"));
 }
 
@@ -127,13 +127,13 @@ TEST_F(LigaDownloadTest, KaderVonDreiSpielern) {
     s_.datei(QStringLiteral("/internetaktualisierungen/spielerkader/zweite"), kader);
     hauptfenster().ereignisAusloesen(Hauptereignis::SpielerkaderInternet_Click);
     KaderLadenFenster& f = Forms::of<KaderLadenFenster>();
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("[Spielerkader]"));
-    f.Command1->click();
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("zweite"));
-    f.Command2->click();
+    EXPECT_EQ(f.namenAuswahl->text(), QStringLiteral("[Spielerkader]"));
+    f.anfrageKnopf->click();
+    EXPECT_EQ(f.namenAuswahl->text(), QStringLiteral("zweite"));
+    f.downloadKnopf->click();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Der Spielerkader wurde aktualisiert...")});
-    EXPECT_EQ(f.List1->listCount(), 3);
-    EXPECT_EQ(f.ProgressBar1->value(), 100);
+    EXPECT_EQ(f.eintraegeListe->listCount(), 3);
+    EXPECT_EQ(f.fortschrittsBalken->value(), 100);
     EXPECT_EQ(lesen("\\liga\\spielerkader\\zweite"), kader);
     EXPECT_EQ(lesen("\\liga\\Spielerkader_alle"), QByteArray("2\r\n\"erste\"\r\n\"zweite\"\r\n"));
     EXPECT_EQ(lesen("\\liga\\WPK_aktuelle_spielerkadereinheit"), QByteArray("\"zweite\"\r\n"));
@@ -143,13 +143,13 @@ TEST_F(LigaDownloadTest, KaderVonDreiSpielern) {
     s_.datei(QStringLiteral("/internetaktualisierungen/spielerkader/Erste"), kader);
     const auto vorher = lesen("\\liga\\spielerkader\\erste");
     oeffnen<KaderLadenFenster>();
-    f.Combo1->setText(QStringLiteral("Erste"));
-    f.Command2->click();
+    f.namenAuswahl->setText(QStringLiteral("Erste"));
+    f.downloadKnopf->click();
     EXPECT_TRUE(meldungen_->texte().back().contains(QStringLiteral("Erste")));
     EXPECT_EQ(lesen("\\liga\\spielerkader\\erste"), vorher);
 
     hauptfenster().Text9->setText(QStringLiteral("1"));
-    f.Command3->click();
+    f.schliessenKnopf->click();
     EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2")) << "closing asks for a full refresh";
 }
 

@@ -47,14 +47,14 @@ TEST_F(UpdateFensterTest, CheckedDownloadIsWritten) {
     UpdateLadenFenster& f = Forms::of<UpdateLadenFenster>();  // nothing in the program opens it
     EXPECT_EQ(f.windowTitle(), "Download-Update");
     EXPECT_EQ(update_adresse(), server_.adresse(kPfad));
-    f.Command1->click();
+    f.downloadKnopf->click();
     ASSERT_EQ(meldungen_->texte().size(), 2u);
     EXPECT_EQ(meldungen_->texte()[0], update_ziel());
     EXPECT_EQ(meldungen_->texte()[1], "Datei heruntergeladen");
     EXPECT_EQ(liesUnten("_update_2003_pwk_106.exe"), programm());
-    EXPECT_EQ(f.ProgressBar1->value(), 100);
-    EXPECT_FALSE(f.ProgressBar1->isVisible());
-    EXPECT_TRUE(f.Command1->isEnabled());
+    EXPECT_EQ(f.fortschrittsBalken->value(), 100);
+    EXPECT_FALSE(f.fortschrittsBalken->isVisible());
+    EXPECT_TRUE(f.downloadKnopf->isEnabled());
     bool mitBereich = false;
     for (const test::Anfrage& a : server_.anfragen()) {
         if (a.pfad == kPfad) mitBereich = a.range == "bytes=0-";
@@ -97,11 +97,11 @@ TEST_F(UpdateFensterTest, FailuresKeepTheOldFile) {
         if (fall.verhalten) server.verhalten(kPfad, QString::fromLatin1(fall.verhalten));
         if (fall.summeEndlos) server.verhalten(kPfad + ".sha256", "endlos");
         meldungen_->gezeigt.clear();
-        f.Command1->click();
+        f.downloadKnopf->click();
         ASSERT_EQ(meldungen_->texte().size(), 2u) << fall.name;
         EXPECT_EQ(meldungen_->texte()[1], fall.meldung + " Eine frühere Datei bleibt unverändert.") << fall.name;
         EXPECT_EQ(liesUnten("_update_2003_pwk_106.exe"), "alte Datei") << fall.name;
-        EXPECT_TRUE(f.Command1->isEnabled()) << fall.name;
+        EXPECT_TRUE(f.downloadKnopf->isEnabled()) << fall.name;
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(UpdateFensterTest, ClosingEndsATricklingDownload) {
         EXPECT_FALSE(f.close());  // kept until the transfer has stopped
     });
     uhr.start();
-    f.Command1->click();
+    f.downloadKnopf->click();
     ASSERT_GE(geschlossen, 0);
     EXPECT_LT(uhr.elapsed() - geschlossen, 1000);
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{update_ziel()});
@@ -132,9 +132,9 @@ TEST_F(UpdateFensterTest, ClosingEndsATricklingDownload) {
 TEST_F(UpdateFensterTest, ProgressTakesTheNumberOfTheText) {
     UpdateLadenFenster& f = Forms::of<UpdateLadenFenster>();
     f.DownloadProgress(QStringLiteral("42"));
-    EXPECT_EQ(f.ProgressBar1->value(), 42);
+    EXPECT_EQ(f.fortschrittsBalken->value(), 42);
     f.DownloadProgress(QStringLiteral("kein"));
-    EXPECT_EQ(f.ProgressBar1->value(), 0);
+    EXPECT_EQ(f.fortschrittsBalken->value(), 0);
 }
 
 }  // namespace

@@ -173,10 +173,10 @@ TEST_F(VorschauTest, KlickAufDieVorschauOeffnetDieVerwaltungBeiDerUebung) {
         emit f.Picture8->mouseDown(knopf, 0, 10, 10);
         UebungenVerwaltenFenster& v = Forms::of<UebungenVerwaltenFenster>();
         EXPECT_FALSE(v.isHidden());
-        EXPECT_EQ(v.List1->text(), QStringLiteral("Technik_C"));
-        EXPECT_EQ(v.Text2->text(), QStringLiteral("die dritte"));
-        v.List1->setListIndex(0);
-        EXPECT_EQ(v.Text2->text(), QStringLiteral("Passen"));
+        EXPECT_EQ(v.uebungsListe->text(), QStringLiteral("Technik_C"));
+        EXPECT_EQ(v.beschreibungFeld->text(), QStringLiteral("die dritte"));
+        v.uebungsListe->setListIndex(0);
+        EXPECT_EQ(v.beschreibungFeld->text(), QStringLiteral("Passen"));
     }
     EXPECT_EQ(gemerkte_uebung(), QStringLiteral("Technik_C"));
     EXPECT_TRUE(meldungen_->gezeigt.empty());

@@ -4,11 +4,13 @@
 #include "core/dateien/record.h"
 #include "core/training/uebung.h"
 #include "exercises/ebook.h"
+#include "exercises/exercise_editor.h"
 #include "exercises/exercise_manager.h"
 #include "exercises/exercise_pictures.h"
 #include "exercises/exercise_viewer.h"
 #include "exercises/exercises_forms.h"
 #include "exercises/tests/editor_testhilfe.h"
+#include "exercises/uebung_zeichnen.h"
 #include "exercises/uebungspaket.h"
 #include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/picture_box.h"
@@ -21,6 +23,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -59,35 +62,35 @@ const QStringList kIndex{QStringLiteral("Taktik_A"), QStringLiteral("Kopfball_B"
 TEST_F(KatalogFensterTest, VerwaltungListeReiterFilterSpeichernLoeschen) {
     katalog(kIndex, kIndex);
     UebungenVerwaltenFenster& f = oeffnen<UebungenVerwaltenFenster>();
-    EXPECT_EQ(eintraege(*f.List1),
+    EXPECT_EQ(eintraege(*f.uebungsListe),
               (QStringList{QStringLiteral("Ausdauer_C"), QStringLiteral("Kopfball_B"), QStringLiteral("Kopfball_B"),
                            QStringLiteral("S_D"), QStringLiteral("Spiel_F"), QStringLiteral("Taktik_A"),
                            QStringLiteral("_E")}));
-    EXPECT_EQ(f.List1->text(), QStringLiteral("Ausdauer_C"));
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("zu Ausdauer_C"));
-    EXPECT_EQ(f.Combo1(0)->text(), QStringLiteral("Passen"));
-    EXPECT_EQ(f.Combo1(1)->text(), QStringLiteral("[Kategorisierung]"));
-    EXPECT_EQ(f.Slider3->value(), 5);
-    EXPECT_EQ(f.Label3->text(), QStringLiteral("Spaß-Faktor"));
-    EXPECT_FALSE(f.Picture1->anzeigeliste().empty());
-    ASSERT_EQ(f.TabStrip1->tabCount(), 21);
-    EXPECT_EQ(f.TabStrip1->caption(1), QStringLiteral("alle Übungen ( 7)"));
-    EXPECT_EQ(f.TabStrip1->caption(7), QStringLiteral("Gruppen ( 0)"));
-    EXPECT_EQ(f.TabStrip1->caption(8), QStringLiteral("Kopfball ( 2)"));
-    EXPECT_EQ(f.TabStrip1->caption(12), QStringLiteral("Spiel ( 1)"));
-    EXPECT_EQ(f.TabStrip1->caption(13), QStringLiteral("Sprint ( 0)"));
+    EXPECT_EQ(f.uebungsListe->text(), QStringLiteral("Ausdauer_C"));
+    EXPECT_EQ(f.beschreibungFeld->text(), QStringLiteral("zu Ausdauer_C"));
+    EXPECT_EQ(f.kategorieAuswahlen(0)->text(), QStringLiteral("Passen"));
+    EXPECT_EQ(f.kategorieAuswahlen(1)->text(), QStringLiteral("[Kategorisierung]"));
+    EXPECT_EQ(f.spassFaktorRegler->value(), 5);
+    EXPECT_EQ(f.spassFaktorBeschriftung->text(), QStringLiteral("Spaß-Faktor"));
+    EXPECT_FALSE(f.uebungsBild->anzeigeliste().empty());
+    ASSERT_EQ(f.kategorieReiter->tabCount(), 21);
+    EXPECT_EQ(f.kategorieReiter->caption(1), QStringLiteral("alle Übungen ( 7)"));
+    EXPECT_EQ(f.kategorieReiter->caption(7), QStringLiteral("Gruppen ( 0)"));
+    EXPECT_EQ(f.kategorieReiter->caption(8), QStringLiteral("Kopfball ( 2)"));
+    EXPECT_EQ(f.kategorieReiter->caption(12), QStringLiteral("Spiel ( 1)"));
+    EXPECT_EQ(f.kategorieReiter->caption(13), QStringLiteral("Sprint ( 0)"));
     EXPECT_TRUE(meldungen().empty());
 
     // Saving: the boxes' texts as they stand, an untouched slider keeps the stored value.
     writeRecords(uebung_pfad(QStringLiteral("Ausdauer_C")),
                  uebungDatei(uebung(QStringLiteral("alt"), {"a", "b", "c", "d", "e"}, {0, 12, 5})));
-    f.List1->setListIndex(0);
-    EXPECT_EQ(f.Slider1->value(), 1);
-    EXPECT_EQ(f.Slider2->value(), 10);
-    f.Combo1(2)->setText(QStringLiteral("eigenes Wort"));
-    f.Slider3->setValue(9);
-    f.Text2->setText(QStringLiteral("neu"));
-    f.Command2->click();
+    f.uebungsListe->setListIndex(0);
+    EXPECT_EQ(f.intensitaetRegler->value(), 1);
+    EXPECT_EQ(f.umfangRegler->value(), 10);
+    f.kategorieAuswahlen(2)->setText(QStringLiteral("eigenes Wort"));
+    f.spassFaktorRegler->setValue(9);
+    f.beschreibungFeld->setText(QStringLiteral("neu"));
+    f.einstellungenSichernKnopf->click();
     const Uebung gespeichert = uebung_lesen(QStringLiteral("Ausdauer_C"));
     EXPECT_EQ(gespeichert.kategorie(2), QStringLiteral("eigenes Wort"));
     EXPECT_EQ(gespeichert.kategorie(0), QStringLiteral("a"));
@@ -99,20 +102,20 @@ TEST_F(KatalogFensterTest, VerwaltungListeReiterFilterSpeichernLoeschen) {
     EXPECT_EQ(meldungen().back(), QStringLiteral("Die Änderungen wurden übernommen.|Info"));
 
     // The Spiel tab: Spiel_F only (not S_D, not Sprint); afterwards nothing is selected.
-    f.TabStrip1->setSelectedIndex(12);
-    EXPECT_EQ(eintraege(*f.List1), QStringList{QStringLiteral("Spiel_F")});
-    f.TabStrip1->setSelectedIndex(1);
-    EXPECT_EQ(f.List1->listCount(), 7);
+    f.kategorieReiter->setSelectedIndex(12);
+    EXPECT_EQ(eintraege(*f.uebungsListe), QStringList{QStringLiteral("Spiel_F")});
+    f.kategorieReiter->setSelectedIndex(1);
+    EXPECT_EQ(f.uebungsListe->listCount(), 7);
     meldungen_->gezeigt.clear();
-    f.Command2->click();
-    f.Command3->click();
+    f.einstellungenSichernKnopf->click();
+    f.uebungLoeschenKnopf->click();
     EXPECT_EQ(meldungen(), (std::vector<QString>{QStringLiteral("Fehlende Dateien. Bitte überprüfen Sie die Auswahl.|Info"),
                                                  QStringLiteral("Sie müssen eine Übung auswählen|")}));
 
     // Deleting a name that is listed twice removes both.
     meldungen_->standard = Antwort::Ja;
-    f.List1->setListIndex(1);
-    f.Command3->click();
+    f.uebungsListe->setListIndex(1);
+    f.uebungLoeschenKnopf->click();
     EXPECT_EQ(uebungsindex_lesen().size(), 5);
     EXPECT_FALSE(uebungsindex_lesen().contains(QStringLiteral("Kopfball_B")));
     EXPECT_EQ(meldungen().back(), QStringLiteral("Die Übung wurde gelöscht. Nehmen Sie eine neue Auswahl vor.|"));
@@ -124,17 +127,17 @@ TEST_F(KatalogFensterTest, VerwaltungOhneErsteDateiUndFehlgeschlagenesLoeschen) 
     QFile::copy(uebung_pfad(QStringLiteral("Taktik_A")), QStringLiteral("Liga/Uebungen/ausdauer_C"));
     UebungenVerwaltenFenster& f = oeffnen<UebungenVerwaltenFenster>();
     EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Datei nicht gefunden.|Info")});
-    EXPECT_EQ(f.List1->listCount(), 2);
-    EXPECT_EQ(f.TabStrip1->tabCount(), 15);  // as created
-    EXPECT_EQ(f.Combo1(0)->text(), QStringLiteral("[Kategorisierung]"));
-    EXPECT_TRUE(f.Picture1->anzeigeliste().empty());
+    EXPECT_EQ(f.uebungsListe->listCount(), 2);
+    EXPECT_EQ(f.kategorieReiter->tabCount(), 15);  // as created
+    EXPECT_EQ(f.kategorieAuswahlen(0)->text(), QStringLiteral("[Kategorisierung]"));
+    EXPECT_TRUE(f.uebungsBild->anzeigeliste().empty());
 
     // An index that cannot be rewritten: the deletion says so.
     QFile::remove(uebungsindex_pfad());
     QDir().mkpath(QStringLiteral("Liga/Uebungen/alle_uebungen/x"));
     meldungen_->standard = Antwort::Ja;
-    f.List1->setListIndex(1);
-    f.Command3->click();
+    f.uebungsListe->setListIndex(1);
+    f.uebungLoeschenKnopf->click();
     ASSERT_FALSE(meldungen().empty());
     EXPECT_TRUE(meldungen().back().startsWith(QStringLiteral("Die Übung konnte nicht gelöscht werden."))) << meldungen().back().toStdString();
 }
@@ -144,12 +147,12 @@ TEST_F(KatalogFensterTest, UebungsreiterAusDenKategorien) {
             {QStringLiteral("Passen_A"), QStringLiteral("Torwart_B"), QStringLiteral("Passen_C")});
     UebungenVerwaltenFenster& f = Forms::of<UebungenVerwaltenFenster>();
     f.uebungsreiter_aufbauen();
-    ASSERT_EQ(f.TabStrip1->tabCount(), 20);
-    EXPECT_EQ(f.TabStrip1->caption(1), QStringLiteral("alle Übungen ( 3)"));
-    EXPECT_EQ(f.TabStrip1->caption(2), QStringLiteral("Abschluss ( 0)"));
-    EXPECT_EQ(f.TabStrip1->caption(12), QStringLiteral("Passen ( 2)"));
-    f.TabStrip1->setSelectedIndex(12);
-    EXPECT_EQ(eintraege(*f.List1), (QStringList{QStringLiteral("Passen_A"), QStringLiteral("Passen_C")}));
+    ASSERT_EQ(f.kategorieReiter->tabCount(), 20);
+    EXPECT_EQ(f.kategorieReiter->caption(1), QStringLiteral("alle Übungen ( 3)"));
+    EXPECT_EQ(f.kategorieReiter->caption(2), QStringLiteral("Abschluss ( 0)"));
+    EXPECT_EQ(f.kategorieReiter->caption(12), QStringLiteral("Passen ( 2)"));
+    f.kategorieReiter->setSelectedIndex(12);
+    EXPECT_EQ(eintraege(*f.uebungsListe), (QStringList{QStringLiteral("Passen_A"), QStringLiteral("Passen_C")}));
 }
 
 TEST_F(KatalogFensterTest, BetrachterZeichnetErstNachDerWahl) {
@@ -158,16 +161,16 @@ TEST_F(KatalogFensterTest, BetrachterZeichnetErstNachDerWahl) {
                  uebungDatei(uebung(QStringLiteral("b"),
                                     {"[Kategorisierung]", "Kopfball", "", "Technik", "[Kategorisierung]"}, {0, 5, 10})));
     UebungenAnzeigenFenster& f = oeffnen<UebungenAnzeigenFenster>();
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("Passen_B"));
-    EXPECT_TRUE(f.Picture1->anzeigeliste().empty());
-    EXPECT_TRUE(f.Picture2->anzeigeliste().empty());
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("Beschreibung der Übung"));
+    EXPECT_EQ(f.uebungAuswahl->text(), QStringLiteral("Passen_B"));
+    EXPECT_TRUE(f.uebungsBild->anzeigeliste().empty());
+    EXPECT_TRUE(f.detailsBild->anzeigeliste().empty());
+    EXPECT_EQ(f.beschreibungFeld->text(), QStringLiteral("Beschreibung der Übung"));
     EXPECT_TRUE(meldungen().empty());
 
-    f.Combo1->setListIndex(0);
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("b"));
-    EXPECT_FALSE(f.Picture1->anzeigeliste().empty());
-    const PictureBox& d = *f.Picture2;
+    f.uebungAuswahl->setListIndex(0);
+    EXPECT_EQ(f.beschreibungFeld->text(), QStringLiteral("b"));
+    EXPECT_FALSE(f.uebungsBild->anzeigeliste().empty());
+    const PictureBox& d = *f.detailsBild;
     const double w = d.breite();
     const double h = d.hoehe();
     // Category rows: only slots 2 and 4 get a box.
@@ -193,17 +196,17 @@ TEST_F(KatalogFensterTest, BetrachterZeichnetErstNachDerWahl) {
 
     // A name whose file is missing: a message and nothing drawn.
     QFile::remove(uebung_pfad(QStringLiteral("Taktik_A")));
-    f.Combo1->setListIndex(1);
+    f.uebungAuswahl->setListIndex(1);
     EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Datei nicht gefunden.|Info")});
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("b"));
+    EXPECT_EQ(f.beschreibungFeld->text(), QStringLiteral("b"));
 }
 
 TEST_F(KatalogFensterTest, BilderJeUebungMitBandUndFehlendeGenannt) {
     katalog({QStringLiteral("Taktik_A"), QStringLiteral("Fehlt_X"), QStringLiteral("Passen_B")},
             {QStringLiteral("Taktik_A"), QStringLiteral("Passen_B")});
     UebungenBildSpeichernFenster& f = oeffnen<UebungenBildSpeichernFenster>();
-    f.Command2->click();
-    const QSize groesse = f.Picture1->innenPixel();
+    f.bildSpeichernKnopf->click();
+    const QSize groesse = f.uebungsBild->innenPixel();
     for (const char* n : {"Taktik_A", "Passen_B"}) {
         const QImage bild(uebungsbild_pfad(QString::fromLatin1(n)), "BMP");
         ASSERT_FALSE(bild.isNull()) << n;
@@ -214,7 +217,7 @@ TEST_F(KatalogFensterTest, BilderJeUebungMitBandUndFehlendeGenannt) {
     EXPECT_FALSE(QFile::exists(uebungsbild_pfad(QStringLiteral("Fehlt_X"))));
     ASSERT_EQ(meldungen().size(), 1u);
     EXPECT_TRUE(meldungen().front().contains(QStringLiteral("Fehlt_X")));
-    const auto texte = f.Picture1->texte();
+    const auto texte = f.uebungsBild->texte();
     EXPECT_NE(std::find(texte.begin(), texte.end(), QStringLiteral("Passen")), texte.end());
 }
 
@@ -408,7 +411,7 @@ TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
     EXPECT_TRUE(titel.contains(QStringLiteral("PWK Pitchwerk")));
     // (pdftotext joins the two blanks after the colon)
     EXPECT_TRUE(pdfText(2).contains(QStringLiteral("Anzahl der Übungen: 6")));
-    const auto deckblatt = Forms::of<EbookDruckFenster>().Picture5->texte();
+    const auto deckblatt = Forms::of<EbookDruckFenster>().deckblattBild->texte();
     EXPECT_TRUE(deckblatt.empty());  // cleared after painting
     const QString s2 = pdfText(3);
     EXPECT_TRUE(s2.contains(QStringLiteral("Seite 02")));
@@ -435,6 +438,29 @@ TEST_F(EbookTest, NeinAufDieFrageDrucktNichts) {
     hauptfenster().menue(Hauptereignis::EBook_Click)->trigger();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Das E-Book hat 3 Seiten. Jetzt drucken?")});
     EXPECT_TRUE(pdfs().empty());
+}
+
+// The renderer finds a window's picture by its object name: each print key of the catalogue
+// windows must reach the very box the window draws in, or it draws nothing and says nothing.
+TEST_F(EbookTest, DruckschluesselTreffenDieBilderIhrerFenster) {
+    katalog({QStringLiteral("Passen_1")}, {QStringLiteral("Passen_1")});
+    meldungen_->antworte(Antwort::Nein);  // loading the e-book asks before it prints
+    const struct {
+        const char* schluessel;
+        std::function<PictureBox*()> bild;
+    } faelle[] = {
+        {"Uebungenerstellen", [] { return Forms::of<UebungErstellenFenster>().zeichenfeld; }},
+        {"Uebungen verwalten", [] { return Forms::of<UebungenVerwaltenFenster>().uebungsBild; }},
+        {"Uebungen anzeigen", [] { return Forms::of<UebungenAnzeigenFenster>().uebungsBild; }},
+        {"Uebungen speichern", [] { return Forms::of<UebungenBildSpeichernFenster>().uebungsBild; }},
+        {"EBOOK 0", [] { return Forms::of<EbookDruckFenster>().zeichnungsBilder(0); }},
+        {"EBOOK 4", [] { return Forms::of<EbookDruckFenster>().zeichnungsBilder(4); }},
+    };
+    for (const auto& f : faelle) {
+        PictureBox* ziel = uebung_zielbild(QString::fromUtf8(f.schluessel));
+        ASSERT_NE(ziel, nullptr) << f.schluessel;
+        EXPECT_EQ(ziel, f.bild()) << f.schluessel;
+    }
 }
 
 TEST_F(EbookTest, KaputterIndexMeldetUndDrucktNichts) {

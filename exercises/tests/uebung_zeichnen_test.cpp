@@ -78,15 +78,15 @@ protected:
             for (int i = von; i <= bis; ++i) l << bild + QStringLiteral("(%1)").arg(i);
             return l;
         };
-        test::zielfensterRegistrieren(QStringLiteral("UebungErstellenFenster"), {QStringLiteral("Picture2")});
-        test::zielfensterRegistrieren(QStringLiteral("UebungenBildSpeichernFenster"), {QStringLiteral("Picture1")});
+        test::zielfensterRegistrieren(QStringLiteral("UebungErstellenFenster"), {QStringLiteral("zeichenfeld")});
+        test::zielfensterRegistrieren(QStringLiteral("UebungenBildSpeichernFenster"), {QStringLiteral("uebungsBild")});
         test::zielfensterRegistrieren(QStringLiteral("EinheitZusammenstellenFenster"),
                                       QStringList{QStringLiteral("Picture2")} + reihe(QStringLiteral("Picture1"), 0, 4));
         test::zielfensterRegistrieren(QStringLiteral("EinheitenVerwaltungFenster"), reihe(QStringLiteral("Picture1"), 0, 4));
         test::zielfensterRegistrieren(QStringLiteral("TrainingEintragenDialog"), reihe(QStringLiteral("Picture1"), 0, 5));
         test::zielfensterRegistrieren(QStringLiteral("TrainingseinheitSchlichtDruckSeite"), reihe(QStringLiteral("Picture3"), 0, 4));
         test::zielfensterRegistrieren(QStringLiteral("TrainingsplanDruckSeite"), reihe(QStringLiteral("Picture3"), 0, 59));
-        test::zielfensterRegistrieren(QStringLiteral("EbookDruckFenster"), reihe(QStringLiteral("Picture3"), 0, 4));
+        test::zielfensterRegistrieren(QStringLiteral("EbookDruckFenster"), reihe(QStringLiteral("zeichnungsBilder"), 0, 4));
         QStringList raster{QStringLiteral("Picture1")};
         for (int c = 2; c <= 6; ++c) raster += reihe(QStringLiteral("Picture%1").arg(c), 0, 9);
         test::zielfensterRegistrieren(QStringLiteral("TrainingsplanSystemFenster"), raster);
@@ -101,7 +101,7 @@ TEST_F(UebungZeichnenTest, SchluesselZielenAufIhrBild) {
         const char* bild;
     };
     const Z faelle[] = {
-        {"Uebungenerstellen", "UebungErstellenFenster", "Picture2"},
+        {"Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld"},
         {"Uebungen_Titel", "HauptFenster", "Picture8"},
         {"Trainingsplan-System", "TrainingsplanSystemFenster", "Picture1"},
         {"Trainingsplan-System-Uebersicht 1", "TrainingsplanSystemFenster", "Picture2(0)"},
@@ -110,7 +110,7 @@ TEST_F(UebungZeichnenTest, SchluesselZielenAufIhrBild) {
         {"Trainingsplanung_eintragen 1", "TrainingEintragenDialog", "Picture1(1)"},
         {"TE_erstellen 0", "EinheitZusammenstellenFenster", "Picture1(0)"},
         {"TeDruckenForm 1", "EinheitenVerwaltungFenster", "Picture1(0)"},
-        {"EBOOK 0", "EbookDruckFenster", "Picture3(0)"},
+        {"EBOOK 0", "EbookDruckFenster", "zeichnungsBilder(0)"},
         {"Drucken Plain 5", "TrainingseinheitSchlichtDruckSeite", "Picture3(4)"},
         {"Drucken Plain_Plan 60", "WochenplanDruckSeite", "Picture3(59)"},
         {"Drucken Plain_PlanNeu 1", "TrainingsplanDruckSeite", "Picture3(0)"},
@@ -146,100 +146,100 @@ TEST_F(UebungZeichnenTest, AnzeigelisteJeAufruf) {
           "B 30,100 2850,1800 #000000", "F 30,20 60,1980 #ffffff", "B 30,1800 2850,2000 #000000",
           "K 300,1800 300 #000000"},
          true},
-        {"EBOOK-Feld in Druckfarben", "EBOOK 2", "EbookDruckFenster", "Picture3(2)", "", "halb", 0, 0, 0, 0, "", "", 0, 0,
+        {"EBOOK-Feld in Druckfarben", "EBOOK 2", "EbookDruckFenster", "zeichnungsBilder(2)", "", "halb", 0, 0, 0, 0, "", "", 0, 0,
          {"F 30,20 2970,1980 #ffffff"}},
-        {"Bild speichern in Bildschirmfarben", "Uebungen speichern", "UebungenBildSpeichernFenster", "Picture1", "", "ganz", 0, 0, 0, 0, "",
+        {"Bild speichern in Bildschirmfarben", "Uebungen speichern", "UebungenBildSpeichernFenster", "uebungsBild", "", "ganz", 0, 0, 0, 0, "",
          "", 0, 0, {"F 30,20 2970,1980 #00ff00"}},
-        {"Viertel mit grossem V zeichnet nichts", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "", "Viertel", 0, 0, 0, 0,
+        {"Viertel mit grossem V zeichnet nichts", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "", "Viertel", 0, 0, 0, 0,
          "", "", 0, 1, {}, true},
         // Paths.
-        {"Pass ohne Beschriftung", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
+        {"Pass ohne Beschriftung", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
          3, 0, {"L 600,1000 1800,1000 #000000 s0 w2", "F 1770,980 1845,1040 #000000", "B 1770,980 1845,1040 #505050"},
          true},
-        {"Pass 9 am linken Rand", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
+        {"Pass 9 am linken Rand", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
          9, 1, {"F 1762.5,950 1852.5,1070", "T 1762.5,935 '9' #ffffff Tahoma 6 bold"}},
-        {"Pass 10 in verbreitertem Kasten", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
+        {"Pass 10 in verbreitertem Kasten", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
          10, 1, {"F 1725,950 1890,1070 #000000", "T 1725,935 '10' #ffffff Tahoma 6 bold"}},
-        {"Pass 0 beim Setzen", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "", 0,
+        {"Pass 0 beim Setzen", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "", 0,
          1, {"T 1762.5,935 '0'"}},
-        {"Laufweg nach rechts", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Laufweg", "", 0.2, 0.5, 0.6, 0.5, "", "", 0,
+        {"Laufweg nach rechts", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Laufweg", "", 0.2, 0.5, 0.6, 0.5, "", "", 0,
          1,
          {"L 600,1000 1800,1000 #787878 s1 w1", "F 1770,980 1830,1020 #ffffff", "B 1770,980 1830,1020 #505050",
           "F 1807.5,980 1830,1020 #000000", "B 1807.5,980 1830,1020 #505050"},
          true},
-        {"Sprint nach links unten", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Sprint", "", 0.6, 0.2, 0.3, 0.7, "", "",
+        {"Sprint nach links unten", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Sprint", "", 0.6, 0.2, 0.3, 0.7, "", "",
          0, 1,
          {"L 1800,400 900,1400 #787878 s2 w1", "F 870,1380 930,1420 #ffffff", "B 870,1380 930,1420 #505050",
           "F 870,1380 892.5,1420 #000000", "B 870,1380 892.5,1420", "F 870,1410 930,1420 #000000",
           "B 870,1410 930,1420"},
          true},
-        {"kurzer Weg ohne Streifen", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Laufweg", "", 0.50, 0.50, 0.51, 0.51,
+        {"kurzer Weg ohne Streifen", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Laufweg", "", 0.50, 0.50, 0.51, 0.51,
          "", "", 0, 1, {"L 1500,1000 1530,1020", "F 1500,1000 1560,1040 #ffffff", "B 1500,1000 1560,1040"}, true},
-        {"Dribbling strichpunktiert", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Dribbling", "", 0.2, 0.5, 0.6, 0.5,
+        {"Dribbling strichpunktiert", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Dribbling", "", 0.2, 0.5, 0.6, 0.5,
          "", "", 0, 1, {"L 600,1000 1800,1000 #000000 s3 w1", "F 1770,980 1830,1020 #ffffff"}},
-        {"passweg klein ist ein schwarzer Weg ohne Nummer", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "passweg", "",
+        {"passweg klein ist ein schwarzer Weg ohne Nummer", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "passweg", "",
          0.2, 0.5, 0.6, 0.5, "", "", 4, 1,
          {"L 600,1000 1800,1000 #000000 s0 w1", "F 1770,980 1830,1020 #ffffff", "!T "}},
         // Points.
-        {"Spieler mit Buchstaben", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Spieler", "", 0.5, 0.5, 0, 0, "", "Blau",
+        {"Spieler mit Buchstaben", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Spieler", "", 0.5, 0.5, 0, 0, "", "Blau",
          0, 1,
          {"F 1451.3,935 1541.3,1055 #0000ff", "L 1451.3,935 1541.3,935 #ffffff", "L 1451.3,935 1451.3,1055 #ffffff",
           "L 1451.3,1055 1541.3,1055 #505050", "L 1541.3,935 1541.3,1055 #505050",
           "T 1451.3,920 'S' #ffffff Tahoma 6 bold"}},
-        {"Trainer ohne Beschriftung ohne Buchstaben", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Trainer", "", 0.5,
+        {"Trainer ohne Beschriftung ohne Buchstaben", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Trainer", "", 0.5,
          0.5, 0, 0, "", "Gelb", 0, 0, {"F 1455,955 1537.5,1035 #ffff00", "!T "}},
-        {"Spieler in fremder Farbe", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Spieler", "", 0.5, 0.5, 0, 0, "",
+        {"Spieler in fremder Farbe", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Spieler", "", 0.5, 0.5, 0, 0, "",
          "Lila", 0, 1, {"F 1451.3,935 1541.3,1055 #000000", "T 1451.3,920 'S' #505050"}},
-        {"Markierung gruen", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Markierung", "", 0.5, 0.5, 0, 0, "", "Grün", 0,
+        {"Markierung gruen", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Markierung", "", 0.5, 0.5, 0, 0, "", "Grün", 0,
          1, {"K 1500,1000 22.5 #64ff64 fill #64ff64", "K 1500,1000 22.5 #c8ffc8", "F 1485,990 1515,1010 #c8ffc8"},
          true},
-        {"Ball", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Ball", "", 0.5, 0.5, 0, 0, "", "Rot", 0, 1,
+        {"Ball", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Ball", "", 0.5, 0.5, 0, 0, "", "Rot", 0, 1,
          {"K 1500,1000 30 #ffffff fill #ffffff", "K 1500,1000 30 #505050", "F 1485,990 1515,1010 #d2d2d2"}, true},
-        {"Huetchen am Bildschirm weiss", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Hütchen", "", 0.5, 0.5, 0, 0, "",
+        {"Huetchen am Bildschirm weiss", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Hütchen", "", 0.5, 0.5, 0, 0, "",
          "", 0, 1,
          {"F 1470,1014 1530,1030 #ff8000", "F 1476,998 1524,1014 #ffffff", "F 1482,982 1518,998 #ff8000",
           "F 1488,966 1512,982 #ffffff", "F 1494,950 1506,966 #ff8000"},
          true},
-        {"Fahne", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Fahne", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
+        {"Fahne", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Fahne", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
          {"F 1499.3,960 1500.8,1040 #969600", "F 1491,940 1522.5,960 #ffdc00", "F 1500,950 1525.5,960 #ffff00",
           "F 1491,960 1491,1030 #ffffff"},
          true},
-        {"Stange", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Stange", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
+        {"Stange", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Stange", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
          {"F 1470,960 1470,1040 #ff0000", "F 1530,940 1530,1020 #ff0000", "L 1470,1020 1530,1000 #ff0000"}, true},
-        {"Tor klein", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Tor - klein", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
+        {"Tor klein", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Tor - klein", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
          {"F 1380,940 1620,950 #b4b4b4", "F 1380,940 1395,1040 #b4b4b4", "F 1605,940 1620,1040 #b4b4b4",
           "L 1395,940 1455,1040 #b4b4b4", "L 1620,940 1680,1040 #b4b4b4"},
          true},
-        {"Tor gross", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Tor - gross", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
+        {"Tor gross", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Tor - gross", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
          {"F 1320,930 1680,940", "F 1320,930 1335,1040", "F 1665,930 1680,1040", "L 1335,930 1395,1040",
           "L 1680,930 1740,1040"},
          true},
-        {"Tor gross2 am Rand ragt hinaus", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Tor - gross2", "", 0.05, 0.5, 0,
+        {"Tor gross2 am Rand ragt hinaus", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Tor - gross2", "", 0.05, 0.5, 0,
          0, "", "", 0, 1,
          {"F -210,860 510,880 #b4b4b4", "F -210,860 -180,1120", "F 480,860 510,1120", "L -180,860 -60,1120",
           "L 510,860 390,1120"},
          true},
-        {"unbekannte Art zeichnet nichts", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Kegel", "", 0.5, 0.5, 0, 0,
+        {"unbekannte Art zeichnet nichts", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Kegel", "", 0.5, 0.5, 0, 0,
          "", "Rot", 0, 1, {}, true},
         // Texts.
-        {"zweistellige Zahl im Kreis", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "12", "",
+        {"zweistellige Zahl im Kreis", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0, "12", "",
          0, 1,
          {"K 1500,1000 39 #ffffff fill #ffffff", "K 1500,1000 39 #505050",
           "T 1476,972 '12' #000000 Small Fonts 6 bold"},
          true},
-        {"vierstellige Zahl schlicht", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "1234",
+        {"vierstellige Zahl schlicht", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0, "1234",
          "", 0, 1, {"T 1500,1000 '1234' #505050 Tahoma 8 bold"}, true},
-        {"zwei Buchstaben grauer Kasten", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "AB",
+        {"zwei Buchstaben grauer Kasten", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0, "AB",
          "", 0, 1, {"F 1485,1000 1620,1066 #a0a0a0", "T 1500,1000 'AB' #ffffff Small Fonts 6 bold"}},
-        {"drei Buchstaben laengerer Kasten", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Text", "", 0.5, 0.5, 0, 0,
+        {"drei Buchstaben laengerer Kasten", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0,
          "ABC", "", 0, 1, {"F 1485,1000 1650,1066 #a0a0a0"}},
-        {"START roter Kasten", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "START", "", 0, 1,
+        {"START roter Kasten", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0, "START", "", 0, 1,
          {"F 1485,1000 1725,1066 #ff0000", "T 1500,1000 'START' #ffffff"}},
-        {"Start schlicht", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "Start", "", 0, 1,
+        {"Start schlicht", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0, "Start", "", 0, 1,
          {"T 1500,1000 'Start' #505050 Tahoma 8 bold"}, true},
-        {"leerer Text leerer Kasten", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Text", "", 0.5, 0.5, 0, 0, "", "", 0,
+        {"leerer Text leerer Kasten", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0, "", "", 0,
          1, {"F 1485,1000 1620,1066 #a0a0a0", "L 1485,1000 1620,1000 #ffffff"}},
-        {"Text ohne Beschriftung zeichnet nichts", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Text", "", 0.5, 0.5, 0,
+        {"Text ohne Beschriftung zeichnet nichts", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0,
          0, "12", "", 0, 0, {}, true},
         // Print targets.
         {"Plain: Spieler anderthalbfach", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "Picture3(0)", "Spieler", "", 0.5, 0.5, 0, 0, "",
@@ -250,7 +250,7 @@ TEST_F(UebungZeichnenTest, AnzeigelisteJeAufruf) {
          {"F 1477.5,1000 1680,1099 #a0a0a0", "T 1500,1000 'AB' #000000"}},
         {"Plain: Passnummer bleibt weiss", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "Picture3(0)", "Passweg", "", 0.2, 0.5, 0.6,
          0.5, "", "", 1, 1, {"F 1755,955 1867.5,1075 #000000", "T 1773.8,940 '1' #ffffff"}},
-        {"EBOOK-Elemente wie am Bildschirm", "EBOOK 0", "EbookDruckFenster", "Picture3(0)", "Hütchen", "", 0.5, 0.5, 0, 0, "", "",
+        {"EBOOK-Elemente wie am Bildschirm", "EBOOK 0", "EbookDruckFenster", "zeichnungsBilder(0)", "Hütchen", "", 0.5, 0.5, 0, 0, "", "",
          0, 1, {"F 1470,1014 1530,1030 #ff8000", "F 1476,998 1524,1014 #ffffff"}},
     };
     for (const Fall& f : faelle) {
@@ -280,7 +280,7 @@ TEST_F(UebungZeichnenTest, AnzeigelisteJeAufruf) {
 }
 
 TEST_F(UebungZeichnenTest, ZustandBleibtFuerSpaetereAufrufe) {
-    PictureBox* bild = zielbild(QStringLiteral("UebungErstellenFenster"), QStringLiteral("Picture2"));
+    PictureBox* bild = zielbild(QStringLiteral("UebungErstellenFenster"), QStringLiteral("zeichenfeld"));
     bild->fontName = QStringLiteral("Arial");
     bild->fontSize = 10;
     // A player's letter takes the picture's font until a path has set "Tahoma"; the pass
@@ -322,10 +322,10 @@ TEST_F(UebungZeichnenTest, KachelbeschriftungStehtImKasten) {
         const char* text;
     };
     const Kachelfall faelle[] = {
-        {"Spieler", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Spieler", 0, "S"},
-        {"Trainer", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Trainer", 0, "T"},
-        {"Pass 9", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Passweg", 9, "9"},
-        {"Pass 10", "Uebungenerstellen", "UebungErstellenFenster", "Picture2", "Passweg", 10, "10"},
+        {"Spieler", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Spieler", 0, "S"},
+        {"Trainer", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Trainer", 0, "T"},
+        {"Pass 9", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Passweg", 9, "9"},
+        {"Pass 10", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Passweg", 10, "10"},
         {"Pass 12 auf Papier", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "Picture3(0)", "Passweg", 12, "12"},
         {"Spieler auf Papier", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "Picture3(0)", "Spieler", 0, "S"},
     };
