@@ -92,13 +92,13 @@ void BM_UebersichtSeite(benchmark::State& state) {
     pwk::bench::grosser_datenordner();
     uebungen_anlegen();
     pwk::UebungsuebersichtFenster& f = pwk::Forms::of<pwk::UebungsuebersichtFenster>();
-    f.Text1->setText(QStringLiteral("1"));
+    f.seiteFeld->setText(QStringLiteral("1"));
     f.Show();
     int k = 0;
     for (auto _ : state) {
-        if (k++ % 2 == 0) f.Command2_Click();
-        else f.Command1_Click();
-        benchmark::DoNotOptimize(f.Picture1(0)->anzeigeliste().size());
+        if (k++ % 2 == 0) f.seiteWeiter();
+        else f.seiteZurueck();
+        benchmark::DoNotOptimize(f.vorschauBilder(0)->anzeigeliste().size());
     }
 }
 BENCHMARK(BM_UebersichtSeite)->Unit(benchmark::kMillisecond);

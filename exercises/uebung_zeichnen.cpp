@@ -29,7 +29,7 @@ const Einzelziel kEinzelziele[] = {
     {u"Uebungen anzeigen", u"UebungenAnzeigenFenster", u"Picture1"},
     {u"Uebungen speichern", u"UebungenBildSpeichernFenster", u"Picture1"},
     {u"Uebungen_Titel", u"HauptFenster", u"Picture8"},
-    {u"TE_erstellen_picture2", u"EinheitZusammenstellenFenster", u"Picture2"},
+    {u"TE_erstellen_picture2", u"EinheitZusammenstellenFenster", u"vorschauBild"},
     {u"Trainingsplan-System", u"TrainingsplanSystemFenster", u"Picture1"},
 };
 
@@ -45,7 +45,7 @@ struct Familie {
 };
 
 const Familie kFamilien[] = {
-    {u"TE_erstellen", 0, 4, u"EinheitZusammenstellenFenster", u"Picture1", 0},
+    {u"TE_erstellen", 0, 4, u"EinheitZusammenstellenFenster", u"platzBilder", 0},
     {u"TeDruckenForm", 1, 5, u"EinheitenVerwaltungFenster", u"Picture1", 1},
     {u"Drucken Plain", 1, 5, u"TrainingseinheitSchlichtDruckSeite", u"Picture3", 1},
     {u"EBOOK", 0, 4, u"EbookDruckFenster", u"Picture3", 0},

@@ -81,7 +81,7 @@ protected:
         test::zielfensterRegistrieren(QStringLiteral("UebungErstellenFenster"), {QStringLiteral("Picture2")});
         test::zielfensterRegistrieren(QStringLiteral("UebungenBildSpeichernFenster"), {QStringLiteral("Picture1")});
         test::zielfensterRegistrieren(QStringLiteral("EinheitZusammenstellenFenster"),
-                                      QStringList{QStringLiteral("Picture2")} + reihe(QStringLiteral("Picture1"), 0, 4));
+                                      QStringList{QStringLiteral("vorschauBild")} + reihe(QStringLiteral("platzBilder"), 0, 4));
         test::zielfensterRegistrieren(QStringLiteral("EinheitenVerwaltungFenster"), reihe(QStringLiteral("Picture1"), 0, 4));
         test::zielfensterRegistrieren(QStringLiteral("TrainingEintragenDialog"), reihe(QStringLiteral("Picture1"), 0, 5));
         test::zielfensterRegistrieren(QStringLiteral("TrainingseinheitSchlichtDruckSeite"), reihe(QStringLiteral("Picture3"), 0, 4));
@@ -108,7 +108,7 @@ TEST_F(UebungZeichnenTest, SchluesselZielenAufIhrBild) {
         {"Trainingsplan-System-Uebersicht 17", "TrainingsplanSystemFenster", "Picture3(3)"},
         {"Trainingsplan-System-Uebersicht 50", "TrainingsplanSystemFenster", "Picture6(9)"},
         {"Trainingsplanung_eintragen 1", "TrainingEintragenDialog", "Picture1(1)"},
-        {"TE_erstellen 0", "EinheitZusammenstellenFenster", "Picture1(0)"},
+        {"TE_erstellen 0", "EinheitZusammenstellenFenster", "platzBilder(0)"},
         {"TeDruckenForm 1", "EinheitenVerwaltungFenster", "Picture1(0)"},
         {"EBOOK 0", "EbookDruckFenster", "Picture3(0)"},
         {"Drucken Plain 5", "TrainingseinheitSchlichtDruckSeite", "Picture3(4)"},
@@ -364,7 +364,7 @@ TEST_F(UebungZeichnenTest, UnbekanntesFensterZeichnetNichts) {
 }
 
 TEST_F(UebungZeichnenTest, DarstellenZaehltPaesseUndBereitetVor) {
-    PictureBox* bild = zielbild(QStringLiteral("EinheitZusammenstellenFenster"), QStringLiteral("Picture1(2)"));
+    PictureBox* bild = zielbild(QStringLiteral("EinheitZusammenstellenFenster"), QStringLiteral("platzBilder(2)"));
     bild->drawStyle = LinienStil::Punkt;
     bild->print(QStringLiteral("alt"));
     const std::vector<UebungsElement> elemente = {
