@@ -46,7 +46,7 @@ struct Familie {
 
 const Familie kFamilien[] = {
     {u"TE_erstellen", 0, 4, u"EinheitZusammenstellenFenster", u"platzBilder", 0},
-    {u"TeDruckenForm", 1, 5, u"EinheitenVerwaltungFenster", u"Picture1", 1},
+    {u"TeDruckenForm", 1, 5, u"EinheitenVerwaltungFenster", u"platzBilder", 1},
     {u"Drucken Plain", 1, 5, u"TrainingseinheitSchlichtDruckSeite", u"Picture3", 1},
     {u"EBOOK", 0, 4, u"EbookDruckFenster", u"Picture3", 0},
     {u"Trainingsplanung_neu", 1, 5, u"WochenplanEditorFenster", u"Picture1", 1},

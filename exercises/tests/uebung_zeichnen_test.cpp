@@ -82,7 +82,7 @@ protected:
         test::zielfensterRegistrieren(QStringLiteral("UebungenBildSpeichernFenster"), {QStringLiteral("Picture1")});
         test::zielfensterRegistrieren(QStringLiteral("EinheitZusammenstellenFenster"),
                                       QStringList{QStringLiteral("vorschauBild")} + reihe(QStringLiteral("platzBilder"), 0, 4));
-        test::zielfensterRegistrieren(QStringLiteral("EinheitenVerwaltungFenster"), reihe(QStringLiteral("Picture1"), 0, 4));
+        test::zielfensterRegistrieren(QStringLiteral("EinheitenVerwaltungFenster"), reihe(QStringLiteral("platzBilder"), 0, 4));
         test::zielfensterRegistrieren(QStringLiteral("TrainingEintragenDialog"), reihe(QStringLiteral("Picture1"), 0, 5));
         test::zielfensterRegistrieren(QStringLiteral("TrainingseinheitSchlichtDruckSeite"), reihe(QStringLiteral("Picture3"), 0, 4));
         test::zielfensterRegistrieren(QStringLiteral("TrainingsplanDruckSeite"), reihe(QStringLiteral("Picture3"), 0, 59));
@@ -109,7 +109,7 @@ TEST_F(UebungZeichnenTest, SchluesselZielenAufIhrBild) {
         {"Trainingsplan-System-Uebersicht 50", "TrainingsplanSystemFenster", "Picture6(9)"},
         {"Trainingsplanung_eintragen 1", "TrainingEintragenDialog", "Picture1(1)"},
         {"TE_erstellen 0", "EinheitZusammenstellenFenster", "platzBilder(0)"},
-        {"TeDruckenForm 1", "EinheitenVerwaltungFenster", "Picture1(0)"},
+        {"TeDruckenForm 1", "EinheitenVerwaltungFenster", "platzBilder(0)"},
         {"EBOOK 0", "EbookDruckFenster", "Picture3(0)"},
         {"Drucken Plain 5", "TrainingseinheitSchlichtDruckSeite", "Picture3(4)"},
         {"Drucken Plain_Plan 60", "WochenplanDruckSeite", "Picture3(59)"},
