@@ -106,7 +106,7 @@ void BM_EinsatzGitter(benchmark::State& state) {
     EinsatzplanungFenster& f = Forms::of<EinsatzplanungFenster>();
     for (auto _ : state) {
         f.einsatzplanung_zeichnen();
-        QImage i = f.Picture1->image();
+        QImage i = f.gitterBild->image();
         benchmark::DoNotOptimize(i.constBits());
     }
 }
