@@ -62,15 +62,15 @@ pwk::BeteiligungErfassenFenster& erfassung() {
 
 void BM_ErfassungKlick(benchmark::State& state) {
     pwk::BeteiligungErfassenFenster& f = erfassung();
-    const double W = f.Picture2->scaleWidth();
-    const double H = f.Picture2->scaleHeight();
+    const double W = f.erfassungBild->scaleWidth();
+    const double H = f.erfassungBild->scaleHeight();
     const double r = 0.88 * H / pwk::bench::kSpieler;
     int k = 0;
     for (auto _ : state) {
         // Player 1 between "krank" and "teilg.".
         const double von = 0.42 + (k++ % 2) * 0.075;
-        f.Picture2_MouseDown((von + 0.03) * W, 0.1 * H + 0.5 * r);
-        benchmark::DoNotOptimize(f.Picture2->anzeigeliste().size());
+        f.erfassungGedrueckt((von + 0.03) * W, 0.1 * H + 0.5 * r);
+        benchmark::DoNotOptimize(f.erfassungBild->anzeigeliste().size());
     }
 }
 BENCHMARK(BM_ErfassungKlick)->Unit(benchmark::kMillisecond);
@@ -79,7 +79,7 @@ void BM_TBSpeichern(benchmark::State& state) {
     pwk::BeteiligungErfassenFenster& f = erfassung();
     for (auto _ : state) {
         meldungen->gezeigt.clear();
-        f.Command6_Click();
+        f.sitzungSpeichern();
         if (meldungen->gezeigt.empty() || meldungen->gezeigt.back().text != pwk::kMeldungGespeichert) {
             state.SkipWithError("not saved");
             break;
@@ -92,13 +92,13 @@ void BM_UebersichtSeite(benchmark::State& state) {
     pwk::bench::grosser_datenordner();
     uebungen_anlegen();
     pwk::UebungsuebersichtFenster& f = pwk::Forms::of<pwk::UebungsuebersichtFenster>();
-    f.Text1->setText(QStringLiteral("1"));
+    f.seiteFeld->setText(QStringLiteral("1"));
     f.Show();
     int k = 0;
     for (auto _ : state) {
-        if (k++ % 2 == 0) f.Command2_Click();
-        else f.Command1_Click();
-        benchmark::DoNotOptimize(f.Picture1(0)->anzeigeliste().size());
+        if (k++ % 2 == 0) f.seiteWeiter();
+        else f.seiteZurueck();
+        benchmark::DoNotOptimize(f.vorschauBilder(0)->anzeigeliste().size());
     }
 }
 BENCHMARK(BM_UebersichtSeite)->Unit(benchmark::kMillisecond);

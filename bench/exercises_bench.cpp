@@ -68,12 +68,12 @@ void BM_ComposerReiterKlick(benchmark::State& state) {
     bench::grosser_datenordner();
     EinheitZusammenstellenFenster& f = Forms::of<EinheitZusammenstellenFenster>();
     const int reiter = static_cast<int>(state.range(0));
-    f.TabStrip1->setSelectedIndex(reiter);
+    f.kategorienReiter->setSelectedIndex(reiter);
     for (auto _ : state) {
-        f.TabStrip1_Click();
-        benchmark::DoNotOptimize(f.List1->listCount());
+        f.kategorieWechseln();
+        benchmark::DoNotOptimize(f.uebungenListe->listCount());
     }
-    state.SetLabel(f.TabStrip1->caption(reiter).toStdString());
+    state.SetLabel(f.kategorienReiter->caption(reiter).toStdString());
 }
 BENCHMARK(BM_ComposerReiterKlick)->Arg(1)->Arg(13)->Unit(benchmark::kMillisecond);
 

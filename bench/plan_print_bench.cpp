@@ -28,7 +28,7 @@ struct Wochenplandruck {
     Wochenplandruck() {
         bench::planung_einrichten();
         DruckAuftrag::setZiel(DruckZiel::Pdf);
-        Forms::of<WochenplanEditorFenster>().Combo3->setText(QStringLiteral("Voll"));
+        Forms::of<WochenplanEditorFenster>().planAuswahl->setText(QStringLiteral("Voll"));
         f = &Forms::of<WochenplanDruckSeite>();
         QFile::remove(f->letzterDruck().pdfPfad);
     }

@@ -106,7 +106,7 @@ void BM_EinsatzGitter(benchmark::State& state) {
     EinsatzplanungFenster& f = Forms::of<EinsatzplanungFenster>();
     for (auto _ : state) {
         f.einsatzplanung_zeichnen();
-        QImage i = f.Picture1->image();
+        QImage i = f.gitterBild->image();
         benchmark::DoNotOptimize(i.constBits());
     }
 }
@@ -128,7 +128,7 @@ void BM_EintragRaster(benchmark::State& state) {
     TrainingEintragenDialog& f = Forms::of<TrainingEintragenDialog>();
     plan_verteilen(1, QStringLiteral("Voll"));
     for (int i = 0; i < 944; ++i) einheit_zuordnen(Clock::current().today().addDays(57 + i), QStringLiteral("Technik_E0001"));
-    zeichnen_messen(state, *f.Picture1(0), [&] { f.raster_zeichnen(0, 0); });
+    zeichnen_messen(state, *f.rasterUndUebungsBilder(0), [&] { f.raster_zeichnen(0, 0); });
     verplant_verwerfen();
 }
 BENCHMARK(BM_EintragRaster)->Unit(benchmark::kMillisecond);
@@ -137,7 +137,8 @@ BENCHMARK(BM_EintragRaster)->Unit(benchmark::kMillisecond);
 void BM_PlanVorschau(benchmark::State& state) {
     bench::planung_einrichten();
     TrainingEintragenDialog& f = Forms::of<TrainingEintragenDialog>();
-    zeichnen_messen(state, *f.Picture2, [&] { planvorschau_zeichnen(*f.Picture2, QStringLiteral("Voll")); });
+    zeichnen_messen(state, *f.planvorschauBild,
+                    [&] { planvorschau_zeichnen(*f.planvorschauBild, QStringLiteral("Voll")); });
 }
 BENCHMARK(BM_PlanVorschau)->Unit(benchmark::kMillisecond);
 
@@ -146,9 +147,9 @@ void BM_WochenplanRaster(benchmark::State& state) {
     bench::planung_einrichten();
     WochenplanEditorFenster& f = Forms::of<WochenplanEditorFenster>();
     trainingsplan_laden(QStringLiteral("Voll"));
-    f.Combo1->setText(QStringLiteral("8"));
-    f.Combo2->setText(QStringLiteral("7"));
-    zeichnen_messen(state, *f.Picture2, [&] { f.zeichnen(); });
+    f.wochenAuswahl->setText(QStringLiteral("8"));
+    f.einheitenAuswahl->setText(QStringLiteral("7"));
+    zeichnen_messen(state, *f.rasterBild, [&] { f.zeichnen(); });
 }
 BENCHMARK(BM_WochenplanRaster)->Unit(benchmark::kMillisecond);
 
@@ -156,8 +157,8 @@ BENCHMARK(BM_WochenplanRaster)->Unit(benchmark::kMillisecond);
 void BM_WochenplanEinheit(benchmark::State& state) {
     bench::planung_einrichten();
     WochenplanEditorFenster& f = Forms::of<WochenplanEditorFenster>();
-    f.List1->setListIndex(0);
-    zeichnen_messen(state, *f.Picture4, [&] { f.List1_Click(); });
+    f.einheitenListe->setListIndex(0);
+    zeichnen_messen(state, *f.inhaltBild, [&] { f.einheitZeigen(); });
 }
 BENCHMARK(BM_WochenplanEinheit)->Unit(benchmark::kMillisecond);
 
@@ -167,7 +168,7 @@ void BM_PlanSystemUebersicht(benchmark::State& state) {
     bench::planung_einrichten();
     TrainingsplanSystemFenster& f = Forms::of<TrainingsplanSystemFenster>();
     tplan_laden(QStringLiteral("Voll"));
-    zeichnen_messen(state, *f.Picture9, [&] { f.planuebersicht_werte_zeichnen(); });
+    zeichnen_messen(state, *f.statistikBild, [&] { f.planuebersicht_werte_zeichnen(); });
 }
 BENCHMARK(BM_PlanSystemUebersicht)->Unit(benchmark::kMillisecond);
 

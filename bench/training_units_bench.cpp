@@ -47,7 +47,7 @@ void BM_VerwalterAktivierung(benchmark::State& state) {
     f.laden();
     for (auto _ : state) {
         f.aktivieren();
-        benchmark::DoNotOptimize(f.Picture2->anzeigeliste().size());
+        benchmark::DoNotOptimize(f.inhaltBild->anzeigeliste().size());
     }
 }
 BENCHMARK(BM_VerwalterAktivierung)->Unit(benchmark::kMillisecond);

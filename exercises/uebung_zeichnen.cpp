@@ -29,8 +29,8 @@ const Einzelziel kEinzelziele[] = {
     {u"Uebungen anzeigen", u"UebungenAnzeigenFenster", u"uebungsBild"},
     {u"Uebungen speichern", u"UebungenBildSpeichernFenster", u"uebungsBild"},
     {u"Uebungen_Titel", u"HauptFenster", u"Picture8"},
-    {u"TE_erstellen_picture2", u"EinheitZusammenstellenFenster", u"Picture2"},
-    {u"Trainingsplan-System", u"TrainingsplanSystemFenster", u"Picture1"},
+    {u"TE_erstellen_picture2", u"EinheitZusammenstellenFenster", u"vorschauBild"},
+    {u"Trainingsplan-System", u"TrainingsplanSystemFenster", u"uebungsBild"},
 };
 
 // A numbered family: prefix, blank, n from erste to letzte; the picture is bild with the
@@ -45,13 +45,13 @@ struct Familie {
 };
 
 const Familie kFamilien[] = {
-    {u"TE_erstellen", 0, 4, u"EinheitZusammenstellenFenster", u"Picture1", 0},
-    {u"TeDruckenForm", 1, 5, u"EinheitenVerwaltungFenster", u"Picture1", 1},
+    {u"TE_erstellen", 0, 4, u"EinheitZusammenstellenFenster", u"platzBilder", 0},
+    {u"TeDruckenForm", 1, 5, u"EinheitenVerwaltungFenster", u"platzBilder", 1},
     {u"Drucken Plain", 1, 5, u"TrainingseinheitSchlichtDruckSeite", u"Picture3", 1},
     {u"EBOOK", 0, 4, u"EbookDruckFenster", u"zeichnungsBilder", 0},
-    {u"Trainingsplanung_neu", 1, 5, u"WochenplanEditorFenster", u"Picture1", 1},
-    {u"Trainingsplanung_eintragen", 1, 5, u"TrainingEintragenDialog", u"Picture1", 0},
-    {u"Trainingsplan-System-Trainingseinheit", 1, 5, u"TrainingsplanSystemFenster", u"Picture7", 1},
+    {u"Trainingsplanung_neu", 1, 5, u"WochenplanEditorFenster", u"uebungsBilder", 1},
+    {u"Trainingsplanung_eintragen", 1, 5, u"TrainingEintragenDialog", u"rasterUndUebungsBilder", 0},
+    {u"Trainingsplan-System-Trainingseinheit", 1, 5, u"TrainingsplanSystemFenster", u"einheitBilder", 1},
     {u"Trainingsplan-System-Uebersicht", 1, 50, u"TrainingsplanSystemFenster", nullptr, 1},
     {u"Drucken Plain_Plan", 1, 60, u"WochenplanDruckSeite", u"Picture3", 1},
     {u"Drucken Plain_PlanNeu", 1, 60, u"TrainingsplanDruckSeite", u"Picture3", 1},
@@ -63,7 +63,7 @@ UebungsZiel familienZiel(const Familie& f, int n) {
     const QString fenster = QString::fromUtf16(f.fenster);
     if (!f.bild) {
         const int k = n - 1;
-        return {fenster, element(QStringLiteral("Picture%1").arg(2 + k % 5), k / 5)};
+        return {fenster, element(QStringLiteral("platzBilder[%1]").arg(k % 5), k / 5)};
     }
     return {fenster, element(QString::fromUtf16(f.bild), n - f.versatz)};
 }

@@ -195,7 +195,7 @@ void beschreibung_schreiben(PictureBox& b, double W, double H, const QString& na
 QString wochenplan_druckname() {
     const QString editor = QStringLiteral("WochenplanEditorFenster");
     if (!Forms::isLoaded(editor)) return {};
-    const auto* combo = Forms::get(editor)->findChild<ComboBox*>(QStringLiteral("Combo3"));
+    const auto* combo = Forms::get(editor)->findChild<ComboBox*>(QStringLiteral("planAuswahl"));
     return combo ? combo->text() : QString();
 }
 

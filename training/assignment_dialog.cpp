@@ -225,165 +225,175 @@ void planvorschau_zeichnen(PictureBox& b, const QString& plan) {
 TrainingEintragenDialog::TrainingEintragenDialog() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingseinheiten/-plan eintragen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Training eintragen"));
-    Frame2 = neuer_rahmen(this, "Frame2", QStringLiteral("Übersicht"));
-    Label1.add(new Label(Frame1, QStringLiteral("Label1(0)")));
-    Command1 = neuer_knopf(Frame1, "Command1", QStringLiteral("+"));
-    Command2 = neuer_knopf(Frame1, "Command2", QStringLiteral("-"));
-    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Trainingseinheit:"));
-    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"));
-    Label3 = new Label(Frame1, QStringLiteral("Label3"), QStringLiteral("Trainingsplan:"));
-    Combo2 = new ComboBox(Frame1, QStringLiteral("Combo2"));
-    Picture1.add(new PictureBox(Frame1, QStringLiteral("Picture1(0)")));
-    Label4 = new Label(Frame2, QStringLiteral("Label4"), QStringLiteral("Traingseinheit"));
-    Picture2 = new PictureBox(Frame2, QStringLiteral("Picture2"));
+    eintragenRahmen = neuer_rahmen(this, "eintragenRahmen", QStringLiteral("Training eintragen"));
+    uebersichtRahmen = neuer_rahmen(this, "uebersichtRahmen", QStringLiteral("Übersicht"));
+    datumUndKategorieBeschriftungen.add(
+        new Label(eintragenRahmen, QStringLiteral("datumUndKategorieBeschriftungen(0)")));
+    tagVorKnopf = neuer_knopf(eintragenRahmen, "tagVorKnopf", QStringLiteral("+"));
+    tagZurueckKnopf = neuer_knopf(eintragenRahmen, "tagZurueckKnopf", QStringLiteral("-"));
+    einheitBeschriftung =
+        new Label(eintragenRahmen, QStringLiteral("einheitBeschriftung"), QStringLiteral("Trainingseinheit:"));
+    einheitAuswahl = new ComboBox(eintragenRahmen, QStringLiteral("einheitAuswahl"));
+    planBeschriftung = new Label(eintragenRahmen, QStringLiteral("planBeschriftung"), QStringLiteral("Trainingsplan:"));
+    planAuswahl = new ComboBox(eintragenRahmen, QStringLiteral("planAuswahl"));
+    rasterUndUebungsBilder.add(new PictureBox(eintragenRahmen, QStringLiteral("rasterUndUebungsBilder(0)")));
+    vorschauBeschriftung =
+        new Label(uebersichtRahmen, QStringLiteral("vorschauBeschriftung"), QStringLiteral("Traingseinheit"));
+    planvorschauBild = new PictureBox(uebersichtRahmen, QStringLiteral("planvorschauBild"));
     for (int k = 1; k <= 5; ++k) {
-        Picture1.add(new PictureBox(Frame2, QStringLiteral("Picture1(%1)").arg(k)));
-        Label1.add(new Label(Frame2, QStringLiteral("Label1(%1)").arg(k)));
-        Label5.add(new Label(Frame2, QStringLiteral("Label5(%1)").arg(k - 1)));
-        Label5(k - 1)->setWordWrap(true);
+        rasterUndUebungsBilder.add(
+            new PictureBox(uebersichtRahmen, QStringLiteral("rasterUndUebungsBilder(%1)").arg(k)));
+        datumUndKategorieBeschriftungen.add(
+            new Label(uebersichtRahmen, QStringLiteral("datumUndKategorieBeschriftungen(%1)").arg(k)));
+        beschreibungBeschriftungen.add(
+            new Label(uebersichtRahmen, QStringLiteral("beschreibungBeschriftungen(%1)").arg(k - 1)));
+        beschreibungBeschriftungen(k - 1)->setWordWrap(true);
     }
-    Command3 = neuer_knopf(Frame2, "Command3", QStringLiteral("Speichern"));
-    Command4 = neuer_knopf(Frame2, "Command4", QStringLiteral("Schließen"));
+    speichernKnopf = neuer_knopf(uebersichtRahmen, "speichernKnopf", QStringLiteral("Speichern"));
+    schliessenKnopf = neuer_knopf(uebersichtRahmen, "schliessenKnopf", QStringLiteral("Schließen"));
 
-    verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
-    verbinden(Combo2, &ComboBox::click, this, [this] { Combo2_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    verbinden(Picture1(0), &PictureBox::mouseDown, this,
+    verbinden(einheitAuswahl, &ComboBox::click, this, [this] { einheitZeigen(); });
+    verbinden(planAuswahl, &ComboBox::click, this, [this] { planZeigen(); });
+    verbinden(tagVorKnopf, &QPushButton::clicked, this, [this] { tagVor(); });
+    verbinden(tagZurueckKnopf, &QPushButton::clicked, this, [this] { tagZurueck(); });
+    verbinden(speichernKnopf, &QPushButton::clicked, this, [this] { speichernUndSchliessen(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { verwerfenUndSchliessen(); });
+    verbinden(rasterUndUebungsBilder(0), &PictureBox::mouseDown, this,
               [this](int, int, double x, double y) { raster_zeichnen(x, y); });
 }
 
 void TrainingEintragenDialog::Load() {
     const QSizeF g = fenster_bemessen(this, 0.95, 0.95);
-    setzeLageTwips(Frame1, 0.01 * g.width(), 0.01 * g.height(), 0.5 * g.width(), 0.9 * g.height());
-    setzeLageTwips(Frame2, 0.52 * g.width(), 0.01 * g.height(), 0.45 * g.width(), 0.9 * g.height());
-    const QSizeF f1 = lageTwips(Frame1).size();
+    setzeLageTwips(eintragenRahmen, 0.01 * g.width(), 0.01 * g.height(), 0.5 * g.width(), 0.9 * g.height());
+    setzeLageTwips(uebersichtRahmen, 0.52 * g.width(), 0.01 * g.height(), 0.45 * g.width(), 0.9 * g.height());
+    const QSizeF f1 = lageTwips(eintragenRahmen).size();
     const auto in1 = [&](QWidget* c, double l, double t, double wd, double ht) {
         setzeLageTwips(c, l * f1.width(), t * f1.height(), wd * f1.width(), ht * f1.height());
     };
-    in1(Label1(0), 0.02, 0.03, 0.3, 0.025);
-    in1(Command1, 0.02, 0.06, 0.15, 0.04);
-    in1(Command2, 0.18, 0.06, 0.15, 0.04);
-    in1(Label2, 0.02, 0.11, 0.5, 0.025);
-    setzeLageTwips(Combo1, 0.02 * f1.width(), 0.135 * f1.height(), 0.8 * f1.width(), lageTwips(Combo1).height());
-    in1(Label3, 0.02, 0.17, 0.5, 0.025);
-    setzeLageTwips(Combo2, 0.02 * f1.width(), 0.195 * f1.height(), 0.8 * f1.width(), lageTwips(Combo2).height());
-    in1(Picture1(0), 0.02, 0.25, 0.9, 0.7);
-    const QSizeF f2 = lageTwips(Frame2).size();
+    in1(datumUndKategorieBeschriftungen(0), 0.02, 0.03, 0.3, 0.025);
+    in1(tagVorKnopf, 0.02, 0.06, 0.15, 0.04);
+    in1(tagZurueckKnopf, 0.18, 0.06, 0.15, 0.04);
+    in1(einheitBeschriftung, 0.02, 0.11, 0.5, 0.025);
+    setzeLageTwips(einheitAuswahl, 0.02 * f1.width(), 0.135 * f1.height(), 0.8 * f1.width(),
+                   lageTwips(einheitAuswahl).height());
+    in1(planBeschriftung, 0.02, 0.17, 0.5, 0.025);
+    setzeLageTwips(planAuswahl, 0.02 * f1.width(), 0.195 * f1.height(), 0.8 * f1.width(),
+                   lageTwips(planAuswahl).height());
+    in1(rasterUndUebungsBilder(0), 0.02, 0.25, 0.9, 0.7);
+    const QSizeF f2 = lageTwips(uebersichtRahmen).size();
     const auto in2 = [&](QWidget* c, double l, double t, double wd, double ht) {
         setzeLageTwips(c, l * f2.width(), t * f2.height(), wd * f2.width(), ht * f2.height());
     };
-    in2(Label4, 0.02, 0.04, 0.8, 0.03);
-    in2(Picture2, 0.02, 0.1, 0.8, 0.8);
+    in2(vorschauBeschriftung, 0.02, 0.04, 0.8, 0.03);
+    in2(planvorschauBild, 0.02, 0.1, 0.8, 0.8);
     const double r = 0.7 / 5;
     for (int k = 1; k <= 5; ++k) {
         const double oben = 0.1 + (k - 1) * r;
-        in2(Picture1(k), 0.01, oben, 0.35, 0.9 * r);
-        in2(Label1(k), 0.36, oben, 0.54, 0.2 * r);
-        in2(Label5(k - 1), 0.36, oben + 0.2 * r, 0.54, 0.6 * r);
-        Picture1(k)->fontName = QStringLiteral("Tahoma");
-        Picture1(k)->fontSize = 6;
-        etikett_farben(Label1(k), kWeiss, kSchwarz);
-        etikett_farben(Label5(k - 1), kWeiss, kSchwarz);
-        Picture1(k)->clear();
-        Label1(k)->clear();
-        Label5(k - 1)->clear();
+        in2(rasterUndUebungsBilder(k), 0.01, oben, 0.35, 0.9 * r);
+        in2(datumUndKategorieBeschriftungen(k), 0.36, oben, 0.54, 0.2 * r);
+        in2(beschreibungBeschriftungen(k - 1), 0.36, oben + 0.2 * r, 0.54, 0.6 * r);
+        rasterUndUebungsBilder(k)->fontName = QStringLiteral("Tahoma");
+        rasterUndUebungsBilder(k)->fontSize = 6;
+        etikett_farben(datumUndKategorieBeschriftungen(k), kWeiss, kSchwarz);
+        etikett_farben(beschreibungBeschriftungen(k - 1), kWeiss, kSchwarz);
+        rasterUndUebungsBilder(k)->clear();
+        datumUndKategorieBeschriftungen(k)->clear();
+        beschreibungBeschriftungen(k - 1)->clear();
     }
-    in2(Command3, 0.4, 0.94, 0.25, 0.05);
-    in2(Command4, 0.66, 0.94, 0.25, 0.05);
+    in2(speichernKnopf, 0.4, 0.94, 0.25, 0.05);
+    in2(schliessenKnopf, 0.66, 0.94, 0.25, 0.05);
 
     const QFont fett = zeichenSchrift(QStringLiteral("Tahoma"), 8, true);
-    for (Label* l : {Label1(0), Label2, Label3, Label4}) {
+    for (Label* l : {datumUndKategorieBeschriftungen(0), einheitBeschriftung, planBeschriftung, vorschauBeschriftung}) {
         l->setFont(fett);
         l->setFrameShape(QFrame::Box);
     }
-    etikett_farben(Label1(0), kBlau, kWeiss);
-    etikett_farben(Label2, kBlau, kWeiss);
-    etikett_farben(Label3, RGB(0, 255, 0), kSchwarz);
-    etikett_farben(Label4, kBlau, kWeiss);
-    Picture1(0)->setBackColor(palette().color(QPalette::Base));
-    Picture2->setBackColor(palette().color(QPalette::Base));
-    Picture2->clear();
-    Label1(0)->setText(Clock::current().today().toString());
+    etikett_farben(datumUndKategorieBeschriftungen(0), kBlau, kWeiss);
+    etikett_farben(einheitBeschriftung, kBlau, kWeiss);
+    etikett_farben(planBeschriftung, RGB(0, 255, 0), kSchwarz);
+    etikett_farben(vorschauBeschriftung, kBlau, kWeiss);
+    rasterUndUebungsBilder(0)->setBackColor(palette().color(QPalette::Base));
+    planvorschauBild->setBackColor(palette().color(QPalette::Base));
+    planvorschauBild->clear();
+    datumUndKategorieBeschriftungen(0)->setText(Clock::current().today().toString());
 }
 
 void TrainingEintragenDialog::Activate() {
-    Combo2->clear();
-    Combo2->setText(QString());
+    planAuswahl->clear();
+    planAuswahl->setText(QString());
     QStringList einheiten;
     try {
-        for (const QString& n : wochenplan_namen()) Combo2->addItem(n);
+        for (const QString& n : wochenplan_namen()) planAuswahl->addItem(n);
         einheiten = nach_zeichencode(einheitenindex_lesen());
     } catch (const FileError& e) {
         msgbox(e.meldung(), Knoepfe::Ok, QStringLiteral("Info"));
     }
-    Combo1->clear();
-    Combo1->setText(QString());
-    for (const QString& n : einheiten) Combo1->addItem(n);
+    einheitAuswahl->clear();
+    einheitAuswahl->setText(QString());
+    for (const QString& n : einheiten) einheitAuswahl->addItem(n);
     if (!einheiten.isEmpty()) {
-        Combo1->setText(einheiten.first());
-        Combo1_Click();
+        einheitAuswahl->setText(einheiten.first());
+        einheitZeigen();
     }
     raster_zeichnen(0, 0);
 }
 
 Date TrainingEintragenDialog::startdatum() const {
-    return Date::parseGerman(Label1(0)->text()).value_or(Clock::current().today());
+    return Date::parseGerman(datumUndKategorieBeschriftungen(0)->text()).value_or(Clock::current().today());
 }
 
 void TrainingEintragenDialog::raster_zeichnen(double x, double y) {
-    const std::optional<QString> meldung =
-        trainingseintrag_zeichnen(*Picture1(0), startdatum(), x, y, Combo1->text(), Combo2->text());
+    const std::optional<QString> meldung = trainingseintrag_zeichnen(*rasterUndUebungsBilder(0), startdatum(), x, y,
+                                                                     einheitAuswahl->text(), planAuswahl->text());
     if (meldung) msgbox(*meldung, Knoepfe::Ok, QStringLiteral("Info"));
 }
 
-void TrainingEintragenDialog::Combo1_Click() {
-    etikett_farben(Label4, kBlau, kWeiss);
-    Label4->setText(QStringLiteral("Traingseinheit"));
-    Picture2->setVisible(false);
+void TrainingEintragenDialog::einheitZeigen() {
+    etikett_farben(vorschauBeschriftung, kBlau, kWeiss);
+    vorschauBeschriftung->setText(QStringLiteral("Traingseinheit"));
+    planvorschauBild->setVisible(false);
     const UebungsLeser leser(Namensregel::Genau);
-    const QString name = Combo1->text();
+    const QString name = einheitAuswahl->text();
     const std::optional<Einheit> e = leser.einheit(name);
     if (!e) return;
     std::array<QString, 5> uebungen;
     for (std::size_t k = 0; k < 5; ++k) uebungen[k] = e->uebungen[k].toText();
     std::array<UebungsZeile, 5> zeilen{};
-    for (int k = 1; k <= 5; ++k) zeilen[static_cast<std::size_t>(k - 1)] = {Picture1(k), Label1(k), Label5(k - 1)};
+    for (int k = 1; k <= 5; ++k)
+        zeilen[static_cast<std::size_t>(k - 1)] = {rasterUndUebungsBilder(k), datumUndKategorieBeschriftungen(k),
+                                                   beschreibungBeschriftungen(k - 1)};
     uebungszeilen_zeigen(zeilen, uebungen, QStringLiteral("Trainingsplanung_eintragen"), leser);
 }
 
-void TrainingEintragenDialog::Combo2_Click() {
-    etikett_farben(Label4, RGB(0, 255, 0), kSchwarz);
-    Label4->setText(QStringLiteral("Trainingsplan"));
-    Picture2->setVisible(true);
+void TrainingEintragenDialog::planZeigen() {
+    etikett_farben(vorschauBeschriftung, RGB(0, 255, 0), kSchwarz);
+    vorschauBeschriftung->setText(QStringLiteral("Trainingsplan"));
+    planvorschauBild->setVisible(true);
     for (int k = 1; k <= 5; ++k) {
-        Picture1(k)->setVisible(false);
-        Label1(k)->setVisible(false);
-        Label5(k - 1)->setVisible(false);
+        rasterUndUebungsBilder(k)->setVisible(false);
+        datumUndKategorieBeschriftungen(k)->setVisible(false);
+        beschreibungBeschriftungen(k - 1)->setVisible(false);
     }
-    if (Combo2->text().isEmpty()) return;
-    planvorschau_zeichnen(*Picture2, Combo2->text());
+    if (planAuswahl->text().isEmpty()) return;
+    planvorschau_zeichnen(*planvorschauBild, planAuswahl->text());
 }
 
-void TrainingEintragenDialog::Command1_Click() {
-    Label1(0)->setText(startdatum().addDays(1).toString());
+void TrainingEintragenDialog::tagVor() {
+    datumUndKategorieBeschriftungen(0)->setText(startdatum().addDays(1).toString());
     raster_zeichnen(0, 0);
 }
 
-void TrainingEintragenDialog::Command2_Click() {
-    Label1(0)->setText(startdatum().addDays(-1).toString());
+void TrainingEintragenDialog::tagZurueck() {
+    datumUndKategorieBeschriftungen(0)->setText(startdatum().addDays(-1).toString());
     raster_zeichnen(0, 0);
 }
 
-void TrainingEintragenDialog::Command3_Click() {
+void TrainingEintragenDialog::speichernUndSchliessen() {
     verplant_speichern();
     Hide();
 }
 
-void TrainingEintragenDialog::Command4_Click() {
+void TrainingEintragenDialog::verwerfenUndSchliessen() {
     // The assignments changed since the last save go back to the loader.
     verplant_verwerfen();
     Hide();

@@ -32,31 +32,31 @@ public:
     static constexpr const char* kName = "TrainingEintragenDialog";
     TrainingEintragenDialog();
 
-    Frame* Frame1;  // "Training eintragen"
-    Frame* Frame2;  // "Übersicht"
-    KontrollFeld<Label> Label1;  // 0: the start date; 1 to 5: the exercises' categories
-    CommandButton* Command1;  // "+"
-    CommandButton* Command2;  // "-"
-    Label* Label2;  // "Trainingseinheit:"
-    ComboBox* Combo1;  // the units
-    Label* Label3;  // "Trainingsplan:"
-    ComboBox* Combo2;  // the weekly plans
-    KontrollFeld<PictureBox> Picture1;  // 0: the grid; 1 to 5: the exercises
-    Label* Label4;  // "Traingseinheit" or "Trainingsplan"
-    PictureBox* Picture2;  // the plan preview
-    KontrollFeld<Label> Label5;  // 0 to 4: the exercises' descriptions
-    CommandButton* Command3;  // "Speichern"
-    CommandButton* Command4;  // "Schließen"
+    Frame* eintragenRahmen;
+    Frame* uebersichtRahmen;
+    KontrollFeld<Label> datumUndKategorieBeschriftungen;  // 0: the start date; 1 to 5: the exercises' categories
+    CommandButton* tagVorKnopf;
+    CommandButton* tagZurueckKnopf;
+    Label* einheitBeschriftung;
+    ComboBox* einheitAuswahl;
+    Label* planBeschriftung;
+    ComboBox* planAuswahl;
+    KontrollFeld<PictureBox> rasterUndUebungsBilder;  // 0: the grid; 1 to 5: the exercises
+    Label* vorschauBeschriftung;  // "Traingseinheit" or "Trainingsplan"
+    PictureBox* planvorschauBild;
+    KontrollFeld<Label> beschreibungBeschriftungen;  // 0 to 4: the exercises' descriptions
+    CommandButton* speichernKnopf;
+    CommandButton* schliessenKnopf;
 
     Date startdatum() const;
     // Redraws the grid, handling a press at (x, y) when x > 0.
     void raster_zeichnen(double x, double y);
-    void Combo1_Click();
-    void Combo2_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
+    void einheitZeigen();
+    void planZeigen();
+    void tagVor();
+    void tagZurueck();
+    void speichernUndSchliessen();
+    void verwerfenUndSchliessen();
 
 protected:
     void Load() override;

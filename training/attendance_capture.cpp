@@ -67,10 +67,10 @@ QStringList kadernamen() {
 Beteiligungssitzung sitzung_aus_fenster(const Date& tag) {
     BeteiligungErfassenFenster& f = fenster();
     Beteiligungssitzung s = neue_sitzung(tag, kadernamen());
-    s.titel = Item::text(f.Text3->text());
-    s.tore_a = Item::text(f.Text5->text());
-    s.tore_b = Item::text(f.Text6->text());
-    s.abschluss = Item::number(f.Check1->value() == 1 ? 1 : 0);
+    s.titel = Item::text(f.titelFeld->text());
+    s.tore_a = Item::text(f.toreAFeld->text());
+    s.tore_b = Item::text(f.toreBFeld->text());
+    s.abschluss = Item::number(f.abschlussspielHaken->value() == 1 ? 1 : 0);
     const ErfassungDaten& e = erfassung_daten();
     for (int j = 1; j <= kSlotsKodiert; ++j) {
         Beteiligungszeile& z = s.zeilen[static_cast<std::size_t>(j - 1)];
@@ -84,10 +84,10 @@ Beteiligungssitzung sitzung_aus_fenster(const Date& tag) {
 // Puts a session's head into the boxes.
 void kopf_zeigen(const Beteiligungssitzung& s) {
     BeteiligungErfassenFenster& f = fenster();
-    f.Text3->setText(s.titel.isEmpty() ? QString() : s.titel.toText());
-    f.Text5->setText(s.tore_a.isEmpty() ? QString() : s.tore_a.toText());
-    f.Text6->setText(s.tore_b.isEmpty() ? QString() : s.tore_b.toText());
-    f.Check1->setValue(s.mitAbschlussspiel(BeteiligungsLayout::Kodiert) ? 1 : 0);
+    f.titelFeld->setText(s.titel.isEmpty() ? QString() : s.titel.toText());
+    f.toreAFeld->setText(s.tore_a.isEmpty() ? QString() : s.tore_a.toText());
+    f.toreBFeld->setText(s.tore_b.isEmpty() ? QString() : s.tore_b.toText());
+    f.abschlussspielHaken->setValue(s.mitAbschlussspiel(BeteiligungsLayout::Kodiert) ? 1 : 0);
 }
 
 // The capture rows from a session: positions whose player the session does not name start
@@ -149,7 +149,7 @@ std::optional<QString> vorhandene_datei() {
 }
 
 std::optional<Date> tag_oder_meldung() {
-    const std::optional<Date> tag = tag_aus_text(fenster().Combo1->text());
+    const std::optional<Date> tag = tag_aus_text(fenster().tagAuswahl->text());
     if (!tag) msgbox(kMeldungDatumFalsch, Knoepfe::Ok, kInfo);
     return tag;
 }
@@ -184,9 +184,9 @@ void waehlen(BeiNein beiNein) {
         const Beteiligungssitzung neu = neue_sitzung(*tag, kadernamen());
         d.sitzungen.push_back(neu);
         dateien_schreiben(d, *td, [&] { alte_datei_sitzung_setzen(*td, neu); });
-        const QString text = f.Combo1->text();
+        const QString text = f.tagAuswahl->text();
         trainingstage_liste_fuellen();
-        f.Combo1->setText(text);
+        f.tagAuswahl->setText(text);
         kopf_zeigen(neu);
     } else {
         const Beteiligungssitzung& s = d.sitzungen[static_cast<std::size_t>(i)];
@@ -466,96 +466,99 @@ Label* beschriftung(QWidget* eltern, const char* name, const QString& text, bool
 BeteiligungErfassenFenster::BeteiligungErfassenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Trainingsbeteiligung - Erfassung"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Trainingsbeteiligung"));
-    Frame2 = neuer_rahmen(this, "Frame2", QStringLiteral("Trainingsbeteiligung erfassen"));
-    Label1 = beschriftung(Frame1, "Label1", QStringLiteral("Datum"), true);
-    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"), true);
-    Label2 = beschriftung(Frame1, "Label2", QStringLiteral("Titel"), true);
-    Text3 = new TextBox(Frame1, QStringLiteral("Text3"), true);
-    Label3 = beschriftung(Frame1, "Label3", QStringLiteral("Datei"), true);
-    List1 = new ListBox(Frame1, QStringLiteral("List1"));
-    Label5 = beschriftung(Frame1, "Label5", QStringLiteral("Abschlusspiel"), true);
-    Check1 = new CheckBox(Frame1, QStringLiteral("Check1"), QStringLiteral("Ja"));
-    Label6 = beschriftung(Frame1, "Label6", QStringLiteral("Ergebnis:"), true);
-    Text5 = new TextBox(Frame1, QStringLiteral("Text5"));
-    Label7 = beschriftung(Frame1, "Label7", QStringLiteral(":"), false);
-    Text6 = new TextBox(Frame1, QStringLiteral("Text6"));
-    Command4 = neuer_knopf(Frame1, "Command4", QStringLiteral("Tor TeamA"));
-    Command5 = neuer_knopf(Frame1, "Command5", QStringLiteral("Tor TeamB"));
-    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
-    Label8 = beschriftung(Frame1, "Label8", QStringLiteral("Bereits erfasste Einheiten:"), false);
-    Combo2 = new ComboBox(Frame1, QStringLiteral("Combo2"), true);
-    Command1 = neuer_knopf(Frame1, "Command1", QStringLiteral("Löschen"));
-    Picture2 = new PictureBox(Frame2, QStringLiteral("Picture2"));
-    Command6 = neuer_knopf(Frame2, "Command6", QStringLiteral("TB speichern"));
-    Command7 = neuer_knopf(Frame2, "Command7", QStringLiteral("Formular schließen"));
-    for (PictureBox* p : {Picture1, Picture2}) p->setBackColor(RGB(255, 255, 255));
+    sitzungRahmen = neuer_rahmen(this, "sitzungRahmen", QStringLiteral("Trainingsbeteiligung"));
+    erfassungRahmen = neuer_rahmen(this, "erfassungRahmen", QStringLiteral("Trainingsbeteiligung erfassen"));
+    datumBeschriftung = beschriftung(sitzungRahmen, "datumBeschriftung", QStringLiteral("Datum"), true);
+    tagAuswahl = new ComboBox(sitzungRahmen, QStringLiteral("tagAuswahl"), true);
+    titelBeschriftung = beschriftung(sitzungRahmen, "titelBeschriftung", QStringLiteral("Titel"), true);
+    titelFeld = new TextBox(sitzungRahmen, QStringLiteral("titelFeld"), true);
+    dateiBeschriftung = beschriftung(sitzungRahmen, "dateiBeschriftung", QStringLiteral("Datei"), true);
+    dateienListe = new ListBox(sitzungRahmen, QStringLiteral("dateienListe"));
+    abschlussspielBeschriftung =
+        beschriftung(sitzungRahmen, "abschlussspielBeschriftung", QStringLiteral("Abschlusspiel"), true);
+    abschlussspielHaken = new CheckBox(sitzungRahmen, QStringLiteral("abschlussspielHaken"), QStringLiteral("Ja"));
+    ergebnisBeschriftung = beschriftung(sitzungRahmen, "ergebnisBeschriftung", QStringLiteral("Ergebnis:"), true);
+    toreAFeld = new TextBox(sitzungRahmen, QStringLiteral("toreAFeld"));
+    ergebnisTrennerBeschriftung =
+        beschriftung(sitzungRahmen, "ergebnisTrennerBeschriftung", QStringLiteral(":"), false);
+    toreBFeld = new TextBox(sitzungRahmen, QStringLiteral("toreBFeld"));
+    torAKnopf = neuer_knopf(sitzungRahmen, "torAKnopf", QStringLiteral("Tor TeamA"));
+    torBKnopf = neuer_knopf(sitzungRahmen, "torBKnopf", QStringLiteral("Tor TeamB"));
+    statistikBild = new PictureBox(sitzungRahmen, QStringLiteral("statistikBild"));
+    erfassteEinheitenBeschriftung = beschriftung(sitzungRahmen, "erfassteEinheitenBeschriftung",
+                                                 QStringLiteral("Bereits erfasste Einheiten:"), false);
+    erfassteTageAuswahl = new ComboBox(sitzungRahmen, QStringLiteral("erfassteTageAuswahl"), true);
+    loeschenKnopf = neuer_knopf(sitzungRahmen, "loeschenKnopf", QStringLiteral("Löschen"));
+    erfassungBild = new PictureBox(erfassungRahmen, QStringLiteral("erfassungBild"));
+    speichernKnopf = neuer_knopf(erfassungRahmen, "speichernKnopf", QStringLiteral("TB speichern"));
+    schliessenKnopf = neuer_knopf(erfassungRahmen, "schliessenKnopf", QStringLiteral("Formular schließen"));
+    for (PictureBox* p : {statistikBild, erfassungBild}) p->setBackColor(RGB(255, 255, 255));
 
-    verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
-    verbinden(Combo2, &ComboBox::click, this, [this] { Combo2_Click(); });
-    verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    verbinden(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    verbinden(Picture2, &PictureBox::mouseDown, this,
-              [this](int, int, double x, double y) { Picture2_MouseDown(x, y); });
+    verbinden(tagAuswahl, &ComboBox::click, this, [this] { tagWaehlen(); });
+    verbinden(erfassteTageAuswahl, &ComboBox::click, this, [this] { erfasstenTagWaehlen(); });
+    verbinden(dateienListe, &ListBox::click, this, [this] { dateiWechseln(); });
+    verbinden(torAKnopf, &QPushButton::clicked, this, [this] { torAZaehlen(); });
+    verbinden(torBKnopf, &QPushButton::clicked, this, [this] { torBZaehlen(); });
+    verbinden(speichernKnopf, &QPushButton::clicked, this, [this] { sitzungSpeichern(); });
+    verbinden(loeschenKnopf, &QPushButton::clicked, this, [this] { sitzungLoeschen(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
+    verbinden(erfassungBild, &PictureBox::mouseDown, this,
+              [this](int, int, double x, double y) { erfassungGedrueckt(x, y); });
 }
 
 void BeteiligungErfassenFenster::Load() {
     const QSizeF g = fenster_bemessen(this, 1.0, 1.0);
     const double W = g.width();
     const double H = g.height();
-    setzeLageTwips(Frame1, 0.01 * W, 0.02 * H, 0.23 * W, 0.9 * H);
-    setzeLageTwips(Frame2, 0.24 * W, 0.02 * H, 0.74 * W, 0.9 * H);
+    setzeLageTwips(sitzungRahmen, 0.01 * W, 0.02 * H, 0.23 * W, 0.9 * H);
+    setzeLageTwips(erfassungRahmen, 0.24 * W, 0.02 * H, 0.74 * W, 0.9 * H);
     const double w = 0.23 * W;
     const double h = 0.9 * H;
-    const double combo = Combo1->sizeHint().height() * 15.0;
-    const double check = Check1->sizeHint().height() * 15.0;
-    setzeLageTwips(Label1, 0.02 * w, 0.05 * h, 0.8 * w, 0.03 * h);
-    setzeLageTwips(Combo1, 0.02 * w, 0.08 * h, 0.8 * w, combo);
-    setzeLageTwips(Label2, 0.02 * w, 0.15 * h, 0.8 * w, 0.03 * h);
-    setzeLageTwips(Text3, 0.02 * w, 0.18 * h, 0.8 * w, 0.03 * h);
-    setzeLageTwips(Label3, 0.02 * w, 0.22 * h, 0.8 * w, 0.03 * h);
-    setzeLageTwips(List1, 0.02 * w, 0.25 * h, 0.8 * w, 0.1 * h);
-    setzeLageTwips(Label5, 0.02 * w, 0.4 * h, 0.8 * w, 0.03 * h);
-    setzeLageTwips(Check1, 0.02 * w, 0.43 * h, 0.2 * w, check);
-    setzeLageTwips(Label6, 0.02 * w, 0.46 * h, 0.8 * w, 0.03 * h);
-    setzeLageTwips(Text5, 0.02 * w, 0.48 * h, 0.2 * w, 0.03 * h);
-    setzeLageTwips(Label7, 0.23 * w, 0.48 * h, 0.02 * w, 0.03 * h);
-    setzeLageTwips(Text6, 0.26 * w, 0.48 * h, 0.2 * w, 0.03 * h);
-    setzeLageTwips(Command4, 0.02 * w, 0.52 * h, 0.3 * w, 0.03 * h);
-    setzeLageTwips(Command5, 0.35 * w, 0.52 * h, 0.3 * w, 0.03 * h);
-    setzeLageTwips(Picture1, 0.02 * w, 0.6 * h, 0.8 * w, 0.2 * h);
-    setzeLageTwips(Label8, 0.02 * w, 0.82 * h, 0.8 * w, 0.03 * h);
-    setzeLageTwips(Combo2, 0.02 * w, 0.85 * h, 0.8 * w, combo);
-    setzeLageTwips(Command1, 0.02 * w, 0.93 * h, 0.35 * w, 0.05 * h);
+    const double combo = tagAuswahl->sizeHint().height() * 15.0;
+    const double check = abschlussspielHaken->sizeHint().height() * 15.0;
+    setzeLageTwips(datumBeschriftung, 0.02 * w, 0.05 * h, 0.8 * w, 0.03 * h);
+    setzeLageTwips(tagAuswahl, 0.02 * w, 0.08 * h, 0.8 * w, combo);
+    setzeLageTwips(titelBeschriftung, 0.02 * w, 0.15 * h, 0.8 * w, 0.03 * h);
+    setzeLageTwips(titelFeld, 0.02 * w, 0.18 * h, 0.8 * w, 0.03 * h);
+    setzeLageTwips(dateiBeschriftung, 0.02 * w, 0.22 * h, 0.8 * w, 0.03 * h);
+    setzeLageTwips(dateienListe, 0.02 * w, 0.25 * h, 0.8 * w, 0.1 * h);
+    setzeLageTwips(abschlussspielBeschriftung, 0.02 * w, 0.4 * h, 0.8 * w, 0.03 * h);
+    setzeLageTwips(abschlussspielHaken, 0.02 * w, 0.43 * h, 0.2 * w, check);
+    setzeLageTwips(ergebnisBeschriftung, 0.02 * w, 0.46 * h, 0.8 * w, 0.03 * h);
+    setzeLageTwips(toreAFeld, 0.02 * w, 0.48 * h, 0.2 * w, 0.03 * h);
+    setzeLageTwips(ergebnisTrennerBeschriftung, 0.23 * w, 0.48 * h, 0.02 * w, 0.03 * h);
+    setzeLageTwips(toreBFeld, 0.26 * w, 0.48 * h, 0.2 * w, 0.03 * h);
+    setzeLageTwips(torAKnopf, 0.02 * w, 0.52 * h, 0.3 * w, 0.03 * h);
+    setzeLageTwips(torBKnopf, 0.35 * w, 0.52 * h, 0.3 * w, 0.03 * h);
+    setzeLageTwips(statistikBild, 0.02 * w, 0.6 * h, 0.8 * w, 0.2 * h);
+    setzeLageTwips(erfassteEinheitenBeschriftung, 0.02 * w, 0.82 * h, 0.8 * w, 0.03 * h);
+    setzeLageTwips(erfassteTageAuswahl, 0.02 * w, 0.85 * h, 0.8 * w, combo);
+    setzeLageTwips(loeschenKnopf, 0.02 * w, 0.93 * h, 0.35 * w, 0.05 * h);
     const double w2 = 0.74 * W;
-    setzeLageTwips(Picture2, 0.01 * w2, 0.02 * h, 0.95 * w2, 0.9 * h);
-    setzeLageTwips(Command6, 0.65 * w2, 0.93 * h, 0.15 * w2, 0.05 * h);
-    setzeLageTwips(Command7, 0.81 * w2, 0.93 * h, 0.15 * w2, 0.05 * h);
+    setzeLageTwips(erfassungBild, 0.01 * w2, 0.02 * h, 0.95 * w2, 0.9 * h);
+    setzeLageTwips(speichernKnopf, 0.65 * w2, 0.93 * h, 0.15 * w2, 0.05 * h);
+    setzeLageTwips(schliessenKnopf, 0.81 * w2, 0.93 * h, 0.15 * w2, 0.05 * h);
 
-    Text5->setText(QStringLiteral("0"));
-    Text6->setText(QStringLiteral("0"));
-    Text3->setText(kTitelNeueSitzung);
+    toreAFeld->setText(QStringLiteral("0"));
+    toreBFeld->setText(QStringLiteral("0"));
+    titelFeld->setText(kTitelNeueSitzung);
 
     // The training files, the current one selected; filling the list is no user's pick.
-    dateiVorAuswahl_ = QStringLiteral("\x01");  // marks the load: List1_Click does nothing
-    List1->clear();
-    for (const QString& n : namensliste_lesen(pfad(kTdateien)).mid(0, 2000)) List1->addItem(n);
+    dateiVorAuswahl_ = QStringLiteral("\x01");  // marks the load: dateiWechseln does nothing
+    dateienListe->clear();
+    for (const QString& n : namensliste_lesen(pfad(kTdateien)).mid(0, 2000)) dateienListe->addItem(n);
     const std::optional<Item> aktuell = dateien::wert_wenn_lesbar(dateien::trainingsdatei);
     if (aktuell) {
         const QString name = aktuell->toText();
         // Only an exact entry: a name not in the list selects nothing, as a missing file.
-        for (int i = 0; i < List1->listCount(); ++i) {
-            if (List1->list(i) == name) {
-                List1->setListIndex(i);
+        for (int i = 0; i < dateienListe->listCount(); ++i) {
+            if (dateienListe->list(i) == name) {
+                dateienListe->setListIndex(i);
                 break;
             }
         }
     }
-    dateiVorAuswahl_ = List1->text();
+    dateiVorAuswahl_ = dateienListe->text();
     alsGespeichertMerken();
 }
 
@@ -563,19 +566,19 @@ void BeteiligungErfassenFenster::Activate() {
     if (!trainingstage_pruefen()) return;
     const int spieler = kader_lesen(dateien::aktueller_kader_lesen()).kader_anzahl;
     if (spieler < 1) {
-        Picture2->clear();
-        Picture2->fontName = QStringLiteral("Tahoma");
-        farbtext_an(*Picture2, 0.3 * Picture2->scaleWidth(), 0.47 * Picture2->scaleHeight(),
+        erfassungBild->clear();
+        erfassungBild->fontName = QStringLiteral("Tahoma");
+        farbtext_an(*erfassungBild, 0.3 * erfassungBild->scaleWidth(), 0.47 * erfassungBild->scaleHeight(),
                     QStringLiteral("[Keine Daten vorhanden]"), kSchwarz, true);
         return;
     }
     if (ungespeichert()) {
         // Keep the session being edited: the day list is brought up to date, the day stays.
-        const QString text = Combo1->text();
+        const QString text = tagAuswahl->text();
         const ErfassungDaten zeilen = erfassung_daten();
         trainingstage_liste_fuellen();
         erfassung_daten() = zeilen;
-        Combo1->setText(text);
+        tagAuswahl->setText(text);
         beteiligung_erfassung_zeichnen(0, 0);
         return;
     }
@@ -583,7 +586,9 @@ void BeteiligungErfassenFenster::Activate() {
     beteiligung_erfassung_zeichnen(0, 0);
 }
 
-BeteiligungErfassenFenster::Kopf BeteiligungErfassenFenster::kopf() const { return {Text3->text(), Text5->text(), Text6->text(), Check1->value()}; }
+BeteiligungErfassenFenster::Kopf BeteiligungErfassenFenster::kopf() const {
+    return {titelFeld->text(), toreAFeld->text(), toreBFeld->text(), abschlussspielHaken->value()};
+}
 
 bool BeteiligungErfassenFenster::ungespeichert() const { return zeilenGeaendert_ || kopf() != geladenerKopf_; }
 
@@ -593,26 +598,26 @@ void BeteiligungErfassenFenster::alsGespeichertMerken() {
 }
 
 void BeteiligungErfassenFenster::sitzungenAuflisten(const std::vector<Date>& tage) {
-    Combo2->clear();
-    for (const Date& t : tage) Combo2->addItem(t.toString());
+    erfassteTageAuswahl->clear();
+    for (const Date& t : tage) erfassteTageAuswahl->addItem(t.toString());
 }
 
-void BeteiligungErfassenFenster::Combo1_Click() { trainingseinheit_waehlen(); }
+void BeteiligungErfassenFenster::tagWaehlen() { trainingseinheit_waehlen(); }
 
-void BeteiligungErfassenFenster::Combo2_Click() {
-    Combo1->setText(Combo2->text());
+void BeteiligungErfassenFenster::erfasstenTagWaehlen() {
+    tagAuswahl->setText(erfassteTageAuswahl->text());
     trainingseinheit_waehlen();
 }
 
-void BeteiligungErfassenFenster::List1_Click() {
+void BeteiligungErfassenFenster::dateiWechseln() {
     if (dateiVorAuswahl_ == QStringLiteral("\x01")) return;  // the load fills the list
-    const QString gewaehlt = List1->text();
+    const QString gewaehlt = dateienListe->text();
     if (gewaehlt == dateiVorAuswahl_) return;
     if (ungespeichert() && msgbox(kFrageVerwerfen, Knoepfe::JaNein, kInfo) != Antwort::Ja) {
         // Back to the file the edits belong to, without running this again.
         const QString vorher = dateiVorAuswahl_;
         dateiVorAuswahl_ = QStringLiteral("\x01");
-        List1->setText(vorher);
+        dateienListe->setText(vorher);
         dateiVorAuswahl_ = vorher;
         return;
     }
@@ -620,7 +625,7 @@ void BeteiligungErfassenFenster::List1_Click() {
     dateien::wert_schreiben(dateien::trainingsdatei, gewaehlt);
     alsGespeichertMerken();
     // The picked file's session of the day on screen.
-    if (tag_aus_text(Combo1->text())) waehlen(BeiNein::ZeilenZuruecksetzen);
+    if (tag_aus_text(tagAuswahl->text())) waehlen(BeiNein::ZeilenZuruecksetzen);
 }
 
 namespace {
@@ -633,22 +638,22 @@ void tor_zaehlen(TextBox* box) {
 
 }  // namespace
 
-void BeteiligungErfassenFenster::Command4_Click() { tor_zaehlen(Text5); }
-void BeteiligungErfassenFenster::Command5_Click() { tor_zaehlen(Text6); }
-void BeteiligungErfassenFenster::Command6_Click() {
+void BeteiligungErfassenFenster::torAZaehlen() { tor_zaehlen(toreAFeld); }
+void BeteiligungErfassenFenster::torBZaehlen() { tor_zaehlen(toreBFeld); }
+void BeteiligungErfassenFenster::sitzungSpeichern() {
     beteiligung_speichern();
     hauptfenster_nach_speichern();
 }
 
-void BeteiligungErfassenFenster::Command1_Click() {
+void BeteiligungErfassenFenster::sitzungLoeschen() {
     if (msgbox(kFrageLoeschen, Knoepfe::JaNein, kInfo) != Antwort::Ja) return;
     beteiligung_loeschen();
     hauptfenster_nach_speichern();
 }
 
-void BeteiligungErfassenFenster::Command7_Click() { Hide(); }
+void BeteiligungErfassenFenster::schliessen() { Hide(); }
 
-void BeteiligungErfassenFenster::Picture2_MouseDown(double x, double y) { beteiligung_erfassung_zeichnen(x, y); }
+void BeteiligungErfassenFenster::erfassungGedrueckt(double x, double y) { beteiligung_erfassung_zeichnen(x, y); }
 
 // --- Procedures ------------------------------------------------------------------------------
 
@@ -661,9 +666,9 @@ bool trainingstage_pruefen() {
 
 void trainingstage_liste_fuellen() {
     BeteiligungErfassenFenster& f = fenster();
-    f.Combo1->clear();
-    f.Combo1->setText(QString());
-    for (const Date& t : geplante_tage()) f.Combo1->addItem(t.toString());
+    f.tagAuswahl->clear();
+    f.tagAuswahl->setText(QString());
+    for (const Date& t : geplante_tage()) f.tagAuswahl->addItem(t.toString());
     erfassung_daten().zuruecksetzen();
 }
 
@@ -679,7 +684,7 @@ void erfassung_zeichnen(double x, double y, const Beteiligungsdatei* bekannt) {
     const QString td = f.trainingsdatei();
     if (td.isEmpty()) {
         // A training file that is not among the listed ones counts as missing.
-        if (f.List1->listCount() > 0 && !keine_datei_gemeldet(geladen)) {
+        if (f.dateienListe->listCount() > 0 && !keine_datei_gemeldet(geladen)) {
             msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, kInfo);
         }
         return;
@@ -688,7 +693,7 @@ void erfassung_zeichnen(double x, double y, const Beteiligungsdatei* bekannt) {
         if (!keine_datei_gemeldet(geladen)) msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, kInfo);
         return;
     }
-    PictureBox& b = *f.Picture2;
+    PictureBox& b = *f.erfassungBild;
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize = 8;
@@ -696,7 +701,7 @@ void erfassung_zeichnen(double x, double y, const Beteiligungsdatei* bekannt) {
     const double H = b.scaleHeight();
 
     const std::vector<Date> tage = geplante_tage();
-    const QString vorher = f.Combo1->text();
+    const QString vorher = f.tagAuswahl->text();
     const std::optional<Date> vorherTag = tag_aus_text(vorher);
     int s = 0;
     if (!tage.empty()) {
@@ -719,7 +724,7 @@ void erfassung_zeichnen(double x, double y, const Beteiligungsdatei* bekannt) {
             else if (pos >= 1) s = suchen(tage[static_cast<std::size_t>(pos - 1)]);
         }
         const Date gewaehlt = tage[static_cast<std::size_t>(s - 1)];
-        f.Combo1->setText(gewaehlt.toString());
+        f.tagAuswahl->setText(gewaehlt.toString());
         if (!vorherTag || *vorherTag != gewaehlt) {
             trainingseinheit_waehlen();
             bekannt = nullptr;
@@ -734,7 +739,7 @@ void erfassung_zeichnen(double x, double y, const Beteiligungsdatei* bekannt) {
     kopfzeile_zeichnen(b);
     const QStringList namen = kadernamen();
     if (zeilen_zeichnen(b, namen, x, y)) f.zeilenGeaendert();
-    statistik_zeichnen(*f.Picture1, namen);
+    statistik_zeichnen(*f.statistikBild, namen);
 }
 
 }  // namespace

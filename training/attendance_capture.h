@@ -34,39 +34,39 @@ public:
     static constexpr const char* kName = "BeteiligungErfassenFenster";
     BeteiligungErfassenFenster();
 
-    Frame* Frame1;  // "Trainingsbeteiligung"
-    Label* Label1;  // "Datum"
-    ComboBox* Combo1;  // the day of the session shown
-    Label* Label2;  // "Titel"
-    TextBox* Text3;  // the session title
-    Label* Label3;  // "Datei"
-    ListBox* List1;  // the training files of Tdateien
-    Label* Label5;  // "Abschlusspiel"
-    CheckBox* Check1;  // "Ja": the session ended with a final game
-    Label* Label6;  // "Ergebnis:"
-    TextBox* Text5;  // goals of team A
-    Label* Label7;  // ":"
-    TextBox* Text6;  // goals of team B
-    CommandButton* Command4;  // "Tor TeamA"
-    CommandButton* Command5;  // "Tor TeamB"
-    PictureBox* Picture1;  // "Trainingsstatistik"
-    Label* Label8;  // "Bereits erfasste Einheiten:"
-    ComboBox* Combo2;  // the dates already recorded
-    CommandButton* Command1;  // "Löschen"
-    Frame* Frame2;  // "Trainingsbeteiligung erfassen"
-    PictureBox* Picture2;  // the capture grid
-    CommandButton* Command6;  // "TB speichern"
-    CommandButton* Command7;  // "Formular schließen"
+    Frame* sitzungRahmen;
+    Label* datumBeschriftung;
+    ComboBox* tagAuswahl;  // the day of the session shown
+    Label* titelBeschriftung;
+    TextBox* titelFeld;
+    Label* dateiBeschriftung;
+    ListBox* dateienListe;  // the training files of Tdateien
+    Label* abschlussspielBeschriftung;
+    CheckBox* abschlussspielHaken;  // "Ja": the session ended with a final game
+    Label* ergebnisBeschriftung;
+    TextBox* toreAFeld;
+    Label* ergebnisTrennerBeschriftung;
+    TextBox* toreBFeld;
+    CommandButton* torAKnopf;
+    CommandButton* torBKnopf;
+    PictureBox* statistikBild;
+    Label* erfassteEinheitenBeschriftung;
+    ComboBox* erfassteTageAuswahl;
+    CommandButton* loeschenKnopf;
+    Frame* erfassungRahmen;
+    PictureBox* erfassungBild;
+    CommandButton* speichernKnopf;
+    CommandButton* schliessenKnopf;
 
-    void Combo1_Click();
-    void Combo2_Click();
-    void List1_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command1_Click();
-    void Command7_Click();
-    void Picture2_MouseDown(double x, double y);
+    void tagWaehlen();
+    void erfasstenTagWaehlen();
+    void dateiWechseln();
+    void torAZaehlen();
+    void torBZaehlen();
+    void sitzungSpeichern();
+    void sitzungLoeschen();
+    void schliessen();
+    void erfassungGedrueckt(double x, double y);
 
     // Unsaved edits: a grid press or head data typed since the session was last loaded or
     // saved.
@@ -75,7 +75,7 @@ public:
     // The session on screen now counts as loaded or saved.
     void alsGespeichertMerken();
     // The file list's entry that names the training file the window works on.
-    QString trainingsdatei() const { return List1->text(); }
+    QString trainingsdatei() const { return dateienListe->text(); }
 
     // Refills the session box with the dates of the sessions, in file order.
     void sitzungenAuflisten(const std::vector<Date>& daten);

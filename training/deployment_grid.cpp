@@ -50,24 +50,24 @@ void kreuz(PictureBox& b, const Masse& m, int i, int r, int marke) {
 EinsatzplanungFenster::EinsatzplanungFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Einsatzplanung"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Command1 = neuer_knopf(this, "Command1", QStringLiteral("Drucken"));
-    Command2 = neuer_knopf(this, "Command2", QStringLiteral("Speichern"));
-    Command3 = neuer_knopf(this, "Command3", QStringLiteral("Schließen"));
-    Command1->setEnabled(false);
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    verbinden(Picture1, &PictureBox::mouseDown, this,
+    gitterBild = new PictureBox(this, QStringLiteral("gitterBild"));
+    druckenKnopf = neuer_knopf(this, "druckenKnopf", QStringLiteral("Drucken"));
+    speichernKnopf = neuer_knopf(this, "speichernKnopf", QStringLiteral("Speichern"));
+    schliessenKnopf = neuer_knopf(this, "schliessenKnopf", QStringLiteral("Schließen"));
+    druckenKnopf->setEnabled(false);
+    verbinden(speichernKnopf, &QPushButton::clicked, this, [this] { markenSpeichern(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { verwerfenUndSchliessen(); });
+    verbinden(gitterBild, &PictureBox::mouseDown, this,
               [this](int, int, double x, double y) { einsatzplanung_klick(x, y); });
 }
 
 void EinsatzplanungFenster::Load() {
     const QSizeF g = fenster_bemessen(this, 0.8, 0.95);
-    setzeLageTwips(Picture1, 0.02 * g.width(), 0.03 * g.height(), 0.91 * g.width(), 0.85 * g.height());
-    setzeLageTwips(Command1, 0.7 * g.width(), 0.9 * g.height(), 0.07 * g.width(), 0.04 * g.height());
-    setzeLageTwips(Command2, 0.78 * g.width(), 0.9 * g.height(), 0.07 * g.width(), 0.04 * g.height());
-    setzeLageTwips(Command3, 0.86 * g.width(), 0.9 * g.height(), 0.07 * g.width(), 0.04 * g.height());
-    Picture1->setBackColor(palette().color(QPalette::Base));
+    setzeLageTwips(gitterBild, 0.02 * g.width(), 0.03 * g.height(), 0.91 * g.width(), 0.85 * g.height());
+    setzeLageTwips(druckenKnopf, 0.7 * g.width(), 0.9 * g.height(), 0.07 * g.width(), 0.04 * g.height());
+    setzeLageTwips(speichernKnopf, 0.78 * g.width(), 0.9 * g.height(), 0.07 * g.width(), 0.04 * g.height());
+    setzeLageTwips(schliessenKnopf, 0.86 * g.width(), 0.9 * g.height(), 0.07 * g.width(), 0.04 * g.height());
+    gitterBild->setBackColor(palette().color(QPalette::Base));
     gitter_ = {};
     ungespeichert_ = false;
 }
@@ -75,7 +75,7 @@ void EinsatzplanungFenster::Load() {
 void EinsatzplanungFenster::Activate() { einsatzplanung_zeichnen(); }
 
 void EinsatzplanungFenster::einsatzplanung_zeichnen() {
-    PictureBox& b = *Picture1;
+    PictureBox& b = *gitterBild;
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize = 8;
@@ -156,7 +156,7 @@ void EinsatzplanungFenster::einsatzplanung_zeichnen() {
 }
 
 void EinsatzplanungFenster::einsatzplanung_klick(double x, double y) {
-    PictureBox& b = *Picture1;
+    PictureBox& b = *gitterBild;
     const QStringList reihen = nach_nachname(kader_spieler());
     const Masse m{b.scaleWidth(), b.scaleHeight(), static_cast<int>(reihen.size())};
     const int spalten = std::min(kSpaltenPlaetze, static_cast<int>(gitter_.spalten.size()));
@@ -173,13 +173,13 @@ void EinsatzplanungFenster::einsatzplanung_klick(double x, double y) {
     }
 }
 
-void EinsatzplanungFenster::Command2_Click() {
+void EinsatzplanungFenster::markenSpeichern() {
     einsatzplanung_speichern(aktueller_kader(), gitter_.spalten, kader_spieler());
     ungespeichert_ = false;
     msgbox(kMeldungEinsatzGespeichert, Knoepfe::Ok, QStringLiteral("Info"));
 }
 
-void EinsatzplanungFenster::Command3_Click() {
+void EinsatzplanungFenster::verwerfenUndSchliessen() {
     ungespeichert_ = false;
     Hide();
 }

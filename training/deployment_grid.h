@@ -17,15 +17,15 @@ public:
     static constexpr const char* kName = "EinsatzplanungFenster";
     EinsatzplanungFenster();
 
-    PictureBox* Picture1;
-    CommandButton* Command1;  // "Drucken", without a function
-    CommandButton* Command2;  // "Speichern"
-    CommandButton* Command3;  // "Schließen"
+    PictureBox* gitterBild;
+    CommandButton* druckenKnopf;  // "Drucken", without a function
+    CommandButton* speichernKnopf;
+    CommandButton* schliessenKnopf;
 
     void einsatzplanung_zeichnen();
     void einsatzplanung_klick(double x, double y);
-    void Command2_Click();
-    void Command3_Click();
+    void markenSpeichern();
+    void verwerfenUndSchliessen();
 
     const std::vector<EinsatzSpalte>& spalten() const { return gitter_.spalten; }
 

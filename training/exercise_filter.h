@@ -14,20 +14,20 @@ public:
     static constexpr const char* kName = "UebungsfilterFenster";
     UebungsfilterFenster();
 
-    CheckBox* Check1;  // "Kategorisierung"
-    ComboBox* Combo1;  // the category
-    CheckBox* Check2;  // "Intensität"
-    Slider* Slider1;  // minimum intensity
-    CheckBox* Check3;  // "Umfang"
-    Slider* Slider2;  // minimum extent
-    CheckBox* Check4;  // "Spaß-Faktor"
-    Slider* Slider3;  // minimum fun
-    CommandButton* Command1;  // "Suchen und Schließen"
-    TextBox* Text1;  // the number of entries the last run added
+    CheckBox* kategorieHaken;
+    ComboBox* kategorieAuswahl;
+    CheckBox* intensitaetHaken;
+    Slider* intensitaetSchieber;  // minimum intensity
+    CheckBox* umfangHaken;
+    Slider* umfangSchieber;  // minimum extent
+    CheckBox* spassHaken;
+    Slider* spassSchieber;  // minimum fun
+    CommandButton* suchenKnopf;
+    TextBox* trefferAnzahlFeld;  // the number of entries the last run added
 
     // Refills the composer's list with the exercises that pass.
     void uebungen_filtern();
-    void Command1_Click();
+    void suchenUndSchliessen();
 
 protected:
     void Load() override;

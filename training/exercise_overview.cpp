@@ -59,96 +59,97 @@ bool uebungsvorschau_zeichnen(PictureBox& b, const QString& name) {
 UebungsuebersichtFenster::UebungsuebersichtFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Übersicht 2"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Frame1 = neuer_rahmen(this, "Frame1");
+    vorschauRahmen = neuer_rahmen(this, "vorschauRahmen");
     for (int k = 0; k < kVorschauenJeSeite; ++k) {
-        auto* p = new PictureBox(Frame1, QStringLiteral("Picture1(%1)").arg(k));
+        auto* p = new PictureBox(vorschauRahmen, QStringLiteral("vorschauBilder(%1)").arg(k));
         p->setBackColor(RGB(255, 255, 255));
-        Picture1.add(p);
+        vorschauBilder.add(p);
     }
-    Text1 = new TextBox(this, QStringLiteral("Text1"));
-    Text1->setText(QStringLiteral("1"));
-    Command1 = neuer_knopf(this, "Command1", QStringLiteral("<"));
-    Command2 = neuer_knopf(this, "Command2", QStringLiteral(">"));
-    Command3 = neuer_knopf(this, "Command3", QStringLiteral("Schließen"));
+    seiteFeld = new TextBox(this, QStringLiteral("seiteFeld"));
+    seiteFeld->setText(QStringLiteral("1"));
+    zurueckKnopf = neuer_knopf(this, "zurueckKnopf", QStringLiteral("<"));
+    weiterKnopf = neuer_knopf(this, "weiterKnopf", QStringLiteral(">"));
+    schliessenKnopf = neuer_knopf(this, "schliessenKnopf", QStringLiteral("Schließen"));
     for (int k = 0; k < kVorschauenJeSeite; ++k) {
-        verbinden(Picture1(k), &PictureBox::click, this, [this, k] { Picture1_Click(k); });
+        verbinden(vorschauBilder(k), &PictureBox::click, this, [this, k] { uebungWaehlen(k); });
     }
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    verbinden(zurueckKnopf, &QPushButton::clicked, this, [this] { seiteZurueck(); });
+    verbinden(weiterKnopf, &QPushButton::clicked, this, [this] { seiteWeiter(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
 }
 
 void UebungsuebersichtFenster::Load() {
     const QSizeF g = fenster_bemessen(this, 0.8, 0.8);
     const double w = g.width();
     const double h = g.height();
-    setzeLageTwips(Frame1, 0.01 * w, 0.01 * h, 0.95 * w, 0.8 * h);
-    setzeLageTwips(Command1, 0.6 * w, 0.85 * h, 0.1 * w, 0.05 * h);
-    setzeLageTwips(Command2, 0.71 * w, 0.85 * h, 0.1 * w, 0.05 * h);
-    setzeLageTwips(Command3, 0.83 * w, 0.85 * h, 0.1 * w, 0.05 * h);
+    setzeLageTwips(vorschauRahmen, 0.01 * w, 0.01 * h, 0.95 * w, 0.8 * h);
+    setzeLageTwips(zurueckKnopf, 0.6 * w, 0.85 * h, 0.1 * w, 0.05 * h);
+    setzeLageTwips(weiterKnopf, 0.71 * w, 0.85 * h, 0.1 * w, 0.05 * h);
+    setzeLageTwips(schliessenKnopf, 0.83 * w, 0.85 * h, 0.1 * w, 0.05 * h);
     const double fw = 0.95 * w;
     const double fh = 0.8 * h;
     for (int k = 0; k < kVorschauenJeSeite; ++k) {
         const int r = k / 4;
         const int c = k % 4;
-        setzeLageTwips(Picture1(k), c * fw / 4 + 0.01 * fw, r * fh / 3 + 0.02 * fh, 0.9 * fw / 4, 0.85 * fh / 3);
+        setzeLageTwips(vorschauBilder(k), c * fw / 4 + 0.01 * fw, r * fh / 3 + 0.02 * fh, 0.9 * fw / 4, 0.85 * fh / 3);
     }
 }
 
 int UebungsuebersichtFenster::seite() const {
-    const int p = static_cast<int>(zahl_aus_text(Text1->text()));
+    const int p = static_cast<int>(zahl_aus_text(seiteFeld->text()));
     return std::max(p, 1);
 }
 
 void UebungsuebersichtFenster::seiteZeichnen(const QStringList& liste, int n) {
     QStringList fehler;
-    for (int k = 0; k < kVorschauenJeSeite; ++k) Picture1(k)->clear();
+    for (int k = 0; k < kVorschauenJeSeite; ++k) vorschauBilder(k)->clear();
     for (int k = 0; k < kVorschauenJeSeite; ++k) {
         const int i = (n - 1) * kVorschauenJeSeite + k;  // 0-based list position
         if (i >= liste.size()) break;
-        if (!uebungsvorschau_zeichnen(*Picture1(k), liste[i])) fehler.append(QStringLiteral("liga/uebungen/") + liste[i]);
+        if (!uebungsvorschau_zeichnen(*vorschauBilder(k), liste[i]))
+            fehler.append(QStringLiteral("liga/uebungen/") + liste[i]);
     }
     fehler_melden(fehler);
 }
 
 void UebungsuebersichtFenster::Activate() {
-    Text1->setVisible(false);
-    // Every activation draws the page that Text1 names, so the previews and a click agree.
+    seiteFeld->setVisible(false);
+    // Every activation draws the page that seiteFeld names, so the previews and a click agree.
     QStringList fehler;
     const QStringList liste = uebungsliste_lesen(&fehler);
     fehler_melden(fehler);
     seiteZeichnen(liste, seite());
 }
 
-void UebungsuebersichtFenster::Command1_Click() {
+void UebungsuebersichtFenster::seiteZurueck() {
     QStringList fehler;
     const QStringList liste = uebungsliste_lesen(&fehler);
     fehler_melden(fehler);
     const int p = seite();
     if (p <= 1) return;
-    Text1->setText(QString::number(p - 1));
+    seiteFeld->setText(QString::number(p - 1));
     seiteZeichnen(liste, p - 1);
 }
 
-void UebungsuebersichtFenster::Command2_Click() {
+void UebungsuebersichtFenster::seiteWeiter() {
     QStringList fehler;
     const QStringList liste = uebungsliste_lesen(&fehler);
     fehler_melden(fehler);
     const int p = seite();
     if (liste.size() - p * kVorschauenJeSeite <= 0) return;
-    Text1->setText(QString::number(p + 1));
+    seiteFeld->setText(QString::number(p + 1));
     seiteZeichnen(liste, p + 1);
 }
 
-void UebungsuebersichtFenster::Command3_Click() { Hide(); }
+void UebungsuebersichtFenster::schliessen() { Hide(); }
 
-void UebungsuebersichtFenster::Picture1_Click(int k) {
+void UebungsuebersichtFenster::uebungWaehlen(int k) {
     QStringList fehler;
     const QStringList liste = uebungsliste_lesen(&fehler);
     fehler_melden(fehler);
     const int n = (seite() - 1) * kVorschauenJeSeite + k;  // 0-based
     if (n >= liste.size()) return;  // an empty preview
-    Forms::of<EinheitZusammenstellenFenster>().List1->setText(liste[n]);
+    Forms::of<EinheitZusammenstellenFenster>().uebungenListe->setText(liste[n]);
     Hide();
 }
 

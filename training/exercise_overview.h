@@ -19,19 +19,19 @@ public:
     static constexpr const char* kName = "UebungsuebersichtFenster";
     UebungsuebersichtFenster();
 
-    Frame* Frame1;
-    KontrollFeld<PictureBox> Picture1;  // previews "Picture1(0)" to "Picture1(11)"
-    TextBox* Text1;  // the page shown, "1" for the first; never visible
-    CommandButton* Command1;  // "<"
-    CommandButton* Command2;  // ">"
-    CommandButton* Command3;  // "Schließen"
+    Frame* vorschauRahmen;
+    KontrollFeld<PictureBox> vorschauBilder;  // 0 to 11: the previews of the page
+    TextBox* seiteFeld;  // the page shown, "1" for the first; never visible
+    CommandButton* zurueckKnopf;
+    CommandButton* weiterKnopf;
+    CommandButton* schliessenKnopf;
 
-    void Picture1_Click(int k);
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
+    void uebungWaehlen(int k);
+    void seiteZurueck();
+    void seiteWeiter();
+    void schliessen();
 
-    // The page number in Text1 (a text that is no number counts as 1).
+    // The page number in seiteFeld (a text that is no number counts as 1).
     int seite() const;
 
 protected:

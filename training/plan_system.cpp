@@ -83,142 +83,150 @@ void panel_zeichnen(PictureBox& b, const Uebung& u, bool& dunkel) {
 TrainingsplanSystemFenster::TrainingsplanSystemFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingsplan"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Frame1 = neuer_rahmen(this, "Frame1");
-    Frame2 = neuer_rahmen(Frame1, "Frame2");
-    Label1 = new Label(Frame2, QStringLiteral("Label1"), QStringLiteral("Anzahl Trainingseinheiten"));
-    Label2 = new Label(Frame2, QStringLiteral("Label2"));
-    Command1 = neuer_knopf(Frame2, "Command1", QStringLiteral("-"));
-    Command2 = neuer_knopf(Frame2, "Command2", QStringLiteral("+"));
+    hauptRahmen = neuer_rahmen(this, "hauptRahmen");
+    uebersichtRahmen = neuer_rahmen(hauptRahmen, "uebersichtRahmen");
+    anzahlTrainingseinheitenBeschriftung =
+        new Label(uebersichtRahmen, QStringLiteral("anzahlTrainingseinheitenBeschriftung"),
+                  QStringLiteral("Anzahl Trainingseinheiten"));
+    einheitenAnzahlBeschriftung = new Label(uebersichtRahmen, QStringLiteral("einheitenAnzahlBeschriftung"));
+    wenigerEinheitenKnopf = neuer_knopf(uebersichtRahmen, "wenigerEinheitenKnopf", QStringLiteral("-"));
+    mehrEinheitenKnopf = neuer_knopf(uebersichtRahmen, "mehrEinheitenKnopf", QStringLiteral("+"));
     for (int c = 0; c < kSpalten; ++c) {
         for (int r = 0; r < kEinheiten; ++r) {
-            slotLabel[static_cast<std::size_t>(c)].add(new Label(Frame2, QStringLiteral("Label%1(%2)").arg(3 + c).arg(r)));
-            slotBild[static_cast<std::size_t>(c)].add(
-                new PictureBox(Frame2, QStringLiteral("Picture%1(%2)").arg(2 + c).arg(r)));
-            Label* l = slotLabel[static_cast<std::size_t>(c)](r);
+            platzBeschriftungen[static_cast<std::size_t>(c)].add(
+                new Label(uebersichtRahmen, QStringLiteral("platzBeschriftungen[%1](%2)").arg(c).arg(r)));
+            platzBilder[static_cast<std::size_t>(c)].add(
+                new PictureBox(uebersichtRahmen, QStringLiteral("platzBilder[%1](%2)").arg(c).arg(r)));
+            Label* l = platzBeschriftungen[static_cast<std::size_t>(c)](r);
             verbinden(l, &Label::click, this,
                       [this, c, r] { planuebersicht_zeichnen(r, QStringLiteral("UE%1").arg(c + 1)); });
         }
     }
-    TabStrip1 = new TabStrip(Frame1, QStringLiteral("TabStrip1"));
+    seitenReiter = new TabStrip(hauptRahmen, QStringLiteral("seitenReiter"));
     for (const char* t : {"Auswahl Übungen ", "Ansicht Trainingseinheit", "Statistiken", "Speichern/Drucken"}) {
-        TabStrip1->addTab(QString::fromLatin1(t));
+        seitenReiter->addTab(QString::fromLatin1(t));
     }
-    TabStrip2 = new TabStrip(Frame1, QStringLiteral("TabStrip2"));
-    List1 = new ListBox(Frame1, QStringLiteral("List1"));
-    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
-    Text1 = new TextBox(Frame1, QStringLiteral("Text1"), true);
-    Text2_9 = KontrollFeld<TextBox>(2);
-    for (int i = 2; i <= 9; ++i) Text2_9.add(new TextBox(Frame1, QStringLiteral("Text%1").arg(i)));
+    kategorienReiter = new TabStrip(hauptRahmen, QStringLiteral("kategorienReiter"));
+    uebungenListe = new ListBox(hauptRahmen, QStringLiteral("uebungenListe"));
+    uebungsBild = new PictureBox(hauptRahmen, QStringLiteral("uebungsBild"));
+    beschreibungFeld = new TextBox(hauptRahmen, QStringLiteral("beschreibungFeld"), true);
+    kategorieUndBewertungsFelder = KontrollFeld<TextBox>(2);
+    for (int i = 2; i <= 9; ++i)
+        kategorieUndBewertungsFelder.add(
+            new TextBox(hauptRahmen, QStringLiteral("kategorieUndBewertungsFelder(%1)").arg(i)));
     for (int k = 0; k < 5; ++k) {
-        Picture7.add(new PictureBox(Frame1, QStringLiteral("Picture7(%1)").arg(k)));
-        Text10.add(new TextBox(Frame1, QStringLiteral("Text10(%1)").arg(k)));
-        Text11.add(new TextBox(Frame1, QStringLiteral("Text11(%1)").arg(k), true));
-        Picture8.add(new PictureBox(Frame1, QStringLiteral("Picture8(%1)").arg(k)));
-        verbinden(Picture7(k), &PictureBox::click, this, [this] { Picture7_Click(); });
+        einheitBilder.add(new PictureBox(hauptRahmen, QStringLiteral("einheitBilder(%1)").arg(k)));
+        einheitKategorieFelder.add(new TextBox(hauptRahmen, QStringLiteral("einheitKategorieFelder(%1)").arg(k)));
+        einheitBeschreibungFelder.add(
+            new TextBox(hauptRahmen, QStringLiteral("einheitBeschreibungFelder(%1)").arg(k), true));
+        einheitWerteBilder.add(new PictureBox(hauptRahmen, QStringLiteral("einheitWerteBilder(%1)").arg(k)));
+        verbinden(einheitBilder(k), &PictureBox::click, this, [this] { einheitAnsichtUmschalten(); });
     }
-    Text12 = new TextBox(Frame1, QStringLiteral("Text12"));
-    Command3 = neuer_knopf(Frame1, "Command3", QStringLiteral("<"));
-    Command4 = neuer_knopf(Frame1, "Command4", QStringLiteral(">"));
-    Picture9 = new PictureBox(Frame1, QStringLiteral("Picture9"));
-    Text13 = new TextBox(Frame1, QStringLiteral("Text13"));
-    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"));
-    Command5 = neuer_knopf(Frame1, "Command5", QStringLiteral("Speichern"));
-    Command6 = neuer_knopf(Frame1, "Command6", QStringLiteral("Laden"));
-    Command7 = neuer_knopf(Frame1, "Command7", QStringLiteral("Drucken"));
-    Command8 = neuer_knopf(Frame1, "Command8", QStringLiteral("Schließen"));
+    einheitNummerFeld = new TextBox(hauptRahmen, QStringLiteral("einheitNummerFeld"));
+    vorigeEinheitKnopf = neuer_knopf(hauptRahmen, "vorigeEinheitKnopf", QStringLiteral("<"));
+    naechsteEinheitKnopf = neuer_knopf(hauptRahmen, "naechsteEinheitKnopf", QStringLiteral(">"));
+    statistikBild = new PictureBox(hauptRahmen, QStringLiteral("statistikBild"));
+    dateinameFeld = new TextBox(hauptRahmen, QStringLiteral("dateinameFeld"));
+    planNameAuswahl = new ComboBox(hauptRahmen, QStringLiteral("planNameAuswahl"));
+    speichernKnopf = neuer_knopf(hauptRahmen, "speichernKnopf", QStringLiteral("Speichern"));
+    ladenKnopf = neuer_knopf(hauptRahmen, "ladenKnopf", QStringLiteral("Laden"));
+    druckenKnopf = neuer_knopf(hauptRahmen, "druckenKnopf", QStringLiteral("Drucken"));
+    schliessenKnopf = neuer_knopf(hauptRahmen, "schliessenKnopf", QStringLiteral("Schließen"));
 
-    verbinden(Command1, &QPushButton::clicked, this, [this] { planuebersicht_zeichnen(-1, QStringLiteral("TE")); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { planuebersicht_zeichnen(1, QStringLiteral("TE")); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { plan_te_zeichnen(-1); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { plan_te_zeichnen(1); });
-    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    verbinden(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    verbinden(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    verbinden(Command8, &QPushButton::clicked, this, [this] { Hide(); });
-    verbinden(TabStrip1, &TabStrip::click, this, [this] { TabStrip1_Click(); });
-    verbinden(TabStrip2, &TabStrip::click, this, [this] { TabStrip2_Click(); });
-    verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
+    verbinden(wenigerEinheitenKnopf, &QPushButton::clicked, this,
+              [this] { planuebersicht_zeichnen(-1, QStringLiteral("TE")); });
+    verbinden(mehrEinheitenKnopf, &QPushButton::clicked, this,
+              [this] { planuebersicht_zeichnen(1, QStringLiteral("TE")); });
+    verbinden(vorigeEinheitKnopf, &QPushButton::clicked, this, [this] { plan_te_zeichnen(-1); });
+    verbinden(naechsteEinheitKnopf, &QPushButton::clicked, this, [this] { plan_te_zeichnen(1); });
+    verbinden(speichernKnopf, &QPushButton::clicked, this, [this] { planSpeichern(); });
+    verbinden(ladenKnopf, &QPushButton::clicked, this, [this] { planLaden(); });
+    verbinden(druckenKnopf, &QPushButton::clicked, this, [this] { planDrucken(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(seitenReiter, &TabStrip::click, this, [this] { seiteWechseln(); });
+    verbinden(kategorienReiter, &TabStrip::click, this, [this] { kategorieWechseln(); });
+    verbinden(uebungenListe, &ListBox::click, this, [this] { uebungZeigen(); });
 }
 
 void TrainingsplanSystemFenster::Load() {
     const QSizeF g = fenster_bemessen(this, 1.0, 1.0);
-    setzeLageTwips(Frame1, 0.02 * g.width(), 0.02 * g.height(), 0.95 * g.width(), 0.9 * g.height());
-    const QSizeF f = lageTwips(Frame1).size();
+    setzeLageTwips(hauptRahmen, 0.02 * g.width(), 0.02 * g.height(), 0.95 * g.width(), 0.9 * g.height());
+    const QSizeF f = lageTwips(hauptRahmen).size();
     const double W = f.width();
     const double H = f.height();
     const auto lage = [&](QWidget* c, double l, double t, double wd, double ht) {
         setzeLageTwips(c, l * W, t * H, wd * W, ht * H);
     };
-    lage(TabStrip1, 0.5, 0.05, 0.45, 0.04);
-    lage(TabStrip2, 0.52, 0.1, 0.4, 0.12);
-    lage(List1, 0.53, 0.23, 0.35, 0.15);
-    lage(Picture1, 0.52, 0.42, 0.4, 0.35);
-    lage(Text1, 0.52, 0.78, 0.4, 0.1);
+    lage(seitenReiter, 0.5, 0.05, 0.45, 0.04);
+    lage(kategorienReiter, 0.52, 0.1, 0.4, 0.12);
+    lage(uebungenListe, 0.53, 0.23, 0.35, 0.15);
+    lage(uebungsBild, 0.52, 0.42, 0.4, 0.35);
+    lage(beschreibungFeld, 0.52, 0.78, 0.4, 0.1);
     for (int i = 2; i <= 9; ++i) {
         const double links = i <= 4 ? 0.52 : i <= 6 ? 0.6 : 0.75;
         const int zeile = i <= 4 ? i - 2 : i <= 6 ? i - 5 : i - 7;
-        lage(Text2_9(i), links, 0.89 + 0.03 * zeile, i <= 6 ? 0.15 : 0.06, 0.02);
-        Text2_9(i)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 7.5));
-        Text2_9(i)->setText(QString());
+        lage(kategorieUndBewertungsFelder(i), links, 0.89 + 0.03 * zeile, i <= 6 ? 0.15 : 0.06, 0.02);
+        kategorieUndBewertungsFelder(i)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 7.5));
+        kategorieUndBewertungsFelder(i)->setText(QString());
     }
-    Text1->setText(QStringLiteral("[Beschreibung der Übung]"));
-    lage(Command8, 0.84, 0.92, 0.08, 0.04);
-    lage(Frame2, 0.02, 0.02, 0.47, 0.9);
-    lage(Label1, 0.03, 0.05, 0.2, 0.02);
-    lage(Label2, 0.18, 0.05, 0.05, 0.02);
-    lage(Command1, 0.26, 0.05, 0.05, 0.03);
-    lage(Command2, 0.31, 0.05, 0.05, 0.03);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setFrameShape(QFrame::Box);
-    Label2->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
-    etikett_farben(Label2, kBlau, kWeiss);
+    beschreibungFeld->setText(QStringLiteral("[Beschreibung der Übung]"));
+    lage(schliessenKnopf, 0.84, 0.92, 0.08, 0.04);
+    lage(uebersichtRahmen, 0.02, 0.02, 0.47, 0.9);
+    lage(anzahlTrainingseinheitenBeschriftung, 0.03, 0.05, 0.2, 0.02);
+    lage(einheitenAnzahlBeschriftung, 0.18, 0.05, 0.05, 0.02);
+    lage(wenigerEinheitenKnopf, 0.26, 0.05, 0.05, 0.03);
+    lage(mehrEinheitenKnopf, 0.31, 0.05, 0.05, 0.03);
+    einheitenAnzahlBeschriftung->setAlignment(Qt::AlignCenter);
+    einheitenAnzahlBeschriftung->setFrameShape(QFrame::Box);
+    einheitenAnzahlBeschriftung->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
+    etikett_farben(einheitenAnzahlBeschriftung, kBlau, kWeiss);
 
     const double p = 0.8 * H / 5;
     for (int k = 0; k < 5; ++k) {
         const double oben = 0.1 * H + k * p;
-        setzeLageTwips(Picture7(k), 0.51 * W, oben, 0.2 * W, 0.9 * p);
-        setzeLageTwips(Text10(k), 0.71 * W, oben, 0.23 * W, 0.15 * p);
-        setzeLageTwips(Text11(k), 0.71 * W, oben + 0.15 * p, 0.23 * W, 0.75 * p);
-        setzeLageTwips(Picture8(k), 0.71 * W, oben, 0.23 * W, 0.9 * p);
-        Text10(k)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
-        Text11(k)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-        Picture7(k)->setBackColor(palette().color(QPalette::Light));
+        setzeLageTwips(einheitBilder(k), 0.51 * W, oben, 0.2 * W, 0.9 * p);
+        setzeLageTwips(einheitKategorieFelder(k), 0.71 * W, oben, 0.23 * W, 0.15 * p);
+        setzeLageTwips(einheitBeschreibungFelder(k), 0.71 * W, oben + 0.15 * p, 0.23 * W, 0.75 * p);
+        setzeLageTwips(einheitWerteBilder(k), 0.71 * W, oben, 0.23 * W, 0.9 * p);
+        einheitKategorieFelder(k)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
+        einheitBeschreibungFelder(k)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+        einheitBilder(k)->setBackColor(palette().color(QPalette::Light));
     }
-    lage(Text12, 0.51, 0.9, 0.1, 0.02);
-    Text12->setText(QString());
-    Text12->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 7.5));
-    lage(Command3, 0.62, 0.89, 0.05, 0.04);
-    lage(Command4, 0.67, 0.89, 0.05, 0.04);
+    lage(einheitNummerFeld, 0.51, 0.9, 0.1, 0.02);
+    einheitNummerFeld->setText(QString());
+    einheitNummerFeld->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 7.5));
+    lage(vorigeEinheitKnopf, 0.62, 0.89, 0.05, 0.04);
+    lage(naechsteEinheitKnopf, 0.67, 0.89, 0.05, 0.04);
 
     // The category tabs with the index's counts.
     const QStringList index = index_lesen();
-    TabStrip2->clearTabs();
-    TabStrip2->addTab(QStringLiteral("alle Übungen (%1)").arg(index.size()));
+    kategorienReiter->clearTabs();
+    kategorienReiter->addTab(QStringLiteral("alle Übungen (%1)").arg(index.size()));
     for (const QString& k : uebungs_kategorien()) {
         const auto n = std::count_if(index.begin(), index.end(), [&](const QString& e) { return e.startsWith(k); });
-        TabStrip2->addTab(k + QStringLiteral(" (%1)").arg(n));
+        kategorienReiter->addTab(k + QStringLiteral(" (%1)").arg(n));
     }
 
-    lage(Picture9, 0.51, 0.1, 0.4, 0.8);
-    Picture9->setBackColor(palette().color(QPalette::Base));
-    lage(Text13, 0.51, 0.12, 0.1, 0.02);
-    Text13->setText(QStringLiteral(" Dateiname"));
-    setzeLageTwips(Combo1, 0.51 * W, 0.15 * H, 0.2 * W, lageTwips(Combo1).height());
-    lage(Command5, 0.51, 0.2, 0.09, 0.03);
-    lage(Command7, 0.51, 0.25, 0.09, 0.03);
-    lage(Command6, 0.61, 0.2, 0.09, 0.03);
-    Combo1->clear();
-    for (const QString& n : tplan_namen(QStringLiteral("TP*.*"))) Combo1->addItem(n);
+    lage(statistikBild, 0.51, 0.1, 0.4, 0.8);
+    statistikBild->setBackColor(palette().color(QPalette::Base));
+    lage(dateinameFeld, 0.51, 0.12, 0.1, 0.02);
+    dateinameFeld->setText(QStringLiteral(" Dateiname"));
+    setzeLageTwips(planNameAuswahl, 0.51 * W, 0.15 * H, 0.2 * W, lageTwips(planNameAuswahl).height());
+    lage(speichernKnopf, 0.51, 0.2, 0.09, 0.03);
+    lage(druckenKnopf, 0.51, 0.25, 0.09, 0.03);
+    lage(ladenKnopf, 0.61, 0.2, 0.09, 0.03);
+    planNameAuswahl->clear();
+    for (const QString& n : tplan_namen(QStringLiteral("TP*.*"))) planNameAuswahl->addItem(n);
 
-    const QSizeF f2 = lageTwips(Frame2).size();
+    const QSizeF f2 = lageTwips(uebersichtRahmen).size();
     const double q = 0.9 * f2.width() / kSpalten;
     const double r = 0.9 * f2.height() / kEinheiten;
     for (int c = 0; c < kSpalten; ++c) {
         for (int i = 0; i < kEinheiten; ++i) {
             const double links = 0.01 * f2.width() + c * q;
             const double oben = 0.1 * f2.height() + i * r;
-            Label* l = slotLabel[static_cast<std::size_t>(c)](i);
-            PictureBox* b = slotBild[static_cast<std::size_t>(c)](i);
+            Label* l = platzBeschriftungen[static_cast<std::size_t>(c)](i);
+            PictureBox* b = platzBilder[static_cast<std::size_t>(c)](i);
             setzeLageTwips(l, links, oben, 0.01 * f2.width() + 0.9 * q, 0.2 * r);
             setzeLageTwips(b, links, oben + 0.2 * r, 0.01 * f2.width() + 0.9 * q, 0.75 * r);
             l->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 7, true));
@@ -227,29 +235,32 @@ void TrainingsplanSystemFenster::Load() {
             b->setBackColor(kWeiss);
         }
     }
-    TabStrip1->setSelectedIndex(1);
-    TabStrip1_Click();
+    seitenReiter->setSelectedIndex(1);
+    seiteWechseln();
     planuebersicht_zeichnen(1, QStringLiteral("TE"));
     planuebersicht_werte_zeichnen();
 }
 
-void TrainingsplanSystemFenster::TabStrip1_Click() {
-    const QString seite = TabStrip1->caption(TabStrip1->selectedIndex());
+void TrainingsplanSystemFenster::seiteWechseln() {
+    const QString seite = seitenReiter->caption(seitenReiter->selectedIndex());
     const bool auswahl = seite == u"Auswahl Übungen ";
     const bool einheit = seite == u"Ansicht Trainingseinheit";
     const bool statistik = seite == u"Statistiken";
     const bool speichern = seite == u"Speichern/Drucken";
-    for (QWidget* w : std::initializer_list<QWidget*>{TabStrip2, List1, Picture1, Text1}) w->setVisible(auswahl);
-    for (int i = 2; i <= 9; ++i) Text2_9(i)->setVisible(auswahl);
+    for (QWidget* w : std::initializer_list<QWidget*>{kategorienReiter, uebungenListe, uebungsBild, beschreibungFeld})
+        w->setVisible(auswahl);
+    for (int i = 2; i <= 9; ++i) kategorieUndBewertungsFelder(i)->setVisible(auswahl);
     for (int k = 0; k < 5; ++k) {
-        Picture7(k)->setVisible(einheit);
-        Text10(k)->setVisible(einheit);
-        Text11(k)->setVisible(einheit);
-        Picture8(k)->setVisible(false);
+        einheitBilder(k)->setVisible(einheit);
+        einheitKategorieFelder(k)->setVisible(einheit);
+        einheitBeschreibungFelder(k)->setVisible(einheit);
+        einheitWerteBilder(k)->setVisible(false);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Text12, Command3, Command4}) w->setVisible(einheit);
-    Picture9->setVisible(statistik);
-    for (QWidget* w : std::initializer_list<QWidget*>{Text13, Combo1, Command5, Command6, Command7}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{einheitNummerFeld, vorigeEinheitKnopf, naechsteEinheitKnopf})
+        w->setVisible(einheit);
+    statistikBild->setVisible(statistik);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{dateinameFeld, planNameAuswahl, speichernKnopf, ladenKnopf, druckenKnopf}) {
         w->setVisible(speichern);
     }
     if (einheit) plan_te_zeichnen(0);
@@ -260,43 +271,44 @@ void TrainingsplanSystemFenster::TabStrip1_Click() {
     }
 }
 
-void TrainingsplanSystemFenster::TabStrip2_Click() {
+void TrainingsplanSystemFenster::kategorieWechseln() {
     const QStringList namen = nach_zeichencode(index_lesen());
-    const QString caption = TabStrip2->caption(TabStrip2->selectedIndex());
-    List1->clear();
+    const QString caption = kategorienReiter->caption(kategorienReiter->selectedIndex());
+    uebungenListe->clear();
     for (const QString& n : namen) {
         const qsizetype p = n.indexOf(u'_');
         // A name without "_" has no category word: it is listed under "alle Übungen" only.
-        if (caption.startsWith(u"alle") || (p > 0 && caption.left(p) == n.left(p))) List1->addItem(n);
+        if (caption.startsWith(u"alle") || (p > 0 && caption.left(p) == n.left(p))) uebungenListe->addItem(n);
     }
 }
 
-void TrainingsplanSystemFenster::List1_Click() {
-    const std::optional<Uebung> u = UebungsLeser(Namensregel::WiePfade).uebung(List1->text());
+void TrainingsplanSystemFenster::uebungZeigen() {
+    const std::optional<Uebung> u = UebungsLeser(Namensregel::WiePfade).uebung(uebungenListe->text());
     for (int i = 0; i < 5; ++i) {
         const QString wert = u ? u->kategorie(i) : QString();
         if (wert == kOhneKategorie) {
-            Text2_9(2 + i)->setVisible(false);
+            kategorieUndBewertungsFelder(2 + i)->setVisible(false);
         } else {
-            Text2_9(2 + i)->setText(wert);
-            Text2_9(2 + i)->setVisible(true);
+            kategorieUndBewertungsFelder(2 + i)->setText(wert);
+            kategorieUndBewertungsFelder(2 + i)->setVisible(true);
         }
     }
     const char* marken[] = {"Int. ", "Umf. ", "Spa. "};
     for (int i = 0; i < 3; ++i) {
-        Text2_9(7 + i)->setText(QString::fromLatin1(marken[i]) + QString::number(u ? u->bewertung(i) : 0));
+        kategorieUndBewertungsFelder(7 + i)->setText(QString::fromLatin1(marken[i]) +
+                                                     QString::number(u ? u->bewertung(i) : 0));
     }
-    Text1->setText(u ? u->beschreibung.toText() : QString());
-    Picture1->clear();
+    beschreibungFeld->setText(u ? u->beschreibung.toText() : QString());
+    uebungsBild->clear();
     if (u) uebung_darstellen(QStringLiteral("Trainingsplan-System"), *u, 1);
 }
 
-void TrainingsplanSystemFenster::Picture7_Click() {
-    const bool diagramm = Picture8(0)->isVisible();
+void TrainingsplanSystemFenster::einheitAnsichtUmschalten() {
+    const bool diagramm = einheitWerteBilder(0)->isVisible();
     for (int k = 0; k < 5; ++k) {
-        Text10(k)->setVisible(diagramm);
-        Text11(k)->setVisible(diagramm);
-        Picture8(k)->setVisible(!diagramm);
+        einheitKategorieFelder(k)->setVisible(diagramm);
+        einheitBeschreibungFelder(k)->setVisible(diagramm);
+        einheitWerteBilder(k)->setVisible(!diagramm);
     }
     if (!diagramm) plan_te_zeichnen(0);  // the panels draw at the size they are shown at
 }
@@ -304,8 +316,8 @@ void TrainingsplanSystemFenster::Picture7_Click() {
 void TrainingsplanSystemFenster::zelle_zeichnen(int s, const UebungsLeser& leser) {
     const int c = (s - 1) % kSpalten;
     const int r = (s - 1) / kSpalten;
-    Label* l = slotLabel[static_cast<std::size_t>(c)](r);
-    PictureBox* b = slotBild[static_cast<std::size_t>(c)](r);
+    Label* l = platzBeschriftungen[static_cast<std::size_t>(c)](r);
+    PictureBox* b = platzBilder[static_cast<std::size_t>(c)](r);
     const QString name = tplan_daten().uebung(s);
     const QString kategorie = hauptkategorie(name);
     const Farbpaar f = kategorie_name(kategorie);
@@ -325,18 +337,18 @@ void TrainingsplanSystemFenster::zelle_zeichnen(int s, const UebungsLeser& leser
 
 void TrainingsplanSystemFenster::zeilen_zeigen() {
     const int n = tplan_daten().anzahl.value_or(1);
-    Label2->setText(QString::number(n));
+    einheitenAnzahlBeschriftung->setText(QString::number(n));
     for (int c = 0; c < kSpalten; ++c) {
         for (int r = 0; r < kEinheiten; ++r) {
-            slotLabel[static_cast<std::size_t>(c)](r)->setVisible(r < n);
-            slotBild[static_cast<std::size_t>(c)](r)->setVisible(r < n);
+            platzBeschriftungen[static_cast<std::size_t>(c)](r)->setVisible(r < n);
+            platzBilder[static_cast<std::size_t>(c)](r)->setVisible(r < n);
         }
     }
 }
 
 void TrainingsplanSystemFenster::planuebersicht_zeichnen(int n, const QString& schluessel) {
     TPlanDaten& p = tplan_daten();
-    const QString gewaehlt = List1->text();
+    const QString gewaehlt = uebungenListe->text();
     if (schluessel.startsWith(u"UE") && !gewaehlt.isEmpty()) {
         const int k = schluessel.right(1).toInt();
         const int s = kSpalten * n + k;
@@ -358,15 +370,15 @@ void TrainingsplanSystemFenster::plan_te_zeichnen(int d) {
     const int anzahl = p.anzahl.value_or(1);
     if (*p.einheit + d > 0 && *p.einheit + d <= anzahl) *p.einheit += d;
     const int u = *p.einheit;
-    Text12->setText(QStringLiteral("Einheit ") + strForm(u) + u'/' + strForm(anzahl));
+    einheitNummerFeld->setText(QStringLiteral("Einheit ") + strForm(u) + u'/' + strForm(anzahl));
     bool dunkel = true;
     const UebungsLeser leser(Namensregel::WiePfade);
     for (int k = 1; k <= kSpalten; ++k) {
         const int s = TPlanDaten::platz(u, k);
         const QString name = s <= kTplanPlaetze ? p.uebung(s) : QString();
-        TextBox* kat = Text10(k - 1);
-        PictureBox* bild = Picture7(k - 1);
-        PictureBox* panel = Picture8(k - 1);
+        TextBox* kat = einheitKategorieFelder(k - 1);
+        PictureBox* bild = einheitBilder(k - 1);
+        PictureBox* panel = einheitWerteBilder(k - 1);
         panel->clear();
         if (name.isEmpty()) {
             kat->setText(QString());
@@ -379,7 +391,7 @@ void TrainingsplanSystemFenster::plan_te_zeichnen(int d) {
                         QStringLiteral("Trainingseinheit ") + strForm(u), kSchwarz, true);
             farbtext_an(*bild, 0.1 * bild->scaleWidth(), 0.2 * bild->scaleHeight(),
                         QStringLiteral("Übung ") + strForm(k), kSchwarz, false);
-            Text11(k - 1)->setText(QString());
+            einheitBeschreibungFelder(k - 1)->setText(QString());
             continue;
         }
         const QString kategorie = hauptkategorie(name);
@@ -390,10 +402,10 @@ void TrainingsplanSystemFenster::plan_te_zeichnen(int d) {
         if (!ue) {
             // An exercise whose file is gone: its name and an empty pitch.
             bild->clear();
-            Text11(k - 1)->setText(name);
+            einheitBeschreibungFelder(k - 1)->setText(name);
             continue;
         }
-        Text11(k - 1)->setText(ue->beschreibung.toText());
+        einheitBeschreibungFelder(k - 1)->setText(ue->beschreibung.toText());
         uebung_darstellen(QStringLiteral("Trainingsplan-System-Trainingseinheit %1").arg(k), *ue, 0);
         panel_zeichnen(*panel, *ue, dunkel);
     }
@@ -406,7 +418,7 @@ void TrainingsplanSystemFenster::planuebersicht_werte_zeichnen() {
     const TPlanDaten& p = tplan_daten();
     const TPlanStatistik st = tplan_statistik(p);
 
-    PictureBox& b = *Picture9;
+    PictureBox& b = *statistikBild;
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = false;
@@ -456,8 +468,8 @@ void TrainingsplanSystemFenster::planuebersicht_werte_zeichnen() {
         kasten_zeichnen(b, 0.1 * W, o, 0.15 * W, o + 0.02 * H, linien[i]);
         text(0.16 * W, o + 0.001 * H, QString::fromUtf8(legende[i]), kSchwarz);
     }
-    const double zeile = 0.9 * lageTwips(Frame2).height() / kEinheiten;
-    const double etikett = 0.2 * zeile * (H / std::max(1.0, Picture9->hoehe()));
+    const double zeile = 0.9 * lageTwips(uebersichtRahmen).height() / kEinheiten;
+    const double etikett = 0.2 * zeile * (H / std::max(1.0, statistikBild->hoehe()));
     for (int g = 1; g <= 9; ++g) {
         const double y = 0.9 * H - g * v;
         b.line(0.1 * W, y, 0.9 * W, y, RGB(210, 210, 210));
@@ -490,34 +502,34 @@ void TrainingsplanSystemFenster::planuebersicht_werte_zeichnen() {
     zeilen_zeigen();
 }
 
-void TrainingsplanSystemFenster::Command5_Click() {
+void TrainingsplanSystemFenster::planSpeichern() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich den aktuellen Trainingsplan speichern?"), Knoepfe::JaNein,
                QStringLiteral("Info")) != Antwort::Ja) {
         return;
     }
-    const TPlanErgebnis e = tplan_speichern(Combo1->text());
+    const TPlanErgebnis e = tplan_speichern(planNameAuswahl->text());
     if (e.erledigt) {
-        const QString name = Combo1->text();
-        Combo1->clear();
-        for (const QString& n : tplan_namen(QStringLiteral("TPlan*.*"))) Combo1->addItem(n);
-        Combo1->setText(name);
+        const QString name = planNameAuswahl->text();
+        planNameAuswahl->clear();
+        for (const QString& n : tplan_namen(QStringLiteral("TPlan*.*"))) planNameAuswahl->addItem(n);
+        planNameAuswahl->setText(name);
     }
     msgbox(e.meldung, Knoepfe::Ok, QStringLiteral("Info"));
 }
 
-void TrainingsplanSystemFenster::Command6_Click() {
+void TrainingsplanSystemFenster::planLaden() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich diesen Trainingsplan laden?"), Knoepfe::JaNein,
                QStringLiteral("Info")) != Antwort::Ja) {
         return;
     }
-    const TPlanErgebnis e = tplan_laden(Combo1->text());
+    const TPlanErgebnis e = tplan_laden(planNameAuswahl->text());
     msgbox(e.meldung, Knoepfe::Ok, QStringLiteral("Info"));
     if (!e.erledigt) return;
     plan_te_zeichnen(0);
     planuebersicht_werte_zeichnen();
 }
 
-void TrainingsplanSystemFenster::Command7_Click() {
+void TrainingsplanSystemFenster::planDrucken() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich den aktuellen Trainingsplan drucken?"), Knoepfe::JaNein,
                QStringLiteral("Info")) != Antwort::Ja) {
         return;

@@ -22,34 +22,34 @@ public:
     static constexpr const char* kName = "TrainingsplanSystemFenster";
     TrainingsplanSystemFenster();
 
-    Frame* Frame1;
-    Frame* Frame2;  // the overview
-    Label* Label1;  // "Anzahl Trainingseinheiten"
-    Label* Label2;  // the unit count
-    CommandButton* Command1;  // "-"
-    CommandButton* Command2;  // "+"
-    std::array<KontrollFeld<Label>, 5> slotLabel;  // Label3 to Label7, items 0 to 9
-    std::array<KontrollFeld<PictureBox>, 5> slotBild;  // Picture2 to Picture6, items 0 to 9
-    TabStrip* TabStrip1;  // the four pages
-    TabStrip* TabStrip2;  // the exercise categories
-    ListBox* List1;  // the exercises of the chosen category
-    PictureBox* Picture1;  // the chosen exercise
-    TextBox* Text1;  // its description
-    KontrollFeld<TextBox> Text2_9;  // 2 to 6: its classification values; 7 to 9: its ratings
-    KontrollFeld<PictureBox> Picture7;  // the unit page's drawings
-    KontrollFeld<TextBox> Text10;  // their categories
-    KontrollFeld<TextBox> Text11;  // their descriptions
-    KontrollFeld<PictureBox> Picture8;  // their panels
-    TextBox* Text12;  // "Einheit  1/ 1"
-    CommandButton* Command3;  // "<"
-    CommandButton* Command4;  // ">"
-    PictureBox* Picture9;  // the statistics
-    TextBox* Text13;  // " Dateiname"
-    ComboBox* Combo1;  // the plan name
-    CommandButton* Command5;  // "Speichern"
-    CommandButton* Command6;  // "Laden"
-    CommandButton* Command7;  // "Drucken"
-    CommandButton* Command8;  // "Schließen"
+    Frame* hauptRahmen;
+    Frame* uebersichtRahmen;
+    Label* anzahlTrainingseinheitenBeschriftung;
+    Label* einheitenAnzahlBeschriftung;
+    CommandButton* wenigerEinheitenKnopf;
+    CommandButton* mehrEinheitenKnopf;
+    std::array<KontrollFeld<Label>, 5> platzBeschriftungen;  // per column 0 to 4, rows 0 to 9: the category over a slot
+    std::array<KontrollFeld<PictureBox>, 5> platzBilder;  // per column 0 to 4, rows 0 to 9: the slot's thumbnail
+    TabStrip* seitenReiter;  // the four pages
+    TabStrip* kategorienReiter;
+    ListBox* uebungenListe;  // the exercises of the chosen category
+    PictureBox* uebungsBild;  // the chosen exercise
+    TextBox* beschreibungFeld;  // its description
+    KontrollFeld<TextBox> kategorieUndBewertungsFelder;  // 2 to 6: its classification values; 7 to 9: its ratings
+    KontrollFeld<PictureBox> einheitBilder;  // the unit page's drawings
+    KontrollFeld<TextBox> einheitKategorieFelder;  // their categories
+    KontrollFeld<TextBox> einheitBeschreibungFelder;  // their descriptions
+    KontrollFeld<PictureBox> einheitWerteBilder;  // their panels
+    TextBox* einheitNummerFeld;
+    CommandButton* vorigeEinheitKnopf;
+    CommandButton* naechsteEinheitKnopf;
+    PictureBox* statistikBild;
+    TextBox* dateinameFeld;
+    ComboBox* planNameAuswahl;
+    CommandButton* speichernKnopf;
+    CommandButton* ladenKnopf;
+    CommandButton* druckenKnopf;
+    CommandButton* schliessenKnopf;
 
     // Changes the unit count ("TE", by n) or the slot of row n, column k ("UEk"), then
     // redraws the rows, the unit page and the overview with its statistics.
@@ -58,13 +58,13 @@ public:
     void plan_te_zeichnen(int d);
     // Redraws all 50 slots, the statistics, the count and which rows show.
     void planuebersicht_werte_zeichnen();
-    void TabStrip1_Click();
-    void TabStrip2_Click();
-    void List1_Click();
-    void Picture7_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command7_Click();
+    void seiteWechseln();
+    void kategorieWechseln();
+    void uebungZeigen();
+    void einheitAnsichtUmschalten();
+    void planSpeichern();
+    void planLaden();
+    void planDrucken();
 
 protected:
     void Load() override;

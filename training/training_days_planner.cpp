@@ -100,72 +100,76 @@ QString trainingstage_zeichnen(PictureBox& bild, const QString& land, int schrit
 TrainingstagePlanungFenster::TrainingstagePlanungFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingstage - Planung"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Frame1 = new Frame(QStringLiteral("Kalender"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label1 = new Label(Frame1, QStringLiteral("Label1"));
-    Command3 = neuer_knopf(Frame1, "Command3", QStringLiteral("<"));
-    Command4 = neuer_knopf(Frame1, "Command4", QStringLiteral(">"));
-    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
-    Frame2 = new Frame(QStringLiteral("Info"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Label2 = new Label(Frame2, QStringLiteral("Label2"), QStringLiteral(" Schulferien"));
-    Combo1 = new ComboBox(Frame2, QStringLiteral("Combo1"));
+    kalenderRahmen = new Frame(QStringLiteral("Kalender"), this);
+    kalenderRahmen->setObjectName(QStringLiteral("kalenderRahmen"));
+    monatBeschriftung = new Label(kalenderRahmen, QStringLiteral("monatBeschriftung"));
+    monatZurueckKnopf = neuer_knopf(kalenderRahmen, "monatZurueckKnopf", QStringLiteral("<"));
+    monatVorKnopf = neuer_knopf(kalenderRahmen, "monatVorKnopf", QStringLiteral(">"));
+    tagelisteBild = new PictureBox(kalenderRahmen, QStringLiteral("tagelisteBild"));
+    infoRahmen = new Frame(QStringLiteral("Info"), this);
+    infoRahmen->setObjectName(QStringLiteral("infoRahmen"));
+    schulferienBeschriftung =
+        new Label(infoRahmen, QStringLiteral("schulferienBeschriftung"), QStringLiteral(" Schulferien"));
+    bundeslandAuswahl = new ComboBox(infoRahmen, QStringLiteral("bundeslandAuswahl"));
     const QString tage[] = {QStringLiteral("Montag"),  QStringLiteral("Dienstag"), QStringLiteral("Mittwoch"),
                             QStringLiteral("Donnerstag"), QStringLiteral("Freitag"), QStringLiteral("Samstag"),
                             QStringLiteral("Sonntag")};
     for (int i = 0; i < 7; ++i) {
-        Check1.add(new CheckBox(Frame2, QStringLiteral("Check1(%1)").arg(i), tage[i]));
+        wochentageHaken.add(new CheckBox(infoRahmen, QStringLiteral("wochentageHaken(%1)").arg(i), tage[i]));
     }
-    Command5 = neuer_knopf(Frame2, "Command5", QStringLiteral("Trainingstage Eintragen"));
-    Command6 = neuer_knopf(Frame2, "Command6", QStringLiteral("Trainingstage löschen"));
-    Command1 = neuer_knopf(Frame2, "Command1", QStringLiteral("OK"));
-    Command2 = neuer_knopf(Frame2, "Command2", QStringLiteral("schließen"));
+    trainingstageEintragenKnopf =
+        neuer_knopf(infoRahmen, "trainingstageEintragenKnopf", QStringLiteral("Trainingstage Eintragen"));
+    trainingstageLoeschenKnopf =
+        neuer_knopf(infoRahmen, "trainingstageLoeschenKnopf", QStringLiteral("Trainingstage löschen"));
+    okKnopf = neuer_knopf(infoRahmen, "okKnopf", QStringLiteral("OK"));
+    schliessenKnopf = neuer_knopf(infoRahmen, "schliessenKnopf", QStringLiteral("schließen"));
 
-    verbinden(Command3, &QPushButton::clicked, this, [this] { zeichnen(-1); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { zeichnen(1); });
-    verbinden(Combo1, &ComboBox::click, this, [this] { zeichnen(0); });
-    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    verbinden(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Picture1, &PictureBox::mouseDown, this,
-              [this](int, int, double x, double y) { Picture1_MouseDown(x, y); });
+    verbinden(monatZurueckKnopf, &QPushButton::clicked, this, [this] { zeichnen(-1); });
+    verbinden(monatVorKnopf, &QPushButton::clicked, this, [this] { zeichnen(1); });
+    verbinden(bundeslandAuswahl, &ComboBox::click, this, [this] { zeichnen(0); });
+    verbinden(trainingstageEintragenKnopf, &QPushButton::clicked, this, [this] { wochentageEintragen(); });
+    verbinden(trainingstageLoeschenKnopf, &QPushButton::clicked, this, [this] { trainingstageLoeschen(); });
+    verbinden(okKnopf, &QPushButton::clicked, this, [this] { speichernUndSchliessen(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { verwerfenUndSchliessen(); });
+    verbinden(tagelisteBild, &PictureBox::mouseDown, this,
+              [this](int, int, double x, double y) { tagGedrueckt(x, y); });
 }
 
 void TrainingstagePlanungFenster::Load() {
     const QSizeF g = fenster_bemessen(this, 0.8, 0.8);
-    setzeLageTwips(Frame1, 0.01 * g.width(), 0.01 * g.height(), 0.6 * g.width(), 0.9 * g.height());
-    setzeLageTwips(Frame2, 0.62 * g.width(), 0.01 * g.height(), 0.3 * g.width(), 0.9 * g.height());
-    const QSizeF f1 = lageTwips(Frame1).size();
+    setzeLageTwips(kalenderRahmen, 0.01 * g.width(), 0.01 * g.height(), 0.6 * g.width(), 0.9 * g.height());
+    setzeLageTwips(infoRahmen, 0.62 * g.width(), 0.01 * g.height(), 0.3 * g.width(), 0.9 * g.height());
+    const QSizeF f1 = lageTwips(kalenderRahmen).size();
     const auto in1 = [&](QWidget* c, double l, double wd, double t, double ht) {
         setzeLageTwips(c, l * f1.width(), t * f1.height(), wd * f1.width(), ht * f1.height());
     };
-    in1(Label1, 0.03, 0.4, 0.05, 0.03);
-    in1(Command3, 0.03, 0.12, 0.09, 0.05);
-    in1(Command4, 0.16, 0.12, 0.09, 0.05);
-    in1(Picture1, 0.03, 0.7, 0.15, 0.8);
-    const QSizeF f2 = lageTwips(Frame2).size();
+    in1(monatBeschriftung, 0.03, 0.4, 0.05, 0.03);
+    in1(monatZurueckKnopf, 0.03, 0.12, 0.09, 0.05);
+    in1(monatVorKnopf, 0.16, 0.12, 0.09, 0.05);
+    in1(tagelisteBild, 0.03, 0.7, 0.15, 0.8);
+    const QSizeF f2 = lageTwips(infoRahmen).size();
     const auto in2 = [&](QWidget* c, double l, double wd, double t, double ht) {
         setzeLageTwips(c, l * f2.width(), t * f2.height(), wd * f2.width(), ht * f2.height());
     };
-    in2(Label2, 0.03, 0.8, 0.05, 0.03);
-    setzeLageTwips(Combo1, 0.03 * f2.width(), 0.09 * f2.height(), 0.8 * f2.width(), lageTwips(Combo1).height());
+    in2(schulferienBeschriftung, 0.03, 0.8, 0.05, 0.03);
+    setzeLageTwips(bundeslandAuswahl, 0.03 * f2.width(), 0.09 * f2.height(), 0.8 * f2.width(),
+                   lageTwips(bundeslandAuswahl).height());
     for (int i = 0; i < 7; ++i) {
-        in2(Check1(i), 0.03, 0.5, 0.14 + 0.04 * i, 0.05);
-        Check1(i)->setValue(0);
+        in2(wochentageHaken(i), 0.03, 0.5, 0.14 + 0.04 * i, 0.05);
+        wochentageHaken(i)->setValue(0);
     }
-    in2(Command5, 0.03, 0.8, 0.43, 0.05);
-    in2(Command6, 0.03, 0.8, 0.48, 0.05);
-    in2(Command1, 0.4, 0.28, 0.92, 0.05);
-    in2(Command2, 0.7, 0.28, 0.92, 0.05);
+    in2(trainingstageEintragenKnopf, 0.03, 0.8, 0.43, 0.05);
+    in2(trainingstageLoeschenKnopf, 0.03, 0.8, 0.48, 0.05);
+    in2(okKnopf, 0.4, 0.28, 0.92, 0.05);
+    in2(schliessenKnopf, 0.7, 0.28, 0.92, 0.05);
 
     const QFont fett = zeichenSchrift(QStringLiteral("Tahoma"), 8, true);
-    Label1->setFont(fett);
-    Label2->setFont(fett);
-    for (QWidget* l : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)}) {
+    monatBeschriftung->setFont(fett);
+    schulferienBeschriftung->setFont(fett);
+    for (QWidget* l : {static_cast<QWidget*>(monatBeschriftung), static_cast<QWidget*>(schulferienBeschriftung)}) {
         l->setStyleSheet(QStringLiteral("background-color: palette(base); color: palette(text); border: 1px solid;"));
     }
-    Picture1->setBackColor(palette().color(QPalette::Base));
+    tagelisteBild->setBackColor(palette().color(QPalette::Base));
 
     // The federal states of the holiday list once each, in the order of first appearance;
     // the stored state is the first choice and a pick stays until the window loads again.
@@ -175,41 +179,43 @@ void TrainingstagePlanungFenster::Load() {
         const QString land = f.ferien_land[i].isText() ? f.ferien_land[i].toText() : QString();
         if (!laender.contains(land)) laender.append(land);
     }
-    Combo1->clear();
-    for (const QString& l : laender) Combo1->addItem(l);
-    Combo1->setText(f.bundesland.isText() ? f.bundesland.toText() : QString());
+    bundeslandAuswahl->clear();
+    for (const QString& l : laender) bundeslandAuswahl->addItem(l);
+    bundeslandAuswahl->setText(f.bundesland.isText() ? f.bundesland.toText() : QString());
 }
 
 void TrainingstagePlanungFenster::Activate() { zeichnen(0); }
 
-void TrainingstagePlanungFenster::zeichnen(int schritt) { Label1->setText(trainingstage_zeichnen(*Picture1, Combo1->text(), schritt)); }
+void TrainingstagePlanungFenster::zeichnen(int schritt) {
+    monatBeschriftung->setText(trainingstage_zeichnen(*tagelisteBild, bundeslandAuswahl->text(), schritt));
+}
 
-void TrainingstagePlanungFenster::Command5_Click() {
+void TrainingstagePlanungFenster::wochentageEintragen() {
     std::array<int, 7> flags{};
-    for (int i = 0; i < 7; ++i) flags[static_cast<std::size_t>(i)] = Check1(i)->value() == 1 ? 1 : 0;
+    for (int i = 0; i < 7; ++i) flags[static_cast<std::size_t>(i)] = wochentageHaken(i)->value() == 1 ? 1 : 0;
     trainingstage_eintragen(flags);
     zeichnen(0);
 }
 
-void TrainingstagePlanungFenster::Command6_Click() {
+void TrainingstagePlanungFenster::trainingstageLoeschen() {
     const QString meldung = trainingstage_entfernen();
     msgbox(meldung, Knoepfe::Ok, QStringLiteral("Info"));
     zeichnen(0);
 }
 
-void TrainingstagePlanungFenster::Command1_Click() {
+void TrainingstagePlanungFenster::speichernUndSchliessen() {
     // The save ends before the main window's activation reloads the planned days.
     trainingstage_speichern();
     Hide();
 }
 
-void TrainingstagePlanungFenster::Command2_Click() {
+void TrainingstagePlanungFenster::verwerfenUndSchliessen() {
     trainingstage_verwerfen();
     Hide();
 }
 
-void TrainingstagePlanungFenster::Picture1_MouseDown(double x, double y) {
-    trainingstag_klick(x, y, Picture1->scaleWidth(), Picture1->scaleHeight());
+void TrainingstagePlanungFenster::tagGedrueckt(double x, double y) {
+    trainingstag_klick(x, y, tagelisteBild->scaleWidth(), tagelisteBild->scaleHeight());
     zeichnen(0);
 }
 

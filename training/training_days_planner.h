@@ -22,27 +22,27 @@ public:
     static constexpr const char* kName = "TrainingstagePlanungFenster";
     TrainingstagePlanungFenster();
 
-    Frame* Frame1;  // "Kalender"
-    Label* Label1;  // the month title
-    CommandButton* Command3;  // "<"
-    CommandButton* Command4;  // ">"
-    PictureBox* Picture1;  // the day list
-    Frame* Frame2;  // "Info"
-    Label* Label2;  // " Schulferien"
-    ComboBox* Combo1;  // the federal state
-    KontrollFeld<CheckBox> Check1;  // Montag to Sonntag
-    CommandButton* Command5;  // "Trainingstage Eintragen"
-    CommandButton* Command6;  // "Trainingstage löschen"
-    CommandButton* Command1;  // "OK"
-    CommandButton* Command2;  // "schließen"
+    Frame* kalenderRahmen;
+    Label* monatBeschriftung;
+    CommandButton* monatZurueckKnopf;
+    CommandButton* monatVorKnopf;
+    PictureBox* tagelisteBild;
+    Frame* infoRahmen;
+    Label* schulferienBeschriftung;
+    ComboBox* bundeslandAuswahl;
+    KontrollFeld<CheckBox> wochentageHaken;  // Montag to Sonntag
+    CommandButton* trainingstageEintragenKnopf;
+    CommandButton* trainingstageLoeschenKnopf;
+    CommandButton* okKnopf;
+    CommandButton* schliessenKnopf;
 
     // Redraws the month, moved by schritt.
     void zeichnen(int schritt);
-    void Command1_Click();
-    void Command2_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Picture1_MouseDown(double x, double y);
+    void speichernUndSchliessen();
+    void verwerfenUndSchliessen();
+    void wochentageEintragen();
+    void trainingstageLoeschen();
+    void tagGedrueckt(double x, double y);
 
 protected:
     void Load() override;

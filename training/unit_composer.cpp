@@ -102,94 +102,98 @@ void bewertungen_zeichnen(PictureBox& b, int intensitaet, int umfang, int spass)
 EinheitZusammenstellenFenster::EinheitZusammenstellenFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingseinheit zusammenstellen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Auswahl der Übungen:"));
-    Frame2 = neuer_rahmen(this, "Frame2", QStringLiteral("weitere Informationen zur Übung"));
-    Frame4 = neuer_rahmen(this, "Frame4", QStringLiteral("Zusammenstellung:"));
-    Frame3 = neuer_rahmen(this, "Frame3", QStringLiteral("Trainingsplan für diese Trainingseinheit"));
-    TabStrip1 = new TabStrip(Frame1, QStringLiteral("TabStrip1"));
-    List1 = new ListBox(Frame1, QStringLiteral("List1"));
-    List1->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Picture2 = new PictureBox(Frame2, QStringLiteral("Picture2"));
-    Picture6 = new PictureBox(Frame2, QStringLiteral("Picture6"));
-    Text1 = new TextBox(Frame2, QStringLiteral("Text1"), true);
-    schrift(Text1, false);
-    Picture3 = new PictureBox(Frame2, QStringLiteral("Picture3"));
-    Command1 = neuer_knopf(Frame2, "Command1", QStringLiteral("Trainingseinheit speichern"));
-    Command2 = neuer_knopf(Frame2, "Command2", QStringLiteral("Formular schließen"));
-    Command3 = neuer_knopf(Frame2, "Command3", QStringLiteral("UE-Suchen"));
-    Command4 = neuer_knopf(Frame2, "Command4", QStringLiteral("Übersicht 2"));
-    Picture5 = new PictureBox(Frame4, QStringLiteral("Picture5"));
+    uebungsauswahlRahmen = neuer_rahmen(this, "uebungsauswahlRahmen", QStringLiteral("Auswahl der Übungen:"));
+    uebungsinfoRahmen = neuer_rahmen(this, "uebungsinfoRahmen", QStringLiteral("weitere Informationen zur Übung"));
+    zusammenstellungRahmen = neuer_rahmen(this, "zusammenstellungRahmen", QStringLiteral("Zusammenstellung:"));
+    trainingsplanRahmen =
+        neuer_rahmen(this, "trainingsplanRahmen", QStringLiteral("Trainingsplan für diese Trainingseinheit"));
+    kategorienReiter = new TabStrip(uebungsauswahlRahmen, QStringLiteral("kategorienReiter"));
+    uebungenListe = new ListBox(uebungsauswahlRahmen, QStringLiteral("uebungenListe"));
+    uebungenListe->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+    vorschauBild = new PictureBox(uebungsinfoRahmen, QStringLiteral("vorschauBild"));
+    kategorisierungBild = new PictureBox(uebungsinfoRahmen, QStringLiteral("kategorisierungBild"));
+    beschreibungFeld = new TextBox(uebungsinfoRahmen, QStringLiteral("beschreibungFeld"), true);
+    schrift(beschreibungFeld, false);
+    bewertungenBild = new PictureBox(uebungsinfoRahmen, QStringLiteral("bewertungenBild"));
+    einheitSpeichernKnopf =
+        neuer_knopf(uebungsinfoRahmen, "einheitSpeichernKnopf", QStringLiteral("Trainingseinheit speichern"));
+    schliessenKnopf = neuer_knopf(uebungsinfoRahmen, "schliessenKnopf", QStringLiteral("Formular schließen"));
+    uebungSuchenKnopf = neuer_knopf(uebungsinfoRahmen, "uebungSuchenKnopf", QStringLiteral("UE-Suchen"));
+    uebersichtKnopf = neuer_knopf(uebungsinfoRahmen, "uebersichtKnopf", QStringLiteral("Übersicht 2"));
+    inhaltBild = new PictureBox(zusammenstellungRahmen, QStringLiteral("inhaltBild"));
     for (int k = 0; k < 5; ++k) {
-        Picture1.add(new PictureBox(Frame3, QStringLiteral("Picture1(%1)").arg(k)));
-        Text2.add(new TextBox(Frame3, QStringLiteral("Text2(%1)").arg(k)));
-        Text3.add(new TextBox(Frame3, QStringLiteral("Text3(%1)").arg(k), true));
-        Picture4.add(new PictureBox(Frame3, QStringLiteral("Picture4(%1)").arg(k)));
+        platzBilder.add(new PictureBox(trainingsplanRahmen, QStringLiteral("platzBilder(%1)").arg(k)));
+        platzNamenFelder.add(new TextBox(trainingsplanRahmen, QStringLiteral("platzNamenFelder(%1)").arg(k)));
+        platzBeschreibungFelder.add(
+            new TextBox(trainingsplanRahmen, QStringLiteral("platzBeschreibungFelder(%1)").arg(k), true));
+        platzKategorisierungBilder.add(
+            new PictureBox(trainingsplanRahmen, QStringLiteral("platzKategorisierungBilder(%1)").arg(k)));
     }
 
-    verbinden(TabStrip1, &TabStrip::click, this, [this] { TabStrip1_Click(); });
-    verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
+    verbinden(kategorienReiter, &TabStrip::click, this, [this] { kategorieWechseln(); });
+    verbinden(uebungenListe, &ListBox::click, this, [this] { uebungVorschauen(); });
     for (int k = 0; k < 5; ++k) {
-        verbinden(Picture1(k), &PictureBox::click, this, [this, k] { Picture1_Click(k); });
-        verbinden(Text2(k), &TextBox::click, this, [this, k] { Text2_Click(k); });
+        verbinden(platzBilder(k), &PictureBox::click, this, [this, k] { platzFuellen(k); });
+        verbinden(platzNamenFelder(k), &TextBox::click, this, [this, k] { platzLeeren(k); });
     }
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    verbinden(einheitSpeichernKnopf, &QPushButton::clicked, this, [this] { einheitSpeichernOeffnen(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
+    verbinden(uebungSuchenKnopf, &QPushButton::clicked, this, [this] { uebungsfilterOeffnen(); });
+    verbinden(uebersichtKnopf, &QPushButton::clicked, this, [this] { uebersichtOeffnen(); });
 }
 
 void EinheitZusammenstellenFenster::Load() {
     const QSizeF groesse = fenster_bemessen(this, 1.0, 1.0);
     const double W = groesse.width();
     const double H = groesse.height();
-    setzeLageTwips(Frame1, 0.01 * W, 0.02 * H, 0.45 * W, 0.3 * H);
-    setzeLageTwips(Frame2, 0.01 * W, 0.33 * H, 0.45 * W, 0.4 * H);
-    setzeLageTwips(Frame4, 0.01 * W, 0.74 * H, 0.45 * W, 0.21 * H);
-    setzeLageTwips(Frame3, 0.47 * W, 0.02 * H, 0.5 * W, 0.93 * H);
+    setzeLageTwips(uebungsauswahlRahmen, 0.01 * W, 0.02 * H, 0.45 * W, 0.3 * H);
+    setzeLageTwips(uebungsinfoRahmen, 0.01 * W, 0.33 * H, 0.45 * W, 0.4 * H);
+    setzeLageTwips(zusammenstellungRahmen, 0.01 * W, 0.74 * H, 0.45 * W, 0.21 * H);
+    setzeLageTwips(trainingsplanRahmen, 0.47 * W, 0.02 * H, 0.5 * W, 0.93 * H);
 
-    QSizeF f = lageTwips(Frame1).size();
-    setzeLageTwips(TabStrip1, 0.01 * f.width(), 0.075 * f.height(), 0.94 * f.width(), 0.9 * f.height());
-    const QSizeF ts = lageTwips(TabStrip1).size();
-    setzeLageTwips(List1, 0.04 * ts.width(), 0.49 * f.height(), 0.9 * ts.width(), 0.48 * ts.height());
-    List1->raise();
+    QSizeF f = lageTwips(uebungsauswahlRahmen).size();
+    setzeLageTwips(kategorienReiter, 0.01 * f.width(), 0.075 * f.height(), 0.94 * f.width(), 0.9 * f.height());
+    const QSizeF ts = lageTwips(kategorienReiter).size();
+    setzeLageTwips(uebungenListe, 0.04 * ts.width(), 0.49 * f.height(), 0.9 * ts.width(), 0.48 * ts.height());
+    uebungenListe->raise();
 
-    f = lageTwips(Frame2).size();
+    f = lageTwips(uebungsinfoRahmen).size();
     const double w = f.width();
     const double h = f.height();
-    Picture2->setzeLage(0.02 * w, 0.05 * h, 0.5 * w, 0.5 * h);
-    Picture6->setzeLage(0.53 * w, 0.05 * h, 0.39 * w, 0.5 * h);
-    setzeLageTwips(Text1, 0.02 * w, 0.58 * h, 0.5 * w, 0.29 * h);
-    Picture3->setzeLage(0.53 * w, 0.58 * h, 0.39 * w, 0.29 * h);
-    setzeLageTwips(Command1, 0.1 * w, 0.88 * h, 0.2 * w, 0.1 * h);
-    setzeLageTwips(Command2, 0.3 * w, 0.88 * h, 0.2 * w, 0.1 * h);
-    setzeLageTwips(Command3, 0.5 * w, 0.88 * h, 0.2 * w, 0.1 * h);
-    setzeLageTwips(Command4, 0.7 * w, 0.88 * h, 0.2 * w, 0.1 * h);
+    vorschauBild->setzeLage(0.02 * w, 0.05 * h, 0.5 * w, 0.5 * h);
+    kategorisierungBild->setzeLage(0.53 * w, 0.05 * h, 0.39 * w, 0.5 * h);
+    setzeLageTwips(beschreibungFeld, 0.02 * w, 0.58 * h, 0.5 * w, 0.29 * h);
+    bewertungenBild->setzeLage(0.53 * w, 0.58 * h, 0.39 * w, 0.29 * h);
+    setzeLageTwips(einheitSpeichernKnopf, 0.1 * w, 0.88 * h, 0.2 * w, 0.1 * h);
+    setzeLageTwips(schliessenKnopf, 0.3 * w, 0.88 * h, 0.2 * w, 0.1 * h);
+    setzeLageTwips(uebungSuchenKnopf, 0.5 * w, 0.88 * h, 0.2 * w, 0.1 * h);
+    setzeLageTwips(uebersichtKnopf, 0.7 * w, 0.88 * h, 0.2 * w, 0.1 * h);
 
-    f = lageTwips(Frame4).size();
-    Picture5->setzeLage(0.01 * f.width(), 0.1 * f.height(), 0.9 * f.width(), 0.85 * f.height());
+    f = lageTwips(zusammenstellungRahmen).size();
+    inhaltBild->setzeLage(0.01 * f.width(), 0.1 * f.height(), 0.9 * f.width(), 0.85 * f.height());
 
-    f = lageTwips(Frame3).size();
+    f = lageTwips(trainingsplanRahmen).size();
     const double p = 0.9 * f.height() / 5;
     for (int k = 0; k < 5; ++k) {
         const double r = 0.05 * f.height() + k * p;
-        Picture1(k)->setzeLage(0.01 * f.width(), r, 0.45 * f.width(), 0.95 * p);
-        setzeLageTwips(Text2(k), 0.465 * f.width(), r, 0.25 * f.width(), 0.15 * p);
-        setzeLageTwips(Text3(k), 0.465 * f.width(), r + 0.16 * p, 0.25 * f.width(), 0.78 * p);
-        Picture4(k)->setzeLage(0.725 * f.width(), r, 0.24 * f.width(), 0.95 * p);
-        textfeld_farben(Text2(k), kBlau, kWeiss);
-        Text2(k)->setText(kLeererPlatz);
-        Text3(k)->setText(kBeschreibung);
+        platzBilder(k)->setzeLage(0.01 * f.width(), r, 0.45 * f.width(), 0.95 * p);
+        setzeLageTwips(platzNamenFelder(k), 0.465 * f.width(), r, 0.25 * f.width(), 0.15 * p);
+        setzeLageTwips(platzBeschreibungFelder(k), 0.465 * f.width(), r + 0.16 * p, 0.25 * f.width(), 0.78 * p);
+        platzKategorisierungBilder(k)->setzeLage(0.725 * f.width(), r, 0.24 * f.width(), 0.95 * p);
+        textfeld_farben(platzNamenFelder(k), kBlau, kWeiss);
+        platzNamenFelder(k)->setText(kLeererPlatz);
+        platzBeschreibungFelder(k)->setText(kBeschreibung);
     }
 
     abgesichert([this] {
         const QStringList namen = nach_zeichencode(uebungsindex_lesen());
-        List1->clear();
-        for (const QString& n : namen) List1->addItem(n);
+        uebungenListe->clear();
+        for (const QString& n : namen) uebungenListe->addItem(n);
         namensliste_schreiben(ube_temp_pfad(), namen);
-        const QString erste = List1->list(0);
-        List1->setText(erste);
-        Picture2->drawStyle = LinienStil::Durchgezogen;
-        Picture2->clear();
+        const QString erste = uebungenListe->list(0);
+        uebungenListe->setText(erste);
+        vorschauBild->drawStyle = LinienStil::Durchgezogen;
+        vorschauBild->clear();
         if (!erste.isEmpty()) {
             // The first preview again, with its labels; a fault was reported by the preview.
             try {
@@ -197,74 +201,76 @@ void EinheitZusammenstellenFenster::Load() {
             } catch (const PwkFehler&) {
             }
         }
-        TabStrip1->clearTabs();
-        TabStrip1->addTab(kTabAlle);
-        for (const QString& k : hauptkategorie_liste()) TabStrip1->addTab(k);
-        for (int t = 1; t <= TabStrip1->tabCount(); ++t) {
-            const QString c = TabStrip1->caption(t);
-            TabStrip1->setCaption(t, c + QStringLiteral(" (%1)").arg(tab_anzahl(c, namen)));
+        kategorienReiter->clearTabs();
+        kategorienReiter->addTab(kTabAlle);
+        for (const QString& k : hauptkategorie_liste()) kategorienReiter->addTab(k);
+        for (int t = 1; t <= kategorienReiter->tabCount(); ++t) {
+            const QString c = kategorienReiter->caption(t);
+            kategorienReiter->setCaption(t, c + QStringLiteral(" (%1)").arg(tab_anzahl(c, namen)));
         }
     });
     uebungsnamen_leeren();
 }
 
-void EinheitZusammenstellenFenster::TabStrip1_Click() {
-    List1->clear();
-    const QStringList namen =
-        tab_uebungen(TabStrip1->caption(TabStrip1->selectedIndex()), nach_zeichencode(uebungsindex_lesen()));
-    for (const QString& n : namen) List1->addItem(n);
+void EinheitZusammenstellenFenster::kategorieWechseln() {
+    uebungenListe->clear();
+    const QStringList namen = tab_uebungen(kategorienReiter->caption(kategorienReiter->selectedIndex()),
+                                           nach_zeichencode(uebungsindex_lesen()));
+    for (const QString& n : namen) uebungenListe->addItem(n);
     namensliste_schreiben(ube_temp_pfad(), namen);
 }
 
 std::optional<Uebung> EinheitZusammenstellenFenster::gewaehlteUebung() {
-    if (List1->listIndex() < 0) return std::nullopt;
-    return uebung_lesen(List1->text());
+    if (uebungenListe->listIndex() < 0) return std::nullopt;
+    return uebung_lesen(uebungenListe->text());
 }
 
-void EinheitZusammenstellenFenster::List1_Click() {
+void EinheitZusammenstellenFenster::uebungVorschauen() {
     const std::optional<Uebung> u = gewaehlteUebung();
     if (!u) return;
-    Text1->setText(u->beschreibung.toText());
+    beschreibungFeld->setText(u->beschreibung.toText());
     uebung_darstellen(kVorschau, *u, 0);
-    bewertungen_zeichnen(*Picture3, u->bewertung(0), u->bewertung(1), u->bewertung(2));
-    Picture6->clear();
-    kategorisierung_zeichnen(*Picture6, kategorienVon(*u), u->bewertung(0), u->bewertung(1), u->bewertung(2));
+    bewertungen_zeichnen(*bewertungenBild, u->bewertung(0), u->bewertung(1), u->bewertung(2));
+    kategorisierungBild->clear();
+    kategorisierung_zeichnen(*kategorisierungBild, kategorienVon(*u), u->bewertung(0), u->bewertung(1),
+                             u->bewertung(2));
 }
 
-void EinheitZusammenstellenFenster::Picture1_Click(int k) {
-    if (List1->listIndex() < 0 || List1->text().isEmpty()) {
+void EinheitZusammenstellenFenster::platzFuellen(int k) {
+    if (uebungenListe->listIndex() < 0 || uebungenListe->text().isEmpty()) {
         msgbox(kMeldungUebungWaehlen, Knoepfe::Ok, QStringLiteral("Info"));
         return;
     }
-    const QString name = List1->text();
+    const QString name = uebungenListe->text();
     const Uebung u = uebung_lesen(name);
     te_zusammenstellung_zeichnen(name, k);
-    namensfeld_setzen(Text2(k), namensfeld_wort(name, Namenswort::Hauptkategorie));
-    schrift(Text3(k), false);
-    Text3(k)->setText(u.beschreibung.toText());
-    Picture4(k)->clear();
-    kategorisierung_zeichnen(*Picture4(k), kategorienVon(u), u.bewertung(0), u.bewertung(1), u.bewertung(2));
+    namensfeld_setzen(platzNamenFelder(k), namensfeld_wort(name, Namenswort::Hauptkategorie));
+    schrift(platzBeschreibungFelder(k), false);
+    platzBeschreibungFelder(k)->setText(u.beschreibung.toText());
+    platzKategorisierungBilder(k)->clear();
+    kategorisierung_zeichnen(*platzKategorisierungBilder(k), kategorienVon(u), u.bewertung(0), u.bewertung(1),
+                             u.bewertung(2));
     uebung_darstellen(QStringLiteral("TE_erstellen %1").arg(k), u, 0);
 }
 
-void EinheitZusammenstellenFenster::Text2_Click(int k) {
-    Picture1(k)->clear();
-    Text2(k)->setText(kLeererPlatz);
-    Text3(k)->setText(kBeschreibung);
-    Picture4(k)->clear();
+void EinheitZusammenstellenFenster::platzLeeren(int k) {
+    platzBilder(k)->clear();
+    platzNamenFelder(k)->setText(kLeererPlatz);
+    platzBeschreibungFelder(k)->setText(kBeschreibung);
+    platzKategorisierungBilder(k)->clear();
     te_zusammenstellung_zeichnen(kLeererPlatz, k);
 }
 
-void EinheitZusammenstellenFenster::Command1_Click() { oeffnen<EinheitSpeichernDialog>(); }
+void EinheitZusammenstellenFenster::einheitSpeichernOeffnen() { oeffnen<EinheitSpeichernDialog>(); }
 
-void EinheitZusammenstellenFenster::Command2_Click() { Hide(); }
+void EinheitZusammenstellenFenster::schliessen() { Hide(); }
 
-void EinheitZusammenstellenFenster::Command3_Click() { oeffnen<UebungsfilterFenster>(); }
+void EinheitZusammenstellenFenster::uebungsfilterOeffnen() { oeffnen<UebungsfilterFenster>(); }
 
-void EinheitZusammenstellenFenster::Command4_Click() {
+void EinheitZusammenstellenFenster::uebersichtOeffnen() {
     // The exercise overview opens on page 1; its activation draws that page.
     UebungsuebersichtFenster& f = Forms::of<UebungsuebersichtFenster>();
-    f.Text1->setText(QStringLiteral("1"));
+    f.seiteFeld->setText(QStringLiteral("1"));
     f.Show();
 }
 

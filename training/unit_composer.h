@@ -41,34 +41,34 @@ public:
     static constexpr const char* kName = "EinheitZusammenstellenFenster";
     EinheitZusammenstellenFenster();
 
-    Frame* Frame1;  // "Auswahl der Übungen:"
-    Frame* Frame2;  // "weitere Informationen zur Übung"
-    Frame* Frame4;  // "Zusammenstellung:"
-    Frame* Frame3;  // "Trainingsplan für diese Trainingseinheit"
-    TabStrip* TabStrip1;  // "alle Übungen" and the 20 categories, with their counts
-    ListBox* List1;  // exercise names
-    PictureBox* Picture2;  // drawing of the selected exercise
-    PictureBox* Picture6;  // its categorisation table
-    TextBox* Text1;  // its description
-    PictureBox* Picture3;  // its three rating gauges
-    CommandButton* Command1;  // "Trainingseinheit speichern"
-    CommandButton* Command2;  // "Formular schließen"
-    CommandButton* Command3;  // "UE-Suchen"
-    CommandButton* Command4;  // "Übersicht 2"
-    PictureBox* Picture5;  // the unit overview
-    KontrollFeld<PictureBox> Picture1;  // slot drawings, "Picture1(0)" to "Picture1(4)"
-    KontrollFeld<TextBox> Text2;  // slot name boxes
-    KontrollFeld<TextBox> Text3;  // slot description boxes
-    KontrollFeld<PictureBox> Picture4;  // slot categorisation tables
+    Frame* uebungsauswahlRahmen;
+    Frame* uebungsinfoRahmen;
+    Frame* zusammenstellungRahmen;
+    Frame* trainingsplanRahmen;
+    TabStrip* kategorienReiter;  // "alle Übungen" and the 20 categories, with their counts
+    ListBox* uebungenListe;
+    PictureBox* vorschauBild;  // drawing of the selected exercise
+    PictureBox* kategorisierungBild;  // its categorisation table
+    TextBox* beschreibungFeld;  // its description
+    PictureBox* bewertungenBild;  // its three rating gauges
+    CommandButton* einheitSpeichernKnopf;
+    CommandButton* schliessenKnopf;
+    CommandButton* uebungSuchenKnopf;
+    CommandButton* uebersichtKnopf;
+    PictureBox* inhaltBild;  // the unit overview
+    KontrollFeld<PictureBox> platzBilder;  // slot drawings, 0 to 4
+    KontrollFeld<TextBox> platzNamenFelder;
+    KontrollFeld<TextBox> platzBeschreibungFelder;
+    KontrollFeld<PictureBox> platzKategorisierungBilder;
 
-    void TabStrip1_Click();
-    void List1_Click();  // preview
-    void Picture1_Click(int k);  // fill slot k
-    void Text2_Click(int k);  // empty slot k
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
+    void kategorieWechseln();
+    void uebungVorschauen();
+    void platzFuellen(int k);
+    void platzLeeren(int k);
+    void einheitSpeichernOeffnen();
+    void schliessen();
+    void uebungsfilterOeffnen();
+    void uebersichtOeffnen();
 
 protected:
     void Load() override;

@@ -25,43 +25,43 @@ public:
     EinheitenVerwaltungFenster();
     ~EinheitenVerwaltungFenster() override;
 
-    Frame* Frame1;  // "Auswahl der Trainingseinheit:"
-    Frame* Frame2;  // "Weitergehende Informationen für den Ausdruck:"
-    Frame* Frame3;  // "Inhalt der ausgewählten Trainingseinheit:"
-    TabStrip* TabStrip1;  // the 17 category tabs with their counts
-    ListBox* List1;  // unit names; its text is the selected unit
-    PictureBox* Picture2;  // the unit's content overview
-    KontrollFeld<PictureBox> Picture1;  // exercise drawings, "Picture1(0)" to "Picture1(4)"
-    KontrollFeld<TextBox> Text2;  // name boxes
-    KontrollFeld<TextBox> Text3;  // description boxes
-    KontrollFeld<PictureBox> Picture3;  // categories and ratings
-    Label* Label1;
-    Label* Label2;
-    CheckBox* Check5;  // next match day, left panel
-    CheckBox* Check1;  // "nächster Spieltag" (right panel)
-    CheckBox* Check6;  // last match day, left panel
-    CheckBox* Check2;  // "letzter Spieltag" (right panel)
-    CheckBox* Check3;  // "Tabelle"
-    CheckBox* Check4;  // "Trainingsbeteiligung"
-    TextBox* Text1;  // remarks
-    CheckBox* Check7;  // "Datum angeben?"
-    TextBox* Text5;  // weekday text of Text4's date
-    TextBox* Text4;  // the printed date
-    CommandButton* Command3;  // "<"
-    CommandButton* Command4;  // ">"
-    CommandButton* Command1;  // "Trainingseinheit drucken"
-    CommandButton* Command6;  // "Trainingseinheiten drucken (Übungen)"
-    CommandButton* Command5;  // "Trainingseinheit löschen"
-    CommandButton* Command2;  // "Formular schließen"
+    Frame* einheitauswahlRahmen;
+    Frame* druckangabenRahmen;
+    Frame* einheitInhaltRahmen;
+    TabStrip* kategorienReiter;  // the 17 category tabs with their counts
+    ListBox* einheitenListe;  // unit names; its text is the selected unit
+    PictureBox* inhaltBild;  // the unit's content overview
+    KontrollFeld<PictureBox> platzBilder;  // exercise drawings, 0 to 4
+    KontrollFeld<TextBox> platzNamenFelder;
+    KontrollFeld<TextBox> platzBeschreibungFelder;
+    KontrollFeld<PictureBox> platzKategorisierungBilder;  // categories and ratings
+    Label* druckangabenBeschriftung;
+    Label* bemerkungenBeschriftung;
+    CheckBox* naechsterSpieltagLinksHaken;
+    CheckBox* naechsterSpieltagRechtsHaken;
+    CheckBox* letzterSpieltagLinksHaken;
+    CheckBox* letzterSpieltagRechtsHaken;
+    CheckBox* tabelleHaken;
+    CheckBox* trainingsbeteiligungHaken;
+    TextBox* bemerkungenFeld;
+    CheckBox* datumAngebenHaken;
+    TextBox* wochentagFeld;  // weekday text of datumFeld's date
+    TextBox* datumFeld;  // the printed date
+    CommandButton* tagZurueckKnopf;
+    CommandButton* tagVorKnopf;
+    CommandButton* einheitDruckenKnopf;
+    CommandButton* uebungenDruckenKnopf;
+    CommandButton* einheitLoeschenKnopf;
+    CommandButton* schliessenKnopf;
 
-    void List1_Click();  // the unit preview
-    void TabStrip1_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
+    void einheitZeigen();
+    void kategorieWechseln();
+    void einheitDrucken();
+    void schliessen();
+    void tagZurueck();
+    void tagVor();
+    void einheitLoeschen();
+    void uebungenDrucken();
 
     // What the printed unit shows: the selection, remarks, date line and options.
     EinheitDruckAngaben druck_angaben() const;

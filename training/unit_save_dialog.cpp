@@ -24,55 +24,55 @@ const QStringList& einheit_kategorien() {
 EinheitSpeichernDialog::EinheitSpeichernDialog() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingseinheit speichern"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Frame1 = new Frame(QStringLiteral("Trainingseinheit speichern"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label2 = new Label(Frame1, QStringLiteral("Label2"));
-    List1 = new ListBox(Frame1, QStringLiteral("List1"));
-    Label3 = new Label(Frame1, QStringLiteral("Label3"));
-    Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
-    Command1 = new CommandButton(QStringLiteral("Speichern"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new CommandButton(QStringLiteral("Abbrechen"), Frame1);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    speichernRahmen = new Frame(QStringLiteral("Trainingseinheit speichern"), this);
+    speichernRahmen->setObjectName(QStringLiteral("speichernRahmen"));
+    kategorisierungBeschriftung = new Label(speichernRahmen, QStringLiteral("kategorisierungBeschriftung"));
+    kategorienListe = new ListBox(speichernRahmen, QStringLiteral("kategorienListe"));
+    zufallsnamenBeschriftung = new Label(speichernRahmen, QStringLiteral("zufallsnamenBeschriftung"));
+    namenszusatzFeld = new TextBox(speichernRahmen, QStringLiteral("namenszusatzFeld"));
+    speichernKnopf = new CommandButton(QStringLiteral("Speichern"), speichernRahmen);
+    speichernKnopf->setObjectName(QStringLiteral("speichernKnopf"));
+    abbrechenKnopf = new CommandButton(QStringLiteral("Abbrechen"), speichernRahmen);
+    abbrechenKnopf->setObjectName(QStringLiteral("abbrechenKnopf"));
+    verbinden(speichernKnopf, &QPushButton::clicked, this, [this] { einheitSpeichern(); });
+    verbinden(abbrechenKnopf, &QPushButton::clicked, this, [this] { abbrechen(); });
 }
 
 void EinheitSpeichernDialog::Load() {
     const QSizeF groesse = fenster_bemessen(this, 0.35, 0.5);
-    setzeLageTwips(Frame1, 0.01 * groesse.width(), 0.01 * groesse.height(), 0.9 * groesse.width(),
+    setzeLageTwips(speichernRahmen, 0.01 * groesse.width(), 0.01 * groesse.height(), 0.9 * groesse.width(),
                    0.85 * groesse.height());
-    const QSizeF f = lageTwips(Frame1).size();
+    const QSizeF f = lageTwips(speichernRahmen).size();
     const double w = f.width();
     const double h = f.height();
-    setzeLageTwips(Label2, 0.05 * w, 0.07 * h, 0.9 * w, 0.04 * h);
-    setzeLageTwips(List1, 0.05 * w, 0.12 * h, 0.9 * w, 0.6 * h);
-    setzeLageTwips(Label3, 0.05 * w, 0.75 * h, 0.8 * w, 0.04 * h);
-    setzeLageTwips(Text2, 0.1 * w, 0.79 * h, 0.8 * w, 0.04 * h);
-    setzeLageTwips(Command1, 0.4 * w, 0.9 * h, 0.25 * w, 0.07 * h);
-    setzeLageTwips(Command2, 0.7 * w, 0.9 * h, 0.25 * w, 0.07 * h);
+    setzeLageTwips(kategorisierungBeschriftung, 0.05 * w, 0.07 * h, 0.9 * w, 0.04 * h);
+    setzeLageTwips(kategorienListe, 0.05 * w, 0.12 * h, 0.9 * w, 0.6 * h);
+    setzeLageTwips(zufallsnamenBeschriftung, 0.05 * w, 0.75 * h, 0.8 * w, 0.04 * h);
+    setzeLageTwips(namenszusatzFeld, 0.1 * w, 0.79 * h, 0.8 * w, 0.04 * h);
+    setzeLageTwips(speichernKnopf, 0.4 * w, 0.9 * h, 0.25 * w, 0.07 * h);
+    setzeLageTwips(abbrechenKnopf, 0.7 * w, 0.9 * h, 0.25 * w, 0.07 * h);
 
-    Label2->setText(QStringLiteral("Kategorisierung:"));
-    Label2->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
-    Label3->setText(QStringLiteral("Zufallsnamen:"));
-    Text2->setText(dateizusatz_erzeugen());
-    Text2->setStyleSheet(QStringLiteral("background-color: rgb(0,255,0); color: rgb(255,255,255);"));
-    List1->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    List1->clear();
-    for (const QString& k : einheit_kategorien()) List1->addItem(k);
+    kategorisierungBeschriftung->setText(QStringLiteral("Kategorisierung:"));
+    kategorisierungBeschriftung->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
+    zufallsnamenBeschriftung->setText(QStringLiteral("Zufallsnamen:"));
+    namenszusatzFeld->setText(dateizusatz_erzeugen());
+    namenszusatzFeld->setStyleSheet(QStringLiteral("background-color: rgb(0,255,0); color: rgb(255,255,255);"));
+    kategorienListe->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+    kategorienListe->clear();
+    for (const QString& k : einheit_kategorien()) kategorienListe->addItem(k);
 }
 
-void EinheitSpeichernDialog::Command1_Click() {
-    const QString kategorie = List1->text();
-    if (List1->listIndex() < 0) {
+void EinheitSpeichernDialog::einheitSpeichern() {
+    const QString kategorie = kategorienListe->text();
+    if (kategorienListe->listIndex() < 0) {
         msgbox(kMeldungKategorieWaehlen, Knoepfe::Ok, QStringLiteral("Info"));
         return;
     }
-    const QString name = kategorie + u'_' + Text2->text();
+    const QString name = kategorie + u'_' + namenszusatzFeld->text();
     switch (trainingseinheit_speichern(name, kategorie)) {
     case Eintragung::Gespeichert:
         msgbox(kMeldungEinheitGespeichert, Knoepfe::Ok, QStringLiteral("Info"));
-        Text2->setText(dateizusatz_erzeugen());
+        namenszusatzFeld->setText(dateizusatz_erzeugen());
         Hide();
         break;
     case Eintragung::NameVorhanden: msgbox(kMeldungEinheitVorhanden, Knoepfe::Ok, QStringLiteral("Info")); break;
@@ -81,6 +81,6 @@ void EinheitSpeichernDialog::Command1_Click() {
     }
 }
 
-void EinheitSpeichernDialog::Command2_Click() { Hide(); }
+void EinheitSpeichernDialog::abbrechen() { Hide(); }
 
 }  // namespace pwk

@@ -19,16 +19,16 @@ public:
     static constexpr const char* kName = "EinheitSpeichernDialog";
     EinheitSpeichernDialog();
 
-    Frame* Frame1;  // "Trainingseinheit speichern"
-    Label* Label2;  // "Kategorisierung:"
-    ListBox* List1;  // the unit categories
-    Label* Label3;  // "Zufallsnamen:"
-    TextBox* Text2;  // the name part, editable
-    CommandButton* Command1;  // "Speichern"
-    CommandButton* Command2;  // "Abbrechen"
+    Frame* speichernRahmen;
+    Label* kategorisierungBeschriftung;
+    ListBox* kategorienListe;
+    Label* zufallsnamenBeschriftung;
+    TextBox* namenszusatzFeld;  // the name part, editable
+    CommandButton* speichernKnopf;
+    CommandButton* abbrechenKnopf;
 
-    void Command1_Click();
-    void Command2_Click();
+    void einheitSpeichern();
+    void abbrechen();
 
 protected:
     void Load() override;

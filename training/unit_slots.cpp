@@ -26,7 +26,8 @@ void uebungsnamen_leeren() { plaetze().fill(kLeererPlatz); }
 void te_zusammenstellung_zeichnen(const QString& name, int slot) {
     if (slot < 0 || slot > 4) return;
     plaetze()[static_cast<std::size_t>(slot)] = name;
-    zusammenstellung_zeichnen(*Forms::of<EinheitZusammenstellenFenster>().Picture5, zusammenstellung_berechnen(plaetze()));
+    zusammenstellung_zeichnen(*Forms::of<EinheitZusammenstellenFenster>().inhaltBild,
+                              zusammenstellung_berechnen(plaetze()));
 }
 
 void zusammenstellung_zeichnen(PictureBox& b, const Zusammenstellung& z) {

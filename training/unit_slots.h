@@ -1,5 +1,5 @@
 // The training unit being composed: its five exercise slots, the overview of what they hold
-// ("Trainingsinhalt", drawn into the composer's Picture5), and the save of a unit.
+// ("Trainingsinhalt", drawn into the composer's inhaltBild), and the save of a unit.
 #pragma once
 
 #include "core/training/uebung.h"
@@ -18,7 +18,7 @@ const std::array<QString, 5>& te_uebungen();
 // Empties all five slots; draws nothing.
 void uebungsnamen_leeren();
 
-// Puts the name into the slot (0 to 4) and redraws the overview in the composer's Picture5
+// Puts the name into the slot (0 to 4) and redraws the overview in the composer's inhaltBild
 // from the exercise files of all five slots.
 void te_zusammenstellung_zeichnen(const QString& name, int slot);
 

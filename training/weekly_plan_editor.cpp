@@ -140,136 +140,138 @@ PlanKlick planung_neu_klick(const PictureBox& b, double x, double y, const QStri
 WochenplanEditorFenster::WochenplanEditorFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingsplanung Neu"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Frame1 = neuer_rahmen(this, "Frame1", QStringLiteral("Trainingsplan erstellen"));
-    Frame2 = neuer_rahmen(this, "Frame2", QStringLiteral("Trainingseinheiten"));
-    Label2 = new Label(Frame1, QStringLiteral("Label2"));
-    Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
-    Label3 = new Label(Frame1, QStringLiteral("Label3"));
-    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"));
-    Label4 = new Label(Frame1, QStringLiteral("Label4"));
-    Combo2 = new ComboBox(Frame1, QStringLiteral("Combo2"));
-    Label5 = new Label(Frame1, QStringLiteral("Label5"));
-    Combo3 = new ComboBox(Frame1, QStringLiteral("Combo3"));
-    Label6 = new Label(Frame1, QStringLiteral("Label6"));
-    Combo4 = new ComboBox(Frame1, QStringLiteral("Combo4"));
-    Picture2 = new PictureBox(Frame1, QStringLiteral("Picture2"));
-    Picture3 = new PictureBox(Frame1, QStringLiteral("Picture3"));
-    TabStrip1 = new TabStrip(Frame2, QStringLiteral("TabStrip1"));
-    List1 = new ListBox(Frame2, QStringLiteral("List1"));
+    planRahmen = neuer_rahmen(this, "planRahmen", QStringLiteral("Trainingsplan erstellen"));
+    einheitenRahmen = neuer_rahmen(this, "einheitenRahmen", QStringLiteral("Trainingseinheiten"));
+    planNameBeschriftung = new Label(planRahmen, QStringLiteral("planNameBeschriftung"));
+    planNameFeld = new TextBox(planRahmen, QStringLiteral("planNameFeld"));
+    wochenBeschriftung = new Label(planRahmen, QStringLiteral("wochenBeschriftung"));
+    wochenAuswahl = new ComboBox(planRahmen, QStringLiteral("wochenAuswahl"));
+    einheitenBeschriftung = new Label(planRahmen, QStringLiteral("einheitenBeschriftung"));
+    einheitenAuswahl = new ComboBox(planRahmen, QStringLiteral("einheitenAuswahl"));
+    planBeschriftung = new Label(planRahmen, QStringLiteral("planBeschriftung"));
+    planAuswahl = new ComboBox(planRahmen, QStringLiteral("planAuswahl"));
+    farbeBeschriftung = new Label(planRahmen, QStringLiteral("farbeBeschriftung"));
+    farbeAuswahl = new ComboBox(planRahmen, QStringLiteral("farbeAuswahl"));
+    rasterBild = new PictureBox(planRahmen, QStringLiteral("rasterBild"));
+    leererKastenBild = new PictureBox(planRahmen, QStringLiteral("leererKastenBild"));
+    kategorienReiter = new TabStrip(einheitenRahmen, QStringLiteral("kategorienReiter"));
+    einheitenListe = new ListBox(einheitenRahmen, QStringLiteral("einheitenListe"));
     for (int k = 0; k < 5; ++k) {
-        Picture1.add(new PictureBox(Frame2, QStringLiteral("Picture1(%1)").arg(k)));
-        Label1.add(new Label(Frame2, QStringLiteral("Label1(%1)").arg(k)));
-        Label7.add(new Label(Frame2, QStringLiteral("Label7(%1)").arg(k)));
-        Label7(k)->setWordWrap(true);
-        Label7(k)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        uebungsBilder.add(new PictureBox(einheitenRahmen, QStringLiteral("uebungsBilder(%1)").arg(k)));
+        kategorieBeschriftungen.add(new Label(einheitenRahmen, QStringLiteral("kategorieBeschriftungen(%1)").arg(k)));
+        beschreibungBeschriftungen.add(
+            new Label(einheitenRahmen, QStringLiteral("beschreibungBeschriftungen(%1)").arg(k)));
+        beschreibungBeschriftungen(k)->setWordWrap(true);
+        beschreibungBeschriftungen(k)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    Picture4 = new PictureBox(Frame2, QStringLiteral("Picture4"));
-    Command1 = neuer_knopf(Frame2, "Command1", QStringLiteral("Speichern"));
-    Command2 = neuer_knopf(Frame2, "Command2", QStringLiteral("Schließen"));
-    Command3 = neuer_knopf(Frame2, "Command3", QStringLiteral("Trainingsplan löschen"));
-    Command4 = neuer_knopf(Frame2, "Command4", QStringLiteral("Drucken"));
+    inhaltBild = new PictureBox(einheitenRahmen, QStringLiteral("inhaltBild"));
+    speichernKnopf = neuer_knopf(einheitenRahmen, "speichernKnopf", QStringLiteral("Speichern"));
+    schliessenKnopf = neuer_knopf(einheitenRahmen, "schliessenKnopf", QStringLiteral("Schließen"));
+    planLoeschenKnopf = neuer_knopf(einheitenRahmen, "planLoeschenKnopf", QStringLiteral("Trainingsplan löschen"));
+    druckenKnopf = neuer_knopf(einheitenRahmen, "druckenKnopf", QStringLiteral("Drucken"));
 
-    verbinden(Combo1, &ComboBox::click, this, [this] { zeichnen(); });
-    verbinden(Combo2, &ComboBox::click, this, [this] { zeichnen(); });
-    verbinden(Combo4, &ComboBox::click, this, [this] { zeichnen(); });
-    verbinden(Combo3, &ComboBox::click, this, [this] { Combo3_Click(); });
-    verbinden(Picture2, &PictureBox::mouseDown, this,
-              [this](int, int, double x, double y) { Picture2_MouseDown(x, y); });
-    verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
-    verbinden(TabStrip1, &TabStrip::click, this, [this] { TabStrip1_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    verbinden(wochenAuswahl, &ComboBox::click, this, [this] { zeichnen(); });
+    verbinden(einheitenAuswahl, &ComboBox::click, this, [this] { zeichnen(); });
+    verbinden(farbeAuswahl, &ComboBox::click, this, [this] { zeichnen(); });
+    verbinden(planAuswahl, &ComboBox::click, this, [this] { planLaden(); });
+    verbinden(rasterBild, &PictureBox::mouseDown, this,
+              [this](int, int, double x, double y) { rasterGedrueckt(x, y); });
+    verbinden(einheitenListe, &ListBox::click, this, [this] { einheitZeigen(); });
+    verbinden(kategorienReiter, &TabStrip::click, this, [this] { kategorieWechseln(); });
+    verbinden(speichernKnopf, &QPushButton::clicked, this, [this] { planSpeichern(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
+    verbinden(planLoeschenKnopf, &QPushButton::clicked, this, [this] { planLoeschen(); });
+    verbinden(druckenKnopf, &QPushButton::clicked, this, [this] { planDrucken(); });
 }
 
 void WochenplanEditorFenster::Load() {
     const QSizeF g = fenster_bemessen(this, 0.95, 0.95);
-    setzeLageTwips(Frame1, 0.01 * g.width(), 0.01 * g.height(), 0.4 * g.width(), 0.9 * g.height());
-    setzeLageTwips(Frame2, 0.41 * g.width(), 0.01 * g.height(), 0.58 * g.width(), 0.9 * g.height());
-    const QSizeF f1 = lageTwips(Frame1).size();
+    setzeLageTwips(planRahmen, 0.01 * g.width(), 0.01 * g.height(), 0.4 * g.width(), 0.9 * g.height());
+    setzeLageTwips(einheitenRahmen, 0.41 * g.width(), 0.01 * g.height(), 0.58 * g.width(), 0.9 * g.height());
+    const QSizeF f1 = lageTwips(planRahmen).size();
     const auto in1 = [&](QWidget* c, double l, double t, double wd, double ht) {
         setzeLageTwips(c, l * f1.width(), t * f1.height(), wd * f1.width(), ht * f1.height());
     };
     const auto box1 = [&](QWidget* c, double l, double t, double wd) {
         setzeLageTwips(c, l * f1.width(), t * f1.height(), wd * f1.width(), lageTwips(c).height());
     };
-    in1(Label2, 0.01, 0.03, 0.8, 0.03);
-    in1(Text1, 0.01, 0.07, 0.8, 0.035);
+    in1(planNameBeschriftung, 0.01, 0.03, 0.8, 0.03);
+    in1(planNameFeld, 0.01, 0.07, 0.8, 0.035);
     const double spalten[] = {0.01, 0.22, 0.43, 0.65};
-    Label* labels[] = {Label3, Label4, Label5, Label6};
-    ComboBox* boxen[] = {Combo1, Combo2, Combo3, Combo4};
+    Label* labels[] = {wochenBeschriftung, einheitenBeschriftung, planBeschriftung, farbeBeschriftung};
+    ComboBox* boxen[] = {wochenAuswahl, einheitenAuswahl, planAuswahl, farbeAuswahl};
     for (int i = 0; i < 4; ++i) {
         in1(labels[i], spalten[i], 0.11, 0.2, 0.03);
         box1(boxen[i], spalten[i], 0.15, 0.2);
     }
-    in1(Picture2, 0.01, 0.2, 0.95, 0.7);
-    in1(Picture3, 0.01, 0.91, 0.95, 0.08);
-    const QSizeF f2 = lageTwips(Frame2).size();
+    in1(rasterBild, 0.01, 0.2, 0.95, 0.7);
+    in1(leererKastenBild, 0.01, 0.91, 0.95, 0.08);
+    const QSizeF f2 = lageTwips(einheitenRahmen).size();
     const auto in2 = [&](QWidget* c, double l, double t, double wd, double ht) {
         setzeLageTwips(c, l * f2.width(), t * f2.height(), wd * f2.width(), ht * f2.height());
     };
-    in2(TabStrip1, 0.01, 0.02, 0.9, 0.1);
-    in2(List1, 0.02, 0.12, 0.88, 0.12);
-    in2(Command3, 0.05, 0.94, 0.14, 0.05);
-    in2(Command4, 0.2, 0.94, 0.14, 0.05);
-    in2(Command1, 0.7, 0.94, 0.14, 0.05);
-    in2(Command2, 0.85, 0.94, 0.14, 0.05);
-    in2(Picture4, 0.01, 0.78, 0.95, 0.15);
+    in2(kategorienReiter, 0.01, 0.02, 0.9, 0.1);
+    in2(einheitenListe, 0.02, 0.12, 0.88, 0.12);
+    in2(planLoeschenKnopf, 0.05, 0.94, 0.14, 0.05);
+    in2(druckenKnopf, 0.2, 0.94, 0.14, 0.05);
+    in2(speichernKnopf, 0.7, 0.94, 0.14, 0.05);
+    in2(schliessenKnopf, 0.85, 0.94, 0.14, 0.05);
+    in2(inhaltBild, 0.01, 0.78, 0.95, 0.15);
     const double r = 1.0 / 6;
     for (int k = 0; k < 5; ++k) {
         const double x0 = k < 3 ? 0.0 : 0.5;
         const int zeile = k < 3 ? k + 1 : k - 1;
         const double oben = 0.25 + (zeile - 1) * r;
-        in2(Picture1(k), x0 + 0.01, oben, 0.25, 0.95 * r);
-        in2(Label1(k), x0 + 0.27, oben, 0.2, 0.15 * r);
-        in2(Label7(k), x0 + 0.27, oben + 0.16 * r, 0.2, 0.8 * r);
-        Picture1(k)->fontSize = 6;
-        for (Label* l : {Label1(k), Label7(k)}) {
+        in2(uebungsBilder(k), x0 + 0.01, oben, 0.25, 0.95 * r);
+        in2(kategorieBeschriftungen(k), x0 + 0.27, oben, 0.2, 0.15 * r);
+        in2(beschreibungBeschriftungen(k), x0 + 0.27, oben + 0.16 * r, 0.2, 0.8 * r);
+        uebungsBilder(k)->fontSize = 6;
+        for (Label* l : {kategorieBeschriftungen(k), beschreibungBeschriftungen(k)}) {
             l->setFrameShape(QFrame::Box);
             etikett_farben(l, kWeiss, kSchwarz);
         }
     }
-    Picture4->fontSize = 6;
+    inhaltBild->fontSize = 6;
 
-    Label2->setText(QStringLiteral("Name des Trainingsplan:"));
-    Label3->setText(QStringLiteral("Wochen:"));
-    Label4->setText(QStringLiteral("Einheiten:"));
-    Label5->setText(QStringLiteral("Trainingsplan:"));
-    Label6->setText(QStringLiteral("Farbe:"));
-    for (Label* l : {Label2, Label3, Label4, Label5, Label6}) {
+    planNameBeschriftung->setText(QStringLiteral("Name des Trainingsplan:"));
+    wochenBeschriftung->setText(QStringLiteral("Wochen:"));
+    einheitenBeschriftung->setText(QStringLiteral("Einheiten:"));
+    planBeschriftung->setText(QStringLiteral("Trainingsplan:"));
+    farbeBeschriftung->setText(QStringLiteral("Farbe:"));
+    for (Label* l :
+         {planNameBeschriftung, wochenBeschriftung, einheitenBeschriftung, planBeschriftung, farbeBeschriftung}) {
         l->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
         l->setFrameShape(QFrame::Box);
         etikett_farben(l, kBlau, kWeiss);
     }
-    Command3->setStyleSheet(QStringLiteral("background-color: rgb(255,0,0);"));
-    Text1->setText(QStringLiteral("[Name des Trainingsplans]"));
-    Combo1->clear();
-    for (int i = 1; i <= kPlanWochen; ++i) Combo1->addItem(QString::number(i));
-    Combo1->setText(QStringLiteral("4"));
-    Combo2->clear();
-    for (int i = 1; i <= kPlanEinheitenProWoche; ++i) Combo2->addItem(QString::number(i));
-    Combo2->setText(QStringLiteral("3"));
+    planLoeschenKnopf->setStyleSheet(QStringLiteral("background-color: rgb(255,0,0);"));
+    planNameFeld->setText(QStringLiteral("[Name des Trainingsplans]"));
+    wochenAuswahl->clear();
+    for (int i = 1; i <= kPlanWochen; ++i) wochenAuswahl->addItem(QString::number(i));
+    wochenAuswahl->setText(QStringLiteral("4"));
+    einheitenAuswahl->clear();
+    for (int i = 1; i <= kPlanEinheitenProWoche; ++i) einheitenAuswahl->addItem(QString::number(i));
+    einheitenAuswahl->setText(QStringLiteral("3"));
     wochen_ = 4;
     einheiten_ = 3;
-    Combo4->clear();
-    for (const char* f : {"Rot", "Grün", "Blau"}) Combo4->addItem(QString::fromUtf8(f));
-    Combo4->setText(QStringLiteral("Rot"));
+    farbeAuswahl->clear();
+    for (const char* f : {"Rot", "Grün", "Blau"}) farbeAuswahl->addItem(QString::fromUtf8(f));
+    farbeAuswahl->setText(QStringLiteral("Rot"));
     plaene_fuellen();
 
     const QStringList namen = einheiten_lesen();
-    TabStrip1->clearTabs();
-    TabStrip1->addTab(kAlleEinheiten + QStringLiteral(" (") + strForm(namen.size()) + u')');
+    kategorienReiter->clearTabs();
+    kategorienReiter->addTab(kAlleEinheiten + QStringLiteral(" (") + strForm(namen.size()) + u')');
     for (const QString& k : tab_kategorien()) {
         const auto n = std::count_if(namen.begin(), namen.end(), [&](const QString& e) { return e.startsWith(k); });
-        TabStrip1->addTab(k + QStringLiteral(" (") + strForm(static_cast<double>(n)) + u')');
+        kategorienReiter->addTab(k + QStringLiteral(" (") + strForm(static_cast<double>(n)) + u')');
     }
-    List1->clear();
-    for (const QString& n : namen) List1->addItem(n);
+    einheitenListe->clear();
+    for (const QString& n : namen) einheitenListe->addItem(n);
     if (!namen.isEmpty()) {
-        List1->setListIndex(0);
+        einheitenListe->setListIndex(0);
     } else {
-        List1_Click();
+        einheitZeigen();
     }
     zeichnen();
 }
@@ -277,16 +279,16 @@ void WochenplanEditorFenster::Load() {
 void WochenplanEditorFenster::Activate() {
     plaene_fuellen();
     const QStringList namen = einheiten_lesen();
-    List1->clear();
-    for (const QString& n : namen) List1->addItem(n);
-    if (!namen.isEmpty()) List1->setListIndex(0);
+    einheitenListe->clear();
+    for (const QString& n : namen) einheitenListe->addItem(n);
+    if (!namen.isEmpty()) einheitenListe->setListIndex(0);
 }
 
 void WochenplanEditorFenster::plaene_fuellen() {
-    Combo3->clear();
-    Combo3->setText(QString());
+    planAuswahl->clear();
+    planAuswahl->setText(QString());
     try {
-        for (const QString& n : wochenplan_namen()) Combo3->addItem(n);
+        for (const QString& n : wochenplan_namen()) planAuswahl->addItem(n);
     } catch (const FileError& e) {
         msgbox(e.meldung(), Knoepfe::Ok, QStringLiteral("Info"));
     }
@@ -303,25 +305,25 @@ QStringList WochenplanEditorFenster::einheiten_lesen() {
 
 void WochenplanEditorFenster::zeichnen() {
     // A typed count outside its range gives way to the last valid one.
-    if (const auto w = zahl_im_bereich(Combo1->text(), 1, kPlanWochen)) wochen_ = *w;
-    if (const auto u = zahl_im_bereich(Combo2->text(), 1, kPlanEinheitenProWoche)) einheiten_ = *u;
-    Combo1->setText(QString::number(wochen_));
-    Combo2->setText(QString::number(einheiten_));
+    if (const auto w = zahl_im_bereich(wochenAuswahl->text(), 1, kPlanWochen)) wochen_ = *w;
+    if (const auto u = zahl_im_bereich(einheitenAuswahl->text(), 1, kPlanEinheitenProWoche)) einheiten_ = *u;
+    wochenAuswahl->setText(QString::number(wochen_));
+    einheitenAuswahl->setText(QString::number(einheiten_));
     Wochenplan& p = wochenplan_daten();
-    p.wochen = Item::text(Combo1->text());
-    p.einheiten = Item::text(Combo2->text());
-    p.farbe = Item::text(Combo4->text());
-    planung_neu_zeichnen(*Picture2);
+    p.wochen = Item::text(wochenAuswahl->text());
+    p.einheiten = Item::text(einheitenAuswahl->text());
+    p.farbe = Item::text(farbeAuswahl->text());
+    planung_neu_zeichnen(*rasterBild);
 }
 
-void WochenplanEditorFenster::Picture2_MouseDown(double x, double y) {
+void WochenplanEditorFenster::rasterGedrueckt(double x, double y) {
     if (wochenplan_daten().wochen.toText().isEmpty()) return;
-    const PlanKlick k = planung_neu_klick(*Picture2, x, y, List1->text());
-    if (k.art == PlanKlick::Art::Anzeigen) list1_alle(k.einheit);
+    const PlanKlick k = planung_neu_klick(*rasterBild, x, y, einheitenListe->text());
+    if (k.art == PlanKlick::Art::Anzeigen) alle_einheiten_zeigen(k.einheit);
     zeichnen();
 }
 
-void WochenplanEditorFenster::list1_alle(const QString& einheit) {
+void WochenplanEditorFenster::alle_einheiten_zeigen(const QString& einheit) {
     if (einheit.isEmpty()) return;
     QStringList namen;
     try {
@@ -329,14 +331,14 @@ void WochenplanEditorFenster::list1_alle(const QString& einheit) {
     } catch (const FileError& e) {
         msgbox(e.meldung(), Knoepfe::Ok, QStringLiteral("Info"));
     }
-    List1->clear();
-    for (const QString& n : namen) List1->addItem(n);
+    einheitenListe->clear();
+    for (const QString& n : namen) einheitenListe->addItem(n);
     const qsizetype i = namen.indexOf(einheit);
-    if (i >= 0) List1->setListIndex(static_cast<int>(i));
+    if (i >= 0) einheitenListe->setListIndex(static_cast<int>(i));
 }
 
-void WochenplanEditorFenster::List1_Click() {
-    const QString name = List1->text();
+void WochenplanEditorFenster::einheitZeigen() {
+    const QString name = einheitenListe->text();
     if (name.isEmpty()) {
         msgbox(QStringLiteral("Trainingseinheit nicht gefunden."), Knoepfe::Ok, QStringLiteral("Info"));
         return;
@@ -347,52 +349,54 @@ void WochenplanEditorFenster::List1_Click() {
     std::array<QString, 5> uebungen;
     for (std::size_t k = 0; k < 5; ++k) uebungen[k] = e->uebungen[k].toText();
     std::array<UebungsZeile, 5> zeilen{};
-    for (int k = 0; k < 5; ++k) zeilen[static_cast<std::size_t>(k)] = {Picture1(k), Label1(k), Label7(k)};
+    for (int k = 0; k < 5; ++k)
+        zeilen[static_cast<std::size_t>(k)] = {uebungsBilder(k), kategorieBeschriftungen(k),
+                                               beschreibungBeschriftungen(k)};
     const Zusammenstellung z =
         uebungszeilen_zeigen(zeilen, uebungen, QStringLiteral("Trainingsplanung_neu"), leser);
-    Picture4->fontSize = 8;
-    zusammenstellung_zeichnen(*Picture4, z);
+    inhaltBild->fontSize = 8;
+    zusammenstellung_zeichnen(*inhaltBild, z);
 }
 
-void WochenplanEditorFenster::TabStrip1_Click() {
-    List1->clear();
+void WochenplanEditorFenster::kategorieWechseln() {
+    einheitenListe->clear();
     const QStringList namen = einheiten_lesen();
-    const int tab = TabStrip1->selectedIndex();
+    const int tab = kategorienReiter->selectedIndex();
     if (tab <= 1) {
-        for (const QString& n : namen) List1->addItem(n);
+        for (const QString& n : namen) einheitenListe->addItem(n);
         return;
     }
-    const QString caption = TabStrip1->caption(tab);
+    const QString caption = kategorienReiter->caption(tab);
     const QString kategorie = caption.left(caption.indexOf(QStringLiteral(" (")));
     for (const QString& n : namen) {
-        if (n.startsWith(kategorie)) List1->addItem(n);
+        if (n.startsWith(kategorie)) einheitenListe->addItem(n);
     }
 }
 
-void WochenplanEditorFenster::Combo3_Click() {
-    const QString name = Combo3->text();
+void WochenplanEditorFenster::planLaden() {
+    const QString name = planAuswahl->text();
     if (!trainingsplan_laden(name)) {
         msgbox(QStringLiteral("Der Trainingsplan „%1“ wurde nicht gefunden.").arg(name), Knoepfe::Ok,
                QStringLiteral("Info"));
         return;
     }
     const Wochenplan& p = wochenplan_daten();
-    Combo1->setText(p.wochen.toText());
-    Combo2->setText(p.einheiten.toText());
-    Combo4->setText(p.farbe.toText());
+    wochenAuswahl->setText(p.wochen.toText());
+    einheitenAuswahl->setText(p.einheiten.toText());
+    farbeAuswahl->setText(p.farbe.toText());
     zeichnen();
 }
 
-void WochenplanEditorFenster::Command1_Click() {
-    const PlanErgebnis e = trainingsplan_speichern(Text1->text());
+void WochenplanEditorFenster::planSpeichern() {
+    const PlanErgebnis e = trainingsplan_speichern(planNameFeld->text());
     msgbox(e.meldung, Knoepfe::Ok, QStringLiteral("Info"));
     if (e.erledigt) Hide();
 }
 
-void WochenplanEditorFenster::Command2_Click() { Hide(); }
+void WochenplanEditorFenster::schliessen() { Hide(); }
 
-void WochenplanEditorFenster::Command3_Click() {
-    const QString name = Combo3->text();
+void WochenplanEditorFenster::planLoeschen() {
+    const QString name = planAuswahl->text();
     if (name.isEmpty()) {
         msgbox(QStringLiteral("Kein Plan ausgewählt."), Knoepfe::Ok, QStringLiteral("Info"));
         return;
@@ -404,16 +408,16 @@ void WochenplanEditorFenster::Command3_Click() {
     const PlanErgebnis e = trainingsplan_loeschen(name);
     if (e.erledigt) {
         const QStringList namen = wochenplan_namen();
-        Combo3->clear();
-        for (const QString& n : namen) Combo3->addItem(n);
-        Combo3->setText(namen.isEmpty() ? QString() : namen.first());
+        planAuswahl->clear();
+        for (const QString& n : namen) planAuswahl->addItem(n);
+        planAuswahl->setText(namen.isEmpty() ? QString() : namen.first());
     }
     msgbox(e.meldung, Knoepfe::Ok, QStringLiteral("Info"));
 }
 
-void WochenplanEditorFenster::Command4_Click() {
+void WochenplanEditorFenster::planDrucken() {
     // The print page prints the saved plan named here; without one there is nothing to print.
-    if (Combo3->text().isEmpty()) {
+    if (planAuswahl->text().isEmpty()) {
         msgbox(QStringLiteral("Kein Plan ausgewählt."), Knoepfe::Ok, QStringLiteral("Info"));
         return;
     }

@@ -33,44 +33,44 @@ public:
     static constexpr const char* kName = "WochenplanEditorFenster";
     WochenplanEditorFenster();
 
-    Frame* Frame1;  // "Trainingsplan erstellen"
-    Frame* Frame2;  // "Trainingseinheiten"
-    Label* Label2;  // "Name des Trainingsplan:"
-    TextBox* Text1;  // the plan name
-    Label* Label3;  // "Wochen:"
-    ComboBox* Combo1;  // weeks, 1 to 8
-    Label* Label4;  // "Einheiten:"
-    ComboBox* Combo2;  // units a week, 1 to 7
-    Label* Label5;  // "Trainingsplan:"
-    ComboBox* Combo3;  // the saved plans (the weekly plan print page reads it)
-    Label* Label6;  // "Farbe:"
-    ComboBox* Combo4;  // "Rot", "Grün", "Blau"
-    PictureBox* Picture2;  // the grid
-    PictureBox* Picture3;  // an empty framed box
-    TabStrip* TabStrip1;  // "alle Trainingseinheiten" and the 16 categories, with counts
-    ListBox* List1;  // the units
-    KontrollFeld<PictureBox> Picture1;  // 0 to 4: the exercises of the chosen unit
-    KontrollFeld<Label> Label1;  // 0 to 4: their categories
-    KontrollFeld<Label> Label7;  // 0 to 4: their descriptions
-    PictureBox* Picture4;  // "Trainingsinhalt"
-    CommandButton* Command1;  // "Speichern"
-    CommandButton* Command2;  // "Schließen"
-    CommandButton* Command3;  // "Trainingsplan löschen"
-    CommandButton* Command4;  // "Drucken"
+    Frame* planRahmen;
+    Frame* einheitenRahmen;
+    Label* planNameBeschriftung;
+    TextBox* planNameFeld;
+    Label* wochenBeschriftung;
+    ComboBox* wochenAuswahl;  // 1 to 8
+    Label* einheitenBeschriftung;
+    ComboBox* einheitenAuswahl;  // units a week, 1 to 7
+    Label* planBeschriftung;
+    ComboBox* planAuswahl;  // the saved plans (the weekly plan print page reads it)
+    Label* farbeBeschriftung;
+    ComboBox* farbeAuswahl;  // "Rot", "Grün", "Blau"
+    PictureBox* rasterBild;
+    PictureBox* leererKastenBild;
+    TabStrip* kategorienReiter;  // "alle Trainingseinheiten" and the 16 categories, with counts
+    ListBox* einheitenListe;
+    KontrollFeld<PictureBox> uebungsBilder;  // 0 to 4: the exercises of the chosen unit
+    KontrollFeld<Label> kategorieBeschriftungen;  // 0 to 4: their categories
+    KontrollFeld<Label> beschreibungBeschriftungen;  // 0 to 4: their descriptions
+    PictureBox* inhaltBild;
+    CommandButton* speichernKnopf;
+    CommandButton* schliessenKnopf;
+    CommandButton* planLoeschenKnopf;
+    CommandButton* druckenKnopf;
 
     // Takes weeks, units and colour from the boxes (a count outside its range gives way to
     // the last valid one) and draws the grid.
     void zeichnen();
-    void Picture2_MouseDown(double x, double y);
+    void rasterGedrueckt(double x, double y);
     // Lists all units in the order of alle_tes and selects the given one (its preview shows).
-    void list1_alle(const QString& einheit);
-    void List1_Click();
-    void TabStrip1_Click();
-    void Combo3_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
+    void alle_einheiten_zeigen(const QString& einheit);
+    void einheitZeigen();
+    void kategorieWechseln();
+    void planLaden();
+    void planSpeichern();
+    void schliessen();
+    void planLoeschen();
+    void planDrucken();
 
 protected:
     void Load() override;

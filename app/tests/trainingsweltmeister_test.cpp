@@ -46,10 +46,10 @@ TEST_F(WeltmeisterTest, ErfassteEinheitErgibtDieGedruckteRangliste) {
     e.team[1] = 1;
     e.anwesenheitscode[3] = 2;
     f.zeilenGeaendert();
-    f.Check1->setValue(1);
-    f.Text5->setText(QStringLiteral("1"));
-    f.Text6->setText(QStringLiteral("3"));
-    f.Command6_Click();
+    f.abschlussspielHaken->setValue(1);
+    f.toreAFeld->setText(QStringLiteral("1"));
+    f.toreBFeld->setText(QStringLiteral("3"));
+    f.sitzungSpeichern();
 
     const Beteiligungsdatei alt = beteiligung_lesen(BeteiligungsLayout::Alt, QStringLiteral("td"));
     ASSERT_EQ(alt.sitzungen.size(), 1u);

@@ -81,14 +81,14 @@ protected:
         test::zielfensterRegistrieren(QStringLiteral("UebungErstellenFenster"), {QStringLiteral("zeichenfeld")});
         test::zielfensterRegistrieren(QStringLiteral("UebungenBildSpeichernFenster"), {QStringLiteral("uebungsBild")});
         test::zielfensterRegistrieren(QStringLiteral("EinheitZusammenstellenFenster"),
-                                      QStringList{QStringLiteral("Picture2")} + reihe(QStringLiteral("Picture1"), 0, 4));
-        test::zielfensterRegistrieren(QStringLiteral("EinheitenVerwaltungFenster"), reihe(QStringLiteral("Picture1"), 0, 4));
-        test::zielfensterRegistrieren(QStringLiteral("TrainingEintragenDialog"), reihe(QStringLiteral("Picture1"), 0, 5));
+                                      QStringList{QStringLiteral("vorschauBild")} + reihe(QStringLiteral("platzBilder"), 0, 4));
+        test::zielfensterRegistrieren(QStringLiteral("EinheitenVerwaltungFenster"), reihe(QStringLiteral("platzBilder"), 0, 4));
+        test::zielfensterRegistrieren(QStringLiteral("TrainingEintragenDialog"), reihe(QStringLiteral("rasterUndUebungsBilder"), 0, 5));
         test::zielfensterRegistrieren(QStringLiteral("TrainingseinheitSchlichtDruckSeite"), reihe(QStringLiteral("Picture3"), 0, 4));
         test::zielfensterRegistrieren(QStringLiteral("TrainingsplanDruckSeite"), reihe(QStringLiteral("Picture3"), 0, 59));
         test::zielfensterRegistrieren(QStringLiteral("EbookDruckFenster"), reihe(QStringLiteral("zeichnungsBilder"), 0, 4));
-        QStringList raster{QStringLiteral("Picture1")};
-        for (int c = 2; c <= 6; ++c) raster += reihe(QStringLiteral("Picture%1").arg(c), 0, 9);
+        QStringList raster{QStringLiteral("uebungsBild")};
+        for (int c = 0; c < 5; ++c) raster += reihe(QStringLiteral("platzBilder[%1]").arg(c), 0, 9);
         test::zielfensterRegistrieren(QStringLiteral("TrainingsplanSystemFenster"), raster);
     }
     void TearDown() override { Forms::unloadAll(); }
@@ -103,13 +103,13 @@ TEST_F(UebungZeichnenTest, SchluesselZielenAufIhrBild) {
     const Z faelle[] = {
         {"Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld"},
         {"Uebungen_Titel", "HauptFenster", "Picture8"},
-        {"Trainingsplan-System", "TrainingsplanSystemFenster", "Picture1"},
-        {"Trainingsplan-System-Uebersicht 1", "TrainingsplanSystemFenster", "Picture2(0)"},
-        {"Trainingsplan-System-Uebersicht 17", "TrainingsplanSystemFenster", "Picture3(3)"},
-        {"Trainingsplan-System-Uebersicht 50", "TrainingsplanSystemFenster", "Picture6(9)"},
-        {"Trainingsplanung_eintragen 1", "TrainingEintragenDialog", "Picture1(1)"},
-        {"TE_erstellen 0", "EinheitZusammenstellenFenster", "Picture1(0)"},
-        {"TeDruckenForm 1", "EinheitenVerwaltungFenster", "Picture1(0)"},
+        {"Trainingsplan-System", "TrainingsplanSystemFenster", "uebungsBild"},
+        {"Trainingsplan-System-Uebersicht 1", "TrainingsplanSystemFenster", "platzBilder[0](0)"},
+        {"Trainingsplan-System-Uebersicht 17", "TrainingsplanSystemFenster", "platzBilder[1](3)"},
+        {"Trainingsplan-System-Uebersicht 50", "TrainingsplanSystemFenster", "platzBilder[4](9)"},
+        {"Trainingsplanung_eintragen 1", "TrainingEintragenDialog", "rasterUndUebungsBilder(1)"},
+        {"TE_erstellen 0", "EinheitZusammenstellenFenster", "platzBilder(0)"},
+        {"TeDruckenForm 1", "EinheitenVerwaltungFenster", "platzBilder(0)"},
         {"EBOOK 0", "EbookDruckFenster", "zeichnungsBilder(0)"},
         {"Drucken Plain 5", "TrainingseinheitSchlichtDruckSeite", "Picture3(4)"},
         {"Drucken Plain_Plan 60", "WochenplanDruckSeite", "Picture3(59)"},
@@ -133,12 +133,12 @@ TEST_F(UebungZeichnenTest, SchluesselZielenAufIhrBild) {
 TEST_F(UebungZeichnenTest, AnzeigelisteJeAufruf) {
     const std::vector<Fall> faelle = {
         // Pitches: screen and print colours, the halfway lines, exact kinds only.
-        {"Uebersicht 17 halb", "Trainingsplan-System-Uebersicht 17", "TrainingsplanSystemFenster", "Picture3(3)", "", "halb", 0, 0, 0, 0,
+        {"Uebersicht 17 halb", "Trainingsplan-System-Uebersicht 17", "TrainingsplanSystemFenster", "platzBilder[1](3)", "", "halb", 0, 0, 0, 0,
          "", "", 0, 0,
          {"F 30,20 2970,1980 #00ff00", "B 150,100 2850,1800 #ffffff", "B 150,1800 2850,2000 #ffffff",
           "B 1350,100 1650,300 #ffffff", "B 900,100 2100,600 #ffffff", "K 1500,1800 300 #ffffff"},
          true},
-        {"Uebersicht 50 ganz", "Trainingsplan-System-Uebersicht 50", "TrainingsplanSystemFenster", "Picture6(9)", "", "ganz", 0, 0, 0, 0,
+        {"Uebersicht 50 ganz", "Trainingsplan-System-Uebersicht 50", "TrainingsplanSystemFenster", "platzBilder[4](9)", "", "ganz", 0, 0, 0, 0,
          "", "", 0, 0, {"F 30,20 2970,1980 #00ff00", "B 1500,100 1500,1900 #ffffff", "K 1500,1000 300 #ffffff"}},
         {"Plain_PlanNeu druckt weiss und schwarz", "Drucken Plain_PlanNeu 5", "TrainingsplanDruckSeite", "Picture3(4)", "", "viertel",
          0, 0, 0, 0, "", "", 0, 0,
@@ -364,7 +364,7 @@ TEST_F(UebungZeichnenTest, UnbekanntesFensterZeichnetNichts) {
 }
 
 TEST_F(UebungZeichnenTest, DarstellenZaehltPaesseUndBereitetVor) {
-    PictureBox* bild = zielbild(QStringLiteral("EinheitZusammenstellenFenster"), QStringLiteral("Picture1(2)"));
+    PictureBox* bild = zielbild(QStringLiteral("EinheitZusammenstellenFenster"), QStringLiteral("platzBilder(2)"));
     bild->drawStyle = LinienStil::Punkt;
     bild->print(QStringLiteral("alt"));
     const std::vector<UebungsElement> elemente = {

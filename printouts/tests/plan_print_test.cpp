@@ -30,10 +30,10 @@ protected:
         PdfDruckTest::SetUp();
         if (HasFatalFailure()) return;
         druckseiten_registrieren();
-        // The weekly plan editor as far as the print page sees it: its Combo3.
+        // The weekly plan editor as far as the print page sees it: its plan box.
         Forms::registerForm(QStringLiteral("WochenplanEditorFenster"), [] {
             auto* f = new Form(QStringLiteral("WochenplanEditorFenster"));
-            new ComboBox(f, QStringLiteral("Combo3"));
+            new ComboBox(f, QStringLiteral("planAuswahl"));
             return f;
         });
         for (const char* o : {"Liga/Uebungen", "Liga/Trainingseinheiten", "Liga/Trainingsplanung"})
@@ -41,7 +41,7 @@ protected:
     }
 
     static void planName(const QString& name) {
-        Forms::get(QStringLiteral("WochenplanEditorFenster"))->findChild<ComboBox*>(QStringLiteral("Combo3"))->setText(name);
+        Forms::get(QStringLiteral("WochenplanEditorFenster"))->findChild<ComboBox*>(QStringLiteral("planAuswahl"))->setText(name);
     }
     static void uebungAnlegen(const QString& name, const std::array<QString, 5>& kategorien,
                               const QString& beschreibung = QStringLiteral("Laufen"),

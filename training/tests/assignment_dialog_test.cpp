@@ -61,7 +61,7 @@ protected:
     }
     // A press in row r of the grid at x = anteil w.
     static void druecken(TrainingEintragenDialog& f, double anteil, int r) {
-        PictureBox& b = *f.Picture1(0);
+        PictureBox& b = *f.rasterUndUebungsBilder(0);
         const double h = b.scaleHeight();
         f.raster_zeichnen(anteil * b.scaleWidth(), 0.1 * h + (r - 0.5) * 0.04 * h);
     }
@@ -79,49 +79,49 @@ TEST_F(EintragDialogTest, UnitsInCharacterCodeOrderFirstOneShown) {
     einheiten_liste({"b_X", "A_Y", "a_Z"});
 
     TrainingEintragenDialog& f = oeffnen<TrainingEintragenDialog>();
-    ASSERT_EQ(f.Combo1->listCount(), 3);
-    EXPECT_EQ(f.Combo1->list(0), QStringLiteral("A_Y"));
-    EXPECT_EQ(f.Combo1->list(1), QStringLiteral("a_Z"));
-    EXPECT_EQ(f.Combo1->list(2), QStringLiteral("b_X"));
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("A_Y"));
-    EXPECT_EQ(f.Label4->text(), QStringLiteral("Traingseinheit"));
+    ASSERT_EQ(f.einheitAuswahl->listCount(), 3);
+    EXPECT_EQ(f.einheitAuswahl->list(0), QStringLiteral("A_Y"));
+    EXPECT_EQ(f.einheitAuswahl->list(1), QStringLiteral("a_Z"));
+    EXPECT_EQ(f.einheitAuswahl->list(2), QStringLiteral("b_X"));
+    EXPECT_EQ(f.einheitAuswahl->text(), QStringLiteral("A_Y"));
+    EXPECT_EQ(f.vorschauBeschriftung->text(), QStringLiteral("Traingseinheit"));
     // Row 3 holds the placeholder, row 5 an exercise under another letter case: both hidden.
     const bool sichtbar[] = {true, true, false, true, false};
-    for (int r = 1; r <= 5; ++r) EXPECT_EQ(f.Label1(r)->isVisibleTo(&f), sichtbar[r - 1]) << r;
-    EXPECT_EQ(f.Label1(1)->text(), QStringLiteral("Spiel"));
-    EXPECT_EQ(f.Label1(1)->palette().color(QPalette::Window), QColor(210, 210, 255));
-    EXPECT_EQ(f.Label1(2)->text(), QStringLiteral("Technik"));
-    EXPECT_EQ(f.Label1(2)->palette().color(QPalette::Window), QColor(0, 0, 255));
-    EXPECT_EQ(f.Label1(4)->text(), QStringLiteral("_ABCDEFGH_3_2_1"));
-    EXPECT_EQ(f.Label5(1)->text(), QStringLiteral("Text Technik_ABCDEFGH_3_2_1"));
-    EXPECT_FALSE(f.Picture1(2)->anzeigeliste().empty());
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(f.datumUndKategorieBeschriftungen(r)->isVisibleTo(&f), sichtbar[r - 1]) << r;
+    EXPECT_EQ(f.datumUndKategorieBeschriftungen(1)->text(), QStringLiteral("Spiel"));
+    EXPECT_EQ(f.datumUndKategorieBeschriftungen(1)->palette().color(QPalette::Window), QColor(210, 210, 255));
+    EXPECT_EQ(f.datumUndKategorieBeschriftungen(2)->text(), QStringLiteral("Technik"));
+    EXPECT_EQ(f.datumUndKategorieBeschriftungen(2)->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(f.datumUndKategorieBeschriftungen(4)->text(), QStringLiteral("_ABCDEFGH_3_2_1"));
+    EXPECT_EQ(f.beschreibungBeschriftungen(1)->text(), QStringLiteral("Text Technik_ABCDEFGH_3_2_1"));
+    EXPECT_FALSE(f.rasterUndUebungsBilder(2)->anzeigeliste().empty());
 
     // A unit file only under another letter case counts as missing: the rows stay.
-    f.Combo1->addItem(QStringLiteral("a_y"));
-    f.Combo1->setListIndex(3);
-    EXPECT_EQ(f.Label1(1)->text(), QStringLiteral("Spiel"));
+    f.einheitAuswahl->addItem(QStringLiteral("a_y"));
+    f.einheitAuswahl->setListIndex(3);
+    EXPECT_EQ(f.datumUndKategorieBeschriftungen(1)->text(), QStringLiteral("Spiel"));
 }
 
 TEST_F(EintragDialogTest, GridPressesEnterAndClearDays) {
     einheiten_liste({"Technik_E"});
     test::einheit_anlegen(QStringLiteral("Technik_E"), {k, k, k, k, k});
     TrainingEintragenDialog& f = oeffnen<TrainingEintragenDialog>();
-    std::vector<QString> t = f.Picture1(0)->texte();
+    std::vector<QString> t = f.rasterUndUebungsBilder(0)->texte();
     // The day equal to the start date is not shown; 21 rows from the 2nd.
     EXPECT_EQ(anzahl(t, QStringLiteral("01.10.2025")), 0);
     EXPECT_EQ(anzahl(t, QStringLiteral("02.10.2025")), 1);
     EXPECT_EQ(anzahl(t, QStringLiteral("22.10.2025")), 1);
     EXPECT_EQ(anzahl(t, QStringLiteral("23.10.2025")), 0);
     EXPECT_EQ(anzahl(t, QStringLiteral("Do")), 3);  // the 2nd, 9th and 16th
-    f.Command2->click();
-    EXPECT_EQ(anzahl(f.Picture1(0)->texte(), QStringLiteral("01.10.2025")), 1);
-    f.Command1->click();
+    f.tagZurueckKnopf->click();
+    EXPECT_EQ(anzahl(f.rasterUndUebungsBilder(0)->texte(), QStringLiteral("01.10.2025")), 1);
+    f.tagVorKnopf->click();
 
     druecken(f, 0.45, 4);  // under "TE eintragen": the 5th
     ASSERT_EQ(v().verplant_anzahl, 1);
     EXPECT_EQ(v().verplant_datum[1].toDate(), T(2025, 10, 5));
     EXPECT_EQ(v().verplant_einheit[1].toText(), QStringLiteral("Technik_E"));
-    t = f.Picture1(0)->texte();
+    t = f.rasterUndUebungsBilder(0)->texte();
     EXPECT_EQ(anzahl(t, QStringLiteral("Technik_E")), 1);
     EXPECT_EQ(anzahl(t, QStringLiteral("X")), 1);
     EXPECT_EQ(anzahl(t, QStringLiteral(" 1")), 1);  // the count box
@@ -142,7 +142,7 @@ TEST_F(EintragDialogTest, GridPressesEnterAndClearDays) {
     }
 
     // A press with nothing chosen, or on no row, changes nothing.
-    f.Combo1->setText(QString());
+    f.einheitAuswahl->setText(QString());
     druecken(f, 0.45, 6);
     druecken(f, 0.45, 22);
     EXPECT_EQ(v().verplant_anzahl, 0);
@@ -152,26 +152,26 @@ TEST_F(EintragDialogTest, PlanPressSpreadsThePlanWithMarkersAndPlaces) {
     einheiten_liste({});
     plan(QStringLiteral("Rotplan_langer_Name"), {"A_1", "A_2", "A_3", "A_4", "A_5"}, QStringLiteral("Rot"));
     TrainingEintragenDialog& f = oeffnen<TrainingEintragenDialog>();
-    ASSERT_EQ(f.Combo2->listCount(), 1);
-    EXPECT_TRUE(f.Combo2->text().isEmpty());
-    f.Combo2->setListIndex(0);
+    ASSERT_EQ(f.planAuswahl->listCount(), 1);
+    EXPECT_TRUE(f.planAuswahl->text().isEmpty());
+    f.planAuswahl->setListIndex(0);
     druecken(f, 0.7, 2);  // the 3rd to the 7th
     ASSERT_EQ(v().verplant_anzahl, 5);
     EXPECT_EQ(v().verplant_datum[1].toDate(), T(2025, 10, 3));
     EXPECT_EQ(v().verplant_datum[5].toDate(), T(2025, 10, 7));
-    const std::vector<QString> t = f.Picture1(0)->texte();
+    const std::vector<QString> t = f.rasterUndUebungsBilder(0)->texte();
     EXPECT_EQ(anzahl(t, QStringLiteral("TP")), 5);
     EXPECT_EQ(anzahl(t, QStringLiteral("Rotplan_la")), 5);
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(anzahl(t, QStringLiteral("%1/5").arg(n)), 1);
     int rot = 0;
-    for (const ZeichenBefehl& z : f.Picture1(0)->anzeigeliste()) {
+    for (const ZeichenBefehl& z : f.rasterUndUebungsBilder(0)->anzeigeliste()) {
         if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == QColor(255, 0, 0)) ++rot;
     }
     EXPECT_EQ(rot, 5 * 3);  // TP marker, colour strip and clear marker of each day
     EXPECT_TRUE(meldungen_->gezeigt.empty());
 
     // After the 27th only three planned days are left.
-    f.Label1(0)->setText(QStringLiteral("27.10.2025"));
+    f.datumUndKategorieBeschriftungen(0)->setText(QStringLiteral("27.10.2025"));
     druecken(f, 0.7, 1);  // the 28th: 3 planned days left
     ASSERT_EQ(meldungen_->texte().size(), 1u);
     EXPECT_EQ(meldungen_->texte()[0],
@@ -200,11 +200,11 @@ TEST_F(EintragDialogTest, PlanPreviewRowsAndTallies) {
     plan(QStringLiteral("Leer"), {}, QStringLiteral("Grün"));
 
     TrainingEintragenDialog& f = oeffnen<TrainingEintragenDialog>();
-    f.Combo2->setListIndex(0);
-    EXPECT_EQ(f.Label4->text(), QStringLiteral("Trainingsplan"));
-    EXPECT_TRUE(f.Picture2->isVisibleTo(&f));
-    for (int r = 1; r <= 5; ++r) EXPECT_FALSE(f.Label1(r)->isVisibleTo(&f));
-    const std::vector<QString> t = f.Picture2->texte();
+    f.planAuswahl->setListIndex(0);
+    EXPECT_EQ(f.vorschauBeschriftung->text(), QStringLiteral("Trainingsplan"));
+    EXPECT_TRUE(f.planvorschauBild->isVisibleTo(&f));
+    for (int r = 1; r <= 5; ++r) EXPECT_FALSE(f.datumUndKategorieBeschriftungen(r)->isVisibleTo(&f));
+    const std::vector<QString> t = f.planvorschauBild->texte();
     EXPECT_EQ(anzahl(t, QStringLiteral("Drei")), 1);
     EXPECT_EQ(anzahl(t, QStringLiteral("Lila")), 1);
     const auto te = std::find(t.begin(), t.end(), QStringLiteral("Anzahl TE:"));
@@ -222,19 +222,19 @@ TEST_F(EintragDialogTest, PlanPreviewRowsAndTallies) {
     EXPECT_EQ(*(b + 2), QStringLiteral("C"));
     EXPECT_EQ(*(b + 4), QStringLiteral("A"));
     // A colour other than the three: grey boxes with black writing.
-    for (const ZeichenBefehl& z : f.Picture2->anzeigeliste()) {
+    for (const ZeichenBefehl& z : f.planvorschauBild->anzeigeliste()) {
         if (z.art == ZeichenBefehl::Art::Text && z.text == QStringLiteral("Lila")) {
             EXPECT_EQ(z.farbe, kSchwarz);
         }
     }
 
     // A plan without filled slots: the heading only, "Anzahl TE:" 0; a missing file likewise.
-    f.Combo2->setListIndex(1);
-    EXPECT_EQ(f.Picture2->texte().size(), 9u);
+    f.planAuswahl->setListIndex(1);
+    EXPECT_EQ(f.planvorschauBild->texte().size(), 9u);
     for (const QString& name : {QStringLiteral("Leer"), QStringLiteral("Weg")}) {
-        f.Combo2->setText(name);
-        f.Combo2_Click();
-        const std::vector<QString> leer = f.Picture2->texte();
+        f.planAuswahl->setText(name);
+        f.planZeigen();
+        const std::vector<QString> leer = f.planvorschauBild->texte();
         EXPECT_EQ(leer.back(), QStringLiteral(" 0")) << name.toStdString();
     }
 }
@@ -245,12 +245,12 @@ TEST_F(EintragDialogTest, SaveWritesCloseDiscardsAndTheMenuOpensIt) {
     ASSERT_TRUE(Forms::isLoaded<TrainingEintragenDialog>());
     TrainingEintragenDialog& f = Forms::of<TrainingEintragenDialog>();
     druecken(f, 0.45, 1);
-    f.Command4->click();
+    f.schliessenKnopf->click();
     EXPECT_FALSE(verplant_ungespeichert());
     EXPECT_FALSE(f.isVisible());
     oeffnen<TrainingEintragenDialog>();
     druecken(f, 0.45, 1);
-    f.Command3->click();
+    f.speichernKnopf->click();
     EXPECT_FALSE(verplant_ungespeichert());
     EXPECT_EQ(liesUnten(QStringLiteral("liga/trainingsplanung/trainingsplanung_verplant.txt")),
               QByteArray("1\r\n#2025-10-02#,\"Technik_E\",\"\",\"1\",\"1\",\"-\"\r\n"));

@@ -78,8 +78,8 @@ protected:
 
     // The centre of a grid cell: row p (1-based), x range as a fraction of the width.
     static QPointF zelle(BeteiligungErfassenFenster& f, int p, double x1, double x2) {
-        const double W = f.Picture2->scaleWidth();
-        const double H = f.Picture2->scaleHeight();
+        const double W = f.erfassungBild->scaleWidth();
+        const double H = f.erfassungBild->scaleHeight();
         const int n = daten().kader_daten.kader_anzahl;
         const double r = 0.88 * H / n;
         return {(x1 + x2) / 2 * W, 0.1 * H + (p - 0.5) * r};
@@ -87,22 +87,22 @@ protected:
     static void status(BeteiligungErfassenFenster& f, int p, int k) {
         const double von = 0.42 + (k - 1) * 0.075;
         const QPointF c = zelle(f, p, von, von + 0.075);
-        f.Picture2_MouseDown(c.x(), c.y());
+        f.erfassungGedrueckt(c.x(), c.y());
     }
     static void leistung(BeteiligungErfassenFenster& f, int p, int k) {
         const double von = 0.73 + (k - 1) * 0.025;
         const QPointF c = zelle(f, p, von, von + 0.025);
-        f.Picture2_MouseDown(c.x(), c.y());
+        f.erfassungGedrueckt(c.x(), c.y());
     }
     static void tagesbox(BeteiligungErfassenFenster& f, int b) {
-        const double W = f.Picture2->scaleWidth();
-        const double H = f.Picture2->scaleHeight();
-        f.Picture2_MouseDown(0.01 * W + (b - 0.5) * 0.094 * W, 0.02 * H);
+        const double W = f.erfassungBild->scaleWidth();
+        const double H = f.erfassungBild->scaleHeight();
+        f.erfassungGedrueckt(0.01 * W + (b - 0.5) * 0.094 * W, 0.02 * H);
     }
 
     // The texts whose letters lie inside the boxes of a statistics row n (1 to 5), left to right.
     static QStringList statistikZeile(BeteiligungErfassenFenster& f, int n) {
-        PictureBox& b = *f.Picture1;
+        PictureBox& b = *f.statistikBild;
         const double H1 = b.scaleHeight();
         const double h = 0.7 * H1 / 5;
         const double oben = 0.2 * H1 + (n - 1) * h;
@@ -136,13 +136,13 @@ TEST_F(ErfassungTest, ErsteEinheitSchreibtBeideDateienUndZeigtStatistikUndTagesl
     EXPECT_EQ(a[2], "\"0\",\"0\",\"\"");
     EXPECT_EQ(a[3], "\"Anna\",\"teilgenommen\",\"unauffällig\",");
 
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(f.tagAuswahl->text(), QStringLiteral("05.03.2024"));
     EXPECT_EQ(statistikZeile(f, 1), (QStringList{"teilg.", "3", "100%"}));
     EXPECT_EQ(statistikZeile(f, 5), (QStringList{"D-Note:", "9", "3"}));
     EXPECT_EQ(statistikZeile(f, 2), (QStringList{"krank", "0%"}));
 
     // Strip box 5: yellow upper part, green band, red lower cell with "100%" in white bold.
-    PictureBox& b = *f.Picture2;
+    PictureBox& b = *f.erfassungBild;
     const double W = b.scaleWidth();
     const double H = b.scaleHeight();
     const double links = 0.01 * W + 4 * 0.094 * W;
@@ -172,8 +172,8 @@ TEST_F(ErfassungTest, ZehnterDannDritterSpeichernUndLoeschenInBeidenDateien) {
     geplant({3, 10});
     uhr_ = FixedClock(tag(8));
     BeteiligungErfassenFenster& f = oeffnen();  // the 10th, recorded after Yes
-    f.Combo1->setText(QStringLiteral("03.03.2024"));
-    f.Combo1_Click();  // the 3rd, recorded after Yes
+    f.tagAuswahl->setText(QStringLiteral("03.03.2024"));
+    f.tagWaehlen();  // the 3rd, recorded after Yes
     Beteiligungsdatei k = beteiligung_lesen(BeteiligungsLayout::Kodiert, QStringLiteral("td"));
     ASSERT_EQ(k.sitzungen.size(), 2u);
     EXPECT_EQ(k.sitzungen[0].tag(), tag(10));
@@ -185,7 +185,7 @@ TEST_F(ErfassungTest, ZehnterDannDritterSpeichernUndLoeschenInBeidenDateien) {
     const QList<QByteArray> aVorher = zeilenVon(bytes("\\liga\\trainingsbeteiligung\\TDPWK_td"));
     status(f, 2, 2);  // Ben: krank
     meldungen_->gezeigt.clear();
-    f.Command6_Click();
+    f.sitzungSpeichern();
     EXPECT_EQ(texte(), std::vector<QString>{kMeldungGespeichert});
     const QList<QByteArray> kNach = zeilenVon(bytes("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"));
     const QList<QByteArray> aNach = zeilenVon(bytes("\\liga\\trainingsbeteiligung\\TDPWK_td"));
@@ -194,11 +194,11 @@ TEST_F(ErfassungTest, ZehnterDannDritterSpeichernUndLoeschenInBeidenDateien) {
     EXPECT_EQ(kNach.mid(0, 53), kVorher.mid(0, 53));  // the 10th, byte for byte
     EXPECT_EQ(aNach.mid(28), aVorher.mid(28));
 
-    f.Command1_Click();  // delete the 3rd; the choice that follows shows the 10th
-    f.Combo1->setText(QStringLiteral("10.03.2024"));
+    f.sitzungLoeschen();  // delete the 3rd; the choice that follows shows the 10th
+    f.tagAuswahl->setText(QStringLiteral("10.03.2024"));
     meldungen_->antworte(Antwort::Ja);  // delete the 10th
     meldungen_->antworte(Antwort::Nein);  // and do not record it again
-    f.Command1_Click();
+    f.sitzungLoeschen();
     EXPECT_EQ(bytes("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"), QByteArray("0\r\n"));
     EXPECT_EQ(bytes("\\liga\\trainingsbeteiligung\\TDPWK_td"), QByteArray("0\r\n"));
 }
@@ -207,35 +207,35 @@ TEST_F(ErfassungTest, AktivierungBehaeltUngespeicherteAenderungen) {
     geplant({5, 12});
     BeteiligungErfassenFenster& f = oeffnen();
     status(f, 1, 3);  // Anna: verl., not saved
-    f.Text3->setText(QStringLiteral("Abschluss"));
+    f.titelFeld->setText(QStringLiteral("Abschluss"));
     wiederAktivieren(f);
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(f.tagAuswahl->text(), QStringLiteral("05.03.2024"));
     EXPECT_EQ(erfassung_daten().anwesenheitscode[1], 3);
-    EXPECT_EQ(f.Text3->text(), QStringLiteral("Abschluss"));
-    EXPECT_EQ(f.Combo1->listCount(), 2);
+    EXPECT_EQ(f.titelFeld->text(), QStringLiteral("Abschluss"));
+    EXPECT_EQ(f.tagAuswahl->listCount(), 2);
     // After the save nothing is unsaved: the next activation goes to the next day again.
-    f.Command6_Click();
-    f.Combo1->setText(QStringLiteral("12.03.2024"));
+    f.sitzungSpeichern();
+    f.tagAuswahl->setText(QStringLiteral("12.03.2024"));
     meldungen_->standard = Antwort::Nein;
-    f.Combo1_Click();
+    f.tagWaehlen();
     meldungen_->standard = Antwort::Ja;
     wiederAktivieren(f);
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(f.tagAuswahl->text(), QStringLiteral("05.03.2024"));
     EXPECT_EQ(erfassung_daten().anwesenheitscode[1], 3);  // loaded from the saved session
 }
 
 TEST_F(ErfassungTest, NeueEinheitDurchTageswahlBeginntMitEigenemKopf) {
     geplant({5, 12});
     BeteiligungErfassenFenster& f = oeffnen();
-    f.Text3->setText(QStringLiteral("Zirkel"));
-    f.Text5->setText(QStringLiteral("4"));
-    f.Check1->setValue(1);
-    f.Command6_Click();
-    f.Combo1->setText(QStringLiteral("12.03.2024"));
-    f.Combo1_Click();  // Yes: a new session
-    EXPECT_EQ(f.Text3->text(), kTitelNeueSitzung);
-    EXPECT_EQ(f.Text5->text(), QStringLiteral("0"));
-    EXPECT_EQ(f.Check1->value(), 0);
+    f.titelFeld->setText(QStringLiteral("Zirkel"));
+    f.toreAFeld->setText(QStringLiteral("4"));
+    f.abschlussspielHaken->setValue(1);
+    f.sitzungSpeichern();
+    f.tagAuswahl->setText(QStringLiteral("12.03.2024"));
+    f.tagWaehlen();  // Yes: a new session
+    EXPECT_EQ(f.titelFeld->text(), kTitelNeueSitzung);
+    EXPECT_EQ(f.toreAFeld->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.abschlussspielHaken->value(), 0);
     const Beteiligungsdatei k = beteiligung_lesen(BeteiligungsLayout::Kodiert, QStringLiteral("td"));
     ASSERT_EQ(k.sitzungen.size(), 2u);
     EXPECT_EQ(k.sitzungen[1].titel.toText(), kTitelNeueSitzung);
@@ -248,10 +248,10 @@ TEST_F(ErfassungTest, ErstesSpeichernEinesUnerfasstenTagesNimmtDieZeilen) {
     BeteiligungErfassenFenster& f = oeffnen();  // the 5th is not recorded
     EXPECT_EQ(bytes("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"), QByteArray("0\r\n"));
     leistung(f, 3, 6);
-    f.Text3->setText(QStringLiteral("Technik"));
+    f.titelFeld->setText(QStringLiteral("Technik"));
     meldungen_->standard = Antwort::Ja;
     meldungen_->gezeigt.clear();
-    f.Command6_Click();
+    f.sitzungSpeichern();
     EXPECT_EQ(texte(), (std::vector<QString>{kFrageNichtErfasst, kMeldungGespeichert}));
     const Beteiligungsdatei k = beteiligung_lesen(BeteiligungsLayout::Kodiert, QStringLiteral("td"));
     ASSERT_EQ(k.sitzungen.size(), 1u);
@@ -273,45 +273,45 @@ TEST_F(ErfassungTest, DateiwahlLaedtDieEinheitDerGewaehltenDatei) {
     status(f, 1, 4);  // unsaved
     meldungen_->gezeigt.clear();
     meldungen_->antworte(Antwort::Nein);
-    f.List1->setText(QStringLiteral("td2"));
+    f.dateienListe->setText(QStringLiteral("td2"));
     EXPECT_EQ(texte(), std::vector<QString>{kFrageVerwerfen});
-    EXPECT_EQ(f.List1->text(), QStringLiteral("td"));
+    EXPECT_EQ(f.dateienListe->text(), QStringLiteral("td"));
     EXPECT_EQ(bytes("\\liga\\trainingsdatei"), QByteArray("\"td\"\r\n"));
 
-    f.List1->setText(QStringLiteral("td2"));  // Yes
+    f.dateienListe->setText(QStringLiteral("td2"));  // Yes
     EXPECT_EQ(bytes("\\liga\\trainingsdatei"), QByteArray("\"td2\"\r\n"));
-    EXPECT_EQ(f.Text3->text(), QStringLiteral("Halle"));
+    EXPECT_EQ(f.titelFeld->text(), QStringLiteral("Halle"));
     EXPECT_EQ(erfassung_daten().anwesenheitscode[1], 1);
     EXPECT_EQ(erfassung_daten().anwesenheitscode[2], 2);
 
     meldungen_->gezeigt.clear();
-    f.List1->setText(QStringLiteral("ohne"));
+    f.dateienListe->setText(QStringLiteral("ohne"));
     EXPECT_EQ(texte(), std::vector<QString>{kMeldungKeineTrainingsdatei});
 }
 
 TEST_F(ErfassungTest, LoeschenFuelltDieSitzungsboxNeu) {
     BeteiligungErfassenFenster& f = oeffnen();
-    ASSERT_EQ(f.Combo2->listCount(), 1);
+    ASSERT_EQ(f.erfassteTageAuswahl->listCount(), 1);
     meldungen_->antworte(Antwort::Ja);  // the question before the deletion
     meldungen_->antworte(Antwort::Nein);  // the choice that follows: do not record again
-    f.Command1_Click();
-    EXPECT_EQ(f.Combo2->listCount(), 0);
+    f.sitzungLoeschen();
+    EXPECT_EQ(f.erfassteTageAuswahl->listCount(), 0);
 }
 
 TEST_F(ErfassungTest, NeuerSpielerBeginntBeiDerWahlEinerAlteEinheitMitStandardwerten) {
     geplant({5, 12});
     BeteiligungErfassenFenster& f = oeffnen();
-    f.Command6_Click();  // the 5th: Anna, Ben, Cem
+    f.sitzungSpeichern();  // the 5th: Anna, Ben, Cem
     test::kaderSchreiben(QStringLiteral("erste"),
                          {QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cem"), QStringLiteral("Dora")});
-    f.Combo1->setText(QStringLiteral("12.03.2024"));
-    f.Combo1_Click();  // a new session with Dora
+    f.tagAuswahl->setText(QStringLiteral("12.03.2024"));
+    f.tagWaehlen();  // a new session with Dora
     status(f, 4, 2);  // Dora: krank on the 12th
-    f.Command6_Click();
-    f.Combo2->setText(QStringLiteral("05.03.2024"));
-    f.Combo2_Click();
+    f.sitzungSpeichern();
+    f.erfassteTageAuswahl->setText(QStringLiteral("05.03.2024"));
+    f.erfasstenTagWaehlen();
     EXPECT_EQ(erfassung_daten().anwesenheitscode[4], 1);
-    f.Command6_Click();
+    f.sitzungSpeichern();
     const Beteiligungsdatei k = beteiligung_lesen(BeteiligungsLayout::Kodiert, QStringLiteral("td"));
     EXPECT_EQ(k.sitzungen[0].zeilen[3].name(), QStringLiteral("Dora"));
     EXPECT_EQ(k.sitzungen[0].zeilen[3].anwesenheitscode(), 1);
@@ -338,13 +338,13 @@ TEST_F(ErfassungTest, FehlerfaelleMeldenUndSchreibenNichts) {
         QString meldung;
     };
     const Fall faelle[] = {
-        {"DatumKeinDatum", [&] { f.Combo1->setText(QStringLiteral("morgen")); f.Command6_Click(); }, kMeldungDatumFalsch},
-        {"LoeschenKeinDatum", [&] { f.Combo1->setText(QStringLiteral("x")); beteiligung_loeschen(); }, kMeldungDatumFalsch},
+        {"DatumKeinDatum", [&] { f.tagAuswahl->setText(QStringLiteral("morgen")); f.sitzungSpeichern(); }, kMeldungDatumFalsch},
+        {"LoeschenKeinDatum", [&] { f.tagAuswahl->setText(QStringLiteral("x")); beteiligung_loeschen(); }, kMeldungDatumFalsch},
         {"OhneDatei",
          [&] {
              QFile::remove(kKodiert);
-             f.Combo1->setText(QStringLiteral("05.03.2024"));
-             f.Command6_Click();
+             f.tagAuswahl->setText(QStringLiteral("05.03.2024"));
+             f.sitzungSpeichern();
          },
          kMeldungKeineTrainingsdatei},
     };
@@ -377,7 +377,7 @@ TEST_F(ErfassungTest, OhneTrainingstageNurDieMeldung) {
 TEST_F(ErfassungTest, OhneSpielerUndMitUngelisteterTrainingsdatei) {
     test::kaderSchreiben(QStringLiteral("erste"), {});
     BeteiligungErfassenFenster& f = oeffnen();
-    EXPECT_EQ(f.Picture2->texte(), std::vector<QString>{QStringLiteral("[Keine Daten vorhanden]")});
+    EXPECT_EQ(f.erfassungBild->texte(), std::vector<QString>{QStringLiteral("[Keine Daten vorhanden]")});
     EXPECT_TRUE(texte().empty());
     f.Unload();
 
@@ -385,7 +385,7 @@ TEST_F(ErfassungTest, OhneSpielerUndMitUngelisteterTrainingsdatei) {
     test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Anna")});
     test::schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("fremd")));
     BeteiligungErfassenFenster& g = oeffnen();
-    EXPECT_EQ(g.List1->text(), QString());
+    EXPECT_EQ(g.dateienListe->text(), QString());
     EXPECT_EQ(anzahl(kMeldungKeineTrainingsdatei), 1);  // once, though the reload says it too
 }
 
@@ -396,7 +396,7 @@ TEST_F(ErfassungTest, AlteDateiNichtSchreibbarWirdGemeldetNichtAlsErfolg) {
     ASSERT_TRUE(QDir().mkpath(kAlt + QStringLiteral("/x")));
     status(f, 1, 2);
     meldungen_->gezeigt.clear();
-    f.Command6_Click();
+    f.sitzungSpeichern();
     ASSERT_EQ(texte().size(), 1u);
     EXPECT_TRUE(texte()[0].contains(QStringLiteral("TDPWK_td")));
     EXPECT_EQ(anzahl(kMeldungGespeichert), 0);
@@ -406,11 +406,11 @@ TEST_F(ErfassungTest, AlteDateiNichtSchreibbarWirdGemeldetNichtAlsErfolg) {
 
 TEST_F(ErfassungTest, ToreZaehlenAuchOhneZahl) {
     BeteiligungErfassenFenster& f = oeffnen();
-    f.Text5->setText(QStringLiteral("abc"));
-    f.Command4_Click();
-    EXPECT_EQ(f.Text5->text(), QStringLiteral("1"));
-    for (int i = 0; i < 3; ++i) f.Command5_Click();
-    EXPECT_EQ(f.Text6->text(), QStringLiteral("3"));
+    f.toreAFeld->setText(QStringLiteral("abc"));
+    f.torAZaehlen();
+    EXPECT_EQ(f.toreAFeld->text(), QStringLiteral("1"));
+    for (int i = 0; i < 3; ++i) f.torBZaehlen();
+    EXPECT_EQ(f.toreBFeld->text(), QStringLiteral("3"));
 }
 
 TEST_F(ErfassungTest, TagesleisteUndMarke) {
@@ -418,15 +418,15 @@ TEST_F(ErfassungTest, TagesleisteUndMarke) {
     uhr_ = FixedClock(tag(2));
     BeteiligungErfassenFenster& f = oeffnen();  // the 5th
     tagesbox(f, 6);  // the 12th: recorded after Yes
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("12.03.2024"));
+    EXPECT_EQ(f.tagAuswahl->text(), QStringLiteral("12.03.2024"));
     tagesbox(f, 1);  // before the first planned day: nothing
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("12.03.2024"));
+    EXPECT_EQ(f.tagAuswahl->text(), QStringLiteral("12.03.2024"));
     tagesbox(f, 8);  // beyond the last: the first planned day
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("01.03.2024"));
+    EXPECT_EQ(f.tagAuswahl->text(), QStringLiteral("01.03.2024"));
     const QPointF m = zelle(f, 1, 0.89, 0.94);
-    f.Picture2_MouseDown(m.x(), m.y());
+    f.erfassungGedrueckt(m.x(), m.y());
     EXPECT_EQ(erfassung_daten().team[1], 1);
-    f.Picture2_MouseDown(m.x(), m.y());
+    f.erfassungGedrueckt(m.x(), m.y());
     EXPECT_EQ(erfassung_daten().team[1], 0);
     EXPECT_EQ(datum_weiterschalten().phrase, QStringLiteral("Sonntag, den"));
 }

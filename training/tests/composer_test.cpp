@@ -64,40 +64,40 @@ TEST_F(ComposerTest, ListeUndReiterNachZeichencode) {
     const QByteArray sortiert =
         "6\r\n\"SprintX_B\"\r\n\"Sprint_A\"\r\n\"Tor_C\"\r\n\"Torschuss_F\"\r\n\"_E\"\r\n\"aufwaermen_D\"\r\n";
     EXPECT_EQ(liesUnten(QStringLiteral("temp/ube_temp")), sortiert);
-    EXPECT_EQ(f.List1->text(), QStringLiteral("SprintX_B"));
-    EXPECT_EQ(f.TabStrip1->tabCount(), 21);
-    EXPECT_EQ(f.TabStrip1->caption(1), QStringLiteral("alle Übungen (6)"));
-    EXPECT_EQ(f.TabStrip1->caption(13), QStringLiteral("Sprint (2)"));
-    EXPECT_EQ(f.TabStrip1->caption(18), QStringLiteral("Torwart (0)"));
-    EXPECT_EQ(f.TabStrip1->caption(17), QStringLiteral("Torschuss (1)"));
-    EXPECT_EQ(f.TabStrip1->selectedIndex(), 1);
+    EXPECT_EQ(f.uebungenListe->text(), QStringLiteral("SprintX_B"));
+    EXPECT_EQ(f.kategorienReiter->tabCount(), 21);
+    EXPECT_EQ(f.kategorienReiter->caption(1), QStringLiteral("alle Übungen (6)"));
+    EXPECT_EQ(f.kategorienReiter->caption(13), QStringLiteral("Sprint (2)"));
+    EXPECT_EQ(f.kategorienReiter->caption(18), QStringLiteral("Torwart (0)"));
+    EXPECT_EQ(f.kategorienReiter->caption(17), QStringLiteral("Torschuss (1)"));
+    EXPECT_EQ(f.kategorienReiter->selectedIndex(), 1);
     // The first preview carries the labels (the pass number, written without its sign blanks
     // so that it fits its small box), the slots are empty.
-    EXPECT_EQ(f.Picture2->texte(), (std::vector<QString>{QStringLiteral("S"), QStringLiteral("1")}));
+    EXPECT_EQ(f.vorschauBild->texte(), (std::vector<QString>{QStringLiteral("S"), QStringLiteral("1")}));
     EXPECT_EQ(te_uebungen()[0], kLeererPlatz);
 
-    f.TabStrip1->setSelectedIndex(13);
-    EXPECT_EQ(eintraege(f.List1), (QStringList{QStringLiteral("Sprint_A"), QStringLiteral("_E")}));
+    f.kategorienReiter->setSelectedIndex(13);
+    EXPECT_EQ(eintraege(f.uebungenListe), (QStringList{QStringLiteral("Sprint_A"), QStringLiteral("_E")}));
     EXPECT_EQ(liesUnten(QStringLiteral("temp/ube_temp")), QByteArray("2\r\n\"Sprint_A\"\r\n\"_E\"\r\n"));
-    f.TabStrip1->setSelectedIndex(18);  // Torwart: Tor_C and _E
-    EXPECT_EQ(eintraege(f.List1), (QStringList{QStringLiteral("Tor_C"), QStringLiteral("_E")}));
-    f.TabStrip1->setSelectedIndex(17);  // Torschuss: not SprintX_B-like longer words
-    EXPECT_EQ(eintraege(f.List1),
+    f.kategorienReiter->setSelectedIndex(18);  // Torwart: Tor_C and _E
+    EXPECT_EQ(eintraege(f.uebungenListe), (QStringList{QStringLiteral("Tor_C"), QStringLiteral("_E")}));
+    f.kategorienReiter->setSelectedIndex(17);  // Torschuss: not SprintX_B-like longer words
+    EXPECT_EQ(eintraege(f.uebungenListe),
               (QStringList{QStringLiteral("Tor_C"), QStringLiteral("Torschuss_F"), QStringLiteral("_E")}));
-    f.TabStrip1->setSelectedIndex(2);  // Aufwaermen: only _E (aufwaermen_D is lower case)
-    EXPECT_EQ(eintraege(f.List1), QStringList{QStringLiteral("_E")});
-    f.TabStrip1->setSelectedIndex(1);
-    EXPECT_EQ(f.List1->listCount(), 6);
+    f.kategorienReiter->setSelectedIndex(2);  // Aufwaermen: only _E (aufwaermen_D is lower case)
+    EXPECT_EQ(eintraege(f.uebungenListe), QStringList{QStringLiteral("_E")});
+    f.kategorienReiter->setSelectedIndex(1);
+    EXPECT_EQ(f.uebungenListe->listCount(), 6);
 }
 
 TEST_F(ComposerTest, LeererIndex) {
     EinheitZusammenstellenFenster& f = oeffnen<EinheitZusammenstellenFenster>();
-    EXPECT_EQ(f.List1->listCount(), 0);
-    EXPECT_TRUE(f.Picture2->anzeigeliste().empty());
-    EXPECT_EQ(f.TabStrip1->caption(12), QStringLiteral("Spiel (0)"));
+    EXPECT_EQ(f.uebungenListe->listCount(), 0);
+    EXPECT_TRUE(f.vorschauBild->anzeigeliste().empty());
+    EXPECT_EQ(f.kategorienReiter->caption(12), QStringLiteral("Spiel (0)"));
     EXPECT_EQ(liesUnten(QStringLiteral("temp/ube_temp")), QByteArray("0\r\n"));
     // A slot click without a chosen exercise.
-    f.Picture1(2)->click();
+    f.platzBilder(2)->click();
     EXPECT_EQ(meldungen(), std::vector<QString>{kMeldungUebungWaehlen + QStringLiteral("|Info")});
 }
 
@@ -106,7 +106,7 @@ TEST_F(ComposerTest, BeschaedigterIndexWirdGemeldet) {
     EinheitZusammenstellenFenster& f = oeffnen<EinheitZusammenstellenFenster>();
     ASSERT_EQ(meldungen().size(), 1u);
     EXPECT_TRUE(meldungen()[0].contains(QStringLiteral("alle_uebungen")));
-    EXPECT_EQ(f.List1->listCount(), 0);
+    EXPECT_EQ(f.uebungenListe->listCount(), 0);
     EXPECT_EQ(liesUnten(QStringLiteral("Liga/Uebungen/alle_uebungen")), QByteArray("\"viele\"\r\n"));
 }
 
@@ -117,49 +117,49 @@ TEST_F(ComposerTest, VorschauUndPlaetze) {
     uebungAnlegen(QStringLiteral("Sprint_B_1_1_1"), kLeer, 3, 3, 3, QStringLiteral("Laufen"));
     indexSchreiben({QStringLiteral("Sprint_B_1_1_1"), QStringLiteral("Spiel_A_1_1_1"), QStringLiteral("Zfehlt_C")});
     EinheitZusammenstellenFenster& f = oeffnen<EinheitZusammenstellenFenster>();
-    f.List1->setText(QStringLiteral("Spiel_A_1_1_1"));
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("Ein Spiel"));
-    EXPECT_TRUE(f.Picture2->texte().empty());  // no labels after a click
+    f.uebungenListe->setText(QStringLiteral("Spiel_A_1_1_1"));
+    EXPECT_EQ(f.beschreibungFeld->text(), QStringLiteral("Ein Spiel"));
+    EXPECT_TRUE(f.vorschauBild->texte().empty());  // no labels after a click
     // The table: five rows, two of them named; the gauges: intensity 10 to the top.
-    EXPECT_EQ(f.Picture6->texte(),
+    EXPECT_EQ(f.kategorisierungBild->texte(),
               (std::vector<QString>{QStringLiteral("Technik"), QStringLiteral("Passen"), QStringLiteral("In"),
                                     QStringLiteral(" 10 "), QStringLiteral("Um"), QStringLiteral(" 0 "),
                                     QStringLiteral("Sp"), QStringLiteral(" 4 ")}));
-    const auto& g = f.Picture3->anzeigeliste();
-    const double H = f.Picture3->hoehe();
+    const auto& g = f.bewertungenBild->anzeigeliste();
+    const double H = f.bewertungenBild->hoehe();
     ASSERT_GE(g.size(), 5u);
     EXPECT_NEAR(g[2].p1.y(), 0.1 * H, 1e-6);  // the blue bar of 10 reaches the white box's top
 
-    f.Picture1(1)->click();
-    f.Picture1(3)->click();
+    f.platzBilder(1)->click();
+    f.platzBilder(3)->click();
     EXPECT_EQ(te_uebungen()[1], QStringLiteral("Spiel_A_1_1_1"));
     EXPECT_EQ(te_uebungen()[3], QStringLiteral("Spiel_A_1_1_1"));
-    EXPECT_EQ(f.Text2(1)->text(), QStringLiteral("Spiel"));
-    EXPECT_EQ(f.Text2(1)->einzeilig()->palette().color(QPalette::Base), RGB(210, 210, 255));
-    EXPECT_EQ(f.Text3(1)->text(), QStringLiteral("Ein Spiel"));
-    EXPECT_FALSE(f.Picture1(1)->anzeigeliste().empty());
-    EXPECT_TRUE(f.Picture1(1)->texte().empty());
-    f.List1->setText(QStringLiteral("Sprint_B_1_1_1"));
-    f.Picture1(3)->click();  // replaces
-    EXPECT_EQ(f.Text2(3)->text(), QStringLiteral("Sprint"));
-    EXPECT_EQ(f.Text2(3)->einzeilig()->palette().color(QPalette::Base), kBlau);
+    EXPECT_EQ(f.platzNamenFelder(1)->text(), QStringLiteral("Spiel"));
+    EXPECT_EQ(f.platzNamenFelder(1)->einzeilig()->palette().color(QPalette::Base), RGB(210, 210, 255));
+    EXPECT_EQ(f.platzBeschreibungFelder(1)->text(), QStringLiteral("Ein Spiel"));
+    EXPECT_FALSE(f.platzBilder(1)->anzeigeliste().empty());
+    EXPECT_TRUE(f.platzBilder(1)->texte().empty());
+    f.uebungenListe->setText(QStringLiteral("Sprint_B_1_1_1"));
+    f.platzBilder(3)->click();  // replaces
+    EXPECT_EQ(f.platzNamenFelder(3)->text(), QStringLiteral("Sprint"));
+    EXPECT_EQ(f.platzNamenFelder(3)->einzeilig()->palette().color(QPalette::Base), kBlau);
     // The overview: two counted slots.
-    const std::vector<QString> texte = f.Picture5->texte();
+    const std::vector<QString> texte = f.inhaltBild->texte();
     EXPECT_EQ(texte[0], QStringLiteral("Trainingsinhalt"));
     EXPECT_EQ(texte.back(), QStringLiteral(" 7 "));  // fun: 4 + 3
 
     // The name box empties its slot.
-    emit f.Text2(1)->click();
+    emit f.platzNamenFelder(1)->click();
     EXPECT_EQ(te_uebungen()[1], kLeererPlatz);
-    EXPECT_EQ(f.Text2(1)->text(), kLeererPlatz);
-    EXPECT_EQ(f.Text3(1)->text(), QStringLiteral("[Beschreibung]"));
-    EXPECT_TRUE(f.Picture1(1)->anzeigeliste().empty());
-    EXPECT_EQ(f.Picture5->texte().back(), QStringLiteral(" 3 "));
+    EXPECT_EQ(f.platzNamenFelder(1)->text(), kLeererPlatz);
+    EXPECT_EQ(f.platzBeschreibungFelder(1)->text(), QStringLiteral("[Beschreibung]"));
+    EXPECT_TRUE(f.platzBilder(1)->anzeigeliste().empty());
+    EXPECT_EQ(f.inhaltBild->texte().back(), QStringLiteral(" 3 "));
 
     // A listed exercise whose file is missing: preview and slot report it, the slot stays.
     EXPECT_TRUE(meldungen().empty());
-    f.List1->setText(QStringLiteral("Zfehlt_C"));
-    f.Picture1(0)->click();
+    f.uebungenListe->setText(QStringLiteral("Zfehlt_C"));
+    f.platzBilder(0)->click();
     EXPECT_EQ(meldungen().size(), 2u);
     EXPECT_TRUE(meldungen()[0].contains(QStringLiteral("Zfehlt_C")));
     EXPECT_EQ(te_uebungen()[0], kLeererPlatz);
@@ -171,24 +171,24 @@ TEST_F(ComposerTest, EinheitSpeichern) {
     indexSchreiben({QStringLiteral("Passen_A"), QStringLiteral("Passen_B")});
     namensliste_schreiben(einheitenindex_pfad(), {QStringLiteral("Alt__X")});
     EinheitZusammenstellenFenster& f = oeffnen<EinheitZusammenstellenFenster>();
-    f.List1->setText(QStringLiteral("Passen_A"));
-    f.Picture1(0)->click();
-    f.List1->setText(QStringLiteral("Passen_B"));
-    f.Picture1(3)->click();
-    f.Command1->click();
+    f.uebungenListe->setText(QStringLiteral("Passen_A"));
+    f.platzBilder(0)->click();
+    f.uebungenListe->setText(QStringLiteral("Passen_B"));
+    f.platzBilder(3)->click();
+    f.einheitSpeichernKnopf->click();
     EinheitSpeichernDialog& d = Forms::of<EinheitSpeichernDialog>();
     ASSERT_TRUE(d.isVisible());
-    EXPECT_EQ(d.Text2->text(), QStringLiteral("_BZFPKUCD"));
-    EXPECT_EQ(d.List1->list(0), QStringLiteral("Flanken"));
-    EXPECT_EQ(d.List1->list(15), QStringLiteral("Zweikampf"));
+    EXPECT_EQ(d.namenszusatzFeld->text(), QStringLiteral("_BZFPKUCD"));
+    EXPECT_EQ(d.kategorienListe->list(0), QStringLiteral("Flanken"));
+    EXPECT_EQ(d.kategorienListe->list(15), QStringLiteral("Zweikampf"));
 
-    d.Command1->click();
+    d.speichernKnopf->click();
     EXPECT_EQ(meldungen(), std::vector<QString>{kMeldungKategorieWaehlen + QStringLiteral("|Info")});
     EXPECT_EQ(liesUnten(QStringLiteral("Liga/Trainingseinheiten/alle_tes")), QByteArray("1\r\n\"Alt__X\"\r\n"));
 
-    d.List1->setText(QStringLiteral("Passen"));
-    d.Text2->setText(QStringLiteral("_KQWTBZMD"));
-    d.Command1->click();
+    d.kategorienListe->setText(QStringLiteral("Passen"));
+    d.namenszusatzFeld->setText(QStringLiteral("_KQWTBZMD"));
+    d.speichernKnopf->click();
     EXPECT_EQ(liesUnten(QStringLiteral("Liga/Trainingseinheiten/Passen__KQWTBZMD")),
               QByteArray("\"Passen\"\r\n\"Passen_A\"\r\n\"[Name der Übung]\"\r\n\"[Name der Übung]\"\r\n"
                          "\"Passen_B\"\r\n\"[Name der Übung]\"\r\n"));
@@ -198,16 +198,16 @@ TEST_F(ComposerTest, EinheitSpeichern) {
     EXPECT_FALSE(d.isVisible());
 
     // The same name again, and a name no file can carry: refused, nothing written.
-    d.Text2->setText(QStringLiteral("_KQWTBZMD"));
-    d.Command1->click();
+    d.namenszusatzFeld->setText(QStringLiteral("_KQWTBZMD"));
+    d.speichernKnopf->click();
     EXPECT_EQ(meldungen().back(), kMeldungEinheitVorhanden + QStringLiteral("|Info"));
-    d.Text2->setText(QStringLiteral("_a/b"));
-    d.Command1->click();
+    d.namenszusatzFeld->setText(QStringLiteral("_a/b"));
+    d.speichernKnopf->click();
     EXPECT_EQ(meldungen().back(), kMeldungEinheitName + QStringLiteral("|Info"));
     EXPECT_EQ(liesUnten(QStringLiteral("Liga/Trainingseinheiten/alle_tes")),
               QByteArray("2\r\n\"Alt__X\"\r\n\"Passen__KQWTBZMD\"\r\n"));
     // "Abbrechen" hides and writes nothing.
-    d.Command2->click();
+    d.abbrechenKnopf->click();
     EXPECT_FALSE(d.isVisible());
 }
 
@@ -243,21 +243,21 @@ TEST_F(ComposerTest, Filter) {
     // The dialog: a run refills the composer's list and counts; unticked empties it.
     namensliste_schreiben(uebungsindex_pfad(), index.mid(0, 3));
     EinheitZusammenstellenFenster& c = oeffnen<EinheitZusammenstellenFenster>();
-    c.Command3->click();
+    c.uebungSuchenKnopf->click();
     UebungsfilterFenster& d = Forms::of<UebungsfilterFenster>();
-    EXPECT_EQ(d.Combo1->text(), QStringLiteral("Abschluss"));
-    EXPECT_EQ(d.Slider2->value(), 5);
-    d.Check1->setValue(1);
-    d.Combo1->setText(QStringLiteral("Passen"));
-    d.Command1->click();
-    EXPECT_EQ(eintraege(c.List1), (QStringList{QStringLiteral("A_1"), QStringLiteral("A_1"), QStringLiteral("C_1")}));
-    EXPECT_EQ(d.Text1->text(), QStringLiteral("3"));
+    EXPECT_EQ(d.kategorieAuswahl->text(), QStringLiteral("Abschluss"));
+    EXPECT_EQ(d.umfangSchieber->value(), 5);
+    d.kategorieHaken->setValue(1);
+    d.kategorieAuswahl->setText(QStringLiteral("Passen"));
+    d.suchenKnopf->click();
+    EXPECT_EQ(eintraege(c.uebungenListe), (QStringList{QStringLiteral("A_1"), QStringLiteral("A_1"), QStringLiteral("C_1")}));
+    EXPECT_EQ(d.trefferAnzahlFeld->text(), QStringLiteral("3"));
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(c.List1->listIndex(), -1);
-    d.Check1->setValue(0);
+    EXPECT_EQ(c.uebungenListe->listIndex(), -1);
+    d.kategorieHaken->setValue(0);
     d.uebungen_filtern();
-    EXPECT_EQ(c.List1->listCount(), 0);
-    EXPECT_EQ(d.Text1->text(), QString());
+    EXPECT_EQ(c.uebungenListe->listCount(), 0);
+    EXPECT_EQ(d.trefferAnzahlFeld->text(), QString());
 }
 
 TEST_F(ComposerTest, UebersichtZaehltUndOrdnet) {
@@ -289,17 +289,17 @@ TEST_F(ComposerTest, UebersichtZaehltUndOrdnet) {
     // Ratings 6, 4, 8: sums and bars of 0.6, 0.4 and 0.8 of the 0.29 W box.
     uebungAnlegen(QStringLiteral("T_1"), {"Technik", "Passen", k, k, k}, 6, 4, 8);
     EinheitZusammenstellenFenster& f = oeffnen<EinheitZusammenstellenFenster>();
-    f.List1->addItem(QStringLiteral("T_1"));
-    f.List1->setText(QStringLiteral("T_1"));
-    f.Picture1(2)->click();
+    f.uebungenListe->addItem(QStringLiteral("T_1"));
+    f.uebungenListe->setText(QStringLiteral("T_1"));
+    f.platzBilder(2)->click();
     const Zusammenstellung z = zusammenstellung_berechnen(te_uebungen());
     EXPECT_EQ(z.anzahl, 1);
     EXPECT_EQ(z.summen, (std::array<int, 3>{6, 4, 8}));
     ASSERT_EQ(z.kategorien.size(), 2u);
     EXPECT_EQ(z.kategorien[0], std::make_pair(QStringLiteral("Technik"), 1));
-    const double W = f.Picture5->breite();
+    const double W = f.inhaltBild->breite();
     std::vector<double> balken;
-    for (const ZeichenBefehl& b : f.Picture5->anzeigeliste()) {
+    for (const ZeichenBefehl& b : f.inhaltBild->anzeigeliste()) {
         if (b.art == ZeichenBefehl::Art::Rechteck && b.gefuellt &&
             (b.fuellFarbe == kRot || b.fuellFarbe == RGB(0, 255, 0) || b.fuellFarbe == RGB(255, 255, 0))) {
             balken.push_back((b.p2.x() - b.p1.x()) / (0.29 * W));
@@ -309,7 +309,7 @@ TEST_F(ComposerTest, UebersichtZaehltUndOrdnet) {
     EXPECT_NEAR(balken[0], 0.6, 1e-9);
     EXPECT_NEAR(balken[1], 0.4, 1e-9);
     EXPECT_NEAR(balken[2], 0.8, 1e-9);
-    const std::vector<QString> texte = f.Picture5->texte();
+    const std::vector<QString> texte = f.inhaltBild->texte();
     EXPECT_EQ(texte, (std::vector<QString>{QStringLiteral("Trainingsinhalt"), QStringLiteral("Technik"),
                                            QStringLiteral(" 1 "), QStringLiteral("Passen"), QStringLiteral(" 1 "),
                                            QStringLiteral("Intensität:"), QStringLiteral(" 6 "),
@@ -317,8 +317,8 @@ TEST_F(ComposerTest, UebersichtZaehltUndOrdnet) {
                                            QStringLiteral(" 8 ")}));
 
     // All slots empty: no bars, sums 0.
-    emit f.Text2(2)->click();
-    const std::vector<QString> leer = f.Picture5->texte();
+    emit f.platzNamenFelder(2)->click();
+    const std::vector<QString> leer = f.inhaltBild->texte();
     EXPECT_EQ(leer.back(), QStringLiteral(" 0 "));
     EXPECT_EQ(leer.size(), 7u);
 }
@@ -327,8 +327,8 @@ TEST_F(ComposerTest, MenueUndKnoepfe) {
     hauptfenster().menue(Hauptereignis::neuesTraining_Click)->trigger();
     EinheitZusammenstellenFenster& f = Forms::of<EinheitZusammenstellenFenster>();
     EXPECT_TRUE(f.isVisible());
-    f.Command4->click();  // no overview window in this program yet: nothing happens
-    f.Command2->click();
+    f.uebersichtKnopf->click();  // no overview window in this program yet: nothing happens
+    f.schliessenKnopf->click();
     EXPECT_FALSE(f.isVisible());
 }
 

@@ -45,14 +45,14 @@ protected:
     }
     // A press in the mark area of column i, row r.
     static void druecken(EinsatzplanungFenster& f, int i, int r) {
-        const double w = f.Picture1->scaleWidth();
-        const double h = f.Picture1->scaleHeight();
+        const double w = f.gitterBild->scaleWidth();
+        const double h = f.gitterBild->scaleHeight();
         const double zeile = 0.75 * h / 3;
         f.einsatzplanung_klick(0.21 * w + (i - 0.8) * 0.03 * w, 0.1 * h + (r - 0.5) * zeile);
     }
     static int kreuzBreite(const EinsatzplanungFenster& f) {
         int breite = 0;
-        for (const ZeichenBefehl& z : f.Picture1->anzeigeliste()) {
+        for (const ZeichenBefehl& z : f.gitterBild->anzeigeliste()) {
             if (z.art == ZeichenBefehl::Art::Linie) breite = z.linienBreite;
         }
         return breite;
@@ -62,7 +62,7 @@ protected:
 TEST_F(EinsatzGitterTest, RowsBySurnameColumnsFromToday) {
     EinsatzplanungFenster& f = oeffnen<EinsatzplanungFenster>();
     ASSERT_EQ(f.spalten().size(), 1u);
-    const std::vector<QString> t = f.Picture1->texte();
+    const std::vector<QString> t = f.gitterBild->texte();
     EXPECT_EQ(anzahl(t, QStringLiteral("Meier, Tom")), 1);
     EXPECT_EQ(anzahl(t, QStringLiteral("Vries, Jan de")), 1);
     EXPECT_EQ(anzahl(t, QStringLiteral("Pele")), 1);
@@ -74,7 +74,7 @@ TEST_F(EinsatzGitterTest, RowsBySurnameColumnsFromToday) {
                                 return s == u"22.10" || (s.startsWith(u"22") && s.endsWith(u"…"));
                             }),
               1);
-    EXPECT_FALSE(f.Command1->isEnabled());
+    EXPECT_FALSE(f.druckenKnopf->isEnabled());
 }
 
 TEST_F(EinsatzGitterTest, AwayGameGetsAColumnAndALegendLine) {
@@ -90,7 +90,7 @@ TEST_F(EinsatzGitterTest, AwayGameGetsAColumnAndALegendLine) {
     EinsatzplanungFenster& f = oeffnen<EinsatzplanungFenster>();
     ASSERT_EQ(f.spalten().size(), 2u);
     EXPECT_EQ(f.spalten()[1].art, QStringLiteral("SP"));
-    const std::vector<QString> t = f.Picture1->texte();
+    const std::vector<QString> t = f.gitterBild->texte();
     EXPECT_EQ(anzahl(t, QStringLiteral("02.11. Ligaspiel: Süd (A)")), 1);
     EXPECT_EQ(anzahl(t, QStringLiteral("Liga")), 1);
 }
@@ -112,7 +112,7 @@ TEST_F(EinsatzGitterTest, ThreePressesThenSaveAndCarriedMarks) {
     ASSERT_EQ(f.spalten().size(), 2u);
     EXPECT_EQ(einsatz_marke(f.spalten()[0], QStringLiteral("Jan de Vries")), 1);
 
-    f.Command2->click();
+    f.speichernKnopf->click();
     EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Daten sind gespeichert.")}));
     const QByteArray b = liesUnten(kDatei);
     EXPECT_TRUE(b.startsWith("2\r\n#2025-10-22#\r\n\"Tom Meier\",0\r\n\"Jan de Vries\",1\r\n\"Pele\",0\r\n\"\",0\r\n"));

@@ -48,14 +48,14 @@ protected:
         }
         namensliste_schreiben(uebungsindex_pfad(), namen);
         EinheitZusammenstellenFenster& k = oeffnen<EinheitZusammenstellenFenster>();
-        k.Command4_Click();
+        k.uebersichtOeffnen();
         return Forms::of<UebungsuebersichtFenster>();
     }
     // The numbers the twelve previews show ("" for an empty one).
     static QStringList seite(UebungsuebersichtFenster& f) {
         QStringList s;
         for (int k = 0; k < kVorschauenJeSeite; ++k) {
-            const std::vector<QString> t = f.Picture1(k)->texte();
+            const std::vector<QString> t = f.vorschauBilder(k)->texte();
             s << (t.empty() ? QString() : t.back());
         }
         return s;
@@ -71,37 +71,37 @@ protected:
 TEST_F(UebersichtTest, SeitenBlaettern) {
     UebungsuebersichtFenster& f = mitUebungen(25);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_FALSE(f.Text1->isVisible());
+    EXPECT_FALSE(f.seiteFeld->isVisible());
     EXPECT_EQ(seite(f), zahlen(1, 12));
-    f.Command2_Click();
+    f.seiteWeiter();
     EXPECT_EQ(seite(f), zahlen(13, 24));
-    f.Command2_Click();
+    f.seiteWeiter();
     EXPECT_EQ(seite(f), zahlen(25, 25, 11));
-    EXPECT_TRUE(f.Picture1(1)->anzeigeliste().empty());
-    f.Command2_Click();  // the last page: nothing changes
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("3"));
+    EXPECT_TRUE(f.vorschauBilder(1)->anzeigeliste().empty());
+    f.seiteWeiter();  // the last page: nothing changes
+    EXPECT_EQ(f.seiteFeld->text(), QStringLiteral("3"));
     EXPECT_EQ(seite(f), zahlen(25, 25, 11));
-    f.Command1_Click();
+    f.seiteZurueck();
     EXPECT_EQ(seite(f), zahlen(13, 24));
-    f.Command1_Click();
-    f.Command1_Click();  // page 1: nothing changes
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("1"));
+    f.seiteZurueck();
+    f.seiteZurueck();  // page 1: nothing changes
+    EXPECT_EQ(f.seiteFeld->text(), QStringLiteral("1"));
     EXPECT_EQ(seite(f), zahlen(1, 12));
 }
 
-TEST_F(UebersichtTest, AktivierungZeichnetDieSeiteVonText1UndKlickWaehltAus) {
+TEST_F(UebersichtTest, AktivierungZeichnetDieSeiteDesSeitenfeldsUndKlickWaehltAus) {
     UebungsuebersichtFenster& f = mitUebungen(30);
-    f.Command2_Click();
-    f.Command2_Click();
+    f.seiteWeiter();
+    f.seiteWeiter();
     f.Hide();
-    f.Show();  // activation: the page that Text1 names
+    f.Show();  // activation: the page that seiteFeld names
     EXPECT_EQ(seite(f), zahlen(25, 30, 6));
-    f.Picture1(6)->click();  // an empty preview: ignored
+    f.vorschauBilder(6)->click();  // an empty preview: ignored
     EXPECT_TRUE(f.isVisible());
-    f.Picture1(5)->click();
-    EXPECT_EQ(Forms::of<EinheitZusammenstellenFenster>().List1->text(), name(30));
+    f.vorschauBilder(5)->click();
+    EXPECT_EQ(Forms::of<EinheitZusammenstellenFenster>().uebungenListe->text(), name(30));
     EXPECT_FALSE(f.isVisible());
-    Forms::of<EinheitZusammenstellenFenster>().Command4_Click();  // opens on page 1 again
+    Forms::of<EinheitZusammenstellenFenster>().uebersichtOeffnen();  // opens on page 1 again
     EXPECT_EQ(seite(f), zahlen(1, 12));
 }
 
@@ -144,7 +144,7 @@ TEST_F(UebersichtTest, FehlendeDateienLassenIhreVorschauLeerUndWerdenEinmalGenan
     EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(name(2)));
     QFile::remove(ube_temp_pfad());
     meldungen_->gezeigt.clear();
-    f.Command2_Click();
+    f.seiteWeiter();
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QStringLiteral("ube_temp")));
 }

@@ -44,10 +44,10 @@ protected:
         tplan_zuruecksetzen();
     }
     static void waehlen(TrainingsplanSystemFenster& f, const QString& name) {
-        f.TabStrip2->setSelectedIndex(1);
-        f.TabStrip2_Click();
-        for (int i = 0; i < f.List1->listCount(); ++i) {
-            if (f.List1->list(i) == name) f.List1->setListIndex(i);
+        f.kategorienReiter->setSelectedIndex(1);
+        f.kategorieWechseln();
+        for (int i = 0; i < f.uebungenListe->listCount(); ++i) {
+            if (f.uebungenListe->list(i) == name) f.uebungenListe->setListIndex(i);
         }
     }
     static int anzahl(const std::vector<QString>& t, const QString& s) {
@@ -60,59 +60,59 @@ TEST_F(PlanSystemFensterTest, FirstOpeningShowsOneUnit) {
     ASSERT_TRUE(Forms::isLoaded<TrainingsplanSystemFenster>());
     TrainingsplanSystemFenster& f = Forms::of<TrainingsplanSystemFenster>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Trainingsplan"));
-    EXPECT_EQ(f.Label2->text(), QStringLiteral("1"));
-    EXPECT_EQ(f.Text12->text(), QStringLiteral("Einheit  1/ 1"));
-    EXPECT_TRUE(f.slotLabel[0](0)->isVisibleTo(&f));
-    EXPECT_FALSE(f.slotLabel[0](1)->isVisibleTo(&f));
-    EXPECT_FALSE(f.slotBild[4](9)->isVisibleTo(&f));
-    ASSERT_EQ(f.TabStrip2->tabCount(), 21);
-    EXPECT_EQ(f.TabStrip2->caption(1), QStringLiteral("alle Übungen (3)"));
-    EXPECT_EQ(f.TabStrip2->caption(13), QStringLiteral("Sprint (1)"));
-    EXPECT_EQ(f.TabStrip2->caption(5), QStringLiteral("Flanken (0)"));
-    EXPECT_EQ(f.List1->listCount(), 0);
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("[Beschreibung der Übung]"));
+    EXPECT_EQ(f.einheitenAnzahlBeschriftung->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.einheitNummerFeld->text(), QStringLiteral("Einheit  1/ 1"));
+    EXPECT_TRUE(f.platzBeschriftungen[0](0)->isVisibleTo(&f));
+    EXPECT_FALSE(f.platzBeschriftungen[0](1)->isVisibleTo(&f));
+    EXPECT_FALSE(f.platzBilder[4](9)->isVisibleTo(&f));
+    ASSERT_EQ(f.kategorienReiter->tabCount(), 21);
+    EXPECT_EQ(f.kategorienReiter->caption(1), QStringLiteral("alle Übungen (3)"));
+    EXPECT_EQ(f.kategorienReiter->caption(13), QStringLiteral("Sprint (1)"));
+    EXPECT_EQ(f.kategorienReiter->caption(5), QStringLiteral("Flanken (0)"));
+    EXPECT_EQ(f.uebungenListe->listCount(), 0);
+    EXPECT_EQ(f.beschreibungFeld->text(), QStringLiteral("[Beschreibung der Übung]"));
     // The statistics page shows only the statistics on the right.
-    f.TabStrip1->setSelectedIndex(3);
-    EXPECT_TRUE(f.Picture9->isVisibleTo(&f));
-    EXPECT_FALSE(f.List1->isVisibleTo(&f));
-    EXPECT_FALSE(f.Combo1->isVisibleTo(&f));
-    EXPECT_EQ(anzahl(f.Picture9->texte(), QStringLiteral("TE1")), 1);
+    f.seitenReiter->setSelectedIndex(3);
+    EXPECT_TRUE(f.statistikBild->isVisibleTo(&f));
+    EXPECT_FALSE(f.uebungenListe->isVisibleTo(&f));
+    EXPECT_FALSE(f.planNameAuswahl->isVisibleTo(&f));
+    EXPECT_EQ(anzahl(f.statistikBild->texte(), QStringLiteral("TE1")), 1);
 }
 
 TEST_F(PlanSystemFensterTest, SelectionPreviewAndSlotClicks) {
     TrainingsplanSystemFenster& f = oeffnen<TrainingsplanSystemFenster>();
-    f.TabStrip2->setSelectedIndex(13);  // Sprint
-    ASSERT_EQ(f.List1->listCount(), 1);
-    f.TabStrip2->setSelectedIndex(1);
-    ASSERT_EQ(f.List1->listCount(), 3);
-    EXPECT_EQ(f.List1->list(0), QStringLiteral("Spiel_BBBBBBBB_9_9_9"));  // character-code order
+    f.kategorienReiter->setSelectedIndex(13);  // Sprint
+    ASSERT_EQ(f.uebungenListe->listCount(), 1);
+    f.kategorienReiter->setSelectedIndex(1);
+    ASSERT_EQ(f.uebungenListe->listCount(), 3);
+    EXPECT_EQ(f.uebungenListe->list(0), QStringLiteral("Spiel_BBBBBBBB_9_9_9"));  // character-code order
     waehlen(f, QStringLiteral("Spiel_BBBBBBBB_9_9_9"));
-    EXPECT_EQ(f.Text2_9(2)->text(), QStringLiteral("Tempo"));
-    EXPECT_EQ(f.Text2_9(3)->text(), QStringLiteral("Spass"));
-    EXPECT_FALSE(f.Text2_9(4)->isVisibleTo(&f));
-    EXPECT_EQ(f.Text2_9(7)->text(), QStringLiteral("Int. 9"));
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("Text Spiel_BBBBBBBB_9_9_9"));
+    EXPECT_EQ(f.kategorieUndBewertungsFelder(2)->text(), QStringLiteral("Tempo"));
+    EXPECT_EQ(f.kategorieUndBewertungsFelder(3)->text(), QStringLiteral("Spass"));
+    EXPECT_FALSE(f.kategorieUndBewertungsFelder(4)->isVisibleTo(&f));
+    EXPECT_EQ(f.kategorieUndBewertungsFelder(7)->text(), QStringLiteral("Int. 9"));
+    EXPECT_EQ(f.beschreibungFeld->text(), QStringLiteral("Text Spiel_BBBBBBBB_9_9_9"));
 
     // A click on a label puts the exercise in; a second takes it out; another replaces it.
-    f.slotLabel[1](0)->click();
+    f.platzBeschriftungen[1](0)->click();
     EXPECT_EQ(tplan_daten().uebung(2), QStringLiteral("Spiel_BBBBBBBB_9_9_9"));
-    EXPECT_EQ(f.slotLabel[1](0)->text(), QStringLiteral(" Spiel"));
-    EXPECT_EQ(f.slotLabel[1](0)->palette().color(QPalette::Window), QColor(0, 255, 0));
-    EXPECT_FALSE(f.slotBild[1](0)->anzeigeliste().empty());
-    f.slotLabel[1](0)->click();
+    EXPECT_EQ(f.platzBeschriftungen[1](0)->text(), QStringLiteral(" Spiel"));
+    EXPECT_EQ(f.platzBeschriftungen[1](0)->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_FALSE(f.platzBilder[1](0)->anzeigeliste().empty());
+    f.platzBeschriftungen[1](0)->click();
     EXPECT_EQ(tplan_daten().uebung(2), QString());
-    EXPECT_EQ(f.slotLabel[1](0)->text(), QStringLiteral(" "));
-    EXPECT_EQ(f.slotLabel[1](0)->palette().color(QPalette::Window), QColor(255, 255, 255));
-    f.slotLabel[1](0)->click();
+    EXPECT_EQ(f.platzBeschriftungen[1](0)->text(), QStringLiteral(" "));
+    EXPECT_EQ(f.platzBeschriftungen[1](0)->palette().color(QPalette::Window), QColor(255, 255, 255));
+    f.platzBeschriftungen[1](0)->click();
     waehlen(f, QStringLiteral("Sprint_AAAAAAAA_4_5_6"));
-    f.slotLabel[0](0)->click();
-    f.slotLabel[2](0)->click();
+    f.platzBeschriftungen[0](0)->click();
+    f.platzBeschriftungen[2](0)->click();
     waehlen(f, QStringLiteral("Technik_CCCCCCCC_2_2_2"));
-    f.slotLabel[3](0)->click();
-    EXPECT_EQ(f.slotLabel[0](0)->palette().color(QPalette::Window), QColor(100, 100, 255));
+    f.platzBeschriftungen[3](0)->click();
+    EXPECT_EQ(f.platzBeschriftungen[0](0)->palette().color(QPalette::Window), QColor(100, 100, 255));
 
     // Statistics: Sprint 2, Spiel 1, Technik 1 of 4; Tempo 3 and Spass 1 of 4.
-    const std::vector<QString> t = f.Picture9->texte();
+    const std::vector<QString> t = f.statistikBild->texte();
     const auto sprint = std::find(t.begin(), t.end(), QStringLiteral("Sprint"));
     ASSERT_NE(sprint, t.end());
     EXPECT_EQ(*(sprint + 1), QStringLiteral(" 2"));
@@ -124,62 +124,62 @@ TEST_F(PlanSystemFensterTest, SelectionPreviewAndSlotClicks) {
 
     // The unit page: the panel of the game shows its two values; the empty fifth slot the
     // grey placeholder.
-    f.TabStrip1->setSelectedIndex(2);
-    EXPECT_EQ(f.Text10(1)->text(), QStringLiteral("Spiel"));
-    EXPECT_EQ(f.Text11(1)->text(), QStringLiteral("Text Spiel_BBBBBBBB_9_9_9"));
-    EXPECT_EQ(f.Picture7(4)->texte(), (std::vector<QString>{"Trainingseinheit  1", "Übung  5"}));
-    EXPECT_EQ(anzahl(f.Picture8(1)->texte(), QStringLiteral("Spass")), 1);
-    EXPECT_FALSE(f.Picture8(0)->isVisibleTo(&f));
-    f.Picture7_Click();
-    EXPECT_TRUE(f.Picture8(0)->isVisibleTo(&f));
-    EXPECT_FALSE(f.Text10(0)->isVisibleTo(&f));
+    f.seitenReiter->setSelectedIndex(2);
+    EXPECT_EQ(f.einheitKategorieFelder(1)->text(), QStringLiteral("Spiel"));
+    EXPECT_EQ(f.einheitBeschreibungFelder(1)->text(), QStringLiteral("Text Spiel_BBBBBBBB_9_9_9"));
+    EXPECT_EQ(f.einheitBilder(4)->texte(), (std::vector<QString>{"Trainingseinheit  1", "Übung  5"}));
+    EXPECT_EQ(anzahl(f.einheitWerteBilder(1)->texte(), QStringLiteral("Spass")), 1);
+    EXPECT_FALSE(f.einheitWerteBilder(0)->isVisibleTo(&f));
+    f.einheitAnsichtUmschalten();
+    EXPECT_TRUE(f.einheitWerteBilder(0)->isVisibleTo(&f));
+    EXPECT_FALSE(f.einheitKategorieFelder(0)->isVisibleTo(&f));
 }
 
 TEST_F(PlanSystemFensterTest, UnitPagingAndTheCount) {
     TrainingsplanSystemFenster& f = oeffnen<TrainingsplanSystemFenster>();
-    for (int i = 0; i < 12; ++i) f.Command2->click();
-    EXPECT_EQ(f.Label2->text(), QStringLiteral("10"));
-    EXPECT_TRUE(f.slotLabel[0](9)->isVisibleTo(&f));
-    for (int i = 0; i < 4; ++i) f.Command4->click();
-    EXPECT_EQ(f.Text12->text(), QStringLiteral("Einheit  5/ 10"));
-    for (int i = 0; i < 7; ++i) f.Command1->click();
-    EXPECT_EQ(f.Text12->text(), QStringLiteral("Einheit  5/ 3"));
-    EXPECT_FALSE(f.slotLabel[0](3)->isVisibleTo(&f));
-    f.Command4->click();
-    EXPECT_EQ(f.Text12->text(), QStringLiteral("Einheit  5/ 3"));
-    f.Command3->click();
-    EXPECT_EQ(f.Text12->text(), QStringLiteral("Einheit  5/ 3"));  // 4 is beyond the count too
-    for (int i = 0; i < 5; ++i) f.Command1->click();
-    EXPECT_EQ(f.Label2->text(), QStringLiteral("1"));
+    for (int i = 0; i < 12; ++i) f.mehrEinheitenKnopf->click();
+    EXPECT_EQ(f.einheitenAnzahlBeschriftung->text(), QStringLiteral("10"));
+    EXPECT_TRUE(f.platzBeschriftungen[0](9)->isVisibleTo(&f));
+    for (int i = 0; i < 4; ++i) f.naechsteEinheitKnopf->click();
+    EXPECT_EQ(f.einheitNummerFeld->text(), QStringLiteral("Einheit  5/ 10"));
+    for (int i = 0; i < 7; ++i) f.wenigerEinheitenKnopf->click();
+    EXPECT_EQ(f.einheitNummerFeld->text(), QStringLiteral("Einheit  5/ 3"));
+    EXPECT_FALSE(f.platzBeschriftungen[0](3)->isVisibleTo(&f));
+    f.naechsteEinheitKnopf->click();
+    EXPECT_EQ(f.einheitNummerFeld->text(), QStringLiteral("Einheit  5/ 3"));
+    f.vorigeEinheitKnopf->click();
+    EXPECT_EQ(f.einheitNummerFeld->text(), QStringLiteral("Einheit  5/ 3"));  // 4 is beyond the count too
+    for (int i = 0; i < 5; ++i) f.wenigerEinheitenKnopf->click();
+    EXPECT_EQ(f.einheitenAnzahlBeschriftung->text(), QStringLiteral("1"));
 }
 
 TEST_F(PlanSystemFensterTest, SaveLoadAndPrintAskFirst) {
     TrainingsplanSystemFenster& f = oeffnen<TrainingsplanSystemFenster>();
     waehlen(f, QStringLiteral("Sprint_AAAAAAAA_4_5_6"));
-    f.slotLabel[0](0)->click();
-    f.Combo1->setText(QStringLiteral("Woche1"));
+    f.platzBeschriftungen[0](0)->click();
+    f.planNameAuswahl->setText(QStringLiteral("Woche1"));
     meldungen_->antworte(Antwort::Nein);
-    f.Command5->click();
+    f.speichernKnopf->click();
     EXPECT_FALSE(QFile::exists(unten(QStringLiteral("liga/trainingsplanung/TPlan_Woche1.txt"))));
     meldungen_->antworte(Antwort::Ja);
-    f.Command5->click();
-    ASSERT_EQ(f.Combo1->listCount(), 1);
-    EXPECT_EQ(f.Combo1->list(0), QStringLiteral("Woche1"));
+    f.speichernKnopf->click();
+    ASSERT_EQ(f.planNameAuswahl->listCount(), 1);
+    EXPECT_EQ(f.planNameAuswahl->list(0), QStringLiteral("Woche1"));
 
-    f.slotLabel[0](0)->click();  // taken out again
-    f.Command2->click();
+    f.platzBeschriftungen[0](0)->click();  // taken out again
+    f.mehrEinheitenKnopf->click();
     meldungen_->antworte(Antwort::Ja);
-    f.Command6->click();
+    f.ladenKnopf->click();
     EXPECT_EQ(tplan_daten().uebung(1), QStringLiteral("Sprint_AAAAAAAA_4_5_6"));
-    EXPECT_EQ(f.Label2->text(), QStringLiteral("1"));
-    EXPECT_EQ(f.slotLabel[0](0)->text(), QStringLiteral(" Sprint"));
+    EXPECT_EQ(f.einheitenAnzahlBeschriftung->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.platzBeschriftungen[0](0)->text(), QStringLiteral(" Sprint"));
 
     // "Ja" prints the plan: hand-over file, then the print page's job (a PDF here).
     druckseiten_registrieren();
     DruckAuftrag::setZiel(DruckZiel::Pdf);
     DruckAuftrag::setAusgabeOrdner(QDir::current().filePath(QStringLiteral("Ausdrucke")));
     meldungen_->antworte(Antwort::Ja);
-    f.Command7->click();
+    f.druckenKnopf->click();
     EXPECT_EQ(liesUnten(QStringLiteral("liga/trainingsplanung/temp_tp_drucken.txt")),
               QByteArray("1\r\n\"Sprint_AAAAAAAA_4_5_6\"\r\n\r\n\r\n\r\n\r\n"));
     EXPECT_EQ(Forms::of<TrainingsplanDruckSeite>().einheiten_anzahl(), 1);

@@ -48,10 +48,10 @@ protected:
 
 TEST_F(PlanerTest, ShowsTheCurrentMonthWithHolidaysAndPlannedDays) {
     TrainingstagePlanungFenster& f = oeffnen<TrainingstagePlanungFenster>();
-    EXPECT_EQ(f.Label1->text(), QStringLiteral(" Oktober 2025"));
-    EXPECT_EQ(f.Combo1->listCount(), 2);
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("Bayern"));
-    const std::vector<QString> t = f.Picture1->texte();
+    EXPECT_EQ(f.monatBeschriftung->text(), QStringLiteral(" Oktober 2025"));
+    EXPECT_EQ(f.bundeslandAuswahl->listCount(), 2);
+    EXPECT_EQ(f.bundeslandAuswahl->text(), QStringLiteral("Bayern"));
+    const std::vector<QString> t = f.tagelisteBild->texte();
     EXPECT_EQ(t.front(), QStringLiteral("Trainingsplanung: Trainingseinheiten eintragen"));
     EXPECT_EQ(anzahl(t, QStringLiteral("TE")), 31 + 1);
     EXPECT_EQ(anzahl(t, QStringLiteral("X")), 1);
@@ -67,45 +67,45 @@ TEST_F(PlanerTest, ShowsTheCurrentMonthWithHolidaysAndPlannedDays) {
     EXPECT_EQ(anzahl(t, QStringLiteral("Mi")), 5);
     EXPECT_EQ(anzahl(t, QStringLiteral("01.10.2025")), 1);
 
-    f.Command4->click();  // February has 28 rows
-    f.Command4->click();
-    f.Command4->click();
-    f.Command4->click();
-    EXPECT_EQ(f.Label1->text(), QStringLiteral(" Februar 2026"));
-    EXPECT_EQ(anzahl(f.Picture1->texte(), QStringLiteral("TE")), 28);
-    f.Command2->click();
+    f.monatVorKnopf->click();  // February has 28 rows
+    f.monatVorKnopf->click();
+    f.monatVorKnopf->click();
+    f.monatVorKnopf->click();
+    EXPECT_EQ(f.monatBeschriftung->text(), QStringLiteral(" Februar 2026"));
+    EXPECT_EQ(anzahl(f.tagelisteBild->texte(), QStringLiteral("TE")), 28);
+    f.schliessenKnopf->click();
     oeffnen<TrainingstagePlanungFenster>();  // the month shown last
-    EXPECT_EQ(f.Label1->text(), QStringLiteral(" Februar 2026"));
+    EXPECT_EQ(f.monatBeschriftung->text(), QStringLiteral(" Februar 2026"));
 }
 
 TEST_F(PlanerTest, WeekdayBoxesAndMonthRemoval) {
     TrainingstagePlanungFenster& f = oeffnen<TrainingstagePlanungFenster>();
-    f.Check1(2)->setValue(1);  // Mittwoch
-    f.Check1(6)->setValue(1);  // Sonntag
-    f.Command5->click();
-    f.Command5->click();
+    f.wochentageHaken(2)->setValue(1);  // Mittwoch
+    f.wochentageHaken(6)->setValue(1);  // Sonntag
+    f.trainingstageEintragenKnopf->click();
+    f.trainingstageEintragenKnopf->click();
     EXPECT_EQ(trainingstage().size(), 10u);  // 6 October and nine Wednesdays and Sundays
-    EXPECT_EQ(f.Check1(2)->value(), 1);
-    f.Command6->click();
+    EXPECT_EQ(f.wochentageHaken(2)->value(), 1);
+    f.trainingstageLoeschenKnopf->click();
     EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Trainingstage für diesen Monat entfernt")}));
     EXPECT_TRUE(trainingstage().empty());
 }
 
 TEST_F(PlanerTest, OkAfterAMainWindowActivationKeepsTheEdits) {
     TrainingstagePlanungFenster& f = oeffnen<TrainingstagePlanungFenster>();
-    const double w = f.Picture1->scaleWidth();
-    const double h = f.Picture1->scaleHeight();
+    const double w = f.tagelisteBild->scaleWidth();
+    const double h = f.tagelisteBild->scaleHeight();
     const double zeile = 0.9 * h / 31;
-    f.Picture1_MouseDown(0.65 * w, 0.05 * h + 2.5 * zeile);  // TE of 3 October
+    f.tagGedrueckt(0.65 * w, 0.05 * h + 2.5 * zeile);  // TE of 3 October
     trainingsdaten_laden();  // the main window's activation reloads the store
-    f.Command1->click();
+    f.okKnopf->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(liesUnten(QStringLiteral("liga/trainingsplanung/trainingstage.txt")),
               QByteArray("2\r\n#2025-10-03#\r\n#2025-10-06#\r\n"));
 
     oeffnen<TrainingstagePlanungFenster>();
-    f.Picture1_MouseDown(0.72 * w, 0.05 * h + 5.5 * zeile);  // X of 6 October
-    f.Command2->click();  // "schließen" discards
+    f.tagGedrueckt(0.72 * w, 0.05 * h + 5.5 * zeile);  // X of 6 October
+    f.schliessenKnopf->click();  // "schließen" discards
     trainingsdaten_laden();
     EXPECT_EQ(trainingstage(), (std::vector<Date>{T(2025, 10, 3), T(2025, 10, 6)}));
 }

@@ -83,65 +83,65 @@ TEST_F(UnitManagerTest, ReiterListeUndLoeschen) {
     EinheitenVerwaltungFenster& f = Forms::of<EinheitenVerwaltungFenster>();
     ASSERT_TRUE(f.isVisible());
     meldungen_->gezeigt.clear();  // the main window's own start-up messages
-    EXPECT_EQ(f.TabStrip1->tabCount(), 17);
-    EXPECT_EQ(f.TabStrip1->caption(1), QStringLiteral("alle Trainingseinheiten ( 5)"));
-    EXPECT_EQ(f.TabStrip1->caption(3), QStringLiteral("Kondition ( 1)"));
-    EXPECT_EQ(f.TabStrip1->caption(12), QStringLiteral("Technik ( 3)"));
-    EXPECT_EQ(eintraege(f.List1), (QStringList{"Kondition_A", "Technik_A", "Technik_A", "Technik_B", "spiel_X"}));
-    EXPECT_EQ(f.List1->text(), QStringLiteral("Kondition_A"));
-    EXPECT_TRUE(f.Command1->isVisibleTo(&f));
-    EXPECT_FALSE(f.Check4->isVisibleTo(&f));
-    EXPECT_EQ(f.Text1->text(), kKeineAnmerkungen);
+    EXPECT_EQ(f.kategorienReiter->tabCount(), 17);
+    EXPECT_EQ(f.kategorienReiter->caption(1), QStringLiteral("alle Trainingseinheiten ( 5)"));
+    EXPECT_EQ(f.kategorienReiter->caption(3), QStringLiteral("Kondition ( 1)"));
+    EXPECT_EQ(f.kategorienReiter->caption(12), QStringLiteral("Technik ( 3)"));
+    EXPECT_EQ(eintraege(f.einheitenListe), (QStringList{"Kondition_A", "Technik_A", "Technik_A", "Technik_B", "spiel_X"}));
+    EXPECT_EQ(f.einheitenListe->text(), QStringLiteral("Kondition_A"));
+    EXPECT_TRUE(f.einheitDruckenKnopf->isVisibleTo(&f));
+    EXPECT_FALSE(f.trainingsbeteiligungHaken->isVisibleTo(&f));
+    EXPECT_EQ(f.bemerkungenFeld->text(), kKeineAnmerkungen);
 
     // Tab "Technik": its three units, nothing selected; the buttons then only say so.
-    f.TabStrip1->setSelectedIndex(12);
-    EXPECT_EQ(eintraege(f.List1), (QStringList{"Technik_A", "Technik_A", "Technik_B"}));
-    EXPECT_EQ(f.List1->listIndex(), -1);
+    f.kategorienReiter->setSelectedIndex(12);
+    EXPECT_EQ(eintraege(f.einheitenListe), (QStringList{"Technik_A", "Technik_A", "Technik_B"}));
+    EXPECT_EQ(f.einheitenListe->listIndex(), -1);
     const QByteArray index = liesUnten(QStringLiteral("Liga/Trainingseinheiten/alle_tes"));
-    f.Command5->click();
-    f.Command1->click();
-    f.Command6->click();
+    f.einheitLoeschenKnopf->click();
+    f.einheitDruckenKnopf->click();
+    f.uebungenDruckenKnopf->click();
     EXPECT_EQ(meldungen(), std::vector<QString>(3, kMeldungKeineEinheit + QStringLiteral("|Info")));
     EXPECT_EQ(liesUnten(QStringLiteral("Liga/Trainingseinheiten/alle_tes")), index);
 
     // Delete "Technik_A": both entries go, the unit file stays.
     meldungen_->antworte(Antwort::Ja);
-    f.List1->setText(QStringLiteral("Technik_A"));
-    f.Command5->click();
+    f.einheitenListe->setText(QStringLiteral("Technik_A"));
+    f.einheitLoeschenKnopf->click();
     EXPECT_EQ(liesUnten(QStringLiteral("Liga/Trainingseinheiten/alle_tes")),
               QByteArray("3\r\n\"Technik_B\"\r\n\"Kondition_A\"\r\n\"spiel_X\"\r\n"));
     EXPECT_TRUE(QFile::exists(QStringLiteral("Liga/Trainingseinheiten/Technik_A")));
     EXPECT_EQ(meldungen().back(), kMeldungEinheitGeloescht + QStringLiteral("|Info"));
-    EXPECT_EQ(eintraege(f.List1), (QStringList{"Technik_B"}));
+    EXPECT_EQ(eintraege(f.einheitenListe), (QStringList{"Technik_B"}));
 
     // Two recorded sessions show the attendance option at the next activation.
     sitzungenAnlegen(2);
-    f.Command2->click();
+    f.schliessenKnopf->click();
     EXPECT_FALSE(f.isVisible());
     oeffnen<EinheitenVerwaltungFenster>();
-    EXPECT_TRUE(f.Check4->isVisibleTo(&f));
+    EXPECT_TRUE(f.trainingsbeteiligungHaken->isVisibleTo(&f));
 }
 
 TEST_F(UnitManagerTest, DatumUndWochentag) {
     EinheitenVerwaltungFenster& f = oeffnen<EinheitenVerwaltungFenster>();
-    EXPECT_EQ(f.Text4->text(), QStringLiteral("01.03.2024"));
-    EXPECT_EQ(f.Text5->text(), QStringLiteral("Freitag, den "));
-    f.Command3->click();
-    EXPECT_EQ(f.Text4->text(), QStringLiteral("29.02.2024"));
-    EXPECT_EQ(f.Text5->text(), QStringLiteral("Donnerstag, den "));
+    EXPECT_EQ(f.datumFeld->text(), QStringLiteral("01.03.2024"));
+    EXPECT_EQ(f.wochentagFeld->text(), QStringLiteral("Freitag, den "));
+    f.tagZurueckKnopf->click();
+    EXPECT_EQ(f.datumFeld->text(), QStringLiteral("29.02.2024"));
+    EXPECT_EQ(f.wochentagFeld->text(), QStringLiteral("Donnerstag, den "));
     // Typing a date rewrites the weekday; a date set from outside as well.
-    f.Text4->einzeilig()->setText(QStringLiteral("05.09.2024"));
-    EXPECT_EQ(f.Text5->text(), QStringLiteral("Donnerstag, den "));
-    f.Text4->setText(QStringLiteral("31.12.2012"));
-    f.Command4->click();
-    EXPECT_EQ(f.Text4->text(), QStringLiteral("01.01.2013"));
-    EXPECT_EQ(f.Text5->text(), QStringLiteral("Dienstag, den "));
+    f.datumFeld->einzeilig()->setText(QStringLiteral("05.09.2024"));
+    EXPECT_EQ(f.wochentagFeld->text(), QStringLiteral("Donnerstag, den "));
+    f.datumFeld->setText(QStringLiteral("31.12.2012"));
+    f.tagVorKnopf->click();
+    EXPECT_EQ(f.datumFeld->text(), QStringLiteral("01.01.2013"));
+    EXPECT_EQ(f.wochentagFeld->text(), QStringLiteral("Dienstag, den "));
     // No date: the message, today.
-    f.Text4->setText(QStringLiteral("kein Datum"));
-    f.Command4->click();
+    f.datumFeld->setText(QStringLiteral("kein Datum"));
+    f.tagVorKnopf->click();
     EXPECT_EQ(meldungen(), std::vector<QString>{kMeldungFalschesDatum + QStringLiteral("|Info")});
-    EXPECT_EQ(f.Text4->text(), QStringLiteral("01.03.2024"));
-    EXPECT_EQ(f.Text5->text(), QStringLiteral("Freitag, den "));
+    EXPECT_EQ(f.datumFeld->text(), QStringLiteral("01.03.2024"));
+    EXPECT_EQ(f.wochentagFeld->text(), QStringLiteral("Freitag, den "));
 }
 
 TEST_F(UnitManagerTest, VorschauDerFuenfPlaetze) {
@@ -152,39 +152,39 @@ TEST_F(UnitManagerTest, VorschauDerFuenfPlaetze) {
                                                  kLeererPlatz});
     namensliste_schreiben(einheitenindex_pfad(), {QStringLiteral("Technik_E")});
     EinheitenVerwaltungFenster& f = oeffnen<EinheitenVerwaltungFenster>();
-    ASSERT_EQ(f.List1->text(), QStringLiteral("Technik_E"));
+    ASSERT_EQ(f.einheitenListe->text(), QStringLiteral("Technik_E"));
     EXPECT_TRUE(meldungen().empty());
 
     for (int k : {1, 4}) {
-        EXPECT_FALSE(f.Picture1(k)->isVisibleTo(&f)) << k;
-        EXPECT_FALSE(f.Text2(k)->isVisibleTo(&f)) << k;
-        EXPECT_FALSE(f.Picture3(k)->isVisibleTo(&f)) << k;
+        EXPECT_FALSE(f.platzBilder(k)->isVisibleTo(&f)) << k;
+        EXPECT_FALSE(f.platzNamenFelder(k)->isVisibleTo(&f)) << k;
+        EXPECT_FALSE(f.platzKategorisierungBilder(k)->isVisibleTo(&f)) << k;
     }
-    auto farbe = [&](int k, QPalette::ColorRole r) { return f.Text2(k)->einzeilig()->palette().color(r); };
-    EXPECT_EQ(f.Text2(0)->text(), QStringLiteral("Technik"));
+    auto farbe = [&](int k, QPalette::ColorRole r) { return f.platzNamenFelder(k)->einzeilig()->palette().color(r); };
+    EXPECT_EQ(f.platzNamenFelder(0)->text(), QStringLiteral("Technik"));
     EXPECT_EQ(farbe(0, QPalette::Base), kBlau);
     EXPECT_EQ(farbe(0, QPalette::Text), kWeiss);
-    EXPECT_EQ(f.Text2(2)->text(), QStringLiteral("Spiel"));
+    EXPECT_EQ(f.platzNamenFelder(2)->text(), QStringLiteral("Spiel"));
     EXPECT_EQ(farbe(2, QPalette::Base), RGB(210, 210, 255));
     EXPECT_EQ(farbe(2, QPalette::Text), kSchwarz);
-    EXPECT_EQ(f.Text3(0)->text(), QStringLiteral("Beschreibung Technik_AB_4_6_8"));
-    EXPECT_EQ(f.Text2(3)->text(), QStringLiteral("Nicht vorhanden"));
-    EXPECT_EQ(f.Text3(3)->text(), QStringLiteral("Nicht vorhanden"));
+    EXPECT_EQ(f.platzBeschreibungFelder(0)->text(), QStringLiteral("Beschreibung Technik_AB_4_6_8"));
+    EXPECT_EQ(f.platzNamenFelder(3)->text(), QStringLiteral("Nicht vorhanden"));
+    EXPECT_EQ(f.platzBeschreibungFelder(3)->text(), QStringLiteral("Nicht vorhanden"));
     EXPECT_EQ(farbe(3, QPalette::Base), kWeiss);
-    EXPECT_FALSE(f.Picture3(3)->isVisibleTo(&f));
-    EXPECT_TRUE(f.Picture1(3)->anzeigeliste().empty());
-    EXPECT_FALSE(f.Picture1(0)->anzeigeliste().empty());
-    EXPECT_EQ(f.Picture3(0)->texte()[0], QStringLiteral("Technik"));
+    EXPECT_FALSE(f.platzKategorisierungBilder(3)->isVisibleTo(&f));
+    EXPECT_TRUE(f.platzBilder(3)->anzeigeliste().empty());
+    EXPECT_FALSE(f.platzBilder(0)->anzeigeliste().empty());
+    EXPECT_EQ(f.platzKategorisierungBilder(0)->texte()[0], QStringLiteral("Technik"));
 
-    const std::vector<QString> texte = f.Picture2->texte();
+    const std::vector<QString> texte = f.inhaltBild->texte();
     ASSERT_GE(texte.size(), 5u);
     EXPECT_EQ(texte[1], QStringLiteral("Technik"));
     EXPECT_EQ(texte[2], QStringLiteral(" 2 "));
     EXPECT_EQ(texte[3], QStringLiteral("Passen"));
     EXPECT_EQ(texte[4], QStringLiteral(" 1 "));
-    const double W = f.Picture2->breite();
+    const double W = f.inhaltBild->breite();
     std::vector<double> balken;
-    for (const ZeichenBefehl& b : f.Picture2->anzeigeliste()) {
+    for (const ZeichenBefehl& b : f.inhaltBild->anzeigeliste()) {
         if (b.art == ZeichenBefehl::Art::Rechteck && b.gefuellt && b.p1.x() == 0.66 * W &&
             (b.fuellFarbe == kRot || b.fuellFarbe == RGB(0, 255, 0) || b.fuellFarbe == RGB(255, 255, 0))) {
             balken.push_back((b.p2.x() - b.p1.x()) / W);
@@ -202,25 +202,25 @@ TEST_F(UnitManagerTest, GemerkteEinheitUndDefekteDateien) {
     namensliste_schreiben(einheitenindex_pfad(), {QStringLiteral("Technik_B"), QStringLiteral("Technik_A")});
     te_auswahl_merken(QStringLiteral("Technik_B"));
     EinheitenVerwaltungFenster& f = oeffnen<EinheitenVerwaltungFenster>();
-    EXPECT_EQ(f.List1->text(), QStringLiteral("Technik_B"));
+    EXPECT_EQ(f.einheitenListe->text(), QStringLiteral("Technik_B"));
     // A remembered unit no longer listed: the first unit stays selected.
-    f.Command2->click();
+    f.schliessenKnopf->click();
     te_auswahl_merken(QStringLiteral("Weg_X"));
     oeffnen<EinheitenVerwaltungFenster>();
-    EXPECT_EQ(f.List1->text(), QStringLiteral("Technik_A"));
+    EXPECT_EQ(f.einheitenListe->text(), QStringLiteral("Technik_A"));
     EXPECT_TRUE(meldungen().empty());
 
     // A damaged unit file: the reader's message, the slots hidden.
     writeBytes(einheit_pfad(QStringLiteral("Technik_A")), QByteArray("\"Technik\"\r\n\"x"));
-    f.List1->setListIndex(-1);
-    f.List1->setText(QStringLiteral("Technik_A"));
+    f.einheitenListe->setListIndex(-1);
+    f.einheitenListe->setText(QStringLiteral("Technik_A"));
     ASSERT_EQ(meldungen().size(), 1u);
     EXPECT_TRUE(meldungen()[0].contains(QStringLiteral("Technik_A")));
-    for (int k = 0; k < 5; ++k) EXPECT_FALSE(f.Picture1(k)->isVisibleTo(&f));
+    for (int k = 0; k < 5; ++k) EXPECT_FALSE(f.platzBilder(k)->isVisibleTo(&f));
 
     // A damaged index: the message, nothing written.
     writeBytes(einheitenindex_pfad(), QByteArray("5\r\n\"a\"\r\n"));
-    f.Command2->click();
+    f.schliessenKnopf->click();
     oeffnen<EinheitenVerwaltungFenster>();
     EXPECT_EQ(meldungen().size(), 2u);
     EXPECT_EQ(liesUnten(QStringLiteral("Liga/Trainingseinheiten/alle_tes")), QByteArray("5\r\n\"a\"\r\n"));
@@ -234,10 +234,10 @@ TEST_F(UnitManagerTest, JedesJaDrucktEineSeite) {
     namensliste_schreiben(einheitenindex_pfad(), {QStringLiteral("Technik_A")});
     EinheitenVerwaltungFenster& f = oeffnen<EinheitenVerwaltungFenster>();
     meldungen_->standard = Antwort::Ja;
-    f.Command6->click();
-    f.Command6->click();
-    f.Command1->click();
-    f.Command1->click();
+    f.uebungenDruckenKnopf->click();
+    f.uebungenDruckenKnopf->click();
+    f.einheitDruckenKnopf->click();
+    f.einheitDruckenKnopf->click();
     const QStringList pdfs = QDir(QStringLiteral("Ausdrucke")).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     EXPECT_EQ(pdfs.size(), 4);
     DruckAuftrag::setAusgabeOrdner(QString());

@@ -50,13 +50,13 @@ protected:
     }
     // A press in week i, unit j of the grid at x = anteil w (4 weeks of 3 units).
     static void druecken(WochenplanEditorFenster& f, double anteil, int i, int j) {
-        const double h = f.Picture2->scaleHeight();
+        const double h = f.rasterBild->scaleHeight();
         const double R = 0.9 * h / 4;
-        f.Picture2_MouseDown(anteil * f.Picture2->scaleWidth(), 0.05 * h + R * (i - 1) + R / 3 * (j - 0.5));
+        f.rasterGedrueckt(anteil * f.rasterBild->scaleWidth(), 0.05 * h + R * (i - 1) + R / 3 * (j - 0.5));
     }
     static void waehlen(WochenplanEditorFenster& f, const QString& einheit) {
-        for (int i = 0; i < f.List1->listCount(); ++i) {
-            if (f.List1->list(i) == einheit) f.List1->setListIndex(i);
+        for (int i = 0; i < f.einheitenListe->listCount(); ++i) {
+            if (f.einheitenListe->list(i) == einheit) f.einheitenListe->setListIndex(i);
         }
     }
 };
@@ -66,51 +66,51 @@ TEST_F(WochenplanEditorTest, BoxesTabsAndGridAfterTheLoad) {
     ASSERT_TRUE(Forms::isLoaded<WochenplanEditorFenster>());
     WochenplanEditorFenster& f = Forms::of<WochenplanEditorFenster>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Trainingsplanung Neu"));
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("4"));
-    EXPECT_EQ(f.Combo1->listCount(), 8);
-    EXPECT_EQ(f.Combo2->text(), QStringLiteral("3"));
-    EXPECT_EQ(f.Combo2->listCount(), 7);
-    EXPECT_EQ(f.Combo4->text(), QStringLiteral("Rot"));
-    EXPECT_TRUE(f.Combo3->text().isEmpty());
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("[Name des Trainingsplans]"));
+    EXPECT_EQ(f.wochenAuswahl->text(), QStringLiteral("4"));
+    EXPECT_EQ(f.wochenAuswahl->listCount(), 8);
+    EXPECT_EQ(f.einheitenAuswahl->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.einheitenAuswahl->listCount(), 7);
+    EXPECT_EQ(f.farbeAuswahl->text(), QStringLiteral("Rot"));
+    EXPECT_TRUE(f.planAuswahl->text().isEmpty());
+    EXPECT_EQ(f.planNameFeld->text(), QStringLiteral("[Name des Trainingsplans]"));
     // The grid fills its picture: what is drawn reaches across most of it.
-    const QRectF inhalt = f.Picture2->zeichnung().inhalt();
-    const QSize bild = f.Picture2->innenPixel();
+    const QRectF inhalt = f.rasterBild->zeichnung().inhalt();
+    const QSize bild = f.rasterBild->innenPixel();
     EXPECT_GT(inhalt.width(), 0.8 * bild.width()) << inhalt.width() << " of " << bild.width();
     EXPECT_GT(inhalt.height(), 0.8 * bild.height()) << inhalt.height() << " of " << bild.height();
-    ASSERT_EQ(f.TabStrip1->tabCount(), 17);
-    EXPECT_EQ(f.TabStrip1->caption(1), QStringLiteral("alle Trainingseinheiten ( 3)"));
-    EXPECT_EQ(f.TabStrip1->caption(2), QStringLiteral("Flanken ( 1)"));
-    EXPECT_EQ(f.TabStrip1->caption(3), QStringLiteral("Kondition ( 0)"));
+    ASSERT_EQ(f.kategorienReiter->tabCount(), 17);
+    EXPECT_EQ(f.kategorienReiter->caption(1), QStringLiteral("alle Trainingseinheiten ( 3)"));
+    EXPECT_EQ(f.kategorienReiter->caption(2), QStringLiteral("Flanken ( 1)"));
+    EXPECT_EQ(f.kategorienReiter->caption(3), QStringLiteral("Kondition ( 0)"));
     // The print page finds the plan box by name.
-    EXPECT_EQ(Forms::get(QStringLiteral("WochenplanEditorFenster"))->findChild<ComboBox*>(QStringLiteral("Combo3")), f.Combo3);
+    EXPECT_EQ(Forms::get(QStringLiteral("WochenplanEditorFenster"))->findChild<ComboBox*>(QStringLiteral("planAuswahl")), f.planAuswahl);
 
-    EXPECT_EQ(f.List1->listCount(), 3);
-    EXPECT_EQ(f.List1->text(), QStringLiteral("Flanken_C"));  // the first in character-code order
-    const std::vector<QString> t = f.Picture2->texte();
+    EXPECT_EQ(f.einheitenListe->listCount(), 3);
+    EXPECT_EQ(f.einheitenListe->text(), QStringLiteral("Flanken_C"));  // the first in character-code order
+    const std::vector<QString> t = f.rasterBild->texte();
     EXPECT_EQ(anzahl(t, QStringLiteral("Woche  1")), 1);
     EXPECT_EQ(anzahl(t, QStringLiteral("Woche  4")), 1);
     EXPECT_EQ(anzahl(t, QStringLiteral("[TE]")), 12);
 
     // A category tab lists its units, with nothing selected; the first tab all again.
-    f.TabStrip1->setSelectedIndex(12);  // "Technik"
-    EXPECT_EQ(f.TabStrip1->caption(12), QStringLiteral("Technik ( 1)"));
-    ASSERT_EQ(f.List1->listCount(), 1);
-    EXPECT_EQ(f.List1->listIndex(), -1);
-    f.TabStrip1->setSelectedIndex(1);
-    EXPECT_EQ(f.List1->listCount(), 3);
+    f.kategorienReiter->setSelectedIndex(12);  // "Technik"
+    EXPECT_EQ(f.kategorienReiter->caption(12), QStringLiteral("Technik ( 1)"));
+    ASSERT_EQ(f.einheitenListe->listCount(), 1);
+    EXPECT_EQ(f.einheitenListe->listIndex(), -1);
+    f.kategorienReiter->setSelectedIndex(1);
+    EXPECT_EQ(f.einheitenListe->listCount(), 3);
 
     // Counts outside 1 to 8 and 1 to 7 give way to the last valid ones.
-    f.Combo1->setText(QStringLiteral("2"));
-    f.Combo2->setText(QStringLiteral("0"));
+    f.wochenAuswahl->setText(QStringLiteral("2"));
+    f.einheitenAuswahl->setText(QStringLiteral("0"));
     f.zeichnen();
-    f.Combo1->setText(QStringLiteral("9"));
-    f.Combo2->setText(QStringLiteral("x"));
+    f.wochenAuswahl->setText(QStringLiteral("9"));
+    f.einheitenAuswahl->setText(QStringLiteral("x"));
     f.zeichnen();
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("2"));
-    EXPECT_EQ(f.Combo2->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.wochenAuswahl->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.einheitenAuswahl->text(), QStringLiteral("3"));
     EXPECT_EQ(wochenplan_daten().wochen.toText(), QStringLiteral("2"));
-    EXPECT_EQ(anzahl(f.Picture2->texte(), QStringLiteral("[TE]")), 6);
+    EXPECT_EQ(anzahl(f.rasterBild->texte(), QStringLiteral("[TE]")), 6);
 }
 
 TEST_F(WochenplanEditorTest, GridPressesSetClearAndShowSlots) {
@@ -123,7 +123,7 @@ TEST_F(WochenplanEditorTest, GridPressesSetClearAndShowSlots) {
     EXPECT_EQ(p.einheit[2].toText(), QStringLiteral("Technik_A"));
     EXPECT_EQ(p.kategorie[2].toText(), QStringLiteral("Technik"));
     EXPECT_EQ(p.einheit[8].toText(), QStringLiteral("Spiel_B"));
-    std::vector<QString> t = f.Picture2->texte();
+    std::vector<QString> t = f.rasterBild->texte();
     EXPECT_EQ(anzahl(t, QStringLiteral("[TE]")), 10);
     EXPECT_EQ(anzahl(t, QStringLiteral("X")), 2);
     // Five exercises rated 10 with one value each: sums 50, the value with 5.
@@ -138,20 +138,20 @@ TEST_F(WochenplanEditorTest, GridPressesSetClearAndShowSlots) {
     EXPECT_EQ(*(ab + 2), QStringLiteral("Flachpass"));
 
     // "[Anzeigen]" lists all units in file order and shows the slot's unit.
-    f.TabStrip1->setSelectedIndex(2);
+    f.kategorienReiter->setSelectedIndex(2);
     druecken(f, 0.6, 1, 2);
-    ASSERT_EQ(f.List1->listCount(), 3);
-    EXPECT_EQ(f.List1->list(0), QStringLiteral("Technik_A"));
-    EXPECT_EQ(f.List1->text(), QStringLiteral("Technik_A"));
-    EXPECT_EQ(f.Label1(0)->text(), QStringLiteral("Technik"));
+    ASSERT_EQ(f.einheitenListe->listCount(), 3);
+    EXPECT_EQ(f.einheitenListe->list(0), QStringLiteral("Technik_A"));
+    EXPECT_EQ(f.einheitenListe->text(), QStringLiteral("Technik_A"));
+    EXPECT_EQ(f.kategorieBeschriftungen(0)->text(), QStringLiteral("Technik"));
     druecken(f, 0.6, 3, 3);  // an empty slot: nothing to show
-    EXPECT_EQ(f.List1->text(), QStringLiteral("Technik_A"));
+    EXPECT_EQ(f.einheitenListe->text(), QStringLiteral("Technik_A"));
 
     // The clear cell empties a slot to the empty text; a press with no unit chosen sets nothing.
     druecken(f, 0.51, 1, 2);
     EXPECT_TRUE(p.einheit[2].isText());
     EXPECT_TRUE(p.einheit[2].toText().isEmpty());
-    f.List1->setListIndex(-1);
+    f.einheitenListe->setListIndex(-1);
     druecken(f, 0.3, 4, 3);
     EXPECT_FALSE(p.belegt(Wochenplan::zelle(4, 3)));
 }
@@ -160,21 +160,21 @@ TEST_F(WochenplanEditorTest, UnitPreviewShowsExercisesAndTheContentChart) {
     WochenplanEditorFenster& f = oeffnen<WochenplanEditorFenster>();
     waehlen(f, QStringLiteral("Technik_A"));
     for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(f.Label1(i)->isVisibleTo(&f));
-        EXPECT_EQ(f.Label7(i)->text(), QStringLiteral("Text Technik_%1").arg(i + 1));
-        EXPECT_FALSE(f.Picture1(i)->anzeigeliste().empty());
+        EXPECT_TRUE(f.kategorieBeschriftungen(i)->isVisibleTo(&f));
+        EXPECT_EQ(f.beschreibungBeschriftungen(i)->text(), QStringLiteral("Text Technik_%1").arg(i + 1));
+        EXPECT_FALSE(f.uebungsBilder(i)->anzeigeliste().empty());
     }
-    std::vector<QString> t = f.Picture4->texte();
+    std::vector<QString> t = f.inhaltBild->texte();
     EXPECT_EQ(t.front(), QStringLiteral("Trainingsinhalt"));
     EXPECT_EQ(anzahl(t, QStringLiteral("Flachpass")), 1);
     // The game unit: placeholders and the missing exercise hide their rows.
     waehlen(f, QStringLiteral("Spiel_B"));
-    EXPECT_EQ(f.Label1(0)->text(), QStringLiteral("Spiel"));
-    EXPECT_EQ(f.Label1(0)->palette().color(QPalette::Window), QColor(210, 210, 255));
-    EXPECT_FALSE(f.Label1(1)->isVisibleTo(&f));
-    EXPECT_FALSE(f.Label1(2)->isVisibleTo(&f));
-    EXPECT_FALSE(f.Picture1(2)->isVisibleTo(&f));
-    t = f.Picture4->texte();
+    EXPECT_EQ(f.kategorieBeschriftungen(0)->text(), QStringLiteral("Spiel"));
+    EXPECT_EQ(f.kategorieBeschriftungen(0)->palette().color(QPalette::Window), QColor(210, 210, 255));
+    EXPECT_FALSE(f.kategorieBeschriftungen(1)->isVisibleTo(&f));
+    EXPECT_FALSE(f.kategorieBeschriftungen(2)->isVisibleTo(&f));
+    EXPECT_FALSE(f.uebungsBilder(2)->isVisibleTo(&f));
+    t = f.inhaltBild->texte();
     EXPECT_EQ(anzahl(t, QStringLiteral("Abschluss")), 1);
 }
 
@@ -182,33 +182,33 @@ TEST_F(WochenplanEditorTest, SaveLoadDeleteAndPrintThroughTheButtons) {
     WochenplanEditorFenster& f = oeffnen<WochenplanEditorFenster>();
     waehlen(f, QStringLiteral("Technik_A"));
     druecken(f, 0.3, 2, 2);
-    f.Command1->click();  // the initial name holds blanks
-    f.Text1->setText(QStringLiteral("a\\b"));
-    f.Command1->click();
-    f.Text1->setText(QStringLiteral("Basis"));
-    f.Command1->click();
+    f.speichernKnopf->click();  // the initial name holds blanks
+    f.planNameFeld->setText(QStringLiteral("a\\b"));
+    f.speichernKnopf->click();
+    f.planNameFeld->setText(QStringLiteral("Basis"));
+    f.speichernKnopf->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(meldungen_->texte(),
               (std::vector<QString>{"Keine Leerzeichen im Namen benutzen.", "Keine Schrägstriche im Namen benutzen.",
                                     "Der Trainingsplan wurde gespeichert."}));
 
     oeffnen<WochenplanEditorFenster>();
-    ASSERT_EQ(f.Combo3->listCount(), 1);
-    EXPECT_TRUE(f.Combo3->text().isEmpty());
+    ASSERT_EQ(f.planAuswahl->listCount(), 1);
+    EXPECT_TRUE(f.planAuswahl->text().isEmpty());
     wochenplan_zuruecksetzen();
-    f.Combo1->setText(QStringLiteral("1"));
-    f.Combo3->setListIndex(0);
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("4"));
+    f.wochenAuswahl->setText(QStringLiteral("1"));
+    f.planAuswahl->setListIndex(0);
+    EXPECT_EQ(f.wochenAuswahl->text(), QStringLiteral("4"));
     EXPECT_EQ(wochenplan_daten().einheit[9].toText(), QStringLiteral("Technik_A"));
-    EXPECT_EQ(anzahl(f.Picture2->texte(), QStringLiteral("Technik")), 1);
+    EXPECT_EQ(anzahl(f.rasterBild->texte(), QStringLiteral("Technik")), 1);
 
-    // "Ja" prints the plan chosen in Combo3, which the print page reads by name.
+    // "Ja" prints the plan chosen in planAuswahl, which the print page reads by name.
     druckseiten_registrieren();
     DruckAuftrag::setZiel(DruckZiel::Pdf);
     DruckAuftrag::setAusgabeOrdner(QDir::current().filePath(QStringLiteral("Ausdrucke")));
     meldungen_->gezeigt.clear();
     meldungen_->antworte(Antwort::Ja);
-    f.Command4->click();
+    f.druckenKnopf->click();
     EXPECT_GT(Forms::of<WochenplanDruckSeite>().einheiten_anzahl(), 0);
     EXPECT_EQ(Forms::of<WochenplanDruckSeite>().uebersicht().titel, QStringLiteral("Trainingsplan Basis"));
     ASSERT_EQ(meldungen_->texte().size(), 2u);
@@ -217,16 +217,16 @@ TEST_F(WochenplanEditorTest, SaveLoadDeleteAndPrintThroughTheButtons) {
     DruckAuftrag::setAusgabeOrdner(QString());
     DruckAuftrag::setZiel(DruckZiel::Automatisch);
     meldungen_->antworte(Antwort::Ja);
-    f.Command3->click();
+    f.planLoeschenKnopf->click();
     EXPECT_EQ(meldungen_->texte(),
               (std::vector<QString>{"Wollen Sie wirklich diesen Wochenplan drucken?",
                                     "Wollen Sie wirklich den Trainingsplan Basis löschen",
                                     "Der Trainingsplan wurde herausgenommen."}));
-    EXPECT_EQ(f.Combo3->listCount(), 0);
+    EXPECT_EQ(f.planAuswahl->listCount(), 0);
     EXPECT_EQ(liesUnten(QStringLiteral("liga/trainingsplanung/training_plan.txt")), QByteArray("\r\n"));
     meldungen_->gezeigt.clear();
-    f.Command3->click();
-    f.Command4->click();
+    f.planLoeschenKnopf->click();
+    f.druckenKnopf->click();
     EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{"Kein Plan ausgewählt.", "Kein Plan ausgewählt."}));
 }
 
