@@ -85,14 +85,16 @@ void AktuellerSpieltagFenster::Load() {
 
 void AktuellerSpieltagFenster::Activate() {
     if (!abgesichert([this] { aktivierung_zeichnen(); })) {
-        for (QWidget* w : std::initializer_list<QWidget*>{zurueckKnopf, weiterKnopf, spieltageListe, hervorhebenListe}) w->setVisible(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{zurueckKnopf, weiterKnopf, spieltageListe, hervorhebenListe})
+            w->setVisible(false);
         titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), kKeineDatenZeile);
     }
 }
 
 void AktuellerSpieltagFenster::aktivierung_zeichnen() {
     angezeigterTagFeld->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{zurueckKnopf, weiterKnopf, spieltageListe, hervorhebenListe}) w->setVisible(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{zurueckKnopf, weiterKnopf, spieltageListe, hervorhebenListe})
+        w->setVisible(true);
     const QString liga = dateien::aktuelle_liga_lesen();
     const int n = liga_lesen(liga).anzahlTeams();
     PictureBox& b = *Picture1;
@@ -108,7 +110,9 @@ void AktuellerSpieltagFenster::aktivierung_zeichnen() {
     titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
     b.filledBox(0, 0.075 * H, W, 0.1 * H, RGB(160, 160, 160));
     if (n < 1) {
-        for (QWidget* w : std::initializer_list<QWidget*>{angezeigterTagFeld, zurueckKnopf, weiterKnopf, spieltageListe, hervorhebenListe}) w->setVisible(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{angezeigterTagFeld, zurueckKnopf, weiterKnopf, spieltageListe,
+                                                          hervorhebenListe})
+            w->setVisible(false);
         // The info band covers the stripes in its rows; they are left out there, so its
         // title stands on the band alone.
         const double band = titelbalken_ziel(BalkenStil::Zweiter, 26, 1)->bandHoehe;

@@ -60,30 +60,37 @@ NeueLigaFenster::NeueLigaFenster() : Form(kName), zeilennummernFelder(0), teamna
     mannschaftenRahmen = benannt(new Frame(QStringLiteral("Mannschaften"), this), QStringLiteral("mannschaftenRahmen"));
     ablaufRahmen = benannt(new Frame(QStringLiteral("Ablauf der Eingabe"), this), QStringLiteral("ablaufRahmen"));
 
-    liganameBeschriftung = new Label(ligadatenRahmen, QStringLiteral("liganameBeschriftung"), QStringLiteral("Name der Liga:"));
+    liganameBeschriftung =
+        new Label(ligadatenRahmen, QStringLiteral("liganameBeschriftung"), QStringLiteral("Name der Liga:"));
     liganameFeld = new TextBox(ligadatenRahmen, QStringLiteral("liganameFeld"));
-    spielzeitBeschriftung = new Label(ligadatenRahmen, QStringLiteral("spielzeitBeschriftung"), QStringLiteral("Spielzeit:"));
+    spielzeitBeschriftung =
+        new Label(ligadatenRahmen, QStringLiteral("spielzeitBeschriftung"), QStringLiteral("Spielzeit:"));
     spielzeitAuswahl = new ComboBox(ligadatenRahmen, QStringLiteral("spielzeitAuswahl"), true);
-    teamanzahlBeschriftung = new Label(ligadatenRahmen, QStringLiteral("teamanzahlBeschriftung"), QStringLiteral("Anzahl der Mannschaften (4-20)"));
+    teamanzahlBeschriftung = new Label(ligadatenRahmen, QStringLiteral("teamanzahlBeschriftung"),
+                                       QStringLiteral("Anzahl der Mannschaften (4-20)"));
     teamanzahlFeld = new TextBox(ligadatenRahmen, QStringLiteral("teamanzahlFeld"));
-    mannschaftWenigerKnopf = knopf(ligadatenRahmen, QStringLiteral("mannschaftWenigerKnopf"), QStringLiteral("Mannschaft weniger"));
-    mannschaftHinzufuegenKnopf = knopf(ligadatenRahmen, QStringLiteral("mannschaftHinzufuegenKnopf"), QStringLiteral("Mannschaft hinzufügen"));
+    mannschaftWenigerKnopf =
+        knopf(ligadatenRahmen, QStringLiteral("mannschaftWenigerKnopf"), QStringLiteral("Mannschaft weniger"));
+    mannschaftHinzufuegenKnopf =
+        knopf(ligadatenRahmen, QStringLiteral("mannschaftHinzufuegenKnopf"), QStringLiteral("Mannschaft hinzufügen"));
     importBeschriftung = new Label(ligadatenRahmen, QStringLiteral("importBeschriftung"),
-                       QStringLiteral("Mannschaften aus vorhandenen Ligen importieren"));
+                                   QStringLiteral("Mannschaften aus vorhandenen Ligen importieren"));
     importLigaAuswahl = new ComboBox(ligadatenRahmen, QStringLiteral("importLigaAuswahl"), false);
 
     weiterBearbeitenHinweis = new Label(ablaufRahmen, QStringLiteral("weiterBearbeitenHinweis"),
-                       QStringLiteral("nur, wenn Sie bereits eine Liga erfasst haben"));
+                                        QStringLiteral("nur, wenn Sie bereits eine Liga erfasst haben"));
     QFont fett = weiterBearbeitenHinweis->font();
     fett.setBold(true);
     weiterBearbeitenHinweis->setFont(fett);
 
-    weiterBearbeitenHaken = new CheckBox(this, QStringLiteral("weiterBearbeitenHaken"), QStringLiteral("bestehende Liga weiter bearbeiten"));
+    weiterBearbeitenHaken = new CheckBox(this, QStringLiteral("weiterBearbeitenHaken"),
+                                         QStringLiteral("bestehende Liga weiter bearbeiten"));
     ligadatenSchrittFeld = new TextBox(this, QStringLiteral("ligadatenSchrittFeld"));
     spieltageSchrittFeld = new TextBox(this, QStringLiteral("spieltageSchrittFeld"));
     pruefungSchrittFeld = new TextBox(this, QStringLiteral("pruefungSchrittFeld"));
     speichernSchrittFeld = new TextBox(this, QStringLiteral("speichernSchrittFeld"));
-    vorherigerSchrittKnopf = knopf(this, QStringLiteral("vorherigerSchrittKnopf"), QStringLiteral("vorheriger Schritt"));
+    vorherigerSchrittKnopf =
+        knopf(this, QStringLiteral("vorherigerSchrittKnopf"), QStringLiteral("vorheriger Schritt"));
     naechsterSchrittKnopf = knopf(this, QStringLiteral("naechsterSchrittKnopf"), QStringLiteral("nächster Schritt"));
     schliessenKnopf = knopf(this, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
 
@@ -171,7 +178,8 @@ void NeueLigaFenster::zeilenZeigen(int anzahl) {
 }
 
 void NeueLigaFenster::schrittMarkieren(int schritt) {
-    const std::array<TextBox*, kSchritte> kaesten = {ligadatenSchrittFeld, spieltageSchrittFeld, pruefungSchrittFeld, speichernSchrittFeld};
+    const std::array<TextBox*, kSchritte> kaesten = {ligadatenSchrittFeld, spieltageSchrittFeld, pruefungSchrittFeld,
+                                                     speichernSchrittFeld};
     for (int s = 1; s <= kSchritte; ++s) {
         hintergrundSetzen(kaesten[static_cast<std::size_t>(s - 1)], s == schritt ? kGruen : kWeiss);
     }

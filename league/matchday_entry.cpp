@@ -28,7 +28,14 @@ NeueLigaFenster& dialog() { return Forms::of<NeueLigaFenster>(); }
 
 QColor SpieltageEingebenFenster::hintergrund(const TextBox* box) { return hintergrundVon(box); }
 
-SpieltageEingebenFenster::SpieltageEingebenFenster() : Form(kName), wochentagFelder(0), datumFelder(0), tagZurueckKnoepfe(0), tagVorKnoepfe(0), heimAuswahlen(0), gastAuswahlen(0) {
+SpieltageEingebenFenster::SpieltageEingebenFenster()
+    : Form(kName),
+      wochentagFelder(0),
+      datumFelder(0),
+      tagZurueckKnoepfe(0),
+      tagVorKnoepfe(0),
+      heimAuswahlen(0),
+      gastAuswahlen(0) {
     setWindowTitle(QStringLiteral("Spieltage eingeben"));
     setFont(standardSchrift());
 
@@ -42,8 +49,10 @@ SpieltageEingebenFenster::SpieltageEingebenFenster() : Form(kName), wochentagFel
     alleTagVorKnopf = knopf(this, QStringLiteral("alleTagVorKnopf"), QStringLiteral("+1T"));
     alleWocheVorKnopf = knopf(this, QStringLiteral("alleWocheVorKnopf"), QStringLiteral("+1W"));
     datumFuerAlleFeld = new TextBox(this, QStringLiteral("datumFuerAlleFeld"));
-    fuerAlleUebernehmenKnopf = knopf(this, QStringLiteral("fuerAlleUebernehmenKnopf"), QStringLiteral("für alle Spiele übernehmen"));
-    vorherigerSpieltagKnopf = knopf(this, QStringLiteral("vorherigerSpieltagKnopf"), QStringLiteral("vorheriger Spieltag"));
+    fuerAlleUebernehmenKnopf =
+        knopf(this, QStringLiteral("fuerAlleUebernehmenKnopf"), QStringLiteral("für alle Spiele übernehmen"));
+    vorherigerSpieltagKnopf =
+        knopf(this, QStringLiteral("vorherigerSpieltagKnopf"), QStringLiteral("vorheriger Spieltag"));
     naechsterSpieltagKnopf = knopf(this, QStringLiteral("naechsterSpieltagKnopf"), QStringLiteral("nächster Spieltag"));
     schliessenKnopf = knopf(this, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
     spieltagBeschriftung = new Label(this, QStringLiteral("spieltagBeschriftung"));
@@ -136,8 +145,8 @@ void SpieltageEingebenFenster::laden() {
     // Rows 1 to N / 2; for an odd N the half row is dropped.
     for (int r = 0; r < kZeilen; ++r) {
         const bool sichtbar = r + 1 <= teams / 2;
-        for (QWidget* w : std::initializer_list<QWidget*>{wochentagFelder(r), datumFelder(r), tagZurueckKnoepfe(r), tagVorKnoepfe(r), heimAuswahlen(r),
-                                                          gastAuswahlen(r)}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{wochentagFelder(r), datumFelder(r), tagZurueckKnoepfe(r),
+                                                          tagVorKnoepfe(r), heimAuswahlen(r), gastAuswahlen(r)}) {
             w->setVisible(sichtbar);
         }
     }

@@ -122,9 +122,11 @@ void ErgebnisseEingebenFenster::steuerelementeAnlegen() {
 
     rueckrundeKnopf = knopf(this, QStringLiteral("rueckrundeKnopf"), QStringLiteral("Rückrunde generieren"));
     datumUebernehmenKnopf = knopf(this, QStringLiteral("datumUebernehmenKnopf"), QStringLiteral("Datum übernehmen"));
-    vorherigerSpieltagKnopf = knopf(this, QStringLiteral("vorherigerSpieltagKnopf"), QStringLiteral("vorheriger Spieltag"));
+    vorherigerSpieltagKnopf =
+        knopf(this, QStringLiteral("vorherigerSpieltagKnopf"), QStringLiteral("vorheriger Spieltag"));
     naechsterSpieltagKnopf = knopf(this, QStringLiteral("naechsterSpieltagKnopf"), QStringLiteral("nächster Spieltag"));
-    aenderungenSpeichernKnopf = knopf(this, QStringLiteral("aenderungenSpeichernKnopf"), QStringLiteral("Änderungen speichern"));
+    aenderungenSpeichernKnopf =
+        knopf(this, QStringLiteral("aenderungenSpeichernKnopf"), QStringLiteral("Änderungen speichern"));
     schliessenKnopf = knopf(this, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
 
     verbinden(vorherigerSpieltagKnopf, &QPushButton::clicked, this, [this] { spieltagZurueck(); });
@@ -185,7 +187,9 @@ void ErgebnisseEingebenFenster::resizeEvent(QResizeEvent* e) {
 }
 
 void ErgebnisseEingebenFenster::Load() {
-    for (CommandButton* k : {aenderungenSpeichernKnopf, datumUebernehmenKnopf, vorherigerSpieltagKnopf, naechsterSpieltagKnopf}) k->setVisible(true);
+    for (CommandButton* k :
+         {aenderungenSpeichernKnopf, datumUebernehmenKnopf, vorherigerSpieltagKnopf, naechsterSpieltagKnopf})
+        k->setVisible(true);
 
     const QSizeF haupt = hauptfenster_groesse_twips();
     const double breite = 0.75 * haupt.width();
@@ -253,8 +257,9 @@ void ErgebnisseEingebenFenster::ligaLaden() {
 void ErgebnisseEingebenFenster::zeilenSichtbar(int zeilen) {
     for (int r = 0; r < kZeilen; ++r) {
         const bool sichtbar = r < zeilen;
-        for (QWidget* w : std::initializer_list<QWidget*>{wochentagFelder(r), tagZurueckKnoepfe(r), wocheZurueckKnoepfe(r), tagVorKnoepfe(r), wocheVorKnoepfe(r),
-                                                          datumFelder(r), heimAuswahlen(r), gastAuswahlen(r), heimToreAuswahlen(r), gastToreAuswahlen(r)}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 wochentagFelder(r), tagZurueckKnoepfe(r), wocheZurueckKnoepfe(r), tagVorKnoepfe(r), wocheVorKnoepfe(r),
+                 datumFelder(r), heimAuswahlen(r), gastAuswahlen(r), heimToreAuswahlen(r), gastToreAuswahlen(r)}) {
             w->setVisible(sichtbar);
         }
         hintergrundSetzen(wochentagFelder(r), Qt::white);
@@ -274,7 +279,9 @@ void ErgebnisseEingebenFenster::keineDatenZeigen() {
     Picture1->setzeLage(120, 240, std::max(735.0, rahmen.width() - 240), std::max(7500.0, rahmen.height() - 360));
     Picture1->setVisible(true);
     titelbalken2_zeichnen(8, 1, kInfo, QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
-    for (CommandButton* k : {aenderungenSpeichernKnopf, datumUebernehmenKnopf, vorherigerSpieltagKnopf, naechsterSpieltagKnopf}) k->setVisible(false);
+    for (CommandButton* k :
+         {aenderungenSpeichernKnopf, datumUebernehmenKnopf, vorherigerSpieltagKnopf, naechsterSpieltagKnopf})
+        k->setVisible(false);
 }
 
 void ErgebnisseEingebenFenster::spieltag_anzeigen(const Spieltag& tag) {
@@ -418,8 +425,9 @@ void ErgebnisseEingebenFenster::aenderungenSpeichern() {
 
         ErgebnisZeilen zeilen;
         for (int r = 0; r < kZeilen; ++r) {
-            zeilen[static_cast<std::size_t>(r)] = {datumFelder(r)->text(), heimAuswahlen(r)->text(), gastAuswahlen(r)->text(),
-                                                   heimToreAuswahlen(r)->text(), gastToreAuswahlen(r)->text()};
+            zeilen[static_cast<std::size_t>(r)] = {datumFelder(r)->text(), heimAuswahlen(r)->text(),
+                                                   gastAuswahlen(r)->text(), heimToreAuswahlen(r)->text(),
+                                                   gastToreAuswahlen(r)->text()};
         }
         const SpeicherErgebnis e = ergebnisse_speichern(liga_, d, zeilen);
         if (e.fehler == SpeicherFehler::Keiner)

@@ -129,7 +129,8 @@ void PassnummernFenster::passnummer_klick(double x, double y) {
         rueckennummerAuswahl->setText(n ? item_text(ds.details_daten.details_wert[kTrikotnummer][n]) : QString());
         boxenGefuellt_ = {passnummerFeld->text(), rueckennummerAuswahl->text()};
         setzeLageTwips(passnummerFeld, 0.4 * w, o, 0.25 * w, r);
-        setzeLageTwips(rueckennummerAuswahl, 0.7 * w, o, 0.25 * w, rueckennummerAuswahl->sizeHint().height() * kTwipsProPixel);
+        setzeLageTwips(rueckennummerAuswahl, 0.7 * w, o, 0.25 * w,
+                       rueckennummerAuswahl->sizeHint().height() * kTwipsProPixel);
         passnummerFeld->setVisible(true);
         rueckennummerAuswahl->setVisible(true);
         boxenSpieler_ = name;

@@ -40,17 +40,20 @@ SpielerDetailsFenster::SpielerDetailsFenster() : Form(QString::fromUtf8(kName)) 
     profilRahmen->setObjectName(QStringLiteral("profilRahmen"));
     ausfallRahmen = new Frame(this);
     ausfallRahmen->setObjectName(QStringLiteral("ausfallRahmen"));
-    kategorieBeschriftung = new Label(profilRahmen, QStringLiteral("kategorieBeschriftung"), QStringLiteral("Kategorie"));
+    kategorieBeschriftung =
+        new Label(profilRahmen, QStringLiteral("kategorieBeschriftung"), QStringLiteral("Kategorie"));
     kategorieAuswahl = new ComboBox(profilRahmen, QStringLiteral("kategorieAuswahl"), false);
     spielerprofil = new PictureBox(nullptr, QStringLiteral("spielerprofil"));
     Bildbereich_ = rollbereich_anlegen(profilRahmen, spielerprofil);
-    ausfallSpielerBeschriftung = new Label(ausfallRahmen, QStringLiteral("ausfallSpielerBeschriftung"), QStringLiteral("Spieler"));
+    ausfallSpielerBeschriftung =
+        new Label(ausfallRahmen, QStringLiteral("ausfallSpielerBeschriftung"), QStringLiteral("Spieler"));
     nummerBeschriftung = new Label(ausfallRahmen, QStringLiteral("nummerBeschriftung"), QStringLiteral("Nr."));
     ausfallSpielerAuswahl = new ComboBox(ausfallRahmen, QStringLiteral("ausfallSpielerAuswahl"));
     statusBeschriftung = new Label(ausfallRahmen, QStringLiteral("statusBeschriftung"), QStringLiteral("Status"));
     ausfallArtAuswahl = new ComboBox(ausfallRahmen, QStringLiteral("ausfallArtAuswahl"));
     ausfallHaken = new CheckBox(ausfallRahmen, QStringLiteral("ausfallHaken"), QStringLiteral("Ausfall?"));
-    beschreibungBeschriftung = new Label(ausfallRahmen, QStringLiteral("beschreibungBeschriftung"), QStringLiteral("Beschreibung"));
+    beschreibungBeschriftung =
+        new Label(ausfallRahmen, QStringLiteral("beschreibungBeschriftung"), QStringLiteral("Beschreibung"));
     beschreibungFeld = new TextBox(ausfallRahmen, QStringLiteral("beschreibungFeld"));
     vonFeld = new TextBox(ausfallRahmen, QStringLiteral("vonFeld"));
     bisFeld = new TextBox(ausfallRahmen, QStringLiteral("bisFeld"));
@@ -63,7 +66,8 @@ SpielerDetailsFenster::SpielerDetailsFenster() : Form(QString::fromUtf8(kName)) 
     zweiWochenKnopf = knopf(ausfallRahmen, "zweiWochenKnopf", QStringLiteral("2 Wochen"));
     neuKnopf = knopf(ausfallRahmen, "neuKnopf", QStringLiteral("NEU"));
     loeschenKnopf = knopf(ausfallRahmen, "loeschenKnopf", QStringLiteral("Löschen"));
-    positionSpielerBeschriftung = new Label(ausfallRahmen, QStringLiteral("positionSpielerBeschriftung"), QStringLiteral("Spieler"));
+    positionSpielerBeschriftung =
+        new Label(ausfallRahmen, QStringLiteral("positionSpielerBeschriftung"), QStringLiteral("Spieler"));
     positionSpielerAuswahl = new ComboBox(ausfallRahmen, QStringLiteral("positionSpielerAuswahl"), false);
     positionBeschriftung = new Label(ausfallRahmen, QStringLiteral("positionBeschriftung"), QStringLiteral("Position"));
     positionAuswahl = new ComboBox(ausfallRahmen, QStringLiteral("positionAuswahl"), false);
@@ -77,7 +81,8 @@ SpielerDetailsFenster::SpielerDetailsFenster() : Form(QString::fromUtf8(kName)) 
     nummerBeschriftung->setFrameShape(QFrame::Box);
 
     verbinden(kategorieAuswahl, &ComboBox::click, this, [this] { spielerprofil_zeichnen(); });
-    verbinden(spielerprofil, &PictureBox::mouseDown, this, [this](int, int, double x, double y) { spielerprofil_klick(x, y); });
+    verbinden(spielerprofil, &PictureBox::mouseDown, this,
+              [this](int, int, double x, double y) { spielerprofil_klick(x, y); });
     verbinden(positionAuswahl, &ComboBox::click, this, [this] { spielerposition_setzen(); });
     verbinden(neuKnopf, &QPushButton::clicked, this, [this] { ausfall_hinzufuegen(); });
     verbinden(loeschenKnopf, &QPushButton::clicked, this, [this] { ausfall_loeschen(); });
@@ -236,7 +241,8 @@ void SpielerDetailsFenster::spielerprofil_klick(double x, double y) {
 
 void SpielerDetailsFenster::spielerposition_setzen() {
     if (positionSpielerAuswahl->text().isEmpty() || positionAuswahl->text().isEmpty()) return;
-    details_wert_setzen(datenbestand().details_daten, positionSpielerAuswahl->text(), 21, Item::text(positionAuswahl->text()));
+    details_wert_setzen(datenbestand().details_daten, positionSpielerAuswahl->text(), 21,
+                        Item::text(positionAuswahl->text()));
     spielerprofil_zeichnen();
 }
 
@@ -251,7 +257,8 @@ void SpielerDetailsFenster::spielerdetails_fuellen() {
     ausfallArtAuswahl->clear();
     for (const char* a : {"Verletzung", "Urlaub", "Info"}) ausfallArtAuswahl->addItem(QString::fromUtf8(a));
     positionAuswahl->clear();
-    for (const char* p : {"TW", "LV", "IV", "RV", "LM", "DM", "OM", "RM", "ST"}) positionAuswahl->addItem(QString::fromUtf8(p));
+    for (const char* p : {"TW", "LV", "IV", "RV", "LM", "DM", "OM", "RM", "ST"})
+        positionAuswahl->addItem(QString::fromUtf8(p));
     beschreibungFeld->setText(QStringLiteral("[Beschreibung]"));
     vonFeld->setText(heute().toString());
     bisFeld->setText(heute().toString());
@@ -268,8 +275,8 @@ void SpielerDetailsFenster::ausfaelle_liste_fuellen() {
             nummer = m;
         }
         ausfaelleListe->addItem(QStringLiteral("%1 %2 %3")
-                           .arg(nummer, 4, 10, QLatin1Char('0'))
-                           .arg(item_text(a.ausfall_spieler[m]), item_text(a.ausfall_text[m])));
+                                    .arg(nummer, 4, 10, QLatin1Char('0'))
+                                    .arg(item_text(a.ausfall_spieler[m]), item_text(a.ausfall_text[m])));
     }
 }
 
@@ -283,7 +290,8 @@ void SpielerDetailsFenster::ausfall_hinzufuegen() {
         return;
     }
     ausfall_anhaengen(datenbestand().ausfall_daten,
-                      {ausfallArtAuswahl->text(), ausfallSpielerAuswahl->text(), beschreibungFeld->text(), ausfallHaken->value() == 1, vonFeld->text(), bisFeld->text()});
+                      {ausfallArtAuswahl->text(), ausfallSpielerAuswahl->text(), beschreibungFeld->text(),
+                       ausfallHaken->value() == 1, vonFeld->text(), bisFeld->text()});
     ausfaelle_liste_fuellen();
 }
 

@@ -295,7 +295,9 @@ void SpielerUebersichtFenster::jahrVerschieben(int tage) {
 void SpielerUebersichtFenster::jahrZurueck() { jahrVerschieben(-365); }
 void SpielerUebersichtFenster::jahrVor() { jahrVerschieben(365); }
 
-void SpielerUebersichtFenster::kalender_neuzeichnen() { uebersicht_kalender_zeichnen(*kalender, anzeige_datum.year(), true); }
+void SpielerUebersichtFenster::kalender_neuzeichnen() {
+    uebersicht_kalender_zeichnen(*kalender, anzeige_datum.year(), true);
+}
 
 void SpielerUebersichtFenster::legende() { uebersicht_legende_zeichnen(*kalender); }
 

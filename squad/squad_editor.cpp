@@ -57,21 +57,27 @@ KaderBearbeitenFenster::KaderBearbeitenFenster() : Form(QString::fromUtf8(kName)
     handyFeld = new TextBox(spielerinformationenRahmen, QStringLiteral("handyFeld"));
     ehemaligeBeschriftung = new Label(spielerinformationenRahmen, QStringLiteral("ehemaligeBeschriftung"));
     ehemaligeListe = new ListBox(spielerinformationenRahmen, QStringLiteral("ehemaligeListe"));
-    aenderungenSpeichernKnopf = knopf(spielerinformationenRahmen, QStringLiteral("aenderungenSpeichernKnopf"), QStringLiteral("Änderungen speichern"));
-    spielerLoeschenKnopf = knopf(spielerinformationenRahmen, QStringLiteral("spielerLoeschenKnopf"), QStringLiteral("Spieler löschen"));
-    spielerHinzufuegenKnopf = knopf(spielerinformationenRahmen, QStringLiteral("spielerHinzufuegenKnopf"), QStringLiteral("Spieler hinzufügen"));
-    neuerSpielerKnopf = knopf(spielerinformationenRahmen, QStringLiteral("neuerSpielerKnopf"), QStringLiteral("neuer Spieler"));
-    schliessenKnopf = knopf(spielerinformationenRahmen, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
+    aenderungenSpeichernKnopf = knopf(spielerinformationenRahmen, QStringLiteral("aenderungenSpeichernKnopf"),
+                                      QStringLiteral("Änderungen speichern"));
+    spielerLoeschenKnopf =
+        knopf(spielerinformationenRahmen, QStringLiteral("spielerLoeschenKnopf"), QStringLiteral("Spieler löschen"));
+    spielerHinzufuegenKnopf = knopf(spielerinformationenRahmen, QStringLiteral("spielerHinzufuegenKnopf"),
+                                    QStringLiteral("Spieler hinzufügen"));
+    neuerSpielerKnopf =
+        knopf(spielerinformationenRahmen, QStringLiteral("neuerSpielerKnopf"), QStringLiteral("neuer Spieler"));
+    schliessenKnopf =
+        knopf(spielerinformationenRahmen, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
 
     verbinden(aenderungenSpeichernKnopf, &QPushButton::clicked, this, [this] { spielerdaten_speichern(); });
     verbinden(spielerLoeschenKnopf, &QPushButton::clicked, this, [this] { spieler_entfernen(); });
     verbinden(spielerHinzufuegenKnopf, &QPushButton::clicked, this, [this] { spieler_hinzufuegen(); });
     verbinden(neuerSpielerKnopf, &QPushButton::clicked, this, [this] { neuenSpielerVorbereiten(); });
     verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
-    for (int k = 0; k <= 5; ++k) verbinden(geburtstagKnoepfe(k), &QPushButton::clicked, this, [this, k] { geburtstagVerschieben(k); });
+    for (int k = 0; k <= 5; ++k)
+        verbinden(geburtstagKnoepfe(k), &QPushButton::clicked, this, [this, k] { geburtstagVerschieben(k); });
     verbinden(ehemaligeListe, &ListBox::click, this, [this] { ehemaligen_uebernehmen(); });
     verbinden(Picture1, &PictureBox::mouseDown, this,
-            [this](int b, int s, double x, double y) { spielerAuswaehlen(b, s, x, y); });
+              [this](int b, int s, double x, double y) { spielerAuswaehlen(b, s, x, y); });
 }
 
 void KaderBearbeitenFenster::Load() {
@@ -111,7 +117,8 @@ void KaderBearbeitenFenster::Load() {
     geburtstagBeschriftung->setText(QStringLiteral("Geburtstag Format TT/MM/JJJJ"));
     telefonnummernBeschriftung->setText(QStringLiteral("Telefonnummern"));
     ehemaligeBeschriftung->setText(QStringLiteral("Ehemalige"));
-    for (Label* l : {spielernameBeschriftung, anschriftBeschriftung, geburtstagBeschriftung, telefonnummernBeschriftung, ehemaligeBeschriftung}) {
+    for (Label* l : {spielernameBeschriftung, anschriftBeschriftung, geburtstagBeschriftung, telefonnummernBeschriftung,
+                     ehemaligeBeschriftung}) {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
@@ -143,11 +150,11 @@ void KaderBearbeitenFenster::Load() {
 
     // 6. Placeholders for what stayed empty.
     const std::array<std::pair<TextBox*, const char*>, 6> platzhalter{{{nameFeld, "[Spielername]"},
-                                                                      {strasseFeld, "[Strasse]"},
-                                                                      {ortFeld, "[Anschrift]"},
-                                                                      {telefon1Feld, "[Telefon1]"},
-                                                                      {telefon2Feld, "[Telefon2]"},
-                                                                      {handyFeld, "[Handy]"}}};
+                                                                       {strasseFeld, "[Strasse]"},
+                                                                       {ortFeld, "[Anschrift]"},
+                                                                       {telefon1Feld, "[Telefon1]"},
+                                                                       {telefon2Feld, "[Telefon2]"},
+                                                                       {handyFeld, "[Handy]"}}};
     for (const auto& [feld, text] : platzhalter) {
         if (feld->text().isEmpty()) feld->setText(QString::fromUtf8(text));
     }
@@ -157,7 +164,8 @@ void KaderBearbeitenFenster::Load() {
 }
 
 Spielerfelder KaderBearbeitenFenster::felder() const {
-    return {nameFeld->text(), strasseFeld->text(), ortFeld->text(), telefon1Feld->text(), telefon2Feld->text(), handyFeld->text(), geburtstagFeld->text()};
+    return {nameFeld->text(),     strasseFeld->text(), ortFeld->text(),       telefon1Feld->text(),
+            telefon2Feld->text(), handyFeld->text(),   geburtstagFeld->text()};
 }
 
 void KaderBearbeitenFenster::felderSetzen(const Spielerfelder& f) {

@@ -293,7 +293,8 @@ TEST_F(AktuellerSpieltagTest, OhneLigaVersteckteBedienung) {
     oeffnen<AktuellerSpieltagFenster>();
     EXPECT_TRUE(enthaelt(bild().texte(), "[KEINE DATEN VORHANDEN]"));
     EXPECT_TRUE(enthaelt(bild().texte(), "0. Spieltag"));
-    for (QWidget* w : std::initializer_list<QWidget*>{f().zurueckKnopf, f().weiterKnopf, f().spieltageListe, f().hervorhebenListe})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f().zurueckKnopf, f().weiterKnopf, f().spieltageListe, f().hervorhebenListe})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(f().schliessenKnopf->isVisible());
     EXPECT_EQ(f().hervorhebenListe->listCount(), 1);

@@ -396,7 +396,8 @@ TEST_F(AssistentTest, TeamzahlknoepfeHaltenDieGrenzenUndZeigenGenauNZeilen) {
         d.teamanzahlFeld->setText(QString::fromUtf8(f.start));
         f.weniger ? d.teamanzahlVerringern() : d.teamanzahlErhoehen();
         EXPECT_EQ(d.teamanzahlFeld->text(), QString::number(f.danach)) << f.start;
-        for (int k = 0; k < 20; ++k) EXPECT_EQ(d.teamnamenFelder(k)->isVisibleTo(&d), k < f.danach) << f.start << " " << k;
+        for (int k = 0; k < 20; ++k)
+            EXPECT_EQ(d.teamnamenFelder(k)->isVisibleTo(&d), k < f.danach) << f.start << " " << k;
     }
     // Rows hidden keep their names.
     d.teamanzahlFeld->setText("6");
@@ -423,7 +424,8 @@ TEST_F(AssistentTest, ImportUebernimmtDieMannschaftenEinerGespeichertenLiga) {
     EXPECT_EQ(d.teamanzahlFeld->text(), "6");
     for (int k = 0; k < 20; ++k) {
         EXPECT_EQ(d.teamnamenFelder(k)->isVisibleTo(&d), k < 6) << k;
-        EXPECT_EQ(d.teamnamenFelder(k)->text(), k < 6 ? QStringLiteral("Team %1").arg(k + 1) : kPlatzhalterMannschaftsname);
+        EXPECT_EQ(d.teamnamenFelder(k)->text(),
+                  k < 6 ? QStringLiteral("Team %1").arg(k + 1) : kPlatzhalterMannschaftsname);
     }
     EXPECT_EQ(d.liganameFeld->text(), "Neu");
     EXPECT_EQ(d.spielzeitAuswahl->text(), "2023/2024");
@@ -579,13 +581,15 @@ TEST_F(AssistentTest, RueckrundeVertauschtHeimUndGastMitNeuemDatum) {
         // No: nothing written, no note.
         vergessen();
         meldungen().antworte(Antwort::Nein);
-        f.folge == Rueckrundenfolge::Normal ? eingabe().rueckrundeNormalErzeugen() : eingabe().rueckrundeZezaruErzeugen();
+        f.folge == Rueckrundenfolge::Normal ? eingabe().rueckrundeNormalErzeugen()
+                                            : eingabe().rueckrundeZezaruErzeugen();
         EXPECT_EQ(texte(), QStringList{kFrageRueckrunde});
         EXPECT_EQ(liesUnten(tempDatei(f.ziel[0])).count("[Mannschaft eingeben]"), 20);
 
         vergessen();
         meldungen().antworte(Antwort::Ja);
-        f.folge == Rueckrundenfolge::Normal ? eingabe().rueckrundeNormalErzeugen() : eingabe().rueckrundeZezaruErzeugen();
+        f.folge == Rueckrundenfolge::Normal ? eingabe().rueckrundeNormalErzeugen()
+                                            : eingabe().rueckrundeZezaruErzeugen();
         EXPECT_EQ(texte(), (QStringList{kFrageRueckrunde, kMeldungDatenbestandGeaendert}));
         for (int i = 1; i <= a; ++i) {
             const int t = f.ziel[static_cast<std::size_t>(i - 1)];
@@ -606,11 +610,13 @@ TEST_F(AssistentTest, RueckrundeVertauschtHeimUndGastMitNeuemDatum) {
         // other order would replace them, which the question says.
         vergessen();
         meldungen().antworte(Antwort::Nein);
-        f.folge == Rueckrundenfolge::Normal ? eingabe().rueckrundeZezaruErzeugen() : eingabe().rueckrundeNormalErzeugen();
+        f.folge == Rueckrundenfolge::Normal ? eingabe().rueckrundeZezaruErzeugen()
+                                            : eingabe().rueckrundeNormalErzeugen();
         EXPECT_EQ(texte(), QStringList{kFrageRueckrundeEingaben});
         vergessen();
         meldungen().antworte(Antwort::Ja);
-        f.folge == Rueckrundenfolge::Normal ? eingabe().rueckrundeNormalErzeugen() : eingabe().rueckrundeZezaruErzeugen();
+        f.folge == Rueckrundenfolge::Normal ? eingabe().rueckrundeNormalErzeugen()
+                                            : eingabe().rueckrundeZezaruErzeugen();
         EXPECT_EQ(texte(), (QStringList{kFrageRueckrunde, kMeldungDatenbestandGeaendert}));
         Forms::unloadAll();  // the next case starts a new league with fresh scratch files
     }

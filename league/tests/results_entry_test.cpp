@@ -196,9 +196,10 @@ TEST_F(ErgebnisTest, DieTagknoepfeBleibenInDenSpieltagenDerLiga) {
         CommandButton* knopf;
         const char* tag;
     };
-    const std::vector<Schritt> schritte = {{f.vorherigerSpieltagKnopf, "2"}, {f.vorherigerSpieltagKnopf, "1"}, {f.vorherigerSpieltagKnopf, "1"},
-                                           {f.naechsterSpieltagKnopf, "2"}, {f.naechsterSpieltagKnopf, "3"}, {f.naechsterSpieltagKnopf, "4"},
-                                           {f.naechsterSpieltagKnopf, "5"}, {f.naechsterSpieltagKnopf, "6"}, {f.naechsterSpieltagKnopf, "6"}};
+    const std::vector<Schritt> schritte = {
+        {f.vorherigerSpieltagKnopf, "2"}, {f.vorherigerSpieltagKnopf, "1"}, {f.vorherigerSpieltagKnopf, "1"},
+        {f.naechsterSpieltagKnopf, "2"},  {f.naechsterSpieltagKnopf, "3"},  {f.naechsterSpieltagKnopf, "4"},
+        {f.naechsterSpieltagKnopf, "5"},  {f.naechsterSpieltagKnopf, "6"},  {f.naechsterSpieltagKnopf, "6"}};
     for (const Schritt& s : schritte) {
         s.knopf->click();
         ASSERT_EQ(f.spieltagNummerFeld->text(), QString::fromUtf8(s.tag));
@@ -250,7 +251,9 @@ TEST_F(ErgebnisTest, OhneLigaZeigtDerDialogKeineDaten) {
         tinten.push_back(t);
     }
     EXPECT_LT(f.Picture1->y() + 0.48 * f.Picture1->height(), f.paarungenRahmen->height());
-    for (CommandButton* k : {f.vorherigerSpieltagKnopf, f.naechsterSpieltagKnopf, f.aenderungenSpeichernKnopf, f.datumUebernehmenKnopf}) EXPECT_TRUE(k->isHidden());
+    for (CommandButton* k :
+         {f.vorherigerSpieltagKnopf, f.naechsterSpieltagKnopf, f.aenderungenSpeichernKnopf, f.datumUebernehmenKnopf})
+        EXPECT_TRUE(k->isHidden());
     for (CommandButton* k : {f.schliessenKnopf, f.rueckrundeKnopf}) EXPECT_FALSE(k->isHidden());
     for (int r = 0; r < 10; ++r) EXPECT_TRUE(f.heimAuswahlen(r)->isHidden());
     EXPECT_EQ(f.datumFelder(10)->text(), QStringLiteral("10.08.2024"));
@@ -287,7 +290,8 @@ TEST_F(ErgebnisTest, DieDatumsknoepfeVerschiebenDatumUndWochentag) {
         for (int index : {1, 10}) {
             f.datumFelder(index)->setText(QString::fromUtf8(fall.vorher));
             const QString zeile0 = f.datumFelder(0)->text();
-            KontrollFeld<CommandButton>* feld[] = {&f.tagZurueckKnoepfe, &f.wocheZurueckKnoepfe, &f.tagVorKnoepfe, &f.wocheVorKnoepfe};
+            KontrollFeld<CommandButton>* feld[] = {&f.tagZurueckKnoepfe, &f.wocheZurueckKnoepfe, &f.tagVorKnoepfe,
+                                                   &f.wocheVorKnoepfe};
             (*feld[fall.knopf - 5])(index)->click();
             EXPECT_EQ(f.datumFelder(index)->text(), QString::fromUtf8(fall.nachher)) << fall.vorher;
             EXPECT_EQ(f.wochentagFelder(index)->text(), QString::fromUtf8(fall.wochentag)) << fall.vorher;
