@@ -25,7 +25,7 @@ pwk::SpielerUebersichtFenster& vorbereiten() {
     pwk::aktuelle_daten_laden();
     pwk::SpielerUebersichtFenster& f = pwk::oeffnen<pwk::SpielerUebersichtFenster>();
     f.anzeige_datum = pwk::Date::fromYmd(2023, 6, 30);
-    f.List1->setListIndex(1);
+    f.spielerListe->setListIndex(1);
     return f;
 }
 
@@ -35,7 +35,7 @@ void pruefen(benchmark::State& state) {
 
 void BM_UebersichtSpielerwahl(benchmark::State& state) {
     pwk::SpielerUebersichtFenster& f = vorbereiten();
-    for (auto _ : state) f.List1_Click();
+    for (auto _ : state) f.spielerZeigen();
     pruefen(state);
 }
 BENCHMARK(BM_UebersichtSpielerwahl)->Unit(benchmark::kMillisecond);
@@ -43,18 +43,18 @@ BENCHMARK(BM_UebersichtSpielerwahl)->Unit(benchmark::kMillisecond);
 void BM_UebersichtDruck(benchmark::State& state) {
     pwk::SpielerUebersichtFenster& f = vorbereiten();
     // The day cell of the first dated game of the season.
-    const pwk::Spieleruebersicht u = pwk::spieleruebersicht_lesen(f.List1->text());
+    const pwk::Spieleruebersicht u = pwk::spieleruebersicht_lesen(f.spielerListe->text());
     double x = 0, y = 0;
     for (const pwk::UebersichtSpiel& s : u.spiele) {
         if (!s.datum) continue;
-        const auto z = pwk::uebersicht_tageszelle(2023, *s.datum, f.Picture1->breite(), f.Picture1->hoehe());
+        const auto z = pwk::uebersicht_tageszelle(2023, *s.datum, f.kalender->breite(), f.kalender->hoehe());
         if (!z) continue;
         x = z->position;
         y = (z->oben + z->unten) / 2;
         break;
     }
     if (x == 0) state.SkipWithError("kein datiertes Spiel in der Saison");
-    for (auto _ : state) f.Picture1_MouseDown(1, 0, x, y);
+    for (auto _ : state) f.spielAnzeigen(1, 0, x, y);
     pruefen(state);
 }
 BENCHMARK(BM_UebersichtDruck)->Unit(benchmark::kMillisecond);

@@ -62,10 +62,10 @@ BENCHMARK(BM_ErgebnisseSpeichern)->Unit(benchmark::kMillisecond);
 
 void BM_Tagwechsel(benchmark::State& state) {
     ErgebnisseEingebenFenster& f = Forms::of<ErgebnisseEingebenFenster>();
-    f.Text4->setText(QStringLiteral("10"));
+    f.spieltagNummerFeld->setText(QStringLiteral("10"));
     bool vor = true;
     for (auto _ : state) {
-        (vor ? f.Command2 : f.Command1)->click();
+        (vor ? f.naechsterSpieltagKnopf : f.vorherigerSpieltagKnopf)->click();
         vor = !vor;
     }
     Forms::unloadAll();

@@ -67,7 +67,7 @@ void BM_DetailsDiagramm(benchmark::State& state) {
     pwk::SpielerDetailsFenster& f = pwk::Forms::of<pwk::SpielerDetailsFenster>();
     for (auto _ : state) {
         f.spielerprofil_zeichnen();
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().size());
+        benchmark::DoNotOptimize(f.spielerprofil->anzeigeliste().size());
     }
 }
 BENCHMARK(BM_DetailsDiagramm)->Unit(benchmark::kMillisecond);
@@ -104,8 +104,8 @@ void BM_SpielerHinzufuegen(benchmark::State& state) {
         pwk::writeBytes(pwk::pfad(details), detailsVorher);
         pwk::dateiinhalte_vergessen();
         pwk::aktuelle_daten_laden();
-        f.Text1->setText(QStringLiteral("Neuer Spieler"));
-        f.Text4->setText(QStringLiteral("01.01.1990"));
+        f.nameFeld->setText(QStringLiteral("Neuer Spieler"));
+        f.geburtstagFeld->setText(QStringLiteral("01.01.1990"));
         meldungen->gezeigt.clear();
         state.ResumeTiming();
         f.spieler_hinzufuegen();

@@ -38,19 +38,19 @@ QString datumMitWochentag(const Item& datum) {
 AktuellerSpieltagFenster::AktuellerSpieltagFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Ligastatistik - aktueller Spieltag"));
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Label1 = new Label(this, QStringLiteral("Label1"));
-    List1 = new ListBox(this, QStringLiteral("List1"));
-    Label2 = new Label(this, QStringLiteral("Label2"));
-    List2 = new ListBox(this, QStringLiteral("List2"));
-    Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("<"));
-    Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral(">"));
-    Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Formular schließen"));
-    Text1 = new TextBox(Picture1, QStringLiteral("Text1"));
-    Text1->setVisible(false);
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Hide(); });
-    verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
+    spieltagBeschriftung = new Label(this, QStringLiteral("spieltagBeschriftung"));
+    spieltageListe = new ListBox(this, QStringLiteral("spieltageListe"));
+    hervorhebenBeschriftung = new Label(this, QStringLiteral("hervorhebenBeschriftung"));
+    hervorhebenListe = new ListBox(this, QStringLiteral("hervorhebenListe"));
+    zurueckKnopf = knopf(this, QStringLiteral("zurueckKnopf"), QStringLiteral("<"));
+    weiterKnopf = knopf(this, QStringLiteral("weiterKnopf"), QStringLiteral(">"));
+    schliessenKnopf = knopf(this, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
+    angezeigterTagFeld = new TextBox(Picture1, QStringLiteral("angezeigterTagFeld"));
+    angezeigterTagFeld->setVisible(false);
+    verbinden(zurueckKnopf, &QPushButton::clicked, this, [this] { spieltagZurueck(); });
+    verbinden(weiterKnopf, &QPushButton::clicked, this, [this] { spieltagVor(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(spieltageListe, &ListBox::click, this, [this] { spieltagWaehlen(); });
 }
 
 void AktuellerSpieltagFenster::Load() {
@@ -58,41 +58,43 @@ void AktuellerSpieltagFenster::Load() {
     const double w = f.width();
     const double h = f.height();
     Picture1->setzeLage(0.025 * w, 0.025 * h, 0.925 * w, 0.8 * h);
-    setzeLageTwips(Label1, 0.025 * w, 0.83 * h, 0.15 * w, 0.03 * h);
-    setzeLageTwips(List1, 0.035 * w, 0.86 * h, 0.2 * w, 0.07 * h);
-    setzeLageTwips(Label2, 0.25 * w, 0.83 * h, 0.35 * w, 0.03 * h);
-    setzeLageTwips(List2, 0.25 * w, 0.86 * h, 0.25 * w, 0.07 * h);
-    setzeLageTwips(Command1, 0.55 * w, 0.85 * h, 0.1 * w, 0.08 * h);
-    setzeLageTwips(Command2, 0.66 * w, 0.85 * h, 0.1 * w, 0.08 * h);
-    setzeLageTwips(Command3, 0.77 * w, 0.85 * h, 0.15 * w, 0.08 * h);
-    Label1->setText(QStringLiteral("Spieltag:"));
-    Label2->setText(QStringLiteral("Hervorheben:"));
+    setzeLageTwips(spieltagBeschriftung, 0.025 * w, 0.83 * h, 0.15 * w, 0.03 * h);
+    setzeLageTwips(spieltageListe, 0.035 * w, 0.86 * h, 0.2 * w, 0.07 * h);
+    setzeLageTwips(hervorhebenBeschriftung, 0.25 * w, 0.83 * h, 0.35 * w, 0.03 * h);
+    setzeLageTwips(hervorhebenListe, 0.25 * w, 0.86 * h, 0.25 * w, 0.07 * h);
+    setzeLageTwips(zurueckKnopf, 0.55 * w, 0.85 * h, 0.1 * w, 0.08 * h);
+    setzeLageTwips(weiterKnopf, 0.66 * w, 0.85 * h, 0.1 * w, 0.08 * h);
+    setzeLageTwips(schliessenKnopf, 0.77 * w, 0.85 * h, 0.15 * w, 0.08 * h);
+    spieltagBeschriftung->setText(QStringLiteral("Spieltag:"));
+    hervorhebenBeschriftung->setText(QStringLiteral("Hervorheben:"));
 
     // The lists keep the league current at loading until the window is unloaded. A league
     // that cannot be read leaves them with "[Keine]" only; the activation says why.
-    List2->addItem(kKeiner);
-    List2->setText(kKeiner);
+    hervorhebenListe->addItem(kKeiner);
+    hervorhebenListe->setText(kKeiner);
     Liga l;
     try {
         l = liga_lesen(dateien::aktuelle_liga_lesen());
     } catch (const std::exception&) {
         return;
     }
-    for (const QString& t : l.teams) List2->addItem(t);
+    for (const QString& t : l.teams) hervorhebenListe->addItem(t);
     const int tage = lesbare_spieltage(l.anzahlTeams());
-    for (int d = 1; d <= tage; ++d) List1->addItem(QStringLiteral("Spieltag Nr. ") + QString::number(d));
+    for (int d = 1; d <= tage; ++d) spieltageListe->addItem(QStringLiteral("Spieltag Nr. ") + QString::number(d));
 }
 
 void AktuellerSpieltagFenster::Activate() {
     if (!abgesichert([this] { aktivierung_zeichnen(); })) {
-        for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, List1, List2}) w->setVisible(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{zurueckKnopf, weiterKnopf, spieltageListe, hervorhebenListe})
+            w->setVisible(false);
         titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), kKeineDatenZeile);
     }
 }
 
 void AktuellerSpieltagFenster::aktivierung_zeichnen() {
-    Text1->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, List1, List2}) w->setVisible(true);
+    angezeigterTagFeld->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{zurueckKnopf, weiterKnopf, spieltageListe, hervorhebenListe})
+        w->setVisible(true);
     const QString liga = dateien::aktuelle_liga_lesen();
     const int n = liga_lesen(liga).anzahlTeams();
     PictureBox& b = *Picture1;
@@ -108,7 +110,9 @@ void AktuellerSpieltagFenster::aktivierung_zeichnen() {
     titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
     b.filledBox(0, 0.075 * H, W, 0.1 * H, RGB(160, 160, 160));
     if (n < 1) {
-        for (QWidget* w : std::initializer_list<QWidget*>{Text1, Command1, Command2, List1, List2}) w->setVisible(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{angezeigterTagFeld, zurueckKnopf, weiterKnopf, spieltageListe,
+                                                          hervorhebenListe})
+            w->setVisible(false);
         // The info band covers the stripes in its rows; they are left out there, so its
         // title stands on the band alone.
         const double band = titelbalken_ziel(BalkenStil::Zweiter, 26, 1)->bandHoehe;
@@ -117,7 +121,7 @@ void AktuellerSpieltagFenster::aktivierung_zeichnen() {
         return;
     }
     graue_streifen(b, W, H, 30);
-    spieltag_ansicht_zeichnen(liga, n, tag, List2->text());
+    spieltag_ansicht_zeichnen(liga, n, tag, hervorhebenListe->text());
     spieltagsleiste_zeichnen(tage);
 }
 
@@ -128,7 +132,7 @@ void AktuellerSpieltagFenster::spieltag_ansicht_zeichnen(const QString& liga, in
     const double W = b.breite();
     const double H = b.hoehe();
     graue_streifen(b, W, H, 30);
-    Text1->setText(QString::number(tag));
+    angezeigterTagFeld->setText(QString::number(tag));
     titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
 
     const int zeilen = std::min(teams / 2, kPaarungenProSpieltag);
@@ -193,7 +197,7 @@ void AktuellerSpieltagFenster::spieltagsleiste_zeichnen(int tage) {
 
 int AktuellerSpieltagFenster::angezeigterTag() const {
     bool ok = false;
-    const int t = Text1->text().trimmed().toInt(&ok);
+    const int t = angezeigterTagFeld->text().trimmed().toInt(&ok);
     return ok ? t : 0;
 }
 
@@ -204,17 +208,17 @@ void AktuellerSpieltagFenster::schritt(int richtung) {
     int tag = angezeigterTag();
     if (richtung < 0 && tag > 1) --tag;
     if (richtung > 0 && tag < tage) ++tag;
-    Text1->setText(QString::number(tag));
+    angezeigterTagFeld->setText(QString::number(tag));
     titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
-    if (tag >= 1 && tag <= tage) spieltag_ansicht_zeichnen(liga, n, tag, List2->text());
+    if (tag >= 1 && tag <= tage) spieltag_ansicht_zeichnen(liga, n, tag, hervorhebenListe->text());
     spieltagsleiste_zeichnen(tage);
 }
 
-void AktuellerSpieltagFenster::Command1_Click() { schritt(-1); }
-void AktuellerSpieltagFenster::Command2_Click() { schritt(1); }
+void AktuellerSpieltagFenster::spieltagZurueck() { schritt(-1); }
+void AktuellerSpieltagFenster::spieltagVor() { schritt(1); }
 
-void AktuellerSpieltagFenster::List1_Click() {
-    const QString ende = List1->text().right(2);
+void AktuellerSpieltagFenster::spieltagWaehlen() {
+    const QString ende = spieltageListe->text().right(2);
     std::optional<int> gewaehlt;
     for (int d = 1; d <= kMaxSpieltage; ++d) {
         if (ende == QString::number(d).rightJustified(2, u' ')) gewaehlt = d;
@@ -222,7 +226,7 @@ void AktuellerSpieltagFenster::List1_Click() {
     const QString liga = dateien::aktuelle_liga_lesen();
     const int n = liga_lesen(liga).anzahlTeams();
     const int tage = lesbare_spieltage(n);
-    if (gewaehlt && *gewaehlt <= tage) spieltag_ansicht_zeichnen(liga, n, *gewaehlt, List2->text(), true);
+    if (gewaehlt && *gewaehlt <= tage) spieltag_ansicht_zeichnen(liga, n, *gewaehlt, hervorhebenListe->text(), true);
     spieltagsleiste_zeichnen(tage);
 }
 

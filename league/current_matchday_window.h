@@ -20,38 +20,39 @@ public:
     AktuellerSpieltagFenster();
 
     PictureBox* Picture1;
-    Label* Label1;  // "Spieltag:"
-    ListBox* List1;  // "Spieltag Nr. <d>" for each match day
-    Label* Label2;  // "Hervorheben:"
-    ListBox* List2;  // "[Keine]" and the teams
-    CommandButton* Command1;  // "<"
-    CommandButton* Command2;  // ">"
-    CommandButton* Command3;  // "Formular schließen"
-    TextBox* Text1;  // the number of the day shown, never visible
+    Label* spieltagBeschriftung;
+    ListBox* spieltageListe;  // "Spieltag Nr. <d>" for each match day
+    Label* hervorhebenBeschriftung;
+    ListBox* hervorhebenListe;  // "[Keine]" and the teams
+    CommandButton* zurueckKnopf;
+    CommandButton* weiterKnopf;
+    CommandButton* schliessenKnopf;
+    TextBox* angezeigterTagFeld;  // the number of the day shown, never visible
 
     // Draws day `tag` of the league (n teams): stripes, heading band, date boxes, fixture
     // rows with the highlighted team's boxes in blue and the result boxes; writes the day
-    // into Text1. Dates in bold when fette_daten (after a choice in the day list).
+    // into angezeigterTagFeld. Dates in bold when fette_daten (after a choice in the day
+    // list).
     void spieltag_ansicht_zeichnen(const QString& liga, int teams, int tag, const QString& hervorheben,
                                    bool fette_daten = false);
-    // The strip of match days 1 to `tage`, the day in Text1 marked.
+    // The strip of match days 1 to `tage`, the day in angezeigterTagFeld marked.
     void spieltagsleiste_zeichnen(int tage);
 
     // The activation's work: the current match day of the current league, found by date,
     // or the no-data picture.
     void aktivierung_zeichnen();
 
-    void Command1_Click();  // "<"
-    void Command2_Click();  // ">"
-    void List1_Click();
+    void spieltagZurueck();
+    void spieltagVor();
+    void spieltagWaehlen();
 
 protected:
     void Load() override;
     void Activate() override;
 
 private:
-    // Steps the day in Text1 one back (richtung < 0) or on, within 1 to the league's days
-    // (a day above them is kept going on and lowered going back), and redraws.
+    // Steps the day in angezeigterTagFeld one back (richtung < 0) or on, within 1 to the
+    // league's days (a day above them is kept going on and lowered going back), and redraws.
     void schritt(int richtung);
     int angezeigterTag() const;
 };

@@ -1,11 +1,10 @@
 // EingabenPruefenFenster, the wizard's input check: lists every pairing of the scratch match days that
-
-#include "platform/fehlergrenze.h"
 // occurs more than once in the season.
 #include "league/league_wizard.h"
 
 #include "league/league_common.h"
 #include "league/league_wizard_intern.h"
+#include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 
 #include <vector>
@@ -18,23 +17,23 @@ EingabenPruefenFenster::EingabenPruefenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Eingaben prüfen"));
     setFont(standardSchrift());
 
-    Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral("Prüfung"));
-    Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("Formular schließen"));
-    Frame1 = benannt(new Frame(this), QStringLiteral("Frame1"));
-    ProgressBar1 = new ProgressBar(Frame1, QStringLiteral("ProgressBar1"));
-    Label1 = new Label(Frame1, QStringLiteral("Label1"));
-    Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
-    Label2 = new Label(Frame1, QStringLiteral("Label2"));
-    Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
-    Label3 = new Label(Frame1, QStringLiteral("Label3"));
-    List1 = new ListBox(Frame1, QStringLiteral("List1"));
-    Label4 = new Label(Frame1, QStringLiteral("Label4"));
-    List2 = new ListBox(Frame1, QStringLiteral("List2"));
-    Label5 = new Label(Frame1, QStringLiteral("Label5"));
-    Text3 = new TextBox(Frame1, QStringLiteral("Text3"));
+    pruefungKnopf = knopf(this, QStringLiteral("pruefungKnopf"), QStringLiteral("Prüfung"));
+    schliessenKnopf = knopf(this, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
+    pruefungRahmen = benannt(new Frame(this), QStringLiteral("pruefungRahmen"));
+    pruefungFortschritt = new ProgressBar(pruefungRahmen, QStringLiteral("pruefungFortschritt"));
+    teamanzahlBeschriftung = new Label(pruefungRahmen, QStringLiteral("teamanzahlBeschriftung"));
+    teamanzahlFeld = new TextBox(pruefungRahmen, QStringLiteral("teamanzahlFeld"));
+    spieltageBeschriftung = new Label(pruefungRahmen, QStringLiteral("spieltageBeschriftung"));
+    spieltageFeld = new TextBox(pruefungRahmen, QStringLiteral("spieltageFeld"));
+    doppeltePaarungenBeschriftung = new Label(pruefungRahmen, QStringLiteral("doppeltePaarungenBeschriftung"));
+    doppeltePaarungenListe = new ListBox(pruefungRahmen, QStringLiteral("doppeltePaarungenListe"));
+    fehlendeEingabenBeschriftung = new Label(pruefungRahmen, QStringLiteral("fehlendeEingabenBeschriftung"));
+    fehlendeEingabenListe = new ListBox(pruefungRahmen, QStringLiteral("fehlendeEingabenListe"));
+    statusBeschriftung = new Label(pruefungRahmen, QStringLiteral("statusBeschriftung"));
+    statusFeld = new TextBox(pruefungRahmen, QStringLiteral("statusFeld"));
 
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(pruefungKnopf, &QPushButton::clicked, this, [this] { pruefen(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
 }
 
 void EingabenPruefenFenster::Load() {
@@ -43,49 +42,49 @@ void EingabenPruefenFenster::Load() {
     const QSizeF groesse = fenster_mittig_setzen(this, 0.3, 0.5);
     const double W = groesse.width();
     const double H = groesse.height();
-    setzeLageTwips(Command1, 0.5 * W, 0.8 * H, 0.35 * W, 0.08 * H);
-    setzeLageTwips(Command2, 0.05 * W, 0.8 * H, 0.35 * W, 0.08 * H);
-    setzeLageTwips(Frame1, 0.01 * W, 0.01 * H, 0.95 * W, 0.75 * H);
-    const QRectF rahmen = lageTwips(Frame1);
+    setzeLageTwips(schliessenKnopf, 0.5 * W, 0.8 * H, 0.35 * W, 0.08 * H);
+    setzeLageTwips(pruefungKnopf, 0.05 * W, 0.8 * H, 0.35 * W, 0.08 * H);
+    setzeLageTwips(pruefungRahmen, 0.01 * W, 0.01 * H, 0.95 * W, 0.75 * H);
+    const QRectF rahmen = lageTwips(pruefungRahmen);
     const double w = rahmen.width();
     const double h = rahmen.height();
 
-    setzeLageTwips(Label1, 0.05 * w, 0.1 * h, 0.4 * w, 0.05 * h);
-    Label1->setText(QStringLiteral("Anzahl Mannschaften"));
-    setzeLageTwips(Text1, 0.5 * w, 0.1 * h, 0.2 * w, 0.05 * h);
-    setzeLageTwips(Label2, 0.05 * w, 0.18 * h, 0.4 * w, 0.05 * h);
-    Label2->setText(QStringLiteral("Anzahl Spieltage"));
-    setzeLageTwips(Text2, 0.5 * w, 0.18 * h, 0.2 * w, 0.05 * h);
-    setzeLageTwips(Label3, 0.05 * w, 0.25 * h, 0.3 * w, 0.05 * h);
-    Label3->setText(QStringLiteral("Doppelte Paarungen"));
-    setzeLageTwips(List1, 0.05 * w, 0.29 * h, 0.8 * w, 0.2 * h);
-    setzeLageTwips(Label4, 0.05 * w, 0.55 * h, 0.3 * w, 0.05 * h);
-    Label4->setText(QStringLiteral("fehlende Eingaben"));
-    setzeLageTwips(List2, 0.05 * w, 0.59 * h, 0.8 * w, 0.2 * h);
-    setzeLageTwips(Label5, 0.05 * w, 0.85 * h, 0.3 * w, 0.05 * h);
-    Label5->setText(QStringLiteral("Status"));
-    setzeLageTwips(Text3, 0.3 * w, 0.85 * h, 0.2 * w, 0.05 * h);
+    setzeLageTwips(teamanzahlBeschriftung, 0.05 * w, 0.1 * h, 0.4 * w, 0.05 * h);
+    teamanzahlBeschriftung->setText(QStringLiteral("Anzahl Mannschaften"));
+    setzeLageTwips(teamanzahlFeld, 0.5 * w, 0.1 * h, 0.2 * w, 0.05 * h);
+    setzeLageTwips(spieltageBeschriftung, 0.05 * w, 0.18 * h, 0.4 * w, 0.05 * h);
+    spieltageBeschriftung->setText(QStringLiteral("Anzahl Spieltage"));
+    setzeLageTwips(spieltageFeld, 0.5 * w, 0.18 * h, 0.2 * w, 0.05 * h);
+    setzeLageTwips(doppeltePaarungenBeschriftung, 0.05 * w, 0.25 * h, 0.3 * w, 0.05 * h);
+    doppeltePaarungenBeschriftung->setText(QStringLiteral("Doppelte Paarungen"));
+    setzeLageTwips(doppeltePaarungenListe, 0.05 * w, 0.29 * h, 0.8 * w, 0.2 * h);
+    setzeLageTwips(fehlendeEingabenBeschriftung, 0.05 * w, 0.55 * h, 0.3 * w, 0.05 * h);
+    fehlendeEingabenBeschriftung->setText(QStringLiteral("fehlende Eingaben"));
+    setzeLageTwips(fehlendeEingabenListe, 0.05 * w, 0.59 * h, 0.8 * w, 0.2 * h);
+    setzeLageTwips(statusBeschriftung, 0.05 * w, 0.85 * h, 0.3 * w, 0.05 * h);
+    statusBeschriftung->setText(QStringLiteral("Status"));
+    setzeLageTwips(statusFeld, 0.3 * w, 0.85 * h, 0.2 * w, 0.05 * h);
 
     // The team count as the dialog holds it, and its number of match days; a count that
     // is not 4 to 20 has none, and the check then asks for one.
-    const QString teams = Forms::of<NeueLigaFenster>().Text2->text();
-    Text1->setText(teams);
+    const QString teams = Forms::of<NeueLigaFenster>().teamanzahlFeld->text();
+    teamanzahlFeld->setText(teams);
     const std::optional<int> n = teamanzahl_aus_text(teams);
-    Text2->setText(n ? QString::number(spieltage_anzahl(*n)) : QString());
-    Text3->setText(QStringLiteral("[Status]"));
+    spieltageFeld->setText(n ? QString::number(spieltage_anzahl(*n)) : QString());
+    statusFeld->setText(QStringLiteral("[Status]"));
 
-    setzeLageTwips(ProgressBar1, 0.05 * w, 0.05 * h, 0.8 * w, 0.05 * h);
+    setzeLageTwips(pruefungFortschritt, 0.05 * w, 0.05 * h, 0.8 * w, 0.05 * h);
 }
 
 void EingabenPruefenFenster::Activate() {
-    for (int i = List1->listCount() - 1; i >= 0; --i) List1->removeItem(i);
-    for (int i = List2->listCount() - 1; i >= 0; --i) List2->removeItem(i);
+    for (int i = doppeltePaarungenListe->listCount() - 1; i >= 0; --i) doppeltePaarungenListe->removeItem(i);
+    for (int i = fehlendeEingabenListe->listCount() - 1; i >= 0; --i) fehlendeEingabenListe->removeItem(i);
 }
 
-void EingabenPruefenFenster::Command2_Click() {
+void EingabenPruefenFenster::pruefen() {
     // The number of match days to read: there are scratch files for days 1 to 38 only.
     bool zahl = false;
-    const int tage = Text2->text().trimmed().toInt(&zahl);
+    const int tage = spieltageFeld->text().trimmed().toInt(&zahl);
     if (!zahl || tage < 1 || tage > kTempSpieltage) {
         msgbox(kMeldungSpieltageAnzahl, Knoepfe::Ok, kInfo);
         return;
@@ -96,12 +95,12 @@ void EingabenPruefenFenster::Command2_Click() {
         spieltage.reserve(static_cast<std::size_t>(tage));
         for (int i = 1; i <= tage; ++i) spieltage.push_back(temp_spieltag_lesen(i));
         for (int i = 1; i <= tage; ++i) {
-            ProgressBar1->setValue(pruefung_fortschritt(i, tage));
-            for (const QString& zeile : doppelte_paarungen(spieltage, i)) List1->addItem(zeile);
+            pruefungFortschritt->setValue(pruefung_fortschritt(i, tage));
+            for (const QString& zeile : doppelte_paarungen(spieltage, i)) doppeltePaarungenListe->addItem(zeile);
         }
     });
 }
 
-void EingabenPruefenFenster::Command1_Click() { Hide(); }
+void EingabenPruefenFenster::schliessen() { Hide(); }
 
 }  // namespace pwk

@@ -16,11 +16,11 @@ using namespace assistent;
 LigaSpeichernFenster::LigaSpeichernFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Liga - Speichern"));
     setFont(standardSchrift());
-    Label1 = new Label(this, QStringLiteral("Label1"));
-    Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("Speichern"));
-    Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral("Formular schließen"));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    frageBeschriftung = new Label(this, QStringLiteral("frageBeschriftung"));
+    speichernKnopf = knopf(this, QStringLiteral("speichernKnopf"), QStringLiteral("Speichern"));
+    schliessenKnopf = knopf(this, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
+    verbinden(speichernKnopf, &QPushButton::clicked, this, [this] { ligaSpeichern(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
 }
 
 void LigaSpeichernFenster::Load() {
@@ -28,13 +28,13 @@ void LigaSpeichernFenster::Load() {
     const QSizeF groesse = fenster_mittig_setzen(this, 0.3, 0.25);
     const double W = groesse.width();
     const double H = groesse.height();
-    setzeLageTwips(Label1, 0.1 * W, 0.15 * H, 0.8 * W, 0.3 * H);
-    setzeLageTwips(Command1, 0.1 * W, 0.55 * H, 0.3 * W, 0.15 * H);
-    setzeLageTwips(Command2, 0.6 * W, 0.55 * H, 0.3 * W, 0.15 * H);
-    Label1->setText(kFrageLigaSpeichern);
+    setzeLageTwips(frageBeschriftung, 0.1 * W, 0.15 * H, 0.8 * W, 0.3 * H);
+    setzeLageTwips(speichernKnopf, 0.1 * W, 0.55 * H, 0.3 * W, 0.15 * H);
+    setzeLageTwips(schliessenKnopf, 0.6 * W, 0.55 * H, 0.3 * W, 0.15 * H);
+    frageBeschriftung->setText(kFrageLigaSpeichern);
 }
 
-void LigaSpeichernFenster::Command1_Click() {
+void LigaSpeichernFenster::ligaSpeichern() {
     abgesichert([] {
         // What the match-day entry window shows and has not stored yet belongs to the league.
         if (Forms::isLoaded<SpieltageEingebenFenster>() && !Forms::of<SpieltageEingebenFenster>().temp_spieltag_speichern()) return;
@@ -47,10 +47,10 @@ void LigaSpeichernFenster::Command1_Click() {
         }
         NeueLigaFenster& d = Forms::of<NeueLigaFenster>();
         NeueLiga neu;
-        neu.name = d.Text1->text();
-        neu.saison = d.Combo1->text();
-        neu.teamanzahl = d.Text2->text();
-        for (TextBox* t : d.Text3) neu.teams.append(t->text());
+        neu.name = d.liganameFeld->text();
+        neu.saison = d.spielzeitAuswahl->text();
+        neu.teamanzahl = d.teamanzahlFeld->text();
+        for (TextBox* t : d.teamnamenFelder) neu.teams.append(t->text());
         const LigaSpeicherung ergebnis = neue_liga_speichern(neu);
         if (!ergebnis.gespeichert) {
             msgbox(ergebnis.meldung, Knoepfe::Ok, kInfo);
@@ -77,6 +77,6 @@ void LigaSpeichernFenster::Command1_Click() {
     });
 }
 
-void LigaSpeichernFenster::Command2_Click() { Hide(); }
+void LigaSpeichernFenster::schliessen() { Hide(); }
 
 }  // namespace pwk

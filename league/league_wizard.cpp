@@ -1,6 +1,4 @@
 // NeueLigaFenster, the new-league dialog: league data, team rows, the import of a stored league's
-
-#include "platform/fehlergrenze.h"
 // teams and the four wizard steps; and the registration of the wizard's windows.
 #include "league/league_wizard.h"
 
@@ -10,6 +8,7 @@
 #include "league/league_common.h"
 #include "league/league_wizard_intern.h"
 #include "mainwindow/main_window.h"
+#include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 
 #include <algorithm>
@@ -52,108 +51,115 @@ void schrittSchreiben(int schritt) { writeRecords(schrittdatei(), RecordWriter()
 
 }  // namespace
 
-NeueLigaFenster::NeueLigaFenster() : Form(kName), Text4(0), Text3(0) {
+NeueLigaFenster::NeueLigaFenster() : Form(kName), zeilennummernFelder(0), teamnamenFelder(0) {
     setWindowTitle(QStringLiteral("neue Liga"));
     setFont(standardSchrift());
 
     // Frames first: what lies over them is created after them.
-    Frame1 = benannt(new Frame(QStringLiteral("Daten für die Liga"), this), QStringLiteral("Frame1"));
-    Frame2 = benannt(new Frame(QStringLiteral("Mannschaften"), this), QStringLiteral("Frame2"));
-    Frame3 = benannt(new Frame(QStringLiteral("Ablauf der Eingabe"), this), QStringLiteral("Frame3"));
+    ligadatenRahmen = benannt(new Frame(QStringLiteral("Daten für die Liga"), this), QStringLiteral("ligadatenRahmen"));
+    mannschaftenRahmen = benannt(new Frame(QStringLiteral("Mannschaften"), this), QStringLiteral("mannschaftenRahmen"));
+    ablaufRahmen = benannt(new Frame(QStringLiteral("Ablauf der Eingabe"), this), QStringLiteral("ablaufRahmen"));
 
-    Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Name der Liga:"));
-    Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
-    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Spielzeit:"));
-    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"), true);
-    Label3 = new Label(Frame1, QStringLiteral("Label3"), QStringLiteral("Anzahl der Mannschaften (4-20)"));
-    Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
-    Command1 = knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("Mannschaft weniger"));
-    Command2 = knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("Mannschaft hinzufügen"));
-    Label4 = new Label(Frame1, QStringLiteral("Label4"),
-                       QStringLiteral("Mannschaften aus vorhandenen Ligen importieren"));
-    Combo2 = new ComboBox(Frame1, QStringLiteral("Combo2"), false);
+    liganameBeschriftung =
+        new Label(ligadatenRahmen, QStringLiteral("liganameBeschriftung"), QStringLiteral("Name der Liga:"));
+    liganameFeld = new TextBox(ligadatenRahmen, QStringLiteral("liganameFeld"));
+    spielzeitBeschriftung =
+        new Label(ligadatenRahmen, QStringLiteral("spielzeitBeschriftung"), QStringLiteral("Spielzeit:"));
+    spielzeitAuswahl = new ComboBox(ligadatenRahmen, QStringLiteral("spielzeitAuswahl"), true);
+    teamanzahlBeschriftung = new Label(ligadatenRahmen, QStringLiteral("teamanzahlBeschriftung"),
+                                       QStringLiteral("Anzahl der Mannschaften (4-20)"));
+    teamanzahlFeld = new TextBox(ligadatenRahmen, QStringLiteral("teamanzahlFeld"));
+    mannschaftWenigerKnopf =
+        knopf(ligadatenRahmen, QStringLiteral("mannschaftWenigerKnopf"), QStringLiteral("Mannschaft weniger"));
+    mannschaftHinzufuegenKnopf =
+        knopf(ligadatenRahmen, QStringLiteral("mannschaftHinzufuegenKnopf"), QStringLiteral("Mannschaft hinzufügen"));
+    importBeschriftung = new Label(ligadatenRahmen, QStringLiteral("importBeschriftung"),
+                                   QStringLiteral("Mannschaften aus vorhandenen Ligen importieren"));
+    importLigaAuswahl = new ComboBox(ligadatenRahmen, QStringLiteral("importLigaAuswahl"), false);
 
-    Label5 = new Label(Frame3, QStringLiteral("Label5"),
-                       QStringLiteral("nur, wenn Sie bereits eine Liga erfasst haben"));
-    QFont fett = Label5->font();
+    weiterBearbeitenHinweis = new Label(ablaufRahmen, QStringLiteral("weiterBearbeitenHinweis"),
+                                        QStringLiteral("nur, wenn Sie bereits eine Liga erfasst haben"));
+    QFont fett = weiterBearbeitenHinweis->font();
     fett.setBold(true);
-    Label5->setFont(fett);
+    weiterBearbeitenHinweis->setFont(fett);
 
-    Check1 = new CheckBox(this, QStringLiteral("Check1"), QStringLiteral("bestehende Liga weiter bearbeiten"));
-    Text5 = new TextBox(this, QStringLiteral("Text5"));
-    Text6 = new TextBox(this, QStringLiteral("Text6"));
-    Text7 = new TextBox(this, QStringLiteral("Text7"));
-    Text8 = new TextBox(this, QStringLiteral("Text8"));
-    Command4 = knopf(this, QStringLiteral("Command4"), QStringLiteral("vorheriger Schritt"));
-    Command5 = knopf(this, QStringLiteral("Command5"), QStringLiteral("nächster Schritt"));
-    Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Formular schließen"));
+    weiterBearbeitenHaken = new CheckBox(this, QStringLiteral("weiterBearbeitenHaken"),
+                                         QStringLiteral("bestehende Liga weiter bearbeiten"));
+    ligadatenSchrittFeld = new TextBox(this, QStringLiteral("ligadatenSchrittFeld"));
+    spieltageSchrittFeld = new TextBox(this, QStringLiteral("spieltageSchrittFeld"));
+    pruefungSchrittFeld = new TextBox(this, QStringLiteral("pruefungSchrittFeld"));
+    speichernSchrittFeld = new TextBox(this, QStringLiteral("speichernSchrittFeld"));
+    vorherigerSchrittKnopf =
+        knopf(this, QStringLiteral("vorherigerSchrittKnopf"), QStringLiteral("vorheriger Schritt"));
+    naechsterSchrittKnopf = knopf(this, QStringLiteral("naechsterSchrittKnopf"), QStringLiteral("nächster Schritt"));
+    schliessenKnopf = knopf(this, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
 
     for (int k = 0; k < kTeamzeilen; ++k) {
-        Text4.add(new TextBox(this, QStringLiteral("Text4")));
-        Text3.add(new TextBox(this, QStringLiteral("Text3")));
+        zeilennummernFelder.add(new TextBox(this, QStringLiteral("zeilennummernFelder")));
+        teamnamenFelder.add(new TextBox(this, QStringLiteral("teamnamenFelder")));
     }
 
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Combo2, &ComboBox::click, this, [this] { Combo2_Click(); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    verbinden(mannschaftWenigerKnopf, &QPushButton::clicked, this, [this] { teamanzahlVerringern(); });
+    verbinden(mannschaftHinzufuegenKnopf, &QPushButton::clicked, this, [this] { teamanzahlErhoehen(); });
+    verbinden(importLigaAuswahl, &ComboBox::click, this, [this] { ligaTeamsUebernehmen(); });
+    verbinden(vorherigerSchrittKnopf, &QPushButton::clicked, this, [this] { schrittZurueck(); });
+    verbinden(naechsterSchrittKnopf, &QPushButton::clicked, this, [this] { schrittWeiter(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
 }
 
 void NeueLigaFenster::Load() {
-    for (const QString& s : saisons()) Combo1->addItem(s);
-    Combo1->setText(saison_am(heute()));
-    Text1->setText(kPlatzhalterLiganame);
-    Text2->setText(QStringLiteral("20"));
+    for (const QString& s : saisons()) spielzeitAuswahl->addItem(s);
+    spielzeitAuswahl->setText(saison_am(heute()));
+    liganameFeld->setText(kPlatzhalterLiganame);
+    teamanzahlFeld->setText(QStringLiteral("20"));
 
     const QSizeF groesse = fenster_mittig_setzen(this, 0.85, 0.85);
     const double W = groesse.width();
     const double H = groesse.height();
-    setzeLageTwips(Frame1, 0.01 * W, 0.01 * H, 0.95 * W, 0.17 * H);
-    setzeLageTwips(Label1, 0.03 * W, 0.05 * H, 0.1 * W, 0.03 * H);
-    setzeLageTwips(Text1, 0.15 * W, 0.05 * H, 0.15 * W, 0.03 * H);
-    setzeLageTwips(Label2, 0.03 * W, 0.1 * H, 0.1 * W, 0.03 * H);
-    ohneHoeheSetzen(Combo1, 0.15 * W, 0.1 * H, 0.15 * W);
-    setzeLageTwips(Label3, 0.35 * W, 0.05 * H, 0.15 * W, 0.05 * H);
-    setzeLageTwips(Text2, 0.51 * W, 0.05 * H, 0.15 * W, 0.03 * H);
-    setzeLageTwips(Command1, 0.35 * W, 0.1 * H, 0.15 * W, 0.03 * H);
-    setzeLageTwips(Command2, 0.51 * W, 0.1 * H, 0.15 * W, 0.03 * H);
-    setzeLageTwips(Label4, 0.7 * W, 0.05 * H, 0.2 * W, 0.05 * H);
-    ohneHoeheSetzen(Combo2, 0.7 * W, 0.1 * H, 0.2 * W);
-    setzeLageTwips(Frame2, 0.01 * W, 0.18 * H, 0.75 * W, 0.7 * H);
-    setzeLageTwips(Frame3, 0.76 * W, 0.18 * H, 0.2 * W, 0.7 * H);
-    setzeLageTwips(Label5, 0.01 * W, 0.09 * H, 0.15 * W, 0.15 * H);
-    setzeLageTwips(Check1, 0.78 * W, 0.22 * H, 0.17 * W, 0.05 * H);
-    setzeLageTwips(Text5, 0.78 * W, 0.4 * H, 0.17 * W, 0.05 * H);
-    setzeLageTwips(Text6, 0.78 * W, 0.5 * H, 0.17 * W, 0.05 * H);
-    setzeLageTwips(Text7, 0.78 * W, 0.6 * H, 0.17 * W, 0.05 * H);
-    setzeLageTwips(Text8, 0.78 * W, 0.7 * H, 0.17 * W, 0.05 * H);
-    setzeLageTwips(Command4, 0.78 * W, 0.82 * H, 0.08 * W, 0.05 * H);
-    setzeLageTwips(Command5, 0.87 * W, 0.82 * H, 0.08 * W, 0.05 * H);
-    setzeLageTwips(Command3, 0.8 * W, 0.9 * H, 0.15 * W, 0.04 * H);
+    setzeLageTwips(ligadatenRahmen, 0.01 * W, 0.01 * H, 0.95 * W, 0.17 * H);
+    setzeLageTwips(liganameBeschriftung, 0.03 * W, 0.05 * H, 0.1 * W, 0.03 * H);
+    setzeLageTwips(liganameFeld, 0.15 * W, 0.05 * H, 0.15 * W, 0.03 * H);
+    setzeLageTwips(spielzeitBeschriftung, 0.03 * W, 0.1 * H, 0.1 * W, 0.03 * H);
+    ohneHoeheSetzen(spielzeitAuswahl, 0.15 * W, 0.1 * H, 0.15 * W);
+    setzeLageTwips(teamanzahlBeschriftung, 0.35 * W, 0.05 * H, 0.15 * W, 0.05 * H);
+    setzeLageTwips(teamanzahlFeld, 0.51 * W, 0.05 * H, 0.15 * W, 0.03 * H);
+    setzeLageTwips(mannschaftWenigerKnopf, 0.35 * W, 0.1 * H, 0.15 * W, 0.03 * H);
+    setzeLageTwips(mannschaftHinzufuegenKnopf, 0.51 * W, 0.1 * H, 0.15 * W, 0.03 * H);
+    setzeLageTwips(importBeschriftung, 0.7 * W, 0.05 * H, 0.2 * W, 0.05 * H);
+    ohneHoeheSetzen(importLigaAuswahl, 0.7 * W, 0.1 * H, 0.2 * W);
+    setzeLageTwips(mannschaftenRahmen, 0.01 * W, 0.18 * H, 0.75 * W, 0.7 * H);
+    setzeLageTwips(ablaufRahmen, 0.76 * W, 0.18 * H, 0.2 * W, 0.7 * H);
+    setzeLageTwips(weiterBearbeitenHinweis, 0.01 * W, 0.09 * H, 0.15 * W, 0.15 * H);
+    setzeLageTwips(weiterBearbeitenHaken, 0.78 * W, 0.22 * H, 0.17 * W, 0.05 * H);
+    setzeLageTwips(ligadatenSchrittFeld, 0.78 * W, 0.4 * H, 0.17 * W, 0.05 * H);
+    setzeLageTwips(spieltageSchrittFeld, 0.78 * W, 0.5 * H, 0.17 * W, 0.05 * H);
+    setzeLageTwips(pruefungSchrittFeld, 0.78 * W, 0.6 * H, 0.17 * W, 0.05 * H);
+    setzeLageTwips(speichernSchrittFeld, 0.78 * W, 0.7 * H, 0.17 * W, 0.05 * H);
+    setzeLageTwips(vorherigerSchrittKnopf, 0.78 * W, 0.82 * H, 0.08 * W, 0.05 * H);
+    setzeLageTwips(naechsterSchrittKnopf, 0.87 * W, 0.82 * H, 0.08 * W, 0.05 * H);
+    setzeLageTwips(schliessenKnopf, 0.8 * W, 0.9 * H, 0.15 * W, 0.04 * H);
 
-    Text5->setText(QStringLiteral("Allgemeine Ligadaten"));
-    Text6->setText(QStringLiteral("Spieltage eingeben"));
-    Text7->setText(QStringLiteral("Prüfung der Eingabe"));
-    Text8->setText(QStringLiteral("Speichern der Datei"));
+    ligadatenSchrittFeld->setText(QStringLiteral("Allgemeine Ligadaten"));
+    spieltageSchrittFeld->setText(QStringLiteral("Spieltage eingeben"));
+    pruefungSchrittFeld->setText(QStringLiteral("Prüfung der Eingabe"));
+    speichernSchrittFeld->setText(QStringLiteral("Speichern der Datei"));
     schrittMarkieren(1);
 
     // The stored leagues; a missing list is one without leagues.
     abgesichert([this] {
         if (!dateiExistiert(ligen_pfad())) return;
-        for (const QString& liga : ligen_lesen()) Combo2->addItem(liga);
+        for (const QString& liga : ligen_lesen()) importLigaAuswahl->addItem(liga);
     });
-    Combo2->setText(Combo2->listCount() > 0 ? Combo2->list(0) : QString());
+    importLigaAuswahl->setText(importLigaAuswahl->listCount() > 0 ? importLigaAuswahl->list(0) : QString());
 
     for (int k = 0; k < kTeamzeilen; ++k) {
         const double oben = (0.25 + 0.031 * k) * H;
-        setzeLageTwips(Text4(k), 0.05 * W, oben, 0.03 * W, 0.02 * H);
-        setzeLageTwips(Text3(k), 0.1 * W, oben, 0.25 * W, 0.03 * H);
-        Text4(k)->setText(QString::number(k + 1));
-        hintergrundSetzen(Text4(k), kGruen);
-        Text4(k)->einzeilig()->setFrame(true);
-        Text3(k)->setText(kPlatzhalterMannschaftsname);
+        setzeLageTwips(zeilennummernFelder(k), 0.05 * W, oben, 0.03 * W, 0.02 * H);
+        setzeLageTwips(teamnamenFelder(k), 0.1 * W, oben, 0.25 * W, 0.03 * H);
+        zeilennummernFelder(k)->setText(QString::number(k + 1));
+        hintergrundSetzen(zeilennummernFelder(k), kGruen);
+        zeilennummernFelder(k)->einzeilig()->setFrame(true);
+        teamnamenFelder(k)->setText(kPlatzhalterMannschaftsname);
     }
     zeilenZeigen(kTeamzeilen);
 
@@ -162,62 +168,63 @@ void NeueLigaFenster::Load() {
 
 void NeueLigaFenster::zeilenZeigen(int anzahl) {
     for (int k = 0; k < kTeamzeilen; ++k) {
-        Text4(k)->setVisible(false);
-        Text3(k)->setVisible(false);
+        zeilennummernFelder(k)->setVisible(false);
+        teamnamenFelder(k)->setVisible(false);
     }
     for (int k = 0; k < std::min(anzahl, kTeamzeilen); ++k) {
-        Text4(k)->setVisible(true);
-        Text3(k)->setVisible(true);
+        zeilennummernFelder(k)->setVisible(true);
+        teamnamenFelder(k)->setVisible(true);
     }
 }
 
 void NeueLigaFenster::schrittMarkieren(int schritt) {
-    const std::array<TextBox*, kSchritte> kaesten = {Text5, Text6, Text7, Text8};
+    const std::array<TextBox*, kSchritte> kaesten = {ligadatenSchrittFeld, spieltageSchrittFeld, pruefungSchrittFeld,
+                                                     speichernSchrittFeld};
     for (int s = 1; s <= kSchritte; ++s) {
         hintergrundSetzen(kaesten[static_cast<std::size_t>(s - 1)], s == schritt ? kGruen : kWeiss);
     }
 }
 
-void NeueLigaFenster::Command1_Click() {
+void NeueLigaFenster::teamanzahlVerringern() {
     const std::optional<int> n = teamanzahl();
     if (!n) {
         msgbox(kMeldungTeamanzahl, Knoepfe::Ok, kInfo);
         return;
     }
-    if (*n > kMinTeams) Text2->setText(QString::number(*n - 1));
+    if (*n > kMinTeams) teamanzahlFeld->setText(QString::number(*n - 1));
     zeilenZeigen(*teamanzahl());
 }
 
-void NeueLigaFenster::Command2_Click() {
+void NeueLigaFenster::teamanzahlErhoehen() {
     const std::optional<int> n = teamanzahl();
     if (!n) {
         msgbox(kMeldungTeamanzahl, Knoepfe::Ok, kInfo);
         return;
     }
-    if (*n < kMaxTeams) Text2->setText(QString::number(*n + 1));
+    if (*n < kMaxTeams) teamanzahlFeld->setText(QString::number(*n + 1));
     zeilenZeigen(*teamanzahl());
 }
 
-void NeueLigaFenster::Combo2_Click() {
+void NeueLigaFenster::ligaTeamsUebernehmen() {
     abgesichert([this] {
-        const Liga liga = liga_lesen(Combo2->text());
+        const Liga liga = liga_lesen(importLigaAuswahl->text());
         const int n = liga.anzahlTeams();
         if (n < kMinTeams || n > kMaxTeams) {
             // The dialog has twenty team rows, and the wizard needs 4 to 20 teams.
             msgbox(QStringLiteral("Die Liga „%1“ hat %2 Mannschaften. Übernommen werden können nur die "
                                   "Mannschaften einer Liga mit 4 bis 20 Mannschaften.")
-                       .arg(Combo2->text())
+                       .arg(importLigaAuswahl->text())
                        .arg(n),
                    Knoepfe::Ok, kInfo);
             return;
         }
-        for (int i = 0; i < n; ++i) Text3(i)->setText(liga.teams.at(i));
+        for (int i = 0; i < n; ++i) teamnamenFelder(i)->setText(liga.teams.at(i));
         zeilenZeigen(n);
-        Text2->setText(QString::number(n));
+        teamanzahlFeld->setText(QString::number(n));
     });
 }
 
-void NeueLigaFenster::Command4_Click() {
+void NeueLigaFenster::schrittZurueck() {
     abgesichert([this] {
         int s = schrittLesen();
         if (s > 1) --s;
@@ -226,15 +233,15 @@ void NeueLigaFenster::Command4_Click() {
     });
 }
 
-void NeueLigaFenster::Command5_Click() {
+void NeueLigaFenster::schrittWeiter() {
     // Team names are taken as typed: a club's name may hold "/" ("SG A/B"); its files keep
     // it as "∕".
     // The league name: the program's own message for a blank, which also resets the
     // box; a clear message for the other names that cannot become a league's file name.
-    const QString meldung = liganame_pruefen(Text1->text());
+    const QString meldung = liganame_pruefen(liganameFeld->text());
     if (!meldung.isEmpty()) {
         msgbox(meldung, Knoepfe::Ok, kInfoKlein);
-        if (meldung == kMeldungLiganameZeichen) Text1->setText(kPlatzhalterLiganame);
+        if (meldung == kMeldungLiganameZeichen) liganameFeld->setText(kPlatzhalterLiganame);
         return;
     }
     if (!teamanzahl()) {
@@ -260,7 +267,7 @@ void NeueLigaFenster::Command5_Click() {
     }
 }
 
-void NeueLigaFenster::Command3_Click() { Hide(); }
+void NeueLigaFenster::schliessen() { Hide(); }
 
 // --- Registration ----------------------------------------------------------------------------
 

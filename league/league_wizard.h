@@ -33,40 +33,40 @@ public:
     static constexpr const char* kName = "NeueLigaFenster";
     NeueLigaFenster();
 
-    Frame* Frame1;  // "Daten für die Liga"
-    Label* Label1;  // "Name der Liga:"
-    TextBox* Text1;  // the league name
-    Label* Label2;  // "Spielzeit:"
-    ComboBox* Combo1;  // the season (editable)
-    Label* Label3;  // "Anzahl der Mannschaften (4-20)"
-    TextBox* Text2;  // the team count
-    CommandButton* Command1;  // "Mannschaft weniger"
-    CommandButton* Command2;  // "Mannschaft hinzufügen"
-    Label* Label4;  // "Mannschaften aus vorhandenen Ligen importieren"
-    ComboBox* Combo2;  // the stored leagues whose teams can be taken over
-    Frame* Frame2;  // "Mannschaften"
-    Frame* Frame3;  // "Ablauf der Eingabe"
-    Label* Label5;  // "nur, wenn Sie bereits eine Liga erfasst haben" (bold)
-    CheckBox* Check1;  // "bestehende Liga weiter bearbeiten"
-    TextBox* Text5;  // step 1 "Allgemeine Ligadaten"
-    TextBox* Text6;  // step 2 "Spieltage eingeben"
-    TextBox* Text7;  // step 3 "Prüfung der Eingabe"
-    TextBox* Text8;  // step 4 "Speichern der Datei"
-    CommandButton* Command4;  // "vorheriger Schritt"
-    CommandButton* Command5;  // "nächster Schritt"
-    CommandButton* Command3;  // "Formular schließen"
-    KontrollFeld<TextBox> Text4;  // row numbers 1 to 20 (index 0 to 19)
-    KontrollFeld<TextBox> Text3;  // team names (index 0 to 19)
+    Frame* ligadatenRahmen;
+    Label* liganameBeschriftung;
+    TextBox* liganameFeld;
+    Label* spielzeitBeschriftung;
+    ComboBox* spielzeitAuswahl;  // editable
+    Label* teamanzahlBeschriftung;
+    TextBox* teamanzahlFeld;
+    CommandButton* mannschaftWenigerKnopf;
+    CommandButton* mannschaftHinzufuegenKnopf;
+    Label* importBeschriftung;
+    ComboBox* importLigaAuswahl;  // the stored leagues whose teams can be taken over
+    Frame* mannschaftenRahmen;
+    Frame* ablaufRahmen;
+    Label* weiterBearbeitenHinweis;  // in bold
+    CheckBox* weiterBearbeitenHaken;
+    TextBox* ligadatenSchrittFeld;  // step 1
+    TextBox* spieltageSchrittFeld;  // step 2
+    TextBox* pruefungSchrittFeld;  // step 3
+    TextBox* speichernSchrittFeld;  // step 4
+    CommandButton* vorherigerSchrittKnopf;
+    CommandButton* naechsterSchrittKnopf;
+    CommandButton* schliessenKnopf;
+    KontrollFeld<TextBox> zeilennummernFelder;  // row numbers 1 to 20 (index 0 to 19)
+    KontrollFeld<TextBox> teamnamenFelder;  // index 0 to 19
 
-    void Command1_Click();
-    void Command2_Click();
-    void Combo2_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command3_Click();
+    void teamanzahlVerringern();
+    void teamanzahlErhoehen();
+    void ligaTeamsUebernehmen();
+    void schrittZurueck();
+    void schrittWeiter();
+    void schliessen();
 
-    // The team count of Text2 when it is a whole number from 4 to 20.
-    std::optional<int> teamanzahl() const { return teamanzahl_aus_text(Text2->text()); }
+    // The team count of teamanzahlFeld when it is a whole number from 4 to 20.
+    std::optional<int> teamanzahl() const { return teamanzahl_aus_text(teamanzahlFeld->text()); }
 
 protected:
     void Load() override;
@@ -84,30 +84,31 @@ public:
     static constexpr const char* kName = "SpieltageEingebenFenster";
     SpieltageEingebenFenster();
 
-    Frame* Frame1;  // round the ruler
-    Frame* Frame2;  // round the rows
-    Frame* Frame3;  // round the buttons
-    PictureBox* Picture1;  // the match-day ruler
-    CommandButton* Command6;  // "-1W"
-    CommandButton* Command7;  // "-1T"
-    CommandButton* Command8;  // "+1T"
-    CommandButton* Command9;  // "+1W"
-    TextBox* Text3;  // the date for all
-    CommandButton* Command1;  // "für alle Spiele übernehmen"
-    CommandButton* Command4;  // "vorheriger Spieltag"
-    CommandButton* Command5;  // "nächster Spieltag"
-    CommandButton* Command10;  // "Formular schließen"
-    Label* Label1;  // "Spieltag"
-    TextBox* Text4;  // the number of the match day shown (shown only: the window keeps it)
-    CommandButton* Command11;  // "Rückrunde Normal"
-    CommandButton* Command12;  // "Rückrunde ZEZARU"
+    Frame* leistenRahmen;
+    Frame* zeilenRahmen;
+    Frame* knopfRahmen;
+    PictureBox* spieltagsleiste;
+    // The date for all a week or a day back or on.
+    CommandButton* alleWocheZurueckKnopf;
+    CommandButton* alleTagZurueckKnopf;
+    CommandButton* alleTagVorKnopf;
+    CommandButton* alleWocheVorKnopf;
+    TextBox* datumFuerAlleFeld;
+    CommandButton* fuerAlleUebernehmenKnopf;
+    CommandButton* vorherigerSpieltagKnopf;
+    CommandButton* naechsterSpieltagKnopf;
+    CommandButton* schliessenKnopf;
+    Label* spieltagBeschriftung;
+    TextBox* spieltagNummerFeld;  // the number of the match day shown (shown only: the window keeps it)
+    CommandButton* rueckrundeNormalKnopf;
+    CommandButton* rueckrundeZezaruKnopf;
     // The ten fixture rows, index 0 to 9.
-    KontrollFeld<TextBox> Text1;  // weekday word
-    KontrollFeld<TextBox> Text2;  // date
-    KontrollFeld<CommandButton> Command2;  // "-"
-    KontrollFeld<CommandButton> Command3;  // "+"
-    KontrollFeld<ComboBox> Combo1;  // home team
-    KontrollFeld<ComboBox> Combo2;  // away team
+    KontrollFeld<TextBox> wochentagFelder;
+    KontrollFeld<TextBox> datumFelder;
+    KontrollFeld<CommandButton> tagZurueckKnoepfe;  // the row's date a day back or on
+    KontrollFeld<CommandButton> tagVorKnoepfe;
+    KontrollFeld<ComboBox> heimAuswahlen;
+    KontrollFeld<ComboBox> gastAuswahlen;
 
     // The four operations the buttons share.
     void spieltagsleiste_zeichnen();
@@ -118,18 +119,18 @@ public:
     // message) when a date box holds no date or the file cannot be written.
     bool temp_spieltag_speichern();
 
-    void Command2_Click(int index);
-    void Command3_Click(int index);
-    void Command6_Click() { datumFuerAlleVerschieben(-7); }
-    void Command7_Click() { datumFuerAlleVerschieben(-1); }
-    void Command8_Click() { datumFuerAlleVerschieben(1); }
-    void Command9_Click() { datumFuerAlleVerschieben(7); }
-    void Command1_Click();
-    void Command4_Click() { blaettern(-1); }
-    void Command5_Click() { blaettern(1); }
-    void Command10_Click();
-    void Command11_Click() { rueckrundeErzeugen(Rueckrundenfolge::Normal); }
-    void Command12_Click() { rueckrundeErzeugen(Rueckrundenfolge::Zezaru); }
+    void zeileTagZurueck(int index);
+    void zeileTagVor(int index);
+    void alleWocheZurueck() { datumFuerAlleVerschieben(-7); }
+    void alleTagZurueck() { datumFuerAlleVerschieben(-1); }
+    void alleTagVor() { datumFuerAlleVerschieben(1); }
+    void alleWocheVor() { datumFuerAlleVerschieben(7); }
+    void datumFuerAlleUebernehmen();
+    void spieltagZurueck() { blaettern(-1); }
+    void spieltagVor() { blaettern(1); }
+    void schliessen();
+    void rueckrundeNormalErzeugen() { rueckrundeErzeugen(Rueckrundenfolge::Normal); }
+    void rueckrundeZezaruErzeugen() { rueckrundeErzeugen(Rueckrundenfolge::Zezaru); }
 
     int angezeigterSpieltag() const { return spieltag_; }
     // The weekday box's background, as wochentage_anzeigen sets it.
@@ -157,23 +158,23 @@ public:
     static constexpr const char* kName = "EingabenPruefenFenster";
     EingabenPruefenFenster();
 
-    CommandButton* Command2;  // "Prüfung"
-    CommandButton* Command1;  // "Formular schließen"
-    Frame* Frame1;
-    ProgressBar* ProgressBar1;
-    Label* Label1;  // "Anzahl Mannschaften"
-    TextBox* Text1;  // the team count
-    Label* Label2;  // "Anzahl Spieltage"
-    TextBox* Text2;  // the number of match days the check reads
-    Label* Label3;  // "Doppelte Paarungen"
-    ListBox* List1;  // the doubled pairings
-    Label* Label4;  // "fehlende Eingaben"
-    ListBox* List2;  // stays empty
-    Label* Label5;  // "Status"
-    TextBox* Text3;  // "[Status]"
+    CommandButton* pruefungKnopf;
+    CommandButton* schliessenKnopf;
+    Frame* pruefungRahmen;
+    ProgressBar* pruefungFortschritt;
+    Label* teamanzahlBeschriftung;
+    TextBox* teamanzahlFeld;
+    Label* spieltageBeschriftung;
+    TextBox* spieltageFeld;  // the number of match days the check reads
+    Label* doppeltePaarungenBeschriftung;
+    ListBox* doppeltePaarungenListe;
+    Label* fehlendeEingabenBeschriftung;
+    ListBox* fehlendeEingabenListe;  // stays empty
+    Label* statusBeschriftung;
+    TextBox* statusFeld;
 
-    void Command2_Click();
-    void Command1_Click();
+    void pruefen();
+    void schliessen();
 
 protected:
     void Load() override;
@@ -188,12 +189,12 @@ public:
     static constexpr const char* kName = "LigaSpeichernFenster";
     LigaSpeichernFenster();
 
-    Label* Label1;  // the question
-    CommandButton* Command1;  // "Speichern"
-    CommandButton* Command2;  // "Formular schließen"
+    Label* frageBeschriftung;  // the question
+    CommandButton* speichernKnopf;
+    CommandButton* schliessenKnopf;
 
-    void Command1_Click();
-    void Command2_Click();
+    void ligaSpeichern();
+    void schliessen();
 
 protected:
     void Load() override;

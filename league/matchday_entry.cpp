@@ -1,6 +1,4 @@
 // SpieltageEingebenFenster, the wizard's match-day entry window: its layout and load, the match-day ruler,
-
-#include "platform/fehlergrenze.h"
 // the rows of one scratch match day with their weekday words, the date buttons, the
 // navigation between match days and the two second-half buttons.
 #include "league/league_wizard.h"
@@ -11,6 +9,7 @@
 #include "league/league_wizard_intern.h"
 #include "league/results_entry.h"
 #include "league/results_logic.h"
+#include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 
 #include <exception>
@@ -29,57 +28,66 @@ NeueLigaFenster& dialog() { return Forms::of<NeueLigaFenster>(); }
 
 QColor SpieltageEingebenFenster::hintergrund(const TextBox* box) { return hintergrundVon(box); }
 
-SpieltageEingebenFenster::SpieltageEingebenFenster() : Form(kName), Text1(0), Text2(0), Command2(0), Command3(0), Combo1(0), Combo2(0) {
+SpieltageEingebenFenster::SpieltageEingebenFenster()
+    : Form(kName),
+      wochentagFelder(0),
+      datumFelder(0),
+      tagZurueckKnoepfe(0),
+      tagVorKnoepfe(0),
+      heimAuswahlen(0),
+      gastAuswahlen(0) {
     setWindowTitle(QStringLiteral("Spieltage eingeben"));
     setFont(standardSchrift());
 
     // Frames first: the other controls lie over them.
-    Frame1 = benannt(new Frame(this), QStringLiteral("Frame1"));
-    Frame2 = benannt(new Frame(this), QStringLiteral("Frame2"));
-    Frame3 = benannt(new Frame(this), QStringLiteral("Frame3"));
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Command6 = knopf(this, QStringLiteral("Command6"), QStringLiteral("-1W"));
-    Command7 = knopf(this, QStringLiteral("Command7"), QStringLiteral("-1T"));
-    Command8 = knopf(this, QStringLiteral("Command8"), QStringLiteral("+1T"));
-    Command9 = knopf(this, QStringLiteral("Command9"), QStringLiteral("+1W"));
-    Text3 = new TextBox(this, QStringLiteral("Text3"));
-    Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("für alle Spiele übernehmen"));
-    Command4 = knopf(this, QStringLiteral("Command4"), QStringLiteral("vorheriger Spieltag"));
-    Command5 = knopf(this, QStringLiteral("Command5"), QStringLiteral("nächster Spieltag"));
-    Command10 = knopf(this, QStringLiteral("Command10"), QStringLiteral("Formular schließen"));
-    Label1 = new Label(this, QStringLiteral("Label1"), QStringLiteral("Label1"));
-    Text4 = new TextBox(this, QStringLiteral("Text4"));
+    leistenRahmen = benannt(new Frame(this), QStringLiteral("leistenRahmen"));
+    zeilenRahmen = benannt(new Frame(this), QStringLiteral("zeilenRahmen"));
+    knopfRahmen = benannt(new Frame(this), QStringLiteral("knopfRahmen"));
+    spieltagsleiste = new PictureBox(this, QStringLiteral("spieltagsleiste"));
+    alleWocheZurueckKnopf = knopf(this, QStringLiteral("alleWocheZurueckKnopf"), QStringLiteral("-1W"));
+    alleTagZurueckKnopf = knopf(this, QStringLiteral("alleTagZurueckKnopf"), QStringLiteral("-1T"));
+    alleTagVorKnopf = knopf(this, QStringLiteral("alleTagVorKnopf"), QStringLiteral("+1T"));
+    alleWocheVorKnopf = knopf(this, QStringLiteral("alleWocheVorKnopf"), QStringLiteral("+1W"));
+    datumFuerAlleFeld = new TextBox(this, QStringLiteral("datumFuerAlleFeld"));
+    fuerAlleUebernehmenKnopf =
+        knopf(this, QStringLiteral("fuerAlleUebernehmenKnopf"), QStringLiteral("für alle Spiele übernehmen"));
+    vorherigerSpieltagKnopf =
+        knopf(this, QStringLiteral("vorherigerSpieltagKnopf"), QStringLiteral("vorheriger Spieltag"));
+    naechsterSpieltagKnopf = knopf(this, QStringLiteral("naechsterSpieltagKnopf"), QStringLiteral("nächster Spieltag"));
+    schliessenKnopf = knopf(this, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
+    spieltagBeschriftung = new Label(this, QStringLiteral("spieltagBeschriftung"));
+    spieltagNummerFeld = new TextBox(this, QStringLiteral("spieltagNummerFeld"));
     // The rows shown are stored under the day they were read from, so the number is shown
     // only; the navigation buttons change it.
-    Text4->setLocked(true);
-    Command11 = knopf(this, QStringLiteral("Command11"), QStringLiteral("Rückrunde Normal"));
-    Command12 = knopf(this, QStringLiteral("Command12"), QStringLiteral("Rückrunde ZEZARU"));
+    spieltagNummerFeld->setLocked(true);
+    rueckrundeNormalKnopf = knopf(this, QStringLiteral("rueckrundeNormalKnopf"), QStringLiteral("Rückrunde Normal"));
+    rueckrundeZezaruKnopf = knopf(this, QStringLiteral("rueckrundeZezaruKnopf"), QStringLiteral("Rückrunde ZEZARU"));
 
     for (int r = 0; r < kZeilen; ++r) {
-        Text1.add(new TextBox(this, QStringLiteral("Text1")));
-        Text2.add(new TextBox(this, QStringLiteral("Text2")));
-        Command2.add(knopf(this, QStringLiteral("Command2"), QStringLiteral("-")));
-        Command3.add(knopf(this, QStringLiteral("Command3"), QStringLiteral("+")));
-        auto* heim = new ComboBox(this, QStringLiteral("Combo1"), true);
-        auto* gast = new ComboBox(this, QStringLiteral("Combo2"), true);
+        wochentagFelder.add(new TextBox(this, QStringLiteral("wochentagFelder")));
+        datumFelder.add(new TextBox(this, QStringLiteral("datumFelder")));
+        tagZurueckKnoepfe.add(knopf(this, QStringLiteral("tagZurueckKnoepfe"), QStringLiteral("-")));
+        tagVorKnoepfe.add(knopf(this, QStringLiteral("tagVorKnoepfe"), QStringLiteral("+")));
+        auto* heim = new ComboBox(this, QStringLiteral("heimAuswahlen"), true);
+        auto* gast = new ComboBox(this, QStringLiteral("gastAuswahlen"), true);
         heim->setText(kMannschaftEingeben);
         gast->setText(kMannschaftEingeben);
-        Combo1.add(heim);
-        Combo2.add(gast);
+        heimAuswahlen.add(heim);
+        gastAuswahlen.add(gast);
     }
 
-    Command2.verbinde(&QPushButton::clicked, this, [this](int index) { Command2_Click(index); });
-    Command3.verbinde(&QPushButton::clicked, this, [this](int index) { Command3_Click(index); });
-    verbinden(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    verbinden(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    verbinden(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-    verbinden(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    verbinden(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
-    verbinden(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
-    verbinden(Command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
+    tagZurueckKnoepfe.verbinde(&QPushButton::clicked, this, [this](int index) { zeileTagZurueck(index); });
+    tagVorKnoepfe.verbinde(&QPushButton::clicked, this, [this](int index) { zeileTagVor(index); });
+    verbinden(alleWocheZurueckKnopf, &QPushButton::clicked, this, [this] { alleWocheZurueck(); });
+    verbinden(alleTagZurueckKnopf, &QPushButton::clicked, this, [this] { alleTagZurueck(); });
+    verbinden(alleTagVorKnopf, &QPushButton::clicked, this, [this] { alleTagVor(); });
+    verbinden(alleWocheVorKnopf, &QPushButton::clicked, this, [this] { alleWocheVor(); });
+    verbinden(fuerAlleUebernehmenKnopf, &QPushButton::clicked, this, [this] { datumFuerAlleUebernehmen(); });
+    verbinden(vorherigerSpieltagKnopf, &QPushButton::clicked, this, [this] { spieltagZurueck(); });
+    verbinden(naechsterSpieltagKnopf, &QPushButton::clicked, this, [this] { spieltagVor(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
+    verbinden(rueckrundeNormalKnopf, &QPushButton::clicked, this, [this] { rueckrundeNormalErzeugen(); });
+    verbinden(rueckrundeZezaruKnopf, &QPushButton::clicked, this, [this] { rueckrundeZezaruErzeugen(); });
 }
 
 // --- Load ------------------------------------------------------------------------------------
@@ -91,13 +99,13 @@ void SpieltageEingebenFenster::Load() {
         // Usually the scratch file of match day 1 is missing while the dialog asks to go on
         // with an earlier entry: the wizard starts the 38 scratch days afresh.
         msgbox(kMeldungKeineTempDatei, Knoepfe::Ok, kInfo);
-        dialog().Check1->setValue(0);
+        dialog().weiterBearbeitenHaken->setValue(0);
         // Day 1 is shown from the new files, so that no text the rows held before (and no
         // date of another day) is stored as this league's fixtures at the next move.
         abgesichert([this] {
             temp_spieltage_anlegen();
             spieltag_ = 1;
-            Text4->setText(QStringLiteral("1"));
+            spieltagNummerFeld->setText(QStringLiteral("1"));
             temp_spieltag_anzeigen();
         });
     }
@@ -109,9 +117,9 @@ void SpieltageEingebenFenster::laden() {
     const QSizeF groesse = fenster_mittig_setzen(this, 0.7, 0.85);
     const double W = groesse.width();
     const double H = groesse.height();
-    setzeLageTwips(Frame1, 0.01 * W, 0.02 * H, 0.98 * W, 0.19 * H);
-    setzeLageTwips(Frame2, 0.01 * W, 0.21 * H, 0.98 * W, 0.55 * H);
-    setzeLageTwips(Frame3, 0.01 * W, 0.77 * H, 0.98 * W, 0.185 * H);
+    setzeLageTwips(leistenRahmen, 0.01 * W, 0.02 * H, 0.98 * W, 0.19 * H);
+    setzeLageTwips(zeilenRahmen, 0.01 * W, 0.21 * H, 0.98 * W, 0.55 * H);
+    setzeLageTwips(knopfRahmen, 0.01 * W, 0.77 * H, 0.98 * W, 0.185 * H);
 
     NeueLigaFenster& d = dialog();
     const std::optional<int> anzahl = d.teamanzahl();
@@ -120,56 +128,56 @@ void SpieltageEingebenFenster::laden() {
     const int teams = anzahl.value_or(0);
     for (int r = 0; r < kZeilen; ++r) {
         for (int i = 0; i < teams; ++i) {
-            Combo1(r)->addItem(d.Text3(i)->text());
-            Combo2(r)->addItem(d.Text3(i)->text());
+            heimAuswahlen(r)->addItem(d.teamnamenFelder(i)->text());
+            gastAuswahlen(r)->addItem(d.teamnamenFelder(i)->text());
         }
     }
 
     for (int r = 0; r < kZeilen; ++r) {
         const double oben = (0.2 + 0.05 * (r + 1)) * H;
-        setzeLageTwips(Text1(r), 0.05 * W, oben, 0.15 * W, 0.03 * H);
-        setzeLageTwips(Text2(r), 0.21 * W, oben, 0.15 * W, 0.03 * H);
-        setzeLageTwips(Command2(r), 0.39 * W, oben, 0.05 * W, 0.03 * H);
-        setzeLageTwips(Command3(r), 0.45 * W, oben, 0.05 * W, 0.03 * H);
-        ohneHoeheSetzen(Combo1(r), 0.55 * W, oben, 0.2 * W);
-        ohneHoeheSetzen(Combo2(r), 0.76 * W, oben, 0.2 * W);
+        setzeLageTwips(wochentagFelder(r), 0.05 * W, oben, 0.15 * W, 0.03 * H);
+        setzeLageTwips(datumFelder(r), 0.21 * W, oben, 0.15 * W, 0.03 * H);
+        setzeLageTwips(tagZurueckKnoepfe(r), 0.39 * W, oben, 0.05 * W, 0.03 * H);
+        setzeLageTwips(tagVorKnoepfe(r), 0.45 * W, oben, 0.05 * W, 0.03 * H);
+        ohneHoeheSetzen(heimAuswahlen(r), 0.55 * W, oben, 0.2 * W);
+        ohneHoeheSetzen(gastAuswahlen(r), 0.76 * W, oben, 0.2 * W);
     }
     // Rows 1 to N / 2; for an odd N the half row is dropped.
     for (int r = 0; r < kZeilen; ++r) {
         const bool sichtbar = r + 1 <= teams / 2;
-        for (QWidget* w : std::initializer_list<QWidget*>{Text1(r), Text2(r), Command2(r), Command3(r), Combo1(r),
-                                                          Combo2(r)}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{wochentagFelder(r), datumFelder(r), tagZurueckKnoepfe(r),
+                                                          tagVorKnoepfe(r), heimAuswahlen(r), gastAuswahlen(r)}) {
             w->setVisible(sichtbar);
         }
     }
 
-    setzeLageTwips(Text3, 0.05 * W, 0.85 * H, 0.15 * W, 0.03 * H);
-    Text3->setText(heute().toString());
-    setzeLageTwips(Command1, 0.21 * W, 0.84 * H, 0.25 * W, 0.05 * H);
-    setzeLageTwips(Command4, 0.5 * W, 0.84 * H, 0.15 * W, 0.05 * H);
-    setzeLageTwips(Command5, 0.66 * W, 0.84 * H, 0.15 * W, 0.05 * H);
-    setzeLageTwips(Command11, 0.5 * W, 0.9 * H, 0.15 * W, 0.05 * H);
-    setzeLageTwips(Command12, 0.66 * W, 0.9 * H, 0.15 * W, 0.05 * H);
-    setzeLageTwips(Command10, 0.82 * W, 0.84 * H, 0.15 * W, 0.05 * H);
-    setzeLageTwips(Command6, 0.05 * W, 0.8 * H, 0.1 * W, 0.03 * H);
-    setzeLageTwips(Command7, 0.15 * W, 0.8 * H, 0.1 * W, 0.03 * H);
-    setzeLageTwips(Command8, 0.25 * W, 0.8 * H, 0.1 * W, 0.03 * H);
-    setzeLageTwips(Command9, 0.35 * W, 0.8 * H, 0.1 * W, 0.03 * H);
-    setzeLageTwips(Label1, 0.05 * W, 0.9 * H, 0.15 * W, 0.03 * H);
-    Label1->setText(QStringLiteral("Spieltag"));
-    setzeLageTwips(Text4, 0.21 * W, 0.9 * H, 0.25 * W, 0.03 * H);
+    setzeLageTwips(datumFuerAlleFeld, 0.05 * W, 0.85 * H, 0.15 * W, 0.03 * H);
+    datumFuerAlleFeld->setText(heute().toString());
+    setzeLageTwips(fuerAlleUebernehmenKnopf, 0.21 * W, 0.84 * H, 0.25 * W, 0.05 * H);
+    setzeLageTwips(vorherigerSpieltagKnopf, 0.5 * W, 0.84 * H, 0.15 * W, 0.05 * H);
+    setzeLageTwips(naechsterSpieltagKnopf, 0.66 * W, 0.84 * H, 0.15 * W, 0.05 * H);
+    setzeLageTwips(rueckrundeNormalKnopf, 0.5 * W, 0.9 * H, 0.15 * W, 0.05 * H);
+    setzeLageTwips(rueckrundeZezaruKnopf, 0.66 * W, 0.9 * H, 0.15 * W, 0.05 * H);
+    setzeLageTwips(schliessenKnopf, 0.82 * W, 0.84 * H, 0.15 * W, 0.05 * H);
+    setzeLageTwips(alleWocheZurueckKnopf, 0.05 * W, 0.8 * H, 0.1 * W, 0.03 * H);
+    setzeLageTwips(alleTagZurueckKnopf, 0.15 * W, 0.8 * H, 0.1 * W, 0.03 * H);
+    setzeLageTwips(alleTagVorKnopf, 0.25 * W, 0.8 * H, 0.1 * W, 0.03 * H);
+    setzeLageTwips(alleWocheVorKnopf, 0.35 * W, 0.8 * H, 0.1 * W, 0.03 * H);
+    setzeLageTwips(spieltagBeschriftung, 0.05 * W, 0.9 * H, 0.15 * W, 0.03 * H);
+    spieltagBeschriftung->setText(QStringLiteral("Spieltag"));
+    setzeLageTwips(spieltagNummerFeld, 0.21 * W, 0.9 * H, 0.25 * W, 0.03 * H);
     spieltag_ = 1;
-    Text4->setText(QStringLiteral("1"));
+    spieltagNummerFeld->setText(QStringLiteral("1"));
 
-    for (int r = 0; r < kZeilen; ++r) Text2(r)->setText(heute().toString());
+    for (int r = 0; r < kZeilen; ++r) datumFelder(r)->setText(heute().toString());
     wochentage_anzeigen();
 
-    Picture1->setzeLage(0.05 * W, 0.05 * H, 0.7 * W, 0.15 * H);
+    spieltagsleiste->setzeLage(0.05 * W, 0.05 * H, 0.7 * W, 0.15 * H);
     spieltagsleiste_zeichnen();
 
-    if (d.Check1->value() == 0) temp_spieltage_anlegen();
+    if (d.weiterBearbeitenHaken->value() == 0) temp_spieltage_anlegen();
     temp_spieltag_anzeigen();
-    d.Check1->setValue(1);
+    d.weiterBearbeitenHaken->setValue(1);
 }
 
 // --- The four shared operations ----------------------------------------------------------------
@@ -177,9 +185,9 @@ void SpieltageEingebenFenster::laden() {
 void SpieltageEingebenFenster::temp_spieltage_anlegen() { temp_spieltage_neu_anlegen(heute()); }
 
 void SpieltageEingebenFenster::spieltagsleiste_zeichnen() {
-    Picture1->clear();
-    const double w = Picture1->breite();
-    const double h = Picture1->hoehe();
+    spieltagsleiste->clear();
+    const double w = spieltagsleiste->breite();
+    const double h = spieltagsleiste->hoehe();
     const std::optional<int> teams = dialog().teamanzahl();
     const int tage = teams ? spieltage_anzahl(*teams) : 0;
     if (tage < 2) return;
@@ -193,15 +201,15 @@ void SpieltageEingebenFenster::spieltagsleiste_zeichnen() {
             double y1, y2;
         } kaesten[] = {{k, 0.3 * h, 0.5 * h}, {haelfte + k, 0.6 * h, 0.8 * h}};
         for (const auto& kasten : kaesten) {
-            Picture1->filledBox(x1, kasten.y1, x2, kasten.y2, kGruen);
+            spieltagsleiste->filledBox(x1, kasten.y1, x2, kasten.y2, kGruen);
             // The box of the day shown: compared as text, as the box shows it.
-            if (QString::number(kasten.tag) == Text4->text()) {
-                Picture1->filledBox(x1, kasten.y1, x2, kasten.y2, QColor(0, 0, 255));
+            if (QString::number(kasten.tag) == spieltagNummerFeld->text()) {
+                spieltagsleiste->filledBox(x1, kasten.y1, x2, kasten.y2, QColor(0, 0, 255));
             }
-            Picture1->box(x1, kasten.y1, x2, kasten.y2, QColor(0, 0, 0));
-            Picture1->currentX = x1;
-            Picture1->currentY = kasten.y1;
-            Picture1->print(druckForm(kasten.tag));
+            spieltagsleiste->box(x1, kasten.y1, x2, kasten.y2, QColor(0, 0, 0));
+            spieltagsleiste->currentX = x1;
+            spieltagsleiste->currentY = kasten.y1;
+            spieltagsleiste->print(druckForm(kasten.tag));
         }
     }
 }
@@ -211,40 +219,40 @@ void SpieltageEingebenFenster::temp_spieltag_anzeigen() { zeigen(temp_spieltag_l
 void SpieltageEingebenFenster::zeigen(const Spieltag& tag) {
     for (int r = 0; r < kZeilen; ++r) {
         const Paarung& p = tag[static_cast<std::size_t>(r)];
-        Text2(r)->setText(datum_text(p.datum.toDateTime()));
-        Combo1(r)->setText(p.heim);
-        Combo2(r)->setText(p.gast);
+        datumFelder(r)->setText(datum_text(p.datum.toDateTime()));
+        heimAuswahlen(r)->setText(p.heim);
+        gastAuswahlen(r)->setText(p.gast);
     }
 }
 
 void SpieltageEingebenFenster::wochentage_anzeigen() {
     for (int r = 0; r < kZeilen; ++r) {
-        const std::optional<DateTime> datum = datum_lesen(Text2(r)->text());
+        const std::optional<DateTime> datum = datum_lesen(datumFelder(r)->text());
         if (!datum) {
             // A box without a date has no weekday.
-            Text1(r)->setText(QString());
-            hintergrundSetzen(Text1(r), kWeiss);
+            wochentagFelder(r)->setText(QString());
+            hintergrundSetzen(wochentagFelder(r), kWeiss);
             continue;
         }
         const int wochentag = datum->date.weekday();
-        Text1(r)->setText(wochentag_text(datum->date));
-        hintergrundSetzen(Text1(r), wochentag > 1 && wochentag < 7 ? kRot : kWeiss);
+        wochentagFelder(r)->setText(wochentag_text(datum->date));
+        hintergrundSetzen(wochentagFelder(r), wochentag > 1 && wochentag < 7 ? kRot : kWeiss);
     }
 }
 
 bool SpieltageEingebenFenster::temp_spieltag_speichern() {
     Spieltag tag;
     for (int r = 0; r < kZeilen; ++r) {
-        const std::optional<DateTime> datum = datum_lesen(Text2(r)->text());
+        const std::optional<DateTime> datum = datum_lesen(datumFelder(r)->text());
         if (!datum) {
             msgbox(kMeldungFalschesDatum, Knoepfe::Ok);
-            for (int z = 0; z < kZeilen; ++z) Text2(z)->setText(heute().toString());
+            for (int z = 0; z < kZeilen; ++z) datumFelder(z)->setText(heute().toString());
             return false;
         }
         Paarung& p = tag[static_cast<std::size_t>(r)];
         p.datum = Item::date(*datum);
-        p.heim = Combo1(r)->text();
-        p.gast = Combo2(r)->text();
+        p.heim = heimAuswahlen(r)->text();
+        p.gast = gastAuswahlen(r)->text();
     }
     return abgesichert([&] { temp_spieltag_schreiben(spieltag_, tag); });
 }
@@ -252,30 +260,30 @@ bool SpieltageEingebenFenster::temp_spieltag_speichern() {
 // --- Date buttons ----------------------------------------------------------------------------
 
 void SpieltageEingebenFenster::zeilenVerschieben(int index, int tage) {
-    const std::optional<DateTime> datum = datum_verschieben(Text2(index)->text(), tage);
+    const std::optional<DateTime> datum = datum_verschieben(datumFelder(index)->text(), tage);
     if (!datum) {
         msgbox(kMeldungFalschesDatum, Knoepfe::Ok);
         return;
     }
-    Text2(index)->setText(datum_text(*datum));
+    datumFelder(index)->setText(datum_text(*datum));
     wochentage_anzeigen();
 }
 
-void SpieltageEingebenFenster::Command2_Click(int index) { zeilenVerschieben(index, -1); }
+void SpieltageEingebenFenster::zeileTagZurueck(int index) { zeilenVerschieben(index, -1); }
 
-void SpieltageEingebenFenster::Command3_Click(int index) { zeilenVerschieben(index, 1); }
+void SpieltageEingebenFenster::zeileTagVor(int index) { zeilenVerschieben(index, 1); }
 
 void SpieltageEingebenFenster::datumFuerAlleVerschieben(int tage) {
-    const std::optional<DateTime> datum = datum_verschieben(Text3->text(), tage);
+    const std::optional<DateTime> datum = datum_verschieben(datumFuerAlleFeld->text(), tage);
     if (!datum) {
         msgbox(kMeldungFalschesDatum, Knoepfe::Ok);
         return;
     }
-    Text3->setText(datum_text(*datum));
+    datumFuerAlleFeld->setText(datum_text(*datum));
 }
 
-void SpieltageEingebenFenster::Command1_Click() {
-    for (int r = 0; r < kZeilen; ++r) Text2(r)->setText(Text3->text());
+void SpieltageEingebenFenster::datumFuerAlleUebernehmen() {
+    for (int r = 0; r < kZeilen; ++r) datumFelder(r)->setText(datumFuerAlleFeld->text());
     wochentage_anzeigen();
 }
 
@@ -296,13 +304,13 @@ void SpieltageEingebenFenster::blaettern(int richtung) {
         // Read first: when the day cannot be read, number, ruler and rows stay together.
         const Spieltag tag = temp_spieltag_lesen(neu);
         spieltag_ = neu;
-        Text4->setText(QString::number(neu));
+        spieltagNummerFeld->setText(QString::number(neu));
         spieltagsleiste_zeichnen();
         zeigen(tag);
     });
 }
 
-void SpieltageEingebenFenster::Command10_Click() { Hide(); }
+void SpieltageEingebenFenster::schliessen() { Hide(); }
 
 // --- Second half -----------------------------------------------------------------------------
 

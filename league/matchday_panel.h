@@ -1,6 +1,6 @@
-// The match-day panel beside the centre picture (Picture2 of the main window): one match
-// day of the current league with the date, home and away team of each fixture, its result
-// and the result of the other leg between the same teams; the own team in blue. At the
+// The match-day panel beside the main window's centre picture: one match day of the
+// current league with the date, home and away team of each fixture, its result and the
+// result of the other leg between the same teams; the own team in blue. At the
 // first drawing after the start it shows the current match day (the first whose first two
 // fixtures have no result); clicks step through the days (left +1, right -1).
 //
@@ -12,10 +12,10 @@
 namespace pwk {
 
 // Moves the day shown by the step (ignored at the first drawing, which searches the
-// current match day and writes its number into Text7), keeps it within the league's
-// match days and redraws the panel from the league file and the match-day files. A league
-// without match days, or one whose files cannot be read, shows the band "Info" /
-// "[KEINE DATEN VORHANDEN]".
+// current match day and writes its number into the main window's match-day box), keeps it
+// within the league's match days and redraws the panel from the league file and the
+// match-day files. A league without match days, or one whose files cannot be read, shows
+// the band "Info" / "[KEINE DATEN VORHANDEN]".
 void spieltag_zeichnen(int schritt);
 
 // The match day shown; empty until the first drawing that found a league with match days.

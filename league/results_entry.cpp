@@ -85,96 +85,98 @@ void ErgebnisseEingebenFenster::steuerelementeAnlegen() {
     Flaeche->setBorder(false);
     Flaeche->setBackColor(palette().color(QPalette::Window));
 
-    Frame2 = new Frame(QStringLiteral("Spielpaarungen"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame1 = new Frame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Picture1 = new PictureBox(Frame2, QStringLiteral("Picture1"));
+    paarungenRahmen = new Frame(QStringLiteral("Spielpaarungen"), this);
+    paarungenRahmen->setObjectName(QStringLiteral("paarungenRahmen"));
+    knopfRahmen = new Frame(this);
+    knopfRahmen->setObjectName(QStringLiteral("knopfRahmen"));
+    Picture1 = new PictureBox(paarungenRahmen, QStringLiteral("Picture1"));
     Picture1->setzeLage(1920, 120, 735, 375);
     Picture1->setVisible(false);
 
     const QFont torSchrift = zeichenSchrift(QStringLiteral("Tahoma"), 8);
     for (int r = 0; r <= kAlleZeilen; ++r) {
         const QString n = QString::number(r);
-        Text3.add(new TextBox(this, QStringLiteral("Text3(%1)").arg(n)));
-        Command6.add(knopf(this, QStringLiteral("Command6(%1)").arg(n), QStringLiteral("-1W")));
-        Command5.add(knopf(this, QStringLiteral("Command5(%1)").arg(n), QStringLiteral("-1T")));
-        Text5.add(new TextBox(this, QStringLiteral("Text5(%1)").arg(n)));
-        Command7.add(knopf(this, QStringLiteral("Command7(%1)").arg(n), QStringLiteral("+1T")));
-        Command8.add(knopf(this, QStringLiteral("Command8(%1)").arg(n), QStringLiteral("+1W")));
+        wochentagFelder.add(new TextBox(this, QStringLiteral("wochentagFelder(%1)").arg(n)));
+        wocheZurueckKnoepfe.add(knopf(this, QStringLiteral("wocheZurueckKnoepfe(%1)").arg(n), QStringLiteral("-1W")));
+        tagZurueckKnoepfe.add(knopf(this, QStringLiteral("tagZurueckKnoepfe(%1)").arg(n), QStringLiteral("-1T")));
+        datumFelder.add(new TextBox(this, QStringLiteral("datumFelder(%1)").arg(n)));
+        tagVorKnoepfe.add(knopf(this, QStringLiteral("tagVorKnoepfe(%1)").arg(n), QStringLiteral("+1T")));
+        wocheVorKnoepfe.add(knopf(this, QStringLiteral("wocheVorKnoepfe(%1)").arg(n), QStringLiteral("+1W")));
         if (r == kAlleZeilen) break;
-        Combo1.add(new ComboBox(Frame2, QStringLiteral("Combo1(%1)").arg(n), true));
-        Combo2.add(new ComboBox(Frame2, QStringLiteral("Combo2(%1)").arg(n), true));
-        auto* heimTore = new ComboBox(this, QStringLiteral("Combo3(%1)").arg(n), true);
-        auto* gastTore = new ComboBox(this, QStringLiteral("Combo4(%1)").arg(n), true);
+        heimAuswahlen.add(new ComboBox(paarungenRahmen, QStringLiteral("heimAuswahlen(%1)").arg(n), true));
+        gastAuswahlen.add(new ComboBox(paarungenRahmen, QStringLiteral("gastAuswahlen(%1)").arg(n), true));
+        auto* heimTore = new ComboBox(this, QStringLiteral("heimToreAuswahlen(%1)").arg(n), true);
+        auto* gastTore = new ComboBox(this, QStringLiteral("gastToreAuswahlen(%1)").arg(n), true);
         heimTore->setFont(torSchrift);
         gastTore->setFont(torSchrift);
-        Combo3.add(heimTore);
-        Combo4.add(gastTore);
+        heimToreAuswahlen.add(heimTore);
+        gastToreAuswahlen.add(gastTore);
     }
 
-    Text4 = new TextBox(this, QStringLiteral("Text4"));
-    Text4->setVisible(false);
-    Label4 = new Label(this, QStringLiteral("Label4"));
-    Label4->setVisible(false);
-    Label5 = new Label(this, QStringLiteral("Label5"), QStringLiteral("Spieltag"));
-    Label5->setVisible(false);
+    spieltagNummerFeld = new TextBox(this, QStringLiteral("spieltagNummerFeld"));
+    spieltagNummerFeld->setVisible(false);
+    liganameBeschriftung = new Label(this, QStringLiteral("liganameBeschriftung"));
+    liganameBeschriftung->setVisible(false);
+    spieltagBeschriftung = new Label(this, QStringLiteral("spieltagBeschriftung"), QStringLiteral("Spieltag"));
+    spieltagBeschriftung->setVisible(false);
 
-    Command10 = knopf(this, QStringLiteral("Command10"), QStringLiteral("Rückrunde generieren"));
-    Command9 = knopf(this, QStringLiteral("Command9"), QStringLiteral("Datum übernehmen"));
-    Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("vorheriger Spieltag"));
-    Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral("nächster Spieltag"));
-    Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Änderungen speichern"));
-    Command4 = knopf(this, QStringLiteral("Command4"), QStringLiteral("Formular schließen"));
+    rueckrundeKnopf = knopf(this, QStringLiteral("rueckrundeKnopf"), QStringLiteral("Rückrunde generieren"));
+    datumUebernehmenKnopf = knopf(this, QStringLiteral("datumUebernehmenKnopf"), QStringLiteral("Datum übernehmen"));
+    vorherigerSpieltagKnopf =
+        knopf(this, QStringLiteral("vorherigerSpieltagKnopf"), QStringLiteral("vorheriger Spieltag"));
+    naechsterSpieltagKnopf = knopf(this, QStringLiteral("naechsterSpieltagKnopf"), QStringLiteral("nächster Spieltag"));
+    aenderungenSpeichernKnopf =
+        knopf(this, QStringLiteral("aenderungenSpeichernKnopf"), QStringLiteral("Änderungen speichern"));
+    schliessenKnopf = knopf(this, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
 
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    verbinden(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
-    verbinden(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
-    Command5.verbinde(&QPushButton::clicked, this, [this](int i) { Command5_Click(i); });
-    Command6.verbinde(&QPushButton::clicked, this, [this](int i) { Command6_Click(i); });
-    Command7.verbinde(&QPushButton::clicked, this, [this](int i) { Command7_Click(i); });
-    Command8.verbinde(&QPushButton::clicked, this, [this](int i) { Command8_Click(i); });
-    Combo1.verbinde(&ComboBox::click, this, [this](int i) { Combo1_Click(i); });
-    Combo2.verbinde(&ComboBox::click, this, [this](int i) { Combo2_Click(i); });
+    verbinden(vorherigerSpieltagKnopf, &QPushButton::clicked, this, [this] { spieltagZurueck(); });
+    verbinden(naechsterSpieltagKnopf, &QPushButton::clicked, this, [this] { spieltagVor(); });
+    verbinden(aenderungenSpeichernKnopf, &QPushButton::clicked, this, [this] { aenderungenSpeichern(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
+    verbinden(datumUebernehmenKnopf, &QPushButton::clicked, this, [this] { datumFuerAlleUebernehmen(); });
+    verbinden(rueckrundeKnopf, &QPushButton::clicked, this, [this] { rueckrundeGenerieren(); });
+    tagZurueckKnoepfe.verbinde(&QPushButton::clicked, this, [this](int i) { tagZurueck(i); });
+    wocheZurueckKnoepfe.verbinde(&QPushButton::clicked, this, [this](int i) { wocheZurueck(i); });
+    tagVorKnoepfe.verbinde(&QPushButton::clicked, this, [this](int i) { tagVor(i); });
+    wocheVorKnoepfe.verbinde(&QPushButton::clicked, this, [this](int i) { wocheVor(i); });
+    heimAuswahlen.verbinde(&ComboBox::click, this, [this](int i) { heimTeamWaehlen(i); });
+    gastAuswahlen.verbinde(&ComboBox::click, this, [this](int i) { gastTeamWaehlen(i); });
 }
 
 void ErgebnisseEingebenFenster::anordnen(double w, double h) {
     Flaeche->setzeLage(0, 0, w, h);
-    setzeLageTwips(Frame2, 0, 0.12 * h, 0.99 * w, 0.63 * h);
-    setzeLageTwips(Frame1, 0, 0.76 * h, 0.99 * w, 0.18 * h);
+    setzeLageTwips(paarungenRahmen, 0, 0.12 * h, 0.99 * w, 0.63 * h);
+    setzeLageTwips(knopfRahmen, 0, 0.76 * h, 0.99 * w, 0.18 * h);
     const double f = 0.99 * w;
 
     for (int r = 0; r <= kAlleZeilen; ++r) {
         // The all-rows line stands where a twelfth row would.
         const double oben = r == kAlleZeilen ? 0.82 * h : 0.1 * h + 0.06 * h * (r + 1);
         const double hoch = 0.03 * h;
-        setzeLageTwips(Text3(r), 0.01 * w, oben, 0.10 * w, hoch);
-        setzeLageTwips(Command6(r), 0.115 * w, oben, 0.04 * w, hoch);
-        setzeLageTwips(Command5(r), 0.16 * w, oben, 0.04 * w, hoch);
-        setzeLageTwips(Text5(r), 0.21 * w, oben, 0.10 * w, hoch);
-        setzeLageTwips(Command7(r), 0.32 * w, oben, 0.04 * w, hoch);
-        setzeLageTwips(Command8(r), 0.365 * w, oben, 0.04 * w, hoch);
-        randSetzen(Text3(r), false);
+        setzeLageTwips(wochentagFelder(r), 0.01 * w, oben, 0.10 * w, hoch);
+        setzeLageTwips(wocheZurueckKnoepfe(r), 0.115 * w, oben, 0.04 * w, hoch);
+        setzeLageTwips(tagZurueckKnoepfe(r), 0.16 * w, oben, 0.04 * w, hoch);
+        setzeLageTwips(datumFelder(r), 0.21 * w, oben, 0.10 * w, hoch);
+        setzeLageTwips(tagVorKnoepfe(r), 0.32 * w, oben, 0.04 * w, hoch);
+        setzeLageTwips(wocheVorKnoepfe(r), 0.365 * w, oben, 0.04 * w, hoch);
+        randSetzen(wochentagFelder(r), false);
         if (r == kAlleZeilen) break;
-        const double comboHoch = Combo3(r)->sizeHint().height() * kTwipsProPixel;
-        setzeLageTwips(Combo3(r), 0.82 * w, oben, 0.06 * w, comboHoch);
-        setzeLageTwips(Combo4(r), 0.89 * w, oben, 0.06 * w, comboHoch);
+        const double comboHoch = heimToreAuswahlen(r)->sizeHint().height() * kTwipsProPixel;
+        setzeLageTwips(heimToreAuswahlen(r), 0.82 * w, oben, 0.06 * w, comboHoch);
+        setzeLageTwips(gastToreAuswahlen(r), 0.89 * w, oben, 0.06 * w, comboHoch);
         const double obenImRahmen = 0.06 * h * (r + 1) - 0.02 * h;
-        setzeLageTwips(Combo1(r), 0.42 * f, obenImRahmen, 0.18 * f, comboHoch);
-        setzeLageTwips(Combo2(r), 0.63 * f, obenImRahmen, 0.18 * f, comboHoch);
+        setzeLageTwips(heimAuswahlen(r), 0.42 * f, obenImRahmen, 0.18 * f, comboHoch);
+        setzeLageTwips(gastAuswahlen(r), 0.63 * f, obenImRahmen, 0.18 * f, comboHoch);
     }
 
     const double knopfOben = 0.88 * h;
     const double knopfHoch = 0.05 * h;
-    setzeLageTwips(Command10, 0.01 * w, knopfOben, 0.10 * w, knopfHoch);
-    setzeLageTwips(Command9, 0.15 * w, knopfOben, 0.20 * w, knopfHoch);
-    setzeLageTwips(Command1, 0.45 * w, knopfOben, 0.10 * w, knopfHoch);
-    setzeLageTwips(Command2, 0.56 * w, knopfOben, 0.10 * w, knopfHoch);
-    setzeLageTwips(Command3, 0.73 * w, knopfOben, 0.12 * w, knopfHoch);
-    setzeLageTwips(Command4, 0.86 * w, knopfOben, 0.12 * w, knopfHoch);
+    setzeLageTwips(rueckrundeKnopf, 0.01 * w, knopfOben, 0.10 * w, knopfHoch);
+    setzeLageTwips(datumUebernehmenKnopf, 0.15 * w, knopfOben, 0.20 * w, knopfHoch);
+    setzeLageTwips(vorherigerSpieltagKnopf, 0.45 * w, knopfOben, 0.10 * w, knopfHoch);
+    setzeLageTwips(naechsterSpieltagKnopf, 0.56 * w, knopfOben, 0.10 * w, knopfHoch);
+    setzeLageTwips(aenderungenSpeichernKnopf, 0.73 * w, knopfOben, 0.12 * w, knopfHoch);
+    setzeLageTwips(schliessenKnopf, 0.86 * w, knopfOben, 0.12 * w, knopfHoch);
 }
 
 void ErgebnisseEingebenFenster::resizeEvent(QResizeEvent* e) {
@@ -185,7 +187,9 @@ void ErgebnisseEingebenFenster::resizeEvent(QResizeEvent* e) {
 }
 
 void ErgebnisseEingebenFenster::Load() {
-    for (CommandButton* k : {Command3, Command9, Command1, Command2}) k->setVisible(true);
+    for (CommandButton* k :
+         {aenderungenSpeichernKnopf, datumUebernehmenKnopf, vorherigerSpieltagKnopf, naechsterSpieltagKnopf})
+        k->setVisible(true);
 
     const QSizeF haupt = hauptfenster_groesse_twips();
     const double breite = 0.75 * haupt.width();
@@ -197,15 +201,15 @@ void ErgebnisseEingebenFenster::Load() {
     anordnen(lage.width(), lage.height());
 
     for (int r = 0; r < kZeilen; ++r) {
-        for (ComboBox* tore : {Combo3(r), Combo4(r)}) {
+        for (ComboBox* tore : {heimToreAuswahlen(r), gastToreAuswahlen(r)}) {
             tore->clear();
             for (int t = 0; t <= 50; ++t) tore->addItem(QString::number(t));
         }
     }
 
-    Text4->setText(QString());
-    Text3(kAlleZeilen)->setText(QString());
-    Text5(kAlleZeilen)->setText(heute().toString());
+    spieltagNummerFeld->setText(QString());
+    wochentagFelder(kAlleZeilen)->setText(QString());
+    datumFelder(kAlleZeilen)->setText(heute().toString());
 
     const bool gelesen = abgesichert([this] { ligaLaden(); });
     // Without a league (or with one whose files cannot be read) there is no match day.
@@ -216,9 +220,9 @@ void ErgebnisseEingebenFenster::Load() {
 void ErgebnisseEingebenFenster::ligaLaden() {
     liga_.clear();
     const QString liga = dateien::aktuelle_liga_lesen();
-    Label4->setText(liga);
+    liganameBeschriftung->setText(liga);
     liga_ = liga;
-    ergebniskopf_zeichnen(liga, Text4->text());
+    ergebniskopf_zeichnen(liga, spieltagNummerFeld->text());
     const Liga daten = liga_lesen(liga);
     const int spieltage = spieltageVon(daten);
 
@@ -230,20 +234,20 @@ void ErgebnisseEingebenFenster::ligaLaden() {
         letzter = spieltag_lesen(liga, d);
         if (gezeigt == 0 && (d == kOeffnungstagSpaetestens || vierteNachHeute(letzter))) {
             gezeigt = d;
-            Text4->setText(QString::number(d));
+            spieltagNummerFeld->setText(QString::number(d));
             zeilenSichtbar(daten.anzahlTeams() / 2);
             spieltag_anzeigen(letzter);
         }
     }
     if (gezeigt == 0 && spieltage > 0) {
-        Text4->setText(QString::number(spieltage));
+        spieltagNummerFeld->setText(QString::number(spieltage));
         zeilenSichtbar(daten.anzahlTeams() / 2);
         spieltag_anzeigen(letzter);
     }
-    ergebniskopf_zeichnen(liga, Text4->text());
+    ergebniskopf_zeichnen(liga, spieltagNummerFeld->text());
 
     for (int r = 0; r < kZeilen; ++r) {
-        for (ComboBox* box : {Combo1(r), Combo2(r)}) {
+        for (ComboBox* box : {heimAuswahlen(r), gastAuswahlen(r)}) {
             box->clear();
             for (const QString& t : daten.teams) box->addItem(t);
         }
@@ -253,45 +257,48 @@ void ErgebnisseEingebenFenster::ligaLaden() {
 void ErgebnisseEingebenFenster::zeilenSichtbar(int zeilen) {
     for (int r = 0; r < kZeilen; ++r) {
         const bool sichtbar = r < zeilen;
-        for (QWidget* w : std::initializer_list<QWidget*>{Text3(r), Command5(r), Command6(r), Command7(r), Command8(r),
-                                                          Text5(r), Combo1(r), Combo2(r), Combo3(r), Combo4(r)}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 wochentagFelder(r), tagZurueckKnoepfe(r), wocheZurueckKnoepfe(r), tagVorKnoepfe(r), wocheVorKnoepfe(r),
+                 datumFelder(r), heimAuswahlen(r), gastAuswahlen(r), heimToreAuswahlen(r), gastToreAuswahlen(r)}) {
             w->setVisible(sichtbar);
         }
-        hintergrundSetzen(Text3(r), Qt::white);
-        randSetzen(Text3(r), true);
+        hintergrundSetzen(wochentagFelder(r), Qt::white);
+        randSetzen(wochentagFelder(r), true);
     }
 }
 
 void ErgebnisseEingebenFenster::keineDatenZeigen() {
     zeilenSichtbar(0);
-    Text4->setVisible(false);
+    spieltagNummerFeld->setVisible(false);
     // The notice takes the width of the frame, which its hidden rows leave empty: in the
     // picture's small size the band's strip letters fall on one another and its title runs
     // out of the picture. The band is 0.08 of the picture's height; its 14-point title needs
     // a picture of at least 7500 twips for that, which may reach below the frame's visible
     // room, where nothing else is drawn (the band itself lies at 0.4 of the height).
-    const QRectF rahmen = lageTwips(Frame2);
+    const QRectF rahmen = lageTwips(paarungenRahmen);
     Picture1->setzeLage(120, 240, std::max(735.0, rahmen.width() - 240), std::max(7500.0, rahmen.height() - 360));
     Picture1->setVisible(true);
     titelbalken2_zeichnen(8, 1, kInfo, QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
-    for (CommandButton* k : {Command3, Command9, Command1, Command2}) k->setVisible(false);
+    for (CommandButton* k :
+         {aenderungenSpeichernKnopf, datumUebernehmenKnopf, vorherigerSpieltagKnopf, naechsterSpieltagKnopf})
+        k->setVisible(false);
 }
 
 void ErgebnisseEingebenFenster::spieltag_anzeigen(const Spieltag& tag) {
     for (int r = 0; r < kZeilen; ++r) {
         const Paarung& p = tag[static_cast<std::size_t>(r)];
-        Combo1(r)->setText(p.heim);
-        Combo2(r)->setText(p.gast);
+        heimAuswahlen(r)->setText(p.heim);
+        gastAuswahlen(r)->setText(p.gast);
         if (const std::optional<DateTime> d = datumVon(p.datum)) {
-            Text5(r)->setText(datum_text(*d));
-            Text3(r)->setText(wochentag_text(d->date));
+            datumFelder(r)->setText(datum_text(*d));
+            wochentagFelder(r)->setText(wochentag_text(d->date));
         } else {
             // No date to show a weekday for; the box shows what the file holds.
-            Text5(r)->setText(p.datum.toText());
-            Text3(r)->setText(QString());
+            datumFelder(r)->setText(p.datum.toText());
+            wochentagFelder(r)->setText(QString());
         }
-        Combo3(r)->setText(p.tore_heim.toText());
-        Combo4(r)->setText(p.tore_gast.toText());
+        heimToreAuswahlen(r)->setText(p.tore_heim.toText());
+        gastToreAuswahlen(r)->setText(p.tore_gast.toText());
     }
 }
 
@@ -326,14 +333,14 @@ void ErgebnisseEingebenFenster::team_auswahl_aendern(int position, int position2
 
     QString gewaehlt;
     if (position == 1 || position == 2) {
-        if (const ComboBox* box = (position == 1 ? Combo1 : Combo2)(position2)) gewaehlt = box->text();
+        if (const ComboBox* box = (position == 1 ? heimAuswahlen : gastAuswahlen)(position2)) gewaehlt = box->text();
     }
 
     // The picked team leaves every other row.
     if (gewaehlt != kMannschaftEingeben) {
         for (int r = 0; r < kZeilen; ++r) {
             if (r == position2) continue;
-            for (ComboBox* box : {Combo1(r), Combo2(r)}) {
+            for (ComboBox* box : {heimAuswahlen(r), gastAuswahlen(r)}) {
                 if (box->text() == gewaehlt) box->setText(kMannschaftEingeben);
             }
         }
@@ -342,7 +349,7 @@ void ErgebnisseEingebenFenster::team_auswahl_aendern(int position, int position2
     QStringList texte;
     QSet<QString> gezeigt;
     for (int r = 0; r < kZeilen; ++r) {
-        for (ComboBox* box : {Combo1(r), Combo2(r)}) {
+        for (ComboBox* box : {heimAuswahlen(r), gastAuswahlen(r)}) {
             teamMarkieren(box);
             texte << box->text();
             gezeigt.insert(box->text());
@@ -358,7 +365,7 @@ void ErgebnisseEingebenFenster::team_auswahl_aendern(int position, int position2
     // each box showing what it showed.
     int i = 0;
     for (int r = 0; r < kZeilen; ++r) {
-        for (ComboBox* box : {Combo1(r), Combo2(r)}) {
+        for (ComboBox* box : {heimAuswahlen(r), gastAuswahlen(r)}) {
             box->clear();
             for (const QString& t : frei) box->addItem(t);
             box->addItem(kMannschaftEingeben);
@@ -374,52 +381,53 @@ void ErgebnisseEingebenFenster::team_auswahl_aendern(int position, int position2
 void ErgebnisseEingebenFenster::tagWechseln(int schritt) {
     abgesichert([&] {
         bool zahl = false;
-        int d = Text4->text().trimmed().toInt(&zahl);
+        int d = spieltagNummerFeld->text().trimmed().toInt(&zahl);
         if (!zahl) d = 0;
         if (schritt < 0) {
             if (d > 1)
                 --d;
             else if (d < 1)
                 d = 1;
-            Text4->setText(QString::number(d));
+            spieltagNummerFeld->setText(QString::number(d));
         }
         const QString liga = dateien::aktuelle_liga_lesen();
-        Label4->setText(liga);
+        liganameBeschriftung->setText(liga);
         const int spieltage = spieltageVon(liga_lesen(liga));
         if (schritt > 0) {
             if (d < spieltage) ++d;
-            Text4->setText(QString::number(d));
+            spieltagNummerFeld->setText(QString::number(d));
         }
         if (d >= 1 && d <= spieltage) {
             spieltag_anzeigen(spieltag_lesen(liga, d));
             liga_ = liga;
         }
-        ergebniskopf_zeichnen(liga, Text4->text());
+        ergebniskopf_zeichnen(liga, spieltagNummerFeld->text());
         team_auswahl_aendern(0, 0);
     });
 }
 
-void ErgebnisseEingebenFenster::Command1_Click() { tagWechseln(-1); }
+void ErgebnisseEingebenFenster::spieltagZurueck() { tagWechseln(-1); }
 
-void ErgebnisseEingebenFenster::Command2_Click() { tagWechseln(+1); }
+void ErgebnisseEingebenFenster::spieltagVor() { tagWechseln(+1); }
 
-void ErgebnisseEingebenFenster::Command4_Click() { Hide(); }
+void ErgebnisseEingebenFenster::schliessen() { Hide(); }
 
 // --- Saving --------------------------------------------------------------------------------
 
-void ErgebnisseEingebenFenster::Command3_Click() {
+void ErgebnisseEingebenFenster::aenderungenSpeichern() {
     abgesichert([this] {
         // The rows hold the fixtures of the league shown; they are saved into that league,
         // even when another window has made another league current meanwhile.
-        Label4->setText(liga_);
+        liganameBeschriftung->setText(liga_);
         bool zahl = false;
-        const int d = Text4->text().trimmed().toInt(&zahl);
+        const int d = spieltagNummerFeld->text().trimmed().toInt(&zahl);
         if (!zahl || liga_.isEmpty()) return;
 
         ErgebnisZeilen zeilen;
         for (int r = 0; r < kZeilen; ++r) {
-            zeilen[static_cast<std::size_t>(r)] = {Text5(r)->text(), Combo1(r)->text(), Combo2(r)->text(),
-                                                   Combo3(r)->text(), Combo4(r)->text()};
+            zeilen[static_cast<std::size_t>(r)] = {datumFelder(r)->text(), heimAuswahlen(r)->text(),
+                                                   gastAuswahlen(r)->text(), heimToreAuswahlen(r)->text(),
+                                                   gastToreAuswahlen(r)->text()};
         }
         const SpeicherErgebnis e = ergebnisse_speichern(liga_, d, zeilen);
         if (e.fehler == SpeicherFehler::Keiner)
@@ -434,57 +442,57 @@ void ErgebnisseEingebenFenster::Command3_Click() {
 // --- Dates ---------------------------------------------------------------------------------
 
 void ErgebnisseEingebenFenster::wochentagSetzen(int index, const Date& datum) {
-    Text3(index)->setText(wochentag_text(datum));
-    hintergrundSetzen(Text3(index), wochentag_farbe(datum));
+    wochentagFelder(index)->setText(wochentag_text(datum));
+    hintergrundSetzen(wochentagFelder(index), wochentag_farbe(datum));
 }
 
 void ErgebnisseEingebenFenster::datumVerschieben(int index, int tage) {
-    if (!Text5.enthaelt(index)) return;
-    const std::optional<DateTime> neu = datum_verschieben(Text5(index)->text(), tage);
+    if (!datumFelder.enthaelt(index)) return;
+    const std::optional<DateTime> neu = datum_verschieben(datumFelder(index)->text(), tage);
     if (!neu) {
         msgbox(kMeldungKeinDatum, Knoepfe::Ok, kInfo);
         return;
     }
     wochentagSetzen(index, neu->date);
-    Text5(index)->setText(datum_text(*neu));
+    datumFelder(index)->setText(datum_text(*neu));
 }
 
-void ErgebnisseEingebenFenster::Command5_Click(int index) { datumVerschieben(index, -1); }
+void ErgebnisseEingebenFenster::tagZurueck(int index) { datumVerschieben(index, -1); }
 
-void ErgebnisseEingebenFenster::Command6_Click(int index) { datumVerschieben(index, -7); }
+void ErgebnisseEingebenFenster::wocheZurueck(int index) { datumVerschieben(index, -7); }
 
-void ErgebnisseEingebenFenster::Command7_Click(int index) { datumVerschieben(index, 1); }
+void ErgebnisseEingebenFenster::tagVor(int index) { datumVerschieben(index, 1); }
 
-void ErgebnisseEingebenFenster::Command8_Click(int index) { datumVerschieben(index, 7); }
+void ErgebnisseEingebenFenster::wocheVor(int index) { datumVerschieben(index, 7); }
 
-void ErgebnisseEingebenFenster::Command9_Click() {
-    const QString text = Text5(kAlleZeilen)->text();
+void ErgebnisseEingebenFenster::datumFuerAlleUebernehmen() {
+    const QString text = datumFelder(kAlleZeilen)->text();
     const std::optional<DateTime> datum = datum_lesen(text);
     if (!datum) {
         msgbox(kMeldungKeinDatum, Knoepfe::Ok, kInfo);
         return;
     }
     for (int r = 0; r < kZeilen; ++r) {
-        Text5(r)->setText(text);
+        datumFelder(r)->setText(text);
         wochentagSetzen(r, datum->date);
     }
 }
 
 // --- Team boxes ----------------------------------------------------------------------------
 
-void ErgebnisseEingebenFenster::Combo1_Click(int index) {
+void ErgebnisseEingebenFenster::heimTeamWaehlen(int index) {
     if (auswahl_sperre) return;
     abgesichert([&] { team_auswahl_aendern(1, index); });
 }
 
-void ErgebnisseEingebenFenster::Combo2_Click(int index) {
+void ErgebnisseEingebenFenster::gastTeamWaehlen(int index) {
     if (auswahl_sperre) return;
     abgesichert([&] { team_auswahl_aendern(2, index); });
 }
 
 // --- Second half ---------------------------------------------------------------------------
 
-void ErgebnisseEingebenFenster::Command10_Click() {
+void ErgebnisseEingebenFenster::rueckrundeGenerieren() {
     abgesichert([] {
         const QString liga = dateien::aktuelle_liga_lesen();
         if (msgbox(kFrageRueckrunde, Knoepfe::JaNein, kInfo) != Antwort::Ja) return;

@@ -25,33 +25,33 @@ public:
     // on it.
     PictureBox* Flaeche;
 
-    Frame* Frame2;  // "Spielpaarungen": the ten rows; holds the team pickers and Picture1
-    Frame* Frame1;  // the all-rows line and the button row
+    Frame* paarungenRahmen;  // the ten rows; holds the team boxes and the no-data picture
+    Frame* knopfRahmen;  // the all-rows line and the button row
     PictureBox* Picture1;  // the notice "[KEINE DATEN VORHANDEN]" when no league is chosen
 
-    // Row r (0 to 9) in element r; element 10 of Text3, Text5 and the four date button
-    // arrays is the all-rows line.
-    KontrollFeld<TextBox> Text3;  // weekday phrase
-    KontrollFeld<TextBox> Text5;  // date
-    KontrollFeld<CommandButton> Command5;  // "-1T"
-    KontrollFeld<CommandButton> Command6;  // "-1W"
-    KontrollFeld<CommandButton> Command7;  // "+1T"
-    KontrollFeld<CommandButton> Command8;  // "+1W"
-    KontrollFeld<ComboBox> Combo1;  // home team (in Frame2)
-    KontrollFeld<ComboBox> Combo2;  // away team (in Frame2)
-    KontrollFeld<ComboBox> Combo3;  // home goals
-    KontrollFeld<ComboBox> Combo4;  // away goals
+    // Row r (0 to 9) in element r; element 10 of wochentagFelder, datumFelder and the four
+    // date button arrays is the all-rows line.
+    KontrollFeld<TextBox> wochentagFelder;  // weekday phrase
+    KontrollFeld<TextBox> datumFelder;
+    KontrollFeld<CommandButton> tagZurueckKnoepfe;
+    KontrollFeld<CommandButton> wocheZurueckKnoepfe;
+    KontrollFeld<CommandButton> tagVorKnoepfe;
+    KontrollFeld<CommandButton> wocheVorKnoepfe;
+    KontrollFeld<ComboBox> heimAuswahlen;  // in paarungenRahmen
+    KontrollFeld<ComboBox> gastAuswahlen;  // in paarungenRahmen
+    KontrollFeld<ComboBox> heimToreAuswahlen;
+    KontrollFeld<ComboBox> gastToreAuswahlen;
 
-    TextBox* Text4;  // hidden: the number of the match day shown
-    Label* Label4;  // hidden: the league's name
-    Label* Label5;  // hidden: "Spieltag"
+    TextBox* spieltagNummerFeld;  // hidden: the number of the match day shown
+    Label* liganameBeschriftung;  // hidden
+    Label* spieltagBeschriftung;  // hidden
 
-    CommandButton* Command10;  // "Rückrunde generieren"
-    CommandButton* Command9;  // "Datum übernehmen"
-    CommandButton* Command1;  // "vorheriger Spieltag"
-    CommandButton* Command2;  // "nächster Spieltag"
-    CommandButton* Command3;  // "Änderungen speichern"
-    CommandButton* Command4;  // "Formular schließen"
+    CommandButton* rueckrundeKnopf;
+    CommandButton* datumUebernehmenKnopf;
+    CommandButton* vorherigerSpieltagKnopf;
+    CommandButton* naechsterSpieltagKnopf;
+    CommandButton* aenderungenSpeichernKnopf;
+    CommandButton* schliessenKnopf;
 
     // Fills the ten rows from a match day's records.
     void spieltag_anzeigen(const Spieltag& tag);
@@ -61,18 +61,18 @@ public:
     // the box picked in row position2; any other position names none.
     void team_auswahl_aendern(int position, int position2);
 
-    void Command1_Click();  // previous match day
-    void Command2_Click();  // next match day
-    void Command3_Click();  // save
-    void Command4_Click();  // hide
-    void Command5_Click(int index);
-    void Command6_Click(int index);
-    void Command7_Click(int index);
-    void Command8_Click(int index);
-    void Command9_Click();  // the all-rows date into every row
-    void Command10_Click();  // second half
-    void Combo1_Click(int index);
-    void Combo2_Click(int index);
+    void spieltagZurueck();
+    void spieltagVor();
+    void aenderungenSpeichern();
+    void schliessen();
+    void tagZurueck(int index);
+    void wocheZurueck(int index);
+    void tagVor(int index);
+    void wocheVor(int index);
+    void datumFuerAlleUebernehmen();  // the all-rows date into every row
+    void rueckrundeGenerieren();
+    void heimTeamWaehlen(int index);
+    void gastTeamWaehlen(int index);
 
     // The league whose match day the dialog shows (set when a day is shown).
     const QString& angezeigteLiga() const { return liga_; }

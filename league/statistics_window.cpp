@@ -10,15 +10,15 @@ StatistikFenster::StatistikFenster(const char* name, const QString& titel, doubl
     : Form(QString::fromLatin1(name)), breite_(breite), hoehe_(hoehe), bildbreite_(bildbreite) {
     setWindowTitle(titel);
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Command1 = new CommandButton(QStringLiteral("Formular schließen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
+    schliessenKnopf = new CommandButton(QStringLiteral("Formular schließen"), this);
+    schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void StatistikFenster::Load() {
     const QSizeF f = fenster_mittig_setzen(this, breite_, hoehe_);
     Picture1->setzeLage(0.01 * f.width(), 0.01 * f.height(), bildbreite_ * f.width(), 0.85 * f.height());
-    setzeLageTwips(Command1, 0.78 * f.width(), 0.89 * f.height(), 0.15 * f.width(), 0.05 * f.height());
+    setzeLageTwips(schliessenKnopf, 0.78 * f.width(), 0.89 * f.height(), 0.15 * f.width(), 0.05 * f.height());
 }
 
 }  // namespace pwk

@@ -14,7 +14,7 @@ class StatistikFenster : public Form {
     Q_OBJECT
 public:
     PictureBox* Picture1;
-    CommandButton* Command1;  // "Formular schließen"
+    CommandButton* schliessenKnopf;
 
 protected:
     // breite, hoehe: fractions of the main window; bildbreite: the picture's width as a

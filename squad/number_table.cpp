@@ -27,33 +27,33 @@ double zeilenhoehe(double h, int spieler) { return 0.8 * h / std::clamp(spieler,
 
 PassnummernFenster::PassnummernFenster() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Passnummern-Verwaltung"));
-    Frame1 = new Frame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
-    Text1 = new TextBox(Picture1, QStringLiteral("Text1"));
-    Combo1 = new ComboBox(Picture1, QStringLiteral("Combo1"), true);
-    Command1 = new CommandButton(QStringLiteral("Änderungen speichern"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new CommandButton(QStringLiteral("Formular schließen"), Frame1);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    tabellenRahmen = new Frame(this);
+    tabellenRahmen->setObjectName(QStringLiteral("tabellenRahmen"));
+    Picture1 = new PictureBox(tabellenRahmen, QStringLiteral("Picture1"));
+    passnummerFeld = new TextBox(Picture1, QStringLiteral("passnummerFeld"));
+    rueckennummerAuswahl = new ComboBox(Picture1, QStringLiteral("rueckennummerAuswahl"), true);
+    aenderungenSpeichernKnopf = new CommandButton(QStringLiteral("Änderungen speichern"), tabellenRahmen);
+    aenderungenSpeichernKnopf->setObjectName(QStringLiteral("aenderungenSpeichernKnopf"));
+    schliessenKnopf = new CommandButton(QStringLiteral("Formular schließen"), tabellenRahmen);
+    schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
     verbinden(Picture1, &PictureBox::mouseDown, this, [this](int, int, double x, double y) { passnummer_klick(x, y); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(aenderungenSpeichernKnopf, &QPushButton::clicked, this, [this] { aenderungenSpeichern(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void PassnummernFenster::Load() {
     const QSizeF g = fenster_mittig_setzen(this, 0.55, 0.95);
     const double fw = 0.9 * g.width();
     const double fh = 0.95 * g.height();
-    setzeLageTwips(Frame1, 0.02 * g.width(), 0.01 * g.height(), fw, fh);
+    setzeLageTwips(tabellenRahmen, 0.02 * g.width(), 0.01 * g.height(), fw, fh);
     Picture1->setzeLage(0.01 * fw, 0.02 * fh, 0.95 * fw, 0.9 * fh);
     Picture1->setBackColor(palette().color(QPalette::Window));
-    setzeLageTwips(Command1, 0.5 * fw, 0.93 * fh, 0.2 * fw, 0.05 * fh);
-    setzeLageTwips(Command2, 0.71 * fw, 0.93 * fh, 0.2 * fw, 0.05 * fh);
-    Text1->setVisible(false);
-    Combo1->setVisible(false);
-    Combo1->clear();
-    for (int n = 1; n <= 99; ++n) Combo1->addItem(QString::number(n));
+    setzeLageTwips(aenderungenSpeichernKnopf, 0.5 * fw, 0.93 * fh, 0.2 * fw, 0.05 * fh);
+    setzeLageTwips(schliessenKnopf, 0.71 * fw, 0.93 * fh, 0.2 * fw, 0.05 * fh);
+    passnummerFeld->setVisible(false);
+    rueckennummerAuswahl->setVisible(false);
+    rueckennummerAuswahl->clear();
+    for (int n = 1; n <= 99; ++n) rueckennummerAuswahl->addItem(QString::number(n));
     boxenSpieler_.reset();
 }
 
@@ -104,10 +104,10 @@ void PassnummernFenster::boxenUebernehmen() {
     // A box the user left as it was filled keeps the stored item: a shirt number read as a
     // number stays a number. What was typed is stored as text.
     DetailsDaten& d = datenbestand().details_daten;
-    if (Text1->text() != boxenGefuellt_.first)
-        details_wert_setzen(d, *boxenSpieler_, kPassnummer, Item::text(Text1->text()));
-    if (Combo1->text() != boxenGefuellt_.second)
-        details_wert_setzen(d, *boxenSpieler_, kTrikotnummer, Item::text(Combo1->text()));
+    if (passnummerFeld->text() != boxenGefuellt_.first)
+        details_wert_setzen(d, *boxenSpieler_, kPassnummer, Item::text(passnummerFeld->text()));
+    if (rueckennummerAuswahl->text() != boxenGefuellt_.second)
+        details_wert_setzen(d, *boxenSpieler_, kTrikotnummer, Item::text(rueckennummerAuswahl->text()));
 }
 
 void PassnummernFenster::passnummer_klick(double x, double y) {
@@ -125,19 +125,20 @@ void PassnummernFenster::passnummer_klick(double x, double y) {
         zeile_ = i;
         const QString name = item_text(k.kader_name[i]);
         const int n = details_platz(ds.details_daten, name);
-        Text1->setText(n ? item_text(ds.details_daten.details_wert[kPassnummer][n]) : QString());
-        Combo1->setText(n ? item_text(ds.details_daten.details_wert[kTrikotnummer][n]) : QString());
-        boxenGefuellt_ = {Text1->text(), Combo1->text()};
-        setzeLageTwips(Text1, 0.4 * w, o, 0.25 * w, r);
-        setzeLageTwips(Combo1, 0.7 * w, o, 0.25 * w, Combo1->sizeHint().height() * kTwipsProPixel);
-        Text1->setVisible(true);
-        Combo1->setVisible(true);
+        passnummerFeld->setText(n ? item_text(ds.details_daten.details_wert[kPassnummer][n]) : QString());
+        rueckennummerAuswahl->setText(n ? item_text(ds.details_daten.details_wert[kTrikotnummer][n]) : QString());
+        boxenGefuellt_ = {passnummerFeld->text(), rueckennummerAuswahl->text()};
+        setzeLageTwips(passnummerFeld, 0.4 * w, o, 0.25 * w, r);
+        setzeLageTwips(rueckennummerAuswahl, 0.7 * w, o, 0.25 * w,
+                       rueckennummerAuswahl->sizeHint().height() * kTwipsProPixel);
+        passnummerFeld->setVisible(true);
+        rueckennummerAuswahl->setVisible(true);
         boxenSpieler_ = name;
     }
     passnummern_zeichnen();
 }
 
-void PassnummernFenster::Command1_Click() {
+void PassnummernFenster::aenderungenSpeichern() {
     // What the boxes hold is taken in first, so a number typed after the last click is saved.
     boxenUebernehmen();
     if (spielerdetails_speichern())

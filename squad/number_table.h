@@ -19,16 +19,16 @@ public:
     static constexpr const char* kName = "PassnummernFenster";
     PassnummernFenster();
 
-    Frame* Frame1;
+    Frame* tabellenRahmen;
     PictureBox* Picture1;  // the table
-    TextBox* Text1;  // pass number box (inside Picture1)
-    ComboBox* Combo1;  // shirt number box (inside Picture1), "1" to "99" or typed
-    CommandButton* Command1;  // "Änderungen speichern"
-    CommandButton* Command2;  // "Formular schließen"
+    TextBox* passnummerFeld;  // inside the table
+    ComboBox* rueckennummerAuswahl;  // inside the table, "1" to "99" or typed
+    CommandButton* aenderungenSpeichernKnopf;
+    CommandButton* schliessenKnopf;
 
     void passnummern_zeichnen();
     void passnummer_klick(double x, double y);
-    void Command1_Click();
+    void aenderungenSpeichern();
 
     // The row chosen last (0: none) and the player the boxes were filled for.
     int aktuelleZeile() const { return zeile_; }

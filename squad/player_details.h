@@ -23,36 +23,36 @@ public:
     static constexpr const char* kName = "SpielerDetailsFenster";
     SpielerDetailsFenster();
 
-    Frame* Frame1;  // the chart side
-    Frame* Frame2;  // absences and positions
-    Label* Label1;  // "Kategorie"
-    ComboBox* Combo1;  // the 13 categories
-    PictureBox* Picture1;  // the profile chart
-    Label* Label2;  // "Spieler"
-    Label* Label6;  // "Nr."
-    ComboBox* Combo2;  // the absence's player
-    Label* Label3;  // "Status"
-    ComboBox* Combo3;  // the absence's kind
-    CheckBox* Check1;  // "Ausfall?"
-    Label* Label4;  // "Beschreibung"
-    TextBox* Text1;  // description
-    TextBox* Text2;  // from
-    CommandButton* Command5;  // "-" from
-    CommandButton* Command6;  // "+" from
-    TextBox* Text3;  // to
-    CommandButton* Command7;  // "-" to
-    CommandButton* Command8;  // "+" to
-    ListBox* List1;  // the absences, newest first
-    CommandButton* Command3;  // "1 Woche"
-    CommandButton* Command4;  // "2 Wochen"
-    CommandButton* Command9;  // "NEU"
-    CommandButton* Command10;  // "Löschen"
-    Label* Label7;  // "Spieler"
-    ComboBox* Combo5;  // the player whose position is set
-    Label* Label5;  // "Position"
-    ComboBox* Combo4;  // the positions
-    CommandButton* Command2;  // "Speichern"
-    CommandButton* Command1;  // "Schließen"
+    Frame* profilRahmen;
+    Frame* ausfallRahmen;  // absences and positions
+    Label* kategorieBeschriftung;
+    ComboBox* kategorieAuswahl;  // the 13 categories
+    PictureBox* spielerprofil;  // the ranked chart
+    Label* ausfallSpielerBeschriftung;
+    Label* nummerBeschriftung;
+    ComboBox* ausfallSpielerAuswahl;
+    Label* statusBeschriftung;
+    ComboBox* ausfallArtAuswahl;  // injury, holiday or information
+    CheckBox* ausfallHaken;
+    Label* beschreibungBeschriftung;
+    TextBox* beschreibungFeld;
+    TextBox* vonFeld;  // the absence's first day
+    CommandButton* vonZurueckKnopf;
+    CommandButton* vonVorKnopf;
+    TextBox* bisFeld;  // the absence's last day
+    CommandButton* bisZurueckKnopf;
+    CommandButton* bisVorKnopf;
+    ListBox* ausfaelleListe;  // the absences, newest first
+    CommandButton* eineWocheKnopf;  // the last day a week on
+    CommandButton* zweiWochenKnopf;  // the last day two weeks on
+    CommandButton* neuKnopf;
+    CommandButton* loeschenKnopf;
+    Label* positionSpielerBeschriftung;
+    ComboBox* positionSpielerAuswahl;  // the player whose position is set
+    Label* positionBeschriftung;
+    ComboBox* positionAuswahl;
+    CommandButton* speichernKnopf;
+    CommandButton* schliessenKnopf;
 
     // The rows of the last drawing of the chart, in their sorted order.
     const std::vector<ProfilZeile>& profil_zeilen() const { return zeilen_; }
@@ -64,7 +64,7 @@ public:
     void ausfaelle_liste_fuellen();
     void ausfall_hinzufuegen();
     void ausfall_loeschen();
-    void Command2_Click();
+    void speichern();
 
 protected:
     void Load() override;

@@ -231,82 +231,84 @@ void uebersicht_ereignis_zeichnen(PictureBox& b, int jahr, const Date& tag, cons
 
 SpielerUebersichtFenster::SpielerUebersichtFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Spielerübersicht"));
-    Frame1 = new Frame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Command1 = new CommandButton(QStringLiteral("Schließen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Label1 = new Label(Frame1, QStringLiteral("Label1"));
-    Label1->setText(QStringLiteral("Spielerauswahl"));
-    List1 = new ListBox(Frame1, QStringLiteral("List1"));
-    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
-    Command2 = knopf(Frame1, "Command2", QStringLiteral("Spiele"));
-    Command3 = knopf(Frame1, "Command3", QStringLiteral("Training"));
-    Command4 = knopf(Frame1, "Command4", QStringLiteral("Jahr zurück"));
-    Command5 = knopf(Frame1, "Command5", QStringLiteral("Jahr vor"));
-    setTabOrder(Command1, Picture1);
-    setTabOrder(Picture1, List1);
-    setTabOrder(List1, Command4);
-    setTabOrder(Command4, Command5);
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
-    verbinden(Picture1, &PictureBox::mouseDown, this,
-              [this](int taste, int umschalt, double x, double y) { Picture1_MouseDown(taste, umschalt, x, y); });
+    uebersichtRahmen = new Frame(this);
+    uebersichtRahmen->setObjectName(QStringLiteral("uebersichtRahmen"));
+    schliessenKnopf = new CommandButton(QStringLiteral("Schließen"), this);
+    schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
+    spielerauswahlBeschriftung = new Label(uebersichtRahmen, QStringLiteral("spielerauswahlBeschriftung"));
+    spielerauswahlBeschriftung->setText(QStringLiteral("Spielerauswahl"));
+    spielerListe = new ListBox(uebersichtRahmen, QStringLiteral("spielerListe"));
+    kalender = new PictureBox(uebersichtRahmen, QStringLiteral("kalender"));
+    spieleKnopf = knopf(uebersichtRahmen, "spieleKnopf", QStringLiteral("Spiele"));
+    trainingKnopf = knopf(uebersichtRahmen, "trainingKnopf", QStringLiteral("Training"));
+    jahrZurueckKnopf = knopf(uebersichtRahmen, "jahrZurueckKnopf", QStringLiteral("Jahr zurück"));
+    jahrVorKnopf = knopf(uebersichtRahmen, "jahrVorKnopf", QStringLiteral("Jahr vor"));
+    setTabOrder(schliessenKnopf, kalender);
+    setTabOrder(kalender, spielerListe);
+    setTabOrder(spielerListe, jahrZurueckKnopf);
+    setTabOrder(jahrZurueckKnopf, jahrVorKnopf);
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(jahrZurueckKnopf, &QPushButton::clicked, this, [this] { jahrZurueck(); });
+    verbinden(jahrVorKnopf, &QPushButton::clicked, this, [this] { jahrVor(); });
+    verbinden(spielerListe, &ListBox::click, this, [this] { spielerZeigen(); });
+    verbinden(kalender, &PictureBox::mouseDown, this,
+              [this](int taste, int umschalt, double x, double y) { spielAnzeigen(taste, umschalt, x, y); });
 }
 
 void SpielerUebersichtFenster::Load() {
     const QSizeF g = fenster_mittig_setzen(this, 0.7, 0.6);
     const double W = g.width(), H = g.height();
-    setzeLageTwips(Frame1, 0.01 * W, 0.01 * H, 0.95 * W, 0.83 * H);
-    setzeLageTwips(Command1, 0.85 * W, 0.85 * H, 0.11 * W, 0.06 * H);
+    setzeLageTwips(uebersichtRahmen, 0.01 * W, 0.01 * H, 0.95 * W, 0.83 * H);
+    setzeLageTwips(schliessenKnopf, 0.85 * W, 0.85 * H, 0.11 * W, 0.06 * H);
     const double w = 0.95 * W, h = 0.83 * H;
-    setzeLageTwips(Label1, 0.01 * w, 0.03 * h, 0.4 * w, 0.04 * h);
-    setzeLageTwips(List1, 0.01 * w, 0.08 * h, 0.4 * w, 0.12 * h);
-    Picture1->setzeLage(0.01 * w, 0.2 * h, 0.95 * w, 0.79 * h);
-    Picture1->setBackColor(palette().color(QPalette::Window));
-    setzeLageTwips(Command2, 0.45 * w, 0.05 * h, 0.12 * w, 0.07 * h);
-    setzeLageTwips(Command3, 0.58 * w, 0.05 * h, 0.12 * w, 0.07 * h);
-    setzeLageTwips(Command4, 0.76 * w, 0.05 * h, 0.1 * w, 0.07 * h);
-    setzeLageTwips(Command5, 0.86 * w, 0.05 * h, 0.1 * w, 0.07 * h);
-    Command2->setVisible(false);
-    Command3->setVisible(false);
+    setzeLageTwips(spielerauswahlBeschriftung, 0.01 * w, 0.03 * h, 0.4 * w, 0.04 * h);
+    setzeLageTwips(spielerListe, 0.01 * w, 0.08 * h, 0.4 * w, 0.12 * h);
+    kalender->setzeLage(0.01 * w, 0.2 * h, 0.95 * w, 0.79 * h);
+    kalender->setBackColor(palette().color(QPalette::Window));
+    setzeLageTwips(spieleKnopf, 0.45 * w, 0.05 * h, 0.12 * w, 0.07 * h);
+    setzeLageTwips(trainingKnopf, 0.58 * w, 0.05 * h, 0.12 * w, 0.07 * h);
+    setzeLageTwips(jahrZurueckKnopf, 0.76 * w, 0.05 * h, 0.1 * w, 0.07 * h);
+    setzeLageTwips(jahrVorKnopf, 0.86 * w, 0.05 * h, 0.1 * w, 0.07 * h);
+    spieleKnopf->setVisible(false);
+    trainingKnopf->setVisible(false);
 
     // A missing or damaged selection or squad file leaves the list empty and is named once.
-    List1->clear();
+    spielerListe->clear();
     QStringList fehler;
     QStringList namen;
     dateifehler_sammeln(fehler, [&] { namen = kader_namen_lesen(dateien::aktueller_kader_lesen()); });
-    for (const QString& name : namen) List1->addItem(name);
+    for (const QString& name : namen) spielerListe->addItem(name);
     if (!fehler.isEmpty()) hauptfenster().dateifehlerZeigen(fehler);
 }
 
 void SpielerUebersichtFenster::Activate() {
     anzeige_datum = Date::fromYmd(Clock::current().today().year(), 6, 30);
-    uebersicht_kalender_zeichnen(*Picture1, anzeige_datum.year(), false);
+    uebersicht_kalender_zeichnen(*kalender, anzeige_datum.year(), false);
 }
 
 void SpielerUebersichtFenster::jahrVerschieben(int tage) {
     anzeige_datum = anzeige_datum.addDays(tage);
-    uebersicht_kalender_zeichnen(*Picture1, anzeige_datum.year(), false);
-    List1_Click();
+    uebersicht_kalender_zeichnen(*kalender, anzeige_datum.year(), false);
+    spielerZeigen();
 }
 
-void SpielerUebersichtFenster::Command4_Click() { jahrVerschieben(-365); }
-void SpielerUebersichtFenster::Command5_Click() { jahrVerschieben(365); }
+void SpielerUebersichtFenster::jahrZurueck() { jahrVerschieben(-365); }
+void SpielerUebersichtFenster::jahrVor() { jahrVerschieben(365); }
 
-void SpielerUebersichtFenster::kalender_neuzeichnen() { uebersicht_kalender_zeichnen(*Picture1, anzeige_datum.year(), true); }
+void SpielerUebersichtFenster::kalender_neuzeichnen() {
+    uebersicht_kalender_zeichnen(*kalender, anzeige_datum.year(), true);
+}
 
-void SpielerUebersichtFenster::legende() { uebersicht_legende_zeichnen(*Picture1); }
+void SpielerUebersichtFenster::legende() { uebersicht_legende_zeichnen(*kalender); }
 
 void SpielerUebersichtFenster::ereignis(const QString& /*eintragsart*/, const Date& datumK, int einsatz, int tore, int vorlagen, int ein,
                       int aus, int /*minuten*/, int karte) {
-    uebersicht_ereignis_zeichnen(*Picture1, anzeige_datum.year(), datumK,
+    uebersicht_ereignis_zeichnen(*kalender, anzeige_datum.year(), datumK,
                                  Tagesmarke{einsatz, tore, vorlagen, ein, aus, karte});
 }
 
-void SpielerUebersichtFenster::List1_Click() {
-    const Spieleruebersicht u = spieleruebersicht_lesen(List1->text());
+void SpielerUebersichtFenster::spielerZeigen() {
+    const Spieleruebersicht u = spieleruebersicht_lesen(spielerListe->text());
     QStringList fehler = u.dateifehler;
     dateifehler_sammeln(fehler, [] { dateien::menue_schreiben(kAnsicht); });
     kalender_neuzeichnen();
@@ -318,12 +320,12 @@ void SpielerUebersichtFenster::List1_Click() {
     if (!fehler.isEmpty()) hauptfenster().dateifehlerZeigen(fehler);
 }
 
-void SpielerUebersichtFenster::Picture1_MouseDown(int /*knopf*/, int /*umschalt*/, double x, double y) {
-    const QString spieler = List1->text();
+void SpielerUebersichtFenster::spielAnzeigen(int /*knopf*/, int /*umschalt*/, double x, double y) {
+    const QString spieler = spielerListe->text();
     const Spieleruebersicht u = spieleruebersicht_lesen(spieler);
     QStringList fehler = u.dateifehler;
     dateifehler_sammeln(fehler, [] { dateien::menue_schreiben(kAnsicht); });
-    PictureBox& b = *Picture1;
+    PictureBox& b = *kalender;
     const double W = b.breite(), H = b.hoehe();
     std::optional<QStringList> index;  // the grade index, read at the first hit
     for (const UebersichtSpiel& s : u.spiele) {

@@ -47,15 +47,15 @@ public:
     static constexpr const char* kName = "SpielerUebersichtFenster";
     SpielerUebersichtFenster();
 
-    Frame* Frame1;
-    CommandButton* Command1;  // "Schließen"
-    Label* Label1;  // "Spielerauswahl"
-    ListBox* List1;
-    PictureBox* Picture1;
-    CommandButton* Command2;  // "Spiele", hidden
-    CommandButton* Command3;  // "Training", hidden
-    CommandButton* Command4;  // "Jahr zurück"
-    CommandButton* Command5;  // "Jahr vor"
+    Frame* uebersichtRahmen;
+    CommandButton* schliessenKnopf;
+    Label* spielerauswahlBeschriftung;
+    ListBox* spielerListe;  // the current squad's players
+    PictureBox* kalender;  // the season calendar
+    CommandButton* spieleKnopf;  // "Spiele", hidden
+    CommandButton* trainingKnopf;  // "Training", hidden
+    CommandButton* jahrZurueckKnopf;
+    CommandButton* jahrVorKnopf;
 
     // The shown season: only the year counts.
     Date anzeige_datum;
@@ -65,10 +65,10 @@ public:
     void ereignis(const QString& eintragsart, const Date& datumK, int einsatz, int tore, int vorlagen, int ein,
                   int aus, int minuten, int karte);
 
-    void List1_Click();
-    void Picture1_MouseDown(int knopf, int umschalt, double x, double y);
-    void Command4_Click();
-    void Command5_Click();
+    void spielerZeigen();
+    void spielAnzeigen(int knopf, int umschalt, double x, double y);
+    void jahrZurueck();
+    void jahrVor();
 
 protected:
     void Load() override;

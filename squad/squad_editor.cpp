@@ -37,41 +37,47 @@ QString geburtstagText(const Item& i) {
 KaderBearbeitenFenster::KaderBearbeitenFenster() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Spielerkader editieren"));
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Frame1 = new Frame(QStringLiteral("Spielerinformationen"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label1 = new Label(Frame1, QStringLiteral("Label1"));
-    Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
-    Label2 = new Label(Frame1, QStringLiteral("Label2"));
-    Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
-    Text3 = new TextBox(Frame1, QStringLiteral("Text3"));
-    Label3 = new Label(Frame1, QStringLiteral("Label3"));
-    Text4 = new TextBox(Frame1, QStringLiteral("Text4"));
+    spielerinformationenRahmen = new Frame(QStringLiteral("Spielerinformationen"), this);
+    spielerinformationenRahmen->setObjectName(QStringLiteral("spielerinformationenRahmen"));
+    spielernameBeschriftung = new Label(spielerinformationenRahmen, QStringLiteral("spielernameBeschriftung"));
+    nameFeld = new TextBox(spielerinformationenRahmen, QStringLiteral("nameFeld"));
+    anschriftBeschriftung = new Label(spielerinformationenRahmen, QStringLiteral("anschriftBeschriftung"));
+    strasseFeld = new TextBox(spielerinformationenRahmen, QStringLiteral("strasseFeld"));
+    ortFeld = new TextBox(spielerinformationenRahmen, QStringLiteral("ortFeld"));
+    geburtstagBeschriftung = new Label(spielerinformationenRahmen, QStringLiteral("geburtstagBeschriftung"));
+    geburtstagFeld = new TextBox(spielerinformationenRahmen, QStringLiteral("geburtstagFeld"));
     for (const char* t : {"-1T", "-1M", "-1J", "+1J", "+1M", "+1T"}) {
-        auto* k = new CommandButton(QString::fromUtf8(t), Frame1);
-        k->setObjectName(QStringLiteral("Command5"));
-        Command5.add(k);
+        auto* k = new CommandButton(QString::fromUtf8(t), spielerinformationenRahmen);
+        k->setObjectName(QStringLiteral("geburtstagKnoepfe"));
+        geburtstagKnoepfe.add(k);
     }
-    Label4 = new Label(Frame1, QStringLiteral("Label4"));
-    Text5 = new TextBox(Frame1, QStringLiteral("Text5"));
-    Text6 = new TextBox(Frame1, QStringLiteral("Text6"));
-    Text7 = new TextBox(Frame1, QStringLiteral("Text7"));
-    Label5 = new Label(Frame1, QStringLiteral("Label5"));
-    List1 = new ListBox(Frame1, QStringLiteral("List1"));
-    Command1 = knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("Änderungen speichern"));
-    Command2 = knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("Spieler löschen"));
-    Command4 = knopf(Frame1, QStringLiteral("Command4"), QStringLiteral("Spieler hinzufügen"));
-    Command6 = knopf(Frame1, QStringLiteral("Command6"), QStringLiteral("neuer Spieler"));
-    Command3 = knopf(Frame1, QStringLiteral("Command3"), QStringLiteral("Formular schließen"));
+    telefonnummernBeschriftung = new Label(spielerinformationenRahmen, QStringLiteral("telefonnummernBeschriftung"));
+    telefon1Feld = new TextBox(spielerinformationenRahmen, QStringLiteral("telefon1Feld"));
+    telefon2Feld = new TextBox(spielerinformationenRahmen, QStringLiteral("telefon2Feld"));
+    handyFeld = new TextBox(spielerinformationenRahmen, QStringLiteral("handyFeld"));
+    ehemaligeBeschriftung = new Label(spielerinformationenRahmen, QStringLiteral("ehemaligeBeschriftung"));
+    ehemaligeListe = new ListBox(spielerinformationenRahmen, QStringLiteral("ehemaligeListe"));
+    aenderungenSpeichernKnopf = knopf(spielerinformationenRahmen, QStringLiteral("aenderungenSpeichernKnopf"),
+                                      QStringLiteral("Änderungen speichern"));
+    spielerLoeschenKnopf =
+        knopf(spielerinformationenRahmen, QStringLiteral("spielerLoeschenKnopf"), QStringLiteral("Spieler löschen"));
+    spielerHinzufuegenKnopf = knopf(spielerinformationenRahmen, QStringLiteral("spielerHinzufuegenKnopf"),
+                                    QStringLiteral("Spieler hinzufügen"));
+    neuerSpielerKnopf =
+        knopf(spielerinformationenRahmen, QStringLiteral("neuerSpielerKnopf"), QStringLiteral("neuer Spieler"));
+    schliessenKnopf =
+        knopf(spielerinformationenRahmen, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
 
-    verbinden(Command1, &QPushButton::clicked, this, [this] { spielerdaten_speichern(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { spieler_entfernen(); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { spieler_hinzufuegen(); });
-    verbinden(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    for (int k = 0; k <= 5; ++k) verbinden(Command5(k), &QPushButton::clicked, this, [this, k] { Command5_Click(k); });
-    verbinden(List1, &ListBox::click, this, [this] { ehemaligen_uebernehmen(); });
+    verbinden(aenderungenSpeichernKnopf, &QPushButton::clicked, this, [this] { spielerdaten_speichern(); });
+    verbinden(spielerLoeschenKnopf, &QPushButton::clicked, this, [this] { spieler_entfernen(); });
+    verbinden(spielerHinzufuegenKnopf, &QPushButton::clicked, this, [this] { spieler_hinzufuegen(); });
+    verbinden(neuerSpielerKnopf, &QPushButton::clicked, this, [this] { neuenSpielerVorbereiten(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
+    for (int k = 0; k <= 5; ++k)
+        verbinden(geburtstagKnoepfe(k), &QPushButton::clicked, this, [this, k] { geburtstagVerschieben(k); });
+    verbinden(ehemaligeListe, &ListBox::click, this, [this] { ehemaligen_uebernehmen(); });
     verbinden(Picture1, &PictureBox::mouseDown, this,
-            [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); });
+              [this](int b, int s, double x, double y) { spielerAuswaehlen(b, s, x, y); });
 }
 
 void KaderBearbeitenFenster::Load() {
@@ -81,37 +87,38 @@ void KaderBearbeitenFenster::Load() {
     const double H = g.height();
     Picture1->setzeLage(0.01 * W, 0.01 * H, 0.7 * W, 0.92 * H);
     Picture1->setBackColor(palette().color(QPalette::Window));
-    setzeLageTwips(Frame1, 0.72 * W, 0.01 * H, 0.23 * W, 0.92 * H);
+    setzeLageTwips(spielerinformationenRahmen, 0.72 * W, 0.01 * H, 0.23 * W, 0.92 * H);
     const double fw = 0.23 * W;
     const double fh = 0.92 * H;
     const auto lage = [&](QWidget* w, double l, double b, double o, double h) {
         setzeLageTwips(w, l * fw, o * fh, b * fw, h * fh);
     };
-    lage(Label1, 0.1, 0.8, 0.12, 0.03);
-    lage(Text1, 0.1, 0.8, 0.15, 0.03);
-    lage(Label2, 0.1, 0.8, 0.22, 0.03);
-    lage(Text2, 0.1, 0.8, 0.25, 0.03);
-    lage(Text3, 0.1, 0.8, 0.29, 0.03);
-    lage(Label3, 0.1, 0.8, 0.33, 0.04);
-    lage(Text4, 0.1, 0.8, 0.38, 0.03);
-    for (int k = 0; k <= 5; ++k) lage(Command5(k), 0.05 + 0.15 * k, 0.15, 0.42, 0.03);
-    lage(Label4, 0.1, 0.8, 0.47, 0.03);
-    lage(Text5, 0.1, 0.8, 0.50, 0.03);
-    lage(Text6, 0.1, 0.8, 0.54, 0.03);
-    lage(Text7, 0.1, 0.8, 0.58, 0.03);
-    lage(Label5, 0.1, 0.8, 0.64, 0.03);
-    lage(List1, 0.1, 0.8, 0.67, 0.08);
-    lage(Command1, 0.1, 0.39, 0.77, 0.07);
-    lage(Command2, 0.5, 0.39, 0.77, 0.07);
-    lage(Command4, 0.1, 0.39, 0.84, 0.07);
-    lage(Command6, 0.5, 0.39, 0.84, 0.07);
-    lage(Command3, 0.5, 0.39, 0.92, 0.07);
-    Label1->setText(QStringLiteral("Spielername"));
-    Label2->setText(QStringLiteral("Anschrift"));
-    Label3->setText(QStringLiteral("Geburtstag Format TT/MM/JJJJ"));
-    Label4->setText(QStringLiteral("Telefonnummern"));
-    Label5->setText(QStringLiteral("Ehemalige"));
-    for (Label* l : {Label1, Label2, Label3, Label4, Label5}) {
+    lage(spielernameBeschriftung, 0.1, 0.8, 0.12, 0.03);
+    lage(nameFeld, 0.1, 0.8, 0.15, 0.03);
+    lage(anschriftBeschriftung, 0.1, 0.8, 0.22, 0.03);
+    lage(strasseFeld, 0.1, 0.8, 0.25, 0.03);
+    lage(ortFeld, 0.1, 0.8, 0.29, 0.03);
+    lage(geburtstagBeschriftung, 0.1, 0.8, 0.33, 0.04);
+    lage(geburtstagFeld, 0.1, 0.8, 0.38, 0.03);
+    for (int k = 0; k <= 5; ++k) lage(geburtstagKnoepfe(k), 0.05 + 0.15 * k, 0.15, 0.42, 0.03);
+    lage(telefonnummernBeschriftung, 0.1, 0.8, 0.47, 0.03);
+    lage(telefon1Feld, 0.1, 0.8, 0.50, 0.03);
+    lage(telefon2Feld, 0.1, 0.8, 0.54, 0.03);
+    lage(handyFeld, 0.1, 0.8, 0.58, 0.03);
+    lage(ehemaligeBeschriftung, 0.1, 0.8, 0.64, 0.03);
+    lage(ehemaligeListe, 0.1, 0.8, 0.67, 0.08);
+    lage(aenderungenSpeichernKnopf, 0.1, 0.39, 0.77, 0.07);
+    lage(spielerLoeschenKnopf, 0.5, 0.39, 0.77, 0.07);
+    lage(spielerHinzufuegenKnopf, 0.1, 0.39, 0.84, 0.07);
+    lage(neuerSpielerKnopf, 0.5, 0.39, 0.84, 0.07);
+    lage(schliessenKnopf, 0.5, 0.39, 0.92, 0.07);
+    spielernameBeschriftung->setText(QStringLiteral("Spielername"));
+    anschriftBeschriftung->setText(QStringLiteral("Anschrift"));
+    geburtstagBeschriftung->setText(QStringLiteral("Geburtstag Format TT/MM/JJJJ"));
+    telefonnummernBeschriftung->setText(QStringLiteral("Telefonnummern"));
+    ehemaligeBeschriftung->setText(QStringLiteral("Ehemalige"));
+    for (Label* l : {spielernameBeschriftung, anschriftBeschriftung, geburtstagBeschriftung, telefonnummernBeschriftung,
+                     ehemaligeBeschriftung}) {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
@@ -119,35 +126,35 @@ void KaderBearbeitenFenster::Load() {
     Picture1->fontName = QStringLiteral("Tahoma");
 
     // 2. The birthday field's default, 3. the view name.
-    Text4->setText(kStandardGeburtstag);
+    geburtstagFeld->setText(kStandardGeburtstag);
     dateien::menue_schreiben(QStringLiteral("Spielerkader"));
 
     // 4. The first player of the squad named by the selection file.
     const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
-    for (TextBox* t : {Text1, Text2, Text3, Text5, Text6, Text7}) t->setText(QString());
+    for (TextBox* t : {nameFeld, strasseFeld, ortFeld, telefon1Feld, telefon2Feld, handyFeld}) t->setText(QString());
     if (k.kader_anzahl >= 1) {
         const Spielerfelder f = spielerfelder(k, 1);
-        Text1->setText(f.name);
-        Text2->setText(f.strasse);
-        Text3->setText(f.ort);
-        Text5->setText(f.telefon1);
-        Text6->setText(f.telefon2);
-        Text7->setText(f.handy);
+        nameFeld->setText(f.name);
+        strasseFeld->setText(f.strasse);
+        ortFeld->setText(f.ort);
+        telefon1Feld->setText(f.telefon1);
+        telefon2Feld->setText(f.telefon2);
+        handyFeld->setText(f.handy);
         const QString geb = geburtstagText(k.kader_geburtstag[1]);
-        if (!geb.isEmpty()) Text4->setText(geb);
+        if (!geb.isEmpty()) geburtstagFeld->setText(geb);
     }
 
     // 5. The former players, in file order.
-    List1->clear();
-    for (const Ehemaliger& e : ehemalige_lesen()) List1->addItem(e.name());
+    ehemaligeListe->clear();
+    for (const Ehemaliger& e : ehemalige_lesen()) ehemaligeListe->addItem(e.name());
 
     // 6. Placeholders for what stayed empty.
-    const std::array<std::pair<TextBox*, const char*>, 6> platzhalter{{{Text1, "[Spielername]"},
-                                                                      {Text2, "[Strasse]"},
-                                                                      {Text3, "[Anschrift]"},
-                                                                      {Text5, "[Telefon1]"},
-                                                                      {Text6, "[Telefon2]"},
-                                                                      {Text7, "[Handy]"}}};
+    const std::array<std::pair<TextBox*, const char*>, 6> platzhalter{{{nameFeld, "[Spielername]"},
+                                                                       {strasseFeld, "[Strasse]"},
+                                                                       {ortFeld, "[Anschrift]"},
+                                                                       {telefon1Feld, "[Telefon1]"},
+                                                                       {telefon2Feld, "[Telefon2]"},
+                                                                       {handyFeld, "[Handy]"}}};
     for (const auto& [feld, text] : platzhalter) {
         if (feld->text().isEmpty()) feld->setText(QString::fromUtf8(text));
     }
@@ -157,17 +164,18 @@ void KaderBearbeitenFenster::Load() {
 }
 
 Spielerfelder KaderBearbeitenFenster::felder() const {
-    return {Text1->text(), Text2->text(), Text3->text(), Text5->text(), Text6->text(), Text7->text(), Text4->text()};
+    return {nameFeld->text(),     strasseFeld->text(), ortFeld->text(),       telefon1Feld->text(),
+            telefon2Feld->text(), handyFeld->text(),   geburtstagFeld->text()};
 }
 
 void KaderBearbeitenFenster::felderSetzen(const Spielerfelder& f) {
-    Text1->setText(f.name);
-    Text2->setText(f.strasse);
-    Text3->setText(f.ort);
-    Text4->setText(f.geburtstag);
-    Text5->setText(f.telefon1);
-    Text6->setText(f.telefon2);
-    Text7->setText(f.handy);
+    nameFeld->setText(f.name);
+    strasseFeld->setText(f.strasse);
+    ortFeld->setText(f.ort);
+    geburtstagFeld->setText(f.geburtstag);
+    telefon1Feld->setText(f.telefon1);
+    telefon2Feld->setText(f.telefon2);
+    handyFeld->setText(f.handy);
 }
 
 void KaderBearbeitenFenster::kader_erfassung_zeichnen(double y) {
@@ -232,7 +240,7 @@ void KaderBearbeitenFenster::kader_erfassung_zeichnen(double y) {
     }
 }
 
-void KaderBearbeitenFenster::Picture1_MouseDown(int, int, double, double y) {
+void KaderBearbeitenFenster::spielerAuswaehlen(int, int, double, double y) {
     letzteY_ = y;
     kader_erfassung_zeichnen(y);
 }
@@ -288,25 +296,25 @@ void KaderBearbeitenFenster::spieler_entfernen() {
         kader_erfassung_zeichnen(letzteY_.value_or(0));
         return;
     }
-    kader_spieler_entfernen(kader, std::move(kopie), Text1->text());
+    kader_spieler_entfernen(kader, std::move(kopie), nameFeld->text());
     kader_erfassung_zeichnen(letzteY_.value_or(0));
 }
 
 void KaderBearbeitenFenster::ehemaligen_uebernehmen() {
-    if (const std::optional<Spielerfelder> f = ehemaligen_suchen(List1->text())) felderSetzen(*f);
+    if (const std::optional<Spielerfelder> f = ehemaligen_suchen(ehemaligeListe->text())) felderSetzen(*f);
 }
 
-void KaderBearbeitenFenster::Command5_Click(int index) {
+void KaderBearbeitenFenster::geburtstagVerschieben(int index) {
     if (index < 0 || index > 5) return;
-    datumsfeld_verschieben(*Text4, kTage[static_cast<std::size_t>(index)]);
+    datumsfeld_verschieben(*geburtstagFeld, kTage[static_cast<std::size_t>(index)]);
 }
 
-void KaderBearbeitenFenster::Command6_Click() {
+void KaderBearbeitenFenster::neuenSpielerVorbereiten() {
     felderSetzen({QStringLiteral("[Neuer Spieler]"), QStringLiteral("[Strasse]"), QStringLiteral("[Anschrift]"),
                   QStringLiteral("[Tel1]"), QStringLiteral("[Tel2]"), QStringLiteral("[Tel3]"), kStandardGeburtstag});
 }
 
-void KaderBearbeitenFenster::Command3_Click() {
+void KaderBearbeitenFenster::schliessen() {
     hauptfenster_nach_speichern();
     hauptfenster().Text9->setText(QStringLiteral("2"));
     Hide();

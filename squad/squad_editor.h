@@ -22,26 +22,26 @@ public:
     KaderBearbeitenFenster();
 
     PictureBox* Picture1;  // the squad list
-    Frame* Frame1;  // "Spielerinformationen"
-    Label* Label1;  // "Spielername"
-    TextBox* Text1;  // name
-    Label* Label2;  // "Anschrift"
-    TextBox* Text2;  // street
-    TextBox* Text3;  // place
-    Label* Label3;  // "Geburtstag Format TT/MM/JJJJ"
-    TextBox* Text4;  // birthday
-    KontrollFeld<CommandButton> Command5;  // "-1T", "-1M", "-1J", "+1J", "+1M", "+1T"
-    Label* Label4;  // "Telefonnummern"
-    TextBox* Text5;  // phone 1
-    TextBox* Text6;  // phone 2
-    TextBox* Text7;  // mobile
-    Label* Label5;  // "Ehemalige"
-    ListBox* List1;  // former players
-    CommandButton* Command1;  // "Änderungen speichern"
-    CommandButton* Command2;  // "Spieler löschen"
-    CommandButton* Command4;  // "Spieler hinzufügen"
-    CommandButton* Command6;  // "neuer Spieler"
-    CommandButton* Command3;  // "Formular schließen"
+    Frame* spielerinformationenRahmen;
+    Label* spielernameBeschriftung;
+    TextBox* nameFeld;
+    Label* anschriftBeschriftung;
+    TextBox* strasseFeld;
+    TextBox* ortFeld;
+    Label* geburtstagBeschriftung;
+    TextBox* geburtstagFeld;
+    KontrollFeld<CommandButton> geburtstagKnoepfe;  // "-1T", "-1M", "-1J", "+1J", "+1M", "+1T"
+    Label* telefonnummernBeschriftung;
+    TextBox* telefon1Feld;
+    TextBox* telefon2Feld;
+    TextBox* handyFeld;
+    Label* ehemaligeBeschriftung;
+    ListBox* ehemaligeListe;
+    CommandButton* aenderungenSpeichernKnopf;
+    CommandButton* spielerLoeschenKnopf;
+    CommandButton* spielerHinzufuegenKnopf;
+    CommandButton* neuerSpielerKnopf;
+    CommandButton* schliessenKnopf;
 
     // Reads the store's current squad file into the store and draws the list; a row that
     // contains y (picture units) is selected and fills the fields. 0: no selection.
@@ -52,10 +52,10 @@ public:
     void spieler_entfernen();
     void ehemaligen_uebernehmen();
 
-    void Command5_Click(int index);
-    void Command6_Click();
-    void Command3_Click();
-    void Picture1_MouseDown(int knopf, int umschalt, double x, double y);
+    void geburtstagVerschieben(int index);
+    void neuenSpielerVorbereiten();
+    void schliessen();
+    void spielerAuswaehlen(int knopf, int umschalt, double x, double y);
 
     // The vertical position of the last press in the list; none before the first.
     std::optional<double> letzterDruck() const { return letzteY_; }

@@ -34,7 +34,7 @@ protected:
         return r;
     }
 
-    PictureBox bild_{nullptr, QStringLiteral("Picture1")};
+    PictureBox bild_{nullptr, QStringLiteral("bild")};
 };
 
 TEST_F(LigaZeichnungTest, KastenIstGefuelltUndUmrandet) {

@@ -205,12 +205,12 @@ TEST_F(AktuellerSpieltagTest, ZeigtDenTagDesSpieltagsPanelsMitEigenemKopf) {
     ASSERT_TRUE(f().isVisible());
     EXPECT_TRUE(enthaelt(bild().texte(), "4. Spieltag"));
     EXPECT_FALSE(enthaelt(bild().texte(), "Spielerprofil - Details"));
-    EXPECT_EQ(f().Text1->text(), "4");
+    EXPECT_EQ(f().angezeigterTagFeld->text(), "4");
     EXPECT_EQ(kaesten(bild(), RGB(150, 150, 255)).size(), 1u);
 
     // Day 3's result boxes.
     const std::size_t ab = bild().anzeigeliste().size();
-    f().List1->setText("Spieltag Nr. 3");
+    f().spieltageListe->setText("Spieltag Nr. 3");
     const double W = bild().breite();
     const std::pair<QColor, double> kaestenErwartet[] = {
         {RGB(0, 255, 0), 0.85}, {RGB(255, 255, 0), 0.87}, {kRot, 0.89}};
@@ -222,25 +222,25 @@ TEST_F(AktuellerSpieltagTest, ZeigtDenTagDesSpieltagsPanelsMitEigenemKopf) {
     const auto tag3 = texteAb(bild(), ab);
     EXPECT_TRUE(enthaelt(tag3, "10:9"));
     EXPECT_FALSE(enthaelt(tag3, "1:"));  // home goal without away goal: open
-    EXPECT_EQ(f().List1->listCount(), 14);
-    EXPECT_EQ(f().List2->text(), "[Keine]");
+    EXPECT_EQ(f().spieltageListe->listCount(), 14);
+    EXPECT_EQ(f().hervorhebenListe->text(), "[Keine]");
 }
 
 TEST_F(AktuellerSpieltagTest, BlaetternUndTagesliste) {
     oeffnen<AktuellerSpieltagFenster>();
-    f().Text1->setText("1");
-    f().Command1_Click();
-    EXPECT_EQ(f().Text1->text(), "1");  // no wrap-around
+    f().angezeigterTagFeld->setText("1");
+    f().spieltagZurueck();
+    EXPECT_EQ(f().angezeigterTagFeld->text(), "1");  // no wrap-around
     std::size_t ab = bild().anzeigeliste().size();
-    f().List1->setText("Spieltag Nr. 12");
-    EXPECT_EQ(f().Text1->text(), "12");
+    f().spieltageListe->setText("Spieltag Nr. 12");
+    EXPECT_EQ(f().angezeigterTagFeld->text(), "12");
     const QString datum12 = umHeute(12).toString() + " (" + Date::weekdayName(umHeute(12).weekday()) + ")";
     const ZeichenBefehl* fett = textBefehl(bild(), datum12, ab);
     ASSERT_TRUE(fett);
     EXPECT_TRUE(fett->fett);
     ab = bild().anzeigeliste().size();
-    f().Command2_Click();
-    EXPECT_EQ(f().Text1->text(), "13");
+    f().spieltagVor();
+    EXPECT_EQ(f().angezeigterTagFeld->text(), "13");
     const QString datum13 = umHeute(13).toString() + " (" + Date::weekdayName(umHeute(13).weekday()) + ")";
     const ZeichenBefehl* normal = textBefehl(bild(), datum13, ab);
     ASSERT_TRUE(normal);
@@ -278,11 +278,11 @@ TEST_F(AktuellerSpieltagTest, MarkiertDieGewaehlteMannschaft) {
     oeffnen<AktuellerSpieltagFenster>();
     EXPECT_TRUE(kaesten(bild(), kBlau).size() > 0);
     const std::size_t vorher = kaesten(bild(), kBlau).size();
-    f().List2->setText("C");
+    f().hervorhebenListe->setText("C");
     EXPECT_EQ(kaesten(bild(), kBlau).size(), vorher);  // the choice alone draws nothing
     const std::size_t ab = bild().anzeigeliste().size();
-    f().List1->setText("Spieltag Nr. 3");  // the entry ends in " 3"
-    EXPECT_EQ(f().Text1->text(), "3");
+    f().spieltageListe->setText("Spieltag Nr. 3");  // the entry ends in " 3"
+    EXPECT_EQ(f().angezeigterTagFeld->text(), "3");
     EXPECT_EQ(teamkaesten(kBlau, ab), 1u);  // the one row of "C"
     EXPECT_EQ(teamkaesten(kWeiss, ab), 3u);
 }
@@ -293,10 +293,11 @@ TEST_F(AktuellerSpieltagTest, OhneLigaVersteckteBedienung) {
     oeffnen<AktuellerSpieltagFenster>();
     EXPECT_TRUE(enthaelt(bild().texte(), "[KEINE DATEN VORHANDEN]"));
     EXPECT_TRUE(enthaelt(bild().texte(), "0. Spieltag"));
-    for (QWidget* w : std::initializer_list<QWidget*>{f().Command1, f().Command2, f().List1, f().List2})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f().zurueckKnopf, f().weiterKnopf, f().spieltageListe, f().hervorhebenListe})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-    EXPECT_TRUE(f().Command3->isVisible());
-    EXPECT_EQ(f().List2->listCount(), 1);
+    EXPECT_TRUE(f().schliessenKnopf->isVisible());
+    EXPECT_EQ(f().hervorhebenListe->listCount(), 1);
 
     // The stripes run above and below the info band (0.4 H to 0.52 H), none under it, so
     // its title stands on the band alone.
@@ -316,14 +317,14 @@ TEST_F(AktuellerSpieltagTest, OhneLigaVersteckteBedienung) {
 
 TEST_F(AktuellerSpieltagTest, AndereLigaNachDemLadenMitTagUeberIhremEnde) {
     oeffnen<AktuellerSpieltagFenster>();
-    f().List1->setText("Spieltag Nr. 12");
+    f().spieltageListe->setText("Spieltag Nr. 12");
     ligaMit("Klein", {"A", "B", "C", "D"}, {}, &umHeute);  // 6 days
     auswahlSchreiben("Klein", "A");
     std::size_t ab = bild().anzeigeliste().size();
-    f().Command2_Click();
-    EXPECT_EQ(f().Text1->text(), "12");
-    f().Command1_Click();
-    EXPECT_EQ(f().Text1->text(), "11");
+    f().spieltagVor();
+    EXPECT_EQ(f().angezeigterTagFeld->text(), "12");
+    f().spieltagZurueck();
+    EXPECT_EQ(f().angezeigterTagFeld->text(), "11");
     const auto t = texteAb(bild(), ab);
     EXPECT_TRUE(enthaelt(t, "11. Spieltag"));
     EXPECT_TRUE(enthaelt(t, " 6 "));

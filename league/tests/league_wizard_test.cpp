@@ -106,15 +106,15 @@ protected:
     // Name, season and teams into the dialog.
     NeueLigaFenster& ligaEingeben(const QString& name, const QStringList& teams, const QString& saison = "2011/2012") {
         NeueLigaFenster& d = dialog();
-        d.Text1->setText(name);
-        d.Combo1->setText(saison);
-        d.Text2->setText(QString::number(teams.size()));
-        for (int i = 0; i < teams.size(); ++i) d.Text3(i)->setText(teams[i]);
+        d.liganameFeld->setText(name);
+        d.spielzeitAuswahl->setText(saison);
+        d.teamanzahlFeld->setText(QString::number(teams.size()));
+        for (int i = 0; i < teams.size(); ++i) d.teamnamenFelder(i)->setText(teams[i]);
         return d;
     }
     // "nächster Schritt" until the step is reached.
     void bisSchritt(int schritt) {
-        for (int s = 2; s <= schritt; ++s) dialog().Command5_Click();
+        for (int s = 2; s <= schritt; ++s) dialog().schrittWeiter();
     }
     std::vector<Meldung> gezeigt() const { return meldungen_->gezeigt; }
     QStringList texte() const {
@@ -150,7 +150,7 @@ TEST_F(AssistentTest, GespeicherteLigaHatListeneintragLigadatei38SpieltageUndLee
     bisSchritt(4);
     EXPECT_TRUE(speichern().isVisible());
     EXPECT_EQ(liesUnten("Help1"), "4\r\n");
-    speichern().Command1_Click();
+    speichern().ligaSpeichern();
 
     ASSERT_EQ(texte(), QStringList{kMeldungLigaGespeichert});
     EXPECT_EQ(gezeigt()[0].titel, QString());
@@ -190,10 +190,10 @@ TEST_F(AssistentTest, GespeicherteLigaHatListeneintragLigadatei38SpieltageUndLee
     // The same name again, also in another letter case: refused, nothing changes.
     for (const char* name : {"Kreisliga", "KREISLIGA"}) {
         SCOPED_TRACE(name);
-        dialog().Text1->setText(QString::fromUtf8(name));
+        dialog().liganameFeld->setText(QString::fromUtf8(name));
         const auto vorher = alleDateien();
         vergessen();
-        speichern().Command1_Click();
+        speichern().ligaSpeichern();
         ASSERT_EQ(texte(), QStringList{kMeldungLiganameVorhanden});
         EXPECT_EQ(gezeigt()[0].titel, "Info");
         EXPECT_TRUE(alleDateien() == vorher);
@@ -204,13 +204,13 @@ TEST_F(AssistentTest, DerAngezeigteSpieltagWirdOhneBlaetternMitGespeichert) {
     ligaEingeben("Kreisliga", kABCD);
     bisSchritt(2);
     SpieltageEingebenFenster& e = eingabe();
-    e.Combo1(0)->setText("A");
-    e.Combo2(0)->setText("B");
-    e.Combo1(1)->setText("C");
-    e.Combo2(1)->setText("D");
-    e.Text2(0)->setText("6.3.24");
+    e.heimAuswahlen(0)->setText("A");
+    e.gastAuswahlen(0)->setText("B");
+    e.heimAuswahlen(1)->setText("C");
+    e.gastAuswahlen(1)->setText("D");
+    e.datumFelder(0)->setText("6.3.24");
     bisSchritt(4);
-    speichern().Command1_Click();
+    speichern().ligaSpeichern();
     ASSERT_EQ(texte(), QStringList{kMeldungLigaGespeichert});
 
     const Spieltag tag = spieltag_lesen("Kreisliga", 1);
@@ -231,7 +231,7 @@ TEST_F(AssistentTest, EinFehlerBeimSchreibenLaesstDieLigaUngelistetUndNichtAktue
         ligaEingeben("Kreisliga", kABCD);
         bisSchritt(4);
         vergessen();
-        speichern().Command1_Click();
+        speichern().ligaSpeichern();
         ASSERT_EQ(gezeigt().size(), 1u);
         EXPECT_TRUE(gezeigt()[0].text.contains(QFileInfo(QString::fromUtf8(b)).fileName()))
             << gezeigt()[0].text.toStdString();
@@ -260,23 +260,23 @@ TEST_F(AssistentTest, UngueltigeNamenUndTeamzahlenSpeichernNichts) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name.toStdString() + " " + f.anzahl.toStdString());
-        dialog().Text1->setText(f.name);
-        dialog().Text2->setText(f.anzahl);
+        dialog().liganameFeld->setText(f.name);
+        dialog().teamanzahlFeld->setText(f.anzahl);
         const auto vorher = alleDateien();
         vergessen();
-        speichern().Command1_Click();
+        speichern().ligaSpeichern();
         EXPECT_EQ(texte(), QStringList{f.meldung});
         EXPECT_TRUE(alleDateien() == vorher);
     }
 
     // The dialog closed by its close box has lost its entries: its placeholders are no league.
-    dialog().Text1->setText("Kreisliga");
-    dialog().Text2->setText("4");
+    dialog().liganameFeld->setText("Kreisliga");
+    dialog().teamanzahlFeld->setText("4");
     dialog().Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const auto vorher = alleDateien();
     vergessen();
-    speichern().Command1_Click();
+    speichern().ligaSpeichern();
     EXPECT_EQ(texte(), QStringList{kMeldungDialogGeschlossen});
     EXPECT_TRUE(alleDateien() == vorher);
     EXPECT_FALSE(Forms::isLoaded(QStringLiteral("NeueLigaFenster")));
@@ -335,10 +335,10 @@ TEST_F(AssistentTest, DieSpielzeitIstDieVonHeute) {
         Clock::install(&uhr);
         Forms::unloadAll();
         NeueLigaFenster& d = dialog();
-        EXPECT_EQ(d.Combo1->text(), QString::fromUtf8(f.saison));
-        ASSERT_GT(d.Combo1->count(), 8);
-        EXPECT_EQ(d.Combo1->itemText(0), "2008/2009");
-        EXPECT_EQ(d.Combo1->itemText(d.Combo1->count() - 1), QString::fromUtf8(f.letzte));
+        EXPECT_EQ(d.spielzeitAuswahl->text(), QString::fromUtf8(f.saison));
+        ASSERT_GT(d.spielzeitAuswahl->count(), 8);
+        EXPECT_EQ(d.spielzeitAuswahl->itemText(0), "2008/2009");
+        EXPECT_EQ(d.spielzeitAuswahl->itemText(d.spielzeitAuswahl->count() - 1), QString::fromUtf8(f.letzte));
         Forms::unloadAll();
     }
     Clock::install(&uhr_);
@@ -347,21 +347,21 @@ TEST_F(AssistentTest, DieSpielzeitIstDieVonHeute) {
 TEST_F(AssistentTest, SchrittknoepfePruefenNamenUndTeamzahl) {
     NeueLigaFenster& d = ligaEingeben("Kreis liga", kABCD);
     // Club names as clubs write them: a team name with "/" is taken as typed.
-    d.Text3(1)->setText("SG B/C");
-    d.Text3(15)->setText("x/y/z");
-    d.Command5_Click();
+    d.teamnamenFelder(1)->setText("SG B/C");
+    d.teamnamenFelder(15)->setText("x/y/z");
+    d.schrittWeiter();
     ASSERT_EQ(texte(), QStringList{kMeldungLiganameZeichen});
     EXPECT_EQ(gezeigt()[0].titel, "info");
-    EXPECT_EQ(d.Text1->text(), "[Liganame]");
-    EXPECT_EQ(d.Text3(1)->text(), "SG B/C");
-    EXPECT_EQ(d.Text3(15)->text(), "x/y/z");
+    EXPECT_EQ(d.liganameFeld->text(), "[Liganame]");
+    EXPECT_EQ(d.teamnamenFelder(1)->text(), "SG B/C");
+    EXPECT_EQ(d.teamnamenFelder(15)->text(), "x/y/z");
     EXPECT_EQ(liesUnten("Help1"), "1\r\n");
 
     // A count outside 4 to 20 is refused, whatever the user typed.
     for (const char* anzahl : {"3", "21", "", "zwanzig", "4.5"}) {
         vergessen();
-        d.Text2->setText(QString::fromUtf8(anzahl));
-        d.Command5_Click();
+        d.teamanzahlFeld->setText(QString::fromUtf8(anzahl));
+        d.schrittWeiter();
         EXPECT_EQ(texte(), QStringList{kMeldungTeamanzahl}) << anzahl;
         EXPECT_EQ(liesUnten("Help1"), "1\r\n");
     }
@@ -369,23 +369,23 @@ TEST_F(AssistentTest, SchrittknoepfePruefenNamenUndTeamzahl) {
 
     // The default name passes; the step marker moves between 1 and 4.
     vergessen();
-    d.Text2->setText("4");
-    d.Command4_Click();
+    d.teamanzahlFeld->setText("4");
+    d.schrittZurueck();
     EXPECT_EQ(liesUnten("Help1"), "1\r\n");
-    for (int s = 2; s <= 5; ++s) d.Command5_Click();
+    for (int s = 2; s <= 5; ++s) d.schrittWeiter();
     EXPECT_EQ(liesUnten("Help1"), "4\r\n");
     EXPECT_TRUE(texte().isEmpty()) << texte().join('|').toStdString();
     EXPECT_TRUE(speichern().isVisible());
-    EXPECT_EQ(SpieltageEingebenFenster::hintergrund(d.Text8), QColor(0, 255, 0));
-    EXPECT_EQ(SpieltageEingebenFenster::hintergrund(d.Text5), QColor(255, 255, 255));
-    d.Command4_Click();
+    EXPECT_EQ(SpieltageEingebenFenster::hintergrund(d.speichernSchrittFeld), QColor(0, 255, 0));
+    EXPECT_EQ(SpieltageEingebenFenster::hintergrund(d.ligadatenSchrittFeld), QColor(255, 255, 255));
+    d.schrittZurueck();
     EXPECT_EQ(liesUnten("Help1"), "3\r\n");
-    EXPECT_EQ(SpieltageEingebenFenster::hintergrund(d.Text7), QColor(0, 255, 0));
+    EXPECT_EQ(SpieltageEingebenFenster::hintergrund(d.pruefungSchrittFeld), QColor(0, 255, 0));
 }
 
 TEST_F(AssistentTest, TeamzahlknoepfeHaltenDieGrenzenUndZeigenGenauNZeilen) {
     NeueLigaFenster& d = dialog();
-    d.Text3(5)->setText("Sechster");
+    d.teamnamenFelder(5)->setText("Sechster");
     struct Fall {
         const char* start;
         bool weniger;
@@ -393,15 +393,16 @@ TEST_F(AssistentTest, TeamzahlknoepfeHaltenDieGrenzenUndZeigenGenauNZeilen) {
     };
     const Fall faelle[] = {{"4", true, 4}, {"20", false, 20}, {"5", true, 4}, {"19", false, 20}, {"6", true, 5}};
     for (const Fall& f : faelle) {
-        d.Text2->setText(QString::fromUtf8(f.start));
-        f.weniger ? d.Command1_Click() : d.Command2_Click();
-        EXPECT_EQ(d.Text2->text(), QString::number(f.danach)) << f.start;
-        for (int k = 0; k < 20; ++k) EXPECT_EQ(d.Text3(k)->isVisibleTo(&d), k < f.danach) << f.start << " " << k;
+        d.teamanzahlFeld->setText(QString::fromUtf8(f.start));
+        f.weniger ? d.teamanzahlVerringern() : d.teamanzahlErhoehen();
+        EXPECT_EQ(d.teamanzahlFeld->text(), QString::number(f.danach)) << f.start;
+        for (int k = 0; k < 20; ++k)
+            EXPECT_EQ(d.teamnamenFelder(k)->isVisibleTo(&d), k < f.danach) << f.start << " " << k;
     }
     // Rows hidden keep their names.
-    d.Text2->setText("6");
-    d.Command2_Click();
-    EXPECT_EQ(d.Text3(5)->text(), "Sechster");
+    d.teamanzahlFeld->setText("6");
+    d.teamanzahlErhoehen();
+    EXPECT_EQ(d.teamnamenFelder(5)->text(), "Sechster");
     EXPECT_TRUE(texte().isEmpty());
 }
 
@@ -417,23 +418,24 @@ TEST_F(AssistentTest, ImportUebernimmtDieMannschaftenEinerGespeichertenLiga) {
     schreibeUnten("Liga/Riesenliga", riesen);
 
     NeueLigaFenster& d = dialog();
-    EXPECT_EQ(d.Combo2->text(), "Bezirksliga");
-    d.Text1->setText("Neu");
-    d.Combo2->setListIndex(0);
-    EXPECT_EQ(d.Text2->text(), "6");
+    EXPECT_EQ(d.importLigaAuswahl->text(), "Bezirksliga");
+    d.liganameFeld->setText("Neu");
+    d.importLigaAuswahl->setListIndex(0);
+    EXPECT_EQ(d.teamanzahlFeld->text(), "6");
     for (int k = 0; k < 20; ++k) {
-        EXPECT_EQ(d.Text3(k)->isVisibleTo(&d), k < 6) << k;
-        EXPECT_EQ(d.Text3(k)->text(), k < 6 ? QStringLiteral("Team %1").arg(k + 1) : kPlatzhalterMannschaftsname);
+        EXPECT_EQ(d.teamnamenFelder(k)->isVisibleTo(&d), k < 6) << k;
+        EXPECT_EQ(d.teamnamenFelder(k)->text(),
+                  k < 6 ? QStringLiteral("Team %1").arg(k + 1) : kPlatzhalterMannschaftsname);
     }
-    EXPECT_EQ(d.Text1->text(), "Neu");
-    EXPECT_EQ(d.Combo1->text(), "2023/2024");
+    EXPECT_EQ(d.liganameFeld->text(), "Neu");
+    EXPECT_EQ(d.spielzeitAuswahl->text(), "2023/2024");
 
     // 22 teams do not fit the twenty rows: refused, nothing changes.
-    d.Combo2->setListIndex(1);
+    d.importLigaAuswahl->setListIndex(1);
     ASSERT_EQ(gezeigt().size(), 1u);
     EXPECT_TRUE(gezeigt()[0].text.contains("22 Mannschaften"));
-    EXPECT_EQ(d.Text2->text(), "6");
-    EXPECT_EQ(d.Text3(0)->text(), "Team 1");
+    EXPECT_EQ(d.teamanzahlFeld->text(), "6");
+    EXPECT_EQ(d.teamnamenFelder(0)->text(), "Team 1");
 }
 
 // --- Match-day entry ---------------------------------------------------------------------------
@@ -443,37 +445,37 @@ TEST_F(AssistentTest, BlaetternSpeichertDenAngezeigtenTagUndZeigtDenNaechsten) {
     bisSchritt(2);
     SpieltageEingebenFenster& e = eingabe();
     EXPECT_EQ(e.windowTitle(), "Spieltage eingeben");
-    EXPECT_EQ(e.Text4->text(), "1");
+    EXPECT_EQ(e.spieltagNummerFeld->text(), "1");
     // 4 teams: two rows, and a ruler of 3 + 3 days.
-    for (int r = 0; r < 10; ++r) EXPECT_EQ(e.Combo1(r)->isVisibleTo(&e), r < 2) << r;
-    EXPECT_EQ(e.Picture1->texte(), (std::vector<QString>{" 1 ", " 4 ", " 2 ", " 5 ", " 3 ", " 6 "}));
-    EXPECT_EQ(e.Text1(0)->text(), "Dienstag, den");
-    EXPECT_EQ(SpieltageEingebenFenster::hintergrund(e.Text1(0)), QColor(255, 0, 0));
-    EXPECT_EQ(e.Combo1(0)->count(), 4);
+    for (int r = 0; r < 10; ++r) EXPECT_EQ(e.heimAuswahlen(r)->isVisibleTo(&e), r < 2) << r;
+    EXPECT_EQ(e.spieltagsleiste->texte(), (std::vector<QString>{" 1 ", " 4 ", " 2 ", " 5 ", " 3 ", " 6 "}));
+    EXPECT_EQ(e.wochentagFelder(0)->text(), "Dienstag, den");
+    EXPECT_EQ(SpieltageEingebenFenster::hintergrund(e.wochentagFelder(0)), QColor(255, 0, 0));
+    EXPECT_EQ(e.heimAuswahlen(0)->count(), 4);
 
-    e.Combo1(0)->setText("A");
-    e.Combo2(0)->setText("B");
-    e.Text2(1)->setText("9.3.2024 15:30");  // a Saturday, with a time
-    e.Command5_Click();
-    EXPECT_EQ(e.Text4->text(), "2");
-    EXPECT_EQ(e.Text2(0)->text(), "12.03.2024");
-    EXPECT_EQ(e.Combo1(0)->text(), kPlatz);
+    e.heimAuswahlen(0)->setText("A");
+    e.gastAuswahlen(0)->setText("B");
+    e.datumFelder(1)->setText("9.3.2024 15:30");  // a Saturday, with a time
+    e.spieltagVor();
+    EXPECT_EQ(e.spieltagNummerFeld->text(), "2");
+    EXPECT_EQ(e.datumFelder(0)->text(), "12.03.2024");
+    EXPECT_EQ(e.heimAuswahlen(0)->text(), kPlatz);
     const Spieltag tag1 = temp_spieltag_lesen(1);
     EXPECT_EQ(tag1[0].heim, "A");
     EXPECT_EQ(tag1[0].gast, "B");
     EXPECT_EQ(tag1[1].datum.toDateTime(), (DateTime{Date::fromYmd(2024, 3, 9), 15 * 3600 + 30 * 60}));
 
     // Back to day 1: the time comes back with the date.
-    e.Command4_Click();
-    EXPECT_EQ(e.Text4->text(), "1");
-    EXPECT_EQ(e.Text2(1)->text(), "09.03.2024 15:30:00");
-    EXPECT_EQ(e.Combo1(0)->text(), "A");
-    e.Command4_Click();
-    EXPECT_EQ(e.Text4->text(), "1");
+    e.spieltagZurueck();
+    EXPECT_EQ(e.spieltagNummerFeld->text(), "1");
+    EXPECT_EQ(e.datumFelder(1)->text(), "09.03.2024 15:30:00");
+    EXPECT_EQ(e.heimAuswahlen(0)->text(), "A");
+    e.spieltagZurueck();
+    EXPECT_EQ(e.spieltagNummerFeld->text(), "1");
 
     // The last day of 4 teams is 6.
-    for (int i = 0; i < 8; ++i) e.Command5_Click();
-    EXPECT_EQ(e.Text4->text(), "6");
+    for (int i = 0; i < 8; ++i) e.spieltagVor();
+    EXPECT_EQ(e.spieltagNummerFeld->text(), "6");
     EXPECT_TRUE(texte().isEmpty()) << texte().join('|').toStdString();
 }
 
@@ -481,60 +483,60 @@ TEST_F(AssistentTest, EinDatumsfeldOhneDatumSpeichertNichtsUndSetztHeute) {
     ligaEingeben("Kreisliga", kABCD);
     bisSchritt(2);
     SpieltageEingebenFenster& e = eingabe();
-    e.Combo1(0)->setText("A");
-    e.Text2(3)->setText(QString());  // a hidden row
+    e.heimAuswahlen(0)->setText("A");
+    e.datumFelder(3)->setText(QString());  // a hidden row
     const QByteArray vorher = liesUnten(tempDatei(1));
-    e.Command5_Click();
+    e.spieltagVor();
     ASSERT_EQ(texte(), QStringList{kMeldungFalschesDatum});
     EXPECT_EQ(gezeigt()[0].titel, QString());
-    EXPECT_EQ(e.Text4->text(), "1");
+    EXPECT_EQ(e.spieltagNummerFeld->text(), "1");
     EXPECT_EQ(liesUnten(tempDatei(1)), vorher);
-    for (int r = 0; r < 10; ++r) EXPECT_EQ(e.Text2(r)->text(), "05.03.2024") << r;
-    EXPECT_EQ(e.Combo1(0)->text(), "A");
+    for (int r = 0; r < 10; ++r) EXPECT_EQ(e.datumFelder(r)->text(), "05.03.2024") << r;
+    EXPECT_EQ(e.heimAuswahlen(0)->text(), "A");
 }
 
 TEST_F(AssistentTest, DatumsknoepfeVerschiebenUndZeigenDenWochentag) {
     ligaEingeben("Kreisliga", kABCD);
     bisSchritt(2);
     SpieltageEingebenFenster& e = eingabe();
-    e.Text2(0)->setText("01.03.2024");
-    e.Command2_Click(0);
-    EXPECT_EQ(e.Text2(0)->text(), "29.02.2024");
-    EXPECT_EQ(e.Text1(0)->text(), "Donnerstag, den");
-    e.Text3->setText("13.8.11");
-    e.Command1_Click();
+    e.datumFelder(0)->setText("01.03.2024");
+    e.zeileTagZurueck(0);
+    EXPECT_EQ(e.datumFelder(0)->text(), "29.02.2024");
+    EXPECT_EQ(e.wochentagFelder(0)->text(), "Donnerstag, den");
+    e.datumFuerAlleFeld->setText("13.8.11");
+    e.datumFuerAlleUebernehmen();
     for (int r = 0; r < 10; ++r) {
-        EXPECT_EQ(e.Text2(r)->text(), "13.8.11");
-        EXPECT_EQ(e.Text1(r)->text(), "Samstag, den");
-        EXPECT_EQ(SpieltageEingebenFenster::hintergrund(e.Text1(r)), QColor(255, 255, 255));
+        EXPECT_EQ(e.datumFelder(r)->text(), "13.8.11");
+        EXPECT_EQ(e.wochentagFelder(r)->text(), "Samstag, den");
+        EXPECT_EQ(SpieltageEingebenFenster::hintergrund(e.wochentagFelder(r)), QColor(255, 255, 255));
     }
-    e.Command9_Click();
-    EXPECT_EQ(e.Text3->text(), "20.08.2011");
-    EXPECT_EQ(e.Text2(0)->text(), "13.8.11");
+    e.alleWocheVor();
+    EXPECT_EQ(e.datumFuerAlleFeld->text(), "20.08.2011");
+    EXPECT_EQ(e.datumFelder(0)->text(), "13.8.11");
 }
 
 TEST_F(AssistentTest, OhneTempDateiBeginntDerAssistentNeu) {
     NeueLigaFenster& d = ligaEingeben("Kreisliga", kABCD);
-    d.Check1->setValue(1);
-    d.Command5_Click();
+    d.weiterBearbeitenHaken->setValue(1);
+    d.schrittWeiter();
     ASSERT_EQ(texte(), QStringList{kMeldungKeineTempDatei});
-    EXPECT_EQ(d.Check1->value(), 0);
+    EXPECT_EQ(d.weiterBearbeitenHaken->value(), 0);
     for (int n = 1; n <= 38; ++n) EXPECT_NE(liesUnten(tempDatei(n)), "<fehlt>") << n;
     // The rows show the new day 1, never texts that are no team.
-    EXPECT_EQ(eingabe().Combo1(0)->text(), kPlatz);
-    EXPECT_EQ(eingabe().Combo2(0)->text(), kPlatz);
+    EXPECT_EQ(eingabe().heimAuswahlen(0)->text(), kPlatz);
+    EXPECT_EQ(eingabe().gastAuswahlen(0)->text(), kPlatz);
 
     // Ticked with the files there: day 1 is shown as stored and nothing is written.
     schreibeUnten(tempDatei(1), tempTag(Date::fromYmd(2024, 4, 6), {{"C", "D"}}));
     const auto vorher = alleDateien();
     Forms::unloadAll();
     NeueLigaFenster& neu = ligaEingeben("Kreisliga", kABCD);
-    neu.Check1->setValue(1);
+    neu.weiterBearbeitenHaken->setValue(1);
     vergessen();
-    neu.Command5_Click();
+    neu.schrittWeiter();
     EXPECT_TRUE(texte().isEmpty());
-    EXPECT_EQ(eingabe().Combo1(0)->text(), "C");
-    EXPECT_EQ(eingabe().Text2(0)->text(), "06.04.2024");
+    EXPECT_EQ(eingabe().heimAuswahlen(0)->text(), "C");
+    EXPECT_EQ(eingabe().datumFelder(0)->text(), "06.04.2024");
     auto nachher = alleDateien();
     nachher.erase("Help1");
     auto erwartet = vorher;
@@ -579,13 +581,15 @@ TEST_F(AssistentTest, RueckrundeVertauschtHeimUndGastMitNeuemDatum) {
         // No: nothing written, no note.
         vergessen();
         meldungen().antworte(Antwort::Nein);
-        f.folge == Rueckrundenfolge::Normal ? eingabe().Command11_Click() : eingabe().Command12_Click();
+        f.folge == Rueckrundenfolge::Normal ? eingabe().rueckrundeNormalErzeugen()
+                                            : eingabe().rueckrundeZezaruErzeugen();
         EXPECT_EQ(texte(), QStringList{kFrageRueckrunde});
         EXPECT_EQ(liesUnten(tempDatei(f.ziel[0])).count("[Mannschaft eingeben]"), 20);
 
         vergessen();
         meldungen().antworte(Antwort::Ja);
-        f.folge == Rueckrundenfolge::Normal ? eingabe().Command11_Click() : eingabe().Command12_Click();
+        f.folge == Rueckrundenfolge::Normal ? eingabe().rueckrundeNormalErzeugen()
+                                            : eingabe().rueckrundeZezaruErzeugen();
         EXPECT_EQ(texte(), (QStringList{kFrageRueckrunde, kMeldungDatenbestandGeaendert}));
         for (int i = 1; i <= a; ++i) {
             const int t = f.ziel[static_cast<std::size_t>(i - 1)];
@@ -606,11 +610,13 @@ TEST_F(AssistentTest, RueckrundeVertauschtHeimUndGastMitNeuemDatum) {
         // other order would replace them, which the question says.
         vergessen();
         meldungen().antworte(Antwort::Nein);
-        f.folge == Rueckrundenfolge::Normal ? eingabe().Command12_Click() : eingabe().Command11_Click();
+        f.folge == Rueckrundenfolge::Normal ? eingabe().rueckrundeZezaruErzeugen()
+                                            : eingabe().rueckrundeNormalErzeugen();
         EXPECT_EQ(texte(), QStringList{kFrageRueckrundeEingaben});
         vergessen();
         meldungen().antworte(Antwort::Ja);
-        f.folge == Rueckrundenfolge::Normal ? eingabe().Command11_Click() : eingabe().Command12_Click();
+        f.folge == Rueckrundenfolge::Normal ? eingabe().rueckrundeNormalErzeugen()
+                                            : eingabe().rueckrundeZezaruErzeugen();
         EXPECT_EQ(texte(), (QStringList{kFrageRueckrunde, kMeldungDatenbestandGeaendert}));
         Forms::unloadAll();  // the next case starts a new league with fresh scratch files
     }
@@ -631,33 +637,33 @@ TEST_F(AssistentTest, PruefungFindetDoppeltePaarungen) {
     schreibeUnten(tempDatei(9), tempTag(kHeute, {{"Nord", kPlatz}, {kPlatz, "Süd"}, {kPlatz, "Süd"}}));
     bisSchritt(3);
     EingabenPruefenFenster& p = pruefung();
-    EXPECT_EQ(p.Text1->text(), "20");
-    EXPECT_EQ(p.Text2->text(), "38");
-    p.Command2_Click();
+    EXPECT_EQ(p.teamanzahlFeld->text(), "20");
+    EXPECT_EQ(p.spieltageFeld->text(), "38");
+    p.pruefen();
     const QStringList erwartet = {"3_20_Nord_Süd",
                                   "5_5_Ost_West",
                                   "5_5_Ost_West",
                                   "8_9_Nord_[Mannschaft eingeben]",
                                   "9_8_Nord_[Mannschaft eingeben]",
                                   "20_3_Nord_Süd"};
-    EXPECT_EQ(eintraege(p.List1), erwartet);
-    EXPECT_EQ(p.List2->listCount(), 0);
-    EXPECT_EQ(p.ProgressBar1->value(), 100);
-    EXPECT_EQ(p.Text3->text(), "[Status]");
+    EXPECT_EQ(eintraege(p.doppeltePaarungenListe), erwartet);
+    EXPECT_EQ(p.fehlendeEingabenListe->listCount(), 0);
+    EXPECT_EQ(p.pruefungFortschritt->value(), 100);
+    EXPECT_EQ(p.statusFeld->text(), "[Status]");
     EXPECT_TRUE(texte().isEmpty());
 
     // A second check adds the lines again; coming back to the window empties the list.
-    p.Command2_Click();
-    EXPECT_EQ(p.List1->listCount(), 12);
+    p.pruefen();
+    EXPECT_EQ(p.doppeltePaarungenListe->listCount(), 12);
     Forms::show(QStringLiteral("SpieltageEingebenFenster"));
     Forms::show(QStringLiteral("EingabenPruefenFenster"));
-    EXPECT_EQ(p.List1->listCount(), 0);
+    EXPECT_EQ(p.doppeltePaarungenListe->listCount(), 0);
 
     // More days than there are scratch files: a message, no line.
-    p.Text2->setText("39");
-    p.Command2_Click();
+    p.spieltageFeld->setText("39");
+    p.pruefen();
     EXPECT_EQ(texte(), QStringList{kMeldungSpieltageAnzahl});
-    EXPECT_EQ(p.List1->listCount(), 0);
+    EXPECT_EQ(p.doppeltePaarungenListe->listCount(), 0);
 }
 
 TEST(PruefungFortschritt, RundetHalbeZurGeradenZahl) {

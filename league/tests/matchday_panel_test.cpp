@@ -122,7 +122,7 @@ TEST_F(SpieltagPanelTest, KlicksBleibenInnerhalbDerSpieltage) {
         EXPECT_EQ(angezeigter_spieltag(), s.tag) << "Knopf " << s.knopf << " x" << s.mal;
         EXPECT_EQ(erster(p), ueberschrift(s.tag));
     }
-    // Text7 keeps the day of the first search.
+    // The main window's match-day box keeps the day of the first search.
     EXPECT_EQ(fenster().Text7->text(), QStringLiteral("5"));
 }
 

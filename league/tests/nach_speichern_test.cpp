@@ -37,11 +37,11 @@ protected:
     // Enters 4:1 in the first row of the day the results entry opens on, saves, closes.
     static void ergebnisEintragen() {
         ErgebnisseEingebenFenster& e = oeffnen<ErgebnisseEingebenFenster>();
-        ASSERT_EQ(e.Text4->text(), QStringLiteral("4"));
-        e.Combo3(0)->setText(QStringLiteral("4"));
-        e.Combo4(0)->setText(QStringLiteral("1"));
-        e.Command3->click();
-        e.Command4->click();
+        ASSERT_EQ(e.spieltagNummerFeld->text(), QStringLiteral("4"));
+        e.heimToreAuswahlen(0)->setText(QStringLiteral("4"));
+        e.gastToreAuswahlen(0)->setText(QStringLiteral("1"));
+        e.aenderungenSpeichernKnopf->click();
+        e.schliessenKnopf->click();
     }
 
     SkriptMeldungen meldungen;

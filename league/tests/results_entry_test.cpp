@@ -103,11 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ToreTest,
 
 TEST_F(ErgebnisTest, DerDialogSpeichertDenGezeigtenTagUndWeistFehlerAb) {
     ErgebnisseEingebenFenster& f = dialog(4);
-    ASSERT_EQ(f.Text4->text(), QStringLiteral("3"));
-    f.Combo3(0)->setText(QStringLiteral("2"));
-    f.Combo4(0)->setText(QStringLiteral("1"));
-    f.Text5(1)->setText(QStringLiteral("18.8.24 15:30"));  // a short form with a time of day
-    f.Command3->click();
+    ASSERT_EQ(f.spieltagNummerFeld->text(), QStringLiteral("3"));
+    f.heimToreAuswahlen(0)->setText(QStringLiteral("2"));
+    f.gastToreAuswahlen(0)->setText(QStringLiteral("1"));
+    f.datumFelder(1)->setText(QStringLiteral("18.8.24 15:30"));  // a short form with a time of day
+    f.aenderungenSpeichernKnopf->click();
 
     const QByteArray gespeichert = lesen(spieltagDatei(kLiga, 3));
     const QByteArray erwartet = QByteArray("#2024-08-17#,\"T3\",\"T4\",\"2\",\"1\"\r\n") +
@@ -131,22 +131,22 @@ TEST_F(ErgebnisTest, DerDialogSpeichertDenGezeigtenTagUndWeistFehlerAb) {
         {9, "", "", "", kMeldungFehlerhaftesDatum.arg(10)},
     };
     for (const Fehler& fall : faelle) {
-        const QString datum = f.Text5(fall.zeile)->text();
-        f.Text5(fall.zeile)->setText(QString::fromUtf8(fall.datum));
-        f.Combo3(fall.zeile)->setText(QString::fromUtf8(fall.heim));
-        f.Combo4(fall.zeile)->setText(QString::fromUtf8(fall.gast));
+        const QString datum = f.datumFelder(fall.zeile)->text();
+        f.datumFelder(fall.zeile)->setText(QString::fromUtf8(fall.datum));
+        f.heimToreAuswahlen(fall.zeile)->setText(QString::fromUtf8(fall.heim));
+        f.gastToreAuswahlen(fall.zeile)->setText(QString::fromUtf8(fall.gast));
         meldungen.gezeigt.clear();
-        f.Command3->click();
+        f.aenderungenSpeichernKnopf->click();
         ASSERT_EQ(meldungen.gezeigt.size(), 1u) << fall.datum;
         EXPECT_EQ(meldungen.gezeigt[0].text, fall.meldung);
         EXPECT_EQ(meldungen.gezeigt[0].titel, QString());
         EXPECT_EQ(meldungen.gezeigt[0].knoepfe, Knoepfe::Ok);
         EXPECT_EQ(lesen(spieltagDatei(kLiga, 3)), gespeichert) << fall.datum;
         // The boxes keep what the user entered.
-        EXPECT_EQ(f.Combo3(fall.zeile)->text(), QString::fromUtf8(fall.heim));
-        f.Text5(fall.zeile)->setText(datum);
-        f.Combo3(fall.zeile)->setText(QString());
-        f.Combo4(fall.zeile)->setText(QString());
+        EXPECT_EQ(f.heimToreAuswahlen(fall.zeile)->text(), QString::fromUtf8(fall.heim));
+        f.datumFelder(fall.zeile)->setText(datum);
+        f.heimToreAuswahlen(fall.zeile)->setText(QString());
+        f.gastToreAuswahlen(fall.zeile)->setText(QString());
     }
 }
 
@@ -171,14 +171,14 @@ TEST_F(ErgebnisTest, DerDialogOeffnetAmErstenTagNachHeuteSpaetestensAmDreissigst
     for (const OeffnungsFall& fall : faelle) {
         setzeHeute(fall.heute);
         ErgebnisseEingebenFenster& f = dialog(fall.teams);
-        EXPECT_EQ(f.Text4->text(), QString::fromUtf8(fall.tag)) << fall.teams;
+        EXPECT_EQ(f.spieltagNummerFeld->text(), QString::fromUtf8(fall.tag)) << fall.teams;
         for (int r = 0; r < 10; ++r) {
-            EXPECT_EQ(!f.Combo1(r)->isHidden(), r < fall.sichtbareZeilen) << fall.teams << " row " << r;
-            EXPECT_EQ(!f.Text5(r)->isHidden(), r < fall.sichtbareZeilen);
+            EXPECT_EQ(!f.heimAuswahlen(r)->isHidden(), r < fall.sichtbareZeilen) << fall.teams << " row " << r;
+            EXPECT_EQ(!f.datumFelder(r)->isHidden(), r < fall.sichtbareZeilen);
         }
         const int tag = QString::fromUtf8(fall.tag).toInt();
-        EXPECT_EQ(f.Text5(0)->text(), spieltagDatum(tag).toString());
-        EXPECT_EQ(f.Text3(0)->text(), QStringLiteral("Samstag, den"));
+        EXPECT_EQ(f.datumFelder(0)->text(), spieltagDatum(tag).toString());
+        EXPECT_EQ(f.wochentagFelder(0)->text(), QStringLiteral("Samstag, den"));
         const std::vector<QString> kopf = f.Flaeche->texte();
         EXPECT_NE(std::find(kopf.begin(), kopf.end(), QStringLiteral("Liga: Kreisliga")), kopf.end());
         EXPECT_NE(std::find(kopf.begin(), kopf.end(), QString::fromUtf8(fall.tag).trimmed() + QStringLiteral(". Spieltag")),
@@ -190,35 +190,36 @@ TEST_F(ErgebnisTest, DerDialogOeffnetAmErstenTagNachHeuteSpaetestensAmDreissigst
 
 TEST_F(ErgebnisTest, DieTagknoepfeBleibenInDenSpieltagenDerLiga) {
     ErgebnisseEingebenFenster& f = dialog(4);  // 6 match days, opened at day 3
-    f.Combo3(0)->setText(QStringLiteral("5"));  // never saved: dropped by the next day button
+    f.heimToreAuswahlen(0)->setText(QStringLiteral("5"));  // never saved: dropped by the next day button
 
     struct Schritt {
         CommandButton* knopf;
         const char* tag;
     };
-    const std::vector<Schritt> schritte = {{f.Command1, "2"}, {f.Command1, "1"}, {f.Command1, "1"},
-                                           {f.Command2, "2"}, {f.Command2, "3"}, {f.Command2, "4"},
-                                           {f.Command2, "5"}, {f.Command2, "6"}, {f.Command2, "6"}};
+    const std::vector<Schritt> schritte = {
+        {f.vorherigerSpieltagKnopf, "2"}, {f.vorherigerSpieltagKnopf, "1"}, {f.vorherigerSpieltagKnopf, "1"},
+        {f.naechsterSpieltagKnopf, "2"},  {f.naechsterSpieltagKnopf, "3"},  {f.naechsterSpieltagKnopf, "4"},
+        {f.naechsterSpieltagKnopf, "5"},  {f.naechsterSpieltagKnopf, "6"},  {f.naechsterSpieltagKnopf, "6"}};
     for (const Schritt& s : schritte) {
         s.knopf->click();
-        ASSERT_EQ(f.Text4->text(), QString::fromUtf8(s.tag));
-        EXPECT_EQ(f.Text5(0)->text(), spieltagDatum(f.Text4->text().toInt()).toString());
-        EXPECT_EQ(f.Combo3(0)->text(), QString());
+        ASSERT_EQ(f.spieltagNummerFeld->text(), QString::fromUtf8(s.tag));
+        EXPECT_EQ(f.datumFelder(0)->text(), spieltagDatum(f.spieltagNummerFeld->text().toInt()).toString());
+        EXPECT_EQ(f.heimToreAuswahlen(0)->text(), QString());
     }
 
     // A day beyond the league's last (another league was current when it was set): the
     // next-day button keeps it, and neither button touches the rows until it is back in range.
-    f.Text4->setText(QStringLiteral("9"));
-    f.Text5(0)->setText(QStringLiteral("01.01.2025"));
-    f.Command2->click();
-    EXPECT_EQ(f.Text4->text(), QStringLiteral("9"));
-    f.Command1->click();
-    EXPECT_EQ(f.Text4->text(), QStringLiteral("8"));
-    EXPECT_EQ(f.Text5(0)->text(), QStringLiteral("01.01.2025"));
-    f.Command1->click();
-    f.Command1->click();
-    EXPECT_EQ(f.Text4->text(), QStringLiteral("6"));
-    EXPECT_EQ(f.Text5(0)->text(), spieltagDatum(6).toString());
+    f.spieltagNummerFeld->setText(QStringLiteral("9"));
+    f.datumFelder(0)->setText(QStringLiteral("01.01.2025"));
+    f.naechsterSpieltagKnopf->click();
+    EXPECT_EQ(f.spieltagNummerFeld->text(), QStringLiteral("9"));
+    f.vorherigerSpieltagKnopf->click();
+    EXPECT_EQ(f.spieltagNummerFeld->text(), QStringLiteral("8"));
+    EXPECT_EQ(f.datumFelder(0)->text(), QStringLiteral("01.01.2025"));
+    f.vorherigerSpieltagKnopf->click();
+    f.vorherigerSpieltagKnopf->click();
+    EXPECT_EQ(f.spieltagNummerFeld->text(), QStringLiteral("6"));
+    EXPECT_EQ(f.datumFelder(0)->text(), spieltagDatum(6).toString());
 
     // Nothing was written on the way.
     EXPECT_TRUE(lesen(spieltagDatei(kLiga, 3)).contains(",\"T3\",\"T4\",,\r\n"));
@@ -249,11 +250,13 @@ TEST_F(ErgebnisTest, OhneLigaZeigtDerDialogKeineDaten) {
         }
         tinten.push_back(t);
     }
-    EXPECT_LT(f.Picture1->y() + 0.48 * f.Picture1->height(), f.Frame2->height());
-    for (CommandButton* k : {f.Command1, f.Command2, f.Command3, f.Command9}) EXPECT_TRUE(k->isHidden());
-    for (CommandButton* k : {f.Command4, f.Command10}) EXPECT_FALSE(k->isHidden());
-    for (int r = 0; r < 10; ++r) EXPECT_TRUE(f.Combo1(r)->isHidden());
-    EXPECT_EQ(f.Text5(10)->text(), QStringLiteral("10.08.2024"));
+    EXPECT_LT(f.Picture1->y() + 0.48 * f.Picture1->height(), f.paarungenRahmen->height());
+    for (CommandButton* k :
+         {f.vorherigerSpieltagKnopf, f.naechsterSpieltagKnopf, f.aenderungenSpeichernKnopf, f.datumUebernehmenKnopf})
+        EXPECT_TRUE(k->isHidden());
+    for (CommandButton* k : {f.schliessenKnopf, f.rueckrundeKnopf}) EXPECT_FALSE(k->isHidden());
+    for (int r = 0; r < 10; ++r) EXPECT_TRUE(f.heimAuswahlen(r)->isHidden());
+    EXPECT_EQ(f.datumFelder(10)->text(), QStringLiteral("10.08.2024"));
     const std::vector<QString> kopf = f.Flaeche->texte();
     EXPECT_NE(std::find(kopf.begin(), kopf.end(), QStringLiteral("Liga: default")), kopf.end());
     EXPECT_TRUE(meldungen.gezeigt.empty());
@@ -285,41 +288,42 @@ TEST_F(ErgebnisTest, DieDatumsknoepfeVerschiebenDatumUndWochentag) {
     };
     for (const DatumsFall& fall : faelle) {
         for (int index : {1, 10}) {
-            f.Text5(index)->setText(QString::fromUtf8(fall.vorher));
-            const QString zeile0 = f.Text5(0)->text();
-            KontrollFeld<CommandButton>* feld[] = {&f.Command5, &f.Command6, &f.Command7, &f.Command8};
+            f.datumFelder(index)->setText(QString::fromUtf8(fall.vorher));
+            const QString zeile0 = f.datumFelder(0)->text();
+            KontrollFeld<CommandButton>* feld[] = {&f.tagZurueckKnoepfe, &f.wocheZurueckKnoepfe, &f.tagVorKnoepfe,
+                                                   &f.wocheVorKnoepfe};
             (*feld[fall.knopf - 5])(index)->click();
-            EXPECT_EQ(f.Text5(index)->text(), QString::fromUtf8(fall.nachher)) << fall.vorher;
-            EXPECT_EQ(f.Text3(index)->text(), QString::fromUtf8(fall.wochentag)) << fall.vorher;
-            EXPECT_EQ(wochentag_hintergrund(f.Text3(index)), fall.farbe) << fall.vorher;
-            EXPECT_EQ(f.Text5(0)->text(), zeile0);  // no other row moves
+            EXPECT_EQ(f.datumFelder(index)->text(), QString::fromUtf8(fall.nachher)) << fall.vorher;
+            EXPECT_EQ(f.wochentagFelder(index)->text(), QString::fromUtf8(fall.wochentag)) << fall.vorher;
+            EXPECT_EQ(wochentag_hintergrund(f.wochentagFelder(index)), fall.farbe) << fall.vorher;
+            EXPECT_EQ(f.datumFelder(0)->text(), zeile0);  // no other row moves
         }
     }
     EXPECT_TRUE(meldungen.gezeigt.empty());
 
     // A box without a date: the buttons say so and change nothing.
-    f.Text5(1)->setText(QStringLiteral("morgen"));
-    f.Command7(1)->click();
-    EXPECT_EQ(f.Text5(1)->text(), QStringLiteral("morgen"));
+    f.datumFelder(1)->setText(QStringLiteral("morgen"));
+    f.tagVorKnoepfe(1)->click();
+    EXPECT_EQ(f.datumFelder(1)->text(), QStringLiteral("morgen"));
     ASSERT_EQ(meldungen.texte(), std::vector<QString>{kMeldungKeinDatum});
 }
 
 TEST_F(ErgebnisTest, DatumUebernehmenDatiertAlleZehnZeilen) {
     ErgebnisseEingebenFenster& f = dialog(4);
-    f.Text5(10)->setText(QStringLiteral("3.9.24"));
-    f.Command9->click();
+    f.datumFelder(10)->setText(QStringLiteral("3.9.24"));
+    f.datumUebernehmenKnopf->click();
     for (int r = 0; r < 10; ++r) {
-        EXPECT_EQ(f.Text5(r)->text(), QStringLiteral("3.9.24"));  // copied unchanged
-        EXPECT_EQ(f.Text3(r)->text(), QStringLiteral("Dienstag, den"));
-        EXPECT_EQ(wochentag_hintergrund(f.Text3(r)), QColor(255, 255, 0));
+        EXPECT_EQ(f.datumFelder(r)->text(), QStringLiteral("3.9.24"));  // copied unchanged
+        EXPECT_EQ(f.wochentagFelder(r)->text(), QStringLiteral("Dienstag, den"));
+        EXPECT_EQ(wochentag_hintergrund(f.wochentagFelder(r)), QColor(255, 255, 0));
     }
     EXPECT_EQ(lesen(spieltagDatei(kLiga, 3)).count("#2024-09-03#"), 0);
-    f.Command3->click();
+    f.aenderungenSpeichernKnopf->click();
     EXPECT_EQ(lesen(spieltagDatei(kLiga, 3)).count("#2024-09-03#"), 10);  // hidden rows too
 
-    f.Text5(10)->setText(QStringLiteral("bald"));
-    f.Command9->click();
-    EXPECT_EQ(f.Text5(0)->text(), QStringLiteral("3.9.24"));
+    f.datumFelder(10)->setText(QStringLiteral("bald"));
+    f.datumUebernehmenKnopf->click();
+    EXPECT_EQ(f.datumFelder(0)->text(), QStringLiteral("3.9.24"));
     EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungKeinDatum});
 }
 
@@ -334,23 +338,23 @@ std::vector<QString> eintraege(const ComboBox* box) {
 TEST_F(ErgebnisTest, EinGewaehltesTeamStehtNurEinmalAmSpieltag) {
     ErgebnisseEingebenFenster& f = dialog(4);  // day 3: T3 - T4, T1 - T2
     const QString platz = QStringLiteral("[Mannschaft eingeben]");
-    EXPECT_EQ(eintraege(f.Combo1(0)), std::vector<QString>{platz});
+    EXPECT_EQ(eintraege(f.heimAuswahlen(0)), std::vector<QString>{platz});
 
-    f.Combo1(1)->setText(platz);  // typed: no check
+    f.heimAuswahlen(1)->setText(platz);  // typed: no check
     f.team_auswahl_aendern(0, 0);
-    EXPECT_EQ(eintraege(f.Combo2(5)), (std::vector<QString>{QStringLiteral("T1"), platz}));
-    EXPECT_EQ(f.Combo1(1)->palette().color(QPalette::Text), QColor(100, 100, 100));
-    EXPECT_FALSE(f.Combo1(1)->font().bold());
+    EXPECT_EQ(eintraege(f.gastAuswahlen(5)), (std::vector<QString>{QStringLiteral("T1"), platz}));
+    EXPECT_EQ(f.heimAuswahlen(1)->palette().color(QPalette::Text), QColor(100, 100, 100));
+    EXPECT_FALSE(f.heimAuswahlen(1)->font().bold());
 
-    f.Combo2(0)->setText(QStringLiteral("T1"));  // typed by hand over T4
-    f.Combo1(1)->setListIndex(0);  // picks T1
-    EXPECT_EQ(f.Combo1(1)->text(), QStringLiteral("T1"));
-    EXPECT_EQ(f.Combo2(0)->text(), platz);
-    EXPECT_EQ(f.Combo2(0)->palette().color(QPalette::Text), QColor(100, 100, 100));
-    EXPECT_EQ(f.Combo1(1)->palette().color(QPalette::Text), QColor(Qt::black));
-    EXPECT_TRUE(f.Combo1(1)->font().bold());
-    EXPECT_EQ(eintraege(f.Combo1(7)), (std::vector<QString>{QStringLiteral("T4"), platz}));
-    EXPECT_EQ(eintraege(f.Combo1(1)), (std::vector<QString>{QStringLiteral("T4"), platz}));
+    f.gastAuswahlen(0)->setText(QStringLiteral("T1"));  // typed by hand over T4
+    f.heimAuswahlen(1)->setListIndex(0);  // picks T1
+    EXPECT_EQ(f.heimAuswahlen(1)->text(), QStringLiteral("T1"));
+    EXPECT_EQ(f.gastAuswahlen(0)->text(), platz);
+    EXPECT_EQ(f.gastAuswahlen(0)->palette().color(QPalette::Text), QColor(100, 100, 100));
+    EXPECT_EQ(f.heimAuswahlen(1)->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_TRUE(f.heimAuswahlen(1)->font().bold());
+    EXPECT_EQ(eintraege(f.heimAuswahlen(7)), (std::vector<QString>{QStringLiteral("T4"), platz}));
+    EXPECT_EQ(eintraege(f.heimAuswahlen(1)), (std::vector<QString>{QStringLiteral("T4"), platz}));
 }
 
 // --- Second half ------------------------------------------------------------------------------
@@ -370,7 +374,7 @@ TEST_F(ErgebnisTest, DieRueckrundeWiederholtDieHinrundeGetauscht180TageSpaeter) 
         ErgebnisseEingebenFenster& f = Forms::of<ErgebnisseEingebenFenster>();
         meldungen.gezeigt.clear();
         meldungen.antworte(Antwort::Ja);
-        f.Command10->click();
+        f.rueckrundeKnopf->click();
 
         EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageRueckrunde, kMeldungDatenbestandGeaendert}));
         for (const Meldung& m : meldungen.gezeigt) EXPECT_EQ(m.titel, QStringLiteral("Info"));
@@ -421,7 +425,7 @@ TEST_F(ErgebnisTest, DieRueckrundeFragtVorDemUeberschreibenVonErgebnissen) {
     for (const Fall& fall : faelle) {
         meldungen.gezeigt.clear();
         for (Antwort a : fall.antworten) meldungen.antworte(a);
-        f.Command10->click();
+        f.rueckrundeKnopf->click();
         EXPECT_EQ(meldungen.texte(), fall.meldungen);
         for (int t = 4; t <= 6; ++t) EXPECT_EQ(lesen(spieltagDatei(kLiga, t)) == vorher[t - 4], !fall.geschrieben);
     }
@@ -435,7 +439,7 @@ TEST_F(ErgebnisTest, EineLigaOhneSpieltageMeldetKeineAenderung) {
                                    Item::number(0)}));
     ErgebnisseEingebenFenster& f = Forms::of<ErgebnisseEingebenFenster>();
     meldungen.antworte(Antwort::Ja);
-    f.Command10->click();
+    f.rueckrundeKnopf->click();
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageRueckrunde, kMeldungKeineSpieltage}));
 }
 

@@ -124,21 +124,21 @@ TEST_F(SpieleruebersichtTest, DatenDerSpiele) {
 
 TEST_F(SpieleruebersichtTest, OeffnenZeigtLeerenKalender) {
     SpielerUebersichtFenster& f = oeffnen<SpielerUebersichtFenster>();
-    ASSERT_EQ(f.List1->listCount(), 2);
-    EXPECT_EQ(f.List1->list(0), "Ali");
-    EXPECT_EQ(f.List1->listIndex(), -1);
-    EXPECT_FALSE(f.Command2->isVisible());
-    const auto texte = f.Picture1->texte();
+    ASSERT_EQ(f.spielerListe->listCount(), 2);
+    EXPECT_EQ(f.spielerListe->list(0), "Ali");
+    EXPECT_EQ(f.spielerListe->listIndex(), -1);
+    EXPECT_FALSE(f.spieleKnopf->isVisible());
+    const auto texte = f.kalender->texte();
     EXPECT_EQ(texte.front(), "Jul/ 2024");
     EXPECT_EQ(texte.back(), "Jun/ 2025");
     EXPECT_EQ(texte.size(), 12u);  // no legend
-    EXPECT_TRUE(kaesten(*f.Picture1, QColor(180, 180, 180)).empty());
+    EXPECT_TRUE(kaesten(*f.kalender, QColor(180, 180, 180)).empty());
 }
 
 TEST_F(SpieleruebersichtTest, SpielerWahlMarkiertSpiele) {
     SpielerUebersichtFenster& f = oeffnen<SpielerUebersichtFenster>();
-    f.List1->setListIndex(0);
-    const PictureBox& b = *f.Picture1;
+    f.spielerListe->setListIndex(0);
+    const PictureBox& b = *f.kalender;
     EXPECT_TRUE(enthaelt(b.texte(), QStringLiteral("Karten")));
     const double W = b.breite(), H = b.hoehe();
     // Two game cells beside the legend's nine grey samples.
@@ -154,33 +154,33 @@ TEST_F(SpieleruebersichtTest, SpielerWahlMarkiertSpiele) {
     // The activation clears the marks and the legend although a player is still chosen.
     f.hide();
     oeffnen<SpielerUebersichtFenster>();
-    EXPECT_EQ(f.Picture1->texte().size(), 12u);
+    EXPECT_EQ(f.kalender->texte().size(), 12u);
 }
 
 TEST_F(SpieleruebersichtTest, JahrKnoepfe) {
     SpielerUebersichtFenster& f = oeffnen<SpielerUebersichtFenster>();
-    f.Command4->click();
-    EXPECT_EQ(f.Picture1->texte().front(), "Jul/ 2023");
-    EXPECT_TRUE(enthaelt(f.Picture1->texte(), QStringLiteral("Karten")));
-    EXPECT_EQ(kaesten(*f.Picture1, QColor(180, 180, 180)).size(), 9u);  // no game in that season
-    for (int i = 0; i < 5; ++i) f.Command5->click();
-    for (int i = 0; i < 4; ++i) f.Command4->click();
-    EXPECT_EQ(f.Picture1->texte().front(), "Jul/ 2024");
-    EXPECT_EQ(kaesten(*f.Picture1, QColor(180, 180, 180)).size(), 9u + 2u);
+    f.jahrZurueckKnopf->click();
+    EXPECT_EQ(f.kalender->texte().front(), "Jul/ 2023");
+    EXPECT_TRUE(enthaelt(f.kalender->texte(), QStringLiteral("Karten")));
+    EXPECT_EQ(kaesten(*f.kalender, QColor(180, 180, 180)).size(), 9u);  // no game in that season
+    for (int i = 0; i < 5; ++i) f.jahrVorKnopf->click();
+    for (int i = 0; i < 4; ++i) f.jahrZurueckKnopf->click();
+    EXPECT_EQ(f.kalender->texte().front(), "Jul/ 2024");
+    EXPECT_EQ(kaesten(*f.kalender, QColor(180, 180, 180)).size(), 9u + 2u);
 }
 
 TEST_F(SpieleruebersichtTest, DruckAufSpieltagZeigtDetails) {
     SpielerUebersichtFenster& f = oeffnen<SpielerUebersichtFenster>();
-    f.List1->setListIndex(0);
-    PictureBox& b = *f.Picture1;
+    f.spielerListe->setListIndex(0);
+    PictureBox& b = *f.kalender;
     const double W = b.breite(), H = b.hoehe();
     const auto zelle = uebersicht_tageszelle(2024, Date::fromYmd(2024, 7, 1), W, H);
     ASSERT_TRUE(zelle);
     schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text(QStringLiteral("Kalender")));
-    f.Picture1_MouseDown(1, 0, zelle->rechts + 0.01 * W, 0.3 * H);  // misses
+    f.spielAnzeigen(1, 0, zelle->rechts + 0.01 * W, 0.3 * H);  // misses
     EXPECT_FALSE(enthaelt(b.texte(), QStringLiteral("Ligaspiel: 01.07.2024")));
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Spieleübersicht")).bytes());
-    f.Picture1_MouseDown(2, 1, 0.029 * W, 0.3 * H);
+    f.spielAnzeigen(2, 1, 0.029 * W, 0.3 * H);
     const auto texte = b.texte();
     EXPECT_TRUE(enthaelt(texte, QStringLiteral("Ligaspiel: 01.07.2024")));
     EXPECT_TRUE(enthaelt(texte, QStringLiteral("Heim-Nord   2: 1")));
@@ -188,7 +188,7 @@ TEST_F(SpieleruebersichtTest, DruckAufSpieltagZeigtDetails) {
     EXPECT_TRUE(enthaelt(texte, QStringLiteral("Leistung: stark")));
     // The away game on 1 January: not graded, so no grade band.
     const auto vorher = kaesten(b, QColor(210, 210, 210)).size();
-    f.Picture1_MouseDown(1, 0, 0.02 * W, 0.6 * H);
+    f.spielAnzeigen(1, 0, 0.02 * W, 0.6 * H);
     EXPECT_TRUE(enthaelt(b.texte(), QStringLiteral("Ost-Heim")));
     EXPECT_EQ(kaesten(b, QColor(210, 210, 210)).size(), vorher);
     EXPECT_TRUE(meldungen_->gezeigt.empty());
@@ -197,22 +197,22 @@ TEST_F(SpieleruebersichtTest, DruckAufSpieltagZeigtDetails) {
 TEST_F(SpieleruebersichtTest, FehlendeDateien) {
     QFile::remove(pfad(QStringLiteral("\\liga\\spiele\\SP106_G2(Ausw)")));
     SpielerUebersichtFenster& f = oeffnen<SpielerUebersichtFenster>();
-    f.List1->setListIndex(0);
-    EXPECT_EQ(kaesten(*f.Picture1, QColor(180, 180, 180)).size(), 9u + 1u);
+    f.spielerListe->setListIndex(0);
+    EXPECT_EQ(kaesten(*f.kalender, QColor(180, 180, 180)).size(), 9u + 1u);
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u) << meldungen_->texte().front().toStdString();
     // No match-day file: the calendar and legend are drawn empty.
     QFile::remove(pfad(spieltagDatei(QStringLiteral("Liga1"), 3)));
-    f.List1->setListIndex(1);
-    EXPECT_TRUE(enthaelt(f.Picture1->texte(), QStringLiteral("Karten")));
-    EXPECT_EQ(kaesten(*f.Picture1, QColor(180, 180, 180)).size(), 9u);
+    f.spielerListe->setListIndex(1);
+    EXPECT_TRUE(enthaelt(f.kalender->texte(), QStringLiteral("Karten")));
+    EXPECT_EQ(kaesten(*f.kalender, QColor(180, 180, 180)).size(), 9u);
 }
 
 TEST_F(SpieleruebersichtTest, OhneKaderLeereListeUndMeldung) {
     QFile::remove(pfad(QStringLiteral("\\liga\\spielerkader\\erste")));
     SpielerUebersichtFenster& f = oeffnen<SpielerUebersichtFenster>();
-    EXPECT_EQ(f.List1->listCount(), 0);
+    EXPECT_EQ(f.spielerListe->listCount(), 0);
     EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
-    EXPECT_EQ(f.Picture1->texte().size(), 12u);
+    EXPECT_EQ(f.kalender->texte().size(), 12u);
 }
 
 }  // namespace

@@ -147,11 +147,11 @@ TEST_F(KaderFensterTest, EntfernenUndZuruecknehmenUeberDenEditor) {
     const QByteArray details = dateiBytes(kDetails);
 
     KaderBearbeitenFenster& f = oeffnen<KaderBearbeitenFenster>();
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("A"));  // the first player fills the fields
-    f.Picture1_MouseDown(1, 0, 100, 0.5 * f.Picture1->scaleHeight());  // row 2 of 3
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("B"));
+    EXPECT_EQ(f.nameFeld->text(), QStringLiteral("A"));  // the first player fills the fields
+    f.spielerAuswaehlen(1, 0, 100, 0.5 * f.Picture1->scaleHeight());  // row 2 of 3
+    EXPECT_EQ(f.nameFeld->text(), QStringLiteral("B"));
     meldungen_->antworte(Antwort::Ja);
-    f.Command2->click();
+    f.spielerLoeschenKnopf->click();
 
     EXPECT_EQ(dateiBytes(kKader), QByteArray("2\r\n"
                                              "\"A\",\"Weg 1\",\"Ort 1\",\"T1\",\"\",\"H1\",\"01.01.1990\",7\r\n"
@@ -159,19 +159,19 @@ TEST_F(KaderFensterTest, EntfernenUndZuruecknehmenUeberDenEditor) {
     EXPECT_EQ(dateiBytes(QStringLiteral("\\temp\\ehemalige")),
               QByteArray("1\r\n\"B\",\"Weg 2\",\"Ort 2\",\"T2\",\"\",\"H2\",\"01.01.1990\"\r\n"));
     EXPECT_EQ(dateiBytes(kDetails), details);
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("A"));  // the row now under the press: row 1 of 2
-    EXPECT_EQ(f.List1->listCount(), 0);  // former players are listed from the next load on
+    EXPECT_EQ(f.nameFeld->text(), QStringLiteral("A"));  // the row now under the press: row 1 of 2
+    EXPECT_EQ(f.ehemaligeListe->listCount(), 0);  // former players are listed from the next load on
 
     // Taken back: loaded again, chosen among the former players, added.
     f.Unload();
     ereignisseVerarbeiten();
     KaderBearbeitenFenster& g = oeffnen<KaderBearbeitenFenster>();
-    ASSERT_EQ(g.List1->listCount(), 1);
-    g.List1->setText(QStringLiteral("B"));
-    EXPECT_EQ(g.Text2->text(), QStringLiteral("Weg 2"));
+    ASSERT_EQ(g.ehemaligeListe->listCount(), 1);
+    g.ehemaligeListe->setText(QStringLiteral("B"));
+    EXPECT_EQ(g.strasseFeld->text(), QStringLiteral("Weg 2"));
     meldungen_->gezeigt.clear();
     meldungen_->antworte(Antwort::Ja);
-    g.Command4->click();
+    g.spielerHinzufuegenKnopf->click();
     ASSERT_EQ(meldungen_->gezeigt.size(), 1U);  // the question only: no details note
     EXPECT_EQ(dateiBytes(kDetails), details);
     EXPECT_TRUE(dateiBytes(kKader).startsWith("3\r\n"));
@@ -182,20 +182,20 @@ TEST_F(KaderFensterTest, SpeichernMitFalschemDatumAendertNichts) {
     laden();
     const QByteArray vorher = dateiBytes(kKader);
     KaderBearbeitenFenster& f = oeffnen<KaderBearbeitenFenster>();
-    f.Text2->setText(QStringLiteral("Neue Strasse"));
-    f.Text4->setText(QStringLiteral("31.02.2011"));
+    f.strasseFeld->setText(QStringLiteral("Neue Strasse"));
+    f.geburtstagFeld->setText(QStringLiteral("31.02.2011"));
     meldungen_->gezeigt.clear();
     meldungen_->antworte(Antwort::Ja);
-    f.Command1->click();
+    f.aenderungenSpeichernKnopf->click();
     EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Wollen Sie die Änderungen an den Spielerdaten speichern ?"),
                                                          QStringLiteral("Bitte Datum beim Geburtstag eingeben.")}));
     EXPECT_EQ(dateiBytes(kKader), vorher);
     EXPECT_EQ(datenbestand().kader_daten.kader_strasse[1], T(QStringLiteral("Weg 1")));
 
     // With a date the save goes through, keeping item 8.
-    f.Text4->setText(QStringLiteral("02.03.1990"));
+    f.geburtstagFeld->setText(QStringLiteral("02.03.1990"));
     meldungen_->antworte(Antwort::Ja);
-    f.Command1->click();
+    f.aenderungenSpeichernKnopf->click();
     EXPECT_TRUE(dateiBytes(kKader).contains("\"A\",\"Neue Strasse\",\"Ort 1\",\"T1\",\"[Telefon2]\",\"H1\",\"02.03.1990\",7\r\n"));
 }
 
@@ -224,11 +224,11 @@ TEST_F(KaderFensterTest, HinzufuegenWirdAbgewiesen) {
         laden();
         const QByteArray vorher = dateiBytes(kKader);
         KaderBearbeitenFenster& f = oeffnen<KaderBearbeitenFenster>();
-        f.Text1->setText(fall.name);
-        f.Text4->setText(fall.geburtstag);
+        f.nameFeld->setText(fall.name);
+        f.geburtstagFeld->setText(fall.geburtstag);
         meldungen_->gezeigt.clear();
         meldungen_->antworte(Antwort::Ja);
-        f.Command4->click();
+        f.spielerHinzufuegenKnopf->click();
         EXPECT_EQ(meldungen_->texte(), fall.meldungen) << fall.was;
         EXPECT_EQ(dateiBytes(kKader), vorher) << fall.was;
         Forms::unloadAll();
@@ -239,12 +239,12 @@ TEST_F(KaderFensterTest, HinzufuegenGibtFehlendeDetailsMitEinerNotiz) {
     kader({{QStringLiteral("A"), Item()}}, false);
     laden();
     KaderBearbeitenFenster& f = oeffnen<KaderBearbeitenFenster>();
-    f.Command6->click();
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("[Neuer Spieler]"));
-    f.Text1->setText(QStringLiteral("Neu"));
+    f.neuerSpielerKnopf->click();
+    EXPECT_EQ(f.nameFeld->text(), QStringLiteral("[Neuer Spieler]"));
+    f.nameFeld->setText(QStringLiteral("Neu"));
     meldungen_->gezeigt.clear();
     meldungen_->antworte(Antwort::Ja);
-    f.Command4->click();
+    f.spielerHinzufuegenKnopf->click();
     EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Neuer Spieler den Spielerdetails hinzugefügt."));
     EXPECT_EQ(meldungen_->gezeigt.size(), 2U);
     const QByteArray d = dateiBytes(kDetails);
@@ -283,12 +283,12 @@ TEST_F(KaderFensterTest, ListeZeilenNummernUndAuswahl) {
         }
 
         // A press on a border or in the header selects nothing; inside the last row it does.
-        f.Text1->setText(QStringLiteral("unverändert"));
-        f.Picture1_MouseDown(1, 0, 10, 0.15 * H + fall.zeilenhoehe * H);
-        f.Picture1_MouseDown(1, 0, 10, 0.12 * H);
-        EXPECT_EQ(f.Text1->text(), QStringLiteral("unverändert"));
-        f.Picture1_MouseDown(1, 0, 10, zeilenMitte(b, 0.15, 0.8, fall.spieler, fall.spieler));
-        EXPECT_EQ(f.Text1->text(), QStringLiteral("S%1").arg(fall.spieler));
+        f.nameFeld->setText(QStringLiteral("unverändert"));
+        f.spielerAuswaehlen(1, 0, 10, 0.15 * H + fall.zeilenhoehe * H);
+        f.spielerAuswaehlen(1, 0, 10, 0.12 * H);
+        EXPECT_EQ(f.nameFeld->text(), QStringLiteral("unverändert"));
+        f.spielerAuswaehlen(1, 0, 10, zeilenMitte(b, 0.15, 0.8, fall.spieler, fall.spieler));
+        EXPECT_EQ(f.nameFeld->text(), QStringLiteral("S%1").arg(fall.spieler));
         Forms::unloadAll();
     }
 }
@@ -315,11 +315,11 @@ TEST_F(KaderFensterTest, LeererKaderZeigtPlatzhalter) {
     kader({});
     laden();
     KaderBearbeitenFenster& f = oeffnen<KaderBearbeitenFenster>();
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("[Spielername]"));
-    EXPECT_EQ(f.Text4->text(), QStringLiteral("01.01.1975"));
-    EXPECT_EQ(f.Text7->text(), QStringLiteral("[Handy]"));
+    EXPECT_EQ(f.nameFeld->text(), QStringLiteral("[Spielername]"));
+    EXPECT_EQ(f.geburtstagFeld->text(), QStringLiteral("01.01.1975"));
+    EXPECT_EQ(f.handyFeld->text(), QStringLiteral("[Handy]"));
     EXPECT_EQ(dateiBytes(QStringLiteral("\\liga\\menu")), QByteArray("\"Spielerkader\"\r\n"));
-    f.Command3->click();
+    f.schliessenKnopf->click();
     EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
     EXPECT_FALSE(f.isVisible());
 }
@@ -337,10 +337,10 @@ TEST_F(KaderFensterTest, DatumsknoepfeRechnenMitTagen) {
     for (const Fall& fall : {Fall{"01.03.2011", 3, "29.02.2012", false}, Fall{"31.01.2011", 4, "02.03.2011", false},
                              Fall{"01.01.2011", 0, "31.12.2010", false}, Fall{"", 5, "", true},
                              Fall{"kein Datum", 2, "kein Datum", true}}) {
-        f.Text4->setText(QString::fromUtf8(fall.vorher));
+        f.geburtstagFeld->setText(QString::fromUtf8(fall.vorher));
         meldungen_->gezeigt.clear();
-        f.Command5(fall.knopf)->click();
-        EXPECT_EQ(f.Text4->text(), QString::fromUtf8(fall.nachher)) << fall.vorher;
+        f.geburtstagKnoepfe(fall.knopf)->click();
+        EXPECT_EQ(f.geburtstagFeld->text(), QString::fromUtf8(fall.nachher)) << fall.vorher;
         EXPECT_EQ(meldungen_->gezeigt.size(), fall.meldung ? 1U : 0U) << fall.vorher;
     }
     EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Es ist ein Fehler aufgetreten. Überprüfen Sie die Datumseingabe."));
@@ -353,7 +353,7 @@ TEST_F(KaderFensterTest, DetailsEinzeiligWerdenFuenfzeiligGespeichert) {
     laden();
     SpielerDetailsFenster& f = oeffnen<SpielerDetailsFenster>();
     meldungen_->antworte(Antwort::Ja);
-    f.Command2->click();
+    f.speichernKnopf->click();
     EXPECT_EQ(dateiBytes(kDetails), QByteArray("1\r\n\"A\"\r\n0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0,0,0\r\n"
                                                "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
                                                "#2010-01-01#,#2010-01-01#,#2010-01-01#,#2010-01-01#,#2010-01-01#\r\n"));
@@ -370,8 +370,8 @@ TEST_F(KaderFensterTest, ProfilOrdnetSetztUndSpeichertBewertungen) {
     details_wert_setzen(d, QStringLiteral("B"), 4, N(3));
     details_wert_setzen(d, QStringLiteral("C"), 4, N(9));
     SpielerDetailsFenster& f = oeffnen<SpielerDetailsFenster>();
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("Abschluss"));
-    EXPECT_EQ(f.Combo1->list(12), QStringLiteral("Zweikampf"));
+    EXPECT_EQ(f.kategorieAuswahl->text(), QStringLiteral("Abschluss"));
+    EXPECT_EQ(f.kategorieAuswahl->list(12), QStringLiteral("Zweikampf"));
     const auto reihe = [&] {
         QString s;
         for (const ProfilZeile& z : f.profil_zeilen()) s += QStringLiteral("%1%2 ").arg(z.name).arg(z.bewertung);
@@ -380,7 +380,7 @@ TEST_F(KaderFensterTest, ProfilOrdnetSetztUndSpeichertBewertungen) {
     EXPECT_EQ(reihe(), QStringLiteral("C9 A7 D5 B3"));
 
     // A press on cell 8 of row 2 (A): A gets 8, D the 5 he is shown with.
-    const PictureBox& b = *f.Picture1;
+    const PictureBox& b = *f.spielerprofil;
     const double w = b.scaleWidth();
     f.spielerprofil_klick(0.35 * w + 7.5 * 0.06 * w, zeilenMitte(b, 0.05, 0.9, 2, 4));
     EXPECT_EQ(reihe(), QStringLiteral("C9 A8 D5 B3"));
@@ -388,9 +388,9 @@ TEST_F(KaderFensterTest, ProfilOrdnetSetztUndSpeichertBewertungen) {
     EXPECT_EQ(d.details_wert[4][4], N(5));
 
     // A position shows in the chart.
-    f.Combo5->setText(QStringLiteral("B"));
-    f.Combo4->setText(QStringLiteral("IV"));
-    emit f.Combo4->click();
+    f.positionSpielerAuswahl->setText(QStringLiteral("B"));
+    f.positionAuswahl->setText(QStringLiteral("IV"));
+    emit f.positionAuswahl->click();
     EXPECT_EQ(d.details_wert[21][2], T(QStringLiteral("IV")));
     EXPECT_GE(anzahlTexte(b, QStringLiteral("IV")), 1);
 }
@@ -412,7 +412,7 @@ TEST_F(KaderFensterTest, ProfilZeilenHaltenIhreTexteAuchAufKleinemBildschirm) {
         langerKader(fall.spieler);
         laden();
         SpielerDetailsFenster& f = oeffnen<SpielerDetailsFenster>();
-        PictureBox& b = *f.Picture1;
+        PictureBox& b = *f.spielerprofil;
         const QWidget* platz = b.parentWidget();
         EXPECT_EQ(b.height() > platz->height(), fall.rollt) << b.height() << " in " << platz->height();
         const double h = b.scaleHeight();
@@ -428,37 +428,37 @@ TEST_F(KaderFensterTest, AbwesenheitenAnlegenUndLoeschen) {
     kader({{QStringLiteral("A"), Item()}});
     laden();
     SpielerDetailsFenster& f = oeffnen<SpielerDetailsFenster>();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("20.05.2011"));
-    f.Combo2->setText(QStringLiteral("A"));
+    EXPECT_EQ(f.vonFeld->text(), QStringLiteral("20.05.2011"));
+    f.ausfallSpielerAuswahl->setText(QStringLiteral("A"));
     for (const char* t : {"eins", "zwei", "drei"}) {
-        f.Text1->setText(QString::fromUtf8(t));
-        f.Command9->click();
+        f.beschreibungFeld->setText(QString::fromUtf8(t));
+        f.neuKnopf->click();
     }
-    ASSERT_EQ(f.List1->listCount(), 3);
-    EXPECT_EQ(f.List1->list(0), QStringLiteral("0003 A drei"));
+    ASSERT_EQ(f.ausfaelleListe->listCount(), 3);
+    EXPECT_EQ(f.ausfaelleListe->list(0), QStringLiteral("0003 A drei"));
 
     meldungen_->gezeigt.clear();
-    f.List1->setText(QStringLiteral("0002 A zwei"));
-    f.Command10->click();
+    f.ausfaelleListe->setText(QStringLiteral("0002 A zwei"));
+    f.loeschenKnopf->click();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Datensatz gelöscht.")});
-    ASSERT_EQ(f.List1->listCount(), 2);
-    EXPECT_EQ(f.List1->list(0), QStringLiteral("0002 A drei"));
-    EXPECT_EQ(f.List1->list(1), QStringLiteral("0001 A eins"));
+    ASSERT_EQ(f.ausfaelleListe->listCount(), 2);
+    EXPECT_EQ(f.ausfaelleListe->list(0), QStringLiteral("0002 A drei"));
+    EXPECT_EQ(f.ausfaelleListe->list(1), QStringLiteral("0001 A eins"));
 
     // The refusals.
     meldungen_->gezeigt.clear();
-    f.Text3->setText(QStringLiteral("kein Datum"));
-    f.Command9->click();
-    f.Combo2->setText(QString());
-    f.Command9->click();
-    f.List1->setListIndex(-1);
-    f.Command10->click();
+    f.bisFeld->setText(QStringLiteral("kein Datum"));
+    f.neuKnopf->click();
+    f.ausfallSpielerAuswahl->setText(QString());
+    f.neuKnopf->click();
+    f.ausfaelleListe->setListIndex(-1);
+    f.loeschenKnopf->click();
     EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Datumsangaben ungültig."),
                                                          QStringLiteral("Kein Spielername angegeben."),
                                                          QStringLiteral("Keinen Datensatz ausgewählt.")}));
     // "Speichern" answered No still writes the absences.
     meldungen_->antworte(Antwort::Nein);
-    f.Command2->click();
+    f.speichernKnopf->click();
     EXPECT_TRUE(dateiBytes(kInfoDatei).startsWith("2\r\n1,\"\",\"A\",\"eins\"\r\n0,\"20.05.2011\",\"20.05.2011\"\r\n"));
 }
 
@@ -466,21 +466,21 @@ TEST_F(KaderFensterTest, DetailsDatumsknoepfe) {
     kader({{QStringLiteral("A"), Item()}});
     laden();
     SpielerDetailsFenster& f = oeffnen<SpielerDetailsFenster>();
-    f.Command3->click();
-    f.Command3->click();
-    EXPECT_EQ(f.Text3->text(), QStringLiteral("03.06.2011"));  // "1 Woche" twice: the to date 14 days on
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("20.05.2011"));
-    f.Command4->click();
-    f.Command7->click();
-    EXPECT_EQ(f.Text3->text(), QStringLiteral("16.06.2011"));
-    f.Command5->click();
-    f.Command6->click();
-    f.Command6->click();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("21.05.2011"));
+    f.eineWocheKnopf->click();
+    f.eineWocheKnopf->click();
+    EXPECT_EQ(f.bisFeld->text(), QStringLiteral("03.06.2011"));  // "1 Woche" twice: the to date 14 days on
+    EXPECT_EQ(f.vonFeld->text(), QStringLiteral("20.05.2011"));
+    f.zweiWochenKnopf->click();
+    f.bisZurueckKnopf->click();
+    EXPECT_EQ(f.bisFeld->text(), QStringLiteral("16.06.2011"));
+    f.vonZurueckKnopf->click();
+    f.vonVorKnopf->click();
+    f.vonVorKnopf->click();
+    EXPECT_EQ(f.vonFeld->text(), QStringLiteral("21.05.2011"));
     meldungen_->gezeigt.clear();
-    f.Text2->setText(QStringLiteral("morgen"));
-    f.Command6->click();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("morgen"));
+    f.vonFeld->setText(QStringLiteral("morgen"));
+    f.vonVorKnopf->click();
+    EXPECT_EQ(f.vonFeld->text(), QStringLiteral("morgen"));
     EXPECT_EQ(meldungen_->texte(),
               std::vector<QString>{QStringLiteral("Es ist ein Fehler aufgetreten. Überprüfen Sie die Datumseingabe.")});
 }
@@ -493,12 +493,12 @@ TEST_F(KaderFensterTest, RueckennummerSiebenWirdAlsTextGespeichert) {
     PassnummernFenster& f = oeffnen<PassnummernFenster>();
     const PictureBox& b = *f.Picture1;
     f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 2, 3));
-    EXPECT_TRUE(f.Combo1->isVisible());
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("0"));
-    EXPECT_EQ(f.Text1->text(), QString());
-    f.Combo1->setText(QStringLiteral("7"));
+    EXPECT_TRUE(f.rueckennummerAuswahl->isVisible());
+    EXPECT_EQ(f.rueckennummerAuswahl->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.passnummerFeld->text(), QString());
+    f.rueckennummerAuswahl->setText(QStringLiteral("7"));
     meldungen_->antworte(Antwort::Ja);
-    f.Command1->click();  // typed after the last click, taken in by the save
+    f.aenderungenSpeichernKnopf->click();  // typed after the last click, taken in by the save
     EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Daten wurden gespeichert."));
     const QByteArray d = dateiBytes(kDetails);
     EXPECT_TRUE(d.contains("\"B\"\r\n0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0,0,\"7\"\r\n\"\",")) << d.toStdString();
@@ -514,17 +514,17 @@ TEST_F(KaderFensterTest, GeklickteUnveraenderteZeilenBleibenWieGelesen) {
         laden();
         PassnummernFenster& f = oeffnen<PassnummernFenster>();
         meldungen_->antworte(Antwort::Ja);
-        f.Command1->click();  // nothing clicked: the file in the writer's layout
+        f.aenderungenSpeichernKnopf->click();  // nothing clicked: the file in the writer's layout
         const QByteArray vorher = dateiBytes(kDetails);
         ASSERT_TRUE(vorher.contains("\r\n0,0,0,0,0,0,0,0,0,0\r\n")) << vorher.toStdString();
         f.Show();
         const PictureBox& b = *f.Picture1;
         f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 1, 3));
         f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 2, 3));
-        if (!getippt.isEmpty()) f.Text1->setText(getippt);
+        if (!getippt.isEmpty()) f.passnummerFeld->setText(getippt);
         f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 3, 3));
         meldungen_->antworte(Antwort::Ja);
-        f.Command1->click();
+        f.aenderungenSpeichernKnopf->click();
         const QByteArray d = dateiBytes(kDetails);
         if (getippt.isEmpty()) {
             EXPECT_EQ(d.toStdString(), vorher.toStdString());
@@ -566,7 +566,7 @@ TEST_F(KaderFensterTest, BoxenBleibenBeiIhremSpielerNachNeuemLaden) {
     PassnummernFenster& f = oeffnen<PassnummernFenster>();
     const PictureBox& b = *f.Picture1;
     f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 1, 2));  // A
-    f.Text1->setText(QStringLiteral("P-A"));
+    f.passnummerFeld->setText(QStringLiteral("P-A"));
     // The squad changes under the table: B now holds row 1.
     RecordWriter w;
     w.number(2);
@@ -581,7 +581,7 @@ TEST_F(KaderFensterTest, BoxenBleibenBeiIhremSpielerNachNeuemLaden) {
     EXPECT_EQ(f.boxenSpieler(), QStringLiteral("B"));
 
     // A window loaded afresh stores nothing at its first click.
-    f.Text1->setText(QStringLiteral("weg"));
+    f.passnummerFeld->setText(QStringLiteral("weg"));
     f.Unload();
     ereignisseVerarbeiten();
     PassnummernFenster& g = oeffnen<PassnummernFenster>();
