@@ -64,13 +64,13 @@ BENCHMARK(BM_EreignisHinzufuegen)->Unit(benchmark::kMillisecond);
 void BM_TaktikMausbewegung(benchmark::State& state) {
     pwk::bench::grosser_datenordner();
     pwk::TaktikEditorFenster& e = pwk::oeffnen<pwk::TaktikEditorFenster>();
-    e.Command6->click();  // "4-4-2": eleven markers
-    const double w = e.Picture1->breite(), h = e.Picture1->hoehe();
+    e.vierVierZweiKnopf->click();  // "4-4-2": eleven markers
+    const double w = e.spielfeld->breite(), h = e.spielfeld->hoehe();
     int i = 0;
     for (auto _ : state) {
         ++i;
-        e.Picture1_MouseMove(0, 0, (i % 100) / 100.0 * w, 0.5 * h);
-        benchmark::DoNotOptimize(e.Picture1->anzeigeliste().size());
+        e.markeMitfuehren(0, 0, (i % 100) / 100.0 * w, 0.5 * h);
+        benchmark::DoNotOptimize(e.spielfeld->anzeigeliste().size());
     }
 }
 BENCHMARK(BM_TaktikMausbewegung)->Unit(benchmark::kMillisecond);
@@ -91,10 +91,10 @@ void BM_NotenAktivierung(benchmark::State& state) {
     pwk::NotenErfassungFenster& g = pwk::Forms::of<pwk::NotenErfassungFenster>();
     for (auto _ : state) {
         pwk::notendatei_laden();
-        g.Label1->setText(pwk::kNotenTitel + f.Combo6->text());
+        g.titelBeschriftung->setText(pwk::kNotenTitel + f.Combo6->text());
         pwk::notenerfassung_zeichnen();
         g.noten_durchschnitt();
-        benchmark::DoNotOptimize(g.Picture2->anzeigeliste().size());
+        benchmark::DoNotOptimize(g.notenraster->anzeigeliste().size());
     }
     if (!meldungen->gezeigt.empty()) state.SkipWithError("a message came up");
 }

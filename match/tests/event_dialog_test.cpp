@@ -281,7 +281,7 @@ TEST_F(EreignisdialogTest, NotenknopfLegtDieDateiAnUndOeffnetDieNotenerfassung) 
     EXPECT_EQ(notenindex_lesen().last(), Q("Noten_Nord2012_(Heim)"));
     ASSERT_TRUE(Forms::isLoaded<NotenErfassungFenster>());
     EXPECT_TRUE(Forms::of<NotenErfassungFenster>().isVisible());
-    EXPECT_EQ(Forms::of<NotenErfassungFenster>().Label1->text(), kNotenTitel + Q("Nord2012_(Heim)"));
+    EXPECT_EQ(Forms::of<NotenErfassungFenster>().titelBeschriftung->text(), kNotenTitel + Q("Nord2012_(Heim)"));
     EXPECT_TRUE(meldungen.texte().empty());
 
     // A damaged index is named and left as it is; the grade file is created all the same.
@@ -294,7 +294,7 @@ TEST_F(EreignisdialogTest, NotenknopfLegtDieDateiAnUndOeffnetDieNotenerfassung) 
     EXPECT_TRUE(meldungen.texte()[0].contains(Q("spiele/noten ist beschädigt"), Qt::CaseInsensitive));
     EXPECT_EQ(lesen(Q("/liga/spiele/noten")), QByteArray());
     EXPECT_EQ(lesen(Q("/liga/spiele/Noten_Ost2012_(Heim)")), leer);
-    EXPECT_EQ(Forms::of<NotenErfassungFenster>().Label1->text(), kNotenTitel + Q("Ost2012_(Heim)"));
+    EXPECT_EQ(Forms::of<NotenErfassungFenster>().titelBeschriftung->text(), kNotenTitel + Q("Ost2012_(Heim)"));
 
     f.Combo19->setText(Q("12\\13"));
     vorher = ordnerAbbild();

@@ -73,9 +73,9 @@ TEST_F(Spielerfassung, DieTaktikDesBrettsGehtBeiDerAktivierungInsSpiel) {
     SpielErfassungFenster& f = geladen();
     f.Command9_Click();  // "Aufstellung": the board comes, the recorder goes
     AufstellungFenster& brett = Forms::of<AufstellungFenster>();
-    brett.List1->setText(QStringLiteral("3er"));
-    brett.Combo1(0)->setText(QStringLiteral("Ede Wolf"));
-    brett.Command1_Click();  // "Ereignisse erfassen": back to the recorder
+    brett.taktikenListe->setText(QStringLiteral("3er"));
+    brett.spielerAuswahlen(0)->setText(QStringLiteral("Ede Wolf"));
+    brett.ereignisseErfassen();  // "Ereignisse erfassen": back to the recorder
     EXPECT_TRUE(f.isVisible());
     const Spieldatei s = spieldatei_lesen(QStringLiteral("SP106_") + kKey);
     EXPECT_EQ(s.taktik, QStringLiteral("3er"));

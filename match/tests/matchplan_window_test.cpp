@@ -225,26 +225,26 @@ TEST_F(MatchplanTest, Verfuegbarkeitsliste) {
     f.Command1->click();
     VerfuegbarkeitFenster& v = Forms::of<VerfuegbarkeitFenster>();
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\verfug")), nullen(25));
-    EXPECT_TRUE(enthaeltText(*v.Picture1, QStringLiteral("Dora")));
-    EXPECT_TRUE(enthaeltText(*v.Picture1, QStringLiteral("TO: 1")));
-    EXPECT_TRUE(enthaeltText(*v.Picture1, QStringLiteral("EW: 1")));
-    EXPECT_TRUE(enthaeltText(*v.Picture1, QStringLiteral("TB: ")));
+    EXPECT_TRUE(enthaeltText(*v.spielerliste, QStringLiteral("Dora")));
+    EXPECT_TRUE(enthaeltText(*v.spielerliste, QStringLiteral("TO: 1")));
+    EXPECT_TRUE(enthaeltText(*v.spielerliste, QStringLiteral("EW: 1")));
+    EXPECT_TRUE(enthaeltText(*v.spielerliste, QStringLiteral("TB: ")));
 
-    const double h = v.Picture1->scaleHeight() / 25;
-    v.Picture1_MouseDown(2.5 * h);
+    const double h = v.spielerliste->scaleHeight() / 25;
+    v.verfuegbarkeitUmschalten(2.5 * h);
     EXPECT_EQ(verfuegbarkeit_lesen()[2], 1);
-    EXPECT_EQ(gefuellteKaesten(*v.Picture1, RGB(255, 0, 0)).size(), 1u);
-    v.Picture1_MouseDown(2.5 * h);
+    EXPECT_EQ(gefuellteKaesten(*v.spielerliste, RGB(255, 0, 0)).size(), 1u);
+    v.verfuegbarkeitUmschalten(2.5 * h);
     EXPECT_EQ(verfuegbarkeit_lesen()[2], 0);
-    v.Picture1_MouseDown(2 * h);  // on a boundary: nothing switches
+    v.verfuegbarkeitUmschalten(2 * h);  // on a boundary: nothing switches
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\verfug")), nullen(25));
 
     // "Schließen" keeps the marks; a row past the squad can be marked too.
-    v.Picture1_MouseDown(9.5 * h);
-    v.Command1->click();
+    v.verfuegbarkeitUmschalten(9.5 * h);
+    v.schliessenKnopf->click();
     oeffnen<VerfuegbarkeitFenster>();
     EXPECT_EQ(verfuegbarkeit_lesen()[9], 1);
-    EXPECT_EQ(gefuellteKaesten(*v.Picture1, RGB(255, 0, 0)).size(), 1u);
+    EXPECT_EQ(gefuellteKaesten(*v.spielerliste, RGB(255, 0, 0)).size(), 1u);
 }
 
 }  // namespace

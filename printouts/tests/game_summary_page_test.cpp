@@ -74,10 +74,10 @@ protected:
         dialog.Combo20->setText(QStringLiteral("Nord"));
         dialog.Combo21->setText(mark);
         AufstellungFenster& brett = Forms::of<AufstellungFenster>();
-        brett.List1->clear();
-        brett.List1->addItem(QStringLiteral("4-4-2"));
-        brett.List1->setListIndex(0);
-        brett.Combo1(0)->setText(erster);
+        brett.taktikenListe->clear();
+        brett.taktikenListe->addItem(QStringLiteral("4-4-2"));
+        brett.taktikenListe->setListIndex(0);
+        brett.spielerAuswahlen(0)->setText(erster);
     }
 
     static void drucken() { hauptfenster_prozeduren().spielzusammenfassung_drucken(); }
