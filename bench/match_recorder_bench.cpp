@@ -33,7 +33,7 @@ void BM_SpielWaehlen(benchmark::State& state) {
     pwk::SpielErfassungFenster& f = rekorder();
     int i = 0;
     for (auto _ : state) {
-        f.Combo6->setListIndex(i++ % 2);  // another game each time
+        f.spielAuswahl->setListIndex(i++ % 2);  // another game each time
         benchmark::DoNotOptimize(f.spiel().ereignisse.size());
     }
     if (f.spiel().ereignisse.size() != 30) state.SkipWithError("the game was not loaded");
@@ -49,11 +49,11 @@ void BM_EreignisHinzufuegen(benchmark::State& state) {
     liste.push_back({key, pwk::Item()});
     pwk::spielliste_schreiben(pwk::SpielArt::Ligaspiele, QStringLiteral("Liga1"), liste);
     f.spielenamen(QStringLiteral("Liga"));
-    const int index = f.Combo6->listCount() - 1;
+    const int index = f.spielAuswahl->listCount() - 1;
     for (auto _ : state) {
         state.PauseTiming();
         pwk::spieldatei_schreiben(QStringLiteral("SP106_") + key, pwk::spieldatei_lesen(QStringLiteral("SP106_Liga1_S1")));
-        f.Combo6->setListIndex(index);
+        f.spielAuswahl->setListIndex(index);
         state.ResumeTiming();
         f.neues_element(QStringLiteral("Tor"));
     }
@@ -87,11 +87,11 @@ void BM_NotenAktivierung(benchmark::State& state) {
     }
     pwk::spieldatei_schreiben(QStringLiteral("SP106_Liga1_S2"), s);
     (void)pwk::aktuelle_daten_laden();
-    f.Combo6->setListIndex(1);
+    f.spielAuswahl->setListIndex(1);
     pwk::NotenErfassungFenster& g = pwk::Forms::of<pwk::NotenErfassungFenster>();
     for (auto _ : state) {
         pwk::notendatei_laden();
-        g.titelBeschriftung->setText(pwk::kNotenTitel + f.Combo6->text());
+        g.titelBeschriftung->setText(pwk::kNotenTitel + f.spielAuswahl->text());
         pwk::notenerfassung_zeichnen();
         g.noten_durchschnitt();
         benchmark::DoNotOptimize(g.notenraster->anzeigeliste().size());

@@ -20,12 +20,14 @@ QString zahl(const std::optional<int>& w) { return w ? QString::number(*w) : QSt
 
 VerfuegbarkeitFenster::VerfuegbarkeitFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Verfügbarkeit"));
-    kaderBeschriftung = new Label(this, QStringLiteral("kaderBeschriftung"),
-                       QStringLiteral("Spielerkader: (Klicken Sie auf einen Spieler (rot = nicht verfügbar für dieses Spiel))"));
+    kaderBeschriftung = new Label(
+        this, QStringLiteral("kaderBeschriftung"),
+        QStringLiteral("Spielerkader: (Klicken Sie auf einen Spieler (rot = nicht verfügbar für dieses Spiel))"));
     spielerliste = new PictureBox(this, QStringLiteral("spielerliste"));
     schliessenKnopf = new CommandButton(QStringLiteral("Schließen"), this);
     schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
-    verbinden(spielerliste, &PictureBox::mouseDown, this, [this](int, int, double, double y) { verfuegbarkeitUmschalten(y); });
+    verbinden(spielerliste, &PictureBox::mouseDown, this,
+              [this](int, int, double, double y) { verfuegbarkeitUmschalten(y); });
     verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
 }
 

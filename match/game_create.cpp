@@ -65,10 +65,12 @@ SpielAnlegenFenster::SpielAnlegenFenster() : Form(kName) {
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     spieleErstellenRahmen = new Frame(QStringLiteral("Spiele erstellen"), this);
     spieleErstellenRahmen->setObjectName(QStringLiteral("spieleErstellenRahmen"));
-    spielartBeschriftung = new Label(spieleErstellenRahmen, QStringLiteral("spielartBeschriftung"), QStringLiteral("Auswahl Liga/Freundschaftsspiel/Pokalspiel"));
+    spielartBeschriftung = new Label(spieleErstellenRahmen, QStringLiteral("spielartBeschriftung"),
+                                     QStringLiteral("Auswahl Liga/Freundschaftsspiel/Pokalspiel"));
     spielartAuswahl = new ComboBox(spieleErstellenRahmen, QStringLiteral("spielartAuswahl"), true);
     ligaschluesselListe = new ListBox(spieleErstellenRahmen, QStringLiteral("ligaschluesselListe"));
-    gegnerBeschriftung = new Label(spieleErstellenRahmen, QStringLiteral("gegnerBeschriftung"), QStringLiteral("Gegner"));
+    gegnerBeschriftung =
+        new Label(spieleErstellenRahmen, QStringLiteral("gegnerBeschriftung"), QStringLiteral("Gegner"));
     gegnerFeld = new TextBox(spieleErstellenRahmen, QStringLiteral("gegnerFeld"));
     datumBeschriftung = new Label(spieleErstellenRahmen, QStringLiteral("datumBeschriftung"), QStringLiteral("Datum:"));
     datumFeld = new TextBox(spieleErstellenRahmen, QStringLiteral("datumFeld"));
@@ -89,7 +91,8 @@ SpielAnlegenFenster::SpielAnlegenFenster() : Form(kName) {
 }
 
 void SpielAnlegenFenster::Load() {
-    const QSizeF rahmen = spielart_dialog_legen(this, spieleErstellenRahmen, spielartBeschriftung, spielartAuswahl, erstellenKnopf, schliessenKnopf);
+    const QSizeF rahmen = spielart_dialog_legen(this, spieleErstellenRahmen, spielartBeschriftung, spielartAuswahl,
+                                                erstellenKnopf, schliessenKnopf);
     const double fw = rahmen.width();
     const double fh = rahmen.height();
     setzeLageTwips(ligaschluesselListe, 0.05 * fw, 0.4 * fh, 0.9 * fw, 0.5 * fh);
@@ -108,7 +111,8 @@ void SpielAnlegenFenster::Load() {
 }
 
 void SpielAnlegenFenster::ligaModus(bool liga) {
-    for (QWidget* w : std::initializer_list<QWidget*>{gegnerBeschriftung, datumBeschriftung, gegnerFeld, datumFeld, monatZurueckKnopf, tagZurueckKnopf, tagVorKnopf, monatVorKnopf})
+    for (QWidget* w : std::initializer_list<QWidget*>{gegnerBeschriftung, datumBeschriftung, gegnerFeld, datumFeld,
+                                                      monatZurueckKnopf, tagZurueckKnopf, tagVorKnopf, monatVorKnopf})
         w->setVisible(!liga);
     ligaschluesselListe->setVisible(liga);
 }
@@ -138,7 +142,8 @@ void SpielAnlegenFenster::spielartWechseln() {
 void SpielAnlegenFenster::spielErstellen() {
     const std::optional<SpielArt> art = spielart_aus_text(spielartAuswahl->text());
     const bool liga = art == SpielArt::Ligaspiele;
-    const QString key = liga ? (ligaschluesselListe->listIndex() < 0 ? QString() : ligaschluesselListe->text()) : gegnerFeld->text();
+    const QString key =
+        liga ? (ligaschluesselListe->listIndex() < 0 ? QString() : ligaschluesselListe->text()) : gegnerFeld->text();
     if (key.isEmpty()) {
         msgbox(kMeldungMannschaftWaehlen);
         return;

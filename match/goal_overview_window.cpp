@@ -173,7 +173,8 @@ void TorUebersichtFenster::Load() {
     const double w2 = 0.95 * W, h2 = 0.8 * H;
     spielfeld->setzeLage(0.02 * w2, 0.02 * h2, 0.95 * w2, 0.9 * h2);
 
-    for (const char* a : {"Torpositionen", "Vorlagen1", "Vorlagen2", "Vorlagen3"}) ansichtAuswahl->addItem(QString::fromLatin1(a));
+    for (const char* a : {"Torpositionen", "Vorlagen1", "Vorlagen2", "Vorlagen3"})
+        ansichtAuswahl->addItem(QString::fromLatin1(a));
     spielerAuswahl->addItem(kSpielerPlatzhalter);
     // A missing selection or squad file leaves only "all players", with the reader's message.
     try {

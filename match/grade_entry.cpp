@@ -259,7 +259,9 @@ void NotenErfassungFenster::Activate() {
     noten_durchschnitt();
 }
 
-QString NotenErfassungFenster::spielschluessel() const { return spiel_ ? *spiel_ : Forms::of<SpielErfassungFenster>().Combo6->text(); }
+QString NotenErfassungFenster::spielschluessel() const {
+    return spiel_ ? *spiel_ : Forms::of<SpielErfassungFenster>().spielAuswahl->text();
+}
 
 void noten_oeffnen(const std::optional<QString>& schluessel) {
     Forms::of<NotenErfassungFenster>().spiel_ = schluessel;

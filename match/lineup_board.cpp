@@ -12,7 +12,8 @@ AufstellungFenster::AufstellungFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Aufstellung"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     spielfeld = new PictureBox(this, QStringLiteral("spielfeld"));
-    taktikenBeschriftung = new Label(this, QStringLiteral("taktikenBeschriftung"), QStringLiteral("vorhandene Taktiken:"));
+    taktikenBeschriftung =
+        new Label(this, QStringLiteral("taktikenBeschriftung"), QStringLiteral("vorhandene Taktiken:"));
     taktikenListe = new ListBox(this, QStringLiteral("taktikenListe"));
     ereignisseErfassenKnopf = new CommandButton(QStringLiteral("Ereignisse erfassen"), this);
     ereignisseErfassenKnopf->setObjectName(QStringLiteral("ereignisseErfassenKnopf"));
@@ -102,7 +103,9 @@ std::array<QString, kAufstellungGroesse> AufstellungFenster::aufstellung() const
     return namen;
 }
 
-QString AufstellungFenster::taktik() const { return taktikenListe->listIndex() >= 0 ? taktikenListe->text() : ungelistet_; }
+QString AufstellungFenster::taktik() const {
+    return taktikenListe->listIndex() >= 0 ? taktikenListe->text() : ungelistet_;
+}
 
 void AufstellungFenster::aufstellung_setzen(const std::array<QString, kAufstellungGroesse>& namen, const QString& taktik) {
     for (int i = 0; i < kAufstellungGroesse; ++i) spielerAuswahlen(i)->setText(namen[static_cast<std::size_t>(i)]);

@@ -44,9 +44,11 @@ SpieleLoeschenFenster::SpieleLoeschenFenster() : Form(kName) {
 
     spieleLoeschenRahmen = new Frame(QStringLiteral("Spiele löschen/editieren"), this);
     spieleLoeschenRahmen->setObjectName(QStringLiteral("spieleLoeschenRahmen"));
-    spielartBeschriftung = new Label(spieleLoeschenRahmen, QStringLiteral("spielartBeschriftung"), QStringLiteral("Auswahl Liga/Freundschaftsspiel/Pokalspiel"));
+    spielartBeschriftung = new Label(spieleLoeschenRahmen, QStringLiteral("spielartBeschriftung"),
+                                     QStringLiteral("Auswahl Liga/Freundschaftsspiel/Pokalspiel"));
     spielartAuswahl = new ComboBox(spieleLoeschenRahmen, QStringLiteral("spielartAuswahl"), true);
-    spielauswahlBeschriftung = new Label(spieleLoeschenRahmen, QStringLiteral("spielauswahlBeschriftung"), QStringLiteral("Spielauswahl"));
+    spielauswahlBeschriftung =
+        new Label(spieleLoeschenRahmen, QStringLiteral("spielauswahlBeschriftung"), QStringLiteral("Spielauswahl"));
     spieleListe = new ListBox(spieleLoeschenRahmen, QStringLiteral("spieleListe"));
     loeschenKnopf = new CommandButton(QStringLiteral("Löschen"), this);
     loeschenKnopf->setObjectName(QStringLiteral("loeschenKnopf"));
@@ -60,7 +62,8 @@ SpieleLoeschenFenster::SpieleLoeschenFenster() : Form(kName) {
 
 void SpieleLoeschenFenster::Load() {
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    const QSizeF rahmen = spielart_dialog_legen(this, spieleLoeschenRahmen, spielartBeschriftung, spielartAuswahl, loeschenKnopf, schliessenKnopf);
+    const QSizeF rahmen = spielart_dialog_legen(this, spieleLoeschenRahmen, spielartBeschriftung, spielartAuswahl,
+                                                loeschenKnopf, schliessenKnopf);
     const double fw = rahmen.width();
     const double fh = rahmen.height();
     setzeLageTwips(spielauswahlBeschriftung, 0.05 * fw, 0.41 * fh, 0.9 * fw, 0.1 * fh);
@@ -118,11 +121,13 @@ PokalFreundschaftsspieleFenster::PokalFreundschaftsspieleFenster() : Form(kName)
 
     listenRahmen = new Frame(this);
     listenRahmen->setObjectName(QStringLiteral("listenRahmen"));
-    pokalspieleBeschriftung = new Label(listenRahmen, QStringLiteral("pokalspieleBeschriftung"), QStringLiteral("Pokalspiele"));
+    pokalspieleBeschriftung =
+        new Label(listenRahmen, QStringLiteral("pokalspieleBeschriftung"), QStringLiteral("Pokalspiele"));
     pokalspieleListe = new ListBox(listenRahmen, QStringLiteral("pokalspieleListe"));
     pokalspielLoeschenKnopf = new CommandButton(QStringLiteral("Löschen"), listenRahmen);
     pokalspielLoeschenKnopf->setObjectName(QStringLiteral("pokalspielLoeschenKnopf"));
-    freundschaftsspieleBeschriftung = new Label(listenRahmen, QStringLiteral("freundschaftsspieleBeschriftung"), QStringLiteral("Freundschaftsspiele"));
+    freundschaftsspieleBeschriftung = new Label(listenRahmen, QStringLiteral("freundschaftsspieleBeschriftung"),
+                                                QStringLiteral("Freundschaftsspiele"));
     freundschaftsspieleListe = new ListBox(listenRahmen, QStringLiteral("freundschaftsspieleListe"));
     freundschaftsspielLoeschenKnopf = new CommandButton(QStringLiteral("Löschen"), listenRahmen);
     freundschaftsspielLoeschenKnopf->setObjectName(QStringLiteral("freundschaftsspielLoeschenKnopf"));
@@ -193,8 +198,12 @@ void PokalFreundschaftsspieleFenster::loeschen(SpielArt art, ListBox* liste, con
 
 void PokalFreundschaftsspieleFenster::schliessen() { Hide(); }
 
-void PokalFreundschaftsspieleFenster::pokalspielLoeschen() { loeschen(SpielArt::Pokalspiele, pokalspieleListe, kFragePokalspiel); }
+void PokalFreundschaftsspieleFenster::pokalspielLoeschen() {
+    loeschen(SpielArt::Pokalspiele, pokalspieleListe, kFragePokalspiel);
+}
 
-void PokalFreundschaftsspieleFenster::freundschaftsspielLoeschen() { loeschen(SpielArt::Freundschaftsspiele, freundschaftsspieleListe, kFrageFreundschaftsspiel); }
+void PokalFreundschaftsspieleFenster::freundschaftsspielLoeschen() {
+    loeschen(SpielArt::Freundschaftsspiele, freundschaftsspieleListe, kFrageFreundschaftsspiel);
+}
 
 }  // namespace pwk

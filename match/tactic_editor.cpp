@@ -58,9 +58,11 @@ TaktikEditorFenster::TaktikEditorFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Neue Taktik eingeben"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     spielfeld = new PictureBox(this, QStringLiteral("spielfeld"));
-    positionenAnzahlBeschriftung = new Label(this, QStringLiteral("positionenAnzahlBeschriftung"), QStringLiteral("Anzahl der Positionen"));
+    positionenAnzahlBeschriftung =
+        new Label(this, QStringLiteral("positionenAnzahlBeschriftung"), QStringLiteral("Anzahl der Positionen"));
     positionenAnzahlListe = new ListBox(this, QStringLiteral("positionenAnzahlListe"));
-    positionBeschriftung = new Label(this, QStringLiteral("positionBeschriftung"), QStringLiteral("Auswahl der Position:"));
+    positionBeschriftung =
+        new Label(this, QStringLiteral("positionBeschriftung"), QStringLiteral("Auswahl der Position:"));
     positionListe = new ListBox(this, QStringLiteral("positionListe"));
     allePositionenLoeschenKnopf = knopf(this, "allePositionenLoeschenKnopf", QStringLiteral("alle Positionen löschen"));
     torwartKnopf = knopf(this, "torwartKnopf", QStringLiteral("Towart"));
@@ -70,15 +72,16 @@ TaktikEditorFenster::TaktikEditorFenster() : Form(kName) {
     viererMittelfeldKnopf = knopf(this, "viererMittelfeldKnopf", QStringLiteral("vierer Mittelfeld"));
     defensivesMittelfeldKnopf = knopf(this, "defensivesMittelfeldKnopf", QStringLiteral("defensives Mittelfeld"));
     zweiStuermerKnopf = knopf(this, "zweiStuermerKnopf", QStringLiteral("zwei Stürmer"));
-    taktiknameBeschriftung = new Label(this, QStringLiteral("taktiknameBeschriftung"), QStringLiteral("Name der Taktik:"));
+    taktiknameBeschriftung =
+        new Label(this, QStringLiteral("taktiknameBeschriftung"), QStringLiteral("Name der Taktik:"));
     taktiknameFeld = new TextBox(this, QStringLiteral("taktiknameFeld"));
     speichernKnopf = knopf(this, "speichernKnopf", QStringLiteral("Speichern"));
     schliessenKnopf = knopf(this, "schliessenKnopf", QStringLiteral("Formular schließen"));
 
     verbinden(spielfeld, &PictureBox::mouseDown, this,
-            [this](int k, int u, double x, double y) { positionSetzen(k, u, x, y); });
+              [this](int k, int u, double x, double y) { positionSetzen(k, u, x, y); });
     verbinden(spielfeld, &PictureBox::mouseMove, this,
-            [this](int k, int u, double x, double y) { markeMitfuehren(k, u, x, y); });
+              [this](int k, int u, double x, double y) { markeMitfuehren(k, u, x, y); });
     verbinden(allePositionenLoeschenKnopf, &QPushButton::clicked, this, [this] { allePositionenLoeschen(); });
     verbinden(speichernKnopf, &QPushButton::clicked, this, [this] { taktikSpeichern(); });
     verbinden(torwartKnopf, &QPushButton::clicked, this, [this] { voreinstellung(kTorwart); });
@@ -86,7 +89,8 @@ TaktikEditorFenster::TaktikEditorFenster() : Form(kName) {
     verbinden(liberoZweiManndeckerKnopf, &QPushButton::clicked, this, [this] { voreinstellung(kLibero); });
     verbinden(vierVierZweiKnopf, &QPushButton::clicked, this, [this] { voreinstellung(vierVierZwei()); });
     verbinden(viererMittelfeldKnopf, &QPushButton::clicked, this, [this] { voreinstellung(kViererMittelfeld); });
-    verbinden(defensivesMittelfeldKnopf, &QPushButton::clicked, this, [this] { voreinstellung(kDefensivesMittelfeld); });
+    verbinden(defensivesMittelfeldKnopf, &QPushButton::clicked, this,
+              [this] { voreinstellung(kDefensivesMittelfeld); });
     verbinden(zweiStuermerKnopf, &QPushButton::clicked, this, [this] { voreinstellung(kZweiStuermer); });
     verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
 }
@@ -123,8 +127,12 @@ void TaktikEditorFenster::Load() {
 
 void TaktikEditorFenster::Activate() { taktik_positionen_zeichnen(); }
 
-int TaktikEditorFenster::positionenAnzahl() const { return positionenAnzahlListe->listIndex() < 0 ? 0 : positionenAnzahlListe->text().toInt(); }
-int TaktikEditorFenster::gewaehltePosition() const { return positionListe->listIndex() < 0 ? 0 : positionListe->text().toInt(); }
+int TaktikEditorFenster::positionenAnzahl() const {
+    return positionenAnzahlListe->listIndex() < 0 ? 0 : positionenAnzahlListe->text().toInt();
+}
+int TaktikEditorFenster::gewaehltePosition() const {
+    return positionListe->listIndex() < 0 ? 0 : positionListe->text().toInt();
+}
 
 void TaktikEditorFenster::taktik_positionen_zeichnen() {
     const std::vector<Positionszone> zonen = taktikzonen_lesen();
@@ -158,7 +166,8 @@ void TaktikEditorFenster::positionSetzen(int, int, double x, double y) {
     const int position = gewaehltePosition();
     if (position < 1 || position > kTaktSlots) return;
     Taktslots plaetze = takt_lesen();
-    plaetze[static_cast<std::size_t>(position - 1)] = Taktikposition::bei(x / spielfeld->breite(), y / spielfeld->hoehe());
+    plaetze[static_cast<std::size_t>(position - 1)] =
+        Taktikposition::bei(x / spielfeld->breite(), y / spielfeld->hoehe());
     takt_schreiben(plaetze);
     taktik_positionen_zeichnen();
 }

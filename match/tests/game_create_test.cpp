@@ -32,8 +32,9 @@ TEST_F(Spielerstellung, LigaspielWirdAngebotenAngelegtUndGelistet) {
     SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
     EXPECT_EQ(f.ligaschluesselListe->listCount(), 0);  // until a kind is picked
     f.spielartAuswahl->setListIndex(0);
-    EXPECT_EQ(eintraege(f.ligaschluesselListe), (std::vector<QString>{QStringLiteral("Nord2013_(Heim)"), QStringLiteral("Süd2013_(Ausw)"),
-                                                        QStringLiteral("Süd2013_(Heim)")}));
+    EXPECT_EQ(eintraege(f.ligaschluesselListe),
+              (std::vector<QString>{QStringLiteral("Nord2013_(Heim)"), QStringLiteral("Süd2013_(Ausw)"),
+                                    QStringLiteral("Süd2013_(Heim)")}));
     f.ligaschluesselListe->setListIndex(1);
     meldungen.antworte(Antwort::Ja);
     f.erstellenKnopf->click();

@@ -106,8 +106,8 @@ TEST_F(ToruebersichtTest, Vorlagen1AlleZaehltLinksMitteRechts) {
                           "Vorlagen über rechts"})
         EXPECT_TRUE(text(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(text("SV Nord (34.)"));  // no labels for all players
-    const Vorlagenzonen z = toruebersicht_zeichnen(*f().spielfeld, "Vorlagen1", kSpielerPlatzhalter,
-                                                   {spieldatei_lesen("SP106_B")});
+    const Vorlagenzonen z =
+        toruebersicht_zeichnen(*f().spielfeld, "Vorlagen1", kSpielerPlatzhalter, {spieldatei_lesen("SP106_B")});
     EXPECT_EQ(z.links, 0);
     EXPECT_EQ(z.mitte, 15);
     EXPECT_EQ(z.rechts, 0);

@@ -19,7 +19,7 @@ protected:
         spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("K"), spiel({}));
         SpielErfassungFenster& f = oeffnen<SpielErfassungFenster>();
         f.spielenamen(QStringLiteral("Liga"));
-        f.Combo6->setListIndex(0);
+        f.spielAuswahl->setListIndex(0);
         return f;
     }
     static void notenSchreiben(const std::vector<std::pair<QString, Item>>& zeilen) {
@@ -43,7 +43,7 @@ TEST_F(Notenerfassung, UeberschriftUndDurchschnittsbalken) {
         for (int c : fall.codes) zeilen.push_back({QStringLiteral("P%1").arg(++i), Item::number(c)});
         notenSchreiben(zeilen);
         SpielErfassungFenster& f = spielK();
-        f.Command8_Click();
+        f.notenErfassen();
         EXPECT_EQ(grade().titelBeschriftung->text(), QStringLiteral("Notenerfassung für das Ligaspiel: K"));
         const PictureBox& band = *grade().durchschnittBild;
         const auto rot = test::gefuellteKaesten(band, kRot);
@@ -64,7 +64,7 @@ TEST_F(Notenerfassung, KlicksImRasterUndNeueDatei) {
     for (int i = 1; i <= 20; ++i) zwanzig << QStringLiteral("Spieler %1").arg(i);
     test::kaderSchreiben(QStringLiteral("erste"), zwanzig);
     SpielErfassungFenster& f = spielK();
-    f.Command8_Click();
+    f.notenErfassen();
     EXPECT_EQ(meldungen.texte().back(), kMeldungNeueNotendatei);
     EXPECT_EQ(meldungen.gezeigt.back().titel, QStringLiteral("Info"));
     NotenErfassungFenster& g = grade();
@@ -116,7 +116,7 @@ TEST_F(Notenerfassung, BeschaedigterIndexBleibtBisZumSpeichernUndWirdErstNachFra
         test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Ede Wolf")});
         meldungen.gezeigt.clear();
         SpielErfassungFenster& f = spielK();
-        f.Command8_Click();
+        f.notenErfassen();
         ASSERT_EQ(meldungen.texte().size(), 2u);
         EXPECT_TRUE(meldungen.texte()[0].contains(QStringLiteral("spiele/noten ist beschädigt"), Qt::CaseInsensitive))
             << meldungen.texte()[0].toStdString();
@@ -145,7 +145,7 @@ TEST_F(Notenerfassung, AeltereDateiWirdGelesenUndErstBeimSpeichernUmgeschrieben)
     test::schreiben(QStringLiteral("/liga/spiele/Noten_K"), alt);
     const QByteArray vorher = test::lesen(QStringLiteral("/liga/spiele/Noten_K"));
     SpielErfassungFenster& f = spielK();
-    f.Command8_Click();
+    f.notenErfassen();
     NotenErfassungFenster& g = grade();
     EXPECT_EQ(g.noten_daten.code[2], 3);  // Ede Wolf is player 2: the cell labelled "2"
     EXPECT_EQ(g.noten_daten.code[1], 1);
@@ -170,8 +170,8 @@ TEST_F(Notenerfassung, StatusfarbenNachAufstellungUndLetzterAuswechslung) {
                                              QStringLiteral("Udo Bauer"), QStringLiteral("S3"), QStringLiteral("S2")});
     SpielErfassungFenster& f = oeffnen<SpielErfassungFenster>();
     f.spielenamen(QStringLiteral("Liga"));
-    f.Combo6->setListIndex(0);
-    f.Command8_Click();
+    f.spielAuswahl->setListIndex(0);
+    f.notenErfassen();
     const PictureBox& b = *grade().notenraster;
     // Status cells span 0.2 W to 0.24 W, one per row, in row order.
     std::vector<QColor> status;
@@ -185,7 +185,7 @@ TEST_F(Notenerfassung, OhneSpieldateiWirdNichtsAngelegt) {
     spielliste_schreiben(SpielArt::Ligaspiele, test::kTestLiga, {{QStringLiteral("K"), Item()}});
     SpielErfassungFenster& f = oeffnen<SpielErfassungFenster>();
     f.spielenamen(QStringLiteral("Liga"));
-    f.Combo6->setListIndex(0);  // its file is missing: not loaded
+    f.spielAuswahl->setListIndex(0);  // its file is missing: not loaded
     ASSERT_TRUE(f.spieldatei().isEmpty());
     (void)aktuelle_daten_laden();
     oeffnen<NotenErfassungFenster>();

@@ -136,9 +136,9 @@ TEST_F(SpiellistenTest, DerLoeschdialogNimmtDasGewaehlteSpielVonSeinerListe) {
     EXPECT_EQ(f.spielartAuswahl->text(), QStringLiteral("Ligaspiele"));
     EXPECT_EQ(f.spieleListe->listCount(), 0);
     f.spielartAuswahl->setListIndex(0);
-    EXPECT_EQ(zeilen(f.spieleListe), (std::vector<QString>{QStringLiteral("Nord2024_(Heim)"), QStringLiteral("Süd2024_(Ausw)"),
-                                                      QStringLiteral("Nord2024_(Heim)"),
-                                                      QStringLiteral("West2024_(Heim)")}));
+    EXPECT_EQ(zeilen(f.spieleListe),
+              (std::vector<QString>{QStringLiteral("Nord2024_(Heim)"), QStringLiteral("Süd2024_(Ausw)"),
+                                    QStringLiteral("Nord2024_(Heim)"), QStringLiteral("West2024_(Heim)")}));
 
     // Nothing selected; then No; then Yes: both entries of the key go at once.
     f.loeschenKnopf->click();
@@ -157,7 +157,8 @@ TEST_F(SpiellistenTest, DerLoeschdialogNimmtDasGewaehlteSpielVonSeinerListe) {
     EXPECT_EQ(meldungen.gezeigt[0].knoepfe, Knoepfe::OkAbbrechen);
     for (const Meldung& m : meldungen.gezeigt) EXPECT_EQ(m.titel, QString());
     EXPECT_EQ(lesen(kLigaspiele), QByteArray("2\r\n\"Süd2024_(Ausw)\"\r\n\"West2024_(Heim)\"\r\n"));
-    EXPECT_EQ(zeilen(f.spieleListe), (std::vector<QString>{QStringLiteral("Süd2024_(Ausw)"), QStringLiteral("West2024_(Heim)")}));
+    EXPECT_EQ(zeilen(f.spieleListe),
+              (std::vector<QString>{QStringLiteral("Süd2024_(Ausw)"), QStringLiteral("West2024_(Heim)")}));
     // The game file stays.
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\spiele\\SP106_Nord2024_(Heim)")), spieldatei);
 }
@@ -252,7 +253,8 @@ TEST_F(SpiellistenTest, DasFensterFragtJeEintragUndNimmtMarkierteMit) {
     const QByteArray erwartet = QByteArray("3\r\n\"A\",\"01.01.2024\"\r\n\"B\",\"03.01.2024\"\r\n") +
                                 "\"C\",\"05.01.2024\"\r\n";
     EXPECT_EQ(lesen(kPokal), erwartet);
-    EXPECT_EQ(zeilen(f.pokalspieleListe), (std::vector<QString>{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(zeilen(f.pokalspieleListe),
+              (std::vector<QString>{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
     EXPECT_EQ(f.pokalspieleListe->listIndex(), -1);
     EXPECT_EQ(lesen(kFreundschaft), freundschaft);
 

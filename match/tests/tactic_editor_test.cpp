@@ -51,8 +51,16 @@ TEST_F(Taktikeditor, VorgabenTragenDieZonenImNamen) {
         SCOPED_TRACE(f.knopf);
         QFile::remove(pfad(QStringLiteral("\\temp\\takt")));
         TaktikEditorFenster& e = oeffnen<TaktikEditorFenster>();
-        QPushButton* knoepfe[] = {nullptr, nullptr, nullptr, e.torwartKnopf, e.viererketteKnopf, e.liberoZweiManndeckerKnopf,
-                                  e.vierVierZweiKnopf, e.viererMittelfeldKnopf, e.defensivesMittelfeldKnopf, e.zweiStuermerKnopf};
+        QPushButton* knoepfe[] = {nullptr,
+                                  nullptr,
+                                  nullptr,
+                                  e.torwartKnopf,
+                                  e.viererketteKnopf,
+                                  e.liberoZweiManndeckerKnopf,
+                                  e.vierVierZweiKnopf,
+                                  e.viererMittelfeldKnopf,
+                                  e.defensivesMittelfeldKnopf,
+                                  e.zweiStuermerKnopf};
         knoepfe[f.knopf]->click();
         EXPECT_EQ(marken(*e.spielfeld), f.marken);
     }
