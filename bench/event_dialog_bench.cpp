@@ -68,8 +68,8 @@ void BM_ListeNeuZeichnen(benchmark::State& state) {
     pwk::spieleingeben_schreiben(ereignisse(2000));
     pwk::SpielereignisseDialog& f = pwk::Forms::of<pwk::SpielereignisseDialog>();
     for (auto _ : state) {
-        pwk::ereignisliste_zeichnen(*f.Picture3, pwk::spieleingeben_lesen());
-        benchmark::DoNotOptimize(f.Picture3->anzeigeliste().size());
+        pwk::ereignisliste_zeichnen(*f.ereignisliste, pwk::spieleingeben_lesen());
+        benchmark::DoNotOptimize(f.ereignisliste->anzeigeliste().size());
     }
 }
 BENCHMARK(BM_ListeNeuZeichnen)->Unit(benchmark::kMillisecond);
@@ -77,12 +77,12 @@ BENCHMARK(BM_ListeNeuZeichnen)->Unit(benchmark::kMillisecond);
 void BM_PickerDruck(benchmark::State& state) {
     pwk::bench::grosser_datenordner();
     pwk::SpielereignisseDialog& f = pwk::Forms::of<pwk::SpielereignisseDialog>();
-    const double w = f.Picture2->breite(), h = f.Picture2->hoehe();
+    const double w = f.spielfeld->breite(), h = f.spielfeld->hoehe();
     int i = 0;
     for (auto _ : state) {
         ++i;
-        f.Picture2_MouseDown(1, 0, (1 + i % 90) / 100.0 * w, 0.5 * h);
-        benchmark::DoNotOptimize(f.Picture2->anzeigeliste().size());
+        f.ablaufpunktSetzen(1, 0, (1 + i % 90) / 100.0 * w, 0.5 * h);
+        benchmark::DoNotOptimize(f.spielfeld->anzeigeliste().size());
     }
 }
 BENCHMARK(BM_PickerDruck)->Unit(benchmark::kMillisecond);

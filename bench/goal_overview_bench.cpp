@@ -19,14 +19,14 @@ pwk::SkriptMeldungen* meldungen = nullptr;
 void ansicht(benchmark::State& state, const char* name) {
     pwk::bench::aktuelle_liga_einrichten();
     pwk::TorUebersichtFenster& f = pwk::Forms::of<pwk::TorUebersichtFenster>();
-    f.Combo1->setText(QString::fromLatin1(name));
-    f.Combo2->setText(pwk::kSpielerPlatzhalter);
+    f.ansichtAuswahl->setText(QString::fromLatin1(name));
+    f.spielerAuswahl->setText(pwk::kSpielerPlatzhalter);
     for (auto _ : state) {
         f.tore_anzeigen();
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().size());
+        benchmark::DoNotOptimize(f.spielfeld->anzeigeliste().size());
     }
     if (!meldungen->gezeigt.empty()) state.SkipWithError(meldungen->gezeigt.front().text.toStdString().c_str());
-    state.counters["Befehle"] = static_cast<double>(f.Picture1->anzeigeliste().size());
+    state.counters["Befehle"] = static_cast<double>(f.spielfeld->anzeigeliste().size());
 }
 
 void BM_Vorlagen3Alle(benchmark::State& state) { ansicht(state, "Vorlagen3"); }

@@ -33,7 +33,7 @@ void BM_SpielWaehlen(benchmark::State& state) {
     pwk::SpielErfassungFenster& f = rekorder();
     int i = 0;
     for (auto _ : state) {
-        f.Combo6->setListIndex(i++ % 2);  // another game each time
+        f.spielAuswahl->setListIndex(i++ % 2);  // another game each time
         benchmark::DoNotOptimize(f.spiel().ereignisse.size());
     }
     if (f.spiel().ereignisse.size() != 30) state.SkipWithError("the game was not loaded");
@@ -49,11 +49,11 @@ void BM_EreignisHinzufuegen(benchmark::State& state) {
     liste.push_back({key, pwk::Item()});
     pwk::spielliste_schreiben(pwk::SpielArt::Ligaspiele, QStringLiteral("Liga1"), liste);
     f.spielenamen(QStringLiteral("Liga"));
-    const int index = f.Combo6->listCount() - 1;
+    const int index = f.spielAuswahl->listCount() - 1;
     for (auto _ : state) {
         state.PauseTiming();
         pwk::spieldatei_schreiben(QStringLiteral("SP106_") + key, pwk::spieldatei_lesen(QStringLiteral("SP106_Liga1_S1")));
-        f.Combo6->setListIndex(index);
+        f.spielAuswahl->setListIndex(index);
         state.ResumeTiming();
         f.neues_element(QStringLiteral("Tor"));
     }
@@ -64,13 +64,13 @@ BENCHMARK(BM_EreignisHinzufuegen)->Unit(benchmark::kMillisecond);
 void BM_TaktikMausbewegung(benchmark::State& state) {
     pwk::bench::grosser_datenordner();
     pwk::TaktikEditorFenster& e = pwk::oeffnen<pwk::TaktikEditorFenster>();
-    e.Command6->click();  // "4-4-2": eleven markers
-    const double w = e.Picture1->breite(), h = e.Picture1->hoehe();
+    e.vierVierZweiKnopf->click();  // "4-4-2": eleven markers
+    const double w = e.spielfeld->breite(), h = e.spielfeld->hoehe();
     int i = 0;
     for (auto _ : state) {
         ++i;
-        e.Picture1_MouseMove(0, 0, (i % 100) / 100.0 * w, 0.5 * h);
-        benchmark::DoNotOptimize(e.Picture1->anzeigeliste().size());
+        e.markeMitfuehren(0, 0, (i % 100) / 100.0 * w, 0.5 * h);
+        benchmark::DoNotOptimize(e.spielfeld->anzeigeliste().size());
     }
 }
 BENCHMARK(BM_TaktikMausbewegung)->Unit(benchmark::kMillisecond);
@@ -87,14 +87,14 @@ void BM_NotenAktivierung(benchmark::State& state) {
     }
     pwk::spieldatei_schreiben(QStringLiteral("SP106_Liga1_S2"), s);
     (void)pwk::aktuelle_daten_laden();
-    f.Combo6->setListIndex(1);
+    f.spielAuswahl->setListIndex(1);
     pwk::NotenErfassungFenster& g = pwk::Forms::of<pwk::NotenErfassungFenster>();
     for (auto _ : state) {
         pwk::notendatei_laden();
-        g.Label1->setText(pwk::kNotenTitel + f.Combo6->text());
+        g.titelBeschriftung->setText(pwk::kNotenTitel + f.spielAuswahl->text());
         pwk::notenerfassung_zeichnen();
         g.noten_durchschnitt();
-        benchmark::DoNotOptimize(g.Picture2->anzeigeliste().size());
+        benchmark::DoNotOptimize(g.notenraster->anzeigeliste().size());
     }
     if (!meldungen->gezeigt.empty()) state.SkipWithError("a message came up");
 }

@@ -134,9 +134,9 @@ BENCHMARK(BM_MatchplanLaden)->Unit(benchmark::kMillisecond);
 void BM_Gegneranalyse(benchmark::State& state) {
     fenster();
     MatchplanFenster& f = Forms::of<MatchplanFenster>();
-    f.Combo2->setText(QStringLiteral("Liga1-Team5"));
+    f.gegnerAuswahl->setText(QStringLiteral("Liga1-Team5"));
     for (auto _ : state) {
-        f.Picture2->clear();
+        f.gegneranalyseBild->clear();
         gegner_analyse_zeichnen(f);
     }
     pruefen(state);
@@ -170,11 +170,11 @@ void BM_Uebernahme(benchmark::State& state) {
     MatchplanFenster& f = Forms::of<MatchplanFenster>();
     int uebernommen = 0;
     matchplan_prozeduren().aufstellung_uebernehmen = [&](const QStringList&, const QString&) { ++uebernommen; };
-    const QString letztes = f.List2->list(f.List2->listCount() - 1);
+    const QString letztes = f.ligaspieleListe->list(f.ligaspieleListe->listCount() - 1);
     meldungen->gezeigt.clear();
     for (auto _ : state) {
-        f.List2->setListIndex(-1);
-        f.List2->setText(letztes);
+        f.ligaspieleListe->setListIndex(-1);
+        f.ligaspieleListe->setText(letztes);
     }
     matchplan_prozeduren().aufstellung_uebernehmen = nullptr;
     if (uebernommen == 0) state.SkipWithError("nichts übernommen");
@@ -222,7 +222,7 @@ BENCHMARK(BM_Formation)->Unit(benchmark::kMillisecond);
 void BM_GegneranalyseBrett(benchmark::State& state) {
     fenster();
     MatchplanFenster& f = Forms::of<MatchplanFenster>();
-    f.Combo2->setListIndex(4);
+    f.gegnerAuswahl->setListIndex(4);
     meldungen->gezeigt.clear();
     for (auto _ : state) gegneranalyse_zeichnen(QStringLiteral("nicht druck"));
     pruefen(state);

@@ -49,8 +49,8 @@ void BM_KategorieKlick(benchmark::State& state) {
     pwk::bench::aktuelle_liga_einrichten();
     pwk::MannschaftsstatistikFenster& f = pwk::Forms::of<pwk::MannschaftsstatistikFenster>();
     for (auto _ : state) {
-        f.List1->setListIndex(-1);
-        f.List1->setText(QStringLiteral("Tore"));
+        f.kategorienListe->setListIndex(-1);
+        f.kategorienListe->setText(QStringLiteral("Tore"));
         benchmark::DoNotOptimize(f.Picture1->anzeigeliste().size());
     }
     pruefen(state);
@@ -59,7 +59,7 @@ BENCHMARK(BM_KategorieKlick)->Unit(benchmark::kMillisecond);
 
 void BM_StatistikSeite(benchmark::State& state) {
     pwk::bench::aktuelle_liga_einrichten();
-    pwk::Forms::of<pwk::MannschaftsstatistikFenster>().List1->setText(QStringLiteral("Tore"));
+    pwk::Forms::of<pwk::MannschaftsstatistikFenster>().kategorienListe->setText(QStringLiteral("Tore"));
     pwk::PictureBox bild;
     bild.setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
     for (auto _ : state) {
@@ -105,9 +105,9 @@ void BM_Zusammenfassung(benchmark::State& state) {
     pwk::spieleingeben_schreiben(
         pwk::spieldatei_lesen(pwk::spieldatei_praefix(pwk::SpielArt::Ligaspiele) + keys.value(0)).ereignisse);
     pwk::AufstellungFenster& brett = pwk::Forms::of<pwk::AufstellungFenster>();
-    brett.List1->clear();
-    brett.List1->addItem(QStringLiteral("4-4-2"));
-    brett.List1->setListIndex(0);
+    brett.taktikenListe->clear();
+    brett.taktikenListe->addItem(QStringLiteral("4-4-2"));
+    brett.taktikenListe->setListIndex(0);
     meldungen->gezeigt.clear();
     pwk::PictureBox bild;
     bild.setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);

@@ -20,13 +20,15 @@ QString zahl(const std::optional<int>& w) { return w ? QString::number(*w) : QSt
 
 VerfuegbarkeitFenster::VerfuegbarkeitFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Verfügbarkeit"));
-    Label1 = new Label(this, QStringLiteral("Label1"),
-                       QStringLiteral("Spielerkader: (Klicken Sie auf einen Spieler (rot = nicht verfügbar für dieses Spiel))"));
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Command1 = new CommandButton(QStringLiteral("Schließen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    verbinden(Picture1, &PictureBox::mouseDown, this, [this](int, int, double, double y) { Picture1_MouseDown(y); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
+    kaderBeschriftung = new Label(
+        this, QStringLiteral("kaderBeschriftung"),
+        QStringLiteral("Spielerkader: (Klicken Sie auf einen Spieler (rot = nicht verfügbar für dieses Spiel))"));
+    spielerliste = new PictureBox(this, QStringLiteral("spielerliste"));
+    schliessenKnopf = new CommandButton(QStringLiteral("Schließen"), this);
+    schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
+    verbinden(spielerliste, &PictureBox::mouseDown, this,
+              [this](int, int, double, double y) { verfuegbarkeitUmschalten(y); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void VerfuegbarkeitFenster::Load() {
@@ -37,16 +39,16 @@ void VerfuegbarkeitFenster::Load() {
     if (Forms::isLoaded<MatchplanFenster>()) plan = lageTwips(&Forms::of<MatchplanFenster>()).size();
     const QSizeF g = fenster_mittig_setzen(this, 0.5 * plan.width() / haupt.width(), 0.85 * plan.height() / haupt.height());
     const double wf = g.width(), hf = g.height();
-    setzeLageTwips(Label1, 0.05 * wf, 0.05 * hf, 0.9 * wf, 0.05 * hf);
-    Picture1->setzeLage(0.05 * wf, 0.08 * hf, 0.9 * wf, 0.77 * hf);
-    setzeLageTwips(Command1, 0.7 * wf, 0.86 * hf, 0.2 * wf, 0.05 * hf);
+    setzeLageTwips(kaderBeschriftung, 0.05 * wf, 0.05 * hf, 0.9 * wf, 0.05 * hf);
+    spielerliste->setzeLage(0.05 * wf, 0.08 * hf, 0.9 * wf, 0.77 * hf);
+    setzeLageTwips(schliessenKnopf, 0.7 * wf, 0.86 * hf, 0.2 * wf, 0.05 * hf);
 }
 
 void VerfuegbarkeitFenster::Activate() { liste_zeichnen(); }
 
 void VerfuegbarkeitFenster::liste_zeichnen() {
     const Verfuegbarkeit flags = verfuegbarkeit_lesen();
-    PictureBox& b = *Picture1;
+    PictureBox& b = *spielerliste;
     // The 25 bands cover the whole picture; clearing first keeps the display list from
     // growing with each redraw.
     b.clear();
@@ -89,8 +91,8 @@ void VerfuegbarkeitFenster::liste_zeichnen() {
     }
 }
 
-void VerfuegbarkeitFenster::Picture1_MouseDown(double y) {
-    const double h = Picture1->scaleHeight() / kVerfuegbarkeitZeilen;
+void VerfuegbarkeitFenster::verfuegbarkeitUmschalten(double y) {
+    const double h = spielerliste->scaleHeight() / kVerfuegbarkeitZeilen;
     Verfuegbarkeit flags = verfuegbarkeit_lesen();
     for (int i = 1; i <= kVerfuegbarkeitZeilen; ++i) {
         if ((i - 1) * h < y && y < i * h) {

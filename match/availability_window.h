@@ -17,14 +17,14 @@ public:
     static constexpr const char* kName = "VerfuegbarkeitFenster";
     VerfuegbarkeitFenster();
 
-    Label* Label1;
-    PictureBox* Picture1;  // the list
-    CommandButton* Command1;  // "Schließen"
+    Label* kaderBeschriftung;
+    PictureBox* spielerliste;
+    CommandButton* schliessenKnopf;
 
     // Draws the list afresh from the files (what each activation does).
     void liste_zeichnen();
     // A click at height y: switches the row hit, rewrites \temp\verfug and redraws.
-    void Picture1_MouseDown(double y);
+    void verfuegbarkeitUmschalten(double y);
 
 protected:
     void Load() override;

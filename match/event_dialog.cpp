@@ -59,106 +59,120 @@ const QStringList kPositionen{"Torschütze", "Vorlage1", "Vorlage2", "Vorlage3"}
 
 SpielereignisseDialog::SpielereignisseDialog() : Form(kName) {
     setWindowTitle(QStringLiteral("Spielereignisse"));
-    Frame8 = rahmen(this, "Frame8", {});
-    Frame9 = rahmen(this, "Frame9", {});
-    Frame7 = rahmen(this, "Frame7", QStringLiteral("Datei"));
-    Frame1 = rahmen(this, "Frame1", QStringLiteral("Tor:"));
-    Frame2 = rahmen(this, "Frame2", QStringLiteral("Gegentor"));
-    Frame3 = rahmen(this, "Frame3", QStringLiteral("Auswechslungen:"));
-    Frame4 = rahmen(this, "Frame4", QStringLiteral("Karten:"));
-    Frame5 = rahmen(this, "Frame5", QStringLiteral("WO ging der Ball rein?"));
-    Frame6 = rahmen(this, "Frame6", QStringLiteral("Positionierung der Vorlage und des Abschlusses"));
+    spielRahmen = rahmen(this, "spielRahmen", {});
+    abschlussRahmen = rahmen(this, "abschlussRahmen", {});
+    ereignislisteRahmen = rahmen(this, "ereignislisteRahmen", QStringLiteral("Datei"));
+    torRahmen = rahmen(this, "torRahmen", QStringLiteral("Tor:"));
+    gegentorRahmen = rahmen(this, "gegentorRahmen", QStringLiteral("Gegentor"));
+    wechselRahmen = rahmen(this, "wechselRahmen", QStringLiteral("Auswechslungen:"));
+    kartenRahmen = rahmen(this, "kartenRahmen", QStringLiteral("Karten:"));
+    torpunktRahmen = rahmen(this, "torpunktRahmen", QStringLiteral("WO ging der Ball rein?"));
+    torablaufRahmen = rahmen(this, "torablaufRahmen", QStringLiteral("Positionierung der Vorlage und des Abschlusses"));
 
-    Command7 = knopf(Frame8, "Command7", QStringLiteral("alle Daten löschen"));
-    Command8 = knopf(Frame8, "Command8", QStringLiteral("letztes Element löschen"));
-    Command9 = knopf(Frame8, "Command9", QStringLiteral("zurück zur Aufstellung"));
-    Command11 = knopf(Frame8, "Command11", QStringLiteral("Noten"));
-    Check1 = new CheckBox(Frame8, QStringLiteral("Check1"), QStringLiteral("Freundschaftsspiel"));
-    Check2 = new CheckBox(Frame8, QStringLiteral("Check2"), QStringLiteral("Pokalspiel"));
-    Combo19 = new ComboBox(Frame8, QStringLiteral("Combo19"));
-    Combo20 = new ComboBox(Frame8, QStringLiteral("Combo20"));
-    Combo21 = new ComboBox(Frame8, QStringLiteral("Combo21"));
-    Command15 = knopf(Frame8, "Command15", QStringLiteral("Info FS PS"));
-    Label18 = new Label(Frame8, QStringLiteral("Label18"), QStringLiteral("Datum (FS und PS)"));
-    Text1 = new TextBox(Frame8, QStringLiteral("Text1"));
-    Command12 = knopf(Frame8, "Command12", QStringLiteral("<"));
-    Command13 = knopf(Frame8, "Command13", QStringLiteral(">"));
+    alleDatenLoeschenKnopf = knopf(spielRahmen, "alleDatenLoeschenKnopf", QStringLiteral("alle Daten löschen"));
+    letztesElementLoeschenKnopf =
+        knopf(spielRahmen, "letztesElementLoeschenKnopf", QStringLiteral("letztes Element löschen"));
+    zurueckZurAufstellungKnopf =
+        knopf(spielRahmen, "zurueckZurAufstellungKnopf", QStringLiteral("zurück zur Aufstellung"));
+    notenKnopf = knopf(spielRahmen, "notenKnopf", QStringLiteral("Noten"));
+    freundschaftsspielHaken =
+        new CheckBox(spielRahmen, QStringLiteral("freundschaftsspielHaken"), QStringLiteral("Freundschaftsspiel"));
+    pokalspielHaken = new CheckBox(spielRahmen, QStringLiteral("pokalspielHaken"), QStringLiteral("Pokalspiel"));
+    saisonAuswahl = new ComboBox(spielRahmen, QStringLiteral("saisonAuswahl"));
+    gegnerAuswahl = new ComboBox(spielRahmen, QStringLiteral("gegnerAuswahl"));
+    spielortAuswahl = new ComboBox(spielRahmen, QStringLiteral("spielortAuswahl"));
+    infoKnopf = knopf(spielRahmen, "infoKnopf", QStringLiteral("Info FS PS"));
+    datumBeschriftung =
+        new Label(spielRahmen, QStringLiteral("datumBeschriftung"), QStringLiteral("Datum (FS und PS)"));
+    datumFeld = new TextBox(spielRahmen, QStringLiteral("datumFeld"));
+    tagZurueckKnopf = knopf(spielRahmen, "tagZurueckKnopf", QStringLiteral("<"));
+    tagVorKnopf = knopf(spielRahmen, "tagVorKnopf", QStringLiteral(">"));
 
-    Command10 = knopf(Frame9, "Command10", QStringLiteral("Spieldatei speichern"));
-    Command16 = knopf(Frame9, "Command16", QStringLiteral("Ereignisse drucken"));
-    Command14 = knopf(Frame9, "Command14", QStringLiteral("Schließen"));
+    spieldateiSpeichernKnopf =
+        knopf(abschlussRahmen, "spieldateiSpeichernKnopf", QStringLiteral("Spieldatei speichern"));
+    ereignisseDruckenKnopf = knopf(abschlussRahmen, "ereignisseDruckenKnopf", QStringLiteral("Ereignisse drucken"));
+    schliessenKnopf = knopf(abschlussRahmen, "schliessenKnopf", QStringLiteral("Schließen"));
 
-    Picture3 = new PictureBox(Frame7, QStringLiteral("Picture3"));
-    Label17 = new Label(Frame7, QStringLiteral("Label17"), QStringLiteral("Spielminute"));
-    Combo18 = new ComboBox(Frame7, QStringLiteral("Combo18"));
+    ereignisliste = new PictureBox(ereignislisteRahmen, QStringLiteral("ereignisliste"));
+    minuteBeschriftung =
+        new Label(ereignislisteRahmen, QStringLiteral("minuteBeschriftung"), QStringLiteral("Spielminute"));
+    minuteAuswahl = new ComboBox(ereignislisteRahmen, QStringLiteral("minuteAuswahl"));
 
     const auto box = [](Frame* f, const char* name) { return new ComboBox(f, QString::fromLatin1(name)); };
     const auto label = [](Frame* f, const char* name, const char* text) {
         return new Label(f, QString::fromLatin1(name), QString::fromUtf8(text));
     };
-    Label1 = label(Frame1, "Label1", "Torschütze");
-    Label2 = label(Frame1, "Label2", "Art");
-    Label5 = label(Frame1, "Label5", "Entfernung");
-    Label3 = label(Frame1, "Label3", "Vorlage:");
-    Label4 = label(Frame1, "Label4", "Art");
-    Combo1 = box(Frame1, "Combo1");
-    Combo2 = box(Frame1, "Combo2");
-    Combo5 = box(Frame1, "Combo5");
-    Combo3 = box(Frame1, "Combo3");
-    Combo4 = box(Frame1, "Combo4");
-    Command1 = knopf(Frame1, "Command1", QStringLiteral("Speichern"));
-    Label6 = label(Frame2, "Label6", "Torschütze");
-    Label7 = label(Frame2, "Label7", "Art");
-    Label8 = label(Frame2, "Label8", "Entfernung:");
-    Label9 = label(Frame2, "Label9", "Vorlage:");
-    Label10 = label(Frame2, "Label10", "Art");
-    Combo6 = box(Frame2, "Combo6");
-    Combo7 = box(Frame2, "Combo7");
-    Combo8 = box(Frame2, "Combo8");
-    Combo9 = box(Frame2, "Combo9");
-    Combo10 = box(Frame2, "Combo10");
-    Command2 = knopf(Frame2, "Command2", QStringLiteral("Speichern"));
-    Label11 = label(Frame3, "Label11", "ausgewechselt wurde:");
-    Label12 = label(Frame3, "Label12", "eingewechselt wurde:");
-    Label13 = label(Frame3, "Label13", "Grund:");
-    Combo11 = box(Frame3, "Combo11");
-    Combo12 = box(Frame3, "Combo12");
-    Combo13 = box(Frame3, "Combo13");
-    Command3 = knopf(Frame3, "Command3", QStringLiteral("Speichern"));
-    Label14 = label(Frame4, "Label14", "Art der Karte:");
-    Label15 = label(Frame4, "Label15", "Spieler:");
-    Label16 = label(Frame4, "Label16", "Grund:");
-    Combo14 = box(Frame4, "Combo14");
-    Combo15 = box(Frame4, "Combo15");
-    Combo16 = box(Frame4, "Combo16");
-    Command4 = knopf(Frame4, "Command4", QStringLiteral("Speichern"));
-    Picture1 = new PictureBox(Frame5, QStringLiteral("Picture1"));
-    Command5 = knopf(Frame5, "Command5", QStringLiteral("löschen"));
-    Picture2 = new PictureBox(Frame6, QStringLiteral("Picture2"));
-    Combo17 = box(Frame6, "Combo17");
-    Command6 = knopf(Frame6, "Command6", QStringLiteral("löschen"));
-    Picture1->setBackColor(RGB(0, 192, 0));
-    Picture2->setBackColor(RGB(0, 192, 0));
+    torschuetzeBeschriftung = label(torRahmen, "torschuetzeBeschriftung", "Torschütze");
+    torartBeschriftung = label(torRahmen, "torartBeschriftung", "Art");
+    torEntfernungBeschriftung = label(torRahmen, "torEntfernungBeschriftung", "Entfernung");
+    torVorlageBeschriftung = label(torRahmen, "torVorlageBeschriftung", "Vorlage:");
+    torVorlageartBeschriftung = label(torRahmen, "torVorlageartBeschriftung", "Art");
+    torschuetzeAuswahl = box(torRahmen, "torschuetzeAuswahl");
+    torartAuswahl = box(torRahmen, "torartAuswahl");
+    torEntfernungAuswahl = box(torRahmen, "torEntfernungAuswahl");
+    torVorlageAuswahl = box(torRahmen, "torVorlageAuswahl");
+    torVorlageartAuswahl = box(torRahmen, "torVorlageartAuswahl");
+    torSpeichernKnopf = knopf(torRahmen, "torSpeichernKnopf", QStringLiteral("Speichern"));
+    gegentorSchuetzeBeschriftung = label(gegentorRahmen, "gegentorSchuetzeBeschriftung", "Torschütze");
+    gegentorArtBeschriftung = label(gegentorRahmen, "gegentorArtBeschriftung", "Art");
+    gegentorEntfernungBeschriftung = label(gegentorRahmen, "gegentorEntfernungBeschriftung", "Entfernung:");
+    gegentorVorlageBeschriftung = label(gegentorRahmen, "gegentorVorlageBeschriftung", "Vorlage:");
+    gegentorVorlageartBeschriftung = label(gegentorRahmen, "gegentorVorlageartBeschriftung", "Art");
+    gegentorSchuetzeAuswahl = box(gegentorRahmen, "gegentorSchuetzeAuswahl");
+    gegentorArtAuswahl = box(gegentorRahmen, "gegentorArtAuswahl");
+    gegentorEntfernungAuswahl = box(gegentorRahmen, "gegentorEntfernungAuswahl");
+    gegentorVorlageAuswahl = box(gegentorRahmen, "gegentorVorlageAuswahl");
+    gegentorVorlageartAuswahl = box(gegentorRahmen, "gegentorVorlageartAuswahl");
+    gegentorSpeichernKnopf = knopf(gegentorRahmen, "gegentorSpeichernKnopf", QStringLiteral("Speichern"));
+    ausgewechseltBeschriftung = label(wechselRahmen, "ausgewechseltBeschriftung", "ausgewechselt wurde:");
+    eingewechseltBeschriftung = label(wechselRahmen, "eingewechseltBeschriftung", "eingewechselt wurde:");
+    wechselgrundBeschriftung = label(wechselRahmen, "wechselgrundBeschriftung", "Grund:");
+    ausgewechseltAuswahl = box(wechselRahmen, "ausgewechseltAuswahl");
+    eingewechseltAuswahl = box(wechselRahmen, "eingewechseltAuswahl");
+    wechselgrundAuswahl = box(wechselRahmen, "wechselgrundAuswahl");
+    wechselSpeichernKnopf = knopf(wechselRahmen, "wechselSpeichernKnopf", QStringLiteral("Speichern"));
+    kartenartBeschriftung = label(kartenRahmen, "kartenartBeschriftung", "Art der Karte:");
+    kartenspielerBeschriftung = label(kartenRahmen, "kartenspielerBeschriftung", "Spieler:");
+    kartengrundBeschriftung = label(kartenRahmen, "kartengrundBeschriftung", "Grund:");
+    kartenartAuswahl = box(kartenRahmen, "kartenartAuswahl");
+    kartenspielerAuswahl = box(kartenRahmen, "kartenspielerAuswahl");
+    kartengrundAuswahl = box(kartenRahmen, "kartengrundAuswahl");
+    karteSpeichernKnopf = knopf(kartenRahmen, "karteSpeichernKnopf", QStringLiteral("Speichern"));
+    torBild = new PictureBox(torpunktRahmen, QStringLiteral("torBild"));
+    torpunktLoeschenKnopf = knopf(torpunktRahmen, "torpunktLoeschenKnopf", QStringLiteral("löschen"));
+    spielfeld = new PictureBox(torablaufRahmen, QStringLiteral("spielfeld"));
+    ablaufpunktAuswahl = box(torablaufRahmen, "ablaufpunktAuswahl");
+    torablaufLoeschenKnopf = knopf(torablaufRahmen, "torablaufLoeschenKnopf", QStringLiteral("löschen"));
+    torBild->setBackColor(RGB(0, 192, 0));
+    spielfeld->setBackColor(RGB(0, 192, 0));
 
     const std::pair<CommandButton*, void (SpielereignisseDialog::*)()> knoepfe[] = {
-        {Command1, &SpielereignisseDialog::Command1_Click},   {Command2, &SpielereignisseDialog::Command2_Click},
-        {Command3, &SpielereignisseDialog::Command3_Click},   {Command4, &SpielereignisseDialog::Command4_Click},
-        {Command5, &SpielereignisseDialog::Command5_Click},   {Command6, &SpielereignisseDialog::Command6_Click},
-        {Command7, &SpielereignisseDialog::Command7_Click},   {Command8, &SpielereignisseDialog::Command8_Click},
-        {Command9, &SpielereignisseDialog::Command9_Click},   {Command10, &SpielereignisseDialog::Command10_Click},
-        {Command11, &SpielereignisseDialog::Command11_Click}, {Command12, &SpielereignisseDialog::Command12_Click},
-        {Command13, &SpielereignisseDialog::Command13_Click}, {Command14, &SpielereignisseDialog::Command14_Click},
-        {Command15, &SpielereignisseDialog::Command15_Click}, {Command16, &SpielereignisseDialog::Command16_Click}};
+        {torSpeichernKnopf, &SpielereignisseDialog::torSpeichern},
+        {gegentorSpeichernKnopf, &SpielereignisseDialog::gegentorSpeichern},
+        {wechselSpeichernKnopf, &SpielereignisseDialog::wechselSpeichern},
+        {karteSpeichernKnopf, &SpielereignisseDialog::karteSpeichern},
+        {torpunktLoeschenKnopf, &SpielereignisseDialog::torpunktLoeschen},
+        {torablaufLoeschenKnopf, &SpielereignisseDialog::torablaufLoeschen},
+        {alleDatenLoeschenKnopf, &SpielereignisseDialog::alleDatenLoeschen},
+        {letztesElementLoeschenKnopf, &SpielereignisseDialog::letztesElementLoeschen},
+        {zurueckZurAufstellungKnopf, &SpielereignisseDialog::zurueckZurAufstellung},
+        {spieldateiSpeichernKnopf, &SpielereignisseDialog::spieldateiSpeichern},
+        {notenKnopf, &SpielereignisseDialog::notenErfassen},
+        {tagZurueckKnopf, &SpielereignisseDialog::tagZurueck},
+        {tagVorKnopf, &SpielereignisseDialog::tagVor},
+        {schliessenKnopf, &SpielereignisseDialog::schliessen},
+        {infoKnopf, &SpielereignisseDialog::infoZeigen},
+        {ereignisseDruckenKnopf, &SpielereignisseDialog::ereignisseDrucken}};
     for (const auto& [k, f] : knoepfe) verbinden(k, &QPushButton::clicked, this, [this, f = f] { (this->*f)(); });
-    verbinden(Picture1, &PictureBox::mouseDown, this,
-              [this](int k, int u, double x, double y) { Picture1_MouseDown(k, u, x, y); });
-    verbinden(Picture2, &PictureBox::mouseDown, this,
-              [this](int k, int u, double x, double y) { Picture2_MouseDown(k, u, x, y); });
+    verbinden(torBild, &PictureBox::mouseDown, this,
+              [this](int k, int u, double x, double y) { torpunktSetzen(k, u, x, y); });
+    verbinden(spielfeld, &PictureBox::mouseDown, this,
+              [this](int k, int u, double x, double y) { ablaufpunktSetzen(k, u, x, y); });
 }
 
 void SpielereignisseDialog::Load() {
-    Combo14->setText(QStringLiteral("Rot"));
-    Text1->setText(heute().toString());
+    kartenartAuswahl->setText(QStringLiteral("Rot"));
+    datumFeld->setText(heute().toString());
 
     // A missing or damaged selection, league or squad file leaves its lists empty; its
     // fault is named once.
@@ -178,36 +192,38 @@ void SpielereignisseDialog::Load() {
         for (int p = 1; p <= k.kader_anzahl; ++p) spieler.append(k.kader_name[p].toText());
     });
 
-    fuellen(Combo20, liga.teams);
-    Combo19->setText(liga.saison.toText());
-    Combo20->setText(liga.teams.size() >= 2 ? liga.teams.at(1) : QString());
-    fuellen(Combo21, {QStringLiteral("_(Heim)"), QStringLiteral("_(Ausw)")});
-    Combo21->setText(QStringLiteral("_(Heim)"));
-    for (ComboBox* b : {Combo1, Combo3, Combo6, Combo9, Combo11, Combo12, Combo15}) {
+    fuellen(gegnerAuswahl, liga.teams);
+    saisonAuswahl->setText(liga.saison.toText());
+    gegnerAuswahl->setText(liga.teams.size() >= 2 ? liga.teams.at(1) : QString());
+    fuellen(spielortAuswahl, {QStringLiteral("_(Heim)"), QStringLiteral("_(Ausw)")});
+    spielortAuswahl->setText(QStringLiteral("_(Heim)"));
+    for (ComboBox* b : {torschuetzeAuswahl, torVorlageAuswahl, gegentorSchuetzeAuswahl, gegentorVorlageAuswahl,
+                        ausgewechseltAuswahl, eingewechseltAuswahl, kartenspielerAuswahl}) {
         fuellen(b, spieler);
         b->setText(kSpielerPlatzhalter);
     }
-    Combo13->setText(QStringLiteral("[Grund]"));
-    Combo16->setText(QStringLiteral("[Grund]"));
-    fuellen(Combo14, kKartenarten);
-    fuellen(Combo13, kWechselgruende);
-    fuellen(Combo16, kKartengruende);
-    for (ComboBox* b : {Combo2, Combo4, Combo5, Combo10}) b->setText(QStringLiteral("[Art]"));
-    fuellen(Combo2, kTorarten);
-    fuellen(Combo7, kTorarten);
-    Combo7->setText(QStringLiteral("[Art]"));
-    fuellen(Combo8, kEntfernungen);
-    fuellen(Combo5, kEntfernungen);
-    Combo8->setText(QStringLiteral("[Meter]"));
-    fuellen(Combo4, kVorlagearten);
-    fuellen(Combo10, kVorlagearten);
-    fuellen(Combo17, kPositionen);
-    Combo17->setText(QStringLiteral("Torschütze"));
+    wechselgrundAuswahl->setText(QStringLiteral("[Grund]"));
+    kartengrundAuswahl->setText(QStringLiteral("[Grund]"));
+    fuellen(kartenartAuswahl, kKartenarten);
+    fuellen(wechselgrundAuswahl, kWechselgruende);
+    fuellen(kartengrundAuswahl, kKartengruende);
+    for (ComboBox* b : {torartAuswahl, torVorlageartAuswahl, torEntfernungAuswahl, gegentorVorlageartAuswahl})
+        b->setText(QStringLiteral("[Art]"));
+    fuellen(torartAuswahl, kTorarten);
+    fuellen(gegentorArtAuswahl, kTorarten);
+    gegentorArtAuswahl->setText(QStringLiteral("[Art]"));
+    fuellen(gegentorEntfernungAuswahl, kEntfernungen);
+    fuellen(torEntfernungAuswahl, kEntfernungen);
+    gegentorEntfernungAuswahl->setText(QStringLiteral("[Meter]"));
+    fuellen(torVorlageartAuswahl, kVorlagearten);
+    fuellen(gegentorVorlageartAuswahl, kVorlagearten);
+    fuellen(ablaufpunktAuswahl, kPositionen);
+    ablaufpunktAuswahl->setText(QStringLiteral("Torschütze"));
     platzieren();
-    for (int m = 1; m <= 120; ++m) Combo18->addItem(QString::number(m));
-    Combo18->setText(QStringLiteral("1"));
-    spielfeld_zeichnen(*Picture2);
-    torrahmen_zeichnen(*Picture1);
+    for (int m = 1; m <= 120; ++m) minuteAuswahl->addItem(QString::number(m));
+    minuteAuswahl->setText(QStringLiteral("1"));
+    spielfeld_zeichnen(*spielfeld);
+    torrahmen_zeichnen(*torBild);
     if (!fehler.isEmpty()) msgbox(fehler, Knoepfe::Ok, kInfo);
 }
 
@@ -220,11 +236,11 @@ void SpielereignisseDialog::platzieren() {
         QWidget* w;
         double l, o, b, h;
     };
-    for (const Lage& f : {Lage{Frame1, 0.01, 0.1, 0.45, 0.2}, Lage{Frame2, 0.01, 0.31, 0.45, 0.2},
-                          Lage{Frame3, 0.01, 0.53, 0.45, 0.2}, Lage{Frame4, 0.01, 0.74, 0.45, 0.2},
-                          Lage{Frame5, 0.47, 0.53, 0.33, 0.2}, Lage{Frame6, 0.47, 0.74, 0.33, 0.2},
-                          Lage{Frame7, 0.47, 0.1, 0.45, 0.4}, Lage{Frame8, 0.01, 0.01, 0.91, 0.09},
-                          Lage{Frame9, 0.81, 0.53, 0.11, 0.41}}) {
+    for (const Lage& f : {Lage{torRahmen, 0.01, 0.1, 0.45, 0.2}, Lage{gegentorRahmen, 0.01, 0.31, 0.45, 0.2},
+                          Lage{wechselRahmen, 0.01, 0.53, 0.45, 0.2}, Lage{kartenRahmen, 0.01, 0.74, 0.45, 0.2},
+                          Lage{torpunktRahmen, 0.47, 0.53, 0.33, 0.2}, Lage{torablaufRahmen, 0.47, 0.74, 0.33, 0.2},
+                          Lage{ereignislisteRahmen, 0.47, 0.1, 0.45, 0.4}, Lage{spielRahmen, 0.01, 0.01, 0.91, 0.09},
+                          Lage{abschlussRahmen, 0.81, 0.53, 0.11, 0.41}}) {
         setzeLageTwips(f.w, f.l * W, f.o * H, f.b * W, f.h * H);
     }
     const auto setze = [](Frame* bezug, const std::vector<Lage>& lagen) {
@@ -234,27 +250,67 @@ void SpielereignisseDialog::platzieren() {
             setzeLageTwips(l.w, l.l * r.width(), l.o * r.height(), l.b * r.width(), hoehe);
         }
     };
-    setze(Frame9, {{Command10, 0.1, 0.3, 0.8, 0.1}, {Command16, 0.1, 0.42, 0.8, 0.1}, {Command14, 0.1, 0.85, 0.8, 0.1}});
-    setze(Frame5, {{Combo17, 0.7, 0.45, 0.29, 0}, {Command5, 0.8, 0.8, 0.15, 0.15}, {Command6, 0.8, 0.8, 0.15, 0.15}});
-    setze(Frame8, {{Command7, 0.05, 0.2, 0.07, 0.7},  {Command8, 0.12, 0.2, 0.07, 0.7},  {Command9, 0.19, 0.2, 0.07, 0.7},
-                   {Command11, 0.26, 0.2, 0.07, 0.7}, {Check1, 0.35, 0.2, 0.15, 0.25},   {Check2, 0.35, 0.45, 0.15, 0.25},
-                   {Combo19, 0.5, 0.2, 0.15, 0},      {Combo20, 0.5, 0.55, 0.15, 0},     {Combo21, 0.66, 0.2, 0.1, 0},
-                   {Command15, 0.66, 0.55, 0.1, 0.3}, {Label18, 0.78, 0.2, 0.2, 0.2},    {Text1, 0.78, 0.4, 0.1, 0.2},
-                   {Command12, 0.89, 0.4, 0.05, 0.35}, {Command13, 0.94, 0.4, 0.05, 0.35}});
-    setze(Frame7, {{Picture3, 0.05, 0.1, 0.85, 0.8}, {Label17, 0.05, 0.91, 0.25, 0.05}, {Combo18, 0.25, 0.91, 0.25, 0}});
-    setze(Frame1, {{Combo1, 0.1, 0.45, 0.25, 0},   {Combo6, 0.1, 0.45, 0.25, 0},  {Combo2, 0.4, 0.45, 0.25, 0},
-                   {Combo7, 0.4, 0.45, 0.25, 0},   {Combo5, 0.7, 0.45, 0.2, 0},   {Combo8, 0.7, 0.45, 0.2, 0},
-                   {Combo3, 0.1, 0.7, 0.25, 0},    {Combo9, 0.1, 0.7, 0.25, 0},   {Combo4, 0.4, 0.7, 0.25, 0},
-                   {Combo10, 0.4, 0.7, 0.25, 0},   {Label1, 0.1, 0.35, 0.2, 0},   {Label6, 0.1, 0.35, 0.2, 0},
-                   {Label2, 0.4, 0.35, 0.2, 0},    {Label7, 0.4, 0.35, 0.2, 0},   {Label5, 0.7, 0.35, 0.2, 0},
-                   {Label8, 0.7, 0.35, 0.2, 0},    {Label3, 0.1, 0.6, 0.2, 0},    {Label9, 0.1, 0.6, 0.2, 0},
-                   {Label4, 0.4, 0.6, 0.25, 0},    {Label10, 0.4, 0.6, 0.25, 0},  {Command1, 0.8, 0.8, 0.15, 0.15},
-                   {Command2, 0.8, 0.8, 0.15, 0.15}, {Command3, 0.8, 0.8, 0.15, 0.15}, {Command4, 0.8, 0.8, 0.15, 0.15},
-                   {Combo11, 0.1, 0.45, 0.4, 0},   {Combo14, 0.1, 0.45, 0.4, 0},  {Combo12, 0.1, 0.7, 0.4, 0},
-                   {Combo15, 0.1, 0.7, 0.4, 0},    {Combo13, 0.53, 0.45, 0.25, 0}, {Combo16, 0.53, 0.45, 0.25, 0},
-                   {Label11, 0.1, 0.35, 0.4, 0.15}, {Label14, 0.1, 0.35, 0.4, 0.15}, {Label12, 0.1, 0.6, 0.4, 0},
-                   {Label15, 0.1, 0.6, 0.4, 0},    {Label13, 0.53, 0.35, 0.25, 0}, {Label16, 0.53, 0.35, 0.25, 0},
-                   {Picture1, 0.05, 0.1, 0.45, 0.85}, {Picture2, 0.05, 0.1, 0.45, 0.85}});
+    setze(abschlussRahmen, {{spieldateiSpeichernKnopf, 0.1, 0.3, 0.8, 0.1},
+                            {ereignisseDruckenKnopf, 0.1, 0.42, 0.8, 0.1},
+                            {schliessenKnopf, 0.1, 0.85, 0.8, 0.1}});
+    setze(torpunktRahmen, {{ablaufpunktAuswahl, 0.7, 0.45, 0.29, 0},
+                           {torpunktLoeschenKnopf, 0.8, 0.8, 0.15, 0.15},
+                           {torablaufLoeschenKnopf, 0.8, 0.8, 0.15, 0.15}});
+    setze(spielRahmen, {{alleDatenLoeschenKnopf, 0.05, 0.2, 0.07, 0.7},
+                        {letztesElementLoeschenKnopf, 0.12, 0.2, 0.07, 0.7},
+                        {zurueckZurAufstellungKnopf, 0.19, 0.2, 0.07, 0.7},
+                        {notenKnopf, 0.26, 0.2, 0.07, 0.7},
+                        {freundschaftsspielHaken, 0.35, 0.2, 0.15, 0.25},
+                        {pokalspielHaken, 0.35, 0.45, 0.15, 0.25},
+                        {saisonAuswahl, 0.5, 0.2, 0.15, 0},
+                        {gegnerAuswahl, 0.5, 0.55, 0.15, 0},
+                        {spielortAuswahl, 0.66, 0.2, 0.1, 0},
+                        {infoKnopf, 0.66, 0.55, 0.1, 0.3},
+                        {datumBeschriftung, 0.78, 0.2, 0.2, 0.2},
+                        {datumFeld, 0.78, 0.4, 0.1, 0.2},
+                        {tagZurueckKnopf, 0.89, 0.4, 0.05, 0.35},
+                        {tagVorKnopf, 0.94, 0.4, 0.05, 0.35}});
+    setze(ereignislisteRahmen, {{ereignisliste, 0.05, 0.1, 0.85, 0.8},
+                                {minuteBeschriftung, 0.05, 0.91, 0.25, 0.05},
+                                {minuteAuswahl, 0.25, 0.91, 0.25, 0}});
+    setze(torRahmen, {{torschuetzeAuswahl, 0.1, 0.45, 0.25, 0},
+                      {gegentorSchuetzeAuswahl, 0.1, 0.45, 0.25, 0},
+                      {torartAuswahl, 0.4, 0.45, 0.25, 0},
+                      {gegentorArtAuswahl, 0.4, 0.45, 0.25, 0},
+                      {torEntfernungAuswahl, 0.7, 0.45, 0.2, 0},
+                      {gegentorEntfernungAuswahl, 0.7, 0.45, 0.2, 0},
+                      {torVorlageAuswahl, 0.1, 0.7, 0.25, 0},
+                      {gegentorVorlageAuswahl, 0.1, 0.7, 0.25, 0},
+                      {torVorlageartAuswahl, 0.4, 0.7, 0.25, 0},
+                      {gegentorVorlageartAuswahl, 0.4, 0.7, 0.25, 0},
+                      {torschuetzeBeschriftung, 0.1, 0.35, 0.2, 0},
+                      {gegentorSchuetzeBeschriftung, 0.1, 0.35, 0.2, 0},
+                      {torartBeschriftung, 0.4, 0.35, 0.2, 0},
+                      {gegentorArtBeschriftung, 0.4, 0.35, 0.2, 0},
+                      {torEntfernungBeschriftung, 0.7, 0.35, 0.2, 0},
+                      {gegentorEntfernungBeschriftung, 0.7, 0.35, 0.2, 0},
+                      {torVorlageBeschriftung, 0.1, 0.6, 0.2, 0},
+                      {gegentorVorlageBeschriftung, 0.1, 0.6, 0.2, 0},
+                      {torVorlageartBeschriftung, 0.4, 0.6, 0.25, 0},
+                      {gegentorVorlageartBeschriftung, 0.4, 0.6, 0.25, 0},
+                      {torSpeichernKnopf, 0.8, 0.8, 0.15, 0.15},
+                      {gegentorSpeichernKnopf, 0.8, 0.8, 0.15, 0.15},
+                      {wechselSpeichernKnopf, 0.8, 0.8, 0.15, 0.15},
+                      {karteSpeichernKnopf, 0.8, 0.8, 0.15, 0.15},
+                      {ausgewechseltAuswahl, 0.1, 0.45, 0.4, 0},
+                      {kartenartAuswahl, 0.1, 0.45, 0.4, 0},
+                      {eingewechseltAuswahl, 0.1, 0.7, 0.4, 0},
+                      {kartenspielerAuswahl, 0.1, 0.7, 0.4, 0},
+                      {wechselgrundAuswahl, 0.53, 0.45, 0.25, 0},
+                      {kartengrundAuswahl, 0.53, 0.45, 0.25, 0},
+                      {ausgewechseltBeschriftung, 0.1, 0.35, 0.4, 0.15},
+                      {kartenartBeschriftung, 0.1, 0.35, 0.4, 0.15},
+                      {eingewechseltBeschriftung, 0.1, 0.6, 0.4, 0},
+                      {kartenspielerBeschriftung, 0.1, 0.6, 0.4, 0},
+                      {wechselgrundBeschriftung, 0.53, 0.35, 0.25, 0},
+                      {kartengrundBeschriftung, 0.53, 0.35, 0.25, 0},
+                      {torBild, 0.05, 0.1, 0.45, 0.85},
+                      {spielfeld, 0.05, 0.1, 0.45, 0.85}});
 }
 
 void SpielereignisseDialog::Activate() {
@@ -264,7 +320,7 @@ void SpielereignisseDialog::Activate() {
     } catch (const FileError& e) {
         msgbox(e.meldung(), Knoepfe::Ok, kInfo);
     }
-    ereignisliste_zeichnen(*Picture3, ereignisse);
+    ereignisliste_zeichnen(*ereignisliste, ereignisse);
     const auto liga = dateien::wert_wenn_lesbar(dateien::aktuelle_liga);
     if (!liga || liga->toText().isEmpty()) return;
     listenAnlegen(liga->toText(), {.nur_bei_fehlender_freundschaftsliste = true});
@@ -272,82 +328,92 @@ void SpielereignisseDialog::Activate() {
 
 void SpielereignisseDialog::ereignisSpeichern(const QString& art, const std::array<std::optional<QString>, 5>& texte,
                                bool nach_minute) {
-    const std::optional<int> minute = minute_aus_text(Combo18->text());
+    const std::optional<int> minute = minute_aus_text(minuteAuswahl->text());
     if (!minute) {
         msgbox(kMeldungMinute, Knoepfe::Ok, kInfo);
         return;
     }
-    ereignisliste_zeichnen(*Picture3, ereignis_anhaengen(art, texte, *minute, nach_minute));
+    ereignisliste_zeichnen(*ereignisliste, ereignis_anhaengen(art, texte, *minute, nach_minute));
 }
 
-void SpielereignisseDialog::Command1_Click() {
+void SpielereignisseDialog::torSpeichern() {
     ereignisSpeichern(QStringLiteral("Tor"),
-                      {Combo1->text(), Combo2->text(), Combo3->text(), Combo4->text(), Combo5->text()}, true);
+                      {torschuetzeAuswahl->text(), torartAuswahl->text(), torVorlageAuswahl->text(),
+                       torVorlageartAuswahl->text(), torEntfernungAuswahl->text()},
+                      true);
 }
 
-void SpielereignisseDialog::Command2_Click() {
+void SpielereignisseDialog::gegentorSpeichern() {
     ereignisSpeichern(QStringLiteral("Gegentor"),
-                      {Combo6->text(), Combo7->text(), Combo9->text(), Combo10->text(), Combo8->text()}, false);
+                      {gegentorSchuetzeAuswahl->text(), gegentorArtAuswahl->text(), gegentorVorlageAuswahl->text(),
+                       gegentorVorlageartAuswahl->text(), gegentorEntfernungAuswahl->text()},
+                      false);
 }
 
-void SpielereignisseDialog::Command3_Click() {
+void SpielereignisseDialog::wechselSpeichern() {
     ereignisSpeichern(QStringLiteral("Auswechslungen"),
-                      {Combo11->text(), Combo12->text(), Combo13->text(), std::nullopt, std::nullopt}, false);
+                      {ausgewechseltAuswahl->text(), eingewechseltAuswahl->text(), wechselgrundAuswahl->text(),
+                       std::nullopt, std::nullopt},
+                      false);
 }
 
-void SpielereignisseDialog::Command4_Click() {
+void SpielereignisseDialog::karteSpeichern() {
     ereignisSpeichern(QStringLiteral("Karten"),
-                      {Combo14->text(), Combo15->text(), Combo16->text(), std::nullopt, std::nullopt}, false);
+                      {kartenartAuswahl->text(), kartenspielerAuswahl->text(), kartengrundAuswahl->text(), std::nullopt,
+                       std::nullopt},
+                      false);
 }
 
-void SpielereignisseDialog::Command5_Click() { totreffer_schreiben({}); }
+void SpielereignisseDialog::torpunktLoeschen() { totreffer_schreiben({}); }
 
-void SpielereignisseDialog::Command6_Click() {
+void SpielereignisseDialog::torablaufLoeschen() {
     torablauf_schreiben({});
-    Picture2->clear();
-    spielfeld_zeichnen(*Picture2);
+    spielfeld->clear();
+    spielfeld_zeichnen(*spielfeld);
 }
 
-void SpielereignisseDialog::Picture1_MouseDown(int, int, double x, double y) {
-    torpunkt_zeichnen(*Picture1, x, y);
-    totreffer_schreiben({x / Picture1->breite(), y / Picture1->hoehe()});
+void SpielereignisseDialog::torpunktSetzen(int, int, double x, double y) {
+    torpunkt_zeichnen(*torBild, x, y);
+    totreffer_schreiben({x / torBild->breite(), y / torBild->hoehe()});
 }
 
-void SpielereignisseDialog::Picture2_MouseDown(int, int, double x, double y) {
+void SpielereignisseDialog::ablaufpunktSetzen(int, int, double x, double y) {
     Ablaufpunkte p = torablauf_lesen();
-    const int i = kPositionen.indexOf(Combo17->text());
-    if (i >= 0) p[static_cast<std::size_t>(i)] = {x / Picture2->breite(), y / Picture2->hoehe()};
+    const int i = kPositionen.indexOf(ablaufpunktAuswahl->text());
+    if (i >= 0) p[static_cast<std::size_t>(i)] = {x / spielfeld->breite(), y / spielfeld->hoehe()};
     torablauf_schreiben(p);
-    torablauf_zeichnen(*Picture2, p);
+    torablauf_zeichnen(*spielfeld, p);
 }
 
-void SpielereignisseDialog::Command7_Click() { ereignisse_leeren(); }
+void SpielereignisseDialog::alleDatenLoeschen() { ereignisse_leeren(); }
 
-void SpielereignisseDialog::Command8_Click() { ereignisliste_zeichnen(*Picture3, letztes_ereignis_entfernen()); }
+void SpielereignisseDialog::letztesElementLoeschen() {
+    ereignisliste_zeichnen(*ereignisliste, letztes_ereignis_entfernen());
+}
 
-void SpielereignisseDialog::Command9_Click() {
+void SpielereignisseDialog::zurueckZurAufstellung() {
     Hide();
     oeffnen<AufstellungFenster>();
 }
 
-void SpielereignisseDialog::Command10_Click() {
+void SpielereignisseDialog::spieldateiSpeichern() {
     // The opponent as typed: a club's name may hold "/" ("SG A/B"); its files keep it as "∕".
-    const QString gegner = Combo20->text();
-    const bool freundschaft = Check1->value() == 1;
-    const bool pokal = Check2->value() == 1;
+    const QString gegner = gegnerAuswahl->text();
+    const bool freundschaft = freundschaftsspielHaken->value() == 1;
+    const bool pokal = pokalspielHaken->value() == 1;
     if (freundschaft && pokal) {
         msgbox(kMeldungBeideArten, Knoepfe::Ok, kInfo);
         return;
     }
-    const std::optional<Date> datum = datum_aus_text(Text1->text());
+    const std::optional<Date> datum = datum_aus_text(datumFeld->text());
     if (!datum) {
         msgbox(kMeldungDatumsangabe, Knoepfe::Ok, kInfo);
         return;
     }
     Ereignisspiel spiel;
     spiel.gegner = gegner;
-    spiel.saison = Combo19->text();
-    spiel.heim_ausw = Combo21->text();
+    spiel.saison = saisonAuswahl->text();
+    spiel.heim_ausw = spielortAuswahl->text();
     spiel.freundschaft = freundschaft;
     spiel.pokal = pokal;
     spiel.datum = *datum;
@@ -388,11 +454,11 @@ void SpielereignisseDialog::Command10_Click() {
     Hide();
 }
 
-void SpielereignisseDialog::Command11_Click() {
+void SpielereignisseDialog::notenErfassen() {
     Ereignisspiel spiel;
-    spiel.gegner = Combo20->text();
-    spiel.saison = Combo19->text();
-    spiel.heim_ausw = Combo21->text();
+    spiel.gegner = gegnerAuswahl->text();
+    spiel.saison = saisonAuswahl->text();
+    spiel.heim_ausw = spielortAuswahl->text();
     // Grades belong to a recorded league game: without its game file nothing is created and
     // the grade entry does not open, as the message says.
     const QString schluessel = ereignisspiel_ligaschluessel(spiel);
@@ -407,20 +473,20 @@ void SpielereignisseDialog::Command11_Click() {
 }
 
 void SpielereignisseDialog::datumVerschieben(int tage) {
-    const std::optional<Date> d = datum_aus_text(Text1->text());
+    const std::optional<Date> d = datum_aus_text(datumFeld->text());
     if (!d) {
         msgbox(kMeldungDatumsangabe, Knoepfe::Ok, kInfo);
         return;
     }
-    Text1->setText(d->addDays(tage).toString());
+    datumFeld->setText(d->addDays(tage).toString());
 }
 
-void SpielereignisseDialog::Command12_Click() { datumVerschieben(-1); }
-void SpielereignisseDialog::Command13_Click() { datumVerschieben(1); }
-void SpielereignisseDialog::Command14_Click() { Hide(); }
-void SpielereignisseDialog::Command15_Click() { msgbox(kMeldungInfoFsPs, Knoepfe::Ok, kInfo); }
+void SpielereignisseDialog::tagZurueck() { datumVerschieben(-1); }
+void SpielereignisseDialog::tagVor() { datumVerschieben(1); }
+void SpielereignisseDialog::schliessen() { Hide(); }
+void SpielereignisseDialog::infoZeigen() { msgbox(kMeldungInfoFsPs, Knoepfe::Ok, kInfo); }
 
-void SpielereignisseDialog::Command16_Click() {
+void SpielereignisseDialog::ereignisseDrucken() {
     // The summary page prints at every click; until it is attached, nothing happens.
     if (const auto& drucken = hauptfenster_prozeduren().spielzusammenfassung_drucken) drucken();
 }

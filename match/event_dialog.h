@@ -16,45 +16,82 @@ public:
     static constexpr const char* kName = "SpielereignisseDialog";
     SpielereignisseDialog();
 
-    Frame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6, *Frame7, *Frame8, *Frame9;
-    CommandButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8, *Command9,
-        *Command10, *Command11, *Command12, *Command13, *Command14, *Command15, *Command16;
-    CheckBox* Check1;  // "Freundschaftsspiel"
-    CheckBox* Check2;  // "Pokalspiel"
-    ComboBox *Combo1, *Combo2, *Combo3, *Combo4, *Combo5;  // goal: scorer, kind, passer, kind of pass, distance
-    ComboBox *Combo6, *Combo7, *Combo8, *Combo9, *Combo10;  // conceded goal: scorer, kind, distance, passer, kind of pass
-    ComboBox *Combo11, *Combo12, *Combo13;  // substitution: off, on, reason
-    ComboBox *Combo14, *Combo15, *Combo16;  // card: kind, player, reason
-    ComboBox* Combo17;  // which build-up point a press sets
-    ComboBox* Combo18;  // the minute
-    ComboBox* Combo19;  // season
-    ComboBox* Combo20;  // opponent
-    ComboBox* Combo21;  // "_(Heim)" / "_(Ausw)"
-    Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11,
-        *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18;
-    TextBox* Text1;  // date of a cup or friendly game
-    PictureBox* Picture1;  // goal mouth
-    PictureBox* Picture2;  // build-up positions
-    PictureBox* Picture3;  // event list
+    // The game: data buttons, kind, season, opponent, side and date.
+    Frame* spielRahmen;
+    CommandButton* alleDatenLoeschenKnopf;
+    CommandButton* letztesElementLoeschenKnopf;
+    CommandButton* zurueckZurAufstellungKnopf;
+    CommandButton* notenKnopf;
+    CheckBox* freundschaftsspielHaken;
+    CheckBox* pokalspielHaken;
+    ComboBox* saisonAuswahl;
+    ComboBox* gegnerAuswahl;
+    ComboBox* spielortAuswahl;  // "_(Heim)" / "_(Ausw)"
+    CommandButton* infoKnopf;
+    Label* datumBeschriftung;
+    TextBox* datumFeld;  // date of a cup or friendly game
+    CommandButton* tagZurueckKnopf;
+    CommandButton* tagVorKnopf;
+    // Save, print, close.
+    Frame* abschlussRahmen;
+    CommandButton* spieldateiSpeichernKnopf;
+    CommandButton* ereignisseDruckenKnopf;
+    CommandButton* schliessenKnopf;
+    // The event list and the minute of the next event.
+    Frame* ereignislisteRahmen;
+    PictureBox* ereignisliste;
+    Label* minuteBeschriftung;
+    ComboBox* minuteAuswahl;
+    // A goal.
+    Frame* torRahmen;
+    Label *torschuetzeBeschriftung, *torartBeschriftung, *torEntfernungBeschriftung, *torVorlageBeschriftung,
+        *torVorlageartBeschriftung;
+    ComboBox *torschuetzeAuswahl, *torartAuswahl, *torEntfernungAuswahl, *torVorlageAuswahl, *torVorlageartAuswahl;
+    CommandButton* torSpeichernKnopf;
+    // A goal against.
+    Frame* gegentorRahmen;
+    Label *gegentorSchuetzeBeschriftung, *gegentorArtBeschriftung, *gegentorEntfernungBeschriftung,
+        *gegentorVorlageBeschriftung, *gegentorVorlageartBeschriftung;
+    ComboBox *gegentorSchuetzeAuswahl, *gegentorArtAuswahl, *gegentorEntfernungAuswahl, *gegentorVorlageAuswahl,
+        *gegentorVorlageartAuswahl;
+    CommandButton* gegentorSpeichernKnopf;
+    // A substitution.
+    Frame* wechselRahmen;
+    Label *ausgewechseltBeschriftung, *eingewechseltBeschriftung, *wechselgrundBeschriftung;
+    ComboBox *ausgewechseltAuswahl, *eingewechseltAuswahl, *wechselgrundAuswahl;
+    CommandButton* wechselSpeichernKnopf;
+    // A card.
+    Frame* kartenRahmen;
+    Label *kartenartBeschriftung, *kartenspielerBeschriftung, *kartengrundBeschriftung;
+    ComboBox *kartenartAuswahl, *kartenspielerAuswahl, *kartengrundAuswahl;
+    CommandButton* karteSpeichernKnopf;
+    // Where the ball went in, and the build-up positions of the goal.
+    Frame* torpunktRahmen;
+    PictureBox* torBild;  // goal mouth
+    CommandButton* torpunktLoeschenKnopf;
+    Frame* torablaufRahmen;
+    PictureBox* spielfeld;  // build-up positions
+    ComboBox* ablaufpunktAuswahl;  // which build-up point a press sets
+    CommandButton* torablaufLoeschenKnopf;
 
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command7_Click();
-    void Command8_Click();
-    void Command9_Click();
-    void Command10_Click();
-    void Command11_Click();
-    void Command12_Click();
-    void Command13_Click();
-    void Command14_Click();
-    void Command15_Click();
-    void Command16_Click();
-    void Picture1_MouseDown(int knopf, int umschalt, double x, double y);
-    void Picture2_MouseDown(int knopf, int umschalt, double x, double y);
+    void torSpeichern();
+    void gegentorSpeichern();
+    void wechselSpeichern();
+    void karteSpeichern();
+    void torpunktLoeschen();
+    void torablaufLoeschen();
+    void alleDatenLoeschen();
+    void letztesElementLoeschen();
+    void zurueckZurAufstellung();
+    void spieldateiSpeichern();
+    void notenErfassen();
+    void tagZurueck();
+    void tagVor();
+    void schliessen();
+    void infoZeigen();
+    void ereignisseDrucken();
+    void torpunktSetzen(int knopf, int umschalt, double x, double y);
+    void ablaufpunktSetzen(int knopf, int umschalt, double x, double y);
 
 protected:
     void Load() override;

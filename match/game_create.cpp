@@ -63,64 +63,68 @@ bool auswahlLesen(Auswahl& a) {
 SpielAnlegenFenster::SpielAnlegenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Datei erstellen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Frame1 = new Frame(QStringLiteral("Spiele erstellen"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Auswahl Liga/Freundschaftsspiel/Pokalspiel"));
-    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"), true);
-    List1 = new ListBox(Frame1, QStringLiteral("List1"));
-    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Gegner"));
-    Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
-    Label3 = new Label(Frame1, QStringLiteral("Label3"), QStringLiteral("Datum:"));
-    Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
-    Command3 = knopf(Frame1, "Command3", QStringLiteral("-1M"));
-    Command4 = knopf(Frame1, "Command4", QStringLiteral("-1T"));
-    Command5 = knopf(Frame1, "Command5", QStringLiteral("+1T"));
-    Command6 = knopf(Frame1, "Command6", QStringLiteral("+1M"));
-    Command1 = knopf(this, "Command1", QStringLiteral("Erstellen"));
-    Command2 = knopf(this, "Command2", QStringLiteral("Schließen"));
+    spieleErstellenRahmen = new Frame(QStringLiteral("Spiele erstellen"), this);
+    spieleErstellenRahmen->setObjectName(QStringLiteral("spieleErstellenRahmen"));
+    spielartBeschriftung = new Label(spieleErstellenRahmen, QStringLiteral("spielartBeschriftung"),
+                                     QStringLiteral("Auswahl Liga/Freundschaftsspiel/Pokalspiel"));
+    spielartAuswahl = new ComboBox(spieleErstellenRahmen, QStringLiteral("spielartAuswahl"), true);
+    ligaschluesselListe = new ListBox(spieleErstellenRahmen, QStringLiteral("ligaschluesselListe"));
+    gegnerBeschriftung =
+        new Label(spieleErstellenRahmen, QStringLiteral("gegnerBeschriftung"), QStringLiteral("Gegner"));
+    gegnerFeld = new TextBox(spieleErstellenRahmen, QStringLiteral("gegnerFeld"));
+    datumBeschriftung = new Label(spieleErstellenRahmen, QStringLiteral("datumBeschriftung"), QStringLiteral("Datum:"));
+    datumFeld = new TextBox(spieleErstellenRahmen, QStringLiteral("datumFeld"));
+    monatZurueckKnopf = knopf(spieleErstellenRahmen, "monatZurueckKnopf", QStringLiteral("-1M"));
+    tagZurueckKnopf = knopf(spieleErstellenRahmen, "tagZurueckKnopf", QStringLiteral("-1T"));
+    tagVorKnopf = knopf(spieleErstellenRahmen, "tagVorKnopf", QStringLiteral("+1T"));
+    monatVorKnopf = knopf(spieleErstellenRahmen, "monatVorKnopf", QStringLiteral("+1M"));
+    erstellenKnopf = knopf(this, "erstellenKnopf", QStringLiteral("Erstellen"));
+    schliessenKnopf = knopf(this, "schliessenKnopf", QStringLiteral("Schließen"));
 
-    verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { datum_schieben(-30); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { datum_schieben(-1); });
-    verbinden(Command5, &QPushButton::clicked, this, [this] { datum_schieben(1); });
-    verbinden(Command6, &QPushButton::clicked, this, [this] { datum_schieben(30); });
+    verbinden(spielartAuswahl, &ComboBox::click, this, [this] { spielartWechseln(); });
+    verbinden(erstellenKnopf, &QPushButton::clicked, this, [this] { spielErstellen(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
+    verbinden(monatZurueckKnopf, &QPushButton::clicked, this, [this] { datum_schieben(-30); });
+    verbinden(tagZurueckKnopf, &QPushButton::clicked, this, [this] { datum_schieben(-1); });
+    verbinden(tagVorKnopf, &QPushButton::clicked, this, [this] { datum_schieben(1); });
+    verbinden(monatVorKnopf, &QPushButton::clicked, this, [this] { datum_schieben(30); });
 }
 
 void SpielAnlegenFenster::Load() {
-    const QSizeF rahmen = spielart_dialog_legen(this, Frame1, Label1, Combo1, Command1, Command2);
+    const QSizeF rahmen = spielart_dialog_legen(this, spieleErstellenRahmen, spielartBeschriftung, spielartAuswahl,
+                                                erstellenKnopf, schliessenKnopf);
     const double fw = rahmen.width();
     const double fh = rahmen.height();
-    setzeLageTwips(List1, 0.05 * fw, 0.4 * fh, 0.9 * fw, 0.5 * fh);
-    setzeLageTwips(Label2, 0.05 * fw, 0.4 * fh, 0.5 * fw, 0.05 * fh);
-    setzeLageTwips(Text1, 0.05 * fw, 0.45 * fh, 0.9 * fw, 0.05 * fh);
-    setzeLageTwips(Label3, 0.05 * fw, 0.55 * fh, 0.5 * fw, 0.05 * fh);
-    setzeLageTwips(Text2, 0.05 * fw, 0.6 * fh, 0.5 * fw, 0.05 * fh);
-    setzeLageTwips(Command3, 0.05 * fw, 0.7 * fh, 0.14 * fw, 0.1 * fh);
-    setzeLageTwips(Command4, 0.2 * fw, 0.7 * fh, 0.14 * fw, 0.1 * fh);
-    setzeLageTwips(Command5, 0.35 * fw, 0.7 * fh, 0.14 * fw, 0.1 * fh);
-    setzeLageTwips(Command6, 0.5 * fw, 0.7 * fh, 0.14 * fw, 0.1 * fh);
+    setzeLageTwips(ligaschluesselListe, 0.05 * fw, 0.4 * fh, 0.9 * fw, 0.5 * fh);
+    setzeLageTwips(gegnerBeschriftung, 0.05 * fw, 0.4 * fh, 0.5 * fw, 0.05 * fh);
+    setzeLageTwips(gegnerFeld, 0.05 * fw, 0.45 * fh, 0.9 * fw, 0.05 * fh);
+    setzeLageTwips(datumBeschriftung, 0.05 * fw, 0.55 * fh, 0.5 * fw, 0.05 * fh);
+    setzeLageTwips(datumFeld, 0.05 * fw, 0.6 * fh, 0.5 * fw, 0.05 * fh);
+    setzeLageTwips(monatZurueckKnopf, 0.05 * fw, 0.7 * fh, 0.14 * fw, 0.1 * fh);
+    setzeLageTwips(tagZurueckKnopf, 0.2 * fw, 0.7 * fh, 0.14 * fw, 0.1 * fh);
+    setzeLageTwips(tagVorKnopf, 0.35 * fw, 0.7 * fh, 0.14 * fw, 0.1 * fh);
+    setzeLageTwips(monatVorKnopf, 0.5 * fw, 0.7 * fh, 0.14 * fw, 0.1 * fh);
 
-    Text1->setText(QStringLiteral("[Gegner]"));
-    Text2->setText(heute().toString());
+    gegnerFeld->setText(QStringLiteral("[Gegner]"));
+    datumFeld->setText(heute().toString());
     ligaModus(true);
 }
 
 void SpielAnlegenFenster::ligaModus(bool liga) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label3, Text1, Text2, Command3, Command4, Command5, Command6})
+    for (QWidget* w : std::initializer_list<QWidget*>{gegnerBeschriftung, datumBeschriftung, gegnerFeld, datumFeld,
+                                                      monatZurueckKnopf, tagZurueckKnopf, tagVorKnopf, monatVorKnopf})
         w->setVisible(!liga);
-    List1->setVisible(liga);
+    ligaschluesselListe->setVisible(liga);
 }
 
-void SpielAnlegenFenster::Combo1_Click() {
-    const bool liga = Combo1->text() == kLigaspiele;
+void SpielAnlegenFenster::spielartWechseln() {
+    const bool liga = spielartAuswahl->text() == kLigaspiele;
     ligaModus(liga);
     Auswahl a;
     if (!auswahlLesen(a) || !liga) return;
     const std::vector<SpielEintrag> gelistet = listeLesen(SpielArt::Ligaspiele, a.liga);
     const QString saison = a.ligadatei.saison.toText().left(4);
-    List1->clear();
+    ligaschluesselListe->clear();
     gegner_.clear();
     for (const QString& team : a.ligadatei.teams) {
         if (team == a.mannschaft) continue;
@@ -129,16 +133,17 @@ void SpielAnlegenFenster::Combo1_Click() {
             const bool schonDa = std::any_of(gelistet.begin(), gelistet.end(),
                                              [&](const SpielEintrag& e) { return e.schluessel == key; });
             if (schonDa) continue;
-            List1->addItem(key);
+            ligaschluesselListe->addItem(key);
             gegner_.append(team);
         }
     }
 }
 
-void SpielAnlegenFenster::Command1_Click() {
-    const std::optional<SpielArt> art = spielart_aus_text(Combo1->text());
+void SpielAnlegenFenster::spielErstellen() {
+    const std::optional<SpielArt> art = spielart_aus_text(spielartAuswahl->text());
     const bool liga = art == SpielArt::Ligaspiele;
-    const QString key = liga ? (List1->listIndex() < 0 ? QString() : List1->text()) : Text1->text();
+    const QString key =
+        liga ? (ligaschluesselListe->listIndex() < 0 ? QString() : ligaschluesselListe->text()) : gegnerFeld->text();
     if (key.isEmpty()) {
         msgbox(kMeldungMannschaftWaehlen);
         return;
@@ -160,7 +165,7 @@ void SpielAnlegenFenster::Command1_Click() {
     std::vector<SpielEintrag> liste = listeLesen(*art, a.liga);
     QString gegner = key;
     if (liga) {
-        const int i = List1->listIndex();
+        const int i = ligaschluesselListe->listIndex();
         gegner = i >= 0 && i < gegner_.size() ? gegner_[i] : ligaspiel_gegner(key);
         // A league key whose game file is already there is listed again; the file stays.
         if (!dateiExistiert(spieldatei_pfad(datei))) spieldatei_schreiben(datei, Spieldatei::neu(gegner));
@@ -181,25 +186,25 @@ void SpielAnlegenFenster::Command1_Click() {
         spieldatei_schreiben(datei, Spieldatei::neu(gegner));
     }
     // The game file first, then the list, so the list never names a game without its file.
-    liste.push_back(SpielEintrag{key, liga ? Item() : Item::text(Text2->text())});
+    liste.push_back(SpielEintrag{key, liga ? Item() : Item::text(datumFeld->text())});
     spielliste_schreiben(*art, a.liga, liste);
     hauptfenster_nach_speichern();
-    List1->clear();
+    ligaschluesselListe->clear();
     gegner_.clear();
     msgbox(kMeldungSpielErstellt);
     Hide();
 }
 
-void SpielAnlegenFenster::Command2_Click() { Hide(); }
+void SpielAnlegenFenster::schliessen() { Hide(); }
 
 void SpielAnlegenFenster::datum_schieben(int tage) {
-    const std::optional<Date> datum = Date::parseGerman(Text2->text());
+    const std::optional<Date> datum = Date::parseGerman(datumFeld->text());
     if (!datum) {
         msgbox(kMeldungDatum, Knoepfe::Ok, QStringLiteral("Info"));
-        Text2->setText(heute().toString());
+        datumFeld->setText(heute().toString());
         return;
     }
-    Text2->setText(datum->addDays(tage).toString());
+    datumFeld->setText(datum->addDays(tage).toString());
 }
 
 }  // namespace pwk

@@ -29,25 +29,25 @@ public:
     static constexpr const char* kName = "SpielAnlegenFenster";
     SpielAnlegenFenster();
 
-    Frame* Frame1;  // "Spiele erstellen"
-    Label* Label1;
-    ComboBox* Combo1;  // "Ligaspiele", "Freundschaftsspiele", "Pokalspiele"
-    ListBox* List1;  // league keys on offer
-    Label* Label2;  // "Gegner"
-    TextBox* Text1;  // the opponent of a cup game or friendly
-    Label* Label3;  // "Datum:"
-    TextBox* Text2;  // its date
-    CommandButton* Command3;  // "-1M"
-    CommandButton* Command4;  // "-1T"
-    CommandButton* Command5;  // "+1T"
-    CommandButton* Command6;  // "+1M"
-    CommandButton* Command1;  // "Erstellen"
-    CommandButton* Command2;  // "Schließen"
+    Frame* spieleErstellenRahmen;
+    Label* spielartBeschriftung;
+    ComboBox* spielartAuswahl;  // "Ligaspiele", "Freundschaftsspiele", "Pokalspiele"
+    ListBox* ligaschluesselListe;  // league keys on offer
+    Label* gegnerBeschriftung;
+    TextBox* gegnerFeld;  // the opponent of a cup game or friendly
+    Label* datumBeschriftung;
+    TextBox* datumFeld;  // its date
+    CommandButton* monatZurueckKnopf;
+    CommandButton* tagZurueckKnopf;
+    CommandButton* tagVorKnopf;
+    CommandButton* monatVorKnopf;
+    CommandButton* erstellenKnopf;
+    CommandButton* schliessenKnopf;
 
-    void Combo1_Click();
-    void Command1_Click();
-    void Command2_Click();
-    // Moves the date in Text2 by the days given.
+    void spielartWechseln();
+    void spielErstellen();
+    void schliessen();
+    // Moves the date in datumFeld by the days given.
     void datum_schieben(int tage);
 
 protected:
@@ -55,7 +55,7 @@ protected:
 
 private:
     void ligaModus(bool liga);
-    QStringList gegner_;  // the opponent of each key offered in List1
+    QStringList gegner_;  // the opponent of each key offered in ligaschluesselListe
 };
 
 }  // namespace pwk

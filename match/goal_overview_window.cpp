@@ -141,53 +141,54 @@ Vorlagenzonen toruebersicht_zeichnen(PictureBox& b, const QString& ansicht, cons
 
 TorUebersichtFenster::TorUebersichtFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Torübersicht"));
-    Frame1 = new Frame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Auswahl:"));
-    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"));
-    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Spieler:"));
-    Combo2 = new ComboBox(Frame1, QStringLiteral("Combo2"));
-    Command1 = new CommandButton(QStringLiteral("Formular schließen"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Frame2 = new Frame(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Picture1 = new PictureBox(Frame2, QStringLiteral("Picture1"));
-    Picture1->setBackColor(RGB(0, 192, 0));
-    verbinden(Combo1, &ComboBox::click, this, [this] { tore_anzeigen(); });
-    verbinden(Combo2, &ComboBox::click, this, [this] { tore_anzeigen(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
+    auswahlRahmen = new Frame(this);
+    auswahlRahmen->setObjectName(QStringLiteral("auswahlRahmen"));
+    ansichtBeschriftung = new Label(auswahlRahmen, QStringLiteral("ansichtBeschriftung"), QStringLiteral("Auswahl:"));
+    ansichtAuswahl = new ComboBox(auswahlRahmen, QStringLiteral("ansichtAuswahl"));
+    spielerBeschriftung = new Label(auswahlRahmen, QStringLiteral("spielerBeschriftung"), QStringLiteral("Spieler:"));
+    spielerAuswahl = new ComboBox(auswahlRahmen, QStringLiteral("spielerAuswahl"));
+    schliessenKnopf = new CommandButton(QStringLiteral("Formular schließen"), auswahlRahmen);
+    schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
+    spielfeldRahmen = new Frame(this);
+    spielfeldRahmen->setObjectName(QStringLiteral("spielfeldRahmen"));
+    spielfeld = new PictureBox(spielfeldRahmen, QStringLiteral("spielfeld"));
+    spielfeld->setBackColor(RGB(0, 192, 0));
+    verbinden(ansichtAuswahl, &ComboBox::click, this, [this] { tore_anzeigen(); });
+    verbinden(spielerAuswahl, &ComboBox::click, this, [this] { tore_anzeigen(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void TorUebersichtFenster::Load() {
     const QSizeF f = fenster_mittig_setzen(this, 0.5, 0.8);
     const double W = f.width(), H = f.height();
-    setzeLageTwips(Frame1, 0.02 * W, 0.02 * H, 0.95 * W, 0.1 * H);
+    setzeLageTwips(auswahlRahmen, 0.02 * W, 0.02 * H, 0.95 * W, 0.1 * H);
     const double w1 = 0.95 * W, h1 = 0.1 * H;
-    const double kombi = Combo1->sizeHint().height() * kTwipsProPixel;
-    setzeLageTwips(Label1, 0.1 * w1, 0.25 * h1, 0.3 * w1, 0.2 * h1);
-    setzeLageTwips(Combo1, 0.1 * w1, 0.5 * h1, 0.3 * w1, kombi);
-    setzeLageTwips(Label2, 0.41 * w1, 0.25 * h1, 0.3 * w1, 0.2 * h1);
-    setzeLageTwips(Combo2, 0.41 * w1, 0.5 * h1, 0.3 * w1, kombi);
-    setzeLageTwips(Command1, 0.8 * w1, 0.2 * h1, 0.18 * w1, 0.7 * h1);
-    setzeLageTwips(Frame2, 0.02 * W, 0.12 * H, 0.95 * W, 0.8 * H);
+    const double kombi = ansichtAuswahl->sizeHint().height() * kTwipsProPixel;
+    setzeLageTwips(ansichtBeschriftung, 0.1 * w1, 0.25 * h1, 0.3 * w1, 0.2 * h1);
+    setzeLageTwips(ansichtAuswahl, 0.1 * w1, 0.5 * h1, 0.3 * w1, kombi);
+    setzeLageTwips(spielerBeschriftung, 0.41 * w1, 0.25 * h1, 0.3 * w1, 0.2 * h1);
+    setzeLageTwips(spielerAuswahl, 0.41 * w1, 0.5 * h1, 0.3 * w1, kombi);
+    setzeLageTwips(schliessenKnopf, 0.8 * w1, 0.2 * h1, 0.18 * w1, 0.7 * h1);
+    setzeLageTwips(spielfeldRahmen, 0.02 * W, 0.12 * H, 0.95 * W, 0.8 * H);
     const double w2 = 0.95 * W, h2 = 0.8 * H;
-    Picture1->setzeLage(0.02 * w2, 0.02 * h2, 0.95 * w2, 0.9 * h2);
+    spielfeld->setzeLage(0.02 * w2, 0.02 * h2, 0.95 * w2, 0.9 * h2);
 
-    for (const char* a : {"Torpositionen", "Vorlagen1", "Vorlagen2", "Vorlagen3"}) Combo1->addItem(QString::fromLatin1(a));
-    Combo2->addItem(kSpielerPlatzhalter);
+    for (const char* a : {"Torpositionen", "Vorlagen1", "Vorlagen2", "Vorlagen3"})
+        ansichtAuswahl->addItem(QString::fromLatin1(a));
+    spielerAuswahl->addItem(kSpielerPlatzhalter);
     // A missing selection or squad file leaves only "all players", with the reader's message.
     try {
-        for (const QString& n : ligaspiel_basis_lesen(false).spieler) Combo2->addItem(n);
+        for (const QString& n : ligaspiel_basis_lesen(false).spieler) spielerAuswahl->addItem(n);
     } catch (const PwkFehler& fehler) {
         msgbox(fehler.meldung(), Knoepfe::Ok, QStringLiteral("Info"));
     }
-    Combo2->setText(kSpielerPlatzhalter);
-    Combo1->setText(QStringLiteral("Torpositionen"));
+    spielerAuswahl->setText(kSpielerPlatzhalter);
+    ansichtAuswahl->setText(QStringLiteral("Torpositionen"));
 }
 
 void TorUebersichtFenster::Activate() {
-    Picture1->clear();
-    spielfeld_zeichnen(*Picture1);
+    spielfeld->clear();
+    spielfeld_zeichnen(*spielfeld);
 }
 
 void TorUebersichtFenster::tore_anzeigen() {
@@ -203,7 +204,7 @@ void TorUebersichtFenster::tore_anzeigen() {
     }
     std::vector<Spieldatei> spiele;
     ligaspiele_zaehlen(basis, [&](const QString&, const Spieldatei& s) { spiele.push_back(s); });
-    toruebersicht_zeichnen(*Picture1, Combo1->text(), Combo2->text(), spiele);
+    toruebersicht_zeichnen(*spielfeld, ansichtAuswahl->text(), spielerAuswahl->text(), spiele);
     if (!basis.dateifehler.isEmpty()) hauptfenster().dateifehlerZeigen(basis.dateifehler);
 }
 

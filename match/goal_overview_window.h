@@ -34,14 +34,14 @@ public:
     static constexpr const char* kName = "TorUebersichtFenster";
     TorUebersichtFenster();
 
-    Frame* Frame1;
-    Label* Label1;  // "Auswahl:"
-    ComboBox* Combo1;  // the view
-    Label* Label2;  // "Spieler:"
-    ComboBox* Combo2;  // "[Spielername]", then the squad
-    CommandButton* Command1;  // "Formular schließen"
-    Frame* Frame2;
-    PictureBox* Picture1;
+    Frame* auswahlRahmen;
+    Label* ansichtBeschriftung;
+    ComboBox* ansichtAuswahl;
+    Label* spielerBeschriftung;
+    ComboBox* spielerAuswahl;  // "[Spielername]", then the squad
+    CommandButton* schliessenKnopf;
+    Frame* spielfeldRahmen;
+    PictureBox* spielfeld;
 
     // Reads the game list and every listed game afresh and draws the chosen view.
     void tore_anzeigen();

@@ -62,7 +62,7 @@ QColor statusfarbe(const QString& name, const Spieldatei& spiel) {
 void kommentarUebernehmen(NotenErfassungFenster& f) {
     NotenDaten& d = f.noten_daten;
     if (d.aktuelle_zeile > 0 && d.aktuelle_zeile < static_cast<int>(d.kommentar.size()))
-        d.kommentar[static_cast<std::size_t>(d.aktuelle_zeile)] = f.Text1->text();
+        d.kommentar[static_cast<std::size_t>(d.aktuelle_zeile)] = f.kommentarFeld->text();
 }
 
 }  // namespace
@@ -74,8 +74,8 @@ void notendatei_laden() {
     NotenDaten& d = f.noten_daten;
     // A comment box left from an earlier game never writes into this one's rows.
     d.aktuelle_zeile = 0;
-    f.Text1->setText(QString());
-    f.Text1->hide();
+    f.kommentarFeld->setText(QString());
+    f.kommentarFeld->hide();
     zeilenLeeren(d, 1);
 
     const QString key = schluessel();
@@ -118,7 +118,7 @@ void notendatei_laden() {
 
 void notenerfassung_zeichnen() {
     NotenErfassungFenster& f = fenster();
-    PictureBox& b = *f.Picture2;
+    PictureBox& b = *f.notenraster;
     const NotenDaten& d = f.noten_daten;
     b.clear();
     Spieldatei spiel;
@@ -154,16 +154,16 @@ void note_klick(double x, double y) {
     NotenErfassungFenster& f = fenster();
     NotenDaten& d = f.noten_daten;
     kommentarUebernehmen(f);
-    f.Text1->show();
+    f.kommentarFeld->show();
     const int n = std::min(kaderAnzahl(), static_cast<int>(d.code.size()) - 1);
-    const Raster r(*f.Picture2, n);
+    const Raster r(*f.notenraster, n);
     for (int i = 1; i <= n; ++i) {
         for (int k = 1; k <= 7; ++k) {
             if (!(r.x1(k) <= x && x <= r.x2(k) && r.y1(i) <= y && y <= r.y2(i))) continue;
             d.code[static_cast<std::size_t>(i)] = k;
             d.aktuelle_zeile = i;
-            setzeLageTwips(f.Text1, 0.53 * r.W, r.y1(i), 0.35 * r.W, r.rh);
-            f.Text1->setText(d.kommentar[static_cast<std::size_t>(i)]);
+            setzeLageTwips(f.kommentarFeld, 0.53 * r.W, r.y1(i), 0.35 * r.W, r.rh);
+            f.kommentarFeld->setText(d.kommentar[static_cast<std::size_t>(i)]);
         }
     }
     notenerfassung_zeichnen();
@@ -215,21 +215,21 @@ Notenschnitt notenschnitt(const QString& schluessel) {
 NotenErfassungFenster::NotenErfassungFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Notenerfassung"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Frame1 = new Frame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label1 = new Label(Frame1, QStringLiteral("Label1"));
-    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
-    Picture2 = new PictureBox(Frame1, QStringLiteral("Picture2"));
-    Text1 = new TextBox(Picture2, QStringLiteral("Text1"));
-    Command1 = new CommandButton(QStringLiteral("Speichern"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new CommandButton(QStringLiteral("schließen"), Frame1);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    notenRahmen = new Frame(this);
+    notenRahmen->setObjectName(QStringLiteral("notenRahmen"));
+    titelBeschriftung = new Label(notenRahmen, QStringLiteral("titelBeschriftung"));
+    durchschnittBild = new PictureBox(notenRahmen, QStringLiteral("durchschnittBild"));
+    notenraster = new PictureBox(notenRahmen, QStringLiteral("notenraster"));
+    kommentarFeld = new TextBox(notenraster, QStringLiteral("kommentarFeld"));
+    speichernKnopf = new CommandButton(QStringLiteral("Speichern"), notenRahmen);
+    speichernKnopf->setObjectName(QStringLiteral("speichernKnopf"));
+    schliessenKnopf = new CommandButton(QStringLiteral("schließen"), notenRahmen);
+    schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
 
-    verbinden(Picture2, &PictureBox::mouseDown, this,
-              [this](int k, int u, double x, double y) { Picture2_MouseDown(k, u, x, y); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(notenraster, &PictureBox::mouseDown, this,
+              [this](int k, int u, double x, double y) { noteSetzen(k, u, x, y); });
+    verbinden(speichernKnopf, &QPushButton::clicked, this, [this] { notenSpeichern(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
 }
 
 void NotenErfassungFenster::Load() {
@@ -238,40 +238,42 @@ void NotenErfassungFenster::Load() {
     const double H = groesse.height();
     const double fw = 0.95 * W;
     const double fh = 0.9 * H;
-    setzeLageTwips(Frame1, 0.01 * W, 0.01 * H, fw, fh);
-    setzeLageTwips(Label1, 0.01 * fw, 0.025 * fh, 0.9 * fw, 0.025 * fh);
-    setzeLageTwips(Picture1, 0.01 * fw, 0.06 * fh, 0.9 * fw, 0.08 * fh);
-    setzeLageTwips(Picture2, 0.01 * fw, 0.15 * fh, 0.9 * fw, 0.75 * fh);
-    setzeLageTwips(Command1, 0.75 * fw, 0.92 * fh, 0.1 * fw, 0.05 * fh);
-    setzeLageTwips(Command2, 0.86 * fw, 0.92 * fh, 0.1 * fw, 0.05 * fh);
-    Label1->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8.25, true));
-    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Picture1->setBackColor(palette().color(QPalette::Window));
-    Picture2->setBackColor(palette().color(QPalette::Window));
-    Text1->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Text1->hide();
+    setzeLageTwips(notenRahmen, 0.01 * W, 0.01 * H, fw, fh);
+    setzeLageTwips(titelBeschriftung, 0.01 * fw, 0.025 * fh, 0.9 * fw, 0.025 * fh);
+    setzeLageTwips(durchschnittBild, 0.01 * fw, 0.06 * fh, 0.9 * fw, 0.08 * fh);
+    setzeLageTwips(notenraster, 0.01 * fw, 0.15 * fh, 0.9 * fw, 0.75 * fh);
+    setzeLageTwips(speichernKnopf, 0.75 * fw, 0.92 * fh, 0.1 * fw, 0.05 * fh);
+    setzeLageTwips(schliessenKnopf, 0.86 * fw, 0.92 * fh, 0.1 * fw, 0.05 * fh);
+    titelBeschriftung->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8.25, true));
+    titelBeschriftung->setFrameStyle(QFrame::Box | QFrame::Plain);
+    durchschnittBild->setBackColor(palette().color(QPalette::Window));
+    notenraster->setBackColor(palette().color(QPalette::Window));
+    kommentarFeld->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+    kommentarFeld->hide();
 }
 
 void NotenErfassungFenster::Activate() {
     notendatei_laden();
-    Label1->setText(kNotenTitel + schluessel());
+    titelBeschriftung->setText(kNotenTitel + schluessel());
     notenerfassung_zeichnen();
     noten_durchschnitt();
 }
 
-QString NotenErfassungFenster::spielschluessel() const { return spiel_ ? *spiel_ : Forms::of<SpielErfassungFenster>().Combo6->text(); }
+QString NotenErfassungFenster::spielschluessel() const {
+    return spiel_ ? *spiel_ : Forms::of<SpielErfassungFenster>().spielAuswahl->text();
+}
 
 void noten_oeffnen(const std::optional<QString>& schluessel) {
     Forms::of<NotenErfassungFenster>().spiel_ = schluessel;
     oeffnen<NotenErfassungFenster>();
 }
 
-void NotenErfassungFenster::Picture2_MouseDown(int, int, double x, double y) { note_klick(x, y); }
-void NotenErfassungFenster::Command1_Click() { noten_speichern(); }
-void NotenErfassungFenster::Command2_Click() { Hide(); }
+void NotenErfassungFenster::noteSetzen(int, int, double x, double y) { note_klick(x, y); }
+void NotenErfassungFenster::notenSpeichern() { noten_speichern(); }
+void NotenErfassungFenster::schliessen() { Hide(); }
 
 void NotenErfassungFenster::noten_durchschnitt() {
-    PictureBox& b = *Picture1;
+    PictureBox& b = *durchschnittBild;
     b.fontName = QStringLiteral("Tahoma");
     const QString key = schluessel();
     if (key.isEmpty()) return;

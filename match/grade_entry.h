@@ -38,19 +38,19 @@ public:
     static constexpr const char* kName = "NotenErfassungFenster";
     NotenErfassungFenster();
 
-    Frame* Frame1;
-    Label* Label1;  // heading
-    PictureBox* Picture1;  // average band
-    PictureBox* Picture2;  // grade grid
-    TextBox* Text1;  // the comment box, inside Picture2
-    CommandButton* Command1;  // "Speichern"
-    CommandButton* Command2;  // "schließen"
+    Frame* notenRahmen;
+    Label* titelBeschriftung;
+    PictureBox* durchschnittBild;  // average band
+    PictureBox* notenraster;
+    TextBox* kommentarFeld;  // the comment box, inside notenraster
+    CommandButton* speichernKnopf;
+    CommandButton* schliessenKnopf;
 
     NotenDaten noten_daten;
 
-    void Picture2_MouseDown(int knopf, int umschalt, double x, double y);
-    void Command1_Click();
-    void Command2_Click();
+    void noteSetzen(int knopf, int umschalt, double x, double y);
+    void notenSpeichern();
+    void schliessen();
     // The average band of the game's saved grades.
     void noten_durchschnitt();
     // Reads the chosen game's file and keeps nothing (nothing calls it).

@@ -11,35 +11,36 @@ namespace pwk {
 AufstellungFenster::AufstellungFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Aufstellung"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Label1 = new Label(this, QStringLiteral("Label1"), QStringLiteral("vorhandene Taktiken:"));
-    List1 = new ListBox(this, QStringLiteral("List1"));
-    Command1 = new CommandButton(QStringLiteral("Ereignisse erfassen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    spielfeld = new PictureBox(this, QStringLiteral("spielfeld"));
+    taktikenBeschriftung =
+        new Label(this, QStringLiteral("taktikenBeschriftung"), QStringLiteral("vorhandene Taktiken:"));
+    taktikenListe = new ListBox(this, QStringLiteral("taktikenListe"));
+    ereignisseErfassenKnopf = new CommandButton(QStringLiteral("Ereignisse erfassen"), this);
+    ereignisseErfassenKnopf->setObjectName(QStringLiteral("ereignisseErfassenKnopf"));
     for (int i = 0; i < kAufstellungGroesse; ++i) {
-        auto* box = new ComboBox(Picture1, QStringLiteral("Combo1(%1)").arg(i), true);
+        auto* box = new ComboBox(spielfeld, QStringLiteral("spielerAuswahlen(%1)").arg(i), true);
         box->hide();
-        Combo1.add(box);
+        spielerAuswahlen.add(box);
     }
-    verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    verbinden(taktikenListe, &ListBox::click, this, [this] { taktikWaehlen(); });
+    verbinden(ereignisseErfassenKnopf, &QPushButton::clicked, this, [this] { ereignisseErfassen(); });
 }
 
 void AufstellungFenster::Load() {
     const QSizeF groesse = fenster_mittig_setzen(this, 0.8, 0.8);
     const double W = groesse.width();
     const double H = groesse.height();
-    setzeLageTwips(Picture1, 0.05 * W, 0.05 * H, 0.7 * W, 0.8 * H);
-    setzeLageTwips(Label1, 0.76 * W, 0.05 * H, 0.15 * W, 0.05 * H);
-    setzeLageTwips(List1, 0.76 * W, 0.07 * H, 0.15 * W, 0.5 * H);
-    setzeLageTwips(Command1, 0.76 * W, 0.8 * H, 0.15 * W, 0.05 * H);
-    Picture1->setBackColor(RGB(0, 192, 0));
+    setzeLageTwips(spielfeld, 0.05 * W, 0.05 * H, 0.7 * W, 0.8 * H);
+    setzeLageTwips(taktikenBeschriftung, 0.76 * W, 0.05 * H, 0.15 * W, 0.05 * H);
+    setzeLageTwips(taktikenListe, 0.76 * W, 0.07 * H, 0.15 * W, 0.5 * H);
+    setzeLageTwips(ereignisseErfassenKnopf, 0.76 * W, 0.8 * H, 0.15 * W, 0.05 * H);
+    spielfeld->setBackColor(RGB(0, 192, 0));
 
     const QStringList taktiken = taktiken_alle_lesen();
-    for (const QString& t : taktiken) List1->addItem(t);
+    for (const QString& t : taktiken) taktikenListe->addItem(t);
     std::vector<Taktikposition> positionen;
     if (!taktiken.isEmpty()) {
-        List1->setCurrentRow(0);
+        taktikenListe->setCurrentRow(0);
         try {
             positionen = taktik_lesen(taktiken.first());
         } catch (const PwkFehler&) {
@@ -48,7 +49,7 @@ void AufstellungFenster::Load() {
     }
     // Every box offers the squad, so a tactic with more positions shows filled lists too.
     const QStringList spieler = aktuelle_kadernamen();
-    for (ComboBox* box : Combo1) {
+    for (ComboBox* box : spielerAuswahlen) {
         box->setText(kSpielerPlatzhalter);
         for (const QString& s : spieler) box->addItem(s);
     }
@@ -56,22 +57,22 @@ void AufstellungFenster::Load() {
 }
 
 void AufstellungFenster::boxenStellen(const std::vector<Taktikposition>& positionen) {
-    for (ComboBox* box : Combo1) box->hide();
-    const double w = Picture1->breite();
-    const double h = Picture1->hoehe();
+    for (ComboBox* box : spielerAuswahlen) box->hide();
+    const double w = spielfeld->breite();
+    const double h = spielfeld->hoehe();
     const int p = std::min<int>(static_cast<int>(positionen.size()), kAufstellungGroesse);
     for (int i = 1; i <= p; ++i) {
         const Taktikposition& pos = positionen[static_cast<std::size_t>(i - 1)];
         const double x = pos.leer ? 0 : pos.x;
         const double y = pos.leer ? 0 : pos.y;
-        ComboBox* box = Combo1(i - 1);
+        ComboBox* box = spielerAuswahlen(i - 1);
         setzeLageTwips(box, x * w - 0.1 * w, y * h, 0.2 * w, box->sizeHint().height() * kTwipsProPixel);
         box->show();
     }
 }
 
 void AufstellungFenster::Activate() {
-    PictureBox& b = *Picture1;
+    PictureBox& b = *spielfeld;
     const double w = b.breite();
     const double h = b.hoehe();
     b.clear();
@@ -82,14 +83,14 @@ void AufstellungFenster::Activate() {
     b.line(0.05 * w, 0.5 * h, 0.95 * w, 0.5 * h, kWeiss);
 }
 
-void AufstellungFenster::List1_Click() {
+void AufstellungFenster::taktikWaehlen() {
     const QStringList taktiken = taktiken_alle_lesen();
-    QString name = List1->text();
+    QString name = taktikenListe->text();
     if (name.isEmpty() && !taktiken.isEmpty()) name = taktiken.first();
     boxenStellen(taktik_lesen(name));
 }
 
-void AufstellungFenster::Command1_Click() {
+void AufstellungFenster::ereignisseErfassen() {
     Hide();
     oeffnen<SpielErfassungFenster>();
 }
@@ -98,16 +99,18 @@ void AufstellungFenster::aufstellung_ausblenden() { Hide(); }
 
 std::array<QString, kAufstellungGroesse> AufstellungFenster::aufstellung() const {
     std::array<QString, kAufstellungGroesse> namen;
-    for (int i = 0; i < kAufstellungGroesse; ++i) namen[static_cast<std::size_t>(i)] = Combo1(i)->text();
+    for (int i = 0; i < kAufstellungGroesse; ++i) namen[static_cast<std::size_t>(i)] = spielerAuswahlen(i)->text();
     return namen;
 }
 
-QString AufstellungFenster::taktik() const { return List1->listIndex() >= 0 ? List1->text() : ungelistet_; }
+QString AufstellungFenster::taktik() const {
+    return taktikenListe->listIndex() >= 0 ? taktikenListe->text() : ungelistet_;
+}
 
 void AufstellungFenster::aufstellung_setzen(const std::array<QString, kAufstellungGroesse>& namen, const QString& taktik) {
-    for (int i = 0; i < kAufstellungGroesse; ++i) Combo1(i)->setText(namen[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kAufstellungGroesse; ++i) spielerAuswahlen(i)->setText(namen[static_cast<std::size_t>(i)]);
     ungelistet_ = taktik;
-    List1->setText(taktik);
+    taktikenListe->setText(taktik);
 }
 
 }  // namespace pwk

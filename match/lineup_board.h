@@ -20,14 +20,14 @@ public:
     static constexpr const char* kName = "AufstellungFenster";
     AufstellungFenster();
 
-    PictureBox* Picture1;  // the pitch; holds the player boxes
-    Label* Label1;  // "vorhandene Taktiken:"
-    ListBox* List1;  // the tactics of taktiken_alle
-    CommandButton* Command1;  // "Ereignisse erfassen"
-    KontrollFeld<ComboBox> Combo1;  // Combo1(0) to Combo1(10): line-up slots 1 to 11
+    PictureBox* spielfeld;  // the pitch; holds the player boxes
+    Label* taktikenBeschriftung;
+    ListBox* taktikenListe;  // the tactics of taktiken_alle
+    CommandButton* ereignisseErfassenKnopf;
+    KontrollFeld<ComboBox> spielerAuswahlen;  // line-up slots 1 to 11 (elements 0 to 10)
 
-    void List1_Click();
-    void Command1_Click();
+    void taktikWaehlen();
+    void ereignisseErfassen();
     // Hides the board (nothing calls it).
     void aufstellung_ausblenden();
 

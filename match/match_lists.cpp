@@ -42,52 +42,55 @@ SpieleLoeschenFenster::SpieleLoeschenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Spiele löschen"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
 
-    Frame1 = new Frame(QStringLiteral("Spiele löschen/editieren"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Auswahl Liga/Freundschaftsspiel/Pokalspiel"));
-    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"), true);
-    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Spielauswahl"));
-    List1 = new ListBox(Frame1, QStringLiteral("List1"));
-    Command1 = new CommandButton(QStringLiteral("Löschen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new CommandButton(QStringLiteral("Schließen"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    spieleLoeschenRahmen = new Frame(QStringLiteral("Spiele löschen/editieren"), this);
+    spieleLoeschenRahmen->setObjectName(QStringLiteral("spieleLoeschenRahmen"));
+    spielartBeschriftung = new Label(spieleLoeschenRahmen, QStringLiteral("spielartBeschriftung"),
+                                     QStringLiteral("Auswahl Liga/Freundschaftsspiel/Pokalspiel"));
+    spielartAuswahl = new ComboBox(spieleLoeschenRahmen, QStringLiteral("spielartAuswahl"), true);
+    spielauswahlBeschriftung =
+        new Label(spieleLoeschenRahmen, QStringLiteral("spielauswahlBeschriftung"), QStringLiteral("Spielauswahl"));
+    spieleListe = new ListBox(spieleLoeschenRahmen, QStringLiteral("spieleListe"));
+    loeschenKnopf = new CommandButton(QStringLiteral("Löschen"), this);
+    loeschenKnopf->setObjectName(QStringLiteral("loeschenKnopf"));
+    schliessenKnopf = new CommandButton(QStringLiteral("Schließen"), this);
+    schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
 
-    verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(spielartAuswahl, &ComboBox::click, this, [this] { spieleDerArtZeigen(); });
+    verbinden(loeschenKnopf, &QPushButton::clicked, this, [this] { spielLoeschen(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
 }
 
 void SpieleLoeschenFenster::Load() {
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    const QSizeF rahmen = spielart_dialog_legen(this, Frame1, Label1, Combo1, Command1, Command2);
+    const QSizeF rahmen = spielart_dialog_legen(this, spieleLoeschenRahmen, spielartBeschriftung, spielartAuswahl,
+                                                loeschenKnopf, schliessenKnopf);
     const double fw = rahmen.width();
     const double fh = rahmen.height();
-    setzeLageTwips(Label2, 0.05 * fw, 0.41 * fh, 0.9 * fw, 0.1 * fh);
-    setzeLageTwips(List1, 0.05 * fw, 0.51 * fh, 0.9 * fw, 0.4 * fh);
+    setzeLageTwips(spielauswahlBeschriftung, 0.05 * fw, 0.41 * fh, 0.9 * fw, 0.1 * fh);
+    setzeLageTwips(spieleListe, 0.05 * fw, 0.51 * fh, 0.9 * fw, 0.4 * fh);
 }
 
-void SpieleLoeschenFenster::Combo1_Click() {
+void SpieleLoeschenFenster::spieleDerArtZeigen() {
     abgesichert([this] {
         const QString liga = dateien::aktuelle_liga_lesen();
-        const std::optional<SpielArt> art = spielart_aus_text(Combo1->text());
+        const std::optional<SpielArt> art = spielart_aus_text(spielartAuswahl->text());
         if (!art) return;
-        schluesselZeigen(List1, spielliste_lesen(*art, liga));
+        schluesselZeigen(spieleListe, spielliste_lesen(*art, liga));
     });
 }
 
-void SpieleLoeschenFenster::Command1_Click() {
-    const QString schluessel = List1->text();
-    if (List1->listIndex() < 0) {
+void SpieleLoeschenFenster::spielLoeschen() {
+    const QString schluessel = spieleListe->text();
+    if (spieleListe->listIndex() < 0) {
         msgbox(kMeldungAuswaehlen, Knoepfe::OkAbbrechen);
         return;
     }
     if (msgbox(kFrageLoeschen, Knoepfe::JaNein) != Antwort::Ja) return;
     abgesichert([&] {
         const QString liga = dateien::aktuelle_liga_lesen();
-        const std::optional<SpielArt> art = spielart_aus_text(Combo1->text());
+        const std::optional<SpielArt> art = spielart_aus_text(spielartAuswahl->text());
         if (!art) {
-            List1->clear();
+            spieleListe->clear();
             return;
         }
         const Entfernung e = spiel_entfernen(*art, liga, schluessel);
@@ -96,11 +99,11 @@ void SpieleLoeschenFenster::Command1_Click() {
             hauptfenster_nach_speichern();
             msgbox(kMeldungSpielGeloescht);
         }
-        schluesselZeigen(List1, e.behalten);
+        schluesselZeigen(spieleListe, e.behalten);
     });
 }
 
-void SpieleLoeschenFenster::Command2_Click() { Hide(); }
+void SpieleLoeschenFenster::schliessen() { Hide(); }
 
 // --- PokalFreundschaftsspieleFenster ------------------------------------------------------------------------------
 
@@ -116,35 +119,37 @@ PokalFreundschaftsspieleFenster::PokalFreundschaftsspieleFenster() : Form(kName)
     setWindowTitle(QStringLiteral("Pokal- und Freundss."));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
 
-    Frame1 = new Frame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Pokalspiele"));
-    List1 = new ListBox(Frame1, QStringLiteral("List1"));
-    Command2 = new CommandButton(QStringLiteral("Löschen"), Frame1);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Freundschaftsspiele"));
-    List2 = new ListBox(Frame1, QStringLiteral("List2"));
-    Command3 = new CommandButton(QStringLiteral("Löschen"), Frame1);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command1 = new CommandButton(QStringLiteral("schließen"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    listenRahmen = new Frame(this);
+    listenRahmen->setObjectName(QStringLiteral("listenRahmen"));
+    pokalspieleBeschriftung =
+        new Label(listenRahmen, QStringLiteral("pokalspieleBeschriftung"), QStringLiteral("Pokalspiele"));
+    pokalspieleListe = new ListBox(listenRahmen, QStringLiteral("pokalspieleListe"));
+    pokalspielLoeschenKnopf = new CommandButton(QStringLiteral("Löschen"), listenRahmen);
+    pokalspielLoeschenKnopf->setObjectName(QStringLiteral("pokalspielLoeschenKnopf"));
+    freundschaftsspieleBeschriftung = new Label(listenRahmen, QStringLiteral("freundschaftsspieleBeschriftung"),
+                                                QStringLiteral("Freundschaftsspiele"));
+    freundschaftsspieleListe = new ListBox(listenRahmen, QStringLiteral("freundschaftsspieleListe"));
+    freundschaftsspielLoeschenKnopf = new CommandButton(QStringLiteral("Löschen"), listenRahmen);
+    freundschaftsspielLoeschenKnopf->setObjectName(QStringLiteral("freundschaftsspielLoeschenKnopf"));
+    schliessenKnopf = new CommandButton(QStringLiteral("schließen"), listenRahmen);
+    schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
 
     // The design size, centred on the screen; there is no load handler that changes it.
     const double w = 3465;
     const double h = 4740;
     setzeLageTwips(this, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
-    setzeLageTwips(Frame1, 60, 0, 3255, 4200);
-    setzeLageTwips(Label1, 180, 240, 2895, 255);
-    setzeLageTwips(List1, 180, 480, 2895, 840);
-    setzeLageTwips(Command2, 1980, 1380, 1095, 375);
-    setzeLageTwips(Label2, 180, 1860, 2895, 255);
-    setzeLageTwips(List2, 180, 2100, 2895, 840);
-    setzeLageTwips(Command3, 1980, 3000, 1095, 375);
-    setzeLageTwips(Command1, 1980, 3600, 1095, 375);
+    setzeLageTwips(listenRahmen, 60, 0, 3255, 4200);
+    setzeLageTwips(pokalspieleBeschriftung, 180, 240, 2895, 255);
+    setzeLageTwips(pokalspieleListe, 180, 480, 2895, 840);
+    setzeLageTwips(pokalspielLoeschenKnopf, 1980, 1380, 1095, 375);
+    setzeLageTwips(freundschaftsspieleBeschriftung, 180, 1860, 2895, 255);
+    setzeLageTwips(freundschaftsspieleListe, 180, 2100, 2895, 840);
+    setzeLageTwips(freundschaftsspielLoeschenKnopf, 1980, 3000, 1095, 375);
+    setzeLageTwips(schliessenKnopf, 1980, 3600, 1095, 375);
 
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
+    verbinden(pokalspielLoeschenKnopf, &QPushButton::clicked, this, [this] { pokalspielLoeschen(); });
+    verbinden(freundschaftsspielLoeschenKnopf, &QPushButton::clicked, this, [this] { freundschaftsspielLoeschen(); });
 }
 
 bool PokalFreundschaftsspieleFenster::listeFuellen(SpielArt art, const QString& liga, ListBox* liste) {
@@ -169,8 +174,8 @@ bool listenAnlegen(const QString& liga, const ListenAnlage& anlage) {
 void PokalFreundschaftsspieleFenster::Activate() {
     abgesichert([this] {
         const QString liga = dateien::aktuelle_liga_lesen();
-        if (!listeFuellen(SpielArt::Freundschaftsspiele, liga, List2) ||
-            !listeFuellen(SpielArt::Pokalspiele, liga, List1)) {
+        if (!listeFuellen(SpielArt::Freundschaftsspiele, liga, freundschaftsspieleListe) ||
+            !listeFuellen(SpielArt::Pokalspiele, liga, pokalspieleListe)) {
             listenAnlegen(liga, {.danach_verbergen = this});
         }
     });
@@ -191,10 +196,14 @@ void PokalFreundschaftsspieleFenster::loeschen(SpielArt art, ListBox* liste, con
     });
 }
 
-void PokalFreundschaftsspieleFenster::Command1_Click() { Hide(); }
+void PokalFreundschaftsspieleFenster::schliessen() { Hide(); }
 
-void PokalFreundschaftsspieleFenster::Command2_Click() { loeschen(SpielArt::Pokalspiele, List1, kFragePokalspiel); }
+void PokalFreundschaftsspieleFenster::pokalspielLoeschen() {
+    loeschen(SpielArt::Pokalspiele, pokalspieleListe, kFragePokalspiel);
+}
 
-void PokalFreundschaftsspieleFenster::Command3_Click() { loeschen(SpielArt::Freundschaftsspiele, List2, kFrageFreundschaftsspiel); }
+void PokalFreundschaftsspieleFenster::freundschaftsspielLoeschen() {
+    loeschen(SpielArt::Freundschaftsspiele, freundschaftsspieleListe, kFrageFreundschaftsspiel);
+}
 
 }  // namespace pwk

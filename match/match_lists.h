@@ -23,17 +23,17 @@ public:
     static constexpr const char* kName = "SpieleLoeschenFenster";
     SpieleLoeschenFenster();
 
-    Frame* Frame1;  // "Spiele löschen/editieren"
-    Label* Label1;  // "Auswahl Liga/Freundschaftsspiel/Pokalspiel"
-    ComboBox* Combo1;  // the kind; the user may type
-    Label* Label2;  // "Spielauswahl"
-    ListBox* List1;  // the keys of the chosen kind's list
-    CommandButton* Command1;  // "Löschen"
-    CommandButton* Command2;  // "Schließen"
+    Frame* spieleLoeschenRahmen;
+    Label* spielartBeschriftung;
+    ComboBox* spielartAuswahl;  // the kind; the user may type
+    Label* spielauswahlBeschriftung;
+    ListBox* spieleListe;  // the keys of the chosen kind's list
+    CommandButton* loeschenKnopf;
+    CommandButton* schliessenKnopf;
 
-    void Combo1_Click();
-    void Command1_Click();
-    void Command2_Click();
+    void spieleDerArtZeigen();
+    void spielLoeschen();
+    void schliessen();
 
 protected:
     void Load() override;
@@ -47,18 +47,18 @@ public:
     static constexpr const char* kName = "PokalFreundschaftsspieleFenster";
     PokalFreundschaftsspieleFenster();
 
-    Frame* Frame1;
-    Label* Label1;  // "Pokalspiele"
-    ListBox* List1;  // cup game keys
-    CommandButton* Command2;  // "Löschen" (cup)
-    Label* Label2;  // "Freundschaftsspiele"
-    ListBox* List2;  // friendly game keys
-    CommandButton* Command3;  // "Löschen" (friendly)
-    CommandButton* Command1;  // "schließen"
+    Frame* listenRahmen;
+    Label* pokalspieleBeschriftung;
+    ListBox* pokalspieleListe;  // cup game keys
+    CommandButton* pokalspielLoeschenKnopf;
+    Label* freundschaftsspieleBeschriftung;
+    ListBox* freundschaftsspieleListe;  // friendly game keys
+    CommandButton* freundschaftsspielLoeschenKnopf;
+    CommandButton* schliessenKnopf;
 
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
+    void schliessen();
+    void pokalspielLoeschen();
+    void freundschaftsspielLoeschen();
 
 protected:
     void Activate() override;

@@ -29,56 +29,57 @@ public:
     SpielErfassungFenster();
 
     // Type buttons, game combo and window buttons.
-    Frame* Frame8;
-    CommandButton* Command18;  // "Liga"
-    CommandButton* Command19;  // "Pokal"
-    CommandButton* Command20;  // "Freundschaft"
-    ComboBox* Combo6;  // the game; picks only
-    CommandButton* Command9;  // "Aufstellung"
-    CommandButton* Command7;  // "Spiel erstellen"
-    CommandButton* Command8;  // "Noten"
-    CommandButton* Command23;  // "Übersicht-Tor"
-    CommandButton* Command24;  // "Übersicht-Spiel"
+    Frame* spielwahlRahmen;
+    CommandButton* ligaKnopf;
+    CommandButton* pokalKnopf;
+    CommandButton* freundschaftKnopf;
+    ComboBox* spielAuswahl;  // the game; picks only
+    CommandButton* aufstellungKnopf;
+    CommandButton* spielErstellenKnopf;
+    CommandButton* notenKnopf;
+    CommandButton* uebersichtTorKnopf;
+    CommandButton* uebersichtSpielKnopf;
     // The event frame.
-    Frame* Frame1;
-    Label* Label1;
-    Label* Label2;
-    Label* Label3;
-    Label* Label4;
-    Label* Label5;
-    ComboBox* Combo1;
-    ComboBox* Combo2;
-    ComboBox* Combo3;
-    ComboBox* Combo4;
-    ComboBox* Combo5;
-    CommandButton* Command2;  // "Tor"
-    CommandButton* Command3;  // "Gegentor"
-    CommandButton* Command4;  // "Wechsel"
-    CommandButton* Command17;  // "Karte"
-    CommandButton* Command25;  // "Entfernen"
-    CommandButton* Command1;  // "Speichern"
+    Frame* ereignisRahmen;
+    // The labels and combos of the event's texts (see angabe_anzeigen).
+    Label* angabeBeschriftung1;
+    Label* angabeBeschriftung2;
+    Label* angabeBeschriftung3;
+    Label* angabeBeschriftung4;
+    Label* angabeBeschriftung5;
+    ComboBox* angabeAuswahl1;
+    ComboBox* angabeAuswahl2;
+    ComboBox* angabeAuswahl3;
+    ComboBox* angabeAuswahl4;
+    ComboBox* angabeAuswahl5;
+    CommandButton* torKnopf;
+    CommandButton* gegentorKnopf;
+    CommandButton* wechselKnopf;
+    CommandButton* karteKnopf;
+    CommandButton* entfernenKnopf;
+    CommandButton* speichernKnopf;
     // The event list.
-    Frame* Frame3;
-    PictureBox* Picture4;
+    Frame* ereignislisteRahmen;
+    PictureBox* ereignisliste;
     // The pickers.
-    Frame* Frame5;
-    PictureBox* Picture1;  // goal mouth
-    CommandButton* Command5;  // "löschen"
-    Frame* Frame6;
-    PictureBox* Picture2;  // pitch
-    ComboBox* Combo17;  // "Torschütze", "Vorlage1", "Vorlage2", "Vorlage3"
-    CommandButton* Command6;  // "löschen"
+    Frame* torpunktRahmen;
+    PictureBox* torBild;  // goal mouth
+    CommandButton* torpunktLoeschenKnopf;
+    Frame* torablaufRahmen;
+    PictureBox* spielfeld;
+    ComboBox* ablaufpunktAuswahl;  // "Torschütze", "Vorlage1", "Vorlage2", "Vorlage3"
+    CommandButton* torablaufLoeschenKnopf;
     // The line-up overview.
-    Frame* Frame4;
-    PictureBox* Picture5;
+    Frame* spieluebersichtRahmen;
+    PictureBox* spieluebersicht;
     // Minute and stepping.
-    Frame* Frame9;
-    Label* Label6;
-    Slider* Slider1;
-    CommandButton* Command21;  // "<"
-    CommandButton* Command22;  // ">"
-    Frame* Frame2;
-    CommandButton* Command11;  // "Schließen"
+    Frame* minutenRahmen;
+    Label* minutenBeschriftung;
+    Slider* minutenSchieber;
+    CommandButton* vorigesEreignisKnopf;
+    CommandButton* naechstesEreignisKnopf;
+    Frame* schliessenRahmen;
+    CommandButton* schliessenKnopf;
 
     // The window's procedures.
     void spielenamen(const QString& button2);
@@ -93,23 +94,23 @@ public:
     void tore_einzeichnen();
 
     // Event handlers.
-    void Combo6_Click();
-    void ereignisKnopf_Click(const QString& wort, const QString& art);
-    void Slider1_Change();
-    void Command21_Click();
-    void Command22_Click();
-    void Command25_Click();
-    void Command1_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Picture1_MouseDown(int knopf, int umschalt, double x, double y);
-    void Picture2_MouseDown(int knopf, int umschalt, double x, double y);
-    void Command23_Click();
-    void Command24_Click();
-    void Command9_Click();
-    void Command7_Click();
-    void Command8_Click();
-    void Command11_Click();
+    void spielWaehlen();
+    void ereignisartWaehlen(const QString& wort, const QString& art);
+    void minuteAendern();
+    void vorigesEreignis();
+    void naechstesEreignis();
+    void ereignisEntfernen();
+    void aenderungenSpeichern();
+    void torpunktLoeschen();
+    void torablaufLoeschen();
+    void torpunktSetzen(int knopf, int umschalt, double x, double y);
+    void ablaufpunktSetzen(int knopf, int umschalt, double x, double y);
+    void torgruppenZeigen();
+    void spieluebersichtZeigen();
+    void aufstellungZeigen();
+    void spielAnlegenOeffnen();
+    void notenErfassen();
+    void schliessen();
 
     // The loaded game (read-only for tests and the grade entry).
     const QString& spieltyp() const { return spieltyp_; }

@@ -46,7 +46,7 @@ QStringList kadernamen() {
 // The tactic of the window's tactic list: no tactic, or a file that cannot be read, has no
 // positions. The board keeps 20 places: positions beyond are not drawn.
 std::vector<Taktikposition> gewaehlte_taktik() {
-    const QString name = fenster().List1->text();
+    const QString name = fenster().taktikenListe->text();
     if (name.isEmpty()) return {};
     std::vector<Taktikposition> p;
     try {
@@ -198,7 +198,7 @@ void matchplan_daten_laden() {
 
 void spielerliste_zeichnen(double x, double y) {
     MatchplanFenster& f = fenster();
-    PictureBox& b = *f.Picture4;
+    PictureBox& b = *f.spielerliste;
     MatchplanDaten& m = matchplan_daten();
     if (m.positionsfilter <= 0 || m.positionsfilter > 15) m.positionsfilter = 1;
     b.clear();
@@ -245,8 +245,8 @@ void spielerliste_zeichnen(double x, double y) {
 
     const KaderDaten& k = daten().kader_daten;
     const DetailsDaten& d = daten().details_daten;
-    const int kategorie = matchplan_bewertungen().indexOf(f.Combo1->text()) + 1;  // 0: none
-    const std::vector<double>* zeitraum = zeitraum_quote(f.Combo4->text());
+    const int kategorie = matchplan_bewertungen().indexOf(f.bewertungAuswahl->text()) + 1;  // 0: none
+    const std::vector<double>* zeitraum = zeitraum_quote(f.zeitraumAuswahl->text());
     const QString& filtertext = filter[m.positionsfilter - 1];
     int r = 1;
     int q = 1;
@@ -324,7 +324,7 @@ void taktikfeld_zeichnen(double x, double y, const Feldmodus& modus) {
     const int knopf = std::holds_alternative<int>(modus) ? std::get<int>(modus) : 0;
 
     MatchplanFenster& f = fenster();
-    PictureBox* b = druck ? druckbox(0) : f.Picture1;
+    PictureBox* b = druck ? druckbox(0) : f.spielfeld;
     const std::vector<Taktikposition> pos = gewaehlte_taktik();
     const int P = static_cast<int>(pos.size());
     const std::pair<double, double> masse = feld_vorbereiten(b, kWeiss);
@@ -429,7 +429,7 @@ void taktikfeld_zeichnen(double x, double y, const Feldmodus& modus) {
 void aufstellung_uebernehmen(const QStringList& namen, const QString& taktik) {
     MatchplanDaten& m = matchplan_daten();
     for (int i = 1; i <= 11; ++i) m.feld_belegung[static_cast<std::size_t>(i)] = i <= namen.size() ? namen[i - 1] : QString();
-    if (!taktik.isEmpty()) fenster().List1->setText(taktik);
+    if (!taktik.isEmpty()) fenster().taktikenListe->setText(taktik);
     taktikfeld_zeichnen(0, 0, Feldmodus(QString()));
 }
 
@@ -456,7 +456,7 @@ void formation_zeichnen(int reset, const QString& gruppe, int schritt) {
     }
     MatchplanFenster& f = fenster();
     const bool druck = gruppe == QStringLiteral("Druck");
-    PictureBox* b = druck ? druckbox(3) : f.Picture5;
+    PictureBox* b = druck ? druckbox(3) : f.formationBild;
     if (gruppe == QStringLiteral("ANL")) m.anlauflinie_y = m.anlauflinie_y.value_or(0.0) + schritt / 100.0;
 
     const std::pair<double, double> masse = feld_vorbereiten(b, druck ? kSchwarz : kWeiss);
@@ -477,7 +477,7 @@ void formation_zeichnen(int reset, const QString& gruppe, int schritt) {
         }
     }
     if (!m.anlauflinie_y) m.anlauflinie_y = 0.5;
-    if (b && f.Check1->value() == 1) {
+    if (b && f.anlaufLinieHaken->value() == 1) {
         const double a = *m.anlauflinie_y;
         kasten_zeichnen(*b, 0, a * H - 0.04 * H, 0.4 * W, a * H, kWeiss);
         tahomazelle_an(*b, 0.01 * W, a * H - 0.04 * H, 0.395 * W, a * H, QStringLiteral("Anlauf-Linie"), kSchwarz, false, 7);
@@ -489,14 +489,14 @@ void formation_zeichnen(int reset, const QString& gruppe, int schritt) {
 
 void gegneranalyse_zeichnen(const QString& ziel) {
     MatchplanFenster& f = fenster();
-    PictureBox* b = ziel == QStringLiteral("Druck") ? druckbox(1) : f.Picture2;
+    PictureBox* b = ziel == QStringLiteral("Druck") ? druckbox(1) : f.gegneranalyseBild;
     if (b) {
         b->clear();
         b->fontName = QStringLiteral("Tahoma");
     }
     const QString liga = dateien::aktuelle_liga_lesen();
     if (liga.isEmpty() || liga == QStringLiteral("default")) return;
-    const QString gegner = f.Combo2->text();
+    const QString gegner = f.gegnerAuswahl->text();
 
     // Everything is read before anything is set: a bad file changes nothing.
     GegnerSpiele g;
@@ -507,7 +507,7 @@ void gegneranalyse_zeichnen(const QString& ziel) {
         return;
     }
     liga_kopf_aktualisieren(g.saison, g.teamanzahl, g.spieltage);
-    if (g.letztes_datum) f.Text1->setText(datum_anzeige(*g.letztes_datum));
+    if (g.letztes_datum) f.spieldatumFeld->setText(datum_anzeige(*g.letztes_datum));
     if (!b) return;
 
     const double W = b->breite();

@@ -21,16 +21,16 @@ class PictureBox;
 using Feldmodus = std::variant<int, QString>;
 
 struct MatchplanProzeduren {
-    // The tactic pitch into MatchplanFenster's Picture1 (or the print page); (x, y) a click, (0, 0) none.
+    // The tactic pitch into MatchplanFenster's spielfeld (or the print page); (x, y) a click, (0, 0) none.
     std::function<void(double x, double y, const Feldmodus& modus)> taktikfeld_zeichnen;
-    // The player list into MatchplanFenster's Picture4; (x, y) a click, (0, 0) none.
+    // The player list into MatchplanFenster's spielerliste; (x, y) a click, (0, 0) none.
     std::function<void(double x, double y)> spielerliste_zeichnen;
     // Moves the player list by one player (-1 or 1) and redraws it.
     std::function<void(int schritt)> spielerliste_blaettern;
     // The per-player data of the player list (attendance fractions, squad), at every
     // activation of MatchplanFenster.
     std::function<void()> matchplan_daten_laden;
-    // The formation into MatchplanFenster's Picture5 (group "Druck": the print page): reset 1 takes the
+    // The formation into MatchplanFenster's formationBild (group "Druck": the print page): reset 1 takes the
     // tactic's positions anew; group "ABW", "MIT", "STU" moves a line by step, "ANL" the
     // start line, "nichts" nothing.
     std::function<void(int reset, const QString& gruppe, int schritt)> formation_zeichnen;

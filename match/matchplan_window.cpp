@@ -118,62 +118,68 @@ const QStringList& matchplan_zeitraeume() {
 
 MatchplanFenster::MatchplanFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Aufstellung (Nächstes Spiel)"));
-    Frame1 = rahmen(this, QStringLiteral("Frame1"));
-    Frame2 = rahmen(this, QStringLiteral("Frame2"));
-    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
-    Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("vorhandene Taktiken:"));
-    List1 = new ListBox(Frame1, QStringLiteral("List1"));
-    TabStrip1 = new TabStrip(Frame1, QStringLiteral("TabStrip1"));
-    for (const char* t : {"Spieler", "Gegner", "Taktik", "Spieler/Sonstiges"}) TabStrip1->addTab(QString::fromUtf8(t));
-    Picture4 = new PictureBox(Frame1, QStringLiteral("Picture4"));
-    Command5 = knopf(Frame1, QStringLiteral("Command5"), QStringLiteral("<"));
-    Command6 = knopf(Frame1, QStringLiteral("Command6"), QStringLiteral(">"));
-    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"));
-    Combo4 = new ComboBox(Frame1, QStringLiteral("Combo4"));
-    Picture5 = new PictureBox(Frame1, QStringLiteral("Picture5"));
+    planRahmen = rahmen(this, QStringLiteral("planRahmen"));
+    knopfleiste = rahmen(this, QStringLiteral("knopfleiste"));
+    spielfeld = new PictureBox(planRahmen, QStringLiteral("spielfeld"));
+    taktikenBeschriftung =
+        new Label(planRahmen, QStringLiteral("taktikenBeschriftung"), QStringLiteral("vorhandene Taktiken:"));
+    taktikenListe = new ListBox(planRahmen, QStringLiteral("taktikenListe"));
+    seitenReiter = new TabStrip(planRahmen, QStringLiteral("seitenReiter"));
+    for (const char* t : {"Spieler", "Gegner", "Taktik", "Spieler/Sonstiges"})
+        seitenReiter->addTab(QString::fromUtf8(t));
+    spielerliste = new PictureBox(planRahmen, QStringLiteral("spielerliste"));
+    spielerZurueckKnopf = knopf(planRahmen, QStringLiteral("spielerZurueckKnopf"), QStringLiteral("<"));
+    spielerWeiterKnopf = knopf(planRahmen, QStringLiteral("spielerWeiterKnopf"), QStringLiteral(">"));
+    bewertungAuswahl = new ComboBox(planRahmen, QStringLiteral("bewertungAuswahl"));
+    zeitraumAuswahl = new ComboBox(planRahmen, QStringLiteral("zeitraumAuswahl"));
+    formationBild = new PictureBox(planRahmen, QStringLiteral("formationBild"));
     for (int k = 0; k < 8; ++k)
         linienKnoepfe[static_cast<std::size_t>(k)] =
-            knopf(Frame1, QStringLiteral("Command%1").arg(k + 7), QString::fromLatin1(kLinienText[k]));
-    Check1 = new CheckBox(Frame1, QStringLiteral("Check1"), QStringLiteral("Anlauf-Linie"));
-    Combo5 = new ComboBox(Frame1, QStringLiteral("Combo5"));
-    Text3 = new TextBox(Frame1, QStringLiteral("Text3"), true);
-    Combo6 = new ComboBox(Frame1, QStringLiteral("Combo6"));
-    Text4 = new TextBox(Frame1, QStringLiteral("Text4"), true);
-    Combo7 = new ComboBox(Frame1, QStringLiteral("Combo7"));
-    Text5 = new TextBox(Frame1, QStringLiteral("Text5"), true);
+            knopf(planRahmen, QStringLiteral("linienKnoepfe(%1)").arg(k), QString::fromLatin1(kLinienText[k]));
+    anlaufLinieHaken = new CheckBox(planRahmen, QStringLiteral("anlaufLinieHaken"), QStringLiteral("Anlauf-Linie"));
+    katalogTaktik = new ComboBox(planRahmen, QStringLiteral("katalogTaktik"));
+    notizenTaktik = new TextBox(planRahmen, QStringLiteral("notizenTaktik"), true);
+    katalogSpieler = new ComboBox(planRahmen, QStringLiteral("katalogSpieler"));
+    notizenSpieler = new TextBox(planRahmen, QStringLiteral("notizenSpieler"), true);
+    katalogSonstiges = new ComboBox(planRahmen, QStringLiteral("katalogSonstiges"));
+    notizenSonstiges = new TextBox(planRahmen, QStringLiteral("notizenSonstiges"), true);
 
-    Frame3 = rahmen(this, QStringLiteral("Frame3"));
-    Combo2 = new ComboBox(Frame3, QStringLiteral("Combo2"));
-    Combo3 = new ComboBox(Frame3, QStringLiteral("Combo3"));
-    Picture2 = new PictureBox(Frame3, QStringLiteral("Picture2"));
-    Text1 = new TextBox(Frame3, QStringLiteral("Text1"));
-    Picture3 = new PictureBox(Frame3, QStringLiteral("Picture3"));
-    Combo8 = new ComboBox(Frame3, QStringLiteral("Combo8"));
-    Text6 = new TextBox(Frame3, QStringLiteral("Text6"), true);
-    Text2 = new TextBox(this, QStringLiteral("Text2"));
-    Text2->setText(QStringLiteral("Text2"));
+    gegnerSeite = rahmen(this, QStringLiteral("gegnerSeite"));
+    gegnerAuswahl = new ComboBox(gegnerSeite, QStringLiteral("gegnerAuswahl"));
+    spielortAuswahl = new ComboBox(gegnerSeite, QStringLiteral("spielortAuswahl"));
+    gegneranalyseBild = new PictureBox(gegnerSeite, QStringLiteral("gegneranalyseBild"));
+    spieldatumFeld = new TextBox(gegnerSeite, QStringLiteral("spieldatumFeld"));
+    ungenutztesBild = new PictureBox(gegnerSeite, QStringLiteral("ungenutztesBild"));
+    katalogGegner = new ComboBox(gegnerSeite, QStringLiteral("katalogGegner"));
+    notizenGegner = new TextBox(gegnerSeite, QStringLiteral("notizenGegner"), true);
+    verdecktesFeld = new TextBox(this, QStringLiteral("verdecktesFeld"));
+    verdecktesFeld->setText(QStringLiteral("Text2"));
 
-    Command1 = knopf(Frame2, QStringLiteral("Command1"), QStringLiteral("Verfügbarkeit"));
-    Command2 = knopf(Frame2, QStringLiteral("Command2"), QStringLiteral("Ausdrucken"));
-    Command3 = knopf(Frame2, QStringLiteral("Command3"), QStringLiteral("Aufstellung letztes Spiel"));
-    Command4 = knopf(Frame2, QStringLiteral("Command4"), QStringLiteral("Formular schließen"));
-    Label2 = new Label(Frame2, QStringLiteral("Label2"), QStringLiteral("Bisherige Ligaspiele:"));
-    List2 = new ListBox(Frame2, QStringLiteral("List2"));
+    verfuegbarkeitKnopf = knopf(knopfleiste, QStringLiteral("verfuegbarkeitKnopf"), QStringLiteral("Verfügbarkeit"));
+    ausdruckenKnopf = knopf(knopfleiste, QStringLiteral("ausdruckenKnopf"), QStringLiteral("Ausdrucken"));
+    aufstellungLetztesSpielKnopf =
+        knopf(knopfleiste, QStringLiteral("aufstellungLetztesSpielKnopf"), QStringLiteral("Aufstellung letztes Spiel"));
+    schliessenKnopf = knopf(knopfleiste, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
+    ligaspieleBeschriftung =
+        new Label(knopfleiste, QStringLiteral("ligaspieleBeschriftung"), QStringLiteral("Bisherige Ligaspiele:"));
+    ligaspieleListe = new ListBox(knopfleiste, QStringLiteral("ligaspieleListe"));
 
-    for (PictureBox* p : {Picture1, Picture5}) p->setBackColor(RGB(128, 255, 128));
+    for (PictureBox* p : {spielfeld, formationBild}) p->setBackColor(RGB(128, 255, 128));
 
     MatchplanProzeduren& m = matchplan_prozeduren();
-    verbinden(TabStrip1, &TabStrip::click, this, [this] { TabStrip1_Click(); });
-    verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
-    verbinden(List2, &ListBox::click, this, [this] { List2_Click(); });
-    verbinden(Picture1, &PictureBox::mouseDown, this, [&m](int knopf_, int, double x, double y) {
+    verbinden(seitenReiter, &TabStrip::click, this, [this] { seiteZeigen(); });
+    verbinden(taktikenListe, &ListBox::click, this, [this] { taktikWaehlen(); });
+    verbinden(ligaspieleListe, &ListBox::click, this, [this] { ligaspielUebernehmen(); });
+    verbinden(spielfeld, &PictureBox::mouseDown, this, [&m](int knopf_, int, double x, double y) {
         matchplan_aufrufen(m.taktikfeld_zeichnen, x, y, Feldmodus(knopf_));
     });
-    verbinden(Picture4, &PictureBox::mouseDown, this,
+    verbinden(spielerliste, &PictureBox::mouseDown, this,
               [&m](int, int, double x, double y) { matchplan_aufrufen(m.spielerliste_zeichnen, x, y); });
-    verbinden(Command5, &QPushButton::clicked, this, [&m] { matchplan_aufrufen(m.spielerliste_blaettern, -1); });
-    verbinden(Command6, &QPushButton::clicked, this, [&m] { matchplan_aufrufen(m.spielerliste_blaettern, 1); });
-    for (ComboBox* c : {Combo1, Combo4})
+    verbinden(spielerZurueckKnopf, &QPushButton::clicked, this,
+              [&m] { matchplan_aufrufen(m.spielerliste_blaettern, -1); });
+    verbinden(spielerWeiterKnopf, &QPushButton::clicked, this,
+              [&m] { matchplan_aufrufen(m.spielerliste_blaettern, 1); });
+    for (ComboBox* c : {bewertungAuswahl, zeitraumAuswahl})
         verbinden(c, &ComboBox::click, this, [&m] { matchplan_aufrufen(m.spielerliste_zeichnen, 0.0, 0.0); });
     for (int k = 0; k < 8; ++k) {
         const QString gruppe = QString::fromLatin1(kLinienText[k]).left(3);
@@ -181,106 +187,89 @@ MatchplanFenster::MatchplanFenster() : Form(QString::fromLatin1(kName)) {
         verbinden(linienKnoepfe[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
                   [&m, gruppe, schritt] { matchplan_aufrufen(m.formation_zeichnen, 0, gruppe, schritt); });
     }
-    verbinden(Check1, &CheckBox::click, this,
+    verbinden(anlaufLinieHaken, &CheckBox::click, this,
               [&m] { matchplan_aufrufen(m.formation_zeichnen, 0, QStringLiteral("ANL"), 0); });
-    verbinden(Combo5, &ComboBox::click, this, [this] { notiz_anfuegen(Combo5, Text3); });
-    verbinden(Combo6, &ComboBox::click, this, [this] { notiz_anfuegen(Combo6, Text4); });
-    verbinden(Combo7, &ComboBox::click, this, [this] { notiz_anfuegen(Combo7, Text5); });
-    verbinden(Combo8, &ComboBox::click, this, [this] { notiz_anfuegen(Combo8, Text6); });
-    verbinden(Combo2, &ComboBox::click, this, [this] { Combo2_Click(); });
-    verbinden(Combo3, &ComboBox::click, this, [this] { Combo3_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [] { oeffnen<VerfuegbarkeitFenster>(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { Hide(); });
-}
-
-CommandButton* MatchplanFenster::Command(int nummer) const {
-    switch (nummer) {
-        case 1:
-            return Command1;
-        case 2:
-            return Command2;
-        case 3:
-            return Command3;
-        case 4:
-            return Command4;
-        case 5:
-            return Command5;
-        case 6:
-            return Command6;
-        default:
-            return nummer >= 7 && nummer <= 14 ? linienKnoepfe[static_cast<std::size_t>(nummer - 7)] : nullptr;
-    }
+    verbinden(katalogTaktik, &ComboBox::click, this, [this] { notiz_anfuegen(katalogTaktik, notizenTaktik); });
+    verbinden(katalogSpieler, &ComboBox::click, this, [this] { notiz_anfuegen(katalogSpieler, notizenSpieler); });
+    verbinden(katalogSonstiges, &ComboBox::click, this, [this] { notiz_anfuegen(katalogSonstiges, notizenSonstiges); });
+    verbinden(katalogGegner, &ComboBox::click, this, [this] { notiz_anfuegen(katalogGegner, notizenGegner); });
+    verbinden(gegnerAuswahl, &ComboBox::click, this, [this] { gegnerWechseln(); });
+    verbinden(spielortAuswahl, &ComboBox::click, this, [this] { spielortWechseln(); });
+    verbinden(verfuegbarkeitKnopf, &QPushButton::clicked, this, [] { oeffnen<VerfuegbarkeitFenster>(); });
+    verbinden(ausdruckenKnopf, &QPushButton::clicked, this, [this] { planAusdrucken(); });
+    verbinden(aufstellungLetztesSpielKnopf, &QPushButton::clicked, this,
+              [this] { aufstellungLetztesSpielUebernehmen(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void MatchplanFenster::layout() {
     const QSizeF g = fenster_mittig_setzen(this, 1.0, 1.0);
     const double W = g.width(), H = g.height();
-    setzeLageTwips(Frame1, 0.02 * W, 0.02 * H, 0.95 * W, 0.73 * H);
-    setzeLageTwips(Frame2, 0.02 * W, 0.76 * H, 0.8 * W, 0.19 * H);
+    setzeLageTwips(planRahmen, 0.02 * W, 0.02 * H, 0.95 * W, 0.73 * H);
+    setzeLageTwips(knopfleiste, 0.02 * W, 0.76 * H, 0.8 * W, 0.19 * H);
     const double w1 = 0.95 * W, h1 = 0.73 * H;
     const auto in1 = [&](QWidget* c, double l, double t, double w, double h) {
         setzeLageTwips(c, l * w1, t * h1, w * w1, h > 0 ? h * h1 : c->sizeHint().height() * 15.0);
     };
-    Picture1->setzeLage(0.01 * w1, 0.05 * h1, 0.55 * w1, 0.65 * h1);
-    in1(Label1, 0.01, 0.82, 0.2, 0.02);
-    in1(List1, 0.01, 0.85, 0.2, 0.14);
-    in1(TabStrip1, 0.58, 0.02, 0.4, 0.95);
-    Picture4->setzeLage(0.6 * w1, 0.1 * h1, 0.35 * w1, 0.78 * h1);
-    in1(Command5, 0.6, 0.9, 0.05, 0.05);
-    in1(Command6, 0.66, 0.9, 0.05, 0.05);
-    in1(Combo1, 0.73, 0.9, 0.1, 0);
-    in1(Combo4, 0.84, 0.9, 0.1, 0);
-    Picture5->setzeLage(0.6 * w1, 0.1 * h1, 0.2 * w1, 0.4 * h1);
+    spielfeld->setzeLage(0.01 * w1, 0.05 * h1, 0.55 * w1, 0.65 * h1);
+    in1(taktikenBeschriftung, 0.01, 0.82, 0.2, 0.02);
+    in1(taktikenListe, 0.01, 0.85, 0.2, 0.14);
+    in1(seitenReiter, 0.58, 0.02, 0.4, 0.95);
+    spielerliste->setzeLage(0.6 * w1, 0.1 * h1, 0.35 * w1, 0.78 * h1);
+    in1(spielerZurueckKnopf, 0.6, 0.9, 0.05, 0.05);
+    in1(spielerWeiterKnopf, 0.66, 0.9, 0.05, 0.05);
+    in1(bewertungAuswahl, 0.73, 0.9, 0.1, 0);
+    in1(zeitraumAuswahl, 0.84, 0.9, 0.1, 0);
+    formationBild->setzeLage(0.6 * w1, 0.1 * h1, 0.2 * w1, 0.4 * h1);
     const double zeilen[4] = {0.1, 0.14, 0.18, 0.27};
     for (int k = 0; k < 8; ++k)
         in1(linienKnoepfe[static_cast<std::size_t>(k)], k % 2 == 0 ? 0.81 : 0.87, zeilen[k / 2], 0.06, 0.03);
-    in1(Check1, 0.81, 0.23, 0.12, 0);
-    in1(Combo5, 0.6, 0.53, 0.35, 0);
-    in1(Text3, 0.6, 0.57, 0.35, 0.2);
-    in1(Combo6, 0.6, 0.1, 0.35, 0);
-    in1(Text4, 0.6, 0.14, 0.35, 0.2);
-    in1(Combo7, 0.6, 0.4, 0.35, 0);
-    in1(Text5, 0.6, 0.44, 0.35, 0.2);
-    // Frame3 lies on the window, placed by Frame1's size (and offset to lie over it).
-    setzeLageTwips(Frame3, 0.02 * W + 0.62 * w1, 0.02 * H + 0.1 * h1, 0.35 * w1, 0.88 * h1);
+    in1(anlaufLinieHaken, 0.81, 0.23, 0.12, 0);
+    in1(katalogTaktik, 0.6, 0.53, 0.35, 0);
+    in1(notizenTaktik, 0.6, 0.57, 0.35, 0.2);
+    in1(katalogSpieler, 0.6, 0.1, 0.35, 0);
+    in1(notizenSpieler, 0.6, 0.14, 0.35, 0.2);
+    in1(katalogSonstiges, 0.6, 0.4, 0.35, 0);
+    in1(notizenSonstiges, 0.6, 0.44, 0.35, 0.2);
+    // gegnerSeite lies on the window, placed by planRahmen's size (and offset to lie over it).
+    setzeLageTwips(gegnerSeite, 0.02 * W + 0.62 * w1, 0.02 * H + 0.1 * h1, 0.35 * w1, 0.88 * h1);
     const double w3 = 0.35 * w1, h3 = 0.88 * h1;
     const auto in3 = [&](QWidget* c, double l, double t, double w, double h) {
         setzeLageTwips(c, l * w3, t * h3, w * w3, h > 0 ? h * h3 : c->sizeHint().height() * 15.0);
     };
-    in3(Combo2, 0.02, 0.05, 0.5, 0);
-    in3(Combo3, 0.55, 0.05, 0.4, 0);
-    Picture2->setzeLage(0.02 * w3, 0.1 * h3, 0.95 * w3, 0.6 * h3);
-    setzeLageTwips(Text1, 0.02 * w3, 0.71 * h3, 0.95 * w3, Text1->einzeilig()->sizeHint().height() * 15.0);
-    Picture3->setzeLage(0.02 * w3, 0.75 * h3, 0.95 * w3, 0.24 * h3);
-    in3(Combo8, 0.02, 0.76, 0.95, 0);
-    in3(Text6, 0.02, 0.8, 0.95, 0.18);
+    in3(gegnerAuswahl, 0.02, 0.05, 0.5, 0);
+    in3(spielortAuswahl, 0.55, 0.05, 0.4, 0);
+    gegneranalyseBild->setzeLage(0.02 * w3, 0.1 * h3, 0.95 * w3, 0.6 * h3);
+    setzeLageTwips(spieldatumFeld, 0.02 * w3, 0.71 * h3, 0.95 * w3,
+                   spieldatumFeld->einzeilig()->sizeHint().height() * 15.0);
+    ungenutztesBild->setzeLage(0.02 * w3, 0.75 * h3, 0.95 * w3, 0.24 * h3);
+    in3(katalogGegner, 0.02, 0.76, 0.95, 0);
+    in3(notizenGegner, 0.02, 0.8, 0.95, 0.18);
     const double w2 = 0.8 * W, h2 = 0.19 * H;
     const auto in2 = [&](QWidget* c, double l, double t, double w, double h) {
         setzeLageTwips(c, l * w2, t * h2, w * w2, h * h2);
     };
-    in2(Command1, 0.01, 0.7, 0.14, 0.25);
-    in2(Command2, 0.16, 0.7, 0.14, 0.25);
-    in2(Command3, 0.31, 0.7, 0.14, 0.25);
-    in2(Command4, 0.48, 0.7, 0.14, 0.25);
-    in2(Label2, 0.7, 0.1, 0.25, 0.09);
-    in2(List2, 0.7, 0.2, 0.25, 0.8);
-    for (PictureBox* p : {Picture2, Picture4}) p->setBackColor(palette().color(QPalette::Window));
+    in2(verfuegbarkeitKnopf, 0.01, 0.7, 0.14, 0.25);
+    in2(ausdruckenKnopf, 0.16, 0.7, 0.14, 0.25);
+    in2(aufstellungLetztesSpielKnopf, 0.31, 0.7, 0.14, 0.25);
+    in2(schliessenKnopf, 0.48, 0.7, 0.14, 0.25);
+    in2(ligaspieleBeschriftung, 0.7, 0.1, 0.25, 0.09);
+    in2(ligaspieleListe, 0.7, 0.2, 0.25, 0.8);
+    for (PictureBox* p : {gegneranalyseBild, spielerliste}) p->setBackColor(palette().color(QPalette::Window));
 }
 
 void MatchplanFenster::Load() {
     // The pitch is drawn twice while loading, the player list and the formation three times
     // (the procedures call each other): only the last drawing of each is rasterised.
-    const RasterAufschub einmal_rastern({Picture1, Picture4, Picture5});
+    const RasterAufschub einmal_rastern({spielfeld, spielerliste, formationBild});
 
     // 1. Rating and period choices.
-    Combo1->clear();
-    for (const QString& b : matchplan_bewertungen()) Combo1->addItem(b);
-    Combo4->clear();
-    for (const QString& z : matchplan_zeitraeume()) Combo4->addItem(z);
-    Combo4->setText(QStringLiteral("alle Einheiten"));
-    Combo1->setText(QStringLiteral("Zweikampf"));
+    bewertungAuswahl->clear();
+    for (const QString& b : matchplan_bewertungen()) bewertungAuswahl->addItem(b);
+    zeitraumAuswahl->clear();
+    for (const QString& z : matchplan_zeitraeume()) zeitraumAuswahl->addItem(z);
+    zeitraumAuswahl->setText(QStringLiteral("alle Einheiten"));
+    bewertungAuswahl->setText(QStringLiteral("Zweikampf"));
 
     // 2. Work files: the phone chain's, then every squad row available again.
     null_schreiben(QStringLiteral("\\temp\\jetzt"));
@@ -289,58 +278,59 @@ void MatchplanFenster::Load() {
 
     // 3., 4. and 6. Size and layout.
     layout();
-    for (ComboBox* c : {Combo1, Combo4}) c->setFont(QFont(QStringLiteral("Tahoma")));
-    for (TextBox* t : {Text3, Text4, Text5, Text6}) {
+    for (ComboBox* c : {bewertungAuswahl, zeitraumAuswahl}) c->setFont(QFont(QStringLiteral("Tahoma")));
+    for (TextBox* t : {notizenTaktik, notizenSpieler, notizenSonstiges, notizenGegner}) {
         t->setText(QString());
         t->setFont(QFont(QStringLiteral("Tahoma"), 8));
     }
-    Text1->setText(heute().format(QStringLiteral("dd.mm.yyyy")));
-    Picture3->setVisible(false);
-    Combo3->clear();
-    Combo3->addItem(QStringLiteral("Heim"));
-    Combo3->addItem(QStringLiteral("Ausw"));
+    spieldatumFeld->setText(heute().format(QStringLiteral("dd.mm.yyyy")));
+    ungenutztesBild->setVisible(false);
+    spielortAuswahl->clear();
+    spielortAuswahl->addItem(QStringLiteral("Heim"));
+    spielortAuswahl->addItem(QStringLiteral("Ausw"));
 
     // 5. Tactics; a list that cannot be read leaves it empty.
-    List1->clear();
+    taktikenListe->clear();
     QStringList taktiken;
     try {
         taktiken = taktiken_alle_lesen();
     } catch (const PwkFehler&) {
     }
-    for (const QString& t : taktiken) List1->addItem(t);
+    for (const QString& t : taktiken) taktikenListe->addItem(t);
 
     // 7. Opponents, and 8. earlier games, each empty when its file cannot be read.
-    Combo2->clear();
-    List2->clear();
+    gegnerAuswahl->clear();
+    ligaspieleListe->clear();
     try {
         const QString liga = dateien::aktuelle_liga_lesen();
         try {
-            for (const QString& t : liga_lesen(liga).teams) Combo2->addItem(t);
+            for (const QString& t : liga_lesen(liga).teams) gegnerAuswahl->addItem(t);
         } catch (const PwkFehler&) {
         }
         try {
-            for (const SpielEintrag& e : spielliste_lesen(SpielArt::Ligaspiele, liga)) List2->addItem(e.schluessel);
+            for (const SpielEintrag& e : spielliste_lesen(SpielArt::Ligaspiele, liga))
+                ligaspieleListe->addItem(e.schluessel);
         } catch (const PwkFehler&) {
         }
     } catch (const PwkFehler&) {
     }
-    Combo2->setText(Combo2->list(0));
-    Combo3->setText(QStringLiteral("Heim"));
+    gegnerAuswahl->setText(gegnerAuswahl->list(0));
+    spielortAuswahl->setText(QStringLiteral("Heim"));
 
     // 9. First page.
-    Picture1->fontName = QStringLiteral("Tahoma");
-    TabStrip1->setSelectedIndex(1);
-    TabStrip1_Click();
-    Check1->setText(QStringLiteral("Anlauf-Linie"));
+    spielfeld->fontName = QStringLiteral("Tahoma");
+    seitenReiter->setSelectedIndex(1);
+    seiteZeigen();
+    anlaufLinieHaken->setText(QStringLiteral("Anlauf-Linie"));
 
     // 10. Note catalogues.
-    katalog_fuellen(Combo5, taktik_notizen(), QStringLiteral("Taktik"));
-    katalog_fuellen(Combo6, spieler_notizen(), QStringLiteral("Spieler"));
-    katalog_fuellen(Combo7, sonstige_notizen(), QStringLiteral("Sonstiges"));
-    katalog_fuellen(Combo8, gegner_notizen(), QStringLiteral("Gegner"));
+    katalog_fuellen(katalogTaktik, taktik_notizen(), QStringLiteral("Taktik"));
+    katalog_fuellen(katalogSpieler, spieler_notizen(), QStringLiteral("Spieler"));
+    katalog_fuellen(katalogSonstiges, sonstige_notizen(), QStringLiteral("Sonstiges"));
+    katalog_fuellen(katalogGegner, gegner_notizen(), QStringLiteral("Gegner"));
 
     // The first tactic is selected, which draws its pitch and formation; then 11.
-    if (List1->listCount() > 0) List1->setListIndex(0);
+    if (taktikenListe->listCount() > 0) taktikenListe->setListIndex(0);
     MatchplanProzeduren& m = matchplan_prozeduren();
     matchplan_aufrufen(m.spielerliste_zeichnen, 0.0, 0.0);
     matchplan_aufrufen(m.taktikfeld_zeichnen, 0.0, 0.0, Feldmodus(0));
@@ -349,37 +339,39 @@ void MatchplanFenster::Load() {
 void MatchplanFenster::Activate() {
     MatchplanProzeduren& m = matchplan_prozeduren();
     matchplan_aufrufen(m.matchplan_daten_laden);
-    Text2->setVisible(false);
+    verdecktesFeld->setVisible(false);
     matchplan_aufrufen(m.spielerliste_zeichnen, 0.0, 0.0);
 }
 
-void MatchplanFenster::TabStrip1_Click() {
-    const int seite = TabStrip1->selectedIndex();
-    const std::vector<QWidget*> alle = {Picture4, Command5, Command6, Combo1, Combo4, Frame3, Picture5,
-                                        Check1,   Combo5,   Text3,    Combo6, Text4,  Combo7, Text5};
+void MatchplanFenster::seiteZeigen() {
+    const int seite = seitenReiter->selectedIndex();
+    const std::vector<QWidget*> alle = {spielerliste,     spielerZurueckKnopf, spielerWeiterKnopf, bewertungAuswahl,
+                                        zeitraumAuswahl,  gegnerSeite,         formationBild,      anlaufLinieHaken,
+                                        katalogTaktik,    notizenTaktik,       katalogSpieler,     notizenSpieler,
+                                        katalogSonstiges, notizenSonstiges};
     for (QWidget* w : alle) w->setVisible(false);
     for (CommandButton* k : linienKnoepfe) k->setVisible(false);
     switch (seite) {
         case 1:
-            for (QWidget* w : {static_cast<QWidget*>(Picture4), static_cast<QWidget*>(Command5),
-                               static_cast<QWidget*>(Command6), static_cast<QWidget*>(Combo1),
-                               static_cast<QWidget*>(Combo4)})
+            for (QWidget* w : {static_cast<QWidget*>(spielerliste), static_cast<QWidget*>(spielerZurueckKnopf),
+                               static_cast<QWidget*>(spielerWeiterKnopf), static_cast<QWidget*>(bewertungAuswahl),
+                               static_cast<QWidget*>(zeitraumAuswahl)})
                 w->setVisible(true);
             break;
         case 2:
-            Frame3->setVisible(true);
-            Frame3->raise();
+            gegnerSeite->setVisible(true);
+            gegnerSeite->raise();
             break;
         case 3:
-            for (QWidget* w : {static_cast<QWidget*>(Picture5), static_cast<QWidget*>(Check1),
-                               static_cast<QWidget*>(Combo5), static_cast<QWidget*>(Text3)})
+            for (QWidget* w : {static_cast<QWidget*>(formationBild), static_cast<QWidget*>(anlaufLinieHaken),
+                               static_cast<QWidget*>(katalogTaktik), static_cast<QWidget*>(notizenTaktik)})
                 w->setVisible(true);
             for (CommandButton* k : linienKnoepfe) k->setVisible(true);
             matchplan_aufrufen(matchplan_prozeduren().formation_zeichnen, 0, QStringLiteral("nichts"), 0);
             break;
         case 4:
-            for (QWidget* w : {static_cast<QWidget*>(Combo6), static_cast<QWidget*>(Text4),
-                               static_cast<QWidget*>(Combo7), static_cast<QWidget*>(Text5)})
+            for (QWidget* w : {static_cast<QWidget*>(katalogSpieler), static_cast<QWidget*>(notizenSpieler),
+                               static_cast<QWidget*>(katalogSonstiges), static_cast<QWidget*>(notizenSonstiges)})
                 w->setVisible(true);
             break;
         default:
@@ -387,7 +379,7 @@ void MatchplanFenster::TabStrip1_Click() {
     }
 }
 
-void MatchplanFenster::List1_Click() {
+void MatchplanFenster::taktikWaehlen() {
     MatchplanProzeduren& m = matchplan_prozeduren();
     matchplan_aufrufen(m.taktikfeld_zeichnen, 0.0, 0.0, Feldmodus(0));
     matchplan_aufrufen(m.formation_zeichnen, 1, QStringLiteral("nichts"), 0);
@@ -400,11 +392,11 @@ void MatchplanFenster::notiz_anfuegen(ComboBox* katalog, TextBox* notizen) {
     notizen->setText(t);
 }
 
-void MatchplanFenster::Combo2_Click() {
+void MatchplanFenster::gegnerWechseln() {
     matchplan_aufrufen(matchplan_prozeduren().gegneranalyse_zeichnen, QStringLiteral("nicht druck"));
 }
 
-void MatchplanFenster::Combo3_Click() { gegner_analyse_zeichnen(*this); }
+void MatchplanFenster::spielortWechseln() { gegner_analyse_zeichnen(*this); }
 
 void MatchplanFenster::spiel_uebernehmen(const QString& schluessel) {
     const QString kSpielFehlt = QStringLiteral("Datei nicht gefunden [Spiel].");
@@ -429,8 +421,8 @@ void MatchplanFenster::spiel_uebernehmen(const QString& schluessel) {
     if (!taktik_da) msgbox(QStringLiteral("Datei nicht gefunden [Taktik]."), Knoepfe::Ok, kInfo);
 }
 
-void MatchplanFenster::List2_Click() {
-    const QString gewaehlt = List2->text();
+void MatchplanFenster::ligaspielUebernehmen() {
+    const QString gewaehlt = ligaspieleListe->text();
     std::vector<SpielEintrag> liste;
     try {
         liste = spielliste_lesen(SpielArt::Ligaspiele, dateien::aktuelle_liga_lesen());
@@ -449,7 +441,7 @@ void MatchplanFenster::List2_Click() {
     spiel_uebernehmen(gewaehlt);
 }
 
-void MatchplanFenster::Command3_Click() {
+void MatchplanFenster::aufstellungLetztesSpielUebernehmen() {
     std::vector<SpielEintrag> liste;
     try {
         liste = spielliste_lesen(SpielArt::Ligaspiele, dateien::aktuelle_liga_lesen());
@@ -459,7 +451,7 @@ void MatchplanFenster::Command3_Click() {
     spiel_uebernehmen(liste.back().schluessel);
 }
 
-void MatchplanFenster::Command2_Click() {
+void MatchplanFenster::planAusdrucken() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich den Plan für das nächste Spiel ausdrucken?"), Knoepfe::JaNein,
                kInfo) != Antwort::Ja)
         return;
@@ -476,11 +468,11 @@ void MatchplanFenster::Command2_Click() {
 void gegner_analyse_zeichnen(MatchplanFenster& f) {
     const QString liga = dateien::aktuelle_liga_lesen();
     const QString eigene = dateien::aktuelle_mannschaft_lesen();
-    const QString gegner = f.Combo2->text();
-    const GegnerAnalyse a = gegner_analysieren(liga, eigene, gegner, f.Combo3->text(), heute());
-    if (a.spieldatum) f.Text1->setText(a.spieldatum->format(QStringLiteral("dd.mm.yyyy")));
+    const QString gegner = f.gegnerAuswahl->text();
+    const GegnerAnalyse a = gegner_analysieren(liga, eigene, gegner, f.spielortAuswahl->text(), heute());
+    if (a.spieldatum) f.spieldatumFeld->setText(a.spieldatum->format(QStringLiteral("dd.mm.yyyy")));
 
-    PictureBox& b = *f.Picture2;
+    PictureBox& b = *f.gegneranalyseBild;
     // The analysis draws over the one before; an opponent that is no team of the league has
     // no fixtures and no ranks, so nothing of an earlier opponent may stay.
     if (a.rang[0] == 0) b.clear();

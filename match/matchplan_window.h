@@ -25,52 +25,50 @@ public:
     static constexpr const char* kName = "MatchplanFenster";
     MatchplanFenster();
 
-    Frame* Frame1;
-    Frame* Frame2;
-    Frame* Frame3;  // the page "Gegner", on the window, placed by Frame1's size
-    PictureBox* Picture1;  // the pitch
-    PictureBox* Picture2;  // the opponent analysis
-    PictureBox* Picture3;  // never shown
-    PictureBox* Picture4;  // the player list
-    PictureBox* Picture5;  // the formation
-    Label* Label1;  // "vorhandene Taktiken:"
-    Label* Label2;  // "Bisherige Ligaspiele:"
-    ListBox* List1;  // the stored tactics
-    ListBox* List2;  // the keys of the recorded league games
-    TabStrip* TabStrip1;
-    CommandButton* Command1;  // "Verfügbarkeit"
-    CommandButton* Command2;  // "Ausdrucken"
-    CommandButton* Command3;  // "Aufstellung letztes Spiel"
-    CommandButton* Command4;  // "Formular schließen"
-    CommandButton* Command5;  // "<"
-    CommandButton* Command6;  // ">"
-    std::array<CommandButton*, 8> linienKnoepfe;  // Command7 to Command14: "ABW-" ... "ANL+"
-    CheckBox* Check1;  // "Anlauf-Linie"
-    ComboBox* Combo1;  // rating
-    ComboBox* Combo2;  // opponent
-    ComboBox* Combo3;  // side: "Heim", "Ausw"
-    ComboBox* Combo4;  // attendance period
-    ComboBox* Combo5;  // tactic notes -> Text3
-    ComboBox* Combo6;  // player notes -> Text4
-    ComboBox* Combo7;  // other notes -> Text5
-    ComboBox* Combo8;  // opponent notes -> Text6
-    TextBox* Text1;  // the match date
-    TextBox* Text2;  // hidden by every activation
-    TextBox* Text3;
-    TextBox* Text4;
-    TextBox* Text5;
-    TextBox* Text6;
-
-    CommandButton* Command(int nummer) const;  // 1 to 14
+    Frame* planRahmen;
+    Frame* knopfleiste;
+    Frame* gegnerSeite;  // the page "Gegner", on the window, placed by planRahmen's size
+    PictureBox* spielfeld;
+    PictureBox* gegneranalyseBild;
+    PictureBox* ungenutztesBild;  // never shown
+    PictureBox* spielerliste;
+    PictureBox* formationBild;
+    Label* taktikenBeschriftung;
+    Label* ligaspieleBeschriftung;
+    ListBox* taktikenListe;  // the stored tactics
+    ListBox* ligaspieleListe;  // the keys of the recorded league games
+    TabStrip* seitenReiter;
+    CommandButton* verfuegbarkeitKnopf;
+    CommandButton* ausdruckenKnopf;
+    CommandButton* aufstellungLetztesSpielKnopf;
+    CommandButton* schliessenKnopf;
+    CommandButton* spielerZurueckKnopf;
+    CommandButton* spielerWeiterKnopf;
+    std::array<CommandButton*, 8> linienKnoepfe;  // "ABW-", "ABW+", "MIT-", ... "ANL+": a line one step back or on
+    CheckBox* anlaufLinieHaken;
+    ComboBox* bewertungAuswahl;
+    ComboBox* gegnerAuswahl;
+    ComboBox* spielortAuswahl;  // "Heim", "Ausw"
+    ComboBox* zeitraumAuswahl;  // attendance period
+    ComboBox* katalogTaktik;  // tactic notes -> notizenTaktik
+    ComboBox* katalogSpieler;  // player notes -> notizenSpieler
+    ComboBox* katalogSonstiges;  // other notes -> notizenSonstiges
+    ComboBox* katalogGegner;  // opponent notes -> notizenGegner
+    TextBox* spieldatumFeld;
+    TextBox* verdecktesFeld;  // hidden by every activation
+    TextBox* notizenTaktik;
+    TextBox* notizenSpieler;
+    TextBox* notizenSonstiges;
+    TextBox* notizenGegner;
 
     // The handlers, callable as the events run them.
-    void TabStrip1_Click();
-    void List1_Click();
-    void List2_Click();
-    void Combo2_Click();
-    void Combo3_Click();  // the opponent analysis into Picture2
-    void Command2_Click();
-    void Command3_Click();
+    void seiteZeigen();
+    void taktikWaehlen();
+    void ligaspielUebernehmen();
+    void gegnerWechseln();
+    void spielortWechseln();  // the opponent analysis into gegneranalyseBild
+    void planAusdrucken();
+    void aufstellungLetztesSpielUebernehmen();
 
 protected:
     void Load() override;
@@ -87,8 +85,8 @@ private:
 const QStringList& matchplan_bewertungen();
 const QStringList& matchplan_zeitraeume();
 
-// Draws the opponent analysis of the window's opponent and side into its Picture2 and sets
-// the match date into Text1 (what choosing the side does).
+// Draws the opponent analysis of the window's opponent and side into its gegneranalyseBild and
+// sets the match date into spieldatumFeld (what choosing the side does).
 void gegner_analyse_zeichnen(MatchplanFenster& f);
 
 // Registers MatchplanFenster and VerfuegbarkeitFenster and attaches "Matchplan".

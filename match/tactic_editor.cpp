@@ -57,79 +57,87 @@ void marke(PictureBox& b, double x, double y, const QColor& fuellung, const QStr
 TaktikEditorFenster::TaktikEditorFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Neue Taktik eingeben"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Label1 = new Label(this, QStringLiteral("Label1"), QStringLiteral("Anzahl der Positionen"));
-    List1 = new ListBox(this, QStringLiteral("List1"));
-    Label2 = new Label(this, QStringLiteral("Label2"), QStringLiteral("Auswahl der Position:"));
-    List2 = new ListBox(this, QStringLiteral("List2"));
-    Command1 = knopf(this, "Command1", QStringLiteral("alle Positionen löschen"));
-    Command3 = knopf(this, "Command3", QStringLiteral("Towart"));
-    Command4 = knopf(this, "Command4", QStringLiteral("Viererkette"));
-    Command5 = knopf(this, "Command5", QStringLiteral("Libero, zwei Manndecker"));
-    Command6 = knopf(this, "Command6", QStringLiteral("4-4-2"));
-    Command7 = knopf(this, "Command7", QStringLiteral("vierer Mittelfeld"));
-    Command8 = knopf(this, "Command8", QStringLiteral("defensives Mittelfeld"));
-    Command9 = knopf(this, "Command9", QStringLiteral("zwei Stürmer"));
-    Label3 = new Label(this, QStringLiteral("Label3"), QStringLiteral("Name der Taktik:"));
-    Text1 = new TextBox(this, QStringLiteral("Text1"));
-    Command2 = knopf(this, "Command2", QStringLiteral("Speichern"));
-    Command10 = knopf(this, "Command10", QStringLiteral("Formular schließen"));
+    spielfeld = new PictureBox(this, QStringLiteral("spielfeld"));
+    positionenAnzahlBeschriftung =
+        new Label(this, QStringLiteral("positionenAnzahlBeschriftung"), QStringLiteral("Anzahl der Positionen"));
+    positionenAnzahlListe = new ListBox(this, QStringLiteral("positionenAnzahlListe"));
+    positionBeschriftung =
+        new Label(this, QStringLiteral("positionBeschriftung"), QStringLiteral("Auswahl der Position:"));
+    positionListe = new ListBox(this, QStringLiteral("positionListe"));
+    allePositionenLoeschenKnopf = knopf(this, "allePositionenLoeschenKnopf", QStringLiteral("alle Positionen löschen"));
+    torwartKnopf = knopf(this, "torwartKnopf", QStringLiteral("Towart"));
+    viererketteKnopf = knopf(this, "viererketteKnopf", QStringLiteral("Viererkette"));
+    liberoZweiManndeckerKnopf = knopf(this, "liberoZweiManndeckerKnopf", QStringLiteral("Libero, zwei Manndecker"));
+    vierVierZweiKnopf = knopf(this, "vierVierZweiKnopf", QStringLiteral("4-4-2"));
+    viererMittelfeldKnopf = knopf(this, "viererMittelfeldKnopf", QStringLiteral("vierer Mittelfeld"));
+    defensivesMittelfeldKnopf = knopf(this, "defensivesMittelfeldKnopf", QStringLiteral("defensives Mittelfeld"));
+    zweiStuermerKnopf = knopf(this, "zweiStuermerKnopf", QStringLiteral("zwei Stürmer"));
+    taktiknameBeschriftung =
+        new Label(this, QStringLiteral("taktiknameBeschriftung"), QStringLiteral("Name der Taktik:"));
+    taktiknameFeld = new TextBox(this, QStringLiteral("taktiknameFeld"));
+    speichernKnopf = knopf(this, "speichernKnopf", QStringLiteral("Speichern"));
+    schliessenKnopf = knopf(this, "schliessenKnopf", QStringLiteral("Formular schließen"));
 
-    verbinden(Picture1, &PictureBox::mouseDown, this,
-            [this](int k, int u, double x, double y) { Picture1_MouseDown(k, u, x, y); });
-    verbinden(Picture1, &PictureBox::mouseMove, this,
-            [this](int k, int u, double x, double y) { Picture1_MouseMove(k, u, x, y); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { voreinstellung(kTorwart); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { voreinstellung(kViererkette); });
-    verbinden(Command5, &QPushButton::clicked, this, [this] { voreinstellung(kLibero); });
-    verbinden(Command6, &QPushButton::clicked, this, [this] { voreinstellung(vierVierZwei()); });
-    verbinden(Command7, &QPushButton::clicked, this, [this] { voreinstellung(kViererMittelfeld); });
-    verbinden(Command8, &QPushButton::clicked, this, [this] { voreinstellung(kDefensivesMittelfeld); });
-    verbinden(Command9, &QPushButton::clicked, this, [this] { voreinstellung(kZweiStuermer); });
-    verbinden(Command10, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(spielfeld, &PictureBox::mouseDown, this,
+              [this](int k, int u, double x, double y) { positionSetzen(k, u, x, y); });
+    verbinden(spielfeld, &PictureBox::mouseMove, this,
+              [this](int k, int u, double x, double y) { markeMitfuehren(k, u, x, y); });
+    verbinden(allePositionenLoeschenKnopf, &QPushButton::clicked, this, [this] { allePositionenLoeschen(); });
+    verbinden(speichernKnopf, &QPushButton::clicked, this, [this] { taktikSpeichern(); });
+    verbinden(torwartKnopf, &QPushButton::clicked, this, [this] { voreinstellung(kTorwart); });
+    verbinden(viererketteKnopf, &QPushButton::clicked, this, [this] { voreinstellung(kViererkette); });
+    verbinden(liberoZweiManndeckerKnopf, &QPushButton::clicked, this, [this] { voreinstellung(kLibero); });
+    verbinden(vierVierZweiKnopf, &QPushButton::clicked, this, [this] { voreinstellung(vierVierZwei()); });
+    verbinden(viererMittelfeldKnopf, &QPushButton::clicked, this, [this] { voreinstellung(kViererMittelfeld); });
+    verbinden(defensivesMittelfeldKnopf, &QPushButton::clicked, this,
+              [this] { voreinstellung(kDefensivesMittelfeld); });
+    verbinden(zweiStuermerKnopf, &QPushButton::clicked, this, [this] { voreinstellung(kZweiStuermer); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void TaktikEditorFenster::Load() {
     const QSizeF groesse = fenster_mittig_setzen(this, 0.75, 0.5);
     const double W = groesse.width();
     const double H = groesse.height();
-    setzeLageTwips(Picture1, 0.05 * W, 0.05 * H, 0.45 * W, 0.8 * H);
-    setzeLageTwips(Label1, 0.51 * W, 0.05 * H, 0.2 * W, 0.03 * H);
-    setzeLageTwips(List1, 0.51 * W, 0.09 * H, 0.35 * W, 0.09 * H);
-    setzeLageTwips(Label2, 0.51 * W, 0.19 * H, 0.2 * W, 0.03 * H);
-    setzeLageTwips(List2, 0.51 * W, 0.23 * H, 0.35 * W, 0.1 * H);
-    setzeLageTwips(Command1, 0.51 * W, 0.35 * H, 0.2 * W, 0.06 * H);
-    setzeLageTwips(Command3, 0.51 * W, 0.42 * H, 0.2 * W, 0.06 * H);
-    setzeLageTwips(Command4, 0.51 * W, 0.49 * H, 0.2 * W, 0.06 * H);
-    setzeLageTwips(Command5, 0.51 * W, 0.56 * H, 0.2 * W, 0.06 * H);
-    setzeLageTwips(Command6, 0.73 * W, 0.35 * H, 0.2 * W, 0.06 * H);
-    setzeLageTwips(Command7, 0.73 * W, 0.42 * H, 0.2 * W, 0.06 * H);
-    setzeLageTwips(Command8, 0.73 * W, 0.49 * H, 0.2 * W, 0.06 * H);
-    setzeLageTwips(Command9, 0.73 * W, 0.56 * H, 0.2 * W, 0.06 * H);
-    setzeLageTwips(Label3, 0.51 * W, 0.75 * H, 0.2 * W, 0.03 * H);
-    setzeLageTwips(Text1, 0.51 * W, 0.79 * H, 0.2 * W, 0.05 * H);
-    setzeLageTwips(Command2, 0.72 * W, 0.77 * H, 0.12 * W, 0.08 * H);
-    setzeLageTwips(Command10, 0.85 * W, 0.77 * H, 0.12 * W, 0.08 * H);
-    Picture1->setBackColor(RGB(0, 192, 0));
+    setzeLageTwips(spielfeld, 0.05 * W, 0.05 * H, 0.45 * W, 0.8 * H);
+    setzeLageTwips(positionenAnzahlBeschriftung, 0.51 * W, 0.05 * H, 0.2 * W, 0.03 * H);
+    setzeLageTwips(positionenAnzahlListe, 0.51 * W, 0.09 * H, 0.35 * W, 0.09 * H);
+    setzeLageTwips(positionBeschriftung, 0.51 * W, 0.19 * H, 0.2 * W, 0.03 * H);
+    setzeLageTwips(positionListe, 0.51 * W, 0.23 * H, 0.35 * W, 0.1 * H);
+    setzeLageTwips(allePositionenLoeschenKnopf, 0.51 * W, 0.35 * H, 0.2 * W, 0.06 * H);
+    setzeLageTwips(torwartKnopf, 0.51 * W, 0.42 * H, 0.2 * W, 0.06 * H);
+    setzeLageTwips(viererketteKnopf, 0.51 * W, 0.49 * H, 0.2 * W, 0.06 * H);
+    setzeLageTwips(liberoZweiManndeckerKnopf, 0.51 * W, 0.56 * H, 0.2 * W, 0.06 * H);
+    setzeLageTwips(vierVierZweiKnopf, 0.73 * W, 0.35 * H, 0.2 * W, 0.06 * H);
+    setzeLageTwips(viererMittelfeldKnopf, 0.73 * W, 0.42 * H, 0.2 * W, 0.06 * H);
+    setzeLageTwips(defensivesMittelfeldKnopf, 0.73 * W, 0.49 * H, 0.2 * W, 0.06 * H);
+    setzeLageTwips(zweiStuermerKnopf, 0.73 * W, 0.56 * H, 0.2 * W, 0.06 * H);
+    setzeLageTwips(taktiknameBeschriftung, 0.51 * W, 0.75 * H, 0.2 * W, 0.03 * H);
+    setzeLageTwips(taktiknameFeld, 0.51 * W, 0.79 * H, 0.2 * W, 0.05 * H);
+    setzeLageTwips(speichernKnopf, 0.72 * W, 0.77 * H, 0.12 * W, 0.08 * H);
+    setzeLageTwips(schliessenKnopf, 0.85 * W, 0.77 * H, 0.12 * W, 0.08 * H);
+    spielfeld->setBackColor(RGB(0, 192, 0));
 
-    for (int n = 7; n <= 11; ++n) List1->addItem(QString::number(n));
-    List1->setCurrentRow(List1->count() - 1);
-    for (int n = 1; n <= kTaktSlots; ++n) List2->addItem(QString::number(n));
-    List2->setCurrentRow(0);
-    Text1->setText(QStringLiteral("[Dateiname]"));
+    for (int n = 7; n <= 11; ++n) positionenAnzahlListe->addItem(QString::number(n));
+    positionenAnzahlListe->setCurrentRow(positionenAnzahlListe->count() - 1);
+    for (int n = 1; n <= kTaktSlots; ++n) positionListe->addItem(QString::number(n));
+    positionListe->setCurrentRow(0);
+    taktiknameFeld->setText(QStringLiteral("[Dateiname]"));
 }
 
 void TaktikEditorFenster::Activate() { taktik_positionen_zeichnen(); }
 
-int TaktikEditorFenster::positionenAnzahl() const { return List1->listIndex() < 0 ? 0 : List1->text().toInt(); }
-int TaktikEditorFenster::gewaehltePosition() const { return List2->listIndex() < 0 ? 0 : List2->text().toInt(); }
+int TaktikEditorFenster::positionenAnzahl() const {
+    return positionenAnzahlListe->listIndex() < 0 ? 0 : positionenAnzahlListe->text().toInt();
+}
+int TaktikEditorFenster::gewaehltePosition() const {
+    return positionListe->listIndex() < 0 ? 0 : positionListe->text().toInt();
+}
 
 void TaktikEditorFenster::taktik_positionen_zeichnen() {
     const std::vector<Positionszone> zonen = taktikzonen_lesen();
     const Taktslots plaetze = takt_lesen();
-    PictureBox& b = *Picture1;
+    PictureBox& b = *spielfeld;
     const double w = b.breite();
     const double h = b.hoehe();
     b.clear();
@@ -154,18 +162,19 @@ void TaktikEditorFenster::taktik_positionen_zeichnen() {
     }
 }
 
-void TaktikEditorFenster::Picture1_MouseDown(int, int, double x, double y) {
+void TaktikEditorFenster::positionSetzen(int, int, double x, double y) {
     const int position = gewaehltePosition();
     if (position < 1 || position > kTaktSlots) return;
     Taktslots plaetze = takt_lesen();
-    plaetze[static_cast<std::size_t>(position - 1)] = Taktikposition::bei(x / Picture1->breite(), y / Picture1->hoehe());
+    plaetze[static_cast<std::size_t>(position - 1)] =
+        Taktikposition::bei(x / spielfeld->breite(), y / spielfeld->hoehe());
     takt_schreiben(plaetze);
     taktik_positionen_zeichnen();
 }
 
-void TaktikEditorFenster::Picture1_MouseMove(int, int, double x, double y) {
+void TaktikEditorFenster::markeMitfuehren(int, int, double x, double y) {
     taktik_positionen_zeichnen();
-    marke(*Picture1, x, y, kWeiss, QStringLiteral("P") + QString::number(gewaehltePosition()));
+    marke(*spielfeld, x, y, kWeiss, QStringLiteral("P") + QString::number(gewaehltePosition()));
 }
 
 void TaktikEditorFenster::voreinstellung(const std::vector<std::pair<int, Taktikposition>>& vorgabe) {
@@ -175,15 +184,15 @@ void TaktikEditorFenster::voreinstellung(const std::vector<std::pair<int, Taktik
     taktik_positionen_zeichnen();
 }
 
-void TaktikEditorFenster::Command1_Click() {
+void TaktikEditorFenster::allePositionenLoeschen() {
     takt_schreiben(Taktslots{});
     taktik_positionen_zeichnen();
 }
 
-void TaktikEditorFenster::Command2_Click() {
-    const QString name = Text1->text();
+void TaktikEditorFenster::taktikSpeichern() {
+    const QString name = taktiknameFeld->text();
     if (name.contains(u'/')) {
-        Text1->setText(QStringLiteral("[Ändern]"));
+        taktiknameFeld->setText(QStringLiteral("[Ändern]"));
         msgbox(kMeldungKeinSchraegstrich, Knoepfe::Ok, kInfo);
         return;
     }

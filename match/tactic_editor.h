@@ -22,30 +22,30 @@ public:
     static constexpr const char* kName = "TaktikEditorFenster";
     TaktikEditorFenster();
 
-    PictureBox* Picture1;  // the pitch
-    Label* Label1;  // "Anzahl der Positionen"
-    ListBox* List1;  // 7 to 11
-    Label* Label2;  // "Auswahl der Position:"
-    ListBox* List2;  // 1 to 11
-    CommandButton* Command1;  // "alle Positionen löschen"
-    CommandButton* Command3;  // "Towart"
-    CommandButton* Command4;  // "Viererkette"
-    CommandButton* Command5;  // "Libero, zwei Manndecker"
-    CommandButton* Command6;  // "4-4-2"
-    CommandButton* Command7;  // "vierer Mittelfeld"
-    CommandButton* Command8;  // "defensives Mittelfeld"
-    CommandButton* Command9;  // "zwei Stürmer"
-    Label* Label3;  // "Name der Taktik:"
-    TextBox* Text1;  // the name
-    CommandButton* Command2;  // "Speichern"
-    CommandButton* Command10;  // "Formular schließen"
+    PictureBox* spielfeld;
+    Label* positionenAnzahlBeschriftung;
+    ListBox* positionenAnzahlListe;  // 7 to 11
+    Label* positionBeschriftung;
+    ListBox* positionListe;  // 1 to 11
+    CommandButton* allePositionenLoeschenKnopf;
+    CommandButton* torwartKnopf;
+    CommandButton* viererketteKnopf;
+    CommandButton* liberoZweiManndeckerKnopf;
+    CommandButton* vierVierZweiKnopf;
+    CommandButton* viererMittelfeldKnopf;
+    CommandButton* defensivesMittelfeldKnopf;
+    CommandButton* zweiStuermerKnopf;
+    Label* taktiknameBeschriftung;
+    TextBox* taktiknameFeld;
+    CommandButton* speichernKnopf;
+    CommandButton* schliessenKnopf;
 
     // Redraws the pitch from the zone file and the work file.
     void taktik_positionen_zeichnen();
-    void Picture1_MouseDown(int knopf, int umschalt, double x, double y);
-    void Picture1_MouseMove(int knopf, int umschalt, double x, double y);
-    void Command1_Click();
-    void Command2_Click();
+    void positionSetzen(int knopf, int umschalt, double x, double y);
+    void markeMitfuehren(int knopf, int umschalt, double x, double y);
+    void allePositionenLoeschen();
+    void taktikSpeichern();
     // The presets; each sets only its own slots.
     void voreinstellung(const std::vector<std::pair<int, Taktikposition>>& plaetze);
 
@@ -54,8 +54,8 @@ protected:
     void Activate() override;
 
 private:
-    int positionenAnzahl() const;  // chosen in List1; 0 while none is
-    int gewaehltePosition() const;  // chosen in List2; 0 while none is
+    int positionenAnzahl() const;  // chosen in positionenAnzahlListe; 0 while none is
+    int gewaehltePosition() const;  // chosen in positionListe; 0 while none is
 };
 
 }  // namespace pwk

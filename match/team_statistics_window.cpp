@@ -27,12 +27,12 @@ const QString kStreifen = QStringLiteral("Mannschaft-Statistik");
 MannschaftsstatistikFenster::MannschaftsstatistikFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Mannschaftsstatistik"));
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Label1 = new Label(this, QStringLiteral("Label1"));
-    List1 = new ListBox(this, QStringLiteral("List1"));
-    Command1 = new CommandButton(QStringLiteral("Formular schließen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
-    verbinden(List1, &ListBox::click, this, [this] { List1_Click(); });
+    kategorieBeschriftung = new Label(this, QStringLiteral("kategorieBeschriftung"));
+    kategorienListe = new ListBox(this, QStringLiteral("kategorienListe"));
+    schliessenKnopf = new CommandButton(QStringLiteral("Formular schließen"), this);
+    schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(kategorienListe, &ListBox::click, this, [this] { kategorieZeichnen(); });
 }
 
 void MannschaftsstatistikFenster::Load() {
@@ -43,20 +43,20 @@ void MannschaftsstatistikFenster::Load() {
     const double W = f.width();
     const double H = f.height();
     Picture1->setzeLage(0.01 * W, 0.01 * H, 0.95 * W, 0.84 * H);
-    setzeLageTwips(Label1, 0.1 * W, 0.85 * H, 0.2 * W, 0.02 * H);
-    setzeLageTwips(List1, 0.1 * W, 0.87 * H, 0.65 * W, 0.07 * H);
-    setzeLageTwips(Command1, 0.78 * W, 0.89 * H, 0.15 * W, 0.04 * H);
-    Label1->setText(QStringLiteral("Auswahl:"));
+    setzeLageTwips(kategorieBeschriftung, 0.1 * W, 0.85 * H, 0.2 * W, 0.02 * H);
+    setzeLageTwips(kategorienListe, 0.1 * W, 0.87 * H, 0.65 * W, 0.07 * H);
+    setzeLageTwips(schliessenKnopf, 0.78 * W, 0.89 * H, 0.15 * W, 0.04 * H);
+    kategorieBeschriftung->setText(QStringLiteral("Auswahl:"));
     QFont schrift(QStringLiteral("Tahoma"));
     schrift.setBold(true);
-    Label1->setFont(schrift);
-    for (const QString& k : mannschaftsstatistik_kategorien()) List1->addItem(k);
+    kategorieBeschriftung->setFont(schrift);
+    for (const QString& k : mannschaftsstatistik_kategorien()) kategorienListe->addItem(k);
 }
 
 void MannschaftsstatistikFenster::Activate() {
     dateien::druck_schluessel_schreiben(druck::Mannschaftsstatistik);
-    List1->setVisible(true);
-    Label1->setVisible(true);
+    kategorienListe->setVisible(true);
+    kategorieBeschriftung->setVisible(true);
     Picture1->clear();
     titelbalken_zeichnen(14, 1, kStreifen, QStringLiteral("alle Kategorien"), 0.075);
     titelbalken_zeichnen(14, 1, QStringLiteral("Auswahl"), QStringLiteral("Bitte unten aus der Liste wählen..."), 0.4);
@@ -72,8 +72,8 @@ void MannschaftsstatistikFenster::Activate() {
         fehler = f.meldung();
     }
     if (spiele < 1) {
-        Label1->setVisible(false);
-        List1->setVisible(false);
+        kategorieBeschriftung->setVisible(false);
+        kategorienListe->setVisible(false);
         Picture1->clear();
         titelbalken_zeichnen(14, 1, kStreifen, QStringLiteral("alle Kategorien"), 0.075);
         titelbalken2_zeichnen(14, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
@@ -81,9 +81,9 @@ void MannschaftsstatistikFenster::Activate() {
     if (fehler) msgbox(*fehler, Knoepfe::Ok, QStringLiteral("Info"));
 }
 
-void MannschaftsstatistikFenster::List1_Click() {
+void MannschaftsstatistikFenster::kategorieZeichnen() {
     Picture1->fontName = QStringLiteral("Tahoma");
-    const QString kategorie = List1->text();
+    const QString kategorie = kategorienListe->text();
     // A selection file that cannot be read is told. From the squad file on the click is
     // quiet: a squad file that cannot be read leaves the chart as it was, and a game or
     // attendance file that cannot be read adds nothing (the main window names those).

@@ -18,11 +18,11 @@ public:
     MannschaftsstatistikFenster();
 
     PictureBox* Picture1;
-    Label* Label1;  // "Auswahl:"
-    ListBox* List1;  // the nine categories
-    CommandButton* Command1;  // "Formular schließen"
+    Label* kategorieBeschriftung;
+    ListBox* kategorienListe;  // the nine categories
+    CommandButton* schliessenKnopf;
 
-    void List1_Click();
+    void kategorieZeichnen();
 
 protected:
     void Load() override;

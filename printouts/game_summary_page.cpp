@@ -46,10 +46,10 @@ Spielberichtdaten spielzusammenfassung_lesen() {
     d.spiel.ereignisse = spieleingeben_lesen();
     AufstellungFenster& brett = Forms::of<AufstellungFenster>();
     d.spiel.aufstellung = brett.aufstellung();
-    d.spiel.taktik = brett.List1->text();
+    d.spiel.taktik = brett.taktikenListe->text();
     SpielereignisseDialog& dialog = Forms::of<SpielereignisseDialog>();
-    d.schluessel = dialog.Combo19->text() + QStringLiteral(" ") + dialog.Combo20->text() + QStringLiteral(" ") +
-                   dialog.Combo21->text();
+    d.schluessel = dialog.saisonAuswahl->text() + QStringLiteral(" ") + dialog.gegnerAuswahl->text() +
+                   QStringLiteral(" ") + dialog.spielortAuswahl->text();
     d.auswaerts = d.schluessel.endsWith(QStringLiteral("Ausw)"));
     return d;
 }

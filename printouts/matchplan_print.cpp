@@ -127,10 +127,10 @@ SeitenErgebnis MatchplanDruckSeite::seiteZeichnen() {
         double hoehe;
         const TextBox* text;
     };
-    const std::array<Notiz, 4> notizen{{{" Taktik", 0.245, 0.05, plan.Text3},
-                                        {" Gegner", 0.31, 0.03, plan.Text6},
-                                        {" Spieler", 0.355, 0.03, plan.Text4},
-                                        {" Sonstiges", 0.4, 0.03, plan.Text5}}};
+    const std::array<Notiz, 4> notizen{{{" Taktik", 0.245, 0.05, plan.notizenTaktik},
+                                        {" Gegner", 0.31, 0.03, plan.notizenGegner},
+                                        {" Spieler", 0.355, 0.03, plan.notizenSpieler},
+                                        {" Sonstiges", 0.4, 0.03, plan.notizenSonstiges}}};
     for (const Notiz& n : notizen) {
         kasten_zeichnen(b, 0.04 * W, n.oben * H, 0.34 * W, (n.oben + 0.01) * H, kBlau);
         farbtext_an(b, 0.04 * W, n.oben * H, QString::fromUtf8(n.titel), kWeiss, true);

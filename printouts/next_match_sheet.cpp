@@ -69,14 +69,14 @@ SeitenErgebnis KommendesSpielDruckSeite::seiteZeichnen() {
     b.box(0.09 * w, 0.09 * h, 1.11 * w, 1.28 * h, kSchwarz);
     text_bei(b, 0.12 * w, 0.11 * h, QStringLiteral("Spiel:"), 8, true);
     MatchplanFenster& plan = Forms::of<MatchplanFenster>();
-    const QString seite = plan.Combo3->text();
-    const QString gegner = plan.Combo2->text();
+    const QString seite = plan.spielortAuswahl->text();
+    const QString gegner = plan.gegnerAuswahl->text();
     QString spiel;
     if (seite == QStringLiteral("Ausw")) spiel = gegner + QStringLiteral(" - ") + eigene;
     if (seite == QStringLiteral("Heim")) spiel = eigene + QStringLiteral(" - ") + gegner;
     if (!spiel.isEmpty()) text_bei(b, 0.25 * w, 0.12 * h, spiel, 16, true);
     text_bei(b, 0.12 * w, 0.15 * h, QStringLiteral("Spieldatum:"), 8, true);
-    text_bei(b, 0.25 * w, 0.16 * h, plan.Text1->text(), 10, false);
+    text_bei(b, 0.25 * w, 0.16 * h, plan.spieldatumFeld->text(), 10, false);
 
     // 4. Pitch.
     const double px = 0.09 * w, py = 0.225 * h, pw = 1.02 * w, ph = 0.45 * h;
@@ -91,9 +91,9 @@ SeitenErgebnis KommendesSpielDruckSeite::seiteZeichnen() {
     b.line(px + 0.05 * pw, py + 0.5 * ph, px + 0.95 * pw, py + 0.5 * ph, kSchwarz);
 
     // 5. Positions: no tactic selected, no boxes; a missing tactic file, named once.
-    const QString taktik = plan.List1->text();
+    const QString taktik = plan.taktikenListe->text();
     b.fontSize = 10;
-    if (plan.List1->listIndex() >= 0) {
+    if (plan.taktikenListe->listIndex() >= 0) {
         std::vector<Taktikposition> positionen;
         try {
             positionen = taktik_lesen(taktik);

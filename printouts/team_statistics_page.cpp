@@ -76,7 +76,7 @@ void mannschaftsstatistik_drucken(const SeitenZiel& ziel) {
     static QStringList gemeldet;
     PictureBox& b = ziel.bild;
     b.fontName = QStringLiteral("Tahoma");
-    const QString kategorie = Forms::of<MannschaftsstatistikFenster>().List1->text();
+    const QString kategorie = Forms::of<MannschaftsstatistikFenster>().kategorienListe->text();
     const Mannschaftsstatistik m = mannschaftsstatistik_berechnen(kategorie);
     if (m.stand == StatistikStand::KeineDaten) {
         // The preview draws the panel and its badges over the picture's whole size.

@@ -37,7 +37,7 @@ protected:
     QByteArray eingabe() { return lesen(Q("\\temp\\spieleingeben")); }
     // The texts of the event list at the line's top, left to right.
     std::vector<PictureBox::TextLauf> zeile(int r) {
-        PictureBox& b = *dialog().Picture3;
+        PictureBox& b = *dialog().ereignisliste;
         const double y = b.nachPixel(0, 0.1 * b.hoehe() + 0.05 * b.hoehe() * r).y();
         std::vector<PictureBox::TextLauf> t;
         for (const auto& l : b.textLaeufe())
@@ -48,66 +48,66 @@ protected:
 
 TEST_F(EreignisdialogTest, LadenSetztListenUndVorgaben) {
     SpielereignisseDialog& f = dialog();
-    EXPECT_EQ(f.Combo5->text(), Q("[Art]"));
-    EXPECT_EQ(f.Combo8->text(), Q("[Meter]"));
-    EXPECT_EQ(f.Combo14->text(), Q("Rot"));
-    EXPECT_EQ(f.Combo18->text(), Q("1"));
-    EXPECT_EQ(f.Combo18->listCount(), 120);
-    EXPECT_EQ(f.Combo19->text(), Q("2012/2013"));
-    EXPECT_EQ(f.Combo20->text(), Q("Nord"));
-    EXPECT_EQ(f.Combo21->text(), Q("_(Heim)"));
-    EXPECT_EQ(f.Combo1->listCount(), 3);
-    EXPECT_EQ(f.Combo1->text(), Q("[Spielername]"));
-    EXPECT_EQ(f.Text1->text(), Q("10.08.2024"));
+    EXPECT_EQ(f.torEntfernungAuswahl->text(), Q("[Art]"));
+    EXPECT_EQ(f.gegentorEntfernungAuswahl->text(), Q("[Meter]"));
+    EXPECT_EQ(f.kartenartAuswahl->text(), Q("Rot"));
+    EXPECT_EQ(f.minuteAuswahl->text(), Q("1"));
+    EXPECT_EQ(f.minuteAuswahl->listCount(), 120);
+    EXPECT_EQ(f.saisonAuswahl->text(), Q("2012/2013"));
+    EXPECT_EQ(f.gegnerAuswahl->text(), Q("Nord"));
+    EXPECT_EQ(f.spielortAuswahl->text(), Q("_(Heim)"));
+    EXPECT_EQ(f.torschuetzeAuswahl->listCount(), 3);
+    EXPECT_EQ(f.torschuetzeAuswahl->text(), Q("[Spielername]"));
+    EXPECT_EQ(f.datumFeld->text(), Q("10.08.2024"));
     EXPECT_TRUE(meldungen.gezeigt.empty());
 }
 
 TEST_F(EreignisdialogTest, FehlenderKaderLaesstDieListenLeerUndMeldetEinmal) {
     QFile::remove(pfad(Q("\\liga\\spielerkader\\"), Q("erste")));
     SpielereignisseDialog& f = dialog();
-    EXPECT_EQ(f.Combo1->listCount(), 0);
-    EXPECT_EQ(f.Combo1->text(), Q("[Spielername]"));
+    EXPECT_EQ(f.torschuetzeAuswahl->listCount(), 0);
+    EXPECT_EQ(f.torschuetzeAuswahl->text(), Q("[Spielername]"));
     ASSERT_EQ(meldungen.gezeigt.size(), 1u);
     EXPECT_EQ(meldungen.gezeigt[0].titel, Q("Info"));
 }
 
 TEST_F(EreignisdialogTest, DatumspfeileUeberMonatUndJahr) {
     SpielereignisseDialog& f = dialog();
-    f.Text1->setText(Q("01.03.2024"));
-    f.Command12_Click();
-    EXPECT_EQ(f.Text1->text(), Q("29.02.2024"));
-    f.Text1->setText(Q("31.12.2024"));
-    f.Command13_Click();
-    EXPECT_EQ(f.Text1->text(), Q("01.01.2025"));
-    f.Text1->setText(Q("morgen"));
-    f.Command13_Click();
-    EXPECT_EQ(f.Text1->text(), Q("morgen"));
+    f.datumFeld->setText(Q("01.03.2024"));
+    f.tagZurueck();
+    EXPECT_EQ(f.datumFeld->text(), Q("29.02.2024"));
+    f.datumFeld->setText(Q("31.12.2024"));
+    f.tagVor();
+    EXPECT_EQ(f.datumFeld->text(), Q("01.01.2025"));
+    f.datumFeld->setText(Q("morgen"));
+    f.tagVor();
+    EXPECT_EQ(f.datumFeld->text(), Q("morgen"));
     EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungDatumsangabe});
 }
 
 TEST_F(EreignisdialogTest, ButtonsSchreibenIhreEreignisse) {
     SpielereignisseDialog& f = dialog();
-    f.Combo18->setText(Q("7"));
-    f.Command2_Click();
-    f.Command4_Click();
+    f.minuteAuswahl->setText(Q("7"));
+    f.gegentorSpeichern();
+    f.karteSpeichern();
     EXPECT_EQ(eingabe(), QByteArray("2\r\n\"Gegentor\",7\r\n\"[Spielername]\",\"[Art]\",\"[Spielername]\",\"[Art]\",\"[Meter]\"\r\n"
                                     "0,0\r\n0,0,0,0,0,0,0,0\r\n"
                                     "\"Karten\",7\r\n\"Rot\",\"[Spielername]\",\"[Grund]\",,\r\n0,0\r\n0,0,0,0,0,0,0,0\r\n"));
-    f.Combo18->setText(Q("12a"));
+    f.minuteAuswahl->setText(Q("12a"));
     const QByteArray vorher = eingabe();
-    f.Command1_Click();
+    f.torSpeichern();
     EXPECT_EQ(eingabe(), vorher);
     EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungMinute});
 }
 
 TEST_F(EreignisdialogTest, ListeZeigtDieLetztenSechzehnMitLaufendemStand) {
     SpielereignisseDialog& f = dialog();
-    f.Combo1->setText(Q("Max"));
-    f.Combo18->setText(Q("1"));
-    f.Command1_Click();
+    f.torschuetzeAuswahl->setText(Q("Max"));
+    f.minuteAuswahl->setText(Q("1"));
+    f.torSpeichern();
     for (int m = 2; m <= 17; ++m) {
-        f.Combo18->setText(QString::number(m));
-        f.Command4_Click();
+        f.minuteAuswahl->setText(QString::number(m));
+        f.karteSpeichern();
     }
     const auto erste = zeile(1);
     ASSERT_GE(erste.size(), 4u);
@@ -117,10 +117,10 @@ TEST_F(EreignisdialogTest, ListeZeigtDieLetztenSechzehnMitLaufendemStand) {
     EXPECT_FALSE(zeile(16).empty());
     EXPECT_TRUE(zeile(17).empty());
     // A conceded goal without passer: "entor", nothing in column 4.
-    f.Command7_Click();
-    f.Command2_Click();
-    f.Command8_Click();  // redraws after dropping nothing but the last of one
-    f.Command2_Click();
+    f.alleDatenLoeschen();
+    f.gegentorSpeichern();
+    f.letztesElementLoeschen();  // redraws after dropping nothing but the last of one
+    f.gegentorSpeichern();
     const auto z = zeile(1);
     ASSERT_EQ(z.size(), 4u);
     EXPECT_EQ(z[1].text, Q("entor"));
@@ -130,25 +130,25 @@ TEST_F(EreignisdialogTest, ListeZeigtDieLetztenSechzehnMitLaufendemStand) {
 
 TEST_F(EreignisdialogTest, PickerZeichnetSchusslinieOhneLueckenbrueckeUndFremderTextAendertNichts) {
     SpielereignisseDialog& f = dialog();
-    PictureBox& b = *f.Picture2;
+    PictureBox& b = *f.spielfeld;
     const double W = b.breite();
     const double H = b.hoehe();
-    f.Combo17->setText(Q("Torschütze"));
-    f.Picture2_MouseDown(1, 0, 0.5 * W, 0.5 * H);
-    f.Combo17->setText(Q("Vorlage2"));
-    f.Picture2_MouseDown(2, 0, 0.2 * W, 0.7 * H);
+    f.ablaufpunktAuswahl->setText(Q("Torschütze"));
+    f.ablaufpunktSetzen(1, 0, 0.5 * W, 0.5 * H);
+    f.ablaufpunktAuswahl->setText(Q("Vorlage2"));
+    f.ablaufpunktSetzen(2, 0, 0.2 * W, 0.7 * H);
     std::vector<std::pair<QPointF, QPointF>> gepunktet;
     for (const ZeichenBefehl& z : b.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Linie && z.linienStil == LinienStil::Punkt) gepunktet.push_back({z.p1, z.p2});
     ASSERT_EQ(gepunktet.size(), 1u);
     EXPECT_EQ(gepunktet[0].second, QPointF(0.5 * W, 0.1 * H));
     const QByteArray vorher = lesen(Q("\\temp\\torablauf"));
-    f.Combo17->setText(Q("torschütze"));
-    f.Picture2_MouseDown(1, 0, 0.9 * W, 0.9 * H);
+    f.ablaufpunktAuswahl->setText(Q("torschütze"));
+    f.ablaufpunktSetzen(1, 0, 0.9 * W, 0.9 * H);
     EXPECT_EQ(lesen(Q("\\temp\\torablauf")), vorher);
-    f.Command6_Click();
+    f.torablaufLoeschen();
     EXPECT_EQ(lesen(Q("\\temp\\torablauf")), QByteArray("0,0\r\n0,0\r\n0,0\r\n0,0\r\n"));
-    f.Picture1_MouseDown(1, 0, 0.5 * f.Picture1->breite(), 0.25 * f.Picture1->hoehe());
+    f.torpunktSetzen(1, 0, 0.5 * f.torBild->breite(), 0.25 * f.torBild->hoehe());
     EXPECT_EQ(lesen(Q("\\temp\\totreffer")), QByteArray("0.5,0.25\r\n"));
 }
 
@@ -169,15 +169,15 @@ TEST_F(EreignisdialogTest, AktivierungLegtFehlendeListenAnUndSchweigtDanach) {
     EXPECT_FALSE(dateiExistiert(pfad(Q("/liga/spiele/Pokalspiele_"), test::kTestLiga)));
 }
 
-TEST_F(EreignisdialogTest, LigaspielSpeichernListetUndFuelltList3) {
+TEST_F(EreignisdialogTest, LigaspielSpeichernListetUndFuelltSchnellliste) {
     Forms::registerForm<HauptFenster>();
     Forms::of<HauptFenster>();
     meldungen.gezeigt.clear();
     SpielereignisseDialog& f = dialog();
     f.Show();
-    f.Combo21->setText(Q("_(Ausw)"));
+    f.spielortAuswahl->setText(Q("_(Ausw)"));
     meldungen.standard = Antwort::Ja;
-    f.Command10_Click();
+    f.spieldateiSpeichern();
     EXPECT_EQ(lesen(Q("\\liga\\spiele\\allespiele_Kreisliga")), QByteArray("1\r\n\"Nord2012_(Ausw)\"\r\n"));
     const Spieldatei d = spieldatei_lesen(Q("SP106_Nord2012_(Ausw)"));
     EXPECT_EQ(d.gegner, Q("Nord"));
@@ -188,10 +188,10 @@ TEST_F(EreignisdialogTest, LigaspielSpeichernListetUndFuelltList3) {
     EXPECT_FALSE(f.isVisible());
     // Again: the overwrite question, Yes replaces the file, nothing further.
     f.Show();
-    f.Command1_Click();
+    f.torSpeichern();
     meldungen.gezeigt.clear();
     Forms::of<HauptFenster>().List3->addItem(Q("bleibt"));
-    f.Command10_Click();
+    f.spieldateiSpeichern();
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageLigaspiel, kFrageUeberschreiben}));
     EXPECT_EQ(spieldatei_lesen(Q("SP106_Nord2012_(Ausw)")).ereignisse.size(), 1u);
     EXPECT_EQ(Forms::of<HauptFenster>().List3->listCount(), 2);
@@ -205,23 +205,23 @@ TEST_F(EreignisdialogTest, SchraegstrichBeideKaestchenUndDefekteArbeitsdateiSchr
     meldungen.standard = Antwort::Ja;
     const auto vorher = ordnerAbbild();
     // A club's name with "/" is taken as typed; the wrong date stops the save.
-    f.Combo20->setText(Q("SG Ost/West"));
-    f.Text1->setText(Q("abc"));
-    f.Command10_Click();
-    EXPECT_EQ(f.Combo20->text(), Q("SG Ost/West"));
+    f.gegnerAuswahl->setText(Q("SG Ost/West"));
+    f.datumFeld->setText(Q("abc"));
+    f.spieldateiSpeichern();
+    EXPECT_EQ(f.gegnerAuswahl->text(), Q("SG Ost/West"));
     EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungDatumsangabe});
-    f.Text1->setText(Q("05.03.2024"));
-    f.Check1->setValue(1);
-    f.Check2->setValue(1);
+    f.datumFeld->setText(Q("05.03.2024"));
+    f.freundschaftsspielHaken->setValue(1);
+    f.pokalspielHaken->setValue(1);
     meldungen.gezeigt.clear();
-    f.Command10_Click();
+    f.spieldateiSpeichern();
     EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungBeideArten});
-    f.Check2->setValue(0);
-    f.Combo20->setText(Q("Nord"));
+    f.pokalspielHaken->setValue(0);
+    f.gegnerAuswahl->setText(Q("Nord"));
     schreiben(Q("\\temp\\spieleingeben"), QByteArray("4\r\n"));
     auto beschaedigt = ordnerAbbild();
     meldungen.gezeigt.clear();
-    f.Command10_Click();
+    f.spieldateiSpeichern();
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageFsPs, kMeldungDatumsangabe}));
     EXPECT_EQ(ordnerAbbild(), beschaedigt);
     (void)vorher;
@@ -233,10 +233,10 @@ TEST_F(EreignisdialogTest, FreundschaftsspielGegenSpielgemeinschaft) {
     SpielereignisseDialog& f = dialog();
     f.Show();
     meldungen.standard = Antwort::Ja;
-    f.Check1->setValue(1);
-    f.Combo20->setText(Q("SG Öhringen/Bitzfeld"));
-    f.Text1->setText(Q("05.03.2024"));
-    f.Command10_Click();
+    f.freundschaftsspielHaken->setValue(1);
+    f.gegnerAuswahl->setText(Q("SG Öhringen/Bitzfeld"));
+    f.datumFeld->setText(Q("05.03.2024"));
+    f.spieldateiSpeichern();
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageFsPs, kMeldungErfasst}));
     EXPECT_EQ(lesen(Q("/liga/spiele/Freundschaftsspiele_Kreisliga")),
               QByteArray("1\r\n\"SG Öhringen/Bitzfeld\",#2024-03-05#\r\n"));
@@ -252,9 +252,9 @@ TEST_F(EreignisdialogTest, FreundschaftsspielMitDatum) {
     SpielereignisseDialog& f = dialog();
     f.Show();
     meldungen.standard = Antwort::Ja;
-    f.Check1->setValue(1);
-    f.Text1->setText(Q("05.03.2024"));
-    f.Command10_Click();
+    f.freundschaftsspielHaken->setValue(1);
+    f.datumFeld->setText(Q("05.03.2024"));
+    f.spieldateiSpeichern();
     EXPECT_TRUE(lesen(Q("/liga/spiele/Freundschaftsspiele_Kreisliga"))
                     .endsWith("\"Nord_I\",#2024-01-02#\r\n\"Nord_I_I\",#2024-03-05#\r\n"));
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageFsPs, kMeldungErfasst}));
@@ -266,7 +266,7 @@ TEST_F(EreignisdialogTest, NotenknopfLegtDieDateiAnUndOeffnetDieNotenerfassung) 
     SpielereignisseDialog& f = dialog();
     // Without the game's file: the message, nothing written, no grade entry.
     auto vorher = ordnerAbbild();
-    f.Command11_Click();
+    f.notenErfassen();
     EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungKeineSpieldatei});
     EXPECT_EQ(ordnerAbbild(), vorher);
     EXPECT_FALSE(Forms::isLoaded<NotenErfassungFenster>());
@@ -274,31 +274,31 @@ TEST_F(EreignisdialogTest, NotenknopfLegtDieDateiAnUndOeffnetDieNotenerfassung) 
     // With it: the older empty grade file, listed, and the grade entry on this game.
     spielAnlegen(SpielArt::Ligaspiele, Q("Nord2012_(Heim)"), spiel({}));
     meldungen.gezeigt.clear();
-    f.Command11_Click();
+    f.notenErfassen();
     QByteArray leer;
     for (int i = 0; i < 25; ++i) leer += ",,\r\n";
     EXPECT_EQ(lesen(Q("/liga/spiele/Noten_Nord2012_(Heim)")), leer);
     EXPECT_EQ(notenindex_lesen().last(), Q("Noten_Nord2012_(Heim)"));
     ASSERT_TRUE(Forms::isLoaded<NotenErfassungFenster>());
     EXPECT_TRUE(Forms::of<NotenErfassungFenster>().isVisible());
-    EXPECT_EQ(Forms::of<NotenErfassungFenster>().Label1->text(), kNotenTitel + Q("Nord2012_(Heim)"));
+    EXPECT_EQ(Forms::of<NotenErfassungFenster>().titelBeschriftung->text(), kNotenTitel + Q("Nord2012_(Heim)"));
     EXPECT_TRUE(meldungen.texte().empty());
 
     // A damaged index is named and left as it is; the grade file is created all the same.
-    f.Combo20->setText(Q("Ost"));
+    f.gegnerAuswahl->setText(Q("Ost"));
     spielAnlegen(SpielArt::Ligaspiele, Q("Ost2012_(Heim)"), spiel({}));
     schreiben(Q("/liga/spiele/noten"), QByteArray());
     f.Show();  // the click comes from the dialog: the grade entry comes to the front again
-    f.Command11_Click();
+    f.notenErfassen();
     ASSERT_EQ(meldungen.texte().size(), 1u);
     EXPECT_TRUE(meldungen.texte()[0].contains(Q("spiele/noten ist beschädigt"), Qt::CaseInsensitive));
     EXPECT_EQ(lesen(Q("/liga/spiele/noten")), QByteArray());
     EXPECT_EQ(lesen(Q("/liga/spiele/Noten_Ost2012_(Heim)")), leer);
-    EXPECT_EQ(Forms::of<NotenErfassungFenster>().Label1->text(), kNotenTitel + Q("Ost2012_(Heim)"));
+    EXPECT_EQ(Forms::of<NotenErfassungFenster>().titelBeschriftung->text(), kNotenTitel + Q("Ost2012_(Heim)"));
 
-    f.Combo19->setText(Q("12\\13"));
+    f.saisonAuswahl->setText(Q("12\\13"));
     vorher = ordnerAbbild();
-    f.Command11->click();  // the error boundary names the unusable name
+    f.notenKnopf->click();  // the error boundary names the unusable name
     EXPECT_EQ(ordnerAbbild(), vorher);
 }
 

@@ -30,13 +30,14 @@ protected:
 
 TEST_F(Spielerstellung, LigaspielWirdAngebotenAngelegtUndGelistet) {
     SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
-    EXPECT_EQ(f.List1->listCount(), 0);  // until a kind is picked
-    f.Combo1->setListIndex(0);
-    EXPECT_EQ(eintraege(f.List1), (std::vector<QString>{QStringLiteral("Nord2013_(Heim)"), QStringLiteral("Süd2013_(Ausw)"),
-                                                        QStringLiteral("Süd2013_(Heim)")}));
-    f.List1->setListIndex(1);
+    EXPECT_EQ(f.ligaschluesselListe->listCount(), 0);  // until a kind is picked
+    f.spielartAuswahl->setListIndex(0);
+    EXPECT_EQ(eintraege(f.ligaschluesselListe),
+              (std::vector<QString>{QStringLiteral("Nord2013_(Heim)"), QStringLiteral("Süd2013_(Ausw)"),
+                                    QStringLiteral("Süd2013_(Heim)")}));
+    f.ligaschluesselListe->setListIndex(1);
     meldungen.antworte(Antwort::Ja);
-    f.Command1->click();
+    f.erstellenKnopf->click();
     const std::vector<SpielEintrag> liste = spielliste_lesen(SpielArt::Ligaspiele, test::kTestLiga);
     ASSERT_EQ(liste.size(), 2u);
     EXPECT_EQ(liste.back().schluessel, QStringLiteral("Süd2013_(Ausw)"));
@@ -46,7 +47,7 @@ TEST_F(Spielerstellung, LigaspielWirdAngebotenAngelegtUndGelistet) {
     EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\spiele\\SP106_Süd2013_(Ausw)")), erwartet);
     EXPECT_EQ(meldungen.texte().back(), kMeldungSpielErstellt);
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(f.List1->listCount(), 0);
+    EXPECT_EQ(f.ligaschluesselListe->listCount(), 0);
 }
 
 // A Spielgemeinschaft written as clubs write it: its league and cup games are created and
@@ -56,10 +57,10 @@ TEST_F(Spielerstellung, SpieleGegenEineSpielgemeinschaft) {
     test::ligadateiSchreiben(test::kTestLiga, {QStringLiteral("Heim"), sg}, QStringLiteral("2013/2014"));
     spielliste_schreiben(SpielArt::Ligaspiele, test::kTestLiga, {});
     SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
-    f.Combo1->setListIndex(0);
-    f.List1->setText(sg + QStringLiteral("2013_(Heim)"));
+    f.spielartAuswahl->setListIndex(0);
+    f.ligaschluesselListe->setText(sg + QStringLiteral("2013_(Heim)"));
     meldungen.antworte(Antwort::Ja);
-    f.Command1->click();
+    f.erstellenKnopf->click();
     EXPECT_EQ(meldungen.texte().back(), kMeldungSpielErstellt);
     EXPECT_EQ(spielliste_lesen(SpielArt::Ligaspiele, test::kTestLiga).back().schluessel, sg + QStringLiteral("2013_(Heim)"));
     EXPECT_EQ(spieldatei_lesen(QStringLiteral("SP106_") + sg + QStringLiteral("2013_(Heim)")).gegner, sg);
@@ -67,11 +68,11 @@ TEST_F(Spielerstellung, SpieleGegenEineSpielgemeinschaft) {
               QStringLiteral("SP106_SG Öhringen\u2215Bitzfeld2013_(Heim)"));
 
     SpielAnlegenFenster& g = oeffnen<SpielAnlegenFenster>();
-    g.Combo1->setListIndex(2);
-    ASSERT_EQ(g.Combo1->text(), QStringLiteral("Pokalspiele"));
-    g.Text1->setText(sg);
+    g.spielartAuswahl->setListIndex(2);
+    ASSERT_EQ(g.spielartAuswahl->text(), QStringLiteral("Pokalspiele"));
+    g.gegnerFeld->setText(sg);
     meldungen.antworte(Antwort::Ja);
-    g.Command1->click();
+    g.erstellenKnopf->click();
     EXPECT_EQ(meldungen.texte().back(), kMeldungSpielErstellt);
     EXPECT_EQ(spielliste_lesen(SpielArt::Pokalspiele, test::kTestLiga).back().schluessel, sg);
     EXPECT_TRUE(QFileInfo(spieldatei_pfad(QStringLiteral("Pokalspiele_") + sg)).isFile());
@@ -81,10 +82,10 @@ TEST_F(Spielerstellung, EinLigaspielMitVorhandenerDateiWirdWiederGelistetUndDieD
     Spieldatei alt = spiel({QStringLiteral("Tor")});
     spieldatei_schreiben(QStringLiteral("SP106_Nord2013_(Heim)"), alt);
     SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
-    f.Combo1->setListIndex(0);
-    f.List1->setText(QStringLiteral("Nord2013_(Heim)"));
+    f.spielartAuswahl->setListIndex(0);
+    f.ligaschluesselListe->setText(QStringLiteral("Nord2013_(Heim)"));
     meldungen.antworte(Antwort::Ja);
-    f.Command1->click();
+    f.erstellenKnopf->click();
     EXPECT_EQ(spieldatei_lesen(QStringLiteral("SP106_Nord2013_(Heim)")), alt);
     EXPECT_EQ(spielliste_lesen(SpielArt::Ligaspiele, test::kTestLiga).back().schluessel,
               QStringLiteral("Nord2013_(Heim)"));
@@ -92,15 +93,15 @@ TEST_F(Spielerstellung, EinLigaspielMitVorhandenerDateiWirdWiederGelistetUndDieD
 
 TEST_F(Spielerstellung, DatumsschritteUndFalschesDatum) {
     SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
-    f.Text2->setText(QStringLiteral("31.01.2024"));
-    f.Command6->click();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("01.03.2024"));
-    f.Command4->click();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("29.02.2024"));
-    f.Text2->setText(QStringLiteral("morgen"));
-    f.Command5->click();
+    f.datumFeld->setText(QStringLiteral("31.01.2024"));
+    f.monatVorKnopf->click();
+    EXPECT_EQ(f.datumFeld->text(), QStringLiteral("01.03.2024"));
+    f.tagZurueckKnopf->click();
+    EXPECT_EQ(f.datumFeld->text(), QStringLiteral("29.02.2024"));
+    f.datumFeld->setText(QStringLiteral("morgen"));
+    f.tagVorKnopf->click();
     EXPECT_EQ(meldungen.texte().back(), kMeldungDatum);
-    EXPECT_EQ(f.Text2->text(), heute().toString());
+    EXPECT_EQ(f.datumFeld->text(), heute().toString());
 }
 
 TEST_F(Spielerstellung, FreundschaftsspieleMitUnbrauchbaremOderVergebenemNamenWerdenAbgelehnt) {
@@ -121,13 +122,13 @@ TEST_F(Spielerstellung, FreundschaftsspieleMitUnbrauchbaremOderVergebenemNamenWe
         {"kreisliga", kMeldungLiganame, true},
     };
     SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
-    f.Combo1->setListIndex(1);
+    f.spielartAuswahl->setListIndex(1);
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         meldungen.gezeigt.clear();
         if (fall.gefragt) meldungen.antworte(Antwort::Ja);
-        f.Text1->setText(QString::fromUtf8(fall.name));
-        f.Command1->click();
+        f.gegnerFeld->setText(QString::fromUtf8(fall.name));
+        f.erstellenKnopf->click();
         EXPECT_EQ(meldungen.texte().back(), fall.meldung);
         EXPECT_EQ(meldungen.gezeigt.size(), fall.gefragt ? 2u : 1u);
     }
@@ -135,8 +136,8 @@ TEST_F(Spielerstellung, FreundschaftsspieleMitUnbrauchbaremOderVergebenemNamenWe
 
     // "[Gegner]" with a blank-free date goes in: file first, then the list.
     meldungen.antworte(Antwort::Ja);
-    f.Text1->setText(QStringLiteral("[Gegner]"));
-    f.Command1->click();
+    f.gegnerFeld->setText(QStringLiteral("[Gegner]"));
+    f.erstellenKnopf->click();
     EXPECT_EQ(spielliste_lesen(SpielArt::Freundschaftsspiele, test::kTestLiga).back(),
               (SpielEintrag{QStringLiteral("[Gegner]"), Item::text(heute().toString())}));
     EXPECT_EQ(spieldatei_lesen(QStringLiteral("Freundschaftsspiele_[Gegner]")).gegner, QStringLiteral("[Gegner]"));
@@ -145,7 +146,7 @@ TEST_F(Spielerstellung, FreundschaftsspieleMitUnbrauchbaremOderVergebenemNamenWe
 TEST_F(Spielerstellung, FehlendeLigadateiWirdGenannt) {
     QFile::remove(liga_pfad(test::kTestLiga));
     SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
-    f.Combo1->setListIndex(0);
+    f.spielartAuswahl->setListIndex(0);
     ASSERT_EQ(meldungen.texte().size(), 1u);
     EXPECT_TRUE(meldungen.texte()[0].startsWith(QStringLiteral("Datei nicht gefunden.")));
     EXPECT_TRUE(meldungen.texte()[0].contains(test::kTestLiga));

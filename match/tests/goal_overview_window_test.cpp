@@ -48,16 +48,16 @@ protected:
         meldungen_->gezeigt.clear();  // the main window's own load messages
     }
     static TorUebersichtFenster& f() { return Forms::of<TorUebersichtFenster>(); }
-    static const PictureBox& bild() { return *f().Picture1; }
+    static const PictureBox& bild() { return *f().spielfeld; }
     // Sets the player's text and picks the view as a click does; a text that is no view is
     // typed and drawn by the procedure itself.
     static void zeigen(const QString& ansicht, const QString& spieler) {
-        f().Combo2->setText(spieler);
-        const int i = f().Combo1->findText(ansicht);
+        f().spielerAuswahl->setText(spieler);
+        const int i = f().ansichtAuswahl->findText(ansicht);
         if (i >= 0) {
-            f().Combo1->setListIndex(i);
+            f().ansichtAuswahl->setListIndex(i);
         } else {
-            f().Combo1->setText(ansicht);
+            f().ansichtAuswahl->setText(ansicht);
             f().tore_anzeigen();
         }
     }
@@ -81,19 +81,19 @@ TEST_F(ToruebersichtTest, MenueOeffnetMitAnsichtenUndKaderOhnePunkte) {
     ASSERT_TRUE(Forms::isLoaded<TorUebersichtFenster>());
     EXPECT_TRUE(f().isVisible());
     EXPECT_EQ(f().windowTitle(), "Torübersicht");
-    EXPECT_EQ(f().Combo1->listCount(), 4);
-    EXPECT_EQ(f().Combo1->list(3), "Vorlagen3");
-    EXPECT_EQ(f().Combo1->text(), "Torpositionen");
-    ASSERT_EQ(f().Combo2->listCount(), 3);
-    EXPECT_EQ(f().Combo2->list(0), "[Spielername]");
-    EXPECT_EQ(f().Combo2->list(2), "Cem");
-    EXPECT_EQ(f().Combo2->text(), "[Spielername]");
+    EXPECT_EQ(f().ansichtAuswahl->listCount(), 4);
+    EXPECT_EQ(f().ansichtAuswahl->list(3), "Vorlagen3");
+    EXPECT_EQ(f().ansichtAuswahl->text(), "Torpositionen");
+    ASSERT_EQ(f().spielerAuswahl->listCount(), 3);
+    EXPECT_EQ(f().spielerAuswahl->list(0), "[Spielername]");
+    EXPECT_EQ(f().spielerAuswahl->list(2), "Cem");
+    EXPECT_EQ(f().spielerAuswahl->text(), "[Spielername]");
     // Only the empty pitch: its white lines, no mark, no heading.
     EXPECT_TRUE(marken(kRot).empty());
     EXPECT_TRUE(bild().texte().empty());
     EXPECT_EQ(linien(kWeiss).size(), 2u);
     EXPECT_NEAR(f().width() * kTwipsProPixel, 0.5 * hauptfenster_groesse_twips().width(), 2 * kTwipsProPixel);
-    f().Command1->click();
+    f().schliessenKnopf->click();
     EXPECT_FALSE(f().isVisible());
 }
 
@@ -106,8 +106,8 @@ TEST_F(ToruebersichtTest, Vorlagen1AlleZaehltLinksMitteRechts) {
                           "Vorlagen über rechts"})
         EXPECT_TRUE(text(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(text("SV Nord (34.)"));  // no labels for all players
-    const Vorlagenzonen z = toruebersicht_zeichnen(*f().Picture1, "Vorlagen1", kSpielerPlatzhalter,
-                                                   {spieldatei_lesen("SP106_B")});
+    const Vorlagenzonen z =
+        toruebersicht_zeichnen(*f().spielfeld, "Vorlagen1", kSpielerPlatzhalter, {spieldatei_lesen("SP106_B")});
     EXPECT_EQ(z.links, 0);
     EXPECT_EQ(z.mitte, 15);
     EXPECT_EQ(z.rechts, 0);

@@ -19,7 +19,7 @@ protected:
         spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("K"), spiel({}));
         SpielErfassungFenster& f = oeffnen<SpielErfassungFenster>();
         f.spielenamen(QStringLiteral("Liga"));
-        f.Combo6->setListIndex(0);
+        f.spielAuswahl->setListIndex(0);
         return f;
     }
     static void notenSchreiben(const std::vector<std::pair<QString, Item>>& zeilen) {
@@ -43,9 +43,9 @@ TEST_F(Notenerfassung, UeberschriftUndDurchschnittsbalken) {
         for (int c : fall.codes) zeilen.push_back({QStringLiteral("P%1").arg(++i), Item::number(c)});
         notenSchreiben(zeilen);
         SpielErfassungFenster& f = spielK();
-        f.Command8_Click();
-        EXPECT_EQ(grade().Label1->text(), QStringLiteral("Notenerfassung für das Ligaspiel: K"));
-        const PictureBox& band = *grade().Picture1;
+        f.notenErfassen();
+        EXPECT_EQ(grade().titelBeschriftung->text(), QStringLiteral("Notenerfassung für das Ligaspiel: K"));
+        const PictureBox& band = *grade().durchschnittBild;
         const auto rot = test::gefuellteKaesten(band, kRot);
         if (fall.balkenende == 0) {
             EXPECT_TRUE(band.anzeigeliste().empty());
@@ -64,29 +64,29 @@ TEST_F(Notenerfassung, KlicksImRasterUndNeueDatei) {
     for (int i = 1; i <= 20; ++i) zwanzig << QStringLiteral("Spieler %1").arg(i);
     test::kaderSchreiben(QStringLiteral("erste"), zwanzig);
     SpielErfassungFenster& f = spielK();
-    f.Command8_Click();
+    f.notenErfassen();
     EXPECT_EQ(meldungen.texte().back(), kMeldungNeueNotendatei);
     EXPECT_EQ(meldungen.gezeigt.back().titel, QStringLiteral("Info"));
     NotenErfassungFenster& g = grade();
     for (int i = 1; i <= 20; ++i) EXPECT_EQ(g.noten_daten.code[static_cast<std::size_t>(i)], 0) << i;
-    EXPECT_TRUE(test::gefuellteKaesten(*g.Picture2, RGB(0, 255, 0)).empty());  // nothing marked
+    EXPECT_TRUE(test::gefuellteKaesten(*g.notenraster, RGB(0, 255, 0)).empty());  // nothing marked
 
-    g.Picture2->setzeLage(0, 0, 9000, 7000);
+    g.notenraster->setzeLage(0, 0, 9000, 7000);
     note_klick(3450, 400);  // on the border of the cells labelled 2 and 3: the later wins
     EXPECT_EQ(g.noten_daten.code[1], 4);
     note_klick(2400, 574);  // "KB" on the border of rows 1 and 2
     EXPECT_EQ(g.noten_daten.code[1], 1);
     EXPECT_EQ(g.noten_daten.code[2], 1);
     EXPECT_EQ(g.noten_daten.aktuelle_zeile, 2);
-    const QRectF kasten = lageTwips(g.Text1);
+    const QRectF kasten = lageTwips(g.kommentarFeld);
     EXPECT_NEAR(kasten.left(), 4770, 15);
     EXPECT_NEAR(kasten.top(), 574, 15);
     EXPECT_NEAR(kasten.width(), 3150, 15);
     EXPECT_NEAR(kasten.height(), 224, 15);
-    EXPECT_TRUE(g.Text1->isVisibleTo(g.Picture2));
+    EXPECT_TRUE(g.kommentarFeld->isVisibleTo(g.notenraster));
 
-    g.Text1->setText(QStringLiteral("stark"));
-    g.Command1->click();  // the comment being typed is saved too
+    g.kommentarFeld->setText(QStringLiteral("stark"));
+    g.speichernKnopf->click();  // the comment being typed is saved too
     const Notendatei d = notendatei_lesen(QStringLiteral("K"));
     ASSERT_EQ(d.zeilen.size(), 20u);
     EXPECT_EQ(d.zeilen[1].kommentar, QStringLiteral("stark"));
@@ -95,7 +95,7 @@ TEST_F(Notenerfassung, KlicksImRasterUndNeueDatei) {
     EXPECT_EQ(meldungen.texte().back(), kMeldungNotenGespeichert);
     EXPECT_FALSE(g.isVisible());
     oeffnen<NotenErfassungFenster>();
-    g.Command1->click();
+    g.speichernKnopf->click();
     EXPECT_EQ(notenindex_lesen(), QStringList{QStringLiteral("Noten_K")});  // listed once
 }
 
@@ -116,7 +116,7 @@ TEST_F(Notenerfassung, BeschaedigterIndexBleibtBisZumSpeichernUndWirdErstNachFra
         test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Ede Wolf")});
         meldungen.gezeigt.clear();
         SpielErfassungFenster& f = spielK();
-        f.Command8_Click();
+        f.notenErfassen();
         ASSERT_EQ(meldungen.texte().size(), 2u);
         EXPECT_TRUE(meldungen.texte()[0].contains(QStringLiteral("spiele/noten ist beschädigt"), Qt::CaseInsensitive))
             << meldungen.texte()[0].toStdString();
@@ -125,7 +125,7 @@ TEST_F(Notenerfassung, BeschaedigterIndexBleibtBisZumSpeichernUndWirdErstNachFra
         EXPECT_EQ(test::lesen(QStringLiteral("/liga/spiele/noten")), beschaedigt);
 
         meldungen.antworte(fall.antwort);
-        grade().Command1->click();
+        grade().speichernKnopf->click();
         ASSERT_EQ(meldungen.texte().size(), 4u);
         EXPECT_TRUE(meldungen.texte()[2].startsWith(meldungen.texte()[0]));
         EXPECT_TRUE(meldungen.texte()[2].endsWith(kFrageNotenindexNeu));
@@ -145,14 +145,14 @@ TEST_F(Notenerfassung, AeltereDateiWirdGelesenUndErstBeimSpeichernUmgeschrieben)
     test::schreiben(QStringLiteral("/liga/spiele/Noten_K"), alt);
     const QByteArray vorher = test::lesen(QStringLiteral("/liga/spiele/Noten_K"));
     SpielErfassungFenster& f = spielK();
-    f.Command8_Click();
+    f.notenErfassen();
     NotenErfassungFenster& g = grade();
     EXPECT_EQ(g.noten_daten.code[2], 3);  // Ede Wolf is player 2: the cell labelled "2"
     EXPECT_EQ(g.noten_daten.code[1], 1);
     EXPECT_EQ(g.noten_daten.kommentar[2], QStringLiteral("ok"));
     EXPECT_EQ(test::lesen(QStringLiteral("/liga/spiele/Noten_K")), vorher);
     EXPECT_TRUE(meldungen.texte().empty());
-    g.Command1->click();
+    g.speichernKnopf->click();
     const Notendatei d = notendatei_lesen(QStringLiteral("K"));
     EXPECT_FALSE(d.aeltere_form);
     EXPECT_EQ(d.zeilen.at(1), (Notenzeile{QStringLiteral("Ede Wolf"), Item::number(3), QStringLiteral("ok")}));
@@ -170,9 +170,9 @@ TEST_F(Notenerfassung, StatusfarbenNachAufstellungUndLetzterAuswechslung) {
                                              QStringLiteral("Udo Bauer"), QStringLiteral("S3"), QStringLiteral("S2")});
     SpielErfassungFenster& f = oeffnen<SpielErfassungFenster>();
     f.spielenamen(QStringLiteral("Liga"));
-    f.Combo6->setListIndex(0);
-    f.Command8_Click();
-    const PictureBox& b = *grade().Picture2;
+    f.spielAuswahl->setListIndex(0);
+    f.notenErfassen();
+    const PictureBox& b = *grade().notenraster;
     // Status cells span 0.2 W to 0.24 W, one per row, in row order.
     std::vector<QColor> status;
     for (const ZeichenBefehl& z : b.anzeigeliste())
@@ -185,11 +185,11 @@ TEST_F(Notenerfassung, OhneSpieldateiWirdNichtsAngelegt) {
     spielliste_schreiben(SpielArt::Ligaspiele, test::kTestLiga, {{QStringLiteral("K"), Item()}});
     SpielErfassungFenster& f = oeffnen<SpielErfassungFenster>();
     f.spielenamen(QStringLiteral("Liga"));
-    f.Combo6->setListIndex(0);  // its file is missing: not loaded
+    f.spielAuswahl->setListIndex(0);  // its file is missing: not loaded
     ASSERT_TRUE(f.spieldatei().isEmpty());
     (void)aktuelle_daten_laden();
     oeffnen<NotenErfassungFenster>();
-    grade().Command1->click();
+    grade().speichernKnopf->click();
     EXPECT_EQ(meldungen.texte().back(), kMeldungKeineSpieldatei);
     EXPECT_FALSE(dateiExistiert(notendatei_pfad(QStringLiteral("K"))));
     EXPECT_FALSE(dateiExistiert(pfad(QStringLiteral("/liga/spiele/Noten_"), QStringList{})));

@@ -115,7 +115,7 @@ TEST_F(SpielMenues, EintraegeOeffnenDieFenster) {
     // The grade window's game reader keeps nothing and writes nothing.
     spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("K"), spiel({QStringLiteral("Tor")}));
     Forms::of<SpielErfassungFenster>().spielenamen(QStringLiteral("Liga"));
-    Forms::of<SpielErfassungFenster>().Combo6->setListIndex(0);
+    Forms::of<SpielErfassungFenster>().spielAuswahl->setListIndex(0);
     const QByteArray vorher = test::lesen(QStringLiteral("\\liga\\spiele\\SP106_K"));
     EXPECT_NO_THROW(Forms::of<NotenErfassungFenster>().spieler_eintragen());
     EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\spiele\\SP106_K")), vorher);

@@ -133,21 +133,21 @@ TEST_F(SpiellistenTest, DerLoeschdialogNimmtDasGewaehlteSpielVonSeinerListe) {
     const QByteArray spieldatei = lesen(QStringLiteral("\\liga\\spiele\\SP106_Nord2024_(Heim)"));
 
     SpieleLoeschenFenster& f = Forms::of<SpieleLoeschenFenster>();
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("Ligaspiele"));
-    EXPECT_EQ(f.List1->listCount(), 0);
-    f.Combo1->setListIndex(0);
-    EXPECT_EQ(zeilen(f.List1), (std::vector<QString>{QStringLiteral("Nord2024_(Heim)"), QStringLiteral("Süd2024_(Ausw)"),
-                                                      QStringLiteral("Nord2024_(Heim)"),
-                                                      QStringLiteral("West2024_(Heim)")}));
+    EXPECT_EQ(f.spielartAuswahl->text(), QStringLiteral("Ligaspiele"));
+    EXPECT_EQ(f.spieleListe->listCount(), 0);
+    f.spielartAuswahl->setListIndex(0);
+    EXPECT_EQ(zeilen(f.spieleListe),
+              (std::vector<QString>{QStringLiteral("Nord2024_(Heim)"), QStringLiteral("Süd2024_(Ausw)"),
+                                    QStringLiteral("Nord2024_(Heim)"), QStringLiteral("West2024_(Heim)")}));
 
     // Nothing selected; then No; then Yes: both entries of the key go at once.
-    f.Command1->click();
-    f.List1->setListIndex(0);
+    f.loeschenKnopf->click();
+    f.spieleListe->setListIndex(0);
     meldungen.antworte(Antwort::Nein);
-    f.Command1->click();
+    f.loeschenKnopf->click();
     EXPECT_EQ(lesen(kLigaspiele), ligaspiele.bytes());
     meldungen.antworte(Antwort::Ja);
-    f.Command1->click();
+    f.loeschenKnopf->click();
 
     const std::vector<QString> erwartet = {QStringLiteral("Sie müssen eine Partie auswählen."),
                                            QStringLiteral("Wollen Sie wirklich dieses Spiel unwiderruflich löschen?"),
@@ -157,7 +157,8 @@ TEST_F(SpiellistenTest, DerLoeschdialogNimmtDasGewaehlteSpielVonSeinerListe) {
     EXPECT_EQ(meldungen.gezeigt[0].knoepfe, Knoepfe::OkAbbrechen);
     for (const Meldung& m : meldungen.gezeigt) EXPECT_EQ(m.titel, QString());
     EXPECT_EQ(lesen(kLigaspiele), QByteArray("2\r\n\"Süd2024_(Ausw)\"\r\n\"West2024_(Heim)\"\r\n"));
-    EXPECT_EQ(zeilen(f.List1), (std::vector<QString>{QStringLiteral("Süd2024_(Ausw)"), QStringLiteral("West2024_(Heim)")}));
+    EXPECT_EQ(zeilen(f.spieleListe),
+              (std::vector<QString>{QStringLiteral("Süd2024_(Ausw)"), QStringLiteral("West2024_(Heim)")}));
     // The game file stays.
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\spiele\\SP106_Nord2024_(Heim)")), spieldatei);
 }
@@ -172,10 +173,10 @@ TEST_F(SpiellistenTest, DieSpielelisteDesHauptfenstersFolgtDemLoeschen) {
     schnellliste.setListIndex(1);
 
     SpieleLoeschenFenster& f = Forms::of<SpieleLoeschenFenster>();
-    f.Combo1->setListIndex(0);
-    f.List1->setListIndex(0);
+    f.spielartAuswahl->setListIndex(0);
+    f.spieleListe->setListIndex(0);
     meldungen.standard = Antwort::Ja;
-    f.Command1->click();
+    f.loeschenKnopf->click();
     EXPECT_EQ(zeilen(&schnellliste), std::vector<QString>{QStringLiteral("West2024_(Heim)")});
     EXPECT_EQ(schnellliste.text(), QStringLiteral("West2024_(Heim)"));
 }
@@ -183,19 +184,19 @@ TEST_F(SpiellistenTest, DieSpielelisteDesHauptfenstersFolgtDemLoeschen) {
 TEST_F(SpiellistenTest, EinSchonEntferntesSpielMeldetNichtsUndSchreibtNichts) {
     schreiben(kFreundschaft, liste(gegner(2)));
     SpieleLoeschenFenster& f = Forms::of<SpieleLoeschenFenster>();
-    f.Combo1->setListIndex(1);
-    ASSERT_EQ(zeilen(f.List1), gegner(2));
-    f.List1->setListIndex(1);
+    f.spielartAuswahl->setListIndex(1);
+    ASSERT_EQ(zeilen(f.spieleListe), gegner(2));
+    f.spieleListe->setListIndex(1);
 
     // Another window took the game off meanwhile.
     schreiben(kFreundschaft, liste(gegner(1)));
     const QByteArray vorher = lesen(kFreundschaft);
     meldungen.antworte(Antwort::Ja);
-    f.Command1->click();
+    f.loeschenKnopf->click();
     EXPECT_EQ(meldungen.texte(),
               std::vector<QString>{QStringLiteral("Wollen Sie wirklich dieses Spiel unwiderruflich löschen?")});
     EXPECT_EQ(lesen(kFreundschaft), vorher);
-    EXPECT_EQ(zeilen(f.List1), gegner(1));
+    EXPECT_EQ(zeilen(f.spieleListe), gegner(1));
 }
 
 // --- PokalFreundschaftsspieleFenster ----------------------------------------------------------------------------------
@@ -211,13 +212,13 @@ TEST_F(SpiellistenTest, FehlendeListenWerdenAngelegtVorhandeneBleiben) {
     EXPECT_TRUE(f.isHidden());
     EXPECT_EQ(lesen(kPokal), QByteArray("0\r\n"));
     EXPECT_EQ(lesen(kFreundschaft), freundschaft);
-    EXPECT_EQ(zeilen(f.List2), gegner(2));
+    EXPECT_EQ(zeilen(f.freundschaftsspieleListe), gegner(2));
 
     meldungen.gezeigt.clear();
     f.Show();
     EXPECT_TRUE(meldungen.gezeigt.empty());
-    EXPECT_EQ(f.List1->listCount(), 0);
-    EXPECT_EQ(zeilen(f.List2), gegner(2));
+    EXPECT_EQ(f.pokalspieleListe->listCount(), 0);
+    EXPECT_EQ(zeilen(f.freundschaftsspieleListe), gegner(2));
 }
 
 TEST_F(SpiellistenTest, EineBeschaedigteListeWirdNichtUeberschrieben) {
@@ -243,25 +244,26 @@ TEST_F(SpiellistenTest, DasFensterFragtJeEintragUndNimmtMarkierteMit) {
     ASSERT_TRUE(meldungen.gezeigt.empty());
 
     // The first "A" stays (No), the second goes (Yes), the old mark goes without a question.
-    f.List1->setListIndex(0);
+    f.pokalspieleListe->setListIndex(0);
     meldungen.antworte(Antwort::Nein);
     meldungen.antworte(Antwort::Ja);
-    f.Command2->click();
+    f.pokalspielLoeschenKnopf->click();
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{QStringLiteral("Wollen Sie wirklich dieses Pokalspiel löschen?"),
                                                         QStringLiteral("Wollen Sie wirklich dieses Pokalspiel löschen?")}));
     const QByteArray erwartet = QByteArray("3\r\n\"A\",\"01.01.2024\"\r\n\"B\",\"03.01.2024\"\r\n") +
                                 "\"C\",\"05.01.2024\"\r\n";
     EXPECT_EQ(lesen(kPokal), erwartet);
-    EXPECT_EQ(zeilen(f.List1), (std::vector<QString>{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
-    EXPECT_EQ(f.List1->listIndex(), -1);
+    EXPECT_EQ(zeilen(f.pokalspieleListe),
+              (std::vector<QString>{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(f.pokalspieleListe->listIndex(), -1);
     EXPECT_EQ(lesen(kFreundschaft), freundschaft);
 
     // No line chosen: nothing is asked and nothing changes.
     meldungen.gezeigt.clear();
-    f.Command3->click();
+    f.freundschaftsspielLoeschenKnopf->click();
     EXPECT_TRUE(meldungen.gezeigt.empty());
     EXPECT_EQ(lesen(kFreundschaft), freundschaft);
-    EXPECT_EQ(zeilen(f.List2), gegner(2));
+    EXPECT_EQ(zeilen(f.freundschaftsspieleListe), gegner(2));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ protected:
     SpielErfassungFenster& geladen(const QString& typ = QStringLiteral("Liga")) {
         SpielErfassungFenster& f = oeffnen<SpielErfassungFenster>();
         f.spielenamen(typ);
-        f.Combo6->setListIndex(0);
+        f.spielAuswahl->setListIndex(0);
         return f;
     }
     static int zeilen(const QByteArray& b) { return static_cast<int>(b.count("\r\n")); }
@@ -30,10 +30,10 @@ TEST_F(Spielerfassung, EntfernenLaesstZweiundzwanzigZeilenUndDieAufstellung) {
     spielAnlegen(SpielArt::Ligaspiele, kKey,
                  spiel({QStringLiteral("Gegentor"), QStringLiteral("Tor"), QStringLiteral("Karten")}));
     SpielErfassungFenster& f = geladen();
-    f.Command22_Click();
+    f.naechstesEreignis();
     ASSERT_EQ(f.aktuelles_element(), 2);
     meldungen.antworte(Antwort::Ja);
-    f.Command25_Click();
+    f.ereignisEntfernen();
 
     const Spieldatei s = spieldatei_lesen(QStringLiteral("SP106_") + kKey);
     EXPECT_EQ(zeilen(test::lesen(QStringLiteral("\\liga\\spiele\\SP106_") + kKey)), 22);
@@ -54,8 +54,8 @@ TEST_F(Spielerfassung, AktivierungNachGeschlossenemBrettBehaeltAufstellungUndTak
         spielAnlegen(SpielArt::Ligaspiele, kKey + taktik, spiel({QStringLiteral("Tor")}, taktik));
         SpielErfassungFenster& f = oeffnen<SpielErfassungFenster>();
         f.spielenamen(QStringLiteral("Liga"));
-        f.Combo6->setListIndex(f.Combo6->listCount() - 1);
-        f.Command9_Click();  // to the board
+        f.spielAuswahl->setListIndex(f.spielAuswahl->listCount() - 1);
+        f.aufstellungZeigen();  // to the board
         EXPECT_TRUE(Forms::of<AufstellungFenster>().isVisible());
         Forms::of<AufstellungFenster>().close();  // the title-bar close box unloads the board
         ASSERT_FALSE(Forms::isLoaded<AufstellungFenster>());
@@ -71,11 +71,11 @@ TEST_F(Spielerfassung, AktivierungNachGeschlossenemBrettBehaeltAufstellungUndTak
 TEST_F(Spielerfassung, DieTaktikDesBrettsGehtBeiDerAktivierungInsSpiel) {
     spielAnlegen(SpielArt::Ligaspiele, kKey, spiel({}, QString()));
     SpielErfassungFenster& f = geladen();
-    f.Command9_Click();  // "Aufstellung": the board comes, the recorder goes
+    f.aufstellungZeigen();  // "Aufstellung": the board comes, the recorder goes
     AufstellungFenster& brett = Forms::of<AufstellungFenster>();
-    brett.List1->setText(QStringLiteral("3er"));
-    brett.Combo1(0)->setText(QStringLiteral("Ede Wolf"));
-    brett.Command1_Click();  // "Ereignisse erfassen": back to the recorder
+    brett.taktikenListe->setText(QStringLiteral("3er"));
+    brett.spielerAuswahlen(0)->setText(QStringLiteral("Ede Wolf"));
+    brett.ereignisseErfassen();  // "Ereignisse erfassen": back to the recorder
     EXPECT_TRUE(f.isVisible());
     const Spieldatei s = spieldatei_lesen(QStringLiteral("SP106_") + kKey);
     EXPECT_EQ(s.taktik, QStringLiteral("3er"));
@@ -105,9 +105,9 @@ TEST_F(Spielerfassung, EineAuswahlGehtInDieAngabeNachDerArtDesEreignisses) {
         SpielErfassungFenster& f = geladen();
         if (fall.knopf) {
             meldungen.antworte(Antwort::Nein);
-            f.ereignisKnopf_Click(QString::fromUtf8(fall.knopf), QString());
+            f.ereignisartWaehlen(QString::fromUtf8(fall.knopf), QString());
         }
-        ComboBox* combos[] = {f.Combo1, f.Combo2, f.Combo3, f.Combo4, f.Combo5};
+        ComboBox* combos[] = {f.angabeAuswahl1, f.angabeAuswahl2, f.angabeAuswahl3, f.angabeAuswahl4, f.angabeAuswahl5};
         ComboBox* c = combos[fall.combo - 1];
         const int i = c->findText(QString::fromUtf8(fall.wahl));
         ASSERT_GE(i, 0);
@@ -125,20 +125,20 @@ TEST_F(Spielerfassung, EineAuswahlGehtInDieAngabeNachDerArtDesEreignisses) {
 
 TEST_F(Spielerfassung, OhneGeladenesSpielSagtDasFensterEsUndOeffnetNichts) {
     SpielErfassungFenster& f = oeffnen<SpielErfassungFenster>();
-    f.Command1_Click();
+    f.aenderungenSpeichern();
     f.spielenamen(QStringLiteral("Liga"));
-    f.Command8_Click();
+    f.notenErfassen();
     f.spielenamen(QStringLiteral("Pokal"));
-    f.Command8_Click();
+    f.notenErfassen();
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kMeldungKeinSpiel, kMeldungKeinSpiel, kMeldungNurLiga}));
     EXPECT_FALSE(Forms::isLoaded<NotenErfassungFenster>());
     // Picker clicks, slider and "löschen" without an event change nothing.
-    f.Picture1_MouseDown(1, 0, 100, 100);
-    f.Picture2_MouseDown(1, 0, 100, 100);
-    f.Slider1->setValue(45);
-    f.Command5_Click();
+    f.torpunktSetzen(1, 0, 100, 100);
+    f.ablaufpunktSetzen(1, 0, 100, 100);
+    f.minutenSchieber->setValue(45);
+    f.torpunktLoeschen();
     EXPECT_TRUE(f.spiel().ereignisse.empty());
-    EXPECT_TRUE(f.Combo6->isEditable() == false);  // picks only
+    EXPECT_TRUE(f.spielAuswahl->isEditable() == false);  // picks only
 }
 
 TEST_F(Spielerfassung, EinGelistetesSpielOhneDateiWirdNichtGeladen) {
@@ -147,7 +147,7 @@ TEST_F(Spielerfassung, EinGelistetesSpielOhneDateiWirdNichtGeladen) {
     SpielErfassungFenster& f = geladen(QStringLiteral("Pokal"));
     ASSERT_EQ(meldungen.gezeigt.size(), 1u);
     EXPECT_TRUE(f.spieldatei().isEmpty());
-    EXPECT_TRUE(f.Combo6->text().isEmpty());
+    EXPECT_TRUE(f.spielAuswahl->text().isEmpty());
     Forms::of<AufstellungFenster>().Show();
     f.Show();  // the activation writes nothing
     EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\spiele\\Pokalspiele_Pokal1")), QByteArray("3\r\n\"Tor\",1\r\n"));
@@ -158,26 +158,26 @@ TEST_F(Spielerfassung, UngespeicherteMinuteGehtMitDemWechselDesSpielsVerloren) {
     spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("Sued"), spiel({}));
     const QByteArray vorher = test::lesen(QStringLiteral("\\liga\\spiele\\SP106_") + kKey);
     SpielErfassungFenster& f = geladen();
-    f.Slider1->setValue(45);
+    f.minutenSchieber->setValue(45);
     EXPECT_EQ(f.spiel().ereignisse.at(0).minute, 45);
-    EXPECT_EQ(f.Label6->text(), QStringLiteral(" 45. Spielminute"));
-    f.Combo6->setListIndex(1);
+    EXPECT_EQ(f.minutenBeschriftung->text(), QStringLiteral(" 45. Spielminute"));
+    f.spielAuswahl->setListIndex(1);
     EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\spiele\\SP106_") + kKey), vorher);
 }
 
 TEST_F(Spielerfassung, NeuesElementWirdGeschriebenUndGezeigt) {
     spielAnlegen(SpielArt::Ligaspiele, kKey, spiel({}));
     SpielErfassungFenster& f = geladen();
-    EXPECT_EQ(f.Label1->text(), kBitteEintrag);
+    EXPECT_EQ(f.angabeBeschriftung1->text(), kBitteEintrag);
     meldungen.antworte(Antwort::Ja);
-    f.ereignisKnopf_Click(QStringLiteral("Karte"), QStringLiteral("Karten"));
+    f.ereignisartWaehlen(QStringLiteral("Karte"), QStringLiteral("Karten"));
     const Spieldatei s = spieldatei_lesen(QStringLiteral("SP106_") + kKey);
     ASSERT_EQ(s.ereignisse.size(), 1u);
     EXPECT_EQ(s.ereignisse[0], Spielereignis::neu(QStringLiteral("Karten")));
-    EXPECT_EQ(f.Frame1->title(), QStringLiteral("Karte"));
-    EXPECT_EQ(f.Label1->text(), QStringLiteral("Spieler:"));
-    EXPECT_EQ(f.Label2->text(), QStringLiteral("Art der Karte:"));
-    EXPECT_TRUE(test::enthaeltText(*f.Picture4, QStringLiteral("[Kar]")));
+    EXPECT_EQ(f.ereignisRahmen->title(), QStringLiteral("Karte"));
+    EXPECT_EQ(f.angabeBeschriftung1->text(), QStringLiteral("Spieler:"));
+    EXPECT_EQ(f.angabeBeschriftung2->text(), QStringLiteral("Art der Karte:"));
+    EXPECT_TRUE(test::enthaeltText(*f.ereignisliste, QStringLiteral("[Kar]")));
 }
 
 TEST(Spieluebersicht, KarteAufDerPositionMitNachnameUndNote) {

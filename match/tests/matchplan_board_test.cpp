@@ -59,7 +59,7 @@ protected:
 
 TEST_F(MatchplanBoardTest, SpielerSetzenVerschiebenUndFreigeben) {
     MatchplanFenster& f = plan();
-    PictureBox& b = *f.Picture1;
+    PictureBox& b = *f.spielfeld;
     b.setzeLage(0, 0, 9000, 6000);
     MatchplanDaten& m = matchplan_daten();
     m.gewaehlter_spieler = QStringLiteral("Anna");
@@ -92,9 +92,9 @@ TEST_F(MatchplanBoardTest, BankUndRestliste) {
     MatchplanFenster& f = plan();
     MatchplanDaten& m = matchplan_daten();
     for (int j = 1; j <= 12; ++j) m.bank_setzen(j, 1);
-    f.Picture1->setzeLage(0, 0, 8000, 5400);  // the pitch on the smallest screen
+    f.spielfeld->setzeLage(0, 0, 8000, 5400);  // the pitch on the smallest screen
     taktikfeld_zeichnen(0, 0, Feldmodus(0));
-    const std::vector<QString> t = f.Picture1->texte();
+    const std::vector<QString> t = f.spielfeld->texte();
     EXPECT_TRUE(enthaelt(t, QStringLiteral("Reservebank")));
     for (int n = 12; n <= 21; ++n) EXPECT_TRUE(enthaelt(t, QString::number(n))) << n;
     EXPECT_FALSE(enthaelt(t, QStringLiteral("22")));
@@ -120,7 +120,7 @@ TEST_F(MatchplanBoardTest, RestlisteLaesstDiePositionenFrei) {
     taktik_schreiben(QStringLiteral("Tief"), {Taktikposition::bei(0.3, 0.85), Taktikposition::bei(0.8, 0.9)});
     taktiken_alle_schreiben({QStringLiteral("Tief")});
     MatchplanFenster& f = plan();
-    PictureBox& b = *f.Picture1;
+    PictureBox& b = *f.spielfeld;
     b.setzeLage(0, 0, 8000, 5400);
     taktikfeld_zeichnen(0, 0, Feldmodus(0));
     const double W = b.breite(), H = b.hoehe();
@@ -166,7 +166,7 @@ TEST_F(MatchplanBoardTest, LadenZeichnetWieDieEinzelnenAufrufe) {
     };
     const auto stand = [&](const MatchplanFenster& f) {
         Stand s;
-        for (const PictureBox* b : {f.Picture1, f.Picture4, f.Picture5}) {
+        for (const PictureBox* b : {f.spielfeld, f.spielerliste, f.formationBild}) {
             s.bilder.push_back(b->image());
             s.listen.push_back(b->anzeigeliste());
         }
@@ -182,12 +182,12 @@ TEST_F(MatchplanBoardTest, LadenZeichnetWieDieEinzelnenAufrufe) {
 
     MatchplanFenster& f = Forms::of<MatchplanFenster>();  // loaded, not yet shown
     const Stand geladen = stand(f);
-    ASSERT_TRUE(enthaelt(f.Picture1->texte(), QStringLiteral("Anna")));
-    ASSERT_TRUE(enthaelt(f.Picture4->texte(), QStringLiteral("Bank")));
-    ASSERT_EQ(kaesten(*f.Picture5, kBlau).size(), 11u);
+    ASSERT_TRUE(enthaelt(f.spielfeld->texte(), QStringLiteral("Anna")));
+    ASSERT_TRUE(enthaelt(f.spielerliste->texte(), QStringLiteral("Bank")));
+    ASSERT_EQ(kaesten(*f.formationBild, kBlau).size(), 11u);
 
     // The load's drawing calls: the first tactic chosen, the list, the pitch.
-    f.List1_Click();
+    f.taktikWaehlen();
     spielerliste_zeichnen(0, 0);
     taktikfeld_zeichnen(0, 0, Feldmodus(0));
     const Stand einzeln = stand(f);
@@ -217,26 +217,26 @@ TEST_F(MatchplanBoardTest, LadenZeichnetWieDieEinzelnenAufrufe) {
 
 TEST_F(MatchplanBoardTest, SpielerlisteBlaettertUndMarkiertBank) {
     MatchplanFenster& f = plan();
-    const auto zeigt = [&](const QString& name) { return enthaelt(f.Picture4->texte(), name); };
+    const auto zeigt = [&](const QString& name) { return enthaelt(f.spielerliste->texte(), name); };
     EXPECT_TRUE(zeigt(QStringLiteral("Anna")));
     EXPECT_FALSE(zeigt(QStringLiteral("Maximilianus Langname")));
-    f.Command(6)->click();
-    f.Command(6)->click();
+    f.spielerWeiterKnopf->click();
+    f.spielerWeiterKnopf->click();
     EXPECT_FALSE(zeigt(QStringLiteral("Anna")));
     EXPECT_FALSE(zeigt(QStringLiteral("Ben")));
     EXPECT_TRUE(zeigt(QStringLiteral("Spieler 3")));
     EXPECT_TRUE(zeigt(QStringLiteral("Maximilianus Langname")));
-    f.Command(6)->click();
+    f.spielerWeiterKnopf->click();
     EXPECT_EQ(matchplan_daten().liste_versatz, 2);
     EXPECT_TRUE(zeigt(QStringLiteral("Spieler 3")));
 
     // Row 1 now shows player 3: a click on its bench box marks him and selects him.
-    const double W = f.Picture4->breite();
-    const double H = f.Picture4->hoehe();
+    const double W = f.spielerliste->breite();
+    const double H = f.spielerliste->hoehe();
     spielerliste_zeichnen(0.8 * W, 0.2 * H + 0.7 * 0.08 * H);
     EXPECT_EQ(matchplan_daten().bank(3), 1);
     EXPECT_EQ(matchplan_daten().gewaehlter_spieler, QStringLiteral("Spieler 3"));
-    EXPECT_TRUE(enthaelt(f.Picture1->texte(), QStringLiteral("Spieler 3")));
+    EXPECT_TRUE(enthaelt(f.spielfeld->texte(), QStringLiteral("Spieler 3")));
     spielerliste_zeichnen(0.8 * W, 0.2 * H + 0.7 * 0.08 * H);
     EXPECT_EQ(matchplan_daten().bank(3), 0);
 
@@ -252,29 +252,29 @@ TEST_F(MatchplanBoardTest, FormationVerschiebtLinien) {
     MatchplanDaten& m = matchplan_daten();
     const auto y = [&](int i) { return m.formation_y[static_cast<std::size_t>(i)]; };
     zonen_anzahl_aktualisieren(0);
-    for (int k = 0; k < 3; ++k) f.Command(8)->click();  // "ABW+"
+    for (int k = 0; k < 3; ++k) f.linienKnoepfe[1]->click();  // "ABW+"
     EXPECT_EQ(daten().spiele_daten->zonen_anzahl, 9);  // each drawing stores the zones it read
     for (int i = 3; i <= 6; ++i) EXPECT_NEAR(y(i), 0.67, 1e-9) << i;
     EXPECT_NEAR(y(1), 0.85, 1e-9);  // the keeper belongs to no line
     EXPECT_NEAR(y(7), 0.45, 1e-9);
-    const double H = f.Picture5->hoehe();
-    const std::vector<ZeichenBefehl> blau = kaesten(*f.Picture5, kBlau);
+    const double H = f.formationBild->hoehe();
+    const std::vector<ZeichenBefehl> blau = kaesten(*f.formationBild, kBlau);
     ASSERT_EQ(blau.size(), 11u);
     EXPECT_NEAR(blau[2].p1.y(), 0.67 * H, 1e-6);
 
-    f.Command(7)->click();  // "ABW-"
+    f.linienKnoepfe[0]->click();  // "ABW-"
     EXPECT_NEAR(y(3), 0.68, 1e-9);
-    f.Command(12)->click();  // "STU+"
+    f.linienKnoepfe[5]->click();  // "STU+"
     EXPECT_NEAR(y(11), 0.19, 1e-9);
 
     // The start line: shown only while ticked, "ANL+" moves it down.
-    f.Check1->setChecked(true);
-    f.Command(14)->click();
+    f.anlaufLinieHaken->setChecked(true);
+    f.linienKnoepfe[7]->click();  // "ANL+"
     EXPECT_NEAR(*m.anlauflinie_y, 0.51, 1e-9);
-    EXPECT_TRUE(enthaelt(f.Picture5->texte(), QStringLiteral("Anlauf-Linie")));
+    EXPECT_TRUE(enthaelt(f.formationBild->texte(), QStringLiteral("Anlauf-Linie")));
 
     // A tactic chosen again takes the places from its file.
-    f.List1_Click();
+    f.taktikWaehlen();
     EXPECT_NEAR(y(3), 0.7, 1e-9);
     EXPECT_NEAR(y(11), 0.2, 1e-9);
 }
@@ -313,28 +313,29 @@ TEST_F(MatchplanBoardTest, BeteiligungInDerSpielerliste) {
                              Fall{"4 Wochen", {"83,3%", "66,7%", "100,0%", "33,3%", "0,0%", "0,0%"}, {gelb, rot, rot}},
                              Fall{"8 Wochen", {"83,3%", "75,0%", "100,0%", "25,0%", "0,0%", "0,0%"}, {gruen, rot, rot}}}) {
         SCOPED_TRACE(fall.zeitraum);
-        f.Combo4->setText(QString::fromUtf8(fall.zeitraum));
+        f.zeitraumAuswahl->setText(QString::fromUtf8(fall.zeitraum));
         spielerliste_zeichnen(0, 0);
         std::vector<QString> prozente;
-        for (const QString& t : f.Picture4->texte()) {
+        for (const QString& t : f.spielerliste->texte()) {
             if (t.endsWith(u'%')) prozente.push_back(t);
         }
         EXPECT_EQ(prozente, fall.texte);
         std::vector<QColor> farben;
-        const double W = f.Picture4->breite();
-        for (const ZeichenBefehl& z : f.Picture4->anzeigeliste()) {
+        const double W = f.spielerliste->breite();
+        for (const ZeichenBefehl& z : f.spielerliste->anzeigeliste()) {
             if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && std::abs(z.p1.x() - 0.77 * W) < 1e-6 &&
-                z.p1.y() >= 0.2 * f.Picture4->hoehe() && z.fuellFarbe != RGB(210, 210, 210) && z.fuellFarbe != RGB(255, 255, 255))
+                z.p1.y() >= 0.2 * f.spielerliste->hoehe() && z.fuellFarbe != RGB(210, 210, 210) &&
+                z.fuellFarbe != RGB(255, 255, 255))
                 farben.push_back(z.fuellFarbe);
         }
         // The window boxes, below the filter buttons (the bench boxes at the same left are grey).
         EXPECT_EQ(farben, fall.farben);
     }
     // A window text of none of the four: grey box, no figure.
-    f.Combo4->setText(QStringLiteral("3 Tage"));
+    f.zeitraumAuswahl->setText(QStringLiteral("3 Tage"));
     spielerliste_zeichnen(0, 0);
     int prozente = 0;
-    for (const QString& t : f.Picture4->texte()) prozente += t.endsWith(u'%') ? 1 : 0;
+    for (const QString& t : f.spielerliste->texte()) prozente += t.endsWith(u'%') ? 1 : 0;
     EXPECT_EQ(prozente, 3);
 }
 
@@ -360,10 +361,10 @@ protected:
 
 TEST_F(GegnerAnalyseBoardTest, LetzteErgebnisseUndPlaetze) {
     MatchplanFenster& f = plan();
-    f.Combo2->setText(QStringLiteral("C"));
-    f.Text1->setText(QString());
-    f.Combo2_Click();
-    PictureBox& b = *f.Picture2;
+    f.gegnerAuswahl->setText(QStringLiteral("C"));
+    f.spieldatumFeld->setText(QString());
+    f.gegnerWechseln();
+    PictureBox& b = *f.gegneranalyseBild;
     std::vector<QColor> farben;
     for (const ZeichenBefehl& z : b.anzeigeliste()) {
         if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.p1.x() > 0.7 * b.breite() &&
@@ -380,26 +381,26 @@ TEST_F(GegnerAnalyseBoardTest, LetzteErgebnisseUndPlaetze) {
     const std::vector<ZeichenBefehl> blau = kaesten(b, kBlau);
     ASSERT_EQ(blau.size(), 8u);
     EXPECT_NEAR(blau[0].p2.x(), 0.395 * b.breite(), 1e-6);
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("14.09.2024"));
+    EXPECT_EQ(f.spieldatumFeld->text(), QStringLiteral("14.09.2024"));
     EXPECT_EQ(daten().liga_kopf.liga_spieltage, 6);
 
     // An opponent of no team: labels and grey bars only.
-    f.Combo2->setText(QStringLiteral("Z"));
-    f.Combo2_Click();
+    f.gegnerAuswahl->setText(QStringLiteral("Z"));
+    f.gegnerWechseln();
     EXPECT_TRUE(kaesten(b, kBlau).empty());
     EXPECT_TRUE(enthaelt(b.texte(), QStringLiteral("Heimstärke:")));
 }
 
 TEST_F(GegnerAnalyseBoardTest, BeschaedigterSpieltagAendertNichts) {
     MatchplanFenster& f = plan();
-    f.Combo2->setText(QStringLiteral("C"));
-    f.Text1->setText(QStringLiteral("01.01.2024"));
+    f.gegnerAuswahl->setText(QStringLiteral("C"));
+    f.spieldatumFeld->setText(QStringLiteral("01.01.2024"));
     schreiben(spieltagDatei(kTestLiga, 4), QByteArray("kaputt"));
     meldungen.gezeigt.clear();
-    f.Combo2_Click();
+    f.gegnerWechseln();
     EXPECT_EQ(meldungen.gezeigt.size(), 1u);
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("01.01.2024"));
-    EXPECT_TRUE(f.Picture2->anzeigeliste().empty());
+    EXPECT_EQ(f.spieldatumFeld->text(), QStringLiteral("01.01.2024"));
+    EXPECT_TRUE(f.gegneranalyseBild->anzeigeliste().empty());
 }
 
 }  // namespace

@@ -58,49 +58,49 @@ TEST_F(MatchplanTest, LadenSetztArbeitsdateienUndListen) {
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\verfug")), nullen(25));
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\jetzt")), nullen(1));
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\jetzt2")), nullen(1));
-    EXPECT_EQ(f.List1->text(), QStringLiteral("4-4-2"));
-    EXPECT_EQ(f.Combo2->text(), QStringLiteral("Nord"));
-    EXPECT_EQ(f.Combo2->listCount(), 4);
-    EXPECT_EQ(f.Combo3->text(), QStringLiteral("Heim"));
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("Zweikampf"));
-    EXPECT_EQ(f.Combo4->text(), QStringLiteral("alle Einheiten"));
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("10.08.2024"));
-    EXPECT_EQ(f.List2->listCount(), 1);
-    EXPECT_EQ(f.List2->listIndex(), -1);
-    EXPECT_EQ(f.Combo5->text(), QStringLiteral("Taktik"));
-    EXPECT_EQ(f.Combo5->listCount(), 15);
-    EXPECT_TRUE(f.Picture4->isVisibleTo(&f));
-    EXPECT_FALSE(f.Frame3->isVisibleTo(&f));
-    f.TabStrip1->setSelectedIndex(2);
-    EXPECT_TRUE(f.Frame3->isVisibleTo(&f));
-    EXPECT_FALSE(f.Picture4->isVisibleTo(&f));
+    EXPECT_EQ(f.taktikenListe->text(), QStringLiteral("4-4-2"));
+    EXPECT_EQ(f.gegnerAuswahl->text(), QStringLiteral("Nord"));
+    EXPECT_EQ(f.gegnerAuswahl->listCount(), 4);
+    EXPECT_EQ(f.spielortAuswahl->text(), QStringLiteral("Heim"));
+    EXPECT_EQ(f.bewertungAuswahl->text(), QStringLiteral("Zweikampf"));
+    EXPECT_EQ(f.zeitraumAuswahl->text(), QStringLiteral("alle Einheiten"));
+    EXPECT_EQ(f.spieldatumFeld->text(), QStringLiteral("10.08.2024"));
+    EXPECT_EQ(f.ligaspieleListe->listCount(), 1);
+    EXPECT_EQ(f.ligaspieleListe->listIndex(), -1);
+    EXPECT_EQ(f.katalogTaktik->text(), QStringLiteral("Taktik"));
+    EXPECT_EQ(f.katalogTaktik->listCount(), 15);
+    EXPECT_TRUE(f.spielerliste->isVisibleTo(&f));
+    EXPECT_FALSE(f.gegnerSeite->isVisibleTo(&f));
+    f.seitenReiter->setSelectedIndex(2);
+    EXPECT_TRUE(f.gegnerSeite->isVisibleTo(&f));
+    EXPECT_FALSE(f.spielerliste->isVisibleTo(&f));
 }
 
 TEST_F(MatchplanTest, NotizenUndSchliessen) {
     MatchplanFenster& f = plan();
-    f.Text5->setText(QStringLiteral("abc"));
-    f.Combo7->setListIndex(2);
-    EXPECT_EQ(f.Text5->text(), QStringLiteral("abc  Treffpunkt Uhrzeit"));
-    f.Text5->setText(QStringLiteral("abcd"));
-    f.Combo7->setListIndex(2);
-    EXPECT_EQ(f.Text5->text(), QStringLiteral("abcd\r\n  Treffpunkt Uhrzeit"));
-    f.Combo8->setListIndex(0);
-    EXPECT_EQ(f.Text6->text(), QStringLiteral("  Gegner"));
+    f.notizenSonstiges->setText(QStringLiteral("abc"));
+    f.katalogSonstiges->setListIndex(2);
+    EXPECT_EQ(f.notizenSonstiges->text(), QStringLiteral("abc  Treffpunkt Uhrzeit"));
+    f.notizenSonstiges->setText(QStringLiteral("abcd"));
+    f.katalogSonstiges->setListIndex(2);
+    EXPECT_EQ(f.notizenSonstiges->text(), QStringLiteral("abcd\r\n  Treffpunkt Uhrzeit"));
+    f.katalogGegner->setListIndex(0);
+    EXPECT_EQ(f.notizenGegner->text(), QStringLiteral("  Gegner"));
 
     // "Formular schließen" only hides: notes and work files stay.
     schreiben(QStringLiteral("\\temp\\verfug"), QByteArray("1\r\n"));
     schreiben(QStringLiteral("\\temp\\jetzt"), QByteArray("1\r\n"));
-    f.Command4->click();
+    f.schliessenKnopf->click();
     EXPECT_FALSE(f.isVisible());
     plan();
-    EXPECT_EQ(f.Text5->text(), QStringLiteral("abcd\r\n  Treffpunkt Uhrzeit"));
+    EXPECT_EQ(f.notizenSonstiges->text(), QStringLiteral("abcd\r\n  Treffpunkt Uhrzeit"));
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\verfug")), "1\r\n");
 
     // The close box unloads; the next opening loads afresh.
     f.Unload();
     MatchplanFenster& neu = plan();
-    EXPECT_EQ(neu.Text5->text(), QString());
-    EXPECT_EQ(neu.Text6->text(), QString());
+    EXPECT_EQ(neu.notizenSonstiges->text(), QString());
+    EXPECT_EQ(neu.notizenGegner->text(), QString());
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\verfug")), nullen(25));
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\jetzt")), nullen(1));
 }
@@ -115,30 +115,30 @@ TEST_F(MatchplanTest, AufstellungUebernehmen) {
     for (int i = 1; i <= 11; ++i) elf.append(QStringLiteral("S%1").arg(i));
 
     // Another game's missing file blocks nothing.
-    f.List2->setText(QStringLiteral("eins"));
+    f.ligaspieleListe->setText(QStringLiteral("eins"));
     ASSERT_EQ(uebernommen.size(), 1u);
     EXPECT_EQ(uebernommen[0].first, elf);
     EXPECT_EQ(uebernommen[0].second, QStringLiteral("4-4-2"));
     EXPECT_TRUE(meldungen.gezeigt.empty());
 
     // The chosen game's file missing, and a key no longer listed: nothing handed over.
-    f.List2->setText(QStringLiteral("fehlt"));
+    f.ligaspieleListe->setText(QStringLiteral("fehlt"));
     spiellisteSchreiben(kTestLiga, {"ohne_taktik"});
-    f.List2->setText(QStringLiteral("eins"));
+    f.ligaspieleListe->setText(QStringLiteral("eins"));
     EXPECT_EQ(uebernommen.size(), 1u);
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{QStringLiteral("Datei nicht gefunden [Spiel]."),
                                                        QStringLiteral("Datei nicht gefunden [Spiel].")}));
 
     // A missing tactic file: handed over first, then named.
     meldungen.gezeigt.clear();
-    f.List2->setText(QStringLiteral("ohne_taktik"));
+    f.ligaspieleListe->setText(QStringLiteral("ohne_taktik"));
     ASSERT_EQ(uebernommen.size(), 2u);
     EXPECT_EQ(uebernommen[1].second, QStringLiteral("5-5"));
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{QStringLiteral("Datei nicht gefunden [Taktik].")}));
 
     // "Aufstellung letztes Spiel": the game list's last game.
     spiellisteSchreiben(kTestLiga, {"ohne_taktik", "eins"});
-    f.Command3->click();
+    f.aufstellungLetztesSpielKnopf->click();
     ASSERT_EQ(uebernommen.size(), 3u);
     EXPECT_EQ(uebernommen[2].second, QStringLiteral("4-4-2"));
 }
@@ -146,7 +146,7 @@ TEST_F(MatchplanTest, AufstellungUebernehmen) {
 TEST_F(MatchplanTest, AusdruckenFragtUndDrucktErneut) {
     MatchplanFenster& f = plan();
     meldungen.antworte(Antwort::Nein);
-    f.Command2->click();
+    f.ausdruckenKnopf->click();
     ASSERT_EQ(meldungen.texte().size(), 1u);
     EXPECT_EQ(meldungen.gezeigt[0].titel, QStringLiteral("Info"));
     EXPECT_EQ(meldungen.texte()[0], QStringLiteral("Wollen Sie wirklich den Plan für das nächste Spiel ausdrucken?"));
@@ -154,19 +154,19 @@ TEST_F(MatchplanTest, AusdruckenFragtUndDrucktErneut) {
     // Without the print page "Ja" shows nothing; with it the first loads (and prints), a
     // second while it is loaded prints again.
     meldungen.antworte(Antwort::Ja);
-    f.Command2->click();
+    f.ausdruckenKnopf->click();
     Forms::registerForm<DruckProbe>();
     DruckProbe::geladen = DruckProbe::nachgedruckt = 0;
     meldungen.antworte(Antwort::Ja);
-    f.Command2->click();
+    f.ausdruckenKnopf->click();
     EXPECT_EQ(DruckProbe::geladen, 1);
     EXPECT_EQ(DruckProbe::nachgedruckt, 0);
     meldungen.antworte(Antwort::Ja);
-    f.Command2->click();
+    f.ausdruckenKnopf->click();
     EXPECT_EQ(DruckProbe::geladen, 1);
     EXPECT_EQ(DruckProbe::nachgedruckt, 1);
     meldungen.antworte(Antwort::Nein);
-    f.Command2->click();
+    f.ausdruckenKnopf->click();
     EXPECT_EQ(DruckProbe::nachgedruckt, 1);
 }
 
@@ -176,11 +176,11 @@ TEST_F(MatchplanTest, GegneranalyseBeiWahlDerSeite) {
     analyseLigaSchreiben(kTestLiga, heute);
     auswahldateienSchreiben(kTestLiga, QStringLiteral("A"));
     MatchplanFenster& f = plan();
-    f.TabStrip1->setSelectedIndex(2);
-    f.Combo2->setText(QStringLiteral("C"));
-    f.Combo3->setListIndex(0);  // "Heim"
-    EXPECT_EQ(f.Text1->text(), tag(3).format(QStringLiteral("dd.mm.yyyy")));
-    const PictureBox& b = *f.Picture2;
+    f.seitenReiter->setSelectedIndex(2);
+    f.gegnerAuswahl->setText(QStringLiteral("C"));
+    f.spielortAuswahl->setListIndex(0);  // "Heim"
+    EXPECT_EQ(f.spieldatumFeld->text(), tag(3).format(QStringLiteral("dd.mm.yyyy")));
+    const PictureBox& b = *f.gegneranalyseBild;
     const double W = b.scaleWidth();
     std::vector<QColor> ergebnisse;
     for (const ZeichenBefehl& z : b.anzeigeliste())
@@ -199,13 +199,13 @@ TEST_F(MatchplanTest, GegneranalyseBeiWahlDerSeite) {
         if (z.art == ZeichenBefehl::Art::Linie && z.farbe == gelb) ++gelbeLinien;
     EXPECT_EQ(gelbeLinien, 16 * 300);
 
-    f.Combo3->setListIndex(1);  // "Ausw"
-    EXPECT_EQ(f.Text1->text(), tag(5).format(QStringLiteral("dd.mm.yyyy")));
+    f.spielortAuswahl->setListIndex(1);  // "Ausw"
+    EXPECT_EQ(f.spieldatumFeld->text(), tag(5).format(QStringLiteral("dd.mm.yyyy")));
 
     // An opponent that is no team of the league: no result rows, no yellow stars or ranks
     // of the one before.
-    f.Combo2->setText(QStringLiteral("Z"));
-    f.Combo3->setListIndex(0);
+    f.gegnerAuswahl->setText(QStringLiteral("Z"));
+    f.spielortAuswahl->setListIndex(0);
     int reihen = 0, gelbes = 0;
     for (const ZeichenBefehl& z : b.anzeigeliste()) {
         if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && std::abs(z.p1.x() - 0.01 * W) < 1) ++reihen;
@@ -222,29 +222,29 @@ TEST_F(MatchplanTest, Verfuegbarkeitsliste) {
     spiellisteSchreiben(kTestLiga, {"g1"});
     spieldateiSchreiben(QStringLiteral("g1"), {wechsel("Ben", "Dora"), tor("Anna")}, {"Anna", "Ben", "Cem"});
     MatchplanFenster& f = plan();
-    f.Command1->click();
+    f.verfuegbarkeitKnopf->click();
     VerfuegbarkeitFenster& v = Forms::of<VerfuegbarkeitFenster>();
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\verfug")), nullen(25));
-    EXPECT_TRUE(enthaeltText(*v.Picture1, QStringLiteral("Dora")));
-    EXPECT_TRUE(enthaeltText(*v.Picture1, QStringLiteral("TO: 1")));
-    EXPECT_TRUE(enthaeltText(*v.Picture1, QStringLiteral("EW: 1")));
-    EXPECT_TRUE(enthaeltText(*v.Picture1, QStringLiteral("TB: ")));
+    EXPECT_TRUE(enthaeltText(*v.spielerliste, QStringLiteral("Dora")));
+    EXPECT_TRUE(enthaeltText(*v.spielerliste, QStringLiteral("TO: 1")));
+    EXPECT_TRUE(enthaeltText(*v.spielerliste, QStringLiteral("EW: 1")));
+    EXPECT_TRUE(enthaeltText(*v.spielerliste, QStringLiteral("TB: ")));
 
-    const double h = v.Picture1->scaleHeight() / 25;
-    v.Picture1_MouseDown(2.5 * h);
+    const double h = v.spielerliste->scaleHeight() / 25;
+    v.verfuegbarkeitUmschalten(2.5 * h);
     EXPECT_EQ(verfuegbarkeit_lesen()[2], 1);
-    EXPECT_EQ(gefuellteKaesten(*v.Picture1, RGB(255, 0, 0)).size(), 1u);
-    v.Picture1_MouseDown(2.5 * h);
+    EXPECT_EQ(gefuellteKaesten(*v.spielerliste, RGB(255, 0, 0)).size(), 1u);
+    v.verfuegbarkeitUmschalten(2.5 * h);
     EXPECT_EQ(verfuegbarkeit_lesen()[2], 0);
-    v.Picture1_MouseDown(2 * h);  // on a boundary: nothing switches
+    v.verfuegbarkeitUmschalten(2 * h);  // on a boundary: nothing switches
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\verfug")), nullen(25));
 
     // "Schließen" keeps the marks; a row past the squad can be marked too.
-    v.Picture1_MouseDown(9.5 * h);
-    v.Command1->click();
+    v.verfuegbarkeitUmschalten(9.5 * h);
+    v.schliessenKnopf->click();
     oeffnen<VerfuegbarkeitFenster>();
     EXPECT_EQ(verfuegbarkeit_lesen()[9], 1);
-    EXPECT_EQ(gefuellteKaesten(*v.Picture1, RGB(255, 0, 0)).size(), 1u);
+    EXPECT_EQ(gefuellteKaesten(*v.spielerliste, RGB(255, 0, 0)).size(), 1u);
 }
 
 }  // namespace

@@ -51,32 +51,40 @@ TEST_F(Taktikeditor, VorgabenTragenDieZonenImNamen) {
         SCOPED_TRACE(f.knopf);
         QFile::remove(pfad(QStringLiteral("\\temp\\takt")));
         TaktikEditorFenster& e = oeffnen<TaktikEditorFenster>();
-        QPushButton* knoepfe[] = {nullptr, nullptr, nullptr, e.Command3, e.Command4, e.Command5,
-                                  e.Command6, e.Command7, e.Command8, e.Command9};
+        QPushButton* knoepfe[] = {nullptr,
+                                  nullptr,
+                                  nullptr,
+                                  e.torwartKnopf,
+                                  e.viererketteKnopf,
+                                  e.liberoZweiManndeckerKnopf,
+                                  e.vierVierZweiKnopf,
+                                  e.viererMittelfeldKnopf,
+                                  e.defensivesMittelfeldKnopf,
+                                  e.zweiStuermerKnopf};
         knoepfe[f.knopf]->click();
-        EXPECT_EQ(marken(*e.Picture1), f.marken);
+        EXPECT_EQ(marken(*e.spielfeld), f.marken);
     }
 }
 
 TEST_F(Taktikeditor, VierVierZweiSetztAlleElfPlaetze) {
     TaktikEditorFenster& e = oeffnen<TaktikEditorFenster>();
-    e.Command6->click();
+    e.vierVierZweiKnopf->click();
     const Taktslots p = takt_lesen();
     for (const Taktikposition& t : p) EXPECT_TRUE(t.gesetzt());
     EXPECT_EQ(p[0], Taktikposition::bei(0.5, 0.9));
     EXPECT_EQ(p[10], Taktikposition::bei(0.61, 0.25));
-    EXPECT_EQ(marken(*e.Picture1).size(), 11u);
+    EXPECT_EQ(marken(*e.spielfeld).size(), 11u);
 }
 
 TEST_F(Taktikeditor, NachAllePositionenLoeschenSpeichertJedePositionLeer) {
     TaktikEditorFenster& e = oeffnen<TaktikEditorFenster>();
-    e.Command6->click();
-    e.Command1->click();
-    EXPECT_TRUE(marken(*e.Picture1).empty());
-    e.List1->setText(QStringLiteral("9"));
-    e.Text1->setText(QStringLiteral("Leer"));
+    e.vierVierZweiKnopf->click();
+    e.allePositionenLoeschenKnopf->click();
+    EXPECT_TRUE(marken(*e.spielfeld).empty());
+    e.positionenAnzahlListe->setText(QStringLiteral("9"));
+    e.taktiknameFeld->setText(QStringLiteral("Leer"));
     meldungen.antworte(Antwort::Ja);
-    e.Command2->click();
+    e.speichernKnopf->click();
     QByteArray erwartet = "9\r\n";
     for (int i = 0; i < 9; ++i) erwartet += ",\r\n";
     EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\taktiken\\TK_Leer")), erwartet);
@@ -87,48 +95,48 @@ TEST_F(Taktikeditor, NachAllePositionenLoeschenSpeichertJedePositionLeer) {
 TEST_F(Taktikeditor, UnbrauchbareNamenSchreibenNichts) {
     const QByteArray liste = test::lesen(QStringLiteral("\\liga\\taktiken\\taktiken_alle"));
     TaktikEditorFenster& e = oeffnen<TaktikEditorFenster>();
-    e.Text1->setText(QStringLiteral("a\\b"));
-    e.Command2->click();
-    e.Text1->setText(QStringLiteral("4/4/2"));
-    e.Command2->click();
+    e.taktiknameFeld->setText(QStringLiteral("a\\b"));
+    e.speichernKnopf->click();
+    e.taktiknameFeld->setText(QStringLiteral("4/4/2"));
+    e.speichernKnopf->click();
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kMeldungTaktikname, kMeldungKeinSchraegstrich}));
-    EXPECT_EQ(e.Text1->text(), QStringLiteral("[Ändern]"));
+    EXPECT_EQ(e.taktiknameFeld->text(), QStringLiteral("[Ändern]"));
     EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\taktiken\\taktiken_alle")), liste);
     EXPECT_EQ(QDir(pfad(QStringLiteral("\\liga\\taktiken"))).entryList({QStringLiteral("TK_*")}, QDir::Files).size(), 2);
 }
 
 TEST_F(Taktikeditor, KlickSetztDiePositionUndBewegungSchreibtNichts) {
     TaktikEditorFenster& e = oeffnen<TaktikEditorFenster>();
-    e.List2->setText(QStringLiteral("3"));
-    const double w = e.Picture1->breite(), h = e.Picture1->hoehe();
-    e.Picture1_MouseDown(2, 0, 0.5 * w, 0.7 * h);  // any button places
+    e.positionListe->setText(QStringLiteral("3"));
+    const double w = e.spielfeld->breite(), h = e.spielfeld->hoehe();
+    e.positionSetzen(2, 0, 0.5 * w, 0.7 * h);  // any button places
     const QByteArray takt = test::lesen(QStringLiteral("\\temp\\takt"));
     EXPECT_EQ(takt_lesen()[2], Taktikposition::bei(0.5, 0.7));
-    e.Picture1_MouseMove(0, 0, 0.2 * w, 0.2 * h);
-    EXPECT_TRUE(test::enthaeltText(*e.Picture1, QStringLiteral("P3")));
-    EXPECT_TRUE(test::enthaeltText(*e.Picture1, QStringLiteral("IV P 3")));
+    e.markeMitfuehren(0, 0, 0.2 * w, 0.2 * h);
+    EXPECT_TRUE(test::enthaeltText(*e.spielfeld, QStringLiteral("P3")));
+    EXPECT_TRUE(test::enthaeltText(*e.spielfeld, QStringLiteral("IV P 3")));
     EXPECT_EQ(test::lesen(QStringLiteral("\\temp\\takt")), takt);
 }
 
 TEST_F(Taktikeditor, BrettZeigtKaderInAllenBoxenUndHaeltUngelisteteTaktik) {
     AufstellungFenster& b = oeffnen<AufstellungFenster>();
     int sichtbar = 0;
-    for (ComboBox* c : b.Combo1) {
+    for (ComboBox* c : b.spielerAuswahlen) {
         EXPECT_EQ(c->listCount(), 3);
         EXPECT_EQ(c->text(), kSpielerPlatzhalter);
-        sichtbar += c->isVisibleTo(b.Picture1) ? 1 : 0;
+        sichtbar += c->isVisibleTo(b.spielfeld) ? 1 : 0;
     }
     EXPECT_EQ(sichtbar, 11);  // the first tactic "4-4-2" has 11 positions
-    b.List1->setText(QStringLiteral("3er"));
-    const QPoint lage = b.Combo1(0)->pos();
+    b.taktikenListe->setText(QStringLiteral("3er"));
+    const QPoint lage = b.spielerAuswahlen(0)->pos();
     std::array<QString, kAufstellungGroesse> namen;
     namen.fill(QStringLiteral("X"));
     b.aufstellung_setzen(namen, QStringLiteral("Geheim"));
-    EXPECT_EQ(b.List1->listIndex(), -1);
-    EXPECT_EQ(b.Combo1(0)->pos(), lage);  // no box moved
+    EXPECT_EQ(b.taktikenListe->listIndex(), -1);
+    EXPECT_EQ(b.spielerAuswahlen(0)->pos(), lage);  // no box moved
     EXPECT_EQ(b.taktik(), QStringLiteral("Geheim"));
     EXPECT_EQ(b.aufstellung()[10], QStringLiteral("X"));
-    b.List1->setText(QStringLiteral("4-4-2"));
+    b.taktikenListe->setText(QStringLiteral("4-4-2"));
     EXPECT_EQ(b.taktik(), QStringLiteral("4-4-2"));
     EXPECT_EQ(b.aufstellung()[10], QStringLiteral("X"));  // texts stay
 }

@@ -37,9 +37,9 @@ protected:
 TEST_F(MannschaftsstatistikFensterTest, OhneSpielKeineDatenUndDanachWiederDieListe) {
     oeffnen14();
     ASSERT_TRUE(Forms::isLoaded<MannschaftsstatistikFenster>());
-    EXPECT_EQ(f().List1->listCount(), 9);
-    EXPECT_TRUE(f().List1->isHidden());
-    EXPECT_TRUE(f().Label1->isHidden());
+    EXPECT_EQ(f().kategorienListe->listCount(), 9);
+    EXPECT_TRUE(f().kategorienListe->isHidden());
+    EXPECT_TRUE(f().kategorieBeschriftung->isHidden());
     const auto t = f().Picture1->texte();
     EXPECT_TRUE(enthaelt(t, "alle Kategorien"));
     EXPECT_TRUE(enthaelt(t, "[KEINE DATEN VORHANDEN]"));
@@ -49,8 +49,8 @@ TEST_F(MannschaftsstatistikFensterTest, OhneSpielKeineDatenUndDanachWiederDieLis
     spiellisteSchreiben("Kreisliga", {"A2024_(Heim)"});
     f().Hide();
     oeffnen14();
-    EXPECT_FALSE(f().List1->isHidden());
-    EXPECT_EQ(f().Label1->text(), "Auswahl:");
+    EXPECT_FALSE(f().kategorienListe->isHidden());
+    EXPECT_EQ(f().kategorieBeschriftung->text(), "Auswahl:");
     EXPECT_FALSE(enthaelt(f().Picture1->texte(), "[KEINE DATEN VORHANDEN]"));
 }
 
@@ -60,7 +60,7 @@ TEST_F(MannschaftsstatistikFensterTest, ToreAlsRangfolgeMitBalken) {
                                          tor("Cem")});
     spiellisteSchreiben("Kreisliga", {"A2024_(Heim)"});
     oeffnen14();
-    f().List1->setText("Tore");
+    f().kategorienListe->setText("Tore");
     const PictureBox& b = *f().Picture1;
     const double W = b.breite();
     const double H = b.hoehe();
@@ -78,17 +78,17 @@ TEST_F(MannschaftsstatistikFensterTest, ToreAlsRangfolgeMitBalken) {
 
     // "letzten 4" without enough sessions: the chart stays.
     const std::size_t vorher = b.anzeigeliste().size();
-    f().List1->setText("Trainingsbeteiligung - letzten 4 Einheiten");
+    f().kategorienListe->setText("Trainingsbeteiligung - letzten 4 Einheiten");
     EXPECT_EQ(b.anzeigeliste().size(), vorher);
 
     // The button keeps the selection; the close box unloads the window.
-    f().Command1->click();
+    f().schliessenKnopf->click();
     oeffnen14();
-    EXPECT_EQ(f().List1->text(), "Trainingsbeteiligung - letzten 4 Einheiten");
+    EXPECT_EQ(f().kategorienListe->text(), "Trainingsbeteiligung - letzten 4 Einheiten");
     f().Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     oeffnen14();
-    EXPECT_EQ(f().List1->listIndex(), -1);
+    EXPECT_EQ(f().kategorienListe->listIndex(), -1);
 }
 
 // A click is quiet from the squad file on: a squad file that cannot be read leaves the
@@ -100,7 +100,7 @@ TEST_F(MannschaftsstatistikFensterTest, KlickBleibtStillAusserBeiDenAuswahldatei
     spiellisteSchreiben("Kreisliga", {"A2024_(Heim)", "fehlt2024_(Ausw)"});
     oeffnen14();
     meldungen_->gezeigt.clear();
-    f().List1->setText("Tore");
+    f().kategorienListe->setText("Tore");
     EXPECT_TRUE(meldungen_->gezeigt.empty()) << meldungen_->texte().front().toStdString();
     ASSERT_EQ(balken().size(), 2u);
     EXPECT_TRUE(enthaelt(f().Picture1->texte(), " 1 "));
@@ -120,7 +120,7 @@ TEST_F(MannschaftsstatistikFensterTest, KlickBleibtStillAusserBeiDenAuswahldatei
         dateiinhalte_vergessen();
         const std::size_t vorher = f().Picture1->anzeigeliste().size();
         meldungen_->gezeigt.clear();
-        f().List1->setText("Spiele");
+        f().kategorienListe->setText("Spiele");
         EXPECT_EQ(f().Picture1->anzeigeliste().size(), vorher);
         EXPECT_EQ(meldungen_->gezeigt.size(), fall.gemeldet ? 1u : 0u);
         writeBytes(datei, inhalt);

@@ -70,14 +70,14 @@ protected:
     void eingabe(const std::vector<Spielereignis>& ev, const QString& mark, const QString& erster = "Max") {
         spieleingeben_schreiben(ev);
         SpielereignisseDialog& dialog = Forms::of<SpielereignisseDialog>();
-        dialog.Combo19->setText(QStringLiteral("2012/2013"));
-        dialog.Combo20->setText(QStringLiteral("Nord"));
-        dialog.Combo21->setText(mark);
+        dialog.saisonAuswahl->setText(QStringLiteral("2012/2013"));
+        dialog.gegnerAuswahl->setText(QStringLiteral("Nord"));
+        dialog.spielortAuswahl->setText(mark);
         AufstellungFenster& brett = Forms::of<AufstellungFenster>();
-        brett.List1->clear();
-        brett.List1->addItem(QStringLiteral("4-4-2"));
-        brett.List1->setListIndex(0);
-        brett.Combo1(0)->setText(erster);
+        brett.taktikenListe->clear();
+        brett.taktikenListe->addItem(QStringLiteral("4-4-2"));
+        brett.taktikenListe->setListIndex(0);
+        brett.spielerAuswahlen(0)->setText(erster);
     }
 
     static void drucken() { hauptfenster_prozeduren().spielzusammenfassung_drucken(); }
@@ -202,7 +202,7 @@ TEST_F(SpielzusammenfassungTest, DruckZeigtSpielstandEinwechslungUndSaisonwerte)
 
     // A second press while the page is open prints again, from the boxes as they are then.
     QDir(DruckAuftrag::ausgabeOrdner()).removeRecursively();
-    Forms::of<SpielereignisseDialog>().Combo21->setText(QStringLiteral("_(Ausw)"));
+    Forms::of<SpielereignisseDialog>().spielortAuswahl->setText(QStringLiteral("_(Ausw)"));
     drucken();
     ASSERT_EQ(pdfs().size(), 1);
     const QString ausw = gedruckt();

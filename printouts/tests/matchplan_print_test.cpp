@@ -39,10 +39,10 @@ protected:
 
 TEST_F(MatchplanDruckTest, JedesJaDrucktEineSeite) {
     MatchplanFenster& f = oeffnen<MatchplanFenster>();
-    f.Text3->setText(QStringLiteral("Viererkette halten"));
-    f.Text5->setText(QStringLiteral("Treffpunkt 13 Uhr"));
+    f.notizenTaktik->setText(QStringLiteral("Viererkette halten"));
+    f.notizenSonstiges->setText(QStringLiteral("Treffpunkt 13 Uhr"));
     meldungen_->antworte(Antwort::Ja);
-    f.Command2_Click();
+    f.planAusdrucken();
     ASSERT_EQ(pdfs().size(), 1);
     EXPECT_EQ(pdfSeitenzahl(), 1);
     const QString text = pdfText();
@@ -64,7 +64,7 @@ TEST_F(MatchplanDruckTest, JedesJaDrucktEineSeite) {
 
     // A second "Ja" while the page is open prints again.
     meldungen_->antworte(Antwort::Ja);
-    f.Command2_Click();
+    f.planAusdrucken();
     EXPECT_EQ(pdfs().size(), 2);
 }
 

@@ -58,9 +58,9 @@ protected:
 
 TEST_F(NaechstesSpielTest, SpielzeileBankUndNichtVerfuegbar) {
     MatchplanFenster& plan = Forms::of<MatchplanFenster>();
-    plan.Combo3->setText(QStringLiteral("Ausw"));
-    plan.Combo2->setText(QStringLiteral("Nord"));
-    plan.Text1->setText(QStringLiteral("So 10.03."));
+    plan.spielortAuswahl->setText(QStringLiteral("Ausw"));
+    plan.gegnerAuswahl->setText(QStringLiteral("Nord"));
+    plan.spieldatumFeld->setText(QStringLiteral("So 10.03."));
     verfuegbarkeit_schreiben(benUndSieben());
     oeffnen<KommendesSpielDruckSeite>();
     const QString t = pdfText();
@@ -81,7 +81,7 @@ TEST_F(NaechstesSpielTest, SpielzeileBankUndNichtVerfuegbar) {
     EXPECT_TRUE(band);
 
     // Any other side text than "Heim" or "Ausw" gives no match line.
-    plan.Combo3->setText(QStringLiteral("heim"));
+    plan.spielortAuswahl->setText(QStringLiteral("heim"));
     Forms::of<KommendesSpielDruckSeite>().seiteNeuZeichnen();
     const auto texte = Forms::of<KommendesSpielDruckSeite>().Picture1->texte();
     EXPECT_EQ(std::count(texte.begin(), texte.end(), QStringLiteral("Nord - TSV")), 0);

@@ -50,7 +50,7 @@ TEST_F(MannschaftsseiteTest, MehrAls25Spieler) {
     kaderSchreiben(QStringLiteral("erste"), kader);
     spieldateiSchreiben("A2024_(Heim)", {tor("Spieler27")}, {"Spieler27"});
     spiellisteSchreiben(QStringLiteral("Kreisliga"), {"A2024_(Heim)"});
-    Forms::of<MannschaftsstatistikFenster>().List1->setText(QStringLiteral("Tore"));
+    Forms::of<MannschaftsstatistikFenster>().kategorienListe->setText(QStringLiteral("Tore"));
     ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
     for (const QString& n : kader) EXPECT_EQ(texte(seite_, n).size(), 1u) << n.toStdString();
     const double h = 0.85 / 27;
@@ -61,7 +61,7 @@ TEST_F(MannschaftsseiteTest, MehrAls25Spieler) {
 }
 
 TEST_F(MannschaftsseiteTest, KeineDatenAufDemDruckerUndInDerVorschau) {
-    Forms::of<MannschaftsstatistikFenster>().List1->setText(QStringLiteral("Trainingsbeteiligung - alle"));
+    Forms::of<MannschaftsstatistikFenster>().kategorienListe->setText(QStringLiteral("Trainingsbeteiligung - alle"));
     ASSERT_EQ(zeichnen(DruckFensterArt::Vorschau), SeitenErgebnis::Gezeichnet);
     EXPECT_TRUE(textAn(seite_, "[Keine Daten vorhanden]", 0.3 * kSeitenBreite, 0.47 * kSeitenHoehe));
     EXPECT_TRUE(textAn(seite_, "Trainingsplan", 0.1 * kSeitenBreite, 0.11 * kSeitenHoehe));

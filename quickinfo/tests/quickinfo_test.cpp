@@ -486,7 +486,7 @@ TEST_F(SpielberichtTest, FehlendesSpielEinmalGenanntUeberStatistikUndBericht) {
     meldungen_->gezeigt.clear();
     fenster().ereignisAusloesen(Hauptereignis::Mannschaftsstatistik_Click);
     MannschaftsstatistikFenster& statistik = Forms::of<MannschaftsstatistikFenster>();
-    statistik.List1->setText(QStringLiteral("Spiele"));
+    statistik.kategorienListe->setText(QStringLiteral("Spiele"));
     zeigen("B2024_(Heim)");
     ASSERT_EQ(meldungen_->texte().size(), 1u);
     EXPECT_EQ(meldungen_->texte()[0],
