@@ -15,8 +15,8 @@ namespace {
 // counts how often it was shown and has the date box the clicks fill.
 class Sonde : public Form {
 public:
-    explicit Sonde(const QString& name) : Form(name), Text4(new TextBox(this, QStringLiteral("Text4"))) {}
-    TextBox* Text4;
+    explicit Sonde(const QString& name) : Form(name), datumFeld(new TextBox(this, kEinheitenDatumFeld)) {}
+    TextBox* datumFeld;
     int gezeigt = 0;
 
 protected:
@@ -96,7 +96,7 @@ TEST_F(HauptbildKlickTest, TeMarkeOeffnetDieEinheitUndZeigtDenHinweis) {
     EXPECT_FALSE(Forms::isLoaded(QStringLiteral("EinheitenVerwaltungFenster")));
     druecken(4, teMarke(11));
     ASSERT_TRUE(Forms::isLoaded(QStringLiteral("EinheitenVerwaltungFenster")));
-    EXPECT_EQ(sonde("EinheitenVerwaltungFenster").Text4->text(), QStringLiteral("05.09.2024"));
+    EXPECT_EQ(sonde("EinheitenVerwaltungFenster").datumFeld->text(), QStringLiteral("05.09.2024"));
     EXPECT_EQ(sonde("EinheitenVerwaltungFenster").gezeigt, 1);
     EXPECT_EQ(te_auswahl(), QStringLiteral("Technik_ABCDEFGH"));
 
@@ -109,9 +109,9 @@ TEST_F(HauptbildKlickTest, TeMarkeOeffnetDieEinheitUndZeigtDenHinweis) {
 
     // In another view a press and a move do nothing.
     schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text(QStringLiteral("Tabelle")));
-    sonde("EinheitenVerwaltungFenster").Text4->setText(QString());
+    sonde("EinheitenVerwaltungFenster").datumFeld->setText(QString());
     druecken(1, teMarke(11));
-    EXPECT_EQ(sonde("EinheitenVerwaltungFenster").Text4->text(), QString());
+    EXPECT_EQ(sonde("EinheitenVerwaltungFenster").datumFeld->text(), QString());
     f.mausEreignisAusloesen(MausEreignis::Picture1_MouseMove, 0, 0, x, y);
     EXPECT_EQ(f.Picture1->toolTip(), QString());
 }
@@ -176,7 +176,7 @@ TEST_F(HauptbildKlickTest, AdressseitenBlaettern) {
         EXPECT_NE(text(b, QStringLiteral("auch die historischen Spielerkader wurden ausgewertet")), nullptr);
         EXPECT_NE(text(b, QStringLiteral("Adressen (alle)")), nullptr);
     }
-    f.Text1->setText(QStringLiteral("Text1"));
+    f.Text1->setText(QStringLiteral("[Seite]"));
     druecken(1, {10, 10});
     EXPECT_NE(text(b, name(1)), nullptr);
     EXPECT_EQ(text(b, name(16)), nullptr);
