@@ -433,7 +433,7 @@ TEST_P(StartFehlerTest, ErsterStartDialogKommtBeiJedemTaktWieder) {
     Forms::show(QStringLiteral("StartFenster"));
 
     for (int takt = 1; takt <= 4; ++takt) {
-        dialog().Command1->click();  // "Formular schließen"
+        dialog().schliessenKnopf->click();
         ASSERT_FALSE(sichtbar("ErsterStartDialog"));
         s.startFortsetzen();
         EXPECT_EQ(s.taktZaehler->text(), "1") << takt;
@@ -447,7 +447,7 @@ TEST_P(StartFehlerTest, ErsterStartDialogKommtBeiJedemTaktWieder) {
     TestHauptfenster::ladenScheitert = false;
     Forms::registerForm(QStringLiteral("HauptFenster"), [] { return new TestHauptfenster; });
     meldungen_->antworte(Antwort::Ja);
-    dialog().Command2->click();
+    dialog().datenUeberschreibenKnopf->click();
     EXPECT_TRUE(sichtbar("HauptFenster"));
 }
 
@@ -511,7 +511,7 @@ TEST_F(StartAblaufTest, GescheitertesHauptfensterWirdEntladenUndSpaeterNeuGelade
     EXPECT_EQ(lies(QStringLiteral("\\starter2")), "0\r\n");
     TestHauptfenster::ladenScheitert = false;
     meldungen_->antworte(Antwort::Ja);
-    dialog().Command2->click();
+    dialog().datenUeberschreibenKnopf->click();
     EXPECT_EQ(TestHauptfenster::geladen, 2);
     EXPECT_TRUE(sichtbar("HauptFenster"));
 }
@@ -522,16 +522,16 @@ TEST_F(StartAblaufTest, GescheitertesHauptfensterWirdEntladenUndSpaeterNeuGelade
 TEST_F(StartAblaufTest, ErsterStartDialogNachErstemStart) {
     pwk::ErsterStartDialog& d = dialog();
     EXPECT_EQ(d.windowTitle(), "Erster Start oder Fehlermeldung");
-    EXPECT_EQ(d.List1->listCount(), 0);
-    EXPECT_EQ(d.List1->listIndex(), -1);
-    EXPECT_EQ(d.List3->listCount(), 0);
-    EXPECT_EQ(d.List3->listIndex(), -1);
-    ASSERT_EQ(d.List2->listCount(), 1);
-    EXPECT_EQ(d.List2->text(), "default");
-    ASSERT_EQ(d.List4->listCount(), 1);
-    EXPECT_EQ(d.List4->text(), "default");
-    EXPECT_EQ(d.Command2->text(), "Daten überschreiben");
-    EXPECT_EQ(d.Command1->text(), "Formular schließen");
+    EXPECT_EQ(d.ligaListe->listCount(), 0);
+    EXPECT_EQ(d.ligaListe->listIndex(), -1);
+    EXPECT_EQ(d.mannschaftListe->listCount(), 0);
+    EXPECT_EQ(d.mannschaftListe->listIndex(), -1);
+    ASSERT_EQ(d.kaderListe->listCount(), 1);
+    EXPECT_EQ(d.kaderListe->text(), "default");
+    ASSERT_EQ(d.trainingsdateiListe->listCount(), 1);
+    EXPECT_EQ(d.trainingsdateiListe->text(), "default");
+    EXPECT_EQ(d.datenUeberschreibenKnopf->text(), "Daten überschreiben");
+    EXPECT_EQ(d.schliessenKnopf->text(), "Formular schließen");
     const QRectF lage = pwk::lageTwips(&d);
     EXPECT_NEAR(lage.width(), 0.6 * 8055, 15);
     EXPECT_NEAR(lage.height(), 1.2 * 4695, 15);
@@ -546,7 +546,7 @@ TEST_F(StartAblaufTest, ErsterStartDialogDatenUeberschreibenMitNeinSchreibtNicht
     for (const QString& datei : dateien) schreiben(datei, vorher);
 
     meldungen_->antworte(Antwort::Nein);
-    d.Command2->click();
+    d.datenUeberschreibenKnopf->click();
 
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->gezeigt[0].text, "Wollen Sie wirklich diese Dateien speichern?");
@@ -565,7 +565,7 @@ TEST_F(StartAblaufTest, ErsterStartDialogDatenUeberschreibenMitJaSchreibtNurList
     for (const QString& datei : dateien) schreiben(datei, vorher);
 
     meldungen_->antworte(Antwort::Ja);
-    d.Command2->click();
+    d.datenUeberschreibenKnopf->click();
 
     EXPECT_EQ(lies(dateien[0]), vorher);
     EXPECT_EQ(lies(dateien[1]), vorher);
@@ -585,13 +585,13 @@ TEST_F(StartAblaufTest, ErsterStartDialogListetLigaTeamsUndWaehltDieAktuelleAusw
     schreiben(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), "\"Erste\"\r\n");
 
     pwk::ErsterStartDialog& d = dialog();
-    EXPECT_EQ(d.List1->listCount(), 2);
-    EXPECT_EQ(d.List1->text(), "Kreisliga A");
-    ASSERT_EQ(d.List3->listCount(), 4);
-    EXPECT_EQ(d.List3->list(0), "Nord");
-    EXPECT_EQ(d.List3->text(), "Sued");
-    EXPECT_EQ(d.List2->text(), "Erste");
-    EXPECT_EQ(d.List4->text(), "default");
+    EXPECT_EQ(d.ligaListe->listCount(), 2);
+    EXPECT_EQ(d.ligaListe->text(), "Kreisliga A");
+    ASSERT_EQ(d.mannschaftListe->listCount(), 4);
+    EXPECT_EQ(d.mannschaftListe->list(0), "Nord");
+    EXPECT_EQ(d.mannschaftListe->text(), "Sued");
+    EXPECT_EQ(d.kaderListe->text(), "Erste");
+    EXPECT_EQ(d.trainingsdateiListe->text(), "default");
 }
 
 TEST_F(StartAblaufTest, ErsterStartDialogMitFehlenderLigadateiFuelltNurDieLigaliste) {
@@ -599,12 +599,12 @@ TEST_F(StartAblaufTest, ErsterStartDialogMitFehlenderLigadateiFuelltNurDieLigali
     schreiben(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Weg\"\r\n");
 
     pwk::ErsterStartDialog& d = dialog();
-    ASSERT_EQ(d.List1->listCount(), 1);
-    EXPECT_EQ(d.List1->text(), "Weg");
-    EXPECT_EQ(d.List3->listCount(), 0);
-    EXPECT_EQ(d.List2->listCount(), 0);
-    EXPECT_EQ(d.List4->listCount(), 0);
-    EXPECT_EQ(d.List2->listIndex(), -1);
+    ASSERT_EQ(d.ligaListe->listCount(), 1);
+    EXPECT_EQ(d.ligaListe->text(), "Weg");
+    EXPECT_EQ(d.mannschaftListe->listCount(), 0);
+    EXPECT_EQ(d.kaderListe->listCount(), 0);
+    EXPECT_EQ(d.trainingsdateiListe->listCount(), 0);
+    EXPECT_EQ(d.kaderListe->listIndex(), -1);
 }
 
 TEST_F(StartAblaufTest, ErsterStartDialogMitMehrAlsSechzigLigenHoertNachDerSechzigstenAuf) {
@@ -614,9 +614,9 @@ TEST_F(StartAblaufTest, ErsterStartDialogMitMehrAlsSechzigLigenHoertNachDerSechz
     schreiben(QStringLiteral("\\liga\\ligen"), ligen);
 
     pwk::ErsterStartDialog& d = dialog();
-    EXPECT_EQ(d.List1->listCount(), 60);
-    EXPECT_EQ(d.List1->listIndex(), -1);
-    EXPECT_EQ(d.List2->listCount(), 0);
+    EXPECT_EQ(d.ligaListe->listCount(), 60);
+    EXPECT_EQ(d.ligaListe->listIndex(), -1);
+    EXPECT_EQ(d.kaderListe->listCount(), 0);
 }
 
 TEST_F(StartAblaufTest, ErsterStartDialogLegtFehlendeSpiellisteVonDefaultAn) {
