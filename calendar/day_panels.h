@@ -1,8 +1,8 @@
 // The two day lists of the main window's side: "Heute und die nächsten Tage" (ten days in
 // the next-days panel, from the date in the panels' date box) and the right-hand calendar
-// (35 days in the right calendar panel, shown in layouts 2 and 4). Each row marks birthdays of all squads, the own team's games of the
-// current league, special dates, messages, friendly and cup games, holidays and planned
-// training days with their units and plans.
+// (35 days in the right calendar panel, shown in layouts 2 and 4). Each row marks birthdays
+// of all squads, the own team's games of the current league, special dates, messages,
+// friendly and cup games, holidays and planned training days with their units and plans.
 #pragma once
 
 #include "core/date.h"

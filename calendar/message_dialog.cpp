@@ -38,10 +38,13 @@ NachrichtenDialog::NachrichtenDialog() : Form(QString::fromUtf8(kName)) {
     hintergrundRahmen->setObjectName(QStringLiteral("hintergrundRahmen"));
     ueberschriftFeld = new TextBox(this, QStringLiteral("ueberschriftFeld"));
     ueberschriftFeld->setLocked(true);
-    ueberschriftFeld->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 255); color: white; font-weight: bold;"));
+    ueberschriftFeld->setStyleSheet(
+        QStringLiteral("background-color: rgb(0, 0, 255); color: white; font-weight: bold;"));
     nachrichtFeld = new TextBox(this, QStringLiteral("nachrichtFeld"), true);
-    nachrichtLoeschenKnopf = knopf(this, QStringLiteral("nachrichtLoeschenKnopf"), QStringLiteral("Nachricht löschen"));
-    nachrichtSpeichernKnopf = knopf(this, QStringLiteral("nachrichtSpeichernKnopf"), QStringLiteral("Nachricht speichern"));
+    nachrichtLoeschenKnopf =
+        knopf(this, QStringLiteral("nachrichtLoeschenKnopf"), QStringLiteral("Nachricht löschen"));
+    nachrichtSpeichernKnopf =
+        knopf(this, QStringLiteral("nachrichtSpeichernKnopf"), QStringLiteral("Nachricht speichern"));
     schliessenKnopf = knopf(this, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
     for (std::size_t k = 0; k < kVorlagen.size(); ++k)
         vorlagenKnoepfe.add(
@@ -49,7 +52,8 @@ NachrichtenDialog::NachrichtenDialog() : Form(QString::fromUtf8(kName)) {
     verbinden(nachrichtLoeschenKnopf, &QPushButton::clicked, this, [this] { nachrichtLoeschen(); });
     verbinden(nachrichtSpeichernKnopf, &QPushButton::clicked, this, [this] { nachrichtSpeichern(); });
     verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
-    for (int k = 0; k < 6; ++k) verbinden(vorlagenKnoepfe(k), &QPushButton::clicked, this, [this, k] { vorlageEinsetzen(k); });
+    for (int k = 0; k < 6; ++k)
+        verbinden(vorlagenKnoepfe(k), &QPushButton::clicked, this, [this, k] { vorlageEinsetzen(k); });
 }
 
 void NachrichtenDialog::Load() {
@@ -86,7 +90,8 @@ void NachrichtenDialog::Activate() {
 }
 
 void NachrichtenDialog::vorlageEinsetzen(int k) {
-    nachrichtFeld->setText(QString::fromUtf8(kVorlagen[static_cast<std::size_t>(k)].tag) + u' ' + kNachrichtPlatzhalter);
+    nachrichtFeld->setText(QString::fromUtf8(kVorlagen[static_cast<std::size_t>(k)].tag) + u' ' +
+                           kNachrichtPlatzhalter);
 }
 
 void NachrichtenDialog::abschliessen(const QString& meldung, bool meldungZuerst) {

@@ -17,7 +17,7 @@ JahrAuswahlDialog::JahrAuswahlDialog() : Form(QString::fromUtf8(kName)) {
     kalenderjahrRahmen = new Frame(QStringLiteral("Kalenderjahr wählen"), this);
     kalenderjahrRahmen->setObjectName(QStringLiteral("kalenderjahrRahmen"));
     frageBeschriftung = new Label(kalenderjahrRahmen, QStringLiteral("frageBeschriftung"),
-                       QStringLiteral("Welches Kalenderjahr wollen Sie für das Ausgabefenster wählen?"));
+                                  QStringLiteral("Welches Kalenderjahr wollen Sie für das Ausgabefenster wählen?"));
     frageBeschriftung->setWordWrap(true);
     jahrListe = new ListBox(kalenderjahrRahmen, QStringLiteral("jahrListe"));
     okKnopf = new CommandButton(QStringLiteral("OK"), kalenderjahrRahmen);

@@ -72,10 +72,13 @@ TelefonnummernFenster::TelefonnummernFenster() : Form(QString::fromUtf8(kName)) 
     neueAdresseRahmen = new Frame(QStringLiteral("Neue Adresse:"), this);
     neueAdresseRahmen->setObjectName(QStringLiteral("neueAdresseRahmen"));
     nameBeschriftung = new Label(neueAdresseRahmen, QStringLiteral("nameBeschriftung"), QStringLiteral("Name"));
-    strasseBeschriftung = new Label(neueAdresseRahmen, QStringLiteral("strasseBeschriftung"), QStringLiteral("Straße:"));
+    strasseBeschriftung =
+        new Label(neueAdresseRahmen, QStringLiteral("strasseBeschriftung"), QStringLiteral("Straße:"));
     ortBeschriftung = new Label(neueAdresseRahmen, QStringLiteral("ortBeschriftung"), QStringLiteral("Ort:"));
-    telefonBeschriftung = new Label(neueAdresseRahmen, QStringLiteral("telefonBeschriftung"), QStringLiteral("Telefonnummern I, II und III"));
-    geburtstagBeschriftung = new Label(neueAdresseRahmen, QStringLiteral("geburtstagBeschriftung"), QStringLiteral("Geburtstag:"));
+    telefonBeschriftung = new Label(neueAdresseRahmen, QStringLiteral("telefonBeschriftung"),
+                                    QStringLiteral("Telefonnummern I, II und III"));
+    geburtstagBeschriftung =
+        new Label(neueAdresseRahmen, QStringLiteral("geburtstagBeschriftung"), QStringLiteral("Geburtstag:"));
     nameFeld = new TextBox(neueAdresseRahmen, QStringLiteral("nameFeld"));
     strasseFeld = new TextBox(neueAdresseRahmen, QStringLiteral("strasseFeld"));
     ortFeld = new TextBox(neueAdresseRahmen, QStringLiteral("ortFeld"));
@@ -88,7 +91,8 @@ TelefonnummernFenster::TelefonnummernFenster() : Form(QString::fromUtf8(kName)) 
     knopfleiste->setObjectName(QStringLiteral("knopfleiste"));
     zurueckKnopf = knopf(knopfleiste, QStringLiteral("zurueckKnopf"), QStringLiteral("<"));
     weiterKnopf = knopf(knopfleiste, QStringLiteral("weiterKnopf"), QStringLiteral(">"));
-    aenderungenSpeichernKnopf = knopf(knopfleiste, QStringLiteral("aenderungenSpeichernKnopf"), QStringLiteral("Änderungen speichern"));
+    aenderungenSpeichernKnopf =
+        knopf(knopfleiste, QStringLiteral("aenderungenSpeichernKnopf"), QStringLiteral("Änderungen speichern"));
     neuerEintragKnopf = knopf(knopfleiste, QStringLiteral("neuerEintragKnopf"), QStringLiteral("als neuen Eintrag"));
     schliessenKnopf = knopf(knopfleiste, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
     verbinden(zurueckKnopf, &QPushButton::clicked, this, [this] { schritt(-1); });
@@ -178,7 +182,7 @@ std::optional<Kontakt> TelefonnummernFenster::ausDenFeldern() {
         return std::nullopt;
     }
     Kontakt c;
-    c.items = {Item::text(nameFeld->text()), Item::text(strasseFeld->text()), Item::text(ortFeld->text()),
+    c.items = {Item::text(nameFeld->text()),     Item::text(strasseFeld->text()),  Item::text(ortFeld->text()),
                Item::text(telefon1Feld->text()), Item::text(telefon2Feld->text()), Item::text(telefon3Feld->text()),
                Item::date(*geburtstag)};
     return c;

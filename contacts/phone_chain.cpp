@@ -36,7 +36,8 @@ TelefonketteDruckFenster::TelefonketteDruckFenster() : Form(QString::fromUtf8(kN
     setWindowTitle(QStringLiteral("Telefonkette drucken"));
     kopfRahmen = new Frame(QStringLiteral("Telefonkette drucken (Auswahl)"), this);
     kopfRahmen->setObjectName(QStringLiteral("kopfRahmen"));
-    kopfBeschriftung = new Label(kopfRahmen, QStringLiteral("kopfBeschriftung"), QStringLiteral("Kopf für die Telefonkette:"));
+    kopfBeschriftung =
+        new Label(kopfRahmen, QStringLiteral("kopfBeschriftung"), QStringLiteral("Kopf für die Telefonkette:"));
     kopfAuswahl = new ComboBox(kopfRahmen, QStringLiteral("kopfAuswahl"));
     kopfAuswahl->setText(kKopfVorgabe);
     plaetzeRahmen = new Frame(QStringLiteral("Auswahl der Spielerdaten für die Telefonkette"), this);
@@ -47,9 +48,11 @@ TelefonketteDruckFenster::TelefonketteDruckFenster() : Form(QString::fromUtf8(kN
         platzAuswahlen.add(c);
         verbinden(c, &ComboBox::click, this, [this, i] { platzTauschen(i); });
     }
-    fussRahmen = new Frame(QStringLiteral("Fussteil der Telefonkette (Hinzufügen durch Doppelklick auf den Namen)"), this);
+    fussRahmen =
+        new Frame(QStringLiteral("Fussteil der Telefonkette (Hinzufügen durch Doppelklick auf den Namen)"), this);
     fussRahmen->setObjectName(QStringLiteral("fussRahmen"));
-    telefonnummernBeschriftung = new Label(fussRahmen, QStringLiteral("telefonnummernBeschriftung"), QStringLiteral("Telefonnummern:"));
+    telefonnummernBeschriftung =
+        new Label(fussRahmen, QStringLiteral("telefonnummernBeschriftung"), QStringLiteral("Telefonnummern:"));
     kontaktListe = new ListBox(fussRahmen, QStringLiteral("kontaktListe"));
     fussBeschriftung = new Label(fussRahmen, QStringLiteral("fussBeschriftung"), QStringLiteral("Auswahl:"));
     fussListe = new ListBox(fussRahmen, QStringLiteral("fussListe"));

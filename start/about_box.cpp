@@ -35,10 +35,11 @@ InfoFenster::InfoFenster() : Form(QString::fromLatin1(kName)) {
     infoRahmen->setObjectName(QStringLiteral("infoRahmen"));
     setzeLageTwips(infoRahmen, 120, 0, 6615, 4695);
 
-    versionBeschriftung = beschriften(infoRahmen, QStringLiteral("versionBeschriftung"), kVersionsname, {480, 360, 3015, 1095},
-                         zeichenSchrift(QStringLiteral("Tahoma"), 24, true));
-    programmnameBeschriftung = beschriften(infoRahmen, QStringLiteral("programmnameBeschriftung"), QStringLiteral("Pitchwerk"), {3840, 360, 2535, 735},
-                         zeichenSchrift(QStringLiteral("Tahoma"), 14.25, true));
+    versionBeschriftung = beschriften(infoRahmen, QStringLiteral("versionBeschriftung"), kVersionsname,
+                                      {480, 360, 3015, 1095}, zeichenSchrift(QStringLiteral("Tahoma"), 24, true));
+    programmnameBeschriftung =
+        beschriften(infoRahmen, QStringLiteral("programmnameBeschriftung"), QStringLiteral("Pitchwerk"),
+                    {3840, 360, 2535, 735}, zeichenSchrift(QStringLiteral("Tahoma"), 14.25, true));
 
     startBild = new PictureBox(infoRahmen, QStringLiteral("startBild"));
     startBild->setzeLage(360, 1200, 6135, 2535);
@@ -49,13 +50,15 @@ InfoFenster::InfoFenster() : Form(QString::fromLatin1(kName)) {
     // The credit and the contact come from the installation's settings.
     const Einstellungen e = einstellungen();
     const QFont klein = zeichenSchrift(QStringLiteral("Tahoma"), 8.25);
-    hinweisBeschriftungen.add(beschriften(infoRahmen, QStringLiteral("hinweisBeschriftungen"), QStringLiteral("Entwickelt von ") + e.autor(),
-                           {480, 3840, 6015, 240}, klein));
-    hinweisBeschriftungen.add(beschriften(infoRahmen, QStringLiteral("hinweisBeschriftungen"), QStringLiteral("Alle Rechte vorbehalten."),
-                           {480, 4080, 4095, 240}, klein));
-    hinweisBeschriftungen.add(beschriften(infoRahmen, QStringLiteral("hinweisBeschriftungen"), QStringLiteral("Kontaktadresse: "),
-                           {480, 4320, 1455, 240}, klein));
-    hinweisBeschriftungen.add(beschriften(infoRahmen, QStringLiteral("hinweisBeschriftungen"), e.email(), {1920, 4320, 2655, 240}, klein));
+    hinweisBeschriftungen.add(beschriften(infoRahmen, QStringLiteral("hinweisBeschriftungen"),
+                                          QStringLiteral("Entwickelt von ") + e.autor(), {480, 3840, 6015, 240},
+                                          klein));
+    hinweisBeschriftungen.add(beschriften(infoRahmen, QStringLiteral("hinweisBeschriftungen"),
+                                          QStringLiteral("Alle Rechte vorbehalten."), {480, 4080, 4095, 240}, klein));
+    hinweisBeschriftungen.add(beschriften(infoRahmen, QStringLiteral("hinweisBeschriftungen"),
+                                          QStringLiteral("Kontaktadresse: "), {480, 4320, 1455, 240}, klein));
+    hinweisBeschriftungen.add(
+        beschriften(infoRahmen, QStringLiteral("hinweisBeschriftungen"), e.email(), {1920, 4320, 2655, 240}, klein));
 
     okKnopf = new CommandButton(QStringLiteral("OK"), infoRahmen);
     okKnopf->setObjectName(QStringLiteral("okKnopf"));

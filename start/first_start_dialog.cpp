@@ -56,14 +56,18 @@ ErsterStartDialog::ErsterStartDialog() : Form(kName) {
     knopfRahmen->setObjectName(QStringLiteral("knopfRahmen"));
     setzeLageTwips(knopfRahmen, 120, 4080, 4095, 975);
 
-    ueberschriftBeschriftung = beschriftung(auswahlRahmen, QStringLiteral("ueberschriftBeschriftung"), QStringLiteral("Erster Start oder Fehlermeldung"), 120,
-                          480);
+    ueberschriftBeschriftung = beschriftung(auswahlRahmen, QStringLiteral("ueberschriftBeschriftung"),
+                                            QStringLiteral("Erster Start oder Fehlermeldung"), 120, 480);
     ueberschriftBeschriftung->setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25, true));
     setzeLageTwips(ueberschriftBeschriftung, 120, 480, 3855, 255);
-    ligaBeschriftung = beschriftung(auswahlRahmen, QStringLiteral("ligaBeschriftung"), QStringLiteral("aktuelle Liga"), 120, 1080);
-    kaderBeschriftung = beschriftung(auswahlRahmen, QStringLiteral("kaderBeschriftung"), QStringLiteral("aktueller Spielerkader"), 120, 1800);
-    mannschaftBeschriftung = beschriftung(auswahlRahmen, QStringLiteral("mannschaftBeschriftung"), QStringLiteral("aktuelle Mannschaft"), 120, 2520);
-    trainingsdateiBeschriftung = beschriftung(auswahlRahmen, QStringLiteral("trainingsdateiBeschriftung"), QStringLiteral("aktuelle Trainingsdatei"), 120, 3240);
+    ligaBeschriftung =
+        beschriftung(auswahlRahmen, QStringLiteral("ligaBeschriftung"), QStringLiteral("aktuelle Liga"), 120, 1080);
+    kaderBeschriftung = beschriftung(auswahlRahmen, QStringLiteral("kaderBeschriftung"),
+                                     QStringLiteral("aktueller Spielerkader"), 120, 1800);
+    mannschaftBeschriftung = beschriftung(auswahlRahmen, QStringLiteral("mannschaftBeschriftung"),
+                                          QStringLiteral("aktuelle Mannschaft"), 120, 2520);
+    trainingsdateiBeschriftung = beschriftung(auswahlRahmen, QStringLiteral("trainingsdateiBeschriftung"),
+                                              QStringLiteral("aktuelle Trainingsdatei"), 120, 3240);
 
     ligaListe = liste(this, QStringLiteral("ligaListe"), 1200);
     kaderListe = liste(this, QStringLiteral("kaderListe"), 1920);
@@ -109,33 +113,32 @@ void ErsterStartDialog::listenFuellen() {
     const std::optional<Item> kader = einzelwert(kAuswahlKader);
     if (!liga || !team || !kader) return;
 
-    if (!listeFuellen(ligaListe, namensliste_lesen(kLigenDatei, kErsterStartDialogMaxLigen), liga->toText()))
-        return;
+    if (!listeFuellen(ligaListe, namensliste_lesen(kLigenDatei, kErsterStartDialogMaxLigen), liga->toText())) return;
 
     // The teams of the current league, read as every league file is read.
     LigaKopf kopf;
     LadeErgebnis ergebnis;
     if (!ligadatei_lesen(liga->toText(), kopf, ergebnis)) return;
     const int gelesen = std::max(0, kopf.liga_teams.groesse() - 1);
-    for (int t = 1; t <= std::min(gelesen, kErsterStartDialogMaxTeams); ++t) mannschaftListe->addItem(kopf.liga_teams[t].toText());
+    for (int t = 1; t <= std::min(gelesen, kErsterStartDialogMaxTeams); ++t)
+        mannschaftListe->addItem(kopf.liga_teams[t].toText());
     if (!ergebnis.dateifehler.isEmpty() || gelesen > kErsterStartDialogMaxTeams) return;
     mannschaftListe->setText(team->toText());
 
-    if (!listeFuellen(kaderListe, namensliste_lesen(kKaderListe, kErsterStartDialogMaxKader),
-                      kader->toText()))
-        return;
+    if (!listeFuellen(kaderListe, namensliste_lesen(kKaderListe, kErsterStartDialogMaxKader), kader->toText())) return;
 
     const std::optional<Item> training = einzelwert(kAuswahlTraining);
     if (!training) return;
-    listeFuellen(trainingsdateiListe,
-                 namensliste_lesen(kTrainingsdateienListe, kErsterStartDialogMaxTrainingsdateien),
+    listeFuellen(trainingsdateiListe, namensliste_lesen(kTrainingsdateienListe, kErsterStartDialogMaxTrainingsdateien),
                  training->toText());
 }
 
 void ErsterStartDialog::datenUeberschreiben() {
     if (msgbox(kFrageDatenSpeichern, Knoepfe::JaNein, kInfo) != Antwort::Ja) return;
-    const std::pair<ListBox*, QString> ziele[] = {
-        {ligaListe, kAuswahlLiga}, {mannschaftListe, kAuswahlMannschaft}, {kaderListe, kAuswahlKader}, {trainingsdateiListe, kAuswahlTraining}};
+    const std::pair<ListBox*, QString> ziele[] = {{ligaListe, kAuswahlLiga},
+                                                  {mannschaftListe, kAuswahlMannschaft},
+                                                  {kaderListe, kAuswahlKader},
+                                                  {trainingsdateiListe, kAuswahlTraining}};
     try {
         for (const auto& [liste, datei] : ziele) {
             if (liste->listIndex() >= 0) writeRecords(pfad(datei), RecordWriter().text(liste->text()));

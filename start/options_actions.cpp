@@ -111,7 +111,8 @@ void OptionenDialog::ligaLoeschen() {
 
 // "Spielerkader löschen"
 void OptionenDialog::kaderLoeschen() {
-    namenLoeschen(kaderAuswahl, kFrageKaderLoeschen, &kader_loeschen, kMeldungKaderNichtInListe, kMeldungKaderGeloescht);
+    namenLoeschen(kaderAuswahl, kFrageKaderLoeschen, &kader_loeschen, kMeldungKaderNichtInListe,
+                  kMeldungKaderGeloescht);
 }
 
 // "Trainingseinheit löschen"

@@ -55,20 +55,27 @@ void OptionenDialog::steuerelementeAnlegen() {
     // Left column.
     ligaRahmen = rahmen(this, QStringLiteral("ligaRahmen"), QStringLiteral("Liga"), 120, 120, 2775, 1215);
     ligaAuswahl = box(ligaRahmen, QStringLiteral("ligaAuswahl"), 120, 300, 2535);
-    ligaLoeschenKnopf = knopf(ligaRahmen, QStringLiteral("ligaLoeschenKnopf"), QStringLiteral("Liga löschen"), 120, 720, 2535);
+    ligaLoeschenKnopf =
+        knopf(ligaRahmen, QStringLiteral("ligaLoeschenKnopf"), QStringLiteral("Liga löschen"), 120, 720, 2535);
 
-    mannschaftRahmen = rahmen(this, QStringLiteral("mannschaftRahmen"), QStringLiteral("Mannschaft (Anzeige)"), 120, 1440, 2775, 855);
+    mannschaftRahmen =
+        rahmen(this, QStringLiteral("mannschaftRahmen"), QStringLiteral("Mannschaft (Anzeige)"), 120, 1440, 2775, 855);
     mannschaftAuswahl = box(mannschaftRahmen, QStringLiteral("mannschaftAuswahl"), 120, 360, 2535);
 
     kaderRahmen = rahmen(this, QStringLiteral("kaderRahmen"), QStringLiteral("Spielerkader"), 120, 2400, 2775, 1335);
     kaderAuswahl = box(kaderRahmen, QStringLiteral("kaderAuswahl"), 120, 360, 2535);
-    kaderLoeschenKnopf = knopf(kaderRahmen, QStringLiteral("kaderLoeschenKnopf"), QStringLiteral("Spielerkader löschen"), 120, 780, 2535);
+    kaderLoeschenKnopf = knopf(kaderRahmen, QStringLiteral("kaderLoeschenKnopf"),
+                               QStringLiteral("Spielerkader löschen"), 120, 780, 2535);
 
-    trainingseinheitLoeschenRahmen = rahmen(this, QStringLiteral("trainingseinheitLoeschenRahmen"), QStringLiteral("Trainingseinheit löschen"), 120, 3840, 2775, 1215);
+    trainingseinheitLoeschenRahmen = rahmen(this, QStringLiteral("trainingseinheitLoeschenRahmen"),
+                                            QStringLiteral("Trainingseinheit löschen"), 120, 3840, 2775, 1215);
     eintragsdatumAuswahl = box(trainingseinheitLoeschenRahmen, QStringLiteral("eintragsdatumAuswahl"), 120, 300, 2535);
-    trainingseinheitLoeschenKnopf = knopf(trainingseinheitLoeschenRahmen, QStringLiteral("trainingseinheitLoeschenKnopf"), QStringLiteral("Trainingseinheit löschen"), 120, 720, 2535);
+    trainingseinheitLoeschenKnopf =
+        knopf(trainingseinheitLoeschenRahmen, QStringLiteral("trainingseinheitLoeschenKnopf"),
+              QStringLiteral("Trainingseinheit löschen"), 120, 720, 2535);
 
-    trainingstageRahmen = rahmen(this, QStringLiteral("trainingstageRahmen"), QStringLiteral("Trainingstage"), 120, 5160, 2775, 1455);
+    trainingstageRahmen =
+        rahmen(this, QStringLiteral("trainingstageRahmen"), QStringLiteral("Trainingstage"), 120, 5160, 2775, 1455);
     const char* const tage[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Sonnabend", "Sonntag"};
     for (int i = 0; i < 7; ++i) {
         auto* c = new CheckBox(trainingstageRahmen, QStringLiteral("trainingstageHaken"), QString::fromLatin1(tage[i]));
@@ -79,56 +86,77 @@ void OptionenDialog::steuerelementeAnlegen() {
         trainingstageHaken.add(c);
     }
 
-    aufUndAbstiegRahmen = rahmen(this, QStringLiteral("aufUndAbstiegRahmen"), QStringLiteral("Liga"), 120, 6720, 2775, 975);
-    aufsteigerBeschriftung = new Label(aufUndAbstiegRahmen, QStringLiteral("aufsteigerBeschriftung"), QStringLiteral("Aufsteiger"));
+    aufUndAbstiegRahmen =
+        rahmen(this, QStringLiteral("aufUndAbstiegRahmen"), QStringLiteral("Liga"), 120, 6720, 2775, 975);
+    aufsteigerBeschriftung =
+        new Label(aufUndAbstiegRahmen, QStringLiteral("aufsteigerBeschriftung"), QStringLiteral("Aufsteiger"));
     setzeLageTwips(aufsteigerBeschriftung, 120, 300, 1215, 255);
     aufsteigerAuswahl = box(aufUndAbstiegRahmen, QStringLiteral("aufsteigerAuswahl"), 120, 540, 1215);
-    absteigerBeschriftung = new Label(aufUndAbstiegRahmen, QStringLiteral("absteigerBeschriftung"), QStringLiteral("Absteiger"));
+    absteigerBeschriftung =
+        new Label(aufUndAbstiegRahmen, QStringLiteral("absteigerBeschriftung"), QStringLiteral("Absteiger"));
     setzeLageTwips(absteigerBeschriftung, 1440, 300, 1215, 255);
     absteigerAuswahl = box(aufUndAbstiegRahmen, QStringLiteral("absteigerAuswahl"), 1440, 540, 1215);
 
     // Right column.
-    kaderErstellenRahmen = rahmen(this, QStringLiteral("kaderErstellenRahmen"), QStringLiteral("Spielerkader erstellen"), 3000, 120, 2535, 1005);
+    kaderErstellenRahmen = rahmen(this, QStringLiteral("kaderErstellenRahmen"),
+                                  QStringLiteral("Spielerkader erstellen"), 3000, 120, 2535, 1005);
     neuerKaderFeld = new TextBox(kaderErstellenRahmen, QStringLiteral("neuerKaderFeld"));
     setzeLageTwips(neuerKaderFeld, 120, 300, 2295, 285);
-    kaderErstellenKnopf = knopf(kaderErstellenRahmen, QStringLiteral("kaderErstellenKnopf"), QStringLiteral("Spielerkader erstellen"), 120, 600, 2295);
+    kaderErstellenKnopf = knopf(kaderErstellenRahmen, QStringLiteral("kaderErstellenKnopf"),
+                                QStringLiteral("Spielerkader erstellen"), 120, 600, 2295);
 
-    bundeslandRahmen = rahmen(this, QStringLiteral("bundeslandRahmen"), QStringLiteral("Bundesland"), 3000, 1200, 2535, 675);
+    bundeslandRahmen =
+        rahmen(this, QStringLiteral("bundeslandRahmen"), QStringLiteral("Bundesland"), 3000, 1200, 2535, 675);
     bundeslandAuswahl = box(bundeslandRahmen, QStringLiteral("bundeslandAuswahl"), 120, 300, 2295);
 
-    trainingsdateiRahmen = rahmen(this, QStringLiteral("trainingsdateiRahmen"), QStringLiteral("Trainingsdatei"), 3000, 1920, 2535, 1815);
+    trainingsdateiRahmen =
+        rahmen(this, QStringLiteral("trainingsdateiRahmen"), QStringLiteral("Trainingsdatei"), 3000, 1920, 2535, 1815);
     trainingsdateiAuswahl = box(trainingsdateiRahmen, QStringLiteral("trainingsdateiAuswahl"), 120, 300, 2295);
-    neueDateiBeschriftung = new Label(trainingsdateiRahmen, QStringLiteral("neueDateiBeschriftung"), QStringLiteral("neue Datei:"));
+    neueDateiBeschriftung =
+        new Label(trainingsdateiRahmen, QStringLiteral("neueDateiBeschriftung"), QStringLiteral("neue Datei:"));
     setzeLageTwips(neueDateiBeschriftung, 120, 720, 2295, 255);
     neueTrainingsdateiFeld = new TextBox(trainingsdateiRahmen, QStringLiteral("neueTrainingsdateiFeld"));
     setzeLageTwips(neueTrainingsdateiFeld, 120, 960, 2295, 285);
-    trainingsdateiSpeichernKnopf = knopf(trainingsdateiRahmen, QStringLiteral("trainingsdateiSpeichernKnopf"), QStringLiteral("Trainingsdatei speichern"), 120, 1320, 2295);
+    trainingsdateiSpeichernKnopf = knopf(trainingsdateiRahmen, QStringLiteral("trainingsdateiSpeichernKnopf"),
+                                         QStringLiteral("Trainingsdatei speichern"), 120, 1320, 2295);
 
-    aufloesungRahmen = rahmen(this, QStringLiteral("aufloesungRahmen"), QStringLiteral("Auflösung"), 3000, 3840, 2535, 3015);
+    aufloesungRahmen =
+        rahmen(this, QStringLiteral("aufloesungRahmen"), QStringLiteral("Auflösung"), 3000, 3840, 2535, 3015);
     const char* const modi[] = {"800*600 (32-Bit)", "1024*768 (32-Bit)", "1280*960 (32-Bit)"};
     for (int k = 0; k < 3; ++k) {
-        auto* o = new OptionButton(aufloesungRahmen, QStringLiteral("aufloesungOptionen"), QString::fromLatin1(modi[k]));
+        auto* o =
+            new OptionButton(aufloesungRahmen, QStringLiteral("aufloesungOptionen"), QString::fromLatin1(modi[k]));
         setzeLageTwips(o, 120, 300 + k * 300, 2295, 255);
         aufloesungOptionen.add(o);
     }
-    aufloesungHinweis = new Label(aufloesungRahmen, QStringLiteral("aufloesungHinweis"),
-                       QStringLiteral("Starten Sie das Programm ggf. neu, falls sich durch die Veränderung der "
-                                      "Auflösung ein Verschiebuung ergibt."));
+    aufloesungHinweis =
+        new Label(aufloesungRahmen, QStringLiteral("aufloesungHinweis"),
+                  QStringLiteral("Starten Sie das Programm ggf. neu, falls sich durch die Veränderung der "
+                                 "Auflösung ein Verschiebuung ergibt."));
     aufloesungHinweis->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setzeLageTwips(aufloesungHinweis, 120, 1260, 2295, 855);
-    beiJedemStartHaken = new CheckBox(aufloesungRahmen, QStringLiteral("beiJedemStartHaken"), QStringLiteral("bei jedem  Programmstart"));
+    beiJedemStartHaken = new CheckBox(aufloesungRahmen, QStringLiteral("beiJedemStartHaken"),
+                                      QStringLiteral("bei jedem  Programmstart"));
     setzeLageTwips(beiJedemStartHaken, 120, 2160, 2295, 255);
-    aufloesungAendernKnopf = knopf(aufloesungRahmen, QStringLiteral("aufloesungAendernKnopf"), QStringLiteral("Auflösung ändern"), 120, 2520, 2295);
+    aufloesungAendernKnopf = knopf(aufloesungRahmen, QStringLiteral("aufloesungAendernKnopf"),
+                                   QStringLiteral("Auflösung ändern"), 120, 2520, 2295);
 
-    schliessenRahmen = rahmen(this, QStringLiteral("schliessenRahmen"), QStringLiteral("Schließen"), 3000, 6960, 2535, 735);
+    schliessenRahmen =
+        rahmen(this, QStringLiteral("schliessenRahmen"), QStringLiteral("Schließen"), 3000, 6960, 2535, 735);
     okKnopf = knopf(schliessenRahmen, QStringLiteral("okKnopf"), QStringLiteral("OK"), 120, 240, 1095);
-    abbrechenKnopf = knopf(schliessenRahmen, QStringLiteral("abbrechenKnopf"), QStringLiteral("Abbrechen"), 1320, 240, 1095);
+    abbrechenKnopf =
+        knopf(schliessenRahmen, QStringLiteral("abbrechenKnopf"), QStringLiteral("Abbrechen"), 1320, 240, 1095);
 
     verbinden(ligaAuswahl, &ComboBox::click, this, [this] { ligaWechseln(); });
     const std::pair<CommandButton*, void (OptionenDialog::*)()> knoepfe[] = {
-        {okKnopf, &OptionenDialog::auswahlUebernehmen}, {abbrechenKnopf, &OptionenDialog::abbrechen}, {kaderErstellenKnopf, &OptionenDialog::kaderErstellen},
-        {trainingsdateiSpeichernKnopf, &OptionenDialog::trainingsdateiSpeichern}, {aufloesungAendernKnopf, &OptionenDialog::aufloesungAendern}, {ligaLoeschenKnopf, &OptionenDialog::ligaLoeschen},
-        {kaderLoeschenKnopf, &OptionenDialog::kaderLoeschen}, {trainingseinheitLoeschenKnopf, &OptionenDialog::trainingseinheitLoeschen},
+        {okKnopf, &OptionenDialog::auswahlUebernehmen},
+        {abbrechenKnopf, &OptionenDialog::abbrechen},
+        {kaderErstellenKnopf, &OptionenDialog::kaderErstellen},
+        {trainingsdateiSpeichernKnopf, &OptionenDialog::trainingsdateiSpeichern},
+        {aufloesungAendernKnopf, &OptionenDialog::aufloesungAendern},
+        {ligaLoeschenKnopf, &OptionenDialog::ligaLoeschen},
+        {kaderLoeschenKnopf, &OptionenDialog::kaderLoeschen},
+        {trainingseinheitLoeschenKnopf, &OptionenDialog::trainingseinheitLoeschen},
     };
     for (const auto& [k, handler] : knoepfe) {
         verbinden(k, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });

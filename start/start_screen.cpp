@@ -192,12 +192,12 @@ void StartFenster::steuerelementeAnlegen() {
 
     const QFont arialFett = zeichenSchrift(QStringLiteral("Arial"), 8.25, true);
     const QFont arial = zeichenSchrift(QStringLiteral("Arial"), 8.25);
-    ligaBeschriftungen.add(beschriftung(auswahlTafel, QStringLiteral("ligaBeschriftungen"), QStringLiteral("aktuelle Liga"), 0, 3120, 1935,
-                            255, arialFett));
-    mannschaftBeschriftung = beschriftung(auswahlTafel, QStringLiteral("mannschaftBeschriftung"), QStringLiteral("aktuelle Mannschaft"), 0, 3600,
-                           1935, 255, arialFett);
-    kaderBeschriftung = beschriftung(auswahlTafel, QStringLiteral("kaderBeschriftung"), QStringLiteral("akt. Spielerkader"), 0, 4080, 1935,
-                           255, arialFett);
+    ligaBeschriftungen.add(beschriftung(auswahlTafel, QStringLiteral("ligaBeschriftungen"),
+                                        QStringLiteral("aktuelle Liga"), 0, 3120, 1935, 255, arialFett));
+    mannschaftBeschriftung = beschriftung(auswahlTafel, QStringLiteral("mannschaftBeschriftung"),
+                                          QStringLiteral("aktuelle Mannschaft"), 0, 3600, 1935, 255, arialFett);
+    kaderBeschriftung = beschriftung(auswahlTafel, QStringLiteral("kaderBeschriftung"),
+                                     QStringLiteral("akt. Spielerkader"), 0, 4080, 1935, 255, arialFett);
     for (Label* l : {ligaBeschriftungen(0), mannschaftBeschriftung, kaderBeschriftung}) farben(l, kGruen, kHellgruen);
 
     const double feldOben[] = {3360, 3840, 4320};
@@ -218,30 +218,31 @@ void StartFenster::steuerelementeAnlegen() {
     // The picture is decoded meanwhile: the load (the main window's, the longest step of the
     // start) runs before the window is shown.
     // The file is looked up here: the thread only reads it.
-    startbildInArbeit_ = BildInArbeit([datei = startbildDatei(), groesse = startBild->innenPixel()] {
-        return startbild(datei, groesse);
-    });
+    startbildInArbeit_ = BildInArbeit(
+        [datei = startbildDatei(), groesse = startBild->innenPixel()] { return startbild(datei, groesse); });
 
     versionBeschriftung = beschriftung(this, QStringLiteral("versionBeschriftung"), kVersionsname, 2160, 360, 3135, 975,
-                          zeichenSchrift(QStringLiteral("Tahoma"), 27.75, true));
-    titelBeschriftung = beschriftung(this, QStringLiteral("titelBeschriftung"), QStringLiteral(" Pitchwerk 2012"), 3960, 1080, 3495,
-                           255, zeichenSchrift(QStringLiteral("Tahoma"), 9.75, true));
+                                       zeichenSchrift(QStringLiteral("Tahoma"), 27.75, true));
+    titelBeschriftung = beschriftung(this, QStringLiteral("titelBeschriftung"), QStringLiteral(" Pitchwerk 2012"), 3960,
+                                     1080, 3495, 255, zeichenSchrift(QStringLiteral("Tahoma"), 9.75, true));
     titelBeschriftung->setFrameShape(QFrame::Box);
     titelBeschriftung->setLineWidth(1);
     titelBeschriftung->setAutoFillBackground(true);
     farben(titelBeschriftung, kGruen, Qt::white);
-    programmnameBeschriftung = beschriftung(this, QStringLiteral("programmnameBeschriftung"), QStringLiteral("Pitchwerk"), 2280, 3480, 5295, 255,
-                          zeichenSchrift(QStringLiteral("Tahoma"), 8.25, true, false, true));
+    programmnameBeschriftung =
+        beschriftung(this, QStringLiteral("programmnameBeschriftung"), QStringLiteral("Pitchwerk"), 2280, 3480, 5295,
+                     255, zeichenSchrift(QStringLiteral("Tahoma"), 8.25, true, false, true));
 
     // Author, years and web address come from the installation's settings.
     const Einstellungen e = einstellungen();
     const QFont tahoma = zeichenSchrift(QStringLiteral("Tahoma"), 8.25);
-    autorBeschriftung = beschriftung(this, QStringLiteral("autorBeschriftung"), QStringLiteral("Entwickelt von ") + e.autor(), 2280,
-                          3720, 5295, 255, tahoma);
-    jahreBeschriftung = beschriftung(this, QStringLiteral("jahreBeschriftung"),
-                          QStringLiteral("2012 - ") + QString::number(heute().year()), 2280, 3960, 5295, 255,
-                          tahoma);
-    webadresseBeschriftung = beschriftung(this, QStringLiteral("webadresseBeschriftung"), e.produktWebadresse(), 2280, 4200, 5295, 255, tahoma);
+    autorBeschriftung = beschriftung(this, QStringLiteral("autorBeschriftung"),
+                                     QStringLiteral("Entwickelt von ") + e.autor(), 2280, 3720, 5295, 255, tahoma);
+    jahreBeschriftung =
+        beschriftung(this, QStringLiteral("jahreBeschriftung"),
+                     QStringLiteral("2012 - ") + QString::number(heute().year()), 2280, 3960, 5295, 255, tahoma);
+    webadresseBeschriftung = beschriftung(this, QStringLiteral("webadresseBeschriftung"), e.produktWebadresse(), 2280,
+                                          4200, 5295, 255, tahoma);
 
     startTakt = new Timer(this, QStringLiteral("startTakt"));  // interval 0: not ticking yet
     verbinden(startTakt, &Timer::timer, this, [this] { startFortsetzen(); });
@@ -274,7 +275,9 @@ void StartFenster::showEvent(QShowEvent* e) {
 }
 
 void StartFenster::Load() {
-    for (TextBox* t : {taktZaehler, fehlerMarke, kalenderjahrMarke, notendateiMarke, systemdateienMarke, naechsteTageMarke}) t->hide();
+    for (TextBox* t :
+         {taktZaehler, fehlerMarke, kalenderjahrMarke, notendateiMarke, systemdateienMarke, naechsteTageMarke})
+        t->hide();
     const QString ordner = QDir::toNativeSeparators(arbeitsordner());
     try {
         writeRecords(pfad(QStringLiteral("\\starter2")), RecordWriter().number(0));

@@ -37,7 +37,9 @@ protected:
         while (!r.atEnd()) v << r.next().toText();
         return v;
     }
-    static QColor farbe(const TelefonketteDruckFenster& f, int i) { return f.platzAuswahlen(i)->property("hintergrund").value<QColor>(); }
+    static QColor farbe(const TelefonketteDruckFenster& f, int i) {
+        return f.platzAuswahlen(i)->property("hintergrund").value<QColor>();
+    }
 };
 
 TEST_F(KetteTest, ZwoelfSpielerUndTauschZweierPlaetze) {

@@ -116,7 +116,8 @@ TEST_P(WochentageLadenTest, HaktDieGespeichertenTageAn) {
     else
         schreiben(datei, fall.datei);
     OptionenDialog& f = dialog();
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(f.trainingstageHaken(i)->value(), fall.tage[static_cast<std::size_t>(i)] ? 1 : 0) << i;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(f.trainingstageHaken(i)->value(), fall.tage[static_cast<std::size_t>(i)] ? 1 : 0) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -312,22 +313,24 @@ const auto kTrainingBox = [](OptionenDialog& f) { return f.trainingsdateiAuswahl
 INSTANTIATE_TEST_SUITE_P(
     Faelle, OkAbweisungTest,
     ::testing::Values(
-        AbweisungFall{"ligaNichtInListe", {}, [](OptionenDialog& f) { f.ligaAuswahl->setText(QStringLiteral("Oberliga")); },
+        AbweisungFall{"ligaNichtInListe", {},
+                      [](OptionenDialog& f) { f.ligaAuswahl->setText(QStringLiteral("Oberliga")); },
                       kMeldungLigaAusListe, kLigaBox, "Kreisliga"},
-        AbweisungFall{"ligaKleingeschrieben", {}, [](OptionenDialog& f) { f.ligaAuswahl->setText(QStringLiteral("kreisliga")); },
+        AbweisungFall{"ligaKleingeschrieben", {},
+                      [](OptionenDialog& f) { f.ligaAuswahl->setText(QStringLiteral("kreisliga")); },
                       kMeldungLigaAusListe, kLigaBox, "Kreisliga"},
         AbweisungFall{"ligaBeiLeererListe",
                       [] { schreiben(kLigen, RecordWriter().number(0)); },
-                      [](OptionenDialog& f) { f.ligaAuswahl->setText(QStringLiteral("Kreisliga")); }, kMeldungLigaAusListe,
-                      kLigaBox, "default"},
+                      [](OptionenDialog& f) { f.ligaAuswahl->setText(QStringLiteral("Kreisliga")); },
+                      kMeldungLigaAusListe, kLigaBox, "default"},
         AbweisungFall{"mannschaftNichtInListe", {},
-                      [](OptionenDialog& f) { f.mannschaftAuswahl->setText(QStringLiteral("Hertha")); }, kMeldungMannschaftAusListe,
-                      kTeamBox, "FC Nord"},
+                      [](OptionenDialog& f) { f.mannschaftAuswahl->setText(QStringLiteral("Hertha")); },
+                      kMeldungMannschaftAusListe, kTeamBox, "FC Nord"},
         AbweisungFall{"mannschaftEinerGetipptenLiga", {},
                       // A league typed, not picked: the team box still offers the old
                       // league's teams.
-                      [](OptionenDialog& f) { f.ligaAuswahl->setText(QStringLiteral("Bezirksliga")); }, kMeldungMannschaftAusListe,
-                      kTeamBox, "Adler"},
+                      [](OptionenDialog& f) { f.ligaAuswahl->setText(QStringLiteral("Bezirksliga")); },
+                      kMeldungMannschaftAusListe, kTeamBox, "Adler"},
         AbweisungFall{"kaderNichtInListe", {},
                       [](OptionenDialog& f) {
                           f.ligaAuswahl->setListIndex(1);  // a new league with its first team
@@ -335,7 +338,9 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       kMeldungKaderAusListe, kKaderBox, "default"},
         AbweisungFall{"platzhalterAlsTrainingsdatei", {},
-                      [](OptionenDialog& f) { f.trainingsdateiAuswahl->setText(QStringLiteral("[Neue Trainingsdatei]")); },
+                      [](OptionenDialog& f) {
+                          f.trainingsdateiAuswahl->setText(QStringLiteral("[Neue Trainingsdatei]"));
+                      },
                       kMeldungTrainingsdateiAusListe, kTrainingBox, "td2023"},
         AbweisungFall{"trainingsdateiOhneDateien", {},
                       [](OptionenDialog& f) { f.trainingsdateiAuswahl->setText(QStringLiteral("gibtsnicht")); },

@@ -342,7 +342,8 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
     entferne(QStringLiteral("/liga/spiele/noten"));
     TestHauptfenster::aktivierungsMeldung = QStringLiteral("Systemdatei erstellt.");
     s.startFortsetzen();
-    for (pwk::TextBox* marke : {s.naechsteTageMarke, s.systemdateienMarke, s.notendateiMarke, s.kalenderjahrMarke}) EXPECT_EQ(marke->text(), "HH");
+    for (pwk::TextBox* marke : {s.naechsteTageMarke, s.systemdateienMarke, s.notendateiMarke, s.kalenderjahrMarke})
+        EXPECT_EQ(marke->text(), "HH");
     for (const char* helfer : {"NaechsteTageHilfsFenster", "SystemdateienHilfsFenster", "NotendateiHilfsFenster", "KalenderjahrHilfsFenster"}) {
         EXPECT_TRUE(Forms::isLoaded(QString::fromLatin1(helfer))) << helfer;
         EXPECT_FALSE(sichtbar(helfer)) << helfer;

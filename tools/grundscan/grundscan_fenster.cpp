@@ -28,11 +28,13 @@ GrundscanFenster::GrundscanFenster() : Form(QString::fromLatin1(kName)) {
     beendenKnopf = new CommandButton(QStringLiteral("Beenden"), this);
     beendenKnopf->setObjectName(QStringLiteral("beendenKnopf"));
     setzeLageTwips(beendenKnopf, 1320, 2400, 2055, 495);
-    hinweisBeschriftung = new Label(this, QStringLiteral("hinweisBeschriftung"),
-                       QStringLiteral("Bitte die oben genannte Fehlermeldung an folgende Email-Adresse schicken:"));
+    hinweisBeschriftung =
+        new Label(this, QStringLiteral("hinweisBeschriftung"),
+                  QStringLiteral("Bitte die oben genannte Fehlermeldung an folgende Email-Adresse schicken:"));
     hinweisBeschriftung->setWordWrap(true);
     setzeLageTwips(hinweisBeschriftung, 600, 1560, 3615, 375);
-    adresseBeschriftung = new Label(this, QStringLiteral("adresseBeschriftung"), QStringLiteral(" ") + einstellungen().email());
+    adresseBeschriftung =
+        new Label(this, QStringLiteral("adresseBeschriftung"), QStringLiteral(" ") + einstellungen().email());
     adresseBeschriftung->setFrameShape(QFrame::Box);
     adresseBeschriftung->setLineWidth(1);
     adresseBeschriftung->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8.25, true));
