@@ -88,8 +88,7 @@ void hauptbild_klick(int knopf, double x, double y) {
             // The training-unit manager by name: it belongs to the training windows.
             if (!Forms::isRegistered(kEinheitenfenster)) continue;
             Form* fenster = Forms::get(kEinheitenfenster);
-            if (auto* datum = fenster->findChild<TextBox*>(QStringLiteral("datumFeld")))
-                datum->setText(t.tag->toString());
+            if (auto* datum = fenster->findChild<TextBox*>(kEinheitenDatumFeld)) datum->setText(t.tag->toString());
             fenster->Show();
         }
     }

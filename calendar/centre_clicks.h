@@ -20,6 +20,10 @@ class TextBox;
 // day, cells before the first day and points on grid lines or outside the grid for none.
 std::optional<Date> kalendertag_bei(double W, double H, const Date& erster, double x, double y);
 
+// The object name of the training-unit manager's date box, which a press on a day's TE
+// mark fills with the day. The manager is found by name: it belongs to the training windows.
+inline const QString kEinheitenDatumFeld = QStringLiteral("datumFeld");
+
 // A press in the centre picture: button 1 left, 2 right, 4 middle.
 void hauptbild_klick(int knopf, double x, double y);
 // A pointer move over the centre picture: the tool tip of a day's TE mark.

@@ -1,8 +1,8 @@
 // The two day lists of the main window's side: "Heute und die nächsten Tage" (ten days in
-// Picture3, from the date in Text8) and the right-hand calendar (35 days in Picture5, shown
-// in layouts 2 and 4). Each row marks birthdays of all squads, the own team's games of the
-// current league, special dates, messages, friendly and cup games, holidays and planned
-// training days with their units and plans.
+// the next-days panel, from the date in the panels' date box) and the right-hand calendar
+// (35 days in the right calendar panel, shown in layouts 2 and 4). Each row marks birthdays
+// of all squads, the own team's games of the current league, special dates, messages,
+// friendly and cup games, holidays and planned training days with their units and plans.
 #pragma once
 
 #include "core/dateien/date.h"
@@ -18,8 +18,8 @@ class TextBox;
 // first fault (a file that cannot be read, an item that is no date) ends the drawing
 // silently; what is drawn stays.
 void naechste_tage_zeichnen(PictureBox& bild, TextBox& datum);
-// The same into Picture3 from Text8, after setting the font of Picture1 to Picture5 to
-// "Tahoma".
+// The same into the main window's next-days panel from the panels' date box, after setting
+// the font of its centre picture and its four panels to "Tahoma".
 void naechste_tage_zeichnen();
 
 // The right-hand calendar into `bild` from the date in `datum` (today when it holds none;

@@ -34,36 +34,41 @@ QString nachricht_ueberschrift(const Date& tag, const QString& text) {
 
 NachrichtenDialog::NachrichtenDialog() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Nachrichten"));
-    Frame1 = new Frame(QString(), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Text1 = new TextBox(this, QStringLiteral("Text1"));
-    Text1->setLocked(true);
-    Text1->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 255); color: white; font-weight: bold;"));
-    Text2 = new TextBox(this, QStringLiteral("Text2"), true);
-    Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("Nachricht löschen"));
-    Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral("Nachricht speichern"));
-    Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Formular schließen"));
+    hintergrundRahmen = new Frame(QString(), this);
+    hintergrundRahmen->setObjectName(QStringLiteral("hintergrundRahmen"));
+    ueberschriftFeld = new TextBox(this, QStringLiteral("ueberschriftFeld"));
+    ueberschriftFeld->setLocked(true);
+    ueberschriftFeld->setStyleSheet(
+        QStringLiteral("background-color: rgb(0, 0, 255); color: white; font-weight: bold;"));
+    nachrichtFeld = new TextBox(this, QStringLiteral("nachrichtFeld"), true);
+    nachrichtLoeschenKnopf =
+        knopf(this, QStringLiteral("nachrichtLoeschenKnopf"), QStringLiteral("Nachricht löschen"));
+    nachrichtSpeichernKnopf =
+        knopf(this, QStringLiteral("nachrichtSpeichernKnopf"), QStringLiteral("Nachricht speichern"));
+    schliessenKnopf = knopf(this, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
     for (std::size_t k = 0; k < kVorlagen.size(); ++k)
-        Vorlage.add(knopf(this, QStringLiteral("Command%1").arg(k + 4), QString::fromUtf8(kVorlagen[k].knopf)));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    for (int k = 0; k < 6; ++k) verbinden(Vorlage(k), &QPushButton::clicked, this, [this, k] { Vorlage_Click(k); });
+        vorlagenKnoepfe.add(
+            knopf(this, QStringLiteral("vorlagenKnoepfe(%1)").arg(k), QString::fromUtf8(kVorlagen[k].knopf)));
+    verbinden(nachrichtLoeschenKnopf, &QPushButton::clicked, this, [this] { nachrichtLoeschen(); });
+    verbinden(nachrichtSpeichernKnopf, &QPushButton::clicked, this, [this] { nachrichtSpeichern(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
+    for (int k = 0; k < 6; ++k)
+        verbinden(vorlagenKnoepfe(k), &QPushButton::clicked, this, [this, k] { vorlageEinsetzen(k); });
 }
 
 void NachrichtenDialog::Load() {
     const QSizeF g = fenster_mittig_setzen(this, 0.6, 0.4);
     const double w = g.width();
     const double h = g.height();
-    setzeLageTwips(Frame1, 0.01 * w, 0.05 * h, 0.95 * w, 0.68 * h);
-    Frame1->lower();
-    setzeLageTwips(Text1, 0.05 * w, 0.05 * h, 0.6 * w, 0.03 * h);
-    setzeLageTwips(Text2, 0.05 * w, 0.15 * h, 0.6 * w, 0.55 * h);
-    setzeLageTwips(Command1, 0.1 * w, 0.75 * h, 0.2 * w, 0.1 * h);
-    setzeLageTwips(Command2, 0.4 * w, 0.75 * h, 0.2 * w, 0.1 * h);
-    setzeLageTwips(Command3, 0.7 * w, 0.75 * h, 0.2 * w, 0.1 * h);
-    for (int k = 0; k < 6; ++k) setzeLageTwips(Vorlage(k), 0.67 * w, (0.15 + 0.09 * k) * h, 0.25 * w, 0.09 * h);
-    Text2->setText(QStringLiteral("[Hier bitte die Nachricht eingeben.]"));
+    setzeLageTwips(hintergrundRahmen, 0.01 * w, 0.05 * h, 0.95 * w, 0.68 * h);
+    hintergrundRahmen->lower();
+    setzeLageTwips(ueberschriftFeld, 0.05 * w, 0.05 * h, 0.6 * w, 0.03 * h);
+    setzeLageTwips(nachrichtFeld, 0.05 * w, 0.15 * h, 0.6 * w, 0.55 * h);
+    setzeLageTwips(nachrichtLoeschenKnopf, 0.1 * w, 0.75 * h, 0.2 * w, 0.1 * h);
+    setzeLageTwips(nachrichtSpeichernKnopf, 0.4 * w, 0.75 * h, 0.2 * w, 0.1 * h);
+    setzeLageTwips(schliessenKnopf, 0.7 * w, 0.75 * h, 0.2 * w, 0.1 * h);
+    for (int k = 0; k < 6; ++k) setzeLageTwips(vorlagenKnoepfe(k), 0.67 * w, (0.15 + 0.09 * k) * h, 0.25 * w, 0.09 * h);
+    nachrichtFeld->setText(QStringLiteral("[Hier bitte die Nachricht eingeben.]"));
 }
 
 std::optional<Date> NachrichtenDialog::gewaehlterTag(bool melden) const {
@@ -77,15 +82,16 @@ void NachrichtenDialog::Activate() {
     if (text.isEmpty()) return;
     const std::optional<Date> tag = gewaehlterTag(false);
     if (!tag) return;
-    Text1->setText(nachricht_ueberschrift(*tag, text));
+    ueberschriftFeld->setText(nachricht_ueberschrift(*tag, text));
     // Coming back to the dialog for the same day keeps what the user typed.
     if (gezeigt_ == tag) return;
     gezeigt_ = tag;
-    Text2->setText(nachricht_lesen(*tag).value_or(kNachrichtPlatzhalter));
+    nachrichtFeld->setText(nachricht_lesen(*tag).value_or(kNachrichtPlatzhalter));
 }
 
-void NachrichtenDialog::Vorlage_Click(int k) {
-    Text2->setText(QString::fromUtf8(kVorlagen[static_cast<std::size_t>(k)].tag) + u' ' + kNachrichtPlatzhalter);
+void NachrichtenDialog::vorlageEinsetzen(int k) {
+    nachrichtFeld->setText(QString::fromUtf8(kVorlagen[static_cast<std::size_t>(k)].tag) + u' ' +
+                           kNachrichtPlatzhalter);
 }
 
 void NachrichtenDialog::abschliessen(const QString& meldung, bool meldungZuerst) {
@@ -97,21 +103,21 @@ void NachrichtenDialog::abschliessen(const QString& meldung, bool meldungZuerst)
     Hide();
 }
 
-void NachrichtenDialog::Command2_Click() {
+void NachrichtenDialog::nachrichtSpeichern() {
     const std::optional<Date> tag = gewaehlterTag(true);
     if (!tag) return;
-    nachricht_speichern(*tag, Text2->text());
+    nachricht_speichern(*tag, nachrichtFeld->text());
     abschliessen(QStringLiteral("Nachricht wurde gespeichert."), true);
 }
 
-void NachrichtenDialog::Command1_Click() {
+void NachrichtenDialog::nachrichtLoeschen() {
     const std::optional<Date> tag = gewaehlterTag(true);
     if (!tag) return;
     nachricht_entfernen(*tag);
     abschliessen(QStringLiteral("Nachricht wurde gelöscht."), false);
 }
 
-void NachrichtenDialog::Command3_Click() {
+void NachrichtenDialog::schliessen() {
     gezeigt_.reset();
     Hide();
 }

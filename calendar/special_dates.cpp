@@ -18,24 +18,24 @@ QColor sondertermin_wochentagsfarbe(const Date& tag) {
 
 SondertermineFenster::SondertermineFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Sondertermine"));
-    List1 = new ListBox(this, QStringLiteral("List1"));
-    List2 = new ListBox(this, QStringLiteral("List2"));
-    Label1 = new Label(this, QStringLiteral("Label1"), QStringLiteral("Datum:"));
-    Text2 = new TextBox(this, QStringLiteral("Text2"));
-    Text4 = new TextBox(this, QStringLiteral("Text4"));
-    Command3 = knopf(this, "Command3", QStringLiteral("- 1Tag"));
-    Command4 = knopf(this, "Command4", QStringLiteral("+1 Tag"));
-    Label2 = new Label(this, QStringLiteral("Label2"), QStringLiteral("Termin:"));
-    Text3 = new TextBox(this, QStringLiteral("Text3"));
-    Command5 = knopf(this, "Command5", QStringLiteral("Termin löschen"));
-    Command2 = knopf(this, "Command2", QStringLiteral("Formular schließen"));
-    Command1 = knopf(this, "Command1", QStringLiteral("Sondertermin speichern"));
+    datumListe = new ListBox(this, QStringLiteral("datumListe"));
+    terminListe = new ListBox(this, QStringLiteral("terminListe"));
+    datumBeschriftung = new Label(this, QStringLiteral("datumBeschriftung"), QStringLiteral("Datum:"));
+    datumFeld = new TextBox(this, QStringLiteral("datumFeld"));
+    wochentagFeld = new TextBox(this, QStringLiteral("wochentagFeld"));
+    tagZurueckKnopf = knopf(this, "tagZurueckKnopf", QStringLiteral("- 1Tag"));
+    tagVorKnopf = knopf(this, "tagVorKnopf", QStringLiteral("+1 Tag"));
+    terminBeschriftung = new Label(this, QStringLiteral("terminBeschriftung"), QStringLiteral("Termin:"));
+    terminFeld = new TextBox(this, QStringLiteral("terminFeld"));
+    terminLoeschenKnopf = knopf(this, "terminLoeschenKnopf", QStringLiteral("Termin löschen"));
+    schliessenKnopf = knopf(this, "schliessenKnopf", QStringLiteral("Formular schließen"));
+    sonderterminSpeichernKnopf = knopf(this, "sonderterminSpeichernKnopf", QStringLiteral("Sondertermin speichern"));
 
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    verbinden(sonderterminSpeichernKnopf, &QPushButton::clicked, this, [this] { sonderterminSpeichern(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
+    verbinden(tagZurueckKnopf, &QPushButton::clicked, this, [this] { tagZurueck(); });
+    verbinden(tagVorKnopf, &QPushButton::clicked, this, [this] { tagVor(); });
+    verbinden(terminLoeschenKnopf, &QPushButton::clicked, this, [this] { terminLoeschen(); });
 }
 
 void SondertermineFenster::Load() {
@@ -46,25 +46,27 @@ void SondertermineFenster::Load() {
         QWidget* c;
         double l, t, b, hh;
     } lage[] = {
-        {Label1, 0.55, 0.05, 0.3, 0.03},  {Text2, 0.55, 0.08, 0.3, 0.05},    {Text4, 0.75, 0.05, 0.15, 0.03},
-        {Command3, 0.55, 0.15, 0.14, 0.08}, {Command4, 0.7, 0.15, 0.14, 0.08}, {Label2, 0.55, 0.25, 0.3, 0.03},
-        {Text3, 0.55, 0.28, 0.3, 0.2},    {Command5, 0.55, 0.55, 0.3, 0.1},  {Command2, 0.55, 0.67, 0.3, 0.1},
-        {Command1, 0.55, 0.79, 0.3, 0.1}, {List1, 0.05, 0.07, 0.45, 0.4},    {List2, 0.05, 0.5, 0.45, 0.4},
+        {datumBeschriftung, 0.55, 0.05, 0.3, 0.03}, {datumFeld, 0.55, 0.08, 0.3, 0.05},
+        {wochentagFeld, 0.75, 0.05, 0.15, 0.03},    {tagZurueckKnopf, 0.55, 0.15, 0.14, 0.08},
+        {tagVorKnopf, 0.7, 0.15, 0.14, 0.08},       {terminBeschriftung, 0.55, 0.25, 0.3, 0.03},
+        {terminFeld, 0.55, 0.28, 0.3, 0.2},         {terminLoeschenKnopf, 0.55, 0.55, 0.3, 0.1},
+        {schliessenKnopf, 0.55, 0.67, 0.3, 0.1},    {sonderterminSpeichernKnopf, 0.55, 0.79, 0.3, 0.1},
+        {datumListe, 0.05, 0.07, 0.45, 0.4},        {terminListe, 0.05, 0.5, 0.45, 0.4},
     };
     for (const auto& r : lage) setzeLageTwips(r.c, r.l * w, r.t * h, r.b * w, r.hh * h);
     datum_setzen(heute());
-    Text3->setText(kSonderterminPlatzhalter);
+    terminFeld->setText(kSonderterminPlatzhalter);
     abgesichert([this] { listen_fuellen(sondertermine_lesen()); });
 }
 
 void SondertermineFenster::datum_setzen(const Date& tag) {
-    Text4->setText(sondertermin_wochentag(tag));
-    textfeld_farben(Text4, sondertermin_wochentagsfarbe(tag), kSchwarz);
-    Text2->setText(tag.toString());
+    wochentagFeld->setText(sondertermin_wochentag(tag));
+    textfeld_farben(wochentagFeld, sondertermin_wochentagsfarbe(tag), kSchwarz);
+    datumFeld->setText(tag.toString());
 }
 
 void SondertermineFenster::tag_verschieben(int tage) {
-    const std::optional<Date> tag = Date::parseGerman(Text2->text());
+    const std::optional<Date> tag = Date::parseGerman(datumFeld->text());
     if (!tag) {
         msgbox(kMeldungSonderterminDatum, Knoepfe::Ok, QStringLiteral("Info"));
         datum_setzen(heute());
@@ -73,25 +75,25 @@ void SondertermineFenster::tag_verschieben(int tage) {
     datum_setzen(tag->addDays(tage));
 }
 
-void SondertermineFenster::Command3_Click() { tag_verschieben(-1); }
-void SondertermineFenster::Command4_Click() { tag_verschieben(1); }
+void SondertermineFenster::tagZurueck() { tag_verschieben(-1); }
+void SondertermineFenster::tagVor() { tag_verschieben(1); }
 
 void SondertermineFenster::listen_fuellen(const std::vector<Sondertermin>& termine) {
-    List1->clear();
-    List2->clear();
+    datumListe->clear();
+    terminListe->clear();
     for (const Sondertermin& t : termine) {
-        List1->addItem(t.tag.toString());
-        List2->addItem(t.text);
+        datumListe->addItem(t.tag.toString());
+        terminListe->addItem(t.text);
     }
 }
 
-void SondertermineFenster::Command1_Click() {
+void SondertermineFenster::sonderterminSpeichern() {
     std::vector<Sondertermin> termine;
-    switch (sondertermin_speichern(Text2->text(), Text3->text(), termine)) {
+    switch (sondertermin_speichern(datumFeld->text(), terminFeld->text(), termine)) {
         case SonderterminSpeicherung::Platzhalter: return;
         case SonderterminSpeicherung::Fehler:
             msgbox(kMeldungSonderterminDatum, Knoepfe::Ok, QStringLiteral("Info"));
-            Text2->setText(heute().toString());
+            datumFeld->setText(heute().toString());
             return;
         case SonderterminSpeicherung::Gespeichert: break;
     }
@@ -99,12 +101,12 @@ void SondertermineFenster::Command1_Click() {
     msgbox(kMeldungSonderterminGespeichert, Knoepfe::Ok);
 }
 
-void SondertermineFenster::Command5_Click() {
+void SondertermineFenster::terminLoeschen() {
     // Without a chosen text nothing is deleted; a chosen empty text deletes its entries.
-    if (List2->listIndex() < 0) return;
-    listen_fuellen(sondertermine_loeschen(List2->text()));
+    if (terminListe->listIndex() < 0) return;
+    listen_fuellen(sondertermine_loeschen(terminListe->text()));
 }
 
-void SondertermineFenster::Command2_Click() { Hide(); }
+void SondertermineFenster::schliessen() { Hide(); }
 
 }  // namespace pwk

@@ -26,24 +26,24 @@ public:
     static constexpr const char* kName = "SondertermineFenster";
     SondertermineFenster();
 
-    ListBox* List1;  // the dates, file order
-    ListBox* List2;  // the texts, row i belongs to row i of List1
-    Label* Label1;  // "Datum:"
-    TextBox* Text2;  // the date to save
-    TextBox* Text4;  // its weekday
-    CommandButton* Command3;  // "- 1Tag"
-    CommandButton* Command4;  // "+1 Tag"
-    Label* Label2;  // "Termin:"
-    TextBox* Text3;  // the text to save
-    CommandButton* Command5;  // "Termin löschen"
-    CommandButton* Command2;  // "Formular schließen"
-    CommandButton* Command1;  // "Sondertermin speichern"
+    ListBox* datumListe;  // the dates, file order
+    ListBox* terminListe;  // the texts, row i belongs to row i of datumListe
+    Label* datumBeschriftung;
+    TextBox* datumFeld;  // the date to save
+    TextBox* wochentagFeld;
+    CommandButton* tagZurueckKnopf;
+    CommandButton* tagVorKnopf;
+    Label* terminBeschriftung;
+    TextBox* terminFeld;  // the text to save
+    CommandButton* terminLoeschenKnopf;
+    CommandButton* schliessenKnopf;
+    CommandButton* sonderterminSpeichernKnopf;
 
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
+    void sonderterminSpeichern();
+    void schliessen();
+    void tagZurueck();
+    void tagVor();
+    void terminLoeschen();
 
 protected:
     void Load() override;

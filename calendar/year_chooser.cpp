@@ -14,15 +14,15 @@ namespace pwk {
 
 JahrAuswahlDialog::JahrAuswahlDialog() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Jahreskalender"));
-    Frame1 = new Frame(QStringLiteral("Kalenderjahr wählen"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label1 = new Label(Frame1, QStringLiteral("Label1"),
-                       QStringLiteral("Welches Kalenderjahr wollen Sie für das Ausgabefenster wählen?"));
-    Label1->setWordWrap(true);
-    List1 = new ListBox(Frame1, QStringLiteral("List1"));
-    Command1 = new CommandButton(QStringLiteral("OK"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    kalenderjahrRahmen = new Frame(QStringLiteral("Kalenderjahr wählen"), this);
+    kalenderjahrRahmen->setObjectName(QStringLiteral("kalenderjahrRahmen"));
+    frageBeschriftung = new Label(kalenderjahrRahmen, QStringLiteral("frageBeschriftung"),
+                                  QStringLiteral("Welches Kalenderjahr wollen Sie für das Ausgabefenster wählen?"));
+    frageBeschriftung->setWordWrap(true);
+    jahrListe = new ListBox(kalenderjahrRahmen, QStringLiteral("jahrListe"));
+    okKnopf = new CommandButton(QStringLiteral("OK"), kalenderjahrRahmen);
+    okKnopf->setObjectName(QStringLiteral("okKnopf"));
+    verbinden(okKnopf, &QPushButton::clicked, this, [this] { jahrUebernehmen(); });
 }
 
 void JahrAuswahlDialog::Load() {
@@ -30,25 +30,25 @@ void JahrAuswahlDialog::Load() {
     const double breite = 3540;
     const double hoehe = 2910;
     setzeLageTwips(this, (bildschirmBreiteTwips() - breite) / 2, (bildschirmHoeheTwips() - hoehe) / 2, breite, hoehe);
-    setzeLageTwips(Frame1, 120, 240, 3255, 2535);
-    setzeLageTwips(Label1, 240, 600, 2775, 615);
-    setzeLageTwips(List1, 240, 1200, 2775, 645);
-    setzeLageTwips(Command1, 1920, 2040, 1095, 375);
-    for (int jahr = kErstesListenjahr; jahr <= letztes_listenjahr(); ++jahr) List1->addItem(QString::number(jahr));
+    setzeLageTwips(kalenderjahrRahmen, 120, 240, 3255, 2535);
+    setzeLageTwips(frageBeschriftung, 240, 600, 2775, 615);
+    setzeLageTwips(jahrListe, 240, 1200, 2775, 645);
+    setzeLageTwips(okKnopf, 1920, 2040, 1095, 375);
+    for (int jahr = kErstesListenjahr; jahr <= letztes_listenjahr(); ++jahr) jahrListe->addItem(QString::number(jahr));
 }
 
 void JahrAuswahlDialog::Activate() {
     // A year outside the list selects nothing.
     const std::optional<int> jahr = kalenderjahr_lesen();
     int stelle = -1;
-    for (int i = 0; jahr && i < List1->listCount(); ++i)
-        if (List1->list(i) == QString::number(*jahr)) stelle = i;
-    List1->setListIndex(stelle);
+    for (int i = 0; jahr && i < jahrListe->listCount(); ++i)
+        if (jahrListe->list(i) == QString::number(*jahr)) stelle = i;
+    jahrListe->setListIndex(stelle);
 }
 
-void JahrAuswahlDialog::Command1_Click() {
-    if (List1->listIndex() < 0) return;
-    kalenderjahr_schreiben(List1->text().toInt());
+void JahrAuswahlDialog::jahrUebernehmen() {
+    if (jahrListe->listIndex() < 0) return;
+    kalenderjahr_schreiben(jahrListe->text().toInt());
     Hide();
 }
 

@@ -17,12 +17,12 @@ public:
     static constexpr const char* kName = "JahrAuswahlDialog";
     JahrAuswahlDialog();
 
-    Frame* Frame1;  // "Kalenderjahr wählen"
-    Label* Label1;
-    ListBox* List1;  // the years of the year lists, ascending
-    CommandButton* Command1;  // "OK"
+    Frame* kalenderjahrRahmen;
+    Label* frageBeschriftung;
+    ListBox* jahrListe;  // the years of the year lists, ascending
+    CommandButton* okKnopf;
 
-    void Command1_Click();
+    void jahrUebernehmen();
 
 protected:
     void Load() override;

@@ -68,84 +68,88 @@ void kontaktliste_zeichnen(PictureBox& b, const std::vector<Kontakt>& kontakte, 
 
 TelefonnummernFenster::TelefonnummernFenster() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Wichtige Telefonnummern"));
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Frame1 = new Frame(QStringLiteral("Neue Adresse:"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("Name"));
-    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Straße:"));
-    Label5 = new Label(Frame1, QStringLiteral("Label5"), QStringLiteral("Ort:"));
-    Label3 = new Label(Frame1, QStringLiteral("Label3"), QStringLiteral("Telefonnummern I, II und III"));
-    Label4 = new Label(Frame1, QStringLiteral("Label4"), QStringLiteral("Geburtstag:"));
-    Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
-    Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
-    Text7 = new TextBox(Frame1, QStringLiteral("Text7"));
-    Text3 = new TextBox(Frame1, QStringLiteral("Text3"));
-    Text4 = new TextBox(Frame1, QStringLiteral("Text4"));
-    Text5 = new TextBox(Frame1, QStringLiteral("Text5"));
-    Text6 = new TextBox(Frame1, QStringLiteral("Text6"));
-    Text8 = new TextBox(this, QStringLiteral("Text8"));
-    Frame2 = new Frame(QString(), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Command3 = knopf(Frame2, QStringLiteral("Command3"), QStringLiteral("<"));
-    Command4 = knopf(Frame2, QStringLiteral("Command4"), QStringLiteral(">"));
-    Command5 = knopf(Frame2, QStringLiteral("Command5"), QStringLiteral("Änderungen speichern"));
-    Command1 = knopf(Frame2, QStringLiteral("Command1"), QStringLiteral("als neuen Eintrag"));
-    Command2 = knopf(Frame2, QStringLiteral("Command2"), QStringLiteral("Formular schließen"));
-    verbinden(Command3, &QPushButton::clicked, this, [this] { schritt(-1); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { schritt(1); });
-    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Hide(); });
+    kontaktListe = new PictureBox(this, QStringLiteral("kontaktListe"));
+    neueAdresseRahmen = new Frame(QStringLiteral("Neue Adresse:"), this);
+    neueAdresseRahmen->setObjectName(QStringLiteral("neueAdresseRahmen"));
+    nameBeschriftung = new Label(neueAdresseRahmen, QStringLiteral("nameBeschriftung"), QStringLiteral("Name"));
+    strasseBeschriftung =
+        new Label(neueAdresseRahmen, QStringLiteral("strasseBeschriftung"), QStringLiteral("Straße:"));
+    ortBeschriftung = new Label(neueAdresseRahmen, QStringLiteral("ortBeschriftung"), QStringLiteral("Ort:"));
+    telefonBeschriftung = new Label(neueAdresseRahmen, QStringLiteral("telefonBeschriftung"),
+                                    QStringLiteral("Telefonnummern I, II und III"));
+    geburtstagBeschriftung =
+        new Label(neueAdresseRahmen, QStringLiteral("geburtstagBeschriftung"), QStringLiteral("Geburtstag:"));
+    nameFeld = new TextBox(neueAdresseRahmen, QStringLiteral("nameFeld"));
+    strasseFeld = new TextBox(neueAdresseRahmen, QStringLiteral("strasseFeld"));
+    ortFeld = new TextBox(neueAdresseRahmen, QStringLiteral("ortFeld"));
+    telefon1Feld = new TextBox(neueAdresseRahmen, QStringLiteral("telefon1Feld"));
+    telefon2Feld = new TextBox(neueAdresseRahmen, QStringLiteral("telefon2Feld"));
+    telefon3Feld = new TextBox(neueAdresseRahmen, QStringLiteral("telefon3Feld"));
+    geburtstagFeld = new TextBox(neueAdresseRahmen, QStringLiteral("geburtstagFeld"));
+    auswahlNummer = new TextBox(this, QStringLiteral("auswahlNummer"));
+    knopfleiste = new Frame(QString(), this);
+    knopfleiste->setObjectName(QStringLiteral("knopfleiste"));
+    zurueckKnopf = knopf(knopfleiste, QStringLiteral("zurueckKnopf"), QStringLiteral("<"));
+    weiterKnopf = knopf(knopfleiste, QStringLiteral("weiterKnopf"), QStringLiteral(">"));
+    aenderungenSpeichernKnopf =
+        knopf(knopfleiste, QStringLiteral("aenderungenSpeichernKnopf"), QStringLiteral("Änderungen speichern"));
+    neuerEintragKnopf = knopf(knopfleiste, QStringLiteral("neuerEintragKnopf"), QStringLiteral("als neuen Eintrag"));
+    schliessenKnopf = knopf(knopfleiste, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
+    verbinden(zurueckKnopf, &QPushButton::clicked, this, [this] { schritt(-1); });
+    verbinden(weiterKnopf, &QPushButton::clicked, this, [this] { schritt(1); });
+    verbinden(aenderungenSpeichernKnopf, &QPushButton::clicked, this, [this] { aenderungenSpeichern(); });
+    verbinden(neuerEintragKnopf, &QPushButton::clicked, this, [this] { alsNeuenEintragSpeichern(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void TelefonnummernFenster::Load() {
-    Text8->setVisible(false);
+    auswahlNummer->setVisible(false);
     const QSizeF g = fenster_mittig_setzen(this, 0.7, 0.75);
     const double W = g.width();
     const double H = g.height();
-    Picture1->setzeLage(0.05 * W, 0.05 * H, 0.9 * W, 0.45 * H);
-    setzeLageTwips(Frame1, 0.05 * W, 0.53 * H, 0.9 * W, 0.26 * H);
+    kontaktListe->setzeLage(0.05 * W, 0.05 * H, 0.9 * W, 0.45 * H);
+    setzeLageTwips(neueAdresseRahmen, 0.05 * W, 0.53 * H, 0.9 * W, 0.26 * H);
     const auto lage = [&](QWidget* c, double l, double o, double b, double h) {
         setzeLageTwips(c, l * W, o * H, b * W, h * H);
     };
-    lage(Label1, 0.05, 0.06, 0.2, 0.03);
-    lage(Text1, 0.05, 0.08, 0.2, 0.03);
-    lage(Label2, 0.26, 0.06, 0.2, 0.03);
-    lage(Text2, 0.26, 0.08, 0.2, 0.03);
-    lage(Label5, 0.47, 0.06, 0.2, 0.03);
-    lage(Text7, 0.47, 0.08, 0.2, 0.03);
-    lage(Label3, 0.05, 0.15, 0.2, 0.03);
-    lage(Text3, 0.05, 0.17, 0.2, 0.03);
-    lage(Text4, 0.26, 0.17, 0.2, 0.03);
-    lage(Text5, 0.47, 0.17, 0.2, 0.03);
-    lage(Label4, 0.68, 0.15, 0.15, 0.03);
-    lage(Text6, 0.68, 0.17, 0.1, 0.03);
-    lage(Frame2, 0.05, 0.8, 0.9, 0.1);
-    lage(Command3, 0.01, 0.02, 0.1, 0.07);
-    lage(Command4, 0.12, 0.02, 0.1, 0.07);
-    lage(Command5, 0.23, 0.02, 0.1, 0.07);
-    lage(Command1, 0.6, 0.02, 0.12, 0.07);
-    lage(Command2, 0.76, 0.02, 0.12, 0.07);
-    beschriftungenEinpassen({Command3, Command4, Command5, Command1, Command2});
-    Picture1->setBackColor(Qt::white);
+    lage(nameBeschriftung, 0.05, 0.06, 0.2, 0.03);
+    lage(nameFeld, 0.05, 0.08, 0.2, 0.03);
+    lage(strasseBeschriftung, 0.26, 0.06, 0.2, 0.03);
+    lage(strasseFeld, 0.26, 0.08, 0.2, 0.03);
+    lage(ortBeschriftung, 0.47, 0.06, 0.2, 0.03);
+    lage(ortFeld, 0.47, 0.08, 0.2, 0.03);
+    lage(telefonBeschriftung, 0.05, 0.15, 0.2, 0.03);
+    lage(telefon1Feld, 0.05, 0.17, 0.2, 0.03);
+    lage(telefon2Feld, 0.26, 0.17, 0.2, 0.03);
+    lage(telefon3Feld, 0.47, 0.17, 0.2, 0.03);
+    lage(geburtstagBeschriftung, 0.68, 0.15, 0.15, 0.03);
+    lage(geburtstagFeld, 0.68, 0.17, 0.1, 0.03);
+    lage(knopfleiste, 0.05, 0.8, 0.9, 0.1);
+    lage(zurueckKnopf, 0.01, 0.02, 0.1, 0.07);
+    lage(weiterKnopf, 0.12, 0.02, 0.1, 0.07);
+    lage(aenderungenSpeichernKnopf, 0.23, 0.02, 0.1, 0.07);
+    lage(neuerEintragKnopf, 0.6, 0.02, 0.12, 0.07);
+    lage(schliessenKnopf, 0.76, 0.02, 0.12, 0.07);
+    beschriftungenEinpassen({zurueckKnopf, weiterKnopf, aenderungenSpeichernKnopf, neuerEintragKnopf, schliessenKnopf});
+    kontaktListe->setBackColor(Qt::white);
     standardwerte();
-    Text8->setText(QStringLiteral("1"));
-    kontaktliste_zeichnen(*Picture1, kontakte_lesen(), 1, kZeilen, 1);
+    auswahlNummer->setText(QStringLiteral("1"));
+    kontaktliste_zeichnen(*kontaktListe, kontakte_lesen(), 1, kZeilen, 1);
 }
 
 void TelefonnummernFenster::standardwerte() {
-    Text6->setText(heute().toString());
-    Text5->setText(QStringLiteral("0"));
-    Text4->setText(QStringLiteral("0"));
-    Text3->setText(QStringLiteral("0"));
-    Text2->setText(QStringLiteral("[Strassennamen]"));
-    Text1->setText(QStringLiteral("[Name]"));
-    Text7->setText(QStringLiteral("[Ort]"));
+    geburtstagFeld->setText(heute().toString());
+    telefon3Feld->setText(QStringLiteral("0"));
+    telefon2Feld->setText(QStringLiteral("0"));
+    telefon1Feld->setText(QStringLiteral("0"));
+    strasseFeld->setText(QStringLiteral("[Strassennamen]"));
+    nameFeld->setText(QStringLiteral("[Name]"));
+    ortFeld->setText(QStringLiteral("[Ort]"));
 }
 
 int TelefonnummernFenster::auswahl() const {
     bool ok = false;
-    const int n = Text8->text().toInt(&ok);
+    const int n = auswahlNummer->text().toInt(&ok);
     return ok ? n : 1;
 }
 
@@ -155,42 +159,42 @@ void TelefonnummernFenster::schritt(int richtung) {
     int s = auswahl();
     if (richtung < 0 && s > 1) --s;
     if (richtung > 0 && s < anzahl) ++s;
-    Text8->setText(QString::number(s));
+    auswahlNummer->setText(QString::number(s));
     const int von = s <= kZeilen - 1 ? 1 : s - (kZeilen - 1);
-    kontaktliste_zeichnen(*Picture1, k, von, von + kZeilen - 1, s);
+    kontaktliste_zeichnen(*kontaktListe, k, von, von + kZeilen - 1, s);
     const Kontakt leer;
     const Kontakt& c = s >= 1 && s <= anzahl ? k[static_cast<std::size_t>(s - 1)] : leer;
-    Text1->setText(c.text(Kontakt::Name));
-    Text2->setText(c.text(Kontakt::Strasse));
-    Text7->setText(c.text(Kontakt::Ort));
-    Text3->setText(c.text(Kontakt::Telefon1));
-    Text4->setText(c.text(Kontakt::Telefon2));
-    Text5->setText(c.text(Kontakt::Telefon3));
-    Text6->setText(c.text(Kontakt::Geburtstag));
-    if (Text6->text().isEmpty()) Text6->setText(heute().toString());
+    nameFeld->setText(c.text(Kontakt::Name));
+    strasseFeld->setText(c.text(Kontakt::Strasse));
+    ortFeld->setText(c.text(Kontakt::Ort));
+    telefon1Feld->setText(c.text(Kontakt::Telefon1));
+    telefon2Feld->setText(c.text(Kontakt::Telefon2));
+    telefon3Feld->setText(c.text(Kontakt::Telefon3));
+    geburtstagFeld->setText(c.text(Kontakt::Geburtstag));
+    if (geburtstagFeld->text().isEmpty()) geburtstagFeld->setText(heute().toString());
 }
 
 std::optional<Kontakt> TelefonnummernFenster::ausDenFeldern() {
-    const std::optional<Date> geburtstag = Date::parseGerman(Text6->text());
+    const std::optional<Date> geburtstag = Date::parseGerman(geburtstagFeld->text());
     if (!geburtstag) {
         msgbox(kKontaktDatumFehler, Knoepfe::Ok, kInfo);
-        Text6->setText(heute().toString());
+        geburtstagFeld->setText(heute().toString());
         return std::nullopt;
     }
     Kontakt c;
-    c.items = {Item::text(Text1->text()), Item::text(Text2->text()), Item::text(Text7->text()),
-               Item::text(Text3->text()), Item::text(Text4->text()), Item::text(Text5->text()),
+    c.items = {Item::text(nameFeld->text()),     Item::text(strasseFeld->text()),  Item::text(ortFeld->text()),
+               Item::text(telefon1Feld->text()), Item::text(telefon2Feld->text()), Item::text(telefon3Feld->text()),
                Item::date(*geburtstag)};
     return c;
 }
 
 void TelefonnummernFenster::ganzeListe(const std::vector<Kontakt>& k, std::optional<int> rot) {
-    kontaktliste_zeichnen(*Picture1, k, 1, std::max(kZeilen, static_cast<int>(k.size())), rot);
+    kontaktliste_zeichnen(*kontaktListe, k, 1, std::max(kZeilen, static_cast<int>(k.size())), rot);
 }
 
-void TelefonnummernFenster::Command1_Click() {
+void TelefonnummernFenster::alsNeuenEintragSpeichern() {
     std::vector<Kontakt> k = kontakte_lesen();
-    if (Text1->text() == QStringLiteral("[Name]")) return;
+    if (nameFeld->text() == QStringLiteral("[Name]")) return;
     const std::optional<Kontakt> neu = ausDenFeldern();
     if (!neu) return;
     k.push_back(*neu);
@@ -200,11 +204,11 @@ void TelefonnummernFenster::Command1_Click() {
     ganzeListe(k, std::nullopt);
 }
 
-void TelefonnummernFenster::Command5_Click() {
+void TelefonnummernFenster::aenderungenSpeichern() {
     std::vector<Kontakt> k = kontakte_lesen();
     const int s = auswahl();
     // Nothing to change: no such contact, or the boxes still hold the defaults for a new one.
-    if (s < 1 || s > static_cast<int>(k.size()) || Text1->text() == QStringLiteral("[Name]")) return;
+    if (s < 1 || s > static_cast<int>(k.size()) || nameFeld->text() == QStringLiteral("[Name]")) return;
     const std::optional<Kontakt> neu = ausDenFeldern();
     if (!neu) return;
     k[static_cast<std::size_t>(s - 1)] = *neu;

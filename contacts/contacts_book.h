@@ -25,31 +25,31 @@ public:
     static constexpr const char* kName = "TelefonnummernFenster";
     TelefonnummernFenster();
 
-    PictureBox* Picture1;  // the list
-    Frame* Frame1;  // "Neue Adresse:"
-    Label* Label1;
-    Label* Label2;
-    Label* Label3;
-    Label* Label4;
-    Label* Label5;
-    TextBox* Text1;  // name
-    TextBox* Text2;  // street
-    TextBox* Text7;  // place
-    TextBox* Text3;  // phone I
-    TextBox* Text4;  // phone II
-    TextBox* Text5;  // phone III
-    TextBox* Text6;  // birthday
-    TextBox* Text8;  // hidden: the selected contact's number
-    Frame* Frame2;
-    CommandButton* Command3;  // "<"
-    CommandButton* Command4;  // ">"
-    CommandButton* Command5;  // "Änderungen speichern"
-    CommandButton* Command1;  // "als neuen Eintrag"
-    CommandButton* Command2;  // "Formular schließen"
+    PictureBox* kontaktListe;
+    Frame* neueAdresseRahmen;
+    Label* nameBeschriftung;
+    Label* strasseBeschriftung;
+    Label* telefonBeschriftung;
+    Label* geburtstagBeschriftung;
+    Label* ortBeschriftung;
+    TextBox* nameFeld;
+    TextBox* strasseFeld;
+    TextBox* ortFeld;
+    TextBox* telefon1Feld;
+    TextBox* telefon2Feld;
+    TextBox* telefon3Feld;
+    TextBox* geburtstagFeld;
+    TextBox* auswahlNummer;  // hidden: the selected contact's number
+    Frame* knopfleiste;
+    CommandButton* zurueckKnopf;
+    CommandButton* weiterKnopf;
+    CommandButton* aenderungenSpeichernKnopf;
+    CommandButton* neuerEintragKnopf;
+    CommandButton* schliessenKnopf;
 
     void schritt(int richtung);  // "<" (-1) and ">" (+1)
-    void Command1_Click();
-    void Command5_Click();
+    void alsNeuenEintragSpeichern();
+    void aenderungenSpeichern();
 
 protected:
     void Load() override;

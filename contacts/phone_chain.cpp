@@ -34,33 +34,36 @@ void hintergrund(ComboBox* c, const QColor& farbe) {
 
 TelefonketteDruckFenster::TelefonketteDruckFenster() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Telefonkette drucken"));
-    Frame2 = new Frame(QStringLiteral("Telefonkette drucken (Auswahl)"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Label1 = new Label(Frame2, QStringLiteral("Label1"), QStringLiteral("Kopf für die Telefonkette:"));
-    Combo2 = new ComboBox(Frame2, QStringLiteral("Combo2"));
-    Combo2->setText(QStringLiteral("Combo2"));
-    Frame1 = new Frame(QStringLiteral("Auswahl der Spielerdaten für die Telefonkette"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    kopfRahmen = new Frame(QStringLiteral("Telefonkette drucken (Auswahl)"), this);
+    kopfRahmen->setObjectName(QStringLiteral("kopfRahmen"));
+    kopfBeschriftung =
+        new Label(kopfRahmen, QStringLiteral("kopfBeschriftung"), QStringLiteral("Kopf für die Telefonkette:"));
+    kopfAuswahl = new ComboBox(kopfRahmen, QStringLiteral("kopfAuswahl"));
+    kopfAuswahl->setText(kKopfVorgabe);
+    plaetzeRahmen = new Frame(QStringLiteral("Auswahl der Spielerdaten für die Telefonkette"), this);
+    plaetzeRahmen->setObjectName(QStringLiteral("plaetzeRahmen"));
     for (int i = 0; i < kKettenPlaetze; ++i) {
-        auto* c = new ComboBox(Frame1, QStringLiteral("Combo1"));
-        c->setText(QStringLiteral("Combo1"));
-        Combo1.add(c);
-        verbinden(c, &ComboBox::click, this, [this, i] { Combo1_Click(i); });
+        auto* c = new ComboBox(plaetzeRahmen, QStringLiteral("platzAuswahlen"));
+        c->setText(kPlatzVorgabe);
+        platzAuswahlen.add(c);
+        verbinden(c, &ComboBox::click, this, [this, i] { platzTauschen(i); });
     }
-    Frame3 = new Frame(QStringLiteral("Fussteil der Telefonkette (Hinzufügen durch Doppelklick auf den Namen)"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Label2 = new Label(Frame3, QStringLiteral("Label2"), QStringLiteral("Telefonnummern:"));
-    List1 = new ListBox(Frame3, QStringLiteral("List1"));
-    Label3 = new Label(Frame3, QStringLiteral("Label3"), QStringLiteral("Auswahl:"));
-    List2 = new ListBox(Frame3, QStringLiteral("List2"));
-    Command2 = new CommandButton(QStringLiteral("Telefonkette drucken"), Frame3);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command1 = new CommandButton(QStringLiteral("Formular schließen"), Frame3);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
-    verbinden(List1, &ListBox::dblClick, this, [this] { List1_DblClick(); });
-    verbinden(List2, &ListBox::dblClick, this, [this] { List2_DblClick(); });
+    fussRahmen =
+        new Frame(QStringLiteral("Fussteil der Telefonkette (Hinzufügen durch Doppelklick auf den Namen)"), this);
+    fussRahmen->setObjectName(QStringLiteral("fussRahmen"));
+    telefonnummernBeschriftung =
+        new Label(fussRahmen, QStringLiteral("telefonnummernBeschriftung"), QStringLiteral("Telefonnummern:"));
+    kontaktListe = new ListBox(fussRahmen, QStringLiteral("kontaktListe"));
+    fussBeschriftung = new Label(fussRahmen, QStringLiteral("fussBeschriftung"), QStringLiteral("Auswahl:"));
+    fussListe = new ListBox(fussRahmen, QStringLiteral("fussListe"));
+    druckenKnopf = new CommandButton(QStringLiteral("Telefonkette drucken"), fussRahmen);
+    druckenKnopf->setObjectName(QStringLiteral("druckenKnopf"));
+    schliessenKnopf = new CommandButton(QStringLiteral("Formular schließen"), fussRahmen);
+    schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
+    verbinden(druckenKnopf, &QPushButton::clicked, this, [this] { telefonketteDrucken(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(kontaktListe, &ListBox::dblClick, this, [this] { zumFussHinzufuegen(); });
+    verbinden(fussListe, &ListBox::dblClick, this, [this] { fussLeeren(); });
 }
 
 void TelefonketteDruckFenster::Load() {
@@ -71,20 +74,20 @@ void TelefonketteDruckFenster::Load() {
     const QSizeF g = fenster_mittig_setzen(this, 0.7, 0.75);
     const double W = g.width();
     const double H = g.height();
-    setzeLageTwips(Frame2, 0.02 * W, 0.02 * H, 0.95 * W, 0.1 * H);
-    setzeLageTwips(Frame1, 0.02 * W, 0.13 * H, 0.95 * W, 0.61 * H);
-    setzeLageTwips(Frame3, 0.02 * W, 0.75 * H, 0.95 * W, 0.15 * H);
+    setzeLageTwips(kopfRahmen, 0.02 * W, 0.02 * H, 0.95 * W, 0.1 * H);
+    setzeLageTwips(plaetzeRahmen, 0.02 * W, 0.13 * H, 0.95 * W, 0.61 * H);
+    setzeLageTwips(fussRahmen, 0.02 * W, 0.75 * H, 0.95 * W, 0.15 * H);
     double w = 0.95 * W;
     double h = 0.15 * H;
-    setzeLageTwips(Label2, 0.05 * w, 0.2 * h, 0.15 * w, 0.2 * h);
-    setzeLageTwips(List1, 0.05 * w, 0.4 * h, 0.2 * w, 0.5 * h);
-    setzeLageTwips(Label3, 0.28 * w, 0.2 * h, 0.2 * w, 0.2 * h);
-    setzeLageTwips(List2, 0.28 * w, 0.4 * h, 0.2 * w, 0.5 * h);
-    setzeLageTwips(Command1, 0.76 * w, 0.5 * h, 0.12 * w, 0.4 * h);
-    setzeLageTwips(Command2, 0.6 * w, 0.5 * h, 0.12 * w, 0.4 * h);
+    setzeLageTwips(telefonnummernBeschriftung, 0.05 * w, 0.2 * h, 0.15 * w, 0.2 * h);
+    setzeLageTwips(kontaktListe, 0.05 * w, 0.4 * h, 0.2 * w, 0.5 * h);
+    setzeLageTwips(fussBeschriftung, 0.28 * w, 0.2 * h, 0.2 * w, 0.2 * h);
+    setzeLageTwips(fussListe, 0.28 * w, 0.4 * h, 0.2 * w, 0.5 * h);
+    setzeLageTwips(schliessenKnopf, 0.76 * w, 0.5 * h, 0.12 * w, 0.4 * h);
+    setzeLageTwips(druckenKnopf, 0.6 * w, 0.5 * h, 0.12 * w, 0.4 * h);
     h = 0.1 * H;
-    setzeLageTwips(Label1, 0.05 * w, 0.2 * h, 0.25 * w, 0.2 * h);
-    setzeLageTwips(Combo2, 0.05 * w, 0.5 * h, 0.2 * w, lageTwips(Combo2).height());
+    setzeLageTwips(kopfBeschriftung, 0.05 * w, 0.2 * h, 0.25 * w, 0.2 * h);
+    setzeLageTwips(kopfAuswahl, 0.05 * w, 0.5 * h, 0.2 * w, lageTwips(kopfAuswahl).height());
 
     KaderDaten k;
     LadeErgebnis e;
@@ -92,7 +95,7 @@ void TelefonketteDruckFenster::Load() {
     QStringList spieler;
     for (int i = 1; i <= k.kader_anzahl; ++i) spieler << item_text(k.kader_name[i]);
 
-    for (int i = 0; i < kKettenPlaetze; ++i) Combo1(i)->setVisible(false);
+    for (int i = 0; i < kKettenPlaetze; ++i) platzAuswahlen(i)->setVisible(false);
     // Places 1 to 35 take players 1 to 35; every place offers the whole squad.
     const double f = w;
     int c = 0;
@@ -103,7 +106,7 @@ void TelefonketteDruckFenster::Load() {
             ++r;
             c = 1;
         }
-        ComboBox* box = Combo1(i);
+        ComboBox* box = platzAuswahlen(i);
         box->setVisible(true);
         setzeLageTwips(box, 0.02 * f + 0.2 * f * (c - 1) + 0.01 * f * c, 0.1 * f + 0.04 * f * (r - 1), 0.2 * f,
                        lageTwips(box).height());
@@ -119,12 +122,12 @@ void TelefonketteDruckFenster::Load() {
         msgbox(fehler.meldung(), Knoepfe::Ok, QStringLiteral("Info"));
     }
     for (const Kontakt& kontakt : kontakte) {
-        Combo2->addItem(kontakt.text(Kontakt::Name));
-        List1->addItem(kontakt.text(Kontakt::Name));
+        kopfAuswahl->addItem(kontakt.text(Kontakt::Name));
+        kontaktListe->addItem(kontakt.text(Kontakt::Name));
     }
     if (!kontakte.empty()) {
-        List1->setText(kontakte.front().text(Kontakt::Name));
-        Combo2->setText(kontakte.front().text(Kontakt::Name));
+        kontaktListe->setText(kontakte.front().text(Kontakt::Name));
+        kopfAuswahl->setText(kontakte.front().text(Kontakt::Name));
     }
     ketteSchreiben();
     writeRecords(pfad(kJetztDatei), RecordWriter().number(1));
@@ -132,16 +135,16 @@ void TelefonketteDruckFenster::Load() {
 
 void TelefonketteDruckFenster::ketteSchreiben() const {
     RecordWriter w;
-    for (int i = 0; i < kKettenPlaetze; ++i) w.text(Combo1(i)->text());
+    for (int i = 0; i < kKettenPlaetze; ++i) w.text(platzAuswahlen(i)->text());
     writeRecords(pfad(kKetteDatei), w);
 }
 
-void TelefonketteDruckFenster::Combo1_Click(int index) {
+void TelefonketteDruckFenster::platzTauschen(int index) {
     const std::optional<Item> jetzt = dateien::wert_wenn_lesbar(kJetztDatei);
     if (!jetzt || !jetzt->isNumber() || jetzt->toNumber() != 1) return;
-    ComboBox* geklickt = Combo1(index);
+    ComboBox* geklickt = platzAuswahlen(index);
     if (geklickt->text().isEmpty()) return;
-    for (int i = 0; i < kKettenPlaetze; ++i) hintergrund(Combo1(i), Qt::white);
+    for (int i = 0; i < kKettenPlaetze; ++i) hintergrund(platzAuswahlen(i), Qt::white);
     QStringList kette;
     try {
         RecordReader r = readRecords(pfad(kKetteDatei));
@@ -151,16 +154,16 @@ void TelefonketteDruckFenster::Combo1_Click(int index) {
     const QString vorher = index < kette.size() ? kette[index] : QString();
     if (vorher != kKeinEintrag) {
         for (int j = 0; j < kKettenPlaetze; ++j) {
-            if (j == index || Combo1(j)->text() != geklickt->text()) continue;
-            Combo1(j)->setText(vorher);
+            if (j == index || platzAuswahlen(j)->text() != geklickt->text()) continue;
+            platzAuswahlen(j)->setText(vorher);
             hintergrund(geklickt, QColor(255, 0, 0));
-            hintergrund(Combo1(j), QColor(0, 255, 0));
+            hintergrund(platzAuswahlen(j), QColor(0, 255, 0));
         }
     }
     ketteSchreiben();
 }
 
-void TelefonketteDruckFenster::Command2_Click() {
+void TelefonketteDruckFenster::telefonketteDrucken() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich die Telefonkette drucken?"), Knoepfe::JaNein,
                QStringLiteral("Info")) != Antwort::Ja)
         return;
@@ -169,7 +172,7 @@ void TelefonketteDruckFenster::Command2_Click() {
     // page prints again.
     const bool offen = Forms::isLoaded<TelefonketteDruckSeite>();
     TelefonketteDruckSeite& seite = Forms::of<TelefonketteDruckSeite>();
-    seite.kopf = Combo2->text();
+    seite.kopf = kopfAuswahl->text();
     if (offen) {
         seite.Show();
         seite.drucken();
@@ -178,16 +181,16 @@ void TelefonketteDruckFenster::Command2_Click() {
     }
 }
 
-void TelefonketteDruckFenster::List1_DblClick() {
-    const QString name = List1->text();
-    List2->addItem(name);
+void TelefonketteDruckFenster::zumFussHinzufuegen() {
+    const QString name = kontaktListe->text();
+    fussListe->addItem(name);
     QStringList fuss = namensliste_lesen(pfad(kJetzt2Datei));
     fuss << name;
     namensliste_schreiben(pfad(kJetzt2Datei), fuss);
 }
 
-void TelefonketteDruckFenster::List2_DblClick() {
-    for (int i = List2->listCount() - 1; i >= 0; --i) List2->removeItem(i);
+void TelefonketteDruckFenster::fussLeeren() {
+    for (int i = fussListe->listCount() - 1; i >= 0; --i) fussListe->removeItem(i);
     writeRecords(pfad(kJetzt2Datei), RecordWriter().number(0));
 }
 

@@ -13,6 +13,10 @@ namespace pwk {
 
 inline constexpr int kKettenPlaetze = 35;
 inline const QString kKeinEintrag = QStringLiteral("Kein Eintrag");
+// The texts the head and every place show before anything is chosen. A place beyond the
+// squad keeps its text, which \temp\kette then holds for it.
+inline const QString kKopfVorgabe = QStringLiteral("Combo2");
+inline const QString kPlatzVorgabe = QStringLiteral("Combo1");
 inline const QString kKetteDatei = QStringLiteral("\\temp\\kette");
 inline const QString kJetztDatei = QStringLiteral("\\temp\\jetzt");
 inline const QString kJetzt2Datei = QStringLiteral("\\temp\\jetzt2");
@@ -23,23 +27,23 @@ public:
     static constexpr const char* kName = "TelefonketteDruckFenster";
     TelefonketteDruckFenster();
 
-    Frame* Frame2;
-    Label* Label1;  // "Kopf für die Telefonkette:"
-    ComboBox* Combo2;  // the head contact
-    Frame* Frame1;
-    KontrollFeld<ComboBox> Combo1;  // the places, index 0 to 34
-    Frame* Frame3;
-    Label* Label2;
-    ListBox* List1;  // all contacts
-    Label* Label3;
-    ListBox* List2;  // the foot's contacts
-    CommandButton* Command2;  // "Telefonkette drucken"
-    CommandButton* Command1;  // "Formular schließen"
+    Frame* kopfRahmen;
+    Label* kopfBeschriftung;
+    ComboBox* kopfAuswahl;
+    Frame* plaetzeRahmen;
+    KontrollFeld<ComboBox> platzAuswahlen;  // the places, index 0 to 34
+    Frame* fussRahmen;
+    Label* telefonnummernBeschriftung;
+    ListBox* kontaktListe;  // all contacts
+    Label* fussBeschriftung;
+    ListBox* fussListe;
+    CommandButton* druckenKnopf;
+    CommandButton* schliessenKnopf;
 
-    void Combo1_Click(int index);
-    void Command2_Click();
-    void List1_DblClick();
-    void List2_DblClick();
+    void platzTauschen(int index);
+    void telefonketteDrucken();
+    void zumFussHinzufuegen();
+    void fussLeeren();
 
 protected:
     void Load() override;

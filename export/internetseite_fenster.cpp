@@ -125,7 +125,7 @@ void internetseite_erstellen() {
         const QString pfad = site.filePath(name + QStringLiteral(".jpg"));
         if (!bild.save(pfad, "JPEG")) throw FileError::nichtGeschrieben(pfad);
     };
-    speichern(Forms::of<StartFenster>().Picture2->image(), QStringLiteral("logo"));
+    speichern(Forms::of<StartFenster>().startBild->image(), QStringLiteral("logo"));
     f.List1->setText(spieler);
     speichern(f.Picture1->image(), QStringLiteral("Statistiken"));
     spielplan_uebersicht();

@@ -22,17 +22,17 @@ public:
     static constexpr const char* kName = "InfoFenster";
     InfoFenster();
 
-    Frame* Frame1;
-    Label* Label4;  // kVersionsname
-    Label* Label2;  // "Pitchwerk"
-    PictureBox* Picture2;  // the start picture
-    KontrollFeld<Label> Label1;  // credit, rights, "Kontaktadresse: ", the address
-    CommandButton* Command1;  // "OK"
+    Frame* infoRahmen;
+    Label* versionBeschriftung;  // kVersionsname
+    Label* programmnameBeschriftung;
+    PictureBox* startBild;
+    KontrollFeld<Label> hinweisBeschriftungen;  // credit, rights, "Kontaktadresse: ", the address
+    CommandButton* okKnopf;
 
-    void Command1_Click();
+    void schliessen();
     // Button 1 left: hide, screenshot timer on at 2000 ms; 2 right: hide, show the web page
     // generator InternetseiteFenster; any other: nothing.
-    void Picture2_MouseDown(int knopf, int umschalt, double x, double y);
+    void startBildGedrueckt(int knopf, int umschalt, double x, double y);
 };
 
 class BildFenster : public Form {
@@ -41,8 +41,8 @@ public:
     static constexpr const char* kName = "BildFenster";
     BildFenster();
 
-    PictureBox* Picture1;
-    PictureBox* Image1;  // the picture, stretched to its size, with a single border
+    PictureBox* bandBild;  // white, with the blue band
+    PictureBox* bild;  // the picture, stretched to its size, with a single border
 
 protected:
     void Load() override;

@@ -49,35 +49,39 @@ ErsterStartDialog::ErsterStartDialog() : Form(kName) {
     setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25));
 
     // Frames first: the lists and buttons lie over them.
-    Frame1 = new Frame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    setzeLageTwips(Frame1, 120, 120, 4095, 3975);
-    Frame2 = new Frame(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    setzeLageTwips(Frame2, 120, 4080, 4095, 975);
+    auswahlRahmen = new Frame(this);
+    auswahlRahmen->setObjectName(QStringLiteral("auswahlRahmen"));
+    setzeLageTwips(auswahlRahmen, 120, 120, 4095, 3975);
+    knopfRahmen = new Frame(this);
+    knopfRahmen->setObjectName(QStringLiteral("knopfRahmen"));
+    setzeLageTwips(knopfRahmen, 120, 4080, 4095, 975);
 
-    Label1 = beschriftung(Frame1, QStringLiteral("Label1"), QStringLiteral("Erster Start oder Fehlermeldung"), 120,
-                          480);
-    Label1->setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25, true));
-    setzeLageTwips(Label1, 120, 480, 3855, 255);
-    Label2 = beschriftung(Frame1, QStringLiteral("Label2"), QStringLiteral("aktuelle Liga"), 120, 1080);
-    Label3 = beschriftung(Frame1, QStringLiteral("Label3"), QStringLiteral("aktueller Spielerkader"), 120, 1800);
-    Label4 = beschriftung(Frame1, QStringLiteral("Label4"), QStringLiteral("aktuelle Mannschaft"), 120, 2520);
-    Label5 = beschriftung(Frame1, QStringLiteral("Label5"), QStringLiteral("aktuelle Trainingsdatei"), 120, 3240);
+    ueberschriftBeschriftung = beschriftung(auswahlRahmen, QStringLiteral("ueberschriftBeschriftung"),
+                                            QStringLiteral("Erster Start oder Fehlermeldung"), 120, 480);
+    ueberschriftBeschriftung->setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setzeLageTwips(ueberschriftBeschriftung, 120, 480, 3855, 255);
+    ligaBeschriftung =
+        beschriftung(auswahlRahmen, QStringLiteral("ligaBeschriftung"), QStringLiteral("aktuelle Liga"), 120, 1080);
+    kaderBeschriftung = beschriftung(auswahlRahmen, QStringLiteral("kaderBeschriftung"),
+                                     QStringLiteral("aktueller Spielerkader"), 120, 1800);
+    mannschaftBeschriftung = beschriftung(auswahlRahmen, QStringLiteral("mannschaftBeschriftung"),
+                                          QStringLiteral("aktuelle Mannschaft"), 120, 2520);
+    trainingsdateiBeschriftung = beschriftung(auswahlRahmen, QStringLiteral("trainingsdateiBeschriftung"),
+                                              QStringLiteral("aktuelle Trainingsdatei"), 120, 3240);
 
-    List1 = liste(this, QStringLiteral("List1"), 1200);
-    List2 = liste(this, QStringLiteral("List2"), 1920);
-    List3 = liste(this, QStringLiteral("List3"), 2640);
-    List4 = liste(this, QStringLiteral("List4"), 3360);
+    ligaListe = liste(this, QStringLiteral("ligaListe"), 1200);
+    kaderListe = liste(this, QStringLiteral("kaderListe"), 1920);
+    mannschaftListe = liste(this, QStringLiteral("mannschaftListe"), 2640);
+    trainingsdateiListe = liste(this, QStringLiteral("trainingsdateiListe"), 3360);
 
-    Command2 = new CommandButton(QStringLiteral("Daten überschreiben"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    setzeLageTwips(Command2, 240, 4320, 1575, 615);
-    Command1 = new CommandButton(QStringLiteral("Formular schließen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    setzeLageTwips(Command1, 2400, 4320, 1575, 615);
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    datenUeberschreibenKnopf = new CommandButton(QStringLiteral("Daten überschreiben"), this);
+    datenUeberschreibenKnopf->setObjectName(QStringLiteral("datenUeberschreibenKnopf"));
+    setzeLageTwips(datenUeberschreibenKnopf, 240, 4320, 1575, 615);
+    schliessenKnopf = new CommandButton(QStringLiteral("Formular schließen"), this);
+    schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
+    setzeLageTwips(schliessenKnopf, 2400, 4320, 1575, 615);
+    verbinden(datenUeberschreibenKnopf, &QPushButton::clicked, this, [this] { datenUeberschreiben(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { schliessen(); });
 }
 
 void ErsterStartDialog::Load() {
@@ -87,7 +91,7 @@ void ErsterStartDialog::Load() {
     setzeLageTwips(this, (bildschirmBreiteTwips() - breite) / 2, (bildschirmHoeheTwips() - hoehe) / 2, breite,
                    hoehe);
     listenFuellen();
-    for (ListBox* l : {List1, List2, List3, List4}) {
+    for (ListBox* l : {ligaListe, kaderListe, mannschaftListe, trainingsdateiListe}) {
         if (l->listIndex() < 0) l->setText(kStandard);
     }
 }
@@ -109,33 +113,32 @@ void ErsterStartDialog::listenFuellen() {
     const std::optional<Item> kader = einzelwert(kAuswahlKader);
     if (!liga || !team || !kader) return;
 
-    if (!listeFuellen(List1, namensliste_lesen(kLigenDatei, kErsterStartDialogMaxLigen), liga->toText()))
-        return;
+    if (!listeFuellen(ligaListe, namensliste_lesen(kLigenDatei, kErsterStartDialogMaxLigen), liga->toText())) return;
 
     // The teams of the current league, read as every league file is read.
     LigaKopf kopf;
     LadeErgebnis ergebnis;
     if (!ligadatei_lesen(liga->toText(), kopf, ergebnis)) return;
     const int gelesen = std::max(0, kopf.liga_teams.groesse() - 1);
-    for (int t = 1; t <= std::min(gelesen, kErsterStartDialogMaxTeams); ++t) List3->addItem(kopf.liga_teams[t].toText());
+    for (int t = 1; t <= std::min(gelesen, kErsterStartDialogMaxTeams); ++t)
+        mannschaftListe->addItem(kopf.liga_teams[t].toText());
     if (!ergebnis.dateifehler.isEmpty() || gelesen > kErsterStartDialogMaxTeams) return;
-    List3->setText(team->toText());
+    mannschaftListe->setText(team->toText());
 
-    if (!listeFuellen(List2, namensliste_lesen(kKaderListe, kErsterStartDialogMaxKader),
-                      kader->toText()))
-        return;
+    if (!listeFuellen(kaderListe, namensliste_lesen(kKaderListe, kErsterStartDialogMaxKader), kader->toText())) return;
 
     const std::optional<Item> training = einzelwert(kAuswahlTraining);
     if (!training) return;
-    listeFuellen(List4,
-                 namensliste_lesen(kTrainingsdateienListe, kErsterStartDialogMaxTrainingsdateien),
+    listeFuellen(trainingsdateiListe, namensliste_lesen(kTrainingsdateienListe, kErsterStartDialogMaxTrainingsdateien),
                  training->toText());
 }
 
-void ErsterStartDialog::Command2_Click() {
+void ErsterStartDialog::datenUeberschreiben() {
     if (msgbox(kFrageDatenSpeichern, Knoepfe::JaNein, kInfo) != Antwort::Ja) return;
-    const std::pair<ListBox*, QString> ziele[] = {
-        {List1, kAuswahlLiga}, {List3, kAuswahlMannschaft}, {List2, kAuswahlKader}, {List4, kAuswahlTraining}};
+    const std::pair<ListBox*, QString> ziele[] = {{ligaListe, kAuswahlLiga},
+                                                  {mannschaftListe, kAuswahlMannschaft},
+                                                  {kaderListe, kAuswahlKader},
+                                                  {trainingsdateiListe, kAuswahlTraining}};
     try {
         for (const auto& [liste, datei] : ziele) {
             if (liste->listIndex() >= 0) writeRecords(pfad(datei), RecordWriter().text(liste->text()));
@@ -151,6 +154,6 @@ void ErsterStartDialog::Command2_Click() {
     hauptfenster_zeigen();
 }
 
-void ErsterStartDialog::Command1_Click() { Hide(); }
+void ErsterStartDialog::schliessen() { Hide(); }
 
 }  // namespace pwk

@@ -16,22 +16,22 @@ public:
     static constexpr const char* kName = "ErsterStartDialog";
     ErsterStartDialog();
 
-    Frame* Frame1;  // holds the labels
-    Label* Label1;  // "Erster Start oder Fehlermeldung"
-    Label* Label2;  // "aktuelle Liga"
-    Label* Label3;  // "aktueller Spielerkader"
-    Label* Label4;  // "aktuelle Mannschaft"
-    Label* Label5;  // "aktuelle Trainingsdatei"
-    ListBox* List1;  // the leagues
-    ListBox* List2;  // the squads
-    ListBox* List3;  // the teams of the current league
-    ListBox* List4;  // the training files
-    Frame* Frame2;  // round the buttons
-    CommandButton* Command2;  // "Daten überschreiben"
-    CommandButton* Command1;  // "Formular schließen"
+    Frame* auswahlRahmen;  // holds the labels
+    Label* ueberschriftBeschriftung;
+    Label* ligaBeschriftung;
+    Label* kaderBeschriftung;
+    Label* mannschaftBeschriftung;
+    Label* trainingsdateiBeschriftung;
+    ListBox* ligaListe;
+    ListBox* kaderListe;
+    ListBox* mannschaftListe;  // the teams of the current league
+    ListBox* trainingsdateiListe;
+    Frame* knopfRahmen;  // round the buttons
+    CommandButton* datenUeberschreibenKnopf;
+    CommandButton* schliessenKnopf;
 
-    void Command2_Click();
-    void Command1_Click();
+    void datenUeberschreiben();
+    void schliessen();
 
 protected:
     void Load() override;

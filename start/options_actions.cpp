@@ -54,14 +54,14 @@ void namenLoeschen(ComboBox* box, const QString& frage, LoeschErgebnis (*loesche
 }  // namespace
 
 // "Spielerkader erstellen"
-void OptionenDialog::Command3_Click() {
-    const QString name = Text1->text();
+void OptionenDialog::kaderErstellen() {
+    const QString name = neuerKaderFeld->text();
     AnlageErgebnis r;
     if (!dateiSchritt([&] { r = kader_anlegen(name); })) return;
     switch (r.art) {
         case AnlageErgebnis::Art::NameUngueltig:
             msgbox(kMeldungKadername, Knoepfe::Ok, kTitelDateiname);
-            Text1->setText(kKaderEingebenPlatzhalter);
+            neuerKaderFeld->setText(kKaderEingebenPlatzhalter);
             return;
         case AnlageErgebnis::Art::NameFehlt:
             msgbox(kMeldungKaderNameFehlt, Knoepfe::Ok, kOptInfo);
@@ -72,7 +72,7 @@ void OptionenDialog::Command3_Click() {
         case AnlageErgebnis::Art::Angelegt:
             break;
     }
-    box_neu_fuellen(Combo2, r.liste, name);
+    box_neu_fuellen(kaderAuswahl, r.liste, name);
     // The details test of the squad current in the data store; it ends the program when
     // that squad's details file is missing.
     hauptfenster().ladeErgebnisZeigen(details_datei_pruefen());
@@ -80,43 +80,44 @@ void OptionenDialog::Command3_Click() {
 }
 
 // "Trainingsdatei speichern"
-void OptionenDialog::Command4_Click() {
-    const QString name = Text4->text();
+void OptionenDialog::trainingsdateiSpeichern() {
+    const QString name = neueTrainingsdateiFeld->text();
     AnlageErgebnis r;
     if (!dateiSchritt([&] { r = trainingsdatei_anlegen(name); })) return;
     switch (r.art) {
         case AnlageErgebnis::Art::NameUngueltig:
             msgbox(kMeldungDateiname, Knoepfe::Ok, kTitelDateiname);
-            Text4->setText(kTrainingsdateiPlatzhalter);
+            neueTrainingsdateiFeld->setText(kTrainingsdateiPlatzhalter);
             return;
         case AnlageErgebnis::Art::NameFehlt:
         case AnlageErgebnis::Art::Vorhanden:
             // Nothing was written; the box offers the list as it stands.
-            box_neu_fuellen(Combo8, namen_lesen(kTrainingsdateienListe), Combo8->text());
+            box_neu_fuellen(trainingsdateiAuswahl, namen_lesen(kTrainingsdateienListe), trainingsdateiAuswahl->text());
             msgbox(kMeldungTrainingsdateiFehler, Knoepfe::Ok, kOptInfo);
             return;
         case AnlageErgebnis::Art::Angelegt:
             break;
     }
     msgbox(kMeldungTrainingsdateiGespeichert);
-    box_neu_fuellen(Combo8, r.liste, name);
+    box_neu_fuellen(trainingsdateiAuswahl, r.liste, name);
     // The entry box shows the entries of the training file that is now current: none.
     eintraegeFuellen();
 }
 
 // "Liga löschen"
-void OptionenDialog::Command6_Click() {
-    namenLoeschen(Combo1, kFrageLigaLoeschen, &liga_loeschen, kMeldungLigaNichtInListe, kMeldungLigaGeloescht);
+void OptionenDialog::ligaLoeschen() {
+    namenLoeschen(ligaAuswahl, kFrageLigaLoeschen, &liga_loeschen, kMeldungLigaNichtInListe, kMeldungLigaGeloescht);
 }
 
 // "Spielerkader löschen"
-void OptionenDialog::Command7_Click() {
-    namenLoeschen(Combo2, kFrageKaderLoeschen, &kader_loeschen, kMeldungKaderNichtInListe, kMeldungKaderGeloescht);
+void OptionenDialog::kaderLoeschen() {
+    namenLoeschen(kaderAuswahl, kFrageKaderLoeschen, &kader_loeschen, kMeldungKaderNichtInListe,
+                  kMeldungKaderGeloescht);
 }
 
 // "Trainingseinheit löschen"
-void OptionenDialog::Command8_Click() {
-    const QString text = Combo6->text();
+void OptionenDialog::trainingseinheitLoeschen() {
+    const QString text = eintragsdatumAuswahl->text();
     if (text.isEmpty()) {
         msgbox(kMeldungEintragWaehlen, Knoepfe::Ok, kOptInfo);
         return;
@@ -135,12 +136,12 @@ void OptionenDialog::Command8_Click() {
         return;
     }
     msgbox(kMeldungEintragGeloescht, Knoepfe::Ok, kOptInfo);
-    box_neu_fuellen(Combo6, r.liste, r.liste.isEmpty() ? kEintragKeiner : r.liste.last());
+    box_neu_fuellen(eintragsdatumAuswahl, r.liste, r.liste.isEmpty() ? kEintragKeiner : r.liste.last());
 }
 
 // "Auflösung ändern"
-void OptionenDialog::Command5_Click() {
-    const bool jedesMal = Check2->value() == 1;
+void OptionenDialog::aufloesungAendern() {
+    const bool jedesMal = beiJedemStartHaken->value() == 1;
     const QString modus = gewaehlterModus();
     // The mode wanted at every start, or an empty value.
     dateiSchritt([&] {

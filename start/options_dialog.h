@@ -23,55 +23,55 @@ public:
     OptionenDialog();
 
     // Left column
-    Frame* Frame1;  // "Liga"
-    ComboBox* Combo1;  // the leagues; its text is the league chosen
-    CommandButton* Command6;  // "Liga löschen"
-    Frame* Frame2;  // "Mannschaft (Anzeige)"
-    ComboBox* Combo3;  // the teams of a league; its text is the own team
-    Frame* Frame3;  // "Spielerkader"
-    ComboBox* Combo2;  // the squads; its text is the squad chosen
-    CommandButton* Command7;  // "Spielerkader löschen"
-    Frame* Frame4;  // "Trainingseinheit löschen"
-    ComboBox* Combo6;  // the dates of the current training file's old entries
-    CommandButton* Command8;  // "Trainingseinheit löschen"
-    Frame* Frame5;  // "Trainingstage"
-    KontrollFeld<CheckBox> Check1;  // Check1(0) "Montag" to Check1(6) "Sonntag"
-    Frame* Frame6;  // "Liga": promotion and relegation places
-    Label* Label1;  // "Aufsteiger"
-    ComboBox* Combo4;  // promotion places
-    Label* Label2;  // "Absteiger"
-    ComboBox* Combo5;  // relegation places
+    Frame* ligaRahmen;
+    ComboBox* ligaAuswahl;  // the leagues; its text is the league chosen
+    CommandButton* ligaLoeschenKnopf;
+    Frame* mannschaftRahmen;
+    ComboBox* mannschaftAuswahl;  // the teams of a league; its text is the own team
+    Frame* kaderRahmen;
+    ComboBox* kaderAuswahl;  // the squads; its text is the squad chosen
+    CommandButton* kaderLoeschenKnopf;
+    Frame* trainingseinheitLoeschenRahmen;
+    ComboBox* eintragsdatumAuswahl;  // the dates of the current training file's old entries
+    CommandButton* trainingseinheitLoeschenKnopf;
+    Frame* trainingstageRahmen;
+    KontrollFeld<CheckBox> trainingstageHaken;  // 0 "Montag" to 6 "Sonntag"
+    Frame* aufUndAbstiegRahmen;  // "Liga": promotion and relegation places
+    Label* aufsteigerBeschriftung;
+    ComboBox* aufsteigerAuswahl;
+    Label* absteigerBeschriftung;
+    ComboBox* absteigerAuswahl;
 
     // Right column
-    Frame* Frame7;  // "Spielerkader erstellen"
-    TextBox* Text1;  // the new squad's name
-    CommandButton* Command3;  // "Spielerkader erstellen"
-    Frame* Frame8;  // "Bundesland"
-    ComboBox* Combo7;  // the federal states of the school holidays
-    Frame* Frame9;  // "Trainingsdatei"
-    ComboBox* Combo8;  // the training files; its text is the training file chosen
-    Label* Label4;  // "neue Datei:"
-    TextBox* Text4;  // the new training file's name
-    CommandButton* Command4;  // "Trainingsdatei speichern"
-    Frame* Frame10;  // "Auflösung"
-    KontrollFeld<OptionButton> Option1{1};  // Option1(1) 800*600 to Option1(3) 1280*960
-    Label* Label3;  // note on the layout after a change
-    CheckBox* Check2;  // "bei jedem  Programmstart"
-    CommandButton* Command5;  // "Auflösung ändern"
-    Frame* Frame11;  // "Schließen"
-    CommandButton* Command1;  // "OK"
-    CommandButton* Command2;  // "Abbrechen"
+    Frame* kaderErstellenRahmen;
+    TextBox* neuerKaderFeld;
+    CommandButton* kaderErstellenKnopf;
+    Frame* bundeslandRahmen;
+    ComboBox* bundeslandAuswahl;  // the federal states of the school holidays
+    Frame* trainingsdateiRahmen;
+    ComboBox* trainingsdateiAuswahl;  // the training files; its text is the training file chosen
+    Label* neueDateiBeschriftung;
+    TextBox* neueTrainingsdateiFeld;
+    CommandButton* trainingsdateiSpeichernKnopf;
+    Frame* aufloesungRahmen;
+    KontrollFeld<OptionButton> aufloesungOptionen{1};  // 1 800*600 to 3 1280*960
+    Label* aufloesungHinweis;  // note on the layout after a change
+    CheckBox* beiJedemStartHaken;
+    CommandButton* aufloesungAendernKnopf;
+    Frame* schliessenRahmen;
+    CommandButton* okKnopf;
+    CommandButton* abbrechenKnopf;
 
     // Event handlers.
-    void Combo1_Click();
-    void Command1_Click();  // OK
-    void Command2_Click();  // Abbrechen
-    void Command3_Click();  // Spielerkader erstellen
-    void Command4_Click();  // Trainingsdatei speichern
-    void Command5_Click();  // Auflösung ändern
-    void Command6_Click();  // Liga löschen
-    void Command7_Click();  // Spielerkader löschen
-    void Command8_Click();  // Trainingseinheit löschen
+    void ligaWechseln();
+    void auswahlUebernehmen();  // "OK": checks the choices and writes them
+    void abbrechen();
+    void kaderErstellen();
+    void trainingsdateiSpeichern();
+    void aufloesungAendern();
+    void ligaLoeschen();
+    void kaderLoeschen();
+    void trainingseinheitLoeschen();
 
     // The mode text of the selected mode button ("1024x768x32"); empty when none is selected.
     QString gewaehlterModus() const;

@@ -117,8 +117,8 @@ Aufloesungswechsel aufloesung_umschalten(const QString& gewuenscht, ListBox* lis
 
 BildschirmaufloesungFenster::BildschirmaufloesungFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Bildschirmauflösung"));
-    List1 = new ListBox(this, QStringLiteral("List1"));
-    setzeLageTwips(List1, 0, 0, 2535, 255);
+    modusListe = new ListBox(this, QStringLiteral("modusListe"));
+    setzeLageTwips(modusListe, 0, 0, 2535, 255);
     resize(4680 / 15, 450 / 15);  // 4680 x 450 twips; it is never shown by the program
 }
 
@@ -127,7 +127,7 @@ Aufloesungswechsel BildschirmaufloesungFenster::aufloesung_anwenden() {
     const QString gewuenscht = Forms::isLoaded<OptionenDialog>()
                                    ? Forms::of<OptionenDialog>().gewaehlterModus()
                                    : QString();
-    return aufloesung_umschalten(gewuenscht, List1);
+    return aufloesung_umschalten(gewuenscht, modusListe);
 }
 
 void BildschirmaufloesungFenster::Activate() { aufloesung_anwenden(); }

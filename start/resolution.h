@@ -77,7 +77,7 @@ public:
     static constexpr const char* kName = "BildschirmaufloesungFenster";
     BildschirmaufloesungFenster();
 
-    ListBox* List1;  // the mode texts found; grows with every run
+    ListBox* modusListe;  // the mode texts found; grows with every run
 
     // The switcher's run: lists the modes, writes \resolutions and switches to the mode
     // of the options dialog's selected mode button, showing what went wrong.

@@ -75,7 +75,7 @@ public:
     // A ten-day form of the main window's right calendar panel, from today: the day rows
     // with the own team's league games of every league and their results, birthdays of all
     // squads, training days with attendance, special dates, cup and friendly games. Shows
-    // Picture5 alone and records layout 2. Nothing in the program calls it.
+    // the right calendar panel alone and records layout 2. Nothing in the program calls it.
     void tagesliste_zeichnen();
 
 protected:

@@ -179,72 +179,73 @@ StartFenster::StartFenster() : Form(kName) {
 
 void StartFenster::steuerelementeAnlegen() {
     // The frame of the right-hand area lies below everything placed on it.
-    Label3 = new Label(this, QStringLiteral("Label3"));
-    Label3->setFrameShape(QFrame::Box);
-    Label3->setLineWidth(1);
-    Label3->setAutoFillBackground(true);
-    setzeLageTwips(Label3, 1920, 0, 6135, 4695);
+    rechterRahmen = new Label(this, QStringLiteral("rechterRahmen"));
+    rechterRahmen->setFrameShape(QFrame::Box);
+    rechterRahmen->setLineWidth(1);
+    rechterRahmen->setAutoFillBackground(true);
+    setzeLageTwips(rechterRahmen, 1920, 0, 6135, 4695);
 
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Picture1->setBorder(false);
-    Picture1->setBackColor(kGruen);
-    Picture1->setzeLage(0, 0, 1935, 4695);
+    auswahlTafel = new PictureBox(this, QStringLiteral("auswahlTafel"));
+    auswahlTafel->setBorder(false);
+    auswahlTafel->setBackColor(kGruen);
+    auswahlTafel->setzeLage(0, 0, 1935, 4695);
 
     const QFont arialFett = zeichenSchrift(QStringLiteral("Arial"), 8.25, true);
     const QFont arial = zeichenSchrift(QStringLiteral("Arial"), 8.25);
-    Label9.add(beschriftung(Picture1, QStringLiteral("Label9"), QStringLiteral("aktuelle Liga"), 0, 3120, 1935,
-                            255, arialFett));
-    Label10 = beschriftung(Picture1, QStringLiteral("Label10"), QStringLiteral("aktuelle Mannschaft"), 0, 3600,
-                           1935, 255, arialFett);
-    Label11 = beschriftung(Picture1, QStringLiteral("Label11"), QStringLiteral("akt. Spielerkader"), 0, 4080, 1935,
-                           255, arialFett);
-    for (Label* l : {Label9(0), Label10, Label11}) farben(l, kGruen, kHellgruen);
+    ligaBeschriftungen.add(beschriftung(auswahlTafel, QStringLiteral("ligaBeschriftungen"),
+                                        QStringLiteral("aktuelle Liga"), 0, 3120, 1935, 255, arialFett));
+    mannschaftBeschriftung = beschriftung(auswahlTafel, QStringLiteral("mannschaftBeschriftung"),
+                                          QStringLiteral("aktuelle Mannschaft"), 0, 3600, 1935, 255, arialFett);
+    kaderBeschriftung = beschriftung(auswahlTafel, QStringLiteral("kaderBeschriftung"),
+                                     QStringLiteral("akt. Spielerkader"), 0, 4080, 1935, 255, arialFett);
+    for (Label* l : {ligaBeschriftungen(0), mannschaftBeschriftung, kaderBeschriftung}) farben(l, kGruen, kHellgruen);
 
-    const double text2Oben[] = {3360, 3840, 4320};
-    for (double oben : text2Oben) {
+    const double feldOben[] = {3360, 3840, 4320};
+    for (double oben : feldOben) {
         // Set on the box, so the editor it makes at the show takes them.
-        auto* t = new TextBox(Picture1, QStringLiteral("Text2"));
+        auto* t = new TextBox(auswahlTafel, QStringLiteral("auswahlFelder"));
         t->setRahmen(false);
         t->setFont(arial);
         t->setLocked(true);
         farben(t, kGruen, kHellgruen);
         setzeLageTwips(t, 120, oben, 1695, 255);
-        Text2.add(t);
+        auswahlFelder.add(t);
     }
 
-    Picture2 = new PictureBox(this, QStringLiteral("Picture2"));
-    Picture2->setBorder(false);
-    Picture2->setzeLage(1920, 1440, 6135, 1935);
+    startBild = new PictureBox(this, QStringLiteral("startBild"));
+    startBild->setBorder(false);
+    startBild->setzeLage(1920, 1440, 6135, 1935);
     // The picture is decoded meanwhile: the load (the main window's, the longest step of the
     // start) runs before the window is shown.
     // The file is looked up here: the thread only reads it.
-    startbildInArbeit_ = BildInArbeit([datei = startbildDatei(), groesse = Picture2->innenPixel()] {
-        return startbild(datei, groesse);
-    });
+    startbildInArbeit_ = BildInArbeit(
+        [datei = startbildDatei(), groesse = startBild->innenPixel()] { return startbild(datei, groesse); });
 
-    Label4 = beschriftung(this, QStringLiteral("Label4"), kVersionsname, 2160, 360, 3135, 975,
-                          zeichenSchrift(QStringLiteral("Tahoma"), 27.75, true));
-    Label16 = beschriftung(this, QStringLiteral("Label16"), QStringLiteral(" Pitchwerk 2012"), 3960, 1080, 3495,
-                           255, zeichenSchrift(QStringLiteral("Tahoma"), 9.75, true));
-    Label16->setFrameShape(QFrame::Box);
-    Label16->setLineWidth(1);
-    Label16->setAutoFillBackground(true);
-    farben(Label16, kGruen, Qt::white);
-    Label6 = beschriftung(this, QStringLiteral("Label6"), QStringLiteral("Pitchwerk"), 2280, 3480, 5295, 255,
-                          zeichenSchrift(QStringLiteral("Tahoma"), 8.25, true, false, true));
+    versionBeschriftung = beschriftung(this, QStringLiteral("versionBeschriftung"), kVersionsname, 2160, 360, 3135, 975,
+                                       zeichenSchrift(QStringLiteral("Tahoma"), 27.75, true));
+    titelBeschriftung = beschriftung(this, QStringLiteral("titelBeschriftung"), QStringLiteral(" Pitchwerk 2012"), 3960,
+                                     1080, 3495, 255, zeichenSchrift(QStringLiteral("Tahoma"), 9.75, true));
+    titelBeschriftung->setFrameShape(QFrame::Box);
+    titelBeschriftung->setLineWidth(1);
+    titelBeschriftung->setAutoFillBackground(true);
+    farben(titelBeschriftung, kGruen, Qt::white);
+    programmnameBeschriftung =
+        beschriftung(this, QStringLiteral("programmnameBeschriftung"), QStringLiteral("Pitchwerk"), 2280, 3480, 5295,
+                     255, zeichenSchrift(QStringLiteral("Tahoma"), 8.25, true, false, true));
 
     // Author, years and web address come from the installation's settings.
     const Einstellungen e = einstellungen();
     const QFont tahoma = zeichenSchrift(QStringLiteral("Tahoma"), 8.25);
-    Label1 = beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Entwickelt von ") + e.autor(), 2280,
-                          3720, 5295, 255, tahoma);
-    Label2 = beschriftung(this, QStringLiteral("Label2"),
-                          QStringLiteral("2012 - ") + QString::number(heute().year()), 2280, 3960, 5295, 255,
-                          tahoma);
-    Label5 = beschriftung(this, QStringLiteral("Label5"), e.produktWebadresse(), 2280, 4200, 5295, 255, tahoma);
+    autorBeschriftung = beschriftung(this, QStringLiteral("autorBeschriftung"),
+                                     QStringLiteral("Entwickelt von ") + e.autor(), 2280, 3720, 5295, 255, tahoma);
+    jahreBeschriftung =
+        beschriftung(this, QStringLiteral("jahreBeschriftung"),
+                     QStringLiteral("2012 - ") + QString::number(heute().year()), 2280, 3960, 5295, 255, tahoma);
+    webadresseBeschriftung = beschriftung(this, QStringLiteral("webadresseBeschriftung"), e.produktWebadresse(), 2280,
+                                          4200, 5295, 255, tahoma);
 
-    Timer1 = new Timer(this, QStringLiteral("Timer1"));  // interval 0: not ticking yet
-    verbinden(Timer1, &Timer::timer, this, [this] { Timer1_Timer(); });
+    startTakt = new Timer(this, QStringLiteral("startTakt"));  // interval 0: not ticking yet
+    verbinden(startTakt, &Timer::timer, this, [this] { startFortsetzen(); });
 
     auto verborgen = [this](const QString& name) {
         auto* t = new TextBox(this, name);
@@ -253,19 +254,19 @@ void StartFenster::steuerelementeAnlegen() {
         t->hide();
         return t;
     };
-    Text1 = verborgen(QStringLiteral("Text1"));
-    Text3 = verborgen(QStringLiteral("Text3"));
-    Text4 = verborgen(QStringLiteral("Text4"));
-    Text5 = verborgen(QStringLiteral("Text5"));
-    Text6 = verborgen(QStringLiteral("Text6"));
-    Text7 = verborgen(QStringLiteral("Text7"));
+    taktZaehler = verborgen(QStringLiteral("taktZaehler"));
+    fehlerMarke = verborgen(QStringLiteral("fehlerMarke"));
+    kalenderjahrMarke = verborgen(QStringLiteral("kalenderjahrMarke"));
+    notendateiMarke = verborgen(QStringLiteral("notendateiMarke"));
+    systemdateienMarke = verborgen(QStringLiteral("systemdateienMarke"));
+    naechsteTageMarke = verborgen(QStringLiteral("naechsteTageMarke"));
 
     setzeLageTwips(this, (bildschirmBreiteTwips() - kStartbildBreite) / 2,
                    (bildschirmHoeheTwips() - kStartbildHoehe) / 2, kStartbildBreite, kStartbildHoehe);
 }
 
 void StartFenster::startbildUebernehmen() {
-    if (startbildInArbeit_.offen()) Picture2->setPicture(startbildInArbeit_.nehmen().bild);
+    if (startbildInArbeit_.offen()) startBild->setPicture(startbildInArbeit_.nehmen().bild);
 }
 
 void StartFenster::showEvent(QShowEvent* e) {
@@ -274,7 +275,9 @@ void StartFenster::showEvent(QShowEvent* e) {
 }
 
 void StartFenster::Load() {
-    for (TextBox* t : {Text1, Text3, Text4, Text5, Text6, Text7}) t->hide();
+    for (TextBox* t :
+         {taktZaehler, fehlerMarke, kalenderjahrMarke, notendateiMarke, systemdateienMarke, naechsteTageMarke})
+        t->hide();
     const QString ordner = QDir::toNativeSeparators(arbeitsordner());
     try {
         writeRecords(pfad(QStringLiteral("\\starter2")), RecordWriter().number(0));
@@ -295,9 +298,9 @@ void StartFenster::Load() {
         return;
     }
 
-    Text3->setText(QString());
-    Timer1->setInterval(1000);
-    Text1->setText(QStringLiteral("1"));
+    fehlerMarke->setText(QString());
+    startTakt->setInterval(1000);
+    taktZaehler->setText(QStringLiteral("1"));
     try {
         writeRecords(pfad(QStringLiteral("\\starter2")), RecordWriter().number(1));
     } catch (const FileError& e) {
@@ -309,27 +312,27 @@ void StartFenster::Load() {
 
 void StartFenster::fehlerpfad(const QString& meldung) {
     msgbox(meldung, Knoepfe::Ok, kInfo);
-    Text3->setText(QStringLiteral("1"));
+    fehlerMarke->setText(QStringLiteral("1"));
     // Whatever step failed, the timer runs, so the dialog comes back at every tick and the
     // start screen never waits for nothing.
-    Text1->setText(QStringLiteral("1"));
-    if (Timer1->interval() != 1000) Timer1->setInterval(1000);
+    taktZaehler->setText(QStringLiteral("1"));
+    if (startTakt->interval() != 1000) startTakt->setInterval(1000);
     Forms::show(kErsterStartDialog);
 }
 
 void StartFenster::Activate() {
     startbildUebernehmen();
-    Text3->hide();
+    fehlerMarke->hide();
     // The boxes keep what they showed unless all three selection files can be read.
     const std::optional<Item> liga = einzelwert(kAuswahlLiga);
     const std::optional<Item> team = einzelwert(kAuswahlMannschaft);
     const std::optional<Item> kader = einzelwert(kAuswahlKader);
     if (liga && team && kader) {
-        Text2(0)->setText(liga->toText());
-        Text2(1)->setText(team->toText());
-        Text2(2)->setText(kader->toText());
+        auswahlFelder(0)->setText(liga->toText());
+        auswahlFelder(1)->setText(team->toText());
+        auswahlFelder(2)->setText(kader->toText());
     }
-    Text1->hide();
+    taktZaehler->hide();
 }
 
 void StartFenster::helferAusfuehren(TextBox* marke, const QString& fenster) {
@@ -340,34 +343,34 @@ void StartFenster::helferAusfuehren(TextBox* marke, const QString& fenster) {
     }
 }
 
-void StartFenster::Timer1_Timer() {
+void StartFenster::startFortsetzen() {
     // The start-up form's removal of left temporary files has had the start's time.
     arbeitsordner_aufgeraeumt();
-    helferAusfuehren(Text7, QStringLiteral("NaechsteTageHilfsFenster"));
-    helferAusfuehren(Text6, QStringLiteral("SystemdateienHilfsFenster"));
-    helferAusfuehren(Text5, QStringLiteral("NotendateiHilfsFenster"));
-    helferAusfuehren(Text4, QStringLiteral("KalenderjahrHilfsFenster"));
+    helferAusfuehren(naechsteTageMarke, QStringLiteral("NaechsteTageHilfsFenster"));
+    helferAusfuehren(systemdateienMarke, QStringLiteral("SystemdateienHilfsFenster"));
+    helferAusfuehren(notendateiMarke, QStringLiteral("NotendateiHilfsFenster"));
+    helferAusfuehren(kalenderjahrMarke, QStringLiteral("KalenderjahrHilfsFenster"));
 
     const bool gestartet = starter2IstEins();
-    Text1->setText(QString::number(zaehlerWert(Text1->text()) + 1));
-    if (gestartet && zaehlerWert(Text1->text()) == 3) {
+    taktZaehler->setText(QString::number(zaehlerWert(taktZaehler->text()) + 1));
+    if (gestartet && zaehlerWert(taktZaehler->text()) == 3) {
         Hide();
         if (!hauptfenster_zeigen()) {
             // Without a main window the start screen stays and offers the dialog.
             Show();
-            Text3->setText(QStringLiteral("1"));
+            fehlerMarke->setText(QStringLiteral("1"));
         }
     }
     // The error mark alone brings the dialog back: after a failed start \starter2 may
     // never have reached 1.
-    if (Text3->text() == QStringLiteral("1")) {
-        Text1->setText(QStringLiteral("1"));
+    if (fehlerMarke->text() == QStringLiteral("1")) {
+        taktZaehler->setText(QStringLiteral("1"));
         Forms::show(kErsterStartDialog);
     }
     // The wait until the next tick readies the main window, which that tick shows. Before
     // the tick that shows it, the wait first runs its first activation, so that the show
     // finds the panels and lists drawn, and the readying draws them once too.
-    if (gestartet && Text3->text() != QStringLiteral("1") && zaehlerWert(Text1->text()) == 2)
+    if (gestartet && fehlerMarke->text() != QStringLiteral("1") && zaehlerWert(taktZaehler->text()) == 2)
         hauptfenster_vorab_aktivieren();
     hauptfenster_vorbereiten();
 }

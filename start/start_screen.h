@@ -27,32 +27,33 @@ public:
     StartFenster();
 
     // --- Visible controls ----------------------------------------------------------------
-    PictureBox* Picture1;  // green panel on the left
-    KontrollFeld<Label> Label9;  // Label9(0) "aktuelle Liga" (in Picture1)
-    Label* Label10;  // "aktuelle Mannschaft" (in Picture1)
-    Label* Label11;  // "akt. Spielerkader" (in Picture1)
-    KontrollFeld<TextBox> Text2;  // Text2(0..2): current league, team, squad (in Picture1)
-    Label* Label3;  // frame of the right-hand area
-    PictureBox* Picture2;  // the start picture
-    Label* Label4;  // kVersionsname
-    Label* Label16;  // " Pitchwerk 2012"
-    Label* Label6;  // "Pitchwerk"
-    Label* Label1;  // author credit
-    Label* Label2;  // years
-    Label* Label5;  // web address
+    PictureBox* auswahlTafel;  // green panel on the left
+    KontrollFeld<Label> ligaBeschriftungen;  // one: "aktuelle Liga" (in auswahlTafel)
+    Label* mannschaftBeschriftung;  // in auswahlTafel
+    Label* kaderBeschriftung;  // in auswahlTafel
+    KontrollFeld<TextBox> auswahlFelder;  // 0 to 2: current league, team, squad (in auswahlTafel)
+    Label* rechterRahmen;  // frame of the right-hand area
+    PictureBox* startBild;
+    Label* versionBeschriftung;  // kVersionsname
+    Label* titelBeschriftung;
+    Label* programmnameBeschriftung;
+    Label* autorBeschriftung;
+    Label* jahreBeschriftung;
+    Label* webadresseBeschriftung;
 
     // --- Controls of the sequence, hidden --------------------------------------------------
-    Timer* Timer1;  // 1000 ms from the end of the load; never stopped
-    TextBox* Text1;  // tick counter
-    TextBox* Text3;  // error mark: "1" after a failure
-    TextBox* Text7;  // done mark of NaechsteTageHilfsFenster ("HH" once it ran)
-    TextBox* Text6;  // done mark of SystemdateienHilfsFenster
-    TextBox* Text5;  // done mark of NotendateiHilfsFenster
-    TextBox* Text4;  // done mark of KalenderjahrHilfsFenster
+    Timer* startTakt;  // 1000 ms from the end of the load; never stopped
+    TextBox* taktZaehler;
+    TextBox* fehlerMarke;  // "1" after a failure
+    // The done marks of the four helper windows: "HH" once each ran.
+    TextBox* naechsteTageMarke;
+    TextBox* systemdateienMarke;
+    TextBox* notendateiMarke;
+    TextBox* kalenderjahrMarke;
 
-    // One tick of Timer1: the helpers at the first tick, the main window at the second,
+    // One tick of startTakt: the helpers at the first tick, the main window at the second,
     // the first-start dialog at every tick while the error mark stands.
-    void Timer1_Timer();
+    void startFortsetzen();
 
 protected:
     void Load() override;
@@ -65,7 +66,7 @@ protected:
 private:
     void steuerelementeAnlegen();
     // The start picture, decoded on a thread of its own while the load runs; taken into
-    // Picture2 before the window is first shown.
+    // startBild before the window is first shown.
     BildInArbeit startbildInArbeit_;
     void startbildUebernehmen();
     // The failure of a start step: shows why, sets the error mark and lets the timer bring
@@ -84,9 +85,9 @@ QImage startbild(const QString& datei, QSize pixel);
 // The shipped background picture's path in the working folder; empty when it has none.
 QString startbildDatei();
 
-// Loads the main window "HauptFenster" hidden and writes the working folder into its box Text5.
-// Returns a German text of what failed (its load failed, or there is no main window), empty
-// when it is loaded. A main window whose load failed is unloaded, so its next use loads it
+// Loads the main window "HauptFenster" hidden and writes the working folder into its box for
+// it. Returns a German text of what failed (its load failed, or there is no main window),
+// empty when it is loaded. A main window whose load failed is unloaded, so its next use loads it
 // anew.
 QString hauptfenster_laden(const QString& arbeitsordnerText);
 

@@ -15,7 +15,7 @@ namespace {
 // counts how often it was shown and has the date box the clicks fill.
 class Sonde : public Form {
 public:
-    explicit Sonde(const QString& name) : Form(name), datumFeld(new TextBox(this, QStringLiteral("datumFeld"))) {}
+    explicit Sonde(const QString& name) : Form(name), datumFeld(new TextBox(this, kEinheitenDatumFeld)) {}
     TextBox* datumFeld;
     int gezeigt = 0;
 
@@ -176,7 +176,7 @@ TEST_F(HauptbildKlickTest, AdressseitenBlaettern) {
         EXPECT_NE(text(b, QStringLiteral("auch die historischen Spielerkader wurden ausgewertet")), nullptr);
         EXPECT_NE(text(b, QStringLiteral("Adressen (alle)")), nullptr);
     }
-    f.Text1->setText(QStringLiteral("Text1"));
+    f.Text1->setText(QStringLiteral("[Seite]"));
     druecken(1, {10, 10});
     EXPECT_NE(text(b, name(1)), nullptr);
     EXPECT_EQ(text(b, name(16)), nullptr);

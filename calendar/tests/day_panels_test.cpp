@@ -214,7 +214,7 @@ TEST_F(TagesTafelTest, PanelKlicksSchiebenDasDatum) {
     f.mausEreignisAusloesen(MausEreignis::Picture5_MouseDown, 1, 0, 10, 10);
     EXPECT_EQ(f.Text8->text(), QStringLiteral("01.03.2024"));
     // A box holding no date counts from today.
-    f.Text8->setText(QStringLiteral("Text8"));
+    f.Text8->setText(QStringLiteral("[Datum]"));
     f.mausEreignisAusloesen(MausEreignis::Picture5_MouseDown, 1, 0, 10, 10);
     EXPECT_EQ(f.Text8->text(), QStringLiteral("02.03.2024"));
 }

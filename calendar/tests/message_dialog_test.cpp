@@ -38,11 +38,11 @@ protected:
 
 TEST_F(NachrichtenTest, SpeichernEntfernenUndWiederSpeichern) {
     NachrichtenDialog& d = dialog(QStringLiteral("07.03.2025"));
-    EXPECT_EQ(d.Text1->text(), QStringLiteral("Freitag, den 07.03.2025"));
-    EXPECT_EQ(d.Text2->text(), kNachrichtPlatzhalter);
-    d.Vorlage(2)->click();
+    EXPECT_EQ(d.ueberschriftFeld->text(), QStringLiteral("Freitag, den 07.03.2025"));
+    EXPECT_EQ(d.nachrichtFeld->text(), kNachrichtPlatzhalter);
+    d.vorlagenKnoepfe(2)->click();
     hauptfenster().Picture1->clear();
-    d.Command2->click();
+    d.nachrichtSpeichernKnopf->click();
     EXPECT_EQ(lesen(datei("07.03.2025")), QByteArray("\"[Ligaspiel] [Bitte hier die neue Nachricht eingeben.]\"\r\n"));
     EXPECT_EQ(lesen(kIndex), QByteArray("1\r\n#2025-03-07#\r\n"));
     EXPECT_EQ(texte(), std::vector<QString>{QStringLiteral("Nachricht wurde gespeichert.")});
@@ -51,26 +51,26 @@ TEST_F(NachrichtenTest, SpeichernEntfernenUndWiederSpeichern) {
     EXPECT_EQ(daten().nachrichten_daten.nachrichten_anzahl, 1);
     EXPECT_FALSE(d.isVisible());
 
-    dialog(QStringLiteral("10.03.2025")).Command2->click();
+    dialog(QStringLiteral("10.03.2025")).nachrichtSpeichernKnopf->click();
     NachrichtenDialog& e = dialog(QStringLiteral("07.03.2025"));
-    EXPECT_EQ(e.Text2->text(), QStringLiteral("[Ligaspiel] [Bitte hier die neue Nachricht eingeben.]"));
-    e.Command1->click();
+    EXPECT_EQ(e.nachrichtFeld->text(), QStringLiteral("[Ligaspiel] [Bitte hier die neue Nachricht eingeben.]"));
+    e.nachrichtLoeschenKnopf->click();
     EXPECT_EQ(lesen(kIndex), QByteArray("1\r\n#2025-03-10#\r\n"));
     EXPECT_FALSE(lesen(datei("07.03.2025")).isEmpty()) << "the removed day's file stays";
     EXPECT_EQ(texte().back(), QStringLiteral("Nachricht wurde gelöscht."));
 
     NachrichtenDialog& g = dialog(QStringLiteral("07.03.2025"));
-    EXPECT_EQ(g.Text2->text(), kNachrichtPlatzhalter) << "an unlisted day shows the placeholder";
-    g.Text2->setText(QStringLiteral("neu"));
-    g.Command2->click();
+    EXPECT_EQ(g.nachrichtFeld->text(), kNachrichtPlatzhalter) << "an unlisted day shows the placeholder";
+    g.nachrichtFeld->setText(QStringLiteral("neu"));
+    g.nachrichtSpeichernKnopf->click();
     EXPECT_EQ(lesen(kIndex), QByteArray("2\r\n#2025-03-10#\r\n#2025-03-07#\r\n"));
 
     // A key written without leading zeros names the same day and file.
     NachrichtenDialog& h = dialog(QStringLiteral("7.3.2025"));
-    EXPECT_EQ(h.Text1->text(), QStringLiteral("Freitag, den 7.3.2025"));
-    EXPECT_EQ(h.Text2->text(), QStringLiteral("neu"));
-    h.Text2->setText(QStringLiteral("zwei\r\nZeilen"));
-    h.Command2->click();
+    EXPECT_EQ(h.ueberschriftFeld->text(), QStringLiteral("Freitag, den 7.3.2025"));
+    EXPECT_EQ(h.nachrichtFeld->text(), QStringLiteral("neu"));
+    h.nachrichtFeld->setText(QStringLiteral("zwei\r\nZeilen"));
+    h.nachrichtSpeichernKnopf->click();
     EXPECT_EQ(lesen(datei("07.03.2025")), QByteArray("\"zwei\r\nZeilen\"\r\n"));
     EXPECT_EQ(lesen(kIndex), QByteArray("2\r\n#2025-03-10#\r\n#2025-03-07#\r\n"));
     EXPECT_EQ(nachricht_lesen(Date::fromYmd(2025, 3, 7)), QStringLiteral("zwei\r\nZeilen"));
@@ -78,16 +78,16 @@ TEST_F(NachrichtenTest, SpeichernEntfernenUndWiederSpeichern) {
 
 TEST_F(NachrichtenTest, GetippterTextBleibtBeimWiederAktivieren) {
     NachrichtenDialog& d = dialog(QStringLiteral("07.03.2025"));
-    d.Text2->setText(QStringLiteral("getippt"));
+    d.nachrichtFeld->setText(QStringLiteral("getippt"));
     hauptfenster().Show();
     oeffnen<NachrichtenDialog>();
-    EXPECT_EQ(d.Text2->text(), QStringLiteral("getippt"));
+    EXPECT_EQ(d.nachrichtFeld->text(), QStringLiteral("getippt"));
     dialog(QStringLiteral("08.03.2025"));
-    EXPECT_EQ(d.Text2->text(), kNachrichtPlatzhalter) << "a new day replaces the text";
-    d.Text2->setText(QStringLiteral("getippt"));
-    d.Command3->click();
+    EXPECT_EQ(d.nachrichtFeld->text(), kNachrichtPlatzhalter) << "a new day replaces the text";
+    d.nachrichtFeld->setText(QStringLiteral("getippt"));
+    d.schliessenKnopf->click();
     dialog(QStringLiteral("08.03.2025"));
-    EXPECT_EQ(d.Text2->text(), kNachrichtPlatzhalter) << "a new showing after closing reloads";
+    EXPECT_EQ(d.nachrichtFeld->text(), kNachrichtPlatzhalter) << "a new showing after closing reloads";
 }
 
 TEST_F(NachrichtenTest, OhneTagOderMitBeschaedigtemIndexWirdNichtsGeschrieben) {
@@ -95,8 +95,8 @@ TEST_F(NachrichtenTest, OhneTagOderMitBeschaedigtemIndexWirdNichtsGeschrieben) {
     const auto vorher = ordnerAbbild();
     for (const QString& tag : {QString(), QStringLiteral("31.02.2025"), QStringLiteral("Montag")}) {
         hauptfenster().Text4->setText(tag);
-        d.Command2->click();
-        d.Command1->click();
+        d.nachrichtSpeichernKnopf->click();
+        d.nachrichtLoeschenKnopf->click();
         EXPECT_EQ(texte().back(), QStringLiteral("Kein gültiger Tag ausgewählt.")) << tag.toStdString();
     }
     EXPECT_EQ(ordnerAbbild(), vorher);
@@ -104,45 +104,45 @@ TEST_F(NachrichtenTest, OhneTagOderMitBeschaedigtemIndexWirdNichtsGeschrieben) {
     schreiben(kIndex, RecordWriter().number(2).date(Date::fromYmd(2025, 3, 1)));
     const auto beschaedigt = ordnerAbbild();
     hauptfenster().Text4->setText(QStringLiteral("07.03.2025"));
-    d.Command2->click();
+    d.nachrichtSpeichernKnopf->click();
     EXPECT_EQ(texte().back(),
               QStringLiteral("Die Datei „Liga/Sondertermine/nachricht_termine“ ist beschädigt und wurde nicht verändert."));
-    d.Command1->click();
+    d.nachrichtLoeschenKnopf->click();
     EXPECT_EQ(ordnerAbbild(), beschaedigt);
 }
 
 TEST_F(NachrichtenTest, FehlenderIndexIstLeerUndEinLeererTextBleibtLeer) {
     QFile::remove(pfad(kIndex));
     NachrichtenDialog& d = dialog(QStringLiteral("09.03.2025"));
-    EXPECT_EQ(d.Text2->text(), kNachrichtPlatzhalter);
-    d.Text2->setText(QString());
-    d.Command2->click();
+    EXPECT_EQ(d.nachrichtFeld->text(), kNachrichtPlatzhalter);
+    d.nachrichtFeld->setText(QString());
+    d.nachrichtSpeichernKnopf->click();
     EXPECT_EQ(lesen(kIndex), QByteArray("1\r\n#2025-03-09#\r\n"));
-    EXPECT_EQ(dialog(QStringLiteral("09.03.2025")).Text2->text(), QString());
+    EXPECT_EQ(dialog(QStringLiteral("09.03.2025")).nachrichtFeld->text(), QString());
     // A listed day whose file is gone shows the placeholder.
     QFile::remove(pfad(datei("09.03.2025")));
     dialog(QStringLiteral("10.03.2025"));
-    EXPECT_EQ(dialog(QStringLiteral("09.03.2025")).Text2->text(), kNachrichtPlatzhalter);
+    EXPECT_EQ(dialog(QStringLiteral("09.03.2025")).nachrichtFeld->text(), kNachrichtPlatzhalter);
 }
 
 TEST_F(NachrichtenTest, JahreswahlVon2000BisNaechstesJahr) {
     kalenderjahr_schreiben(2012);
     hauptfenster().ereignisAusloesen(Hauptereignis::Jahreskalender_Click);
     JahrAuswahlDialog& f = Forms::of<JahrAuswahlDialog>();
-    ASSERT_EQ(f.List1->listCount(), 27);
-    EXPECT_EQ(f.List1->list(0), QStringLiteral("2000"));
-    EXPECT_EQ(f.List1->list(26), QStringLiteral("2026"));
-    EXPECT_EQ(f.List1->text(), QStringLiteral("2012"));
-    f.List1->setText(QStringLiteral("2026"));
-    f.Command1->click();
+    ASSERT_EQ(f.jahrListe->listCount(), 27);
+    EXPECT_EQ(f.jahrListe->list(0), QStringLiteral("2000"));
+    EXPECT_EQ(f.jahrListe->list(26), QStringLiteral("2026"));
+    EXPECT_EQ(f.jahrListe->text(), QStringLiteral("2012"));
+    f.jahrListe->setText(QStringLiteral("2026"));
+    f.okKnopf->click();
     EXPECT_EQ(lesen(kKalenderjahrDatei), QByteArray("2026\r\n"));
     EXPECT_FALSE(f.isVisible());
 
     // A year outside the list selects nothing, and "OK" then writes nothing.
     kalenderjahr_schreiben(1999);
     oeffnen<JahrAuswahlDialog>();
-    EXPECT_EQ(f.List1->listIndex(), -1);
-    f.Command1->click();
+    EXPECT_EQ(f.jahrListe->listIndex(), -1);
+    f.okKnopf->click();
     EXPECT_EQ(lesen(kKalenderjahrDatei), QByteArray("1999\r\n"));
 }
 

@@ -34,44 +34,44 @@ TEST_F(SonderterminDialogTest, SpeichernLoeschenUndFehler) {
     SondertermineFenster& f = Forms::of<SondertermineFenster>();
     ASSERT_TRUE(f.isVisible());
     meldungen_->gezeigt.clear();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("05.03.2024"));
-    EXPECT_EQ(f.Text4->text(), QStringLiteral("Dienstag, den"));
-    EXPECT_EQ(f.Text3->text(), kSonderterminPlatzhalter);
+    EXPECT_EQ(f.datumFeld->text(), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(f.wochentagFeld->text(), QStringLiteral("Dienstag, den"));
+    EXPECT_EQ(f.terminFeld->text(), kSonderterminPlatzhalter);
 
     // The placeholder saves nothing and says nothing.
-    f.Command1->click();
+    f.sonderterminSpeichernKnopf->click();
     EXPECT_TRUE(meldungen().empty());
 
-    f.Text3->setText(QStringLiteral("Grillfest"));
-    f.Command1->click();
-    f.Text3->setText(QStringLiteral("Turnier"));
-    f.Command1->click();
-    f.Command4->click();
-    f.Command4->click();
-    f.Command1->click();
-    EXPECT_EQ(eintraege(f.List1), (QStringList{"05.03.2024", "05.03.2024", "07.03.2024"}));
-    EXPECT_EQ(eintraege(f.List2), (QStringList{"Grillfest", "Turnier", "Turnier"}));
+    f.terminFeld->setText(QStringLiteral("Grillfest"));
+    f.sonderterminSpeichernKnopf->click();
+    f.terminFeld->setText(QStringLiteral("Turnier"));
+    f.sonderterminSpeichernKnopf->click();
+    f.tagVorKnopf->click();
+    f.tagVorKnopf->click();
+    f.sonderterminSpeichernKnopf->click();
+    EXPECT_EQ(eintraege(f.datumListe), (QStringList{"05.03.2024", "05.03.2024", "07.03.2024"}));
+    EXPECT_EQ(eintraege(f.terminListe), (QStringList{"Grillfest", "Turnier", "Turnier"}));
     EXPECT_EQ(meldungen().back(), kMeldungSonderterminGespeichert + QStringLiteral("|"));
 
     // No row chosen in the lower list: nothing is deleted.
     const QByteArray drei = datei();
-    f.List1->setListIndex(1);
-    f.Command5->click();
+    f.datumListe->setListIndex(1);
+    f.terminLoeschenKnopf->click();
     EXPECT_EQ(datei(), drei);
 
-    f.List2->setListIndex(2);
-    f.Command5->click();
+    f.terminListe->setListIndex(2);
+    f.terminLoeschenKnopf->click();
     EXPECT_EQ(datei(), QByteArray("1\r\n#2024-03-05#,\"Grillfest\"\r\n"));
-    EXPECT_EQ(eintraege(f.List2), (QStringList{"Grillfest"}));
+    EXPECT_EQ(eintraege(f.terminListe), (QStringList{"Grillfest"}));
 
     // A date that does not exist: the message, today in the box, the file unchanged.
     meldungen_->gezeigt.clear();
-    f.Text2->setText(QStringLiteral("31.02.2024"));
-    f.Command1->click();
+    f.datumFeld->setText(QStringLiteral("31.02.2024"));
+    f.sonderterminSpeichernKnopf->click();
     EXPECT_EQ(meldungen(), std::vector<QString>{kMeldungSonderterminDatum + QStringLiteral("|Info")});
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(f.datumFeld->text(), QStringLiteral("05.03.2024"));
     EXPECT_EQ(datei(), QByteArray("1\r\n#2024-03-05#,\"Grillfest\"\r\n"));
-    EXPECT_EQ(f.Text3->text(), QStringLiteral("Turnier"));
+    EXPECT_EQ(f.terminFeld->text(), QStringLiteral("Turnier"));
 }
 
 TEST_F(SonderterminDialogTest, TagesknoepfeUndFarben) {
@@ -89,15 +89,15 @@ TEST_F(SonderterminDialogTest, TagesknoepfeUndFarben) {
         {"09.03.2024", 1, "10.03.2024", "Sonntag, den", RGB(210, 210, 210)},
     };
     for (const auto& c : faelle) {
-        f.Text2->setText(QString::fromLatin1(c.von));
-        (c.knopf < 0 ? f.Command3 : f.Command4)->click();
-        EXPECT_EQ(f.Text2->text(), QString::fromLatin1(c.nach));
-        EXPECT_EQ(f.Text4->text(), QString::fromUtf8(c.tag));
-        EXPECT_EQ(f.Text4->einzeilig()->palette().color(QPalette::Base), c.farbe) << c.von;
+        f.datumFeld->setText(QString::fromLatin1(c.von));
+        (c.knopf < 0 ? f.tagZurueckKnopf : f.tagVorKnopf)->click();
+        EXPECT_EQ(f.datumFeld->text(), QString::fromLatin1(c.nach));
+        EXPECT_EQ(f.wochentagFeld->text(), QString::fromUtf8(c.tag));
+        EXPECT_EQ(f.wochentagFeld->einzeilig()->palette().color(QPalette::Base), c.farbe) << c.von;
     }
-    f.Text2->setText(QStringLiteral("morgen"));
-    f.Command3->click();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("05.03.2024"));
+    f.datumFeld->setText(QStringLiteral("morgen"));
+    f.tagZurueckKnopf->click();
+    EXPECT_EQ(f.datumFeld->text(), QStringLiteral("05.03.2024"));
     EXPECT_EQ(meldungen(), std::vector<QString>{kMeldungSonderterminDatum + QStringLiteral("|Info")});
 }
 
@@ -105,13 +105,13 @@ TEST_F(SonderterminDialogTest, BeschaedigteDateiBleibt) {
     const QByteArray kaputt("2\r\n#2024-03-05#,\"a\"\r\n");
     writeBytes(unten(QStringLiteral("WPK_sondertermine")), kaputt);
     SondertermineFenster& f = oeffnen<SondertermineFenster>();
-    EXPECT_EQ(f.List1->listCount(), 0);
+    EXPECT_EQ(f.datumListe->listCount(), 0);
     ASSERT_EQ(meldungen().size(), 1u);
-    f.List2->addItem(QStringLiteral("a"));
-    f.List2->setListIndex(0);
-    f.Command5->click();
-    f.Text3->setText(QStringLiteral("b"));
-    f.Command1->click();
+    f.terminListe->addItem(QStringLiteral("a"));
+    f.terminListe->setListIndex(0);
+    f.terminLoeschenKnopf->click();
+    f.terminFeld->setText(QStringLiteral("b"));
+    f.sonderterminSpeichernKnopf->click();
     EXPECT_EQ(datei(), kaputt);
     EXPECT_EQ(meldungen().size(), 3u);
     EXPECT_EQ(meldungen().back(), kMeldungSonderterminDatum + QStringLiteral("|Info"));

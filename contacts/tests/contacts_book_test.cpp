@@ -52,26 +52,26 @@ protected:
 TEST_F(KontakteTest, HinzufuegenInsLeereBuch) {
     schreiben(kKontaktDatei, RecordWriter().number(0));
     TelefonnummernFenster& f = buch();
-    EXPECT_EQ(nummern(*f.Picture1).size(), 14);
-    EXPECT_EQ(roteZellen(*f.Picture1), 5) << "contact 1 is the selection";
-    f.Command1->click();
+    EXPECT_EQ(nummern(*f.kontaktListe).size(), 14);
+    EXPECT_EQ(roteZellen(*f.kontaktListe), 5) << "contact 1 is the selection";
+    f.neuerEintragKnopf->click();
     EXPECT_TRUE(meldungen_->gezeigt.empty()) << "\"[Name]\" is not added";
-    f.Text1->setText(QStringLiteral("Anna"));
-    f.Text3->setText(QStringLiteral("0421"));
-    f.Command1->click();
+    f.nameFeld->setText(QStringLiteral("Anna"));
+    f.telefon1Feld->setText(QStringLiteral("0421"));
+    f.neuerEintragKnopf->click();
     EXPECT_EQ(lesen(kKontaktDatei),
               QByteArray("1\r\n\"Anna\",\"[Strassennamen]\",\"[Ort]\",\"0421\",\"0\",\"0\",#2026-05-10#\r\n"));
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Die Daten wurden gespeichert...")});
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("[Name]"));
-    EXPECT_EQ(f.Text6->text(), QStringLiteral("10.05.2026"));
-    EXPECT_EQ(roteZellen(*f.Picture1), 0);
+    EXPECT_EQ(f.nameFeld->text(), QStringLiteral("[Name]"));
+    EXPECT_EQ(f.geburtstagFeld->text(), QStringLiteral("10.05.2026"));
+    EXPECT_EQ(roteZellen(*f.kontaktListe), 0);
 
     // "Änderungen speichern" with the boxes at their defaults, or beyond the book, writes nothing.
     const QByteArray vorher = lesen(kKontaktDatei);
-    f.Command5->click();
-    f.Text8->setText(QStringLiteral("2"));
-    f.Text1->setText(QStringLiteral("Bert"));
-    f.Command5->click();
+    f.aenderungenSpeichernKnopf->click();
+    f.auswahlNummer->setText(QStringLiteral("2"));
+    f.nameFeld->setText(QStringLiteral("Bert"));
+    f.aenderungenSpeichernKnopf->click();
     EXPECT_EQ(lesen(kKontaktDatei), vorher);
     EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
 }
@@ -79,21 +79,21 @@ TEST_F(KontakteTest, HinzufuegenInsLeereBuch) {
 TEST_F(KontakteTest, BlaetternZeigtVierzehnZeilenBisZurAuswahl) {
     kontakte(30);
     TelefonnummernFenster& f = buch();
-    f.Text8->setText(QStringLiteral("21"));
-    f.Command3->click();
-    EXPECT_EQ(f.Text8->text(), QStringLiteral("20"));
+    f.auswahlNummer->setText(QStringLiteral("21"));
+    f.zurueckKnopf->click();
+    EXPECT_EQ(f.auswahlNummer->text(), QStringLiteral("20"));
     QStringList erwartet;
     for (int k = 7; k <= 20; ++k) erwartet << QString::number(k);
-    EXPECT_EQ(nummern(*f.Picture1), erwartet);
-    EXPECT_EQ(roteZellen(*f.Picture1), 5);
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("K20"));
-    EXPECT_EQ(f.Text6->text(), QStringLiteral("21.01.1980"));
-    f.Text8->setText(QStringLiteral("30"));
-    f.Command4->click();
-    EXPECT_EQ(f.Text8->text(), QStringLiteral("30")) << "not past the count";
-    f.Text8->setText(QStringLiteral("1"));
-    f.Command3->click();
-    EXPECT_EQ(nummern(*f.Picture1).front(), QStringLiteral("1"));
+    EXPECT_EQ(nummern(*f.kontaktListe), erwartet);
+    EXPECT_EQ(roteZellen(*f.kontaktListe), 5);
+    EXPECT_EQ(f.nameFeld->text(), QStringLiteral("K20"));
+    EXPECT_EQ(f.geburtstagFeld->text(), QStringLiteral("21.01.1980"));
+    f.auswahlNummer->setText(QStringLiteral("30"));
+    f.weiterKnopf->click();
+    EXPECT_EQ(f.auswahlNummer->text(), QStringLiteral("30")) << "not past the count";
+    f.auswahlNummer->setText(QStringLiteral("1"));
+    f.zurueckKnopf->click();
+    EXPECT_EQ(nummern(*f.kontaktListe).front(), QStringLiteral("1"));
 }
 
 TEST_F(KontakteTest, FalschesDatumSchreibtNichtsUndEinAltesBlockiertNichts) {
@@ -103,18 +103,18 @@ TEST_F(KontakteTest, FalschesDatumSchreibtNichtsUndEinAltesBlockiertNichts) {
     b.replace("#1980-01-02#", "\"[Geb.Datum]\"");
     schreiben(kKontaktDatei, b);
     TelefonnummernFenster& f = buch();
-    f.Command4->click();
-    ASSERT_EQ(f.Text1->text(), QStringLiteral("K2"));
-    f.Text6->setText(QStringLiteral("31.02.2020"));
-    f.Command5->click();
-    f.Text6->setText(QStringLiteral("31.02.2020"));
-    f.Command1->click();
+    f.weiterKnopf->click();
+    ASSERT_EQ(f.nameFeld->text(), QStringLiteral("K2"));
+    f.geburtstagFeld->setText(QStringLiteral("31.02.2020"));
+    f.aenderungenSpeichernKnopf->click();
+    f.geburtstagFeld->setText(QStringLiteral("31.02.2020"));
+    f.neuerEintragKnopf->click();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>(2, kKontaktDatumFehler));
-    EXPECT_EQ(f.Text6->text(), QStringLiteral("10.05.2026"));
+    EXPECT_EQ(f.geburtstagFeld->text(), QStringLiteral("10.05.2026"));
     EXPECT_EQ(lesen(kKontaktDatei), b);
 
-    f.Text2->setText(QStringLiteral("Neuer Weg"));
-    f.Command5->click();
+    f.strasseFeld->setText(QStringLiteral("Neuer Weg"));
+    f.aenderungenSpeichernKnopf->click();
     EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Die Daten wurden geändert..."));
     QByteArray erwartet = b;
     erwartet.replace("\"K2\",\"Weg\"", "\"K2\",\"Neuer Weg\"");
@@ -137,7 +137,7 @@ TEST_F(KontakteTest, LangeEintraegeBleibenInIhrenZellen) {
                 Item::date(Date::fromYmd(1980, 1, i))});
     schreiben(kKontaktDatei, w);
     TelefonnummernFenster& f = buch();
-    const PictureBox& b = *f.Picture1;
+    const PictureBox& b = *f.kontaktListe;
     const double bw = b.scaleWidth();
     const double bh = b.scaleHeight();
     const double r = 0.8 * bh / 15;
@@ -166,11 +166,11 @@ TEST_F(KontakteTest, LangeEintraegeBleibenInIhrenZellen) {
 
 TEST_F(KontakteTest, FehlendeDateiIstEinLeeresBuch) {
     TelefonnummernFenster& f = buch();
-    f.Command4->click();
-    EXPECT_EQ(f.Text1->text(), QString());
-    EXPECT_EQ(f.Text6->text(), QStringLiteral("10.05.2026"));
-    f.Text1->setText(QStringLiteral("Anna"));
-    f.Command1->click();
+    f.weiterKnopf->click();
+    EXPECT_EQ(f.nameFeld->text(), QString());
+    EXPECT_EQ(f.geburtstagFeld->text(), QStringLiteral("10.05.2026"));
+    f.nameFeld->setText(QStringLiteral("Anna"));
+    f.neuerEintragKnopf->click();
     EXPECT_TRUE(lesen(kKontaktDatei).startsWith("1\r\n\"Anna\""));
 }
 

@@ -69,10 +69,10 @@ TEST_F(KettenseiteTest, JedesJaDruckt) {
     hauptfenster().ereignisAusloesen(Hauptereignis::Telefonkette_Click);
     TelefonketteDruckFenster& f = Forms::of<TelefonketteDruckFenster>();
     meldungen_->standard = Antwort::Ja;
-    f.Command2->click();
+    f.druckenKnopf->click();
     EXPECT_EQ(pdfs().size(), 1);
     EXPECT_TRUE(pdfText().contains(QStringLiteral("Telefonkette SV Nord"))) << pdfText().toStdString();
-    f.Command2->click();
+    f.druckenKnopf->click();
     EXPECT_EQ(pdfs().size(), 2) << "an open page prints again";
 }
 

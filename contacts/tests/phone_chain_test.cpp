@@ -37,7 +37,9 @@ protected:
         while (!r.atEnd()) v << r.next().toText();
         return v;
     }
-    static QColor farbe(const TelefonketteDruckFenster& f, int i) { return f.Combo1(i)->property("hintergrund").value<QColor>(); }
+    static QColor farbe(const TelefonketteDruckFenster& f, int i) {
+        return f.platzAuswahlen(i)->property("hintergrund").value<QColor>();
+    }
 };
 
 TEST_F(KetteTest, ZwoelfSpielerUndTauschZweierPlaetze) {
@@ -52,15 +54,15 @@ TEST_F(KetteTest, ZwoelfSpielerUndTauschZweierPlaetze) {
     for (int i = 12; i < 35; ++i) erwartet << QStringLiteral("Combo1");
     EXPECT_EQ(ketteDatei(), erwartet);
     EXPECT_EQ(lesen(kJetztDatei), QByteArray("1\r\n"));
-    EXPECT_TRUE(f.Combo1(11)->isVisibleTo(&f));
-    EXPECT_FALSE(f.Combo1(12)->isVisibleTo(&f));
-    EXPECT_EQ(f.Combo1(0)->listCount(), 13);
-    EXPECT_EQ(f.Combo2->text(), QStringLiteral("Trainer"));
-    EXPECT_EQ(f.List1->listCount(), 2);
+    EXPECT_TRUE(f.platzAuswahlen(11)->isVisibleTo(&f));
+    EXPECT_FALSE(f.platzAuswahlen(12)->isVisibleTo(&f));
+    EXPECT_EQ(f.platzAuswahlen(0)->listCount(), 13);
+    EXPECT_EQ(f.kopfAuswahl->text(), QStringLiteral("Trainer"));
+    EXPECT_EQ(f.kontaktListe->listCount(), 2);
 
     // Place 3 picks place 7's player: place 7 takes place 3's former one.
-    f.Combo1(2)->setText(QStringLiteral("P7"));
-    f.Combo1(2)->click();
+    f.platzAuswahlen(2)->setText(QStringLiteral("P7"));
+    f.platzAuswahlen(2)->click();
     erwartet[2] = QStringLiteral("P7");
     erwartet[6] = QStringLiteral("P3");
     EXPECT_EQ(ketteDatei(), erwartet);
@@ -70,27 +72,27 @@ TEST_F(KetteTest, ZwoelfSpielerUndTauschZweierPlaetze) {
 
     // "Kein Eintrag" where it stands nowhere else: no exchange; then a second place moves
     // its player into the emptied one.
-    f.Combo1(4)->setText(kKeinEintrag);
-    f.Combo1(4)->click();
+    f.platzAuswahlen(4)->setText(kKeinEintrag);
+    f.platzAuswahlen(4)->click();
     EXPECT_EQ(farbe(f, 4), QColor(Qt::white));
-    f.Combo1(5)->setText(kKeinEintrag);
-    f.Combo1(5)->click();
-    EXPECT_EQ(f.Combo1(4)->text(), QStringLiteral("P6"));
+    f.platzAuswahlen(5)->setText(kKeinEintrag);
+    f.platzAuswahlen(5)->click();
+    EXPECT_EQ(f.platzAuswahlen(4)->text(), QStringLiteral("P6"));
 
     // The foot: a double click adds (twice is twice), one in the selection empties it.
-    f.List1->setText(QStringLiteral("Betreuer"));
-    f.List1->dblClick();
-    f.List1->dblClick();
+    f.kontaktListe->setText(QStringLiteral("Betreuer"));
+    f.kontaktListe->dblClick();
+    f.kontaktListe->dblClick();
     EXPECT_EQ(namensliste_lesen(pfad(kJetzt2Datei)), (QStringList{"Betreuer", "Betreuer"}));
-    f.List2->dblClick();
-    EXPECT_EQ(f.List2->listCount(), 0);
+    f.fussListe->dblClick();
+    EXPECT_EQ(f.fussListe->listCount(), 0);
     EXPECT_EQ(lesen(kJetzt2Datei), QByteArray("0\r\n"));
 
     // Without the active mark (the match plan wrote 0) a click changes nothing else.
     writeRecords(pfad(kJetztDatei), RecordWriter().number(0));
     const QStringList vorher = ketteDatei();
-    f.Combo1(0)->setText(QStringLiteral("P2"));
-    f.Combo1(0)->click();
+    f.platzAuswahlen(0)->setText(QStringLiteral("P2"));
+    f.platzAuswahlen(0)->click();
     EXPECT_EQ(ketteDatei(), vorher);
 }
 
@@ -100,11 +102,11 @@ TEST_F(KetteTest, MehrAls35SpielerFuellenNur35Plaetze) {
     const QStringList k = ketteDatei();
     ASSERT_EQ(k.size(), 35);
     EXPECT_EQ(k.back(), QStringLiteral("P35"));
-    EXPECT_EQ(f.Combo1(34)->listCount(), 46) << "every place offers all players";
-    EXPECT_EQ(f.Combo2->text(), QStringLiteral("Combo2")) << "no contacts";
+    EXPECT_EQ(f.platzAuswahlen(34)->listCount(), 46) << "every place offers all players";
+    EXPECT_EQ(f.kopfAuswahl->text(), QStringLiteral("Combo2")) << "no contacts";
 
     meldungen_->antworte(Antwort::Nein);
-    f.Command2->click();
+    f.druckenKnopf->click();
     EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Wollen Sie wirklich die Telefonkette drucken?"));
 }
 

@@ -48,15 +48,15 @@ TEST_F(InfoTest, InfoZeigtEinFensterMitAutorUndKontakt) {
     EXPECT_EQ(&a, &b);
     EXPECT_FALSE(a.isHidden());
     EXPECT_EQ(a.windowTitle(), QStringLiteral("Info"));
-    EXPECT_EQ(a.Label4->text(), QStringLiteral("PWK 2013"));
-    EXPECT_EQ(a.Label2->text(), QStringLiteral("Pitchwerk"));
+    EXPECT_EQ(a.versionBeschriftung->text(), QStringLiteral("PWK 2013"));
+    EXPECT_EQ(a.programmnameBeschriftung->text(), QStringLiteral("Pitchwerk"));
     const Einstellungen e = einstellungen();
-    EXPECT_TRUE(a.Label1(0)->text().contains(e.autor()));
-    EXPECT_EQ(a.Label1(2)->text(), QStringLiteral("Kontaktadresse: "));
-    EXPECT_EQ(a.Label1(3)->text(), e.email());
-    EXPECT_FALSE(a.Picture2->picture().isNull());
+    EXPECT_TRUE(a.hinweisBeschriftungen(0)->text().contains(e.autor()));
+    EXPECT_EQ(a.hinweisBeschriftungen(2)->text(), QStringLiteral("Kontaktadresse: "));
+    EXPECT_EQ(a.hinweisBeschriftungen(3)->text(), e.email());
+    EXPECT_FALSE(a.startBild->picture().isNull());
 
-    a.Command1->click();
+    a.okKnopf->click();
     EXPECT_TRUE(a.isHidden());
 }
 
@@ -64,12 +64,12 @@ TEST_F(InfoTest, MausknoepfeAufDemBild) {
     HauptFenster& f = hauptfenster();
 
     InfoFenster& box = info();
-    emit box.Picture2->mouseDown(4, 0, 100, 100);  // middle: nothing
+    emit box.startBild->mouseDown(4, 0, 100, 100);  // middle: nothing
     EXPECT_FALSE(box.isHidden());
     EXPECT_FALSE(f.Timer3->laeuft());
     EXPECT_FALSE(generatorOffen());
 
-    emit box.Picture2->mouseDown(1, 0, 100, 100);
+    emit box.startBild->mouseDown(1, 0, 100, 100);
     EXPECT_TRUE(box.isHidden());
     EXPECT_TRUE(f.Timer3->enabled());
     EXPECT_EQ(f.Timer3->interval(), kBildschirmfotoIntervall);
@@ -77,7 +77,7 @@ TEST_F(InfoTest, MausknoepfeAufDemBild) {
     EXPECT_FALSE(generatorOffen());
 
     info();
-    emit box.Picture2->mouseDown(2, 0, 100, 100);
+    emit box.startBild->mouseDown(2, 0, 100, 100);
     EXPECT_TRUE(box.isHidden());
     EXPECT_TRUE(generatorOffen());
 }
@@ -96,10 +96,10 @@ TEST_F(InfoTest, BildfensterZeigtDenHintergrundUnterDemBand) {
         constexpr double kRand = 8 * 15;  // the window frame the platform adds
         EXPECT_NEAR(lage.width(), 0.5 * bildschirmBreiteTwips(), kRand);
         EXPECT_NEAR(lage.height(), 0.3 * bildschirmBreiteTwips(), kRand);
-        EXPECT_EQ(f.Image1->isHidden(), !mitBild);
-        EXPECT_EQ(f.Image1->picture().isNull(), !mitBild);
+        EXPECT_EQ(f.bild->isHidden(), !mitBild);
+        EXPECT_EQ(f.bild->picture().isNull(), !mitBild);
 
-        const PictureBox& p = *f.Picture1;
+        const PictureBox& p = *f.bandBild;
         const double pw = p.breite(), ph = p.hoehe();
         const auto& liste = p.anzeigeliste();
         ASSERT_EQ(liste.size(), 2u);

@@ -43,27 +43,27 @@ public:
 TEST_F(OptionenTest, LadenFuelltDieBoxenAusDenDateien) {
     OptionenDialog& f = dialog();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Optionen"));
-    EXPECT_EQ(boxListe(f.Combo1), (QStringList{"Kreisliga", "Bezirksliga"}));
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("Kreisliga"));
-    EXPECT_EQ(boxListe(f.Combo3), (QStringList{"FC Nord", "SV Süd", "TuS West", "VfB Ost"}));
-    EXPECT_EQ(f.Combo3->text(), QStringLiteral("SV Süd"));
-    EXPECT_EQ(boxListe(f.Combo2), (QStringList{"default", "Erste"}));
-    EXPECT_EQ(f.Combo2->text(), QStringLiteral("default"));
+    EXPECT_EQ(boxListe(f.ligaAuswahl), (QStringList{"Kreisliga", "Bezirksliga"}));
+    EXPECT_EQ(f.ligaAuswahl->text(), QStringLiteral("Kreisliga"));
+    EXPECT_EQ(boxListe(f.mannschaftAuswahl), (QStringList{"FC Nord", "SV Süd", "TuS West", "VfB Ost"}));
+    EXPECT_EQ(f.mannschaftAuswahl->text(), QStringLiteral("SV Süd"));
+    EXPECT_EQ(boxListe(f.kaderAuswahl), (QStringList{"default", "Erste"}));
+    EXPECT_EQ(f.kaderAuswahl->text(), QStringLiteral("default"));
     // The training-file box shows the current training file, not the last of the list.
-    EXPECT_EQ(boxListe(f.Combo8), (QStringList{"default", "td2023", "td2024"}));
-    EXPECT_EQ(f.Combo8->text(), QStringLiteral("td2023"));
-    EXPECT_EQ(boxListe(f.Combo6), (QStringList{"05.03.2024", "12.03.2024", "05.03.2024"}));
-    EXPECT_EQ(f.Combo6->text(), QStringLiteral("05.03.2024"));
-    EXPECT_EQ(boxListe(f.Combo4), (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(f.Combo4->text(), QStringLiteral("2"));
-    EXPECT_EQ(f.Combo5->text(), QStringLiteral("2"));
-    EXPECT_EQ(boxListe(f.Combo7), (QStringList{"Zezaru", "Bayern", "Hessen"}));
-    EXPECT_EQ(f.Combo7->text(), QStringLiteral("Zezaru"));
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("[Spielerkader]"));
-    EXPECT_EQ(f.Text4->text(), QStringLiteral("[Neue Trainingsdatei]"));
+    EXPECT_EQ(boxListe(f.trainingsdateiAuswahl), (QStringList{"default", "td2023", "td2024"}));
+    EXPECT_EQ(f.trainingsdateiAuswahl->text(), QStringLiteral("td2023"));
+    EXPECT_EQ(boxListe(f.eintragsdatumAuswahl), (QStringList{"05.03.2024", "12.03.2024", "05.03.2024"}));
+    EXPECT_EQ(f.eintragsdatumAuswahl->text(), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(boxListe(f.aufsteigerAuswahl), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(f.aufsteigerAuswahl->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.absteigerAuswahl->text(), QStringLiteral("2"));
+    EXPECT_EQ(boxListe(f.bundeslandAuswahl), (QStringList{"Zezaru", "Bayern", "Hessen"}));
+    EXPECT_EQ(f.bundeslandAuswahl->text(), QStringLiteral("Zezaru"));
+    EXPECT_EQ(f.neuerKaderFeld->text(), QStringLiteral("[Spielerkader]"));
+    EXPECT_EQ(f.neueTrainingsdateiFeld->text(), QStringLiteral("[Neue Trainingsdatei]"));
     EXPECT_EQ(f.gewaehlterModus(), QString());
-    EXPECT_EQ(f.Check2->value(), 0);
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(f.Check1(i)->value(), 0) << i;
+    EXPECT_EQ(f.beiJedemStartHaken->value(), 0);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(f.trainingstageHaken(i)->value(), 0) << i;
     EXPECT_TRUE(texte().empty());
 }
 
@@ -84,8 +84,8 @@ TEST_P(EintragsboxTest, ZeigtDieDatenDerAktuellenTrainingsdatei) {
     else
         schreiben(kTd2023, fall.datei);
     OptionenDialog& f = dialog();
-    EXPECT_EQ(boxListe(f.Combo6), fall.daten);
-    EXPECT_EQ(f.Combo6->text(), fall.text);
+    EXPECT_EQ(boxListe(f.eintragsdatumAuswahl), fall.daten);
+    EXPECT_EQ(f.eintragsdatumAuswahl->text(), fall.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,7 +116,8 @@ TEST_P(WochentageLadenTest, HaktDieGespeichertenTageAn) {
     else
         schreiben(datei, fall.datei);
     OptionenDialog& f = dialog();
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(f.Check1(i)->value(), fall.tage[static_cast<std::size_t>(i)] ? 1 : 0) << i;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(f.trainingstageHaken(i)->value(), fall.tage[static_cast<std::size_t>(i)] ? 1 : 0) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,40 +133,40 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionenTest, LigaWaehlenBietetDerenMannschaftenMitDerErstenGewaehlt) {
     OptionenDialog& f = dialog();
-    f.Combo1->setListIndex(1);  // "Bezirksliga", as the user picks it
-    EXPECT_EQ(boxListe(f.Combo3), (QStringList{"Adler", "Bären", "Falken", "Wölfe"}));
-    EXPECT_EQ(f.Combo3->text(), QStringLiteral("Adler"));
+    f.ligaAuswahl->setListIndex(1);  // "Bezirksliga", as the user picks it
+    EXPECT_EQ(boxListe(f.mannschaftAuswahl), (QStringList{"Adler", "Bären", "Falken", "Wölfe"}));
+    EXPECT_EQ(f.mannschaftAuswahl->text(), QStringLiteral("Adler"));
 
     // A league without teams has no own team.
-    f.Combo1->addItem(QStringLiteral("default"));
-    f.Combo1->setListIndex(2);
-    EXPECT_TRUE(boxListe(f.Combo3).isEmpty());
-    EXPECT_EQ(f.Combo3->text(), QStringLiteral("default"));
+    f.ligaAuswahl->addItem(QStringLiteral("default"));
+    f.ligaAuswahl->setListIndex(2);
+    EXPECT_TRUE(boxListe(f.mannschaftAuswahl).isEmpty());
+    EXPECT_EQ(f.mannschaftAuswahl->text(), QStringLiteral("default"));
     EXPECT_TRUE(texte().empty());
 }
 
 TEST_F(OptionenTest, AktivierungSetztLigaUndKaderZurueckNichtDieMannschaft) {
     Forms::registerForm(QStringLiteral("TestAnderes"), [] { return new AnderesFenster; });
     OptionenDialog& f = dialog();
-    f.Combo1->setListIndex(1);
-    f.Combo3->setText(QStringLiteral("Falken"));
-    f.Combo2->setText(QStringLiteral("Erste"));
+    f.ligaAuswahl->setListIndex(1);
+    f.mannschaftAuswahl->setText(QStringLiteral("Falken"));
+    f.kaderAuswahl->setText(QStringLiteral("Erste"));
     schreiben(kLigen, namensliste({QStringLiteral("Kreisliga"), QStringLiteral("Bezirksliga"), QStringLiteral("Neu")}));
 
     Forms::show(QStringLiteral("TestAnderes"));
     Forms::show(QStringLiteral("OptionenDialog"));
-    EXPECT_EQ(boxListe(f.Combo1), (QStringList{"Kreisliga", "Bezirksliga", "Neu"}));
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("Kreisliga"));
-    EXPECT_EQ(f.Combo2->text(), QStringLiteral("default"));
-    EXPECT_EQ(f.Combo3->text(), QStringLiteral("Falken"));
+    EXPECT_EQ(boxListe(f.ligaAuswahl), (QStringList{"Kreisliga", "Bezirksliga", "Neu"}));
+    EXPECT_EQ(f.ligaAuswahl->text(), QStringLiteral("Kreisliga"));
+    EXPECT_EQ(f.kaderAuswahl->text(), QStringLiteral("default"));
+    EXPECT_EQ(f.mannschaftAuswahl->text(), QStringLiteral("Falken"));
 
     // The team box still offers the other league's teams; "OK" does not take one of them
     // as the own team of the league in the league box.
     const auto vorher = okDateienLesen();
-    f.Command1_Click();
+    f.auswahlUebernehmen();
     EXPECT_EQ(texte(), std::vector<QString>{kMeldungMannschaftAusListe});
-    EXPECT_EQ(boxListe(f.Combo3), (QStringList{"FC Nord", "SV Süd", "TuS West", "VfB Ost"}));
-    EXPECT_EQ(f.Combo3->text(), QStringLiteral("FC Nord"));
+    EXPECT_EQ(boxListe(f.mannschaftAuswahl), (QStringList{"FC Nord", "SV Süd", "TuS West", "VfB Ost"}));
+    EXPECT_EQ(f.mannschaftAuswahl->text(), QStringLiteral("FC Nord"));
     EXPECT_EQ(okDateienLesen(), vorher);
 }
 
@@ -177,17 +178,17 @@ TEST_F(OptionenTest, OkSchreibtDieAuswahlUndBittetUmVolleAktualisierung) {
     haupt.List2->addItem(QStringLiteral("Adler"));
     haupt.List2->addItem(QStringLiteral("Falken"));
     OptionenDialog& f = dialog();
-    f.Combo1->setListIndex(1);
-    f.Combo3->setText(QStringLiteral("Falken"));
-    f.Combo2->setText(QStringLiteral("Erste"));
-    f.Combo8->setText(QStringLiteral("td2024"));
-    f.Check1(1)->setValue(1);  // Dienstag
-    f.Check1(4)->setValue(1);  // Freitag
-    f.Combo4->setText(QStringLiteral("3"));
-    f.Combo5->setText(QStringLiteral("10"));
-    f.Combo7->setText(QStringLiteral("Bayern"));
+    f.ligaAuswahl->setListIndex(1);
+    f.mannschaftAuswahl->setText(QStringLiteral("Falken"));
+    f.kaderAuswahl->setText(QStringLiteral("Erste"));
+    f.trainingsdateiAuswahl->setText(QStringLiteral("td2024"));
+    f.trainingstageHaken(1)->setValue(1);  // Dienstag
+    f.trainingstageHaken(4)->setValue(1);  // Freitag
+    f.aufsteigerAuswahl->setText(QStringLiteral("3"));
+    f.absteigerAuswahl->setText(QStringLiteral("10"));
+    f.bundeslandAuswahl->setText(QStringLiteral("Bayern"));
 
-    f.Command1_Click();
+    f.auswahlUebernehmen();
 
     EXPECT_TRUE(texte().empty()) << texte().front().toStdString();
     EXPECT_EQ(lies(kOkDateien[0]), "\"Bezirksliga\"\r\n");
@@ -206,8 +207,8 @@ TEST_F(OptionenTest, OkSchreibtDieAuswahlUndBittetUmVolleAktualisierung) {
 // team box stays as it was, and OK refuses the own team that is not one of the league's.
 TEST_F(OptionenTest, GetippteLigaLaesstDieMannschaftUndOkWeistSieAb) {
     OptionenDialog& f = dialog();
-    ASSERT_EQ(f.Combo3->text(), QStringLiteral("SV Süd"));
-    QLineEdit* feld = f.Combo1->lineEdit();
+    ASSERT_EQ(f.mannschaftAuswahl->text(), QStringLiteral("SV Süd"));
+    QLineEdit* feld = f.ligaAuswahl->lineEdit();
     ASSERT_NE(feld, nullptr);
     feld->setFocus();
     feld->selectAll();
@@ -219,18 +220,18 @@ TEST_F(OptionenTest, GetippteLigaLaesstDieMannschaftUndOkWeistSieAb) {
         QKeyEvent taste(art, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(feld, &taste);
     }
-    EXPECT_EQ(f.Combo1->text(), QStringLiteral("Bezirksliga"));
-    EXPECT_EQ(f.Combo3->text(), QStringLiteral("SV Süd"));
+    EXPECT_EQ(f.ligaAuswahl->text(), QStringLiteral("Bezirksliga"));
+    EXPECT_EQ(f.mannschaftAuswahl->text(), QStringLiteral("SV Süd"));
 
-    f.Command1_Click();
+    f.auswahlUebernehmen();
     ASSERT_EQ(texte().size(), 1u);
     EXPECT_EQ(texte()[0], pwk::kMeldungMannschaftAusListe);
     EXPECT_EQ(lies(kOkDateien[0]), "\"Kreisliga\"\r\n");
     EXPECT_EQ(lies(kOkDateien[1]), "\"SV Süd\"\r\n");
 
     // A pick from the list still offers the league's teams.
-    f.Combo1->setListIndex(1);
-    EXPECT_EQ(f.Combo3->text(), QStringLiteral("Adler"));
+    f.ligaAuswahl->setListIndex(1);
+    EXPECT_EQ(f.mannschaftAuswahl->text(), QStringLiteral("Adler"));
 }
 
 TEST_F(OptionenTest, OkLaesstDieTeamlisteOhneDenNamenUnveraendert) {
@@ -239,7 +240,7 @@ TEST_F(OptionenTest, OkLaesstDieTeamlisteOhneDenNamenUnveraendert) {
     haupt.List2->addItem(QStringLiteral("Falken"));
     haupt.List2->setListIndex(0);
     OptionenDialog& f = dialog();
-    f.Command1_Click();  // own team "SV Süd", not in the main window's list
+    f.auswahlUebernehmen();  // own team "SV Süd", not in the main window's list
     EXPECT_EQ(lies(kOkDateien[1]), "\"SV Süd\"\r\n");
     EXPECT_EQ(haupt.List2->listIndex(), 0);
 }
@@ -256,8 +257,8 @@ class WochentageSchreibenTest : public OptionenTest, public ::testing::WithParam
 TEST_P(WochentageSchreibenTest, OkSchreibtDieNummernUndDasNaechsteLadenHaktSieWiederAn) {
     const TageFall& fall = GetParam();
     OptionenDialog& f = dialog();
-    for (int i = 0; i < 7; ++i) f.Check1(i)->setValue(fall.tage[static_cast<std::size_t>(i)] ? 1 : 0);
-    f.Command1_Click();
+    for (int i = 0; i < 7; ++i) f.trainingstageHaken(i)->setValue(fall.tage[static_cast<std::size_t>(i)] ? 1 : 0);
+    f.auswahlUebernehmen();
     EXPECT_EQ(lies(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingstage")), fall.datei);
     EXPECT_EQ(trainingstage_lesen(), fall.tage);
 }
@@ -289,11 +290,11 @@ TEST_P(OkAbweisungTest, MeldetSetztDieBoxZurueckUndSchreibtNichts) {
     OptionenDialog& f = dialog();
     fall.eingeben(f);
     // The other boxes hold changes that must not be written either.
-    f.Check1(3)->setValue(1);
-    f.Combo7->setText(QStringLiteral("Hessen"));
+    f.trainingstageHaken(3)->setValue(1);
+    f.bundeslandAuswahl->setText(QStringLiteral("Hessen"));
     const auto vorher = okDateienLesen();
 
-    f.Command1_Click();
+    f.auswahlUebernehmen();
 
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->gezeigt[0].text, fall.meldung);
@@ -304,41 +305,45 @@ TEST_P(OkAbweisungTest, MeldetSetztDieBoxZurueckUndSchreibtNichts) {
     EXPECT_TRUE(f.isVisible());
 }
 
-const auto kLigaBox = [](OptionenDialog& f) { return f.Combo1->text(); };
-const auto kTeamBox = [](OptionenDialog& f) { return f.Combo3->text(); };
-const auto kKaderBox = [](OptionenDialog& f) { return f.Combo2->text(); };
-const auto kTrainingBox = [](OptionenDialog& f) { return f.Combo8->text(); };
+const auto kLigaBox = [](OptionenDialog& f) { return f.ligaAuswahl->text(); };
+const auto kTeamBox = [](OptionenDialog& f) { return f.mannschaftAuswahl->text(); };
+const auto kKaderBox = [](OptionenDialog& f) { return f.kaderAuswahl->text(); };
+const auto kTrainingBox = [](OptionenDialog& f) { return f.trainingsdateiAuswahl->text(); };
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, OkAbweisungTest,
     ::testing::Values(
-        AbweisungFall{"ligaNichtInListe", {}, [](OptionenDialog& f) { f.Combo1->setText(QStringLiteral("Oberliga")); },
+        AbweisungFall{"ligaNichtInListe", {},
+                      [](OptionenDialog& f) { f.ligaAuswahl->setText(QStringLiteral("Oberliga")); },
                       kMeldungLigaAusListe, kLigaBox, "Kreisliga"},
-        AbweisungFall{"ligaKleingeschrieben", {}, [](OptionenDialog& f) { f.Combo1->setText(QStringLiteral("kreisliga")); },
+        AbweisungFall{"ligaKleingeschrieben", {},
+                      [](OptionenDialog& f) { f.ligaAuswahl->setText(QStringLiteral("kreisliga")); },
                       kMeldungLigaAusListe, kLigaBox, "Kreisliga"},
         AbweisungFall{"ligaBeiLeererListe",
                       [] { schreiben(kLigen, RecordWriter().number(0)); },
-                      [](OptionenDialog& f) { f.Combo1->setText(QStringLiteral("Kreisliga")); }, kMeldungLigaAusListe,
-                      kLigaBox, "default"},
+                      [](OptionenDialog& f) { f.ligaAuswahl->setText(QStringLiteral("Kreisliga")); },
+                      kMeldungLigaAusListe, kLigaBox, "default"},
         AbweisungFall{"mannschaftNichtInListe", {},
-                      [](OptionenDialog& f) { f.Combo3->setText(QStringLiteral("Hertha")); }, kMeldungMannschaftAusListe,
-                      kTeamBox, "FC Nord"},
+                      [](OptionenDialog& f) { f.mannschaftAuswahl->setText(QStringLiteral("Hertha")); },
+                      kMeldungMannschaftAusListe, kTeamBox, "FC Nord"},
         AbweisungFall{"mannschaftEinerGetipptenLiga", {},
                       // A league typed, not picked: the team box still offers the old
                       // league's teams.
-                      [](OptionenDialog& f) { f.Combo1->setText(QStringLiteral("Bezirksliga")); }, kMeldungMannschaftAusListe,
-                      kTeamBox, "Adler"},
+                      [](OptionenDialog& f) { f.ligaAuswahl->setText(QStringLiteral("Bezirksliga")); },
+                      kMeldungMannschaftAusListe, kTeamBox, "Adler"},
         AbweisungFall{"kaderNichtInListe", {},
                       [](OptionenDialog& f) {
-                          f.Combo1->setListIndex(1);  // a new league with its first team
-                          f.Combo2->setText(QStringLiteral("Zweite"));
+                          f.ligaAuswahl->setListIndex(1);  // a new league with its first team
+                          f.kaderAuswahl->setText(QStringLiteral("Zweite"));
                       },
                       kMeldungKaderAusListe, kKaderBox, "default"},
         AbweisungFall{"platzhalterAlsTrainingsdatei", {},
-                      [](OptionenDialog& f) { f.Combo8->setText(QStringLiteral("[Neue Trainingsdatei]")); },
+                      [](OptionenDialog& f) {
+                          f.trainingsdateiAuswahl->setText(QStringLiteral("[Neue Trainingsdatei]"));
+                      },
                       kMeldungTrainingsdateiAusListe, kTrainingBox, "td2023"},
         AbweisungFall{"trainingsdateiOhneDateien", {},
-                      [](OptionenDialog& f) { f.Combo8->setText(QStringLiteral("gibtsnicht")); },
+                      [](OptionenDialog& f) { f.trainingsdateiAuswahl->setText(QStringLiteral("gibtsnicht")); },
                       kMeldungTrainingsdateiAusListe, kTrainingBox, "td2023"}),
     fallName);
 
@@ -346,20 +351,20 @@ TEST_F(OptionenTest, DefaultBestehtJedeNamenspruefungAuchOhneListeneintrag) {
     schreiben(kLigen, RecordWriter().number(0));
     schreiben(kKader, namensliste({QStringLiteral("Erste")}));
     OptionenDialog& f = dialog();
-    f.Combo1->setText(QStringLiteral("default"));
-    f.Combo3->setText(QStringLiteral("default"));
-    f.Combo2->setText(QStringLiteral("default"));
-    f.Combo8->setText(QStringLiteral("default"));
-    f.Command1_Click();
+    f.ligaAuswahl->setText(QStringLiteral("default"));
+    f.mannschaftAuswahl->setText(QStringLiteral("default"));
+    f.kaderAuswahl->setText(QStringLiteral("default"));
+    f.trainingsdateiAuswahl->setText(QStringLiteral("default"));
+    f.auswahlUebernehmen();
     EXPECT_TRUE(texte().empty()) << texte().front().toStdString();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(lies(kOkDateien[i]), "\"default\"\r\n") << i;
 }
 
 TEST_F(OptionenTest, AbbrechenVerstecktNurUndSchreibtNichts) {
     OptionenDialog& f = dialog();
-    f.Combo1->setListIndex(1);
+    f.ligaAuswahl->setListIndex(1);
     const auto vorher = okDateienLesen();
-    f.Command2_Click();
+    f.abbrechen();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(okDateienLesen(), vorher);
 }

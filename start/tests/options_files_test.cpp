@@ -40,16 +40,16 @@ TEST_P(TrainingsdateiAbweisungTest, MeldetUndSchreibtNichts) {
     const QByteArray liste = lies(kTdateien);
     const QByteArray td2024 = lies(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td2024"));
     OptionenDialog& f = dialog();
-    f.Text4->setText(fall.eingabe);
+    f.neueTrainingsdateiFeld->setText(fall.eingabe);
 
-    f.Command4_Click();
+    f.trainingsdateiSpeichern();
 
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->gezeigt[0].text, fall.meldung);
     EXPECT_EQ(meldungen_->gezeigt[0].titel, fall.titel);
-    EXPECT_EQ(f.Text4->text(), fall.feldDanach);
-    EXPECT_EQ(f.Combo8->text(), QStringLiteral("td2023"));
-    EXPECT_EQ(boxListe(f.Combo8), (QStringList{"default", "td2023", "td2024"}));
+    EXPECT_EQ(f.neueTrainingsdateiFeld->text(), fall.feldDanach);
+    EXPECT_EQ(f.trainingsdateiAuswahl->text(), QStringLiteral("td2023"));
+    EXPECT_EQ(boxListe(f.trainingsdateiAuswahl), (QStringList{"default", "td2023", "td2024"}));
     EXPECT_EQ(lies(kTdateien), liste);
     EXPECT_EQ(lies(QStringLiteral("\\liga\\trainingsdatei")), "\"td2023\"\r\n");
     EXPECT_EQ(lies(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_alt")), altInhalt);
@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionenTest, TrainingsdateiSpeichernLegtLeereDateienAnUndMachtSieAktuell) {
     OptionenDialog& f = dialog();
-    f.Text4->setText(QStringLiteral("abc"));
-    f.Command4_Click();
+    f.neueTrainingsdateiFeld->setText(QStringLiteral("abc"));
+    f.trainingsdateiSpeichern();
 
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->gezeigt[0].text, QStringLiteral("Trainingsdatei gespeichert."));
@@ -85,14 +85,14 @@ TEST_F(OptionenTest, TrainingsdateiSpeichernLegtLeereDateienAnUndMachtSieAktuell
     EXPECT_EQ(lies(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_abc")), "0\r\n");
     EXPECT_EQ(lies(QStringLiteral("\\liga\\trainingsdatei")), "\"abc\"\r\n");
     EXPECT_EQ(lies(kTdateien), "4\r\n\"default\"\r\n\"td2023\"\r\n\"td2024\"\r\n\"abc\"\r\n");
-    EXPECT_EQ(boxListe(f.Combo8), (QStringList{"default", "td2023", "td2024", "abc"}));
-    EXPECT_EQ(f.Combo8->text(), QStringLiteral("abc"));
+    EXPECT_EQ(boxListe(f.trainingsdateiAuswahl), (QStringList{"default", "td2023", "td2024", "abc"}));
+    EXPECT_EQ(f.trainingsdateiAuswahl->text(), QStringLiteral("abc"));
     // The entry box shows the new, empty training file.
-    EXPECT_TRUE(boxListe(f.Combo6).isEmpty());
-    EXPECT_EQ(f.Combo6->text(), QStringLiteral("n.n"));
+    EXPECT_TRUE(boxListe(f.eintragsdatumAuswahl).isEmpty());
+    EXPECT_EQ(f.eintragsdatumAuswahl->text(), QStringLiteral("n.n"));
 
     // Cancelling the dialog keeps it current.
-    f.Command2_Click();
+    f.abbrechen();
     EXPECT_EQ(lies(QStringLiteral("\\liga\\trainingsdatei")), "\"abc\"\r\n");
 }
 
@@ -119,15 +119,15 @@ TEST_P(KaderAbweisungTest, MeldetUndSchreibtNichts) {
     const QByteArray liste = lies(kKader);
     const QByteArray erste = lies(QStringLiteral("\\liga\\spielerkader\\Erste"));
     OptionenDialog& f = dialog();
-    f.Text1->setText(fall.eingabe);
+    f.neuerKaderFeld->setText(fall.eingabe);
 
-    f.Command3_Click();
+    f.kaderErstellen();
 
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->gezeigt[0].text, fall.meldung);
     EXPECT_EQ(meldungen_->gezeigt[0].titel, fall.titel);
-    EXPECT_EQ(f.Text1->text(), fall.feldDanach);
-    EXPECT_EQ(boxListe(f.Combo2), (QStringList{"default", "Erste"}));
+    EXPECT_EQ(f.neuerKaderFeld->text(), fall.feldDanach);
+    EXPECT_EQ(boxListe(f.kaderAuswahl), (QStringList{"default", "Erste"}));
     EXPECT_EQ(lies(kKader), liste);
     EXPECT_EQ(lies(QStringLiteral("\\liga\\spielerkader\\Alt")), altInhalt);
     EXPECT_EQ(lies(QStringLiteral("\\liga\\spielerkader\\Erste")), erste);
@@ -152,14 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionenTest, SpielerkaderErstellenLegtDenKaderAnOhneIhnAktuellZuMachen) {
     OptionenDialog& f = dialog();
-    f.Text1->setText(QStringLiteral("Neu"));
-    f.Command3_Click();
+    f.neuerKaderFeld->setText(QStringLiteral("Neu"));
+    f.kaderErstellen();
 
     EXPECT_EQ(texte(), std::vector<QString>{kMeldungKaderErstellt});
     EXPECT_EQ(lies(kKader), "3\r\n\"default\"\r\n\"Erste\"\r\n\"Neu\"\r\n");
     EXPECT_EQ(lies(QStringLiteral("\\liga\\spielerkader\\Neu")), "0\r\n");
-    EXPECT_EQ(boxListe(f.Combo2), (QStringList{"default", "Erste", "Neu"}));
-    EXPECT_EQ(f.Combo2->text(), QStringLiteral("Neu"));
+    EXPECT_EQ(boxListe(f.kaderAuswahl), (QStringList{"default", "Erste", "Neu"}));
+    EXPECT_EQ(f.kaderAuswahl->text(), QStringLiteral("Neu"));
     EXPECT_EQ(lies(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit")), "\"default\"\r\n");
     // Its details and absences files come with the first start that has it current.
     EXPECT_FALSE(gibt(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_Neu")));
@@ -168,8 +168,8 @@ TEST_F(OptionenTest, SpielerkaderErstellenLegtDenKaderAnOhneIhnAktuellZuMachen) 
 // A squad named as clubs write it: its file keeps the "/" as "∕", its name stands in the list.
 TEST_F(OptionenTest, SpielerkaderMitSchraegstrichImNamen) {
     OptionenDialog& f = dialog();
-    f.Text1->setText(QStringLiteral("A/B-Jugend"));
-    f.Command3_Click();
+    f.neuerKaderFeld->setText(QStringLiteral("A/B-Jugend"));
+    f.kaderErstellen();
     EXPECT_EQ(texte(), std::vector<QString>{kMeldungKaderErstellt});
     EXPECT_EQ(lies(kKader), "3\r\n\"default\"\r\n\"Erste\"\r\n\"A/B-Jugend\"\r\n");
     const QFileInfo datei(pfad(QStringLiteral("\\liga\\spielerkader\\"), QStringLiteral("A/B-Jugend")));
@@ -180,8 +180,8 @@ TEST_F(OptionenTest, SpielerkaderMitSchraegstrichImNamen) {
 TEST_F(OptionenTest, SpielerkaderErstellenEndetWennDieDetailsDesAktuellenKadersFehlen) {
     QFile::remove(pfad(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_default")));
     OptionenDialog& f = dialog();
-    f.Text1->setText(QStringLiteral("Neu"));
-    EXPECT_THROW(f.Command3_Click(), ProgrammEnde);
+    f.neuerKaderFeld->setText(QStringLiteral("Neu"));
+    EXPECT_THROW(f.kaderErstellen(), ProgrammEnde);
     EXPECT_EQ(texte(), std::vector<QString>{kMeldungNeueDetails});
     EXPECT_EQ(lies(kKader), "3\r\n\"default\"\r\n\"Erste\"\r\n\"Neu\"\r\n");
     EXPECT_TRUE(gibt(QStringLiteral("\\liga\\spielerkader\\spielerkader_details_default")));
@@ -211,14 +211,14 @@ TEST_P(NamenLoeschenTest, Loeschen) {
     schreiben(datei, namensliste(fall.vorher));
     const QByteArray vorher = lies(datei);
     OptionenDialog& f = dialog();
-    ComboBox* box = fall.liga ? f.Combo1 : f.Combo2;
+    ComboBox* box = fall.liga ? f.ligaAuswahl : f.kaderAuswahl;
     box->setText(fall.gewaehlt);
     for (Antwort a : fall.antworten) meldungen_->antworte(a);
 
     if (fall.liga)
-        f.Command6_Click();
+        f.ligaLoeschen();
     else
-        f.Command7_Click();
+        f.kaderLoeschen();
 
     EXPECT_EQ(texte(), fall.meldungen);
     EXPECT_EQ(lies(datei), fall.nachher.isEmpty() ? vorher : fall.nachher);
@@ -272,9 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OptionenTest, LoeschenEinerBeschaedigtenListeSchreibtNichts) {
     schreiben(kKader, "3\r\n\"default\"\r\n\"Erste\r\n");
     OptionenDialog& f = dialog();
-    f.Combo2->setText(QStringLiteral("default"));
+    f.kaderAuswahl->setText(QStringLiteral("default"));
     meldungen_->standard = Antwort::Ja;
-    f.Command7_Click();
+    f.kaderLoeschen();
     EXPECT_EQ(lies(kKader), "3\r\n\"default\"\r\n\"Erste\r\n");
     ASSERT_EQ(texte().size(), 3u);
     EXPECT_TRUE(texte()[2].contains(QStringLiteral("Spielerkader_alle"))) << texte()[2].toStdString();
@@ -299,10 +299,10 @@ TEST_P(EintragLoeschenTest, Loeschen) {
     const EintragLoeschFall& fall = GetParam();
     const QByteArray vorher = lies(kTd2023);
     OptionenDialog& f = dialog();
-    f.Combo6->setText(fall.text);
+    f.eintragsdatumAuswahl->setText(fall.text);
     for (Antwort a : fall.antworten) meldungen_->antworte(a);
 
-    f.Command8_Click();
+    f.trainingseinheitLoeschen();
 
     EXPECT_EQ(texte(), fall.meldungen);
     EXPECT_EQ(lies(kTd2023), fall.geaendert ? alteDatei(fall.bleiben) : vorher);
@@ -328,17 +328,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionenTest, EintragLoeschenFuelltDieBoxMitDenUebrigenDaten) {
     OptionenDialog& f = dialog();
-    f.Combo6->setText(QStringLiteral("05.03.2024"));
+    f.eintragsdatumAuswahl->setText(QStringLiteral("05.03.2024"));
     meldungen_->standard = Antwort::Ja;
-    f.Command8_Click();
-    EXPECT_EQ(boxListe(f.Combo6), (QStringList{"12.03.2024"}));
-    EXPECT_EQ(f.Combo6->text(), QStringLiteral("12.03.2024"));
+    f.trainingseinheitLoeschen();
+    EXPECT_EQ(boxListe(f.eintragsdatumAuswahl), (QStringList{"12.03.2024"}));
+    EXPECT_EQ(f.eintragsdatumAuswahl->text(), QStringLiteral("12.03.2024"));
 
-    f.Combo6->setText(QStringLiteral("12.03.2024"));
-    f.Command8_Click();
+    f.eintragsdatumAuswahl->setText(QStringLiteral("12.03.2024"));
+    f.trainingseinheitLoeschen();
     EXPECT_EQ(lies(kTd2023), "0\r\n");
-    EXPECT_TRUE(boxListe(f.Combo6).isEmpty());
-    EXPECT_EQ(f.Combo6->text(), QStringLiteral("n.n"));
+    EXPECT_TRUE(boxListe(f.eintragsdatumAuswahl).isEmpty());
+    EXPECT_EQ(f.eintragsdatumAuswahl->text(), QStringLiteral("n.n"));
 }
 
 TEST_F(OptionenTest, EintragLoeschenEntferntDasDatumAuchAusDerKodiertenDatei) {
@@ -349,9 +349,9 @@ TEST_F(OptionenTest, EintragLoeschenEntferntDasDatumAuchAusDerKodiertenDatei) {
                                neue_sitzung(Date::fromYmd(2024, 3, 5), {QStringLiteral("Anna")})}};
     beteiligung_schreiben(kodiert, QStringLiteral("td2023"));
     OptionenDialog& f = dialog();
-    f.Combo6->setText(QStringLiteral("05.03.2024"));
+    f.eintragsdatumAuswahl->setText(QStringLiteral("05.03.2024"));
     meldungen_->standard = Antwort::Ja;
-    f.Command8_Click();
+    f.trainingseinheitLoeschen();
     const Beteiligungsdatei danach = beteiligung_lesen(BeteiligungsLayout::Kodiert, QStringLiteral("td2023"));
     ASSERT_EQ(danach.sitzungen.size(), 1u);
     EXPECT_EQ(danach.sitzungen[0].tag(), Date::fromYmd(2024, 3, 12));
@@ -362,9 +362,9 @@ TEST_F(OptionenTest, EintragLoeschenSchreibtEinDatumAlsTextAlsDatumZurueck) {
     schreiben(kTd2023, alteDatei({{Item::text(QStringLiteral("12.03.2024")), QStringLiteral("Technik")},
                             {tag(2024, 3, 5), QStringLiteral("Kondition")}}));
     OptionenDialog& f = dialog();
-    f.Combo6->setText(QStringLiteral("05.03.2024"));
+    f.eintragsdatumAuswahl->setText(QStringLiteral("05.03.2024"));
     meldungen_->standard = Antwort::Ja;
-    f.Command8_Click();
+    f.trainingseinheitLoeschen();
     EXPECT_EQ(lies(kTd2023), alteDatei({{tag(2024, 3, 12), QStringLiteral("Technik")}}));
 }
 
@@ -372,9 +372,9 @@ TEST_F(OptionenTest, EintragLoeschenWirktAufDieTrainingsdateiDieBeimKlickAktuell
     OptionenDialog& f = dialog();  // the entry box lists the dates of td2023
     const QByteArray td2023 = lies(kTd2023);
     schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("td2024")));
-    f.Combo6->setText(QStringLiteral("09.01.2024"));
+    f.eintragsdatumAuswahl->setText(QStringLiteral("09.01.2024"));
     meldungen_->standard = Antwort::Ja;
-    f.Command8_Click();
+    f.trainingseinheitLoeschen();
     EXPECT_EQ(lies(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td2024")), "0\r\n");
     EXPECT_EQ(lies(kTd2023), td2023);
 }

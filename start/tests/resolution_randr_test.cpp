@@ -348,10 +348,10 @@ protected:
 TEST_P(RandrDialogTest, AufloesungAendern) {
     const DialogFall& fall = GetParam();
     OptionenDialog& f = dialog();
-    f.Option1(fall.knopf)->setValue(true);
-    f.Check2->setValue(fall.jedesMal ? 1 : 0);
+    f.aufloesungOptionen(fall.knopf)->setValue(true);
+    f.beiJedemStartHaken->setValue(fall.jedesMal ? 1 : 0);
 
-    f.Command5_Click();
+    f.aufloesungAendern();
 
     EXPECT_EQ(lies(QStringLiteral("\\resolutions")), fall.resolutions);
     EXPECT_EQ(texte(), fall.meldungen);

@@ -59,7 +59,7 @@ struct AufloesungFall {
     std::vector<Anzeigemodus> angeboten;
     bool wechselbar;
     Wechselantwort antwort;
-    int knopf;  // Option1(1..3); 0 none
+    int knopf;  // the mode button, 1 to 3; 0 none
     bool jedesMal;  // "bei jedem  Programmstart"
     QByteArray aufloesung;  // the file /aufloesung afterwards
     std::vector<int> gewechselt;  // the mode numbers the display was asked for
@@ -76,10 +76,10 @@ TEST_P(AufloesungFallTest, AufloesungAendern) {
     anzeige_.wechselbar = fall.wechselbar;
     anzeige_.antwort = fall.antwort;
     OptionenDialog& f = dialog();
-    if (fall.knopf > 0) f.Option1(fall.knopf)->setValue(true);
-    f.Check2->setValue(fall.jedesMal ? 1 : 0);
+    if (fall.knopf > 0) f.aufloesungOptionen(fall.knopf)->setValue(true);
+    f.beiJedemStartHaken->setValue(fall.jedesMal ? 1 : 0);
 
-    f.Command5_Click();
+    f.aufloesungAendern();
 
     EXPECT_EQ(lies(QStringLiteral("/aufloesung")), fall.aufloesung);
     EXPECT_EQ(anzeige_.gewechselt, fall.gewechselt);
@@ -128,10 +128,10 @@ class ModilisteTest : public AufloesungTest, public ::testing::WithParamInterfac
 TEST_P(ModilisteTest, SchreibtDieAngebotenenModiNummeriert) {
     const ModilisteFall& fall = GetParam();
     anzeige_.angeboten = fall.angeboten;
-    dialog().Command5_Click();
+    dialog().aufloesungAendern();
     EXPECT_EQ(lies(QStringLiteral("\\resolutions")), fall.datei);
     const BildschirmaufloesungFenster& s = Forms::of<BildschirmaufloesungFenster>();
-    EXPECT_EQ(s.List1->listCount(), static_cast<int>(fall.angeboten.size()));
+    EXPECT_EQ(s.modusListe->listCount(), static_cast<int>(fall.angeboten.size()));
     EXPECT_FALSE(s.isVisible());
 }
 
@@ -152,8 +152,8 @@ TEST_F(OptionenTest, EingebauteAnzeigeListetDenAktuellenModusUndWechseltNicht) {
     ASSERT_NE(jetzt.text(), QStringLiteral("1280x960x32"));
 
     OptionenDialog& f = dialog();
-    f.Option1(3)->setValue(true);
-    f.Command5_Click();
+    f.aufloesungOptionen(3)->setValue(true);
+    f.aufloesungAendern();
     EXPECT_EQ(lies(QStringLiteral("\\resolutions")), "1\r\n1,\"" + jetzt.text().toUtf8() + "\"\r\n");
     EXPECT_EQ(texte(), std::vector<QString>{kMeldungAufloesungNichtVerfuegbar});
 }

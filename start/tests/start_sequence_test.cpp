@@ -329,10 +329,10 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
     auto& haupt = *static_cast<TestHauptfenster*>(Forms::get(QStringLiteral("HauptFenster")));
     EXPECT_EQ(haupt.Text5->text(), QDir::toNativeSeparators(QDir::currentPath()));
     EXPECT_FALSE(haupt.isVisible());
-    EXPECT_EQ(s.Timer1->interval(), 1000);
-    EXPECT_EQ(s.Text1->text(), "1");
-    EXPECT_EQ(s.Text3->text(), "");
-    EXPECT_EQ(s.Text7->text(), "Text7");
+    EXPECT_EQ(s.startTakt->interval(), 1000);
+    EXPECT_EQ(s.taktZaehler->text(), "1");
+    EXPECT_EQ(s.fehlerMarke->text(), "");
+    EXPECT_EQ(s.naechsteTageMarke->text(), "naechsteTageMarke");
     EXPECT_FALSE(Forms::isLoaded(QStringLiteral("ErsterStartDialog")));
 
     Forms::show(QStringLiteral("StartFenster"));
@@ -341,15 +341,16 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
     // First tick: the four helpers once each, nothing shown yet.
     entferne(QStringLiteral("/liga/spiele/noten"));
     TestHauptfenster::aktivierungsMeldung = QStringLiteral("Systemdatei erstellt.");
-    s.Timer1_Timer();
-    for (pwk::TextBox* marke : {s.Text7, s.Text6, s.Text5, s.Text4}) EXPECT_EQ(marke->text(), "HH");
+    s.startFortsetzen();
+    for (pwk::TextBox* marke : {s.naechsteTageMarke, s.systemdateienMarke, s.notendateiMarke, s.kalenderjahrMarke})
+        EXPECT_EQ(marke->text(), "HH");
     for (const char* helfer : {"NaechsteTageHilfsFenster", "SystemdateienHilfsFenster", "NotendateiHilfsFenster", "KalenderjahrHilfsFenster"}) {
         EXPECT_TRUE(Forms::isLoaded(QString::fromLatin1(helfer))) << helfer;
         EXPECT_FALSE(sichtbar(helfer)) << helfer;
     }
     EXPECT_EQ(lies(QStringLiteral("/temp/kalenderjahr")), "2024\r\n");
     EXPECT_EQ(lies(QStringLiteral("/liga/spiele/noten")), "0\r\n");
-    EXPECT_EQ(s.Text1->text(), "2");
+    EXPECT_EQ(s.taktZaehler->text(), "2");
     EXPECT_TRUE(s.isVisible());
     EXPECT_FALSE(haupt.isVisible());
     // The wait for the next tick has readied the hidden main window: its window exists.
@@ -361,8 +362,8 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
     // Second tick: the start screen makes way for the main window, whose activation at
     // the show is the one run ahead: it brings what that had to say and runs nothing again.
     TestHauptfenster::aktivierungsMeldung.clear();
-    s.Timer1_Timer();
-    EXPECT_EQ(s.Text1->text(), "3");
+    s.startFortsetzen();
+    EXPECT_EQ(s.taktZaehler->text(), "3");
     EXPECT_FALSE(s.isVisible());
     EXPECT_TRUE(haupt.isVisible());
     pwk::ereignisseVerarbeiten();
@@ -371,8 +372,8 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
 
     // Later ticks count on and run no helper again.
     entferne(QStringLiteral("/temp/kalenderjahr"));
-    s.Timer1_Timer();
-    EXPECT_EQ(s.Text1->text(), "4");
+    s.startFortsetzen();
+    EXPECT_EQ(s.taktZaehler->text(), "4");
     EXPECT_EQ(lies(QStringLiteral("/temp/kalenderjahr")), "<fehlt>");
     EXPECT_FALSE(s.isVisible());
     EXPECT_EQ(texte().size(), 1u);
@@ -385,23 +386,23 @@ TEST_F(StartAblaufTest, AktivierungZeigtAktuelleAuswahl) {
     schreiben(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), "\"SV Musterdorf\"\r\n");
     Forms::show(QStringLiteral("StartFenster"));
     pwk::StartFenster& s = startbild();
-    EXPECT_EQ(s.Text2(0)->text(), "Kreisliga A");
-    EXPECT_EQ(s.Text2(1)->text(), "SV Musterdorf");
-    EXPECT_EQ(s.Text2(2)->text(), "default");
-    EXPECT_FALSE(s.Text1->isVisible());
-    EXPECT_FALSE(s.Text3->isVisible());
+    EXPECT_EQ(s.auswahlFelder(0)->text(), "Kreisliga A");
+    EXPECT_EQ(s.auswahlFelder(1)->text(), "SV Musterdorf");
+    EXPECT_EQ(s.auswahlFelder(2)->text(), "default");
+    EXPECT_FALSE(s.taktZaehler->isVisible());
+    EXPECT_FALSE(s.fehlerMarke->isVisible());
     EXPECT_EQ(s.windowTitle(), "PWK");
     EXPECT_TRUE(s.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(s.Label4->text(), "PWK 2013");  // the version name of "Info"
-    EXPECT_EQ(s.Label16->text(), " Pitchwerk 2012");
-    EXPECT_FALSE(s.Picture2->picture().isNull());
+    EXPECT_EQ(s.versionBeschriftung->text(), "PWK 2013");  // the version name of "Info"
+    EXPECT_EQ(s.titelBeschriftung->text(), " Pitchwerk 2012");
+    EXPECT_FALSE(s.startBild->picture().isNull());
 }
 
 TEST_F(StartAblaufTest, AktivierungMitFehlenderAuswahlLaesstDieFelderStehen) {
     entferne(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"));
     Forms::show(QStringLiteral("StartFenster"));
     pwk::StartFenster& s = startbild();
-    for (int i = 0; i <= 2; ++i) EXPECT_EQ(s.Text2(i)->text(), "") << i;
+    for (int i = 0; i <= 2; ++i) EXPECT_EQ(s.auswahlFelder(i)->text(), "") << i;
 }
 
 // The main window cannot be loaded (its load fails, or there is none), or the start flag
@@ -427,16 +428,16 @@ TEST_P(StartFehlerTest, ErsterStartDialogKommtBeiJedemTaktWieder) {
     EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QLatin1String(fall.meldungEnthaelt)))
         << meldungen_->gezeigt[0].text.toStdString();
     EXPECT_EQ(meldungen_->gezeigt[0].titel, "Info");
-    EXPECT_EQ(s.Text3->text(), "1");
+    EXPECT_EQ(s.fehlerMarke->text(), "1");
     EXPECT_TRUE(sichtbar("ErsterStartDialog"));
     EXPECT_FALSE(sichtbar("HauptFenster"));
     Forms::show(QStringLiteral("StartFenster"));
 
     for (int takt = 1; takt <= 4; ++takt) {
-        dialog().Command1->click();  // "Formular schließen"
+        dialog().schliessenKnopf->click();
         ASSERT_FALSE(sichtbar("ErsterStartDialog"));
-        s.Timer1_Timer();
-        EXPECT_EQ(s.Text1->text(), "1") << takt;
+        s.startFortsetzen();
+        EXPECT_EQ(s.taktZaehler->text(), "1") << takt;
         EXPECT_TRUE(sichtbar("ErsterStartDialog")) << takt;
         EXPECT_TRUE(s.isVisible()) << takt;
         EXPECT_FALSE(sichtbar("HauptFenster")) << takt;
@@ -447,7 +448,7 @@ TEST_P(StartFehlerTest, ErsterStartDialogKommtBeiJedemTaktWieder) {
     TestHauptfenster::ladenScheitert = false;
     Forms::registerForm(QStringLiteral("HauptFenster"), [] { return new TestHauptfenster; });
     meldungen_->antworte(Antwort::Ja);
-    dialog().Command2->click();
+    dialog().datenUeberschreibenKnopf->click();
     EXPECT_TRUE(sichtbar("HauptFenster"));
 }
 
@@ -511,7 +512,7 @@ TEST_F(StartAblaufTest, GescheitertesHauptfensterWirdEntladenUndSpaeterNeuGelade
     EXPECT_EQ(lies(QStringLiteral("\\starter2")), "0\r\n");
     TestHauptfenster::ladenScheitert = false;
     meldungen_->antworte(Antwort::Ja);
-    dialog().Command2->click();
+    dialog().datenUeberschreibenKnopf->click();
     EXPECT_EQ(TestHauptfenster::geladen, 2);
     EXPECT_TRUE(sichtbar("HauptFenster"));
 }
@@ -522,16 +523,16 @@ TEST_F(StartAblaufTest, GescheitertesHauptfensterWirdEntladenUndSpaeterNeuGelade
 TEST_F(StartAblaufTest, ErsterStartDialogNachErstemStart) {
     pwk::ErsterStartDialog& d = dialog();
     EXPECT_EQ(d.windowTitle(), "Erster Start oder Fehlermeldung");
-    EXPECT_EQ(d.List1->listCount(), 0);
-    EXPECT_EQ(d.List1->listIndex(), -1);
-    EXPECT_EQ(d.List3->listCount(), 0);
-    EXPECT_EQ(d.List3->listIndex(), -1);
-    ASSERT_EQ(d.List2->listCount(), 1);
-    EXPECT_EQ(d.List2->text(), "default");
-    ASSERT_EQ(d.List4->listCount(), 1);
-    EXPECT_EQ(d.List4->text(), "default");
-    EXPECT_EQ(d.Command2->text(), "Daten überschreiben");
-    EXPECT_EQ(d.Command1->text(), "Formular schließen");
+    EXPECT_EQ(d.ligaListe->listCount(), 0);
+    EXPECT_EQ(d.ligaListe->listIndex(), -1);
+    EXPECT_EQ(d.mannschaftListe->listCount(), 0);
+    EXPECT_EQ(d.mannschaftListe->listIndex(), -1);
+    ASSERT_EQ(d.kaderListe->listCount(), 1);
+    EXPECT_EQ(d.kaderListe->text(), "default");
+    ASSERT_EQ(d.trainingsdateiListe->listCount(), 1);
+    EXPECT_EQ(d.trainingsdateiListe->text(), "default");
+    EXPECT_EQ(d.datenUeberschreibenKnopf->text(), "Daten überschreiben");
+    EXPECT_EQ(d.schliessenKnopf->text(), "Formular schließen");
     const QRectF lage = pwk::lageTwips(&d);
     EXPECT_NEAR(lage.width(), 0.6 * 8055, 15);
     EXPECT_NEAR(lage.height(), 1.2 * 4695, 15);
@@ -546,7 +547,7 @@ TEST_F(StartAblaufTest, ErsterStartDialogDatenUeberschreibenMitNeinSchreibtNicht
     for (const QString& datei : dateien) schreiben(datei, vorher);
 
     meldungen_->antworte(Antwort::Nein);
-    d.Command2->click();
+    d.datenUeberschreibenKnopf->click();
 
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->gezeigt[0].text, "Wollen Sie wirklich diese Dateien speichern?");
@@ -565,7 +566,7 @@ TEST_F(StartAblaufTest, ErsterStartDialogDatenUeberschreibenMitJaSchreibtNurList
     for (const QString& datei : dateien) schreiben(datei, vorher);
 
     meldungen_->antworte(Antwort::Ja);
-    d.Command2->click();
+    d.datenUeberschreibenKnopf->click();
 
     EXPECT_EQ(lies(dateien[0]), vorher);
     EXPECT_EQ(lies(dateien[1]), vorher);
@@ -585,13 +586,13 @@ TEST_F(StartAblaufTest, ErsterStartDialogListetLigaTeamsUndWaehltDieAktuelleAusw
     schreiben(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"), "\"Erste\"\r\n");
 
     pwk::ErsterStartDialog& d = dialog();
-    EXPECT_EQ(d.List1->listCount(), 2);
-    EXPECT_EQ(d.List1->text(), "Kreisliga A");
-    ASSERT_EQ(d.List3->listCount(), 4);
-    EXPECT_EQ(d.List3->list(0), "Nord");
-    EXPECT_EQ(d.List3->text(), "Sued");
-    EXPECT_EQ(d.List2->text(), "Erste");
-    EXPECT_EQ(d.List4->text(), "default");
+    EXPECT_EQ(d.ligaListe->listCount(), 2);
+    EXPECT_EQ(d.ligaListe->text(), "Kreisliga A");
+    ASSERT_EQ(d.mannschaftListe->listCount(), 4);
+    EXPECT_EQ(d.mannschaftListe->list(0), "Nord");
+    EXPECT_EQ(d.mannschaftListe->text(), "Sued");
+    EXPECT_EQ(d.kaderListe->text(), "Erste");
+    EXPECT_EQ(d.trainingsdateiListe->text(), "default");
 }
 
 TEST_F(StartAblaufTest, ErsterStartDialogMitFehlenderLigadateiFuelltNurDieLigaliste) {
@@ -599,12 +600,12 @@ TEST_F(StartAblaufTest, ErsterStartDialogMitFehlenderLigadateiFuelltNurDieLigali
     schreiben(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Weg\"\r\n");
 
     pwk::ErsterStartDialog& d = dialog();
-    ASSERT_EQ(d.List1->listCount(), 1);
-    EXPECT_EQ(d.List1->text(), "Weg");
-    EXPECT_EQ(d.List3->listCount(), 0);
-    EXPECT_EQ(d.List2->listCount(), 0);
-    EXPECT_EQ(d.List4->listCount(), 0);
-    EXPECT_EQ(d.List2->listIndex(), -1);
+    ASSERT_EQ(d.ligaListe->listCount(), 1);
+    EXPECT_EQ(d.ligaListe->text(), "Weg");
+    EXPECT_EQ(d.mannschaftListe->listCount(), 0);
+    EXPECT_EQ(d.kaderListe->listCount(), 0);
+    EXPECT_EQ(d.trainingsdateiListe->listCount(), 0);
+    EXPECT_EQ(d.kaderListe->listIndex(), -1);
 }
 
 TEST_F(StartAblaufTest, ErsterStartDialogMitMehrAlsSechzigLigenHoertNachDerSechzigstenAuf) {
@@ -614,9 +615,9 @@ TEST_F(StartAblaufTest, ErsterStartDialogMitMehrAlsSechzigLigenHoertNachDerSechz
     schreiben(QStringLiteral("\\liga\\ligen"), ligen);
 
     pwk::ErsterStartDialog& d = dialog();
-    EXPECT_EQ(d.List1->listCount(), 60);
-    EXPECT_EQ(d.List1->listIndex(), -1);
-    EXPECT_EQ(d.List2->listCount(), 0);
+    EXPECT_EQ(d.ligaListe->listCount(), 60);
+    EXPECT_EQ(d.ligaListe->listIndex(), -1);
+    EXPECT_EQ(d.kaderListe->listCount(), 0);
 }
 
 TEST_F(StartAblaufTest, ErsterStartDialogLegtFehlendeSpiellisteVonDefaultAn) {

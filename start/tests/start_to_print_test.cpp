@@ -16,6 +16,7 @@
 #include "start/tests/start_testhilfe.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -49,12 +50,14 @@ TEST_F(StartBisDruckenTest, FrischerOrdnerBisZumHauptfensterUndDateiDruckenOhneA
     ASSERT_TRUE(sichtbar("StartFenster"));
     ASSERT_TRUE(Forms::isLoaded(QStringLiteral("HauptFenster")));
     EXPECT_FALSE(sichtbar("HauptFenster"));
+    // The start screen finds the main window's box for the working folder by its name.
+    EXPECT_EQ(pwk::hauptfenster().Text5->text(), QDir::toNativeSeparators(pwk::arbeitsordner()));
     EXPECT_EQ(lies(QStringLiteral("\\starter")), "1\r\n");
     EXPECT_EQ(lies(QStringLiteral("\\starter2")), "1\r\n");
 
     auto& startbild = Forms::of<pwk::StartFenster>();
-    startbild.Timer1_Timer();
-    startbild.Timer1_Timer();
+    startbild.startFortsetzen();
+    startbild.startFortsetzen();
     EXPECT_FALSE(startbild.isVisible());
     ASSERT_TRUE(sichtbar("HauptFenster"));
     EXPECT_FALSE(sichtbar("ErsterStartDialog"));
@@ -102,7 +105,7 @@ TEST_F(StartBisDruckenTest, DieErsteAktivierungLaeuftImWartenUndIhreMeldungKommt
 
     // The first tick's wait runs the main window's first activation while it is hidden:
     // the team list is filled, the full refresh is done, the message is held.
-    startbild.Timer1_Timer();
+    startbild.startFortsetzen();
     EXPECT_FALSE(sichtbar("HauptFenster"));
     EXPECT_EQ(haupt.Text9->text(), QStringLiteral("1"));
     const int teams = haupt.List2->listCount();
@@ -111,7 +114,7 @@ TEST_F(StartBisDruckenTest, DieErsteAktivierungLaeuftImWartenUndIhreMeldungKommt
 
     // The second tick shows the main window; its activation brings the message, once, and
     // adds nothing to the lists.
-    startbild.Timer1_Timer();
+    startbild.startFortsetzen();
     ASSERT_TRUE(sichtbar("HauptFenster"));
     pwk::ereignisseVerarbeiten();
     EXPECT_EQ(haupt.List2->listCount(), teams);

@@ -20,39 +20,41 @@ GrundscanFenster::GrundscanFenster() : Form(QString::fromLatin1(kName)) {
     setWindowIcon(grundscan_symbol());
     resize(4680 / kTwipsProPixel, 3090 / kTwipsProPixel);
 
-    Command1 = new CommandButton(QStringLiteral("Datenstruktur prüfen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    setzeLageTwips(Command1, 600, 240, 3495, 495);
-    Text1 = new TextBox(this, QStringLiteral("Text1"), true);
-    setzeLageTwips(Text1, 600, 840, 3495, 615);
-    Command2 = new CommandButton(QStringLiteral("Beenden"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    setzeLageTwips(Command2, 1320, 2400, 2055, 495);
-    Label1 = new Label(this, QStringLiteral("Label1"),
-                       QStringLiteral("Bitte die oben genannte Fehlermeldung an folgende Email-Adresse schicken:"));
-    Label1->setWordWrap(true);
-    setzeLageTwips(Label1, 600, 1560, 3615, 375);
-    Label2 = new Label(this, QStringLiteral("Label2"), QStringLiteral(" ") + einstellungen().email());
-    Label2->setFrameShape(QFrame::Box);
-    Label2->setLineWidth(1);
-    Label2->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8.25, true));
-    Label2->setAutoFillBackground(true);
-    QPalette farben = Label2->palette();
+    pruefenKnopf = new CommandButton(QStringLiteral("Datenstruktur prüfen"), this);
+    pruefenKnopf->setObjectName(QStringLiteral("pruefenKnopf"));
+    setzeLageTwips(pruefenKnopf, 600, 240, 3495, 495);
+    fehlerFeld = new TextBox(this, QStringLiteral("fehlerFeld"), true);
+    setzeLageTwips(fehlerFeld, 600, 840, 3495, 615);
+    beendenKnopf = new CommandButton(QStringLiteral("Beenden"), this);
+    beendenKnopf->setObjectName(QStringLiteral("beendenKnopf"));
+    setzeLageTwips(beendenKnopf, 1320, 2400, 2055, 495);
+    hinweisBeschriftung =
+        new Label(this, QStringLiteral("hinweisBeschriftung"),
+                  QStringLiteral("Bitte die oben genannte Fehlermeldung an folgende Email-Adresse schicken:"));
+    hinweisBeschriftung->setWordWrap(true);
+    setzeLageTwips(hinweisBeschriftung, 600, 1560, 3615, 375);
+    adresseBeschriftung =
+        new Label(this, QStringLiteral("adresseBeschriftung"), QStringLiteral(" ") + einstellungen().email());
+    adresseBeschriftung->setFrameShape(QFrame::Box);
+    adresseBeschriftung->setLineWidth(1);
+    adresseBeschriftung->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8.25, true));
+    adresseBeschriftung->setAutoFillBackground(true);
+    QPalette farben = adresseBeschriftung->palette();
     farben.setColor(QPalette::Window, farben.color(QPalette::Base));
     farben.setColor(QPalette::WindowText, farben.color(QPalette::Text));
-    Label2->setPalette(farben);
-    setzeLageTwips(Label2, 600, 2040, 3495, 255);
+    adresseBeschriftung->setPalette(farben);
+    setzeLageTwips(adresseBeschriftung, 600, 2040, 3495, 255);
 
     // The tab order of the window's design.
-    setTabOrder(Command1, Text1);
-    setTabOrder(Text1, Command2);
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    setTabOrder(pruefenKnopf, fehlerFeld);
+    setTabOrder(fehlerFeld, beendenKnopf);
+    verbinden(pruefenKnopf, &QPushButton::clicked, this, [this] { datenstrukturPruefen(); });
+    verbinden(beendenKnopf, &QPushButton::clicked, this, [this] { beenden(); });
 }
 
-void GrundscanFenster::Load() { Text1->setText(QStringLiteral("[Fehlermeldung]")); }
+void GrundscanFenster::Load() { fehlerFeld->setText(QStringLiteral("[Fehlermeldung]")); }
 
-void GrundscanFenster::Command1_Click() {
+void GrundscanFenster::datenstrukturPruefen() {
     const PruefErgebnis e = datenstruktur_pruefen();
     if (e.bestanden) {
         msgbox(QStringLiteral("Es sind keine Fehler gefunden wurden."));
@@ -61,10 +63,10 @@ void GrundscanFenster::Command1_Click() {
     QString meldung = QStringLiteral("Es ist ein Fehler aufgetreten [") + e.pruefstufe + QStringLiteral("]");
     if (!e.grund.isEmpty()) meldung += u'\n' + e.grund;
     msgbox(meldung);
-    Text1->setText(QStringLiteral("[") + e.pruefstufe + QStringLiteral("]"));
+    fehlerFeld->setText(QStringLiteral("[") + e.pruefstufe + QStringLiteral("]"));
 }
 
-void GrundscanFenster::Command2_Click() { programmBeenden(0); }
+void GrundscanFenster::beenden() { programmBeenden(0); }
 
 QIcon grundscan_symbol() {
     QPixmap bild(32, 32);

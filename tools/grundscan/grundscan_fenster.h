@@ -16,14 +16,14 @@ public:
     static constexpr const char* kName = "GrundscanFenster";
     GrundscanFenster();
 
-    CommandButton* Command1;  // "Datenstruktur prüfen"
-    TextBox* Text1;  // the failed stage, "[Fehlermeldung]" at first
-    CommandButton* Command2;  // "Beenden"
-    Label* Label1;  // the request to send the message
-    Label* Label2;  // a blank and the support e-mail address
+    CommandButton* pruefenKnopf;
+    TextBox* fehlerFeld;  // the failed stage, "[Fehlermeldung]" at first
+    CommandButton* beendenKnopf;
+    Label* hinweisBeschriftung;  // the request to send the message
+    Label* adresseBeschriftung;  // a blank and the support e-mail address
 
-    void Command1_Click();
-    void Command2_Click();
+    void datenstrukturPruefen();
+    void beenden();
 
 protected:
     void Load() override;

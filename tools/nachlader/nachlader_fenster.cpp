@@ -24,17 +24,17 @@ NachladerFenster::NachladerFenster() : Form(QString::fromLatin1(kName)) {
         const QRect r = s->availableGeometry();
         move(r.center() - rect().center());
     }
-    ProgressBar1 = new ProgressBar(this, QStringLiteral("ProgressBar1"));
-    ProgressBar1->setMin(0);
-    ProgressBar1->setMax(100);
-    setzeLageTwips(ProgressBar1, 120, 240, 4695, 375);
-    Command1 = new CommandButton(QStringLiteral("Download - Update"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    setzeLageTwips(Command1, 960, 720, 3015, 495);
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    downloadFortschritt = new ProgressBar(this, QStringLiteral("downloadFortschritt"));
+    downloadFortschritt->setMin(0);
+    downloadFortschritt->setMax(100);
+    setzeLageTwips(downloadFortschritt, 120, 240, 4695, 375);
+    downloadKnopf = new CommandButton(QStringLiteral("Download - Update"), this);
+    downloadKnopf->setObjectName(QStringLiteral("downloadKnopf"));
+    setzeLageTwips(downloadKnopf, 960, 720, 3015, 495);
+    verbinden(downloadKnopf, &QPushButton::clicked, this, [this] { updateHerunterladen(); });
 }
 
-void NachladerFenster::Load() { ProgressBar1->setVisible(true); }
+void NachladerFenster::Load() { downloadFortschritt->setVisible(true); }
 
 bool NachladerFenster::QueryUnload() {
     if (!laeuft_) return true;
@@ -42,20 +42,20 @@ bool NachladerFenster::QueryUnload() {
     return false;
 }
 
-void NachladerFenster::Command1_Click() {
+void NachladerFenster::updateHerunterladen() {
     if (laeuft_) return;
     const QString ziel = pfad(kDownload);
     DownloadErgebnis e;
     {
         Sanduhr sanduhr;
-        ProgressBar1->setValue(0);
-        ProgressBar1->setVisible(true);
+        downloadFortschritt->setValue(0);
+        downloadFortschritt->setVisible(true);
         laeuft_ = true;
         abbrechen_ = false;
-        Command1->setEnabled(false);
+        downloadKnopf->setEnabled(false);
         e = DownloadFile(download_adresse(), ziel);
         laeuft_ = false;
-        Command1->setEnabled(true);
+        downloadKnopf->setEnabled(true);
     }
     switch (e.fehler) {
         case TransferFehler::Keiner:
@@ -81,7 +81,7 @@ void NachladerFenster::Command1_Click() {
             return;
     }
     // Without a Content-Length the bar stood at 0; the whole file is there now.
-    if (ProgressBar1->value() != 100) DownloadProgress(QStringLiteral("100"));
+    if (downloadFortschritt->value() != 100) DownloadProgress(QStringLiteral("100"));
     if (!programm_tauschen(aktionen)) {
         msgbox(kMeldungNichtErsetzt);
         return;
@@ -98,7 +98,7 @@ DownloadErgebnis NachladerFenster::DownloadFile(const QString& strURL, const QSt
 }
 
 void NachladerFenster::DownloadProgress(const QString& intPercent) {
-    ProgressBar1->setValue(qRound(intPercent.toFloat()));
+    downloadFortschritt->setValue(qRound(intPercent.toFloat()));
 }
 
 QString meldungZuGross(TransferArt art) {

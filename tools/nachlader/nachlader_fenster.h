@@ -31,10 +31,10 @@ public:
     static constexpr const char* kName = "NachladerFenster";
     NachladerFenster();
 
-    ProgressBar* ProgressBar1;
-    CommandButton* Command1;  // "Download - Update"
+    ProgressBar* downloadFortschritt;
+    CommandButton* downloadKnopf;
 
-    void Command1_Click();
+    void updateHerunterladen();
     // Fetches strURL, checked, into strDestination; the window stays responsive and the
     // button off while it runs.
     DownloadErgebnis DownloadFile(const QString& strURL, const QString& strDestination);

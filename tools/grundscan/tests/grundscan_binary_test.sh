@@ -17,13 +17,13 @@ id=$(fenster_warten "^PWK Daten Prüfung$" 100) || { echo "no grundscan window" 
 sleep 0.5
 import -window root "$artefakte/grundscan.png" 2>/dev/null || true
 
-# Command1 lies at 600, 240 twips, 3495 x 495: its middle is pixel 156, 32.
+# The check button ("Datenstruktur prüfen") lies at 600, 240 twips, 3495 x 495: its middle is pixel 156, 32.
 xdotool mousemove --window "$id" 156 32 click 1
 fenster_warten "^grundscan$" 50 >/dev/null || { echo "no message box" >&2; exit 1; }
 import -window root "$artefakte/grundscan_meldung.png" 2>/dev/null || true
 xdotool key Return
 sleep 0.5
-# Command2 ("Beenden") at 1320, 2400 twips, 2055 x 495: middle pixel 156, 176.
+# The end button ("Beenden") at 1320, 2400 twips, 2055 x 495: middle pixel 156, 176.
 xdotool mousemove --window "$id" 156 176 click 1
 ende_warten 50 || { echo "grundscan did not end" >&2; exit 1; }
 [ "$ende" -eq 0 ] || { echo "exit code $ende" >&2; exit 1; }

@@ -270,27 +270,27 @@ TEST_F(GrundscanTest, JeEineAenderung) {
         const auto vorher = ordnerAbbild();
         SkriptMeldungen m;
         grundscan::GrundscanFenster& w = fenster();
-        EXPECT_EQ(w.Text1->text(), "[Fehlermeldung]");
-        w.Command1->click();
+        EXPECT_EQ(w.fehlerFeld->text(), "[Fehlermeldung]");
+        w.pruefenKnopf->click();
         EXPECT_EQ(ordnerAbbild(), vorher);  // nothing written
         if (f.stufe.isEmpty()) {
             EXPECT_EQ(m.texte(), std::vector<QString>{"Es sind keine Fehler gefunden wurden."});
-            EXPECT_EQ(w.Text1->text(), "[Fehlermeldung]");
+            EXPECT_EQ(w.fehlerFeld->text(), "[Fehlermeldung]");
             continue;
         }
         ASSERT_EQ(m.gezeigt.size(), 1u);
         EXPECT_EQ(m.gezeigt[0].text, "Es ist ein Fehler aufgetreten [" + f.stufe + "]");
         EXPECT_EQ(m.gezeigt[0].titel, "");
         EXPECT_EQ(m.gezeigt[0].knoepfe, Knoepfe::Ok);
-        EXPECT_EQ(w.Text1->text(), "[" + f.stufe + "]");
+        EXPECT_EQ(w.fehlerFeld->text(), "[" + f.stufe + "]");
 
         // Repaired: the next run passes and the box keeps the earlier stage.
         arbeitsordnerErneuern();
         kleinerOrdner();
-        w.Command1->click();
+        w.pruefenKnopf->click();
         ASSERT_EQ(m.gezeigt.size(), 2u);
         EXPECT_EQ(m.gezeigt[1].text, "Es sind keine Fehler gefunden wurden.");
-        EXPECT_EQ(w.Text1->text(), "[" + f.stufe + "]");
+        EXPECT_EQ(w.fehlerFeld->text(), "[" + f.stufe + "]");
     }
 }
 
@@ -338,23 +338,23 @@ TEST_F(GrundscanTest, FensterWieEntworfen) {
     EXPECT_EQ(w.windowTitle(), "PWK Daten Prüfung");
     EXPECT_FALSE(w.windowIcon().isNull());
     EXPECT_EQ(w.size(), QSize(312, 206));
-    EXPECT_EQ(w.Command1->text(), "Datenstruktur prüfen");
-    EXPECT_EQ(w.Command2->text(), "Beenden");
-    EXPECT_EQ(w.Text1->text(), "[Fehlermeldung]");
-    EXPECT_TRUE(w.Text1->mehrzeilig());
-    EXPECT_EQ(w.Label2->text(), " pitchwerk@example.org");
-    EXPECT_TRUE(w.Label2->font().bold());
-    EXPECT_EQ(lageTwips(w.Command1), QRectF(600, 240, 3495, 495));
-    EXPECT_EQ(lageTwips(w.Label2), QRectF(600, 2040, 3495, 255));
+    EXPECT_EQ(w.pruefenKnopf->text(), "Datenstruktur prüfen");
+    EXPECT_EQ(w.beendenKnopf->text(), "Beenden");
+    EXPECT_EQ(w.fehlerFeld->text(), "[Fehlermeldung]");
+    EXPECT_TRUE(w.fehlerFeld->mehrzeilig());
+    EXPECT_EQ(w.adresseBeschriftung->text(), " pitchwerk@example.org");
+    EXPECT_TRUE(w.adresseBeschriftung->font().bold());
+    EXPECT_EQ(lageTwips(w.pruefenKnopf), QRectF(600, 240, 3495, 495));
+    EXPECT_EQ(lageTwips(w.adresseBeschriftung), QRectF(600, 2040, 3495, 255));
     EXPECT_EQ(programmTitel(), "grundscan");
 
     // The support address is a setting.
     writeBytes(unten("pitchwerk.ini"), "[produkt]\nemail=hilfe@verein.example\n");
     Forms::unloadAll();
-    EXPECT_EQ(fenster().Label2->text(), " hilfe@verein.example");
+    EXPECT_EQ(fenster().adresseBeschriftung->text(), " hilfe@verein.example");
 
     // Beenden ends the program at once.
-    EXPECT_THROW(fenster().Command2->click(), ProgrammEnde);
+    EXPECT_THROW(fenster().beendenKnopf->click(), ProgrammEnde);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ id=$(fenster_warten "^PWK Update-Download Final 2012$" 100) || { echo "no nachla
 sleep 0.5
 import -window root "$artefakte/nachlader.png" 2>/dev/null || true
 
-# Command1 lies at 960, 720 twips, 3015 x 495: its middle is pixel 164, 64.
+# The download button lies at 960, 720 twips, 3015 x 495: its middle is pixel 164, 64.
 xdotool mousemove --window "$id" 164 64 click 1
 fenster_warten "^nachlader$" 100 >/dev/null || { echo "no final message" >&2; exit 1; }
 import -window root "$artefakte/nachlader_meldung.png" 2>/dev/null || true

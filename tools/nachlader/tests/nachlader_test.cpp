@@ -43,7 +43,7 @@ public:
     std::function<void(ProtokollFenster&)> beiFortschritt;
     void DownloadProgress(const QString& p) override {
         fortschritte.push_back(p);
-        knopfAn.push_back(Command1->isEnabled());
+        knopfAn.push_back(downloadKnopf->isEnabled());
         NachladerFenster::DownloadProgress(p);
         if (beiFortschritt) beiFortschritt(*this);
     }
@@ -88,7 +88,7 @@ protected:
     // Clicks the button; true when the program ended.
     static bool klicken() {
         try {
-            fenster().Command1_Click();
+            fenster().updateHerunterladen();
         } catch (const ProgrammEnde&) {
             return true;
         }
@@ -113,7 +113,7 @@ TEST_F(NachladerTest, MillionBytesGeprueftUndGetauscht) {
     ASSERT_EQ(w.fortschritte.size(), 978u);
     EXPECT_EQ(w.fortschritte.front(), "0");
     EXPECT_EQ(w.fortschritte.back(), "100");
-    EXPECT_EQ(w.ProgressBar1->value(), 100);
+    EXPECT_EQ(w.downloadFortschritt->value(), 100);
     EXPECT_EQ(std::count(w.knopfAn.begin(), w.knopfAn.end(), true), 0);  // off during the transfer
     EXPECT_EQ(liesUnten("_pitchwerk"), "ALTES PROGRAMM");
     EXPECT_EQ(liesUnten("pitchwerk"), neu);
@@ -222,7 +222,7 @@ TEST_F(NachladerTest, FehlschlaegeAendernNichts) {
         EXPECT_FALSE(klicken());
         EXPECT_EQ(m.texte(), std::vector<QString>{f.meldung});
         EXPECT_EQ(ordnerAbbild(), vorher);
-        EXPECT_TRUE(fenster().Command1->isEnabled());
+        EXPECT_TRUE(fenster().downloadKnopf->isEnabled());
     }
 }
 
@@ -288,7 +288,7 @@ TEST_F(NachladerTest, FehlschlagenderTauschImFenster) {
     EXPECT_EQ(liesUnten("pitchwerk"), "ALTES PROGRAMM");
     EXPECT_EQ(liesUnten("_pitchwerk"), "NOCH AELTER");
     EXPECT_FALSE(QFile::exists(unten("_update_pitchwerk")));
-    EXPECT_TRUE(fenster().Command1->isEnabled());
+    EXPECT_TRUE(fenster().downloadKnopf->isEnabled());
 }
 
 TEST_F(NachladerTest, FensterSchliessenWaehrendDesTransfers) {
@@ -409,13 +409,13 @@ TEST_F(NachladerTest, FensterUndAdresse) {
     EXPECT_EQ(w.windowTitle(), "PWK Update-Download Final 2012");
     EXPECT_FALSE(w.windowIcon().isNull());
     EXPECT_EQ(w.size(), QSize(328, 95));
-    EXPECT_EQ(w.Command1->text(), "Download - Update");
-    EXPECT_EQ(lageTwips(w.ProgressBar1), QRectF(120, 240, 4695, 375));
-    EXPECT_EQ(lageTwips(w.Command1), QRectF(960, 720, 3015, 495));
-    EXPECT_EQ(w.ProgressBar1->max(), 100);
+    EXPECT_EQ(w.downloadKnopf->text(), "Download - Update");
+    EXPECT_EQ(lageTwips(w.downloadFortschritt), QRectF(120, 240, 4695, 375));
+    EXPECT_EQ(lageTwips(w.downloadKnopf), QRectF(960, 720, 3015, 495));
+    EXPECT_EQ(w.downloadFortschritt->max(), 100);
     EXPECT_EQ(programmTitel(), "nachlader");
     w.DownloadProgress("57");
-    EXPECT_EQ(w.ProgressBar1->value(), 57);
+    EXPECT_EQ(w.downloadFortschritt->value(), 57);
 
     struct Fall {
         QByteArray web;
