@@ -340,7 +340,7 @@ TabelleSpieltagDruckSeite::TabelleSpieltagDruckSeite() : DruckSeitenFenster(kNam
 
 SeitenErgebnis TabelleSpieltagDruckSeite::seiteZeichnen() {
     return seite_zeichnen_oder_fehler(
-        seitenFehler, [this] { tabelle_spieltag_zeichnen(*Picture1, Forms::of<TabelleSpieltagDruckFenster>().Combo1->text()); });
+        seitenFehler, [this] { tabelle_spieltag_zeichnen(*seitenBild, Forms::of<TabelleSpieltagDruckFenster>().Combo1->text()); });
 }
 
 void tabelle_spieltag_registrieren() {

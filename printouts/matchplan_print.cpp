@@ -82,7 +82,7 @@ MatchplanDruckSeite::MatchplanDruckSeite() : DruckSeitenFenster(QString::fromLat
     // The boxes print on their own, each at its place on the printer's page; hidden, they
     // are left out of the copy picture's drawing, so nothing of them prints twice.
     for (int k = 0; k < 5; ++k) {
-        Picture3[static_cast<std::size_t>(k)] = new PictureBox(Picture2, QStringLiteral("Picture3(%1)").arg(k));
+        Picture3[static_cast<std::size_t>(k)] = new PictureBox(druckBild, QStringLiteral("Picture3(%1)").arg(k));
         Picture3[static_cast<std::size_t>(k)]->setBackColor(grund);
         Picture3[static_cast<std::size_t>(k)]->hide();
     }
@@ -95,7 +95,7 @@ SeitenErgebnis MatchplanDruckSeite::seiteZeichnen() {
     matchplan_prozeduren().druckbox = [this](int k) -> PictureBox* {
         return k >= 0 && k < 5 ? Picture3[static_cast<std::size_t>(k)] : nullptr;
     };
-    PictureBox& b = *Picture1;
+    PictureBox& b = *seitenBild;
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize = 8;
     const double W = b.breite();
@@ -150,7 +150,7 @@ void MatchplanDruckSeite::Load() {
 }
 
 DruckErgebnis MatchplanDruckSeite::drucken() {
-    seite_kopieren(*Picture1, *Picture2);
+    seite_kopieren(*seitenBild, *druckBild);
     return auftrag();
 }
 
@@ -159,8 +159,8 @@ DruckErgebnis MatchplanDruckSeite::auftrag() {
     DruckAuftrag job;
     bool gut = job.start();
     if (gut) {
-        gut = job.drawPicture(*Picture2, 0, 0);
-        for (const Druckflaeche& d : matchplan_druckflaechen(Picture1->breite(), Picture1->hoehe())) {
+        gut = job.drawPicture(*druckBild, 0, 0);
+        for (const Druckflaeche& d : matchplan_druckflaechen(seitenBild->breite(), seitenBild->hoehe())) {
             if (gut) gut = job.drawPicture(*Picture3[static_cast<std::size_t>(d.box)], d.kasten.left(), d.kasten.top());
         }
     }

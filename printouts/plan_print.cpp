@@ -201,7 +201,7 @@ QString wochenplan_druckname() {
 
 PlanDruckFenster::PlanDruckFenster(const QString& name, PlanDruckArt art) : DruckSeitenFenster(name), art_(std::move(art)) {
     const auto neu = [this](const QString& bildname, const QColor& hintergrund) {
-        auto* b = new PictureBox(Picture2, bildname);
+        auto* b = new PictureBox(druckBild, bildname);
         b->setBorder(false);
         b->setBackColor(hintergrund);
         // Printed one by one: the container's copy on the first sheet stays blank.
@@ -242,8 +242,8 @@ SeitenErgebnis PlanDruckFenster::seiteZeichnen() {
     einheiten_anzahl_ = 0;
     belegt_ = 0;
     uebersicht_ = {};
-    const double W = Picture1->breite();
-    const double H = Picture1->hoehe();
+    const double W = seitenBild->breite();
+    const double H = seitenBild->hoehe();
     bilderEinrichten(W, H);
 
     const QString planname = art_.wochenplan ? wochenplan_druckname() : QString();
@@ -316,7 +316,7 @@ void PlanDruckFenster::Load() { drucken(); }
 bool PlanDruckFenster::blaetterDrucken(DruckAuftrag& a) const {
     const double PW = a.seitenBreite();
     const double PH = a.seitenHoehe();
-    bool ok = a.drawPicture(*Picture2, 0, 0) && a.drawPicture(*Picture6, 0.05 * PW, 0.05 * PH);
+    bool ok = a.drawPicture(*druckBild, 0, 0) && a.drawPicture(*Picture6, 0.05 * PW, 0.05 * PH);
     for (int n = 1; ok && n <= einheiten_anzahl_; ++n) {
         ok = a.neuSeite();
         for (int k = 1; ok && k <= kPlanDruckUebungen; ++k)

@@ -343,7 +343,7 @@ bool nichts_zu_drucken() {
 SpielplanDruckSeite::SpielplanDruckSeite() : DruckSeitenFenster(kName) {
     setWindowTitle(QStringLiteral("Spielplan drucken"));
     // Paper is white: the window's grey would print over the whole page.
-    Picture1->setBackColor(QColor(255, 255, 255));
+    seitenBild->setBackColor(QColor(255, 255, 255));
 }
 
 void SpielplanDruckSeite::Load() {
@@ -360,7 +360,7 @@ DruckErgebnis SpielplanDruckSeite::drucken() {
 }
 
 SeitenErgebnis SpielplanDruckSeite::seiteZeichnen() {
-    spielplan_seite_zeichnen(*Picture1, Forms::of<SpielplanDruckFenster>().Text3->text());
+    spielplan_seite_zeichnen(*seitenBild, Forms::of<SpielplanDruckFenster>().Text3->text());
     return SeitenErgebnis::Gezeichnet;
 }
 

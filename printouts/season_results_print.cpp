@@ -128,7 +128,7 @@ SaisonergebnisseDruckSeite::SaisonergebnisseDruckSeite() : DruckSeitenFenster(kN
 
 SeitenErgebnis SaisonergebnisseDruckSeite::seiteZeichnen() {
     return seite_zeichnen_oder_fehler(seitenFehler,
-                                      [this] { saisonergebnisse_zeichnen(*Picture1, gewaehlte_liga()); });
+                                      [this] { saisonergebnisse_zeichnen(*seitenBild, gewaehlte_liga()); });
 }
 
 void saisonergebnisse_registrieren() {

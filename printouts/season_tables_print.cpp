@@ -78,7 +78,7 @@ SaisontabellenDruckSeite::SaisontabellenDruckSeite() : DruckSeitenFenster(kName)
 
 SeitenErgebnis SaisontabellenDruckSeite::seiteZeichnen() {
     return seite_zeichnen_oder_fehler(seitenFehler, [this] {
-        PictureBox& b = *Picture1;
+        PictureBox& b = *seitenBild;
         b.fontName = QStringLiteral("Tahoma");
         dateien::menue_schreiben(QStringLiteral("Tabelle"));
         SaisonSeitenArt art;

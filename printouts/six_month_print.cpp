@@ -205,7 +205,7 @@ SeitenErgebnis SechsMonateDruckSeite::seiteZeichnen() {
     const SeitenErgebnis e = seite_zeichnen_oder_fehler(seitenFehler, [&] {
         dateien::menue_schreiben(QStringLiteral("Kalender"));
         const Monatsseite m = monatsseite_lesen(monatsseite_monat(), 6);
-        sechs_monate_zeichnen(*Picture1, m);
+        sechs_monate_zeichnen(*seitenBild, m);
         fehlend = m.tage.dateifehler;
     });
     ausgelassene_dateien_melden(fehlend, gemeldet_);

@@ -55,13 +55,13 @@ TrainingseinheitSchlichtDruckSeite::TrainingseinheitSchlichtDruckSeite() : Druck
     setWindowTitle(QStringLiteral("Trainingseinheit drucken (Plain)"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 9.75));
     for (int k = 0; k < 5; ++k) {
-        Picture3.add(new PictureBox(Picture1, QStringLiteral("Picture3(%1)").arg(k)));
-        Label3.add(new Label(Picture1, QStringLiteral("Label3(%1)").arg(k)));
-        Label4.add(new Label(Picture1, QStringLiteral("Label4(%1)").arg(k)));
+        Picture3.add(new PictureBox(seitenBild, QStringLiteral("Picture3(%1)").arg(k)));
+        Label3.add(new Label(seitenBild, QStringLiteral("Label3(%1)").arg(k)));
+        Label4.add(new Label(seitenBild, QStringLiteral("Label4(%1)").arg(k)));
         beschriftung(Label3(k), kWeiss, kSchwarz);
         beschriftung(Label4(k), kSchwarz, kWeiss);
     }
-    Label5 = new Label(Picture1, QStringLiteral("Label5"));
+    Label5 = new Label(seitenBild, QStringLiteral("Label5"));
     beschriftung(Label5, RGB(160, 160, 160), kWeiss);
     Label5->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -70,7 +70,7 @@ TrainingseinheitSchlichtDruckSeite::TrainingseinheitSchlichtDruckSeite() : Druck
 SeitenErgebnis TrainingseinheitSchlichtDruckSeite::seiteZeichnen() {
     QStringList fehlend;
     const SeitenErgebnis e = seite_zeichnen_oder_fehler(seitenFehler, [&] {
-        PictureBox& p = *Picture1;
+        PictureBox& p = *seitenBild;
         const double W = p.breite();
         const double H = p.hoehe();
         // Every drawing starts afresh: a slot empty now shows nothing of an earlier unit.
@@ -140,7 +140,7 @@ void text(PictureBox& b, double x, double y, const QString& t) {
 
 // The planned exercises of the left column; the files that failed go to fehlend.
 void uebungen_zeichnen(TrainingseinheitDruckSeite& f, const EinheitSeite& s, const QString& einheit, QStringList& fehlend) {
-    PictureBox& b = *f.Picture1;
+    PictureBox& b = *f.seitenBild;
     kasten_zeichnen(b, 0.11 * s.u, 0.37 * s.v, 0.69 * s.u, 0.4 * s.v, kGrau);
     schrift(b, 8, true);
     text(b, 0.12 * s.u, 0.375 * s.v, QStringLiteral("Geplante Übungen für diese Trainingseinheit"));
@@ -352,16 +352,16 @@ void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList
 TrainingseinheitDruckSeite::TrainingseinheitDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingseinheit drucken"));
     for (int k = 0; k < 5; ++k) {
-        Text1.add(new TextBox(Picture1, QStringLiteral("Text1(%1)").arg(k)));
-        Text2.add(new TextBox(Picture1, QStringLiteral("Text2(%1)").arg(k), true));
+        Text1.add(new TextBox(seitenBild, QStringLiteral("Text1(%1)").arg(k)));
+        Text2.add(new TextBox(seitenBild, QStringLiteral("Text2(%1)").arg(k), true));
     }
-    Text3 = new TextBox(Picture1, QStringLiteral("Text3"), true);
+    Text3 = new TextBox(seitenBild, QStringLiteral("Text3"), true);
 }
 
 SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
     QStringList fehlend;
     const SeitenErgebnis ergebnis = seite_zeichnen_oder_fehler(seitenFehler, [&] {
-        PictureBox& b = *Picture1;
+        PictureBox& b = *seitenBild;
         const EinheitDruckAngaben a = einheit_druck_angaben();
         // Every drawing starts afresh: nothing of an earlier unit stays on the page.
         b.clear();

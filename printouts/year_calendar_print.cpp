@@ -221,7 +221,7 @@ SpielerJahreskalenderDruckSeite::SpielerJahreskalenderDruckSeite() : DruckSeiten
 }
 
 SeitenErgebnis SpielerJahreskalenderDruckSeite::seiteZeichnen() {
-    jahreskalender_drucken({*this, *Picture1, DruckFensterArt::Drucker}, JahreskalenderKopf::Spielerstatistik);
+    jahreskalender_drucken({*this, *seitenBild, DruckFensterArt::Drucker}, JahreskalenderKopf::Spielerstatistik);
     return SeitenErgebnis::Gezeichnet;
 }
 

@@ -200,7 +200,7 @@ TEST_F(SpielplanDruckTest, PrintedPageShowsTheTableAndTheMarkedCalendar) {
 
     // The fixture days are blue: five own fixtures in August and September 2024.
     int blau = 0;
-    for (const ZeichenBefehl& z : Forms::of<SpielplanDruckSeite>().Picture1->anzeigeliste())
+    for (const ZeichenBefehl& z : Forms::of<SpielplanDruckSeite>().seitenBild->anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == QColor(0, 0, 255)) ++blau;
     EXPECT_EQ(blau, 5 + 5);  // five match-day cells of the table, five calendar days
 
@@ -221,7 +221,7 @@ TEST_F(SpielplanDruckTest, NoEntriesNothingPrinted) {
 // A real club's names: the page is white paper, the long title keeps inside the page's frame,
 // and the long pairing ends before the kick-off time beside it.
 TEST_F(SpielplanDruckTest, LangeNamenBleibenInIhrenSpaltenAufWeissemPapier) {
-    EXPECT_EQ(Forms::of<SpielplanDruckSeite>().Picture1->backColor(), QColor(255, 255, 255));
+    EXPECT_EQ(Forms::of<SpielplanDruckSeite>().seitenBild->backColor(), QColor(255, 255, 255));
 
     SpielplanEintrag e = eintrag_fuer_test();
     e.heim = Item::text(QStringLiteral("SV Germania Bietigheim-Bissingen II"));

@@ -157,7 +157,7 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
     // The page: width / 1.25 and height / 2.25, names plain, 8 points.
     SaisontabellenDruckSeite& seite = Forms::of<SaisontabellenDruckSeite>();
     EXPECT_EQ(seite.windowTitle(), QStringLiteral("Saisontabellen drucken"));
-    const PictureBox& s = *seite.Picture1;
+    const PictureBox& s = *seite.seitenBild;
     const double X = s.breite() / 1.25, Y = s.hoehe() / 2.25;
     const double zeile1 = 0.18 * Y, hoehe = 0.33 * Y / 4;
     EXPECT_EQ(textInZeile(s, 0.1 * X, 0.1 * Y, 0.15 * Y), "Tabellenübersicht: für Bezirksliga  (2024/2025)");
@@ -193,8 +193,8 @@ TEST_F(SaisontabellenDialogTest, LigaOhneMannschaften) {
     // The print page, redrawn for a league without teams: the no-data panel alone.
     SaisontabellenDruckSeite& seite = Forms::of<SaisontabellenDruckSeite>();  // loading prints the page of the list's league
     ASSERT_EQ(pdfs().size(), 1);
-    EXPECT_EQ(texte(*seite.Picture1, "[Keine Daten vorhanden]").size(), 1u);
-    EXPECT_TRUE(texte(*seite.Picture1, "Gesamt").empty());
+    EXPECT_EQ(texte(*seite.seitenBild, "[Keine Daten vorhanden]").size(), 1u);
+    EXPECT_TRUE(texte(*seite.seitenBild, "Gesamt").empty());
     EXPECT_TRUE(QDir(pfad("\\liga\\tendenz")).entryList(QDir::Files).isEmpty());
 }
 

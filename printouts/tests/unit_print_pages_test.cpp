@@ -137,8 +137,8 @@ TEST_F(EinheitDruckTest, ZeilenFusszeileUndDruck) {
     EXPECT_FALSE(f.Picture3(0)->anzeigeliste().empty());
 
     // Each drawing lies inside its frame on the page picture.
-    const double W = f.Picture1->breite();
-    const double H = f.Picture1->hoehe();
+    const double W = f.seitenBild->breite();
+    const double H = f.seitenBild->hoehe();
     for (int k = 0; k < 5; ++k) {
         const QRectF bild = lageTwips(f.Picture3(k));
         const double t = 0.01 * H + 0.11 * k * H;
@@ -174,7 +174,7 @@ TEST_F(EinheitDruckTest, Trainingsblatt) {
     einheit_ = QStringLiteral("Technik_A");
     TrainingseinheitDruckSeite& f = oeffnen<TrainingseinheitDruckSeite>();
     EXPECT_EQ(pdfs().size(), 1);
-    const PictureBox& b = *f.Picture1;
+    const PictureBox& b = *f.seitenBild;
     const double u = b.breite() / 1.25;
     const double v = b.hoehe() / 2.25;
     ASSERT_NEAR(u, 9792, 1e-6);
@@ -252,7 +252,7 @@ TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
     optionen_.naechster_rechts = true;
     optionen_.letzter_links = true;
     TrainingseinheitDruckSeite& f = oeffnen<TrainingseinheitDruckSeite>();
-    const PictureBox& b = *f.Picture1;
+    const PictureBox& b = *f.seitenBild;
     const double u = b.breite() / 1.25;
     const double v = b.hoehe() / 2.25;
     // Today 16.12.2026 is the seventh row's date of day 3: the next day is 4, the last 3.
@@ -327,8 +327,8 @@ TEST_F(EinheitDruckTest, LigaOhneMannschaftenZeigtNurDasPanel) {
     optionen_.tabelle = true;
     const auto vorher = QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files);
     TrainingseinheitDruckSeite& f = oeffnen<TrainingseinheitDruckSeite>();
-    EXPECT_NE(textBei(*f.Picture1, QStringLiteral("aktuelle Tabelle")), nullptr);
-    EXPECT_EQ(textBei(*f.Picture1, QStringLiteral("1. Spieltag")), nullptr);
+    EXPECT_NE(textBei(*f.seitenBild, QStringLiteral("aktuelle Tabelle")), nullptr);
+    EXPECT_EQ(textBei(*f.seitenBild, QStringLiteral("1. Spieltag")), nullptr);
     EXPECT_EQ(QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files), vorher);
 }
 
