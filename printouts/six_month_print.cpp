@@ -192,10 +192,10 @@ void sechs_monate_zeichnen(PictureBox& b, const Monatsseite& m) {
 
 SechsMonateDruckSeite::SechsMonateDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Kalender der nächsten 6 Monate drucken"));
-    Label1 = new Label(this, QStringLiteral("Label1"));
-    Label2 = new Label(this, QStringLiteral("Label2"));
-    Label1->hide();
-    Label2->hide();
+    ersteBeschriftung = new Label(this, QStringLiteral("ersteBeschriftung"));
+    zweiteBeschriftung = new Label(this, QStringLiteral("zweiteBeschriftung"));
+    ersteBeschriftung->hide();
+    zweiteBeschriftung->hide();
 }
 
 // The month cursor \liga\temp_monat is only read: the six months are worked out here, so

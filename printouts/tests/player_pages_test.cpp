@@ -326,7 +326,7 @@ TEST_F(SpielerseitenTest, SpiegelLageLegendeUndVorschau) {
     EXPECT_TRUE(letzterName(seite_));
     EXPECT_LT(0.255 * W + 0.8 * W, kSeitenBreite);
 
-    // The preview window shows that page whole: its last column and row inside Picture1.
+    // The preview window shows that page whole: its last column and row inside vorschauBild.
     DruckvorschauFenster& vorschau = Forms::of<DruckvorschauFenster>();
     ASSERT_EQ(vorschau.seiteAnzeigen(), SeitenErgebnis::Gezeichnet);
     const QRectF gezeichnet = vorschau.Seite->zeichnung().inhalt();
