@@ -261,11 +261,13 @@ TabelleSpieltagDruckFenster::TabelleSpieltagDruckFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Tabelle und Spieltag"));
     tabelleSpieltagRahmen = new QGroupBox(QStringLiteral("Tabelle und Spieltag Drucken"), this);
     tabelleSpieltagRahmen->setObjectName(QStringLiteral("tabelleSpieltagRahmen"));
-    aktuellerSpieltagHaken = new CheckBox(tabelleSpieltagRahmen, QStringLiteral("aktuellerSpieltagHaken"), QStringLiteral("aktueller Spieltag"));
+    aktuellerSpieltagHaken = new CheckBox(tabelleSpieltagRahmen, QStringLiteral("aktuellerSpieltagHaken"),
+                                          QStringLiteral("aktueller Spieltag"));
     spieltagAuswahl = new ComboBox(tabelleSpieltagRahmen, QStringLiteral("spieltagAuswahl"));
     vorschauBild = new PictureBox(tabelleSpieltagRahmen, QStringLiteral("vorschauBild"));
     vorschauBild->setBackColor(palette().color(QPalette::Highlight));
-    aktuelleTabelleHaken = new CheckBox(tabelleSpieltagRahmen, QStringLiteral("aktuelleTabelleHaken"), QStringLiteral("aktuelle Tabelle"));
+    aktuelleTabelleHaken =
+        new CheckBox(tabelleSpieltagRahmen, QStringLiteral("aktuelleTabelleHaken"), QStringLiteral("aktuelle Tabelle"));
     bemerkungHaken = new CheckBox(tabelleSpieltagRahmen, QStringLiteral("bemerkungHaken"), QStringLiteral("Bemerkung"));
     bemerkungFeld = new TextBox(tabelleSpieltagRahmen, QStringLiteral("bemerkungFeld"));
     druckenKnopf = new CommandButton(QStringLiteral("Drucken"), tabelleSpieltagRahmen);
@@ -339,8 +341,9 @@ void TabelleSpieltagDruckFenster::seiteDrucken() {
 TabelleSpieltagDruckSeite::TabelleSpieltagDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Tabelle/Spieltag drucken")); }
 
 SeitenErgebnis TabelleSpieltagDruckSeite::seiteZeichnen() {
-    return seite_zeichnen_oder_fehler(
-        seitenFehler, [this] { tabelle_spieltag_zeichnen(*seitenBild, Forms::of<TabelleSpieltagDruckFenster>().spieltagAuswahl->text()); });
+    return seite_zeichnen_oder_fehler(seitenFehler, [this] {
+        tabelle_spieltag_zeichnen(*seitenBild, Forms::of<TabelleSpieltagDruckFenster>().spieltagAuswahl->text());
+    });
 }
 
 void tabelle_spieltag_registrieren() {

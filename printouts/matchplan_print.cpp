@@ -82,7 +82,8 @@ MatchplanDruckSeite::MatchplanDruckSeite() : DruckSeitenFenster(QString::fromLat
     // The boxes print on their own, each at its place on the printer's page; hidden, they
     // are left out of the copy picture's drawing, so nothing of them prints twice.
     for (int k = 0; k < 5; ++k) {
-        kastenBilder[static_cast<std::size_t>(k)] = new PictureBox(druckBild, QStringLiteral("kastenBilder(%1)").arg(k));
+        kastenBilder[static_cast<std::size_t>(k)] =
+            new PictureBox(druckBild, QStringLiteral("kastenBilder(%1)").arg(k));
         kastenBilder[static_cast<std::size_t>(k)]->setBackColor(grund);
         kastenBilder[static_cast<std::size_t>(k)]->hide();
     }
@@ -161,7 +162,8 @@ DruckErgebnis MatchplanDruckSeite::auftrag() {
     if (gut) {
         gut = job.drawPicture(*druckBild, 0, 0);
         for (const Druckflaeche& d : matchplan_druckflaechen(seitenBild->breite(), seitenBild->hoehe())) {
-            if (gut) gut = job.drawPicture(*kastenBilder[static_cast<std::size_t>(d.box)], d.kasten.left(), d.kasten.top());
+            if (gut)
+                gut = job.drawPicture(*kastenBilder[static_cast<std::size_t>(d.box)], d.kasten.left(), d.kasten.top());
         }
     }
     if (gut) gut = job.ende();

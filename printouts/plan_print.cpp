@@ -212,7 +212,8 @@ PlanDruckFenster::PlanDruckFenster(const QString& name, PlanDruckArt art) : Druc
         uebungsBilder.add(neu(QStringLiteral("uebungsBilder(%1)").arg(i), art_.panelFarbe));
         beschreibungsBilder.add(neu(QStringLiteral("beschreibungsBilder(%1)").arg(i), kWeiss));
     }
-    for (int j = 0; j < kPlanDruckEinheiten; ++j) einheitenSpalten.add(neu(QStringLiteral("einheitenSpalten(%1)").arg(j), RGB(200, 200, 200)));
+    for (int j = 0; j < kPlanDruckEinheiten; ++j)
+        einheitenSpalten.add(neu(QStringLiteral("einheitenSpalten(%1)").arg(j), RGB(200, 200, 200)));
     uebersichtsBild = neu(QStringLiteral("uebersichtsBild"), kWeiss);
     notizBild = neu(QStringLiteral("notizBild"), kWeiss);
 }
@@ -320,7 +321,8 @@ bool PlanDruckFenster::blaetterDrucken(DruckAuftrag& a) const {
     for (int n = 1; ok && n <= einheiten_anzahl_; ++n) {
         ok = a.neuSeite();
         for (int k = 1; ok && k <= kPlanDruckUebungen; ++k)
-            ok = a.drawPicture(*uebungsBilder(kPlanDruckUebungen * (n - 1) + k - 1), 0.02 * PW, (0.02 + 0.18 * (k - 1)) * PH);
+            ok = a.drawPicture(*uebungsBilder(kPlanDruckUebungen * (n - 1) + k - 1), 0.02 * PW,
+                               (0.02 + 0.18 * (k - 1)) * PH);
         for (int k = 1; ok && k <= kPlanDruckUebungen; ++k) {
             ok = a.drawPicture(*beschreibungsBilder(kPlanDruckUebungen * (n - 1) + k - 1), art_.beschreibungLinks * PW,
                                (0.02 + 0.18 * (k - 1)) * PH);

@@ -65,17 +65,21 @@ SpielplanDruckFenster::SpielplanDruckFenster() : Form(kName) {
     titelFeld->setFont(titel);
 
     spieltageRahmen = benannt(new Frame(QStringLiteral("Spieltage"), this), QStringLiteral("spieltageRahmen"));
-    startspieltagBeschriftung = new Label(spieltageRahmen, QStringLiteral("startspieltagBeschriftung"), QStringLiteral("Startspieltag:"));
+    startspieltagBeschriftung =
+        new Label(spieltageRahmen, QStringLiteral("startspieltagBeschriftung"), QStringLiteral("Startspieltag:"));
     startspieltagListe = new ListBox(spieltageRahmen, QStringLiteral("startspieltagListe"));
     startdatumFeld = new TextBox(spieltageRahmen, QStringLiteral("startdatumFeld"));
-    endspieltagBeschriftung = new Label(spieltageRahmen, QStringLiteral("endspieltagBeschriftung"), QStringLiteral("Endspieltag:"));
+    endspieltagBeschriftung =
+        new Label(spieltageRahmen, QStringLiteral("endspieltagBeschriftung"), QStringLiteral("Endspieltag:"));
     endspieltagListe = new ListBox(spieltageRahmen, QStringLiteral("endspieltagListe"));
     enddatumFeld = new TextBox(spieltageRahmen, QStringLiteral("enddatumFeld"));
 
     treffenRahmen = benannt(new Frame(QStringLiteral("Treffen:"), this), QStringLiteral("treffenRahmen"));
-    heimTreffenBeschriftung = new Label(treffenRahmen, QStringLiteral("heimTreffenBeschriftung"), QStringLiteral("Heimspiele: - X Stunden"));
+    heimTreffenBeschriftung =
+        new Label(treffenRahmen, QStringLiteral("heimTreffenBeschriftung"), QStringLiteral("Heimspiele: - X Stunden"));
     heimTreffenListe = new ListBox(treffenRahmen, QStringLiteral("heimTreffenListe"));
-    auswaertsTreffenBeschriftung = new Label(treffenRahmen, QStringLiteral("auswaertsTreffenBeschriftung"), QStringLiteral("Auswärts: - X Stunden"));
+    auswaertsTreffenBeschriftung = new Label(treffenRahmen, QStringLiteral("auswaertsTreffenBeschriftung"),
+                                             QStringLiteral("Auswärts: - X Stunden"));
     auswaertsTreffenListe = new ListBox(treffenRahmen, QStringLiteral("auswaertsTreffenListe"));
     anstossBeschriftung = new Label(treffenRahmen, QStringLiteral("anstossBeschriftung"), QStringLiteral("Anstoß:"));
     anstossStundeAuswahl = new ComboBox(treffenRahmen, QStringLiteral("anstossStundeAuswahl"));
@@ -109,7 +113,8 @@ SpielplanDruckFenster::SpielplanDruckFenster() : Form(kName) {
     setzeLageTwips(schliessenKnopf, 5160, 1000, 1455, 375);
     setzeLageTwips(druckenKnopf, 5160, 1440, 1455, 375);
 
-    verbinden(startspieltagListe, &ListBox::click, this, [this] { tagDatumZeigen(startspieltagListe, startdatumFeld); });
+    verbinden(startspieltagListe, &ListBox::click, this,
+              [this] { tagDatumZeigen(startspieltagListe, startdatumFeld); });
     verbinden(endspieltagListe, &ListBox::click, this, [this] { tagDatumZeigen(endspieltagListe, enddatumFeld); });
     verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
     verbinden(druckenKnopf, &QPushButton::clicked, this, [this] { spielplanZusammenstellen(); });
@@ -174,9 +179,10 @@ void SpielplanDruckFenster::spielplanZusammenstellen() {
     std::vector<SpielplanEintrag> eintraege;
     try {
         if (bis >= 1) {
-            eintraege = spielplan_sammeln(dateien::aktuelle_liga_lesen(), dateien::aktuelle_mannschaft_lesen(),
-                                          std::max(1, von), bis, anstossStundeAuswahl->text() + QLatin1Char(':') + anstossMinuteAuswahl->text(),
-                                          *anstoss, treffen_versatz(heimTreffenListe->text()), treffen_versatz(auswaertsTreffenListe->text()));
+            eintraege = spielplan_sammeln(
+                dateien::aktuelle_liga_lesen(), dateien::aktuelle_mannschaft_lesen(), std::max(1, von), bis,
+                anstossStundeAuswahl->text() + QLatin1Char(':') + anstossMinuteAuswahl->text(), *anstoss,
+                treffen_versatz(heimTreffenListe->text()), treffen_versatz(auswaertsTreffenListe->text()));
         }
     } catch (...) {
         spielplan_temp_schreiben({});
@@ -196,13 +202,15 @@ void SpielplanDruckFenster::spielplanZusammenstellen() {
 SpielplanDatenFenster::SpielplanDatenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Spielplan Daten"));
     spielplanRahmen = benannt(new Frame(this), QStringLiteral("spielplanRahmen"));
-    spielplantitelBeschriftung = new Label(spielplanRahmen, QStringLiteral("spielplantitelBeschriftung"), QStringLiteral("Spielplantitel"));
+    spielplantitelBeschriftung =
+        new Label(spielplanRahmen, QStringLiteral("spielplantitelBeschriftung"), QStringLiteral("Spielplantitel"));
     spielplantitelFeld = new TextBox(spielplanRahmen, QStringLiteral("spielplantitelFeld"));
     vonBeschriftung = new Label(spielplanRahmen, QStringLiteral("vonBeschriftung"), QStringLiteral("von:"));
     vonDatumFeld = new TextBox(spielplanRahmen, QStringLiteral("vonDatumFeld"));
     bisBeschriftung = new Label(spielplanRahmen, QStringLiteral("bisBeschriftung"), QStringLiteral("bis:"));
     bisDatumFeld = new TextBox(spielplanRahmen, QStringLiteral("bisDatumFeld"));
-    spieltagBeschriftung = new Label(spielplanRahmen, QStringLiteral("spieltagBeschriftung"), QStringLiteral("Spieltag"));
+    spieltagBeschriftung =
+        new Label(spielplanRahmen, QStringLiteral("spieltagBeschriftung"), QStringLiteral("Spieltag"));
     spieltagFeld = new TextBox(spielplanRahmen, QStringLiteral("spieltagFeld"));
     eintragRahmen = benannt(new Frame(this), QStringLiteral("eintragRahmen"));
     datumBeschriftung = new Label(eintragRahmen, QStringLiteral("datumBeschriftung"), QStringLiteral("Datum:"));
@@ -211,9 +219,11 @@ SpielplanDatenFenster::SpielplanDatenFenster() : Form(kName) {
     spielFeld = new TextBox(eintragRahmen, QStringLiteral("spielFeld"));
     treffenBeschriftung = new Label(eintragRahmen, QStringLiteral("treffenBeschriftung"), QStringLiteral("Treffen:"));
     treffenFeld = new TextBox(eintragRahmen, QStringLiteral("treffenFeld"));
-    spielbeginnBeschriftung = new Label(eintragRahmen, QStringLiteral("spielbeginnBeschriftung"), QStringLiteral("Spielbeginn:"));
+    spielbeginnBeschriftung =
+        new Label(eintragRahmen, QStringLiteral("spielbeginnBeschriftung"), QStringLiteral("Spielbeginn:"));
     spielbeginnFeld = new TextBox(eintragRahmen, QStringLiteral("spielbeginnFeld"));
-    kommentarBeschriftung = new Label(eintragRahmen, QStringLiteral("kommentarBeschriftung"), QStringLiteral("Kommentar:"));
+    kommentarBeschriftung =
+        new Label(eintragRahmen, QStringLiteral("kommentarBeschriftung"), QStringLiteral("Kommentar:"));
     kommentarFeld = new TextBox(eintragRahmen, QStringLiteral("kommentarFeld"));
     uebernehmenKnopf = knopf(eintragRahmen, QStringLiteral("uebernehmenKnopf"), QStringLiteral("übernehmen"));
     zurueckKnopf = knopf(eintragRahmen, QStringLiteral("zurueckKnopf"), QStringLiteral("<"));

@@ -56,7 +56,8 @@ TrainingseinheitSchlichtDruckSeite::TrainingseinheitSchlichtDruckSeite() : Druck
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 9.75));
     for (int k = 0; k < 5; ++k) {
         uebungsBilder.add(new PictureBox(seitenBild, QStringLiteral("uebungsBilder(%1)").arg(k)));
-        beschreibungsBeschriftungen.add(new Label(seitenBild, QStringLiteral("beschreibungsBeschriftungen(%1)").arg(k)));
+        beschreibungsBeschriftungen.add(
+            new Label(seitenBild, QStringLiteral("beschreibungsBeschriftungen(%1)").arg(k)));
         uebungsnamenBeschriftungen.add(new Label(seitenBild, QStringLiteral("uebungsnamenBeschriftungen(%1)").arg(k)));
         beschriftung(beschreibungsBeschriftungen(k), kWeiss, kSchwarz);
         beschriftung(uebungsnamenBeschriftungen(k), kSchwarz, kWeiss);
