@@ -52,13 +52,13 @@ inline std::unique_ptr<PictureBox> mittelbild() {
 // of a preview of 0.4 x 0.6 of the screen), with the image the screen shows.
 inline void seiteInVorschauMessen(benchmark::State& state) {
     DruckvorschauFenster vorschau;
-    vorschau.Picture1->setzeLage(0, 0, 0.85 * 0.4 * kBildschirmBreite, 0.7 * 0.6 * kBildschirmHoehe);
+    vorschau.vorschauBild->setzeLage(0, 0, 0.85 * 0.4 * kBildschirmBreite, 0.7 * 0.6 * kBildschirmHoehe);
     for (auto _ : state) {
         if (vorschau.seiteAnzeigen() != SeitenErgebnis::Gezeichnet) {
             state.SkipWithError("page not drawn");
             break;
         }
-        QImage bild = vorschau.Picture1->image();
+        QImage bild = vorschau.vorschauBild->image();
         benchmark::DoNotOptimize(bild.constBits());
     }
 }

@@ -100,13 +100,13 @@ BENCHMARK(BM_SeiteInVorschau)->Unit(benchmark::kMillisecond);
 void BM_SeiteInSeitenbildMitKopie(benchmark::State& state) {
     Druckumgebung umgebung;
     pwk::AnsichtDruckSeite drucker;
-    drucker.Picture1->setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
-    drucker.Picture2->setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
-    const pwk::SeitenZiel ziel{drucker, *drucker.Picture1, pwk::DruckFensterArt::Drucker};
+    drucker.seitenBild->setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
+    drucker.druckBild->setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
+    const pwk::SeitenZiel ziel{drucker, *drucker.seitenBild, pwk::DruckFensterArt::Drucker};
     for (auto _ : state) {
         pwk::druckseite_zeichnen(ziel);
-        pwk::seite_kopieren(*drucker.Picture1, *drucker.Picture2);
-        benchmark::DoNotOptimize(drucker.Picture2->anzeigeliste().data());
+        pwk::seite_kopieren(*drucker.seitenBild, *drucker.druckBild);
+        benchmark::DoNotOptimize(drucker.druckBild->anzeigeliste().data());
     }
 }
 BENCHMARK(BM_SeiteInSeitenbildMitKopie)->Unit(benchmark::kMillisecond);

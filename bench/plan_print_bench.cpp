@@ -44,7 +44,7 @@ void BM_PlanDruckAktivierung12Einheiten(benchmark::State& state) {
             state.SkipWithError("not drawn");
             break;
         }
-        benchmark::DoNotOptimize(d.f->Picture6->anzeigeliste().size());
+        benchmark::DoNotOptimize(d.f->uebersichtsBild->anzeigeliste().size());
     }
     state.counters["Einheiten"] = d.f->einheiten_anzahl();
 }
@@ -54,11 +54,11 @@ void BM_PlanUebersichtUndNotizen(benchmark::State& state) {
     Wochenplandruck d;
     const PlanUebersicht u = d.f->uebersicht();
     for (auto _ : state) {
-        d.f->Picture6->clear();
-        d.f->Picture7->clear();
-        uebersichtsseite_zeichnen(*d.f->Picture6, u);
-        notizseite_zeichnen(*d.f->Picture7);
-        benchmark::DoNotOptimize(d.f->Picture6->anzeigeliste().size());
+        d.f->uebersichtsBild->clear();
+        d.f->notizBild->clear();
+        uebersichtsseite_zeichnen(*d.f->uebersichtsBild, u);
+        notizseite_zeichnen(*d.f->notizBild);
+        benchmark::DoNotOptimize(d.f->uebersichtsBild->anzeigeliste().size());
     }
     state.counters["Kategorien"] = static_cast<double>(u.kategorien.size());
 }

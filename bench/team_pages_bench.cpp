@@ -80,8 +80,8 @@ void BM_SpielplanDialogDrucken(benchmark::State& state) {
     seite();
     pwk::SpielplanDruckFenster& d = pwk::Forms::of<pwk::SpielplanDruckFenster>();
     for (auto _ : state) {
-        d.Command2_Click();
-        benchmark::DoNotOptimize(d.Text1->text().size());
+        d.spielplanZusammenstellen();
+        benchmark::DoNotOptimize(d.startdatumFeld->text().size());
     }
     pruefen(state);
 }
@@ -89,8 +89,8 @@ BENCHMARK(BM_SpielplanDialogDrucken)->Unit(benchmark::kMillisecond);
 
 void BM_SpielplanDruckseite(benchmark::State& state) {
     pwk::PictureBox& b = seite();
-    pwk::Forms::of<pwk::SpielplanDruckFenster>().Command2_Click();
-    const QString titel = pwk::Forms::of<pwk::SpielplanDruckFenster>().Text3->text();
+    pwk::Forms::of<pwk::SpielplanDruckFenster>().spielplanZusammenstellen();
+    const QString titel = pwk::Forms::of<pwk::SpielplanDruckFenster>().titelFeld->text();
     for (auto _ : state) {
         pwk::spielplan_seite_zeichnen(b, titel);
         benchmark::DoNotOptimize(b.anzeigeliste().data());

@@ -47,7 +47,7 @@ void BM_SaisontabellenBisZurFrage(benchmark::State& state) {
     pwk::SaisontabellenLigenDialog& f = pwk::oeffnen<pwk::SaisontabellenLigenDialog>();
     meldungen()->standard = pwk::Antwort::Nein;
     for (auto _ : state) {
-        f.Command1_Click();
+        f.ligaDrucken();
         benchmark::DoNotOptimize(pwk::hauptfenster().Picture1->anzeigeliste().data());
     }
     meldungen()->standard = pwk::Antwort::Ok;

@@ -69,13 +69,13 @@ void BM_TrainingsblattAlleBloecke(benchmark::State& state) {
         return a;
     });
     Blatt f;
-    f.Picture1->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    f.seitenBild->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
     for (auto _ : state) {
         if (f.zeichnen() != SeitenErgebnis::Gezeichnet) {
             state.SkipWithError("page not drawn");
             break;
         }
-        QImage bild = f.Picture1->image();
+        QImage bild = f.seitenBild->image();
         benchmark::DoNotOptimize(bild.constBits());
     }
     einheit_druck_quelle_setzen(nullptr);

@@ -47,14 +47,14 @@ struct Familie {
 const Familie kFamilien[] = {
     {u"TE_erstellen", 0, 4, u"EinheitZusammenstellenFenster", u"platzBilder", 0},
     {u"TeDruckenForm", 1, 5, u"EinheitenVerwaltungFenster", u"platzBilder", 1},
-    {u"Drucken Plain", 1, 5, u"TrainingseinheitSchlichtDruckSeite", u"Picture3", 1},
+    {u"Drucken Plain", 1, 5, u"TrainingseinheitSchlichtDruckSeite", u"uebungsBilder", 1},
     {u"EBOOK", 0, 4, u"EbookDruckFenster", u"zeichnungsBilder", 0},
     {u"Trainingsplanung_neu", 1, 5, u"WochenplanEditorFenster", u"uebungsBilder", 1},
     {u"Trainingsplanung_eintragen", 1, 5, u"TrainingEintragenDialog", u"rasterUndUebungsBilder", 0},
     {u"Trainingsplan-System-Trainingseinheit", 1, 5, u"TrainingsplanSystemFenster", u"einheitBilder", 1},
     {u"Trainingsplan-System-Uebersicht", 1, 50, u"TrainingsplanSystemFenster", nullptr, 1},
-    {u"Drucken Plain_Plan", 1, 60, u"WochenplanDruckSeite", u"Picture3", 1},
-    {u"Drucken Plain_PlanNeu", 1, 60, u"TrainingsplanDruckSeite", u"Picture3", 1},
+    {u"Drucken Plain_Plan", 1, 60, u"WochenplanDruckSeite", u"uebungsBilder", 1},
+    {u"Drucken Plain_PlanNeu", 1, 60, u"TrainingsplanDruckSeite", u"uebungsBilder", 1},
 };
 
 QString element(const QString& bild, int index) { return bild + u'(' + QString::number(index) + u')'; }

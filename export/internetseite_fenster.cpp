@@ -23,34 +23,34 @@ namespace pwk {
 
 InternetseiteFenster::InternetseiteFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Internetseite"));
-    Frame1 = new Frame(QStringLiteral("Übungen als Bild speichern"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
-    Command2 = new CommandButton(QStringLiteral("Bild Speichern"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3 = new CommandButton(QStringLiteral("Schließen"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    uebungenAlsBildSpeichernRahmen = new Frame(QStringLiteral("Übungen als Bild speichern"), this);
+    uebungenAlsBildSpeichernRahmen->setObjectName(QStringLiteral("uebungenAlsBildSpeichernRahmen"));
+    sternBild = new PictureBox(uebungenAlsBildSpeichernRahmen, QStringLiteral("sternBild"));
+    bildSpeichernKnopf = new CommandButton(QStringLiteral("Bild Speichern"), this);
+    bildSpeichernKnopf->setObjectName(QStringLiteral("bildSpeichernKnopf"));
+    schliessenKnopf = new CommandButton(QStringLiteral("Schließen"), this);
+    schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
+    verbinden(bildSpeichernKnopf, &QPushButton::clicked, this, [this] { internetseiteErstellen(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { fensterSchliessen(); });
 }
 
 void InternetseiteFenster::Load() {
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     const QSizeF g = fenster_bemessen(this, 0.5, 0.9);
     const double w = g.width(), h = g.height();
-    setzeLageTwips(Frame1, 0.03 * w, 0.03 * h, 0.92 * w, 0.81 * h);
-    setzeLageTwips(Command2, 0.55 * w, 0.85 * h, 0.19 * w, 0.05 * h);
-    setzeLageTwips(Command3, 0.75 * w, 0.85 * h, 0.19 * w, 0.05 * h);
-    const QSizeF f = lageTwips(Frame1).size();
-    setzeLageTwips(Picture1, 0.05 * f.width(), 0.1 * f.height(), 0.8 * f.width(), 0.8 * f.height());
+    setzeLageTwips(uebungenAlsBildSpeichernRahmen, 0.03 * w, 0.03 * h, 0.92 * w, 0.81 * h);
+    setzeLageTwips(bildSpeichernKnopf, 0.55 * w, 0.85 * h, 0.19 * w, 0.05 * h);
+    setzeLageTwips(schliessenKnopf, 0.75 * w, 0.85 * h, 0.19 * w, 0.05 * h);
+    const QSizeF f = lageTwips(uebungenAlsBildSpeichernRahmen).size();
+    setzeLageTwips(sternBild, 0.05 * f.width(), 0.1 * f.height(), 0.8 * f.width(), 0.8 * f.height());
 }
 
-void InternetseiteFenster::Command2_Click() { internetseite_erstellen(); }
-void InternetseiteFenster::Command3_Click() { Hide(); }
+void InternetseiteFenster::internetseiteErstellen() { internetseite_erstellen(); }
+void InternetseiteFenster::fensterSchliessen() { Hide(); }
 
 void InternetseiteFenster::stern_bilder(double xxx, double yyy, const QColor& stern_Farbe, const QString& noten_ausgabe,
                           double groesse) {
-    stern_zeichnen(*Picture1, xxx, yyy, stern_Farbe, noten_ausgabe, groesse, 0);
+    stern_zeichnen(*sternBild, xxx, yyy, stern_Farbe, noten_ausgabe, groesse, 0);
 }
 
 namespace {

@@ -17,15 +17,15 @@ public:
     static constexpr const char* kName = "InternetseiteFenster";
     InternetseiteFenster();
 
-    Frame* Frame1;  // "Übungen als Bild speichern"
-    PictureBox* Picture1;  // persistent drawing; only stern_bilder draws into it
-    CommandButton* Command2;  // "Bild Speichern"
-    CommandButton* Command3;  // "Schließen"
+    Frame* uebungenAlsBildSpeichernRahmen;
+    PictureBox* sternBild;  // persistent drawing; only stern_bilder draws into it
+    CommandButton* bildSpeichernKnopf;
+    CommandButton* schliessenKnopf;
 
-    void Command2_Click();
-    void Command3_Click();
+    void internetseiteErstellen();
+    void fensterSchliessen();
 
-    // A grade star into Picture1 around xxx with its upward triangle's base at yyy, the
+    // A grade star into sternBild around xxx with its upward triangle's base at yyy, the
     // grade printed in the picture's current font.
     void stern_bilder(double xxx, double yyy, const QColor& stern_Farbe, const QString& noten_ausgabe, double groesse);
 

@@ -149,11 +149,11 @@ SeitenErgebnis druckseite_zeichnen(const SeitenZiel& ziel, QString* fehler) {
 DruckErgebnis DruckSeitenFenster::drucken() { return seite_drucken(*this); }
 
 DruckSeitenFenster::DruckSeitenFenster(const QString& name) : Form(name) {
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Picture2 = new PictureBox(this, QStringLiteral("Picture2"));
+    seitenBild = new PictureBox(this, QStringLiteral("seitenBild"));
+    druckBild = new PictureBox(this, QStringLiteral("druckBild"));
     // The copy is printed, never looked at: the page picture stays in front.
-    Picture2->hide();
-    Picture1->raise();
+    druckBild->hide();
+    seitenBild->raise();
 }
 
 SeitenErgebnis DruckSeitenFenster::seiteNeuZeichnen() {
@@ -220,7 +220,7 @@ void DruckSeitenFenster::zumAnsehen() {
 void DruckSeitenFenster::ansichtZeigen() {
     if (!ansicht_) return;
     ansicht_->clear();
-    seite_verkleinert_zeigen(*Picture1, *ansicht_);
+    seite_verkleinert_zeigen(*seitenBild, *ansicht_);
 }
 
 void DruckSeitenFenster::resizeEvent(QResizeEvent* e) {
@@ -305,13 +305,13 @@ SeitenErgebnis seite_vorbereiten(DruckSeitenFenster& fenster) {
     // Both pictures take the page's size; so does the window, unless it is shown to be
     // looked at (then it keeps the size that fits the screen).
     if (!fenster.wirdAngesehen()) fenster.resize(px(kSeitenBreite), px(kSeitenHoehe));
-    fenster.Picture1->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
-    fenster.Picture2->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    fenster.seitenBild->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    fenster.druckBild->setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
 
     // The page picture is drawn on hidden: a window of the page's size would cover the
     // screen and run off it. The user sees only the outcome of printing.
     fenster.seiteNeuZeichnen();
-    seite_kopieren(*fenster.Picture1, *fenster.Picture2);
+    seite_kopieren(*fenster.seitenBild, *fenster.druckBild);
     return fenster.letztesErgebnis();
 }
 
@@ -349,7 +349,7 @@ DruckErgebnis seite_drucken(DruckSeitenFenster& fenster) {
     // size, the end sends the page. Controls placed inside the page picture cannot be
     // copied; such a page is printed from the page picture itself, which is the same page.
     const auto druckbild = [&fenster]() -> const PictureBox& {
-        return hatSichtbareKinder(*fenster.Picture1) ? *fenster.Picture1 : *fenster.Picture2;
+        return hatSichtbareKinder(*fenster.seitenBild) ? *fenster.seitenBild : *fenster.druckBild;
     };
     DruckAuftrag druck;
     bool ok = druck.start() && druck.drawPicture(druckbild(), 0, 0);
@@ -358,14 +358,14 @@ DruckErgebnis seite_drucken(DruckSeitenFenster& fenster) {
         fenster.seiteWaehlen(s);
         ok = fenster.seiteNeuZeichnen() == SeitenErgebnis::Gezeichnet;
         if (!ok) break;
-        seite_kopieren(*fenster.Picture1, *fenster.Picture2);
+        seite_kopieren(*fenster.seitenBild, *fenster.druckBild);
         ok = druck.neuSeite() && druck.drawPicture(druckbild(), 0, 0);
     }
     ok = ok && druck.ende();
     if (seiten > 1) {
         fenster.seiteWaehlen(1);
         fenster.seiteNeuZeichnen();  // the window shows the first page again
-        seite_kopieren(*fenster.Picture1, *fenster.Picture2);
+        seite_kopieren(*fenster.seitenBild, *fenster.druckBild);
     }
     ergebnis.gedruckt = ok;
     if (ok) ergebnis.pdfPfad = druck.pdfPfad();
@@ -392,17 +392,17 @@ void druckergebnis_melden(const DruckErgebnis& ergebnis, const QString& aufDruck
 
 DruckvorschauFenster::DruckvorschauFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Drucken"));
-    Frame1 = new Frame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
+    vorschauRahmen = new Frame(this);
+    vorschauRahmen->setObjectName(QStringLiteral("vorschauRahmen"));
+    vorschauBild = new PictureBox(vorschauRahmen, QStringLiteral("vorschauBild"));
     Seite = new PictureBox(this, QStringLiteral("Seite"));
     Seite->hide();
-    Command1 = new CommandButton(QStringLiteral("Drucken"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new CommandButton(QStringLiteral("Schließen"), Frame1);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    druckenKnopf = new CommandButton(QStringLiteral("Drucken"), vorschauRahmen);
+    druckenKnopf->setObjectName(QStringLiteral("druckenKnopf"));
+    schliessenKnopf = new CommandButton(QStringLiteral("Schließen"), vorschauRahmen);
+    schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
+    verbinden(druckenKnopf, &QPushButton::clicked, this, [this] { seiteDrucken(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { vorschauSchliessen(); });
 }
 
 void DruckvorschauFenster::Load() {
@@ -423,11 +423,11 @@ void DruckvorschauFenster::Load() {
     const double h = 0.6 * H;
     setzeLageTwips(this, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
 
-    setzeLageTwips(Frame1, 0.01 * w, 0.01 * h, 0.95 * w, 0.88 * h);
-    Picture1->setzeLage(0.05 * w, 0.05 * h, 0.85 * w, 0.7 * h);
-    Picture1->setBackColor(palette().color(QPalette::Base));
-    setzeLageTwips(Command1, 0.05 * w, 0.76 * h, 0.2 * w, 0.1 * h);
-    setzeLageTwips(Command2, 0.7 * w, 0.76 * h, 0.2 * w, 0.1 * h);
+    setzeLageTwips(vorschauRahmen, 0.01 * w, 0.01 * h, 0.95 * w, 0.88 * h);
+    vorschauBild->setzeLage(0.05 * w, 0.05 * h, 0.85 * w, 0.7 * h);
+    vorschauBild->setBackColor(palette().color(QPalette::Base));
+    setzeLageTwips(druckenKnopf, 0.05 * w, 0.76 * h, 0.2 * w, 0.1 * h);
+    setzeLageTwips(schliessenKnopf, 0.7 * w, 0.76 * h, 0.2 * w, 0.1 * h);
 }
 
 void DruckvorschauFenster::Activate() { seiteAnzeigen(); }
@@ -441,7 +441,7 @@ SeitenErgebnis DruckvorschauFenster::seiteAnzeigen() {
         const Zeichenauftrag auftrag;
         ergebnis_ = druckseite_zeichnen({*this, *Seite, DruckFensterArt::Vorschau});
     }
-    Picture1->clear();
+    vorschauBild->clear();
     // A page that failed shows what it drew up to the failure.
     if (ergebnis_ == SeitenErgebnis::Fehler) {
         seiteZeigen();
@@ -484,11 +484,11 @@ void seite_verkleinert_zeigen(const PictureBox& seite, PictureBox& anzeige) {
                                gezeigt.height() * kTwipsProPixel);
 }
 
-double DruckvorschauFenster::vorschauMassstab() const { return seiten_massstab(*Seite, *Picture1); }
+double DruckvorschauFenster::vorschauMassstab() const { return seiten_massstab(*Seite, *vorschauBild); }
 
-void DruckvorschauFenster::seiteZeigen() { seite_verkleinert_zeigen(*Seite, *Picture1); }
+void DruckvorschauFenster::seiteZeigen() { seite_verkleinert_zeigen(*Seite, *vorschauBild); }
 
-void DruckvorschauFenster::Command1_Click() {
+void DruckvorschauFenster::seiteDrucken() {
     // Every "Drucken" prints: a printer window still loaded prints again.
     const bool geladen = Forms::isLoaded<AnsichtDruckSeite>();
     Form* fenster = Forms::get(QString::fromLatin1(AnsichtDruckSeite::kName));  // loading it prints
@@ -496,7 +496,7 @@ void DruckvorschauFenster::Command1_Click() {
     if (drucker && geladen) drucker->drucken();
 }
 
-void DruckvorschauFenster::Command2_Click() { Hide(); }
+void DruckvorschauFenster::vorschauSchliessen() { Hide(); }
 
 // --- Printer window ----------------------------------------------------------------------
 
@@ -510,7 +510,7 @@ AnsichtDruckSeite::AnsichtDruckSeite() : DruckSeitenFenster(QString::fromLatin1(
 
 SeitenErgebnis AnsichtDruckSeite::seiteZeichnen() {
     seiten_ = 1;
-    return druckseite_zeichnen({*this, *Picture1, DruckFensterArt::Drucker, seite_, &seiten_}, &seitenFehler);
+    return druckseite_zeichnen({*this, *seitenBild, DruckFensterArt::Drucker, seite_, &seiten_}, &seitenFehler);
 }
 
 void AnsichtDruckSeite::Load() { letzterDruck_ = seite_drucken(*this); }

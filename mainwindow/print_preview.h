@@ -36,7 +36,7 @@ inline constexpr double kSeitenHoehe = 27360;  // twips
 // The window a page is drawn for: the preview shows it, the printer window prints it.
 enum class DruckFensterArt { Vorschau, Drucker };
 
-// What a page procedure is given: the target window and its picture Picture1.
+// What a page procedure is given: the target window and its picture seitenBild.
 // A page whose list does not fit continues on further pages: it draws the page numbered
 // seite and, where seiten is given, sets there how many pages it has (one when it sets
 // nothing).
@@ -111,22 +111,22 @@ struct DruckErgebnis {
     QString fehler;  // why nothing was printed
 };
 
-// A window that draws a page into Picture1 when it is activated and prints it through
+// A window that draws a page into seitenBild when it is activated and prints it through
 // seite_drucken() when it is loaded. Derived windows implement seiteZeichnen().
 class DruckSeitenFenster : public Form {
     Q_OBJECT
 public:
     explicit DruckSeitenFenster(const QString& name);
 
-    PictureBox* Picture1;  // the page picture the page is drawn into
-    PictureBox* Picture2;  // the copy of the page that is printed
+    PictureBox* seitenBild;  // the page is drawn into it
+    PictureBox* druckBild;  // the copy of the page that is printed
 
     // How the most recent drawing went, and how many drawings there have been.
     SeitenErgebnis letztesErgebnis() const { return ergebnis_; }
     int zeichnungen() const { return zeichnungen_; }
     const QString& letzterFehler() const { return seitenFehler; }
 
-    // Draws the page into Picture1 (what Activate does).
+    // Draws the page into seitenBild (what Activate does).
     SeitenErgebnis seiteNeuZeichnen();
 
     // A window whose page continues on further pages: how many the last drawing had, and
@@ -144,7 +144,7 @@ public:
     bool wirdAngesehen() const { return ansehen_; }
 
 protected:
-    // Draws the page into Picture1. A failure may leave its German reason in seitenFehler.
+    // Draws the page into seitenBild. A failure may leave its German reason in seitenFehler.
     virtual SeitenErgebnis seiteZeichnen() = 0;
     QString seitenFehler;
 
@@ -185,13 +185,13 @@ void druckergebnis_melden(const DruckErgebnis& ergebnis, const QString& aufDruck
 void seite_kopieren(const PictureBox& von, PictureBox& nach);
 
 // Steps of the print pass before printing: window and both pictures 12240 x 27360 twips,
-// the page drawn into Picture1 with the window left hidden (a window of the page's size
-// would cover the screen), and the page copied into Picture2. Returns
+// the page drawn into seitenBild with the window left hidden (a window of the page's size
+// would cover the screen), and the page copied into druckBild. Returns
 // how drawing went. Windows that print several pages begin their Load with this.
 SeitenErgebnis seite_vorbereiten(DruckSeitenFenster& fenster);
 
 // The print pass: window and both pictures 12240 x 27360 twips; the page is drawn into
-// Picture1 of the hidden window; the page is copied into Picture2, and Picture2 is printed
+// seitenBild of the hidden window; the page is copied into druckBild, and druckBild is printed
 // as one page at the page origin. A page that continues prints its further pages in the
 // same job, and the window then shows the first again. A page that was not drawn (drawing failed, or there is no
 // page for the keyword) is not printed; the user is told so. When the page went into a PDF
@@ -201,7 +201,7 @@ DruckErgebnis seite_drucken(DruckSeitenFenster& fenster);
 // --- The two windows ---------------------------------------------------------------------
 
 // Print preview: shows the page of the view drawn last; "Drucken" prints it. The page is
-// drawn at its printed size into the hidden picture Seite and shown in Picture1 scaled
+// drawn at its printed size into the hidden picture Seite and shown in vorschauBild scaled
 // down through one scale.
 class DruckvorschauFenster : public Form {
     Q_OBJECT
@@ -209,19 +209,19 @@ public:
     static constexpr const char* kName = "DruckvorschauFenster";
     DruckvorschauFenster();
 
-    QGroupBox* Frame1;  // frame without a caption
-    PictureBox* Picture1;
-    QPushButton* Command1;  // "Drucken"
-    QPushButton* Command2;  // "Schließen"
+    QGroupBox* vorschauRahmen;  // frame without a caption
+    PictureBox* vorschauBild;
+    QPushButton* druckenKnopf;
+    QPushButton* schliessenKnopf;
     PictureBox* Seite;  // the page at its printed size, never shown itself
 
-    void Command1_Click();
+    void seiteDrucken();
     // Draws the page of the keyword and shows it (what each activation does).
     SeitenErgebnis seiteAnzeigen();
     // The scale from the page picture's pixels to the preview picture's: the page's width
     // fills the picture, or less where the drawing reaches further down than it shows.
     double vorschauMassstab() const;
-    void Command2_Click();
+    void vorschauSchliessen();
 
     SeitenErgebnis letztesErgebnis() const { return ergebnis_; }
 

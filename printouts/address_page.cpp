@@ -75,7 +75,7 @@ void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter)
 AdresslisteDruckSeite::AdresslisteDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Spielerkader (Adresse, Telefon) drucken")); }
 
 SeitenErgebnis AdresslisteDruckSeite::seiteZeichnen() {
-    Picture1->fontName = QStringLiteral("Tahoma");
+    seitenBild->fontName = QStringLiteral("Tahoma");
     const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
     anzahl_ = k.kader_anzahl;
     if (k.kader_anzahl < 1) {
@@ -83,7 +83,7 @@ SeitenErgebnis AdresslisteDruckSeite::seiteZeichnen() {
         return SeitenErgebnis::Fehler;
     }
     const int erster = (seite_ - 1) * kAdressenJeSeite + 1;
-    seite_zeichnen(*Picture1, k, erster, std::min(k.kader_anzahl, erster + kAdressenJeSeite - 1));
+    seite_zeichnen(*seitenBild, k, erster, std::min(k.kader_anzahl, erster + kAdressenJeSeite - 1));
     return SeitenErgebnis::Gezeichnet;
 }
 
@@ -96,14 +96,14 @@ DruckErgebnis AdresslisteDruckSeite::drucken() {
     if (seite_vorbereiten(*this) != SeitenErgebnis::Gezeichnet) return letzterDruck_;
 
     DruckAuftrag auftrag;
-    bool ok = auftrag.start() && auftrag.drawPicture(*Picture2, 0, 0);
+    bool ok = auftrag.start() && auftrag.drawPicture(*druckBild, 0, 0);
     const int seiten = (anzahl_ + kAdressenJeSeite - 1) / kAdressenJeSeite;
     for (int s = 2; ok && s <= seiten; ++s) {
         seite_ = s;
         ok = seiteNeuZeichnen() == SeitenErgebnis::Gezeichnet;
         if (!ok) break;
-        seite_kopieren(*Picture1, *Picture2);
-        ok = auftrag.neuSeite() && auftrag.drawPicture(*Picture2, 0, 0);
+        seite_kopieren(*seitenBild, *druckBild);
+        ok = auftrag.neuSeite() && auftrag.drawPicture(*druckBild, 0, 0);
     }
     ok = ok && auftrag.ende();
     if (seite_ != 1) {

@@ -60,7 +60,7 @@ SeitenErgebnis SpielZusammenfassungDruckSeite::seiteZeichnen() {
     return seite_oder_fehler(
         [this] {
             Spielberichtdaten d = spielzusammenfassung_lesen();
-            spielzusammenfassung_zeichnen(*Picture1, d);
+            spielzusammenfassung_zeichnen(*seitenBild, d);
             if (!d.dateifehler.isEmpty()) hauptfenster().dateifehlerZeigen(d.dateifehler);
         },
         seitenFehler);

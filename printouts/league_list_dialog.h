@@ -21,13 +21,13 @@ class LigenDialog : public Form {
 public:
     LigenDialog(const QString& name, const QString& titel);
 
-    Label* Label1;  // "vorhandene Ligen:"
-    ListBox* List1;  // the league names
-    QPushButton* Command1;  // "Tabellen drucken"
-    QPushButton* Command2;  // "Formular schließen"
+    Label* vorhandeneLigenBeschriftung;
+    ListBox* ligenListe;
+    QPushButton* druckenKnopf;
+    QPushButton* schliessenKnopf;
 
-    // What the print button does.
-    virtual void Command1_Click() = 0;
+    // What the print button does with the league chosen in ligenListe.
+    virtual void ligaDrucken() = 0;
 
 protected:
     void Load() override;

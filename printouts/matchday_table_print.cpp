@@ -259,61 +259,63 @@ void tabelle_spieltag_zeichnen(PictureBox& b, const QString& combo_text) {
 
 TabelleSpieltagDruckFenster::TabelleSpieltagDruckFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Tabelle und Spieltag"));
-    Frame1 = new QGroupBox(QStringLiteral("Tabelle und Spieltag Drucken"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Check1 = new CheckBox(Frame1, QStringLiteral("Check1"), QStringLiteral("aktueller Spieltag"));
-    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"));
-    Picture1 = new PictureBox(Frame1, QStringLiteral("Picture1"));
-    Picture1->setBackColor(palette().color(QPalette::Highlight));
-    Check2 = new CheckBox(Frame1, QStringLiteral("Check2"), QStringLiteral("aktuelle Tabelle"));
-    Check3 = new CheckBox(Frame1, QStringLiteral("Check3"), QStringLiteral("Bemerkung"));
-    Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
-    Command1 = new CommandButton(QStringLiteral("Drucken"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new CommandButton(QStringLiteral("Schließen"), Frame1);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    tabelleSpieltagRahmen = new QGroupBox(QStringLiteral("Tabelle und Spieltag Drucken"), this);
+    tabelleSpieltagRahmen->setObjectName(QStringLiteral("tabelleSpieltagRahmen"));
+    aktuellerSpieltagHaken = new CheckBox(tabelleSpieltagRahmen, QStringLiteral("aktuellerSpieltagHaken"),
+                                          QStringLiteral("aktueller Spieltag"));
+    spieltagAuswahl = new ComboBox(tabelleSpieltagRahmen, QStringLiteral("spieltagAuswahl"));
+    vorschauBild = new PictureBox(tabelleSpieltagRahmen, QStringLiteral("vorschauBild"));
+    vorschauBild->setBackColor(palette().color(QPalette::Highlight));
+    aktuelleTabelleHaken =
+        new CheckBox(tabelleSpieltagRahmen, QStringLiteral("aktuelleTabelleHaken"), QStringLiteral("aktuelle Tabelle"));
+    bemerkungHaken = new CheckBox(tabelleSpieltagRahmen, QStringLiteral("bemerkungHaken"), QStringLiteral("Bemerkung"));
+    bemerkungFeld = new TextBox(tabelleSpieltagRahmen, QStringLiteral("bemerkungFeld"));
+    druckenKnopf = new CommandButton(QStringLiteral("Drucken"), tabelleSpieltagRahmen);
+    druckenKnopf->setObjectName(QStringLiteral("druckenKnopf"));
+    schliessenKnopf = new CommandButton(QStringLiteral("Schließen"), tabelleSpieltagRahmen);
+    schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
 
     setzeLageTwips(this, 0, 0, 5565, 5865);
     if (const QScreen* schirm = QGuiApplication::primaryScreen())
         move(schirm->availableGeometry().center() - rect().center());
-    setzeLageTwips(Frame1, 120, 120, 5175, 5535);
-    setzeLageTwips(Check1, 240, 480, 4215, 255);
-    setzeLageTwips(Combo1, 480, 840, 3975, 315);
-    Picture1->setzeLage(480, 1440, 3975, 2175);
-    setzeLageTwips(Check2, 240, 3600, 4215, 375);
-    setzeLageTwips(Check3, 240, 4080, 2895, 255);
-    setzeLageTwips(Text1, 480, 4440, 3375, 285);
-    setzeLageTwips(Command1, 2400, 4920, 1215, 495);
-    setzeLageTwips(Command2, 3720, 4920, 1215, 495);
+    setzeLageTwips(tabelleSpieltagRahmen, 120, 120, 5175, 5535);
+    setzeLageTwips(aktuellerSpieltagHaken, 240, 480, 4215, 255);
+    setzeLageTwips(spieltagAuswahl, 480, 840, 3975, 315);
+    vorschauBild->setzeLage(480, 1440, 3975, 2175);
+    setzeLageTwips(aktuelleTabelleHaken, 240, 3600, 4215, 375);
+    setzeLageTwips(bemerkungHaken, 240, 4080, 2895, 255);
+    setzeLageTwips(bemerkungFeld, 480, 4440, 3375, 285);
+    setzeLageTwips(druckenKnopf, 2400, 4920, 1215, 495);
+    setzeLageTwips(schliessenKnopf, 3720, 4920, 1215, 495);
 
-    verbinden(Combo1, &ComboBox::click, this, [this] { Combo1_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(spieltagAuswahl, &ComboBox::click, this, [this] { spieltagVorschauZeichnen(); });
+    verbinden(druckenKnopf, &QPushButton::clicked, this, [this] { seiteDrucken(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void TabelleSpieltagDruckFenster::Load() {
     // The check boxes and the remark are shown with their defaults; nothing reads them.
-    Check1->setValue(1);
-    Check2->setValue(1);
-    Check3->setValue(1);
-    Text1->setText(QStringLiteral("Bemerkung"));
+    aktuellerSpieltagHaken->setValue(1);
+    aktuelleTabelleHaken->setValue(1);
+    bemerkungHaken->setValue(1);
+    bemerkungFeld->setText(QStringLiteral("Bemerkung"));
     // A league that cannot be read leaves the list empty; the boundary names the file.
     abgesichert([this] {
         const Liga l = liga_lesen(dateien::aktuelle_liga_lesen());
         for (int tag = 1; tag <= druck_spieltage(l.anzahlTeams()); ++tag)
-            Combo1->addItem(QStringLiteral("Spieltag Nr. ") + QString::number(tag));
+            spieltagAuswahl->addItem(QStringLiteral("Spieltag Nr. ") + QString::number(tag));
     });
-    Combo1->setText(QStringLiteral("Spieltag 01"));
+    spieltagAuswahl->setText(QStringLiteral("Spieltag 01"));
 }
 
-void TabelleSpieltagDruckFenster::Combo1_Click() {
-    const int k = gewaehlter_spieltag(Combo1->text());
+void TabelleSpieltagDruckFenster::spieltagVorschauZeichnen() {
+    const int k = gewaehlter_spieltag(spieltagAuswahl->text());
     const QString liga = dateien::aktuelle_liga_lesen();
     const int n = liga_lesen(liga).anzahlTeams();
     if (k < 1 || k > druck_spieltage(n)) return;
     const Spieltag tag = spieltag_lesen(liga, k);
 
-    PictureBox& b = *Picture1;
+    PictureBox& b = *vorschauBild;
     b.clear();
     const double wp = b.breite();
     const double hp = b.hoehe();
@@ -327,7 +329,7 @@ void TabelleSpieltagDruckFenster::Combo1_Click() {
     }
 }
 
-void TabelleSpieltagDruckFenster::Command1_Click() {
+void TabelleSpieltagDruckFenster::seiteDrucken() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich die Tabelle drucken?"), Knoepfe::JaNein, QStringLiteral("Info")) !=
         Antwort::Ja)
         return;
@@ -339,8 +341,9 @@ void TabelleSpieltagDruckFenster::Command1_Click() {
 TabelleSpieltagDruckSeite::TabelleSpieltagDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Tabelle/Spieltag drucken")); }
 
 SeitenErgebnis TabelleSpieltagDruckSeite::seiteZeichnen() {
-    return seite_zeichnen_oder_fehler(
-        seitenFehler, [this] { tabelle_spieltag_zeichnen(*Picture1, Forms::of<TabelleSpieltagDruckFenster>().Combo1->text()); });
+    return seite_zeichnen_oder_fehler(seitenFehler, [this] {
+        tabelle_spieltag_zeichnen(*seitenBild, Forms::of<TabelleSpieltagDruckFenster>().spieltagAuswahl->text());
+    });
 }
 
 void tabelle_spieltag_registrieren() {

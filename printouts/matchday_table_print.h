@@ -36,20 +36,20 @@ public:
     static constexpr const char* kName = "TabelleSpieltagDruckFenster";
     TabelleSpieltagDruckFenster();
 
-    QGroupBox* Frame1;
-    CheckBox* Check1;  // "aktueller Spieltag"
-    ComboBox* Combo1;  // the match days
-    PictureBox* Picture1;  // the preview
-    CheckBox* Check2;  // "aktuelle Tabelle"
-    CheckBox* Check3;  // "Bemerkung"
-    TextBox* Text1;  // the remark
-    QPushButton* Command1;  // "Drucken"
-    QPushButton* Command2;  // "Schließen"
+    QGroupBox* tabelleSpieltagRahmen;
+    CheckBox* aktuellerSpieltagHaken;
+    ComboBox* spieltagAuswahl;
+    PictureBox* vorschauBild;  // the chosen day's fixtures
+    CheckBox* aktuelleTabelleHaken;
+    CheckBox* bemerkungHaken;
+    TextBox* bemerkungFeld;
+    QPushButton* druckenKnopf;
+    QPushButton* schliessenKnopf;
 
     // Draws the preview of the chosen day's fixtures.
-    void Combo1_Click();
+    void spieltagVorschauZeichnen();
     // Asks, and on "Ja" prints the page (again, when its window is open).
-    void Command1_Click();
+    void seiteDrucken();
 
 protected:
     void Load() override;
@@ -65,7 +65,7 @@ protected:
     SeitenErgebnis seiteZeichnen() override;
 };
 
-// Draws the whole page into the picture: frame, the match day chosen in TabelleSpieltagDruckFenster's Combo1,
+// Draws the whole page into the picture: frame, the match day chosen in TabelleSpieltagDruckFenster's spieltagAuswahl,
 // the league table (rewriting every team's form file) and the season course. Throws
 // FileError or PathError for a missing or damaged file.
 void tabelle_spieltag_zeichnen(PictureBox& bild, const QString& combo_text);

@@ -82,9 +82,10 @@ MatchplanDruckSeite::MatchplanDruckSeite() : DruckSeitenFenster(QString::fromLat
     // The boxes print on their own, each at its place on the printer's page; hidden, they
     // are left out of the copy picture's drawing, so nothing of them prints twice.
     for (int k = 0; k < 5; ++k) {
-        Picture3[static_cast<std::size_t>(k)] = new PictureBox(Picture2, QStringLiteral("Picture3(%1)").arg(k));
-        Picture3[static_cast<std::size_t>(k)]->setBackColor(grund);
-        Picture3[static_cast<std::size_t>(k)]->hide();
+        kastenBilder[static_cast<std::size_t>(k)] =
+            new PictureBox(druckBild, QStringLiteral("kastenBilder(%1)").arg(k));
+        kastenBilder[static_cast<std::size_t>(k)]->setBackColor(grund);
+        kastenBilder[static_cast<std::size_t>(k)]->hide();
     }
 }
 
@@ -93,16 +94,16 @@ MatchplanDruckSeite::~MatchplanDruckSeite() { matchplan_prozeduren().druckbox = 
 SeitenErgebnis MatchplanDruckSeite::seiteZeichnen() {
     // The board's "Druck" drawings go into this page's boxes.
     matchplan_prozeduren().druckbox = [this](int k) -> PictureBox* {
-        return k >= 0 && k < 5 ? Picture3[static_cast<std::size_t>(k)] : nullptr;
+        return k >= 0 && k < 5 ? kastenBilder[static_cast<std::size_t>(k)] : nullptr;
     };
-    PictureBox& b = *Picture1;
+    PictureBox& b = *seitenBild;
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize = 8;
     const double W = b.breite();
     const double H = b.hoehe();
     for (std::size_t i = 0; i < kRahmen.size(); ++i) {
         const Rahmen& r = kRahmen[i];
-        Picture3[i]->setzeLage(r.links * W, r.oben * H, r.breite * W, r.hoehe * H);
+        kastenBilder[i]->setzeLage(r.links * W, r.oben * H, r.breite * W, r.hoehe * H);
         b.box(r.x1 * W, r.y1 * H, r.x2 * W, r.y2 * H, kSchwarz);
         if (r.titel) {
             kasten_zeichnen(b, r.x1 * W + 0.02 * W, r.y1 * H - 0.004 * H, r.x1 * W + 0.02 * W + r.reiter * W,
@@ -110,7 +111,7 @@ SeitenErgebnis MatchplanDruckSeite::seiteZeichnen() {
             farbtext_an(b, r.x1 * W + 0.025 * W, r.y1 * H - 0.003 * H, QString::fromUtf8(r.titel), kSchwarz, true);
         }
     }
-    PictureBox& linien = *Picture3[4];
+    PictureBox& linien = *kastenBilder[4];
     linien.clear();
     const double w = linien.breite();
     const double h = linien.hoehe();
@@ -150,7 +151,7 @@ void MatchplanDruckSeite::Load() {
 }
 
 DruckErgebnis MatchplanDruckSeite::drucken() {
-    seite_kopieren(*Picture1, *Picture2);
+    seite_kopieren(*seitenBild, *druckBild);
     return auftrag();
 }
 
@@ -159,9 +160,10 @@ DruckErgebnis MatchplanDruckSeite::auftrag() {
     DruckAuftrag job;
     bool gut = job.start();
     if (gut) {
-        gut = job.drawPicture(*Picture2, 0, 0);
-        for (const Druckflaeche& d : matchplan_druckflaechen(Picture1->breite(), Picture1->hoehe())) {
-            if (gut) gut = job.drawPicture(*Picture3[static_cast<std::size_t>(d.box)], d.kasten.left(), d.kasten.top());
+        gut = job.drawPicture(*druckBild, 0, 0);
+        for (const Druckflaeche& d : matchplan_druckflaechen(seitenBild->breite(), seitenBild->hoehe())) {
+            if (gut)
+                gut = job.drawPicture(*kastenBilder[static_cast<std::size_t>(d.box)], d.kasten.left(), d.kasten.top());
         }
     }
     if (gut) gut = job.ende();

@@ -22,7 +22,7 @@ public:
     MatchplanDruckSeite();
     ~MatchplanDruckSeite() override;
 
-    std::array<PictureBox*, 5> Picture3{};  // 0 pitch, 1 opponent, 2 unused, 3 formation, 4 note lines
+    std::array<PictureBox*, 5> kastenBilder{};  // 0 pitch, 1 opponent, 2 unused, 3 formation, 4 note lines
 
     DruckErgebnis drucken() override;
 
@@ -38,7 +38,7 @@ private:
 // past its bottom edge left out.
 void notizfeld_zeichnen(PictureBox& b, double x1, double y1, double x2, double y2, const QString& text);
 
-// A printed box of the page: its index in Picture3, its frame and where it is printed, in
+// A printed box of the page: its index in kastenBilder, its frame and where it is printed, in
 // the units of a page picture W wide and H high.
 struct Druckflaeche {
     int box;

@@ -238,7 +238,7 @@ SeitenErgebnis MonatskalenderDruckSeite::seiteZeichnen() {
     const SeitenErgebnis e = seite_zeichnen_oder_fehler(seitenFehler, [&] {
         dateien::menue_schreiben(QStringLiteral("Kalender"));
         const Monatsseite m = monatsseite_lesen(monatsseite_monat());
-        monatsseite_zeichnen(*Picture1, m);
+        monatsseite_zeichnen(*seitenBild, m);
         fehlend = m.tage.dateifehler;
     });
     ausgelassene_dateien_melden(fehlend, gemeldet_);

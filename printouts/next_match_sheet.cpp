@@ -56,7 +56,7 @@ SeitenErgebnis KommendesSpielDruckSeite::seiteZeichnen() {
     const Nummern pass = nummern_wenn_lesbar(Nummernart::Pass, kader);
     const Nummern ruecken = nummern_wenn_lesbar(Nummernart::Ruecken, kader);
 
-    PictureBox& b = *Picture1;
+    PictureBox& b = *seitenBild;
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
     const SeitenEinheiten einheitenw = einheiten_setzen(b, Einheitenpaar::Seitenfenster);

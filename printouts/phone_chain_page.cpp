@@ -153,7 +153,7 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
 TelefonketteDruckSeite::TelefonketteDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Telefonkette drucken")); }
 
 SeitenErgebnis TelefonketteDruckSeite::seiteZeichnen() {
-    return seite_oder_fehler([this] { telefonkette_zeichnen(*Picture1, kopf); }, seitenFehler);
+    return seite_oder_fehler([this] { telefonkette_zeichnen(*seitenBild, kopf); }, seitenFehler);
 }
 
 void telefonkette_registrieren() { Forms::registerForm<TelefonketteDruckSeite>(); }

@@ -201,7 +201,7 @@ QString wochenplan_druckname() {
 
 PlanDruckFenster::PlanDruckFenster(const QString& name, PlanDruckArt art) : DruckSeitenFenster(name), art_(std::move(art)) {
     const auto neu = [this](const QString& bildname, const QColor& hintergrund) {
-        auto* b = new PictureBox(Picture2, bildname);
+        auto* b = new PictureBox(druckBild, bildname);
         b->setBorder(false);
         b->setBackColor(hintergrund);
         // Printed one by one: the container's copy on the first sheet stays blank.
@@ -209,29 +209,30 @@ PlanDruckFenster::PlanDruckFenster(const QString& name, PlanDruckArt art) : Druc
         return b;
     };
     for (int i = 0; i < kPlanDruckEinheiten * kPlanDruckUebungen; ++i) {
-        Picture3.add(neu(QStringLiteral("Picture3(%1)").arg(i), art_.panelFarbe));
-        Picture5.add(neu(QStringLiteral("Picture5(%1)").arg(i), kWeiss));
+        uebungsBilder.add(neu(QStringLiteral("uebungsBilder(%1)").arg(i), art_.panelFarbe));
+        beschreibungsBilder.add(neu(QStringLiteral("beschreibungsBilder(%1)").arg(i), kWeiss));
     }
-    for (int j = 0; j < kPlanDruckEinheiten; ++j) Picture4.add(neu(QStringLiteral("Picture4(%1)").arg(j), RGB(200, 200, 200)));
-    Picture6 = neu(QStringLiteral("Picture6"), kWeiss);
-    Picture7 = neu(QStringLiteral("Picture7"), kWeiss);
+    for (int j = 0; j < kPlanDruckEinheiten; ++j)
+        einheitenSpalten.add(neu(QStringLiteral("einheitenSpalten(%1)").arg(j), RGB(200, 200, 200)));
+    uebersichtsBild = neu(QStringLiteral("uebersichtsBild"), kWeiss);
+    notizBild = neu(QStringLiteral("notizBild"), kWeiss);
 }
 
 void PlanDruckFenster::bilderEinrichten(double W, double H) {
-    for (PictureBox* b : {Picture6, Picture7}) {
+    for (PictureBox* b : {uebersichtsBild, notizBild}) {
         b->clear();
         b->setzeLage(0.1 * W, 0.1 * H, 0.85 * W, 0.55 * H);
     }
-    for (int i = 0; i < Picture3.anzahl(); ++i) {
-        Picture3(i)->clear();
-        Picture3(i)->setzeLage(0.01 * W, (0.01 + 0.11 * i) * H, 0.42 * W, 0.1 * H);
+    for (int i = 0; i < uebungsBilder.anzahl(); ++i) {
+        uebungsBilder(i)->clear();
+        uebungsBilder(i)->setzeLage(0.01 * W, (0.01 + 0.11 * i) * H, 0.42 * W, 0.1 * H);
     }
-    for (int i = 0; i < Picture5.anzahl(); ++i) {
-        Picture5(i)->clear();
-        Picture5(i)->setzeLage(0.44 * W, (0.01 + 0.11 * i) * H, art_.beschreibungBreite * W, 0.1 * H);
+    for (int i = 0; i < beschreibungsBilder.anzahl(); ++i) {
+        beschreibungsBilder(i)->clear();
+        beschreibungsBilder(i)->setzeLage(0.44 * W, (0.01 + 0.11 * i) * H, art_.beschreibungBreite * W, 0.1 * H);
     }
-    for (int j = 0; j < Picture4.anzahl(); ++j) {
-        PictureBox& b = *Picture4(j);
+    for (int j = 0; j < einheitenSpalten.anzahl(); ++j) {
+        PictureBox& b = *einheitenSpalten(j);
         b.clear();
         b.setzeLage(0.8 * W, 0.01 * H, 0.15 * W, 0.6 * H);
         b.line(0.002 * W, 0.01 * H, 0.002 * W, 0.6 * H, kSchwarz);
@@ -242,8 +243,8 @@ SeitenErgebnis PlanDruckFenster::seiteZeichnen() {
     einheiten_anzahl_ = 0;
     belegt_ = 0;
     uebersicht_ = {};
-    const double W = Picture1->breite();
-    const double H = Picture1->hoehe();
+    const double W = seitenBild->breite();
+    const double H = seitenBild->hoehe();
     bilderEinrichten(W, H);
 
     const QString planname = art_.wochenplan ? wochenplan_druckname() : QString();
@@ -256,7 +257,7 @@ SeitenErgebnis PlanDruckFenster::seiteZeichnen() {
     einheiten_anzahl_ = static_cast<int>(e.einheiten.size());
     belegt_ = e.belegt;
 
-    for (int i = 0; i < Picture5.anzahl(); ++i) beschreibungsrahmen_zeichnen(*Picture5(i), W, H);
+    for (int i = 0; i < beschreibungsBilder.anzahl(); ++i) beschreibungsrahmen_zeichnen(*beschreibungsBilder(i), W, H);
 
     uebersicht_.titel = QStringLiteral("Trainingsplan ") + planname;
     uebersicht_.farbe = art_.wochenplan ? plan_farbe(e.farbe) : std::nullopt;
@@ -273,11 +274,11 @@ SeitenErgebnis PlanDruckFenster::seiteZeichnen() {
     // One look at the exercise folder for the whole printout; names count in their exact case.
     const UebungsLeser leser(Namensregel::Genau);
     for (int n = 1; n <= einheiten_anzahl_; ++n) {
-        einheitenspalte_zeichnen(*Picture4(n - 1), W, H, n, spalte);
+        einheitenspalte_zeichnen(*einheitenSpalten(n - 1), W, H, n, spalte);
         einheitZeichnen(n, e.einheiten[static_cast<std::size_t>(n - 1)], leser, W, H, uebersicht_.kategorien);
     }
-    uebersichtsseite_zeichnen(*Picture6, uebersicht_);
-    notizseite_zeichnen(*Picture7);
+    uebersichtsseite_zeichnen(*uebersichtsBild, uebersicht_);
+    notizseite_zeichnen(*notizBild);
     return SeitenErgebnis::Gezeichnet;
 }
 
@@ -306,7 +307,7 @@ void PlanDruckFenster::einheitZeichnen(int n, const PlanDruckEinheit& e, const U
         std::array<QString, 5> felder;
         for (int j = 0; j < 5; ++j) felder[static_cast<std::size_t>(j)] = u->kategorie(j);
         kategorien_zaehlen(kategorien, felder);
-        beschreibung_schreiben(*Picture5(i), W, H, s, *u, art_.zeilenLaenge);
+        beschreibung_schreiben(*beschreibungsBilder(i), W, H, s, *u, art_.zeilenLaenge);
         uebung_darstellen(art_.schluessel + u' ' + QString::number(i + 1), u->feldart.toText(), u->elemente, 1);
     }
 }
@@ -316,19 +317,20 @@ void PlanDruckFenster::Load() { drucken(); }
 bool PlanDruckFenster::blaetterDrucken(DruckAuftrag& a) const {
     const double PW = a.seitenBreite();
     const double PH = a.seitenHoehe();
-    bool ok = a.drawPicture(*Picture2, 0, 0) && a.drawPicture(*Picture6, 0.05 * PW, 0.05 * PH);
+    bool ok = a.drawPicture(*druckBild, 0, 0) && a.drawPicture(*uebersichtsBild, 0.05 * PW, 0.05 * PH);
     for (int n = 1; ok && n <= einheiten_anzahl_; ++n) {
         ok = a.neuSeite();
         for (int k = 1; ok && k <= kPlanDruckUebungen; ++k)
-            ok = a.drawPicture(*Picture3(kPlanDruckUebungen * (n - 1) + k - 1), 0.02 * PW, (0.02 + 0.18 * (k - 1)) * PH);
+            ok = a.drawPicture(*uebungsBilder(kPlanDruckUebungen * (n - 1) + k - 1), 0.02 * PW,
+                               (0.02 + 0.18 * (k - 1)) * PH);
         for (int k = 1; ok && k <= kPlanDruckUebungen; ++k) {
-            ok = a.drawPicture(*Picture5(kPlanDruckUebungen * (n - 1) + k - 1), art_.beschreibungLinks * PW,
+            ok = a.drawPicture(*beschreibungsBilder(kPlanDruckUebungen * (n - 1) + k - 1), art_.beschreibungLinks * PW,
                                (0.02 + 0.18 * (k - 1)) * PH);
         }
         // The column last: on narrow sheets the description boxes reach into its place.
-        ok = ok && a.drawPicture(*Picture4(n - 1), 0.8 * PW, 0.01 * PH);
+        ok = ok && a.drawPicture(*einheitenSpalten(n - 1), 0.8 * PW, 0.01 * PH);
     }
-    return ok && a.neuSeite() && a.drawPicture(*Picture7, 0.05 * PW, 0.05 * PH);
+    return ok && a.neuSeite() && a.drawPicture(*notizBild, 0.05 * PW, 0.05 * PH);
 }
 
 DruckErgebnis PlanDruckFenster::drucken() {

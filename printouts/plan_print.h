@@ -87,13 +87,13 @@ class PlanDruckFenster : public DruckSeitenFenster {
 public:
     PlanDruckFenster(const QString& name, PlanDruckArt art);
 
-    // Inside Picture2, never shown themselves: exercise panels, units' columns, description
+    // Inside druckBild, never shown themselves: exercise panels, units' columns, description
     // boxes, overview and notes page.
-    KontrollFeld<PictureBox> Picture3;  // 0 to 59
-    KontrollFeld<PictureBox> Picture4;  // 0 to 11
-    KontrollFeld<PictureBox> Picture5;  // 0 to 59
-    PictureBox* Picture6;
-    PictureBox* Picture7;
+    KontrollFeld<PictureBox> uebungsBilder;  // 0 to 59
+    KontrollFeld<PictureBox> einheitenSpalten;  // 0 to 11
+    KontrollFeld<PictureBox> beschreibungsBilder;  // 0 to 59
+    PictureBox* uebersichtsBild;
+    PictureBox* notizBild;
 
     const PlanDruckArt& art() const { return art_; }
     // The units printed by the last activation, and the units the plan holds.

@@ -315,7 +315,7 @@ void noten_aktuell_drucken(const SeitenZiel& ziel) {
 SpielernotenDruckSeite::SpielernotenDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Spielernoten Drucken")); }
 
 SeitenErgebnis SpielernotenDruckSeite::seiteZeichnen() {
-    return seite_oder_fehler([this] { noten_aktuell_drucken({*this, *Picture1, DruckFensterArt::Drucker}); },
+    return seite_oder_fehler([this] { noten_aktuell_drucken({*this, *seitenBild, DruckFensterArt::Drucker}); },
                              seitenFehler);
 }
 

@@ -56,63 +56,68 @@ int eintrag_tag(const SpielplanEintrag& e) {
 
 SpielplanDruckFenster::SpielplanDruckFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Spielplan drucken"));
-    Frame1 = benannt(new Frame(QStringLiteral("Titel:"), this), QStringLiteral("Frame1"));
-    Label5 = new Label(Frame1, QStringLiteral("Label5"), QStringLiteral("Titel:"));
-    Text3 = new TextBox(Frame1, QStringLiteral("Text3"));
+    titelRahmen = benannt(new Frame(QStringLiteral("Titel:"), this), QStringLiteral("titelRahmen"));
+    titelBeschriftung = new Label(titelRahmen, QStringLiteral("titelBeschriftung"), QStringLiteral("Titel:"));
+    titelFeld = new TextBox(titelRahmen, QStringLiteral("titelFeld"));
     QFont titel(QStringLiteral("Tahoma"));
     titel.setPointSizeF(14.25);
     titel.setBold(true);
-    Text3->setFont(titel);
+    titelFeld->setFont(titel);
 
-    Frame2 = benannt(new Frame(QStringLiteral("Spieltage"), this), QStringLiteral("Frame2"));
-    Label1 = new Label(Frame2, QStringLiteral("Label1"), QStringLiteral("Startspieltag:"));
-    List1 = new ListBox(Frame2, QStringLiteral("List1"));
-    Text1 = new TextBox(Frame2, QStringLiteral("Text1"));
-    Label2 = new Label(Frame2, QStringLiteral("Label2"), QStringLiteral("Endspieltag:"));
-    List2 = new ListBox(Frame2, QStringLiteral("List2"));
-    Text2 = new TextBox(Frame2, QStringLiteral("Text2"));
+    spieltageRahmen = benannt(new Frame(QStringLiteral("Spieltage"), this), QStringLiteral("spieltageRahmen"));
+    startspieltagBeschriftung =
+        new Label(spieltageRahmen, QStringLiteral("startspieltagBeschriftung"), QStringLiteral("Startspieltag:"));
+    startspieltagListe = new ListBox(spieltageRahmen, QStringLiteral("startspieltagListe"));
+    startdatumFeld = new TextBox(spieltageRahmen, QStringLiteral("startdatumFeld"));
+    endspieltagBeschriftung =
+        new Label(spieltageRahmen, QStringLiteral("endspieltagBeschriftung"), QStringLiteral("Endspieltag:"));
+    endspieltagListe = new ListBox(spieltageRahmen, QStringLiteral("endspieltagListe"));
+    enddatumFeld = new TextBox(spieltageRahmen, QStringLiteral("enddatumFeld"));
 
-    Frame3 = benannt(new Frame(QStringLiteral("Treffen:"), this), QStringLiteral("Frame3"));
-    Label3_0 = new Label(Frame3, QStringLiteral("Label3(0)"), QStringLiteral("Heimspiele: - X Stunden"));
-    List3 = new ListBox(Frame3, QStringLiteral("List3"));
-    Label3_1 = new Label(Frame3, QStringLiteral("Label3(1)"), QStringLiteral("Auswärts: - X Stunden"));
-    List5 = new ListBox(Frame3, QStringLiteral("List5"));
-    Label4 = new Label(Frame3, QStringLiteral("Label4"), QStringLiteral("Anstoß:"));
-    Combo1 = new ComboBox(Frame3, QStringLiteral("Combo1"));
-    Label6 = new Label(Frame3, QStringLiteral("Label6"), QStringLiteral(":"));
-    Combo2 = new ComboBox(Frame3, QStringLiteral("Combo2"));
-    Label7 = new Label(Frame3, QStringLiteral("Label7"), QStringLiteral("Uhr"));
-    Command1 = knopf(Frame3, QStringLiteral("Command1"), QStringLiteral("Schließen"));
-    Command2 = knopf(Frame3, QStringLiteral("Command2"), QStringLiteral("Drucken"));
+    treffenRahmen = benannt(new Frame(QStringLiteral("Treffen:"), this), QStringLiteral("treffenRahmen"));
+    heimTreffenBeschriftung =
+        new Label(treffenRahmen, QStringLiteral("heimTreffenBeschriftung"), QStringLiteral("Heimspiele: - X Stunden"));
+    heimTreffenListe = new ListBox(treffenRahmen, QStringLiteral("heimTreffenListe"));
+    auswaertsTreffenBeschriftung = new Label(treffenRahmen, QStringLiteral("auswaertsTreffenBeschriftung"),
+                                             QStringLiteral("Auswärts: - X Stunden"));
+    auswaertsTreffenListe = new ListBox(treffenRahmen, QStringLiteral("auswaertsTreffenListe"));
+    anstossBeschriftung = new Label(treffenRahmen, QStringLiteral("anstossBeschriftung"), QStringLiteral("Anstoß:"));
+    anstossStundeAuswahl = new ComboBox(treffenRahmen, QStringLiteral("anstossStundeAuswahl"));
+    doppelpunktBeschriftung = new Label(treffenRahmen, QStringLiteral("doppelpunktBeschriftung"), QStringLiteral(":"));
+    anstossMinuteAuswahl = new ComboBox(treffenRahmen, QStringLiteral("anstossMinuteAuswahl"));
+    uhrBeschriftung = new Label(treffenRahmen, QStringLiteral("uhrBeschriftung"), QStringLiteral("Uhr"));
+    schliessenKnopf = knopf(treffenRahmen, QStringLiteral("schliessenKnopf"), QStringLiteral("Schließen"));
+    druckenKnopf = knopf(treffenRahmen, QStringLiteral("druckenKnopf"), QStringLiteral("Drucken"));
 
     // Fixed places, in twips.
-    setzeLageTwips(Frame1, 120, 120, 7800, 1200);
-    setzeLageTwips(Label5, 120, 240, 3000, 255);
-    setzeLageTwips(Text3, 120, 540, 7560, 495);
-    setzeLageTwips(Frame2, 120, 1440, 7800, 2160);
-    setzeLageTwips(Label1, 120, 240, 2400, 255);
-    setzeLageTwips(List1, 120, 520, 2400, 1455);
-    setzeLageTwips(Text1, 2640, 520, 1200, 315);
-    setzeLageTwips(Label2, 3960, 240, 2400, 255);
-    setzeLageTwips(List2, 3960, 520, 2400, 1455);
-    setzeLageTwips(Text2, 6480, 520, 1200, 315);
-    setzeLageTwips(Frame3, 120, 3720, 7800, 2040);
-    setzeLageTwips(Label3_0, 120, 240, 2400, 255);
-    setzeLageTwips(List3, 120, 520, 2400, 1260);
-    setzeLageTwips(Label3_1, 2640, 240, 2400, 255);
-    setzeLageTwips(List5, 2640, 520, 2400, 1260);
-    setzeLageTwips(Label4, 5160, 240, 1200, 255);
-    setzeLageTwips(Combo1, 5160, 520, 700, 315);
-    setzeLageTwips(Label6, 5900, 560, 120, 255);
-    setzeLageTwips(Combo2, 6060, 520, 700, 315);
-    setzeLageTwips(Label7, 6800, 560, 500, 255);
-    setzeLageTwips(Command1, 5160, 1000, 1455, 375);
-    setzeLageTwips(Command2, 5160, 1440, 1455, 375);
+    setzeLageTwips(titelRahmen, 120, 120, 7800, 1200);
+    setzeLageTwips(titelBeschriftung, 120, 240, 3000, 255);
+    setzeLageTwips(titelFeld, 120, 540, 7560, 495);
+    setzeLageTwips(spieltageRahmen, 120, 1440, 7800, 2160);
+    setzeLageTwips(startspieltagBeschriftung, 120, 240, 2400, 255);
+    setzeLageTwips(startspieltagListe, 120, 520, 2400, 1455);
+    setzeLageTwips(startdatumFeld, 2640, 520, 1200, 315);
+    setzeLageTwips(endspieltagBeschriftung, 3960, 240, 2400, 255);
+    setzeLageTwips(endspieltagListe, 3960, 520, 2400, 1455);
+    setzeLageTwips(enddatumFeld, 6480, 520, 1200, 315);
+    setzeLageTwips(treffenRahmen, 120, 3720, 7800, 2040);
+    setzeLageTwips(heimTreffenBeschriftung, 120, 240, 2400, 255);
+    setzeLageTwips(heimTreffenListe, 120, 520, 2400, 1260);
+    setzeLageTwips(auswaertsTreffenBeschriftung, 2640, 240, 2400, 255);
+    setzeLageTwips(auswaertsTreffenListe, 2640, 520, 2400, 1260);
+    setzeLageTwips(anstossBeschriftung, 5160, 240, 1200, 255);
+    setzeLageTwips(anstossStundeAuswahl, 5160, 520, 700, 315);
+    setzeLageTwips(doppelpunktBeschriftung, 5900, 560, 120, 255);
+    setzeLageTwips(anstossMinuteAuswahl, 6060, 520, 700, 315);
+    setzeLageTwips(uhrBeschriftung, 6800, 560, 500, 255);
+    setzeLageTwips(schliessenKnopf, 5160, 1000, 1455, 375);
+    setzeLageTwips(druckenKnopf, 5160, 1440, 1455, 375);
 
-    verbinden(List1, &ListBox::click, this, [this] { tagDatumZeigen(List1, Text1); });
-    verbinden(List2, &ListBox::click, this, [this] { tagDatumZeigen(List2, Text2); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Hide(); });
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden(startspieltagListe, &ListBox::click, this,
+              [this] { tagDatumZeigen(startspieltagListe, startdatumFeld); });
+    verbinden(endspieltagListe, &ListBox::click, this, [this] { tagDatumZeigen(endspieltagListe, enddatumFeld); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(druckenKnopf, &QPushButton::clicked, this, [this] { spielplanZusammenstellen(); });
 }
 
 void SpielplanDruckFenster::Load() {
@@ -120,29 +125,29 @@ void SpielplanDruckFenster::Load() {
     const QString liga = dateien::aktuelle_liga_lesen();
     const QString mannschaft = dateien::aktuelle_mannschaft_lesen();
     dateien::menue_schreiben(QStringLiteral("Tabelle"));
-    Text3->setText(QStringLiteral("Spielplan: ") + mannschaft + QLatin1Char(' ') + liga);
-    Text1->setText(kKeinDatum);
-    Text2->setText(kKeinDatum);
+    titelFeld->setText(QStringLiteral("Spielplan: ") + mannschaft + QLatin1Char(' ') + liga);
+    startdatumFeld->setText(kKeinDatum);
+    enddatumFeld->setText(kKeinDatum);
     for (const QString& v : kVersaetze) {
-        List3->addItem(v);
-        List5->addItem(v);
+        heimTreffenListe->addItem(v);
+        auswaertsTreffenListe->addItem(v);
     }
-    List3->setListIndex(2);
-    List5->setListIndex(3);
-    for (int h = 8; h <= 20; ++h) Combo1->addItem(QString::number(h));
-    for (const char* m : {"00", "15", "30", "45"}) Combo2->addItem(QString::fromLatin1(m));
-    Combo2->setText(QStringLiteral("00"));
-    Combo1->setText(QStringLiteral("15"));
+    heimTreffenListe->setListIndex(2);
+    auswaertsTreffenListe->setListIndex(3);
+    for (int h = 8; h <= 20; ++h) anstossStundeAuswahl->addItem(QString::number(h));
+    for (const char* m : {"00", "15", "30", "45"}) anstossMinuteAuswahl->addItem(QString::fromLatin1(m));
+    anstossMinuteAuswahl->setText(QStringLiteral("00"));
+    anstossStundeAuswahl->setText(QStringLiteral("15"));
 
     const int tage = liga_lesen(liga).anzahlSpieltage();
     for (int d = 1; d <= tage; ++d) {
-        List1->addItem(QStringLiteral("Spieltag Nr. %1").arg(d));
-        List2->addItem(QStringLiteral("Spieltag Nr. %1").arg(d));
+        startspieltagListe->addItem(QStringLiteral("Spieltag Nr. %1").arg(d));
+        endspieltagListe->addItem(QStringLiteral("Spieltag Nr. %1").arg(d));
     }
     // The whole season is chosen at first, its first and last fixture dates shown.
     if (tage >= 1) {
-        List1->setListIndex(0);
-        List2->setListIndex(tage - 1);
+        startspieltagListe->setListIndex(0);
+        endspieltagListe->setListIndex(tage - 1);
     }
 }
 
@@ -155,28 +160,29 @@ void SpielplanDruckFenster::tagDatumZeigen(ListBox* liste, TextBox* datum) {
     }
 }
 
-void SpielplanDruckFenster::Command2_Click() {
-    const std::optional<Uhrzeit> anstoss = anstoss_lesen(Combo1->text(), Combo2->text());
+void SpielplanDruckFenster::spielplanZusammenstellen() {
+    const std::optional<Uhrzeit> anstoss = anstoss_lesen(anstossStundeAuswahl->text(), anstossMinuteAuswahl->text());
     if (!anstoss) {
         msgbox(QStringLiteral("Bitte eine gültige Anstoßzeit eingeben."), Knoepfe::Ok, kInfo);
         return;
     }
     SpielplanDatenFenster& editor = Forms::of<SpielplanDatenFenster>();
-    const int von = gewaehlter_tag(List1);
-    const int bis = gewaehlter_tag(List2);
-    editor.Text1->setText(Text3->text());
-    editor.Text2->setText(Text1->text());
-    editor.Text3->setText(Text2->text());
-    editor.Text4->setText(von > 0 ? QString::number(von) : QString());
+    const int von = gewaehlter_tag(startspieltagListe);
+    const int bis = gewaehlter_tag(endspieltagListe);
+    editor.spielplantitelFeld->setText(titelFeld->text());
+    editor.vonDatumFeld->setText(startdatumFeld->text());
+    editor.bisDatumFeld->setText(enddatumFeld->text());
+    editor.spieltagFeld->setText(von > 0 ? QString::number(von) : QString());
 
     // The work file is written once: the entries found, or its empty form when there are
     // none or a file could not be read (its message follows).
     std::vector<SpielplanEintrag> eintraege;
     try {
         if (bis >= 1) {
-            eintraege = spielplan_sammeln(dateien::aktuelle_liga_lesen(), dateien::aktuelle_mannschaft_lesen(),
-                                          std::max(1, von), bis, Combo1->text() + QLatin1Char(':') + Combo2->text(),
-                                          *anstoss, treffen_versatz(List3->text()), treffen_versatz(List5->text()));
+            eintraege = spielplan_sammeln(
+                dateien::aktuelle_liga_lesen(), dateien::aktuelle_mannschaft_lesen(), std::max(1, von), bis,
+                anstossStundeAuswahl->text() + QLatin1Char(':') + anstossMinuteAuswahl->text(), *anstoss,
+                treffen_versatz(heimTreffenListe->text()), treffen_versatz(auswaertsTreffenListe->text()));
         }
     } catch (...) {
         spielplan_temp_schreiben({});
@@ -195,86 +201,90 @@ void SpielplanDruckFenster::Command2_Click() {
 
 SpielplanDatenFenster::SpielplanDatenFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Spielplan Daten"));
-    Frame2 = benannt(new Frame(this), QStringLiteral("Frame2"));
-    Label1 = new Label(Frame2, QStringLiteral("Label1"), QStringLiteral("Spielplantitel"));
-    Text1 = new TextBox(Frame2, QStringLiteral("Text1"));
-    Label2 = new Label(Frame2, QStringLiteral("Label2"), QStringLiteral("von:"));
-    Text2 = new TextBox(Frame2, QStringLiteral("Text2"));
-    Label3 = new Label(Frame2, QStringLiteral("Label3"), QStringLiteral("bis:"));
-    Text3 = new TextBox(Frame2, QStringLiteral("Text3"));
-    Label4 = new Label(Frame2, QStringLiteral("Label4"), QStringLiteral("Spieltag"));
-    Text4 = new TextBox(Frame2, QStringLiteral("Text4"));
-    Frame1 = benannt(new Frame(this), QStringLiteral("Frame1"));
-    Label6 = new Label(Frame1, QStringLiteral("Label6"), QStringLiteral("Datum:"));
-    Text6 = new TextBox(Frame1, QStringLiteral("Text6"));
-    Label5 = new Label(Frame1, QStringLiteral("Label5"), QStringLiteral("Spiel:"));
-    Text5 = new TextBox(Frame1, QStringLiteral("Text5"));
-    Label7 = new Label(Frame1, QStringLiteral("Label7"), QStringLiteral("Treffen:"));
-    Text7 = new TextBox(Frame1, QStringLiteral("Text7"));
-    Label8 = new Label(Frame1, QStringLiteral("Label8"), QStringLiteral("Spielbeginn:"));
-    Text8 = new TextBox(Frame1, QStringLiteral("Text8"));
-    Label9 = new Label(Frame1, QStringLiteral("Label9"), QStringLiteral("Kommentar:"));
-    Text9 = new TextBox(Frame1, QStringLiteral("Text9"));
-    Command5 = knopf(Frame1, QStringLiteral("Command5"), QStringLiteral("übernehmen"));
-    Command2 = knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("<"));
-    Command3 = knopf(Frame1, QStringLiteral("Command3"), QStringLiteral(">"));
-    Command1 = knopf(this, QStringLiteral("Command1"), QStringLiteral("Drucken"));
-    Command4 = knopf(this, QStringLiteral("Command4"), QStringLiteral("Schließen"));
+    spielplanRahmen = benannt(new Frame(this), QStringLiteral("spielplanRahmen"));
+    spielplantitelBeschriftung =
+        new Label(spielplanRahmen, QStringLiteral("spielplantitelBeschriftung"), QStringLiteral("Spielplantitel"));
+    spielplantitelFeld = new TextBox(spielplanRahmen, QStringLiteral("spielplantitelFeld"));
+    vonBeschriftung = new Label(spielplanRahmen, QStringLiteral("vonBeschriftung"), QStringLiteral("von:"));
+    vonDatumFeld = new TextBox(spielplanRahmen, QStringLiteral("vonDatumFeld"));
+    bisBeschriftung = new Label(spielplanRahmen, QStringLiteral("bisBeschriftung"), QStringLiteral("bis:"));
+    bisDatumFeld = new TextBox(spielplanRahmen, QStringLiteral("bisDatumFeld"));
+    spieltagBeschriftung =
+        new Label(spielplanRahmen, QStringLiteral("spieltagBeschriftung"), QStringLiteral("Spieltag"));
+    spieltagFeld = new TextBox(spielplanRahmen, QStringLiteral("spieltagFeld"));
+    eintragRahmen = benannt(new Frame(this), QStringLiteral("eintragRahmen"));
+    datumBeschriftung = new Label(eintragRahmen, QStringLiteral("datumBeschriftung"), QStringLiteral("Datum:"));
+    datumFeld = new TextBox(eintragRahmen, QStringLiteral("datumFeld"));
+    spielBeschriftung = new Label(eintragRahmen, QStringLiteral("spielBeschriftung"), QStringLiteral("Spiel:"));
+    spielFeld = new TextBox(eintragRahmen, QStringLiteral("spielFeld"));
+    treffenBeschriftung = new Label(eintragRahmen, QStringLiteral("treffenBeschriftung"), QStringLiteral("Treffen:"));
+    treffenFeld = new TextBox(eintragRahmen, QStringLiteral("treffenFeld"));
+    spielbeginnBeschriftung =
+        new Label(eintragRahmen, QStringLiteral("spielbeginnBeschriftung"), QStringLiteral("Spielbeginn:"));
+    spielbeginnFeld = new TextBox(eintragRahmen, QStringLiteral("spielbeginnFeld"));
+    kommentarBeschriftung =
+        new Label(eintragRahmen, QStringLiteral("kommentarBeschriftung"), QStringLiteral("Kommentar:"));
+    kommentarFeld = new TextBox(eintragRahmen, QStringLiteral("kommentarFeld"));
+    uebernehmenKnopf = knopf(eintragRahmen, QStringLiteral("uebernehmenKnopf"), QStringLiteral("übernehmen"));
+    zurueckKnopf = knopf(eintragRahmen, QStringLiteral("zurueckKnopf"), QStringLiteral("<"));
+    weiterKnopf = knopf(eintragRahmen, QStringLiteral("weiterKnopf"), QStringLiteral(">"));
+    druckenKnopf = knopf(this, QStringLiteral("druckenKnopf"), QStringLiteral("Drucken"));
+    schliessenKnopf = knopf(this, QStringLiteral("schliessenKnopf"), QStringLiteral("Schließen"));
 
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    verbinden(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    verbinden(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    verbinden(Command4, &QPushButton::clicked, this, [this] { Hide(); });
+    verbinden(zurueckKnopf, &QPushButton::clicked, this, [this] { spieltagZurueck(); });
+    verbinden(weiterKnopf, &QPushButton::clicked, this, [this] { spieltagWeiter(); });
+    verbinden(uebernehmenKnopf, &QPushButton::clicked, this, [this] { zeitenUebernehmen(); });
+    verbinden(druckenKnopf, &QPushButton::clicked, this, [this] { spielplanDrucken(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void SpielplanDatenFenster::Load() {
     const QSizeF g = fenster_mittig_setzen(this, 0.5, 0.5);
     const double W = g.width(), H = g.height();
-    setzeLageTwips(Frame2, 0.02 * W, 0.02 * H, 0.93 * W, 0.31 * H);
-    setzeLageTwips(Frame1, 0.02 * W, 0.34 * H, 0.93 * W, 0.40 * H);
+    setzeLageTwips(spielplanRahmen, 0.02 * W, 0.02 * H, 0.93 * W, 0.31 * H);
+    setzeLageTwips(eintragRahmen, 0.02 * W, 0.34 * H, 0.93 * W, 0.40 * H);
     const auto imRahmen = [](Frame* rahmen, QWidget* w, double l, double o, double b, double h) {
         const QRectF r = lageTwips(rahmen);
         setzeLageTwips(w, l * r.width(), o * r.height(), b * r.width(), h * r.height());
     };
-    imRahmen(Frame2, Label1, 0.05, 0.10, 0.40, 0.10);
-    imRahmen(Frame2, Text1, 0.05, 0.22, 0.80, 0.10);
-    imRahmen(Frame2, Label2, 0.05, 0.50, 0.20, 0.10);
-    imRahmen(Frame2, Text2, 0.05, 0.62, 0.20, 0.10);
-    imRahmen(Frame2, Label3, 0.35, 0.50, 0.20, 0.10);
-    imRahmen(Frame2, Text3, 0.35, 0.62, 0.20, 0.10);
-    imRahmen(Frame2, Label4, 0.65, 0.50, 0.20, 0.10);
-    imRahmen(Frame2, Text4, 0.65, 0.62, 0.20, 0.10);
-    imRahmen(Frame1, Label6, 0.05, 0.07, 0.50, 0.10);
-    imRahmen(Frame1, Text6, 0.05, 0.18, 0.50, 0.10);
-    imRahmen(Frame1, Label5, 0.05, 0.33, 0.90, 0.10);
-    imRahmen(Frame1, Text5, 0.05, 0.42, 0.50, 0.10);
-    imRahmen(Frame1, Label7, 0.05, 0.56, 0.30, 0.10);
-    imRahmen(Frame1, Text7, 0.05, 0.65, 0.30, 0.10);
-    imRahmen(Frame1, Label8, 0.40, 0.56, 0.30, 0.10);
-    imRahmen(Frame1, Text8, 0.40, 0.65, 0.30, 0.10);
-    imRahmen(Frame1, Label9, 0.05, 0.78, 0.75, 0.10);
-    imRahmen(Frame1, Text9, 0.05, 0.86, 0.65, 0.10);
-    imRahmen(Frame1, Command5, 0.75, 0.52, 0.20, 0.15);
-    imRahmen(Frame1, Command2, 0.75, 0.67, 0.10, 0.15);
-    imRahmen(Frame1, Command3, 0.85, 0.67, 0.10, 0.15);
+    imRahmen(spielplanRahmen, spielplantitelBeschriftung, 0.05, 0.10, 0.40, 0.10);
+    imRahmen(spielplanRahmen, spielplantitelFeld, 0.05, 0.22, 0.80, 0.10);
+    imRahmen(spielplanRahmen, vonBeschriftung, 0.05, 0.50, 0.20, 0.10);
+    imRahmen(spielplanRahmen, vonDatumFeld, 0.05, 0.62, 0.20, 0.10);
+    imRahmen(spielplanRahmen, bisBeschriftung, 0.35, 0.50, 0.20, 0.10);
+    imRahmen(spielplanRahmen, bisDatumFeld, 0.35, 0.62, 0.20, 0.10);
+    imRahmen(spielplanRahmen, spieltagBeschriftung, 0.65, 0.50, 0.20, 0.10);
+    imRahmen(spielplanRahmen, spieltagFeld, 0.65, 0.62, 0.20, 0.10);
+    imRahmen(eintragRahmen, datumBeschriftung, 0.05, 0.07, 0.50, 0.10);
+    imRahmen(eintragRahmen, datumFeld, 0.05, 0.18, 0.50, 0.10);
+    imRahmen(eintragRahmen, spielBeschriftung, 0.05, 0.33, 0.90, 0.10);
+    imRahmen(eintragRahmen, spielFeld, 0.05, 0.42, 0.50, 0.10);
+    imRahmen(eintragRahmen, treffenBeschriftung, 0.05, 0.56, 0.30, 0.10);
+    imRahmen(eintragRahmen, treffenFeld, 0.05, 0.65, 0.30, 0.10);
+    imRahmen(eintragRahmen, spielbeginnBeschriftung, 0.40, 0.56, 0.30, 0.10);
+    imRahmen(eintragRahmen, spielbeginnFeld, 0.40, 0.65, 0.30, 0.10);
+    imRahmen(eintragRahmen, kommentarBeschriftung, 0.05, 0.78, 0.75, 0.10);
+    imRahmen(eintragRahmen, kommentarFeld, 0.05, 0.86, 0.65, 0.10);
+    imRahmen(eintragRahmen, uebernehmenKnopf, 0.75, 0.52, 0.20, 0.15);
+    imRahmen(eintragRahmen, zurueckKnopf, 0.75, 0.67, 0.10, 0.15);
+    imRahmen(eintragRahmen, weiterKnopf, 0.85, 0.67, 0.10, 0.15);
     // The two buttons under the frames, at every window size.
-    setzeLageTwips(Command1, 0.52 * W, 0.78 * H, 0.2 * W, 0.08 * H);
-    setzeLageTwips(Command4, 0.75 * W, 0.78 * H, 0.2 * W, 0.08 * H);
-    Label9->hide();
-    Text9->hide();
+    setzeLageTwips(druckenKnopf, 0.52 * W, 0.78 * H, 0.2 * W, 0.08 * H);
+    setzeLageTwips(schliessenKnopf, 0.75 * W, 0.78 * H, 0.2 * W, 0.08 * H);
+    kommentarBeschriftung->hide();
+    kommentarFeld->hide();
 }
 
 void SpielplanDatenFenster::Activate() { eintragZeigen(); }
 
-// The entry whose match day is the text of Text4, compared as text ("4", never " 4").
+// The entry whose match day is the text of spieltagFeld, compared as text ("4", never " 4").
 void SpielplanDatenFenster::eintragZeigen() {
     for (const SpielplanEintrag& e : spielplan_temp_lesen()) {
-        if (Text4->text() != eintrag_tag_text(e)) continue;
-        Text6->setText(e.datum.toText());
-        Text5->setText(e.heim.toText() + QStringLiteral(" - ") + e.gast.toText());
-        Text7->setText(e.treffen.toText());
-        Text8->setText(e.anstoss.toText());
+        if (spieltagFeld->text() != eintrag_tag_text(e)) continue;
+        datumFeld->setText(e.datum.toText());
+        spielFeld->setText(e.heim.toText() + QStringLiteral(" - ") + e.gast.toText());
+        treffenFeld->setText(e.treffen.toText());
+        spielbeginnFeld->setText(e.anstoss.toText());
     }
 }
 
@@ -285,26 +295,26 @@ void SpielplanDatenFenster::schritt(int richtung) {
     const int erster = eintrag_tag(eintraege.front());
     const int letzter = eintrag_tag(eintraege.back());
     // A box without a whole number starts at the first entry's day.
-    int m = tag_aus_text(Text4->text()).value_or(erster);
-    if (tag_aus_text(Text4->text())) {
+    int m = tag_aus_text(spieltagFeld->text()).value_or(erster);
+    if (tag_aus_text(spieltagFeld->text())) {
         if (richtung < 0 && m > erster) --m;
         if (richtung > 0 && m < letzter) ++m;
     }
-    Text4->setText(QString::number(m));
+    spieltagFeld->setText(QString::number(m));
     eintragZeigen();
 }
 
-void SpielplanDatenFenster::Command2_Click() { schritt(-1); }
-void SpielplanDatenFenster::Command3_Click() { schritt(+1); }
+void SpielplanDatenFenster::spieltagZurueck() { schritt(-1); }
+void SpielplanDatenFenster::spieltagWeiter() { schritt(+1); }
 
-void SpielplanDatenFenster::Command5_Click() {
+void SpielplanDatenFenster::zeitenUebernehmen() {
     std::vector<SpielplanEintrag> eintraege = spielplan_temp_lesen();
-    const std::optional<int> m = tag_aus_text(Text4->text());
+    const std::optional<int> m = tag_aus_text(spieltagFeld->text());
     bool gefunden = false;
     for (SpielplanEintrag& e : eintraege) {
         if (!m || eintrag_tag(e) != *m) continue;
-        e.treffen = Item::text(Text7->text());
-        e.anstoss = Item::text(Text8->text());
+        e.treffen = Item::text(treffenFeld->text());
+        e.anstoss = Item::text(spielbeginnFeld->text());
         gefunden = true;
     }
     // A day without an entry changes nothing: no rewrite, and no note of a saved change.
@@ -316,7 +326,7 @@ void SpielplanDatenFenster::Command5_Click() {
     msgbox(QStringLiteral("Änderung wurde gespeichert."), Knoepfe::Ok, kInfo);
 }
 
-void SpielplanDatenFenster::Command1_Click() {
+void SpielplanDatenFenster::spielplanDrucken() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich den Spielplan drucken?"), Knoepfe::JaNein, kInfo) != Antwort::Ja)
         return;
     druckfenster_zeigen(QString::fromLatin1(SpielplanDruckSeite::kName));
@@ -343,7 +353,7 @@ bool nichts_zu_drucken() {
 SpielplanDruckSeite::SpielplanDruckSeite() : DruckSeitenFenster(kName) {
     setWindowTitle(QStringLiteral("Spielplan drucken"));
     // Paper is white: the window's grey would print over the whole page.
-    Picture1->setBackColor(QColor(255, 255, 255));
+    seitenBild->setBackColor(QColor(255, 255, 255));
 }
 
 void SpielplanDruckSeite::Load() {
@@ -360,7 +370,7 @@ DruckErgebnis SpielplanDruckSeite::drucken() {
 }
 
 SeitenErgebnis SpielplanDruckSeite::seiteZeichnen() {
-    spielplan_seite_zeichnen(*Picture1, Forms::of<SpielplanDruckFenster>().Text3->text());
+    spielplan_seite_zeichnen(*seitenBild, Forms::of<SpielplanDruckFenster>().titelFeld->text());
     return SeitenErgebnis::Gezeichnet;
 }
 

@@ -17,30 +17,31 @@ public:
     static constexpr const char* kName = "SpielplanDruckFenster";
     SpielplanDruckFenster();
 
-    Frame* Frame1;
-    Label* Label5;
-    TextBox* Text3;  // the title
-    Frame* Frame2;
-    Label* Label1;
-    ListBox* List1;  // start day
-    TextBox* Text1;  // its date
-    Label* Label2;
-    ListBox* List2;  // end day
-    TextBox* Text2;
-    Frame* Frame3;
-    Label* Label3_0;
-    ListBox* List3;  // home meeting offset
-    Label* Label3_1;
-    ListBox* List5;  // away meeting offset
-    Label* Label4;
-    ComboBox* Combo1;  // kick-off hour
-    Label* Label6;
-    ComboBox* Combo2;  // kick-off minute
-    Label* Label7;
-    CommandButton* Command1;  // "Schließen"
-    CommandButton* Command2;  // "Drucken"
+    Frame* titelRahmen;
+    Label* titelBeschriftung;
+    TextBox* titelFeld;
+    Frame* spieltageRahmen;
+    Label* startspieltagBeschriftung;
+    ListBox* startspieltagListe;
+    TextBox* startdatumFeld;  // the start day's date
+    Label* endspieltagBeschriftung;
+    ListBox* endspieltagListe;
+    TextBox* enddatumFeld;  // the end day's date
+    Frame* treffenRahmen;
+    Label* heimTreffenBeschriftung;
+    ListBox* heimTreffenListe;  // how long before a home kick-off the team meets
+    Label* auswaertsTreffenBeschriftung;
+    ListBox* auswaertsTreffenListe;  // the same before an away kick-off
+    Label* anstossBeschriftung;
+    ComboBox* anstossStundeAuswahl;
+    Label* doppelpunktBeschriftung;
+    ComboBox* anstossMinuteAuswahl;
+    Label* uhrBeschriftung;
+    CommandButton* schliessenKnopf;
+    CommandButton* druckenKnopf;
 
-    void Command2_Click();
+    // Collects the chosen days' entries into the work file and opens the editor.
+    void spielplanZusammenstellen();
 
 protected:
     void Load() override;
@@ -55,36 +56,37 @@ public:
     static constexpr const char* kName = "SpielplanDatenFenster";
     SpielplanDatenFenster();
 
-    Frame* Frame2;
-    Label* Label1;
-    TextBox* Text1;  // the title passed by the dialog
-    Label* Label2;
-    TextBox* Text2;  // first day's date
-    Label* Label3;
-    TextBox* Text3;  // last day's date
-    Label* Label4;
-    TextBox* Text4;  // the current match day
-    Frame* Frame1;
-    Label* Label6;
-    TextBox* Text6;  // date
-    Label* Label5;
-    TextBox* Text5;  // pairing
-    Label* Label7;
-    TextBox* Text7;  // meeting time
-    Label* Label8;
-    TextBox* Text8;  // kick-off
-    Label* Label9;
-    TextBox* Text9;  // hidden, never used
-    CommandButton* Command5;  // "übernehmen"
-    CommandButton* Command2;  // "<"
-    CommandButton* Command3;  // ">"
-    CommandButton* Command1;  // "Drucken"
-    CommandButton* Command4;  // "Schließen"
+    Frame* spielplanRahmen;
+    Label* spielplantitelBeschriftung;
+    TextBox* spielplantitelFeld;  // passed by the dialog
+    Label* vonBeschriftung;
+    TextBox* vonDatumFeld;  // the first day's date
+    Label* bisBeschriftung;
+    TextBox* bisDatumFeld;  // the last day's date
+    Label* spieltagBeschriftung;
+    TextBox* spieltagFeld;  // the match day shown
+    Frame* eintragRahmen;
+    Label* datumBeschriftung;
+    TextBox* datumFeld;
+    Label* spielBeschriftung;
+    TextBox* spielFeld;  // the pairing
+    Label* treffenBeschriftung;
+    TextBox* treffenFeld;
+    Label* spielbeginnBeschriftung;
+    TextBox* spielbeginnFeld;
+    Label* kommentarBeschriftung;
+    TextBox* kommentarFeld;  // hidden, never used
+    CommandButton* uebernehmenKnopf;
+    CommandButton* zurueckKnopf;
+    CommandButton* weiterKnopf;
+    CommandButton* druckenKnopf;
+    CommandButton* schliessenKnopf;
 
-    void Command2_Click();
-    void Command3_Click();
-    void Command5_Click();
-    void Command1_Click();
+    void spieltagZurueck();
+    void spieltagWeiter();
+    // Saves the meeting and kick-off times of the match day shown into the work file.
+    void zeitenUebernehmen();
+    void spielplanDrucken();
 
 protected:
     void Load() override;

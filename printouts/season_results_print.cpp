@@ -112,7 +112,7 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
 
 SaisonergebnisseLigenDialog::SaisonergebnisseLigenDialog() : LigenDialog(kName, QStringLiteral("Spieltage drucken")) {}
 
-void SaisonergebnisseLigenDialog::Command1_Click() {
+void SaisonergebnisseLigenDialog::ligaDrucken() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich diesen Spielplan drucken?"), Knoepfe::JaNein,
                QStringLiteral("Info")) != Antwort::Ja)
         return;
@@ -120,7 +120,7 @@ void SaisonergebnisseLigenDialog::Command1_Click() {
     druckfenster_drucken<SaisonergebnisseDruckSeite>();
 }
 
-QString gewaehlte_liga() { return Forms::of<SaisonergebnisseLigenDialog>().List1->text(); }
+QString gewaehlte_liga() { return Forms::of<SaisonergebnisseLigenDialog>().ligenListe->text(); }
 
 // --- SaisonergebnisseDruckSeite --------------------------------------------------------------------------------
 
@@ -128,7 +128,7 @@ SaisonergebnisseDruckSeite::SaisonergebnisseDruckSeite() : DruckSeitenFenster(kN
 
 SeitenErgebnis SaisonergebnisseDruckSeite::seiteZeichnen() {
     return seite_zeichnen_oder_fehler(seitenFehler,
-                                      [this] { saisonergebnisse_zeichnen(*Picture1, gewaehlte_liga()); });
+                                      [this] { saisonergebnisse_zeichnen(*seitenBild, gewaehlte_liga()); });
 }
 
 void saisonergebnisse_registrieren() {

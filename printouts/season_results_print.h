@@ -20,7 +20,7 @@ public:
     SaisonergebnisseLigenDialog();
 
     // Asks, and on "Ja" hides the dialog and prints the page (again, when it is open).
-    void Command1_Click() override;
+    void ligaDrucken() override;
 };
 
 // The league chosen in SaisonergebnisseLigenDialog's list; loads the dialog hidden when it is not loaded, which

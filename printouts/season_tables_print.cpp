@@ -42,10 +42,10 @@ void saisontabellen_drucken(const SeitenZiel& ziel) {
 
 SaisontabellenLigenDialog::SaisontabellenLigenDialog() : LigenDialog(kName, QStringLiteral("Tabellen drucken")) {}
 
-void SaisontabellenLigenDialog::Command1_Click() {
+void SaisontabellenLigenDialog::ligaDrucken() {
     dateien::menue_schreiben(QStringLiteral("Tabelle"));
     dateien::druck_schluessel_schreiben(druck::keine_druckseite);
-    const QString liga = List1->text();
+    const QString liga = ligenListe->text();
     const QString eigenes = dateien::aktuelle_mannschaft_lesen();
     // Everything is read before a form file is written; a file that cannot be read ends
     // here with its message and leaves the form files as they were.
@@ -70,7 +70,7 @@ void SaisontabellenLigenDialog::Command1_Click() {
     druckfenster_drucken<SaisontabellenDruckSeite>();
 }
 
-QString saisontabellen_liga() { return Forms::of<SaisontabellenLigenDialog>().List1->text(); }
+QString saisontabellen_liga() { return Forms::of<SaisontabellenLigenDialog>().ligenListe->text(); }
 
 // --- SaisontabellenDruckSeite --------------------------------------------------------------------------------
 
@@ -78,7 +78,7 @@ SaisontabellenDruckSeite::SaisontabellenDruckSeite() : DruckSeitenFenster(kName)
 
 SeitenErgebnis SaisontabellenDruckSeite::seiteZeichnen() {
     return seite_zeichnen_oder_fehler(seitenFehler, [this] {
-        PictureBox& b = *Picture1;
+        PictureBox& b = *seitenBild;
         b.fontName = QStringLiteral("Tahoma");
         dateien::menue_schreiben(QStringLiteral("Tabelle"));
         SaisonSeitenArt art;

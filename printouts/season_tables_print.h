@@ -38,7 +38,7 @@ public:
     // SaisontabellenDruckSeite (every "Ja" prints). A league without teams shows the centre picture's no-data
     // band and asks nothing. The centre picture's view has no print page of its own:
     // \temp\druck_aktuell says so.
-    void Command1_Click() override;
+    void ligaDrucken() override;
 };
 
 // The league selected in SaisontabellenLigenDialog's list; loads the dialog hidden when it is not loaded,

@@ -192,10 +192,10 @@ void sechs_monate_zeichnen(PictureBox& b, const Monatsseite& m) {
 
 SechsMonateDruckSeite::SechsMonateDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Kalender der nächsten 6 Monate drucken"));
-    Label1 = new Label(this, QStringLiteral("Label1"));
-    Label2 = new Label(this, QStringLiteral("Label2"));
-    Label1->hide();
-    Label2->hide();
+    ersteBeschriftung = new Label(this, QStringLiteral("ersteBeschriftung"));
+    zweiteBeschriftung = new Label(this, QStringLiteral("zweiteBeschriftung"));
+    ersteBeschriftung->hide();
+    zweiteBeschriftung->hide();
 }
 
 // The month cursor \liga\temp_monat is only read: the six months are worked out here, so
@@ -205,7 +205,7 @@ SeitenErgebnis SechsMonateDruckSeite::seiteZeichnen() {
     const SeitenErgebnis e = seite_zeichnen_oder_fehler(seitenFehler, [&] {
         dateien::menue_schreiben(QStringLiteral("Kalender"));
         const Monatsseite m = monatsseite_lesen(monatsseite_monat(), 6);
-        sechs_monate_zeichnen(*Picture1, m);
+        sechs_monate_zeichnen(*seitenBild, m);
         fehlend = m.tage.dateifehler;
     });
     ausgelassene_dateien_melden(fehlend, gemeldet_);

@@ -25,8 +25,9 @@ public:
     static constexpr const char* kName = "SechsMonateDruckSeite";
     SechsMonateDruckSeite();
 
-    Label* Label1;  // not used
-    Label* Label2;
+    // Hidden and never used.
+    Label* ersteBeschriftung;
+    Label* zweiteBeschriftung;
 
 protected:
     SeitenErgebnis seiteZeichnen() override;

@@ -141,13 +141,13 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
 
 KaderDruckSeite::KaderDruckSeite() : DruckSeitenFenster(kName) {
     setWindowTitle(QStringLiteral("Spielerkader drucken"));
-    Picture1->fontName = QStringLiteral("Tahoma");
+    seitenBild->fontName = QStringLiteral("Tahoma");
 }
 
 SeitenErgebnis KaderDruckSeite::seiteZeichnen() {
     bool gezeichnet = false;
     const SeitenErgebnis r =
-        seite_oder_fehler([&] { gezeichnet = spielerkader_seite_zeichnen(*Picture1); }, seitenFehler);
+        seite_oder_fehler([&] { gezeichnet = spielerkader_seite_zeichnen(*seitenBild); }, seitenFehler);
     // An empty squad has shown its own message.
     return r == SeitenErgebnis::Gezeichnet && !gezeichnet ? SeitenErgebnis::Fehler : r;
 }
@@ -214,11 +214,11 @@ void pokal_freundschaft_seite_zeichnen(PictureBox& b) {
 
 KaderPokalFreundschaftDruckSeite::KaderPokalFreundschaftDruckSeite() : DruckSeitenFenster(kName) {
     setWindowTitle(QStringLiteral("Spielerkader (Freundschafts- und Pokalspiele) drucken"));
-    Picture1->fontName = QStringLiteral("Tahoma");
+    seitenBild->fontName = QStringLiteral("Tahoma");
 }
 
 SeitenErgebnis KaderPokalFreundschaftDruckSeite::seiteZeichnen() {
-    return seite_oder_fehler([this] { pokal_freundschaft_seite_zeichnen(*Picture1); }, seitenFehler);
+    return seite_oder_fehler([this] { pokal_freundschaft_seite_zeichnen(*seitenBild); }, seitenFehler);
 }
 
 void kaderdruck_registrieren() {

@@ -231,13 +231,13 @@ void trainingsweltmeister_zeichnen(PictureBox& b) {
 TrainingsbeteiligungDruckSeite::TrainingsbeteiligungDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Trainingsbeteiligung - alle Daten")); }
 
 SeitenErgebnis TrainingsbeteiligungDruckSeite::seiteZeichnen() {
-    return seite_oder_fehler([this] { trainingsbeteiligung_gesamt_zeichnen(*Picture1); }, seitenFehler);
+    return seite_oder_fehler([this] { trainingsbeteiligung_gesamt_zeichnen(*seitenBild); }, seitenFehler);
 }
 
 TrainingsweltmeisterDruckSeite::TrainingsweltmeisterDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Trainingsweltmeister drucken")); }
 
 SeitenErgebnis TrainingsweltmeisterDruckSeite::seiteZeichnen() {
-    return seite_oder_fehler([this] { trainingsweltmeister_zeichnen(*Picture1); }, seitenFehler);
+    return seite_oder_fehler([this] { trainingsweltmeister_zeichnen(*seitenBild); }, seitenFehler);
 }
 
 void trainingsseiten_registrieren() {

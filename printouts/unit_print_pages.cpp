@@ -55,22 +55,23 @@ TrainingseinheitSchlichtDruckSeite::TrainingseinheitSchlichtDruckSeite() : Druck
     setWindowTitle(QStringLiteral("Trainingseinheit drucken (Plain)"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 9.75));
     for (int k = 0; k < 5; ++k) {
-        Picture3.add(new PictureBox(Picture1, QStringLiteral("Picture3(%1)").arg(k)));
-        Label3.add(new Label(Picture1, QStringLiteral("Label3(%1)").arg(k)));
-        Label4.add(new Label(Picture1, QStringLiteral("Label4(%1)").arg(k)));
-        beschriftung(Label3(k), kWeiss, kSchwarz);
-        beschriftung(Label4(k), kSchwarz, kWeiss);
+        uebungsBilder.add(new PictureBox(seitenBild, QStringLiteral("uebungsBilder(%1)").arg(k)));
+        beschreibungsBeschriftungen.add(
+            new Label(seitenBild, QStringLiteral("beschreibungsBeschriftungen(%1)").arg(k)));
+        uebungsnamenBeschriftungen.add(new Label(seitenBild, QStringLiteral("uebungsnamenBeschriftungen(%1)").arg(k)));
+        beschriftung(beschreibungsBeschriftungen(k), kWeiss, kSchwarz);
+        beschriftung(uebungsnamenBeschriftungen(k), kSchwarz, kWeiss);
     }
-    Label5 = new Label(Picture1, QStringLiteral("Label5"));
-    beschriftung(Label5, RGB(160, 160, 160), kWeiss);
-    Label5->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    fusszeileBeschriftung = new Label(seitenBild, QStringLiteral("fusszeileBeschriftung"));
+    beschriftung(fusszeileBeschriftung, RGB(160, 160, 160), kWeiss);
+    fusszeileBeschriftung->setFrameStyle(QFrame::Box | QFrame::Plain);
+    fusszeileBeschriftung->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
 SeitenErgebnis TrainingseinheitSchlichtDruckSeite::seiteZeichnen() {
     QStringList fehlend;
     const SeitenErgebnis e = seite_zeichnen_oder_fehler(seitenFehler, [&] {
-        PictureBox& p = *Picture1;
+        PictureBox& p = *seitenBild;
         const double W = p.breite();
         const double H = p.hoehe();
         // Every drawing starts afresh: a slot empty now shows nothing of an earlier unit.
@@ -78,16 +79,16 @@ SeitenErgebnis TrainingseinheitSchlichtDruckSeite::seiteZeichnen() {
         p.fillStyle = FuellStil::Transparent;
         for (int k = 0; k < 5; ++k) {
             const double t = 0.01 * H + 0.11 * k * H;
-            Picture3(k)->setzeLage(0.01 * W, t, 0.42 * W, 0.1 * H);
-            Picture3(k)->clear();
+            uebungsBilder(k)->setzeLage(0.01 * W, t, 0.42 * W, 0.1 * H);
+            uebungsBilder(k)->clear();
             p.box(0.01 * W, t, 0.49 * W, t + 0.108 * H, kSchwarz);
-            setzeLageTwips(Label4(k), 0.51 * W, t, 0.15 * W, 0.008 * H);
-            Label4(k)->setText(QString());
-            setzeLageTwips(Label3(k), 0.51 * W, t + 0.01 * H, 0.4 * W, 0.1 * H);
-            Label3(k)->setText(kBeschreibungLeer);
+            setzeLageTwips(uebungsnamenBeschriftungen(k), 0.51 * W, t, 0.15 * W, 0.008 * H);
+            uebungsnamenBeschriftungen(k)->setText(QString());
+            setzeLageTwips(beschreibungsBeschriftungen(k), 0.51 * W, t + 0.01 * H, 0.4 * W, 0.1 * H);
+            beschreibungsBeschriftungen(k)->setText(kBeschreibungLeer);
         }
-        setzeLageTwips(Label5, 0.01 * W, 0.58 * H, 0.9 * W, 0.01 * H);
-        Label5->setText(einheit_fusszeile());
+        setzeLageTwips(fusszeileBeschriftung, 0.01 * W, 0.58 * H, 0.9 * W, 0.01 * H);
+        fusszeileBeschriftung->setText(einheit_fusszeile());
 
         const QString name = einheit_druck_angaben().einheit;
         if (name.isEmpty()) return;
@@ -109,8 +110,8 @@ SeitenErgebnis TrainingseinheitSchlichtDruckSeite::seiteZeichnen() {
                 fehlend << QString::fromUtf8(f.what());
                 continue;
             }
-            Label4(k)->setText(u' ' + namensfeld_wort(uebung, Namenswort::Druckzeile));
-            Label3(k)->setText(QStringLiteral("Beschreibung: \n") + u.beschreibung.toText());
+            uebungsnamenBeschriftungen(k)->setText(u' ' + namensfeld_wort(uebung, Namenswort::Druckzeile));
+            beschreibungsBeschriftungen(k)->setText(QStringLiteral("Beschreibung: \n") + u.beschreibung.toText());
             uebung_darstellen(QStringLiteral("Drucken Plain %1").arg(k + 1), u, 1);
         }
     });
@@ -140,7 +141,7 @@ void text(PictureBox& b, double x, double y, const QString& t) {
 
 // The planned exercises of the left column; the files that failed go to fehlend.
 void uebungen_zeichnen(TrainingseinheitDruckSeite& f, const EinheitSeite& s, const QString& einheit, QStringList& fehlend) {
-    PictureBox& b = *f.Picture1;
+    PictureBox& b = *f.seitenBild;
     kasten_zeichnen(b, 0.11 * s.u, 0.37 * s.v, 0.69 * s.u, 0.4 * s.v, kGrau);
     schrift(b, 8, true);
     text(b, 0.12 * s.u, 0.375 * s.v, QStringLiteral("Geplante Übungen für diese Trainingseinheit"));
@@ -160,8 +161,8 @@ void uebungen_zeichnen(TrainingseinheitDruckSeite& f, const EinheitSeite& s, con
     const double bw = W / 4;
     const double d = H / 15;
     for (int k = 0; k < 5; ++k) {
-        TextBox* name = f.Text1(k);
-        TextBox* beschreibung = f.Text2(k);
+        TextBox* name = f.uebungsnamenFelder(k);
+        TextBox* beschreibung = f.beschreibungsFelder(k);
         const QString uebung = namen[static_cast<std::size_t>(k)];
         if (uebung == kLeererPlatz) {
             name->hide();
@@ -352,16 +353,16 @@ void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList
 TrainingseinheitDruckSeite::TrainingseinheitDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingseinheit drucken"));
     for (int k = 0; k < 5; ++k) {
-        Text1.add(new TextBox(Picture1, QStringLiteral("Text1(%1)").arg(k)));
-        Text2.add(new TextBox(Picture1, QStringLiteral("Text2(%1)").arg(k), true));
+        uebungsnamenFelder.add(new TextBox(seitenBild, QStringLiteral("uebungsnamenFelder(%1)").arg(k)));
+        beschreibungsFelder.add(new TextBox(seitenBild, QStringLiteral("beschreibungsFelder(%1)").arg(k), true));
     }
-    Text3 = new TextBox(Picture1, QStringLiteral("Text3"), true);
+    bemerkungenFeld = new TextBox(seitenBild, QStringLiteral("bemerkungenFeld"), true);
 }
 
 SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
     QStringList fehlend;
     const SeitenErgebnis ergebnis = seite_zeichnen_oder_fehler(seitenFehler, [&] {
-        PictureBox& b = *Picture1;
+        PictureBox& b = *seitenBild;
         const EinheitDruckAngaben a = einheit_druck_angaben();
         // Every drawing starts afresh: nothing of an earlier unit stays on the page.
         b.clear();
@@ -374,15 +375,15 @@ SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
         const double v = s.v;
 
         for (int k = 0; k < 5; ++k) {
-            setzeLageTwips(Text1(k), 0.445 * u, 0.41 * v + 0.17 * v * k, 0.24 * u, 0.01 * v);
-            textfeld_farben(Text1(k), RGB(130, 130, 130), kWeiss);
-            Text1(k)->einzeilig()->setFrame(false);
-            Text1(k)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
-            setzeLageTwips(Text2(k), 0.445 * u, 0.43 * v + 0.17 * v * k, 0.24 * u, 0.13 * v);
-            Text2(k)->setText(QStringLiteral("[Beschreibung]"));
-            textfeld_farben(Text2(k), kWeiss, kSchwarz);
-            Text2(k)->mehrzeiligesFeld()->setFrameStyle(0);
-            Text2(k)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+            setzeLageTwips(uebungsnamenFelder(k), 0.445 * u, 0.41 * v + 0.17 * v * k, 0.24 * u, 0.01 * v);
+            textfeld_farben(uebungsnamenFelder(k), RGB(130, 130, 130), kWeiss);
+            uebungsnamenFelder(k)->einzeilig()->setFrame(false);
+            uebungsnamenFelder(k)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+            setzeLageTwips(beschreibungsFelder(k), 0.445 * u, 0.43 * v + 0.17 * v * k, 0.24 * u, 0.13 * v);
+            beschreibungsFelder(k)->setText(QStringLiteral("[Beschreibung]"));
+            textfeld_farben(beschreibungsFelder(k), kWeiss, kSchwarz);
+            beschreibungsFelder(k)->mehrzeiligesFeld()->setFrameStyle(0);
+            beschreibungsFelder(k)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
         }
 
         b.fillStyle = FuellStil::Transparent;
@@ -392,8 +393,8 @@ SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
         schrift(b, 8, true);
         text(b, 0.802 * u, 1.075 * v, QStringLiteral("Bemerkungen"));
         schrift(b, 8, false);
-        setzeLageTwips(Text3, 0.71 * u, 1.1 * v, 0.38 * u, 0.15 * v);
-        Text3->setText(a.bemerkungen);
+        setzeLageTwips(bemerkungenFeld, 0.71 * u, 1.1 * v, 0.38 * u, 0.15 * v);
+        bemerkungenFeld->setText(a.bemerkungen);
 
         kasten_zeichnen(b, 0.11 * u, 0.11 * v, 1.1 * u, 0.36 * v, kWeiss);
         kasten_zeichnen(b, 0.11 * u, 0.13 * v, 1.1 * u, 0.18 * v, kHellgrau);

@@ -52,9 +52,9 @@ public:
     static constexpr const char* kName = "TrainingseinheitDruckSeite";
     TrainingseinheitDruckSeite();
 
-    KontrollFeld<TextBox> Text1;  // exercise names, on the page picture
-    KontrollFeld<TextBox> Text2;  // exercise descriptions
-    TextBox* Text3;  // the remarks
+    KontrollFeld<TextBox> uebungsnamenFelder;  // on the page picture, as the descriptions
+    KontrollFeld<TextBox> beschreibungsFelder;
+    TextBox* bemerkungenFeld;
 
 protected:
     SeitenErgebnis seiteZeichnen() override;
@@ -78,10 +78,10 @@ public:
     static constexpr const char* kName = "TrainingseinheitSchlichtDruckSeite";
     TrainingseinheitSchlichtDruckSeite();
 
-    KontrollFeld<PictureBox> Picture3;  // exercise drawings, inside the page picture
-    KontrollFeld<Label> Label3;  // descriptions
-    KontrollFeld<Label> Label4;  // first part of the exercise names
-    Label* Label5;  // footer
+    KontrollFeld<PictureBox> uebungsBilder;  // inside the page picture, as the labels
+    KontrollFeld<Label> beschreibungsBeschriftungen;
+    KontrollFeld<Label> uebungsnamenBeschriftungen;  // first part of the exercise names
+    Label* fusszeileBeschriftung;
 
 protected:
     SeitenErgebnis seiteZeichnen() override;

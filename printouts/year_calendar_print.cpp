@@ -214,14 +214,14 @@ void jahreskalender_drucken(const SeitenZiel& ziel, JahreskalenderKopf kopf) {
 
 SpielerJahreskalenderDruckSeite::SpielerJahreskalenderDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Spielerstatistik Drucken"));
-    Label1 = new QLabel(QStringLiteral("Label1"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("Label2"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    ersteBeschriftung = new QLabel(QStringLiteral("Label1"), this);
+    ersteBeschriftung->setObjectName(QStringLiteral("ersteBeschriftung"));
+    zweiteBeschriftung = new QLabel(QStringLiteral("Label2"), this);
+    zweiteBeschriftung->setObjectName(QStringLiteral("zweiteBeschriftung"));
 }
 
 SeitenErgebnis SpielerJahreskalenderDruckSeite::seiteZeichnen() {
-    jahreskalender_drucken({*this, *Picture1, DruckFensterArt::Drucker}, JahreskalenderKopf::Spielerstatistik);
+    jahreskalender_drucken({*this, *seitenBild, DruckFensterArt::Drucker}, JahreskalenderKopf::Spielerstatistik);
     return SeitenErgebnis::Gezeichnet;
 }
 

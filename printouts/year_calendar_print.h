@@ -47,8 +47,9 @@ public:
     static constexpr const char* kName = "SpielerJahreskalenderDruckSeite";
     SpielerJahreskalenderDruckSeite();
 
-    QLabel* Label1;
-    QLabel* Label2;
+    // Two labels nothing else uses; they keep the captions they were made with.
+    QLabel* ersteBeschriftung;
+    QLabel* zweiteBeschriftung;
 
 protected:
     SeitenErgebnis seiteZeichnen() override;

@@ -62,7 +62,7 @@ TEST_F(DruckAnsichtTest, AnsichtOhneDruckseiteDrucktKeineAlteSeite) {
         const DruckvorschauFenster& vorschau = Forms::of<DruckvorschauFenster>();
         EXPECT_EQ(texte(), QStringList{meldung_ohne_druckseite()}) << fall.ansicht;
         EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::OhneSeite) << fall.ansicht;
-        EXPECT_TRUE(vorschau.Picture1->anzeigeliste().empty()) << fall.ansicht;
+        EXPECT_TRUE(vorschau.vorschauBild->anzeigeliste().empty()) << fall.ansicht;
         EXPECT_FALSE(vorschau.isVisible()) << fall.ansicht;
         meldungen_->gezeigt.clear();
     }

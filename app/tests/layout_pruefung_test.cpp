@@ -209,7 +209,7 @@ protected:
             const bool seite = qobject_cast<DruckSeitenFenster*>(f) != nullptr;
             for (PictureBox* b : f->findChildren<PictureBox*>()) {
                 if (b->anzeigeliste().empty()) continue;
-                if (!b->isVisible() && !(seite && b->objectName() == QLatin1String("Picture1")) &&
+                if (!b->isVisible() && !(seite && b->objectName() == QLatin1String("seitenBild")) &&
                     b->objectName() != QLatin1String("Seite"))
                     continue;
                 const bool istSeite = seite || b->objectName() == QLatin1String("Seite");

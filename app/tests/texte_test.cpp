@@ -108,7 +108,7 @@ TEST(GezeigteTexte, MusterTreffenDieAltenFormen) {
         "QStringLiteral(\"PWK 2012\")",
         "setWindowTitle(QStringLiteral(\"Uebung erstellen\"));",
         "setWindowTitle(QStringLiteral(\"Naechstes Spiel drucken\"));",
-        "new Label(Frame3, QStringLiteral(\"Label4\"), QStringLiteral(\"Anstoss:\"));",
+        "new Label(treffenRahmen, QStringLiteral(\"anstossBeschriftung\"), QStringLiteral(\"Anstoss:\"));",
         "pruefstufe = QStringLiteral(\"Pokalespiele\");",
         "QStringLiteral(\"Wichtige Systemdateien erstellt [Rueckennummern].\")",
         "msgbox(QStringLiteral(\"Taktiken wurden in die Datei: \\\\Taktiken\\\\Taktikenpaket gepackt...\"));",

@@ -84,8 +84,8 @@ protected:
                                       QStringList{QStringLiteral("vorschauBild")} + reihe(QStringLiteral("platzBilder"), 0, 4));
         test::zielfensterRegistrieren(QStringLiteral("EinheitenVerwaltungFenster"), reihe(QStringLiteral("platzBilder"), 0, 4));
         test::zielfensterRegistrieren(QStringLiteral("TrainingEintragenDialog"), reihe(QStringLiteral("rasterUndUebungsBilder"), 0, 5));
-        test::zielfensterRegistrieren(QStringLiteral("TrainingseinheitSchlichtDruckSeite"), reihe(QStringLiteral("Picture3"), 0, 4));
-        test::zielfensterRegistrieren(QStringLiteral("TrainingsplanDruckSeite"), reihe(QStringLiteral("Picture3"), 0, 59));
+        test::zielfensterRegistrieren(QStringLiteral("TrainingseinheitSchlichtDruckSeite"), reihe(QStringLiteral("uebungsBilder"), 0, 4));
+        test::zielfensterRegistrieren(QStringLiteral("TrainingsplanDruckSeite"), reihe(QStringLiteral("uebungsBilder"), 0, 59));
         test::zielfensterRegistrieren(QStringLiteral("EbookDruckFenster"), reihe(QStringLiteral("zeichnungsBilder"), 0, 4));
         QStringList raster{QStringLiteral("uebungsBild")};
         for (int c = 0; c < 5; ++c) raster += reihe(QStringLiteral("platzBilder[%1]").arg(c), 0, 9);
@@ -111,9 +111,9 @@ TEST_F(UebungZeichnenTest, SchluesselZielenAufIhrBild) {
         {"TE_erstellen 0", "EinheitZusammenstellenFenster", "platzBilder(0)"},
         {"TeDruckenForm 1", "EinheitenVerwaltungFenster", "platzBilder(0)"},
         {"EBOOK 0", "EbookDruckFenster", "zeichnungsBilder(0)"},
-        {"Drucken Plain 5", "TrainingseinheitSchlichtDruckSeite", "Picture3(4)"},
-        {"Drucken Plain_Plan 60", "WochenplanDruckSeite", "Picture3(59)"},
-        {"Drucken Plain_PlanNeu 1", "TrainingsplanDruckSeite", "Picture3(0)"},
+        {"Drucken Plain 5", "TrainingseinheitSchlichtDruckSeite", "uebungsBilder(4)"},
+        {"Drucken Plain_Plan 60", "WochenplanDruckSeite", "uebungsBilder(59)"},
+        {"Drucken Plain_PlanNeu 1", "TrainingsplanDruckSeite", "uebungsBilder(0)"},
     };
     for (const Z& z : faelle) {
         const auto ziel = uebung_ziel(QString::fromUtf8(z.ziel));
@@ -140,7 +140,7 @@ TEST_F(UebungZeichnenTest, AnzeigelisteJeAufruf) {
          true},
         {"Uebersicht 50 ganz", "Trainingsplan-System-Uebersicht 50", "TrainingsplanSystemFenster", "platzBilder[4](9)", "", "ganz", 0, 0, 0, 0,
          "", "", 0, 0, {"F 30,20 2970,1980 #00ff00", "B 1500,100 1500,1900 #ffffff", "K 1500,1000 300 #ffffff"}},
-        {"Plain_PlanNeu druckt weiss und schwarz", "Drucken Plain_PlanNeu 5", "TrainingsplanDruckSeite", "Picture3(4)", "", "viertel",
+        {"Plain_PlanNeu druckt weiss und schwarz", "Drucken Plain_PlanNeu 5", "TrainingsplanDruckSeite", "uebungsBilder(4)", "", "viertel",
          0, 0, 0, 0, "", "", 0, 0,
          {"F 30,20 2970,1980 #ffffff", "B 30,100 900,400 #000000", "B 30,100 1860,1000 #000000",
           "B 30,100 2850,1800 #000000", "F 30,20 60,1980 #ffffff", "B 30,1800 2850,2000 #000000",
@@ -242,13 +242,13 @@ TEST_F(UebungZeichnenTest, AnzeigelisteJeAufruf) {
         {"Text ohne Beschriftung zeichnet nichts", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0,
          0, "12", "", 0, 0, {}, true},
         // Print targets.
-        {"Plain: Spieler anderthalbfach", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "Picture3(0)", "Spieler", "", 0.5, 0.5, 0, 0, "",
+        {"Plain: Spieler anderthalbfach", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "uebungsBilder(0)", "Spieler", "", 0.5, 0.5, 0, 0, "",
          "Rot", 0, 1, {"F 1432.5,932.5 1556.3,1052.5 #ff0000", "T 1449.4,917.5 'S' #ffffff Tahoma 7 bold"}},
-        {"Plain: Huetchen rot", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "Picture3(0)", "Hütchen", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
+        {"Plain: Huetchen rot", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "uebungsBilder(0)", "Hütchen", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
          {"F 1470,1014 1530,1030 #ff8000", "F 1476,998 1524,1014 #ff0000"}},
-        {"Plain: Texte schwarz", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "Picture3(0)", "Text", "", 0.5, 0.5, 0, 0, "AB", "", 0, 1,
+        {"Plain: Texte schwarz", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "uebungsBilder(0)", "Text", "", 0.5, 0.5, 0, 0, "AB", "", 0, 1,
          {"F 1477.5,1000 1680,1099 #a0a0a0", "T 1500,1000 'AB' #000000"}},
-        {"Plain: Passnummer bleibt weiss", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "Picture3(0)", "Passweg", "", 0.2, 0.5, 0.6,
+        {"Plain: Passnummer bleibt weiss", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "uebungsBilder(0)", "Passweg", "", 0.2, 0.5, 0.6,
          0.5, "", "", 1, 1, {"F 1755,955 1867.5,1075 #000000", "T 1773.8,940 '1' #ffffff"}},
         {"EBOOK-Elemente wie am Bildschirm", "EBOOK 0", "EbookDruckFenster", "zeichnungsBilder(0)", "Hütchen", "", 0.5, 0.5, 0, 0, "", "",
          0, 1, {"F 1470,1014 1530,1030 #ff8000", "F 1476,998 1524,1014 #ffffff"}},
@@ -326,8 +326,8 @@ TEST_F(UebungZeichnenTest, KachelbeschriftungStehtImKasten) {
         {"Trainer", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Trainer", 0, "T"},
         {"Pass 9", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Passweg", 9, "9"},
         {"Pass 10", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Passweg", 10, "10"},
-        {"Pass 12 auf Papier", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "Picture3(0)", "Passweg", 12, "12"},
-        {"Spieler auf Papier", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "Picture3(0)", "Spieler", 0, "S"},
+        {"Pass 12 auf Papier", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "uebungsBilder(0)", "Passweg", 12, "12"},
+        {"Spieler auf Papier", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "uebungsBilder(0)", "Spieler", 0, "S"},
     };
     for (const Kachelfall& f : faelle) {
         SCOPED_TRACE(f.name);

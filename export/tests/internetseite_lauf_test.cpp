@@ -68,7 +68,7 @@ protected:
 TEST_F(InternetseiteLaufTest, BildSpeichernSchreibtBilderUndSeiten) {
     InternetseiteFenster& fenster = Forms::of<InternetseiteFenster>();
     EXPECT_TRUE(fenster.isVisible());
-    fenster.Command2->click();
+    fenster.bildSpeichernKnopf->click();
     const QStringList htm = dateien(QStringLiteral("*.htm"));
     EXPECT_EQ(htm.size(), 24);
     EXPECT_TRUE(htm.contains(QStringLiteral("Spielerdaten_ 5.htm")));
@@ -92,7 +92,7 @@ TEST_F(InternetseiteLaufTest, BildSpeichernSchreibtBilderUndSeiten) {
 TEST_F(InternetseiteLaufTest, FehlendesBildWirdGemeldetUndNichtsGeschrieben) {
     ASSERT_TRUE(QFile::remove(QStringLiteral("website_auftritt/Trainingsverwaltung_3.jpg")));
     hauptfenster().List2->clear();
-    Forms::of<InternetseiteFenster>().Command2->click();
+    Forms::of<InternetseiteFenster>().bildSpeichernKnopf->click();
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->gezeigt[0].titel, QStringLiteral("Info"));
     EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QStringLiteral("Trainingsverwaltung_3.jpg")));
@@ -108,19 +108,19 @@ TEST_F(InternetseiteLaufTest, FensterGroesseUndSternBilder) {
     EXPECT_NEAR(fenster.frameGeometry().width(), 0.5 * haupt.width(), 5);
     EXPECT_NEAR(fenster.frameGeometry().height(), 0.9 * haupt.height(), 5);
     EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Internetseite"));
-    EXPECT_EQ(fenster.Command2->text(), QStringLiteral("Bild Speichern"));
-    EXPECT_EQ(fenster.Command3->text(), QStringLiteral("Schließen"));
+    EXPECT_EQ(fenster.bildSpeichernKnopf->text(), QStringLiteral("Bild Speichern"));
+    EXPECT_EQ(fenster.schliessenKnopf->text(), QStringLiteral("Schließen"));
 
-    fenster.Picture1->setScale(0, 0, 1000, 1000);
+    fenster.sternBild->setScale(0, 0, 1000, 1000);
     fenster.stern_bilder(500, 600, Qt::red, QStringLiteral("2,5"), 1);
-    const auto texte = fenster.Picture1->textLaeufe();
+    const auto texte = fenster.sternBild->textLaeufe();
     ASSERT_EQ(texte.size(), 1u);
     EXPECT_EQ(texte[0].text, QStringLiteral("2,5"));
-    const QImage bild = fenster.Picture1->image();
-    const QPointF mitte = fenster.Picture1->nachPixel(500, 560);
+    const QImage bild = fenster.sternBild->image();
+    const QPointF mitte = fenster.sternBild->nachPixel(500, 560);
     EXPECT_EQ(bild.pixelColor(mitte.toPoint()), QColor(Qt::red));
 
-    fenster.Command3->click();
+    fenster.schliessenKnopf->click();
     EXPECT_FALSE(fenster.isVisible());
 }
 

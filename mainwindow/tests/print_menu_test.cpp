@@ -27,8 +27,8 @@ public:
 
 protected:
     SeitenErgebnis seiteZeichnen() override {
-        Picture1->clear();
-        Picture1->print(formName());
+        seitenBild->clear();
+        seitenBild->print(formName());
         return SeitenErgebnis::Gezeichnet;
     }
 };

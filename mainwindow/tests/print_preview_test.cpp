@@ -130,7 +130,7 @@ TEST_F(DruckTest, OhneSchluesseldateiMeldetDieVorschauKeineAuswahl) {
     vorschauZeigen();
     EXPECT_EQ(gezeigt().size(), 1u);
     EXPECT_TRUE(vorschau.isVisible());
-    EXPECT_TRUE(vorschau.Picture1->anzeigeliste().empty());
+    EXPECT_TRUE(vorschau.vorschauBild->anzeigeliste().empty());
 }
 
 TEST_F(DruckTest, LeereSchluesseldateiNimmtDenFehlerpfad) {
@@ -153,7 +153,7 @@ TEST_F(DruckTest, VorschauZeichnetDieSeiteInDenEinheitenDesAusdrucks) {
 
     EXPECT_TRUE(gezeigt().empty());
     EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::Gezeichnet);
-    EXPECT_EQ(vorschau.Picture1->texte(), (std::vector<QString>{"Tabelle (Gesamt)", "Eintracht Musterstadt"}));
+    EXPECT_EQ(vorschau.vorschauBild->texte(), (std::vector<QString>{"Tabelle (Gesamt)", "Eintracht Musterstadt"}));
     ASSERT_EQ(aufrufe_.size(), 1u);
     EXPECT_EQ(aufrufe_[0].art, DruckFensterArt::Vorschau);
     // The page is drawn on a picture of the printed page's size, as on the printer.
@@ -174,18 +174,18 @@ TEST_F(DruckTest, VorschauLiegtMittigMitVierZuSechsZehntelnDesHauptfensters) {
     EXPECT_NEAR(lage.height(), 0.6 * H, kRand);
     EXPECT_NEAR(lage.left(), (W - 0.4 * W) / 2, 15);
     EXPECT_NEAR(lage.top(), (H - 0.6 * H) / 2, 15);
-    EXPECT_NEAR(vorschau.Picture1->breite(), 0.85 * 0.4 * W, 1e-6);
-    EXPECT_NEAR(vorschau.Picture1->hoehe(), 0.7 * 0.6 * H, 1e-6);
+    EXPECT_NEAR(vorschau.vorschauBild->breite(), 0.85 * 0.4 * W, 1e-6);
+    EXPECT_NEAR(vorschau.vorschauBild->hoehe(), 0.7 * 0.6 * H, 1e-6);
     EXPECT_EQ(vorschau.windowTitle(), "Drucken");
-    EXPECT_EQ(vorschau.Command1->text(), "Drucken");
-    EXPECT_EQ(vorschau.Command2->text(), "Schließen");
+    EXPECT_EQ(vorschau.druckenKnopf->text(), "Drucken");
+    EXPECT_EQ(vorschau.schliessenKnopf->text(), "Schließen");
 }
 
 TEST_F(DruckTest, SchliessenVerbirgtDieVorschau) {
     schluesselSchreiben("keine Auswahl");
     DruckvorschauFenster& vorschau = vorschauZeigen();
     ASSERT_TRUE(vorschau.isVisible());
-    vorschau.Command2->click();
+    vorschau.schliessenKnopf->click();
     EXPECT_FALSE(vorschau.isVisible());
     EXPECT_TRUE(Forms::isLoaded("DruckvorschauFenster"));
 }
@@ -197,9 +197,9 @@ TEST_F(DruckTest, JedesDruckenDrucktEineSeite) {
     schluesselSchreiben("tabellegesamt");
     DruckvorschauFenster& vorschau = vorschauZeigen();
 
-    vorschau.Command1->click();
+    vorschau.druckenKnopf->click();
     ASSERT_EQ(pdfs().size(), 1u);
-    vorschau.Command1->click();
+    vorschau.druckenKnopf->click();
     ASSERT_EQ(pdfs().size(), 2u);
 
     for (const QString& pdf : pdfs()) {
@@ -228,13 +228,13 @@ TEST_F(DruckTest, JedesDruckenDrucktEineSeite) {
 TEST_F(DruckTest, DruckerfensterZeichnetInSeiteneinheitenDesSeitenbildes) {
     testseiteRegistrieren("Jahreskalender", "Jahreskalender");
     schluesselSchreiben("Jahreskalender");
-    vorschauZeigen().Command1->click();
+    vorschauZeigen().druckenKnopf->click();
 
     auto& drucker = Forms::of<AnsichtDruckSeite>();
-    EXPECT_EQ(drucker.Picture1->breite(), 12240);
-    EXPECT_EQ(drucker.Picture1->hoehe(), 27360);
-    EXPECT_EQ(drucker.Picture2->breite(), 12240);
-    EXPECT_EQ(drucker.Picture2->hoehe(), 27360);
+    EXPECT_EQ(drucker.seitenBild->breite(), 12240);
+    EXPECT_EQ(drucker.seitenBild->hoehe(), 27360);
+    EXPECT_EQ(drucker.druckBild->breite(), 12240);
+    EXPECT_EQ(drucker.druckBild->hoehe(), 27360);
     ASSERT_GE(aufrufe_.size(), 2u);
     const Aufruf& a = aufrufe_.back();
     EXPECT_EQ(a.art, DruckFensterArt::Drucker);
@@ -245,11 +245,11 @@ TEST_F(DruckTest, DruckerfensterZeichnetInSeiteneinheitenDesSeitenbildes) {
 TEST_F(DruckTest, DieKopieImZweitenBildIstDieGezeichneteSeite) {
     testseiteRegistrieren("top6", "Top6 Tabelle");
     schluesselSchreiben("top6");
-    vorschauZeigen().Command1->click();
+    vorschauZeigen().druckenKnopf->click();
 
     auto& drucker = Forms::of<AnsichtDruckSeite>();
-    const auto& seite = drucker.Picture1->anzeigeliste();
-    const auto& kopie = drucker.Picture2->anzeigeliste();
+    const auto& seite = drucker.seitenBild->anzeigeliste();
+    const auto& kopie = drucker.druckBild->anzeigeliste();
     ASSERT_EQ(kopie.size(), seite.size());
     for (std::size_t k = 0; k < seite.size(); ++k) {
         SCOPED_TRACE(k);
@@ -273,7 +273,7 @@ TEST_F(DruckTest, FehlgeschlagenerDruckWirdGemeldet) {
     sperre.close();
     pwk::DruckAuftrag::setAusgabeOrdner(unten("gesperrt/Ausdrucke"));
 
-    vorschauZeigen().Command1->click();
+    vorschauZeigen().druckenKnopf->click();
     EXPECT_FALSE(Forms::of<AnsichtDruckSeite>().letzterDruck().gedruckt);
     ASSERT_EQ(gezeigt().size(), 1u);
     EXPECT_TRUE(gezeigt()[0].text.startsWith("Der Ausdruck ist fehlgeschlagen. ")) << gezeigt()[0].text.toStdString();
@@ -285,14 +285,14 @@ TEST_F(DruckTest, JedeAktivierungLiestDenSchluesselNeu) {
     testseiteRegistrieren("Torjager", "Torschützenliste");
     schluesselSchreiben("serien");
     DruckvorschauFenster& vorschau = vorschauZeigen();
-    ASSERT_FALSE(vorschau.Picture1->texte().empty());
-    EXPECT_EQ(vorschau.Picture1->texte().front(), "Ligastatistik: Serien");
+    ASSERT_FALSE(vorschau.vorschauBild->texte().empty());
+    EXPECT_EQ(vorschau.vorschauBild->texte().front(), "Ligastatistik: Serien");
 
-    vorschau.Command2->click();
+    vorschau.schliessenKnopf->click();
     schluesselSchreiben("Torjager");
     vorschauZeigen();
-    ASSERT_FALSE(vorschau.Picture1->texte().empty());
-    EXPECT_EQ(vorschau.Picture1->texte().front(), "Torschützenliste");
+    ASSERT_FALSE(vorschau.vorschauBild->texte().empty());
+    EXPECT_EQ(vorschau.vorschauBild->texte().front(), "Torschützenliste");
     EXPECT_TRUE(gezeigt().empty());
 }
 
@@ -343,11 +343,11 @@ TEST_P(Schluesselvergleich, NurGenauGleicheSchluesselTreffen) {
     schluesselSchreiben(f.schluessel);
     DruckvorschauFenster& vorschau = vorschauZeigen();
     if (f.seite) {
-        ASSERT_FALSE(vorschau.Picture1->texte().empty());
-        EXPECT_EQ(vorschau.Picture1->texte().front(), f.seite);
+        ASSERT_FALSE(vorschau.vorschauBild->texte().empty());
+        EXPECT_EQ(vorschau.vorschauBild->texte().front(), f.seite);
         EXPECT_EQ(aufrufe_.size(), 1u);
     } else {
-        EXPECT_TRUE(vorschau.Picture1->anzeigeliste().empty());
+        EXPECT_TRUE(vorschau.vorschauBild->anzeigeliste().empty());
         EXPECT_TRUE(aufrufe_.empty());
         EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::KeinSchluessel);
     }
@@ -381,7 +381,7 @@ TEST_F(DruckTest, UnbekannterSchluesselDrucktNichtsUndSagtEs) {
     DruckvorschauFenster& vorschau = vorschauZeigen();
     EXPECT_TRUE(gezeigt().empty());
 
-    vorschau.Command1->click();
+    vorschau.druckenKnopf->click();
     EXPECT_TRUE(pdfs().isEmpty());
     ASSERT_EQ(gezeigt().size(), 1u);
     EXPECT_EQ(gezeigt()[0].text,
@@ -399,9 +399,9 @@ TEST_F(DruckTest, SchluesselOhneDruckseiteDrucktNichtsUndSagtEs) {
     EXPECT_EQ(gezeigt()[0].text, pwk::meldung_keine_druckseite());
     EXPECT_EQ(gezeigt()[0].text, "Für diese Ansicht gibt es noch keine Druckseite.");
     EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::KeineSeite);
-    EXPECT_TRUE(vorschau.Picture1->anzeigeliste().empty());
+    EXPECT_TRUE(vorschau.vorschauBild->anzeigeliste().empty());
 
-    vorschau.Command1->click();
+    vorschau.druckenKnopf->click();
     EXPECT_TRUE(pdfs().isEmpty());
     ASSERT_EQ(gezeigt().size(), 2u);
     EXPECT_EQ(gezeigt()[1].text, "Für diese Ansicht gibt es noch keine Druckseite. Es wurde nichts gedruckt.");
@@ -420,7 +420,7 @@ TEST_F(DruckTest, FehlerBeimZeichnenImDruckerfensterDrucktNichts) {
     DruckvorschauFenster& vorschau = vorschauZeigen();
     ASSERT_TRUE(gezeigt().empty());
 
-    vorschau.Command1->click();
+    vorschau.druckenKnopf->click();
     EXPECT_TRUE(pdfs().isEmpty());
     ASSERT_EQ(gezeigt().size(), 2u);
     // The error path of the dispatch, then the print pass's note.
@@ -448,7 +448,7 @@ TEST_F(DruckTest, FehlerInDerVorschauNimmtDenFehlerpfad) {
     EXPECT_FALSE(vorschau.isVisible());
     EXPECT_EQ(schluesselDatei(), QByteArray("\"keine Auswahl\"\r\n"));
     // What was drawn up to the failure stays in the picture.
-    EXPECT_EQ(vorschau.Picture1->texte(), std::vector<QString>{"Ligastatistik: Kreuztabelle "});
+    EXPECT_EQ(vorschau.vorschauBild->texte(), std::vector<QString>{"Ligastatistik: Kreuztabelle "});
 }
 
 }  // namespace

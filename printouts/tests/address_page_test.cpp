@@ -67,7 +67,7 @@ TEST_F(AdressSeiteTest, EinSpielerEineZeile) {
     drucken();
     EXPECT_TRUE(seitenText(1).contains(QStringLiteral("Spieler1")));
     EXPECT_EQ(pdfSeitenzahl(), 1);  // no second page
-    const PictureBox& b = *Forms::of<AdresslisteDruckSeite>().Picture1;
+    const PictureBox& b = *Forms::of<AdresslisteDruckSeite>().seitenBild;
     // The page's units: 9792 and 12160 twips on the page picture.
     const double W = kSeitenBreite / 1.25;
     const double H = kSeitenHoehe / 2.25;
@@ -97,7 +97,7 @@ TEST_F(AdressSeiteTest, KopfUndLangeEintraegeBleibenInIhrenZellen) {
                 Item::date(Date::fromYmd(1995, 5, 5)), Item()});
     schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
     drucken();
-    const PictureBox& b = *Forms::of<AdresslisteDruckSeite>().Picture1;
+    const PictureBox& b = *Forms::of<AdresslisteDruckSeite>().seitenBild;
     const double W = kSeitenBreite / 1.25;
     const double H = kSeitenHoehe / 2.25;
     // The heading band lies inside the frame and holds both heading lines.

@@ -150,9 +150,9 @@ TEST_F(SpielberichtSeiteTest, FehlendeTaktikDrucktNichtsUndMeldetEinmal) {
     EXPECT_EQ(lesen("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("spiele")).bytes());
     EXPECT_EQ(lesen("\\liga\\menu"), RecordWriter().text(QStringLiteral("Spieleübersicht")).bytes());
     // What was drawn before the tactic stays: the events and the pitch, no card, no badge.
-    EXPECT_TRUE(textAn(*drucker.Picture1, " 5 .Minute", 0.1 * W, 0.73 * H));
-    EXPECT_TRUE(kastenDa(*drucker.Picture1, RGB(130, 255, 130), 0, 0.19 * H, 1.1 * W, 0.71 * H));
-    EXPECT_TRUE(texte(*drucker.Picture1, "Ligaspiel").empty());
+    EXPECT_TRUE(textAn(*drucker.seitenBild, " 5 .Minute", 0.1 * W, 0.73 * H));
+    EXPECT_TRUE(kastenDa(*drucker.seitenBild, RGB(130, 255, 130), 0, 0.19 * H, 1.1 * W, 0.71 * H));
+    EXPECT_TRUE(texte(*drucker.seitenBild, "Ligaspiel").empty());
     // The preview keeps what was drawn and stays shown; no "keine Auswahl".
     meldungen_->gezeigt.clear();
     oeffnen<DruckvorschauFenster>();

@@ -74,19 +74,19 @@ TEST_F(TabelleSpieltagTest, DialogListeUndVorschau) {
     ligaSchreiben(kLiga, teams(18), 34);
     auswahldateienSchreiben(kLiga, "Team 1");
     TabelleSpieltagDruckFenster& f = Forms::of<TabelleSpieltagDruckFenster>();
-    ASSERT_EQ(f.Combo1->listCount(), 34);
-    EXPECT_EQ(f.Combo1->list(0), "Spieltag Nr. 1");
-    EXPECT_EQ(f.Combo1->list(33), "Spieltag Nr. 34");
-    EXPECT_EQ(f.Combo1->text(), "Spieltag 01");
-    EXPECT_EQ(f.Text1->text(), "Bemerkung");
-    EXPECT_EQ(f.Check1->value(), 1);
+    ASSERT_EQ(f.spieltagAuswahl->listCount(), 34);
+    EXPECT_EQ(f.spieltagAuswahl->list(0), "Spieltag Nr. 1");
+    EXPECT_EQ(f.spieltagAuswahl->list(33), "Spieltag Nr. 34");
+    EXPECT_EQ(f.spieltagAuswahl->text(), "Spieltag 01");
+    EXPECT_EQ(f.bemerkungFeld->text(), "Bemerkung");
+    EXPECT_EQ(f.aktuellerSpieltagHaken->value(), 1);
     Forms::unloadAll();
 
     ligaSchreiben(kLiga, teams(7), 14, {{5, {{"Team 1", "Team 2", "2", "1"}, {"Team 3", "Team 4", "", ""}}}});
     TabelleSpieltagDruckFenster& g = Forms::of<TabelleSpieltagDruckFenster>();
-    ASSERT_EQ(g.Combo1->listCount(), 14);
-    g.Combo1->setListIndex(4);
-    const PictureBox& p = *g.Picture1;
+    ASSERT_EQ(g.spieltagAuswahl->listCount(), 14);
+    g.spieltagAuswahl->setListIndex(4);
+    const PictureBox& p = *g.vorschauBild;
     const double wp = p.breite();
     const double hp = p.hoehe();
     EXPECT_TRUE(textAn(p, "Team 1", 0.05 * wp, 0.1 * hp));
@@ -103,7 +103,7 @@ TEST_F(TabelleSpieltagTest, JedesJaDruckt) {
     auswahldateienSchreiben(kLiga, "Team 1");
     TabelleSpieltagDruckFenster& f = oeffnen<TabelleSpieltagDruckFenster>();
     meldungen_->antworte(Antwort::Nein);
-    f.Command1->click();
+    f.druckenKnopf->click();
     EXPECT_EQ(meldungen_->gezeigt.back().text, "Wollen Sie wirklich die Tabelle drucken?");
     EXPECT_EQ(meldungen_->gezeigt.back().titel, "Info");
     EXPECT_FALSE(Forms::isLoaded<TabelleSpieltagDruckSeite>());
@@ -112,7 +112,7 @@ TEST_F(TabelleSpieltagTest, JedesJaDruckt) {
     for (int i = 0; i < 2; ++i) {
         meldungen_->antworte(Antwort::Ja);
         meldungen_->antworte(Antwort::Ok);
-        f.Command1->click();
+        f.druckenKnopf->click();
     }
     EXPECT_TRUE(Forms::isLoaded<TabelleSpieltagDruckSeite>());
     EXPECT_EQ(pdfs().size(), 2);
@@ -285,7 +285,7 @@ TEST_F(TabelleSpieltagTest, LigaOhneMannschaften) {
     auswahldateienSchreiben(QStringLiteral("default"), "SV Nord");
     oeffnen<TabelleSpieltagDruckFenster>();
     meldungen_->antworte(Antwort::Ja);
-    Forms::of<TabelleSpieltagDruckFenster>().Command1->click();
+    Forms::of<TabelleSpieltagDruckFenster>().druckenKnopf->click();
     EXPECT_TRUE(pdfText().contains("[Keine Daten vorhanden]")) << pdfText().toStdString();
 }
 
@@ -296,7 +296,7 @@ TEST_F(TabelleSpieltagTest, FehlenderSpieltagDruecktNichts) {
     auswahldateienSchreiben(kLiga, "Team 1");
     oeffnen<TabelleSpieltagDruckFenster>();
     meldungen_->antworte(Antwort::Ja);
-    Forms::of<TabelleSpieltagDruckFenster>().Command1->click();
+    Forms::of<TabelleSpieltagDruckFenster>().druckenKnopf->click();
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_TRUE(meldungen_->gezeigt.back().text.contains("Es wurde nichts gedruckt."));
     EXPECT_TRUE(QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files).isEmpty());

@@ -250,7 +250,7 @@ TEST_F(MonatsdruckTest, DefekteDateiWirdGenannt) {
     MonatskalenderDruckSeite& f = oeffnen<MonatskalenderDruckSeite>();
     EXPECT_EQ(pdfs().size(), 1);
     EXPECT_EQ(genannt(), 1);
-    EXPECT_TRUE(hatText(*f.Picture1, QStringLiteral("Dezember  2024 ")));
+    EXPECT_TRUE(hatText(*f.seitenBild, QStringLiteral("Dezember  2024 ")));
     // Every print the user asks for names it again, once.
     meldungen_->standard = Antwort::Ja;
     aktuellerMonatDrucken_Click();

@@ -75,7 +75,7 @@ TEST_F(NaechstesSpielTest, SpielzeileBankUndNichtVerfuegbar) {
     // The header's first band in the page's units, 9792 and 12160 twips on the page picture
     // (its outer size / 1.25 and / 2.25): 0.09 to 1.11 across, 0.11 to 0.12 down.
     bool band = false;
-    for (const ZeichenBefehl& z : Forms::of<KommendesSpielDruckSeite>().Picture1->anzeigeliste())
+    for (const ZeichenBefehl& z : Forms::of<KommendesSpielDruckSeite>().seitenBild->anzeigeliste())
         band = band || (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt &&
                         QRectF(z.p1, z.p2) == QRectF(QPointF(881.28, 1337.6), QPointF(10869.12, 1459.2)));
     EXPECT_TRUE(band);
@@ -83,7 +83,7 @@ TEST_F(NaechstesSpielTest, SpielzeileBankUndNichtVerfuegbar) {
     // Any other side text than "Heim" or "Ausw" gives no match line.
     plan.spielortAuswahl->setText(QStringLiteral("heim"));
     Forms::of<KommendesSpielDruckSeite>().seiteNeuZeichnen();
-    const auto texte = Forms::of<KommendesSpielDruckSeite>().Picture1->texte();
+    const auto texte = Forms::of<KommendesSpielDruckSeite>().seitenBild->texte();
     EXPECT_EQ(std::count(texte.begin(), texte.end(), QStringLiteral("Nord - TSV")), 0);
     EXPECT_EQ(std::count(texte.begin(), texte.end(), QStringLiteral("TSV - Nord")), 0);
     EXPECT_EQ(std::count(texte.begin(), texte.end(), QStringLiteral("Spiel:")), 1);

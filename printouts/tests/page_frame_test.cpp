@@ -191,7 +191,7 @@ TEST_F(SeitenrahmenTest, SeitenfensterZeichnenInDenEinheitenDerAeusserenGroesse)
     const auto fenster = [](const char* name) {
         return [name](PictureBox&) -> const PictureBox& {
             Form* f = druckseite_ansehen(QString::fromUtf8(name));
-            return *dynamic_cast<DruckSeitenFenster&>(*f).Picture1;
+            return *dynamic_cast<DruckSeitenFenster&>(*f).seitenBild;
         };
     };
     const struct {

@@ -126,9 +126,9 @@ TEST_F(PlanDruckTest, WochenplanBlaetterUndUebersicht) {
     auto& f = Forms::of<WochenplanDruckSeite>();
     EXPECT_EQ(f.einheiten_anzahl(), 3);
     // The unit without a name: column drawn, no panel, nothing counted, an empty row.
-    EXPECT_TRUE(hatText(*f.Picture4(1), QStringLiteral("2/3")));
-    EXPECT_TRUE(f.Picture3(5)->anzeigeliste().empty());
-    EXPECT_FALSE(f.Picture3(0)->anzeigeliste().empty());
+    EXPECT_TRUE(hatText(*f.einheitenSpalten(1), QStringLiteral("2/3")));
+    EXPECT_TRUE(f.uebungsBilder(5)->anzeigeliste().empty());
+    EXPECT_FALSE(f.uebungsBilder(0)->anzeigeliste().empty());
     const PlanUebersicht& u = f.uebersicht();
     ASSERT_EQ(u.einheiten.size(), 3u);
     EXPECT_EQ(u.einheiten[0].beschriftung, QStringLiteral("Sprint"));
@@ -137,7 +137,7 @@ TEST_F(PlanDruckTest, WochenplanBlaetterUndUebersicht) {
     for (const QString& k : u.einheiten[1].kurznamen) EXPECT_TRUE(k.isEmpty());
     EXPECT_EQ(u.kategorien, (Zaehlliste{{QStringLiteral("Sprint"), 2}, {QStringLiteral("Technik"), 2}}));
     // Unit 2's exercise row: five white boxes; unit 1 shows only its first slot.
-    const PictureBox& b = *f.Picture6;
+    const PictureBox& b = *f.uebersichtsBild;
     const double W = b.breite();
     const double H = b.hoehe();
     const double p = 0.04 * H;
@@ -222,10 +222,10 @@ TEST_F(PlanDruckTest, EinheitenspalteZwoelfEinheiten) {
     uebergabeAnlegen(12, {});
     drucken("TrainingsplanDruckSeite");
     auto& f = Forms::of<TrainingsplanDruckSeite>();
-    EXPECT_TRUE(hatText(*f.Picture4(2), QStringLiteral("Trainingseinheit 3")));
-    EXPECT_TRUE(hatText(*f.Picture4(2), QStringLiteral("3/12")));
-    EXPECT_EQ(gefuellt(*f.Picture4(2), 0.01 * W, 0.51 * H, 0.06 * W, 0.52 * H)->fuellFarbe, RGB(210, 210, 210));
-    EXPECT_EQ(f.Picture5(59)->texte(), (std::vector<QString>{QStringLiteral("Beschreibung der Übung")}));
+    EXPECT_TRUE(hatText(*f.einheitenSpalten(2), QStringLiteral("Trainingseinheit 3")));
+    EXPECT_TRUE(hatText(*f.einheitenSpalten(2), QStringLiteral("3/12")));
+    EXPECT_EQ(gefuellt(*f.einheitenSpalten(2), 0.01 * W, 0.51 * H, 0.06 * W, 0.52 * H)->fuellFarbe, RGB(210, 210, 210));
+    EXPECT_EQ(f.beschreibungsBilder(59)->texte(), (std::vector<QString>{QStringLiteral("Beschreibung der Übung")}));
 }
 
 TEST_F(PlanDruckTest, PlansystemUebungenUndRenderer) {
@@ -241,13 +241,13 @@ TEST_F(PlanDruckTest, PlansystemUebungenUndRenderer) {
     uebergabeAnlegen(3, namen);
     drucken("TrainingsplanDruckSeite");
     auto& f = Forms::of<TrainingsplanDruckSeite>();
-    EXPECT_EQ(texte(*f.Picture3(11)), (std::vector<QString>{druckForm(1), druckForm(2)}));
-    EXPECT_TRUE(f.Picture3(12)->anzeigeliste().empty());
-    EXPECT_TRUE(hatText(*f.Picture5(11), QStringLiteral("Passen")));
-    EXPECT_TRUE(hatText(*f.Picture5(11), QStringLiteral("Erst Dann")));
+    EXPECT_EQ(texte(*f.uebungsBilder(11)), (std::vector<QString>{druckForm(1), druckForm(2)}));
+    EXPECT_TRUE(f.uebungsBilder(12)->anzeigeliste().empty());
+    EXPECT_TRUE(hatText(*f.beschreibungsBilder(11), QStringLiteral("Passen")));
+    EXPECT_TRUE(hatText(*f.beschreibungsBilder(11), QStringLiteral("Erst Dann")));
     EXPECT_EQ(f.uebersicht().kategorien, (Zaehlliste{{QStringLiteral("Passen"), 1}, {QString(), 1}}));
     // Empty slots: "Keine Übun", black box, white text.
-    const PictureBox& b = *f.Picture6;
+    const PictureBox& b = *f.uebersichtsBild;
     const ZeichenBefehl* keine = textBefehl(b, QStringLiteral("Keine Übun"));
     ASSERT_TRUE(keine);
     EXPECT_EQ(keine->farbe, kWeiss);
@@ -258,8 +258,8 @@ TEST_F(PlanDruckTest, PlansystemUebungenUndRenderer) {
     // Every activation starts from blank pictures: a plan without the exercise leaves none.
     uebergabeAnlegen(3, {});
     drucken("TrainingsplanDruckSeite");
-    EXPECT_TRUE(f.Picture3(11)->anzeigeliste().empty());
-    EXPECT_FALSE(hatText(*f.Picture5(11), QStringLiteral("Passen")));
+    EXPECT_TRUE(f.uebungsBilder(11)->anzeigeliste().empty());
+    EXPECT_FALSE(hatText(*f.beschreibungsBilder(11), QStringLiteral("Passen")));
 }
 
 TEST(PlanUebersichtSeite, KategorienzeilenUndLeereTabelle) {

@@ -200,7 +200,7 @@ TEST_F(SpielerseitenTest, TorjaegerUeberEineSeiteHinausGehtAufDerZweitenWeiter) 
     EXPECT_TRUE(PdfDruckTest::pdfText(2).contains(QStringLiteral("Spieler 60")));
     EXPECT_TRUE(PdfDruckTest::pdfText(2).contains(QStringLiteral("ALLE")));
     EXPECT_FALSE(PdfDruckTest::pdfText(1).contains(QStringLiteral("Spieler 60")));
-    EXPECT_TRUE(texte(*drucker.Picture1, QStringLiteral(" 60 ")).empty());
+    EXPECT_TRUE(texte(*drucker.seitenBild, QStringLiteral(" 60 ")).empty());
 }
 
 TEST_F(SpielerseitenTest, TorjaegerOhneSpieleUndOhneKader) {
@@ -326,13 +326,13 @@ TEST_F(SpielerseitenTest, SpiegelLageLegendeUndVorschau) {
     EXPECT_TRUE(letzterName(seite_));
     EXPECT_LT(0.255 * W + 0.8 * W, kSeitenBreite);
 
-    // The preview window shows that page whole: its last column and row inside Picture1.
+    // The preview window shows that page whole: its last column and row inside vorschauBild.
     DruckvorschauFenster& vorschau = Forms::of<DruckvorschauFenster>();
     ASSERT_EQ(vorschau.seiteAnzeigen(), SeitenErgebnis::Gezeichnet);
     const QRectF gezeichnet = vorschau.Seite->zeichnung().inhalt();
     const double m = vorschau.vorschauMassstab();
-    EXPECT_LE(gezeichnet.bottom() * m, vorschau.Picture1->innenPixel().height() + 1);
-    EXPECT_LE(gezeichnet.right() * m, vorschau.Picture1->innenPixel().width() + 1);
+    EXPECT_LE(gezeichnet.bottom() * m, vorschau.vorschauBild->innenPixel().height() + 1);
+    EXPECT_LE(gezeichnet.right() * m, vorschau.vorschauBild->innenPixel().width() + 1);
     EXPECT_TRUE(letzterName(*vorschau.Seite));
 }
 
@@ -590,7 +590,7 @@ TEST_F(NotenseiteTest, SpielernotenDruckSeiteDrucktJedesMalUndRechnetWieDieSeite
     druckfenster_zeigen(QStringLiteral("SpielernotenDruckSeite"));
     druckfenster_zeigen(QStringLiteral("SpielernotenDruckSeite"));
     EXPECT_EQ(pdfs().size(), 2u);
-    const PictureBox& p = *Forms::of<SpielernotenDruckSeite>().Picture1;
+    const PictureBox& p = *Forms::of<SpielernotenDruckSeite>().seitenBild;
     EXPECT_EQ(textBei(p, 0.18 * W, 0.2 * H), "D");
     EXPECT_EQ(textBei(p, 0.86 * W, 0.2 * H), " 1,67  ( 3 )");
     EXPECT_EQ(Forms::of<SpielernotenDruckSeite>().windowTitle(), "Spielernoten Drucken");
@@ -601,7 +601,7 @@ TEST_F(NotenseiteTest, SpielernotenDruckSeiteGleicheSchnitteInDerReihenfolgeDerT
     noten(1, {{"A", 3}, {"B", 3}, {"C", 3}});
     noten(2, {{"A", 4}, {"B", 4}, {"C", 4}});  // 2.5 each
     Forms::of<SpielernotenDruckSeite>().Show();
-    const PictureBox& p = *Forms::of<SpielernotenDruckSeite>().Picture1;
+    const PictureBox& p = *Forms::of<SpielernotenDruckSeite>().seitenBild;
     const double z = 0.8 * H / 25;
     EXPECT_EQ(textBei(p, 0.18 * W, 0.2 * H), "B");
     EXPECT_EQ(textBei(p, 0.18 * W, 0.2 * H + z), "C");

@@ -56,32 +56,32 @@ TEST_F(SpielplanDruckTest, DialogOpensWithTheWholeSeasonChosen) {
     hauptfenster().ereignisAusloesen(Hauptereignis::SpielplanD_Click);
     ASSERT_TRUE(Forms::isLoaded<SpielplanDruckFenster>());
     SpielplanDruckFenster& d = Forms::of<SpielplanDruckFenster>();
-    EXPECT_EQ(d.List1->listCount(), 6);
-    EXPECT_EQ(d.List1->list(5), QStringLiteral("Spieltag Nr. 6"));
-    EXPECT_EQ(d.List1->text(), QStringLiteral("Spieltag Nr. 1"));
-    EXPECT_EQ(d.List2->text(), QStringLiteral("Spieltag Nr. 6"));
-    EXPECT_EQ(d.Text1->text(), spieltagDatum(1).toString());
-    EXPECT_EQ(d.Text2->text(), spieltagDatum(6).toString());
-    EXPECT_EQ(d.Text3->text(), QStringLiteral("Spielplan: SV Nord Kreisliga"));
-    EXPECT_EQ(d.List3->text(), QStringLiteral("60 Minuten"));
-    EXPECT_EQ(d.List5->text(), QStringLiteral("75 Minuten"));
-    EXPECT_EQ(d.Combo1->text(), QStringLiteral("15"));
-    EXPECT_EQ(d.Combo2->text(), QStringLiteral("00"));
+    EXPECT_EQ(d.startspieltagListe->listCount(), 6);
+    EXPECT_EQ(d.startspieltagListe->list(5), QStringLiteral("Spieltag Nr. 6"));
+    EXPECT_EQ(d.startspieltagListe->text(), QStringLiteral("Spieltag Nr. 1"));
+    EXPECT_EQ(d.endspieltagListe->text(), QStringLiteral("Spieltag Nr. 6"));
+    EXPECT_EQ(d.startdatumFeld->text(), spieltagDatum(1).toString());
+    EXPECT_EQ(d.enddatumFeld->text(), spieltagDatum(6).toString());
+    EXPECT_EQ(d.titelFeld->text(), QStringLiteral("Spielplan: SV Nord Kreisliga"));
+    EXPECT_EQ(d.heimTreffenListe->text(), QStringLiteral("60 Minuten"));
+    EXPECT_EQ(d.auswaertsTreffenListe->text(), QStringLiteral("75 Minuten"));
+    EXPECT_EQ(d.anstossStundeAuswahl->text(), QStringLiteral("15"));
+    EXPECT_EQ(d.anstossMinuteAuswahl->text(), QStringLiteral("00"));
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), QByteArray("\"Tabelle\"\r\n"));
 
     // A free day leaves the date box as it stands; the last row of a day is found.
-    d.List2->setListIndex(2);
-    EXPECT_EQ(d.Text2->text(), spieltagDatum(6).toString());
-    d.List2->setListIndex(1);
-    EXPECT_EQ(d.Text2->text(), spieltagDatum(2).toString());
+    d.endspieltagListe->setListIndex(2);
+    EXPECT_EQ(d.enddatumFeld->text(), spieltagDatum(6).toString());
+    d.endspieltagListe->setListIndex(1);
+    EXPECT_EQ(d.enddatumFeld->text(), spieltagDatum(2).toString());
 }
 
 TEST_F(SpielplanDruckTest, DruckenWritesTheWorkFileAndOpensTheEditor) {
     SpielplanDruckFenster& d = dialog();
-    d.Combo1->setText(QStringLiteral("8"));
-    d.Combo2->setText(QStringLiteral("30"));
-    d.List3->setListIndex(0);  // 30 minutes at home
-    d.Command2->click();
+    d.anstossStundeAuswahl->setText(QStringLiteral("8"));
+    d.anstossMinuteAuswahl->setText(QStringLiteral("30"));
+    d.heimTreffenListe->setListIndex(0);  // 30 minutes at home
+    d.druckenKnopf->click();
     EXPECT_TRUE(meldungen_->texte().empty()) << meldungen_->texte().front().toStdString();
     const std::vector<SpielplanEintrag> v = spielplan_temp_lesen();
     ASSERT_EQ(v.size(), 5u);
@@ -90,15 +90,15 @@ TEST_F(SpielplanDruckTest, DruckenWritesTheWorkFileAndOpensTheEditor) {
     EXPECT_EQ(v[1].treffen, Item::text(QStringLiteral("07:15")));  // away: 75 minutes
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(editor().isVisible());
-    EXPECT_EQ(editor().Text4->text(), QStringLiteral("1"));
-    EXPECT_EQ(editor().Text1->text(), QStringLiteral("Spielplan: SV Nord Kreisliga"));
-    EXPECT_EQ(editor().Text5->text(), QStringLiteral("SV Nord - FC Süd"));
+    EXPECT_EQ(editor().spieltagFeld->text(), QStringLiteral("1"));
+    EXPECT_EQ(editor().spielplantitelFeld->text(), QStringLiteral("Spielplan: SV Nord Kreisliga"));
+    EXPECT_EQ(editor().spielFeld->text(), QStringLiteral("SV Nord - FC Süd"));
 }
 
 TEST_F(SpielplanDruckTest, WorkFileBytesOfTwoDays) {
     SpielplanDruckFenster& d = dialog();
-    d.List2->setListIndex(1);  // days 1 to 2
-    d.Command2->click();
+    d.endspieltagListe->setListIndex(1);  // days 1 to 2
+    d.druckenKnopf->click();
     const QString tag1 = spieltagDatum(1).isoString(), tag2 = spieltagDatum(2).isoString();
     EXPECT_EQ(lesen(QStringLiteral("/temp/Spielplan_temp")),
               QStringLiteral("2\r\n1,#%1#,\"SV Nord\",\"FC Süd\",\"2\",\"1\",\"15:00\",\"14:00\",\r\n"
@@ -109,58 +109,58 @@ TEST_F(SpielplanDruckTest, WorkFileBytesOfTwoDays) {
 
 TEST_F(SpielplanDruckTest, NothingFoundOrNoValidKickOff) {
     SpielplanDruckFenster& d = dialog();
-    d.List1->setListIndex(4);
-    d.List2->setListIndex(2);  // start after end
-    d.Command2->click();
+    d.startspieltagListe->setListIndex(4);
+    d.endspieltagListe->setListIndex(2);  // start after end
+    d.druckenKnopf->click();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Keine Daten vorhanden.")});
     EXPECT_EQ(lesen(QStringLiteral("/temp/Spielplan_temp")), QByteArray(",\r\n\r\n"));
     EXPECT_FALSE(Forms::isLoaded<SpielplanDatenFenster>() && editor().isVisible());
-    EXPECT_EQ(editor().Text4->text(), QStringLiteral("5"));  // the boxes are filled all the same
+    EXPECT_EQ(editor().spieltagFeld->text(), QStringLiteral("5"));  // the boxes are filled all the same
 
     meldungen_->gezeigt.clear();
     spielplan_temp_schreiben({});
     const QByteArray vorher = lesen(QStringLiteral("/temp/Spielplan_temp"));
     for (const char* stunde : {"24", "x", ""}) {
-        d.Combo1->setText(QString::fromLatin1(stunde));
-        d.Command2->click();
+        d.anstossStundeAuswahl->setText(QString::fromLatin1(stunde));
+        d.druckenKnopf->click();
     }
     EXPECT_EQ(meldungen_->texte().size(), 3);
     EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Bitte eine gültige Anstoßzeit eingeben."));
     EXPECT_EQ(lesen(QStringLiteral("/temp/Spielplan_temp")), vorher);
 
     // A damaged match-day file: its message, and the work file in its empty form.
-    d.Combo1->setText(QStringLiteral("15"));
-    d.List1->setListIndex(0);
-    d.List2->setListIndex(5);
+    d.anstossStundeAuswahl->setText(QStringLiteral("15"));
+    d.startspieltagListe->setListIndex(0);
+    d.endspieltagListe->setListIndex(5);
     spielplan_temp_schreiben({eintrag_fuer_test()});
     schreiben(spieltagDatei(kLiga, 2), QByteArray("\"kaputt\r\n"));
     meldungen_->gezeigt.clear();
-    d.Command2->click();
+    d.druckenKnopf->click();
     ASSERT_EQ(meldungen_->texte().size(), 1);
     EXPECT_TRUE(meldungen_->texte().front().contains(QStringLiteral("Spieltag"))) << meldungen_->texte().front().toStdString();
     EXPECT_EQ(lesen(QStringLiteral("/temp/Spielplan_temp")), QByteArray(",\r\n\r\n"));
 }
 
 TEST_F(SpielplanDruckTest, EditorStepsByMatchDayAndSavesTimes) {
-    dialog().Command2->click();
+    dialog().druckenKnopf->click();
     SpielplanDatenFenster& e = editor();
-    e.Text4->setText(QStringLiteral("1"));
-    e.Command2->click();  // "<" at the first entry stays
-    EXPECT_EQ(e.Text4->text(), QStringLiteral("1"));
-    e.Command3->click();
-    EXPECT_EQ(e.Text4->text(), QStringLiteral("2"));
-    EXPECT_EQ(e.Text5->text(), QStringLiteral("FC Süd - SV Nord"));
-    e.Command3->click();  // day 3: no entry, the boxes keep day 2's
-    EXPECT_EQ(e.Text4->text(), QStringLiteral("3"));
-    EXPECT_EQ(e.Text5->text(), QStringLiteral("FC Süd - SV Nord"));
-    for (int i = 0; i < 5; ++i) e.Command3->click();
-    EXPECT_EQ(e.Text4->text(), QStringLiteral("6"));  // the last entry's day
+    e.spieltagFeld->setText(QStringLiteral("1"));
+    e.zurueckKnopf->click();  // "<" at the first entry stays
+    EXPECT_EQ(e.spieltagFeld->text(), QStringLiteral("1"));
+    e.weiterKnopf->click();
+    EXPECT_EQ(e.spieltagFeld->text(), QStringLiteral("2"));
+    EXPECT_EQ(e.spielFeld->text(), QStringLiteral("FC Süd - SV Nord"));
+    e.weiterKnopf->click();  // day 3: no entry, the boxes keep day 2's
+    EXPECT_EQ(e.spieltagFeld->text(), QStringLiteral("3"));
+    EXPECT_EQ(e.spielFeld->text(), QStringLiteral("FC Süd - SV Nord"));
+    for (int i = 0; i < 5; ++i) e.weiterKnopf->click();
+    EXPECT_EQ(e.spieltagFeld->text(), QStringLiteral("6"));  // the last entry's day
 
-    e.Text4->setText(QStringLiteral("4"));
-    e.Text7->setText(QStringLiteral("18:30"));
-    e.Text8->setText(QStringLiteral("19:00"));
+    e.spieltagFeld->setText(QStringLiteral("4"));
+    e.treffenFeld->setText(QStringLiteral("18:30"));
+    e.spielbeginnFeld->setText(QStringLiteral("19:00"));
     const std::vector<SpielplanEintrag> vorher = spielplan_temp_lesen();
-    e.Command5_Click();
+    e.zeitenUebernehmen();
     EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Änderung wurde gespeichert."));
     const std::vector<SpielplanEintrag> nachher = spielplan_temp_lesen();
     ASSERT_EQ(nachher.size(), vorher.size());
@@ -175,22 +175,22 @@ TEST_F(SpielplanDruckTest, EditorStepsByMatchDayAndSavesTimes) {
 
     // A day without an entry: said so, the file unchanged.
     const QByteArray datei = lesen(QStringLiteral("/temp/Spielplan_temp"));
-    e.Text4->setText(QStringLiteral("3"));
-    e.Command5_Click();
+    e.spieltagFeld->setText(QStringLiteral("3"));
+    e.zeitenUebernehmen();
     EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Für diesen Spieltag gibt es keinen Eintrag."));
     EXPECT_EQ(lesen(QStringLiteral("/temp/Spielplan_temp")), datei);
 
     // A box without a whole number starts at the first entry's day.
-    e.Text4->setText(QStringLiteral("x"));
-    e.Command3->click();
-    EXPECT_EQ(e.Text4->text(), QStringLiteral("1"));
+    e.spieltagFeld->setText(QStringLiteral("x"));
+    e.weiterKnopf->click();
+    EXPECT_EQ(e.spieltagFeld->text(), QStringLiteral("1"));
 }
 
 TEST_F(SpielplanDruckTest, PrintedPageShowsTheTableAndTheMarkedCalendar) {
-    dialog().Command2->click();
+    dialog().druckenKnopf->click();
     meldungen_->gezeigt.clear();
     meldungen_->antworte(Antwort::Ja);
-    editor().Command1_Click();
+    editor().spielplanDrucken();
     ASSERT_EQ(pdfs().size(), 1) << QStringList(meldungen_->texte().begin(), meldungen_->texte().end()).join(u'|').toStdString();
     const QString text = pdfText();
     for (const char* t : {"Spielplan: SV Nord Kreisliga", "1. Spieltag", "Spieltag", "Spielpaarung", "Anstoß", "Treffen", "Kalender",
@@ -200,13 +200,13 @@ TEST_F(SpielplanDruckTest, PrintedPageShowsTheTableAndTheMarkedCalendar) {
 
     // The fixture days are blue: five own fixtures in August and September 2024.
     int blau = 0;
-    for (const ZeichenBefehl& z : Forms::of<SpielplanDruckSeite>().Picture1->anzeigeliste())
+    for (const ZeichenBefehl& z : Forms::of<SpielplanDruckSeite>().seitenBild->anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == QColor(0, 0, 255)) ++blau;
     EXPECT_EQ(blau, 5 + 5);  // five match-day cells of the table, five calendar days
 
     // Every confirmed print prints again.
     meldungen_->antworte(Antwort::Ja);
-    editor().Command1_Click();
+    editor().spielplanDrucken();
     EXPECT_EQ(pdfs().size(), 2);
 }
 
@@ -221,7 +221,7 @@ TEST_F(SpielplanDruckTest, NoEntriesNothingPrinted) {
 // A real club's names: the page is white paper, the long title keeps inside the page's frame,
 // and the long pairing ends before the kick-off time beside it.
 TEST_F(SpielplanDruckTest, LangeNamenBleibenInIhrenSpaltenAufWeissemPapier) {
-    EXPECT_EQ(Forms::of<SpielplanDruckSeite>().Picture1->backColor(), QColor(255, 255, 255));
+    EXPECT_EQ(Forms::of<SpielplanDruckSeite>().seitenBild->backColor(), QColor(255, 255, 255));
 
     SpielplanEintrag e = eintrag_fuer_test();
     e.heim = Item::text(QStringLiteral("SV Germania Bietigheim-Bissingen II"));

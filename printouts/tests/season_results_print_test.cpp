@@ -137,10 +137,10 @@ TEST_F(SaisonergebnisseTest, DialogFragtUndDrucktDieGewaehlteLiga) {
     ligaSchreiben(kLiga, {"Heim", "Nord", "Süd", "West"}, 6, {{1, {{"Heim", "Nord", "2", "1"}}}});
     EXPECT_EQ(gewaehlte_liga(), kLiga);  // loads the dialog hidden: the first league
     SaisonergebnisseLigenDialog& f = oeffnen<SaisonergebnisseLigenDialog>();
-    ASSERT_EQ(f.List1->listCount(), 2);
+    ASSERT_EQ(f.ligenListe->listCount(), 2);
 
     meldungen_->antworte(Antwort::Nein);
-    f.Command1->click();
+    f.druckenKnopf->click();
     EXPECT_EQ(meldungen_->gezeigt.back().text, "Wollen Sie wirklich diesen Spielplan drucken?");
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(pdfs().isEmpty());
@@ -148,7 +148,7 @@ TEST_F(SaisonergebnisseTest, DialogFragtUndDrucktDieGewaehlteLiga) {
     for (int i = 0; i < 2; ++i) {
         meldungen_->antworte(Antwort::Ja);
         meldungen_->antworte(Antwort::Ok);
-        f.Command1->click();
+        f.druckenKnopf->click();
     }
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(pdfs().size(), 2);

@@ -65,9 +65,9 @@ protected:
     }
 
     void waehlen(SaisontabellenLigenDialog& f, const QString& liga) {
-        for (int i = 0; i < f.List1->listCount(); ++i)
-            if (f.List1->list(i) == liga) f.List1->setListIndex(i);
-        ASSERT_EQ(f.List1->text(), liga);
+        for (int i = 0; i < f.ligenListe->listCount(); ++i)
+            if (f.ligenListe->list(i) == liga) f.ligenListe->setListIndex(i);
+        ASSERT_EQ(f.ligenListe->text(), liga);
     }
 
     QStringList gezeigt() const {
@@ -80,32 +80,32 @@ protected:
 TEST_F(SaisontabellenDialogTest, ListeInDateiordnungUndSchliessen) {
     SaisontabellenLigenDialog& f = oeffnen<SaisontabellenLigenDialog>();
     EXPECT_EQ(f.windowTitle(), "Tabellen drucken");
-    EXPECT_EQ(f.Label1->text(), "vorhandene Ligen:");
-    EXPECT_EQ(f.Command1->text(), "Tabellen drucken");
-    EXPECT_EQ(f.Command2->text(), "Formular schließen");
-    ASSERT_EQ(f.List1->listCount(), 3);
-    EXPECT_EQ(f.List1->list(0), kLiga);
-    EXPECT_EQ(f.List1->list(1), kZweite);
-    EXPECT_EQ(f.List1->text(), kLiga);
+    EXPECT_EQ(f.vorhandeneLigenBeschriftung->text(), "vorhandene Ligen:");
+    EXPECT_EQ(f.druckenKnopf->text(), "Tabellen drucken");
+    EXPECT_EQ(f.schliessenKnopf->text(), "Formular schließen");
+    ASSERT_EQ(f.ligenListe->listCount(), 3);
+    EXPECT_EQ(f.ligenListe->list(0), kLiga);
+    EXPECT_EQ(f.ligenListe->list(1), kZweite);
+    EXPECT_EQ(f.ligenListe->text(), kLiga);
 
     // A league added now shows after the close box only; "Formular schließen" keeps the list.
     schreiben(QStringLiteral("\\liga\\ligen"), namensliste({kLiga, kZweite, QStringLiteral("Leer"), "Neu"}));
     waehlen(f, kZweite);
-    f.Command2->click();
+    f.schliessenKnopf->click();
     EXPECT_FALSE(f.isVisible());
     oeffnen<SaisontabellenLigenDialog>();
-    EXPECT_EQ(f.List1->listCount(), 3);
-    EXPECT_EQ(f.List1->text(), kZweite);
+    EXPECT_EQ(f.ligenListe->listCount(), 3);
+    EXPECT_EQ(f.ligenListe->text(), kZweite);
     f.close();
     EXPECT_FALSE(Forms::isLoaded<SaisontabellenLigenDialog>());
-    EXPECT_EQ(oeffnen<SaisontabellenLigenDialog>().List1->listCount(), 4);
-    EXPECT_EQ(Forms::of<SaisontabellenLigenDialog>().List1->text(), kLiga);
+    EXPECT_EQ(oeffnen<SaisontabellenLigenDialog>().ligenListe->listCount(), 4);
+    EXPECT_EQ(Forms::of<SaisontabellenLigenDialog>().ligenListe->text(), kLiga);
 }
 
 TEST_F(SaisontabellenDialogTest, FuenfTabellenImMittelbildUndNein) {
     SaisontabellenLigenDialog& f = oeffnen<SaisontabellenLigenDialog>();
     meldungen_->antworte(Antwort::Nein);
-    f.Command1->click();
+    f.druckenKnopf->click();
 
     std::vector<bool> fett;
     EXPECT_EQ(boxNamen(0.11, 0.16, &fett), (QStringList{"C", "B", "A", "D"}));
@@ -144,7 +144,7 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
     SaisontabellenLigenDialog& f = oeffnen<SaisontabellenLigenDialog>();
     meldungen_->antworte(Antwort::Ja);
     meldungen_->antworte(Antwort::Ok);
-    f.Command1->click();
+    f.druckenKnopf->click();
     EXPECT_FALSE(f.isVisible()) << gezeigt().join("|").toStdString();
     EXPECT_EQ(mitte().fontName, "Tahoma");
     ASSERT_EQ(pdfs().size(), 1);
@@ -157,7 +157,7 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
     // The page: width / 1.25 and height / 2.25, names plain, 8 points.
     SaisontabellenDruckSeite& seite = Forms::of<SaisontabellenDruckSeite>();
     EXPECT_EQ(seite.windowTitle(), QStringLiteral("Saisontabellen drucken"));
-    const PictureBox& s = *seite.Picture1;
+    const PictureBox& s = *seite.seitenBild;
     const double X = s.breite() / 1.25, Y = s.hoehe() / 2.25;
     const double zeile1 = 0.18 * Y, hoehe = 0.33 * Y / 4;
     EXPECT_EQ(textInZeile(s, 0.1 * X, 0.1 * Y, 0.15 * Y), "Tabellenübersicht: für Bezirksliga  (2024/2025)");
@@ -171,7 +171,7 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
     waehlen(f, kZweite);
     meldungen_->antworte(Antwort::Ja);
     meldungen_->antworte(Antwort::Ok);
-    f.Command1->click();
+    f.druckenKnopf->click();
     ASSERT_EQ(pdfs().size(), 2);
     const QString zweiter =
         pdfTextLesen(QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdfs().back()), 0);
@@ -185,7 +185,7 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
 TEST_F(SaisontabellenDialogTest, LigaOhneMannschaften) {
     SaisontabellenLigenDialog& f = oeffnen<SaisontabellenLigenDialog>();
     waehlen(f, QStringLiteral("Leer"));
-    f.Command1->click();
+    f.druckenKnopf->click();
     EXPECT_EQ(texte(mitte(), "[KEINE DATEN VORHANDEN]").size(), 1u);
     EXPECT_FALSE(gezeigt().contains(kFrage));
     EXPECT_TRUE(pdfs().isEmpty());
@@ -193,15 +193,15 @@ TEST_F(SaisontabellenDialogTest, LigaOhneMannschaften) {
     // The print page, redrawn for a league without teams: the no-data panel alone.
     SaisontabellenDruckSeite& seite = Forms::of<SaisontabellenDruckSeite>();  // loading prints the page of the list's league
     ASSERT_EQ(pdfs().size(), 1);
-    EXPECT_EQ(texte(*seite.Picture1, "[Keine Daten vorhanden]").size(), 1u);
-    EXPECT_TRUE(texte(*seite.Picture1, "Gesamt").empty());
+    EXPECT_EQ(texte(*seite.seitenBild, "[Keine Daten vorhanden]").size(), 1u);
+    EXPECT_TRUE(texte(*seite.seitenBild, "Gesamt").empty());
     EXPECT_TRUE(QDir(pfad("\\liga\\tendenz")).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(SaisontabellenDialogTest, FehlenderSpieltagMeldetUndSchreibtKeineFormdatei) {
     QFile::remove(pfad("\\liga\\spieltage\\Spieltag_sechs" + kLiga));
     SaisontabellenLigenDialog& f = oeffnen<SaisontabellenLigenDialog>();
-    f.Command1->click();
+    f.druckenKnopf->click();
     ASSERT_FALSE(meldungen_->gezeigt.empty());
     EXPECT_EQ(meldungen_->gezeigt.back().titel, "Info");
     EXPECT_NE(meldungen_->gezeigt.back().text, kFrage);

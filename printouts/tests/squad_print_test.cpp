@@ -71,7 +71,7 @@ protected:
 
     // The row texts of player p at the column x (in W).
     QString zelle(int p, double x) const {
-        const PictureBox& b = *Forms::of<KaderDruckSeite>().Picture1;
+        const PictureBox& b = *Forms::of<KaderDruckSeite>().seitenBild;
         const double W = kFensterW, H = kFensterH;
         // The name stands in the middle of its row and starts inside it, the figures 0.005 H
         // below its top.
@@ -142,7 +142,7 @@ TEST_F(KaderdruckTest, EineSitzungOhneAnteilUndLangerKaderImRahmen) {
     EXPECT_EQ(zelle(1, 0.69), "<keiner>");
     EXPECT_EQ(zelle(1, 0.76), " 25 ");
     EXPECT_EQ(zelle(1, 0.35), " 0 ");  // no game list: no games
-    const PictureBox& b = *Forms::of<KaderDruckSeite>().Picture1;
+    const PictureBox& b = *Forms::of<KaderDruckSeite>().seitenBild;
     const double W = kFensterW, H = kFensterH;
     const double unten = 0.21 * H + 45 * 0.032 * H;
     bool rahmen = false, leer = false;
@@ -192,7 +192,7 @@ void spielSchreiben(SpielArt art, const QString& key, const QStringList& aufstel
 
 class PokaldruckTest : public KaderdruckTest {
 protected:
-    const PictureBox& bild() const { return *Forms::of<KaderPokalFreundschaftDruckSeite>().Picture1; }
+    const PictureBox& bild() const { return *Forms::of<KaderPokalFreundschaftDruckSeite>().seitenBild; }
     static double W() { return kFensterW; }
     static double H() { return kFensterH; }
     // The text of sorted row p at the column x (in W).

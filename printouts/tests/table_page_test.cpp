@@ -122,7 +122,7 @@ TEST_F(TabellenSeiteTest, GedruckteSeiteHaeltDieMannschaftenInTabellenordnung) {
     test::auswahldateienSchreiben(kLiga, "SV Nord");
 
     Forms::show("DruckvorschauFenster");
-    Forms::of<DruckvorschauFenster>().Command1->click();
+    Forms::of<DruckvorschauFenster>().druckenKnopf->click();
 
     const QString text = pdfText();
     const QStringList ordnung = {"TuS West", "FC Süd", "SV Nord", "VfB Ost"};
@@ -237,12 +237,12 @@ TEST_F(VorschauBildschirmTest, TexteDerVorschauSindDieDerSeiteVerkleinert) {
     ASSERT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::Gezeichnet);
     const double massstab = vorschau.vorschauMassstab();
     ASSERT_GT(massstab, 0.1);
-    const auto gezeigt = vorschau.Picture1->textLaeufe();
+    const auto gezeigt = vorschau.vorschauBild->textLaeufe();
 
     // The page as the printer window draws it.
-    vorschau.Command1->click();
+    vorschau.druckenKnopf->click();
     const auto& drucker = Forms::of<AnsichtDruckSeite>();
-    const auto gedruckt = drucker.Picture1->textLaeufe();
+    const auto gedruckt = drucker.seitenBild->textLaeufe();
     ASSERT_EQ(gezeigt.size(), gedruckt.size());
     ASSERT_GT(gedruckt.size(), 50u);
     for (std::size_t k = 0; k < gedruckt.size(); ++k) {

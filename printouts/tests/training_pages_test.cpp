@@ -60,7 +60,7 @@ TEST_F(TrainingsseitenTest, GesamtseiteAusAltpaarUndAlterDatei) {
 
     TrainingsbeteiligungDruckSeite& f = Forms::of<TrainingsbeteiligungDruckSeite>();
     f.Show();
-    const std::vector<QString> t = f.Picture1->texte();
+    const std::vector<QString> t = f.seitenBild->texte();
     EXPECT_TRUE(enthaelt(t, QStringLiteral(" 11  ( 3,67 )")));
     EXPECT_TRUE(enthaelt(t, QStringLiteral(" 5  (11.03.2024)")));
     EXPECT_TRUE(enthaelt(t, QStringLiteral(" 3  (04.03.2024)")));  // the first of the equal lowest
@@ -74,7 +74,7 @@ TEST_F(TrainingsseitenTest, GesamtseiteAusAltpaarUndAlterDatei) {
 TEST_F(TrainingsseitenTest, GesamtseiteOhneSitzungUndMitBeschaedigterDatei) {
     TrainingsbeteiligungDruckSeite& f = Forms::of<TrainingsbeteiligungDruckSeite>();
     f.Show();  // no legacy pairs, no TDPWK_td: no session
-    const std::vector<QString> t = f.Picture1->texte();
+    const std::vector<QString> t = f.seitenBild->texte();
     EXPECT_TRUE(enthaelt(t, QStringLiteral("Trainingsplan")));
     EXPECT_TRUE(enthaelt(t, QStringLiteral("[Keine Daten vorhanden]")));
     EXPECT_EQ(pdfs().size(), 1);
@@ -91,7 +91,7 @@ TEST_F(TrainingsseitenTest, GesamtseiteOhneSitzungUndMitBeschaedigterDatei) {
 TEST_F(TrainingsseitenTest, RanglisteOhneSpielerZeigtDasLeerfeld) {
     TrainingsweltmeisterDruckSeite& f = Forms::of<TrainingsweltmeisterDruckSeite>();
     f.Show();
-    const std::vector<QString> t = f.Picture1->texte();
+    const std::vector<QString> t = f.seitenBild->texte();
     EXPECT_TRUE(enthaelt(t, QStringLiteral("[Keine Daten vorhanden]")));
     EXPECT_TRUE(enthaelt(t, QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen")));
     EXPECT_TRUE(enthaelt(t, QStringLiteral("Trainingsspiele")));

@@ -126,21 +126,21 @@ TEST_F(EinheitDruckTest, ZeilenFusszeileUndDruck) {
     EXPECT_TRUE(text.contains(QStringLiteral("16.12.2026 PWK Pitchwerk ") + einstellungen().produktWebadresse()))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Laufen im Kreis")));
-    EXPECT_EQ(f.Label4(0)->text(), QStringLiteral(" Kondition"));
-    EXPECT_EQ(f.Label4(1)->text(), QStringLiteral(" "));
-    EXPECT_EQ(f.Label3(0)->text(), QStringLiteral("Beschreibung: \nLaufen im Kreis"));
+    EXPECT_EQ(f.uebungsnamenBeschriftungen(0)->text(), QStringLiteral(" Kondition"));
+    EXPECT_EQ(f.uebungsnamenBeschriftungen(1)->text(), QStringLiteral(" "));
+    EXPECT_EQ(f.beschreibungsBeschriftungen(0)->text(), QStringLiteral("Beschreibung: \nLaufen im Kreis"));
     for (int k = 2; k < 5; ++k) {
-        EXPECT_EQ(f.Label4(k)->text(), QString()) << k;
-        EXPECT_EQ(f.Label3(k)->text(), QStringLiteral("Beschreibung: \n \n")) << k;
-        EXPECT_TRUE(f.Picture3(k)->anzeigeliste().empty()) << k;
+        EXPECT_EQ(f.uebungsnamenBeschriftungen(k)->text(), QString()) << k;
+        EXPECT_EQ(f.beschreibungsBeschriftungen(k)->text(), QStringLiteral("Beschreibung: \n \n")) << k;
+        EXPECT_TRUE(f.uebungsBilder(k)->anzeigeliste().empty()) << k;
     }
-    EXPECT_FALSE(f.Picture3(0)->anzeigeliste().empty());
+    EXPECT_FALSE(f.uebungsBilder(0)->anzeigeliste().empty());
 
     // Each drawing lies inside its frame on the page picture.
-    const double W = f.Picture1->breite();
-    const double H = f.Picture1->hoehe();
+    const double W = f.seitenBild->breite();
+    const double H = f.seitenBild->hoehe();
     for (int k = 0; k < 5; ++k) {
-        const QRectF bild = lageTwips(f.Picture3(k));
+        const QRectF bild = lageTwips(f.uebungsBilder(k));
         const double t = 0.01 * H + 0.11 * k * H;
         EXPECT_GE(bild.left(), 0.01 * W - 15) << k;
         EXPECT_GE(bild.top(), t - 15) << k;
@@ -153,8 +153,8 @@ TEST_F(EinheitDruckTest, ZeilenFusszeileUndDruck) {
                                                    kLeererPlatz});
     einheit_ = QStringLiteral("Kondition_B");
     f.seiteNeuZeichnen();
-    EXPECT_TRUE(f.Picture3(0)->anzeigeliste().empty());
-    EXPECT_EQ(f.Label4(0)->text(), QString());
+    EXPECT_TRUE(f.uebungsBilder(0)->anzeigeliste().empty());
+    EXPECT_EQ(f.uebungsnamenBeschriftungen(0)->text(), QString());
     EXPECT_TRUE(meldungen_->gezeigt.size() <= 1u);  // where the PDF went
 }
 
@@ -174,7 +174,7 @@ TEST_F(EinheitDruckTest, Trainingsblatt) {
     einheit_ = QStringLiteral("Technik_A");
     TrainingseinheitDruckSeite& f = oeffnen<TrainingseinheitDruckSeite>();
     EXPECT_EQ(pdfs().size(), 1);
-    const PictureBox& b = *f.Picture1;
+    const PictureBox& b = *f.seitenBild;
     const double u = b.breite() / 1.25;
     const double v = b.hoehe() / 2.25;
     ASSERT_NEAR(u, 9792, 1e-6);
@@ -200,11 +200,11 @@ TEST_F(EinheitDruckTest, Trainingsblatt) {
     EXPECT_NE(textBei(QStringLiteral("Cem")), nullptr);
 
     // Slot 2 empty: its boxes hidden, no row box at 0.57 v.
-    EXPECT_FALSE(f.Text1(1)->isVisibleTo(&f));
-    EXPECT_TRUE(f.Text1(0)->isVisibleTo(&f));
-    EXPECT_EQ(f.Text1(0)->text(), QStringLiteral("Technik_X"));
-    EXPECT_EQ(f.Text2(0)->text(), QStringLiteral("Torschuss aus dem Lauf"));
-    EXPECT_EQ(f.Text2(3)->text(), QStringLiteral("Nicht vorhanden"));
+    EXPECT_FALSE(f.uebungsnamenFelder(1)->isVisibleTo(&f));
+    EXPECT_TRUE(f.uebungsnamenFelder(0)->isVisibleTo(&f));
+    EXPECT_EQ(f.uebungsnamenFelder(0)->text(), QStringLiteral("Technik_X"));
+    EXPECT_EQ(f.beschreibungsFelder(0)->text(), QStringLiteral("Torschuss aus dem Lauf"));
+    EXPECT_EQ(f.beschreibungsFelder(3)->text(), QStringLiteral("Nicht vorhanden"));
     for (const ZeichenBefehl& z : b.anzeigeliste()) {
         if (z.art == ZeichenBefehl::Art::Rechteck && std::abs(z.p1.y() - 0.57 * v) < 1 && std::abs(z.p1.x() - 0.11 * u) < 1)
             ADD_FAILURE() << "Zeile 2 gezeichnet";
@@ -234,7 +234,7 @@ TEST_F(EinheitDruckTest, Trainingsblatt) {
     }
     EXPECT_EQ(schraeg, 2);
     EXPECT_EQ(tor, 3);
-    EXPECT_EQ(f.Text3->text(), QStringLiteral("Pünktlich sein"));
+    EXPECT_EQ(f.bemerkungenFeld->text(), QStringLiteral("Pünktlich sein"));
 
     // The missing exercise is named once.
     int genannt = 0;
@@ -252,7 +252,7 @@ TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
     optionen_.naechster_rechts = true;
     optionen_.letzter_links = true;
     TrainingseinheitDruckSeite& f = oeffnen<TrainingseinheitDruckSeite>();
-    const PictureBox& b = *f.Picture1;
+    const PictureBox& b = *f.seitenBild;
     const double u = b.breite() / 1.25;
     const double v = b.hoehe() / 2.25;
     // Today 16.12.2026 is the seventh row's date of day 3: the next day is 4, the last 3.
@@ -327,8 +327,8 @@ TEST_F(EinheitDruckTest, LigaOhneMannschaftenZeigtNurDasPanel) {
     optionen_.tabelle = true;
     const auto vorher = QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files);
     TrainingseinheitDruckSeite& f = oeffnen<TrainingseinheitDruckSeite>();
-    EXPECT_NE(textBei(*f.Picture1, QStringLiteral("aktuelle Tabelle")), nullptr);
-    EXPECT_EQ(textBei(*f.Picture1, QStringLiteral("1. Spieltag")), nullptr);
+    EXPECT_NE(textBei(*f.seitenBild, QStringLiteral("aktuelle Tabelle")), nullptr);
+    EXPECT_EQ(textBei(*f.seitenBild, QStringLiteral("1. Spieltag")), nullptr);
     EXPECT_EQ(QDir(QStringLiteral("Liga/Tendenz")).entryList(QDir::Files), vorher);
 }
 

@@ -214,10 +214,10 @@ TEST_F(JahreskalenderTest, FehlendeAlteAnwesenheitsdateiBeiJederVorschauUndJedem
     EXPECT_EQ(genannt(), 1);
     vorschau.seiteAnzeigen();  // the preview drawn again
     EXPECT_EQ(genannt(), 1);
-    vorschau.Command1->click();  // printed
+    vorschau.druckenKnopf->click();  // printed
     EXPECT_EQ(pdfs().size(), 1);
     EXPECT_EQ(genannt(), 1);
-    vorschau.Command1->click();  // printed again
+    vorschau.druckenKnopf->click();  // printed again
     EXPECT_EQ(pdfs().size(), 2);
     EXPECT_EQ(genannt(), 1);
     // The player's season print page, printed twice.
@@ -263,7 +263,7 @@ TEST_F(JahreskalenderTest, SpielerJahreskalenderDruckSeiteDrucktBeiJedemJa) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     const SpielerJahreskalenderDruckSeite& f = Forms::of<SpielerJahreskalenderDruckSeite>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Spielerstatistik Drucken"));
-    const PictureBox& b = *f.Picture1;
+    const PictureBox& b = *f.seitenBild;
     EXPECT_TRUE(kastenDa(b, RGB(160, 160, 160), 0, 0.162 * H, 1.1 * W, 0.2 * H));
     bool umrandet = false;
     for (const ZeichenBefehl& z : b.anzeigeliste())

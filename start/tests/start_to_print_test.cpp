@@ -88,7 +88,7 @@ TEST_F(StartBisDruckenTest, FrischerOrdnerBisZumHauptfensterUndDateiDruckenOhneA
     haupt.menue(QStringLiteral("Drucken222"))->trigger();
     EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_TRUE(sichtbar("DruckvorschauFenster"));
-    EXPECT_TRUE(Forms::of<pwk::DruckvorschauFenster>().Picture1->anzeigeliste().empty());
+    EXPECT_TRUE(Forms::of<pwk::DruckvorschauFenster>().vorschauBild->anzeigeliste().empty());
 }
 
 TEST_F(StartBisDruckenTest, DieErsteAktivierungLaeuftImWartenUndIhreMeldungKommtMitDemHauptfenster) {
