@@ -4,7 +4,7 @@
 // units listed at the right, and a sheet for notes.
 //
 // WochenplanDruckSeite, "Drucken_Wochenplan", prints the saved weekly plan named in the weekly plan
-// editor's Combo3; TrainingsplanDruckSeite, "Ausdruck Trainingsplan", prints the plan system's plan from its
+// editor's plan box; TrainingsplanDruckSeite, "Ausdruck Trainingsplan", prints the plan system's plan from its
 // hand-over file. Both are one window class that differs by the options of PlanDruckArt.
 // Every activation clears and draws all sheets anew; loading the window (and every print
 // asked for while it is loaded) prints them.
@@ -125,7 +125,7 @@ private:
     DruckErgebnis letzterDruck_;
 };
 
-// The weekly plan's name: the text of the weekly plan editor's Combo3, read through the
+// The weekly plan's name: the text of the weekly plan editor's plan box (planAuswahl), read through the
 // registry by name; empty when that window is not loaded.
 QString wochenplan_druckname();
 
