@@ -7,7 +7,6 @@
 #include "core/exchange_sort.h"
 
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -33,13 +32,7 @@ QString aktuellerKader(const Datenbestand& ds) { return item_text(ds.aktuelle_au
 
 }  // namespace
 
-QString item_text(const Item& item) {
-    try {
-        return item.toText();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
+QString item_text(const Item& item) { return item.toText(); }
 
 // --- squad file -----------------------------------------------------------------------------
 
@@ -278,7 +271,7 @@ int ausfall_loeschen(AusfallDaten& a, int nummer) {
         int eigene = 0;
         try {
             eigene = a.ausfall_nummer[n].toInt();
-        } catch (const std::exception&) {
+        } catch (const std::invalid_argument&) {
             eigene = 0;  // a number that is no number never matches a key
         }
         if (eigene == nummer && nummer != 0) continue;
@@ -327,7 +320,7 @@ std::vector<ProfilZeile> profil_zeilen_bilden(const KaderDaten& k, const Details
             if (kategorie >= 1 && kategorie <= kDetailWerteAnzahl) {
                 try {
                     wert = d.details_wert[static_cast<std::size_t>(kategorie)][n].toInt();
-                } catch (const std::exception&) {
+                } catch (const std::invalid_argument&) {
                     wert = 0;  // a rating that is no number counts as unrated
                 }
             }

@@ -37,7 +37,7 @@ struct Spielerfelder {
     QString geburtstag;
 };
 
-// An item's text form (numbers plain, dates dd.mm.yyyy); empty for an item that has none.
+// An item's text form (numbers plain, dates dd.mm.yyyy); empty for an empty item.
 QString item_text(const Item& item);
 
 // --- squad file -----------------------------------------------------------------------------
