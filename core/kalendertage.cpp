@@ -10,6 +10,7 @@
 #include "core/paths.h"
 #include "core/spielliste.h"
 
+#include <climits>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -24,7 +25,8 @@ std::optional<int> ganze_tore(const Item& tore) {
     try {
         if (tore.isText() && tore.toText().trimmed().isEmpty()) return std::nullopt;
         const double v = tore.toNumber();
-        if (!std::isfinite(v) || v != std::floor(v)) return std::nullopt;
+        // A count beyond an int is no goal count, as for the fixtures' own results.
+        if (!(v >= INT_MIN && v <= INT_MAX) || v != std::floor(v)) return std::nullopt;
         return static_cast<int>(v);
     } catch (const std::invalid_argument&) {
         return std::nullopt;

@@ -15,6 +15,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -414,7 +416,8 @@ std::optional<int> kalenderjahr_lesen() {
         const Item& i = r.next();
         if (i.isEmpty()) return std::nullopt;
         const double v = i.toNumber();
-        if (v != static_cast<double>(static_cast<int>(v))) return std::nullopt;
+        // A whole number that an int holds; anything else names no year.
+        if (!(v >= INT_MIN && v <= INT_MAX) || v != std::trunc(v)) return std::nullopt;
         return static_cast<int>(v);
     } catch (const PwkFehler&) {
         return std::nullopt;
