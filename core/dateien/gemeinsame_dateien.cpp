@@ -5,7 +5,6 @@
 #include "core/dateien/record.h"
 #include "core/dateien/record_cache.h"
 
-#include <exception>
 #include <stdexcept>
 
 namespace pwk::dateien {
@@ -16,7 +15,7 @@ std::optional<Item> wert_wenn_lesbar(const QString& datei) {
     try {
         const auto inhalt = dateiinhalt(pfad(datei));
         if (inhalt) return inhalt->erstes();
-    } catch (const std::exception&) {
+    } catch (const PwkFehler&) {
     }
     return std::nullopt;
 }
@@ -37,7 +36,7 @@ std::array<Item, 2> aufsteiger_lesen() {
     try {
         RecordReader r = readRecords(pfad(aufsteiger));
         for (Item& w : werte) w = r.next();
-    } catch (const std::exception&) {
+    } catch (const PwkFehler&) {
         // What was read before the fault stays; the rest is empty.
     }
     return werte;
@@ -55,7 +54,7 @@ std::optional<Date> gezeigter_monat_lesen() {
     try {
         if (wert->isText() && wert->toText().trimmed().isEmpty()) return std::nullopt;
         return wert->toDate();
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument&) {
         return std::nullopt;
     }
 }

@@ -10,8 +10,8 @@
 #include <QHash>
 
 #include <algorithm>
-#include <exception>
 #include <memory>
+#include <stdexcept>
 
 namespace pwk {
 
@@ -24,7 +24,7 @@ std::optional<int> torzahl(const Item& tor) {
     if (tor.isText() && QStringView(tor.toText()).trimmed().isEmpty()) return std::nullopt;
     try {
         return tor.toInt();
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument&) {
         return std::nullopt;
     }
 }
@@ -74,7 +74,7 @@ bool istLigadatei(const QString& realPath, const QString& dateiname) {
         const Liga kopf = ligakopf_lesen(r);
         for (int t = 0; t < kopf.anzahlTeams(); ++t) r.next();
         return kopf.name.compare(name_aus_dateiname(dateiname), Qt::CaseInsensitive) == 0;
-    } catch (const std::exception&) {
+    } catch (const PwkFehler&) {
         return false;
     }
 }
@@ -82,7 +82,7 @@ bool istLigadatei(const QString& realPath, const QString& dateiname) {
 QStringList gelisteteLigen() {
     try {
         return ligen_lesen();
-    } catch (const std::exception&) {
+    } catch (const PwkFehler&) {
         // An unreadable list is reported by the save when it reads the list itself.
         return {};
     }
@@ -120,7 +120,7 @@ int spieltage_anzahl(int teams) {
 int Liga::anzahlTeams() const {
     try {
         return std::max(0, teamanzahl.toInt());
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument&) {
         return 0;
     }
 }

@@ -1302,12 +1302,6 @@ void bereitgelegte_umbenennen(const std::vector<Bereitgelegt>& dateien) {
 
 void dateioperationen_beobachten(std::function<void()> b) { beobachter() = std::move(b); }
 
-QString item_text(const Item& item) {
-    try {
-        return item.toText();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
+QString item_text(const Item& item) { return item.toText(); }
 
 }  // namespace pwk

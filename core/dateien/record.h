@@ -520,7 +520,7 @@ int anzahl_lesen(Leser& r, int itemsJeEintrag, int hoechstens) {
     return n;
 }
 
-// An item's text form (numbers plain, dates dd.mm.yyyy); empty for an item that has none.
+// An item's text form (numbers plain, dates dd.mm.yyyy); empty for an empty item.
 QString item_text(const Item& item);
 
 }  // namespace pwk

@@ -259,7 +259,7 @@ auto Dateileser::umgewandelt(Umwandlung umwandeln) {
     const Item item = next();
     try {
         return umwandeln(item);
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument&) {
         // A text where a number or date stands, or a number out of range.
         falscheArt();
     }

@@ -7,7 +7,6 @@
 #include "core/dateien/exchange_sort.h"
 
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -270,7 +269,7 @@ int ausfall_loeschen(AusfallDaten& a, int nummer) {
         int eigene = 0;
         try {
             eigene = a.ausfall_nummer[n].toInt();
-        } catch (const std::exception&) {
+        } catch (const std::invalid_argument&) {
             eigene = 0;  // a number that is no number never matches a key
         }
         if (eigene == nummer && nummer != 0) continue;
@@ -319,7 +318,7 @@ std::vector<ProfilZeile> profil_zeilen_bilden(const KaderDaten& k, const Details
             if (kategorie >= 1 && kategorie <= kDetailWerteAnzahl) {
                 try {
                     wert = d.details_wert[static_cast<std::size_t>(kategorie)][n].toInt();
-                } catch (const std::exception&) {
+                } catch (const std::invalid_argument&) {
                     wert = 0;  // a rating that is no number counts as unrated
                 }
             }

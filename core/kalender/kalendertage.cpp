@@ -10,8 +10,10 @@
 #include "core/dateien/paths.h"
 #include "core/spiel/spielliste.h"
 
+#include <climits>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 namespace pwk {
 
@@ -23,9 +25,10 @@ std::optional<int> ganze_tore(const Item& tore) {
     try {
         if (tore.isText() && tore.toText().trimmed().isEmpty()) return std::nullopt;
         const double v = tore.toNumber();
-        if (!std::isfinite(v) || v != std::floor(v)) return std::nullopt;
+        // A count beyond an int is no goal count, as for the fixtures' own results.
+        if (!(v >= INT_MIN && v <= INT_MAX) || v != std::floor(v)) return std::nullopt;
         return static_cast<int>(v);
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument&) {
         return std::nullopt;
     }
 }
@@ -97,7 +100,7 @@ bool spieltage_sammeln(const KalenderOptionen& o, const QString& ordner, const Q
         Spieltag tag;
         try {
             tag = spieltag_lesen_in(ordner, liga, t);
-        } catch (const std::exception& f) {
+        } catch (const PwkFehler& f) {
             melden(ziel, f);
             if (!fehler(o, ziel)) return false;
             continue;
@@ -121,7 +124,7 @@ std::optional<Date> kalender_datum(const Item& item) {
     try {
         if (item.isText() && item.toText().trimmed().isEmpty()) return std::nullopt;
         return item.toDate();
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument&) {
         return std::nullopt;
     }
 }
@@ -166,7 +169,7 @@ bool ligakopf_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
     Liga kopf;
     try {
         kopf = liga_lesen(item_text(daten().aktuelle_auswahl.aktuelle_liga));
-    } catch (const std::exception&) {
+    } catch (const PwkFehler&) {
         return fehler(o, ziel);
     }
     ziel.liga_saison = kopf.saison;
@@ -186,7 +189,7 @@ bool ligaspiele_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
             int teams = 0;
             try {
                 teams = kopf.liga_teamanzahl.toInt();
-            } catch (const std::exception&) {
+            } catch (const std::invalid_argument&) {
                 continue;
             }
             const int tage = std::min(spieltage_fuer_teams(teams), kMaxSpieltage);
@@ -313,7 +316,7 @@ bool listenspiele_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
             try {
                 // A missing list holds no games.
                 if (!o.alle_ligen || dateiExistiert(spielliste_pfad(art, liga))) eintraege = spielliste_lesen(art, liga);
-            } catch (const std::exception& f) {
+            } catch (const PwkFehler& f) {
                 melden(ziel, f);
                 if (!fehler(o, ziel)) return false;
                 continue;
@@ -341,7 +344,7 @@ std::map<int, QString> beteiligung_prozente(Date von, Date bis) {
         try {
             if (!kodierte_datei_vorhanden(td)) continue;
             datei = beteiligung_lesen_gepuffert(BeteiligungsLayout::Kodiert, td);
-        } catch (const std::exception&) {
+        } catch (const PwkFehler&) {
             continue;
         }
         for (const Beteiligungssitzung& s : datei.sitzungen) {

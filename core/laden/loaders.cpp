@@ -23,6 +23,7 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <stdexcept>
 
 namespace pwk {
 
@@ -58,13 +59,7 @@ QString anzeigename(const QString& realPath) {
     return QDir(arbeitsordner()).relativeFilePath(realPath);
 }
 
-QString alsText(const Item& item) {
-    try {
-        return item.toText();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
+QString alsText(const Item& item) { return item.toText(); }
 
 // A count that enters a loop bound or an index: a whole number, also when written as text,
 // and not negative. A count above the items left is found when the items run out, so the
@@ -73,7 +68,7 @@ int ganzzahl(const Item& item, const Dateileser& r) {
     int n = 0;
     try {
         n = item.toInt();
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument&) {
         throw FileError(r.fileName(), QStringLiteral("Eine Anzahl ist keine Zahl."));
     }
     anzahl_pruefen(r, r.position(), n, 0, INT_MAX);
@@ -183,16 +178,23 @@ void wert_lesen(LadeErgebnis& e, const QString& literal, Item& ziel) {
     lesen(e, literal, {}, WennFehlt::Melden, [&](Dateileser& r) { ziel = r.next(); });
 }
 
-// Runs the loader body; anything unforeseen becomes a report instead of an exception.
+// Runs the loader body; a data fault that no step handled itself (a file, a path, an item
+// not of the kind asked) becomes a report instead of an exception. Anything else (out of
+// memory, a mistake of the program) is no fault of the data and reaches the caller.
 template <class Koerper>
 LadeErgebnis abgesichert(Koerper koerper) {
     const DatenbestandLaden laden;  // the loaders' own writes are no outside changes
     LadeErgebnis e;
-    try {
-        koerper(e);
-    } catch (const std::exception& f) {
+    const auto berichten = [&e](const std::exception& f) {
         melden(e, QStringLiteral("Beim Laden der Daten ist ein Fehler aufgetreten: %1")
                       .arg(QString::fromUtf8(f.what())));
+    };
+    try {
+        koerper(e);
+    } catch (const PwkFehler& f) {
+        berichten(f);
+    } catch (const std::invalid_argument& f) {
+        berichten(f);
     }
     return e;
 }

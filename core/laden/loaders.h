@@ -15,13 +15,14 @@
 // order, each in a box with OK and the given title) and then, when programm_beenden is
 // set, ends the program at once (no unload handling, no further writing).
 //
-// No loader throws. Lists that may be absent (holidays, cup, friendly and game lists,
-// message index, special dates, training-file list, planned days, assignments, tactic
-// zones) count as empty when missing, silently. Any other missing file, a damaged file,
-// or a name from a file that cannot become a file name is reported in dateifehler; the
-// loader then goes on with the next file. A list keeps the complete entries read before
-// a fault and its count says how many; a missing list has the count 0; a missing value
-// file (selection, federal state, league header) leaves the value as it was.
+// No loader throws for what the files hold; a fault of the program itself (out of memory,
+// a wiring mistake) reaches the caller. Lists that may be absent (holidays, cup, friendly
+// and game lists, message index, special dates, training-file list, planned days,
+// assignments, tactic zones) count as empty when missing, silently. Any other missing
+// file, a damaged file, or a name from a file that cannot become a file name is reported
+// in dateifehler; the loader then goes on with the next file. A list keeps the complete
+// entries read before a fault and its count says how many; a missing list has the count 0;
+// a missing value file (selection, federal state, league header) leaves the value as it was.
 //
 // Files are parsed once and kept while unchanged (core/dateien/record_cache.h), so a reload with
 // unchanged files costs only the filling of the store; aktuelle_daten_auffrischen and

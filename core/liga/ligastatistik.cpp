@@ -4,7 +4,7 @@
 #include "core/dateien/record.h"
 
 #include <algorithm>
-#include <exception>
+#include <stdexcept>
 
 namespace pwk {
 
@@ -33,7 +33,7 @@ int aktueller_spieltag_nach_datum(const std::vector<Spieltag>& tage, const Date&
     for (std::size_t d = 0; d < tage.size(); ++d) {
         try {
             if (tage[d][kEntscheidendeZeile].datum.toDate() > heute) return static_cast<int>(d) + 1;
-        } catch (const std::exception&) {
+        } catch (const std::invalid_argument&) {
             // a row without a readable date decides nothing
         }
     }
@@ -136,7 +136,7 @@ Item alsDatum(const Item& datum) {
     if (datum.isDate()) return datum;
     try {
         return Item::date(datum.toDateTime());
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument&) {
         return datum;
     }
 }

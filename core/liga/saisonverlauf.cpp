@@ -3,6 +3,8 @@
 #include "core/dateien/liga_dateien.h"
 #include "core/liga/tabelle.h"
 
+#include <stdexcept>
+
 namespace pwk {
 
 Saisonverlauf saisonverlauf_berechnen(const QString& liga, const QString& mannschaft, const QStringList& startreihenfolge,
@@ -26,7 +28,7 @@ Saisonverlauf saisonverlauf_berechnen(const QString& liga, const QString& mannsc
                     v.naechster_spieltag = tag;
                     return;
                 }
-            } catch (const std::exception&) {
+            } catch (const std::invalid_argument&) {
                 // A fixture without a date lies on no day; it is not a fixture to come.
             }
         }

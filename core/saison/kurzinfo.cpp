@@ -23,7 +23,7 @@ std::optional<Date> als_datum(const Item& i) {
     try {
         if (i.isDate()) return i.toDate();
         if (i.isText()) return Date::parseGerman(i.toText());
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument&) {
     }
     return std::nullopt;
 }

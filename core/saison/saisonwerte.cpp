@@ -15,8 +15,11 @@
 #include <QSet>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 namespace pwk {
@@ -199,7 +202,7 @@ std::vector<Date> geplante_tage_aus_speicher() {
         const Item& d = t.trainingstage_datum[i];
         try {
             if (!d.isEmpty()) tage.push_back(d.toDate());
-        } catch (const std::exception&) {
+        } catch (const std::invalid_argument&) {
             // A planned day that is no date plans nothing.
         }
     }
@@ -413,9 +416,12 @@ std::optional<int> kalenderjahr_lesen() {
         const Item& i = r.next();
         if (i.isEmpty()) return std::nullopt;
         const double v = i.toNumber();
-        if (v != static_cast<double>(static_cast<int>(v))) return std::nullopt;
+        // A whole number that an int holds; anything else names no year.
+        if (!(v >= INT_MIN && v <= INT_MAX) || v != std::trunc(v)) return std::nullopt;
         return static_cast<int>(v);
-    } catch (const std::exception&) {
+    } catch (const PwkFehler&) {
+        return std::nullopt;
+    } catch (const std::invalid_argument&) {
         return std::nullopt;
     }
 }
@@ -564,7 +570,7 @@ bool liste_im_zeitraum(const Spielordner& ordner, SpielArt art, const QString& l
                [&](Spanne& sp) {
                    try {
                        for (const SpielEintrag& e : ordner.liste(art, liga)) sp.dazu(datum_oder_text(e.datum));
-                   } catch (const std::exception&) {
+                   } catch (const PwkFehler&) {
                        return false;
                    }
                    return true;
@@ -580,7 +586,7 @@ bool trainingsdatei_im_zeitraum(const QString& td, const Saisontabelle& t) {
                    try {
                        const auto r = beteiligung_raster(BeteiligungsLayout::Alt, td);
                        for (const Beteiligungssitzung& s : r->datei->sitzungen) sp.dazu(s.tag());
-                   } catch (const std::exception&) {
+                   } catch (const PwkFehler&) {
                        return false;
                    }
                    return true;
@@ -766,7 +772,7 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
                 Date datum;
                 try {
                     datum = p.datum.toDate();
-                } catch (const std::exception&) {
+                } catch (const std::invalid_argument&) {
                     continue;
                 }
                 if (!erfasste_gelesen) {

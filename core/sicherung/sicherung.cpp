@@ -453,10 +453,12 @@ private:
 };
 
 int spieltage(const Zeilen& liga) {
+    // The team count is the third item of the header line.
+    if (liga.empty() || liga[0].size() < 3) return 0;
     int n = 0;
     try {
-        n = liga.at(0).at(2).toInt();
-    } catch (const std::exception&) {
+        n = liga[0][2].toInt();
+    } catch (const std::invalid_argument&) {
         return 0;
     }
     const int d = n % 2 == 0 ? 2 * (n - 1) : 2 * n;

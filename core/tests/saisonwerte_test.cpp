@@ -279,6 +279,35 @@ TEST(Alter, InJahren) {
     EXPECT_EQ(saisonjahr_begrenzen(2023, heute), 2023);
 }
 
+// The year of the year view: a whole number an int holds; a missing, damaged or other file
+// names none (the view then takes today's year).
+TEST_F(SaisonwerteBerechnungTest, KalenderjahrNurAusGanzerZahl) {
+    struct Fall {
+        const char* name;
+        std::optional<QByteArray> bytes;  // none: no file
+        std::optional<int> jahr;
+    };
+    const Fall faelle[] = {
+        {"Zahl", QByteArray("2024\r\n"), 2024},
+        {"Zahltext", QByteArray("\"2023\"\r\n"), 2023},
+        {"keine Datei", std::nullopt, std::nullopt},
+        {"leer", QByteArray(""), std::nullopt},
+        {"leerer Eintrag", QByteArray("\r\n"), std::nullopt},
+        {"beschädigt", QByteArray("\"2024\r\n"), std::nullopt},
+        {"kein Zahltext", QByteArray("\"bald\"\r\n"), std::nullopt},
+        {"Bruch", QByteArray("2024.5\r\n"), std::nullopt},
+        {"jenseits des Bereichs", QByteArray("3000000000\r\n"), std::nullopt},
+        {"weit jenseits", QByteArray("-1000000000000\r\n"), std::nullopt},
+    };
+    const QString datei = QStringLiteral("/temp/kalenderjahr");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(pfad(datei));
+        if (f.bytes) test::schreiben(datei, *f.bytes);
+        EXPECT_EQ(kalenderjahr_lesen(), f.jahr);
+    }
+}
+
 TEST_F(SaisonwerteBerechnungTest, SaisontabelleAusAltenDateienUndPokalspielen) {
     const Date tag = Date::fromYmd(2023, 8, 5);
     sitzungen({{tag, {{"X", 1}}}, {tag.addDays(1), {{"X", 0}}}}, BeteiligungsLayout::Alt);

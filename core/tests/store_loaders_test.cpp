@@ -16,7 +16,11 @@
 
 #include <chrono>
 #include <functional>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace pwk {
 namespace {
@@ -752,6 +756,76 @@ TEST_F(Datenordner, AuffrischenLaedtNurGeaendertesUndSiehtJedeAenderung) {
     datenbestand().kader_daten.kader_ort.slot(1) = T(QStringLiteral("geändert"));
     ASSERT_TRUE(auffrischen().fehlerfrei());
     EXPECT_EQ(ds().kader_daten.kader_ort[1], T(QStringLiteral("Ort1")));
+}
+
+// A clock whose day cannot be told: the details file, which a load creates with today's
+// date, meets the fault in the middle of the load.
+class WerfendeUhr : public Clock {
+public:
+    explicit WerfendeUhr(std::function<void()> werfen) : werfen_(std::move(werfen)) {}
+    Date today() const override {
+        werfen_();
+        return kHeute;
+    }
+
+private:
+    std::function<void()> werfen_;
+};
+
+// The loaders report a data fault that no step handled itself, as they report a damaged
+// file; any other fault (out of memory, a mistake of the program) is no fact about the
+// files and reaches the caller, instead of standing in the list of damaged files.
+TEST_F(Datenordner, NurDatenfehlerWerdenZurMeldung) {
+    struct Fall {
+        const char* name;
+        std::function<void()> werfen;
+        const char* text;  // what() of the fault
+        bool gemeldet;
+    };
+    const std::vector<Fall> faelle = {
+        {"Datenfehler", [] { throw PwkFehler(QStringLiteral("Der Name ist kein Dateiname.")); },
+         "Der Name ist kein Dateiname.", true},
+        {"Eintrag anderer Art", [] { throw std::invalid_argument("text is no number"); }, "text is no number", true},
+        {"Verdrahtung", [] { throw std::logic_error("falsch verdrahtet"); }, "falsch verdrahtet", false},
+        {"Platz", [] { throw std::out_of_range("negative slot"); }, "negative slot", false},
+        {"Speicher", [] { throw std::bad_alloc(); }, "std::bad_alloc", false},
+    };
+    const std::pair<const char*, std::function<LadeErgebnis()>> lader[] = {
+        {"aktuelle_daten_laden", [] { return aktuelle_daten_laden(); }},
+        {"details_datei_pruefen", [] { return details_datei_pruefen(); }},
+    };
+    const QString details = QStringLiteral("\\liga\\spielerkader\\spielerkader_details_erste");
+    for (const auto& [ladername, laden] : lader) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(ladername) + ": " + f.name);
+            datenbestand_zuruecksetzen();
+            grundordner();
+            ASSERT_TRUE(QFile::remove(pfad(details)));
+            // The store names the squad whose details file is missing, as after a load.
+            datenbestand().aktuelle_auswahl.aktueller_kader = T(QStringLiteral("erste"));
+            const WerfendeUhr uhr(f.werfen);
+            Clock::install(&uhr);
+            std::optional<LadeErgebnis> e;
+            std::string durchgereicht;
+            try {
+                e = laden();
+            } catch (const std::exception& x) {
+                durchgereicht = x.what();
+            }
+            const FixedClock danach(kHeute);
+            Clock::install(&danach);
+            if (f.gemeldet) {
+                ASSERT_TRUE(e.has_value()) << durchgereicht;
+                EXPECT_THAT(e->dateifehler, ElementsAre(QStringLiteral("Beim Laden der Daten ist ein Fehler "
+                                                                       "aufgetreten: %1").arg(QString::fromUtf8(f.text))));
+                EXPECT_FALSE(e->programm_beenden);
+            } else {
+                EXPECT_FALSE(e.has_value());
+                EXPECT_EQ(durchgereicht, f.text);
+            }
+            EXPECT_EQ(dateiBytes(details), "<fehlt>");  // nothing written with a day not known
+        }
+    }
 }
 
 TEST(Slots, LesenJenseitsDerGefuelltenPlaetzeGibtLeer) {

@@ -1,0 +1,142 @@
+// What the calendars collect from the current league's files: the own team's games with
+// their results, and what a damaged file does to the collection.
+#include "core/kalender/kalendertage.h"
+
+#include "core/dateien/record_cache.h"
+#include "core/dateien/store.h"
+#include "core/tests/liga_testdaten.h"
+#include "core/tests/testhilfe.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace pwk {
+namespace {
+
+using ::testing::HasSubstr;
+using test::N;
+using test::T;
+
+const QString kLiga = QStringLiteral("L");
+
+class KalenderLigaspieleTest : public test::ArbeitsordnerTest {
+protected:
+    void SetUp() override {
+        ArbeitsordnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        test::ligaOrdnerAnlegen();
+        datenbestand_zuruecksetzen();
+        dateiinhalte_vergessen();
+        datenbestand().aktuelle_auswahl.aktuelle_liga = T(kLiga);
+        datenbestand().aktuelle_auswahl.aktuelle_mannschaft = T(QStringLiteral("A"));
+        // Four teams: six match days, all without the own team but the ones a test writes.
+        test::ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6);
+    }
+    void TearDown() override {
+        datenbestand_zuruecksetzen();
+        ArbeitsordnerTest::TearDown();
+    }
+
+    // Match day `tag`: the own team at home in each row, with the goal items as given.
+    static void spieltag(int tag, const std::vector<std::pair<Item, Item>>& tore) {
+        RecordWriter w;
+        for (std::size_t r = 0; r < 10; ++r) {
+            if (r < tore.size()) {
+                w.line({Item::date(test::spieltagDatum(tag)), T(QStringLiteral("A")), T(QStringLiteral("B")),
+                        tore[r].first, tore[r].second});
+            } else {
+                w.line({Item::date(test::spieltagDatum(tag)), T(QString()), T(QString()), Item(), Item()});
+            }
+        }
+        test::schreiben(test::spieltagDatei(kLiga, tag), w);
+    }
+
+    static KalenderOptionen optionen(BeiFehler beiFehler = BeiFehler::Auslassen) {
+        KalenderOptionen o;
+        o.von = Date::fromYmd(2024, 8, 1);
+        o.bis = Date::fromYmd(2024, 9, 30);
+        o.aus_dateien = true;
+        o.bei_fehler = beiFehler;
+        return o;
+    }
+};
+
+// A game has a result when both goals hold whole numbers an int can count; a goal that is
+// no number (a damaged file) or beyond the range leaves the game without one.
+TEST_F(KalenderLigaspieleTest, ErgebnisNurAusGanzenTorzahlen) {
+    struct Fall {
+        const char* name;
+        Item heim, gast;
+        std::optional<std::pair<int, int>> ergebnis;
+    };
+    const std::vector<Fall> faelle = {
+        {"Texte", T("2"), T("1"), std::pair{2, 1}},
+        {"Zahlen", N(3), N(0), std::pair{3, 0}},
+        {"Blanks um die Zahl", T(" 4 "), T("0"), std::pair{4, 0}},
+        {"nicht eingetragen", Item(), Item(), std::nullopt},
+        {"nur Blanks", T("  "), T("1"), std::nullopt},
+        {"kein Zahltext", T("x"), T("1"), std::nullopt},
+        {"Bruch", T("2.5"), T("1"), std::nullopt},
+        {"jenseits des Bereichs", N(3e9), N(1), std::nullopt},
+        {"jenseits als Text", T("1"), T("3000000000"), std::nullopt},
+    };
+    std::vector<std::pair<Item, Item>> tore;
+    for (const Fall& f : faelle) tore.emplace_back(f.heim, f.gast);
+    spieltag(1, tore);
+
+    Kalendertage t;
+    ASSERT_TRUE(ligaspiele_sammeln(optionen(), t));
+    EXPECT_TRUE(t.dateifehler.isEmpty()) << t.dateifehler.join(u'\n').toStdString();
+    ASSERT_EQ(t.ligaspiele.size(), faelle.size());
+    for (std::size_t k = 0; k < faelle.size(); ++k) {
+        const Fall& f = faelle[k];
+        const KalenderLigaspiel& s = t.ligaspiele[k];
+        SCOPED_TRACE(f.name);
+        ASSERT_EQ(s.hat_ergebnis, f.ergebnis.has_value());
+        if (f.ergebnis) {
+            EXPECT_EQ(s.eigene_tore, f.ergebnis->first);
+            EXPECT_EQ(s.gegner_tore, f.ergebnis->second);
+        }
+    }
+}
+
+// A damaged match day or league file is named once; with Auslassen the other days are still
+// collected, with Abbrechen the collection ends there, keeping what it had.
+TEST_F(KalenderLigaspieleTest, BeschaedigteDateiWirdGemeldet) {
+    struct Fall {
+        const char* name;
+        QString datei;
+        BeiFehler beiFehler;
+        bool weiter;  // what ligaspiele_sammeln returns
+        std::size_t spiele;
+    };
+    const Fall faelle[] = {
+        {"Spieltag, auslassen", test::spieltagDatei(kLiga, 2), BeiFehler::Auslassen, true, 2},
+        {"Spieltag, abbrechen", test::spieltagDatei(kLiga, 2), BeiFehler::Abbrechen, false, 1},
+        {"Ligadatei, auslassen", QStringLiteral("\\liga\\") + kLiga, BeiFehler::Auslassen, true, 0},
+        {"Ligadatei, abbrechen", QStringLiteral("\\liga\\") + kLiga, BeiFehler::Abbrechen, false, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6);
+        spieltag(1, {{T("1"), T("0")}});
+        spieltag(3, {{T("2"), T("2")}});
+        test::schreiben(f.datei, QByteArray("\"kaputt,1\r\n"));
+
+        Kalendertage t;
+        EXPECT_EQ(ligaspiele_sammeln(optionen(f.beiFehler), t), f.weiter);
+        EXPECT_EQ(t.abgebrochen, !f.weiter);
+        EXPECT_EQ(t.ligaspiele.size(), f.spiele);
+        if (f.datei != test::spieltagDatei(kLiga, 2)) continue;  // the header's fault is not named
+        ASSERT_EQ(t.dateifehler.size(), 1);
+        EXPECT_THAT(t.dateifehler[0].toStdString(), HasSubstr("Spieltag_zweiL"));
+        EXPECT_THAT(t.dateifehler[0].toStdString(), HasSubstr("beschädigt"));
+    }
+}
+
+}  // namespace
+}  // namespace pwk
