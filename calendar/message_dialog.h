@@ -1,5 +1,5 @@
 // NachrichtenDialog, "Nachrichten": shows, edits, saves and removes the message of the calendar day
-// that the main window's Text4 holds (written by a right click on a day of the month
+// that the main window's kalendertagFeld holds (written by a right click on a day of the month
 // calendar). After a save or a removal the messages are reloaded and the month calendar
 // redrawn, and the dialog hides.
 #pragma once
@@ -39,7 +39,7 @@ private:
     // The day whose message Text2 shows while the dialog stays shown; a new activation for
     // the same day keeps what the user typed.
     std::optional<Date> gezeigt_;
-    // The day of the main window's Text4; nothing (and "Kein gültiger Tag ausgewählt.")
+    // The day of the main window's kalendertagFeld; nothing (and "Kein gültiger Tag ausgewählt.")
     // when it is empty or no date.
     std::optional<Date> gewaehlterTag(bool melden) const;
     void abschliessen(const QString& meldung, bool meldungZuerst);

@@ -85,7 +85,7 @@ void UebungenLadenFenster::Command2_Click() {
 }
 
 void UebungenLadenFenster::Command3_Click() {
-    hauptfenster().Text9->setText(QStringLiteral("2"));
+    hauptfenster().aktualisiertFeld->setText(QStringLiteral("2"));
     Hide();
 }
 

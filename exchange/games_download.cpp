@@ -105,12 +105,12 @@ void SpieleLadenFenster::Command2_Click() {
     s.hinzufuegen(pfad(QStringLiteral("\\liga\\spiele\\"), listenname(*l)), liste);
     s.speichern();
     msgbox(QStringLiteral("Die Spiele wurden heruntergeladen und abgespeichert."), Knoepfe::Ok, QStringLiteral("Info"));
-    hauptfenster().Text9->setText(QStringLiteral("2"));
+    hauptfenster().aktualisiertFeld->setText(QStringLiteral("2"));
     Hide();
 }
 
 void SpieleLadenFenster::Command3_Click() {
-    hauptfenster().Text9->setText(QStringLiteral("2"));
+    hauptfenster().aktualisiertFeld->setText(QStringLiteral("2"));
     Hide();
 }
 

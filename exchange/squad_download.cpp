@@ -24,7 +24,7 @@ void KaderLadenFenster::Load() {
 }
 
 void KaderLadenFenster::Command3_Click() {
-    hauptfenster().Text9->setText(QStringLiteral("2"));
+    hauptfenster().aktualisiertFeld->setText(QStringLiteral("2"));
     Hide();
 }
 
@@ -75,7 +75,7 @@ void KaderLadenFenster::Command2_Click() {
     s.speichern();
     ProgressBar1->setValue(100);
     msgbox(QStringLiteral("Der Spielerkader wurde aktualisiert..."), Knoepfe::Ok, QStringLiteral("Info"));
-    hauptfenster().Text9->setText(QStringLiteral("2"));
+    hauptfenster().aktualisiertFeld->setText(QStringLiteral("2"));
     Hide();
 }
 

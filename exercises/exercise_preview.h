@@ -1,4 +1,4 @@
-// The exercise preview of the main window (Picture8, layout 6): a random exercise of the
+// The exercise preview of the main window (uebungsvorschau, layout 6): a random exercise of the
 // catalogue drawn small, under the band "Datenbank-Übungen" with its name; a new one every
 // 10 seconds. A click on the preview opens the exercise manager at the exercise shown.
 #pragma once
@@ -19,7 +19,7 @@ using UebungsZeichner =
                        double y1, double x2, double y2, const QString& text, const QString& farbe, int pass_nummer,
                        int beschriften)>;
 
-// Draws a random exercise of \liga\uebungen\alle_uebungen into Picture8 through the
+// Draws a random exercise of \liga\uebungen\alle_uebungen into the exercise preview through the
 // renderer (uebung_zeichnen unless given): the pitch, each element with its running pass
 // count, then the band with the name; remembers the name. An empty or unreadable index:
 // the band with an empty name, nothing remembered. An exercise file that is missing,

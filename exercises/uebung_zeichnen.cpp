@@ -28,7 +28,7 @@ const Einzelziel kEinzelziele[] = {
     {u"Uebungen verwalten", u"UebungenVerwaltenFenster", u"Picture1"},
     {u"Uebungen anzeigen", u"UebungenAnzeigenFenster", u"Picture1"},
     {u"Uebungen speichern", u"UebungenBildSpeichernFenster", u"Picture1"},
-    {u"Uebungen_Titel", u"HauptFenster", u"Picture8"},
+    {u"Uebungen_Titel", u"HauptFenster", u"uebungsvorschau"},
     {u"TE_erstellen_picture2", u"EinheitZusammenstellenFenster", u"Picture2"},
     {u"Trainingsplan-System", u"TrainingsplanSystemFenster", u"Picture1"},
 };

@@ -86,7 +86,8 @@ void AktuellerSpieltagFenster::Load() {
 void AktuellerSpieltagFenster::Activate() {
     if (!abgesichert([this] { aktivierung_zeichnen(); })) {
         for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, List1, List2}) w->setVisible(false);
-        titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), kKeineDatenZeile);
+        titelbalken2_zeichnen(BalkenOrt::AktuellerSpieltag, QStringLiteral("Info"),
+                              QStringLiteral("[KEINE DATEN VORHANDEN]"), kKeineDatenZeile);
     }
 }
 
@@ -105,15 +106,16 @@ void AktuellerSpieltagFenster::aktivierung_zeichnen() {
     // and no other.
     const int tage = lesbare_spieltage(n);
     const int tag = n < 1 ? 0 : std::max(1, erster_offener_spieltag(ligatage_lesen(liga, n)).value_or(tage));
-    titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
+    titelbalken_zeichnen(BalkenOrt::AktuellerSpieltag, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
     b.filledBox(0, 0.075 * H, W, 0.1 * H, RGB(160, 160, 160));
     if (n < 1) {
         for (QWidget* w : std::initializer_list<QWidget*>{Text1, Command1, Command2, List1, List2}) w->setVisible(false);
         // The info band covers the stripes in its rows; they are left out there, so its
         // title stands on the band alone.
-        const double band = titelbalken_ziel(BalkenStil::Zweiter, 26, 1)->bandHoehe;
+        const double band = titelbalken_ziel(BalkenStil::Zweiter, BalkenOrt::AktuellerSpieltag)->bandHoehe;
         graue_streifen(b, W, H, 30, kKeineDatenZeile * H, (kKeineDatenZeile + band) * H);
-        titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), kKeineDatenZeile);
+        titelbalken2_zeichnen(BalkenOrt::AktuellerSpieltag, QStringLiteral("Info"),
+                              QStringLiteral("[KEINE DATEN VORHANDEN]"), kKeineDatenZeile);
         return;
     }
     graue_streifen(b, W, H, 30);
@@ -129,7 +131,7 @@ void AktuellerSpieltagFenster::spieltag_ansicht_zeichnen(const QString& liga, in
     const double H = b.hoehe();
     graue_streifen(b, W, H, 30);
     Text1->setText(QString::number(tag));
-    titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
+    titelbalken_zeichnen(BalkenOrt::AktuellerSpieltag, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
 
     const int zeilen = std::min(teams / 2, kPaarungenProSpieltag);
     const double rowH = 0.7 * H / (teams / 2.0);
@@ -205,7 +207,7 @@ void AktuellerSpieltagFenster::schritt(int richtung) {
     if (richtung < 0 && tag > 1) --tag;
     if (richtung > 0 && tag < tage) ++tag;
     Text1->setText(QString::number(tag));
-    titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
+    titelbalken_zeichnen(BalkenOrt::AktuellerSpieltag, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
     if (tag >= 1 && tag <= tage) spieltag_ansicht_zeichnen(liga, n, tag, List2->text());
     spieltagsleiste_zeichnen(tage);
 }

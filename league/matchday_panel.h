@@ -1,4 +1,4 @@
-// The match-day panel beside the centre picture (Picture2 of the main window): one match
+// The match-day panel beside the centre picture (the main window's spieltagstafel): one match
 // day of the current league with the date, home and away team of each fixture, its result
 // and the result of the other leg between the same teams; the own team in blue. At the
 // first drawing after the start it shows the current match day (the first whose first two
@@ -12,7 +12,7 @@
 namespace pwk {
 
 // Moves the day shown by the step (ignored at the first drawing, which searches the
-// current match day and writes its number into Text7), keeps it within the league's
+// current match day and writes its number into spieltagFeld), keeps it within the league's
 // match days and redraws the panel from the league file and the match-day files. A league
 // without match days, or one whose files cannot be read, shows the band "Info" /
 // "[KEINE DATEN VORHANDEN]".

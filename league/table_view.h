@@ -35,7 +35,7 @@ void tabelle_gesamt_anzeigen();
 // cannot become a file name (its row is shown all the same).
 QString meldung_ohne_formdatei(const QString& mannschaft);
 
-// Attaches the table commands to the main window: Command5 and Tgesamt (overall), THeim,
+// Attaches the table commands to the main window: the button "Tabelle" and Tgesamt (overall), THeim,
 // TAuswaerts, THinrunde and TRueckrunde; and the note of a team without a form file to every
 // table computation.
 void tabellen_registrieren();

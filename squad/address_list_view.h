@@ -20,12 +20,12 @@ class PictureBox;
 int adressseite_zeichnen(PictureBox& bild, const std::vector<Adresseintrag>& liste, std::size_t erster);
 
 // The first page into the picture: note band, rows, heading band; with no entry the info
-// band "[KEINE DATEN VORHANDEN]". Returns the number of rows drawn (the value for Text1).
+// band "[KEINE DATEN VORHANDEN]". Returns the number of rows drawn (the value for adressenSeiteFeld).
 int alle_adressen_zeichnen(PictureBox& bild, const std::vector<Adresseintrag>& liste);
 
 // The handler of the main window's "Adressen": reads every squad, draws the first page
 // into the centre picture, and when it drew entries writes "Alle Adressen" into
-// \liga\menu and the last entry drawn into the main window's Text1. Squad files that
+// \liga\menu and the last entry drawn into the main window's adressenSeiteFeld. Squad files that
 // could not be read are named in one message after the drawing.
 void alle_adressen_anzeigen();
 

@@ -179,7 +179,7 @@ void KaderBearbeitenFenster::kader_erfassung_zeichnen(double y) {
     const double W = b.scaleWidth();
     const double H = b.scaleHeight();
     b.clear();
-    titelbalken_auf_bild(b, BalkenStil::Erster, 20, 1, QStringLiteral("Mannschaft"),
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::KaderBearbeiten, QStringLiteral("Mannschaft"),
                          QStringLiteral("Spielerkader - Erfassung"), 0);
 
     // Column header; its right edge lies outside the picture. Each head takes its column up
@@ -308,7 +308,7 @@ void KaderBearbeitenFenster::Command6_Click() {
 
 void KaderBearbeitenFenster::Command3_Click() {
     hauptfenster_nach_speichern();
-    hauptfenster().Text9->setText(QStringLiteral("2"));
+    hauptfenster().aktualisiertFeld->setText(QStringLiteral("2"));
     Hide();
 }
 

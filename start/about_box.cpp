@@ -68,7 +68,7 @@ void InfoFenster::Command1_Click() { Hide(); }
 void InfoFenster::Picture2_MouseDown(int knopf, int, double, double) {
     if (knopf == 1) {
         Hide();
-        Timer& t = *hauptfenster().Timer3;
+        Timer& t = *hauptfenster().bildschirmfotoTakt;
         t.setEnabled(true);
         t.setInterval(kBildschirmfotoIntervall);
     } else if (knopf == 2) {

@@ -84,7 +84,7 @@ QImage startbild(const QString& datei, QSize pixel);
 // The shipped background picture's path in the working folder; empty when it has none.
 QString startbildDatei();
 
-// Loads the main window "HauptFenster" hidden and writes the working folder into its box Text5.
+// Loads the main window "HauptFenster" hidden and writes the working folder into its box arbeitsordnerFeld.
 // Returns a German text of what failed (its load failed, or there is no main window), empty
 // when it is loaded. A main window whose load failed is unloaded, so its next use loads it
 // anew.

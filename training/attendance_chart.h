@@ -1,4 +1,4 @@
-// The attendance chart of the main window's side panel Picture4: one bar per planned
+// The attendance chart of the main window's side panel beteiligungTafel: one bar per planned
 // training day on which someone was present, grouped by month, with trend, grid and the
 // overall mean, in percentages or head counts; every drawing switches between the two.
 #pragma once
@@ -10,7 +10,7 @@ namespace pwk {
 class PictureBox;
 
 // Switches the display mode, then draws the chart of the current training file into
-// Picture4. A missing attendance file shows "Trainingsdatei nicht vorhanden." and draws
+// beteiligungTafel. A missing attendance file shows "Trainingsdatei nicht vorhanden." and draws
 // nothing (the mode has switched all the same).
 void beteiligung_monate_zeichnen();
 

@@ -102,7 +102,7 @@ TEST_F(UebungZeichnenTest, SchluesselZielenAufIhrBild) {
     };
     const Z faelle[] = {
         {"Uebungenerstellen", "UebungErstellenFenster", "Picture2"},
-        {"Uebungen_Titel", "HauptFenster", "Picture8"},
+        {"Uebungen_Titel", "HauptFenster", "uebungsvorschau"},
         {"Trainingsplan-System", "TrainingsplanSystemFenster", "Picture1"},
         {"Trainingsplan-System-Uebersicht 1", "TrainingsplanSystemFenster", "Picture2(0)"},
         {"Trainingsplan-System-Uebersicht 17", "TrainingsplanSystemFenster", "Picture3(3)"},
