@@ -104,7 +104,7 @@ void BM_UebersichtSeite(benchmark::State& state) {
 BENCHMARK(BM_UebersichtSeite)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<pwk::PictureBox> seitenbild() {
-    auto b = std::make_unique<pwk::PictureBox>(nullptr, QStringLiteral("Picture1"));
+    auto b = std::make_unique<pwk::PictureBox>(nullptr, QStringLiteral("bild"));
     b->setzeLage(0, 0, pwk::kSeitenBreite, pwk::kSeitenHoehe);
     return b;
 }
