@@ -391,7 +391,8 @@ void HauptFenster::monitorRuhebild() {
     band(0.35, 0.65);
 
     const QColor sternFarbe = RGB(210, 210, 255);
-    if (const auto& stern = hauptfenster_prozeduren().stern_p6) stern(0.06 * w, 0.58 * h, sternFarbe, QString(), 1.2);
+    if (const auto& stern = hauptfenster_prozeduren().stern_monitor)
+        stern(0.06 * w, 0.58 * h, sternFarbe, QString(), 1.2);
     // The star's colour is left as the window's drawing colour, whether or not a star
     // was drawn, so the next filled box starts from the same colour.
     zeichenFarbe = sternFarbe;

@@ -238,7 +238,7 @@ struct HauptfensterProzeduren {
     // text noten_ausgabe near its centre.
     std::function<void(double xxx, double yyy, const QColor& stern_Farbe, const QString& noten_ausgabe,
                        double groesse)>
-        stern_p6;
+        stern_monitor;
     // A random exercise of the catalogue in the exercise preview.
     std::function<void()> uebungen_menu;
     // The month calendar of the month in \liga\temp_monat in the centre picture.

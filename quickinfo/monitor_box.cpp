@@ -127,7 +127,7 @@ void stern_zeichnen(PictureBox& b, double xxx, double yyy, const QColor& farbe, 
     b.fontSize = vorher;
 }
 
-void stern_p6(double xxx, double yyy, const QColor& farbe, const QString& text, double groesse) {
+void stern_monitor(double xxx, double yyy, const QColor& farbe, const QString& text, double groesse) {
     stern_zeichnen(*hauptfenster().monitorBild, xxx, yyy, farbe, text, groesse);
 }
 
@@ -172,7 +172,7 @@ void monitor_weiterschalten() {
     const double W = b.breite();
     const double H = b.hoehe();
     kasten_zeichnen(b, 0, 0, W, 0.25 * H, kBlau);
-    stern_p6(0.06 * W, 0.2 * H, kWeiss, druckForm(nummer), 1.2);
+    stern_monitor(0.06 * W, 0.2 * H, kWeiss, druckForm(nummer), 1.2);
     b.foreColor = kWeiss;
     b.fontBold = true;
     drucken_an(b, 0.12 * W, 0.01 * H, monitor_titel(nummer));

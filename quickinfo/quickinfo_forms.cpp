@@ -22,7 +22,7 @@ void quickinfo_registrieren() {
     hauptfenster_maus_ereignis_setzen(MausEreignis::MonitorBildGedrueckt,
                                       [](int, int, double, double) { monitor_umschalten(); });
     hauptfenster_ereignis_setzen(Hauptereignis::MonitorTakt, [] { monitor_weiterschalten(); });
-    hauptfenster_prozeduren().stern_p6 = stern_p6;
+    hauptfenster_prozeduren().stern_monitor = stern_monitor;
 }
 
 void quickinfo_zuruecksetzen() {

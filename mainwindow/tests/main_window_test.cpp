@@ -350,7 +350,8 @@ TEST_F(HauptfensterTest, MonitorboxZeigtDasRuhebild) {
 
 TEST_F(HauptfensterTest, DerSternDerMonitorboxKommtVonIhremTeil) {
     std::vector<double> aufrufe;
-    hauptfenster_prozeduren().stern_p6 = [&](double x, double y, const QColor& farbe, const QString& text, double g) {
+    hauptfenster_prozeduren().stern_monitor = [&](double x, double y, const QColor& farbe, const QString& text,
+                                                  double g) {
         EXPECT_EQ(farbe, QColor(210, 210, 255));
         EXPECT_TRUE(text.isEmpty());
         aufrufe = {x, y, g};
