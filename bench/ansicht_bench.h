@@ -42,7 +42,7 @@ void ansichtMessen(benchmark::State& state) {
     HauptFenster& f = fenster();
     for (auto _ : state) {
         abgesichert(Ansicht);
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
+        benchmark::DoNotOptimize(f.hauptbild->anzeigeliste().data());
     }
     pruefen(state);
 }

@@ -41,7 +41,7 @@ inline std::unique_ptr<PictureBox> seitenbild() {
 
 // The centre picture: 0.49 x 0.77 of the screen, origin 500, 500.
 inline std::unique_ptr<PictureBox> mittelbild() {
-    auto b = std::make_unique<PictureBox>(nullptr, QStringLiteral("Picture1"));
+    auto b = std::make_unique<PictureBox>(nullptr, QStringLiteral("bild"));
     b->setzeLage(0, 0, 0.49 * kBildschirmBreite, 0.77 * kBildschirmHoehe);
     b->setScale(500, 500, b->scaleWidth(), b->scaleHeight());
     return b;

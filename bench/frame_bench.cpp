@@ -71,11 +71,11 @@ pwk::HauptFenster& fenster() {
         pwk::bench::grosser_datenordner();
         katalogAnlegen();
         pwk::HauptFenster& h = pwk::hauptfenster();
-        h.Picture1->setzeLage(0.15 * kBildschirmBreite, 0.1 * kBildschirmHoehe, 0.49 * kBildschirmBreite,
+        h.hauptbild->setzeLage(0.15 * kBildschirmBreite, 0.1 * kBildschirmHoehe, 0.49 * kBildschirmBreite,
                               0.77 * kBildschirmHoehe);
-        h.Picture8->setzeLage(0.65 * kBildschirmBreite, 0.62 * kBildschirmHoehe, 0.34 * kBildschirmBreite,
+        h.uebungsvorschau->setzeLage(0.65 * kBildschirmBreite, 0.62 * kBildschirmHoehe, 0.34 * kBildschirmBreite,
                               0.25 * kBildschirmHoehe);
-        h.Timer1->setInterval(0);
+        h.animationsTakt->setInterval(0);
         return &h;
     }();
     return *f;
@@ -108,14 +108,14 @@ void BM_UebungenMenu(benchmark::State& state) {
         pwk::uebungen_menu();
         benchmark::DoNotOptimize(pwk::gemerkte_uebung().size());
     }
-    if (pwk::hauptfenster().Picture8->anzeigeliste().size() < 10) state.SkipWithError("no exercise drawn");
+    if (pwk::hauptfenster().uebungsvorschau->anzeigeliste().size() < 10) state.SkipWithError("no exercise drawn");
 }
 BENCHMARK(BM_UebungenMenu)->Unit(benchmark::kMillisecond);
 
 void BM_Eroeffnungsschritt(benchmark::State& state) {
     pwk::HauptFenster& f = fenster();
     for (auto _ : state) {
-        f.Text2->setText(QStringLiteral("50"));
+        f.eroeffnungZaehlerFeld->setText(QStringLiteral("50"));
         pwk::eroeffnung_schritt();
     }
 }
@@ -127,7 +127,7 @@ void BM_AnsichtSechs(benchmark::State& state) {
     pwk::hauptfenster_prozeduren().monatskalender_zeichnen = {};
     for (auto _ : state) {
         pwk::ansicht_schreiben(5);
-        pwk::Command21_Click();
+        pwk::naechste_ansicht();
     }
 }
 BENCHMARK(BM_AnsichtSechs)->Unit(benchmark::kMillisecond);
@@ -136,15 +136,15 @@ BENCHMARK(BM_AnsichtSechs)->Unit(benchmark::kMillisecond);
 // 1500 x 900 pixels.
 void bildSpeichern(benchmark::State& state, const QString& name) {
     pwk::HauptFenster& f = fenster();
-    const QRectF vorher(f.Picture1->x() * 15.0, f.Picture1->y() * 15.0, f.Picture1->breite(), f.Picture1->hoehe());
-    if (state.range(0) == 1) f.Picture1->setzeLage(vorher.x(), vorher.y(), 1502 * 15.0, 902 * 15.0);
-    mittelbildFuellen(*f.Picture1);
+    const QRectF vorher(f.hauptbild->x() * 15.0, f.hauptbild->y() * 15.0, f.hauptbild->breite(), f.hauptbild->hoehe());
+    if (state.range(0) == 1) f.hauptbild->setzeLage(vorher.x(), vorher.y(), 1502 * 15.0, 902 * 15.0);
+    mittelbildFuellen(*f.hauptbild);
     QTemporaryDir ziel;
     const QString datei = ziel.filePath(name);
     for (auto _ : state) {
-        if (!f.Picture1->saveImage(datei)) state.SkipWithError("not saved");
+        if (!f.hauptbild->saveImage(datei)) state.SkipWithError("not saved");
     }
-    f.Picture1->setzeLage(vorher.x(), vorher.y(), vorher.width(), vorher.height());
+    f.hauptbild->setzeLage(vorher.x(), vorher.y(), vorher.width(), vorher.height());
 }
 void BM_HauptbildJpeg(benchmark::State& state) { bildSpeichern(state, QStringLiteral("bild.jpg")); }
 void BM_HauptbildPng(benchmark::State& state) { bildSpeichern(state, QStringLiteral("bild.png")); }
@@ -153,7 +153,7 @@ BENCHMARK(BM_HauptbildPng)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_BildschirmausdruckPdf(benchmark::State& state) {
     pwk::HauptFenster& f = fenster();
-    mittelbildFuellen(*f.Picture1);
+    mittelbildFuellen(*f.hauptbild);
     QTemporaryDir ausgabe;
     pwk::DruckAuftrag::setZiel(pwk::DruckZiel::Pdf);
     pwk::DruckAuftrag::setAusgabeOrdner(ausgabe.path());

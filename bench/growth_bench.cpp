@@ -55,11 +55,11 @@ pwk::HauptFenster& vorbereiten(benchmark::State& state) {
     pwk::writeRecords(pwk::pfad(QStringLiteral("/temp/kalenderjahr")), pwk::RecordWriter().number(2023));
     pwk::HauptFenster& f = pwk::hauptfenster();
     const QString spieler = pwk::item_text(pwk::daten().kader_daten.kader_name[1]);
-    if (f.List1->listCount() == 0) f.List1->addItem(spieler);
-    f.List1->setText(spieler);
+    if (f.spielerListe->listCount() == 0) f.spielerListe->addItem(spieler);
+    f.spielerListe->setText(spieler);
     const QString team = QStringLiteral("Liga1-Team1");
-    if (f.List2->listCount() == 0) f.List2->addItem(team);
-    f.List2->setText(team);
+    if (f.mannschaftsListe->listCount() == 0) f.mannschaftsListe->addItem(team);
+    f.mannschaftsListe->setText(team);
     state.counters["ligen"] = pwk::daten().ligen_liste.ligen_anzahl;
     return f;
 }
@@ -89,7 +89,7 @@ void spkAErsterAufruf(benchmark::State& state) {
         pwk::bench::alles_vergessen();
         laden(state);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(pwk::spielerkader_a_zeichnen(*f.Picture1).size());
+        benchmark::DoNotOptimize(pwk::spielerkader_a_zeichnen(*f.hauptbild).size());
     }
     gehalten(state);
     pruefen(state);
@@ -115,7 +115,7 @@ void lader(benchmark::State& state) {
 
 void aktivierung(benchmark::State& state) {
     pwk::HauptFenster& f = vorbereiten(state);
-    f.Text9->setText(QStringLiteral("1"));
+    f.aktualisiertFeld->setText(QStringLiteral("1"));
     pwk::hauptfenster_starten();
     for (auto _ : state) pwk::hauptfenster_starten();
     gehalten(state);

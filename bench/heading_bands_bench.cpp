@@ -23,7 +23,7 @@ using pwk::PictureBox;
 using pwk::bench::mittelbild;
 
 const pwk::BalkenZiel& hauptbildZiel() {
-    return *pwk::titelbalken_ziel(pwk::BalkenStil::Erster, 1, 1);
+    return *pwk::titelbalken_ziel(pwk::BalkenStil::Erster, pwk::BalkenOrt::Hauptbild);
 }
 
 // Clearing and drawing one band.

@@ -73,7 +73,7 @@ void ansichtMessen(benchmark::State& state) {
     pwk::HauptFenster& f = fenster();
     for (auto _ : state) {
         Ansicht();
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
+        benchmark::DoNotOptimize(f.hauptbild->anzeigeliste().data());
     }
     pruefen(state);
 }

@@ -27,10 +27,10 @@ pwk::HauptFenster& fenster() {
 }
 
 void starten(benchmark::State& state, pwk::HauptFenster& f, const QString& flag) {
-    f.Text9->setText(flag);
+    f.aktualisiertFeld->setText(flag);
     pwk::hauptfenster_starten();
     if (!meldungen->gezeigt.empty()) state.SkipWithError("the data folder did not load cleanly");
-    benchmark::DoNotOptimize(f.List3->count());
+    benchmark::DoNotOptimize(f.spieleListe->count());
 }
 
 void BM_HauptfensterStartKalt(benchmark::State& state) {

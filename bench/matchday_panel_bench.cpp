@@ -35,7 +35,7 @@ void BM_SpieltagPanel(benchmark::State& state) {
     pwk::spieltag_zeichnen(0);
     for (auto _ : state) {
         pwk::spieltag_zeichnen(0);
-        benchmark::DoNotOptimize(f.Picture2->anzeigeliste().data());
+        benchmark::DoNotOptimize(f.spieltagstafel->anzeigeliste().data());
     }
     pruefen(state);
 }
@@ -49,8 +49,8 @@ void BM_SpieltagPanelKlick(benchmark::State& state) {
     for (auto _ : state) {
         const auto tag = pwk::angezeigter_spieltag();
         if (tag == 1 || tag == 38) schritt = -schritt;
-        f.mausEreignisAusloesen(pwk::MausEreignis::Picture2_MouseDown, schritt < 0 ? 2 : 1, 0, 0, 0);
-        benchmark::DoNotOptimize(f.Picture2->anzeigeliste().data());
+        f.mausEreignisAusloesen(pwk::MausEreignis::SpieltagstafelGedrueckt, schritt < 0 ? 2 : 1, 0, 0, 0);
+        benchmark::DoNotOptimize(f.spieltagstafel->anzeigeliste().data());
     }
     pruefen(state);
 }
@@ -61,7 +61,7 @@ void BM_Saisontabellen(benchmark::State& state) {
     pwk::saisontabellen_zeichnen();
     for (auto _ : state) {
         pwk::saisontabellen_zeichnen();
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
+        benchmark::DoNotOptimize(f.hauptbild->anzeigeliste().data());
     }
     pruefen(state);
 }
@@ -75,7 +75,7 @@ void BM_SaisontabellenFormdateienNeu(benchmark::State& state) {
         QDir(pwk::pfad(QStringLiteral("\\liga\\tendenz"))).removeRecursively();
         state.ResumeTiming();
         pwk::saisontabellen_zeichnen();
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
+        benchmark::DoNotOptimize(f.hauptbild->anzeigeliste().data());
     }
     pruefen(state);
 }
@@ -98,8 +98,8 @@ void BM_SaisontabellenSeite(benchmark::State& state) {
     const auto s =
         pwk::saisontabellen_berechnen(QStringLiteral("Liga1"), QStringLiteral("Liga1-Team1"), pwk::Formdateien::Keine);
     for (auto _ : state) {
-        pwk::saisontabellen_seite_zeichnen(*f.Picture1, s, QStringLiteral("Liga1-Team1"));
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
+        pwk::saisontabellen_seite_zeichnen(*f.hauptbild, s, QStringLiteral("Liga1-Team1"));
+        benchmark::DoNotOptimize(f.hauptbild->anzeigeliste().data());
     }
 }
 BENCHMARK(BM_SaisontabellenSeite)->Unit(benchmark::kMillisecond);
@@ -109,7 +109,7 @@ void BM_EwigeBilanzSpieler(benchmark::State& state) {
     pwk::ewige_bilanz_spieler_zeichnen();
     for (auto _ : state) {
         pwk::ewige_bilanz_spieler_zeichnen();
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
+        benchmark::DoNotOptimize(f.hauptbild->anzeigeliste().data());
     }
     pruefen(state);
 }

@@ -63,8 +63,8 @@ HauptFenster& fenster() {
     }();
     (void)fertig;
     HauptFenster& f = hauptfenster();
-    if (f.List2->listCount() == 0) f.List2->addItem(QStringLiteral("Alle"));
-    f.List2->setText(QStringLiteral("Alle"));
+    if (f.mannschaftsListe->listCount() == 0) f.mannschaftsListe->addItem(QStringLiteral("Alle"));
+    f.mannschaftsListe->setText(QStringLiteral("Alle"));
     return f;
 }
 

@@ -56,7 +56,7 @@ void kopfband(PictureBox& b) {
 }
 
 std::unique_ptr<PictureBox> mittelbild() {
-    auto b = std::make_unique<PictureBox>(nullptr, QStringLiteral("Picture1"));
+    auto b = std::make_unique<PictureBox>(nullptr, QStringLiteral("bild"));
     b->setzeLage(0, 0, 1000 * pwk::kTwipsProPixel, 700 * pwk::kTwipsProPixel);
     b->setScale(500, 500, b->scaleWidth(), b->scaleHeight());
     return b;

@@ -26,9 +26,9 @@ pwk::SkriptMeldungen* meldungen = nullptr;
 pwk::HauptFenster& fenster() {
     pwk::bench::aktuelle_liga_einrichten();
     pwk::HauptFenster& f = pwk::hauptfenster();
-    if (f.List2->listCount() == 0) {
-        f.List2->addItem(QStringLiteral("Liga1-Team1"));
-        f.List2->setListIndex(0);
+    if (f.mannschaftsListe->listCount() == 0) {
+        f.mannschaftsListe->addItem(QStringLiteral("Liga1-Team1"));
+        f.mannschaftsListe->setListIndex(0);
     }
     return f;
 }
@@ -41,7 +41,7 @@ void BM_MannschaftKurzinfo(benchmark::State& state) {
     pwk::HauptFenster& f = fenster();
     for (auto _ : state) {
         pwk::mannschaft_kurzinfo_anzeigen();
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
+        benchmark::DoNotOptimize(f.hauptbild->anzeigeliste().data());
     }
     pruefen(state);
 }
@@ -51,7 +51,7 @@ void BM_Spielplan(benchmark::State& state) {
     pwk::HauptFenster& f = fenster();
     for (auto _ : state) {
         pwk::spielplan_anzeigen();
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
+        benchmark::DoNotOptimize(f.hauptbild->anzeigeliste().data());
     }
     pruefen(state);
 }
@@ -61,7 +61,7 @@ void BM_SpielplanRechtsklick(benchmark::State& state) {
     pwk::HauptFenster& f = fenster();
     for (auto _ : state) {
         pwk::spielplan_mannschaft_anzeigen(2);
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
+        benchmark::DoNotOptimize(f.hauptbild->anzeigeliste().data());
     }
     pruefen(state);
 }
@@ -72,8 +72,8 @@ void BM_Spielbericht(benchmark::State& state) {
     pwk::HauptFenster& f = fenster();
     const QString schluessel = pwk::ligaspiel_schluessel(QStringLiteral("Liga1")).front();
     for (auto _ : state) {
-        pwk::spielbericht_zeichnen(*f.Picture1, schluessel);
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
+        pwk::spielbericht_zeichnen(*f.hauptbild, schluessel);
+        benchmark::DoNotOptimize(f.hauptbild->anzeigeliste().data());
     }
     pruefen(state);
 }
@@ -86,7 +86,7 @@ void BM_MonitorTakt(benchmark::State& state) {
     for (auto _ : state) {
         pwk::monitor_nummer_setzen(figur - 1);
         pwk::monitor_weiterschalten();
-        benchmark::DoNotOptimize(f.Picture6->anzeigeliste().data());
+        benchmark::DoNotOptimize(f.monitorBild->anzeigeliste().data());
     }
     pruefen(state);
 }
@@ -103,10 +103,10 @@ void BM_StartMitVollerAktualisierung(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         if (!pwk::startdaten_laden().fehlerfrei()) state.SkipWithError("the data folder did not load cleanly");
-        f.Text9->setText(QStringLiteral("0"));
+        f.aktualisiertFeld->setText(QStringLiteral("0"));
         state.ResumeTiming();
         pwk::hauptfenster_starten();
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
+        benchmark::DoNotOptimize(f.hauptbild->anzeigeliste().data());
     }
     pruefen(state);
 }

@@ -54,14 +54,14 @@ BENCHMARK(BM_SaisonwerteEinSpieler)->Unit(benchmark::kMillisecond);
 
 void BM_SpkA(benchmark::State& state) {
     pwk::HauptFenster& f = vorbereiten();
-    for (auto _ : state) benchmark::DoNotOptimize(pwk::spielerkader_a_zeichnen(*f.Picture1).size());
+    for (auto _ : state) benchmark::DoNotOptimize(pwk::spielerkader_a_zeichnen(*f.hauptbild).size());
     pruefen(state);
 }
 BENCHMARK(BM_SpkA)->Unit(benchmark::kMillisecond);
 
 void BM_SpkB(benchmark::State& state) {
     pwk::HauptFenster& f = vorbereiten();
-    for (auto _ : state) benchmark::DoNotOptimize(pwk::spielerkader_b_zeichnen(*f.Picture1).size());
+    for (auto _ : state) benchmark::DoNotOptimize(pwk::spielerkader_b_zeichnen(*f.hauptbild).size());
     pruefen(state);
 }
 BENCHMARK(BM_SpkB)->Unit(benchmark::kMillisecond);
@@ -74,7 +74,7 @@ BENCHMARK(BM_NotenNachLaden)->Unit(benchmark::kMillisecond);
 
 void BM_NotenAnsicht(benchmark::State& state) {
     pwk::HauptFenster& f = vorbereiten();
-    for (auto _ : state) benchmark::DoNotOptimize(pwk::noten_aktuell_zeichnen(*f.Picture1).size());
+    for (auto _ : state) benchmark::DoNotOptimize(pwk::noten_aktuell_zeichnen(*f.hauptbild).size());
     pruefen(state);
 }
 BENCHMARK(BM_NotenAnsicht)->Unit(benchmark::kMillisecond);
@@ -82,7 +82,7 @@ BENCHMARK(BM_NotenAnsicht)->Unit(benchmark::kMillisecond);
 void BM_Jahresansicht(benchmark::State& state) {
     pwk::HauptFenster& f = vorbereiten();
     for (auto _ : state) {
-        pwk::PictureBox& b = *f.Picture1;
+        pwk::PictureBox& b = *f.hauptbild;
         benchmark::DoNotOptimize(pwk::saisonverlauf_zeichnen(b, spieler).size());
         pwk::saisonverlauf_legende_zeichnen(b, b.scaleWidth(), b.scaleHeight());
     }

@@ -47,9 +47,9 @@ pwk::PictureBox& seite() {
     }();
     (void)ueberall;
     pwk::HauptFenster& f = pwk::hauptfenster();
-    if (f.List2->listCount() == 0) {
-        f.List2->addItem(QStringLiteral("Liga1-Team1"));
-        f.List2->setListIndex(0);
+    if (f.mannschaftsListe->listCount() == 0) {
+        f.mannschaftsListe->addItem(QStringLiteral("Liga1-Team1"));
+        f.mannschaftsListe->setListIndex(0);
     }
     static const std::unique_ptr<pwk::PictureBox> bild = pwk::bench::seitenbild();
     return *bild;

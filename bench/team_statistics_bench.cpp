@@ -73,7 +73,7 @@ BENCHMARK(BM_StatistikSeite)->Unit(benchmark::kMillisecond);
 void BM_Spielbericht(benchmark::State& state) {
     pwk::bench::aktuelle_liga_einrichten();
     const QStringList keys = pwk::ligaspiel_schluessel(pwk::dateien::aktuelle_liga_lesen());
-    pwk::ListBox& l = *pwk::hauptfenster().List3;
+    pwk::ListBox& l = *pwk::hauptfenster().spieleListe;
     l.clear();
     l.addItem(keys.value(0));
     l.setListIndex(-1);

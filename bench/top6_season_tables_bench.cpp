@@ -48,7 +48,7 @@ void BM_SaisontabellenBisZurFrage(benchmark::State& state) {
     meldungen()->standard = pwk::Antwort::Nein;
     for (auto _ : state) {
         f.ligaDrucken();
-        benchmark::DoNotOptimize(pwk::hauptfenster().Picture1->anzeigeliste().data());
+        benchmark::DoNotOptimize(pwk::hauptfenster().hauptbild->anzeigeliste().data());
     }
     meldungen()->standard = pwk::Antwort::Ok;
     nurErwartete(state, QStringLiteral("Wollen Sie wirklich für diese Liga die Tabellen drucken?"));

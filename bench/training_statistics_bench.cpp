@@ -38,7 +38,7 @@ void BM_Trainingsuebersicht(benchmark::State& state) {
     pwk::HauptFenster& f = fenster();
     for (auto _ : state) {
         const pwk::Trainingsreihe reihe = pwk::trainingsreihe_lesen(QStringLiteral("td"));
-        pwk::trainingsuebersicht_zeichnen(*f.Picture1, f.Picture1->breite(), f.Picture1->hoehe(), reihe);
+        pwk::trainingsuebersicht_zeichnen(*f.hauptbild, f.hauptbild->breite(), f.hauptbild->hoehe(), reihe);
     }
     pruefen(state);
 }

@@ -33,7 +33,7 @@ void vorbereiten() {
     pwk::aktuelle_daten_laden();
     pwk::writeRecords(pwk::pfad(QStringLiteral("/temp/kalenderjahr")), pwk::RecordWriter().number(2023));
     spieler = pwk::item_text(pwk::daten().kader_daten.kader_name[1]);
-    pwk::ListBox& l = *pwk::hauptfenster().List1;
+    pwk::ListBox& l = *pwk::hauptfenster().spielerListe;
     if (l.listCount() == 0) l.addItem(spieler);
     l.setText(spieler);
 }

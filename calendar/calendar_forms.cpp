@@ -25,21 +25,21 @@ void kalender_registrieren() {
     p.hauptbild_klick = [](int knopf, double x, double y) { hauptbild_klick(knopf, x, y); };
     p.kalender_hinweis_zeigen = [](double x, double y) { kalender_hinweis_zeigen(x, y); };
 
-    hauptfenster_ereignis_setzen(Hauptereignis::Command9_Click, [] { kalender_aktuell_anzeigen(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Command10_Click, [] { monat_schalten(-1); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Command11_Click, [] { monat_schalten(1); });
-    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture1_MouseDown,
+    hauptfenster_ereignis_setzen(Hauptereignis::KalenderAktuell, [] { kalender_aktuell_anzeigen(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::MonatZurueck, [] { monat_schalten(-1); });
+    hauptfenster_ereignis_setzen(Hauptereignis::MonatVor, [] { monat_schalten(1); });
+    hauptfenster_maus_ereignis_setzen(MausEreignis::HauptbildGedrueckt,
                                       [](int knopf, int, double x, double y) { hauptbild_klick(knopf, x, y); });
-    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture1_MouseMove, [](int, int, double x, double y) {
-        hauptfenster().Picture1->setToolTip(QString());
+    hauptfenster_maus_ereignis_setzen(MausEreignis::HauptbildUeberfahren, [](int, int, double x, double y) {
+        hauptfenster().hauptbild->setToolTip(QString());
         kalender_hinweis_zeigen(x, y);
     });
-    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture3_MouseDown, [](int knopf, int, double, double) {
-        panel_datum_schieben(*hauptfenster().Text8, knopf);
+    hauptfenster_maus_ereignis_setzen(MausEreignis::NaechsteTageTafelGedrueckt, [](int knopf, int, double, double) {
+        panel_datum_schieben(*hauptfenster().tafelDatumFeld, knopf);
         naechste_tage_zeichnen();
     });
-    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture5_MouseDown, [](int knopf, int, double, double) {
-        panel_datum_schieben(*hauptfenster().Text8, knopf);
+    hauptfenster_maus_ereignis_setzen(MausEreignis::KalenderTafelGedrueckt, [](int knopf, int, double, double) {
+        panel_datum_schieben(*hauptfenster().tafelDatumFeld, knopf);
         kalender_rechts_neuzeichnen();
     });
 }

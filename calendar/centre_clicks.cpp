@@ -74,11 +74,11 @@ void hauptbild_klick(int knopf, double x, double y) {
     HauptFenster& f = hauptfenster();
     const QString name = ansicht();
     if (name == QStringLiteral("Alle Adressen")) {
-        alle_adressen_seite_zeichnen(*f.Picture1, *f.Text1);
+        alle_adressen_seite_zeichnen(*f.hauptbild, *f.adressenSeiteFeld);
         return;
     }
     if (name != QStringLiteral("Kalender")) return;
-    const Treffer t = treffer_bei(*f.Picture1, x, y);
+    const Treffer t = treffer_bei(*f.hauptbild, x, y);
     if (knopf != 2 && t.tag && t.te_marke) {
         const VerplantDaten& v = daten().verplant_daten;
         for (int n : verplant_am(v, *t.tag)) {
@@ -93,12 +93,12 @@ void hauptbild_klick(int knopf, double x, double y) {
         }
     }
     if (knopf == 2) {
-        f.Text4->setText(t.tag ? t.tag->toString() : QString());
+        f.kalendertagFeld->setText(t.tag ? t.tag->toString() : QString());
         if (t.tag) Forms::show(kNachrichtenfenster);
     }
 }
 
-void kalender_hinweis_zeigen(double x, double y) { kalender_hinweis_zeigen(*hauptfenster().Picture1, x, y); }
+void kalender_hinweis_zeigen(double x, double y) { kalender_hinweis_zeigen(*hauptfenster().hauptbild, x, y); }
 
 void kalender_hinweis_zeigen(PictureBox& b, double x, double y) {
     if (ansicht() != QStringLiteral("Kalender")) return;
@@ -124,8 +124,8 @@ void alle_adressen_seite_zeichnen(PictureBox& b, TextBox& seite) {
     farbtext_an(b, 0.1 * W, 0.16 * H, QStringLiteral("auch die historischen Spielerkader wurden ausgewertet"), kSchwarz,
                 false);
     const int gezeichnet = S <= N ? adressseite_zeichnen(b, liste.eintraege, static_cast<std::size_t>(S - 1)) : 0;
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"), QStringLiteral("Adressen (alle)"),
-                         0.075);
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
+                         QStringLiteral("Adressen (alle)"), 0.075);
     int naechste = S + gezeichnet;
     if (naechste > N) naechste = 1;
     seite.setText(QString::number(naechste));

@@ -290,10 +290,10 @@ void naechste_tage_zeichnen(PictureBox& b, TextBox& datum) {
 
 void naechste_tage_zeichnen() {
     HauptFenster& f = hauptfenster();
-    for (PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4, f.Picture5}) {
+    for (PictureBox* p : {f.hauptbild, f.spieltagstafel, f.naechsteTageTafel, f.beteiligungTafel, f.kalenderTafel}) {
         p->fontName = QStringLiteral("Tahoma");
     }
-    naechste_tage_zeichnen(*f.Picture3, *f.Text8);
+    naechste_tage_zeichnen(*f.naechsteTageTafel, *f.tafelDatumFeld);
 }
 
 void kalender_rechts_zeichnen(PictureBox& b, TextBox& datum) {
@@ -371,7 +371,7 @@ void kalender_rechts_zeichnen(PictureBox& b, TextBox& datum) {
 
 void kalender_rechts_zeichnen() {
     HauptFenster& f = hauptfenster();
-    kalender_rechts_zeichnen(*f.Picture5, *f.Text8);
+    kalender_rechts_zeichnen(*f.kalenderTafel, *f.tafelDatumFeld);
 }
 
 }  // namespace pwk

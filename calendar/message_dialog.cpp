@@ -72,13 +72,13 @@ void NachrichtenDialog::Load() {
 }
 
 std::optional<Date> NachrichtenDialog::gewaehlterTag(bool melden) const {
-    const std::optional<Date> tag = Date::parseGerman(hauptfenster().Text4->text().trimmed());
+    const std::optional<Date> tag = Date::parseGerman(hauptfenster().kalendertagFeld->text().trimmed());
     if (!tag && melden) msgbox(QStringLiteral("Kein gültiger Tag ausgewählt."), Knoepfe::Ok, kInfo);
     return tag;
 }
 
 void NachrichtenDialog::Activate() {
-    const QString text = hauptfenster().Text4->text();
+    const QString text = hauptfenster().kalendertagFeld->text();
     if (text.isEmpty()) return;
     const std::optional<Date> tag = gewaehlterTag(false);
     if (!tag) return;

@@ -225,7 +225,7 @@ void kalendermarke_zeichnen(PictureBox& b, const QColor& farbe, const QString&, 
 }
 
 void kalendermarke_zeichnen(const QColor& farbe, const QString& beschriftung, int spalte, int zeile, int art) {
-    kalendermarke_zeichnen(*hauptfenster().Picture1, farbe, beschriftung, spalte, zeile, art);
+    kalendermarke_zeichnen(*hauptfenster().hauptbild, farbe, beschriftung, spalte, zeile, art);
 }
 
 void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
@@ -331,7 +331,7 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
         kalendermarke_zeichnen(b, farbe, QString(), Monatslage::spalte(n), Monatslage::zeile(n), 4);
     }
 
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Kalender"),
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Kalender"),
                          Date::monthName(lage.erster.month()) + QStringLiteral(" ") +
                              QString::number(lage.erster.year()),
                          0.075);
@@ -359,7 +359,7 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
 void monatskalender_zeichnen() {
     // The month calendar has no print page of its own (it prints from the print menu).
     dateien::druck_schluessel_schreiben(druck::keine_druckseite);
-    monatskalender_zeichnen(*hauptfenster().Picture1, gezeigter_monat());
+    monatskalender_zeichnen(*hauptfenster().hauptbild, gezeigter_monat());
 }
 
 }  // namespace pwk

@@ -85,7 +85,7 @@ void UebungenLadenFenster::herunterladenUndSpeichern() {
 }
 
 void UebungenLadenFenster::schliessen() {
-    hauptfenster().Text9->setText(QStringLiteral("2"));
+    hauptfenster().aktualisiertFeld->setText(QStringLiteral("2"));
     Hide();
 }
 

@@ -105,12 +105,12 @@ void SpieleLadenFenster::herunterladenUndSpeichern() {
     s.hinzufuegen(pfad(QStringLiteral("\\liga\\spiele\\"), listenname(*l)), liste);
     s.speichern();
     msgbox(QStringLiteral("Die Spiele wurden heruntergeladen und abgespeichert."), Knoepfe::Ok, QStringLiteral("Info"));
-    hauptfenster().Text9->setText(QStringLiteral("2"));
+    hauptfenster().aktualisiertFeld->setText(QStringLiteral("2"));
     Hide();
 }
 
 void SpieleLadenFenster::schliessen() {
-    hauptfenster().Text9->setText(QStringLiteral("2"));
+    hauptfenster().aktualisiertFeld->setText(QStringLiteral("2"));
     Hide();
 }
 

@@ -116,7 +116,7 @@ void LigenLadenFenster::herunterladenUndSpeichern() {
     s.speichern();
     msgbox(QStringLiteral("Die Liga wurde geladen und in den Datenbestand implementiert."), Knoepfe::Ok,
            QStringLiteral("Info"));
-    hauptfenster().Text9->setText(QStringLiteral("2"));
+    hauptfenster().aktualisiertFeld->setText(QStringLiteral("2"));
     Hide();
 }
 

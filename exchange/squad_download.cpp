@@ -24,7 +24,7 @@ void KaderLadenFenster::Load() {
 }
 
 void KaderLadenFenster::schliessen() {
-    hauptfenster().Text9->setText(QStringLiteral("2"));
+    hauptfenster().aktualisiertFeld->setText(QStringLiteral("2"));
     Hide();
 }
 
@@ -75,7 +75,7 @@ void KaderLadenFenster::herunterladenUndSpeichern() {
     s.speichern();
     fortschrittsBalken->setValue(100);
     msgbox(QStringLiteral("Der Spielerkader wurde aktualisiert..."), Knoepfe::Ok, QStringLiteral("Info"));
-    hauptfenster().Text9->setText(QStringLiteral("2"));
+    hauptfenster().aktualisiertFeld->setText(QStringLiteral("2"));
     Hide();
 }
 

@@ -70,7 +70,7 @@ void uebungen_menu(const UebungsZeichner& zeichner) {
     }
 
     HauptFenster& f = hauptfenster();
-    PictureBox& bild = *f.Picture8;
+    PictureBox& bild = *f.uebungsvorschau;
     bild.drawStyle = LinienStil::Durchgezogen;
     bild.clear();
     if (uebung) {
@@ -103,7 +103,7 @@ void uebung_merken_anzeigen(const QString& name) {
 
 void uebungsvorschau_anbinden() {
     hauptfenster_prozeduren().uebungen_menu = [] { uebungen_menu(); };
-    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture8_MouseDown,
+    hauptfenster_maus_ereignis_setzen(MausEreignis::UebungsvorschauGedrueckt,
                                       [](int, int, double, double) { uebung_merken_anzeigen(QStringLiteral("Anzeigen")); });
 }
 

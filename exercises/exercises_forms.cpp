@@ -22,7 +22,7 @@ void uebungen_formulare_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::NeueTrainingseinheit_Click, [] { oeffnen<UebungErstellenFenster>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Uebsuchen_Click, [] { oeffnen<UebungenVerwaltenFenster>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::uebungen_anzeigen_Click, [] { oeffnen<UebungenAnzeigenFenster>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Command12_Click, [] { uebungspaket_herunterladen(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::UebungenHerunterladen, [] { uebungspaket_herunterladen(); });
     // The e-book prints when it is loaded; it stays loaded and hidden (a window of the page's
     // size would cover the screen), so a later "EBook" prints again.
     hauptfenster_ereignis_setzen(Hauptereignis::EBook_Click, [] {

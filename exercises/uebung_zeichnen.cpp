@@ -28,7 +28,7 @@ const Einzelziel kEinzelziele[] = {
     {u"Uebungen verwalten", u"UebungenVerwaltenFenster", u"uebungsBild"},
     {u"Uebungen anzeigen", u"UebungenAnzeigenFenster", u"uebungsBild"},
     {u"Uebungen speichern", u"UebungenBildSpeichernFenster", u"uebungsBild"},
-    {u"Uebungen_Titel", u"HauptFenster", u"Picture8"},
+    {u"Uebungen_Titel", u"HauptFenster", u"uebungsvorschau"},
     {u"TE_erstellen_picture2", u"EinheitZusammenstellenFenster", u"vorschauBild"},
     {u"Trainingsplan-System", u"TrainingsplanSystemFenster", u"uebungsBild"},
 };

@@ -69,7 +69,7 @@ constexpr std::array<Schritt, 31> kSchritte{{
 }};
 
 void musterspiel_waehlen() {
-    ListBox& liste = *hauptfenster().List3;
+    ListBox& liste = *hauptfenster().spieleListe;
     const QString muster = einstellungen().musterSpiel();
     if (muster.isEmpty()) {
         if (liste.listCount() > 0) liste.setListIndex(0);
@@ -89,11 +89,11 @@ void fenster_zeigen(const QString& name) {
 void speichern(const QString& fenster, const QString& datei) {
     if (!fenster.isEmpty() && Forms::isLoaded(fenster)) Forms::get(fenster)->Hide();
     HauptFenster& f = hauptfenster();
-    f.Picture7->setPicture(g_aufnahme);
+    f.bildschirmfotoBild->setPicture(g_aufnahme);
     const QString ordner = website_ordner();
     const QString pfad = QDir(ordner).filePath(datei + QStringLiteral(".jpg"));
-    if (ordner.isEmpty() || !f.Picture7->picture().save(pfad, "JPEG")) {
-        f.Timer3->setEnabled(false);
+    if (ordner.isEmpty() || !f.bildschirmfotoBild->picture().save(pfad, "JPEG")) {
+        f.bildschirmfotoTakt->setEnabled(false);
         msgbox(FileError::nichtGeschrieben(pfad).meldung(), Knoepfe::Ok, QStringLiteral("Info"));
     }
 }
@@ -129,7 +129,7 @@ void aufnahme_takt() {
             musterspiel_waehlen();
             break;
         case Art::Kalender:
-            hauptfenster().ereignisAusloesen(Hauptereignis::Command9_Click);
+            hauptfenster().ereignisAusloesen(Hauptereignis::KalenderAktuell);
             break;
         case Art::Zeigen:
             fenster_zeigen(fenster);
@@ -141,15 +141,15 @@ void aufnahme_takt() {
             speichern(fenster, QString::fromLatin1(s.datei));
             break;
         case Art::Ende:
-            hauptfenster().Timer3->setEnabled(false);
+            hauptfenster().bildschirmfotoTakt->setEnabled(false);
             Forms::show(QStringLiteral("InternetseiteFenster"));
             break;
     }
 }
 
 void tabelle_internet() { hauptfenster().ereignisAusloesen(Hauptereignis::Tgesamt_Click); }
-void internet_sp1() { hauptfenster().ereignisAusloesen(Hauptereignis::Command2_Click); }
-void internet_sp2() { hauptfenster().ereignisAusloesen(Hauptereignis::Command20_Click); }
+void internet_sp1() { hauptfenster().ereignisAusloesen(Hauptereignis::SpielerkaderA); }
+void internet_sp2() { hauptfenster().ereignisAusloesen(Hauptereignis::SpielerkaderB); }
 void ewig_internet() {}
 
 void bildschirmfotos_zuruecksetzen() {

@@ -1,4 +1,4 @@
-// The screenshot sequence of the web site on the main window's Timer3 (31 ticks, started
+// The screenshot sequence of the web site on the main window's bildschirmfotoTakt (31 ticks, started
 // from the about box's picture) and the main window's view hooks the site's pages use.
 //
 // A picture is a grab of the main window with the step's window drawn at its place on top;
@@ -14,7 +14,7 @@ namespace pwk {
 // The step counter: 0 after the main window is loaded, 1 more at every tick, never set back.
 int aufnahme_schritt();
 
-// One tick of Timer3: counts up and runs the step of that number (1 to 31), none after.
+// One tick of bildschirmfotoTakt: counts up and runs the step of that number (1 to 31), none after.
 void aufnahme_takt();
 
 // The main window as the user sees it: its grab with our visible windows that lie over it

@@ -159,7 +159,7 @@ void datenexport_excel() {
     for (int i = 0; i < 6; ++i) mappe.sheetsAdd();
     // The tables first: a damaged league file ends the export before anything is shown.
     datenexport_fuellen(mappe);
-    hauptfenster().ereignisAusloesen(Hauptereignis::Command20_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::SpielerkaderB);
 
     const QString ordner = QDir(arbeitsordner()).filePath(QStringLiteral("Export"));
     const auto fehlgeschlagen = [] {

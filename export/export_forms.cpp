@@ -11,7 +11,7 @@ namespace pwk {
 void export_registrieren() {
     Forms::registerForm<InternetseiteFenster>();
     hauptfenster_ereignis_setzen(Hauptereignis::Datenexport_Excel_Click, [] { datenexport_excel(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Timer3_Timer, [] { aufnahme_takt(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::BildschirmfotoTakt, [] { aufnahme_takt(); });
 }
 
 void export_zuruecksetzen() {

@@ -98,9 +98,9 @@ void internetseite_erstellen() {
                                  name == QLatin1String("Ligaverwaltung_5.jpg");
         if ((vonDerFolge || datei == v.ballbild) && !QFileInfo(datei).isFile()) fehlt << datei;
     }
-    const QString spieler = muster(*f.List1, e.musterSpieler());
-    const QString mannschaft = muster(*f.List2, e.musterMannschaft());
-    const QString spiel = muster(*f.List3, e.musterSpiel());
+    const QString spieler = muster(*f.spielerListe, e.musterSpieler());
+    const QString mannschaft = muster(*f.mannschaftsListe, e.musterMannschaft());
+    const QString spiel = muster(*f.spieleListe, e.musterSpiel());
     // A sample the list does not hold (or an empty list when the setting is empty).
     auto muster_fehlt = [&](const QString& art, const QString& einstellung, const char* schluessel) {
         fehlt << (einstellung.isEmpty() ? art + QStringLiteral(": die Liste ist leer (%1)").arg(QLatin1String(schluessel))
@@ -126,27 +126,27 @@ void internetseite_erstellen() {
         if (!bild.save(pfad, "JPEG")) throw FileError::nichtGeschrieben(pfad);
     };
     speichern(Forms::of<StartFenster>().startBild->image(), QStringLiteral("logo"));
-    f.List1->setText(spieler);
-    speichern(f.Picture1->image(), QStringLiteral("Statistiken"));
+    f.spielerListe->setText(spieler);
+    speichern(f.hauptbild->image(), QStringLiteral("Statistiken"));
     spielplan_uebersicht();
-    speichern(f.Picture1->image(), QStringLiteral("Ligaverwaltung"));
-    f.List2->setText(mannschaft);
-    speichern(f.Picture1->image(), QStringLiteral("Ligaverwaltung_2"));
-    f.List2->setText(mannschaft);
+    speichern(f.hauptbild->image(), QStringLiteral("Ligaverwaltung"));
+    f.mannschaftsListe->setText(mannschaft);
+    speichern(f.hauptbild->image(), QStringLiteral("Ligaverwaltung_2"));
+    f.mannschaftsListe->setText(mannschaft);
     ewig_internet();
-    speichern(f.Picture1->image(), QStringLiteral("Ligaverwaltung_3"));
+    speichern(f.hauptbild->image(), QStringLiteral("Ligaverwaltung_3"));
     const Aufnahme rest[] = {{tabelle_internet, "Ligaverwaltung_4"}, {saisonspiegel2, "Spielerdaten"}};
     for (const Aufnahme& a : rest) {
         a.zeichnen();
-        speichern(f.Picture1->image(), QString::fromLatin1(a.datei));
+        speichern(f.hauptbild->image(), QString::fromLatin1(a.datei));
     }
-    f.List3->setText(spiel);
-    speichern(f.Picture1->image(), QStringLiteral("Spielerdaten_2"));
+    f.spieleListe->setText(spiel);
+    speichern(f.hauptbild->image(), QStringLiteral("Spielerdaten_2"));
     const Aufnahme kader[] = {
         {internet_sp1, "Spielerdaten_3"}, {internet_sp2, "Spielerdaten_4"}, {internet_noten, "Spielerdaten_5"}};
     for (const Aufnahme& a : kader) {
         a.zeichnen();
-        speichern(f.Picture1->image(), QString::fromLatin1(a.datei));
+        speichern(f.hauptbild->image(), QString::fromLatin1(a.datei));
     }
 
     seiten_schreiben(app, t, v);

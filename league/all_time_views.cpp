@@ -172,9 +172,10 @@ QColor ewige_zeilenfarbe(int zeile, int listenplatz) {
 void ewige_tabellen_anzeigen() {
     dateien::druck_schluessel_schreiben(druck::ewig);
     HauptFenster& f = hauptfenster();
-    for (PictureBox* bild : {f.Picture1, f.Picture2, f.Picture3, f.Picture4}) bild->fontName = QStringLiteral("Tahoma");
-    const QString team = f.List2->text();
-    PictureBox& b = *f.Picture1;
+    for (PictureBox* bild : {f.hauptbild, f.spieltagstafel, f.naechsteTageTafel, f.beteiligungTafel})
+        bild->fontName = QStringLiteral("Tahoma");
+    const QString team = f.mannschaftsListe->text();
+    PictureBox& b = *f.hauptbild;
 
     // Without the league list or the current league's file there is no grid to draw on.
     std::optional<Liga> aktuelle;
@@ -188,11 +189,12 @@ void ewige_tabellen_anzeigen() {
     b.clear();
     const double W = b.breite(), H = b.hoehe();
     if (!aktuelle) {
-        titelbalken_auf_bild(b, BalkenStil::Zweiter, 1, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"),
-                             0.4);
+        titelbalken_auf_bild(b, BalkenStil::Zweiter, BalkenOrt::Hauptbild, QStringLiteral("Info"),
+                             QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
         return;
     }
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Kurzinfo - Mannschaften"), team, 0.075);
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Kurzinfo - Mannschaften"), team,
+                         0.075);
     const Platzraster r = ewigen_rahmen_zeichnen(b, W, H, aktuelle->anzahlTeams(), EwigeArt::Bild);
 
     if (team.isEmpty()) return;
@@ -209,12 +211,12 @@ void ewige_rekorde_anzeigen() {
     } catch (const PwkFehler&) {
     }
     std::vector<Rekordspiel> spiele = ewige_rekordspiele(ligen);
-    PictureBox& b = *hauptfenster().Picture1;
+    PictureBox& b = *hauptfenster().hauptbild;
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
     const double W = b.breite();
     const double H = b.hoehe();
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Ligastatistik (alle Ligen):"),
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Ligastatistik (alle Ligen):"),
                          QStringLiteral("meisten Tore & höchste Siege"), 0.075);
     const struct {
         Rekordart art;

@@ -27,7 +27,7 @@ void KreuztabelleFenster::zeichnen() {
     b.clear();
     const double W = b.breite();
     const double H = b.hoehe();
-    titelbalken_zeichnen(25, 1, QStringLiteral("Ligastatistik"), QStringLiteral("Kreuztabelle"), 0);
+    titelbalken_zeichnen(BalkenOrt::Kreuztabelle, QStringLiteral("Ligastatistik"), QStringLiteral("Kreuztabelle"), 0);
     graue_streifen(b, W, H, 30);
 
     const Liga l = liga_lesen(liga);

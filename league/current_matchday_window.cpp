@@ -87,7 +87,8 @@ void AktuellerSpieltagFenster::Activate() {
     if (!abgesichert([this] { aktivierung_zeichnen(); })) {
         for (QWidget* w : std::initializer_list<QWidget*>{zurueckKnopf, weiterKnopf, spieltageListe, hervorhebenListe})
             w->setVisible(false);
-        titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), kKeineDatenZeile);
+        titelbalken2_zeichnen(BalkenOrt::AktuellerSpieltag, QStringLiteral("Info"),
+                              QStringLiteral("[KEINE DATEN VORHANDEN]"), kKeineDatenZeile);
     }
 }
 
@@ -107,7 +108,7 @@ void AktuellerSpieltagFenster::aktivierung_zeichnen() {
     // and no other.
     const int tage = lesbare_spieltage(n);
     const int tag = n < 1 ? 0 : std::max(1, erster_offener_spieltag(ligatage_lesen(liga, n)).value_or(tage));
-    titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
+    titelbalken_zeichnen(BalkenOrt::AktuellerSpieltag, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
     b.filledBox(0, 0.075 * H, W, 0.1 * H, RGB(160, 160, 160));
     if (n < 1) {
         for (QWidget* w : std::initializer_list<QWidget*>{angezeigterTagFeld, zurueckKnopf, weiterKnopf, spieltageListe,
@@ -115,9 +116,10 @@ void AktuellerSpieltagFenster::aktivierung_zeichnen() {
             w->setVisible(false);
         // The info band covers the stripes in its rows; they are left out there, so its
         // title stands on the band alone.
-        const double band = titelbalken_ziel(BalkenStil::Zweiter, 26, 1)->bandHoehe;
+        const double band = titelbalken_ziel(BalkenStil::Zweiter, BalkenOrt::AktuellerSpieltag)->bandHoehe;
         graue_streifen(b, W, H, 30, kKeineDatenZeile * H, (kKeineDatenZeile + band) * H);
-        titelbalken2_zeichnen(26, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), kKeineDatenZeile);
+        titelbalken2_zeichnen(BalkenOrt::AktuellerSpieltag, QStringLiteral("Info"),
+                              QStringLiteral("[KEINE DATEN VORHANDEN]"), kKeineDatenZeile);
         return;
     }
     graue_streifen(b, W, H, 30);
@@ -133,7 +135,7 @@ void AktuellerSpieltagFenster::spieltag_ansicht_zeichnen(const QString& liga, in
     const double H = b.hoehe();
     graue_streifen(b, W, H, 30);
     angezeigterTagFeld->setText(QString::number(tag));
-    titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
+    titelbalken_zeichnen(BalkenOrt::AktuellerSpieltag, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
 
     const int zeilen = std::min(teams / 2, kPaarungenProSpieltag);
     const double rowH = 0.7 * H / (teams / 2.0);
@@ -209,7 +211,7 @@ void AktuellerSpieltagFenster::schritt(int richtung) {
     if (richtung < 0 && tag > 1) --tag;
     if (richtung > 0 && tag < tage) ++tag;
     angezeigterTagFeld->setText(QString::number(tag));
-    titelbalken_zeichnen(26, 1, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
+    titelbalken_zeichnen(BalkenOrt::AktuellerSpieltag, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
     if (tag >= 1 && tag <= tage) spieltag_ansicht_zeichnen(liga, n, tag, hervorhebenListe->text());
     spieltagsleiste_zeichnen(tage);
 }

@@ -21,7 +21,7 @@ void ligastatistik_fenster_registrieren() {
     Forms::registerForm<ErgebnisverteilungFenster>();
     Forms::registerForm<KreuztabelleFenster>();
     Forms::registerForm<AktuellerSpieltagFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Command1_Click, [] { oeffnen<AktuellerSpieltagFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::AktuellerSpieltag, [] { oeffnen<AktuellerSpieltagFenster>(); });
     // The window is shown first; the keyword it leaves makes Datei > "Drucken" print its page.
     hauptfenster_ereignis_setzen(Hauptereignis::Ergebnisverteilung_Click, [] {
         oeffnen<ErgebnisverteilungFenster>();

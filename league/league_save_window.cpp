@@ -64,11 +64,11 @@ void LigaSpeichernFenster::ligaSpeichern() {
         // runs once, as a user's pick would), and no recorded match.
         if (!Forms::isLoaded<HauptFenster>()) return;
         HauptFenster& haupt = hauptfenster();
-        for (int i = haupt.List2->listCount() - 1; i >= 0; --i) haupt.List2->removeItem(i);
+        for (int i = haupt.mannschaftsListe->listCount() - 1; i >= 0; --i) haupt.mannschaftsListe->removeItem(i);
         const int teams = teamanzahl_aus_text(neu.teamanzahl).value_or(0);
-        for (int i = 0; i < teams; ++i) haupt.List2->addItem(neu.teams.at(i));
-        haupt.List2->setListIndex(haupt.List2->listCount() - 1);
-        for (int i = haupt.List3->listCount() - 1; i >= 0; --i) haupt.List3->removeItem(i);
+        for (int i = 0; i < teams; ++i) haupt.mannschaftsListe->addItem(neu.teams.at(i));
+        haupt.mannschaftsListe->setListIndex(haupt.mannschaftsListe->listCount() - 1);
+        for (int i = haupt.spieleListe->listCount() - 1; i >= 0; --i) haupt.spieleListe->removeItem(i);
 
         // Back in the main window, the match-day panel shows the new league from its first
         // match day without results.

@@ -23,10 +23,10 @@ const QString kKeineDaten = QStringLiteral("[KEINE DATEN VORHANDEN]");
 const QColor kHellgrau = RGB(230, 230, 230);
 const QColor kGrau = RGB(210, 210, 210);
 
-PictureBox& mittelbild() { return *hauptfenster().Picture1; }
+PictureBox& mittelbild() { return *hauptfenster().hauptbild; }
 
 void keine_daten(PictureBox& b) {
-    titelbalken_auf_bild(b, BalkenStil::Zweiter, 1, 1, QStringLiteral("Info"), kKeineDaten, 0.4);
+    titelbalken_auf_bild(b, BalkenStil::Zweiter, BalkenOrt::Hauptbild, QStringLiteral("Info"), kKeineDaten, 0.4);
 }
 
 // A date item in the short date form; an item that is no date as it stands.
@@ -244,7 +244,8 @@ void serien_anzeigen() {
         return;
     }
     serien_dateien_schreiben(e);
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Ligastatistik"), QStringLiteral("Serien"), 0.065);
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Ligastatistik"),
+                         QStringLiteral("Serien"), 0.065);
     for (Serienart art : kAlleSerienarten) serien_ausgabe(b, art, e.liste(art));
 }
 
@@ -256,7 +257,8 @@ void meisten_anzeigen() {
     b.clear();
     const double W = b.breite();
     const double H = b.hoehe();
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Ligastatistik: (") + liga + QStringLiteral(")"),
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild,
+                         QStringLiteral("Ligastatistik: (") + liga + QStringLiteral(")"),
                          QStringLiteral("meiste Tore und höchste Siege"), 0.075);
     const struct {
         Rekordart art;
@@ -279,8 +281,8 @@ void top6_anzeigen() {
     b.clear();
     const double W = b.breite();
     const double H = b.hoehe();
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Ligastatistik"), QStringLiteral("Top6-Tabelle"),
-                         0.075);
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Ligastatistik"),
+                         QStringLiteral("Top6-Tabelle"), 0.075);
     b.fontBold = true;
     tabellen_spaltentitel_in(b, W, 0.16 * H, 0.19 * H);
     b.fontBold = false;

@@ -128,7 +128,8 @@ void ergebnisseZeichnen(PictureBox& b, const std::vector<Arbeitszeile>& arbeit, 
 }
 
 void keineDaten() {
-    titelbalken2_zeichnen(1, 2, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+    titelbalken2_zeichnen(BalkenOrt::Spieltagstafel, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"),
+                          0.4);
 }
 
 }  // namespace
@@ -138,7 +139,7 @@ void angezeigter_spieltag_setzen(std::optional<int> tag) { gezeigterTag = tag; }
 
 void spieltag_zeichnen(int schritt) {
     HauptFenster& f = hauptfenster();
-    PictureBox& bild = *f.Picture2;
+    PictureBox& bild = *f.spieltagstafel;
     const Datenbestand& ds = daten();
     const QString liga = ds.aktuelle_auswahl.aktuelle_liga.toText();
     const QString eigenesTeam = ds.aktuelle_auswahl.aktuelle_mannschaft.toText();
@@ -166,7 +167,7 @@ void spieltag_zeichnen(int schritt) {
     if (gezeigterTag) {
         gezeigterTag = std::clamp(*gezeigterTag + schritt, 1, n);
     } else {
-        if (l.ersterOffenerTag) f.Text7->setText(QString::number(*l.ersterOffenerTag));
+        if (l.ersterOffenerTag) f.spieltagFeld->setText(QString::number(*l.ersterOffenerTag));
         gezeigterTag = l.ersterOffenerTag.value_or(n);
     }
 
@@ -178,7 +179,7 @@ void spieltag_zeichnen(int schritt) {
 
 void ligaansichten_registrieren() {
     hauptfenster_prozeduren().spieltag_zeichnen = [](int schritt) { spieltag_zeichnen(schritt); };
-    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture2_MouseDown, [](int knopf, int, double, double) {
+    hauptfenster_maus_ereignis_setzen(MausEreignis::SpieltagstafelGedrueckt, [](int knopf, int, double, double) {
         // Left one day on, right one day back; any other button redraws the same day.
         spieltag_zeichnen(knopf == 1 ? 1 : knopf == 2 ? -1 : 0);
     });

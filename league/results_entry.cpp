@@ -278,7 +278,7 @@ void ErgebnisseEingebenFenster::keineDatenZeigen() {
     const QRectF rahmen = lageTwips(paarungenRahmen);
     Picture1->setzeLage(120, 240, std::max(735.0, rahmen.width() - 240), std::max(7500.0, rahmen.height() - 360));
     Picture1->setVisible(true);
-    titelbalken2_zeichnen(8, 1, kInfo, QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+    titelbalken2_zeichnen(BalkenOrt::ErgebnisseEingeben, kInfo, QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
     for (CommandButton* k :
          {aenderungenSpeichernKnopf, datumUebernehmenKnopf, vorherigerSpieltagKnopf, naechsterSpieltagKnopf})
         k->setVisible(false);

@@ -261,7 +261,7 @@ void saisontabellen_zeichnen() {
     // the room above and below the boxes, the picture grows to the page's own proportions at
     // the rows' readable pitch, and the place scrolls.
     HauptFenster& f = hauptfenster();
-    PictureBox& bild = *f.Picture1;
+    PictureBox& bild = *f.hauptbild;
     if (noetige_bildhoehe(bild, st.teams) <= f.hauptbildPlatz().height())
         f.hauptbildHoehe(f.hauptbildPlatz().height());
     else
@@ -271,9 +271,9 @@ void saisontabellen_zeichnen() {
 }
 
 void saisontabellen_keine_daten() {
-    PictureBox& bild = *hauptfenster().Picture1;
+    PictureBox& bild = *hauptfenster().hauptbild;
     bild.clear();
-    titelbalken2_zeichnen(1, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+    titelbalken2_zeichnen(BalkenOrt::Hauptbild, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
     bild.fontName = QStringLiteral("Tahoma");
     bild.fontSize = 8;
     bild.fontBold = false;

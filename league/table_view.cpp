@@ -70,7 +70,8 @@ void kopfzeile(PictureBox& b, double W, double H) {
 }
 
 void ueberschrift(PictureBox& b, Tabellenart art) {
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Ligastatistik"), tabellenart_titel(art), 0.075);
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Ligastatistik"),
+                         tabellenart_titel(art), 0.075);
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
     const double H = b.hoehe();
     kopfzeile(b, W, H);
     if (e.keineDaten()) {
-        titelbalken_auf_bild(b, BalkenStil::Zweiter, 1, 1, QStringLiteral("Info"),
+        titelbalken_auf_bild(b, BalkenStil::Zweiter, BalkenOrt::Hauptbild, QStringLiteral("Info"),
                              QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
         ueberschrift(b, art);
         return;
@@ -191,7 +192,7 @@ void tabelle_zeichnen(Tabellenart art, bool nur_berechnen) {
         dateien::druck_schluessel_schreiben(druck::tabellegesamt);
         dateien::menue_schreiben(QStringLiteral("Tabelle"));
     }
-    PictureBox& bild = *hauptfenster().Picture1;
+    PictureBox& bild = *hauptfenster().hauptbild;
     bild.fontName = QStringLiteral("Tahoma");
     if (!nur_berechnen) {
         // The heading row stands while the table is computed.
@@ -220,7 +221,7 @@ QString meldung_ohne_formdatei(const QString& mannschaft) {
 void tabellen_registrieren() {
     formdatei_hinweis_setzen(
         [](const QString& mannschaft) { msgbox(meldung_ohne_formdatei(mannschaft), Knoepfe::Ok, QStringLiteral("Info")); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Command5_Click, tabelle_gesamt_anzeigen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Tabelle, tabelle_gesamt_anzeigen);
     hauptfenster_ereignis_setzen(Hauptereignis::Tgesamt_Click, tabelle_gesamt_anzeigen);
     hauptfenster_ereignis_setzen(Hauptereignis::THeim_Click, [] { tabelle_zeichnen(Tabellenart::Heim); });
     hauptfenster_ereignis_setzen(Hauptereignis::TAuswaerts_Click, [] { tabelle_zeichnen(Tabellenart::Auswaerts); });

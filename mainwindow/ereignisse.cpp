@@ -5,12 +5,13 @@ namespace pwk {
 namespace {
 
 struct Eintrag {
+    const char* wert;  // the value as spelled
     const char* steuerelement;  // UTF-8
     EreignisArt art;
 };
 
 constexpr Eintrag kEintraege[] = {
-#define PWK_X(wert, name, art) {name, EreignisArt::art},
+#define PWK_X(wert, name, art) {#wert, name, EreignisArt::art},
     PWK_HAUPTFENSTER_EREIGNISSE(PWK_X)
 #undef PWK_X
 };
@@ -36,10 +37,7 @@ const std::array<Hauptereignis, kEreignisAnzahl>& alle_ereignisse() {
 
 QString ereignis_steuerelement(Hauptereignis e) { return QString::fromUtf8(eintrag(e).steuerelement); }
 
-QString ereignis_name(Hauptereignis e) {
-    return ereignis_steuerelement(e) +
-           (eintrag(e).art == EreignisArt::Takt ? QStringLiteral("_Timer") : QStringLiteral("_Click"));
-}
+QString ereignis_name(Hauptereignis e) { return QString::fromLatin1(eintrag(e).wert); }
 
 QString ereignis_name(MausEreignis e) { return QString::fromLatin1(kMausNamen[static_cast<std::size_t>(e)]); }
 

@@ -1,7 +1,7 @@
 // The events of the main window that other parts of the program attach handlers to: every
 // menu entry, every button, the list clicks and the timers (Hauptereignis), and the mouse events
 // of its pictures and lists (MausEreignis). One list below makes the enums and their names
-// ("Tgesamt_Click"); the menu tree names its entries by these values.
+// ("Tgesamt_Click", "Tabelle"); the menu tree names its entries by these values.
 #pragma once
 
 #include <QString>
@@ -12,38 +12,38 @@
 
 namespace pwk {
 
-// X(value, name as written in the menu tree or control name, kind)
-// Kinds: Menue (menu entry "<name>_Click"), Knopf (button "<name>_Click"), Liste (list
-// click "<name>_Click"), Takt (timer "<name>_Timer").
+// X(value, name as written in the menu tree or the control's object name, kind)
+// Kinds: Menue (menu entry, value "<name>_Click"), Knopf (button), Liste (list click),
+// Takt (timer tick).
 #define PWK_HAUPTFENSTER_EREIGNISSE(X)                                  \
     /* buttons */                                                       \
-    X(Command1_Click, "Command1", Knopf)                                \
-    X(Command2_Click, "Command2", Knopf)                                \
-    X(Command3_Click, "Command3", Knopf)                                \
-    X(Command4_Click, "Command4", Knopf)                                \
-    X(Command5_Click, "Command5", Knopf)                                \
-    X(Command6_Click, "Command6", Knopf)                                \
-    X(Command7_Click, "Command7", Knopf)                                \
-    X(Command8_Click, "Command8", Knopf)                                \
-    X(Command9_Click, "Command9", Knopf)                                \
-    X(Command10_Click, "Command10", Knopf)                              \
-    X(Command11_Click, "Command11", Knopf)                              \
-    X(Command12_Click, "Command12", Knopf)                              \
-    X(Command13_Click, "Command13", Knopf)                              \
-    X(Command17_Click, "Command17", Knopf)                              \
-    X(Command18_Click, "Command18", Knopf)                              \
-    X(Command19_Click, "Command19", Knopf)                              \
-    X(Command20_Click, "Command20", Knopf)                              \
-    X(Command21_Click, "Command21", Knopf)                              \
+    X(AktuellerSpieltag, "aktuellerSpieltagKnopf", Knopf)               \
+    X(SpielerkaderA, "spielerkaderAKnopf", Knopf)                       \
+    X(Spielernoten, "spielernotenKnopf", Knopf)                         \
+    X(TrainingInhalt, "trainingInhaltKnopf", Knopf)                     \
+    X(Tabelle, "tabelleKnopf", Knopf)                                   \
+    X(Spielplan, "spielplanKnopf", Knopf)                               \
+    X(Bildschirmausdruck, "bildschirmausdruckKnopf", Knopf)             \
+    X(Adressen, "adressenKnopf", Knopf)                                 \
+    X(KalenderAktuell, "kalenderAktuellKnopf", Knopf)                   \
+    X(MonatZurueck, "monatZurueckKnopf", Knopf)                         \
+    X(MonatVor, "monatVorKnopf", Knopf)                                 \
+    X(UebungenHerunterladen, "uebungenHerunterladenKnopf", Knopf)       \
+    X(TrainingBeteiligung, "trainingBeteiligungKnopf", Knopf)           \
+    X(Jahreskalender, "jahreskalenderKnopf", Knopf)                     \
+    X(JahrZurueck, "jahrZurueckKnopf", Knopf)                           \
+    X(JahrVor, "jahrVorKnopf", Knopf)                                   \
+    X(SpielerkaderB, "spielerkaderBKnopf", Knopf)                       \
+    X(Ansichten, "ansichtenKnopf", Knopf)                               \
     /* quick-info lists */                                              \
-    X(List1_Click, "List1", Liste)                                      \
-    X(List2_Click, "List2", Liste)                                      \
-    X(List3_Click, "List3", Liste)                                      \
+    X(SpielerGewaehlt, "spielerListe", Liste)                           \
+    X(MannschaftGewaehlt, "mannschaftsListe", Liste)                    \
+    X(SpielGewaehlt, "spieleListe", Liste)                              \
     /* timers */                                                        \
-    X(Timer1_Timer, "Timer1", Takt)                                     \
-    X(Timer2_Timer, "Timer2", Takt)                                     \
-    X(Timer3_Timer, "Timer3", Takt)                                     \
-    X(Timer4_Timer, "Timer4", Takt)                                     \
+    X(AnimationsTakt, "animationsTakt", Takt)                           \
+    X(MonitorTakt, "monitorTakt", Takt)                                 \
+    X(BildschirmfotoTakt, "bildschirmfotoTakt", Takt)                   \
+    X(DiaschauTakt, "diaschauTakt", Takt)                               \
     /* "&Datei" */                                                      \
     X(Optionen_Click, "Optionen", Menue)                                \
     X(News_Click, "News", Menue)                                        \
@@ -142,19 +142,19 @@ namespace pwk {
     /* "?" */                                                           \
     X(Info_Click, "Info", Menue)
 
-// X(value, control name)
-#define PWK_HAUPTFENSTER_MAUSEREIGNISSE(X) \
-    X(Picture1_MouseDown, "Picture1")      \
-    X(Picture2_MouseDown, "Picture2")      \
-    X(Picture3_MouseDown, "Picture3")      \
-    X(Picture4_MouseDown, "Picture4")      \
-    X(Picture5_MouseDown, "Picture5")      \
-    X(Picture6_MouseDown, "Picture6")      \
-    X(Picture8_MouseDown, "Picture8")      \
-    X(Picture1_MouseMove, "Picture1")      \
-    X(List1_MouseDown, "List1")            \
-    X(List2_MouseDown, "List2")            \
-    X(List3_MouseDown, "List3")
+// X(value, the control's object name)
+#define PWK_HAUPTFENSTER_MAUSEREIGNISSE(X)                              \
+    X(HauptbildGedrueckt, "hauptbild")                                  \
+    X(SpieltagstafelGedrueckt, "spieltagstafel")                        \
+    X(NaechsteTageTafelGedrueckt, "naechsteTageTafel")                  \
+    X(BeteiligungTafelGedrueckt, "beteiligungTafel")                    \
+    X(KalenderTafelGedrueckt, "kalenderTafel")                          \
+    X(MonitorBildGedrueckt, "monitorBild")                              \
+    X(UebungsvorschauGedrueckt, "uebungsvorschau")                      \
+    X(HauptbildUeberfahren, "hauptbild")                                \
+    X(SpielerListeGedrueckt, "spielerListe")                            \
+    X(MannschaftsListeGedrueckt, "mannschaftsListe")                    \
+    X(SpieleListeGedrueckt, "spieleListe")
 
 enum class Hauptereignis {
 #define PWK_X(wert, name, art) wert,
@@ -183,9 +183,9 @@ inline constexpr std::size_t kMausEreignisAnzahl = 0
 
 // Every event in list order.
 const std::array<Hauptereignis, kEreignisAnzahl>& alle_ereignisse();
-// The control or menu entry an event belongs to ("Tgesamt", "Command5", "Timer1").
+// The control or menu entry an event belongs to ("Tgesamt", "tabelleKnopf", "animationsTakt").
 QString ereignis_steuerelement(Hauptereignis e);
-// The event's full name ("Tgesamt_Click", "Timer1_Timer").
+// The event's full name, as its value is spelled ("Tgesamt_Click", "Tabelle", "AnimationsTakt").
 QString ereignis_name(Hauptereignis e);
 QString ereignis_name(MausEreignis e);
 EreignisArt ereignis_art(Hauptereignis e);

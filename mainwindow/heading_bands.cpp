@@ -12,37 +12,23 @@ namespace pwk {
 
 namespace {
 
-// Target tables of the two styles: window, picture, band height, title size, title offset.
+// Target tables of the two styles: target, band height, title size, title offset.
 constexpr std::array<BalkenZiel, 6> kZieleErsterStil{{
-    {1, 1, 0.08, 14, 0.035},   // main window, centre picture
-    {14, 1, 0.08, 14, 0.035},  // own team's statistics
-    {20, 1, 0.08, 14, 0.035},  // squad editor
-    {25, 1, 0.08, 14, 0.035},  // cross table
-    {26, 1, 0.08, 10, 0.035},  // current match day
-    {51, 1, 0.08, 14, 0.035},  // shirt and pass numbers
+    {BalkenOrt::Hauptbild, 0.08, 14, 0.035},
+    {BalkenOrt::Mannschaftsstatistik, 0.08, 14, 0.035},
+    {BalkenOrt::KaderBearbeiten, 0.08, 14, 0.035},
+    {BalkenOrt::Kreuztabelle, 0.08, 14, 0.035},
+    {BalkenOrt::AktuellerSpieltag, 0.08, 10, 0.035},
+    {BalkenOrt::Passnummern, 0.08, 14, 0.035},
 }};
 
 constexpr std::array<BalkenZiel, 5> kZieleZweiterStil{{
-    {1, 1, 0.08, 14, 0.035},  // main window, centre picture
-    {1, 2, 0.2, 10, 0.075},   // main window, match-day panel
-    {8, 1, 0.08, 14, 0.035},  // results entry
-    {14, 1, 0.08, 14, 0.035}, // own team's statistics
-    {26, 1, 0.12, 10, 0.035}, // current match day
+    {BalkenOrt::Hauptbild, 0.08, 14, 0.035},
+    {BalkenOrt::Spieltagstafel, 0.2, 10, 0.075},
+    {BalkenOrt::ErgebnisseEingeben, 0.08, 14, 0.035},
+    {BalkenOrt::Mannschaftsstatistik, 0.08, 14, 0.035},
+    {BalkenOrt::AktuellerSpieltag, 0.12, 10, 0.035},
 }};
-
-// The registered name of the window a title-band table row means by its number.
-QString fenster_fuer_nummer(int fenster_nr) {
-    switch (fenster_nr) {
-    case 1: return QStringLiteral("HauptFenster");
-    case 8: return QStringLiteral("ErgebnisseEingebenFenster");
-    case 14: return QStringLiteral("MannschaftsstatistikFenster");
-    case 20: return QStringLiteral("KaderBearbeitenFenster");
-    case 25: return QStringLiteral("KreuztabelleFenster");
-    case 26: return QStringLiteral("AktuellerSpieltagFenster");
-    case 51: return QStringLiteral("PassnummernFenster");
-    default: return {};
-    }
-}
 
 constexpr int kSegmente = 80;
 constexpr int kErstesZeichenSegment = 8;
@@ -50,27 +36,38 @@ constexpr int kErstesZeichenSegment = 8;
 const QColor kHellgrau(210, 210, 210);
 
 template <std::size_t N>
-const BalkenZiel* suche(const std::array<BalkenZiel, N>& tabelle, int fenster_nr, int bild_nr) {
-    auto it = std::find_if(tabelle.begin(), tabelle.end(), [&](const BalkenZiel& z) {
-        return z.fenster_nr == fenster_nr && z.bild_nr == bild_nr;
-    });
+const BalkenZiel* suche(const std::array<BalkenZiel, N>& tabelle, BalkenOrt ort) {
+    auto it = std::find_if(tabelle.begin(), tabelle.end(), [&](const BalkenZiel& z) { return z.ort == ort; });
     return it == tabelle.end() ? nullptr : &*it;
 }
 
-void zeichnen(BalkenStil stil, int fenster_nr, int bild_nr, const QString& streifentext,
-              const QString& titel, double oberkante) {
-    const BalkenZiel* ziel = titelbalken_ziel(stil, fenster_nr, bild_nr);
+void zeichnen(BalkenStil stil, BalkenOrt ort, const QString& streifentext, const QString& titel, double oberkante) {
+    const BalkenZiel* ziel = titelbalken_ziel(stil, ort);
     if (!ziel) return;
-    PictureBox* bild = titelbalken_bild(fenster_nr, bild_nr);
+    PictureBox* bild = titelbalken_bild(ort);
     if (!bild) return;
     titelbalken_auf_bild(*bild, *ziel, streifentext, titel, oberkante);
 }
 
 }  // namespace
 
-const BalkenZiel* titelbalken_ziel(BalkenStil stil, int fenster_nr, int bild_nr) {
-    return stil == BalkenStil::Erster ? suche(kZieleErsterStil, fenster_nr, bild_nr)
-                                      : suche(kZieleZweiterStil, fenster_nr, bild_nr);
+BalkenOrtName titelbalken_ort(BalkenOrt ort) {
+    // The windows' registered names (their classes' kName) and their pictures' object names.
+    switch (ort) {
+    case BalkenOrt::Hauptbild: return {"HauptFenster", "hauptbild"};
+    case BalkenOrt::Spieltagstafel: return {"HauptFenster", "spieltagstafel"};
+    case BalkenOrt::ErgebnisseEingeben: return {"ErgebnisseEingebenFenster", "Picture1"};
+    case BalkenOrt::Mannschaftsstatistik: return {"MannschaftsstatistikFenster", "Picture1"};
+    case BalkenOrt::KaderBearbeiten: return {"KaderBearbeitenFenster", "Picture1"};
+    case BalkenOrt::Kreuztabelle: return {"KreuztabelleFenster", "Picture1"};
+    case BalkenOrt::AktuellerSpieltag: return {"AktuellerSpieltagFenster", "Picture1"};
+    case BalkenOrt::Passnummern: return {"PassnummernFenster", "Picture1"};
+    }
+    return {"", ""};
+}
+
+const BalkenZiel* titelbalken_ziel(BalkenStil stil, BalkenOrt ort) {
+    return stil == BalkenStil::Erster ? suche(kZieleErsterStil, ort) : suche(kZieleZweiterStil, ort);
 }
 
 QColor titelbalken_segmentfarbe(int i) {
@@ -137,30 +134,29 @@ void titelbalken_auf_bild(PictureBox& bild, const BalkenZiel& ziel, const QStrin
     bild.fontBold = false;
 }
 
-bool titelbalken_auf_bild(PictureBox& bild, BalkenStil stil, int fenster_nr, int bild_nr,
-                          const QString& streifentext, const QString& titel, double oberkante) {
-    const BalkenZiel* ziel = titelbalken_ziel(stil, fenster_nr, bild_nr);
+bool titelbalken_auf_bild(PictureBox& bild, BalkenStil stil, BalkenOrt ort, const QString& streifentext,
+                          const QString& titel, double oberkante) {
+    const BalkenZiel* ziel = titelbalken_ziel(stil, ort);
     if (!ziel) return false;
     titelbalken_auf_bild(bild, *ziel, streifentext, titel, oberkante);
     return true;
 }
 
-PictureBox* titelbalken_bild(int fenster_nr, int bild_nr) {
-    const QString fenster = fenster_fuer_nummer(fenster_nr);
+PictureBox* titelbalken_bild(BalkenOrt ort) {
+    const BalkenOrtName name = titelbalken_ort(ort);
+    const QString fenster = QString::fromLatin1(name.fenster);
     if (fenster.isEmpty() || !Forms::isRegistered(fenster)) return nullptr;
     Form* form = Forms::get(fenster);
     if (!form) return nullptr;
-    return form->findChild<PictureBox*>(QStringLiteral("Picture%1").arg(bild_nr));
+    return form->findChild<PictureBox*>(QString::fromLatin1(name.bild));
 }
 
-void titelbalken_zeichnen(int fenster_nr, int bild_nr, const QString& streifentext,
-                          const QString& titel, double oberkante) {
-    zeichnen(BalkenStil::Erster, fenster_nr, bild_nr, streifentext, titel, oberkante);
+void titelbalken_zeichnen(BalkenOrt ort, const QString& streifentext, const QString& titel, double oberkante) {
+    zeichnen(BalkenStil::Erster, ort, streifentext, titel, oberkante);
 }
 
-void titelbalken2_zeichnen(int fenster_nr, int bild_nr, const QString& streifentext,
-                           const QString& titel, double oberkante) {
-    zeichnen(BalkenStil::Zweiter, fenster_nr, bild_nr, streifentext, titel, oberkante);
+void titelbalken2_zeichnen(BalkenOrt ort, const QString& streifentext, const QString& titel, double oberkante) {
+    zeichnen(BalkenStil::Zweiter, ort, streifentext, titel, oberkante);
 }
 
 }  // namespace pwk

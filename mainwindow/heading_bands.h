@@ -3,9 +3,9 @@
 // title, drawn across the top of a picture. Views and windows use the first style as
 // their heading and the second style for the notice "[KEINE DATEN VORHANDEN]".
 //
-// The target picture is named by window number and picture number: window 1 is the main
-// window "HauptFenster", window N the window registered as "FormN"; picture K is that window's
-// picture box named "PictureK".
+// The target picture is named by its purpose (BalkenOrt): the main window's centre picture
+// and match-day panel, and the picture of six windows. titelbalken_ort says which window and
+// which of its pictures that is.
 #pragma once
 
 #include <QColor>
@@ -17,20 +17,39 @@ class PictureBox;
 
 enum class BalkenStil { Erster, Zweiter };
 
+// The pictures heading bands are drawn into.
+enum class BalkenOrt {
+    Hauptbild,  // the main window's centre picture
+    Spieltagstafel,  // the main window's match-day panel
+    ErgebnisseEingeben,
+    Mannschaftsstatistik,  // own team's statistics
+    KaderBearbeiten,
+    Kreuztabelle,
+    AktuellerSpieltag,
+    Passnummern,  // shirt and pass numbers
+};
+
+// Where a target lies: the registered name of its window and the object name of its
+// picture box in that window.
+struct BalkenOrtName {
+    const char* fenster;
+    const char* bild;
+};
+BalkenOrtName titelbalken_ort(BalkenOrt ort);
+
 // One row of a style's target table: the band height and the title offset (how far the
 // title's top stands above the rule) as fractions of the picture's height, and the title's
 // point size.
 struct BalkenZiel {
-    int fenster_nr;
-    int bild_nr;
+    BalkenOrt ort;
     double bandHoehe;
     double titelGroesse;
     double titelAbstand;
 };
 
-// The row of the style's target table for (fenster_nr, bild_nr); nullptr when the pair is
-// not in the table.
-const BalkenZiel* titelbalken_ziel(BalkenStil stil, int fenster_nr, int bild_nr);
+// The row of the style's target table for the target; nullptr when the target is not in
+// the table.
+const BalkenZiel* titelbalken_ziel(BalkenStil stil, BalkenOrt ort);
 
 // The colour of strip segment i (1 to 80): red = green = i / 4, blue = 155 + 1.25 i, each
 // rounded half to even.
@@ -47,20 +66,17 @@ void titelbalken_auf_bild(PictureBox& bild, const BalkenZiel& ziel, const QStrin
                           const QString& titel, double oberkante);
 
 // The same with the row looked up in the style's table; returns false and draws nothing
-// when the pair (fenster_nr, bild_nr) is not in that table.
-bool titelbalken_auf_bild(PictureBox& bild, BalkenStil stil, int fenster_nr, int bild_nr,
-                          const QString& streifentext, const QString& titel, double oberkante);
-
-// The picture box "Picture<bild_nr>" of the window a table row names by fenster_nr,
-// loading the window hidden when it is not loaded; nullptr when there is no such window or
-// picture.
-PictureBox* titelbalken_bild(int fenster_nr, int bild_nr);
-
-// The two heading bands of the program. A pair outside the style's target table, or a
-// window or picture that does not exist, draws nothing.
-void titelbalken_zeichnen(int fenster_nr, int bild_nr, const QString& streifentext,
+// when the target is not in that table.
+bool titelbalken_auf_bild(PictureBox& bild, BalkenStil stil, BalkenOrt ort, const QString& streifentext,
                           const QString& titel, double oberkante);
-void titelbalken2_zeichnen(int fenster_nr, int bild_nr, const QString& streifentext,
-                           const QString& titel, double oberkante);
+
+// The target's picture box, loading its window hidden when it is not loaded; nullptr when
+// the window is not registered or has no such picture.
+PictureBox* titelbalken_bild(BalkenOrt ort);
+
+// The two heading bands of the program. A target outside the style's table, or a window or
+// picture that does not exist, draws nothing.
+void titelbalken_zeichnen(BalkenOrt ort, const QString& streifentext, const QString& titel, double oberkante);
+void titelbalken2_zeichnen(BalkenOrt ort, const QString& streifentext, const QString& titel, double oberkante);
 
 }  // namespace pwk

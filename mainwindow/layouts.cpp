@@ -19,8 +19,8 @@ void aufrufen(const std::function<void()>& prozedur) {
 
 // The preview of layout 6 lies in the attendance panel's place and stays on top of it.
 void vorschauZeigen(HauptFenster& f, bool sichtbar) {
-    f.Picture8->setVisible(sichtbar);
-    if (sichtbar) f.Picture8->raise();
+    f.uebungsvorschau->setVisible(sichtbar);
+    if (sichtbar) f.uebungsvorschau->raise();
 }
 
 // A menu entry of Datei > "Ansichten": the number, the column's panels, the drawing.
@@ -29,7 +29,7 @@ void ansichtWaehlen(int ansicht, const std::function<void()>& zeichnen) {
     HauptFenster& f = hauptfenster();
     f.panelsFuerAnsicht(ansicht);
     // A preview left visible by layout 6 stays above the attendance panel.
-    if (!f.Picture8->isHidden()) f.Picture8->raise();
+    if (!f.uebungsvorschau->isHidden()) f.uebungsvorschau->raise();
     aufrufen(zeichnen);
 }
 
@@ -51,7 +51,7 @@ int ansicht_lesen() {
 
 void ansicht_schreiben(int ansicht) { writeRecords(pfad(kAnsichtDatei), RecordWriter().number(ansicht)); }
 
-void Command21_Click() {
+void naechste_ansicht() {
     HauptFenster& f = hauptfenster();
     const HauptfensterProzeduren& p = hauptfenster_prozeduren();
 
@@ -60,7 +60,7 @@ void Command21_Click() {
     ansicht_schreiben(ansicht);
 
     // The slideshow stops, whatever comes next; layout 6 starts it again.
-    f.Timer4->setInterval(0);
+    f.diaschauTakt->setInterval(0);
 
     switch (ansicht) {
         case 1:
@@ -86,12 +86,12 @@ void Command21_Click() {
         case 5:
             break;  // the panels stay as they are
         case 6:
-            f.Picture2->setVisible(true);
-            f.Picture3->setVisible(true);
-            f.Picture4->setVisible(false);
-            f.Picture5->setVisible(false);
+            f.spieltagstafel->setVisible(true);
+            f.naechsteTageTafel->setVisible(true);
+            f.beteiligungTafel->setVisible(false);
+            f.kalenderTafel->setVisible(false);
             vorschauZeigen(f, true);
-            f.Timer4->setInterval(kDiaschauIntervall);
+            f.diaschauTakt->setInterval(kDiaschauIntervall);
             aufrufen(p.uebungen_menu);
             aufrufen(p.monatskalender_zeichnen);
             break;
@@ -106,7 +106,7 @@ void monats_Click() { ansichtWaehlen(3, hauptfenster_prozeduren().monatskalender
 
 void KV2_Click() { ansichtWaehlen(4, kalender_rechts_neuzeichnen); }
 
-void Timer4_Timer() { aufrufen(hauptfenster_prozeduren().uebungen_menu); }
+void diaschau_takt() { aufrufen(hauptfenster_prozeduren().uebungen_menu); }
 
 void kalender_rechts_neuzeichnen() { aufrufen(hauptfenster_prozeduren().kalender_rechts_zeichnen); }
 

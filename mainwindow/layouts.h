@@ -21,9 +21,9 @@ int ansicht_lesen();
 // Rewrites \temp\temp_kalendertag with the layout number.
 void ansicht_schreiben(int ansicht);
 
-// "Ansichten" (Command21): the next layout (after 6, or when the file holds no layout,
+// The button "Ansichten": the next layout (after 6, or when the file holds no layout,
 // layout 1), the slideshow stopped, then the layout's panels and drawing.
-void Command21_Click();
+void naechste_ansicht();
 
 // Datei > "Ansichten": layouts 1 to 4 directly. They set the panels of the match-day,
 // next-days, attendance and right calendar column and leave the exercise preview and its
@@ -34,7 +34,7 @@ void monats_Click();
 void KV2_Click();
 
 // The slideshow's tick: the next random exercise in the preview.
-void Timer4_Timer();
+void diaschau_takt();
 
 // The right-hand calendar, for layout 4, its menu entry and a click on the panel.
 void kalender_rechts_neuzeichnen();

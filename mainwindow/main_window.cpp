@@ -118,76 +118,93 @@ void HauptFenster::steuerelementeAnlegen() {
     // The program's usual face for frames, labels and buttons.
     Flaeche->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
 
-    Frame1 = new Frame(Flaeche);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame2 = new Frame(QStringLiteral("Schnell-Info"), Flaeche);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame3 = new Frame(QStringLiteral("Online"), Flaeche);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
+    knopfleiste = new Frame(Flaeche);
+    knopfleiste->setObjectName(QStringLiteral("knopfleiste"));
+    schnellInfoRahmen = new Frame(QStringLiteral("Schnell-Info"), Flaeche);
+    schnellInfoRahmen->setObjectName(QStringLiteral("schnellInfoRahmen"));
+    onlineRahmen = new Frame(QStringLiteral("Online"), Flaeche);
+    onlineRahmen->setObjectName(QStringLiteral("onlineRahmen"));
 
     // The centre picture lies in a place of its own size that scrolls only a taller drawing.
-    Picture1 = new PictureBox(nullptr, QStringLiteral("Picture1"));
-    Bildbereich = rollbereich_anlegen(Flaeche, Picture1);
-    Picture1->setBeimLoeschen([this] {
+    hauptbild = new PictureBox(nullptr, QStringLiteral("hauptbild"));
+    Bildbereich = rollbereich_anlegen(Flaeche, hauptbild);
+    hauptbild->setBeimLoeschen([this] {
         if (!hauptbildGross_ || std::exchange(hauptbildGrossBehalten_, false)) return;
         hauptbildGross_ = false;
         hauptbildAufPlatz();
     });
-    Picture2 = new PictureBox(Flaeche, QStringLiteral("Picture2"));
-    Picture3 = new PictureBox(Flaeche, QStringLiteral("Picture3"));
-    Picture4 = new PictureBox(Flaeche, QStringLiteral("Picture4"));
-    Picture5 = new PictureBox(Flaeche, QStringLiteral("Picture5"));
-    Picture6 = new PictureBox(Frame1, QStringLiteral("Picture6"));
-    Picture7 = new PictureBox(Flaeche, QStringLiteral("Picture7"));
-    Picture8 = new PictureBox(Flaeche, QStringLiteral("Picture8"));
-    Picture5->setBackColor(Qt::white);
-    Picture5->fontName = QStringLiteral("Tahoma");
-    Picture5->fontSize = 8.25;
-    Picture5->setVisible(false);
-    Picture7->setVisible(false);
-    Picture8->setVisible(false);
+    spieltagstafel = new PictureBox(Flaeche, QStringLiteral("spieltagstafel"));
+    naechsteTageTafel = new PictureBox(Flaeche, QStringLiteral("naechsteTageTafel"));
+    beteiligungTafel = new PictureBox(Flaeche, QStringLiteral("beteiligungTafel"));
+    kalenderTafel = new PictureBox(Flaeche, QStringLiteral("kalenderTafel"));
+    monitorBild = new PictureBox(knopfleiste, QStringLiteral("monitorBild"));
+    bildschirmfotoBild = new PictureBox(Flaeche, QStringLiteral("bildschirmfotoBild"));
+    uebungsvorschau = new PictureBox(Flaeche, QStringLiteral("uebungsvorschau"));
+    kalenderTafel->setBackColor(Qt::white);
+    kalenderTafel->fontName = QStringLiteral("Tahoma");
+    kalenderTafel->fontSize = 8.25;
+    kalenderTafel->setVisible(false);
+    bildschirmfotoBild->setVisible(false);
+    uebungsvorschau->setVisible(false);
 
     const QFont listenSchrift = zeichenSchrift(QStringLiteral("Tahoma"), 8.25);
-    List3 = new ListBox(Frame2, QStringLiteral("List3"));
-    Label1 = new Label(Frame2, QStringLiteral("Label1"), QStringLiteral("Label1"));
-    List1 = new ListBox(Frame2, QStringLiteral("List1"));
-    Label2 = new Label(Frame2, QStringLiteral("Label2"), QStringLiteral("Label2"));
-    List2 = new ListBox(Frame2, QStringLiteral("List2"));
-    for (ListBox* l : {List1, List2, List3}) l->setFont(listenSchrift);
+    spieleListe = new ListBox(schnellInfoRahmen, QStringLiteral("spieleListe"));
+    // The labels hold their names until the layout writes their captions.
+    spielernameBeschriftung = new Label(schnellInfoRahmen, QStringLiteral("spielernameBeschriftung"),
+                                        QStringLiteral("spielernameBeschriftung"));
+    spielerListe = new ListBox(schnellInfoRahmen, QStringLiteral("spielerListe"));
+    mannschaftBeschriftung = new Label(schnellInfoRahmen, QStringLiteral("mannschaftBeschriftung"),
+                                       QStringLiteral("mannschaftBeschriftung"));
+    mannschaftsListe = new ListBox(schnellInfoRahmen, QStringLiteral("mannschaftsListe"));
+    for (ListBox* l : {spielerListe, mannschaftsListe, spieleListe}) l->setFont(listenSchrift);
 
     // The hidden boxes hold their names until code writes them; none is ever shown.
-    TextBox** boxen[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9};
-    int nummer = 1;
-    for (TextBox** box : boxen) {
-        const QString name = QStringLiteral("Text%1").arg(nummer++);
+    const std::pair<TextBox**, QString> boxen[] = {
+        {&adressenSeiteFeld, QStringLiteral("adressenSeiteFeld")},
+        {&eroeffnungZaehlerFeld, QStringLiteral("eroeffnungZaehlerFeld")},
+        {&kaderAnimationZaehlerFeld, QStringLiteral("kaderAnimationZaehlerFeld")},
+        {&kalendertagFeld, QStringLiteral("kalendertagFeld")},
+        {&arbeitsordnerFeld, QStringLiteral("arbeitsordnerFeld")},
+        {&unbenutztesFeld, QStringLiteral("unbenutztesFeld")},
+        {&spieltagFeld, QStringLiteral("spieltagFeld")},
+        {&tafelDatumFeld, QStringLiteral("tafelDatumFeld")},
+        {&aktualisiertFeld, QStringLiteral("aktualisiertFeld")},
+    };
+    for (const auto& [box, name] : boxen) {
         *box = new TextBox(Flaeche, name);
         (*box)->setText(name);
         (*box)->setVisible(false);
     }
 
-    Timer1 = new Timer(this, QStringLiteral("Timer1"));
-    Timer2 = new Timer(this, QStringLiteral("Timer2"));
-    Timer3 = new Timer(this, QStringLiteral("Timer3"));
-    Timer4 = new Timer(this, QStringLiteral("Timer4"));
+    animationsTakt = new Timer(this, QStringLiteral("animationsTakt"));
+    monitorTakt = new Timer(this, QStringLiteral("monitorTakt"));
+    bildschirmfotoTakt = new Timer(this, QStringLiteral("bildschirmfotoTakt"));
+    diaschauTakt = new Timer(this, QStringLiteral("diaschauTakt"));
 
-    Command1 = knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("aktueller Spieltag"));
-    Command2 = knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("SpK A"));
-    Command20 = knopf(Frame1, QStringLiteral("Command20"), QStringLiteral("SpK B"));
-    Command3 = knopf(Frame1, QStringLiteral("Command3"), QStringLiteral("Spielernoten"));
-    Command4 = knopf(Frame1, QStringLiteral("Command4"), QStringLiteral("Training - Inhalt"));
-    Command13 = knopf(Frame1, QStringLiteral("Command13"), QStringLiteral("Training - Beteiligung"));
-    Command5 = knopf(Frame1, QStringLiteral("Command5"), QStringLiteral("Tabelle"));
-    Command6 = knopf(Frame1, QStringLiteral("Command6"), QStringLiteral("Spielplan"));
-    Command9 = knopf(Frame1, QStringLiteral("Command9"), QStringLiteral("Kalender aktuell"));
-    Command10 = knopf(Frame1, QStringLiteral("Command10"), QStringLiteral("<"));
-    Command11 = knopf(Frame1, QStringLiteral("Command11"), QStringLiteral(">"));
-    Command17 = knopf(Frame1, QStringLiteral("Command17"), QStringLiteral("Jahreskalender"));
-    Command18 = knopf(Frame1, QStringLiteral("Command18"), QStringLiteral("<"));
-    Command19 = knopf(Frame1, QStringLiteral("Command19"), QStringLiteral(">"));
-    Command8 = knopf(Frame1, QStringLiteral("Command8"), QStringLiteral("Adressen"));
-    Command21 = knopf(Frame1, QStringLiteral("Command21"), QStringLiteral("Ansichten"));
-    Command7 = knopf(Frame1, QStringLiteral("Command7"), QStringLiteral("Bildschirmausdruck"));
-    Command12 = knopf(Frame3, QStringLiteral("Command12"), QStringLiteral("Übungen herunterladen"));
+    aktuellerSpieltagKnopf =
+        knopf(knopfleiste, QStringLiteral("aktuellerSpieltagKnopf"), QStringLiteral("aktueller Spieltag"));
+    spielerkaderAKnopf = knopf(knopfleiste, QStringLiteral("spielerkaderAKnopf"), QStringLiteral("SpK A"));
+    spielerkaderBKnopf = knopf(knopfleiste, QStringLiteral("spielerkaderBKnopf"), QStringLiteral("SpK B"));
+    spielernotenKnopf = knopf(knopfleiste, QStringLiteral("spielernotenKnopf"), QStringLiteral("Spielernoten"));
+    trainingInhaltKnopf =
+        knopf(knopfleiste, QStringLiteral("trainingInhaltKnopf"), QStringLiteral("Training - Inhalt"));
+    trainingBeteiligungKnopf =
+        knopf(knopfleiste, QStringLiteral("trainingBeteiligungKnopf"), QStringLiteral("Training - Beteiligung"));
+    tabelleKnopf = knopf(knopfleiste, QStringLiteral("tabelleKnopf"), QStringLiteral("Tabelle"));
+    spielplanKnopf = knopf(knopfleiste, QStringLiteral("spielplanKnopf"), QStringLiteral("Spielplan"));
+    kalenderAktuellKnopf =
+        knopf(knopfleiste, QStringLiteral("kalenderAktuellKnopf"), QStringLiteral("Kalender aktuell"));
+    monatZurueckKnopf = knopf(knopfleiste, QStringLiteral("monatZurueckKnopf"), QStringLiteral("<"));
+    monatVorKnopf = knopf(knopfleiste, QStringLiteral("monatVorKnopf"), QStringLiteral(">"));
+    jahreskalenderKnopf = knopf(knopfleiste, QStringLiteral("jahreskalenderKnopf"), QStringLiteral("Jahreskalender"));
+    jahrZurueckKnopf = knopf(knopfleiste, QStringLiteral("jahrZurueckKnopf"), QStringLiteral("<"));
+    jahrVorKnopf = knopf(knopfleiste, QStringLiteral("jahrVorKnopf"), QStringLiteral(">"));
+    adressenKnopf = knopf(knopfleiste, QStringLiteral("adressenKnopf"), QStringLiteral("Adressen"));
+    ansichtenKnopf = knopf(knopfleiste, QStringLiteral("ansichtenKnopf"), QStringLiteral("Ansichten"));
+    bildschirmausdruckKnopf =
+        knopf(knopfleiste, QStringLiteral("bildschirmausdruckKnopf"), QStringLiteral("Bildschirmausdruck"));
+    uebungenHerunterladenKnopf =
+        knopf(onlineRahmen, QStringLiteral("uebungenHerunterladenKnopf"), QStringLiteral("Übungen herunterladen"));
 }
 
 void HauptFenster::ereignisseVerbinden() {
@@ -198,16 +215,17 @@ void HauptFenster::ereignisseVerbinden() {
                 return e;
         throw std::logic_error("control without an event: " + steuerelement->objectName().toStdString());
     };
-    for (CommandButton* k : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8,
-                             Command9, Command10, Command11, Command12, Command13, Command17, Command18,
-                             Command19, Command20, Command21}) {
+    for (CommandButton* k : {aktuellerSpieltagKnopf, spielerkaderAKnopf, spielernotenKnopf, trainingInhaltKnopf,
+                             tabelleKnopf, spielplanKnopf, bildschirmausdruckKnopf, adressenKnopf, kalenderAktuellKnopf,
+                             monatZurueckKnopf, monatVorKnopf, uebungenHerunterladenKnopf, trainingBeteiligungKnopf,
+                             jahreskalenderKnopf, jahrZurueckKnopf, jahrVorKnopf, spielerkaderBKnopf, ansichtenKnopf}) {
         const Hauptereignis e = ereignisVon(k);
         connect(k, &QPushButton::clicked, this, [this, e] { ereignisAusloesen(e); });
     }
     const std::pair<ListBox*, MausEreignis> listen[] = {
-        {List1, MausEreignis::List1_MouseDown},
-        {List2, MausEreignis::List2_MouseDown},
-        {List3, MausEreignis::List3_MouseDown},
+        {spielerListe, MausEreignis::SpielerListeGedrueckt},
+        {mannschaftsListe, MausEreignis::MannschaftsListeGedrueckt},
+        {spieleListe, MausEreignis::SpieleListeGedrueckt},
     };
     for (const auto& [l, maus] : listen) {
         const Hauptereignis e = ereignisVon(l);
@@ -217,27 +235,30 @@ void HauptFenster::ereignisseVerbinden() {
         });
     }
     const std::pair<PictureBox*, MausEreignis> bilder[] = {
-        {Picture1, MausEreignis::Picture1_MouseDown}, {Picture2, MausEreignis::Picture2_MouseDown},
-        {Picture3, MausEreignis::Picture3_MouseDown}, {Picture4, MausEreignis::Picture4_MouseDown},
-        {Picture5, MausEreignis::Picture5_MouseDown}, {Picture6, MausEreignis::Picture6_MouseDown},
-        {Picture8, MausEreignis::Picture8_MouseDown},
+        {hauptbild, MausEreignis::HauptbildGedrueckt},
+        {spieltagstafel, MausEreignis::SpieltagstafelGedrueckt},
+        {naechsteTageTafel, MausEreignis::NaechsteTageTafelGedrueckt},
+        {beteiligungTafel, MausEreignis::BeteiligungTafelGedrueckt},
+        {kalenderTafel, MausEreignis::KalenderTafelGedrueckt},
+        {monitorBild, MausEreignis::MonitorBildGedrueckt},
+        {uebungsvorschau, MausEreignis::UebungsvorschauGedrueckt},
     };
     for (const auto& [p, maus] : bilder) {
         connect(p, &PictureBox::mouseDown, this, [this, m = maus](int knopf, int umschalt, double x, double y) {
             mausEreignisAusloesen(m, knopf, umschalt, x, y);
         });
     }
-    connect(Picture1, &PictureBox::mouseMove, this, [this](int knopf, int umschalt, double x, double y) {
-        mausEreignisAusloesen(MausEreignis::Picture1_MouseMove, knopf, umschalt, x, y);
+    connect(hauptbild, &PictureBox::mouseMove, this, [this](int knopf, int umschalt, double x, double y) {
+        mausEreignisAusloesen(MausEreignis::HauptbildUeberfahren, knopf, umschalt, x, y);
     });
-    for (Timer* t : {Timer1, Timer2, Timer3, Timer4}) {
+    for (Timer* t : {animationsTakt, monitorTakt, bildschirmfotoTakt, diaschauTakt}) {
         const Hauptereignis e = ereignisVon(t);
         connect(t, &Timer::timer, this, [this, e] { ereignisAusloesen(e); });
     }
 }
 
 void HauptFenster::hauptbildGroesse(double breite, double hoehe) {
-    PictureBox& b = *Picture1;
+    PictureBox& b = *hauptbild;
     if (b.breite() == breite && b.hoehe() == hoehe) return;
     b.setzeLage(0, 0, breite, hoehe);
     const QSize innen = b.innenPixel();
@@ -266,7 +287,7 @@ void HauptFenster::ereignisAusloesen(Hauptereignis ereignis) {
     // A copy: the handler may replace itself while it runs.
     const Behandlung handler = ereignisse()[static_cast<std::size_t>(ereignis)];
     if (handler) {
-        const unsigned long geloescht = Picture1->loeschungen();
+        const unsigned long geloescht = hauptbild->loeschungen();
         const unsigned long gemeldet = meldungen_gezeigt() + Form::gezeigt();
         abgesichert(handler);
         ansichtMerken(ereignis, geloescht, gemeldet);
@@ -279,10 +300,10 @@ void HauptFenster::ereignisAusloesen(Hauptereignis ereignis) {
 
 void HauptFenster::ansichtMerken(Hauptereignis ereignis, unsigned long geloescht, unsigned long gemeldet) {
     // Timers animate panels; they draw no view.
-    if (ereignis_art(ereignis) == EreignisArt::Takt || Picture1->loeschungen() == geloescht) return;
+    if (ereignis_art(ereignis) == EreignisArt::Takt || hauptbild->loeschungen() == geloescht) return;
     if (meldungen_gezeigt() + Form::gezeigt() == gemeldet) {
         ansichtsEreignis_ = ereignis;
-        ansichtGeloescht_ = Picture1->loeschungen();
+        ansichtGeloescht_ = hauptbild->loeschungen();
     } else {
         ansichtsEreignis_.reset();
     }
@@ -290,7 +311,7 @@ void HauptFenster::ansichtMerken(Hauptereignis ereignis, unsigned long geloescht
 
 void HauptFenster::ansichtNeuZeichnen() {
     // A view drawn since by anything else (a click into a picture, another window) stays.
-    if (!ansichtsEreignis_ || Picture1->loeschungen() != ansichtGeloescht_) return;
+    if (!ansichtsEreignis_ || hauptbild->loeschungen() != ansichtGeloescht_) return;
     ereignisAusloesen(*ansichtsEreignis_);
 }
 
@@ -308,9 +329,9 @@ void HauptFenster::Load() {
     ladeErgebnisZeigen(startdaten_laden());
 
     // Hide the screenshot picture and the match-day field; the panel date is today.
-    Picture7->setVisible(false);
-    Text7->setVisible(false);
-    Text8->setText(heute().toString());
+    bildschirmfotoBild->setVisible(false);
+    spieltagFeld->setVisible(false);
+    tafelDatumFeld->setText(heute().toString());
 
     // Fonts by the screen width, then the layout.
     schriftenNachBildschirm(bildschirmBreiteTwips());
@@ -322,11 +343,11 @@ void HauptFenster::Load() {
     try {
         const QString datei = hintergrundDatei();
         const GelesenesBild vorab = hintergrundInArbeit_.nehmen();
-        if (vorab.datei != datei || !Picture1->gelesenesBildSetzen(vorab)) Picture1->loadPicture(datei);
+        if (vorab.datei != datei || !hauptbild->gelesenesBildSetzen(vorab)) hauptbild->loadPicture(datei);
     } catch (const PathError&) {
     }
 
-    // The animation kind of Timer1.
+    // The animation kind of animationsTakt.
     try {
         writeRecords(pfad(QStringLiteral("\\timer")), RecordWriter().text(QStringLiteral("Menu")));
     } catch (const FileError& f) {
@@ -337,25 +358,25 @@ void HauptFenster::Load() {
 
     // The opening animation ticks every 60 ms once the load has returned; the monitor
     // box is off (disabled, so its first press switches it on).
-    Timer1->setInterval(60);
-    Timer2->setInterval(0);
-    Timer2->setEnabled(false);
+    animationsTakt->setInterval(60);
+    monitorTakt->setInterval(0);
+    monitorTakt->setEnabled(false);
 
     // The idle monitor picture.
     monitorRuhebild();
 
     // The animation counters.
-    Text2->setText(QStringLiteral("10"));
-    Text1->setVisible(false);
-    Text3->setVisible(false);
-    Text3->setText(QStringLiteral("1"));
+    eroeffnungZaehlerFeld->setText(QStringLiteral("10"));
+    adressenSeiteFeld->setVisible(false);
+    kaderAnimationZaehlerFeld->setVisible(false);
+    kaderAnimationZaehlerFeld->setText(QStringLiteral("1"));
 
     // The button of the online frame.
     onlineKnopfAnordnen();
 }
 
 void HauptFenster::monitorRuhebild() {
-    PictureBox& box = *Picture6;
+    PictureBox& box = *monitorBild;
     const double w = box.breite();
     const double h = box.hoehe();
     box.clear();
@@ -370,7 +391,8 @@ void HauptFenster::monitorRuhebild() {
     band(0.35, 0.65);
 
     const QColor sternFarbe = RGB(210, 210, 255);
-    if (const auto& stern = hauptfenster_prozeduren().stern_p6) stern(0.06 * w, 0.58 * h, sternFarbe, QString(), 1.2);
+    if (const auto& stern = hauptfenster_prozeduren().stern_monitor)
+        stern(0.06 * w, 0.58 * h, sternFarbe, QString(), 1.2);
     // The star's colour is left as the window's drawing colour, whether or not a star
     // was drawn, so the next filled box starts from the same colour.
     zeichenFarbe = sternFarbe;
@@ -464,15 +486,15 @@ void HauptFenster::dateifehlerZeigen(const QStringList& dateifehler) {
 
 void HauptFenster::panelsFuerAnsicht(int ansicht) {
     if (ansicht == 1 || ansicht == 3) {
-        Picture2->setVisible(true);
-        Picture3->setVisible(true);
-        Picture4->setVisible(true);
-        Picture5->setVisible(false);
+        spieltagstafel->setVisible(true);
+        naechsteTageTafel->setVisible(true);
+        beteiligungTafel->setVisible(true);
+        kalenderTafel->setVisible(false);
     } else if (ansicht == 2 || ansicht == 4) {
-        Picture2->setVisible(false);
-        Picture3->setVisible(false);
-        Picture4->setVisible(false);
-        Picture5->setVisible(true);
+        spieltagstafel->setVisible(false);
+        naechsteTageTafel->setVisible(false);
+        beteiligungTafel->setVisible(false);
+        kalenderTafel->setVisible(true);
     }
 }
 

@@ -10,7 +10,7 @@
 // it ends the program.
 //
 // Handlers of other parts of the program hang on its events by type: a part attaches its
-// handler with hauptfenster_ereignis_setzen(Hauptereignis::Command5_Click, ...); an event
+// handler with hauptfenster_ereignis_setzen(Hauptereignis::Tabelle, ...); an event
 // without a handler does nothing.
 #pragma once
 
@@ -44,62 +44,62 @@ public:
     QMenuBar* Menueleiste;  // the nine menus
     QWidget* Flaeche;  // the client area below the menu bar; the window's controls lie on it
 
-    Frame* Frame1;  // button bar: 17 buttons and the monitor box
-    Frame* Frame2;  // "Schnell-Info": the three quick-info lists
-    Frame* Frame3;  // "Online": Command12
+    Frame* knopfleiste;  // 17 buttons and the monitor box
+    Frame* schnellInfoRahmen;  // the three quick-info lists
+    Frame* onlineRahmen;
 
-    PictureBox* Picture1;  // centre picture: every view; background \hintergrund.jpg
+    PictureBox* hauptbild;  // every view; background \hintergrund.jpg
     // The centre picture's place. It holds the picture at its own size and shows a scroll
     // bar only while a view has the picture drawn taller than the place (hauptbildHoehe).
     QScrollArea* Bildbereich;
-    PictureBox* Picture2;  // match-day panel
-    PictureBox* Picture3;  // next-days panel "Heute und die nächsten Tage"
-    PictureBox* Picture4;  // attendance panel
-    PictureBox* Picture5;  // right calendar panel
-    PictureBox* Picture6;  // monitor box (in Frame1)
-    PictureBox* Picture7;  // screenshot picture of the web page generator, never shown
-    PictureBox* Picture8;  // exercise preview (in the attendance panel's place)
+    PictureBox* spieltagstafel;
+    PictureBox* naechsteTageTafel;  // "Heute und die nächsten Tage"
+    PictureBox* beteiligungTafel;  // training attendance
+    PictureBox* kalenderTafel;  // the right-hand calendar
+    PictureBox* monitorBild;  // the monitor box (in the button bar)
+    PictureBox* bildschirmfotoBild;  // of the web page generator, never shown
+    PictureBox* uebungsvorschau;  // in the attendance panel's place
 
-    ListBox* List1;  // player quick list
-    ListBox* List2;  // team quick list
-    ListBox* List3;  // match quick list
-    Label* Label1;  // "Spielername:"
-    Label* Label2;  // "Mannschaft:"
+    ListBox* spielerListe;
+    ListBox* mannschaftsListe;
+    ListBox* spieleListe;
+    Label* spielernameBeschriftung;
+    Label* mannschaftBeschriftung;
 
     // Hidden boxes; each holds its name until code writes it.
-    TextBox* Text1;  // first entry of the shown page of the all-squads address list
-    TextBox* Text2;  // counter of the opening animation
-    TextBox* Text3;  // counter of the squad animation
-    TextBox* Text4;  // calendar day last clicked
-    TextBox* Text5;  // the working folder
-    TextBox* Text6;  // no role
-    TextBox* Text7;  // number of the match day shown in the match-day panel
-    TextBox* Text8;  // first day of the next-days and right calendar panels
-    TextBox* Text9;  // refresh flag: anything but "1" makes the next activation refresh fully
+    TextBox* adressenSeiteFeld;  // first entry of the shown page of the all-squads address list
+    TextBox* eroeffnungZaehlerFeld;  // counter of the opening animation
+    TextBox* kaderAnimationZaehlerFeld;
+    TextBox* kalendertagFeld;  // calendar day last clicked
+    TextBox* arbeitsordnerFeld;
+    TextBox* unbenutztesFeld;  // no role
+    TextBox* spieltagFeld;  // number of the match day shown in the match-day panel
+    TextBox* tafelDatumFeld;  // first day of the next-days and right calendar panels
+    TextBox* aktualisiertFeld;  // refresh flag: anything but "1" makes the next activation refresh fully
 
-    Timer* Timer1;  // opening and squad animation, 60 ms
-    Timer* Timer2;  // monitor box, 9000 ms when on
-    Timer* Timer3;  // screenshot sequence of the web page generator
-    Timer* Timer4;  // exercise slideshow of layout 6
+    Timer* animationsTakt;  // opening and squad animation, 60 ms
+    Timer* monitorTakt;  // 9000 ms when on
+    Timer* bildschirmfotoTakt;  // screenshot sequence of the web page generator
+    Timer* diaschauTakt;  // exercise slideshow of layout 6
 
-    CommandButton* Command1;  // "aktueller Spieltag"
-    CommandButton* Command2;  // "SpK A"
-    CommandButton* Command3;  // "Spielernoten"
-    CommandButton* Command4;  // "Training - Inhalt"
-    CommandButton* Command5;  // "Tabelle"
-    CommandButton* Command6;  // "Spielplan"
-    CommandButton* Command7;  // "Bildschirmausdruck"
-    CommandButton* Command8;  // "Adressen"
-    CommandButton* Command9;  // "Kalender aktuell"
-    CommandButton* Command10;  // "<" month back
-    CommandButton* Command11;  // ">" month on
-    CommandButton* Command12;  // "Übungen herunterladen" (in Frame3)
-    CommandButton* Command13;  // "Training - Beteiligung"
-    CommandButton* Command17;  // "Jahreskalender"
-    CommandButton* Command18;  // "<" year back
-    CommandButton* Command19;  // ">" year on
-    CommandButton* Command20;  // "SpK B"
-    CommandButton* Command21;  // "Ansichten"
+    CommandButton* aktuellerSpieltagKnopf;
+    CommandButton* spielerkaderAKnopf;  // "SpK A"
+    CommandButton* spielernotenKnopf;
+    CommandButton* trainingInhaltKnopf;
+    CommandButton* tabelleKnopf;
+    CommandButton* spielplanKnopf;
+    CommandButton* bildschirmausdruckKnopf;
+    CommandButton* adressenKnopf;
+    CommandButton* kalenderAktuellKnopf;
+    CommandButton* monatZurueckKnopf;  // "<"
+    CommandButton* monatVorKnopf;  // ">"
+    CommandButton* uebungenHerunterladenKnopf;  // in the online frame
+    CommandButton* trainingBeteiligungKnopf;
+    CommandButton* jahreskalenderKnopf;
+    CommandButton* jahrZurueckKnopf;  // "<"
+    CommandButton* jahrVorKnopf;  // ">"
+    CommandButton* spielerkaderBKnopf;  // "SpK B"
+    CommandButton* ansichtenKnopf;
 
     // The window's shared drawing colour: the colour its drawing procedures (the
     // animations, the star symbols, the exercise preview) leave for the next filled box.
@@ -208,8 +208,8 @@ void hauptbild_hintergrund_vorbereiten();
 
 // --- What other parts of the program attach to the main window ----------------------------
 
-// A handler of an event of the window (Hauptereignis::Command5_Click, Hauptereignis::Tgesamt_Click,
-// MausEreignis::Picture2_MouseDown, ...). Attaching a second handler to an event is a
+// A handler of an event of the window (Hauptereignis::Tabelle, Hauptereignis::Tgesamt_Click,
+// MausEreignis::SpieltagstafelGedrueckt, ...). Attaching a second handler to an event is a
 // programming error (std::logic_error); an empty function removes the handler.
 using Behandlung = std::function<void()>;
 using MausBehandlung = std::function<void(int knopf, int umschalt, double x, double y)>;
@@ -228,22 +228,22 @@ void hauptfenster_ereignisse_zuruecksetzen();
 // procedure when it registers; until then the call does nothing and the panel stays
 // as it is.
 struct HauptfensterProzeduren {
-    // The match-day panel Picture2, moved by the step (0: the same match day).
+    // The match-day panel, moved by the step (0: the same match day).
     std::function<void(int schritt)> spieltag_zeichnen;
-    // "Heute und die nächsten Tage" in Picture3 from the date in Text8.
+    // "Heute und die nächsten Tage" from the date in tafelDatumFeld.
     std::function<void()> naechste_tage_zeichnen;
-    // The monthly attendance chart in Picture4.
+    // The monthly attendance chart in the attendance panel.
     std::function<void()> beteiligung_monate_zeichnen;
-    // A star in the monitor box Picture6 around (xxx, yyy), sized by groesse, with the
+    // A star in the monitor box around (xxx, yyy), sized by groesse, with the
     // text noten_ausgabe near its centre.
     std::function<void(double xxx, double yyy, const QColor& stern_Farbe, const QString& noten_ausgabe,
                        double groesse)>
-        stern_p6;
-    // A random exercise of the catalogue in the exercise preview Picture8.
+        stern_monitor;
+    // A random exercise of the catalogue in the exercise preview.
     std::function<void()> uebungen_menu;
     // The month calendar of the month in \liga\temp_monat in the centre picture.
     std::function<void()> monatskalender_zeichnen;
-    // The right-hand calendar in Picture5 from the date in Text8.
+    // The right-hand calendar panel from the date in tafelDatumFeld.
     std::function<void()> kalender_rechts_zeichnen;
     // A press in the centre picture (button 1 left, 2 right, 4 middle) and a pointer move
     // over it, in the picture's coordinates.
@@ -289,11 +289,11 @@ public:
 
 // --- The main-window start (every activation) ---------------------------------------------
 
-// Reloads the data store, applies the panels of the layout, and, unless Text9 holds
+// Reloads the data store, applies the panels of the layout, and, unless aktualisiertFeld holds
 // exactly "1", does the full refresh: draws the attendance, match-day and next-days panels,
-// selects the current league's first team in List2 (which draws its short info) and
+// selects the current league's first team in mannschaftsListe (which draws its short info) and
 // rebuilds the three quick-info lists from the squad file, the league file and the
-// league's game list, leaving none selected. Ends with Text9 = "1".
+// league's game list, leaving none selected. Ends with aktualisiertFeld = "1".
 void hauptfenster_starten();
 
 // After a save that changes what the main window may show (results, dates, fixtures, games,

@@ -35,7 +35,7 @@ QSizeF hauptbild_platz(double bildschirmBreite, double bildschirmHoehe) {
 
 void HauptFenster::schriftenNachBildschirm(double bildschirmBreite) {
     const QString klein = QStringLiteral("Small Fonts");
-    for (PictureBox* p : {Picture1, Picture2, Picture3, Picture4}) {
+    for (PictureBox* p : {hauptbild, spieltagstafel, naechsteTageTafel, beteiligungTafel}) {
         if (bildschirmBreite < kSchmalerBildschirm) {
             p->fontName = klein;
             p->fontSize = 7;
@@ -43,7 +43,7 @@ void HauptFenster::schriftenNachBildschirm(double bildschirmBreite) {
             p->fontSize = 8;
         }
     }
-    if (bildschirmBreite < kSchmalerBildschirm) Picture8->fontName = klein;
+    if (bildschirmBreite < kSchmalerBildschirm) uebungsvorschau->fontName = klein;
 }
 
 void HauptFenster::fensterAufBildschirm() {
@@ -67,85 +67,89 @@ void HauptFenster::anordnen() {
     fensterAufBildschirm();
 
     // The frames, at fractions of the screen.
-    const Lage f1{0, 0, 0.99 * sw, 0.09 * sh};
-    const Lage f2{0.005 * sw, 0.1 * sh, 0.135 * sw, 0.66 * sh};
-    setze(Frame1, f1);
-    setze(Frame2, f2);
-    setze(Frame3, Lage{0.005 * sw, 0.76 * sh, 0.135 * sw, 0.1 * sh});
+    const Lage leistenLage{0, 0, 0.99 * sw, 0.09 * sh};
+    const Lage infoLage{0.005 * sw, 0.1 * sh, 0.135 * sw, 0.66 * sh};
+    setze(knopfleiste, leistenLage);
+    setze(schnellInfoRahmen, infoLage);
+    setze(onlineRahmen, Lage{0.005 * sw, 0.76 * sh, 0.135 * sw, 0.1 * sh});
 
-    // The quick-info frame, top to bottom. List2 reaches below the frame's lower edge;
+    // The quick-info frame, top to bottom. The team list reaches below the frame's lower edge;
     // the frame clips it.
-    Label1->setText(QStringLiteral("Spielername:"));
-    Label2->setText(QStringLiteral("Mannschaft:"));
-    const double fw2 = f2.breite;
-    const double fh2 = f2.hoehe;
-    setze(List3, Lage{0.05 * fw2, 0.05 * fh2, 0.9 * fw2, 0.3 * fh2});
-    setze(Label1, Lage{0.05 * fw2, 0.36 * fh2, 0.9 * fw2, 0.03 * fh2});
-    setze(List1, Lage{0.03 * fw2, 0.39 * fh2, 0.9 * fw2, 0.3 * fh2});
-    setze(Label2, Lage{0.05 * fw2, 0.7 * fh2, 0.9 * fw2, 0.03 * fh2});
-    setze(List2, Lage{0.05 * fw2, 0.73 * fh2, 0.9 * fw2, 0.3 * fh2});
+    spielernameBeschriftung->setText(QStringLiteral("Spielername:"));
+    mannschaftBeschriftung->setText(QStringLiteral("Mannschaft:"));
+    const double infoBreite = infoLage.breite;
+    const double infoHoehe = infoLage.hoehe;
+    setze(spieleListe, Lage{0.05 * infoBreite, 0.05 * infoHoehe, 0.9 * infoBreite, 0.3 * infoHoehe});
+    setze(spielernameBeschriftung, Lage{0.05 * infoBreite, 0.36 * infoHoehe, 0.9 * infoBreite, 0.03 * infoHoehe});
+    setze(spielerListe, Lage{0.03 * infoBreite, 0.39 * infoHoehe, 0.9 * infoBreite, 0.3 * infoHoehe});
+    setze(mannschaftBeschriftung, Lage{0.05 * infoBreite, 0.7 * infoHoehe, 0.9 * infoBreite, 0.03 * infoHoehe});
+    setze(mannschaftsListe, Lage{0.05 * infoBreite, 0.73 * infoHoehe, 0.9 * infoBreite, 0.3 * infoHoehe});
 
     // The side panels of the standard layout.
-    Picture2->setVisible(true);
-    Picture3->setVisible(true);
-    Picture4->setVisible(true);
-    Picture5->setVisible(false);
-    Picture8->setVisible(false);
+    spieltagstafel->setVisible(true);
+    naechsteTageTafel->setVisible(true);
+    beteiligungTafel->setVisible(true);
+    kalenderTafel->setVisible(false);
+    uebungsvorschau->setVisible(false);
 
-    // The pictures. Picture8 lies exactly in Picture4's place and Picture5 covers the
-    // column of Picture2 to Picture4: the layouts only show and hide them.
+    // The pictures. The exercise preview lies exactly in the attendance panel's place and the
+    // right calendar covers the column of the three panels: the layouts only show and hide them.
     // The centre picture fills its place exactly, so the place shows no scroll bar.
     const QSizeF platz = hauptbild_platz(sw, sh);
-    const Lage p1{0.15 * sw, 0.1 * sh, platz.width(), platz.height()};
-    hauptbildPlatz_ = QSizeF(p1.breite, p1.hoehe);
-    Picture1->setzeLage(0, 0, p1.breite, p1.hoehe);
-    Bildbereich->setGeometry(QRect(QPoint(static_cast<int>(std::floor(p1.links / kTwipsProPixel + 0.5)),
-                                          static_cast<int>(std::floor(p1.oben / kTwipsProPixel + 0.5))),
-                                   Picture1->size()));
-    setze(Picture2, Lage{0.65 * sw, 0.1 * sh, 0.34 * sw, 0.25 * sh});
-    setze(Picture3, Lage{0.65 * sw, 0.36 * sh, 0.34 * sw, 0.25 * sh});
-    setze(Picture4, Lage{0.65 * sw, 0.62 * sh, 0.34 * sw, 0.25 * sh});
-    setze(Picture8, Lage{0.65 * sw, 0.62 * sh, 0.34 * sw, 0.25 * sh});
-    setze(Picture5, Lage{0.65 * sw, 0.1 * sh, 0.34 * sw, 0.77 * sh});
+    const Lage bildLage{0.15 * sw, 0.1 * sh, platz.width(), platz.height()};
+    hauptbildPlatz_ = QSizeF(bildLage.breite, bildLage.hoehe);
+    hauptbild->setzeLage(0, 0, bildLage.breite, bildLage.hoehe);
+    Bildbereich->setGeometry(QRect(QPoint(static_cast<int>(std::floor(bildLage.links / kTwipsProPixel + 0.5)),
+                                          static_cast<int>(std::floor(bildLage.oben / kTwipsProPixel + 0.5))),
+                                   hauptbild->size()));
+    setze(spieltagstafel, Lage{0.65 * sw, 0.1 * sh, 0.34 * sw, 0.25 * sh});
+    setze(naechsteTageTafel, Lage{0.65 * sw, 0.36 * sh, 0.34 * sw, 0.25 * sh});
+    setze(beteiligungTafel, Lage{0.65 * sw, 0.62 * sh, 0.34 * sw, 0.25 * sh});
+    setze(uebungsvorschau, Lage{0.65 * sw, 0.62 * sh, 0.34 * sw, 0.25 * sh});
+    setze(kalenderTafel, Lage{0.65 * sw, 0.1 * sh, 0.34 * sw, 0.77 * sh});
     // The centre picture's coordinates start at 500, 500 in its top-left corner; the
     // unit stays the twip.
-    Picture1->setScale(500, 500, Picture1->scaleWidth(), Picture1->scaleHeight());
+    hauptbild->setScale(500, 500, hauptbild->scaleWidth(), hauptbild->scaleHeight());
 
     // The button bar: two rows in the button unit u and the left margin m.
-    const double fw1 = f1.breite;
-    const double fh1 = f1.hoehe;
-    const double u = fw1 / 8.2;
-    const double m = 0.01 * fw1;
+    const double leisteBreite = leistenLage.breite;
+    const double leisteHoehe = leistenLage.hoehe;
+    const double u = leisteBreite / 8.2;
+    const double m = 0.01 * leisteBreite;
     struct Knopf {
         CommandButton* knopf;
         double links;  // in u
         double breite;  // in u
     };
     const Knopf reihe1[] = {
-        {Command1, 0, 1},     {Command2, 1, 0.5},    {Command20, 1.5, 0.5}, {Command3, 2, 1},
-        {Command4, 3, 0.5},   {Command13, 3.5, 0.5}, {Command5, 4, 1},      {Command6, 5, 1},
+        {aktuellerSpieltagKnopf, 0, 1}, {spielerkaderAKnopf, 1, 0.5},  {spielerkaderBKnopf, 1.5, 0.5},
+        {spielernotenKnopf, 2, 1},      {trainingInhaltKnopf, 3, 0.5}, {trainingBeteiligungKnopf, 3.5, 0.5},
+        {tabelleKnopf, 4, 1},           {spielplanKnopf, 5, 1},
     };
     const Knopf reihe2[] = {
-        {Command9, 0, 1},      {Command10, 1, 0.25}, {Command11, 1.25, 0.25}, {Command17, 1.5, 1},
-        {Command18, 2.5, 0.25}, {Command19, 2.75, 0.25}, {Command8, 3, 1},   {Command21, 4, 1},
-        {Command7, 5, 1},
+        {kalenderAktuellKnopf, 0, 1},  {monatZurueckKnopf, 1, 0.25},  {monatVorKnopf, 1.25, 0.25},
+        {jahreskalenderKnopf, 1.5, 1}, {jahrZurueckKnopf, 2.5, 0.25}, {jahrVorKnopf, 2.75, 0.25},
+        {adressenKnopf, 3, 1},         {ansichtenKnopf, 4, 1},        {bildschirmausdruckKnopf, 5, 1},
     };
-    for (const Knopf& k : reihe1) setze(k.knopf, Lage{k.links * u + m, 0.15 * fh1, k.breite * u, 0.4 * fh1});
-    for (const Knopf& k : reihe2) setze(k.knopf, Lage{k.links * u + m, 0.55 * fh1, k.breite * u, 0.4 * fh1});
+    for (const Knopf& k : reihe1)
+        setze(k.knopf, Lage{k.links * u + m, 0.15 * leisteHoehe, k.breite * u, 0.4 * leisteHoehe});
+    for (const Knopf& k : reihe2)
+        setze(k.knopf, Lage{k.links * u + m, 0.55 * leisteHoehe, k.breite * u, 0.4 * leisteHoehe});
 
     // The monitor box to the right of both rows.
-    setze(Picture6, Lage{6 * u + m, 0.14 * fh1, 2 * u, 0.81 * fh1});
+    setze(monitorBild, Lage{6 * u + m, 0.14 * leisteHoehe, 2 * u, 0.81 * leisteHoehe});
 }
 
 void HauptFenster::onlineKnopfAnordnen() {
     const double sw = bildschirmBreiteTwips();
     const double sh = bildschirmHoeheTwips();
-    const double fw3 = 0.135 * sw;
-    const double fh3 = 0.1 * sh;
-    setze(Command12, Lage{0.1 * fw3, 0.3 * fh3, 0.8 * fw3, 0.5 * fh3});
-    QFont schrift = Command12->font();
+    const double onlineBreite = 0.135 * sw;
+    const double onlineHoehe = 0.1 * sh;
+    setze(uebungenHerunterladenKnopf,
+          Lage{0.1 * onlineBreite, 0.3 * onlineHoehe, 0.8 * onlineBreite, 0.5 * onlineHoehe});
+    QFont schrift = uebungenHerunterladenKnopf->font();
     schrift.setFamily(schriftFamilie(QStringLiteral("Tahoma")));
-    Command12->setFont(schrift);
+    uebungenHerunterladenKnopf->setFont(schrift);
 }
 
 void HauptFenster::showEvent(QShowEvent* e) {

@@ -160,7 +160,7 @@ void schnelllistenFuellen(HauptFenster& f, LadeErgebnis& e, bool auswahlBehalten
                              : listeLesen(e, QStringLiteral("\\liga\\spiele\\allespiele_"), ligaName, 1, true);
 
     const std::pair<ListBox*, const QStringList*> listen[] = {
-        {f.List2, &neu.teams}, {f.List1, &spieler.namen}, {f.List3, &spiele.namen}};
+        {f.mannschaftsListe, &neu.teams}, {f.spielerListe, &spieler.namen}, {f.spieleListe, &spiele.namen}};
     for (const auto& [liste, namen] : listen) {
         const QString gewaehlt = auswahlBehalten ? liste->text() : QString();
         listeFuellen(*liste, *namen);
@@ -171,14 +171,14 @@ void schnelllistenFuellen(HauptFenster& f, LadeErgebnis& e, bool auswahlBehalten
 }
 
 void vollstaendigAktualisieren(HauptFenster& f, LadeErgebnis& e, const Liga& liga) {
-    f.Text8->setText(heute().toString());
+    f.tafelDatumFeld->setText(heute().toString());
     seitenleistenZeichnen();
 
     // The first team of the current league: appended after what the team list holds and
     // selected, so that its click handling draws the team's short info.
     if (!liga.teams.isEmpty()) {
-        anhaengen(*f.List2, liga.teams);
-        f.List2->setText(liga.teams.front());
+        anhaengen(*f.mannschaftsListe, liga.teams);
+        f.mannschaftsListe->setText(liga.teams.front());
     }
 
     // The quick-info lists from the files, none selected. The selection is read again,
@@ -215,10 +215,12 @@ void hauptfenster_starten() {
     f.panelsFuerAnsicht(ansicht_lesen());
 
     // The hidden boxes stay hidden.
-    for (TextBox* t : {f.Text2, f.Text4, f.Text5, f.Text6, f.Text7, f.Text8, f.Text9}) t->setVisible(false);
+    for (TextBox* t : {f.eroeffnungZaehlerFeld, f.kalendertagFeld, f.arbeitsordnerFeld, f.unbenutztesFeld,
+                       f.spieltagFeld, f.tafelDatumFeld, f.aktualisiertFeld})
+        t->setVisible(false);
 
     // The pictures' font; the size stays.
-    for (PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4, f.Picture5}) {
+    for (PictureBox* p : {f.hauptbild, f.spieltagstafel, f.naechsteTageTafel, f.beteiligungTafel, f.kalenderTafel}) {
         p->fontName = QStringLiteral("Tahoma");
     }
 
@@ -232,9 +234,9 @@ void hauptfenster_starten() {
     }
 
     // Only exactly "1" spares the full refresh.
-    if (f.Text9->text() != QLatin1String("1")) vollstaendigAktualisieren(f, e, liga);
+    if (f.aktualisiertFeld->text() != QLatin1String("1")) vollstaendigAktualisieren(f, e, liga);
 
-    f.Text9->setText(QStringLiteral("1"));
+    f.aktualisiertFeld->setText(QStringLiteral("1"));
 
     f.dateifehlerZeigen(e.dateifehler);
 }
@@ -252,7 +254,7 @@ void hauptfenster_nach_speichern() {
     seitenleistenZeichnen();
     // The right-hand calendar where the layout shows it (it marks the match days).
     const auto& kalender = hauptfenster_prozeduren().kalender_rechts_zeichnen;
-    if (!f.Picture5->isHidden() && kalender) kalender();
+    if (!f.kalenderTafel->isHidden() && kalender) kalender();
     schnelllistenFuellen(f, e, true);
     f.ansichtNeuZeichnen();
 }

@@ -18,14 +18,14 @@ void hauptfenster_formulare_registrieren() {
 
     // The frame's own buttons, timers and menu entries.
     const std::pair<Hauptereignis, Behandlung> eigene[] = {
-        {Hauptereignis::Command21_Click, Command21_Click},
+        {Hauptereignis::Ansichten, naechste_ansicht},
         {Hauptereignis::StandardView_Click, StandardView_Click},
         {Hauptereignis::Kalenderview_Click, Kalenderview_Click},
         {Hauptereignis::monats_Click, monats_Click},
         {Hauptereignis::KV2_Click, KV2_Click},
-        {Hauptereignis::Timer1_Timer, Timer1_Timer},
-        {Hauptereignis::Timer4_Timer, Timer4_Timer},
-        {Hauptereignis::Command7_Click, Command7_Click},
+        {Hauptereignis::AnimationsTakt, animation_takt},
+        {Hauptereignis::DiaschauTakt, diaschau_takt},
+        {Hauptereignis::Bildschirmausdruck, [] { bildschirmausdruck(); }},
         {Hauptereignis::Hauptbildspeichern_Click, [] { oeffnen<HauptbildSpeichernFenster>(); }},
         {Hauptereignis::Spielerkaderdrucken_Click, Spielerkaderdrucken_Click},
         {Hauptereignis::FSPSDrucken_Click, FSPSDrucken_Click},

@@ -33,7 +33,7 @@ QString erster_spieler() {
     }
 }
 
-void Timer1_Timer() {
+void animation_takt() {
     const auto starter2 = dateien::wert_wenn_lesbar(QStringLiteral("\\starter2"));
     if (!starter2) return;
     try {
@@ -57,13 +57,13 @@ void Timer1_Timer() {
 
 void eroeffnung_schritt() {
     HauptFenster& f = hauptfenster();
-    PictureBox& bild = *f.Picture1;
+    PictureBox& bild = *f.hauptbild;
     const double w = bild.breite();
     const double h = bild.hoehe();
 
     bild.clear();
-    const int zaehler = f.Text2->text().toInt() + 1;
-    f.Text2->setText(QString::number(zaehler));
+    const int zaehler = f.eroeffnungZaehlerFeld->text().toInt() + 1;
+    f.eroeffnungZaehlerFeld->setText(QString::number(zaehler));
     const double k = zaehler / 100.0;
 
     const QColor grau80 = RGB(80, 80, 80);
@@ -80,10 +80,10 @@ void eroeffnung_schritt() {
     if (zaehler < kEroeffnungEnde) return;
 
     // The end: the first player's view, and layout 3's month calendar after it.
-    f.Timer1->setInterval(0);
+    f.animationsTakt->setInterval(0);
     const QString spieler = erster_spieler();
-    if (!spieler.isEmpty()) f.List1->setText(spieler);
-    f.Text2->setText(QStringLiteral("Hallo"));
+    if (!spieler.isEmpty()) f.spielerListe->setText(spieler);
+    f.eroeffnungZaehlerFeld->setText(QStringLiteral("Hallo"));
     if (ansicht_lesen() == 3) {
         f.panelsFuerAnsicht(3);
         if (const auto& zeichnen = hauptfenster_prozeduren().monatskalender_zeichnen) zeichnen();
@@ -92,10 +92,10 @@ void eroeffnung_schritt() {
 
 void kader_schritt() {
     HauptFenster& f = hauptfenster();
-    PictureBox& bild = *f.Picture1;
+    PictureBox& bild = *f.hauptbild;
     const double w = bild.breite();
     const double h = bild.hoehe();
-    const int n = f.Text3->text().toInt();
+    const int n = f.kaderAnimationZaehlerFeld->text().toInt();
 
     // The box in the window's drawing colour as the last drawing left it, then two blue
     // bars closing in from its top and bottom edges.
@@ -106,10 +106,10 @@ void kader_schritt() {
     bild.filledBox(0.1 * w, 0.2 * h, 0.5 * w, 0.2 * h - n * r, kBlau);
 
     const int weiter = n + 1;
-    f.Text3->setText(QString::number(weiter));
+    f.kaderAnimationZaehlerFeld->setText(QString::number(weiter));
     if (weiter >= kKaderEnde) {
-        f.Timer1->setInterval(0);
-        f.Text3->setText(QStringLiteral("1"));
+        f.animationsTakt->setInterval(0);
+        f.kaderAnimationZaehlerFeld->setText(QStringLiteral("1"));
     }
 }
 

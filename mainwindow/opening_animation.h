@@ -1,4 +1,4 @@
-// The animations of the main window's Timer1 (60 ms).
+// The animations of the main window's animation timer (60 ms).
 //
 // The opening animation runs for about five seconds after the load: grey and blue bars
 // grow across the centre picture; at its end the first player of the squad is selected in
@@ -11,9 +11,9 @@
 
 namespace pwk {
 
-// One tick of Timer1: nothing while \starter2 holds 0 or \starter2 or \timer cannot be
-// read; else one step of the animation that \timer names ("Menu" or "spielerkader").
-void Timer1_Timer();
+// One tick of the animation timer: nothing while \starter2 holds 0 or \starter2 or \timer
+// cannot be read; else one step of the animation that \timer names ("Menu" or "spielerkader").
+void animation_takt();
 
 // One step of either animation, as the tick runs it.
 void eroeffnung_schritt();

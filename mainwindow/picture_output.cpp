@@ -32,7 +32,7 @@ BildschirmausdruckErgebnis bildschirmausdruck() {
         return ergebnis;
     ergebnis.gefragt = true;
 
-    const PictureBox& bild = *hauptfenster().Picture1;
+    const PictureBox& bild = *hauptfenster().hauptbild;
     const QSize pixel = bild.innenPixel();
 
     // The picture's own drawing goes onto the page as vectors; nothing passes through a
@@ -54,22 +54,21 @@ BildschirmausdruckErgebnis bildschirmausdruck() {
     return ergebnis;
 }
 
-void Command7_Click() { bildschirmausdruck(); }
-
 // --- Saving the centre picture ---------------------------------------------------------------
 
 HauptbildSpeichernFenster::HauptbildSpeichernFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Hauptbildspeichern"));
-    Frame1 = new Frame(QStringLiteral("Hauptbild"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("Speicherort:"));
-    Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
-    Command2 = new CommandButton(QStringLiteral("Bild Speichern"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3 = new CommandButton(QStringLiteral("Schließen"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    verbinden(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    verbinden(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    hauptbildRahmen = new Frame(QStringLiteral("Hauptbild"), this);
+    hauptbildRahmen->setObjectName(QStringLiteral("hauptbildRahmen"));
+    speicherortBeschriftung =
+        new Label(hauptbildRahmen, QStringLiteral("speicherortBeschriftung"), QStringLiteral("Speicherort:"));
+    pfadFeld = new TextBox(hauptbildRahmen, QStringLiteral("pfadFeld"));
+    bildSpeichernKnopf = new CommandButton(QStringLiteral("Bild Speichern"), this);
+    bildSpeichernKnopf->setObjectName(QStringLiteral("bildSpeichernKnopf"));
+    schliessenKnopf = new CommandButton(QStringLiteral("Schließen"), this);
+    schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
+    verbinden(bildSpeichernKnopf, &QPushButton::clicked, this, [this] { bildSpeichern(); });
+    verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void HauptbildSpeichernFenster::Load() {
@@ -81,11 +80,11 @@ void HauptbildSpeichernFenster::Load() {
     const double w = 0.4 * W;
     const double h = 0.2 * H;
     setzeLageTwips(this, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
-    setzeLageTwips(Frame1, 0.03 * w, 0.03 * h, 0.92 * w, 0.51 * h);
-    setzeLageTwips(Label2, 0.1 * w, 0.2 * h, 0.75 * w, 0.1 * h);
-    setzeLageTwips(Text1, 0.1 * w, 0.3 * h, 0.75 * w, 0.1 * h);
-    setzeLageTwips(Command2, 0.55 * w, 0.55 * h, 0.19 * w, 0.2 * h);
-    setzeLageTwips(Command3, 0.75 * w, 0.55 * h, 0.19 * w, 0.2 * h);
+    setzeLageTwips(hauptbildRahmen, 0.03 * w, 0.03 * h, 0.92 * w, 0.51 * h);
+    setzeLageTwips(speicherortBeschriftung, 0.1 * w, 0.2 * h, 0.75 * w, 0.1 * h);
+    setzeLageTwips(pfadFeld, 0.1 * w, 0.3 * h, 0.75 * w, 0.1 * h);
+    setzeLageTwips(bildSpeichernKnopf, 0.55 * w, 0.55 * h, 0.19 * w, 0.2 * h);
+    setzeLageTwips(schliessenKnopf, 0.75 * w, 0.55 * h, 0.19 * w, 0.2 * h);
 
     // The default: "[bildname].jpg" in the folder the first start made for saved pictures.
     QString vorgabe;
@@ -94,7 +93,7 @@ void HauptbildSpeichernFenster::Load() {
     } catch (const PathError&) {
         vorgabe = QDir::toNativeSeparators(QDir(arbeitsordner()).filePath(QStringLiteral("Bilder/[bildname].jpg")));
     }
-    Text1->setText(vorgabe);
+    pfadFeld->setText(vorgabe);
 }
 
 QString HauptbildSpeichernFenster::zielpfad(const QString& getippt) {
@@ -104,13 +103,13 @@ QString HauptbildSpeichernFenster::zielpfad(const QString& getippt) {
     return QDir::cleanPath(QDir(arbeitsordner()).absoluteFilePath(p));
 }
 
-void HauptbildSpeichernFenster::Command2_Click() {
-    const QString getippt = Text1->text();
+void HauptbildSpeichernFenster::bildSpeichern() {
+    const QString getippt = pfadFeld->text();
     const QString ziel = zielpfad(getippt);
     // A name that is only a folder ("Bilder/") is no file to write.
     const bool gespeichert = !ziel.isEmpty() && !getippt.trimmed().endsWith(QLatin1Char('/')) &&
                              !getippt.trimmed().endsWith(QLatin1Char('\\')) && !QFileInfo(ziel).isDir() &&
-                             hauptfenster().Picture1->saveImage(ziel);
+                             hauptfenster().hauptbild->saveImage(ziel);
     if (!gespeichert) {
         msgbox(QStringLiteral("Es ist ein Fehler aufgetreten."));
         return;
@@ -118,7 +117,5 @@ void HauptbildSpeichernFenster::Command2_Click() {
     msgbox(QStringLiteral("Bild gespeichert."));
     Hide();
 }
-
-void HauptbildSpeichernFenster::Command3_Click() { Hide(); }
 
 }  // namespace pwk

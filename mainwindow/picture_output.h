@@ -31,11 +31,10 @@ struct BildschirmausdruckErgebnis : DruckErgebnis {
     Einpassung groesse;  // twips on the page
 };
 
-// "Bildschirmausdruck" (Command7): asks, then prints the centre picture as one page at the
+// The button "Bildschirmausdruck": asks, then prints the centre picture as one page at the
 // page origin, its drawing as vectors, fitted by bild_einpassen. Tells the user where the
 // page went or why it failed.
 BildschirmausdruckErgebnis bildschirmausdruck();
-void Command7_Click();
 
 // --- Saving the centre picture ---------------------------------------------------------------
 
@@ -47,14 +46,14 @@ public:
     static constexpr const char* kName = "HauptbildSpeichernFenster";
     HauptbildSpeichernFenster();
 
-    QGroupBox* Frame1;  // "Hauptbild"
-    QLabel* Label2;  // "Speicherort:"
-    TextBox* Text1;  // the path
-    QPushButton* Command2;  // "Bild Speichern"
-    QPushButton* Command3;  // "Schließen"
+    QGroupBox* hauptbildRahmen;
+    QLabel* speicherortBeschriftung;
+    TextBox* pfadFeld;
+    QPushButton* bildSpeichernKnopf;
+    QPushButton* schliessenKnopf;
 
-    void Command2_Click();
-    void Command3_Click();
+    // Saves the picture under the typed path and hides the window; a box tells the outcome.
+    void bildSpeichern();
 
     // The path as the user means it: "\" read as "/", relative to the working folder.
     static QString zielpfad(const QString& getippt);

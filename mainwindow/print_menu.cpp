@@ -82,7 +82,7 @@ bool ligen_pruefen() {
 }
 
 bool spieler_pruefen() {
-    if (!hauptfenster().List1->text().isEmpty()) return true;
+    if (!hauptfenster().spielerListe->text().isEmpty()) return true;
     hinweis(QStringLiteral("Kein aktueller Spieler ausgewählt."));
     return false;
 }

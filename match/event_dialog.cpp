@@ -447,7 +447,7 @@ void SpielereignisseDialog::spieldateiSpeichern() {
     }
     msgbox(kMeldungLigaspiel, Knoepfe::Ok, kInfo);
     if (Forms::isLoaded<HauptFenster>()) {
-        ListBox* liste = Forms::of<HauptFenster>().List3;
+        ListBox* liste = Forms::of<HauptFenster>().spieleListe;
         liste->clear();
         for (const SpielEintrag& e : plan.liste) liste->addItem(e.schluessel);
     }

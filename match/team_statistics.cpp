@@ -23,19 +23,19 @@ namespace {
 
 const QString kMannschaft = QStringLiteral("Mannschaft");
 
-PictureBox& mittelbild() { return *hauptfenster().Picture1; }
+PictureBox& mittelbild() { return *hauptfenster().hauptbild; }
 
 void keineDaten(const QString& titel) {
     mittelbild().clear();
-    titelbalken_zeichnen(1, 1, kMannschaft, titel, 0.075);
-    titelbalken2_zeichnen(1, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+    titelbalken_zeichnen(BalkenOrt::Hauptbild, kMannschaft, titel, 0.075);
+    titelbalken2_zeichnen(BalkenOrt::Hauptbild, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
 }
 
 void kopfbandZeichnen(const QString& titel, const std::function<void(PictureBox&, double, double)>& vorher) {
     PictureBox& b = mittelbild();
     b.clear();
     if (vorher) vorher(b, b.breite(), b.hoehe());
-    titelbalken_zeichnen(1, 1, kMannschaft, titel, 0.075);
+    titelbalken_zeichnen(BalkenOrt::Hauptbild, kMannschaft, titel, 0.075);
 }
 
 // Names the listed games that could not be read, once each, in the main window's box.
@@ -418,7 +418,7 @@ void saisonspiegel_anzeigen(bool meldungen) {
 
 void saisonspiegel2() { saisonspiegel_anzeigen(false); }
 
-void internet_noten() { hauptfenster().ereignisAusloesen(Hauptereignis::Command3_Click); }
+void internet_noten() { hauptfenster().ereignisAusloesen(Hauptereignis::Spielernoten); }
 
 // --- Menu entries ------------------------------------------------------------------------------
 

@@ -58,8 +58,9 @@ void MannschaftsstatistikFenster::Activate() {
     kategorienListe->setVisible(true);
     kategorieBeschriftung->setVisible(true);
     Picture1->clear();
-    titelbalken_zeichnen(14, 1, kStreifen, QStringLiteral("alle Kategorien"), 0.075);
-    titelbalken_zeichnen(14, 1, QStringLiteral("Auswahl"), QStringLiteral("Bitte unten aus der Liste wählen..."), 0.4);
+    titelbalken_zeichnen(BalkenOrt::Mannschaftsstatistik, kStreifen, QStringLiteral("alle Kategorien"), 0.075);
+    titelbalken_zeichnen(BalkenOrt::Mannschaftsstatistik, QStringLiteral("Auswahl"),
+                         QStringLiteral("Bitte unten aus der Liste wählen..."), 0.4);
     // A missing game list counts no game; a missing selection file or a damaged list shows
     // the notice and the reader's message.
     int spiele = 0;
@@ -75,8 +76,9 @@ void MannschaftsstatistikFenster::Activate() {
         kategorieBeschriftung->setVisible(false);
         kategorienListe->setVisible(false);
         Picture1->clear();
-        titelbalken_zeichnen(14, 1, kStreifen, QStringLiteral("alle Kategorien"), 0.075);
-        titelbalken2_zeichnen(14, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+        titelbalken_zeichnen(BalkenOrt::Mannschaftsstatistik, kStreifen, QStringLiteral("alle Kategorien"), 0.075);
+        titelbalken2_zeichnen(BalkenOrt::Mannschaftsstatistik, QStringLiteral("Info"),
+                              QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
     }
     if (fehler) msgbox(*fehler, Knoepfe::Ok, QStringLiteral("Info"));
 }
@@ -108,7 +110,7 @@ void mannschaftsstatistik_diagramm(PictureBox& b, const QString& kategorie, cons
     b.clear();
     const double W = b.breite();
     const double H = b.hoehe();
-    titelbalken_zeichnen(14, 1, kStreifen, kategorie, 0.02);
+    titelbalken_zeichnen(BalkenOrt::Mannschaftsstatistik, kStreifen, kategorie, 0.02);
     kasten_zeichnen(b, 0, 0.10 * H, 1.1 * W, 0.13 * H, grau(160));
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = true;

@@ -354,7 +354,7 @@ private:
 // --- Indexed control arrays ------------------------------------------------------------------
 
 // Controls of one kind under one name, indexed from a lower bound (0 unless given), as
-// Combo3(0) to Combo3(9). Holds pointers; the controls belong to their window.
+// auswahlen(0) to auswahlen(9). Holds pointers; the controls belong to their window.
 template <class T>
 class KontrollFeld {
 public:
@@ -386,7 +386,7 @@ public:
 
     // Connects a signal of every control now in the array to one handler, which gets the
     // control's index first and then the signal's arguments (or only the index):
-    //     feld.verbinde(&ComboBox::click, this, [this](int index) { combo3Click(index); });
+    //     feld.verbinde(&ComboBox::click, this, [this](int index) { auswahlGeklickt(index); });
     // kontext ends the connections when it is destroyed.
     template <class Sender, class... Args, class Handler>
     void verbinde(void (Sender::*signal)(Args...), QObject* kontext, Handler handler) const {

@@ -158,7 +158,7 @@ void spieluebersicht_drucken(const SeitenZiel& ziel) {
     try {
         b.fontName = QStringLiteral("Tahoma");
         dateien::menue_schreiben(QStringLiteral("Spieleübersicht"));
-        const Spielberichtdaten d = spielbericht_lesen(hauptfenster().List3->text());
+        const Spielberichtdaten d = spielbericht_lesen(hauptfenster().spieleListe->text());
         b.clear();
         const SeitenEinheiten einheitenW = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
         const double W = einheitenW.b, H = einheitenW.h;

@@ -59,7 +59,7 @@ void SaisontabellenLigenDialog::ligaDrucken() {
     art.namenLaenge = -1;
     art.eigenesFett = false;
     art.schriftgroesse = 7;
-    PictureBox& bild = *hauptfenster().Picture1;
+    PictureBox& bild = *hauptfenster().hauptbild;
     saisontabellen_seite_zeichnen(bild, st, eigenes, art);
 
     if (msgbox(QStringLiteral("Wollen Sie wirklich für diese Liga die Tabellen drucken?"), Knoepfe::JaNein,

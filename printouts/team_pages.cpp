@@ -23,7 +23,7 @@ namespace pwk {
 
 namespace {
 
-QString gewaehlte_mannschaft() { return hauptfenster().List2->text(); }
+QString gewaehlte_mannschaft() { return hauptfenster().mannschaftsListe->text(); }
 
 // The team's games on match days von to bis, in match-day and row order.
 std::vector<const MannschaftsSpiel*> spiele_der_tage(const std::vector<MannschaftsSpiel>& alle, int von, int bis) {

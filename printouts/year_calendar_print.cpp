@@ -39,7 +39,7 @@ const QString& monatsname(int monat) {
     return namen[monat - 1];
 }
 
-QString gewaehlter_spieler() { return hauptfenster().List1->text(); }
+QString gewaehlter_spieler() { return hauptfenster().spielerListe->text(); }
 
 void fehler_anfuegen(QStringList& ziel, const QStringList& neu) {
     for (const QString& f : neu)

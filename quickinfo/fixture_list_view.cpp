@@ -106,7 +106,7 @@ void spielplan_zeichnen(PictureBox& b, SpielplanArt art, const QString& liga, co
     if (!keineLiga) M = kurzinfo_spieltage(liga_lesen(liga).anzahlTeams());
     if (keineLiga) {
         if (art == SpielplanArt::Knopf)
-            titelbalken_auf_bild(b, BalkenStil::Zweiter, 1, 1, QStringLiteral("Info"),
+            titelbalken_auf_bild(b, BalkenStil::Zweiter, BalkenOrt::Hauptbild, QStringLiteral("Info"),
                                  QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
         else
             keine_daten_zeichnen(b, W, H);
@@ -121,7 +121,7 @@ void spielplan_zeichnen(PictureBox& b, SpielplanArt art, const QString& liga, co
         for (const MannschaftsSpiel& s : spiele) eintrag(b, W, H, art, std::min(M, 38), ++k, s, mannschaft, druck.has_value());
     }
     if (art == SpielplanArt::Knopf)
-        titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"),
+        titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
                              QStringLiteral("Spielplan [") + mannschaft + QStringLiteral("]"), 0.075);
     else
         // The first capsule's right end flat grey.
@@ -135,9 +135,9 @@ void spielplan_anzeigen() {
     dateien::druck_schluessel_schreiben(druck::keine_druckseite);
     dateien::menue_schreiben(QStringLiteral("Spielplan"));
     const QString liga = dateien::aktuelle_liga_lesen();
-    QString mannschaft = f.List2->text();
+    QString mannschaft = f.mannschaftsListe->text();
     if (mannschaft.isEmpty()) mannschaft = dateien::aktuelle_mannschaft_lesen();
-    spielplan_zeichnen(*f.Picture1, SpielplanArt::Knopf, liga, mannschaft);
+    spielplan_zeichnen(*f.hauptbild, SpielplanArt::Knopf, liga, mannschaft);
 }
 
 void spielplan_uebersicht() { spielplan_anzeigen(); }
@@ -147,7 +147,7 @@ void spielplan_mannschaft_anzeigen(int knopf) {
     HauptFenster& f = hauptfenster();
     dateien::druck_schluessel_schreiben(druck::ligauber2);
     const QString liga = dateien::aktuelle_liga_lesen();
-    spielplan_zeichnen(*f.Picture1, SpielplanArt::Rechtsklick, liga, f.List2->text());
+    spielplan_zeichnen(*f.hauptbild, SpielplanArt::Rechtsklick, liga, f.mannschaftsListe->text());
 }
 
 }  // namespace pwk

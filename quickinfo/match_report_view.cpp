@@ -241,7 +241,7 @@ void karten_zeichnen(PictureBox& b, int art, double xxx, double yyy) {
     if (art == 2) kasten_zeichnen(b, xxx - 75, yyy - 440, xxx + 75, yyy - 240, kRot);
 }
 
-void karten(int art, double xxx, double yyy) { karten_zeichnen(*hauptfenster().Picture1, art, xxx, yyy); }
+void karten(int art, double xxx, double yyy) { karten_zeichnen(*hauptfenster().hauptbild, art, xxx, yyy); }
 
 QStringList spielbericht_zeichnen(PictureBox& b, const QString& schluessel) {
     // A missing zone file is no zones.
@@ -276,7 +276,7 @@ QStringList spielbericht_zeichnen(PictureBox& b, const QString& schluessel) {
     spielverlauf(b, W, H, spiel, heimspiel);
     taktikbrett(b, W, H, spiel, positionen, zonen, kader, werte, karten_, noten);
 
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Ligaspiel"), schluessel, 0.075);
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Ligaspiel"), schluessel, 0.075);
     // The fixture of the game; none matching: an empty match-day box.
     const MannschaftsSpiel* paarung = nullptr;
     for (const MannschaftsSpiel& s : paarungen) {
@@ -311,7 +311,7 @@ void spieluebersicht_anzeigen() {
         dateien::menue_schreiben(QStringLiteral("Aufstellung"));
         dateien::druck_schluessel_schreiben(druck::spiele);
         dateien::menue_schreiben(QStringLiteral("Spieleübersicht"));
-        f.dateifehlerZeigen(spielbericht_zeichnen(*f.Picture1, f.List3->text()));
+        f.dateifehlerZeigen(spielbericht_zeichnen(*f.hauptbild, f.spieleListe->text()));
     } catch (const std::exception&) {
         // The report's one message, whatever failed (no title of its own).
         msgbox(kMeldungSpielbericht, Knoepfe::Ok);

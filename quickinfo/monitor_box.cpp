@@ -60,7 +60,7 @@ void saisontendenz_zeichnen(PictureBox& b, const MonitorDaten& d) {
     HauptFenster& f = hauptfenster();
     const double W = b.breite();
     const double H = b.hoehe();
-    const QString team = f.List2->text();
+    const QString team = f.mannschaftsListe->text();
     kasten_zeichnen(b, 0.02 * W, 0.3 * H, 0.9 * W, 0.5 * H, kBlau);
     b.foreColor = kWeiss;
     drucken_an(b, 0.03 * W, 0.299 * H, team.isEmpty() ? QStringLiteral("[Kein Team ausgewählt]") : team);
@@ -127,18 +127,18 @@ void stern_zeichnen(PictureBox& b, double xxx, double yyy, const QColor& farbe, 
     b.fontSize = vorher;
 }
 
-void stern_p6(double xxx, double yyy, const QColor& farbe, const QString& text, double groesse) {
-    stern_zeichnen(*hauptfenster().Picture6, xxx, yyy, farbe, text, groesse);
+void stern_monitor(double xxx, double yyy, const QColor& farbe, const QString& text, double groesse) {
+    stern_zeichnen(*hauptfenster().monitorBild, xxx, yyy, farbe, text, groesse);
 }
 
 void stern(double xxx, double yyy, const QColor& farbe, const QString& text, double groesse, double schrift) {
-    stern_zeichnen(*hauptfenster().Picture1, xxx, yyy, farbe, text, groesse, schrift);
+    stern_zeichnen(*hauptfenster().hauptbild, xxx, yyy, farbe, text, groesse, schrift);
 }
 
 void monitor_umschalten() {
     HauptFenster& f = hauptfenster();
-    Timer& t = *f.Timer2;
-    PictureBox& b = *f.Picture6;
+    Timer& t = *f.monitorTakt;
+    PictureBox& b = *f.monitorBild;
     t.setEnabled(!t.enabled());
     QColor farbe;
     QString text;
@@ -161,7 +161,7 @@ void monitor_umschalten() {
 
 void monitor_weiterschalten() {
     HauptFenster& f = hauptfenster();
-    PictureBox& b = *f.Picture6;
+    PictureBox& b = *f.monitorBild;
     if (++gMonitorNummer == 11) gMonitorNummer = 1;
     const int nummer = gMonitorNummer;
     b.clear();
@@ -172,7 +172,7 @@ void monitor_weiterschalten() {
     const double W = b.breite();
     const double H = b.hoehe();
     kasten_zeichnen(b, 0, 0, W, 0.25 * H, kBlau);
-    stern_p6(0.06 * W, 0.2 * H, kWeiss, druckForm(nummer), 1.2);
+    stern_monitor(0.06 * W, 0.2 * H, kWeiss, druckForm(nummer), 1.2);
     b.foreColor = kWeiss;
     b.fontBold = true;
     drucken_an(b, 0.12 * W, 0.01 * H, monitor_titel(nummer));

@@ -25,7 +25,7 @@ QString monitor_titel(int nummer);
 // A six-pointed star into the monitor box around (xxx, yyy) in twips, with the text printed
 // near its centre; groesse scales it (1.2: 360 twips wide). The picture's colour, weight
 // and font stay as they were.
-void stern_p6(double xxx, double yyy, const QColor& stern_Farbe, const QString& noten_ausgabe, double groesse);
+void stern_monitor(double xxx, double yyy, const QColor& stern_Farbe, const QString& noten_ausgabe, double groesse);
 // The same star in any picture, the text in the font size schrift when it is above 0.
 void stern_zeichnen(PictureBox& bild, double xxx, double yyy, const QColor& stern_Farbe, const QString& noten_ausgabe,
                     double groesse, double schrift = 0);

@@ -13,7 +13,7 @@ void spieler_anzeigen() {
     // A missing or empty view name is no attendance view: the year-calendar view.
     const auto ansicht = dateien::wert_wenn_lesbar(dateien::menu);
     if (ansicht && ansicht->isText() && ansicht->toText() == QStringLiteral("Trainingsbeteiligung")) {
-        if (p.beteiligungsstruktur_zeichnen) p.beteiligungsstruktur_zeichnen(f.List1->text());
+        if (p.beteiligungsstruktur_zeichnen) p.beteiligungsstruktur_zeichnen(f.spielerListe->text());
         return;
     }
     dateien::druck_schluessel_schreiben(druck::Jahreskalender);

@@ -11,18 +11,18 @@
 namespace pwk {
 
 void quickinfo_registrieren() {
-    hauptfenster_ereignis_setzen(Hauptereignis::List2_Click, [] { mannschaft_kurzinfo_anzeigen(); });
-    hauptfenster_maus_ereignis_setzen(MausEreignis::List2_MouseDown,
+    hauptfenster_ereignis_setzen(Hauptereignis::MannschaftGewaehlt, [] { mannschaft_kurzinfo_anzeigen(); });
+    hauptfenster_maus_ereignis_setzen(MausEreignis::MannschaftsListeGedrueckt,
                                       [](int knopf, int, double, double) { spielplan_mannschaft_anzeigen(knopf); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Command6_Click, [] { spielplan_anzeigen(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::List3_Click, [] { spieluebersicht_anzeigen(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::List1_Click, [] { spieler_anzeigen(); });
-    hauptfenster_maus_ereignis_setzen(MausEreignis::List1_MouseDown,
+    hauptfenster_ereignis_setzen(Hauptereignis::Spielplan, [] { spielplan_anzeigen(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::SpielGewaehlt, [] { spieluebersicht_anzeigen(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::SpielerGewaehlt, [] { spieler_anzeigen(); });
+    hauptfenster_maus_ereignis_setzen(MausEreignis::SpielerListeGedrueckt,
                                       [](int knopf, int, double, double) { spieleruebersicht_drucken_fragen(knopf); });
-    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture6_MouseDown,
+    hauptfenster_maus_ereignis_setzen(MausEreignis::MonitorBildGedrueckt,
                                       [](int, int, double, double) { monitor_umschalten(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Timer2_Timer, [] { monitor_weiterschalten(); });
-    hauptfenster_prozeduren().stern_p6 = stern_p6;
+    hauptfenster_ereignis_setzen(Hauptereignis::MonitorTakt, [] { monitor_weiterschalten(); });
+    hauptfenster_prozeduren().stern_monitor = stern_monitor;
 }
 
 void quickinfo_zuruecksetzen() {

@@ -18,12 +18,12 @@ namespace pwk {
 
 void mannschaft_kurzinfo_anzeigen() {
     HauptFenster& f = hauptfenster();
-    PictureBox& bild = *f.Picture1;
+    PictureBox& bild = *f.hauptbild;
     dateien::druck_schluessel_schreiben(druck::ligauber);
     bild.fontName = QStringLiteral("Tahoma");
     const QString liga = dateien::aktuelle_liga_lesen();
     dateien::menue_schreiben(QStringLiteral("Tabelle"));
-    const QString mannschaft = f.List2->text();
+    const QString mannschaft = f.mannschaftsListe->text();
     const MannschaftSaison saison = mannschaft_saison_berechnen(liga, mannschaft);
     mannschaft_saisonkurve_zeichnen(bild, saison, mannschaft);
     letzte_naechste_spiele_zeichnen(bild, saison, mannschaft);
@@ -33,7 +33,8 @@ void mannschaft_saisonkurve_zeichnen(PictureBox& b, const MannschaftSaison& sais
     b.clear();
     const double W = b.breite();
     const double H = b.hoehe();
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Kurzinfo - Mannschaften"), mannschaft, 0.075);
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Kurzinfo - Mannschaften"),
+                         mannschaft, 0.075);
     saisonkurve_zeichnen(b, W, H, saison, mannschaft);
 }
 

@@ -62,13 +62,13 @@ int alle_adressen_zeichnen(PictureBox& b, const std::vector<Adresseintrag>& list
                   kSchwarz, true, Zellenlage::AnfangInnen);
     int gezeichnet = 0;
     if (liste.empty()) {
-        titelbalken_auf_bild(b, BalkenStil::Zweiter, 1, 1, QStringLiteral("Info"),
+        titelbalken_auf_bild(b, BalkenStil::Zweiter, BalkenOrt::Hauptbild, QStringLiteral("Info"),
                              QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
     } else {
         gezeichnet = adressseite_zeichnen(b, liste, 0);
     }
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"), QStringLiteral("Adressen (alle)"),
-                         0.075);
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
+                         QStringLiteral("Adressen (alle)"), 0.075);
     return gezeichnet;
 }
 
@@ -77,9 +77,9 @@ void alle_adressen_anzeigen() {
     dateien::druck_schluessel_schreiben(druck::keine_druckseite);
     const Adressliste liste = adressliste_sammeln();
     HauptFenster& haupt = hauptfenster();
-    const int gezeichnet = alle_adressen_zeichnen(*haupt.Picture1, liste.eintraege);
+    const int gezeichnet = alle_adressen_zeichnen(*haupt.hauptbild, liste.eintraege);
     if (gezeichnet > 0) {
-        haupt.Text1->setText(QString::number(gezeichnet));
+        haupt.adressenSeiteFeld->setText(QString::number(gezeichnet));
         dateien::menue_schreiben(QStringLiteral("Alle Adressen"));
     }
     if (!liste.dateifehler.isEmpty()) msgbox(liste.dateifehler.join(QStringLiteral("\r\n")), Knoepfe::Ok, QStringLiteral("Info"));

@@ -70,7 +70,7 @@ void PassnummernFenster::passnummern_zeichnen() {
     // the display list from growing with each redraw.
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
-    titelbalken_auf_bild(b, BalkenStil::Erster, 51, 1, QStringLiteral("Team"),
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Passnummern, QStringLiteral("Team"),
                          QStringLiteral("Rückennummern/Passnummern"), 0.01);
     const double r = zeilenhoehe(h, k.kader_anzahl);
     for (int i = 1; i <= k.kader_anzahl; ++i) {

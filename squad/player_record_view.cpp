@@ -106,7 +106,7 @@ void ewige_bilanz_spieler_zeichnen() {
     QStringList kader;
     for (int k = 1; k <= kd.kader_anzahl; ++k) kader.append(kd.kader_name[k].toText());
 
-    spielerbilanz_zeichnen(*hauptfenster().Picture1, bilanz, kader);
+    spielerbilanz_zeichnen(*hauptfenster().hauptbild, bilanz, kader);
 
     if (!bilanz.dateifehler.isEmpty()) {
         msgbox(QStringLiteral("Einige Spiele konnten nicht gezählt werden:\n") + bilanz.dateifehler.join(u'\n'),

@@ -187,7 +187,7 @@ void KaderBearbeitenFenster::kader_erfassung_zeichnen(double y) {
     const double W = b.scaleWidth();
     const double H = b.scaleHeight();
     b.clear();
-    titelbalken_auf_bild(b, BalkenStil::Erster, 20, 1, QStringLiteral("Mannschaft"),
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::KaderBearbeiten, QStringLiteral("Mannschaft"),
                          QStringLiteral("Spielerkader - Erfassung"), 0);
 
     // Column header; its right edge lies outside the picture. Each head takes its column up
@@ -316,7 +316,7 @@ void KaderBearbeitenFenster::neuenSpielerVorbereiten() {
 
 void KaderBearbeitenFenster::schliessen() {
     hauptfenster_nach_speichern();
-    hauptfenster().Text9->setText(QStringLiteral("2"));
+    hauptfenster().aktualisiertFeld->setText(QStringLiteral("2"));
     Hide();
 }
 

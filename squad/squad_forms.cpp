@@ -22,7 +22,7 @@ void kader_formulare_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::Spielerkadereditieren_Click, [] { oeffnen<KaderBearbeitenFenster>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::SpielerDetails_Click, [] { oeffnen<SpielerDetailsFenster>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Passnummern_Click, [] { oeffnen<PassnummernFenster>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Command8_Click, [] { alle_adressen_anzeigen(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Adressen, [] { alle_adressen_anzeigen(); });
     kader_ansichten_registrieren();
 }
 

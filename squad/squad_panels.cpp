@@ -103,7 +103,8 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
         zellentext_an(b, 0.1 * W, 0.1 * H, W, 0.15 * H, spieler, kSchwarz, true);
         b.fontSize = 8;
     } else {
-        titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Kurzinfo - Spieler"), spieler, 0.075);
+        titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Kurzinfo - Spieler"), spieler,
+                             0.075);
     }
     const double BL = ko.band_links * W;
     if (ko.band_umrandet)
@@ -240,9 +241,11 @@ void fenster_zustand_schreiben() {
 
 void leerer_kader(PictureBox& b, bool mit_kopf) {
     b.clear();
-    titelbalken_auf_bild(b, BalkenStil::Zweiter, 1, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+    titelbalken_auf_bild(b, BalkenStil::Zweiter, BalkenOrt::Hauptbild, QStringLiteral("Info"),
+                         QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
     if (mit_kopf)
-        titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"), QStringLiteral("Spielerkader"), 0.075);
+        titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
+                             QStringLiteral("Spielerkader"), 0.075);
 }
 
 template <class Zeile, class Schluessel>
@@ -368,7 +371,8 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
                   druckForm(v), kk == 4 ? kWeiss : kSchwarz);
         }
     }
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"), QStringLiteral("Spielerkader"), 0.075);
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
+                         QStringLiteral("Spielerkader"), 0.075);
     return fehler;
 }
 
@@ -480,7 +484,8 @@ QStringList spielerkader_b_zeichnen(PictureBox& b) {
     spaltenkopf(b, 0.47 * W, 0.665 * W, 0.162 * H, 0.2 * H, QStringLiteral("Spielstatistik - Freunds."),
                 QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
     for (double x : {0.265, 0.465, 0.665}) b.line(x * W, 0.15 * H, x * W, 0.15 * H + (n + 2) * r, kSchwarz);
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"), QStringLiteral("Spielerkader"), 0.075);
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
+                         QStringLiteral("Spielerkader"), 0.075);
 
     // Legend of the ratings. Its unit is the row pitch of a full squad, whatever the squad's
     // size. The title stands above the heading band; the entries, four to a column, below
@@ -789,7 +794,8 @@ QStringList noten_aktuell_zeichnen(PictureBox& b) {
     const double W = b.scaleWidth();
     const double H = b.scaleHeight();
     kasten_zeichnen(b, 0, 0.16 * H, 1.1 * W, 0.19 * H, RGB(180, 180, 180));
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"), QStringLiteral("Noten (aktuelle)"), 0.075);
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
+                         QStringLiteral("Noten (aktuelle)"), 0.075);
     const int N = static_cast<int>(spieler.size());
     const int rr = std::max(1, std::min(N, 45));
     b.fontName = kTahoma;
@@ -835,7 +841,7 @@ namespace {
 
 // The legend of the main window's season grid, just below the grid's last month row.
 void legende_im_hauptbild() {
-    PictureBox& b = *hauptfenster().Picture1;
+    PictureBox& b = *hauptfenster().hauptbild;
     const double H = b.scaleHeight();
     saisonverlauf_legende_zeichnen(b, b.scaleWidth(), H, 0.4 * H + 6 * saisonverlauf_zeilenhoehe(b));
 }
@@ -845,7 +851,7 @@ void legende_im_hauptbild() {
 void jahresansicht() {
     HauptFenster& f = hauptfenster();
     dateien::druck_schluessel_schreiben(druck::keine_druckseite);
-    const QStringList fehler = saisonverlauf_zeichnen(*f.Picture1, f.List1->text());
+    const QStringList fehler = saisonverlauf_zeichnen(*f.hauptbild, f.spielerListe->text());
     legende_im_hauptbild();
     f.dateifehlerZeigen(fehler);
 }
@@ -859,40 +865,40 @@ void jahr_schritt(int schritt) {
 
 void kader_ansichten_registrieren() {
     // The squad overviews and the year view have no print page.
-    hauptfenster_ereignis_setzen(Hauptereignis::Command2_Click, [] {
+    hauptfenster_ereignis_setzen(Hauptereignis::SpielerkaderA, [] {
         HauptFenster& f = hauptfenster();
         dateien::druck_schluessel_schreiben(druck::keine_druckseite);
-        f.dateifehlerZeigen(spielerkader_a_zeichnen(*f.Picture1));
+        f.dateifehlerZeigen(spielerkader_a_zeichnen(*f.hauptbild));
     });
-    hauptfenster_ereignis_setzen(Hauptereignis::Command20_Click, [] {
+    hauptfenster_ereignis_setzen(Hauptereignis::SpielerkaderB, [] {
         HauptFenster& f = hauptfenster();
         dateien::druck_schluessel_schreiben(druck::keine_druckseite);
-        f.dateifehlerZeigen(spielerkader_b_zeichnen(*f.Picture1));
+        f.dateifehlerZeigen(spielerkader_b_zeichnen(*f.hauptbild));
     });
     const auto noten = [] {
         HauptFenster& f = hauptfenster();
         f.ladeErgebnisZeigen(aktuelle_daten_auffrischen());
-        f.dateifehlerZeigen(noten_aktuell_zeichnen(*f.Picture1));
+        f.dateifehlerZeigen(noten_aktuell_zeichnen(*f.hauptbild));
     };
-    hauptfenster_ereignis_setzen(Hauptereignis::Command3_Click, noten);
+    hauptfenster_ereignis_setzen(Hauptereignis::Spielernoten, noten);
     hauptfenster_ereignis_setzen(Hauptereignis::AktuelleSaisonNoten_Click, noten);
-    hauptfenster_ereignis_setzen(Hauptereignis::Command17_Click, [] {
+    hauptfenster_ereignis_setzen(Hauptereignis::Jahreskalender, [] {
         dateien::menue_schreiben(QStringLiteral("Kalender"));
         zehn_werte_leeren(30);
         jahresansicht();
     });
-    hauptfenster_ereignis_setzen(Hauptereignis::Command18_Click, [] {
+    hauptfenster_ereignis_setzen(Hauptereignis::JahrZurueck, [] {
         jahr_schritt(-1);
         jahresansicht();
     });
-    hauptfenster_ereignis_setzen(Hauptereignis::Command19_Click, [] {
+    hauptfenster_ereignis_setzen(Hauptereignis::JahrVor, [] {
         jahr_schritt(1);
         jahresansicht();
     });
     HauptfensterProzeduren& p = hauptfenster_prozeduren();
     p.saisonverlauf_zeichnen = [] {
         HauptFenster& f = hauptfenster();
-        f.dateifehlerZeigen(saisonverlauf_zeichnen(*f.Picture1, f.List1->text()));
+        f.dateifehlerZeigen(saisonverlauf_zeichnen(*f.hauptbild, f.spielerListe->text()));
     };
     p.saisonverlauf_legende_zeichnen = legende_im_hauptbild;
 }

@@ -73,6 +73,6 @@ void reiter_zeichnen(PictureBox& b) {
     b.fontBold = false;
 }
 
-void reiter_zeichnen() { reiter_zeichnen(*hauptfenster().Picture1); }
+void reiter_zeichnen() { reiter_zeichnen(*hauptfenster().hauptbild); }
 
 }  // namespace pwk

@@ -71,7 +71,7 @@ void InfoFenster::schliessen() { Hide(); }
 void InfoFenster::startBildGedrueckt(int knopf, int, double, double) {
     if (knopf == 1) {
         Hide();
-        Timer& t = *hauptfenster().Timer3;
+        Timer& t = *hauptfenster().bildschirmfotoTakt;
         t.setEnabled(true);
         t.setInterval(kBildschirmfotoIntervall);
     } else if (knopf == 2) {

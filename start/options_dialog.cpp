@@ -272,13 +272,13 @@ void OptionenDialog::auswahlUebernehmen() {
     // The own team in the main window's team list; its click draws the team's short info.
     // A name the list does not hold leaves the list and its selection as they are.
     HauptFenster& haupt = hauptfenster();
-    for (int i = 0; i < haupt.List2->listCount(); ++i) {
-        if (haupt.List2->list(i).compare(e.mannschaft, Qt::CaseInsensitive) == 0) {
-            haupt.List2->setText(e.mannschaft);
+    for (int i = 0; i < haupt.mannschaftsListe->listCount(); ++i) {
+        if (haupt.mannschaftsListe->list(i).compare(e.mannschaft, Qt::CaseInsensitive) == 0) {
+            haupt.mannschaftsListe->setText(e.mannschaft);
             break;
         }
     }
-    haupt.Text9->setText(QStringLiteral("2"));
+    haupt.aktualisiertFeld->setText(QStringLiteral("2"));
     Hide();
 }
 

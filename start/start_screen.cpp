@@ -133,9 +133,9 @@ QString hauptfenster_laden(const QString& arbeitsordnerText) {
     return mitHauptfenster([&] {
         Form* f = Forms::get(kHauptfenster);
         if (!f || !Forms::isLoaded(kHauptfenster)) return false;
-        if (auto* box = f->findChild<TextBox*>(QStringLiteral("Text5")))
+        if (auto* box = f->findChild<TextBox*>(QStringLiteral("arbeitsordnerFeld")))
             box->setText(arbeitsordnerText);
-        else if (auto* zeile = f->findChild<QLineEdit*>(QStringLiteral("Text5")))
+        else if (auto* zeile = f->findChild<QLineEdit*>(QStringLiteral("arbeitsordnerFeld")))
             zeile->setText(arbeitsordnerText);
         return true;
     });

@@ -33,11 +33,11 @@ void etikett(PictureBox& b, double w, double h, double x1, double x2, double y0,
 
 void NaechsteTageHilfsFenster::tagesliste_zeichnen() {
     HauptFenster& f = hauptfenster();
-    f.Picture2->hide();
-    f.Picture3->hide();
-    f.Picture4->hide();
-    f.Picture5->show();
-    PictureBox& b = *f.Picture5;
+    f.spieltagstafel->hide();
+    f.naechsteTageTafel->hide();
+    f.beteiligungTafel->hide();
+    f.kalenderTafel->show();
+    PictureBox& b = *f.kalenderTafel;
     const double w = b.breite();
     const double h = b.hoehe();
     const double rh = h / 10;

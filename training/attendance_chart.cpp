@@ -94,7 +94,7 @@ void beteiligung_monate_zeichnen() {
     if (!datei) return;
     const std::vector<Date> tage = geplante_tage();
     const Beteiligungsdiagramm d = beteiligungsdiagramm_berechnen(tage, *datei, art);
-    PictureBox& b = *hauptfenster().Picture4;
+    PictureBox& b = *hauptfenster().beteiligungTafel;
     b.clear();
     beteiligungsdiagramm_zeichnen(b, tage, d, art);
 }

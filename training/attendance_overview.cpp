@@ -18,7 +18,7 @@ void trainingsstatistik_gesamt() {
     } else {
         reihe_aus_altpaaren(reihe);
     }
-    PictureBox& b = *hauptfenster().Picture1;
+    PictureBox& b = *hauptfenster().hauptbild;
     trainingsuebersicht_zeichnen(b, b.breite(), b.hoehe(), reihe);
     if (reihe.n() == 0) return;
     // Every Yes prints: the print page shows, or prints again when it is open.

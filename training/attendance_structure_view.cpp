@@ -18,11 +18,11 @@ void beteiligungsstruktur_zeichnen(const QString& spieler) {
     // The attendance structure has no print page.
     dateien::druck_schluessel_schreiben(druck::keine_druckseite);
     hauptfenster().ladeErgebnisZeigen(aktuelle_daten_auffrischen());
-    PictureBox& b = *hauptfenster().Picture1;
+    PictureBox& b = *hauptfenster().hauptbild;
     b.clear();
     const double W = b.breite();
     const double H = b.hoehe();
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"),
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
                          QStringLiteral("Training - Beteiligungsstruktur"), 0.075);
     const std::optional<Beteiligungsdatei> datei = aktuelle_beteiligung_lesen();
     if (!datei) return;

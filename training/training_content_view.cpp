@@ -57,11 +57,12 @@ void training_inhalt_zeichnen() {
     const std::optional<Beteiligungsdatei> datei = aktuelle_beteiligung_lesen();
     if (!datei) return;
 
-    PictureBox& b = *hauptfenster().Picture1;
+    PictureBox& b = *hauptfenster().hauptbild;
     b.clear();
     const double W = b.breite();
     const double H = b.hoehe();
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"), QStringLiteral("Training"), 0.075);
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
+                         QStringLiteral("Training"), 0.075);
 
     const Date tag_heute = heute();
     const std::vector<Date> tage = geplante_tage();

@@ -23,8 +23,8 @@ namespace {
 const QColor kHellgrau = RGB(210, 210, 210);
 
 void keine_daten(PictureBox& b) {
-    titelbalken_auf_bild(b, BalkenStil::Zweiter, 1, 1, QStringLiteral("Info"), QStringLiteral("[KEINE DATEN VORHANDEN]"),
-                         0.4);
+    titelbalken_auf_bild(b, BalkenStil::Zweiter, BalkenOrt::Hauptbild, QStringLiteral("Info"),
+                         QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
 }
 
 }  // namespace
@@ -36,12 +36,13 @@ void trainingsleistungen_zeichnen() {
     if (!datei) return;
     const std::vector<Leistungszeile> zeilen = trainingsleistungen(kader_namen_im_bestand(), *datei);
 
-    PictureBox& b = *hauptfenster().Picture1;
+    PictureBox& b = *hauptfenster().hauptbild;
     b.clear();
     const double W = b.breite();
     const double H = b.hoehe();
     kasten_zeichnen(b, 0, 0.16 * H, 1.1 * W, 0.19 * H, RGB(180, 180, 180));
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Training"), QStringLiteral("Leistungen"), 0.075);
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Training"),
+                         QStringLiteral("Leistungen"), 0.075);
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize = 8;
     b.fontBold = false;
@@ -85,7 +86,7 @@ void trainingsleistungen_zeichnen() {
 
 void trainingsweltmeister_zeichnen() {
     dateien::druck_schluessel_schreiben(druck::trainingsweltmeister);
-    PictureBox& b = *hauptfenster().Picture1;
+    PictureBox& b = *hauptfenster().hauptbild;
     b.clear();
     const std::optional<Beteiligungsdatei> datei = aktuelle_beteiligung_lesen();
     if (!datei) return;
@@ -104,8 +105,8 @@ void trainingsweltmeister_zeichnen() {
         weltmeister_zeilen_zeichnen(b, W, H, std::vector<Weltmeisterzeile>(zeilen.begin(), zeilen.begin() + n), 0.2,
                                     0.8);
     }
-    titelbalken_auf_bild(b, BalkenStil::Erster, 1, 1, QStringLiteral("Mannschaft"), QStringLiteral("Trainingsspiele"),
-                         0.075);
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
+                         QStringLiteral("Trainingsspiele"), 0.075);
     dateien::menue_schreiben(QStringLiteral("Trainingsweltmeister"));
 }
 

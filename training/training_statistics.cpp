@@ -34,16 +34,16 @@ std::optional<Beteiligungsdatei> aktuelle_beteiligung_lesen() {
 }
 
 void trainingsstatistik_registrieren() {
-    hauptfenster_ereignis_setzen(Hauptereignis::Command4_Click, training_inhalt_zeichnen);
+    hauptfenster_ereignis_setzen(Hauptereignis::TrainingInhalt, training_inhalt_zeichnen);
     hauptfenster_ereignis_setzen(Hauptereignis::Uebersicht_Click, training_inhalt_zeichnen);
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingsleistungen_Click, trainingsleistungen_zeichnen);
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingsweltmeister_Click, trainingsweltmeister_zeichnen);
-    hauptfenster_ereignis_setzen(Hauptereignis::Command13_Click, trainingsbeteiligung_gesamt_anzeigen);
+    hauptfenster_ereignis_setzen(Hauptereignis::TrainingBeteiligung, trainingsbeteiligung_gesamt_anzeigen);
     hauptfenster_prozeduren().beteiligung_monate_zeichnen = beteiligung_monate_zeichnen;
     hauptfenster_prozeduren().beteiligungsstruktur_zeichnen = beteiligungsstruktur_zeichnen;
     hauptfenster_prozeduren().trainingsstatistik_gesamt = trainingsstatistik_gesamt;
-    hauptfenster_maus_ereignis_setzen(MausEreignis::Picture4_MouseDown, [](int, int, double, double) {
-        hauptfenster().Picture4->clear();
+    hauptfenster_maus_ereignis_setzen(MausEreignis::BeteiligungTafelGedrueckt, [](int, int, double, double) {
+        hauptfenster().beteiligungTafel->clear();
         beteiligung_monate_zeichnen();
     });
 }

@@ -39,21 +39,21 @@ TEST_F(DruckAnsichtTest, AnsichtOhneDruckseiteDrucktKeineAlteSeite) {
         Hauptereignis ereignis;
     } faelle[] = {
         {"Monatskalender (Mitte)", Hauptereignis::monats_Click},
-        {"Kalender aktuell", Hauptereignis::Command9_Click},
-        {"Monat zurück", Hauptereignis::Command10_Click},
-        {"Monat vor", Hauptereignis::Command11_Click},
-        {"Spielerkader A", Hauptereignis::Command2_Click},
-        {"Spielerkader B", Hauptereignis::Command20_Click},
-        {"Adressen", Hauptereignis::Command8_Click},
-        {"Spielplan", Hauptereignis::Command6_Click},
-        {"Training - Beteiligung", Hauptereignis::Command13_Click},
+        {"Kalender aktuell", Hauptereignis::KalenderAktuell},
+        {"Monat zurück", Hauptereignis::MonatZurueck},
+        {"Monat vor", Hauptereignis::MonatVor},
+        {"Spielerkader A", Hauptereignis::SpielerkaderA},
+        {"Spielerkader B", Hauptereignis::SpielerkaderB},
+        {"Adressen", Hauptereignis::Adressen},
+        {"Spielplan", Hauptereignis::Spielplan},
+        {"Training - Beteiligung", Hauptereignis::TrainingBeteiligung},
         {"Ewige Spielerbilanz", Hauptereignis::Ewig_Spieler_Click},
-        {"Jahreskalender", Hauptereignis::Command17_Click},
-        {"Jahr zurück", Hauptereignis::Command18_Click},
+        {"Jahreskalender", Hauptereignis::Jahreskalender},
+        {"Jahr zurück", Hauptereignis::JahrZurueck},
     };
     HauptFenster& f = hauptfenster();
     for (const auto& fall : faelle) {
-        f.ereignisAusloesen(Hauptereignis::Command5_Click);  // "Tabelle": its page is printable
+        f.ereignisAusloesen(Hauptereignis::Tabelle);  // "Tabelle": its page is printable
         ASSERT_EQ(test::lesen(QStringLiteral("\\temp\\druck_aktuell")), QByteArray("\"tabellegesamt\"\r\n"));
         f.ereignisAusloesen(fall.ereignis);
         meldungen_->gezeigt.clear();
@@ -80,7 +80,7 @@ TEST_F(DruckAnsichtTest, AnsichtOhneDruckseiteDrucktKeineAlteSeite) {
 TEST_F(DruckAnsichtTest, AnsichtMitDruckseiteNachDemKalender) {
     HauptFenster& f = hauptfenster();
     f.ereignisAusloesen(Hauptereignis::monats_Click);
-    f.ereignisAusloesen(Hauptereignis::Command5_Click);
+    f.ereignisAusloesen(Hauptereignis::Tabelle);
     meldungen_->gezeigt.clear();
     f.ereignisAusloesen(Hauptereignis::Drucken222_Click);
     const DruckvorschauFenster& vorschau = Forms::of<DruckvorschauFenster>();

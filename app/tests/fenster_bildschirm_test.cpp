@@ -78,8 +78,8 @@ TEST_F(FensterBildschirmTest, NachJedemAusdruckPasstJedesFensterAufDenBildschirm
     HauptFenster& haupt = hauptfenster();
     haupt.Show();
     hauptfenster_starten();
-    ASSERT_GT(haupt.List1->listCount(), 0);
-    haupt.List1->setListIndex(0);
+    ASSERT_GT(haupt.spielerListe->listCount(), 0);
+    haupt.spielerListe->setListIndex(0);
     const Hauptereignis eintraege[] = {
         Hauptereignis::Spielerkaderdrucken_Click, Hauptereignis::FSPSDrucken_Click,
         Hauptereignis::Sp2_Click,                 Hauptereignis::Tabellendrucken_Click,

@@ -164,14 +164,29 @@ QString menuePfad(const QAction* eintrag) {
 // the backup, the spreadsheet and the screen saves, the animations.
 const std::set<Hauptereignis>& ausgelassen() {
     static const std::set<Hauptereignis> s = {
-        Hauptereignis::Ende_Click, Hauptereignis::News_Click, Hauptereignis::Command12_Click, Hauptereignis::LigaInt_Click,
-        Hauptereignis::SpielerkaderInternet_Click, Hauptereignis::SpielInternet_Click, Hauptereignis::UebunInt_Click,
-        Hauptereignis::TrainInt_Click, Hauptereignis::Internetaktua_Click, Hauptereignis::Uebungensenden_Click,
-        Hauptereignis::Datensichern_Click, Hauptereignis::Datenwiederherstellen_Click,
-        Hauptereignis::Datenexport_Excel_Click, Hauptereignis::Hauptbildspeichern_Click, Hauptereignis::EBook_Click,
-        Hauptereignis::Uebungenpacken_Click, Hauptereignis::Trainingseinheiten_packen_Click,
-        Hauptereignis::Taktikpack_Click, Hauptereignis::Command7_Click, Hauptereignis::Timer1_Timer,
-        Hauptereignis::Timer2_Timer, Hauptereignis::Timer3_Timer, Hauptereignis::Timer4_Timer,
+        Hauptereignis::Ende_Click,
+        Hauptereignis::News_Click,
+        Hauptereignis::UebungenHerunterladen,
+        Hauptereignis::LigaInt_Click,
+        Hauptereignis::SpielerkaderInternet_Click,
+        Hauptereignis::SpielInternet_Click,
+        Hauptereignis::UebunInt_Click,
+        Hauptereignis::TrainInt_Click,
+        Hauptereignis::Internetaktua_Click,
+        Hauptereignis::Uebungensenden_Click,
+        Hauptereignis::Datensichern_Click,
+        Hauptereignis::Datenwiederherstellen_Click,
+        Hauptereignis::Datenexport_Excel_Click,
+        Hauptereignis::Hauptbildspeichern_Click,
+        Hauptereignis::EBook_Click,
+        Hauptereignis::Uebungenpacken_Click,
+        Hauptereignis::Trainingseinheiten_packen_Click,
+        Hauptereignis::Taktikpack_Click,
+        Hauptereignis::Bildschirmausdruck,
+        Hauptereignis::AnimationsTakt,
+        Hauptereignis::MonitorTakt,
+        Hauptereignis::BildschirmfotoTakt,
+        Hauptereignis::DiaschauTakt,
     };
     return s;
 }
@@ -274,7 +289,7 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
         gezaehlt[ansicht] += n;
         aufraeumen();
     };
-    pruefen(QStringLiteral("Start"), *f.Picture1);
+    pruefen(QStringLiteral("Start"), *f.hauptbild);
     for (Hauptereignis e : alle_ereignisse()) {
         if (ausgelassen().count(e) || !hauptfenster_ereignis_gesetzt(e)) continue;
         QString name = ereignis_name(e);
@@ -287,13 +302,13 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
             if (!l || l->listCount() == 0) continue;
             l->setListIndex(0);
             // A click in the quick-info list of games shows that game's report.
-            if (e == Hauptereignis::List3_Click) name = QStringLiteral("Spielbericht (Schnellinfo Spiele)");
+            if (e == Hauptereignis::SpielGewaehlt) name = QStringLiteral("Spielbericht (Schnellinfo Spiele)");
         } else {
             continue;
         }
         SCOPED_TRACE(name.toStdString());
         f.ereignisAusloesen(e);
-        pruefen(name, *f.Picture1);
+        pruefen(name, *f.hauptbild);
     }
     // Every print page by its keyword, drawn at its printed size.
     for (const DruckSchluessel& s : druck_schluessel_tabelle()) {

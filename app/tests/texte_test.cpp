@@ -94,9 +94,9 @@ TEST(GezeigteTexte, MusterTreffenDieAltenFormen) {
     const char* alt[] = {
         "msgbox(QStringLiteral(\"Es ist ein Fehler aufgetreten. Möglichweiser keine Internet-Verbindung?\"));",
         "QStringLiteral(\"Wollen Sie wirklich den Spielerkader (mit Adressen, Telefonnumern, ...) drucken?\")",
-        "neuer_knopf(Frame2, \"Command2\", QStringLiteral(\"Formular schliesen\"));",
-        "knopf(this, \"Command2\", QStringLiteral(\"Schliessen\"));",
-        "Text1->setText(QStringLiteral(\"[Name des Traingsplans]\"));",
+        "neuer_knopf(knopfRahmen, \"schliessenKnopf\", QStringLiteral(\"Formular schliesen\"));",
+        "knopf(this, \"schliessenKnopf\", QStringLiteral(\"Schliessen\"));",
+        "planNameFeld->setText(QStringLiteral(\"[Name des Traingsplans]\"));",
         "QStringLiteral(\"Ubungen:\")",
         "\"aktualisiert wurden...\"",
         "QStringLiteral(\"aktueller Mannschaft\")",

@@ -49,7 +49,7 @@ protected:
 
     static Sonde& sonde(const char* name) { return *static_cast<Sonde*>(Forms::get(QString::fromLatin1(name))); }
     static Monatsraster raster() {
-        const PictureBox& b = *hauptfenster().Picture1;
+        const PictureBox& b = *hauptfenster().hauptbild;
         return Monatsraster(b.scaleWidth(), b.scaleHeight());
     }
     // The middle of cell n, and a point inside its TE mark.
@@ -64,7 +64,7 @@ protected:
         return {g.x2(c) - 0.01 * g.Wp, g.y1(r) + 0.01 * g.H};
     }
     static void druecken(int knopf, std::pair<double, double> p) {
-        hauptfenster().mausEreignisAusloesen(MausEreignis::Picture1_MouseDown, knopf, 0, p.first, p.second);
+        hauptfenster().mausEreignisAusloesen(MausEreignis::HauptbildGedrueckt, knopf, 0, p.first, p.second);
     }
 };
 
@@ -78,15 +78,15 @@ TEST_F(HauptbildKlickTest, RechtsklickGibtDenTagAnDenNachrichtendialog) {
     // September 2024 starts on a Sunday (cell 7); cells after the 30th stand for the 30th.
     const Fall faelle[] = {{1, QString(), 0}, {7, QStringLiteral("01.09.2024"), 1}, {40, QStringLiteral("30.09.2024"), 2}};
     for (const Fall& fall : faelle) {
-        f.Text4->setText(QStringLiteral("vorher"));
+        f.kalendertagFeld->setText(QStringLiteral("vorher"));
         druecken(2, mitte(fall.zelle));
-        EXPECT_EQ(f.Text4->text(), fall.text4) << "cell " << fall.zelle;
+        EXPECT_EQ(f.kalendertagFeld->text(), fall.text4) << "cell " << fall.zelle;
         EXPECT_EQ(Forms::isLoaded(QStringLiteral("NachrichtenDialog")) ? sonde("NachrichtenDialog").gezeigt : 0, fall.gezeigt);
         sonde("NachrichtenDialog").Hide();
     }
     // A right press on the TE mark acts as on any point of the day.
     druecken(2, teMarke(11));
-    EXPECT_EQ(f.Text4->text(), QStringLiteral("05.09.2024"));
+    EXPECT_EQ(f.kalendertagFeld->text(), QStringLiteral("05.09.2024"));
     EXPECT_FALSE(Forms::isLoaded(QStringLiteral("EinheitenVerwaltungFenster")));
 }
 
@@ -101,19 +101,19 @@ TEST_F(HauptbildKlickTest, TeMarkeOeffnetDieEinheitUndZeigtDenHinweis) {
     EXPECT_EQ(te_auswahl(), QStringLiteral("Technik_ABCDEFGH"));
 
     const auto [x, y] = teMarke(11);
-    f.mausEreignisAusloesen(MausEreignis::Picture1_MouseMove, 0, 0, x, y);
-    EXPECT_EQ(f.Picture1->toolTip(), QStringLiteral("PLAN: Herbst TE: Technik_ABCDEFGH (3/12)"));
+    f.mausEreignisAusloesen(MausEreignis::HauptbildUeberfahren, 0, 0, x, y);
+    EXPECT_EQ(f.hauptbild->toolTip(), QStringLiteral("PLAN: Herbst TE: Technik_ABCDEFGH (3/12)"));
     const auto [x2, y2] = mitte(11);
-    f.mausEreignisAusloesen(MausEreignis::Picture1_MouseMove, 0, 0, x2, y2);
-    EXPECT_EQ(f.Picture1->toolTip(), QString());
+    f.mausEreignisAusloesen(MausEreignis::HauptbildUeberfahren, 0, 0, x2, y2);
+    EXPECT_EQ(f.hauptbild->toolTip(), QString());
 
     // In another view a press and a move do nothing.
     schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text(QStringLiteral("Tabelle")));
     sonde("EinheitenVerwaltungFenster").datumFeld->setText(QString());
     druecken(1, teMarke(11));
     EXPECT_EQ(sonde("EinheitenVerwaltungFenster").datumFeld->text(), QString());
-    f.mausEreignisAusloesen(MausEreignis::Picture1_MouseMove, 0, 0, x, y);
-    EXPECT_EQ(f.Picture1->toolTip(), QString());
+    f.mausEreignisAusloesen(MausEreignis::HauptbildUeberfahren, 0, 0, x, y);
+    EXPECT_EQ(f.hauptbild->toolTip(), QString());
 }
 
 TEST_F(HauptbildKlickTest, HinweisMehrererEinheiten) {
@@ -137,11 +137,11 @@ TEST_F(HauptbildKlickTest, Monatsknoepfe) {
         Date nachher;
     };
     const Fall faelle[] = {
-        {Date::fromYmd(2024, 12, 1), Hauptereignis::Command11_Click, Date::fromYmd(2025, 1, 1)},
-        {Date::fromYmd(2024, 1, 1), Hauptereignis::Command10_Click, Date::fromYmd(2023, 12, 1)},
-        {Date::fromYmd(2024, 3, 31), Hauptereignis::Command10_Click, Date::fromYmd(2024, 3, 1)},
-        {Date::fromYmd(2024, 3, 31), Hauptereignis::Command11_Click, Date::fromYmd(2024, 5, 1)},
-        {Date::fromYmd(2020, 6, 1), Hauptereignis::Command9_Click, Date::fromYmd(2024, 3, 1)},
+        {Date::fromYmd(2024, 12, 1), Hauptereignis::MonatVor, Date::fromYmd(2025, 1, 1)},
+        {Date::fromYmd(2024, 1, 1), Hauptereignis::MonatZurueck, Date::fromYmd(2023, 12, 1)},
+        {Date::fromYmd(2024, 3, 31), Hauptereignis::MonatZurueck, Date::fromYmd(2024, 3, 1)},
+        {Date::fromYmd(2024, 3, 31), Hauptereignis::MonatVor, Date::fromYmd(2024, 5, 1)},
+        {Date::fromYmd(2020, 6, 1), Hauptereignis::KalenderAktuell, Date::fromYmd(2024, 3, 1)},
     };
     for (const Fall& fall : faelle) {
         schreiben(QStringLiteral("\\liga\\temp_monat"), RecordWriter().date(fall.vorher));
@@ -149,7 +149,7 @@ TEST_F(HauptbildKlickTest, Monatsknoepfe) {
         f.ereignisAusloesen(fall.knopf);
         EXPECT_EQ(lesen(QStringLiteral("\\liga\\temp_monat")), RecordWriter().date(fall.nachher).bytes());
         EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), QByteArray("\"Kalender\"\r\n"));
-        EXPECT_NE(text(*f.Picture1, Date::monthName(fall.nachher.month()) + QStringLiteral(" ") +
+        EXPECT_NE(text(*f.hauptbild, Date::monthName(fall.nachher.month()) + QStringLiteral(" ") +
                                         QString::number(fall.nachher.year())),
                   nullptr);
     }
@@ -161,31 +161,31 @@ TEST_F(HauptbildKlickTest, AdressseitenBlaettern) {
     kaderSchreiben(QStringLiteral("erste"), spieler);
     schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text(QStringLiteral("Alle Adressen")));
     HauptFenster& f = hauptfenster();
-    const PictureBox& b = *f.Picture1;
+    const PictureBox& b = *f.hauptbild;
     auto name = [](int i) { return QStringLiteral("Name%1, Vor").arg(QChar(u'A' + i - 1)); };
     struct Seite {
         int von, bis;
         QString danach;
     };
-    f.Text1->setText(QStringLiteral("15"));
+    f.adressenSeiteFeld->setText(QStringLiteral("15"));
     for (const Seite& s : {Seite{15, 16, QStringLiteral("1")}, Seite{1, 15, QStringLiteral("16")},
                            Seite{16, 16, QStringLiteral("1")}}) {
         druecken(4, {10, 10});
         for (int i = 1; i <= 16; ++i) EXPECT_EQ(text(b, name(i)) != nullptr, i >= s.von && i <= s.bis) << i;
-        EXPECT_EQ(f.Text1->text(), s.danach);
+        EXPECT_EQ(f.adressenSeiteFeld->text(), s.danach);
         EXPECT_NE(text(b, QStringLiteral("auch die historischen Spielerkader wurden ausgewertet")), nullptr);
         EXPECT_NE(text(b, QStringLiteral("Adressen (alle)")), nullptr);
     }
-    f.Text1->setText(QStringLiteral("[Seite]"));
+    f.adressenSeiteFeld->setText(QStringLiteral("adressenSeiteFeld"));
     druecken(1, {10, 10});
     EXPECT_NE(text(b, name(1)), nullptr);
     EXPECT_EQ(text(b, name(16)), nullptr);
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("16"));
+    EXPECT_EQ(f.adressenSeiteFeld->text(), QStringLiteral("16"));
     // A start beyond the list draws the bands only and starts over.
-    f.Text1->setText(QStringLiteral("40"));
+    f.adressenSeiteFeld->setText(QStringLiteral("40"));
     druecken(1, {10, 10});
     EXPECT_EQ(text(b, name(1)), nullptr);
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.adressenSeiteFeld->text(), QStringLiteral("1"));
 }
 
 TEST(Kalendertag, TagImRaster) {

@@ -57,13 +57,13 @@ TEST_F(TagesTafelTest, NaechsteTageZeilenSpieleUndMarken) {
     kaderMitGeburtstag(Item::date(Date::fromYmd(1990, 3, 4)));
     laden();
     HauptFenster& f = hauptfenster();
-    f.Text8->setText(QStringLiteral("1.3.2024"));
+    f.tafelDatumFeld->setText(QStringLiteral("1.3.2024"));
     hauptfenster_prozeduren().naechste_tage_zeichnen();
 
-    const PictureBox& b = *f.Picture3;
+    const PictureBox& b = *f.naechsteTageTafel;
     const double W = b.scaleWidth(), H = b.scaleHeight(), R = 0.9 * H / 11;
     auto T0 = [&](int k) { return 0.15 * H + (k - 1) * R; };
-    EXPECT_EQ(f.Text8->text(), QStringLiteral("01.03.2024"));
+    EXPECT_EQ(f.tafelDatumFeld->text(), QStringLiteral("01.03.2024"));
     EXPECT_NE(text(b, QStringLiteral("Heute und die nächsten Tage")), nullptr);
     EXPECT_EQ(texte(b, QStringLiteral("10.03.2024")).size(), 1u);  // once, in its date box
     EXPECT_EQ(text(b, QStringLiteral("11.03.2024")), nullptr);
@@ -91,9 +91,9 @@ TEST_F(TagesTafelTest, NaechsteTageEndenStillAmErstenFehler) {
     kaderMitGeburtstag(T(""));
     laden();
     HauptFenster& f = hauptfenster();
-    f.Text8->setText(QStringLiteral("1.3.2024"));
+    f.tafelDatumFeld->setText(QStringLiteral("1.3.2024"));
     hauptfenster_prozeduren().naechste_tage_zeichnen();
-    const PictureBox& b = *f.Picture3;
+    const PictureBox& b = *f.naechsteTageTafel;
     EXPECT_NE(text(b, QStringLiteral("10.03.2024")), nullptr);
     EXPECT_EQ(text(b, QStringLiteral("TE")), nullptr);
     EXPECT_TRUE(fuellungen(b, 0.93 * b.scaleWidth(), 7 * 0.9 * b.scaleHeight() / 11 + 0.18 * b.scaleHeight()).empty());
@@ -101,7 +101,7 @@ TEST_F(TagesTafelTest, NaechsteTageEndenStillAmErstenFehler) {
     // Without the league file the panel keeps its drawing; without a date only the heading.
     QFile::remove(unten(QStringLiteral("Liga/Liga1")));
     dateiinhalte_vergessen();
-    f.Text8->setText(QStringLiteral("kein Datum"));
+    f.tafelDatumFeld->setText(QStringLiteral("kein Datum"));
     hauptfenster_prozeduren().naechste_tage_zeichnen();
     EXPECT_NE(text(b, QStringLiteral("10.03.2024")), nullptr);
     ligadateiSchreiben(QStringLiteral("Liga1"), {QStringLiteral("Heim"), QStringLiteral("Nord"), QStringLiteral("Süd"),
@@ -133,12 +133,12 @@ TEST_F(TagesTafelTest, RechterKalenderFuenfunddreissigTage) {
     schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht07.03.2024"), RecordWriter().text("[Text] b"));
     laden();
     HauptFenster& f = hauptfenster();
-    f.Text8->setText(QStringLiteral("28.02.2024"));
+    f.tafelDatumFeld->setText(QStringLiteral("28.02.2024"));
     hauptfenster_prozeduren().kalender_rechts_zeichnen();
 
-    const PictureBox& b = *f.Picture5;
+    const PictureBox& b = *f.kalenderTafel;
     const double W = b.scaleWidth(), H = b.scaleHeight(), r = 0.9 * H / 35;
-    EXPECT_EQ(f.Text8->text(), QStringLiteral("28.02.2024"));
+    EXPECT_EQ(f.tafelDatumFeld->text(), QStringLiteral("28.02.2024"));
     EXPECT_NE(text(b, QStringLiteral("02.04.2024")), nullptr);
     EXPECT_EQ(text(b, QStringLiteral("03.04.2024")), nullptr);
     // Today's date cell (row 3) is red with the date in white bold.
@@ -181,12 +181,12 @@ TEST_F(TagesTafelTest, GeburtstageEinesTagesTeilenIhrenKasten) {
     laden();
     HauptFenster& f = hauptfenster();
     for (const bool rechts : {false, true}) {
-        f.Text8->setText(QStringLiteral("1.3.2024"));
+        f.tafelDatumFeld->setText(QStringLiteral("1.3.2024"));
         if (rechts)
             hauptfenster_prozeduren().kalender_rechts_zeichnen();
         else
             hauptfenster_prozeduren().naechste_tage_zeichnen();
-        const PictureBox& b = rechts ? *f.Picture5 : *f.Picture3;
+        const PictureBox& b = rechts ? *f.kalenderTafel : *f.naechsteTageTafel;
         const double W = b.scaleWidth();
         std::vector<const ZeichenBefehl*> namen;
         for (const ZeichenBefehl& z : b.anzeigeliste())
@@ -206,17 +206,17 @@ TEST_F(TagesTafelTest, GeburtstageEinesTagesTeilenIhrenKasten) {
 TEST_F(TagesTafelTest, PanelKlicksSchiebenDasDatum) {
     laden();
     HauptFenster& f = hauptfenster();
-    f.Text8->setText(QStringLiteral("01.03.2024"));
-    f.mausEreignisAusloesen(MausEreignis::Picture3_MouseDown, 2, 0, 10, 10);
-    EXPECT_EQ(f.Text8->text(), QStringLiteral("29.02.2024"));
-    f.mausEreignisAusloesen(MausEreignis::Picture3_MouseDown, 4, 0, 10, 10);
-    EXPECT_EQ(f.Text8->text(), QStringLiteral("29.02.2024"));
-    f.mausEreignisAusloesen(MausEreignis::Picture5_MouseDown, 1, 0, 10, 10);
-    EXPECT_EQ(f.Text8->text(), QStringLiteral("01.03.2024"));
+    f.tafelDatumFeld->setText(QStringLiteral("01.03.2024"));
+    f.mausEreignisAusloesen(MausEreignis::NaechsteTageTafelGedrueckt, 2, 0, 10, 10);
+    EXPECT_EQ(f.tafelDatumFeld->text(), QStringLiteral("29.02.2024"));
+    f.mausEreignisAusloesen(MausEreignis::NaechsteTageTafelGedrueckt, 4, 0, 10, 10);
+    EXPECT_EQ(f.tafelDatumFeld->text(), QStringLiteral("29.02.2024"));
+    f.mausEreignisAusloesen(MausEreignis::KalenderTafelGedrueckt, 1, 0, 10, 10);
+    EXPECT_EQ(f.tafelDatumFeld->text(), QStringLiteral("01.03.2024"));
     // A box holding no date counts from today.
-    f.Text8->setText(QStringLiteral("[Datum]"));
-    f.mausEreignisAusloesen(MausEreignis::Picture5_MouseDown, 1, 0, 10, 10);
-    EXPECT_EQ(f.Text8->text(), QStringLiteral("02.03.2024"));
+    f.tafelDatumFeld->setText(QStringLiteral("tafelDatumFeld"));
+    f.mausEreignisAusloesen(MausEreignis::KalenderTafelGedrueckt, 1, 0, 10, 10);
+    EXPECT_EQ(f.tafelDatumFeld->text(), QStringLiteral("02.03.2024"));
 }
 
 }  // namespace

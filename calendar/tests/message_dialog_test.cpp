@@ -29,7 +29,7 @@ protected:
     static NachrichtenDialog& dialog(const QString& tag) {
         // As with a right click on a day: activation comes from the main window.
         hauptfenster().Show();
-        hauptfenster().Text4->setText(tag);
+        hauptfenster().kalendertagFeld->setText(tag);
         oeffnen<NachrichtenDialog>();
         return Forms::of<NachrichtenDialog>();
     }
@@ -41,13 +41,13 @@ TEST_F(NachrichtenTest, SpeichernEntfernenUndWiederSpeichern) {
     EXPECT_EQ(d.ueberschriftFeld->text(), QStringLiteral("Freitag, den 07.03.2025"));
     EXPECT_EQ(d.nachrichtFeld->text(), kNachrichtPlatzhalter);
     d.vorlagenKnoepfe(2)->click();
-    hauptfenster().Picture1->clear();
+    hauptfenster().hauptbild->clear();
     d.nachrichtSpeichernKnopf->click();
     EXPECT_EQ(lesen(datei("07.03.2025")), QByteArray("\"[Ligaspiel] [Bitte hier die neue Nachricht eingeben.]\"\r\n"));
     EXPECT_EQ(lesen(kIndex), QByteArray("1\r\n#2025-03-07#\r\n"));
     EXPECT_EQ(texte(), std::vector<QString>{QStringLiteral("Nachricht wurde gespeichert.")});
     EXPECT_EQ(meldungen_->gezeigt.back().titel, QStringLiteral("Info"));
-    EXPECT_FALSE(hauptfenster().Picture1->anzeigeliste().empty()) << "month calendar redrawn";
+    EXPECT_FALSE(hauptfenster().hauptbild->anzeigeliste().empty()) << "month calendar redrawn";
     EXPECT_EQ(daten().nachrichten_daten.nachrichten_anzahl, 1);
     EXPECT_FALSE(d.isVisible());
 
@@ -94,7 +94,7 @@ TEST_F(NachrichtenTest, OhneTagOderMitBeschaedigtemIndexWirdNichtsGeschrieben) {
     NachrichtenDialog& d = dialog(QStringLiteral("07.03.2025"));
     const auto vorher = ordnerAbbild();
     for (const QString& tag : {QString(), QStringLiteral("31.02.2025"), QStringLiteral("Montag")}) {
-        hauptfenster().Text4->setText(tag);
+        hauptfenster().kalendertagFeld->setText(tag);
         d.nachrichtSpeichernKnopf->click();
         d.nachrichtLoeschenKnopf->click();
         EXPECT_EQ(texte().back(), QStringLiteral("Kein gültiger Tag ausgewählt.")) << tag.toStdString();
@@ -103,7 +103,7 @@ TEST_F(NachrichtenTest, OhneTagOderMitBeschaedigtemIndexWirdNichtsGeschrieben) {
 
     schreiben(kIndex, RecordWriter().number(2).date(Date::fromYmd(2025, 3, 1)));
     const auto beschaedigt = ordnerAbbild();
-    hauptfenster().Text4->setText(QStringLiteral("07.03.2025"));
+    hauptfenster().kalendertagFeld->setText(QStringLiteral("07.03.2025"));
     d.nachrichtSpeichernKnopf->click();
     EXPECT_EQ(texte().back(),
               QStringLiteral("Die Datei „Liga/Sondertermine/nachricht_termine“ ist beschädigt und wurde nicht verändert."));

@@ -26,7 +26,7 @@ protected:
     PictureBox& zeichnen() {
         laden();
         hauptfenster_prozeduren().monatskalender_zeichnen();
-        return *hauptfenster().Picture1;
+        return *hauptfenster().hauptbild;
     }
     static Monatsraster raster(const PictureBox& b) { return Monatsraster(b.scaleWidth(), b.scaleHeight()); }
 

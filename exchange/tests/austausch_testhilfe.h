@@ -27,7 +27,7 @@ protected:
     void fensterBereit() {
         austausch_registrieren();
         (void)hauptfenster();
-        hauptfenster().Text9->setText(QStringLiteral("1"));
+        hauptfenster().aktualisiertFeld->setText(QStringLiteral("1"));
         meldungen_->gezeigt.clear();
     }
     void TearDown() override {

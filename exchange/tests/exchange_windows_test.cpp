@@ -75,7 +75,7 @@ TEST_F(AustauschTest, UebungenAnfrageUndDownloadNachDerRegelDesKatalogs) {
     EXPECT_EQ(uebungsdateien(), QStringList{QStringLiteral("B")});
     EXPECT_TRUE(lesen("\\liga\\uebungen\\B").contains("\"spaeter\""));
     EXPECT_EQ(lesen("\\temp\\Uebungenpaket"), paket);
-    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("1"));  // the download leaves the flag
+    EXPECT_EQ(hauptfenster().aktualisiertFeld->text(), QStringLiteral("1"));  // the download leaves the flag
 
     // Nothing new any more: both buttons say so.
     meldungen_->gezeigt.clear();
@@ -86,7 +86,7 @@ TEST_F(AustauschTest, UebungenAnfrageUndDownloadNachDerRegelDesKatalogs) {
                                                          QStringLiteral("Es standen keine neuen Übungen zur Verfügung.")}));
 
     f.schliessenKnopf->click();
-    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
+    EXPECT_EQ(hauptfenster().aktualisiertFeld->text(), QStringLiteral("2"));
     EXPECT_FALSE(f.isVisible());
 }
 
@@ -167,7 +167,7 @@ TEST_F(AustauschTest, SpieleErstAlleHolenDannSpieleUndListeSchreiben) {
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{kMeldungKeineVerbindung});
     EXPECT_EQ(lesen("\\liga\\spiele\\allespiele_Nord"), QByteArray("1\r\n\"alt\"\r\n"));
     EXPECT_EQ(dateiBytes("\\liga\\spiele\\SP106_a"), QByteArray("<fehlt>"));
-    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("1"));
+    EXPECT_EQ(hauptfenster().aktualisiertFeld->text(), QStringLiteral("1"));
 
     QFile::rename(s_.wurzelPfad(QStringLiteral("/weg")),
                   s_.wurzelPfad(QStringLiteral("/internetaktualisierungen/spiele/SP106_d")));
@@ -183,12 +183,12 @@ TEST_F(AustauschTest, SpieleErstAlleHolenDannSpieleUndListeSchreiben) {
     EXPECT_EQ(lesen("\\liga\\spiele\\SP106_d"), spielGespeichert("G2"));
     EXPECT_EQ(lesen("\\temp\\SP106_d"), spiel("G2"));  // the copy under the game file's name
     EXPECT_EQ(dateiBytes("\\temp\\d"), QByteArray("<fehlt>"));
-    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
+    EXPECT_EQ(hauptfenster().aktualisiertFeld->text(), QStringLiteral("2"));
     EXPECT_FALSE(f.isVisible());
 
-    hauptfenster().Text9->setText(QStringLiteral("1"));
+    hauptfenster().aktualisiertFeld->setText(QStringLiteral("1"));
     oeffnen<SpieleLadenFenster>().schliessenKnopf->click();
-    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
+    EXPECT_EQ(hauptfenster().aktualisiertFeld->text(), QStringLiteral("2"));
 }
 
 TEST_F(AustauschTest, SpieleLigaNameDerKeinDateinameIstWirdNichtAngefragt) {
@@ -235,10 +235,10 @@ TEST_F(AustauschTest, TrainingsdateiImportiertUndWirdAktuell) {
     QByteArray erwartet = sitzung;
     erwartet.replace("\n", "\r\n");
     EXPECT_EQ(lesen("\\liga\\trainingsbeteiligung\\TDPWK_Trainingsdatei_Internet"), erwartet);
-    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("1"));  // never the refresh flag
+    EXPECT_EQ(hauptfenster().aktualisiertFeld->text(), QStringLiteral("1"));  // never the refresh flag
     f.schliessenKnopf->click();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("1"));
+    EXPECT_EQ(hauptfenster().aktualisiertFeld->text(), QStringLiteral("1"));
 }
 
 TEST_F(AustauschTest, TrainingsdateiFehlschlagAendertNichts) {

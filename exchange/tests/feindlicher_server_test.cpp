@@ -139,7 +139,7 @@ TEST_F(FeindlicherServerTest, FeindlicheMannschaftsnamenInDerLigaSchreibenNichts
                                            .arg(QString::fromUtf8(name))})
             << name;
         EXPECT_EQ(ordnerAbbild(), vorher) << name;  // bytes written before the refusal: 0
-        EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("1"));
+        EXPECT_EQ(hauptfenster().aktualisiertFeld->text(), QStringLiteral("1"));
     }
     // The same league with plain names is taken.
     ligaAnbieten({QStringLiteral("O1"), QStringLiteral("O 2"), QStringLiteral("O3"), QStringLiteral("O4")});

@@ -65,7 +65,7 @@ TEST_F(LigaDownloadTest, NeueLigaWirdGanzGeladen) {
     EXPECT_EQ(lesen("\\liga\\spiele\\Sued_spiele"), QByteArray("0\r\n"));
     EXPECT_EQ(lesen("\\liga\\WPK_aktuelle_liga"), QByteArray("\"Sued\"\r\n"));
     EXPECT_EQ(lesen("\\liga\\WPK_aktuelle_mannschaft"), QByteArray("\"S1\"\r\n"));
-    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
+    EXPECT_EQ(hauptfenster().aktualisiertFeld->text(), QStringLiteral("2"));
     EXPECT_EQ(f.fortschrittsBalken->value(), 100);
     EXPECT_EQ(f.eintraegeListe->listCount(), 19);
     EXPECT_FALSE(f.isVisible());
@@ -81,10 +81,10 @@ TEST_F(LigaDownloadTest, GelisteteLigaBehaeltIhreSpiellisten) {
     f.downloadKnopf->click();
     EXPECT_EQ(lesen("\\liga\\spiele\\allespiele_Nord"), QByteArray("1\r\n\"K1\"\r\n"));
     EXPECT_EQ(lesen("\\liga\\ligen"), QByteArray("1\r\n\"Nord\"\r\n"));
-    hauptfenster().Text9->setText(QStringLiteral("1"));
+    hauptfenster().aktualisiertFeld->setText(QStringLiteral("1"));
     oeffnen<LigenLadenFenster>();
     f.schliessenKnopf->click();
-    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("1")) << "closing leaves the refresh flag";
+    EXPECT_EQ(hauptfenster().aktualisiertFeld->text(), QStringLiteral("1")) << "closing leaves the refresh flag";
 }
 
 TEST_F(LigaDownloadTest, FehlschlagLaesstDenDatenbestandUnveraendert) {
@@ -102,7 +102,7 @@ TEST_F(LigaDownloadTest, FehlschlagLaesstDenDatenbestandUnveraendert) {
         f.downloadKnopf->click();
         EXPECT_EQ(meldungen_->texte(), std::vector<QString>{kMeldungKeineVerbindung}) << verhalten;
         EXPECT_EQ(ordnerAbbild(), vorher) << verhalten;  // \temp\ included
-        EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("1"));
+        EXPECT_EQ(hauptfenster().aktualisiertFeld->text(), QStringLiteral("1"));
     }
     // A name that cannot be a file name requests nothing.
     const std::size_t anfragen = s_.anfragen().size();
@@ -137,7 +137,7 @@ TEST_F(LigaDownloadTest, KaderVonDreiSpielern) {
     EXPECT_EQ(lesen("\\liga\\spielerkader\\zweite"), kader);
     EXPECT_EQ(lesen("\\liga\\Spielerkader_alle"), QByteArray("2\r\n\"erste\"\r\n\"zweite\"\r\n"));
     EXPECT_EQ(lesen("\\liga\\WPK_aktuelle_spielerkadereinheit"), QByteArray("\"zweite\"\r\n"));
-    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
+    EXPECT_EQ(hauptfenster().aktualisiertFeld->text(), QStringLiteral("2"));
 
     // A new squad that differs from a listed one only in case is refused after the fetch.
     s_.datei(QStringLiteral("/internetaktualisierungen/spielerkader/Erste"), kader);
@@ -148,9 +148,9 @@ TEST_F(LigaDownloadTest, KaderVonDreiSpielern) {
     EXPECT_TRUE(meldungen_->texte().back().contains(QStringLiteral("Erste")));
     EXPECT_EQ(lesen("\\liga\\spielerkader\\erste"), vorher);
 
-    hauptfenster().Text9->setText(QStringLiteral("1"));
+    hauptfenster().aktualisiertFeld->setText(QStringLiteral("1"));
     f.schliessenKnopf->click();
-    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2")) << "closing asks for a full refresh";
+    EXPECT_EQ(hauptfenster().aktualisiertFeld->text(), QStringLiteral("2")) << "closing asks for a full refresh";
 }
 
 }  // namespace

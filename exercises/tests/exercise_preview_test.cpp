@@ -90,7 +90,7 @@ TEST_F(VorschauTest, GezogeneUebungMitFeldElementenUndBand) {
     EXPECT_EQ(f.zeichenFarbe, kWeiss);
 
     // The band: blue box with black outline, the caption, the white name box and the name.
-    const PictureBox& bild = *f.Picture8;
+    const PictureBox& bild = *f.uebungsvorschau;
     const double w = bild.breite(), h = bild.hoehe();
     const auto& liste = bild.anzeigeliste();
     ASSERT_EQ(liste.size(), 5u);
@@ -119,9 +119,9 @@ TEST_F(VorschauTest, GezogeneUebungMitFeldElementenUndBand) {
 TEST_F(VorschauTest, DerEchteRendererZeichntInsVorschaubild) {
     zufall_ = FolgeZufall({0.875});
     uebungen_menu();
-    const auto texte = hauptfenster().Picture8->texte();
+    const auto texte = hauptfenster().uebungsvorschau->texte();
     EXPECT_EQ(texte.back(), namen[3]);
-    EXPECT_GT(hauptfenster().Picture8->anzeigeliste().size(), 5u);  // the pitch lies under the band
+    EXPECT_GT(hauptfenster().uebungsvorschau->anzeigeliste().size(), 5u);  // the pitch lies under the band
 }
 
 TEST_F(VorschauTest, LeererIndexUndFehlendeDateienZeigenNurDasBand) {
@@ -152,7 +152,7 @@ TEST_F(VorschauTest, LeererIndexUndFehlendeDateienZeigenNurDasBand) {
         EXPECT_TRUE(aufrufe.isEmpty()) << fall.was;
         std::vector<QString> band = {QStringLiteral("Datenbank-Übungen")};
         if (!fall.name.isEmpty()) band.push_back(fall.name);
-        EXPECT_EQ(hauptfenster().Picture8->texte(), band) << fall.was;
+        EXPECT_EQ(hauptfenster().uebungsvorschau->texte(), band) << fall.was;
         EXPECT_EQ(gemerkte_uebung(), fall.name.isEmpty() ? QStringLiteral("vorher") : fall.name) << fall.was;
     }
     EXPECT_TRUE(meldungen_->gezeigt.empty());
@@ -170,7 +170,7 @@ TEST_F(VorschauTest, KlickAufDieVorschauOeffnetDieVerwaltungBeiDerUebung) {
     EXPECT_FALSE(Forms::isLoaded<UebungenVerwaltenFenster>());
 
     for (int knopf : {1, 2, 4}) {
-        emit f.Picture8->mouseDown(knopf, 0, 10, 10);
+        emit f.uebungsvorschau->mouseDown(knopf, 0, 10, 10);
         UebungenVerwaltenFenster& v = Forms::of<UebungenVerwaltenFenster>();
         EXPECT_FALSE(v.isHidden());
         EXPECT_EQ(v.uebungsListe->text(), QStringLiteral("Technik_C"));
@@ -185,12 +185,12 @@ TEST_F(VorschauTest, KlickAufDieVorschauOeffnetDieVerwaltungBeiDerUebung) {
 TEST_F(VorschauTest, AnsichtSechsZeigtDieDiaschau) {
     HauptFenster& f = hauptfenster();
     ansicht_schreiben(5);
-    f.Command21->click();
-    EXPECT_FALSE(f.Picture8->isHidden());
-    EXPECT_EQ(f.Picture8->texte().front(), QStringLiteral("Datenbank-Übungen"));
+    f.ansichtenKnopf->click();
+    EXPECT_FALSE(f.uebungsvorschau->isHidden());
+    EXPECT_EQ(f.uebungsvorschau->texte().front(), QStringLiteral("Datenbank-Übungen"));
     EXPECT_FALSE(gemerkte_uebung().isEmpty());
-    emit f.Timer4->timer();
-    EXPECT_FALSE(f.Picture8->texte().empty());
+    emit f.diaschauTakt->timer();
+    EXPECT_FALSE(f.uebungsvorschau->texte().empty());
 }
 
 }  // namespace

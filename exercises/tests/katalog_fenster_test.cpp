@@ -250,7 +250,7 @@ TEST_F(DownloadTest, NeueUebungenDannNichtsNeuesUndFehlerSchreibenNichts) {
     katalog({QStringLiteral("Alt_A")}, {QStringLiteral("Alt_A")});
     antwort("5\n" + paketUebung("Alt_A", "x") + paketUebung("Neu_B", "erst") + paketUebung("Neu_B", "spaeter") +
             paketUebung("Neu_C", "c") + paketUebung("../x", "nein"));
-    hauptfenster().Command12->click();
+    hauptfenster().uebungenHerunterladenKnopf->click();
     ASSERT_EQ(server.anfragen().size(), 1u);
     EXPECT_EQ(server.anfragen().front().pfad, kPfad);
     EXPECT_EQ(uebungsindex_lesen(), (QStringList{QStringLiteral("Alt_A"), QStringLiteral("Neu_B"), QStringLiteral("Neu_C")}));

@@ -102,7 +102,7 @@ TEST_F(UebungZeichnenTest, SchluesselZielenAufIhrBild) {
     };
     const Z faelle[] = {
         {"Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld"},
-        {"Uebungen_Titel", "HauptFenster", "Picture8"},
+        {"Uebungen_Titel", "HauptFenster", "uebungsvorschau"},
         {"Trainingsplan-System", "TrainingsplanSystemFenster", "uebungsBild"},
         {"Trainingsplan-System-Uebersicht 1", "TrainingsplanSystemFenster", "platzBilder[0](0)"},
         {"Trainingsplan-System-Uebersicht 17", "TrainingsplanSystemFenster", "platzBilder[1](3)"},

@@ -1,4 +1,4 @@
-// The screenshot sequence on Timer3: which tick shows, captures and saves what, the pictures
+// The screenshot sequence on bildschirmfotoTakt: which tick shows, captures and saves what, the pictures
 // it writes, and that it prints nothing and leaves the clipboard alone.
 #include "export/bildschirmfotos.h"
 #include "export/export_forms.h"
@@ -41,7 +41,7 @@ protected:
         export_zuruecksetzen();
         PdfDruckTest::TearDown();
     }
-    static void takt() { hauptfenster().ereignisAusloesen(Hauptereignis::Timer3_Timer); }
+    static void takt() { hauptfenster().ereignisAusloesen(Hauptereignis::BildschirmfotoTakt); }
     static bool sichtbar(const QString& name) { return Forms::isLoaded(name) && Forms::get(name)->isVisible(); }
     static QStringList bilder() {
         return QDir(QStringLiteral("website_auftritt")).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Time | QDir::Reversed);
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(BildschirmfotoTest, ThirtyOneTicksSaveTenPicturesAndOpenTheGenerator) {
     QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
-    hauptfenster().Timer3->setEnabled(true);
+    hauptfenster().bildschirmfotoTakt->setEnabled(true);
     const QStringList erwartet = {"PWK_Hauptseite.jpg",        "PWK_Hauptseite_2.jpg",    "PWK_Hauptseite_3.jpg",
                                   "PWK_Hauptseite_4.jpg",      "Trainingsverwaltung.jpg", "Trainingsverwaltung_2.jpg",
                                   "Trainingsverwaltung_3.jpg", "Trainingsverwaltung_4.jpg", "Ligaverwaltung_5.jpg",
@@ -85,7 +85,7 @@ TEST_F(BildschirmfotoTest, ThirtyOneTicksSaveTenPicturesAndOpenTheGenerator) {
             EXPECT_GE(blatt->zeichnungen(), 1);
         }
         EXPECT_EQ(sichtbar(QStringLiteral("InternetseiteFenster")), t >= 31) << "tick " << t;
-        EXPECT_EQ(hauptfenster().Timer3->enabled(), t < 31) << "tick " << t;
+        EXPECT_EQ(hauptfenster().bildschirmfotoTakt->enabled(), t < 31) << "tick " << t;
     }
     EXPECT_EQ(geschrieben, erwartet);
     for (const QString& f : erwartet) {
@@ -113,7 +113,7 @@ TEST_F(BildschirmfotoTest, TheGrabShowsTheStepsWindowOverTheMainWindow) {
 }
 
 TEST_F(BildschirmfotoTest, StepOneSelectsTheSampleGameOrNothing) {
-    ListBox& liste = *hauptfenster().List3;
+    ListBox& liste = *hauptfenster().spieleListe;
     liste.addItem(QStringLiteral("G1"));
     liste.addItem(QStringLiteral("G2"));
     QFile ini(QStringLiteral("pitchwerk.ini"));
@@ -126,7 +126,7 @@ TEST_F(BildschirmfotoTest, StepOneSelectsTheSampleGameOrNothing) {
     export_zuruecksetzen();
     hauptfenster_formulare_registrieren();
     export_registrieren();
-    ListBox& neu = *hauptfenster().List3;
+    ListBox& neu = *hauptfenster().spieleListe;
     neu.addItem(QStringLiteral("G1"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[webseite]\nmuster_spiel=G9\n");
@@ -137,9 +137,9 @@ TEST_F(BildschirmfotoTest, StepOneSelectsTheSampleGameOrNothing) {
 
 TEST_F(BildschirmfotoTest, APictureNotWrittenStopsTheTimerWithTheFilesMessage) {
     QDir().mkpath(QStringLiteral("website_auftritt/PWK_Hauptseite.jpg"));
-    hauptfenster().Timer3->setEnabled(true);
+    hauptfenster().bildschirmfotoTakt->setEnabled(true);
     for (int t = 1; t <= 3; ++t) takt();
-    EXPECT_FALSE(hauptfenster().Timer3->enabled());
+    EXPECT_FALSE(hauptfenster().bildschirmfotoTakt->enabled());
     ASSERT_FALSE(meldungen_->texte().empty());
     EXPECT_TRUE(meldungen_->texte().back().contains("PWK_Hauptseite.jpg"));
 }
@@ -149,8 +149,8 @@ TEST_F(BildschirmfotoTest, TheViewHooksRunTheirHandlers) {
     hauptfenster_zuruecksetzen();
     hauptfenster_formulare_registrieren();
     for (const auto& eintrag : {std::pair{Hauptereignis::Tgesamt_Click, "Tgesamt"},
-                                std::pair{Hauptereignis::Command2_Click, "Command2"},
-                                std::pair{Hauptereignis::Command20_Click, "Command20"}}) {
+                                std::pair{Hauptereignis::SpielerkaderA, "spielerkaderAKnopf"},
+                                std::pair{Hauptereignis::SpielerkaderB, "spielerkaderBKnopf"}}) {
         const char* n = eintrag.second;
         hauptfenster_ereignis_setzen(eintrag.first, [&gelaufen, n] { gelaufen << QString::fromLatin1(n); });
     }
@@ -158,7 +158,7 @@ TEST_F(BildschirmfotoTest, TheViewHooksRunTheirHandlers) {
     internet_sp1();
     internet_sp2();
     ewig_internet();
-    EXPECT_EQ(gelaufen, QStringList({"Tgesamt", "Command2", "Command20"}));
+    EXPECT_EQ(gelaufen, QStringList({"Tgesamt", "spielerkaderAKnopf", "spielerkaderBKnopf"}));
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ protected:
         for (const QString& f : kFolgenbilder) ASSERT_TRUE(bild.save(QStringLiteral("website_auftritt/") + f, "JPEG"));
         ASSERT_TRUE(bild.save(QStringLiteral("ball.png")));
         HauptFenster& f = hauptfenster();
-        f.List1->addItem(QStringLiteral("Anna Berg"));
-        f.List2->addItem(QStringLiteral("FC Nord"));
-        f.List3->addItem(QStringLiteral("1_A_B"));
+        f.spielerListe->addItem(QStringLiteral("Anna Berg"));
+        f.mannschaftsListe->addItem(QStringLiteral("FC Nord"));
+        f.spieleListe->addItem(QStringLiteral("1_A_B"));
         oeffnen<InternetseiteFenster>();
     }
     void TearDown() override {
@@ -86,12 +86,12 @@ TEST_F(InternetseiteLaufTest, BildSpeichernSchreibtBilderUndSeiten) {
     EXPECT_EQ(meldungen_->gezeigt[0].text, QStringLiteral("Bilder gespeichert."));
     EXPECT_TRUE(meldungen_->gezeigt[0].titel.isEmpty());
     EXPECT_FALSE(fenster.isVisible());
-    EXPECT_EQ(hauptfenster().List1->text(), QStringLiteral("Anna Berg"));
+    EXPECT_EQ(hauptfenster().spielerListe->text(), QStringLiteral("Anna Berg"));
 }
 
 TEST_F(InternetseiteLaufTest, FehlendesBildWirdGemeldetUndNichtsGeschrieben) {
     ASSERT_TRUE(QFile::remove(QStringLiteral("website_auftritt/Trainingsverwaltung_3.jpg")));
-    hauptfenster().List2->clear();
+    hauptfenster().mannschaftsListe->clear();
     Forms::of<InternetseiteFenster>().bildSpeichernKnopf->click();
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->gezeigt[0].titel, QStringLiteral("Info"));

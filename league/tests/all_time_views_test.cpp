@@ -14,7 +14,7 @@ protected:
         LigaAnsichtTest::SetUp();
         ewige_ansichten_registrieren();
     }
-    static PictureBox& bild() { return *fenster().Picture1; }
+    static PictureBox& bild() { return *fenster().hauptbild; }
 
     // League 1 is the current league; A plays in leagues 1 to 4 and 6 and is listed
     // without games in league 5.
@@ -28,7 +28,7 @@ protected:
         auswahlSchreiben(QStringLiteral("L1"), QStringLiteral("A"));
     }
     static void teamWaehlen(const QString& team) {
-        ListBox& l = *fenster().List2;
+        ListBox& l = *fenster().mannschaftsListe;
         if (l.listCount() == 0) l.addItem(team);
         l.setText(team);
     }
@@ -89,7 +89,7 @@ TEST_F(EwigeAnsichtTest, OhneLigalisteKeineDatenOhneTeamNurRaster) {
 
     schreiben(QStringLiteral("\\liga\\ligen"), namensliste({"L1", "fehlt"}));
     schreiben(QStringLiteral("\\liga\\aufsteiger"), RecordWriter().text(QStringLiteral("x")).text(QStringLiteral("1")));
-    fenster().List2->setListIndex(-1);
+    fenster().mannschaftsListe->setListIndex(-1);
     fenster().ereignisAusloesen(Hauptereignis::Ewig_Tabellen_Click);
     const auto t = texte(bild());
     EXPECT_TRUE(enthaelt(t, QStringLiteral("Punkte")));

@@ -17,7 +17,7 @@ protected:
         LigaAnsichtTest::SetUp();
         ligastatistik_ansichten_registrieren();
     }
-    static PictureBox& bild() { return *fenster().Picture1; }
+    static PictureBox& bild() { return *fenster().hauptbild; }
     static void ausloesen(Hauptereignis e) { fenster().ereignisAusloesen(e); }
 
     static void achtTeams() {

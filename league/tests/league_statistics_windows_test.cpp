@@ -201,7 +201,7 @@ TEST_F(AktuellerSpieltagTest, ZeigtDenTagDesSpieltagsPanelsMitEigenemKopf) {
     bild().clear();
     bild().print("Spielerprofil - Details");
     f().Hide();
-    fenster().ereignisAusloesen(Hauptereignis::Command1_Click);
+    fenster().ereignisAusloesen(Hauptereignis::AktuellerSpieltag);
     ASSERT_TRUE(f().isVisible());
     EXPECT_TRUE(enthaelt(bild().texte(), "4. Spieltag"));
     EXPECT_FALSE(enthaelt(bild().texte(), "Spielerprofil - Details"));

@@ -137,7 +137,7 @@ const QStringList kABCD = {"A", "B", "C", "D"};
 
 TEST_F(AssistentTest, GespeicherteLigaHatListeneintragLigadatei38SpieltageUndLeereSpiellisten) {
     HauptFenster& haupt = hauptfenster();
-    haupt.List3->addItem(QStringLiteral("ein altes Spiel"));
+    haupt.spieleListe->addItem(QStringLiteral("ein altes Spiel"));
     vergessen();
 
     // The menu entry opens the dialog.
@@ -178,11 +178,11 @@ TEST_F(AssistentTest, GespeicherteLigaHatListeneintragLigadatei38SpieltageUndLee
     for (const char* f : {"NeueLigaFenster", "SpieltageEingebenFenster", "EingabenPruefenFenster", "LigaSpeichernFenster"}) {
         EXPECT_FALSE(Forms::get(QString::fromLatin1(f))->isVisible()) << f;
     }
-    EXPECT_EQ(eintraege(haupt.List2), kABCD);
-    EXPECT_EQ(haupt.List2->text(), "D");
-    EXPECT_EQ(haupt.List3->listCount(), 0);
+    EXPECT_EQ(eintraege(haupt.mannschaftsListe), kABCD);
+    EXPECT_EQ(haupt.mannschaftsListe->text(), "D");
+    EXPECT_EQ(haupt.spieleListe->listCount(), 0);
     // Back in the main window the match-day panel shows the new league's first day.
-    const std::vector<QString> panel = haupt.Picture2->texte();
+    const std::vector<QString> panel = haupt.spieltagstafel->texte();
     ASSERT_FALSE(panel.empty());
     EXPECT_TRUE(panel.front().contains(QStringLiteral(". Spieltag (") + kHeute.toString())) << panel.front().toStdString();
     EXPECT_EQ(std::count(panel.begin(), panel.end(), QStringLiteral("[KEINE DATEN VORHANDEN]")), 0);

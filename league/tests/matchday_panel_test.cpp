@@ -50,13 +50,13 @@ protected:
         ligaSchreiben(QStringLiteral("Kreisliga"), teams, plan);
         HauptFenster& f = fenster();
         hauptfenster_prozeduren().spieltag_zeichnen(0);
-        return *f.Picture2;
+        return *f.spieltagstafel;
     }
 
     static QString erster(const PictureBox& b) { return b.texte().empty() ? QString() : b.texte().front(); }
 
     static void klicken(int knopf) {
-        hauptfenster().mausEreignisAusloesen(MausEreignis::Picture2_MouseDown, knopf, 0, 10, 10);
+        hauptfenster().mausEreignisAusloesen(MausEreignis::SpieltagstafelGedrueckt, knopf, 0, 10, 10);
     }
 };
 
@@ -66,7 +66,7 @@ TEST_F(SpieltagPanelTest, ZeigtBeimStartDenErstenTagOhneErgebnis) {
     PictureBox& p = zeichnen(kSechs, plan);
 
     EXPECT_EQ(angezeigter_spieltag(), 5);
-    EXPECT_EQ(fenster().Text7->text(), QStringLiteral("5"));
+    EXPECT_EQ(fenster().spieltagFeld->text(), QStringLiteral("5"));
     EXPECT_EQ(erster(p), QStringLiteral("5. Spieltag (30.08.2024)"));
     EXPECT_EQ(erster(p), ueberschrift(5));
     // The season of the league file went into the data store.
@@ -92,12 +92,12 @@ TEST_F(SpieltagPanelTest, SuchtDenTagDessenErsteZweiPaarungenOffenSind) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         angezeigter_spieltag_setzen(std::nullopt);
-        fenster().Text7->setText(QStringLiteral("Text7"));
+        fenster().spieltagFeld->setText(QStringLiteral("Text7"));
         Spielplan plan = rundenplan(kSechs);
         f.ergebnisse(plan);
         PictureBox& p = zeichnen(kSechs, plan);
         EXPECT_EQ(angezeigter_spieltag(), f.tag);
-        EXPECT_EQ(fenster().Text7->text(), f.text7);
+        EXPECT_EQ(fenster().spieltagFeld->text(), f.text7);
         EXPECT_EQ(erster(p), ueberschrift(f.tag));
     }
 }
@@ -123,7 +123,7 @@ TEST_F(SpieltagPanelTest, KlicksBleibenInnerhalbDerSpieltage) {
         EXPECT_EQ(erster(p), ueberschrift(s.tag));
     }
     // The main window's match-day box keeps the day of the first search.
-    EXPECT_EQ(fenster().Text7->text(), QStringLiteral("5"));
+    EXPECT_EQ(fenster().spieltagFeld->text(), QStringLiteral("5"));
 }
 
 TEST_F(SpieltagPanelTest, ErgebnisseDieserUndDerAnderenBegegnung) {
@@ -176,7 +176,7 @@ TEST_F(SpieltagPanelTest, EineLigaMitWenigerSpieltagenHoltDenTagZurueck) {
     auswahlSchreiben(QStringLiteral("Bezirksliga"), QStringLiteral("SV Nord"));
     hauptfenster_prozeduren().spieltag_zeichnen(0);
     EXPECT_EQ(angezeigter_spieltag(), 6);
-    EXPECT_EQ(erster(*fenster().Picture2), ueberschrift(6));
+    EXPECT_EQ(erster(*fenster().spieltagstafel), ueberschrift(6));
 }
 
 TEST_F(SpieltagPanelTest, OhneSpieltageNurDasKeineDatenBand) {
@@ -187,9 +187,9 @@ TEST_F(SpieltagPanelTest, OhneSpieltageNurDasKeineDatenBand) {
     HauptFenster& f = fenster();
     hauptfenster_prozeduren().spieltag_zeichnen(0);
 
-    EXPECT_TRUE(enthaelt(f.Picture2->texte(), QStringLiteral("[KEINE DATEN VORHANDEN]")));
+    EXPECT_TRUE(enthaelt(f.spieltagstafel->texte(), QStringLiteral("[KEINE DATEN VORHANDEN]")));
     EXPECT_EQ(angezeigter_spieltag(), std::nullopt);
-    EXPECT_EQ(f.Text7->text(), QStringLiteral("Text7"));
+    EXPECT_EQ(f.spieltagFeld->text(), QStringLiteral("spieltagFeld"));
     EXPECT_TRUE(meldungen_->gezeigt.empty());
 
     // A league with match days chosen later still gets its current match day.
@@ -199,7 +199,7 @@ TEST_F(SpieltagPanelTest, OhneSpieltageNurDasKeineDatenBand) {
     auswahlSchreiben(QStringLiteral("Kreisliga"), QStringLiteral("SV Nord"));
     hauptfenster_prozeduren().spieltag_zeichnen(-1);
     EXPECT_EQ(angezeigter_spieltag(), 3);
-    EXPECT_EQ(f.Text7->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.spieltagFeld->text(), QStringLiteral("3"));
 }
 
 TEST_F(SpieltagPanelTest, BeschaedigteSpieltagsdateiZeigtKeineDatenUndBehaeltDenTag) {

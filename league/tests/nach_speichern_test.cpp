@@ -29,9 +29,9 @@ protected:
 
     // The league table as the button "Tabelle" draws it, and the match-day panel.
     static std::pair<std::vector<QString>, std::vector<QString>> frischGezeichnet() {
-        fenster().ereignisAusloesen(Hauptereignis::Command5_Click);
+        fenster().ereignisAusloesen(Hauptereignis::Tabelle);
         hauptfenster_prozeduren().spieltag_zeichnen(0);
-        return {fenster().Picture1->texte(), fenster().Picture2->texte()};
+        return {fenster().hauptbild->texte(), fenster().spieltagstafel->texte()};
     }
 
     // Enters 4:1 in the first row of the day the results entry opens on, saves, closes.
@@ -52,8 +52,8 @@ TEST_F(NachSpeichernTest, TabelleUndSpieltagZeigenDasGespeicherteErgebnis) {
     const auto vorher = frischGezeichnet();
     ergebnisEintragen();
     ASSERT_TRUE(meldungen.gezeigt.empty()) << meldungen.texte().front().toStdString();
-    const std::vector<QString> tabelle = f.Picture1->texte();
-    const std::vector<QString> spieltag = f.Picture2->texte();
+    const std::vector<QString> tabelle = f.hauptbild->texte();
+    const std::vector<QString> spieltag = f.spieltagstafel->texte();
     EXPECT_NE(tabelle, vorher.first);
     EXPECT_NE(spieltag, vorher.second);
     // What a fresh drawing from the files shows.
@@ -66,10 +66,10 @@ TEST_F(NachSpeichernTest, EineSeitherAndersGezeichneteAnsichtBleibt) {
     HauptFenster& f = fenster();
     frischGezeichnet();
     // The centre picture drawn by something that is no button, menu entry or list click.
-    f.Picture1->clear();
-    f.Picture1->print(QStringLiteral("eigene Ansicht"));
+    f.hauptbild->clear();
+    f.hauptbild->print(QStringLiteral("eigene Ansicht"));
     ergebnisEintragen();
-    EXPECT_EQ(f.Picture1->texte(), std::vector<QString>{QStringLiteral("eigene Ansicht")});
+    EXPECT_EQ(f.hauptbild->texte(), std::vector<QString>{QStringLiteral("eigene Ansicht")});
 }
 
 }  // namespace

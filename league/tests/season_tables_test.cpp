@@ -142,7 +142,7 @@ TEST_F(SaisontabellenTest, MenueZeichnetDieSeiteUndSchreibtDieZustandsdateien) {
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), QByteArray("\"Saisontabellen\"\r\n"));
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), QByteArray("\"Tabelle\"\r\n"));
 
-    const PictureBox& b = *f.Picture1;
+    const PictureBox& b = *f.hauptbild;
     const auto t = b.texte();
     // The title in its band, on one line or, on a small picture, on two (whose first line
     // box may begin above the band, its letters in it).
@@ -219,7 +219,7 @@ TEST_F(SaisontabellenTest, MenueZeichnetDieSeiteUndSchreibtDieZustandsdateien) {
 // the next view has the picture at the place's size again, without a scroll bar.
 TEST_F(SaisontabellenTest, VieleMannschaftenRollenImHauptbild) {
     HauptFenster& f = ligaZeigen(QStringLiteral("Grossliga"), 20);
-    PictureBox& b = *f.Picture1;
+    PictureBox& b = *f.hauptbild;
     QScrollBar& leiste = *f.Bildbereich->verticalScrollBar();
     QWidget& sicht = *f.Bildbereich->viewport();
     const QSize platz = sicht.size();
@@ -276,7 +276,7 @@ TEST_F(SaisontabellenTest, VieleMannschaftenRollenImHauptbild) {
 // the picture.
 TEST_F(SaisontabellenTest, RahmenHaeltAlleZeilen) {
     HauptFenster& f = ligaZeigen(QStringLiteral("Mittelliga"), 14);
-    PictureBox& b = *f.Picture1;
+    PictureBox& b = *f.hauptbild;
     const QSize platz = f.Bildbereich->viewport()->size();
     f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
     ASSERT_TRUE(meldungen_->gezeigt.empty());
@@ -321,8 +321,8 @@ TEST_F(SaisontabellenTest, LigaOhneMannschaftenZeigtKeineDaten) {
     HauptFenster& f = fenster();
     f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
 
-    EXPECT_TRUE(enthaelt(f.Picture1->texte(), QStringLiteral("[KEINE DATEN VORHANDEN]")));
-    EXPECT_FALSE(enthaelt(f.Picture1->texte(), QStringLiteral("Gesamt")));
+    EXPECT_TRUE(enthaelt(f.hauptbild->texte(), QStringLiteral("[KEINE DATEN VORHANDEN]")));
+    EXPECT_FALSE(enthaelt(f.hauptbild->texte(), QStringLiteral("Gesamt")));
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), QByteArray("\"Saisontabellen\"\r\n"));
     EXPECT_EQ(formdateien(), vorher);
     EXPECT_TRUE(meldungen_->gezeigt.empty());

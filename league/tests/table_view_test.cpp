@@ -31,7 +31,7 @@ protected:
         LigaAnsichtTest::SetUp();
         tabellen_registrieren();
     }
-    static PictureBox& bild() { return *fenster().Picture1; }
+    static PictureBox& bild() { return *fenster().hauptbild; }
     static void ausloesen(Hauptereignis ereignis) { fenster().ereignisAusloesen(ereignis); }
 
     // The texts of the table rows (below 0.2 of the height) drawn at the given fraction of
@@ -88,7 +88,7 @@ TEST_F(TabellenAnsichtTest, JedeArtSchreibtDieZustandsdateienUndIhrenTitel) {
     ligaSchreiben(QStringLiteral("Kreisliga"), kVier, einSpieltag());
     using E = Hauptereignis;
     const std::vector<std::pair<E, const char*>> faelle = {
-        {E::Command5_Click, "Tabelle (Gesamt)"},    {E::Tgesamt_Click, "Tabelle (Gesamt)"},
+        {E::Tabelle, "Tabelle (Gesamt)"},    {E::Tgesamt_Click, "Tabelle (Gesamt)"},
         {E::THeim_Click, "Tabelle (Heim)"},         {E::TAuswaerts_Click, "Tabelle (Auswärts)"},
         {E::THinrunde_Click, "Tabelle (Hinrunde)"}, {E::TRueckrunde_Click, "Tabelle (Rückrunde)"},
     };
@@ -114,7 +114,7 @@ TEST_F(TabellenAnsichtTest, NamenMitSchraegstrichUndUnbrauchbareNamenZeigenDieTa
     ligaSchreiben(QStringLiteral("Kreisliga"), {kA, sg, schlecht, kD}, plan);
     for (int mal = 0; mal < 3; ++mal) {
         SCOPED_TRACE(mal);
-        ausloesen(mal == 1 ? Hauptereignis::THeim_Click : Hauptereignis::Command5_Click);
+        ausloesen(mal == 1 ? Hauptereignis::THeim_Click : Hauptereignis::Tabelle);
         if (mal == 1) continue;
         EXPECT_EQ(spalte(0.12), (std::vector<QString>{schlecht, sg, kA, kD}));
         EXPECT_EQ(spalte(0.93), (std::vector<QString>{" 3 ", " 3 ", " 0 ", " 0 "}));
@@ -130,7 +130,7 @@ TEST_F(TabellenAnsichtTest, NamenMitSchraegstrichUndUnbrauchbareNamenZeigenDieTa
 
 TEST_F(TabellenAnsichtTest, ZeilenInTabellenordnungMitEigenerMannschaftUndFormdateien) {
     ligaSchreiben(QStringLiteral("Kreisliga"), kVier, einSpieltag());
-    ausloesen(Hauptereignis::Command5_Click);
+    ausloesen(Hauptereignis::Tabelle);
 
     EXPECT_EQ(spalte(0.12), (std::vector<QString>{kC, kB, kA, kD}));
     EXPECT_EQ(spalte(0.0705), (std::vector<QString>{" 1 ", " 2 ", " 3 ", " 4 "}));
@@ -220,7 +220,7 @@ TEST_F(TabellenAnsichtTest, FehlenderSpieltagWirdGemeldetUndAendertKeineFormdate
     schreiben(QStringLiteral("\\liga\\tendenz\\") + kA, RecordWriter().number(1).number(4));
     QFile::remove(pfad(QStringLiteral("\\liga\\spieltage\\Spieltag_dreiKreisliga")));
 
-    ausloesen(Hauptereignis::Command5_Click);
+    ausloesen(Hauptereignis::Tabelle);
 
     const auto m = meldungen_->texte();
     ASSERT_EQ(m.size(), 1u);

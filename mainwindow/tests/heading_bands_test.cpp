@@ -11,6 +11,7 @@
 
 namespace {
 
+using pwk::BalkenOrt;
 using pwk::BalkenStil;
 using pwk::PictureBox;
 using pwk::ZeichenBefehl;
@@ -68,7 +69,7 @@ protected:
 // --- Colours -------------------------------------------------------------------------------
 
 TEST_F(TitelbalkenTest, SegmentFarbenRundenHalbZurGeradenZahl) {
-    ASSERT_TRUE(pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, 1, 1, "Info", "Titel", 0.4));
+    ASSERT_TRUE(pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, BalkenOrt::Hauptbild, "Info", "Titel", 0.4));
     const double T = 0.4 * H;
     const double B = 0.08 * H;
     const auto segmente = boxenZwischen(T + 0.1 * B, T + 0.4 * B);
@@ -110,7 +111,7 @@ TEST_F(TitelbalkenTest, SegmentFarbenRundenHalbZurGeradenZahl) {
 struct ZielFall {
     const char* name;
     BalkenStil stil;
-    int fenster, bild;
+    BalkenOrt ort;
     double oberkante;
     double bandHoehe;  // fraction of H
     double titelUeberBand;  // title top below the band's top, fraction of H
@@ -121,7 +122,7 @@ class TitelbalkenZiele : public TitelbalkenTest, public ::testing::WithParamInte
 
 TEST_P(TitelbalkenZiele, BandRegelUndTitelStehenAmRechtenOrt) {
     const ZielFall& f = GetParam();
-    ASSERT_TRUE(pwk::titelbalken_auf_bild(bild, f.stil, f.fenster, f.bild, "Info", "Tabelle", f.oberkante));
+    ASSERT_TRUE(pwk::titelbalken_auf_bild(bild, f.stil, f.ort, "Info", "Tabelle", f.oberkante));
     const double T = f.oberkante * H;
     const double B = f.bandHoehe * H;
 
@@ -162,17 +163,17 @@ INSTANTIATE_TEST_SUITE_P(
     Ziele, TitelbalkenZiele,
     ::testing::Values(
         // The notice at 0.4: band 0.4 to 0.48 H, rule at 0.472 H, title's top at 0.437 H.
-        ZielFall{"Hauptbild_Hinweis", BalkenStil::Zweiter, 1, 1, 0.4, 0.08, 0.037, 14},
-        ZielFall{"Hauptbild_Kopf", BalkenStil::Erster, 1, 1, 0.075, 0.08, 0.037, 14},
-        ZielFall{"Spieltagsfeld", BalkenStil::Zweiter, 1, 2, 0.4, 0.2, 0.105, 10},
-        ZielFall{"Spieltagsfenster_erster", BalkenStil::Erster, 26, 1, 0.0, 0.08, 0.037, 10},
-        ZielFall{"Spieltagsfenster_zweiter", BalkenStil::Zweiter, 26, 1, 0.0, 0.12, 0.073, 10},
-        ZielFall{"Rueckennummern", BalkenStil::Erster, 51, 1, 0.01, 0.08, 0.037, 14},
-        ZielFall{"Ergebnisse", BalkenStil::Zweiter, 8, 1, 0.4, 0.08, 0.037, 14}),
+        ZielFall{"Hauptbild_Hinweis", BalkenStil::Zweiter, BalkenOrt::Hauptbild, 0.4, 0.08, 0.037, 14},
+        ZielFall{"Hauptbild_Kopf", BalkenStil::Erster, BalkenOrt::Hauptbild, 0.075, 0.08, 0.037, 14},
+        ZielFall{"Spieltagsfeld", BalkenStil::Zweiter, BalkenOrt::Spieltagstafel, 0.4, 0.2, 0.105, 10},
+        ZielFall{"Spieltagsfenster_erster", BalkenStil::Erster, BalkenOrt::AktuellerSpieltag, 0.0, 0.08, 0.037, 10},
+        ZielFall{"Spieltagsfenster_zweiter", BalkenStil::Zweiter, BalkenOrt::AktuellerSpieltag, 0.0, 0.12, 0.073, 10},
+        ZielFall{"Rueckennummern", BalkenStil::Erster, BalkenOrt::Passnummern, 0.01, 0.08, 0.037, 14},
+        ZielFall{"Ergebnisse", BalkenStil::Zweiter, BalkenOrt::ErgebnisseEingeben, 0.4, 0.08, 0.037, 14}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST_F(TitelbalkenTest, HinweisBeiVierZehntelnLiegtWieBeschrieben) {
-    pwk::titelbalken_auf_bild(bild, BalkenStil::Zweiter, 1, 1, "Info", "[KEINE DATEN VORHANDEN]", 0.4);
+    pwk::titelbalken_auf_bild(bild, BalkenStil::Zweiter, BalkenOrt::Hauptbild, "Info", "[KEINE DATEN VORHANDEN]", 0.4);
     const auto& band = bild.anzeigeliste().front();
     EXPECT_TRUE(nahe(band.p1.y(), 0.4 * H));
     EXPECT_TRUE(nahe(band.p2.y(), 0.48 * H));
@@ -183,13 +184,14 @@ TEST_F(TitelbalkenTest, HinweisBeiVierZehntelnLiegtWieBeschrieben) {
 }
 
 TEST_F(TitelbalkenTest, PaareAusserhalbDerTabelleZeichnenNichts) {
-    EXPECT_FALSE(pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, 1, 2, "Info", "x", 0.4));
-    EXPECT_FALSE(pwk::titelbalken_auf_bild(bild, BalkenStil::Zweiter, 20, 1, "Info", "x", 0.4));
-    EXPECT_FALSE(pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, 8, 1, "Info", "x", 0.4));
+    EXPECT_FALSE(pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, BalkenOrt::Spieltagstafel, "Info", "x", 0.4));
+    EXPECT_FALSE(pwk::titelbalken_auf_bild(bild, BalkenStil::Zweiter, BalkenOrt::KaderBearbeiten, "Info", "x", 0.4));
+    EXPECT_FALSE(pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, BalkenOrt::ErgebnisseEingeben, "Info", "x", 0.4));
     EXPECT_TRUE(bild.anzeigeliste().empty());
-    // Through the numbered lookup, with no such window: nothing happens.
-    pwk::titelbalken_zeichnen(99, 3, "Info", "x", 0.4);
-    pwk::titelbalken2_zeichnen(99, 3, "Info", "x", 0.4);
+    // Through the lookup of the target's window, with no window registered: nothing happens.
+    EXPECT_EQ(pwk::titelbalken_bild(BalkenOrt::Kreuztabelle), nullptr);
+    pwk::titelbalken_zeichnen(BalkenOrt::Kreuztabelle, "Info", "x", 0.4);
+    pwk::titelbalken2_zeichnen(BalkenOrt::AktuellerSpieltag, "Info", "x", 0.4);
 }
 
 // --- Strip text ----------------------------------------------------------------------------
@@ -215,7 +217,7 @@ class TitelbalkenStreifen : public TitelbalkenTest, public ::testing::WithParamI
 TEST_P(TitelbalkenStreifen, ZeichenStehenInDenRichtigenSegmenten) {
     const StreifenFall& f = GetParam();
     bild.fontSize = 8;
-    pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, 1, 1, f.text, "Titel", 0.1);
+    pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, BalkenOrt::Hauptbild, f.text, "Titel", 0.1);
     const auto b = buchstaben();
     if (f.ersterSegment == 0) {
         EXPECT_TRUE(b.empty());
@@ -251,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST_F(TitelbalkenTest, InfoStehtInDenSegmentenAchtBisElf) {
-    pwk::titelbalken_auf_bild(bild, BalkenStil::Zweiter, 1, 1, "Info", "[KEINE DATEN VORHANDEN]", 0.4);
+    pwk::titelbalken_auf_bild(bild, BalkenStil::Zweiter, BalkenOrt::Hauptbild, "Info", "[KEINE DATEN VORHANDEN]", 0.4);
     QString gelesen;
     std::vector<int> segmente;
     for (const auto& [segment, b] : buchstaben()) {
@@ -271,7 +273,7 @@ TEST_F(TitelbalkenTest, TextEinstellungenStehenDanachAufTahomaAchtSchwarz) {
     bild.foreColor = QColor(255, 0, 0);
     bild.drawWidth = 3;
     bild.fillStyle = pwk::FuellStil::Ausgefuellt;
-    pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, 1, 1, "Mannschaft", "Adressen (alle)", 0.075);
+    pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, BalkenOrt::Hauptbild, "Mannschaft", "Adressen (alle)", 0.075);
 
     EXPECT_EQ(bild.fontName, "Tahoma");
     EXPECT_EQ(bild.fontSize, 8);
@@ -289,7 +291,7 @@ TEST_F(TitelbalkenTest, TextEinstellungenStehenDanachAufTahomaAchtSchwarz) {
 }
 
 TEST_F(TitelbalkenTest, LeererTitelRuecktDieTextpositionTrotzdemEineZeileWeiter) {
-    pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, 1, 1, "Info", "", 0.2);
+    pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, BalkenOrt::Hauptbild, "Info", "", 0.2);
     EXPECT_TRUE(titel().empty());
     const double titelOben = 0.2 * H + 0.9 * 0.08 * H - 0.035 * H;
     PictureBox mass;
@@ -303,7 +305,7 @@ TEST_F(TitelbalkenTest, LeererTitelRuecktDieTextpositionTrotzdemEineZeileWeiter)
 
 TEST_F(TitelbalkenTest, BuchstabenFolgenDerSchriftgroesseDesBildes) {
     bild.fontSize = 12;
-    pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, 1, 1, "Info", "Erster", 0.1);
+    pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, BalkenOrt::Hauptbild, "Info", "Erster", 0.1);
     const auto erste = buchstaben();
     ASSERT_EQ(erste.size(), 4u);
     // 12 point is higher than the strip: the letters take the largest size it holds.
@@ -313,7 +315,7 @@ TEST_F(TitelbalkenTest, BuchstabenFolgenDerSchriftgroesseDesBildes) {
     }
 
     // No size change in between: the second band's letters are 8 point.
-    pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, 1, 1, "Team", "Zweiter", 0.5);
+    pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, BalkenOrt::Hauptbild, "Team", "Zweiter", 0.5);
     const auto alleBuchstaben = buchstaben();
     ASSERT_EQ(alleBuchstaben.size(), 8u);
     for (std::size_t k = 4; k < 8; ++k) EXPECT_EQ(alleBuchstaben[k].second.schriftGroesse, 8);
@@ -323,43 +325,44 @@ TEST_F(TitelbalkenTest, VorhandenerInhaltBleibtStehen) {
     bild.currentX = 100;
     bild.currentY = 0.9 * H;
     bild.print("unten");
-    pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, 1, 1, "Info", "Titel", 0.1);
+    pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, BalkenOrt::Hauptbild, "Info", "Titel", 0.1);
     ASSERT_FALSE(bild.anzeigeliste().empty());
     EXPECT_EQ(bild.anzeigeliste().front().text, "unten");
     EXPECT_EQ(bild.texte().front(), "unten");
 }
 
-// --- Target by window and picture number -----------------------------------------------------
+// --- Target by its window and picture --------------------------------------------------------
 
-// Stands in for a window with two pictures.
+// Stands in for the target's window: its picture of the target's name and another one.
 class TestFenster : public pwk::Form {
 public:
-    explicit TestFenster(const QString& name) : pwk::Form(name) {
-        bild1 = new PictureBox(this, "Picture1");
+    explicit TestFenster(BalkenOrt ort) : pwk::Form(pwk::titelbalken_ort(ort).fenster) {
+        bild1 = new PictureBox(this, pwk::titelbalken_ort(ort).bild);
         bild1->setzeLage(0, 0, 6000, 3000);
-        bild2 = new PictureBox(this, "Picture2");
+        bild2 = new PictureBox(this, "anderesBild");
         bild2->setzeLage(0, 3000, 6000, 3000);
     }
     PictureBox* bild1;
     PictureBox* bild2;
 };
 
-TEST_F(TitelbalkenTest, ZielWirdNachFensterUndBildnummerGefunden) {
-    pwk::Forms::registerForm("PassnummernFenster", [] { return new TestFenster("PassnummernFenster"); });
-    pwk::Forms::registerForm("ErgebnisseEingebenFenster", [] { return new TestFenster("ErgebnisseEingebenFenster"); });
+TEST_F(TitelbalkenTest, ZielWirdNachFensterUndBildGefunden) {
+    pwk::Forms::registerForm("PassnummernFenster", [] { return new TestFenster(BalkenOrt::Passnummern); });
+    pwk::Forms::registerForm("ErgebnisseEingebenFenster",
+                             [] { return new TestFenster(BalkenOrt::ErgebnisseEingeben); });
 
-    pwk::titelbalken_zeichnen(51, 1, "Team", "Rückennummern/Passnummern", 0.01);
+    pwk::titelbalken_zeichnen(BalkenOrt::Passnummern, "Team", "Rückennummern/Passnummern", 0.01);
     auto& f51 = *static_cast<TestFenster*>(pwk::Forms::get("PassnummernFenster"));
     const auto texte51 = f51.bild1->texte();
     ASSERT_FALSE(texte51.empty());
     EXPECT_EQ(texte51.back(), "Rückennummern/Passnummern");
     EXPECT_TRUE(f51.bild2->anzeigeliste().empty());
 
-    // Window 8 is a target of the second style only.
-    pwk::titelbalken_zeichnen(8, 1, "Info", "[KEINE DATEN VORHANDEN]", 0.4);
+    // The results entry is a target of the second style only.
+    pwk::titelbalken_zeichnen(BalkenOrt::ErgebnisseEingeben, "Info", "[KEINE DATEN VORHANDEN]", 0.4);
     auto& f8 = *static_cast<TestFenster*>(pwk::Forms::get("ErgebnisseEingebenFenster"));
     EXPECT_TRUE(f8.bild1->anzeigeliste().empty());
-    pwk::titelbalken2_zeichnen(8, 1, "Info", "[KEINE DATEN VORHANDEN]", 0.4);
+    pwk::titelbalken2_zeichnen(BalkenOrt::ErgebnisseEingeben, "Info", "[KEINE DATEN VORHANDEN]", 0.4);
     ASSERT_FALSE(f8.bild1->texte().empty());
     EXPECT_EQ(f8.bild1->texte().back(), "[KEINE DATEN VORHANDEN]");
     EXPECT_TRUE(f8.bild2->anzeigeliste().empty());

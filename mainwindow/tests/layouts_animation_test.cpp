@@ -1,5 +1,5 @@
 // The side-panel layouts ("Ansichten", Datei > "Ansichten", the slideshow tick) and the
-// animations of Timer1 (opening and squad animation).
+// animations of the animation timer (opening and squad animation).
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "core/tests/liga_testdaten.h"
@@ -42,7 +42,8 @@ protected:
 // Which panels are shown: match day, next days, attendance, right calendar, preview.
 QString panels(const HauptFenster& f) {
     QString s;
-    for (const PictureBox* p : {f.Picture2, f.Picture3, f.Picture4, f.Picture5, f.Picture8})
+    for (const PictureBox* p :
+         {f.spieltagstafel, f.naechsteTageTafel, f.beteiligungTafel, f.kalenderTafel, f.uebungsvorschau})
         s += p->isHidden() ? u'-' : u'x';
     return s;
 }
@@ -51,10 +52,10 @@ TEST_F(AnsichtenTest, AnsichtenKnopfSchaltetWeiterUndStartetUndStopptDieDiaschau
     HauptFenster& f = hauptfenster();
 
     ansichtDatei(RecordWriter().number(5));
-    Command21_Click();
+    naechste_ansicht();
     EXPECT_EQ(ansichtBytes(), QByteArray("6\r\n"));
     EXPECT_EQ(panels(f), QStringLiteral("xx--x"));
-    EXPECT_EQ(f.Timer4->interval(), kDiaschauIntervall);
+    EXPECT_EQ(f.diaschauTakt->interval(), kDiaschauIntervall);
     EXPECT_EQ(aufrufe, QStringList({QStringLiteral("uebungen_menu"), QStringLiteral("monatskalender_zeichnen")}));
 
     // The menu entry keeps preview and slideshow; the preview lies above the attendance panel.
@@ -62,20 +63,20 @@ TEST_F(AnsichtenTest, AnsichtenKnopfSchaltetWeiterUndStartetUndStopptDieDiaschau
     StandardView_Click();
     EXPECT_EQ(ansichtBytes(), QByteArray("1\r\n"));
     EXPECT_EQ(panels(f), QStringLiteral("xxx-x"));
-    EXPECT_EQ(f.Timer4->interval(), kDiaschauIntervall);
+    EXPECT_EQ(f.diaschauTakt->interval(), kDiaschauIntervall);
     EXPECT_TRUE(aufrufe.isEmpty());
     const auto geschwister = f.Flaeche->children();
-    EXPECT_GT(geschwister.indexOf(f.Picture8), geschwister.indexOf(f.Picture4));
+    EXPECT_GT(geschwister.indexOf(f.uebungsvorschau), geschwister.indexOf(f.beteiligungTafel));
 
     // The tick draws the next exercise.
-    Timer4_Timer();
+    diaschau_takt();
     EXPECT_EQ(aufrufe, QStringList({QStringLiteral("uebungen_menu")}));
 
     aufrufe.clear();
-    Command21_Click();
+    naechste_ansicht();
     EXPECT_EQ(ansichtBytes(), QByteArray("2\r\n"));
     EXPECT_EQ(panels(f), QStringLiteral("---x-"));
-    EXPECT_EQ(f.Timer4->interval(), 0);
+    EXPECT_EQ(f.diaschauTakt->interval(), 0);
     EXPECT_EQ(aufrufe, QStringList({QStringLiteral("kalender_rechts_zeichnen")}));
 }
 
@@ -97,11 +98,11 @@ TEST_F(AnsichtenTest, JederSchrittDesKnopfes) {
     for (const Fall& fall : faelle) {
         ansichtDatei(RecordWriter().number(fall.vorher));
         aufrufe.clear();
-        Command21_Click();
+        naechste_ansicht();
         EXPECT_EQ(ansichtBytes(), QByteArray::number(fall.nachher) + "\r\n") << fall.vorher;
         EXPECT_EQ(panels(f), QString::fromLatin1(fall.panels)) << fall.vorher;
         EXPECT_EQ(aufrufe, fall.aufrufe) << fall.vorher;
-        EXPECT_EQ(f.Timer4->interval(), 0) << fall.vorher;
+        EXPECT_EQ(f.diaschauTakt->interval(), 0) << fall.vorher;
     }
 }
 
@@ -113,7 +114,7 @@ TEST_F(AnsichtenTest, OhneGueltigeAnsichtGehtDerKnopfZuEins) {
         else
             schreiben(QStringLiteral("\\temp\\temp_kalendertag"), inhalt);
         EXPECT_EQ(ansicht_lesen(), 0) << inhalt.constData();
-        Command21_Click();
+        naechste_ansicht();
         EXPECT_EQ(ansichtBytes(), QByteArray("1\r\n")) << inhalt.constData();
     }
 }
@@ -146,11 +147,11 @@ TEST_F(AnsichtenTest, MenueeintraegeSchreibenIhreAnsichtUndZeichnen) {
 }
 
 TEST_F(AnsichtenTest, DieEintraegeUndTimerSindAngehaengt) {
-    for (Hauptereignis e : {Hauptereignis::Command21_Click, Hauptereignis::StandardView_Click,
-                            Hauptereignis::Kalenderview_Click, Hauptereignis::monats_Click, Hauptereignis::KV2_Click,
-                            Hauptereignis::Timer1_Timer, Hauptereignis::Timer4_Timer, Hauptereignis::Command7_Click,
-                            Hauptereignis::Hauptbildspeichern_Click, Hauptereignis::Sp2_Click,
-                            Hauptereignis::Jahreskalenderdrucken_Click}) {
+    for (Hauptereignis e :
+         {Hauptereignis::Ansichten, Hauptereignis::StandardView_Click, Hauptereignis::Kalenderview_Click,
+          Hauptereignis::monats_Click, Hauptereignis::KV2_Click, Hauptereignis::AnimationsTakt,
+          Hauptereignis::DiaschauTakt, Hauptereignis::Bildschirmausdruck, Hauptereignis::Hauptbildspeichern_Click,
+          Hauptereignis::Sp2_Click, Hauptereignis::Jahreskalenderdrucken_Click}) {
         EXPECT_TRUE(hauptfenster_ereignis_gesetzt(e)) << ereignis_name(e).toStdString();
     }
     HauptFenster& f = hauptfenster();
@@ -168,10 +169,11 @@ protected:
         if (HasFatalFailure()) return;
         test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Zorn"), QStringLiteral("Abel")});
         schreiben(QStringLiteral("\\starter2"), RecordWriter().number(1));
-        HauptFenster& f = hauptfenster();  // its load writes \timer "Menu" and starts Timer1
-        f.List1->addItem(QStringLiteral("Zorn"));
-        f.List1->addItem(QStringLiteral("Abel"));
-        QObject::connect(f.List1, &ListBox::click, f.List1, [this, &f] { aufrufe.append(f.List1->text()); });
+        HauptFenster& f = hauptfenster();  // its load writes \timer "Menu" and starts the animation timer
+        f.spielerListe->addItem(QStringLiteral("Zorn"));
+        f.spielerListe->addItem(QStringLiteral("Abel"));
+        QObject::connect(f.spielerListe, &ListBox::click, f.spielerListe,
+                         [this, &f] { aufrufe.append(f.spielerListe->text()); });
         meldungen_->gezeigt.clear();  // what the load reported of the small data folder
     }
 
@@ -201,29 +203,29 @@ void erwarteRechteck(const ZeichenBefehl* z, double x1, double y1, double x2, do
 TEST_F(AnimationTest, WartetAufDenStartUndOhneLesbareDateien) {
     HauptFenster& f = hauptfenster();
     schreiben(QStringLiteral("\\starter2"), RecordWriter().number(0));
-    Timer1_Timer();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("10"));
+    animation_takt();
+    EXPECT_EQ(f.eroeffnungZaehlerFeld->text(), QStringLiteral("10"));
 
     // An unreadable \starter2 or \timer: the tick does nothing.
     schreiben(QStringLiteral("\\starter2"), QByteArray("\"kaputt"));
-    Timer1_Timer();
+    animation_takt();
     QFile::remove(pfad(QStringLiteral("\\starter2")));
-    Timer1_Timer();
+    animation_takt();
     schreiben(QStringLiteral("\\starter2"), RecordWriter().number(1));
     QFile::remove(pfad(QStringLiteral("\\timer")));
-    Timer1_Timer();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("10"));
-    EXPECT_TRUE(f.Picture1->anzeigeliste().empty());
+    animation_takt();
+    EXPECT_EQ(f.eroeffnungZaehlerFeld->text(), QStringLiteral("10"));
+    EXPECT_TRUE(f.hauptbild->anzeigeliste().empty());
 }
 
 TEST_F(AnimationTest, EroeffnungZeichntBalkenUndEndetBeimErstenSpieler) {
     HauptFenster& f = hauptfenster();
-    const PictureBox& bild = *f.Picture1;
+    const PictureBox& bild = *f.hauptbild;
     const double w = bild.breite(), h = bild.hoehe();
-    EXPECT_EQ(f.Timer1->interval(), 60);
+    EXPECT_EQ(f.animationsTakt->interval(), 60);
 
-    Timer1_Timer();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("11"));
+    animation_takt();
+    EXPECT_EQ(f.eroeffnungZaehlerFeld->text(), QStringLiteral("11"));
     erwarteRechteck(gefuellt(bild, 0), 0, 0.07 * h, 0.22 * w, 0.10 * h, RGB(80, 80, 80));
     erwarteRechteck(gefuellt(bild, 1), 0, 0.35 * h, 0.22 * w, 0.38 * h, RGB(0, 0, 255));
     erwarteRechteck(gefuellt(bild, 2), 0.89 * w, 0.15 * h, 11 * w, 0.20 * h, RGB(160, 160, 160));
@@ -237,28 +239,28 @@ TEST_F(AnimationTest, EroeffnungZeichntBalkenUndEndetBeimErstenSpieler) {
     }
     EXPECT_EQ(f.zeichenFarbe, RGB(160, 160, 160));
 
-    for (int tick = 2; tick < 90; ++tick) Timer1_Timer();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("99"));
-    EXPECT_EQ(f.Timer1->interval(), 60);
+    for (int tick = 2; tick < 90; ++tick) animation_takt();
+    EXPECT_EQ(f.eroeffnungZaehlerFeld->text(), QStringLiteral("99"));
+    EXPECT_EQ(f.animationsTakt->interval(), 60);
     EXPECT_TRUE(aufrufe.isEmpty());
 
     // Tick 90: bars across the whole picture, then the end.
-    Timer1_Timer();
+    animation_takt();
     erwarteRechteck(gefuellt(bild, 0), 0, 0.07 * h, 1.11 * w, 0.10 * h, RGB(80, 80, 80));
     erwarteRechteck(gefuellt(bild, 2), 0, 0.15 * h, 11 * w, 0.20 * h, RGB(160, 160, 160));
-    EXPECT_EQ(f.Timer1->interval(), 0);
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("Hallo"));
-    EXPECT_EQ(f.List1->text(), QStringLiteral("Zorn"));
+    EXPECT_EQ(f.animationsTakt->interval(), 0);
+    EXPECT_EQ(f.eroeffnungZaehlerFeld->text(), QStringLiteral("Hallo"));
+    EXPECT_EQ(f.spielerListe->text(), QStringLiteral("Zorn"));
     EXPECT_EQ(aufrufe, QStringList({QStringLiteral("Zorn")}));  // layout 1: no calendar
 }
 
 TEST_F(AnimationTest, InAnsichtDreiFolgtDerMonatskalenderNachDemSpieler) {
     HauptFenster& f = hauptfenster();
     ansichtDatei(RecordWriter().number(3));
-    f.Picture4->setVisible(false);
-    f.Picture5->setVisible(true);
-    f.Text2->setText(QStringLiteral("99"));
-    Timer1_Timer();
+    f.beteiligungTafel->setVisible(false);
+    f.kalenderTafel->setVisible(true);
+    f.eroeffnungZaehlerFeld->setText(QStringLiteral("99"));
+    animation_takt();
     EXPECT_EQ(aufrufe, QStringList({QStringLiteral("Zorn"), QStringLiteral("monatskalender_zeichnen")}));
     EXPECT_EQ(panels(f), QStringLiteral("xxx--"));
 }
@@ -268,13 +270,13 @@ TEST_F(AnimationTest, OhneSpielerWirdNichtsGewaehlt) {
     const auto endeMit = [&](const std::function<void()>& vorbereiten) {
         test::kaderSchreiben(QStringLiteral("erste"), {QStringLiteral("Zorn")});
         vorbereiten();
-        f.Text2->setText(QStringLiteral("99"));
-        f.Timer1->setInterval(60);
+        f.eroeffnungZaehlerFeld->setText(QStringLiteral("99"));
+        f.animationsTakt->setInterval(60);
         aufrufe.clear();
-        f.List1->setListIndex(-1);
-        Timer1_Timer();
-        EXPECT_EQ(f.Text2->text(), QStringLiteral("Hallo"));
-        EXPECT_EQ(f.List1->listIndex(), -1);
+        f.spielerListe->setListIndex(-1);
+        animation_takt();
+        EXPECT_EQ(f.eroeffnungZaehlerFeld->text(), QStringLiteral("Hallo"));
+        EXPECT_EQ(f.spielerListe->listIndex(), -1);
         EXPECT_TRUE(aufrufe.isEmpty());
     };
     endeMit([] { test::kaderSchreiben(QStringLiteral("erste"), {}); });
@@ -286,32 +288,32 @@ TEST_F(AnimationTest, OhneSpielerWirdNichtsGewaehlt) {
 
 TEST_F(AnimationTest, KaderanimationSchliesstDieBalkenUndEndetNach249Schritten) {
     HauptFenster& f = hauptfenster();
-    const PictureBox& bild = *f.Picture1;
+    const PictureBox& bild = *f.hauptbild;
     const double w = bild.breite(), h = bild.hoehe();
 
     // After a few opening steps the window's colour is grey 160.
-    Timer1_Timer();
-    Timer1_Timer();
+    animation_takt();
+    animation_takt();
     schreiben(QStringLiteral("\\timer"), RecordWriter().text(QStringLiteral("spielerkader")));
-    f.Picture1->clear();
-    Timer1_Timer();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("12"));  // the opening animation stands still
+    f.hauptbild->clear();
+    animation_takt();
+    EXPECT_EQ(f.eroeffnungZaehlerFeld->text(), QStringLiteral("12"));  // the opening animation stands still
     const double r = 0.05 * h / 250;
     erwarteRechteck(gefuellt(bild, 0), 0.1 * w, 0.1 * h, 0.5 * w, 0.2 * h, RGB(160, 160, 160));
     erwarteRechteck(gefuellt(bild, 1), 0.1 * w, 0.1 * h, 0.5 * w, 0.1 * h + r, kBlau);
     erwarteRechteck(gefuellt(bild, 2), 0.1 * w, 0.2 * h, 0.5 * w, 0.2 * h - r, kBlau);
-    EXPECT_EQ(f.Text3->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.kaderAnimationZaehlerFeld->text(), QStringLiteral("2"));
 
-    Timer1_Timer();
+    animation_takt();
     erwarteRechteck(gefuellt(bild, 3), 0.1 * w, 0.1 * h, 0.5 * w, 0.2 * h, kBlau);
     erwarteRechteck(gefuellt(bild, 4), 0.1 * w, 0.1 * h, 0.5 * w, 0.1 * h + 2 * r, kBlau);
 
-    for (int tick = 3; tick < 249; ++tick) Timer1_Timer();
-    EXPECT_EQ(f.Text3->text(), QStringLiteral("249"));
-    EXPECT_EQ(f.Timer1->interval(), 60);
-    Timer1_Timer();
-    EXPECT_EQ(f.Text3->text(), QStringLiteral("1"));
-    EXPECT_EQ(f.Timer1->interval(), 0);
+    for (int tick = 3; tick < 249; ++tick) animation_takt();
+    EXPECT_EQ(f.kaderAnimationZaehlerFeld->text(), QStringLiteral("249"));
+    EXPECT_EQ(f.animationsTakt->interval(), 60);
+    animation_takt();
+    EXPECT_EQ(f.kaderAnimationZaehlerFeld->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.animationsTakt->interval(), 0);
 }
 
 TEST_F(AnimationTest, KaderanimationNimmtDieFarbeDerUebungsvorschau) {
@@ -319,11 +321,11 @@ TEST_F(AnimationTest, KaderanimationNimmtDieFarbeDerUebungsvorschau) {
     // The exercise preview leaves white as the window's drawing colour.
     hauptfenster_prozeduren().uebungen_menu = [&f] { f.zeichenFarbe = kWeiss; };
     ansichtDatei(RecordWriter().number(5));
-    Command21_Click();
+    naechste_ansicht();
     schreiben(QStringLiteral("\\timer"), RecordWriter().text(QStringLiteral("spielerkader")));
-    Timer1_Timer();
-    erwarteRechteck(gefuellt(*f.Picture1, 0), 0.1 * f.Picture1->breite(), 0.1 * f.Picture1->hoehe(),
-                    0.5 * f.Picture1->breite(), 0.2 * f.Picture1->hoehe(), kWeiss);
+    animation_takt();
+    erwarteRechteck(gefuellt(*f.hauptbild, 0), 0.1 * f.hauptbild->breite(), 0.1 * f.hauptbild->hoehe(),
+                    0.5 * f.hauptbild->breite(), 0.2 * f.hauptbild->hoehe(), kWeiss);
 }
 
 }  // namespace

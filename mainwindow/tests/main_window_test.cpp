@@ -126,72 +126,81 @@ TEST_F(HauptfensterTest, LaedtVerborgenMitBenanntenSteuerelementenUndStartwerten
     EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("PWK - Pitchwerk")));
     EXPECT_TRUE(texte().empty()) << texte().front().toStdString();
 
-    for (int n = 1; n <= 8; ++n) {
-        EXPECT_NE(f.findChild<PictureBox*>(QStringLiteral("Picture%1").arg(n)), nullptr) << n;
+    for (const char* name : {"hauptbild", "spieltagstafel", "naechsteTageTafel", "beteiligungTafel", "kalenderTafel",
+                             "monitorBild", "bildschirmfotoBild", "uebungsvorschau"}) {
+        EXPECT_NE(f.findChild<PictureBox*>(QString::fromLatin1(name)), nullptr) << name;
     }
-    for (int n = 1; n <= 3; ++n) {
-        EXPECT_NE(f.findChild<ListBox*>(QStringLiteral("List%1").arg(n)), nullptr) << n;
+    for (const char* name : {"spielerListe", "mannschaftsListe", "spieleListe"}) {
+        EXPECT_NE(f.findChild<ListBox*>(QString::fromLatin1(name)), nullptr) << name;
     }
 
     // The hidden boxes: their design texts, except those the load writes; none shown.
     const std::vector<std::pair<TextBox*, QString>> boxen = {
-        {f.Text1, QStringLiteral("Text1")}, {f.Text2, QStringLiteral("10")},         {f.Text3, QStringLiteral("1")},
-        {f.Text4, QStringLiteral("Text4")}, {f.Text5, QStringLiteral("Text5")},      {f.Text6, QStringLiteral("Text6")},
-        {f.Text7, QStringLiteral("Text7")}, {f.Text8, QStringLiteral("17.03.2024")}, {f.Text9, QStringLiteral("Text9")},
+        {f.adressenSeiteFeld, QStringLiteral("adressenSeiteFeld")},
+        {f.eroeffnungZaehlerFeld, QStringLiteral("10")},
+        {f.kaderAnimationZaehlerFeld, QStringLiteral("1")},
+        {f.kalendertagFeld, QStringLiteral("kalendertagFeld")},
+        {f.arbeitsordnerFeld, QStringLiteral("arbeitsordnerFeld")},
+        {f.unbenutztesFeld, QStringLiteral("unbenutztesFeld")},
+        {f.spieltagFeld, QStringLiteral("spieltagFeld")},
+        {f.tafelDatumFeld, QStringLiteral("17.03.2024")},
+        {f.aktualisiertFeld, QStringLiteral("aktualisiertFeld")},
     };
     for (const auto& [box, text] : boxen) {
         EXPECT_EQ(box->text(), text) << box->objectName().toStdString();
         EXPECT_TRUE(box->isHidden()) << box->objectName().toStdString();
     }
 
-    EXPECT_EQ(f.Timer1->interval(), 60);
-    EXPECT_EQ(f.Timer2->interval(), 0);
+    EXPECT_EQ(f.animationsTakt->interval(), 60);
+    EXPECT_EQ(f.monitorTakt->interval(), 0);
     EXPECT_EQ(lesen(QStringLiteral("\\timer")), QByteArray("\"Menu\"\r\n"));
 
     // The side panels of the standard layout.
-    for (PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4, f.Picture6}) {
+    for (PictureBox* p : {f.hauptbild, f.spieltagstafel, f.naechsteTageTafel, f.beteiligungTafel, f.monitorBild}) {
         EXPECT_FALSE(p->isHidden()) << p->objectName().toStdString();
     }
-    for (PictureBox* p : {f.Picture5, f.Picture7, f.Picture8}) {
+    for (PictureBox* p : {f.kalenderTafel, f.bildschirmfotoBild, f.uebungsvorschau}) {
         EXPECT_TRUE(p->isHidden()) << p->objectName().toStdString();
     }
 
     // The quick-info lists stay empty until the first activation.
-    for (ListBox* l : {f.List1, f.List2, f.List3}) EXPECT_EQ(l->listCount(), 0);
-    EXPECT_EQ(f.Label1->text(), QStringLiteral("Spielername:"));
-    EXPECT_EQ(f.Label2->text(), QStringLiteral("Mannschaft:"));
-    EXPECT_EQ(f.Frame2->title(), QStringLiteral("Schnell-Info"));
-    EXPECT_EQ(f.Frame3->title(), QStringLiteral("Online"));
+    for (ListBox* l : {f.spielerListe, f.mannschaftsListe, f.spieleListe}) EXPECT_EQ(l->listCount(), 0);
+    EXPECT_EQ(f.spielernameBeschriftung->text(), QStringLiteral("Spielername:"));
+    EXPECT_EQ(f.mannschaftBeschriftung->text(), QStringLiteral("Mannschaft:"));
+    EXPECT_EQ(f.schnellInfoRahmen->title(), QStringLiteral("Schnell-Info"));
+    EXPECT_EQ(f.onlineRahmen->title(), QStringLiteral("Online"));
 }
 
 TEST_F(HauptfensterTest, KnoepfeTragenIhreBeschriftungen) {
     HauptFenster& f = hauptfenster();
     const std::vector<std::pair<QString, QString>> knoepfe = {
-        {QStringLiteral("Command1"), QStringLiteral("aktueller Spieltag")},
-        {QStringLiteral("Command2"), QStringLiteral("SpK A")},
-        {QStringLiteral("Command20"), QStringLiteral("SpK B")},
-        {QStringLiteral("Command3"), QStringLiteral("Spielernoten")},
-        {QStringLiteral("Command4"), QStringLiteral("Training - Inhalt")},
-        {QStringLiteral("Command13"), QStringLiteral("Training - Beteiligung")},
-        {QStringLiteral("Command5"), QStringLiteral("Tabelle")},
-        {QStringLiteral("Command6"), QStringLiteral("Spielplan")},
-        {QStringLiteral("Command9"), QStringLiteral("Kalender aktuell")},
-        {QStringLiteral("Command10"), QStringLiteral("<")},
-        {QStringLiteral("Command11"), QStringLiteral(">")},
-        {QStringLiteral("Command17"), QStringLiteral("Jahreskalender")},
-        {QStringLiteral("Command18"), QStringLiteral("<")},
-        {QStringLiteral("Command19"), QStringLiteral(">")},
-        {QStringLiteral("Command8"), QStringLiteral("Adressen")},
-        {QStringLiteral("Command21"), QStringLiteral("Ansichten")},
-        {QStringLiteral("Command7"), QStringLiteral("Bildschirmausdruck")},
-        {QStringLiteral("Command12"), QStringLiteral("Übungen herunterladen")},
+        {QStringLiteral("aktuellerSpieltagKnopf"), QStringLiteral("aktueller Spieltag")},
+        {QStringLiteral("spielerkaderAKnopf"), QStringLiteral("SpK A")},
+        {QStringLiteral("spielerkaderBKnopf"), QStringLiteral("SpK B")},
+        {QStringLiteral("spielernotenKnopf"), QStringLiteral("Spielernoten")},
+        {QStringLiteral("trainingInhaltKnopf"), QStringLiteral("Training - Inhalt")},
+        {QStringLiteral("trainingBeteiligungKnopf"), QStringLiteral("Training - Beteiligung")},
+        {QStringLiteral("tabelleKnopf"), QStringLiteral("Tabelle")},
+        {QStringLiteral("spielplanKnopf"), QStringLiteral("Spielplan")},
+        {QStringLiteral("kalenderAktuellKnopf"), QStringLiteral("Kalender aktuell")},
+        {QStringLiteral("monatZurueckKnopf"), QStringLiteral("<")},
+        {QStringLiteral("monatVorKnopf"), QStringLiteral(">")},
+        {QStringLiteral("jahreskalenderKnopf"), QStringLiteral("Jahreskalender")},
+        {QStringLiteral("jahrZurueckKnopf"), QStringLiteral("<")},
+        {QStringLiteral("jahrVorKnopf"), QStringLiteral(">")},
+        {QStringLiteral("adressenKnopf"), QStringLiteral("Adressen")},
+        {QStringLiteral("ansichtenKnopf"), QStringLiteral("Ansichten")},
+        {QStringLiteral("bildschirmausdruckKnopf"), QStringLiteral("Bildschirmausdruck")},
+        {QStringLiteral("uebungenHerunterladenKnopf"), QStringLiteral("Übungen herunterladen")},
     };
     for (const auto& [name, caption] : knoepfe) {
         const auto* k = f.findChild<QPushButton*>(name);
         ASSERT_NE(k, nullptr) << name.toStdString();
         EXPECT_EQ(k->text(), caption) << name.toStdString();
         // Seventeen in the button bar, the download button in the online frame.
-        EXPECT_EQ(k->parentWidget(), name == QLatin1String("Command12") ? f.Frame3 : f.Frame1) << name.toStdString();
+        EXPECT_EQ(k->parentWidget(),
+                  name == QLatin1String("uebungenHerunterladenKnopf") ? f.onlineRahmen : f.knopfleiste)
+            << name.toStdString();
     }
 }
 
@@ -264,54 +273,54 @@ TEST_F(HauptfensterTest, SteuerelementeLiegenAnIhrenBruchteilenDesBildschirms) {
 
     EXPECT_EQ(lageTwips(&f), QRectF(0, 0, sw, sh));
 
-    EXPECT_EQ(f.Frame1->geometry(), erwartet(0, 0, 0.99 * sw, 0.09 * sh));
-    EXPECT_EQ(f.Frame2->geometry(), erwartet(0.005 * sw, 0.1 * sh, 0.135 * sw, 0.66 * sh));
+    EXPECT_EQ(f.knopfleiste->geometry(), erwartet(0, 0, 0.99 * sw, 0.09 * sh));
+    EXPECT_EQ(f.schnellInfoRahmen->geometry(), erwartet(0.005 * sw, 0.1 * sh, 0.135 * sw, 0.66 * sh));
     // The centre picture fills its place, which scrolls only a taller drawing.
     EXPECT_EQ(f.Bildbereich->geometry(), bild(0.15 * sw, 0.1 * sh, 0.49 * sw, 0.77 * sh));
-    EXPECT_EQ(f.Picture1->geometry(), QRect(QPoint(0, 0), f.Bildbereich->size()));
-    EXPECT_DOUBLE_EQ(f.Picture1->breite(), 0.49 * sw);
-    EXPECT_DOUBLE_EQ(f.Picture1->hoehe(), 0.77 * sh);
-    EXPECT_EQ(f.Picture5->geometry(), bild(0.65 * sw, 0.1 * sh, 0.34 * sw, 0.77 * sh));
-    EXPECT_EQ(f.Picture8->geometry(), f.Picture4->geometry());
+    EXPECT_EQ(f.hauptbild->geometry(), QRect(QPoint(0, 0), f.Bildbereich->size()));
+    EXPECT_DOUBLE_EQ(f.hauptbild->breite(), 0.49 * sw);
+    EXPECT_DOUBLE_EQ(f.hauptbild->hoehe(), 0.77 * sh);
+    EXPECT_EQ(f.kalenderTafel->geometry(), bild(0.65 * sw, 0.1 * sh, 0.34 * sw, 0.77 * sh));
+    EXPECT_EQ(f.uebungsvorschau->geometry(), f.beteiligungTafel->geometry());
 
-    // Inside the quick-info frame: List1 sits 0.02 of the frame's width further left.
+    // Inside the quick-info frame: the player list sits 0.02 of the frame's width further left.
     const double fw2 = 0.135 * sw;
     const double fh2 = 0.66 * sh;
-    EXPECT_EQ(f.List3->geometry(), erwartet(0.05 * fw2, 0.05 * fh2, 0.9 * fw2, 0.3 * fh2));
-    EXPECT_EQ(f.List1->geometry(), erwartet(0.03 * fw2, 0.39 * fh2, 0.9 * fw2, 0.3 * fh2));
-    EXPECT_EQ(f.List2->geometry(), erwartet(0.05 * fw2, 0.73 * fh2, 0.9 * fw2, 0.3 * fh2));
+    EXPECT_EQ(f.spieleListe->geometry(), erwartet(0.05 * fw2, 0.05 * fh2, 0.9 * fw2, 0.3 * fh2));
+    EXPECT_EQ(f.spielerListe->geometry(), erwartet(0.03 * fw2, 0.39 * fh2, 0.9 * fw2, 0.3 * fh2));
+    EXPECT_EQ(f.mannschaftsListe->geometry(), erwartet(0.05 * fw2, 0.73 * fh2, 0.9 * fw2, 0.3 * fh2));
 
     // The button bar in units of u = FW / 8.2 with the margin m = 0.01 FW.
     const double fw1 = 0.99 * sw;
     const double fh1 = 0.09 * sh;
     const double u = fw1 / 8.2;
     const double m = 0.01 * fw1;
-    EXPECT_EQ(f.Command1->geometry(), erwartet(m, 0.15 * fh1, u, 0.4 * fh1));
-    EXPECT_EQ(f.Command13->geometry(), erwartet(3.5 * u + m, 0.15 * fh1, 0.5 * u, 0.4 * fh1));
-    EXPECT_EQ(f.Command19->geometry(), erwartet(2.75 * u + m, 0.55 * fh1, 0.25 * u, 0.4 * fh1));
-    EXPECT_EQ(f.Command7->geometry(), erwartet(5 * u + m, 0.55 * fh1, u, 0.4 * fh1));
-    EXPECT_EQ(f.Picture6->geometry(), bild(6 * u + m, 0.14 * fh1, 2 * u, 0.81 * fh1));
-    EXPECT_EQ(f.Command12->geometry(), erwartet(0.1 * fw2, 0.3 * 0.1 * sh, 0.8 * fw2, 0.5 * 0.1 * sh));
+    EXPECT_EQ(f.aktuellerSpieltagKnopf->geometry(), erwartet(m, 0.15 * fh1, u, 0.4 * fh1));
+    EXPECT_EQ(f.trainingBeteiligungKnopf->geometry(), erwartet(3.5 * u + m, 0.15 * fh1, 0.5 * u, 0.4 * fh1));
+    EXPECT_EQ(f.jahrVorKnopf->geometry(), erwartet(2.75 * u + m, 0.55 * fh1, 0.25 * u, 0.4 * fh1));
+    EXPECT_EQ(f.bildschirmausdruckKnopf->geometry(), erwartet(5 * u + m, 0.55 * fh1, u, 0.4 * fh1));
+    EXPECT_EQ(f.monitorBild->geometry(), bild(6 * u + m, 0.14 * fh1, 2 * u, 0.81 * fh1));
+    EXPECT_EQ(f.uebungenHerunterladenKnopf->geometry(), erwartet(0.1 * fw2, 0.3 * 0.1 * sh, 0.8 * fw2, 0.5 * 0.1 * sh));
 
     // The centre picture counts from 500, 500 in twips.
-    EXPECT_EQ(f.Picture1->scaleLeft(), 500);
-    EXPECT_EQ(f.Picture1->scaleTop(), 500);
+    EXPECT_EQ(f.hauptbild->scaleLeft(), 500);
+    EXPECT_EQ(f.hauptbild->scaleTop(), 500);
 }
 
 TEST_F(HauptfensterTest, SchriftDerBilderRichtetSichNachDerBildschirmbreite) {
     HauptFenster& f = hauptfenster();
     const bool schmal = bildschirmBreiteTwips() < 12500;
-    for (PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4}) {
+    for (PictureBox* p : {f.hauptbild, f.spieltagstafel, f.naechsteTageTafel, f.beteiligungTafel}) {
         EXPECT_EQ(p->fontName, schmal ? QStringLiteral("Small Fonts") : QStringLiteral("Tahoma"));
         EXPECT_EQ(p->fontSize, schmal ? 7 : 8);
     }
-    EXPECT_EQ(f.Picture8->fontName, schmal ? QStringLiteral("Small Fonts") : QStringLiteral("Tahoma"));
-    EXPECT_EQ(f.Picture5->fontName, QStringLiteral("Tahoma"));
-    EXPECT_EQ(f.Picture5->fontSize, 8.25);
+    EXPECT_EQ(f.uebungsvorschau->fontName, schmal ? QStringLiteral("Small Fonts") : QStringLiteral("Tahoma"));
+    EXPECT_EQ(f.kalenderTafel->fontName, QStringLiteral("Tahoma"));
+    EXPECT_EQ(f.kalenderTafel->fontSize, 8.25);
 
     // The activation sets the name back to "Tahoma"; the size stays.
     zeigen();
-    for (PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4}) {
+    for (PictureBox* p : {f.hauptbild, f.spieltagstafel, f.naechsteTageTafel, f.beteiligungTafel}) {
         EXPECT_EQ(p->fontName, QStringLiteral("Tahoma"));
         EXPECT_EQ(p->fontSize, schmal ? 7 : 8);
     }
@@ -319,10 +328,10 @@ TEST_F(HauptfensterTest, SchriftDerBilderRichtetSichNachDerBildschirmbreite) {
 
 TEST_F(HauptfensterTest, MonitorboxZeigtDasRuhebild) {
     HauptFenster& f = hauptfenster();
-    EXPECT_EQ(f.Picture6->texte(), std::vector<QString>{QStringLiteral("PWK-Monitor [Start - Klick]")});
-    const double h = f.Picture6->hoehe();
+    EXPECT_EQ(f.monitorBild->texte(), std::vector<QString>{QStringLiteral("PWK-Monitor [Start - Klick]")});
+    const double h = f.monitorBild->hoehe();
     int baender = 0;
-    for (const ZeichenBefehl& b : f.Picture6->anzeigeliste()) {
+    for (const ZeichenBefehl& b : f.monitorBild->anzeigeliste()) {
         if (b.art == ZeichenBefehl::Art::Rechteck && b.gefuellt) {
             ++baender;
             EXPECT_EQ(b.fuellFarbe, QColor(0, 0, 255));
@@ -334,20 +343,21 @@ TEST_F(HauptfensterTest, MonitorboxZeigtDasRuhebild) {
         }
     }
     EXPECT_EQ(baender, 3);
-    EXPECT_FALSE(f.Picture6->fontBold);
-    EXPECT_EQ(f.Picture6->foreColor, QColor(Qt::black));
+    EXPECT_FALSE(f.monitorBild->fontBold);
+    EXPECT_EQ(f.monitorBild->foreColor, QColor(Qt::black));
     EXPECT_EQ(f.zeichenFarbe, QColor(210, 210, 255));
 }
 
 TEST_F(HauptfensterTest, DerSternDerMonitorboxKommtVonIhremTeil) {
     std::vector<double> aufrufe;
-    hauptfenster_prozeduren().stern_p6 = [&](double x, double y, const QColor& farbe, const QString& text, double g) {
+    hauptfenster_prozeduren().stern_monitor = [&](double x, double y, const QColor& farbe, const QString& text,
+                                                  double g) {
         EXPECT_EQ(farbe, QColor(210, 210, 255));
         EXPECT_TRUE(text.isEmpty());
         aufrufe = {x, y, g};
     };
     HauptFenster& f = hauptfenster();
-    EXPECT_EQ(aufrufe, (std::vector<double>{0.06 * f.Picture6->breite(), 0.58 * f.Picture6->hoehe(), 1.2}));
+    EXPECT_EQ(aufrufe, (std::vector<double>{0.06 * f.monitorBild->breite(), 0.58 * f.monitorBild->hoehe(), 1.2}));
 }
 
 TEST_F(HauptfensterTest, HintergrundbildFehltOderIstBeschaedigtOhneAbsturz) {
@@ -363,7 +373,7 @@ TEST_F(HauptfensterTest, HintergrundbildFehltOderIstBeschaedigtOhneAbsturz) {
             if (vorbereitet) hauptbild_hintergrund_vorbereiten();
             HauptFenster& f = hauptfenster();
             EXPECT_TRUE(texte().empty());
-            EXPECT_EQ(f.Picture1->image().pixelColor(2, 2), QColor(Qt::white));
+            EXPECT_EQ(f.hauptbild->image().pixelColor(2, 2), QColor(Qt::white));
             Forms::unloadAll();
         }
     }
@@ -389,10 +399,10 @@ TEST_F(HauptfensterTest, VorbereitetesHintergrundbildGleichtDemSelbstGelesenen) 
     const auto laden = [](bool vorbereitet) {
         if (vorbereitet) hauptbild_hintergrund_vorbereiten();
         HauptFenster& f = hauptfenster();
-        Stand s{f.Picture1->picture(), {}};
+        Stand s{f.hauptbild->picture(), {}};
         f.hauptbildHoehe(2 * f.hauptbildPlatz().height());
-        f.Picture1->clear();
-        s.hoeher = f.Picture1->picture();
+        f.hauptbild->clear();
+        s.hoeher = f.hauptbild->picture();
         Forms::unloadAll();
         return s;
     };
@@ -408,7 +418,7 @@ TEST_F(HauptfensterTest, VorbereitetesHintergrundbildGleichtDemSelbstGelesenen) 
     QImage rot(1600, 1200, QImage::Format_RGB32);
     rot.fill(Qt::red);
     ASSERT_TRUE(rot.save(QStringLiteral("hintergrund.jpg"), "JPG", 90));
-    EXPECT_GT(hauptfenster().Picture1->picture().pixelColor(5, 5).red(), 200);
+    EXPECT_GT(hauptfenster().hauptbild->picture().pixelColor(5, 5).red(), 200);
 }
 
 TEST_F(HauptfensterTest, HintergrundbildStehtImMittelbildUndBleibtBeimLoeschen) {
@@ -416,8 +426,8 @@ TEST_F(HauptfensterTest, HintergrundbildStehtImMittelbildUndBleibtBeimLoeschen) 
     bild.fill(QColor(0, 128, 0));
     ASSERT_TRUE(bild.save(QStringLiteral("hintergrund.jpg"), "JPG"));
     HauptFenster& f = hauptfenster();
-    f.Picture1->clear();
-    const QColor c = f.Picture1->image().pixelColor(10, 10);
+    f.hauptbild->clear();
+    const QColor c = f.hauptbild->image().pixelColor(10, 10);
     EXPECT_LT(c.red(), 30);
     EXPECT_GT(c.green(), 100);
 }
@@ -465,12 +475,13 @@ TEST_F(HauptfensterTest, SchliessenBeendetOhneFrage) {
 
 TEST_F(HauptfensterTest, ErsteAktivierungFuelltDieListenOhneAuswahl) {
     HauptFenster& f = zeigen();
-    EXPECT_EQ(eintraege(*f.List1), kSpieler);
-    EXPECT_EQ(eintraege(*f.List2), kTeams);
-    EXPECT_EQ(eintraege(*f.List3), kSpiele);
-    for (ListBox* l : {f.List1, f.List2, f.List3}) EXPECT_EQ(l->listIndex(), -1) << l->objectName().toStdString();
-    EXPECT_EQ(f.Text9->text(), QStringLiteral("1"));
-    EXPECT_EQ(f.Text8->text(), QStringLiteral("17.03.2024"));
+    EXPECT_EQ(eintraege(*f.spielerListe), kSpieler);
+    EXPECT_EQ(eintraege(*f.mannschaftsListe), kTeams);
+    EXPECT_EQ(eintraege(*f.spieleListe), kSpiele);
+    for (ListBox* l : {f.spielerListe, f.mannschaftsListe, f.spieleListe})
+        EXPECT_EQ(l->listIndex(), -1) << l->objectName().toStdString();
+    EXPECT_EQ(f.aktualisiertFeld->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.tafelDatumFeld->text(), QStringLiteral("17.03.2024"));
     EXPECT_TRUE(texte().empty()) << texte().front().toStdString();
 
     const Datenbestand& ds = datenbestand();
@@ -491,17 +502,17 @@ TEST_F(HauptfensterTest, VorabAktivierungZeichnetVerborgenUndDasZeigenLaedtNicht
     const std::size_t ausDemLaden = texte().size();
     f.vorabAktivieren();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(eintraege(*f.List2), kTeams);
-    EXPECT_EQ(f.Text9->text(), QStringLiteral("1"));
+    EXPECT_EQ(eintraege(*f.mannschaftsListe), kTeams);
+    EXPECT_EQ(f.aktualisiertFeld->text(), QStringLiteral("1"));
     EXPECT_EQ(texte().size(), ausDemLaden) << ausDemLaden;
     const int nachVorlauf = startlader_laeufe();
     EXPECT_EQ(nachVorlauf, vorher);  // drawn from what the window's load read
 
     f.Show();
     EXPECT_EQ(startlader_laeufe(), nachVorlauf);
-    EXPECT_EQ(eintraege(*f.List1), kSpieler);
-    EXPECT_EQ(eintraege(*f.List2), kTeams);
-    EXPECT_EQ(eintraege(*f.List3), kSpiele);
+    EXPECT_EQ(eintraege(*f.spielerListe), kSpieler);
+    EXPECT_EQ(eintraege(*f.mannschaftsListe), kTeams);
+    EXPECT_EQ(eintraege(*f.spieleListe), kSpiele);
     EXPECT_EQ(texte(), (std::vector<QString>{kMeldungKeineTrainingsdatei, kMeldungKeineTrainingsdatei}));
 
     hauptfenster_starten();
@@ -519,9 +530,9 @@ TEST_F(HauptfensterTest, ErsteAktivierungLaedtNichtNochEinmal) {
     EXPECT_EQ(startlader_laeufe(), vorher + 1);
     f.Show();
     EXPECT_EQ(startlader_laeufe(), vorher + 1);
-    EXPECT_EQ(eintraege(*f.List1), kSpieler);
-    EXPECT_EQ(eintraege(*f.List2), kTeams);
-    EXPECT_EQ(eintraege(*f.List3), kSpiele);
+    EXPECT_EQ(eintraege(*f.spielerListe), kSpieler);
+    EXPECT_EQ(eintraege(*f.mannschaftsListe), kTeams);
+    EXPECT_EQ(eintraege(*f.spieleListe), kSpiele);
     EXPECT_EQ(daten().spiele_daten->liga[1].spiele_anzahl, 2);
     EXPECT_EQ(texte(), (std::vector<QString>{kMeldungKeineTrainingsdatei, kMeldungKeineTrainingsdatei}));
 
@@ -608,13 +619,13 @@ TEST_F(HauptfensterTest, VolleAktualisierungZeichnetDiePanelsUndWaehltDieErsteMa
     auto& p = hauptfenster_prozeduren();
     p.beteiligung_monate_zeichnen = [&] { ablauf << QStringLiteral("Beteiligung"); };
     p.spieltag_zeichnen = [&](int schritt) { ablauf << QStringLiteral("Spieltag %1").arg(schritt); };
-    p.naechste_tage_zeichnen = [&] { ablauf << QStringLiteral("Tage ab ") + hauptfenster().Text8->text(); };
-    anhaengen(Hauptereignis::List2_Click, [&] {
-        const ListBox& l = *hauptfenster().List2;
+    p.naechste_tage_zeichnen = [&] { ablauf << QStringLiteral("Tage ab ") + hauptfenster().tafelDatumFeld->text(); };
+    anhaengen(Hauptereignis::MannschaftGewaehlt, [&] {
+        const ListBox& l = *hauptfenster().mannschaftsListe;
         ablauf << QStringLiteral("Kurzinfo %1 (%2 Einträge)").arg(l.text()).arg(l.listCount());
     });
     // The user had moved the day panels away from today.
-    hauptfenster().Text8->setText(QStringLiteral("01.01.2024"));
+    hauptfenster().tafelDatumFeld->setText(QStringLiteral("01.01.2024"));
 
     zeigen();
     EXPECT_EQ(ablauf, (QStringList{QStringLiteral("Beteiligung"), QStringLiteral("Spieltag 0"),
@@ -629,33 +640,33 @@ TEST_F(HauptfensterTest, NurGenauEinsErspartDieVolleAktualisierung) {
     };
     const std::vector<Fall> faelle = {
         {QStringLiteral("1"), false}, {QStringLiteral("2"), true},   {QString(), true},
-        {QStringLiteral(" 1"), true}, {QStringLiteral("Text9"), true},
+        {QStringLiteral(" 1"), true}, {QStringLiteral("aktualisiertFeld"), true},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.flag.toStdString());
         HauptFenster& f = zeigen();
         kaderSchreiben(kSpieler);
         int klicks = 0;
-        anhaengen(Hauptereignis::List2_Click, [&] { ++klicks; });
+        anhaengen(Hauptereignis::MannschaftGewaehlt, [&] { ++klicks; });
         // The user picked a player; then a fourth player joined the squad.
-        f.List1->setListIndex(1);
+        f.spielerListe->setListIndex(1);
         kaderSchreiben(kSpieler + QStringList{QStringLiteral("Dieter Dorn")});
-        f.Text9->setText(fall.flag);
+        f.aktualisiertFeld->setText(fall.flag);
 
         hauptfenster_starten();
-        EXPECT_EQ(f.Text9->text(), QStringLiteral("1"));
+        EXPECT_EQ(f.aktualisiertFeld->text(), QStringLiteral("1"));
         // The store is reloaded either way.
         EXPECT_EQ(datenbestand().kader_daten.kader_anzahl, 4);
         if (fall.voll) {
-            EXPECT_EQ(f.List1->listCount(), 4);
-            EXPECT_EQ(f.List1->listIndex(), -1);
+            EXPECT_EQ(f.spielerListe->listCount(), 4);
+            EXPECT_EQ(f.spielerListe->listIndex(), -1);
             EXPECT_EQ(klicks, 1);
         } else {
-            EXPECT_EQ(f.List1->listCount(), 3);
-            EXPECT_EQ(f.List1->listIndex(), 1);
+            EXPECT_EQ(f.spielerListe->listCount(), 3);
+            EXPECT_EQ(f.spielerListe->listIndex(), 1);
             EXPECT_EQ(klicks, 0);
         }
-        hauptfenster_ereignis_setzen(Hauptereignis::List2_Click, {});
+        hauptfenster_ereignis_setzen(Hauptereignis::MannschaftGewaehlt, {});
         Forms::unloadAll();
     }
 }
@@ -665,19 +676,19 @@ TEST_F(HauptfensterTest, OhneStarterEinsTutDieAktivierungNichts) {
         SCOPED_TRACE(inhalt);
         writeBytes(pfad(QStringLiteral("\\starter")), QByteArray(inhalt) + (*inhalt ? "\r\n" : ""));
         HauptFenster& f = zeigen();
-        EXPECT_EQ(f.List1->listCount(), 0);
-        EXPECT_EQ(f.Text9->text(), QStringLiteral("Text9"));
+        EXPECT_EQ(f.spielerListe->listCount(), 0);
+        EXPECT_EQ(f.aktualisiertFeld->text(), QStringLiteral("aktualisiertFeld"));
         Forms::unloadAll();
     }
     QFile::remove(pfad(QStringLiteral("\\starter")));
-    EXPECT_EQ(zeigen().Text9->text(), QStringLiteral("Text9"));
+    EXPECT_EQ(zeigen().aktualisiertFeld->text(), QStringLiteral("aktualisiertFeld"));
 }
 
 TEST_F(HauptfensterTest, DieAnsichtZeigtUndVerbirgtDieSeitenbilder) {
     struct Fall {
         QByteArray ansicht;
-        bool linkeSpalte;  // Picture2 to Picture4 shown
-        bool kalender;  // Picture5 shown
+        bool linkeSpalte;  // the match-day, next-days and attendance panels shown
+        bool kalender;  // the right calendar panel shown
     };
     // After the load the standard panels are shown; 5, 6 and unreadable numbers keep them.
     const std::vector<Fall> faelle = {
@@ -688,8 +699,9 @@ TEST_F(HauptfensterTest, DieAnsichtZeigtUndVerbirgtDieSeitenbilder) {
         SCOPED_TRACE(fall.ansicht.toStdString());
         writeBytes(pfad(QStringLiteral("\\temp\\temp_kalendertag")), fall.ansicht + "\r\n");
         HauptFenster& f = zeigen();
-        for (PictureBox* p : {f.Picture2, f.Picture3, f.Picture4}) EXPECT_EQ(!p->isHidden(), fall.linkeSpalte);
-        EXPECT_EQ(!f.Picture5->isHidden(), fall.kalender);
+        for (PictureBox* p : {f.spieltagstafel, f.naechsteTageTafel, f.beteiligungTafel})
+            EXPECT_EQ(!p->isHidden(), fall.linkeSpalte);
+        EXPECT_EQ(!f.kalenderTafel->isHidden(), fall.kalender);
         Forms::unloadAll();
     }
 }
@@ -698,9 +710,9 @@ TEST_F(HauptfensterTest, LigaOhneSpieleUndKaderOhneSpielerLassenIhreListenLeer) 
     schreiben(QStringLiteral("\\liga\\spiele\\allespiele_Kreisliga"), RecordWriter().number(0));
     kaderSchreiben({});
     HauptFenster& f = zeigen();
-    EXPECT_EQ(f.List1->listCount(), 0);
-    EXPECT_EQ(f.List3->listCount(), 0);
-    EXPECT_EQ(eintraege(*f.List2), kTeams);
+    EXPECT_EQ(f.spielerListe->listCount(), 0);
+    EXPECT_EQ(f.spieleListe->listCount(), 0);
+    EXPECT_EQ(eintraege(*f.mannschaftsListe), kTeams);
     EXPECT_TRUE(texte().empty());
 }
 
@@ -708,8 +720,8 @@ TEST_F(HauptfensterTest, FehlendeDateiWirdEinmalGemeldetUndDieListeBleibtLeer) {
     HauptFenster& f = hauptfenster();
     QFile::remove(pfad(QStringLiteral("\\liga\\spielerkader\\erste")));
     f.Show();
-    EXPECT_EQ(f.List1->listCount(), 0);
-    EXPECT_EQ(eintraege(*f.List2), kTeams);
+    EXPECT_EQ(f.spielerListe->listCount(), 0);
+    EXPECT_EQ(eintraege(*f.mannschaftsListe), kTeams);
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QStringLiteral("liga/spielerkader/erste"), Qt::CaseInsensitive))
         << meldungen_->gezeigt[0].text.toStdString();
@@ -717,7 +729,7 @@ TEST_F(HauptfensterTest, FehlendeDateiWirdEinmalGemeldetUndDieListeBleibtLeer) {
 
     // Every return to the window reloads, but the same fault is not shown again.
     hauptfenster_starten();
-    f.Text9->setText(QStringLiteral("2"));
+    f.aktualisiertFeld->setText(QStringLiteral("2"));
     hauptfenster_starten();
     EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
 
@@ -742,25 +754,26 @@ TEST_F(HauptfensterTest, EintraegeOhneHandlerTunNichtsDerRahmenDruckt) {
 
     // No handler attached: nothing opens, nothing is said, even where a window of the name
     // exists; the part that owns a window attaches the entry that opens it.
-    f.Command1->click();
+    f.aktuellerSpieltagKnopf->click();
     f.menue(Hauptereignis::Optionen_Click)->trigger();
     f.menue(Hauptereignis::spielerpass_Click)->trigger();
-    f.Command5->click();
+    f.tabelleKnopf->click();
     EXPECT_FALSE(Forms::isLoaded(QStringLiteral("AktuellerSpieltagFenster")));
     EXPECT_TRUE(texte().empty());
 
     // The frame's own entry: "Drucken" opens the print preview.
     EXPECT_TRUE(hauptfenster_eigenes_ereignis(Hauptereignis::Drucken222_Click));
     EXPECT_TRUE(hauptfenster_eigenes_ereignis(Hauptereignis::Ende_Click));
-    EXPECT_FALSE(hauptfenster_eigenes_ereignis(Hauptereignis::Command1_Click));
+    EXPECT_FALSE(hauptfenster_eigenes_ereignis(Hauptereignis::AktuellerSpieltag));
 }
 
 TEST_F(HauptfensterTest, EinHandlerJeEreignis) {
     anhaengen(Hauptereignis::Tgesamt_Click, [] {});
     EXPECT_THROW(hauptfenster_ereignis_setzen(Hauptereignis::Tgesamt_Click, [] {}), std::logic_error);
-    anhaengenMaus(MausEreignis::Picture2_MouseDown, [](int, int, double, double) {});
-    EXPECT_THROW(hauptfenster_maus_ereignis_setzen(MausEreignis::Picture2_MouseDown, [](int, int, double, double) {}),
-                 std::logic_error);
+    anhaengenMaus(MausEreignis::SpieltagstafelGedrueckt, [](int, int, double, double) {});
+    EXPECT_THROW(
+        hauptfenster_maus_ereignis_setzen(MausEreignis::SpieltagstafelGedrueckt, [](int, int, double, double) {}),
+        std::logic_error);
     // Taking a handler off and attaching another is fine.
     hauptfenster_ereignis_setzen(Hauptereignis::Tgesamt_Click, {});
     EXPECT_NO_THROW(hauptfenster_ereignis_setzen(Hauptereignis::Tgesamt_Click, [] {}));
@@ -797,9 +810,9 @@ TEST_F(HauptfensterTest, JedeArtVonHandlerEndetAnDerFehlergrenze) {
     };
     const Ausloeser ausloeser[] = {
         {"Menü", Hauptereignis::Tgesamt_Click, [&] { f.menue(Hauptereignis::Tgesamt_Click)->trigger(); }},
-        {"Knopf", Hauptereignis::Command5_Click, [&] { f.Command5->click(); }},
-        {"Liste", Hauptereignis::List2_Click, [&] { emit f.List2->click(); }},
-        {"Takt", Hauptereignis::Timer2_Timer, [&] { emit f.Timer2->timer(); }},
+        {"Knopf", Hauptereignis::Tabelle, [&] { f.tabelleKnopf->click(); }},
+        {"Liste", Hauptereignis::MannschaftGewaehlt, [&] { emit f.mannschaftsListe->click(); }},
+        {"Takt", Hauptereignis::MonitorTakt, [&] { emit f.monitorTakt->timer(); }},
     };
     struct Fehler {
         const char* art;
@@ -835,10 +848,10 @@ TEST_F(HauptfensterTest, JedeArtVonHandlerEndetAnDerFehlergrenze) {
         }
     }
     // The program goes on: a handler attached afterwards runs normally.
-    hauptfenster_ereignis_setzen(Hauptereignis::Command5_Click, {});
+    hauptfenster_ereignis_setzen(Hauptereignis::Tabelle, {});
     bool gelaufen = false;
-    hauptfenster_ereignis_setzen(Hauptereignis::Command5_Click, [&] { gelaufen = true; });
-    f.Command5->click();
+    hauptfenster_ereignis_setzen(Hauptereignis::Tabelle, [&] { gelaufen = true; });
+    f.tabelleKnopf->click();
     EXPECT_TRUE(gelaufen);
 }
 
@@ -846,17 +859,18 @@ TEST_F(HauptfensterTest, AngehaengteHandlerLaufenUndIhreFehlerWerdenGemeldet) {
     Forms::registerForm(QStringLiteral("AktuellerSpieltagFenster"), [] { return new Testfenster(QStringLiteral("AktuellerSpieltagFenster")); });
     HauptFenster& f = hauptfenster();
     QStringList gelaufen;
-    anhaengen(Hauptereignis::Command1_Click, [&] { gelaufen << QStringLiteral("Command1"); });
+    anhaengen(Hauptereignis::AktuellerSpieltag, [&] { gelaufen << QStringLiteral("aktuellerSpieltagKnopf"); });
     anhaengen(Hauptereignis::Tgesamt_Click, [&] { gelaufen << QStringLiteral("Tgesamt"); });
-    anhaengen(Hauptereignis::Timer2_Timer, [&] { gelaufen << QStringLiteral("Timer2"); });
-    anhaengen(Hauptereignis::Command5_Click,
+    anhaengen(Hauptereignis::MonitorTakt, [&] { gelaufen << QStringLiteral("monitorTakt"); });
+    anhaengen(Hauptereignis::Tabelle,
               [] { throw FileError(QStringLiteral("x"), QStringLiteral("Die Datei fehlt.")); });
 
-    f.Command1->click();
+    f.aktuellerSpieltagKnopf->click();
     f.menue(Hauptereignis::Tgesamt_Click)->trigger();
-    f.Command5->click();
-    emit f.Timer2->timer();
-    EXPECT_EQ(gelaufen, (QStringList{QStringLiteral("Command1"), QStringLiteral("Tgesamt"), QStringLiteral("Timer2")}));
+    f.tabelleKnopf->click();
+    emit f.monitorTakt->timer();
+    EXPECT_EQ(gelaufen, (QStringList{QStringLiteral("aktuellerSpieltagKnopf"), QStringLiteral("Tgesamt"),
+                                     QStringLiteral("monitorTakt")}));
     EXPECT_FALSE(Forms::isLoaded(QStringLiteral("AktuellerSpieltagFenster")));
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     const FileError fehler(QStringLiteral("x"), QStringLiteral("Die Datei fehlt."));
@@ -868,10 +882,10 @@ TEST_F(HauptfensterTest, AngehaengteHandlerLaufenUndIhreFehlerWerdenGemeldet) {
 TEST_F(HauptfensterTest, MausklicksGehenAnIhreHandler) {
     HauptFenster& f = hauptfenster();
     std::vector<int> knoepfe;
-    anhaengenMaus(MausEreignis::Picture2_MouseDown,
+    anhaengenMaus(MausEreignis::SpieltagstafelGedrueckt,
                   [&](int knopf, int, double, double) { knoepfe.push_back(knopf); });
-    emit f.Picture2->mouseDown(2, 0, 10, 10);
-    emit f.Picture3->mouseDown(1, 0, 10, 10);  // nothing attached
+    emit f.spieltagstafel->mouseDown(2, 0, 10, 10);
+    emit f.naechsteTageTafel->mouseDown(1, 0, 10, 10);  // nothing attached
     EXPECT_EQ(knoepfe, std::vector<int>{2});
 }
 

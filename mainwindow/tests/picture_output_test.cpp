@@ -38,7 +38,7 @@ protected:
 
     // The centre picture at w x h twips with a heading drawn into it.
     PictureBox& mittelbild(double w, double h) {
-        PictureBox& b = *hauptfenster().Picture1;
+        PictureBox& b = *hauptfenster().hauptbild;
         b.setzeLage(b.x() * 15.0, b.y() * 15.0, w, h);
         b.clear();
         b.currentX = 600;
@@ -134,7 +134,7 @@ TEST_F(BildAusgabeTest, FehlgeschlagenerAusdruckWirdGemeldet) {
 TEST_F(BildAusgabeTest, DerKnopfDruckt) {
     mittelbild(9000, 6000);
     meldungen_->antworte(Antwort::Ja);
-    hauptfenster().Command7->click();
+    hauptfenster().bildschirmausdruckKnopf->click();
     EXPECT_EQ(pdfs().size(), 1u);
 }
 
@@ -146,9 +146,9 @@ TEST_F(BildAusgabeTest, SpeichernMitDerVorgabe) {
     HauptbildSpeichernFenster& f = Forms::of<HauptbildSpeichernFenster>();
     EXPECT_FALSE(f.isHidden());
     const QString vorgabe = QDir::current().filePath(QStringLiteral("Bilder/[bildname].jpg"));
-    EXPECT_EQ(f.Text1->text(), QDir::toNativeSeparators(vorgabe));
+    EXPECT_EQ(f.pfadFeld->text(), QDir::toNativeSeparators(vorgabe));
 
-    f.Command2->click();
+    f.bildSpeichernKnopf->click();
     EXPECT_EQ(anfang(vorgabe, 3), QByteArray("\xFF\xD8\xFF"));
     EXPECT_EQ(QImage(vorgabe).size(), bild.innenPixel());
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
@@ -174,8 +174,8 @@ TEST_F(BildAusgabeTest, DasFormatFolgtDerEndung) {
         {"Bilder\\b.png", "Bilder/b.png", QByteArray("\x89PNG")},  // "\" typed as on Windows
     };
     for (const Fall& fall : faelle) {
-        f.Text1->setText(QString::fromUtf8(fall.getippt));
-        f.Command2_Click();
+        f.pfadFeld->setText(QString::fromUtf8(fall.getippt));
+        f.bildSpeichern();
         EXPECT_EQ(anfang(QString::fromUtf8(fall.datei), fall.kopf.size()), fall.kopf) << fall.getippt;
     }
     EXPECT_EQ(QString::fromLatin1(bildFormat(QStringLiteral("x.JPG"))), QStringLiteral("JPEG"));
@@ -187,13 +187,13 @@ TEST_F(BildAusgabeTest, FehlerLassenFensterUndPfadStehen) {
     f.Show();
     for (const char* getippt : {"fehlt/a.png", "", "Bilder/", "Bilder"}) {
         meldungen_->gezeigt.clear();
-        f.Text1->setText(QString::fromUtf8(getippt));
-        f.Command2_Click();
+        f.pfadFeld->setText(QString::fromUtf8(getippt));
+        f.bildSpeichern();
         ASSERT_EQ(meldungen_->gezeigt.size(), 1u) << getippt;
         EXPECT_EQ(meldungen_->gezeigt[0].text, QStringLiteral("Es ist ein Fehler aufgetreten.")) << getippt;
         EXPECT_TRUE(meldungen_->gezeigt[0].titel.isEmpty());
         EXPECT_FALSE(f.isHidden()) << getippt;
-        EXPECT_EQ(f.Text1->text(), QString::fromUtf8(getippt));
+        EXPECT_EQ(f.pfadFeld->text(), QString::fromUtf8(getippt));
     }
     EXPECT_FALSE(QFile::exists(QStringLiteral("fehlt/a.png")));
     EXPECT_TRUE(QFileInfo(QStringLiteral("Bilder")).isDir());
@@ -201,15 +201,15 @@ TEST_F(BildAusgabeTest, FehlerLassenFensterUndPfadStehen) {
 
 TEST_F(BildAusgabeTest, SchliessenBehaeltDenPfadDasSchliessfeldNicht) {
     HauptbildSpeichernFenster& f = oeffnen<HauptbildSpeichernFenster>();
-    const QString vorgabe = f.Text1->text();
-    f.Text1->setText(QStringLiteral("eigen.png"));
-    f.Command3->click();
+    const QString vorgabe = f.pfadFeld->text();
+    f.pfadFeld->setText(QStringLiteral("eigen.png"));
+    f.schliessenKnopf->click();
     EXPECT_TRUE(f.isHidden());
-    EXPECT_EQ(oeffnen<HauptbildSpeichernFenster>().Text1->text(), QStringLiteral("eigen.png"));
+    EXPECT_EQ(oeffnen<HauptbildSpeichernFenster>().pfadFeld->text(), QStringLiteral("eigen.png"));
 
     EXPECT_TRUE(Forms::of<HauptbildSpeichernFenster>().close());  // the title-bar close box unloads it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(oeffnen<HauptbildSpeichernFenster>().Text1->text(), vorgabe);
+    EXPECT_EQ(oeffnen<HauptbildSpeichernFenster>().pfadFeld->text(), vorgabe);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ protected:
         schreiben(QStringLiteral("\\liga\\spiele\\allespiele_Kreisliga"), test::namensliste({QStringLiteral("X")}));
         for (const QString& n : kSeiten) Forms::registerForm(n, [n] { return new SondenSeite(n); });
         for (const QString& n : kDialoge) Forms::registerForm(n, [n] { return new SondenDialog(n); });
-        hauptfenster().List1->addItem(QStringLiteral("Zorn"));
+        hauptfenster().spielerListe->addItem(QStringLiteral("Zorn"));
         meldungen_->gezeigt.clear();
     }
 
@@ -78,7 +78,7 @@ protected:
     }
     void schliessen() {
         Forms::unloadAll();
-        hauptfenster().List1->addItem(QStringLiteral("Zorn"));
+        hauptfenster().spielerListe->addItem(QStringLiteral("Zorn"));
         meldungen_->gezeigt.clear();
     }
 };
@@ -107,11 +107,11 @@ const Eintrag kEintraege[] = {
 };
 
 TEST_F(DruckmenueTest, JederEintragFragtUndOeffnetSeinFenster) {
-    hauptfenster().List1->setListIndex(0);
+    hauptfenster().spielerListe->setListIndex(0);
     for (const Eintrag& e : kEintraege) {
         SCOPED_TRACE(e.fenster);
         schliessen();
-        hauptfenster().List1->setListIndex(0);
+        hauptfenster().spielerListe->setListIndex(0);
         const int vorher = ausdrucke();
         meldungen_->antworte(Antwort::Ja);
         klick(e.ereignis);
@@ -131,7 +131,7 @@ TEST_F(DruckmenueTest, JederEintragFragtUndOeffnetSeinFenster) {
 }
 
 TEST_F(DruckmenueTest, NeinOeffnetNichts) {
-    hauptfenster().List1->setListIndex(0);
+    hauptfenster().spielerListe->setListIndex(0);
     for (const Eintrag& e : kEintraege) {
         if (QString::fromUtf8(e.frage).isEmpty()) continue;
         meldungen_->antworte(Antwort::Nein);
@@ -173,8 +173,8 @@ TEST_F(DruckmenueTest, DiePruefungen) {
          Hauptereignis::spielplandrucken_Click, keineLiga},
         {"Ligaliste fehlt", [] { QFile::remove(pfad(QStringLiteral("\\liga\\ligen"))); },
          Hauptereignis::spielplandrucken_Click, keineLiga},
-        {"kein Spieler", [] { hauptfenster().List1->setListIndex(-1); }, Hauptereignis::Jahreskalenderdrucken_Click,
-         QStringLiteral("Kein aktueller Spieler ausgewählt.")},
+        {"kein Spieler", [] { hauptfenster().spielerListe->setListIndex(-1); },
+         Hauptereignis::Jahreskalenderdrucken_Click, QStringLiteral("Kein aktueller Spieler ausgewählt.")},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);

@@ -183,18 +183,18 @@ TEST_F(EreignisdialogTest, LigaspielSpeichernListetUndFuelltSchnellliste) {
     EXPECT_EQ(d.gegner, Q("Nord"));
     EXPECT_EQ(d.aufstellung[0], Q("[Spielername]"));
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageLigaspiel, kMeldungLigaspiel}));
-    EXPECT_EQ(Forms::of<HauptFenster>().List3->listCount(), 1);
-    EXPECT_EQ(Forms::of<HauptFenster>().List3->list(0), Q("Nord2012_(Ausw)"));
+    EXPECT_EQ(Forms::of<HauptFenster>().spieleListe->listCount(), 1);
+    EXPECT_EQ(Forms::of<HauptFenster>().spieleListe->list(0), Q("Nord2012_(Ausw)"));
     EXPECT_FALSE(f.isVisible());
     // Again: the overwrite question, Yes replaces the file, nothing further.
     f.Show();
     f.torSpeichern();
     meldungen.gezeigt.clear();
-    Forms::of<HauptFenster>().List3->addItem(Q("bleibt"));
+    Forms::of<HauptFenster>().spieleListe->addItem(Q("bleibt"));
     f.spieldateiSpeichern();
     EXPECT_EQ(meldungen.texte(), (std::vector<QString>{kFrageLigaspiel, kFrageUeberschreiben}));
     EXPECT_EQ(spieldatei_lesen(Q("SP106_Nord2012_(Ausw)")).ereignisse.size(), 1u);
-    EXPECT_EQ(Forms::of<HauptFenster>().List3->listCount(), 2);
+    EXPECT_EQ(Forms::of<HauptFenster>().spieleListe->listCount(), 2);
     EXPECT_TRUE(f.isVisible());
     Forms::unloadAll();
     Forms::registerForm(QStringLiteral("HauptFenster"), {});

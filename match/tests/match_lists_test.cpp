@@ -168,7 +168,7 @@ TEST_F(SpiellistenTest, DieSpielelisteDesHauptfenstersFolgtDemLoeschen) {
     schreiben(kLigaspiele, test::namensliste({QStringLiteral("Nord2024_(Heim)"), QStringLiteral("West2024_(Heim)")}));
     hauptfenster_formulare_registrieren();
     hauptfenster().Show();
-    ListBox& schnellliste = *hauptfenster().List3;
+    ListBox& schnellliste = *hauptfenster().spieleListe;
     for (const char* s : {"Nord2024_(Heim)", "West2024_(Heim)"}) schnellliste.addItem(QString::fromUtf8(s));
     schnellliste.setListIndex(1);
 

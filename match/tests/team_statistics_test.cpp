@@ -41,7 +41,7 @@ protected:
         spiellisteSchreiben("Kreisliga", {});
         fenster();
     }
-    PictureBox& bild() { return *fenster().Picture1; }
+    PictureBox& bild() { return *fenster().hauptbild; }
     void waehle(Hauptereignis e) { fenster().ereignisAusloesen(e); }
     // The substitution bars: blue boxes standing on the third chart's bottom line.
     Befehle wechselbalken() {

@@ -100,7 +100,7 @@ TEST(BildLesen, APictureBoxReadsItsBackgroundForItsAreaAndAgainWhenItGrows) {
     QTemporaryDir dir;
     const QString pfad = fotoSchreiben(dir);
     const QImage ganz(pfad);
-    PictureBox b(nullptr, QStringLiteral("Picture1"));
+    PictureBox b(nullptr, QStringLiteral("bild"));
     b.setBorder(false);
     b.setzeLage(0, 0, 600 * kTwipsProPixel, 400 * kTwipsProPixel);
     ASSERT_TRUE(b.loadPicture(pfad));
@@ -137,7 +137,7 @@ TEST(BildLesen, APictureDecodedOnAThreadStandsInTheBoxAsIfTheBoxHadReadIt) {
     const QString fehlt = dir.filePath(QStringLiteral("fehlt.jpg"));
     const QSize innen(600, 400);
     const auto box = [&] {
-        auto b = std::make_unique<PictureBox>(nullptr, QStringLiteral("Picture1"));
+        auto b = std::make_unique<PictureBox>(nullptr, QStringLiteral("bild"));
         b->setzeLage(0, 0, (innen.width() + 2) * kTwipsProPixel, (innen.height() + 2) * kTwipsProPixel);
         return b;
     };

@@ -46,7 +46,7 @@ void taste(QWidget* w, Qt::Key t) {
 }
 
 std::unique_ptr<ListBox> liste(std::initializer_list<const char*> eintraege) {
-    auto l = std::make_unique<ListBox>(nullptr, "List1");
+    auto l = std::make_unique<ListBox>(nullptr, "liste");
     for (const char* e : eintraege) l->addItem(QString::fromUtf8(e));
     return l;
 }
@@ -217,7 +217,7 @@ TEST(ListBoxTest, GefuellteListeImGezeigtenFensterWirdEinmalGemalt) {
     for (bool leeren : {false, true}) {
         SCOPED_TRACE(leeren ? "emptied and filled anew" : "filled");
         QWidget fenster;
-        auto* l = new ListBox(&fenster, "List1");
+        auto* l = new ListBox(&fenster, "liste");
         l->setGeometry(0, 0, 150, 120);
         fenster.resize(200, 200);
         l->addItem("vorher");
@@ -242,7 +242,7 @@ TEST(ListBoxTest, GefuellteListeImGezeigtenFensterWirdEinmalGemalt) {
 TEST(ComboBoxTest, SetTextKlicktNicht) {
     for (bool editierbar : {true, false}) {
         SCOPED_TRACE(editierbar ? "editierbar" : "Liste");
-        ComboBox c(nullptr, "Combo1", editierbar);
+        ComboBox c(nullptr, "auswahl", editierbar);
         for (const char* e : {"Liga A", "Liga B"}) c.addItem(e);
         auto klicks = zaehle(&c, &ComboBox::click);
         c.setText("Liga B");
@@ -255,7 +255,7 @@ TEST(ComboBoxTest, SetTextKlicktNicht) {
 TEST(ComboBoxTest, NeueEintraegeWaehlenNichtsAus) {
     for (bool editierbar : {true, false}) {
         SCOPED_TRACE(editierbar ? "editierbar" : "Liste");
-        ComboBox c(nullptr, "Combo1", editierbar);
+        ComboBox c(nullptr, "auswahl", editierbar);
         c.addItem("b");
         c.addItem("a", 0);
         EXPECT_EQ(c.listCount(), 2);
@@ -267,7 +267,7 @@ TEST(ComboBoxTest, NeueEintraegeWaehlenNichtsAus) {
 }
 
 TEST(ComboBoxTest, EditierbarBehaeltFreienText) {
-    ComboBox c(nullptr, "Combo1", true);
+    ComboBox c(nullptr, "auswahl", true);
     c.addItem("Liga A");
     auto aenderungen = zaehle(&c, &ComboBox::change);
     c.setText("Kreisliga");
@@ -282,7 +282,7 @@ TEST(ComboBoxTest, EditierbarBehaeltFreienText) {
 }
 
 TEST(ComboBoxTest, GetippterTextWirdNichtErgaenzt) {
-    ComboBox c(nullptr, "Combo1", true);
+    ComboBox c(nullptr, "auswahl", true);
     c.addItem("Liga A");
     c.show();
     c.activateWindow();
@@ -297,7 +297,7 @@ TEST(ComboBoxTest, GetippterTextWirdNichtErgaenzt) {
 
 // The list of an editable box opens with its entries, and a pick from it is a click.
 TEST(ComboBoxTest, EditierbarWaehltAusDerAufgeklapptenListe) {
-    ComboBox c(nullptr, "Combo1", true);
+    ComboBox c(nullptr, "auswahl", true);
     for (const char* e : {"a", "b", "c"}) c.addItem(e);
     c.show();
     QCoreApplication::processEvents();
@@ -315,7 +315,7 @@ TEST(ComboBoxTest, EditierbarWaehltAusDerAufgeklapptenListe) {
 }
 
 TEST(ComboBoxTest, ListeOhnePassendenEintragBleibtWieSie) {
-    ComboBox c(nullptr, "Combo1", false);
+    ComboBox c(nullptr, "auswahl", false);
     for (const char* e : {"Januar", "Februar"}) c.addItem(e);
     c.setText("februar");
     EXPECT_EQ(c.listIndex(), 1);
@@ -325,7 +325,7 @@ TEST(ComboBoxTest, ListeOhnePassendenEintragBleibtWieSie) {
 }
 
 TEST(ComboBoxTest, WahlDesBenutzersUndListIndexKlicken) {
-    ComboBox c(nullptr, "Combo1", false);
+    ComboBox c(nullptr, "auswahl", false);
     for (const char* e : {"a", "b", "c"}) c.addItem(e);
     auto klicks = zaehle(&c, &ComboBox::click);
     c.setListIndex(0);
@@ -351,7 +351,7 @@ TEST(TimerTest, IntervallNullIstAus) {
         bool laeuft;
         int intervall;
     };
-    Timer t(nullptr, "Timer1");
+    Timer t(nullptr, "takt");
     const std::vector<Fall> faelle = {
         {"neu", [](Timer&) {}, false, 0},
         {"Intervall 60", [](Timer& x) { x.setInterval(60); }, true, 60},
@@ -383,7 +383,7 @@ void laufeBis(const std::function<bool()>& stop) {
 }
 
 TEST(TimerTest, TicksLaufenAufDerNachrichtenschleife) {
-    Timer t(nullptr, "Timer1");
+    Timer t(nullptr, "takt");
     int ticks = 0;
     QObject::connect(&t, &Timer::timer, [&] { ++ticks; });
     t.setInterval(1);
@@ -397,7 +397,7 @@ TEST(TimerTest, TicksLaufenAufDerNachrichtenschleife) {
 }
 
 TEST(TimerTest, EinTickLaeuftNieInSichSelbst) {
-    Timer t(nullptr, "Timer1");
+    Timer t(nullptr, "takt");
     int ticks = 0;
     int verschachtelt = 0;
     bool imTick = false;
@@ -423,12 +423,12 @@ TEST(TimerTest, EinTickLaeuftNieInSichSelbst) {
 TEST(TextBoxTest, SetTextMeldetJedeAenderungEinmal) {
     for (bool mehrzeilig : {false, true}) {
         SCOPED_TRACE(mehrzeilig ? "mehrzeilig" : "einzeilig");
-        TextBox t(nullptr, "Text9", mehrzeilig);
+        TextBox t(nullptr, "feld", mehrzeilig);
         auto aenderungen = zaehle(&t, &TextBox::change);
-        t.setText("Text9");
-        EXPECT_EQ(t.text(), "Text9");
+        t.setText("feld");
+        EXPECT_EQ(t.text(), "feld");
         EXPECT_EQ(*aenderungen, 1);
-        t.setText("Text9");
+        t.setText("feld");
         EXPECT_EQ(*aenderungen, 1);
         t.setText("");
         EXPECT_EQ(*aenderungen, 2);
@@ -436,7 +436,7 @@ TEST(TextBoxTest, SetTextMeldetJedeAenderungEinmal) {
 }
 
 TEST(TextBoxTest, TippenMeldetAenderung) {
-    TextBox t(nullptr, "Text1");
+    TextBox t(nullptr, "feld");
     auto aenderungen = zaehle(&t, &TextBox::change);
     ASSERT_NE(t.einzeilig(), nullptr);
     t.einzeilig()->insert("x");
@@ -446,7 +446,7 @@ TEST(TextBoxTest, TippenMeldetAenderung) {
 
 TEST(TextBoxTest, MausklickMeldetClick) {
     for (bool mehrzeilig : {false, true}) {
-        TextBox t(nullptr, "Text2", mehrzeilig);
+        TextBox t(nullptr, "feld", mehrzeilig);
         t.resize(200, 40);
         t.show();
         auto klicks = zaehle(&t, &TextBox::click);
@@ -470,21 +470,21 @@ TEST(TextBoxTest, MehrzeiligGibtZeilenMitCrLfZurueck) {
         QString gelesen;
     };
     for (const Fall& f : {Fall{"a\r\nb", "a\r\nb"}, Fall{"a\nb", "a\r\nb"}, Fall{"a\rb\r\n", "a\r\nb\r\n"}}) {
-        TextBox t(nullptr, "Text1", true);
+        TextBox t(nullptr, "feld", true);
         t.setText(f.gesetzt);
         EXPECT_EQ(t.text(), f.gelesen);
     }
 }
 
 TEST(TextBoxTest, LangeWerteBleibenGanz) {
-    TextBox t(nullptr, "Text5");
+    TextBox t(nullptr, "feld");
     const QString lang(100000, QLatin1Char('x'));
     t.setText(lang);
     EXPECT_EQ(t.text(), lang);
 }
 
 TEST(TextBoxTest, GesperrtNurFuerDenBenutzer) {
-    TextBox t(nullptr, "Text1");
+    TextBox t(nullptr, "feld");
     t.setLocked(true);
     EXPECT_TRUE(t.locked());
     EXPECT_TRUE(t.einzeilig()->isReadOnly());
@@ -495,7 +495,7 @@ TEST(TextBoxTest, GesperrtNurFuerDenBenutzer) {
 TEST(TextBoxTest, EinzeiligMachtDenEditorErstBeimZeigenUndVerliertNichts) {
     QWidget fenster;
     fenster.resize(300, 100);
-    TextBox t(&fenster, "Text1");
+    TextBox t(&fenster, "feld");
     t.setGeometry(10, 10, 120, 24);
     auto aenderungen = zaehle(&t, &TextBox::change);
     t.setText("Kreisliga Nord");
@@ -531,7 +531,7 @@ TEST(TextBoxTest, EinzeiligMachtDenEditorErstBeimZeigenUndVerliertNichts) {
     EXPECT_EQ(*aenderungen, 2);
 
     // A box made in a window already shown gets its editor shown with it.
-    TextBox spaeter(&fenster, "Text2");
+    TextBox spaeter(&fenster, "spaeteresFeld");
     spaeter.setText("2024");
     spaeter.show();
     ASSERT_NE(spaeter.einzeilig(), nullptr);
@@ -542,7 +542,7 @@ TEST(TextBoxTest, EinzeiligMachtDenEditorErstBeimZeigenUndVerliertNichts) {
 // --- Label, check box, option button -----------------------------------------------------------
 
 TEST(LabelTest, ZeigtDenTextWieGeschriebenUndKlickt) {
-    Label l(nullptr, "Label1", "<b>Spielername:</b>");
+    Label l(nullptr, "beschriftung", "<b>Spielername:</b>");
     EXPECT_EQ(l.textFormat(), Qt::PlainText);
     EXPECT_EQ(l.text(), "<b>Spielername:</b>");
     l.resize(100, 20);
@@ -553,7 +553,7 @@ TEST(LabelTest, ZeigtDenTextWieGeschriebenUndKlickt) {
 }
 
 TEST(CheckBoxTest, WertVomProgrammUndVomBenutzerKlickt) {
-    CheckBox c(nullptr, "Check1");
+    CheckBox c(nullptr, "haken");
     auto klicks = zaehle(&c, &CheckBox::click);
     struct Fall {
         const char* was;
@@ -580,8 +580,8 @@ TEST(CheckBoxTest, WertVomProgrammUndVomBenutzerKlickt) {
 
 TEST(OptionButtonTest, EinerJeBehaelterUndAlleAusMoeglich) {
     QWidget behaelter;
-    OptionButton a(&behaelter, "Option1", "A");
-    OptionButton b(&behaelter, "Option2", "B");
+    OptionButton a(&behaelter, "optionA", "A");
+    OptionButton b(&behaelter, "optionB", "B");
     auto klicksA = zaehle(&a, &OptionButton::click);
     auto klicksB = zaehle(&b, &OptionButton::click);
     a.setValue(true);
@@ -672,22 +672,22 @@ TEST(TabStripTest, AlleEntfernenOhneKlickUndBeschriftungen) {
 
 TEST(KontrollFeldTest, IndexAbUntergrenzeUndHandlerMitIndex) {
     QWidget fenster;
-    KontrollFeld<ComboBox> combo3(1);
-    for (int i = 0; i < 3; ++i) combo3.add(new ComboBox(&fenster, "Combo3", false));
-    EXPECT_EQ(combo3.untergrenze(), 1);
-    EXPECT_EQ(combo3.obergrenze(), 3);
-    EXPECT_EQ(combo3.anzahl(), 3);
-    EXPECT_EQ(combo3(0), nullptr);
-    EXPECT_EQ(combo3(4), nullptr);
-    ASSERT_NE(combo3(3), nullptr);
-    EXPECT_EQ(combo3.indexVon(combo3(2)), 2);
-    EXPECT_EQ(combo3.indexVon(&fenster), std::nullopt);
+    KontrollFeld<ComboBox> auswahlen(1);
+    for (int i = 0; i < 3; ++i) auswahlen.add(new ComboBox(&fenster, "auswahlen", false));
+    EXPECT_EQ(auswahlen.untergrenze(), 1);
+    EXPECT_EQ(auswahlen.obergrenze(), 3);
+    EXPECT_EQ(auswahlen.anzahl(), 3);
+    EXPECT_EQ(auswahlen(0), nullptr);
+    EXPECT_EQ(auswahlen(4), nullptr);
+    ASSERT_NE(auswahlen(3), nullptr);
+    EXPECT_EQ(auswahlen.indexVon(auswahlen(2)), 2);
+    EXPECT_EQ(auswahlen.indexVon(&fenster), std::nullopt);
 
     std::vector<int> geklickt;
-    combo3.verbinde(&ComboBox::click, &fenster, [&](int index) { geklickt.push_back(index); });
-    for (ComboBox* c : combo3) c->addItem("x");
-    combo3(3)->setListIndex(0);
-    combo3(1)->setListIndex(0);
+    auswahlen.verbinde(&ComboBox::click, &fenster, [&](int index) { geklickt.push_back(index); });
+    for (ComboBox* c : auswahlen) c->addItem("x");
+    auswahlen(3)->setListIndex(0);
+    auswahlen(1)->setListIndex(0);
     EXPECT_EQ(geklickt, (std::vector<int>{3, 1}));
 }
 
@@ -833,11 +833,11 @@ TEST(BeschriftungenTest, GruppeBekommtEineGroesseUndZuLangesWirdUmgebrochen) {
 TEST(BeschriftungenTest, FettInEinerBitmapschriftWirdTahomaFett) {
     test::zeichenUmgebung();
     QWidget fenster;
-    auto* label = new Label(&fenster, QStringLiteral("Label5"), QStringLiteral("nur, wenn"));
+    auto* label = new Label(&fenster, QStringLiteral("bedingungBeschriftung"), QStringLiteral("nur, wenn"));
     QFont fett = zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25);
     fett.setBold(true);
     label->setFont(fett);
-    auto* normal = new Label(&fenster, QStringLiteral("Label1"), QStringLiteral("Name"));
+    auto* normal = new Label(&fenster, QStringLiteral("nameBeschriftung"), QStringLiteral("Name"));
     normal->setFont(zeichenSchrift(QStringLiteral("MS Sans Serif"), 8.25));
     fetteBitmapSchriftenErsetzen(&fenster);
     EXPECT_EQ(label->font().family(), QStringLiteral("Tahoma"));

@@ -30,7 +30,7 @@ protected:
 
     // A picture of the given outer size in twips, without border unless asked.
     std::unique_ptr<PictureBox> bild(double breite, double hoehe, bool rand = false) {
-        auto b = std::make_unique<PictureBox>(nullptr, QStringLiteral("Picture1"));
+        auto b = std::make_unique<PictureBox>(nullptr, QStringLiteral("bild"));
         b->setBorder(rand);
         b->setzeLage(0, 0, breite, hoehe);
         return b;
@@ -886,7 +886,7 @@ TEST_F(PictureBoxTest, SnapshotHoldsControlsAndContentExtent) {
     etikett->setPalette(pal);
     auto* versteckt = new QLabel(QStringLiteral("unsichtbar"), b.get());
     versteckt->hide();
-    auto* innen = new PictureBox(b.get(), QStringLiteral("Picture2"));
+    auto* innen = new PictureBox(b.get(), QStringLiteral("innenBild"));
     innen->setBorder(false);
     innen->setzeLage(120 * 15, 10 * 15, 50 * 15, 50 * 15);
     innen->print(QStringLiteral("innen"));

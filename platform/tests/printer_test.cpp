@@ -73,7 +73,7 @@ protected:
 
     // A page picture of 12240 x 27360 twips, as the print page windows have it.
     static std::unique_ptr<PictureBox> seite() {
-        auto b = std::make_unique<PictureBox>(nullptr, QStringLiteral("Picture1"));
+        auto b = std::make_unique<PictureBox>(nullptr, QStringLiteral("bild"));
         b->setzeLage(0, 0, 12240, 27360);
         return b;
     }

@@ -48,7 +48,7 @@ protected:
         waehlen(key);
     }
     static void waehlen(const QString& key) {
-        ListBox& l = *hauptfenster().List3;
+        ListBox& l = *hauptfenster().spieleListe;
         l.clear();
         l.addItem(key);
         l.setListIndex(0);

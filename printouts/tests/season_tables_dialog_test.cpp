@@ -42,7 +42,7 @@ protected:
         schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text("serien"));
     }
 
-    static PictureBox& mitte() { return *hauptfenster().Picture1; }
+    static PictureBox& mitte() { return *hauptfenster().hauptbild; }
 
     // The names in the box with left edge x1 and top y (fractions of the view's units), top
     // to bottom; each with whether it is bold.

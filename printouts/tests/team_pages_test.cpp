@@ -44,7 +44,7 @@ protected:
     }
 
     static void waehlen(const QString& t) {
-        ListBox& l = *hauptfenster().List2;
+        ListBox& l = *hauptfenster().mannschaftsListe;
         l.clear();
         if (!t.isEmpty()) {
             l.addItem(t);

@@ -66,7 +66,7 @@ protected:
     }
 
     static void waehlen(const QString& t) {
-        ListBox& l = *hauptfenster().List1;
+        ListBox& l = *hauptfenster().spielerListe;
         l.clear();
         if (!t.isEmpty()) {
             l.addItem(t);
@@ -201,7 +201,9 @@ TEST_F(JahreskalenderTest, FehlendeAlteAnwesenheitsdateiBeiJederVorschauUndJedem
         return n;
     };
     HauptFenster& haupt = hauptfenster();
-    const auto auswahl = [&] { haupt.dateifehlerZeigen(saisonverlauf_zeichnen(*haupt.Picture1, QStringLiteral("X"))); };
+    const auto auswahl = [&] {
+        haupt.dateifehlerZeigen(saisonverlauf_zeichnen(*haupt.hauptbild, QStringLiteral("X")));
+    };
     auswahl();
     EXPECT_EQ(genannt(), 1);
     auswahl();
@@ -289,8 +291,8 @@ TEST_F(JahreskalenderAlterTest, AmGeburtstagDasNeueAlter) {
     w.number(1);
     w.line({T("X"), T("Weg"), T("Ort"), T(""), T(""), T(""), Item::date(Date::fromYmd(1990, 5, 10)), Item()});
     schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
-    hauptfenster().List1->addItem(QStringLiteral("X"));
-    hauptfenster().List1->setText(QStringLiteral("X"));
+    hauptfenster().spielerListe->addItem(QStringLiteral("X"));
+    hauptfenster().spielerListe->setText(QStringLiteral("X"));
     PictureBox seite(nullptr, QStringLiteral("Seite"));
     seite.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
     kurzinfo_spieler_drucken({Forms::of<DruckvorschauFenster>(), seite, DruckFensterArt::Drucker});

@@ -90,13 +90,13 @@ protected:
         HauptfensterOrdnerTest::TearDown();
     }
     static HauptFenster& fenster() { return hauptfenster(); }
-    static PictureBox& bild() { return *fenster().Picture1; }
+    static PictureBox& bild() { return *fenster().hauptbild; }
     static QString druckSchluessel() { return dateien::wert_lesen(dateien::druck_aktuell); }
     static QString menue() { return dateien::wert_lesen(dateien::menu); }
     static void mannschaftWaehlen(const QString& t) {
-        fenster().List2->clear();
-        fenster().List2->addItem(t);
-        fenster().List2->setText(t);  // selects and clicks
+        fenster().mannschaftsListe->clear();
+        fenster().mannschaftsListe->addItem(t);
+        fenster().mannschaftsListe->setText(t);  // selects and clicks
     }
 
     // Four teams; day 1 A-D, B-D, C-D each 2:1; days 2 to 6 past and unplayed except one
@@ -210,8 +210,8 @@ TEST_F(KurzinfoAnsichtTest, SpielplanFuenfTeamsZaehltSpieleNichtSpieltage) {
         z.push_back({kHeute, spielend[2], spielend[3], "", ""});
         tagSchreiben(d, z);
     }
-    fenster().List2->clear();
-    fenster().ereignisAusloesen(Hauptereignis::Command6_Click);  // own team A
+    fenster().mannschaftsListe->clear();
+    fenster().ereignisAusloesen(Hauptereignis::Spielplan);  // own team A
     EXPECT_EQ(menue(), "Spielplan");
     EXPECT_EQ(druckSchluessel(), "keine Druckseite");  // the button's list has no print page
     const double W = bild().breite();
@@ -241,8 +241,8 @@ TEST_F(KurzinfoAnsichtTest, SpielplanLangerNameBleibtInSeinemKasten) {
     ligadateiSchreiben(kLiga, {"A", lang});
     tagSchreiben(1, {{kHeute, "A", lang, "2", "1"}});
     tagSchreiben(2, {{kHeute, lang, "A", "", ""}});
-    fenster().List2->clear();
-    fenster().ereignisAusloesen(Hauptereignis::Command6_Click);
+    fenster().mannschaftsListe->clear();
+    fenster().ereignisAusloesen(Hauptereignis::Spielplan);
     const double W = bild().breite();
     int gesehen = 0;
     for (const ZeichenBefehl& z : bild().anzeigeliste()) {
@@ -257,22 +257,22 @@ TEST_F(KurzinfoAnsichtTest, SpielplanLangerNameBleibtInSeinemKasten) {
 
 TEST_F(KurzinfoAnsichtTest, SpielplanOhneLigaUndNurRechterKnopf) {
     auswahldateienSchreiben(QStringLiteral("default"), QStringLiteral("A"));
-    fenster().List2->clear();
-    fenster().List2->addItem("T");
-    fenster().List2->setListIndex(0);  // its click draws the short info
+    fenster().mannschaftsListe->clear();
+    fenster().mannschaftsListe->addItem("T");
+    fenster().mannschaftsListe->setListIndex(0);  // its click draws the short info
     schreiben(dateien::druck_aktuell, RecordWriter().text(QStringLiteral("vorher")));
     // The left button does nothing.
-    fenster().mausEreignisAusloesen(MausEreignis::List2_MouseDown, 1, 0, 0, 0);
+    fenster().mausEreignisAusloesen(MausEreignis::MannschaftsListeGedrueckt, 1, 0, 0, 0);
     EXPECT_EQ(druckSchluessel(), "vorher");
 
-    fenster().ereignisAusloesen(Hauptereignis::Command6_Click);
+    fenster().ereignisAusloesen(Hauptereignis::Spielplan);
     EXPECT_TRUE(enthaelt(bild(), "[KEINE DATEN VORHANDEN]"));
     EXPECT_TRUE(enthaelt(bild(), "Spielplan [T]"));
     EXPECT_EQ(menue(), "Spielplan");
 
     // The right click draws the no-data panel over the picture and the capsule heading.
     const std::size_t vorher = bild().anzeigeliste().size();
-    fenster().mausEreignisAusloesen(MausEreignis::List2_MouseDown, 2, 0, 0, 0);
+    fenster().mausEreignisAusloesen(MausEreignis::MannschaftsListeGedrueckt, 2, 0, 0, 0);
     EXPECT_EQ(druckSchluessel(), "ligauber2");
     EXPECT_GT(bild().anzeigeliste().size(), vorher);
     EXPECT_TRUE(enthaelt(bild(), "Spielplan [T]"));  // not cleared
@@ -288,42 +288,42 @@ TEST_F(KurzinfoAnsichtTest, SpielplanOhneLigaUndNurRechterKnopf) {
 
 TEST_F(KurzinfoAnsichtTest, MonitorSchaltetUndRotiert) {
     HauptFenster& f = fenster();
-    PictureBox& box = *f.Picture6;
-    EXPECT_FALSE(f.Timer2->enabled());  // the load leaves it off
-    const auto druecken = [&] { f.mausEreignisAusloesen(MausEreignis::Picture6_MouseDown, 2, 0, 0, 0); };
+    PictureBox& box = *f.monitorBild;
+    EXPECT_FALSE(f.monitorTakt->enabled());  // the load leaves it off
+    const auto druecken = [&] { f.mausEreignisAusloesen(MausEreignis::MonitorBildGedrueckt, 2, 0, 0, 0); };
     druecken();
-    EXPECT_TRUE(f.Timer2->enabled());
-    EXPECT_EQ(f.Timer2->interval(), 9000);
+    EXPECT_TRUE(f.monitorTakt->enabled());
+    EXPECT_EQ(f.monitorTakt->interval(), 9000);
     EXPECT_EQ(textBefehl(box, "[an]")->farbe, kSchwarz);
     EXPECT_FALSE(kaesten(box, RGB(0, 255, 0)).empty());
     EXPECT_TRUE(enthaelt(box, "PWK-Monitor [Start - Klick]"));  // the idle box stays
 
     for (int k = 1; k <= 11; ++k) {
-        f.ereignisAusloesen(Hauptereignis::Timer2_Timer);
+        f.ereignisAusloesen(Hauptereignis::MonitorTakt);
         const int nummer = k == 11 ? 1 : k;
         EXPECT_TRUE(enthaelt(box, monitor_titel(nummer))) << k;
         EXPECT_TRUE(enthaelt(box, QStringLiteral(" %1 ").arg(nummer))) << k;  // in the star
     }
-    f.ereignisAusloesen(Hauptereignis::Timer2_Timer);  // figure 2
+    f.ereignisAusloesen(Hauptereignis::MonitorTakt);  // figure 2
     druecken();
-    EXPECT_FALSE(f.Timer2->enabled());
+    EXPECT_FALSE(f.monitorTakt->enabled());
     EXPECT_TRUE(enthaelt(box, "[aus]"));
     EXPECT_FALSE(kaesten(box, kRot).empty());
     EXPECT_TRUE(enthaelt(box, "PWK-Monitor [Start - Klick]"));
     druecken();
     EXPECT_TRUE(enthaelt(box, "[an]"));
-    f.ereignisAusloesen(Hauptereignis::Timer2_Timer);
+    f.ereignisAusloesen(Hauptereignis::MonitorTakt);
     EXPECT_TRUE(enthaelt(box, monitor_titel(3)));
     EXPECT_EQ(monitor_nummer(), 3);
 }
 
 TEST_F(KurzinfoAnsichtTest, MonitorTendenzZeigtSterneDerLetztenSpiele) {
     vierTeams();
-    fenster().List2->clear();
-    fenster().List2->addItem("D");
-    fenster().List2->setListIndex(0);
-    for (int k = 1; k <= 9; ++k) fenster().ereignisAusloesen(Hauptereignis::Timer2_Timer);
-    PictureBox& box = *fenster().Picture6;
+    fenster().mannschaftsListe->clear();
+    fenster().mannschaftsListe->addItem("D");
+    fenster().mannschaftsListe->setListIndex(0);
+    for (int k = 1; k <= 9; ++k) fenster().ereignisAusloesen(Hauptereignis::MonitorTakt);
+    PictureBox& box = *fenster().monitorBild;
     EXPECT_TRUE(enthaelt(box, "D"));
     EXPECT_TRUE(enthaelt(box, "H"));
     // D lost three away games on day 1: three red stars with the match day.
@@ -340,43 +340,43 @@ TEST_F(KurzinfoAnsichtTest, SpielerklickNachAnsicht) {
     hauptfenster_prozeduren().beteiligungsstruktur_zeichnen = [&](const QString& s) { aufrufe << "bet:" + s; };
     hauptfenster_prozeduren().saisonverlauf_zeichnen = [&] { aufrufe << "verlauf"; };
     hauptfenster_prozeduren().saisonverlauf_legende_zeichnen = [&] { aufrufe << "legende"; };
-    fenster().List1->addItem("Ali");
-    fenster().List1->setListIndex(0);
+    fenster().spielerListe->addItem("Ali");
+    fenster().spielerListe->setListIndex(0);
     aufrufe.clear();
     schreiben(dateien::druck_aktuell, RecordWriter().text(QStringLiteral("vorher")));
 
     schreiben(dateien::menu, RecordWriter().text(QStringLiteral("Trainingsbeteiligung")));
-    fenster().ereignisAusloesen(Hauptereignis::List1_Click);
+    fenster().ereignisAusloesen(Hauptereignis::SpielerGewaehlt);
     EXPECT_EQ(aufrufe, QStringList({"bet:Ali"}));
     EXPECT_EQ(druckSchluessel(), "vorher");
 
     aufrufe.clear();
     schreiben(dateien::menu, RecordWriter().text(QStringLiteral("trainingsbeteiligung")));
-    fenster().ereignisAusloesen(Hauptereignis::List1_Click);
+    fenster().ereignisAusloesen(Hauptereignis::SpielerGewaehlt);
     EXPECT_EQ(aufrufe, QStringList({"verlauf", "legende"}));
     EXPECT_EQ(druckSchluessel(), "Jahreskalender");
     EXPECT_EQ(menue(), "trainingsbeteiligung");
 
     aufrufe.clear();
     QFile::remove(pfad(dateien::menu));
-    fenster().ereignisAusloesen(Hauptereignis::List1_Click);
+    fenster().ereignisAusloesen(Hauptereignis::SpielerGewaehlt);
     EXPECT_EQ(aufrufe, QStringList({"verlauf", "legende"}));
 }
 
 TEST_F(KurzinfoAnsichtTest, RechtsklickAufSpielerFragtVorDemDruck) {
     fenster();
     meldungen_->gezeigt.clear();  // what the load reported
-    fenster().mausEreignisAusloesen(MausEreignis::List1_MouseDown, 1, 0, 0, 0);
+    fenster().mausEreignisAusloesen(MausEreignis::SpielerListeGedrueckt, 1, 0, 0, 0);
     EXPECT_TRUE(meldungen_->gezeigt.empty());
     meldungen_->antworte(Antwort::Nein);
-    fenster().mausEreignisAusloesen(MausEreignis::List1_MouseDown, 2, 0, 0, 0);
+    fenster().mausEreignisAusloesen(MausEreignis::SpielerListeGedrueckt, 2, 0, 0, 0);
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->texte().front(), "Wollen Sie wirklich die Spielerübersicht drucken?");
     // "Ja" shows the season print page; where that page is not built, the print menu's
     // notice says so.
     meldungen_->gezeigt.clear();
     meldungen_->antworte(Antwort::Ja);
-    fenster().mausEreignisAusloesen(MausEreignis::List1_MouseDown, 2, 0, 0, 0);
+    fenster().mausEreignisAusloesen(MausEreignis::SpielerListeGedrueckt, 2, 0, 0, 0);
     ASSERT_EQ(meldungen_->gezeigt.size(), 2u);
     EXPECT_EQ(meldungen_->texte().back(), meldung_keine_druckseite());
 }
@@ -411,9 +411,9 @@ protected:
         notendatei_schreiben("B2024_(Heim)", {{"Ali", N(1), ""}, {"Ben", N(3), ""}});
     }
     void zeigen(const QString& schluessel) {
-        fenster().List3->clear();
-        fenster().List3->addItem(schluessel);
-        fenster().List3->setText(schluessel);
+        fenster().spieleListe->clear();
+        fenster().spieleListe->addItem(schluessel);
+        fenster().spieleListe->setText(schluessel);
     }
 };
 
@@ -466,8 +466,8 @@ TEST_F(SpielberichtTest, OhneAuswahlMeldungUndBildBleibt) {
     fenster();
     meldungen_->gezeigt.clear();
     bild().print(QStringLiteral("vorige Ansicht"));
-    fenster().List3->clear();
-    fenster().ereignisAusloesen(Hauptereignis::List3_Click);
+    fenster().spieleListe->clear();
+    fenster().ereignisAusloesen(Hauptereignis::SpielGewaehlt);
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->texte().front(), kMeldungSpielbericht);
     EXPECT_TRUE(meldungen_->gezeigt.front().titel.isEmpty());

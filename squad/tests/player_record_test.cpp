@@ -141,7 +141,7 @@ TEST_F(SpielerbilanzTest, UnlesbareSpieldateiWirdGemeldetDerRestGezaehlt) {
     HauptFenster& f = fenster();
     meldungen_->gezeigt.clear();
     f.ereignisAusloesen(Hauptereignis::Ewig_Spieler_Click);
-    EXPECT_TRUE(enthaelt(f.Picture1->texte(), QStringLiteral("Da1")));
+    EXPECT_TRUE(enthaelt(f.hauptbild->texte(), QStringLiteral("Da1")));
     ASSERT_EQ(meldungen_->gezeigt.size(), 1U);
     EXPECT_TRUE(meldungen_->gezeigt.front().text.contains(QStringLiteral("SP106_fehlt")));
 }
@@ -165,7 +165,7 @@ TEST_F(SpielerbilanzTest, MenueZeichnetZweiSpaltenUndMarkiertDenKader) {
     meldungen_->gezeigt.clear();
     f.ereignisAusloesen(Hauptereignis::Ewig_Spieler_Click);
     ASSERT_TRUE(meldungen_->gezeigt.empty()) << meldungen_->texte().front().toStdString();
-    const PictureBox& b = *f.Picture1;
+    const PictureBox& b = *f.hauptbild;
     const double W = b.breite();
     const double H = b.hoehe();
 

@@ -77,7 +77,7 @@ protected:
                           QStringLiteral("x"));
         for (int t = 2; t <= 6; ++t) spieltagSchreiben(kLiga, t, {}, Date::fromYmd(2024, 8, t), QStringLiteral("x"));
     }
-    static PictureBox& bild() { return *hauptfenster().Picture1; }
+    static PictureBox& bild() { return *hauptfenster().hauptbild; }
     // The centre picture as on a screen where it takes this many pixels (939 x 830 on a
     // 1920 x 1080 one), its scale starting at 500, 500 as the main window sets it.
     static void groesse(int breite, int hoehe) {
@@ -163,7 +163,7 @@ TEST_F(KaderAnsichtTest, SpkAOrdnetNachNachnamenUndFaerbtAnteile) {
 TEST_F(KaderAnsichtTest, SpkAOhneTrainingsdateiNurDieMeldung) {
     kader(QStringList{QStringLiteral("A B")});
     QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
-    hauptfenster().ereignisAusloesen(Hauptereignis::Command2_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::SpielerkaderA);
     const auto meldung = std::find_if(meldungen_->gezeigt.begin(), meldungen_->gezeigt.end(),
                                       [](const Meldung& m) { return m.text == QStringLiteral("Trainingsdatei nicht vorhanden."); });
     ASSERT_NE(meldung, meldungen_->gezeigt.end());
@@ -205,7 +205,7 @@ TEST_F(KaderAnsichtTest, SpkBWechseltDieOrdnungUndFaerbtBewertungen) {
 
 TEST_F(KaderAnsichtTest, SpkBLeererKader) {
     kader(QStringList{});
-    hauptfenster().ereignisAusloesen(Hauptereignis::Command20_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::SpielerkaderB);
     EXPECT_TRUE(hatText(QStringLiteral("[KEINE DATEN VORHANDEN]")));
     EXPECT_EQ(kader_b_sortierung(), 0);
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Spielerkader")).bytes());
@@ -257,9 +257,9 @@ TEST_F(KaderAnsichtTest, JahresansichtMonateSpieltagUndLegende) {
     kader(QStringList{QStringLiteral("X")});
     schreiben(QStringLiteral("/temp/kalenderjahr"), RecordWriter().number(1999));
     ligaspielImSpeicher(QStringLiteral("Die"), QStringLiteral("10"), QStringLiteral("9"), nullptr, 12);
-    hauptfenster().List1->addItem(QStringLiteral("X"));
-    hauptfenster().List1->setText(QStringLiteral("X"));
-    hauptfenster().ereignisAusloesen(Hauptereignis::Command17_Click);
+    hauptfenster().spielerListe->addItem(QStringLiteral("X"));
+    hauptfenster().spielerListe->setText(QStringLiteral("X"));
+    hauptfenster().ereignisAusloesen(Hauptereignis::Jahreskalender);
 
     EXPECT_TRUE(hatText(QStringLiteral("Juli 00")));
     EXPECT_TRUE(hatText(QStringLiteral("Juni 01")));
@@ -434,19 +434,19 @@ TEST_F(KaderAnsichtTest, NotenLadenNurWasSichGeaendertHat) {
     schreiben(QStringLiteral("/liga/spiele/Noten_Die2024_(Heim)"), w);
     kader(QStringList{"A", "B"});
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-    hauptfenster().ereignisAusloesen(Hauptereignis::Command3_Click);
-    hauptfenster().ereignisAusloesen(Hauptereignis::Command3_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::Spielernoten);
+    hauptfenster().ereignisAusloesen(Hauptereignis::Spielernoten);
     EXPECT_TRUE(hatText(QStringLiteral(" 2  ( 1 )")));
     EXPECT_EQ(namenInReihe({"A", "B", "E"}).size(), 2);
     const int laeufe = startlader_laeufe();
     const std::uint64_t stand = datenbestand_schreibstand();
-    hauptfenster().ereignisAusloesen(Hauptereignis::Command3_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::Spielernoten);
     EXPECT_EQ(startlader_laeufe(), laeufe);
     EXPECT_EQ(datenbestand_schreibstand(), stand);
     EXPECT_TRUE(hatText(QStringLiteral(" 2  ( 1 )")));
 
     kader(QStringList{"A", "B", "E"});
-    hauptfenster().ereignisAusloesen(Hauptereignis::Command3_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::Spielernoten);
     EXPECT_EQ(namenInReihe({"A", "B", "E"}).size(), 3);
 }
 

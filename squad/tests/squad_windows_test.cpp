@@ -320,7 +320,7 @@ TEST_F(KaderFensterTest, LeererKaderZeigtPlatzhalter) {
     EXPECT_EQ(f.handyFeld->text(), QStringLiteral("[Handy]"));
     EXPECT_EQ(dateiBytes(QStringLiteral("\\liga\\menu")), QByteArray("\"Spielerkader\"\r\n"));
     f.schliessenKnopf->click();
-    EXPECT_EQ(hauptfenster().Text9->text(), QStringLiteral("2"));
+    EXPECT_EQ(hauptfenster().aktualisiertFeld->text(), QStringLiteral("2"));
     EXPECT_FALSE(f.isVisible());
 }
 
@@ -599,9 +599,9 @@ TEST_F(KaderFensterTest, AdressenAllerKaderNachNachnamen) {
     schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), namensliste({QStringLiteral("erste"), QStringLiteral("zweite")}));
     laden();
     HauptFenster& haupt = hauptfenster();
-    haupt.ereignisAusloesen(Hauptereignis::Command8_Click);
+    haupt.ereignisAusloesen(Hauptereignis::Adressen);
 
-    const PictureBox& b = *haupt.Picture1;
+    const PictureBox& b = *haupt.hauptbild;
     const std::vector<QString> namen{QStringLiteral(", "), QStringLiteral("Adler, Anton"), QStringLiteral("Bauer, Lisa"),
                                      QStringLiteral("Bauer, Karl"), QStringLiteral("Meier, Hans Peter")};
     double vorher = -1;
@@ -618,7 +618,7 @@ TEST_F(KaderFensterTest, AdressenAllerKaderNachNachnamen) {
             std::abs(z.p1.x() - 0.075 * b.scaleWidth()) < 1)
             ++marken;
     EXPECT_EQ(marken, 3);
-    EXPECT_EQ(haupt.Text1->text(), QStringLiteral("5"));
+    EXPECT_EQ(haupt.adressenSeiteFeld->text(), QStringLiteral("5"));
     EXPECT_EQ(dateiBytes(QStringLiteral("\\liga\\menu")), QByteArray("\"Alle Adressen\"\r\n"));
     EXPECT_NE(text(b, QStringLiteral("[historischen Spielerkader berücksichtigt]")), nullptr);
 }
@@ -629,8 +629,8 @@ TEST_F(KaderFensterTest, AdressenAllerKaderHaltenIhreZellen) {
     schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), namensliste({QStringLiteral("erste")}));
     laden();
     HauptFenster& haupt = hauptfenster();
-    haupt.ereignisAusloesen(Hauptereignis::Command8_Click);
-    const PictureBox& b = *haupt.Picture1;
+    haupt.ereignisAusloesen(Hauptereignis::Adressen);
+    const PictureBox& b = *haupt.hauptbild;
     const double w = b.scaleWidth();
     const double h = b.scaleHeight();
     const double r = 0.85 * h / 15;
@@ -658,10 +658,10 @@ TEST_F(KaderFensterTest, AdressenAllerKaderHaltenIhreZellen) {
 TEST_F(KaderFensterTest, AdressenOhneSpielerZeigenDasInfoband) {
     laden();
     HauptFenster& haupt = hauptfenster();
-    haupt.Text1->setText(QStringLiteral("Text1"));
-    haupt.ereignisAusloesen(Hauptereignis::Command8_Click);
-    EXPECT_NE(text(*haupt.Picture1, QStringLiteral("[KEINE DATEN VORHANDEN]")), nullptr);
-    EXPECT_EQ(haupt.Text1->text(), QStringLiteral("Text1"));
+    haupt.adressenSeiteFeld->setText(QStringLiteral("adressenSeiteFeld"));
+    haupt.ereignisAusloesen(Hauptereignis::Adressen);
+    EXPECT_NE(text(*haupt.hauptbild, QStringLiteral("[KEINE DATEN VORHANDEN]")), nullptr);
+    EXPECT_EQ(haupt.adressenSeiteFeld->text(), QStringLiteral("adressenSeiteFeld"));
     EXPECT_EQ(dateiBytes(QStringLiteral("\\liga\\menu")), QByteArray("\"Kalender\"\r\n"));
 }
 
@@ -671,11 +671,11 @@ TEST_F(KaderFensterTest, AdressseiteMitMehrAlsFuenfzehn) {
     kaderSchreiben(QStringLiteral("erste"), spieler);
     laden();
     HauptFenster& haupt = hauptfenster();
-    haupt.ereignisAusloesen(Hauptereignis::Command8_Click);
-    EXPECT_EQ(haupt.Text1->text(), QStringLiteral("15"));
-    EXPECT_EQ(text(*haupt.Picture1, QStringLiteral("NameP, Vor")), nullptr);
+    haupt.ereignisAusloesen(Hauptereignis::Adressen);
+    EXPECT_EQ(haupt.adressenSeiteFeld->text(), QStringLiteral("15"));
+    EXPECT_EQ(text(*haupt.hauptbild, QStringLiteral("NameP, Vor")), nullptr);
     // The later pages draw from any index with the same rows.
-    PictureBox& b = *haupt.Picture1;
+    PictureBox& b = *haupt.hauptbild;
     b.clear();
     EXPECT_EQ(adressseite_zeichnen(b, adressliste_sammeln().eintraege, 14), 3);
     EXPECT_NE(text(b, QStringLiteral("NameQ, Vor")), nullptr);

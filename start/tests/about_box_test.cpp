@@ -66,14 +66,14 @@ TEST_F(InfoTest, MausknoepfeAufDemBild) {
     InfoFenster& box = info();
     emit box.startBild->mouseDown(4, 0, 100, 100);  // middle: nothing
     EXPECT_FALSE(box.isHidden());
-    EXPECT_FALSE(f.Timer3->laeuft());
+    EXPECT_FALSE(f.bildschirmfotoTakt->laeuft());
     EXPECT_FALSE(generatorOffen());
 
     emit box.startBild->mouseDown(1, 0, 100, 100);
     EXPECT_TRUE(box.isHidden());
-    EXPECT_TRUE(f.Timer3->enabled());
-    EXPECT_EQ(f.Timer3->interval(), kBildschirmfotoIntervall);
-    EXPECT_TRUE(f.Timer3->laeuft());
+    EXPECT_TRUE(f.bildschirmfotoTakt->enabled());
+    EXPECT_EQ(f.bildschirmfotoTakt->interval(), kBildschirmfotoIntervall);
+    EXPECT_TRUE(f.bildschirmfotoTakt->laeuft());
     EXPECT_FALSE(generatorOffen());
 
     info();

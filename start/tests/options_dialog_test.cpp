@@ -175,8 +175,8 @@ TEST_F(OptionenTest, AktivierungSetztLigaUndKaderZurueckNichtDieMannschaft) {
 
 TEST_F(OptionenTest, OkSchreibtDieAuswahlUndBittetUmVolleAktualisierung) {
     HauptFenster& haupt = hauptfenster();
-    haupt.List2->addItem(QStringLiteral("Adler"));
-    haupt.List2->addItem(QStringLiteral("Falken"));
+    haupt.mannschaftsListe->addItem(QStringLiteral("Adler"));
+    haupt.mannschaftsListe->addItem(QStringLiteral("Falken"));
     OptionenDialog& f = dialog();
     f.ligaAuswahl->setListIndex(1);
     f.mannschaftAuswahl->setText(QStringLiteral("Falken"));
@@ -198,8 +198,8 @@ TEST_F(OptionenTest, OkSchreibtDieAuswahlUndBittetUmVolleAktualisierung) {
     EXPECT_EQ(lies(kOkDateien[4]), "2\r\n3\r\n6\r\n");
     EXPECT_EQ(lies(kOkDateien[5]), "\"3\",\"10\"\r\n");
     EXPECT_EQ(lies(kOkDateien[6]), "\"Bayern\"\r\n");
-    EXPECT_EQ(haupt.List2->listIndex(), 1);
-    EXPECT_EQ(haupt.Text9->text(), QStringLiteral("2"));
+    EXPECT_EQ(haupt.mannschaftsListe->listIndex(), 1);
+    EXPECT_EQ(haupt.aktualisiertFeld->text(), QStringLiteral("2"));
     EXPECT_FALSE(f.isVisible());
 }
 
@@ -236,13 +236,13 @@ TEST_F(OptionenTest, GetippteLigaLaesstDieMannschaftUndOkWeistSieAb) {
 
 TEST_F(OptionenTest, OkLaesstDieTeamlisteOhneDenNamenUnveraendert) {
     HauptFenster& haupt = hauptfenster();
-    haupt.List2->addItem(QStringLiteral("Adler"));
-    haupt.List2->addItem(QStringLiteral("Falken"));
-    haupt.List2->setListIndex(0);
+    haupt.mannschaftsListe->addItem(QStringLiteral("Adler"));
+    haupt.mannschaftsListe->addItem(QStringLiteral("Falken"));
+    haupt.mannschaftsListe->setListIndex(0);
     OptionenDialog& f = dialog();
     f.auswahlUebernehmen();  // own team "SV Süd", not in the main window's list
     EXPECT_EQ(lies(kOkDateien[1]), "\"SV Süd\"\r\n");
-    EXPECT_EQ(haupt.List2->listIndex(), 0);
+    EXPECT_EQ(haupt.mannschaftsListe->listIndex(), 0);
 }
 
 struct TageFall {
@@ -301,7 +301,7 @@ TEST_P(OkAbweisungTest, MeldetSetztDieBoxZurueckUndSchreibtNichts) {
     EXPECT_EQ(meldungen_->gezeigt[0].titel, QStringLiteral("Info"));
     EXPECT_EQ(fall.box(f), fall.ersatz);
     EXPECT_EQ(okDateienLesen(), vorher);
-    EXPECT_NE(hauptfenster().Text9->text(), QStringLiteral("2"));
+    EXPECT_NE(hauptfenster().aktualisiertFeld->text(), QStringLiteral("2"));
     EXPECT_TRUE(f.isVisible());
 }
 

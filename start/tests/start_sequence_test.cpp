@@ -30,15 +30,15 @@ using pwk::Knoepfe;
 using pwk::test::crlf;
 using pwk::test::schreiben;
 
-// The main window as far as the start sequence sees it: a window with the box Text5,
+// The main window as far as the start sequence sees it: a window with the box arbeitsordnerFeld,
 // whose load can be made to fail.
 class TestHauptfenster : public pwk::Form {
 public:
     TestHauptfenster() : pwk::Form(QStringLiteral("HauptFenster")) {
-        Text5 = new pwk::TextBox(this, QStringLiteral("Text5"));
-        Text5->setText(QStringLiteral("Text5"));
+        arbeitsordnerFeld = new pwk::TextBox(this, QStringLiteral("arbeitsordnerFeld"));
+        arbeitsordnerFeld->setText(QStringLiteral("arbeitsordnerFeld"));
     }
-    pwk::TextBox* Text5;
+    pwk::TextBox* arbeitsordnerFeld;
     static inline int geladen = 0;
     static inline bool ladenScheitert = false;
     // Each activation: whether the window was visible, and the message it gives.
@@ -327,7 +327,7 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
     EXPECT_EQ(lies(QStringLiteral("\\Laufwerk")), "\"" + QDir::toNativeSeparators(QDir::currentPath()).toUtf8() + "\"\r\n");
     ASSERT_EQ(TestHauptfenster::geladen, 1);
     auto& haupt = *static_cast<TestHauptfenster*>(Forms::get(QStringLiteral("HauptFenster")));
-    EXPECT_EQ(haupt.Text5->text(), QDir::toNativeSeparators(QDir::currentPath()));
+    EXPECT_EQ(haupt.arbeitsordnerFeld->text(), QDir::toNativeSeparators(QDir::currentPath()));
     EXPECT_FALSE(haupt.isVisible());
     EXPECT_EQ(s.startTakt->interval(), 1000);
     EXPECT_EQ(s.taktZaehler->text(), "1");

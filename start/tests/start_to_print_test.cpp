@@ -107,8 +107,8 @@ TEST_F(StartBisDruckenTest, DieErsteAktivierungLaeuftImWartenUndIhreMeldungKommt
     // the team list is filled, the full refresh is done, the message is held.
     startbild.startFortsetzen();
     EXPECT_FALSE(sichtbar("HauptFenster"));
-    EXPECT_EQ(haupt.Text9->text(), QStringLiteral("1"));
-    const int teams = haupt.List2->listCount();
+    EXPECT_EQ(haupt.aktualisiertFeld->text(), QStringLiteral("1"));
+    const int teams = haupt.mannschaftsListe->listCount();
     const std::vector<QString> vorher = texte();
     for (const QString& t : vorher) EXPECT_FALSE(t.contains(kader)) << t.toStdString();
 
@@ -117,7 +117,7 @@ TEST_F(StartBisDruckenTest, DieErsteAktivierungLaeuftImWartenUndIhreMeldungKommt
     startbild.startFortsetzen();
     ASSERT_TRUE(sichtbar("HauptFenster"));
     pwk::ereignisseVerarbeiten();
-    EXPECT_EQ(haupt.List2->listCount(), teams);
+    EXPECT_EQ(haupt.mannschaftsListe->listCount(), teams);
     int genannt = 0;
     for (const QString& t : texte()) genannt += t.contains(kader) ? 1 : 0;
     EXPECT_EQ(genannt, 1);

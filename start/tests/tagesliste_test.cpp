@@ -59,7 +59,7 @@ protected:
 TEST_F(TageslisteTest, TenRowsFromTodayWithTheirMarks) {
     HauptFenster& f = hauptfenster();
     Forms::of<NaechsteTageHilfsFenster>().tagesliste_zeichnen();
-    const PictureBox& b = *f.Picture5;
+    const PictureBox& b = *f.kalenderTafel;
     EXPECT_TRUE(hatText(b, QStringLiteral("Mittwoch, den 20.11.2024 (heute)")));
     EXPECT_TRUE(hatText(b, QStringLiteral("Freitag, den 29.11.2024")));
     EXPECT_FALSE(hatText(b, QStringLiteral("Samstag, den 30.11.2024")));
@@ -86,8 +86,8 @@ TEST_F(TageslisteTest, TenRowsFromTodayWithTheirMarks) {
     EXPECT_TRUE(gruen);
     EXPECT_TRUE(rot);
 
-    EXPECT_TRUE(f.Picture5->isVisibleTo(&f));
-    EXPECT_FALSE(f.Picture2->isVisibleTo(&f));
+    EXPECT_TRUE(f.kalenderTafel->isVisibleTo(&f));
+    EXPECT_FALSE(f.spieltagstafel->isVisibleTo(&f));
     EXPECT_EQ(test::lesen(QStringLiteral("\\temp\\temp_kalendertag")), QByteArray("2\r\n"));
 }
 

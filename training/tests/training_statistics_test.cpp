@@ -80,8 +80,8 @@ protected:
         for (int k = 0; k < anzahl; ++k) t.push_back(von.addDays(7 * k));
         return t;
     }
-    static PictureBox& panel() { return *hauptfenster().Picture4; }
-    static PictureBox& mitte() { return *hauptfenster().Picture1; }
+    static PictureBox& panel() { return *hauptfenster().beteiligungTafel; }
+    static PictureBox& mitte() { return *hauptfenster().hauptbild; }
     static bool enthaelt(const PictureBox& b, const QString& t) {
         const auto x = b.texte();
         return std::find(x.begin(), x.end(), t) != x.end();
@@ -125,7 +125,7 @@ TEST_F(TrainingsstatistikTest, DiagrammProzentUndKoepfe) {
     EXPECT_EQ(datenbestand().beteiligung_daten->sitzungen_anzahl, 5);
 
     // A click redraws in head counts.
-    hauptfenster().mausEreignisAusloesen(MausEreignis::Picture4_MouseDown, 1, 0, 0, 0);
+    hauptfenster().mausEreignisAusloesen(MausEreignis::BeteiligungTafelGedrueckt, 1, 0, 0, 0);
     EXPECT_EQ(balken(38), (std::vector<long>{9, 1, 10, 5}));
     for (const char* t : {"30", "20", "10", " 6,25 "}) EXPECT_TRUE(enthaelt(panel(), QString::fromLatin1(t))) << t;
     EXPECT_FALSE(enthaelt(panel(), QStringLiteral("75%")));
@@ -212,7 +212,7 @@ TEST_F(TrainingsstatistikTest, InhaltAchtTageUmHeute) {
     v.verplant_plan.slot(1) = Item::text(QStringLiteral("Plan A"));
     v.verplant_farbe.slot(1) = Item::text(QStringLiteral("Lila"));
 
-    hauptfenster().ereignisAusloesen(Hauptereignis::Command4_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::TrainingInhalt);
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"training\"\r\n");
     const double H = mitte().hoehe();
     std::vector<QString> daten_;
@@ -441,7 +441,7 @@ TEST_F(TrainingsstatistikTest, StrukturGesamtUndEinSpieler) {
     sitzungenSchreiben({sitzungMit(maerz, {{"A", 3, 0, 1}, {"B", 3, 0, 2}, {"C", 3, 0, 1}}),
                         sitzungMit(maerz.addDays(7), {{"A", 3, 0, 1}, {"B", 3, 0, 1}}),
                         sitzungMit(Date::fromYmd(2023, 5, 2), {{"A", 3, 0, 1}})});
-    hauptfenster().ereignisAusloesen(Hauptereignis::Command13_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::TrainingBeteiligung);
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), "\"Trainingsbeteiligung\"\r\n");
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"keine Druckseite\"\r\n");  // no print page
     for (const char* t : {"Alle aktuellen Spieler", "Mär", "Jun", " 2023", "75%", " 3/ 4", "Di", "So"})
@@ -456,7 +456,7 @@ TEST_F(TrainingsstatistikTest, StrukturGesamtUndEinSpieler) {
 
     // Without the file: the heading band alone, after the message twice.
     QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
-    hauptfenster().ereignisAusloesen(Hauptereignis::Command13_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::TrainingBeteiligung);
     EXPECT_EQ(meldungen_->texte().size(), 2u);
     EXPECT_FALSE(enthaelt(mitte(), QStringLiteral("Trainingsbeteiligung")));
     EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("Training - Beteiligungsstruktur")));
