@@ -38,7 +38,7 @@ protected:
 TEST_F(KalenderEinheitTest, TeMarkeSchreibtDenTagInDasDatumsfeldDerEinheitenverwaltung) {
     monatskalender_zeichnen();
     // September 2024 starts on a Sunday (cell 7): the 5th is cell 11, row 2, column 4.
-    const PictureBox& b = *hauptfenster().Picture1;
+    const PictureBox& b = *hauptfenster().hauptbild;
     const Monatsraster g(b.scaleWidth(), b.scaleHeight());
     hauptbild_klick(1, g.x2(4) - 0.01 * g.Wp, g.y1(2) + 0.01 * g.H);
 

@@ -51,7 +51,7 @@ TEST_F(StartBisDruckenTest, FrischerOrdnerBisZumHauptfensterUndDateiDruckenOhneA
     ASSERT_TRUE(Forms::isLoaded(QStringLiteral("HauptFenster")));
     EXPECT_FALSE(sichtbar("HauptFenster"));
     // The start screen finds the main window's box for the working folder by its name.
-    EXPECT_EQ(pwk::hauptfenster().Text5->text(), QDir::toNativeSeparators(pwk::arbeitsordner()));
+    EXPECT_EQ(pwk::hauptfenster().arbeitsordnerFeld->text(), QDir::toNativeSeparators(pwk::arbeitsordner()));
     EXPECT_EQ(lies(QStringLiteral("\\starter")), "1\r\n");
     EXPECT_EQ(lies(QStringLiteral("\\starter2")), "1\r\n");
 
