@@ -41,30 +41,34 @@ void pruefen(benchmark::State& state) {
     if (!meldungen->gezeigt.empty()) state.SkipWithError(meldungen->gezeigt.front().text.toStdString().c_str());
 }
 
+// Draws the window's picture bild with arbeit, state's rounds.
 template <class Fenster, class Arbeit>
-void fensterMessen(benchmark::State& state, Arbeit arbeit) {
+void fensterMessen(benchmark::State& state, pwk::PictureBox* Fenster::*bild, Arbeit arbeit) {
     fenster();
     Fenster& f = pwk::Forms::of<Fenster>();
     for (auto _ : state) {
         arbeit(f);
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().data());
+        benchmark::DoNotOptimize((f.*bild)->anzeigeliste().data());
     }
     pruefen(state);
 }
 
 void BM_Ergebnisverteilung(benchmark::State& state) {
-    fensterMessen<pwk::ErgebnisverteilungFenster>(state, [](pwk::ErgebnisverteilungFenster& f) { f.zeichnen(); });
+    fensterMessen<pwk::ErgebnisverteilungFenster>(state, &pwk::ErgebnisverteilungFenster::statistikBild,
+                                                   [](pwk::ErgebnisverteilungFenster& f) { f.zeichnen(); });
 }
 BENCHMARK(BM_Ergebnisverteilung)->Unit(benchmark::kMillisecond);
 
 // With the rewrite of alle_spiele.
 void BM_Kreuztabelle(benchmark::State& state) {
-    fensterMessen<pwk::KreuztabelleFenster>(state, [](pwk::KreuztabelleFenster& f) { f.zeichnen(); });
+    fensterMessen<pwk::KreuztabelleFenster>(state, &pwk::KreuztabelleFenster::statistikBild,
+                                             [](pwk::KreuztabelleFenster& f) { f.zeichnen(); });
 }
 BENCHMARK(BM_Kreuztabelle)->Unit(benchmark::kMillisecond);
 
 void BM_AktuellerSpieltag(benchmark::State& state) {
-    fensterMessen<pwk::AktuellerSpieltagFenster>(state, [](pwk::AktuellerSpieltagFenster& f) { f.aktivierung_zeichnen(); });
+    fensterMessen<pwk::AktuellerSpieltagFenster>(state, &pwk::AktuellerSpieltagFenster::spieltagBild,
+                                                  [](pwk::AktuellerSpieltagFenster& f) { f.aktivierung_zeichnen(); });
 }
 BENCHMARK(BM_AktuellerSpieltag)->Unit(benchmark::kMillisecond);
 

@@ -56,8 +56,8 @@ void BM_KaderListe(benchmark::State& state) {
     vorbereiten();
     pwk::KaderBearbeitenFenster& f = pwk::Forms::of<pwk::KaderBearbeitenFenster>();
     for (auto _ : state) {
-        f.kader_erfassung_zeichnen(0.5 * f.Picture1->scaleHeight());
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().size());
+        f.kader_erfassung_zeichnen(0.5 * f.kaderliste->scaleHeight());
+        benchmark::DoNotOptimize(f.kaderliste->anzeigeliste().size());
     }
 }
 BENCHMARK(BM_KaderListe)->Unit(benchmark::kMillisecond);

@@ -51,7 +51,7 @@ void BM_KategorieKlick(benchmark::State& state) {
     for (auto _ : state) {
         f.kategorienListe->setListIndex(-1);
         f.kategorienListe->setText(QStringLiteral("Tore"));
-        benchmark::DoNotOptimize(f.Picture1->anzeigeliste().size());
+        benchmark::DoNotOptimize(f.diagramm->anzeigeliste().size());
     }
     pruefen(state);
 }

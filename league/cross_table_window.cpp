@@ -16,12 +16,12 @@ KreuztabelleFenster::KreuztabelleFenster() : StatistikFenster(kName, QStringLite
 
 void KreuztabelleFenster::Activate() {
     if (!abgesichert([this] { zeichnen(); })) {
-        meldeband_zeichnen(*Picture1, Picture1->breite(), Picture1->hoehe(), QStringLiteral("[Keine Daten vorhanden]"));
+        meldeband_zeichnen(*statistikBild, statistikBild->breite(), statistikBild->hoehe(), QStringLiteral("[Keine Daten vorhanden]"));
     }
 }
 
 void KreuztabelleFenster::zeichnen() {
-    PictureBox& b = *Picture1;
+    PictureBox& b = *statistikBild;
     const QString liga = dateien::aktuelle_liga_lesen();
     const QString eigenes = dateien::aktuelle_mannschaft_lesen();
     b.clear();

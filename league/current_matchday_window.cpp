@@ -37,7 +37,7 @@ QString datumMitWochentag(const Item& datum) {
 
 AktuellerSpieltagFenster::AktuellerSpieltagFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Ligastatistik - aktueller Spieltag"));
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
+    spieltagBild = new PictureBox(this, QStringLiteral("spieltagBild"));
     spieltagBeschriftung = new Label(this, QStringLiteral("spieltagBeschriftung"));
     spieltageListe = new ListBox(this, QStringLiteral("spieltageListe"));
     hervorhebenBeschriftung = new Label(this, QStringLiteral("hervorhebenBeschriftung"));
@@ -45,7 +45,7 @@ AktuellerSpieltagFenster::AktuellerSpieltagFenster() : Form(QString::fromLatin1(
     zurueckKnopf = knopf(this, QStringLiteral("zurueckKnopf"), QStringLiteral("<"));
     weiterKnopf = knopf(this, QStringLiteral("weiterKnopf"), QStringLiteral(">"));
     schliessenKnopf = knopf(this, QStringLiteral("schliessenKnopf"), QStringLiteral("Formular schließen"));
-    angezeigterTagFeld = new TextBox(Picture1, QStringLiteral("angezeigterTagFeld"));
+    angezeigterTagFeld = new TextBox(spieltagBild, QStringLiteral("angezeigterTagFeld"));
     angezeigterTagFeld->setVisible(false);
     verbinden(zurueckKnopf, &QPushButton::clicked, this, [this] { spieltagZurueck(); });
     verbinden(weiterKnopf, &QPushButton::clicked, this, [this] { spieltagVor(); });
@@ -57,7 +57,7 @@ void AktuellerSpieltagFenster::Load() {
     const QSizeF f = fenster_mittig_setzen(this, 0.7, 0.7);
     const double w = f.width();
     const double h = f.height();
-    Picture1->setzeLage(0.025 * w, 0.025 * h, 0.925 * w, 0.8 * h);
+    spieltagBild->setzeLage(0.025 * w, 0.025 * h, 0.925 * w, 0.8 * h);
     setzeLageTwips(spieltagBeschriftung, 0.025 * w, 0.83 * h, 0.15 * w, 0.03 * h);
     setzeLageTwips(spieltageListe, 0.035 * w, 0.86 * h, 0.2 * w, 0.07 * h);
     setzeLageTwips(hervorhebenBeschriftung, 0.25 * w, 0.83 * h, 0.35 * w, 0.03 * h);
@@ -98,7 +98,7 @@ void AktuellerSpieltagFenster::aktivierung_zeichnen() {
         w->setVisible(true);
     const QString liga = dateien::aktuelle_liga_lesen();
     const int n = liga_lesen(liga).anzahlTeams();
-    PictureBox& b = *Picture1;
+    PictureBox& b = *spieltagBild;
     // The window's own picture only: nothing of an earlier drawing stays under the band.
     b.clear();
     const double W = b.breite();
@@ -130,7 +130,7 @@ void AktuellerSpieltagFenster::aktivierung_zeichnen() {
 void AktuellerSpieltagFenster::spieltag_ansicht_zeichnen(const QString& liga, int teams, int tag, const QString& hervorheben,
                                        bool fette_daten) {
     const Spieltag s = spieltag_lesen(liga, tag);
-    PictureBox& b = *Picture1;
+    PictureBox& b = *spieltagBild;
     const double W = b.breite();
     const double H = b.hoehe();
     graue_streifen(b, W, H, 30);
@@ -183,7 +183,7 @@ void AktuellerSpieltagFenster::spieltag_ansicht_zeichnen(const QString& liga, in
 
 void AktuellerSpieltagFenster::spieltagsleiste_zeichnen(int tage) {
     if (tage < 1) return;
-    PictureBox& b = *Picture1;
+    PictureBox& b = *spieltagBild;
     const double W = b.breite();
     const double H = b.hoehe();
     const double c = 0.91 * W / tage;

@@ -19,7 +19,7 @@ public:
     static constexpr const char* kName = "AktuellerSpieltagFenster";
     AktuellerSpieltagFenster();
 
-    PictureBox* Picture1;
+    PictureBox* spieltagBild;
     Label* spieltagBeschriftung;
     ListBox* spieltageListe;  // "Spieltag Nr. <d>" for each match day
     Label* hervorhebenBeschriftung;

@@ -24,12 +24,12 @@ ErgebnisverteilungFenster::ErgebnisverteilungFenster() : StatistikFenster(kName,
 
 void ErgebnisverteilungFenster::Activate() {
     if (!abgesichert([this] { zeichnen(); })) {
-        meldeband_zeichnen(*Picture1, Picture1->breite(), Picture1->hoehe(), QStringLiteral("[Keine Daten vorhanden]"));
+        meldeband_zeichnen(*statistikBild, statistikBild->breite(), statistikBild->hoehe(), QStringLiteral("[Keine Daten vorhanden]"));
     }
 }
 
 void ErgebnisverteilungFenster::zeichnen() {
-    PictureBox& b = *Picture1;
+    PictureBox& b = *statistikBild;
     const QString liga = dateien::aktuelle_liga_lesen();
     b.clear();
     b.fontName = QStringLiteral("Tahoma");

@@ -89,9 +89,9 @@ void ErgebnisseEingebenFenster::steuerelementeAnlegen() {
     paarungenRahmen->setObjectName(QStringLiteral("paarungenRahmen"));
     knopfRahmen = new Frame(this);
     knopfRahmen->setObjectName(QStringLiteral("knopfRahmen"));
-    Picture1 = new PictureBox(paarungenRahmen, QStringLiteral("Picture1"));
-    Picture1->setzeLage(1920, 120, 735, 375);
-    Picture1->setVisible(false);
+    keineDatenBild = new PictureBox(paarungenRahmen, QStringLiteral("keineDatenBild"));
+    keineDatenBild->setzeLage(1920, 120, 735, 375);
+    keineDatenBild->setVisible(false);
 
     const QFont torSchrift = zeichenSchrift(QStringLiteral("Tahoma"), 8);
     for (int r = 0; r <= kAlleZeilen; ++r) {
@@ -197,7 +197,7 @@ void ErgebnisseEingebenFenster::Load() {
     setzeLageTwips(this, (bildschirmBreiteTwips() - breite) / 2, (bildschirmHoeheTwips() - hoehe) / 2, breite,
                    hoehe);
     const QRectF lage = lageTwips(this);
-    Picture1->setVisible(false);
+    keineDatenBild->setVisible(false);
     anordnen(lage.width(), lage.height());
 
     for (int r = 0; r < kZeilen; ++r) {
@@ -276,8 +276,8 @@ void ErgebnisseEingebenFenster::keineDatenZeigen() {
     // a picture of at least 7500 twips for that, which may reach below the frame's visible
     // room, where nothing else is drawn (the band itself lies at 0.4 of the height).
     const QRectF rahmen = lageTwips(paarungenRahmen);
-    Picture1->setzeLage(120, 240, std::max(735.0, rahmen.width() - 240), std::max(7500.0, rahmen.height() - 360));
-    Picture1->setVisible(true);
+    keineDatenBild->setzeLage(120, 240, std::max(735.0, rahmen.width() - 240), std::max(7500.0, rahmen.height() - 360));
+    keineDatenBild->setVisible(true);
     titelbalken2_zeichnen(BalkenOrt::ErgebnisseEingeben, kInfo, QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
     for (CommandButton* k :
          {aenderungenSpeichernKnopf, datumUebernehmenKnopf, vorherigerSpieltagKnopf, naechsterSpieltagKnopf})

@@ -27,7 +27,7 @@ public:
 
     Frame* paarungenRahmen;  // the ten rows; holds the team boxes and the no-data picture
     Frame* knopfRahmen;  // the all-rows line and the button row
-    PictureBox* Picture1;  // the notice "[KEINE DATEN VORHANDEN]" when no league is chosen
+    PictureBox* keineDatenBild;  // the notice "[KEINE DATEN VORHANDEN]" when no league is chosen
 
     // Row r (0 to 9) in element r; element 10 of wochentagFelder, datumFelder and the four
     // date button arrays is the all-rows line.

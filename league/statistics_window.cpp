@@ -9,7 +9,7 @@ StatistikFenster::StatistikFenster(const char* name, const QString& titel, doubl
                                    double bildbreite)
     : Form(QString::fromLatin1(name)), breite_(breite), hoehe_(hoehe), bildbreite_(bildbreite) {
     setWindowTitle(titel);
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
+    statistikBild = new PictureBox(this, QStringLiteral("statistikBild"));
     schliessenKnopf = new CommandButton(QStringLiteral("Formular schließen"), this);
     schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
     verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
@@ -17,7 +17,7 @@ StatistikFenster::StatistikFenster(const char* name, const QString& titel, doubl
 
 void StatistikFenster::Load() {
     const QSizeF f = fenster_mittig_setzen(this, breite_, hoehe_);
-    Picture1->setzeLage(0.01 * f.width(), 0.01 * f.height(), bildbreite_ * f.width(), 0.85 * f.height());
+    statistikBild->setzeLage(0.01 * f.width(), 0.01 * f.height(), bildbreite_ * f.width(), 0.85 * f.height());
     setzeLageTwips(schliessenKnopf, 0.78 * f.width(), 0.89 * f.height(), 0.15 * f.width(), 0.05 * f.height());
 }
 

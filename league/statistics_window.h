@@ -13,7 +13,7 @@ namespace pwk {
 class StatistikFenster : public Form {
     Q_OBJECT
 public:
-    PictureBox* Picture1;
+    PictureBox* statistikBild;
     CommandButton* schliessenKnopf;
 
 protected:

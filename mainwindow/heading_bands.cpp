@@ -56,12 +56,12 @@ BalkenOrtName titelbalken_ort(BalkenOrt ort) {
     switch (ort) {
     case BalkenOrt::Hauptbild: return {"HauptFenster", "hauptbild"};
     case BalkenOrt::Spieltagstafel: return {"HauptFenster", "spieltagstafel"};
-    case BalkenOrt::ErgebnisseEingeben: return {"ErgebnisseEingebenFenster", "Picture1"};
-    case BalkenOrt::Mannschaftsstatistik: return {"MannschaftsstatistikFenster", "Picture1"};
-    case BalkenOrt::KaderBearbeiten: return {"KaderBearbeitenFenster", "Picture1"};
-    case BalkenOrt::Kreuztabelle: return {"KreuztabelleFenster", "Picture1"};
-    case BalkenOrt::AktuellerSpieltag: return {"AktuellerSpieltagFenster", "Picture1"};
-    case BalkenOrt::Passnummern: return {"PassnummernFenster", "Picture1"};
+    case BalkenOrt::ErgebnisseEingeben: return {"ErgebnisseEingebenFenster", "keineDatenBild"};
+    case BalkenOrt::Mannschaftsstatistik: return {"MannschaftsstatistikFenster", "diagramm"};
+    case BalkenOrt::KaderBearbeiten: return {"KaderBearbeitenFenster", "kaderliste"};
+    case BalkenOrt::Kreuztabelle: return {"KreuztabelleFenster", "statistikBild"};
+    case BalkenOrt::AktuellerSpieltag: return {"AktuellerSpieltagFenster", "spieltagBild"};
+    case BalkenOrt::Passnummern: return {"PassnummernFenster", "nummerntabelle"};
     }
     return {"", ""};
 }

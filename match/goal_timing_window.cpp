@@ -27,7 +27,7 @@ void TorzeitenFenster::Activate() {
         t = Torzeiten{};
         fehler = f.meldung();
     }
-    PictureBox& b = *Picture1;
+    PictureBox& b = *statistikBild;
     b.clear();
     const double W = b.breite();
     const double H = b.hoehe();

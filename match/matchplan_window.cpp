@@ -153,7 +153,6 @@ MatchplanFenster::MatchplanFenster() : Form(QString::fromLatin1(kName)) {
     katalogGegner = new ComboBox(gegnerSeite, QStringLiteral("katalogGegner"));
     notizenGegner = new TextBox(gegnerSeite, QStringLiteral("notizenGegner"), true);
     verdecktesFeld = new TextBox(this, QStringLiteral("verdecktesFeld"));
-    verdecktesFeld->setText(QStringLiteral("Text2"));
 
     verfuegbarkeitKnopf = knopf(knopfleiste, QStringLiteral("verfuegbarkeitKnopf"), QStringLiteral("Verfügbarkeit"));
     ausdruckenKnopf = knopf(knopfleiste, QStringLiteral("ausdruckenKnopf"), QStringLiteral("Ausdrucken"));

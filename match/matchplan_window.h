@@ -55,7 +55,7 @@ public:
     ComboBox* katalogSonstiges;  // other notes -> notizenSonstiges
     ComboBox* katalogGegner;  // opponent notes -> notizenGegner
     TextBox* spieldatumFeld;
-    TextBox* verdecktesFeld;  // hidden by every activation
+    TextBox* verdecktesFeld;  // hidden by every activation; nothing reads it
     TextBox* notizenTaktik;
     TextBox* notizenSpieler;
     TextBox* notizenSonstiges;

@@ -26,7 +26,7 @@ const QString kStreifen = QStringLiteral("Mannschaft-Statistik");
 
 MannschaftsstatistikFenster::MannschaftsstatistikFenster() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Mannschaftsstatistik"));
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
+    diagramm = new PictureBox(this, QStringLiteral("diagramm"));
     kategorieBeschriftung = new Label(this, QStringLiteral("kategorieBeschriftung"));
     kategorienListe = new ListBox(this, QStringLiteral("kategorienListe"));
     schliessenKnopf = new CommandButton(QStringLiteral("Formular schließen"), this);
@@ -42,7 +42,7 @@ void MannschaftsstatistikFenster::Load() {
     const QSizeF f = fenster_mittig_setzen(this, breite, 0.95);
     const double W = f.width();
     const double H = f.height();
-    Picture1->setzeLage(0.01 * W, 0.01 * H, 0.95 * W, 0.84 * H);
+    diagramm->setzeLage(0.01 * W, 0.01 * H, 0.95 * W, 0.84 * H);
     setzeLageTwips(kategorieBeschriftung, 0.1 * W, 0.85 * H, 0.2 * W, 0.02 * H);
     setzeLageTwips(kategorienListe, 0.1 * W, 0.87 * H, 0.65 * W, 0.07 * H);
     setzeLageTwips(schliessenKnopf, 0.78 * W, 0.89 * H, 0.15 * W, 0.04 * H);
@@ -57,7 +57,7 @@ void MannschaftsstatistikFenster::Activate() {
     dateien::druck_schluessel_schreiben(druck::Mannschaftsstatistik);
     kategorienListe->setVisible(true);
     kategorieBeschriftung->setVisible(true);
-    Picture1->clear();
+    diagramm->clear();
     titelbalken_zeichnen(BalkenOrt::Mannschaftsstatistik, kStreifen, QStringLiteral("alle Kategorien"), 0.075);
     titelbalken_zeichnen(BalkenOrt::Mannschaftsstatistik, QStringLiteral("Auswahl"),
                          QStringLiteral("Bitte unten aus der Liste wählen..."), 0.4);
@@ -75,7 +75,7 @@ void MannschaftsstatistikFenster::Activate() {
     if (spiele < 1) {
         kategorieBeschriftung->setVisible(false);
         kategorienListe->setVisible(false);
-        Picture1->clear();
+        diagramm->clear();
         titelbalken_zeichnen(BalkenOrt::Mannschaftsstatistik, kStreifen, QStringLiteral("alle Kategorien"), 0.075);
         titelbalken2_zeichnen(BalkenOrt::Mannschaftsstatistik, QStringLiteral("Info"),
                               QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
@@ -84,7 +84,7 @@ void MannschaftsstatistikFenster::Activate() {
 }
 
 void MannschaftsstatistikFenster::kategorieZeichnen() {
-    Picture1->fontName = QStringLiteral("Tahoma");
+    diagramm->fontName = QStringLiteral("Tahoma");
     const QString kategorie = kategorienListe->text();
     // A selection file that cannot be read is told. From the squad file on the click is
     // quiet: a squad file that cannot be read leaves the chart as it was, and a game or
@@ -103,7 +103,7 @@ void MannschaftsstatistikFenster::kategorieZeichnen() {
     } catch (const PwkFehler&) {
         return;
     }
-    if (m.stand == StatistikStand::Zeilen) mannschaftsstatistik_diagramm(*Picture1, kategorie, m);
+    if (m.stand == StatistikStand::Zeilen) mannschaftsstatistik_diagramm(*diagramm, kategorie, m);
 }
 
 void mannschaftsstatistik_diagramm(PictureBox& b, const QString& kategorie, const Mannschaftsstatistik& m) {

@@ -17,7 +17,7 @@ public:
     static constexpr const char* kName = "MannschaftsstatistikFenster";
     MannschaftsstatistikFenster();
 
-    PictureBox* Picture1;
+    PictureBox* diagramm;
     Label* kategorieBeschriftung;
     ListBox* kategorienListe;  // the nine categories
     CommandButton* schliessenKnopf;

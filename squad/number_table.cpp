@@ -29,14 +29,14 @@ PassnummernFenster::PassnummernFenster() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Passnummern-Verwaltung"));
     tabellenRahmen = new Frame(this);
     tabellenRahmen->setObjectName(QStringLiteral("tabellenRahmen"));
-    Picture1 = new PictureBox(tabellenRahmen, QStringLiteral("Picture1"));
-    passnummerFeld = new TextBox(Picture1, QStringLiteral("passnummerFeld"));
-    rueckennummerAuswahl = new ComboBox(Picture1, QStringLiteral("rueckennummerAuswahl"), true);
+    nummerntabelle = new PictureBox(tabellenRahmen, QStringLiteral("nummerntabelle"));
+    passnummerFeld = new TextBox(nummerntabelle, QStringLiteral("passnummerFeld"));
+    rueckennummerAuswahl = new ComboBox(nummerntabelle, QStringLiteral("rueckennummerAuswahl"), true);
     aenderungenSpeichernKnopf = new CommandButton(QStringLiteral("Änderungen speichern"), tabellenRahmen);
     aenderungenSpeichernKnopf->setObjectName(QStringLiteral("aenderungenSpeichernKnopf"));
     schliessenKnopf = new CommandButton(QStringLiteral("Formular schließen"), tabellenRahmen);
     schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
-    verbinden(Picture1, &PictureBox::mouseDown, this, [this](int, int, double x, double y) { passnummer_klick(x, y); });
+    verbinden(nummerntabelle, &PictureBox::mouseDown, this, [this](int, int, double x, double y) { passnummer_klick(x, y); });
     verbinden(aenderungenSpeichernKnopf, &QPushButton::clicked, this, [this] { aenderungenSpeichern(); });
     verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
 }
@@ -46,8 +46,8 @@ void PassnummernFenster::Load() {
     const double fw = 0.9 * g.width();
     const double fh = 0.95 * g.height();
     setzeLageTwips(tabellenRahmen, 0.02 * g.width(), 0.01 * g.height(), fw, fh);
-    Picture1->setzeLage(0.01 * fw, 0.02 * fh, 0.95 * fw, 0.9 * fh);
-    Picture1->setBackColor(palette().color(QPalette::Window));
+    nummerntabelle->setzeLage(0.01 * fw, 0.02 * fh, 0.95 * fw, 0.9 * fh);
+    nummerntabelle->setBackColor(palette().color(QPalette::Window));
     setzeLageTwips(aenderungenSpeichernKnopf, 0.5 * fw, 0.93 * fh, 0.2 * fw, 0.05 * fh);
     setzeLageTwips(schliessenKnopf, 0.71 * fw, 0.93 * fh, 0.2 * fw, 0.05 * fh);
     passnummerFeld->setVisible(false);
@@ -62,7 +62,7 @@ void PassnummernFenster::Activate() { passnummern_zeichnen(); }
 void PassnummernFenster::passnummern_zeichnen() {
     const Datenbestand& ds = datenbestand();
     const KaderDaten& k = ds.kader_daten;
-    PictureBox& b = *Picture1;
+    PictureBox& b = *nummerntabelle;
     const double w = b.scaleWidth();
     const double h = b.scaleHeight();
 
@@ -114,7 +114,7 @@ void PassnummernFenster::passnummer_klick(double x, double y) {
     boxenUebernehmen();
     const Datenbestand& ds = datenbestand();
     const KaderDaten& k = ds.kader_daten;
-    PictureBox& b = *Picture1;
+    PictureBox& b = *nummerntabelle;
     b.fontName = QStringLiteral("Tahoma");
     const double w = b.scaleWidth();
     const double h = b.scaleHeight();

@@ -20,7 +20,7 @@ public:
     PassnummernFenster();
 
     Frame* tabellenRahmen;
-    PictureBox* Picture1;  // the table
+    PictureBox* nummerntabelle;  // the table
     TextBox* passnummerFeld;  // inside the table
     ComboBox* rueckennummerAuswahl;  // inside the table, "1" to "99" or typed
     CommandButton* aenderungenSpeichernKnopf;

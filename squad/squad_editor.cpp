@@ -36,7 +36,7 @@ QString geburtstagText(const Item& i) {
 
 KaderBearbeitenFenster::KaderBearbeitenFenster() : Form(QString::fromUtf8(kName)) {
     setWindowTitle(QStringLiteral("Spielerkader editieren"));
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
+    kaderliste = new PictureBox(this, QStringLiteral("kaderliste"));
     spielerinformationenRahmen = new Frame(QStringLiteral("Spielerinformationen"), this);
     spielerinformationenRahmen->setObjectName(QStringLiteral("spielerinformationenRahmen"));
     spielernameBeschriftung = new Label(spielerinformationenRahmen, QStringLiteral("spielernameBeschriftung"));
@@ -76,7 +76,7 @@ KaderBearbeitenFenster::KaderBearbeitenFenster() : Form(QString::fromUtf8(kName)
     for (int k = 0; k <= 5; ++k)
         verbinden(geburtstagKnoepfe(k), &QPushButton::clicked, this, [this, k] { geburtstagVerschieben(k); });
     verbinden(ehemaligeListe, &ListBox::click, this, [this] { ehemaligen_uebernehmen(); });
-    verbinden(Picture1, &PictureBox::mouseDown, this,
+    verbinden(kaderliste, &PictureBox::mouseDown, this,
               [this](int b, int s, double x, double y) { spielerAuswaehlen(b, s, x, y); });
 }
 
@@ -85,8 +85,8 @@ void KaderBearbeitenFenster::Load() {
     const QSizeF g = fenster_mittig_setzen(this, 0.9, 0.9);
     const double W = g.width();
     const double H = g.height();
-    Picture1->setzeLage(0.01 * W, 0.01 * H, 0.7 * W, 0.92 * H);
-    Picture1->setBackColor(palette().color(QPalette::Window));
+    kaderliste->setzeLage(0.01 * W, 0.01 * H, 0.7 * W, 0.92 * H);
+    kaderliste->setBackColor(palette().color(QPalette::Window));
     setzeLageTwips(spielerinformationenRahmen, 0.72 * W, 0.01 * H, 0.23 * W, 0.92 * H);
     const double fw = 0.23 * W;
     const double fh = 0.92 * H;
@@ -123,7 +123,7 @@ void KaderBearbeitenFenster::Load() {
         f.setBold(true);
         l->setFont(f);
     }
-    Picture1->fontName = QStringLiteral("Tahoma");
+    kaderliste->fontName = QStringLiteral("Tahoma");
 
     // 2. The birthday field's default, 3. the view name.
     geburtstagFeld->setText(kStandardGeburtstag);
@@ -183,7 +183,7 @@ void KaderBearbeitenFenster::kader_erfassung_zeichnen(double y) {
     KaderDaten& k = ds.kader_daten;
     kader_lesen(item_text(ds.aktuelle_auswahl.aktueller_kader), k);
 
-    PictureBox& b = *Picture1;
+    PictureBox& b = *kaderliste;
     const double W = b.scaleWidth();
     const double H = b.scaleHeight();
     b.clear();

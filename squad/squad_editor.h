@@ -21,7 +21,7 @@ public:
     static constexpr const char* kName = "KaderBearbeitenFenster";
     KaderBearbeitenFenster();
 
-    PictureBox* Picture1;  // the squad list
+    PictureBox* kaderliste;  // the squad list
     Frame* spielerinformationenRahmen;
     Label* spielernameBeschriftung;
     TextBox* nameFeld;

@@ -78,7 +78,7 @@ TEST_F(LigastatistikFensterTest, ErgebnisverteilungZaehltTeiltUndMittelt) {
     EXPECT_TRUE(Forms::of<ErgebnisverteilungFenster>().isVisible());
     EXPECT_EQ(druckSchluessel(), "Ergebnisverteilung");
 
-    const PictureBox& b = *Forms::of<ErgebnisverteilungFenster>().Picture1;
+    const PictureBox& b = *Forms::of<ErgebnisverteilungFenster>().statistikBild;
     const double W = b.breite();
     const double H = b.hoehe();
     const auto t = b.texte();
@@ -107,7 +107,7 @@ TEST_F(LigastatistikFensterTest, ErgebnisverteilungOhneTeamsOderOhneTabellenerge
     for (const Fall& f : faelle) {
         ligaMit("Kreisliga", f.teams, f.tage);
         oeffnen<ErgebnisverteilungFenster>();
-        const PictureBox& b = *Forms::of<ErgebnisverteilungFenster>().Picture1;
+        const PictureBox& b = *Forms::of<ErgebnisverteilungFenster>().statistikBild;
         EXPECT_TRUE(enthaelt(b.texte(), QString::fromUtf8(f.meldung))) << f.meldung;
         EXPECT_TRUE(kaesten(b, RGB(0, 235, 0)).empty());  // no bar
         EXPECT_TRUE(enthaelt(b.texte(), "4:4"));  // the frame with the labels stays
@@ -124,7 +124,7 @@ TEST_F(LigastatistikFensterTest, KreuztabelleZelleUndArbeitsdatei) {
             [](int d) { return Date::fromYmd(2024, 8, 10).addDays(7 * (d - 1)); });
     fenster().ereignisAusloesen(Hauptereignis::Kreutabelle_Click);
     EXPECT_EQ(druckSchluessel(), "Kreuztabelle");
-    const PictureBox& b = *Forms::of<KreuztabelleFenster>().Picture1;
+    const PictureBox& b = *Forms::of<KreuztabelleFenster>().statistikBild;
     const double W = b.breite();
     const double H = b.hoehe();
     const ZeichenBefehl* ergebnis = textBefehl(b, "2:1");
@@ -155,7 +155,7 @@ TEST_F(LigastatistikFensterTest, KreuztabelleOhneTeamsLaesstDieArbeitsdatei) {
     ligaMit("Kreisliga", {}, {});
     schreiben("\\liga\\spiele\\alle_spiele", QByteArray("alt\r\n"));
     oeffnen<KreuztabelleFenster>();
-    EXPECT_TRUE(enthaelt(Forms::of<KreuztabelleFenster>().Picture1->texte(), "[Keine Daten vorhanden]"));
+    EXPECT_TRUE(enthaelt(Forms::of<KreuztabelleFenster>().statistikBild->texte(), "[Keine Daten vorhanden]"));
     EXPECT_EQ(lesen("\\liga\\spiele\\alle_spiele"), QByteArray("alt\r\n"));
 }
 
@@ -181,7 +181,7 @@ protected:
             return std::abs(z.p1.x() - 0.2 * bild().breite()) < kToleranz;
         }));
     }
-    PictureBox& bild() { return *f().Picture1; }
+    PictureBox& bild() { return *f().spieltagBild; }
 };
 
 // The window opens on the day the main window's match-day panel shows as current: the first

@@ -79,7 +79,7 @@ TEST_F(SpieltagPanelTest, SuchtDenTagDessenErsteZweiPaarungenOffenSind) {
         const char* name;
         std::function<void(Spielplan&)> ergebnisse;
         int tag;
-        QString text7;
+        QString feldText;
     };
     const std::vector<Fall> faelle = {
         {"nichts gespielt", [](Spielplan&) {}, 1, QStringLiteral("1")},
@@ -87,17 +87,17 @@ TEST_F(SpieltagPanelTest, SuchtDenTagDessenErsteZweiPaarungenOffenSind) {
          QStringLiteral("2")},
         {"nur Paarung 2 von Tag 1", [](Spielplan& p) { p[0][1].tore = std::make_pair(3, 3); }, 2,
          QStringLiteral("2")},
-        {"alles gespielt", [](Spielplan& p) { ergebnisseBis(p, 10); }, 10, QStringLiteral("Text7")},
+        {"alles gespielt", [](Spielplan& p) { ergebnisseBis(p, 10); }, 10, QStringLiteral("spieltagFeld")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         angezeigter_spieltag_setzen(std::nullopt);
-        fenster().spieltagFeld->setText(QStringLiteral("Text7"));
+        fenster().spieltagFeld->setText(QStringLiteral("spieltagFeld"));
         Spielplan plan = rundenplan(kSechs);
         f.ergebnisse(plan);
         PictureBox& p = zeichnen(kSechs, plan);
         EXPECT_EQ(angezeigter_spieltag(), f.tag);
-        EXPECT_EQ(fenster().spieltagFeld->text(), f.text7);
+        EXPECT_EQ(fenster().spieltagFeld->text(), f.feldText);
         EXPECT_EQ(erster(p), ueberschrift(f.tag));
     }
 }

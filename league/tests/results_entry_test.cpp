@@ -233,14 +233,14 @@ TEST_F(ErgebnisTest, OhneLigaZeigtDerDialogKeineDaten) {
                                    Item::number(0)}));
     ErgebnisseEingebenFenster& f = Forms::of<ErgebnisseEingebenFenster>();
 
-    EXPECT_FALSE(f.Picture1->isHidden());
-    const std::vector<QString> hinweis = f.Picture1->texte();
+    EXPECT_FALSE(f.keineDatenBild->isHidden());
+    const std::vector<QString> hinweis = f.keineDatenBild->texte();
     EXPECT_NE(std::find(hinweis.begin(), hinweis.end(), QStringLiteral("[KEINE DATEN VORHANDEN]")), hinweis.end());
     // The notice fits its picture: every letter inside it, the strip's letters apart from
     // one another, and the band (from 0.4 of the height, 0.08 high) in the frame's room.
-    const QRectF bild(QPointF(-1, -1), QSizeF(f.Picture1->innenPixel()) + QSizeF(2, 2));
+    const QRectF bild(QPointF(-1, -1), QSizeF(f.keineDatenBild->innenPixel()) + QSizeF(2, 2));
     std::vector<QRectF> tinten;
-    for (const ZeichenBefehl& z : f.Picture1->anzeigeliste()) {
+    for (const ZeichenBefehl& z : f.keineDatenBild->anzeigeliste()) {
         if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty()) continue;
         const QRectF t = test::textTinte(z);
         EXPECT_TRUE(bild.contains(t)) << z.text.toStdString();
@@ -250,7 +250,7 @@ TEST_F(ErgebnisTest, OhneLigaZeigtDerDialogKeineDaten) {
         }
         tinten.push_back(t);
     }
-    EXPECT_LT(f.Picture1->y() + 0.48 * f.Picture1->height(), f.paarungenRahmen->height());
+    EXPECT_LT(f.keineDatenBild->y() + 0.48 * f.keineDatenBild->height(), f.paarungenRahmen->height());
     for (CommandButton* k :
          {f.vorherigerSpieltagKnopf, f.naechsterSpieltagKnopf, f.aenderungenSpeichernKnopf, f.datumUebernehmenKnopf})
         EXPECT_TRUE(k->isHidden());

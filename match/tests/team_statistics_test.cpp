@@ -124,7 +124,7 @@ TEST_F(StatistikTest, TorzeitenGetauschteMaximaUndHalberSchnitt) {
 
 TEST_F(StatistikTest, TorzeitenfensterOhneSpiel) {
     oeffnen<TorzeitenFenster>();
-    const PictureBox& b = *Forms::of<TorzeitenFenster>().Picture1;
+    const PictureBox& b = *Forms::of<TorzeitenFenster>().statistikBild;
     const double H = b.hoehe();
     EXPECT_TRUE(enthaelt(b.texte(), "Wann fielen die Tore? "));
     EXPECT_EQ(kaesten(b, RGB(200, 200, 200)).size() + kaesten(b, RGB(210, 210, 210)).size(), 25u);

@@ -26,9 +26,9 @@ protected:
     static QString druckSchluessel() { return readRecords(pfad("\\temp\\druck_aktuell")).next().toText(); }
     static std::vector<QRectF> balken() {
         std::vector<QRectF> r;
-        for (const ZeichenBefehl& z : f().Picture1->anzeigeliste())
+        for (const ZeichenBefehl& z : f().diagramm->anzeigeliste())
             if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kBlau &&
-                std::abs(z.p1.x() - 0.412 * f().Picture1->breite()) < 1)
+                std::abs(z.p1.x() - 0.412 * f().diagramm->breite()) < 1)
                 r.emplace_back(z.p1, z.p2);
         return r;
     }
@@ -40,7 +40,7 @@ TEST_F(MannschaftsstatistikFensterTest, OhneSpielKeineDatenUndDanachWiederDieLis
     EXPECT_EQ(f().kategorienListe->listCount(), 9);
     EXPECT_TRUE(f().kategorienListe->isHidden());
     EXPECT_TRUE(f().kategorieBeschriftung->isHidden());
-    const auto t = f().Picture1->texte();
+    const auto t = f().diagramm->texte();
     EXPECT_TRUE(enthaelt(t, "alle Kategorien"));
     EXPECT_TRUE(enthaelt(t, "[KEINE DATEN VORHANDEN]"));
     EXPECT_EQ(druckSchluessel(), "Mannschaftsstatistik");
@@ -51,7 +51,7 @@ TEST_F(MannschaftsstatistikFensterTest, OhneSpielKeineDatenUndDanachWiederDieLis
     oeffnen14();
     EXPECT_FALSE(f().kategorienListe->isHidden());
     EXPECT_EQ(f().kategorieBeschriftung->text(), "Auswahl:");
-    EXPECT_FALSE(enthaelt(f().Picture1->texte(), "[KEINE DATEN VORHANDEN]"));
+    EXPECT_FALSE(enthaelt(f().diagramm->texte(), "[KEINE DATEN VORHANDEN]"));
 }
 
 TEST_F(MannschaftsstatistikFensterTest, ToreAlsRangfolgeMitBalken) {
@@ -61,7 +61,7 @@ TEST_F(MannschaftsstatistikFensterTest, ToreAlsRangfolgeMitBalken) {
     spiellisteSchreiben("Kreisliga", {"A2024_(Heim)"});
     oeffnen14();
     f().kategorienListe->setText("Tore");
-    const PictureBox& b = *f().Picture1;
+    const PictureBox& b = *f().diagramm;
     const double W = b.breite();
     const double H = b.hoehe();
     const std::vector<QRectF> r = balken();
@@ -103,7 +103,7 @@ TEST_F(MannschaftsstatistikFensterTest, KlickBleibtStillAusserBeiDenAuswahldatei
     f().kategorienListe->setText("Tore");
     EXPECT_TRUE(meldungen_->gezeigt.empty()) << meldungen_->texte().front().toStdString();
     ASSERT_EQ(balken().size(), 2u);
-    EXPECT_TRUE(enthaelt(f().Picture1->texte(), " 1 "));
+    EXPECT_TRUE(enthaelt(f().diagramm->texte(), " 1 "));
 
     const struct {
         const char* datei;
@@ -118,10 +118,10 @@ TEST_F(MannschaftsstatistikFensterTest, KlickBleibtStillAusserBeiDenAuswahldatei
         }();
         ASSERT_TRUE(QFile::remove(datei));
         dateiinhalte_vergessen();
-        const std::size_t vorher = f().Picture1->anzeigeliste().size();
+        const std::size_t vorher = f().diagramm->anzeigeliste().size();
         meldungen_->gezeigt.clear();
         f().kategorienListe->setText("Spiele");
-        EXPECT_EQ(f().Picture1->anzeigeliste().size(), vorher);
+        EXPECT_EQ(f().diagramm->anzeigeliste().size(), vorher);
         EXPECT_EQ(meldungen_->gezeigt.size(), fall.gemeldet ? 1u : 0u);
         writeBytes(datei, inhalt);
         dateiinhalte_vergessen();

@@ -148,7 +148,7 @@ TEST_F(KaderFensterTest, EntfernenUndZuruecknehmenUeberDenEditor) {
 
     KaderBearbeitenFenster& f = oeffnen<KaderBearbeitenFenster>();
     EXPECT_EQ(f.nameFeld->text(), QStringLiteral("A"));  // the first player fills the fields
-    f.spielerAuswaehlen(1, 0, 100, 0.5 * f.Picture1->scaleHeight());  // row 2 of 3
+    f.spielerAuswaehlen(1, 0, 100, 0.5 * f.kaderliste->scaleHeight());  // row 2 of 3
     EXPECT_EQ(f.nameFeld->text(), QStringLiteral("B"));
     meldungen_->antworte(Antwort::Ja);
     f.spielerLoeschenKnopf->click();
@@ -265,7 +265,7 @@ TEST_F(KaderFensterTest, ListeZeilenNummernUndAuswahl) {
         kader(s);
         laden();
         KaderBearbeitenFenster& f = oeffnen<KaderBearbeitenFenster>();
-        const PictureBox& b = *f.Picture1;
+        const PictureBox& b = *f.kaderliste;
         const double H = b.scaleHeight();
         const double W = b.scaleWidth();
         // The bands: the last one ends at 0.95 H whatever the count.
@@ -298,7 +298,7 @@ TEST_F(KaderFensterTest, ListeHaeltLangeNamenUndAdressenInIhrenSpalten) {
     langerKader(45);
     laden();
     KaderBearbeitenFenster& f = oeffnen<KaderBearbeitenFenster>();
-    const PictureBox& b = *f.Picture1;
+    const PictureBox& b = *f.kaderliste;
     const double H = b.scaleHeight();
     spaltenPruefen(b, {{"Name", 0.15, 0.33}, {"Strasse", 0.35, 0.62}, {"Telefon", 0.63, 0.8}, {"Handy", 0.8, 1}}, 45,
                    0.15 * H, 0.8 * H / 45, 0.145 * H);
@@ -491,7 +491,7 @@ TEST_F(KaderFensterTest, RueckennummerSiebenWirdAlsTextGespeichert) {
     kader({{QStringLiteral("A"), Item()}, {QStringLiteral("B"), Item()}, {QStringLiteral("C"), Item()}});
     laden();
     PassnummernFenster& f = oeffnen<PassnummernFenster>();
-    const PictureBox& b = *f.Picture1;
+    const PictureBox& b = *f.nummerntabelle;
     f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 2, 3));
     EXPECT_TRUE(f.rueckennummerAuswahl->isVisible());
     EXPECT_EQ(f.rueckennummerAuswahl->text(), QStringLiteral("0"));
@@ -518,7 +518,7 @@ TEST_F(KaderFensterTest, GeklickteUnveraenderteZeilenBleibenWieGelesen) {
         const QByteArray vorher = dateiBytes(kDetails);
         ASSERT_TRUE(vorher.contains("\r\n0,0,0,0,0,0,0,0,0,0\r\n")) << vorher.toStdString();
         f.Show();
-        const PictureBox& b = *f.Picture1;
+        const PictureBox& b = *f.nummerntabelle;
         f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 1, 3));
         f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 2, 3));
         if (!getippt.isEmpty()) f.passnummerFeld->setText(getippt);
@@ -554,7 +554,7 @@ TEST_F(KaderFensterTest, NummerntabelleHaeltNamenUndNummernInIhrenZellen) {
         details_wert_setzen(d, QStringLiteral("Maximilian-Alexander Schneider-Wöhrmann %1").arg(i), 20, N(i));
     }
     PassnummernFenster& f = oeffnen<PassnummernFenster>();
-    const PictureBox& b = *f.Picture1;
+    const PictureBox& b = *f.nummerntabelle;
     const double h = b.scaleHeight();
     spaltenPruefen(b, {{"Name", 0.1, 0.4}, {"Passnummer", 0.42, 0.7}, {"Rueckennummer", 0.72, 1}}, 45, 0.15 * h,
                    0.8 * h / 45, 0.145 * h);
@@ -564,7 +564,7 @@ TEST_F(KaderFensterTest, BoxenBleibenBeiIhremSpielerNachNeuemLaden) {
     kader({{QStringLiteral("A"), Item()}, {QStringLiteral("B"), Item()}});
     laden();
     PassnummernFenster& f = oeffnen<PassnummernFenster>();
-    const PictureBox& b = *f.Picture1;
+    const PictureBox& b = *f.nummerntabelle;
     f.passnummer_klick(10, zeilenMitte(b, 0.15, 0.8, 1, 2));  // A
     f.passnummerFeld->setText(QStringLiteral("P-A"));
     // The squad changes under the table: B now holds row 1.
@@ -585,9 +585,9 @@ TEST_F(KaderFensterTest, BoxenBleibenBeiIhremSpielerNachNeuemLaden) {
     f.Unload();
     ereignisseVerarbeiten();
     PassnummernFenster& g = oeffnen<PassnummernFenster>();
-    g.passnummer_klick(10, zeilenMitte(*g.Picture1, 0.15, 0.8, 2, 2));
+    g.passnummer_klick(10, zeilenMitte(*g.nummerntabelle, 0.15, 0.8, 2, 2));
     EXPECT_EQ(d.details_wert[30][2], T(QString()));
-    EXPECT_NE(text(*g.Picture1, QStringLiteral("Rückennummer")), nullptr);
+    EXPECT_NE(text(*g.nummerntabelle, QStringLiteral("Rückennummer")), nullptr);
 }
 
 // --- address list of all squads --------------------------------------------------------------
