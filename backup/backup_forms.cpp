@@ -9,8 +9,8 @@ namespace pwk {
 void sicherung_registrieren() {
     Forms::registerForm<DatensicherungFenster>();
     Forms::registerForm<WiederherstellenFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Datensichern_Click, [] { oeffnen<DatensicherungFenster>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Datenwiederherstellen_Click, [] { oeffnen<WiederherstellenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::DatenSichern, [] { oeffnen<DatensicherungFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::DatenWiederherstellen, [] { oeffnen<WiederherstellenFenster>(); });
 }
 
 void sicherung_zuruecksetzen() { hauptfenster_zuruecksetzen(); }

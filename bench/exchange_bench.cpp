@@ -96,7 +96,7 @@ BENCHMARK(BM_Telefonkette)->Unit(benchmark::kMillisecond);
 
 void BM_Uebungenpacken(benchmark::State& state) {
     vorbereiten();
-    for (auto _ : state) pwk::Uebungenpacken_Click();
+    for (auto _ : state) pwk::uebungenPacken();
 }
 BENCHMARK(BM_Uebungenpacken)->Unit(benchmark::kMillisecond);
 

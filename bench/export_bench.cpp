@@ -50,7 +50,7 @@ void BM_ExportMitDatei(benchmark::State& state) {
     vorbereiten();
     meldungen->standard = pwk::Antwort::Ja;
     for (auto _ : state) {
-        pwk::hauptfenster().ereignisAusloesen(pwk::Hauptereignis::Datenexport_Excel_Click);
+        pwk::hauptfenster().ereignisAusloesen(pwk::Hauptereignis::DatenexportExcel);
         state.PauseTiming();
         QDir(QStringLiteral("Export")).removeRecursively();
         state.ResumeTiming();

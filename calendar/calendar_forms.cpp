@@ -14,10 +14,10 @@ namespace pwk {
 
 void kalender_registrieren() {
     Forms::registerForm<SondertermineFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Sondertermine_Click, [] { oeffnen<SondertermineFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Sondertermine, [] { oeffnen<SondertermineFenster>(); });
     Forms::registerForm<NachrichtenDialog>();
     Forms::registerForm<JahrAuswahlDialog>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Jahreskalender_Click, [] { oeffnen<JahrAuswahlDialog>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::JahreskalenderJahrWaehlen, [] { oeffnen<JahrAuswahlDialog>(); });
     HauptfensterProzeduren& p = hauptfenster_prozeduren();
     p.monatskalender_zeichnen = [] { monatskalender_zeichnen(); };
     p.kalender_rechts_zeichnen = [] { kalender_rechts_zeichnen(); };

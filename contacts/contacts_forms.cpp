@@ -9,9 +9,9 @@ namespace pwk {
 
 void kontakte_registrieren() {
     Forms::registerForm<TelefonnummernFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::WTelefon_Click, [] { oeffnen<TelefonnummernFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::WichtigeTelefonnummern, [] { oeffnen<TelefonnummernFenster>(); });
     Forms::registerForm<TelefonketteDruckFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Telefonkette_Click, [] { oeffnen<TelefonketteDruckFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::TelefonketteDrucken, [] { oeffnen<TelefonketteDruckFenster>(); });
 }
 
 void kontakte_zuruecksetzen() { hauptfenster_zuruecksetzen(); }

@@ -16,23 +16,25 @@ namespace pwk {
 void austausch_registrieren() {
     Forms::registerForm<UpdateLadenFenster>();
     Forms::registerForm<LigenLadenFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::LigaInt_Click, [] { oeffnen<LigenLadenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::LigaInternet, [] { oeffnen<LigenLadenFenster>(); });
     Forms::registerForm<KaderLadenFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::SpielerkaderInternet_Click, [] { oeffnen<KaderLadenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::KaderInternet, [] { oeffnen<KaderLadenFenster>(); });
     Forms::registerForm<UebungenLadenFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::UebunInt_Click, [] { uebungen_internet_zeigen(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::UebungenInternet, [] { uebungen_internet_zeigen(); });
     Forms::registerForm<SpieleLadenFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::SpielInternet_Click, [] { oeffnen<SpieleLadenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::SpieleInternet, [] { oeffnen<SpieleLadenFenster>(); });
     Forms::registerForm<TrainingsdateienLadenFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::TrainInt_Click, [] { oeffnen<TrainingsdateienLadenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::TrainingsdateiInternet,
+                                 [] { oeffnen<TrainingsdateienLadenFenster>(); });
     Forms::registerForm<UebungenSendenFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Uebungensenden_Click, [] { uebungen_senden_zeigen(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Uebungenpacken_Click, [] { Uebungenpacken_Click(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Taktikpack_Click, [] { Taktikpack_Click(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheiten_packen_Click,
-                                 [] { Trainingseinheiten_packen_Click(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::News_Click, [] { News_Click(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Internetaktua_Click, [] { Internetaktua_Click(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::UebungenSenden, [] { uebungen_senden_zeigen(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::UebungenPacken, [] { uebungenPacken(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::TaktikenPacken, [] { taktikenPacken(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::TrainingseinheitenPacken,
+                                 [] { trainingseinheitenPacken(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::News, [] { newsZeigen(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::InternetverzeichnisAktualisieren,
+                                 [] { internetverzeichnisAktualisieren(); });
 }
 
 void update_download_zeigen() { oeffnen<UpdateLadenFenster>(); }

@@ -10,19 +10,19 @@
 
 namespace pwk {
 
-void Uebungenpacken_Click() {
+void uebungenPacken() {
     const QByteArray paket = uebungenpaket_datei_bauen();
     writeBytes(pfad(kUebungenpaketDatei), paket);
     writeBytes(pfad(kUebungenpaketKopie), paket);
     msgbox(QStringLiteral("Übungen wurden in die Datei: /liga/uebungen/uebungenpaket gepackt..."));
 }
 
-void Taktikpack_Click() {
+void taktikenPacken() {
     writeBytes(pfad(kTaktikenpaketDatei), taktikenpaketDatei(taktikenpaket_bauen()));
     msgbox(QStringLiteral("Taktiken wurden in die Datei: /liga/taktiken/Taktikenpaket gepackt..."));
 }
 
-void Trainingseinheiten_packen_Click() {
+void trainingseinheitenPacken() {
     // Both groups are read before either package is written.
     const QByteArray einheiten = einheitenpaketDatei(einheitenpaket_bauen());
     const QByteArray plaene = planpaketDatei(planpaket_bauen());
@@ -34,7 +34,7 @@ void Trainingseinheiten_packen_Click() {
            QStringLiteral("Info"));
 }
 
-void Internetaktua_Click() {
+void internetverzeichnisAktualisieren() {
     spiegel_schreiben();
     msgbox(QStringLiteral("Spielerkader, Ligen und Spiele sind im Ordner /liga/internetaktualisierungen/ "
                           "aktualisiert worden..."),
@@ -46,7 +46,7 @@ QString news_erste_zeile(const QByteArray& inhalt) {
     return decodeFileText(ende < 0 ? inhalt : inhalt.left(ende));
 }
 
-void News_Click() {
+void newsZeigen() {
     const GanzesErgebnis e = ganzHolen(einstellungen().webServer() + QStringLiteral("/pwk_news"));
     try {
         if (!e.ok()) throw FileError(QString(), QString());

@@ -8,16 +8,16 @@
 
 namespace pwk {
 
-void Uebungenpacken_Click();  // \liga\uebungen\uebungenpaket and \uebungenpaket
-void Taktikpack_Click();  // \liga\taktiken\Taktikenpaket
-void Trainingseinheiten_packen_Click();  // \trainingseinheiten_paket.txt, \trainingsplan_paket.txt
+void uebungenPacken();  // \liga\uebungen\uebungenpaket and \uebungenpaket
+void taktikenPacken();  // \liga\taktiken\Taktikenpaket
+void trainingseinheitenPacken();  // \trainingseinheiten_paket.txt, \trainingsplan_paket.txt
 
 // "Internetverzeichnis aktualisieren": rebuilds the exchange mirror (core/austausch/spiegel.h).
-void Internetaktua_Click();
+void internetverzeichnisAktualisieren();
 
 // The news: fetches <web server>/pwk_news, keeps it in \temp\pwk_news and shows its first
 // line (a line ends at a carriage return; a line feed alone does not end it).
-void News_Click();
+void newsZeigen();
 // The first line of a news body as shown: UTF-8, else Windows-1252.
 QString news_erste_zeile(const QByteArray& inhalt);
 

@@ -19,13 +19,13 @@ void uebungen_formulare_registrieren() {
     Forms::registerForm<UebungenBildSpeichernFenster>();
     Forms::registerForm<UebungenAnzeigenFenster>();
     Forms::registerForm<EbookDruckFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::NeueTrainingseinheit_Click, [] { oeffnen<UebungErstellenFenster>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Uebsuchen_Click, [] { oeffnen<UebungenVerwaltenFenster>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::uebungen_anzeigen_Click, [] { oeffnen<UebungenAnzeigenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::NeueUebung, [] { oeffnen<UebungErstellenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::UebungenVerwalten, [] { oeffnen<UebungenVerwaltenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::UebungenAnzeigen, [] { oeffnen<UebungenAnzeigenFenster>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::UebungenHerunterladen, [] { uebungspaket_herunterladen(); });
     // The e-book prints when it is loaded; it stays loaded and hidden (a window of the page's
     // size would cover the screen), so a later "EBook" prints again.
-    hauptfenster_ereignis_setzen(Hauptereignis::EBook_Click, [] {
+    hauptfenster_ereignis_setzen(Hauptereignis::EBook, [] {
         if (Forms::isLoaded<EbookDruckFenster>()) {
             Forms::of<EbookDruckFenster>().drucken();
         } else {

@@ -147,7 +147,7 @@ void aufnahme_takt() {
     }
 }
 
-void tabelle_internet() { hauptfenster().ereignisAusloesen(Hauptereignis::Tgesamt_Click); }
+void tabelle_internet() { hauptfenster().ereignisAusloesen(Hauptereignis::TabelleGesamt); }
 void internet_sp1() { hauptfenster().ereignisAusloesen(Hauptereignis::SpielerkaderA); }
 void internet_sp2() { hauptfenster().ereignisAusloesen(Hauptereignis::SpielerkaderB); }
 void ewig_internet() {}

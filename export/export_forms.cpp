@@ -10,7 +10,7 @@ namespace pwk {
 
 void export_registrieren() {
     Forms::registerForm<InternetseiteFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Datenexport_Excel_Click, [] { datenexport_excel(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::DatenexportExcel, [] { datenexport_excel(); });
     hauptfenster_ereignis_setzen(Hauptereignis::BildschirmfotoTakt, [] { aufnahme_takt(); });
 }
 

@@ -229,8 +229,8 @@ void ewige_rekorde_anzeigen() {
 }
 
 void ewige_ansichten_registrieren() {
-    hauptfenster_ereignis_setzen(Hauptereignis::Ewig_Tabellen_Click, ewige_tabellen_anzeigen);
-    hauptfenster_ereignis_setzen(Hauptereignis::Diemeistenewig_Click, ewige_rekorde_anzeigen);
+    hauptfenster_ereignis_setzen(Hauptereignis::EwigeTabellen, ewige_tabellen_anzeigen);
+    hauptfenster_ereignis_setzen(Hauptereignis::EwigDieMeisten, ewige_rekorde_anzeigen);
 }
 
 }  // namespace pwk

@@ -23,11 +23,11 @@ void ligastatistik_fenster_registrieren() {
     Forms::registerForm<AktuellerSpieltagFenster>();
     hauptfenster_ereignis_setzen(Hauptereignis::AktuellerSpieltag, [] { oeffnen<AktuellerSpieltagFenster>(); });
     // The window is shown first; the keyword it leaves makes Datei > "Drucken" print its page.
-    hauptfenster_ereignis_setzen(Hauptereignis::Ergebnisverteilung_Click, [] {
+    hauptfenster_ereignis_setzen(Hauptereignis::Ergebnisverteilung, [] {
         oeffnen<ErgebnisverteilungFenster>();
         dateien::druck_schluessel_schreiben(druck::Ergebnisverteilung);
     });
-    hauptfenster_ereignis_setzen(Hauptereignis::Kreutabelle_Click, [] {
+    hauptfenster_ereignis_setzen(Hauptereignis::Kreuztabelle, [] {
         oeffnen<KreuztabelleFenster>();
         dateien::druck_schluessel_schreiben(druck::Kreuztabelle);
     });

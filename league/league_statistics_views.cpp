@@ -299,9 +299,9 @@ void top6_anzeigen() {
 }
 
 void ligastatistik_ansichten_registrieren() {
-    hauptfenster_ereignis_setzen(Hauptereignis::Serien_Click, serien_anzeigen);
-    hauptfenster_ereignis_setzen(Hauptereignis::meisten_Click, meisten_anzeigen);
-    hauptfenster_ereignis_setzen(Hauptereignis::top6_Click, top6_anzeigen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Serien, serien_anzeigen);
+    hauptfenster_ereignis_setzen(Hauptereignis::DieMeisten, meisten_anzeigen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Top6Tabelle, top6_anzeigen);
 }
 
 }  // namespace pwk

@@ -276,7 +276,7 @@ void liga_assistent_registrieren() {
     Forms::registerForm<SpieltageEingebenFenster>();
     Forms::registerForm<EingabenPruefenFenster>();
     Forms::registerForm<LigaSpeichernFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::NeueLiga_Click, [] { oeffnen<NeueLigaFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::NeueLiga, [] { oeffnen<NeueLigaFenster>(); });
 }
 
 }  // namespace pwk

@@ -183,7 +183,7 @@ void ligaansichten_registrieren() {
         // Left one day on, right one day back; any other button redraws the same day.
         spieltag_zeichnen(knopf == 1 ? 1 : knopf == 2 ? -1 : 0);
     });
-    hauptfenster_ereignis_setzen(Hauptereignis::Saisontabellen_Click, [] { saisontabellen_zeichnen(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Saisontabellen, [] { saisontabellen_zeichnen(); });
 }
 
 }  // namespace pwk

@@ -522,7 +522,7 @@ void ErgebnisseEingebenFenster::rueckrundeGenerieren() {
 
 void ergebnisse_registrieren() {
     Forms::registerForm<ErgebnisseEingebenFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Ergebnisseingeben_Click,
+    hauptfenster_ereignis_setzen(Hauptereignis::ErgebnisseEingeben,
                                  [] { oeffnen<ErgebnisseEingebenFenster>(); });
 }
 

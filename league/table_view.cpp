@@ -222,11 +222,11 @@ void tabellen_registrieren() {
     formdatei_hinweis_setzen(
         [](const QString& mannschaft) { msgbox(meldung_ohne_formdatei(mannschaft), Knoepfe::Ok, QStringLiteral("Info")); });
     hauptfenster_ereignis_setzen(Hauptereignis::Tabelle, tabelle_gesamt_anzeigen);
-    hauptfenster_ereignis_setzen(Hauptereignis::Tgesamt_Click, tabelle_gesamt_anzeigen);
-    hauptfenster_ereignis_setzen(Hauptereignis::THeim_Click, [] { tabelle_zeichnen(Tabellenart::Heim); });
-    hauptfenster_ereignis_setzen(Hauptereignis::TAuswaerts_Click, [] { tabelle_zeichnen(Tabellenart::Auswaerts); });
-    hauptfenster_ereignis_setzen(Hauptereignis::THinrunde_Click, [] { tabelle_zeichnen(Tabellenart::Hinrunde); });
-    hauptfenster_ereignis_setzen(Hauptereignis::TRueckrunde_Click, [] { tabelle_zeichnen(Tabellenart::Rueckrunde); });
+    hauptfenster_ereignis_setzen(Hauptereignis::TabelleGesamt, tabelle_gesamt_anzeigen);
+    hauptfenster_ereignis_setzen(Hauptereignis::TabelleHeim, [] { tabelle_zeichnen(Tabellenart::Heim); });
+    hauptfenster_ereignis_setzen(Hauptereignis::TabelleAuswaerts, [] { tabelle_zeichnen(Tabellenart::Auswaerts); });
+    hauptfenster_ereignis_setzen(Hauptereignis::TabelleHinrunde, [] { tabelle_zeichnen(Tabellenart::Hinrunde); });
+    hauptfenster_ereignis_setzen(Hauptereignis::TabelleRueckrunde, [] { tabelle_zeichnen(Tabellenart::Rueckrunde); });
 }
 
 }  // namespace pwk

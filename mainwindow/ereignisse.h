@@ -1,7 +1,8 @@
 // The events of the main window that other parts of the program attach handlers to: every
 // menu entry, every button, the list clicks and the timers (Hauptereignis), and the mouse events
-// of its pictures and lists (MausEreignis). One list below makes the enums and their names
-// ("Tgesamt_Click", "Tabelle"); the menu tree names its entries by these values.
+// of its pictures and lists (MausEreignis), each named for what it is. One list below makes
+// the enums and their names ("TabelleGesamt", "Tabelle"); the menu tree finds an entry's event
+// by the entry's name ("Tgesamt").
 #pragma once
 
 #include <QString>
@@ -13,147 +14,146 @@
 namespace pwk {
 
 // X(value, name as written in the menu tree or the control's object name, kind)
-// Kinds: Menue (menu entry, value "<name>_Click"), Knopf (button), Liste (list click),
-// Takt (timer tick).
-#define PWK_HAUPTFENSTER_EREIGNISSE(X)                                  \
-    /* buttons */                                                       \
-    X(AktuellerSpieltag, "aktuellerSpieltagKnopf", Knopf)               \
-    X(SpielerkaderA, "spielerkaderAKnopf", Knopf)                       \
-    X(Spielernoten, "spielernotenKnopf", Knopf)                         \
-    X(TrainingInhalt, "trainingInhaltKnopf", Knopf)                     \
-    X(Tabelle, "tabelleKnopf", Knopf)                                   \
-    X(Spielplan, "spielplanKnopf", Knopf)                               \
-    X(Bildschirmausdruck, "bildschirmausdruckKnopf", Knopf)             \
-    X(Adressen, "adressenKnopf", Knopf)                                 \
-    X(KalenderAktuell, "kalenderAktuellKnopf", Knopf)                   \
-    X(MonatZurueck, "monatZurueckKnopf", Knopf)                         \
-    X(MonatVor, "monatVorKnopf", Knopf)                                 \
-    X(UebungenHerunterladen, "uebungenHerunterladenKnopf", Knopf)       \
-    X(TrainingBeteiligung, "trainingBeteiligungKnopf", Knopf)           \
-    X(Jahreskalender, "jahreskalenderKnopf", Knopf)                     \
-    X(JahrZurueck, "jahrZurueckKnopf", Knopf)                           \
-    X(JahrVor, "jahrVorKnopf", Knopf)                                   \
-    X(SpielerkaderB, "spielerkaderBKnopf", Knopf)                       \
-    X(Ansichten, "ansichtenKnopf", Knopf)                               \
-    /* quick-info lists */                                              \
-    X(SpielerGewaehlt, "spielerListe", Liste)                           \
-    X(MannschaftGewaehlt, "mannschaftsListe", Liste)                    \
-    X(SpielGewaehlt, "spieleListe", Liste)                              \
-    /* timers */                                                        \
-    X(AnimationsTakt, "animationsTakt", Takt)                           \
-    X(MonitorTakt, "monitorTakt", Takt)                                 \
-    X(BildschirmfotoTakt, "bildschirmfotoTakt", Takt)                   \
-    X(DiaschauTakt, "diaschauTakt", Takt)                               \
-    /* "&Datei" */                                                      \
-    X(Optionen_Click, "Optionen", Menue)                                \
-    X(News_Click, "News", Menue)                                        \
-    X(StandardView_Click, "StandardView", Menue)                        \
-    X(Kalenderview_Click, "Kalenderview", Menue)                        \
-    X(monats_Click, "monats", Menue)                                    \
-    X(KV2_Click, "KV2", Menue)                                          \
-    X(NeueLiga_Click, "NeueLiga", Menue)                                \
-    X(Ergebnisseingeben_Click, "Ergebnisseingeben", Menue)              \
-    X(Spielerkadereditieren_Click, "Spielerkadereditieren", Menue)      \
-    X(Drucken222_Click, "Drucken222", Menue)                            \
-    X(Spielerkaderdrucken_Click, "Spielerkaderdrucken", Menue)          \
-    X(FSPSDrucken_Click, "FSPSDrucken", Menue)                          \
-    X(Sp2_Click, "Sp2", Menue)                                          \
-    X(Tabellendrucken_Click, "Tabellendrucken", Menue)                  \
-    X(spielplandrucken_Click, "spielplandrucken", Menue)                \
-    X(TabelleSpieltag_Click, "TabelleSpieltag", Menue)                  \
-    X(SpielplanD_Click, "SpielplanD", Menue)                            \
-    X(TabTraining_Click, "TabTraining", Menue)                          \
-    X(aktuellerMonatDrucken_Click, "aktuellerMonatDrucken", Menue)      \
-    X(monateweiter_Click, "monateweiter", Menue)                        \
-    X(SpielernotenDrucken_Click, "SpielernotenDrucken", Menue)          \
-    X(Jahreskalenderdrucken_Click, "Jahreskalenderdrucken", Menue)      \
-    X(Notd_Click, "Notd", Menue)                                        \
-    X(Ende_Click, "Ende", Menue)                                        \
-    /* "&Liga" */                                                       \
-    X(Tgesamt_Click, "Tgesamt", Menue)                                  \
-    X(THeim_Click, "THeim", Menue)                                      \
-    X(TAuswaerts_Click, "TAuswaerts", Menue)                            \
-    X(THinrunde_Click, "THinrunde", Menue)                              \
-    X(TRueckrunde_Click, "TRueckrunde", Menue)                          \
-    X(Ergebnisverteilung_Click, "Ergebnisverteilung", Menue)            \
-    X(Kreutabelle_Click, "Kreutabelle", Menue)                          \
-    X(Serien_Click, "Serien", Menue)                                    \
-    X(meisten_Click, "meisten", Menue)                                  \
-    X(top6_Click, "top6", Menue)                                        \
-    X(Saisontabellen_Click, "Saisontabellen", Menue)                    \
-    X(Ewig_Tabellen_Click, "Ewig_Tabellen", Menue)                      \
-    X(Ewig_Spieler_Click, "Ewig_Spieler", Menue)                        \
-    X(Diemeistenewig_Click, "Diemeistenewig", Menue)                    \
-    /* "&Training" */                                                   \
-    X(NeueTrainingseinheit_Click, "NeueTrainingseinheit", Menue)        \
-    X(neuesTraining_Click, "neuesTraining", Menue)                      \
-    X(Trainingsplan_Click, "Trainingsplan", Menue)                      \
-    X(Uebsuchen_Click, "Uebsuchen", Menue)                              \
-    X(uebungen_anzeigen_Click, "uebungen_anzeigen", Menue)              \
-    X(Trainingseinheitdrucken_Click, "Trainingseinheitdrucken", Menue)  \
-    X(Trainingsplan_starten_Click, "Trainingsplan_starten", Menue)      \
-    X(Erfassung_Click, "Erfassung", Menue)                              \
-    X(Uebersicht_Click, "\u00dcbersicht", Menue)                        \
-    X(Einsatzplanung_Click, "Einsatzplanung", Menue)                    \
-    X(Trainingsleistungen_Click, "Trainingsleistungen", Menue)          \
-    X(Trainingsweltmeister_Click, "Trainingsweltmeister", Menue)        \
-    X(Trainingsplanung_Tage_Click, "Trainingsplanung_Tage", Menue)      \
-    X(Trainingseinheit_eintragen_Click, "Trainingseinheit_eintragen", Menue) \
-    /* "Aufstellung/Taktik" */                                          \
-    X(neueTaktik_Click, "neueTaktik", Menue)                            \
-    X(Ligaspiel_Click, "Ligaspiel", Menue)                              \
-    X(Spieleloeschen_Click, "Spieleloeschen", Menue)                    \
-    X(AufstellungNaechstesSpiel_Click, "AufstellungNaechstesSpiel", Menue) \
-    X(SpielerDetails_Click, "SpielerDetails", Menue)                    \
-    /* "Statistik" */                                                   \
-    X(Mannschaftsstatistik_Click, "Mannschaftsstatistik", Menue)        \
-    X(Wanntore_Click, "Wanntore", Menue)                                \
-    X(Wiefielen_Click, "Wiefielen", Menue)                              \
-    X(WasVorlagen_Click, "WasVorlagen", Menue)                          \
-    X(Toruebersicht_Click, "Toruebersicht", Menue)                      \
-    X(Torjaeger_Click, "Torj\u00e4ger", Menue)                          \
-    X(saisonspiegel_Click, "saisonspiegel", Menue)                      \
-    X(AktuelleSaisonNoten_Click, "AktuelleSaisonNoten", Menue)          \
-    X(Spieleruebersicht_Click, "Spieleruebersicht", Menue)              \
-    X(spielerpass_Click, "spielerpass", Menue)                          \
-    /* "Sonstiges" */                                                   \
-    X(Telefonkette_Click, "Telefonkette", Menue)                        \
-    X(Jahreskalender_Click, "Jahreskalender", Menue)                    \
-    X(Sondertermine_Click, "Sondertermine", Menue)                      \
-    X(Uebungenpacken_Click, "Uebungenpacken", Menue)                    \
-    X(Trainingseinheiten_packen_Click, "Trainingseinheiten_packen", Menue) \
-    X(Taktikpack_Click, "Taktikpack", Menue)                            \
-    X(WTelefon_Click, "WTelefon", Menue)                                \
-    X(Passnummern_Click, "Passnummern", Menue)                          \
-    X(Datenexport_Excel_Click, "Datenexport_Excel", Menue)              \
-    X(Hauptbildspeichern_Click, "Hauptbildspeichern", Menue)            \
-    X(EBook_Click, "EBook", Menue)                                      \
-    /* "Internet" */                                                    \
-    X(LigaInt_Click, "LigaInt", Menue)                                  \
-    X(SpielerkaderInternet_Click, "SpielerkaderInternet", Menue)        \
-    X(SpielInternet_Click, "SpielInternet", Menue)                      \
-    X(UebunInt_Click, "UebunInt", Menue)                                \
-    X(TrainInt_Click, "TrainInt", Menue)                                \
-    X(Internetaktua_Click, "Internetaktua", Menue)                      \
-    X(Uebungensenden_Click, "Uebungensenden", Menue)                    \
-    /* "Datensicherung" */                                              \
-    X(Datensichern_Click, "Datensichern", Menue)                        \
-    X(Datenwiederherstellen_Click, "Datenwiederherstellen", Menue)      \
-    /* "?" */                                                           \
-    X(Info_Click, "Info", Menue)
+// Kinds: Menue (menu entry), Knopf (button), Liste (list click), Takt (timer tick).
+#define PWK_HAUPTFENSTER_EREIGNISSE(X)                                 \
+    /* buttons */                                                      \
+    X(AktuellerSpieltag, "aktuellerSpieltagKnopf", Knopf)              \
+    X(SpielerkaderA, "spielerkaderAKnopf", Knopf)                      \
+    X(Spielernoten, "spielernotenKnopf", Knopf)                        \
+    X(TrainingInhalt, "trainingInhaltKnopf", Knopf)                    \
+    X(Tabelle, "tabelleKnopf", Knopf)                                  \
+    X(Spielplan, "spielplanKnopf", Knopf)                              \
+    X(Bildschirmausdruck, "bildschirmausdruckKnopf", Knopf)            \
+    X(Adressen, "adressenKnopf", Knopf)                                \
+    X(KalenderAktuell, "kalenderAktuellKnopf", Knopf)                  \
+    X(MonatZurueck, "monatZurueckKnopf", Knopf)                        \
+    X(MonatVor, "monatVorKnopf", Knopf)                                \
+    X(UebungenHerunterladen, "uebungenHerunterladenKnopf", Knopf)      \
+    X(TrainingBeteiligung, "trainingBeteiligungKnopf", Knopf)          \
+    X(Jahreskalender, "jahreskalenderKnopf", Knopf)                    \
+    X(JahrZurueck, "jahrZurueckKnopf", Knopf)                          \
+    X(JahrVor, "jahrVorKnopf", Knopf)                                  \
+    X(SpielerkaderB, "spielerkaderBKnopf", Knopf)                      \
+    X(Ansichten, "ansichtenKnopf", Knopf)                              \
+    /* quick-info lists */                                             \
+    X(SpielerGewaehlt, "spielerListe", Liste)                          \
+    X(MannschaftGewaehlt, "mannschaftsListe", Liste)                   \
+    X(SpielGewaehlt, "spieleListe", Liste)                             \
+    /* timers */                                                       \
+    X(AnimationsTakt, "animationsTakt", Takt)                          \
+    X(MonitorTakt, "monitorTakt", Takt)                                \
+    X(BildschirmfotoTakt, "bildschirmfotoTakt", Takt)                  \
+    X(DiaschauTakt, "diaschauTakt", Takt)                              \
+    /* "&Datei" */                                                     \
+    X(Optionen, "Optionen", Menue)                                     \
+    X(News, "News", Menue)                                             \
+    X(StandardAnsicht, "StandardView", Menue)                          \
+    X(KalenderRechtsAnsicht, "Kalenderview", Menue)                    \
+    X(MonatskalenderAnsicht, "monats", Menue)                          \
+    X(KalenderRechtsV2Ansicht, "KV2", Menue)                           \
+    X(NeueLiga, "NeueLiga", Menue)                                     \
+    X(ErgebnisseEingeben, "Ergebnisseingeben", Menue)                  \
+    X(KaderBearbeiten, "Spielerkadereditieren", Menue)                 \
+    X(Drucken, "Drucken222", Menue)                                    \
+    X(KaderDrucken, "Spielerkaderdrucken", Menue)                      \
+    X(KaderPokalFreundschaftDrucken, "FSPSDrucken", Menue)             \
+    X(KaderAdressenDrucken, "Sp2", Menue)                              \
+    X(SaisontabellenDrucken, "Tabellendrucken", Menue)                 \
+    X(SaisonergebnisseDrucken, "spielplandrucken", Menue)              \
+    X(TabelleSpieltagDrucken, "TabelleSpieltag", Menue)                \
+    X(SpielplanMitUhrzeitDrucken, "SpielplanD", Menue)                 \
+    X(TrainingsweltmeisterDrucken, "TabTraining", Menue)               \
+    X(AktuellerMonatDrucken, "aktuellerMonatDrucken", Menue)           \
+    X(SechsMonateDrucken, "monateweiter", Menue)                       \
+    X(SpielernotenDrucken, "SpielernotenDrucken", Menue)               \
+    X(SpielerJahreskalenderDrucken, "Jahreskalenderdrucken", Menue)    \
+    X(NotDateien, "Notd", Menue)                                       \
+    X(Ende, "Ende", Menue)                                             \
+    /* "&Liga" */                                                      \
+    X(TabelleGesamt, "Tgesamt", Menue)                                 \
+    X(TabelleHeim, "THeim", Menue)                                     \
+    X(TabelleAuswaerts, "TAuswaerts", Menue)                           \
+    X(TabelleHinrunde, "THinrunde", Menue)                             \
+    X(TabelleRueckrunde, "TRueckrunde", Menue)                         \
+    X(Ergebnisverteilung, "Ergebnisverteilung", Menue)                 \
+    X(Kreuztabelle, "Kreutabelle", Menue)                              \
+    X(Serien, "Serien", Menue)                                         \
+    X(DieMeisten, "meisten", Menue)                                    \
+    X(Top6Tabelle, "top6", Menue)                                      \
+    X(Saisontabellen, "Saisontabellen", Menue)                         \
+    X(EwigeTabellen, "Ewig_Tabellen", Menue)                           \
+    X(EwigeSpielerbilanz, "Ewig_Spieler", Menue)                       \
+    X(EwigDieMeisten, "Diemeistenewig", Menue)                         \
+    /* "&Training" */                                                  \
+    X(NeueUebung, "NeueTrainingseinheit", Menue)                       \
+    X(NeueTrainingseinheit, "neuesTraining", Menue)                    \
+    X(NeuerTrainingsplan, "Trainingsplan", Menue)                      \
+    X(UebungenVerwalten, "Uebsuchen", Menue)                           \
+    X(UebungenAnzeigen, "uebungen_anzeigen", Menue)                    \
+    X(TrainingseinheitenVerwalten, "Trainingseinheitdrucken", Menue)   \
+    X(TrainingsplaeneVerwalten, "Trainingsplan_starten", Menue)        \
+    X(BeteiligungErfassen, "Erfassung", Menue)                         \
+    X(BeteiligungUebersicht, "\u00dcbersicht", Menue)                  \
+    X(Einsatzplanung, "Einsatzplanung", Menue)                         \
+    X(Trainingsleistungen, "Trainingsleistungen", Menue)               \
+    X(Trainingsweltmeister, "Trainingsweltmeister", Menue)             \
+    X(TrainingstageFestlegen, "Trainingsplanung_Tage", Menue)          \
+    X(TrainingEintragen, "Trainingseinheit_eintragen", Menue)          \
+    /* "Aufstellung/Taktik" */                                         \
+    X(NeueTaktik, "neueTaktik", Menue)                                 \
+    X(SpielErfassen, "Ligaspiel", Menue)                               \
+    X(SpieleLoeschen, "Spieleloeschen", Menue)                         \
+    X(Matchplan, "AufstellungNaechstesSpiel", Menue)                   \
+    X(SpielerDetails, "SpielerDetails", Menue)                         \
+    /* "Statistik" */                                                  \
+    X(Mannschaftsstatistik, "Mannschaftsstatistik", Menue)             \
+    X(Torzeiten, "Wanntore", Menue)                                    \
+    X(Torarten, "Wiefielen", Menue)                                    \
+    X(Torvorlagen, "WasVorlagen", Menue)                               \
+    X(Toruebersicht, "Toruebersicht", Menue)                           \
+    X(Torschuetzenliste, "Torj\u00e4ger", Menue)                       \
+    X(Saisonspiegel, "saisonspiegel", Menue)                           \
+    X(NotenAktuelleSaison, "AktuelleSaisonNoten", Menue)               \
+    X(Spieleruebersicht, "Spieleruebersicht", Menue)                   \
+    X(Spielerpass, "spielerpass", Menue)                               \
+    /* "Sonstiges" */                                                  \
+    X(TelefonketteDrucken, "Telefonkette", Menue)                      \
+    X(JahreskalenderJahrWaehlen, "Jahreskalender", Menue)              \
+    X(Sondertermine, "Sondertermine", Menue)                           \
+    X(UebungenPacken, "Uebungenpacken", Menue)                         \
+    X(TrainingseinheitenPacken, "Trainingseinheiten_packen", Menue)    \
+    X(TaktikenPacken, "Taktikpack", Menue)                             \
+    X(WichtigeTelefonnummern, "WTelefon", Menue)                       \
+    X(Passnummern, "Passnummern", Menue)                               \
+    X(DatenexportExcel, "Datenexport_Excel", Menue)                    \
+    X(HauptbildSpeichern, "Hauptbildspeichern", Menue)                 \
+    X(EBook, "EBook", Menue)                                           \
+    /* "Internet" */                                                   \
+    X(LigaInternet, "LigaInt", Menue)                                  \
+    X(KaderInternet, "SpielerkaderInternet", Menue)                    \
+    X(SpieleInternet, "SpielInternet", Menue)                          \
+    X(UebungenInternet, "UebunInt", Menue)                             \
+    X(TrainingsdateiInternet, "TrainInt", Menue)                       \
+    X(InternetverzeichnisAktualisieren, "Internetaktua", Menue)        \
+    X(UebungenSenden, "Uebungensenden", Menue)                         \
+    /* "Datensicherung" */                                             \
+    X(DatenSichern, "Datensichern", Menue)                             \
+    X(DatenWiederherstellen, "Datenwiederherstellen", Menue)           \
+    /* "?" */                                                          \
+    X(Info, "Info", Menue)
 
 // X(value, the control's object name)
-#define PWK_HAUPTFENSTER_MAUSEREIGNISSE(X)                              \
-    X(HauptbildGedrueckt, "hauptbild")                                  \
-    X(SpieltagstafelGedrueckt, "spieltagstafel")                        \
-    X(NaechsteTageTafelGedrueckt, "naechsteTageTafel")                  \
-    X(BeteiligungTafelGedrueckt, "beteiligungTafel")                    \
-    X(KalenderTafelGedrueckt, "kalenderTafel")                          \
-    X(MonitorBildGedrueckt, "monitorBild")                              \
-    X(UebungsvorschauGedrueckt, "uebungsvorschau")                      \
-    X(HauptbildUeberfahren, "hauptbild")                                \
-    X(SpielerListeGedrueckt, "spielerListe")                            \
-    X(MannschaftsListeGedrueckt, "mannschaftsListe")                    \
+#define PWK_HAUPTFENSTER_MAUSEREIGNISSE(X)                             \
+    X(HauptbildGedrueckt, "hauptbild")                                 \
+    X(SpieltagstafelGedrueckt, "spieltagstafel")                       \
+    X(NaechsteTageTafelGedrueckt, "naechsteTageTafel")                 \
+    X(BeteiligungTafelGedrueckt, "beteiligungTafel")                   \
+    X(KalenderTafelGedrueckt, "kalenderTafel")                         \
+    X(MonitorBildGedrueckt, "monitorBild")                             \
+    X(UebungsvorschauGedrueckt, "uebungsvorschau")                     \
+    X(HauptbildUeberfahren, "hauptbild")                               \
+    X(SpielerListeGedrueckt, "spielerListe")                           \
+    X(MannschaftsListeGedrueckt, "mannschaftsListe")                   \
     X(SpieleListeGedrueckt, "spieleListe")
 
 enum class Hauptereignis {
@@ -185,7 +185,7 @@ inline constexpr std::size_t kMausEreignisAnzahl = 0
 const std::array<Hauptereignis, kEreignisAnzahl>& alle_ereignisse();
 // The control or menu entry an event belongs to ("Tgesamt", "tabelleKnopf", "animationsTakt").
 QString ereignis_steuerelement(Hauptereignis e);
-// The event's full name, as its value is spelled ("Tgesamt_Click", "Tabelle", "AnimationsTakt").
+// The event's full name, as its value is spelled ("TabelleGesamt", "Tabelle", "AnimationsTakt").
 QString ereignis_name(Hauptereignis e);
 QString ereignis_name(MausEreignis e);
 EreignisArt ereignis_art(Hauptereignis e);

@@ -98,13 +98,13 @@ void naechste_ansicht() {
     }
 }
 
-void StandardView_Click() { ansichtWaehlen(1, {}); }
+void standardansichtWaehlen() { ansichtWaehlen(1, {}); }
 
-void Kalenderview_Click() { ansichtWaehlen(2, hauptfenster_prozeduren().kalender_rechts_zeichnen); }
+void kalenderRechtsWaehlen() { ansichtWaehlen(2, hauptfenster_prozeduren().kalender_rechts_zeichnen); }
 
-void monats_Click() { ansichtWaehlen(3, hauptfenster_prozeduren().monatskalender_zeichnen); }
+void monatskalenderWaehlen() { ansichtWaehlen(3, hauptfenster_prozeduren().monatskalender_zeichnen); }
 
-void KV2_Click() { ansichtWaehlen(4, kalender_rechts_neuzeichnen); }
+void kalenderRechtsV2Waehlen() { ansichtWaehlen(4, kalender_rechts_neuzeichnen); }
 
 void diaschau_takt() { aufrufen(hauptfenster_prozeduren().uebungen_menu); }
 

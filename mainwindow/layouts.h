@@ -28,10 +28,10 @@ void naechste_ansicht();
 // Datei > "Ansichten": layouts 1 to 4 directly. They set the panels of the match-day,
 // next-days, attendance and right calendar column and leave the exercise preview and its
 // slideshow alone.
-void StandardView_Click();
-void Kalenderview_Click();
-void monats_Click();
-void KV2_Click();
+void standardansichtWaehlen();
+void kalenderRechtsWaehlen();
+void monatskalenderWaehlen();
+void kalenderRechtsV2Waehlen();
 
 // The slideshow's tick: the next random exercise in the preview.
 void diaschau_takt();

@@ -294,8 +294,8 @@ void HauptFenster::ereignisAusloesen(Hauptereignis ereignis) {
         return;
     }
     // The frame's own entries, unless another handler took them.
-    if (ereignis == Hauptereignis::Ende_Click) abgesichert([this] { Ende_Click(); });
-    if (ereignis == Hauptereignis::Drucken222_Click) abgesichert([] { oeffnen<DruckvorschauFenster>(); });
+    if (ereignis == Hauptereignis::Ende) abgesichert([this] { beendenNachFrage(); });
+    if (ereignis == Hauptereignis::Drucken) abgesichert([] { oeffnen<DruckvorschauFenster>(); });
 }
 
 void HauptFenster::ansichtMerken(Hauptereignis ereignis, unsigned long geloescht, unsigned long gemeldet) {
@@ -316,7 +316,7 @@ void HauptFenster::ansichtNeuZeichnen() {
 }
 
 bool hauptfenster_eigenes_ereignis(Hauptereignis ereignis) {
-    return ereignis == Hauptereignis::Ende_Click || ereignis == Hauptereignis::Drucken222_Click;
+    return ereignis == Hauptereignis::Ende || ereignis == Hauptereignis::Drucken;
 }
 
 void HauptFenster::mausEreignisAusloesen(MausEreignis ereignis, int knopf, int umschalt, double x, double y) {
@@ -427,7 +427,7 @@ bool HauptFenster::QueryUnload() {
     programmBeenden(0);
 }
 
-void HauptFenster::Ende_Click() {
+void HauptFenster::beendenNachFrage() {
     if (msgbox(QStringLiteral("Wollen Sie wirklich PWK beenden?"), Knoepfe::JaNein, QStringLiteral("Info")) ==
         Antwort::Ja) {
         programmBeenden(0);

@@ -132,7 +132,7 @@ public:
     QSizeF hauptbildPlatz() const { return hauptbildPlatz_; }
 
     // "&Ende": asks, and ends the program on "Ja".
-    void Ende_Click();
+    void beendenNachFrage();
 
     // Closing the window by its close box ends the program at once.
     bool QueryUnload() override;
@@ -208,7 +208,7 @@ void hauptbild_hintergrund_vorbereiten();
 
 // --- What other parts of the program attach to the main window ----------------------------
 
-// A handler of an event of the window (Hauptereignis::Tabelle, Hauptereignis::Tgesamt_Click,
+// A handler of an event of the window (Hauptereignis::Tabelle, Hauptereignis::TabelleGesamt,
 // MausEreignis::SpieltagstafelGedrueckt, ...). Attaching a second handler to an event is a
 // programming error (std::logic_error); an empty function removes the handler.
 using Behandlung = std::function<void()>;

@@ -109,51 +109,51 @@ void druckfenster_zeigen(const QString& fenster) {
     Forms::show(fenster);
 }
 
-void Spielerkaderdrucken_Click() {
+void kaderDrucken() {
     kaderDruck(QStringLiteral("Wollen Sie wirklich den Spielerkader drucken?"), QStringLiteral("KaderDruckSeite"));
 }
 
-void FSPSDrucken_Click() {
+void kaderPokalFreundschaftDrucken() {
     kaderDruck(QStringLiteral("Wollen Sie wirklich den Spielerkader (FS und PS) drucken?"), QStringLiteral("KaderPokalFreundschaftDruckSeite"));
 }
 
-void Sp2_Click() {
+void kaderAdressenDrucken() {
     kaderDruck(QStringLiteral("Wollen Sie wirklich den Spielerkader (mit Adressen, Telefonnummern, ...) drucken?"),
                QStringLiteral("AdresslisteDruckSeite"));
 }
 
-void Tabellendrucken_Click() {
+void saisontabellenDrucken() {
     if (ligen_pruefen()) druckfenster_zeigen(QStringLiteral("SaisontabellenLigenDialog"));
 }
 
-void spielplandrucken_Click() {
+void saisonergebnisseDrucken() {
     if (ligen_pruefen()) druckfenster_zeigen(QStringLiteral("SaisonergebnisseLigenDialog"));
 }
 
-void TabelleSpieltag_Click() { druckfenster_zeigen(QStringLiteral("TabelleSpieltagDruckFenster")); }
+void tabelleSpieltagDrucken() { druckfenster_zeigen(QStringLiteral("TabelleSpieltagDruckFenster")); }
 
-void SpielplanD_Click() { druckfenster_zeigen(QStringLiteral("SpielplanDruckFenster")); }
+void spielplanMitUhrzeitDrucken() { druckfenster_zeigen(QStringLiteral("SpielplanDruckFenster")); }
 
-void TabTraining_Click() {
+void trainingsweltmeisterDrucken() {
     frageDruck(QStringLiteral("Wollen Sie wirklich die Tabelle-Trainingsweltmeister drucken?"),
                QStringLiteral("TrainingsweltmeisterDruckSeite"));
 }
 
-void aktuellerMonatDrucken_Click() {
+void aktuellenMonatDrucken() {
     frageDruck(QStringLiteral("Wollen Sie wirklich den Kalender für den aktuellen Monat drucken?"),
                QStringLiteral("MonatskalenderDruckSeite"));
 }
 
-void monateweiter_Click() {
+void sechsMonateDrucken() {
     frageDruck(QStringLiteral("Wollen Sie wirklich den Kalender für die nächsten 6 Monate drucken?"),
                QStringLiteral("SechsMonateDruckSeite"));
 }
 
-void SpielernotenDrucken_Click() {
+void spielernotenDrucken() {
     frageDruck(QStringLiteral("Wollen Sie wirklich die Übersicht Spielernoten drucken?"), QStringLiteral("SpielernotenDruckSeite"));
 }
 
-void Jahreskalenderdrucken_Click() {
+void spielerJahreskalenderDrucken() {
     if (!spieler_pruefen()) return;
     frageDruck(QStringLiteral("Wollen Sie wirklich die Spielerübersicht drucken?"), QStringLiteral("SpielerJahreskalenderDruckSeite"));
 }
@@ -163,6 +163,6 @@ void saisonstatistiken_drucken() {
     frageDruck(QStringLiteral("Wollen Sie wirklich die Saisonstatistiken drucken?"), QStringLiteral("TrainingsdateienLadenFenster"));
 }
 
-void tabelle_spieltag_zeigen() { TabelleSpieltag_Click(); }
+void tabelle_spieltag_zeigen() { tabelleSpieltagDrucken(); }
 
 }  // namespace pwk

@@ -39,18 +39,18 @@ bool druck_frage(const QString& frage);
 void druckfenster_zeigen(const QString& fenster);
 
 // --- The entries ---------------------------------------------------------------------------------
-void Spielerkaderdrucken_Click();
-void FSPSDrucken_Click();
-void Sp2_Click();
-void Tabellendrucken_Click();
-void spielplandrucken_Click();
-void TabelleSpieltag_Click();
-void SpielplanD_Click();
-void TabTraining_Click();
-void aktuellerMonatDrucken_Click();
-void monateweiter_Click();
-void SpielernotenDrucken_Click();
-void Jahreskalenderdrucken_Click();
+void kaderDrucken();
+void kaderPokalFreundschaftDrucken();
+void kaderAdressenDrucken();
+void saisontabellenDrucken();
+void saisonergebnisseDrucken();
+void tabelleSpieltagDrucken();
+void spielplanMitUhrzeitDrucken();
+void trainingsweltmeisterDrucken();
+void aktuellenMonatDrucken();
+void sechsMonateDrucken();
+void spielernotenDrucken();
+void spielerJahreskalenderDrucken();
 
 // Two procedures no menu entry reaches: the season statistics (games check, question, then
 // the training-file download dialog TrainingsdateienLadenFenster) and the table and match-day dialog.

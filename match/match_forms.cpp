@@ -30,9 +30,9 @@ void spiel_formulare_registrieren() {
     Forms::registerForm<TorUebersichtFenster>();
     Forms::registerForm<SpielErfassungFenster>();
     Forms::registerForm<SpielAnlegenFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Spieleloeschen_Click, [] { oeffnen<SpieleLoeschenFenster>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Ligaspiel_Click, [] { oeffnen<SpielErfassungFenster>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::neueTaktik_Click, [] { oeffnen<TaktikEditorFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::SpieleLoeschen, [] { oeffnen<SpieleLoeschenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::SpielErfassen, [] { oeffnen<SpielErfassungFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::NeueTaktik, [] { oeffnen<TaktikEditorFenster>(); });
     mannschaftsstatistik_registrieren();
     matchplan_registrieren();
 }

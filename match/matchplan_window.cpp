@@ -519,7 +519,7 @@ void gegner_analyse_zeichnen(MatchplanFenster& f) {
 void matchplan_registrieren() {
     Forms::registerForm<MatchplanFenster>();
     Forms::registerForm<VerfuegbarkeitFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::AufstellungNaechstesSpiel_Click, [] { oeffnen<MatchplanFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Matchplan, [] { oeffnen<MatchplanFenster>(); });
     matchplan_board_registrieren();
 }
 

@@ -423,18 +423,20 @@ void internet_noten() { hauptfenster().ereignisAusloesen(Hauptereignis::Spielern
 // --- Menu entries ------------------------------------------------------------------------------
 
 void mannschaftsstatistik_registrieren() {
-    hauptfenster_ereignis_setzen(Hauptereignis::Wanntore_Click, wann_fielen_tore_anzeigen);
-    hauptfenster_ereignis_setzen(Hauptereignis::Wiefielen_Click, wie_fielen_tore_anzeigen);
-    hauptfenster_ereignis_setzen(Hauptereignis::WasVorlagen_Click, vorlagen_anzeigen);
-    hauptfenster_ereignis_setzen(Hauptereignis::Torjaeger_Click, torjaeger_liste);
-    hauptfenster_ereignis_setzen(Hauptereignis::saisonspiegel_Click, [] { saisonspiegel_anzeigen(true); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Torzeiten, wann_fielen_tore_anzeigen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Torarten, wie_fielen_tore_anzeigen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Torvorlagen, vorlagen_anzeigen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Torschuetzenliste, torjaeger_liste);
+    hauptfenster_ereignis_setzen(Hauptereignis::Saisonspiegel, [] { saisonspiegel_anzeigen(true); });
     // "Spielerpass" is an entry without a function: choosing it changes nothing.
-    hauptfenster_ereignis_setzen(Hauptereignis::spielerpass_Click, [] {});
+    hauptfenster_ereignis_setzen(Hauptereignis::Spielerpass, [] {});
     // The team statistics, goal overview and player overview windows are opened by name;
     // while one is not registered its entry does nothing.
-    const std::pair<Hauptereignis, const char*> fenster[] = {{Hauptereignis::Mannschaftsstatistik_Click, "MannschaftsstatistikFenster"},
-                                                              {Hauptereignis::Toruebersicht_Click, "TorUebersichtFenster"},
-                                                              {Hauptereignis::Spieleruebersicht_Click, "SpielerUebersichtFenster"}};
+    const std::pair<Hauptereignis, const char*> fenster[] = {{Hauptereignis::Mannschaftsstatistik,
+                                                              "MannschaftsstatistikFenster"},
+                                                              {Hauptereignis::Toruebersicht, "TorUebersichtFenster"},
+                                                              {Hauptereignis::Spieleruebersicht,
+                                                               "SpielerUebersichtFenster"}};
     for (const auto& [ereignis, name] : fenster) {
         hauptfenster_ereignis_setzen(ereignis, [n = QString::fromLatin1(name)] {
             if (Forms::isRegistered(n)) Forms::show(n);

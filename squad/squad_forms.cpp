@@ -18,10 +18,10 @@ void kader_formulare_registrieren() {
     Forms::registerForm<SpielerDetailsFenster>();
     Forms::registerForm<PassnummernFenster>();
     Forms::registerForm<SpielerUebersichtFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Ewig_Spieler_Click, [] { ewige_bilanz_spieler_zeichnen(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Spielerkadereditieren_Click, [] { oeffnen<KaderBearbeitenFenster>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::SpielerDetails_Click, [] { oeffnen<SpielerDetailsFenster>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Passnummern_Click, [] { oeffnen<PassnummernFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::EwigeSpielerbilanz, [] { ewige_bilanz_spieler_zeichnen(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::KaderBearbeiten, [] { oeffnen<KaderBearbeitenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::SpielerDetails, [] { oeffnen<SpielerDetailsFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Passnummern, [] { oeffnen<PassnummernFenster>(); });
     hauptfenster_ereignis_setzen(Hauptereignis::Adressen, [] { alle_adressen_anzeigen(); });
     kader_ansichten_registrieren();
 }

@@ -881,7 +881,7 @@ void kader_ansichten_registrieren() {
         f.dateifehlerZeigen(noten_aktuell_zeichnen(*f.hauptbild));
     };
     hauptfenster_ereignis_setzen(Hauptereignis::Spielernoten, noten);
-    hauptfenster_ereignis_setzen(Hauptereignis::AktuelleSaisonNoten_Click, noten);
+    hauptfenster_ereignis_setzen(Hauptereignis::NotenAktuelleSaison, noten);
     hauptfenster_ereignis_setzen(Hauptereignis::Jahreskalender, [] {
         dateien::menue_schreiben(QStringLiteral("Kalender"));
         zehn_werte_leeren(30);

@@ -285,7 +285,7 @@ void OptionenDialog::auswahlUebernehmen() {
 void OptionenDialog::abbrechen() { Hide(); }
 
 void optionen_menue_anbinden() {
-    hauptfenster_ereignis_setzen(Hauptereignis::Optionen_Click, [] { oeffnen<OptionenDialog>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Optionen, [] { oeffnen<OptionenDialog>(); });
 }
 
 }  // namespace pwk

@@ -25,8 +25,8 @@ void start_formulare_registrieren() {
     Forms::registerForm<InfoFenster>();
     Forms::registerForm<BildFenster>();
     optionen_menue_anbinden();
-    hauptfenster_ereignis_setzen(Hauptereignis::Notd_Click, [] { oeffnen<ErsterStartDialog>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Info_Click, [] { oeffnen<InfoFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::NotDateien, [] { oeffnen<ErsterStartDialog>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Info, [] { oeffnen<InfoFenster>(); });
 }
 
 void start_zuruecksetzen() { hauptfenster_zuruecksetzen(); }

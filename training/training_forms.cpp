@@ -33,14 +33,15 @@ void training_formulare_registrieren() {
     Forms::registerForm<TrainingsplanSystemFenster>();
     Forms::registerForm<EinsatzplanungFenster>();
     Forms::registerForm<EinheitenVerwaltungFenster>();
-    hauptfenster_ereignis_setzen(Hauptereignis::Erfassung_Click, [] { oeffnen<BeteiligungErfassenFenster>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::neuesTraining_Click, [] { oeffnen<EinheitZusammenstellenFenster>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplanung_Tage_Click, [] { oeffnen<TrainingstagePlanungFenster>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheit_eintragen_Click, [] { oeffnen<TrainingEintragenDialog>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplan_starten_Click, [] { oeffnen<WochenplanEditorFenster>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsplan_Click, [] { oeffnen<TrainingsplanSystemFenster>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Einsatzplanung_Click, [] { oeffnen<EinsatzplanungFenster>(); });
-    hauptfenster_ereignis_setzen(Hauptereignis::Trainingseinheitdrucken_Click, [] { oeffnen<EinheitenVerwaltungFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::BeteiligungErfassen, [] { oeffnen<BeteiligungErfassenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::NeueTrainingseinheit, [] { oeffnen<EinheitZusammenstellenFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::TrainingstageFestlegen, [] { oeffnen<TrainingstagePlanungFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::TrainingEintragen, [] { oeffnen<TrainingEintragenDialog>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::TrainingsplaeneVerwalten, [] { oeffnen<WochenplanEditorFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::NeuerTrainingsplan, [] { oeffnen<TrainingsplanSystemFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::Einsatzplanung, [] { oeffnen<EinsatzplanungFenster>(); });
+    hauptfenster_ereignis_setzen(Hauptereignis::TrainingseinheitenVerwalten,
+                                 [] { oeffnen<EinheitenVerwaltungFenster>(); });
     // A unit remembered by a calendar click is selected in the manager while it is loaded.
     te_auswahl_anzeige_setzen([](const QString& name) {
         if (Forms::isLoaded<EinheitenVerwaltungFenster>()) Forms::of<EinheitenVerwaltungFenster>().einheit_waehlen(name);

@@ -35,9 +35,9 @@ std::optional<Beteiligungsdatei> aktuelle_beteiligung_lesen() {
 
 void trainingsstatistik_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::TrainingInhalt, training_inhalt_zeichnen);
-    hauptfenster_ereignis_setzen(Hauptereignis::Uebersicht_Click, training_inhalt_zeichnen);
-    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsleistungen_Click, trainingsleistungen_zeichnen);
-    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsweltmeister_Click, trainingsweltmeister_zeichnen);
+    hauptfenster_ereignis_setzen(Hauptereignis::BeteiligungUebersicht, training_inhalt_zeichnen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsleistungen, trainingsleistungen_zeichnen);
+    hauptfenster_ereignis_setzen(Hauptereignis::Trainingsweltmeister, trainingsweltmeister_zeichnen);
     hauptfenster_ereignis_setzen(Hauptereignis::TrainingBeteiligung, trainingsbeteiligung_gesamt_anzeigen);
     hauptfenster_prozeduren().beteiligung_monate_zeichnen = beteiligung_monate_zeichnen;
     hauptfenster_prozeduren().beteiligungsstruktur_zeichnen = beteiligungsstruktur_zeichnen;

@@ -38,7 +38,7 @@ TEST_F(DruckAnsichtTest, AnsichtOhneDruckseiteDrucktKeineAlteSeite) {
         const char* ansicht;
         Hauptereignis ereignis;
     } faelle[] = {
-        {"Monatskalender (Mitte)", Hauptereignis::monats_Click},
+        {"Monatskalender (Mitte)", Hauptereignis::MonatskalenderAnsicht},
         {"Kalender aktuell", Hauptereignis::KalenderAktuell},
         {"Monat zurück", Hauptereignis::MonatZurueck},
         {"Monat vor", Hauptereignis::MonatVor},
@@ -47,7 +47,7 @@ TEST_F(DruckAnsichtTest, AnsichtOhneDruckseiteDrucktKeineAlteSeite) {
         {"Adressen", Hauptereignis::Adressen},
         {"Spielplan", Hauptereignis::Spielplan},
         {"Training - Beteiligung", Hauptereignis::TrainingBeteiligung},
-        {"Ewige Spielerbilanz", Hauptereignis::Ewig_Spieler_Click},
+        {"Ewige Spielerbilanz", Hauptereignis::EwigeSpielerbilanz},
         {"Jahreskalender", Hauptereignis::Jahreskalender},
         {"Jahr zurück", Hauptereignis::JahrZurueck},
     };
@@ -58,7 +58,7 @@ TEST_F(DruckAnsichtTest, AnsichtOhneDruckseiteDrucktKeineAlteSeite) {
         f.ereignisAusloesen(fall.ereignis);
         meldungen_->gezeigt.clear();
 
-        f.ereignisAusloesen(Hauptereignis::Drucken222_Click);
+        f.ereignisAusloesen(Hauptereignis::Drucken);
         const DruckvorschauFenster& vorschau = Forms::of<DruckvorschauFenster>();
         EXPECT_EQ(texte(), QStringList{meldung_ohne_druckseite()}) << fall.ansicht;
         EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::OhneSeite) << fall.ansicht;
@@ -69,7 +69,7 @@ TEST_F(DruckAnsichtTest, AnsichtOhneDruckseiteDrucktKeineAlteSeite) {
     EXPECT_EQ(meldung_ohne_druckseite(), QStringLiteral("Für diese Ansicht gibt es keine Druckseite."));
 
     // The printer window, shown while the month calendar is the view, prints nothing.
-    f.ereignisAusloesen(Hauptereignis::monats_Click);
+    f.ereignisAusloesen(Hauptereignis::MonatskalenderAnsicht);
     meldungen_->gezeigt.clear();
     Forms::show(QStringLiteral("AnsichtDruckSeite"));
     EXPECT_TRUE(pdfs().isEmpty());
@@ -79,10 +79,10 @@ TEST_F(DruckAnsichtTest, AnsichtOhneDruckseiteDrucktKeineAlteSeite) {
 // A view with a keyword after a view without one prints its own page again.
 TEST_F(DruckAnsichtTest, AnsichtMitDruckseiteNachDemKalender) {
     HauptFenster& f = hauptfenster();
-    f.ereignisAusloesen(Hauptereignis::monats_Click);
+    f.ereignisAusloesen(Hauptereignis::MonatskalenderAnsicht);
     f.ereignisAusloesen(Hauptereignis::Tabelle);
     meldungen_->gezeigt.clear();
-    f.ereignisAusloesen(Hauptereignis::Drucken222_Click);
+    f.ereignisAusloesen(Hauptereignis::Drucken);
     const DruckvorschauFenster& vorschau = Forms::of<DruckvorschauFenster>();
     EXPECT_TRUE(texte().isEmpty()) << texte().join("|").toStdString();
     EXPECT_EQ(vorschau.letztesErgebnis(), SeitenErgebnis::Gezeichnet);

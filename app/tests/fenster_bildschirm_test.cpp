@@ -81,12 +81,12 @@ TEST_F(FensterBildschirmTest, NachJedemAusdruckPasstJedesFensterAufDenBildschirm
     ASSERT_GT(haupt.spielerListe->listCount(), 0);
     haupt.spielerListe->setListIndex(0);
     const Hauptereignis eintraege[] = {
-        Hauptereignis::Spielerkaderdrucken_Click, Hauptereignis::FSPSDrucken_Click,
-        Hauptereignis::Sp2_Click,                 Hauptereignis::Tabellendrucken_Click,
-        Hauptereignis::spielplandrucken_Click,    Hauptereignis::TabelleSpieltag_Click,
-        Hauptereignis::SpielplanD_Click,          Hauptereignis::TabTraining_Click,
-        Hauptereignis::aktuellerMonatDrucken_Click, Hauptereignis::monateweiter_Click,
-        Hauptereignis::SpielernotenDrucken_Click, Hauptereignis::Jahreskalenderdrucken_Click,
+        Hauptereignis::KaderDrucken, Hauptereignis::KaderPokalFreundschaftDrucken,
+        Hauptereignis::KaderAdressenDrucken,                 Hauptereignis::SaisontabellenDrucken,
+        Hauptereignis::SaisonergebnisseDrucken,    Hauptereignis::TabelleSpieltagDrucken,
+        Hauptereignis::SpielplanMitUhrzeitDrucken,          Hauptereignis::TrainingsweltmeisterDrucken,
+        Hauptereignis::AktuellerMonatDrucken, Hauptereignis::SechsMonateDrucken,
+        Hauptereignis::SpielernotenDrucken, Hauptereignis::SpielerJahreskalenderDrucken,
     };
     for (const Hauptereignis e : eintraege) {
         for (int mal = 1; mal <= 2; ++mal) {

@@ -122,7 +122,7 @@ TEST(GezeigteTexte, MusterTreffenDieAltenFormen) {
     // Names stored in files keep their spelling and are no slips.
     for (const char* zeile : {"a.datei(QStringLiteral(\"\\\\wichtige_telefonnumern\"), null);",
                               "QStringLiteral(\"31. Spieltag\")", "QStringLiteral(\"Spieltag_eins\")",
-                              "X(AufstellungNaechstesSpiel_Click, \"AufstellungNaechstesSpiel\", Menue)"}) {
+                              "X(Matchplan, \"AufstellungNaechstesSpiel\", Menue)"}) {
         for (const Fehlerbild& f : kFehlerbilder)
             EXPECT_FALSE(QString::fromUtf8(zeile).contains(QRegularExpression(QString::fromUtf8(f.muster))))
                 << zeile << " / " << f.muster;

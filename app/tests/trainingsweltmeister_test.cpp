@@ -72,7 +72,7 @@ TEST_F(WeltmeisterTest, ErfassteEinheitErgibtDieGedruckteRangliste) {
     EXPECT_EQ(t[2].spiele, 0);
 
     meldungen_->antworte(Antwort::Ja);
-    hauptfenster().ereignisAusloesen(Hauptereignis::TabTraining_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::TrainingsweltmeisterDrucken);
     const QStringList gedruckt = pdfs();
     ASSERT_EQ(gedruckt.size(), 1);
     const QString text = test::pdfTextLesen(QDir(ausgabe_).filePath(gedruckt.front()));

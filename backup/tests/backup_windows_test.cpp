@@ -58,7 +58,7 @@ protected:
 QColor listenfarbe(const SicherungsFenster& f) { return f.ordnerAuswahl->palette().color(QPalette::Base); }
 
 TEST_F(SicherungsFensterTest, MenuOpensBothDialogsWithTheOfferedFolders) {
-    hauptfenster().menue(Hauptereignis::Datensichern_Click)->trigger();
+    hauptfenster().menue(Hauptereignis::DatenSichern)->trigger();
     DatensicherungFenster& s = Forms::of<DatensicherungFenster>();
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.windowTitle(), "Datensicherung - Sichern");
@@ -68,7 +68,7 @@ TEST_F(SicherungsFensterTest, MenuOpensBothDialogsWithTheOfferedFolders) {
     EXPECT_EQ(s.fortschrittBeschriftung->text(), "Speicher-Fortschritt:");
     EXPECT_FALSE(s.verborgenesFeld->isVisible());
 
-    hauptfenster().menue(Hauptereignis::Datenwiederherstellen_Click)->trigger();
+    hauptfenster().menue(Hauptereignis::DatenWiederherstellen)->trigger();
     WiederherstellenFenster& w = Forms::of<WiederherstellenFenster>();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), "Daten wiederherstellen");

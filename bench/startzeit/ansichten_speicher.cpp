@@ -40,10 +40,11 @@ long spitze_kib() {
 bool ohne_ansicht(pwk::Hauptereignis e) {
     using E = pwk::Hauptereignis;
     static const std::set<E> s = {
-        E::Ende_Click, E::News_Click, E::UebungenHerunterladen, E::LigaInt_Click, E::SpielerkaderInternet_Click,
-        E::SpielInternet_Click, E::UebunInt_Click, E::TrainInt_Click, E::Internetaktua_Click, E::Uebungensenden_Click,
-        E::Datensichern_Click, E::Datenwiederherstellen_Click, E::Datenexport_Excel_Click, E::Hauptbildspeichern_Click,
-        E::EBook_Click, E::Uebungenpacken_Click, E::Trainingseinheiten_packen_Click, E::Taktikpack_Click,
+        E::Ende, E::News, E::UebungenHerunterladen, E::LigaInternet, E::KaderInternet,
+        E::SpieleInternet, E::UebungenInternet, E::TrainingsdateiInternet, E::InternetverzeichnisAktualisieren,
+        E::UebungenSenden,
+        E::DatenSichern, E::DatenWiederherstellen, E::DatenexportExcel, E::HauptbildSpeichern,
+        E::EBook, E::UebungenPacken, E::TrainingseinheitenPacken, E::TaktikenPacken,
         E::Bildschirmausdruck,
     };
     const pwk::EreignisArt art = pwk::ereignis_art(e);

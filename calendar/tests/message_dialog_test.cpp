@@ -127,7 +127,7 @@ TEST_F(NachrichtenTest, FehlenderIndexIstLeerUndEinLeererTextBleibtLeer) {
 
 TEST_F(NachrichtenTest, JahreswahlVon2000BisNaechstesJahr) {
     kalenderjahr_schreiben(2012);
-    hauptfenster().ereignisAusloesen(Hauptereignis::Jahreskalender_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::JahreskalenderJahrWaehlen);
     JahrAuswahlDialog& f = Forms::of<JahrAuswahlDialog>();
     ASSERT_EQ(f.jahrListe->listCount(), 27);
     EXPECT_EQ(f.jahrListe->list(0), QStringLiteral("2000"));

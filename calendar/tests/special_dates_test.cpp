@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(SonderterminDialogTest, SpeichernLoeschenUndFehler) {
-    hauptfenster().menue(Hauptereignis::Sondertermine_Click)->trigger();
+    hauptfenster().menue(Hauptereignis::Sondertermine)->trigger();
     SondertermineFenster& f = Forms::of<SondertermineFenster>();
     ASSERT_TRUE(f.isVisible());
     meldungen_->gezeigt.clear();

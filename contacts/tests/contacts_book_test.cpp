@@ -31,7 +31,7 @@ protected:
     }
     // The book opened from the menu; the messages of the main window's start are dropped.
     TelefonnummernFenster& buch() {
-        hauptfenster().ereignisAusloesen(Hauptereignis::WTelefon_Click);
+        hauptfenster().ereignisAusloesen(Hauptereignis::WichtigeTelefonnummern);
         meldungen_->gezeigt.clear();
         return Forms::of<TelefonnummernFenster>();
     }

@@ -66,7 +66,7 @@ TEST_F(KettenseiteTest, LeerePlaetzeBehaltenIhreRasterstellen) {
 }
 
 TEST_F(KettenseiteTest, JedesJaDruckt) {
-    hauptfenster().ereignisAusloesen(Hauptereignis::Telefonkette_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::TelefonketteDrucken);
     TelefonketteDruckFenster& f = Forms::of<TelefonketteDruckFenster>();
     meldungen_->standard = Antwort::Ja;
     f.druckenKnopf->click();

@@ -28,7 +28,7 @@ protected:
         return s;
     }
     static TelefonketteDruckFenster& kette() {
-        hauptfenster().ereignisAusloesen(Hauptereignis::Telefonkette_Click);
+        hauptfenster().ereignisAusloesen(Hauptereignis::TelefonketteDrucken);
         return Forms::of<TelefonketteDruckFenster>();
     }
     static QStringList ketteDatei() {

@@ -54,7 +54,7 @@ TEST_F(AustauschTest, UebungenAnfrageUndDownloadNachDerRegelDesKatalogs) {
                              block("X/Y", "x") + block("..", "p") + block("B", "spaeter") +
                              block("alle_uebungen", "r");
     anbieten(QStringLiteral("uebungenpaket"), paket);
-    hauptfenster().ereignisAusloesen(Hauptereignis::UebunInt_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::UebungenInternet);
     UebungenLadenFenster& f = Forms::of<UebungenLadenFenster>();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Übungen (Internet)"));
@@ -151,7 +151,7 @@ TEST_F(AustauschTest, SpieleErstAlleHolenDannSpieleUndListeSchreiben) {
     anbieten(QStringLiteral("spiele/allespiele_Nord"), "3\n\"a\"\n\"b\\c\"\n\"d\"\n");
     anbieten(QStringLiteral("spiele/SP106_a"), spiel("G1"));
     anbieten(QStringLiteral("spiele/SP106_d"), spiel("G2"));
-    hauptfenster().ereignisAusloesen(Hauptereignis::SpielInternet_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::SpieleInternet);
     SpieleLadenFenster& f = Forms::of<SpieleLadenFenster>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Spiele (Internet)"));
     EXPECT_EQ(f.namenAuswahl->listCount(), 2);
@@ -208,7 +208,7 @@ TEST_F(AustauschTest, TrainingsdateiImportiertUndWirdAktuell) {
     schreiben(kTdateien, namensliste({"td", "trainingsdatei_internet"}));
     schreiben(QStringLiteral("\\liga\\trainingsdatei"), RecordWriter().text(QStringLiteral("td")));
     anbieten(QStringLiteral("Trainingsdatei"), "0\n");
-    hauptfenster().ereignisAusloesen(Hauptereignis::TrainInt_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::TrainingsdateiInternet);
     TrainingsdateienLadenFenster& f = Forms::of<TrainingsdateienLadenFenster>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Trainingsdateien (Internet)"));
     EXPECT_FALSE(f.namenAuswahl->isVisible());
@@ -281,7 +281,7 @@ protected:
         AustauschTest::TearDown();
     }
     static UebungenSendenFenster& fenster() {
-        hauptfenster().ereignisAusloesen(Hauptereignis::Uebungensenden_Click);
+        hauptfenster().ereignisAusloesen(Hauptereignis::UebungenSenden);
         return Forms::of<UebungenSendenFenster>();
     }
 

@@ -41,7 +41,7 @@ protected:
         schreiben(QStringLiteral("\\liga\\spiele\\allespiele_Nord"), namensliste({"K1"}));
     }
     static LigenLadenFenster& fenster() {
-        hauptfenster().ereignisAusloesen(Hauptereignis::LigaInt_Click);
+        hauptfenster().ereignisAusloesen(Hauptereignis::LigaInternet);
         return Forms::of<LigenLadenFenster>();
     }
 
@@ -125,7 +125,7 @@ TEST_F(LigaDownloadTest, KaderVonDreiSpielern) {
                            "\"C\",\"W\",\"O\",\"1\",\"2\",\"3\",\"02.02.1990\",\r\n");
     s_.datei(QStringLiteral("/internetaktualisierungen/spielerkader_alle"), "1\r\n\"zweite\"\r\n");
     s_.datei(QStringLiteral("/internetaktualisierungen/spielerkader/zweite"), kader);
-    hauptfenster().ereignisAusloesen(Hauptereignis::SpielerkaderInternet_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::KaderInternet);
     KaderLadenFenster& f = Forms::of<KaderLadenFenster>();
     EXPECT_EQ(f.namenAuswahl->text(), QStringLiteral("[Spielerkader]"));
     f.anfrageKnopf->click();

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(SpiegelTest, KopiertKaderLigenSpieleSpieltageUndTrainingsdatei) {
-    hauptfenster().ereignisAusloesen(Hauptereignis::Internetaktua_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::InternetverzeichnisAktualisieren);
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral(
                                        "Spielerkader, Ligen und Spiele sind im Ordner /liga/internetaktualisierungen/ "
                                        "aktualisiert worden...")});
@@ -92,7 +92,7 @@ TEST_F(SpiegelTest, UebungenMitLeeremErstemNamenStehenMitLeerenPostenImPaket) {
     // The index's first name is empty: no exercise file is read, and each member stands in
     // the mirror's package with its name and empty items, the element count included.
     schreiben(QStringLiteral("\\liga\\uebungen\\alle_uebungen"), RecordWriter().number(2).text("").text("Ohne"));
-    hauptfenster().ereignisAusloesen(Hauptereignis::Internetaktua_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::InternetverzeichnisAktualisieren);
     const QByteArray leer = ",,,,\r\n,,\r\n\r\n\r\n\r\n";
     EXPECT_EQ(lesen(spiegel("uebungenpaket")), "2\r\n\"\"\r\n" + leer + "\"Ohne\"\r\n" + leer);
 }
@@ -100,7 +100,7 @@ TEST_F(SpiegelTest, UebungenMitLeeremErstemNamenStehenMitLeerenPostenImPaket) {
 TEST_F(SpiegelTest, FehlendeQuelleSchreibtNichts) {
     QFile::remove(pfad(spieltagDatei("Sued", 38)));
     const auto vorher = ordnerAbbild();
-    hauptfenster().ereignisAusloesen(Hauptereignis::Internetaktua_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::InternetverzeichnisAktualisieren);
     EXPECT_EQ(ordnerAbbild(), vorher);
     ASSERT_EQ(meldungen_->texte().size(), 1u);
     EXPECT_TRUE(meldungen_->texte()[0].contains(QStringLiteral("Spieltag_achtunddreizigSued")))

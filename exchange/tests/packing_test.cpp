@@ -84,8 +84,8 @@ protected:
         return m;
     }
     void alleDreiPacken() {
-        for (Hauptereignis e : {Hauptereignis::Uebungenpacken_Click, Hauptereignis::Taktikpack_Click,
-                                Hauptereignis::Trainingseinheiten_packen_Click})
+        for (Hauptereignis e : {Hauptereignis::UebungenPacken, Hauptereignis::TaktikenPacken,
+                                Hauptereignis::TrainingseinheitenPacken})
             hauptfenster().ereignisAusloesen(e);
     }
 };
@@ -128,8 +128,8 @@ TEST_F(PackenTest, FehlendesMitgliedHaeltAnUndSchreibtNichts) {
     QFile::remove(pfad(QStringLiteral("\\liga\\trainingsplanung\\Trainingsplan_Plan2.txt")));
     QFile::remove(pfad(QStringLiteral("\\liga\\taktiken\\TK_Leer")));
     const auto vorher = ordnerAbbild();
-    hauptfenster().ereignisAusloesen(Hauptereignis::Taktikpack_Click);
-    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingseinheiten_packen_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::TaktikenPacken);
+    hauptfenster().ereignisAusloesen(Hauptereignis::TrainingseinheitenPacken);
     EXPECT_EQ(ordnerAbbild(), vorher);
     ASSERT_EQ(meldungen_->texte().size(), 2u);
     EXPECT_TRUE(meldungen_->texte()[0].contains(QStringLiteral("TK_Leer"))) << meldungen_->texte()[0].toStdString();
@@ -137,15 +137,15 @@ TEST_F(PackenTest, FehlendesMitgliedHaeltAnUndSchreibtNichts) {
 }
 
 TEST_F(PackenTest, LeereIndexeUndLeererErsterName) {
-    Uebungenpacken_Click();
-    Taktikpack_Click();
-    Trainingseinheiten_packen_Click();
+    uebungenPacken();
+    taktikenPacken();
+    trainingseinheitenPacken();
     for (const QString& d : {kUebungenpaketDatei, kUebungenpaketKopie, kTaktikenpaketDatei, kEinheitenpaketDatei,
                              kPlanpaketDatei})
         EXPECT_EQ(lesen(d), QByteArray("0\r\n")) << d.toStdString();
 
     schreiben(QStringLiteral("\\liga\\uebungen\\alle_uebungen"), RecordWriter().number(2).text("").text("Gibtsnicht"));
-    Uebungenpacken_Click();
+    uebungenPacken();
     // Each member's name with empty items, its element count included (no "0" of its own).
     EXPECT_EQ(lesen(kUebungenpaketDatei), QByteArray("2\r\n\"\"\r\n,,,,\r\n,,\r\n\r\n\r\n\r\n"
                                                      "\"Gibtsnicht\"\r\n,,,,\r\n,,\r\n\r\n\r\n\r\n"));
@@ -166,13 +166,13 @@ TEST_F(PackenTest, NewsZeigtDieErsteZeile) {
     for (const Fall& f : faelle) {
         s.datei(QStringLiteral("/pwk_news"), f.body);
         meldungen_->gezeigt.clear();
-        hauptfenster().ereignisAusloesen(Hauptereignis::News_Click);
+        hauptfenster().ereignisAusloesen(Hauptereignis::News);
         EXPECT_EQ(meldungen_->texte(), std::vector<QString>{f.gezeigt});
         EXPECT_EQ(liesUnten("temp/pwk_news"), f.body);
     }
     s.verhalten(QStringLiteral("/pwk_news"), QStringLiteral("500"));
     meldungen_->gezeigt.clear();
-    News_Click();
+    newsZeigen();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral(
                                        "Es ist ein Fehler aufgetreten. Möglicherweise keine Internet-Verbindung?")});
     EXPECT_EQ(meldungen_->gezeigt.back().titel, QStringLiteral("Info"));

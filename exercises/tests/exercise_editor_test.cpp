@@ -274,7 +274,7 @@ TEST_F(EditorTest, ZuruecksetzenUndNeueUebung) {
 }
 
 TEST_F(EditorTest, MenueOeffnetDenEditor) {
-    hauptfenster().menue(Hauptereignis::NeueTrainingseinheit_Click)->trigger();
+    hauptfenster().menue(Hauptereignis::NeueUebung)->trigger();
     ASSERT_TRUE(Forms::isLoaded<UebungErstellenFenster>());
     EXPECT_TRUE(Forms::of<UebungErstellenFenster>().isVisible());
 }

@@ -398,7 +398,7 @@ TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
                  uebungDatei(uebung(QString(60, u'x') + u' ' + QString(20, u'y'))));
     meldungen_->gezeigt.clear();
     meldungen_->antworte(Antwort::Ja);
-    hauptfenster().menue(Hauptereignis::EBook_Click)->trigger();
+    hauptfenster().menue(Hauptereignis::EBook)->trigger();
     ASSERT_FALSE(meldungen_->gezeigt.empty());
     EXPECT_EQ(meldungen_->gezeigt.front().text, QStringLiteral("Das E-Book hat 6 Seiten. Jetzt drucken?"));
     EXPECT_EQ(meldungen_->gezeigt.front().knoepfe, Knoepfe::JaNein);
@@ -435,7 +435,7 @@ TEST_F(EbookTest, NeinAufDieFrageDrucktNichts) {
     katalog(index, index);
     meldungen_->gezeigt.clear();
     meldungen_->antworte(Antwort::Nein);
-    hauptfenster().menue(Hauptereignis::EBook_Click)->trigger();
+    hauptfenster().menue(Hauptereignis::EBook)->trigger();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Das E-Book hat 3 Seiten. Jetzt drucken?")});
     EXPECT_TRUE(pdfs().empty());
 }
@@ -466,7 +466,7 @@ TEST_F(EbookTest, DruckschluesselTreffenDieBilderIhrerFenster) {
 TEST_F(EbookTest, KaputterIndexMeldetUndDrucktNichts) {
     writeBytes(unten(QStringLiteral("Liga/Uebungen/alle_uebungen")), "3\r\n\"a\"\r\n");
     meldungen_->gezeigt.clear();
-    hauptfenster().menue(Hauptereignis::EBook_Click)->trigger();
+    hauptfenster().menue(Hauptereignis::EBook)->trigger();
     EXPECT_TRUE(pdfs().empty());
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->gezeigt.front().titel, QStringLiteral("Info"));

@@ -148,7 +148,7 @@ TEST_F(BildschirmfotoTest, TheViewHooksRunTheirHandlers) {
     QStringList gelaufen;
     hauptfenster_zuruecksetzen();
     hauptfenster_formulare_registrieren();
-    for (const auto& eintrag : {std::pair{Hauptereignis::Tgesamt_Click, "Tgesamt"},
+    for (const auto& eintrag : {std::pair{Hauptereignis::TabelleGesamt, "Tgesamt"},
                                 std::pair{Hauptereignis::SpielerkaderA, "spielerkaderAKnopf"},
                                 std::pair{Hauptereignis::SpielerkaderB, "spielerkaderBKnopf"}}) {
         const char* n = eintrag.second;

@@ -83,7 +83,7 @@ protected:
     QJsonArray exportieren(Antwort antwort = Antwort::Ja) {
         meldungen_->gezeigt.clear();
         meldungen_->antworte(antwort);
-        hauptfenster().menue(Hauptereignis::Datenexport_Excel_Click)->trigger();
+        hauptfenster().menue(Hauptereignis::DatenexportExcel)->trigger();
         if (geoeffnet_.size() != 1) return {};
         return mappeLesen(geoeffnet_[0]);
     }
@@ -198,7 +198,7 @@ TEST_F(DatenexportTest, FailuresAndTakenNames) {
     exportieren();
     oeffnerDa_ = false;
     meldungen_->antworte(Antwort::Ja);
-    hauptfenster().menue(Hauptereignis::Datenexport_Excel_Click)->trigger();
+    hauptfenster().menue(Hauptereignis::DatenexportExcel)->trigger();
     ASSERT_EQ(geoeffnet_.size(), 3);
     EXPECT_TRUE(geoeffnet_[1].endsWith("Export/Datenexport_16.12.2012_2.xlsx"));
     EXPECT_TRUE(geoeffnet_[2].endsWith("Export/Datenexport_16.12.2012_3.xlsx"));

@@ -43,7 +43,7 @@ protected:
 TEST_F(EwigeAnsichtTest, ZeilenFarbenUndKurven) {
     sechsLigen();
     teamWaehlen(QStringLiteral("A"));
-    fenster().ereignisAusloesen(Hauptereignis::Ewig_Tabellen_Click);
+    fenster().ereignisAusloesen(Hauptereignis::EwigeTabellen);
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"ewig\"\r\n");
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), "\"Kalender\"\r\n");
 
@@ -77,20 +77,20 @@ TEST_F(EwigeAnsichtTest, ZeilenFarbenUndKurven) {
 
     // Day 4 dated tomorrow without goals: the curve stops two days earlier.
     test::spieltagSchreiben(QStringLiteral("L1"), 4, {Begegnung{"A", "B", "", ""}}, heute().addDays(1));
-    fenster().ereignisAusloesen(Hauptereignis::Ewig_Tabellen_Click);
+    fenster().ereignisAusloesen(Hauptereignis::EwigeTabellen);
     EXPECT_EQ(gruen().size(), 2u);
 }
 
 TEST_F(EwigeAnsichtTest, OhneLigalisteKeineDatenOhneTeamNurRaster) {
     sechsLigen();
     QFile::remove(pfad(QStringLiteral("\\liga\\ligen")));
-    fenster().ereignisAusloesen(Hauptereignis::Ewig_Tabellen_Click);
+    fenster().ereignisAusloesen(Hauptereignis::EwigeTabellen);
     EXPECT_TRUE(enthaelt(texte(bild()), QStringLiteral("[KEINE DATEN VORHANDEN]")));
 
     schreiben(QStringLiteral("\\liga\\ligen"), namensliste({"L1", "fehlt"}));
     schreiben(QStringLiteral("\\liga\\aufsteiger"), RecordWriter().text(QStringLiteral("x")).text(QStringLiteral("1")));
     fenster().mannschaftsListe->setListIndex(-1);
-    fenster().ereignisAusloesen(Hauptereignis::Ewig_Tabellen_Click);
+    fenster().ereignisAusloesen(Hauptereignis::EwigeTabellen);
     const auto t = texte(bild());
     EXPECT_TRUE(enthaelt(t, QStringLiteral("Punkte")));
     EXPECT_TRUE(enthaelt(t, QStringLiteral(" 4 ")));  // row numbers of the grid
@@ -104,7 +104,7 @@ TEST_F(EwigeAnsichtTest, RekordeAllerLigen) {
                                             {{"B", "A", "", ""}},   {{"C", "B", "4", ""}},  {{"A", "C", "2", "5"}}};
     for (int d = 1; d <= 6; ++d) test::spieltagSchreiben(QStringLiteral("R"), d, tage[d - 1]);
     schreiben(QStringLiteral("\\liga\\ligen"), namensliste({"R"}));
-    fenster().ereignisAusloesen(Hauptereignis::Diemeistenewig_Click);
+    fenster().ereignisAusloesen(Hauptereignis::EwigDieMeisten);
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"meisten\"\r\n");
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), "\"Kalender\"\r\n");
     const auto t = texte(bild());

@@ -38,9 +38,9 @@ TEST_F(LigastatistikAnsichtTest, ZustandsdateienJeEintrag) {
         QByteArray druck;
         QByteArray menu;
     } faelle[] = {
-        {Hauptereignis::Serien_Click, "\"serien\"\r\n", "\"Kalender\"\r\n"},
-        {Hauptereignis::meisten_Click, "\"meisten\"\r\n", "\"Kalender\"\r\n"},
-        {Hauptereignis::top6_Click, "\"top6\"\r\n", "\"Tabelle\"\r\n"},
+        {Hauptereignis::Serien, "\"serien\"\r\n", "\"Kalender\"\r\n"},
+        {Hauptereignis::DieMeisten, "\"meisten\"\r\n", "\"Kalender\"\r\n"},
+        {Hauptereignis::Top6Tabelle, "\"top6\"\r\n", "\"Tabelle\"\r\n"},
     };
     for (const auto& f : faelle) {
         schreiben(QStringLiteral("\\liga\\menu"), RecordWriter().text(QStringLiteral("Kalender")));
@@ -53,7 +53,7 @@ TEST_F(LigastatistikAnsichtTest, ZustandsdateienJeEintrag) {
 
 TEST_F(LigastatistikAnsichtTest, SerienBloecke) {
     achtTeams();
-    ausloesen(Hauptereignis::Serien_Click);
+    ausloesen(Hauptereignis::Serien);
     const auto t = texte(bild());
     for (const char* art : {"Siege", "Unentschieden", "Niederlagen", "Nicht verloren", "Zu null"})
         EXPECT_TRUE(enthaelt(t, QString::fromUtf8(art))) << art;
@@ -66,14 +66,14 @@ TEST_F(LigastatistikAnsichtTest, SerienBloecke) {
     // A league without teams: only the no-data band, no work file.
     test::ligadateiSchreiben(QStringLiteral("Leer"), {});
     auswahlSchreiben(QStringLiteral("Leer"), QStringLiteral("SV Nord"));
-    ausloesen(Hauptereignis::Serien_Click);
+    ausloesen(Hauptereignis::Serien);
     EXPECT_TRUE(enthaelt(texte(bild()), QStringLiteral("[KEINE DATEN VORHANDEN]")));
     EXPECT_FALSE(enthaelt(texte(bild()), QStringLiteral("Siege")));
 }
 
 TEST_F(LigastatistikAnsichtTest, MeistenZeilen) {
     achtTeams();
-    ausloesen(Hauptereignis::meisten_Click);
+    ausloesen(Hauptereignis::DieMeisten);
     const auto t = texte(bild());
     EXPECT_TRUE(enthaelt(t, QStringLiteral("Die höchsten Heimsiege:")));
     EXPECT_TRUE(enthaelt(t, QStringLiteral("Die meisten Tore in einem Spiel:")));
@@ -86,7 +86,7 @@ TEST_F(LigastatistikAnsichtTest, MeistenZeilen) {
 TEST_F(LigastatistikAnsichtTest, Top6TabelleUndSpielliste) {
     achtTeams();
     auswahlSchreiben(QStringLiteral("Kreisliga"), QStringLiteral("D"));
-    ausloesen(Hauptereignis::top6_Click);
+    ausloesen(Hauptereignis::Top6Tabelle);
     const auto t = texte(bild());
     EXPECT_TRUE(enthaelt(t, QStringLiteral("C - D")));
     EXPECT_TRUE(enthaelt(t, QStringLiteral("F - G")));
@@ -109,18 +109,18 @@ TEST_F(LigastatistikAnsichtTest, Top6TabelleUndSpielliste) {
     // A league without teams: titles, then the no-data band.
     test::ligadateiSchreiben(QStringLiteral("Leer"), {});
     auswahlSchreiben(QStringLiteral("Leer"), QStringLiteral("D"));
-    ausloesen(Hauptereignis::top6_Click);
+    ausloesen(Hauptereignis::Top6Tabelle);
     EXPECT_TRUE(enthaelt(texte(bild()), QStringLiteral("Sp   Ge   Un   Ve")));
     EXPECT_TRUE(enthaelt(texte(bild()), QStringLiteral("[KEINE DATEN VORHANDEN]")));
 }
 
 TEST_F(LigastatistikAnsichtTest, FehlenderSpieltagZeigtMeldungUndLaesstFormdateien) {
     achtTeams();
-    ausloesen(Hauptereignis::top6_Click);
+    ausloesen(Hauptereignis::Top6Tabelle);
     const QByteArray vorher = formdateiBytes(QStringLiteral("F"));
     QFile::remove(pfad(spieltagDatei(QStringLiteral("Kreisliga"), 9)));
-    ausloesen(Hauptereignis::top6_Click);
-    ausloesen(Hauptereignis::Serien_Click);
+    ausloesen(Hauptereignis::Top6Tabelle);
+    ausloesen(Hauptereignis::Serien);
     EXPECT_EQ(formdateiBytes(QStringLiteral("F")), vorher);
     EXPECT_EQ(meldungen_->texte().size(), 2u);
 }

@@ -73,7 +73,7 @@ TEST_F(LigastatistikFensterTest, ErgebnisverteilungZaehltTeiltUndMittelt) {
              {2, {{"A", "C", "0", "0"}, {"B", "D", "0", "0"}}},
              {3, {{"A", "D", "0", "1"}, {"B", "C", "0", "1"}}},
              {4, {{"B", "A", "0", "1"}, {"D", "C", "0", "1"}}}});
-    fenster().ereignisAusloesen(Hauptereignis::Ergebnisverteilung_Click);
+    fenster().ereignisAusloesen(Hauptereignis::Ergebnisverteilung);
     ASSERT_TRUE(Forms::isLoaded<ErgebnisverteilungFenster>());
     EXPECT_TRUE(Forms::of<ErgebnisverteilungFenster>().isVisible());
     EXPECT_EQ(druckSchluessel(), "Ergebnisverteilung");
@@ -122,7 +122,7 @@ TEST_F(LigastatistikFensterTest, KreuztabelleZelleUndArbeitsdatei) {
     ligaMit("Kreisliga", {"A", "B", "C", "D"},
             {{1, {{"A", "B", "2", "1"}, {"C", "D", "", ""}}}, {2, {{"B", "A", "", ""}}}},
             [](int d) { return Date::fromYmd(2024, 8, 10).addDays(7 * (d - 1)); });
-    fenster().ereignisAusloesen(Hauptereignis::Kreutabelle_Click);
+    fenster().ereignisAusloesen(Hauptereignis::Kreuztabelle);
     EXPECT_EQ(druckSchluessel(), "Kreuztabelle");
     const PictureBox& b = *Forms::of<KreuztabelleFenster>().statistikBild;
     const double W = b.breite();

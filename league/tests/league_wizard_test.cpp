@@ -141,7 +141,7 @@ TEST_F(AssistentTest, GespeicherteLigaHatListeneintragLigadatei38SpieltageUndLee
     vergessen();
 
     // The menu entry opens the dialog.
-    haupt.ereignisAusloesen(Hauptereignis::NeueLiga_Click);
+    haupt.ereignisAusloesen(Hauptereignis::NeueLiga);
     ASSERT_TRUE(Forms::isLoaded(QStringLiteral("NeueLigaFenster")));
     EXPECT_TRUE(dialog().isVisible());
     EXPECT_EQ(dialog().windowTitle(), "neue Liga");

@@ -136,7 +136,7 @@ TEST_F(SaisontabellenTest, GleicheZeilenEndenInDerOrdnungDerTauschdurchlaeufe) {
 TEST_F(SaisontabellenTest, MenueZeichnetDieSeiteUndSchreibtDieZustandsdateien) {
     auswahlSchreiben(QStringLiteral("Kreisliga"), kC);
     HauptFenster& f = fenster();
-    f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
+    f.ereignisAusloesen(Hauptereignis::Saisontabellen);
     ASSERT_TRUE(meldungen_->gezeigt.empty()) << meldungen_->texte().front().toStdString();
 
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), QByteArray("\"Saisontabellen\"\r\n"));
@@ -227,7 +227,7 @@ TEST_F(SaisontabellenTest, VieleMannschaftenRollenImHauptbild) {
     ASSERT_EQ(b.size(), platz);
     ASSERT_FALSE(leiste.isVisible());
 
-    f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
+    f.ereignisAusloesen(Hauptereignis::Saisontabellen);
     ASSERT_TRUE(meldungen_->gezeigt.empty());
     QCoreApplication::processEvents();
     EXPECT_TRUE(leiste.isVisible());
@@ -278,7 +278,7 @@ TEST_F(SaisontabellenTest, RahmenHaeltAlleZeilen) {
     HauptFenster& f = ligaZeigen(QStringLiteral("Mittelliga"), 14);
     PictureBox& b = *f.hauptbild;
     const QSize platz = f.Bildbereich->viewport()->size();
-    f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
+    f.ereignisAusloesen(Hauptereignis::Saisontabellen);
     ASSERT_TRUE(meldungen_->gezeigt.empty());
     QCoreApplication::processEvents();
     ASSERT_EQ(b.size(), platz);  // not grown
@@ -299,7 +299,7 @@ TEST_F(SaisontabellenTest, RahmenHaeltAlleZeilen) {
 TEST_F(SaisontabellenTest, FormdateienWieNachDerGesamttabelle) {
     // Files of another computation are overwritten, not appended to.
     formdatei_schreiben(kA, {6, 6, 6});
-    fenster().ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
+    fenster().ereignisAusloesen(Hauptereignis::Saisontabellen);
     ASSERT_TRUE(meldungen_->gezeigt.empty());
     const auto nachUebersicht = formdateien();
 
@@ -319,7 +319,7 @@ TEST_F(SaisontabellenTest, LigaOhneMannschaftenZeigtKeineDaten) {
     auswahlSchreiben(QStringLiteral("default"), QStringLiteral("default"));
     const auto vorher = formdateien();
     HauptFenster& f = fenster();
-    f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
+    f.ereignisAusloesen(Hauptereignis::Saisontabellen);
 
     EXPECT_TRUE(enthaelt(f.hauptbild->texte(), QStringLiteral("[KEINE DATEN VORHANDEN]")));
     EXPECT_FALSE(enthaelt(f.hauptbild->texte(), QStringLiteral("Gesamt")));
@@ -332,7 +332,7 @@ TEST_F(SaisontabellenTest, FehlendeLigadateiMeldetUndAendertNichts) {
     auswahlSchreiben(QStringLiteral("Weg"), kA);
     HauptFenster& f = fenster();
     meldungen_->gezeigt.clear();
-    f.ereignisAusloesen(Hauptereignis::Saisontabellen_Click);
+    f.ereignisAusloesen(Hauptereignis::Saisontabellen);
 
     ASSERT_EQ(meldungen_->gezeigt.size(), 1U);
     EXPECT_TRUE(meldungen_->gezeigt.front().text.contains(QStringLiteral("Weg")));

@@ -88,9 +88,9 @@ TEST_F(TabellenAnsichtTest, JedeArtSchreibtDieZustandsdateienUndIhrenTitel) {
     ligaSchreiben(QStringLiteral("Kreisliga"), kVier, einSpieltag());
     using E = Hauptereignis;
     const std::vector<std::pair<E, const char*>> faelle = {
-        {E::Tabelle, "Tabelle (Gesamt)"},    {E::Tgesamt_Click, "Tabelle (Gesamt)"},
-        {E::THeim_Click, "Tabelle (Heim)"},         {E::TAuswaerts_Click, "Tabelle (Auswärts)"},
-        {E::THinrunde_Click, "Tabelle (Hinrunde)"}, {E::TRueckrunde_Click, "Tabelle (Rückrunde)"},
+        {E::Tabelle, "Tabelle (Gesamt)"},    {E::TabelleGesamt, "Tabelle (Gesamt)"},
+        {E::TabelleHeim, "Tabelle (Heim)"},         {E::TabelleAuswaerts, "Tabelle (Auswärts)"},
+        {E::TabelleHinrunde, "Tabelle (Hinrunde)"}, {E::TabelleRueckrunde, "Tabelle (Rückrunde)"},
     };
     for (const auto& [ereignis, titel] : faelle) {
         SCOPED_TRACE(ereignis_name(ereignis).toStdString());
@@ -114,7 +114,7 @@ TEST_F(TabellenAnsichtTest, NamenMitSchraegstrichUndUnbrauchbareNamenZeigenDieTa
     ligaSchreiben(QStringLiteral("Kreisliga"), {kA, sg, schlecht, kD}, plan);
     for (int mal = 0; mal < 3; ++mal) {
         SCOPED_TRACE(mal);
-        ausloesen(mal == 1 ? Hauptereignis::THeim_Click : Hauptereignis::Tabelle);
+        ausloesen(mal == 1 ? Hauptereignis::TabelleHeim : Hauptereignis::Tabelle);
         if (mal == 1) continue;
         EXPECT_EQ(spalte(0.12), (std::vector<QString>{schlecht, sg, kA, kD}));
         EXPECT_EQ(spalte(0.93), (std::vector<QString>{" 3 ", " 3 ", " 0 ", " 0 "}));
@@ -168,7 +168,7 @@ TEST_F(TabellenAnsichtTest, ZeilenInTabellenordnungMitEigenerMannschaftUndFormda
     EXPECT_EQ(datenbestand().liga_kopf.liga_teams[1].toText(), kC);
 
     // The home table: B played away and its form file holds nothing.
-    ausloesen(Hauptereignis::THeim_Click);
+    ausloesen(Hauptereignis::TabelleHeim);
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\tendenz\\") + kB), QByteArray("0\r\n"));
     EXPECT_EQ(spalte(0.12), (std::vector<QString>{kC, kA, kB, kD}));
     EXPECT_TRUE(trend(3, 4).empty());
@@ -189,7 +189,7 @@ TEST_F(TabellenAnsichtTest, TrendZeigtDieFuenfNeuestenNachDatum) {
     }
     schreiben(QStringLiteral("\\liga\\Spieltage\\Spieltag_zweiKreisliga"), tag2);
 
-    ausloesen(Hauptereignis::Tgesamt_Click);
+    ausloesen(Hauptereignis::TabelleGesamt);
 
     for (int i = 1; i <= 4; ++i) {
         std::vector<QString> tage;
@@ -203,7 +203,7 @@ TEST_F(TabellenAnsichtTest, LigaOhneMannschaftenZeigtKeineDaten) {
     schreiben(QStringLiteral("\\liga\\Kreisliga"), RecordWriter().line({T("Kreisliga"), T("1998/1999"), N(0)}));
     schreiben(QStringLiteral("\\liga\\tendenz\\") + kA, RecordWriter().number(1).number(4));
 
-    ausloesen(Hauptereignis::THinrunde_Click);
+    ausloesen(Hauptereignis::TabelleHinrunde);
 
     const auto t = texte(bild());
     EXPECT_TRUE(enthaelt(t, QStringLiteral("[KEINE DATEN VORHANDEN]")));

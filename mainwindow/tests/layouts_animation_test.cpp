@@ -60,7 +60,7 @@ TEST_F(AnsichtenTest, AnsichtenKnopfSchaltetWeiterUndStartetUndStopptDieDiaschau
 
     // The menu entry keeps preview and slideshow; the preview lies above the attendance panel.
     aufrufe.clear();
-    StandardView_Click();
+    standardansichtWaehlen();
     EXPECT_EQ(ansichtBytes(), QByteArray("1\r\n"));
     EXPECT_EQ(panels(f), QStringLiteral("xxx-x"));
     EXPECT_EQ(f.diaschauTakt->interval(), kDiaschauIntervall);
@@ -127,10 +127,10 @@ TEST_F(AnsichtenTest, MenueeintraegeSchreibenIhreAnsichtUndZeichnen) {
         QStringList aufrufe;
     };
     const Fall faelle[] = {
-        {&StandardView_Click, 1, "xxx--", {}},
-        {&Kalenderview_Click, 2, "---x-", {QStringLiteral("kalender_rechts_zeichnen")}},
-        {&monats_Click, 3, "xxx--", {QStringLiteral("monatskalender_zeichnen")}},
-        {&KV2_Click, 4, "---x-", {QStringLiteral("kalender_rechts_zeichnen")}},
+        {&standardansichtWaehlen, 1, "xxx--", {}},
+        {&kalenderRechtsWaehlen, 2, "---x-", {QStringLiteral("kalender_rechts_zeichnen")}},
+        {&monatskalenderWaehlen, 3, "xxx--", {QStringLiteral("monatskalender_zeichnen")}},
+        {&kalenderRechtsV2Waehlen, 4, "---x-", {QStringLiteral("kalender_rechts_zeichnen")}},
     };
     HauptFenster& f = hauptfenster();
     for (const Fall& fall : faelle) {
@@ -148,14 +148,14 @@ TEST_F(AnsichtenTest, MenueeintraegeSchreibenIhreAnsichtUndZeichnen) {
 
 TEST_F(AnsichtenTest, DieEintraegeUndTimerSindAngehaengt) {
     for (Hauptereignis e :
-         {Hauptereignis::Ansichten, Hauptereignis::StandardView_Click, Hauptereignis::Kalenderview_Click,
-          Hauptereignis::monats_Click, Hauptereignis::KV2_Click, Hauptereignis::AnimationsTakt,
-          Hauptereignis::DiaschauTakt, Hauptereignis::Bildschirmausdruck, Hauptereignis::Hauptbildspeichern_Click,
-          Hauptereignis::Sp2_Click, Hauptereignis::Jahreskalenderdrucken_Click}) {
+         {Hauptereignis::Ansichten, Hauptereignis::StandardAnsicht, Hauptereignis::KalenderRechtsAnsicht,
+          Hauptereignis::MonatskalenderAnsicht, Hauptereignis::KalenderRechtsV2Ansicht, Hauptereignis::AnimationsTakt,
+          Hauptereignis::DiaschauTakt, Hauptereignis::Bildschirmausdruck, Hauptereignis::HauptbildSpeichern,
+          Hauptereignis::KaderAdressenDrucken, Hauptereignis::SpielerJahreskalenderDrucken}) {
         EXPECT_TRUE(hauptfenster_ereignis_gesetzt(e)) << ereignis_name(e).toStdString();
     }
     HauptFenster& f = hauptfenster();
-    f.menue(Hauptereignis::KV2_Click)->trigger();
+    f.menue(Hauptereignis::KalenderRechtsV2Ansicht)->trigger();
     EXPECT_EQ(ansichtBytes(), QByteArray("4\r\n"));
     EXPECT_EQ(aufrufe, QStringList{QStringLiteral("kalender_rechts_zeichnen")});
 }

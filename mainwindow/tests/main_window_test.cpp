@@ -446,7 +446,7 @@ TEST_F(HauptfensterTest, StartladerDerEinDateiAnlegtBeendetDasLaden) {
 TEST_F(HauptfensterTest, EndeFragtUndBeendetNurAufJa) {
     HauptFenster& f = hauptfenster();
     meldungen_->antworte(Antwort::Nein);
-    f.Ende_Click();
+    f.beendenNachFrage();
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->gezeigt[0].text, QStringLiteral("Wollen Sie wirklich PWK beenden?"));
     EXPECT_EQ(meldungen_->gezeigt[0].titel, QStringLiteral("Info"));
@@ -454,7 +454,7 @@ TEST_F(HauptfensterTest, EndeFragtUndBeendetNurAufJa) {
     EXPECT_EQ(meldungen_->gezeigt[0].symbol, Symbol::Keines);
 
     meldungen_->antworte(Antwort::Ja);
-    EXPECT_THROW(f.Ende_Click(), ProgrammEnde);
+    EXPECT_THROW(f.beendenNachFrage(), ProgrammEnde);
     EXPECT_EQ(meldungen_->gezeigt.size(), 2u);
 }
 
@@ -755,28 +755,28 @@ TEST_F(HauptfensterTest, EintraegeOhneHandlerTunNichtsDerRahmenDruckt) {
     // No handler attached: nothing opens, nothing is said, even where a window of the name
     // exists; the part that owns a window attaches the entry that opens it.
     f.aktuellerSpieltagKnopf->click();
-    f.menue(Hauptereignis::Optionen_Click)->trigger();
-    f.menue(Hauptereignis::spielerpass_Click)->trigger();
+    f.menue(Hauptereignis::Optionen)->trigger();
+    f.menue(Hauptereignis::Spielerpass)->trigger();
     f.tabelleKnopf->click();
     EXPECT_FALSE(Forms::isLoaded(QStringLiteral("AktuellerSpieltagFenster")));
     EXPECT_TRUE(texte().empty());
 
     // The frame's own entry: "Drucken" opens the print preview.
-    EXPECT_TRUE(hauptfenster_eigenes_ereignis(Hauptereignis::Drucken222_Click));
-    EXPECT_TRUE(hauptfenster_eigenes_ereignis(Hauptereignis::Ende_Click));
+    EXPECT_TRUE(hauptfenster_eigenes_ereignis(Hauptereignis::Drucken));
+    EXPECT_TRUE(hauptfenster_eigenes_ereignis(Hauptereignis::Ende));
     EXPECT_FALSE(hauptfenster_eigenes_ereignis(Hauptereignis::AktuellerSpieltag));
 }
 
 TEST_F(HauptfensterTest, EinHandlerJeEreignis) {
-    anhaengen(Hauptereignis::Tgesamt_Click, [] {});
-    EXPECT_THROW(hauptfenster_ereignis_setzen(Hauptereignis::Tgesamt_Click, [] {}), std::logic_error);
+    anhaengen(Hauptereignis::TabelleGesamt, [] {});
+    EXPECT_THROW(hauptfenster_ereignis_setzen(Hauptereignis::TabelleGesamt, [] {}), std::logic_error);
     anhaengenMaus(MausEreignis::SpieltagstafelGedrueckt, [](int, int, double, double) {});
     EXPECT_THROW(
         hauptfenster_maus_ereignis_setzen(MausEreignis::SpieltagstafelGedrueckt, [](int, int, double, double) {}),
         std::logic_error);
     // Taking a handler off and attaching another is fine.
-    hauptfenster_ereignis_setzen(Hauptereignis::Tgesamt_Click, {});
-    EXPECT_NO_THROW(hauptfenster_ereignis_setzen(Hauptereignis::Tgesamt_Click, [] {}));
+    hauptfenster_ereignis_setzen(Hauptereignis::TabelleGesamt, {});
+    EXPECT_NO_THROW(hauptfenster_ereignis_setzen(Hauptereignis::TabelleGesamt, [] {}));
 }
 
 TEST_F(HauptfensterTest, JederMenueeintragStehtGenauEinmalImMenue) {
@@ -809,7 +809,7 @@ TEST_F(HauptfensterTest, JedeArtVonHandlerEndetAnDerFehlergrenze) {
         std::function<void()> ausloesen;
     };
     const Ausloeser ausloeser[] = {
-        {"Menü", Hauptereignis::Tgesamt_Click, [&] { f.menue(Hauptereignis::Tgesamt_Click)->trigger(); }},
+        {"Menü", Hauptereignis::TabelleGesamt, [&] { f.menue(Hauptereignis::TabelleGesamt)->trigger(); }},
         {"Knopf", Hauptereignis::Tabelle, [&] { f.tabelleKnopf->click(); }},
         {"Liste", Hauptereignis::MannschaftGewaehlt, [&] { emit f.mannschaftsListe->click(); }},
         {"Takt", Hauptereignis::MonitorTakt, [&] { emit f.monitorTakt->timer(); }},
@@ -860,13 +860,13 @@ TEST_F(HauptfensterTest, AngehaengteHandlerLaufenUndIhreFehlerWerdenGemeldet) {
     HauptFenster& f = hauptfenster();
     QStringList gelaufen;
     anhaengen(Hauptereignis::AktuellerSpieltag, [&] { gelaufen << QStringLiteral("aktuellerSpieltagKnopf"); });
-    anhaengen(Hauptereignis::Tgesamt_Click, [&] { gelaufen << QStringLiteral("Tgesamt"); });
+    anhaengen(Hauptereignis::TabelleGesamt, [&] { gelaufen << QStringLiteral("Tgesamt"); });
     anhaengen(Hauptereignis::MonitorTakt, [&] { gelaufen << QStringLiteral("monitorTakt"); });
     anhaengen(Hauptereignis::Tabelle,
               [] { throw FileError(QStringLiteral("x"), QStringLiteral("Die Datei fehlt.")); });
 
     f.aktuellerSpieltagKnopf->click();
-    f.menue(Hauptereignis::Tgesamt_Click)->trigger();
+    f.menue(Hauptereignis::TabelleGesamt)->trigger();
     f.tabelleKnopf->click();
     emit f.monitorTakt->timer();
     EXPECT_EQ(gelaufen, (QStringList{QStringLiteral("aktuellerSpieltagKnopf"), QStringLiteral("Tgesamt"),

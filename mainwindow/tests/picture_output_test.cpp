@@ -142,7 +142,7 @@ TEST_F(BildAusgabeTest, DerKnopfDruckt) {
 
 TEST_F(BildAusgabeTest, SpeichernMitDerVorgabe) {
     PictureBox& bild = mittelbild(9000, 6000);
-    hauptfenster().menue(Hauptereignis::Hauptbildspeichern_Click)->trigger();
+    hauptfenster().menue(Hauptereignis::HauptbildSpeichern)->trigger();
     HauptbildSpeichernFenster& f = Forms::of<HauptbildSpeichernFenster>();
     EXPECT_FALSE(f.isHidden());
     const QString vorgabe = QDir::current().filePath(QStringLiteral("Bilder/[bildname].jpg"));

@@ -90,20 +90,25 @@ struct Eintrag {
 };
 
 const Eintrag kEintraege[] = {
-    {Hauptereignis::Spielerkaderdrucken_Click, "KaderDruckSeite", "Wollen Sie wirklich den Spielerkader drucken?"},
-    {Hauptereignis::FSPSDrucken_Click, "KaderPokalFreundschaftDruckSeite", "Wollen Sie wirklich den Spielerkader (FS und PS) drucken?"},
-    {Hauptereignis::Sp2_Click, "AdresslisteDruckSeite",
+    {Hauptereignis::KaderDrucken, "KaderDruckSeite", "Wollen Sie wirklich den Spielerkader drucken?"},
+    {Hauptereignis::KaderPokalFreundschaftDrucken, "KaderPokalFreundschaftDruckSeite",
+     "Wollen Sie wirklich den Spielerkader (FS und PS) drucken?"},
+    {Hauptereignis::KaderAdressenDrucken, "AdresslisteDruckSeite",
      "Wollen Sie wirklich den Spielerkader (mit Adressen, Telefonnummern, ...) drucken?"},
-    {Hauptereignis::Tabellendrucken_Click, "SaisontabellenLigenDialog", ""},
-    {Hauptereignis::spielplandrucken_Click, "SaisonergebnisseLigenDialog", ""},
-    {Hauptereignis::TabelleSpieltag_Click, "TabelleSpieltagDruckFenster", ""},
-    {Hauptereignis::SpielplanD_Click, "SpielplanDruckFenster", ""},
-    {Hauptereignis::TabTraining_Click, "TrainingsweltmeisterDruckSeite", "Wollen Sie wirklich die Tabelle-Trainingsweltmeister drucken?"},
-    {Hauptereignis::aktuellerMonatDrucken_Click, "MonatskalenderDruckSeite",
+    {Hauptereignis::SaisontabellenDrucken, "SaisontabellenLigenDialog", ""},
+    {Hauptereignis::SaisonergebnisseDrucken, "SaisonergebnisseLigenDialog", ""},
+    {Hauptereignis::TabelleSpieltagDrucken, "TabelleSpieltagDruckFenster", ""},
+    {Hauptereignis::SpielplanMitUhrzeitDrucken, "SpielplanDruckFenster", ""},
+    {Hauptereignis::TrainingsweltmeisterDrucken, "TrainingsweltmeisterDruckSeite",
+     "Wollen Sie wirklich die Tabelle-Trainingsweltmeister drucken?"},
+    {Hauptereignis::AktuellerMonatDrucken, "MonatskalenderDruckSeite",
      "Wollen Sie wirklich den Kalender für den aktuellen Monat drucken?"},
-    {Hauptereignis::monateweiter_Click, "SechsMonateDruckSeite", "Wollen Sie wirklich den Kalender für die nächsten 6 Monate drucken?"},
-    {Hauptereignis::SpielernotenDrucken_Click, "SpielernotenDruckSeite", "Wollen Sie wirklich die Übersicht Spielernoten drucken?"},
-    {Hauptereignis::Jahreskalenderdrucken_Click, "SpielerJahreskalenderDruckSeite", "Wollen Sie wirklich die Spielerübersicht drucken?"},
+    {Hauptereignis::SechsMonateDrucken, "SechsMonateDruckSeite",
+     "Wollen Sie wirklich den Kalender für die nächsten 6 Monate drucken?"},
+    {Hauptereignis::SpielernotenDrucken, "SpielernotenDruckSeite",
+     "Wollen Sie wirklich die Übersicht Spielernoten drucken?"},
+    {Hauptereignis::SpielerJahreskalenderDrucken, "SpielerJahreskalenderDruckSeite",
+     "Wollen Sie wirklich die Spielerübersicht drucken?"},
 };
 
 TEST_F(DruckmenueTest, JederEintragFragtUndOeffnetSeinFenster) {
@@ -152,29 +157,31 @@ TEST_F(DruckmenueTest, DiePruefungen) {
     };
     const Fall faelle[] = {
         {"Kader leer", [] { test::kaderSchreiben(QStringLiteral("erste"), {}); },
-         Hauptereignis::Spielerkaderdrucken_Click, keinKader},
-        {"Kader leer", [] { test::kaderSchreiben(QStringLiteral("erste"), {}); }, Hauptereignis::FSPSDrucken_Click,
+         Hauptereignis::KaderDrucken, keinKader},
+        {"Kader leer", [] { test::kaderSchreiben(QStringLiteral("erste"), {}); },
+         Hauptereignis::KaderPokalFreundschaftDrucken,
          keinKader},
-        {"Kader leer", [] { test::kaderSchreiben(QStringLiteral("erste"), {}); }, Hauptereignis::Sp2_Click, keinKader},
+        {"Kader leer", [] { test::kaderSchreiben(QStringLiteral("erste"), {}); }, Hauptereignis::KaderAdressenDrucken,
+         keinKader},
         {"Kaderdatei fehlt", [] { QFile::remove(pfad(QStringLiteral("\\liga\\spielerkader\\erste"))); },
-         Hauptereignis::Sp2_Click, keinKader},
+         Hauptereignis::KaderAdressenDrucken, keinKader},
         {"keine Auswahl", [] { QFile::remove(pfad(QStringLiteral("\\liga\\WPK_aktuelle_spielerkadereinheit"))); },
-         Hauptereignis::Sp2_Click, keinKader},
+         Hauptereignis::KaderAdressenDrucken, keinKader},
         {"70 Spieler",
          [] {
              QStringList viele;
              for (int i = 1; i <= 70; ++i) viele << QStringLiteral("Spieler %1").arg(i);
              test::kaderSchreiben(QStringLiteral("erste"), viele);
          },
-         Hauptereignis::Spielerkaderdrucken_Click, QString()},
+         Hauptereignis::KaderDrucken, QString()},
         {"keine Liga", [] { schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(0)); },
-         Hauptereignis::Tabellendrucken_Click, keineLiga},
+         Hauptereignis::SaisontabellenDrucken, keineLiga},
         {"keine Liga", [] { schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(0)); },
-         Hauptereignis::spielplandrucken_Click, keineLiga},
+         Hauptereignis::SaisonergebnisseDrucken, keineLiga},
         {"Ligaliste fehlt", [] { QFile::remove(pfad(QStringLiteral("\\liga\\ligen"))); },
-         Hauptereignis::spielplandrucken_Click, keineLiga},
+         Hauptereignis::SaisonergebnisseDrucken, keineLiga},
         {"kein Spieler", [] { hauptfenster().spielerListe->setListIndex(-1); },
-         Hauptereignis::Jahreskalenderdrucken_Click, QStringLiteral("Kein aktueller Spieler ausgewählt.")},
+         Hauptereignis::SpielerJahreskalenderDrucken, QStringLiteral("Kein aktueller Spieler ausgewählt.")},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
@@ -198,14 +205,14 @@ TEST_F(DruckmenueTest, DiePruefungen) {
 
     // Without leagues the two dialogs without a check still open.
     schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(0));
-    klick(Hauptereignis::TabelleSpieltag_Click);
-    klick(Hauptereignis::SpielplanD_Click);
+    klick(Hauptereignis::TabelleSpieltagDrucken);
+    klick(Hauptereignis::SpielplanMitUhrzeitDrucken);
     EXPECT_EQ(offen(), QStringList({QStringLiteral("TabelleSpieltagDruckFenster"), QStringLiteral("SpielplanDruckFenster")}));
 }
 
 TEST_F(DruckmenueTest, EineAnzahlDieKeineZahlIstNenntDieDatei) {
     schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), QByteArray("\"viele\"\r\n"));
-    klick(Hauptereignis::Spielerkaderdrucken_Click);
+    klick(Hauptereignis::KaderDrucken);
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QStringLiteral("erste"))) << meldungen_->gezeigt[0].text.toStdString();
     EXPECT_TRUE(offen().isEmpty());
@@ -213,8 +220,8 @@ TEST_F(DruckmenueTest, EineAnzahlDieKeineZahlIstNenntDieDatei) {
 
 TEST_F(DruckmenueTest, JedesJaDruckt) {
     meldungen_->standard = Antwort::Ja;
-    klick(Hauptereignis::SpielernotenDrucken_Click);
-    klick(Hauptereignis::SpielernotenDrucken_Click);
+    klick(Hauptereignis::SpielernotenDrucken);
+    klick(Hauptereignis::SpielernotenDrucken);
     EXPECT_EQ(ausdrucke(), 2);
     EXPECT_EQ(offen(), QStringList{QStringLiteral("SpielernotenDruckSeite")});
 }
@@ -222,7 +229,7 @@ TEST_F(DruckmenueTest, JedesJaDruckt) {
 TEST_F(DruckmenueTest, FehlendeSeiteOeffnetNichtsUndSagtEs) {
     Forms::registerForm(QStringLiteral("SpielernotenDruckSeite"), {});
     meldungen_->standard = Antwort::Ja;
-    klick(Hauptereignis::SpielernotenDrucken_Click);
+    klick(Hauptereignis::SpielernotenDrucken);
     EXPECT_EQ(texte(), QStringList({QStringLiteral("Wollen Sie wirklich die Übersicht Spielernoten drucken?"),
                                     meldung_keine_druckseite()}));
     EXPECT_EQ(ausdrucke(), 0);

@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(ToruebersichtTest, MenueOeffnetMitAnsichtenUndKaderOhnePunkte) {
-    fenster().ereignisAusloesen(Hauptereignis::Toruebersicht_Click);
+    fenster().ereignisAusloesen(Hauptereignis::Toruebersicht);
     ASSERT_TRUE(Forms::isLoaded<TorUebersichtFenster>());
     EXPECT_TRUE(f().isVisible());
     EXPECT_EQ(f().windowTitle(), "Torübersicht");

@@ -104,9 +104,9 @@ class SpielMenues : public test::SpielFensterTest {};
 
 TEST_F(SpielMenues, EintraegeOeffnenDieFenster) {
     HauptFenster& h = hauptfenster();
-    h.menue(Hauptereignis::Ligaspiel_Click)->trigger();
+    h.menue(Hauptereignis::SpielErfassen)->trigger();
     EXPECT_TRUE(Forms::of<SpielErfassungFenster>().isVisible());
-    h.menue(Hauptereignis::neueTaktik_Click)->trigger();
+    h.menue(Hauptereignis::NeueTaktik)->trigger();
     EXPECT_TRUE(Forms::of<TaktikEditorFenster>().isVisible());
     aufstellung_zeigen();
     EXPECT_TRUE(Forms::of<AufstellungFenster>().isVisible());

@@ -56,7 +56,7 @@ protected:
 // --- Goal timing -----------------------------------------------------------------------------
 
 TEST_F(StatistikTest, TorzeitenOhneSpiel) {
-    waehle(Hauptereignis::Wanntore_Click);
+    waehle(Hauptereignis::Torzeiten);
     EXPECT_EQ(druckSchluessel(), "wanntore");
     const auto t = bild().texte();
     EXPECT_TRUE(enthaelt(t, "[KEINE DATEN VORHANDEN]"));
@@ -75,7 +75,7 @@ TEST_F(StatistikTest, TorzeitenPeriodenSkalenUndSchnitt) {
     spieldateiSchreiben("Borna2024_(Heim)", e);
     spieldateiSchreiben("Zwickau2024_(Ausw)", {});
     spiellisteSchreiben("Kreisliga", {"Borna2024_(Heim)", "Zwickau2024_(Ausw)"});
-    waehle(Hauptereignis::Wanntore_Click);
+    waehle(Hauptereignis::Torzeiten);
     const double W = bild().breite();
     const double H = bild().hoehe();
     // Goals per period: 2, 2, 2, 2, 2, 2 (0 in period 1, 130 in period 6).
@@ -106,7 +106,7 @@ TEST_F(StatistikTest, TorzeitenGetauschteMaximaUndHalberSchnitt) {
     spieldateiSchreiben("Zwickau2024_(Ausw)", {});
     spieldateiSchreiben("SV Nordheim2024_(Heim)", {});
     spiellisteSchreiben("Kreisliga", {"Borna2024_(Heim)", "Zwickau2024_(Ausw)"});
-    waehle(Hauptereignis::Wanntore_Click);
+    waehle(Hauptereignis::Torzeiten);
     const double W = bild().breite();
     const Befehle blau = wechselbalken();
     const auto hoechster = std::max_element(blau.begin(), blau.end(), [](const auto& a, const auto& b) {
@@ -118,7 +118,7 @@ TEST_F(StatistikTest, TorzeitenGetauschteMaximaUndHalberSchnitt) {
 
     // 3 goals in 2 games.
     spieldateiSchreiben("Borna2024_(Heim)", {tor("X"), tor("X"), tor("X")});
-    waehle(Hauptereignis::Wanntore_Click);
+    waehle(Hauptereignis::Torzeiten);
     EXPECT_TRUE(enthaelt(bild().texte(), " 1,5 "));
 }
 
@@ -144,7 +144,7 @@ TEST_F(StatistikTest, TorschuetzenRangfolge) {
                         {tor("A", 45, "direkter Freistoss"), tor("B", 46, "Kopfball"), tor("C", 10, "Schuss mit rechts"),
                          tor("[Spielername]", 12, "Elfmeter")});
     spiellisteSchreiben("Kreisliga", {"Borna2024_(Heim)"});
-    waehle(Hauptereignis::Torjaeger_Click);
+    waehle(Hauptereignis::Torschuetzenliste);
     EXPECT_EQ(druckSchluessel(), "Torjager");
     const PictureBox& b = bild();
     const double H = b.hoehe();
@@ -172,7 +172,7 @@ TEST_F(StatistikTest, LangerKaderZeigtJedeZeileGetrenntImBild) {
     spieltagSchreiben("Kreisliga", 1, {{"SV Nord", "Borna", "", ""}});
     spieldateiSchreiben("Borna2024_(Heim)", tore, kader.mid(0, 11));
     spiellisteSchreiben("Kreisliga", {"Borna2024_(Heim)"});
-    for (const Hauptereignis ansicht : {Hauptereignis::Torjaeger_Click, Hauptereignis::saisonspiegel_Click}) {
+    for (const Hauptereignis ansicht : {Hauptereignis::Torschuetzenliste, Hauptereignis::Saisonspiegel}) {
         SCOPED_TRACE(ereignis_name(ansicht).toStdString());
         waehle(ansicht);
         const PictureBox& b = bild();
@@ -199,7 +199,7 @@ TEST_F(StatistikTest, LangerKaderZeigtJedeZeileGetrenntImBild) {
 
 TEST_F(StatistikTest, TorschuetzenOhneSpielZeigtNullsummen) {
     kaderSchreiben({"A"});
-    waehle(Hauptereignis::Torjaeger_Click);
+    waehle(Hauptereignis::Torschuetzenliste);
     const auto t = bild().texte();
     EXPECT_FALSE(enthaelt(t, "[KEINE DATEN VORHANDEN]"));
     EXPECT_EQ(std::count(t.begin(), t.end(), QString(" 0 ")), 9);
@@ -214,7 +214,7 @@ TEST_F(StatistikTest, AbschlussBalkenTeilenDieSkala) {
     for (int k = 0; k < 4; ++k) e.push_back(gegentor(1, "Kopfball"));
     spieldateiSchreiben("Borna2024_(Heim)", e);
     spiellisteSchreiben("Kreisliga", {"Borna2024_(Heim)"});
-    waehle(Hauptereignis::Wiefielen_Click);
+    waehle(Hauptereignis::Torarten);
     EXPECT_EQ(druckSchluessel(), "wiefielen");
     const double W = bild().breite();
     const double H = bild().hoehe();
@@ -230,13 +230,13 @@ TEST_F(StatistikTest, AbschlussBalkenTeilenDieSkala) {
 }
 
 TEST_F(StatistikTest, VorlagenTitelMitUndOhneDaten) {
-    waehle(Hauptereignis::WasVorlagen_Click);
+    waehle(Hauptereignis::Torvorlagen);
     EXPECT_EQ(druckSchluessel(), "wasvorlagen");
     EXPECT_TRUE(enthaelt(bild().texte(), "Was für Vorlagen führen zu den Toren?"));
     EXPECT_TRUE(enthaelt(bild().texte(), "[KEINE DATEN VORHANDEN]"));
     spieldateiSchreiben("Borna2024_(Heim)", {tor("X", 1, "Kopfball", "Flanke")});
     spiellisteSchreiben("Kreisliga", {"Borna2024_(Heim)"});
-    waehle(Hauptereignis::WasVorlagen_Click);
+    waehle(Hauptereignis::Torvorlagen);
     EXPECT_TRUE(enthaelt(bild().texte(), "Vorlagenstatistik"));
     EXPECT_TRUE(enthaelt(bild().texte(), "Doppelpass"));
     EXPECT_EQ(kaesten(bild(), RGB(0, 255, 0)).size(), 7u);
@@ -253,7 +253,7 @@ TEST_F(StatistikTest, SaisonspiegelZustaendeUndGenauerSchluessel) {
                         {"P1", "P2", "P5"});
     spieldateiSchreiben("SV Nordheim2024_(Heim)", {tor("P1")}, {"P1"});
     spiellisteSchreiben("Kreisliga", {"SV Nordheim2024_(Heim)", "Borna2024_(Heim)"});
-    waehle(Hauptereignis::saisonspiegel_Click);
+    waehle(Hauptereignis::Saisonspiegel);
     EXPECT_EQ(druckSchluessel(), "Saisonspiegel");
     EXPECT_EQ(kaesten(bild(), kRot).size(), 2u + 1u);  // P1 off; P2 on then off; the legend
     EXPECT_EQ(kaesten(bild(), RGB(255, 255, 0)).size(), 2u + 1u);  // P3 on; P4 off then on; legend
@@ -267,7 +267,7 @@ TEST_F(StatistikTest, SaisonspiegelZustaendeUndGenauerSchluessel) {
 TEST_F(StatistikTest, SaisonspiegelTagesnummernAufEinerGrundlinie) {
     zeichenUmgebung();
     kaderSchreiben({"P1"});
-    waehle(Hauptereignis::saisonspiegel_Click);
+    waehle(Hauptereignis::Saisonspiegel);
     std::vector<double> oben;
     for (const ZeichenBefehl& z : bild().anzeigeliste()) {
         bool zahl = false;
@@ -283,7 +283,7 @@ TEST_F(StatistikTest, SaisonspiegelTorOhneAufstellungUndKurzerName) {
     spieltagSchreiben("Kreisliga", 3, {{"Borna", "SV Nord", "", ""}});
     spieldateiSchreiben("Borna2024_(Ausw)", {tor("P1")});
     spiellisteSchreiben("Kreisliga", {"Borna2024_(Ausw)"});
-    waehle(Hauptereignis::saisonspiegel_Click);
+    waehle(Hauptereignis::Saisonspiegel);
     const double W = bild().breite();
     const double c = 0.75 * W / 6;
     const auto& l = bild().anzeigeliste();
@@ -298,11 +298,11 @@ TEST_F(StatistikTest, SaisonspiegelTorOhneAufstellungUndKurzerName) {
 TEST_F(StatistikTest, SaisonspiegelOhneLigaUndOhneKader) {
     auswahlSchreiben("default", "default");
     ligadateiSchreiben("default", {});
-    waehle(Hauptereignis::saisonspiegel_Click);
+    waehle(Hauptereignis::Saisonspiegel);
     EXPECT_TRUE(enthaelt(bild().texte(), "[KEINE DATEN VORHANDEN]"));  // empty squad
     EXPECT_TRUE(enthaelt(bild().texte(), "Saisonspiegel"));
     kaderSchreiben({"P1"});
-    waehle(Hauptereignis::saisonspiegel_Click);
+    waehle(Hauptereignis::Saisonspiegel);
     EXPECT_TRUE(enthaelt(bild().texte(), "P1"));
     EXPECT_TRUE(enthaelt(bild().texte(), "Spieltag"));
     EXPECT_FALSE(enthaelt(bild().texte(), " 1 "));  // no column
@@ -318,21 +318,21 @@ public:
 
 TEST_F(StatistikTest, SpielerpassUndFremdeFensterLassenAnsichtUndSchluessel) {
     kaderSchreiben({"P1"});
-    waehle(Hauptereignis::saisonspiegel_Click);
+    waehle(Hauptereignis::Saisonspiegel);
     const std::size_t befehle = bild().anzeigeliste().size();
-    waehle(Hauptereignis::spielerpass_Click);
+    waehle(Hauptereignis::Spielerpass);
     Forms::registerForm(QStringLiteral("SpielerUebersichtFenster"), [] { return new Testfenster; });
-    waehle(Hauptereignis::Spieleruebersicht_Click);
+    waehle(Hauptereignis::Spieleruebersicht);
     EXPECT_TRUE(Forms::isLoaded(QStringLiteral("SpielerUebersichtFenster")));
     EXPECT_TRUE(Forms::get(QStringLiteral("SpielerUebersichtFenster"))->isVisible());
-    waehle(Hauptereignis::Toruebersicht_Click);  // its own window: the view stays
+    waehle(Hauptereignis::Toruebersicht);  // its own window: the view stays
     EXPECT_EQ(bild().anzeigeliste().size(), befehle);
     EXPECT_EQ(druckSchluessel(), "Saisonspiegel");
 }
 
 TEST_F(StatistikTest, Saisonspiegel2ZeichnetWieDasMenue) {
     kaderSchreiben({"P1", "P2"});
-    waehle(Hauptereignis::saisonspiegel_Click);
+    waehle(Hauptereignis::Saisonspiegel);
     const auto menue = bild().texte();
     bild().clear();
     saisonspiegel2();
@@ -346,7 +346,7 @@ TEST_F(StatistikTest, Saisonspiegel2ZeichnetWieDasMenue) {
 
 TEST_F(StatistikTest, FehlendeSpieldateiWirdEinmalGenannt) {
     spiellisteSchreiben("Kreisliga", {"Borna2024_(Heim)"});
-    waehle(Hauptereignis::Wanntore_Click);
+    waehle(Hauptereignis::Torzeiten);
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_TRUE(meldungen_->texte()[0].contains("SP106_Borna2024_(Heim)"));
     EXPECT_TRUE(enthaelt(bild().texte(), "Schnitt: bei Spielen x  1 "));  // still one of n
@@ -354,7 +354,7 @@ TEST_F(StatistikTest, FehlendeSpieldateiWirdEinmalGenannt) {
 
 TEST_F(StatistikTest, FehlenderKaderZeigtDieMeldungUndDasInfoband) {
     test::schreiben("\\liga\\WPK_aktuelle_spielerkadereinheit", RecordWriter().text("fehlt"));
-    waehle(Hauptereignis::Wiefielen_Click);
+    waehle(Hauptereignis::Torarten);
     EXPECT_EQ(druckSchluessel(), "wiefielen");  // the keyword comes first
     EXPECT_TRUE(enthaelt(bild().texte(), "[KEINE DATEN VORHANDEN]"));
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
@@ -364,7 +364,7 @@ TEST_F(StatistikTest, FehlenderKaderZeigtDieMeldungUndDasInfoband) {
     meldungen_->gezeigt.clear();
     test::schreiben("\\liga\\WPK_aktuelle_spielerkadereinheit", RecordWriter().text("erste"));
     spiellisteSchreiben("Kreisliga", {"../Borna2024_(Heim)"});
-    waehle(Hauptereignis::Wiefielen_Click);
+    waehle(Hauptereignis::Torarten);
     EXPECT_TRUE(enthaelt(bild().texte(), "Entfernung Abschluss"));
     EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
 }

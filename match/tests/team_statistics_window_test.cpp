@@ -22,7 +22,7 @@ protected:
         fenster();
     }
     static MannschaftsstatistikFenster& f() { return Forms::of<MannschaftsstatistikFenster>(); }
-    void oeffnen14() { fenster().ereignisAusloesen(Hauptereignis::Mannschaftsstatistik_Click); }
+    void oeffnen14() { fenster().ereignisAusloesen(Hauptereignis::Mannschaftsstatistik); }
     static QString druckSchluessel() { return readRecords(pfad("\\temp\\druck_aktuell")).next().toText(); }
     static std::vector<QRectF> balken() {
         std::vector<QRectF> r;

@@ -40,7 +40,7 @@ protected:
 
     void drucken(Antwort antwort = Antwort::Ja) {
         meldungen_->antworte(antwort);
-        hauptfenster().ereignisAusloesen(Hauptereignis::Sp2_Click);
+        hauptfenster().ereignisAusloesen(Hauptereignis::KaderAdressenDrucken);
     }
 };
 
@@ -156,7 +156,7 @@ TEST_F(AdressSeiteTest, JederBestaetigteDruckDruckt) {
 
 TEST_F(AdressSeiteTest, LeererKaderWirdAbgewiesen) {
     spieler(0);
-    hauptfenster().ereignisAusloesen(Hauptereignis::Sp2_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::KaderAdressenDrucken);
     EXPECT_EQ(meldungen_->texte(),
               std::vector<QString>{QStringLiteral("Es sind keine Spielerdaten im Datenbestand gefunden wurden.")});
     EXPECT_FALSE(Forms::isLoaded<AdresslisteDruckSeite>());

@@ -229,12 +229,12 @@ TEST_F(MonatsdruckTest, GeburtstagAmNeunundzwanzigstenFebruar) {
 TEST_F(MonatsdruckTest, MenueDrucktJedesMalUndSchreibtDieAnsicht) {
     schreiben(dateien::menu, RecordWriter().text(QStringLiteral("Tabelle")));
     meldungen_->standard = Antwort::Ja;
-    aktuellerMonatDrucken_Click();
+    aktuellenMonatDrucken();
     ASSERT_TRUE(Forms::isLoaded<MonatskalenderDruckSeite>());
     EXPECT_EQ(pdfs().size(), 1);
     EXPECT_TRUE(pdfText().contains(QStringLiteral("Dezember")));
     EXPECT_EQ(test::lesen(dateien::menu), QByteArray("\"Kalender\"\r\n"));
-    aktuellerMonatDrucken_Click();
+    aktuellenMonatDrucken();
     EXPECT_EQ(pdfs().size(), 2);
 }
 
@@ -253,7 +253,7 @@ TEST_F(MonatsdruckTest, DefekteDateiWirdGenannt) {
     EXPECT_TRUE(hatText(*f.seitenBild, QStringLiteral("Dezember  2024 ")));
     // Every print the user asks for names it again, once.
     meldungen_->standard = Antwort::Ja;
-    aktuellerMonatDrucken_Click();
+    aktuellenMonatDrucken();
     EXPECT_EQ(pdfs().size(), 2);
     EXPECT_EQ(genannt(), 1);
 }

@@ -151,9 +151,9 @@ TEST_F(SeitenrahmenTest, MenueOeffnetDieDialoge) {
     ligaSchreiben(QStringLiteral("Kreisliga"), {"A", "B", "C", "D"}, 6);
     schreiben(QStringLiteral("\\liga\\ligen"), namensliste({QStringLiteral("Kreisliga")}));
     auswahldateienSchreiben(QStringLiteral("Kreisliga"), "A");
-    hauptfenster().menue(Hauptereignis::TabelleSpieltag_Click)->trigger();
+    hauptfenster().menue(Hauptereignis::TabelleSpieltagDrucken)->trigger();
     EXPECT_TRUE(Forms::isLoaded<TabelleSpieltagDruckFenster>() && Forms::of<TabelleSpieltagDruckFenster>().isVisible());
-    hauptfenster().menue(Hauptereignis::spielplandrucken_Click)->trigger();
+    hauptfenster().menue(Hauptereignis::SaisonergebnisseDrucken)->trigger();
     EXPECT_TRUE(Forms::isLoaded<SaisonergebnisseLigenDialog>() && Forms::of<SaisonergebnisseLigenDialog>().isVisible());
 }
 

@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(SpielplanDruckTest, DialogOpensWithTheWholeSeasonChosen) {
-    hauptfenster().ereignisAusloesen(Hauptereignis::SpielplanD_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::SpielplanMitUhrzeitDrucken);
     ASSERT_TRUE(Forms::isLoaded<SpielplanDruckFenster>());
     SpielplanDruckFenster& d = Forms::of<SpielplanDruckFenster>();
     EXPECT_EQ(d.startspieltagListe->listCount(), 6);

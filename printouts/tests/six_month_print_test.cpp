@@ -108,7 +108,7 @@ TEST_F(SechsMonateTest, SixMonthsAcrossTheYearWithTheirMarks) {
 TEST_F(SechsMonateTest, PrintKeepsTheMonthFileAndEveryConfirmationPrints) {
     const QByteArray monat = test::lesen(dateien::temp_monat);
     meldungen_->antworte(Antwort::Ja);
-    hauptfenster().ereignisAusloesen(Hauptereignis::monateweiter_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::SechsMonateDrucken);
     ASSERT_EQ(pdfs().size(), 1) << QStringList(meldungen_->texte().begin(), meldungen_->texte().end())
                                        .join(u'|')
                                        .toStdString();
@@ -119,7 +119,7 @@ TEST_F(SechsMonateTest, PrintKeepsTheMonthFileAndEveryConfirmationPrints) {
     EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\menu")), QByteArray("\"Kalender\"\r\n"));
 
     meldungen_->antworte(Antwort::Ja);
-    hauptfenster().ereignisAusloesen(Hauptereignis::monateweiter_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::SechsMonateDrucken);
     EXPECT_EQ(pdfs().size(), 2);
 }
 

@@ -82,7 +82,7 @@ protected:
 
     void drucken() {
         meldungen_->antworte(Antwort::Ja);
-        hauptfenster().ereignisAusloesen(Hauptereignis::Spielerkaderdrucken_Click);
+        hauptfenster().ereignisAusloesen(Hauptereignis::KaderDrucken);
     }
 };
 
@@ -215,7 +215,7 @@ TEST_F(PokaldruckTest, NachNachnamenMitPokalUndFreundschaftsspielen) {
     spielSchreiben(SpielArt::Freundschaftsspiele, "f1", {},
                    {{"Auswechslungen", "X", "Ben abel", ""}, {"Auswechslungen", "Y", "Ben abel", ""}});
     meldungen_->antworte(Antwort::Ja);
-    hauptfenster().ereignisAusloesen(Hauptereignis::FSPSDrucken_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::KaderPokalFreundschaftDrucken);
     ASSERT_EQ(pdfs().size(), 1);
     EXPECT_EQ(dateien::wert_lesen(dateien::timer), "spielerkader");
     EXPECT_EQ(dateien::wert_lesen(dateien::menu), "Spielerkader");
@@ -240,7 +240,7 @@ TEST_F(PokaldruckTest, NachNachnamenMitPokalUndFreundschaftsspielen) {
     EXPECT_EQ(Forms::of<KaderPokalFreundschaftDruckSeite>().windowTitle(), QStringLiteral("Spielerkader (Freundschafts- und Pokalspiele) drucken"));
 
     meldungen_->antworte(Antwort::Ja);
-    hauptfenster().ereignisAusloesen(Hauptereignis::FSPSDrucken_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::KaderPokalFreundschaftDrucken);
     EXPECT_EQ(pdfs().size(), 2);  // a second Yes prints again
 }
 

@@ -225,7 +225,7 @@ TEST_F(JahreskalenderTest, FehlendeAlteAnwesenheitsdateiBeiJederVorschauUndJedem
     // The player's season print page, printed twice.
     for (int druck = 1; druck <= 2; ++druck) {
         meldungen_->antworte(Antwort::Ja);
-        Jahreskalenderdrucken_Click();
+        spielerJahreskalenderDrucken();
         EXPECT_EQ(genannt(), 1) << druck;
     }
     EXPECT_EQ(pdfs().size(), 4);
@@ -258,7 +258,7 @@ TEST_F(JahreskalenderTest, OhneMannschaftNurDieLegendeUndErsterStart) {
 
 TEST_F(JahreskalenderTest, SpielerJahreskalenderDruckSeiteDrucktBeiJedemJa) {
     meldungen_->antworte(Antwort::Ja);
-    Jahreskalenderdrucken_Click();
+    spielerJahreskalenderDrucken();
     EXPECT_EQ(pdfSeitenzahl(), 1);
     const QString text = pdfText();
     for (const char* t : {"Kurzinfo - Spieler", "Pokal:", "Juli 24", "Durchg./Ausw./Einw."})
@@ -276,7 +276,7 @@ TEST_F(JahreskalenderTest, SpielerJahreskalenderDruckSeiteDrucktBeiJedemJa) {
     EXPECT_TRUE(kastenDa(b, RGB(160, 160, 160), 0.05 * W, 0.25 * H, 1.1 * W, 0.3 * H));  // the rest as the page
     // A second "Ja" prints again.
     meldungen_->antworte(Antwort::Ja);
-    Jahreskalenderdrucken_Click();
+    spielerJahreskalenderDrucken();
     EXPECT_EQ(pdfs().size(), 2);
 }
 

@@ -484,7 +484,7 @@ TEST_F(SpielberichtTest, FehlendesSpielEinmalGenanntUeberStatistikUndBericht) {
     spiellisteSchreiben(kLiga, {"B2024_(Heim)", "C2024_(Ausw)"});
     fenster();
     meldungen_->gezeigt.clear();
-    fenster().ereignisAusloesen(Hauptereignis::Mannschaftsstatistik_Click);
+    fenster().ereignisAusloesen(Hauptereignis::Mannschaftsstatistik);
     MannschaftsstatistikFenster& statistik = Forms::of<MannschaftsstatistikFenster>();
     statistik.kategorienListe->setText(QStringLiteral("Spiele"));
     zeigen("B2024_(Heim)");

@@ -140,7 +140,7 @@ TEST_F(SpielerbilanzTest, UnlesbareSpieldateiWirdGemeldetDerRestGezaehlt) {
     // Through the menu: drawn from the rest, then one message.
     HauptFenster& f = fenster();
     meldungen_->gezeigt.clear();
-    f.ereignisAusloesen(Hauptereignis::Ewig_Spieler_Click);
+    f.ereignisAusloesen(Hauptereignis::EwigeSpielerbilanz);
     EXPECT_TRUE(enthaelt(f.hauptbild->texte(), QStringLiteral("Da1")));
     ASSERT_EQ(meldungen_->gezeigt.size(), 1U);
     EXPECT_TRUE(meldungen_->gezeigt.front().text.contains(QStringLiteral("SP106_fehlt")));
@@ -163,7 +163,7 @@ TEST_F(SpielerbilanzTest, MenueZeichnetZweiSpaltenUndMarkiertDenKader) {
 
     HauptFenster& f = fenster();  // its load reads the squad into the data store
     meldungen_->gezeigt.clear();
-    f.ereignisAusloesen(Hauptereignis::Ewig_Spieler_Click);
+    f.ereignisAusloesen(Hauptereignis::EwigeSpielerbilanz);
     ASSERT_TRUE(meldungen_->gezeigt.empty()) << meldungen_->texte().front().toStdString();
     const PictureBox& b = *f.hauptbild;
     const double W = b.breite();

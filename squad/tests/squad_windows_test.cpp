@@ -705,9 +705,9 @@ TEST_F(KaderFensterTest, MenueeintraegeOeffnenDieFenster) {
     kader({{QStringLiteral("A"), Item()}});
     laden();
     HauptFenster& haupt = hauptfenster();
-    haupt.ereignisAusloesen(Hauptereignis::Spielerkadereditieren_Click);
-    haupt.ereignisAusloesen(Hauptereignis::SpielerDetails_Click);
-    haupt.ereignisAusloesen(Hauptereignis::Passnummern_Click);
+    haupt.ereignisAusloesen(Hauptereignis::KaderBearbeiten);
+    haupt.ereignisAusloesen(Hauptereignis::SpielerDetails);
+    haupt.ereignisAusloesen(Hauptereignis::Passnummern);
     EXPECT_TRUE(Forms::isLoaded<KaderBearbeitenFenster>());
     EXPECT_TRUE(Forms::isLoaded<SpielerDetailsFenster>());
     ASSERT_TRUE(Forms::isLoaded<PassnummernFenster>());

@@ -34,7 +34,7 @@ protected:
     }
 
     static InfoFenster& info() {
-        hauptfenster().menue(Hauptereignis::Info_Click)->trigger();
+        hauptfenster().menue(Hauptereignis::Info)->trigger();
         return Forms::of<InfoFenster>();
     }
     static bool generatorOffen() {

@@ -383,7 +383,7 @@ TEST_F(OptionenTest, EintragLoeschenWirktAufDieTrainingsdateiDieBeimKlickAktuell
 // The menu entry
 
 TEST_F(OptionenTest, MenueeintragOptionenZeigtDenDialog) {
-    hauptfenster().ereignisAusloesen(Hauptereignis::Optionen_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::Optionen);
     ASSERT_TRUE(Forms::isLoaded(QStringLiteral("OptionenDialog")));
     EXPECT_TRUE(Forms::get(QStringLiteral("OptionenDialog"))->isVisible());
 }

@@ -241,7 +241,7 @@ TEST_F(EintragDialogTest, PlanPreviewRowsAndTallies) {
 
 TEST_F(EintragDialogTest, SaveWritesCloseDiscardsAndTheMenuOpensIt) {
     einheiten_liste({"Technik_E"});
-    hauptfenster().menue(Hauptereignis::Trainingseinheit_eintragen_Click)->trigger();
+    hauptfenster().menue(Hauptereignis::TrainingEintragen)->trigger();
     ASSERT_TRUE(Forms::isLoaded<TrainingEintragenDialog>());
     TrainingEintragenDialog& f = Forms::of<TrainingEintragenDialog>();
     druecken(f, 0.45, 1);

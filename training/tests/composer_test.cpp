@@ -324,7 +324,7 @@ TEST_F(ComposerTest, UebersichtZaehltUndOrdnet) {
 }
 
 TEST_F(ComposerTest, MenueUndKnoepfe) {
-    hauptfenster().menue(Hauptereignis::neuesTraining_Click)->trigger();
+    hauptfenster().menue(Hauptereignis::NeueTrainingseinheit)->trigger();
     EinheitZusammenstellenFenster& f = Forms::of<EinheitZusammenstellenFenster>();
     EXPECT_TRUE(f.isVisible());
     f.uebersichtKnopf->click();  // no overview window in this program yet: nothing happens

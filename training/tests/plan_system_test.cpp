@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(PlanSystemFensterTest, FirstOpeningShowsOneUnit) {
-    hauptfenster().menue(Hauptereignis::Trainingsplan_Click)->trigger();
+    hauptfenster().menue(Hauptereignis::NeuerTrainingsplan)->trigger();
     ASSERT_TRUE(Forms::isLoaded<TrainingsplanSystemFenster>());
     TrainingsplanSystemFenster& f = Forms::of<TrainingsplanSystemFenster>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Trainingsplan"));

@@ -249,7 +249,7 @@ TEST_F(TrainingsstatistikTest, InhaltAchtTageUmHeute) {
 
 TEST_F(TrainingsstatistikTest, InhaltOhneDatei) {
     QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
-    hauptfenster().ereignisAusloesen(Hauptereignis::Uebersicht_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::BeteiligungUebersicht);
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"training\"\r\n");
     EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Trainingsdatei nicht vorhanden.")}));
     EXPECT_TRUE(mitte().anzeigeliste().empty());
@@ -303,7 +303,7 @@ TEST_F(TrainingsstatistikTest, LeistungenReihenfolgeUndBalken) {
     for (const auto& x : trainingsleistungen({"P1", "P2", "P3"}, datei)) drei << x.name;
     EXPECT_EQ(drei, (QStringList{"P3", "P2", "P1"}));
 
-    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen);
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"Trainingsleistungen\"\r\n");
     EXPECT_TRUE(enthaelt(mitte(), QStringLiteral(" 1,5  ( 2 )")));
     EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("Note (6 bis 1)")));
@@ -311,7 +311,7 @@ TEST_F(TrainingsstatistikTest, LeistungenReihenfolgeUndBalken) {
     // 8/3: the text rounds, the bar does not.
     sitzungenSchreiben({sitzungMit(d, {{"P1", 2, 0, 1}}), sitzungMit(d.addDays(1), {{"P1", 3, 0, 1}}),
                         sitzungMit(d.addDays(2), {{"P1", 3, 0, 1}})});
-    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen);
     EXPECT_TRUE(enthaelt(mitte(), QStringLiteral(" 2,67  ( 3 )")));
     const double W = mitte().breite();
     bool balken = false;
@@ -330,17 +330,17 @@ TEST_F(TrainingsstatistikTest, LeistungenLadenNurWasSichGeaendertHat) {
     const Date d = Date::fromYmd(2024, 4, 2);
     sitzungenSchreiben({sitzungMit(d, {{"P1", 2, 0, 1}, {"P2", 3, 0, 1}})});
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen);
     EXPECT_TRUE(enthaelt(mitte(), QStringLiteral(" 2  ( 1 )")));
     const int laeufe = startlader_laeufe();
     const std::uint64_t stand = datenbestand_schreibstand();
-    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen);
     EXPECT_EQ(startlader_laeufe(), laeufe);
     EXPECT_EQ(datenbestand_schreibstand(), stand);
     EXPECT_TRUE(enthaelt(mitte(), QStringLiteral(" 2  ( 1 )")));
 
     sitzungenSchreiben({sitzungMit(d, {{"P1", 4, 0, 1}, {"P2", 3, 0, 1}})});
-    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen);
     EXPECT_TRUE(enthaelt(mitte(), QStringLiteral(" 4  ( 1 )")));
     EXPECT_FALSE(enthaelt(mitte(), QStringLiteral(" 2  ( 1 )")));
     EXPECT_TRUE(meldungen_->texte().empty());
@@ -368,14 +368,14 @@ TEST_F(TrainingsstatistikTest, SitzungenInDenBestandZaehlenNurAenderungen) {
 }
 
 TEST_F(TrainingsstatistikTest, LeistungenOhneDateiUndOhneKader) {
-    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen);
     EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("[KEINE DATEN VORHANDEN]")));
     EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("Spielername")));
     EXPECT_TRUE(meldungen_->texte().empty());
 
     QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
     mitte().clear();
-    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsleistungen);
     EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Trainingsdatei nicht vorhanden."),
                                                          QStringLiteral("Trainingsdatei nicht vorhanden.")}));
     EXPECT_TRUE(mitte().anzeigeliste().empty());
@@ -405,7 +405,7 @@ TEST_F(TrainingsstatistikTest, Trainingsweltmeister) {
     EXPECT_EQ(z[0].unentschieden, 1);
     EXPECT_EQ(z[3].spiele, 1);  // the game of "x" goals is void
 
-    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsweltmeister_Click);
+    hauptfenster().ereignisAusloesen(Hauptereignis::Trainingsweltmeister);
     EXPECT_EQ(lesen(QStringLiteral("\\temp\\druck_aktuell")), "\"trainingsweltmeister\"\r\n");
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), "\"Trainingsweltmeister\"\r\n");
     EXPECT_TRUE(enthaelt(mitte(), QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen")));

@@ -79,7 +79,7 @@ protected:
 TEST_F(UnitManagerTest, ReiterListeUndLoeschen) {
     indexAnlegen();
     sitzungenAnlegen(1);
-    hauptfenster().menue(Hauptereignis::Trainingseinheitdrucken_Click)->trigger();
+    hauptfenster().menue(Hauptereignis::TrainingseinheitenVerwalten)->trigger();
     EinheitenVerwaltungFenster& f = Forms::of<EinheitenVerwaltungFenster>();
     ASSERT_TRUE(f.isVisible());
     meldungen_->gezeigt.clear();  // the main window's own start-up messages

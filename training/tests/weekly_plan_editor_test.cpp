@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(WochenplanEditorTest, BoxesTabsAndGridAfterTheLoad) {
-    hauptfenster().menue(Hauptereignis::Trainingsplan_starten_Click)->trigger();
+    hauptfenster().menue(Hauptereignis::TrainingsplaeneVerwalten)->trigger();
     ASSERT_TRUE(Forms::isLoaded<WochenplanEditorFenster>());
     WochenplanEditorFenster& f = Forms::of<WochenplanEditorFenster>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Trainingsplanung Neu"));
