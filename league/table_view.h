@@ -35,9 +35,9 @@ void tabelle_gesamt_anzeigen();
 // cannot become a file name (its row is shown all the same).
 QString meldung_ohne_formdatei(const QString& mannschaft);
 
-// Attaches the table commands to the main window: the button "Tabelle" and Tgesamt (overall), THeim,
-// TAuswaerts, THinrunde and TRueckrunde; and the note of a team without a form file to every
-// table computation.
+// Attaches the table commands to the main window: the button "Tabelle" and the menu entries of
+// the overall, home, away, first-half and second-half tables; and the note of a team without a
+// form file to every table computation.
 void tabellen_registrieren();
 
 }  // namespace pwk

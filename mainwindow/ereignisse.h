@@ -2,7 +2,7 @@
 // menu entry, every button, the list clicks and the timers (Hauptereignis), and the mouse events
 // of its pictures and lists (MausEreignis), each named for what it is. One list below makes
 // the enums and their names ("TabelleGesamt", "Tabelle"); the menu tree finds an entry's event
-// by the entry's name ("Tgesamt").
+// by the entry's name ("tabelleGesamt").
 #pragma once
 
 #include <QString>
@@ -45,102 +45,102 @@ namespace pwk {
     X(BildschirmfotoTakt, "bildschirmfotoTakt", Takt)                  \
     X(DiaschauTakt, "diaschauTakt", Takt)                              \
     /* "&Datei" */                                                     \
-    X(Optionen, "Optionen", Menue)                                     \
-    X(News, "News", Menue)                                             \
-    X(StandardAnsicht, "StandardView", Menue)                          \
-    X(KalenderRechtsAnsicht, "Kalenderview", Menue)                    \
-    X(MonatskalenderAnsicht, "monats", Menue)                          \
-    X(KalenderRechtsV2Ansicht, "KV2", Menue)                           \
-    X(NeueLiga, "NeueLiga", Menue)                                     \
-    X(ErgebnisseEingeben, "Ergebnisseingeben", Menue)                  \
-    X(KaderBearbeiten, "Spielerkadereditieren", Menue)                 \
-    X(Drucken, "Drucken222", Menue)                                    \
-    X(KaderDrucken, "Spielerkaderdrucken", Menue)                      \
-    X(KaderPokalFreundschaftDrucken, "FSPSDrucken", Menue)             \
-    X(KaderAdressenDrucken, "Sp2", Menue)                              \
-    X(SaisontabellenDrucken, "Tabellendrucken", Menue)                 \
-    X(SaisonergebnisseDrucken, "spielplandrucken", Menue)              \
-    X(TabelleSpieltagDrucken, "TabelleSpieltag", Menue)                \
-    X(SpielplanMitUhrzeitDrucken, "SpielplanD", Menue)                 \
-    X(TrainingsweltmeisterDrucken, "TabTraining", Menue)               \
+    X(Optionen, "optionen", Menue)                                     \
+    X(News, "news", Menue)                                             \
+    X(StandardAnsicht, "standardAnsicht", Menue)                       \
+    X(KalenderRechtsAnsicht, "kalenderRechtsAnsicht", Menue)           \
+    X(MonatskalenderAnsicht, "monatskalenderAnsicht", Menue)           \
+    X(KalenderRechtsV2Ansicht, "kalenderRechtsV2Ansicht", Menue)       \
+    X(NeueLiga, "neueLiga", Menue)                                     \
+    X(ErgebnisseEingeben, "ergebnisseEingeben", Menue)                 \
+    X(KaderBearbeiten, "kaderBearbeiten", Menue)                       \
+    X(Drucken, "drucken", Menue)                                       \
+    X(KaderDrucken, "kaderDrucken", Menue)                             \
+    X(KaderPokalFreundschaftDrucken, "kaderPokalFreundschaftDrucken", Menue)\
+    X(KaderAdressenDrucken, "kaderAdressenDrucken", Menue)             \
+    X(SaisontabellenDrucken, "saisontabellenDrucken", Menue)           \
+    X(SaisonergebnisseDrucken, "saisonergebnisseDrucken", Menue)       \
+    X(TabelleSpieltagDrucken, "tabelleSpieltagDrucken", Menue)         \
+    X(SpielplanMitUhrzeitDrucken, "spielplanMitUhrzeitDrucken", Menue) \
+    X(TrainingsweltmeisterDrucken, "trainingsweltmeisterDrucken", Menue)\
     X(AktuellerMonatDrucken, "aktuellerMonatDrucken", Menue)           \
-    X(SechsMonateDrucken, "monateweiter", Menue)                       \
-    X(SpielernotenDrucken, "SpielernotenDrucken", Menue)               \
-    X(SpielerJahreskalenderDrucken, "Jahreskalenderdrucken", Menue)    \
-    X(NotDateien, "Notd", Menue)                                       \
-    X(Ende, "Ende", Menue)                                             \
+    X(SechsMonateDrucken, "sechsMonateDrucken", Menue)                 \
+    X(SpielernotenDrucken, "spielernotenDrucken", Menue)               \
+    X(SpielerJahreskalenderDrucken, "spielerJahreskalenderDrucken", Menue)\
+    X(NotDateien, "notDateien", Menue)                                 \
+    X(Ende, "ende", Menue)                                             \
     /* "&Liga" */                                                      \
-    X(TabelleGesamt, "Tgesamt", Menue)                                 \
-    X(TabelleHeim, "THeim", Menue)                                     \
-    X(TabelleAuswaerts, "TAuswaerts", Menue)                           \
-    X(TabelleHinrunde, "THinrunde", Menue)                             \
-    X(TabelleRueckrunde, "TRueckrunde", Menue)                         \
-    X(Ergebnisverteilung, "Ergebnisverteilung", Menue)                 \
-    X(Kreuztabelle, "Kreutabelle", Menue)                              \
-    X(Serien, "Serien", Menue)                                         \
-    X(DieMeisten, "meisten", Menue)                                    \
-    X(Top6Tabelle, "top6", Menue)                                      \
-    X(Saisontabellen, "Saisontabellen", Menue)                         \
-    X(EwigeTabellen, "Ewig_Tabellen", Menue)                           \
-    X(EwigeSpielerbilanz, "Ewig_Spieler", Menue)                       \
-    X(EwigDieMeisten, "Diemeistenewig", Menue)                         \
+    X(TabelleGesamt, "tabelleGesamt", Menue)                           \
+    X(TabelleHeim, "tabelleHeim", Menue)                               \
+    X(TabelleAuswaerts, "tabelleAuswaerts", Menue)                     \
+    X(TabelleHinrunde, "tabelleHinrunde", Menue)                       \
+    X(TabelleRueckrunde, "tabelleRueckrunde", Menue)                   \
+    X(Ergebnisverteilung, "ergebnisverteilung", Menue)                 \
+    X(Kreuztabelle, "kreuztabelle", Menue)                             \
+    X(Serien, "serien", Menue)                                         \
+    X(DieMeisten, "dieMeisten", Menue)                                 \
+    X(Top6Tabelle, "top6Tabelle", Menue)                               \
+    X(Saisontabellen, "saisontabellen", Menue)                         \
+    X(EwigeTabellen, "ewigeTabellen", Menue)                           \
+    X(EwigeSpielerbilanz, "ewigeSpielerbilanz", Menue)                 \
+    X(EwigDieMeisten, "ewigDieMeisten", Menue)                         \
     /* "&Training" */                                                  \
-    X(NeueUebung, "NeueTrainingseinheit", Menue)                       \
-    X(NeueTrainingseinheit, "neuesTraining", Menue)                    \
-    X(NeuerTrainingsplan, "Trainingsplan", Menue)                      \
-    X(UebungenVerwalten, "Uebsuchen", Menue)                           \
-    X(UebungenAnzeigen, "uebungen_anzeigen", Menue)                    \
-    X(TrainingseinheitenVerwalten, "Trainingseinheitdrucken", Menue)   \
-    X(TrainingsplaeneVerwalten, "Trainingsplan_starten", Menue)        \
-    X(BeteiligungErfassen, "Erfassung", Menue)                         \
-    X(BeteiligungUebersicht, "\u00dcbersicht", Menue)                  \
-    X(Einsatzplanung, "Einsatzplanung", Menue)                         \
-    X(Trainingsleistungen, "Trainingsleistungen", Menue)               \
-    X(Trainingsweltmeister, "Trainingsweltmeister", Menue)             \
-    X(TrainingstageFestlegen, "Trainingsplanung_Tage", Menue)          \
-    X(TrainingEintragen, "Trainingseinheit_eintragen", Menue)          \
+    X(NeueUebung, "neueUebung", Menue)                                 \
+    X(NeueTrainingseinheit, "neueTrainingseinheit", Menue)             \
+    X(NeuerTrainingsplan, "neuerTrainingsplan", Menue)                 \
+    X(UebungenVerwalten, "uebungenVerwalten", Menue)                   \
+    X(UebungenAnzeigen, "uebungenAnzeigen", Menue)                     \
+    X(TrainingseinheitenVerwalten, "trainingseinheitenVerwalten", Menue)\
+    X(TrainingsplaeneVerwalten, "trainingsplaeneVerwalten", Menue)     \
+    X(BeteiligungErfassen, "beteiligungErfassen", Menue)               \
+    X(BeteiligungUebersicht, "beteiligungUebersicht", Menue)           \
+    X(Einsatzplanung, "einsatzplanung", Menue)                         \
+    X(Trainingsleistungen, "trainingsleistungen", Menue)               \
+    X(Trainingsweltmeister, "trainingsweltmeister", Menue)             \
+    X(TrainingstageFestlegen, "trainingstageFestlegen", Menue)         \
+    X(TrainingEintragen, "trainingEintragen", Menue)                   \
     /* "Aufstellung/Taktik" */                                         \
     X(NeueTaktik, "neueTaktik", Menue)                                 \
-    X(SpielErfassen, "Ligaspiel", Menue)                               \
-    X(SpieleLoeschen, "Spieleloeschen", Menue)                         \
-    X(Matchplan, "AufstellungNaechstesSpiel", Menue)                   \
-    X(SpielerDetails, "SpielerDetails", Menue)                         \
+    X(SpielErfassen, "spielErfassen", Menue)                           \
+    X(SpieleLoeschen, "spieleLoeschen", Menue)                         \
+    X(Matchplan, "matchplan", Menue)                                   \
+    X(SpielerDetails, "spielerDetails", Menue)                         \
     /* "Statistik" */                                                  \
-    X(Mannschaftsstatistik, "Mannschaftsstatistik", Menue)             \
-    X(Torzeiten, "Wanntore", Menue)                                    \
-    X(Torarten, "Wiefielen", Menue)                                    \
-    X(Torvorlagen, "WasVorlagen", Menue)                               \
-    X(Toruebersicht, "Toruebersicht", Menue)                           \
-    X(Torschuetzenliste, "Torj\u00e4ger", Menue)                       \
+    X(Mannschaftsstatistik, "mannschaftsstatistik", Menue)             \
+    X(Torzeiten, "torzeiten", Menue)                                   \
+    X(Torarten, "torarten", Menue)                                     \
+    X(Torvorlagen, "torvorlagen", Menue)                               \
+    X(Toruebersicht, "toruebersicht", Menue)                           \
+    X(Torschuetzenliste, "torschuetzenliste", Menue)                   \
     X(Saisonspiegel, "saisonspiegel", Menue)                           \
-    X(NotenAktuelleSaison, "AktuelleSaisonNoten", Menue)               \
-    X(Spieleruebersicht, "Spieleruebersicht", Menue)                   \
+    X(NotenAktuelleSaison, "notenAktuelleSaison", Menue)               \
+    X(Spieleruebersicht, "spieleruebersicht", Menue)                   \
     X(Spielerpass, "spielerpass", Menue)                               \
     /* "Sonstiges" */                                                  \
-    X(TelefonketteDrucken, "Telefonkette", Menue)                      \
-    X(JahreskalenderJahrWaehlen, "Jahreskalender", Menue)              \
-    X(Sondertermine, "Sondertermine", Menue)                           \
-    X(UebungenPacken, "Uebungenpacken", Menue)                         \
-    X(TrainingseinheitenPacken, "Trainingseinheiten_packen", Menue)    \
-    X(TaktikenPacken, "Taktikpack", Menue)                             \
-    X(WichtigeTelefonnummern, "WTelefon", Menue)                       \
-    X(Passnummern, "Passnummern", Menue)                               \
-    X(DatenexportExcel, "Datenexport_Excel", Menue)                    \
-    X(HauptbildSpeichern, "Hauptbildspeichern", Menue)                 \
-    X(EBook, "EBook", Menue)                                           \
+    X(TelefonketteDrucken, "telefonketteDrucken", Menue)               \
+    X(JahreskalenderJahrWaehlen, "jahreskalenderJahrWaehlen", Menue)   \
+    X(Sondertermine, "sondertermine", Menue)                           \
+    X(UebungenPacken, "uebungenPacken", Menue)                         \
+    X(TrainingseinheitenPacken, "trainingseinheitenPacken", Menue)     \
+    X(TaktikenPacken, "taktikenPacken", Menue)                         \
+    X(WichtigeTelefonnummern, "wichtigeTelefonnummern", Menue)         \
+    X(Passnummern, "passnummern", Menue)                               \
+    X(DatenexportExcel, "datenexportExcel", Menue)                     \
+    X(HauptbildSpeichern, "hauptbildSpeichern", Menue)                 \
+    X(EBook, "eBook", Menue)                                           \
     /* "Internet" */                                                   \
-    X(LigaInternet, "LigaInt", Menue)                                  \
-    X(KaderInternet, "SpielerkaderInternet", Menue)                    \
-    X(SpieleInternet, "SpielInternet", Menue)                          \
-    X(UebungenInternet, "UebunInt", Menue)                             \
-    X(TrainingsdateiInternet, "TrainInt", Menue)                       \
-    X(InternetverzeichnisAktualisieren, "Internetaktua", Menue)        \
-    X(UebungenSenden, "Uebungensenden", Menue)                         \
+    X(LigaInternet, "ligaInternet", Menue)                             \
+    X(KaderInternet, "kaderInternet", Menue)                           \
+    X(SpieleInternet, "spieleInternet", Menue)                         \
+    X(UebungenInternet, "uebungenInternet", Menue)                     \
+    X(TrainingsdateiInternet, "trainingsdateiInternet", Menue)         \
+    X(InternetverzeichnisAktualisieren, "internetverzeichnisAktualisieren", Menue)\
+    X(UebungenSenden, "uebungenSenden", Menue)                         \
     /* "Datensicherung" */                                             \
-    X(DatenSichern, "Datensichern", Menue)                             \
-    X(DatenWiederherstellen, "Datenwiederherstellen", Menue)           \
+    X(DatenSichern, "datenSichern", Menue)                             \
+    X(DatenWiederherstellen, "datenWiederherstellen", Menue)           \
     /* "?" */                                                          \
-    X(Info, "Info", Menue)
+    X(Info, "info", Menue)
 
 // X(value, the control's object name)
 #define PWK_HAUPTFENSTER_MAUSEREIGNISSE(X)                             \
@@ -183,13 +183,13 @@ inline constexpr std::size_t kMausEreignisAnzahl = 0
 
 // Every event in list order.
 const std::array<Hauptereignis, kEreignisAnzahl>& alle_ereignisse();
-// The control or menu entry an event belongs to ("Tgesamt", "tabelleKnopf", "animationsTakt").
+// The control or menu entry an event belongs to ("tabelleGesamt", "tabelleKnopf", "animationsTakt").
 QString ereignis_steuerelement(Hauptereignis e);
 // The event's full name, as its value is spelled ("TabelleGesamt", "Tabelle", "AnimationsTakt").
 QString ereignis_name(Hauptereignis e);
 QString ereignis_name(MausEreignis e);
 EreignisArt ereignis_art(Hauptereignis e);
-// The menu entry's event by the entry's name ("Tgesamt"); none for an unknown entry.
+// The menu entry's event by the entry's name ("tabelleGesamt"); none for an unknown entry.
 std::optional<Hauptereignis> menue_ereignis(const QString& eintrag);
 
 }  // namespace pwk

@@ -105,7 +105,7 @@ public:
     // animations, the star symbols, the exercise preview) leave for the next filled box.
     QColor zeichenFarbe = Qt::black;
 
-    // A menu or menu entry by its name ("Tgesamt", "Ende"); nullptr when there is none.
+    // A menu or menu entry by its name ("tabelleGesamt", "ende"); nullptr when there is none.
     QAction* menue(const QString& name) const;
     QAction* menue(Hauptereignis ereignis) const;
 

@@ -21,11 +21,11 @@ void HauptFenster::menueleisteAnlegen() {
     auto s = [](const char16_t* t) { return S::fromUtf16(t); };
 
     const std::vector<MenuEintrag> menues = {
-        m(s(u"Datei"), s(u"&Datei"),
+        m(s(u"datei"), s(u"&Datei"),
           {
               e(Hauptereignis::Optionen, s(u"Optionen")),
-              m(s(u"UpdatesNews"), s(u"Updates/News"), {e(Hauptereignis::News, s(u"News"))}),
-              m(s(u"Ansichten"), s(u"Ansichten"),
+              m(s(u"updatesNews"), s(u"Updates/News"), {e(Hauptereignis::News, s(u"News"))}),
+              m(s(u"ansichten"), s(u"Ansichten"),
                 {
                     e(Hauptereignis::StandardAnsicht, s(u"Standard")),
                     e(Hauptereignis::KalenderRechtsAnsicht, s(u"Kalender (rechts)")),
@@ -36,7 +36,7 @@ void HauptFenster::menueleisteAnlegen() {
               e(Hauptereignis::ErgebnisseEingeben, s(u"Ergebnisse eingeben")),
               e(Hauptereignis::KaderBearbeiten, s(u"Spielerkader editieren")),
               e(Hauptereignis::Drucken, s(u"Drucken")),
-              m(s(u"Drucken"), s(u"Print-Outs"),
+              m(s(u"druckausgaben"), s(u"Print-Outs"),
                 {
                     e(Hauptereignis::KaderDrucken, s(u"Spielerkader (Einsätze, Tore, ...) ")),
                     e(Hauptereignis::KaderPokalFreundschaftDrucken,
@@ -47,7 +47,7 @@ void HauptFenster::menueleisteAnlegen() {
                     e(Hauptereignis::TabelleSpieltagDrucken, s(u"Tabelle/Spieltag")),
                     e(Hauptereignis::SpielplanMitUhrzeitDrucken, s(u"Spielplan (mit Uhrzeit)")),
                     e(Hauptereignis::TrainingsweltmeisterDrucken, s(u"Tabelle Trainingsweltmeister")),
-                    m(s(u"Kalender"), s(u"Kalender"),
+                    m(s(u"kalenderDrucken"), s(u"Kalender"),
                       {
                           e(Hauptereignis::AktuellerMonatDrucken, s(u"aktueller Monat (letzte Ansicht)")),
                           e(Hauptereignis::SechsMonateDrucken, s(u"die nächsten 6 Monate (1 Seite)")),
@@ -58,9 +58,9 @@ void HauptFenster::menueleisteAnlegen() {
               e(Hauptereignis::NotDateien, s(u"Not-Dateien")),
               e(Hauptereignis::Ende, s(u"&Ende")),
           }),
-        m(s(u"Liga"), s(u"&Liga"),
+        m(s(u"liga"), s(u"&Liga"),
           {
-              m(s(u"Tabelle"), s(u"&Tabelle"),
+              m(s(u"tabelle"), s(u"&Tabelle"),
                 {
                     e(Hauptereignis::TabelleGesamt, s(u"Gesamt")),
                     e(Hauptereignis::TabelleHeim, s(u"Heim")),
@@ -68,7 +68,7 @@ void HauptFenster::menueleisteAnlegen() {
                     e(Hauptereignis::TabelleHinrunde, s(u"Hinrunde")),
                     e(Hauptereignis::TabelleRueckrunde, s(u"Rückrunde")),
                 }),
-              m(s(u"Ligastatistik"), s(u"Ligastatistik"),
+              m(s(u"ligastatistik"), s(u"Ligastatistik"),
                 {
                     e(Hauptereignis::Ergebnisverteilung, s(u"Ergebnisverteilung")),
                     e(Hauptereignis::Kreuztabelle, s(u"Kreuztabelle")),
@@ -77,17 +77,17 @@ void HauptFenster::menueleisteAnlegen() {
                     e(Hauptereignis::Top6Tabelle, s(u"Top6 Tabelle")),
                 }),
               e(Hauptereignis::Saisontabellen, s(u"Saisontabellen")),
-              m(s(u"Ewig"), s(u"Ewige Bilanz"),
+              m(s(u"ewigeBilanz"), s(u"Ewige Bilanz"),
                 {
                     e(Hauptereignis::EwigeTabellen, s(u"Tabellen")),
                     e(Hauptereignis::EwigeSpielerbilanz, s(u"Spieler")),
                 }),
-              m(s(u"EwigeStatistiken"), s(u"Ewige Statistiken"),
+              m(s(u"ewigeStatistiken"), s(u"Ewige Statistiken"),
                 {e(Hauptereignis::EwigDieMeisten, s(u"Die meisten..."))}),
           }),
-        m(s(u"Training"), s(u"&Training"),
+        m(s(u"training"), s(u"&Training"),
           {
-              m(s(u"TrainingNEU"), s(u"neu"),
+              m(s(u"trainingNeu"), s(u"neu"),
                 {
                     e(Hauptereignis::NeueUebung, s(u"Übung")),
                     e(Hauptereignis::NeueTrainingseinheit, s(u"Trainingseinheit")),
@@ -97,24 +97,24 @@ void HauptFenster::menueleisteAnlegen() {
               e(Hauptereignis::UebungenAnzeigen, s(u"Übungen anzeigen")),
               e(Hauptereignis::TrainingseinheitenVerwalten, s(u"Trainingseinheit verwalten")),
               e(Hauptereignis::TrainingsplaeneVerwalten, s(u"Trainingsplan verwalten")),
-              m(s(u"Trainingsbeteiligung"), s(u"Trainingsbeteiligung"),
+              m(s(u"trainingsbeteiligung"), s(u"Trainingsbeteiligung"),
                 {
                     e(Hauptereignis::BeteiligungErfassen, s(u"Erfassung")),
                     e(Hauptereignis::BeteiligungUebersicht, s(u"Übersicht")),
                     e(Hauptereignis::Einsatzplanung, s(u"Einsatzplanung")),
                 }),
-              m(s(u"TrainingStatistik"), s(u"Training-Statistik"),
+              m(s(u"trainingStatistik"), s(u"Training-Statistik"),
                 {
                     e(Hauptereignis::Trainingsleistungen, s(u"Trainingsleistungen")),
                     e(Hauptereignis::Trainingsweltmeister, s(u"Trainingsweltmeister")),
                 }),
-              m(s(u"Trainingsplanung"), s(u"Trainingsplanung"),
+              m(s(u"trainingsplanung"), s(u"Trainingsplanung"),
                 {
                     e(Hauptereignis::TrainingstageFestlegen, s(u"Trainingstage festlegen")),
                     e(Hauptereignis::TrainingEintragen, s(u"Trainingseinheit/-plan eintragen")),
                 }),
           }),
-        m(s(u"AufstellungTaktik"), s(u"Aufstellung/Taktik"),
+        m(s(u"aufstellungTaktik"), s(u"Aufstellung/Taktik"),
           {
               e(Hauptereignis::NeueTaktik, s(u"neue Taktik")),
               e(Hauptereignis::SpielErfassen, s(u"Liga-, Pokal- oder Freundschaftsspiel erfassen")),
@@ -122,7 +122,7 @@ void HauptFenster::menueleisteAnlegen() {
               e(Hauptereignis::Matchplan, s(u"Matchplan")),
               e(Hauptereignis::SpielerDetails, s(u"Spieler Details")),
           }),
-        m(s(u"Statistik"), s(u"Statistik"),
+        m(s(u"statistik"), s(u"Statistik"),
           {
               e(Hauptereignis::Mannschaftsstatistik, s(u"Mannschaftsstatistik")),
               e(Hauptereignis::Torzeiten, s(u"Wann fielen die Tore und wann wurde gewechselt?")),
@@ -135,7 +135,7 @@ void HauptFenster::menueleisteAnlegen() {
               e(Hauptereignis::Spieleruebersicht, s(u"Spielerübersicht")),
               e(Hauptereignis::Spielerpass, s(u"Spielerpass")),
           }),
-        m(s(u"Sonstiges"), s(u"Sonstiges"),
+        m(s(u"sonstiges"), s(u"Sonstiges"),
           {
               e(Hauptereignis::TelefonketteDrucken, s(u"Telefonkette drucken")),
               e(Hauptereignis::JahreskalenderJahrWaehlen, s(u"Jahreskalender")),
@@ -149,7 +149,7 @@ void HauptFenster::menueleisteAnlegen() {
               e(Hauptereignis::HauptbildSpeichern, s(u"Hauptbild speichern")),
               e(Hauptereignis::EBook, s(u"EBook")),
           }),
-        m(s(u"Internetaktualisierungen"), s(u"Internet"),
+        m(s(u"internet"), s(u"Internet"),
           {
               e(Hauptereignis::LigaInternet, s(u"Liga (Internet)")),
               e(Hauptereignis::KaderInternet, s(u"Spielerkader (Internet)")),
@@ -159,12 +159,12 @@ void HauptFenster::menueleisteAnlegen() {
               e(Hauptereignis::InternetverzeichnisAktualisieren, s(u"Internetverzeichnis aktualisieren")),
               e(Hauptereignis::UebungenSenden, s(u"Übungen an Datenbank senden")),
           }),
-        m(s(u"Datensicherung"), s(u"Datensicherung"),
+        m(s(u"datensicherung"), s(u"Datensicherung"),
           {
               e(Hauptereignis::DatenSichern, s(u"Daten sichern")),
               e(Hauptereignis::DatenWiederherstellen, s(u"Daten wiederherstellen")),
           }),
-        m(s(u"Frage"), s(u"?"), {e(Hauptereignis::Info, s(u"Info"))}),
+        m(s(u"hilfe"), s(u"?"), {e(Hauptereignis::Info, s(u"Info"))}),
     };
     Menueleiste = baueMenueleiste(this, menues);
 }

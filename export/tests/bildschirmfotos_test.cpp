@@ -148,7 +148,7 @@ TEST_F(BildschirmfotoTest, TheViewHooksRunTheirHandlers) {
     QStringList gelaufen;
     hauptfenster_zuruecksetzen();
     hauptfenster_formulare_registrieren();
-    for (const auto& eintrag : {std::pair{Hauptereignis::TabelleGesamt, "Tgesamt"},
+    for (const auto& eintrag : {std::pair{Hauptereignis::TabelleGesamt, "tabelleGesamt"},
                                 std::pair{Hauptereignis::SpielerkaderA, "spielerkaderAKnopf"},
                                 std::pair{Hauptereignis::SpielerkaderB, "spielerkaderBKnopf"}}) {
         const char* n = eintrag.second;
@@ -158,7 +158,7 @@ TEST_F(BildschirmfotoTest, TheViewHooksRunTheirHandlers) {
     internet_sp1();
     internet_sp2();
     ewig_internet();
-    EXPECT_EQ(gelaufen, QStringList({"Tgesamt", "spielerkaderAKnopf", "spielerkaderBKnopf"}));
+    EXPECT_EQ(gelaufen, QStringList({"tabelleGesamt", "spielerkaderAKnopf", "spielerkaderBKnopf"}));
 }
 
 }  // namespace

@@ -296,8 +296,8 @@ TEST_F(AssistentTest, DieMenueeintraegeOeffnenIhreFenster) {
         QString titel;
     };
     const Fall faelle[] = {
-        {"NeueLiga", "NeueLigaFenster", QStringLiteral("neue Liga")},
-        {"Ergebnisseingeben", "ErgebnisseEingebenFenster", QStringLiteral("Ergebnisse eingeben")},
+        {"neueLiga", "NeueLigaFenster", QStringLiteral("neue Liga")},
+        {"ergebnisseEingeben", "ErgebnisseEingebenFenster", QStringLiteral("Ergebnisse eingeben")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eintrag);

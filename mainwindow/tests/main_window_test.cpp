@@ -215,30 +215,30 @@ TEST_F(HauptfensterTest, MenueleisteHatNeunMenuesInIhrerReihenfolge) {
 
     // The entries of "&Datei" in their order, "Drucken" apart from "Print-Outs".
     QStringList datei;
-    for (QAction* a : f.menue(QStringLiteral("Datei"))->menu()->actions()) datei.append(a->objectName());
-    EXPECT_EQ(datei, (QStringList{QStringLiteral("Optionen"), QStringLiteral("UpdatesNews"),
-                                  QStringLiteral("Ansichten"), QStringLiteral("NeueLiga"),
-                                  QStringLiteral("Ergebnisseingeben"), QStringLiteral("Spielerkadereditieren"),
-                                  QStringLiteral("Drucken222"), QStringLiteral("Drucken"), QStringLiteral("Notd"),
-                                  QStringLiteral("Ende")}));
+    for (QAction* a : f.menue(QStringLiteral("datei"))->menu()->actions()) datei.append(a->objectName());
+    EXPECT_EQ(datei, (QStringList{QStringLiteral("optionen"), QStringLiteral("updatesNews"),
+                                  QStringLiteral("ansichten"), QStringLiteral("neueLiga"),
+                                  QStringLiteral("ergebnisseEingeben"), QStringLiteral("kaderBearbeiten"),
+                                  QStringLiteral("drucken"), QStringLiteral("druckausgaben"), QStringLiteral("notDateien"),
+                                  QStringLiteral("ende")}));
 
     // Captions exactly as shown, trailing blanks included, found by the entry's name.
     const std::vector<std::pair<QString, QString>> eintraege = {
-        {QStringLiteral("Ende"), QStringLiteral("&Ende")},
-        {QStringLiteral("Drucken222"), QStringLiteral("Drucken")},
-        {QStringLiteral("Drucken"), QStringLiteral("Print-Outs")},
-        {QStringLiteral("Spielerkaderdrucken"), QStringLiteral("Spielerkader (Einsätze, Tore, ...) ")},
-        {QStringLiteral("Sp2"), QStringLiteral("Spielerkader (Adresse, Telefon, ...) ")},
-        {QStringLiteral("monateweiter"), QStringLiteral("die nächsten 6 Monate (1 Seite)")},
-        {QStringLiteral("Tabelle"), QStringLiteral("&Tabelle")},
-        {QStringLiteral("Kreutabelle"), QStringLiteral("Kreuztabelle")},
-        {QStringLiteral("Übersicht"), QStringLiteral("Übersicht")},
-        {QStringLiteral("Torjäger"), QStringLiteral("Torschützenliste")},
-        {QStringLiteral("Spieleloeschen"), QStringLiteral("Spiele löschen")},
-        {QStringLiteral("Trainingseinheit_eintragen"), QStringLiteral("Trainingseinheit/-plan eintragen")},
-        {QStringLiteral("Internetaktualisierungen"), QStringLiteral("Internet")},
-        {QStringLiteral("Frage"), QStringLiteral("?")},
-        {QStringLiteral("Info"), QStringLiteral("Info")},
+        {QStringLiteral("ende"), QStringLiteral("&Ende")},
+        {QStringLiteral("drucken"), QStringLiteral("Drucken")},
+        {QStringLiteral("druckausgaben"), QStringLiteral("Print-Outs")},
+        {QStringLiteral("kaderDrucken"), QStringLiteral("Spielerkader (Einsätze, Tore, ...) ")},
+        {QStringLiteral("kaderAdressenDrucken"), QStringLiteral("Spielerkader (Adresse, Telefon, ...) ")},
+        {QStringLiteral("sechsMonateDrucken"), QStringLiteral("die nächsten 6 Monate (1 Seite)")},
+        {QStringLiteral("tabelle"), QStringLiteral("&Tabelle")},
+        {QStringLiteral("kreuztabelle"), QStringLiteral("Kreuztabelle")},
+        {QStringLiteral("beteiligungUebersicht"), QStringLiteral("Übersicht")},
+        {QStringLiteral("torschuetzenliste"), QStringLiteral("Torschützenliste")},
+        {QStringLiteral("spieleLoeschen"), QStringLiteral("Spiele löschen")},
+        {QStringLiteral("trainingEintragen"), QStringLiteral("Trainingseinheit/-plan eintragen")},
+        {QStringLiteral("internet"), QStringLiteral("Internet")},
+        {QStringLiteral("hilfe"), QStringLiteral("?")},
+        {QStringLiteral("info"), QStringLiteral("Info")},
     };
     for (const auto& [name, caption] : eintraege) {
         QAction* a = f.menue(name);
@@ -461,7 +461,7 @@ TEST_F(HauptfensterTest, EndeFragtUndBeendetNurAufJa) {
 TEST_F(HauptfensterTest, DasMenueEndeFuehrtZurSelbenFrage) {
     HauptFenster& f = hauptfenster();
     meldungen_->antworte(Antwort::Nein);
-    f.menue(QStringLiteral("Ende"))->trigger();
+    f.menue(QStringLiteral("ende"))->trigger();
     EXPECT_EQ(texte(), std::vector<QString>{QStringLiteral("Wollen Sie wirklich PWK beenden?")});
 }
 
@@ -860,7 +860,7 @@ TEST_F(HauptfensterTest, AngehaengteHandlerLaufenUndIhreFehlerWerdenGemeldet) {
     HauptFenster& f = hauptfenster();
     QStringList gelaufen;
     anhaengen(Hauptereignis::AktuellerSpieltag, [&] { gelaufen << QStringLiteral("aktuellerSpieltagKnopf"); });
-    anhaengen(Hauptereignis::TabelleGesamt, [&] { gelaufen << QStringLiteral("Tgesamt"); });
+    anhaengen(Hauptereignis::TabelleGesamt, [&] { gelaufen << QStringLiteral("tabelleGesamt"); });
     anhaengen(Hauptereignis::MonitorTakt, [&] { gelaufen << QStringLiteral("monitorTakt"); });
     anhaengen(Hauptereignis::Tabelle,
               [] { throw FileError(QStringLiteral("x"), QStringLiteral("Die Datei fehlt.")); });
@@ -869,7 +869,7 @@ TEST_F(HauptfensterTest, AngehaengteHandlerLaufenUndIhreFehlerWerdenGemeldet) {
     f.menue(Hauptereignis::TabelleGesamt)->trigger();
     f.tabelleKnopf->click();
     emit f.monitorTakt->timer();
-    EXPECT_EQ(gelaufen, (QStringList{QStringLiteral("aktuellerSpieltagKnopf"), QStringLiteral("Tgesamt"),
+    EXPECT_EQ(gelaufen, (QStringList{QStringLiteral("aktuellerSpieltagKnopf"), QStringLiteral("tabelleGesamt"),
                                      QStringLiteral("monitorTakt")}));
     EXPECT_FALSE(Forms::isLoaded(QStringLiteral("AktuellerSpieltagFenster")));
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);

@@ -750,42 +750,45 @@ TEST(MenueTest, LeisteAusNamenBeschriftungenUndHandlern) {
     auto klick = [&](const char* name) { return [&geklickt, name] { geklickt.emplace_back(name); }; };
     QMenuBar* leiste = baueMenueleiste(
         &fenster, {
-                      {"Datei",
+                      {"datei",
                        "&Datei",
                        {},
-                       {{"Optionen", "Optionen", klick("Optionen")},
-                        {"Drucken",
+                       {{"optionen", "Optionen", klick("optionen")},
+                        {"druckausgaben",
                          "Print-Outs",
                          {},
-                         {{"Sp2", "Spielerkader (Adresse, Telefon, ...) ", klick("Sp2")},
-                          {"Kalender", "Kalender", {}, {{"monateweiter", "die nächsten 6 Monate (1 Seite)", klick("monateweiter")}}}}},
-                        {"Trenner", "-"},
-                        {"Ende", "&Ende", klick("Ende")}}},
-                      {"Statistik", "Statistik", {}, {{"spielerpass", "Spielerpass", {}}}},
-                      {"Frage", "?", {}, {{"Info", "Info", klick("Info")}}},
+                         {{"kaderAdressenDrucken", "Spielerkader (Adresse, Telefon, ...) ", klick("kaderAdressenDrucken")},
+                          {"kalenderDrucken",
+                           "Kalender",
+                           {},
+                           {{"sechsMonateDrucken", "die nächsten 6 Monate (1 Seite)", klick("sechsMonateDrucken")}}}}},
+                        {"trenner", "-"},
+                        {"ende", "&Ende", klick("ende")}}},
+                      {"statistik", "Statistik", {}, {{"spielerpass", "Spielerpass", {}}}},
+                      {"hilfe", "?", {}, {{"info", "Info", klick("info")}}},
                   });
     ASSERT_EQ(leiste->actions().size(), 3);
     EXPECT_EQ(leiste->actions()[0]->text(), "&Datei");
     EXPECT_EQ(leiste->actions()[2]->text(), "?");
-    EXPECT_EQ(leiste->actions()[0]->objectName(), "Datei");
+    EXPECT_EQ(leiste->actions()[0]->objectName(), "datei");
 
     QMenu* datei = leiste->actions()[0]->menu();
     ASSERT_NE(datei, nullptr);
     std::vector<QString> namen;
     for (QAction* a : datei->actions()) namen.push_back(a->objectName());
-    EXPECT_EQ(namen, (std::vector<QString>{"Optionen", "Drucken", "Trenner", "Ende"}));
-    EXPECT_TRUE(menueEintrag(&fenster, "Trenner")->isSeparator());
+    EXPECT_EQ(namen, (std::vector<QString>{"optionen", "druckausgaben", "trenner", "ende"}));
+    EXPECT_TRUE(menueEintrag(&fenster, "trenner")->isSeparator());
 
-    QAction* sp2 = menueEintrag(leiste, "Sp2");
-    ASSERT_NE(sp2, nullptr);
-    EXPECT_EQ(sp2->text(), "Spielerkader (Adresse, Telefon, ...) ");  // trailing blank kept
-    ASSERT_NE(menueEintrag(&fenster, "Drucken"), nullptr);
-    EXPECT_NE(menueEintrag(&fenster, "Drucken")->menu(), nullptr);
+    QAction* kaderAdressen = menueEintrag(leiste, "kaderAdressenDrucken");
+    ASSERT_NE(kaderAdressen, nullptr);
+    EXPECT_EQ(kaderAdressen->text(), "Spielerkader (Adresse, Telefon, ...) ");  // trailing blank kept
+    ASSERT_NE(menueEintrag(&fenster, "druckausgaben"), nullptr);
+    EXPECT_NE(menueEintrag(&fenster, "druckausgaben")->menu(), nullptr);
     EXPECT_EQ(menueEintrag(&fenster, "GibtEsNicht"), nullptr);
 
-    for (const char* name : {"Sp2", "monateweiter", "Ende", "Info", "spielerpass", "Drucken"})
+    for (const char* name : {"kaderAdressenDrucken", "sechsMonateDrucken", "ende", "info", "spielerpass", "druckausgaben"})
         menueEintrag(&fenster, name)->trigger();
-    EXPECT_EQ(geklickt, (std::vector<QString>{"Sp2", "monateweiter", "Ende", "Info"}));
+    EXPECT_EQ(geklickt, (std::vector<QString>{"kaderAdressenDrucken", "sechsMonateDrucken", "ende", "info"}));
 }
 
 }  // namespace

@@ -72,11 +72,11 @@ TEST_F(StartBisDruckenTest, FrischerOrdnerBisZumHauptfensterUndDateiDruckenOhneA
 
     // No view has written a print keyword yet.
     pwk::HauptFenster& haupt = pwk::hauptfenster();
-    ASSERT_NE(haupt.menue(QStringLiteral("Drucken222")), nullptr);
-    EXPECT_EQ(haupt.menue(QStringLiteral("Drucken222"))->text(), QStringLiteral("Drucken"));
+    ASSERT_NE(haupt.menue(QStringLiteral("drucken")), nullptr);
+    EXPECT_EQ(haupt.menue(QStringLiteral("drucken"))->text(), QStringLiteral("Drucken"));
     EXPECT_EQ(lies(QStringLiteral("\\temp\\druck_aktuell")), "<fehlt>");
 
-    haupt.menue(QStringLiteral("Drucken222"))->trigger();
+    haupt.menue(QStringLiteral("drucken"))->trigger();
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_EQ(meldungen_->gezeigt[0].text, QStringLiteral("Sie haben keine Auswahl getätigt."));
     EXPECT_EQ(meldungen_->gezeigt[0].titel, QStringLiteral("info"));
@@ -85,7 +85,7 @@ TEST_F(StartBisDruckenTest, FrischerOrdnerBisZumHauptfensterUndDateiDruckenOhneA
     EXPECT_FALSE(sichtbar("DruckvorschauFenster"));
 
     // The next "Drucken" shows the empty preview without a message.
-    haupt.menue(QStringLiteral("Drucken222"))->trigger();
+    haupt.menue(QStringLiteral("drucken"))->trigger();
     EXPECT_EQ(meldungen_->gezeigt.size(), 1u);
     EXPECT_TRUE(sichtbar("DruckvorschauFenster"));
     EXPECT_TRUE(Forms::of<pwk::DruckvorschauFenster>().vorschauBild->anzeigeliste().empty());
