@@ -72,7 +72,7 @@ TEST_F(HauptbildKlickTest, RechtsklickGibtDenTagAnDenNachrichtendialog) {
     HauptFenster& f = hauptfenster();
     struct Fall {
         int zelle;
-        QString text4;
+        QString tagText;
         int gezeigt;
     };
     // September 2024 starts on a Sunday (cell 7); cells after the 30th stand for the 30th.
@@ -80,7 +80,7 @@ TEST_F(HauptbildKlickTest, RechtsklickGibtDenTagAnDenNachrichtendialog) {
     for (const Fall& fall : faelle) {
         f.kalendertagFeld->setText(QStringLiteral("vorher"));
         druecken(2, mitte(fall.zelle));
-        EXPECT_EQ(f.kalendertagFeld->text(), fall.text4) << "cell " << fall.zelle;
+        EXPECT_EQ(f.kalendertagFeld->text(), fall.tagText) << "cell " << fall.zelle;
         EXPECT_EQ(Forms::isLoaded(QStringLiteral("NachrichtenDialog")) ? sonde("NachrichtenDialog").gezeigt : 0, fall.gezeigt);
         sonde("NachrichtenDialog").Hide();
     }
