@@ -230,6 +230,9 @@ void Form::Hide() {
 void Form::Unload() {
     if (entladen_) return;
     entladen_ = true;
+    // Activated ahead and gone before its show: what that activation had to say is still
+    // the user's to see.
+    if (std::exchange(vorabAktiviert_, false)) zurueckgehaltene_meldungen_zeigen();
     Forms::forget(this);
     aktivierung().nichtMehrErwarten(this);
     hide();

@@ -156,6 +156,8 @@ void zurueckgehaltene_meldungen_zeigen() {
     for (const Meldung& m : meldungen) MeldungsDienst::current().zeigen(m);
 }
 
+void zurueckgehaltene_meldungen_verwerfen() { zurueckgehalten().clear(); }
+
 unsigned long meldungen_gezeigt() { return g_meldungen; }
 
 Antwort msgbox(const QString& text, Knoepfe knoepfe, const QString& titel, Symbol symbol) {

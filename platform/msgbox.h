@@ -59,8 +59,11 @@ private:
 };
 
 // Shows the held messages in the order they came, through the current service, and
-// forgets them. Ending the program (programmBeenden) shows them first as well.
+// forgets them. Ending the program (programmBeenden) shows them first as well, and so does
+// unloading a window activated ahead before its show.
 void zurueckgehaltene_meldungen_zeigen();
+// Forgets the held messages unshown: part of the reset of the program's state.
+void zurueckgehaltene_meldungen_verwerfen();
 
 // The test double: records every message, answers from a script (then the default).
 class SkriptMeldungen : public MeldungsDienst {

@@ -17,6 +17,7 @@
 #include "platform/tests/echte_meldung.h"
 #include "platform/tests/qt_app.h"
 #include "platform/tests/zeichen_testumgebung.h"
+#include "platform/zustand.h"
 
 namespace pwk {
 namespace {
@@ -443,6 +444,30 @@ TEST_F(FensterTest, VorabAktivierenLaeuftVerborgenUndDieMeldungenKommenBeimZeige
     EXPECT_EQ(zaehler["TestA"].activate, 2);
     a.vorabAktivieren();
     EXPECT_EQ(zaehler["TestA"].activate, 2);
+}
+
+TEST_F(FensterTest, VorabAktiviertUndVorDemZeigenEntladenZeigtSeineMeldungen) {
+    SkriptMeldungen m;
+    TestFenster& a = *fenster("TestA");
+    a.beimActivate = [] { msgbox(QStringLiteral("Datei fehlt.")); };
+    a.vorabAktivieren();
+    EXPECT_TRUE(m.gezeigt.empty());
+    a.Unload();
+    EXPECT_EQ(m.texte(), std::vector<QString>{"Datei fehlt."});
+    // Shown once: a later flush brings nothing again.
+    zurueckgehaltene_meldungen_zeigen();
+    EXPECT_EQ(m.gezeigt.size(), 1u);
+}
+
+TEST_F(FensterTest, DasZuruecksetzenVerwirftZurueckgehalteneMeldungen) {
+    SkriptMeldungen m;
+    {
+        const MeldungenZurueckhalten halten;
+        msgbox(QStringLiteral("von gestern"));
+    }
+    plattform_zuruecksetzen();
+    zurueckgehaltene_meldungen_zeigen();
+    EXPECT_TRUE(m.gezeigt.empty());
 }
 
 // --- End and DoEvents --------------------------------------------------------------------------
