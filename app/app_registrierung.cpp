@@ -2,21 +2,21 @@
 
 #include "backup/backup_forms.h"
 #include "calendar/calendar_forms.h"
+#include "contacts/contacts_forms.h"
 #include "core/dateien/einstellungen.h"
 #include "core/dateien/record_cache.h"
-#include "contacts/contacts_forms.h"
 #include "exchange/exchange_forms.h"
 #include "exercises/exercises_forms.h"
 #include "export/export_forms.h"
 #include "league/league_forms.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "match/match_forms.h"
+#include "platform/fonts.h"
 #include "printouts/printouts_forms.h"
 #include "quickinfo/quickinfo_forms.h"
 #include "squad/squad_forms.h"
 #include "start/start_forms.h"
 #include "training/training_forms.h"
-#include "platform/fonts.h"
 
 #include <malloc.h>
 

@@ -7,8 +7,8 @@
 //   Gesamtseite        the all-time attendance page (300 sessions of the old file)
 //   Weltmeisterseite   the training-game ranking page of 45 players over 300 sessions
 #include "bench/large_folder.h"
-#include "core/training/beteiligung.h"
 #include "core/laden/loaders.h"
+#include "core/training/beteiligung.h"
 #include "core/training/uebung.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "platform/form.h"

@@ -13,9 +13,9 @@
 #include "calendar/day_panels.h"
 #include "calendar/month_calendar.h"
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/laden/loaders.h"
 #include "core/dateien/record.h"
 #include "core/dateien/store.h"
+#include "core/laden/loaders.h"
 #include "platform/controls.h"
 
 #include "bench/qt_bench_main.h"

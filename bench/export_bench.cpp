@@ -10,8 +10,8 @@
 //   AlleSeiten         the site's 24 pages laid out and saved
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
-#include "core/laden/loaders.h"
 #include "core/dateien/paths.h"
+#include "core/laden/loaders.h"
 #include "export/bildschirmfotos.h"
 #include "export/datenexport.h"
 #include "export/export_forms.h"

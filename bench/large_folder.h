@@ -16,20 +16,20 @@
 //   pwk::bench::auf_faktor(n)          makes it n times as large by earlier seasons (see there).
 #pragma once
 
-#include "core/training/beteiligung.h"
 #include "core/dateien/date.h"
-#include "core/kader/kader.h"
 #include "core/dateien/liga_dateien.h"
-#include "core/saison/ligaspiele.h"
-#include "core/spiel/noten.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "core/dateien/record_cache.h"
-#include "core/saison/saisonwerte.h"
-#include "core/spiel/spieldatei.h"
-#include "core/spiel/spielliste.h"
 #include "core/dateien/spieltag_wort.h"
 #include "core/dateien/store.h"
+#include "core/kader/kader.h"
+#include "core/saison/ligaspiele.h"
+#include "core/saison/saisonwerte.h"
+#include "core/spiel/noten.h"
+#include "core/spiel/spieldatei.h"
+#include "core/spiel/spielliste.h"
+#include "core/training/beteiligung.h"
 #include "core/training/uebung.h"
 
 #include <QDir>

@@ -2,9 +2,9 @@
 // (bench/large_folder.h) with its current league filled (aktuelle_liga_einrichten).
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
-#include "core/saison/ligaspiele.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/spieltag_wort.h"
+#include "core/saison/ligaspiele.h"
 #include "league/cross_table_window.h"
 #include "league/current_matchday_window.h"
 #include "league/league_forms.h"

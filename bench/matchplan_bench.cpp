@@ -5,9 +5,9 @@
 // and the take-over of an earlier line-up.
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
-#include "core/liga/ewige_statistik.h"
 #include "core/dateien/exchange_sort.h"
 #include "core/dateien/liga_dateien.h"
+#include "core/liga/ewige_statistik.h"
 #include "league/all_time_views.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"

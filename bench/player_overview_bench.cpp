@@ -3,10 +3,10 @@
 // press on a game day (the same reading, the details with the grade).
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
+#include "core/dateien/store.h"
 #include "core/kader/kader.h"
 #include "core/laden/loaders.h"
 #include "core/saison/spieleruebersicht.h"
-#include "core/dateien/store.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "platform/msgbox.h"

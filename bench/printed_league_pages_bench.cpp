@@ -4,10 +4,10 @@
 // events). Each page is drawn with its reading into a picture of the page's size.
 #include "bench/bench_setup.h"
 #include "bench/large_folder.h"
-#include "bench/seitenbild.h"
 #include "bench/qt_bench_main.h"
-#include "core/saison/ligaspiele.h"
+#include "bench/seitenbild.h"
 #include "core/liga/tabelle.h"
+#include "core/saison/ligaspiele.h"
 #include "mainwindow/print_preview.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"

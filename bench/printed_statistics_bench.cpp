@@ -1,8 +1,8 @@
 // The printed season tables, result distribution, cross table, runs and record games on the
 // large folder (bench/large_folder.h: the current league Liga1 has 20 teams and 38 match
 // days), each drawn through the print dispatch into a page picture of the preview.
-#include "bench/seitenbild.h"
 #include "bench/qt_bench_main.h"
+#include "bench/seitenbild.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/liga/saisontabellen.h"
 #include "mainwindow/print_preview.h"

@@ -9,11 +9,11 @@
 //   JahresDaten            its data work: the figures, the day table and the day marks
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
+#include "core/dateien/record.h"
+#include "core/dateien/store.h"
 #include "core/kader/kader.h"
 #include "core/laden/loaders.h"
-#include "core/dateien/record.h"
 #include "core/saison/saisonwerte.h"
-#include "core/dateien/store.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "platform/controls.h"

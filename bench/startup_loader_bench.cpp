@@ -4,10 +4,10 @@
 // with details and absences, 300 training sessions, messages and special dates.
 //   Kalt: the first run (nothing parsed yet).  Warm: a later run with unchanged files.
 #include "bench/large_folder.h"
-#include "core/laden/loaders.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record_cache.h"
 #include "core/dateien/store.h"
+#include "core/laden/loaders.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,19 +6,19 @@
 #include "bench/bench_setup.h"
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
-#include "core/training/einsatzplanung.h"
+#include "core/dateien/store.h"
 #include "core/laden/loaders.h"
+#include "core/training/einsatzplanung.h"
 #include "core/training/tplan.h"
+#include "core/training/trainingstage.h"
 #include "core/training/verplant.h"
 #include "core/training/wochenplan.h"
-#include "core/dateien/store.h"
-#include "core/training/trainingstage.h"
 #include "training/assignment_dialog.h"
 #include "training/deployment_grid.h"
 #include "training/plan_system.h"
-#include "training/weekly_plan_editor.h"
 #include "training/training_days_planner.h"
 #include "training/training_forms.h"
+#include "training/weekly_plan_editor.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>

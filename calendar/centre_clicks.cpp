@@ -1,11 +1,11 @@
 #include "calendar/centre_clicks.h"
 
 #include "calendar/month_calendar.h"
-#include "core/kontakte/adressliste.h"
 #include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/store.h"
 #include "core/kader/kader.h"
 #include "core/kalender/kalendertage.h"
-#include "core/dateien/store.h"
+#include "core/kontakte/adressliste.h"
 #include "core/training/te_auswahl.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"

@@ -1,9 +1,9 @@
 #include "calendar/day_panels.h"
 
-#include "drawings/kalender_farben.h"
+#include "core/dateien/store.h"
 #include "core/kader/kader.h"
 #include "core/kalender/kalendertage.h"
-#include "core/dateien/store.h"
+#include "drawings/kalender_farben.h"
 #include "mainwindow/main_window.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"

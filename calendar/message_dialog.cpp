@@ -1,8 +1,8 @@
 #include "calendar/message_dialog.h"
 
 #include "calendar/month_calendar.h"
-#include "core/laden/loaders.h"
 #include "core/kalender/nachrichten.h"
+#include "core/laden/loaders.h"
 #include "mainwindow/main_window.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"

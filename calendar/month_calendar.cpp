@@ -1,9 +1,9 @@
 #include "calendar/month_calendar.h"
 
 #include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/store.h"
 #include "core/kader/kader.h"
 #include "core/kalender/kalendertage.h"
-#include "core/dateien/store.h"
 #include "drawings/kalender_farben.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"

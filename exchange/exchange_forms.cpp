@@ -1,13 +1,13 @@
 #include "exchange/exchange_forms.h"
 
-#include "exchange/update_window.h"
 #include "exchange/exercise_download.h"
 #include "exchange/exercise_upload.h"
 #include "exchange/games_download.h"
-#include "exchange/training_download.h"
 #include "exchange/league_download.h"
 #include "exchange/packing.h"
 #include "exchange/squad_download.h"
+#include "exchange/training_download.h"
+#include "exchange/update_window.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 

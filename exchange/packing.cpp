@@ -1,10 +1,10 @@
 #include "exchange/packing.h"
 
+#include "core/austausch/spiegel.h"
 #include "core/dateien/einstellungen.h"
-#include "core/training/pakete.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
-#include "core/austausch/spiegel.h"
+#include "core/training/pakete.h"
 #include "platform/msgbox.h"
 #include "platform/transfer.h"
 

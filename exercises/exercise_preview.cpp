@@ -2,8 +2,8 @@
 
 #include "core/dateien/fehler.h"
 #include "core/dateien/numbers.h"
-#include "core/training/uebung.h"
 #include "core/dateien/zufall.h"
+#include "core/training/uebung.h"
 #include "exercises/exercise_manager.h"
 #include "exercises/uebung_zeichnen.h"
 #include "mainwindow/main_window.h"

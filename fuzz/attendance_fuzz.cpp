@@ -1,10 +1,10 @@
 // Attendance files on any bytes: the coded and the old layout, the training series of the
 // statistics, the deployment file, and the restore's conversion of an old file into the
 // coded layout. Only the program's own errors may come out.
+#include "core/sicherung/sicherung.h"
 #include "core/training/beteiligung.h"
 #include "core/training/beteiligung_auswertung.h"
 #include "core/training/einsatzplanung.h"
-#include "core/sicherung/sicherung.h"
 #include "fuzz/fuzz_hilfe.h"
 
 using namespace pwk;

@@ -1,9 +1,9 @@
 // The calendar's and the contacts book's files on any bytes: the phone numbers, the special
 // dates, the index of day messages and a day's message. Only the program's own errors may
 // come out.
-#include "core/kontakte/kontakte.h"
 #include "core/kalender/nachrichten.h"
 #include "core/kalender/sondertermine.h"
+#include "core/kontakte/kontakte.h"
 #include "fuzz/fuzz_hilfe.h"
 
 using namespace pwk;

@@ -2,8 +2,8 @@
 // windows check them with: a league file and a match day, a squad, a game as the games
 // download copies it, and a training file as the training-file download copies it. Only the
 // program's own errors may come out.
-#include "core/kader/kader.h"
 #include "core/dateien/liga_dateien.h"
+#include "core/kader/kader.h"
 #include "core/sicherung/sicherung.h"
 #include "fuzz/fuzz_hilfe.h"
 

@@ -1,9 +1,9 @@
 // Game files, game lists and form files on any bytes: the player balance over a league's
 // games, the cup list and a team's form file. Only FileError and PathError may come out.
 #include "core/dateien/paths.h"
+#include "core/liga/tabelle.h"
 #include "core/saison/spielerbilanz.h"
 #include "core/spiel/spielliste.h"
-#include "core/liga/tabelle.h"
 #include "fuzz/fuzz_hilfe.h"
 
 using namespace pwk;

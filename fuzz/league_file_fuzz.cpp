@@ -2,8 +2,8 @@
 // league's own reader, the start-up loaders' and the league name test. Only FileError and
 // PathError may come out.
 #include "core/dateien/liga_dateien.h"
-#include "core/laden/loaders.h"
 #include "core/dateien/paths.h"
+#include "core/laden/loaders.h"
 #include "fuzz/fuzz_hilfe.h"
 
 using namespace pwk;

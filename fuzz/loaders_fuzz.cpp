@@ -2,8 +2,8 @@
 // "~" into the selection, the league file, the league list, a match day, the squad with its
 // details and absences, the list of squads, a game list and a game file. The loaders never
 // throw; they report.
-#include "core/laden/loaders.h"
 #include "core/dateien/store.h"
+#include "core/laden/loaders.h"
 #include "fuzz/fuzz_hilfe.h"
 
 #include <array>

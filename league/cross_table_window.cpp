@@ -2,8 +2,8 @@
 
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/liga_dateien.h"
-#include "core/saison/ligaspiele.h"
 #include "core/liga/ligastatistik.h"
+#include "core/saison/ligaspiele.h"
 #include "league/league_common.h"
 #include "league/league_drawing.h"
 #include "mainwindow/heading_bands.h"

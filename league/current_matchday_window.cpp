@@ -1,10 +1,10 @@
 #include "league/current_matchday_window.h"
 
-#include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/date.h"
+#include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/liga_dateien.h"
-#include "core/liga/ligastatistik.h"
 #include "core/dateien/numbers.h"
+#include "core/liga/ligastatistik.h"
 #include "league/league_common.h"
 #include "league/league_drawing.h"
 #include "mainwindow/heading_bands.h"

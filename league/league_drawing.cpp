@@ -1,7 +1,7 @@
 #include "league/league_drawing.h"
 
-#include "core/liga/ligastatistik.h"
 #include "core/dateien/numbers.h"
+#include "core/liga/ligastatistik.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 

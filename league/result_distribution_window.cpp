@@ -2,8 +2,8 @@
 
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/liga_dateien.h"
-#include "core/liga/ligastatistik.h"
 #include "core/dateien/numbers.h"
+#include "core/liga/ligastatistik.h"
 #include "league/league_common.h"
 #include "league/league_drawing.h"
 #include "platform/fehlergrenze.h"

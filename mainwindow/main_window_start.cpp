@@ -4,10 +4,10 @@
 
 #include "core/dateien/date.h"
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/laden/loaders.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record_cache.h"
 #include "core/dateien/store.h"
+#include "core/laden/loaders.h"
 #include "mainwindow/layouts.h"
 #include "platform/msgbox.h"
 

@@ -1,8 +1,8 @@
 #include "match/game_create.h"
 #include "mainwindow/main_window.h"
 
-#include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/date.h"
+#include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/liga_dateien.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"

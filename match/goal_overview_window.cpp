@@ -1,8 +1,8 @@
 #include "match/goal_overview_window.h"
 
 #include "core/dateien/fehler.h"
-#include "core/saison/ligaspiele.h"
 #include "core/dateien/numbers.h"
+#include "core/saison/ligaspiele.h"
 #include "mainwindow/main_window.h"
 #include "match/match_drawings.h"
 #include "platform/fehlergrenze.h"

@@ -1,9 +1,9 @@
 #include "match/match_common.h"
 
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/kader/kader.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "core/kader/kader.h"
 #include "league/league_common.h"
 #include "platform/picture_box.h"
 

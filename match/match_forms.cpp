@@ -11,8 +11,8 @@
 #include "match/match_recorder.h"
 #include "match/matchplan_window.h"
 #include "match/tactic_editor.h"
-#include "match/team_statistics_window.h"
 #include "match/team_statistics.h"
+#include "match/team_statistics_window.h"
 #include "platform/form.h"
 #include "squad/squad_forms.h"
 

@@ -2,11 +2,11 @@
 
 #include "core/dateien/fehler.h"
 #include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/numbers.h"
+#include "core/dateien/store.h"
 #include "core/kader/kader.h"
 #include "core/laden/loaders.h"
 #include "core/saison/matchplan_daten.h"
-#include "core/dateien/numbers.h"
-#include "core/dateien/store.h"
 #include "core/spiel/taktik.h"
 #include "core/training/trainingsstatistik.h"
 #include "match/match_drawings.h"

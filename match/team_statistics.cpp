@@ -1,11 +1,11 @@
 #include "match/team_statistics.h"
 
-#include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/fehler.h"
+#include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/liga_dateien.h"
-#include "core/liga/ligastatistik.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/store.h"
+#include "core/liga/ligastatistik.h"
 #include "league/league_common.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"

@@ -2,9 +2,9 @@
 
 #include "core/dateien/fehler.h"
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/saison/ligaspiele.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
+#include "core/saison/ligaspiele.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "platform/fehlergrenze.h"

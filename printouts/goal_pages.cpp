@@ -1,7 +1,7 @@
 #include "printouts/goal_pages.h"
 
-#include "core/saison/ligaspiele.h"
 #include "core/dateien/numbers.h"
+#include "core/saison/ligaspiele.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/print_preview.h"
 #include "platform/picture_box.h"

@@ -2,9 +2,9 @@
 
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/liga_dateien.h"
+#include "core/dateien/numbers.h"
 #include "core/liga/ligaserien.h"
 #include "core/liga/ligastatistik.h"
-#include "core/dateien/numbers.h"
 #include "league/result_distribution_window.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/print_preview.h"

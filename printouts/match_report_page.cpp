@@ -1,9 +1,9 @@
 #include "printouts/match_report_page.h"
 
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/saison/ligaspiele.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/record.h"
+#include "core/saison/ligaspiele.h"
 #include "core/saison/spielbericht.h"
 #include "core/spiel/taktik.h"
 #include "mainwindow/druck_schluessel.h"

@@ -2,11 +2,11 @@
 
 #include "core/dateien/date.h"
 #include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "core/kader/kader.h"
 #include "core/kontakte/kontakte.h"
 #include "core/laden/loaders.h"
-#include "core/dateien/paths.h"
-#include "core/dateien/record.h"
 #include "core/training/uebung.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"

@@ -1,9 +1,9 @@
 #include "printouts/player_pages.h"
 
 #include "core/dateien/liga_dateien.h"
+#include "core/dateien/numbers.h"
 #include "core/saison/ligaspiele.h"
 #include "core/spiel/noten.h"
-#include "core/dateien/numbers.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/print_preview.h"
 #include "platform/msgbox.h"

@@ -1,10 +1,10 @@
 #include "printouts/squad_print.h"
 
-#include "core/kontakte/adressliste.h"
 #include "core/dateien/exchange_sort.h"
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/kader/kader.h"
 #include "core/dateien/numbers.h"
+#include "core/kader/kader.h"
+#include "core/kontakte/adressliste.h"
 #include "core/saison/saisonwerte.h"
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"

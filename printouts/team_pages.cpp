@@ -1,10 +1,10 @@
 #include "printouts/team_pages.h"
 
-#include "core/liga/ewige_statistik.h"
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/saison/kurzinfo.h"
 #include "core/dateien/liga_dateien.h"
 #include "core/dateien/numbers.h"
+#include "core/liga/ewige_statistik.h"
+#include "core/saison/kurzinfo.h"
 #include "league/all_time_views.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/main_window.h"

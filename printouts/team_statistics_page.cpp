@@ -1,10 +1,10 @@
 #include "printouts/team_statistics_page.h"
 
-#include "core/saison/mannschaftsstatistik.h"
 #include "core/dateien/numbers.h"
+#include "core/saison/mannschaftsstatistik.h"
+#include "drawings/titelschild.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/print_preview.h"
-#include "drawings/titelschild.h"
 #include "match/team_statistics_window.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"

@@ -1,10 +1,10 @@
 #include "printouts/training_print_pages.h"
 
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/numbers.h"
+#include "core/kader/kader.h"
 #include "core/training/beteiligung.h"
 #include "core/training/beteiligung_auswertung.h"
-#include "core/dateien/gemeinsame_dateien.h"
-#include "core/kader/kader.h"
-#include "core/dateien/numbers.h"
 #include "core/training/trainingsstatistik.h"
 #include "mainwindow/print_preview.h"
 #include "platform/picture_box.h"

@@ -1,16 +1,16 @@
 #include "quickinfo/fixture_list_view.h"
 
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/saison/kurzinfo.h"
 #include "core/dateien/liga_dateien.h"
 #include "core/dateien/numbers.h"
+#include "core/saison/kurzinfo.h"
+#include "drawings/titelschild.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
-#include "drawings/titelschild.h"
 #include "platform/picture_box.h"
-#include "quickinfo/quickinfo_drawing.h"
 #include "platform/picture_drawing.h"
+#include "quickinfo/quickinfo_drawing.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,21 +1,21 @@
 #include "quickinfo/match_report_view.h"
 
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/saison/kurzinfo.h"
-#include "core/saison/ligaspiele.h"
-#include "core/spiel/noten.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
+#include "core/saison/kurzinfo.h"
+#include "core/saison/ligaspiele.h"
 #include "core/saison/spielbericht.h"
+#include "core/spiel/noten.h"
 #include "core/spiel/taktik.h"
 #include "mainwindow/druck_schluessel.h"
-#include "match/match_drawings.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
+#include "match/match_drawings.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
-#include "quickinfo/quickinfo_drawing.h"
 #include "platform/picture_drawing.h"
+#include "quickinfo/quickinfo_drawing.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "quickinfo/monitor_box.h"
 
 #include "core/dateien/date.h"
-#include "core/saison/kurzinfo.h"
 #include "core/dateien/numbers.h"
+#include "core/saison/kurzinfo.h"
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
-#include "quickinfo/quickinfo_drawing.h"
 #include "platform/picture_drawing.h"
+#include "quickinfo/quickinfo_drawing.h"
 
 #include <array>
 #include <vector>

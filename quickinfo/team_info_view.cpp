@@ -9,8 +9,8 @@
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
-#include "quickinfo/quickinfo_drawing.h"
 #include "platform/picture_drawing.h"
+#include "quickinfo/quickinfo_drawing.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "squad/number_table.h"
 
-#include "core/kader/kader.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/store.h"
+#include "core/kader/kader.h"
 #include "mainwindow/heading_bands.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"

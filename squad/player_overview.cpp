@@ -1,10 +1,10 @@
 #include "squad/player_overview.h"
 
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/saison/ligaspiele.h"
-#include "core/spiel/noten.h"
 #include "core/dateien/numbers.h"
+#include "core/saison/ligaspiele.h"
 #include "core/saison/spieleruebersicht.h"
+#include "core/spiel/noten.h"
 #include "mainwindow/main_window.h"
 #include "platform/fehlergrenze.h"
 #include "platform/picture_drawing.h"

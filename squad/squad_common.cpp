@@ -1,10 +1,10 @@
 #include "squad/squad_common.h"
 
 #include "core/dateien/date.h"
-#include "core/kader/kader.h"
-#include "core/dateien/store.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "core/dateien/store.h"
+#include "core/kader/kader.h"
 #include "league/league_common.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"

@@ -1,9 +1,9 @@
 #include "squad/squad_editor.h"
 
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/kader/kader.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/store.h"
+#include "core/kader/kader.h"
 #include "mainwindow/heading_bands.h"
 #include "mainwindow/main_window.h"
 #include "platform/fehlergrenze.h"

@@ -2,12 +2,12 @@
 
 #include "core/dateien/date.h"
 #include "core/dateien/einstellungen.h"
-#include "core/training/pakete.h"
-#include "platform/fortschritt.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
-#include "core/spiel/spielereignisse.h"
 #include "core/dateien/spieltag_wort.h"
+#include "core/spiel/spielereignisse.h"
+#include "core/training/pakete.h"
+#include "platform/fortschritt.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "start/first_start_dialog.h"
 
-#include "core/laden/loaders.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "core/dateien/store.h"
+#include "core/laden/loaders.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"

@@ -1,9 +1,9 @@
 #include "start/first_start_form.h"
 
-#include "core/laden/loaders.h"
 #include "core/dateien/nebenher.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "core/laden/loaders.h"
 #include "core/sicherung/sicherung.h"
 #include "platform/msgbox.h"
 #include "start/first_start.h"

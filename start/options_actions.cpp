@@ -1,9 +1,9 @@
 // The buttons of the options dialog that act at once, without "OK": creating a squad or a
 // training file, deleting a league, a squad or the training entries of a date, and
 // changing the screen resolution.
-#include "core/laden/loaders.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "core/laden/loaders.h"
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"
 #include "start/options_dialog.h"

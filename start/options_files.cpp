@@ -1,9 +1,9 @@
 #include "start/options_files.h"
 
-#include "core/training/beteiligung.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/liga_dateien.h"
 #include "core/dateien/paths.h"
+#include "core/training/beteiligung.h"
 #include "start/start_helpers.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "start/start_helpers.h"
 
 #include "core/dateien/date.h"
-#include "core/spiel/noten.h"
-#include "core/kader/nummern.h"
 #include "core/dateien/paths.h"
+#include "core/kader/nummern.h"
+#include "core/spiel/noten.h"
 #include "mainwindow/layouts.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"

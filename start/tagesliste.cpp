@@ -3,10 +3,10 @@
 
 #include "core/dateien/date.h"
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/kalender/monatsseite.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "core/kalender/monatsseite.h"
 #include "drawings/kalender_farben.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"

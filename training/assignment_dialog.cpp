@@ -1,10 +1,10 @@
 #include "training/assignment_dialog.h"
 
 #include "core/dateien/fehler.h"
-#include "core/training/inhalt_zaehlung.h"
 #include "core/dateien/numbers.h"
-#include "core/training/planung_ordnung.h"
 #include "core/dateien/store.h"
+#include "core/training/inhalt_zaehlung.h"
+#include "core/training/planung_ordnung.h"
 #include "core/training/trainingstage.h"
 #include "core/training/uebung.h"
 #include "core/training/verplant.h"

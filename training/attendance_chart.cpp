@@ -3,9 +3,9 @@
 #include "core/dateien/fehler.h"
 #include "core/dateien/store.h"
 #include "mainwindow/main_window.h"
-#include "training/training_statistics.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
+#include "training/training_statistics.h"
 
 namespace pwk {
 

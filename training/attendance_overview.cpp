@@ -1,7 +1,7 @@
 #include "training/attendance_overview.h"
 
-#include "core/training/beteiligung_auswertung.h"
 #include "core/dateien/gemeinsame_dateien.h"
+#include "core/training/beteiligung_auswertung.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_menu.h"
 #include "platform/picture_box.h"

@@ -1,7 +1,7 @@
 #include "training/deployment_grid.h"
 
-#include "core/training/planung_ordnung.h"
 #include "core/dateien/store.h"
+#include "core/training/planung_ordnung.h"
 #include "exercises/fenster_hilfe.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"

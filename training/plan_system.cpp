@@ -1,7 +1,7 @@
 #include "training/plan_system.h"
 
-#include "core/training/inhalt_zaehlung.h"
 #include "core/dateien/numbers.h"
+#include "core/training/inhalt_zaehlung.h"
 #include "core/training/tplan.h"
 #include "core/training/uebung.h"
 #include "exercises/fenster_hilfe.h"

@@ -1,7 +1,7 @@
 #include "training/training_days_planner.h"
 
-#include "core/training/planung_ordnung.h"
 #include "core/dateien/store.h"
+#include "core/training/planung_ordnung.h"
 #include "core/training/trainingstage.h"
 #include "exercises/fenster_hilfe.h"
 #include "platform/fehlergrenze.h"

@@ -2,9 +2,9 @@
 
 #include "core/training/te_auswahl.h"
 #include "exercises/exercises_forms.h"
-#include "printouts/unit_print_pages.h"
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
+#include "printouts/unit_print_pages.h"
 #include "training/assignment_dialog.h"
 #include "training/attendance_capture.h"
 #include "training/deployment_grid.h"

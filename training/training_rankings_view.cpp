@@ -1,10 +1,10 @@
 #include "training/training_rankings_view.h"
 
-#include "core/training/beteiligung_auswertung.h"
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/laden/loaders.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/store.h"
+#include "core/laden/loaders.h"
+#include "core/training/beteiligung_auswertung.h"
 #include "core/training/trainingsstatistik.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"

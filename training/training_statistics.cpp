@@ -1,7 +1,7 @@
 #include "training/training_statistics.h"
 
-#include "core/laden/loaders.h"
 #include "core/dateien/store.h"
+#include "core/laden/loaders.h"
 #include "core/training/trainingsstatistik.h"
 #include "mainwindow/main_window.h"
 #include "platform/msgbox.h"

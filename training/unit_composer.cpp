@@ -12,9 +12,9 @@
 #include "platform/picture_drawing.h"
 #include "training/exercise_filter.h"
 #include "training/exercise_overview.h"
+#include "training/uebungszeilen.h"
 #include "training/unit_save_dialog.h"
 #include "training/unit_slots.h"
-#include "training/uebungszeilen.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

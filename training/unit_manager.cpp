@@ -1,9 +1,9 @@
 #include "training/unit_manager.h"
 
-#include "core/training/beteiligung.h"
 #include "core/dateien/fehler.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/paths.h"
+#include "core/training/beteiligung.h"
 #include "core/training/te_auswahl.h"
 #include "core/training/te_verwaltung.h"
 #include "core/training/uebung.h"

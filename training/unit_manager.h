@@ -5,9 +5,9 @@
 #pragma once
 
 #include "platform/controls.h"
-#include "printouts/unit_print_pages.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
+#include "printouts/unit_print_pages.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 // ("Trainingsinhalt", drawn into the composer's inhaltBild), and the save of a unit.
 #pragma once
 
-#include "core/training/uebung.h"
 #include "core/training/inhalt_zaehlung.h"
+#include "core/training/uebung.h"
 
 #include <QString>
 #include <array>

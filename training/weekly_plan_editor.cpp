@@ -1,8 +1,8 @@
 #include "training/weekly_plan_editor.h"
 
 #include "core/dateien/fehler.h"
-#include "core/training/inhalt_zaehlung.h"
 #include "core/dateien/numbers.h"
+#include "core/training/inhalt_zaehlung.h"
 #include "core/training/planung_ordnung.h"
 #include "core/training/uebung.h"
 #include "core/training/wochenplan.h"

@@ -4,8 +4,8 @@
 #include "app/tests/programm_testhilfe.h"
 #include "calendar/centre_clicks.h"
 #include "calendar/month_calendar.h"
-#include "core/laden/loaders.h"
 #include "core/dateien/record_cache.h"
+#include "core/laden/loaders.h"
 #include "platform/picture_box.h"
 #include "training/unit_manager.h"
 

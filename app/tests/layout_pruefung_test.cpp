@@ -10,10 +10,10 @@
 // their count must not grow, so the list can only shrink.
 #include "app/app_registrierung.h"
 #include "core/dateien/gemeinsame_dateien.h"
-#include "platform/controls.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
 #include "platform/printer.h"

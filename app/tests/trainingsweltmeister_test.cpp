@@ -1,10 +1,10 @@
 // From the attendance capture to the printed training-game ranking: a session recorded in
 // the capture window reaches the old attendance file, which the ranking page reads.
 #include "app/tests/programm_testhilfe.h"
-#include "core/training/beteiligung.h"
-#include "core/training/beteiligung_auswertung.h"
 #include "core/laden/loaders.h"
 #include "core/tests/liga_testdaten.h"
+#include "core/training/beteiligung.h"
+#include "core/training/beteiligung_auswertung.h"
 #include "mainwindow/main_window.h"
 #include "platform/tests/pdf_lesen.h"
 #include "training/attendance_capture.h"

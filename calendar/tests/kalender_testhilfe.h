@@ -3,8 +3,8 @@
 #pragma once
 
 #include "calendar/calendar_forms.h"
-#include "core/laden/loaders.h"
 #include "core/dateien/record_cache.h"
+#include "core/laden/loaders.h"
 #include "core/tests/liga_testdaten.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/picture_box.h"

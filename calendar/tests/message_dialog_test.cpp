@@ -3,8 +3,8 @@
 
 #include "calendar/message_dialog.h"
 #include "calendar/year_chooser.h"
-#include "core/saison/saisonwerte.h"
 #include "core/kalender/nachrichten.h"
+#include "core/saison/saisonwerte.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

@@ -3,8 +3,8 @@
 #include "calendar/tests/kalender_testhilfe.h"
 
 #include "calendar/month_calendar.h"
-#include "core/training/beteiligung.h"
 #include "core/kalender/kalendertage.h"
+#include "core/training/beteiligung.h"
 #include "platform/tests/text_tinte.h"
 
 namespace pwk::test {

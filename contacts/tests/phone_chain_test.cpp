@@ -4,8 +4,8 @@
 #include "contacts/contacts_forms.h"
 #include "contacts/phone_chain.h"
 #include "core/kontakte/kontakte.h"
-#include "core/training/uebung.h"
 #include "core/tests/liga_testdaten.h"
+#include "core/training/uebung.h"
 
 namespace pwk::test {
 namespace {

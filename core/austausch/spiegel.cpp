@@ -1,10 +1,10 @@
 #include "core/austausch/spiegel.h"
 
 #include "core/dateien/liga_dateien.h"
-#include "core/training/pakete.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "core/dateien/spieltag_wort.h"
+#include "core/training/pakete.h"
 
 #include <initializer_list>
 #include <stdexcept>

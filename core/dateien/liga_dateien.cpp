@@ -1,5 +1,5 @@
-#include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/liga_dateien.h"
+#include "core/dateien/gemeinsame_dateien.h"
 
 #include "core/dateien/paths.h"
 #include "core/dateien/record_cache.h"

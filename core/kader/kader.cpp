@@ -1,8 +1,8 @@
 #include "core/kader/kader.h"
 
-#include "core/laden/loaders.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record_cache.h"
+#include "core/laden/loaders.h"
 
 #include "core/dateien/exchange_sort.h"
 

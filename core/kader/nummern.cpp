@@ -1,8 +1,8 @@
 #include "core/kader/nummern.h"
 
 #include "core/dateien/fehler.h"
-#include "core/kader/kader.h"
 #include "core/dateien/paths.h"
+#include "core/kader/kader.h"
 
 namespace pwk {
 

@@ -1,7 +1,7 @@
 #include "core/kalender/einheit_blatt.h"
 
-#include "core/kalender/monatsseite.h"
 #include "core/dateien/numbers.h"
+#include "core/kalender/monatsseite.h"
 
 namespace pwk {
 

@@ -3,9 +3,9 @@
 // attendance chart (the share of the squad that took part in each recorded session).
 #pragma once
 
-#include "core/training/beteiligung.h"
 #include "core/dateien/date.h"
 #include "core/dateien/liga_dateien.h"
+#include "core/training/beteiligung.h"
 
 #include <QString>
 #include <vector>

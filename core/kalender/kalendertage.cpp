@@ -1,14 +1,14 @@
 #include "core/kalender/kalendertage.h"
 
-#include "core/training/beteiligung.h"
-#include "core/training/beteiligung_auswertung.h"
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/kader/kader.h"
 #include "core/dateien/liga_dateien.h"
-#include "core/laden/loaders.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
+#include "core/kader/kader.h"
+#include "core/laden/loaders.h"
 #include "core/spiel/spielliste.h"
+#include "core/training/beteiligung.h"
+#include "core/training/beteiligung_auswertung.h"
 
 #include <climits>
 #include <cmath>

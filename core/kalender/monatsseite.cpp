@@ -1,12 +1,12 @@
 #include "core/kalender/monatsseite.h"
 
-#include "core/training/beteiligung_auswertung.h"
 #include "core/dateien/fehler.h"
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/kader/kader.h"
-#include "core/laden/loaders.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "core/kader/kader.h"
+#include "core/laden/loaders.h"
+#include "core/training/beteiligung_auswertung.h"
 
 #include <algorithm>
 

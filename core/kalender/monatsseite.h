@@ -6,9 +6,9 @@
 // named, so the page can leave their entries out and say which.
 #pragma once
 
-#include "core/training/beteiligung.h"
 #include "core/dateien/date.h"
 #include "core/kalender/kalendertage.h"
+#include "core/training/beteiligung.h"
 
 #include <QString>
 #include <QStringList>

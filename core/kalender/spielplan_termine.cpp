@@ -1,8 +1,8 @@
 #include "core/kalender/spielplan_termine.h"
 
-#include "core/saison/kurzinfo.h"
 #include "core/dateien/liga_dateien.h"
 #include "core/dateien/paths.h"
+#include "core/saison/kurzinfo.h"
 
 namespace pwk {
 

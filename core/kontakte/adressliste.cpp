@@ -1,9 +1,9 @@
 #include "core/kontakte/adressliste.h"
 
 #include "core/dateien/exchange_sort.h"
+#include "core/dateien/store.h"
 #include "core/kader/kader.h"
 #include "core/laden/loaders.h"
-#include "core/dateien/store.h"
 
 #include <exception>
 #include <utility>

@@ -3,13 +3,13 @@
 #include "core/dateien/date.h"
 #include "core/dateien/record_cache.h"
 #include "core/dateien/store.h"
+#include "core/dateien/zufall.h"
 #include "core/liga/tabelle.h"
 #include "core/training/te_auswahl.h"
 #include "core/training/tplan.h"
 #include "core/training/trainingstage.h"
 #include "core/training/verplant.h"
 #include "core/training/wochenplan.h"
-#include "core/dateien/zufall.h"
 
 namespace pwk {
 

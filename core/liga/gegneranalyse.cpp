@@ -1,8 +1,8 @@
 #include "core/liga/gegneranalyse.h"
 
 #include "core/dateien/exchange_sort.h"
-#include "core/liga/ligastatistik.h"
 #include "core/dateien/numbers.h"
+#include "core/liga/ligastatistik.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
 #include "core/liga/ligaserien.h"
 
 #include "core/dateien/exchange_sort.h"
-#include "core/liga/ligastatistik.h"
 #include "core/dateien/mehrere_dateien.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "core/liga/ligastatistik.h"
 
 #include <map>
 #include <memory>

@@ -2,13 +2,13 @@
 
 #include "core/dateien/exchange_sort.h"
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/kader/kader.h"
-#include "core/saison/ligaspiele.h"
-#include "core/spiel/noten.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
-#include "core/spiel/spieldatei.h"
+#include "core/kader/kader.h"
 #include "core/liga/tabelle.h"
+#include "core/saison/ligaspiele.h"
+#include "core/spiel/noten.h"
+#include "core/spiel/spieldatei.h"
 
 #include <algorithm>
 #include <stdexcept>

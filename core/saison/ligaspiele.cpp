@@ -1,13 +1,13 @@
-#include "core/dateien/gemeinsame_dateien.h"
 #include "core/saison/ligaspiele.h"
+#include "core/dateien/gemeinsame_dateien.h"
 
 #include "core/dateien/exchange_sort.h"
 #include "core/dateien/fehler.h"
-#include "core/kader/kader.h"
-#include "core/liga/ligastatistik.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "core/dateien/record_cache.h"
+#include "core/kader/kader.h"
+#include "core/liga/ligastatistik.h"
 #include "core/spiel/spielliste.h"
 
 #include <algorithm>

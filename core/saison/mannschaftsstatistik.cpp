@@ -2,9 +2,9 @@
 
 #include "core/dateien/exchange_sort.h"
 #include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/store.h"
 #include "core/kader/kader.h"
 #include "core/saison/saisonwerte.h"
-#include "core/dateien/store.h"
 
 #include <limits>
 #include <utility>

@@ -1,9 +1,9 @@
 #include "core/saison/matchplan_daten.h"
 
 #include "core/dateien/exchange_sort.h"
-#include "core/liga/ligastatistik.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/store.h"
+#include "core/liga/ligastatistik.h"
 
 #include <stdexcept>
 #include <utility>

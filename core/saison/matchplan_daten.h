@@ -4,10 +4,10 @@
 // place and the opponent's recent games with the last match date.
 #pragma once
 
-#include "core/training/beteiligung.h"
 #include "core/dateien/date.h"
-#include "core/liga/gegneranalyse.h"
 #include "core/dateien/liga_dateien.h"
+#include "core/liga/gegneranalyse.h"
+#include "core/training/beteiligung.h"
 
 #include <QString>
 #include <QStringList>

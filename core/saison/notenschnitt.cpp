@@ -1,11 +1,11 @@
 #include "core/saison/notenschnitt.h"
 
 #include "core/dateien/exchange_sort.h"
-#include "core/saison/ligaspiele.h"
-#include "core/liga/ligastatistik.h"
-#include "core/spiel/noten.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
+#include "core/liga/ligastatistik.h"
+#include "core/saison/ligaspiele.h"
+#include "core/spiel/noten.h"
 
 #include <QSet>
 #include <algorithm>

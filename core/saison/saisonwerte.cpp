@@ -2,14 +2,14 @@
 
 #include "core/dateien/exchange_sort.h"
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/kader/kader.h"
-#include "core/saison/ligaspiele.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record_cache.h"
+#include "core/dateien/store.h"
+#include "core/kader/kader.h"
+#include "core/saison/ligaspiele.h"
 #include "core/spiel/spieldatei.h"
 #include "core/spiel/spielliste.h"
-#include "core/dateien/store.h"
 
 #include <QHash>
 #include <QSet>

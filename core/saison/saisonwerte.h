@@ -9,13 +9,13 @@
 // days, coded attendance sessions, the own team's league games from the data store).
 #pragma once
 
-#include "core/training/beteiligung.h"
 #include "core/dateien/date.h"
-#include "core/saison/kurzinfo.h"
 #include "core/dateien/liga_dateien.h"
-#include "core/saison/ligaspiele.h"
 #include "core/dateien/record.h"
+#include "core/saison/kurzinfo.h"
+#include "core/saison/ligaspiele.h"
 #include "core/spiel/taktik.h"
+#include "core/training/beteiligung.h"
 
 #include <QHash>
 #include <QString>

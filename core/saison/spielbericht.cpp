@@ -1,7 +1,7 @@
 #include "core/saison/spielbericht.h"
 
-#include "core/saison/ligaspiele.h"
 #include "core/dateien/record.h"
+#include "core/saison/ligaspiele.h"
 
 namespace pwk {
 

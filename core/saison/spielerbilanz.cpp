@@ -2,10 +2,10 @@
 
 #include "core/dateien/exchange_sort.h"
 #include "core/dateien/liga_dateien.h"
-#include "core/saison/ligaspiele.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "core/dateien/record_cache.h"
+#include "core/saison/ligaspiele.h"
 #include "core/spiel/spieldatei.h"
 #include "core/spiel/spielliste.h"
 

@@ -1,8 +1,8 @@
 #include "core/saison/spieleruebersicht.h"
 
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/saison/ligaspiele.h"
 #include "core/dateien/numbers.h"
+#include "core/saison/ligaspiele.h"
 #include "core/saison/saisonwerte.h"
 #include "core/spiel/spieldatei.h"
 

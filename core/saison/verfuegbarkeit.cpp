@@ -1,11 +1,11 @@
 #include "core/saison/verfuegbarkeit.h"
 
-#include "core/training/beteiligung.h"
 #include "core/dateien/fehler.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "core/saison/spielbericht.h"
 #include "core/spiel/spielliste.h"
+#include "core/training/beteiligung.h"
 
 #include <stdexcept>
 

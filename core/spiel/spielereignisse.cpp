@@ -1,9 +1,9 @@
 #include "core/spiel/spielereignisse.h"
 
 #include "core/dateien/exchange_sort.h"
-#include "core/spiel/noten.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record_cache.h"
+#include "core/spiel/noten.h"
 
 #include <utility>
 

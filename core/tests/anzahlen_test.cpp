@@ -3,13 +3,13 @@
 // from it or reserved for it. The inputs are those that once overflowed a computation or
 // asked for gigabytes.
 #include "core/dateien/liga_dateien.h"
-#include "core/laden/loaders.h"
 #include "core/dateien/record.h"
 #include "core/dateien/record_cache.h"
+#include "core/dateien/store.h"
+#include "core/laden/loaders.h"
+#include "core/liga/tabelle.h"
 #include "core/saison/spielerbilanz.h"
 #include "core/spiel/spielliste.h"
-#include "core/dateien/store.h"
-#include "core/liga/tabelle.h"
 #include "core/tests/testhilfe.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "core/training/beteiligung_auswertung.h"
 #include "core/laden/zustand.h"
+#include "core/training/beteiligung_auswertung.h"
 #include "testhilfe.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
+#include "core/laden/zustand.h"
 #include "core/training/beteiligung.h"
 #include "core/training/te_auswahl.h"
-#include "core/laden/zustand.h"
 #include "testhilfe.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The deployment plan file: filling grid columns, marks by name, merge-save, presses.
-#include "core/training/einsatzplanung.h"
 #include "core/tests/testhilfe.h"
+#include "core/training/einsatzplanung.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The tally of what exercises hold: the order of counts, which classification values are
 // left out, the ratings of games and warm-ups, and the name rule for exercise and unit files.
-#include "core/training/inhalt_zaehlung.h"
 #include "core/tests/planung_testhilfe.h"
+#include "core/training/inhalt_zaehlung.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

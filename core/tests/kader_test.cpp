@@ -1,10 +1,10 @@
 // The squad file, the former players, the details and absences files and the address
 // list of all squads, on small data folders in the real layouts.
-#include "core/kontakte/adressliste.h"
-#include "core/kader/kader.h"
-#include "core/laden/loaders.h"
 #include "core/dateien/record_cache.h"
 #include "core/dateien/store.h"
+#include "core/kader/kader.h"
+#include "core/kontakte/adressliste.h"
+#include "core/laden/loaders.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/testhilfe.h"
 

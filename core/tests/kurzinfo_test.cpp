@@ -2,8 +2,8 @@
 // promotion marks, and the monitor box's figures, on small leagues in the real layouts.
 #include "core/saison/kurzinfo.h"
 
-#include "core/spiel/noten.h"
 #include "core/dateien/store.h"
+#include "core/spiel/noten.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "core/tests/testhilfe.h"

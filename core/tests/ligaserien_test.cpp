@@ -1,6 +1,6 @@
 // Runs with their work files, the record-game rankings and the top six among each other.
-#include "core/liga/ligaserien.h"
 #include "core/dateien/paths.h"
+#include "core/liga/ligaserien.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/testhilfe.h"
 

@@ -1,6 +1,6 @@
-#include "core/saison/ligaspiele.h"
-#include "core/liga/ligastatistik.h"
 #include "core/dateien/paths.h"
+#include "core/liga/ligastatistik.h"
+#include "core/saison/ligaspiele.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "core/tests/testhilfe.h"

@@ -3,12 +3,12 @@
 // order, unknown categories and missing files.
 #include "core/saison/mannschaftsstatistik.h"
 
-#include "core/training/beteiligung.h"
-#include "core/spiel/spieldatei.h"
 #include "core/dateien/store.h"
+#include "core/spiel/spieldatei.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "core/tests/testhilfe.h"
+#include "core/training/beteiligung.h"
 
 #include <gtest/gtest.h>
 

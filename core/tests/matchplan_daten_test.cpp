@@ -1,6 +1,6 @@
 // The match plan's attendance ratios and the opponent's recent games.
-#include "core/saison/matchplan_daten.h"
 #include "core/dateien/numbers.h"
+#include "core/saison/matchplan_daten.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/testhilfe.h"
 

@@ -1,13 +1,13 @@
 // The figures over all leagues, the opponent rankings, the availability figures and the
 // pass and shirt number files.
-#include "core/training/beteiligung.h"
+#include "core/kader/nummern.h"
 #include "core/liga/ewige_statistik.h"
 #include "core/liga/gegneranalyse.h"
-#include "core/kader/nummern.h"
 #include "core/saison/verfuegbarkeit.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "core/tests/testhilfe.h"
+#include "core/training/beteiligung.h"
 
 #include <gtest/gtest.h>
 

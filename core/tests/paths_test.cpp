@@ -1,5 +1,5 @@
-#include "core/dateien/paths.h"
 #include "core/dateien/dateiblick.h"
+#include "core/dateien/paths.h"
 
 #include "core/dateien/record.h"
 #include "core/tests/testhilfe.h"

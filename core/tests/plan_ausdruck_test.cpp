@@ -1,7 +1,7 @@
 // The printed training plan's input: units of a weekly plan and of the hand-over file, the
 // wrap of the descriptions, short names, the category tally and its order and shares.
-#include "core/training/plan_ausdruck.h"
 #include "core/tests/planung_testhilfe.h"
+#include "core/training/plan_ausdruck.h"
 #include "core/training/uebung.h"
 #include "core/training/uebungskatalog.h"
 #include "core/training/wochenplan.h"

@@ -2,8 +2,8 @@
 // folder, the core's state reset before and after.
 #pragma once
 
-#include "core/tests/testhilfe.h"
 #include "core/laden/zustand.h"
+#include "core/tests/testhilfe.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 // Kept file content looked up within a folder held open for a walk over its files.
-#include "core/dateien/record_cache.h"
 #include "core/dateien/dateiblick.h"
+#include "core/dateien/record_cache.h"
 #include "testhilfe.h"
 
 #include <QDir>

@@ -2,14 +2,14 @@
 // attendance rules; the age; the year view's day table and day marks.
 #include "core/saison/saisonwerte.h"
 
-#include "core/training/beteiligung.h"
+#include "core/dateien/store.h"
 #include "core/spiel/spieldatei.h"
 #include "core/spiel/spielliste.h"
-#include "core/dateien/store.h"
 #include "core/spiel/taktik.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "core/tests/testhilfe.h"
+#include "core/training/beteiligung.h"
 
 #include <gtest/gtest.h>
 

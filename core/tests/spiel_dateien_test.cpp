@@ -1,6 +1,6 @@
 // Game files, grade files and tactic files: layouts, reader rules and edge cases.
-#include "core/spiel/noten.h"
 #include "core/dateien/paths.h"
+#include "core/spiel/noten.h"
 #include "core/spiel/spieldatei.h"
 #include "core/spiel/taktik.h"
 #include "testhilfe.h"

@@ -1,7 +1,7 @@
 // The event working file, the point files, saving an entered game and the older grade file.
 #include "core/dateien/exchange_sort.h"
-#include "core/spiel/noten.h"
 #include "core/dateien/paths.h"
+#include "core/spiel/noten.h"
 #include "core/spiel/spielereignisse.h"
 #include "testhilfe.h"
 

@@ -1,10 +1,10 @@
 // The data store and its loaders, on small data folders written in the real layouts.
-#include "core/laden/loaders.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "core/dateien/record_cache.h"
 #include "core/dateien/spieltag_wort.h"
 #include "core/dateien/store.h"
+#include "core/laden/loaders.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/testhilfe.h"
 

@@ -5,9 +5,9 @@
 #include "core/dateien/exchange_sort.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/store.h"
+#include "core/laden/zustand.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/testhilfe.h"
-#include "core/laden/zustand.h"
 
 #include <QFileInfo>
 

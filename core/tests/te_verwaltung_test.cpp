@@ -1,8 +1,8 @@
 // The training-unit manager's list work and the special-dates file.
 #include "core/kalender/monatsseite.h"
 #include "core/kalender/sondertermine.h"
-#include "core/training/te_verwaltung.h"
 #include "core/tests/testhilfe.h"
+#include "core/training/te_verwaltung.h"
 
 #include <gtest/gtest.h>
 

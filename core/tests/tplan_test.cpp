@@ -1,7 +1,7 @@
 // The plan system's files: the plan file, names, load, colours and the print hand-over.
+#include "core/laden/zustand.h"
 #include "core/tests/planung_testhilfe.h"
 #include "core/training/tplan.h"
-#include "core/laden/zustand.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The planned training days: the saved file, the additions by weekday, the month removal,
 // the press hit test and the loader leaving unsaved changes alone.
-#include "core/laden/loaders.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/store.h"
+#include "core/laden/loaders.h"
+#include "core/laden/zustand.h"
 #include "core/tests/planung_testhilfe.h"
 #include "core/training/trainingstage.h"
-#include "core/laden/zustand.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Exercise and unit files, their indexes, the editor's work files and the names.
 #include "core/dateien/paths.h"
+#include "core/dateien/zufall.h"
 #include "core/tests/testhilfe.h"
 #include "core/training/uebung.h"
-#include "core/dateien/zufall.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

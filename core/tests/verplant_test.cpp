@@ -1,11 +1,11 @@
 // Training assignments and weekly plan files: kinds kept through load and save, single
 // units, a plan spread over planned days, removal.
-#include "core/laden/loaders.h"
 #include "core/dateien/store.h"
+#include "core/laden/loaders.h"
+#include "core/laden/zustand.h"
 #include "core/tests/planung_testhilfe.h"
 #include "core/training/verplant.h"
 #include "core/training/wochenplan.h"
-#include "core/laden/zustand.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

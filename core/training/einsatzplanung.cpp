@@ -2,9 +2,9 @@
 
 #include "core/dateien/exchange_sort.h"
 #include "core/dateien/paths.h"
-#include "core/training/planung_ordnung.h"
 #include "core/dateien/record.h"
 #include "core/dateien/store.h"
+#include "core/training/planung_ordnung.h"
 
 #include <QFileInfo>
 #include <optional>

@@ -3,8 +3,8 @@
 #include "core/dateien/fehler.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
-#include "core/training/pakete.h"
 #include "core/dateien/record.h"
+#include "core/training/pakete.h"
 #include "core/training/uebung.h"
 #include "core/training/wochenplan.h"
 

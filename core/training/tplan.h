@@ -4,8 +4,8 @@
 // a slot never set), the category colours and the hand-over file for printing.
 #pragma once
 
-#include "core/training/inhalt_zaehlung.h"
 #include "core/dateien/record.h"
+#include "core/training/inhalt_zaehlung.h"
 
 #include <QStringList>
 #include <array>

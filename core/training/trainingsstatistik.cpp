@@ -1,9 +1,9 @@
 #include "core/training/trainingsstatistik.h"
 
-#include "core/training/beteiligung_auswertung.h"
 #include "core/dateien/exchange_sort.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/store.h"
+#include "core/training/beteiligung_auswertung.h"
 
 #include <algorithm>
 #include <stdexcept>

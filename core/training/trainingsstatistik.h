@@ -4,8 +4,8 @@
 // eight days around today of the training content.
 #pragma once
 
-#include "core/training/beteiligung.h"
 #include "core/dateien/date.h"
+#include "core/training/beteiligung.h"
 
 #include <QStringList>
 #include <array>

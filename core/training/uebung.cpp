@@ -1,7 +1,7 @@
 #include "core/training/uebung.h"
 
-#include "core/dateien/numbers.h"
 #include "core/dateien/fehler.h"
+#include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/zufall.h"
 

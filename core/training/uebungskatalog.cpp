@@ -1,9 +1,9 @@
 #include "core/training/uebungskatalog.h"
 
-#include "core/training/pakete.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "core/dateien/servernamen.h"
+#include "core/training/pakete.h"
 
 #include <QDir>
 #include <QFileInfo>

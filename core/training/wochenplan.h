@@ -6,8 +6,8 @@
 // one "","".
 #pragma once
 
-#include "core/training/pakete.h"
 #include "core/dateien/record.h"
+#include "core/training/pakete.h"
 
 #include <array>
 #include <optional>

@@ -2,8 +2,8 @@
 // exercise upload to a local FTP server.
 #include "exchange/tests/austausch_testhilfe.h"
 
-#include "core/training/pakete.h"
 #include "core/tests/liga_testdaten.h"
+#include "core/training/pakete.h"
 #include "exchange/exchange_forms.h"
 #include "exchange/exercise_download.h"
 #include "exchange/exercise_upload.h"

@@ -2,9 +2,9 @@
 // and the news from a local server.
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 
-#include "core/training/pakete.h"
 #include "core/spiel/taktik.h"
 #include "core/tests/liga_testdaten.h"
+#include "core/training/pakete.h"
 #include "core/training/uebung.h"
 #include "exchange/exchange_forms.h"
 #include "exchange/packing.h"

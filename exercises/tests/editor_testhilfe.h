@@ -3,8 +3,8 @@
 // the random draws fixed so that every random part reads "_BZFPKUCD".
 #pragma once
 
-#include "core/training/uebung.h"
 #include "core/dateien/zufall.h"
+#include "core/training/uebung.h"
 #include "exercises/exercises_forms.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 

@@ -5,8 +5,8 @@
 
 #include "mainwindow/print_preview.h"
 #include "mainwindow/tests/druck_testhilfe.h"
-#include "platform/controls.h"
 #include "match/matchplan_window.h"
+#include "platform/controls.h"
 #include "printouts/next_match_sheet.h"
 
 #include <QClipboard>

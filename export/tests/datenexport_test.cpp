@@ -3,10 +3,10 @@
 #include "export/datenexport.h"
 #include "export/export_forms.h"
 
-#include "core/training/beteiligung.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/store.h"
 #include "core/tests/liga_testdaten.h"
+#include "core/training/beteiligung.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/arbeitsmappe.h"
 #include "platform/standardprogramm.h"

@@ -1,11 +1,11 @@
 // The main window: its load (controls, menus, layout, background, state files), its
 // activation (the main-window start with and without the full refresh) and its end.
 #include "core/dateien/date.h"
-#include "core/laden/loaders.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "core/dateien/spieltag_wort.h"
 #include "core/dateien/store.h"
+#include "core/laden/loaders.h"
 #include "core/tests/liga_testdaten.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"

@@ -3,9 +3,9 @@
 #include "match/tests/spiel_testhilfe.h"
 
 #include "core/dateien/store.h"
-#include "core/training/beteiligung.h"
 #include "core/laden/loaders.h"
 #include "core/saison/matchplan_daten.h"
+#include "core/training/beteiligung.h"
 #include "match/matchplan_board.h"
 #include "match/matchplan_window.h"
 

@@ -3,9 +3,9 @@
 // and the availability list.
 #include "match/tests/spiel_testhilfe.h"
 
-#include "core/tests/spieldatei_testdaten.h"
 #include "core/laden/loaders.h"
 #include "core/saison/verfuegbarkeit.h"
+#include "core/tests/spieldatei_testdaten.h"
 #include "mainwindow/print_preview.h"
 #include "match/availability_window.h"
 #include "match/matchplan_procedures.h"

@@ -2,10 +2,10 @@
 // statistics menu entries.
 #include "core/tests/spieldatei_testdaten.h"
 #include "league/tests/ansichten_testhilfe.h"
+#include "mainwindow/ereignisse.h"
 #include "match/goal_timing_window.h"
 #include "match/match_forms.h"
 #include "match/team_statistics.h"
-#include "mainwindow/ereignisse.h"
 #include "platform/fonts.h"
 #include "platform/tests/zeichen_testumgebung.h"
 

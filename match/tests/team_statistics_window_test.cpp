@@ -2,10 +2,10 @@
 // category, the list's selection after closing, and a category without data.
 #include "core/tests/spieldatei_testdaten.h"
 #include "league/tests/ansichten_testhilfe.h"
+#include "mainwindow/ereignisse.h"
 #include "match/match_forms.h"
 #include "match/team_statistics.h"
 #include "match/team_statistics_window.h"
-#include "mainwindow/ereignisse.h"
 
 #include <gtest/gtest.h>
 

@@ -18,8 +18,8 @@
 
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/tests/zeichen_testumgebung.h"
 #include "platform/tests/qt_app.h"
+#include "platform/tests/zeichen_testumgebung.h"
 
 namespace pwk {
 namespace {

@@ -11,8 +11,8 @@
 #include "match/lineup_board.h"
 #include "match/match_forms.h"
 #include "platform/controls.h"
-#include "printouts/match_report_page.h"
 #include "platform/tests/zeichen_testumgebung.h"
+#include "printouts/match_report_page.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 
 #include <gtest/gtest.h>

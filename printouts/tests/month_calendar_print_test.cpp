@@ -1,9 +1,9 @@
 // The printed month calendar: grid, month, training days, birthdays, games, special dates,
 // message markers and the print itself.
-#include "core/training/beteiligung.h"
 #include "core/dateien/gemeinsame_dateien.h"
-#include "core/laden/loaders.h"
 #include "core/dateien/record_cache.h"
+#include "core/laden/loaders.h"
+#include "core/training/beteiligung.h"
 #include "mainwindow/print_menu.h"
 #include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/tests/zeichen_testumgebung.h"

@@ -2,11 +2,11 @@
 // the players not available, and the flags read before the plan window's load clears them.
 #include "printouts/next_match_sheet.h"
 
-#include "core/kader/nummern.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
-#include "core/tests/liga_testdaten.h"
+#include "core/kader/nummern.h"
 #include "core/saison/verfuegbarkeit.h"
+#include "core/tests/liga_testdaten.h"
 #include "mainwindow/tests/druck_testhilfe.h"
 #include "match/matchplan_window.h"
 #include "platform/tests/zeichen_testumgebung.h"

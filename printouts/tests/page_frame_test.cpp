@@ -4,13 +4,13 @@
 
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
+#include "platform/picture_drawing.h"
+#include "platform/tests/text_tinte.h"
 #include "printouts/matchday_table_print.h"
 #include "printouts/phone_chain_page.h"
 #include "printouts/schedule_print.h"
 #include "printouts/season_results_print.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
-#include "platform/picture_drawing.h"
-#include "platform/tests/text_tinte.h"
 
 #include <QAction>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The printed six-month calendar: its months across a year end, weekend days, the training
 // attendance, league games with and without a result, the state files, and the print.
-#include "core/training/beteiligung.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/record_cache.h"
+#include "core/training/beteiligung.h"
 #include "mainwindow/print_menu.h"
 #include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/tests/text_tinte.h"

@@ -3,11 +3,11 @@
 // confirmation.
 #include "printouts/squad_print.h"
 
-#include "core/training/beteiligung.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/spiel/spieldatei.h"
 #include "core/spiel/spielliste.h"
 #include "core/tests/spieldatei_testdaten.h"
+#include "core/training/beteiligung.h"
 #include "mainwindow/ereignisse.h"
 #include "mainwindow/main_window.h"
 #include "platform/tests/zeichen_testumgebung.h"

@@ -2,8 +2,8 @@
 // ranking, drawn from the old attendance file and printed when the window is loaded.
 #include "printouts/training_pages.h"
 
-#include "core/training/beteiligung.h"
 #include "core/tests/liga_testdaten.h"
+#include "core/training/beteiligung.h"
 #include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/printer.h"
 #include "platform/tests/pdf_lesen.h"

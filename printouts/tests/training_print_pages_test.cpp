@@ -3,9 +3,9 @@
 // their no-data pages and their failures.
 #include "printouts/training_print_pages.h"
 
-#include "core/training/beteiligung.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/numbers.h"
+#include "core/training/beteiligung.h"
 #include "core/training/trainingsstatistik.h"
 #include "platform/fonts.h"
 #include "platform/form.h"

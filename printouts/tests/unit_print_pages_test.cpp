@@ -1,8 +1,8 @@
 // The plain printed training unit: its rows, labels, footer and the print.
-#include "core/training/beteiligung.h"
-#include "core/kalender/einheit_blatt.h"
 #include "core/dateien/einstellungen.h"
+#include "core/kalender/einheit_blatt.h"
 #include "core/tests/liga_testdaten.h"
+#include "core/training/beteiligung.h"
 #include "core/training/uebung.h"
 #include "exercises/exercises_forms.h"
 #include "mainwindow/tests/druck_testhilfe.h"

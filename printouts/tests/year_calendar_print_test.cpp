@@ -3,11 +3,11 @@
 // file is missing, and SpielerJahreskalenderDruckSeite printing its page.
 #include "printouts/year_calendar_print.h"
 
-#include "core/training/beteiligung.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/record_cache.h"
 #include "core/spiel/spieldatei.h"
 #include "core/spiel/spielliste.h"
+#include "core/training/beteiligung.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_menu.h"
 #include "platform/form.h"

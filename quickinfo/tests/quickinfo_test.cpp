@@ -9,13 +9,13 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "match/match_forms.h"
+#include "match/team_statistics_window.h"
 #include "platform/picture_box.h"
 #include "platform/tests/text_tinte.h"
 #include "quickinfo/match_report_view.h"
 #include "quickinfo/monitor_box.h"
 #include "quickinfo/quickinfo_forms.h"
-#include "match/match_forms.h"
-#include "match/team_statistics_window.h"
 
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // buttons and a game's details on a press.
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 
-#include "core/spiel/noten.h"
 #include "core/saison/spieleruebersicht.h"
+#include "core/spiel/noten.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "platform/picture_box.h"

@@ -2,13 +2,13 @@
 // info, the season course with its legend, and the current grades.
 #include "league/tests/ansichten_testhilfe.h"
 
-#include "core/training/beteiligung.h"
+#include "core/dateien/store.h"
 #include "core/laden/loaders.h"
 #include "core/saison/saisonwerte.h"
 #include "core/spiel/spieldatei.h"
 #include "core/spiel/spielliste.h"
-#include "core/dateien/store.h"
 #include "core/spiel/taktik.h"
+#include "core/training/beteiligung.h"
 #include "mainwindow/ereignisse.h"
 #include "mainwindow/main_window.h"
 #include "platform/controls.h"

@@ -2,8 +2,8 @@
 #include "start/first_start.h"
 
 #include "core/dateien/date.h"
-#include "core/laden/loaders.h"
 #include "core/dateien/record.h"
+#include "core/laden/loaders.h"
 #include "core/sicherung/sicherung.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "core/dateien/date.h"
-#include "core/laden/loaders.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "core/dateien/record_cache.h"
 #include "core/dateien/store.h"
+#include "core/laden/loaders.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "platform/form.h"

@@ -4,9 +4,9 @@
 // folder is wholly the old or wholly the restored one and loads without a message about a
 // missing file; after the next backup the backup folder holds the whole backup and no
 // temporary file.
-#include "core/laden/loaders.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "core/laden/loaders.h"
 #include "core/sicherung/sicherung.h"
 #include "core/tests/spieldatei_testdaten.h"
 #include "start/first_start_form.h"

@@ -1,8 +1,8 @@
 // The next-days helper's ten-day panel: its rows from today, the weekend band, and the marks
 // of training attendance, league games and birthdays; it shows the right panel alone and
 // records that layout.
-#include "core/training/beteiligung.h"
 #include "core/dateien/record_cache.h"
+#include "core/training/beteiligung.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/picture_box.h"

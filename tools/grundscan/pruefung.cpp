@@ -1,10 +1,10 @@
 #include "tools/grundscan/pruefung.h"
 
-#include "core/laden/loaders.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "core/dateien/spieltag_wort.h"
+#include "core/laden/loaders.h"
 
 #include <QFileInfo>
 

@@ -1,15 +1,15 @@
 // The training assignment dialog: the unit list and preview, the grid of planned days with
 // its presses, the plan spread, the plan preview and what closing does.
-#include "core/laden/loaders.h"
 #include "core/dateien/store.h"
+#include "core/laden/loaders.h"
 #include "core/training/uebung.h"
 #include "core/training/verplant.h"
 #include "core/training/wochenplan.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/tests/zeichen_testumgebung.h"
-#include "training/tests/planung_testdaten.h"
 #include "training/assignment_dialog.h"
+#include "training/tests/planung_testdaten.h"
 #include "training/training_forms.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The attendance capture: the window, its grid and statistics, and the session operations
 // on both attendance files.
-#include "core/training/beteiligung.h"
 #include "core/laden/loaders.h"
 #include "core/tests/liga_testdaten.h"
+#include "core/training/beteiligung.h"
 #include "exercises/tests/editor_testhilfe.h"
 #include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"

@@ -1,6 +1,6 @@
 // The deployment grid: columns, legend, rows by surname, presses, save and carried marks.
-#include "core/training/einsatzplanung.h"
 #include "core/dateien/store.h"
+#include "core/training/einsatzplanung.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "training/deployment_grid.h"

@@ -6,10 +6,10 @@
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/printer.h"
 #include "platform/tests/zeichen_testumgebung.h"
-#include "training/tests/planung_testdaten.h"
 #include "printouts/plan_print.h"
 #include "printouts/printouts_forms.h"
 #include "training/plan_system.h"
+#include "training/tests/planung_testdaten.h"
 #include "training/training_forms.h"
 
 #include <QDir>

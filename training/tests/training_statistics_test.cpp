@@ -1,10 +1,11 @@
 // The attendance chart of the side panel and the training content view: tallies per
 // planned day, bars, month labels, the two display modes, the eight rows around today with
 // their assignments, and the missing attendance file.
+#include "core/dateien/store.h"
+#include "core/laden/loaders.h"
+#include "core/tests/liga_testdaten.h"
 #include "core/training/beteiligung.h"
 #include "core/training/beteiligung_auswertung.h"
-#include "core/dateien/store.h"
-#include "core/tests/liga_testdaten.h"
 #include "core/training/trainingsstatistik.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
@@ -14,7 +15,6 @@
 #include "training/attendance_structure_view.h"
 #include "training/training_content_view.h"
 #include "training/training_rankings_view.h"
-#include "core/laden/loaders.h"
 #include "training/training_statistics.h"
 
 #include <QRectF>

@@ -1,11 +1,11 @@
 // The training-unit manager: its tabs and list, the date box, the delete and the preview
 // of a unit's five exercises.
-#include "core/training/beteiligung.h"
 #include "core/dateien/gemeinsame_dateien.h"
+#include "core/training/beteiligung.h"
 #include "core/training/te_auswahl.h"
 #include "exercises/tests/editor_testhilfe.h"
-#include "platform/tests/zeichen_testumgebung.h"
 #include "platform/printer.h"
+#include "platform/tests/zeichen_testumgebung.h"
 #include "printouts/printouts_forms.h"
 #include "training/training_forms.h"
 #include "training/unit_manager.h"

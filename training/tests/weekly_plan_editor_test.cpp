@@ -7,9 +7,9 @@
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/printer.h"
 #include "platform/tests/zeichen_testumgebung.h"
-#include "training/tests/planung_testdaten.h"
 #include "printouts/plan_print.h"
 #include "printouts/printouts_forms.h"
+#include "training/tests/planung_testdaten.h"
 #include "training/training_forms.h"
 #include "training/weekly_plan_editor.h"
 
