@@ -57,7 +57,7 @@ void GrundscanFenster::Load() { fehlerFeld->setText(QStringLiteral("[Fehlermeldu
 void GrundscanFenster::datenstrukturPruefen() {
     const PruefErgebnis e = datenstruktur_pruefen();
     if (e.bestanden) {
-        msgbox(QStringLiteral("Es sind keine Fehler gefunden wurden."));
+        msgbox(QStringLiteral("Es wurden keine Fehler gefunden."));
         return;
     }
     QString meldung = QStringLiteral("Es ist ein Fehler aufgetreten [") + e.pruefstufe + QStringLiteral("]");

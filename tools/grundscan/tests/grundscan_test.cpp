@@ -274,7 +274,7 @@ TEST_F(GrundscanTest, JeEineAenderung) {
         w.pruefenKnopf->click();
         EXPECT_EQ(ordnerAbbild(), vorher);  // nothing written
         if (f.stufe.isEmpty()) {
-            EXPECT_EQ(m.texte(), std::vector<QString>{"Es sind keine Fehler gefunden wurden."});
+            EXPECT_EQ(m.texte(), std::vector<QString>{"Es wurden keine Fehler gefunden."});
             EXPECT_EQ(w.fehlerFeld->text(), "[Fehlermeldung]");
             continue;
         }
@@ -289,7 +289,7 @@ TEST_F(GrundscanTest, JeEineAenderung) {
         kleinerOrdner();
         w.pruefenKnopf->click();
         ASSERT_EQ(m.gezeigt.size(), 2u);
-        EXPECT_EQ(m.gezeigt[1].text, "Es sind keine Fehler gefunden wurden.");
+        EXPECT_EQ(m.gezeigt[1].text, "Es wurden keine Fehler gefunden.");
         EXPECT_EQ(w.fehlerFeld->text(), "[" + f.stufe + "]");
     }
 }
