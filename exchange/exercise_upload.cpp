@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace pwk {
 
@@ -59,20 +60,20 @@ UebungenSendenFenster::UebungenSendenFenster() : Form(kName) {
     };
     beitragBeschriftung =
         text(QStringLiteral("beitragBeschriftung"),
-             QStringLiteral("An dieser Stellen können Sie zu einer weiteren Verbesserung von PWK beitragen. Mit "
+             QStringLiteral("An dieser Stelle können Sie zu einer weiteren Verbesserung von PWK beitragen. Mit "
                             "dem Klicken von Senden, werden die von Ihnen erfassten Übungen an eine Datenbank "
                             "gesendet."));
     gesamtpoolBeschriftung =
         text(QStringLiteral("gesamtpoolBeschriftung"),
              QStringLiteral("Ein Gesamtpool wird mit den dort eintreffenden Daten aufgebaut, der nach Eingang "
                             "einer bestimmten Anzahl von neuen Übungen allen PWK-Usern zur Verfügung steht."));
-    dateiBeschriftung = text(QStringLiteral("dateiBeschriftung"), QStringLiteral("zu sendene Datei:"));
+    dateiBeschriftung = text(QStringLiteral("dateiBeschriftung"), QStringLiteral("zu sendende Datei:"));
     dateiFeld = new TextBox(uebungenSendenRahmen, QStringLiteral("dateiFeld"), true);
     dateiFeld->setLocked(true);
     einverstaendnisBeschriftung =
         text(QStringLiteral("einverstaendnisBeschriftung"),
-             QStringLiteral("Mit dem Senden geben Sie Ihr Einverständnis, dass die Ihre Übungen in den "
-                            "Datenbestandes des Programmes eingehen und anderen Usern zur Verfügung gestellt "
+             QStringLiteral("Mit dem Senden geben Sie Ihr Einverständnis, dass Ihre Übungen in den "
+                            "Datenbestand des Programms eingehen und anderen Usern zur Verfügung gestellt "
                             "werden."));
     einverstaendnisHaken = new CheckBox(uebungenSendenRahmen, QStringLiteral("einverstaendnisHaken"),
                                         QStringLiteral("Ja, ich bin damit einverstanden"));
@@ -108,24 +109,78 @@ void UebungenSendenFenster::Load() {
     dateiFeld->setText(QDir::toNativeSeparators(uebungenpaket_spiegelpfad()));
 }
 
+QString hochladeMeldung(const HochladeErgebnis& e, const QString& server) {
+    const QString nicht = QStringLiteral(" Die Übungen wurden nicht übertragen.");
+    switch (e.fehler) {
+        case TransferFehler::Keiner:
+        case TransferFehler::Abgebrochen:
+            return QString();
+        case TransferFehler::KeinTls:
+            return QStringLiteral("Der Server bietet keine verschlüsselte Verbindung an.") + nicht;
+        case TransferFehler::Frist:
+            return QStringLiteral("Die Übertragung hat länger als %1 gedauert und wurde beendet.")
+                       .arg(transferFristText(TransferArt::Paket)) +
+                   nicht;
+        case TransferFehler::ZuGross:
+            return QStringLiteral("Das Übungspaket ist größer als erlaubt (höchstens %1).")
+                       .arg(transferGrenzeText(TransferArt::Paket)) +
+                   nicht;
+        default:
+            break;
+    }
+    if (e.stillstand)
+        return QStringLiteral("Der Server „%1“ hat %2 lang nicht geantwortet.")
+                   .arg(server, dauerText(transferZeiten().stillstand)) +
+               nicht;
+    // The server's own answer when it gave a refusal; else the connection that failed.
+    if (!e.antwortZeile.isEmpty() && e.antwort >= 400)
+        return QStringLiteral("Der Server „%1“ meldet: „%2“.").arg(server, e.antwortZeile) + nicht;
+    if (e.fehler == TransferFehler::Kurz)
+        return QStringLiteral("Der Server „%1“ hat die Datei nicht vollständig angenommen.").arg(server) + nicht;
+    return QStringLiteral("Es konnte keine Verbindung zum Server „%1“ hergestellt werden.").arg(server) + nicht;
+}
+
 bool UebungenSendenFenster::ftp_senden(const QString& fernname) {
-    const QString lokal = dateiFeld->text();
-    const auto fehler = [&](const QString& nummer, const QString& beschreibung) {
-        msgbox(QStringLiteral("Error %1 uploading file '%2' to '%3'.\n%4").arg(nummer, lokal, fernname, beschreibung),
-               Knoepfe::Ok, QStringLiteral("Download Error"), Symbol::Warnung);
-        return false;
-    };
     QString server = einstellungen().ftpServer();
     if (!server.startsWith(QLatin1String("ftp://"), Qt::CaseInsensitive) &&
         !server.startsWith(QLatin1String("ftps://"), Qt::CaseInsensitive))
         server.prepend(QStringLiteral("ftp://"));
     while (server.endsWith(u'/')) server.chop(1);
-    const HochladeErgebnis e = ftpHochladen(server + fernname, einstellungen().ftpBenutzer(), ftpPasswort(), paket_);
+    const FtpAnmeldung anmeldung = einstellungen().ftpOhneVerschluesselung() ? FtpAnmeldung::AuchUnverschluesselt
+                                                                             : FtpAnmeldung::NurVerschluesselt;
+    laeuft_ = true;
+    abbrechen_ = false;
+    uebungenSendenKnopf->setEnabled(false);
+    const HochladeErgebnis e = ftpHochladen(server + fernname, einstellungen().ftpBenutzer(), ftpPasswort(), paket_,
+                                            fensterRueckmeldung(abbrechen_), anmeldung);
+    laeuft_ = false;
+    uebungenSendenKnopf->setEnabled(true);
     if (e.ok()) return true;
-    return fehler(QString::number(e.antwort != 0 ? e.antwort : static_cast<long>(e.fehler)), e.meldung);
+    // The server by its address as the settings give it, never the local path.
+    const QString meldung = hochladeMeldung(e, QUrl(server).host());
+    if (!meldung.isEmpty() && !entladenNachher_) msgbox(meldung, Knoepfe::Ok, QStringLiteral("Info"), Symbol::Warnung);
+    return false;
+}
+
+void UebungenSendenFenster::abbrechen() {
+    // While the upload runs the button ends it; the window stays until it has ended.
+    if (laeuft_) {
+        abbrechen_ = true;
+        return;
+    }
+    Hide();
+}
+
+bool UebungenSendenFenster::QueryUnload() {
+    if (!laeuft_) return true;
+    abbrechen_ = true;
+    entladenNachher_ = true;
+    Hide();
+    return false;
 }
 
 void UebungenSendenFenster::uebungenSenden() {
+    if (laeuft_) return;
     if (einverstaendnisHaken->value() == 0) {
         Hide();
         return;
@@ -145,6 +200,12 @@ void UebungenSendenFenster::uebungenSenden() {
     {
         Sanduhr sanduhr;
         gesendet = ftp_senden(fernname);
+    }
+    if (entladenNachher_) {
+        // Closed with the close box while the upload ran: nothing further is shown.
+        entladenNachher_ = false;
+        Unload();
+        return;
     }
     if (gesendet) msgbox(QStringLiteral("Daten wurden übertragen. Vielen Dank."), Knoepfe::Ok, QStringLiteral("Done"), Symbol::Info);
     Hide();

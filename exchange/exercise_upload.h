@@ -6,6 +6,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/transfer.h"
 
 #include <QDateTime>
 #include <functional>
@@ -37,21 +38,35 @@ public:
     CommandButton* uebungenSendenKnopf;
     CommandButton* abbrechenKnopf;
 
+    // "Übungen senden": with the consent, uploads the package; the window keeps painting
+    // meanwhile, and "Abbrechen" or its close box end the upload at once.
     void uebungenSenden();
-    void abbrechen() { Hide(); }
+    // "Abbrechen": ends a running upload, else hides the window.
+    void abbrechen();
+    bool sendetGerade() const { return laeuft_; }
 
     // The clock of the time stamp (tests set a fixed time).
     static void uhrSetzen(std::function<QDateTime()> uhr);
 
 protected:
     void Load() override;
+    // The close box while the upload runs: ends it, hides the window and unloads it when
+    // the upload has ended.
+    bool QueryUnload() override;
 
 private:
     // Uploads the package; true only when the server confirmed the whole file.
     bool ftp_senden(const QString& fernname);
     QByteArray paket_;  // the package written by the load; the one that is sent
     QString packFehler_;  // the packing's message when the load could not pack
+    bool laeuft_ = false;
+    bool abbrechen_ = false;
+    bool entladenNachher_ = false;
 };
+
+// The German message for a failed upload to the server (a host name): why it failed, with
+// the server's own answer where it gave one; empty for a success or a cancel.
+QString hochladeMeldung(const HochladeErgebnis& e, const QString& server);
 
 // Shows UebungenSendenFenster, as the menu entry does.
 void uebungen_senden_zeigen();

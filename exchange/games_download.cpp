@@ -18,7 +18,7 @@ QString spielname(const QString& key) { return QStringLiteral("SP106_") + key; }
 
 SpieleLadenFenster::SpieleLadenFenster()
     : Austauschfenster(QString::fromUtf8(kName), QString(), QString(), QStringLiteral("Anzahl der Spiele:"),
-                       QStringLiteral("Übungen:")) {
+                       QStringLiteral("Spiele:")) {
     setWindowTitle(QStringLiteral("Spiele (Internet)"));
     ligaBeschriftung = new Label(vorhandeneDatenRahmen, QStringLiteral("ligaBeschriftung"), QStringLiteral("Liga:"));
     anzahlSpieleFeld = new TextBox(vorhandeneDatenRahmen, QStringLiteral("anzahlSpieleFeld"));

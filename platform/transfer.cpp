@@ -18,10 +18,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 namespace pwk {
 
@@ -144,8 +146,10 @@ public:
         curl().curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, kopf_);
     }
 
-    // An upload of the bytes with a login; over TLS where the address or the server asks.
-    void hochladen(const QByteArray& inhalt, const QString& benutzer, const QString& passwort, bool ftps) {
+    // An upload of the bytes with a login. nurTls: the login goes only over TLS, and a server
+    // that does not offer it is left before the user name is sent; otherwise TLS is used
+    // when the server offers it.
+    void hochladen(const QByteArray& inhalt, const QString& benutzer, const QString& passwort, bool nurTls) {
         hoch_ = inhalt;
         benutzer_ = benutzer.toUtf8();
         passwort_ = passwort.toUtf8();
@@ -155,7 +159,7 @@ public:
         curl().curl_easy_setopt(easy_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(inhalt.size()));
         curl().curl_easy_setopt(easy_, CURLOPT_USERNAME, benutzer_.constData());
         curl().curl_easy_setopt(easy_, CURLOPT_PASSWORD, passwort_.constData());
-        curl().curl_easy_setopt(easy_, CURLOPT_USE_SSL, static_cast<long>(ftps ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        curl().curl_easy_setopt(easy_, CURLOPT_USE_SSL, static_cast<long>(nurTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
         curl().curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, fehlertext_);
     }
     std::int64_t hochgeladen() const {
@@ -164,6 +168,10 @@ public:
         return static_cast<std::int64_t>(n);
     }
     QString fehlertext() const { return QString::fromUtf8(fehlertext_); }
+    // The server's last reply line of an FTP exchange ("550 No such file."), empty before the first.
+    QString antwortZeile() const { return decodeFileText(antwortZeile_); }
+    // True when the transfer ended because no byte moved for the stall time.
+    bool stillstand() const { return stillstand_; }
 
     // The body's bytes as they arrive; false stops the transfer.
     std::function<bool(const char*, std::size_t)> daten;
@@ -208,6 +216,9 @@ public:
         curl().curl_multi_remove_handle(multi, easy_);
         curl().curl_multi_cleanup(multi);
         rueck_ = nullptr;
+        // What a wait function or a chunk threw (the program's end, say) goes on from here,
+        // outside libcurl's frames.
+        if (ausnahme_) std::rethrow_exception(ausnahme_);
         if (ende_ != TransferFehler::Keiner) return ende_;
         if (abgelehnt_) return TransferFehler::Status;
         if (datenFehler_) return TransferFehler::Schreiben;
@@ -218,6 +229,8 @@ public:
                 return TransferFehler::Kurz;
             case CURLE_FILESIZE_EXCEEDED:
                 return TransferFehler::ZuGross;
+            case CURLE_USE_SSL_FAILED:
+                return TransferFehler::KeinTls;
             default:
                 return TransferFehler::Verbindung;
         }
@@ -240,18 +253,48 @@ private:
     // time. True when the transfer is to end; ende_ says why.
     bool nachfragen() {
         letzteNachfrage_ = Uhr::now();
-        if (rueck_ && rueck_->warten) rueck_->warten();
-        if (rueck_ && rueck_->abbrechen && rueck_->abbrechen()) ende_ = TransferFehler::Abgebrochen;
-        else if (msSeit(anfang_) > grenzen_.gesamtMs) ende_ = TransferFehler::Frist;
-        else if (msSeit(letzteBewegung_) > stillstandMs_) ende_ = TransferFehler::Verbindung;
+        bool abbruch = false;
+        abfangen([&] {
+            if (rueck_ && rueck_->warten) rueck_->warten();
+            abbruch = rueck_ && rueck_->abbrechen && rueck_->abbrechen();
+        });
+        if (ende_ != TransferFehler::Keiner) return true;
+        if (abbruch) {
+            ende_ = TransferFehler::Abgebrochen;
+        } else if (msSeit(anfang_) > grenzen_.gesamtMs) {
+            ende_ = TransferFehler::Frist;
+        } else if (msSeit(letzteBewegung_) > stillstandMs_) {
+            ende_ = TransferFehler::Verbindung;
+            stillstand_ = true;
+        }
         return ende_ != TransferFehler::Keiner;
+    }
+
+    // Runs a caller's function inside a libcurl callback: an exception must not cross
+    // libcurl's C frames, so it is kept, the transfer stops, and ausfuehren() throws it on.
+    template <class F>
+    bool abfangen(F&& f) {
+        try {
+            f();
+            return true;
+        } catch (...) {
+            ausnahme_ = std::current_exception();
+            ende_ = TransferFehler::Abgebrochen;
+            return false;
+        }
     }
 
     // libcurl calls this often while it works inside one perform call, also when bytes
     // trickle in one by one: the caller gets its turn at least every kWarteMs there too.
-    static int fortschritt(void* selbst, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    static int fortschritt(void* selbst, curl_off_t, curl_off_t runter, curl_off_t, curl_off_t hoch) {
         auto* a = static_cast<Anfrage*>(selbst);
         if (a->ende_ != TransferFehler::Keiner) return 1;
+        // Bytes that went out count as movement too: a receiver that takes them slowly is
+        // not stalled (its overall deadline still holds).
+        if (runter + hoch != a->bewegteBytes_) {
+            a->bewegteBytes_ = runter + hoch;
+            a->letzteBewegung_ = Uhr::now();
+        }
         if (msSeit(a->letzteNachfrage_) < kWarteMs) return 0;
         return a->nachfragen() ? 1 : 0;
     }
@@ -277,7 +320,9 @@ private:
             a->ende_ = TransferFehler::ZuGross;
             return 0;
         }
-        if (a->daten && !a->daten(p, anzahl)) {
+        bool genommen = true;
+        if (a->daten && !a->abfangen([&] { genommen = a->daten(p, anzahl); })) return 0;
+        if (!genommen) {
             a->datenFehler_ = true;
             return 0;
         }
@@ -299,7 +344,10 @@ private:
         const std::size_t anzahl = size * n;
         a->letzteBewegung_ = Uhr::now();
         const QByteArray zeile = QByteArray(p, static_cast<qsizetype>(anzahl)).trimmed();
-        if (zeile.startsWith("HTTP/")) {
+        if (zeile.size() >= 3 && std::isdigit(static_cast<unsigned char>(zeile[0])) &&
+            std::isdigit(static_cast<unsigned char>(zeile[1])) && std::isdigit(static_cast<unsigned char>(zeile[2]))) {
+            a->antwortZeile_ = zeile.left(200);  // an FTP reply
+        } else if (zeile.startsWith("HTTP/")) {
             a->bereichsAnfang_ = -1;  // a new answer (after a redirect or a 100)
         } else if (zeile.toLower().startsWith("content-range:")) {
             // "Content-Range: bytes 0-999/1000"
@@ -326,6 +374,10 @@ private:
     bool geprueft_ = false;
     bool abgelehnt_ = false;
     bool datenFehler_ = false;
+    bool stillstand_ = false;
+    curl_off_t bewegteBytes_ = 0;
+    std::exception_ptr ausnahme_;
+    QByteArray antwortZeile_;
     Uhr::time_point letzteBewegung_{};
     QByteArray hoch_;
     qsizetype hochPos_ = 0;
@@ -445,8 +497,10 @@ QString fristText(TransferArt art) {
     return QStringLiteral("Der Download hat länger als %1 gedauert und wurde beendet.").arg(transferFristText(art));
 }
 
-QString transferFristText(TransferArt art) {
-    const int sekunden = (transferGrenzen(art).gesamtMs + 999) / 1000;
+QString transferFristText(TransferArt art) { return dauerText(transferGrenzen(art).gesamtMs); }
+
+QString dauerText(int ms) {
+    const int sekunden = (ms + 999) / 1000;
     if (sekunden % 60 == 0 && sekunden >= 120) return QString::number(sekunden / 60) + QStringLiteral(" Minuten");
     if (sekunden == 60) return QStringLiteral("1 Minute");
     return QString::number(sekunden) + (sekunden == 1 ? QStringLiteral(" Sekunde") : QStringLiteral(" Sekunden"));
@@ -546,6 +600,7 @@ DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,
     if (!summe.ok()) {
         e.fehler = summe.fehler;
         e.art = TransferArt::Pruefsumme;
+        e.status = summe.status;
         return e;
     }
     const std::optional<QByteArray> erwartet = pruefsummeLesen(summe.inhalt);
@@ -580,6 +635,7 @@ DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,
     if (::close(teil.fd) != 0) geschrieben = false;
     e.bytes = b.empfangen;
     e.fehler = b.fehler;
+    e.status = b.status;
     if (e.ok() && !geschrieben) e.fehler = TransferFehler::Schreiben;
     if (e.ok() && b.empfangen == 0) e.fehler = TransferFehler::Kurz;
     if (e.ok() && hash.result() != *erwartet) e.fehler = TransferFehler::Pruefsumme;
@@ -590,7 +646,8 @@ DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,
 }
 
 HochladeErgebnis ftpHochladen(const QString& adresse, const QString& benutzer, const QString& passwort,
-                              const QByteArray& inhalt, const TransferRueckmeldung& rueck, TransferArt art) {
+                              const QByteArray& inhalt, const TransferRueckmeldung& rueck, FtpAnmeldung anmeldung,
+                              TransferArt art) {
     HochladeErgebnis e;
     const QString schema = QUrl(adresse).scheme().toLower();
     const bool ftps = schema == QLatin1String("ftps");
@@ -600,10 +657,12 @@ HochladeErgebnis ftpHochladen(const QString& adresse, const QString& benutzer, c
         return e;
     }
     Anfrage a(adresse, art);
-    a.hochladen(inhalt, benutzer, passwort, ftps);
+    a.hochladen(inhalt, benutzer, passwort, ftps || anmeldung == FtpAnmeldung::NurVerschluesselt);
     e.fehler = a.ausfuehren(rueck);
     e.antwort = a.status();
     e.meldung = a.fehlertext();
+    e.antwortZeile = a.antwortZeile();
+    e.stillstand = a.stillstand();
     if (e.ok() && (a.hochgeladen() != inhalt.size() || e.antwort >= 400)) e.fehler = TransferFehler::Kurz;
     return e;
 }

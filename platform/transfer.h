@@ -56,6 +56,8 @@ QString transferGrenzeText(TransferArt art);
 QString groesseText(std::int64_t bytes);
 // The overall deadline in plain German for messages: "60 Sekunden", "10 Minuten".
 QString transferFristText(TransferArt art);
+// A span of milliseconds in whole seconds, rounded up, as transferFristText() writes it.
+QString dauerText(int ms);
 // The sentences of a message that say a transfer of the kind ended at its size limit
 // ("Die Datei vom Server ist größer als erlaubt (höchstens 200 MB).") or at its deadline
 // ("Der Download hat länger als 10 Minuten gedauert und wurde beendet.").
@@ -92,6 +94,7 @@ enum class TransferFehler {
     ZuGross,  // the body is longer than the kind's size limit, or a Content-Length announced
               // more: then refused before a body byte was taken
     Frist,  // the transfer's overall deadline passed
+    KeinTls,  // an upload that may log in only over TLS: the server offers none
 };
 
 struct GanzesErgebnis {
@@ -159,6 +162,7 @@ struct DownloadErgebnis {
     std::int64_t bytes = 0;
     // The file a failure concerns: Pruefsumme (the .sha256) or Programm (the body).
     TransferArt art = TransferArt::Programm;
+    long status = 0;  // the HTTP status of the answer a failure concerns (0: none)
     bool ok() const { return fehler == TransferFehler::Keiner; }
 };
 DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,
@@ -167,19 +171,28 @@ DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,
 
 // FTP or FTPS upload of a whole file to the address (ftp://host/folder/name or ftps://...),
 // logged in with user and password. The password goes only to the server: never into the
-// address, a message or a log. An ftp:// address upgrades to TLS when the server offers
-// it; certificates are always checked. The upload counts only when the server confirmed
-// the whole file (all bytes sent and the transfer's closing answer below 400); otherwise
-// fehler tells why and meldung holds libcurl's text (which never holds the password).
+// address, a message or a log. Unless the caller allows a plain login, the login goes only
+// over TLS: a server that refuses it ("AUTH TLS") is left at once, before the user name
+// and password are sent, and the upload fails as KeinTls. Certificates are always checked.
+// The upload counts only when the server confirmed the whole file (all bytes sent and the
+// transfer's closing answer below 400); otherwise fehler tells why, meldung holds
+// libcurl's text and antwortZeile the server's last reply (neither holds the password).
 struct HochladeErgebnis {
     TransferFehler fehler = TransferFehler::Keiner;
     long antwort = 0;  // the server's last reply code
     QString meldung;
+    QString antwortZeile;  // the server's last reply line ("550 Permission denied."), or empty
+    bool stillstand = false;  // Verbindung: no byte moved for the stall time
     bool ok() const { return fehler == TransferFehler::Keiner; }
 };
-// The upload has the overall deadline of its kind.
+enum class FtpAnmeldung {
+    NurVerschluesselt,  // user and password only over TLS
+    AuchUnverschluesselt,  // TLS when the server offers it, else a plain login
+};
+// The upload has the stall time and the overall deadline of its kind.
 HochladeErgebnis ftpHochladen(const QString& adresse, const QString& benutzer, const QString& passwort,
                               const QByteArray& inhalt, const TransferRueckmeldung& rueck = {},
+                              FtpAnmeldung anmeldung = FtpAnmeldung::NurVerschluesselt,
                               TransferArt art = TransferArt::Paket);
 
 }  // namespace pwk

@@ -79,6 +79,7 @@ Einstellungen einstellungen() {
     lesen(ini, "server/uebungen", e.uebungsServer_);
     lesen(ini, "server/ftp", e.ftpServer_);
     lesen(ini, "server/ftp_benutzer", e.ftpBenutzer_);
+    e.ftpOhneVerschluesselung_ = wert(ini, "server/ftp_ohne_verschluesselung") == QLatin1String("1");
     lesen(ini, "produkt/webadresse", e.produktWebadresse_);
     lesen(ini, "produkt/email", e.email_);
     lesen(ini, "produkt/autor", e.autor_);

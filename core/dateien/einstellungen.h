@@ -14,6 +14,7 @@
 //   ftp=ftp://ftp.example.org                     exercise upload
 //   ftp_benutzer=pitchwerk
 //   ftp_passwort=...
+//   ftp_ohne_verschluesselung=0                   1: the upload may log in without TLS
 //   zeitlimit=30                                  seconds a transfer may wait for a byte
 //   frist=60                                      seconds a data file, package or checksum
 //                                                 transfer may take in all
@@ -53,6 +54,9 @@ public:
     const QString& uebungsServer() const { return uebungsServer_; }
     const QString& ftpServer() const { return ftpServer_; }
     const QString& ftpBenutzer() const { return ftpBenutzer_; }
+    // True when the exercise upload may log in to a server that offers no TLS, sending the
+    // password in plain text; off unless the INI file says 1.
+    bool ftpOhneVerschluesselung() const { return ftpOhneVerschluesselung_; }
     const QString& produktWebadresse() const { return produktWebadresse_; }
     const QString& email() const { return email_; }
     const QString& autor() const { return autor_; }
@@ -89,6 +93,7 @@ private:
     QString uebungsServer_;
     QString ftpServer_;
     QString ftpBenutzer_;
+    bool ftpOhneVerschluesselung_ = false;
     QString produktWebadresse_;
     QString email_;
     QString autor_;

@@ -15,7 +15,9 @@
 #include "platform/transfer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocale>
+#include <QTimer>
 
 namespace pwk::test {
 namespace {
@@ -271,9 +273,7 @@ protected:
                   QByteArray("\"Passen\",\"\",\"\",\"Taktik\",\"x\"\r\n3,4,5\r\n\"b\"\r\n\"halb\"\r\n1\r\n"
                              "\"Passweg\",\"Rot\",.1,.2,.3,.4,\r\n"));
         ASSERT_GT(ftp_.port(), 0);
-        schreibeUnten("pitchwerk.ini", QStringLiteral("[server]\nftp=FTP://127.0.0.1:%1\nftp_benutzer=trainer\n")
-                                           .arg(ftp_.port())
-                                           .toUtf8());
+        einstellen(ftp_, true);
         UebungenSendenFenster::uhrSetzen([] { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); });
     }
     void TearDown() override {
@@ -283,6 +283,22 @@ protected:
     static UebungenSendenFenster& fenster() {
         hauptfenster().ereignisAusloesen(Hauptereignis::UebungenSenden);
         return Forms::of<UebungenSendenFenster>();
+    }
+    // The settings for the server; the test server offers no TLS, so only ohneTls lets the
+    // upload log in.
+    static void einstellen(const FtpTestServer& server, bool ohneTls) {
+        schreibeUnten("pitchwerk.ini",
+                      QStringLiteral("[server]\nftp=FTP://127.0.0.1:%1\nftp_benutzer=trainer\n%2")
+                          .arg(server.port())
+                          .arg(ohneTls ? QStringLiteral("ftp_ohne_verschluesselung=1\n") : QString())
+                          .toUtf8());
+    }
+    // Sends with the consent given.
+    static UebungenSendenFenster& senden() {
+        UebungenSendenFenster& f = fenster();
+        f.einverstaendnisHaken->setValue(1);
+        f.uebungenSendenKnopf->click();
+        return f;
     }
 
     FtpTestServer ftp_{QStringLiteral("trainer"), QStringLiteral("Geheim12")};
@@ -316,17 +332,15 @@ TEST_F(SendenTest, MitEinverstaendnisKommtDasGanzePaketAn) {
 
 TEST_F(SendenTest, FalschesOderFehlendesPasswortSendetNichtsUndZeigtEsNie) {
     qputenv("PWK_FTP_PASSWORT", "Falsch99");
-    UebungenSendenFenster& f = fenster();
-    f.einverstaendnisHaken->setValue(1);
-    f.uebungenSendenKnopf->click();
+    UebungenSendenFenster& f = senden();
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
     const Meldung m = meldungen_->gezeigt[0];
-    EXPECT_TRUE(m.text.startsWith(QStringLiteral("Error "))) << m.text.toStdString();
-    EXPECT_TRUE(m.text.contains(QStringLiteral(" uploading file '") + f.dateiFeld->text() + QStringLiteral("' to '") +
-                                fern_ + QStringLiteral("'.")))
-        << m.text.toStdString();
+    // German, naming the server and its answer; not the local path, never the password.
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("Der Server „127.0.0.1“ meldet: „530 "))) << m.text.toStdString();
+    EXPECT_TRUE(m.text.endsWith(QStringLiteral("Die Übungen wurden nicht übertragen."))) << m.text.toStdString();
+    EXPECT_FALSE(m.text.contains(QStringLiteral("uebungenpaket"))) << m.text.toStdString();
     EXPECT_FALSE(m.text.contains(QStringLiteral("Falsch99")));
-    EXPECT_EQ(m.titel, QStringLiteral("Download Error"));
+    EXPECT_EQ(m.titel, QStringLiteral("Info"));
     EXPECT_EQ(ftp_.datei(fern_), QByteArray("<fehlt>"));
     EXPECT_FALSE(f.isVisible());
 
@@ -335,6 +349,104 @@ TEST_F(SendenTest, FalschesOderFehlendesPasswortSendetNichtsUndZeigtEsNie) {
     oeffnen<UebungenSendenFenster>().uebungenSendenKnopf->click();
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Es ist kein FTP-Zugang eingerichtet.")});
     EXPECT_EQ(ftp_.datei(fern_), QByteArray("<fehlt>"));
+}
+
+// Without the setting, a server that offers no TLS gets no password and nothing is sent.
+TEST_F(SendenTest, OhneVerschluesselungKeinPasswort) {
+    qputenv("PWK_FTP_PASSWORT", "Geheim12");
+    FtpTestServer server(QStringLiteral("trainer"), QStringLiteral("Geheim12"));
+    einstellen(server, false);
+    senden();
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Der Server bietet keine verschlüsselte "
+                                                                       "Verbindung an. Die Übungen wurden nicht "
+                                                                       "übertragen.")});
+    EXPECT_FALSE(server.befehle().contains(QStringLiteral("PASS"))) << server.befehle().join(u' ').toStdString();
+    EXPECT_FALSE(server.befehle().contains(QStringLiteral("USER")));
+    EXPECT_EQ(server.datei(fern_), QByteArray("<fehlt>"));
+}
+
+// A server silent after the login and one that takes the bytes slowly: the window keeps
+// painting, the stall time and the deadline end the upload with a German message, and
+// "Abbrechen" or the close box end it within a second, saying nothing.
+TEST_F(SendenTest, StillerUndLangsamerServerHabenEinEndeUndEinenAusweg) {
+    qputenv("PWK_FTP_PASSWORT", "Geheim12");
+    // A package large enough that a slow receiver takes longer than the deadline.
+    QStringList namen;
+    for (int i = 0; i < 400; ++i) {
+        const QString n = QStringLiteral("Taktik_%1").arg(i);
+        namen << n;
+        QByteArray elemente;
+        for (int k = 0; k < 40; ++k) elemente += "\"Passweg\",\"Rot\",.1,.2,.3,.4,\r\n";
+        schreiben(QStringLiteral("\\liga\\uebungen\\") + n,
+                  QByteArray("\"Passen\",\"\",\"\",\"Taktik\",\"x\"\r\n3,4,5\r\n\"b\"\r\n\"halb\"\r\n40\r\n") +
+                      elemente);
+    }
+    schreiben(kIndex, namensliste(namen));
+    enum class Ende { Selbst, Abbrechen, Schliessfeld };
+    struct Fall {
+        const char* name;
+        FtpTestServer::Art art;
+        Ende ende;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {"still", FtpTestServer::Art::Still, Ende::Selbst,
+         QStringLiteral("Der Server „127.0.0.1“ hat 1 Sekunde lang nicht geantwortet. Die Übungen wurden nicht "
+                        "übertragen.")},
+        {"langsam", FtpTestServer::Art::Langsam, Ende::Selbst,
+         QStringLiteral("Die Übertragung hat länger als 2 Sekunden gedauert und wurde beendet. Die Übungen wurden "
+                        "nicht übertragen.")},
+        {"still, Abbrechen", FtpTestServer::Art::Still, Ende::Abbrechen, QString()},
+        {"langsam, Abbrechen", FtpTestServer::Art::Langsam, Ende::Abbrechen, QString()},
+        {"still, Schliessfeld", FtpTestServer::Art::Still, Ende::Schliessfeld, QString()},
+        {"langsam, Schliessfeld", FtpTestServer::Art::Langsam, Ende::Schliessfeld, QString()},
+    };
+    for (const Fall& fall : faelle) {
+        const bool selbst = fall.ende == Ende::Selbst;
+        // The still server meets the stall time first, the slow one the deadline.
+        transferZeitenSetzen({3000, selbst && fall.art == FtpTestServer::Art::Still ? 700 : 60000});
+        transferGrenzenSetzen(TransferArt::Paket, {1 << 24, selbst ? 1500 : 60000});
+        FtpTestServer server(QStringLiteral("trainer"), QStringLiteral("Geheim12"), fall.art);
+        einstellen(server, true);
+        meldungen_->gezeigt.clear();
+        UebungenSendenFenster& f = fenster();
+        f.einverstaendnisHaken->setValue(1);
+        bool lief = false;
+        if (!selbst)
+            QTimer::singleShot(300, &f, [&] {
+                lief = f.sendetGerade();
+                if (fall.ende == Ende::Abbrechen)
+                    f.abbrechenKnopf->click();
+                else
+                    f.close();
+            });
+        QElapsedTimer uhr;
+        uhr.start();
+        f.uebungenSendenKnopf->click();
+        EXPECT_LT(uhr.elapsed(), selbst ? 2500 : 1300) << fall.name;
+        EXPECT_EQ(lief, !selbst) << fall.name;
+        if (fall.meldung.isEmpty())
+            EXPECT_TRUE(meldungen_->gezeigt.empty()) << fall.name;
+        else
+            EXPECT_EQ(meldungen_->texte(), std::vector<QString>{fall.meldung}) << fall.name;
+        EXPECT_FALSE(f.sendetGerade()) << fall.name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Forms::isLoaded(QString::fromLatin1(UebungenSendenFenster::kName)),
+                  fall.ende != Ende::Schliessfeld)
+            << fall.name;
+        if (Forms::isLoaded(QString::fromLatin1(UebungenSendenFenster::kName))) Forms::of<UebungenSendenFenster>().Hide();
+    }
+}
+
+// The window's texts read as German sentences.
+TEST_F(SendenTest, TexteOhneTippfehler) {
+    qputenv("PWK_FTP_PASSWORT", "Geheim12");
+    const UebungenSendenFenster& f = fenster();
+    const QString alle = f.beitragBeschriftung->text() + u' ' + f.dateiBeschriftung->text() + u' ' +
+                         f.einverstaendnisBeschriftung->text();
+    for (const char* falsch : {"An dieser Stellen", "sendene", "dass die Ihre", "Datenbestandes", "Programmes"})
+        EXPECT_FALSE(alle.contains(QString::fromUtf8(falsch))) << falsch;
+    EXPECT_EQ(f.dateiBeschriftung->text(), QStringLiteral("zu sendende Datei:"));
 }
 
 TEST_F(SendenTest, PaketFehltEinMitgliedWirdNichtsGesendet) {

@@ -1,6 +1,7 @@
 // A real FTP server on 127.0.0.1 for upload tests (Debian's python3-pyftpdlib): one user
-// with a password and a temporary home folder that holds pwk_uebungen/. Started by the
-// test, stopped when the object goes.
+// with a password and a temporary home folder that holds pwk_uebungen/. It offers no TLS
+// (it refuses "AUTH") and logs the name of every command it receives. Started by the test,
+// stopped when the object goes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,20 +11,28 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace pwk::test {
 
 class FtpTestServer {
 public:
-    FtpTestServer(const QString& benutzer, const QString& passwort) {
+    // How the server behaves: as a server should; silent after a successful login; taking an
+    // upload's bytes at about 2 KB a second.
+    enum class Art { Normal, Still, Langsam };
+
+    FtpTestServer(const QString& benutzer, const QString& passwort, Art art = Art::Normal) {
         QDir(ordner_.path()).mkdir(QStringLiteral("pwk_uebungen"));
         prozess_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // Debian's interpreter, which sees Debian's python3-pyftpdlib also where another
         // python3 comes first on the PATH.
         const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                                   : QStringLiteral("python3");
-        prozess_.start(python, {skript(), ordner_.path(), benutzer});
+        const QString modus = art == Art::Still ? QStringLiteral("still")
+                              : art == Art::Langsam ? QStringLiteral("langsam")
+                                                    : QStringLiteral("normal");
+        prozess_.start(python, {skript(), ordner_.path(), benutzer, protokoll(), modus});
         if (!prozess_.waitForStarted(10000)) {
             ADD_FAILURE() << "python3 did not start";
             return;
@@ -56,9 +65,17 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
     }
     QString home() const { return ordner_.path(); }
+    // The names of the commands received so far, in order ("AUTH", "USER", "PASS", ...).
+    QStringList befehle() const {
+        QFile f(protokoll());
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromLatin1(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
 
 private:
+    QString protokoll() const { return protokollOrdner_.filePath(QStringLiteral("befehle")); }
     QTemporaryDir ordner_;
+    QTemporaryDir protokollOrdner_;  // outside the server's home
     QProcess prozess_;
     int port_ = 0;
 };

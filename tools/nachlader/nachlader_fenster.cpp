@@ -72,11 +72,14 @@ void NachladerFenster::updateHerunterladen() {
             msgbox(meldungZuGross(e.art));
             return;
         case TransferFehler::Frist:
-            msgbox(meldungFrist());
+            msgbox(meldungFrist(e.art));
             return;
-        case TransferFehler::Verbindung:
         case TransferFehler::Status:
         case TransferFehler::Kurz:
+            msgbox(meldungServer(e));
+            return;
+        case TransferFehler::Verbindung:
+        case TransferFehler::KeinTls:
             msgbox(kMeldungVerbindung);
             return;
     }
@@ -105,8 +108,16 @@ QString meldungZuGross(TransferArt art) {
     return zuGrossText(art) + QStringLiteral(" Das Programm wurde nicht ersetzt.");
 }
 
-QString meldungFrist() {
-    return fristText(TransferArt::Programm) + QStringLiteral(" Das Programm wurde nicht ersetzt.");
+QString meldungFrist(TransferArt art) {
+    return fristText(art) + QStringLiteral(" Das Programm wurde nicht ersetzt.");
+}
+
+QString meldungServer(const DownloadErgebnis& e) {
+    // An error status is named; any other answer the program does not take (a body shorter
+    // than announced, an empty one, a range that does not start at byte 0) is incomplete.
+    if (e.fehler == TransferFehler::Status && e.status >= 400)
+        return QStringLiteral("Der Server meldet einen Fehler (%1). Das Programm wurde nicht ersetzt.").arg(e.status);
+    return kMeldungUnvollstaendig;
 }
 
 QIcon nachlader_symbol() {

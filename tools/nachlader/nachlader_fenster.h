@@ -19,9 +19,14 @@ inline const QString kMeldungVerbindung =
 inline const QString kMeldungFehlerhaft =
     QStringLiteral("Die heruntergeladene Datei ist fehlerhaft. Das Programm wurde nicht ersetzt.");
 // A file from the server over its size limit (the checksum's or the program's), and a
-// download past its overall deadline.
+// download past its overall deadline (the checksum's or the program's, as named by art).
 QString meldungZuGross(TransferArt art);
-QString meldungFrist();
+QString meldungFrist(TransferArt art);
+// A server that answered but did not deliver: an error status names its number, every
+// other answer not taken is kMeldungUnvollstaendig.
+inline const QString kMeldungUnvollstaendig =
+    QStringLiteral("Der Server hat die Datei nicht vollständig geliefert. Das Programm wurde nicht ersetzt.");
+QString meldungServer(const DownloadErgebnis& e);
 inline const QString kMeldungNichtErsetzt =
     QStringLiteral("Das Programm konnte nicht ersetzt werden. Das bisherige Programm ist unverändert.");
 

@@ -164,7 +164,8 @@ private:
             // An empty file has no byte to start from: it is answered whole, with status 200.
             if (groesse > 0) {
                 status = 206;
-                anfang = *a;
+                // "falscherbereich": a range answer that starts one byte later than asked.
+                anfang = verhalten == "falscherbereich" ? std::min(*a + 1, groesse - 1) : *a;
                 felder << "Content-Range: bytes " + QByteArray::number(anfang) + '-' + QByteArray::number(groesse - 1) +
                               '/' + QByteArray::number(groesse);
             }

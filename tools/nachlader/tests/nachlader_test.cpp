@@ -150,6 +150,13 @@ TEST_F(NachladerTest, FortschrittJeChunk) {
 
 TEST_F(NachladerTest, FehlschlaegeAendernNichts) {
     transferGrenzenSetzen(TransferArt::Programm, {512 * 1024, 1000});
+    transferGrenzenSetzen(TransferArt::Pruefsumme, {1024, 2000});
+    // A server that answers but does not deliver is told from a missing connection.
+    const QString unvollstaendig =
+        QStringLiteral("Der Server hat die Datei nicht vollständig geliefert. Das Programm wurde nicht ersetzt.");
+    const auto serverFehler = [](int status) {
+        return QStringLiteral("Der Server meldet einen Fehler (%1). Das Programm wurde nicht ersetzt.").arg(status);
+    };
     struct Fall {
         const char* was;
         std::function<void(const TestServer&)> server;
@@ -158,21 +165,44 @@ TEST_F(NachladerTest, FehlschlaegeAendernNichts) {
     };
     const QByteArray neu = muster(50000);
     const std::vector<Fall> faelle{
-        {"404", [](const TestServer& s) { s.datei(kServerPfad + ".sha256", sha256Hex("x")); },
-         nachlader::kMeldungVerbindung},
+        {"404", [](const TestServer& s) { s.datei(kServerPfad + ".sha256", sha256Hex("x")); }, serverFehler(404)},
         {"kurzer Körper",
          [&](const TestServer& s) {
              anbieten(s, neu);
              s.verhalten(kServerPfad, "kurz");
          },
-         nachlader::kMeldungVerbindung},
+         unvollstaendig},
         {"500 mit Seite",
          [&](const TestServer& s) {
              anbieten(s, neu);
              s.verhalten(kServerPfad, "500");
          },
-         nachlader::kMeldungVerbindung},
-        {"keine Prüfsumme", [&](const TestServer& s) { s.datei(kServerPfad, neu); }, nachlader::kMeldungVerbindung},
+         serverFehler(500)},
+        {"500 der Prüfsumme",
+         [&](const TestServer& s) {
+             anbieten(s, neu);
+             s.verhalten(kServerPfad + ".sha256", "500");
+         },
+         serverFehler(500)},
+        {"leere Antwort",
+         [&](const TestServer& s) {
+             anbieten(s, neu);
+             s.verhalten(kServerPfad, "leer");
+         },
+         unvollstaendig},
+        {"leerer Körper",
+         [&](const TestServer& s) {
+             s.datei(kServerPfad, QByteArray());
+             s.datei(kServerPfad + ".sha256", sha256Hex(QByteArray()));
+         },
+         unvollstaendig},
+        {"falscher Bereich",
+         [&](const TestServer& s) {
+             anbieten(s, neu);
+             s.verhalten(kServerPfad, "falscherbereich");
+         },
+         unvollstaendig},
+        {"keine Prüfsumme", [&](const TestServer& s) { s.datei(kServerPfad, neu); }, serverFehler(404)},
         {"falsche Prüfsumme",
          [&](const TestServer& s) {
              s.datei(kServerPfad, neu);
@@ -203,11 +233,19 @@ TEST_F(NachladerTest, FehlschlaegeAendernNichts) {
              anbieten(s, neu);
              s.verhalten(kServerPfad, "tropf");
          },
-         nachlader::meldungFrist()},
+         QStringLiteral("Der Download hat länger als 1 Sekunde gedauert und wurde beendet. Das Programm wurde nicht "
+                        "ersetzt.")},
+        // The checksum's own deadline fired: that one is named.
+        {"Frist der Prüfsumme",
+         [&](const TestServer& s) {
+             anbieten(s, neu);
+             s.verhalten(kServerPfad + ".sha256", "tropf");
+         },
+         QStringLiteral("Der Download hat länger als 2 Sekunden gedauert und wurde beendet. Das Programm wurde nicht "
+                        "ersetzt.")},
     };
     EXPECT_TRUE(nachlader::meldungZuGross(TransferArt::Pruefsumme).contains("höchstens 1 KB"));
     EXPECT_TRUE(nachlader::meldungZuGross(TransferArt::Programm).contains("höchstens 512 KB"));
-    EXPECT_TRUE(nachlader::meldungFrist().contains("länger als 1 Sekunde"));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         arbeitsordnerErneuern();
