@@ -5,6 +5,7 @@
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "core/training/pakete.h"
+#include "platform/fortschritt.h"
 #include "platform/msgbox.h"
 #include "platform/transfer.h"
 
@@ -47,13 +48,45 @@ QString news_erste_zeile(const QByteArray& inhalt) {
 }
 
 void newsZeigen() {
-    const GanzesErgebnis e = ganzHolen(einstellungen().webServer() + QStringLiteral("/pwk_news"));
-    try {
-        if (!e.ok()) throw FileError(QString(), QString());
-        writeBytes(pfad(QStringLiteral("\\temp\\pwk_news")), e.inhalt);
-    } catch (const PwkFehler&) {
-        msgbox(QStringLiteral("Es ist ein Fehler aufgetreten. Möglicherweise keine Internet-Verbindung?"), Knoepfe::Ok,
-               QStringLiteral("Info"));
+    const QString fehler = QStringLiteral("Es ist ein Fehler aufgetreten. Möglicherweise keine Internet-Verbindung?");
+    GanzesErgebnis e;
+    {
+        // The windows keep painting while the news arrive, and "Abbrechen" (or closing the
+        // progress dialog) ends the request at once.
+        Fortschritt fortschritt(QStringLiteral("Die News werden geladen …"), 1, true);
+        TransferRueckmeldung rueck;
+        rueck.warten = [&] { fortschritt.schritt(0); };
+        rueck.abbrechen = [&] { return fortschritt.abgebrochen(); };
+        e = ganzHolen(einstellungen().webServer() + QStringLiteral("/pwk_news"), rueck);
+    }
+    if (e.fehler == TransferFehler::Abgebrochen) return;
+    const QString nicht = QStringLiteral("Die News konnten nicht geladen werden. ");
+    QString meldung;
+    switch (e.fehler) {
+        case TransferFehler::Status:
+        case TransferFehler::Kurz:
+            meldung = nicht + serverAntwortText(e.fehler == TransferFehler::Status ? e.status : 0);
+            break;
+        case TransferFehler::Frist:
+            meldung = nicht + fristText(TransferArt::Daten);
+            break;
+        case TransferFehler::ZuGross:
+            meldung = nicht + zuGrossText(TransferArt::Daten);
+            break;
+        case TransferFehler::Keiner:
+            break;
+        default:
+            meldung = fehler;
+    }
+    if (meldung.isEmpty()) {
+        try {
+            writeBytes(pfad(QStringLiteral("\\temp\\pwk_news")), e.inhalt);
+        } catch (const PwkFehler&) {
+            meldung = fehler;
+        }
+    }
+    if (!meldung.isEmpty()) {
+        msgbox(meldung, Knoepfe::Ok, QStringLiteral("Info"));
         return;
     }
     msgbox(news_erste_zeile(e.inhalt));

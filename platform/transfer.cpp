@@ -497,6 +497,11 @@ QString fristText(TransferArt art) {
     return QStringLiteral("Der Download hat länger als %1 gedauert und wurde beendet.").arg(transferFristText(art));
 }
 
+QString serverAntwortText(long status) {
+    if (status >= 400) return QStringLiteral("Der Server meldet einen Fehler (%1).").arg(status);
+    return QStringLiteral("Der Server hat die Datei nicht vollständig geliefert.");
+}
+
 QString transferFristText(TransferArt art) { return dauerText(transferGrenzen(art).gesamtMs); }
 
 QString dauerText(int ms) {

@@ -63,6 +63,11 @@ QString dauerText(int ms);
 // ("Der Download hat länger als 10 Minuten gedauert und wurde beendet.").
 QString zuGrossText(TransferArt art);
 QString fristText(TransferArt art);
+// The sentence of a message for a server that answered but did not deliver (a failure of
+// class Status or Kurz): "Der Server meldet einen Fehler (500)." for an error status, else
+// "Der Server hat die Datei nicht vollständig geliefert." (fewer bytes than announced, an
+// empty body, a range that does not start at byte 0).
+QString serverAntwortText(long status);
 
 // A name (a league, a key) as it may stand in an address: percent-encoded.
 QString adresseName(const QString& name);

@@ -9,9 +9,14 @@
 #include "exchange/exchange_forms.h"
 #include "exchange/packing.h"
 #include "platform/tests/test_server.h"
+#include "platform/transfer.h"
 #include "start/first_start.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QTimer>
 
 namespace pwk::test {
 namespace {
@@ -170,12 +175,50 @@ TEST_F(PackenTest, NewsZeigtDieErsteZeile) {
         EXPECT_EQ(meldungen_->texte(), std::vector<QString>{f.gezeigt});
         EXPECT_EQ(liesUnten("temp/pwk_news"), f.body);
     }
-    s.verhalten(QStringLiteral("/pwk_news"), QStringLiteral("500"));
-    meldungen_->gezeigt.clear();
-    newsZeigen();
-    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral(
-                                       "Es ist ein Fehler aufgetreten. Möglicherweise keine Internet-Verbindung?")});
-    EXPECT_EQ(meldungen_->gezeigt.back().titel, QStringLiteral("Info"));
+    const QByteArray vorher = liesUnten("temp/pwk_news");
+    const QString nicht = QStringLiteral("Die News konnten nicht geladen werden. ");
+    // Failures name what the server did; a cancel says nothing. Every one keeps the file.
+    const TransferZeiten zeitenVorher = transferZeiten();
+    transferZeitenSetzen({3000, 700});
+    transferGrenzenSetzen(TransferArt::Daten, {1 << 20, 1500});
+    s.datei(QStringLiteral("/pwk_news"), QByteArray(100, 'n'));
+    struct Fehlschlag {
+        const char* verhalten;
+        bool abbrechen;
+        QString meldung;
+    };
+    const Fehlschlag fehlschlaege[] = {
+        {"500", false, nicht + QStringLiteral("Der Server meldet einen Fehler (500).")},
+        {"kurz", false, nicht + QStringLiteral("Der Server hat die Datei nicht vollständig geliefert.")},
+        {"stau", false, QStringLiteral("Es ist ein Fehler aufgetreten. Möglicherweise keine Internet-Verbindung?")},
+        {"tropf", false,
+         nicht + QStringLiteral("Der Download hat länger als 2 Sekunden gedauert und wurde beendet.")},
+        {"tropf", true, QString()},
+        {"stau", true, QString()},
+    };
+    for (const Fehlschlag& f : fehlschlaege) {
+        const std::string fall = std::string(f.verhalten) + (f.abbrechen ? " abgebrochen" : "");
+        s.verhalten(QStringLiteral("/pwk_news"), QString::fromLatin1(f.verhalten));
+        meldungen_->gezeigt.clear();
+        if (f.abbrechen)
+            QTimer::singleShot(300, [] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QProgressDialog*>(w)) d->cancel();
+            });
+        QElapsedTimer uhr;
+        uhr.start();
+        newsZeigen();
+        EXPECT_LT(uhr.elapsed(), f.abbrechen ? 1300 : 2500) << fall;
+        if (f.meldung.isEmpty()) {
+            EXPECT_TRUE(meldungen_->gezeigt.empty()) << fall;
+        } else {
+            EXPECT_EQ(meldungen_->texte(), std::vector<QString>{f.meldung}) << fall;
+            EXPECT_EQ(meldungen_->gezeigt.back().titel, QStringLiteral("Info")) << fall;
+        }
+        EXPECT_EQ(liesUnten("temp/pwk_news"), vorher) << fall;
+    }
+    transferGrenzenZuruecksetzen();
+    transferZeitenSetzen(zeitenVorher);
 }
 
 }  // namespace

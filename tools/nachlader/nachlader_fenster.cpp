@@ -113,11 +113,8 @@ QString meldungFrist(TransferArt art) {
 }
 
 QString meldungServer(const DownloadErgebnis& e) {
-    // An error status is named; any other answer the program does not take (a body shorter
-    // than announced, an empty one, a range that does not start at byte 0) is incomplete.
-    if (e.fehler == TransferFehler::Status && e.status >= 400)
-        return QStringLiteral("Der Server meldet einen Fehler (%1). Das Programm wurde nicht ersetzt.").arg(e.status);
-    return kMeldungUnvollstaendig;
+    return serverAntwortText(e.fehler == TransferFehler::Status ? e.status : 0) +
+           QStringLiteral(" Das Programm wurde nicht ersetzt.");
 }
 
 QIcon nachlader_symbol() {

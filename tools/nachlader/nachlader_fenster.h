@@ -22,10 +22,8 @@ inline const QString kMeldungFehlerhaft =
 // download past its overall deadline (the checksum's or the program's, as named by art).
 QString meldungZuGross(TransferArt art);
 QString meldungFrist(TransferArt art);
-// A server that answered but did not deliver: an error status names its number, every
-// other answer not taken is kMeldungUnvollstaendig.
-inline const QString kMeldungUnvollstaendig =
-    QStringLiteral("Der Server hat die Datei nicht vollständig geliefert. Das Programm wurde nicht ersetzt.");
+// A server that answered but did not deliver: an error status names its number
+// (serverAntwortText), and the program was not replaced.
 QString meldungServer(const DownloadErgebnis& e);
 inline const QString kMeldungNichtErsetzt =
     QStringLiteral("Das Programm konnte nicht ersetzt werden. Das bisherige Programm ist unverändert.");
