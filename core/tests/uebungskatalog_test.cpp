@@ -130,7 +130,7 @@ TEST_F(KatalogTest, PaketNeueUebungenDoppelteUndUnsichereNamen) {
     EXPECT_EQ(b.beschreibung.toText(), QStringLiteral("spaeter"));
     EXPECT_EQ(b.elemente.size(), 1u);
     EXPECT_FALSE(dateiExistiert(uebung_pfad(QStringLiteral("Alt_A"))));
-    EXPECT_EQ(liesUnten(QStringLiteral("temp/Uebungenpaket")), QByteArray(gezaehlt).replace("\n", "\r\n") + "\r\n");
+    EXPECT_EQ(liesUnten(QStringLiteral("temp/Uebungenpaket")), QByteArray(gezaehlt).replace("\n", "\r\n"));
     // The written file: categories on one line, as package exercises are written.
     EXPECT_TRUE(liesUnten(QStringLiteral("Liga/Uebungen/Neu_C"))
                     .startsWith("\"Passen\",\"[Kategorisierung]\",\"\",\"Taktik\",\"x\"\r\n3,4,5\r\n"));
@@ -152,11 +152,14 @@ TEST_F(KatalogTest, ArbeitsdateiHatUeberallCrLf) {
     QByteArray crlf = lf;
     crlf.replace("\n", "\r\n");
     const Fall faelle[] = {
-        {"CR-LF and LF mixed", "1\r\n" + lf, "1\r\n" + crlf + "\r\n"},
-        {"CR-LF only", "1\r\n" + crlf, "1\r\n" + crlf + "\r\n"},
+        // A body that ends with its line end gets no further, empty line.
+        {"CR-LF and LF mixed", "1\r\n" + lf, "1\r\n" + crlf},
+        {"CR-LF only", "1\r\n" + crlf, "1\r\n" + crlf},
+        {"LF only", "1\n" + lf, "1\r\n" + crlf},
         {"no line end after the last line", "1\n" + lf.chopped(1), "1\r\n" + crlf},
+        {"no CR-LF after the last line", "1\r\n" + crlf.chopped(2), "1\r\n" + crlf},
         {"a CR that is no line end stays", "1\n" + QByteArray(lf).replace("\"a\"", "\"a\r\rb\n\nc\""),
-         "1\r\n" + QByteArray(crlf).replace("\"a\"", "\"a\r\rb\r\n\r\nc\"") + "\r\n"},
+         "1\r\n" + QByteArray(crlf).replace("\"a\"", "\"a\r\rb\r\n\r\nc\"")},
     };
     for (const Fall& f : faelle) {
         index({});

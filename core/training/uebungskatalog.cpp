@@ -106,8 +106,9 @@ QString uebungenpaket_arbeitsdatei() { return pfad(QStringLiteral("\\temp\\Uebun
 namespace {
 
 // The body split at every LF, a CR right before it dropped, and joined again with CR-LF:
-// a CR goes in before every LF that has none, and a line end follows the last part. Parts
-// that have their CR-LF already are copied as they stand, in one piece.
+// a CR goes in before every LF that has none, and a line end follows a last part that has
+// none (a body that ends with its line end gets no further, empty line). Parts that have
+// their CR-LF already are copied as they stand, in one piece.
 QByteArray zeilenendenCrLf(const QByteArray& koerper) {
     QByteArray aus;
     aus.reserve(koerper.size() + koerper.size() / 20 + 2);
@@ -122,7 +123,7 @@ QByteArray zeilenendenCrLf(const QByteArray& koerper) {
         kopiert = lf;
     }
     aus.append(kopiert, ende - kopiert);
-    aus.append("\r\n");
+    if (!koerper.isEmpty() && !koerper.endsWith('\n')) aus.append("\r\n");
     return aus;
 }
 
