@@ -49,6 +49,16 @@ void LigenLadenFenster::herunterladenUndSpeichern() {
     const std::optional<QString> name = dateiname(namenAuswahl->text(), Servername::Auswahl);
     if (!name) return;
     const QString liga = *name;
+    // A new league's name is checked before the first request: a refused name fetches nothing.
+    QStringList ligen = namensliste_lesen(pfad(dateien::ligen));
+    const bool neu = !ligen.contains(liga);
+    if (neu) {
+        const QString fehler = neuerLiganameFehler(liga, ligen);
+        if (!fehler.isEmpty()) {
+            msgbox(fehler, Knoepfe::Ok, QStringLiteral("Info"));
+            return;
+        }
+    }
     std::vector<Item> kopf;
     QStringList teams;
     std::vector<RecordWriter> tage;
@@ -68,6 +78,7 @@ void LigenLadenFenster::herunterladenUndSpeichern() {
             eintraegeListe->clear();
             for (const QString& t : teams) eintraegeListe->addItem(t);
             const int N = spieltage_anzahl(static_cast<int>(teams.size()));
+            anzahlSpieltageFeld->setText(QString::number(N));
             for (int d = 1; d <= N; ++d) {
                 const QString wort = spieltag_wort(d);
                 const QString unten = QStringLiteral("spieltage/spieltag") + wort + liga;
@@ -82,15 +93,6 @@ void LigenLadenFenster::herunterladenUndSpeichern() {
         }))
         return;
 
-    QStringList ligen = namensliste_lesen(pfad(dateien::ligen));
-    const bool neu = !ligen.contains(liga);
-    if (neu) {
-        const QString fehler = neuerLiganameFehler(liga, ligen);
-        if (!fehler.isEmpty()) {
-            msgbox(fehler, Knoepfe::Ok, QStringLiteral("Info"));
-            return;
-        }
-    }
     // Data files first, then the lists that name the league, then the selection; the
     // bodies' copies in \temp\ with them.
     Sammelspeicherung s;

@@ -32,6 +32,17 @@ void KaderLadenFenster::herunterladenUndSpeichern() {
     const std::optional<QString> name = dateiname(namenAuswahl->text(), Servername::Auswahl);
     if (!name) return;
     const QString kader = *name;
+    // A new squad's name is checked before the first request: a refused name fetches nothing.
+    QStringList alle = namensliste_lesen(pfad(dateien::spielerkader_alle));
+    const bool neu = !alle.contains(kader);
+    if (neu) {
+        QString fehler = servername_pruefen(kader, Servername::Kader);
+        if (fehler.isEmpty()) fehler = schreibweiseFehler(kader, alle);
+        if (!fehler.isEmpty()) {
+            msgbox(fehler, Knoepfe::Ok, QStringLiteral("Info"));
+            return;
+        }
+    }
     RecordWriter datei;
     QStringList spieler;
     if (!herunterladen([&] {
@@ -53,16 +64,7 @@ void KaderLadenFenster::herunterladenUndSpeichern() {
     eintraegeListe->clear();
     for (const QString& s : spieler) eintraegeListe->addItem(s);
 
-    QStringList alle = namensliste_lesen(pfad(dateien::spielerkader_alle));
-    if (!alle.contains(kader)) {
-        QString fehler = servername_pruefen(kader, Servername::Kader);
-        if (fehler.isEmpty()) fehler = schreibweiseFehler(kader, alle);
-        if (!fehler.isEmpty()) {
-            msgbox(fehler, Knoepfe::Ok, QStringLiteral("Info"));
-            return;
-        }
-        alle << kader;
-    }
+    if (neu) alle << kader;
     // The squad file before the list that names it, then the selection.
     RecordWriter liste;
     liste.number(alle.size());

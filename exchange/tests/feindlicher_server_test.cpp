@@ -165,6 +165,45 @@ TEST_F(FeindlicherServerTest, NeuerKaderMitUnzulaessigemNamenSchreibtNichts) {
     }
 }
 
+// A new league's or squad's name that the download would refuse is refused before the
+// first request: nothing is fetched.
+TEST_F(FeindlicherServerTest, NamenWerdenVorDerErstenAnfrageGeprueft) {
+    schreiben(QStringLiteral("\\liga\\spielerkader_alle"), namensliste({"Erste"}));
+    ligaAnbieten({QStringLiteral("O1"), QStringLiteral("O2"), QStringLiteral("O3"), QStringLiteral("O4")});
+    anbieten(QStringLiteral("nord"), ligadatei({QStringLiteral("O1"), QStringLiteral("O2"), QStringLiteral("O3"),
+                                                QStringLiteral("O4")}));
+    anbieten(QStringLiteral("spielerkader/erste"), "0\n");
+    anbieten(QStringLiteral("spielerkader/spielerkader_info_erste"), "0\n");
+    struct Fall {
+        const char* name;
+        bool liga;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {"nord", true, QStringLiteral("Der Name „nord“ ist schon als „Nord“ vergeben.")},
+        {"erste", false, QStringLiteral("Der Name „erste“ ist schon als „Erste“ vergeben.")},
+        {"spielerkader_info_erste", false, kMeldungKeinDateiname},
+    };
+    for (const Fall& f : faelle) {
+        Austauschfenster& w = f.liga ? static_cast<Austauschfenster&>(oeffnen<LigenLadenFenster>())
+                                     : static_cast<Austauschfenster&>(oeffnen<KaderLadenFenster>());
+        const auto vorher = ordnerAbbild();
+        const std::size_t anfragen = s_.anfragen().size();
+        meldungen_->gezeigt.clear();
+        w.namenAuswahl->setText(QString::fromUtf8(f.name));
+        w.downloadKnopf->click();
+        EXPECT_EQ(meldungen_->texte(), std::vector<QString>{f.meldung}) << f.name;
+        EXPECT_EQ(s_.anfragen().size(), anfragen) << f.name;  // no request
+        EXPECT_EQ(ordnerAbbild(), vorher) << f.name;
+    }
+    // A league that is taken shows its number of match days.
+    LigenLadenFenster& liga = oeffnen<LigenLadenFenster>();
+    EXPECT_EQ(liga.anzahlSpieltageFeld->text(), QStringLiteral("0"));
+    liga.namenAuswahl->setText(QStringLiteral("Ost"));
+    liga.downloadKnopf->click();
+    EXPECT_EQ(liga.anzahlSpieltageFeld->text(), QStringLiteral("6"));
+}
+
 TEST_F(FeindlicherServerTest, UebungMitDoppelpunktWirdWederGezaehltNochGespeichert) {
     const QByteArray block = "\"Passen\",\"\",\"\",\"Taktik\",\"x\"\n3,4,5\n\"b\"\n\"halb\"\n0\n";
     anbieten(QStringLiteral("uebungenpaket"), "2\n\"c:d\"\n" + block + "\"B\"\n" + block);
