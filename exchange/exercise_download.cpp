@@ -60,22 +60,23 @@ void UebungenLadenFenster::anfrageStellen() {
 void UebungenLadenFenster::herunterladenUndSpeichern() {
     adresseSpeichern();
     PaketEinfuegung e;
+    // The bar counts the exercise files as each is written against the number of the
+    // request; without a usable number there, against the number to be written, so it
+    // never passes 100.
+    bool ganz = false;
+    const int box = anzahlNeueUebungenFeld->text().trimmed().toInt(&ganz);
+    const auto jeDatei = [&](int k, int gesamt) {
+        const int teiler = std::max(ganz && box >= 1 ? box : gesamt, 1);
+        fortschrittsBalken->setValue(std::min(100, static_cast<int>(rundeGerade(100.0 * k / teiler))));
+        fortschrittsBalken->repaint();
+    };
     if (!herunterladen([&] {
             const QByteArray paket = holenBytes(kPaket, kTemp, TransferArt::Paket);
-            e = paketLesen([&] { return uebungenpaket_einfuegen(paket, Arbeitsdatei::Behalten); });
+            e = paketLesen([&] { return uebungenpaket_einfuegen(paket, Arbeitsdatei::Behalten, jeDatei); });
         }))
         return;
     zwischendateienSchreiben();  // the body as it arrived, once it has been taken
-    // The bar counts the saved exercises against the number of the request; without a
-    // usable number there, against the number saved, so it never passes 100.
     const int gespeichert = static_cast<int>(e.hinzugefuegt.size());
-    bool ganz = false;
-    const int box = anzahlNeueUebungenFeld->text().trimmed().toInt(&ganz);
-    const int teiler = ganz && box >= 1 ? box : std::max(gespeichert, 1);
-    for (int k = 1; k <= gespeichert; ++k) {
-        fortschrittsBalken->setValue(std::min(100, static_cast<int>(rundeGerade(100.0 * k / teiler))));
-        fortschrittsBalken->repaint();
-    }
     if (!e.nichtGeschrieben.isEmpty())
         msgbox(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(e.nichtGeschrieben), Knoepfe::Ok,
                QStringLiteral("Info"));

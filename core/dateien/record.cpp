@@ -1121,6 +1121,8 @@ void Sammelspeicherung::hinzufuegen(const QString& path, const QByteArray& conte
 void Sammelspeicherung::speichern(const std::function<void(const std::vector<Bereitgelegt>&)>& vorDemUmbenennen) {
     std::vector<std::pair<QString, QByteArray>> dateien;
     dateien.swap(dateien_);
+    std::function<void(std::size_t)> melden;
+    melden.swap(melden_);
     // Files that hold their new content already are left alone.
     std::erase_if(dateien, [](const auto& datei) { return haeltSchon(lokal(datei.first), datei.second); });
     std::vector<Temporaer> temporaere;
@@ -1134,6 +1136,7 @@ void Sammelspeicherung::speichern(const std::function<void(const std::vector<Ber
             temporaere.push_back(temporaerSchreiben(pfad, inhalt));
             // Only a start: a file system without it still writes the file at the fdatasync.
             ::sync_file_range(temporaere.back().fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            if (melden) melden(temporaere.size());
         }
     } catch (const FileError&) {
         for (Temporaer& t : temporaere) schliessenUndEntfernen(t);

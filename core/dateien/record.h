@@ -308,9 +308,13 @@ public:
     // the order of their renames (a restore writes its journal there); when it throws, the
     // temporary files are removed and nothing is renamed.
     void speichern(const std::function<void(const std::vector<Bereitgelegt>&)>& vorDemUmbenennen = {});
+    // Called by the next speichern() after each temporary file is written, with the number
+    // written so far (for a progress bar); files that hold their content already count not.
+    void jeDateiMelden(std::function<void(std::size_t geschrieben)> melden) { melden_ = std::move(melden); }
 
 private:
     std::vector<std::pair<QString, QByteArray>> dateien_;
+    std::function<void(std::size_t)> melden_;
 };
 
 // Files written where nothing is there to protect (a new backup folder, the first start's

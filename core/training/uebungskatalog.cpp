@@ -193,7 +193,8 @@ int uebungenpaket_neue_bloecke(const QByteArray& koerper) {
     return paket_auswaehlen(namen, namensliste_lesen(uebungsindex_pfad())).neueBloecke;
 }
 
-PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper, Arbeitsdatei arbeitsdatei) {
+PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper, Arbeitsdatei arbeitsdatei,
+                                        const std::function<void(int geschrieben, int gesamt)>& jeDatei) {
     const QByteArray text = zeilenendenCrLf(koerper);
     const Uebungenpaket paket = paket_lesen(text);
     const QString indexPfad = uebungsindex_pfad();
@@ -227,6 +228,8 @@ PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper, Arbeitsdatei 
     };
     try {
         Sammelspeicherung alle;
+        if (jeDatei)
+            alle.jeDateiMelden([&](std::size_t n) { jeDatei(static_cast<int>(n), static_cast<int>(neu.size())); });
         for (const QString& name : neu) {
             const auto [pfadName, inhaltName] = datei(name);
             alle.hinzufuegen(pfadName, inhaltName);
@@ -243,6 +246,7 @@ PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper, Arbeitsdatei 
                 break;
             }
             e.hinzugefuegt << name;
+            if (jeDatei) jeDatei(static_cast<int>(e.hinzugefuegt.size()), static_cast<int>(neu.size()));
         }
     }
     if (!e.hinzugefuegt.isEmpty()) namensliste_schreiben(indexPfad, index + e.hinzugefuegt);

@@ -4,6 +4,8 @@
 // exercise package into the catalogue.
 #pragma once
 
+#include <functional>
+
 #include "core/training/uebung.h"
 
 #include <QByteArray>
@@ -95,10 +97,12 @@ struct PaketEinfuegung {
 // that equal an indexed name in other case (the folder's names ignore case).
 //
 // Arbeitsdatei::Behalten leaves \temp\Uebungenpaket to the caller (a window that keeps the
-// body there byte for byte).
+// body there byte for byte). jeDatei, when given, hears after each exercise file the
+// number written so far and the number to be written (for a progress bar).
 enum class Arbeitsdatei { Schreiben, Behalten };
 PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper,
-                                        Arbeitsdatei arbeitsdatei = Arbeitsdatei::Schreiben);
+                                        Arbeitsdatei arbeitsdatei = Arbeitsdatei::Schreiben,
+                                        const std::function<void(int geschrieben, int gesamt)>& jeDatei = {});
 
 // The number of package blocks the merge would write, by the same rule: a name that stands
 // in two blocks counts twice, a name passed over not at all. Throws FileError as the merge.

@@ -104,6 +104,24 @@ TEST_F(AustauschTest, UebungenDownloadOhneAnfrageHaeltDenBalkenBei100) {
     EXPECT_EQ(uebungsdateien(), (QStringList{"C", "D", "E", "F"}));
 }
 
+// The bar moves as each exercise file is written, not after the whole save.
+TEST_F(AustauschTest, UebungenBalkenJeGeschriebenerDatei) {
+    anbieten(QStringLiteral("uebungenpaket"), "4\n" + block("C", "c") + block("D", "d") + block("E", "e") + block("F", "f"));
+    UebungenLadenFenster& f = oeffnen<UebungenLadenFenster>();
+    f.anfrageKnopf->click();
+    ASSERT_EQ(f.anzahlNeueUebungenFeld->text(), QStringLiteral("4"));
+    std::vector<int> werte;
+    std::vector<bool> indexGeschrieben;  // the index is written once every file is in place
+    QObject::connect(f.fortschrittsBalken, &QProgressBar::valueChanged, [&](int v) {
+        werte.push_back(v);
+        indexGeschrieben.push_back(lesen(kIndex).contains("\"F\""));
+    });
+    f.downloadKnopf->click();
+    EXPECT_EQ(werte, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_EQ(indexGeschrieben, (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(lesen(kIndex).contains("\"F\""));
+}
+
 TEST_F(AustauschTest, UebungenFehlschlagBehaeltDateienUndSpeichertDieAdresse) {
     schreiben(QStringLiteral("\\temp\\Uebungenpaket"), QByteArray("alt"));
     const QByteArray index = lesen(kIndex);
