@@ -456,6 +456,22 @@ TEST_F(SendenTest, StillerUndLangsamerServerHabenEinEndeUndEinenAusweg) {
     }
 }
 
+// Closing the main window while the upload waits on a silent server ends the program at
+// once.
+TEST_F(SendenTest, HauptfensterSchliessenBeendetDasProgrammSofort) {
+    qputenv("PWK_FTP_PASSWORT", "Geheim12");
+    transferZeitenSetzen({3000, 60000});
+    FtpTestServer server(QStringLiteral("trainer"), QStringLiteral("Geheim12"), FtpTestServer::Art::Still);
+    einstellen(server, true);
+    UebungenSendenFenster& f = fenster();
+    f.einverstaendnisHaken->setValue(1);
+    QTimer::singleShot(300, &f, [] { hauptfenster().close(); });
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_THROW(f.uebungenSendenKnopf->click(), ProgrammEnde);
+    EXPECT_LT(uhr.elapsed(), 1300);
+}
+
 // The window's texts read as German sentences.
 TEST_F(SendenTest, TexteOhneTippfehler) {
     qputenv("PWK_FTP_PASSWORT", "Geheim12");

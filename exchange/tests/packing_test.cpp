@@ -221,5 +221,17 @@ TEST_F(PackenTest, NewsZeigtDieErsteZeile) {
     transferZeitenSetzen(zeitenVorher);
 }
 
+// Closing the main window while the news drip in ends the program at once.
+TEST_F(PackenTest, NewsHauptfensterSchliessenBeendetDasProgrammSofort) {
+    TestServer s;
+    schreibeUnten("pitchwerk.ini", QStringLiteral("[server]\nweb=%1\n").arg(s.basis()).toUtf8());
+    s.datei(QStringLiteral("/pwk_news"), QByteArray(100, 'n'), QStringLiteral("tropf"));
+    QTimer::singleShot(300, [] { hauptfenster().close(); });
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_THROW(newsZeigen(), ProgrammEnde);
+    EXPECT_LT(uhr.elapsed(), 1300);
+}
+
 }  // namespace
 }  // namespace pwk::test
