@@ -106,6 +106,7 @@ BENCHMARK(BM_EbookInhalt)->Unit(benchmark::kMillisecond);
 void BM_EbookGanz(benchmark::State& state) {
     bench::grosser_datenordner();
     SkriptMeldungen meldungen;
+    meldungen.standard = Antwort::Ja;  // "Jetzt drucken?" answered as a coach who prints
     DruckAuftrag::setZiel(DruckZiel::Pdf);
     int seiten = 0;
     for (auto _ : state) {
@@ -113,10 +114,15 @@ void BM_EbookGanz(benchmark::State& state) {
         seiten = ebook_plan(uebungsindex_lesen()).letzteSeite + 1;
         benchmark::DoNotOptimize(f.letzterDruck().gedruckt);
         state.PauseTiming();
-        if (!f.letzterDruck().gedruckt) state.SkipWithError("not printed");
+        const bool gedruckt = f.letzterDruck().gedruckt;
         QFile::remove(f.letzterDruck().pdfPfad);
         bench::entladen(f);
         state.ResumeTiming();
+        // Skipped only with the timer running: resuming a skipped benchmark aborts the run.
+        if (!gedruckt) {
+            state.SkipWithError("not printed");
+            break;
+        }
     }
     state.counters["Seiten"] = seiten;
 }
@@ -158,9 +164,12 @@ void BM_Paket500Einfuegen(benchmark::State& state) {
         const GanzesErgebnis antwort = ganzHolen(adresse, {}, Schemata::NurHttp);
         const PaketEinfuegung e = uebungenpaket_einfuegen(antwort.inhalt);
         state.PauseTiming();
-        if (e.hinzugefuegt.size() != 500) state.SkipWithError("not merged");
         writeBytes(uebungsindex_pfad(), indexVorher);
         state.ResumeTiming();
+        if (e.hinzugefuegt.size() != 500) {
+            state.SkipWithError("not merged");
+            break;
+        }
     }
 }
 BENCHMARK(BM_Paket500Einfuegen)->Unit(benchmark::kMillisecond);

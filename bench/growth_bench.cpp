@@ -1,9 +1,14 @@
 // What the views cost as a club's folder grows over seasons: the large folder (bench/
 // large_folder.h, its current league filled, the season 2023 in /temp/kalenderjahr) at
 // factors 1, 4 and 16 (pwk::bench::auf_faktor: earlier seasons of every league, training
-// file and exercise). Each benchmark takes the factor as its argument; all of one factor run
-// before the folder grows to the next.
+// file and exercise), in both growth shapes: "ligen" (every earlier season leagues and a
+// training file of their own) and "verein" (the own team in every stored league, one
+// training file over all seasons). Each benchmark takes the factor and the shape as its
+// arguments; all of one factor run before the folder grows to the next, one shape after
+// the other.
 //   Jahreskalender        "Jahreskalender" of 2023 into the preview's page picture (warm)
+//   JahreskalenderErsterAufruf  the same right after a load of the store (nothing of it
+//                         parsed before)
 //   SpkAErsterAufruf      the squad overview A right after a load of the store (nothing of
 //                         it parsed before)
 //   EwigeTabelle          the all-time table of the own team
@@ -17,6 +22,7 @@
 #include "core/dateien/record_cache.h"
 #include "core/dateien/store.h"
 #include "core/kader/kader.h"
+#include "core/training/beteiligung.h"
 #include "core/laden/loaders.h"
 #include "league/all_time_views.h"
 #include "mainwindow/main_window.h"
@@ -40,17 +46,38 @@ void pruefen(benchmark::State& state) {
     if (!meldungen->gezeigt.empty()) state.SkipWithError(meldungen->gezeigt.front().text.toStdString().c_str());
 }
 
-// The store loaded as at start: every loader part the main window's load runs.
-void laden(benchmark::State& state) {
+// The store loaded as at start: every loader part the main window's load runs. False (the
+// benchmark to be skipped) when the folder did not load cleanly.
+bool laden() {
     pwk::LadeErgebnis e = pwk::aktuelle_daten_laden();
     e.uebernehmen(pwk::spiele_laden());
-    if (!e.fehlerfrei()) state.SkipWithError("the data folder did not load cleanly");
+    return e.fehlerfrei();
+}
+
+void laden(benchmark::State& state) {
+    if (!laden()) state.SkipWithError("the data folder did not load cleanly");
+}
+
+// Untimed: nothing parsed and the store loaded again, as right after a start. False (the
+// benchmark skipped, with the timer running again) when the folder did not load cleanly.
+bool neu_geladen(benchmark::State& state) {
+    state.PauseTiming();
+    pwk::bench::alles_vergessen();
+    const bool geladen = laden();
+    state.ResumeTiming();
+    if (!geladen) state.SkipWithError("the data folder did not load cleanly");
+    return geladen;
+}
+
+pwk::bench::Wachstum form(const benchmark::State& state) {
+    return state.range(1) == 0 ? pwk::bench::Wachstum::Ligen : pwk::bench::Wachstum::Verein;
 }
 
 // The folder at the benchmark's factor, loaded, the main window's lists set as a coach
 // leaves them: the first player of the squad and the own team selected.
 pwk::HauptFenster& vorbereiten(benchmark::State& state) {
-    pwk::bench::auf_faktor(static_cast<int>(state.range(0)));
+    pwk::bench::auf_faktor(form(state), static_cast<int>(state.range(0)));
+    pwk::bench::alles_vergessen();  // nothing of the other shape's folder
     laden(state);
     pwk::writeRecords(pwk::pfad(QStringLiteral("/temp/kalenderjahr")), pwk::RecordWriter().number(2023));
     pwk::HauptFenster& f = pwk::hauptfenster();
@@ -61,6 +88,10 @@ pwk::HauptFenster& vorbereiten(benchmark::State& state) {
     if (f.mannschaftsListe->listCount() == 0) f.mannschaftsListe->addItem(team);
     f.mannschaftsListe->setText(team);
     state.counters["ligen"] = pwk::daten().ligen_liste.ligen_anzahl;
+    state.counters["sitzungen"] = static_cast<double>(
+        pwk::beteiligung_raster(pwk::BeteiligungsLayout::Kodiert, QStringLiteral("td"))->sitzungen());
+    pwk::bench::alles_vergessen();  // the count read nothing a benchmark may find parsed
+    laden(state);
     return f;
 }
 
@@ -82,13 +113,23 @@ void jahreskalender(benchmark::State& state) {
     pruefen(state);
 }
 
+void jahreskalenderErsterAufruf(benchmark::State& state) {
+    vorbereiten(state);
+    static const std::unique_ptr<pwk::PictureBox> bild = pwk::bench::seitenbild();
+    const pwk::SeitenZiel ziel{pwk::Forms::of<pwk::DruckvorschauFenster>(), *bild, pwk::DruckFensterArt::Vorschau};
+    for (auto _ : state) {
+        if (!neu_geladen(state)) break;
+        pwk::jahreskalender_drucken(ziel);
+        benchmark::DoNotOptimize(bild->anzeigeliste().data());
+    }
+    gehalten(state);
+    pruefen(state);
+}
+
 void spkAErsterAufruf(benchmark::State& state) {
     pwk::HauptFenster& f = vorbereiten(state);
     for (auto _ : state) {
-        state.PauseTiming();
-        pwk::bench::alles_vergessen();
-        laden(state);
-        state.ResumeTiming();
+        if (!neu_geladen(state)) break;
         benchmark::DoNotOptimize(pwk::spielerkader_a_zeichnen(*f.hauptbild).size());
     }
     gehalten(state);
@@ -126,15 +167,17 @@ void aktivierung(benchmark::State& state) {
 
 PWK_QT_BENCHMARK_MAIN([] {
     meldungen = &pwk::bench::seiten_bench_einrichten();
-    // Factor by factor: the folder only grows.
+    // Shape by shape, factor by factor: each folder only grows.
+    for (const int form : {0, 1})
     for (const int faktor : {1, 4, 16}) {
         const auto anmelden = [&](const char* name, void (*fn)(benchmark::State&)) {
             benchmark::RegisterBenchmark(("BM_Wachstum" + std::string(name)).c_str(), fn)
-                ->Arg(faktor)
-                ->ArgName("faktor")
+                ->Args({faktor, form})
+                ->ArgNames({"faktor", form == 0 ? "ligen" : "verein"})
                 ->Unit(benchmark::kMillisecond);
         };
         anmelden("Jahreskalender", jahreskalender);
+        anmelden("JahreskalenderErsterAufruf", jahreskalenderErsterAufruf);
         anmelden("SpkAErsterAufruf", spkAErsterAufruf);
         anmelden("EwigeTabelle", ewigeTabelle);
         anmelden("Lader", lader);

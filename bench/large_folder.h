@@ -316,15 +316,22 @@ inline void ordnerFuellen() {
     }
 }
 
-// The current league Liga1 as a double round robin of 20 teams with 30 played match days;
-// the own team Liga1-Team1 has 38 recorded games keyed by opponent and season ("2023",
-// "_(Heim)"/"_(Ausw)"), 30 events each of all four kinds, line-ups and events naming the
-// 45 players of the squad, and a listed grade file per game in either layout.
-inline void ligaFuellen() {
-    const QString liga = QStringLiteral("Liga1");
+inline const QString kEigeneMannschaft = QStringLiteral("Liga1-Team1");
+
+// A league (the current league Liga1 by default) as a double round robin of 20 teams with
+// 30 played match days; the own team Liga1-Team1 (the league's first team) has 38 recorded
+// games keyed by opponent and season ("2023", "_(Heim)"/"_(Ausw)"), 30 events each of all
+// four kinds, line-ups and events naming the 45 players of the squad, and a listed grade
+// file per game in either layout.
+inline void ligaFuellen(const QString& liga = QStringLiteral("Liga1")) {
     const QString saison = QStringLiteral("2023/2024");
     constexpr int n = kTeams;
-    auto team = [&](int t) { return QStringLiteral("%1-Team%2").arg(liga).arg(t + 1); };
+    auto team = [&](int t) { return t == 0 ? kEigeneMannschaft : QStringLiteral("%1-Team%2").arg(liga).arg(t + 1); };
+    if (liga != QStringLiteral("Liga1")) {
+        Liga kopf = liga_lesen(liga);
+        for (int t = 0; t < n; ++t) kopf.teams[t] = team(t);
+        liga_schreiben(kopf);
+    }
     // Circle method: team 0 stays, the others turn; the second half with home and away
     // exchanged.
     std::vector<std::vector<std::pair<int, int>>> hinrunde;
@@ -396,20 +403,50 @@ inline void alles_vergessen() {
     datenbestand_zuruecksetzen();
 }
 
-// The data folder, made once per process and set as the working folder.
-inline const QTemporaryDir& grosser_datenordner() {
-    static QTemporaryDir dir;
-    static const bool fertig = [] {
-        if (!dir.isValid() || !QDir::setCurrent(dir.path())) std::abort();
+// How a club's folder grows over seasons (see auf_faktor).
+enum class Wachstum {
+    // Every earlier season a set of leagues of its own, each league's games under keys of
+    // their own, with a training file of its own; the own team plays in Liga1's seasons.
+    Ligen,
+    // A coach's long-kept folder: the own team plays in every stored league, whose games
+    // are its games; one training file holds the sessions of every season.
+    Verein,
+};
+
+namespace detail {
+
+// Files changed in the last moments are parsed anew at every read (their times are too
+// coarse to trust); a new folder rests like a user's folder does.
+inline void ruhen() { std::this_thread::sleep_for(std::chrono::milliseconds(2100)); }
+
+// One large folder of a growth shape and how far it was filled.
+struct Ordner {
+    QTemporaryDir dir;
+    bool gefuellt = false;
+    bool aktuelle_liga = false;
+    bool planung = false;
+    int faktor = 1;
+};
+
+inline Ordner& ordner(Wachstum w) {
+    static Ordner ordner[2];
+    return ordner[w == Wachstum::Ligen ? 0 : 1];
+}
+
+}  // namespace detail
+
+// The data folder of the shape, made once per process; set as the working folder at every
+// call.
+inline const QTemporaryDir& grosser_datenordner(Wachstum w = Wachstum::Ligen) {
+    detail::Ordner& o = detail::ordner(w);
+    if (!o.dir.isValid() || !QDir::setCurrent(o.dir.path())) std::abort();
+    if (!o.gefuellt) {
         detail::ordnerFuellen();
         detail::beteiligung_pruefen();
-        // Files changed in the last moments are parsed anew at every read (their times
-        // are too coarse to trust); let the new folder rest like a user's folder does.
-        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-        return true;
-    }();
-    (void)fertig;
-    return dir;
+        detail::ruhen();
+        o.gefuellt = true;
+    }
+    return o.dir;
 }
 
 namespace detail {
@@ -488,24 +525,25 @@ inline void planungFuellen() {
 
 // The large folder with the training planning of detail::planungFuellen (once per process).
 inline void planung_einrichten() {
-    static const bool fertig = [] {
-        grosser_datenordner();
-        detail::planungFuellen();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // let the files rest
-        return true;
-    }();
-    (void)fertig;
+    grosser_datenordner();
+    detail::Ordner& o = detail::ordner(Wachstum::Ligen);
+    if (o.planung) return;
+    detail::planungFuellen();
+    detail::ruhen();
+    o.planung = true;
 }
 
-// Fills the current league of the large folder (once per process).
-inline void aktuelle_liga_einrichten() {
-    static const bool fertig = [] {
-        grosser_datenordner();
-        detail::ligaFuellen();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // let the files rest
-        return true;
-    }();
-    (void)fertig;
+// Fills the current league of the shape's large folder (once per process); in the shape
+// Verein every other league too, with the own team as its first team.
+inline void aktuelle_liga_einrichten(Wachstum w = Wachstum::Ligen) {
+    grosser_datenordner(w);
+    detail::Ordner& o = detail::ordner(w);
+    if (o.aktuelle_liga) return;
+    detail::ligaFuellen();
+    if (w == Wachstum::Verein)
+        for (int l = 2; l <= kLigen; ++l) detail::ligaFuellen(QStringLiteral("Liga%1").arg(l));
+    detail::ruhen();
+    o.aktuelle_liga = true;
 }
 
 namespace detail {
@@ -551,71 +589,122 @@ inline QString fruehereSaison(const QString& saison, int jahre) {
 
 }  // namespace detail
 
-// The large folder made `faktor` times as large as a club's folder grows over seasons: the
-// further copy k (1 to faktor - 1) is the season k years earlier. Each league comes again as
-// "<liga>_k<k>" with its season, match days, cup and friendly lists moved k years back, its
-// recorded games copied under new keys; the training file "td" again as "td_k<k>" with every
-// session k years earlier (both layouts, listed in the training files); and each exercise
-// once more under a new name. Grows only (call with rising factors); completes the folder
-// with aktuelle_liga_einrichten() first.
-inline void auf_faktor(int faktor) {
+namespace detail {
+
+// The own team's league game `key` of a season ("<gegner><jahr>_(Heim)") as the key of the
+// season `jahre` years earlier.
+inline QString fruehererSchluessel(const QString& key, int jahre) {
+    constexpr int kEndung = 7;  // "_(Heim)" or "_(Ausw)"
+    const qsizetype jahr = key.size() - kEndung - 4;
+    return key.left(jahr) + QString::number(key.mid(jahr, 4).toInt() - jahre) + key.right(kEndung);
+}
+
+// The league `liga` again as "<liga><anhang>", the season `k` years earlier: its header,
+// match days, cup and friendly lists with their dates moved back and their games copied
+// (the cup and friendly games under the key with `anhang`). The league games come back
+// under the keys `schluessel(key)` in the new league's list.
+template <class Schluessel>
+void ligaFrueher(const QString& liga, int k, const QString& anhang, Schluessel schluessel) {
+    const QString neu = liga + anhang;
+    Liga kopf = liga_lesen(liga);
+    kopf.name = neu;
+    kopf.saison = Item::text(fruehereSaison(item_text(kopf.saison), k));
+    liga_schreiben(kopf);
+    for (int d = 1; d <= kopf.anzahlSpieltage(); ++d) {
+        Spieltag tag = spieltag_lesen(liga, d);
+        for (Paarung& p : tag)
+            if (p.datum.kind() == Item::Kind::Date) p.datum = frueher(p.datum, k);
+        spieltag_schreiben(neu, d, tag);
+    }
+    for (const SpielArt art : {SpielArt::Pokalspiele, SpielArt::Freundschaftsspiele}) {
+        std::vector<SpielEintrag> liste = spielliste_lesen(art, liga);
+        for (SpielEintrag& e : liste) {
+            if (e.datum.kind() == Item::Kind::Date) e.datum = frueher(e.datum, k);
+            spielKopieren(art, e.schluessel, anhang);
+            e.schluessel += anhang;
+        }
+        spielliste_schreiben(art, neu, liste);
+    }
+    QStringList spiele;
+    for (const QString& key : listennamen(QStringLiteral("\\liga\\spiele\\allespiele_"), {liga})) {
+        const QString neuerKey = schluessel(key);
+        kopieren(spieldatei_pfad(spieldatei_praefix(SpielArt::Ligaspiele) + key),
+                 spieldatei_pfad(spieldatei_praefix(SpielArt::Ligaspiele) + neuerKey));
+        spiele << neuerKey;
+    }
+    namenSchreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + neu, spiele);
+}
+
+}  // namespace detail
+
+// The shape's large folder made `faktor` times as large as a club's folder grows over
+// seasons: the further copy k (1 to faktor - 1) is the season k years earlier. Each league
+// comes again as "<liga>_k<k>" with its season, match days, cup and friendly lists moved k
+// years back and its recorded games copied, and each exercise once more under a new name.
+//   Ligen:  the league games under the key with "_k<k>"; the training file "td" again as
+//           "td_k<k>" with every session k years earlier (both layouts, listed in the
+//           training files).
+//   Verein: the league games under the own team's key of the earlier season; the training
+//           file "td" holds the sessions of every season (both layouts), 300 a season.
+// Grows only (call with rising factors); completes the folder with aktuelle_liga_einrichten()
+// first and leaves it the working folder.
+inline void auf_faktor(Wachstum w, int faktor) {
     using namespace detail;
-    aktuelle_liga_einrichten();
-    static int jetzt = 1;
-    if (faktor <= jetzt) return;
-    static const QStringList ligen = listennamen(QStringLiteral("\\liga\\ligen"));
-    static const QStringList uebungen = listennamen(QStringLiteral("\\liga\\uebungen\\alle_uebungen"));
+    aktuelle_liga_einrichten(w);
+    Ordner& o = ordner(w);
+    if (faktor <= o.faktor) return;
+    const bool verein = w == Wachstum::Verein;
+    // The first season's leagues, exercises and sessions: what every copy is made from.
+    const QStringList ligen = listennamen(QStringLiteral("\\liga\\ligen")).mid(0, kLigen);
+    const QStringList uebungen = listennamen(QStringLiteral("\\liga\\uebungen\\alle_uebungen")).mid(0, kUebungen);
     QStringList alleLigen = listennamen(QStringLiteral("\\liga\\ligen"));
     QStringList alleUebungen = listennamen(QStringLiteral("\\liga\\uebungen\\alle_uebungen"));
     QStringList tdateien = listennamen(QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"));
-    for (int k = jetzt; k < faktor; ++k) {
+    // The training file "td" as it stands (in the shape Verein every season so far, in date
+    // order), and its first season: the last kSitzungen sessions.
+    std::vector<Beteiligungsdatei> alle, training;
+    for (const BeteiligungsLayout layout : {BeteiligungsLayout::Kodiert, BeteiligungsLayout::Alt}) {
+        alle.push_back(beteiligung_datei_lesen(layout, beteiligungsdatei_pfad(layout, QStringLiteral("td"))));
+        training.push_back(alle.back());
+        auto& s = training.back().sitzungen;
+        s.erase(s.begin(), s.end() - std::min<std::ptrdiff_t>(kSitzungen, std::ssize(s)));
+    }
+    for (int k = o.faktor; k < faktor; ++k) {
         const QString anhang = QStringLiteral("_k") + QString::number(k);
         for (const QString& liga : ligen) {
-            const QString neu = liga + anhang;
-            Liga kopf = liga_lesen(liga);
-            kopf.name = neu;
-            kopf.saison = Item::text(fruehereSaison(item_text(kopf.saison), k));
-            liga_schreiben(kopf);
-            for (int d = 1; d <= kopf.anzahlSpieltage(); ++d) {
-                Spieltag tag = spieltag_lesen(liga, d);
-                for (Paarung& p : tag)
-                    if (p.datum.kind() == Item::Kind::Date) p.datum = frueher(p.datum, k);
-                spieltag_schreiben(neu, d, tag);
-            }
-            for (const SpielArt art : {SpielArt::Pokalspiele, SpielArt::Freundschaftsspiele}) {
-                std::vector<SpielEintrag> liste = spielliste_lesen(art, liga);
-                for (SpielEintrag& e : liste) {
-                    if (e.datum.kind() == Item::Kind::Date) e.datum = frueher(e.datum, k);
-                    spielKopieren(art, e.schluessel, anhang);
-                    e.schluessel += anhang;
-                }
-                spielliste_schreiben(art, neu, liste);
-            }
-            QStringList spiele;
-            for (const QString& key : listennamen(QStringLiteral("\\liga\\spiele\\allespiele_"), {liga})) {
-                spielKopieren(SpielArt::Ligaspiele, key, anhang);
-                spiele << key + anhang;
-            }
-            namenSchreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + neu, spiele);
-            alleLigen << neu;
+            if (verein)
+                ligaFrueher(liga, k, anhang, [k](const QString& key) { return fruehererSchluessel(key, k); });
+            else
+                ligaFrueher(liga, k, anhang, [&anhang](const QString& key) { return key + anhang; });
+            alleLigen << liga + anhang;
         }
-        for (const BeteiligungsLayout layout : {BeteiligungsLayout::Kodiert, BeteiligungsLayout::Alt}) {
-            Beteiligungsdatei d = beteiligung_datei_lesen(layout, beteiligungsdatei_pfad(layout, QStringLiteral("td")));
+        for (std::size_t i = 0; i < training.size(); ++i) {
+            Beteiligungsdatei d = training[i];
             for (Beteiligungssitzung& s : d.sitzungen) s.datum = frueher(s.datum, k);
-            beteiligung_schreiben(d, QStringLiteral("td") + anhang);
+            if (!verein) {
+                beteiligung_schreiben(d, QStringLiteral("td") + anhang);
+                continue;
+            }
+            auto& sitzungen = alle[i].sitzungen;
+            sitzungen.insert(sitzungen.begin(), d.sitzungen.begin(), d.sitzungen.end());
         }
-        tdateien << QStringLiteral("td") + anhang;
+        if (!verein) tdateien << QStringLiteral("td") + anhang;
         for (const QString& u : uebungen) {
             const QString ue = QStringLiteral("\\liga\\uebungen\\");
             kopieren(pfad(ue, {u}), pfad(ue, {u + anhang}));
             alleUebungen << u + anhang;
         }
     }
+    if (verein)
+        for (const Beteiligungsdatei& d : alle) beteiligung_schreiben(d, QStringLiteral("td"));
     namenSchreiben(QStringLiteral("\\liga\\ligen"), alleLigen);
     namenSchreiben(QStringLiteral("\\liga\\uebungen\\alle_uebungen"), alleUebungen);
     namenSchreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"), tdateien);
-    jetzt = faktor;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // let the files rest
+    o.faktor = faktor;
+    ruhen();
 }
+
+// The shape Ligen, as the benchmarks that grow the folder have always used it.
+inline void auf_faktor(int faktor) { auf_faktor(Wachstum::Ligen, faktor); }
 
 }  // namespace pwk::bench

@@ -89,10 +89,13 @@ void BM_PlanDruckGanz(benchmark::State& state) {
     for (auto _ : state) {
         const DruckErgebnis e = d.f->drucken();
         state.PauseTiming();
-        if (!e.gedruckt) state.SkipWithError("not printed");
         QFile::remove(e.pdfPfad);
         d.meldungen.gezeigt.clear();
         state.ResumeTiming();
+        if (!e.gedruckt) {
+            state.SkipWithError("not printed");
+            break;
+        }
     }
 }
 BENCHMARK(BM_PlanDruckGanz)->Unit(benchmark::kMillisecond);

@@ -102,9 +102,13 @@ void BM_StartMitVollerAktualisierung(benchmark::State& state) {
     pwk::HauptFenster& f = fenster();
     for (auto _ : state) {
         state.PauseTiming();
-        if (!pwk::startdaten_laden().fehlerfrei()) state.SkipWithError("the data folder did not load cleanly");
+        const bool geladen = pwk::startdaten_laden().fehlerfrei();
         f.aktualisiertFeld->setText(QStringLiteral("0"));
         state.ResumeTiming();
+        if (!geladen) {
+            state.SkipWithError("the data folder did not load cleanly");
+            break;
+        }
         pwk::hauptfenster_starten();
         benchmark::DoNotOptimize(f.hauptbild->anzeigeliste().data());
     }

@@ -24,7 +24,7 @@ void beteiligungsstruktur_zeichnen(const QString& spieler) {
     const double H = b.hoehe();
     titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
                          QStringLiteral("Training - Beteiligungsstruktur"), 0.075);
-    const std::optional<Beteiligungsdatei> datei = aktuelle_beteiligung_lesen();
+    const std::shared_ptr<const Beteiligungsdatei> datei = aktuelle_beteiligung_geteilt();
     if (!datei) return;
     const Beteiligungsstruktur s = beteiligungsstruktur_berechnen(*datei, kader_namen_im_bestand(), spieler, heute());
 

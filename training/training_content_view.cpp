@@ -54,7 +54,7 @@ void zuordnung_zeichnen(PictureBox& b, double W, double T, double r, const Date&
 
 void training_inhalt_zeichnen() {
     dateien::druck_schluessel_schreiben(druck::training);
-    const std::optional<Beteiligungsdatei> datei = aktuelle_beteiligung_lesen();
+    const std::shared_ptr<const Beteiligungsdatei> datei = aktuelle_beteiligung_geteilt();
     if (!datei) return;
 
     PictureBox& b = *hauptfenster().hauptbild;

@@ -32,7 +32,7 @@ void keine_daten(PictureBox& b) {
 void trainingsleistungen_zeichnen() {
     hauptfenster().ladeErgebnisZeigen(aktuelle_daten_auffrischen());
     dateien::druck_schluessel_schreiben(druck::Trainingsleistungen);
-    const std::optional<Beteiligungsdatei> datei = aktuelle_beteiligung_lesen();
+    const std::shared_ptr<const Beteiligungsdatei> datei = aktuelle_beteiligung_geteilt();
     if (!datei) return;
     const std::vector<Leistungszeile> zeilen = trainingsleistungen(kader_namen_im_bestand(), *datei);
 
@@ -88,7 +88,7 @@ void trainingsweltmeister_zeichnen() {
     dateien::druck_schluessel_schreiben(druck::trainingsweltmeister);
     PictureBox& b = *hauptfenster().hauptbild;
     b.clear();
-    const std::optional<Beteiligungsdatei> datei = aktuelle_beteiligung_lesen();
+    const std::shared_ptr<const Beteiligungsdatei> datei = aktuelle_beteiligung_geteilt();
     if (!datei) return;
     const std::vector<Weltmeisterzeile> zeilen = weltmeister_tabelle(kader_namen_im_bestand(), *datei);
 

@@ -27,12 +27,6 @@ std::shared_ptr<const Beteiligungsdatei> aktuelle_beteiligung_geteilt() {
     return std::make_shared<const Beteiligungsdatei>(std::move(*datei));
 }
 
-std::optional<Beteiligungsdatei> aktuelle_beteiligung_lesen() {
-    const std::shared_ptr<const Beteiligungsdatei> datei = aktuelle_beteiligung_geteilt();
-    if (!datei) return std::nullopt;
-    return *datei;
-}
-
 void trainingsstatistik_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::TrainingInhalt, training_inhalt_zeichnen);
     hauptfenster_ereignis_setzen(Hauptereignis::BeteiligungUebersicht, training_inhalt_zeichnen);

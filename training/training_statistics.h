@@ -11,10 +11,9 @@
 namespace pwk {
 
 // The current training file's attendance file, read whole and put into the data store; none
-// after the message "Trainingsdatei nicht vorhanden." when the folder does not list it.
-std::optional<Beteiligungsdatei> aktuelle_beteiligung_lesen();
-// The same without a copy, for views that only look at the file: when the store holds the
-// file as the last load read it and nothing changed since, that file, without reading it.
+// after the message "Trainingsdatei nicht vorhanden." when the folder does not list it. Shared,
+// not copied (a file of many seasons is large): when the store holds the file as the last
+// load read it and nothing changed since, that file, without reading it.
 std::shared_ptr<const Beteiligungsdatei> aktuelle_beteiligung_geteilt();
 
 void trainingsstatistik_registrieren();

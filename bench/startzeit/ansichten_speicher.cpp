@@ -6,8 +6,11 @@
 // after each), until `n` views (the first argument, default 30) have been shown, and prints
 //   spitze_start <KiB>
 //   spitze_ansichten <KiB> <views shown>
+// With PWK_JE_ANSICHT set, a line for each view after it was shown and its windows closed:
+//   ansicht <event number> <resident KiB> <peak KiB> <KiB the parsed-file cache holds>
 // Messages are answered with their default and never shown.
 #include "app/app_registrierung.h"
+#include "core/dateien/record_cache.h"
 #include "mainwindow/ereignisse.h"
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
@@ -21,19 +24,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 namespace {
 
-// The peak resident memory of this process so far (VmHWM), in KiB.
-long spitze_kib() {
+// A memory figure of this process from /proc/self/status ("VmHWM:" the peak resident memory
+// so far, "VmRSS:" the resident memory now), in KiB.
+long status_kib(const char* feld = "VmHWM:") {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& zeile : f.readAll().split('\n')) {
-        if (zeile.startsWith("VmHWM:")) return zeile.mid(6).trimmed().split(' ').front().toLong();
+        if (zeile.startsWith(feld)) return zeile.mid(static_cast<qsizetype>(std::strlen(feld))).trimmed().split(' ').front().toLong();
     }
     return -1;
 }
+long spitze_kib() { return status_kib(); }
 
 // Events that show no view of the program's own data: leaving the program, going to the
 // internet, writing backups, exports or packages elsewhere, the e-book, the timers.
@@ -65,6 +71,7 @@ void ansichten_zeigen(int n) {
     std::printf("spitze_start %ld\n", spitze_kib());
     pwk::HauptFenster& f = pwk::hauptfenster();
     int gezeigt = 0;
+    const bool je_ansicht = qEnvironmentVariableIsSet("PWK_JE_ANSICHT");
     for (const pwk::Hauptereignis e : pwk::alle_ereignisse()) {
         if (gezeigt == n) break;
         if (ohne_ansicht(e) || !pwk::hauptfenster_ereignis_gesetzt(e)) continue;
@@ -72,6 +79,9 @@ void ansichten_zeigen(int n) {
         QCoreApplication::processEvents();
         fenster_schliessen();
         ++gezeigt;
+        if (je_ansicht)
+            std::printf("ansicht %d %ld %ld %zu\n", static_cast<int>(e), status_kib("VmRSS:"), spitze_kib(),
+                        pwk::dateiinhalte_bytes() >> 10);
     }
     std::printf("spitze_ansichten %ld %d\n", spitze_kib(), gezeigt);
     std::fflush(stdout);

@@ -77,6 +77,9 @@ public:
     T& operator*() { return wert(); }
 
     T& roh() { return wert_; }
+    // The group as it stands, without running a pending load: for the parts of it that a
+    // load fills at once, leaving nothing of them to the pending one.
+    const T& ohne_nachladen() const { return wert_; }
     // The next access runs `laden` first (which fills the group through roh()).
     void aufschieben(std::function<void()> laden) { laden_ = std::move(laden); }
     bool aufgeschoben() const { return static_cast<bool>(laden_); }

@@ -337,17 +337,20 @@ Kalendertage kalendertage_sammeln(const KalenderOptionen& o) {
 
 std::map<int, QString> beteiligung_prozente(Date von, Date bis) {
     std::map<int, QString> prozente;
-    const BeteiligungDaten& b = *daten().beteiligung_daten;
+    // The list of training files, which the load fills at once; the sessions it may leave to
+    // the store's first read are not needed here (nor taken into the store for this).
+    const BeteiligungDaten& b = daten().beteiligung_daten.ohne_nachladen();
     for (int i = 1; i <= b.trainingsdateien_anzahl; ++i) {
         const QString td = item_text(b.trainingsdateien_name[i]);
-        Beteiligungsdatei datei;
+        // The shared parse, not a copy: a file of many seasons is large.
+        std::shared_ptr<const Beteiligungsdatei> datei;
         try {
             if (!kodierte_datei_vorhanden(td)) continue;
-            datei = beteiligung_lesen_gepuffert(BeteiligungsLayout::Kodiert, td);
+            datei = beteiligung_geteilt(BeteiligungsLayout::Kodiert, td);
         } catch (const PwkFehler&) {
             continue;
         }
-        for (const Beteiligungssitzung& s : datei.sitzungen) {
+        for (const Beteiligungssitzung& s : datei->sitzungen) {
             const std::optional<Date> tag = kalender_datum(s.datum);
             if (!tag || *tag < von || *tag > bis) continue;
             int zeilen = 0, da = 0;

@@ -716,6 +716,9 @@ LadeErgebnis training_laden(Beteiligungsvorlauf* vorlauf) {
                 const DatenbestandLaden wieGeladen;
                 beteiligung_daten_setzen(*datei);
             });
+            // Its compact form with the sessions by day, made once for the load.
+            beteiligung_raster_vorbereiten(BeteiligungsLayout::Kodiert, *real, datei,
+                                           vorlauf ? vorlauf->raster() : nullptr);
             ls.beteiligung = std::move(datei);
             ls.beteiligung_td = td;
         } catch (const FileError&) {

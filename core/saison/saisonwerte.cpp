@@ -279,12 +279,23 @@ void beteiligung_zaehlen(const Beteiligungsraster& r, const SaisonwerteOptionen&
     const Date bis = heute.addDays(1);
     const Namensindex index = namensindex(e.spieler, r, true);
     const Teilnahme teilnahme(r, false);
-    for (std::size_t s = 0; s < datei.sitzungen.size(); ++s) {
-        const Date tag = datei.sitzungen[s].tag();
-        if (!geplant.contains(tag.serial())) continue;
+    const auto zaehlen = [&](std::size_t s, const Date& tag) {
         const bool neu = von <= tag && tag <= bis;
         if (neu) ++e.einheiten_2wo;
         sitzung_zaehlen(r, s, teilnahme, neu, e.spieler, index);
+    };
+    if (r.nach_tag_vollstaendig) {
+        // Only the sessions on planned days, found by day: the file's other seasons cost nothing.
+        for (const int tag : geplant) {
+            auto it = std::lower_bound(r.nach_tag.begin(), r.nach_tag.end(), tag,
+                                       [](const auto& eintrag, int t) { return eintrag.first < t; });
+            for (; it != r.nach_tag.end() && it->first == tag; ++it) zaehlen(it->second, Date(tag));
+        }
+    } else {
+        for (std::size_t s = 0; s < datei.sitzungen.size(); ++s) {
+            const Date tag = datei.sitzungen[s].tag();
+            if (geplant.contains(tag.serial())) zaehlen(s, tag);
+        }
     }
     for (SpielerSaisonwerte& w : e.spieler) {
         if (w.trainings_erfasst > 0)

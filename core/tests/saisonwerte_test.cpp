@@ -241,6 +241,15 @@ TEST_F(SaisonwerteBerechnungTest, BeteiligungAnGeplantenTagen) {
     EXPECT_DOUBLE_EQ(e.spieler[0].beteiligung_prozent_letzte4, 0.5);
     EXPECT_DOUBLE_EQ(e.spieler[1].beteiligung_prozent, 1.0);
 
+    // Two sessions on one planned day both count, wherever the file holds them.
+    sitzungen({{heute, {{"X", 1}}}, {alt, {{"X", 1}}}, {heute, {{"X", 2}}}});
+    o.trainingstage = std::vector<Date>{heute};
+    const Saisonergebnis zwei = spieler_saisonwerte(QStringList{"X"}, o);
+    EXPECT_EQ(zwei.einheiten_2wo, 2);
+    EXPECT_EQ(zwei.spieler[0].trainings_erfasst, 2);
+    EXPECT_EQ(zwei.spieler[0].trainings_teilgenommen, 1);
+    o.trainingstage = std::vector<Date>{alt, morgen, morgen, heute};
+
     // The old file as input, and a missing file.
     sitzungen({{heute, {{"X", 1}}}}, BeteiligungsLayout::Alt);
     o.beteiligungsdatei = BeteiligungsLayout::Alt;

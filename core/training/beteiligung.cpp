@@ -202,6 +202,7 @@ std::shared_ptr<const Beteiligungsdatei> beteiligung_datei_geteilt(BeteiligungsL
 struct Beteiligungsvorlauf::Ergebnis {
     Vorgelesen gelesen;
     std::shared_ptr<const Beteiligungsdatei> datei;  // nullptr: not read, or damaged
+    std::shared_ptr<const Beteiligungsraster> raster;  // of `datei`
 };
 
 Beteiligungsvorlauf::Beteiligungsvorlauf(BeteiligungsLayout layout, QString realPath)
@@ -215,6 +216,7 @@ Beteiligungsvorlauf::Beteiligungsvorlauf(BeteiligungsLayout layout, QString real
         try {
             RecordReader r(e->gelesen.bytes, pfad);
             e->datei = std::make_shared<const Beteiligungsdatei>(datei_einlesen(r, layout, pfad, [] { return qint64(-1); }));
+            e->raster = std::make_shared<const Beteiligungsraster>(beteiligungsraster_bilden(e->datei));
         } catch (const PwkFehler&) {
             // A damaged file is parsed again where it is needed, which reports the fault
             // as always; any other exception reaches the caller there.
@@ -229,9 +231,14 @@ void Beteiligungsvorlauf::abwarten() const {
     if (ergebnis_.valid()) ergebnis_.wait();
 }
 
+std::shared_ptr<const Beteiligungsraster> Beteiligungsvorlauf::raster() const {
+    return genommen_ ? genommen_->raster : nullptr;
+}
+
 std::shared_ptr<const Beteiligungsdatei> Beteiligungsvorlauf::geteilt(BeteiligungsLayout layout, const QString& realPath) {
     if (!ergebnis_.valid() || layout != layout_ || realPath != pfad_) return beteiligung_datei_geteilt(layout, realPath);
     const std::shared_ptr<const Ergebnis> e = ergebnis_.get();
+    genommen_ = e;
     std::shared_ptr<const Dateiinhalt> inhalt;
     {
         const DateiinhalteBehalten behalten;
@@ -263,18 +270,52 @@ Beteiligungsraster beteiligungsraster_bilden(std::shared_ptr<const Beteiligungsd
                                 z.anwesenheitscode()});
     }
     r.anfang.push_back(r.zeilen.size());
+    r.nach_tag.reserve(datei->sitzungen.size());
+    try {
+        for (std::size_t s = 0; s < datei->sitzungen.size(); ++s) r.nach_tag.emplace_back(datei->sitzungen[s].tag().serial(), s);
+        std::stable_sort(r.nach_tag.begin(), r.nach_tag.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        r.nach_tag_vollstaendig = true;
+    } catch (const std::exception&) {
+        r.nach_tag.clear();
+    }
     r.datei = std::move(datei);
     return r;
 }
 
-std::shared_ptr<const Beteiligungsraster> beteiligung_raster(BeteiligungsLayout layout, const QString& td) {
-    // Made once for each parsed file: kept with the same content the parsed file is kept with.
+namespace {
+
+// Made once for each parsed file: kept with the same content the parsed file is kept with.
+GeparsteDateien<Beteiligungsraster>& geparste_raster() {
     static GeparsteDateien<Beteiligungsraster> behalten;
+    return behalten;
+}
+
+}  // namespace
+
+std::shared_ptr<const Beteiligungsraster> beteiligung_raster(BeteiligungsLayout layout, const QString& td) {
     const QString real = beteiligungsdatei_pfad(layout, td);
     const std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(real);
-    return behalten.holen(real, inhalt, [&] {
+    return geparste_raster().holen(real, inhalt, [&] {
         return std::make_shared<const Beteiligungsraster>(beteiligungsraster_bilden(geteilt_aus(layout, real, inhalt)));
     });
+}
+
+void beteiligung_raster_vorbereiten(BeteiligungsLayout layout, const QString& realPath,
+                                    const std::shared_ptr<const Beteiligungsdatei>& datei,
+                                    std::shared_ptr<const Beteiligungsraster> fertig) {
+    const std::shared_ptr<const Dateiinhalt> inhalt = behaltener_inhalt(realPath);
+    if (!inhalt || !datei) return;
+    try {
+        geparste_raster().holen(realPath, inhalt, [&] {
+            // The parse the views find for this content; only a raster of it serves them.
+            if (geteilt_aus(layout, realPath, inhalt) != datei) throw FileError::nichtLesbar(realPath);
+            if (fertig && fertig->datei == datei) return fertig;
+            return std::make_shared<const Beteiligungsraster>(beteiligungsraster_bilden(datei));
+        });
+    } catch (const PwkFehler&) {
+        // Left to the first view, which reads the file as it stands and reports its fault.
+    }
 }
 
 Beteiligungsdatei beteiligung_lesen_gepuffert(BeteiligungsLayout layout, const QString& td) {

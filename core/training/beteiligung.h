@@ -109,6 +109,8 @@ std::shared_ptr<const Beteiligungsdatei> beteiligung_datei_geteilt(BeteiligungsL
 // and its parse when the kept content holds exactly those bytes; otherwise (the file
 // changed, the parse failed, another layout or path) it reads and parses as without it, so
 // the result and any fault are the same. Destroying it waits for the thread.
+struct Beteiligungsraster;
+
 class Beteiligungsvorlauf {
 public:
     Beteiligungsvorlauf(BeteiligungsLayout layout, QString realPath);
@@ -117,6 +119,9 @@ public:
     Beteiligungsvorlauf& operator=(const Beteiligungsvorlauf&) = delete;
 
     std::shared_ptr<const Beteiligungsdatei> geteilt(BeteiligungsLayout layout, const QString& realPath);
+    // The compact form the thread made of its parse, once geteilt() took the thread's work
+    // (nullptr before, or when the thread parsed nothing).
+    std::shared_ptr<const Beteiligungsraster> raster() const;
     // Waits until the thread has read and parsed the file (tests change it after that).
     void abwarten() const;
 
@@ -125,6 +130,7 @@ private:
     BeteiligungsLayout layout_;
     QString pfad_;
     std::future<std::shared_ptr<const Ergebnis>> ergebnis_;
+    std::shared_ptr<const Ergebnis> genommen_;  // what geteilt() took from the thread
 };
 
 // A shared parsed file with its rows in a compact form, for the views that walk all rows
@@ -143,6 +149,11 @@ struct Beteiligungsraster {
     QStringList worte;
     std::vector<Zeile> zeilen;  // the rows of every session, in file order
     std::vector<std::size_t> anfang;  // session s has zeilen[anfang[s]] to zeilen[anfang[s + 1] - 1]
+    // The sessions by day: (serial day number, session number), ordered by day and, on one
+    // day, by their place in the file. Empty when a session's date is no date: then only a
+    // walk over every session treats that session as the file's readers always have.
+    std::vector<std::pair<int, std::size_t>> nach_tag;
+    bool nach_tag_vollstaendig = false;
 
     // The number of a name or attendance text; -1 when no row holds it.
     int nameNr(const QString& name) const { return namen_nr.value(name, -1); }
@@ -155,6 +166,13 @@ struct Beteiligungsraster {
 Beteiligungsraster beteiligungsraster_bilden(std::shared_ptr<const Beteiligungsdatei> datei);
 // The shared file (as beteiligung_geteilt, throwing alike) with its rows in compact form.
 std::shared_ptr<const Beteiligungsraster> beteiligung_raster(BeteiligungsLayout layout, const QString& td);
+// Makes the compact form of the file at the real path, whose parse a load has just shared
+// as `datei`, once for the load instead of at a view's first drawing: `fertig` when it was
+// made from that very parse (on the load's thread), else made here. A file that cannot be
+// read is left to the view, which reports it.
+void beteiligung_raster_vorbereiten(BeteiligungsLayout layout, const QString& realPath,
+                                    const std::shared_ptr<const Beteiligungsdatei>& datei,
+                                    std::shared_ptr<const Beteiligungsraster> fertig = nullptr);
 // The old file, or an empty one when it is missing (it is created by the next write).
 Beteiligungsdatei alte_datei_lesen_oder_leer(const QString& td);
 // Rewrites the whole file through a temporary file. Throws FileError or PathError.

@@ -2,6 +2,7 @@
 // planned day, bars, month labels, the two display modes, the eight rows around today with
 // their assignments, and the missing attendance file.
 #include "core/dateien/store.h"
+#include "core/kalender/kalendertage.h"
 #include "core/laden/loaders.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/training/beteiligung.h"
@@ -604,6 +605,22 @@ TEST_F(TrainingsstatistikTest, SitzungenKommenBeimErstenLesenInDenSpeicher) {
     beteiligung_daten_setzen(Beteiligungsdatei{BeteiligungsLayout::Kodiert, {sitzung(d.addDays(21), 2, 2)}});
     EXPECT_EQ(daten().beteiligung_daten->sitzungen_anzahl, 1);
     EXPECT_EQ(daten().beteiligung_daten->sitzung_datum[1], d.addDays(21));
+}
+
+// The month calendar's attendance figures read the shared parse of each listed file: the
+// sessions a load left to the store's first read stay out of the store (a file of many
+// seasons takes much memory there).
+TEST_F(TrainingsstatistikTest, MonatsprozenteLassenDieSitzungenAusDemSpeicher) {
+    const Date d = Date::fromYmd(2024, 4, 2);
+    sitzungenSchreiben({sitzung(d, 3, 2), sitzung(d.addDays(7), 4, 4)});
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\Tdateien"),
+              RecordWriter().number(1).text(QStringLiteral("td")));
+    ASSERT_TRUE(aktuelle_daten_laden().dateifehler.isEmpty());
+    ASSERT_TRUE(daten().beteiligung_daten.aufgeschoben());
+    const std::map<int, QString> prozente = beteiligung_prozente(d, d.addDays(6));
+    EXPECT_EQ(prozente, (std::map<int, QString>{{d.serial(), QStringLiteral("67%")}}));
+    EXPECT_TRUE(daten().beteiligung_daten.aufgeschoben());
+    EXPECT_EQ(daten().beteiligung_daten->sitzungen_anzahl, 2);
 }
 
 TEST_F(TrainingsstatistikTest, AlleDatenMonatsmarken) {
