@@ -18,6 +18,31 @@ QString zahl(int n) { return druckForm(n); }
 
 }  // namespace
 
+QColor formfarbe(int ergebnis) {
+    switch (ergebnis) {
+        case 1:
+            return RGB(0, 255, 0);
+        case 2:
+            return RGB(255, 255, 0);
+        default:
+            return RGB(255, 0, 0);
+    }
+}
+
+void formmarken_zeichnen(PictureBox& b, double W, double oben, double unten, const std::vector<Ergebniseintrag>& form,
+                         bool mitSpieltag) {
+    const double groesse = b.fontSize;
+    for (std::size_t k = 0; k < form.size() && k < 5; ++k) {
+        const double links = (0.38 + 0.03 * static_cast<double>(k)) * W;
+        const double rechts = links + 0.02 * W;
+        b.filledBox(links, oben, rechts, unten, formfarbe(form[k].ergebnis));
+        if (!mitSpieltag) continue;
+        b.fontSize = 6;
+        zellentext_an(b, links, oben, rechts, unten, zahl(form[k].spieltag), kSchwarz, false);
+    }
+    b.fontSize = groesse;
+}
+
 namespace {
 
 // A text of a table row or of its heading: from links W, its cell ending at rechts W.

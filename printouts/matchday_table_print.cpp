@@ -94,14 +94,13 @@ void tabellenblock(PictureBox& b, const Einheiten& u, const QString& liga, const
     tabellen_spaltentitel(b, W, 0.47 * H, 0.095);
     b.fontBold = false;
     const int n = e.teams;
-    static const std::vector<int> keine;
+    const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.ergebnisliste);
     for (int i = 1; i <= n; ++i) {
         const double oben = H * (0.5 + (i - 1) * 0.5 / n);
         const double unten = H * (0.5 + i * 0.5 / n);
         b.filledBox(0.09 * W, oben, 1.11 * W, unten, i % 2 == 1 ? grau(210) : kWeiss);
         const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(i - 1)];
-        const auto it = e.formcodes.find(z.mannschaft);
-        tabellenzeile_drucken(b, W, H, oben, unten, i, z, it == e.formcodes.end() ? keine : it->second, eigene,
+        tabellenzeile_drucken(b, W, H, oben, unten, i, z, formverlauf(nachDatum, z.mannschaft), eigene,
                               {0.095, 0.095, false});
     }
 }

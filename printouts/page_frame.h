@@ -30,6 +30,7 @@ SeitenErgebnis seite_oder_fehler(Zeichnen zeichnen, QString& fehler) {
 class PictureBox;
 struct SeitenZiel;
 struct Tabellenzeile;
+struct Ergebniseintrag;
 
 // The units a stretch of a page is drawn in.
 struct SeitenEinheiten {
@@ -178,17 +179,12 @@ void druckfenster_drucken() {
 
 // --- Rows of a printed league table ----------------------------------------------------
 
-// The form marks of a row: the last five codes of a form file (the newest leftmost, at
-// 0.38 W, then 0.41 W, ...), each 0.02 W wide from oben to unten: a win green, a draw
-// yellow, a loss red. Another code takes the colour of the nearest older shown code that
-// has one, and has no mark when none has.
-void formmarken_zeichnen(PictureBox& bild, double W, double oben, double unten, const std::vector<int>& codes);
-
 // Where the two printed tables differ in a row.
 struct DruckzeilenArt {
     double platzLinks = 0.075;  // the place cell's left edge (fraction of W)
     double platzText = 0.08;  // the place number's left edge
     bool spieleLeerOhneSpiel = true;  // a team without a match shows an empty games cell
+    bool formMitSpieltag = true;  // the form squares carry their match days
 };
 
 // The blue place cell of a row from oben to unten with the place and "." in white.
@@ -196,11 +192,12 @@ void platzkasten_drucken(PictureBox& bild, double W, double H, double oben, doub
                          const DruckzeilenArt& art);
 
 // One row of a printed league table from oben to unten: the blue place cell with the
-// place in white, the name cell (red for the own team), the grey form cell with the marks,
+// place in white, the name cell (red for the own team), the grey form cell with the team's
+// form squares (formverlauf, the oldest leftmost, with their match days where asked),
 // the cells and figures of the counts, goals and points. Each text keeps to its cell by the
 // cell rule.
 void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
-                           const Tabellenzeile& z, const std::vector<int>& codes, const QString& eigene,
+                           const Tabellenzeile& z, const std::vector<Ergebniseintrag>& form, const QString& eigene,
                            const DruckzeilenArt& art);
 
 }  // namespace pwk

@@ -103,6 +103,44 @@ TEST_F(LigaZeichnungTest, FarbtextBleibtAufDerZeileUndSetztSchwarzUndNormalZurue
     }
 }
 
+// The form squares: the oldest of the form leftmost, each in its result's colour with its
+// match day; no more than five, none for an empty form.
+TEST_F(LigaZeichnungTest, FormquadrateAeltesteLinksMitSpieltag) {
+    const QColor g(0, 255, 0), y(255, 255, 0), r(255, 0, 0);
+    const auto eintrag = [](int tag, int ergebnis) { return Ergebniseintrag{QStringLiteral("H_A"), tag, {}, ergebnis}; };
+    const struct {
+        std::vector<Ergebniseintrag> form;  // oldest first
+        std::vector<QColor> farben;  // left to right
+        std::vector<QString> tage;
+    } faelle[] = {
+        {{eintrag(3, 1), eintrag(7, 2), eintrag(12, 3)}, {g, y, r}, {"3", "7", "12"}},
+        {{eintrag(1, 3), eintrag(2, 3), eintrag(3, 1), eintrag(4, 2), eintrag(38, 1)}, {r, r, g, y, g}, {"1", "2", "3", "4", "38"}},
+        {{}, {}, {}},
+    };
+    for (const auto& f : faelle) {
+        bild_.clear();
+        bild_.fontSize = 8;
+        formmarken_zeichnen(bild_, kW, 100, 400, f.form, true);
+        std::vector<QColor> farben;
+        for (const ZeichenBefehl& z : befehle(Art::Rechteck)) {
+            ASSERT_TRUE(z.gefuellt);
+            farben.push_back(z.fuellFarbe);
+            EXPECT_NEAR(z.p1.x(), (0.38 + 0.03 * static_cast<double>(farben.size() - 1)) * kW, 1);
+        }
+        EXPECT_EQ(farben, f.farben);
+        std::vector<QString> tage;
+        for (const ZeichenBefehl& z : befehle(Art::Text)) {
+            tage.push_back(z.text.trimmed());
+            EXPECT_EQ(z.schriftGroesse, 6);
+        }
+        EXPECT_EQ(tage, f.tage);
+        EXPECT_EQ(bild_.fontSize, 8);
+        bild_.clear();
+        formmarken_zeichnen(bild_, kW, 100, 400, f.form, false);
+        EXPECT_TRUE(befehle(Art::Text).empty());
+    }
+}
+
 TEST_F(LigaZeichnungTest, SpaltentitelInDerReihenfolgeDerSpalten) {
     tabellen_spaltentitel(bild_, kW, 1360);
     EXPECT_EQ(bild_.texte(), (std::vector<QString>{"TAB", "Mannschaft", "Tendenz", "Sp   Ge   Un   Ve",

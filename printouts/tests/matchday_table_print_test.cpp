@@ -161,7 +161,8 @@ TEST_F(TabelleSpieltagTest, TabelleInTabellenordnungMitFormmarken) {
     EXPECT_EQ(zeile(0.85 * W, 4), "-2 ");  // D's difference
 }
 
-TEST_F(TabelleSpieltagTest, FormmarkenNeuesteLinks) {
+// The form squares run as on the table view: the oldest leftmost, each with its match day.
+TEST_F(TabelleSpieltagTest, FormmarkenAeltesteLinksMitSpieltag) {
     ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6,
                   {{1, {{"A", "B", "1", "0"}}}, {2, {{"A", "C", "1", "1"}}}, {3, {{"A", "D", "0", "1"}}}});
     auswahldateienSchreiben(kLiga, "A");
@@ -169,9 +170,15 @@ TEST_F(TabelleSpieltagTest, FormmarkenNeuesteLinks) {
     // A: 4 points, 2:2, place 1 (D also 3 points, 1:0 ... A first by points).
     const double oben = 0.5 * H + 0.01 * H;
     const double unten = 0.625 * H - 0.01 * H;
-    EXPECT_TRUE(kastenDa(seite_, kRotF, 0.38 * W, oben, 0.40 * W, unten));
+    EXPECT_TRUE(kastenDa(seite_, QColor(0, 255, 0), 0.38 * W, oben, 0.40 * W, unten));
     EXPECT_TRUE(kastenDa(seite_, QColor(255, 255, 0), 0.41 * W, oben, 0.43 * W, unten));
-    EXPECT_TRUE(kastenDa(seite_, QColor(0, 255, 0), 0.44 * W, oben, 0.46 * W, unten));
+    EXPECT_TRUE(kastenDa(seite_, kRotF, 0.44 * W, oben, 0.46 * W, unten));
+    std::vector<QString> tage;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.p1.y() > oben && z.p1.y() < unten && z.p1.x() > 0.375 * W &&
+            z.p1.x() < 0.53 * W)
+            tage.push_back(z.text.trimmed());
+    EXPECT_EQ(tage, (std::vector<QString>{"1", "2", "3"}));
 
     // A home win on day 1 and an away draw on day 2: the form file holds 2, 1, 5.
     ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6, {{1, {{"B", "C", "1", "0"}}}, {2, {{"D", "B", "1", "1"}}}});

@@ -160,11 +160,17 @@ TEST_F(TabellenSeiteTest, ZeilenMitFormquadratenEigenerMannschaftUndLeeremSpielf
     EXPECT_EQ(spalte(0.77).front(), " 10 : 6 ");
     EXPECT_EQ(spalte(0.85), (std::vector<QString>{" 4 ", " 3 ", "-4 ", " 0 ", "-3 "}));
 
-    // The newest five, newest leftmost: drawn, won, won, lost, drawn.
-    EXPECT_EQ(quadrate(1, 5), (std::vector<QColor>{kGelb, kGruen, kGruen, kRot, kGelb}));
-    EXPECT_EQ(quadrate(2, 5), (std::vector<QColor>{kGelb, kGruen}));  // D: 2:2, 3:0
+    // The newest five, oldest leftmost as on the table view: drawn, lost, won, won, drawn.
+    EXPECT_EQ(quadrate(1, 5), (std::vector<QColor>{kGelb, kRot, kGruen, kGruen, kGelb}));
+    EXPECT_EQ(quadrate(2, 5), (std::vector<QColor>{kGruen, kGelb}));  // D: 3:0, 2:2
     EXPECT_TRUE(quadrate(4, 5).empty());  // E
 
+    // The own team's name stands white and bold on red, as on the table view.
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || std::abs(z.p1.x() - 0.15 * W) > 1) continue;
+        EXPECT_EQ(z.farbe, z.text == "A" ? QColor(255, 255, 255) : QColor(0, 0, 0)) << z.text.toStdString();
+        EXPECT_EQ(z.fett, z.text == "A") << z.text.toStdString();
+    }
     // The own team's name box is red, the others white.
     for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
         if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt || std::abs(z.p1.x() - 0.135 * W) > 1) continue;
