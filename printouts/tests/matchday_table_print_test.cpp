@@ -9,7 +9,9 @@
 #include "platform/msgbox.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRectF>
 #include "platform/picture_drawing.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,8 @@ TEST_F(TabelleSpieltagTest, GewaehlterSpieltagUndZeilenzahl) {
     EXPECT_EQ(druck_spieltage(24), 38);
 }
 
+// The list names every day in one form; "aktueller Spieltag" starts ticked and chooses the
+// current match day (the first whose first two fixtures are still open) with its preview.
 TEST_F(TabelleSpieltagTest, DialogListeUndVorschau) {
     ligaSchreiben(kLiga, teams(18), 34);
     auswahldateienSchreiben(kLiga, "Team 1");
@@ -77,25 +81,76 @@ TEST_F(TabelleSpieltagTest, DialogListeUndVorschau) {
     ASSERT_EQ(f.spieltagAuswahl->listCount(), 34);
     EXPECT_EQ(f.spieltagAuswahl->list(0), "Spieltag Nr. 1");
     EXPECT_EQ(f.spieltagAuswahl->list(33), "Spieltag Nr. 34");
-    EXPECT_EQ(f.spieltagAuswahl->text(), "Spieltag 01");
-    EXPECT_EQ(f.bemerkungFeld->text(), "Bemerkung");
+    EXPECT_EQ(f.spieltagAuswahl->text(), "Spieltag Nr. 1");
+    EXPECT_EQ(f.bemerkungFeld->text(), "");
     EXPECT_EQ(f.aktuellerSpieltagHaken->value(), 1);
+    EXPECT_EQ(f.tabelleSpieltagRahmen->title(), "Tabelle und Spieltag drucken");
     Forms::unloadAll();
 
-    ligaSchreiben(kLiga, teams(7), 14, {{5, {{"Team 1", "Team 2", "2", "1"}, {"Team 3", "Team 4", "", ""}}}});
+    ligaSchreiben(kLiga, teams(7), 14,
+                  {{1, {{"Team 1", "Team 2", "1", "1"}, {"Team 3", "Team 4", "0", "0"}}},
+                   {2, {{"Team 2", "Team 3", "3", "0"}, {"Team 4", "Team 5", "1", "2"}}},
+                   {5, {{"Team 1", "Team 2", "2", "1"}, {"Team 3", "Team 4", "", ""}}}});
     TabelleSpieltagDruckFenster& g = Forms::of<TabelleSpieltagDruckFenster>();
     ASSERT_EQ(g.spieltagAuswahl->listCount(), 14);
+    EXPECT_EQ(g.spieltagAuswahl->text(), "Spieltag Nr. 3");
+    EXPECT_EQ(g.vorschauBild->anzeigeliste().empty(), false);
     g.spieltagAuswahl->setListIndex(4);
     const PictureBox& p = *g.vorschauBild;
-    const double wp = p.breite();
-    const double hp = p.hoehe();
-    EXPECT_TRUE(textAn(p, "Team 1", 0.05 * wp, 0.1 * hp));
-    EXPECT_TRUE(textAn(p, "2:1", 0.9 * wp, 0.1 * hp));
-    EXPECT_TRUE(textAn(p, ":", 0.9 * wp, 0.18 * hp));
-    int zeilen = 0;
-    for (const ZeichenBefehl& z : p.anzeigeliste())
-        if (z.art == ZeichenBefehl::Art::Text && nahe(z.p1.x(), 0.9 * wp)) ++zeilen;
-    EXPECT_EQ(zeilen, 4);
+    const auto laeufe = p.textLaeufe();
+    // Four rows of home team, away team and result, none over another.
+    std::vector<QString> ergebnisse;
+    for (const auto& l : laeufe)
+        if (l.text.contains(u':')) ergebnisse.push_back(l.text);
+    EXPECT_EQ(ergebnisse, (std::vector<QString>{"2:1", ":", ":", ":"}));
+    ASSERT_EQ(laeufe.size(), 8u);  // rows 3 and 4 have no teams
+    for (std::size_t i = 0; i < laeufe.size(); ++i) {
+        EXPECT_TRUE(QRectF(p.image().rect()).contains(laeufe[i].rahmen)) << laeufe[i].text.toStdString();
+        for (std::size_t j = i + 1; j < laeufe.size(); ++j)
+            EXPECT_FALSE(laeufe[i].rahmen.intersects(laeufe[j].rahmen))
+                << laeufe[i].text.toStdString() << " / " << laeufe[j].text.toStdString();
+    }
+
+    // Unticking leaves the choice; ticking again chooses the current day once more.
+    g.aktuellerSpieltagHaken->setValue(0);
+    EXPECT_EQ(g.spieltagAuswahl->text(), "Spieltag Nr. 5");
+    g.aktuellerSpieltagHaken->setValue(1);
+    EXPECT_EQ(g.spieltagAuswahl->text(), "Spieltag Nr. 3");
+}
+
+// The remark typed in the dialog is printed below the table; without one the table keeps
+// its whole height.
+TEST_F(TabelleSpieltagTest, BemerkungStehtUnterDerTabelle) {
+    ligaSchreiben(kLiga, teams(20), 38, {{1, {{"Team 1", "Team 2", "2", "1"}}}});
+    auswahldateienSchreiben(kLiga, "Team 1");
+    tabelle_spieltag_zeichnen(seite_, QStringLiteral("Spieltag Nr. 1"), QStringLiteral("Treffpunkt 13:30 am Sportplatz"));
+    const auto t = texte(seite_, "Treffpunkt 13:30 am Sportplatz");
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_GT(t[0]->p1.y(), 0.96 * H);
+    EXPECT_LT(t[0]->p1.y(), 1.02 * H);
+    EXPECT_EQ(texte(seite_, "Bemerkung:").size(), 1u);
+    // The last row of the table ends above the remark.
+    EXPECT_TRUE(kastenDa(seite_, kBlauF, 0.095 * W, H * (0.5 + 19 * 0.46 / 20) + 0.005 * H, 0.125 * W,
+                         H * 0.96 - 0.005 * H));
+
+    zeichnen(QStringLiteral("Spieltag Nr. 1"));
+    EXPECT_TRUE(texte(seite_, "Bemerkung:").empty());
+    EXPECT_TRUE(kastenDa(seite_, kBlauF, 0.095 * W, H * (0.5 + 19 * 0.5 / 20) + 0.005 * H, 0.125 * W, H - 0.005 * H));
+}
+
+// Printing from the dialog prints what is typed in its remark box while "Bemerkung" is ticked.
+TEST_F(TabelleSpieltagTest, DruckNimmtDieBemerkungDesDialogs) {
+    ligaSchreiben(kLiga, teams(4), 6);
+    auswahldateienSchreiben(kLiga, "Team 1");
+    TabelleSpieltagDruckFenster& f = oeffnen<TabelleSpieltagDruckFenster>();
+    f.bemerkungFeld->setText(QStringLiteral("Abfahrt 12 Uhr"));
+    meldungen_->standard = Antwort::Ja;
+    f.druckenKnopf->click();
+    const PictureBox& seite = *Forms::of<TabelleSpieltagDruckSeite>().seitenBild;
+    EXPECT_EQ(texte(seite, "Abfahrt 12 Uhr").size(), 1u);
+    f.bemerkungHaken->setValue(0);
+    f.druckenKnopf->click();
+    EXPECT_TRUE(texte(seite, "Abfahrt 12 Uhr").empty());
 }
 
 TEST_F(TabelleSpieltagTest, JedesJaDruckt) {
