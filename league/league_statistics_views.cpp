@@ -240,14 +240,10 @@ void meisten_anzeigen() {
     titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild,
                          QStringLiteral("Ligastatistik: (") + liga + QStringLiteral(")"),
                          QStringLiteral("meiste Tore und höchste Siege"), 0.075);
-    const struct {
-        Rekordart art;
-        double oben;
-    } bloecke[] = {{Rekordart::Heimsiege, 0.2}, {Rekordart::Auswaertssiege, 0.45}, {Rekordart::Tore, 0.7}};
-    for (const auto& block : bloecke) {
-        rekordspiele_ordnen(spiele, block.art);
-        rekord_block(b, W, H, block.art, block.oben, spiele, false);
-    }
+    const std::vector<Rekordart> arten = {Rekordart::Heimsiege, Rekordart::Auswaertssiege, Rekordart::Tore};
+    const double oben[] = {0.2, 0.45, 0.7};
+    const std::vector<std::vector<Rekordspiel>> listen = rekordlisten(std::move(spiele), arten);
+    for (std::size_t k = 0; k < arten.size(); ++k) rekord_block(b, W, H, arten[k], oben[k], listen[k], false);
 }
 
 void top6_anzeigen() {

@@ -188,27 +188,30 @@ void die_meisten_drucken(const SeitenZiel& ziel) {
     const double W = e.b, H = e.h;
     statistik_kopf_zeichnen(b, e, StatistikKopf::DieMeisten);
 
-    const struct {
-        Rekordart art;
-        const char16_t* titel;
-        double t;
-    } ranglisten[] = {{Rekordart::Heimsiege, u"Der höchste Heimsieg:", 0.18},
-                      {Rekordart::Auswaertssiege, u"Der höchste Auswärtssieg:", 0.23},
-                      {Rekordart::Tore, u"Die meisten Tore in einem Spiel:", 0.28}};
-    for (const auto& r : ranglisten) {
-        const double t = r.t * H;
-        b.filledBox(0, t, 1.1 * W, t + 0.02 * H, RGB(140, 140, 140));
-        zellentext_an(b, 0.1 * W, t, 1.1 * W, t + 0.02 * H, QString::fromUtf16(r.titel), kSchwarz, true);
-        b.filledBox(0, t + 0.02 * H, 1.1 * W, t + 0.04 * H, RGB(180, 180, 180));
-        const auto bestes = rekordspiel_finden(spiele, r.art);
-        if (!bestes) continue;
-        const Rekordspiel& s = spiele[*bestes];
-        // Date, pairing and result each keep left of the next.
-        const double oben = t + 0.02 * H, unten = t + 0.04 * H;
-        zellentext_an(b, 0.35 * W, oben, 0.495 * W, unten, s.datum.toString(), kSchwarz, false);
-        zeilentext_an(b, 0.5 * W, oben, 0.895 * W, unten, s.heim + QStringLiteral(" - ") + s.gast, kSchwarz, false);
-        zellentext_an(b, 0.9 * W, oben, 1.1 * W, unten, druckForm(s.tore_heim) + QStringLiteral(":") + druckForm(s.tore_gast),
-                      kSchwarz, false);
+    // The five games of each list that the view shows, in its order.
+    const std::vector<Rekordart> arten = {Rekordart::Heimsiege, Rekordart::Auswaertssiege, Rekordart::Tore};
+    const char16_t* titel[] = {u"Der höchste Heimsieg:", u"Der höchste Auswärtssieg:", u"Die meisten Tore in einem Spiel:"};
+    const std::vector<std::vector<Rekordspiel>> listen = rekordlisten(spiele, arten);
+    constexpr double zeile = 0.02;
+    for (std::size_t k = 0; k < arten.size(); ++k) {
+        const double t = (0.18 + static_cast<double>(k) * (kRekordplaetze + 2) * zeile) * H;
+        b.filledBox(0, t, 1.1 * W, t + zeile * H, RGB(140, 140, 140));
+        zellentext_an(b, 0.1 * W, t, 1.1 * W, t + zeile * H, QString::fromUtf16(titel[k]), kSchwarz, true);
+        for (std::size_t r = 0; r < kRekordplaetze; ++r) {
+            const double oben = t + static_cast<double>(r + 1) * zeile * H, unten = oben + zeile * H;
+            b.filledBox(0, oben, 1.1 * W, unten, r % 2 == 0 ? RGB(180, 180, 180) : RGB(205, 205, 205));
+            if (r >= listen[k].size()) continue;
+            const Rekordspiel& s = listen[k][r];
+            // Place, date, pairing and result each keep left of the next; a game without a
+            // result shows its date and pairing, as on the view.
+            zellentext_an(b, 0.1 * W, oben, 0.145 * W, unten, druckForm(static_cast<int>(r + 1)) + QStringLiteral("."),
+                          kSchwarz, true);
+            zellentext_an(b, 0.15 * W, oben, 0.345 * W, unten, s.datum.toString(), kSchwarz, false);
+            zeilentext_an(b, 0.35 * W, oben, 0.895 * W, unten, s.heim + QStringLiteral(" - ") + s.gast, kSchwarz, false);
+            if (s.hatErgebnis())
+                zellentext_an(b, 0.9 * W, oben, 1.1 * W, unten,
+                              druckForm(s.tore_heim) + QStringLiteral(":") + druckForm(s.tore_gast), kSchwarz, false);
+        }
     }
 }
 

@@ -174,5 +174,27 @@ TEST_F(TabellenPapierTest, Top6SeiteZeigtDieFormDerAnsicht) {
 }
 
 
+// "die meisten ...": each of the three lists prints the five games the view lists, in its order.
+TEST_F(TabellenPapierTest, DieMeistenSeiteListetDieSpieleDerAnsicht) {
+    HauptFenster& f = hauptfenster();
+    f.ereignisAusloesen(Hauptereignis::DieMeisten);
+    const PictureBox& ansicht = *f.hauptbild;
+    // The view: one text per game at 0.17 W, pairing and date, in the blocks' order.
+    std::vector<QString> gezeigt;
+    for (const ZeichenBefehl& z : ansicht.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && std::abs(z.p1.x() - 0.17 * ansicht.breite()) < 1) gezeigt.push_back(z.text);
+
+    const PictureBox& seite = gedruckteSeite();
+    const SeitenEinheiten e = einheiten_setzen(seite, Einheitenpaar::Geteilt);
+    std::vector<QString> gedruckt;
+    for (const ZeichenBefehl& z : seite.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && std::abs(z.p1.x() - 0.35 * e.b) < 1) gedruckt.push_back(z.text);
+
+    ASSERT_EQ(gezeigt.size(), 15u);
+    ASSERT_EQ(gedruckt.size(), 15u);
+    for (std::size_t i = 0; i < 15; ++i) EXPECT_TRUE(gleicherName(gezeigt[i].section(QStringLiteral(" ("), 0, 0), gedruckt[i]))
+        << gezeigt[i].toStdString() << " / " << gedruckt[i].toStdString();
+}
+
 }  // namespace
 }  // namespace pwk
