@@ -37,7 +37,7 @@ void ErgebnisverteilungFenster::zeichnen() {
 }
 
 void ergebnisverteilung_seite_zeichnen(PictureBox& b, double W, double H, const QString& liga) {
-    grauer_kopf(b, W, H, QStringLiteral("Ligastatistik: Ergebnisverteilung? "));
+    grauer_kopf(b, W, H, QStringLiteral("Ligastatistik: Ergebnisverteilung"));
     graue_streifen(b, W, H, 30);
     kasten_zeichnen(b, 0.05 * W, 0.15 * H, 0.95 * W, 0.75 * H, RGB(180, 180, 180));
     const double c = 0.9 * W / kErgebnisPositionen;

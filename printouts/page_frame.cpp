@@ -81,7 +81,7 @@ void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QStri
 QString statistik_kopf_titel(StatistikKopf kopf) {
     switch (kopf) {
         case StatistikKopf::Ergebnisverteilung:
-            return QStringLiteral("Ligastatistik: Ergebnisverteilung? ");
+            return QStringLiteral("Ligastatistik: Ergebnisverteilung");
         case StatistikKopf::Kreuztabelle:
             return QStringLiteral("Ligastatistik: Kreuztabelle ");
         case StatistikKopf::Serien:

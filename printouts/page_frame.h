@@ -63,7 +63,7 @@ void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QStri
 
 // The headings of the league statistics and short-info pages, each with its title.
 enum class StatistikKopf {
-    Ergebnisverteilung,  // the grey heading strip, "Ligastatistik: Ergebnisverteilung? "
+    Ergebnisverteilung,  // the grey heading strip, "Ligastatistik: Ergebnisverteilung"
     Kreuztabelle,  // the grey heading strip, "Ligastatistik: Kreuztabelle "
     Serien,  // a band (120) from 0.085 h to 0.11 h reaching to 1.5 w, outlined black
     DieMeisten,  // a band (140) from 0.1 h to 0.15 h reaching to 1.1 w, no outline

@@ -77,7 +77,7 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
     b.filledBox(0.10 * W, 0.10 * H, 1.10 * W, 0.15 * H, grau(210));
     b.fontBold = true;
     text_an(b, 0.10 * W, 0.11 * H,
-            QStringLiteral("Spieltage: für ") + l.name + QStringLiteral("  (") + l.saison.toText() +
+            QStringLiteral("Spieltage für ") + l.name + QStringLiteral("  (") + l.saison.toText() +
                 QStringLiteral(")"));
     b.fontBold = false;
     text_an(b, 0.10 * W, 0.13 * H, QStringLiteral("für die Mannschaft ") + eigene);
@@ -113,7 +113,7 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
 SaisonergebnisseLigenDialog::SaisonergebnisseLigenDialog() : LigenDialog(kName, QStringLiteral("Spieltage drucken")) {}
 
 void SaisonergebnisseLigenDialog::ligaDrucken() {
-    if (msgbox(QStringLiteral("Wollen Sie wirklich diesen Spielplan drucken?"), Knoepfe::JaNein,
+    if (msgbox(QStringLiteral("Wollen Sie wirklich die Spieltage dieser Liga drucken?"), Knoepfe::JaNein,
                QStringLiteral("Info")) != Antwort::Ja)
         return;
     Hide();

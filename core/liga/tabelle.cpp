@@ -360,19 +360,19 @@ namespace {
 
 const QString kGezeigteArt = QStringLiteral("\\temp\\tabellenart");
 
-constexpr std::array<std::pair<Tabellenart, const char*>, 5> kArtNamen = {{
-    {Tabellenart::Gesamt, "Gesamt"},
-    {Tabellenart::Heim, "Heim"},
-    {Tabellenart::Auswaerts, "Auswaerts"},
-    {Tabellenart::Hinrunde, "Hinrunde"},
-    {Tabellenart::Rueckrunde, "Rueckrunde"},
+constexpr std::array<std::pair<Tabellenart, const char16_t*>, 5> kArtNamen = {{
+    {Tabellenart::Gesamt, u"Gesamt"},
+    {Tabellenart::Heim, u"Heim"},
+    {Tabellenart::Auswaerts, u"Auswärts"},
+    {Tabellenart::Hinrunde, u"Hinrunde"},
+    {Tabellenart::Rueckrunde, u"Rückrunde"},
 }};
 
 }  // namespace
 
 void gezeigte_tabellenart_schreiben(Tabellenart art) {
     for (const auto& [a, name] : kArtNamen)
-        if (a == art) dateien::wert_schreiben(kGezeigteArt, QString::fromLatin1(name));
+        if (a == art) dateien::wert_schreiben(kGezeigteArt, QString::fromUtf16(name));
 }
 
 Tabellenart gezeigte_tabellenart_lesen() {
@@ -380,7 +380,7 @@ Tabellenart gezeigte_tabellenart_lesen() {
     if (!wert) return Tabellenart::Gesamt;
     const QString text = wert->toText();
     for (const auto& [a, name] : kArtNamen)
-        if (text == QLatin1String(name)) return a;
+        if (text == QString::fromUtf16(name)) return a;
     return Tabellenart::Gesamt;
 }
 

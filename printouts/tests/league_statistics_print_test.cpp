@@ -77,7 +77,7 @@ TEST_F(LigastatistikDruckTest, ErgebnisverteilungMitAnteilenUndToren) {
     EXPECT_EQ(textInZeile(seite_, 0.06 * W, 0.91 * H, 0.95 * H), "Auswärtssieg");
     EXPECT_TRUE(textAn(seite_, " 29 ( 3,62 )", 0.67 * W, 0.84 * H));
     EXPECT_TRUE(textAn(seite_, " 2,12 : 1,5 ", 0.67 * W, 0.93 * H));
-    EXPECT_TRUE(textAn(seite_, "Ligastatistik: Ergebnisverteilung? ", 0.1 * W, 0.02 * H));
+    EXPECT_TRUE(textAn(seite_, "Ligastatistik: Ergebnisverteilung", 0.1 * W, 0.02 * H));
 
     Forms::of<AnsichtDruckSeite>();
     EXPECT_TRUE(pdfText().contains("Auswärtssieg")) << pdfText().toStdString();

@@ -83,7 +83,7 @@ TEST_F(SaisonergebnisseTest, ZeilenMitDatumUndErgebnisfarben) {
     EXPECT_EQ(ergebnisfeld(6, 6), QColor(255, 0, 0));  // 10:9 for the home side
     // 4 teams: 6 rows of 0.15 H.
     EXPECT_TRUE(textAn(seite_, "6. Spieltag", 0.12 * W, 0.2 * H + 5 * 0.15 * H));
-    EXPECT_TRUE(textAn(seite_, "Spieltage: für Kreisliga  (2024/2025)", 0.1 * W, 0.11 * H));
+    EXPECT_TRUE(textAn(seite_, "Spieltage für Kreisliga  (2024/2025)", 0.1 * W, 0.11 * H));
     EXPECT_TRUE(textAn(seite_, "für die Mannschaft Heim", 0.1 * W, 0.13 * H));
 }
 
@@ -141,7 +141,7 @@ TEST_F(SaisonergebnisseTest, DialogFragtUndDrucktDieGewaehlteLiga) {
 
     meldungen_->antworte(Antwort::Nein);
     f.druckenKnopf->click();
-    EXPECT_EQ(meldungen_->gezeigt.back().text, "Wollen Sie wirklich diesen Spielplan drucken?");
+    EXPECT_EQ(meldungen_->gezeigt.back().text, "Wollen Sie wirklich die Spieltage dieser Liga drucken?");
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(pdfs().isEmpty());
 
@@ -158,7 +158,7 @@ TEST_F(SaisonergebnisseTest, DialogFragtUndDrucktDieGewaehlteLiga) {
     p.waitForFinished(30000);
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(text.contains("Heim - Nord")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Spieltage: für Kreisliga")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Spieltage für Kreisliga")) << text.toStdString();
 }
 
 }  // namespace
