@@ -29,7 +29,8 @@ void ergebnisverteilung_drucken(const SeitenZiel& ziel) {
     const QString liga = dateien::aktuelle_liga_lesen();
     PictureBox& b = ziel.bild;
     const SeitenEinheiten e = seite_beginnen(ziel);
-    ergebnisverteilung_seite_zeichnen(b, e.b, e.h, liga);
+    // The page frame's band of 25 stripes, from 0.1 H to 0.95 H.
+    ergebnisverteilung_seite_zeichnen(b, e.b, e.h, liga, 25);
 }
 
 void kreuztabelle_drucken(const SeitenZiel& ziel) {

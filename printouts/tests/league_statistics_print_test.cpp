@@ -78,6 +78,12 @@ TEST_F(LigastatistikDruckTest, ErgebnisverteilungMitAnteilenUndToren) {
     EXPECT_TRUE(textAn(seite_, " 29 ( 3,62 )", 0.67 * W, 0.84 * H));
     EXPECT_TRUE(textAn(seite_, " 2,12 : 1,5 ", 0.67 * W, 0.93 * H));
     EXPECT_TRUE(textAn(seite_, "Ligastatistik: Ergebnisverteilung", 0.1 * W, 0.02 * H));
+    // The stripes end above the foot of the page's content; the sheet below stays white.
+    double tiefsterStreifen = 0;
+    for (const QRectF& k : kaesten(seite_, QColor(200, 200, 200))) tiefsterStreifen = std::max(tiefsterStreifen, k.bottom());
+    for (const QRectF& k : kaesten(seite_, QColor(210, 210, 210))) tiefsterStreifen = std::max(tiefsterStreifen, k.bottom());
+    EXPECT_GT(tiefsterStreifen, 0.9 * H);
+    EXPECT_LE(tiefsterStreifen, 0.97 * H);
 
     Forms::of<AnsichtDruckSeite>();
     EXPECT_TRUE(pdfText().contains("Auswärtssieg")) << pdfText().toStdString();
