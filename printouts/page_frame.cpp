@@ -107,18 +107,19 @@ void statistik_kopf_zeichnen(PictureBox& bild, const SeitenEinheiten& e, Statist
             // The band runs to the paper's edge, not past it.
             kasten_zeichnen(bild, 0, 0.085 * h, bis_bildrand(bild, 1.5 * w), 0.11 * h, grau(120));
             bild.fontName = QStringLiteral("Tahoma");
-            farbtext_an(bild, 0.1 * w, 0.085 * h, titel, kSchwarz, true);
+            // The title stands in the middle of its band, its ink inside it.
+            zellentext_an(bild, 0.1 * w, 0.085 * h, bis_bildrand(bild, 1.5 * w), 0.11 * h, titel, kSchwarz, true);
             break;
         case StatistikKopf::DieMeisten:
             bild.filledBox(0, 0.1 * h, 1.1 * w, 0.15 * h, grau(140));
             bild.fontName = QStringLiteral("Tahoma");
-            farbtext_an(bild, 0.1 * w, 0.11 * h, titel, kSchwarz, true);
+            zellentext_an(bild, 0.1 * w, 0.1 * h, 1.1 * w, 0.15 * h, titel, kSchwarz, true);
             break;
         case StatistikKopf::KurzinfoLiga:
         case StatistikKopf::KurzinfoAlle:
             kasten_zeichnen(bild, 0, 0.07 * h, bis_bildrand(bild, 1.2 * w), 0.1 * h, grau(80));
             if (kopf == StatistikKopf::KurzinfoLiga) bild.fontName = QStringLiteral("Tahoma");
-            farbtext_an(bild, 0.1 * w, 0.071 * h, titel, kWeiss, true);
+            zellentext_an(bild, 0.1 * w, 0.07 * h, bis_bildrand(bild, 1.2 * w), 0.1 * h, titel, kWeiss, true);
             break;
     }
     bild.fontBold = false;

@@ -65,7 +65,7 @@ void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QStri
 enum class StatistikKopf {
     Ergebnisverteilung,  // the grey heading strip, "Ligastatistik: Ergebnisverteilung"
     Kreuztabelle,  // the grey heading strip, "Ligastatistik: Kreuztabelle "
-    Serien,  // a band (120) from 0.085 h to 0.11 h reaching to 1.5 w, outlined black
+    Serien,  // a band (120) from 0.085 h to 0.11 h reaching to 1.5 w, outlined black, the title in its middle
     DieMeisten,  // a band (140) from 0.1 h to 0.15 h reaching to 1.1 w, no outline
     KurzinfoLiga,  // "Kurzinfo - Mannschaften" in white on a band (80) from 0.07 h to 0.1 h
     KurzinfoAlle,  // the same heading; the title in the picture's current font name
@@ -74,8 +74,8 @@ enum class StatistikKopf {
 // The title of a heading.
 QString statistik_kopf_titel(StatistikKopf kopf);
 
-// Draws the heading with its title in bold (in "Tahoma", except for KurzinfoAlle). Bold
-// is off and the text colour black afterwards.
+// Draws the heading with its title in bold (in "Tahoma", except for KurzinfoAlle), the
+// title's ink inside its band. Bold is off and the text colour black afterwards.
 void statistik_kopf_zeichnen(PictureBox& bild, const SeitenEinheiten& e, StatistikKopf kopf);
 
 // 25 grey stripes from 0.1 h down to 0.95 h across the width b.

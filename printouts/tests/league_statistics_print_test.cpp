@@ -213,7 +213,7 @@ TEST_F(LigastatistikDruckTest, SerienMitArbeitsdateienUndBloecken) {
     EXPECT_EQ(zeile(0.81 * W, y1, 1), " 6 ");
     EXPECT_EQ(zeile(0.86 * W, y1, 1), "( 1 - 6 )");
     EXPECT_EQ(zeile(0.56 * W, y1, 1), "<keiner>");
-    EXPECT_TRUE(textAn(seite_, "Ligastatistik: Serien", 0.1 * W, 0.085 * H));
+    EXPECT_EQ(textInZeile(seite_, 0.1 * W, 0.085 * H, 0.11 * H), "Ligastatistik: Serien");
     for (const ZeichenBefehl* z : texte(seite_, "C")) EXPECT_EQ(z->schriftGroesse, 8);
 
     Forms::of<AnsichtDruckSeite>();

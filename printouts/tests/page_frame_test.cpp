@@ -109,7 +109,12 @@ TEST_F(SeitenrahmenTest, StatistikKoepfe) {
             << statistik_kopf_titel(f.kopf).toStdString();
         const auto t = texte(bild_, statistik_kopf_titel(f.kopf));
         ASSERT_EQ(t.size(), 1u);
-        EXPECT_TRUE(nahe(t[0]->p1.x(), f.titel.x() * e_.b) && nahe(t[0]->p1.y(), f.titel.y() * e_.h));
+        EXPECT_TRUE(nahe(t[0]->p1.x(), f.titel.x() * e_.b));
+        EXPECT_GE(t[0]->p1.y(), f.titel.y() * e_.h - 0.5) << statistik_kopf_titel(f.kopf).toStdString();
+        // The title's ink stands inside its band, none of it above or below.
+        const QRectF tinte = textTinte(*t[0]);
+        EXPECT_GE(tinte.top(), bild_.nachPixel(0, k.top() * e_.h).y()) << statistik_kopf_titel(f.kopf).toStdString();
+        EXPECT_LE(tinte.bottom(), bild_.nachPixel(0, k.bottom() * e_.h).y()) << statistik_kopf_titel(f.kopf).toStdString();
         EXPECT_TRUE(t[0]->fett);
         EXPECT_EQ(t[0]->farbe, f.schrift);
         EXPECT_EQ(t[0]->schrift, f.kopf == StatistikKopf::KurzinfoAlle ? "Arial" : "Tahoma");
