@@ -5,6 +5,7 @@
 #include "core/dateien/numbers.h"
 #include "core/liga/ligaserien.h"
 #include "core/liga/ligastatistik.h"
+#include "league/league_drawing.h"
 #include "league/result_distribution_window.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/print_preview.h"
@@ -55,14 +56,16 @@ void kreuztabelle_drucken(const SeitenZiel& ziel) {
     for (int i = 1; i <= n + 1; ++i) b.line(0.07 * W, oben(i), 1.05 * W, oben(i), kSchwarz);
     for (int j = 1; j <= n + 1; ++j) b.line(links(j), 0.1 * H, links(j), 0.9 * H, kSchwarz);
     b.fontBold = false;
+    const Kreuzkoepfe koepfe = kreuz_koepfe(b, teams, 0.9 * cw);
     for (int i = 1; i <= n; ++i) {
         kasten_zeichnen(b, 0.02 * W, oben(i) + 0.1 * rh, 0.19 * W, oben(i + 1) - 0.1 * rh, kBlau);
-        zellentext_an(b, 0.03 * W, oben(i) + 0.1 * rh, 0.185 * W, oben(i + 1) - 0.1 * rh, teams[i - 1], kWeiss, false);
+        zellentext_an(b, 0.03 * W, oben(i) + 0.1 * rh, 0.185 * W, oben(i + 1) - 0.1 * rh, koepfe.zeilen[i - 1], kWeiss,
+                      false);
     }
     for (int j = 1; j <= n; ++j) {
         kasten_zeichnen(b, links(j), 0.11 * H, links(j + 1), 0.145 * H, kBlau);
-        zellentext_an(b, links(j) + 0.05 * cw, 0.11 * H, links(j + 1) - 0.05 * cw, 0.145 * H,
-                      kreuz_kopfname(teams[j - 1]), kWeiss, false);
+        zellentext_an(b, links(j) + 0.05 * cw, 0.11 * H, links(j + 1) - 0.05 * cw, 0.145 * H, koepfe.spalten[j - 1],
+                      kWeiss, false);
     }
     b.foreColor = kSchwarz;
 
@@ -81,7 +84,8 @@ void kreuztabelle_drucken(const SeitenZiel& ziel) {
                           true);
             b.fontSize = 8;
         } else {
-            zellentext_an(b, x1, y1, x2, y2, p.datum.toDate().toString().left(5), RGB(210, 210, 210), false);
+            // An unplayed game's date in a grey that still reads on the white sheet.
+            zellentext_an(b, x1, y1, x2, y2, p.datum.toDate().toString().left(5), RGB(110, 110, 110), false);
         }
     }
     b.foreColor = kSchwarz;

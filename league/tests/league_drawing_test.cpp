@@ -141,6 +141,32 @@ TEST_F(LigaZeichnungTest, FormquadrateAeltesteLinksMitSpieltag) {
     }
 }
 
+// The cross table's heads: the head names where all fit their columns and differ; else the
+// league's numbers, with each row's name after its number.
+TEST_F(LigaZeichnungTest, KreuztabellenkoepfeUnterscheidenDieMannschaften) {
+    bild_.fontSize = 8;
+    const QStringList kurz{"TSV Nord", "FC Süd", "SV West"};
+    const Kreuzkoepfe k = kreuz_koepfe(bild_, kurz, 0.1 * kW);
+    EXPECT_FALSE(k.nummern);
+    EXPECT_EQ(k.spalten, (QStringList{"Nord", "Süd", "West"}));
+    EXPECT_EQ(k.zeilen, kurz);
+    EXPECT_EQ(bild_.fontSize, 8);
+
+    const struct {
+        QStringList teams;
+        double breite;
+    } mitNummern[] = {
+        {{"TSV Großaltdorf-Vellberg", "TSV Großerlach-Grab", "FC Süd"}, 0.04 * kW},  // too narrow for both
+        {{"TSV Nord", "FC Nord", "SV West"}, 0.1 * kW},  // two heads alike
+    };
+    for (const auto& f : mitNummern) {
+        const Kreuzkoepfe n = kreuz_koepfe(bild_, f.teams, f.breite);
+        EXPECT_TRUE(n.nummern) << f.teams.join(',').toStdString();
+        EXPECT_EQ(n.spalten, (QStringList{"1", "2", "3"}));
+        EXPECT_EQ(n.zeilen.front(), "1. " + f.teams.front());
+    }
+}
+
 TEST_F(LigaZeichnungTest, SpaltentitelInDerReihenfolgeDerSpalten) {
     tabellen_spaltentitel(bild_, kW, 1360);
     EXPECT_EQ(bild_.texte(), (std::vector<QString>{"TAB", "Mannschaft", "Tendenz", "Sp   Ge   Un   Ve",

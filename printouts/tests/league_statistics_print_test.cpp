@@ -135,7 +135,7 @@ TEST_F(LigastatistikDruckTest, KreuztabelleZellenUndArbeitsdatei) {
     EXPECT_TRUE(nahe(datum[0]->p1.x(), 7502.1));
     EXPECT_GT(datum[0]->p1.y(), oben + 2 * rh);
     EXPECT_LT(datum[0]->p1.y(), oben + 3 * rh);
-    EXPECT_EQ(datum[0]->farbe, QColor(210, 210, 210));
+    EXPECT_EQ(datum[0]->farbe, QColor(110, 110, 110));  // readable on the white sheet
     // The name heads its row and, whole where its column has room, its column.
     EXPECT_EQ(texte(seite_, "Eintracht").size(), 2u);
     EXPECT_TRUE(texte(seite_, "Eintr").empty());
