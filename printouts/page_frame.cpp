@@ -199,7 +199,10 @@ void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, do
 
     kasten_zeichnen(bild, 0.375 * W, o, 0.53 * W, u, grau(160));
     tabellen_zahlenfelder(bild, W, H, oben, unten);
-    formmarken_zeichnen(bild, W, oben + 0.01 * H, unten - 0.01 * H, form, art.formMitSpieltag);
+    // The squares keep a margin of 0.01 H, less in a low row, so that they stay as high as
+    // the match day written in them.
+    const double rand = std::min(0.01 * H, 0.2 * (unten - oben));
+    formmarken_zeichnen(bild, W, oben + rand, unten - rand, form, art.formMitSpieltag);
     tabellen_zahlen_in(bild, W, o, u, z, art.spieleLeerOhneSpiel);
 }
 

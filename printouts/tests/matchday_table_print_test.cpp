@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/tests/text_tinte.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 
 #include <QGroupBox>
@@ -132,6 +133,24 @@ TEST_F(TabelleSpieltagTest, BemerkungStehtUnterDerTabelle) {
     // The last row of the table ends above the remark.
     EXPECT_TRUE(kastenDa(seite_, kBlauF, 0.095 * W, H * (0.5 + 19 * 0.46 / 20) + 0.005 * H, 0.125 * W,
                          H * 0.96 - 0.005 * H));
+
+    // In the low rows of 20 teams each match day stands inside its form square.
+    int tage = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.schriftGroesse != 6 || z.p1.x() < 0.375 * W || z.p1.x() > 0.53 * W)
+            continue;
+        const QRectF tinte = textTinte(z);
+        bool drin = false;
+        for (const QRectF& q : kaesten(seite_, QColor(0, 255, 0)))
+            drin = drin || (tinte.top() >= seite_.nachPixel(0, q.top()).y() && tinte.bottom() <= seite_.nachPixel(0, q.bottom()).y() &&
+                            q.left() <= z.p1.x() && q.right() > z.p1.x());
+        for (const QRectF& q : kaesten(seite_, kRotF))
+            drin = drin || (tinte.top() >= seite_.nachPixel(0, q.top()).y() && tinte.bottom() <= seite_.nachPixel(0, q.bottom()).y() &&
+                            q.left() <= z.p1.x() && q.right() > z.p1.x());
+        EXPECT_TRUE(drin) << z.text.toStdString() << " " << z.p1.y();
+        ++tage;
+    }
+    EXPECT_EQ(tage, 2);
 
     zeichnen(QStringLiteral("Spieltag Nr. 1"));
     EXPECT_TRUE(texte(seite_, "Bemerkung:").empty());
