@@ -96,13 +96,14 @@ void tabellenblock(PictureBox& b, const Einheiten& u, const QString& liga, const
     b.fontBold = false;
     const int n = e.teams;
     const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.ergebnisliste);
+    const double namensGroesse = n > 0 ? namensspalte_groesse(b, W, H, H * anteil / n, e.zeilen) : 0;
     for (int i = 1; i <= n; ++i) {
         const double oben = H * (0.5 + (i - 1) * anteil / n);
         const double unten = H * (0.5 + i * anteil / n);
         b.filledBox(0.09 * W, oben, 1.11 * W, unten, i % 2 == 1 ? grau(210) : kWeiss);
         const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(i - 1)];
         tabellenzeile_drucken(b, W, H, oben, unten, i, z, formverlauf(nachDatum, z.mannschaft), eigene,
-                              {0.095, 0.095, false});
+                              {0.095, 0.095, false, true, namensGroesse});
     }
 }
 
@@ -358,14 +359,26 @@ void TabelleSpieltagDruckFenster::spieltagVorschauZeichnen() {
     // team and the result each keep to their own cell, so none runs into the next.
     const int zeilen = paarungszeilen(n);
     const double pitch = 0.92 * hp / std::max(zeilen, 1);
+    // Each column in one size, the one its longest entry needs.
+    QStringList heim, gast, ergebnis;
     for (int r = 1; r <= zeilen; ++r) {
         const Paarung& p = tag[static_cast<std::size_t>(r - 1)];
-        const double oben = 0.04 * hp + (r - 1) * pitch;
-        const double unten = oben + pitch;
-        zeilentext_an(b, 0.03 * wp, oben, 0.44 * wp, unten, p.heim, kSchwarz, false);
-        zeilentext_an(b, 0.46 * wp, oben, 0.86 * wp, unten, p.gast, kSchwarz, false);
-        zeilentext_an(b, 0.87 * wp, oben, 0.99 * wp, unten, tor(p.tore_heim) + QStringLiteral(":") + tor(p.tore_gast),
-                      kSchwarz, false);
+        heim.append(p.heim);
+        gast.append(p.gast);
+        ergebnis.append(tor(p.tore_heim) + QStringLiteral(":") + tor(p.tore_gast));
+    }
+    const struct {
+        const QStringList& texte;
+        double links, rechts;
+    } spalten[] = {{heim, 0.03, 0.44}, {gast, 0.46, 0.86}, {ergebnis, 0.87, 0.99}};
+    const double groesse = b.fontSize;
+    for (const auto& s : spalten) {
+        b.fontSize = spaltengroesse(b, s.texte, (s.rechts - s.links) * wp, pitch, false);
+        for (int r = 1; r <= zeilen; ++r) {
+            const double oben = 0.04 * hp + (r - 1) * pitch;
+            zeilentext_an(b, s.links * wp, oben, s.rechts * wp, oben + pitch, s.texte[r - 1], kSchwarz, false);
+        }
+        b.fontSize = groesse;
     }
 }
 

@@ -191,11 +191,15 @@ void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, do
     const double o = oben + 0.005 * H, u = unten - 0.005 * H;
     platzkasten_drucken(bild, W, H, oben, unten, platz, art);
 
-    // The own team white and bold on red, as the table view shows it.
+    // The own team white and bold on red, as the table view shows it; every name in the
+    // column's one size where one is given.
     const bool eigen = z.mannschaft == eigene;
     kasten_zeichnen(bild, 0.135 * W, o, 0.365 * W, u, eigen ? kRot : kWeiss);
+    const double groesse = bild.fontSize;
+    if (art.namensGroesse > 0) bild.fontSize = art.namensGroesse;
     zellentext_an(bild, 0.15 * W, o, 0.365 * W, u, z.mannschaft, eigen ? kWeiss : bild.foreColor, eigen || bild.fontBold,
                   Zellenlage::AnfangInnen);
+    bild.fontSize = groesse;
 
     kasten_zeichnen(bild, 0.375 * W, o, 0.53 * W, u, grau(160));
     tabellen_zahlenfelder(bild, W, H, oben, unten);
@@ -204,6 +208,12 @@ void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, do
     const double rand = std::min(0.01 * H, 0.2 * (unten - oben));
     formmarken_zeichnen(bild, W, oben + rand, unten - rand, form, art.formMitSpieltag);
     tabellen_zahlen_in(bild, W, o, u, z, art.spieleLeerOhneSpiel);
+}
+
+double namensspalte_groesse(PictureBox& bild, double W, double H, double zeilenhoehe, const std::vector<Tabellenzeile>& zeilen) {
+    QStringList namen;
+    for (const Tabellenzeile& z : zeilen) namen.append(z.mannschaft);
+    return spaltengroesse(bild, namen, 0.215 * W, zeilenhoehe - 0.01 * H, true);
 }
 
 void ausgelassene_dateien_melden(const QStringList& fehlend, QStringList& gemeldet) {

@@ -185,7 +185,13 @@ struct DruckzeilenArt {
     double platzText = 0.08;  // the place number's left edge
     bool spieleLeerOhneSpiel = true;  // a team without a match shows an empty games cell
     bool formMitSpieltag = true;  // the form squares carry their match days
+    double namensGroesse = 0;  // the name column's one size (namensspalte_groesse); 0: the picture's
 };
+
+// The one size of a printed table's name column for rows oben to unten apart (every row
+// alike): the size at which every team's name fits its cell on one line, in bold, which the
+// own team takes.
+double namensspalte_groesse(PictureBox& bild, double W, double H, double zeilenhoehe, const std::vector<Tabellenzeile>& zeilen);
 
 // The blue place cell of a row from oben to unten with the place and "." in white.
 void platzkasten_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,

@@ -63,21 +63,21 @@ Seitenanfang seite_beginnen(const SeitenZiel& ziel, double nameX) {
 // One table row: place, name, form squares (the oldest leftmost), figures. A team without
 // a counted match shows an empty games cell.
 void zeile(PictureBox& b, double W, double H, int i, double h, const Tabellenzeile& z,
-           const std::vector<Ergebniseintrag>& form, const QString& eigene) {
+           const std::vector<Ergebniseintrag>& form, const QString& eigene, double namensGroesse) {
     const double T = (0.2 + (i - 1) * h) * H;
     const double B = (0.2 + i * h) * H;
-    tabellenzeile_drucken(b, W, H, T, B, i, z, form, eigene, {0.075, 0.08, true});
+    tabellenzeile_drucken(b, W, H, T, B, i, z, form, eigene, {0.075, 0.08, true, true, namensGroesse});
 }
 
 // Row r of the top-six table: 0.04 H high on a grey (odd rows) or white background; a row
 // past the league's last team shows its background and place cell only.
 void top6_zeile(PictureBox& b, double W, double H, int r, const TabellenErgebnis& e,
-                const std::vector<Ergebniseintrag>& nachDatum, const QString& eigene) {
+                const std::vector<Ergebniseintrag>& nachDatum, const QString& eigene, double namensGroesse) {
     const double T = (0.2 + 0.04 * (r - 1)) * H;
     const double B = (0.2 + 0.04 * r) * H;
     b.filledBox(0, T, W, B, r % 2 == 1 ? grau(210) : kWeiss);
     // As on the top-six view, the squares carry no match days.
-    const DruckzeilenArt art{0.075, 0.08, false, false};
+    const DruckzeilenArt art{0.075, 0.08, false, false, namensGroesse};
     if (r > e.teams) {
         platzkasten_drucken(b, W, H, T, B, r, art);
         return;
@@ -122,9 +122,10 @@ void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
     seitenkopf(b, W, H, liga, 1.5, kNameNebenTitel);
     const double h = 0.8 / e.teams;
     const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.ergebnisliste);
+    const double namensGroesse = namensspalte_groesse(b, W, H, h * H, e.zeilen);
     for (int i = 1; i <= e.teams; ++i) {
         const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(i - 1)];
-        zeile(b, W, H, i, h, z, formverlauf(nachDatum, z.mannschaft), eigene);
+        zeile(b, W, H, i, h, z, formverlauf(nachDatum, z.mannschaft), eigene, namensGroesse);
     }
     titelband(b, W, H, art);
 }
@@ -146,7 +147,10 @@ void top6_tabelle_drucken(const SeitenZiel& ziel) {
     b.clear();
     seitenkopf(b, W, H, liga, 1.0, kNameLinks);
     const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.tabelle.ergebnisliste);
-    for (int r = 1; r <= 6; ++r) top6_zeile(b, W, H, r, e.tabelle, nachDatum, eigene);
+    const std::vector<Tabellenzeile> sechs(e.tabelle.zeilen.begin(),
+                                           e.tabelle.zeilen.begin() + std::min<std::ptrdiff_t>(6, std::ssize(e.tabelle.zeilen)));
+    const double namensGroesse = namensspalte_groesse(b, W, H, 0.04 * H, sechs);
+    for (int r = 1; r <= 6; ++r) top6_zeile(b, W, H, r, e.tabelle, nachDatum, eigene, namensGroesse);
     seitenschrift_setzen(b);
 }
 

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace pwk {
@@ -181,6 +182,23 @@ TEST_F(TabellenSeiteTest, ZeilenMitFormquadratenEigenerMannschaftUndLeeremSpielf
     EXPECT_EQ(datenbestand().liga_kopf.liga_teams[1], Item::text("vorher"));
     EXPECT_EQ(test::formdateiBytes("A"), test::formBytes({1, 5, 3, 4, 1, 5}));
     EXPECT_EQ(test::formdateiBytes("E"), test::formBytes({}));
+}
+
+// The names of the table take one size, the one the longest needs, the own team's too.
+TEST_F(TabellenSeiteTest, NamenSpalteInEinerGroesse) {
+    test::ligaSchreiben(kLiga, {"SV Nord", "SV Germania Bietigheim-Bissingen II", "FC Süd", "Sportfreunde Schwäbisch Gmünd"},
+                        6, {{1, {{"SV Nord", "FC Süd", "1", "0"}}}});
+    test::auswahldateienSchreiben(kLiga, "SV Nord");
+    ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
+    std::set<double> groessen;
+    int namen = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && std::abs(z.p1.x() - 0.15 * W) < 1 && z.p1.y() >= 0.2 * H) {
+            groessen.insert(z.schriftGroesse);
+            ++namen;
+        }
+    EXPECT_EQ(namen, 4);
+    EXPECT_EQ(groessen.size(), 1u);
 }
 
 TEST_F(TabellenSeiteTest, LigaOhneMannschaftenGibtDieSeiteOhneDaten) {
