@@ -169,6 +169,8 @@ QColor ewige_zeilenfarbe(int zeile, int listenplatz) {
     }
 }
 
+QString meldung_mannschaft_waehlen() { return QStringLiteral("Bitte wählen Sie eine Mannschaft."); }
+
 void ewige_tabellen_anzeigen() {
     dateien::druck_schluessel_schreiben(druck::ewig);
     HauptFenster& f = hauptfenster();
@@ -197,7 +199,12 @@ void ewige_tabellen_anzeigen() {
                          0.075);
     const Platzraster r = ewigen_rahmen_zeichnen(b, W, H, aktuelle->anzahlTeams(), EwigeArt::Bild);
 
-    if (team.isEmpty()) return;
+    // Without a team chosen in the quick-info list the grid says what to do.
+    if (team.isEmpty()) {
+        titelbalken_auf_bild(b, BalkenStil::Zweiter, BalkenOrt::Hauptbild, QStringLiteral("Info"),
+                             meldung_mannschaft_waehlen(), 0.4);
+        return;
+    }
     const EwigeBilanz bilanz = ewige_bilanz_berechnen(team, ligen, heute());
     for (const EwigeLiga& e : bilanz.eintraege)
         if (e.gespielt()) ewige_liga_zeichnen(b, r, bilanz, e, EwigeArt::Bild);

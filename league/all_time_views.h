@@ -39,6 +39,9 @@ Platzraster ewigen_rahmen_zeichnen(PictureBox& bild, double W, double H, int tea
 void ewige_liga_zeichnen(PictureBox& bild, const Platzraster& raster, const EwigeBilanz& bilanz,
                          const EwigeLiga& liga, EwigeArt art);
 
+// The hint of the all-time tables view shown while no team is chosen.
+QString meldung_mannschaft_waehlen();
+
 // Attaches both views to the Liga menu.
 void ewige_ansichten_registrieren();
 

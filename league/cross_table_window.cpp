@@ -58,16 +58,17 @@ void KreuztabelleFenster::zeichnen() {
         if (t == eigen) kasten_zeichnen(b, links(t), 0.1 * H, rechts(t), 0.9 * H, kWeiss);
     }
     const QColor hell = RGB(230, 230, 255);
+    const Kreuzkoepfe koepfe = kreuz_koepfe(b, teams, 0.9 * cw);
     for (int i = 1; i <= n; ++i) {
         const bool e = i == eigen;
         kasten_zeichnen(b, 0.01 * W, oben(i) + 0.1 * rh, 0.19 * W, unten(i) - 0.1 * rh, e ? kBlau : hell);
-        zellentext_an(b, 0.013 * W, oben(i) + 0.1 * rh, 0.187 * W, unten(i) - 0.1 * rh, teams[i - 1],
+        zellentext_an(b, 0.013 * W, oben(i) + 0.1 * rh, 0.187 * W, unten(i) - 0.1 * rh, koepfe.zeilen[i - 1],
                       e ? kWeiss : kSchwarz, true);
     }
     for (int j = 1; j <= n; ++j) {
         const bool e = j == eigen;
         kasten_zeichnen(b, links(j), 0.11 * H, rechts(j), 0.145 * H, e ? kBlau : hell);
-        zellentext_an(b, links(j) + 0.05 * cw, 0.11 * H, rechts(j) - 0.05 * cw, 0.145 * H, kreuz_kopfname(teams[j - 1]),
+        zellentext_an(b, links(j) + 0.05 * cw, 0.11 * H, rechts(j) - 0.05 * cw, 0.145 * H, koepfe.spalten[j - 1],
                       e ? kWeiss : kSchwarz, false);
     }
 

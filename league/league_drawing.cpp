@@ -20,6 +20,79 @@ QString zahl(int n) { return druckForm(n); }
 
 namespace {
 
+// Whether t fits a width at the picture's current size on at most two lines broken at blanks.
+bool passt_auf_zwei_zeilen(PictureBox& b, const QString& t, double breite) {
+    int zeilen = 1;
+    double zeile = 0;
+    const double blank = b.textWidth(QStringLiteral(" "));
+    for (const QString& wort : t.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const double w = b.textWidth(wort);
+        if (w > breite) return false;
+        if (zeile > 0 && zeile + blank + w > breite) {
+            ++zeilen;
+            zeile = w;
+        } else {
+            zeile += (zeile > 0 ? blank : 0) + w;
+        }
+    }
+    return zeilen <= 2;
+}
+
+}  // namespace
+
+Kreuzkoepfe kreuz_koepfe(PictureBox& b, const QStringList& teams, double breite) {
+    Kreuzkoepfe k;
+    const double groesse = b.fontSize;
+    const bool fett = b.fontBold;
+    b.fontSize = 6;
+    b.fontBold = false;
+    bool passen = true;
+    for (const QString& team : teams) {
+        const QString kopf = kreuz_kopfname(team);
+        if (k.spalten.contains(kopf) || !passt_auf_zwei_zeilen(b, kopf, breite)) passen = false;
+        k.spalten.append(kopf);
+    }
+    b.fontSize = groesse;
+    b.fontBold = fett;
+    k.zeilen = teams;
+    if (passen) return k;
+    k.nummern = true;
+    k.spalten.clear();
+    k.zeilen.clear();
+    for (qsizetype i = 0; i < teams.size(); ++i) {
+        k.spalten.append(QString::number(i + 1));
+        k.zeilen.append(QString::number(i + 1) + QStringLiteral(". ") + teams[i]);
+    }
+    return k;
+}
+
+QColor formfarbe(int ergebnis) {
+    switch (ergebnis) {
+        case 1:
+            return RGB(0, 255, 0);
+        case 2:
+            return RGB(255, 255, 0);
+        default:
+            return RGB(255, 0, 0);
+    }
+}
+
+void formmarken_zeichnen(PictureBox& b, double W, double oben, double unten, const std::vector<Ergebniseintrag>& form,
+                         bool mitSpieltag) {
+    const double groesse = b.fontSize;
+    for (std::size_t k = 0; k < form.size() && k < 5; ++k) {
+        const double links = (0.38 + 0.03 * static_cast<double>(k)) * W;
+        const double rechts = links + 0.02 * W;
+        b.filledBox(links, oben, rechts, unten, formfarbe(form[k].ergebnis));
+        if (!mitSpieltag) continue;
+        b.fontSize = 6;
+        zellentext_an(b, links, oben, rechts, unten, zahl(form[k].spieltag), kSchwarz, false);
+    }
+    b.fontSize = groesse;
+}
+
+namespace {
+
 // A text of a table row or of its heading: from links W, its cell ending at rechts W.
 struct Spaltentext {
     double links, rechts;

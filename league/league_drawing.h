@@ -13,10 +13,33 @@
 #include <QString>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace pwk {
 
 class PictureBox;
+
+// The colour of a result in a team's form: a win (1) green, a draw (2) yellow, a loss red.
+QColor formfarbe(int ergebnis);
+
+// The form squares of a table row from oben to unten: the team's form (formverlauf), the
+// oldest leftmost at 0.38 W, then 0.41 W, ..., each 0.02 W wide in its result's colour;
+// with mitSpieltag each with its match day in black at 6 pt, as the table view numbers the
+// cells of its form column.
+void formmarken_zeichnen(PictureBox& b, double W, double oben, double unten, const std::vector<Ergebniseintrag>& form,
+                         bool mitSpieltag);
+
+// The heads of a cross table's columns and rows, for columns `breite` wide (picture units)
+// in the picture's font. Each column shows its team's head name (kreuz_kopfname) where every
+// name fits its column whole at 6 pt on at most two lines and no two are alike; otherwise
+// the columns show the teams' numbers in the league's order and each row's name begins with
+// its number ("3. TSV Großerlach-Grab"), which makes the rows the legend of the columns.
+struct Kreuzkoepfe {
+    QStringList spalten;
+    QStringList zeilen;
+    bool nummern = false;
+};
+Kreuzkoepfe kreuz_koepfe(PictureBox& b, const QStringList& teams, double breite);
 
 // The column titles of a league table ("TAB", "Mannschaft", "Tendenz", the match counts,
 // goals and difference, "Punkte") at height y of a picture W wide, in the current font;

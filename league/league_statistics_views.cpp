@@ -64,19 +64,6 @@ Blockort blockort(Serienart art) {
 
 // --- Top six -----------------------------------------------------------------------------
 
-QColor formfarbe(int code) {
-    switch (code) {
-        case 1:
-        case 4:
-            return RGB(0, 255, 0);
-        case 2:
-        case 5:
-            return RGB(255, 255, 0);
-        default:
-            return RGB(255, 0, 0);
-    }
-}
-
 void top6_spiel_zeichnen(PictureBox& b, double W, double H, int g, bool ersterTon, const Top6Spiel& s,
                          const QString& eigene) {
     const int c = g > 15 ? 1 : 0;
@@ -128,7 +115,8 @@ void top6_spiel_zeichnen(PictureBox& b, double W, double H, int g, bool ersterTo
     zelle(0.482, 0.52, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kWeiss, true);
 }
 
-void top6_zeile_zeichnen(PictureBox& b, double W, double H, int i, const Tabellenzeile* z, const QString& eigene) {
+void top6_zeile_zeichnen(PictureBox& b, double W, double H, int i, const Tabellenzeile* z,
+                         const std::vector<Ergebniseintrag>& nachDatum, const QString& eigene) {
     const double T = (0.2 + 0.04 * (i - 1)) * H;
     const double B = (0.2 + 0.04 * i) * H;
     const double o = T + 0.005 * H;
@@ -145,15 +133,7 @@ void top6_zeile_zeichnen(PictureBox& b, double W, double H, int i, const Tabelle
     zellentext_an(b, 0.15 * W, o, 0.365 * W, u, z->mannschaft, eigen ? kWeiss : kSchwarz, eigen);
 
     kasten_zeichnen(b, 0.375 * W, o, 0.53 * W, u, RGB(160, 160, 160));
-    if (!z->mannschaft.isEmpty()) {
-        const std::vector<int> codes = formdatei_lesen(z->mannschaft);
-        const int n = static_cast<int>(codes.size());
-        const int m = std::min(n, 5);
-        for (int k = 0; k < m; ++k) {
-            b.filledBox((0.38 + 0.03 * k) * W, T + 0.01 * H, (0.40 + 0.03 * k) * W, B - 0.01 * H,
-                        formfarbe(codes[static_cast<std::size_t>(n - m + k)]));
-        }
-    }
+    if (!z->mannschaft.isEmpty()) formmarken_zeichnen(b, W, T + 0.01 * H, B - 0.01 * H, formverlauf(nachDatum, z->mannschaft), false);
 
     tabellen_zahlenfelder(b, W, H, T, B);
     tabellen_zahlen_in(b, W, o, u, *z, false);
@@ -260,14 +240,10 @@ void meisten_anzeigen() {
     titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild,
                          QStringLiteral("Ligastatistik: (") + liga + QStringLiteral(")"),
                          QStringLiteral("meiste Tore und höchste Siege"), 0.075);
-    const struct {
-        Rekordart art;
-        double oben;
-    } bloecke[] = {{Rekordart::Heimsiege, 0.2}, {Rekordart::Auswaertssiege, 0.45}, {Rekordart::Tore, 0.7}};
-    for (const auto& block : bloecke) {
-        rekordspiele_ordnen(spiele, block.art);
-        rekord_block(b, W, H, block.art, block.oben, spiele, false);
-    }
+    const std::vector<Rekordart> arten = {Rekordart::Heimsiege, Rekordart::Auswaertssiege, Rekordart::Tore};
+    const double oben[] = {0.2, 0.45, 0.7};
+    const std::vector<std::vector<Rekordspiel>> listen = rekordlisten(std::move(spiele), arten);
+    for (std::size_t k = 0; k < arten.size(); ++k) rekord_block(b, W, H, arten[k], oben[k], listen[k], false);
 }
 
 void top6_anzeigen() {
@@ -292,9 +268,10 @@ void top6_anzeigen() {
     }
     for (std::size_t g = 0; g < e.spiele.size(); ++g)
         top6_spiel_zeichnen(b, W, H, static_cast<int>(g) + 1, g % 2 == 0, e.spiele[g], eigene);
+    const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.tabelle.ergebnisliste);
     for (int i = 1; i <= 6; ++i) {
         const Tabellenzeile* z = i <= e.tabelle.teams ? &e.tabelle.zeilen[static_cast<std::size_t>(i - 1)] : nullptr;
-        top6_zeile_zeichnen(b, W, H, i, z, eigene);
+        top6_zeile_zeichnen(b, W, H, i, z, nachDatum, eigene);
     }
 }
 

@@ -36,9 +36,9 @@ void ErgebnisverteilungFenster::zeichnen() {
     ergebnisverteilung_seite_zeichnen(b, b.breite(), b.hoehe(), liga);
 }
 
-void ergebnisverteilung_seite_zeichnen(PictureBox& b, double W, double H, const QString& liga) {
-    grauer_kopf(b, W, H, QStringLiteral("Ligastatistik: Ergebnisverteilung? "));
-    graue_streifen(b, W, H, 30);
+void ergebnisverteilung_seite_zeichnen(PictureBox& b, double W, double H, const QString& liga, int streifen) {
+    grauer_kopf(b, W, H, QStringLiteral("Ligastatistik: Ergebnisverteilung"));
+    graue_streifen(b, W, H, streifen);
     kasten_zeichnen(b, 0.05 * W, 0.15 * H, 0.95 * W, 0.75 * H, RGB(180, 180, 180));
     const double c = 0.9 * W / kErgebnisPositionen;
     auto x1 = [&](int i) { return 0.05 * W + (i - 1) * c; };

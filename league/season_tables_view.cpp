@@ -222,7 +222,7 @@ void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, c
     // both keep inside the band.
     const QColor farbe = bild.foreColor;
     zellentext_an(bild, 0.1 * u, 0.1 * v - hoch, 0.595 * u, 0.14 * v - hoch,
-                  QStringLiteral("Tabellenübersicht: für ") + st.liga + QStringLiteral("  (") + st.saison.toText() +
+                  QStringLiteral("Tabellenübersicht für ") + st.liga + QStringLiteral("  (") + st.saison.toText() +
                       QStringLiteral(")"),
                   farbe, true);
     zellentext_an(bild, 0.6 * u, 0.13 * v - hoch, 1.1 * u, 0.15 * v - hoch, QStringLiteral("Wann wurden die Punkte geholt?"),

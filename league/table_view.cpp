@@ -1,6 +1,5 @@
 #include "league/table_view.h"
 
-#include "core/dateien/exchange_sort.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
@@ -13,7 +12,6 @@
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
 
-#include <QStringView>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -37,11 +35,11 @@ struct Ergebnisfarben {
 Ergebnisfarben farbenFuer(int ergebnis) {
     switch (ergebnis) {
         case 1:
-            return {RGB(0, 255, 0), RGB(140, 255, 140)};
+            return {formfarbe(1), RGB(140, 255, 140)};
         case 2:
-            return {RGB(255, 255, 0), RGB(255, 255, 140)};
+            return {formfarbe(2), RGB(255, 255, 140)};
         default:
-            return {RGB(255, 0, 0), RGB(255, 140, 140)};
+            return {formfarbe(3), RGB(255, 140, 140)};
     }
 }
 
@@ -115,23 +113,9 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
         b.foreColor = farbe;
     }
 
-    // The counted matches in order of date; equal dates stay where the exchange loop
-    // leaves them, which decides the trend column's order among them.
-    // The loop exchanges positions in a list of entry numbers; the entries follow once.
+    // The counted matches in order of date, from which every row takes its form.
     std::vector<Ergebniseintrag>& liste = e.ergebnisliste;
-    {
-        std::vector<std::size_t> stelle(liste.size());
-        for (std::size_t k = 0; k < stelle.size(); ++k) stelle[k] = k;
-        const auto datum = [&](int k) { return liste[stelle[static_cast<std::size_t>(k)]].datum; };
-        tauschsortieren(
-            0, static_cast<int>(stelle.size()) - 1, Tauschschleife::Voll,
-            [&](int a, int x) { return datum(a) < datum(x); },
-            [&](int a, int x) { std::swap(stelle[static_cast<std::size_t>(a)], stelle[static_cast<std::size_t>(x)]); });
-        std::vector<Ergebniseintrag> sortiert;
-        sortiert.reserve(liste.size());
-        for (std::size_t k : stelle) sortiert.push_back(std::move(liste[k]));
-        liste = std::move(sortiert);
-    }
+    liste = ergebnisliste_nach_datum(std::move(liste));
 
     for (int i = 1; i <= N; ++i) {
         const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(i - 1)];
@@ -148,11 +132,7 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
 
         tabellen_zahlenfelder(b, W, H, T, B);
 
-        // The row's most recent five matches, most recent first.
-        std::vector<std::size_t> neueste;
-        for (std::size_t k = liste.size(); k-- > 0 && neueste.size() < 5;) {
-            if (QStringView(liste[k].kennung).mid(2) == z.mannschaft) neueste.push_back(k);
-        }
+        const std::vector<Ergebniseintrag> form = formverlauf(liste, z.mannschaft);
 
         tabellen_zahlen_in(b, W, T + 0.005 * H, B - 0.005 * H, z, false);
 
@@ -165,9 +145,9 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
 
         // The results, oldest of the shown in cell 1: home results in the upper part of
         // the cell, away results in the lower part, with the match day in small print.
-        const int k = static_cast<int>(neueste.size());
+        const int k = static_cast<int>(form.size());
         for (int m = 1; m <= k; ++m) {
-            const Ergebniseintrag& x = liste[neueste[static_cast<std::size_t>(k - m)]];
+            const Ergebniseintrag& x = form[static_cast<std::size_t>(m - 1)];
             const Ergebnisfarben f = farbenFuer(x.ergebnis);
             const double x1 = zelleLinks(m) + 0.003 * W;
             const double x2 = zelleLinks(m + 1) - 0.003 * W;
@@ -191,6 +171,7 @@ void tabelle_zeichnen(Tabellenart art, bool nur_berechnen) {
     if (!nur_berechnen) {
         dateien::druck_schluessel_schreiben(druck::tabellegesamt);
         dateien::menue_schreiben(QStringLiteral("Tabelle"));
+        gezeigte_tabellenart_schreiben(art);
     }
     PictureBox& bild = *hauptfenster().hauptbild;
     bild.fontName = QStringLiteral("Tahoma");

@@ -257,4 +257,37 @@ double bild_rechts(const PictureBox& b) { return b.scaleLeft() + b.scaleWidth();
 
 double bis_bildrand(const PictureBox& b, double x) { return std::min(x, bild_rechts(b)); }
 
+double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, double hoehe, bool fett) {
+    const QString name = b.fontName;
+    const double groesse = b.fontSize;
+    const bool warFett = b.fontBold;
+    b.fontBold = fett;
+    const double oben = std::max(kKleinsteGroesse, groesse);
+    const auto passt = [&] {
+        if (b.textHeight() > hoehe) return false;
+        for (const QString& t : texte)
+            if (b.textWidth(t) > breite) return false;
+        return true;
+    };
+    double gefunden = kKleinsteGroesse;
+    b.fontSize = oben;
+    if (passt()) {
+        gefunden = oben;
+    } else {
+        // Below the picture's size the cell rule takes a scalable face.
+        if (!istSkalierbareSchrift(b.fontName)) b.fontName = QStringLiteral("Tahoma");
+        for (double s = oben - kGroessenSchritt; s > kKleinsteGroesse - 1e-9; s -= kGroessenSchritt) {
+            b.fontSize = std::max(kKleinsteGroesse, s);
+            if (passt()) {
+                gefunden = b.fontSize;
+                break;
+            }
+        }
+    }
+    b.fontName = name;
+    b.fontSize = groesse;
+    b.fontBold = warFett;
+    return gefunden;
+}
+
 }  // namespace pwk

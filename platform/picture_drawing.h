@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 namespace pwk {
 
@@ -86,5 +87,12 @@ double bild_rechts(const PictureBox& b);
 // x, or the drawing area's right edge where x lies past it: where a band drawn to run on past
 // the edge ends, so that on paper it stays on the page.
 double bis_bildrand(const PictureBox& b, double x);
+
+// The one size of a column's texts, so that a column does not jump between sizes: the
+// largest size from the picture's current one down to 6 pt, in steps of 0.25 pt, at which
+// every text fits one line of a cell breite wide and hoehe high (picture units) in the
+// weight given, as the cell rule measures it; 6 when some text fits at no size (it then
+// takes the cell rule's further steps). The picture's font is left as it was.
+double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, double hoehe, bool fett);
 
 }  // namespace pwk

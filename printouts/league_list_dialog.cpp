@@ -10,9 +10,10 @@ namespace pwk {
 
 LigenDialog::LigenDialog(const QString& name, const QString& titel) : Form(name) {
     setWindowTitle(titel);
+    // The button says what the dialog prints: its title.
     vorhandeneLigenBeschriftung = new Label(this, QStringLiteral("vorhandeneLigenBeschriftung"));
     ligenListe = new ListBox(this, QStringLiteral("ligenListe"));
-    druckenKnopf = new CommandButton(QStringLiteral("Tabellen drucken"), this);
+    druckenKnopf = new CommandButton(titel, this);
     druckenKnopf->setObjectName(QStringLiteral("druckenKnopf"));
     schliessenKnopf = new CommandButton(QStringLiteral("Formular schließen"), this);
     schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));

@@ -5,6 +5,7 @@
 #include "core/dateien/numbers.h"
 #include "core/liga/ligaserien.h"
 #include "core/liga/ligastatistik.h"
+#include "league/league_drawing.h"
 #include "league/result_distribution_window.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/print_preview.h"
@@ -29,7 +30,8 @@ void ergebnisverteilung_drucken(const SeitenZiel& ziel) {
     const QString liga = dateien::aktuelle_liga_lesen();
     PictureBox& b = ziel.bild;
     const SeitenEinheiten e = seite_beginnen(ziel);
-    ergebnisverteilung_seite_zeichnen(b, e.b, e.h, liga);
+    // The page frame's band of 25 stripes, from 0.1 H to 0.95 H.
+    ergebnisverteilung_seite_zeichnen(b, e.b, e.h, liga, 25);
 }
 
 void kreuztabelle_drucken(const SeitenZiel& ziel) {
@@ -54,14 +56,16 @@ void kreuztabelle_drucken(const SeitenZiel& ziel) {
     for (int i = 1; i <= n + 1; ++i) b.line(0.07 * W, oben(i), 1.05 * W, oben(i), kSchwarz);
     for (int j = 1; j <= n + 1; ++j) b.line(links(j), 0.1 * H, links(j), 0.9 * H, kSchwarz);
     b.fontBold = false;
+    const Kreuzkoepfe koepfe = kreuz_koepfe(b, teams, 0.9 * cw);
     for (int i = 1; i <= n; ++i) {
         kasten_zeichnen(b, 0.02 * W, oben(i) + 0.1 * rh, 0.19 * W, oben(i + 1) - 0.1 * rh, kBlau);
-        zellentext_an(b, 0.03 * W, oben(i) + 0.1 * rh, 0.185 * W, oben(i + 1) - 0.1 * rh, teams[i - 1], kWeiss, false);
+        zellentext_an(b, 0.03 * W, oben(i) + 0.1 * rh, 0.185 * W, oben(i + 1) - 0.1 * rh, koepfe.zeilen[i - 1], kWeiss,
+                      false);
     }
     for (int j = 1; j <= n; ++j) {
         kasten_zeichnen(b, links(j), 0.11 * H, links(j + 1), 0.145 * H, kBlau);
-        zellentext_an(b, links(j) + 0.05 * cw, 0.11 * H, links(j + 1) - 0.05 * cw, 0.145 * H,
-                      kreuz_kopfname(teams[j - 1]), kWeiss, false);
+        zellentext_an(b, links(j) + 0.05 * cw, 0.11 * H, links(j + 1) - 0.05 * cw, 0.145 * H, koepfe.spalten[j - 1],
+                      kWeiss, false);
     }
     b.foreColor = kSchwarz;
 
@@ -80,7 +84,8 @@ void kreuztabelle_drucken(const SeitenZiel& ziel) {
                           true);
             b.fontSize = 8;
         } else {
-            zellentext_an(b, x1, y1, x2, y2, p.datum.toDate().toString().left(5), RGB(210, 210, 210), false);
+            // An unplayed game's date in a grey that still reads on the white sheet.
+            zellentext_an(b, x1, y1, x2, y2, p.datum.toDate().toString().left(5), RGB(110, 110, 110), false);
         }
     }
     b.foreColor = kSchwarz;
@@ -188,27 +193,30 @@ void die_meisten_drucken(const SeitenZiel& ziel) {
     const double W = e.b, H = e.h;
     statistik_kopf_zeichnen(b, e, StatistikKopf::DieMeisten);
 
-    const struct {
-        Rekordart art;
-        const char16_t* titel;
-        double t;
-    } ranglisten[] = {{Rekordart::Heimsiege, u"Der höchste Heimsieg:", 0.18},
-                      {Rekordart::Auswaertssiege, u"Der höchste Auswärtssieg:", 0.23},
-                      {Rekordart::Tore, u"Die meisten Tore in einem Spiel:", 0.28}};
-    for (const auto& r : ranglisten) {
-        const double t = r.t * H;
-        b.filledBox(0, t, 1.1 * W, t + 0.02 * H, RGB(140, 140, 140));
-        zellentext_an(b, 0.1 * W, t, 1.1 * W, t + 0.02 * H, QString::fromUtf16(r.titel), kSchwarz, true);
-        b.filledBox(0, t + 0.02 * H, 1.1 * W, t + 0.04 * H, RGB(180, 180, 180));
-        const auto bestes = rekordspiel_finden(spiele, r.art);
-        if (!bestes) continue;
-        const Rekordspiel& s = spiele[*bestes];
-        // Date, pairing and result each keep left of the next.
-        const double oben = t + 0.02 * H, unten = t + 0.04 * H;
-        zellentext_an(b, 0.35 * W, oben, 0.495 * W, unten, s.datum.toString(), kSchwarz, false);
-        zeilentext_an(b, 0.5 * W, oben, 0.895 * W, unten, s.heim + QStringLiteral(" - ") + s.gast, kSchwarz, false);
-        zellentext_an(b, 0.9 * W, oben, 1.1 * W, unten, druckForm(s.tore_heim) + QStringLiteral(":") + druckForm(s.tore_gast),
-                      kSchwarz, false);
+    // The five games of each list that the view shows, in its order.
+    const std::vector<Rekordart> arten = {Rekordart::Heimsiege, Rekordart::Auswaertssiege, Rekordart::Tore};
+    const char16_t* titel[] = {u"Der höchste Heimsieg:", u"Der höchste Auswärtssieg:", u"Die meisten Tore in einem Spiel:"};
+    const std::vector<std::vector<Rekordspiel>> listen = rekordlisten(spiele, arten);
+    constexpr double zeile = 0.02;
+    for (std::size_t k = 0; k < arten.size(); ++k) {
+        const double t = (0.18 + static_cast<double>(k) * (kRekordplaetze + 2) * zeile) * H;
+        b.filledBox(0, t, 1.1 * W, t + zeile * H, RGB(140, 140, 140));
+        zellentext_an(b, 0.1 * W, t, 1.1 * W, t + zeile * H, QString::fromUtf16(titel[k]), kSchwarz, true);
+        for (std::size_t r = 0; r < kRekordplaetze; ++r) {
+            const double oben = t + static_cast<double>(r + 1) * zeile * H, unten = oben + zeile * H;
+            b.filledBox(0, oben, 1.1 * W, unten, r % 2 == 0 ? RGB(180, 180, 180) : RGB(205, 205, 205));
+            if (r >= listen[k].size()) continue;
+            const Rekordspiel& s = listen[k][r];
+            // Place, date, pairing and result each keep left of the next; a game without a
+            // result shows its date and pairing, as on the view.
+            zellentext_an(b, 0.1 * W, oben, 0.145 * W, unten, druckForm(static_cast<int>(r + 1)) + QStringLiteral("."),
+                          kSchwarz, true);
+            zellentext_an(b, 0.15 * W, oben, 0.345 * W, unten, s.datum.toString(), kSchwarz, false);
+            zeilentext_an(b, 0.35 * W, oben, 0.895 * W, unten, s.heim + QStringLiteral(" - ") + s.gast, kSchwarz, false);
+            if (s.hatErgebnis())
+                zellentext_an(b, 0.9 * W, oben, 1.1 * W, unten,
+                              druckForm(s.tore_heim) + QStringLiteral(":") + druckForm(s.tore_gast), kSchwarz, false);
+        }
     }
 }
 

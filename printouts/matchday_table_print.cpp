@@ -4,6 +4,7 @@
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/liga_dateien.h"
 #include "core/dateien/numbers.h"
+#include "core/liga/ligastatistik.h"
 #include "core/liga/saisonverlauf.h"
 #include "core/liga/tabelle.h"
 #include "league/league_drawing.h"
@@ -80,10 +81,10 @@ void spieltagsblock(PictureBox& b, const Einheiten& u, const Spieltag& tag, int 
     }
 }
 
-// The league table from 0.445 H to 1.0 H: heading band with the league's name and the
-// column titles, then one row per team, the rows sharing 0.5 H.
+// The league table from 0.445 H down: heading band with the league's name and the column
+// titles, then one row per team, the rows sharing anteil H from 0.5 H.
 void tabellenblock(PictureBox& b, const Einheiten& u, const QString& liga, const QString& eigene,
-                   const TabellenErgebnis& e) {
+                   const TabellenErgebnis& e, double anteil) {
     const double W = u.W;
     const double H = u.H;
     kasten_zeichnen(b, 0.09 * W, 0.445 * H, 1.11 * W, 0.49 * H, grau(200));
@@ -94,16 +95,31 @@ void tabellenblock(PictureBox& b, const Einheiten& u, const QString& liga, const
     tabellen_spaltentitel(b, W, 0.47 * H, 0.095);
     b.fontBold = false;
     const int n = e.teams;
-    static const std::vector<int> keine;
+    const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.ergebnisliste);
+    const double namensGroesse = n > 0 ? namensspalte_groesse(b, W, H, H * anteil / n, e.zeilen) : 0;
     for (int i = 1; i <= n; ++i) {
-        const double oben = H * (0.5 + (i - 1) * 0.5 / n);
-        const double unten = H * (0.5 + i * 0.5 / n);
+        const double oben = H * (0.5 + (i - 1) * anteil / n);
+        const double unten = H * (0.5 + i * anteil / n);
         b.filledBox(0.09 * W, oben, 1.11 * W, unten, i % 2 == 1 ? grau(210) : kWeiss);
         const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(i - 1)];
-        const auto it = e.formcodes.find(z.mannschaft);
-        tabellenzeile_drucken(b, W, H, oben, unten, i, z, it == e.formcodes.end() ? keine : it->second, eigene,
-                              {0.095, 0.095, false});
+        tabellenzeile_drucken(b, W, H, oben, unten, i, z, formverlauf(nachDatum, z.mannschaft), eigene,
+                              {0.095, 0.095, false, true, namensGroesse});
     }
+}
+
+// The rows of the table share 0.5 H, or 0.46 H where the remark stands below them.
+constexpr double kTabelleAnteil = 0.5;
+constexpr double kTabelleAnteilMitBemerkung = 0.46;
+
+// The remark typed in the dialog, below the table from 0.965 H to 1.02 H: "Bemerkung:" and
+// the text in a white box, on up to two lines.
+void bemerkung_zeichnen(PictureBox& b, const Einheiten& u, const QString& bemerkung) {
+    const double W = u.W;
+    const double H = u.H;
+    kasten_zeichnen(b, 0.095 * W, 0.965 * H, 1.105 * W, 1.02 * H, kWeiss);
+    zellentext_an(b, 0.1 * W, 0.965 * H, 0.22 * W, 1.02 * H, QStringLiteral("Bemerkung:"), kSchwarz, true,
+                  Zellenlage::AnfangInnen);
+    zellentext_an(b, 0.23 * W, 0.965 * H, 1.1 * W, 1.02 * H, bemerkung, kSchwarz, false, Zellenlage::AnfangInnen);
 }
 
 // A place of \liga\aufsteiger when the item is a whole number.
@@ -216,7 +232,7 @@ int paarungszeilen(int teams) {
 
 int druck_spieltage(int teams) { return std::min(spieltage_anzahl(teams), kMaxSpieltage); }
 
-void tabelle_spieltag_zeichnen(PictureBox& b, const QString& combo_text) {
+void tabelle_spieltag_zeichnen(PictureBox& b, const QString& combo_text, const QString& bemerkung) {
     b.clear();
     Einheiten u = einheiten(b);
     b.fontName = QStringLiteral("Tahoma");
@@ -243,7 +259,9 @@ void tabelle_spieltag_zeichnen(PictureBox& b, const QString& combo_text) {
         // Drawn in the page's units, so the season chart below does not cover it.
         keine_daten_zeichnen(b, {u.W, u.H});
     } else {
-        tabellenblock(b, u, liga, eigene, e);
+        const QString text = bemerkung.trimmed();
+        tabellenblock(b, u, liga, eigene, e, text.isEmpty() ? kTabelleAnteil : kTabelleAnteilMitBemerkung);
+        if (!text.isEmpty()) bemerkung_zeichnen(b, u, text);
     }
 
     // The season course starts from the table's order.
@@ -259,7 +277,7 @@ void tabelle_spieltag_zeichnen(PictureBox& b, const QString& combo_text) {
 
 TabelleSpieltagDruckFenster::TabelleSpieltagDruckFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Tabelle und Spieltag"));
-    tabelleSpieltagRahmen = new QGroupBox(QStringLiteral("Tabelle und Spieltag Drucken"), this);
+    tabelleSpieltagRahmen = new QGroupBox(QStringLiteral("Tabelle und Spieltag drucken"), this);
     tabelleSpieltagRahmen->setObjectName(QStringLiteral("tabelleSpieltagRahmen"));
     aktuellerSpieltagHaken = new CheckBox(tabelleSpieltagRahmen, QStringLiteral("aktuellerSpieltagHaken"),
                                           QStringLiteral("aktueller Spieltag"));
@@ -289,23 +307,40 @@ TabelleSpieltagDruckFenster::TabelleSpieltagDruckFenster() : Form(kName) {
     setzeLageTwips(schliessenKnopf, 3720, 4920, 1215, 495);
 
     verbinden(spieltagAuswahl, &ComboBox::click, this, [this] { spieltagVorschauZeichnen(); });
+    // Ticking "aktueller Spieltag" chooses the current match day again.
+    verbinden(aktuellerSpieltagHaken, &CheckBox::click, this, [this] {
+        if (aktuellerSpieltagHaken->value() == 1) aktuellenSpieltagWaehlen();
+    });
     verbinden(druckenKnopf, &QPushButton::clicked, this, [this] { seiteDrucken(); });
     verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void TabelleSpieltagDruckFenster::Load() {
-    // The check boxes and the remark are shown with their defaults; nothing reads them.
-    aktuellerSpieltagHaken->setValue(1);
     aktuelleTabelleHaken->setValue(1);
     bemerkungHaken->setValue(1);
-    bemerkungFeld->setText(QStringLiteral("Bemerkung"));
+    // The remark box starts empty: what is typed into it is printed below the table.
+    bemerkungFeld->setText(QString());
     // A league that cannot be read leaves the list empty; the boundary names the file.
     abgesichert([this] {
         const Liga l = liga_lesen(dateien::aktuelle_liga_lesen());
         for (int tag = 1; tag <= druck_spieltage(l.anzahlTeams()); ++tag)
             spieltagAuswahl->addItem(QStringLiteral("Spieltag Nr. ") + QString::number(tag));
     });
-    spieltagAuswahl->setText(QStringLiteral("Spieltag 01"));
+    // "aktueller Spieltag" starts ticked and chooses the current match day, with its preview.
+    aktuellerSpieltagHaken->setValue(1);
+    if (gewaehlter_spieltag(spieltagAuswahl->text()) == 0) aktuellenSpieltagWaehlen();
+}
+
+void TabelleSpieltagDruckFenster::aktuellenSpieltagWaehlen() {
+    if (spieltagAuswahl->listCount() == 0) return;
+    abgesichert([this] {
+        const QString liga = dateien::aktuelle_liga_lesen();
+        const int n = liga_lesen(liga).anzahlTeams();
+        const int tage = std::min(druck_spieltage(n), spieltagAuswahl->listCount());
+        if (tage < 1) return;
+        const int tag = std::clamp(erster_offener_spieltag(ligatage_lesen(liga, n)).value_or(tage), 1, tage);
+        spieltagAuswahl->setListIndex(tag - 1);
+    });
 }
 
 void TabelleSpieltagDruckFenster::spieltagVorschauZeichnen() {
@@ -320,12 +355,30 @@ void TabelleSpieltagDruckFenster::spieltagVorschauZeichnen() {
     const double wp = b.breite();
     const double hp = b.hoehe();
     b.fontName = QStringLiteral("Tahoma");
-    for (int r = 1; r <= paarungszeilen(n); ++r) {
+    // Each row shares the picture's height from 0.04 Hp to 0.96 Hp; the home team, the away
+    // team and the result each keep to their own cell, so none runs into the next.
+    const int zeilen = paarungszeilen(n);
+    const double pitch = 0.92 * hp / std::max(zeilen, 1);
+    // Each column in one size, the one its longest entry needs.
+    QStringList heim, gast, ergebnis;
+    for (int r = 1; r <= zeilen; ++r) {
         const Paarung& p = tag[static_cast<std::size_t>(r - 1)];
-        const double y = 0.1 * hp + (r - 1) * 0.08 * hp;
-        text_an(b, 0.05 * wp, y, p.heim);
-        text_an(b, 0.45 * wp, y, p.gast);
-        text_an(b, 0.9 * wp, y, tor(p.tore_heim) + QStringLiteral(":") + tor(p.tore_gast));
+        heim.append(p.heim);
+        gast.append(p.gast);
+        ergebnis.append(tor(p.tore_heim) + QStringLiteral(":") + tor(p.tore_gast));
+    }
+    const struct {
+        const QStringList& texte;
+        double links, rechts;
+    } spalten[] = {{heim, 0.03, 0.44}, {gast, 0.46, 0.86}, {ergebnis, 0.87, 0.99}};
+    const double groesse = b.fontSize;
+    for (const auto& s : spalten) {
+        b.fontSize = spaltengroesse(b, s.texte, (s.rechts - s.links) * wp, pitch, false);
+        for (int r = 1; r <= zeilen; ++r) {
+            const double oben = 0.04 * hp + (r - 1) * pitch;
+            zeilentext_an(b, s.links * wp, oben, s.rechts * wp, oben + pitch, s.texte[r - 1], kSchwarz, false);
+        }
+        b.fontSize = groesse;
     }
 }
 
@@ -342,7 +395,9 @@ TabelleSpieltagDruckSeite::TabelleSpieltagDruckSeite() : DruckSeitenFenster(kNam
 
 SeitenErgebnis TabelleSpieltagDruckSeite::seiteZeichnen() {
     return seite_zeichnen_oder_fehler(seitenFehler, [this] {
-        tabelle_spieltag_zeichnen(*seitenBild, Forms::of<TabelleSpieltagDruckFenster>().spieltagAuswahl->text());
+        const TabelleSpieltagDruckFenster& dialog = Forms::of<TabelleSpieltagDruckFenster>();
+        tabelle_spieltag_zeichnen(*seitenBild, dialog.spieltagAuswahl->text(),
+                                  dialog.bemerkungHaken->value() == 1 ? dialog.bemerkungFeld->text() : QString());
     });
 }
 

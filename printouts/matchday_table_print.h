@@ -48,6 +48,8 @@ public:
 
     // Draws the preview of the chosen day's fixtures.
     void spieltagVorschauZeichnen();
+    // Chooses the current match day (as the match-day panel finds it) with its preview.
+    void aktuellenSpieltagWaehlen();
     // Asks, and on "Ja" prints the page (again, when its window is open).
     void seiteDrucken();
 
@@ -66,9 +68,9 @@ protected:
 };
 
 // Draws the whole page into the picture: frame, the match day chosen in TabelleSpieltagDruckFenster's spieltagAuswahl,
-// the league table (rewriting every team's form file) and the season course. Throws
-// FileError or PathError for a missing or damaged file.
-void tabelle_spieltag_zeichnen(PictureBox& bild, const QString& combo_text);
+// the league table (rewriting every team's form file), the remark below it when there is
+// one, and the season course. Throws FileError or PathError for a missing or damaged file.
+void tabelle_spieltag_zeichnen(PictureBox& bild, const QString& combo_text, const QString& bemerkung = {});
 
 // Registers TabelleSpieltagDruckFenster and TabelleSpieltagDruckSeite; the print menu opens TabelleSpieltagDruckFenster.
 void tabelle_spieltag_registrieren();

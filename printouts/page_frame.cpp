@@ -81,7 +81,7 @@ void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QStri
 QString statistik_kopf_titel(StatistikKopf kopf) {
     switch (kopf) {
         case StatistikKopf::Ergebnisverteilung:
-            return QStringLiteral("Ligastatistik: Ergebnisverteilung? ");
+            return QStringLiteral("Ligastatistik: Ergebnisverteilung");
         case StatistikKopf::Kreuztabelle:
             return QStringLiteral("Ligastatistik: Kreuztabelle ");
         case StatistikKopf::Serien:
@@ -107,18 +107,19 @@ void statistik_kopf_zeichnen(PictureBox& bild, const SeitenEinheiten& e, Statist
             // The band runs to the paper's edge, not past it.
             kasten_zeichnen(bild, 0, 0.085 * h, bis_bildrand(bild, 1.5 * w), 0.11 * h, grau(120));
             bild.fontName = QStringLiteral("Tahoma");
-            farbtext_an(bild, 0.1 * w, 0.085 * h, titel, kSchwarz, true);
+            // The title stands in the middle of its band, its ink inside it.
+            zellentext_an(bild, 0.1 * w, 0.085 * h, bis_bildrand(bild, 1.5 * w), 0.11 * h, titel, kSchwarz, true);
             break;
         case StatistikKopf::DieMeisten:
             bild.filledBox(0, 0.1 * h, 1.1 * w, 0.15 * h, grau(140));
             bild.fontName = QStringLiteral("Tahoma");
-            farbtext_an(bild, 0.1 * w, 0.11 * h, titel, kSchwarz, true);
+            zellentext_an(bild, 0.1 * w, 0.1 * h, 1.1 * w, 0.15 * h, titel, kSchwarz, true);
             break;
         case StatistikKopf::KurzinfoLiga:
         case StatistikKopf::KurzinfoAlle:
             kasten_zeichnen(bild, 0, 0.07 * h, bis_bildrand(bild, 1.2 * w), 0.1 * h, grau(80));
             if (kopf == StatistikKopf::KurzinfoLiga) bild.fontName = QStringLiteral("Tahoma");
-            farbtext_an(bild, 0.1 * w, 0.071 * h, titel, kWeiss, true);
+            zellentext_an(bild, 0.1 * w, 0.07 * h, bis_bildrand(bild, 1.2 * w), 0.1 * h, titel, kWeiss, true);
             break;
     }
     bild.fontBold = false;
@@ -177,39 +178,6 @@ void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const 
     kapsel_zeichnen(bild, e.b, {kKopfGrosseKapselX * e.b, y0, kKopfGrosseKapselR, 4.9, 4.6, 1.6, titel, KapselStil::Gross});
 }
 
-namespace {
-
-QColor codeFarbe(int code) {
-    switch (code) {
-    case kHeimSieg:
-    case kAuswaertsSieg:
-        return RGB(0, 255, 0);
-    case kHeimRemis:
-    case kAuswaertsRemis:
-        return RGB(255, 255, 0);
-    case kHeimNiederlage:
-    case kAuswaertsNiederlage:
-        return kRot;
-    default:
-        return {};
-    }
-}
-
-}  // namespace
-
-void formmarken_zeichnen(PictureBox& bild, double W, double oben, double unten, const std::vector<int>& codes) {
-    const int c = static_cast<int>(codes.size());
-    // Oldest shown first, so that a code without a colour of its own takes the colour of
-    // the nearest older shown code; with none before it, it gets no mark.
-    QColor farbe;
-    for (int k = std::min(4, c - 1); k >= 0; --k) {
-        const QColor eigene = codeFarbe(codes[static_cast<std::size_t>(c - 1 - k)]);
-        if (eigene.isValid()) farbe = eigene;
-        if (!farbe.isValid()) continue;
-        bild.filledBox((0.38 + 0.03 * k) * W, oben, (0.40 + 0.03 * k) * W, unten, farbe);
-    }
-}
-
 void platzkasten_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
                          const DruckzeilenArt& art) {
     kasten_zeichnen(bild, art.platzLinks * W, oben + 0.005 * H, 0.125 * W, unten - 0.005 * H, kBlau);
@@ -218,18 +186,34 @@ void platzkasten_drucken(PictureBox& bild, double W, double H, double oben, doub
 }
 
 void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
-                           const Tabellenzeile& z, const std::vector<int>& codes, const QString& eigene,
+                           const Tabellenzeile& z, const std::vector<Ergebniseintrag>& form, const QString& eigene,
                            const DruckzeilenArt& art) {
     const double o = oben + 0.005 * H, u = unten - 0.005 * H;
     platzkasten_drucken(bild, W, H, oben, unten, platz, art);
 
-    kasten_zeichnen(bild, 0.135 * W, o, 0.365 * W, u, z.mannschaft == eigene ? kRot : kWeiss);
-    zellentext_an(bild, 0.15 * W, o, 0.365 * W, u, z.mannschaft, bild.foreColor, bild.fontBold, Zellenlage::AnfangInnen);
+    // The own team white and bold on red, as the table view shows it; every name in the
+    // column's one size where one is given.
+    const bool eigen = z.mannschaft == eigene;
+    kasten_zeichnen(bild, 0.135 * W, o, 0.365 * W, u, eigen ? kRot : kWeiss);
+    const double groesse = bild.fontSize;
+    if (art.namensGroesse > 0) bild.fontSize = art.namensGroesse;
+    zellentext_an(bild, 0.15 * W, o, 0.365 * W, u, z.mannschaft, eigen ? kWeiss : bild.foreColor, eigen || bild.fontBold,
+                  Zellenlage::AnfangInnen);
+    bild.fontSize = groesse;
 
     kasten_zeichnen(bild, 0.375 * W, o, 0.53 * W, u, grau(160));
     tabellen_zahlenfelder(bild, W, H, oben, unten);
-    formmarken_zeichnen(bild, W, oben + 0.01 * H, unten - 0.01 * H, codes);
+    // The squares keep a margin of 0.01 H, less in a low row, so that they stay as high as
+    // the match day written in them.
+    const double rand = std::min(0.01 * H, 0.2 * (unten - oben));
+    formmarken_zeichnen(bild, W, oben + rand, unten - rand, form, art.formMitSpieltag);
     tabellen_zahlen_in(bild, W, o, u, z, art.spieleLeerOhneSpiel);
+}
+
+double namensspalte_groesse(PictureBox& bild, double W, double H, double zeilenhoehe, const std::vector<Tabellenzeile>& zeilen) {
+    QStringList namen;
+    for (const Tabellenzeile& z : zeilen) namen.append(z.mannschaft);
+    return spaltengroesse(bild, namen, 0.215 * W, zeilenhoehe - 0.01 * H, true);
 }
 
 void ausgelassene_dateien_melden(const QStringList& fehlend, QStringList& gemeldet) {

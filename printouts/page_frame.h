@@ -30,6 +30,7 @@ SeitenErgebnis seite_oder_fehler(Zeichnen zeichnen, QString& fehler) {
 class PictureBox;
 struct SeitenZiel;
 struct Tabellenzeile;
+struct Ergebniseintrag;
 
 // The units a stretch of a page is drawn in.
 struct SeitenEinheiten {
@@ -62,9 +63,9 @@ void kopfleiste_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QStri
 
 // The headings of the league statistics and short-info pages, each with its title.
 enum class StatistikKopf {
-    Ergebnisverteilung,  // the grey heading strip, "Ligastatistik: Ergebnisverteilung? "
+    Ergebnisverteilung,  // the grey heading strip, "Ligastatistik: Ergebnisverteilung"
     Kreuztabelle,  // the grey heading strip, "Ligastatistik: Kreuztabelle "
-    Serien,  // a band (120) from 0.085 h to 0.11 h reaching to 1.5 w, outlined black
+    Serien,  // a band (120) from 0.085 h to 0.11 h reaching to 1.5 w, outlined black, the title in its middle
     DieMeisten,  // a band (140) from 0.1 h to 0.15 h reaching to 1.1 w, no outline
     KurzinfoLiga,  // "Kurzinfo - Mannschaften" in white on a band (80) from 0.07 h to 0.1 h
     KurzinfoAlle,  // the same heading; the title in the picture's current font name
@@ -73,8 +74,8 @@ enum class StatistikKopf {
 // The title of a heading.
 QString statistik_kopf_titel(StatistikKopf kopf);
 
-// Draws the heading with its title in bold (in "Tahoma", except for KurzinfoAlle). Bold
-// is off and the text colour black afterwards.
+// Draws the heading with its title in bold (in "Tahoma", except for KurzinfoAlle), the
+// title's ink inside its band. Bold is off and the text colour black afterwards.
 void statistik_kopf_zeichnen(PictureBox& bild, const SeitenEinheiten& e, StatistikKopf kopf);
 
 // 25 grey stripes from 0.1 h down to 0.95 h across the width b.
@@ -178,29 +179,31 @@ void druckfenster_drucken() {
 
 // --- Rows of a printed league table ----------------------------------------------------
 
-// The form marks of a row: the last five codes of a form file (the newest leftmost, at
-// 0.38 W, then 0.41 W, ...), each 0.02 W wide from oben to unten: a win green, a draw
-// yellow, a loss red. Another code takes the colour of the nearest older shown code that
-// has one, and has no mark when none has.
-void formmarken_zeichnen(PictureBox& bild, double W, double oben, double unten, const std::vector<int>& codes);
-
 // Where the two printed tables differ in a row.
 struct DruckzeilenArt {
     double platzLinks = 0.075;  // the place cell's left edge (fraction of W)
     double platzText = 0.08;  // the place number's left edge
     bool spieleLeerOhneSpiel = true;  // a team without a match shows an empty games cell
+    bool formMitSpieltag = true;  // the form squares carry their match days
+    double namensGroesse = 0;  // the name column's one size (namensspalte_groesse); 0: the picture's
 };
+
+// The one size of a printed table's name column for rows oben to unten apart (every row
+// alike): the size at which every team's name fits its cell on one line, in bold, which the
+// own team takes.
+double namensspalte_groesse(PictureBox& bild, double W, double H, double zeilenhoehe, const std::vector<Tabellenzeile>& zeilen);
 
 // The blue place cell of a row from oben to unten with the place and "." in white.
 void platzkasten_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
                          const DruckzeilenArt& art);
 
 // One row of a printed league table from oben to unten: the blue place cell with the
-// place in white, the name cell (red for the own team), the grey form cell with the marks,
+// place in white, the name cell (red for the own team), the grey form cell with the team's
+// form squares (formverlauf, the oldest leftmost, with their match days where asked),
 // the cells and figures of the counts, goals and points. Each text keeps to its cell by the
 // cell rule.
 void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
-                           const Tabellenzeile& z, const std::vector<int>& codes, const QString& eigene,
+                           const Tabellenzeile& z, const std::vector<Ergebniseintrag>& form, const QString& eigene,
                            const DruckzeilenArt& art);
 
 }  // namespace pwk

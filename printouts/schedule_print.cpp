@@ -57,7 +57,7 @@ int eintrag_tag(const SpielplanEintrag& e) {
 SpielplanDruckFenster::SpielplanDruckFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Spielplan drucken"));
     titelRahmen = benannt(new Frame(QStringLiteral("Titel:"), this), QStringLiteral("titelRahmen"));
-    titelBeschriftung = new Label(titelRahmen, QStringLiteral("titelBeschriftung"), QStringLiteral("Titel:"));
+    titelBeschriftung = new Label(titelRahmen, QStringLiteral("titelBeschriftung"), QStringLiteral("Überschrift des Spielplans"));
     titelFeld = new TextBox(titelRahmen, QStringLiteral("titelFeld"));
     QFont titel(QStringLiteral("Tahoma"));
     titel.setPointSizeF(14.25);
@@ -76,10 +76,10 @@ SpielplanDruckFenster::SpielplanDruckFenster() : Form(kName) {
 
     treffenRahmen = benannt(new Frame(QStringLiteral("Treffen:"), this), QStringLiteral("treffenRahmen"));
     heimTreffenBeschriftung =
-        new Label(treffenRahmen, QStringLiteral("heimTreffenBeschriftung"), QStringLiteral("Heimspiele: - X Stunden"));
+        new Label(treffenRahmen, QStringLiteral("heimTreffenBeschriftung"), QStringLiteral("Treffen vor Heimspiel"));
     heimTreffenListe = new ListBox(treffenRahmen, QStringLiteral("heimTreffenListe"));
     auswaertsTreffenBeschriftung = new Label(treffenRahmen, QStringLiteral("auswaertsTreffenBeschriftung"),
-                                             QStringLiteral("Auswärts: - X Stunden"));
+                                             QStringLiteral("Treffen vor Auswärtsspiel"));
     auswaertsTreffenListe = new ListBox(treffenRahmen, QStringLiteral("auswaertsTreffenListe"));
     anstossBeschriftung = new Label(treffenRahmen, QStringLiteral("anstossBeschriftung"), QStringLiteral("Anstoß:"));
     anstossStundeAuswahl = new ComboBox(treffenRahmen, QStringLiteral("anstossStundeAuswahl"));
@@ -243,9 +243,12 @@ void SpielplanDatenFenster::Load() {
     const double W = g.width(), H = g.height();
     setzeLageTwips(spielplanRahmen, 0.02 * W, 0.02 * H, 0.93 * W, 0.31 * H);
     setzeLageTwips(eintragRahmen, 0.02 * W, 0.34 * H, 0.93 * W, 0.40 * H);
+    // Each box and label is at least as high as its font needs (accents and descenders
+    // included), however small the window's share of the screen.
     const auto imRahmen = [](Frame* rahmen, QWidget* w, double l, double o, double b, double h) {
         const QRectF r = lageTwips(rahmen);
-        setzeLageTwips(w, l * r.width(), o * r.height(), b * r.width(), h * r.height());
+        setzeLageTwips(w, l * r.width(), o * r.height(), b * r.width(),
+                       std::max(h * r.height(), w->sizeHint().height() * kTwipsProPixel));
     };
     imRahmen(spielplanRahmen, spielplantitelBeschriftung, 0.05, 0.10, 0.40, 0.10);
     imRahmen(spielplanRahmen, spielplantitelFeld, 0.05, 0.22, 0.80, 0.10);

@@ -77,7 +77,7 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
     b.filledBox(0.10 * W, 0.10 * H, 1.10 * W, 0.15 * H, grau(210));
     b.fontBold = true;
     text_an(b, 0.10 * W, 0.11 * H,
-            QStringLiteral("Spieltage: für ") + l.name + QStringLiteral("  (") + l.saison.toText() +
+            QStringLiteral("Spieltage für ") + l.name + QStringLiteral("  (") + l.saison.toText() +
                 QStringLiteral(")"));
     b.fontBold = false;
     text_an(b, 0.10 * W, 0.13 * H, QStringLiteral("für die Mannschaft ") + eigene);
@@ -88,13 +88,16 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
     for (int tag = 1; tag <= d; ++tag) {
         const Spieltag paarungen = spieltag_lesen(liga, tag);
         const double y = 0.2 * H + (tag - 1) * r;
-        const double u = y + r / 2;
+        // The boxes take 0.8 of the row, so that a line of the page's font stands inside its
+        // box even with 38 match days, and each text stands in the middle of its box.
+        const double u = y + 0.8 * r;
         for (const Paarung& p : paarungen) {
             if (p.heim != eigene && p.gast != eigene) continue;
             kasten_zeichnen(b, 0.11 * W, y, 0.25 * W, u, grau(210));
-            text_an(b, 0.12 * W, y, QString::number(tag) + QStringLiteral(". Spieltag"));
+            zellentext_an(b, 0.12 * W, y, 0.25 * W, u, QString::number(tag) + QStringLiteral(". Spieltag"), b.foreColor,
+                          false);
             kasten_zeichnen(b, 0.25 * W, y, 0.50 * W, u, kWeiss);
-            text_an(b, 0.26 * W, y, datum(p.datum));
+            zellentext_an(b, 0.26 * W, y, 0.50 * W, u, datum(p.datum), b.foreColor, false);
             // The pairing keeps left of the result box, smaller where the names are long; where
             // it does not fit on one line at 6 pt, it takes two in the row's room above the
             // next one, so the names stay whole.
@@ -103,7 +106,8 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
                           b.foreColor, false);
             if (!gespeichert(p.tore_heim)) continue;
             kasten_zeichnen(b, 0.90 * W, y, 0.97 * W, u, ergebnisfarbe(p, eigene));
-            text_an(b, 0.92 * W, y, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText());
+            zellentext_an(b, 0.92 * W, y, 0.97 * W, u, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(),
+                          b.foreColor, false);
         }
     }
 }
@@ -113,7 +117,7 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
 SaisonergebnisseLigenDialog::SaisonergebnisseLigenDialog() : LigenDialog(kName, QStringLiteral("Spieltage drucken")) {}
 
 void SaisonergebnisseLigenDialog::ligaDrucken() {
-    if (msgbox(QStringLiteral("Wollen Sie wirklich diesen Spielplan drucken?"), Knoepfe::JaNein,
+    if (msgbox(QStringLiteral("Wollen Sie wirklich die Spieltage dieser Liga drucken?"), Knoepfe::JaNein,
                QStringLiteral("Info")) != Antwort::Ja)
         return;
     Hide();

@@ -42,12 +42,6 @@ void seitenkopf(PictureBox& b, double W, double H, const QString& liga, double b
     b.fontBold = false;
 }
 
-// The codes of a team in a computed table (none for a team that counted nothing).
-const std::vector<int>& formcodes(const TabellenErgebnis& e, const QString& mannschaft) {
-    static const std::vector<int> keine;
-    const auto it = e.formcodes.find(mannschaft);
-    return it == e.formcodes.end() ? keine : it->second;
-}
 
 // Writes "Tabelle" into \liga\menu, reads the current league and own team, and draws the
 // page head before the table is computed.
@@ -66,34 +60,36 @@ Seitenanfang seite_beginnen(const SeitenZiel& ziel, double nameX) {
     return a;
 }
 
-// One table row: place, name, form squares (the newest leftmost), figures. A team without
+// One table row: place, name, form squares (the oldest leftmost), figures. A team without
 // a counted match shows an empty games cell.
-void zeile(PictureBox& b, double W, double H, int i, double h, const Tabellenzeile& z, const std::vector<int>& codes,
-           const QString& eigene) {
+void zeile(PictureBox& b, double W, double H, int i, double h, const Tabellenzeile& z,
+           const std::vector<Ergebniseintrag>& form, const QString& eigene, double namensGroesse) {
     const double T = (0.2 + (i - 1) * h) * H;
     const double B = (0.2 + i * h) * H;
-    tabellenzeile_drucken(b, W, H, T, B, i, z, codes, eigene, {0.075, 0.08, true});
+    tabellenzeile_drucken(b, W, H, T, B, i, z, form, eigene, {0.075, 0.08, true, true, namensGroesse});
 }
 
 // Row r of the top-six table: 0.04 H high on a grey (odd rows) or white background; a row
 // past the league's last team shows its background and place cell only.
-void top6_zeile(PictureBox& b, double W, double H, int r, const TabellenErgebnis& e, const QString& eigene) {
+void top6_zeile(PictureBox& b, double W, double H, int r, const TabellenErgebnis& e,
+                const std::vector<Ergebniseintrag>& nachDatum, const QString& eigene, double namensGroesse) {
     const double T = (0.2 + 0.04 * (r - 1)) * H;
     const double B = (0.2 + 0.04 * r) * H;
     b.filledBox(0, T, W, B, r % 2 == 1 ? grau(210) : kWeiss);
-    const DruckzeilenArt art{0.075, 0.08, false};
+    // As on the top-six view, the squares carry no match days.
+    const DruckzeilenArt art{0.075, 0.08, false, false, namensGroesse};
     if (r > e.teams) {
         platzkasten_drucken(b, W, H, T, B, r, art);
         return;
     }
     const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(r - 1)];
-    tabellenzeile_drucken(b, W, H, T, B, r, z, formcodes(e, z.mannschaft), eigene, art);
+    tabellenzeile_drucken(b, W, H, T, B, r, z, formverlauf(nachDatum, z.mannschaft), eigene, art);
 }
 
-// "Ligastatistik" and "Tabelle (Gesamt)" over the upper band.
-void titelband(PictureBox& b, double W, double H) {
+// "Ligastatistik" and the kind's title ("Tabelle (Gesamt)", ...) over the upper band.
+void titelband(PictureBox& b, double W, double H, Tabellenart art) {
     b.foreColor = kSchwarz;
-    mannschaftsband_zeichnen(b, {W, H}, QStringLiteral("Tabelle (Gesamt)"),
+    mannschaftsband_zeichnen(b, {W, H}, tabellenart_titel(art),
                              {QStringLiteral("Ligastatistik"), 4.9, BandHintergrund::Keiner});
     b.fontSize = 8;
     b.fontBold = false;
@@ -105,9 +101,11 @@ void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
     PictureBox& b = ziel.bild;
     const auto [liga, eigene] = seite_beginnen(ziel, kNameNebenTitel);
 
-    // The overall table with the form files rebuilt; the data store stays as it is.
+    // The kind of table the main window shows, with the form files rebuilt as its view
+    // rebuilds them; the data store stays as it is.
+    const Tabellenart art = gezeigte_tabellenart_lesen();
     TabellenOptionen optionen;
-    optionen.art = Tabellenart::Gesamt;
+    optionen.art = art;
     optionen.formdateien = Formdateien::Neu;
     const TabellenErgebnis e = tabelle_berechnen(liga, optionen);
 
@@ -116,18 +114,20 @@ void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
     const double W = einheitenW.b, H = einheitenW.h;
     if (e.keineDaten()) {
         keine_daten_zeichnen(b, {W, H});
-        titelband(b, W, H);
+        titelband(b, W, H, art);
         return;
     }
 
     b.clear();
     seitenkopf(b, W, H, liga, 1.5, kNameNebenTitel);
     const double h = 0.8 / e.teams;
+    const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.ergebnisliste);
+    const double namensGroesse = namensspalte_groesse(b, W, H, h * H, e.zeilen);
     for (int i = 1; i <= e.teams; ++i) {
         const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(i - 1)];
-        zeile(b, W, H, i, h, z, formcodes(e, z.mannschaft), eigene);
+        zeile(b, W, H, i, h, z, formverlauf(nachDatum, z.mannschaft), eigene, namensGroesse);
     }
-    titelband(b, W, H);
+    titelband(b, W, H, art);
 }
 
 void top6_tabelle_drucken(const SeitenZiel& ziel) {
@@ -146,7 +146,11 @@ void top6_tabelle_drucken(const SeitenZiel& ziel) {
 
     b.clear();
     seitenkopf(b, W, H, liga, 1.0, kNameLinks);
-    for (int r = 1; r <= 6; ++r) top6_zeile(b, W, H, r, e.tabelle, eigene);
+    const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.tabelle.ergebnisliste);
+    const std::vector<Tabellenzeile> sechs(e.tabelle.zeilen.begin(),
+                                           e.tabelle.zeilen.begin() + std::min<std::ptrdiff_t>(6, std::ssize(e.tabelle.zeilen)));
+    const double namensGroesse = namensspalte_groesse(b, W, H, 0.04 * H, sechs);
+    for (int r = 1; r <= 6; ++r) top6_zeile(b, W, H, r, e.tabelle, nachDatum, eigene, namensGroesse);
     seitenschrift_setzen(b);
 }
 

@@ -274,6 +274,19 @@ std::optional<std::size_t> rekordspiel_finden(const std::vector<Rekordspiel>& sp
     return bestes;
 }
 
+std::vector<std::vector<Rekordspiel>> rekordlisten(std::vector<Rekordspiel> spiele, const std::vector<Rekordart>& arten,
+                                                   bool ohne_ergebnis_null) {
+    // A fixture row without teams (a match day with fewer fixtures than rows) is no game.
+    std::erase_if(spiele, [](const Rekordspiel& s) { return s.heim.isEmpty() && s.gast.isEmpty(); });
+    std::vector<std::vector<Rekordspiel>> listen;
+    for (Rekordart art : arten) {
+        rekordspiele_ordnen(spiele, art, ohne_ergebnis_null);
+        const auto n = static_cast<std::ptrdiff_t>(std::min(kRekordplaetze, spiele.size()));
+        listen.emplace_back(spiele.begin(), spiele.begin() + n);
+    }
+    return listen;
+}
+
 void rekordspiele_ordnen(std::vector<Rekordspiel>& spiele, Rekordart art, bool ohne_ergebnis_null) {
     std::vector<int> schluessel;
     schluessel.reserve(spiele.size());

@@ -124,6 +124,13 @@ std::optional<std::size_t> rekordspiel_finden(const std::vector<Rekordspiel>& sp
 // it has, equal keys included (tauschreihenfolge_absteigend, in far fewer steps).
 void rekordspiele_ordnen(std::vector<Rekordspiel>& spiele, Rekordart art, bool ohne_ergebnis_null = false);
 
+// The rankings as the record view and its printed page list them: for each kind in turn the
+// games ordered by rekordspiele_ordnen from the order the kind before left, and of them the
+// first five (fewer when there are fewer games). Fixture rows without teams are left out.
+inline constexpr std::size_t kRekordplaetze = 5;
+std::vector<std::vector<Rekordspiel>> rekordlisten(std::vector<Rekordspiel> spiele, const std::vector<Rekordart>& arten,
+                                                   bool ohne_ergebnis_null = false);
+
 // --- Top six -----------------------------------------------------------------------------
 
 struct Top6Spiel {

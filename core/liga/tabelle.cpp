@@ -1,6 +1,7 @@
 #include "core/liga/tabelle.h"
 
 #include "core/dateien/exchange_sort.h"
+#include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/liga_dateien.h"
 #include "core/dateien/mehrere_dateien.h"
 #include "core/dateien/paths.h"
@@ -353,6 +354,56 @@ TabellenErgebnis tabelle_berechnen(const QString& liga, const TabellenOptionen& 
 
     if (opt.liga_kopf_setzen) tabelle_in_liga_kopf(e);
     return e;
+}
+
+namespace {
+
+const QString kGezeigteArt = QStringLiteral("\\temp\\tabellenart");
+
+constexpr std::array<std::pair<Tabellenart, const char16_t*>, 5> kArtNamen = {{
+    {Tabellenart::Gesamt, u"Gesamt"},
+    {Tabellenart::Heim, u"Heim"},
+    {Tabellenart::Auswaerts, u"Auswärts"},
+    {Tabellenart::Hinrunde, u"Hinrunde"},
+    {Tabellenart::Rueckrunde, u"Rückrunde"},
+}};
+
+}  // namespace
+
+void gezeigte_tabellenart_schreiben(Tabellenart art) {
+    for (const auto& [a, name] : kArtNamen)
+        if (a == art) dateien::wert_schreiben(kGezeigteArt, QString::fromUtf16(name));
+}
+
+Tabellenart gezeigte_tabellenart_lesen() {
+    const std::optional<Item> wert = dateien::wert_wenn_lesbar(kGezeigteArt);
+    if (!wert) return Tabellenart::Gesamt;
+    const QString text = wert->toText();
+    for (const auto& [a, name] : kArtNamen)
+        if (text == QString::fromUtf16(name)) return a;
+    return Tabellenart::Gesamt;
+}
+
+std::vector<Ergebniseintrag> ergebnisliste_nach_datum(std::vector<Ergebniseintrag> liste) {
+    // The loop exchanges positions in a list of entry numbers; the entries follow once.
+    std::vector<std::size_t> stelle(liste.size());
+    for (std::size_t k = 0; k < stelle.size(); ++k) stelle[k] = k;
+    const auto datum = [&](int k) { return liste[stelle[static_cast<std::size_t>(k)]].datum; };
+    tauschsortieren(
+        0, static_cast<int>(stelle.size()) - 1, Tauschschleife::Voll, [&](int a, int x) { return datum(a) < datum(x); },
+        [&](int a, int x) { std::swap(stelle[static_cast<std::size_t>(a)], stelle[static_cast<std::size_t>(x)]); });
+    std::vector<Ergebniseintrag> sortiert;
+    sortiert.reserve(liste.size());
+    for (std::size_t k : stelle) sortiert.push_back(std::move(liste[k]));
+    return sortiert;
+}
+
+std::vector<Ergebniseintrag> formverlauf(const std::vector<Ergebniseintrag>& nach_datum, const QString& mannschaft) {
+    std::vector<Ergebniseintrag> form;
+    for (std::size_t k = nach_datum.size(); k-- > 0 && form.size() < 5;)
+        if (QStringView(nach_datum[k].kennung).mid(2) == mannschaft) form.push_back(nach_datum[k]);
+    std::reverse(form.begin(), form.end());
+    return form;
 }
 
 }  // namespace pwk

@@ -179,4 +179,17 @@ void formdatei_hinweis_zuruecksetzen();
 // Puts a computation into the data store's liga_kopf (what liga_kopf_setzen does).
 void tabelle_in_liga_kopf(const TabellenErgebnis& ergebnis);
 
+// The kind of table the main window showed last (\temp\tabellenart), so that printing
+// after it prints that kind. A missing, damaged or unknown entry is the overall table.
+void gezeigte_tabellenart_schreiben(Tabellenart art);
+Tabellenart gezeigte_tabellenart_lesen();
+
+// Counted sides in order of date by the exchange loop; equal dates stay where the loop
+// leaves them, which decides the form's order among them.
+std::vector<Ergebniseintrag> ergebnisliste_nach_datum(std::vector<Ergebniseintrag> liste);
+
+// A team's form as every table shows it: its five newest counted matches of a list put in
+// order of date, oldest first (the leftmost square).
+std::vector<Ergebniseintrag> formverlauf(const std::vector<Ergebniseintrag>& nach_datum, const QString& mannschaft);
+
 }  // namespace pwk

@@ -491,3 +491,44 @@ TEST_F(TabelleTest, FormdateiLesen) {
 
 }  // namespace
 }  // namespace pwk
+
+namespace pwk {
+namespace {
+
+// A team's form is its five newest matches by date, oldest first: a match day played late
+// (day 2 after day 5) stands where its date puts it, and only the team's own sides count.
+TEST_F(TabelleTest, FormNimmtDieFuenfNeuestenNachDatumAeltesteZuerst) {
+    test::ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6,
+                        {{1, {{"A", "B", "1", "0"}}},
+                         {3, {{"C", "A", "2", "2"}}},
+                         {4, {{"A", "D", "0", "1"}}},
+                         {5, {{"B", "A", "0", "3"}}},
+                         {6, {{"A", "C", "1", "1"}}}});
+    test::spieltagSchreiben(kLiga, 2, {{"D", "A", "4", "0"}}, test::spieltagDatum(5).addDays(1));
+
+    const TabellenErgebnis e = berechnen();
+    const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.ergebnisliste);
+    std::vector<std::pair<int, int>> form;  // match day, result
+    for (const Ergebniseintrag& x : formverlauf(nachDatum, QStringLiteral("A"))) form.emplace_back(x.spieltag, x.ergebnis);
+    EXPECT_THAT(form, ElementsAre(std::pair(3, 2), std::pair(4, 3), std::pair(5, 1), std::pair(2, 3), std::pair(6, 2)));
+    EXPECT_EQ(formverlauf(nachDatum, QStringLiteral("D")).size(), 2u);
+    EXPECT_TRUE(formverlauf(nachDatum, QStringLiteral("X")).empty());
+}
+
+// The kind of table shown last is kept for the print page; a missing or foreign entry is
+// the overall table.
+TEST_F(TabelleTest, GezeigteTabellenartBleibtFuerDenDruck) {
+    EXPECT_EQ(gezeigte_tabellenart_lesen(), Tabellenart::Gesamt);
+    for (Tabellenart art : {Tabellenart::Heim, Tabellenart::Auswaerts, Tabellenart::Hinrunde, Tabellenart::Rueckrunde,
+                            Tabellenart::Gesamt}) {
+        gezeigte_tabellenart_schreiben(art);
+        EXPECT_EQ(gezeigte_tabellenart_lesen(), art);
+    }
+    test::schreiben(QStringLiteral("\\temp\\tabellenart"), RecordWriter().text("Sonstwas"));
+    EXPECT_EQ(gezeigte_tabellenart_lesen(), Tabellenart::Gesamt);
+    test::schreiben(QStringLiteral("\\temp\\tabellenart"), QByteArray("\"kaputt"));
+    EXPECT_EQ(gezeigte_tabellenart_lesen(), Tabellenart::Gesamt);
+}
+
+}  // namespace
+}  // namespace pwk

@@ -96,6 +96,9 @@ TEST_F(EwigeAnsichtTest, OhneLigalisteKeineDatenOhneTeamNurRaster) {
     EXPECT_TRUE(enthaelt(t, QStringLiteral(" 4 ")));  // row numbers of the grid
     EXPECT_FALSE(enthaelt(t, QStringLiteral("L1")));
     EXPECT_FALSE(enthaelt(t, QStringLiteral("Aufstieg")));  // no whole numbers: no marks
+    // Without a team the grid says what to do.
+    EXPECT_TRUE(enthaelt(t, QStringLiteral("Bitte wählen Sie eine Mannschaft.")));
+    EXPECT_EQ(meldung_mannschaft_waehlen(), QStringLiteral("Bitte wählen Sie eine Mannschaft."));
 }
 
 TEST_F(EwigeAnsichtTest, RekordeAllerLigen) {

@@ -103,6 +103,70 @@ TEST_F(LigaZeichnungTest, FarbtextBleibtAufDerZeileUndSetztSchwarzUndNormalZurue
     }
 }
 
+// The form squares: the oldest of the form leftmost, each in its result's colour with its
+// match day; no more than five, none for an empty form.
+TEST_F(LigaZeichnungTest, FormquadrateAeltesteLinksMitSpieltag) {
+    const QColor g(0, 255, 0), y(255, 255, 0), r(255, 0, 0);
+    const auto eintrag = [](int tag, int ergebnis) { return Ergebniseintrag{QStringLiteral("H_A"), tag, {}, ergebnis}; };
+    const struct {
+        std::vector<Ergebniseintrag> form;  // oldest first
+        std::vector<QColor> farben;  // left to right
+        std::vector<QString> tage;
+    } faelle[] = {
+        {{eintrag(3, 1), eintrag(7, 2), eintrag(12, 3)}, {g, y, r}, {"3", "7", "12"}},
+        {{eintrag(1, 3), eintrag(2, 3), eintrag(3, 1), eintrag(4, 2), eintrag(38, 1)}, {r, r, g, y, g}, {"1", "2", "3", "4", "38"}},
+        {{}, {}, {}},
+    };
+    for (const auto& f : faelle) {
+        bild_.clear();
+        bild_.fontSize = 8;
+        formmarken_zeichnen(bild_, kW, 100, 400, f.form, true);
+        std::vector<QColor> farben;
+        for (const ZeichenBefehl& z : befehle(Art::Rechteck)) {
+            ASSERT_TRUE(z.gefuellt);
+            farben.push_back(z.fuellFarbe);
+            EXPECT_NEAR(z.p1.x(), (0.38 + 0.03 * static_cast<double>(farben.size() - 1)) * kW, 1);
+        }
+        EXPECT_EQ(farben, f.farben);
+        std::vector<QString> tage;
+        for (const ZeichenBefehl& z : befehle(Art::Text)) {
+            tage.push_back(z.text.trimmed());
+            EXPECT_EQ(z.schriftGroesse, 6);
+        }
+        EXPECT_EQ(tage, f.tage);
+        EXPECT_EQ(bild_.fontSize, 8);
+        bild_.clear();
+        formmarken_zeichnen(bild_, kW, 100, 400, f.form, false);
+        EXPECT_TRUE(befehle(Art::Text).empty());
+    }
+}
+
+// The cross table's heads: the head names where all fit their columns and differ; else the
+// league's numbers, with each row's name after its number.
+TEST_F(LigaZeichnungTest, KreuztabellenkoepfeUnterscheidenDieMannschaften) {
+    bild_.fontSize = 8;
+    const QStringList kurz{"TSV Nord", "FC Süd", "SV West"};
+    const Kreuzkoepfe k = kreuz_koepfe(bild_, kurz, 0.1 * kW);
+    EXPECT_FALSE(k.nummern);
+    EXPECT_EQ(k.spalten, (QStringList{"Nord", "Süd", "West"}));
+    EXPECT_EQ(k.zeilen, kurz);
+    EXPECT_EQ(bild_.fontSize, 8);
+
+    const struct {
+        QStringList teams;
+        double breite;
+    } mitNummern[] = {
+        {{"TSV Großaltdorf-Vellberg", "TSV Großerlach-Grab", "FC Süd"}, 0.04 * kW},  // too narrow for both
+        {{"TSV Nord", "FC Nord", "SV West"}, 0.1 * kW},  // two heads alike
+    };
+    for (const auto& f : mitNummern) {
+        const Kreuzkoepfe n = kreuz_koepfe(bild_, f.teams, f.breite);
+        EXPECT_TRUE(n.nummern) << f.teams.join(',').toStdString();
+        EXPECT_EQ(n.spalten, (QStringList{"1", "2", "3"}));
+        EXPECT_EQ(n.zeilen.front(), "1. " + f.teams.front());
+    }
+}
+
 TEST_F(LigaZeichnungTest, SpaltentitelInDerReihenfolgeDerSpalten) {
     tabellen_spaltentitel(bild_, kW, 1360);
     EXPECT_EQ(bild_.texte(), (std::vector<QString>{"TAB", "Mannschaft", "Tendenz", "Sp   Ge   Un   Ve",

@@ -154,7 +154,7 @@ TEST_F(SaisontabellenTest, MenueZeichnetDieSeiteUndSchreibtDieZustandsdateien) {
             if (z.p1.y() < 0.09 * v || z.p2.y() > 0.15 * v) continue;
             titel.append(z.text);
         }
-        EXPECT_EQ(titel.join(u' '), QStringLiteral("Tabellenübersicht: für Kreisliga  (2024/2025)"));
+        EXPECT_EQ(titel.join(u' '), QStringLiteral("Tabellenübersicht für Kreisliga  (2024/2025)"));
     }
     EXPECT_TRUE(enthaelt(t, QStringLiteral("Wann wurden die Punkte geholt?")));
     for (const char* titel : {"Gesamt", "Hinrunde", "Rückrunde", "Heim", "Auswärts"})

@@ -5,6 +5,8 @@
 
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "core/dateien/numbers.h"
+#include "core/liga/ligaserien.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 
 #include <QFile>
@@ -75,7 +77,13 @@ TEST_F(LigastatistikDruckTest, ErgebnisverteilungMitAnteilenUndToren) {
     EXPECT_EQ(textInZeile(seite_, 0.06 * W, 0.91 * H, 0.95 * H), "Auswärtssieg");
     EXPECT_TRUE(textAn(seite_, " 29 ( 3,62 )", 0.67 * W, 0.84 * H));
     EXPECT_TRUE(textAn(seite_, " 2,12 : 1,5 ", 0.67 * W, 0.93 * H));
-    EXPECT_TRUE(textAn(seite_, "Ligastatistik: Ergebnisverteilung? ", 0.1 * W, 0.02 * H));
+    EXPECT_TRUE(textAn(seite_, "Ligastatistik: Ergebnisverteilung", 0.1 * W, 0.02 * H));
+    // The stripes end above the foot of the page's content; the sheet below stays white.
+    double tiefsterStreifen = 0;
+    for (const QRectF& k : kaesten(seite_, QColor(200, 200, 200))) tiefsterStreifen = std::max(tiefsterStreifen, k.bottom());
+    for (const QRectF& k : kaesten(seite_, QColor(210, 210, 210))) tiefsterStreifen = std::max(tiefsterStreifen, k.bottom());
+    EXPECT_GT(tiefsterStreifen, 0.9 * H);
+    EXPECT_LE(tiefsterStreifen, 0.97 * H);
 
     Forms::of<AnsichtDruckSeite>();
     EXPECT_TRUE(pdfText().contains("Auswärtssieg")) << pdfText().toStdString();
@@ -127,7 +135,7 @@ TEST_F(LigastatistikDruckTest, KreuztabelleZellenUndArbeitsdatei) {
     EXPECT_TRUE(nahe(datum[0]->p1.x(), 7502.1));
     EXPECT_GT(datum[0]->p1.y(), oben + 2 * rh);
     EXPECT_LT(datum[0]->p1.y(), oben + 3 * rh);
-    EXPECT_EQ(datum[0]->farbe, QColor(210, 210, 210));
+    EXPECT_EQ(datum[0]->farbe, QColor(110, 110, 110));  // readable on the white sheet
     // The name heads its row and, whole where its column has room, its column.
     EXPECT_EQ(texte(seite_, "Eintracht").size(), 2u);
     EXPECT_TRUE(texte(seite_, "Eintr").empty());
@@ -205,7 +213,7 @@ TEST_F(LigastatistikDruckTest, SerienMitArbeitsdateienUndBloecken) {
     EXPECT_EQ(zeile(0.81 * W, y1, 1), " 6 ");
     EXPECT_EQ(zeile(0.86 * W, y1, 1), "( 1 - 6 )");
     EXPECT_EQ(zeile(0.56 * W, y1, 1), "<keiner>");
-    EXPECT_TRUE(textAn(seite_, "Ligastatistik: Serien", 0.1 * W, 0.085 * H));
+    EXPECT_EQ(textInZeile(seite_, 0.1 * W, 0.085 * H, 0.11 * H), "Ligastatistik: Serien");
     for (const ZeichenBefehl* z : texte(seite_, "C")) EXPECT_EQ(z->schriftGroesse, 8);
 
     Forms::of<AnsichtDruckSeite>();
@@ -229,33 +237,45 @@ TEST_F(LigastatistikDruckTest, SerienOhneMannschaftenOderMitUntauglichemNamen) {
 
 // --- Record games ----------------------------------------------------------------------------
 
-TEST_F(LigastatistikDruckTest, DieMeistenErsterHoechsterJeRangliste) {
+// Each list prints the five games the view lists, in the view's order (ties as the view
+// breaks them), each with place, date, pairing and, where there is one, its result.
+TEST_F(LigastatistikDruckTest, DieMeistenFuenfSpieleJeRanglisteWieDieAnsicht) {
     ligaSchreiben(kLiga, kFuenf, 10,
                   {{1, {{"A", "B", "4", ""}, {"C", "D", "1", "0"}}},
                    {2, {{"B", "C", "5", "2"}, {"D", "E", "0", "2"}}},
                    {3, {{"E", "A", "3", "0"}, {"B", "D", "2", "2"}, {"C", "E", "0", "9"}}},
                    {4, {{"C", "A", "4", "4"}, {"B", "E", "1", "4"}}}});
     ASSERT_EQ(zeichnen(druck::meisten), SeitenErgebnis::Gezeichnet);
-    const std::vector<std::pair<double, QString>> erwartet{
-        {0.18, "B - C"}, {0.23, "B - E"}, {0.28, "C - A"}};
-    const QStringList ergebnisse{" 5 : 2 ", " 1 : 4 ", " 4 : 4 "};
-    for (std::size_t i = 0; i < erwartet.size(); ++i) {
-        const double y = (erwartet[i].first + 0.02) * H;
-        EXPECT_EQ(textInZeile(seite_, 0.5 * W, y, y + 0.02 * H), erwartet[i].second);
-        EXPECT_EQ(textInZeile(seite_, 0.9 * W, y, y + 0.02 * H), ergebnisse[static_cast<int>(i)]);
+    const std::vector<std::vector<Rekordspiel>> listen = rekordlisten(
+        rekordspiele_lesen(kLiga), {Rekordart::Heimsiege, Rekordart::Auswaertssiege, Rekordart::Tore});
+    const char* titel[] = {"Der höchste Heimsieg:", "Der höchste Auswärtssieg:", "Die meisten Tore in einem Spiel:"};
+    // E - A (3:0) ties B - C (5:2) for the highest home win; the list's order decides.
+    ASSERT_EQ(listen[0].size(), 5u);
+    EXPECT_TRUE((listen[0][0].heim == "B" && listen[0][1].heim == "E") || (listen[0][0].heim == "E" && listen[0][1].heim == "B"));
+    for (std::size_t k = 0; k < 3; ++k) {
+        const double t = (0.18 + 0.14 * static_cast<double>(k)) * H;
+        EXPECT_EQ(textInZeile(seite_, 0.1 * W, t, t + 0.02 * H), QString::fromUtf8(titel[k]));
+        for (std::size_t r = 0; r < 5; ++r) {
+            SCOPED_TRACE(k * 10 + r);
+            const double y = t + 0.02 * H * static_cast<double>(r + 1);
+            const Rekordspiel& g = listen[k][r];
+            EXPECT_EQ(textInZeile(seite_, 0.1 * W, y, y + 0.02 * H).trimmed(), QString::number(r + 1) + " .");
+            EXPECT_EQ(textInZeile(seite_, 0.15 * W, y, y + 0.02 * H), g.datum.toString());
+            EXPECT_EQ(textInZeile(seite_, 0.35 * W, y, y + 0.02 * H), g.heim + " - " + g.gast);
+            EXPECT_EQ(textInZeile(seite_, 0.9 * W, y, y + 0.02 * H),
+                      g.hatErgebnis() ? druckForm(g.tore_heim) + ":" + druckForm(g.tore_gast) : QStringLiteral("<keiner>"));
+        }
     }
-    EXPECT_EQ(textInZeile(seite_, 0.35 * W, 0.2 * H, 0.22 * H), spieltagDatum(2).toString());
-    EXPECT_EQ(textInZeile(seite_, 0.1 * W, 0.18 * H, 0.2 * H), "Der höchste Heimsieg:");
 }
 
 TEST_F(LigastatistikDruckTest, DieMeistenOhneErgebnisseOderMitFehlendemSpieltag) {
     for (const QStringList& teams : {QStringList{}, kFuenf}) {
         ligaSchreiben(kLiga, teams, teams.isEmpty() ? 0 : 10);
         ASSERT_EQ(zeichnen(druck::meisten), SeitenErgebnis::Gezeichnet);
-        EXPECT_EQ(kaesten(seite_, QColor(180, 180, 180)).size(), 3u);
+        EXPECT_EQ(kaesten(seite_, QColor(180, 180, 180)).size(), 9u);
         for (const char* t : {"Der höchste Heimsieg:", "Der höchste Auswärtssieg:", "Die meisten Tore in einem Spiel:"})
             EXPECT_EQ(texte(seite_, QString::fromUtf8(t)).size(), 1u) << t;
-        EXPECT_EQ(textInZeile(seite_, 0.5 * W, 0.2 * H, 0.22 * H), "<keiner>");
+        EXPECT_EQ(textInZeile(seite_, 0.35 * W, 0.2 * H, 0.22 * H), "<keiner>");
         EXPECT_TRUE(texte(seite_, "[Keine Daten vorhanden]").empty());
     }
     QFile::remove(pfad(spieltagDatei(kLiga, 7)));

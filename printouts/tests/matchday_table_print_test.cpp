@@ -7,9 +7,12 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/tests/text_tinte.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRectF>
 #include "platform/picture_drawing.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +73,8 @@ TEST_F(TabelleSpieltagTest, GewaehlterSpieltagUndZeilenzahl) {
     EXPECT_EQ(druck_spieltage(24), 38);
 }
 
+// The list names every day in one form; "aktueller Spieltag" starts ticked and chooses the
+// current match day (the first whose first two fixtures are still open) with its preview.
 TEST_F(TabelleSpieltagTest, DialogListeUndVorschau) {
     ligaSchreiben(kLiga, teams(18), 34);
     auswahldateienSchreiben(kLiga, "Team 1");
@@ -77,25 +82,94 @@ TEST_F(TabelleSpieltagTest, DialogListeUndVorschau) {
     ASSERT_EQ(f.spieltagAuswahl->listCount(), 34);
     EXPECT_EQ(f.spieltagAuswahl->list(0), "Spieltag Nr. 1");
     EXPECT_EQ(f.spieltagAuswahl->list(33), "Spieltag Nr. 34");
-    EXPECT_EQ(f.spieltagAuswahl->text(), "Spieltag 01");
-    EXPECT_EQ(f.bemerkungFeld->text(), "Bemerkung");
+    EXPECT_EQ(f.spieltagAuswahl->text(), "Spieltag Nr. 1");
+    EXPECT_EQ(f.bemerkungFeld->text(), "");
     EXPECT_EQ(f.aktuellerSpieltagHaken->value(), 1);
+    EXPECT_EQ(f.tabelleSpieltagRahmen->title(), "Tabelle und Spieltag drucken");
     Forms::unloadAll();
 
-    ligaSchreiben(kLiga, teams(7), 14, {{5, {{"Team 1", "Team 2", "2", "1"}, {"Team 3", "Team 4", "", ""}}}});
+    ligaSchreiben(kLiga, teams(7), 14,
+                  {{1, {{"Team 1", "Team 2", "1", "1"}, {"Team 3", "Team 4", "0", "0"}}},
+                   {2, {{"Team 2", "Team 3", "3", "0"}, {"Team 4", "Team 5", "1", "2"}}},
+                   {5, {{"Team 1", "Team 2", "2", "1"}, {"Team 3", "Team 4", "", ""}}}});
     TabelleSpieltagDruckFenster& g = Forms::of<TabelleSpieltagDruckFenster>();
     ASSERT_EQ(g.spieltagAuswahl->listCount(), 14);
+    EXPECT_EQ(g.spieltagAuswahl->text(), "Spieltag Nr. 3");
+    EXPECT_EQ(g.vorschauBild->anzeigeliste().empty(), false);
     g.spieltagAuswahl->setListIndex(4);
     const PictureBox& p = *g.vorschauBild;
-    const double wp = p.breite();
-    const double hp = p.hoehe();
-    EXPECT_TRUE(textAn(p, "Team 1", 0.05 * wp, 0.1 * hp));
-    EXPECT_TRUE(textAn(p, "2:1", 0.9 * wp, 0.1 * hp));
-    EXPECT_TRUE(textAn(p, ":", 0.9 * wp, 0.18 * hp));
-    int zeilen = 0;
-    for (const ZeichenBefehl& z : p.anzeigeliste())
-        if (z.art == ZeichenBefehl::Art::Text && nahe(z.p1.x(), 0.9 * wp)) ++zeilen;
-    EXPECT_EQ(zeilen, 4);
+    const auto laeufe = p.textLaeufe();
+    // Four rows of home team, away team and result, none over another.
+    std::vector<QString> ergebnisse;
+    for (const auto& l : laeufe)
+        if (l.text.contains(u':')) ergebnisse.push_back(l.text);
+    EXPECT_EQ(ergebnisse, (std::vector<QString>{"2:1", ":", ":", ":"}));
+    ASSERT_EQ(laeufe.size(), 8u);  // rows 3 and 4 have no teams
+    for (std::size_t i = 0; i < laeufe.size(); ++i) {
+        EXPECT_TRUE(QRectF(p.image().rect()).contains(laeufe[i].rahmen)) << laeufe[i].text.toStdString();
+        for (std::size_t j = i + 1; j < laeufe.size(); ++j)
+            EXPECT_FALSE(laeufe[i].rahmen.intersects(laeufe[j].rahmen))
+                << laeufe[i].text.toStdString() << " / " << laeufe[j].text.toStdString();
+    }
+
+    // Unticking leaves the choice; ticking again chooses the current day once more.
+    g.aktuellerSpieltagHaken->setValue(0);
+    EXPECT_EQ(g.spieltagAuswahl->text(), "Spieltag Nr. 5");
+    g.aktuellerSpieltagHaken->setValue(1);
+    EXPECT_EQ(g.spieltagAuswahl->text(), "Spieltag Nr. 3");
+}
+
+// The remark typed in the dialog is printed below the table; without one the table keeps
+// its whole height.
+TEST_F(TabelleSpieltagTest, BemerkungStehtUnterDerTabelle) {
+    ligaSchreiben(kLiga, teams(20), 38, {{1, {{"Team 1", "Team 2", "2", "1"}}}});
+    auswahldateienSchreiben(kLiga, "Team 1");
+    tabelle_spieltag_zeichnen(seite_, QStringLiteral("Spieltag Nr. 1"), QStringLiteral("Treffpunkt 13:30 am Sportplatz"));
+    const auto t = texte(seite_, "Treffpunkt 13:30 am Sportplatz");
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_GT(t[0]->p1.y(), 0.96 * H);
+    EXPECT_LT(t[0]->p1.y(), 1.02 * H);
+    EXPECT_EQ(texte(seite_, "Bemerkung:").size(), 1u);
+    // The last row of the table ends above the remark.
+    EXPECT_TRUE(kastenDa(seite_, kBlauF, 0.095 * W, H * (0.5 + 19 * 0.46 / 20) + 0.005 * H, 0.125 * W,
+                         H * 0.96 - 0.005 * H));
+
+    // In the low rows of 20 teams each match day stands inside its form square.
+    int tage = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.schriftGroesse != 6 || z.p1.x() < 0.375 * W || z.p1.x() > 0.53 * W)
+            continue;
+        const QRectF tinte = textTinte(z);
+        bool drin = false;
+        for (const QRectF& q : kaesten(seite_, QColor(0, 255, 0)))
+            drin = drin || (tinte.top() >= seite_.nachPixel(0, q.top()).y() && tinte.bottom() <= seite_.nachPixel(0, q.bottom()).y() &&
+                            q.left() <= z.p1.x() && q.right() > z.p1.x());
+        for (const QRectF& q : kaesten(seite_, kRotF))
+            drin = drin || (tinte.top() >= seite_.nachPixel(0, q.top()).y() && tinte.bottom() <= seite_.nachPixel(0, q.bottom()).y() &&
+                            q.left() <= z.p1.x() && q.right() > z.p1.x());
+        EXPECT_TRUE(drin) << z.text.toStdString() << " " << z.p1.y();
+        ++tage;
+    }
+    EXPECT_EQ(tage, 2);
+
+    zeichnen(QStringLiteral("Spieltag Nr. 1"));
+    EXPECT_TRUE(texte(seite_, "Bemerkung:").empty());
+    EXPECT_TRUE(kastenDa(seite_, kBlauF, 0.095 * W, H * (0.5 + 19 * 0.5 / 20) + 0.005 * H, 0.125 * W, H - 0.005 * H));
+}
+
+// Printing from the dialog prints what is typed in its remark box while "Bemerkung" is ticked.
+TEST_F(TabelleSpieltagTest, DruckNimmtDieBemerkungDesDialogs) {
+    ligaSchreiben(kLiga, teams(4), 6);
+    auswahldateienSchreiben(kLiga, "Team 1");
+    TabelleSpieltagDruckFenster& f = oeffnen<TabelleSpieltagDruckFenster>();
+    f.bemerkungFeld->setText(QStringLiteral("Abfahrt 12 Uhr"));
+    meldungen_->standard = Antwort::Ja;
+    f.druckenKnopf->click();
+    const PictureBox& seite = *Forms::of<TabelleSpieltagDruckSeite>().seitenBild;
+    EXPECT_EQ(texte(seite, "Abfahrt 12 Uhr").size(), 1u);
+    f.bemerkungHaken->setValue(0);
+    f.druckenKnopf->click();
+    EXPECT_TRUE(texte(seite, "Abfahrt 12 Uhr").empty());
 }
 
 TEST_F(TabelleSpieltagTest, JedesJaDruckt) {
@@ -161,7 +235,8 @@ TEST_F(TabelleSpieltagTest, TabelleInTabellenordnungMitFormmarken) {
     EXPECT_EQ(zeile(0.85 * W, 4), "-2 ");  // D's difference
 }
 
-TEST_F(TabelleSpieltagTest, FormmarkenNeuesteLinks) {
+// The form squares run as on the table view: the oldest leftmost, each with its match day.
+TEST_F(TabelleSpieltagTest, FormmarkenAeltesteLinksMitSpieltag) {
     ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6,
                   {{1, {{"A", "B", "1", "0"}}}, {2, {{"A", "C", "1", "1"}}}, {3, {{"A", "D", "0", "1"}}}});
     auswahldateienSchreiben(kLiga, "A");
@@ -169,9 +244,15 @@ TEST_F(TabelleSpieltagTest, FormmarkenNeuesteLinks) {
     // A: 4 points, 2:2, place 1 (D also 3 points, 1:0 ... A first by points).
     const double oben = 0.5 * H + 0.01 * H;
     const double unten = 0.625 * H - 0.01 * H;
-    EXPECT_TRUE(kastenDa(seite_, kRotF, 0.38 * W, oben, 0.40 * W, unten));
+    EXPECT_TRUE(kastenDa(seite_, QColor(0, 255, 0), 0.38 * W, oben, 0.40 * W, unten));
     EXPECT_TRUE(kastenDa(seite_, QColor(255, 255, 0), 0.41 * W, oben, 0.43 * W, unten));
-    EXPECT_TRUE(kastenDa(seite_, QColor(0, 255, 0), 0.44 * W, oben, 0.46 * W, unten));
+    EXPECT_TRUE(kastenDa(seite_, kRotF, 0.44 * W, oben, 0.46 * W, unten));
+    std::vector<QString> tage;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.p1.y() > oben && z.p1.y() < unten && z.p1.x() > 0.375 * W &&
+            z.p1.x() < 0.53 * W)
+            tage.push_back(z.text.trimmed());
+    EXPECT_EQ(tage, (std::vector<QString>{"1", "2", "3"}));
 
     // A home win on day 1 and an away draw on day 2: the form file holds 2, 1, 5.
     ligaSchreiben(kLiga, {"A", "B", "C", "D"}, 6, {{1, {{"B", "C", "1", "0"}}}, {2, {{"D", "B", "1", "1"}}}});

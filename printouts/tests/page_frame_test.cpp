@@ -109,41 +109,17 @@ TEST_F(SeitenrahmenTest, StatistikKoepfe) {
             << statistik_kopf_titel(f.kopf).toStdString();
         const auto t = texte(bild_, statistik_kopf_titel(f.kopf));
         ASSERT_EQ(t.size(), 1u);
-        EXPECT_TRUE(nahe(t[0]->p1.x(), f.titel.x() * e_.b) && nahe(t[0]->p1.y(), f.titel.y() * e_.h));
+        EXPECT_TRUE(nahe(t[0]->p1.x(), f.titel.x() * e_.b));
+        EXPECT_GE(t[0]->p1.y(), f.titel.y() * e_.h - 0.5) << statistik_kopf_titel(f.kopf).toStdString();
+        // The title's ink stands inside its band, none of it above or below.
+        const QRectF tinte = textTinte(*t[0]);
+        EXPECT_GE(tinte.top(), bild_.nachPixel(0, k.top() * e_.h).y()) << statistik_kopf_titel(f.kopf).toStdString();
+        EXPECT_LE(tinte.bottom(), bild_.nachPixel(0, k.bottom() * e_.h).y()) << statistik_kopf_titel(f.kopf).toStdString();
         EXPECT_TRUE(t[0]->fett);
         EXPECT_EQ(t[0]->farbe, f.schrift);
         EXPECT_EQ(t[0]->schrift, f.kopf == StatistikKopf::KurzinfoAlle ? "Arial" : "Tahoma");
         EXPECT_FALSE(bild_.fontBold);
         EXPECT_EQ(bild_.foreColor, kSchwarz);
-    }
-}
-
-// The form squares, newest leftmost; a code other than 1 to 6 takes the colour of the
-// nearest older shown code, and has no square when no older shown code has a colour.
-TEST_F(SeitenrahmenTest, FormquadrateFuehrenFremdeCodesMitDerFarbeDesAelteren) {
-    const QColor g(0, 255, 0), y(255, 255, 0), r(255, 0, 0);
-    const struct {
-        std::vector<int> codes;  // oldest first
-        std::vector<QColor> farben;  // the five places, newest leftmost; invalid: none
-    } faelle[] = {
-        {{1, 2, 3, 4, 5, 6}, {r, y, g, r, y}},
-        {{9, 1, 7, 2, 8}, {y, y, g, g, {}}},
-        {{1, 0, 2, 2, 2, 2}, {y, y, y, y, {}}},  // the older 1 is not shown
-        {{7, 8}, {{}, {}, {}, {}, {}}},
-        {{}, {{}, {}, {}, {}, {}}},
-    };
-    for (const auto& f : faelle) {
-        bild_.clear();
-        formmarken_zeichnen(bild_, 10000, 100, 200, f.codes);
-        std::vector<QColor> gezeichnet(5);
-        for (const ZeichenBefehl& z : bild_.anzeigeliste()) {
-            if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt) continue;
-            const int k = static_cast<int>(std::lround((z.p1.x() / 10000 - 0.38) / 0.03));
-            ASSERT_TRUE(k >= 0 && k < 5);
-            EXPECT_FALSE(gezeichnet[static_cast<std::size_t>(k)].isValid());
-            gezeichnet[static_cast<std::size_t>(k)] = z.fuellFarbe;
-        }
-        EXPECT_EQ(gezeichnet, f.farben) << ::testing::PrintToString(f.codes);
     }
 }
 

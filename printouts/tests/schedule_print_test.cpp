@@ -9,6 +9,7 @@
 #include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
 
+#include <QGroupBox>
 #include <gtest/gtest.h>
 
 namespace pwk::test {
@@ -139,6 +140,24 @@ TEST_F(SpielplanDruckTest, NothingFoundOrNoValidKickOff) {
     ASSERT_EQ(meldungen_->texte().size(), 1);
     EXPECT_TRUE(meldungen_->texte().front().contains(QStringLiteral("Spieltag"))) << meldungen_->texte().front().toStdString();
     EXPECT_EQ(lesen(QStringLiteral("/temp/Spielplan_temp")), QByteArray(",\r\n\r\n"));
+}
+
+// The editor's labels and boxes are tall enough for their font, and the dialog's labels say
+// what their lists hold, once each.
+TEST_F(SpielplanDruckTest, BoxesHoldTheirTextAndLabelsNameTheirLists) {
+    dialog().druckenKnopf->click();
+    SpielplanDatenFenster& e = editor();
+    for (QWidget* w : std::initializer_list<QWidget*>{e.spielplantitelBeschriftung, e.spielplantitelFeld, e.vonBeschriftung,
+                                                      e.vonDatumFeld, e.bisBeschriftung, e.bisDatumFeld,
+                                                      e.spieltagBeschriftung, e.spieltagFeld, e.datumFeld, e.spielFeld,
+                                                      e.treffenFeld, e.spielbeginnFeld}) {
+        EXPECT_GE(w->height(), w->sizeHint().height()) << w->objectName().toStdString();
+    }
+    SpielplanDruckFenster& d = dialog();
+    EXPECT_NE(d.titelBeschriftung->text(), d.titelRahmen->title());
+    EXPECT_EQ(d.heimTreffenBeschriftung->text(), QStringLiteral("Treffen vor Heimspiel"));
+    EXPECT_EQ(d.auswaertsTreffenBeschriftung->text(), QStringLiteral("Treffen vor Auswärtsspiel"));
+    EXPECT_TRUE(d.heimTreffenListe->list(0).endsWith(QStringLiteral("Minuten")));
 }
 
 TEST_F(SpielplanDruckTest, EditorStepsByMatchDayAndSavesTimes) {

@@ -70,20 +70,20 @@ TEST_F(SaisonergebnisseTest, ZeilenMitDatumUndErgebnisfarben) {
     spieltagSchreiben(kLiga, 1, {{"Heim", "Nord", "2", "1"}}, Date::fromYmd(2024, 8, 10));
     saisonergebnisse_zeichnen(seite_, kLiga);
 
-    EXPECT_TRUE(textAn(seite_, "1. Spieltag", 0.12 * W, 0.2 * H));
-    EXPECT_TRUE(textAn(seite_, "10.08.2024", 0.26 * W, 0.2 * H));
+    EXPECT_TRUE(inZeile("1. Spieltag", 0.12 * W, 0.2 * H, 0.12 * H));
+    EXPECT_TRUE(inZeile("10.08.2024", 0.26 * W, 0.2 * H, 0.12 * H));
     EXPECT_TRUE(inZeile("Heim - Nord", 0.53 * W, 0.2 * H, 0.075 * H));
-    EXPECT_TRUE(textAn(seite_, "2:1", 0.92 * W, 0.2 * H));
+    EXPECT_TRUE(inZeile("2:1", 0.92 * W, 0.2 * H, 0.12 * H));
     EXPECT_EQ(ergebnisfeld(1, 6), QColor(0, 255, 0));
     EXPECT_EQ(ergebnisfeld(2, 6), QColor(0, 255, 0));  // away 1:3
     EXPECT_EQ(ergebnisfeld(3, 6), QColor(255, 255, 0));
     EXPECT_EQ(ergebnisfeld(4, 6), QColor(255, 255, 255));  // only the home goal stored
-    EXPECT_TRUE(textAn(seite_, "2:", 0.92 * W, 0.2 * H + 3 * 0.15 * H));
+    EXPECT_TRUE(inZeile("2:", 0.92 * W, 0.2 * H + 3 * 0.15 * H, 0.12 * H));
     EXPECT_FALSE(ergebnisfeld(5, 6).isValid());  // only the away goal: no cell
     EXPECT_EQ(ergebnisfeld(6, 6), QColor(255, 0, 0));  // 10:9 for the home side
     // 4 teams: 6 rows of 0.15 H.
-    EXPECT_TRUE(textAn(seite_, "6. Spieltag", 0.12 * W, 0.2 * H + 5 * 0.15 * H));
-    EXPECT_TRUE(textAn(seite_, "Spieltage: für Kreisliga  (2024/2025)", 0.1 * W, 0.11 * H));
+    EXPECT_TRUE(inZeile("6. Spieltag", 0.12 * W, 0.2 * H + 5 * 0.15 * H, 0.12 * H));
+    EXPECT_TRUE(textAn(seite_, "Spieltage für Kreisliga  (2024/2025)", 0.1 * W, 0.11 * H));
     EXPECT_TRUE(textAn(seite_, "für die Mannschaft Heim", 0.1 * W, 0.13 * H));
 }
 
@@ -115,6 +115,36 @@ TEST_F(SaisonergebnisseTest, SehrLangePaarungAufZweiZeilenGanz) {
     EXPECT_EQ(zeilen.join(u' '), heim + QStringLiteral(" - ") + gast);
 }
 
+// With 38 match days every day label, date and result stands with its ink inside its box,
+// clear of the box's lines.
+TEST_F(SaisonergebnisseTest, AchtunddreissigSpieltageTexteInIhrenKaesten) {
+    QStringList teams{"Heim"};
+    for (int i = 1; i < 20; ++i) teams << QStringLiteral("Gegner %1").arg(i);
+    std::map<int, std::vector<Begegnung>> spiele;
+    for (int d = 1; d <= 38; ++d) spiele[d] = {{"Heim", teams[(d - 1) % 19 + 1], "10", "2"}};
+    ligaSchreiben(kLiga, teams, 38, spiele);
+    saisonergebnisse_zeichnen(seite_, kLiga);
+    int geprueft = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.p1.y() < 0.2 * H) continue;
+        const bool tag = z.text.endsWith(". Spieltag"), ergebnis = z.text == "10:2", datum = z.text.count(u'.') == 2;
+        if (!tag && !ergebnis && !datum) continue;
+        const int d = static_cast<int>((z.p1.y() - 0.2 * H) / (0.9 * H / 38));
+        const double oben = 0.2 * H + d * 0.9 * H / 38;
+        // The bottom of the filled box the text stands in.
+        double unten = oben;
+        for (const ZeichenBefehl& k : seite_.anzeigeliste())
+            if (k.art == ZeichenBefehl::Art::Rechteck && k.gefuellt && nahe(k.p1.y(), oben) && k.p1.x() <= z.p1.x() &&
+                k.p2.x() > z.p1.x())
+                unten = k.p2.y();
+        const QRectF tinte = textTinte(z);
+        EXPECT_GT(tinte.top(), seite_.nachPixel(0, oben).y()) << z.text.toStdString();
+        EXPECT_LT(tinte.bottom(), seite_.nachPixel(0, unten).y()) << z.text.toStdString();
+        ++geprueft;
+    }
+    EXPECT_EQ(geprueft, 3 * 38);
+}
+
 TEST_F(SaisonergebnisseTest, DatumOhneDatumLeer) {
     ligaSchreiben(kLiga, {"Heim", "Nord", "Süd", "West"}, 6);
     RecordWriter w;
@@ -122,7 +152,9 @@ TEST_F(SaisonergebnisseTest, DatumOhneDatumLeer) {
     for (int r = 1; r < 10; ++r) w.line({Item(), T(""), T(""), Item(), Item()});
     schreiben(spieltagDatei(kLiga, 1), w);
     saisonergebnisse_zeichnen(seite_, kLiga);
-    EXPECT_EQ(textBei(seite_, 0.26 * W, 0.2 * H), "<keiner>");
+    EXPECT_FALSE(inZeile("kein Datum", 0.26 * W, 0.2 * H, 0.12 * H));
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        EXPECT_FALSE(z.art == ZeichenBefehl::Art::Text && nahe(z.p1.x(), 0.26 * W)) << z.text.toStdString();
     EXPECT_TRUE(inZeile("Heim - Nord", 0.53 * W, 0.2 * H, 0.075 * H));
 }
 
@@ -141,7 +173,7 @@ TEST_F(SaisonergebnisseTest, DialogFragtUndDrucktDieGewaehlteLiga) {
 
     meldungen_->antworte(Antwort::Nein);
     f.druckenKnopf->click();
-    EXPECT_EQ(meldungen_->gezeigt.back().text, "Wollen Sie wirklich diesen Spielplan drucken?");
+    EXPECT_EQ(meldungen_->gezeigt.back().text, "Wollen Sie wirklich die Spieltage dieser Liga drucken?");
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(pdfs().isEmpty());
 
@@ -158,7 +190,7 @@ TEST_F(SaisonergebnisseTest, DialogFragtUndDrucktDieGewaehlteLiga) {
     p.waitForFinished(30000);
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(text.contains("Heim - Nord")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Spieltage: für Kreisliga")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Spieltage für Kreisliga")) << text.toStdString();
 }
 
 }  // namespace

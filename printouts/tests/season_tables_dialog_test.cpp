@@ -4,6 +4,8 @@
 // and the chart's scale.
 #include "printouts/season_tables_print.h"
 
+#include "printouts/season_results_print.h"
+
 #include "core/liga/saisontabellen.h"
 #include "league/season_tables_view.h"
 #include "mainwindow/main_window.h"
@@ -82,6 +84,7 @@ TEST_F(SaisontabellenDialogTest, ListeInDateiordnungUndSchliessen) {
     EXPECT_EQ(f.windowTitle(), "Tabellen drucken");
     EXPECT_EQ(f.vorhandeneLigenBeschriftung->text(), "vorhandene Ligen:");
     EXPECT_EQ(f.druckenKnopf->text(), "Tabellen drucken");
+    EXPECT_EQ(Forms::of<SaisonergebnisseLigenDialog>().druckenKnopf->text(), "Spieltage drucken");
     EXPECT_EQ(f.schliessenKnopf->text(), "Formular schließen");
     ASSERT_EQ(f.ligenListe->listCount(), 3);
     EXPECT_EQ(f.ligenListe->list(0), kLiga);
@@ -150,7 +153,7 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
     ASSERT_EQ(pdfs().size(), 1);
     const QString text = pdfText();
     // (the PDF's text has one blank where the page draws two)
-    for (const char* t : {"Tabellenübersicht: für Bezirksliga (2024/2025)", "Wann wurden die Punkte geholt?",
+    for (const char* t : {"Tabellenübersicht für Bezirksliga (2024/2025)", "Wann wurden die Punkte geholt?",
                           "Gesamt", "Hinrunde", "Rückrunde", "Heim", "Auswärts"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
 
@@ -160,7 +163,7 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
     const PictureBox& s = *seite.seitenBild;
     const double X = s.breite() / 1.25, Y = s.hoehe() / 2.25;
     const double zeile1 = 0.18 * Y, hoehe = 0.33 * Y / 4;
-    EXPECT_EQ(textInZeile(s, 0.1 * X, 0.1 * Y, 0.15 * Y), "Tabellenübersicht: für Bezirksliga  (2024/2025)");
+    EXPECT_EQ(textInZeile(s, 0.1 * X, 0.1 * Y, 0.15 * Y), "Tabellenübersicht für Bezirksliga  (2024/2025)");
     EXPECT_EQ(textInZeile(s, 0.15 * X, zeile1, zeile1 + hoehe), "C");
     for (const ZeichenBefehl* z : texte(s, "C")) EXPECT_FALSE(z->fett);
     EXPECT_EQ(s.fontSize, 8);
@@ -175,7 +178,7 @@ TEST_F(SaisontabellenDialogTest, JedesJaDrucktDieGewaehlteLiga) {
     ASSERT_EQ(pdfs().size(), 2);
     const QString zweiter =
         pdfTextLesen(QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdfs().back()), 0);
-    EXPECT_TRUE(zweiter.contains("Tabellenübersicht: für Kreisklasse")) << zweiter.toStdString();
+    EXPECT_TRUE(zweiter.contains("Tabellenübersicht für Kreisklasse")) << zweiter.toStdString();
     EXPECT_TRUE(zweiter.contains("Nord"));
     EXPECT_EQ(textInZeile(s, 0.15 * X, zeile1, zeile1 + hoehe), "Nord");
     // The page window does not cover the screen.

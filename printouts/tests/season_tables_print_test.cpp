@@ -92,7 +92,7 @@ TEST_F(SaisontabellenDruckTest, FuenfTabellenFormdateienUndPunkteverlauf) {
         {0.22, " 4 "}, {0.255, " 2 "}, {0.28, " 2 "}, {0.305, " 0 "}, {0.34, " 6 : 3 "}, {0.41, " 8 "}};
     for (const auto& [x, t] : zeile) EXPECT_EQ(textInZeile(seite_, x1 + x * W, zeile1, zeile1 + hoehe), t) << x;
     EXPECT_EQ(textInZeile(seite_, 4590, 0.92 * H, 0.92 * H + hoehe), " 3 : 2 ");
-    EXPECT_EQ(textInZeile(seite_, 0.1 * W, 0.1 * H, 0.15 * H), "Tabellenübersicht: für Kreisliga  (2024/2025)");
+    EXPECT_EQ(textInZeile(seite_, 0.1 * W, 0.1 * H, 0.15 * H), "Tabellenübersicht für Kreisliga  (2024/2025)");
     for (const ZeichenBefehl* z : texte(seite_, " 3 : 2 ")) EXPECT_EQ(z->schriftGroesse, 7);
 
     EXPECT_EQ(formdateiBytes("A"), formBytes({1, 4, 3, 6}));
@@ -190,7 +190,7 @@ TEST_F(SaisontabellenDruckTest, DruckEnthaeltDieTabellen) {
     schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(druck::Saisontabellen));
     Forms::of<AnsichtDruckSeite>();
     const QString text = pdfText();
-    for (const char* t : {"Tabellenübersicht: für Kreisliga", "Gesamt", "Hinrunde", "Rückrunde", "Heim", "Auswärts",
+    for (const char* t : {"Tabellenübersicht für Kreisliga", "Gesamt", "Hinrunde", "Rückrunde", "Heim", "Auswärts",
                           "Wann wurden die Punkte geholt?"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
 }

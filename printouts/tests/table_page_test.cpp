@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace pwk {
@@ -160,11 +161,17 @@ TEST_F(TabellenSeiteTest, ZeilenMitFormquadratenEigenerMannschaftUndLeeremSpielf
     EXPECT_EQ(spalte(0.77).front(), " 10 : 6 ");
     EXPECT_EQ(spalte(0.85), (std::vector<QString>{" 4 ", " 3 ", "-4 ", " 0 ", "-3 "}));
 
-    // The newest five, newest leftmost: drawn, won, won, lost, drawn.
-    EXPECT_EQ(quadrate(1, 5), (std::vector<QColor>{kGelb, kGruen, kGruen, kRot, kGelb}));
-    EXPECT_EQ(quadrate(2, 5), (std::vector<QColor>{kGelb, kGruen}));  // D: 2:2, 3:0
+    // The newest five, oldest leftmost as on the table view: drawn, lost, won, won, drawn.
+    EXPECT_EQ(quadrate(1, 5), (std::vector<QColor>{kGelb, kRot, kGruen, kGruen, kGelb}));
+    EXPECT_EQ(quadrate(2, 5), (std::vector<QColor>{kGruen, kGelb}));  // D: 3:0, 2:2
     EXPECT_TRUE(quadrate(4, 5).empty());  // E
 
+    // The own team's name stands white and bold on red, as on the table view.
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || std::abs(z.p1.x() - 0.15 * W) > 1) continue;
+        EXPECT_EQ(z.farbe, z.text == "A" ? QColor(255, 255, 255) : QColor(0, 0, 0)) << z.text.toStdString();
+        EXPECT_EQ(z.fett, z.text == "A") << z.text.toStdString();
+    }
     // The own team's name box is red, the others white.
     for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
         if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt || std::abs(z.p1.x() - 0.135 * W) > 1) continue;
@@ -175,6 +182,23 @@ TEST_F(TabellenSeiteTest, ZeilenMitFormquadratenEigenerMannschaftUndLeeremSpielf
     EXPECT_EQ(datenbestand().liga_kopf.liga_teams[1], Item::text("vorher"));
     EXPECT_EQ(test::formdateiBytes("A"), test::formBytes({1, 5, 3, 4, 1, 5}));
     EXPECT_EQ(test::formdateiBytes("E"), test::formBytes({}));
+}
+
+// The names of the table take one size, the one the longest needs, the own team's too.
+TEST_F(TabellenSeiteTest, NamenSpalteInEinerGroesse) {
+    test::ligaSchreiben(kLiga, {"SV Nord", "SV Germania Bietigheim-Bissingen II", "FC Süd", "Sportfreunde Schwäbisch Gmünd"},
+                        6, {{1, {{"SV Nord", "FC Süd", "1", "0"}}}});
+    test::auswahldateienSchreiben(kLiga, "SV Nord");
+    ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
+    std::set<double> groessen;
+    int namen = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && std::abs(z.p1.x() - 0.15 * W) < 1 && z.p1.y() >= 0.2 * H) {
+            groessen.insert(z.schriftGroesse);
+            ++namen;
+        }
+    EXPECT_EQ(namen, 4);
+    EXPECT_EQ(groessen.size(), 1u);
 }
 
 TEST_F(TabellenSeiteTest, LigaOhneMannschaftenGibtDieSeiteOhneDaten) {

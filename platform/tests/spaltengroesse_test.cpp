@@ -1,0 +1,51 @@
+// One size per column: the size a column's longest entry needs, taken by every entry, so
+// that names in one column do not jump between sizes.
+#include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "platform/tests/zeichen_testumgebung.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace pwk {
+namespace {
+
+TEST(Spaltengroesse, JedeZeileNimmtDieGroesseDesLaengstenEintrags) {
+    test::zeichenUmgebung();
+    PictureBox b;
+    b.setzeLage(0, 0, 6000, 3000);
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    const struct {
+        const char* name;
+        QStringList texte;
+        double breite;
+        bool kleiner;  // below the picture's 8 pt
+    } faelle[] = {
+        {"alle passen", {"SV Nord", "FC Süd", "TSV West"}, 1500, false},
+        {"ein langer Name", {"SV Nord", "SV Germania Bietigheim-Bissingen II", "FC Süd"}, 1500, true},
+        {"zu lang für 6 pt", {"SV Nord", "SV Germania Bietigheim-Bissingen II Zweite Mannschaft"}, 1200, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const double g = spaltengroesse(b, f.texte, f.breite, 250, false);
+        EXPECT_EQ(b.fontSize, 8);
+        EXPECT_EQ(g < 8, f.kleiner);
+        EXPECT_GE(g, 6);
+        // Drawn by the cell rule at that size, the entries share it.
+        b.clear();
+        b.fontSize = g;
+        for (int i = 0; i < f.texte.size(); ++i)
+            zellentext_an(b, 100, 100 + 250 * i, 100 + f.breite, 350 + 250 * i, f.texte[i], QColor(0, 0, 0), false);
+        std::set<double> groessen;
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text) groessen.insert(z.schriftGroesse);
+        EXPECT_EQ(groessen.size(), 1u);
+        b.fontSize = 8;
+    }
+}
+
+}  // namespace
+}  // namespace pwk
