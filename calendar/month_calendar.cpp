@@ -149,10 +149,9 @@ struct Listeneintrag {
 };
 
 // The marker colour of a message of the day and whether it joins the month list: every
-// tag but "[Geburtstag]" is listed; a birthday has no marker on 1 January.
-std::optional<QColor> monatsmarke(const QString& marke, const Date& tag, bool& in_liste) {
+// tag but "[Geburtstag]" is listed.
+std::optional<QColor> monatsmarke(const QString& marke, bool& in_liste) {
     in_liste = marke != QStringLiteral("[Geburtstag]") && nachrichtenfarbe(marke).has_value();
-    if (marke == QStringLiteral("[Geburtstag]") && tag.day() == 1 && tag.month() == 1) return std::nullopt;
     return nachrichtenfarbe(marke);
 }
 
@@ -253,7 +252,6 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
     KalenderOptionen o;
     o.von = lage.erster;
     o.bis = letzter;
-    o.ohne_neujahr = true;
     Kalendertage tage = kalendertage_sammeln(o);
 
     // The labels of each day, drawn together once the stars stand, so they share the day's
@@ -299,7 +297,7 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
                 continue;
             }
             bool in_liste = false;
-            const std::optional<QColor> farbe = monatsmarke(tag, d, in_liste);
+            const std::optional<QColor> farbe = monatsmarke(tag, in_liste);
             if (farbe) marke = farbe;
             if (in_liste) monatsliste.push_back({d, t.text.mid(tag.size() + 1), *farbe});
         }

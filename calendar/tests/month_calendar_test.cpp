@@ -213,7 +213,7 @@ TEST_F(MonatskalenderTest, SpieleMarkenNachrichtenUndListe) {
     EXPECT_EQ(b.texte().back(), QStringLiteral("Nachricht"));
 }
 
-TEST_F(MonatskalenderTest, GeburtstageEinmalJeNameUndNichtAmNeujahr) {
+TEST_F(MonatskalenderTest, GeburtstageEinmalJeNameAuchAmNeujahr) {
     auto kader = [](const QString& name, const std::vector<std::pair<QString, Date>>& spieler) {
         RecordWriter w;
         w.number(static_cast<double>(spieler.size()));
@@ -249,10 +249,20 @@ TEST_F(MonatskalenderTest, GeburtstageEinmalJeNameUndNichtAmNeujahr) {
     }
     EXPECT_GE(lang, 1);
 
-    // January 2025: no star and no name on 1 January.
+    // January 2025 (1 January a Wednesday: row 1, column 3): a birthday on New Year's Day
+    // has its star and its name like any other, and so has a "[Geburtstag]" message.
     schreiben(QStringLiteral("\\liga\\temp_monat"), RecordWriter().date(Date::fromYmd(2025, 1, 1)));
+    schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht_termine"),
+              RecordWriter().number(1).date(Date::fromYmd(2025, 1, 1)));
+    schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht01.01.2025"),
+              RecordWriter().text("[Geburtstag] Tante Erna"));
+    laden();
     monatskalender_zeichnen();
-    EXPECT_EQ(text(b, QStringLiteral("Neu")), nullptr);
+    const ZeichenBefehl* neu = text(b, QStringLiteral("Neu"));
+    ASSERT_NE(neu, nullptr);
+    EXPECT_TRUE(imTag(b, g, 3, 1, *neu));
+    EXPECT_EQ(sternfarbe(b, g.x1(3) + 0.2 * g.w, g.y1(1) + 0.8 * g.h), QColor(0, 255, 0));
+    EXPECT_EQ(sternfarbe(b, g.x1(3) + 0.7 * g.w, g.y1(1) + 0.8 * g.h), QColor(0, 255, 0));
 }
 
 TEST_F(MonatskalenderTest, OhneMonatsdateiDerLaufendeMonat) {

@@ -157,7 +157,6 @@ bool geburtstage_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
             const QString name = item_text(k.kader_name[p]);
             for (Date d = o.von; d <= o.bis; d = d.addDays(1)) {
                 if (d.day() != geb->day() || d.month() != geb->month()) continue;
-                if (o.ohne_neujahr && d.day() == 1 && d.month() == 1) continue;
                 ziel.geburtstage.push_back({d, name});
             }
         }

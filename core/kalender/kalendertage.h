@@ -39,7 +39,6 @@ struct KalenderOptionen {
     // Files only: the league games and the friendly and cup lists of every league of
     // \liga\ligen, instead of the current league's.
     bool alle_ligen = false;
-    bool ohne_neujahr = false;  // no birthdays on 1 January
     bool nachrichtentexte = true;  // read each message day's text (files only)
     BeiFehler bei_fehler = BeiFehler::Auslassen;
 };
