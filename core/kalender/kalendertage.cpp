@@ -422,8 +422,14 @@ QString nachricht_markierung(const QString& text) {
     return {};
 }
 
+QString ligaspiel_gegner_etikett(const KalenderLigaspiel& s) {
+    // The opponent and the venue as a coach reads them ("Nord (H) "), not the game key's
+    // underscore.
+    return s.gegner() + (s.heimspiel ? QStringLiteral(" (H) ") : QStringLiteral(" (A) "));
+}
+
 QString ligaspiel_etikett(const KalenderLigaspiel& s) {
-    QString text = s.gegner() + (s.heimspiel ? QStringLiteral("_(H) ") : QStringLiteral("_(A) "));
+    QString text = ligaspiel_gegner_etikett(s);
     if (!s.eintrag_heim.isEmpty()) text += s.eintrag_heim + QLatin1Char(':') + s.eintrag_gast;
     return text;
 }

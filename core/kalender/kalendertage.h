@@ -64,9 +64,11 @@ struct KalenderLigaspiel {
     const QString& gegner() const { return heimspiel ? gast : heim; }
 };
 
-// The label of a league game in the calendars: the opponent, "_(H) " or "_(A) ", and the goals
+// The label of a league game in the calendars: the opponent, " (H) " or " (A) ", and the goals
 // as entered ("2:1", also "2:" with the away goals missing) once the home goals are there.
 QString ligaspiel_etikett(const KalenderLigaspiel& s);
+// Its first part: the opponent and " (H) " or " (A) ".
+QString ligaspiel_gegner_etikett(const KalenderLigaspiel& s);
 
 struct KalenderTermin {
     Date tag;

@@ -111,12 +111,12 @@ TEST_F(MonatsdruckTest, GitterMonatSpielUndTraining) {
 
     const PictureBox& b = zeichnen();
     const Monatsraster54 g(b);
-    // The month band, and the heading band's title with its shadow: December's name ends in
-    // a blank.
+    // The month's name once, as the heading band's title with its shadow (the grey month band
+    // below it holds no second one): December's name ends in a blank.
     const auto titel = std::count_if(b.anzeigeliste().begin(), b.anzeigeliste().end(), [](const ZeichenBefehl& z) {
         return z.art == ZeichenBefehl::Art::Text && z.text == QStringLiteral("Dezember  2024 ");
     });
-    EXPECT_EQ(titel, 3);
+    EXPECT_EQ(titel, 2);
 
     const ZeichenBefehl* eins = textBei(b, g.links(7) + 0.098 * g.W, g.oben(1) + 0.03 * g.H);
     ASSERT_NE(eins, nullptr);
@@ -144,10 +144,10 @@ TEST_F(MonatsdruckTest, GitterMonatSpielUndTraining) {
     const ZeichenBefehl* ergebnis = kastenBei(b, p.x() + 100, p.y() - 200);
     ASSERT_NE(ergebnis, nullptr);
     EXPECT_EQ(ergebnis->fuellFarbe, kRot);
-    EXPECT_TRUE(hatText(b, QStringLiteral("Süd_(A) 3:1")));
+    EXPECT_TRUE(hatText(b, QStringLiteral("Süd (A) 3:1")));
     // Only the home goals entered: the score as it stands and a white result box.
     const QPointF q = g.punkt(Date::fromYmd(2024, 12, 21), 0.2, 0.5);
-    EXPECT_TRUE(hatText(b, QStringLiteral("Süd_(A) 3:")));
+    EXPECT_TRUE(hatText(b, QStringLiteral("Süd (A) 3:")));
     const ZeichenBefehl* offen = kastenBei(b, q.x() + 100, q.y() - 200);
     ASSERT_NE(offen, nullptr);
     EXPECT_EQ(offen->fuellFarbe, kWeiss);
