@@ -141,6 +141,20 @@ TEST_F(MonatsdruckTest, GitterMonatSpielUndTraining) {
     // The away game at Süd, lost 3:1: red star, red result box, the label.
     const QPointF p = g.punkt(Date::fromYmd(2024, 12, 14), 0.2, 0.5);
     EXPECT_EQ(stern(b, p), kRot);
+    // The star stands over the day's labels: no filled box drawn after its lines covers it.
+    {
+        std::size_t letzteSternlinie = 0, letzterKastenDarueber = 0;
+        for (std::size_t i = 0; i < b.anzeigeliste().size(); ++i) {
+            const ZeichenBefehl& z = b.anzeigeliste()[i];
+            if (z.art == ZeichenBefehl::Art::Linie && z.farbe == kRot && nahe(z.p1.y(), p.y() - 1) &&
+                std::abs(z.p1.x() - p.x()) < 200)
+                letzteSternlinie = i;
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt &&
+                QRectF(z.p1, z.p2).normalized().contains(QPointF(p.x(), p.y() - 20)))
+                letzterKastenDarueber = i;
+        }
+        EXPECT_GT(letzteSternlinie, letzterKastenDarueber);
+    }
     const ZeichenBefehl* ergebnis = kastenBei(b, p.x() + 100, p.y() - 200);
     ASSERT_NE(ergebnis, nullptr);
     EXPECT_EQ(ergebnis->fuellFarbe, kRot);
