@@ -8,6 +8,7 @@
 #include "platform/sitzungsbus.h"
 #include "platform/startzeit.h"
 #include "start/first_start_form.h"
+#include "start/start_screen.h"
 
 #include <QApplication>
 
@@ -25,7 +26,9 @@ int main(int argc, char* argv[]) {
     const pwk::SitzungsbusVorbereitung sitzungsbus;
     QApplication::setApplicationName(QStringLiteral("Pitchwerk"));
     pwk::programm_einrichten();
-    // Only while the start-up time is measured: the first paint of the main window ends it.
+    // Only while the start-up time is measured: the start screen's first paint is noted, the
+    // first paint of the main window ends it.
+    pwk::startzeit_beobachten(QString::fromLatin1(pwk::StartFenster::kName), [] {}, "erstes_bild_start");
     pwk::startzeit_beobachten(QString::fromLatin1(pwk::HauptFenster::kName));
     pwk::Forms::of<pwk::ErsterStartFenster>();
     return QApplication::exec();

@@ -1,5 +1,6 @@
 #include "calendar/centre_clicks.h"
 
+#include "calendar/message_dialog.h"
 #include "calendar/month_calendar.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/store.h"
@@ -19,7 +20,6 @@ namespace pwk {
 
 namespace {
 
-const QString kNachrichtenfenster = QStringLiteral("NachrichtenDialog");
 const QString kEinheitenfenster = QStringLiteral("EinheitenVerwaltungFenster");
 
 // The view shown in the centre picture; empty when \liga\menu cannot be read.
@@ -94,7 +94,7 @@ void hauptbild_klick(int knopf, double x, double y) {
     }
     if (knopf == 2) {
         f.kalendertagFeld->setText(t.tag ? t.tag->toString() : QString());
-        if (t.tag) Forms::show(kNachrichtenfenster);
+        if (t.tag) Forms::of<NachrichtenDialog>().tagWaehlen();
     }
 }
 

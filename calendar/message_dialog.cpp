@@ -78,15 +78,40 @@ std::optional<Date> NachrichtenDialog::gewaehlterTag(bool melden) const {
 }
 
 void NachrichtenDialog::Activate() {
+    // The dialog keeps the day it shows; the day box names the day only for a dialog without one.
+    if (gezeigt_) return;
     const QString text = hauptfenster().kalendertagFeld->text();
     if (text.isEmpty()) return;
     const std::optional<Date> tag = gewaehlterTag(false);
     if (!tag) return;
     ueberschriftFeld->setText(nachricht_ueberschrift(*tag, text));
-    // Coming back to the dialog for the same day keeps what the user typed.
-    if (gezeigt_ == tag) return;
+    geladen_ = nachricht_lesen(*tag).value_or(kNachrichtPlatzhalter);
     gezeigt_ = tag;
-    nachrichtFeld->setText(nachricht_lesen(*tag).value_or(kNachrichtPlatzhalter));
+    nachrichtFeld->setText(geladen_);
+}
+
+bool NachrichtenDialog::geaendert() const { return gezeigt_ && nachrichtFeld->text() != geladen_; }
+
+void NachrichtenDialog::tagWaehlen() {
+    const std::optional<Date> tag = gewaehlterTag(false);
+    if (gezeigt_ && tag != gezeigt_ && geaendert()) {
+        const Antwort a = msgbox(QStringLiteral("Die Nachricht für %1 wurde geändert und noch nicht gespeichert. "
+                                                "Wollen Sie sie speichern, bevor der neue Tag gezeigt wird?")
+                                     .arg(ueberschriftFeld->text()),
+                                 Knoepfe::JaNeinAbbrechen, kInfo);
+        if (a == Antwort::Abbrechen) {
+            Show();
+            return;
+        }
+        if (a == Antwort::Ja) {
+            nachricht_speichern(*gezeigt_, nachrichtFeld->text());
+            hauptfenster().ladeErgebnisZeigen(nachrichten_laden());
+            monatskalender_zeichnen();
+        }
+    }
+    // Another day (or none chosen yet): the activation takes it from the day box.
+    if (tag != gezeigt_) gezeigt_.reset();
+    Show();
 }
 
 void NachrichtenDialog::vorlageEinsetzen(int k) {
@@ -104,20 +129,26 @@ void NachrichtenDialog::abschliessen(const QString& meldung, bool meldungZuerst)
 }
 
 void NachrichtenDialog::nachrichtSpeichern() {
-    const std::optional<Date> tag = gewaehlterTag(true);
+    const std::optional<Date> tag = gezeigt_ ? gezeigt_ : gewaehlterTag(true);
     if (!tag) return;
     nachricht_speichern(*tag, nachrichtFeld->text());
     abschliessen(QStringLiteral("Nachricht wurde gespeichert."), true);
 }
 
 void NachrichtenDialog::nachrichtLoeschen() {
-    const std::optional<Date> tag = gewaehlterTag(true);
+    const std::optional<Date> tag = gezeigt_ ? gezeigt_ : gewaehlterTag(true);
     if (!tag) return;
     nachricht_entfernen(*tag);
     abschliessen(QStringLiteral("Nachricht wurde gelöscht."), false);
 }
 
 void NachrichtenDialog::schliessen() {
+    if (geaendert() &&
+        msgbox(QStringLiteral("Die Nachricht für %1 wurde geändert und noch nicht gespeichert. Wollen Sie das "
+                              "Formular wirklich schließen? Die Änderung geht verloren.")
+                   .arg(ueberschriftFeld->text()),
+               Knoepfe::JaNein, kInfo) != Antwort::Ja)
+        return;
     gezeigt_.reset();
     Hide();
 }

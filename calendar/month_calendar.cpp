@@ -22,7 +22,6 @@ namespace pwk {
 
 namespace {
 
-const QColor kOrange = RGB(255, 128, 0);
 const QColor kDunkelgrau = RGB(100, 100, 100);
 const QColor kMittelgrau = RGB(180, 180, 180);
 const QColor kHellgrau = RGB(210, 210, 210);
@@ -50,21 +49,30 @@ void zelltext(PictureBox& b, double x, double y, double rechts, double unten, co
 }
 
 // A short mark ("TE", a weekday) in its small box: bold where bold letters fit it at the
-// smallest size, else plain where plain ones do, else left out: cut to "…" it would say
-// nothing.
+// smallest size, else plain where plain ones do. A weekday that fits neither way shortens to
+// its first letters ("Mo" to "M"), which still name the day; a mark that cannot shorten is
+// left out: cut to "…" it would say nothing.
 void kurztext(PictureBox& b, double x, double y, double rechts, double unten, const QString& t, const QColor& farbe,
-              bool fett) {
+              bool fett, bool kuerzbar = false) {
     const double vorher = b.fontSize;
     const bool warFett = b.fontBold;
     const double platz = rechts - x - 3 * b.abbildung().proPixelX;
     b.fontSize = 6;
-    b.fontBold = true;
-    const bool fettPasst = b.textWidth(t) <= platz;
-    b.fontBold = false;
-    const bool schlichtPasst = b.textWidth(t) <= platz;
+    for (QString k = t; !k.isEmpty(); k.chop(1)) {
+        b.fontBold = true;
+        const bool fettPasst = b.textWidth(k) <= platz;
+        b.fontBold = false;
+        const bool schlichtPasst = b.textWidth(k) <= platz;
+        if (fettPasst || schlichtPasst) {
+            b.fontSize = vorher;
+            b.fontBold = warFett;
+            zelltext(b, x, y, rechts, unten, k, farbe, fett && fettPasst, vorher);
+            return;
+        }
+        if (!kuerzbar) break;
+    }
     b.fontSize = vorher;
     b.fontBold = warFett;
-    if (fettPasst || schlichtPasst) zelltext(b, x, y, rechts, unten, t, farbe, fett && fettPasst, vorher);
 }
 
 QColor planfarbe(const QString& farbe, const QColor& sonst) {
@@ -114,7 +122,7 @@ void tageszelle_zeichnen(PictureBox& b, const Monatsraster& g, int c, int r, con
     kasten_zeichnen(b, x1 + 0.1 * g.Wp, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, kHellgrau);
     const int wt = d.weekday();
     kurztext(b, x1 + 0.105 * g.Wp, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, d.format(QStringLiteral("ddd")),
-             wt == 1 || wt == 7 ? kRot : RGB(50, 50, 50), true);
+             wt == 1 || wt == 7 ? kRot : RGB(50, 50, 50), true, true);
 }
 
 // The star and the result square of a league game; its labels go with the day's others.
@@ -129,13 +137,13 @@ void ligaspiel_zeichnen(PictureBox& b, const Monatsraster& g, const Monatslage& 
             s.eigene_tore > s.gegner_tore ? kKalenderGruen : s.eigene_tore == s.gegner_tore ? kKalenderGelb : kRot;
         kasten_zeichnen(b, x0 + 100, y0 - 200, x0 + 250, y0 - 50, ergebnis);
         // The opponent white on dark grey, then the score on the result's colour.
-        etiketten.push_back({kDunkelgrau, s.gegner() + (s.heimspiel ? QStringLiteral("_(H) ") : QStringLiteral("_(A) ")),
+        etiketten.push_back({kDunkelgrau, ligaspiel_gegner_etikett(s),
                              kWeiss, true});
         etiketten.push_back({ergebnis, s.tore_heim + QStringLiteral(":") + s.tore_gast});
         return;
     }
     // The opponent black on white, then the weekday on yellow (grey at the weekend).
-    etiketten.push_back({kWeiss, s.gegner() + (s.heimspiel ? QStringLiteral("_(H) ") : QStringLiteral("_(A) ")),
+    etiketten.push_back({kWeiss, ligaspiel_gegner_etikett(s),
                          kSchwarz, true});
     const int wt = s.tag.weekday();
     etiketten.push_back({wt == 1 || wt == 7 ? kHellgrau : kKalenderGelb, s.tag.format(QStringLiteral("DDD")), kSchwarz,
@@ -149,43 +157,21 @@ struct Listeneintrag {
 };
 
 // The marker colour of a message of the day and whether it joins the month list: every
-// tag but "[Geburtstag]" is listed; a birthday has no marker on 1 January.
-std::optional<QColor> monatsmarke(const QString& marke, const Date& tag, bool& in_liste) {
+// tag but "[Geburtstag]" is listed.
+std::optional<QColor> monatsmarke(const QString& marke, bool& in_liste) {
     in_liste = marke != QStringLiteral("[Geburtstag]") && nachrichtenfarbe(marke).has_value();
-    if (marke == QStringLiteral("[Geburtstag]") && tag.day() == 1 && tag.month() == 1) return std::nullopt;
     return nachrichtenfarbe(marke);
 }
 
-// Each label in its bar by the cell rule, up to the next entry.
+// The legend's three bands: the holiday and training boxes, then the stars of the entries.
 void legende_zeichnen(PictureBox& b, const Monatsraster& g) {
     const double W = g.Wp, H = g.H;
-    for (double y : {0.96, 0.99, 1.02}) kasten_zeichnen(b, 0.1 * W, y * H, 1.031 * W, (y + 0.02) * H, kMittelgrau);
-    struct Muster {
-        const char16_t* text;
-        double x, y1, y2;
-        QColor farbe;
-        double bis;  // the label's right end
-    };
-    const Muster kaesten[] = {{u"Feiertag", 0.13, 1.02, 1.04, kRot, 0.31},
-                              {u"Ferien", 0.33, 1.02, 1.025, kRot, 0.51},
-                              {u"Training", 0.53, 1.02, 1.04, kBlau, 1.031}};
-    for (const Muster& m : kaesten) {
-        kasten_zeichnen(b, m.x * W, m.y1 * H, (m.x + 0.02) * W, m.y2 * H, m.farbe);
-        zelltext(b, m.x * W + 0.045 * W, 1.02 * H, m.bis * W, 1.04 * H, QString::fromUtf16(m.text), kSchwarz, false,
-                 b.fontSize);
-    }
-    const Muster sterne[] = {{u"Ligaspiel", 0.15, 0.98, 0, kRot, 0.33},
-                             {u"Pokalspiel", 0.35, 1.01, 0, kKalenderMagenta, 0.53},
-                             {u"Trainingseinheit", 0.35, 0.98, 0, kBlau, 0.53},
-                             {u"Freundschaftss.", 0.55, 1.01, 0, kKalenderHellcyan, 0.73},
-                             {u"Sondertermin", 0.55, 0.98, 0, kKalenderGelb, 0.73},
-                             {u"Geburtstag", 0.75, 0.98, 0, kKalenderGruen, 1.031},
-                             {u"Nachricht", 0.75, 1.01, 0, kOrange, 1.031}};
-    for (const Muster& m : sterne) {
-        tagstern_zeichnen(b, m.x * W, m.y1 * H, m.farbe);
-        zelltext(b, m.x * W + 0.025 * W, m.y1 * H - 0.02 * H, m.bis * W, m.y1 * H, QString::fromUtf16(m.text), kSchwarz,
-                 false, b.fontSize);
-    }
+    const auto band = [&](double y) { return QRectF(QPointF(0.1 * W, y * H), QPointF(1.031 * W, (y + 0.02) * H)); };
+    legendenband_zeichnen(b, band(1.02), kMittelgrau, W,
+                          {{0.13 * W, 0.31 * W, kRot, QStringLiteral("Feiertag"), std::pair(0.0, 1.0)},
+                           {0.33 * W, 0.51 * W, kRot, QStringLiteral("Ferien"), std::pair(0.0, 0.25)},
+                           {0.53 * W, 1.031 * W, kBlau, QStringLiteral("Training"), std::pair(0.0, 1.0)}});
+    kalender_sternlegende_zeichnen(b, band(0.96), band(0.99), kMittelgrau, W);
 }
 
 }  // namespace
@@ -253,7 +239,6 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
     KalenderOptionen o;
     o.von = lage.erster;
     o.bis = letzter;
-    o.ohne_neujahr = true;
     Kalendertage tage = kalendertage_sammeln(o);
 
     // The labels of each day, drawn together once the stars stand, so they share the day's
@@ -299,7 +284,7 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
                 continue;
             }
             bool in_liste = false;
-            const std::optional<QColor> farbe = monatsmarke(tag, d, in_liste);
+            const std::optional<QColor> farbe = monatsmarke(tag, in_liste);
             if (farbe) marke = farbe;
             if (in_liste) monatsliste.push_back({d, t.text.mid(tag.size() + 1), *farbe});
         }

@@ -42,6 +42,43 @@ void tagstern_zeichnen(PictureBox& bild, double x0, double y0, const QColor& far
     buendel(y0 - b, 1);
 }
 
+void legendenband_zeichnen(PictureBox& b, const QRectF& band, const QColor& grau, double breite,
+                           const std::vector<LegendenEintrag>& eintraege) {
+    kasten_zeichnen(b, band.left(), band.top(), band.right(), band.bottom(), grau);
+    const double h = band.height();
+    // The star spans a above y0 and a - b below it (b = 2a / 3): 4a / 3 in all, centred.
+    const int a = std::max(2, static_cast<int>(h / 2));
+    const int sb = std::max(1, 2 * a / 3);
+    const double unter = std::max(0, a - sb);
+    const double y0 = band.center().y() + (a - unter) / 2;
+    for (const LegendenEintrag& e : eintraege) {
+        double textLinks = 0;
+        if (e.kasten) {
+            const double x2 = e.x + 0.02 * breite;
+            kasten_zeichnen(b, e.x, band.top() + e.kasten->first * h, x2, band.top() + e.kasten->second * h, e.farbe);
+            textLinks = x2 + 0.025 * breite;
+        } else {
+            tagstern_flaechig_zeichnen(b, e.x + a, y0, e.farbe, a, sb);
+            textLinks = e.x + 2 * a + 0.004 * breite;
+        }
+        zellentext_an(b, textLinks, band.top(), e.bis, band.bottom(), e.text, kSchwarz, false);
+    }
+}
+
+void kalender_sternlegende_zeichnen(PictureBox& b, const QRectF& oben, const QRectF& unten, const QColor& grau,
+                                    double breite) {
+    const double W = breite, r = oben.right();
+    legendenband_zeichnen(b, oben, grau, W,
+                          {{0.15 * W, 0.33 * W, kRot, QStringLiteral("Ligaspiel")},
+                           {0.35 * W, 0.53 * W, kBlau, QStringLiteral("Trainingseinheit")},
+                           {0.55 * W, 0.73 * W, kKalenderGelb, QStringLiteral("Sondertermin")},
+                           {0.75 * W, r, kKalenderGruen, QStringLiteral("Geburtstag")}});
+    legendenband_zeichnen(b, unten, grau, W,
+                          {{0.35 * W, 0.53 * W, kKalenderMagenta, QStringLiteral("Pokalspiel")},
+                           {0.55 * W, 0.73 * W, kKalenderHellcyan, QStringLiteral("Freundschaftss.")},
+                           {0.75 * W, r, kKalenderOrange, QStringLiteral("Nachricht")}});
+}
+
 void tagstern_flaechig_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe, int a, int b) {
     bild.filledPolygon({QPointF(x0 - a, y0), QPointF(x0 + a, y0), QPointF(x0, y0 - a)}, farbe);
     bild.filledPolygon({QPointF(x0 - a, y0 - b), QPointF(x0 + a, y0 - b), QPointF(x0, y0 - b + a)}, farbe);

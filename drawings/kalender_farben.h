@@ -17,6 +17,7 @@ inline const QColor kKalenderGruen = RGB(0, 255, 0);
 inline const QColor kKalenderGelb = RGB(255, 255, 0);
 inline const QColor kKalenderMagenta = RGB(255, 0, 255);
 inline const QColor kKalenderHellcyan = RGB(155, 255, 255);
+inline const QColor kKalenderOrange = RGB(255, 128, 0);  // a message without a tag
 
 // The colour of a message tag ("[Pokalspiel]" magenta, "[Freundschaftsspiel]" light cyan,
 // "[Ligaspiel]" red, "[Sondertermin]" yellow, "[Geburtstag]" green, "[Trainingseinheit]"
@@ -42,6 +43,32 @@ void tagstern_zeichnen(PictureBox& bild, double x0, double y0, const QColor& far
 // The same star as two filled triangles: two drawing calls instead of 2a lines, for pages
 // with hundreds of stars.
 void tagstern_flaechig_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe, int a, int b);
+
+// One entry of a calendar legend band: its mark of its colour, from x (the mark's left end),
+// and its label after the mark up to bis. The mark is a day star, or where kasten is set a
+// box 0.02 of the legend's width across, from kasten's first to its second share of the
+// band's height (a holiday strip is a thin box at the band's top).
+struct LegendenEintrag {
+    double x;
+    double bis;
+    QColor farbe;
+    QString text;
+    std::optional<std::pair<double, double>> kasten = std::nullopt;
+};
+
+// The calendars' legend, one grey band (fill `grau`) and its entries: every mark inside the
+// band, a star as high as two thirds of the band and centred on its height; every label in
+// the band beside its mark, in the middle of the band's height, by the cell rule. The same
+// legend for the month calendar on screen and the printed calendars.
+void legendenband_zeichnen(PictureBox& b, const QRectF& band, const QColor& grau, double breite,
+                           const std::vector<LegendenEintrag>& eintraege);
+
+// The two star bands of the calendars' legend (the band oben: "Ligaspiel",
+// "Trainingseinheit", "Sondertermin", "Geburtstag"; the band unten: "Pokalspiel",
+// "Freundschaftss.", "Nachricht"), at 0.15, 0.35, 0.55 and 0.75 of the width from the
+// bands' left.
+void kalender_sternlegende_zeichnen(PictureBox& b, const QRectF& oben, const QRectF& unten, const QColor& grau,
+                                    double breite);
 
 // A label of a calendar day: its box's fill, its text and the text's colour.
 struct KalenderEtikett {

@@ -10,6 +10,9 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+
+#include <algorithm>
 
 namespace pwk {
 
@@ -17,23 +20,31 @@ namespace {
 
 const QString kZiel = QStringLiteral("Uebungen_Titel");
 
-// The band at the bottom of the preview: "Datenbank-Übungen" and the exercise's name.
+// The band at the bottom of the preview: "Datenbank-Übungen" and the exercise's name. The
+// band runs on past the picture's bottom; where the part that shows is too low for a line
+// of 6 pt (a small preview of the layouts with more panels), it begins higher, so that each
+// text stands whole inside it.
 void band(PictureBox& bild, const QString& name) {
     const double w = bild.breite();
     const double h = bild.hoehe();
-    bild.filledBox(0, 0.92 * h, w, 1.02 * h, kBlau);
-    bild.box(0, 0.92 * h, w, 1.02 * h, kSchwarz);
+    const double unten = std::min(1.02 * h, bild_unten(bild));
+    const double vorher = bild.fontSize;
+    bild.fontSize = 6;
     bild.fontBold = true;
-    bild.foreColor = kWeiss;
-    bild.currentX = 0.01 * w;
-    bild.currentY = 0.93 * h;
-    bild.print(QStringLiteral("Datenbank-Übungen"));
-    bild.filledBox(0.6 * w, 0.93 * h, w, 1.01 * h, kWeiss);
+    const double zeile = bild.textHeight(QStringLiteral("Ü")) + 4 * bild.abbildung().proPixelY;
+    bild.fontSize = vorher;
+    const double oben = std::min(0.92 * h, unten - zeile);
+    const double rand = 0.01 * h;
+    bild.filledBox(0, oben, w, 1.02 * h, kBlau);
+    bild.box(0, oben, w, 1.02 * h, kSchwarz);
+    zellentext_an(bild, 0.01 * w, oben, 0.6 * w, unten, QStringLiteral("Datenbank-Übungen"), kWeiss, true,
+                  Zellenlage::ZeilenanfangOben);
+    const double kastenOben = std::min(oben + rand, unten - zeile + 2 * bild.abbildung().proPixelY);
+    bild.filledBox(0.6 * w, kastenOben, w, 1.01 * h, kWeiss);
+    zellentext_an(bild, 0.61 * w, kastenOben, w, std::min(1.01 * h, unten), name, kSchwarz, false,
+                  Zellenlage::ZeilenanfangOben);
     bild.fontBold = false;
     bild.foreColor = kSchwarz;
-    bild.currentX = 0.61 * w;
-    bild.currentY = 0.94 * h;
-    bild.print(name);
 }
 
 }  // namespace

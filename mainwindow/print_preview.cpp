@@ -14,6 +14,9 @@
 #include <QPalette>
 #include <QScreen>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <map>
 #include <utility>
 
@@ -394,40 +397,71 @@ DruckvorschauFenster::DruckvorschauFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("Drucken"));
     vorschauRahmen = new Frame(this);
     vorschauRahmen->setObjectName(QStringLiteral("vorschauRahmen"));
-    vorschauBild = new PictureBox(vorschauRahmen, QStringLiteral("vorschauBild"));
+    vorschauFlaeche = new QScrollArea(vorschauRahmen);
+    vorschauFlaeche->setObjectName(QStringLiteral("vorschauFlaeche"));
+    vorschauFlaeche->setWidgetResizable(false);
+    vorschauFlaeche->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    vorschauBild = new PictureBox(nullptr, QStringLiteral("vorschauBild"));
+    vorschauBild->setBorder(false);  // the scroll area draws the frame
+    vorschauFlaeche->setWidget(vorschauBild);
     Seite = new PictureBox(this, QStringLiteral("Seite"));
     Seite->hide();
+    zoomAuswahl = new ComboBox(vorschauRahmen, QStringLiteral("zoomAuswahl"), false);
+    for (const QString& z : {QStringLiteral("Seitenbreite"), QStringLiteral("Ganze Seite"), QStringLiteral("100 %")})
+        zoomAuswahl->addItem(z);
+    zoomAuswahl->setListIndex(0);
     druckenKnopf = new CommandButton(QStringLiteral("Drucken"), vorschauRahmen);
     druckenKnopf->setObjectName(QStringLiteral("druckenKnopf"));
     schliessenKnopf = new CommandButton(QStringLiteral("Schließen"), vorschauRahmen);
     schliessenKnopf->setObjectName(QStringLiteral("schliessenKnopf"));
     verbinden(druckenKnopf, &QPushButton::clicked, this, [this] { seiteDrucken(); });
     verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] { vorschauSchliessen(); });
+    verbinden(zoomAuswahl, &ComboBox::click, this, [this] { seiteZeigen(); });
 }
 
 void DruckvorschauFenster::Load() {
-    // 0.4 x 0.6 of the main window, centred on the screen. Before the main window exists
-    // the screen stands in for it (the main window takes the whole screen).
-    double W = bildschirmBreiteTwips();
-    double H = bildschirmHoeheTwips();
-    if (Forms::isLoaded(QString::fromLatin1(HauptFenster::kName))) {
-        if (const Form* haupt = Forms::get(QString::fromLatin1(HauptFenster::kName))) {
-            const QRectF lage = lageTwips(haupt);
-            if (lage.width() > 0 && lage.height() > 0) {
-                W = lage.width();
-                H = lage.height();
-            }
-        }
-    }
-    const double w = 0.4 * W;
-    const double h = 0.6 * H;
-    setzeLageTwips(this, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
-
-    setzeLageTwips(vorschauRahmen, 0.01 * w, 0.01 * h, 0.95 * w, 0.88 * h);
-    vorschauBild->setzeLage(0.05 * w, 0.05 * h, 0.85 * w, 0.7 * h);
+    // As large as the screen allows: the page's text is to be read, not guessed.
+    // Its window is made now, so that its frame is known and the whole window, frame and all,
+    // fits the area.
+    winId();
+    const QRect bereich = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    setGeometry(bereich);
+    imVerfuegbarenBereich(this);
     vorschauBild->setBackColor(palette().color(QPalette::Base));
-    setzeLageTwips(druckenKnopf, 0.05 * w, 0.76 * h, 0.2 * w, 0.1 * h);
-    setzeLageTwips(schliessenKnopf, 0.7 * w, 0.76 * h, 0.2 * w, 0.1 * h);
+    anordnen();
+}
+
+void DruckvorschauFenster::anordnen() {
+    // A row of the zoom box and the two buttons over the scrolling preview, in the frame.
+    const int rand = 6;
+    const int zeile = std::max({zoomAuswahl->sizeHint().height(), druckenKnopf->sizeHint().height(), 24});
+    vorschauRahmen->setGeometry(rect());
+    const int breite = vorschauRahmen->width();
+    const int knopf = std::max({druckenKnopf->sizeHint().width(), schliessenKnopf->sizeHint().width(), 110});
+    const int zoomBreite = std::max(zoomAuswahl->sizeHint().width(), 140);
+    druckenKnopf->setGeometry(rand, rand, knopf, zeile);
+    zoomAuswahl->setGeometry(2 * rand + knopf, rand, zoomBreite, zeile);
+    schliessenKnopf->setGeometry(std::max(3 * rand + knopf + zoomBreite, breite - rand - knopf), rand, knopf, zeile);
+    const int oben = 2 * rand + zeile;
+    vorschauFlaeche->setGeometry(rand, oben, std::max(1, breite - 2 * rand),
+                                 std::max(1, vorschauRahmen->height() - oben - rand));
+}
+
+void DruckvorschauFenster::resizeEvent(QResizeEvent* e) {
+    Form::resizeEvent(e);
+    anordnen();
+    if (ergebnis_ == SeitenErgebnis::Gezeichnet || ergebnis_ == SeitenErgebnis::Fehler) seiteZeigen();
+}
+
+DruckvorschauFenster::Zoom DruckvorschauFenster::zoom() const {
+    switch (zoomAuswahl->listIndex()) {
+        case 1:
+            return Zoom::GanzeSeite;
+        case 2:
+            return Zoom::Hundert;
+        default:
+            return Zoom::Seitenbreite;
+    }
 }
 
 void DruckvorschauFenster::Activate() { seiteAnzeigen(); }
@@ -475,18 +509,57 @@ double seiten_massstab(const PictureBox& seitenbild, const PictureBox& anzeige) 
     return massstab;
 }
 
-void seite_verkleinert_zeigen(const PictureBox& seite, PictureBox& anzeige) {
+void seite_verkleinert_zeigen(const PictureBox& seite, PictureBox& anzeige, std::optional<double> mit) {
     auto z = std::make_shared<const Zeichnung>(seite.zeichnung());
-    const double massstab = seiten_massstab(seite, anzeige);
+    const double massstab = mit.value_or(seiten_massstab(seite, anzeige));
     const QSizeF gezeigt(z->groesse.width() * massstab, z->groesse.height() * massstab);
     anzeige.scaleTwips();
     anzeige.zeichnungEinfuegen(std::move(z), 0, 0, gezeigt.width() * kTwipsProPixel,
                                gezeigt.height() * kTwipsProPixel);
 }
 
-double DruckvorschauFenster::vorschauMassstab() const { return seiten_massstab(*Seite, *vorschauBild); }
+double DruckvorschauFenster::gezeigteBreite() const {
+    // A drawing that reaches past the page's right edge is shown whole.
+    const QRectF inhalt = Seite->zeichnung().inhalt();
+    return std::max<double>(Seite->innenPixel().width(), inhalt.isEmpty() ? 0.0 : inhalt.right() + 1);
+}
 
-void DruckvorschauFenster::seiteZeigen() { seite_verkleinert_zeigen(*Seite, *vorschauBild); }
+double DruckvorschauFenster::gezeigteHoehe() const {
+    const QSize seite = Seite->innenPixel();
+    const QRectF inhalt = Seite->zeichnung().inhalt();
+    // A sheet is 11 inches high for its 8.5 across.
+    const double blatt = seite.width() * 11.0 / 8.5;
+    const double gezeichnet = inhalt.isEmpty() ? 0.0 : inhalt.bottom() + 10;
+    return std::min<double>(seite.height(), std::max(blatt, gezeichnet));
+}
+
+double DruckvorschauFenster::vorschauMassstab() const {
+    const QSize seite = Seite->innenPixel();
+    if (seite.isEmpty()) return 1.0;
+    const int rahmen = 2 * vorschauFlaeche->frameWidth();
+    const int balken = vorschauFlaeche->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vorschauFlaeche);
+    const double breite = std::max(1, vorschauFlaeche->width() - rahmen);
+    const double hoehe = std::max(1, vorschauFlaeche->height() - rahmen);
+    switch (zoom()) {
+        case Zoom::Hundert:
+            return 1.0;
+        case Zoom::GanzeSeite:
+            return std::min(breite / gezeigteBreite(), hoehe / gezeigteHoehe());
+        case Zoom::Seitenbreite:
+            break;
+    }
+    // Room for the vertical scroll bar the page's length brings.
+    return std::max(1.0, breite - balken) / gezeigteBreite();
+}
+
+void DruckvorschauFenster::seiteZeigen() {
+    const double m = vorschauMassstab();
+    const int breite = std::max(1, static_cast<int>(gezeigteBreite() * m + 0.5));
+    const int hoehe = std::max(1, static_cast<int>(gezeigteHoehe() * m + 0.5));
+    vorschauBild->setzeLage(0, 0, breite * kTwipsProPixel, hoehe * kTwipsProPixel);
+    vorschauBild->clear();
+    seite_verkleinert_zeigen(*Seite, *vorschauBild, m);
+}
 
 void DruckvorschauFenster::seiteDrucken() {
     // Every "Drucken" prints: a printer window still loaded prints again.

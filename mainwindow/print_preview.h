@@ -19,12 +19,15 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <optional>
 
 class QGroupBox;
 class QPushButton;
+class QScrollArea;
 
 namespace pwk {
 
+class ComboBox;
 class PictureBox;
 
 // --- Page geometry -----------------------------------------------------------------------
@@ -171,8 +174,9 @@ Form* druckseite_ansehen(const QString& name);
 // The scale from a page picture's pixels to a smaller picture's that shows it: the page's
 // width fills the picture, or less where the drawing reaches further down than it shows.
 double seiten_massstab(const PictureBox& seite, const PictureBox& anzeige);
-// Shows the page picture's drawing in anzeige at seiten_massstab, from its top-left corner.
-void seite_verkleinert_zeigen(const PictureBox& seite, PictureBox& anzeige);
+// Shows the page picture's drawing in anzeige at seiten_massstab (or the scale given), from
+// its top-left corner.
+void seite_verkleinert_zeigen(const PictureBox& seite, PictureBox& anzeige, std::optional<double> massstab = {});
 
 // The text of a failed print: "Der Ausdruck ist fehlgeschlagen. " and the reason.
 QString meldung_druck_fehlgeschlagen(const QString& grund);
@@ -201,19 +205,27 @@ DruckErgebnis seite_drucken(DruckSeitenFenster& fenster);
 // --- The two windows ---------------------------------------------------------------------
 
 // Print preview: shows the page of the view drawn last; "Drucken" prints it. The page is
-// drawn at its printed size into the hidden picture Seite and shown in vorschauBild scaled
-// down through one scale.
+// drawn at its printed size into the hidden picture Seite and shown in vorschauBild through
+// one scale, the zoom chosen in zoomAuswahl: "Seitenbreite" (the page's width across the
+// preview), "Ganze Seite" (the whole drawn page in view) or "100 %" (the page's own size).
+// The window takes the screen's available area; vorschauBild scrolls in vorschauFlaeche.
 class DruckvorschauFenster : public Form {
     Q_OBJECT
 public:
     static constexpr const char* kName = "DruckvorschauFenster";
     DruckvorschauFenster();
 
+    enum class Zoom { Seitenbreite, GanzeSeite, Hundert };
+
     QGroupBox* vorschauRahmen;  // frame without a caption
+    QScrollArea* vorschauFlaeche;  // scrolls the preview picture
     PictureBox* vorschauBild;
+    ComboBox* zoomAuswahl;  // "Seitenbreite", "Ganze Seite", "100 %"
     QPushButton* druckenKnopf;
     QPushButton* schliessenKnopf;
     PictureBox* Seite;  // the page at its printed size, never shown itself
+
+    Zoom zoom() const;
 
     void seiteDrucken();
     // Draws the page of the keyword and shows it (what each activation does).
@@ -228,9 +240,15 @@ public:
 protected:
     void Load() override;
     void Activate() override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void seiteZeigen();
+    void anordnen();
+    // The height of the page shown, in the page picture's pixels: down to what is drawn,
+    // at least a sheet's proportion of the page's width.
+    double gezeigteHoehe() const;
+    double gezeigteBreite() const;  // the page's width, or the drawing's where it reaches further
     SeitenErgebnis ergebnis_ = SeitenErgebnis::KeinSchluessel;
 };
 

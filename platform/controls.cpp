@@ -12,6 +12,8 @@
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWindow>
 #include <algorithm>
 #include <limits>
@@ -25,6 +27,38 @@
 
 namespace pwk {
 namespace {
+
+// A long text in a narrow one-line field: a text the program set or the user picked from a
+// list shows from its start (as in the original controls; Qt would scroll to its end), and
+// the whole text is the field's tool tip while it does not fit. A text the user types keeps
+// its cursor where the typing is. A tool tip the program set itself stays.
+const char* const kLangtextTipp = "pwkLangtextTipp";
+
+// Whether the text fits; sets or clears the tool tip accordingly.
+bool langtextTippSetzen(QWidget* w, const QString& text, int platz) {
+    const bool passt = w->fontMetrics().horizontalAdvance(text) <= platz;
+    const QString eigener = w->property(kLangtextTipp).toString();
+    if (!w->toolTip().isEmpty() && w->toolTip() != eigener) return passt;
+    const QString tipp = passt ? QString() : text;
+    w->setProperty(kLangtextTipp, tipp);
+    w->setToolTip(tipp);
+    return passt;
+}
+
+// The width a line edit has for its text: inside its frame and its text margins, less
+// Qt's margin of two pixels on each side.
+int feldplatz(const QLineEdit* feld) {
+    const QMargins m = feld->textMargins();
+    const int rahmen = feld->hasFrame() ? 2 * feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, feld) : 0;
+    return feld->contentsRect().width() - m.left() - m.right() - rahmen - 4;
+}
+
+void langtextZeigen(QLineEdit* feld) {
+    // A text set by setText (the program's, or a pick from a combo box's list) is unmodified;
+    // typing marks it modified.
+    if (!langtextTippSetzen(feld, feld->text(), feldplatz(feld)) && !feld->isModified()) feld->setCursorPosition(0);
+}
+
 
 // The first entry equal to text: an exact match first, else one differing only in case.
 template <class TextAt>
@@ -239,8 +273,12 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, bool editierbar) : QCom
         }
         setInsertPolicy(QComboBox::NoInsert);  // and never becomes an entry by itself
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit change(); });
+        connect(lineEdit(), &QLineEdit::textChanged, this, [this] { langtextZeigen(lineEdit()); });
         lineEdit()->installEventFilter(this);
     }
+    // Setting the same text again puts Qt's cursor at the end without a change signal.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { tippAnpassen(); });
+    connect(this, &QComboBox::currentTextChanged, this, [this] { tippAnpassen(); });
     connect(this, &QComboBox::activated, this, [this] {
         if (!programm_ && !eingabeTaste_) emit click();
     });
@@ -255,6 +293,22 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e) {
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) eingabeTaste_ = e->type() == QEvent::KeyPress;
     }
     return QComboBox::eventFilter(o, e);
+}
+
+void ComboBox::tippAnpassen() {
+    if (QLineEdit* feld = lineEdit()) {
+        langtextZeigen(feld);
+        return;
+    }
+    QStyleOptionComboBox o;
+    initStyleOption(&o);
+    const QRect feld = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
+    langtextTippSetzen(this, currentText(), feld.width());
+}
+
+void ComboBox::resizeEvent(QResizeEvent* e) {
+    QComboBox::resizeEvent(e);
+    tippAnpassen();
 }
 
 void ComboBox::showPopup() {
@@ -312,6 +366,7 @@ void ComboBox::setText(const QString& text) {
             if (itemText(i) == text) zeile = i;
         setCurrentIndex(zeile);
         setEditText(text);
+        tippAnpassen();
         if (text != vorher) emit change();
         return;
     }
@@ -381,7 +436,9 @@ void TextBox::feldBereitstellen() const {
     feld->setFrame(rahmen_);
     feld->setText(text_);
     feld->setGeometry(rect());
-    connect(feld, &QLineEdit::textChanged, selbst, [selbst] {
+    langtextZeigen(feld);
+    connect(feld, &QLineEdit::textChanged, selbst, [selbst, feld] {
+        langtextZeigen(feld);
         if (!selbst->programm_) emit selbst->change();
     });
     selbst->setFocusProxy(feld);
@@ -465,10 +522,12 @@ void TextBox::setRahmen(bool mitRahmen) {
 
 void TextBox::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (einzeilig_)
+    if (einzeilig_) {
         einzeilig_->setGeometry(rect());
-    else if (mehrzeilig_)
+        langtextZeigen(einzeilig_);
+    } else if (mehrzeilig_) {
         mehrzeilig_->setGeometry(rect());
+    }
 }
 
 // --- Label -------------------------------------------------------------------------------------

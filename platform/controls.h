@@ -139,8 +139,11 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The box shows its text's start, and its whole text as tool tip when it does not fit.
+    void tippAnpassen();
     bool programm_ = false;
     bool eingabeTaste_ = false;  // Return is down in the text field
 };

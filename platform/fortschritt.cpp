@@ -6,10 +6,19 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 
+#include <algorithm>
+#include <vector>
+
 namespace pwk {
 
 namespace {
 const QString kNichtAbbrechbar = QStringLiteral("Dieser Vorgang kann nicht abgebrochen werden.");
+
+// The tasks running now (nested work may run one inside another).
+std::vector<Fortschritt*>& laufende() {
+    static std::vector<Fortschritt*> l;
+    return l;
+}
 }  // namespace
 
 Fortschritt::Fortschritt(const QString& was, int gesamt, bool kannAbbrechen)
@@ -28,9 +37,21 @@ Fortschritt::Fortschritt(const QString& was, int gesamt, bool kannAbbrechen)
         dialog_->setCancelButton(nullptr);
     dialog_->setLabelText(text());
     dialog_->setValue(0);
+    laufende().push_back(this);
 }
 
-Fortschritt::~Fortschritt() = default;
+Fortschritt::~Fortschritt() {
+    auto& l = laufende();
+    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+}
+
+void fortschritte_verbergen() {
+    for (Fortschritt* f : laufende()) {
+        if (!f->dialog_ || !f->dialog_->isVisible()) continue;
+        f->dialog_->hide();
+        f->verborgen_ = true;
+    }
+}
 
 QString Fortschritt::text() const {
     const int erledigt = dialog_ ? std::max(0, dialog_->value()) : 0;
@@ -41,6 +62,11 @@ QString Fortschritt::text() const {
 
 bool Fortschritt::schritt(int erledigt) {
     if (!dialog_) return true;
+    if (verborgen_) {
+        // The work goes on after a question: its dialog shows again.
+        verborgen_ = false;
+        dialog_->show();
+    }
     dialog_->setValue(std::clamp(erledigt, 0, gesamt_));
     dialog_->setLabelText(text());
     ereignisseVerarbeiten();

@@ -28,10 +28,18 @@ public:
     QString text() const;
 
 private:
+    friend void fortschritte_verbergen();
     std::unique_ptr<QProgressDialog> dialog_;
+    bool verborgen_ = false;  // hidden for a message while its work still runs
     QString was_;
     int gesamt_;
     bool kannAbbrechen_;
 };
+
+// Hides every progress dialog on the screen. Every message box calls it before it shows:
+// a box that reports a result comes after the work, so its progress dialog has closed and
+// stays closed; a question asked in the middle of the work shows alone, and the dialog
+// comes back at the work's next step.
+void fortschritte_verbergen();
 
 }  // namespace pwk

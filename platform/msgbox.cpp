@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/fortschritt.h"
 #include "platform/modal_guard.h"
 
 namespace pwk {
@@ -153,7 +154,10 @@ MeldungenZurueckhalten::~MeldungenZurueckhalten() { g_zurueckhalten = vorher_; }
 void zurueckgehaltene_meldungen_zeigen() {
     // Taken out first: a message shown may lead to more being held or shown.
     std::vector<Meldung> meldungen = std::exchange(zurueckgehalten(), {});
-    for (const Meldung& m : meldungen) MeldungsDienst::current().zeigen(m);
+    for (const Meldung& m : meldungen) {
+        fortschritte_verbergen();
+        MeldungsDienst::current().zeigen(m);
+    }
 }
 
 void zurueckgehaltene_meldungen_verwerfen() { zurueckgehalten().clear(); }
@@ -175,6 +179,7 @@ Antwort msgbox(const QString& text, Knoepfe knoepfe, const QString& titel, Symbo
         // A question is shown now; what was held comes before it, as it came.
         zurueckgehaltene_meldungen_zeigen();
     }
+    fortschritte_verbergen();
     return MeldungsDienst::current().zeigen(m);
 }
 

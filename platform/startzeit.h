@@ -14,8 +14,13 @@ namespace pwk {
 // Whether the start-up time is being measured.
 bool startzeit_messen();
 // While measuring: watches for the first paint of the top-level window of that object
-// name, then prints the moment and quits the application; with `danach`, runs that instead
-// of quitting (it ends the application itself). Does nothing otherwise.
-void startzeit_beobachten(const QString& fenstername, std::function<void()> danach = {});
+// name, then prints the moment ("<kennung> <ns>") and quits the application; with `danach`,
+// runs that instead of quitting (it ends the application itself, or does nothing to let
+// the start go on). Does nothing otherwise.
+void startzeit_beobachten(const QString& fenstername, std::function<void()> danach = {},
+                          const char* kennung = "erstes_bild");
+// While measuring: prints "<kennung> <ns>" now (a moment of the start, such as the start of
+// the start screen's designed wait). Does nothing otherwise.
+void startzeit_melden(const char* kennung);
 
 }  // namespace pwk

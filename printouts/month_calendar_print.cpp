@@ -18,7 +18,6 @@ namespace {
 
 QColor grauton(int g) { return RGB(g, g, g); }
 
-const QColor kOrange = RGB(255, 128, 0);
 
 // A number as it is printed: a blank before and after.
 QString zahl(int n) { return druckForm(n); }
@@ -36,20 +35,13 @@ void weekdays(PictureBox& b, const Monatsraster54& g) {
     }
 }
 
-void monatsband(PictureBox& b, const Monatsraster54& g, const Date& erster) {
+// The grey month band; the month's name and year stand once, as the heading band's title.
+void monatsband(PictureBox& b, const Monatsraster54& g) {
     b.filledBox(0, 0.1 * g.H, 1.1 * g.W, 0.14 * g.H, grauton(140));
     b.fontName = QStringLiteral("Tahoma");
-    b.fontBold = true;
-    b.foreColor = kSchwarz;
-    QString name = Date::monthName(erster.month());
-    if (erster.month() == 12) name += u' ';
-    // Right of the heading band's capsules, which are drawn over the band's left part later:
-    // at the band's left end the title would lie under them.
-    // Name and year as one text: printed one after the other, the bold name's last letter
-    // reaches into the year.
-    text_an(b, 0.7 * g.W, 0.1 * g.H, name + zahl(erster.year()));
     b.fontBold = false;
     b.fontSize = 8;
+    b.foreColor = kSchwarz;
 }
 
 void tage(PictureBox& b, const Monatsraster54& g, const Date& erster) {
@@ -81,16 +73,31 @@ void tage(PictureBox& b, const Monatsraster54& g, const Date& erster) {
     b.fontBold = false;
 }
 
-// The labels of each day, drawn together once the stars stand, so they share the day's room.
+// The labels of each day, drawn together, so they share the day's room.
 using Tagesetiketten = std::map<Date, std::vector<KalenderEtikett>>;
 
-void training(PictureBox& b, const Monatsraster54& g, const Monatsseite& m, Tagesetiketten& etiketten) {
+// The marks of the days, drawn after the labels so that no label hides a star or a result
+// box: the stars at their marker points, then the result boxes of the league games.
+struct Tagesmarken {
+    struct Stern {
+        QPointF p;
+        QColor farbe;
+    };
+    std::vector<Stern> sterne;
+    std::vector<std::pair<QRectF, QColor>> kaesten;
+
+    void zeichnen(PictureBox& b) const {
+        for (const Stern& s : sterne) tagstern_zeichnen(b, s.p.x(), s.p.y(), s.farbe);
+        for (const auto& [r, farbe] : kaesten) kasten_zeichnen(b, r.left(), r.top(), r.right(), r.bottom(), farbe);
+    }
+};
+
+void training(Tagesmarken& marken, const Monatsraster54& g, const Monatsseite& m, Tagesetiketten& etiketten) {
     const int n = Date::daysInMonth(m.erster.year(), m.erster.month());
     for (int d = 1; d <= n; ++d) {
         const Date tag = m.erster.addDays(d - 1);
         if (!ist_trainingstag(m, tag)) continue;
-        const QPointF p = g.punkt(tag, 0.7, 0.5);
-        tagstern_zeichnen(b, p.x(), p.y(), kBlau);
+        marken.sterne.push_back({g.punkt(tag, 0.7, 0.5), kBlau});
         for (const MonatsSitzung& s : m.sitzungen) {
             if (s.tag != tag) continue;
             etiketten[tag].push_back(
@@ -99,35 +106,33 @@ void training(PictureBox& b, const Monatsraster54& g, const Monatsseite& m, Tage
     }
 }
 
-void geburtstage(PictureBox& b, const Monatsraster54& g, const Monatsseite& m, Tagesetiketten& etiketten) {
+void geburtstage(Tagesmarken& marken, const Monatsraster54& g, const Monatsseite& m, Tagesetiketten& etiketten) {
     for (const KalenderGeburtstag& k : m.tage.geburtstage) {
-        const QPointF p = g.punkt(k.tag, 0.2, 0.8);
-        tagstern_zeichnen(b, p.x(), p.y(), kKalenderGruen);
+        marken.sterne.push_back({g.punkt(k.tag, 0.2, 0.8), kKalenderGruen});
         etiketten[k.tag].push_back({grauton(210), k.name});
     }
 }
 
 // The result box's colour: the own team's win, draw or loss; white while the score cannot
 // be compared (the away goals missing or no number).
-void spiele(PictureBox& b, const Monatsraster54& g, const Monatsseite& m, Tagesetiketten& etiketten) {
+void spiele(Tagesmarken& marken, const Monatsraster54& g, const Monatsseite& m, Tagesetiketten& etiketten) {
     for (const KalenderLigaspiel& s : m.tage.ligaspiele) {
         const QPointF p = g.punkt(s.tag, 0.2, 0.5);
-        tagstern_zeichnen(b, p.x(), p.y(), kRot);
+        marken.sterne.push_back({p, kRot});
         if (!s.eintrag_heim.isEmpty())
-            kasten_zeichnen(b, p.x() + 100, p.y() - 200, p.x() + 250, p.y() - 50, ligaspiel_ergebnisfarbe(s));
+            marken.kaesten.emplace_back(QRectF(QPointF(p.x() + 100, p.y() - 200), QPointF(p.x() + 250, p.y() - 50)),
+                                        ligaspiel_ergebnisfarbe(s));
         etiketten[s.tag].push_back({grauton(210), ligaspiel_etikett(s)});
     }
     for (const KalenderTermin& t : m.tage.sondertermine) {
-        const QPointF p = g.punkt(t.tag, 0.7, 0.8);
-        tagstern_zeichnen(b, p.x(), p.y(), kKalenderGelb);
+        marken.sterne.push_back({g.punkt(t.tag, 0.7, 0.8), kKalenderGelb});
         etiketten[t.tag].push_back({kKalenderGelb, t.text});
     }
     for (Listenart art : {Listenart::Pokalspiel, Listenart::Freundschaftsspiel}) {
         const QColor farbe = art == Listenart::Pokalspiel ? kKalenderMagenta : kKalenderHellcyan;
         for (const KalenderListenspiel& s : m.tage.listenspiele) {
             if (s.art != art) continue;
-            const QPointF p = g.punkt(s.tag, 0.7, 0.5);
-            tagstern_zeichnen(b, p.x(), p.y(), farbe);
+            marken.sterne.push_back({g.punkt(s.tag, 0.7, 0.5), farbe});
             etiketten[s.tag].push_back({farbe, s.name});
         }
     }
@@ -169,32 +174,16 @@ void nachrichten(PictureBox& b, const Monatsraster54& g, const Monatsseite& m) {
         }
         if (eine && !markiert) {
             const QPointF p = g.punkt(tag, 0.7, 0.8);
-            tagstern_zeichnen(b, p.x(), p.y(), kOrange);
+            tagstern_zeichnen(b, p.x(), p.y(), kKalenderOrange);
         }
     }
 }
 
 void legende(PictureBox& b, const Monatsraster54& g) {
-    kasten_zeichnen(b, 0.1 * g.W, 0.96 * g.H, 1.031 * g.W, 0.98 * g.H, grauton(180));
-    kasten_zeichnen(b, 0.1 * g.W, 0.99 * g.H, 1.031 * g.W, 1.01 * g.H, grauton(180));
-    const struct {
-        const char* text;
-        QColor farbe;
-        double px, py;
-    } eintraege[] = {
-        {"Ligaspiel", kRot, 0.15, 0.98},
-        {"Pokalspiel", kKalenderMagenta, 0.35, 1.01},
-        {"Trainingseinheit", kBlau, 0.35, 0.98},
-        {"Freundschaftss.", kKalenderHellcyan, 0.55, 1.01},
-        {"Sondertermin", kKalenderGelb, 0.55, 0.98},
-        {"Geburtstag", kKalenderGruen, 0.75, 0.98},
-        {"Nachricht", kOrange, 0.75, 1.01},
+    const auto band = [&](double y) {
+        return QRectF(QPointF(0.1 * g.W, y * g.H), QPointF(1.031 * g.W, (y + 0.02) * g.H));
     };
-    b.foreColor = kSchwarz;
-    for (const auto& e : eintraege) {
-        tagstern_zeichnen(b, e.px * g.W, e.py * g.H, e.farbe);
-        text_an(b, e.px * g.W + 0.025 * g.W, e.py * g.H - 0.02 * g.H, QString::fromLatin1(e.text));
-    }
+    kalender_sternlegende_zeichnen(b, band(0.96), band(0.99), grauton(180), g.W);
 }
 
 QString monatswort(int monat) {
@@ -215,13 +204,15 @@ void monatsseite_zeichnen(PictureBox& b, const Monatsseite& m) {
     b.clear();
     const Monatsraster54 g(b);
     weekdays(b, g);
-    monatsband(b, g, m.erster);
+    monatsband(b, g);
     tage(b, g, m.erster);
     Tagesetiketten etiketten;
-    training(b, g, m, etiketten);
-    geburtstage(b, g, m, etiketten);
-    spiele(b, g, m, etiketten);
+    Tagesmarken marken;
+    training(marken, g, m, etiketten);
+    geburtstage(marken, g, m, etiketten);
+    spiele(marken, g, m, etiketten);
     etiketten_zeichnen(b, g, etiketten);
+    marken.zeichnen(b);
     mannschaftsband_zeichnen(b, {g.W, g.H}, monatswort(m.erster.month()) + zahl(m.erster.year()),
                              {QStringLiteral("Kalender"), 4.7, BandHintergrund::Keiner});
     b.fontSize = 8;

@@ -16,7 +16,6 @@ namespace pwk {
 
 namespace {
 
-const QColor kOrange = RGB(255, 128, 0);
 QColor grau(int g) { return RGB(g, g, g); }
 
 // The units of the page: month blocks in u and v, cells of cw by ch, the legend in u2, v2.
@@ -27,15 +26,16 @@ struct Einheiten {
         : W(voll.b), H(voll.h), u(W / 2.2), v(H / 5), cw(u / 7.5), ch(v / 8), u2(seite.b), v2(seite.h) {}
 };
 
-// One month block: its origin, its grid's origin and its month.
+// One month block: its origin, its grid's origin, its month and the height of its rows.
 struct Block {
     double x0, y0, gx, gy;
     Date erster;
+    double ch = 0;
 
     // The top left corner of a day's cell.
     QPointF zelle(const Einheiten& e, const Date& tag) const {
         const Monatszelle z = monatszelle(tag);
-        return {gx + (z.spalte - 1) * e.cw, gy + (z.zeile - 1) * e.ch};
+        return {gx + (z.spalte - 1) * e.cw, gy + (z.zeile - 1) * ch};
     }
     bool enthaelt(const Date& tag) const { return tag.year() == erster.year() && tag.month() == erster.month(); }
 };
@@ -44,7 +44,7 @@ struct Block {
 QPointF stern(PictureBox& b, const Einheiten& e, const Block& k, const Date& tag, double fx, double fy,
               const QColor& farbe) {
     const QPointF z = k.zelle(e, tag);
-    const QPointF p(z.x() + fx * e.cw, z.y() + fy * e.ch);
+    const QPointF p(z.x() + fx * e.cw, z.y() + fy * k.ch);
     tagstern_flaechig_zeichnen(b, p.x(), p.y(), farbe, 83, 60);
     return p;
 }
@@ -53,7 +53,7 @@ QPointF stern(PictureBox& b, const Einheiten& e, const Block& k, const Date& tag
 QRectF etikettflaeche(PictureBox& b, const Einheiten& e, const Block& k, const Date& tag) {
     const QPointF z = k.zelle(e, tag);
     const double oben = z.y() + 0.03 * e.v + b.textHeight();
-    return {QPointF(z.x(), std::min(oben, z.y() + e.ch)), QPointF(z.x() + e.cw, z.y() + e.ch)};
+    return {QPointF(z.x(), std::min(oben, z.y() + k.ch)), QPointF(z.x() + e.cw, z.y() + k.ch)};
 }
 
 void kopf_und_tage(PictureBox& b, const Einheiten& e, const Block& k) {
@@ -70,7 +70,7 @@ void kopf_und_tage(PictureBox& b, const Einheiten& e, const Block& k) {
         const Date tag = k.erster.addDays(d - 1);
         const QPointF z = k.zelle(e, tag);
         const bool ungerade = d % 2 == 1;
-        kasten_zeichnen(b, z.x(), z.y(), z.x() + e.cw, z.y() + e.ch, grau(ungerade ? 190 : 160));
+        kasten_zeichnen(b, z.x(), z.y(), z.x() + e.cw, z.y() + k.ch, grau(ungerade ? 190 : 160));
         kasten_zeichnen(b, z.x(), z.y(), z.x() + e.cw, z.y() + 0.03 * e.v, ungerade ? kSchwarz : grau(50));
         // 7 pt: the letters of 8 pt reach below the strip.
         tahomatext_an(b, z.x() + 0.01 * e.u, z.y(), tag.toString().left(6), kWeiss, false, 7);
@@ -139,30 +139,15 @@ void baender(PictureBox& b, const Einheiten& e, const Block& k) {
 
 void nachrichten(PictureBox& b, const Einheiten& e, const Block& k, const Monatsseite& m) {
     for (const KalenderTermin& t : m.tage.nachrichten)
-        if (k.enthaelt(t.tag)) stern(b, e, k, t.tag, 0.7, 0.8, kOrange);
+        if (k.enthaelt(t.tag)) stern(b, e, k, t.tag, 0.7, 0.8, kKalenderOrange);
 }
 
 void legende(PictureBox& b, const Einheiten& e) {
     const double unten = 5 * e.ch;
-    kasten_zeichnen(b, 0.1 * e.u2, 0.96 * e.v2 + unten, 1.031 * e.u2, 0.98 * e.v2 + unten, grau(180));
-    kasten_zeichnen(b, 0.1 * e.u2, 0.99 * e.v2 + unten, 1.031 * e.u2, 1.01 * e.v2 + unten, grau(180));
-    struct Eintrag {
-        double fx, fy;
-        QColor farbe;
-        const char* text;
+    const auto band = [&](double y) {
+        return QRectF(QPointF(0.1 * e.u2, y * e.v2 + unten), QPointF(1.031 * e.u2, (y + 0.02) * e.v2 + unten));
     };
-    const Eintrag eintraege[] = {{0.15, 0.98, kRot, "Ligaspiel"},
-                                 {0.35, 1.01, kKalenderMagenta, "Pokalspiel"},
-                                 {0.35, 0.98, kBlau, "Trainingseinheit"},
-                                 {0.55, 1.01, kKalenderHellcyan, "Freundschaftss."},
-                                 {0.55, 0.98, kKalenderGelb, "Sondertermin"},
-                                 {0.75, 0.98, kKalenderGruen, "Geburtstag"},
-                                 {0.75, 1.01, kOrange, "Nachricht"}};
-    for (const Eintrag& x : eintraege) {
-        const double X = x.fx * e.u2, Y = x.fy * e.v2 + unten;
-        tagstern_flaechig_zeichnen(b, X, Y, x.farbe, 150, 100);
-        farbtext_an(b, X + 0.025 * e.u2, Y - 0.02 * e.v2, QString::fromLatin1(x.text), kSchwarz, false);
-    }
+    kalender_sternlegende_zeichnen(b, band(0.96), band(0.99), grau(180), e.u2);
 }
 
 }  // namespace
@@ -182,6 +167,12 @@ void sechs_monate_zeichnen(PictureBox& b, const Monatsseite& m) {
         block.gx = block.x0 + 0.1 * e.u;
         block.gy = block.y0 + 0.2 * e.v;
         block.erster = m.erster.addMonths(k - 1);
+        block.ch = e.ch;
+        // A month of six week rows would reach under the next month's band and title badges
+        // (from 0.07 v below that block's top): its rows are made lower to end above them.
+        const Date letzter = block.erster.addDays(Date::daysInMonth(block.erster.year(), block.erster.month()) - 1);
+        if (k != 3 && k != 6 && monatszelle(letzter).zeile == 6)
+            block.ch = std::min(e.ch, (block.y0 + 0.85 * e.v + 0.07 * e.v - block.gy) / 6);
         kopf_und_tage(b, e, block);
         marken(b, e, block, m);
         baender(b, e, block);

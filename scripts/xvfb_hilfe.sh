@@ -1,9 +1,11 @@
-# Shared by the tests that drive the real programs (pitchwerk, grundscan, nachlader): a
-# virtual screen and waiting for windows. Source it after setting prog_pid's program up;
-# it sets DISPLAY and cleans up on exit (aufraeumen_extra adds a test's own clean-up).
+# Shared by the tests that drive the real programs (pitchwerk, grundscan, nachlader) and by
+# scripts/startzeit: a virtual screen and waiting for windows. Source it after setting
+# prog_pid's program up; it sets DISPLAY and cleans up on exit (aufraeumen_extra adds a
+# script's own clean-up, defined before or after sourcing this file).
 xvfb_pid=""
 prog_pid=""
-aufraeumen_extra() { :; }
+# The default does nothing; a clean-up the script defined before sourcing stays.
+declare -F aufraeumen_extra >/dev/null || aufraeumen_extra() { :; }
 aufraeumen() {
   [ -n "$prog_pid" ] && kill "$prog_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true

@@ -10,6 +10,7 @@
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "platform/startzeit.h"
 #include "start/about_box.h"
 #include "start/first_start_dialog.h"
 #include "start/first_start_form.h"
@@ -300,6 +301,8 @@ void StartFenster::Load() {
 
     fehlerMarke->setText(QString());
     startTakt->setInterval(1000);
+    // The designed wait of two ticks begins (measured by scripts/startzeit).
+    startzeit_melden("takt_start");
     taktZaehler->setText(QStringLiteral("1"));
     try {
         writeRecords(pfad(QStringLiteral("\\starter2")), RecordWriter().number(1));

@@ -27,11 +27,13 @@ protected:
     }
 
     static NachrichtenDialog& dialog(const QString& tag) {
-        // As with a right click on a day: activation comes from the main window.
+        // As with a right click on a day: the day box takes the day, the dialog is opened for
+        // it, and activation comes from the main window.
         hauptfenster().Show();
         hauptfenster().kalendertagFeld->setText(tag);
-        oeffnen<NachrichtenDialog>();
-        return Forms::of<NachrichtenDialog>();
+        NachrichtenDialog& d = Forms::of<NachrichtenDialog>();
+        d.tagWaehlen();
+        return d;
     }
     std::vector<QString> texte() const { return meldungen_->texte(); }
 };
@@ -82,28 +84,95 @@ TEST_F(NachrichtenTest, GetippterTextBleibtBeimWiederAktivieren) {
     hauptfenster().Show();
     oeffnen<NachrichtenDialog>();
     EXPECT_EQ(d.nachrichtFeld->text(), QStringLiteral("getippt"));
+    EXPECT_TRUE(texte().empty());
+    // Another day chosen: asked first; "Nein" drops the typed text and shows the new day.
+    meldungen_->antworte(Antwort::Nein);
     dialog(QStringLiteral("08.03.2025"));
-    EXPECT_EQ(d.nachrichtFeld->text(), kNachrichtPlatzhalter) << "a new day replaces the text";
+    ASSERT_EQ(texte().size(), 1u);
+    EXPECT_EQ(meldungen_->gezeigt.back().knoepfe, Knoepfe::JaNeinAbbrechen);
+    EXPECT_EQ(d.ueberschriftFeld->text(), QStringLiteral("Samstag, den 08.03.2025"));
+    EXPECT_EQ(d.nachrichtFeld->text(), kNachrichtPlatzhalter);
+    EXPECT_TRUE(lesen(datei("07.03.2025")).isEmpty());
+    // An unchanged text goes without a question.
+    dialog(QStringLiteral("09.03.2025"));
+    EXPECT_EQ(texte().size(), 1u);
+    // Closing with a changed text asks; "Nein" keeps the dialog and its text.
     d.nachrichtFeld->setText(QStringLiteral("getippt"));
+    meldungen_->antworte(Antwort::Nein);
     d.schliessenKnopf->click();
-    dialog(QStringLiteral("08.03.2025"));
+    EXPECT_EQ(texte().size(), 2u);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.nachrichtFeld->text(), QStringLiteral("getippt"));
+    meldungen_->antworte(Antwort::Ja);
+    d.schliessenKnopf->click();
+    EXPECT_FALSE(d.isVisible());
+    dialog(QStringLiteral("09.03.2025"));
     EXPECT_EQ(d.nachrichtFeld->text(), kNachrichtPlatzhalter) << "a new showing after closing reloads";
+}
+
+// The dialog keeps the day it was opened for: the day box changing meanwhile (another click,
+// another panel) neither moves the typed text to the other day nor replaces it.
+TEST_F(NachrichtenTest, BehaeltSeinenTagWennDasTagesfeldWechselt) {
+    schreiben(kIndex, RecordWriter().number(1).date(Date::fromYmd(2025, 3, 10)));
+    schreiben(datei("10.03.2025"), RecordWriter().text("Elternabend"));
+    laden();
+    NachrichtenDialog& d = dialog(QStringLiteral("07.03.2025"));
+    d.nachrichtFeld->setText(QStringLiteral("Abfahrt 9 Uhr"));
+    hauptfenster().kalendertagFeld->setText(QStringLiteral("10.03.2025"));
+    hauptfenster().Show();
+    oeffnen<NachrichtenDialog>();
+    EXPECT_EQ(d.ueberschriftFeld->text(), QStringLiteral("Freitag, den 07.03.2025"));
+    EXPECT_EQ(d.nachrichtFeld->text(), QStringLiteral("Abfahrt 9 Uhr"));
+    d.nachrichtSpeichernKnopf->click();
+    EXPECT_EQ(nachricht_lesen(Date::fromYmd(2025, 3, 7)), QStringLiteral("Abfahrt 9 Uhr"));
+    EXPECT_EQ(nachricht_lesen(Date::fromYmd(2025, 3, 10)), QStringLiteral("Elternabend"));
+
+    // Removal goes to the shown day as well.
+    dialog(QStringLiteral("10.03.2025"));
+    hauptfenster().kalendertagFeld->setText(QStringLiteral("07.03.2025"));
+    d.nachrichtLoeschenKnopf->click();
+    EXPECT_EQ(lesen(kIndex), QByteArray("1\r\n#2025-03-07#\r\n"));
+}
+
+// Choosing another day with a changed text: "Ja" saves it under its own day first,
+// "Abbrechen" stays on that day with the text.
+TEST_F(NachrichtenTest, AndererTagFragtNachDemGetipptenText) {
+    NachrichtenDialog& d = dialog(QStringLiteral("07.03.2025"));
+    d.nachrichtFeld->setText(QStringLiteral("Abfahrt 9 Uhr"));
+    meldungen_->antworte(Antwort::Abbrechen);
+    dialog(QStringLiteral("08.03.2025"));
+    EXPECT_EQ(d.ueberschriftFeld->text(), QStringLiteral("Freitag, den 07.03.2025"));
+    EXPECT_EQ(d.nachrichtFeld->text(), QStringLiteral("Abfahrt 9 Uhr"));
+    EXPECT_TRUE(lesen(datei("07.03.2025")).isEmpty());
+
+    meldungen_->antworte(Antwort::Ja);
+    dialog(QStringLiteral("08.03.2025"));
+    EXPECT_EQ(nachricht_lesen(Date::fromYmd(2025, 3, 7)), QStringLiteral("Abfahrt 9 Uhr"));
+    EXPECT_EQ(daten().nachrichten_daten.nachrichten_anzahl, 1);
+    EXPECT_EQ(d.ueberschriftFeld->text(), QStringLiteral("Samstag, den 08.03.2025"));
+    EXPECT_EQ(d.nachrichtFeld->text(), kNachrichtPlatzhalter);
+    EXPECT_EQ(texte().size(), 2u);
 }
 
 TEST_F(NachrichtenTest, OhneTagOderMitBeschaedigtemIndexWirdNichtsGeschrieben) {
     NachrichtenDialog& d = dialog(QStringLiteral("07.03.2025"));
     const auto vorher = ordnerAbbild();
+    // A dialog opened without a valid day takes none.
     for (const QString& tag : {QString(), QStringLiteral("31.02.2025"), QStringLiteral("Montag")}) {
+        d.schliessenKnopf->click();
+        hauptfenster().Show();
         hauptfenster().kalendertagFeld->setText(tag);
+        oeffnen<NachrichtenDialog>();
         d.nachrichtSpeichernKnopf->click();
         d.nachrichtLoeschenKnopf->click();
         EXPECT_EQ(texte().back(), QStringLiteral("Kein gültiger Tag ausgewählt.")) << tag.toStdString();
     }
     EXPECT_EQ(ordnerAbbild(), vorher);
 
+    d.schliessenKnopf->click();
+    dialog(QStringLiteral("07.03.2025"));
     schreiben(kIndex, RecordWriter().number(2).date(Date::fromYmd(2025, 3, 1)));
     const auto beschaedigt = ordnerAbbild();
-    hauptfenster().kalendertagFeld->setText(QStringLiteral("07.03.2025"));
     d.nachrichtSpeichernKnopf->click();
     EXPECT_EQ(texte().back(),
               QStringLiteral("Die Datei „Liga/Sondertermine/nachricht_termine“ ist beschädigt und wurde nicht verändert."));

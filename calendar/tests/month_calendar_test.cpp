@@ -158,7 +158,7 @@ TEST_F(MonatskalenderTest, SpieleMarkenNachrichtenUndListe) {
     EXPECT_EQ(sternfarbe(b, x0, y0), kRot);
     // Not played: the opponent black on white, the weekday on grey at the weekend, both
     // inside the day.
-    const ZeichenBefehl* nord = text(b, QStringLiteral("Nord_(H) "));
+    const ZeichenBefehl* nord = text(b, QStringLiteral("Nord (H) "));
     ASSERT_NE(nord, nullptr);
     EXPECT_EQ(nord->farbe, kSchwarz);
     EXPECT_TRUE(imTag(b, g, 6, 2, *nord));
@@ -173,7 +173,7 @@ TEST_F(MonatskalenderTest, SpieleMarkenNachrichtenUndListe) {
     x0 = g.x1(6) + 0.2 * g.w;
     y0 = g.y1(3) + 0.5 * g.h;
     // Played: the opponent white on dark grey, the score on the result's green.
-    const ZeichenBefehl* sued = text(b, QStringLiteral("Süd_(A) "));
+    const ZeichenBefehl* sued = text(b, QStringLiteral("Süd (A) "));
     ASSERT_NE(sued, nullptr);
     EXPECT_EQ(sued->farbe, kWeiss);
     EXPECT_TRUE(imTag(b, g, 6, 3, *sued));
@@ -183,7 +183,7 @@ TEST_F(MonatskalenderTest, SpieleMarkenNachrichtenUndListe) {
     ASSERT_NE(ergebnis, nullptr);
     EXPECT_TRUE(imTag(b, g, 6, 3, *ergebnis));
     EXPECT_EQ(etikettfarbe(b, *ergebnis), QColor(0, 255, 0));
-    EXPECT_EQ(text(b, QStringLiteral("X_(H) ")), nullptr);
+    EXPECT_EQ(text(b, QStringLiteral("X (H) ")), nullptr);
 
     // "[Ligaspiel] Derby" on 12 September (row 3, column 4): red marker, first list row.
     EXPECT_EQ(sternfarbe(b, g.x1(4) + 0.7 * g.w, g.y1(3) + 0.8 * g.h), kRot);
@@ -213,7 +213,7 @@ TEST_F(MonatskalenderTest, SpieleMarkenNachrichtenUndListe) {
     EXPECT_EQ(b.texte().back(), QStringLiteral("Nachricht"));
 }
 
-TEST_F(MonatskalenderTest, GeburtstageEinmalJeNameUndNichtAmNeujahr) {
+TEST_F(MonatskalenderTest, GeburtstageEinmalJeNameAuchAmNeujahr) {
     auto kader = [](const QString& name, const std::vector<std::pair<QString, Date>>& spieler) {
         RecordWriter w;
         w.number(static_cast<double>(spieler.size()));
@@ -249,10 +249,88 @@ TEST_F(MonatskalenderTest, GeburtstageEinmalJeNameUndNichtAmNeujahr) {
     }
     EXPECT_GE(lang, 1);
 
-    // January 2025: no star and no name on 1 January.
+    // January 2025 (1 January a Wednesday: row 1, column 3): a birthday on New Year's Day
+    // has its star and its name like any other, and so has a "[Geburtstag]" message.
     schreiben(QStringLiteral("\\liga\\temp_monat"), RecordWriter().date(Date::fromYmd(2025, 1, 1)));
+    schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht_termine"),
+              RecordWriter().number(1).date(Date::fromYmd(2025, 1, 1)));
+    schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht01.01.2025"),
+              RecordWriter().text("[Geburtstag] Tante Erna"));
+    laden();
     monatskalender_zeichnen();
-    EXPECT_EQ(text(b, QStringLiteral("Neu")), nullptr);
+    const ZeichenBefehl* neu = text(b, QStringLiteral("Neu"));
+    ASSERT_NE(neu, nullptr);
+    EXPECT_TRUE(imTag(b, g, 3, 1, *neu));
+    EXPECT_EQ(sternfarbe(b, g.x1(3) + 0.2 * g.w, g.y1(1) + 0.8 * g.h), QColor(0, 255, 0));
+    EXPECT_EQ(sternfarbe(b, g.x1(3) + 0.7 * g.w, g.y1(1) + 0.8 * g.h), QColor(0, 255, 0));
+}
+
+// Every day names its weekday, however narrow the picture: a weekday that does not fit its
+// box at 6 pt shortens to its first letters instead of being left out.
+TEST_F(MonatskalenderTest, WochentageKuerzenSichStattZuFehlen) {
+    laden();
+    static const char16_t* const kurz[] = {u"So", u"Mo", u"Di", u"Mi", u"Do", u"Fr", u"Sa"};
+    for (const int breite : {560, 640, 720, 800, 1000}) {
+        SCOPED_TRACE(breite);
+        PictureBox b(nullptr, QStringLiteral("kalender"));
+        b.setzeLage(0, 0, breite * 15.0, 0.75 * breite * 15.0);
+        monatskalender_zeichnen(b, Date::fromYmd(2024, 9, 1));
+        const Monatsraster g = raster(b);
+        for (int tag = 1; tag <= 30; ++tag) {
+            const Date d = Date::fromYmd(2024, 9, tag);
+            const int n = montagsspalte(Date::fromYmd(2024, 9, 1)) + tag - 1;
+            const int c = (n - 1) % 7 + 1, r = (n - 1) / 7 + 1;
+            const QString name = QString::fromUtf16(kurz[d.weekday() - 1]);
+            bool gefunden = false;
+            for (const ZeichenBefehl& z : b.anzeigeliste()) {
+                if (z.art != ZeichenBefehl::Art::Text || z.text.isEmpty() || !name.startsWith(z.text)) continue;
+                if (innerhalb(b, z, g.x1(c) + 0.1 * g.Wp, g.y1(r) + 0.03 * g.H, g.x2(c), g.y1(r) + 0.053 * g.H))
+                    gefunden = true;
+            }
+            EXPECT_TRUE(gefunden) << tag << ". " << name.toStdString();
+        }
+    }
+}
+
+// The legend: every star inside its grey band (no larger than it), every label's ink inside
+// its band, in the band's middle rather than on its top line.
+TEST_F(MonatskalenderTest, LegendeSterneUndTexteInIhrenBaendern) {
+    PictureBox& b = zeichnen();
+    const Monatsraster g = raster(b);
+    const double px = b.abbildung().proPixelY;
+    std::vector<QRectF> baender;
+    for (double y : {0.96, 0.99, 1.02}) baender.emplace_back(QPointF(0.1 * g.Wp, y * g.H), QPointF(1.031 * g.Wp, (y + 0.02) * g.H));
+    const auto bandVon = [&](const QRectF& r) -> const QRectF* {
+        for (const QRectF& band : baender)
+            if (r.top() >= band.top() - px && r.bottom() <= band.bottom() + px) return &band;
+        return nullptr;
+    };
+    int sterne = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Vieleck || z.punkte.empty()) continue;
+        QRectF r(z.punkte.front(), z.punkte.front());
+        for (const QPointF& p : z.punkte) r = r.united(QRectF(p, p));
+        if (r.top() < 0.95 * g.H) continue;
+        ++sterne;
+        EXPECT_NE(bandVon(r), nullptr) << r.top() << " " << r.bottom();
+    }
+    EXPECT_EQ(sterne, 2 * 7);  // two triangles a star
+    for (const char* t : {"Ligaspiel", "Pokalspiel", "Trainingseinheit", "Freundschaftss.", "Sondertermin",
+                          "Geburtstag", "Nachricht", "Feiertag", "Ferien", "Training"}) {
+        // Whole, or where the picture is narrow cut after at least four letters.
+        const QString name = QString::fromUtf8(t);
+        const ZeichenBefehl* z = nullptr;
+        for (const ZeichenBefehl& k : b.anzeigeliste()) {
+            if (k.art != ZeichenBefehl::Art::Text || k.p1.y() < 0.9 * g.H) continue;
+            const QString ohne = k.text.endsWith(u'…') ? k.text.chopped(1) : k.text;
+            if (k.text == name || (ohne.size() >= 4 && name.startsWith(ohne))) z = &k;
+        }
+        ASSERT_NE(z, nullptr) << t;
+        const QRectF tinteBild = tinte(b, *z);
+        const QRectF* band = bandVon(tinteBild);
+        ASSERT_NE(band, nullptr) << t;
+        EXPECT_NEAR(tinteBild.center().y(), band->center().y(), 0.25 * band->height()) << t;
+    }
 }
 
 TEST_F(MonatskalenderTest, OhneMonatsdateiDerLaufendeMonat) {

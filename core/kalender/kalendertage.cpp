@@ -157,7 +157,6 @@ bool geburtstage_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
             const QString name = item_text(k.kader_name[p]);
             for (Date d = o.von; d <= o.bis; d = d.addDays(1)) {
                 if (d.day() != geb->day() || d.month() != geb->month()) continue;
-                if (o.ohne_neujahr && d.day() == 1 && d.month() == 1) continue;
                 ziel.geburtstage.push_back({d, name});
             }
         }
@@ -426,8 +425,14 @@ QString nachricht_markierung(const QString& text) {
     return {};
 }
 
+QString ligaspiel_gegner_etikett(const KalenderLigaspiel& s) {
+    // The opponent and the venue as a coach reads them ("Nord (H) "), not the game key's
+    // underscore.
+    return s.gegner() + (s.heimspiel ? QStringLiteral(" (H) ") : QStringLiteral(" (A) "));
+}
+
 QString ligaspiel_etikett(const KalenderLigaspiel& s) {
-    QString text = s.gegner() + (s.heimspiel ? QStringLiteral("_(H) ") : QStringLiteral("_(A) "));
+    QString text = ligaspiel_gegner_etikett(s);
     if (!s.eintrag_heim.isEmpty()) text += s.eintrag_heim + QLatin1Char(':') + s.eintrag_gast;
     return text;
 }

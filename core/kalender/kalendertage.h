@@ -39,7 +39,6 @@ struct KalenderOptionen {
     // Files only: the league games and the friendly and cup lists of every league of
     // \liga\ligen, instead of the current league's.
     bool alle_ligen = false;
-    bool ohne_neujahr = false;  // no birthdays on 1 January
     bool nachrichtentexte = true;  // read each message day's text (files only)
     BeiFehler bei_fehler = BeiFehler::Auslassen;
 };
@@ -65,9 +64,11 @@ struct KalenderLigaspiel {
     const QString& gegner() const { return heimspiel ? gast : heim; }
 };
 
-// The label of a league game in the calendars: the opponent, "_(H) " or "_(A) ", and the goals
+// The label of a league game in the calendars: the opponent, " (H) " or " (A) ", and the goals
 // as entered ("2:1", also "2:" with the away goals missing) once the home goals are there.
 QString ligaspiel_etikett(const KalenderLigaspiel& s);
+// Its first part: the opponent and " (H) " or " (A) ".
+QString ligaspiel_gegner_etikett(const KalenderLigaspiel& s);
 
 struct KalenderTermin {
     Date tag;

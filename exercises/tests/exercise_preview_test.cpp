@@ -10,6 +10,7 @@
 #include "mainwindow/layouts.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
+#include "platform/tests/text_tinte.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,24 @@ Uebung uebungMit(const std::vector<UebungsElement>& elemente) {
     u.feldart = Item::text(QStringLiteral("halb"));
     u.elemente = elemente;
     return u;
+}
+
+// The band's two texts: their ink inside the picture and below the band's top.
+void bandtexteImBild(const PictureBox& bild) {
+    const QSize innen = bild.innenPixel();
+    int n = 0;
+    double bandOben = 0;
+    for (const ZeichenBefehl& z : bild.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kBlau)
+            bandOben = std::min(z.p1.y(), z.p2.y());
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        ++n;
+        const QRectF t = test::textTinte(z);
+        const double oben = bild.nachPixel(0, bandOben).y();
+        EXPECT_GE(t.top(), oben - 1) << z.text.toStdString();
+        EXPECT_LE(t.bottom(), innen.height() + 0.5) << z.text.toStdString();
+    }
+    EXPECT_GE(n, 1);
 }
 
 class VorschauTest : public test::UebungsfensterTest {
@@ -96,7 +115,8 @@ TEST_F(VorschauTest, GezogeneUebungMitFeldElementenUndBand) {
     ASSERT_EQ(liste.size(), 5u);
     EXPECT_TRUE(liste[0].gefuellt);
     EXPECT_EQ(liste[0].fuellFarbe, kBlau);
-    EXPECT_NEAR(liste[0].p1.y(), 0.92 * h, 0.01);
+    EXPECT_NEAR(liste[0].p1.y(), std::min(0.92 * h, liste[0].p1.y()), 0.01);
+    EXPECT_GT(liste[0].p1.y(), 0.85 * h);
     EXPECT_NEAR(liste[0].p2.x(), w, 0.01);
     EXPECT_NEAR(liste[0].p2.y(), 1.02 * h, 0.01);
     EXPECT_FALSE(liste[1].gefuellt);
@@ -105,7 +125,6 @@ TEST_F(VorschauTest, GezogeneUebungMitFeldElementenUndBand) {
     EXPECT_TRUE(liste[2].fett);
     EXPECT_EQ(liste[2].farbe, kWeiss);
     EXPECT_NEAR(liste[2].p1.x(), 0.01 * w, 0.01);
-    EXPECT_NEAR(liste[2].p1.y(), 0.93 * h, 0.01);
     EXPECT_EQ(liste[3].fuellFarbe, kWeiss);
     EXPECT_NEAR(liste[3].p1.x(), 0.6 * w, 0.01);
     EXPECT_NEAR(liste[3].p2.y(), 1.01 * h, 0.01);
@@ -113,7 +132,19 @@ TEST_F(VorschauTest, GezogeneUebungMitFeldElementenUndBand) {
     EXPECT_FALSE(liste[4].fett);
     EXPECT_EQ(liste[4].farbe, kSchwarz);
     EXPECT_NEAR(liste[4].p1.x(), 0.61 * w, 0.01);
-    EXPECT_NEAR(liste[4].p1.y(), 0.94 * h, 0.01);
+    bandtexteImBild(bild);
+}
+
+// However low the preview (the layouts give it different heights), its caption and name lie
+// inside the band where it shows: none is cut at the picture's bottom.
+TEST_F(VorschauTest, BandtexteLiegenImSichtbarenBand) {
+    for (const double hoehe : {1200.0, 1500.0, 2250.0, 3000.0}) {
+        SCOPED_TRACE(hoehe);
+        hauptfenster().uebungsvorschau->setzeLage(0, 0, 3000, hoehe);
+        zufall_ = FolgeZufall({0.3});
+        uebungen_menu(sonde());
+        bandtexteImBild(*hauptfenster().uebungsvorschau);
+    }
 }
 
 TEST_F(VorschauTest, DerEchteRendererZeichntInsVorschaubild) {

@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -163,22 +166,53 @@ TEST_F(DruckTest, VorschauZeichnetDieSeiteInDenEinheitenDesAusdrucks) {
     EXPECT_EQ(schluesselDatei(), QByteArray("\"tabellegesamt\"\r\n"));
 }
 
-TEST_F(DruckTest, VorschauLiegtMittigMitVierZuSechsZehntelnDesHauptfensters) {
+// The preview takes the screen's available area, so the page's text can be read, and zooms
+// three ways: the page's width across (the default), the whole page in view, its own size;
+// what does not fit scrolls.
+TEST_F(DruckTest, VorschauNimmtDenBildschirmUndZoomt) {
+    schluesselSchreiben("tabellegesamt");
+    testseiteRegistrieren("tabellegesamt", "Tabelle (Gesamt)");
     DruckvorschauFenster& vorschau = vorschauZeigen();
-    const double W = pwk::bildschirmBreiteTwips();
-    const double H = pwk::bildschirmHoeheTwips();
-    const QRectF lage = pwk::lageTwips(&vorschau);
-    // Whole pixels, and the border the window system may add once the window is shown.
-    constexpr double kRand = 8 * 15;
-    EXPECT_NEAR(lage.width(), 0.4 * W, kRand);
-    EXPECT_NEAR(lage.height(), 0.6 * H, kRand);
-    EXPECT_NEAR(lage.left(), (W - 0.4 * W) / 2, 15);
-    EXPECT_NEAR(lage.top(), (H - 0.6 * H) / 2, 15);
-    EXPECT_NEAR(vorschau.vorschauBild->breite(), 0.85 * 0.4 * W, 1e-6);
-    EXPECT_NEAR(vorschau.vorschauBild->hoehe(), 0.7 * 0.6 * H, 1e-6);
+    const QRect bereich = vorschau.screen()->availableGeometry();
+    EXPECT_LE(std::abs(vorschau.frameGeometry().width() - bereich.width()), 16);
+    EXPECT_LE(std::abs(vorschau.frameGeometry().height() - bereich.height()), 40);
+    EXPECT_LE(vorschau.frameGeometry().width(), bereich.width());
+    EXPECT_LE(vorschau.frameGeometry().height(), bereich.height());
     EXPECT_EQ(vorschau.windowTitle(), "Drucken");
     EXPECT_EQ(vorschau.druckenKnopf->text(), "Drucken");
     EXPECT_EQ(vorschau.schliessenKnopf->text(), "Schließen");
+    ASSERT_EQ(vorschau.zoomAuswahl->listCount(), 3);
+    EXPECT_EQ(vorschau.zoomAuswahl->list(0), "Seitenbreite");
+    EXPECT_EQ(vorschau.zoomAuswahl->list(1), "Ganze Seite");
+    EXPECT_EQ(vorschau.zoomAuswahl->list(2), "100 %");
+    EXPECT_EQ(vorschau.zoomAuswahl->text(), "Seitenbreite");
+
+    const QSize flaeche = vorschau.vorschauFlaeche->size();
+    const QSize seite = vorschau.Seite->innenPixel();
+    // Page width: across the preview, less the scroll bar; taller than the preview, it scrolls.
+    const QSize breit = vorschau.vorschauBild->size();
+    EXPECT_GT(breit.width(), flaeche.width() * 8 / 10);
+    EXPECT_LE(breit.width(), flaeche.width());
+    EXPECT_GT(breit.height(), flaeche.height());
+    EXPECT_GT(vorschau.vorschauFlaeche->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(vorschau.vorschauBild->texte(), (std::vector<QString>{"Tabelle (Gesamt)", "Eintracht Musterstadt"}));
+    // At 1024 x 768 the old preview showed the page at about a fifth of its size.
+    EXPECT_GT(vorschau.vorschauMassstab(), 0.9 * (flaeche.width() - 20) / seite.width());
+
+    vorschau.zoomAuswahl->setListIndex(1);
+    const QSize ganz = vorschau.vorschauBild->size();
+    EXPECT_LE(ganz.width(), flaeche.width());
+    EXPECT_LE(ganz.height(), flaeche.height());
+    EXPECT_EQ(vorschau.vorschauBild->texte(), (std::vector<QString>{"Tabelle (Gesamt)", "Eintracht Musterstadt"}));
+
+    vorschau.zoomAuswahl->setListIndex(2);
+    EXPECT_DOUBLE_EQ(vorschau.vorschauMassstab(), 1.0);
+    EXPECT_EQ(vorschau.vorschauBild->size().width(), seite.width());
+    EXPECT_GT(vorschau.vorschauFlaeche->verticalScrollBar()->maximum(), 0);
+
+    // The zoom chosen stays for the next page shown.
+    vorschau.seiteAnzeigen();
+    EXPECT_DOUBLE_EQ(vorschau.vorschauMassstab(), 1.0);
 }
 
 TEST_F(DruckTest, SchliessenVerbirgtDieVorschau) {

@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "platform/controls.h"
@@ -537,6 +538,80 @@ TEST(TextBoxTest, EinzeiligMachtDenEditorErstBeimZeigenUndVerliertNichts) {
     ASSERT_NE(spaeter.einzeilig(), nullptr);
     EXPECT_TRUE(spaeter.einzeilig()->isVisible());
     EXPECT_EQ(spaeter.einzeilig()->text(), "2024");
+}
+
+// --- Long texts in one-line boxes --------------------------------------------------------------
+
+// A box too narrow for its text shows the text's start, not its end, and the whole text as
+// its tool tip; a text that fits has none; a tool tip the program set itself stays. The same
+// for a one-line text box, an editable combo box and a drop-down list.
+TEST(LangtextTest, SchmalesFeldZeigtDenAnfangUndDenGanzenTextAlsTipp) {
+    const QString lang = QStringLiteral("TSV Schwäbisch Hall-Hessental 1921 II");
+    const QString kurz = QStringLiteral("Hall");
+    const auto kombi = [](QWidget* f, bool editierbar, const QStringList& eintraege) {
+        auto* c = new ComboBox(f, "kombi", editierbar);
+        for (const QString& e : eintraege) c->addItem(e);
+        return c;
+    };
+    struct Fall {
+        const char* art;
+        std::function<QWidget*(QWidget*)> machen;
+        std::function<void(QWidget*, const QString&)> setzen;
+    };
+    const Fall faelle[] = {
+        {"Textfeld", [](QWidget* f) { return new TextBox(f, "feld"); },
+         [](QWidget* w, const QString& t) { static_cast<TextBox*>(w)->setText(t); }},
+        {"editierbares Kombifeld", [&](QWidget* f) { return kombi(f, true, {lang, kurz}); },
+         [](QWidget* w, const QString& t) { static_cast<ComboBox*>(w)->setText(t); }},
+        {"Kombifeld aus der Liste", [&](QWidget* f) { return kombi(f, false, {lang, kurz}); },
+         [](QWidget* w, const QString& t) { static_cast<ComboBox*>(w)->setText(t); }},
+        {"Kombifeld nach Eintrag", [&](QWidget* f) { return kombi(f, true, {kurz, lang}); },
+         [](QWidget* w, const QString& t) {
+             auto* c = static_cast<ComboBox*>(w);
+             c->setListIndex(t == c->list(1) ? 1 : 0);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        QWidget fenster;
+        fenster.resize(300, 100);
+        QWidget* w = f.machen(&fenster);
+        w->setGeometry(10, 10, 90, 24);
+        fenster.show();
+        f.setzen(w, lang);
+        auto* feld = w->findChild<QLineEdit*>();
+        QWidget* traeger = feld ? static_cast<QWidget*>(feld) : w;
+        if (feld) {
+            EXPECT_EQ(feld->cursorPosition(), 0);
+            EXPECT_LT(feld->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);
+        }
+        EXPECT_EQ(traeger->toolTip(), lang);
+        f.setzen(w, kurz);
+        EXPECT_EQ(traeger->toolTip(), QString());
+        // Made wide enough, the long text needs no tip.
+        f.setzen(w, lang);
+        w->setGeometry(10, 10, 290, 24);
+        EXPECT_EQ(traeger->toolTip(), QString());
+        w->setGeometry(10, 10, 90, 24);
+        EXPECT_EQ(traeger->toolTip(), lang);
+        // The program's own tip is not replaced.
+        traeger->setToolTip(QStringLiteral("Gegner wählen"));
+        f.setzen(w, kurz);
+        f.setzen(w, lang);
+        EXPECT_EQ(traeger->toolTip(), QStringLiteral("Gegner wählen"));
+    }
+}
+
+// While the user types, the cursor stays at the typing.
+TEST(LangtextTest, TippenBehaeltDenCursor) {
+    QWidget fenster;
+    TextBox t(&fenster, "feld");
+    t.setGeometry(10, 10, 60, 24);
+    fenster.show();
+    QLineEdit* feld = t.einzeilig();
+    feld->insert(QStringLiteral("Unterrot-Oberrot 1921"));
+    EXPECT_EQ(feld->cursorPosition(), feld->text().size());
+    EXPECT_EQ(feld->toolTip(), QStringLiteral("Unterrot-Oberrot 1921"));
 }
 
 // --- Label, check box, option button -----------------------------------------------------------

@@ -1,6 +1,7 @@
 // The progress dialog of long work: what it says, how far the task is, and cancelling.
 #include "platform/fortschritt.h"
 
+#include "platform/msgbox.h"
 #include "platform/tests/qt_app.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace pwk {
 namespace {
@@ -40,6 +43,53 @@ TEST(FortschrittsDialogTest, SagtWasUndWieWeitUndObAbbrechenGeht) {
     abbrechen->click();
     EXPECT_FALSE(f.schritt(2));
     EXPECT_TRUE(f.abgebrochen());
+}
+
+// Records, for each message, whether a progress dialog stood on the screen as it came.
+class SichtbarkeitMerken : public SkriptMeldungen {
+public:
+    Antwort zeigen(const Meldung& m) override {
+        dialogSichtbar.push_back(dialog() && dialog()->isVisible());
+        return SkriptMeldungen::zeigen(m);
+    }
+    std::vector<bool> dialogSichtbar;
+};
+
+// A box that reports the result comes after the work: its progress dialog has closed and
+// does not stand over it. A question in the middle of the work shows alone, and the
+// dialog comes back with the next step.
+TEST(FortschrittsDialogTest, SchliesstVorDemKastenDerDasErgebnisMeldet) {
+    SichtbarkeitMerken meldungen;
+    meldungen.standard = Antwort::Ja;
+    {
+        Fortschritt f(QStringLiteral("Die Daten werden gesichert: Fortschritt in Prozent"), 100, true);
+        ASSERT_NE(dialog(), nullptr);
+        dialog()->show();  // up, as after half a second of work
+        EXPECT_TRUE(f.schritt(40));
+        msgbox(QStringLiteral("Datei ersetzen?"), Knoepfe::JaNein, QStringLiteral("Info"));
+        EXPECT_FALSE(dialog()->isVisible());
+        EXPECT_TRUE(f.schritt(60));
+        EXPECT_TRUE(dialog()->isVisible());
+        EXPECT_TRUE(f.schritt(100));
+        msgbox(QStringLiteral("Daten wurden gesichert."));
+        EXPECT_FALSE(dialog()->isVisible());
+        EXPECT_FALSE(f.abgebrochen());
+    }
+    EXPECT_EQ(meldungen.dialogSichtbar, (std::vector<bool>{false, false}));
+}
+
+// Held messages shown later do not stand under a progress dialog either.
+TEST(FortschrittsDialogTest, GehalteneMeldungenKommenOhneDialogDarueber) {
+    SichtbarkeitMerken meldungen;
+    Fortschritt f(QStringLiteral("Das E-Book wird gedruckt: Seite"), 3, true);
+    {
+        MeldungenZurueckhalten halten;
+        msgbox(QStringLiteral("Das E-Book wurde als PDF gespeichert."));
+    }
+    dialog()->show();
+    EXPECT_TRUE(f.schritt(3));
+    zurueckgehaltene_meldungen_zeigen();
+    EXPECT_EQ(meldungen.dialogSichtbar, (std::vector<bool>{false}));
 }
 
 }  // namespace

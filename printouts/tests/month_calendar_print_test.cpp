@@ -111,12 +111,12 @@ TEST_F(MonatsdruckTest, GitterMonatSpielUndTraining) {
 
     const PictureBox& b = zeichnen();
     const Monatsraster54 g(b);
-    // The month band, and the heading band's title with its shadow: December's name ends in
-    // a blank.
+    // The month's name once, as the heading band's title with its shadow (the grey month band
+    // below it holds no second one): December's name ends in a blank.
     const auto titel = std::count_if(b.anzeigeliste().begin(), b.anzeigeliste().end(), [](const ZeichenBefehl& z) {
         return z.art == ZeichenBefehl::Art::Text && z.text == QStringLiteral("Dezember  2024 ");
     });
-    EXPECT_EQ(titel, 3);
+    EXPECT_EQ(titel, 2);
 
     const ZeichenBefehl* eins = textBei(b, g.links(7) + 0.098 * g.W, g.oben(1) + 0.03 * g.H);
     ASSERT_NE(eins, nullptr);
@@ -141,13 +141,27 @@ TEST_F(MonatsdruckTest, GitterMonatSpielUndTraining) {
     // The away game at Süd, lost 3:1: red star, red result box, the label.
     const QPointF p = g.punkt(Date::fromYmd(2024, 12, 14), 0.2, 0.5);
     EXPECT_EQ(stern(b, p), kRot);
+    // The star stands over the day's labels: no filled box drawn after its lines covers it.
+    {
+        std::size_t letzteSternlinie = 0, letzterKastenDarueber = 0;
+        for (std::size_t i = 0; i < b.anzeigeliste().size(); ++i) {
+            const ZeichenBefehl& z = b.anzeigeliste()[i];
+            if (z.art == ZeichenBefehl::Art::Linie && z.farbe == kRot && nahe(z.p1.y(), p.y() - 1) &&
+                std::abs(z.p1.x() - p.x()) < 200)
+                letzteSternlinie = i;
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt &&
+                QRectF(z.p1, z.p2).normalized().contains(QPointF(p.x(), p.y() - 20)))
+                letzterKastenDarueber = i;
+        }
+        EXPECT_GT(letzteSternlinie, letzterKastenDarueber);
+    }
     const ZeichenBefehl* ergebnis = kastenBei(b, p.x() + 100, p.y() - 200);
     ASSERT_NE(ergebnis, nullptr);
     EXPECT_EQ(ergebnis->fuellFarbe, kRot);
-    EXPECT_TRUE(hatText(b, QStringLiteral("Süd_(A) 3:1")));
+    EXPECT_TRUE(hatText(b, QStringLiteral("Süd (A) 3:1")));
     // Only the home goals entered: the score as it stands and a white result box.
     const QPointF q = g.punkt(Date::fromYmd(2024, 12, 21), 0.2, 0.5);
-    EXPECT_TRUE(hatText(b, QStringLiteral("Süd_(A) 3:")));
+    EXPECT_TRUE(hatText(b, QStringLiteral("Süd (A) 3:")));
     const ZeichenBefehl* offen = kastenBei(b, q.x() + 100, q.y() - 200);
     ASSERT_NE(offen, nullptr);
     EXPECT_EQ(offen->fuellFarbe, kWeiss);

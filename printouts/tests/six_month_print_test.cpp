@@ -65,6 +65,29 @@ protected:
     }
 };
 
+// March 2025 takes six week rows (the 31st is a Monday): its last row ends above April's
+// band and title badges, which begin 0.115 v less the badges' radius of 200 below April's
+// block top.
+TEST_F(SechsMonateTest, SechsteWochenzeileEndetUeberDemNaechstenMonat) {
+    const PictureBox& b = zeichnen();
+    const double v = kSeitenHoehe / 5;
+    const ZeichenBefehl* tag = text(b, QStringLiteral("31.03."));
+    ASSERT_NE(tag, nullptr);
+    const ZeichenBefehl* zelle = nullptr;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (&z == tag) break;
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && std::abs(z.p1.y() - tag->p1.y()) < 2 &&
+            z.p1.x() < tag->p1.x() && tag->p1.x() - z.p1.x() < 0.02 * kSeitenBreite && z.p2.y() - z.p1.y() > 0.05 * v)
+            zelle = &z;
+    }
+    ASSERT_NE(zelle, nullptr);
+    EXPECT_LE(zelle->p2.y(), 1.7 * v + 0.115 * v - 200);
+    // A month of five rows keeps its rows' height.
+    const ZeichenBefehl* nov = text(b, QStringLiteral("25.11."));
+    ASSERT_NE(nov, nullptr);
+    EXPECT_NEAR(nov->p1.y(), 0.2 * v + 4 * v / 8, 2);
+}
+
 TEST_F(SechsMonateTest, SixMonthsAcrossTheYearWithTheirMarks) {
     const PictureBox& b = zeichnen();
     for (const char* monat : {"November  2024 ", "Dezember  2024 ", "Januar  2025 ", "Februar  2025 ", "März  2025 ",
@@ -84,8 +107,8 @@ TEST_F(SechsMonateTest, SixMonthsAcrossTheYearWithTheirMarks) {
     EXPECT_NE(text(b, QStringLiteral("02.11.")), nullptr);
 
     EXPECT_NE(text(b, QStringLiteral(" 11 / 14 ")), nullptr);  // 10 present and 1 late of 14
-    EXPECT_NE(text(b, QStringLiteral("Nord_(H) ")), nullptr);  // not played: no result, no square
-    EXPECT_NE(text(b, QStringLiteral("Süd_(A) 1:1")), nullptr);
+    EXPECT_NE(text(b, QStringLiteral("Nord (H) ")), nullptr);  // not played: no result, no square
+    EXPECT_NE(text(b, QStringLiteral("Süd (A) 1:1")), nullptr);
 
     // The draw's square is yellow, at (X + 58, Y - 110) of the star in February's block
     // (block 4: the right column's top).
@@ -146,7 +169,9 @@ TEST(SechsMonateEtiketten, DieTexteEinesVollenTagesBleibenInIhmUndAuseinander) {
     b.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
     sechs_monate_zeichnen(b, m);
 
-    const double u = b.breite() / 2.2, v = b.hoehe() / 5, cw = u / 7.5, ch = v / 8;
+    // March 2025 takes six week rows and is not its column's last month: its rows end above
+    // April's heading, 0.72 v for six rows.
+    const double u = b.breite() / 2.2, v = b.hoehe() / 5, cw = u / 7.5, ch = 0.72 * v / 6;
     const Monatszelle z = monatszelle(tag);
     const double x = 0.45 * b.breite() + 0.1 * u + (z.spalte - 1) * cw;
     const double y = 0.2 * v + (z.zeile - 1) * ch;

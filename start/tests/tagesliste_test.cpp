@@ -68,8 +68,8 @@ TEST_F(TageslisteTest, TenRowsFromTodayWithTheirMarks) {
                             [](const ZeichenBefehl& z) { return z.art == ZeichenBefehl::Art::Text && z.text.contains(u'/') &&
                                                                  z.text.startsWith(u' '); }),
               1);  // the Friday session is not shown
-    EXPECT_TRUE(hatText(b, QStringLiteral("Nord_(H) 10:9")));
-    EXPECT_TRUE(hatText(b, QStringLiteral("Süd_(A) ")));
+    EXPECT_TRUE(hatText(b, QStringLiteral("Nord (H) 10:9")));
+    EXPECT_TRUE(hatText(b, QStringLiteral("Süd (A) ")));
 
     // The first row's heading box is blue, the win's square green, and the Saturday row
     // (row 4) has its red band under the grey one.
