@@ -214,7 +214,12 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
             }
             if (b.gefuellt && i < t.nr && r.contains(ink.center())) grund = b.fuellFarbe;
         }
-        if (grund.isValid() && t.b->farbe.isValid() && kontrast(t.b->farbe, grund) < 3.0) {
+        // Lettering with its shadow: the same text up to 3 pixels off, the paler one meant to be pale.
+        const bool schatten = std::any_of(texte.begin(), texte.end(), [&](const TextEintrag& o) {
+            return &o != &t && o.b->text == t.b->text && QLineF(o.start, t.start).length() <= 3 &&
+                   leuchtdichte(o.b->farbe) < leuchtdichte(t.b->farbe);
+        });
+        if (!schatten && grund.isValid() && t.b->farbe.isValid() && kontrast(t.b->farbe, grund) < 3.0) {
             melden(t, 'h', QStringLiteral("Kontrast %1:1 (%2 auf %3)")
                                .arg(std::round(kontrast(t.b->farbe, grund) * 10) / 10)
                                .arg(t.b->farbe.name(), grund.name()));
