@@ -444,7 +444,16 @@ public:
         QByteArray gelesen;
         for (const Gestaged* g : geschrieben) {
             const QString ziel = neuOrdner.filePath(altOrdner.relativeFilePath(g->pfad));
-            if (!dateiLesen(ziel, gelesen) || gelesen != g->inhalt) fehler(g->name, {});
+            if (dateiLesen(ziel, gelesen) && gelesen == g->inhalt) continue;
+            fehler(g->name, {});
+            // As a backup into the earlier one would: the earlier backup's copy stays.
+            QFile::remove(ziel);
+            if (regulaereDatei(g->pfad) && !verknuepfen(g->pfad, ziel) && dateiLesen(g->pfad, gelesen)) {
+                try {
+                    writeBytes(ziel, gelesen);
+                } catch (const FileError&) {
+                }
+            }
         }
     }
 

@@ -411,13 +411,17 @@ TEST_F(SicherungTest, BackupOverAnEarlierOneKeepsWhatOnlyTheEarlierOneHolds) {
     };
 
     QFile::remove(unten("liga/taktiken/TK_T"));
+    // A folder in the earlier backup where a file belongs: that file cannot be saved.
+    ASSERT_TRUE(QFile::remove(pfad_unter(sicherung_, QStringLiteral("liga/spiele/SP106_k1"))));
+    ASSERT_TRUE(QDir(sicherung_).mkpath(QStringLiteral("Liga/Spiele/SP106_k1")));
     w("liga/trainingsdatei", RecordWriter().text(QStringLiteral("neu")));
     const Sicherungsergebnis e = sichern();
-    EXPECT_EQ(e.nicht_gesichert, QStringList{"\\liga\\taktiken\\TK_T"});
+    EXPECT_EQ(e.nicht_gesichert, (QStringList{"\\liga\\taktiken\\TK_T", "\\liga\\spiele\\SP106_k1"}));
     EXPECT_EQ(inSicherung("liga/trainingsdatei"), "\"neu\"\r\n");
     EXPECT_EQ(inSicherung("liga/taktiken/TK_T"), taktik);
     EXPECT_TRUE(sicherungsmarke_pruefen(sicherung_));
-    EXPECT_EQ(inSicherung(kNichtGesichertDatei), "1\r\n\"\\liga\\taktiken\\TK_T\"\r\n");
+    EXPECT_EQ(inSicherung(kNichtGesichertDatei),
+              "2\r\n\"\\liga\\taktiken\\TK_T\"\r\n\"\\liga\\spiele\\SP106_k1\"\r\n");
     EXPECT_FALSE(QFileInfo::exists(sicherung_laeuft_pfad(sicherung_)));
     EXPECT_TRUE(beiSeite().isEmpty()) << beiSeite().join(u' ').toStdString();
 
