@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/akzentraum.h"
+
 #include <QApplication>
 #include <QCompleter>
 #include <QGuiApplication>
@@ -16,6 +18,7 @@
 #include <QStyleOptionComboBox>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/fonts.h"
@@ -532,12 +535,47 @@ void TextBox::resizeEvent(QResizeEvent* e) {
 
 // --- Label -------------------------------------------------------------------------------------
 
+namespace {
+
+void akzentraumAnpassen(QLabel* label) {
+    const int oben = static_cast<int>(std::ceil(oberlaengenUeberstand(label->font())));
+    const QMargins m = label->contentsMargins();
+    if (m.top() != oben) label->setContentsMargins(m.left(), oben, m.right(), m.bottom());
+}
+
+// Sets a label's room for accents again when its font changes.
+class AkzentraumPfleger : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FontChange)
+            if (auto* l = qobject_cast<QLabel*>(o)) akzentraumAnpassen(l);
+        return false;
+    }
+};
+
+AkzentraumPfleger& akzentraumPfleger() {
+    static AkzentraumPfleger* pfleger = new AkzentraumPfleger;
+    return *pfleger;
+}
+
+}  // namespace
+
 Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setText(caption);
+    akzentraumSetzen(this);
+}
+
+void akzentraumSetzen(QLabel* label) {
+    akzentraumAnpassen(label);
+    label->removeEventFilter(&akzentraumPfleger());
+    label->installEventFilter(&akzentraumPfleger());
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {

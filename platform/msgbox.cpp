@@ -1,6 +1,9 @@
 #include "platform/msgbox.h"
 
+#include "platform/akzentraum.h"
+
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -95,6 +98,10 @@ public:
         QMessageBox box(symbolVon(m.symbol), titel, text, QMessageBox::NoButton,
                         QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);  // names from data files are shown as written
+        // Drawn as plain text (a selectable text is clipped at its first line's top, which cuts
+        // the dots of "Ü"), with room above for them; Ctrl+C still copies the message.
+        box.setTextInteractionFlags(Qt::NoTextInteraction);
+        if (auto* textfeld = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) akzentraumSetzen(textfeld);
         box.setWindowModality(Qt::ApplicationModal);
         std::vector<std::pair<QAbstractButton*, Antwort>> knoepfe;
         for (const auto& [antwort, beschriftung] : knoepfeVon(m.knoepfe)) {

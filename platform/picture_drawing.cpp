@@ -48,6 +48,11 @@ namespace {
 
 constexpr double kKleinsteGroesse = 6.0;
 constexpr double kGroessenSchritt = 0.25;
+// A text is not cut to fewer characters than this before its "…", and a code of fewer (a
+// position "TW", a zone "S", a weekday "Mo") is never cut. Where 6 pt leaves less, the text
+// may go down to kNotGroesse.
+constexpr qsizetype kKleinsterRest = 4;
+constexpr double kNotGroesse = 5.0;
 
 // t cut at its end, with "…", to the longest start that fits the width; "…" alone when
 // nothing of it does.
@@ -60,6 +65,34 @@ QString gekuerzt(const PictureBox& b, const QString& t, double breite) {
         else hi = mitte - 1;
     }
     return t.left(lo).trimmed() + punkte;
+}
+
+// The visible start of a text too wide at 6 pt for the width: cut with "…", keeping at least
+// four characters, and a code of up to three characters whole. Where 6 pt leaves less, the
+// size goes down, at most to 5 pt, to the largest at which the code or four characters and
+// "…" fit. A code that does not fit even at 5 pt stands whole at 5 pt (its cell must grow);
+// a longer text then is cut at 6 pt to what fits, so it never runs into its neighbours (the
+// layout check names it, for its cell to grow). The picture's font size is left at the size
+// chosen.
+QString kurzform(PictureBox& b, const QString& kern, double breite) {
+    const QString punkte = QStringLiteral("…");
+    const bool code = kern.size() < kKleinsterRest;
+    const QString mindestens = code ? kern : kern.left(kKleinsterRest).trimmed() + punkte;
+    if (!code) {
+        const QString g = gekuerzt(b, kern, breite);
+        if (g.size() - 1 >= kKleinsterRest) return g;
+    }
+    for (double g = kKleinsteGroesse - kGroessenSchritt; g >= kNotGroesse - 1e-9; g -= kGroessenSchritt) {
+        b.fontSize = g;
+        if (b.textWidth(kern) <= breite) return kern;
+        if (b.textWidth(mindestens) <= breite) return gekuerzt(b, kern, breite);
+    }
+    if (code) {
+        b.fontSize = kNotGroesse;
+        return kern;
+    }
+    b.fontSize = kKleinsteGroesse;
+    return gekuerzt(b, kern, breite);
 }
 
 // Where a text's ink begins and ends below the top of its line, in the picture's scale
@@ -186,7 +219,7 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
             // (the printed form of a number has them), cut with "…".
             b.fontSize = kKleinsteGroesse;
             const QString kern = t.trimmed();
-            if (b.textWidth(t) > breite) zeilen = QStringList{b.textWidth(kern) <= breite ? kern : gekuerzt(b, kern, breite)};
+            if (b.textWidth(t) > breite) zeilen = QStringList{b.textWidth(kern) <= breite ? kern : kurzform(b, kern, breite)};
         }
     }
     // The ink of the lines, from the first one's top to the last one's bottom, stands in the

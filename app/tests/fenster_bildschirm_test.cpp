@@ -7,11 +7,17 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/fonts.h"
 #include "platform/picture_box.h"
 #include "platform/printer.h"
 #include "platform/tests/zeichen_testumgebung.h"
+#include "start/tests/saison/echte_saison.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -20,6 +26,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 namespace pwk {
 namespace {
@@ -170,6 +179,27 @@ QStringList ueberlappungen(QWidget* fenster) {
     return funde;
 }
 
+// Every window the program registers, loaded as the program loads it, handed to tun with its
+// name; a window whose load ends the program is passed over, and with ladefehlerUebergehen one
+// whose load fails because it needs a work file another window writes first.
+void jedesFenster(bool ladefehlerUebergehen, const std::function<void(const QString&, Form*)>& tun) {
+    setEndThrows(true);
+    for (const QString& name : Forms::namen()) {
+        Form* f = nullptr;
+        try {
+            f = Forms::get(name);
+        } catch (const ProgrammEnde&) {
+            continue;
+        } catch (const std::exception&) {
+            if (ladefehlerUebergehen) continue;
+            setEndThrows(false);
+            throw;
+        }
+        if (f) tun(name, f);
+    }
+    setEndThrows(false);
+}
+
 // Windows whose overlapping controls are not mended yet; the list only shrinks.
 const QStringList kNochUeberlappend = {
     "AufstellungFenster", "SpielereignisseDialog", "UebungenVerwaltenFenster", "EinheitenVerwaltungFenster", "UebungErstellenFenster",  "SpielerJahreskalenderDruckSeite", "AktuellerSpieltagFenster", "StartFenster", "BeteiligungErfassenFenster",  "SondertermineFenster",
@@ -182,21 +212,110 @@ TEST_F(FensterBildschirmTest, KeinFensterHatUeberlappendeSteuerelemente) {
         GTEST_SKIP() << "runs on the screen of 1024x768";
     hauptfenster().Show();
     hauptfenster_starten();
-    setEndThrows(true);
     QStringList alle;
-    for (const QString& name : Forms::namen()) {
-        Form* f = nullptr;
-        try {
-            f = Forms::get(name);
-        } catch (const ProgrammEnde&) {
+    jedesFenster(false, [&](const QString& name, Form* f) {
+        const QStringList funde = ueberlappungen(f);
+        if (!kNochUeberlappend.contains(name)) alle << funde;
+    });
+    EXPECT_TRUE(alle.isEmpty()) << alle.join(QStringLiteral("\n")).toStdString();
+}
+
+// --- Texts that do not fit their control ----------------------------------------------------
+
+// Whether a text in the font fits the height: its lines, the marks over capitals above the
+// first line's ascent and the letters below the last line's baseline.
+bool passtInHoehe(const QFont& schrift, double zeilen, int hoehe) {
+    const QFontMetricsF m = schriftMetrik(schrift);
+    const double unterlaenge = std::max(m.descent(), m.tightBoundingRect(QStringLiteral("gjpqy")).bottom());
+    const double noetig = oberlaengenUeberstand(schrift) + (zeilen - 1) * m.height() + m.ascent() + unterlaenge;
+    return noetig <= hoehe + 0.5;
+}
+
+// The labels and boxes of a window whose text is cut: a label's lines lower than its height
+// allows (with the room for accents and descenders), a box lower than one line, a box that
+// shows its text's end rather than its start.
+QStringList abgeschnitteneTexte(QWidget* fenster) {
+    QStringList funde;
+    const auto fund = [&](QWidget* w, const QString& text, const char* was) {
+        funde << QStringLiteral("%1/%2 \"%3\": %4").arg(fenster->objectName(), w->objectName(), text, QString::fromLatin1(was));
+    };
+    for (QWidget* w : sichtbareSteuerelemente(fenster)) {
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().trimmed().isEmpty() || !l->pixmap().isNull()) continue;
+            const QRect feld = l->contentsRect();
+            const QFontMetricsF m = schriftMetrik(l->font());
+            const QRectF noetig = m.boundingRect(QRectF(0, 0, feld.width(), 1e6),
+                                                 (l->wordWrap() ? Qt::TextWordWrap : 0) | Qt::AlignLeft, l->text());
+            const double zeilen = std::max(1.0, std::round(noetig.height() / m.height()));
+            // A label's text starts at its content's top, which lies below the room for accents.
+            if (!passtInHoehe(l->font(), zeilen, feld.height() + l->contentsMargins().top()) ||
+                l->contentsMargins().top() < oberlaengenUeberstand(l->font()))
+                fund(l, l->text(), "zu niedrig");
             continue;
         }
-        if (!f) continue;
-        const QStringList funde = ueberlappungen(f);
-        if (kNochUeberlappend.contains(name)) continue;
-        alle << funde;
+        QLineEdit* zeile = qobject_cast<QLineEdit*>(w);
+        if (!zeile)
+            if (auto* c = qobject_cast<QComboBox*>(w)) zeile = c->lineEdit();
+        if (!zeile && qobject_cast<QComboBox*>(w)) {
+            auto* c = qobject_cast<QComboBox*>(w);
+            if (!c->currentText().isEmpty() && !passtInHoehe(c->font(), 1, c->height() - 4)) fund(c, c->currentText(), "zu niedrig");
+            continue;
+        }
+        if (!zeile || zeile->text().isEmpty()) continue;
+        QStyleOptionFrame opt;
+        opt.initFrom(zeile);
+        opt.lineWidth = zeile->hasFrame() ? zeile->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, zeile) : 0;
+        const QRect innen = zeile->style()->subElementRect(QStyle::SE_LineEditContents, &opt, zeile);
+        if (!passtInHoehe(zeile->font(), 1, innen.height())) fund(w, zeile->text(), "zu niedrig");
+        const QFontMetricsF m = schriftMetrik(zeile->font());
+        // A text wider than its box shows its start, with the cursor at the start.
+        if (m.horizontalAdvance(zeile->text()) > innen.width() && zeile->cursorPosition() > 0 && !zeile->hasFocus())
+            fund(w, zeile->text(), "vorne abgeschnitten");
     }
-    setEndThrows(false);
+    return funde;
+}
+
+// Windows whose cut texts are not mended yet, with their count; a count only goes down.
+const std::map<QString, int> kNochAbgeschnitten = {
+#include "app/tests/fenster_abgeschnitten.inc"
+};
+
+class FensterTextTest : public test::HauptfensterOrdnerTest {
+protected:
+    FensterTextTest() : HauptfensterOrdnerTest(test::echte_saison_heute()) {}
+    void SetUp() override {
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        test::zeichenUmgebung();
+        test::echte_saison_einrichten(test::kSaison, QStringLiteral(PWK_QUELLORDNER));
+        hauptfenster_ereignisse_zuruecksetzen();
+        programm_registrieren();
+        DruckAuftrag::setZiel(DruckZiel::Pdf);
+        DruckAuftrag::setAusgabeOrdner(unten(QStringLiteral("Ausdrucke_Test")));
+        meldungen_->standard = Antwort::Ja;
+    }
+    void TearDown() override {
+        Forms::unloadAll();
+        DruckAuftrag::setAusgabeOrdner({});
+        HauptfensterOrdnerTest::TearDown();
+    }
+};
+
+TEST_F(FensterTextTest, KeinTextIstZuNiedrigOderVorneAbgeschnitten) {
+    if (QGuiApplication::primaryScreen()->availableGeometry().size() != QSize(1024, 768))
+        GTEST_SKIP() << "runs on the screen of 1024x768";
+    hauptfenster().Show();
+    hauptfenster_starten();
+    QStringList alle;
+    jedesFenster(true, [&](const QString& name, Form* f) {
+        const QStringList funde = abgeschnitteneTexte(f);
+        const auto it = kNochAbgeschnitten.find(name);
+        const int erlaubt = it == kNochAbgeschnitten.end() ? 0 : it->second;
+        if (funde.size() > erlaubt) {
+            alle << QStringLiteral("%1: %2 (erlaubt %3)").arg(name).arg(funde.size()).arg(erlaubt);
+            alle << funde;
+        }
+    });
     EXPECT_TRUE(alle.isEmpty()) << alle.join(QStringLiteral("\n")).toStdString();
 }
 

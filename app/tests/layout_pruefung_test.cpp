@@ -4,10 +4,20 @@
 //   (a) every text's ink (the font's real glyph outline at its drawn size) lies inside the
 //       picture and inside the innermost box drawn before it that holds its starting point;
 //   (b) no two texts' ink overlaps, unless they are the same text at the same place;
-//   (c) on print pages, nothing is drawn outside the page.
+//   (c) on print pages, nothing is drawn outside the page;
+//   (d) no line or box edge, drawn before or after a text, runs through the text's ink, and no
+//       filled box drawn after a text covers it (struck-through texts, row lines through
+//       names, texts under bands);
+//   (e) the texts of one column (one left edge) or one row (one middle) of at least three
+//       texts have one size;
+//   (f) no text is cut to fewer than four characters before its "…" (a code of up to three
+//       characters is never cut);
+//   (g) on print pages, what is drawn spans at least 90 % of the page's width;
+//   (h) a text's colour and the colour of the box it stands on (or the picture's background)
+//       have a contrast ratio of at least 3:1.
 // All within one pixel. Findings of a view are written to <build>/layout-befunde/<size>.txt.
-// Views not mended yet stand in kOffeneBefunde with their count: they must still draw, and
-// their count must not grow, so the list can only shrink.
+// Views not mended yet stand in kOffeneBefunde with their count per rule: they must still
+// draw, and their count must not grow, so the list can only shrink.
 #include "app/app_registrierung.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "mainwindow/main_window.h"
@@ -34,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
@@ -57,16 +68,40 @@ constexpr Gewollt kGewollt[] = {
     {"Training > neu > Trainingseinheit", "S", "an exercise's pass ends at its receiver, whose tile lies over the pass's number"},
 };
 
-// Open findings: views and pages not mended yet, each with the most findings any screen size
-// and variant shows (the report names them one by one). These are being mended: text placed
-// for the real font, the one cell rule, lists that continue. A count may only go down; a
-// view off this list must show none.
-const std::map<QString, int> kOffeneBefunde = {};
+// Texts that rules (d) to (h) pass over by design: (view, text, rule), and why.
+struct GewolltRegel {
+    const char* ansicht;  // prefix of the view's name
+    const char* text;  // empty: every text of the view
+    char regel;
+    const char* grund;
+};
+const std::vector<GewolltRegel> kGewolltRegeln = {
+};
+
+// Open findings: views and pages not mended yet, each with the most findings of a rule any
+// screen size and variant shows (the report names them one by one). These are being mended:
+// text placed for the real font, the one cell rule, lists that continue. A count may only go
+// down; a view and rule off this list must show none.
+struct Offen {
+    const char* ansicht;
+    char regel;
+    int anzahl;
+};
+constexpr Offen kOffeneBefunde[] = {
+#include "app/tests/layout_offene_befunde.inc"
+};
+
+int offeneBefunde(const QString& ansicht, char regel) {
+    for (const Offen& o : kOffeneBefunde)
+        if (o.regel == regel && ansicht == QString::fromUtf8(o.ansicht)) return o.anzahl;
+    return 0;
+}
 
 struct Befund {
     QString ansicht;
     QString text;
     QString was;
+    char regel = 'a';
 };
 
 double px(double v) { return std::round(v * 10) / 10; }
@@ -86,6 +121,153 @@ bool gewollt(const QString& ansicht, const QString& text) {
     return false;
 }
 
+bool gewollt(const QString& ansicht, const QString& text, char regel) {
+    for (const GewolltRegel& g : kGewolltRegeln)
+        if (g.regel == regel && ansicht.startsWith(QString::fromUtf8(g.ansicht)) &&
+            (!*g.text || text == QString::fromUtf8(g.text)))
+            return true;
+    return false;
+}
+
+// The relative luminance of a colour and the contrast ratio of two, as for readable text.
+double leuchtdichte(const QColor& c) {
+    const auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+}
+double kontrast(const QColor& a, const QColor& b) {
+    const double la = leuchtdichte(a), lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Whether the segment from a to b runs through the inside of r (one pixel in from its edges).
+bool durchInneres(QPointF a, QPointF b, const QRectF& r) {
+    const QRectF innen = r.adjusted(1, 1, -1, -1);
+    if (innen.width() <= 0 || innen.height() <= 0) return false;
+    // Clipped to the rectangle one axis after the other (Liang-Barsky).
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x() - innen.left(), innen.right() - a.x(), a.y() - innen.top(), innen.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+struct TextEintrag {
+    QRectF ink;
+    QPointF start;
+    const ZeichenBefehl* b;
+    std::size_t nr;  // place in the display list
+};
+
+// Rules (d) to (h) over one picture's texts.
+void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, const std::vector<TextEintrag>& texte,
+                   std::vector<Befund>& befunde) {
+    const auto& liste = bild.anzeigeliste();
+    const auto pixel = [](const ZeichenBefehl& b, QPointF p) { return b.skala.nachPixel(p.x(), p.y()); };
+    const auto melden = [&](const TextEintrag& t, char regel, const QString& was) {
+        if (!gewollt(ansicht, t.b->text, regel)) befunde.push_back({ansicht, t.b->text, was, regel});
+    };
+    // (d) and (h): lines and boxes against each text.
+    for (const TextEintrag& t : texte) {
+        const QRectF& ink = t.ink;
+        bool gekreuzt = false;
+        QColor grund = bild.picture().isNull() ? bild.backColor() : QColor();
+        for (std::size_t i = 0; i < liste.size() && !gekreuzt; ++i) {
+            const ZeichenBefehl& b = liste[i];
+            if (b.art == ZeichenBefehl::Art::Bild && i < t.nr) {
+                const QRectF r = QRectF(pixel(b, b.p1), pixel(b, b.p2)).normalized();
+                if (r.contains(ink.center())) grund = QColor();  // on a picture: unknown
+                continue;
+            }
+            if (b.art != ZeichenBefehl::Art::Linie && b.art != ZeichenBefehl::Art::Rechteck) continue;
+            if (b.linienStil == LinienStil::Unsichtbar && !b.gefuellt) continue;
+            const QPointF a = pixel(b, b.p1), c = pixel(b, b.p2);
+            const QRectF r = QRectF(a, c).normalized();
+            if (!r.adjusted(-1, -1, 1, 1).intersects(ink)) continue;
+            if (b.art == ZeichenBefehl::Art::Linie) {
+                if (durchInneres(a, c, ink)) {
+                    melden(t, 'd', QStringLiteral("Linie %1 durch die Schrift %2").arg(rechteck(r), rechteck(ink)));
+                    gekreuzt = true;
+                }
+                continue;
+            }
+            if (b.gefuellt && i > t.nr && r.intersects(ink.adjusted(1, 1, -1, -1))) {
+                melden(t, 'd', QStringLiteral("verdeckt vom Kasten %1: %2").arg(rechteck(r), rechteck(ink)));
+                gekreuzt = true;
+                continue;
+            }
+            const QPointF ecken[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+            for (int k = 0; k < 4 && !gekreuzt; ++k) {
+                if (durchInneres(ecken[k], ecken[(k + 1) % 4], ink)) {
+                    melden(t, 'd', QStringLiteral("Kastenrand %1 durch die Schrift %2").arg(rechteck(r), rechteck(ink)));
+                    gekreuzt = true;
+                }
+            }
+            if (b.gefuellt && i < t.nr && r.contains(ink.center())) grund = b.fuellFarbe;
+        }
+        // Lettering with its shadow: the same text up to 3 pixels off, the paler one meant to be pale.
+        const bool schatten = std::any_of(texte.begin(), texte.end(), [&](const TextEintrag& o) {
+            return &o != &t && o.b->text == t.b->text && QLineF(o.start, t.start).length() <= 3 &&
+                   leuchtdichte(o.b->farbe) < leuchtdichte(t.b->farbe);
+        });
+        if (!schatten && grund.isValid() && t.b->farbe.isValid() && kontrast(t.b->farbe, grund) < 3.0) {
+            melden(t, 'h', QStringLiteral("Kontrast %1:1 (%2 auf %3)")
+                               .arg(std::round(kontrast(t.b->farbe, grund) * 10) / 10)
+                               .arg(t.b->farbe.name(), grund.name()));
+        }
+        // (f)
+        const QString kern = t.b->text.trimmed();
+        if (kern.endsWith(u'…') && kern.size() - 1 < 4)
+            melden(t, 'f', QStringLiteral("auf weniger als vier Zeichen gekürzt"));
+    }
+    // (e): columns by their left edge, rows by their middle.
+    std::map<long, std::vector<const TextEintrag*>> spalten, zeilen;
+    for (const TextEintrag& t : texte) {
+        spalten[std::lround(t.start.x())].push_back(&t);
+        const QPointF o = pixel(*t.b, t.b->p1), u = pixel(*t.b, t.b->p2);
+        zeilen[std::lround((o.y() + u.y()) / 2)].push_back(&t);
+    }
+    const auto gruppe = [&](const std::map<long, std::vector<const TextEintrag*>>& g, const char* art) {
+        for (const auto& [lage, glieder] : g) {
+            if (glieder.size() < 3) continue;
+            std::map<double, int> groessen;
+            for (const TextEintrag* t : glieder) ++groessen[t->b->schriftGroesse];
+            if (groessen.size() < 2) continue;
+            QStringList g2;
+            for (const auto& [pt, n] : groessen) g2 << QStringLiteral("%1 pt x%2").arg(pt).arg(n);
+            melden(*glieder.front(), 'e', QStringLiteral("%1 %2 in mehreren Größen: %3").arg(QString::fromLatin1(art)).arg(lage).arg(g2.join(u", ")));
+        }
+    };
+    gruppe(spalten, "Spalte");
+    gruppe(zeilen, "Zeile");
+    // (g)
+    if (seite && !liste.empty()) {
+        double links = 1e9, rechts = -1e9;
+        for (const ZeichenBefehl& b : liste) {
+            if (b.art == ZeichenBefehl::Art::Text && b.text.trimmed().isEmpty()) continue;
+            const QRectF r = b.art == ZeichenBefehl::Art::Text ? test::textTinte(b)
+                                                                : QRectF(pixel(b, b.p1), pixel(b, b.p2)).normalized();
+            links = std::min(links, r.left());
+            rechts = std::max(rechts, r.right());
+        }
+        const double breite = bild.innenPixel().width();
+        if (rechts > links && rechts - links < 0.9 * breite)
+            befunde.push_back({ansicht, QStringLiteral("<Seite>"),
+                               QStringLiteral("Inhalt von %1 bis %2 px: %3 % der Seitenbreite %4 px")
+                                   .arg(px(links)).arg(px(rechts)).arg(std::round(100 * (rechts - links) / breite)).arg(breite),
+                               'g'});
+    }
+}
+
 // The checks over one picture's display list.
 void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std::vector<Befund>& befunde) {
     const QSize innen = bild.innenPixel();
@@ -96,11 +278,7 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
         std::size_t nr;
     };
     std::vector<Kasten> kaesten;
-    struct Text {
-        QRectF ink;
-        QPointF start;
-        const ZeichenBefehl* b;
-    };
+    using Text = TextEintrag;
     std::vector<Text> texte;
     const auto& liste = bild.anzeigeliste();
     for (std::size_t i = 0; i < liste.size(); ++i) {
@@ -110,13 +288,13 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
         if (seite && (b.art == ZeichenBefehl::Art::Rechteck || b.art == ZeichenBefehl::Art::Linie) &&
             !innerhalb(r, mitRand)) {
             befunde.push_back({ansicht, QStringLiteral("<%1>").arg(b.art == ZeichenBefehl::Art::Linie ? "Linie" : "Kasten"),
-                               QStringLiteral("außerhalb der Seite %1: %2").arg(rechteck(flaeche), rechteck(r))});
+                               QStringLiteral("außerhalb der Seite %1: %2").arg(rechteck(flaeche), rechteck(r)), 'c'});
         }
         if (b.art != ZeichenBefehl::Art::Text || b.text.trimmed().isEmpty()) continue;
         const QRectF ink = test::textTinte(b);
         if (ink.isEmpty()) continue;
         const QPointF start = b.skala.nachPixel(b.p1.x(), b.p1.y());
-        texte.push_back({ink, start, &b});
+        texte.push_back({ink, start, &b, i});
         if (!innerhalb(ink, mitRand)) {
             befunde.push_back({ansicht, b.text, QStringLiteral("ragt aus dem Bild %1: %2").arg(rechteck(flaeche), rechteck(ink))});
             continue;
@@ -133,6 +311,7 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
                                QStringLiteral("ragt aus seinem Kasten %1: %2").arg(rechteck(innerst->r), rechteck(ink))});
         }
     }
+    regelnPruefen(ansicht, bild, seite, texte, befunde);
     // (b): pairs, by left edge.
     std::sort(texte.begin(), texte.end(), [](const Text& a, const Text& c) { return a.ink.left() < c.ink.left(); });
     for (std::size_t i = 0; i < texte.size(); ++i) {
@@ -146,7 +325,7 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
             if (a.b->text == c.b->text && QLineF(a.start, c.start).length() <= 3) continue;
             if (gewollt(ansicht, a.b->text) || gewollt(ansicht, c.b->text)) continue;
             befunde.push_back({ansicht, a.b->text,
-                               QStringLiteral("überdeckt „%1“ um %2").arg(c.b->text, rechteck(schnitt))});
+                               QStringLiteral("überdeckt „%1“ um %2").arg(c.b->text, rechteck(schnitt)), 'b'});
         }
     }
 }
@@ -255,7 +434,7 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
     f.Show();
     hauptfenster_starten();
     std::vector<Befund> befunde;
-    std::map<QString, int> gezaehlt;
+    std::map<QString, std::map<char, int>> gezaehlt;
     // A finding in the main window counts for the view that first shows it: its side panels
     // and views stay drawn while other windows open, and what they showed before is not
     // the new window's. Other windows are unloaded after each view.
@@ -277,16 +456,15 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
         }
         std::vector<Befund> neu;
         allePruefen(ansicht, neu);
-        int n = 0;
+        auto& n = gezaehlt[ansicht];
         for (Befund& b : neu) {
             const QString bild = b.ansicht.mid(ansicht.size());
             if (bild.startsWith(QStringLiteral(" [HauptFenster.")) &&
                 !schonGezeigt.insert(bild + u'\t' + b.text + u'\t' + b.was).second)
                 continue;
+            ++n[b.regel];
             befunde.push_back(std::move(b));
-            ++n;
         }
-        gezaehlt[ansicht] += n;
         aufraeumen();
     };
     pruefen(QStringLiteral("Start"), *f.hauptbild);
@@ -327,16 +505,19 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
     QFile bericht(QStringLiteral(PWK_BAUORDNER "/layout-befunde/%1_%2.txt").arg(varianteName(GetParam()), groesse));
     ASSERT_TRUE(bericht.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QTextStream aus(&bericht);
-    for (const auto& [ansicht, n] : gezaehlt) aus << n << '\t' << ansicht << '\n';
+    // Per view and rule: the count, the rule and the view.
+    for (const auto& [ansicht, je] : gezaehlt)
+        for (const auto& [regel, n] : je) aus << n << '\t' << regel << '\t' << ansicht << '\n';
     aus << '\n';
-    for (const Befund& b : befunde) aus << b.ansicht << '\t' << b.text << '\t' << b.was << '\n';
+    for (const Befund& b : befunde) aus << b.regel << '\t' << b.ansicht << '\t' << b.text << '\t' << b.was << '\n';
     aus.flush();
 
-    for (const auto& [ansicht, n] : gezaehlt) {
-        const auto it = kOffeneBefunde.find(ansicht);
-        const int erlaubt = it == kOffeneBefunde.end() ? 0 : it->second;
-        EXPECT_LE(n, erlaubt) << ansicht.toStdString() << ": " << n << " findings (see " << bericht.fileName().toStdString()
-                              << ")";
+    for (const auto& [ansicht, je] : gezaehlt) {
+        for (const auto& [regel, n] : je) {
+            EXPECT_LE(n, offeneBefunde(ansicht, regel))
+                << ansicht.toStdString() << ": " << n << " findings of rule (" << regel << ") (see "
+                << bericht.fileName().toStdString() << ")";
+        }
     }
 }
 

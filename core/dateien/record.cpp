@@ -1305,6 +1305,8 @@ void bereitgelegte_umbenennen(const std::vector<Bereitgelegt>& dateien) {
 
 void dateioperationen_beobachten(std::function<void()> b) { beobachter() = std::move(b); }
 
+void dateioperation_melden() { operation(); }
+
 QString item_text(const Item& item) { return item.toText(); }
 
 }  // namespace pwk

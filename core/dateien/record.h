@@ -356,6 +356,9 @@ void bereitgelegte_umbenennen(const std::vector<Bereitgelegt>& dateien);
 // For the crash test: called after each file operation of a safe rewrite (create, write,
 // sync, rename, folder sync). An empty function turns it off.
 void dateioperationen_beobachten(std::function<void()> beobachter);
+// Tells the crash test's observer of a file operation made outside the functions above (the
+// backup's links, folder swap and removals).
+void dateioperation_melden();
 
 // Decodes file content: UTF-8 when valid, else Windows-1252; a BOM at the start is skipped.
 QString decodeFileText(const QByteArray& bytes);

@@ -4,6 +4,7 @@
 #include "core/dateien/spieltag_wort.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -13,6 +14,9 @@
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -254,6 +258,38 @@ int stufe(const QString& literal) {
     return stufen.value(literal, 0);
 }
 
+bool regulaereDatei(const QString& p) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(p).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A hard link at ziel to the regular file quelle; false where the file system has none (the
+// caller copies then).
+bool verknuepfen(const QString& quelle, const QString& ziel) {
+    if (::link(QFile::encodeName(quelle).constData(), QFile::encodeName(ziel).constData()) != 0) return false;
+    dateioperation_melden();
+    return true;
+}
+
+// The regular files below a backup folder that a backup takes over from the earlier one
+// (relative paths): all but the flag of a running backup, the list of unsaved files (each
+// run writes its own) and temporary files; links are not followed.
+QStringList uebrigeDateien(const QString& ordner) {
+    const QDir wurzel(ordner);
+    const QString flagge = QFileInfo(sicherung_laeuft_pfad(ordner)).fileName();
+    QStringList l;
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        const QString rel = wurzel.relativeFilePath(p);
+        const QString name = QFileInfo(p).fileName();
+        if (!regulaereDatei(p) || istTemporaereDatei(name)) continue;
+        if (!rel.contains(u'/') && (name == flagge || name == QLatin1String(kNichtGesichertDatei))) continue;
+        l << rel;
+    }
+    return l;
+}
+
 class Lauf {
 public:
     Lauf(Richtung richtung, const QString& sicherung, const SicherungsRueckmeldung& r)
@@ -359,6 +395,65 @@ public:
         QByteArray gelesen;
         for (const Gestaged& g : stage_) {
             if (!dateiLesen(g.pfad, gelesen) || gelesen != g.inhalt) fehler(g.name, {});
+        }
+    }
+
+    // The backup beside an earlier one, in the new folder `neu`: every staged file goes to its
+    // place relative to the earlier backup's folder `alt`. A file whose bytes the earlier
+    // backup holds already is linked to that file (nothing to write), where the file system
+    // has links; the others are written in place and synced together, as into a new folder.
+    // What the earlier backup holds besides (its marker, files the run could not read) is
+    // taken over the same way. Every file written is read back.
+    void daneben_schreiben(const QString& alt, const QString& neu) {
+        const QDir altOrdner(alt);
+        const QDir neuOrdner(neu);
+        QSet<QString> gestaged;
+        std::vector<std::pair<QString, QByteArray>> dateien;
+        std::vector<const Gestaged*> geschrieben;
+        QByteArray vorher;
+        for (const Gestaged& g : stage_) {
+            const QString rel = altOrdner.relativeFilePath(g.pfad);
+            gestaged.insert(rel);
+            const QString ziel = neuOrdner.filePath(rel);
+            QDir().mkpath(QFileInfo(ziel).path());
+            if (regulaereDatei(g.pfad) && dateiLesen(g.pfad, vorher) && vorher == g.inhalt && verknuepfen(g.pfad, ziel))
+                continue;
+            dateien.emplace_back(ziel, g.inhalt);
+            geschrieben.push_back(&g);
+        }
+        for (const QString& rel : uebrigeDateien(alt)) {
+            if (gestaged.contains(rel)) continue;
+            const QString quelle = altOrdner.filePath(rel);
+            const QString ziel = neuOrdner.filePath(rel);
+            QDir().mkpath(QFileInfo(ziel).path());
+            if (verknuepfen(quelle, ziel)) continue;
+            QByteArray inhalt;
+            // What cannot be taken over was no part of this run's backup.
+            if (dateiLesen(quelle, inhalt)) dateien.emplace_back(ziel, std::move(inhalt));
+        }
+        try {
+            neueDateienSchreiben(dateien);
+        } catch (const FileError&) {
+            for (const auto& [ziel, inhalt] : dateien) {
+                try {
+                    writeBytes(ziel, inhalt);
+                } catch (const FileError&) {
+                }
+            }
+        }
+        QByteArray gelesen;
+        for (const Gestaged* g : geschrieben) {
+            const QString ziel = neuOrdner.filePath(altOrdner.relativeFilePath(g->pfad));
+            if (dateiLesen(ziel, gelesen) && gelesen == g->inhalt) continue;
+            fehler(g->name, {});
+            // As a backup into the earlier one would: the earlier backup's copy stays.
+            QFile::remove(ziel);
+            if (regulaereDatei(g->pfad) && !verknuepfen(g->pfad, ziel) && dateiLesen(g->pfad, gelesen)) {
+                try {
+                    writeBytes(ziel, gelesen);
+                } catch (const FileError&) {
+                }
+            }
         }
     }
 
@@ -670,6 +765,20 @@ bool hatSicherung(const QString& ordner) {
     }
 }
 
+// The list of files a run could not save, into the backup folder; false when it cannot be
+// written.
+bool nicht_gesichert_schreiben(const QString& ordner, const QStringList& namen_) {
+    RecordWriter w;
+    w.number(namen_.size());
+    for (const QString& p : namen_) w.text(p);
+    try {
+        writeRecords(nicht_gesichert_pfad(ordner), w);
+        return true;
+    } catch (const PwkFehler&) {
+        return false;
+    }
+}
+
 // Removes the backup folder's flag of a running backup, durably; false when it stays.
 bool laeuft_entfernen(const QString& ordner) {
     const QString flagge = sicherung_laeuft_pfad(ordner);
@@ -679,6 +788,96 @@ bool laeuft_entfernen(const QString& ordner) {
         ::fsync(fd);
         ::close(fd);
     }
+    return true;
+}
+
+// A backup over an earlier one is written beside it, into a sibling folder, and takes the
+// earlier one's place in one rename once it is complete: the earlier backup stays whole and
+// restorable until then. The siblings' names: the new backup while it is written (and the
+// earlier one after the swap, until it is removed), and the earlier one stepped aside on a
+// file system that cannot swap two folders in one rename.
+constexpr char kNeuEndung[] = ".pwk_neu";
+constexpr char kAltEndung[] = ".pwk_alt";
+
+QString hauptordner(const QString& ordner) { return QDir::cleanPath(QDir(ordner).absolutePath()); }
+
+void ordnerSyncen(const QString& ordner) {
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Removes a sibling a backup left: a folder with all below it, a link only as a link.
+void geschwister_entfernen(const QString& p) {
+    const QFileInfo i(p);
+    if (i.isSymLink()) {
+        QFile::remove(p);
+    } else if (i.isDir()) {
+        QDir(p).removeRecursively();
+    } else {
+        return;
+    }
+    dateioperation_melden();
+}
+
+// What a backup cut off beside an earlier one left: where it was cut between the two renames
+// of a file system without the swap, the earlier backup goes back to its place; the siblings
+// are removed.
+void geschwister_aufraeumen(const QString& ordner) {
+    if (ordner.isEmpty()) return;
+    const QString haupt = hauptordner(ordner);
+    const QString alt = haupt + QLatin1String(kAltEndung);
+    const QFileInfo altInfo(alt);
+    const QFileInfo hauptInfo(haupt);
+    if (altInfo.isDir() && !altInfo.isSymLink() && !hauptInfo.exists() && !hauptInfo.isSymLink() &&
+        ::rename(QFile::encodeName(alt).constData(), QFile::encodeName(haupt).constData()) == 0) {
+        dateioperation_melden();
+        ordnerSyncen(QFileInfo(haupt).path());
+    }
+    geschwister_entfernen(haupt + QLatin1String(kNeuEndung));
+    geschwister_entfernen(alt);
+}
+
+// The new folder beside the earlier backup, with the earlier one's folders; false when it
+// cannot be made.
+bool geschwister_anlegen(const QString& haupt, const QString& neu) {
+    if (!QDir().mkdir(neu)) return false;
+    const QDir alt(haupt);
+    QDirIterator it(haupt, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        if (!QDir(neu).mkpath(alt.relativeFilePath(it.next()))) return false;
+    }
+    for (const QString& teil : sicherungsbaum())
+        if (!teil.isEmpty() && !QFileInfo::exists(QDir(neu).filePath(teil)) && !QDir(neu).mkpath(teil)) return false;
+    return true;
+}
+
+// Puts the complete new backup in the earlier one's place: one rename that swaps the two
+// folders, so that the backup folder always holds a whole backup; afterwards `neu` holds the
+// earlier one. A file system without that swap (FAT on a memory stick) steps the earlier
+// backup aside first; a cut between those renames is mended by geschwister_aufraeumen.
+bool geschwister_tauschen(const QString& haupt, const QString& neu) {
+    const QByteArray h = QFile::encodeName(haupt);
+    const QByteArray n = QFile::encodeName(neu);
+    const QString eltern = QFileInfo(haupt).path();
+    if (::renameat2(AT_FDCWD, h.constData(), AT_FDCWD, n.constData(), RENAME_EXCHANGE) == 0) {
+        dateioperation_melden();
+        ordnerSyncen(eltern);
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+    const QByteArray a = QFile::encodeName(haupt + QLatin1String(kAltEndung));
+    if (::rename(h.constData(), a.constData()) != 0) return false;
+    dateioperation_melden();
+    ordnerSyncen(eltern);
+    if (::rename(n.constData(), h.constData()) != 0) {
+        ::rename(a.constData(), h.constData());
+        return false;
+    }
+    dateioperation_melden();
+    ordnerSyncen(eltern);
+    if (::rename(a.constData(), n.constData()) == 0) dateioperation_melden();
     return true;
 }
 
@@ -766,6 +965,7 @@ bool sicherungsmarke_pruefen(const QString& sicherungsordner) {
 
 Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const SicherungsRueckmeldung& r) {
     Sicherungsergebnis e;
+    geschwister_aufraeumen(sicherungsordner);
     if (sicherungsordner.isEmpty() || !QFileInfo(sicherungsordner).isDir()) {
         e.ordner_fehlt = true;
         return e;
@@ -783,6 +983,22 @@ Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const Sicherun
     // From the first write to the last the folder holds the flag of a running backup: a
     // backup cut off in between is never taken for a whole one.
     const bool neuerOrdner = !hatSicherung(sicherungsordner);
+    if (!neuerOrdner && !QFileInfo(sicherungsordner).isSymLink()) {
+        const QString haupt = hauptordner(sicherungsordner);
+        const QString neu = haupt + QLatin1String(kNeuEndung);
+        if (geschwister_anlegen(haupt, neu)) {
+            l.daneben_schreiben(haupt, neu);
+            e.nicht_gesichert = l.nicht_gesichert();
+            bool bereit = true;
+            if (!e.nicht_gesichert.isEmpty()) bereit = nicht_gesichert_schreiben(neu, e.nicht_gesichert);
+            if (bereit && geschwister_tauschen(haupt, neu)) {
+                geschwister_entfernen(neu);
+                return e;
+            }
+        }
+        // Where no folder can stand beside it, the backup goes into the earlier one itself.
+        geschwister_entfernen(neu);
+    }
     RecordWriter flagge;
     flagge.line({Item::text(QStringLiteral("Datensicherung läuft.")), Item::date(heute())});
     try {
@@ -793,18 +1009,11 @@ Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const Sicherun
     }
     l.sicherung_schreiben(neuerOrdner);
     e.nicht_gesichert = l.nicht_gesichert();
-    const QString liste = nicht_gesichert_pfad(sicherungsordner);
     if (e.nicht_gesichert.isEmpty()) {
-        QFile::remove(liste);
+        QFile::remove(nicht_gesichert_pfad(sicherungsordner));
     } else {
-        RecordWriter w;
-        w.number(e.nicht_gesichert.size());
-        for (const QString& p : e.nicht_gesichert) w.text(p);
-        try {
-            writeRecords(liste, w);
-        } catch (const FileError&) {
-            // The run's result names the files all the same.
-        }
+        // The run's result names the files all the same when the list cannot be written.
+        nicht_gesichert_schreiben(sicherungsordner, e.nicht_gesichert);
     }
     if (!laeuft_entfernen(sicherungsordner)) e.nicht_gesichert << QStringLiteral("\\pwk_sicherung_laeuft.txt");
     return e;
@@ -813,6 +1022,8 @@ Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const Sicherun
 Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordner, const SicherungsRueckmeldung& r) {
     Wiederherstellungsergebnis e;
     const QString unveraendert = QStringLiteral("Es wurden keine Daten verändert.");
+    // An earlier backup that a backup cut off had stepped aside is back in its place.
+    geschwister_aufraeumen(sicherungsordner);
     try {
         if (!sicherungsordner.isEmpty() && QFileInfo::exists(sicherung_laeuft_pfad(sicherungsordner))) {
             e.meldungen << kSicherungUnvollstaendig << unveraendert;

@@ -392,6 +392,50 @@ TEST_F(SicherungTest, RestoreRefusesWhatIsNoRegularFileInTheBackup) {
     }
 }
 
+// A backup over an earlier one is written beside it and takes its place when complete: what
+// the earlier one holds besides the backed-up files (its marker, a file this run could not
+// read) stays, nothing stands beside the folder afterwards, and the folder of a backup that
+// had stepped aside when it was cut off (a file system without the folder swap) is put back
+// by the next restore or backup.
+TEST_F(SicherungTest, BackupOverAnEarlierOneKeepsWhatOnlyTheEarlierOneHolds) {
+    fuellen();
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    ASSERT_TRUE(sicherungsmarke_schreiben(sicherung_, Date::fromYmd(2026, 3, 5)));
+    ASSERT_TRUE(sichern().nicht_gesichert.isEmpty());
+    const std::string taktik = inSicherung("liga/taktiken/TK_T");
+    const auto beiSeite = [this] {
+        QStringList l;
+        for (const QString& e : QDir(QFileInfo(sicherung_).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (e.startsWith(QFileInfo(QDir::cleanPath(sicherung_)).fileName() + u'.')) l << e;
+        return l;
+    };
+
+    QFile::remove(unten("liga/taktiken/TK_T"));
+    // A folder in the earlier backup where a file belongs: that file cannot be saved.
+    ASSERT_TRUE(QFile::remove(pfad_unter(sicherung_, QStringLiteral("liga/spiele/SP106_k1"))));
+    ASSERT_TRUE(QDir(sicherung_).mkpath(QStringLiteral("Liga/Spiele/SP106_k1")));
+    w("liga/trainingsdatei", RecordWriter().text(QStringLiteral("neu")));
+    const Sicherungsergebnis e = sichern();
+    EXPECT_EQ(e.nicht_gesichert, (QStringList{"\\liga\\taktiken\\TK_T", "\\liga\\spiele\\SP106_k1"}));
+    EXPECT_EQ(inSicherung("liga/trainingsdatei"), "\"neu\"\r\n");
+    EXPECT_EQ(inSicherung("liga/taktiken/TK_T"), taktik);
+    EXPECT_TRUE(sicherungsmarke_pruefen(sicherung_));
+    EXPECT_EQ(inSicherung(kNichtGesichertDatei),
+              "2\r\n\"\\liga\\taktiken\\TK_T\"\r\n\"\\liga\\spiele\\SP106_k1\"\r\n");
+    EXPECT_FALSE(QFileInfo::exists(sicherung_laeuft_pfad(sicherung_)));
+    EXPECT_TRUE(beiSeite().isEmpty()) << beiSeite().join(u' ').toStdString();
+
+    // Cut off between stepping the earlier backup aside and moving the new one in.
+    const QString haupt = QDir::cleanPath(sicherung_);
+    ASSERT_TRUE(QDir().rename(haupt, haupt + QStringLiteral(".pwk_alt")));
+    ASSERT_TRUE(QDir().mkpath(haupt + QStringLiteral(".pwk_neu/Liga")));
+    w("liga/trainingsdatei", RecordWriter().text(QStringLiteral("danach")));
+    const Wiederherstellungsergebnis r = daten_wiederherstellen(sicherung_);
+    EXPECT_TRUE(r.erfolgreich) << r.meldungen.join(u' ').toStdString();
+    EXPECT_EQ(liesUnten("liga/trainingsdatei"), "\"neu\"\r\n");
+    EXPECT_TRUE(beiSeite().isEmpty()) << beiSeite().join(u' ').toStdString();
+}
+
 TEST_F(SicherungTest, IncompleteBackupRestoresKeepingTheWorkingCopies) {
     fuellen();
     ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -17,7 +19,9 @@
 #include <functional>
 #include <memory>
 
+#include "platform/akzentraum.h"
 #include "platform/controls.h"
+#include "platform/msgbox.h"
 #include "platform/fonts.h"
 #include "platform/tests/qt_app.h"
 #include "platform/tests/zeichen_testumgebung.h"
@@ -625,6 +629,68 @@ TEST(LabelTest, ZeigtDenTextWieGeschriebenUndKlickt) {
     mausKlick(&l, QPoint(5, 5));
     mausKlick(&l, QPoint(5, 5), Qt::RightButton);
     EXPECT_EQ(*klicks, 1);
+}
+
+// The dark pixels of an image: the ink of black text on a light ground.
+int dunklePunkte(const QImage& bild) {
+    int n = 0;
+    const QImage b = bild.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (qGray(b.pixel(x, y)) < 128) ++n;
+    return n;
+}
+
+// The ink of a text in the font with room all around: nothing of it can be cut.
+int freieTinte(const QString& text, const QFont& schrift) {
+    QImage bild(400, 200, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.setFont(schrift);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(20, 100), text);
+    p.end();
+    return dunklePunkte(bild);
+}
+
+// A label as tall as its size hint, and the text of a message box, show the marks over
+// capitals ("Ü", "Ö", "Ä") whole: their ink is all of the text's ink drawn with room around it.
+TEST(LabelTest, PunkteUeberGrossbuchstabenBleibenGanz) {
+    test::zeichenUmgebung();
+    const QString text = QStringLiteral("ÜÖÄ Übungen");
+    for (const auto& [name, groesse] : {std::pair{"Tahoma", 8.0}, std::pair{"Tahoma", 12.0}, std::pair{"MS Sans Serif", 8.0}}) {
+        SCOPED_TRACE(testing::Message() << name << " " << groesse);
+        const QFont schrift = zeichenSchrift(QString::fromLatin1(name), groesse, false);
+        Label l(nullptr, "beschriftung", text);
+        l.setAutoFillBackground(true);
+        QPalette pal = l.palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        pal.setColor(QPalette::WindowText, Qt::black);
+        l.setPalette(pal);
+        l.setFont(schrift);
+        l.setWordWrap(false);
+        l.resize(l.sizeHint());
+        EXPECT_EQ(dunklePunkte(l.grab().toImage()), freieTinte(text, schrift));
+    }
+
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* b = qobject_cast<QMessageBox*>(w);
+            if (!b || !b->isVisible()) continue;
+            auto* feld = b->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(feld, nullptr);
+            QPalette pal = feld->palette();
+            pal.setColor(QPalette::Window, Qt::white);
+            pal.setColor(QPalette::WindowText, Qt::black);
+            feld->setPalette(pal);
+            feld->setAutoFillBackground(true);
+            QImage bild = feld->grab().toImage();
+            // The label's own area, as wide as its text: the box's layout gives it its size hint.
+            EXPECT_EQ(dunklePunkte(bild), freieTinte(feld->text(), feld->font()));
+            b->close();
+        }
+    });
+    msgbox(text);
 }
 
 TEST(CheckBoxTest, WertVomProgrammUndVomBenutzerKlickt) {

@@ -30,7 +30,10 @@ inline ::testing::AssertionResult inZelle(const ZeichenBefehl& z, double links, 
     if (start.y() < zelle.top() - 0.5 || start.y() >= zelle.bottom() || start.x() < zelle.left() - 0.5)
         return fehler("starts outside its cell");
     if (!zelle.adjusted(-1, -1, 1, 1).contains(tinte)) return fehler("reaches out of its cell");
-    if (z.schriftGroesse < 6) return fehler("is smaller than 6 pt");
+    // Below 6 pt only a text that may not be cut further: a code of up to three characters, or
+    // four characters and "…"; never below 5 pt.
+    const bool kurz = z.text.trimmed().size() <= 3 || (z.text.endsWith(u'…') && z.text.trimmed().size() <= 5);
+    if (z.schriftGroesse < (kurz ? 5 : 6)) return fehler(kurz ? "is smaller than 5 pt" : "is smaller than 6 pt");
     return ::testing::AssertionSuccess();
 }
 

@@ -90,6 +90,59 @@ INSTANTIATE_TEST_SUITE_P(
                                  true, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// Cells too narrow at 6 pt for a short text: a code of up to three characters stays whole (at
+// no less than 5 pt, and inside the cell where 5 pt fits), and a longer text keeps at least
+// four characters before its "…" where 5 pt makes room for them.
+struct KurzFall {
+    const char* name;
+    const char* text;
+    double breite;  // of the cell, twips
+    const char* gezeigt;  // the text drawn; nullptr: cut, at least four characters and "…"
+};
+
+void PrintTo(const KurzFall& f, std::ostream* os) { *os << f.name; }
+
+class KurzerTextTest : public ::testing::TestWithParam<KurzFall> {
+protected:
+    void SetUp() override { test::zeichenUmgebung(); }
+};
+
+TEST_P(KurzerTextTest, WirdNieUnterVierZeichenGekuerzt) {
+    const KurzFall& f = GetParam();
+    auto b = tahomaBild(8);
+    const double x = 300, y = 600;
+    zellentext_an(*b, x, y, x + f.breite, y + 300, QString::fromUtf8(f.text), Qt::black, false);
+    std::vector<const ZeichenBefehl*> t;
+    for (const ZeichenBefehl& z : b->anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text) t.push_back(&z);
+    ASSERT_EQ(t.size(), 1u);
+    const QString gezeigt = t.front()->text;
+    if (f.gezeigt) {
+        EXPECT_EQ(gezeigt, QString::fromUtf8(f.gezeigt));
+    } else {
+        ASSERT_TRUE(gezeigt.endsWith(QStringLiteral("…"))) << gezeigt.toStdString();
+        EXPECT_GE(gezeigt.size() - 1, 4) << gezeigt.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(f.text).startsWith(gezeigt.chopped(1))) << gezeigt.toStdString();
+    }
+    EXPECT_GE(t.front()->schriftGroesse, 5.0);
+    const QFont schrift = zeichenSchrift(t.front()->schrift, t.front()->schriftGroesse, false);
+    const double breite5 = schriftMetrik(zeichenSchrift(QStringLiteral("Tahoma"), 5.0, false))
+                               .horizontalAdvance(gezeigt) * kTwipsProPixel;
+    // Inside the cell wherever 5 pt would fit it.
+    if (breite5 <= f.breite) {
+        EXPECT_LE(schriftMetrik(schrift).horizontalAdvance(gezeigt) * kTwipsProPixel, f.breite + 0.5) << gezeigt.toStdString();
+    }
+    EXPECT_EQ(b->fontSize, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KurzerTextTest,
+    ::testing::Values(KurzFall{"torwart", "TW", 110, "TW"}, KurzFall{"torwartSehrEng", "TW", 40, "TW"},
+                      KurzFall{"zone", "S", 30, "S"}, KurzFall{"wochentag", "Mo", 100, "Mo"},
+                      KurzFall{"name", "Schneider-Wöhrmann", 600, nullptr},
+                      KurzFall{"nameEng", "Schneider-Wöhrmann", 340, nullptr}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 // In a strip whose boxes adjoin from above, the line begins inside its own cell where its ink
 // still fits below the cell's top; elsewhere it stands as the plain rule sets it.
 TEST(ZeilenanfangObenTest, ZeileBeginntInIhrerZelleWoIhreTinteDarinBleibt) {

@@ -2,8 +2,9 @@
 // working folder (or backs it up into a folder holding an earlier backup) and is killed
 // after its k-th file operation, and at 20 random moments. After the next start the working
 // folder is wholly the old or wholly the restored one and loads without a message about a
-// missing file; after the next backup the backup folder holds the whole backup and no
-// temporary file.
+// missing file; a backup folder holding an earlier backup is wholly the earlier one, which
+// restores as before, or wholly the new one; after the next backup it holds the whole backup
+// and nothing is left beside it.
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "core/laden/loaders.h"
@@ -225,28 +226,59 @@ protected:
         EXPECT_EQ(dateiStand(), arbeit);
     }
 
-    // After a backup was killed: the working folder is untouched, every file of the backup
-    // folder holds its old or its new content, the folder counts as a backup only when it is
-    // the whole new one, and the next backup leaves the whole backup and nothing else.
+    // What a killed backup left beside the backup folder (the new backup being written, or the
+    // earlier one on its way out).
+    int geschwister() const {
+        const QString name = QFileInfo(frueher_).fileName() + QLatin1Char('.');
+        int n = 0;
+        for (const QString& e : wurzel_.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            if (e.startsWith(name)) ++n;
+        return n;
+    }
+
+    // The working folder a restore from the folder makes, the working folder put back after.
+    Dateistand wiederhergestellt(const QString& ordner) {
+        SicherungsRueckmeldung r;
+        r.frage = [](const QString&) { return false; };
+        const Wiederherstellungsergebnis w = daten_wiederherstellen(ordner, r);
+        EXPECT_TRUE(w.erfolgreich) << w.meldungen.join(u' ').toStdString();
+        const Dateistand s = dateiStand();
+        standHerstellen(neuArbeit_);
+        return s;
+    }
+
+    // After a backup over an earlier one was killed: the working folder is untouched, and the
+    // backup folder is never flagged as cut off: it is wholly the earlier backup, which
+    // restores as it did before, or wholly the new one. The next backup removes what the killed
+    // one left beside it and leaves the whole backup and nothing else.
     void nachSicherungPruefen() {
         EXPECT_EQ(dateiStand(), neuArbeit_);
-        nurGanzOhneFlagge(frueher_, frueherAlt_, frueherNeu_);
+        EXPECT_FALSE(QFileInfo::exists(sicherung_laeuft_pfad(frueher_)));
+        liegengeblieben_ += geschwister();
         const Dateistand danach = dateiStand(frueher_);
-        for (const auto& [name, inhalt] : danach) {
-            if (QFileInfo(name).fileName() == QLatin1String("pwk_sicherung_laeuft.txt")) continue;
-            if (istTemporaereDatei(QFileInfo(name).fileName())) {
-                ++liegengeblieben_;
-                continue;
+        EXPECT_FALSE(hatTemporaere(danach));
+        if (danach == frueherAlt_) {
+            ++frueherGeblieben_;
+            if (ausFrueher_.empty()) {
+                // The earlier backup's restore before any kill: the reference.
+                const QString ablage = wurzel_.filePath(QStringLiteral("frueher_unberuehrt"));
+                QDir(ablage).removeRecursively();
+                standHerstellen(frueherAlt_, ablage);
+                for (const QString& o : sicherungsbaum()) QDir(ablage).mkpath(o.isEmpty() ? QStringLiteral(".") : o);
+                ausFrueher_ = wiederhergestellt(ablage);
+                QDir(ablage).removeRecursively();
             }
-            const auto a = frueherAlt_.find(name);
-            const auto n = frueherNeu_.find(name);
-            EXPECT_TRUE((a != frueherAlt_.end() && a->second == inhalt) || (n != frueherNeu_.end() && n->second == inhalt))
-                << name.toStdString();
+            const Dateistand jetzt = wiederhergestellt(frueher_);
+            EXPECT_TRUE(jetzt == ausFrueher_) << unterschied(ausFrueher_, jetzt);
+        } else {
+            ++neuFertig_;
+            EXPECT_TRUE(danach == frueherNeu_) << unterschied(frueherNeu_, danach);
         }
         const Sicherungsergebnis e = daten_sichern(frueher_);
         EXPECT_TRUE(e.nicht_gesichert.isEmpty()) << e.nicht_gesichert.join(u' ').toStdString();
         const Dateistand nachher = dateiStand(frueher_);
         EXPECT_TRUE(nachher == frueherNeu_) << unterschied(frueherNeu_, nachher);
+        EXPECT_EQ(geschwister(), 0);
         frueherZuruecksetzen();
     }
 
@@ -265,7 +297,9 @@ protected:
     Dateistand alt_, neu_, neuArbeit_, frueherAlt_, frueherNeu_;
     int operationen_ = 0;
     int phasen_[kPhasen] = {};
-    int liegengeblieben_ = 0;  // temporary files a killed backup left, all removed after
+    int liegengeblieben_ = 0;  // what a killed backup left beside the backup folder, all removed after
+    int frueherGeblieben_ = 0, neuFertig_ = 0;  // killed backups over an earlier one: which one stood
+    Dateistand ausFrueher_;  // the working folder the earlier backup restores
     int ganz_ = 0, unvollstaendig_ = 0;  // killed backups found whole, or flagged as cut off
 };
 
@@ -301,9 +335,12 @@ TEST_F(SicherungAbsturzTest, SicherungNachJederDateioperationAbgebrochen) {
         nachSicherungPruefen();
     }
     std::cout << "Abbrüche der Sicherung: " << (operationen + schritt(operationen) - 1) / schritt(operationen)
-              << " von " << operationen << " Dateioperationen; ihre temporären Dateien: " << liegengeblieben_
+              << " von " << operationen << " Dateioperationen; frühere Sicherung ganz: " << frueherGeblieben_
+              << ", neue ganz: " << neuFertig_ << "; daneben liegen geblieben: " << liegengeblieben_
               << ", nach der nächsten Sicherung: 0" << std::endl;
     EXPECT_GT(liegengeblieben_, 0);
+    EXPECT_GT(frueherGeblieben_, 0);
+    EXPECT_GT(neuFertig_, 0);
 }
 
 // A backup into a new folder writes its files in place, without temporary files: killed at

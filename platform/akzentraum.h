@@ -1,0 +1,15 @@
+// Room above a label's text for the marks over capitals ("Ü", "Ö") that reach above the
+// font's ascent.
+#pragma once
+
+class QLabel;
+
+namespace pwk {
+
+// A top margin of the height the font's marks over capitals reach above its ascent, so the
+// text stands that much lower and a label as tall as its size hint shows the dots whole.
+// Kept up to date when the label's font changes; the program's labels and the text of the
+// message boxes have it.
+void akzentraumSetzen(QLabel* label);
+
+}  // namespace pwk
