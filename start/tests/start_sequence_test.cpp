@@ -14,11 +14,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <ostream>
 #include <string>
 #include <optional>
@@ -376,6 +380,55 @@ TEST_F(StartAblaufTest, VorgabedateienWerdenNurAngelegtWoNichtsSteht) {
         }
         schreiben(QStringLiteral("/") + QLatin1String(name), gut);
     }
+}
+
+// Data folders kept elsewhere through a link that leads out of the working folder: the
+// start's helpers and the loader change nothing there, and each refused folder is told once.
+TEST_F(StartAblaufTest, VerknuepfteOrdnerAusserhalbBleibenUnveraendert) {
+    schreiben(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
+    schreiben(QStringLiteral("\\liga\\ligen"), crlf({"1", "\"default\""}));
+    // A year the calendar helper would write anew if it wrote through the link.
+    schreiben(QStringLiteral("/temp/kalenderjahr"), "2008\r\n");
+    const QString aussen = QDir(QDir::currentPath() + QStringLiteral("/..")).absoluteFilePath(QStringLiteral("aussen"));
+    ASSERT_TRUE(QDir().mkpath(aussen));
+    const char* const ordner[] = {"temp", "Liga/Tendenz", "Liga/Trainingsbeteiligung", "Liga/Spiele"};
+    for (const char* o : ordner) {
+        const QString hier = pwk::pfad(QStringLiteral("/") + QLatin1String(o));
+        const QString dort = aussen + u'/' + QString::fromLatin1(o).replace(u'/', u'_');
+        ASSERT_TRUE(QDir().rename(hier, dort)) << o;
+        ASSERT_TRUE(QFile::link(dort, hier)) << o;
+    }
+    const auto liste = [&] {
+        std::vector<std::string> s;
+        QDirIterator it(aussen, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo i(it.next());
+            s.push_back(i.filePath().toStdString() + ' ' + std::to_string(i.size()) + ' ' +
+                        std::to_string(i.lastModified().toMSecsSinceEpoch()));
+        }
+        std::sort(s.begin(), s.end());
+        return s;
+    };
+    const std::vector<std::string> vorher = liste();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (const char* helfer : {"NaechsteTageHilfsFenster", "SystemdateienHilfsFenster", "NotendateiHilfsFenster",
+                               "KalenderjahrHilfsFenster"})
+        helferLaden(helfer);
+    (void)pwk::aktuelle_daten_laden();
+    (void)pwk::spiele_laden();
+    EXPECT_EQ(liste(), vorher);
+    // Each refused folder is told at most once, in the same words for reading and writing.
+    const std::vector<QString> gezeigt = texte();
+    for (const char* o : ordner) {
+        const QString text = QStringLiteral("Der Ordner „%1“ verweist aus dem Arbeitsordner hinaus; Pitchwerk liest und "
+                                            "speichert darin nichts.")
+                                 .arg(pwk::FileError::anzeigeName(pwk::pfad(QStringLiteral("/") + QLatin1String(o))));
+        EXPECT_LE(std::count(gezeigt.begin(), gezeigt.end(), text), 1) << o;
+    }
+    const QString temp = QStringLiteral("Der Ordner „temp“ verweist aus dem Arbeitsordner hinaus; Pitchwerk liest und "
+                                        "speichert darin nichts.");
+    EXPECT_EQ(std::count(gezeigt.begin(), gezeigt.end(), temp), 1);
 }
 
 // ---------------------------------------------------------------------------------------
